@@ -1,0 +1,28 @@
+// The calling thread's last-error code and the documented error numbers the callers test.
+#pragma once
+
+#include "platform/types.h"
+
+#define ERROR_SUCCESS 0L
+#define ERROR_FILE_NOT_FOUND 2L
+#define ERROR_PATH_NOT_FOUND 3L
+#define ERROR_ACCESS_DENIED 5L
+#define ERROR_INVALID_HANDLE 6L
+#define ERROR_NOT_ENOUGH_MEMORY 8L
+#define ERROR_WRITE_FAULT 29L
+#define ERROR_READ_FAULT 30L
+#define ERROR_SHARING_VIOLATION 32L
+#define ERROR_HANDLE_EOF 38L
+#define ERROR_FILE_EXISTS 80L
+#define ERROR_INVALID_PARAMETER 87L
+#define ERROR_DISK_FULL 112L
+#define ERROR_INSUFFICIENT_BUFFER 122L
+#define ERROR_ALREADY_EXISTS 183L
+#define ERROR_NO_UNICODE_TRANSLATION 1113L
+#define ERROR_USER_MAPPED_FILE 1224L
+#define ERROR_TIMEOUT 1460L
+
+extern "C" {
+PLATFORM_API DWORD WINAPI GetLastError();
+PLATFORM_API void WINAPI SetLastError(DWORD code);
+}

@@ -1,0 +1,15 @@
+# Sourced by the scripts in tools/: where the build lives and how the compiler cache works.
+QUARNEL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+QUARNEL_BUILD=${QUARNEL_BUILD:-$QUARNEL_ROOT/build}
+# The cache lives outside the checkout, so it survives between clean clones on one machine;
+# paths are made relative to the checkout so that clones in other folders still hit it.
+export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/quarnel-ccache}
+export CCACHE_BASEDIR=$QUARNEL_ROOT
+export CCACHE_NOHASHDIR=1
+export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-8G}
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+
+quarnel_configure() {
+  cmake -S "$QUARNEL_ROOT" -B "$QUARNEL_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUARNEL_SANITIZE=ON -DQUARNEL_TESTS=ON "$@" >/dev/null
+}

@@ -1,0 +1,89 @@
+// sys::XmlNode: the element tree of settings and description files, read and written as
+// 8-bit text in code page 936 (the format is described in xml_node.cpp).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/types.h"
+#include "tolvek/sys/xml/xml_text.h"
+
+namespace sys {
+
+// One element: a name, either text or child elements, and attributes in insertion order.
+// An empty name means the node holds no element. A node owns its children.
+class XmlNode {
+public:
+    // Deepest nesting the reader accepts (the root is level 1); deeper input throws kXmlError.
+    static constexpr int kMaxDepth = 256;
+
+    XmlNode();
+    explicit XmlNode(const wchar_t* name);
+    ~XmlNode();
+
+    XmlNode(const XmlNode&) = delete;
+    XmlNode& operator=(const XmlNode&) = delete;
+
+    // Deletes the children and empties the name, the attributes and the text.
+    void Clear();
+    // No children, no text and no attributes (the name does not count).
+    bool IsEmpty() const;
+
+    const wchar_t* Name() const { return name_.c_str(); }
+    // lstrcmpiW when ignoring case, lstrcmpW otherwise.
+    bool NameIs(const wchar_t* text, bool ignoreCase) const;
+    // The name found by XmlParseName in text, or empty when there is none.
+    void SetName(const wchar_t* text);
+
+    // The name is taken through XmlParseName (an invalid name changes nothing). An attribute
+    // of exactly that name gets the value, or is removed for a null or empty value; a new
+    // one is appended only for a non-empty value.
+    void SetAttribute(const wchar_t* name, const wchar_t* value);
+    // The value with |digits| + 1 significant digits as _gcvt_s writes it, "0" appended to a
+    // text ending in "."; nothing is set when the value cannot be formatted.
+    void SetAttributeDouble(const wchar_t* name, double value, int digits);
+    // The length of the first value whose name matches ignoring case, 0 when none. With a
+    // buffer, the value is copied with its NUL, cut to capacity - 1 units when longer; the
+    // buffer is not touched when there is no such attribute.
+    int GetAttributeText(const wchar_t* name, wchar_t* buffer, int capacity) const;
+    // The first value whose name matches ignoring case (owned by the node), or defaultText.
+    const wchar_t* GetAttribute(const wchar_t* name, const wchar_t* defaultText) const;
+
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    // Child i, or null when i is not below ChildCount.
+    XmlNode* Child(int i);
+    const XmlNode* Child(int i) const;
+    // Empties the text and appends a new child named through SetName.
+    XmlNode* AddChild(const wchar_t* name);
+
+    const wchar_t* Text() const { return text_.c_str(); }
+    // Ignored while the node has children; null empties the text.
+    void SetText(const wchar_t* text);
+
+    // Appends the element to out, indented by level, names and texts in codePage.
+    void Serialize(std::vector<char>& out, int level, UINT codePage) const;
+    // Writes the tree in code page 936 to a local file or the network store; false when the
+    // file could not be written whole.
+    bool SaveFile(const wchar_t* path) const;
+    // Parses one element from text into the node and returns the position after it. Malformed
+    // markup throws kXmlError, the node keeping what was read before the fault.
+    const wchar_t* Parse(const wchar_t* text);
+    // Clears node and reads the file's root element into it. False for a null node and for a
+    // missing or empty file; malformed markup throws kXmlError.
+    static bool LoadFile(const wchar_t* path, XmlNode* node);
+
+    // Same names and texts, the same attributes in the same order and equal children.
+    bool Equals(const XmlNode* other) const;
+
+private:
+    static const wchar_t* ParseElement(XmlNode* node, const wchar_t* start, int depth);
+
+    std::wstring name_;
+    std::wstring text_;
+    std::vector<std::pair<std::wstring, std::wstring>> attributes_;
+    std::vector<std::unique_ptr<XmlNode>> children_;
+};
+
+} // namespace sys

@@ -77,3 +77,12 @@ PLATFORM_API BOOL WINAPI GetFileTime(HANDLE hFile, LPFILETIME lpCreationTime, LP
 PLATFORM_API LONG WINAPI CompareFileTime(const FILETIME* a, const FILETIME* b);
 PLATFORM_API void WINAPI GetSystemTimeAsFileTime(LPFILETIME lpSystemTimeAsFileTime);
 }
+
+#define INVALID_SET_FILE_POINTER (static_cast<DWORD>(-1))
+
+extern "C" {
+// Sets the last-access and last-write times (a null pointer leaves that time alone). The
+// creation time cannot be set on Linux file systems and is ignored.
+PLATFORM_API BOOL WINAPI SetFileTime(HANDLE hFile, const FILETIME* lpCreationTime, const FILETIME* lpLastAccessTime,
+                                     const FILETIME* lpLastWriteTime);
+}

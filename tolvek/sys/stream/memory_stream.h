@@ -69,20 +69,33 @@ public:
     // Reads a counted block into buffer (which must hold count + 1 bytes) and returns
     // the count; a null buffer only measures and leaves the position where it was.
     int ReadString(char* buffer);
+    // The same for a buffer of `capacity` bytes: a count that does not fit (count + 1 >
+    // capacity) throws "err" and leaves the position where it was before the count.
+    int ReadString(char* buffer, std::uint32_t capacity);
     int ReadWString(std::wstring& out, UINT codePage);
 
     // Whole files. A path whose first two characters are "IP" (any case) is on the
     // network project store; any other is local.
+    // Writes the first Size() bytes (the position is not used). True only when the whole
+    // file was written, flushed and put in place; on false the old file is unchanged.
     bool SaveFile(const wchar_t* path) const;
+    // Null for a missing, empty, unreadable or 4 GiB and larger file; a local file loads
+    // as an owned, read-only stream at position 0.
     static std::unique_ptr<MemoryStream> LoadFile(const wchar_t* path);
 
 protected:
     // Turns this stream into a read-only view of count bytes at data (for ReadSubStream).
     void BecomeView(const std::uint8_t* data, std::uint32_t count);
     // Hands an allocated buffer of `size` valid bytes to this (empty) stream.
-    void Adopt(std::unique_ptr<std::uint8_t[]> data, std::uint32_t capacity, std::uint32_t size, bool writable);
+    void Adopt(std::unique_ptr<std::uint8_t[]> data, std::uint32_t capacity, std::uint32_t size,
+               bool writable);
 
 private:
+    // Reads exactly n bytes or throws "err" (having consumed what was there).
+    void ReadExact(void* out, std::uint32_t n);
+    // The count of a counted block, checked against the bytes that remain.
+    std::uint32_t ReadBlockCount();
+
     std::uint8_t* buffer_ = nullptr;
     std::uint32_t capacity_ = 0;
     std::uint32_t size_ = 0;

@@ -1,0 +1,411 @@
+// sys::MemoryStream: buffer management, raw bytes and the value codecs.
+//
+// Encodings written and read here (all numbers little-endian):
+//
+// | value          | bytes | layout                                                              |
+// |----------------|-------|---------------------------------------------------------------------|
+// | byte           | 1     | the low 8 bits of the int                                           |
+// | int16 / uint16 | 2     | two's complement, the low 16 bits                                   |
+// | int32 / uint32 | 4     | two's complement                                                    |
+// | int64 / uint64 | 8     | two's complement                                                    |
+// | float / double | 4 / 8 | IEEE 754, bit for bit                                               |
+// | var-uint       | 1-5   | 7-bit groups, least significant first; bit 7 set on all but the last |
+// | var-int        | 1-5   | head: bit 7 sign, bits 4-6 k (0-4 bytes follow), bits 0-3 low 4 bits |
+// |                |       | of the magnitude; then magnitude >> 4 in k bytes, low byte first     |
+// | counted block  | 1+c   | var-uint c, then c bytes; an empty block is the single byte 00      |
+// | string         | 1+c   | a counted block of the text's bytes, without the terminating NUL     |
+// | wide string    | 1+c   | a counted block of the text converted to a code page (UTF-8 for    |
+// |                |       | stored records), without a terminating NUL                          |
+#include "tolvek/sys/stream/memory_stream.h"
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <cstring>
+#include <cwchar>
+#include <limits>
+
+#include "platform/kernel/codepage.h"
+
+namespace sys {
+
+static_assert(std::endian::native == std::endian::little, "the codecs copy values in machine order");
+
+namespace {
+constexpr std::uint32_t kMaxU32 = std::numeric_limits<std::uint32_t>::max();
+constexpr std::uint32_t kMinCapacity = 256;
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// Construction and buffer management
+
+MemoryStream::MemoryStream() = default;
+
+MemoryStream::MemoryStream(std::uint32_t capacity) {
+    if (capacity != 0) {
+        buffer_ = new std::uint8_t[capacity];
+        capacity_ = capacity;
+    }
+}
+
+MemoryStream::MemoryStream(const void* bytes, std::uint32_t n)
+    : buffer_(static_cast<std::uint8_t*>(const_cast<void*>(bytes))), capacity_(bytes ? n : 0),
+      size_(bytes ? n : 0), owned_(false), writable_(false) {}
+
+MemoryStream::~MemoryStream() {
+    if (owned_) delete[] buffer_;
+    buffer_ = nullptr;
+    capacity_ = size_ = position_ = 0;
+}
+
+void MemoryStream::BecomeView(const std::uint8_t* data, std::uint32_t count) {
+    if (owned_) delete[] buffer_;
+    buffer_ = count != 0 ? const_cast<std::uint8_t*>(data) : nullptr;
+    capacity_ = size_ = count;
+    position_ = 0;
+    owned_ = false;
+    writable_ = false;
+}
+
+void MemoryStream::Adopt(std::unique_ptr<std::uint8_t[]> data, std::uint32_t capacity, std::uint32_t size,
+                         bool writable) {
+    if (owned_) delete[] buffer_;
+    buffer_ = data.release();
+    capacity_ = buffer_ ? capacity : 0;
+    size_ = std::min(size, capacity_);
+    position_ = 0;
+    owned_ = true;
+    writable_ = writable;
+}
+
+void MemoryStream::Seek(std::uint32_t p) {
+    if (p > size_) throw "Write";
+    position_ = p;
+}
+
+void MemoryStream::Clear() {
+    if (!writable_) throw "Write";
+    size_ = position_ = 0;
+}
+
+void MemoryStream::Reserve(std::uint32_t n) {
+    if (capacity_ >= n) return;
+    std::uint32_t grown;
+    if (n < kMinCapacity) {
+        grown = kMinCapacity;
+    } else {
+        // Doubling must not wrap: a capacity beyond 2 GiB cannot grow any further.
+        if (capacity_ > kMaxU32 / 2) throw "err";
+        grown = std::max(n, capacity_ * 2);
+    }
+    if (!owned_) throw "err";
+    auto* fresh = new std::uint8_t[grown];
+    if (size_ != 0) std::memcpy(fresh, buffer_, size_);
+    delete[] buffer_;
+    buffer_ = fresh;
+    capacity_ = grown;
+}
+
+void MemoryStream::Write(const void* bytes, std::uint32_t n) {
+    if (!bytes || n == 0) return;
+    if (!writable_) throw "Write";
+    if (n > kMaxU32 - position_) throw "err";
+    const auto* src = static_cast<const std::uint8_t*>(bytes);
+    // Bytes taken from this stream's own buffer must survive its growth.
+    // (Compared as addresses: the pointers may belong to unrelated objects.)
+    const auto at = reinterpret_cast<std::uintptr_t>(src);
+    const auto start = reinterpret_cast<std::uintptr_t>(buffer_);
+    const bool inside = buffer_ && at >= start && at - start < capacity_;
+    const std::size_t offset = inside ? at - start : 0;
+    Reserve(position_ + n);
+    if (inside) src = buffer_ + offset;
+    std::memmove(buffer_ + position_, src, n);
+    position_ += n;
+    size_ = std::max(size_, position_);
+}
+
+void MemoryStream::Append(const MemoryStream& other) {
+    if (&other == this) throw "Write";
+    Write(other.buffer_, other.size_);
+}
+
+std::uint32_t MemoryStream::Read(void* buffer, std::uint32_t n) {
+    if (n == 0 || position_ >= size_ || !buffer) return 0;
+    const std::uint32_t count = std::min(n, size_ - position_);
+    std::memcpy(buffer, buffer_ + position_, count);
+    position_ += count;
+    return count;
+}
+
+std::uint32_t MemoryStream::ReadSubStream(MemoryStream& target, std::uint32_t n) {
+    // A stream cannot become a view of itself: it would free the bytes it then points at.
+    if (&target == this) throw "err";
+    const std::uint32_t count = position_ >= size_ ? 0 : std::min(n, size_ - position_);
+    target.BecomeView(count != 0 ? buffer_ + position_ : nullptr, count);
+    position_ += count;
+    return count;
+}
+
+bool MemoryStream::Equals(const MemoryStream* other) const {
+    if (!other) return false;
+    if (size_ != other->size_) return false;
+    return size_ == 0 || std::memcmp(buffer_, other->buffer_, size_) == 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// Fixed-width values
+
+void MemoryStream::ReadExact(void* out, std::uint32_t n) {
+    if (Read(out, n) != n) throw "err";
+}
+
+void MemoryStream::WriteByte(int v) {
+    const auto b = static_cast<std::uint8_t>(v);
+    Write(&b, 1);
+}
+
+void MemoryStream::WriteInt16(int v) {
+    const auto w = static_cast<std::uint16_t>(v);
+    Write(&w, 2);
+}
+
+void MemoryStream::WriteInt32(std::int32_t v) {
+    Write(&v, 4);
+}
+
+void MemoryStream::WriteInt64(std::int64_t v) {
+    Write(&v, 8);
+}
+
+void MemoryStream::WriteFloat(float v) {
+    Write(&v, 4);
+}
+
+void MemoryStream::WriteDouble(double v) {
+    Write(&v, 8);
+}
+
+std::uint8_t MemoryStream::ReadByte() {
+    std::uint8_t v;
+    ReadExact(&v, 1);
+    return v;
+}
+
+std::int16_t MemoryStream::ReadInt16() {
+    std::int16_t v;
+    ReadExact(&v, 2);
+    return v;
+}
+
+std::uint16_t MemoryStream::ReadUInt16() {
+    std::uint16_t v;
+    ReadExact(&v, 2);
+    return v;
+}
+
+std::int32_t MemoryStream::ReadInt32() {
+    std::int32_t v;
+    ReadExact(&v, 4);
+    return v;
+}
+
+std::uint32_t MemoryStream::ReadUInt32() {
+    std::uint32_t v;
+    ReadExact(&v, 4);
+    return v;
+}
+
+std::int64_t MemoryStream::ReadInt64() {
+    std::int64_t v;
+    ReadExact(&v, 8);
+    return v;
+}
+
+std::uint64_t MemoryStream::ReadUInt64() {
+    std::uint64_t v;
+    ReadExact(&v, 8);
+    return v;
+}
+
+float MemoryStream::ReadFloat() {
+    float v;
+    ReadExact(&v, 4);
+    return v;
+}
+
+double MemoryStream::ReadDouble() {
+    double v;
+    ReadExact(&v, 8);
+    return v;
+}
+
+// ---------------------------------------------------------------------------------------
+// Variable-length integers
+
+void MemoryStream::WriteVarUInt(std::uint32_t v) {
+    std::uint8_t bytes[5];
+    std::uint32_t n = 0;
+    while (v >= 0x80) {
+        bytes[n++] = static_cast<std::uint8_t>(v | 0x80);
+        v >>= 7;
+    }
+    bytes[n++] = static_cast<std::uint8_t>(v);
+    Write(bytes, n);
+}
+
+std::uint32_t MemoryStream::ReadVarUInt() {
+    std::uint32_t v = 0;
+    for (int shift = 0; shift <= 28; shift += 7) {
+        const std::uint8_t b = ReadByte();
+        // Bits that land beyond bit 31 in the fifth group are dropped.
+        v |= static_cast<std::uint32_t>(b & 0x7F) << shift;
+        if ((b & 0x80) == 0) return v;
+    }
+    throw "err";
+}
+
+void MemoryStream::WriteVarInt(std::int32_t v) {
+    // The magnitude in unsigned arithmetic, so that the most negative value needs no
+    // negation of a signed int.
+    const bool negative = v < 0;
+    const std::uint32_t magnitude =
+        negative ? 0u - static_cast<std::uint32_t>(v) : static_cast<std::uint32_t>(v);
+    std::uint32_t rest = magnitude >> 4;
+    std::uint8_t bytes[5];
+    std::uint32_t k = 0;
+    while (rest != 0) {
+        bytes[1 + k++] = static_cast<std::uint8_t>(rest);
+        rest >>= 8;
+    }
+    bytes[0] = static_cast<std::uint8_t>((negative ? 0x80 : 0) | (k << 4) | (magnitude & 0x0F));
+    Write(bytes, 1 + k);
+}
+
+std::int32_t MemoryStream::ReadVarInt() {
+    const std::uint8_t head = ReadByte();
+    const std::uint32_t k = (head >> 4) & 0x07;
+    // No writer produces more than four following bytes; such a head is malformed data.
+    if (k > 4) throw "err";
+    std::uint32_t magnitude = head & 0x0F;
+    for (std::uint32_t i = 0; i < k; ++i)
+        magnitude |= static_cast<std::uint32_t>(ReadByte()) << (4 + 8 * i);
+    if (head & 0x80) magnitude = 0u - magnitude;
+    return static_cast<std::int32_t>(magnitude);
+}
+
+// ---------------------------------------------------------------------------------------
+// Counted blocks and strings
+
+void MemoryStream::WriteBytes(const void* bytes, int n) {
+    if (!bytes || n <= 0) {
+        WriteByte(0);
+        return;
+    }
+    // A block whose bytes cannot be written takes its count back with it.
+    const std::uint32_t start = position_;
+    const std::uint32_t oldSize = size_;
+    WriteVarUInt(static_cast<std::uint32_t>(n));
+    try {
+        Write(bytes, static_cast<std::uint32_t>(n));
+    } catch (...) {
+        position_ = start;
+        size_ = oldSize;
+        throw;
+    }
+}
+
+void MemoryStream::WriteString(const char* text) {
+    const std::size_t length = text ? std::strlen(text) : 0;
+    if (length > static_cast<std::size_t>(INT_MAX)) throw "err";
+    WriteBytes(text, static_cast<int>(length));
+}
+
+void MemoryStream::WriteWStringN(const wchar_t* text, int n, UINT codePage) {
+    const int bytes =
+        text && n > 0 ? WideCharToMultiByte(codePage, 0, text, n, nullptr, 0, nullptr, nullptr) : 0;
+    if (bytes <= 0) {
+        WriteByte(0);
+        return;
+    }
+    if (!writable_) throw "Write";
+    // Room for the count and the text first, so that a failure leaves nothing half written.
+    const auto length = static_cast<std::uint32_t>(bytes);
+    std::uint32_t countBytes = 1;
+    for (std::uint32_t rest = length >> 7; rest != 0; rest >>= 7)
+        ++countBytes;
+    if (length > kMaxU32 - countBytes || countBytes + length > kMaxU32 - position_) throw "err";
+    Reserve(position_ + countBytes + length);
+    const std::uint32_t start = position_;
+    const std::uint32_t oldSize = size_;
+    WriteVarUInt(length);
+    const int written = WideCharToMultiByte(
+        codePage, 0, text, n, reinterpret_cast<char*>(buffer_ + position_), bytes, nullptr, nullptr);
+    if (written != bytes) {
+        // The count is already in the buffer; take it back rather than leave a block
+        // whose count does not match its bytes.
+        position_ = start;
+        size_ = oldSize;
+        throw "err";
+    }
+    position_ += static_cast<std::uint32_t>(bytes);
+    size_ = std::max(size_, position_);
+}
+
+void MemoryStream::WriteWString(const wchar_t* text, UINT codePage) {
+    const std::size_t length = text ? std::wcslen(text) : 0;
+    if (length > static_cast<std::size_t>(INT_MAX)) throw "err";
+    WriteWStringN(text, static_cast<int>(length), codePage);
+}
+
+std::uint32_t MemoryStream::ReadBlockCount() {
+    const std::uint32_t count = ReadVarUInt();
+    // Compared with what remains, never as position + count, which could wrap.
+    if (count > size_ - position_ || count > static_cast<std::uint32_t>(INT_MAX)) throw "err";
+    return count;
+}
+
+int MemoryStream::ReadString(char* buffer) {
+    const std::uint32_t start = position_;
+    const std::uint32_t count = ReadBlockCount();
+    if (count == 0) {
+        if (buffer) buffer[0] = '\0';
+        return 0;
+    }
+    if (!buffer) {
+        position_ = start;
+        return static_cast<int>(count);
+    }
+    std::memcpy(buffer, buffer_ + position_, count);
+    buffer[count] = '\0';
+    position_ += count;
+    return static_cast<int>(count);
+}
+
+int MemoryStream::ReadString(char* buffer, std::uint32_t capacity) {
+    const std::uint32_t start = position_;
+    const std::uint32_t count = ReadBlockCount();
+    position_ = start;
+    if (buffer && count >= capacity) throw "err";
+    return ReadString(buffer);
+}
+
+int MemoryStream::ReadWString(std::wstring& out, UINT codePage) {
+    out.clear();
+    const std::uint32_t count = ReadBlockCount();
+    if (count == 0) return 0;
+    const auto* bytes = reinterpret_cast<const char*>(buffer_ + position_);
+    const int n = static_cast<int>(count);
+    int units = MultiByteToWideChar(codePage, 0, bytes, n, nullptr, 0);
+    if (units > 0) {
+        out.resize(static_cast<std::size_t>(units));
+        units = MultiByteToWideChar(codePage, 0, bytes, n, out.data(), units);
+        out.resize(units > 0 ? static_cast<std::size_t>(units) : 0);
+        // A stored NUL ends the text; the count returned is still that of the conversion.
+        const std::size_t nul = out.find(L'\0');
+        if (nul != std::wstring::npos) out.resize(nul);
+    }
+    position_ += count;
+    return units > 0 ? units : 0;
+}
+
+} // namespace sys

@@ -1,0 +1,145 @@
+// sys::MemoryStream::SaveFile and LoadFile: whole files, local or on the network store.
+//
+// A local save never touches the old file until the new one is complete: the image is
+// written to "<path>.~save" beside the target, every write is checked (short writes are
+// continued), the file is flushed and closed, and only then renamed over the target. Any
+// failure removes the temporary file, answers false and leaves the old file whole.
+// A load refuses files of 4 GiB or more (the size is a 32-bit count) and reads until the
+// whole length is in.
+#include <cstdint>
+#include <new>
+#include <string>
+
+#include "platform/kernel/error.h"
+#include "platform/kernel/file.h"
+#include "tolvek/sys/app/host_hooks.h"
+#include "tolvek/sys/net/network_file.h"
+#include "tolvek/sys/stream/memory_stream.h"
+
+namespace sys {
+
+namespace {
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+constexpr wchar_t kBusyText[] = L"文件被其它程序占用!";
+
+bool IsNetworkPath(const wchar_t* path) {
+    return (path[0] == L'I' || path[0] == L'i') && (path[1] == L'P' || path[1] == L'p');
+}
+
+// Creates the folders of path that do not exist yet; the first four characters (a drive,
+// a UNC or root prefix) are never taken as a folder. Failures show when the file is
+// created afterwards.
+void CreateMissingFolders(const std::wstring& path) {
+    for (std::size_t i = 4; i < path.size(); ++i) {
+        if (path[i] != L'/' && path[i] != L'\\') continue;
+        const std::wstring folder = path.substr(0, i);
+        if (GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES)
+            CreateDirectoryW(folder.c_str(), nullptr);
+    }
+}
+
+HANDLE CreateForWriting(const std::wstring& path) {
+    return CreateFileW(path.c_str(), GENERIC_WRITE, kShareAll, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                       nullptr);
+}
+
+bool WriteAll(HANDLE file, const std::uint8_t* data, std::uint32_t size) {
+    while (size != 0) {
+        DWORD written = 0;
+        if (!WriteFile(file, data, size, &written, nullptr) || written == 0 || written > size) return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+// Closes the handle when it goes out of scope, unless it was closed and checked already.
+class FileHandle {
+public:
+    explicit FileHandle(HANDLE h) : handle_(h) {}
+    ~FileHandle() {
+        if (IsOpen()) CloseHandle(handle_);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+
+    HANDLE Get() const { return handle_; }
+    bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr; }
+    bool Close() {
+        const HANDLE h = handle_;
+        handle_ = INVALID_HANDLE_VALUE;
+        return CloseHandle(h) != FALSE;
+    }
+
+private:
+    HANDLE handle_;
+};
+
+} // namespace
+
+bool MemoryStream::SaveFile(const wchar_t* path) const {
+    if (!path) return false;
+    if (path[0] != L'\0' && IsNetworkPath(path)) return SaveNetworkFile(path, *this);
+
+    const std::wstring target(path);
+    const std::wstring temporary = target + L".~save";
+
+    HANDLE created = CreateForWriting(temporary);
+    if (created == INVALID_HANDLE_VALUE) {
+        CreateMissingFolders(target);
+        created = CreateForWriting(temporary);
+    }
+    FileHandle file(created);
+    if (!file.IsOpen()) {
+        if (GetLastError() == ERROR_USER_MAPPED_FILE) ShowHostWarning(kBusyText, L"保存文件");
+        return false;
+    }
+
+    bool ok = WriteAll(file.Get(), buffer_, size_);
+    ok = ok && FlushFileBuffers(file.Get()) != FALSE;
+    ok = file.Close() && ok;
+    if (ok && !MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        if (GetLastError() == ERROR_USER_MAPPED_FILE) ShowHostWarning(kBusyText, L"保存文件");
+        ok = false;
+    }
+    if (!ok) DeleteFileW(temporary.c_str());
+    return ok;
+}
+
+std::unique_ptr<MemoryStream> MemoryStream::LoadFile(const wchar_t* path) {
+    if (!path) return nullptr;
+    if (path[0] != L'\0' && IsNetworkPath(path)) return LoadNetworkFile(path);
+
+    FileHandle file(
+        CreateFileW(path, GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.IsOpen()) {
+        if (GetLastError() == ERROR_USER_MAPPED_FILE) ShowHostWarning(kBusyText, L"打开文件");
+        return nullptr;
+    }
+
+    LARGE_INTEGER length{};
+    if (!GetFileSizeEx(file.Get(), &length)) return nullptr;
+    // Streams count in 32 bits; a larger file cannot be held whole and counts as missing.
+    if (length.QuadPart <= 0 || length.QuadPart > static_cast<LONGLONG>(UINT32_MAX)) return nullptr;
+    const auto size = static_cast<std::uint32_t>(length.QuadPart);
+
+    std::unique_ptr<std::uint8_t[]> data(new (std::nothrow) std::uint8_t[size]);
+    if (!data) return nullptr;
+    std::uint32_t total = 0;
+    while (total < size) {
+        DWORD got = 0;
+        if (!ReadFile(file.Get(), data.get() + total, size - total, &got, nullptr) || got > size - total)
+            return nullptr;
+        if (got == 0) break; // the file became shorter since its size was taken
+        total += got;
+    }
+    file.Close();
+    if (total == 0) return nullptr;
+
+    auto stream = std::make_unique<MemoryStream>();
+    stream->Adopt(std::move(data), size, total, false);
+    return stream;
+}
+
+} // namespace sys

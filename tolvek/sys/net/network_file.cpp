@@ -1,12 +1,181 @@
-// Placeholder until the network store client lands: every network path fails.
+// Whole-file upload and download with the network project store over TCP.
+//
+// Request header (31 + n bytes, little-endian, no padding), then on upload the file bytes:
+//   offset  width     content
+//   0       int32     total header length, 31 + n
+//   4       int32     data size: the file bytes that follow (upload), 0 (download)
+//   8       int32     1
+//   12      int32     operation: 2 upload, 3 download
+//   16      11 bytes  user id: the low byte of each of its 11 characters
+//   27      int32     n, the byte length of the remote path, 1 to 224
+//   31      n bytes   the remote path in UTF-8, no terminator
+// Reply to an upload: a short text; only exactly the two bytes "ok" mean success.
+// Reply to a download: int32 data length c, then c bytes of file content.
+//
+// The peer is outside the program and treated as hostile: the length word is gathered
+// whole, a negative length or a reply shorter than it announces is a failure, the stream
+// grows only as bytes arrive, and every send and receive is bounded by the store's
+// time-out, so a silent store costs the caller seconds, not the program.
 #include "tolvek/sys/net/network_file.h"
 
+#include <algorithm>
+#include <cwchar>
+#include <new>
+#include <vector>
+
+#include "platform/kernel/codepage.h"
+#include "tolvek/sys/app/host_hooks.h"
+#include "tolvek/sys/net/network_path.h"
+#include "tolvek/sys/net/socket.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
 namespace sys {
 
-bool SaveNetworkFile(const wchar_t*, const MemoryStream&) { return false; }
+namespace {
 
-std::unique_ptr<MemoryStream> LoadNetworkFile(const wchar_t*) { return nullptr; }
+constexpr int kHeaderBytes = 31;
+constexpr int kUserIdLength = 11;
+constexpr int kMaxPathBytes = 224;
+constexpr int kReceiveChunk = 10240;
+constexpr int kReplyBytes = 20;
+constexpr std::uint32_t kUpload = 2;
+constexpr std::uint32_t kDownload = 3;
+
+void PutInt32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+
+struct Request {
+    std::uint32_t address = 0;
+    std::uint16_t port = 0;
+    std::vector<std::uint8_t> header;
+};
+
+// The store's address and the request header for path, or false when the path is no
+// network path, the host has no user id of exactly 11 characters, or the remote part is
+// empty or longer than 224 UTF-8 bytes. Nothing goes on the wire before these checks.
+bool PrepareRequest(const wchar_t* path, std::uint32_t operation, std::uint32_t dataSize, Request& request) {
+    const int prefix = ParseNetworkPath(path, request.address, request.port);
+    if (prefix == 0) return false;
+
+    const auto userIdHook = GetHostHooks().userId;
+    const wchar_t* userId = userIdHook ? userIdHook() : nullptr;
+    if (userId == nullptr || std::wcslen(userId) != kUserIdLength) return false;
+
+    const wchar_t* remote = path + prefix;
+    const int length = static_cast<int>(std::wcslen(remote));
+    if (length == 0) return false;
+    char remoteUtf8[kMaxPathBytes];
+    const int n =
+        WideCharToMultiByte(CP_UTF8, 0, remote, length, remoteUtf8, kMaxPathBytes, nullptr, nullptr);
+    if (n <= 0) return false;
+
+    std::vector<std::uint8_t>& h = request.header;
+    h.reserve(kHeaderBytes + n);
+    PutInt32(h, static_cast<std::uint32_t>(kHeaderBytes + n));
+    PutInt32(h, dataSize);
+    PutInt32(h, 1);
+    PutInt32(h, operation);
+    for (int i = 0; i < kUserIdLength; ++i)
+        h.push_back(static_cast<std::uint8_t>(userId[i] & 0xff));
+    PutInt32(h, static_cast<std::uint32_t>(n));
+    h.insert(h.end(), remoteUtf8, remoteUtf8 + n);
+    return true;
+}
+
+bool Connect(Socket& socket, const Request& request) {
+    return socket.Connect(request.address, request.port, kNetworkTimeoutMs) &&
+           socket.SetTimeout(kNetworkTimeoutMs);
+}
+
+// One send call may take only part of the bytes: go on until all are sent.
+bool SendAll(Socket& socket, const std::uint8_t* bytes, std::uint32_t n) {
+    while (n > 0) {
+        const int piece = n > 0x40000000u ? 0x40000000 : static_cast<int>(n);
+        const int sent = socket.Send(bytes, piece);
+        if (sent <= 0) return false;
+        bytes += sent;
+        n -= static_cast<std::uint32_t>(sent);
+    }
+    return true;
+}
+
+} // namespace
+
+bool SaveNetworkFile(const wchar_t* path, const MemoryStream& stream) {
+    Request request;
+    if (!PrepareRequest(path, kUpload, stream.Size(), request)) return false;
+    Socket socket(IPPROTO_TCP);
+    if (!Connect(socket, request)) return false;
+    if (!SendAll(socket, request.header.data(), static_cast<std::uint32_t>(request.header.size())) ||
+        !SendAll(socket, stream.Data(), stream.Size()))
+        return false;
+
+    // The reply is one short text; a split "o" + "k" is still read whole.
+    char reply[kReplyBytes];
+    int received = 0;
+    while (received < 2) {
+        const int got = socket.Receive(reply + received, kReplyBytes - received);
+        if (got <= 0) break;
+        received += got;
+    }
+    return received == 2 && reply[0] == 'o' && reply[1] == 'k';
+}
+
+namespace {
+
+std::unique_ptr<MemoryStream> Download(const wchar_t* path) {
+    Request request;
+    if (!PrepareRequest(path, kDownload, 0, request)) return nullptr;
+    Socket socket(IPPROTO_TCP);
+    if (!Connect(socket, request)) return nullptr;
+    if (!SendAll(socket, request.header.data(), static_cast<std::uint32_t>(request.header.size())))
+        return nullptr;
+
+    std::vector<std::uint8_t> chunk(kReceiveChunk);
+    // The 4-byte length word may come in several pieces.
+    int received = 0;
+    while (received < 4) {
+        const int got = socket.Receive(chunk.data() + received, kReceiveChunk - received);
+        if (got <= 0) return nullptr;
+        received += got;
+    }
+    const std::int32_t announced = static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(chunk[0]) | static_cast<std::uint32_t>(chunk[1]) << 8 |
+        static_cast<std::uint32_t>(chunk[2]) << 16 | static_cast<std::uint32_t>(chunk[3]) << 24);
+    if (announced < 0) return nullptr;
+    const std::uint32_t expected = static_cast<std::uint32_t>(announced);
+
+    // Grown as the bytes come, never reserved from the announced length; bytes beyond the
+    // announced length are not part of the file.
+    auto stream = std::make_unique<MemoryStream>();
+    std::uint32_t pending = static_cast<std::uint32_t>(received - 4);
+    const std::uint8_t* data = chunk.data() + 4;
+    for (;;) {
+        const std::uint32_t take = std::min(pending, expected - stream->Size());
+        stream->Write(data, take);
+        if (stream->Size() >= expected) break;
+        const int got = socket.Receive(chunk.data(), kReceiveChunk);
+        if (got <= 0) return nullptr; // closed, failed or timed out before the whole file came
+        pending = static_cast<std::uint32_t>(got);
+        data = chunk.data();
+    }
+    stream->Seek(0);
+    return stream;
+}
+
+} // namespace
+
+std::unique_ptr<MemoryStream> LoadNetworkFile(const wchar_t* path) {
+    // A file larger than the memory the program can get is no file either.
+    try {
+        return Download(path);
+    } catch (const char*) {
+        return nullptr;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
 
 } // namespace sys

@@ -1,0 +1,65 @@
+// The store's time stamp of a file, asked over UDP.
+//
+// Request (20 + n bytes, little-endian):
+//   offset  width  content
+//   0       int32  total length, 20 + n
+//   4       int32  1
+//   8       int32  1
+//   12      int32  0
+//   16      int32  n, the byte length of the remote path, 1 to 255
+//   20      n      the remote path in UTF-8, no terminator
+// Reply: exactly 8 bytes, the time stamp as a 64-bit file time (low 32 bits first); a reply
+// of any other length carries none. A stamp of 0 means none.
+#include "tolvek/sys/net/network_file_time.h"
+
+#include "platform/kernel/codepage.h"
+#include "tolvek/sys/net/socket.h"
+
+namespace sys {
+
+namespace {
+
+constexpr int kMaxPathBytes = 255;
+constexpr int kHeaderBytes = 20;
+
+void PutInt32(std::uint8_t* at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        at[i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+} // namespace
+
+int ExchangeDatagram(std::uint32_t address, std::uint16_t port, const void* bytes, int n,
+                     std::uint8_t (&reply)[kDatagramReplySize]) {
+    Socket socket(IPPROTO_UDP);
+    // Connecting a datagram socket fixes its peer: replies from any other host or port are
+    // dropped by the system, so no one else can answer in the store's name.
+    if (!socket.Connect(address, port, 0) || !socket.SetTimeout(kNetworkTimeoutMs)) return 0;
+    if (socket.Send(bytes, n) != n) return 0;
+    int received = socket.Receive(reply, kDatagramReplySize);
+    return received > 0 ? received : 0;
+}
+
+std::uint64_t QueryNetworkFileTime(std::uint32_t address, std::uint16_t port, const wchar_t* remotePath) {
+    if (remotePath == nullptr || remotePath[0] == 0) return 0;
+    std::uint8_t request[kHeaderBytes + kMaxPathBytes];
+    const int length = lstrlenW(remotePath);
+    const int n =
+        WideCharToMultiByte(CP_UTF8, 0, remotePath, length, reinterpret_cast<char*>(request + kHeaderBytes),
+                            kMaxPathBytes, nullptr, nullptr);
+    if (n <= 0) return 0;
+    PutInt32(request, static_cast<std::uint32_t>(kHeaderBytes + n));
+    PutInt32(request + 4, 1);
+    PutInt32(request + 8, 1);
+    PutInt32(request + 12, 0);
+    PutInt32(request + 16, static_cast<std::uint32_t>(n));
+
+    std::uint8_t reply[kDatagramReplySize];
+    if (ExchangeDatagram(address, port, request, kHeaderBytes + n, reply) != 8) return 0;
+    std::uint64_t stamp = 0;
+    for (int i = 7; i >= 0; --i)
+        stamp = (stamp << 8) | reply[i];
+    return stamp;
+}
+
+} // namespace sys

@@ -1,0 +1,284 @@
+// Upload and download with the network store, against the scripted loopback store: the
+// request bytes, the "ok" rule, large and split replies, lying, stalled and refusing stores,
+// the user id and the remote path bounds.
+#include "tolvek/sys/net/network_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tolvek/sys/app/host_hooks.h"
+#include "tolvek/sys/net/tests/loopback_store.h"
+#include "tolvek/sys/stream/memory_stream.h"
+
+namespace {
+
+using test::Bytes;
+using test::Cat;
+using test::Int32Bytes;
+using test::TcpScript;
+using test::TcpStore;
+using test::TextBytes;
+
+const wchar_t* g_userId = nullptr;
+const wchar_t* UserId() {
+    return g_userId;
+}
+
+// 11 characters, one of them beyond 8 bits: 甲 is U+7532, sent as its low byte 0x32.
+const wchar_t kUserId[] = L"QUARNEL-甲01";
+
+// A store that answers only this long after the request: the client must have given up
+// by then (its time-out is 3000 ms), or it would take the late answer for a success.
+constexpr int kLate = 6000;
+
+// The header the store must receive, written out from the protocol table.
+Bytes ExpectedHeader(std::uint32_t operation, std::uint32_t dataSize, const std::string& remoteUtf8) {
+    const Bytes user = {'Q', 'U', 'A', 'R', 'N', 'E', 'L', '-', 0x32, '0', '1'};
+    return Cat({Int32Bytes(static_cast<std::int32_t>(31 + remoteUtf8.size())),
+                Int32Bytes(static_cast<std::int32_t>(dataSize)), Int32Bytes(1),
+                Int32Bytes(static_cast<std::int32_t>(operation)), user,
+                Int32Bytes(static_cast<std::int32_t>(remoteUtf8.size())), TextBytes(remoteUtf8)});
+}
+
+std::wstring StorePath(std::uint16_t port, const std::wstring& remote) {
+    return L"IP:\\127.0.0.1:" + std::to_wstring(port) + L"\\" + remote;
+}
+
+Bytes Pattern(std::size_t n) {
+    Bytes b(n);
+    for (std::size_t i = 0; i < n; ++i)
+        b[i] = static_cast<std::uint8_t>((i * 131 + i / 251) & 0xff);
+    return b;
+}
+
+std::unique_ptr<sys::MemoryStream> StreamOf(const Bytes& b) {
+    auto s = std::make_unique<sys::MemoryStream>();
+    s->Write(b.data(), static_cast<std::uint32_t>(b.size()));
+    return s;
+}
+
+Bytes BytesOf(const sys::MemoryStream& s) {
+    return Bytes(s.Data(), s.Data() + s.Size());
+}
+
+class NetworkFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = sys::GetHostHooks();
+        g_userId = kUserId;
+        sys::GetHostHooks().userId = &UserId;
+    }
+    void TearDown() override { sys::GetHostHooks() = saved_; }
+
+private:
+    sys::HostHooks saved_;
+};
+
+// ---- upload ----------------------------------------------------------------------------
+
+struct UploadCase {
+    const char* name;
+    TcpScript reply;
+    bool saved;
+};
+
+void PrintTo(const UploadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UploadReplyTest : public NetworkFileTest, public testing::WithParamInterface<UploadCase> {};
+
+TEST_P(UploadReplyTest, OnlyExactlyOkCounts) {
+    TcpStore store(GetParam().reply);
+    const Bytes content = Pattern(5000);
+    auto stream = StreamOf(content);
+    stream->Seek(17); // the position plays no part
+    EXPECT_EQ(sys::SaveNetworkFile(StorePath(store.Port(), L"项目\\楼层\\甲.raro").c_str(), *stream),
+              GetParam().saved);
+    store.Finish();
+    EXPECT_EQ(store.Header(), ExpectedHeader(2, 5000, "项目\\楼层\\甲.raro"));
+    if (GetParam().reply.stallMs == 0) { // a stalled store was stopped before it read the file
+        EXPECT_EQ(store.Data(), content);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, UploadReplyTest,
+                         testing::Values(UploadCase{"ok", {{TextBytes("ok")}}, true},
+                                         UploadCase{"okSplit", {{TextBytes("o"), TextBytes("k")}, 100}, true},
+                                         UploadCase{"okAndMore", {{TextBytes("ok!")}}, false},
+                                         UploadCase{"upperCase", {{TextBytes("OK")}}, false},
+                                         UploadCase{"refusal", {{TextBytes("no")}}, false},
+                                         UploadCase{"closedWithoutReply", {{}}, false},
+                                         UploadCase{"lateReply", {{TextBytes("ok")}, 0, kLate}, false}),
+                         [](const testing::TestParamInfo<UploadCase>& info) { return info.param.name; });
+
+TEST_F(NetworkFileTest, UploadOfAnEmptyStreamSendsOnlyTheHeader) {
+    TcpStore store({{TextBytes("ok")}});
+    sys::MemoryStream empty;
+    EXPECT_TRUE(sys::SaveNetworkFile(StorePath(store.Port(), L"a").c_str(), empty));
+    store.Finish();
+    EXPECT_EQ(store.Header(), ExpectedHeader(2, 0, "a"));
+    EXPECT_TRUE(store.Data().empty());
+}
+
+// ---- download --------------------------------------------------------------------------
+
+struct DownloadCase {
+    const char* name;
+    TcpScript reply;
+    bool loaded;
+    Bytes content; // when loaded
+};
+
+Bytes Lengthed(std::int32_t announced, const Bytes& content) {
+    return Cat({Int32Bytes(announced), content});
+}
+
+void PrintTo(const DownloadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DownloadReplyTest : public NetworkFileTest, public testing::WithParamInterface<DownloadCase> {};
+
+TEST_P(DownloadReplyTest, GivesTheFileOrNull) {
+    const DownloadCase& c = GetParam();
+    TcpStore store(c.reply);
+    auto stream = sys::LoadNetworkFile(StorePath(store.Port(), L"d/x.xml").c_str());
+    store.Finish();
+    EXPECT_EQ(store.Header(), ExpectedHeader(3, 0, "d/x.xml"));
+    ASSERT_EQ(stream != nullptr, c.loaded);
+    if (stream) {
+        EXPECT_EQ(BytesOf(*stream), c.content);
+        EXPECT_EQ(stream->Tell(), 0u);
+        EXPECT_TRUE(stream->IsWritable());
+    }
+}
+
+const Bytes kSixty = Pattern(60);
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, DownloadReplyTest,
+    testing::Values(DownloadCase{"whole", {{Lengthed(60, kSixty)}}, true, kSixty},
+                    DownloadCase{"empty", {{Int32Bytes(0)}}, true, {}},
+                    // The length word arrives in two pieces, the data in a third.
+                    DownloadCase{"lengthSplit", {{Bytes{60, 0}, Bytes{0, 0}, kSixty}, 100}, true, kSixty},
+                    // Bytes beyond the announced length are no part of the file.
+                    DownloadCase{"moreThanAnnounced",
+                                 {{Lengthed(10, kSixty)}},
+                                 true,
+                                 Bytes(kSixty.begin(), kSixty.begin() + 10)},
+                    // A store that announces 100 bytes and closes after 60 gave no file.
+                    DownloadCase{"shorterThanAnnounced", {{Lengthed(100, kSixty)}}, false, {}},
+                    DownloadCase{"negativeLength", {{Lengthed(-1, kSixty)}}, false, {}},
+                    DownloadCase{"hugeNegativeLength", {{Lengthed(INT32_MIN, kSixty)}}, false, {}},
+                    DownloadCase{"hugeLengthThenClose", {{Lengthed(INT32_MAX, kSixty)}}, false, {}},
+                    DownloadCase{"partialLengthThenClose", {{Bytes{1, 2}}}, false, {}},
+                    DownloadCase{"closedWithoutReply", {{}}, false, {}},
+                    DownloadCase{"lateReply", {{Lengthed(60, kSixty)}, 0, kLate}, false, {}}),
+    [](const testing::TestParamInfo<DownloadCase>& info) { return info.param.name; });
+
+TEST_F(NetworkFileTest, LargeFileComesInManyPieces) {
+    const Bytes content = Pattern((1u << 20) + 4321);
+    TcpScript script;
+    const Bytes reply = Lengthed(static_cast<std::int32_t>(content.size()), content);
+    // Odd piece sizes, so that no receive lines up with the 10240-byte chunks.
+    for (std::size_t at = 0, piece = 1; at < reply.size(); at += piece, piece = piece * 7 % 30011 + 3)
+        script.pieces.emplace_back(reply.begin() + static_cast<long>(at),
+                                   reply.begin() + static_cast<long>(std::min(reply.size(), at + piece)));
+    TcpStore store(script);
+    auto stream = sys::LoadNetworkFile(StorePath(store.Port(), L"big.raro").c_str());
+    store.Finish();
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(BytesOf(*stream), content);
+}
+
+// ---- refusals before and at the connection ---------------------------------------------
+
+TEST_F(NetworkFileTest, RefusedConnectionFails) {
+    const std::wstring path = StorePath(test::ClosedPort(), L"a");
+    EXPECT_EQ(sys::LoadNetworkFile(path.c_str()), nullptr);
+    sys::MemoryStream stream;
+    EXPECT_FALSE(sys::SaveNetworkFile(path.c_str(), stream));
+}
+
+// Every request that fails its checks fails before the store sees a connection.
+void ExpectNoRequest(const std::wstring& remote) {
+    for (int upload = 0; upload < 2; ++upload) {
+        TcpStore store({{TextBytes("ok")}});
+        const std::wstring path = StorePath(store.Port(), remote);
+        sys::MemoryStream stream;
+        if (upload)
+            EXPECT_FALSE(sys::SaveNetworkFile(path.c_str(), stream));
+        else
+            EXPECT_EQ(sys::LoadNetworkFile(path.c_str()), nullptr);
+        store.Finish();
+        EXPECT_EQ(store.Connections(), 0);
+    }
+}
+
+TEST_F(NetworkFileTest, RemotePathOf224BytesIsSentAnd225IsRefused) {
+    // 74 characters of three UTF-8 bytes and two of one.
+    const std::wstring remote224 = std::wstring(74, L'\x697c') + L"ab";
+    std::string utf8;
+    for (int i = 0; i < 74; ++i)
+        utf8 += "\xe6\xa5\xbc";
+    utf8 += "ab";
+    TcpStore store({{TextBytes("ok")}});
+    sys::MemoryStream stream;
+    EXPECT_TRUE(sys::SaveNetworkFile(StorePath(store.Port(), remote224).c_str(), stream));
+    store.Finish();
+    EXPECT_EQ(store.Header(), ExpectedHeader(2, 0, utf8));
+
+    ExpectNoRequest(remote224 + L"c");
+    ExpectNoRequest(L"");
+}
+
+TEST_F(NetworkFileTest, UserIdMustHaveExactly11Characters) {
+    for (const wchar_t* id : {L"0123456789", L"0123456789AB", L""}) {
+        SCOPED_TRACE(testing::Message() << "user id length " << std::wcslen(id));
+        g_userId = id;
+        ExpectNoRequest(L"a");
+    }
+    g_userId = nullptr;
+    ExpectNoRequest(L"a");
+    sys::GetHostHooks().userId = nullptr;
+    ExpectNoRequest(L"a");
+}
+
+TEST_F(NetworkFileTest, MalformedNetworkPathFailsWithoutConnection) {
+    TcpStore store({{TextBytes("ok")}});
+    sys::MemoryStream stream;
+    const std::wstring noPort = L"IP:/127.0.0.1/" + std::to_wstring(store.Port()) + L"/a";
+    EXPECT_FALSE(sys::SaveNetworkFile(noPort.c_str(), stream));
+    EXPECT_FALSE(sys::SaveNetworkFile(L"ip.txt", stream));
+    EXPECT_EQ(sys::LoadNetworkFile(nullptr), nullptr);
+    store.Finish();
+    EXPECT_EQ(store.Connections(), 0);
+}
+
+// ---- through the whole-file operations of the stream -----------------------------------
+
+TEST_F(NetworkFileTest, StreamSaveAndLoadReachTheStore) {
+    const Bytes content = Pattern(30000);
+    {
+        TcpStore store({{TextBytes("ok")}});
+        auto stream = StreamOf(content);
+        EXPECT_TRUE(stream->SaveFile(StorePath(store.Port(), L"p/楼层/m.raro").c_str()));
+        store.Finish();
+        EXPECT_EQ(store.Header(), ExpectedHeader(2, 30000, "p/楼层/m.raro"));
+        EXPECT_EQ(store.Data(), content);
+    }
+    {
+        TcpStore store({{Lengthed(30000, content)}});
+        // "ip:" in lower case is a network path as well.
+        const std::wstring path = L"ip:/127.0.0.1:" + std::to_wstring(store.Port()) + L"/p/m.raro";
+        auto stream = sys::MemoryStream::LoadFile(path.c_str());
+        store.Finish();
+        ASSERT_NE(stream, nullptr);
+        EXPECT_EQ(BytesOf(*stream), content);
+        EXPECT_EQ(store.Header(), ExpectedHeader(3, 0, "p/m.raro"));
+    }
+}
+
+} // namespace

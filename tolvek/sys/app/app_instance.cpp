@@ -1,0 +1,33 @@
+#include "tolvek/sys/app/app_instance.h"
+
+#include <atomic>
+
+#include "platform/module/module.h"
+
+namespace sys {
+
+namespace {
+
+// Set on the UI thread at start-up and read from the command and pick threads afterwards.
+std::atomic<Application*> g_application{nullptr};
+std::atomic<HINSTANCE> g_moduleInstance{nullptr};
+
+constexpr std::int32_t kInterfaceVersion = 48;
+
+} // namespace
+
+Application* AppInstance() { return g_application.load(std::memory_order_acquire); }
+
+void SetAppInstance(Application* app) { g_application.store(app, std::memory_order_release); }
+
+void SetModuleInstance(HINSTANCE instance) { g_moduleInstance.store(instance, std::memory_order_release); }
+
+HINSTANCE ModuleInstance() {
+    if (HINSTANCE stored = g_moduleInstance.load(std::memory_order_acquire))
+        return stored;
+    return GetModuleHandleW(nullptr);
+}
+
+std::int32_t VersionNumber() { return kInterfaceVersion; }
+
+} // namespace sys

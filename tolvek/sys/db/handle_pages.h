@@ -1,0 +1,81 @@
+// sys::HandlePages: the database's page table of stored objects and its two cursors.
+//
+// Up to 510 pages of 65 536 slots; page number n (counting from 1) is entry n - 1. A page
+// is allocated (all slots empty) only when the cursor reaches it or an object is put there,
+// and freed only by Clear. Ownership: every object in a slot is owned by the pages and
+// freed through its virtual destructor, except the database's own members (its default
+// building and layer table), which are only listed here and never deleted through a handle.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "tolvek/sys/db/handle.h"
+
+namespace sys {
+
+class HandledObject;
+
+class HandlePages {
+public:
+    HandlePages() = default;
+    ~HandlePages();
+    HandlePages(const HandlePages&) = delete;
+    HandlePages& operator=(const HandlePages&) = delete;
+
+    // The database's member objects: stored like the others, never deleted here.
+    void SetMembers(const HandledObject* first, const HandledObject* second);
+
+    // A free handle with a fresh tag (drawn on every call); 0 when every page is full. The
+    // cursor stays on the free slot, so two calls without storing give the same slot.
+    std::uint64_t NewId();
+    // Stores the object under a new handle written into its id word; 0 when every page is
+    // full, and the object is then freed.
+    std::uint64_t AllocHandle(std::unique_ptr<HandledObject> object);
+    // The same for one of the database's members, which stays the database's.
+    std::uint64_t AllocMember(HandledObject* member);
+    // Stores the object under a given handle (model files put objects back under their
+    // stored handles) and writes it into the id word. Refused (false, the object freed) for
+    // a null object, page 0, a page above 510 or an occupied slot: a file's handle never
+    // replaces an object or writes outside the page table.
+    bool PutObject(std::uint64_t handle, std::unique_ptr<HandledObject> object);
+    // The object whose handle is exactly h (erased ones included); null otherwise.
+    HandledObject* Lookup(std::uint64_t h) const;
+    // Frees the object whose handle is exactly h and empties its slot; nothing for a stale
+    // handle or a member. The next NewId then starts from the lowest page that lost an object.
+    void DeleteObject(std::uint64_t h);
+    // Frees every owned object and every page; both cursors return to 0.
+    void Clear();
+
+    // Calls f(object) for every stored object, in page and slot order.
+    template <typename F> void ForEach(F&& f) const {
+        for (const Page& slots : pages_) {
+            if (!slots)
+                continue;
+            for (std::uint32_t i = 0; i < kHandlePageSlots; ++i) {
+                if (slots[i])
+                    f(slots[i]);
+            }
+        }
+    }
+
+    // Cursors, for tests: the page index (0-510) and the slot within it (0-65 536).
+    std::uint32_t PageCursor() const { return pageIndex_; }
+    std::uint32_t SlotCursor() const { return slotCursor_; }
+
+private:
+    using Page = std::unique_ptr<HandledObject*[]>;
+
+    // The slot of a handle, or null when its page number is 0, above 510 or not allocated.
+    HandledObject** SlotOf(std::uint64_t h) const;
+    bool IsMember(const HandledObject* object) const;
+    std::uint64_t Store(HandledObject* object);
+
+    std::array<Page, kHandlePageCount> pages_;
+    std::uint32_t pageIndex_ = 0;
+    std::uint32_t slotCursor_ = 0;
+    std::array<const HandledObject*, 2> members_{};
+};
+
+} // namespace sys

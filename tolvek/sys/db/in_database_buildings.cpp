@@ -1,0 +1,54 @@
+// The database's buildings: adding and removing them, and the current building and floor.
+#include <algorithm>
+#include <memory>
+
+#include "tolvek/sys/db/in_database.h"
+
+namespace sys {
+
+InFloors* InDatabase::AddBuilding(const wchar_t* name, InFloors* source) {
+    auto made = std::make_unique<InFloors>(this, name);
+    InFloors* building = made.get();
+    if (AllocHandle(std::move(made)) == 0)
+        return nullptr;
+    addedBuildings_.push_back(building);
+    building->CopyFloorsFrom(source);
+    return building;
+}
+
+void InDatabase::RemoveBuilding(InFloors* building) {
+    // The default building is part of the database; a building of another database, or
+    // one removed already, is not ours to delete.
+    auto it = std::find(addedBuildings_.begin(), addedBuildings_.end(), building);
+    if (!building || it == addedBuildings_.end())
+        return;
+    ClearUndo();
+    addedBuildings_.erase(it);
+    building->ClearFloors();
+    DeleteObject(building->Handle());
+    currentBuilding_ = nullptr;
+    NotifyFloorChanged();
+}
+
+void InDatabase::SetCurrentBuilding(InFloors* building) {
+    NotifyFloorChanged();
+    currentBuilding_ = building == &defaultBuilding_ ? nullptr : building;
+}
+
+void InDatabase::SetCurrentFloor(std::uint64_t floor) {
+    InFloors& building = CurrentBuilding();
+    const auto& floors = building.Floors();
+    if (std::find(floors.begin(), floors.end(), floor) == floors.end() || building.CurrentFloor() == floor)
+        return;
+    ClearUndo();
+    NotifyFloorChanged();
+    building.SetCurrentFloorId(floor);
+}
+
+void InDatabase::NotifyFloorChanged() {
+    // The document's own handling of a floor or building change (its selection, tools,
+    // display mode, layer filter and undo stacks) is called here once the document class
+    // arrives; the database has nothing more to do itself.
+}
+
+} // namespace sys

@@ -1,0 +1,73 @@
+// sys::UndoRecord: what one commit (or the rebar lock command) changed, kept so that it can
+// be reverted and re-applied in place.
+//
+// A record describes the objects as they are now; applying it inverts every entry and turns
+// its state into the inverse, so one record moves back and forth between the undo and the
+// redo stack:
+//
+//   state 0 added     <->  1 erased     the stored object, by its erased flag
+//   state 2 modified  <->  2 modified   a saved copy holding the other version of the data
+//   state 3 locked    <->  4 unlocked   the stored member, by its lock
+//
+// Ownership: the record owns its saved copies (state 2). While it is in a stack, the
+// erased objects of its state-1 entries are deleted for good when the record is disposed
+// with a database (the database's pages own them until then). States 0, 3 and 4 own nothing.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "tolvek/sys/db/view_state.h"
+
+namespace sys {
+
+class HandledObject;
+class InDatabase;
+
+inline constexpr std::int32_t kUndoAdded = 0;
+inline constexpr std::int32_t kUndoErased = 1;
+inline constexpr std::int32_t kUndoModified = 2;
+inline constexpr std::int32_t kUndoLocked = 3;
+inline constexpr std::int32_t kUndoUnlocked = 4;
+
+struct UndoEntry {
+    HandledObject* object = nullptr;      // states 0, 1, 3, 4: the stored object (the database's)
+    std::unique_ptr<HandledObject> saved; // state 2: the saved copy (the record's)
+    std::uint64_t handle = 0;             // the object's handle, taken when the entry was made
+    std::int32_t state = kUndoAdded;
+
+    HandledObject* Object() const { return state == kUndoModified ? saved.get() : object; }
+};
+
+class UndoRecord {
+public:
+    // Empty, with a copy of the current building's view record.
+    explicit UndoRecord(const ViewState& view);
+    // Disposes without a database: saved copies are freed, erased objects stay stored.
+    ~UndoRecord();
+    UndoRecord(const UndoRecord&) = delete;
+    UndoRecord& operator=(const UndoRecord&) = delete;
+
+    // Appends an entry of state 0, 1, 3 or 4 for a stored object.
+    void Add(HandledObject* object, std::int32_t state);
+    // Appends a state-2 entry; the record keeps the saved copy, which carries the stored
+    // object's handle.
+    void AddModified(std::unique_ptr<HandledObject> saved);
+
+    // Frees the saved copies and, with a database, deletes the erased objects of state-1
+    // entries; then empties the entries. An erased object is deleted only while its handle
+    // still finds that very object and no other record of either stack holds it, so two
+    // records that both keep an object erased never free it twice.
+    void Dispose(InDatabase* database);
+
+    std::vector<UndoEntry>& Entries() { return entries_; }
+    const std::vector<UndoEntry>& Entries() const { return entries_; }
+    const ViewState& View() const { return view_; }
+
+private:
+    std::vector<UndoEntry> entries_;
+    ViewState view_;
+};
+
+} // namespace sys

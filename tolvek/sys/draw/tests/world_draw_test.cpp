@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "tolvek/sys/draw/draw_pen.h"
@@ -70,6 +71,28 @@ TEST(SlotOrder, WorldDrawHasItsFortyOperationsInOrder) {
     for (std::size_t i = 0; i < slots.size(); ++i)
         EXPECT_EQ(slots[i], i) << "operation " << i;
 }
+
+// The argument types of the operations whose types are easy to get wrong: they are part
+// of the table that plug-ins call.
+static_assert(std::is_same_v<decltype(&WorldDraw::Rotate), void (WorldDraw::*)(double, const sys::Point3d&)>);
+static_assert(std::is_same_v<decltype(&WorldDraw::SetTextKey), void (WorldDraw::*)(std::uint64_t)>);
+static_assert(std::is_same_v<decltype(&WorldDraw::SetEntity), void (WorldDraw::*)(std::uint64_t)>);
+static_assert(std::is_same_v<decltype(&WorldDraw::SetFaceFlags), void (WorldDraw::*)(std::uint64_t)>);
+static_assert(std::is_same_v<decltype(&WorldDraw::SetColor),
+                             void (WorldDraw::*)(std::uint8_t, std::uint8_t, std::uint8_t)>);
+static_assert(
+    std::is_same_v<decltype(&WorldDraw::DrawPolygonWithHoles), void (WorldDraw::*)(const sys::PlanarFace&)>);
+static_assert(
+    std::is_same_v<decltype(&WorldDraw::DrawText),
+                   void (WorldDraw::*)(const sys::Point3d&, const wchar_t*, float, float, int, float)>);
+static_assert(std::is_same_v<decltype(&WorldDraw::DrawBandOutline),
+                             void (WorldDraw::*)(const float*, int, int, int, float, float)>);
+
+// The shared operations (hatches, tubes) are not virtual: the interface stays one table
+// pointer and holds no data.
+static_assert(sizeof(WorldDraw) == sizeof(void*));
+static_assert(sizeof(DrawPen) == sizeof(void*));
+static_assert(!std::has_virtual_destructor_v<WorldDraw>);
 
 TEST(SlotOrder, DrawPen) {
     EXPECT_EQ(SlotOf(&DrawPen::Begin), 0u);

@@ -1,0 +1,210 @@
+// BitBlt, StretchBlt, PatBlt and TransparentBlt: ternary raster operations between surfaces.
+#include "platform/gdi/blt.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/gdi/raster.h"
+#include "platform/kernel/error.h"
+
+using namespace platform::gdi;
+
+namespace {
+
+bool usesSource(std::uint8_t rop) {
+    return ((rop >> 2) ^ rop) & 0x33;
+}
+bool usesPattern(std::uint8_t rop) {
+    return ((rop >> 4) ^ rop) & 0x0F;
+}
+
+// A copy of the source pixels a blit reads (so source and destination may overlap), already
+// turned into the destination's colours.
+struct SourceImage {
+    RECT box{0, 0, 0, 0};
+    std::vector<std::uint32_t> px;
+
+    std::uint32_t At(LONG x, LONG y) const {
+        if (x < box.left || x >= box.right || y < box.top || y >= box.bottom) return 0;
+        return px[static_cast<std::size_t>(y - box.top) * (box.right - box.left) + (x - box.left)];
+    }
+};
+
+// `raw` keeps the source's own colours (for TransparentBlt's colour key).
+SourceImage grab(DeviceContext& src, DeviceContext& dst, const RECT& want, std::vector<std::uint32_t>* raw) {
+    SourceImage img;
+    PixelSurface* s = src.Surface();
+    if (s == nullptr) return img;
+    img.box = IntersectRects(want, RECT{0, 0, s->Width(), s->Height()});
+    if (RectEmpty(img.box)) return img;
+    s->Prepare(img.box);
+    PixelSurface* d = dst.Surface();
+    bool srcMono = s->Monochrome(), dstMono = d != nullptr && d->Monochrome();
+    std::uint32_t fg = PixelFromColor(dst.state.textColor), bg = PixelFromColor(dst.state.bkColor);
+    std::uint32_t srcBk = PixelFromColor(src.state.bkColor);
+    LONG w = img.box.right - img.box.left;
+    img.px.resize(static_cast<std::size_t>(w) * (img.box.bottom - img.box.top));
+    if (raw) raw->resize(img.px.size());
+    for (LONG y = img.box.top; y < img.box.bottom; ++y) {
+        const std::uint32_t* row = s->Row(y);
+        for (LONG x = img.box.left; x < img.box.right; ++x) {
+            std::uint32_t p = row[x] & 0xFFFFFF;
+            std::size_t i = static_cast<std::size_t>(y - img.box.top) * w + (x - img.box.left);
+            if (raw) (*raw)[i] = p;
+            if (srcMono && !dstMono)
+                p = p ? bg : fg;
+            else if (!srcMono && dstMono)
+                p = p == srcBk ? 0xFFFFFF : 0;
+            img.px[i] = p;
+        }
+    }
+    return img;
+}
+
+struct Axis {
+    LONG dstLo = 0, dstLen = 0, srcLo = 0, srcLen = 0;
+    bool mirror = false;
+    // The source coordinate shown at destination coordinate v.
+    LONG Map(LONG v) const {
+        long long k = static_cast<long long>(v) - dstLo;
+        long long s = (2 * k + 1) * srcLen / (2 * static_cast<long long>(dstLen));
+        if (mirror) s = srcLen - 1 - s;
+        return ClampCoord(srcLo + s);
+    }
+};
+
+Axis axis(LONG dst, LONG dstSize, LONG src, LONG srcSize) {
+    Axis a;
+    a.dstLo = dstSize < 0 ? ClampCoord(static_cast<long long>(dst) + dstSize) : dst;
+    a.dstLen = static_cast<LONG>(std::llabs(static_cast<long long>(dstSize)));
+    a.srcLo = srcSize < 0 ? ClampCoord(static_cast<long long>(src) + srcSize) : src;
+    a.srcLen = static_cast<LONG>(std::llabs(static_cast<long long>(srcSize)));
+    a.mirror = (dstSize < 0) != (srcSize < 0);
+    return a;
+}
+
+// The core: rop over the destination surface rectangle dstRect, reading the source through
+// the two axis maps. `key` skips source pixels of that colour (TransparentBlt).
+BOOL blit(DeviceContext& dst, const RECT& dstRect, std::uint8_t rop, DeviceContext* src, const Axis* ax,
+          const Axis* ay, const std::uint32_t* key) {
+    PixelSurface* surface = dst.Surface();
+    RECT area = IntersectRects(dstRect, dst.DrawBox());
+    if (surface == nullptr || RectEmpty(area)) return TRUE;
+    PaintSource pattern;
+    bool withPattern = usesPattern(rop);
+    if (withPattern) {
+        pattern = BrushSource(dst, dst.state.brush.get());
+        if (pattern.none) return TRUE;
+    }
+    SourceImage img;
+    std::vector<std::uint32_t> raw;
+    if (src) {
+        LONG sx0 = ax->Map(area.left), sx1 = ax->Map(area.right - 1);
+        LONG sy0 = ay->Map(area.top), sy1 = ay->Map(area.bottom - 1);
+        RECT want{std::min(sx0, sx1), std::min(sy0, sy1), std::max(sx0, sx1) + 1, std::max(sy0, sy1) + 1};
+        img = grab(*src, dst, want, key ? &raw : nullptr);
+    }
+    surface->Prepare(area);
+    bool mono = surface->Monochrome();
+    std::uint32_t xbyte = surface->XByte();
+    std::vector<LONG> sxs;
+    if (src) {
+        sxs.resize(static_cast<std::size_t>(area.right - area.left));
+        for (LONG x = area.left; x < area.right; ++x)
+            sxs[static_cast<std::size_t>(x - area.left)] = ax->Map(x);
+    }
+    LONG imgW = img.box.right - img.box.left;
+    for (const RECT& clip : dst.DrawRects()) {
+        RECT r = IntersectRects(area, clip);
+        if (RectEmpty(r)) continue;
+        for (LONG y = r.top; y < r.bottom; ++y) {
+            std::uint32_t* row = surface->Row(y);
+            LONG sy = src ? ay->Map(y) : 0;
+            for (LONG x = r.left; x < r.right; ++x) {
+                std::uint32_t s = 0, p = 0;
+                if (src) {
+                    LONG sx = sxs[static_cast<std::size_t>(x - area.left)];
+                    s = img.At(sx, sy);
+                    if (key) {
+                        bool inside = sx >= img.box.left && sx < img.box.right && sy >= img.box.top &&
+                                      sy < img.box.bottom;
+                        if (!inside ||
+                            raw[static_cast<std::size_t>(sy - img.box.top) * imgW + (sx - img.box.left)] ==
+                                *key)
+                            continue;
+                    }
+                }
+                if (withPattern && !pattern.At(x, y, p)) continue; // a hatch gap in transparent mode
+                std::uint32_t out = Rop3(rop, p, s, row[x]);
+                row[x] = (mono ? ToMono(out) : out) | xbyte;
+            }
+        }
+    }
+    surface->Changed(area);
+    return TRUE;
+}
+
+BOOL stretch(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc, int ySrc,
+             int wSrc, int hSrc, DWORD rop, const UINT* transparent) {
+    GdiGuard guard(GdiLock());
+    auto dst = LookupDc(hdcDest);
+    if (!dst) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    std::uint8_t code = static_cast<std::uint8_t>(rop >> 16);
+    if (wDest == 0 || hDest == 0) return TRUE;
+    POINT d = dst->ToDevice(xDest, yDest);
+    Axis ax = axis(dst->SurfaceX(d.x), wDest, 0, 0), ay = axis(dst->SurfaceY(d.y), hDest, 0, 0);
+    RECT dstRect{ax.dstLo, ay.dstLo, ClampCoord(static_cast<long long>(ax.dstLo) + ax.dstLen),
+                 ClampCoord(static_cast<long long>(ay.dstLo) + ay.dstLen)};
+    if (!usesSource(code) && !transparent)
+        return blit(*dst, dstRect, code, nullptr, nullptr, nullptr, nullptr);
+    auto src = LookupDc(hdcSrc);
+    if (!src || wSrc == 0 || hSrc == 0) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    POINT s = src->ToDevice(xSrc, ySrc);
+    ax = axis(dst->SurfaceX(d.x), wDest, src->SurfaceX(s.x), wSrc);
+    ay = axis(dst->SurfaceY(d.y), hDest, src->SurfaceY(s.y), hSrc);
+    std::uint32_t key = transparent ? PixelFromColor(*transparent) : 0;
+    return blit(*dst, dstRect, code, src.get(), &ax, &ay, transparent ? &key : nullptr);
+}
+
+} // namespace
+
+extern "C" {
+
+PLATFORM_API BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1,
+                                DWORD rop) {
+    return stretch(hdc, x, y, cx, cy, hdcSrc, x1, y1, cx, cy, rop, nullptr);
+}
+
+PLATFORM_API BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc,
+                                    int xSrc, int ySrc, int wSrc, int hSrc, DWORD rop) {
+    return stretch(hdcDest, xDest, yDest, wDest, hDest, hdcSrc, xSrc, ySrc, wSrc, hSrc, rop, nullptr);
+}
+
+PLATFORM_API BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
+    std::uint8_t code = static_cast<std::uint8_t>(rop >> 16);
+    if (usesSource(code)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    return stretch(hdc, x, y, w, h, nullptr, 0, 0, 0, 0, rop, nullptr);
+}
+
+PLATFORM_API BOOL WINAPI TransparentBlt(HDC hdcDest, int xoriginDest, int yoriginDest, int wDest, int hDest,
+                                        HDC hdcSrc, int xoriginSrc, int yoriginSrc, int wSrc, int hSrc,
+                                        UINT crTransparent) {
+    if (wDest < 0 || hDest < 0 || wSrc <= 0 || hSrc <= 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    UINT key = crTransparent & 0xFFFFFF;
+    return stretch(hdcDest, xoriginDest, yoriginDest, wDest, hDest, hdcSrc, xoriginSrc, yoriginSrc, wSrc,
+                   hSrc, SRCCOPY, &key);
+}
+
+} // extern "C"

@@ -45,6 +45,7 @@
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/db/floor_drawing.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/object_kinds.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -282,18 +283,16 @@ std::uint64_t InBlockTable::BuildingId() const {
     return building_ ? building_->Handle() : 0;
 }
 
-// The imported drawing's entries are read here once the floor drawings arrive.
 std::int32_t InBlockTable::Count() {
-    return 0;
+    return drawing_ ? drawing_->Count() : 0;
 }
 
-CadEntity* InBlockTable::At(std::int32_t) {
-    return nullptr;
+CadEntity* InBlockTable::At(std::int32_t n) {
+    return drawing_ ? drawing_->At(n) : nullptr;
 }
 
 Matrix44* InBlockTable::Offset(Matrix44* out) {
-    // Without a drawing: the identity (the insertion point arrives with the drawings).
-    *out = Matrix44();
+    *out = drawing_ ? drawing_->Offset() : Matrix44();
     return out;
 }
 

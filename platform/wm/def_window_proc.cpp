@@ -1,0 +1,320 @@
+// DefWindowProcW, the default behaviour every window falls back on, and CallWindowProcW.
+#include <algorithm>
+#include <cwchar>
+
+#include "platform/kernel/error.h"
+#include "platform/user/input.h"
+#include "platform/user/message.h"
+#include "platform/user/paint.h"
+#include "platform/user/system_metrics.h"
+#include "platform/wm/atom_table.h"
+#include "platform/wm/dc_hooks.h"
+#include "platform/wm/metrics.h"
+#include "platform/wm/window_internal.h"
+
+namespace platform::wm {
+
+namespace {
+
+void SetText(HWND hwnd, LPCWSTR text) {
+    std::wstring value = text ? std::wstring(text) : std::wstring();
+    {
+        UserGuard lock(UserLock());
+        Window* w = Find(hwnd);
+        if (!w) return;
+        w->text = value;
+    }
+    ActiveDriver().SetWindowText(hwnd, value);
+}
+
+LRESULT GetText(HWND hwnd, WPARAM capacity, LPWSTR buffer) {
+    if (!buffer || capacity == 0) return 0;
+    UserGuard lock(UserLock());
+    Window* w = Find(hwnd);
+    if (!w) {
+        buffer[0] = L'\0';
+        return 0;
+    }
+    const std::size_t n = std::min<std::size_t>(w->text.size(), capacity - 1);
+    std::wmemcpy(buffer, w->text.data(), n);
+    buffer[n] = L'\0';
+    return static_cast<LRESULT>(n);
+}
+
+struct Frame {
+    RECT window; // screen
+    RECT client; // screen
+    DWORD style;
+    DWORD exStyle;
+    bool child;
+    HWND parent;
+    UINT classStyle;
+    HCURSOR cursor;
+    HBRUSH background;
+};
+
+bool ReadFrame(HWND hwnd, Frame* f) {
+    UserGuard lock(UserLock());
+    Window* w = Find(hwnd);
+    if (!w) return false;
+    f->window = WindowRectOnScreen(*w);
+    const POINT origin = ClientOriginOnScreen(*w);
+    f->client = RECT{origin.x, origin.y, origin.x + (w->client.right - w->client.left),
+                     origin.y + (w->client.bottom - w->client.top)};
+    f->style = w->style;
+    f->exStyle = w->exStyle;
+    f->child = w->IsChild();
+    f->parent = w->IsChild() ? w->parent : nullptr;
+    f->classStyle = w->cls ? w->cls->style : 0;
+    f->cursor = w->cls ? w->cls->cursor : nullptr;
+    f->background = w->cls ? w->cls->background : nullptr;
+    return true;
+}
+
+LRESULT HitTest(HWND hwnd, POINT pt) {
+    Frame f;
+    if (!ReadFrame(hwnd, &f)) return HTNOWHERE;
+    if (!RectContains(f.window, pt)) return HTNOWHERE;
+    if (RectContains(f.client, pt)) return HTCLIENT;
+    if (f.style & WS_THICKFRAME) {
+        const bool left = pt.x < f.window.left + kSizeFrame;
+        const bool right = pt.x >= f.window.right - kSizeFrame;
+        const bool top = pt.y < f.window.top + kSizeFrame;
+        const bool bottom = pt.y >= f.window.bottom - kSizeFrame;
+        if (top && left) return HTTOPLEFT;
+        if (top && right) return HTTOPRIGHT;
+        if (bottom && left) return HTBOTTOMLEFT;
+        if (bottom && right) return HTBOTTOMRIGHT;
+        if (left) return HTLEFT;
+        if (right) return HTRIGHT;
+        if (top) return HTTOP;
+        if (bottom) return HTBOTTOM;
+    }
+    if ((f.style & WS_VSCROLL) && pt.y >= f.client.top && pt.y < f.client.bottom &&
+        ((f.exStyle & WS_EX_LEFTSCROLLBAR) ? pt.x < f.client.left : pt.x >= f.client.right))
+        return HTVSCROLL;
+    if ((f.style & WS_HSCROLL) && pt.x >= f.client.left && pt.x < f.client.right && pt.y >= f.client.bottom)
+        return HTHSCROLL;
+    if ((f.style & WS_CAPTION) == WS_CAPTION && pt.y < f.client.top) return HTCAPTION;
+    return HTBORDER;
+}
+
+LPCWSTR SizingCursor(LRESULT hit) {
+    switch (hit) {
+    case HTLEFT:
+    case HTRIGHT:
+        return IDC_SIZEWE;
+    case HTTOP:
+    case HTBOTTOM:
+        return IDC_SIZENS;
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT:
+        return IDC_SIZENWSE;
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT:
+        return IDC_SIZENESW;
+    default:
+        return nullptr;
+    }
+}
+
+LRESULT OnSetCursor(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+    Frame f;
+    if (!ReadFrame(hwnd, &f)) return FALSE;
+    // A child's parent decides first.
+    if (f.child && f.parent && SendTo(f.parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
+    const auto hit = static_cast<short>(LOWORD(lParam));
+    const UINT mouse = HIWORD(lParam);
+    if (hit == HTERROR) {
+        if (mouse == WM_LBUTTONDOWN || mouse == WM_RBUTTONDOWN || mouse == WM_MBUTTONDOWN) MessageBeep(0);
+        return FALSE;
+    }
+    if (hit == HTCLIENT) {
+        if (!f.cursor) return FALSE;
+        SetCursor(f.cursor);
+        return TRUE;
+    }
+    LPCWSTR shape = SizingCursor(hit);
+    SetCursor(LoadCursorW(nullptr, shape ? shape : IDC_ARROW));
+    return TRUE;
+}
+
+LRESULT OnEraseBackground(HWND hwnd, HDC hdc) {
+    Frame f;
+    if (!ReadFrame(hwnd, &f) || !f.background) return 0;
+    const GdiHooks& hooks = CurrentGdiHooks();
+    const RECT box{0, 0, f.client.right - f.client.left, f.client.bottom - f.client.top};
+    if (hooks.fillRect && hdc) hooks.fillRect(hdc, box, f.background);
+    return 1;
+}
+
+void OnNonClientPaint(HWND hwnd) {
+    const GdiHooks& hooks = CurrentGdiHooks();
+    if (!hooks.paintNonClient) return;
+    HDC hdc = MakeWindowDC(hwnd, DCX_WINDOW | DCX_CACHE, nullptr, nullptr, false);
+    if (!hdc) return;
+    hooks.paintNonClient(hwnd, hdc);
+    ReleaseWindowDC(hwnd, hdc);
+}
+
+void OnPositionChanged(HWND hwnd, const WINDOWPOS* wp) {
+    if (!wp) return;
+    RECT client;
+    DWORD style;
+    {
+        UserGuard lock(UserLock());
+        Window* w = Find(hwnd);
+        if (!w) return;
+        client = w->client;
+        style = w->style;
+    }
+    if (!(wp->flags & SWP_NOCLIENTMOVE)) SendTo(hwnd, WM_MOVE, 0, MAKELPARAM(client.left, client.top));
+    if (!(wp->flags & SWP_NOCLIENTSIZE) || (wp->flags & kSwpStateChanged)) {
+        if (style & WS_MINIMIZE) {
+            SendTo(hwnd, WM_SIZE, SIZE_MINIMIZED, 0);
+        } else {
+            const WPARAM kind = (style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED;
+            SendTo(hwnd, WM_SIZE, kind, MAKELPARAM(client.right - client.left, client.bottom - client.top));
+        }
+    }
+}
+
+void ShrinkByFrame(HWND hwnd, RECT* rect) {
+    DWORD style, exStyle;
+    bool topLevel;
+    {
+        UserGuard lock(UserLock());
+        Window* w = Find(hwnd);
+        if (!w) return;
+        style = w->style;
+        exStyle = w->exStyle;
+        topLevel = IsTopLevel(*w);
+    }
+    const RECT insets = FrameInsets(style, exStyle, topLevel);
+    rect->left += insets.left;
+    rect->top += insets.top;
+    rect->right = std::max(rect->left, rect->right - insets.right);
+    rect->bottom = std::max(rect->top, rect->bottom - insets.bottom);
+}
+
+void SendContextMenu(HWND hwnd, POINT screen) {
+    SendTo(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(screen.x, screen.y));
+}
+
+} // namespace
+
+} // namespace platform::wm
+
+using namespace platform::wm;
+
+extern "C" {
+
+PLATFORM_API LRESULT WINAPI CallWindowProcW(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wParam,
+                                            LPARAM lParam) {
+    return lpPrevWndFunc ? lpPrevWndFunc(hWnd, Msg, wParam, lParam) : 0;
+}
+
+PLATFORM_API LRESULT WINAPI DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+    switch (Msg) {
+    case WM_NCCREATE: {
+        const auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        if (cs && cs->lpszName && !IsIntAtom(cs->lpszName)) SetText(hWnd, cs->lpszName);
+        return TRUE;
+    }
+    case WM_NCCALCSIZE:
+        if (lParam) {
+            RECT* rect = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
+                                : reinterpret_cast<RECT*>(lParam);
+            ShrinkByFrame(hWnd, rect);
+        }
+        return 0;
+    case WM_NCHITTEST:
+        return HitTest(hWnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    case WM_NCPAINT:
+        OnNonClientPaint(hWnd);
+        return 0;
+    case WM_NCACTIVATE:
+        return TRUE;
+    case WM_SETTEXT:
+        SetText(hWnd, reinterpret_cast<LPCWSTR>(lParam));
+        return TRUE;
+    case WM_GETTEXT:
+        return GetText(hWnd, wParam, reinterpret_cast<LPWSTR>(lParam));
+    case WM_GETTEXTLENGTH: {
+        UserGuard lock(UserLock());
+        Window* w = Find(hWnd);
+        return w ? static_cast<LRESULT>(w->text.size()) : 0;
+    }
+    case WM_CLOSE:
+        DestroyWindow(hWnd);
+        return 0;
+    case WM_ERASEBKGND:
+        return OnEraseBackground(hWnd, reinterpret_cast<HDC>(wParam));
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        if (BeginPaint(hWnd, &ps)) EndPaint(hWnd, &ps);
+        return 0;
+    }
+    case WM_WINDOWPOSCHANGED:
+        OnPositionChanged(hWnd, reinterpret_cast<const WINDOWPOS*>(lParam));
+        return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE && !IsIconic(hWnd)) SetFocusInternal(hWnd);
+        return 0;
+    case WM_MOUSEACTIVATE: {
+        HWND parent = GetParent(hWnd);
+        if (parent && (GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD)) {
+            const LRESULT answer = SendTo(parent, WM_MOUSEACTIVATE, wParam, lParam);
+            if (answer) return answer;
+        }
+        return MA_ACTIVATE;
+    }
+    case WM_SETCURSOR:
+        return OnSetCursor(hWnd, wParam, lParam);
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+    case WM_CONTEXTMENU: {
+        HWND parent = GetParent(hWnd);
+        if (parent && (GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD)) return SendTo(parent, Msg, wParam, lParam);
+        return 0;
+    }
+    case WM_RBUTTONUP: {
+        POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        ClientToScreen(hWnd, &pt);
+        SendContextMenu(hWnd, pt);
+        return 0;
+    }
+    case WM_NCRBUTTONUP:
+        SendContextMenu(hWnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+    case WM_SYSCOMMAND:
+        switch (wParam & 0xFFF0) {
+        case SC_CLOSE:
+            SendTo(hWnd, WM_CLOSE, 0, 0);
+            break;
+        case SC_MINIMIZE:
+            ShowWindow(hWnd, SW_MINIMIZE);
+            break;
+        case SC_MAXIMIZE:
+            ShowWindow(hWnd, SW_MAXIMIZE);
+            break;
+        case SC_RESTORE:
+            ShowWindow(hWnd, SW_RESTORE);
+            break;
+        default:
+            break;
+        }
+        return 0;
+    case WM_CANCELMODE:
+        if (GetCapture() == hWnd) ReleaseCapture();
+        return 0;
+    case WM_IME_CHAR:
+        SendTo(hWnd, WM_CHAR, wParam, lParam);
+        return 0;
+    case WM_QUERYENDSESSION:
+        return TRUE;
+    default:
+        return 0;
+    }
+}
+}

@@ -15,6 +15,8 @@
 #include "tolvek/sys/db/cad_entity_table.h"
 #include "tolvek/sys/db/class_filter.h"
 #include "tolvek/sys/db/entity_table.h"
+#include "tolvek/sys/partition/partition_edges.h"
+#include "tolvek/sys/partition/partition_task.h"
 
 namespace sys {
 
@@ -114,6 +116,11 @@ public:
     // False (nothing added) once kMaxLinkedFloors are linked.
     bool AddLinkedFloor(std::uint64_t floor);
     void ClearLinkedFloors() { linkedFloors_.clear(); }
+    // The floor's construction partitions: neither copied with the floor nor in its records.
+    PartitionTask& Partitions() { return partitions_; }
+    const PartitionTask& Partitions() const { return partitions_; }
+    // Appends the boundaries that two of the floor's partitions share.
+    void PartitionEdges(std::vector<PartitionEdge>& out) const { CollectPartitionEdges(partitions_, out); }
 
 private:
     // The database of the building that holds the floor, or null.
@@ -133,7 +140,7 @@ private:
     std::array<std::uint8_t, kConcreteGradeCount> concreteGrades_{};
     FloorDrawing* drawing_ = nullptr; // owned by the database's drawing list
     bool drawingShown_ = true;        // neither stored nor copied
-    // The floor's construction partitions are filled in when the partitions arrive.
+    PartitionTask partitions_;
     std::vector<std::uint64_t> linkedFloors_;
 };
 

@@ -57,7 +57,7 @@ void InDatabase::Clear(bool keepEmpty) {
     defaultBuilding_.Floors().clear();
     layerTable_.Clear();
     drawings_.clear();
-    // The manual rebar rows are deleted here once they arrive.
+    rebarRows_.ClearRebarRows();
     if (!keepEmpty) {
         defaultBuilding_.SetHandle(0);
         layerTable_.SetHandle(0);

@@ -27,6 +27,7 @@
 #include "tolvek/sys/db/in_floors.h"
 #include "tolvek/sys/db/in_layer_table.h"
 #include "tolvek/sys/db/undo_stack.h"
+#include "tolvek/sys/rebarrows/rebar_row_map.h"
 
 namespace sys {
 
@@ -118,6 +119,8 @@ public:
     std::vector<std::unique_ptr<FloorDrawing>>& Drawings() { return drawings_; }
     // Takes the drawing out of the list (first match) and frees it.
     void DeleteDrawing(FloorDrawing* drawing);
+    // The manual rebar rows per member handle.
+    RebarRowMap& RebarRows() { return rebarRows_; }
     Document* GetDocument() const { return document_; }
 
     // Tells the document that objects changed (its slot 3); nothing without a document.
@@ -140,7 +143,7 @@ private:
     InLayerTable layerTable_;
     std::int64_t currentLayer_ = 1;
     std::vector<std::unique_ptr<FloorDrawing>> drawings_;
-    // The manual rebar rows per member are filled in when the rebar list rows arrive.
+    RebarRowMap rebarRows_;
     HandlePages pages_;
     Document* document_ = nullptr;
     std::unique_ptr<InTransaction> transaction_;

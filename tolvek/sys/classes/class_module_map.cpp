@@ -1,11 +1,5 @@
 #include "tolvek/sys/classes/class_module_map.h"
 
-#include "tolvek/sys/builtin/zr_axis_grid.h"
-#include "tolvek/sys/builtin/zr_circle.h"
-#include "tolvek/sys/builtin/zr_line2d.h"
-#include "tolvek/sys/builtin/zr_line3d.h"
-#include "tolvek/sys/builtin/zr_mtext.h"
-#include "tolvek/sys/builtin/zr_text.h"
 #include "tolvek/sys/entity/class_descriptor.h"
 
 namespace sys {
@@ -13,16 +7,8 @@ namespace sys {
 namespace {
 
 // Built on first use, so that registrations from static initialisers of any file find it.
-// The library's own entity classes are in it from the start, under no module name, so that
-// stored sets name them by the bare class name.
 ClassModuleMap& MutableMap() {
-    static ClassModuleMap map = [] {
-        ClassModuleMap builtins;
-        for (const ClassDescriptor* d : {&ZrLine2d::ClassDesc, &ZrLine3d::ClassDesc, &ZrText::ClassDesc,
-                                         &ZrMText::ClassDesc, &ZrCircle::ClassDesc, &ZrAxisGrid::ClassDesc})
-            builtins.try_emplace(d, "");
-        return builtins;
-    }();
+    static ClassModuleMap map;
     return map;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "tolvek/sys/builtin/builtin_classes.h"
 #include "tolvek/sys/builtin/tests/builtin_fixtures.h"
 #include "tolvek/sys/builtin/zr_axis_grid.h"
 #include "tolvek/sys/builtin/zr_circle.h"
@@ -158,6 +159,8 @@ TEST_P(BuiltinClassTest, CloneIntoAnotherClassThrowsErr) {
 
 TEST_P(BuiltinClassTest, IsFoundByItsBareNameInTheClassModuleMap) {
     const ClassCase& c = GetParam();
+    sys::RegisterBuiltinClasses(); // as the host does at start-up
+    sys::RegisterBuiltinClasses(); // and a second call changes nothing
     EXPECT_EQ(sys::GetClassModuleMap().at(c.desc), "");
     EXPECT_EQ(sys::ClassText(c.desc), c.name);
     EXPECT_EQ(sys::MatchClassText(c.name), c.desc);

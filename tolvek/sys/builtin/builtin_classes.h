@@ -1,0 +1,11 @@
+// Registration of the library's own concrete entity classes in the class module map.
+#pragma once
+
+namespace sys {
+
+// Registers the construction line, 3D line, text, multi-line text, circle and axis grid
+// under no module name, so that stored sets name them by the bare class name. The host
+// calls it once at start-up, before any model is read; calling it again changes nothing.
+void RegisterBuiltinClasses();
+
+} // namespace sys

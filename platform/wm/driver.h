@@ -215,3 +215,34 @@ void DeliverCloseRequest(HWND hwnd);
 void DeliverActivation(HWND hwnd);
 
 } // namespace platform::wm
+
+// ---- the clipboard floor's side (appended with the X11 driver) ----
+// A display driver serves this program's clipboard to other programs and names formats when
+// it asks them for data; for that it reads the in-process clipboard through these hooks. The
+// clipboard floor fills them once at load time, from a static initializer; a member left
+// null makes the driver offer nothing of that kind. Each member takes the clipboard's own
+// lock only for the time of the call and never calls the driver, so it may be called from
+// the driver's event handling on any GUI thread.
+namespace platform::wm {
+
+struct ClipboardSource {
+    // The formats on the clipboard now.
+    std::vector<UINT> (*formats)() = nullptr;
+    // A copy of the block of a format; false when the clipboard has none.
+    bool (*data)(UINT format, std::vector<BYTE>* bytes) = nullptr;
+    // The name a registered format (0xC000 up) was registered with; empty for other numbers.
+    std::wstring (*formatName)(UINT format) = nullptr;
+    // The number a name was registered as (names compared as RegisterClipboardFormatW
+    // compares them); 0 when it never was. Never registers anything.
+    UINT (*formatOf)(const std::wstring& name) = nullptr;
+    // Another program took the display's clipboard: this program's data is no longer on it
+    // (the floor empties its copy, so that the next read asks the driver).
+    void (*lost)() = nullptr;
+};
+
+inline ClipboardSource& CurrentClipboardSource() {
+    static ClipboardSource source; // one per process: the layer is one shared library
+    return source;
+}
+
+} // namespace platform::wm

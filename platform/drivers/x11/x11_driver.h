@@ -1,0 +1,159 @@
+// The X11 display driver.
+//
+// Connections. Each GUI thread gets its own connection on first use (XInitThreads makes
+// Xlib safe to call from any thread): the windows a thread makes are made on its
+// connection, so their events arrive on it and are read by that thread's message loop
+// (PumpEvents, WaitForEvents). X windows of different connections can still be parent and
+// child. A service connection, opened when the driver is made, answers for the screen,
+// the pointer position, the desktop window's pixels and input injection.
+//
+// Windows. One X window per HWND, covering its whole window rectangle; a child HWND is an X
+// child window placed at its rectangle plus the parent's client offset; top-level windows
+// are children of the root. All are made with the GLX-capable visual (glx_visual.h) and
+// its colormap, with no background (the layer paints on exposure).
+//
+// Top-level windows and the window manager. Without a window manager (as under Xvfb) the
+// layer draws frames and captions itself and X geometry is exactly the layer's. With one,
+// captioned and sizable windows get the window manager's frame instead (AdjustFrame gives
+// no insets) and its moves and resizes come back through ConfigureNotify; windows without a
+// caption (menus, lists, tips) are override-redirect.
+//
+// Locking. lock_ guards the window table; it is never held while the core is called (the
+// Deliver* functions and the API may call back into the driver).
+//
+// Index (by file)
+//   x11_driver.cpp     the factory and registration; windows; surfaces; focus, capture,
+//                      cursors, input-method spot; screen and frame
+//   x11_events.cpp     reading a thread's events: input, exposure, configuration, focus,
+//                      window-manager messages; waiting for events
+//   x11_inject.cpp     input injection through XTest
+//   x11_clipboard.cpp  the clipboard through the CLIPBOARD selection
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/drivers/x11/x11_clipboard.h"
+#include "platform/drivers/x11/x11_connection.h"
+
+namespace platform::drivers::x11 {
+
+// What the driver keeps of a window (guarded by X11Driver's lock).
+struct NativeWindow {
+    std::shared_ptr<Connection> conn; // the connection that made the X window
+    Window xid = 0;                   // 0 once the server destroyed it under us
+    HWND parent = nullptr;            // null: a top-level window
+    HWND owner = nullptr;
+    RECT window{}; // as the core told: parent client coordinates (screen for top-level)
+    RECT client{};
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    bool visible = false;
+    bool minimized = false;
+    bool mapped = false;           // the driver asked X to show it
+    bool iconic = false;           // the driver asked the window manager to iconify it
+    bool viewable = false;         // X reported it shown (MapNotify)
+    XRectangle placed{0, 0, 1, 1}; // the geometry X was last given (in the X parent)
+    XIC ic = nullptr;              // a top-level window's input context
+    std::deque<RECT> configures;   // top-level: geometries asked for whose notices are due
+};
+
+class X11Driver final : public wm::Driver {
+public:
+    // Null when the display cannot be opened.
+    static std::unique_ptr<X11Driver> Create();
+    ~X11Driver() override = default;
+
+    const char* Name() const override { return "x11"; }
+
+    bool CreateWindow(HWND hwnd, const wm::NativeWindowState& state) override;
+    void DestroyWindow(HWND hwnd) override;
+    void SetParent(HWND hwnd, const wm::NativeWindowState& state) override;
+    void WindowPosChanged(HWND hwnd, const wm::NativeWindowState& state, HWND insertAfter,
+                          UINT swpFlags) override;
+    void SetWindowText(HWND hwnd, const std::wstring& text) override;
+    void SetWindowStyle(HWND hwnd, const wm::NativeWindowState& state) override;
+
+    void SetCapture(HWND hwnd) override;
+    void SetForeground(HWND hwnd) override;
+    void SetCursor(HWND hwnd, HCURSOR cursor, const wm::CursorShape* shape) override;
+    bool GetCursorPos(POINT* point) override;
+    void SetCursorPos(int x, int y) override;
+    void SetImeSpot(HWND hwnd, POINT spot) override;
+
+    wm::SurfaceInfo GetSurface(HWND hwnd) override;
+    void SurfaceUpdated(HWND hwnd) override;
+
+    void PumpEvents() override;
+    void WaitForEvents(int wakeFd, DWORD timeout) override;
+    bool HasEventSource() const override { return true; }
+    void ThreadDetach() override;
+
+    void ClipboardAcquired(HWND owner) override;
+    bool ClipboardFetch(UINT format, std::vector<BYTE>* data) override;
+
+    wm::ScreenInfo Screen() override { return screen_; }
+    void AdjustFrame(DWORD style, DWORD exStyle, RECT* insets) override;
+
+    void InjectMouseMove(int x, int y, DWORD time) override;
+    void InjectMouseButton(UINT vkButton, bool down, DWORD time) override;
+    void InjectMouseWheel(int delta, DWORD time) override;
+    void InjectKey(UINT vk, bool down, WCHAR character, DWORD time) override;
+    void InjectChar(WCHAR character, DWORD time) override;
+
+    // For the tests: the X window of a window (0: none).
+    Window XWindowOf(HWND hwnd);
+    SelectionClipboard& Clipboard() { return clipboard_; }
+
+private:
+    X11Driver() = default;
+
+    // The calling thread's connection; made when `create` (null when that fails).
+    std::shared_ptr<Connection> ThreadConnection(bool create);
+    // Where a window lies in its X parent (lock held).
+    XRectangle PlacementLocked(const NativeWindow& w) const;
+    // The X window a window's X window goes in (lock held).
+    Window XParentLocked(const NativeWindow& w, const Connection& conn) const;
+    // Gives X the window's geometry when it changed (lock held).
+    void PlaceLocked(NativeWindow& w);
+    // Maps or unmaps as the window's state asks (lock held).
+    void ShowLocked(HWND hwnd, NativeWindow& w);
+    void SetTopLevelPropertiesLocked(NativeWindow& w);
+    void MakeTopLevelLocked(NativeWindow& w);
+    void MakeChildLocked(NativeWindow& w);
+    void FocusLocked(NativeWindow& w);
+
+    // x11_events.cpp
+    int ProcessEvents(Connection& conn);
+    void HandleEvent(Connection& conn, XEvent& event);
+    void HandleKey(Connection& conn, XKeyEvent& event);
+    void HandleFocus(Connection& conn, const XFocusChangeEvent& event);
+    void HandleExpose(const XExposeEvent& event);
+    void HandleConfigure(Connection& conn, const XConfigureEvent& event);
+    void HandleClientMessage(Connection& conn, const XClientMessageEvent& event);
+    void ReleaseStaleModifiers(Connection& conn);
+
+    // x11_inject.cpp
+    bool InjectKeycode(UINT vk, bool down);
+
+    std::mutex lock_;
+    std::unordered_map<HWND, NativeWindow> windows_;
+    std::unordered_map<Window, HWND> byXid_;
+    std::unordered_map<DWORD, std::shared_ptr<Connection>> connections_;
+    HWND wantFocus_ = nullptr;               // to get the keyboard once it is shown
+    std::shared_ptr<Connection> grabbing_;   // the connection holding the pointer for SetCapture
+    std::unordered_set<UINT> modifiersDown_; // sided modifier keys delivered down
+
+    std::shared_ptr<Connection> service_;
+    std::mutex serviceLock_; // one XTest sequence at a time
+    bool xtest_ = false;
+    bool windowManager_ = false;
+    unsigned long visualId_ = 0;
+    wm::ScreenInfo screen_;
+    SelectionClipboard clipboard_;
+};
+
+} // namespace platform::drivers::x11

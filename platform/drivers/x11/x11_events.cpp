@@ -1,0 +1,417 @@
+// Reading a thread's X events into the core: pointer and keys, exposure, moves by the
+// window manager, focus, window-manager messages and the clipboard's events; waiting for
+// events together with the thread's queue.
+#include <poll.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+
+#include "platform/drivers/x11/key_map.h"
+#include "platform/drivers/x11/x11_driver.h"
+#include "platform/kernel/unicode_text.h"
+#include "platform/user/input.h"
+#include "platform/user/window.h"
+
+namespace platform::drivers::x11 {
+
+namespace {
+
+// Events taken in one go: input that keeps coming must not keep the thread from its queue.
+constexpr int kEventsPerPump = 256;
+// Longest sleep in one wait: another thread drawing through this connection may read this
+// thread's events off the socket, after which only the event queue shows them.
+constexpr DWORD kWaitSlice = 100;
+
+constexpr UINT kSidedModifiers[] = {VK_LSHIFT, VK_RSHIFT, VK_LCONTROL, VK_RCONTROL, VK_LMENU, VK_RMENU};
+
+bool IsSidedModifier(UINT vk) {
+    return std::find(std::begin(kSidedModifiers), std::end(kSidedModifiers), vk) != std::end(kSidedModifiers);
+}
+
+} // namespace
+
+void X11Driver::PumpEvents() {
+    if (std::shared_ptr<Connection> conn = ThreadConnection(false)) ProcessEvents(*conn);
+}
+
+void X11Driver::WaitForEvents(int wakeFd, DWORD timeout) {
+    std::shared_ptr<Connection> conn = ThreadConnection(false);
+    if (!conn) {
+        Driver::WaitForEvents(wakeFd, timeout);
+        return;
+    }
+    if (ProcessEvents(*conn) > 0) return;
+    pollfd p[2] = {{wakeFd, POLLIN, 0}, {ConnectionNumber(conn->display), POLLIN, 0}};
+    const int ms = static_cast<int>(std::min(timeout, kWaitSlice));
+    while (poll(p, 2, ms) < 0 && errno == EINTR) {
+    }
+    ProcessEvents(*conn);
+}
+
+int X11Driver::ProcessEvents(Connection& conn) {
+    Display* d = conn.display;
+    int taken = 0;
+    while (taken < kEventsPerPump && XPending(d) > 0) {
+        XEvent event;
+        XNextEvent(d, &event);
+        ++taken;
+        // The input method sees every event first and may keep a key to itself.
+        if (XFilterEvent(&event, 0)) continue;
+        HandleEvent(conn, event);
+    }
+    clipboard_.Expire(conn);
+    return taken;
+}
+
+void X11Driver::HandleEvent(Connection& conn, XEvent& event) {
+    switch (event.type) {
+    case MotionNotify:
+        conn.lastTime = event.xmotion.time;
+        wm::DeliverMouseMove(POINT{event.xmotion.x_root, event.xmotion.y_root},
+                             static_cast<DWORD>(event.xmotion.time));
+        break;
+    case ButtonPress:
+    case ButtonRelease: {
+        const XButtonEvent& b = event.xbutton;
+        conn.lastTime = b.time;
+        const POINT pt{b.x_root, b.y_root};
+        const bool down = event.type == ButtonPress;
+        const auto time = static_cast<DWORD>(b.time);
+        switch (b.button) {
+        case Button1:
+            wm::DeliverMouseButton(VK_LBUTTON, down, pt, time);
+            break;
+        case Button2:
+            wm::DeliverMouseButton(VK_MBUTTON, down, pt, time);
+            break;
+        case Button3:
+            wm::DeliverMouseButton(VK_RBUTTON, down, pt, time);
+            break;
+        case Button4: // the wheel turned away from the user: one notch
+            if (down) wm::DeliverMouseWheel(120, pt, time);
+            break;
+        case Button5:
+            if (down) wm::DeliverMouseWheel(-120, pt, time);
+            break;
+        case 8:
+            wm::DeliverMouseButton(VK_XBUTTON1, down, pt, time);
+            break;
+        case 9:
+            wm::DeliverMouseButton(VK_XBUTTON2, down, pt, time);
+            break;
+        default:
+            break; // the horizontal wheel: nothing of the layer's
+        }
+        break;
+    }
+    case EnterNotify:
+    case LeaveNotify: {
+        const XCrossingEvent& c = event.xcrossing;
+        conn.lastTime = c.time;
+        // Crossing into or out of a child window is a move within ours; leaving a top-level
+        // window for the root or another program tells the core that the pointer left us
+        // (WM_MOUSELEAVE for TrackMouseEvent), as no motion would.
+        if (c.mode == NotifyNormal && c.detail != NotifyInferior)
+            wm::DeliverMouseMove(POINT{c.x_root, c.y_root}, static_cast<DWORD>(c.time));
+        break;
+    }
+    case KeyPress:
+    case KeyRelease:
+        HandleKey(conn, event.xkey);
+        break;
+    case FocusIn:
+    case FocusOut:
+        HandleFocus(conn, event.xfocus);
+        break;
+    case Expose:
+        HandleExpose(event.xexpose);
+        break;
+    case ConfigureNotify:
+        HandleConfigure(conn, event.xconfigure);
+        break;
+    case MapNotify: {
+        std::lock_guard guard(lock_);
+        auto x = byXid_.find(event.xmap.window);
+        if (x == byXid_.end()) break;
+        auto it = windows_.find(x->second);
+        if (it == windows_.end()) break;
+        it->second.viewable = true;
+        if (wantFocus_ == x->second && it->second.mapped) FocusLocked(it->second);
+        XFlush(conn.display);
+        break;
+    }
+    case UnmapNotify: {
+        std::lock_guard guard(lock_);
+        auto x = byXid_.find(event.xunmap.window);
+        if (x == byXid_.end()) break;
+        auto it = windows_.find(x->second);
+        if (it != windows_.end()) it->second.viewable = false;
+        break;
+    }
+    case DestroyNotify: {
+        // Destroyed by the server under us (its parent of another connection went away):
+        // the record stays until the core destroys the window, with no X window behind it.
+        std::lock_guard guard(lock_);
+        auto x = byXid_.find(event.xdestroywindow.window);
+        if (x == byXid_.end()) break;
+        auto it = windows_.find(x->second);
+        if (it != windows_.end() && it->second.xid == event.xdestroywindow.window) it->second.xid = 0;
+        byXid_.erase(x);
+        break;
+    }
+    case ClientMessage:
+        HandleClientMessage(conn, event.xclient);
+        break;
+    case MappingNotify:
+        XRefreshKeyboardMapping(&event.xmapping);
+        break;
+    case SelectionRequest:
+    case SelectionClear:
+    case PropertyNotify:
+        clipboard_.HandleEvent(conn, event);
+        break;
+    default:
+        break;
+    }
+}
+
+void X11Driver::HandleKey(Connection& conn, XKeyEvent& event) {
+    const bool press = event.type == KeyPress;
+    XIC ic = nullptr;
+    {
+        std::lock_guard guard(lock_);
+        auto x = byXid_.find(event.window);
+        if (x == byXid_.end()) return;
+        auto it = windows_.find(x->second);
+        if (it == windows_.end()) return;
+        ic = it->second.ic;
+    }
+    conn.lastTime = event.time;
+    const auto time = static_cast<DWORD>(event.time);
+
+    KeySym actual = NoSymbol;
+    std::wstring chars;
+    bool fromInputMethod = false;
+    if (press && ic) {
+        char buffer[64];
+        Status status = 0;
+        int length = Xutf8LookupString(ic, &event, buffer, sizeof buffer, &actual, &status);
+        std::string text;
+        if (status == XBufferOverflow && length > 0) {
+            text.resize(static_cast<std::size_t>(length));
+            length = Xutf8LookupString(ic, &event, text.data(), length, &actual, &status);
+            text.resize(static_cast<std::size_t>(std::max(length, 0)));
+        } else if (length > 0) {
+            text.assign(buffer, static_cast<std::size_t>(length));
+        }
+        if (status == XLookupNone) return; // the input method kept the key (composing)
+        if (status == XLookupChars || status == XLookupBoth) chars = FromUtf8(text);
+        if (status == XLookupChars) {
+            // Committed text without a key of its own: the input method's result.
+            actual = NoSymbol;
+            fromInputMethod = true;
+        }
+    } else {
+        char buffer[32];
+        const int length = XLookupString(&event, buffer, sizeof buffer, &actual, nullptr);
+        if (press) {
+            // Control characters as the lookup gives them (Ctrl+C is 3), else the KeySym's.
+            WCHAR c = length == 1 && static_cast<unsigned char>(buffer[0]) < 0x80
+                          ? static_cast<WCHAR>(buffer[0])
+                          : CharFromKeysym(actual);
+            if (c) chars.push_back(c);
+        }
+    }
+
+    UINT vk = 0;
+    if (!fromInputMethod) {
+        // The key by its unshifted KeySym, so that Shift+A is still the key A; keypad keys by
+        // what they type now, as Num Lock decides between a digit and a movement key.
+        const KeySym base = XLookupKeysym(&event, 0);
+        vk = VkFromKeysym(IsKeypadKeysym(actual) ? actual : base);
+        if (!vk) vk = VkFromKeysym(actual);
+    }
+    const UINT scanCode = (event.keycode >= 8 ? event.keycode - 8 : 0) & 0xFF;
+    if (vk && IsSidedModifier(vk)) {
+        std::lock_guard guard(lock_);
+        if (press)
+            modifiersDown_.insert(vk);
+        else
+            modifiersDown_.erase(vk);
+    }
+    if (!press) {
+        if (vk) wm::DeliverKey(vk, scanCode, false, 0, time);
+        return;
+    }
+    if (!vk) {
+        for (WCHAR c : chars)
+            wm::DeliverChar(c, fromInputMethod, time);
+        return;
+    }
+    WCHAR first = chars.empty() ? 0 : chars[0];
+    if (vk == VK_DELETE && first == 0x7F) first = 0; // Delete types nothing on Windows
+    wm::DeliverKey(vk, scanCode, true, first, time);
+    for (std::size_t i = 1; i < chars.size(); ++i)
+        wm::DeliverChar(chars[i], false, time);
+}
+
+void X11Driver::ReleaseStaleModifiers(Connection& conn) {
+    // A modifier let go while another window had the keyboard never told us: it would stay
+    // down for GetKeyState. Keys still held are left as they are.
+    char keys[32] = {};
+    XQueryKeymap(conn.display, keys);
+    std::vector<UINT> released;
+    {
+        std::lock_guard guard(lock_);
+        for (UINT vk : kSidedModifiers) {
+            if (!modifiersDown_.count(vk)) continue;
+            const KeyCode code = XKeysymToKeycode(conn.display, KeysymFromVk(vk));
+            if (code && (keys[code / 8] & (1 << (code % 8)))) continue;
+            modifiersDown_.erase(vk);
+            released.push_back(vk);
+        }
+    }
+    for (UINT vk : released)
+        wm::DeliverKey(vk, 0, false, 0, static_cast<DWORD>(conn.lastTime));
+}
+
+void X11Driver::HandleFocus(Connection& conn, const XFocusChangeEvent& event) {
+    // Grabs (a window manager's Alt+Tab) and the focus moving among a window's inferiors or
+    // its ancestors are no change of the keyboard's window.
+    if (event.mode == NotifyGrab || event.mode == NotifyUngrab) return;
+    if (event.detail != NotifyAncestor && event.detail != NotifyNonlinear) return;
+    HWND hwnd = nullptr;
+    XIC ic = nullptr;
+    {
+        std::lock_guard guard(lock_);
+        auto x = byXid_.find(event.window);
+        if (x == byXid_.end()) return;
+        auto it = windows_.find(x->second);
+        if (it == windows_.end() || it->second.parent) return;
+        hwnd = x->second;
+        ic = it->second.ic;
+    }
+    if (event.type == FocusIn) {
+        // A notice that is already stale (the focus moved on, perhaps by the layer itself)
+        // must not move the layer back: acting on it would start a tug of war.
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(conn.display, &focus, &revert);
+        if (focus != event.window) return;
+        if (ic) XSetICFocus(ic);
+        ReleaseStaleModifiers(conn);
+        // The layer's own activation set this focus: nothing more to do.
+        if (GetForegroundWindow() != hwnd) wm::DeliverActivation(hwnd);
+        return;
+    }
+    if (ic) XUnsetICFocus(ic);
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(conn.display, &focus, &revert);
+    if (focus == event.window) return; // stale: it has the keyboard again
+    bool ours;
+    {
+        std::lock_guard guard(lock_);
+        ours = byXid_.count(focus) != 0;
+    }
+    // The keyboard went to another program (not to another window of ours, which tells the
+    // core itself).
+    if (!ours && GetForegroundWindow() == hwnd) wm::DeliverActivation(nullptr);
+}
+
+void X11Driver::HandleExpose(const XExposeEvent& event) {
+    HWND hwnd = nullptr;
+    RECT window{}, client{};
+    {
+        std::lock_guard guard(lock_);
+        auto x = byXid_.find(event.window);
+        if (x == byXid_.end()) return;
+        auto it = windows_.find(x->second);
+        if (it == windows_.end()) return;
+        hwnd = x->second;
+        window = it->second.window;
+        client = it->second.client;
+    }
+    // The X window covers the whole window; the core counts in client coordinates.
+    const LONG dx = client.left - window.left;
+    const LONG dy = client.top - window.top;
+    const RECT area{event.x - dx, event.y - dy, event.x + event.width - dx, event.y + event.height - dy};
+    const bool frame = area.left < 0 || area.top < 0 || area.right > client.right - client.left ||
+                       area.bottom > client.bottom - client.top;
+    if (frame)
+        wm::DeliverExpose(hwnd, nullptr); // the frame too: all of it
+    else
+        wm::DeliverExpose(hwnd, &area);
+}
+
+void X11Driver::HandleConfigure(Connection& conn, const XConfigureEvent& event) {
+    if (event.window != event.event) return;
+    HWND hwnd = nullptr;
+    {
+        std::lock_guard guard(lock_);
+        auto x = byXid_.find(event.window);
+        if (x == byXid_.end()) return;
+        auto it = windows_.find(x->second);
+        if (it == windows_.end() || it->second.parent) return;
+        hwnd = x->second;
+    }
+    // Where the window now lies on the screen: a window manager that framed it sends its
+    // root position in a synthetic notice; the server's own notice counts from the frame.
+    RECT now{event.x, event.y, event.x + event.width, event.y + event.height};
+    if (windowManager_ && !event.send_event) {
+        int x = 0, y = 0;
+        Window child = 0;
+        if (!XTranslateCoordinates(conn.display, event.window, conn.root, 0, 0, &x, &y, &child)) return;
+        now = RECT{x, y, x + event.width, y + event.height};
+    }
+    {
+        std::lock_guard guard(lock_);
+        auto it = windows_.find(hwnd);
+        if (it == windows_.end()) return;
+        NativeWindow& w = it->second;
+        // The notice of a change the layer asked for, or of none, is no news.
+        auto& asked = w.configures;
+        auto match = std::find_if(asked.begin(), asked.end(), [&](const RECT& r) {
+            return r.left == now.left && r.top == now.top && r.right == now.right && r.bottom == now.bottom;
+        });
+        if (match != asked.end()) {
+            asked.erase(asked.begin(), match + 1);
+            return;
+        }
+        const RECT placed{w.placed.x, w.placed.y, w.placed.x + w.placed.width, w.placed.y + w.placed.height};
+        if (now.left == placed.left && now.top == placed.top && now.right == placed.right &&
+            now.bottom == placed.bottom)
+            return;
+        w.placed.x = static_cast<short>(now.left);
+        w.placed.y = static_cast<short>(now.top);
+        w.placed.width = static_cast<unsigned short>(std::max<LONG>(now.right - now.left, 1));
+        w.placed.height = static_cast<unsigned short>(std::max<LONG>(now.bottom - now.top, 1));
+    }
+    wm::DeliverWindowMoved(hwnd, now);
+}
+
+void X11Driver::HandleClientMessage(Connection& conn, const XClientMessageEvent& event) {
+    const Atoms& a = conn.atoms;
+    if (event.message_type != a.wmProtocols || event.format != 32) return;
+    const auto protocol = static_cast<Atom>(event.data.l[0]);
+    if (protocol == a.wmDeleteWindow) {
+        HWND hwnd = nullptr;
+        {
+            std::lock_guard guard(lock_);
+            auto x = byXid_.find(event.window);
+            if (x == byXid_.end()) return;
+            hwnd = x->second;
+        }
+        wm::DeliverCloseRequest(hwnd);
+    } else if (protocol == a.netWmPing) {
+        // The window manager asks whether the program still answers.
+        XEvent reply{};
+        reply.xclient = event;
+        reply.xclient.window = conn.root;
+        XSendEvent(conn.display, conn.root, False, SubstructureNotifyMask | SubstructureRedirectMask, &reply);
+        XFlush(conn.display);
+    }
+}
+
+} // namespace platform::drivers::x11

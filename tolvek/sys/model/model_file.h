@@ -1,0 +1,101 @@
+// sys::ModelFile: the document's model-file operations (write the image, save with its
+// read-back check, load with the recovery offer, the automatic ".back" copy and the daily
+// copies in "备份"), over the document fields they read and write.
+//
+// The document keeps its fields and borrows them to one ModelFile, built after them:
+//
+//     ModelFile model_{ModelDocumentFields{database_, designSettings_, customAnchorages_,
+//         savedPlanView_, viewStack_, projectFolder_, projectName_, storeTimeStamp_,
+//         partitionsChanged_, changedSinceBackup_, backupTick_, messages, installDefaultTool}};
+//
+// and each of its operations is one call: `return model_.SaveModel();`.
+//
+// Save and load state machine of the two bytes and the tick:
+//
+//   OnDatabaseChanged (document) ------------> changedSinceBackup = true
+//   SaveModel  ok -----------------------------> changedSinceBackup = false, tick = now
+//   SaveModel  failed -------------------------> nothing changes (partitionsChanged stays)
+//   AutoBackup, < 50 s since tick -------------> nothing
+//   AutoBackup, nothing changed ---------------> tick = now
+//   AutoBackup, changed, ".back" written ------> changedSinceBackup = false, tick = now
+//   AutoBackup, changed, write failed ---------> tick = now (tried again 50 s later)
+//   LoadModel full read ok --------------------> both bytes false, tick = now
+//   LoadModel failed --------------------------> nothing changes, the old database stays
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tolvek/sys/db/view_state.h"
+#include "tolvek/sys/document/design_settings.h"
+#include "tolvek/sys/model/model_image.h"
+#include "tolvek/sys/model/model_messages.h"
+
+namespace sys {
+
+class FileStream;
+class InDatabase;
+
+// The document's fields, borrowed for the document's lifetime.
+struct ModelDocumentFields {
+    // The document's database. A successful full read replaces it with the database read;
+    // a failed one leaves it as it was.
+    std::unique_ptr<InDatabase>& database;
+    DesignSettings& settings;
+    CustomAnchorageTable& anchorages;
+    // The plan view saved before the first stacked view, and the stack: while views are
+    // stacked, the file keeps the saved plan view instead of the current one.
+    const ViewState& savedPlanView;
+    const std::vector<ViewState>& viewStack;
+    const std::wstring& projectFolder;
+    const std::wstring& projectName;
+    // The network store's time stamp of the model file at the last save or load; 0 none.
+    std::uint64_t& storeTimeStamp;
+    bool& partitionsChanged;
+    bool& changedSinceBackup;
+    // Tick count of the last save, automatic backup or full read.
+    std::uint32_t& backupTick;
+    // The message boxes, owned by the view window.
+    ModelMessages messages;
+    // Ends the current tool (installs the default one) before a full read.
+    std::function<void()> installDefaultTool;
+};
+
+class ModelFile {
+public:
+    explicit ModelFile(ModelDocumentFields fields) : f_(std::move(fields)) {}
+
+    // Appends the whole file image to out.
+    void WriteModel(FileStream& out) const;
+    // Writes "<folder>\楼层\<name>.raro" (and "Partition.data" first when the partitions
+    // changed). A local file is written beside the model, read back and compared, and only
+    // then put in place; up to three writes 1000 ms apart. On any failure the old model
+    // stays whole, "保存文件失败!\n校验不成功!" is shown once and the answer is false.
+    bool SaveModel();
+    // Reads a model file; settingsOnly takes the design settings alone. False, with the
+    // document unchanged, for a missing, empty or damaged file (a damaged one says so).
+    bool LoadModel(const wchar_t* path, ModelProgress progress, bool settingsOnly);
+    // At most every 50 s, and only after a change: "<folder>\楼层\<name>.back".
+    void AutoBackup();
+    // The dated copy of the model in "备份" beside it (called by LoadModel).
+    void DailyBackup(const wchar_t* modelPath) const;
+
+private:
+    // The view record the file keeps for the current building.
+    const ViewState& ViewToStore() const;
+    // The image in a new stream; false (nothing to write) when building it failed.
+    bool BuildImage(FileStream& out) const;
+    // One write of the image to a local path, read back and compared before it replaces
+    // the file; 0 written and verified, 1 verification failed (retry), 2 write failed.
+    int WriteVerified(const FileStream& image, const std::wstring& path) const;
+
+    ModelDocumentFields f_;
+};
+
+// The backup path of a model path: the four characters after its last "." become "back".
+std::wstring ModelBackupPath(const std::wstring& path);
+
+} // namespace sys

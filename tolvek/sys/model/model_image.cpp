@@ -1,0 +1,626 @@
+// The model file ("<project>.raro" in the project's folder "楼层"): its byte image, written
+// from a database and read back into a new one.
+//
+// Index: layout - shared pieces (markers, view record, lengths) - design settings -
+// floors and buildings - class table and object records - writing - reading.
+//
+// All numbers little-endian. "counted UTF-8" is a var-uint byte count and the bytes.
+//
+// Header and document values:
+//
+//   offset  bytes  field
+//   0       6      magic "RARO" and two ASCII digits, the format version; written "RARO06".
+//                  "MDIN" in place of "RARO" is read the same. A version above 6 is read
+//                  as version 6.
+//   6       8      int64 time of writing, seconds since 1970-01-01 UTC; not read
+//   14      176    view record: the 4x4 view matrix (16 doubles, m[0][0], m[0][1], ...),
+//                  scale, far depth, near depth (doubles), centre x, y, z (doubles); the
+//                  plan rotation is not stored
+//   190     1      seismic grade                                   (design settings)
+//   191     7      concrete grades, one per member family
+//   198     7      covers
+//   205     1      length rounding
+//   206     1      count rounding
+//   207     2      weld lengths
+//   209     6      joint length adjustments
+//   215     1      7, the number of floats that follow; not read
+//   216     28     7 bend adjustments, float32
+//   244     2      version >= 2: default stock length, uint16 (else 9000)
+//           var    version >= 2: var-uint n, n x {bar specification 2 bytes (grade,
+//                  diameter), length uint16}
+//           8      version >= 3: default joint kinds, uint64 (else 0)
+//           var    version >= 3: var-uint n, n x {bar specification 2 bytes, kinds uint64}
+//           var    version >= 4: var-uint n, n x int32 custom anchorage record: steel
+//                  letter bits 0-7, concrete grade / 5 bits 8-11, seismic grade bits
+//                  12-15, factor up to 25 mm bits 16-23, factor above 25 mm bits 24-31
+//
+// Buildings block:
+//
+//   4      int32 L, the byte length of what follows
+//   L      the default building's floor list; version >= 5 then: the default building's
+//          name (counted UTF-8), int32 count of added buildings, per added building: int64
+//          handle, name (counted UTF-8), offset x and y (doubles), angle (float32), view
+//          record (176 bytes as above), floor list
+//
+//   Floor list: uint8 floor count, then per floor: the floor's model record (int64
+//   handle, then the fields of sys::InBlockTable::WriteRecord, version-dependent), int32
+//   m, m x int64 entity handles in list order (existing, not erased objects only).
+//   The reader stays inside the L bytes and goes on after them, so fields that a newer
+//   version appends to the block are passed over.
+//
+// Class table:
+//
+//   16     first section marker (kFirstMarker)
+//   4      int32: 4 + the byte length of the entries
+//   4      int32 K, the number of entries
+//   var    K entries: uint16 class index (1, 2, ... in the order the writer met the
+//          classes), counted 8-bit text "MODULE:Class" or "Class" (at most 255 bytes)
+//
+// Object records:
+//
+//   16     second section marker: the first with its first byte increased by one
+//   4      int32 N, the number of records
+//   var    N x {int32 R, R bytes: int64 handle, uint16 class index, the object's own
+//          record (its slot 6 Write)}
+//
+// A record whose class index names no registered class is skipped silently; one that
+// fails to read, or whose handle the database refuses, is reported and skipped. Anything
+// else that does not fit the layout (cut short, counts beyond the data, a marker that
+// differs, a floor or building under a handle the database cannot take, an entity list
+// that names a floor or building) makes the whole read fail.
+#include "tolvek/sys/model/model_image.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <limits>
+
+#include "tolvek/sys/classes/class_table.h"
+#include "tolvek/sys/db/handle.h"
+#include "tolvek/sys/db/in_block_table.h"
+#include "tolvek/sys/db/in_database.h"
+#include "tolvek/sys/db/in_floors.h"
+#include "tolvek/sys/db/object_kinds.h"
+#include "tolvek/sys/stream/file_stream.h"
+
+namespace sys {
+
+// ---------------------------------------------------------------------------------------
+// Shared pieces
+
+namespace {
+
+constexpr char kMagicText[] = "RARO";
+constexpr char kOldMagicText[] = "MDIN";
+constexpr std::uint32_t kMagicLength = 6;
+constexpr std::uint32_t kMarkerLength = 16;
+constexpr std::uint8_t kFirstMarker[kMarkerLength] = {0x51, 0x33, 0x44, 0x2D, 0x43, 0x4C, 0x41, 0x53,
+                                                      0x53, 0x45, 0x53, 0x00, 0x8E, 0x61, 0x07, 0xD2};
+constexpr std::uint32_t kBlockCapacity = 2560;
+constexpr int kBendCount = DesignSettings::kBendAdjustmentCount;
+constexpr std::size_t kMaxFloors = 255;
+
+// Smallest sizes of repeated items, for checking counts against the bytes that remain.
+constexpr std::uint32_t kStockRowBytes = 4;
+constexpr std::uint32_t kJointRowBytes = 10;
+constexpr std::uint32_t kAnchorageBytes = 4;
+constexpr std::uint32_t kHandleBytes = 8;
+// handle, empty name, offsets, angle, view record, empty floor list
+constexpr std::uint32_t kMinBuildingBytes = 8 + 1 + 16 + 4 + 176 + 1;
+// the length word of a record
+constexpr std::uint32_t kRecordLengthBytes = 4;
+// handle and class index
+constexpr std::uint32_t kRecordHeadBytes = 10;
+
+// A whole read fails with this; caught at the end of ReadModelImage.
+struct Damaged {};
+
+std::uint32_t Remaining(const MemoryStream& s) {
+    return s.Size() - s.Tell();
+}
+
+// A count read from the data, refused when its items cannot fit in what remains.
+std::uint32_t CheckedCount(std::int64_t count, const MemoryStream& s, std::uint32_t itemBytes) {
+    if (count < 0 || static_cast<std::uint64_t>(count) > Remaining(s) / itemBytes) throw Damaged{};
+    return static_cast<std::uint32_t>(count);
+}
+
+// The int32 that stands before a block of n bytes.
+std::int32_t LengthWord(std::uint32_t n) {
+    if (n > static_cast<std::uint32_t>(INT32_MAX)) throw "err";
+    return static_cast<std::int32_t>(n);
+}
+
+void WriteView(WriteStream& s, const ViewState& v) {
+    for (const auto& row : v.matrix.m)
+        for (double e : row)
+            s.WriteDouble(e);
+    s.WriteDouble(v.scale);
+    s.WriteDouble(v.farDepth);
+    s.WriteDouble(v.nearDepth);
+    s.WritePoint3d(v.centre);
+}
+
+// Fills the stored fields; the plan rotation of v stays.
+void ReadView(ReadStream& s, ViewState& v) {
+    for (auto& row : v.matrix.m)
+        for (double& e : row)
+            e = s.ReadDouble();
+    v.scale = s.ReadDouble();
+    v.farDepth = s.ReadDouble();
+    v.nearDepth = s.ReadDouble();
+    v.centre = s.ReadPoint3d();
+}
+
+void CopyStoredView(const ViewState& from, ViewState& to) {
+    const double planRotation = to.planRotation;
+    to = from;
+    to.planRotation = planRotation;
+}
+
+void ReadExact(ReadStream& s, void* out, std::uint32_t n) {
+    if (s.Read(out, static_cast<int>(n)) != static_cast<int>(n)) throw "err";
+}
+
+void ReadMarker(ReadStream& s, const std::uint8_t (&expected)[kMarkerLength]) {
+    std::uint8_t marker[kMarkerLength];
+    ReadExact(s, marker, kMarkerLength);
+    if (std::memcmp(marker, expected, kMarkerLength) != 0) throw Damaged{};
+}
+
+struct Markers {
+    std::uint8_t first[kMarkerLength];
+    std::uint8_t second[kMarkerLength];
+    Markers() {
+        std::memcpy(first, kFirstMarker, kMarkerLength);
+        std::memcpy(second, kFirstMarker, kMarkerLength);
+        second[0] = static_cast<std::uint8_t>(second[0] + 1);
+    }
+};
+
+const Markers& SectionMarkers() {
+    static const Markers markers;
+    return markers;
+}
+
+// The format version of a magic, or -1 when it is none.
+int MagicVersion(const std::uint8_t* magic) {
+    const bool letters = std::memcmp(magic, kMagicText, 4) == 0 || std::memcmp(magic, kOldMagicText, 4) == 0;
+    const auto digit = [](std::uint8_t c) { return c >= '0' && c <= '9'; };
+    if (!letters || !digit(magic[4]) || !digit(magic[5])) return -1;
+    return (magic[4] - '0') * 10 + (magic[5] - '0');
+}
+
+// ---------------------------------------------------------------------------------------
+// Design settings
+
+void WriteGrade(WriteStream& s, const GradeDiameter& spec) {
+    s.WriteByte(spec.grade);
+    s.WriteByte(spec.diameter);
+}
+
+GradeDiameter ReadGrade(ReadStream& s) {
+    GradeDiameter spec;
+    spec.grade = s.ReadByte();
+    spec.diameter = s.ReadByte();
+    return spec;
+}
+
+// The record packs the concrete grade as grade / 5 and the seismic grade into 4 bits each;
+// what does not fit is cut to those bits, as the format has always done.
+std::int32_t PackAnchorage(const CustomAnchorage& a) {
+    const std::uint32_t word = a.steelLetter | (static_cast<std::uint32_t>(a.concreteGrade / 5 & 0xF) << 8) |
+                               (static_cast<std::uint32_t>(a.seismicGrade & 0xF) << 12) |
+                               (static_cast<std::uint32_t>(a.factorSmall) << 16) |
+                               (static_cast<std::uint32_t>(a.factorLarge) << 24);
+    return static_cast<std::int32_t>(word);
+}
+
+CustomAnchorage UnpackAnchorage(std::int32_t value) {
+    const auto word = static_cast<std::uint32_t>(value);
+    CustomAnchorage a;
+    a.steelLetter = static_cast<std::uint8_t>(word & 0xFF);
+    a.concreteGrade = static_cast<std::uint8_t>(((word >> 8) & 0xF) * 5);
+    a.seismicGrade = static_cast<std::uint8_t>((word >> 12) & 0xF);
+    a.factorSmall = static_cast<std::uint8_t>((word >> 16) & 0xFF);
+    a.factorLarge = static_cast<std::uint8_t>((word >> 24) & 0xFF);
+    return a;
+}
+
+template <typename Array> void WriteBytesOf(WriteStream& s, const Array& a) {
+    for (auto b : a)
+        s.WriteByte(b);
+}
+
+template <typename Array> void ReadBytesOf(ReadStream& s, Array& a) {
+    for (auto& b : a)
+        b = s.ReadByte();
+}
+
+void WriteSettings(WriteStream& s, const DesignSettings& d, const CustomAnchorageTable& anchorages) {
+    s.WriteByte(d.seismicGrade);
+    WriteBytesOf(s, d.concreteGrades);
+    WriteBytesOf(s, d.covers);
+    s.WriteByte(d.lengthRounding);
+    s.WriteByte(d.countRounding);
+    WriteBytesOf(s, d.weldLengths);
+    WriteBytesOf(s, d.jointAdjustments);
+    s.WriteByte(kBendCount);
+    for (float f : d.bendAdjustments)
+        s.WriteFloat(f);
+    s.WriteUInt16(d.defaultStockLength);
+    s.WriteVarUInt(static_cast<std::uint32_t>(d.stockLengths.size()));
+    for (const StockLengthRow& row : d.stockLengths) {
+        WriteGrade(s, row.spec);
+        s.WriteUInt16(row.length);
+    }
+    s.WriteUInt64(d.defaultJointKinds);
+    s.WriteVarUInt(static_cast<std::uint32_t>(d.jointKinds.size()));
+    for (const JointKindRow& row : d.jointKinds) {
+        WriteGrade(s, row.spec);
+        s.WriteUInt64(row.kinds);
+    }
+    s.WriteVarUInt(static_cast<std::uint32_t>(anchorages.size()));
+    for (const CustomAnchorage& a : anchorages)
+        s.WriteInt32(PackAnchorage(a));
+}
+
+void ReadSettings(FileStream& s, int version, DesignSettings& d, CustomAnchorageTable& anchorages) {
+    d.stockLengths.clear();
+    d.jointKinds.clear();
+    anchorages.clear();
+    d.seismicGrade = s.ReadByte();
+    ReadBytesOf(s, d.concreteGrades);
+    ReadBytesOf(s, d.covers);
+    d.lengthRounding = s.ReadByte();
+    d.countRounding = s.ReadByte();
+    ReadBytesOf(s, d.weldLengths);
+    ReadBytesOf(s, d.jointAdjustments);
+    s.ReadByte(); // the number of floats, always 7
+    for (float& f : d.bendAdjustments)
+        f = s.ReadFloat();
+    d.defaultStockLength = 9000;
+    if (version >= 2) {
+        d.defaultStockLength = s.ReadUInt16();
+        const std::uint32_t n = CheckedCount(s.ReadVarUInt(), s, kStockRowBytes);
+        d.stockLengths.reserve(n);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            StockLengthRow row;
+            row.spec = ReadGrade(s);
+            row.length = s.ReadUInt16();
+            d.stockLengths.push_back(row);
+        }
+    }
+    d.defaultJointKinds = 0;
+    if (version >= 3) {
+        d.defaultJointKinds = s.ReadUInt64();
+        const std::uint32_t n = CheckedCount(s.ReadVarUInt(), s, kJointRowBytes);
+        d.jointKinds.reserve(n);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            JointKindRow row;
+            row.spec = ReadGrade(s);
+            row.kinds = s.ReadUInt64();
+            d.jointKinds.push_back(row);
+        }
+    }
+    if (version >= 4) {
+        const std::uint32_t n = CheckedCount(s.ReadVarUInt(), s, kAnchorageBytes);
+        anchorages.reserve(n);
+        for (std::uint32_t i = 0; i < n; ++i)
+            anchorages.push_back(UnpackAnchorage(s.ReadInt32()));
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Floors and buildings (reading helpers)
+
+InBlockTable* FloorOf(InDatabase& database, std::uint64_t handle) {
+    HandledObject* o = database.GetObject(handle);
+    return o && o->IsKindOf(&InBlockTable::ClassDesc) ? static_cast<InBlockTable*>(o) : nullptr;
+}
+
+// Until the database can store a building under a handle of the file, an added building
+// is attached under a handle of its own once every object of the file is stored, so that
+// it never takes the slot of an object still to come.
+void AttachBuilding(InDatabase& database, const ModelBuilding& b) {
+    InFloors* building = database.AddBuilding(b.name.c_str(), nullptr);
+    if (!building) throw Damaged{};
+    building->SetOffset(b.offsetX, b.offsetY);
+    building->SetAngle(b.angle);
+    CopyStoredView(b.view, building->View());
+    for (InBlockTable* floor : b.floors)
+        building->InsertFloor(floor, -1);
+}
+
+// An entity list holds entities only: a floor, building or the layer table listed there
+// would be deleted with the floor while it is still in use.
+void CheckEntityLists(InDatabase& database, const std::vector<InBlockTable*>& floors) {
+    for (const InBlockTable* floor : floors) {
+        for (const EntityTable& e : floor->Entries()) {
+            const HandledObject* o = database.Lookup(e.handle);
+            if (o && !IsEntityObject(o)) throw Damaged{};
+        }
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// Writing
+
+bool IsModelObjectStored(const HandledObject* object, InDatabase& database) {
+    if (!object || object->IsErased()) return false;
+    if (IsBar(object)) {
+        // The kind test holds by class name, also for the bar classes of the plug-ins,
+        // whose bar part has this layout.
+        const std::uint64_t owner = static_cast<const ZrRebar*>(object)->OwnerId();
+        if (!database.GetObject(owner)) return false;
+    }
+    return true;
+}
+
+void WriteBuildingFloors(InFloors& building, WriteStream& stream) {
+    InDatabase* database = building.Database();
+    std::vector<InBlockTable*> floors;
+    if (database) {
+        for (std::uint64_t handle : building.Floors()) {
+            if (InBlockTable* floor = FloorOf(*database, handle)) floors.push_back(floor);
+            // The count is one byte: a building never holds more floors than it can store.
+            if (floors.size() == kMaxFloors) break;
+        }
+    }
+    stream.WriteByte(static_cast<int>(floors.size()));
+    std::int64_t elevation = floors.empty() ? 0 : floors.front()->ElevationField();
+    for (InBlockTable* floor : floors) {
+        floor->WriteRecord(&stream, static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                                        elevation, std::numeric_limits<std::int32_t>::min(),
+                                        std::numeric_limits<std::int32_t>::max())));
+        elevation +=
+            static_cast<std::int64_t>(floor->Height()) * std::max<std::uint16_t>(floor->RepeatCount(), 1);
+        std::vector<std::uint64_t> handles;
+        for (const EntityTable& e : floor->Entries()) {
+            if (database->GetObject(e.handle)) handles.push_back(e.handle);
+        }
+        stream.WriteInt32(LengthWord(static_cast<std::uint32_t>(handles.size())));
+        for (std::uint64_t h : handles)
+            stream.WriteInt64(static_cast<std::int64_t>(h));
+    }
+}
+
+void WriteModelClassTable(InFloors& building, InDatabase& database, ClassTableWriter& classes,
+                          std::vector<std::pair<std::uint16_t, HandledObject*>>& objects, WriteStream& table,
+                          std::unordered_set<const HandledObject*>& seen, const ModelMessages& messages) {
+    for (std::uint64_t floorHandle : building.Floors()) {
+        InBlockTable* floor = FloorOf(database, floorHandle);
+        if (!floor) continue;
+        for (const EntityTable& e : floor->Entries()) {
+            HandledObject* object = database.Lookup(e.handle);
+            if (!IsModelObjectStored(object, database) || seen.count(object) != 0) continue;
+            std::uint16_t index = 0;
+            try {
+                index = classes.IndexOf(object->GetClassDesc(), table);
+            } catch (...) {
+                // A class the table cannot name (its text too long): its objects cannot be
+                // read back, so they are reported like an object that failed to write.
+                messages.Show(ObjectWriteErrorText(object->ClassName()), kSaveCaption,
+                              ModelMessageKind::kNotice);
+                continue;
+            }
+            if (index == 0) continue; // a class of no module: never stored
+            seen.insert(object);
+            objects.emplace_back(index, object);
+        }
+    }
+}
+
+void WriteModelImage(FileStream& out, InDatabase& database, const ViewState& view,
+                     const DesignSettings& settings, const CustomAnchorageTable& anchorages,
+                     std::int64_t time, const ModelMessages& messages) {
+    out.Write(kMagicText, 4);
+    out.WriteByte('0' + kModelVersion / 10);
+    out.WriteByte('0' + kModelVersion % 10);
+    out.WriteInt64(time);
+    WriteView(out, view);
+    WriteSettings(out, settings, anchorages);
+
+    FileStream block(kBlockCapacity);
+    WriteBuildingFloors(database.DefaultBuilding(), block);
+    block.WriteWString(database.DefaultBuilding().Name());
+    block.WriteInt32(LengthWord(static_cast<std::uint32_t>(database.AddedBuildings().size())));
+    for (InFloors* b : database.AddedBuildings()) {
+        block.WriteInt64(static_cast<std::int64_t>(b->Handle()));
+        block.WriteWString(b->Name());
+        block.WriteDouble(b->OffsetX());
+        block.WriteDouble(b->OffsetY());
+        block.WriteFloat(b->Angle());
+        WriteView(block, b->View());
+        WriteBuildingFloors(*b, block);
+    }
+    out.WriteInt32(LengthWord(block.Size()));
+    out.Append(block);
+
+    ClassTableWriter classes;
+    FileStream table(kBlockCapacity);
+    std::vector<std::pair<std::uint16_t, HandledObject*>> objects;
+    std::unordered_set<const HandledObject*> seen;
+    WriteModelClassTable(database.DefaultBuilding(), database, classes, objects, table, seen, messages);
+    for (InFloors* b : database.AddedBuildings())
+        WriteModelClassTable(*b, database, classes, objects, table, seen, messages);
+
+    const Markers& markers = SectionMarkers();
+    out.Write(markers.first, kMarkerLength);
+    out.WriteInt32(LengthWord(table.Size() + 4));
+    out.WriteInt32(classes.Count());
+    out.Append(table);
+
+    out.Write(markers.second, kMarkerLength);
+    const std::uint32_t countAt = out.Tell();
+    out.WriteInt32(LengthWord(static_cast<std::uint32_t>(objects.size())));
+    FileStream record(kBlockCapacity);
+    std::int32_t written = 0;
+    for (const auto& [index, object] : objects) {
+        record.Clear();
+        record.WriteInt64(static_cast<std::int64_t>(object->Handle()));
+        record.WriteUInt16(index);
+        try {
+            object->Write(&record);
+        } catch (...) {
+            messages.Show(ObjectWriteErrorText(object->ClassName()), kSaveCaption, ModelMessageKind::kNotice);
+            continue;
+        }
+        out.WriteInt32(LengthWord(record.Size()));
+        out.Append(record);
+        ++written;
+    }
+    if (static_cast<std::size_t>(written) != objects.size()) {
+        const std::uint32_t end = out.Tell();
+        out.Seek(countAt);
+        out.WriteInt32(written);
+        out.Seek(end);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Reading
+
+void ReadBuildingFloors(InDatabase& database, FileStream& stream, int version,
+                        std::vector<InBlockTable*>& floors, std::vector<InBlockTable*>& read,
+                        ModelProgress progress) {
+    const std::uint8_t count = stream.ReadByte();
+    for (std::uint8_t i = 0; i < count; ++i) {
+        const std::uint64_t handle = stream.ReadUInt64();
+        auto floor = std::make_unique<InBlockTable>();
+        floor->ReadRecord(&stream, version);
+        const std::int32_t m = stream.ReadInt32();
+        if (m < 0 || static_cast<std::uint32_t>(m) > Remaining(stream) / kHandleBytes) throw "err";
+        auto& entries = floor->Entries();
+        entries.reserve(static_cast<std::size_t>(m));
+        for (std::int32_t k = 0; k < m; ++k)
+            entries.push_back(EntityTable{0, stream.ReadUInt64(), 0});
+        InBlockTable* stored = floor.get();
+        if (!database.PutObject(handle, std::move(floor))) throw "err";
+        floors.push_back(stored);
+        read.push_back(stored);
+        if (progress) progress();
+    }
+}
+
+namespace {
+
+void ReadAddedBuildings(InDatabase& database, FileStream& block, int version,
+                        std::vector<ModelBuilding>& buildings, std::vector<InBlockTable*>& read,
+                        ModelProgress progress) {
+    std::wstring name;
+    block.ReadWString(name);
+    database.DefaultBuilding().SetName(name.c_str());
+    const std::uint32_t count = CheckedCount(block.ReadInt32(), block, kMinBuildingBytes);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        ModelBuilding b;
+        b.handle = block.ReadUInt64();
+        const std::uint32_t page = HandlePageNumber(b.handle);
+        if (page == 0 || page > kHandlePageCount || b.handle == kDefaultBuildingHandle) throw Damaged{};
+        block.ReadWString(b.name);
+        b.offsetX = block.ReadDouble();
+        b.offsetY = block.ReadDouble();
+        b.angle = block.ReadFloat();
+        ReadView(block, b.view);
+        ReadBuildingFloors(database, block, version, b.floors, read, progress);
+        buildings.push_back(std::move(b));
+    }
+}
+
+// Everything after the design settings: the database of a full read.
+void ReadModel(FileStream& in, int version, Document* document, ModelProgress progress,
+               const ModelMessages& messages, ModelImage& out) {
+    auto database = std::make_unique<InDatabase>(document);
+    database->DefaultBuilding().SetCurrentFloorId(0);
+    database->Clear(false);
+    CopyStoredView(out.view, database->DefaultBuilding().View());
+
+    const std::int32_t length = in.ReadInt32();
+    if (length < 0 || static_cast<std::uint32_t>(length) > Remaining(in)) throw Damaged{};
+    FileStream block;
+    in.ReadSubStream(block, static_cast<std::uint32_t>(length));
+
+    std::vector<InBlockTable*> read;
+    std::vector<InBlockTable*> defaultFloors;
+    ReadBuildingFloors(*database, block, version, defaultFloors, read, progress);
+    for (InBlockTable* floor : defaultFloors)
+        database->DefaultBuilding().InsertFloor(floor, -1);
+    if (length != 0 && !defaultFloors.empty()) database->SetCurrentFloor(defaultFloors.front()->Handle());
+    std::vector<ModelBuilding> buildings;
+    if (version >= 5) ReadAddedBuildings(*database, block, version, buildings, read, progress);
+
+    const Markers& markers = SectionMarkers();
+    ReadMarker(in, markers.first);
+    in.ReadInt32(); // the class table's length
+    const std::uint32_t classCount = CheckedCount(in.ReadInt32(), in, 3);
+    ClassIndexTable classes;
+    for (std::uint32_t i = 0; i < classCount; ++i) {
+        ReadClassTableEntry(in, classes);
+        if (progress) progress();
+    }
+
+    ReadMarker(in, markers.second);
+    const std::uint32_t recordCount = CheckedCount(in.ReadInt32(), in, kRecordLengthBytes);
+    for (std::uint32_t i = 0; i < recordCount; ++i) {
+        if (progress) progress();
+        const std::int32_t size = in.ReadInt32();
+        if (size < static_cast<std::int32_t>(kRecordHeadBytes) ||
+            static_cast<std::uint32_t>(size) > Remaining(in))
+            throw Damaged{};
+        FileStream record;
+        in.ReadSubStream(record, static_cast<std::uint32_t>(size));
+        const std::uint64_t handle = record.ReadUInt64();
+        const std::uint16_t index = record.ReadUInt16();
+        std::unique_ptr<HandledObject> object = CreateObjectOfClass(classes, index);
+        if (!object) continue;
+        const char* className = object->ClassName();
+        if (!className || !*className) continue;
+        try {
+            object->SetHandle(handle);
+            object->Read(&record);
+            if (!database->PutObject(handle, std::move(object))) throw "err";
+        } catch (...) {
+            ++out.failedRecords;
+            messages.Show(ObjectReadErrorText(className), kOpenCaption, ModelMessageKind::kNotice);
+        }
+    }
+
+    for (InBlockTable* floor : read)
+        floor->RelinkEntities(*database);
+    if (progress) progress();
+    for (const ModelBuilding& b : buildings)
+        AttachBuilding(*database, b);
+    CheckEntityLists(*database, read);
+    out.database = std::move(database);
+}
+
+} // namespace
+
+ModelReadResult ReadModelImage(const MemoryStream& image, bool settingsOnly, Document* document,
+                               ModelProgress progress, const ModelMessages& messages, ModelImage& out) {
+    out.failedRecords = 0;
+    out.database.reset();
+    if (image.Size() < kMagicLength) return ModelReadResult::kNotModel;
+    const int version = MagicVersion(image.Data());
+    if (version < 0) return ModelReadResult::kNotModel;
+    out.version = std::min(version, kModelVersion);
+    try {
+        FileStream in;
+        // A view of the whole image with the read interface; the image stays untouched.
+        MemoryStream whole(image.Data(), image.Size());
+        whole.ReadSubStream(in, image.Size());
+        in.Seek(kMagicLength + 8);
+        ReadView(in, out.view);
+        ReadSettings(in, out.version, out.settings, out.anchorages);
+        if (!settingsOnly) ReadModel(in, out.version, document, progress, messages, out);
+        return ModelReadResult::kRead;
+    } catch (...) {
+        // Stream ends ("err"), refused counts, markers and handles, and memory that ran out.
+        out.database.reset();
+        return ModelReadResult::kDamaged;
+    }
+}
+
+} // namespace sys

@@ -1,0 +1,106 @@
+// The model file's byte image: writing the whole model of a project into a stream and
+// reading one back into a new database (the layout is at the top of model_image.cpp).
+//
+// The reader never touches the document: everything it reads (view record, design
+// settings, anchorage records, database) lands in a ModelImage, which the caller applies
+// only when the read was whole.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "tolvek/sys/db/view_state.h"
+#include "tolvek/sys/document/design_settings.h"
+#include "tolvek/sys/model/model_messages.h"
+
+namespace sys {
+
+class ClassTableWriter;
+class Document;
+class FileStream;
+class HandledObject;
+class InBlockTable;
+class InDatabase;
+class InFloors;
+class MemoryStream;
+class WriteStream;
+
+// The format version this build writes; older versions read through their branches.
+constexpr int kModelVersion = 6;
+
+// Called between the steps of a long read (once per floor, class entry and object record);
+// the host passes one that processes pending window messages.
+using ModelProgress = void (*)();
+
+// An added building as the file describes it. The floors are stored in the database
+// already; the building itself is attached when the read is whole.
+struct ModelBuilding {
+    std::uint64_t handle = 0;
+    std::wstring name;
+    double offsetX = 0.0;
+    double offsetY = 0.0;
+    float angle = 0.0f;
+    ViewState view;
+    std::vector<InBlockTable*> floors;
+};
+
+// What a read yields.
+struct ModelImage {
+    int version = 0;
+    ViewState view;
+    DesignSettings settings;
+    CustomAnchorageTable anchorages;
+    // Null after a settings-only read.
+    std::unique_ptr<InDatabase> database;
+    // Object records that showed a read error (their objects are missing).
+    int failedRecords = 0;
+};
+
+enum class ModelReadResult {
+    kRead,     // whole (object records may still have failed one by one)
+    kNotModel, // no magic: not a model file at all
+    kDamaged,  // cut short, counts beyond the end, a marker mismatch, a bad floor or building
+};
+
+// Writes the whole file image to out: the view record given, the design settings and
+// anchorage records, the buildings and every stored object of the database. An object
+// whose record cannot be written is reported through messages and left out. time is the
+// time of writing in seconds since 1970.
+void WriteModelImage(FileStream& out, InDatabase& database, const ViewState& view,
+                     const DesignSettings& settings, const CustomAnchorageTable& anchorages,
+                     std::int64_t time, const ModelMessages& messages);
+
+// Reads an image. settingsOnly stops after the design settings (no database is made).
+// A full read builds a new database for document; per-record errors are reported through
+// messages and counted. Never throws; on kNotModel and kDamaged out holds nothing usable.
+ModelReadResult ReadModelImage(const MemoryStream& image, bool settingsOnly, Document* document,
+                               ModelProgress progress, const ModelMessages& messages, ModelImage& out);
+
+// The writer's filter: false for a null or erased object, and for a bar whose owning
+// member does not exist or is erased.
+bool IsModelObjectStored(const HandledObject* object, InDatabase& database);
+
+// A building's floor list (at most 255 floors, those that exist) with each floor's entity
+// handles.
+void WriteBuildingFloors(InFloors& building, WriteStream& stream);
+
+// Reads a floor list: every floor is made, read and stored under its handle, appended to
+// floors and to read (the list of all floors read). Throws "err" for a list cut short, a
+// count beyond the data, or a floor handle the database refuses.
+void ReadBuildingFloors(InDatabase& database, FileStream& stream, int version,
+                        std::vector<InBlockTable*>& floors, std::vector<InBlockTable*>& read,
+                        ModelProgress progress);
+
+// Collects the stored objects of one building (floor by floor, in list order) whose class
+// is in the class module map, numbering each class as it is first met and appending its
+// class-table entry to table. An object listed already (in seen: on two floors, or twice
+// on one) is not listed again, so that no handle is written twice.
+void WriteModelClassTable(InFloors& building, InDatabase& database, ClassTableWriter& classes,
+                          std::vector<std::pair<std::uint16_t, HandledObject*>>& objects, WriteStream& table,
+                          std::unordered_set<const HandledObject*>& seen, const ModelMessages& messages);
+
+} // namespace sys

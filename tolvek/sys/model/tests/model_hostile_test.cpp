@@ -1,0 +1,308 @@
+// Damaged and hostile model files: each gives a clear error or the format's fallback, never
+// a crash, and a failed load leaves the open model exactly as it was.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "tolvek/sys/db/in_database.h"
+#include "tolvek/sys/model/model_image.h"
+#include "tolvek/sys/model/tests/model_test_support.h"
+#include "tolvek/sys/stream/memory_stream.h"
+
+namespace {
+
+using namespace modeltest;
+
+class HostileTest : public ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        doc_ = std::make_unique<TestDocument>(dir_ / "工程");
+        // The open model the bad files must not disturb.
+        BuildRichModel(*doc_);
+        before_ = doc_->CurrentImage();
+        database_ = doc_->database.get();
+    }
+
+    // Loads bytes as the model file: false, one clear message, the model untouched.
+    void ExpectRefused(const Bytes& bytes, const std::string& what) {
+        SCOPED_TRACE(what);
+        PutFile(doc_->ModelFilePath(), bytes);
+        doc_->shown.clear();
+        EXPECT_FALSE(doc_->Load());
+        ASSERT_EQ(doc_->shown.size(), 1u);
+        EXPECT_EQ(doc_->shown[0].text, L"打开文件失败!\n文件不完整或已损坏!");
+        EXPECT_EQ(doc_->shown[0].kind, sys::ModelMessageKind::kWarning);
+        EXPECT_EQ(doc_->database.get(), database_);
+        EXPECT_EQ(doc_->CurrentImage(), before_);
+        // The settings did not change either (they are part of the image).
+    }
+
+    std::unique_ptr<TestDocument> doc_;
+    Bytes before_;
+    sys::InDatabase* database_ = nullptr;
+};
+
+// A small valid file to break: two floors, three records.
+ImageSpec SmallModel() {
+    ImageSpec spec;
+    spec.settings.defaultStockLength = 6000;
+    spec.settings.stockLengths = {{sys::GradeDiameter(2, 16), 8000}};
+    spec.anchorages = {{'B', 1, 25, 30, 33}};
+    spec.defaultFloors = {Floor(Handle(1, 2, 9), L"1层", {Handle(1, 4, 1), Handle(1, 5, 1)}),
+                          Floor(Handle(1, 3, 9), L"2层", {Handle(1, 6, 1)})};
+    spec.defaultName = L"楼";
+    BuildingSpec annex;
+    annex.handle = Handle(1, 7, 3);
+    annex.name = L"附";
+    annex.floors = {Floor(Handle(1, 8, 3), L"附1")};
+    spec.buildings = {annex};
+    spec.classes = {{1, "ZrLine2d"}, {2, "ZrCircle"}};
+    spec.records = {{Handle(1, 4, 1), 1, LineBody(0, 0, 1, 1)},
+                    {Handle(1, 5, 1), 2, CircleBody(0, 0, 5.0f)},
+                    {Handle(1, 6, 1), 1, LineBody(2, 2, 3, 3)}};
+    return spec;
+}
+
+// The offsets at which the object records begin, and the end of the last one.
+std::vector<std::size_t> RecordBoundaries(const Bytes& image) {
+    Bytes second(kMarker, kMarker + 16);
+    second[0]++;
+    const auto at = std::search(image.begin(), image.end(), second.begin(), second.end());
+    std::vector<std::size_t> out;
+    if (at == image.end()) return out;
+    std::size_t p = static_cast<std::size_t>(at - image.begin()) + 16;
+    out.push_back(p); // the count word
+    std::int32_t n = 0;
+    std::memcpy(&n, image.data() + p, 4);
+    p += 4;
+    for (std::int32_t i = 0; i < n; ++i) {
+        out.push_back(p);
+        std::int32_t r = 0;
+        std::memcpy(&r, image.data() + p, 4);
+        p += 4 + static_cast<std::size_t>(r);
+    }
+    return out;
+}
+
+TEST_F(HostileTest, SmallModelLoads) {
+    PutFile(doc_->ModelFilePath(), Encode(SmallModel()));
+    ASSERT_TRUE(doc_->Load());
+    EXPECT_TRUE(doc_->shown.empty());
+    EXPECT_EQ(doc_->database->AddedBuildings().size(), 1u);
+}
+
+// Every cut of a file, read in memory: nothing reads past the data and nothing is kept.
+TEST_F(HostileTest, EveryPrefixOfAFileIsRefusedWithoutHarm) {
+    const Bytes whole = Encode(SmallModel());
+    for (std::size_t n = 0; n < whole.size(); ++n) {
+        sys::MemoryStream cut(whole.data(), static_cast<std::uint32_t>(n));
+        sys::ModelImage image;
+        const sys::ModelReadResult result =
+            sys::ReadModelImage(cut, false, nullptr, nullptr, sys::ModelMessages{}, image);
+        ASSERT_NE(result, sys::ModelReadResult::kRead) << n;
+        ASSERT_EQ(image.database, nullptr);
+    }
+}
+
+// The rich model cut at every record boundary and at random points.
+TEST_F(HostileTest, RichFileCutAnywhereIsRefused) {
+    ASSERT_TRUE(doc_->model.SaveModel());
+    const Bytes whole = FileBytes(doc_->ModelFilePath());
+    std::vector<std::size_t> cuts = RecordBoundaries(whole);
+    ASSERT_GT(cuts.size(), 30u);
+    std::mt19937 random(4711);
+    for (int i = 0; i < 100; ++i)
+        cuts.push_back(random() % whole.size());
+    for (std::size_t n : cuts) {
+        sys::MemoryStream cut(whole.data(), static_cast<std::uint32_t>(n));
+        sys::ModelImage image;
+        ASSERT_NE(sys::ReadModelImage(cut, false, nullptr, nullptr, sys::ModelMessages{}, image),
+                  sys::ModelReadResult::kRead)
+            << n;
+    }
+}
+
+TEST_F(HostileTest, FilesCutAtRecordBoundariesAndInsideFieldsLeaveTheModel) {
+    const Bytes whole = Encode(SmallModel());
+    std::vector<std::size_t> cuts = RecordBoundaries(whole);
+    ASSERT_EQ(cuts.size(), 4u);
+    // Inside the header, the settings, the buildings block and the class table too.
+    for (std::size_t n : {7u, 14u, 100u, 191u, 246u, 260u, 300u, 330u})
+        cuts.push_back(n);
+    for (std::size_t n : cuts)
+        ExpectRefused(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(n)),
+                      "cut at " + std::to_string(n));
+}
+
+TEST_F(HostileTest, RandomDamageNeverCrashes) {
+    ASSERT_TRUE(doc_->model.SaveModel());
+    const Bytes whole = FileBytes(doc_->ModelFilePath());
+    std::mt19937 random(12345);
+    for (int i = 0; i < 100; ++i) {
+        Bytes damaged = whole;
+        const int flips = 1 + static_cast<int>(random() % 8);
+        for (int k = 0; k < flips; ++k)
+            damaged[6 + random() % (damaged.size() - 6)] = static_cast<std::uint8_t>(random());
+        sys::MemoryStream stream(damaged.data(), static_cast<std::uint32_t>(damaged.size()));
+        sys::ModelImage image;
+        sys::ReadModelImage(stream, false, nullptr, nullptr, sys::ModelMessages{}, image);
+    }
+}
+
+TEST_F(HostileTest, WrongMagicIsNoModel) {
+    for (const char* magic : {"RARX06", "RARO6x", "raro06", "PK\x03\x04\x00\x00"}) {
+        ImageSpec spec = SmallModel();
+        Bytes bytes = Encode(spec);
+        std::memcpy(bytes.data(), magic, 6);
+        ExpectRefused(bytes, magic);
+    }
+    // Missing and empty files are no model either, and say nothing.
+    doc_->shown.clear();
+    fs::remove(doc_->ModelFilePath());
+    EXPECT_FALSE(doc_->Load());
+    PutFile(doc_->ModelFilePath(), {});
+    EXPECT_FALSE(doc_->Load());
+    EXPECT_EQ(doc_->Count(L"打开文件失败!\n文件不完整或已损坏!"), 0);
+    EXPECT_EQ(doc_->CurrentImage(), before_);
+}
+
+TEST_F(HostileTest, CountsBeyondTheFileAreRefused) {
+    struct Case {
+        const char* name;
+        void (*apply)(ImageSpec&);
+    };
+    const Case cases[] = {
+        {"records", [](ImageSpec& s) { s.recordCount = 1000000000; }},
+        {"negative records", [](ImageSpec& s) { s.recordCount = -1; }},
+        {"classes", [](ImageSpec& s) { s.classCount = 1000000000; }},
+        {"negative classes", [](ImageSpec& s) { s.classCount = -5; }},
+        {"entities of a floor", [](ImageSpec& s) { s.defaultFloors[0].entityCount = 1000000000; }},
+        {"negative entities", [](ImageSpec& s) { s.defaultFloors[1].entityCount = -1; }},
+        {"buildings", [](ImageSpec& s) { s.buildingCount = 1000000; }},
+        {"negative buildings", [](ImageSpec& s) { s.buildingCount = INT32_MIN; }},
+        {"stock rows", [](ImageSpec& s) { s.stockRowCount = 0x0FFFFFFF; }},
+    };
+    for (const Case& c : cases) {
+        ImageSpec spec = SmallModel();
+        c.apply(spec);
+        ExpectRefused(Encode(spec), c.name);
+    }
+}
+
+TEST_F(HostileTest, RecordLengthsThatDoNotFitAreRefused) {
+    for (std::int32_t length : {-1, 0, 9, 0x7FFFFFFF}) {
+        Bytes bytes = Encode(SmallModel());
+        const std::size_t at = RecordBoundaries(bytes)[2];
+        std::memcpy(bytes.data() + at, &length, 4);
+        ExpectRefused(bytes, "record length " + std::to_string(length));
+    }
+}
+
+TEST_F(HostileTest, MarkerMismatchKeepsTheOldModel) {
+    for (int which = 0; which < 2; ++which) {
+        Bytes bytes = Encode(SmallModel());
+        Bytes marker(kMarker, kMarker + 16);
+        marker[0] = static_cast<std::uint8_t>(marker[0] + which);
+        const auto at = std::search(bytes.begin(), bytes.end(), marker.begin(), marker.end());
+        ASSERT_NE(at, bytes.end());
+        *(at + 15) ^= 0xFF;
+        ExpectRefused(bytes, which == 0 ? "first marker" : "second marker");
+    }
+}
+
+TEST_F(HostileTest, ClassTextOf300BytesIsRefused) {
+    ImageSpec spec = SmallModel();
+    spec.classes[1].second = "TESTMOD:" + std::string(292, 'X');
+    ExpectRefused(Encode(spec), "class text");
+}
+
+TEST_F(HostileTest, UnknownClassInTheTableSkipsItsRecordsSilently) {
+    ImageSpec spec = SmallModel();
+    spec.classes[1].second = "ABSENT:ZrCircle";
+    PutFile(doc_->ModelFilePath(), Encode(spec));
+    ASSERT_TRUE(doc_->Load());
+    EXPECT_TRUE(doc_->shown.empty());
+    EXPECT_EQ(doc_->database->Lookup(Handle(1, 5, 1)), nullptr);
+    EXPECT_NE(doc_->database->GetObject(Handle(1, 4, 1)), nullptr);
+    EXPECT_NE(doc_->database->GetObject(Handle(1, 6, 1)), nullptr);
+}
+
+// A record's handle that the database refuses is that record's error; the rest is read.
+TEST_F(HostileTest, BadObjectHandlesAreRecordErrors) {
+    struct Case {
+        const char* name;
+        std::uint64_t handle;
+    };
+    const Case cases[] = {
+        {"page 0x0200", Handle(0x0200, 4, 1)},
+        {"page 0", Handle(0, 4, 1)},
+        {"duplicate of an earlier record", Handle(1, 6, 1)},
+        {"a floor's handle", Handle(1, 2, 9)},
+        {"the default building", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImageSpec spec = SmallModel();
+        spec.records.push_back({c.handle, 2, CircleBody(9, 9, 1.0f)});
+        PutFile(doc_->ModelFilePath(), Encode(spec));
+        doc_->shown.clear();
+        ASSERT_TRUE(doc_->Load());
+        ASSERT_EQ(doc_->shown.size(), 1u);
+        EXPECT_EQ(doc_->shown[0].text, L"读取对象 ZrCircle 时出错！");
+        EXPECT_NE(doc_->database->GetObject(Handle(1, 4, 1)), nullptr);
+        EXPECT_NE(doc_->database->GetObject(Handle(1, 6, 1)), nullptr);
+        EXPECT_TRUE(doc_->database->GetObject(Handle(1, 2, 9))->IsKindOf(&sys::InBlockTable::ClassDesc));
+    }
+}
+
+// A floor or building the database cannot take under its handle fails the whole load.
+TEST_F(HostileTest, BadFloorAndBuildingHandlesFailTheLoad) {
+    struct Case {
+        const char* name;
+        void (*apply)(ImageSpec&);
+    };
+    const Case cases[] = {
+        {"floor with handle 1", [](ImageSpec& s) { s.defaultFloors[0].handle = 1; }},
+        {"floor on page 0x0200", [](ImageSpec& s) { s.defaultFloors[0].handle = Handle(0x0200, 2, 9); }},
+        {"floor on page 0", [](ImageSpec& s) { s.defaultFloors[1].handle = Handle(0, 3, 9); }},
+        {"two floors, one handle",
+         [](ImageSpec& s) { s.defaultFloors[1].handle = s.defaultFloors[0].handle; }},
+        {"floor on the layer table's slot",
+         [](ImageSpec& s) { s.buildings[0].floors[0].handle = Handle(1, 1, 0); }},
+        {"building with handle 1", [](ImageSpec& s) { s.buildings[0].handle = 1; }},
+        {"building on page 0x0200", [](ImageSpec& s) { s.buildings[0].handle = Handle(0x0200, 7, 3); }},
+        {"entity list naming a floor",
+         [](ImageSpec& s) { s.defaultFloors[0].entities.push_back(Handle(1, 3, 9)); }},
+        {"entity list naming the default building",
+         [](ImageSpec& s) { s.defaultFloors[1].entities.push_back(1); }},
+    };
+    for (const Case& c : cases) {
+        ImageSpec spec = SmallModel();
+        c.apply(spec);
+        ExpectRefused(Encode(spec), c.name);
+    }
+}
+
+TEST_F(HostileTest, FailedReadKeepsTheDesignSettings) {
+    doc_->settings.covers[2] = 77;
+    const Bytes image = doc_->CurrentImage();
+    ImageSpec spec = SmallModel();
+    spec.recordCount = 999;
+    PutFile(doc_->ModelFilePath(), Encode(spec));
+    EXPECT_FALSE(doc_->Load());
+    EXPECT_EQ(doc_->settings.covers[2], 77);
+    EXPECT_EQ(doc_->CurrentImage(), image);
+    // Cut inside the stock length rows, a settings-only read refuses as well.
+    const Bytes whole = Encode(SmallModel());
+    PutFile(doc_->ModelFilePath(), Bytes(whole.begin(), whole.begin() + 248));
+    EXPECT_FALSE(doc_->Load(true));
+    EXPECT_EQ(doc_->CurrentImage(), image);
+    // Damage after the settings does not concern a settings-only read.
+    PutFile(doc_->ModelFilePath(), Encode(spec));
+    EXPECT_TRUE(doc_->Load(true));
+    EXPECT_EQ(doc_->settings.defaultStockLength, 6000);
+    EXPECT_EQ(doc_->database.get(), database_);
+}
+
+} // namespace

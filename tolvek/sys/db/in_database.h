@@ -34,7 +34,7 @@ namespace sys {
 class Document;
 class WorldDraw;
 
-class InDatabase : public Database {
+class InDatabase final : public Database {
 public:
     class InTransaction;
 
@@ -101,6 +101,9 @@ public:
     // A new building with copies of the template's floors (none without a template); null
     // when no handle is free.
     InFloors* AddBuilding(const wchar_t* name, InFloors* source);
+    // An added building stored under a handle of the model file (reading a model); null when
+    // the handle is refused (page 0 or beyond the table, or an occupied slot).
+    InFloors* PutBuilding(std::uint64_t handle, const wchar_t* name);
     // Deletes an added building with its floors; the default building becomes current.
     // Nothing for null or for a building that is not an added one of this database.
     void RemoveBuilding(InFloors* building);

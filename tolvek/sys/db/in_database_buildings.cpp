@@ -16,6 +16,16 @@ InFloors* InDatabase::AddBuilding(const wchar_t* name, InFloors* source) {
     return building;
 }
 
+InFloors* InDatabase::PutBuilding(std::uint64_t handle, const wchar_t* name) {
+    auto made = std::make_unique<InFloors>(this, name);
+    InFloors* building = made.get();
+    made->SetHandle(handle);
+    if (!PutObject(handle, std::move(made)))
+        return nullptr;
+    addedBuildings_.push_back(building);
+    return building;
+}
+
 void InDatabase::RemoveBuilding(InFloors* building) {
     // The default building is part of the database; a building of another database, or
     // one removed already, is not ours to delete.

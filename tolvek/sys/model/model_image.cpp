@@ -319,12 +319,10 @@ InBlockTable* FloorOf(InDatabase& database, std::uint64_t handle) {
     return o && o->IsKindOf(&InBlockTable::ClassDesc) ? static_cast<InBlockTable*>(o) : nullptr;
 }
 
-// Until the database can store a building under a handle of the file, an added building
-// is attached under a handle of its own once every object of the file is stored, so that
-// it never takes the slot of an object still to come.
-void AttachBuilding(InDatabase& database, const ModelBuilding& b) {
-    InFloors* building = database.AddBuilding(b.name.c_str(), nullptr);
-    if (!building) throw Damaged{};
+// An added building takes its place and its floors once every object of the file is
+// stored; its handle was claimed when it was read.
+void AttachBuilding(const ModelBuilding& b) {
+    InFloors* building = b.building;
     building->SetOffset(b.offsetX, b.offsetY);
     building->SetAngle(b.angle);
     CopyStoredView(b.view, building->View());
@@ -520,6 +518,9 @@ void ReadAddedBuildings(InDatabase& database, FileStream& block, int version,
         const std::uint32_t page = HandlePageNumber(b.handle);
         if (page == 0 || page > kHandlePageCount || b.handle == kDefaultBuildingHandle) throw Damaged{};
         block.ReadWString(b.name);
+        // Claimed now, so that no object of the file can take the building's slot.
+        b.building = database.PutBuilding(b.handle, b.name.c_str());
+        if (!b.building) throw Damaged{};
         b.offsetX = block.ReadDouble();
         b.offsetY = block.ReadDouble();
         b.angle = block.ReadFloat();
@@ -591,7 +592,7 @@ void ReadModel(FileStream& in, int version, Document* document, ModelProgress pr
         floor->RelinkEntities(*database);
     if (progress) progress();
     for (const ModelBuilding& b : buildings)
-        AttachBuilding(*database, b);
+        AttachBuilding(b);
     CheckEntityLists(*database, read);
     out.database = std::move(database);
 }

@@ -40,6 +40,7 @@ using ModelProgress = void (*)();
 // already; the building itself is attached when the read is whole.
 struct ModelBuilding {
     std::uint64_t handle = 0;
+    InFloors* building = nullptr; // stored under `handle` as soon as it is read
     std::wstring name;
     double offsetX = 0.0;
     double offsetY = 0.0;

@@ -44,6 +44,7 @@
 #include "tolvek/sys/document/model_lock.h"
 #include "tolvek/sys/document/snap_state.h"
 #include "tolvek/sys/document/view_messages.h"
+#include "tolvek/sys/model/model_file.h"
 
 namespace sys {
 
@@ -254,9 +255,15 @@ public:
     void HideDrawingLayer(const wchar_t* layer);
     void DropCachedDrawing(std::uint64_t handle);
 
-    // ---- model file (body in interim_backup.cpp) ----
+    // ---- model file (model_file.cpp of the model folder does the work) ----
+    void WriteModel(FileStream& out) const { model_.WriteModel(out); }
+    bool SaveModel() { return model_.SaveModel(); }
+    bool LoadModel(const wchar_t* path, ModelProgress progress, bool settingsOnly) {
+        return model_.LoadModel(path, progress, settingsOnly);
+    }
     // Writes the backup copy when one is due.
-    void AutoBackup();
+    void AutoBackup() { model_.AutoBackup(); }
+    void DailyBackup(const wchar_t* path) { model_.DailyBackup(path); }
 
 private:
     // ---- command thread (command_thread.cpp) ----
@@ -376,6 +383,18 @@ private:
 
     DesignSettings design_;
     CustomAnchorageTable customAnchorage_;
+
+    // Borrows the fields above, so it is declared after all of them.
+    ModelFile model_{ModelDocumentFields{
+        database_, design_, customAnchorage_, savedPlanView_, viewStack_, projectFolder_, projectName_,
+        storeTimeStamp_, partitionsChanged_, changedSinceBackup_, backupTick_,
+        ModelMessages{[this](const wchar_t* text, const wchar_t* caption, ModelMessageKind kind) {
+            const UINT type = kind == ModelMessageKind::kQuestion  ? MB_YESNO | MB_ICONQUESTION
+                              : kind == ModelMessageKind::kWarning ? MB_OK | MB_ICONWARNING
+                                                                   : MB_OK;
+            return MessageBoxW(view_, text, caption, type) == IDYES;
+        }},
+        [this] { SetTool(nullptr); }}};
 };
 
 } // namespace sys

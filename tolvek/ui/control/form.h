@@ -58,6 +58,11 @@ public:
     // answers the count copied.
     int GetText(wchar_t* buffer, int capacity);
     int GetDialogResult() const { return dialogResult_; }
+    // The control for a dialog item: the one attached to it, or a new wrapper of the
+    // toolkit class that matches the item's window class, owned by the form until its
+    // template window is destroyed; null when there is no such item or no matching class.
+    // Defined with the wrapper classes (tolvek/ui/widgets/form_get_control.cpp).
+    Control* GetControl(int id);
     void Close();
     void CloseWithResult(int result);
 

@@ -12,7 +12,9 @@
 
 #define WINAPI
 #define CALLBACK
+#ifndef APIENTRY // <GL/gl.h> defines it the same way
 #define APIENTRY
+#endif
 
 using BOOL = int;
 using BOOLEAN = unsigned char;

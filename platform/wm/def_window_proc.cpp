@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "platform/controls/scroll_bar_non_client.h"
 #include "platform/kernel/error.h"
 #include "platform/user/input.h"
 #include "platform/user/message.h"
@@ -9,6 +10,7 @@
 #include "platform/user/system_metrics.h"
 #include "platform/wm/atom_table.h"
 #include "platform/wm/dc_hooks.h"
+#include "platform/wm/frame_state.h"
 #include "platform/wm/metrics.h"
 #include "platform/wm/window_internal.h"
 
@@ -148,12 +150,14 @@ LRESULT OnEraseBackground(HWND hwnd, HDC hdc) {
     return 1;
 }
 
+// The frame and the WS_HSCROLL / WS_VSCROLL scroll bars are drawn by the standard controls
+// (platform/controls), which sit beside the core.
 void OnNonClientPaint(HWND hwnd) {
     const GdiHooks& hooks = CurrentGdiHooks();
-    if (!hooks.paintNonClient) return;
     HDC hdc = MakeWindowDC(hwnd, DCX_WINDOW | DCX_CACHE, nullptr, nullptr, false);
     if (!hdc) return;
-    hooks.paintNonClient(hwnd, hdc);
+    if (hooks.paintNonClient) hooks.paintNonClient(hwnd, hdc);
+    platform::controls::PaintNonClient(hwnd, hdc);
     ReleaseWindowDC(hwnd, hdc);
 }
 
@@ -234,9 +238,11 @@ PLATFORM_API LRESULT WINAPI DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, L
         OnNonClientPaint(hWnd);
         return 0;
     case WM_NCACTIVATE:
+        SetFrameActive(hWnd, wParam != FALSE);
         return TRUE;
     case WM_SETTEXT:
         SetText(hWnd, reinterpret_cast<LPCWSTR>(lParam));
+        RedrawCaption(hWnd);
         return TRUE;
     case WM_GETTEXT:
         return GetText(hWnd, wParam, reinterpret_cast<LPWSTR>(lParam));
@@ -284,6 +290,11 @@ PLATFORM_API LRESULT WINAPI DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, L
         SendContextMenu(hWnd, pt);
         return 0;
     }
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+        // A press on a WS_HSCROLL / WS_VSCROLL bar is tracked by the standard controls.
+        platform::controls::NonClientButtonDown(hWnd, wParam, lParam);
+        return 0;
     case WM_NCRBUTTONUP:
         SendContextMenu(hWnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         return 0;

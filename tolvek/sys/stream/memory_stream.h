@@ -83,6 +83,10 @@ public:
     // as an owned, read-only stream at position 0.
     static std::unique_ptr<MemoryStream> LoadFile(const wchar_t* path);
 
+    // Appends the bytes up to Size() to `out` as Base64 (RFC 4648 standard alphabet, the last
+    // group filled up with "=", no line breaks).
+    void ToBase64(std::string& out) const;
+
 protected:
     // Turns this stream into a read-only view of count bytes at data (for ReadSubStream).
     void BecomeView(const std::uint8_t* data, std::uint32_t count);

@@ -1,0 +1,39 @@
+// ui::SketchDraw: the sink through which a table model draws the rebar sketch of a kind-2
+// grid cell; the sink decides what the drawing is for (painting, picking a value, measuring).
+//
+// Only what the table grid needs is declared here. The sketch's vertex record
+// (ui::SketchVertex) and the drawer that turns a vertex list into bar paths and value texts
+// come with the rebar sketch editor, which fills in the vertex side of the grid's sinks.
+#pragma once
+
+#include <cstdint>
+
+namespace ui {
+
+// A vertex of a rebar sketch (defined by the rebar sketch editor).
+struct SketchVertex;
+
+// Sinks are implemented in several modules and called across them, so the order of the
+// operations is binding; there is no virtual destructor (sinks live on their caller's stack).
+class SketchDraw {
+public:
+    // Draws the sketch. fontIndex is the grid font in which the value editor shows a picked
+    // value; drawing sinks write with the grid's font 0.
+    virtual void Draw(const SketchVertex* vertices, int count, std::uint32_t colour, float width,
+                      int fontIndex, int decimals, std::uint8_t tagByte) = 0;
+    // What is drawn afterwards is shifted by (dx, dy).
+    virtual void Translate(float dx, float dy) = 0;
+    // The sketch's width in 96-DPI units; xExtent, when given, receives its minimum and
+    // maximum x.
+    virtual int Measure(const SketchVertex* vertices, int count, float* xExtent) = 0;
+    // The target's resolution; 96 without a device.
+    virtual float GetDpi() = 0;
+
+protected:
+    SketchDraw() = default;
+    SketchDraw(const SketchDraw&) = default;
+    SketchDraw& operator=(const SketchDraw&) = default;
+    ~SketchDraw() = default;
+};
+
+} // namespace ui

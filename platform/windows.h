@@ -35,3 +35,6 @@
 #include "platform/dialogs/common_dialogs.h"
 #include "platform/dialogs/folder_browser.h"
 #include "platform/wgl/wgl.h"
+#include "platform/user/hook.h"
+#include "platform/shell/file_operation.h"
+#include "platform/user/icon.h"

@@ -3,8 +3,8 @@
 // Face names: "宋体" and the other Windows faces the program names are aliases in our own
 // fontconfig configuration (bound strongly, after the name itself, so that a real font of
 // that name still wins). The CJK faces resolve to WenQuanYi Zen Hei; the Latin UI faces to a
-// sans-serif font with WenQuanYi Zen Hei behind it for CJK text. GDI keeps the same aliases,
-// so a face name means the same font in both.
+// sans-serif font with WenQuanYi Zen Hei behind it for CJK text. The table is GDI's
+// (platform/gdi/face_aliases.cpp), so a face name means the same font in both.
 //
 // Line heights: the faces that stand for SimSun keep SimSun's cell (ascent 220/256 and
 // descent 36/256 of the em, no line gap), as GDI does for them, so that "宋体" at 12 DIPs has
@@ -23,37 +23,16 @@
 #include <string>
 
 #include "platform/d2d/font_face.h"
+#include "platform/gdi/face_aliases.h"
 #include "platform/kernel/unicode_text.h"
 
 namespace platform::d2d {
 
 namespace {
 
-const char* const kSimSunFaces[] = {"宋体", "SimSun", "新宋体",       "NSimSun",
-                                    "黑体", "SimHei", "MS Shell Dlg", "MS Shell Dlg 2"};
-const char* const kOtherCjkFaces[] = {"微软雅黑", "Microsoft YaHei", "等线", "DengXian",
-                                      "仿宋",     "FangSong",        "楷体", "KaiTi"};
-const char* const kLatinFaces[] = {"Arial",         "Tahoma", "Segoe UI", "Microsoft Sans Serif",
-                                   "MS Sans Serif", "Verdana"};
-
 std::string AliasConfig() {
     std::string xml = "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"fonts.dtd\"><fontconfig>";
-    auto alias = [&xml](const char* name, const char* fonts) {
-        xml += "<alias binding=\"strong\"><family>";
-        xml += name;
-        xml += "</family><accept>";
-        xml += fonts;
-        xml += "</accept></alias>";
-    };
-    const char* cjk = "<family>WenQuanYi Zen Hei</family>";
-    const char* latin = "<family>Liberation Sans</family><family>DejaVu Sans</family>"
-                        "<family>WenQuanYi Zen Hei</family>";
-    for (const char* face : kSimSunFaces)
-        alias(face, cjk);
-    for (const char* face : kOtherCjkFaces)
-        alias(face, cjk);
-    for (const char* face : kLatinFaces)
-        alias(face, latin);
+    xml += platform::gdi::FontconfigAliasRules();
     // DirectWrite simulates bold from semi-bold (600) up when the family has no heavier face;
     // fontconfig's own rule starts at bold (700).
     xml += "<match target=\"font\"><test name=\"weight\" compare=\"less_eq\"><const>medium</const></test>"
@@ -108,8 +87,10 @@ FontFace* FontSystem::FaceFor(PangoFont* font, bool simSunCell) {
 
 bool FontSystem::StandsForSimSun(const std::wstring& family) {
     const std::wstring folded = FoldedName(family);
-    for (const char* face : kSimSunFaces)
-        if (folded == FoldedName(FromUtf8(face))) return true;
+    const gdi::FaceAlias* aliases = gdi::FaceAliases();
+    for (std::size_t i = 0; i < gdi::FaceAliasCount(); ++i)
+        if (aliases[i].group == gdi::FaceGroup::SimSunCell && folded == FoldedName(FromUtf8(aliases[i].name)))
+            return true;
     return false;
 }
 

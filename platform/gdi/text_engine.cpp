@@ -3,7 +3,7 @@
 // Face names: the Windows faces that the program names are aliases in our own fontconfig
 // configuration (bound strongly, after the name itself, so that a real font of that name
 // still wins): the CJK faces resolve to WenQuanYi Zen Hei, the Latin UI faces to a sans-serif
-// font with WenQuanYi Zen Hei behind it for CJK text.
+// font with WenQuanYi Zen Hei behind it for CJK text. The table is face_aliases.cpp.
 //
 // Metrics: GDI's cell is usWinAscent + usWinDescent of the font. Faces that stand for SimSun
 // and its family keep SimSun's proportions (ascent 220/256 and descent 36/256 of the em, no
@@ -22,58 +22,18 @@
 #include <hb.h>
 #include <pango/pangofc-fontmap.h>
 
+#include "platform/gdi/face_aliases.h"
 #include "platform/kernel/unicode_text.h"
 
 namespace platform::gdi {
 
 namespace {
 
-const char* const kSimSunFaces[] = {"宋体", "SimSun", "新宋体",       "NSimSun",
-                                    "黑体", "SimHei", "MS Shell Dlg", "MS Shell Dlg 2"};
-const char* const kOtherCjkFaces[] = {"微软雅黑", "Microsoft YaHei", "等线", "DengXian",
-                                      "仿宋",     "FangSong",        "楷体", "KaiTi"};
-const char* const kLatinFaces[] = {"Arial",         "Tahoma", "Segoe UI", "Microsoft Sans Serif",
-                                   "MS Sans Serif", "Verdana"};
 const char* const kDefaultFace = "宋体";
 
 std::string aliasConfig() {
-    std::string xml = "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"fonts.dtd\"><fontconfig>";
-    auto alias = [&xml](const char* name, const char* fonts) {
-        xml += "<alias binding=\"strong\"><family>";
-        xml += name;
-        xml += "</family><accept>";
-        xml += fonts;
-        xml += "</accept></alias>";
-    };
-    const char* cjk = "<family>WenQuanYi Zen Hei</family>";
-    const char* latin = "<family>Liberation Sans</family><family>DejaVu Sans</family>"
-                        "<family>WenQuanYi Zen Hei</family>";
-    for (const char* f : kSimSunFaces)
-        alias(f, cjk);
-    for (const char* f : kOtherCjkFaces)
-        alias(f, cjk);
-    for (const char* f : kLatinFaces)
-        alias(f, latin);
-    xml += "</fontconfig>";
-    return xml;
-}
-
-bool sameAsciiCaseless(const std::string& a, const char* b) {
-    std::size_t n = std::char_traits<char>::length(b);
-    if (a.size() != n) return false;
-    for (std::size_t i = 0; i < n; ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
-bool standsForSimSun(const std::string& face) {
-    for (const char* f : kSimSunFaces)
-        if (sameAsciiCaseless(face, f)) return true;
-    return false;
+    return "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"fonts.dtd\"><fontconfig>" +
+           FontconfigAliasRules() + "</fontconfig>";
 }
 
 struct Engine {
@@ -184,7 +144,7 @@ std::unique_ptr<RealizedFont> RealizeFont(const LOGFONTW& lf) {
     DesignMetrics dm = designMetrics(rf->desc);
     double ascentRatio = dm.winAscent / dm.upem, descentRatio = dm.winDescent / dm.upem;
     double leadingRatio = std::max(0.0, (dm.hheaHeight - dm.winAscent - dm.winDescent) / dm.upem);
-    if (standsForSimSun(face)) {
+    if (StandsForSimSun(face)) {
         ascentRatio = 220.0 / 256;
         descentRatio = 36.0 / 256;
         leadingRatio = 0;

@@ -1,8 +1,10 @@
 // GDI's side of the window manager's DC hooks: DCs on window surfaces, the fills the window
-// manager does itself, and the rectangles of regions. Registered when the library loads.
+// manager does itself, the frames of captioned windows, and the rectangles of regions.
+// Registered when the library loads.
 #include <algorithm>
 
 #include "platform/gdi/draw.h"
+#include "platform/gdi/non_client_frame.h"
 #include "platform/gdi/rect_region.h"
 #include "platform/gdi/region_object.h"
 #include "platform/gdi/window_dc.h"
@@ -68,6 +70,7 @@ const bool registered = [] {
     hooks.releaseWindowDC = &releaseWindowDC;
     hooks.fillRect = &fillRect;
     hooks.invertRect = &invertRect;
+    hooks.paintNonClient = &PaintNonClientFrame;
     hooks.regionRects = &regionRects;
     platform::wm::SetGdiHooks(hooks);
     return true;

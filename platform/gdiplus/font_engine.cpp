@@ -13,6 +13,7 @@
 #include <cwctype>
 #include <map>
 
+#include "platform/gdi/face_aliases.h"
 #include "platform/gdi/gdi_object_table.h"
 
 namespace platform::gdiplus {
@@ -21,30 +22,10 @@ namespace {
 using platform::gdi::GdiGuard;
 using platform::gdi::GdiLock;
 
-// Windows face names the program asks for and the installed families standing in for them.
-struct Standin {
-    const wchar_t* name;
-    const char* family;
-};
-const Standin kStandins[] = {
-    {L"宋体", "WenQuanYi Zen Hei"},       {L"新宋体", "WenQuanYi Zen Hei"},
-    {L"SimSun", "WenQuanYi Zen Hei"},     {L"NSimSun", "WenQuanYi Zen Hei"},
-    {L"黑体", "WenQuanYi Zen Hei"},       {L"SimHei", "WenQuanYi Zen Hei"},
-    {L"微软雅黑", "WenQuanYi Zen Hei"},   {L"Microsoft YaHei", "WenQuanYi Zen Hei"},
-    {L"Microsoft YaHei UI", "WenQuanYi Zen Hei"}, {L"等线", "WenQuanYi Zen Hei"},
-    {L"DengXian", "WenQuanYi Zen Hei"},   {L"仿宋", "WenQuanYi Zen Hei"},
-    {L"楷体", "WenQuanYi Zen Hei"},       {L"Arial", "DejaVu Sans"},
-    {L"Tahoma", "DejaVu Sans"},           {L"Segoe UI", "DejaVu Sans"},
-    {L"Microsoft Sans Serif", "DejaVu Sans"}, {L"MS Shell Dlg", "DejaVu Sans"},
-    {L"MS Shell Dlg 2", "DejaVu Sans"},   {L"Times New Roman", "DejaVu Serif"},
-    {L"Courier New", "DejaVu Sans Mono"}, {L"Consolas", "DejaVu Sans Mono"},
-};
-
-bool SameName(const std::wstring& a, const wchar_t* b) {
-    size_t n = std::wcslen(b);
-    if (a.size() != n)
+bool SameName(const std::wstring& a, const std::wstring& b) {
+    if (a.size() != b.size())
         return false;
-    for (size_t i = 0; i < n; ++i)
+    for (size_t i = 0; i < b.size(); ++i)
         if (std::towlower(static_cast<wint_t>(a[i])) != std::towlower(static_cast<wint_t>(b[i])))
             return false;
     return true;
@@ -162,9 +143,14 @@ std::optional<std::string> ResolveFamily(const std::wstring& name) {
     std::string utf8 = NarrowUtf8(name);
     if (FamilyInstalled(utf8))
         return utf8;
-    for (const Standin& s : kStandins)
-        if (SameName(name, s.name) && FamilyInstalled(s.family))
-            return std::string(s.family);
+    // The Windows face names and the installed families standing in for them (shared with
+    // GDI and DirectWrite).
+    const platform::gdi::FaceAlias* aliases = platform::gdi::FaceAliases();
+    for (std::size_t i = 0; i < platform::gdi::FaceAliasCount(); ++i) {
+        const platform::gdi::FaceAlias& a = aliases[i];
+        if (a.gdiplusFamily && SameName(name, WideFromUtf8(a.name)) && FamilyInstalled(a.gdiplusFamily))
+            return std::string(a.gdiplusFamily);
+    }
     return std::nullopt;
 }
 

@@ -1,6 +1,9 @@
-// The in-process clipboard: its opener, its data by format and the registered format names.
+// The in-process clipboard: its opener, its data by format and the registered format names;
+// and its link to the display driver, which offers this data to other programs and reads
+// theirs (platform/wm/driver.h, ClipboardSource).
 #include "platform/user/clipboard.h"
 
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <string>
@@ -9,8 +12,11 @@
 
 #include "platform/kernel/codepage.h"
 #include "platform/kernel/error.h"
+#include "platform/kernel/global_memory.h"
 #include "platform/kernel/global_memory_table.h"
 #include "platform/kernel/unicode_text.h"
+#include "platform/user/clipboard_driver.h"
+#include "platform/wm/driver.h"
 
 namespace {
 
@@ -22,6 +28,15 @@ struct Clipboard {
     HWND owner = nullptr;
     std::map<UINT, HANDLE> data;
     std::vector<std::wstring> formatNames; // format 0xC000 + i, in the case it was given
+    // This process put the display's clipboard content there (it emptied the clipboard last
+    // and no other program took it since): there is nothing to ask the driver for.
+    bool held = false;
+    // Another program's data, read through the driver while the clipboard is open. Freed when
+    // the opener closes it: the next opening reads what is on the display then.
+    std::map<UINT, HANDLE> fetched;
+    // Blocks of a clipboard that was lost to another program while someone had it open: the
+    // opener may still be reading them, so they go when it closes the clipboard.
+    std::vector<HANDLE> retired;
 };
 
 Clipboard& clipboard() {
@@ -44,9 +59,97 @@ bool sameName(const std::wstring& a, const std::wstring& b) {
     return true;
 }
 
+void releaseAll(std::map<UINT, HANDLE>& blocks) {
+    for (auto& entry : blocks)
+        release(entry.second);
+    blocks.clear();
+}
+
+// Another program's data in `format`, as a block of the clipboard's own; null when the
+// display has none. Called without the clipboard's lock: the driver may wait for the other
+// program, and serving our own data from another thread needs that lock meanwhile.
+HANDLE fetchFromDriver(UINT format) {
+    std::vector<BYTE> bytes;
+    if (!platform::wm::ActiveDriver().ClipboardFetch(format, &bytes)) return nullptr;
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+    if (block == nullptr) return nullptr;
+    if (!bytes.empty()) {
+        void* p = GlobalLock(block);
+        std::memcpy(p, bytes.data(), bytes.size());
+        GlobalUnlock(block);
+    }
+    platform::SetGlobalBlockOwnedByClipboard(block, true);
+    return block;
+}
+
+// ---- what the display driver reads (platform::wm::ClipboardSource) ----
+
+std::vector<UINT> sourceFormats() {
+    Clipboard& c = clipboard();
+    std::lock_guard<std::mutex> guard(c.lock);
+    std::vector<UINT> formats;
+    for (const auto& entry : c.data)
+        formats.push_back(entry.first);
+    return formats;
+}
+
+bool sourceData(UINT format, std::vector<BYTE>* bytes) {
+    Clipboard& c = clipboard();
+    std::lock_guard<std::mutex> guard(c.lock);
+    auto it = c.data.find(format);
+    if (it == c.data.end() || bytes == nullptr || !platform::IsGlobalBlock(it->second)) return false;
+    const SIZE_T size = GlobalSize(it->second);
+    const auto* p = static_cast<const BYTE*>(GlobalLock(it->second));
+    if (p == nullptr) return false;
+    bytes->assign(p, p + size);
+    GlobalUnlock(it->second);
+    return true;
+}
+
+std::wstring sourceFormatName(UINT format) {
+    Clipboard& c = clipboard();
+    std::lock_guard<std::mutex> guard(c.lock);
+    if (format < 0xC000 || format - 0xC000 >= c.formatNames.size()) return {};
+    return c.formatNames[format - 0xC000];
+}
+
+UINT sourceFormatOf(const std::wstring& name) {
+    Clipboard& c = clipboard();
+    std::lock_guard<std::mutex> guard(c.lock);
+    for (std::size_t i = 0; i < c.formatNames.size(); ++i)
+        if (sameName(c.formatNames[i], name)) return static_cast<UINT>(0xC000 + i);
+    return 0;
+}
+
+void sourceLost() {
+    Clipboard& c = clipboard();
+    std::lock_guard<std::mutex> guard(c.lock);
+    c.held = false;
+    c.owner = nullptr;
+    if (c.open) {
+        for (auto& entry : c.data)
+            c.retired.push_back(entry.second);
+        c.data.clear();
+    } else {
+        releaseAll(c.data);
+    }
+}
+
+const bool linkedToDriver = (PlatformLinkClipboardToDriver(), true);
+
 } // namespace
 
 extern "C" {
+
+PLATFORM_API void WINAPI PlatformLinkClipboardToDriver() {
+    platform::wm::ClipboardSource source;
+    source.formats = &sourceFormats;
+    source.data = &sourceData;
+    source.formatName = &sourceFormatName;
+    source.formatOf = &sourceFormatOf;
+    source.lost = &sourceLost;
+    platform::wm::CurrentClipboardSource() = source;
+}
 
 PLATFORM_API BOOL WINAPI OpenClipboard(HWND hWndNewOwner) {
     Clipboard& c = clipboard();
@@ -72,20 +175,30 @@ PLATFORM_API BOOL WINAPI CloseClipboard() {
     c.open = false;
     c.openWindow = nullptr;
     c.openThread = std::thread::id();
+    releaseAll(c.fetched);
+    for (HANDLE h : c.retired)
+        release(h);
+    c.retired.clear();
     return TRUE;
 }
 
 PLATFORM_API BOOL WINAPI EmptyClipboard() {
     Clipboard& c = clipboard();
-    std::lock_guard<std::mutex> guard(c.lock);
-    if (!openedByCaller(c)) {
-        SetLastError(ERROR_CLIPBOARD_NOT_OPEN);
-        return FALSE;
+    HWND owner;
+    {
+        std::lock_guard<std::mutex> guard(c.lock);
+        if (!openedByCaller(c)) {
+            SetLastError(ERROR_CLIPBOARD_NOT_OPEN);
+            return FALSE;
+        }
+        releaseAll(c.data);
+        releaseAll(c.fetched);
+        c.owner = c.openWindow;
+        c.held = true;
+        owner = c.owner;
     }
-    for (auto& entry : c.data)
-        release(entry.second);
-    c.data.clear();
-    c.owner = c.openWindow;
+    // The display's clipboard is ours from now on; its driver serves the data put here.
+    platform::wm::ActiveDriver().ClipboardAcquired(owner);
     return TRUE;
 }
 
@@ -113,19 +226,46 @@ PLATFORM_API HANDLE WINAPI SetClipboardData(UINT uFormat, HANDLE hMem) {
 
 PLATFORM_API HANDLE WINAPI GetClipboardData(UINT uFormat) {
     Clipboard& c = clipboard();
+    {
+        std::lock_guard<std::mutex> guard(c.lock);
+        if (!openedByCaller(c)) {
+            SetLastError(ERROR_CLIPBOARD_NOT_OPEN);
+            return nullptr;
+        }
+        if (auto it = c.data.find(uFormat); it != c.data.end()) return it->second;
+        if (auto it = c.fetched.find(uFormat); it != c.fetched.end()) return it->second;
+        if (c.held || uFormat == 0) return nullptr;
+    }
+    HANDLE block = fetchFromDriver(uFormat);
+    if (block == nullptr) return nullptr;
     std::lock_guard<std::mutex> guard(c.lock);
-    if (!openedByCaller(c)) {
-        SetLastError(ERROR_CLIPBOARD_NOT_OPEN);
+    // Only the opener (this thread) closes the clipboard or adds to it, so it is still open
+    // and still lacks the format; should that ever change, the block is not handed out.
+    if (!openedByCaller(c) || c.data.count(uFormat) != 0 || c.fetched.count(uFormat) != 0) {
+        release(block);
         return nullptr;
     }
-    auto it = c.data.find(uFormat);
-    return it == c.data.end() ? nullptr : it->second;
+    c.fetched.emplace(uFormat, block);
+    return block;
 }
 
 PLATFORM_API BOOL WINAPI IsClipboardFormatAvailable(UINT format) {
     Clipboard& c = clipboard();
+    {
+        std::lock_guard<std::mutex> guard(c.lock);
+        if (c.data.count(format) != 0 || c.fetched.count(format) != 0) return TRUE;
+        if (c.held || format == 0) return FALSE;
+    }
+    HANDLE block = fetchFromDriver(format);
+    if (block == nullptr) return FALSE;
+    // Kept for the caller's GetClipboardData when it has the clipboard open; else the data
+    // may change before it opens it, and is read again then.
     std::lock_guard<std::mutex> guard(c.lock);
-    return c.data.count(format) != 0 ? TRUE : FALSE;
+    if (openedByCaller(c) && c.data.count(format) == 0 && c.fetched.count(format) == 0)
+        c.fetched.emplace(format, block);
+    else
+        release(block);
+    return TRUE;
 }
 
 PLATFORM_API UINT WINAPI RegisterClipboardFormatW(LPCWSTR lpszFormat) {

@@ -1,5 +1,6 @@
 // The clipboard, kept in this process: one opener at a time, blocks of global memory by
-// format. (Serving it to other programs through X selections is the X11 driver's part.)
+// format. The display driver offers it to other programs and reads theirs (under X11 through
+// the CLIPBOARD selection); with the null driver it stays in this process.
 #pragma once
 
 #include "platform/types.h"
@@ -21,9 +22,11 @@ PLATFORM_API BOOL WINAPI EmptyClipboard();
 // with ERROR_CLIPBOARD_NOT_OPEN.
 PLATFORM_API HANDLE WINAPI SetClipboardData(UINT uFormat, HANDLE hMem);
 // The block under uFormat (still the clipboard's), or null when there is none or the
-// clipboard is not open.
+// clipboard is not open. When another program holds the display's clipboard, its data is
+// read through the driver and kept as a block of the clipboard's until CloseClipboard.
 PLATFORM_API HANDLE WINAPI GetClipboardData(UINT uFormat);
-// Needs no open clipboard.
+// Needs no open clipboard. Asks the driver, as GetClipboardData does, when another program
+// holds the display's clipboard.
 PLATFORM_API BOOL WINAPI IsClipboardFormatAvailable(UINT format);
 // Numbers from 0xC000 up; a name compared without case gives the number it got first.
 // 0 for a null or empty name.

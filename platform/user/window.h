@@ -308,6 +308,10 @@ PLATFORM_API ATOM WINAPI RegisterClassExW(const WNDCLASSEXW* lpWndClass);
 PLATFORM_API BOOL WINAPI UnregisterClassW(LPCWSTR lpClassName, HINSTANCE hInstance);
 PLATFORM_API BOOL WINAPI GetClassInfoW(HINSTANCE hInstance, LPCWSTR lpClassName, LPWNDCLASSW lpWndClass);
 PLATFORM_API BOOL WINAPI GetClassInfoExW(HINSTANCE hInstance, LPCWSTR lpszClass, LPWNDCLASSEXW lpwcx);
+// The name the window's class was registered with (case as given), at most nMaxCount - 1
+// characters and a NUL; answers the characters copied, 0 for a window that is not one
+// (ERROR_INVALID_WINDOW_HANDLE) or no room (ERROR_INSUFFICIENT_BUFFER).
+PLATFORM_API int WINAPI GetClassNameW(HWND hWnd, LPWSTR lpClassName, int nMaxCount);
 
 // ---- creation and destruction ----
 // The class is looked up among the instance's own classes, then the global ones. A parent

@@ -2,6 +2,7 @@
 // WM_NCACTIVATE and WM_ACTIVATEAPP.
 //
 // Order when a thread activates a window (observed Windows behaviour):
+//   the thread's CBT hooks: HCBT_ACTIVATE (a non-zero answer stops here)
 //   old active: WM_NCACTIVATE(FALSE), WM_ACTIVATE(WA_INACTIVE, new)
 //   new: brought to the top (WM_WINDOWPOSCHANGING/CHANGED), WM_ACTIVATEAPP(TRUE) to the
 //   thread's top-level windows when the thread was not the foreground one,
@@ -12,8 +13,10 @@
 // windows, and loses its focus.
 #include "platform/kernel/error.h"
 #include "platform/kernel/thread.h"
+#include "platform/user/hook.h"
 #include "platform/user/input.h"
 #include "platform/user/message.h"
+#include "platform/wm/hook_chain.h"
 #include "platform/wm/window_internal.h"
 
 namespace platform::wm {
@@ -77,6 +80,12 @@ HWND ActivateWindow(HWND hwnd, WORD state) {
         previous = q->active;
         if (previous == hwnd) return previous;
         oldForegroundThread = S().foregroundThread;
+    }
+    if (hwnd) {
+        // The thread's CBT hooks hear of it first, and may keep it from happening.
+        CBTACTIVATESTRUCT cbt{state == WA_CLICKACTIVE ? TRUE : FALSE, previous};
+        if (CallCbtHooks(HCBT_ACTIVATE, reinterpret_cast<WPARAM>(hwnd), reinterpret_cast<LPARAM>(&cbt)) != 0)
+            return nullptr;
     }
     if (previous && IsWindow(previous)) {
         SendTo(previous, WM_NCACTIVATE, FALSE, 0);

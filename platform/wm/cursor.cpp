@@ -1,4 +1,5 @@
-// Cursors: the system cursors, image cursors, the current cursor and the pointer position.
+// Cursors: the system cursors, image cursors (and icons), the current cursor and the pointer
+// position.
 #include <unordered_map>
 
 #include "platform/kernel/error.h"
@@ -16,8 +17,14 @@ constexpr UINT_PTR kSystemCursorBase = 0x0C000000;
 const WORD kSystemCursors[] = {32512, 32513, 32514, 32515, 32516, 32642, 32643,
                                32644, 32645, 32646, 32648, 32649, 32650, 32651};
 
+struct Image {
+    CursorShape shape;
+    bool icon = false;
+    bool shared = false;
+};
+
 struct CursorTable {
-    std::unordered_map<UINT_PTR, CursorShape> images; // under UserLock
+    std::unordered_map<UINT_PTR, Image> images; // under UserLock
     UINT_PTR next = 0x0D000000;
 };
 
@@ -41,27 +48,29 @@ bool IsSystemCursor(HCURSOR cursor, WORD* id) {
 
 } // namespace
 
-HCURSOR CreateImageCursor(const CursorShape& shape) {
+HCURSOR CreateImageCursor(const CursorShape& shape, bool icon, bool shared) {
     UserGuard lock(UserLock());
     CursorTable& t = Cursors();
     const UINT_PTR value = t.next;
     t.next += 4;
-    t.images.emplace(value, shape);
+    t.images.emplace(value, Image{shape, icon, shared});
     return reinterpret_cast<HCURSOR>(value);
 }
 
-bool FindCursorShape(HCURSOR cursor, CursorShape* shape) {
+bool FindCursorShape(HCURSOR cursor, CursorShape* shape, bool* icon) {
     WORD id;
     if (IsSystemCursor(cursor, &id)) {
         *shape = CursorShape{};
         shape->systemId = id;
+        if (icon) *icon = false;
         return true;
     }
     UserGuard lock(UserLock());
     auto& images = Cursors().images;
     auto it = images.find(reinterpret_cast<UINT_PTR>(cursor));
     if (it == images.end()) return false;
-    *shape = it->second;
+    *shape = it->second.shape;
+    if (icon) *icon = it->second.icon;
     return true;
 }
 
@@ -105,10 +114,14 @@ PLATFORM_API BOOL WINAPI DestroyCursor(HCURSOR hCursor) {
     WORD id;
     if (IsSystemCursor(hCursor, &id)) return TRUE;
     UserGuard lock(UserLock());
-    if (!Cursors().images.erase(reinterpret_cast<UINT_PTR>(hCursor))) {
+    auto& images = Cursors().images;
+    auto it = images.find(reinterpret_cast<UINT_PTR>(hCursor));
+    if (it == images.end()) {
         SetLastError(ERROR_INVALID_CURSOR_HANDLE);
         return FALSE;
     }
+    if (it->second.shared) return TRUE; // shared images stay for the process
+    images.erase(it);
     if (S().cursor == hCursor) S().cursor = nullptr;
     return TRUE;
 }

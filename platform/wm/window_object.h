@@ -85,6 +85,7 @@ struct Window {
     bool frameNeeded = false;
     bool internalPaint = false;
     HDC ownDC = nullptr;
+    bool frameActive = false; // the caption is drawn active (the last default WM_NCACTIVATE)
 
     // Life: in the table -> destroying (DestroyWindow began) -> gone (out of the table).
     bool destroying = false;

@@ -155,11 +155,20 @@ void SelectionClipboard::Lost(Connection& conn) {
 }
 
 void SelectionClipboard::Forget(Connection& conn) {
-    std::lock_guard guard(lock_);
-    if (owner_ == &conn) owner_ = nullptr;
-    transfers_.erase(std::remove_if(transfers_.begin(), transfers_.end(),
-                                    [&](const Transfer& t) { return t.conn == &conn; }),
-                     transfers_.end());
+    bool owned;
+    {
+        std::lock_guard guard(lock_);
+        owned = owner_ == &conn;
+        if (owned) owner_ = nullptr;
+        transfers_.erase(std::remove_if(transfers_.begin(), transfers_.end(),
+                                        [&](const Transfer& t) { return t.conn == &conn; }),
+                         transfers_.end());
+    }
+    // Nobody serves this program's data once the owning thread's connection goes, so the
+    // display's clipboard no longer carries it; the floor then reads other programs' data
+    // again instead of keeping its own copy for good.
+    if (owned)
+        if (auto lost = wm::CurrentClipboardSource().lost) lost();
 }
 
 // ---- serving ----

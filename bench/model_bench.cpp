@@ -1,0 +1,476 @@
+// Model file throughput: a synthetic project of about 50 MB (two buildings, sixteen floors,
+// some 700 000 entities of every library class the model file stores) saved and loaded
+// through sys::ModelFile, beside writing and reading the same bytes raw.
+//
+// Rows, each with bytes_per_second over the model file's size:
+//   BM_RawWrite    open, one write(2), fsync, close: the bytes as durably as a save puts them
+//   BM_SaveModel   sys::ModelFile::SaveModel: image built, written beside, flushed, read
+//                  back, compared and renamed over the model
+//   BM_WriteImage  the image alone, built in memory (the CPU part of a save)
+//   BM_RawRead     open, fstat, one read(2) into a buffer already in memory, close
+//   BM_LoadModel   sys::ModelFile::LoadModel, a full read into a new database; the database
+//                  read before is freed between the runs, outside the measured time
+//   BM_ReadImage   the image alone, read from memory into a new database
+// The model rows carry x_raw: their time per operation over the raw row's (registered just
+// before them, so it has run when they run; absent when a filter left the raw row out).
+//
+// The model is generated once per process into a fresh folder under the temporary folder,
+// removed at exit. Reads come from the page cache, as they do right after a save. Every
+// row warms up before it measures; --benchmark_repetitions=N gives the spread, which is
+// wide on a busy machine (the operations are dominated by memory traffic and page faults).
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "tolvek/sys/builtin/builtin_classes.h"
+#include "tolvek/sys/builtin/zr_axis_grid.h"
+#include "tolvek/sys/builtin/zr_circle.h"
+#include "tolvek/sys/builtin/zr_line2d.h"
+#include "tolvek/sys/builtin/zr_line3d.h"
+#include "tolvek/sys/builtin/zr_mtext.h"
+#include "tolvek/sys/builtin/zr_text.h"
+#include "tolvek/sys/classes/class_module_map.h"
+#include "tolvek/sys/db/handle.h"
+#include "tolvek/sys/db/in_block_table.h"
+#include "tolvek/sys/db/in_database.h"
+#include "tolvek/sys/db/in_floors.h"
+#include "tolvek/sys/formwork/zr_mold_polyline.h"
+#include "tolvek/sys/model/model_file.h"
+#include "tolvek/sys/model/model_image.h"
+#include "tolvek/sys/stream/file_stream.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::uint64_t kTargetBytes = 50ull * 1000 * 1000;
+constexpr int kDefaultBuildingFloors = 10; // the database's four, and six more
+constexpr int kAnnexFloors = 6;
+constexpr double kBay = 6000.0; // mm between grid lines
+constexpr int kBaysPerRow = 70; // bays along x before the next row of a floor
+// A warm-up run first, so that the run of an operation that grows the heap and faults its
+// pages in is not the one reported; then at least kMinSeconds of measured runs.
+constexpr double kWarmUpSeconds = 1.0;
+constexpr double kMinSeconds = 3.0;
+constexpr wchar_t kProjectName[] = L"基准工程";
+constexpr char8_t kModelFileName[] = u8"基准工程.raro";
+constexpr char8_t kFloorsFolder[] = u8"楼层";
+
+template <typename F> double SecondsOf(F&& operation) {
+    const Clock::time_point start = Clock::now();
+    operation();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// A document's model-file fields around one sys::ModelFile; every message is counted.
+struct BenchDocument {
+    explicit BenchDocument(const fs::path& folder) : projectFolder(folder.wstring()) {}
+
+    std::wstring ModelPath() const { return projectFolder + L"\\楼层\\" + projectName + L".raro"; }
+
+    std::unique_ptr<sys::InDatabase> database;
+    sys::DesignSettings settings;
+    sys::CustomAnchorageTable anchorages;
+    sys::ViewState savedPlanView;
+    std::vector<sys::ViewState> viewStack;
+    std::wstring projectFolder;
+    std::wstring projectName = kProjectName;
+    std::uint64_t storeTimeStamp = 0;
+    bool partitionsChanged = false;
+    bool changedSinceBackup = false;
+    std::uint32_t backupTick = 0;
+    int messagesShown = 0;
+
+    sys::ModelFile model{sys::ModelDocumentFields{
+        database, settings, anchorages, savedPlanView, viewStack, projectFolder, projectName, storeTimeStamp,
+        partitionsChanged, changedSinceBackup, backupTick,
+        sys::ModelMessages{[this](const wchar_t*, const wchar_t*, sys::ModelMessageKind) {
+            ++messagesShown;
+            return false;
+        }},
+        nullptr}};
+};
+
+// Fills floors with bays of a structural grid until the records, their length words and
+// the floors' handle lists come to the target size.
+class ModelGenerator {
+public:
+    explicit ModelGenerator(sys::InDatabase& db) : db_(db) {}
+
+    void Fill(const std::vector<sys::InBlockTable*>& floors, std::uint64_t targetBytes) {
+        for (sys::InBlockTable* floor : floors)
+            Add(floor, std::make_unique<sys::ZrAxisGrid>(sys::Point2d{0.0, 0.0}, 0.0, kBaysPerRow + 1, 41));
+        for (int bay = 0; bytes_ < targetBytes; ++bay) {
+            const int perFloor = bay / static_cast<int>(floors.size());
+            AddBay(floors[static_cast<std::size_t>(bay) % floors.size()], perFloor);
+        }
+    }
+
+    std::uint64_t Entities() const { return entities_; }
+
+private:
+    void AddBay(sys::InBlockTable* floor, int n) {
+        using sys::Point2d;
+        using sys::Point3d;
+        const double x = kBay * (n % kBaysPerRow);
+        const double y = kBay * (n / kBaysPerRow);
+        const Point2d corners[] = {{x, y}, {x + kBay, y}, {x + kBay, y + kBay}, {x, y + kBay}};
+        for (int i = 0; i < 4; ++i)
+            Add(floor, std::make_unique<sys::ZrLine2d>(corners[i], corners[(i + 1) % 4]));
+        for (int i = 0; i < 2; ++i) {
+            const Point3d foot{corners[i].x, corners[i].y, 0.0};
+            Add(floor, std::make_unique<sys::ZrLine3d>(foot, Point3d{foot.x, foot.y, 3000.0}));
+            Add(floor, std::make_unique<sys::ZrCircle>(corners[i], 400.0 + 50.0 * i));
+        }
+        const std::wstring label = L"KL" + std::to_wstring(n + 1) + L"(2) 300×600";
+        Add(floor, std::make_unique<sys::ZrText>(label.c_str(), Point2d{x + 500.0, y + 200.0}, 350.0f));
+        if (n % 8 == 0)
+            Add(floor, std::make_unique<sys::ZrMText>(L"说明：\n梁顶标高 H-0.050\n混凝土 C30",
+                                                      Point2d{x + 500.0, y + 3000.0}, 250.0f));
+        const Point2d slab[] = {{x + 150.0, y + 150.0},
+                                {x + kBay - 150.0, y + 150.0},
+                                {x + kBay - 150.0, y + kBay - 150.0},
+                                {x + 150.0, y + kBay - 150.0}};
+        auto mold = std::make_unique<sys::ZrMoldPolyline>(slab, 4, 0, true);
+        mold->SetName(L"楼板底模");
+        mold->SetMaterial(L"木模板");
+        mold->SetHeight(0.12);
+        Add(floor, std::move(mold));
+    }
+
+    template <typename T> void Add(sys::InBlockTable* floor, std::unique_ptr<T> entity) {
+        scratch_.Clear();
+        entity->Write(&scratch_);
+        // length word, handle and class index, the record, the floor's handle entry
+        bytes_ += 4 + 10 + scratch_.Size() + 8;
+        ++entities_;
+        T* raw = entity.get();
+        if (db_.AllocHandle(std::move(entity)) == 0) throw "err";
+        floor->AppendEntity(raw);
+    }
+
+    sys::InDatabase& db_;
+    sys::FileStream scratch_;
+    std::uint64_t bytes_ = 0;
+    std::uint64_t entities_ = 0;
+};
+
+// Reads the whole file into buffer, which must hold its size; answers the bytes read, or
+// -1 when the file cannot be opened or its size does not match the buffer.
+std::int64_t ReadRaw(const fs::path& path, std::uint8_t* buffer, std::size_t capacity) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st {};
+    std::int64_t total = -1;
+    if (::fstat(fd, &st) == 0 && static_cast<std::size_t>(st.st_size) == capacity) {
+        std::size_t got = 0;
+        while (got < capacity) {
+            const ssize_t n = ::read(fd, buffer + got, capacity - got);
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        total = static_cast<std::int64_t>(got);
+    }
+    ::close(fd);
+    return total;
+}
+
+bool WriteRaw(const fs::path& path, const std::uint8_t* data, std::size_t size) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    std::size_t total = 0;
+    while (total < size) {
+        const ssize_t put = ::write(fd, data + total, size - total);
+        if (put <= 0) break;
+        total += static_cast<std::size_t>(put);
+    }
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced && total == size;
+}
+
+sys::InBlockTable* AddFloor(sys::InDatabase& db, sys::InFloors& building, const std::wstring& name) {
+    auto floor = std::make_unique<sys::InBlockTable>(name.c_str(), sys::InBlockTable::kDefaultHeight);
+    sys::InBlockTable* raw = floor.get();
+    if (db.AllocHandle(std::move(floor)) == 0) throw "err";
+    building.InsertFloor(raw, -1);
+    return raw;
+}
+
+// The project on disk: the saved model and the same bytes for the raw rows, and the
+// seconds per raw operation that the model rows compare themselves with.
+class BenchModel {
+public:
+    BenchModel()
+        : folder_(fs::temp_directory_path() / ("quarnel-modelbench-" + std::to_string(::getpid()))),
+          document_(folder_) {
+        fs::create_directories(folder_);
+        sys::RegisterBuiltinClasses();
+        sys::RegisterClassModule(&sys::ZrMoldPolyline::ClassDesc, "");
+        sys::SeedHandleTags(20240601);
+
+        document_.database = std::make_unique<sys::InDatabase>(nullptr);
+        sys::InDatabase& db = *document_.database;
+        sys::InFloors& main = db.DefaultBuilding();
+        main.SetName(L"主楼");
+        for (int i = static_cast<int>(main.Floors().size()); i < kDefaultBuildingFloors; ++i)
+            AddFloor(db, main, std::to_wstring(i) + L"层");
+        sys::InFloors* annex = db.AddBuilding(L"裙房", nullptr);
+        if (!annex) throw "err";
+        annex->SetOffset(450000.0, 0.0);
+        for (int i = 0; i < kAnnexFloors; ++i)
+            AddFloor(db, *annex, L"裙房" + std::to_wstring(i + 1) + L"层");
+
+        std::vector<sys::InBlockTable*> floors;
+        for (sys::InFloors* building : {&main, annex})
+            for (std::uint64_t handle : building->Floors())
+                floors.push_back(static_cast<sys::InBlockTable*>(db.Lookup(handle)));
+        ModelGenerator generator(db);
+        generator.Fill(floors, kTargetBytes);
+        entities_ = generator.Entities();
+
+        if (!document_.model.SaveModel()) throw "err";
+        modelPath_ = document_.ModelPath();
+        bytes_.resize(static_cast<std::size_t>(fs::file_size(ModelFile())));
+        if (ReadRaw(ModelFile(), bytes_.data(), bytes_.size()) != static_cast<std::int64_t>(bytes_.size()))
+            throw "err";
+    }
+
+    ~BenchModel() {
+        document_.database.reset();
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    BenchModel(const BenchModel&) = delete;
+    BenchModel& operator=(const BenchModel&) = delete;
+
+    BenchDocument& Document() { return document_; }
+    const std::wstring& ModelPath() const { return modelPath_; }
+    fs::path ModelFile() const { return folder_ / fs::path(kFloorsFolder) / fs::path(kModelFileName); }
+    fs::path RawFile() const { return folder_ / "raw.bin"; }
+    const fs::path& Folder() const { return folder_; }
+    // The model file as saved.
+    const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+    std::int64_t FileBytes() const { return static_cast<std::int64_t>(bytes_.size()); }
+    std::uint64_t Entities() const { return entities_; }
+
+    double rawWriteSeconds = 0.0;
+    double rawReadSeconds = 0.0;
+
+private:
+    fs::path folder_;
+    BenchDocument document_;
+    std::wstring modelPath_;
+    std::vector<std::uint8_t> bytes_;
+    std::uint64_t entities_ = 0;
+};
+
+// The model of this process, made by the first benchmark that runs; null when it could not
+// be made (the benchmarks then report that and stop).
+BenchModel* TheModel() {
+    static const std::unique_ptr<BenchModel> model = []() -> std::unique_ptr<BenchModel> {
+        try {
+            return std::make_unique<BenchModel>();
+        } catch (...) {
+            return nullptr;
+        }
+    }();
+    return model.get();
+}
+
+BenchModel* ModelOrSkip(benchmark::State& state) {
+    BenchModel* model = TheModel();
+    if (!model) state.SkipWithError("the synthetic model could not be generated and saved");
+    return model;
+}
+
+void Finish(benchmark::State& state, const BenchModel& model, double seconds, double rawSeconds) {
+    const auto n = static_cast<std::int64_t>(state.iterations());
+    state.SetBytesProcessed(n * model.FileBytes());
+    state.counters["MB"] = static_cast<double>(model.FileBytes()) / 1e6;
+    if (rawSeconds > 0.0 && n > 0) state.counters["x_raw"] = seconds / static_cast<double>(n) / rawSeconds;
+}
+
+void BM_RawWrite(benchmark::State& state) {
+    BenchModel* found = ModelOrSkip(state);
+    if (!found) return;
+    BenchModel& model = *found;
+    const std::vector<std::uint8_t>& bytes = model.Bytes();
+    double total = 0.0;
+    for (auto _ : state) {
+        bool ok = false;
+        const double s = SecondsOf([&] { ok = WriteRaw(model.RawFile(), bytes.data(), bytes.size()); });
+        if (!ok) {
+            state.SkipWithError("the raw write failed");
+            break;
+        }
+        state.SetIterationTime(s);
+        total += s;
+    }
+    if (state.iterations() > 0) model.rawWriteSeconds = total / static_cast<double>(state.iterations());
+    Finish(state, model, total, 0.0);
+}
+BENCHMARK(BM_RawWrite)
+    ->UseManualTime()
+    ->MinWarmUpTime(kWarmUpSeconds)
+    ->MinTime(kMinSeconds)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_SaveModel(benchmark::State& state) {
+    BenchModel* found = ModelOrSkip(state);
+    if (!found) return;
+    BenchModel& model = *found;
+    BenchDocument& doc = model.Document();
+    double total = 0.0;
+    for (auto _ : state) {
+        bool saved = false;
+        const double s = SecondsOf([&] { saved = doc.model.SaveModel(); });
+        if (!saved || doc.messagesShown != 0) {
+            state.SkipWithError("the save failed");
+            break;
+        }
+        state.SetIterationTime(s);
+        total += s;
+    }
+    Finish(state, model, total, model.rawWriteSeconds);
+    state.counters["entities"] = static_cast<double>(model.Entities());
+}
+BENCHMARK(BM_SaveModel)
+    ->UseManualTime()
+    ->MinWarmUpTime(kWarmUpSeconds)
+    ->MinTime(kMinSeconds)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_WriteImage(benchmark::State& state) {
+    BenchModel* found = ModelOrSkip(state);
+    if (!found) return;
+    BenchModel& model = *found;
+    BenchDocument& doc = model.Document();
+    double total = 0.0;
+    for (auto _ : state) {
+        std::uint32_t size = 0;
+        const double s = SecondsOf([&] {
+            sys::FileStream image;
+            doc.model.WriteModel(image);
+            size = image.Size();
+        });
+        benchmark::DoNotOptimize(size);
+        state.SetIterationTime(s);
+        total += s;
+    }
+    Finish(state, model, total, model.rawWriteSeconds);
+}
+BENCHMARK(BM_WriteImage)
+    ->UseManualTime()
+    ->MinWarmUpTime(kWarmUpSeconds)
+    ->MinTime(kMinSeconds)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_RawRead(benchmark::State& state) {
+    BenchModel* found = ModelOrSkip(state);
+    if (!found) return;
+    BenchModel& model = *found;
+    // One buffer, its pages touched before the first read, so that the row measures the
+    // read and not the page faults of fresh memory (which cost as much again here).
+    std::vector<std::uint8_t> buffer(model.Bytes().size());
+    double total = 0.0;
+    for (auto _ : state) {
+        std::int64_t got = 0;
+        const double s = SecondsOf([&] { got = ReadRaw(model.ModelFile(), buffer.data(), buffer.size()); });
+        if (got != model.FileBytes()) {
+            state.SkipWithError("the raw read failed");
+            break;
+        }
+        benchmark::DoNotOptimize(buffer.data());
+        state.SetIterationTime(s);
+        total += s;
+    }
+    if (state.iterations() > 0) model.rawReadSeconds = total / static_cast<double>(state.iterations());
+    Finish(state, model, total, 0.0);
+}
+BENCHMARK(BM_RawRead)
+    ->UseManualTime()
+    ->MinWarmUpTime(kWarmUpSeconds)
+    ->MinTime(kMinSeconds)
+    ->Unit(benchmark::kMillisecond);
+
+// The entity entries of every floor of every building.
+std::size_t EntityEntries(sys::InDatabase& db) {
+    std::size_t n = 0;
+    std::vector<sys::InFloors*> buildings{&db.DefaultBuilding()};
+    buildings.insert(buildings.end(), db.AddedBuildings().begin(), db.AddedBuildings().end());
+    for (sys::InFloors* building : buildings)
+        for (std::uint64_t handle : building->Floors())
+            n += static_cast<sys::InBlockTable*>(db.Lookup(handle))->Entries().size();
+    return n;
+}
+
+void BM_LoadModel(benchmark::State& state) {
+    BenchModel* found = ModelOrSkip(state);
+    if (!found) return;
+    BenchModel& model = *found;
+    BenchDocument reader(model.Folder());
+    double total = 0.0;
+    for (auto _ : state) {
+        // The database read before is freed outside the measured time.
+        reader.database.reset();
+        bool loaded = false;
+        const double s =
+            SecondsOf([&] { loaded = reader.model.LoadModel(model.ModelPath().c_str(), nullptr, false); });
+        if (!loaded || reader.messagesShown != 0) {
+            state.SkipWithError("the load failed");
+            break;
+        }
+        state.SetIterationTime(s);
+        total += s;
+    }
+    if (reader.database && EntityEntries(*reader.database) != EntityEntries(*model.Document().database))
+        state.SkipWithError("the model read back with other entities");
+    Finish(state, model, total, model.rawReadSeconds);
+}
+BENCHMARK(BM_LoadModel)
+    ->UseManualTime()
+    ->MinWarmUpTime(kWarmUpSeconds)
+    ->MinTime(kMinSeconds)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ReadImage(benchmark::State& state) {
+    BenchModel* found = ModelOrSkip(state);
+    if (!found) return;
+    BenchModel& model = *found;
+    const sys::MemoryStream image(model.Bytes().data(), static_cast<std::uint32_t>(model.Bytes().size()));
+    double total = 0.0;
+    for (auto _ : state) {
+        auto read = std::make_unique<sys::ModelImage>();
+        sys::ModelReadResult result = sys::ModelReadResult::kDamaged;
+        const double s = SecondsOf([&] {
+            result = sys::ReadModelImage(image, false, nullptr, nullptr, sys::ModelMessages{}, *read);
+        });
+        if (result != sys::ModelReadResult::kRead || read->failedRecords != 0) {
+            state.SkipWithError("the image did not read whole");
+            break;
+        }
+        state.SetIterationTime(s);
+        total += s;
+        read.reset(); // outside the measured time
+    }
+    Finish(state, model, total, model.rawReadSeconds);
+}
+BENCHMARK(BM_ReadImage)
+    ->UseManualTime()
+    ->MinWarmUpTime(kWarmUpSeconds)
+    ->MinTime(kMinSeconds)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace

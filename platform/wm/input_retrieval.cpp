@@ -231,8 +231,8 @@ DWORD InputBitsLocked(const Queue& q) {
 InputOutcome TakeInputLocked(UserGuard& lock, Queue& q, MSG* msg, HWND filter, UINT first, UINT last,
                              bool remove) {
     for (auto it = q.input.begin(); it != q.input.end(); ++it) {
-        HWND hwnd;
-        UINT message;
+        HWND hwnd = nullptr;
+        UINT message = 0;
         Provisional(q, *it, &hwnd, &message);
         if (!PassesFilter(hwnd, message, filter, first, last)) continue;
         if (!remove) {

@@ -290,8 +290,20 @@ inline void ReadWindow(HWND hwnd, Pixels& out) {
 
 // ---- golden images ----
 
+// golden/ beside this file: the compiler saw its path relative to the build folder (the
+// program's parent folder) unless it was absolute; ctest runs in the tests folder itself.
 inline std::filesystem::path GoldenDir() {
-    return std::filesystem::path(__FILE__).parent_path() / "golden";
+    namespace fs = std::filesystem;
+    const fs::path source(__FILE__);
+    std::vector<fs::path> candidates;
+    if (source.is_absolute()) candidates.push_back(source.parent_path() / "golden");
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) candidates.push_back(exe.parent_path().parent_path() / source.parent_path() / "golden");
+    candidates.push_back(fs::current_path(ec) / "golden");
+    for (const fs::path& p : candidates)
+        if (fs::is_directory(p, ec)) return fs::weakly_canonical(p, ec);
+    return candidates.front();
 }
 
 inline const CLSID* PngEncoder() {

@@ -34,6 +34,5 @@ void __EraseEntities() {}
 void __AlignEntities() {}
 void __ToFront() {}
 void __ToAfter() {}
-void __NetLoad() {}
 
 } // namespace sys

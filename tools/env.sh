@@ -7,7 +7,9 @@ export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/quarnel-ccache}
 export CCACHE_BASEDIR=$QUARNEL_ROOT
 export CCACHE_NOHASHDIR=1
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-8G}
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1}
+# intercept_tls_get_addr=0: with Mesa's drivers loaded at run time, the leak scan of TLS
+# blocks crashes now and then.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$QUARNEL_ROOT/tools/lsan.supp}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 

@@ -1,0 +1,534 @@
+// sys::GLContext: lines, circles and arcs, polylines with bands and construction lines,
+// the flat bar, dimensions, hatches and 2D fills, vertex buffers.
+//
+// A "pair" at a point p with offset o is the two vertices p - o and p + o in that order (the
+// right side first when o is a left normal); bands are quad strips of pairs. L(u) is the
+// left normal (-u.y, u.x) of a direction.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "platform/windows.h"
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include "tolvek/sys/draw/circle_outline.h"
+#include "tolvek/sys/draw/dimension.h"
+#include "tolvek/sys/draw/draw_steps.h"
+#include "tolvek/sys/draw/rebar_path_drawer.h"
+#include "tolvek/sys/geometry/bulge_polyline.h"
+#include "tolvek/sys/gl/gl_context.h"
+
+namespace sys {
+
+namespace {
+
+Point2d LeftNormal(const Point2d& u) {
+    return u.Perpendicular();
+}
+
+void EmitPair(const Point2d& at, const Point2d& offset) {
+    glVertex2d(at.x - offset.x, at.y - offset.y);
+    glVertex2d(at.x + offset.x, at.y + offset.y);
+}
+
+// A pair remembered to close a band later.
+struct Pair {
+    Point2d at;
+    Point2d offset;
+};
+
+// The steps of an arc drawn as pieces of at most max(10, radius / 10) mm: halving from one
+// piece for the whole sweep, and never more than kMaxDrawSteps pieces.
+int ArcPieces(double sweep, double radius, double* step) {
+    const double limit = std::max(10.0, radius / 10.0);
+    double s = sweep;
+    int count = 1;
+    while (s * radius > limit && count < kMaxDrawSteps) {
+        s /= 2.0;
+        count *= 2;
+    }
+    *step = s;
+    return count;
+}
+
+} // namespace
+
+// ---- lines, circles, arcs ------------------------------------------------------------------
+
+void GLContext::DrawLine2d(const Point2d& a, const Point2d& b) {
+    SetLighting(false);
+    glBegin(GL_LINES);
+    glVertex2d(a.x, a.y);
+    glVertex2d(b.x, b.y);
+    glEnd();
+}
+
+void GLContext::DrawLine2dAlt(const Point2d& a, const Point2d& b) {
+    DrawLine2d(a, b);
+}
+
+void GLContext::DrawLine3d(const Point3d& a, const Point3d& b) {
+    SetLighting(false);
+    glBegin(GL_LINES);
+    glVertex3d(a.x, a.y, a.z);
+    glVertex3d(b.x, b.y, b.z);
+    glEnd();
+}
+
+void GLContext::DrawLine3dAlt(const Point3d& a, const Point3d& b) {
+    DrawLine3d(a, b);
+}
+
+void GLContext::DrawCircle(const Point3d& center, double radius) {
+    SetLighting(false);
+    PushMatrix();
+    TranslateBy(center);
+    PenDrawCircle(this, radius);
+    PopMatrix();
+}
+
+void GLContext::DrawArc(const Point3d& center, double radius, double startAngle, double endAngle) {
+    SetLighting(false);
+    PushMatrix();
+    TranslateBy(center);
+    PenDrawArc(this, radius, startAngle, endAngle);
+    PopMatrix();
+}
+
+// ---- polylines -----------------------------------------------------------------------------
+
+bool GLContext::MiterOffset(const Point2d& a, const Point2d& b, Point2d* offset) {
+    if (a.Dot(b) > 0.98768) return false; // turning back by more than about 171 degrees
+    const Point2d m = a.Add(b);
+    const double c = a.y * m.x - a.x * m.y;
+    *offset = (c > -1e-8 && c < 1e-8) ? LeftNormal(b) : m.Divide(c);
+    return true;
+}
+
+void GLContext::DrawConstructionLine(const Point2d& p0, const Point2d& p1, double width) {
+    const Point2d d = p1.Subtract(p0).Normalized();
+    const Point2d m = LeftNormal(d);
+    Point3d a, b;
+    if (!Unproject(static_cast<float>(viewport_[0]), static_cast<float>(viewport_[1]), 0.5f, &a) ||
+        !Unproject(static_cast<float>(viewport_[0] + viewport_[2]), static_cast<float>(viewport_[1] + viewport_[3]),
+                   0.5f, &b))
+        return;
+    const Point2d corners[5] = {{a.x, a.y}, {a.x, b.y}, {b.x, b.y}, {b.x, a.y}, {a.x, a.y}};
+    Point2d crossings[2];
+    int found = 0;
+    for (int i = 0; i < 4; ++i) {
+        const double s0 = m.Dot(corners[i].Subtract(p0));
+        const double s1 = m.Dot(corners[i + 1].Subtract(p0));
+        if ((s0 < 0) == (s1 < 0)) continue;
+        crossings[found++] = corners[i].Add(corners[i + 1].Subtract(corners[i]).Multiply(s0 / (s0 - s1)));
+        if (found == 2) {
+            SetLineWidth(static_cast<float>(-width));
+            DrawLine2d(crossings[0], crossings[1]);
+            SetLineWidth(1.0f);
+            return;
+        }
+    }
+}
+
+void GLContext::DrawPolyline(const Point2d* points, int count, double width, bool closed) {
+    if (points == nullptr || count < 2) return;
+    if (width < 0) {
+        if (count == 2) DrawConstructionLine(points[0], points[1], width);
+        return;
+    }
+    SetLighting(false);
+    glBegin(closed ? GL_LINE_LOOP : GL_LINE_STRIP);
+    for (int i = 0; i < count; ++i)
+        glVertex2d(points[i].x, points[i].y);
+    glEnd();
+    if (!IsWide(width)) return;
+
+    const double h = width / 2.0;
+    bool open = false;
+    Pair closing;
+    Point2d q;
+    int first = 1, last = count - 2;
+    if (!closed) {
+        q = points[1].Subtract(points[0]).Normalized();
+        glBegin(GL_QUAD_STRIP);
+        open = true;
+        EmitPair(points[0], LeftNormal(q).Multiply(h));
+    } else {
+        q = points[0].Subtract(points[count - 1]).Normalized();
+        first = 0;
+        last = count - 1;
+    }
+    for (int k = first; k <= last; ++k) {
+        const Point2d& p = points[k];
+        const Point2d r = points[(k + 1) % count].Subtract(p).Normalized();
+        Point2d o;
+        if (MiterOffset(q.Negated(), r, &o)) {
+            if (!open) {
+                glBegin(GL_QUAD_STRIP);
+                open = true;
+                closing = {p, o.Multiply(h)};
+            }
+            EmitPair(p, o.Multiply(h));
+        } else {
+            // Too sharp a turn for a mitre: end the strip square and start a new one.
+            if (open) {
+                EmitPair(p, LeftNormal(q).Multiply(h));
+                glEnd();
+            } else {
+                closing = {p, LeftNormal(q).Multiply(h)};
+            }
+            glBegin(GL_QUAD_STRIP);
+            open = true;
+            EmitPair(p, LeftNormal(r).Multiply(h));
+        }
+        q = r;
+    }
+    if (!closed)
+        EmitPair(points[count - 1], LeftNormal(q).Multiply(h));
+    else
+        EmitPair(closing.at, closing.offset);
+    glEnd();
+}
+
+void GLContext::DrawArcEdge(const Point2d& from, const Point2d& to, double bulge, double width) {
+    if (from.IsEqual(to)) return;
+    SetLighting(false);
+    Point2d p = from, q = to;
+    if (bulge < 0) {
+        std::swap(p, q);
+        bulge = -bulge;
+    }
+    const bool wide = IsWide(width);
+    Arc2d arc;
+    if (!Arc2d::FromBulge(p, q, bulge, arc)) {
+        glBegin(GL_LINE_STRIP);
+        glVertex2d(p.x, p.y);
+        glVertex2d(q.x, q.y);
+        glEnd();
+        if (wide) {
+            const Point2d o = LeftNormal(q.Subtract(p).Normalized()).Multiply(width / 2.0);
+            glBegin(GL_QUAD_STRIP);
+            EmitPair(p, o);
+            EmitPair(q, o);
+            glEnd();
+        }
+        return;
+    }
+    const double radius = arc.radius;
+    double step = 0.0;
+    const int count = ArcPieces(arc.Sweep(), radius, &step);
+    const Point2d& c = arc.center;
+    glBegin(GL_LINE_STRIP);
+    glVertex2d(p.x, p.y);
+    const Point2d start = p.Subtract(c);
+    for (int k = 1; k < count; ++k) {
+        const Point2d v = c.Add(start.Rotated(k * step));
+        glVertex2d(v.x, v.y);
+    }
+    glVertex2d(q.x, q.y);
+    glEnd();
+    if (wide) {
+        const double inner = radius - width / 2.0, outer = radius + width / 2.0;
+        glBegin(GL_QUAD_STRIP);
+        for (int k = 0; k <= count; ++k) {
+            const double a = arc.startAngle + k * step;
+            const double cs = std::cos(a), sn = std::sin(a);
+            glVertex2d(c.x + inner * cs, c.y + inner * sn);
+            glVertex2d(c.x + outer * cs, c.y + outer * sn);
+        }
+        glEnd();
+    }
+}
+
+void GLContext::DrawBulgePolyline(const PolyVertex* vertices, int count, double width, bool closed) {
+    if (vertices == nullptr || count < 2) return;
+    SetLighting(false);
+    const int edges = closed ? count : count - 1;
+    auto at = [&](int i) -> const Point2d& { return vertices[i % count].point; };
+    auto straight = [&](int edge) { return vertices[(edge + edges) % edges].bulge == 0.0f; };
+    if (width >= 0) {
+        for (int i = 0; i < edges; ++i) {
+            if (straight(i))
+                DrawLine2d(at(i), at(i + 1));
+            else
+                DrawArcEdge(at(i), at(i + 1), vertices[i].bulge, width);
+        }
+    } else {
+        width = -width; // only the band of the straight edges
+    }
+    if (!IsWide(width)) return;
+
+    // The band of the straight edges; each arc edge drew its own in DrawArcEdge. Corner k
+    // lies between edge k - 1 (incoming) and edge k (outgoing).
+    const double h = width / 2.0;
+    bool open = false;
+    Pair closing;
+    bool haveClosing = false;
+    auto begin = [&] {
+        glBegin(GL_QUAD_STRIP);
+        open = true;
+    };
+    auto end = [&] {
+        glEnd();
+        open = false;
+    };
+    Point2d q;
+    int first = 1, last = count - 2;
+    if (!closed) {
+        q = at(1).Subtract(at(0)).Normalized();
+        if (straight(0)) {
+            begin();
+            EmitPair(at(0), LeftNormal(q).Multiply(h));
+        }
+    } else {
+        q = at(0).Subtract(at(count - 1)).Normalized();
+        first = 0;
+        last = count - 1;
+    }
+    for (int k = first; k <= last; ++k) {
+        const Point2d& p = at(k);
+        const Point2d next = at(k + 1);
+        const Point2d r = next.Subtract(p).Normalized();
+        if (!straight(k)) {
+            // The outgoing arc draws its own band: the strip ends square here.
+            if (open) {
+                EmitPair(p, LeftNormal(q).Multiply(h));
+                end();
+            } else if (!haveClosing) {
+                closing = {p, LeftNormal(q).Multiply(h)};
+                haveClosing = true;
+            }
+        } else if (!straight(k - 1)) {
+            // After an arc a new strip starts square.
+            if (open) end();
+            begin();
+            EmitPair(p, LeftNormal(r).Multiply(h));
+        } else {
+            Point2d o;
+            if (MiterOffset(q.Negated(), r, &o) && next.Subtract(p).Length() > h) {
+                if (!open) {
+                    begin();
+                    if (!haveClosing) {
+                        closing = {p, o.Multiply(h)};
+                        haveClosing = true;
+                    }
+                }
+                EmitPair(p, o.Multiply(h));
+            } else {
+                if (open) {
+                    EmitPair(p, LeftNormal(q).Multiply(h));
+                    end();
+                } else if (!haveClosing) {
+                    closing = {p, LeftNormal(q).Multiply(h)};
+                    haveClosing = true;
+                }
+                begin();
+                EmitPair(p, LeftNormal(r).Multiply(h));
+            }
+        }
+        q = r;
+    }
+    if (straight(edges - 1)) {
+        if (!closed)
+            EmitPair(at(count - 1), LeftNormal(q).Multiply(h));
+        else if (haveClosing)
+            EmitPair(closing.at, closing.offset);
+    }
+    if (open) end();
+}
+
+// ---- the flat bar --------------------------------------------------------------------------
+
+void GLContext::BarSegmentCallback(const Point2d& start, const Point2d& end, const Point2d& direction,
+                                   double d) {
+    glBegin(GL_LINES);
+    glVertex2d(start.x, start.y);
+    glVertex2d(end.x, end.y);
+    glEnd();
+    const Point2d o = LeftNormal(direction).Multiply(d / 2.0);
+    glBegin(GL_QUAD_STRIP);
+    EmitPair(start, o);
+    EmitPair(end, o);
+    glEnd();
+}
+
+void GLContext::BarArcCallback(const Point2d& centre, double radius, double startAngle, double sweep,
+                               double d) {
+    const double from = sweep > 0 ? startAngle : startAngle + sweep;
+    const double to = sweep > 0 ? startAngle + sweep : startAngle;
+    Arc2d arc;
+    arc.center = centre;
+    arc.radius = radius;
+    arc.startAngle = from;
+    arc.endAngle = to;
+    DrawArcBandStrip(arc, d);
+}
+
+void GLContext::DrawArcBandStrip(const Arc2d& arc, double d) {
+    const double sweep = arc.Sweep();
+    const double r = arc.radius;
+    // About 5 pixels of arc a step.
+    int count = StepCount(sweep * (r / View().pixelSize) / 5.0);
+    if (count < 1) count = 1;
+    const double step = sweep / count;
+    PushMatrix();
+    Translate(arc.center.x, arc.center.y, 0.0);
+    const double inner = r - d / 2.0, outer = r + d / 2.0;
+    glBegin(GL_QUAD_STRIP);
+    for (int k = 0; k <= count; ++k) {
+        const double a = arc.startAngle + k * step;
+        const double c = std::cos(a), s = std::sin(a);
+        glVertex2d(inner * c, inner * s);
+        glVertex2d(outer * c, outer * s);
+    }
+    glEnd();
+    PopMatrix();
+}
+
+void GLContext::DrawStrokedPolyline(const PolyVertex* vertices, int count, double barDiameter,
+                                    double innerBendRadius, int startHook, int endHook, bool) {
+    SetLighting(false);
+    RebarPathDrawer drawer;
+    drawer.arc = [](WorldDraw* sink, const Point2d& centre, double radius, double start, double sweep,
+                    double d) { static_cast<GLContext*>(sink)->BarArcCallback(centre, radius, start, sweep, d); };
+    drawer.segment = [](WorldDraw* sink, const Point2d& start, const Point2d& end, const Point2d& direction,
+                        double d) { static_cast<GLContext*>(sink)->BarSegmentCallback(start, end, direction, d); };
+    drawer.Draw(vertices, count, startHook, endHook, innerBendRadius, barDiameter, this);
+}
+
+// ---- dimensions ----------------------------------------------------------------------------
+
+void GLContext::DrawDimension(const Point2d& p1, const Point2d& p2, const Point2d& p3, double gap,
+                              double overshoot, double tickSize, const wchar_t* textTemplate, double textHeight,
+                              double textOffset, std::int32_t color, double scale) {
+    // The text's colour is for the text only.
+    float saved[4];
+    SaveColour(saved);
+    DrawLinearDimension(this, p1, p2, p3, gap, overshoot, tickSize, textTemplate, textHeight, textOffset, color,
+                        scale);
+    RestoreColour(saved);
+}
+
+void GLContext::DrawDimensionEx(const Point2d& p1, const Point2d& p2, const Point2d& p3, double angle,
+                                double gap, double overshoot, double tickSize, const wchar_t* textTemplate,
+                                double textHeight, double textOffset, std::int32_t color, double scale) {
+    float saved[4];
+    SaveColour(saved);
+    DrawRotatedDimension(this, p1, p2, p3, angle, gap, overshoot, tickSize, textTemplate, textHeight,
+                         textOffset, color, scale);
+    RestoreColour(saved);
+}
+
+// ---- 2D fills ------------------------------------------------------------------------------
+
+void GLContext::FillSolid(const Point2d* points, int count) {
+    GLUtesselator* tess = gluNewTess();
+    if (tess == nullptr) return;
+    // The vertex data is the caller's point itself: x and y, which glVertex2dv reads.
+    gluTessCallback(tess, GLU_TESS_BEGIN, reinterpret_cast<void (*)()>(&glBegin));
+    gluTessCallback(tess, GLU_TESS_END, reinterpret_cast<void (*)()>(&glEnd));
+    gluTessCallback(tess, GLU_TESS_VERTEX, reinterpret_cast<void (*)()>(&glVertex2dv));
+    gluTessNormal(tess, 0.0, 0.0, 1.0);
+    std::vector<std::array<GLdouble, 3>> coords(static_cast<std::size_t>(count));
+    gluTessBeginPolygon(tess, nullptr);
+    gluTessBeginContour(tess);
+    for (int i = 0; i < count; ++i) {
+        coords[i] = {points[i].x, points[i].y, 0.0};
+        gluTessVertex(tess, coords[i].data(), const_cast<Point2d*>(&points[i]));
+    }
+    gluTessEndContour(tess);
+    gluTessEndPolygon(tess);
+    gluDeleteTess(tess);
+}
+
+void GLContext::FillPolygon2d(const Point2d* points, int count, int fillType, double value) {
+    if (points == nullptr || count < 1) return;
+    if (viewBox != nullptr && matrixDepth_ == 0 && !viewBox->Intersects(Bound2d(points, count))) return;
+    SetLighting(false);
+    if (HatchFill(points, count, fillType, value)) return;
+    const bool blended = BeginTranslucent(value);
+    FillSolid(points, count);
+    EndTranslucent(blended);
+}
+
+void GLContext::DrawPolyline2d(const PolyVertex* vertices, int count, int fillType, double opacity) {
+    if (vertices == nullptr || count < 2) return;
+    if (viewBox != nullptr && matrixDepth_ == 0) {
+        Bound2d box;
+        for (int i = 0; i < count; ++i) {
+            box.Extend(vertices[i].point);
+            Arc2d arc;
+            if (vertices[i].bulge != 0.0f &&
+                Arc2d::FromBulge(vertices[i].point, vertices[(i + 1) % count].point, vertices[i].bulge, arc))
+                box.ExtendBox(arc.BoundingBox());
+        }
+        if (!viewBox->Intersects(box)) return;
+    }
+    if (fillType == 0 && count == 2 && vertices[0].bulge == vertices[1].bulge && vertices[0].bulge != 0.0f) {
+        // Two half circles: a full disc.
+        const Point2d c = vertices[0].point.Add(vertices[1].point).Multiply(0.5);
+        const double r = vertices[1].point.Subtract(vertices[0].point).Length() / 2.0;
+        const bool blended = BeginTranslucent(opacity);
+        const double step = 50.0 / r;
+        glBegin(GL_TRIANGLE_FAN);
+        glVertex2d(c.x, c.y);
+        glVertex2d(c.x + r, c.y);
+        double a = kTwoPi;
+        for (int i = 0; a > step && i < kMaxDrawSteps; ++i) {
+            a -= step;
+            glVertex2d(c.x + r * std::cos(a), c.y + r * std::sin(a));
+        }
+        glVertex2d(c.x + r, c.y);
+        glEnd();
+        EndTranslucent(blended);
+        return;
+    }
+    std::vector<Point2d> points;
+    TessellateBulgePolyline(vertices, count, true, points);
+    if (!points.empty()) FillPolygon2d(points.data(), static_cast<int>(points.size()), fillType, opacity);
+}
+
+void GLContext::DrawArcBand2d(const Point2d& p1, const Point2d& p2, double bulge, double width, float,
+                              double opacity) {
+    if (!(width > 1.0)) return;
+    const double h = width / 2.0;
+    const bool blended = BeginTranslucent(opacity);
+    Arc2d arc;
+    if (bulge != 0.0 && Arc2d::FromBulge(p1, p2, bulge, arc)) {
+        const double r = arc.radius, step = 50.0 / r;
+        double a = arc.startAngle, remaining = arc.Sweep();
+        glBegin(GL_QUAD_STRIP);
+        auto pair = [&](double angle) {
+            const double c = std::cos(angle), s = std::sin(angle);
+            glVertex2d(arc.center.x + (r - h) * c, arc.center.y + (r - h) * s);
+            glVertex2d(arc.center.x + (r + h) * c, arc.center.y + (r + h) * s);
+        };
+        for (int i = 0; remaining > step && i < kMaxDrawSteps; ++i) {
+            pair(a);
+            a += step;
+            remaining -= step;
+        }
+        pair(arc.startAngle + arc.Sweep());
+        glEnd();
+    } else {
+        const Point2d o = LeftNormal(p2.Subtract(p1).Normalized()).Multiply(h);
+        glBegin(GL_QUAD_STRIP);
+        EmitPair(p1, o);
+        EmitPair(p2, o);
+        glEnd();
+    }
+    EndTranslucent(blended);
+}
+
+void GLContext::DrawVertexBuffer(const PatternFill& fill) {
+    if (fill.points == nullptr || fill.count <= 0) return;
+    glBegin(fill.pattern != 0 ? GL_LINES : GL_TRIANGLES);
+    for (int i = 0; i < fill.count; ++i)
+        glVertex2d(fill.points[i].x, fill.points[i].y);
+    glEnd();
+}
+
+} // namespace sys

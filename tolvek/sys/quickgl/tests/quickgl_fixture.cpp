@@ -1,0 +1,232 @@
+// Test helpers for the quick canvas's window renderer (quickgl_fixture.h).
+#include "tolvek/sys/quickgl/tests/quickgl_fixture.h"
+
+#include <GL/gl.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "tolvek/sys/shx/text_type.h"
+
+namespace quickgltest {
+
+namespace {
+
+// llvmpipe rasterises on worker threads that live until the process ends; the leak checker,
+// stopping every thread at exit, now and then crashes on them. The pictures are the same
+// with the rasteriser on the calling thread, which Mesa reads from the environment when the
+// first context is made, after this.
+[[maybe_unused]] const bool kSingleThreadedRasteriser = setenv("LP_NUM_THREADS", "0", 0) == 0;
+
+LRESULT CALLBACK PlainProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_ERASEBKGND) return 1; // GL paints everything
+    return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+void Pump() {
+    MSG msg;
+    for (int i = 0; i < 1000 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+HWND ShowPlainWindow(int width, int height) {
+    static const bool registered = [] {
+        WNDCLASSW cls{};
+        cls.lpfnWndProc = &PlainProc;
+        cls.lpszClassName = L"QuickGlTestWindow";
+        return RegisterClassW(&cls) != 0;
+    }();
+    if (!registered) return nullptr;
+    HWND hwnd = CreateWindowExW(0, L"QuickGlTestWindow", L"quick canvas", WS_POPUP, 40, 40, width, height,
+                                nullptr, nullptr, nullptr, nullptr);
+    if (hwnd != nullptr) ShowWindow(hwnd, SW_SHOWNOACTIVATE);
+    Pump();
+    return hwnd;
+}
+
+} // namespace
+
+bool GlxWindows() {
+    static const bool available = [] {
+        HWND probe = ShowPlainWindow(16, 16);
+        if (probe == nullptr) return false;
+        HDC dc = GetDC(probe);
+        PIXELFORMATDESCRIPTOR pfd{};
+        const bool ok =
+            DescribePixelFormat(dc, 1, sizeof pfd, &pfd) > 0 && (pfd.dwFlags & PFD_DOUBLEBUFFER) != 0;
+        ReleaseDC(probe, dc);
+        DestroyWindow(probe);
+        return ok;
+    }();
+    return available;
+}
+
+Canvas::Canvas(int w, int h) {
+    hwnd = ShowPlainWindow(w, h);
+    if (hwnd == nullptr) return;
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    width = client.right;
+    height = client.bottom;
+    render = sys::Quick_GL_Draw::Create(hwnd);
+}
+
+Canvas::~Canvas() {
+    render.reset();
+    if (hwnd != nullptr) DestroyWindow(hwnd);
+}
+
+std::vector<std::uint32_t> Canvas::Frame(const std::function<void(sys::Quick_GL_Draw&)>& draw) {
+    RECT client{0, 0, width, height};
+    render->Command(1, &client);
+    draw(*render);
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    render->Command(2, nullptr);
+    std::vector<std::uint32_t> image(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const unsigned char* p = &rgba[(static_cast<std::size_t>(height - 1 - y) * width + x) * 4];
+            image[static_cast<std::size_t>(y) * width + x] =
+                (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+        }
+    }
+    return image;
+}
+
+std::vector<std::uint32_t> Canvas::Shown() const {
+    HDC screen = GetDC(hwnd);
+    HDC copy = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(copy, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(copy, bitmap);
+    BitBlt(copy, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+    const auto* p = static_cast<const std::uint32_t*>(bits);
+    std::vector<std::uint32_t> out(p, p + static_cast<std::size_t>(width) * height);
+    for (std::uint32_t& v : out)
+        v &= 0xFFFFFF;
+    SelectObject(copy, old);
+    DeleteObject(bitmap);
+    DeleteDC(copy);
+    ReleaseDC(hwnd, screen);
+    return out;
+}
+
+void LoadHostFonts() {
+    static const bool loaded = [] {
+        for (int id : {358, 357}) {
+            HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(id), L"DATA");
+            if (found == nullptr) return false;
+            const void* bytes = LockResource(LoadResource(nullptr, found));
+            const int size = static_cast<int>(SizeofResource(nullptr, found));
+            if (id == 358)
+                GlobalTextType.SetPrimaryFont("VODADUV", bytes, size);
+            else
+                GlobalTextType.SetBigFont("ZEDADOD", bytes, size);
+        }
+        return GlobalTextType.PrimaryFont() != nullptr;
+    }();
+    ASSERT_TRUE(loaded) << "the SHX fonts DATA 358 and 357";
+}
+
+long Count(const std::vector<std::uint32_t>& image, const std::function<bool(std::uint32_t)>& pred) {
+    return static_cast<long>(std::count_if(image.begin(), image.end(), pred));
+}
+
+namespace {
+
+const CLSID* PngEncoder() {
+    static CLSID clsid{};
+    static bool found = false;
+    if (!found) {
+        UINT count = 0, size = 0;
+        Gdiplus::GetImageEncodersSize(&count, &size);
+        std::vector<BYTE> buffer(size);
+        auto* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
+        Gdiplus::GetImageEncoders(count, size, codecs);
+        for (UINT i = 0; i < count; ++i) {
+            if (std::wstring(codecs[i].MimeType) == L"image/png") {
+                clsid = codecs[i].Clsid;
+                found = true;
+            }
+        }
+    }
+    return found ? &clsid : nullptr;
+}
+
+bool SavePng(std::vector<std::uint32_t> image, int width, int height, const std::filesystem::path& path) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    Gdiplus::Bitmap bitmap(width, height, width * 4, Gdiplus::PixelFormat32bppRGB,
+                           reinterpret_cast<BYTE*>(image.data()));
+    const CLSID* png = PngEncoder();
+    return png != nullptr && bitmap.Save(path.wstring().c_str(), png) == Gdiplus::Ok;
+}
+
+struct GdiplusSession {
+    ULONG_PTR token = 0;
+    GdiplusSession() {
+        Gdiplus::GdiplusStartupInput input;
+        Gdiplus::GdiplusStartup(&token, &input, nullptr);
+    }
+    ~GdiplusSession() {
+        if (token != 0) Gdiplus::GdiplusShutdown(token);
+    }
+};
+
+} // namespace
+
+void CompareWithGolden(const std::vector<std::uint32_t>& image, int width, int height, const char* name,
+                       int tolerance, int allowed) {
+    GdiplusSession gdiplus;
+    const std::filesystem::path golden =
+        std::filesystem::path(QUICKGL_TEST_DIR) / "golden" / (std::string(name) + ".png");
+    const std::filesystem::path actual =
+        std::filesystem::path(QUICKGL_OUTPUT_DIR) / (std::string(name) + ".png");
+    const char* update = std::getenv("QUARNEL_UPDATE_GOLDEN");
+    if (update != nullptr && std::string(update) == "1") {
+        ASSERT_TRUE(SavePng(image, width, height, golden)) << golden;
+        GTEST_SKIP() << "golden image rewritten: " << golden;
+    }
+    int differing = 0;
+    {
+        Gdiplus::Bitmap want(golden.wstring().c_str());
+        if (want.GetLastStatus() != Gdiplus::Ok || want.GetWidth() == 0) {
+            SavePng(image, width, height, actual);
+            FAIL() << "no golden image " << golden << "; the actual one is " << actual;
+        }
+        ASSERT_EQ(static_cast<int>(want.GetWidth()), width);
+        ASSERT_EQ(static_cast<int>(want.GetHeight()), height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                Gdiplus::Color c;
+                want.GetPixel(x, y, &c);
+                const std::uint32_t p = image[static_cast<std::size_t>(y) * width + x];
+                const int worst = std::max({std::abs(static_cast<int>(c.GetR()) - Red(p)),
+                                            std::abs(static_cast<int>(c.GetG()) - Green(p)),
+                                            std::abs(static_cast<int>(c.GetB()) - Blue(p))});
+                if (worst > tolerance) ++differing;
+            }
+        }
+    }
+    if (differing > allowed) {
+        SavePng(image, width, height, actual);
+        FAIL() << differing << " pixels differ from " << golden << "; the actual picture is " << actual;
+    }
+}
+
+} // namespace quickgltest

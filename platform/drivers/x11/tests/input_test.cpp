@@ -1,6 +1,8 @@
 // Real input through the server (XTest): buttons, double clicks, the wheel and keys arrive
 // as the right messages in the right window; key states; leaving tracked windows; a click
 // on another thread's window; text without a key.
+#include <unistd.h>
+
 #include "platform/drivers/x11/tests/x11_fixture.h"
 
 using namespace x11test;
@@ -265,9 +267,14 @@ TEST_F(Input, CaptureHoldsThePointerOutsideOurWindows) {
     EXPECT_EQ(at.x, 1500);
     EXPECT_EQ(at.y, 900);
     ReleaseCapture();
-    // Released, the pointer is free for others again.
-    const int grab = XGrabPointer(display, DefaultRootWindow(display), False, ButtonPressMask, GrabModeAsync,
-                                  GrabModeAsync, 0, 0, CurrentTime);
+    // Released, the pointer is free for others again. Other test programs share the display
+    // and may hold a grab of their own for a moment (a menu being tracked), so try a while.
+    int grab = AlreadyGrabbed;
+    for (int i = 0; i < 100 && grab == AlreadyGrabbed; ++i) {
+        grab = XGrabPointer(display, DefaultRootWindow(display), False, ButtonPressMask, GrabModeAsync,
+                            GrabModeAsync, 0, 0, CurrentTime);
+        if (grab == AlreadyGrabbed) usleep(30000);
+    }
     EXPECT_EQ(grab, GrabSuccess);
     XUngrabPointer(display, CurrentTime);
     XSync(display, False);

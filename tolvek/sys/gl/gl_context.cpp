@@ -104,8 +104,11 @@ std::unique_ptr<GLContext> GLContext::CreateForWindow(HWND window) {
 
 GLContext::~GLContext() {
     const bool current = glrc_ != nullptr && wglGetCurrentContext() == glrc_;
+    // A shared list of another context is that context's to free: its name means nothing
+    // here, and forgetting it would leave the list behind and compile it again.
     for (int* list : {&sharedModelList, &sharedNeighbourList}) {
-        if (*list != 0 && current) DeleteList(*list);
+        if (*list == 0 || !MadeList(*list)) continue;
+        if (current) DeleteList(*list);
         *list = 0;
     }
     if (barTexture_ != 0 && current) {
@@ -308,7 +311,9 @@ void GLContext::SetLineWidth(float width) {
 // ---- display lists -------------------------------------------------------------------------
 
 int GLContext::NewListName() {
-    return static_cast<int>(glGenLists(1));
+    const int name = static_cast<int>(glGenLists(1));
+    if (name != 0) madeLists_.insert(name);
+    return name;
 }
 
 void GLContext::BeginList(int name, int mode) {
@@ -337,6 +342,7 @@ void GLContext::CallList(int name) {
 
 void GLContext::DeleteList(int name) {
     glDeleteLists(static_cast<GLuint>(name), 1);
+    madeLists_.erase(name);
 }
 
 // ---- colours -------------------------------------------------------------------------------

@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/windows.h"
@@ -52,8 +53,9 @@ public:
     // A single-buffered context on a printer or memory DC that the caller keeps; what is
     // drawn lands in the DC's pixels at EndFrame.
     static std::unique_ptr<GLContext> CreateOnBitmapDC(HDC dc);
-    // Deletes the document's shared lists (SharedLists) and the bar texture when the context
-    // is current, releases and deletes the rendering context and the window's DC.
+    // Forgets the document's shared lists that this context made (deleting them when it is
+    // current) and leaves those of other contexts alone; deletes the bar texture when
+    // current, releases and deletes the rendering context and the window's DC.
     ~GLContext();
     GLContext(const GLContext&) = delete;
     GLContext& operator=(const GLContext&) = delete;
@@ -106,16 +108,20 @@ public:
     // BeginList and CallList switch lighting off first, EndList compiles the switch-off, and
     // CallList sets the lights up for the frame when that is not done yet. Inside a frame or
     // outside one after MakeCurrent.
-    // 0 when OpenGL has none to give.
+    // 0 when OpenGL has none to give. The context remembers the names it made until they are
+    // deleted through it.
     int NewListName();
     // The view compiles with GL_COMPILE.
     void BeginList(int name, int mode);
     void EndList();
     void CallList(int name);
     void DeleteList(int name);
+    // The name was made by this context and not deleted through it.
+    bool MadeList(int name) const { return madeLists_.count(name) != 0; }
     // The document's two lists shared by all its views (the whole model of the whole-building
-    // modes and the neighbouring floor drawn in grey); each context deletes and forgets those
-    // that are not 0 when it is destroyed.
+    // modes and the neighbouring floor drawn in grey). List names belong to the context that
+    // made them: only that context deletes and forgets them when it is destroyed, so that a
+    // print context or a second view going away leaves the document's lists in place.
     static inline int sharedModelList = 0;
     static inline int sharedNeighbourList = 0;
 
@@ -291,6 +297,8 @@ private:
     int listMode_ = 0;
     std::uint32_t listSavedBits_ = 0;
     float glColor_[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    // List names made by this context (NewListName) and not deleted through it.
+    std::unordered_set<int> madeLists_;
 };
 
 } // namespace sys

@@ -339,6 +339,48 @@ TEST(GLContext, FormatChoiceFailingFallsBackToTheFirstFormat) {
     EXPECT_EQ(GetPixelFormat(memory.dc), 1);
 }
 
+// A print context or a second view going away must leave the lists another context made:
+// their names mean nothing on it, and forgetting them would leak them and compile them again.
+TEST(GLContext, OnlyTheContextThatMadeTheSharedListsForgetsThem) {
+    MemoryDc ownerDc(8, 8), otherDc(8, 8);
+    if (!ownerDc.HasOpenGL()) GTEST_SKIP() << "no off-screen OpenGL";
+    std::unique_ptr<GLContext> owner = GLContext::CreateOnBitmapDC(ownerDc.dc);
+    ASSERT_TRUE(owner);
+    ASSERT_TRUE(owner->MakeCurrent());
+    const int model = owner->NewListName();
+    const int neighbour = owner->NewListName();
+    ASSERT_NE(model, 0);
+    ASSERT_NE(neighbour, 0);
+    GLContext::sharedModelList = model;
+    GLContext::sharedNeighbourList = neighbour;
+
+    for (int round = 0; round < 2; ++round) {
+        std::unique_ptr<GLContext> other = GLContext::CreateOnBitmapDC(otherDc.dc);
+        ASSERT_TRUE(other);
+        // Destroyed current (as a frame might leave it) and not current.
+        if (round == 0) {
+            ASSERT_TRUE(other->MakeCurrent());
+        }
+        EXPECT_FALSE(other->MadeList(model));
+        other.reset();
+        EXPECT_EQ(GLContext::sharedModelList, model) << round;
+        EXPECT_EQ(GLContext::sharedNeighbourList, neighbour) << round;
+    }
+    ASSERT_TRUE(owner->MakeCurrent());
+    EXPECT_TRUE(glIsList(static_cast<GLuint>(model)));
+    EXPECT_TRUE(glIsList(static_cast<GLuint>(neighbour)));
+
+    // A list deleted through its context is no longer the context's.
+    const int scratch = owner->NewListName();
+    EXPECT_TRUE(owner->MadeList(scratch));
+    owner->DeleteList(scratch);
+    EXPECT_FALSE(owner->MadeList(scratch));
+
+    owner.reset();
+    EXPECT_EQ(GLContext::sharedModelList, 0);
+    EXPECT_EQ(GLContext::sharedNeighbourList, 0);
+}
+
 // The print renderer's context: one frame drawn into the DC's bitmap.
 TEST(GLContext, BitmapContextDrawsIntoTheDcsPixels) {
     MemoryDc memory(40, 30);

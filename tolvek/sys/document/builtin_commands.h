@@ -5,21 +5,21 @@
 #include <array>
 
 #include "tolvek/sys/app/application.h"
+#include "tolvek/sys/document/draw_3dim_jig.h"
 
 namespace sys {
 
-// The dimension jig's command: measures a distance between two points with a preview.
-struct _Draw3DimJig {
-    static void Implement();
-};
-
 void __LockRebar();
 void __UnlockRebar();
+// "LockRebar" (true) and "UnlockRebar" (false).
+void __SetRebarLock(bool lock);
 void __PlacePartitionA();
 void __PlacePartitionB();
 void __AxisGridInput();
 void __AxisGridOffset();
 void __AxisGridMove();
+// "AxisGridOffset" (false) and "AxisGridMove" (true).
+void __AxisGridOffsetOrMove(bool move);
 void __RebarExtend();
 void __RebarCutof();
 void __RebarJoin();
@@ -41,6 +41,8 @@ void __EraseEntities();
 void __AlignEntities();
 void __ToFront();
 void __ToAfter();
+// "ToFront" (true: drawn last) and "ToAfter" (false: drawn first).
+void __ChangeDrawOrder(bool toFront);
 // Loads a .NET assembly through the bridge; never run on the command thread.
 void __NetLoad();
 

@@ -178,12 +178,14 @@ PromptWaitScope DocumentA::PromptWait() { return PromptWaitScope(modelLock_, IsC
 std::unique_lock<std::mutex> DocumentA::TryLockModelForView() {
     if (IsCommandThread())
         return std::unique_lock<std::mutex>(); // the command holds it itself
+    HaltPickThread(); // a search holds the lock while it reads
     return modelLock_.TryForView();
 }
 
 bool DocumentA::CanChangeModelFromView(std::unique_lock<std::mutex>& hold) {
     if (!database_ || IsCommandThread())
         return false;
+    HaltPickThread(); // a search holds the lock while it reads
     hold = modelLock_.TryForView();
     return hold.owns_lock() && database_->CurrentTransaction().NestingCount() == 0;
 }

@@ -41,6 +41,8 @@ DocumentA::~DocumentA() {
     // StopThreads already.
     if (commandThread_)
         StopThreads();
+    // A pick thread reads the database: it ends before anything is freed.
+    HaltPickThread();
     if (currentTool_ && currentTool_ != defaultTool_.get() && currentTool_->Cancel())
         delete currentTool_;
     currentTool_ = nullptr;

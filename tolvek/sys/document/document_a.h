@@ -15,9 +15,25 @@
 //   document_query.cpp      slot 8 (Query), the anchorage tables, the design settings
 //   floor_outlines.cpp      the outline walks of view messages 8 and 88
 //   floor_view_messages.cpp view messages 11 and 12 (drawing layers, cached drawings)
-//   interim_*.cpp           members that other parts of the document fill in (rendering,
-//                           picking and snapping, view input, display modes, the model
-//                           file's backup); each file says what its bodies stand for.
+//   document_render.cpp     Redraw with its overlays, the GL context of the view window
+//   document_floor_render.cpp, document_model_render.cpp, document_labels.cpp
+//                           the floor passes; the cached 3D models, the neighbour floor and
+//                           the class filter; the labels beside the cursor
+//   frame_layout.cpp        the figures of a frame worked out from the view alone
+//   document_floor_operations.cpp  the floor change, class and rebar-view switches of
+//                           entries, the drawing's layer filter, printing a floor
+//   document_display_modes.cpp  display modes, the view stack, standard views, zooms
+//   prompt_filter.cpp       MatchesClassFilter (the class filter of prompts and picks)
+//   pick_thread.cpp         the snap and edge searches on the pick thread
+//   hit_testing.cpp         the picks of clicks and boxes, edges, parts, editing at a point
+//   snapping.cpp            the shown snap, the reference points, CursorPoint
+//   view_coordinates.cpp    pixels and the model, the pick ray, pans and turns of the view
+//   view_input.cpp, typing_box.cpp, view_cursors.cpp
+//                           mouse, wheel and keys; the typing box; the cursor shapes
+//   crosshair.cpp           the crosshair handed to the GL context
+//   document_text_edit.cpp  the in-view text editor: opening it on a picked text, its
+//                           input-method window, closing it (the change in one transaction)
+//   grips.cpp               grip drags (the grip list is in grip_list.cpp)
 //
 // Ownership: the document owns the database, the editor, the default tool, the GL context,
 // the in-view text editor, the two label bitmaps, the grip list and any current tool whose
@@ -39,25 +55,36 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_entity_list.h"
 #include "tolvek/sys/db/view_state.h"
+#include "tolvek/sys/db/class_filter.h"
 #include "tolvek/sys/document/design_settings.h"
 #include "tolvek/sys/document/grip_list.h"
+#include "tolvek/sys/document/editor.h"
 #include "tolvek/sys/document/model_lock.h"
+#include "tolvek/sys/document/pick_job.h"
+#include "tolvek/sys/document/prompt_filter.h"
+#include "tolvek/sys/document/segment_record.h"
 #include "tolvek/sys/document/snap_state.h"
 #include "tolvek/sys/document/view_messages.h"
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/gl/in_place_text_edit.h"
+#include "tolvek/sys/gl/view_transform.h"
 #include "tolvek/sys/model/model_file.h"
+#include "tolvek/sys/pick/depth_vertex.h"
 
 namespace sys {
 
 class DrawJig;
+class FloorDrawing;
+struct ClassDescriptor;
 class Entity;
 class GLContext;
 class InBlockTable;
 class InDatabase;
 class InEditor;
-class Quick_TextBox;
 class ToolBase;
 class Tool_Default;
 class WorldDraw;
+struct Bound3d;
 struct Matrix44;
 
 // Host callbacks: the selection notification (count of selected objects, flag) and the
@@ -182,6 +209,15 @@ public:
     CadEntry** TakeCadSelection(int* count, Matrix44* matrix);
     void CollectGrips();
     GripList& Grips() { return grips_; }
+    // A command's drag of the grip it made (the list takes the grip over); run on the UI
+    // thread, whichever thread asks (grips.cpp).
+    void StartGripDrag(std::uint64_t entityId, Grip* grip);
+    // The default tool's click: a grip within reach of (x, y) becomes the active one.
+    bool GripHitTest(int x, int y);
+    // Puts the active grip down at the point (commit) or moves its preview copy; the typed
+    // value of the active grip. A change of the model is refused while a command works on it.
+    void MoveGrip(const Point3d& point, bool snapped, bool commit);
+    void CommitGripText(const wchar_t* text);
     bool GripsShown() const { return gripsShown_; }
     void SetGripsShown(bool shown) { gripsShown_ = shown; }
     bool IsTyping() const { return typingShown_; }
@@ -216,7 +252,7 @@ public:
     std::uint64_t StoreTimeStamp() const { return storeTimeStamp_; }
     void SetStoreTimeStamp(std::uint64_t stamp) { storeTimeStamp_ = stamp; }
 
-    // ---- rendering, labels and cursors (bodies in interim_rendering.cpp) ----
+    // ---- rendering, labels and cursors (bodies in document_render.cpp, document_labels.cpp) ----
     // One frame into the GL context; nothing without a context or a current floor.
     void Redraw();
     // Renders the text into the snap label under the critical section (null clears it).
@@ -226,32 +262,135 @@ public:
     SIZE MeasureText(const wchar_t* text);
     void SetCursorStyle(int style) { crosshairStyle_ = style; }
     int CursorStyle() const { return crosshairStyle_; }
+    // Hands the crosshair at (x, y) to the GL context (crosshair.cpp); with erase the last
+    // one first, when its style was positive. Nothing while the in-view text editor is open
+    // or the orbit tool is current.
+    void DrawCrosshair(int x, int y, bool erase);
+    // The crosshair last handed to the context: style, x and y.
+    POINT LastCrosshair() const { return POINT{lastCrosshair_.x, lastCrosshair_.y}; }
+    int LastCrosshairStyle() const { return lastCrosshair_.style; }
     // Entity display lists of the rebar and floor-3D views (GL context made current).
     void DropBuildingList();
     void DeleteEntryList(std::int32_t& displayList);
 
-    // ---- picking and snapping (bodies in interim_picking.cpp) ----
+    // ---- the passes of a frame (document_render.cpp: the frame and its overlays;
+    // document_floor_render.cpp: the floor; document_model_render.cpp: the cached models,
+    // the neighbour floor and the class filter; document_labels.cpp: the labels) ----
+    void DrawFloor();
+    void DrawFloorEntities();
+    // Every visible entity of the current floor into another sink (measuring).
+    void DrawFloorInto(WorldDraw* sink);
+    void DrawFloorDrawing(InBlockTable* floor);
+    void DrawNeighbourFloor(bool above);
+    void DrawLinkedFloor(WorldDraw* context, InBlockTable* current, std::uint64_t linked);
+    void DrawBuildingCached(bool allBuildings);
+    void DrawFloor3DCached();
+    // Kind 0 the floor range of the floor-3D view, 1 the current building, 2 every building.
+    void CompileModel(WorldDraw* context, int kind);
+    // 0 none, 1 the floor below, 2 the floor above drawn grey under the current one.
+    void SetNeighbourFloor(int overlay);
+    int NeighbourFloor() const { return renderState_; }
+    // list: class names separated by "|".
+    void ShowClasses(const char* list, bool show, bool redraw);
+    static bool NameInList(const char* list, const char* name);
+    // The library-wide class filter of the whole-building views.
+    static ClassFilterMap& ClassFilter();
+    void HighlightEntity(std::uint64_t handle);
+    void DrawOrbitGizmo();
+    void DrawAxisTripod();
+    // The marker of the shown snap, in the frame's pixel overlay that the caller switched on.
+    void DrawSnapMarker();
+    // The rendered labels (the snap label's size read under the critical section).
+    SIZE SnapLabelSize();
+    const LabelBitmap& ToolLabel() const { return toolLabel_; }
+
+    // ---- floor operations (document_floor_operations.cpp) ----
+    // The database's handling of a change of floor or building.
+    void OnFloorChanged();
+    // Shows (clears 0x2) or hides the current floor's entries of the class or a class
+    // derived from it; a hidden entry keeps only its cached flag and loses its list.
+    void ShowClassEntities(const ClassDescriptor* desc, bool show);
+    // Leaving the rebar view: cached or bar-showing entries go back to 0 (bars to hidden).
+    void ResetRebarHidden();
+    // The member's entry shows its bars in the rebar view (cached, 0x18).
+    void ShowMemberBars(std::uint64_t id);
+    // Mode 1 only the named layers show, -1 the named ones are hidden, anything else all show.
+    void FilterDrawingLayers(const std::vector<std::wstring>& layers, int mode);
+    static bool NameListHas(const std::vector<std::wstring>& layers, const CadEntry& entry);
+    // Before the host reloads or replaces a floor's drawing: its list and entities go.
+    void ClearFloorDrawing(FloorDrawing* drawing);
+    // Prints the current floor into the device context: the box is fitted into the pixel
+    // rectangle at the scale (0: the scale that fits it), in the forced colour (0: none).
+    void PrintFloor(HDC dc, const Bound2d& box, int x, int y, int width, int height, double scale,
+                    float lineWidth, std::uint32_t forcedColor, void* hookArgument);
+
+    // ---- pick threads (pick_thread.cpp) ----
+    // Stops the running pick thread (waiting for it) and forgets the shown snap; redraws
+    // when a thread was stopped.
     void StopPickThread();
+    // WM_TIMER: the search again at the stored cursor with the stored reference points.
     void RestartPickThread();
+    // The routines of the two kinds of pick thread; the parameter is the document.
+    static DWORD WINAPI SnapThread(LPVOID document);
+    static DWORD WINAPI EdgeThread(LPVOID document);
+    // The library-wide snap switch (the host's snap button): while it is off no snap thread
+    // starts; the edge tool still finds edges.
+    static bool SnapSwitch();
+    static void SetSnapSwitch(bool on);
+    // A pick thread of this document is still searching.
+    bool IsPickThreadRunning() const;
+
+    // ---- snapping (snapping.cpp) ----
     // View message 3: shows the snap the pick thread found.
     void ShowSnap(const SnapRecord& record);
     SnapState& Snap() { return snap_; }
+    // The label shown beside the cursor for a snap kind.
+    static const wchar_t* SnapLabelText(int kind);
 
-    // ---- view input (bodies in interim_view_input.cpp) ----
+    // ---- view input (view_input.cpp, typing_box.cpp, view_cursors.cpp) ----
+    // The host's view hands its mouse and key messages here (flags: 1 left, 2 right, 0x10
+    // middle; window pixels, y downwards).
+    void OnMouseDown(int flags, int x, int y);
+    void OnMouseUp(int flags, int x, int y);
+    void OnMouseMove(int flags, int x, int y);
+    void OnMouseWheel(int flags, int delta, int x, int y);
+    void OnDoubleClick(int flags, int x, int y);
+    void OnKeyDown(int key);
     void UpdateCursor();
     void OnChar(wchar_t code);
     void FitTypingBox();
     void ShowTypingBox(bool show, int value);
-    // Deletes the in-view text editor when one is open.
+    // The input-method window at the in-view text editor's caret (nothing without one).
+    void PlaceImeWindow();
+    // A 128 x 128 cursor of white strokes that invert the screen, hot spot in the middle:
+    // kind 0 a cross with a gap of half-size h, 1 a box of half-size h, 2 a full cross.
+    static HCURSOR MakeCrossCursor(int kind, int halfSize);
+    // Closes the in-view text editor when one is open: a changed text is written to its
+    // entity in one transaction, unless a command may be working on the model (then the
+    // typing is dropped), and the entity is drawn by the view again.
     void CloseTextEditor();
+    // The open in-view text editor, or null.
+    InPlaceTextEdit* TextEditor() const { return textEditor_.get(); }
     HWND TypingBox() const { return typingBox_; }
+    // Ctrl+C: the selection (or the copy source) to the clipboard; Ctrl+V starts the paste
+    // command (entity_clipboard.cpp).
+    void CopyToClipboard();
+    static void PasteEntity();
 
-    // ---- display modes and view control (bodies in interim_view_control.cpp) ----
+    // ---- display modes and view control (bodies in document_display_modes.cpp) ----
     static int DisplayMode();
     void SetStandardView(int number, bool redraw);
     void ZoomToEntities(const std::uint64_t* handles, int count, double minimumScale);
+    // Display-mode requests (document_display_modes.cpp): 0 close the special mode, 1 the
+    // orbit tool, 2 the rebar view, 3 the whole building, 4 the floor in 3D, 5 every building.
+    void SetDisplayMode(int request);
+    // The view stack around the special modes; the first push also keeps the plan view.
+    void PushView();
+    void PopView();
+    // A plan view fitted to what the current mode shows (no redraw).
+    void ZoomExtents();
 
-    // ---- partitions of the view (body in interim_floor.cpp) ----
+    // ---- partitions of the view (bodies in document_a.cpp) ----
     void HideDrawingLayer(const wchar_t* layer);
     void DropCachedDrawing(std::uint64_t handle);
 
@@ -265,7 +404,81 @@ public:
     void AutoBackup() { model_.AutoBackup(); }
     void DailyBackup(const wchar_t* path) { model_.DailyBackup(path); }
 
+    // ---- what the tools and the prompts use of the view ----
+    // The host's selection notification (count, flag), when one is set.
+    void NotifySelection(int count, int flag) {
+        if (selectionCallback_)
+            selectionCallback_(count, flag);
+    }
+    // The part that the parts tool hovers ({entity id, part word}; {0, 0} none); the floor
+    // drawing draws it red.
+    const DepthHit& HighlightedPart() const { return highlightedPart_; }
+    void SetHighlightedPart(const DepthHit& part) { highlightedPart_ = part; }
+
+    // View input: coordinate conversions and turns of the view record (UI thread; bodies in
+    // view_coordinates.cpp). They work from the view record and the client size, the same
+    // transform that the GL context loads for every frame (view_projection.h).
+    // The model point under the window point at a depth from 0 (near) to 1 (far); false
+    // without a view record or with an empty window.
+    bool ScreenToWorld(float x, float y, float depth, Point3d* out);
+    // The window point (x, y counted from the top when topDown is not 0) and depth of a
+    // model point; out unchanged when there is no view.
+    void WorldToScreen(const Point3d& world, Point3d* out, int topDown);
+    // The 2D box spanned by the model points under the client rectangle's top-left and
+    // bottom-right corners at depth 0.
+    bool VisibleBounds(Bound2d* out);
+    // The line from the model point at depth 0 to the one at depth 1 under (x, y) (origin
+    // and unit direction); planar turns both by the view's plan rotation (the frame of the
+    // turned sinks).
+    void PickRay(Line3d* out, int x, int y, bool planar);
+    // The view record's 4 x 4 matrix.
+    void ViewMatrix(Matrix44* out);
+    void PanByWorld(double dx, double dy);
+    void SetPlanRotation(double angle);
+    void OrbitView(float a, float b);
+    void RollView(float angle);
+    // The view transform of the window now; false without a view record or window area.
+    bool MakeViewProjection(ViewProjection* out);
+
+    // Picking (UI thread; bodies in pick_thread.cpp and hit_testing.cpp). Modes: 0 the
+    // front-most hit, 10 the same added to the selection, 11 the same replacing it, 1
+    // everything the box touches, 2 what lies wholly inside it.
+    void StartPickThread(const Point3d* reference1, const Point3d* reference2, int x, int y);
+    bool SelectAt(const POINT* point, const RECT* box, int mode, bool grips, PromptFilter filter);
+    // Any thread.
+    static bool MatchesClassFilter(PromptFilter filter, Entity* entity);
+    bool SelectCadEntities(const POINT* point, const RECT* box, int mode, CadEntityFilter test);
+    bool PickCadSegments(const POINT* point, const RECT* box, int mode, bool withDrawing,
+                         std::vector<SegmentRecord>* list);
+    bool PickEntitiesAt(const POINT* point, const RECT* box, std::vector<DepthHit>* parts);
+    int HitTestEntity(EntityDrawFunction draw, Entity* object, const Bound3d& area, std::vector<DepthHit>* hits);
+    bool EditSelectedAt(int x, int y);
+    // Opens the in-view text editor on the text of the entity under (x, y) (null entity: the
+    // nearest text of any entity of the current floor there); true when one was opened.
+    bool EditTextAt(int x, int y, Entity* entity);
+    // Appends the record unless one with the same handle and an equal segment is listed.
+    static bool AddUniqueSegment(std::vector<SegmentRecord>* list, const SegmentRecord& record);
+    // The render mode the frame hands its entities now (the sinks of a pick draw for it).
+    int PickRenderMode();
+
+    // Snapping (UI thread; bodies in snapping.cpp).
+    void SetSnapReferences(const Point3d* reference1, const Point3d* reference2);
+    // The point a click or a point prompt receives at the window point: the shown snap, or
+    // the model point at the middle depth in whole millimetres, aligned to the reference
+    // points when finishing. Finishing also ends the snapping hover. Copied to out when it
+    // is not null.
+    Point3d CursorPoint(Point3d* out, int x, int y, bool finish);
+
 private:
+    // ---- pick threads (pick_thread.cpp) ----
+    // Ends the running pick thread and waits for it, leaving the shown snap as it is: the
+    // UI thread calls it before it changes what a pick thread reads.
+    void HaltPickThread();
+    // Takes the job from the stored cursor and references and starts the thread for it.
+    void LaunchPickThread();
+    // Pick thread: posts the record to the view (kept in the mailbox until taken).
+    void PostSnap(const SnapRecord& record, std::uint64_t generation);
+
     // ---- command thread (command_thread.cpp) ----
     // Steps of a start (RunCommand, RunCommandThen): false when nothing was started or
     // queued. The callback is kept only for a command that starts.
@@ -294,7 +507,7 @@ private:
     void CreateTypingBox();
     // The current floor; null without a database or current floor.
     InBlockTable* CurrentFloor() const;
-    // The GL context of the view window and its release (interim_rendering.cpp).
+    // The GL context of the view window and its release (document_render.cpp).
     void MakeGLContext();
     void FreeGLContext();
 
@@ -318,7 +531,8 @@ private:
     std::vector<std::uint64_t> hidden_;
     std::unique_ptr<Tool_Default> defaultTool_;
     ToolBase* currentTool_ = nullptr;
-    Quick_TextBox* textEditor_ = nullptr; // in-view text editor (owned); none until text editing arrives
+    std::unique_ptr<InPlaceTextEdit> textEditor_; // in-view text editor, null while none is open
+    std::uint64_t textEditHandle_ = 0;  // the entity it edits (its entry is found anew: lists move)
     Point2d renderPoint_;               // used by the rendering code
     std::wstring projectFolder_;
     std::wstring projectName_;
@@ -351,6 +565,9 @@ private:
     std::int32_t pickX_ = 0;
     std::int32_t pickY_ = 0;
     SnapState snap_;
+    PickJob pickJob_;                 // written by the UI thread only while no pick thread runs
+    std::uint64_t pickGeneration_ = 0; // counts the stops; a record of an older search is stale
+    SnapMailbox snapMailbox_;
 
     // Rendered labels: the snap label (guarded by labelLock_) and the tool label.
     LabelBitmap snapLabel_;
@@ -373,8 +590,8 @@ private:
         std::int32_t style = 0;
         std::int32_t x = 0;
         std::int32_t y = 0;
-        COLORREF color1 = 0;
-        COLORREF color2 = 0;
+        std::int32_t size1 = 0; // the library-wide crosshair sizes handed to the context
+        std::int32_t size2 = 0;
     } lastCrosshair_;
 
     HWND typingBox_ = nullptr;                // hidden "EDIT" child collecting typed input
@@ -383,6 +600,11 @@ private:
 
     DesignSettings design_;
     CustomAnchorageTable customAnchorage_;
+
+    DepthHit highlightedPart_;                // hovered by the parts tool
+
+    ViewTransform frameView_;                 // the camera of the frame being drawn (the context borrows it)
+    Bound2d frameBox_;                        // the visible box of a plan frame (the context borrows it)
 
     // Borrows the fields above, so it is declared after all of them.
     ModelFile model_{ModelDocumentFields{

@@ -1,5 +1,6 @@
 // sys::ModelLock: keeps the UI thread's own changes of the model (undo, redo, the Delete
-// key, grip commits) from running while a command works on it.
+// key, grip commits) and the pick threads' searches from running while a command works on
+// it.
 //
 // The database has no lock of its own, and a command's open transaction writes its private
 // copies back at its commit. The running command therefore holds this lock for its whole
@@ -22,6 +23,9 @@ public:
     // UI thread: the lock when no command works on the model now; an empty lock (owns_lock
     // false) when one does. Hold it for the length of the change.
     std::unique_lock<std::mutex> TryForView() { return std::unique_lock<std::mutex>(mutex_, std::try_to_lock); }
+    // Pick thread: the same for the length of one search, which only reads. A search never
+    // waits: while a command works on the model there is none.
+    std::unique_lock<std::mutex> TryForPick() { return std::unique_lock<std::mutex>(mutex_, std::try_to_lock); }
 
 private:
     std::mutex mutex_;

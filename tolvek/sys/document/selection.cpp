@@ -1,5 +1,6 @@
 // The document's selection lists (entities and items of the imported drawing), the grips of
-// the selection and the entities hidden for a command. UI thread only.
+// the selection and the entities hidden for a command. UI thread only; each change halts a
+// running pick thread first, since the search reads the entries' flags.
 #include "tolvek/sys/db/floor_drawing.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
@@ -21,6 +22,7 @@ Entity* AsEntity(HandledObject* object) {
 void DocumentA::ClearSelection(bool erase) {
     if (!database_)
         return;
+    HaltPickThread(); // the entries' flags change under a search otherwise
     // Erasing changes the model: refused while a command works on it or a transaction is
     // open, so that no command's later commit writes the erased objects back.
     std::unique_lock<std::mutex> hold;
@@ -67,6 +69,7 @@ void DocumentA::ClearSelection(bool erase) {
 }
 
 void DocumentA::SelectEntities(const std::uint64_t* handles, int count) {
+    HaltPickThread(); // the entries' flags change under a search otherwise
     if (DisplayMode() != kDisplayFloor || count <= 0 || !handles || !CurrentFloor())
         return;
     const SelectionCallback notify = selectionCallback_;
@@ -93,6 +96,7 @@ void DocumentA::SelectEntities(const std::uint64_t* handles, int count) {
 }
 
 void DocumentA::KeepLastSelected() {
+    HaltPickThread(); // the entries' flags change under a search otherwise
     if (selection_.empty())
         return;
     grips_.Clear();
@@ -111,6 +115,7 @@ std::uint64_t DocumentA::SelectedAt(int n) const {
 }
 
 CadEntry** DocumentA::TakeCadSelection(int* count, Matrix44* matrix) {
+    HaltPickThread(); // the entries' flags change under a search otherwise
     if (count)
         *count = static_cast<int>(cadPicks_.size());
     for (CadEntry* pick : cadPicks_)
@@ -151,6 +156,7 @@ void DocumentA::CollectGrips() {
 }
 
 void DocumentA::SetHiddenEntities(const std::vector<Entity*>* entities) {
+    HaltPickThread(); // the entries' flags change under a search otherwise
     InBlockTable* floor = CurrentFloor();
     if (!floor)
         return;

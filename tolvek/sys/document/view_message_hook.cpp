@@ -64,10 +64,16 @@ int DocumentA::OnViewMessage(WPARAM wParam, LPARAM lParam) {
         }
         return 1;
     case kViewShowSnap: {
-        auto* record = reinterpret_cast<SnapRecord*>(lParam);
-        std::unique_ptr<SnapRecord> owned((wParam & kViewMessageOwnsRecord) ? record : nullptr);
-        if (record)
+        // A record of this document's pick thread comes back from the mailbox; one of a
+        // search stopped since it was posted is stale and only freed.
+        std::uint64_t generation = 0;
+        if (std::unique_ptr<SnapRecord> kept = snapMailbox_.Take(reinterpret_cast<void*>(lParam), &generation)) {
+            if (generation == pickGeneration_)
+                ShowSnap(*kept);
+        } else if (auto* record = reinterpret_cast<SnapRecord*>(lParam)) {
+            std::unique_ptr<SnapRecord> owned((wParam & kViewMessageOwnsRecord) ? record : nullptr);
             ShowSnap(*record);
+        }
         Redraw();
         return 1;
     }

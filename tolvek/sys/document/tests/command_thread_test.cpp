@@ -133,6 +133,12 @@ LRESULT Triple(LPARAM value) {
 std::atomic<LRESULT> g_tripled{0};
 std::atomic<bool> g_messagesDone{false};
 // Reaches the UI thread in the three ways a command or the pick thread does.
+std::atomic<bool> g_snapShown{false};
+
+LRESULT SnapKind(LPARAM) {
+    return Doc().Snap().kind;
+}
+
 void CmdViewMessages() {
     sys::DocumentA& doc = Doc();
     doc.SendViewMessage(sys::kViewDatabaseChanged, 0x10);
@@ -143,6 +149,11 @@ void CmdViewMessages() {
     if (PostMessageW(doc.ViewWindow(), sys::DocumentIvokeMessage(), sys::kViewMessageOwnsRecord | sys::kViewShowSnap,
                      reinterpret_cast<LPARAM>(record.get())))
         record.release(); // the view frees it
+    // The posted record is shown once the UI thread takes it; the end of the command (its
+    // tool installation) clears the snap again.
+    for (int i = 0; i < 2000 && doc.CallOnViewThread(&SnapKind, 0) != 7; ++i)
+        Sleep(5);
+    g_snapShown = doc.CallOnViewThread(&SnapKind, 0) == 7;
     g_messagesDone = true;
 }
 
@@ -308,7 +319,9 @@ TEST_F(CommandThread, ViewMessagesFromTheCommandThreadAreHandledOnTheUiThread) {
     g_messagesDone = false;
     document_->SetChangeCallback(&OnChange);
     document_->RunCommand(&CmdViewMessages);
-    ASSERT_TRUE(PumpUntil([&] { return g_messagesDone && Idle(*document_) && document_->Snap().kind == 7; }));
+    g_snapShown = false;
+    ASSERT_TRUE(PumpUntil([&] { return g_messagesDone && Idle(*document_); }));
+    EXPECT_TRUE(g_snapShown.load());
     EXPECT_EQ(g_changeBits.load(), 0x10);
     EXPECT_EQ(g_changeThread.load(), GetCurrentThreadId());
     EXPECT_TRUE(document_->ChangedSinceBackup());

@@ -116,6 +116,26 @@ int TestPrompt(sys::DocumentA& document) {
 
 // ---- pumping
 
+namespace {
+
+ViewInputHook g_inputHook = nullptr;
+
+// As the host's view does before a message is dispatched: the keys that end the typing box
+// (which has the focus while it is shown) go to the document, not to the box.
+bool PreTranslate(const MSG& msg) {
+    sys::DocumentA* document = DocumentTest::CurrentDocument();
+    if (!document || msg.message != WM_KEYDOWN || !msg.hwnd || msg.hwnd != document->TypingBox())
+        return false;
+    if (g_inputHook && g_inputHook(*document, msg.message, msg.wParam, msg.lParam))
+        return true;
+    if (msg.wParam != VK_RETURN && msg.wParam != VK_ESCAPE)
+        return false;
+    document->OnKeyDown(static_cast<int>(msg.wParam));
+    return true;
+}
+
+} // namespace
+
 bool PumpUntil(const std::function<bool()>& pred, DWORD bound) {
     const ULONGLONG start = GetTickCount64();
     while (!pred()) {
@@ -124,6 +144,8 @@ bool PumpUntil(const std::function<bool()>& pred, DWORD bound) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (PreTranslate(msg))
+                continue;
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
         }
@@ -142,10 +164,74 @@ std::atomic<sys::DocumentA*> DocumentTest::current_{nullptr};
 
 namespace {
 
-// The host's view: the document's hook first, the default procedure when it answers 0.
+// No test may show a real common dialog (it would wait for a user): "NetLoad" shows one
+// whenever a document is open. A test that wants its own answer installs it after SetUp.
+int CALLBACK CancelEveryDialog(void*, UINT, void*) {
+    return 0;
+}
+
+int X(LPARAM lParam) {
+    return static_cast<short>(LOWORD(lParam));
+}
+int Y(LPARAM lParam) {
+    return static_cast<short>(HIWORD(lParam));
+}
+int Buttons(WPARAM wParam) {
+    return static_cast<int>(wParam) & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON);
+}
+
+// The host's view hands mouse and key input to the document's handlers, while the database
+// has a current floor. True when the message was input.
+bool ForwardInput(sys::DocumentA& document, UINT message, WPARAM wParam, LPARAM lParam) {
+    const bool floor = document.GetInDatabase() && document.CurrentFloorId() != 0;
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        if (floor)
+            document.OnMouseDown(Buttons(wParam), X(lParam), Y(lParam));
+        return true;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+        if (floor)
+            document.OnMouseUp(Buttons(wParam), X(lParam), Y(lParam));
+        return true;
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK:
+        if (floor)
+            document.OnDoubleClick(Buttons(wParam), X(lParam), Y(lParam));
+        return true;
+    case WM_MOUSEMOVE:
+        if (floor)
+            document.OnMouseMove(Buttons(wParam), X(lParam), Y(lParam));
+        return true;
+    case WM_MOUSEWHEEL: {
+        POINT at{X(lParam), Y(lParam)};
+        ScreenToClient(document.ViewWindow(), &at);
+        if (floor)
+            document.OnMouseWheel(Buttons(LOWORD(wParam)), static_cast<short>(HIWORD(wParam)), at.x, at.y);
+        return true;
+    }
+    case WM_KEYDOWN:
+        if (floor)
+            document.OnKeyDown(static_cast<int>(wParam));
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The host's view: the test's hook first, then the input handlers, then the document's
+// hook, and the default procedure when that answers 0.
 LRESULT CALLBACK ViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (sys::DocumentA* document = DocumentTest::CurrentDocument()) {
         if (document->ViewWindow() == hwnd) {
+            if (g_inputHook && g_inputHook(*document, message, wParam, lParam))
+                return 0;
+            if (ForwardInput(*document, message, wParam, lParam))
+                return 0;
             if (const LRESULT result = document->WndProc(message, wParam, lParam))
                 return result;
         }
@@ -166,6 +252,8 @@ void RegisterViewClass() {
 
 } // namespace
 
+void SetViewInputHook(ViewInputHook hook) { g_inputHook = hook; }
+
 TestApplication& DocumentTest::App() {
     static TestApplication app;
     return app;
@@ -173,6 +261,7 @@ TestApplication& DocumentTest::App() {
 
 void DocumentTest::SetUp() {
     PlatformUseNullDriver();
+    PlatformSetCommonDialogHook(&CancelEveryDialog, nullptr);
     sys::RegisterViewMessages();
     RegisterViewClass();
     sys::SetAppInstance(&App());
@@ -187,12 +276,14 @@ void DocumentTest::SetUp() {
 void DocumentTest::TearDown() {
     if (document_)
         document_->StopThreads();
+    g_inputHook = nullptr;
     App().document = nullptr;
     current_ = nullptr;
     document_.reset();
     if (view_)
         DestroyWindow(view_);
     PumpFor(0);
+    PlatformSetCommonDialogHook(nullptr, nullptr);
 }
 
 void DocumentTest::Register(const char* name, sys::CommandFunction function) {

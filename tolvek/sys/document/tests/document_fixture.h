@@ -124,6 +124,12 @@ private:
 int TestPrompt(sys::DocumentA& document);
 std::atomic<TestPromptTool*>& CurrentPromptTool();
 
+// Every message of the view (and the keys that end the typing box) go to the hook first when
+// one is set; answering true consumes the message. Otherwise the view hands mouse and key
+// input to the document's handlers, as the host's view does, and the rest to its hook.
+using ViewInputHook = bool (*)(sys::DocumentA& document, UINT message, WPARAM wParam, LPARAM lParam);
+void SetViewInputHook(ViewInputHook hook);
+
 // Runs the UI thread's messages until pred holds or the bound passes; answers pred().
 bool PumpUntil(const std::function<bool()>& pred, DWORD bound = kBound);
 // Runs the UI thread's messages for a while.

@@ -28,20 +28,11 @@ constexpr const wchar_t* kFakeBridgeName = L"FakeNetBridge.so";
 
 // ---- the open-file dialog and message boxes, answered without showing them
 
-// No test of this program may show a real common dialog: it would wait for a user. The
-// command "NetLoad" shows one whenever a document is open, so every test runs with this
-// cancelling answer unless it sets its own.
+// The document fixture cancels every common dialog; these tests answer the open-file dialog
+// themselves and hand the cancelling answer back before the fixture tears down.
 int CALLBACK CancelEveryDialog(void*, UINT, void*) {
     return 0;
 }
-
-class NoDialogsEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { PlatformSetCommonDialogHook(&CancelEveryDialog, nullptr); }
-    void TearDown() override { PlatformSetCommonDialogHook(nullptr, nullptr); }
-};
-[[maybe_unused]] ::testing::Environment* const g_noDialogs =
-    ::testing::AddGlobalTestEnvironment(new NoDialogsEnvironment);
 
 struct DialogRecord {
     int answer = 1; // as the hook answers: 0 cancel, 1 choose `path`

@@ -1,0 +1,251 @@
+// The display modes with the view saved and restored around them, the class filter of the
+// building views, the standard views and the two zoom-to-fit operations.
+#include <cmath>
+
+#include "tolvek/sys/db/floor_drawing.h"
+#include "tolvek/sys/document/tests/render_fixture.h"
+#include "tolvek/sys/document/tool_3d_look.h"
+#include "tolvek/sys/document/tool_default.h"
+#include "tolvek/sys/document/view_messages.h"
+#include "tolvek/sys/document/view_state_transform.h"
+#include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/geometry/angle.h"
+#include "tolvek/sys/pick/display_mode.h"
+
+namespace {
+
+using namespace rendertest;
+using DisplayModes = RenderTest;
+using ViewControl = RenderTest;
+using sys::Point2d;
+
+// The display-mode requests the host's view received (view message 13).
+std::vector<LPARAM> g_hostRequests;
+
+bool RecordHostRequests(sys::DocumentA&, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == sys::DocumentIvokeMessage() && (wParam & 0xFF) == sys::kViewDisplayMode)
+        g_hostRequests.push_back(lParam);
+    return false;
+}
+
+bool IsTool(sys::DocumentA& document, const void* tag) {
+    return document.CurrentTool() && document.CurrentTool()->TypeTag() == tag;
+}
+
+TEST_F(DisplayModes, SpecialModesPushTheViewOnceAndClosingRestoresIt) {
+    doctest::SetViewInputHook(&RecordHostRequests);
+    g_hostRequests.clear();
+    document_->View()->scale = 3.0;
+    const std::uint64_t entity = AddEntity(1);
+    document_->SelectEntities(&entity, 1);
+    const double planScale = document_->View()->scale;
+
+    // Whole building, then floor 3D: one push; the view changes meanwhile.
+    document_->SetDisplayMode(3);
+    EXPECT_EQ(sys::DocumentA::DisplayMode(), sys::kDisplayBuilding);
+    EXPECT_TRUE(IsTool(*document_, &sys::Tool_Default::kTypeTag));
+    document_->View()->scale = 40.0;
+    document_->SetDisplayMode(4);
+    EXPECT_EQ(sys::DocumentA::DisplayMode(), sys::kDisplayFloor3d);
+    EXPECT_EQ(document_->ViewStack().size(), 1u);
+    EXPECT_DOUBLE_EQ(document_->SavedPlanView().scale, planScale);
+    document_->SetDisplayMode(5);
+    EXPECT_EQ(sys::DocumentA::DisplayMode(), sys::kDisplayAllBuildings);
+    document_->View()->scale = 80.0;
+
+    document_->SetDisplayMode(0);
+    EXPECT_EQ(sys::DocumentA::DisplayMode(), sys::kDisplayFloor);
+    EXPECT_TRUE(document_->ViewStack().empty());
+    EXPECT_DOUBLE_EQ(document_->View()->scale, planScale);
+    EXPECT_EQ(document_->SelectionCount(), 0u);
+
+    // Closing in the normal mode does nothing, not even tell the host.
+    document_->SetDisplayMode(0);
+    document_->SetDisplayMode(9);
+    EXPECT_EQ(g_hostRequests, (std::vector<LPARAM>{3, 4, 5, 0}));
+}
+
+TEST_F(DisplayModes, RebarViewKeepsTheToolAndCachesWhatIsShown) {
+    const std::uint64_t shown = AddMember(1);
+    const std::uint64_t hidden = AddMember(2);
+    const std::uint64_t bar = AddBar(3, shown);
+    Entry(hidden)->flags = sys::kEntryHidden;
+
+    document_->SetDisplayMode(1);
+    ASSERT_TRUE(IsTool(*document_, &sys::Tool_3DLook::kTypeTag));
+    sys::ToolBase* orbit = document_->CurrentTool();
+
+    document_->SetDisplayMode(2);
+    EXPECT_EQ(sys::DocumentA::DisplayMode(), sys::kDisplayRebar);
+    EXPECT_EQ(document_->CurrentTool(), orbit);
+    EXPECT_EQ(Entry(shown)->flags, sys::kEntryCached);
+    EXPECT_EQ(Entry(hidden)->flags, sys::kEntryHidden);
+    EXPECT_EQ(Entry(bar)->flags, sys::kBarEntryFlags);
+    EXPECT_EQ(document_->ViewStack().size(), 1u);
+
+    // From the rebar view to a building view: no second push, the default tool.
+    document_->SetDisplayMode(4);
+    EXPECT_EQ(document_->ViewStack().size(), 1u);
+    EXPECT_TRUE(IsTool(*document_, &sys::Tool_Default::kTypeTag));
+}
+
+TEST_F(DisplayModes, BuildingViewsFillTheClassFilterFromTheFloorsVisibility) {
+    const std::uint64_t member = AddMember(1);
+    Entry(member)->flags = sys::kEntryHidden; // hidden on the current floor
+    AddEntity(2, 0, FloorAt(2).Handle());     // a class only another floor has
+    sys::InFloors* other = Db().AddBuilding(L"B", nullptr);
+    ASSERT_NE(other, nullptr);
+
+    document_->SetDisplayMode(3);
+    sys::ClassFilterMap& filter = sys::DocumentA::ClassFilter();
+    ASSERT_EQ(filter.size(), 2u);
+    EXPECT_FALSE(filter.at("RenderTestMember").visible);
+    EXPECT_TRUE(filter.at("RenderTestEntity").visible);
+
+    // Every building: the added building's floors count too (it has none here).
+    document_->SetDisplayMode(5);
+    EXPECT_EQ(filter.size(), 2u);
+    document_->SetDisplayMode(0);
+    EXPECT_TRUE(filter.empty());
+}
+
+TEST_F(ViewControl, StandardViewsAreAbsoluteAndKeepScaleAndCentre) {
+    sys::ViewState* view = document_->View();
+    view->scale = 12.0;
+    view->centre = sys::Point3d(1, 2, 3);
+    view->planRotation = 0.25;
+    view->matrix.m[3][0] = 500.0;
+
+    document_->SetStandardView(1, false); // front: y goes into the screen, z up
+    EXPECT_NEAR(view->matrix.m[1][2], -1.0, 1e-12);
+    EXPECT_NEAR(view->matrix.m[2][1], 1.0, 1e-12);
+    EXPECT_EQ(view->matrix.m[3][0], 0.0);
+
+    document_->SetStandardView(5, false);
+    const sys::Matrix44 once = view->matrix;
+    document_->SetStandardView(5, true);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(view->matrix.m[r][c], once.m[r][c]) << r << c;
+    const sys::Matrix44 expected = sys::Matrix44::Multiply(sys::Matrix44::Rotation(0, 0, 1, sys::kPi / 4),
+                                                           sys::Matrix44::Rotation(1, 0, 0, -sys::kPi / 3));
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_NEAR(view->matrix.m[r][c], expected.m[r][c], 1e-12) << r << c;
+
+    document_->SetStandardView(0, false);
+    EXPECT_TRUE(sys::ToViewTransform(*view).IsPlan());
+    EXPECT_EQ(view->scale, 12.0);
+    EXPECT_EQ(view->centre.z, 3.0);
+    EXPECT_EQ(view->planRotation, 0.25);
+}
+
+TEST_F(ViewControl, ZoomExtentsFitsTheFloorUnderTheCap) {
+    RecordingEntity line;
+    line.data.tag = 1;
+    line.data.from = Point2d(0, 0);
+    line.data.to = Point2d(100000, 0);
+    Add(line);
+    struct Case {
+        int width;
+        double scale;
+    };
+    for (const Case c : {Case{200, 500.025}, Case{100, 700.0}}) {
+        SetWindowPos(view_, nullptr, 0, 0, c.width, 150, SWP_NOZORDER | SWP_NOACTIVATE);
+        document_->View()->matrix = sys::Matrix44::Rotation(1, 0, 0, 1.0);
+        document_->ZoomExtents();
+        const sys::ViewState& view = *document_->View();
+        EXPECT_DOUBLE_EQ(view.scale, c.scale);
+        EXPECT_TRUE(sys::ToViewTransform(view).IsPlan());
+        EXPECT_DOUBLE_EQ(view.matrix.m[3][0], -50000.0);
+        EXPECT_DOUBLE_EQ(view.matrix.m[3][1], 0.0);
+    }
+    EXPECT_TRUE(IsTool(*document_, &sys::Tool_Default::kTypeTag));
+}
+
+TEST_F(ViewControl, ZoomExtentsTakesTheShownDrawingAndLeavesAnEmptyFloorAlone) {
+    sys::ViewState before = *document_->View();
+    before.scale = 2.0;
+    *document_->View() = before;
+    document_->ZoomExtents();
+    EXPECT_EQ(document_->View()->scale, 2.0) << "nothing measured";
+
+    // An imported drawing at insertion point (1000, 0): its line from 1000 to 5000 lands at
+    // 0 to 4000 on the floor.
+    class Line : public sys::CadEntity {
+    public:
+        void Draw(sys::WorldDraw* draw) const override {
+            draw->DrawLine2d(Point2d(1000, 0), Point2d(5000, 0));
+        }
+    };
+    auto owned = std::make_unique<sys::FloorDrawing>();
+    sys::FloorDrawing* drawing = owned.get();
+    Db().Drawings().push_back(std::move(owned));
+    drawing->SetInsertionPoint(1000, 0);
+    drawing->Append(std::make_unique<Line>());
+    Floor().SetDrawing(drawing);
+    document_->ZoomExtents();
+    EXPECT_DOUBLE_EQ(document_->View()->matrix.m[3][0], -2000.0);
+    EXPECT_DOUBLE_EQ(document_->View()->scale, 4005.0 / kViewWidth);
+
+    Floor().SetDrawingShown(false);
+    *document_->View() = before;
+    document_->ZoomExtents();
+    EXPECT_EQ(document_->View()->scale, 2.0);
+}
+
+TEST_F(ViewControl, ZoomToEntitiesCentresThemWhereverTheViewWasPanned) {
+    RecordingEntity point;
+    point.data.tag = 1;
+    point.data.from = point.data.to = Point2d(3000, 4000);
+    const std::uint64_t handle = Add(point);
+    sys::ViewState* view = document_->View();
+
+    for (double pan : {0.0, 12345.0}) {
+        SCOPED_TRACE(pan);
+        view->matrix = sys::Matrix44::Translation(pan, -pan, 0.0);
+        document_->ZoomToEntities(&handle, 1, 0.0);
+        // A point measures nothing but the 5 pixels to spare.
+        EXPECT_DOUBLE_EQ(view->scale, 5.0 / kViewHeight);
+        EXPECT_DOUBLE_EQ(view->matrix.m[3][0], -3000.0);
+        EXPECT_DOUBLE_EQ(view->matrix.m[3][1], -4000.0);
+        EXPECT_DOUBLE_EQ(view->centre.x, 3000.0);
+        EXPECT_DOUBLE_EQ(view->centre.y, 4000.0);
+    }
+
+    // The search's selection zooms with the minimum of 9.
+    document_->SelectEntities(&handle, 1);
+    EXPECT_DOUBLE_EQ(view->scale, 9.0);
+
+    // A turned view keeps its turn; nothing listed exists: the view stays.
+    document_->SetStandardView(5, false);
+    const sys::Matrix44 turned = view->matrix;
+    document_->ZoomToEntities(&handle, 1, 0.0);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(view->matrix.m[r][c], turned.m[r][c]);
+    const double scale = view->scale;
+    const std::uint64_t missing = 0x4242;
+    document_->ZoomToEntities(&missing, 1, 0.0);
+    EXPECT_EQ(view->scale, scale);
+}
+
+TEST_F(ViewControl, ZoomToEntitiesWithoutHandlesMeasuresTheFloor) {
+    RecordingEntity a;
+    a.data.tag = 1;
+    a.data.from = Point2d(-1000, -500);
+    a.data.to = Point2d(-1000, -500);
+    Add(a);
+    RecordingEntity b;
+    b.data.tag = 2;
+    b.data.from = Point2d(1000, 500);
+    b.data.to = Point2d(1000, 500);
+    Add(b);
+    document_->ZoomToEntities(nullptr, 0, 0.0);
+    const sys::ViewState& view = *document_->View();
+    EXPECT_DOUBLE_EQ(view.scale, std::max(2005.0 / kViewWidth, 1005.0 / kViewHeight));
+    EXPECT_DOUBLE_EQ(view.matrix.m[3][0], 0.0);
+    EXPECT_DOUBLE_EQ(view.matrix.m[3][1], 0.0);
+}
+
+} // namespace

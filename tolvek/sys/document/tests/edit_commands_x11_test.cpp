@@ -1,0 +1,262 @@
+// The entity editing commands on a real X display: the parent test starts an X server of its
+// own (Xvfb, a free display number) and runs the child test of this same program on it with
+// the X11 driver (SYS_DOCUMENT_X11_CHILD set), where clicks go through the server. The child
+// copies, moves, turns, mirrors and erases entities, undoes each, and copies them to the
+// clipboard and pastes them into another floor. Without Xvfb the parent is skipped.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tolvek/sys/db/in_database.h"
+#include "tolvek/sys/db/serialised_copy.h"
+#include "tolvek/sys/document/entity_copies.h"
+#include "tolvek/sys/document/tests/edit_fixture.h"
+#include "tolvek/sys/document/tool_get_point.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace edittest;
+
+constexpr int kServerStartSeconds = 15;
+constexpr int kChildSeconds = 300;
+
+bool IsChild() {
+    return std::getenv("SYS_DOCUMENT_X11_CHILD") != nullptr;
+}
+
+std::string FindXvfb() {
+    for (const char* dir : {"/usr/bin", "/usr/local/bin", "/bin"}) {
+        const std::string candidate = std::string(dir) + "/Xvfb";
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return {};
+}
+
+// Waits up to `seconds` for the process; true with its status when it ended.
+bool WaitFor(pid_t pid, int seconds, int* status) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const pid_t done = waitpid(pid, status, WNOHANG);
+        if (done == pid) return true;
+        if (done < 0 && errno != EINTR) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+void Stop(pid_t pid) {
+    int status = 0;
+    kill(pid, SIGTERM);
+    if (!WaitFor(pid, 5, &status)) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+}
+
+// An X server of this test's own; its display name, empty when it did not start.
+class OwnServer {
+public:
+    OwnServer() {
+        const std::string xvfb = FindXvfb();
+        if (xvfb.empty()) return;
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        std::vector<std::string> args = {
+            "Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        const int spawned = posix_spawn(&pid_, xvfb.c_str(), &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        if (spawned != 0) {
+            pid_ = -1;
+            close(fds[0]);
+            return;
+        }
+        // The server writes its display number and a line end once it accepts clients.
+        std::string number;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kServerStartSeconds);
+        while (std::chrono::steady_clock::now() < deadline) {
+            pollfd p{fds[0], POLLIN, 0};
+            if (poll(&p, 1, 100) <= 0) continue;
+            char c = 0;
+            if (read(fds[0], &c, 1) != 1) break;
+            if (c == '\n') {
+                display_ = ":" + number;
+                break;
+            }
+            number += c;
+        }
+        close(fds[0]);
+    }
+    ~OwnServer() {
+        if (pid_ > 0) Stop(pid_);
+    }
+    OwnServer(const OwnServer&) = delete;
+    OwnServer& operator=(const OwnServer&) = delete;
+
+    const std::string& Display() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+TEST(EditCommandsOnX11, RunOnAnXServerOfTheirOwn) {
+    if (IsChild()) GTEST_SKIP() << "the child runs the commands";
+    if (FindXvfb().empty()) GTEST_SKIP() << "no Xvfb";
+    OwnServer server;
+    ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
+
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        if (entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("QUARNEL_DRIVER=", 0) == 0 ||
+            entry.rfind("GTEST_", 0) == 0)
+            continue;
+        env.push_back(entry);
+    }
+    env.push_back("DISPLAY=" + server.Display());
+    env.push_back("SYS_DOCUMENT_X11_CHILD=1");
+    std::vector<char*> envp;
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string program = "/proc/self/exe";
+    std::string filter = "--gtest_filter=DISABLED_EditCommandsX11Child.*";
+    std::string disabled = "--gtest_also_run_disabled_tests";
+    char* argv[] = {program.data(), filter.data(), disabled.data(), nullptr};
+    pid_t child = -1;
+    ASSERT_EQ(posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv, envp.data()), 0);
+    int status = 0;
+    if (!WaitFor(child, kChildSeconds, &status)) {
+        Stop(child);
+        FAIL() << "the child run did not end within " << kChildSeconds << " s";
+    }
+    ASSERT_TRUE(WIFEXITED(status)) << "the child run ended by signal "
+                                   << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the child run failed (its output is above)";
+}
+
+// ---- the child part, on the parent's X server ----
+
+// Disabled in ordinary runs: only the parent starts it, on its own display.
+class DISABLED_EditCommandsX11Child : public EditTest {
+protected:
+    void SetUp() override {
+        if (!IsChild()) GTEST_SKIP() << "runs only on the parent's X server";
+        // A question about the screen chooses the driver: X11, since DISPLAY is set; the
+        // fixture's wish for the null driver then has no effect.
+        GetSystemMetrics(SM_CXSCREEN);
+        ASSERT_STREQ(PlatformDriverName(), "x11");
+        EditTest::SetUp();
+    }
+};
+
+TEST_F(DISABLED_EditCommandsX11Child, CopyMoveRotateMirrorEraseUndoAndPasteIntoAnotherFloor) {
+    const std::uint64_t mark = AddMark(-200, 100);
+    const std::uint64_t member = AddMember(-200, 200, 4, true);
+    const std::vector<std::uint64_t> both{mark, member};
+    int undos = UndoCount();
+
+    // Move, then undo.
+    Select(both);
+    document_->RunCommandByName("Move");
+    EXPECT_EQ(PointAnswer(0, -300), L"指定基点");
+    EXPECT_EQ(PointAnswer(300, -100), L"指定下一点");
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Stored<Mark>(mark)->data.at.x, 100.0);
+    EXPECT_EQ(UndoCount(), ++undos);
+    ASSERT_TRUE(document_->Undo());
+    --undos;
+    EXPECT_EQ(Stored<Mark>(mark)->data.at.x, -200.0);
+
+    // Copy twice, then undo the second placement.
+    Select(both);
+    document_->RunCommandByName("Copy");
+    PointAnswer(0, -300);
+    PointAnswer(200, -100);
+    PointAnswer(-200, -400);
+    CancelPrompt();
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Listed().size(), 6u);
+    undos += 2;
+    ASSERT_TRUE(document_->Undo());
+    --undos;
+    EXPECT_EQ(Listed().size(), 4u);
+
+    // Rotate by a typed quarter turn about the origin, then undo.
+    Select({mark});
+    document_->RunCommandByName("Rotate");
+    PointAnswer(0, 0);
+    Type(L"90");
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_NEAR(Stored<Mark>(mark)->data.at.x, -100.0, 1e-6);
+    EXPECT_NEAR(Stored<Mark>(mark)->data.at.y, -200.0, 1e-6);
+    ASSERT_TRUE(document_->Undo());
+    EXPECT_EQ(Stored<Mark>(mark)->data.at.x, -200.0);
+
+    // Mirror across the y axis, then undo.
+    Select({mark});
+    document_->RunCommandByName("Mirror");
+    PointAnswer(0, 0);
+    PointAnswer(0, 300);
+    ASSERT_TRUE(WaitIdle());
+    const std::vector<std::uint64_t> mirrored = Listed();
+    ASSERT_EQ(mirrored.size(), 5u);
+    EXPECT_NEAR(Stored<Mark>(mirrored.back())->data.at.x, 200.0, 1e-9);
+    ASSERT_TRUE(document_->Undo());
+    EXPECT_EQ(Listed().size(), 4u);
+
+    // Erase, then undo.
+    Select({member});
+    document_->RunCommandByName("Erase");
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Stored<MarkMember>(member), nullptr);
+    ASSERT_TRUE(document_->Undo());
+    EXPECT_NE(Stored<MarkMember>(member), nullptr);
+    EXPECT_EQ(UndoCount(), undos);
+
+    // To the clipboard and into the next floor, where the entities arrive equal.
+    Select(both);
+    document_->CopyToClipboard();
+    sys::InDatabase* db = document_->GetInDatabase();
+    db->SetCurrentFloor(db->NextFloorId(db->CurrentFloorId()));
+    document_->RunCommand(&sys::DocumentA::PasteEntity);
+    EXPECT_EQ(PointAnswer(-200, 100), L"指定插入点");
+    ASSERT_TRUE(WaitIdle());
+    const std::vector<std::uint64_t> pasted = Listed();
+    ASSERT_EQ(pasted.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        auto* copy = static_cast<sys::Entity*>(db->GetObject(pasted[i]));
+        std::unique_ptr<sys::Entity> expected =
+            sys::SerialisedEntityCopy(*static_cast<sys::Entity*>(db->Lookup(both[i])));
+        sys::ForgetBars(*expected);
+        expected->SetBlockHandle(copy->BlockId());
+        EXPECT_TRUE(sys::SameSerialisation(expected.get(), copy)) << i;
+    }
+    ASSERT_TRUE(document_->Undo());
+    EXPECT_TRUE(Listed().empty());
+}
+
+} // namespace

@@ -96,10 +96,11 @@ bool AddPartitionPolygon(PartitionTask& partitions, std::vector<Point2d>& polygo
         ClipperLib::CleanPolygon(path, kCleanDistance);
         polygon = FromClipper(path);
         if (path.size() < 4) return false;
+        // The simplified outline only tells whether the cleaned one falls apart; the cleaned
+        // outline is what is clipped and stored.
         ClipperLib::Paths simple;
         ClipperLib::SimplifyPolygon(path, simple, ClipperLib::pftEvenOdd);
         if (simple.size() != 1) return false;
-        polygon = FromClipper(simple[0]);
 
         if (partitions.Paths().empty()) {
             if (SignedArea(polygon) <= kMinArea) return false;
@@ -107,7 +108,7 @@ bool AddPartitionPolygon(PartitionTask& partitions, std::vector<Point2d>& polygo
             return true;
         }
         ClipperLib::Clipper clipper;
-        clipper.AddPath(simple[0], ClipperLib::ptSubject, true);
+        clipper.AddPath(path, ClipperLib::ptSubject, true);
         for (const auto& existing : partitions.Paths()) {
             ClipperLib::Path clip;
             if (ToClipper(existing.points, clip) && clip.size() >= 3)

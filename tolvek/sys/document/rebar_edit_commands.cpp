@@ -145,9 +145,10 @@ void __RebarCutof() {
         Point3d p;
         answer.GetPoint(p);
         // The member under the point, picked without interaction. A double printed with %f
-        // takes at most 309 digits before the point.
-        wchar_t pick[400];
-        std::swprintf(pick, sizeof pick / sizeof pick[0], L"&Point(%f,%f,0)", p.x, p.y);
+        // takes at most 317 characters (sign, 309 digits, the point and 6 decimals), so two
+        // of them and the frame fit; a point that does not print picks nothing.
+        wchar_t pick[700];
+        if (std::swprintf(pick, sizeof pick / sizeof pick[0], L"&Point(%f,%f,0)", p.x, p.y) < 0) continue;
         PromptEntityResult found;
         editor.GetEntity(found, pick, filter);
         if (found.Status() != 1 || found.EntityId() == 0) continue;

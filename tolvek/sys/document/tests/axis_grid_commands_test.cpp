@@ -116,6 +116,9 @@ TEST_F(AxisGridCommands, OffsetAndMoveByATypedDistanceOnTheCursorsSide) {
         {"AxisGridOffset", L"1500", -6000, -6500, false},   // the side of -n
         {"AxisGridOffset", L"1500.7", -4000, -3500, false}, // cut to 1500
         {"AxisGridOffset", L"25000", -4000, NAN, false},    {"AxisGridOffset", L"0", -4000, NAN, false},
+        {"AxisGridOffset", L"20000", -4000, NAN, false},    {"AxisGridOffset", L"abc", -4000, NAN, false},
+        {"AxisGridOffset", L"-1500", -4000, -6500, false},  // a negative distance turns the side over
+        {"AxisGridMove", L"30000", -4000, NAN, false},      // refused before anything is removed
         {"AxisGridMove", L"1500", -4000, -3500, true},
     };
     for (const Case& c : cases) {
@@ -167,6 +170,22 @@ TEST_F(AxisGridCommands, APickSetsTheDistance) {
     const auto* grid = Stored<sys::ZrAxisGrid>(handle);
     EXPECT_EQ(grid->Lines().size(), 10u);
     EXPECT_EQ(CountLabel(*grid, L"2"), 2);
+}
+
+TEST_F(AxisGridCommands, APickOnTheLineItselfOrACancelChangesNothing) {
+    const std::uint64_t handle = AddGrid();
+    for (const UINT button : {static_cast<UINT>(VK_LBUTTON), static_cast<UINT>(VK_RBUTTON)}) {
+        document_->RunCommandByName("AxisGridMove");
+        ASSERT_NE(WaitFor<sys::Tool_GetEntity>(), nullptr);
+        ClickGrid(-5000, -1500);
+        ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr);
+        ClickGrid(-5000, 1500, button);
+        ASSERT_TRUE(WaitIdle());
+        const auto* grid = Stored<sys::ZrAxisGrid>(handle);
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->Lines().size(), 9u) << button;
+        EXPECT_EQ(LineX(*grid, L"2"), -5000.0) << button;
+    }
 }
 
 } // namespace

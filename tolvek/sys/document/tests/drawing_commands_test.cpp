@@ -131,6 +131,17 @@ TEST_F(DrawingCommands, CircleAsksAgainForARadiusNotAboveOne) {
     EXPECT_EQ(Stored<sys::ZrCircle>(listed[1])->Radius(), 300.0);
 }
 
+TEST_F(DrawingCommands, CircleEndsWithoutACircleOnATooSmallPickOrACancel) {
+    for (const UINT button : {static_cast<UINT>(VK_LBUTTON), static_cast<UINT>(VK_RBUTTON)}) {
+        document_->RunCommandByName("Circle");
+        PointAnswer(-100, 50);
+        ASSERT_NE(WaitFor<sys::Tool_GetPoint>(), nullptr);
+        ClickModel(-100, 50, button); // the centre itself: a radius of 0
+        ASSERT_TRUE(WaitIdle()) << "not asked again";
+        EXPECT_TRUE(Listed().empty()) << button;
+    }
+}
+
 TEST_F(DrawingCommands, TextPlacesTheTypedTextAtEveryPick) {
     document_->RunCommandByName("Text");
     EXPECT_EQ(PointAnswer(-200, 0), L"指定插入点");

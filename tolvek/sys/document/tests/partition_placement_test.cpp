@@ -1,8 +1,12 @@
 // Partition placement: the tidying and clipping of a drawn outline (a table of outlines and
 // the partitions already there), and the commands "Partition" and "PartitionRect" through
 // the document with injected input, which mark the partitions as changed for the next save.
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "tolvek/sys/document/partition_placement.h"
@@ -116,6 +120,36 @@ TEST_F(PartitionCommands, ARectangleFromTwoCorners) {
             EXPECT_NEAR(Area(Partitions().Paths().back().points), 400.0 * 300.0, 1.0);
         }
     }
+}
+
+TEST_F(PartitionCommands, TheNextSaveWritesThePartitionFileOnceOnly) {
+    namespace fs = std::filesystem;
+    const fs::path project = fs::temp_directory_path() / ("quarnel-partition-" + std::to_string(getpid()));
+    const fs::path floors = project / "楼层";
+    std::error_code ignored;
+    fs::remove_all(project, ignored);
+    ASSERT_TRUE(fs::create_directories(floors));
+    document_->SetProjectFolder(project.wstring().c_str());
+    document_->SetProjectName(L"工程");
+    document_->SetPartitionsChanged(false);
+
+    document_->RunCommandByName("PartitionRect");
+    PointAnswer(-200, -100);
+    PointAnswer(200, 100);
+    ASSERT_TRUE(WaitIdle());
+    ASSERT_EQ(Partitions().Paths().size(), 1u);
+    ASSERT_TRUE(document_->PartitionsChanged());
+
+    ASSERT_TRUE(document_->SaveModel());
+    EXPECT_TRUE(fs::exists(floors / "Partition.data"));
+    EXPECT_TRUE(fs::exists(floors / "工程.raro"));
+    EXPECT_FALSE(document_->PartitionsChanged());
+
+    // Without a new partition the file is left alone: gone, it stays gone.
+    fs::remove(floors / "Partition.data");
+    ASSERT_TRUE(document_->SaveModel());
+    EXPECT_FALSE(fs::exists(floors / "Partition.data"));
+    fs::remove_all(project, ignored);
 }
 
 } // namespace

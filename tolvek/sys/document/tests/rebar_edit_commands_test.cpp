@@ -83,6 +83,27 @@ TEST_F(RebarCommands, ExtendTakesTypedOrMeasuredLengthsAndHandsThemWithTheBox) {
     EXPECT_EQ(document_->GetInDatabase()->GetObject(member) != nullptr, true);
 }
 
+TEST_F(RebarCommands, ExtendEndsOnBackspaceAtTheSelectionAndKeepsTheTypedLength) {
+    AddMember(-200, 100);
+    document_->RunCommandByName("RebarExtend");
+    PointPrompt();
+    Key(VK_BACK); // the first prompt goes on to the selection whatever the answer
+    const std::wstring first = EntityPrompt();
+    EXPECT_EQ(first.rfind(L"选择对象：", 0), 0u);
+    Type(L"480");
+    EXPECT_EQ(EntityPrompt(), L"选择对象：480");
+    Key(VK_BACK);
+    ASSERT_TRUE(WaitIdle()) << "Backspace at the selection ends the command";
+    EXPECT_TRUE(MarkMember::TakeCalls().empty());
+
+    document_->RunCommandByName("RebarExtend");
+    EXPECT_EQ(PointPrompt(), L"指定延伸距离：480");
+    End();
+    EXPECT_EQ(EntityPrompt(), L"选择对象：480");
+    End();
+    ASSERT_TRUE(WaitIdle());
+}
+
 TEST_F(RebarCommands, LockedMembersAndMembersWithoutTheEditAreNotOffered) {
     const std::uint64_t locked = AddMember(-200, 100, 3, true);
     AddMember(-200, 200, 0, false, Owner::kEditExtend); // no explode

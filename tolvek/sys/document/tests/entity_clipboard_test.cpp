@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -361,6 +362,41 @@ TEST(EntityClipboardRecord, OversizedCountsLengthsAndClassTexts) {
     s.WriteInt32(0);
     sys::ClipboardContent content;
     EXPECT_FALSE(ReadsCleanly(std::vector<std::uint8_t>(s.Data(), s.Data() + s.Size()), content));
+}
+
+// Records changed at random places (bytes, and words set to extreme counts and lengths)
+// either read or fail with a thrown text, and a failed read hands nothing out.
+TEST(EntityClipboardRecord, RandomlyDamagedRecordsNeverReadOutOfBounds) {
+    const std::vector<std::uint8_t> valid = ValidRecord();
+    std::mt19937 random(20240601u);
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    const std::int32_t words[] = {0, 1, -1, 255, 256, 0x7FFF, 0xFFFF, kMax, kMin};
+    int failed = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<std::uint8_t> bytes = valid;
+        const int changes = 1 + static_cast<int>(random() % 4);
+        for (int i = 0; i < changes; ++i) {
+            const std::size_t at = random() % bytes.size();
+            if (random() % 2 == 0 || at + 4 > bytes.size()) {
+                bytes[at] = static_cast<std::uint8_t>(random());
+            } else {
+                const std::int32_t word = words[random() % (sizeof words / sizeof words[0])];
+                std::memcpy(bytes.data() + at, &word, 4);
+            }
+        }
+        if (random() % 8 == 0) bytes.resize(random() % bytes.size());
+        sys::ClipboardContent content;
+        sys::MemoryStream s(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+        try {
+            sys::ReadEntityClipboardRecord(s, content);
+            EXPECT_LE(content.entities.size(), 3u) << "round " << round;
+        } catch (const char*) {
+            ++failed;
+            EXPECT_TRUE(content.entities.empty()) << "round " << round;
+        }
+    }
+    EXPECT_GT(failed, 0);
 }
 
 TEST_F(EntityClipboard, AHostileRecordOnTheClipboardAddsNothingAndSaysSo) {

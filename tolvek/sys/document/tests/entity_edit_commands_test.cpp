@@ -358,6 +358,28 @@ TEST_F(EditCommands, AlignTurnsAndShiftsAMemberOntoALine) {
     EXPECT_EQ(UndoCount(), undos + 1);
 }
 
+TEST_F(EditCommands, AlignShiftsAParallelEdgeAndEndsOnAnEdgeAlreadyOnTheLine) {
+    auto drawing = std::make_unique<sys::FloorDrawing>();
+    drawing->Append(std::make_unique<sys::CadLine>(Point2d(-300, -300), Point2d(300, -300)));
+    Floor().SetDrawing(drawing.get());
+    document_->GetInDatabase()->Drawings().push_back(std::move(drawing));
+    const std::uint64_t mark = AddMark(0, -100);
+    const int undos = UndoCount();
+    document_->RunCommandByName("Align");
+    ASSERT_NE(WaitFor<sys::Tool_GetEntityLine>(), nullptr);
+    ClickModel(100, -300);
+    ASSERT_NE(WaitFor<sys::Tool_GetEntityLine>(), nullptr);
+    ClickModel(20, -100); // parallel to the line, 200 above it
+    ASSERT_NE(WaitFor<sys::Tool_GetEntityLine>(), nullptr);
+    EXPECT_NEAR(Stored<Mark>(mark)->data.at.x, 0.0, 1e-9) << "only shifted across the line";
+    EXPECT_NEAR(Stored<Mark>(mark)->data.at.y, -300.0, 1e-9);
+    EXPECT_NEAR(Stored<Mark>(mark)->data.angle, 0.0, 1e-12);
+    ClickModel(20, -300); // the same edge, now on the line: the command ends
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_NEAR(Stored<Mark>(mark)->data.at.y, -300.0, 1e-9);
+    EXPECT_EQ(UndoCount(), undos + 1) << "one step per aligned edge";
+}
+
 TEST_F(EditCommands, WithoutADocumentNoCommandDoesAnything) {
     App().document = nullptr;
     for (const sys::BuiltinCommand& command : sys::kBuiltinCommands) {

@@ -211,6 +211,28 @@ TEST_F(MoldForm, TypedSizesAreTheRunsOwnAndTheFormulaFollowsTheFaces) {
     EXPECT_EQ(polylines[1]->Formula(), L"S*2");
 }
 
+TEST_F(MoldForm, AHugeTypedSizeIsCutOnlyWhereItIsShown) {
+    Open();
+    document_->RunCommand(&MoldPolylineForm::DrawMoldPolyline);
+    ASSERT_EQ(PointPrompt(), L"指定起点[宽0.00][高0.00]");
+    // 10^300 millimetres: printed in full it would take some 300 characters.
+    Type(L"W1" + std::wstring(300, L'0'));
+    const std::wstring prompt = PointPrompt();
+    EXPECT_EQ(prompt.size(), 254u) << "cut to the prompt's buffer";
+    EXPECT_EQ(prompt.rfind(L"指定起点[宽", 0), 0u);
+    EXPECT_EQ(prompt.find_first_not_of(L"0123456789", 6), std::wstring::npos)
+        << "the digits fill what is shown";
+    PointAnswer(-300, 0);
+    PointAnswer(0, 0);
+    CancelPrompt();
+    CancelPrompt();
+    ASSERT_TRUE(WaitIdle());
+    const auto polylines = Polylines();
+    ASSERT_EQ(polylines.size(), 1u);
+    EXPECT_GT(polylines[0]->Width(), 0) << "the whole value reaches the polyline, held to its range";
+    EXPECT_EQ(MoldPolylineForm::RememberedWidth, 0) << "the form keeps its own";
+}
+
 TEST_F(MoldForm, RectanglesAndOutlinesClosedEarly) {
     MoldPolylineForm* form = Open();
     // A rectangle from two corners.

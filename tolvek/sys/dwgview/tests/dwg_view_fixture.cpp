@@ -10,6 +10,7 @@
 #include "tolvek/sys/cad/cad_circle.h"
 #include "tolvek/sys/cad/cad_line.h"
 #include "tolvek/sys/cad/cad_text.h"
+#include "tolvek/sys/gl/tests/golden_support/golden_picture.h"
 #include "tolvek/sys/shx/text_type.h"
 
 namespace dwgtest {
@@ -328,104 +329,12 @@ int LitInColumn(const Picture& p, int x, int y0, int y1) {
     return lit;
 }
 
-namespace {
-
-// golden/ beside this file: the compiler saw its path relative to the build folder (the
-// program's parent folder) unless it was absolute.
-std::filesystem::path GoldenDir() {
-    namespace fs = std::filesystem;
-    const fs::path source(__FILE__);
-    std::error_code ec;
-    if (source.is_absolute()) return source.parent_path() / "golden";
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const fs::path dir = exe.parent_path().parent_path() / source.parent_path() / "golden";
-        if (fs::is_directory(dir, ec)) return fs::weakly_canonical(dir, ec);
-    }
-    return fs::current_path(ec) / "golden";
-}
-
-const CLSID* PngEncoder() {
-    static CLSID clsid{};
-    static bool found = false;
-    if (!found) {
-        UINT count = 0, size = 0;
-        Gdiplus::GetImageEncodersSize(&count, &size);
-        std::vector<BYTE> buffer(size);
-        auto* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
-        Gdiplus::GetImageEncoders(count, size, codecs);
-        for (UINT i = 0; i < count; ++i) {
-            if (std::wstring(codecs[i].MimeType) == L"image/png") {
-                clsid = codecs[i].Clsid;
-                found = true;
-            }
-        }
-    }
-    return found ? &clsid : nullptr;
-}
-
-bool SavePng(Picture image, int width, int height, const std::filesystem::path& path) {
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    Gdiplus::Bitmap bitmap(width, height, width * 4, Gdiplus::PixelFormat32bppRGB,
-                           reinterpret_cast<BYTE*>(image.data()));
-    const CLSID* png = PngEncoder();
-    return png != nullptr && bitmap.Save(path.wstring().c_str(), png) == Gdiplus::Ok;
-}
-
-struct GdiplusSession {
-    ULONG_PTR token = 0;
-    GdiplusSession() {
-        Gdiplus::GdiplusStartupInput input;
-        Gdiplus::GdiplusStartup(&token, &input, nullptr);
-    }
-    ~GdiplusSession() {
-        if (token != 0) Gdiplus::GdiplusShutdown(token);
-    }
-};
-
-int Channel(std::uint32_t p, int shift) {
-    return static_cast<int>((p >> shift) & 0xFF);
-}
-
-} // namespace
-
 void CompareWithGolden(const Picture& image, int width, int height, const char* name, int tolerance,
                        int allowed) {
-    GdiplusSession gdiplus;
-    const std::filesystem::path golden = GoldenDir() / (std::string(name) + ".png");
-    const std::filesystem::path actual =
-        std::filesystem::temp_directory_path() / "quarnel-dwgview-golden" / (std::string(name) + ".png");
-    const char* update = std::getenv("QUARNEL_UPDATE_GOLDEN");
-    if (update != nullptr && *update == '1') {
-        ASSERT_TRUE(SavePng(image, width, height, golden)) << golden;
-        GTEST_SKIP() << "golden image rewritten: " << golden;
-    }
-    int differing = 0;
-    {
-        Gdiplus::Bitmap want(golden.wstring().c_str());
-        if (want.GetLastStatus() != Gdiplus::Ok || want.GetWidth() == 0) {
-            SavePng(image, width, height, actual);
-            FAIL() << "no golden image " << golden << "; the actual one is " << actual;
-        }
-        ASSERT_EQ(static_cast<int>(want.GetWidth()), width);
-        ASSERT_EQ(static_cast<int>(want.GetHeight()), height);
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                Gdiplus::Color c;
-                want.GetPixel(x, y, &c);
-                const std::uint32_t p = image[static_cast<std::size_t>(y) * width + x];
-                const int worst = std::max({std::abs(static_cast<int>(c.GetR()) - Channel(p, 16)),
-                                            std::abs(static_cast<int>(c.GetG()) - Channel(p, 8)),
-                                            std::abs(static_cast<int>(c.GetB()) - Channel(p, 0))});
-                if (worst > tolerance) ++differing;
-            }
-        }
-    }
-    if (differing > allowed) {
-        SavePng(image, width, height, actual);
-        FAIL() << differing << " pixels differ from " << golden << "; the actual picture is " << actual;
-    }
+    goldentest::ComparePictureWithGolden(
+        image, width, height, goldentest::GoldenDirBeside(__FILE__) / (std::string(name) + ".png"),
+        std::filesystem::temp_directory_path() / "quarnel-dwgview-golden" / (std::string(name) + ".png"),
+        tolerance, allowed);
 }
 
 } // namespace dwgtest

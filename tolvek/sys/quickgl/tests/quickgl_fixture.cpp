@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tolvek/sys/gl/tests/golden_support/golden_picture.h"
 #include "tolvek/sys/shx/text_type.h"
 
 namespace quickgltest {
@@ -147,86 +148,11 @@ long Count(const std::vector<std::uint32_t>& image, const std::function<bool(std
     return static_cast<long>(std::count_if(image.begin(), image.end(), pred));
 }
 
-namespace {
-
-const CLSID* PngEncoder() {
-    static CLSID clsid{};
-    static bool found = false;
-    if (!found) {
-        UINT count = 0, size = 0;
-        Gdiplus::GetImageEncodersSize(&count, &size);
-        std::vector<BYTE> buffer(size);
-        auto* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
-        Gdiplus::GetImageEncoders(count, size, codecs);
-        for (UINT i = 0; i < count; ++i) {
-            if (std::wstring(codecs[i].MimeType) == L"image/png") {
-                clsid = codecs[i].Clsid;
-                found = true;
-            }
-        }
-    }
-    return found ? &clsid : nullptr;
-}
-
-bool SavePng(std::vector<std::uint32_t> image, int width, int height, const std::filesystem::path& path) {
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    Gdiplus::Bitmap bitmap(width, height, width * 4, Gdiplus::PixelFormat32bppRGB,
-                           reinterpret_cast<BYTE*>(image.data()));
-    const CLSID* png = PngEncoder();
-    return png != nullptr && bitmap.Save(path.wstring().c_str(), png) == Gdiplus::Ok;
-}
-
-struct GdiplusSession {
-    ULONG_PTR token = 0;
-    GdiplusSession() {
-        Gdiplus::GdiplusStartupInput input;
-        Gdiplus::GdiplusStartup(&token, &input, nullptr);
-    }
-    ~GdiplusSession() {
-        if (token != 0) Gdiplus::GdiplusShutdown(token);
-    }
-};
-
-} // namespace
-
 void CompareWithGolden(const std::vector<std::uint32_t>& image, int width, int height, const char* name,
                        int tolerance, int allowed) {
-    GdiplusSession gdiplus;
-    const std::filesystem::path golden =
-        std::filesystem::path(QUICKGL_TEST_DIR) / "golden" / (std::string(name) + ".png");
-    const std::filesystem::path actual =
-        std::filesystem::path(QUICKGL_OUTPUT_DIR) / (std::string(name) + ".png");
-    const char* update = std::getenv("QUARNEL_UPDATE_GOLDEN");
-    if (update != nullptr && std::string(update) == "1") {
-        ASSERT_TRUE(SavePng(image, width, height, golden)) << golden;
-        GTEST_SKIP() << "golden image rewritten: " << golden;
-    }
-    int differing = 0;
-    {
-        Gdiplus::Bitmap want(golden.wstring().c_str());
-        if (want.GetLastStatus() != Gdiplus::Ok || want.GetWidth() == 0) {
-            SavePng(image, width, height, actual);
-            FAIL() << "no golden image " << golden << "; the actual one is " << actual;
-        }
-        ASSERT_EQ(static_cast<int>(want.GetWidth()), width);
-        ASSERT_EQ(static_cast<int>(want.GetHeight()), height);
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                Gdiplus::Color c;
-                want.GetPixel(x, y, &c);
-                const std::uint32_t p = image[static_cast<std::size_t>(y) * width + x];
-                const int worst = std::max({std::abs(static_cast<int>(c.GetR()) - Red(p)),
-                                            std::abs(static_cast<int>(c.GetG()) - Green(p)),
-                                            std::abs(static_cast<int>(c.GetB()) - Blue(p))});
-                if (worst > tolerance) ++differing;
-            }
-        }
-    }
-    if (differing > allowed) {
-        SavePng(image, width, height, actual);
-        FAIL() << differing << " pixels differ from " << golden << "; the actual picture is " << actual;
-    }
+    goldentest::ComparePictureWithGolden(
+        image, width, height, std::filesystem::path(QUICKGL_TEST_DIR) / "golden" / (std::string(name) + ".png"),
+        std::filesystem::path(QUICKGL_OUTPUT_DIR) / (std::string(name) + ".png"), tolerance, allowed);
 }
 
 } // namespace quickgltest

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "tolvek/sys/clipboard/ansi_clipboard_text.h"
 #include "tolvek/sys/gl/in_place_text_edit.h"
 
 namespace sys {
@@ -16,36 +17,8 @@ bool InPlaceTextEdit::Copy() {
     for (wchar_t& c : taken)
         if (c >= 130 && c <= 139) c = static_cast<wchar_t>(c - 65);
 
-    // A character without an ANSI form would come back as another one: nothing is placed
-    // (and a cut then keeps its text).
-    const int n = static_cast<int>(taken.size());
-    BOOL usedDefault = FALSE;
-    const int size = WideCharToMultiByte(CP_ACP, 0, taken.data(), n, nullptr, 0, nullptr, &usedDefault);
-    if (size <= 0 || usedDefault) return false;
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (WideCharToMultiByte(CP_ACP, 0, taken.data(), n, bytes.data(), size, nullptr, &usedDefault) != size ||
-        usedDefault)
-        return false;
-
-    HGLOBAL block = GlobalAlloc(GMEM_DDESHARE, static_cast<SIZE_T>(size) + 1);
-    if (block == nullptr) return false;
-    void* p = GlobalLock(block);
-    if (p == nullptr) {
-        GlobalFree(block);
-        return false;
-    }
-    std::memcpy(p, bytes.data(), bytes.size());
-    static_cast<char*>(p)[size] = 0;
-    GlobalUnlock(block);
-    if (!OpenClipboard(window_)) {
-        GlobalFree(block);
-        return false;
-    }
-    EmptyClipboard();
-    const bool placed = SetClipboardData(CF_TEXT, block) != nullptr;
-    if (!placed) GlobalFree(block); // the clipboard took it only on success
-    CloseClipboard();
-    return placed;
+    // A character without an ANSI form places nothing (and a cut then keeps its text).
+    return PutAnsiClipboardText(window_, taken);
 }
 
 bool InPlaceTextEdit::Paste() {

@@ -3,49 +3,10 @@
 #include <string>
 
 #include "platform/windows.h"
+#include "tolvek/sys/clipboard/ansi_clipboard_text.h"
 #include "tolvek/sys/quick/quick_text_box.h"
 
 namespace sys {
-
-namespace {
-
-// Puts the text on the clipboard in the ANSI code page. False, and the clipboard as it was,
-// when the text converts to nothing, holds a character without an ANSI form, or the
-// clipboard cannot be had.
-bool PutAnsiText(const std::wstring& text) {
-    if (text.empty()) return false;
-    const int n = static_cast<int>(text.size());
-    BOOL usedDefault = FALSE;
-    const int size = WideCharToMultiByte(CP_ACP, 0, text.data(), n, nullptr, 0, nullptr, &usedDefault);
-    if (size <= 0 || usedDefault) return false;
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    usedDefault = FALSE;
-    if (WideCharToMultiByte(CP_ACP, 0, text.data(), n, bytes.data(), size, nullptr, &usedDefault) != size ||
-        usedDefault)
-        return false;
-
-    HGLOBAL block = GlobalAlloc(GMEM_DDESHARE, static_cast<SIZE_T>(size) + 1);
-    if (block == nullptr) return false;
-    void* p = GlobalLock(block);
-    if (p == nullptr) {
-        GlobalFree(block);
-        return false;
-    }
-    std::memcpy(p, bytes.data(), bytes.size());
-    static_cast<char*>(p)[size] = 0;
-    GlobalUnlock(block);
-    if (!OpenClipboard(nullptr)) {
-        GlobalFree(block);
-        return false;
-    }
-    EmptyClipboard();
-    const bool put = SetClipboardData(CF_TEXT, block) != nullptr;
-    if (!put) GlobalFree(block);
-    CloseClipboard();
-    return put;
-}
-
-} // namespace
 
 void Quick_TextBox::Copy(bool cut) {
     if (text_.empty()) return;
@@ -58,7 +19,7 @@ void Quick_TextBox::Copy(bool cut) {
     for (wchar_t& c : taken)
         if (c >= 130 && c <= 139) c = static_cast<wchar_t>(c - 65);
     // A cut takes the text away only once the clipboard holds it, so nothing is lost.
-    if (!PutAnsiText(taken) || !cut) return;
+    if (!PutAnsiClipboardText(nullptr, taken) || !cut) return;
     Erase(lo, hi);
     anchor_ = caret_ = lo;
     Layout();

@@ -6,23 +6,17 @@
 // and reads the view's pixels back from the server to find its grips drawn where its ends
 // project (with QUARNEL_DOC_SHOT naming a PNG file, the screen is also saved there with
 // ImageMagick's import, for a person to look at). Without Xvfb the parent is skipped.
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "platform/drivers/x11/tests/own_server/own_x_server.h"
 #include "tolvek/sys/builtin/zr_circle.h"
 #include "tolvek/sys/builtin/zr_line2d.h"
 #include "tolvek/sys/builtin/zr_text.h"
@@ -38,132 +32,17 @@ namespace {
 
 using namespace edittest;
 
-constexpr int kServerStartSeconds = 15;
 constexpr int kChildSeconds = 300;
 
 bool IsChild() {
     return std::getenv("SYS_DOCUMENT_X11_CHILD") != nullptr;
 }
 
-std::string FindXvfb() {
-    for (const char* dir : {"/usr/bin", "/usr/local/bin", "/bin"}) {
-        const std::string candidate = std::string(dir) + "/Xvfb";
-        if (access(candidate.c_str(), X_OK) == 0) return candidate;
-    }
-    return {};
-}
-
-// Waits up to `seconds` for the process; true with its status when it ended.
-bool WaitFor(pid_t pid, int seconds, int* status) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-        const pid_t done = waitpid(pid, status, WNOHANG);
-        if (done == pid) return true;
-        if (done < 0 && errno != EINTR) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-}
-
-void Stop(pid_t pid) {
-    int status = 0;
-    kill(pid, SIGTERM);
-    if (!WaitFor(pid, 5, &status)) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
-}
-
-// An X server of this test's own; its display name, empty when it did not start.
-class OwnServer {
-public:
-    OwnServer() {
-        const std::string xvfb = FindXvfb();
-        if (xvfb.empty()) return;
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        std::vector<std::string> args = {
-            "Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"};
-        std::vector<char*> argv;
-        for (std::string& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const int spawned = posix_spawn(&pid_, xvfb.c_str(), &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        if (spawned != 0) {
-            pid_ = -1;
-            close(fds[0]);
-            return;
-        }
-        // The server writes its display number and a line end once it accepts clients.
-        std::string number;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kServerStartSeconds);
-        while (std::chrono::steady_clock::now() < deadline) {
-            pollfd p{fds[0], POLLIN, 0};
-            if (poll(&p, 1, 100) <= 0) continue;
-            char c = 0;
-            if (read(fds[0], &c, 1) != 1) break;
-            if (c == '\n') {
-                display_ = ":" + number;
-                break;
-            }
-            number += c;
-        }
-        close(fds[0]);
-    }
-    ~OwnServer() {
-        if (pid_ > 0) Stop(pid_);
-    }
-    OwnServer(const OwnServer&) = delete;
-    OwnServer& operator=(const OwnServer&) = delete;
-
-    const std::string& Display() const { return display_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
-
 TEST(EditCommandsOnX11, RunOnAnXServerOfTheirOwn) {
     if (IsChild()) GTEST_SKIP() << "the child runs the commands";
-    if (FindXvfb().empty()) GTEST_SKIP() << "no Xvfb";
-    OwnServer server;
-    ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
-
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e) {
-        const std::string entry = *e;
-        if (entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("QUARNEL_DRIVER=", 0) == 0 ||
-            entry.rfind("GTEST_", 0) == 0)
-            continue;
-        env.push_back(entry);
-    }
-    env.push_back("DISPLAY=" + server.Display());
-    env.push_back("SYS_DOCUMENT_X11_CHILD=1");
-    std::vector<char*> envp;
-    for (std::string& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string program = "/proc/self/exe";
-    std::string filter = "--gtest_filter=DISABLED_EditCommandsX11Child.*";
-    std::string disabled = "--gtest_also_run_disabled_tests";
-    char* argv[] = {program.data(), filter.data(), disabled.data(), nullptr};
-    pid_t child = -1;
-    ASSERT_EQ(posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv, envp.data()), 0);
-    int status = 0;
-    if (!WaitFor(child, kChildSeconds, &status)) {
-        Stop(child);
-        FAIL() << "the child run did not end within " << kChildSeconds << " s";
-    }
-    ASSERT_TRUE(WIFEXITED(status)) << "the child run ended by signal "
-                                   << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the child run failed (its output is above)";
+    if (!ownx::XvfbFound()) GTEST_SKIP() << "no Xvfb";
+    ownx::RunChildOnOwnServer({"-screen", "0", "1024x768x24"}, "SYS_DOCUMENT_X11_CHILD",
+                              "DISABLED_EditCommandsX11Child.*", kChildSeconds);
 }
 
 // ---- the screen, as the server shows it ----
@@ -238,8 +117,8 @@ bool SaveScreen(const std::string& path) {
     pid_t pid = 0;
     if (posix_spawnp(&pid, "import", nullptr, nullptr, argv, environ) != 0) return false;
     int status = 0;
-    if (!WaitFor(pid, 20, &status)) {
-        Stop(pid);
+    if (!ownx::WaitFor(pid, 20, &status)) {
+        ownx::Stop(pid);
         return false;
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;

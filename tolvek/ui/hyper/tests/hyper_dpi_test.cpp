@@ -7,24 +7,13 @@
 // 450) and, for a form that keeps the hyper form's own load, once more when the window is
 // made (450 -> 675); a form that replaces the load keeps 450; a size set in code (510 x 300)
 // is scaled once by the load; element positions, sizes and fonts follow the screen.
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "platform/drivers/x11/tests/own_server/own_x_server.h"
 #include "tolvek/ui/hyper/tests/hyper_fixture.h"
-
-extern char** environ;
 
 // Leaks of the libraries the X11 driver draws with (see the layer's own X11 tests): pattern
 // elements fontconfig keeps behind offsets, and an upload record cairo's Xlib back end drops.
@@ -39,143 +28,17 @@ using ui::HButton;
 using ui::HEdit;
 
 constexpr int kDpi = 144;
-constexpr int kXvfbStartSeconds = 15;
 constexpr int kChildSeconds = 240;
 
 bool IsChild() {
     return std::getenv("UI_HYPER_DPI_CHILD") != nullptr;
 }
 
-std::string FindXvfb() {
-    const char* path = std::getenv("PATH");
-    std::string dirs = path != nullptr ? path : "/usr/bin:/bin";
-    std::size_t start = 0;
-    while (start <= dirs.size()) {
-        const std::size_t end = dirs.find(':', start);
-        const std::string dir =
-            dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        const std::string candidate = (dir.empty() ? "." : dir) + "/Xvfb";
-        if (access(candidate.c_str(), X_OK) == 0) return candidate;
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return {};
-}
-
-// Waits up to `seconds` for the process; true with its status when it ended.
-bool WaitFor(pid_t pid, int seconds, int* status) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-        const pid_t done = waitpid(pid, status, WNOHANG);
-        if (done == pid) return true;
-        if (done < 0 && errno != EINTR) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-}
-
-void Stop(pid_t pid) {
-    int status = 0;
-    kill(pid, SIGTERM);
-    if (!WaitFor(pid, 5, &status)) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
-}
-
-// An X server of this test's own at 144 dpi; its display name, empty when it did not start.
-class HighDpiServer {
-public:
-    HighDpiServer() {
-        const std::string xvfb = FindXvfb();
-        if (xvfb.empty()) return;
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        const std::string fd = std::to_string(fds[1]);
-        std::vector<std::string> args = {"Xvfb",      "-displayfd",   fd,     "-screen",
-                                         "0",         "1280x1024x24", "-dpi", std::to_string(kDpi),
-                                         "-nolisten", "tcp"};
-        std::vector<char*> argv;
-        for (std::string& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const int spawned = posix_spawn(&pid_, xvfb.c_str(), &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        if (spawned != 0) {
-            pid_ = -1;
-            close(fds[0]);
-            return;
-        }
-        // The server writes its display number and a line end once it accepts clients.
-        std::string number;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kXvfbStartSeconds);
-        while (std::chrono::steady_clock::now() < deadline) {
-            pollfd p{fds[0], POLLIN, 0};
-            if (poll(&p, 1, 100) <= 0) continue;
-            char c = 0;
-            if (read(fds[0], &c, 1) != 1) break;
-            if (c == '\n') {
-                display_ = ":" + number;
-                break;
-            }
-            number += c;
-        }
-        close(fds[0]);
-    }
-    ~HighDpiServer() {
-        if (pid_ > 0) Stop(pid_);
-    }
-    HighDpiServer(const HighDpiServer&) = delete;
-    HighDpiServer& operator=(const HighDpiServer&) = delete;
-
-    bool Found() const { return !FindXvfb().empty(); }
-    const std::string& Display() const { return display_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
-
 TEST(HyperDpi144, MarkupFormsOnA144DpiScreen) {
     if (IsChild()) GTEST_SKIP() << "the child runs the checks";
-    if (FindXvfb().empty()) GTEST_SKIP() << "no Xvfb to make a 144-dpi screen with";
-    HighDpiServer server;
-    ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
-
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e) {
-        const std::string entry = *e;
-        if (entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("QUARNEL_DRIVER=", 0) == 0 ||
-            entry.rfind("GTEST_", 0) == 0)
-            continue;
-        env.push_back(entry);
-    }
-    env.push_back("DISPLAY=" + server.Display());
-    env.push_back("UI_HYPER_DPI_CHILD=1");
-    std::vector<char*> envp;
-    for (std::string& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string program = "/proc/self/exe";
-    std::string filter = "--gtest_filter=DISABLED_HyperDpi144Child.*";
-    std::string disabled = "--gtest_also_run_disabled_tests";
-    char* argv[] = {program.data(), filter.data(), disabled.data(), nullptr};
-    pid_t child = -1;
-    ASSERT_EQ(posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv, envp.data()), 0);
-    int status = 0;
-    if (!WaitFor(child, kChildSeconds, &status)) {
-        Stop(child);
-        FAIL() << "the child run did not end within " << kChildSeconds << " s";
-    }
-    ASSERT_TRUE(WIFEXITED(status)) << "the child run ended by signal "
-                                   << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the child run failed (its output is above)";
+    if (!ownx::XvfbFound()) GTEST_SKIP() << "no Xvfb to make a 144-dpi screen with";
+    ownx::RunChildOnOwnServer({"-screen", "0", "1280x1024x24", "-dpi", std::to_string(kDpi)}, "UI_HYPER_DPI_CHILD",
+                              "DISABLED_HyperDpi144Child.*", kChildSeconds);
 }
 
 // ---- the child part, on the 144-dpi screen ----

@@ -6,78 +6,16 @@
 // picture and a map of the differing pixels in golden-actual/ beside the test program.
 #pragma once
 
-#include <algorithm>
-#include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "platform/windows.h"
+#include "platform/controls/tests/golden_support/window_golden.h"
 
 namespace goldentest {
 
-// A 32-bit top-down DIB section in a memory DC, magenta where no window covered it.
-class Picture {
-public:
-    Picture(int width, int height) : width_(width), height_(height) {
-        BITMAPINFO bmi{};
-        bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        bmi.bmiHeader.biWidth = width;
-        bmi.bmiHeader.biHeight = -height;
-        bmi.bmiHeader.biPlanes = 1;
-        bmi.bmiHeader.biBitCount = 32;
-        bmi.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        dc_ = CreateCompatibleDC(nullptr);
-        bitmap_ = CreateDIBSection(dc_, &bmi, DIB_RGB_COLORS, &bits, nullptr, 0);
-        bits_ = static_cast<std::uint32_t*>(bits);
-        old_ = SelectObject(dc_, bitmap_);
-        for (int i = 0; bits_ != nullptr && i < width * height; ++i)
-            bits_[i] = 0xFF00FF;
-    }
-    ~Picture() {
-        SelectObject(dc_, old_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-    }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-
-    bool Valid() const { return bits_ != nullptr; }
-    HDC Dc() const { return dc_; }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    std::uint32_t& At(int x, int y) {
-        return bits_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                     static_cast<std::size_t>(x)];
-    }
-
-private:
-    int width_;
-    int height_;
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ old_ = nullptr;
-    std::uint32_t* bits_ = nullptr;
-};
-
-// Lays window w and its visible descendants, bottom to top, into the picture; origin is the
-// screen point of the picture's corner.
-inline void Composite(Picture& picture, HWND w, POINT origin) {
-    RECT r{};
-    GetWindowRect(w, &r);
-    HDC dc = GetWindowDC(w);
-    BitBlt(picture.Dc(), r.left - origin.x, r.top - origin.y, r.right - r.left, r.bottom - r.top, dc, 0, 0,
-           SRCCOPY);
-    ReleaseDC(w, dc);
-    for (HWND child = GetWindow(GetWindow(w, GW_CHILD), GW_HWNDLAST); child;
-         child = GetWindow(child, GW_HWNDPREV))
-        if (IsWindowVisible(child)) Composite(picture, child, origin);
-}
+using windowgolden::Composite;
+using windowgolden::Picture;
 
 // Redraws the window and its children and lays them into a picture of its window rectangle.
 inline std::unique_ptr<Picture> Capture(HWND window) {
@@ -90,22 +28,6 @@ inline std::unique_ptr<Picture> Capture(HWND window) {
     return picture;
 }
 
-// golden/ beside the test source `file` (the caller's __FILE__): the compiler saw its path
-// relative to the build folder (the program's parent folder) unless it was absolute.
-inline std::filesystem::path GoldenDir(const char* file) {
-    namespace fs = std::filesystem;
-    const fs::path source(file);
-    std::vector<fs::path> candidates;
-    if (source.is_absolute()) candidates.push_back(source.parent_path() / "golden");
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) candidates.push_back(exe.parent_path().parent_path() / source.parent_path() / "golden");
-    candidates.push_back(fs::current_path(ec) / "golden");
-    for (const fs::path& p : candidates)
-        if (fs::is_directory(p, ec)) return fs::weakly_canonical(p, ec);
-    return candidates.front();
-}
-
 // golden-actual/ beside the test program, in the build tree.
 inline std::filesystem::path ActualDir() {
     std::error_code ec;
@@ -113,72 +35,9 @@ inline std::filesystem::path ActualDir() {
     return (ec ? std::filesystem::temp_directory_path() : exe.parent_path()) / "golden-actual";
 }
 
-inline const CLSID* PngEncoder() {
-    static CLSID clsid{};
-    static bool found = false;
-    if (!found) {
-        UINT count = 0;
-        UINT size = 0;
-        Gdiplus::GetImageEncodersSize(&count, &size);
-        std::vector<std::uint8_t> buffer(size);
-        auto* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
-        Gdiplus::GetImageEncoders(count, size, codecs);
-        for (UINT i = 0; i < count; ++i)
-            if (std::wstring(codecs[i].MimeType) == L"image/png") {
-                clsid = codecs[i].Clsid;
-                found = true;
-            }
-    }
-    return found ? &clsid : nullptr;
-}
-
-inline bool SavePng(Picture& picture, const std::filesystem::path& path) {
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    Gdiplus::Bitmap bitmap(picture.Width(), picture.Height(), picture.Width() * 4,
-                           Gdiplus::PixelFormat32bppRGB, reinterpret_cast<BYTE*>(&picture.At(0, 0)));
-    const CLSID* png = PngEncoder();
-    return png != nullptr && bitmap.Save(path.wstring().c_str(), png) == Gdiplus::Ok;
-}
-
+// `sourceFile` is the test's __FILE__: its golden/ folder holds the reference.
 inline void ExpectMatchesGolden(Picture& picture, const char* sourceFile, const std::string& name) {
-    namespace fs = std::filesystem;
-    ASSERT_TRUE(picture.Valid());
-    const fs::path golden = GoldenDir(sourceFile) / (name + ".png");
-    const fs::path actualDir = ActualDir();
-    const char* update = std::getenv("QUARNEL_UPDATE_GOLDEN");
-    if (update != nullptr && std::string(update) == "1") {
-        ASSERT_TRUE(SavePng(picture, golden)) << golden;
-        GTEST_SKIP() << "golden image rewritten: " << golden;
-    }
-    Gdiplus::Bitmap want(golden.wstring().c_str());
-    if (want.GetLastStatus() != Gdiplus::Ok || want.GetWidth() == 0) {
-        SavePng(picture, actualDir / (name + ".png"));
-        FAIL() << "no golden image " << golden << "; the actual one is in " << actualDir;
-    }
-    ASSERT_EQ(static_cast<int>(want.GetWidth()), picture.Width());
-    ASSERT_EQ(static_cast<int>(want.GetHeight()), picture.Height());
-    constexpr int kTolerance = 24;
-    constexpr int kAllowed = 40;
-    Picture diff(picture.Width(), picture.Height());
-    int differing = 0;
-    for (int y = 0; y < picture.Height(); ++y)
-        for (int x = 0; x < picture.Width(); ++x) {
-            Gdiplus::Color c;
-            want.GetPixel(x, y, &c);
-            const std::uint32_t got = picture.At(x, y);
-            const int worst =
-                std::max({std::abs(static_cast<int>(c.GetR()) - static_cast<int>((got >> 16) & 0xFF)),
-                          std::abs(static_cast<int>(c.GetG()) - static_cast<int>((got >> 8) & 0xFF)),
-                          std::abs(static_cast<int>(c.GetB()) - static_cast<int>(got & 0xFF))});
-            diff.At(x, y) = worst > kTolerance ? 0xFF0000 : 0xFFFFFF;
-            if (worst > kTolerance) ++differing;
-        }
-    if (differing > kAllowed) {
-        SavePng(picture, actualDir / (name + ".png"));
-        SavePng(diff, actualDir / (name + "-diff.png"));
-        FAIL() << differing << " pixels differ from " << golden << "; the actual image is in " << actualDir;
-    }
+    windowgolden::ExpectMatchesGolden(picture, windowgolden::GoldenDirBeside(sourceFile), ActualDir(), name, 24, 40);
 }
 
 } // namespace goldentest

@@ -9,6 +9,7 @@
 //   WM_KEYDOWN, WM_CHAR  to the focused element, then on to the form
 #include "tolvek/ui/hyper/hyper_form.h"
 
+#include "tolvek/ui/control/buffered_paint.h"
 #include "tolvek/ui/hyper/h_button.h"
 #include "tolvek/ui/hyper/h_edit.h"
 #include "tolvek/ui/hyper/hyper_element.h"
@@ -135,28 +136,8 @@ void HyperForm::PaintElements(HDC dc, int width, int height) {
 LRESULT HyperForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PAINT:
-        if (!elements_.empty()) {
-            PAINTSTRUCT ps{};
-            HDC dc = BeginPaint(hwnd_, &ps);
-            if (dc != nullptr) {
-                RECT client{};
-                GetClientRect(hwnd_, &client);
-                HDC memory = CreateCompatibleDC(dc);
-                HBITMAP bitmap =
-                    memory != nullptr ? CreateCompatibleBitmap(dc, client.right, client.bottom) : nullptr;
-                if (bitmap != nullptr) {
-                    HGDIOBJ old = SelectObject(memory, bitmap);
-                    PaintElements(memory, client.right, client.bottom);
-                    BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
-                    SelectObject(memory, old);
-                    DeleteObject(bitmap);
-                } else {
-                    PaintElements(dc, client.right, client.bottom); // no memory for the bitmap
-                }
-                if (memory != nullptr) DeleteDC(memory);
-            }
-            EndPaint(hwnd_, &ps);
-        }
+        if (!elements_.empty())
+            PaintBuffered(hwnd_, [this](HDC dc, int width, int height) { PaintElements(dc, width, height); });
         break;
     case WM_SETCURSOR: {
         POINT p{};

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "tolvek/ui/control/buffered_paint.h"
 #include "tolvek/ui/control/ui_scale.h"
 #include "tolvek/ui/propgrid/window_shown.h"
 
@@ -324,29 +325,9 @@ LRESULT PropertyGrid::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_ERASEBKGND:
         return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT ps{};
-        HDC dc = BeginPaint(hwnd_, &ps);
-        if (dc != nullptr) {
-            RECT client{};
-            GetClientRect(hwnd_, &client);
-            HDC memory = CreateCompatibleDC(dc);
-            HBITMAP bitmap =
-                memory != nullptr ? CreateCompatibleBitmap(dc, client.right, client.bottom) : nullptr;
-            if (bitmap != nullptr) {
-                HGDIOBJ old = SelectObject(memory, bitmap);
-                Paint(memory, client.right, client.bottom);
-                BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
-                SelectObject(memory, old);
-                DeleteObject(bitmap);
-            } else {
-                Paint(dc, client.right, client.bottom); // no memory for the bitmap: straight on
-            }
-            if (memory != nullptr) DeleteDC(memory);
-        }
-        EndPaint(hwnd_, &ps);
+    case WM_PAINT:
+        PaintBuffered(hwnd_, [this](HDC dc, int width, int height) { Paint(dc, width, height); });
         return 0;
-    }
     case WM_SETCURSOR:
         if (reinterpret_cast<HWND>(wParam) == hwnd_ && LOWORD(lParam) == HTCLIENT) {
             POINT p{};

@@ -10,25 +10,11 @@
 #include <GL/glew.h>
 
 #include "tolvek/sys/gl/bar_texture.h"
+#include "tolvek/sys/gl/polygon_stipple.h"
 
 namespace sys {
 
 namespace {
-
-// The polygon stipple: rows alternate 0x33333333 and 0xCCCCCCCC (2-pixel checks),
-// starting with 0x33333333.
-const GLubyte* PolygonStipple() {
-    static const auto pattern = [] {
-        struct Pattern {
-            GLubyte bytes[128];
-        } p{};
-        for (int row = 0; row < 32; ++row)
-            for (int i = 0; i < 4; ++i)
-                p.bytes[row * 4 + i] = row % 2 == 0 ? 0x33 : 0xCC;
-        return p;
-    }();
-    return pattern.bytes;
-}
 
 void LoadMatrix(GLenum mode, const Matrix44& m) {
     glMatrixMode(mode);
@@ -191,7 +177,7 @@ void GLContext::BeginFrame(ViewTransform* transform, double x, double y, double 
     glEnable(GL_MULTISAMPLE);
     glFrontFace(GL_CCW);
     glLineStipple(3, 0xAAAA);
-    glPolygonStipple(PolygonStipple());
+    glPolygonStipple(HighlightStipple());
 }
 
 void GLContext::EndFrame() {

@@ -5,29 +5,11 @@
 #include "platform/windows.h"
 #include <GL/glew.h>
 
+#include "tolvek/sys/gl/polygon_stipple.h"
 #include "tolvek/sys/quick/quick_text_box.h"
 #include "tolvek/sys/quickgl/quick_gl_records.h"
 
 namespace sys {
-
-namespace {
-
-// The highlight pattern of filled shapes: rows alternate 0x33333333 and 0xCCCCCCCC, starting
-// with 0x33333333, a checkerboard of 2-pixel dashes.
-const GLubyte* PolygonStipple() {
-    static const auto pattern = [] {
-        struct Pattern {
-            GLubyte bytes[128];
-        } p{};
-        for (int row = 0; row < 32; ++row)
-            for (int i = 0; i < 4; ++i)
-                p.bytes[row * 4 + i] = row % 2 == 0 ? 0x33 : 0xCC;
-        return p;
-    }();
-    return pattern.bytes;
-}
-
-} // namespace
 
 // ---- creation and destruction ----------------------------------------------------------
 
@@ -227,7 +209,7 @@ void Quick_GL_Draw::BeginFrame(const RECT& client) {
     glEnable(GL_MULTISAMPLE);
     glFrontFace(GL_CCW);
     glLineStipple(3, 0xAAAA);
-    glPolygonStipple(PolygonStipple());
+    glPolygonStipple(HighlightStipple());
 }
 
 void Quick_GL_Draw::EndFrame() {

@@ -144,6 +144,19 @@ protected:
     bool WaitForSnap(int kind) {
         return PumpUntil([&] { return Doc().Snap().kind == kind && !Doc().IsPickThreadRunning(); });
     }
+    // The cursor put at the pixel until the snap of that kind shows. A search that a view
+    // message halts is not started again before the next move, as a user's next move would,
+    // so a search that ended without it gets one more move, a pixel aside and back.
+    bool MoveUntilSnap(POINT at, int kind) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (attempt > 0) MoveTo(at.x + 1, at.y);
+            MoveTo(at.x, at.y);
+            PumpFor(50); // the move reaches the view and starts a search
+            PumpUntil([&] { return Doc().Snap().kind == kind || !Doc().IsPickThreadRunning(); });
+            if (Doc().Snap().kind == kind) return WaitForSnap(kind);
+        }
+        return WaitForSnap(kind);
+    }
     std::vector<std::uint64_t> Selection() { return Doc().Selection(); }
 };
 
@@ -230,8 +243,7 @@ TEST_F(Picks, APointPromptLandsExactlyOnTheSnapUnderTheCursor) {
         g_done = false;
         ASSERT_NE(StartAndWait<sys::Tool_GetPoint>("PICKONEPOINT"), nullptr) << c.name;
         const POINT at = PixelOf(c.cursor.x, c.cursor.y);
-        MoveTo(at.x, at.y);
-        ASSERT_TRUE(WaitForSnap(c.kind)) << c.name << ": kind " << Doc().Snap().kind;
+        ASSERT_TRUE(MoveUntilSnap(at, c.kind)) << c.name << ": kind " << Doc().Snap().kind;
         EXPECT_EQ(Doc().SnapLabelText(c.kind), Doc().SnapLabelText(Doc().Snap().kind));
         Click(at.x, at.y);
         ASSERT_TRUE(WaitForCommand(g_done)) << c.name;

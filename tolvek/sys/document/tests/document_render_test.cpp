@@ -12,6 +12,7 @@
 #include "tolvek/sys/document/tests/render_fixture.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/gl/gl_context.h"
+#include "tolvek/sys/gl/tests/golden_support/golden_picture.h"
 #include "tolvek/sys/pick/display_mode.h"
 
 namespace {
@@ -372,28 +373,7 @@ TEST_F(DocumentRender, EveryFrameRefreshesTheGripsWindowPositions) {
 
 // What the view window shows after a frame, rows from the top, 0x00RRGGBB.
 std::vector<std::uint32_t> Shown(HWND window, int width, int height) {
-    HDC screen = GetDC(window);
-    HDC copy = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(copy, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(copy, bitmap);
-    BitBlt(copy, 0, 0, width, height, screen, 0, 0, SRCCOPY);
-    const auto* p = static_cast<const std::uint32_t*>(bits);
-    std::vector<std::uint32_t> out(p, p + static_cast<std::size_t>(width) * height);
-    for (std::uint32_t& v : out)
-        v &= 0xFFFFFF;
-    SelectObject(copy, old);
-    DeleteObject(bitmap);
-    DeleteDC(copy);
-    ReleaseDC(window, screen);
-    return out;
+    return goldentest::ReadWindowPixels(window, width, height);
 }
 
 TEST_F(DocumentRender, AFrameShowsTheFloorOnBlackWithTheAxisTripod) {

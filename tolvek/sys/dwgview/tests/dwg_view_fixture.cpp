@@ -298,28 +298,7 @@ Picture DwgViewTest::Paint() {
 // ---- pictures ------------------------------------------------------------------------------
 
 Picture Capture(HWND hwnd, int width, int height) {
-    HDC screen = GetDC(hwnd);
-    HDC copy = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(copy, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(copy, bitmap);
-    BitBlt(copy, 0, 0, width, height, screen, 0, 0, SRCCOPY);
-    const auto* p = static_cast<const std::uint32_t*>(bits);
-    Picture out(p, p + static_cast<std::size_t>(width) * height);
-    for (std::uint32_t& v : out)
-        v &= 0xFFFFFF;
-    SelectObject(copy, old);
-    DeleteObject(bitmap);
-    DeleteDC(copy);
-    ReleaseDC(hwnd, screen);
-    return out;
+    return goldentest::ReadWindowPixels(hwnd, width, height);
 }
 
 int LitInColumn(const Picture& p, int x, int y0, int y1) {

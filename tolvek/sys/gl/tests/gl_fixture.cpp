@@ -107,28 +107,7 @@ void GlView::Frame(sys::ViewTransform& view, const std::function<void(sys::GLCon
 }
 
 std::vector<std::uint32_t> GlView::Shown() const {
-    HDC screen = GetDC(hwnd);
-    HDC copy = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(copy, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(copy, bitmap);
-    BitBlt(copy, 0, 0, width, height, screen, 0, 0, SRCCOPY);
-    const auto* p = static_cast<const std::uint32_t*>(bits);
-    std::vector<std::uint32_t> out(p, p + static_cast<std::size_t>(width) * height);
-    for (std::uint32_t& v : out)
-        v &= 0xFFFFFF;
-    SelectObject(copy, old);
-    DeleteObject(bitmap);
-    DeleteDC(copy);
-    ReleaseDC(hwnd, screen);
-    return out;
+    return goldentest::ReadWindowPixels(hwnd, width, height);
 }
 
 std::uint32_t GlPixel(int x, int y) {

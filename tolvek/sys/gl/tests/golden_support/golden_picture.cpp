@@ -61,6 +61,31 @@ int Channel(std::uint32_t p, int shift) {
 
 } // namespace
 
+std::vector<std::uint32_t> ReadWindowPixels(HWND window, int width, int height) {
+    HDC screen = GetDC(window);
+    HDC copy = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(copy, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(copy, bitmap);
+    BitBlt(copy, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+    const auto* p = static_cast<const std::uint32_t*>(bits);
+    std::vector<std::uint32_t> out(p, p + static_cast<std::size_t>(width) * height);
+    for (std::uint32_t& v : out)
+        v &= 0xFFFFFF;
+    SelectObject(copy, old);
+    DeleteObject(bitmap);
+    DeleteDC(copy);
+    ReleaseDC(window, screen);
+    return out;
+}
+
 std::filesystem::path GoldenDirBeside(const char* sourceFile) {
     namespace fs = std::filesystem;
     const fs::path source(sourceFile);

@@ -7,7 +7,13 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/windows.h"
+
 namespace goldentest {
+
+// What the window shows (width x height from its client origin), read back through a DIB
+// section: rows from the top, 0x00RRGGBB.
+std::vector<std::uint32_t> ReadWindowPixels(HWND window, int width, int height);
 
 // The golden/ folder beside a test source, given its __FILE__: the compiler saw that path
 // relative to the build folder (the program's parent folder) unless it was absolute.

@@ -31,7 +31,6 @@ function(quarnel_add_shx_fonts)
   endif()
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   set(hershey /usr/share/hershey-fonts/rowmans.jhf)
-  set(hanzi ${QUARNEL_NPM_CACHE}/node_modules/hanzi-writer-data)
   set(installed ${QUARNEL_NPM_CACHE}/node_modules/.package-lock.json)
   # A missing source fails the font step (the generator says what to run), not the
   # configuration: targets that need no fonts still build.
@@ -46,7 +45,7 @@ function(quarnel_add_shx_fonts)
   add_custom_command(
     OUTPUT ${QUARNEL_SHX_UNIFONT} ${QUARNEL_SHX_BIGFONT}
     COMMAND Python3::Interpreter ${QUARNEL_SHXGEN_DIR}/shxgen.py fonts ${QUARNEL_SHX_FONT_DIR}
-            --hershey ${hershey} --hanzi ${hanzi}
+            --hershey ${hershey} --npm-cache ${QUARNEL_NPM_CACHE}
     DEPENDS ${QUARNEL_SHXGEN_DIR}/shxgen.py ${QUARNEL_SHXGEN_DIR}/hanzi.py
             ${QUARNEL_SHXGEN_DIR}/signs.py ${QUARNEL_SHXGEN_DIR}/npm/package-lock.json ${present}
     COMMENT "Generating the SHX fonts"

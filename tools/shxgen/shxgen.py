@@ -245,14 +245,24 @@ def build_unifont(hershey_path):
 BIG_ADVANCE = 128  # the cell: 128 of the 130 units of the text height
 
 
-def pieces_shape(pieces):
-    """The pen program of a glyph given as pieces (see signs.py), rounded to font units."""
+def pieces_shape(pieces, char):
+    """The pen program of a glyph given as pieces (see signs.py), rounded to font units.
+    Every glyph stays in its cell, so that lines of text never overlap."""
     s = Shape()
+
+    def inside(*points):
+        if not all(0 <= v <= BIG_ADVANCE for p in points for v in p):
+            raise Failure(f"the glyph of U+{char:04X} leaves its cell")
+
     for p in pieces:
         if p[0] == "line":
-            s.polyline([(round(x), round(y)) for x, y in p[1]])
+            points = [(round(x), round(y)) for x, y in p[1]]
+            inside(*points)
+            s.polyline(points)
         else:
-            s.circle(round(p[1]), round(p[2]), round(p[3]))
+            cx, cy, r = round(p[1]), round(p[2]), round(p[3])
+            inside((cx - r, cy - r), (cx + r, cy + r))
+            s.circle(cx, cy, r)
     return s.finish(BIG_ADVANCE)
 
 
@@ -281,11 +291,11 @@ def build_bigfont(hanzi_folder, hershey_path):
     shapes = {}
     for code, char in gbk_codes():
         if char in drawn:
-            shapes[code] = pieces_shape(drawn[char])
+            shapes[code] = pieces_shape(drawn[char], char)
             continue
         strokes = strokes_of(chr(char))
         if strokes:
-            shapes[code] = pieces_shape([("line", s) for s in strokes])
+            shapes[code] = pieces_shape([("line", s) for s in strokes], char)
     if len(shapes) < 6763:
         raise Failure(f"{hanzi_folder}: only {len(shapes)} characters of code page 936 found")
 

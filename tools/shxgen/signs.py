@@ -378,7 +378,7 @@ def hershey_signs(h):
         if i < 10:
             signs[0x2170 + i] = h.fitted(r.lower(), 88, 28)
     for n in range(1, 21):
-        signs[0x2473 + n] = h.fitted(f"({n})", 84, 24)
+        signs[0x2473 + n] = h.fitted(f"({n})", 84, 28)
         signs[0x2487 + n] = h.fitted(f"{n}.", 84, 24)
     for n in range(1, 11):
         signs[0x245F + n] = [circle(MID, MID, 58)] + h.fitted(str(n), 64, None, 76)

@@ -1,5 +1,6 @@
 // VectorImage2::Draw on a GDI+ bitmap: every item kind with the y axis flipped, texts
-// stroked with the host's text style, compared with a reviewed golden image.
+// stroked with the host's text style, compared with reviewed golden images; Chinese words
+// stroked with the host's own SHX fonts, as a printed sketch shows them.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "platform/windows.h"
 #include "tolvek/sys/quick/tests/quick_test_support.h"
 #include "tolvek/sys/quick/vector_image2.h"
+#include "tolvek/sys/shx/text_type.h"
 #include "tolvek/ui/draw/gdi_plus_helper.h"
 
 namespace {
@@ -134,6 +136,63 @@ TEST(VectorImage2Draw, SketchMatchesItsGoldenImage) {
     EXPECT_EQ(PixelAt(bitmap, 100, 115), 0xFF0000FFu);
     EXPECT_EQ(PixelAt(bitmap, 160, 195) & 0xFFFFFFu, 0u);
     ExpectGolden(bitmap, "vector_image2");
+}
+
+// The host's two SHX fonts (this program's resources DATA 358 and 357) in the host's text
+// style while it lives; the fonts it found there come back afterwards (the font cache keeps
+// them by name).
+class HostFontsInStyle {
+public:
+    HostFontsInStyle() {
+        if (const sys::ShxFont* f = GlobalTextType.PrimaryFont()) primary_ = f->name;
+        if (const sys::ShxFont* f = GlobalTextType.BigFont()) big_ = f->name;
+        for (int id : {358, 357}) {
+            HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(id), L"DATA");
+            if (found == nullptr) continue;
+            const void* bytes = LockResource(LoadResource(nullptr, found));
+            const int size = static_cast<int>(SizeofResource(nullptr, found));
+            if (id == 358)
+                GlobalTextType.SetPrimaryFont("VODADUV", bytes, size);
+            else
+                GlobalTextType.SetBigFont("ZEDADOD", bytes, size);
+        }
+    }
+    ~HostFontsInStyle() {
+        GlobalTextType.SetPrimaryFont(primary_.c_str(), nullptr, 0);
+        GlobalTextType.SetBigFont(big_.c_str(), nullptr, 0);
+    }
+    HostFontsInStyle(const HostFontsInStyle&) = delete;
+    HostFontsInStyle& operator=(const HostFontsInStyle&) = delete;
+
+private:
+    std::string primary_, big_;
+};
+
+TEST(VectorImage2Draw, ChineseWordsOfAPrintedSketchMatchTheirGoldenImage) {
+    quicktest::LoadTestFonts();
+    HostFontsInStyle fonts;
+    ASSERT_NE(GlobalTextType.BigFont(), nullptr) << "resource DATA 357";
+    // A sketch of 185 x 27 units: a frame and one line of words at a text height of 9.
+    sys::VectorImage2 image;
+    image.minX = 0;
+    image.minY = 0;
+    image.maxX = 185;
+    image.maxY = 27;
+    Item frame = Make(4, 0x808080, 1, {});
+    frame.points = {1, 1, 184, 1, 184, 26, 1, 26};
+    frame.closed = 1;
+    image.items.push_back(frame);
+    Item words = Make(5, 0x000000, 1, {5, 9});
+    words.textHeight = 9;
+    words.text = L"桩砼垫凳墩焊 基础 梁 柱 剪力墙 楼梯";
+    image.items.push_back(words);
+    Bitmap bitmap(575, 101, PixelFormat32bppARGB);
+    {
+        ui::GdiPlusHelper g(&bitmap);
+        g.Clear(0xFFFFFFFF);
+        image.Draw(g, 10, 10, 3);
+    }
+    ExpectGolden(bitmap, "chinese_sketch");
 }
 
 TEST(VectorImage2Draw, AnImageWithoutItemsDrawsNothing) {

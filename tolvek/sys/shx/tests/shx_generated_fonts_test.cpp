@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/windows.h"
 #include "tolvek/sys/shx/tests/shx_fixture.h"
@@ -137,6 +138,92 @@ TEST(GeneratedFonts, EveryGlyphOfBothFontsStrokesFinite) {
     }
     // Letters, digits and signs; and most of the characters of code page 936.
     EXPECT_GT(count, 4000);
+}
+
+// Code page 936 to wide characters, one double-byte code at a time.
+wchar_t FromCodePage936(unsigned code) {
+    const char bytes[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+    wchar_t wide[2] = {};
+    const int n = MultiByteToWideChar(936, MB_ERR_INVALID_CHARS, bytes, 2, wide, 2);
+    return n == 1 ? wide[0] : 0;
+}
+
+// The Chinese characters of GB 2312, levels 1 and 2: rows 0xB0-0xF7, columns 0xA1-0xFE,
+// less the five empty cells at the end of row 0xD7.
+std::vector<unsigned> Gb2312ChineseCodes() {
+    std::vector<unsigned> codes;
+    for (unsigned row = 0xB0; row <= 0xF7; ++row)
+        for (unsigned col = 0xA1; col <= 0xFE; ++col)
+            if (row != 0xD7 || col < 0xFA) codes.push_back(row << 8 | col);
+    return codes;
+}
+
+TEST(GeneratedFonts, EveryChineseCharacterOfGb2312StrokesInItsCell) {
+    TextType& t = HostStyle();
+    const std::vector<unsigned> codes = Gb2312ChineseCodes();
+    ASSERT_EQ(codes.size(), 6763u);
+    // One message listing every character that fails, rather than thousands of lines.
+    std::wstring missing, outside;
+    for (unsigned code : codes) {
+        const wchar_t s[2] = {FromCodePage936(code), 0};
+        ASSERT_NE(s[0], 0) << std::hex << code;
+        sys::ShxGlyph* g = t.FindGlyph(s);
+        if (g == &sys::DefaultShxGlyph || g->Font() != t.BigFont()) {
+            missing += s[0];
+            continue;
+        }
+        // At a text height of 13 the 128-unit cell is 12.8 wide and tall.
+        RecordingSink sink;
+        t.DrawText(&sink, s, 13, 0, 1, false);
+        const Box b = BoxOf(sink);
+        if (sink.strokes.empty() || sink.nonFinite || sink.unbalanced || b.minX < -0.01f || b.maxX > 12.81f ||
+            b.minY < -0.01f || b.maxY > 12.81f || std::abs(t.CharAdvance(s, 13) - 12.8) > 1e-3)
+            outside += s[0];
+    }
+    EXPECT_TRUE(missing.empty()) << missing.size() << " characters without a glyph";
+    EXPECT_TRUE(outside.empty()) << outside.size() << " characters drawn outside their cell or not at all";
+}
+
+TEST(GeneratedFonts, ChineseCharactersAreDrawnInTheirSimplifiedForms) {
+    TextType& t = HostStyle();
+    // One stroke of the font for each stroke of the character: the simplified forms have
+    // fewer than their traditional or Japanese forms (說 14, 鋼 16, 轉 18, 龍 16, 產 11).
+    const struct {
+        wchar_t c;
+        std::size_t strokes;
+    } cases[] = {{L'说', 9},  {L'钢', 9},  {L'转', 8},  {L'龙', 5},  {L'产', 6},  {L'桩', 10},
+                 {L'砼', 10}, {L'垫', 9},  {L'凳', 14}, {L'墩', 15}, {L'焊', 11}, {L'卡', 5},
+                 {L'另', 5},  {L'跑', 12}, {L'拖', 8},  {L'一', 1},  {L'梁', 11}, {L'墙', 14}};
+    for (const auto& c : cases) {
+        const wchar_t s[2] = {c.c, 0};
+        RecordingSink sink;
+        t.DrawText(&sink, s, 10, 0, 1, false);
+        EXPECT_EQ(sink.strokes.size(), c.strokes) << static_cast<int>(c.c);
+    }
+}
+
+TEST(GeneratedFonts, StrokeFullWidthSignsFromTheBigFont) {
+    TextType& t = HostStyle();
+    for (wchar_t c : std::wstring(L"，。、：；！？（）《》“”‘’—…０９ＡＺａｚ％＋＝／℃㎡㎜①⑩⑴⒈ⅢⅰⅹⅫ→↑○●□■△※─│┼━┃╋￥·×÷")) {
+        const wchar_t s[2] = {c, 0};
+        sys::ShxGlyph* g = t.FindGlyph(s);
+        ASSERT_NE(g, &sys::DefaultShxGlyph) << static_cast<int>(c);
+        EXPECT_EQ(g->Font(), t.BigFont()) << static_cast<int>(c);
+        RecordingSink sink;
+        t.DrawText(&sink, s, 13, 0, 1, false);
+        EXPECT_FALSE(sink.strokes.empty()) << static_cast<int>(c);
+        const Box b = BoxOf(sink);
+        EXPECT_GE(b.minX, -0.01f) << static_cast<int>(c);
+        EXPECT_LE(b.maxX, 12.81f) << static_cast<int>(c);
+        EXPECT_GE(b.minY, -0.01f) << static_cast<int>(c);
+        EXPECT_LE(b.maxY, 12.81f) << static_cast<int>(c);
+        EXPECT_NEAR(t.CharAdvance(s, 13), 12.8, 1e-3) << static_cast<int>(c);
+    }
+    // The ideographic space advances a cell and draws nothing.
+    RecordingSink sink;
+    t.DrawText(&sink, L"\x3000", 13, 0, 1, false);
+    EXPECT_TRUE(sink.strokes.empty());
+    EXPECT_NEAR(t.CharAdvance(L"\x3000", 13), 12.8, 1e-3);
 }
 
 } // namespace

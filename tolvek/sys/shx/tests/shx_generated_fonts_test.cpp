@@ -180,8 +180,10 @@ TEST(GeneratedFonts, EveryChineseCharacterOfGb2312StrokesInItsCell) {
             b.minY < -0.01f || b.maxY > 12.81f || std::abs(t.CharAdvance(s, 13) - 12.8) > 1e-3)
             outside += s[0];
     }
-    EXPECT_TRUE(missing.empty()) << missing.size() << " characters without a glyph";
-    EXPECT_TRUE(outside.empty()) << outside.size() << " characters drawn outside their cell or not at all";
+    EXPECT_TRUE(missing.empty()) << missing.size() << " characters without a glyph, from U+" << std::hex
+                                 << static_cast<int>(missing.empty() ? 0 : missing[0]);
+    EXPECT_TRUE(outside.empty()) << outside.size() << " characters drawn outside their cell or not at all, from U+"
+                                 << std::hex << static_cast<int>(outside.empty() ? 0 : outside[0]);
 }
 
 TEST(GeneratedFonts, ChineseCharactersAreDrawnInTheirSimplifiedForms) {

@@ -424,8 +424,8 @@ public:
     // The window point (x, y counted from the top when topDown is not 0) and depth of a
     // model point; out unchanged when there is no view.
     void WorldToScreen(const Point3d& world, Point3d* out, int topDown);
-    // The 2D box spanned by the model points under the client rectangle's top-left and
-    // bottom-right corners at depth 0.
+    // The 2D box spanned by the model points under the four corners of the client
+    // rectangle at depth 0.
     bool VisibleBounds(Bound2d* out);
     // The line from the model point at depth 0 to the one at depth 1 under (x, y) (origin
     // and unit direction); planar turns both by the view's plan rotation (the frame of the

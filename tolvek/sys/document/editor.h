@@ -90,13 +90,17 @@ public:
     // 0 allows a selection box, bit 1 keeps the prompt open until the right button.
     virtual PromptPartsResult& GetParts(PromptPartsResult& out, const wchar_t* prompt, int flags,
                                         CadEntityFilter filter) = 0;
-    // 17: the outline of the region of a prepared set around the point.
+    // 17: the corners of the region of a prepared set around the point; false when the
+    // point lies in none. A trace that runs into a loop throws "err".
     virtual bool QueryRegions(RegionSet* regions, const Point2d& point, std::vector<Point2d>& outline) = 0;
-    // 18: the same over a set built once from the visible outlines of the current floor,
-    // leaving out entities of the named class.
-    virtual bool FindRegion(const Point2d& point, std::vector<Point2d>& outline, const char* className) = 0;
-    // 19: a set from all outlines of the current floor; free it with slot 20.
-    virtual RegionSet* BuildRegions(const char* className) = 0;
+    // 18: the same over a set built once from the outlines of the current floor that meet
+    // the visible part of the view. Only entities of a class in classNames (a null-terminated
+    // list; null for every entity) bound the regions.
+    virtual bool FindRegion(const Point2d& point, std::vector<Point2d>& outline,
+                            const char* const* classNames) = 0;
+    // 19: a set from all outlines of the current floor, of the entities as in 18; free it
+    // with slot 20.
+    virtual RegionSet* BuildRegions(const char* const* classNames) = 0;
     // 20: frees a set of slot 19; nothing for null.
     virtual void FreeRegions(RegionSet* regions) = 0;
     // 21: one edge of an entity (or, with the option, of the imported drawing).

@@ -7,6 +7,7 @@
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/planar/region_set.h"
 
 namespace sys {
 
@@ -71,15 +72,13 @@ void DocumentA::DrawOutlines(const OutlineDrawRequest& request) {
                       });
 }
 
-// The region set is built by the OpenGL services, which are not part of this library yet:
-// until they are, the walk runs with its time limit and adds nothing. Each outline goes to
-// the set's AddOutline (points, count, box) where the comment below stands.
 void DocumentA::RegionOutlines(const RegionOutlineRequest& request) {
     InBlockTable* floor = CurrentFloor();
     if (!floor || !request.regions)
         return;
     const ULONGLONG start = GetTickCount64();
     bool timedOut = false;
+    std::vector<PolyVertex> vertices;
     WalkFloorOutlines(
         *database_, *floor, request.classNames,
         [&] {
@@ -88,11 +87,15 @@ void DocumentA::RegionOutlines(const RegionOutlineRequest& request) {
             timedOut = true;
             return false;
         },
-        [&](const std::vector<Point3d>&) {
-            // request.regions->AddOutline(...) with request.box, once the region set exists.
+        [&](const std::vector<Point3d>& outline) {
+            vertices.clear();
+            for (const Point3d& p : outline)
+                vertices.emplace_back(p.x, p.y);
+            request.regions->AddOutline(vertices.data(), static_cast<int>(vertices.size()), request.box);
         });
     if (timedOut) {
-        // request.regions->Clear() once the region set exists.
+        // Half a floor would give regions that are not there; the caller finds none instead.
+        request.regions->Clear();
         MessageBoxW(view_, L"创建失败！", L"Quarnel精算3D", MB_OK);
     }
 }

@@ -5,7 +5,8 @@
 // Index of the implementation:
 //   in_editor.cpp           the prompt cycle, the point and edge prompts (slots 0-2, 21, 22)
 //   in_editor_entities.cpp  the entity, imported-drawing and parts prompts (slots 3-7, 16)
-//   in_editor_view.cpp      the services of the view (slots 8-15, 17-20, 23-27)
+//   in_editor_view.cpp      the services of the view (slots 8-15, 23-27)
+//   in_editor_regions.cpp   the regions of the floor's outlines (slots 17-20)
 //
 // The prompt cycle (a prompt made on a command thread; the tool lives on that thread's
 // stack, the view installs and drives it on the UI thread):
@@ -94,8 +95,9 @@ public:
     PromptPartsResult& GetParts(PromptPartsResult& out, const wchar_t* prompt, int flags,
                                 CadEntityFilter filter) override;
     bool QueryRegions(RegionSet* regions, const Point2d& point, std::vector<Point2d>& outline) override;
-    bool FindRegion(const Point2d& point, std::vector<Point2d>& outline, const char* className) override;
-    RegionSet* BuildRegions(const char* className) override;
+    bool FindRegion(const Point2d& point, std::vector<Point2d>& outline,
+                    const char* const* classNames) override;
+    RegionSet* BuildRegions(const char* const* classNames) override;
     void FreeRegions(RegionSet* regions) override;
     PromptLineResult& GetLine(PromptLineResult& out, const wchar_t* prompt, int withDrawing,
                               DrawJig* jig) override;

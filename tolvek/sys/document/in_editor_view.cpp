@@ -1,5 +1,5 @@
 // The editor's services of the view: forms, the view matrix and standard views, extents,
-// hidden entities, regions, running on the UI thread, hit tests, drawing layers and cached
+// hidden entities, running on the UI thread, hit tests, drawing layers and cached
 // drawings.
 #include "tolvek/sys/cad/cad_entity.h"
 #include "tolvek/sys/db/floor_drawing.h"
@@ -86,31 +86,6 @@ void InEditor::SetHidden(const std::vector<Entity*>* entities) {
     // The hidden set and the floor's flags belong to the UI thread.
     OnUiThread([&] { document_->SetHiddenEntities(entities); });
 }
-
-// ---- slots 17-20: regions ----
-//
-// Interim: a region set is built by the region services (the island finder over the
-// floor's outlines, joined with the tolerance 1.0), which the document library does not
-// link yet, and view message 8 adds no outline until then. So no set is ever built and
-// every query finds no region. When they arrive: FindRegion builds a set through view
-// message 8 with {set, the class to leave out, the model extent of the view window at depth
-// 0 when it can be computed}, queries it once and frees it (an "err" thrown by the trace
-// reaches the command, whose thread catches it); BuildRegions does the same without the
-// extent and hands the set out; QueryRegions traces in a set; FreeRegions deletes it.
-
-bool InEditor::QueryRegions(RegionSet*, const Point2d&, std::vector<Point2d>&) {
-    return false;
-}
-
-bool InEditor::FindRegion(const Point2d&, std::vector<Point2d>&, const char*) {
-    return false;
-}
-
-RegionSet* InEditor::BuildRegions(const char*) {
-    return nullptr;
-}
-
-void InEditor::FreeRegions(RegionSet*) {}
 
 // ---- slots 23-27 ----
 

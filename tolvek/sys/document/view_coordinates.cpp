@@ -29,13 +29,19 @@ void DocumentA::WorldToScreen(const Point3d& world, Point3d* out, int topDown) {
 bool DocumentA::VisibleBounds(Bound2d* out) {
     RECT client{};
     if (!out || !view_ || !GetClientRect(view_, &client)) return false;
-    Point3d a, b;
-    if (!ScreenToWorld(static_cast<float>(client.left), static_cast<float>(client.top), 0.0f, &a) ||
-        !ScreenToWorld(static_cast<float>(client.right), static_cast<float>(client.bottom), 0.0f, &b))
-        return false;
-    *out = Bound2d();
-    out->Extend(Point2d(a.x, a.y));
-    out->Extend(Point2d(b.x, b.y));
+    // All four corners: in a turned plan two opposite corners alone span a box that can miss
+    // most of what the window shows.
+    const LONG xs[] = {client.left, client.right};
+    const LONG ys[] = {client.top, client.bottom};
+    Bound2d box;
+    for (LONG x : xs) {
+        for (LONG y : ys) {
+            Point3d p;
+            if (!ScreenToWorld(static_cast<float>(x), static_cast<float>(y), 0.0f, &p)) return false;
+            box.Extend(Point2d(p.x, p.y));
+        }
+    }
+    *out = box;
     return true;
 }
 

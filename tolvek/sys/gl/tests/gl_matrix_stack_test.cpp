@@ -13,15 +13,6 @@ using sys::ViewTransform;
 
 constexpr int kW = 161, kH = 121;
 
-// The model-view matrix's translation column.
-void Translation(double out[3]) {
-    GLdouble m[16] = {};
-    glGetDoublev(GL_MODELVIEW_MATRIX, m);
-    out[0] = m[12];
-    out[1] = m[13];
-    out[2] = m[14];
-}
-
 TEST(GLContext, PopWithNothingPushedDoesNothing) {
     SKIP_WITHOUT_GLX();
     struct Case {
@@ -48,10 +39,8 @@ TEST(GLContext, PopWithNothingPushedDoesNothing) {
             v.Frame(view, [&](GLContext& gl) {
                 for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
                 }
-                double base[3] = {};
-                Translation(base);
-                GLdouble m[16] = {};
-                glGetDoublev(GL_MODELVIEW_MATRIX, m);
+                GLdouble base[16] = {};
+                glGetDoublev(GL_MODELVIEW_MATRIX, base);
                 for (char step : c.frames[f]) {
                     if (step == '+') {
                         gl.PushMatrix();
@@ -63,10 +52,10 @@ TEST(GLContext, PopWithNothingPushedDoesNothing) {
                 EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << c.name << ", frame " << f;
                 if (!last) return;
                 // Each open push left its move along X in force; a refused pop undid none.
-                double now[3] = {};
-                Translation(now);
+                GLdouble now[16] = {};
+                glGetDoublev(GL_MODELVIEW_MATRIX, now);
                 for (int k = 0; k < 3; ++k)
-                    EXPECT_NEAR(now[k], base[k] + m[k] * c.depth, 1e-9) << c.name << ", axis " << k;
+                    EXPECT_NEAR(now[12 + k], base[12 + k] + base[k] * c.depth, 1e-9) << c.name << ", axis " << k;
                 EXPECT_EQ(gl.PushMatrix(), c.depth + 1) << c.name;
                 gl.PopMatrix();
             });

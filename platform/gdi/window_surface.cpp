@@ -33,7 +33,8 @@ std::shared_ptr<PixelSurface> MakeWindowSurface(const platform::wm::SurfaceInfo&
         return std::make_shared<MemoryWindowSurface>(info);
     case Kind::Xlib:
         if (info.display == nullptr || info.drawable == 0 || info.visual == nullptr) return nullptr;
-        return MakeXlibSurface(info.display, info.drawable, info.visual, info.width, info.height);
+        return MakeXlibSurface(info.display, info.drawable, info.visual, info.width, info.height, info.beforeRead,
+                               info.drew);
     case Kind::None:
         break;
     }

@@ -19,6 +19,7 @@
 // a driver may call back into the core (the Deliver* functions, or any API).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ namespace platform::wm {
 // The surface covers the whole window rectangle, non-client area included. `keepAlive`
 // holds the memory (or the native surface) for as long as a DC keeps this record, so a
 // window resized or destroyed meanwhile never leaves a DC drawing into freed memory.
+// `beforeRead` and `drew` (either may be empty) let a display that reaches its pixels by
+// more than one way keep reads after writes: GDI calls `beforeRead` before it reads pixels
+// of a native surface and `drew` after it has sent drawing to it.
 struct SurfaceInfo {
     // Xlib's headers define None as a macro: code that includes them uses Kind::Empty, and
     // the None spelling is left out when that macro is already defined.
@@ -56,6 +60,8 @@ struct SurfaceInfo {
     unsigned long drawable = 0;
     void* visual = nullptr;
     std::shared_ptr<void> keepAlive;
+    std::function<void()> beforeRead;
+    std::function<void()> drew;
 };
 
 // A cursor: a system cursor (its IDC_ number) or an image with a hot spot.

@@ -540,6 +540,11 @@ void X11Driver::SetImeSpot(HWND hwnd, POINT spot) {
 
 // ---- drawing ----
 
+void X11Driver::SetSurfaceSync(wm::SurfaceInfo& info, const std::shared_ptr<Connection>& conn) {
+    info.beforeRead = [sync = drawing_, reader = conn.get()] { sync->BeforeRead(reader); };
+    info.drew = [sync = drawing_, conn] { sync->Drew(conn); };
+}
+
 wm::SurfaceInfo X11Driver::GetSurface(HWND hwnd) {
     wm::SurfaceInfo info;
     if (hwnd == GetDesktopWindow()) {
@@ -551,6 +556,7 @@ wm::SurfaceInfo X11Driver::GetSurface(HWND hwnd) {
         info.drawable = service_->root;
         info.visual = service_->visual;
         info.keepAlive = service_;
+        SetSurfaceSync(info, service_);
         return info;
     }
     std::lock_guard guard(lock_);
@@ -567,6 +573,7 @@ wm::SurfaceInfo X11Driver::GetSurface(HWND hwnd) {
     info.drawable = w.xid;
     info.visual = w.conn->visual;
     info.keepAlive = w.conn; // the connection stays open while a DC draws through it
+    SetSurfaceSync(info, w.conn);
     return info;
 }
 

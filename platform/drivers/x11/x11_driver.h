@@ -18,6 +18,10 @@
 // no insets) and its moves and resizes come back through ConfigureNotify; windows without a
 // caption (menus, lists, tips) are override-redirect.
 //
+// Reading pixels back. X orders requests only within a connection, so before GDI reads a
+// window or the screen through one connection, the driver syncs every other connection that
+// drew since (drawing_sync.h).
+//
 // Locking. lock_ guards the window table; it is never held while the core is called (the
 // Deliver* functions and the API may call back into the driver).
 //
@@ -36,6 +40,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/drivers/x11/drawing_sync.h"
 #include "platform/drivers/x11/x11_clipboard.h"
 #include "platform/drivers/x11/x11_connection.h"
 
@@ -106,6 +111,9 @@ public:
 
     // For the tests: the X window of a window (0: none).
     Window XWindowOf(HWND hwnd);
+    // Returns once the server has handled all drawing sent through the driver's connections,
+    // for a reader on a connection of its own.
+    void SyncDrawing() { drawing_->BeforeRead(nullptr); }
     SelectionClipboard& Clipboard() { return clipboard_; }
 
 private:
@@ -125,6 +133,8 @@ private:
     void MakeTopLevelLocked(NativeWindow& w);
     void MakeChildLocked(NativeWindow& w);
     void FocusLocked(NativeWindow& w);
+    // Lets the surface's reads wait for other connections' drawing, and its drawing be waited for.
+    void SetSurfaceSync(wm::SurfaceInfo& info, const std::shared_ptr<Connection>& conn);
 
     // x11_events.cpp
     int ProcessEvents(Connection& conn);
@@ -154,6 +164,9 @@ private:
     unsigned long visualId_ = 0;
     wm::ScreenInfo screen_;
     SelectionClipboard clipboard_;
+    // Shared with the surfaces handed out, which may outlive a window (and its connection's
+    // place in connections_).
+    std::shared_ptr<DrawingSync> drawing_ = std::make_shared<DrawingSync>();
 };
 
 } // namespace platform::drivers::x11

@@ -25,6 +25,10 @@ PLATFORM_API unsigned long WINAPI PlatformX11ErrorCount() {
     return ErrorCount();
 }
 
+PLATFORM_API void WINAPI PlatformX11SyncDrawing() {
+    if (X11Driver* driver = Active()) driver->SyncDrawing();
+}
+
 PLATFORM_API void WINAPI PlatformX11SetClipboardSource(const platform::wm::ClipboardSource* source) {
     platform::wm::CurrentClipboardSource() = source ? *source : platform::wm::ClipboardSource{};
 }

@@ -13,6 +13,9 @@ extern "C" {
 PLATFORM_API unsigned long WINAPI PlatformX11Window(HWND hwnd);
 // X errors recorded since the process started (none is fatal).
 PLATFORM_API unsigned long WINAPI PlatformX11ErrorCount();
+// Returns once the server has drawn everything the layer sent it, so that a test reading
+// pixels through a connection of its own sees them (X orders requests per connection only).
+PLATFORM_API void WINAPI PlatformX11SyncDrawing();
 // Replaces the clipboard source the driver serves from (null: an empty one), as the
 // clipboard floor sets it at load time.
 PLATFORM_API void WINAPI PlatformX11SetClipboardSource(const platform::wm::ClipboardSource* source);

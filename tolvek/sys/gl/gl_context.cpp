@@ -407,6 +407,9 @@ int GLContext::PushMatrix() {
 }
 
 void GLContext::PopMatrix() {
+    // An unbalanced pop has nothing of this frame to restore: OpenGL's stack and the depth
+    // (which the culling of fills reads) stay as they are.
+    if (matrixDepth_ <= 0) return;
     glPopMatrix();
     --matrixDepth_;
 }

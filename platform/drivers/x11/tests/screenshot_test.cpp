@@ -119,7 +119,10 @@ struct Screenshot : X11Test {
         }
     }
 
+    // The layer draws through its own connections: the server has done that drawing only
+    // once they are synced, whatever this connection does.
     std::uint32_t Pixel(HWND hwnd, int x, int y) {
+        PlatformX11SyncDrawing();
         XImage* image = XGetImage(display, PlatformX11Window(hwnd), x, y, 1, 1, AllPlanes, ZPixmap);
         if (!image) return 0xDEADBEEF;
         const auto p = static_cast<std::uint32_t>(XGetPixel(image, 0, 0) & 0xFFFFFF);
@@ -128,6 +131,7 @@ struct Screenshot : X11Test {
     }
     // Pixels of a window's area that differ from `ground`.
     int Inked(HWND hwnd, const RECT& r, std::uint32_t ground) {
+        PlatformX11SyncDrawing();
         XImage* image = XGetImage(display, PlatformX11Window(hwnd), r.left, r.top, r.right - r.left,
                                   r.bottom - r.top, AllPlanes, ZPixmap);
         if (!image) return -1;
@@ -157,7 +161,6 @@ TEST_F(Screenshot, WindowWithChildrenTextAndXorBand) {
     EXPECT_GT(Inked(ok, RECT{20, 6, 76, 26}, 0xE1E1E1), 20) << "the button's text is drawn";
 
     RubberBand(view, band);
-    XSync(display, False);
     EXPECT_EQ(Pixel(view, band.left, 110), 0x000000u) << "white XOR white";
     EXPECT_EQ(Pixel(view, 150, band.top), 0x000000u);
     EXPECT_EQ(Pixel(view, 150, 110), white) << "inside the band nothing changes";
@@ -186,7 +189,6 @@ TEST_F(Screenshot, WindowWithChildrenTextAndXorBand) {
     }
 
     RubberBand(view, band);
-    XSync(display, False);
     EXPECT_EQ(Pixel(view, band.left, 110), white) << "drawn twice, the band is gone";
     EXPECT_EQ(Pixel(view, band.left, 100), 0xC8D2E6u);
     EXPECT_EQ(PlatformX11ErrorCount(), errorsBefore);

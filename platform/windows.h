@@ -38,3 +38,5 @@
 #include "platform/user/hook.h"
 #include "platform/shell/file_operation.h"
 #include "platform/user/icon.h"
+#include "platform/com/objbase.h"
+#include "platform/com/oleauto.h"

@@ -101,7 +101,8 @@ bool MemoryStream::SaveFile(const wchar_t* path) const {
     bool ok = WriteAll(file.Get(), buffer_, size_);
     ok = ok && FlushFileBuffers(file.Get()) != FALSE;
     ok = file.Close() && ok;
-    if (ok && !MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (ok &&
+        !MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         if (GetLastError() == ERROR_USER_MAPPED_FILE) ShowHostWarning(kBusyText, L"保存文件");
         ok = false;
     }

@@ -49,7 +49,7 @@ bool LastWriteTime(const std::wstring& path, FILETIME& out) {
 
 // The backup is opened for writing without sharing: while another program writes it, it
 // is not taken. With a time, that time becomes its last-write time.
-bool TakeBackup(const std::wstring& backup, const FILETIME* lastWrite) {
+bool OpenBackupAlone(const std::wstring& backup, const FILETIME* lastWrite) {
     HANDLE file =
         CreateFileW(backup.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
@@ -71,15 +71,16 @@ Recovery OfferRecovery(const std::wstring& model, std::wstring& readPath, FILETI
         return Recovery::kNone;
     if (!messages.Show(kRecoverQuestion, kRecoverCaption, ModelMessageKind::kQuestion))
         return Recovery::kNone;
-    if (!TakeBackup(backup, nullptr)) return Recovery::kRefused;
+    if (!OpenBackupAlone(backup, nullptr)) return Recovery::kRefused;
     readPath = backup;
     return Recovery::kRecover;
 }
 
-// Renames a finished file over the one it replaces, on the disk when this returns.
-bool PutInPlace(const std::wstring& finished, const std::wstring& path) {
-    return MoveFileExW(finished.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) !=
-           FALSE;
+// Renames a finished file over the one it replaces; written through, it is on the disk
+// (its folder synced) when this returns.
+bool PutInPlace(const std::wstring& finished, const std::wstring& path, bool writeThrough) {
+    const DWORD flags = MOVEFILE_REPLACE_EXISTING | (writeThrough ? MOVEFILE_WRITE_THROUGH : 0);
+    return MoveFileExW(finished.c_str(), path.c_str(), flags) != FALSE;
 }
 
 // The bytes of a file, to be put back should the save not finish. True with none for a
@@ -163,20 +164,22 @@ bool ModelFile::SaveLocal(const FileStream& image, const std::wstring& partition
         return false;
     }
     if (!withPartitions) {
-        if (PutInPlace(modelNew, path)) return true;
+        if (PutInPlace(modelNew, path, true)) return true;
         DeleteFileW(modelNew.c_str());
         return false;
     }
 
     // Partitions first, then the model; a model that cannot follow takes the old partitions
-    // back, so that the folder holds the old save, partitions and model together.
+    // back, so that the folder holds the old save, partitions and model together. The two
+    // renames follow each other as closely as they can, and the model's sync of their one
+    // folder puts both on the disk.
     std::unique_ptr<MemoryStream> oldPartitions;
-    if (!KeepForRollBack(partitionsPath, oldPartitions) || !PutInPlace(partitionsNew, partitionsPath)) {
+    if (!KeepForRollBack(partitionsPath, oldPartitions) || !PutInPlace(partitionsNew, partitionsPath, false)) {
         DeleteFileW(partitionsNew.c_str());
         DeleteFileW(modelNew.c_str());
         return false;
     }
-    if (PutInPlace(modelNew, path)) return true;
+    if (PutInPlace(modelNew, path, true)) return true;
     DeleteFileW(modelNew.c_str());
     if (oldPartitions)
         oldPartitions->SaveFile(partitionsPath.c_str());
@@ -279,7 +282,7 @@ bool ModelFile::LoadModel(const wchar_t* path, ModelProgress progress, bool sett
     // as the work may be nowhere else. The open itself has succeeded either way.
     if (recovering && image.failedRecords == 0) {
         if (loaded->SaveFile(modelPath.c_str()))
-            TakeBackup(readPath, &modelTime);
+            OpenBackupAlone(readPath, &modelTime);
         else
             f_.messages.Show(kRecoverFailedText, kRecoverCaption, ModelMessageKind::kWarning);
     }

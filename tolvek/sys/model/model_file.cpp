@@ -174,7 +174,8 @@ bool ModelFile::SaveLocal(const FileStream& image, const std::wstring& partition
     // renames follow each other as closely as they can, and the model's sync of their one
     // folder puts both on the disk.
     std::unique_ptr<MemoryStream> oldPartitions;
-    if (!KeepForRollBack(partitionsPath, oldPartitions) || !PutInPlace(partitionsNew, partitionsPath, false)) {
+    if (!KeepForRollBack(partitionsPath, oldPartitions) ||
+        !PutInPlace(partitionsNew, partitionsPath, false)) {
         DeleteFileW(partitionsNew.c_str());
         DeleteFileW(modelNew.c_str());
         return false;

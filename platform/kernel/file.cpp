@@ -82,6 +82,35 @@ BOOL copyFile(const std::string& from, const std::string& to, bool failIfExists)
     return TRUE;
 }
 
+// The folder that holds `path`, as the rename saw it.
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Puts the folder's entries on the disk: after a rename the new name is durable only once
+// its folder is synced.
+void syncFolder(const std::string& folder) {
+    DWORD faultError = 0;
+    if (platform::FileFaultFails(PLATFORM_FAULT_SYNC_FOLDER, &faultError)) return;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// MOVEFILE_WRITE_THROUGH: both folders of a move are synced. A folder that cannot be synced
+// does not make the move fail: the move is done and cannot be taken back, and a power loss
+// can then at worst undo it, which leaves the old file whole. Answering FALSE would tell
+// the caller that the old file is still in place when it is not.
+void syncFoldersOfMove(const std::string& from, const std::string& to) {
+    const std::string target = folderOf(to);
+    const std::string source = folderOf(from);
+    syncFolder(target);
+    if (source != target) syncFolder(source);
+}
+
 } // namespace
 
 extern "C" {
@@ -323,14 +352,20 @@ PLATFORM_API BOOL WINAPI MoveFileExW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFi
                     : ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
     if (r != 0 && !replace && errno == EINVAL) // a file system without RENAME_NOREPLACE
         r = ::rename(from.c_str(), to.c_str());
-    if (r == 0) return TRUE;
+    const bool writeThrough = (dwFlags & MOVEFILE_WRITE_THROUGH) != 0;
+    if (r == 0) {
+        if (writeThrough) syncFoldersOfMove(from, to);
+        return TRUE;
+    }
     if (errno == EEXIST) return fail(ERROR_ALREADY_EXISTS);
     if (errno == ENOENT) return failErrno(errno, to); // the source was there: the target's folder is not
     if (errno != EXDEV) return failErrno(errno, from);
     // Another file system: copy, then delete the original.
     if (!S_ISREG(src.st_mode)) return fail(ERROR_NOT_SAME_DEVICE);
+    // The copy's data is synced when copyFile closes it.
     if (!copyFile(from, to, !replace)) return FALSE;
     if (::unlink(from.c_str()) != 0) return failErrno(errno, from);
+    if (writeThrough) syncFoldersOfMove(from, to);
     return TRUE;
 }
 }

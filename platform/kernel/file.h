@@ -68,6 +68,9 @@ PLATFORM_API BOOL WINAPI RemoveDirectoryW(LPCWSTR lpPathName);
 PLATFORM_API BOOL WINAPI DeleteFileW(LPCWSTR lpFileName);
 PLATFORM_API BOOL WINAPI CopyFileW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, BOOL bFailIfExists);
 #define MOVEFILE_REPLACE_EXISTING 0x00000001
+// The move is on the disk when the call returns: the folders whose entries changed are
+// synced, so a file put in place by a rename survives a power loss.
+#define MOVEFILE_WRITE_THROUGH 0x00000008
 PLATFORM_API BOOL WINAPI MoveFileExW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, DWORD dwFlags);
 PLATFORM_API HANDLE WINAPI FindFirstFileW(LPCWSTR lpFileName, LPWIN32_FIND_DATAW lpFindFileData);
 PLATFORM_API BOOL WINAPI FindNextFileW(HANDLE hFindFile, LPWIN32_FIND_DATAW lpFindFileData);

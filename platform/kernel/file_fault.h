@@ -10,6 +10,7 @@
 #define PLATFORM_FAULT_FLUSH 0x4u  // FlushFileBuffers (and the flush inside CloseHandle) fails
 #define PLATFORM_FAULT_MOVE 0x8u   // MoveFileExW / CopyFileW fail
 #define PLATFORM_FAULT_READ 0x10u  // ReadFile fails after the remaining budget
+#define PLATFORM_FAULT_SYNC_FOLDER 0x20u // the folder sync of a write-through move fails
 
 extern "C" {
 // From now on the operations in `ops` fail with `error` (e.g. ERROR_DISK_FULL,

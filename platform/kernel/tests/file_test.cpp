@@ -294,6 +294,28 @@ TEST_F(FileTest, MoveReplacesOnlyWhenAsked) {
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
 }
 
+// A write-through move is reported done whether or not its folders could be synced: the
+// move cannot be taken back once made.
+TEST_F(FileTest, WriteThroughMoveReplacesAlsoWhenTheFolderSyncFails) {
+    ASSERT_EQ(::mkdir(Native("sub").c_str(), 0777), 0);
+    struct Case {
+        DWORD fault;
+        const char* target;
+    };
+    for (const Case& c : {Case{0, "t1"}, Case{PLATFORM_FAULT_SYNC_FOLDER, "t2"}, Case{0, "sub/t3"},
+                          Case{PLATFORM_FAULT_SYNC_FOLDER, "sub/t4"}}) {
+        SCOPED_TRACE(c.target);
+        PutText(Native("src"), "new");
+        PutText(Native(c.target), "old");
+        PlatformSetFileFault(c.fault, ERROR_WRITE_FAULT, 0);
+        EXPECT_TRUE(MoveFileExW(Wide("src").c_str(), Wide(c.target).c_str(),
+                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+        PlatformSetFileFault(0, 0, 0);
+        EXPECT_EQ(GetText(Native(c.target)), "new");
+        EXPECT_FALSE(Exists(Native("src")));
+    }
+}
+
 TEST_F(FileTest, MoveAcrossFileSystemsCopiesAndDeletes) {
     struct stat here {
     }, shm{};

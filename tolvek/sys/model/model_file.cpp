@@ -25,8 +25,10 @@ constexpr DWORD kRetryDelayMs = 1000;
 constexpr std::uint32_t kBackupIntervalMs = 50000;
 constexpr std::uint32_t kBackupImageCapacity = 65536;
 constexpr wchar_t kFloorsFolder[] = L"\\楼层";
-// The image is written here, beside the model, and renamed over it once it reads back.
-constexpr wchar_t kVerifySuffix[] = L".~new";
+constexpr wchar_t kPartitionsName[] = L"Partition.data";
+// A new file is written here, beside the one it replaces, and renamed over it once it is
+// whole (the model's once it also reads back).
+constexpr wchar_t kBesideSuffix[] = L".~new";
 
 enum class Recovery { kNone, kRecover, kRefused };
 
@@ -45,24 +47,55 @@ bool LastWriteTime(const std::wstring& path, FILETIME& out) {
     return ok;
 }
 
-// Offers the ".back" copy when it is newer than the model. On Yes the copy's time is set
-// back to the model's (so it is not offered again) and it is the file to read.
-Recovery OfferRecovery(const std::wstring& model, std::wstring& readPath, const ModelMessages& messages) {
+// The backup is opened for writing without sharing: while another program writes it, it
+// is not taken. With a time, that time becomes its last-write time.
+bool OpenBackupAlone(const std::wstring& backup, const FILETIME* lastWrite) {
+    HANDLE file =
+        CreateFileW(backup.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    if (lastWrite) SetFileTime(file, nullptr, nullptr, lastWrite);
+    CloseHandle(file);
+    return true;
+}
+
+// Offers the ".back" copy when it is newer than the model. On Yes it is the file to read,
+// and modelTime is the model's time, which the copy takes once it has been written over
+// the model (so that it is offered again until then).
+Recovery OfferRecovery(const std::wstring& model, std::wstring& readPath, FILETIME& modelTime,
+                       const ModelMessages& messages) {
     const std::wstring backup = ModelBackupPath(model);
     if (backup.empty() || !IsFile(backup) || !IsFile(model)) return Recovery::kNone;
-    FILETIME modelTime{}, backupTime{};
+    FILETIME backupTime{};
     if (!LastWriteTime(model, modelTime) || !LastWriteTime(backup, backupTime) ||
         CompareFileTime(&backupTime, &modelTime) <= 0)
         return Recovery::kNone;
     if (!messages.Show(kRecoverQuestion, kRecoverCaption, ModelMessageKind::kQuestion))
         return Recovery::kNone;
-    HANDLE file =
-        CreateFileW(backup.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return Recovery::kRefused;
-    SetFileTime(file, nullptr, nullptr, &modelTime);
-    CloseHandle(file);
+    if (!OpenBackupAlone(backup, nullptr)) return Recovery::kRefused;
     readPath = backup;
     return Recovery::kRecover;
+}
+
+// Renames a finished file over the one it replaces; written through, it is on the disk
+// (its folder synced) when this returns.
+bool PutInPlace(const std::wstring& finished, const std::wstring& path, bool writeThrough) {
+    const DWORD flags = MOVEFILE_REPLACE_EXISTING | (writeThrough ? MOVEFILE_WRITE_THROUGH : 0);
+    return MoveFileExW(finished.c_str(), path.c_str(), flags) != FALSE;
+}
+
+// The bytes of a file, to be put back should the save not finish. True with none for a
+// file that is missing or empty; false for one that exists and cannot be read.
+bool KeepForRollBack(const std::wstring& path, std::unique_ptr<MemoryStream>& out) {
+    out = MemoryStream::LoadFile(path.c_str());
+    if (out || !IsFile(path)) return true;
+    HANDLE file =
+        CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    LARGE_INTEGER size{};
+    const bool empty = GetFileSizeEx(file, &size) != FALSE && size.QuadPart == 0;
+    CloseHandle(file);
+    return empty;
 }
 
 // The store's time stamp of a network path, 0 when there is none.
@@ -103,56 +136,83 @@ bool ModelFile::BuildImage(FileStream& out) const {
     }
 }
 
-int ModelFile::WriteVerified(const FileStream& image, const std::wstring& path) const {
-    const std::wstring temporary = path + kVerifySuffix;
+int ModelFile::WriteVerified(const FileStream& image, const std::wstring& temporary) const {
     if (!image.SaveFile(temporary.c_str())) return 2;
     const std::unique_ptr<MemoryStream> back = MemoryStream::LoadFile(temporary.c_str());
-    if (!back || !back->Equals(&image)) {
-        DeleteFileW(temporary.c_str());
-        return 1;
+    if (back && back->Equals(&image)) return 0;
+    DeleteFileW(temporary.c_str());
+    return 1;
+}
+
+bool ModelFile::SaveLocal(const FileStream& image, const std::wstring& partitionsPath,
+                          const std::wstring& path) const {
+    const bool withPartitions = f_.partitionsChanged;
+    const std::wstring partitionsNew = partitionsPath + kBesideSuffix;
+    const std::wstring modelNew = path + kBesideSuffix;
+
+    // Nothing of the old save is touched until both new files are whole beside it.
+    if (withPartitions && !WritePartitions(*f_.database, partitionsNew.c_str())) return false;
+    bool verified = false;
+    for (int attempt = 0; attempt < kSaveAttempts && !verified; ++attempt) {
+        const int outcome = WriteVerified(image, modelNew);
+        if (outcome == 0) verified = true;
+        if (outcome == 2) break;
+        if (outcome == 1 && attempt + 1 < kSaveAttempts) Sleep(kRetryDelayMs);
     }
-    if (!MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-        DeleteFileW(temporary.c_str());
-        return 2;
+    if (!verified) {
+        if (withPartitions) DeleteFileW(partitionsNew.c_str());
+        return false;
     }
-    return 0;
+    if (!withPartitions) {
+        if (PutInPlace(modelNew, path, true)) return true;
+        DeleteFileW(modelNew.c_str());
+        return false;
+    }
+
+    // Partitions first, then the model; a model that cannot follow takes the old partitions
+    // back, so that the folder holds the old save, partitions and model together. The two
+    // renames follow each other as closely as they can, and the model's sync of their one
+    // folder puts both on the disk.
+    std::unique_ptr<MemoryStream> oldPartitions;
+    if (!KeepForRollBack(partitionsPath, oldPartitions) ||
+        !PutInPlace(partitionsNew, partitionsPath, false)) {
+        DeleteFileW(partitionsNew.c_str());
+        DeleteFileW(modelNew.c_str());
+        return false;
+    }
+    if (PutInPlace(modelNew, path, true)) return true;
+    DeleteFileW(modelNew.c_str());
+    if (oldPartitions)
+        oldPartitions->SaveFile(partitionsPath.c_str());
+    else
+        DeleteFileW(partitionsPath.c_str());
+    return false;
+}
+
+bool ModelFile::SaveToStore(const FileStream& image, const std::wstring& partitionsPath,
+                            const std::wstring& path) {
+    // The store keeps what it received whole and cannot rename: the model goes first, so
+    // that a failed upload of the large file leaves the old save on the store as it was;
+    // the store's time stamp stands for the read-back check.
+    if (!image.SaveFile(path.c_str())) return false;
+    if (const std::uint64_t stamp = QueryStoreTimeStamp(path.c_str()); stamp != 0) f_.storeTimeStamp = stamp;
+    return WriteChangedPartitions(*f_.database, partitionsPath.c_str(), f_.partitionsChanged);
 }
 
 bool ModelFile::SaveModel() {
     if (!f_.database) return false;
     const std::wstring folder = f_.projectFolder + kFloorsFolder + L"\\";
-    // A partitions file that cannot be written fails the save and keeps the byte set, so
-    // the next save writes it again.
-    const bool partitionsSaved =
-        WriteChangedPartitions(*f_.database, (folder + L"Partition.data").c_str(), f_.partitionsChanged);
-
+    const std::wstring partitionsPath = folder + kPartitionsName;
     const std::wstring path = folder + f_.projectName + L".raro";
     FileStream image;
-    bool saved = false;
-    if (BuildImage(image)) {
-        for (int attempt = 0; attempt < kSaveAttempts; ++attempt) {
-            if (IsNetworkPath(path.c_str())) {
-                // The store keeps what it received: its time stamp stands for the check.
-                if (image.SaveFile(path.c_str())) {
-                    if (const std::uint64_t stamp = QueryStoreTimeStamp(path.c_str()); stamp != 0)
-                        f_.storeTimeStamp = stamp;
-                    saved = true;
-                }
-                break;
-            }
-            const int outcome = WriteVerified(image, path);
-            if (outcome == 0) {
-                saved = true;
-                break;
-            }
-            if (outcome == 2) break;
-            if (attempt + 1 < kSaveAttempts) Sleep(kRetryDelayMs);
-        }
-    }
-    if (!saved || !partitionsSaved) {
+    const bool saved =
+        BuildImage(image) && (IsNetworkPath(path.c_str()) ? SaveToStore(image, partitionsPath, path)
+                                                          : SaveLocal(image, partitionsPath, path));
+    if (!saved) {
         f_.messages.Show(kSaveFailedText, kSaveCaption, ModelMessageKind::kWarning);
         return false;
     }
+    f_.partitionsChanged = false;
     f_.changedSinceBackup = false;
     f_.backupTick = GetTickCount();
     return true;
@@ -190,8 +250,9 @@ bool ModelFile::LoadModel(const wchar_t* path, ModelProgress progress, bool sett
     const bool network = IsNetworkPath(path);
     std::wstring readPath = modelPath;
     bool recovering = false;
+    FILETIME modelTime{};
     if (!settingsOnly && !network) {
-        switch (OfferRecovery(modelPath, readPath, f_.messages)) {
+        switch (OfferRecovery(modelPath, readPath, modelTime, f_.messages)) {
         case Recovery::kNone:
             break;
         case Recovery::kRecover:
@@ -217,8 +278,15 @@ bool ModelFile::LoadModel(const wchar_t* path, ModelProgress progress, bool sett
     if (settingsOnly) return true;
 
     // A copy with objects that could not be read is not made the model: the model file
-    // stays as it was, and the user has seen which objects are missing.
-    if (recovering && image.failedRecords == 0) loaded->SaveFile(modelPath.c_str());
+    // stays as it was, and the user has seen which objects are missing. The copy's time is
+    // set back only once it is the model; until then it stays newer and is offered again,
+    // as the work may be nowhere else. The open itself has succeeded either way.
+    if (recovering && image.failedRecords == 0) {
+        if (loaded->SaveFile(modelPath.c_str()))
+            OpenBackupAlone(readPath, &modelTime);
+        else
+            f_.messages.Show(kRecoverFailedText, kRecoverCaption, ModelMessageKind::kWarning);
+    }
     ReadPartitions(*image.database, (FolderOf(readPath) + L"Partition.data").c_str());
     f_.database = std::move(image.database);
     f_.changedSinceBackup = false;

@@ -13,7 +13,8 @@
 // Save and load state machine of the two bytes and the tick:
 //
 //   OnDatabaseChanged (document) ------------> changedSinceBackup = true
-//   SaveModel  ok -----------------------------> changedSinceBackup = false, tick = now
+//   SaveModel  ok -----------------------------> changedSinceBackup = false,
+//                                                 partitionsChanged = false, tick = now
 //   SaveModel  failed -------------------------> nothing changes (partitionsChanged stays)
 //   AutoBackup, < 50 s since tick -------------> nothing
 //   AutoBackup, nothing changed ---------------> tick = now
@@ -70,13 +71,18 @@ public:
 
     // Appends the whole file image to out.
     void WriteModel(FileStream& out) const;
-    // Writes "<folder>\楼层\<name>.raro" (and "Partition.data" first when the partitions
-    // changed). A local file is written beside the model, read back and compared, and only
-    // then put in place; up to three writes 1000 ms apart. On any failure the old model
-    // stays whole, "保存文件失败!\n校验不成功!" is shown once and the answer is false.
+    // Writes "<folder>\楼层\<name>.raro", with "Partition.data" when the partitions
+    // changed. Locally both are written beside the old files, the model read back and
+    // compared (up to three writes 1000 ms apart), and only when both are whole are they
+    // renamed into place, partitions first; should the model's rename fail, the old
+    // partitions are put back. On the network store the model is uploaded first, then the
+    // partitions. On any failure "保存文件失败!\n校验不成功!" is shown once, the answer is
+    // false and partitionsChanged stays set, so that the next save writes them again.
     bool SaveModel();
     // Reads a model file; settingsOnly takes the design settings alone. False, with the
     // document unchanged, for a missing, empty or damaged file (a damaged one says so).
+    // A recovered ".back" copy that cannot be written over the model is said so with
+    // "恢复文件失败!\n写入模型文件不成功!"; it is still what the document holds.
     bool LoadModel(const wchar_t* path, ModelProgress progress, bool settingsOnly);
     // At most every 50 s, and only after a change: "<folder>\楼层\<name>.back".
     void AutoBackup();
@@ -88,9 +94,13 @@ private:
     const ViewState& ViewToStore() const;
     // The image in a new stream; false (nothing to write) when building it failed.
     bool BuildImage(FileStream& out) const;
-    // One write of the image to a local path, read back and compared before it replaces
-    // the file; 0 written and verified, 1 verification failed (retry), 2 write failed.
-    int WriteVerified(const FileStream& image, const std::wstring& path) const;
+    // One write of the image to a local temporary path, read back and compared; 0 written
+    // and verified (the file stays), 1 verification failed (retry), 2 write failed.
+    int WriteVerified(const FileStream& image, const std::wstring& temporary) const;
+    // The save to a local folder and to the network store; true when all was written.
+    bool SaveLocal(const FileStream& image, const std::wstring& partitionsPath,
+                   const std::wstring& path) const;
+    bool SaveToStore(const FileStream& image, const std::wstring& partitionsPath, const std::wstring& path);
 
     ModelDocumentFields f_;
 };

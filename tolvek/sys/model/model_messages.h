@@ -32,6 +32,9 @@ inline constexpr wchar_t kOpenCaption[] = L"打开文件";
 inline constexpr wchar_t kRecoverCaption[] = L"文件恢复";
 inline constexpr wchar_t kSaveFailedText[] = L"保存文件失败!\n校验不成功!";
 inline constexpr wchar_t kRecoverQuestion[] = L"是否恢复文件？";
+// The recovered copy was read but could not be written over the model file; the copy
+// stays newer than the model, so recovery is offered again at the next open.
+inline constexpr wchar_t kRecoverFailedText[] = L"恢复文件失败!\n写入模型文件不成功!";
 // A model file that exists but cannot be read whole; the open document stays as it was.
 inline constexpr wchar_t kLoadFailedText[] = L"打开文件失败!\n文件不完整或已损坏!";
 

@@ -14,11 +14,13 @@
 //
 // The peer is outside the program and treated as hostile: the length word is gathered
 // whole, a negative length or a reply shorter than it announces is a failure, the stream
-// grows only as bytes arrive, and every send and receive is bounded by the store's
-// time-out, so a silent store costs the caller seconds, not the program.
+// grows only as bytes arrive, every send and receive is bounded by the store's time-out,
+// and the whole transfer by a deadline that moves on only as bytes go through, so a
+// silent or dripping store costs the caller seconds, not the program.
 #include "tolvek/sys/net/network_file.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cwchar>
 #include <new>
 #include <vector>
@@ -84,39 +86,92 @@ bool PrepareRequest(const wchar_t* path, std::uint32_t operation, std::uint32_t 
     return true;
 }
 
-bool Connect(Socket& socket, const Request& request) {
-    return socket.Connect(request.address, request.port, kNetworkTimeoutMs) &&
-           socket.SetTimeout(kNetworkTimeoutMs);
-}
+// The TCP connection of one transfer. Every call on it is bounded by the store's time-out
+// and by what is left of the transfer's deadline; each byte that goes through moves the
+// deadline on by the time it may take at the bound's minimum rate.
+class Transfer {
+public:
+    explicit Transfer(const NetworkTransferBound& bound)
+        : socket_(IPPROTO_TCP), bound_(bound), start_(Clock::now()) {}
 
-// One send call may take only part of the bytes: go on until all are sent.
-bool SendAll(Socket& socket, const std::uint8_t* bytes, std::uint32_t n) {
-    while (n > 0) {
-        const int piece = n > 0x40000000u ? 0x40000000 : static_cast<int>(n);
-        const int sent = socket.Send(bytes, piece);
-        if (sent <= 0) return false;
-        bytes += sent;
-        n -= static_cast<std::uint32_t>(sent);
+    bool Connect(const Request& request) {
+        const std::uint32_t left = LeftMs();
+        if (left == 0) return false;
+        const auto wait = static_cast<std::uint16_t>(std::min<std::uint32_t>(kNetworkTimeoutMs, left));
+        return socket_.Connect(request.address, request.port, wait);
     }
-    return true;
-}
+
+    // One send call may take only part of the bytes: go on until all are sent.
+    bool SendAll(const std::uint8_t* bytes, std::uint32_t n) {
+        while (n > 0) {
+            if (!BoundNextCall()) return false;
+            const int piece = n > 0x40000000u ? 0x40000000 : static_cast<int>(n);
+            const int sent = socket_.Send(bytes, piece);
+            if (sent <= 0) return false;
+            moved_ += static_cast<std::uint32_t>(sent);
+            bytes += sent;
+            n -= static_cast<std::uint32_t>(sent);
+        }
+        return true;
+    }
+
+    // One receive call: the bytes received, 0 when the store closed, or SOCKET_ERROR (also
+    // when the deadline has passed).
+    int Receive(void* buffer, int n) {
+        if (!BoundNextCall()) return SOCKET_ERROR;
+        const int got = socket_.Receive(buffer, n);
+        if (got > 0) moved_ += static_cast<std::uint32_t>(got);
+        return got;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    std::uint32_t LeftMs() const {
+        const std::uint64_t earned =
+            bound_.minBytesPerSecond == 0 ? 0 : moved_ * 1000 / bound_.minBytesPerSecond;
+        const std::uint64_t allowed = bound_.graceMs + earned;
+        const auto elapsed = static_cast<std::uint64_t>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_).count());
+        return allowed > elapsed
+                   ? static_cast<std::uint32_t>(std::min<std::uint64_t>(allowed - elapsed, UINT32_MAX))
+                   : 0;
+    }
+
+    // The time-out of the next call: the store's, or less near the deadline. False once the
+    // deadline has passed.
+    bool BoundNextCall() {
+        const std::uint32_t left = LeftMs();
+        if (left == 0) return false;
+        const std::uint32_t timeout = std::min<std::uint32_t>(kNetworkTimeoutMs, left);
+        if (timeout == timeoutMs_) return true;
+        timeoutMs_ = timeout;
+        return socket_.SetTimeout(timeout);
+    }
+
+    Socket socket_;
+    NetworkTransferBound bound_;
+    Clock::time_point start_;
+    std::uint64_t moved_ = 0;
+    std::uint32_t timeoutMs_ = 0;
+};
 
 } // namespace
 
-bool SaveNetworkFile(const wchar_t* path, const MemoryStream& stream) {
+bool SaveNetworkFile(const wchar_t* path, const MemoryStream& stream, const NetworkTransferBound& bound) {
     Request request;
     if (!PrepareRequest(path, kUpload, stream.Size(), request)) return false;
-    Socket socket(IPPROTO_TCP);
-    if (!Connect(socket, request)) return false;
-    if (!SendAll(socket, request.header.data(), static_cast<std::uint32_t>(request.header.size())) ||
-        !SendAll(socket, stream.Data(), stream.Size()))
+    Transfer transfer(bound);
+    if (!transfer.Connect(request)) return false;
+    if (!transfer.SendAll(request.header.data(), static_cast<std::uint32_t>(request.header.size())) ||
+        !transfer.SendAll(stream.Data(), stream.Size()))
         return false;
 
     // The reply is one short text; a split "o" + "k" is still read whole.
     char reply[kReplyBytes];
     int received = 0;
     while (received < 2) {
-        const int got = socket.Receive(reply + received, kReplyBytes - received);
+        const int got = transfer.Receive(reply + received, kReplyBytes - received);
         if (got <= 0) break;
         received += got;
     }
@@ -125,19 +180,19 @@ bool SaveNetworkFile(const wchar_t* path, const MemoryStream& stream) {
 
 namespace {
 
-std::unique_ptr<MemoryStream> Download(const wchar_t* path) {
+std::unique_ptr<MemoryStream> Download(const wchar_t* path, const NetworkTransferBound& bound) {
     Request request;
     if (!PrepareRequest(path, kDownload, 0, request)) return nullptr;
-    Socket socket(IPPROTO_TCP);
-    if (!Connect(socket, request)) return nullptr;
-    if (!SendAll(socket, request.header.data(), static_cast<std::uint32_t>(request.header.size())))
+    Transfer transfer(bound);
+    if (!transfer.Connect(request)) return nullptr;
+    if (!transfer.SendAll(request.header.data(), static_cast<std::uint32_t>(request.header.size())))
         return nullptr;
 
     std::vector<std::uint8_t> chunk(kReceiveChunk);
     // The 4-byte length word may come in several pieces.
     int received = 0;
     while (received < 4) {
-        const int got = socket.Receive(chunk.data() + received, kReceiveChunk - received);
+        const int got = transfer.Receive(chunk.data() + received, kReceiveChunk - received);
         if (got <= 0) return nullptr;
         received += got;
     }
@@ -156,8 +211,9 @@ std::unique_ptr<MemoryStream> Download(const wchar_t* path) {
         const std::uint32_t take = std::min(pending, expected - stream->Size());
         stream->Write(data, take);
         if (stream->Size() >= expected) break;
-        const int got = socket.Receive(chunk.data(), kReceiveChunk);
-        if (got <= 0) return nullptr; // closed, failed or timed out before the whole file came
+        const int got = transfer.Receive(chunk.data(), kReceiveChunk);
+        // Closed, failed, timed out or past the deadline before the whole file came.
+        if (got <= 0) return nullptr;
         pending = static_cast<std::uint32_t>(got);
         data = chunk.data();
     }
@@ -167,10 +223,10 @@ std::unique_ptr<MemoryStream> Download(const wchar_t* path) {
 
 } // namespace
 
-std::unique_ptr<MemoryStream> LoadNetworkFile(const wchar_t* path) {
+std::unique_ptr<MemoryStream> LoadNetworkFile(const wchar_t* path, const NetworkTransferBound& bound) {
     // A file larger than the memory the program can get is no file either.
     try {
-        return Download(path);
+        return Download(path, bound);
     } catch (const char*) {
         return nullptr;
     } catch (const std::bad_alloc&) {

@@ -77,7 +77,8 @@ public:
     // Whole files. A path whose first two characters are "IP" (any case) is on the
     // network project store; any other is local.
     // Writes the first Size() bytes (the position is not used). True only when the whole
-    // file was written, flushed and put in place; on false the old file is unchanged.
+    // file was written, flushed and put in place, its folder synced; on false the old file
+    // is unchanged.
     bool SaveFile(const wchar_t* path) const;
     // Null for a missing, empty, unreadable or 4 GiB and larger file; a local file loads
     // as an owned, read-only stream at position 0.

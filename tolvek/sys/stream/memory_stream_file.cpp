@@ -2,8 +2,10 @@
 //
 // A local save never touches the old file until the new one is complete: the image is
 // written to "<path>.~save" beside the target, every write is checked (short writes are
-// continued), the file is flushed and closed, and only then renamed over the target. Any
-// failure removes the temporary file, answers false and leaves the old file whole.
+// continued), the file is flushed and closed, and only then renamed over the target; the
+// rename is written through (its folder is synced), so a save reported done survives a
+// power loss. Any failure removes the temporary file, answers false and leaves the old
+// file whole.
 // A load refuses files of 4 GiB or more (the size is a 32-bit count) and reads until the
 // whole length is in.
 #include <cstdint>
@@ -99,7 +101,8 @@ bool MemoryStream::SaveFile(const wchar_t* path) const {
     bool ok = WriteAll(file.Get(), buffer_, size_);
     ok = ok && FlushFileBuffers(file.Get()) != FALSE;
     ok = file.Close() && ok;
-    if (ok && !MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    if (ok &&
+        !MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         if (GetLastError() == ERROR_USER_MAPPED_FILE) ShowHostWarning(kBusyText, L"保存文件");
         ok = false;
     }

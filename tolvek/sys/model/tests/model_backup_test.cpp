@@ -18,6 +18,14 @@ using namespace modeltest;
 
 constexpr wchar_t kLoadFailed[] = L"打开文件失败!\n文件不完整或已损坏!";
 
+std::vector<std::string> Listing(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 // Makes the file's last write time later than the other's by the seconds given.
 void MakeNewer(const fs::path& file, const fs::path& than, int seconds) {
     fs::last_write_time(file, fs::last_write_time(than) + std::chrono::seconds(seconds));
@@ -110,6 +118,64 @@ TEST_F(BackupTest, YesReadsTheCopyWritesItOverTheModelAndIsNotAskedAgain) {
     EXPECT_TRUE(again.shown.empty());
 }
 
+// Faults that let the copy be read and keep it from being written over the model.
+struct CopyFault {
+    const char* name;
+    DWORD ops;
+    DWORD error;
+    ULONGLONG budget;
+};
+
+void PrintTo(const CopyFault& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RecoveryCopyFault : public BackupTest, public testing::WithParamInterface<CopyFault> {};
+
+TEST_P(RecoveryCopyFault, FailedCopyIsReportedAndOfferedAgain) {
+    BackupNow();
+    const Bytes copy = FileBytes(doc_->BackFilePath());
+    MakeNewer(doc_->BackFilePath(), doc_->ModelFilePath(), 10);
+    const std::vector<std::string> files = Listing(doc_->project / "楼层");
+    TestDocument reader(doc_->project);
+    reader.answer = true;
+    PlatformSetFileFault(GetParam().ops, GetParam().error, GetParam().budget);
+    const bool loaded = reader.Load();
+    PlatformSetFileFault(0, 0, 0);
+
+    // The open succeeded with the copy's content; the model file is the old save.
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(WithoutTime(copy),
+              WithBuildingHandlesOf(reader.CurrentImage(), *reader.database, *doc_->database));
+    ASSERT_EQ(reader.shown.size(), 2u);
+    EXPECT_EQ(reader.shown[1].text, L"恢复文件失败!\n写入模型文件不成功!");
+    EXPECT_EQ(reader.shown[1].caption, L"文件恢复");
+    EXPECT_EQ(reader.shown[1].kind, sys::ModelMessageKind::kWarning);
+    EXPECT_EQ(FileBytes(doc_->ModelFilePath()), saved_);
+    EXPECT_EQ(FileBytes(doc_->BackFilePath()), copy);
+    EXPECT_EQ(Listing(doc_->project / "楼层"), files);
+
+    // The copy is still newer: offered again, and now it becomes the model, once.
+    TestDocument again(doc_->project);
+    again.answer = true;
+    ASSERT_TRUE(again.Load());
+    EXPECT_EQ(again.Count(L"是否恢复文件？"), 1);
+    EXPECT_EQ(again.shown.size(), 1u);
+    EXPECT_EQ(FileBytes(doc_->ModelFilePath()), copy);
+    TestDocument third(doc_->project);
+    third.answer = true;
+    ASSERT_TRUE(third.Load());
+    EXPECT_TRUE(third.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, RecoveryCopyFault,
+    testing::Values(CopyFault{"DiskFullAtOnce", PLATFORM_FAULT_WRITE, ERROR_DISK_FULL, 0},
+                    CopyFault{"ShortWrite", PLATFORM_FAULT_WRITE, ERROR_DISK_FULL, 100},
+                    CopyFault{"FlushFails", PLATFORM_FAULT_FLUSH, ERROR_WRITE_FAULT, 0},
+                    CopyFault{"RenameFails", PLATFORM_FAULT_MOVE, ERROR_ACCESS_DENIED, 0}),
+    [](const testing::TestParamInfo<CopyFault>& info) { return info.param.name; });
+
 // A torn copy, newer than the model and answered Yes, never replaces the model.
 TEST_F(BackupTest, TornCopyLeavesTheModelAndTheOpenDocument) {
     BackupNow();
@@ -123,10 +189,14 @@ TEST_F(BackupTest, TornCopyLeavesTheModelAndTheOpenDocument) {
     EXPECT_EQ(doc_->Count(kLoadFailed), 1);
     EXPECT_EQ(FileBytes(doc_->ModelFilePath()), saved_);
     EXPECT_EQ(doc_->CurrentImage(), open);
-    // The copy is no longer newer: the next open reads the model without asking.
+    // The copy was not made the model, so it is still newer and offered at the next open
+    // (it may hold work that is nowhere else); No reads the model.
     doc_->shown.clear();
+    doc_->answer = false;
     ASSERT_TRUE(doc_->Load());
-    EXPECT_TRUE(doc_->shown.empty());
+    EXPECT_EQ(doc_->Count(L"是否恢复文件？"), 1);
+    EXPECT_EQ(doc_->shown.size(), 1u);
+    EXPECT_EQ(FileBytes(doc_->ModelFilePath()), saved_);
 }
 
 // A copy with an object that cannot be read loads, with its error shown, but does not

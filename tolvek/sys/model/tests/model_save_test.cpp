@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/kernel/error.h"
+#include "platform/kernel/file.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/model/tests/model_test_support.h"
+#include "tolvek/sys/partition/partition_file.h"
 
 namespace {
 
@@ -15,6 +17,9 @@ struct FaultCase {
     DWORD ops;
     DWORD error;
     ULONGLONG budget;
+    // The budget counts from the end of the partitions file: that file is written whole,
+    // and the model after it fails.
+    bool afterPartitions = false;
 };
 
 const FaultCase kFaults[] = {
@@ -23,7 +28,12 @@ const FaultCase kFaults[] = {
     {"ReadOnlyFolder", PLATFORM_FAULT_CREATE, ERROR_ACCESS_DENIED, 0},
     {"FlushFails", PLATFORM_FAULT_FLUSH, ERROR_WRITE_FAULT, 0},
     {"RenameFails", PLATFORM_FAULT_MOVE, ERROR_ACCESS_DENIED, 0},
+    {"PartitionsWrittenModelFails", PLATFORM_FAULT_WRITE, ERROR_DISK_FULL, 20, true},
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SaveFaultTest : public ModelTest, public testing::WithParamInterface<FaultCase> {};
 
@@ -35,6 +45,39 @@ std::vector<std::string> Listing(const fs::path& folder) {
     return names;
 }
 
+// The partition names of every floor of the default building, floor by floor.
+std::vector<std::vector<std::wstring>> PartitionNames(sys::InDatabase& db) {
+    std::vector<std::vector<std::wstring>> names;
+    sys::InFloors& building = db.DefaultBuilding();
+    for (std::size_t i = 0; i < building.Floors().size(); ++i) {
+        names.emplace_back();
+        for (const sys::PartitionTaskPath& path : FloorAt(db, building, i)->Partitions().Paths())
+            names.back().push_back(path.name);
+    }
+    return names;
+}
+
+// What a fresh open of the project shows: the model's image and the partitions.
+struct Reopened {
+    Bytes image;
+    std::vector<std::vector<std::wstring>> partitions;
+};
+
+Reopened Reopen(const TestDocument& saved) {
+    TestDocument reader(saved.project, saved.name);
+    EXPECT_TRUE(reader.Load());
+    return {WithBuildingHandlesOf(reader.CurrentImage(), *reader.database, *saved.database),
+            PartitionNames(*reader.database)};
+}
+
+// The size of the partitions file that a save of this database writes.
+ULONGLONG PartitionsFileSize(sys::InDatabase& db, const fs::path& scratch) {
+    EXPECT_TRUE(sys::WritePartitions(db, W(scratch.string()).c_str()));
+    const ULONGLONG size = FileBytes(scratch).size();
+    fs::remove(scratch);
+    return size;
+}
+
 TEST_P(SaveFaultTest, FailedSaveLeavesTheOldFilesWhole) {
     TestDocument doc(dir_ / "工程");
     BuildRichModel(doc);
@@ -44,6 +87,7 @@ TEST_P(SaveFaultTest, FailedSaveLeavesTheOldFilesWhole) {
     const Bytes model = FileBytes(doc.ModelFilePath());
     const Bytes partitions = FileBytes(floors / "Partition.data");
     const std::vector<std::string> files = Listing(floors);
+    const Reopened old = Reopen(doc);
 
     // A change to the model and to the partitions, then a save that fails.
     sys::InDatabase& db = *doc.database;
@@ -52,7 +96,9 @@ TEST_P(SaveFaultTest, FailedSaveLeavesTheOldFilesWhole) {
     floor->Partitions().AddPath({{0, 0}, {9000, 0}, {9000, 6000}, {0, 6000}}, L"一区");
     doc.partitionsChanged = true;
     doc.changedSinceBackup = true;
-    PlatformSetFileFault(GetParam().ops, GetParam().error, GetParam().budget);
+    ULONGLONG budget = GetParam().budget;
+    if (GetParam().afterPartitions) budget += PartitionsFileSize(db, dir_ / "scratch.data");
+    PlatformSetFileFault(GetParam().ops, GetParam().error, budget);
     EXPECT_FALSE(doc.model.SaveModel());
     PlatformSetFileFault(0, 0, 0);
 
@@ -65,16 +111,82 @@ TEST_P(SaveFaultTest, FailedSaveLeavesTheOldFilesWhole) {
     EXPECT_EQ(Listing(floors), files); // no half-written file left beside them
     EXPECT_TRUE(doc.partitionsChanged);
     EXPECT_TRUE(doc.changedSinceBackup);
+    // The project opens as the old save, model and partitions together.
+    const Reopened after = Reopen(doc);
+    EXPECT_EQ(after.image, old.image);
+    EXPECT_EQ(after.partitions, old.partitions);
 
     // Once the fault is gone the next save writes both.
     ASSERT_TRUE(doc.model.SaveModel());
     EXPECT_FALSE(doc.partitionsChanged);
     EXPECT_NE(FileBytes(floors / "Partition.data"), partitions);
     EXPECT_EQ(WithoutTime(FileBytes(doc.ModelFilePath())), doc.CurrentImage());
+    const Reopened saved = Reopen(doc);
+    EXPECT_EQ(saved.image, doc.CurrentImage());
+    EXPECT_EQ(saved.partitions, PartitionNames(db));
+    EXPECT_EQ(Listing(floors), files);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, SaveFaultTest, testing::ValuesIn(kFaults),
                          [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+
+// A model that cannot be renamed over (held open by a reader that does not share deletion)
+// fails the save after the new partitions were put in place: the old partitions, or none
+// when there were none, are put back.
+TEST_F(ModelTest, ModelThatCannotBeReplacedTakesTheOldPartitionsBack) {
+    for (const bool hadPartitions : {true, false}) {
+        SCOPED_TRACE(hadPartitions ? "old partitions file" : "no partitions file before");
+        TestDocument doc(dir_ / (hadPartitions ? "工程甲" : "工程乙"));
+        BuildRichModel(doc);
+        doc.partitionsChanged = hadPartitions;
+        ASSERT_TRUE(doc.model.SaveModel());
+        const fs::path floors = doc.project / "楼层";
+        const std::vector<std::string> files = Listing(floors);
+        const Bytes model = FileBytes(doc.ModelFilePath());
+        const Bytes partitions = FileBytes(floors / "Partition.data");
+
+        sys::InDatabase& db = *doc.database;
+        FloorAt(db, db.DefaultBuilding(), 1)
+            ->Partitions()
+            .AddPath({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, L"二区");
+        doc.partitionsChanged = true;
+        HANDLE reader = CreateFileW(doc.ModelPathW().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+        EXPECT_FALSE(doc.model.SaveModel());
+        CloseHandle(reader);
+
+        EXPECT_EQ(doc.Count(L"保存文件失败!\n校验不成功!"), 1);
+        EXPECT_TRUE(doc.partitionsChanged);
+        EXPECT_EQ(FileBytes(doc.ModelFilePath()), model);
+        EXPECT_EQ(fs::exists(floors / "Partition.data"), hadPartitions);
+        EXPECT_EQ(FileBytes(floors / "Partition.data"), partitions);
+        EXPECT_EQ(Listing(floors), files);
+        ASSERT_TRUE(doc.model.SaveModel());
+        EXPECT_EQ(Reopen(doc).partitions, PartitionNames(db));
+    }
+}
+
+// The new files are whole and in place before their folder is synced: a folder that
+// cannot be synced leaves a finished save, reported as done.
+TEST_F(ModelTest, SaveWhoseFolderCannotBeSyncedIsDone) {
+    TestDocument doc(dir_ / "工程");
+    BuildRichModel(doc);
+    sys::InDatabase& db = *doc.database;
+    FloorAt(db, db.DefaultBuilding(), 0)->Partitions().AddPath({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, L"一区");
+    doc.partitionsChanged = true;
+    doc.changedSinceBackup = true;
+    PlatformSetFileFault(PLATFORM_FAULT_SYNC_FOLDER, ERROR_WRITE_FAULT, 0);
+    EXPECT_TRUE(doc.model.SaveModel());
+    PlatformSetFileFault(0, 0, 0);
+    EXPECT_TRUE(doc.shown.empty());
+    EXPECT_FALSE(doc.partitionsChanged);
+    EXPECT_FALSE(doc.changedSinceBackup);
+    const Reopened saved = Reopen(doc);
+    EXPECT_EQ(saved.image, doc.CurrentImage());
+    EXPECT_EQ(saved.partitions, PartitionNames(db));
+    EXPECT_EQ(Listing(doc.project / "楼层"), (std::vector<std::string>{"Partition.data", "工程1.raro"}));
+}
 
 // A file that does not read back as written is written again, three times in all.
 TEST_F(ModelTest, SaveThatDoesNotReadBackIsRetriedAndFails) {

@@ -177,8 +177,7 @@ void TcpStore::Serve(int client) {
     int one = 1;
     ::setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     for (std::size_t i = 0; i < script_.pieces.size(); ++i) {
-        if (i > 0 && script_.pauseMs > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(script_.pauseMs));
+        if (i > 0 && !Wait(script_.pauseMs, stop_)) return;
         if (!SendAll(client, script_.pieces[i])) return;
     }
     ::shutdown(client, SHUT_WR);

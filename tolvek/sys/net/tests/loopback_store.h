@@ -31,7 +31,8 @@ std::uint16_t ClosedPort();
 struct TcpScript {
     // Sent in order after the whole request has come, each with one send call.
     std::vector<Bytes> pieces;
-    // A pause before every piece after the first, so that the client receives them apart.
+    // A pause before every piece after the first, so that the client receives them apart;
+    // the rest of the script is dropped when the test calls Finish meanwhile.
     int pauseMs = 0;
     // A stall between the request header and the rest: for this long the store neither
     // reads the file bytes of an upload nor answers. A client that gives up meanwhile (the

@@ -32,6 +32,11 @@ const wchar_t kUserId[] = L"QUARNEL-甲01";
 // by then (its time-out is 3000 ms), or it would take the late answer for a success.
 constexpr int kLate = 6000;
 
+// Whole-transfer bounds short enough for a test: one second, and a second more for each
+// 1000 bytes (or 1 MB) that went through.
+constexpr sys::NetworkTransferBound kShortBound{1000, 1000};
+constexpr sys::NetworkTransferBound kShortFastBound{1000, 1000000};
+
 // The header the store must receive, written out from the protocol table.
 Bytes ExpectedHeader(std::uint32_t operation, std::uint32_t dataSize, const std::string& remoteUtf8) {
     const Bytes user = {'Q', 'U', 'A', 'R', 'N', 'E', 'L', '-', 0x32, '0', '1'};
@@ -81,6 +86,7 @@ struct UploadCase {
     const char* name;
     TcpScript reply;
     bool saved;
+    sys::NetworkTransferBound bound = sys::kNetworkTransferBound;
 };
 
 void PrintTo(const UploadCase& c, std::ostream* os) {
@@ -94,7 +100,8 @@ TEST_P(UploadReplyTest, OnlyExactlyOkCounts) {
     const Bytes content = Pattern(5000);
     auto stream = StreamOf(content);
     stream->Seek(17); // the position plays no part
-    EXPECT_EQ(sys::SaveNetworkFile(StorePath(store.Port(), L"项目\\楼层\\甲.raro").c_str(), *stream),
+    EXPECT_EQ(sys::SaveNetworkFile(StorePath(store.Port(), L"项目\\楼层\\甲.raro").c_str(), *stream,
+                                   GetParam().bound),
               GetParam().saved);
     store.Finish();
     EXPECT_EQ(store.Header(), ExpectedHeader(2, 5000, "项目\\楼层\\甲.raro"));
@@ -110,7 +117,13 @@ INSTANTIATE_TEST_SUITE_P(Replies, UploadReplyTest,
                                          UploadCase{"upperCase", {{TextBytes("OK")}}, false},
                                          UploadCase{"refusal", {{TextBytes("no")}}, false},
                                          UploadCase{"closedWithoutReply", {{}}, false},
-                                         UploadCase{"lateReply", {{TextBytes("ok")}, 0, kLate}, false}),
+                                         UploadCase{"lateReply", {{TextBytes("ok")}, 0, kLate}, false},
+                                         // Each piece of the reply within the time-out of a
+                                         // receive, the whole reply past the transfer's bound.
+                                         UploadCase{"replyPastTheBound",
+                                                    {{TextBytes("o"), TextBytes("k")}, 2000},
+                                                    false,
+                                                    kShortFastBound}),
                          [](const testing::TestParamInfo<UploadCase>& info) { return info.param.name; });
 
 TEST_F(NetworkFileTest, UploadOfAnEmptyStreamSendsOnlyTheHeader) {
@@ -129,6 +142,7 @@ struct DownloadCase {
     TcpScript reply;
     bool loaded;
     Bytes content; // when loaded
+    sys::NetworkTransferBound bound = sys::kNetworkTransferBound;
 };
 
 Bytes Lengthed(std::int32_t announced, const Bytes& content) {
@@ -144,7 +158,7 @@ class DownloadReplyTest : public NetworkFileTest, public testing::WithParamInter
 TEST_P(DownloadReplyTest, GivesTheFileOrNull) {
     const DownloadCase& c = GetParam();
     TcpStore store(c.reply);
-    auto stream = sys::LoadNetworkFile(StorePath(store.Port(), L"d/x.xml").c_str());
+    auto stream = sys::LoadNetworkFile(StorePath(store.Port(), L"d/x.xml").c_str(), c.bound);
     store.Finish();
     EXPECT_EQ(store.Header(), ExpectedHeader(3, 0, "d/x.xml"));
     ASSERT_EQ(stream != nullptr, c.loaded);
@@ -156,6 +170,16 @@ TEST_P(DownloadReplyTest, GivesTheFileOrNull) {
 }
 
 const Bytes kSixty = Pattern(60);
+const Bytes kFiveThousand = Pattern(5000);
+
+// The announced length, then the bytes one piece each: a store that drips.
+TcpScript Dripping(const Bytes& content, std::size_t piece, int pauseMs) {
+    TcpScript script{{Int32Bytes(static_cast<std::int32_t>(content.size()))}, pauseMs};
+    for (std::size_t at = 0; at < content.size(); at += piece)
+        script.pieces.emplace_back(content.begin() + static_cast<long>(at),
+                                   content.begin() + static_cast<long>(std::min(content.size(), at + piece)));
+    return script;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, DownloadReplyTest,
@@ -175,7 +199,14 @@ INSTANTIATE_TEST_SUITE_P(
                     DownloadCase{"hugeLengthThenClose", {{Lengthed(INT32_MAX, kSixty)}}, false, {}},
                     DownloadCase{"partialLengthThenClose", {{Bytes{1, 2}}}, false, {}},
                     DownloadCase{"closedWithoutReply", {{}}, false, {}},
-                    DownloadCase{"lateReply", {{Lengthed(60, kSixty)}, 0, kLate}, false, {}}),
+                    DownloadCase{"lateReply", {{Lengthed(60, kSixty)}, 0, kLate}, false, {}},
+                    // A byte every 100 ms: each receive is well within its time-out, and the
+                    // whole file would take 6 s, far past the bound.
+                    DownloadCase{"slowDrip", Dripping(kSixty, 1, 100), false, {}, kShortBound},
+                    // 1000 bytes every 300 ms: past the bound's first second, yet each piece
+                    // earns a second more, so the file comes whole.
+                    DownloadCase{"steadyPastTheGrace", Dripping(kFiveThousand, 1000, 300), true,
+                                 kFiveThousand, kShortBound}),
     [](const testing::TestParamInfo<DownloadCase>& info) { return info.param.name; });
 
 TEST_F(NetworkFileTest, LargeFileComesInManyPieces) {

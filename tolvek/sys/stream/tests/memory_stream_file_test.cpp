@@ -119,6 +119,18 @@ TEST_F(FileTest, SaveReplacesALongerFileAndLeavesNoTemporary) {
     EXPECT_EQ(Listing(), std::vector<std::string>{"m.raro"});
 }
 
+// The file is whole and in place before its folder is synced: a folder that cannot be
+// synced still leaves a finished save, reported as done.
+TEST_F(FileTest, SaveWhoseFolderCannotBeSyncedIsDone) {
+    PutFile(Path("m.raro"), Pattern(5000));
+    const Bytes fresh = Pattern(700);
+    PlatformSetFileFault(PLATFORM_FAULT_SYNC_FOLDER, ERROR_WRITE_FAULT, 0);
+    EXPECT_TRUE(StreamOf(fresh)->SaveFile(W(Path("m.raro")).c_str()));
+    PlatformSetFileFault(0, 0, 0);
+    EXPECT_EQ(FileBytes(Path("m.raro")), fresh);
+    EXPECT_EQ(Listing(), std::vector<std::string>{"m.raro"});
+}
+
 TEST_F(FileTest, SaveCreatesMissingFolders) {
     const fs::path target = dir_ / "工程" / "楼层" / "备份" / "料表.lb";
     const Bytes data = Pattern(10);

@@ -110,5 +110,8 @@ PLATFORM_API HWND TrackedMenuWindow(int level);
 PLATFORM_API int TrackedSelection(int level);
 // An item's rectangle on the screen; false when that level or item is not shown.
 PLATFORM_API bool TrackedItemRect(int level, int item, RECT* screen);
+// A menu bar item's rectangle on the screen; false when the window shows no bar or the item
+// is not on it.
+PLATFORM_API bool MenuBarItemRect(HWND hwnd, int item, RECT* screen);
 
 } // namespace platform::controls::menus

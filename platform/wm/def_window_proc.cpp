@@ -93,13 +93,15 @@ LRESULT HitTest(HWND hwnd, POINT pt) {
         if (top) return HTTOP;
         if (bottom) return HTBOTTOM;
     }
-    if (RECT bar; platform::controls::MenuBarRect(hwnd, &bar) && RectContains(bar, pt)) return HTMENU;
+    RECT bar;
+    const bool hasBar = platform::controls::MenuBarRect(hwnd, &bar);
+    if (hasBar && RectContains(bar, pt)) return HTMENU;
     if ((f.style & WS_VSCROLL) && pt.y >= f.client.top && pt.y < f.client.bottom &&
         ((f.exStyle & WS_EX_LEFTSCROLLBAR) ? pt.x < f.client.left : pt.x >= f.client.right))
         return HTVSCROLL;
     if ((f.style & WS_HSCROLL) && pt.x >= f.client.left && pt.x < f.client.right && pt.y >= f.client.bottom)
         return HTHSCROLL;
-    if ((f.style & WS_CAPTION) == WS_CAPTION && pt.y < f.client.top) return HTCAPTION;
+    if ((f.style & WS_CAPTION) == WS_CAPTION && pt.y < (hasBar ? bar.top : f.client.top)) return HTCAPTION;
     return HTBORDER;
 }
 

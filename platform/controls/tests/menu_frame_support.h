@@ -97,6 +97,10 @@ struct Log {
     std::vector<std::function<void()>> script; // one step per WM_ENTERIDLE
     std::size_t step = 0;
     int spare = 0;
+    // Idle notices after the script before EndMenu, each after a pause: input through a
+    // display server arrives a while after it was sent.
+    int spareLimit = 3;
+    DWORD sparePause = 0;
     std::function<LRESULT(WPARAM, LPARAM)> onMenuChar;
     std::function<void(HMENU)> onInitPopup;
     SIZE measure{90, 21}; // the owner's answer to WM_MEASUREITEM
@@ -134,8 +138,13 @@ inline LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
     }
     switch (msg) {
     case WM_ENTERIDLE:
-        if (log.step < log.script.size()) log.script[log.step++]();
-        else if (++log.spare > 3) EndMenu();
+        if (log.step < log.script.size()) {
+            log.script[log.step++]();
+        } else if (++log.spare > log.spareLimit) {
+            EndMenu();
+        } else if (log.sparePause) {
+            Sleep(log.sparePause);
+        }
         // Something for the loop to take, so that the next idle notice comes.
         PostMessageW(hwnd, WM_NULL, 0, 0);
         return 0;
@@ -265,6 +274,21 @@ inline POINT BarItemCentre(HWND frame, int item) {
     RECT r{};
     EXPECT_TRUE(platform::controls::menus::MenuBarItemRect(frame, item, &r)) << item;
     return Centre(r);
+}
+
+// A script step that waits, idle notice after idle notice (each after a short pause, for at
+// most kLongWait), until `ready` holds, then runs `then`.
+inline std::function<void()> When(std::function<bool()> ready, std::function<void()> then) {
+    ULONGLONG start = 0;
+    return [ready, then, start]() mutable {
+        if (!start) start = GetTickCount64();
+        if (!ready() && GetTickCount64() - start < kLongWait) {
+            --Log::Get().step; // this step again at the next notice
+            Sleep(10);
+            return;
+        }
+        then();
+    };
 }
 
 // ---- pumps ----

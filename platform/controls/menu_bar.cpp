@@ -7,8 +7,9 @@
 // client rectangle outwards, so it stays right whether the layer or a window manager draws
 // the frame.
 //
-// Alt alone: WM_SYSKEYDOWN of VK_MENU arms the bar, any other key disarms it, and the
-// WM_SYSKEYUP of VK_MENU that finds it armed enters the bar; F10 likewise by its own key.
+// Alt alone: WM_SYSKEYDOWN of VK_MENU arms the bar, any other key that reaches the default
+// procedure or an accelerator disarms it, and the WM_SYSKEYUP of VK_MENU that finds it armed
+// enters the bar; F10 likewise by its own key.
 #include "platform/controls/menu_bar.h"
 
 #include "platform/controls/control_common.h"
@@ -126,6 +127,10 @@ void MenuBarSysCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 } // namespace platform::controls
 
 namespace platform::controls::menus {
+
+void ForgetMenuKeys() {
+    keys = MenuKeys{};
+}
 
 bool BarRectInWindow(HWND hwnd, RECT* rect) {
     const int height = MenuBarHeight(hwnd);

@@ -93,6 +93,11 @@ int BarItemAt(const BarLayout& layout, POINT window);
 void PaintBar(HDC dc, const BarLayout& layout, int selected, bool open);
 void PaintBarItem(HDC dc, const BarLayout& layout, int index, bool selected, bool open, UINT action);
 
+// ---- the keyboard's way into the bar (menu_bar.cpp) ----
+// The key just pressed was taken (by an accelerator): a following release of Alt is not
+// Alt pressed alone.
+void ForgetMenuKeys();
+
 // ---- the running menu loop (menu_tracking.cpp) ----
 // Runs the loop on the window's menu bar: from a press at a screen point (byMouse), else
 // from the keyboard with the bar's first item selected (key 0) or the item `key` marks

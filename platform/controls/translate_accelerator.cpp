@@ -116,6 +116,7 @@ PLATFORM_API int WINAPI TranslateAcceleratorW(HWND hWnd, HACCEL hAccTable, LPMSG
     }
     const ACCEL* match = Match(entries, *lpMsg);
     if (!match) return 0;
+    platform::controls::menus::ForgetMenuKeys(); // Alt+key taken here: Alt's release then opens no menu bar
     Run(hWnd, match->cmd);
     return 1;
 }

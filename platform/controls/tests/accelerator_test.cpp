@@ -241,6 +241,25 @@ TEST_F(Translate, TheFramesStateDecidesWhatComes) {
     }
 }
 
+TEST_F(Translate, AnAltKeyEntryLeavesTheMenuBarAlone) {
+    HACCEL alt = LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(129)); // Alt+Q is 7
+    // Alt is let go before Q: its release follows a key that the table took.
+    PlatformInjectKey(VK_MENU, TRUE, 0, 0);
+    PlatformInjectKey('Q', TRUE, 0, 0);
+    PlatformInjectKey(VK_MENU, FALSE, 0, 0);
+    PlatformInjectKey('Q', FALSE, 0, 0);
+    Pump(frame_, alt);
+    ExpectSeen(Log::Get().seen, {Command(7)});
+    // Alt alone still opens it.
+    Log::Get().seen.clear();
+    Log::Get().script = {Keys({VK_ESCAPE})};
+    Tap(VK_MENU);
+    Pump(frame_, alt);
+    ExpectSeen(Log::Get().Of({WM_SYSCOMMAND, WM_ENTERMENULOOP}),
+               {{WM_SYSCOMMAND, SC_KEYMENU, 0}, {WM_ENTERMENULOOP, FALSE, 0}});
+    DestroyAcceleratorTable(alt);
+}
+
 TEST_F(Translate, AnItemGreyedWhileItsMenuIsPreparedSendsNoCommand) {
     Log::Get().onInitPopup = [this](HMENU menu) {
         if (menu == menus_.file) EnableMenuItem(menu, kSave, MF_BYCOMMAND | MF_GRAYED);

@@ -482,15 +482,19 @@ void AskMenuChar(Tracker& t, wchar_t c) {
     const bool onBarOnly = t.levels.empty();
     const HMENU active = onBarOnly ? t.bar.menu : t.levels.back().menu;
     const WORD kind = onBarOnly ? 0 : MF_POPUP;
-    const LRESULT answer = Notify(t, WM_MENUCHAR, MAKEWPARAM(static_cast<WORD>(c), kind), reinterpret_cast<LPARAM>(active));
+    const LRESULT answer =
+        Notify(t, WM_MENUCHAR, MAKEWPARAM(static_cast<WORD>(c), kind), reinterpret_cast<LPARAM>(active));
     if (t.done) return;
     const int position = LOWORD(answer);
     const std::size_t count = onBarOnly ? t.bar.items.size() : t.levels.back().layout.items.size();
     const bool valid = position >= 0 && static_cast<std::size_t>(position) < count;
     switch (HIWORD(answer)) {
     case MNC_CLOSE:
-        if (t.levels.size() > 1 || (t.onBar && t.levels.size() == 1)) CloseLevelsAbove(t, static_cast<int>(t.levels.size()) - 2);
-        else Cancel(t);
+        // The active menu closes; on the bar the bar item stays selected.
+        if (t.levels.size() > 1 || (t.onBar && t.levels.size() == 1))
+            CloseLevelsAbove(t, static_cast<int>(t.levels.size()) - 2);
+        else
+            Cancel(t);
         break;
     case MNC_EXECUTE:
     case MNC_SELECT:

@@ -135,7 +135,8 @@ TEST(DISABLED_MenuBarX11Child, AFrameWithAMenuBarAndAcceleratorsDrivenThroughThe
                  menus::TrackedItemRect(1, 0, &item);
                  RECT sub{};
                  GetWindowRect(menus::TrackedMenuWindow(1), &sub);
-                 highlighted = Shown(menus::TrackedMenuWindow(1), item.left - sub.left + 4, item.top - sub.top + 2, false);
+                 highlighted =
+                     Shown(menus::TrackedMenuWindow(1), item.left - sub.left + 4, item.top - sub.top + 2, false);
                  if (shot) saved = SaveScreen(shot);
                  ClickScreen(ItemCentre(1, 0));
              }),

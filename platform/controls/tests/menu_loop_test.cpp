@@ -309,9 +309,11 @@ TEST_F(MenuFrameTest, OwnerDrawnItemsAreMeasuredThenDrawnWholeThenAsSelected) {
         UINT id, action, state;
         ULONG_PTR data;
     };
-    const Want want[] = {{71, ODA_DRAWENTIRE, 0, 0x1111},          {72, ODA_DRAWENTIRE, ODS_CHECKED, 0x2222},
-                         {74, ODA_DRAWENTIRE, ODS_GRAYED, 0x4444}, {71, ODA_SELECT, ODS_SELECTED, 0x1111},
-                         {71, ODA_SELECT, 0, 0x1111},              {72, ODA_SELECT, ODS_SELECTED | ODS_CHECKED, 0x2222}};
+    const Want want[] = {
+        {71, ODA_DRAWENTIRE, 0, 0x1111},          {72, ODA_DRAWENTIRE, ODS_CHECKED, 0x2222},
+        {74, ODA_DRAWENTIRE, ODS_GRAYED, 0x4444}, {71, ODA_SELECT, ODS_SELECTED, 0x1111},
+        {71, ODA_SELECT, 0, 0x1111},              {72, ODA_SELECT, ODS_SELECTED | ODS_CHECKED, 0x2222},
+    };
     ASSERT_EQ(log.drawn.size(), std::size(want));
     for (std::size_t i = 0; i < std::size(want); ++i) {
         SCOPED_TRACE(i);

@@ -14,6 +14,7 @@
 #include "platform/user/window.h"
 
 #define ERROR_INVALID_MENU_HANDLE 1401L
+#define ERROR_CHILD_WINDOW_NOMENU 1436L
 #define ERROR_POPUP_ALREADY_ACTIVE 1446L
 #define ERROR_MENU_ITEM_NOT_FOUND 1456L
 
@@ -42,6 +43,9 @@
 #define MF_HILITE 0x00000080L
 #define MF_DEFAULT 0x00001000L
 #define MF_RIGHTJUSTIFY 0x00004000L
+// In WM_MENUSELECT: the item was selected with the mouse; the menu is the window menu.
+#define MF_MOUSESELECT 0x00008000L
+#define MF_SYSMENU 0x00002000L
 // In a menu resource: the last item of its (sub-)menu.
 #define MF_END 0x00000080L
 
@@ -118,6 +122,13 @@ using LPTPMPARAMS = TPMPARAMS*;
 #define MSGF_DIALOGBOX 0
 #define MSGF_MENU 2
 
+// The high word of the answer to WM_MENUCHAR; the low word names an item of the active menu
+// by position for MNC_EXECUTE and MNC_SELECT.
+#define MNC_IGNORE 0 // beep, and the menu stays as it is
+#define MNC_CLOSE 1  // close the active menu
+#define MNC_EXECUTE 2
+#define MNC_SELECT 3
+
 extern "C" {
 // ---- menus ----
 PLATFORM_API HMENU WINAPI CreateMenu();
@@ -174,20 +185,56 @@ PLATFORM_API HMENU WINAPI LoadMenuIndirectW(const void* lpMenuTemplate);
 // ---- tracking ----
 // Shows the pop-up menu at (x, y) (screen) for the owner window and runs its loop until an
 // item is chosen or the menu is dismissed (Escape, a click outside, the capture lost,
-// WM_CANCELMODE, the owner destroyed). Sends the owner WM_INITMENUPOPUP before each
-// (sub-)menu opens and WM_ENTERIDLE (MSGF_MENU) whenever the loop has nothing to do. A
-// chosen item's WM_COMMAND (wParam the id, lParam 0) is posted to the owner after the
-// menu has closed; with TPM_RETURNCMD the id is answered instead (0: nothing chosen).
-// Without TPM_RETURNCMD the answer is TRUE, or FALSE on failure (bad menu or window, a
-// menu already tracked by this thread: ERROR_POPUP_ALREADY_ACTIVE). An empty menu is not
-// shown. Keys: arrows move and open or close sub-menus, Enter chooses, Escape closes one
-// level, Alt and F10 close all, a letter chooses the item whose text marks it with '&'.
-// Mouse: a sub-menu opens when its item is clicked or hovered a moment; an item is chosen
-// when a button (the right one only with TPM_RIGHTBUTTON) is released over it after a
-// press inside the menu or after the pointer has moved; a press outside dismisses.
+// WM_CANCELMODE, the owner destroyed). A chosen item's WM_COMMAND (wParam the id, lParam 0)
+// is posted to the owner after the menu has closed; with TPM_RETURNCMD the id is answered
+// instead (0: nothing chosen). Without TPM_RETURNCMD the answer is TRUE, or FALSE on
+// failure (bad menu or window, a menu already tracked by this thread:
+// ERROR_POPUP_ALREADY_ACTIVE). An empty menu is not shown.
+//
+// The owner is sent, in this order (none of them with TPM_NONOTIFY): WM_ENTERMENULOOP
+// (wParam TRUE), WM_INITMENU (the menu), WM_INITMENUPOPUP (the menu, MAKELPARAM(0, FALSE));
+// then, while the loop runs, WM_MENUSELECT (MAKEWPARAM(the item's id, or its position when
+// it opens a sub-menu, its MF_* state with MF_HILITE, MF_POPUP for a sub-menu item and
+// MF_MOUSESELECT when the mouse chose it), lParam the menu holding it) whenever another item
+// is selected, WM_INITMENUPOPUP (the sub-menu, MAKELPARAM(its item's position, FALSE))
+// before a sub-menu opens, WM_UNINITMENUPOPUP (the menu, 0) after one has closed,
+// WM_MENUCHAR (MAKEWPARAM(the character, MF_POPUP), the menu) for a typed character that
+// marks no item (its answer: MNC_IGNORE, MNC_CLOSE, MNC_EXECUTE or MNC_SELECT with a
+// position), WM_ENTERIDLE (MSGF_MENU) whenever the loop has nothing to do, and the owner's
+// WM_MEASUREITEM and WM_DRAWITEM (ODT_MENU) for owner-drawn items; at the end
+// WM_UNINITMENUPOPUP for each menu still open (deepest first), WM_MENUSELECT
+// (MAKEWPARAM(0, 0xFFFF), 0) and WM_EXITMENULOOP (TRUE).
+//
+// Keys: arrows move and open or close sub-menus, Enter chooses, Escape closes one level, Alt
+// and F10 close all, a letter chooses the item whose text marks it with '&' (several such
+// items: each press selects the next). Mouse: a sub-menu opens when its item is clicked or
+// hovered a moment; an item is chosen when a button (the right one only with
+// TPM_RIGHTBUTTON) is released over it after a press inside the menu or after the pointer
+// has moved; a press outside dismisses.
 PLATFORM_API BOOL WINAPI TrackPopupMenuEx(HMENU hMenu, UINT uFlags, int x, int y, HWND hwnd, LPTPMPARAMS lptpm);
 PLATFORM_API BOOL WINAPI TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int nReserved, HWND hWnd,
                                         const RECT* prcRect);
 // Closes the menu this thread is tracking, as if dismissed.
 PLATFORM_API BOOL WINAPI EndMenu();
+
+// ---- the menu bar ----
+// Gives a top-level window its menu bar (null: none). DestroyWindow destroys the menu the
+// window has then; a menu that SetMenu replaced stays the caller's. The client area shrinks
+// or grows by the bar at once. FALSE for a child window
+// (ERROR_CHILD_WINDOW_NOMENU, 1436) or a handle that is not a menu.
+//
+// The bar's loop runs when the bar is clicked (WM_NCLBUTTONDOWN on HTMENU; the default
+// procedure sends WM_SYSCOMMAND SC_MOUSEMENU + HTMENU with the point) or from the keyboard
+// (Alt pressed and released alone or F10: WM_SYSCOMMAND SC_KEYMENU with lParam 0, the first
+// item selected; Alt with a letter: SC_KEYMENU with the character, the item it marks opened).
+// The window gets the messages a pop-up menu's owner gets, with WM_ENTERMENULOOP and
+// WM_EXITMENULOOP wParam FALSE and WM_INITMENU naming the bar; WM_MENUCHAR has 0 in the high
+// word of wParam while no pop-up is open. Left and Right move along the bar (opening the next
+// item's menu while one is open), Down or Enter opens the selected item's menu, Escape
+// closes the open menu and then leaves the bar. The chosen command is posted as WM_COMMAND.
+PLATFORM_API BOOL WINAPI SetMenu(HWND hWnd, HMENU hMenu);
+// Draws the window's menu bar again, after its items changed.
+PLATFORM_API BOOL WINAPI DrawMenuBar(HWND hWnd);
 }
+
+#include "platform/controls/commctrl_accelerator.h"

@@ -255,6 +255,33 @@ bool ApplyInfo(Table& t, HMENU holder, MenuItem& item, const MENUITEMINFOW& mi) 
 
 } // namespace
 
+namespace {
+
+bool PathTo(Table& t, Menu* menu, UINT id, std::vector<MenuStep>* path, int depth) {
+    if (depth >= kMaxDepth) return false;
+    for (std::size_t i = 0; i < menu->items.size(); ++i) {
+        const MenuItem& item = menu->items[i];
+        path->push_back(MenuStep{menu->self, static_cast<int>(i)});
+        if (item.subMenu) {
+            if (Menu* sub = Find(t, item.subMenu); sub && PathTo(t, sub, id, path, depth + 1)) return true;
+        } else if (item.id == id && !item.IsSeparator()) {
+            return true;
+        }
+        path->pop_back();
+    }
+    return false;
+}
+
+} // namespace
+
+bool CommandPath(HMENU menu, UINT id, std::vector<MenuStep>* path) {
+    Table& t = Menus();
+    std::lock_guard guard(t.lock);
+    path->clear();
+    Menu* m = Find(t, menu);
+    return m && PathTo(t, m, id, path, 0);
+}
+
 bool Snapshot(HMENU menu, std::vector<MenuItem>* items) {
     Table& t = Menus();
     std::lock_guard guard(t.lock);

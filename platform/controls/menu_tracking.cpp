@@ -1,21 +1,33 @@
-// TrackPopupMenuEx: the pop-up menu's windows and its modal loop.
+// The menu loop: TrackPopupMenuEx on a pop-up menu, and the loop on a window's menu bar
+// (entered from the default window procedure, menu_bar.cpp).
 //
 // Each open (sub-)menu is a level with its own top-level window (class "#32768", never
-// activated); level 0 holds the mouse capture, and the loop reads every mouse and key
-// message of the thread itself instead of dispatching it, so the owner's windows see none
-// of that input while the menu is up. Everything else (painting, timers, sent messages)
-// is dispatched as usual.
+// activated). The loop holds the mouse capture (a pop-up's loop on its first level, the bar's
+// loop on the bar's window) and reads every mouse and key message of the thread itself
+// instead of dispatching it, so the owner's windows see none of that input while a menu is
+// up. Everything else (painting, timers, sent messages) is dispatched as usual. A key that
+// is not one of the loop's own is translated, and the character it types looks for the item
+// it marks.
 //
-//   TrackPopupMenuEx ── WM_INITMENUPOPUP, OpenLevel(0), SetCapture ──> tracking
+//   TrackPopupMenuEx ── WM_ENTERMENULOOP, WM_INITMENU, WM_INITMENUPOPUP, OpenLevel(0),
+//                       SetCapture ──> tracking
+//   TrackMenuBar ── WM_ENTERMENULOOP, WM_INITMENU, SetCapture(owner), SelectBar and perhaps
+//                   OpenBarMenu ──> tracking (on the bar: no level open, or level 0 below
+//                   the selected bar item)
 //   tracking:
 //     pointer rests on a sub-menu item (timer) / click / Right / Enter ── OpenSubmenu ──> one level deeper
 //     Left / Escape in a sub-menu ── CloseLevelsAbove ──> one level up
+//     on the bar: Left / Right, or the pointer on another bar item while a menu is open
+//       ── SelectBar, OpenBarMenu ──> the next bar item's menu
+//     on the bar: Escape with a menu open ── CloseLevelsAbove(-1) ──> on the bar, none open
 //     click or Enter on an enabled command ── Choose ──> done (the command)
-//     Escape at level 0, Alt, F10, a press outside, lost capture, WM_CANCELMODE,
-//       the owner destroyed, WM_QUIT, EndMenu ── Cancel ──> done (nothing)
-//   done ── windows destroyed, capture released; WM_COMMAND posted unless TPM_RETURNCMD
+//     Escape with nothing open, Alt, F10, a press outside, lost capture, WM_CANCELMODE,
+//       the owner destroyed, WM_QUIT, EndMenu, WM_MENUCHAR's MNC_CLOSE ── Cancel ──> done
+//   done ── Finish: the levels closed (WM_UNINITMENUPOPUP each), capture released,
+//           WM_MENUSELECT 0xFFFF, WM_EXITMENULOOP; WM_COMMAND posted unless TPM_RETURNCMD
 //
-// Index: state - placement - levels - mouse - keys - window procedure - the loop - API.
+// Index: state - notices - placement - levels - the bar - mouse - keys - window procedure -
+// the loop - API.
 #include <algorithm>
 #include <cwctype>
 #include <functional>
@@ -45,21 +57,23 @@ struct Level {
 struct Tracker {
     HWND owner = nullptr;
     UINT flags = 0;
+    bool onBar = false; // the loop runs on the owner's menu bar
+    BarLayout bar;      // onBar: the bar's items (window coordinates)
+    POINT barOrigin{};  // onBar: the owner window's top-left on the screen
+    int barSelected = -1;
     std::vector<Level> levels;
+    HWND capture = nullptr; // the window that holds the capture for the loop
     bool done = false;
     UINT chosen = 0;
-    bool pressedInside = false; // a button went down over the menu
-    bool moved = false;         // the pointer left the place where the menu opened
+    bool pressedInside = false; // a button went down over a menu
+    bool moved = false;         // the pointer left the place where the loop began
+    bool byMouse = false;       // the input being handled came from the mouse
     POINT start{};
     int timerLevel = -1;
     int timerItem = -1;
 };
 
 thread_local Tracker* current = nullptr;
-
-bool Notifies(const Tracker& t) {
-    return !(t.flags & TPM_NONOTIFY);
-}
 
 void Cancel(Tracker& t) {
     t.done = true;
@@ -69,6 +83,30 @@ void Cancel(Tracker& t) {
 void Choose(Tracker& t, UINT id) {
     t.done = true;
     t.chosen = id;
+}
+
+// ---- notices to the owner ----
+
+bool Notifies(const Tracker& t) {
+    return !(t.flags & TPM_NONOTIFY);
+}
+
+LRESULT Notify(const Tracker& t, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!Notifies(t) || !IsWindow(t.owner)) return 0;
+    return SendMessageW(t.owner, message, wParam, lParam);
+}
+
+// WM_MENUSELECT for the item at `index` of `menu`.
+void NotifySelected(const Tracker& t, HMENU menu, const MenuItem& item, int index) {
+    UINT flags = MF_HILITE | (item.state & (MF_GRAYED | MF_DISABLED | MF_CHECKED)) |
+                 (item.type & (MFT_BITMAP | MFT_OWNERDRAW | MFT_SEPARATOR));
+    if (t.byMouse) flags |= MF_MOUSESELECT;
+    UINT id = item.id;
+    if (item.subMenu) {
+        flags |= MF_POPUP;
+        id = static_cast<UINT>(index);
+    }
+    Notify(t, WM_MENUSELECT, MAKEWPARAM(id, flags), reinterpret_cast<LPARAM>(menu));
 }
 
 // ---- placement ----
@@ -95,13 +133,22 @@ POINT PlaceRoot(int x, int y, int w, int h, UINT flags) {
     return POINT{x, y};
 }
 
-// A sub-menu beside its item: to the right of the parent, else to its left.
-POINT PlaceSubmenu(const Level& parent, int item, int w, int h) {
-    int x = parent.origin.x + parent.layout.width - kOverlap;
-    if (x + w > ScreenWidth()) x = parent.origin.x - w + kOverlap;
-    int y = parent.origin.y + parent.layout.rects[static_cast<std::size_t>(item)].top - kOverlap;
+// A sub-menu beside its item (whose top is `itemTop` on the screen): to the right of the
+// parent, else to its left.
+POINT PlaceSubmenu(POINT parentOrigin, int parentWidth, int itemTop, int w, int h) {
+    int x = parentOrigin.x + parentWidth - kOverlap;
+    if (x + w > ScreenWidth()) x = parentOrigin.x - w + kOverlap;
+    int y = itemTop - kOverlap;
     if (y + h > ScreenHeight()) y = ScreenHeight() - h;
     return POINT{std::max(0, x), std::max(0, y)};
+}
+
+// A bar item's menu below the item (above it when there is no room below).
+POINT PlaceBelow(const RECT& item, int w, int h) {
+    int x = std::max(0, std::min<int>(item.left, ScreenWidth() - w));
+    int y = item.bottom;
+    if (y + h > ScreenHeight() && item.top - h >= 0) y = item.top - h;
+    return POINT{x, std::max(0, y)};
 }
 
 // ---- levels ----
@@ -112,8 +159,14 @@ Level* LevelOf(Tracker& t, HWND window) {
     return nullptr;
 }
 
-void Redraw(const Level& l) {
-    if (l.window) InvalidateRect(l.window, nullptr, FALSE);
+// Draws items of a level again at once (ODA_SELECT for owner-drawn ones).
+void RedrawItems(const Level& l, int a, int b) {
+    if (!l.window) return;
+    HDC dc = GetDC(l.window);
+    if (!dc) return;
+    for (int i : {a, b})
+        if (i >= 0) PaintPopupItem(dc, l.layout, i, i == l.selected, ODA_SELECT);
+    ReleaseDC(l.window, dc);
 }
 
 void StopTimer(Tracker& t) {
@@ -123,13 +176,16 @@ void StopTimer(Tracker& t) {
     t.timerItem = -1;
 }
 
+void RedrawBarItem(const Tracker& t, int index);
+
 // Opens a menu as the next level. False when it has no items or no window could be made.
 bool OpenLevel(Tracker& t, HMENU menu, const std::function<POINT(int, int)>& place) {
     std::vector<MenuItem> items;
     if (!Snapshot(menu, &items) || items.empty()) return false;
     Level level;
     level.menu = menu;
-    level.layout = LayoutPopup(std::move(items));
+    level.layout = LayoutPopup(std::move(items), t.owner, menu);
+    if (t.done || !IsWindow(t.owner)) return false; // the owner ended the loop while measuring
     level.origin = place(level.layout.width, level.layout.height);
     level.window = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kMenuClass, L"", WS_POPUP,
                                    level.origin.x, level.origin.y, level.layout.width, level.layout.height,
@@ -138,39 +194,55 @@ bool OpenLevel(Tracker& t, HMENU menu, const std::function<POINT(int, int)>& pla
     HWND window = level.window;
     t.levels.push_back(std::move(level));
     SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    if (t.onBar && t.levels.size() == 1) RedrawBarItem(t, t.barSelected); // pressed in now
     return true;
 }
 
+// Closes every level deeper than `level` (-1: all), deepest first, each with its notice.
 void CloseLevelsAbove(Tracker& t, int level) {
     if (t.timerLevel > level) StopTimer(t);
-    while (static_cast<int>(t.levels.size()) > level + 1) {
-        HWND window = t.levels.back().window;
+    bool closedFirst = false;
+    while (static_cast<int>(t.levels.size()) > std::max(level + 1, 0)) {
+        Level closing = std::move(t.levels.back());
         t.levels.pop_back();
-        if (IsWindow(window)) DestroyWindow(window);
+        closedFirst = t.levels.empty();
+        if (IsWindow(closing.window)) DestroyWindow(closing.window);
+        Notify(t, WM_UNINITMENUPOPUP, reinterpret_cast<WPARAM>(closing.menu), 0);
     }
+    if (closedFirst && t.onBar) RedrawBarItem(t, t.barSelected); // raised again
 }
 
 void Select(Tracker& t, int level, int item) {
+    if (level < 0 || static_cast<std::size_t>(level) >= t.levels.size()) return;
     Level& l = t.levels[static_cast<std::size_t>(level)];
     if (l.selected == item) return;
+    const int old = l.selected;
     l.selected = item;
-    Redraw(l);
+    RedrawItems(l, old, item);
+    if (item >= 0) NotifySelected(t, l.menu, l.layout.items[static_cast<std::size_t>(item)], item);
 }
 
-int FirstSelectable(const Level& l, int from, int step) {
-    const int n = static_cast<int>(l.layout.items.size());
+int FirstSelectable(const std::vector<MenuItem>& items, int from, int step) {
+    const int n = static_cast<int>(items.size());
     for (int k = 0; k < n; ++k) {
         const int i = ((from + step * k) % n + n) % n;
-        if (!l.layout.items[static_cast<std::size_t>(i)].IsSeparator()) return i;
+        if (!items[static_cast<std::size_t>(i)].IsSeparator()) return i;
     }
     return -1;
 }
 
+int FirstSelectable(const Level& l, int from, int step) {
+    return FirstSelectable(l.layout.items, from, step);
+}
+
 // The sub-menu of an item, when the item can open one.
+HMENU SubmenuOf(const MenuItem& it) {
+    return it.IsEnabled() && it.subMenu && IsMenu(it.subMenu) ? it.subMenu : nullptr;
+}
+
 HMENU SubmenuOf(const Level& l, int item) {
     if (item < 0 || static_cast<std::size_t>(item) >= l.layout.items.size()) return nullptr;
-    const MenuItem& it = l.layout.items[static_cast<std::size_t>(item)];
-    return it.IsEnabled() && it.subMenu && IsMenu(it.subMenu) ? it.subMenu : nullptr;
+    return SubmenuOf(l.layout.items[static_cast<std::size_t>(item)]);
 }
 
 bool IsOpenFrom(const Tracker& t, int level, int item) {
@@ -187,11 +259,88 @@ void OpenSubmenu(Tracker& t, int level, int item, bool selectFirst) {
     if (!sub) return;
     CloseLevelsAbove(t, level);
     Select(t, level, item);
-    if (Notifies(t)) SendMessageW(t.owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(sub), MAKELPARAM(item, FALSE));
+    if (t.done || static_cast<int>(t.levels.size()) != level + 1) return;
+    Notify(t, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(sub), MAKELPARAM(item, FALSE));
     if (t.done || static_cast<int>(t.levels.size()) != level + 1) return; // the owner ended or changed the menu
     const Level& parent = t.levels[static_cast<std::size_t>(level)];
-    if (!OpenLevel(t, sub, [&](int w, int h) { return PlaceSubmenu(parent, item, w, h); })) return;
+    const POINT origin = parent.origin;
+    const int width = parent.layout.width;
+    const int itemTop = origin.y + parent.layout.rects[static_cast<std::size_t>(item)].top;
+    if (!OpenLevel(t, sub, [&](int w, int h) { return PlaceSubmenu(origin, width, itemTop, w, h); })) return;
     if (selectFirst) Select(t, level + 1, FirstSelectable(t.levels.back(), 0, 1));
+}
+
+// ---- the bar ----
+
+void RedrawBarItem(const Tracker& t, int index) {
+    if (!t.onBar || index < 0 || !IsWindow(t.owner)) return;
+    HDC dc = GetWindowDC(t.owner);
+    if (!dc) return;
+    PaintBarItem(dc, t.bar, index, index == t.barSelected, !t.levels.empty(), ODA_SELECT);
+    ReleaseDC(t.owner, dc);
+}
+
+void SelectBar(Tracker& t, int index) {
+    if (t.barSelected == index) return;
+    const int old = t.barSelected;
+    t.barSelected = index;
+    RedrawBarItem(t, old);
+    RedrawBarItem(t, index);
+    if (index >= 0)
+        NotifySelected(t, t.bar.menu, t.bar.items[static_cast<std::size_t>(index)], index);
+}
+
+RECT BarItemOnScreen(const Tracker& t, int index) {
+    RECT r = t.bar.rects[static_cast<std::size_t>(index)];
+    OffsetBy(r, t.barOrigin.x, t.barOrigin.y);
+    return r;
+}
+
+// Opens the menu of the selected bar item (closing one that is open).
+void OpenBarMenu(Tracker& t, bool selectFirst) {
+    const int index = t.barSelected;
+    if (index < 0) return;
+    const HMENU sub = SubmenuOf(t.bar.items[static_cast<std::size_t>(index)]);
+    if (!sub) return;
+    CloseLevelsAbove(t, -1);
+    Notify(t, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(sub), MAKELPARAM(index, FALSE));
+    if (t.done || t.barSelected != index || !t.levels.empty()) return;
+    const RECT item = BarItemOnScreen(t, index);
+    if (!OpenLevel(t, sub, [&](int w, int h) { return PlaceBelow(item, w, h); })) return;
+    if (selectFirst) Select(t, 0, FirstSelectable(t.levels.back(), 0, 1));
+}
+
+// Runs a bar item as Enter would: opens its menu, or chooses a command of the bar itself.
+void ActivateBar(Tracker& t, int index) {
+    if (index < 0) return;
+    const MenuItem& it = t.bar.items[static_cast<std::size_t>(index)];
+    if (it.subMenu) OpenBarMenu(t, true);
+    else if (it.IsEnabled()) Choose(t, it.id);
+}
+
+// The next bar item to the left (step -1) or right (+1), wrapping around.
+int NextBarItem(const Tracker& t, int step) {
+    const int n = static_cast<int>(t.bar.items.size());
+    for (int k = 1; k <= n; ++k) {
+        const int i = ((t.barSelected + step * k) % n + n) % n;
+        const RECT& r = t.bar.rects[static_cast<std::size_t>(i)];
+        if (!t.bar.items[static_cast<std::size_t>(i)].IsSeparator() && r.right > r.left) return i;
+    }
+    return -1;
+}
+
+void MoveAlongBar(Tracker& t, int step) {
+    const bool wasOpen = !t.levels.empty();
+    const int next = NextBarItem(t, step);
+    if (next < 0) return;
+    CloseLevelsAbove(t, -1);
+    SelectBar(t, next);
+    if (wasOpen && !t.done) OpenBarMenu(t, true);
+}
+
+int BarHit(const Tracker& t, POINT screen) {
+    if (!t.onBar) return -1;
+    return BarItemAt(t.bar, POINT{screen.x - t.barOrigin.x, screen.y - t.barOrigin.y});
 }
 
 // ---- mouse ----
@@ -219,6 +368,18 @@ void OnMouseMove(Tracker& t, POINT pt) {
     if (pt.x != t.start.x || pt.y != t.start.y) t.moved = true;
     int level, item;
     if (!HitTest(t, pt, &level, &item)) {
+        const int onBar = BarHit(t, pt);
+        if (onBar >= 0) {
+            // Along the bar: another item takes the selection, and its menu when one was open.
+            if (onBar != t.barSelected) {
+                const bool wasOpen = !t.levels.empty();
+                CloseLevelsAbove(t, -1);
+                SelectBar(t, onBar);
+                if (wasOpen && !t.done) OpenBarMenu(t, false);
+            }
+            return;
+        }
+        if (t.levels.empty()) return;
         // Off the menus: the deepest level forgets its selection unless it opened a sub-menu.
         const int deepest = static_cast<int>(t.levels.size()) - 1;
         if (!IsOpenFrom(t, deepest, t.levels.back().selected)) Select(t, deepest, -1);
@@ -234,6 +395,7 @@ void OnMouseMove(Tracker& t, POINT pt) {
     }
     CloseLevelsAbove(t, level);
     Select(t, level, item);
+    if (t.done || static_cast<int>(t.levels.size()) <= level) return;
     if (SubmenuOf(t.levels[static_cast<std::size_t>(level)], item) &&
         (t.timerLevel != level || t.timerItem != item)) {
         StopTimer(t);
@@ -245,27 +407,54 @@ void OnMouseMove(Tracker& t, POINT pt) {
 
 void OnButtonDown(Tracker& t, POINT pt) {
     int level, item;
-    if (!HitTest(t, pt, &level, &item)) {
-        Cancel(t); // a press outside every menu dismisses it (and is not passed on)
+    if (HitTest(t, pt, &level, &item)) {
+        t.pressedInside = true;
+        if (item >= 0 && SubmenuOf(t.levels[static_cast<std::size_t>(level)], item))
+            OpenSubmenu(t, level, item, false);
         return;
     }
-    t.pressedInside = true;
-    if (item >= 0 && SubmenuOf(t.levels[static_cast<std::size_t>(level)], item)) OpenSubmenu(t, level, item, false);
+    const int onBar = BarHit(t, pt);
+    if (onBar >= 0) {
+        // A press on the item whose menu is open closes it and leaves the bar.
+        if (onBar == t.barSelected && !t.levels.empty()) {
+            Cancel(t);
+            return;
+        }
+        t.pressedInside = true;
+        CloseLevelsAbove(t, -1);
+        SelectBar(t, onBar);
+        if (!t.done) OpenBarMenu(t, false);
+        return;
+    }
+    Cancel(t); // a press outside every menu dismisses it (and is not passed on)
 }
 
 void OnButtonUp(Tracker& t, UINT message, POINT pt) {
     const bool counts = message == WM_LBUTTONUP || (message == WM_RBUTTONUP && (t.flags & TPM_RIGHTBUTTON));
-    if (!counts || !(t.pressedInside || t.moved)) return;
+    if (!counts) return;
     int level, item;
-    if (!HitTest(t, pt, &level, &item) || item < 0) return;
-    const MenuItem& it = t.levels[static_cast<std::size_t>(level)].layout.items[static_cast<std::size_t>(item)];
-    if (it.subMenu) OpenSubmenu(t, level, item, false);
-    else if (it.IsEnabled()) Choose(t, it.id);
+    if (HitTest(t, pt, &level, &item)) {
+        if (item < 0 || !(t.pressedInside || t.moved)) return;
+        const MenuItem& it = t.levels[static_cast<std::size_t>(level)].layout.items[static_cast<std::size_t>(item)];
+        if (it.subMenu) OpenSubmenu(t, level, item, false);
+        else if (it.IsEnabled()) Choose(t, it.id);
+        return;
+    }
+    if (!t.onBar) return;
+    const int onBar = BarHit(t, pt);
+    if (onBar >= 0 && onBar == t.barSelected) {
+        // A command of the bar itself runs when the button comes up over it.
+        const MenuItem& it = t.bar.items[static_cast<std::size_t>(onBar)];
+        if (!it.subMenu && it.IsEnabled()) Choose(t, it.id);
+    } else if (t.barSelected < 0 && t.levels.empty()) {
+        Cancel(t); // a click on the bar beside its items
+    }
 }
 
 void OnMouse(Tracker& t, const MSG& msg) {
     UINT m = msg.message;
     if (m >= WM_NCMOUSEMOVE && m <= WM_NCXBUTTONDBLCLK) m += WM_MOUSEMOVE - WM_NCMOUSEMOVE;
+    t.byMouse = true;
     if (m == WM_MOUSEMOVE) OnMouseMove(t, msg.pt);
     else if (IsButtonDown(m)) OnButtonDown(t, msg.pt);
     else if (m == WM_LBUTTONUP || m == WM_RBUTTONUP) OnButtonUp(t, m, msg.pt);
@@ -280,68 +469,154 @@ bool IsMouseMessage(UINT m) {
 // Runs the item as a click would: opens its sub-menu (with its first item selected) or
 // chooses it; a greyed or disabled item does nothing.
 void Activate(Tracker& t, int level, int item) {
+    if (item < 0 || level < 0 || static_cast<std::size_t>(level) >= t.levels.size()) return;
     const Level& l = t.levels[static_cast<std::size_t>(level)];
-    if (item < 0) return;
+    if (static_cast<std::size_t>(item) >= l.layout.items.size()) return;
     const MenuItem& it = l.layout.items[static_cast<std::size_t>(item)];
     if (it.subMenu) OpenSubmenu(t, level, item, true);
     else if (it.IsEnabled()) Choose(t, it.id);
 }
 
+// Asks the owner about a character that marks no item of the active menu.
+void AskMenuChar(Tracker& t, wchar_t c) {
+    const bool onBarOnly = t.levels.empty();
+    const HMENU active = onBarOnly ? t.bar.menu : t.levels.back().menu;
+    const WORD kind = onBarOnly ? 0 : MF_POPUP;
+    const LRESULT answer =
+        Notify(t, WM_MENUCHAR, MAKEWPARAM(static_cast<WORD>(c), kind), reinterpret_cast<LPARAM>(active));
+    if (t.done) return;
+    const int position = LOWORD(answer);
+    const std::size_t count = onBarOnly ? t.bar.items.size() : t.levels.back().layout.items.size();
+    const bool valid = position >= 0 && static_cast<std::size_t>(position) < count;
+    switch (HIWORD(answer)) {
+    case MNC_CLOSE:
+        // The active menu closes; on the bar the bar item stays selected.
+        if (t.levels.size() > 1 || (t.onBar && t.levels.size() == 1))
+            CloseLevelsAbove(t, static_cast<int>(t.levels.size()) - 2);
+        else
+            Cancel(t);
+        break;
+    case MNC_EXECUTE:
+    case MNC_SELECT:
+        if (!valid) break;
+        if (onBarOnly) {
+            SelectBar(t, position);
+            if (HIWORD(answer) == MNC_EXECUTE) ActivateBar(t, position);
+        } else {
+            const int level = static_cast<int>(t.levels.size()) - 1;
+            Select(t, level, position);
+            if (HIWORD(answer) == MNC_EXECUTE) Activate(t, level, position);
+        }
+        break;
+    default:
+        MessageBeep(0);
+        break;
+    }
+}
+
+// The positions of the items that `want` marks, in order.
+std::vector<int> Marked(const std::vector<MenuItem>& items, wchar_t want) {
+    std::vector<int> matches;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (!items[i].IsSeparator() && Mnemonic(items[i].text) == want) matches.push_back(static_cast<int>(i));
+    return matches;
+}
+
 void OnMnemonic(Tracker& t, wchar_t c) {
     const wchar_t want = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+    if (t.levels.empty()) {
+        if (!t.onBar) return;
+        const std::vector<int> matches = Marked(t.bar.items, want);
+        if (matches.empty()) {
+            AskMenuChar(t, c);
+            return;
+        }
+        auto next = std::find_if(matches.begin(), matches.end(), [&](int i) { return i > t.barSelected; });
+        const int pick = matches.size() == 1 || next == matches.end() ? matches[0] : *next;
+        SelectBar(t, pick);
+        if (matches.size() == 1) ActivateBar(t, pick);
+        return;
+    }
     const int level = static_cast<int>(t.levels.size()) - 1;
-    const Level& l = t.levels.back();
-    std::vector<int> matches;
-    for (std::size_t i = 0; i < l.layout.items.size(); ++i)
-        if (!l.layout.items[i].IsSeparator() && Mnemonic(l.layout.items[i].text) == want)
-            matches.push_back(static_cast<int>(i));
-    if (matches.empty()) return;
+    const std::vector<int> matches = Marked(t.levels.back().layout.items, want);
+    if (matches.empty()) {
+        AskMenuChar(t, c);
+        return;
+    }
     if (matches.size() == 1) {
         Select(t, level, matches[0]);
         Activate(t, level, matches[0]);
         return;
     }
     // Several items share the letter: each press moves to the next of them.
-    auto next = std::find_if(matches.begin(), matches.end(), [&](int i) { return i > l.selected; });
+    const int selected = t.levels.back().selected;
+    auto next = std::find_if(matches.begin(), matches.end(), [&](int i) { return i > selected; });
     Select(t, level, next == matches.end() ? matches[0] : *next);
 }
 
-void OnKey(Tracker& t, UINT vk) {
+// A key of the loop's own on the bar while no menu is open.
+bool OnBarKey(Tracker& t, UINT vk) {
+    switch (vk) {
+    case VK_LEFT:
+        MoveAlongBar(t, -1);
+        return true;
+    case VK_RIGHT:
+        MoveAlongBar(t, 1);
+        return true;
+    case VK_DOWN:
+    case VK_UP:
+    case VK_RETURN:
+        ActivateBar(t, t.barSelected);
+        return true;
+    case VK_ESCAPE:
+    case VK_MENU:
+    case VK_F10:
+        Cancel(t);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A key of the loop's own; false for the others (which are translated into characters).
+bool OnKey(Tracker& t, UINT vk) {
+    if (t.levels.empty()) return OnBarKey(t, vk);
     const int level = static_cast<int>(t.levels.size()) - 1;
     Level& l = t.levels.back();
     switch (vk) {
     case VK_DOWN:
         Select(t, level, FirstSelectable(l, l.selected < 0 ? 0 : l.selected + 1, 1));
-        break;
+        return true;
     case VK_UP:
         Select(t, level, FirstSelectable(l, l.selected < 0 ? -1 : l.selected - 1, -1));
-        break;
+        return true;
     case VK_HOME:
         Select(t, level, FirstSelectable(l, 0, 1));
-        break;
+        return true;
     case VK_END:
         Select(t, level, FirstSelectable(l, -1, -1));
-        break;
+        return true;
     case VK_RIGHT:
         if (SubmenuOf(l, l.selected)) OpenSubmenu(t, level, l.selected, true);
-        break;
+        else if (t.onBar) MoveAlongBar(t, 1);
+        return true;
     case VK_LEFT:
         if (level > 0) CloseLevelsAbove(t, level - 1);
-        break;
+        else if (t.onBar) MoveAlongBar(t, -1);
+        return true;
     case VK_RETURN:
         Activate(t, level, l.selected);
-        break;
+        return true;
     case VK_ESCAPE:
-        if (level > 0) CloseLevelsAbove(t, level - 1);
+        if (level > 0 || t.onBar) CloseLevelsAbove(t, level - 1); // on the bar, the bar item stays selected
         else Cancel(t);
-        break;
+        return true;
     case VK_MENU:
     case VK_F10:
         Cancel(t);
-        break;
+        return true;
     default:
-        if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) OnMnemonic(t, static_cast<wchar_t>(vk));
-        break;
+        return false;
     }
 }
 
@@ -350,8 +625,12 @@ bool IsKeyMessage(UINT m) {
 }
 
 void OnKeyMessage(Tracker& t, const MSG& msg) {
-    if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) OnKey(t, static_cast<UINT>(msg.wParam));
-    else if (msg.message == WM_CHAR || msg.message == WM_SYSCHAR) OnMnemonic(t, static_cast<wchar_t>(msg.wParam));
+    t.byMouse = false;
+    if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
+        if (!OnKey(t, static_cast<UINT>(msg.wParam))) TranslateMessage(&msg);
+    } else if (msg.message == WM_CHAR || msg.message == WM_SYSCHAR) {
+        OnMnemonic(t, static_cast<wchar_t>(msg.wParam));
+    }
 }
 
 // ---- window procedure ----
@@ -381,8 +660,10 @@ LRESULT CALLBACK MenuWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
                 const int item = current->timerItem;
                 current->timerLevel = -1;
                 current->timerItem = -1;
-                if (current->levels[static_cast<std::size_t>(level)].selected == item)
+                if (current->levels[static_cast<std::size_t>(level)].selected == item) {
+                    current->byMouse = true;
                     OpenSubmenu(*current, level, item, false);
+                }
             }
             return 0;
         }
@@ -406,9 +687,8 @@ const bool registered = AddControlClass(&RegisterMenuClass);
 
 void RunLoop(Tracker& t) {
     bool idleNoticed = false;
-    const HWND root = t.levels.front().window;
     while (!t.done) {
-        if (!IsWindow(t.owner) || !IsWindow(root) || GetCapture() != root) {
+        if (!IsWindow(t.owner) || !IsWindow(t.capture) || GetCapture() != t.capture) {
             Cancel(t);
             break;
         }
@@ -417,7 +697,8 @@ void RunLoop(Tracker& t) {
             if (!idleNoticed && Notifies(t)) {
                 // Once each time the queue runs dry, as a modal loop tells its owner.
                 idleNoticed = true;
-                SendMessageW(t.owner, WM_ENTERIDLE, MSGF_MENU, reinterpret_cast<LPARAM>(root));
+                const HWND shown = t.levels.empty() ? t.owner : t.levels.back().window;
+                Notify(t, WM_ENTERIDLE, MSGF_MENU, reinterpret_cast<LPARAM>(shown));
                 continue;
             }
             WaitMessage();
@@ -435,7 +716,66 @@ void RunLoop(Tracker& t) {
     }
 }
 
+// The end of every loop: what is open closes, then the owner hears that the menu is gone.
+// The thread may start another loop from the last two notices.
+void Finish(Tracker& t) {
+    StopTimer(t);
+    if (t.capture && GetCapture() == t.capture) ReleaseCapture();
+    CloseLevelsAbove(t, -1);
+    if (t.onBar) {
+        const int last = t.barSelected;
+        t.barSelected = -1;
+        RedrawBarItem(t, last);
+    }
+    current = nullptr;
+    Notify(t, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+    Notify(t, WM_EXITMENULOOP, t.onBar ? FALSE : TRUE, 0);
+}
+
 } // namespace
+
+void TrackMenuBar(HWND owner, bool byMouse, POINT screen, wchar_t key) {
+    if (current || !IsWindow(owner) || !IsMenu(GetMenu(owner))) return;
+    Tracker t;
+    t.owner = owner;
+    t.onBar = true;
+    t.byMouse = byMouse;
+    t.capture = owner;
+    GetCursorPos(&t.start);
+    if (byMouse) t.start = screen;
+    current = &t;
+    Notify(t, WM_ENTERMENULOOP, FALSE, 0);
+    SetCapture(owner);
+    Notify(t, WM_INITMENU, reinterpret_cast<WPARAM>(GetMenu(owner)), 0);
+    RECT window{};
+    if (!t.done && LayoutBar(owner, &t.bar) && GetWindowRect(owner, &window)) {
+        t.barOrigin = POINT{window.left, window.top};
+        if (byMouse) {
+            const int hit = BarHit(t, screen);
+            if (hit >= 0) {
+                t.pressedInside = true;
+                SelectBar(t, hit);
+                if (!t.done) OpenBarMenu(t, false);
+            }
+        } else if (key == 0) {
+            SelectBar(t, NextBarItem(t, 1));
+        } else {
+            OnMnemonic(t, key);
+            // Alt with a letter that marks nothing leaves the bar at once.
+            if (t.barSelected < 0 && t.levels.empty()) Cancel(t);
+        }
+        RunLoop(t);
+    }
+    Finish(t);
+    if (t.chosen && IsWindow(owner)) PostMessageW(owner, WM_COMMAND, MAKEWPARAM(t.chosen, 0), 0);
+}
+
+bool TrackedBarSelection(HWND owner, int* selected, bool* open) {
+    if (!current || !current->onBar || current->owner != owner) return false;
+    *selected = current->barSelected;
+    *open = !current->levels.empty();
+    return true;
+}
 
 PLATFORM_API HWND TrackedMenuWindow(int level) {
     if (!current || level < 0 || static_cast<std::size_t>(level) >= current->levels.size()) return nullptr;
@@ -481,17 +821,17 @@ PLATFORM_API BOOL WINAPI TrackPopupMenuEx(HMENU hMenu, UINT uFlags, int x, int y
     t.flags = uFlags;
     GetCursorPos(&t.start);
     current = &t;
-    if (Notifies(t)) SendMessageW(hwnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hMenu), MAKELPARAM(0, FALSE));
-    const bool shown =
-        IsWindow(hwnd) && OpenLevel(t, hMenu, [&](int w, int h) { return PlaceRoot(x, y, w, h, uFlags); });
+    Notify(t, WM_ENTERMENULOOP, TRUE, 0);
+    Notify(t, WM_INITMENU, reinterpret_cast<WPARAM>(hMenu), 0);
+    Notify(t, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hMenu), MAKELPARAM(0, FALSE));
+    const bool shown = !t.done && IsWindow(hwnd) &&
+                       OpenLevel(t, hMenu, [&](int w, int h) { return PlaceRoot(x, y, w, h, uFlags); });
     if (shown) {
-        SetCapture(t.levels.front().window);
+        t.capture = t.levels.front().window;
+        SetCapture(t.capture);
         RunLoop(t);
-        StopTimer(t);
-        if (GetCapture() == t.levels.front().window) ReleaseCapture();
-        CloseLevelsAbove(t, -1);
     }
-    current = nullptr;
+    Finish(t);
     if (!t.chosen) return (uFlags & TPM_RETURNCMD) ? 0 : TRUE;
     if (uFlags & TPM_RETURNCMD) return static_cast<BOOL>(t.chosen);
     if (Notifies(t) && IsWindow(hwnd)) PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(t.chosen, 0), 0);

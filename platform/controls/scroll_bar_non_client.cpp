@@ -3,6 +3,7 @@
 // scroll bars of windows with WS_HSCROLL / WS_VSCROLL; and presses on those bars.
 #include "platform/controls/scroll_bar_non_client.h"
 
+#include "platform/controls/menu_bar.h"
 #include "platform/controls/scroll_bar_internal.h"
 
 namespace platform::controls {
@@ -29,7 +30,8 @@ FrameLayers LayersOf(DWORD style, DWORD exStyle) {
     return f;
 }
 
-void PaintFrame(HDC dc, RECT r, DWORD style, const FrameLayers& f) {
+// `menuBar`: the height of a menu bar between the outer frame and the edges.
+void PaintFrame(HDC dc, RECT r, DWORD style, const FrameLayers& f, int menuBar) {
     if (f.outer > 0) {
         if ((style & WS_THICKFRAME) || f.outer > 1) {
             FillRect(dc, &r, SysBrush(COLOR_BTNFACE));
@@ -40,6 +42,7 @@ void PaintFrame(HDC dc, RECT r, DWORD style, const FrameLayers& f) {
         }
         InflateBy(r, -f.outer, -f.outer);
     }
+    r.top += menuBar;
     if (f.staticEdge > 0) {
         Draw3dRect(dc, r, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT));
         InflateBy(r, -1, -1);
@@ -64,8 +67,10 @@ void PaintNonClient(HWND hwnd, HDC dc) {
         int left = origin.x - window.left;
         if ((style & WS_VSCROLL) && (exStyle & WS_EX_LEFTSCROLLBAR)) left -= GetSystemMetrics(SM_CXVSCROLL);
         const int top = origin.y - window.top;
-        if (left == layers.total() && top == layers.total())
-            PaintFrame(dc, RECT{0, 0, window.right - window.left, window.bottom - window.top}, style, layers);
+        const int menuBar = MenuBarHeight(hwnd);
+        if (left == layers.total() && top == layers.total() + menuBar)
+            PaintFrame(dc, RECT{0, 0, window.right - window.left, window.bottom - window.top}, style, layers,
+                       menuBar);
     }
     if (style & (WS_HSCROLL | WS_VSCROLL)) PaintWindowBars(hwnd, dc, SB_BOTH, BarPart::None);
 }

@@ -7,6 +7,7 @@
 //   the caption      SM_CYCAPTION (SM_CYSMCAPTION with WS_EX_TOOLWINDOW): the bar in the active
 //                    or inactive caption colour, its last row in the face colour; the window
 //                    text in the default GUI font; the close box with WS_SYSMENU
+//   the menu bar     SM_CYMENU when the window has one (drawn by the menus, not here)
 //   WS_EX_STATICEDGE one pixel, shadow over highlight
 //   WS_EX_CLIENTEDGE two pixels, sunken
 #include "platform/gdi/non_client_frame.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/controls/menu_bar.h"
 #include "platform/gdi/brush.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/draw.h"
@@ -101,13 +103,14 @@ void PaintNonClientFrame(HWND hwnd, HDC dc) {
     const int staticEdge = (exStyle & WS_EX_STATICEDGE) ? GetSystemMetrics(SM_CXBORDER) : 0;
     const int clientEdge = (exStyle & WS_EX_CLIENTEDGE) ? GetSystemMetrics(SM_CXEDGE) : 0;
     const int caption = GetSystemMetrics((exStyle & WS_EX_TOOLWINDOW) ? SM_CYSMCAPTION : SM_CYCAPTION);
+    const int menuBar = platform::controls::MenuBarHeight(hwnd);
     // Only a frame the window manager reserved: a display driver that decorates top-level
     // windows itself leaves no room for it.
     int left = origin.x - window.left;
     if ((style & WS_VSCROLL) && (exStyle & WS_EX_LEFTSCROLLBAR)) left -= GetSystemMetrics(SM_CXVSCROLL);
     const int top = origin.y - window.top;
     const int border = outer + staticEdge + clientEdge;
-    if (left != border || top != border + caption) return;
+    if (left != border || top != border + caption + menuBar) return;
 
     const bool active = platform::wm::FrameActive(hwnd);
     RECT r{0, 0, window.right - window.left, window.bottom - window.top};
@@ -130,7 +133,7 @@ void PaintNonClientFrame(HWND hwnd, HDC dc) {
     }
     CaptionTextIn(dc, hwnd, RECT{bar.left + 4, bar.top, textRight, bar.bottom}, active);
 
-    r.top += caption;
+    r.top += caption + menuBar;
     if (staticEdge) Edge(dc, r, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
     if (clientEdge) {
         Edge(dc, r, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);

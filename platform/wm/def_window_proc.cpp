@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "platform/controls/menu_bar.h"
 #include "platform/controls/scroll_bar_non_client.h"
 #include "platform/kernel/error.h"
 #include "platform/user/input.h"
@@ -92,12 +93,15 @@ LRESULT HitTest(HWND hwnd, POINT pt) {
         if (top) return HTTOP;
         if (bottom) return HTBOTTOM;
     }
+    RECT bar;
+    const bool hasBar = platform::controls::MenuBarRect(hwnd, &bar);
+    if (hasBar && RectContains(bar, pt)) return HTMENU;
     if ((f.style & WS_VSCROLL) && pt.y >= f.client.top && pt.y < f.client.bottom &&
         ((f.exStyle & WS_EX_LEFTSCROLLBAR) ? pt.x < f.client.left : pt.x >= f.client.right))
         return HTVSCROLL;
     if ((f.style & WS_HSCROLL) && pt.x >= f.client.left && pt.x < f.client.right && pt.y >= f.client.bottom)
         return HTHSCROLL;
-    if ((f.style & WS_CAPTION) == WS_CAPTION && pt.y < f.client.top) return HTCAPTION;
+    if ((f.style & WS_CAPTION) == WS_CAPTION && pt.y < (hasBar ? bar.top : f.client.top)) return HTCAPTION;
     return HTBORDER;
 }
 
@@ -158,6 +162,7 @@ void OnNonClientPaint(HWND hwnd) {
     if (!hdc) return;
     if (hooks.paintNonClient) hooks.paintNonClient(hwnd, hdc);
     platform::controls::PaintNonClient(hwnd, hdc);
+    platform::controls::PaintMenuBar(hwnd, hdc);
     ReleaseWindowDC(hwnd, hdc);
 }
 
@@ -196,7 +201,7 @@ void ShrinkByFrame(HWND hwnd, RECT* rect) {
     }
     const RECT insets = FrameInsets(style, exStyle, topLevel);
     rect->left += insets.left;
-    rect->top += insets.top;
+    rect->top += insets.top + platform::controls::MenuBarHeight(hwnd); // the bar sits below the caption
     rect->right = std::max(rect->left, rect->right - insets.right);
     rect->bottom = std::max(rect->top, rect->bottom - insets.bottom);
 }
@@ -292,8 +297,19 @@ PLATFORM_API LRESULT WINAPI DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, L
     }
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONDBLCLK:
+        if (wParam == HTMENU) {
+            SendTo(hWnd, WM_SYSCOMMAND, SC_MOUSEMENU + HTMENU, lParam);
+            return 0;
+        }
         // A press on a WS_HSCROLL / WS_VSCROLL bar is tracked by the standard controls.
         platform::controls::NonClientButtonDown(hWnd, wParam, lParam);
+        return 0;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+    case WM_SYSCHAR:
+        // Alt, F10 and Alt with a letter lead into the menu bar.
+        platform::controls::MenuKeyDefault(hWnd, Msg, wParam, lParam);
         return 0;
     case WM_NCRBUTTONUP:
         SendContextMenu(hWnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
@@ -311,6 +327,10 @@ PLATFORM_API LRESULT WINAPI DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, L
             break;
         case SC_RESTORE:
             ShowWindow(hWnd, SW_RESTORE);
+            break;
+        case SC_KEYMENU:
+        case SC_MOUSEMENU:
+            platform::controls::MenuBarSysCommand(hWnd, wParam, lParam);
             break;
         default:
             break;

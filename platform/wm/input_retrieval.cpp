@@ -28,7 +28,8 @@ void Provisional(const Queue& q, const InputRecord& r, HWND* hwnd, UINT* message
         break;
     case InputRecord::Kind::Key: {
         *hwnd = q.focus ? q.focus : q.active;
-        const bool alt = (q.keys[VK_MENU] & 0x80) || (r.vk == VK_MENU && r.down);
+        // Alt's own release is a system key as well, whether or not it is taken as up yet.
+        const bool alt = (q.keys[VK_MENU] & 0x80) || r.vk == VK_MENU;
         const bool ctrl = (q.keys[VK_CONTROL] & 0x80) != 0;
         const bool sys = !q.focus || (alt && !ctrl) || r.vk == VK_F10;
         if (sys) *message = r.down ? WM_SYSKEYDOWN : WM_SYSKEYUP;

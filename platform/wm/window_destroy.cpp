@@ -3,6 +3,7 @@
 // and its handle is dead. When a thread ends, its windows go without messages.
 #include <algorithm>
 
+#include "platform/controls/commctrl_menu.h"
 #include "platform/kernel/error.h"
 #include "platform/kernel/thread.h"
 #include "platform/user/message.h"
@@ -179,7 +180,15 @@ PLATFORM_API BOOL WINAPI DestroyWindow(HWND hWnd) {
     LeaveFocusAndActivation(hWnd);
 
     SendDestroy(hWnd, 0);
+    // The menu bar the window has now goes with it (read after WM_DESTROY, which may take it).
+    HMENU menu = nullptr;
+    {
+        UserGuard lock(UserLock());
+        Window* w = Find(hWnd);
+        if (w && !w->IsChild()) menu = reinterpret_cast<HMENU>(w->id);
+    }
     FinalDestroy(hWnd, 0);
+    if (menu && IsMenu(menu)) DestroyMenu(menu);
     return TRUE;
 }
 }

@@ -12,8 +12,9 @@
 //   type    a number 1..65535; a standard type word (any case): CURSOR 1, BITMAP 2, ICON 3,
 //           MENU 4, DIALOG 5, STRING 6, FONTDIR 7, FONT 8, ACCELERATOR 9, RCDATA 10,
 //           MESSAGETABLE 11, GROUP_CURSOR 12, GROUP_ICON 14, VERSION 16, HTML 23,
-//           MANIFEST 24, RIBBON 28, TOOLBAR 241; or any other word, which is a custom type
-//           found by name (PNG, DATA, TEXT), kept upper-case
+//           MANIFEST 24, RIBBON 28, TOOLBAR 241, ACCELERATORS 9 written as text (below);
+//           or any other word, which is a custom type found by name (PNG, DATA, TEXT), kept
+//           upper-case
 //   id      a number 1..65535 or a name (kept upper-case; FindResource compares names
 //           without regard to the case of ASCII letters); a STRING id is a number 0..65535
 //   lang    the language number (decimal or 0x hex); 0, the neutral language, by default
@@ -25,7 +26,19 @@
 //
 // Numbers are decimal or 0x hex. Every resource is stored as the bytes of its source: a
 // BITMAP is the .bmp file whole (file header included), an ICON the .ico file whole; menus,
-// dialogs, toolbars and the ribbon keep whatever format their readers define. STRING lines
+// dialogs, toolbars and the ribbon keep whatever format their readers define. The one
+// exception is an accelerator table written as text (below).
+//
+// ACCELERATORS <id> [lang=<number>] <source>
+//   type 9, written as text (UTF-8, '#' starts a comment outside quotes), one entry a line:
+//     <key>, <command id> [, VIRTKEY | ASCII] [, CONTROL] [, SHIFT] [, ALT] [, NOINVERT]
+//   (commas and blanks both separate). The key is "c" (one character: the character typed,
+//   or with VIRTKEY a letter or digit key, letters taken as capitals), "^C" (the control
+//   character of a letter, without VIRTKEY), a number, or a VK_ name (with VIRTKEY). CONTROL
+//   and SHIFT need VIRTKEY. The table is stored as 8-byte entries: flags (FVIRTKEY 0x01,
+//   FNOINVERT 0x02, FSHIFT 0x04, FCONTROL 0x08, FALT 0x10, and 0x80 on the last entry), key,
+//   command id and a zero, each 16-bit little-endian. ACCELERATOR (or 9) keeps a source's
+//   bytes as they are, like any other type. STRING lines
 // are gathered into string-table blocks (id / 16 + 1, one set per language) in the layout
 // of resource_table.h. The same type, id and language twice is an error.
 //
@@ -81,6 +94,7 @@ struct Resource {
 };
 
 constexpr std::uint32_t kStringType = 6;
+constexpr std::uint32_t kAcceleratorType = 9;
 constexpr std::uint64_t kMaxResourceSize = 0xFFFFFFFEu;
 
 const std::map<std::string, std::uint32_t>& TypeWords() {
@@ -88,7 +102,7 @@ const std::map<std::string, std::uint32_t>& TypeWords() {
         {"CURSOR", 1},        {"BITMAP", 2},        {"ICON", 3},        {"MENU", 4},        {"DIALOG", 5},
         {"STRING", 6},        {"FONTDIR", 7},       {"FONT", 8},        {"ACCELERATOR", 9}, {"RCDATA", 10},
         {"MESSAGETABLE", 11}, {"GROUP_CURSOR", 12}, {"GROUP_ICON", 14}, {"VERSION", 16},    {"HTML", 23},
-        {"MANIFEST", 24},     {"RIBBON", 28},       {"TOOLBAR", 241},
+        {"MANIFEST", 24},     {"RIBBON", 28},       {"TOOLBAR", 241},     {"ACCELERATORS", kAcceleratorType},
     };
     return words;
 }
@@ -276,6 +290,151 @@ std::string ReadFile(const fs::path& path) {
     return bytes;
 }
 
+// --- accelerator tables written as text ---------------------------------------------
+
+const std::map<std::string, std::uint32_t>& VirtualKeyNames() {
+    static const std::map<std::string, std::uint32_t> names = [] {
+        std::map<std::string, std::uint32_t> n = {
+            {"VK_CANCEL", 0x03},   {"VK_BACK", 0x08},     {"VK_TAB", 0x09},      {"VK_CLEAR", 0x0C},
+            {"VK_RETURN", 0x0D},   {"VK_PAUSE", 0x13},    {"VK_ESCAPE", 0x1B},   {"VK_SPACE", 0x20},
+            {"VK_PRIOR", 0x21},    {"VK_NEXT", 0x22},     {"VK_END", 0x23},      {"VK_HOME", 0x24},
+            {"VK_LEFT", 0x25},     {"VK_UP", 0x26},       {"VK_RIGHT", 0x27},    {"VK_DOWN", 0x28},
+            {"VK_SNAPSHOT", 0x2C}, {"VK_INSERT", 0x2D},   {"VK_DELETE", 0x2E},   {"VK_HELP", 0x2F},
+            {"VK_APPS", 0x5D},     {"VK_MULTIPLY", 0x6A}, {"VK_ADD", 0x6B},      {"VK_SEPARATOR", 0x6C},
+            {"VK_SUBTRACT", 0x6D}, {"VK_DECIMAL", 0x6E},  {"VK_DIVIDE", 0x6F},   {"VK_OEM_1", 0xBA},
+            {"VK_OEM_PLUS", 0xBB}, {"VK_OEM_COMMA", 0xBC}, {"VK_OEM_MINUS", 0xBD}, {"VK_OEM_PERIOD", 0xBE},
+            {"VK_OEM_2", 0xBF},    {"VK_OEM_3", 0xC0},    {"VK_OEM_4", 0xDB},    {"VK_OEM_5", 0xDC},
+            {"VK_OEM_6", 0xDD},    {"VK_OEM_7", 0xDE},
+        };
+        for (std::uint32_t i = 0; i < 10; ++i)
+            n["VK_NUMPAD" + std::to_string(i)] = 0x60 + i;
+        for (std::uint32_t i = 1; i <= 24; ++i)
+            n["VK_F" + std::to_string(i)] = 0x6F + i;
+        return n;
+    }();
+    return names;
+}
+
+// One line's tokens: quoted texts keep everything up to the closing quote; '#' outside
+// quotes ends the line.
+std::vector<Token> AcceleratorTokens(const std::string& line) {
+    std::vector<Token> tokens;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        const char c = line[i];
+        if (c == ' ' || c == '\t' || c == ',' || c == '\r') {
+            ++i;
+            continue;
+        }
+        if (c == '#') break;
+        Token token;
+        if (c == '"') {
+            const std::size_t end = line.find('"', i + 1);
+            if (end == std::string::npos) throw Failure{"unterminated quoted key"};
+            token.quoted = true;
+            token.text = line.substr(i + 1, end - i - 1);
+            i = end + 1;
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != ',' && line[i] != '#')
+                token.text += line[i++];
+        }
+        tokens.push_back(std::move(token));
+    }
+    return tokens;
+}
+
+std::string Upper(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+void AppendWord(std::string& out, std::uint32_t value) {
+    out += static_cast<char>(value & 0xFF);
+    out += static_cast<char>((value >> 8) & 0xFF);
+}
+
+// One entry: its flags, key and command id.
+std::array<std::uint32_t, 3> AcceleratorEntry(const std::vector<Token>& tokens) {
+    if (tokens.size() < 2) throw Failure{"expected <key>, <command id> [flags]"};
+    enum : std::uint32_t { kVirtKey = 0x01, kNoInvert = 0x02, kShift = 0x04, kControl = 0x08, kAlt = 0x10 };
+    std::uint32_t flags = 0;
+    bool ascii = false;
+    for (std::size_t i = 2; i < tokens.size(); ++i) {
+        const std::string word = tokens[i].quoted ? std::string() : Upper(tokens[i].text);
+        if (word == "VIRTKEY") flags |= kVirtKey;
+        else if (word == "ASCII") ascii = true;
+        else if (word == "NOINVERT") flags |= kNoInvert;
+        else if (word == "SHIFT") flags |= kShift;
+        else if (word == "CONTROL") flags |= kControl;
+        else if (word == "ALT") flags |= kAlt;
+        else throw Failure{"unknown accelerator flag " + tokens[i].text};
+    }
+    const bool virtKey = (flags & kVirtKey) != 0;
+    if (virtKey && ascii) throw Failure{"an accelerator is VIRTKEY or ASCII, not both"};
+    if (!virtKey && (flags & (kShift | kControl))) throw Failure{"CONTROL and SHIFT need VIRTKEY"};
+
+    const Token& keyToken = tokens[0];
+    std::uint32_t key = 0;
+    if (keyToken.quoted) {
+        const std::u32string text = DecodeUtf8(keyToken.text);
+        if (text.size() == 2 && text[0] == U'^') {
+            const char32_t letter = text[1] >= U'a' && text[1] <= U'z' ? text[1] - U'a' + U'A' : text[1];
+            if (virtKey) throw Failure{"a \"^\" key is a character, not a VIRTKEY"};
+            if (letter < U'A' || letter > U'Z') throw Failure{"\"^\" is followed by a letter"};
+            key = static_cast<std::uint32_t>(letter - U'A' + 1);
+        } else if (text.size() == 1) {
+            key = static_cast<std::uint32_t>(text[0]);
+            if (virtKey) {
+                if (key >= 'a' && key <= 'z') key = key - 'a' + 'A';
+                if (!((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')))
+                    throw Failure{"a VIRTKEY key in quotes is a letter or a digit"};
+            }
+        } else {
+            throw Failure{"a quoted key is one character or ^ and a letter"};
+        }
+    } else if (keyToken.text.rfind("VK_", 0) == 0 || keyToken.text.rfind("vk_", 0) == 0) {
+        const auto named = VirtualKeyNames().find(Upper(keyToken.text));
+        if (named == VirtualKeyNames().end()) throw Failure{"unknown key " + keyToken.text};
+        if (!virtKey) throw Failure{keyToken.text + " needs VIRTKEY"};
+        key = named->second;
+    } else {
+        const auto number = ParseNumber(keyToken.text);
+        if (!number) throw Failure{"key " + keyToken.text + " is not a quoted character, a number or a VK_ name"};
+        key = *number;
+    }
+    if (key == 0 || key > 0xFFFF) throw Failure{"key " + keyToken.text + " is not 1..65535"};
+    const auto id = tokens[1].quoted ? std::nullopt : ParseNumber(tokens[1].text);
+    if (!id || *id > 0xFFFF) throw Failure{"command id " + tokens[1].text + " is not a number 0..65535"};
+    return {flags, key, *id};
+}
+
+// The table's bytes from its text; errors name the text's own line.
+std::string CompileAccelerators(const std::string& text, const std::string& sourceName) {
+    std::vector<std::array<std::uint32_t, 3>> entries;
+    std::istringstream lines(text.rfind("\xEF\xBB\xBF", 0) == 0 ? text.substr(3) : text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        try {
+            const std::vector<Token> tokens = AcceleratorTokens(line);
+            if (!tokens.empty()) entries.push_back(AcceleratorEntry(tokens));
+        } catch (const Failure& failure) {
+            throw Failure{sourceName + " line " + std::to_string(number) + ": " + failure.message};
+        }
+    }
+    if (entries.empty()) throw Failure{"an accelerator table needs at least one entry"};
+    std::string out;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        AppendWord(out, entries[i][0] | (i + 1 == entries.size() ? 0x80u : 0u));
+        AppendWord(out, entries[i][1]);
+        AppendWord(out, entries[i][2]);
+        AppendWord(out, 0);
+    }
+    return out;
+}
+
 struct Script {
     std::vector<Resource> resources;
     // (language, block) -> the block's 16 strings; absent ids stay empty.
@@ -315,6 +474,10 @@ void ParseLine(const std::string& line, int lineNumber, const fs::path& folder, 
         const fs::path path = folder / source.text;
         bytes = ReadFile(path);
         script.inputs.push_back(path);
+    }
+    if (!tokens[0].quoted && Upper(tokens[0].text) == "ACCELERATORS") {
+        if (cp936) throw Failure{"cp936 applies to byte resources, not to ACCELERATORS"};
+        bytes = CompileAccelerators(bytes, source.quoted ? "the table" : source.text);
     }
     if (!seen.insert({resource.type, resource.id, resource.language}).second)
         throw Failure{"the same type, id and language are given twice"};

@@ -107,3 +107,39 @@ TEST_F(ResourceCompiler, BadScriptsFailOnTheirLineAndWriteNothing) {
         EXPECT_FALSE(fs::exists(folder / "out.cpp")) << c.script;
     }
 }
+
+TEST_F(ResourceCompiler, AcceleratorTablesWrittenAsTextFailOnTheirOwnLine) {
+    std::ofstream(folder / "keys.accel", std::ios::binary) << "# keys\n\"N\", 57600, VIRTKEY, CONTROL\n\"N\" 1 BOLD\n";
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"ACCELERATORS 1 keys.accel", "keys.accel line 3: unknown accelerator flag BOLD"},
+        {"ACCELERATORS 1 \"# nothing but a comment\"", "at least one entry"},
+        {"ACCELERATORS 1 \"\\\"N\\\", 1, SHIFT\"", "CONTROL and SHIFT need VIRTKEY"},
+        {"ACCELERATORS 1 \"VK_F1, 1\"", "VK_F1 needs VIRTKEY"},
+        {"ACCELERATORS 1 \"VK_F99, 1, VIRTKEY\"", "unknown key VK_F99"},
+        {"ACCELERATORS 1 \"\\\"^C\\\", 1, VIRTKEY\"", "not a VIRTKEY"},
+        {"ACCELERATORS 1 \"\\\"^1\\\", 1\"", "followed by a letter"},
+        {"ACCELERATORS 1 \"\\\"+\\\", 1, VIRTKEY\"", "a letter or a digit"},
+        {"ACCELERATORS 1 \"\\\"ab\\\", 1\"", "one character"},
+        {"ACCELERATORS 1 \"\\\"a\\\", 70000\"", "0..65535"},
+        {"ACCELERATORS 1 \"\\\"a\\\"\"", "expected <key>, <command id>"},
+        {"ACCELERATORS 1 \"0, 5\"", "is not 1..65535"},
+        {"ACCELERATORS 1 \"\\\"a\\\", 1, VIRTKEY, ASCII\"", "not both"},
+        {"ACCELERATORS 1 cp936 \"\\\"a\\\", 1\"", "cp936"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(folder / "out.cpp");
+        const Outcome run = Compile(std::string("# line 1\n") + c.script);
+        EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 1) << c.script;
+        EXPECT_NE(run.errors.find("test.resources:2:"), std::string::npos) << c.script << "\n" << run.errors;
+        EXPECT_NE(run.errors.find(c.message), std::string::npos) << c.script << "\n" << run.errors;
+        EXPECT_FALSE(fs::exists(folder / "out.cpp")) << c.script;
+    }
+    // The same table without the bad line compiles, and the raw ACCELERATOR type keeps bytes.
+    std::ofstream(folder / "keys.accel", std::ios::binary) << "\"N\", 57600, VIRTKEY, CONTROL # 新建\n";
+    const Outcome good = Compile("ACCELERATORS 1 keys.accel\nACCELERATOR 2 data.bin\n");
+    EXPECT_TRUE(WIFEXITED(good.status) && WEXITSTATUS(good.status) == 0) << good.errors;
+}

@@ -56,6 +56,7 @@
 #include "tolvek/sys/cad/cad_entity_list.h"
 #include "tolvek/sys/db/view_state.h"
 #include "tolvek/sys/db/class_filter.h"
+#include "tolvek/sys/db/floor_change_listener.h"
 #include "tolvek/sys/document/design_settings.h"
 #include "tolvek/sys/document/grip_list.h"
 #include "tolvek/sys/document/editor.h"
@@ -92,7 +93,9 @@ struct Matrix44;
 using SelectionCallback = void (*)(int count, int flag);
 using ChangeCallback = void (*)(int changeBits);
 
-class DocumentA final : public Document {
+// The document follows its database's current floor as the database's floor-change listener
+// (a second, narrow interface: the slot table of sys::Document is fixed for the plug-ins).
+class DocumentA final : public Document, public FloorChangeListener {
 public:
     using DesignSettings = sys::DesignSettings;
 
@@ -305,8 +308,11 @@ public:
     const LabelBitmap& ToolLabel() const { return toolLabel_; }
 
     // ---- floor operations (document_floor_operations.cpp) ----
-    // The database's handling of a change of floor or building.
-    void OnFloorChanged();
+    // The database tells it of a change of floor or building (UI thread), before the switch
+    // (after a removed building): the default tool, no selection, the plan view, the bars of
+    // the current floor hidden, no neighbour floor, layer 1, no undo, and the automatic
+    // backup when one is due.
+    void OnFloorChanged() override;
     // Shows (clears 0x2) or hides the current floor's entries of the class or a class
     // derived from it; a hidden entry keeps only its cached flag and loses its list.
     void ShowClassEntities(const ClassDescriptor* desc, bool show);
@@ -397,9 +403,9 @@ public:
     // ---- model file (model_file.cpp of the model folder does the work) ----
     void WriteModel(FileStream& out) const { model_.WriteModel(out); }
     bool SaveModel() { return model_.SaveModel(); }
-    bool LoadModel(const wchar_t* path, ModelProgress progress, bool settingsOnly) {
-        return model_.LoadModel(path, progress, settingsOnly);
-    }
+    // A full read replaces the database: the document then follows the new one's floors and
+    // starts on its current floor as after any floor change.
+    bool LoadModel(const wchar_t* path, ModelProgress progress, bool settingsOnly);
     // Writes the backup copy when one is due.
     void AutoBackup() { model_.AutoBackup(); }
     void DailyBackup(const wchar_t* path) { model_.DailyBackup(path); }

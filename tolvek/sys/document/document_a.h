@@ -34,6 +34,7 @@
 //   document_text_edit.cpp  the in-view text editor: opening it on a picked text, its
 //                           input-method window, closing it (the change in one transaction)
 //   grips.cpp               grip drags (the grip list is in grip_list.cpp)
+//   network_model_check.cpp whether the model on the network store changed since it was read
 //
 // Ownership: the document owns the database, the editor, the default tool, the GL context,
 // the in-view text editor, the two label bitmaps, the grip list and any current tool whose
@@ -254,6 +255,11 @@ public:
     void SetBackupTick(std::uint32_t tick) { backupTick_ = tick; }
     std::uint64_t StoreTimeStamp() const { return storeTimeStamp_; }
     void SetStoreTimeStamp(std::uint64_t stamp) { storeTimeStamp_ = stamp; }
+    // For a project kept on the network store: the store's time stamp of the model file is
+    // later than the one kept at the last save or read, or none was kept. False for a local
+    // project and when the store gives no stamp (network_model_check.cpp; it waits for the
+    // store's answer up to the network time-out).
+    bool IsNetworkModelChanged();
 
     // ---- rendering, labels and cursors (bodies in document_render.cpp, document_labels.cpp) ----
     // One frame into the GL context; nothing without a context or a current floor.

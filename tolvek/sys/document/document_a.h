@@ -173,10 +173,10 @@ public:
     PromptWaitScope PromptWait();
     // UI thread: the lock for a change the view makes itself (undo, redo, the Delete key, a
     // grip commit); empty while a command works on the model.
-    std::unique_lock<std::mutex> TryLockModelForView();
+    ModelHold TryLockModelForView();
     // True when the view may change the model now: no command works on it and no
     // transaction is open. The UI thread holds the returned lock for the change.
-    bool CanChangeModelFromView(std::unique_lock<std::mutex>& hold);
+    bool CanChangeModelFromView(ModelHold& hold);
 
     // ---- view messages ----
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -262,8 +262,12 @@ public:
     bool IsNetworkModelChanged();
 
     // ---- rendering, labels and cursors (bodies in document_render.cpp, document_labels.cpp) ----
-    // One frame into the GL context; nothing without a context or a current floor.
+    // One frame into the GL context; nothing without a context or a current floor. A frame
+    // asked for while a command works on the model is left out and owed: it is drawn when
+    // the command next hands the model to the view or ends (model_lock.h).
     void Redraw();
+    // A frame was left out since the last one drawn.
+    bool RedrawOwed() const { return redrawOwed_; }
     // Renders the text into the snap label under the critical section (null clears it).
     void SetSnapLabel(const wchar_t* text);
     void SetToolLabel(const wchar_t* text);
@@ -535,6 +539,7 @@ private:
     std::int32_t panY_ = 0;
     std::unique_ptr<InDatabase> database_;
     std::int32_t renderState_ = 0;      // used by the rendering code
+    bool redrawOwed_ = false;           // UI thread: a frame was left out (see Redraw)
     bool changedSinceBackup_ = false;
     std::uint32_t backupTick_ = 0;
     std::unique_ptr<InEditor> editor_;

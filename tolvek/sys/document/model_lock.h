@@ -4,8 +4,8 @@
 // The database has no lock of its own, and a command's open transaction writes its private
 // copies back at its commit. The running command therefore holds this lock for its whole
 // run except while it waits in a prompt, when the user works in the view and the command
-// reads nothing. The UI thread never blocks on it: a change it cannot take the lock for is
-// refused, and a frame it cannot draw is left out and drawn later.
+// reads nothing. The UI thread never waits for the command's work: a change it cannot take
+// the lock for is refused, and a frame it cannot draw is left out and drawn later.
 //
 // Who may touch the model, by the command's state (UI thread's view):
 //
@@ -20,8 +20,9 @@
 // A loan runs from just before the command's send until the command takes the model back
 // (TakeBackFromView) after the send was answered. A frame drawn on the loan keeps it until
 // it ends, so a command that was answered early (ReplyMessage) waits for that frame before it
-// goes on. Changes are never made on a loan: the command expects to find the model as it
-// left it when its send returns.
+// goes on. The view's own changes are never made on a loan (the command expects to find the
+// model as it left it when its send returns); what the view does for the message the
+// command sent is the command's own work.
 //
 // Holds of the UI thread nest: a frame drawn inside a change (an undo redraws) reads under
 // the change's hold. A change asked for inside another hold is refused. While the command

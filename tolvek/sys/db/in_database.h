@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/db/floor_change_listener.h"
 #include "tolvek/sys/db/floor_drawing.h"
 #include "tolvek/sys/db/handle_pages.h"
 #include "tolvek/sys/db/in_floors.h"
@@ -104,13 +105,16 @@ public:
     // An added building stored under a handle of the model file (reading a model); null when
     // the handle is refused (page 0 or beyond the table, or an occupied slot).
     InFloors* PutBuilding(std::uint64_t handle, const wchar_t* name);
-    // Deletes an added building with its floors; the default building becomes current.
-    // Nothing for null or for a building that is not an added one of this database.
+    // Deletes an added building with its floors; the default building becomes current and
+    // the floor-change listener is told. Nothing for null or for a building that is not an
+    // added one of this database.
     void RemoveBuilding(InFloors* building);
     InFloors& CurrentBuilding() { return currentBuilding_ ? *currentBuilding_ : defaultBuilding_; }
+    // Tells the floor-change listener, then makes the building current (null: the default).
     void SetCurrentBuilding(InFloors* building);
-    // Makes a floor of the current building current, emptying both undo stacks; nothing
-    // for a handle that is not in its floor list or is current already.
+    // Makes a floor of the current building current, emptying both undo stacks and telling
+    // the floor-change listener first; nothing for a handle that is not in its floor list
+    // or is current already.
     void SetCurrentFloor(std::uint64_t floor);
 
     // The layer given to every entity appended to a floor (default 1).
@@ -125,6 +129,11 @@ public:
     // The manual rebar rows per member handle.
     RebarRowMap& RebarRows() { return rebarRows_; }
     Document* GetDocument() const { return document_; }
+    // Who follows the current floor (the document that owns this database); null: nobody.
+    // A database read apart from its document (a model being loaded) has none until the
+    // document takes it.
+    void SetFloorChangeListener(FloorChangeListener* listener) { floorListener_ = listener; }
+    FloorChangeListener* GetFloorChangeListener() const { return floorListener_; }
 
     // Tells the document that objects changed (its slot 3); nothing without a document.
     void NotifyChanged(std::uint32_t changeBits);
@@ -133,7 +142,7 @@ private:
     // Gives the two members their fixed handles: the default building page 1, slot 0, cut to
     // handle 1; the layer table page 1, slot 1.
     void StoreMembers();
-    // The document's handling of a change of floor or building.
+    // Tells the floor-change listener, when there is one.
     void NotifyFloorChanged();
     // The floor under a handle when it is stored, not erased and a floor.
     InBlockTable* FloorOf(std::uint64_t handle);
@@ -149,6 +158,7 @@ private:
     RebarRowMap rebarRows_;
     HandlePages pages_;
     Document* document_ = nullptr;
+    FloorChangeListener* floorListener_ = nullptr;
     std::unique_ptr<InTransaction> transaction_;
     UndoStack undo_;
     UndoStack redo_;

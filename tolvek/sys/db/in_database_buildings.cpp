@@ -41,6 +41,8 @@ void InDatabase::RemoveBuilding(InFloors* building) {
 }
 
 void InDatabase::SetCurrentBuilding(InFloors* building) {
+    // Told first: the listener tidies the floor it leaves and puts the view it pushed back
+    // into the record of the building it leaves (each building keeps its own view).
     NotifyFloorChanged();
     currentBuilding_ = building == &defaultBuilding_ ? nullptr : building;
 }
@@ -51,14 +53,15 @@ void InDatabase::SetCurrentFloor(std::uint64_t floor) {
     if (std::find(floors.begin(), floors.end(), floor) == floors.end() || building.CurrentFloor() == floor)
         return;
     ClearUndo();
+    // Told first, as for a building: the selection marks and shown bars it clears are on
+    // the floor being left.
     NotifyFloorChanged();
     building.SetCurrentFloorId(floor);
 }
 
 void InDatabase::NotifyFloorChanged() {
-    // The document's own handling of a floor or building change (its selection, tools,
-    // display mode, layer filter and undo stacks) is called here once the document class
-    // arrives; the database has nothing more to do itself.
+    if (floorListener_)
+        floorListener_->OnFloorChanged();
 }
 
 } // namespace sys

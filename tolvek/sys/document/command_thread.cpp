@@ -175,19 +175,19 @@ bool DocumentA::IsCommandRunning() const {
 
 PromptWaitScope DocumentA::PromptWait() { return PromptWaitScope(modelLock_, IsCommandThread()); }
 
-std::unique_lock<std::mutex> DocumentA::TryLockModelForView() {
+ModelHold DocumentA::TryLockModelForView() {
     if (IsCommandThread())
-        return std::unique_lock<std::mutex>(); // the command holds it itself
+        return ModelHold(); // the command holds it itself
     HaltPickThread(); // a search holds the lock while it reads
     return modelLock_.TryForView();
 }
 
-bool DocumentA::CanChangeModelFromView(std::unique_lock<std::mutex>& hold) {
+bool DocumentA::CanChangeModelFromView(ModelHold& hold) {
     if (!database_ || IsCommandThread())
         return false;
     HaltPickThread(); // a search holds the lock while it reads
     hold = modelLock_.TryForView();
-    return hold.owns_lock() && database_->CurrentTransaction().NestingCount() == 0;
+    return hold.Owns() && database_->CurrentTransaction().NestingCount() == 0;
 }
 
 // ---- starting and stopping ----
@@ -436,7 +436,7 @@ LRESULT DocumentA::ShowHiddenAgain(LPARAM document) {
 bool DocumentA::Undo() {
     if (IsTyping())
         return false;
-    std::unique_lock<std::mutex> hold;
+    ModelHold hold;
     if (!CanChangeModelFromView(hold))
         return false;
     SetTool(nullptr);
@@ -448,7 +448,7 @@ bool DocumentA::Undo() {
 bool DocumentA::Redo() {
     if (IsTyping())
         return false;
-    std::unique_lock<std::mutex> hold;
+    ModelHold hold;
     if (!CanChangeModelFromView(hold))
         return false;
     const bool done = database_->Redo();

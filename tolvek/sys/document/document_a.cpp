@@ -31,6 +31,8 @@ DocumentA::DocumentA(HWND view) : view_(view), uiThreadId_(GetCurrentThreadId())
     RegisterBuiltinCommands();
     if (g_entityFormat == 0)
         g_entityFormat = RegisterClipboardFormatA("QUARNEL.EntityData");
+    // Last: the database tells a document that is whole.
+    database_->SetFloorChangeListener(this);
 }
 
 DocumentA::~DocumentA() {
@@ -56,6 +58,18 @@ DocumentA::~DocumentA() {
     if (typingBox_ && IsWindow(typingBox_))
         DestroyWindow(typingBox_);
     DeleteCriticalSection(&labelLock_);
+}
+
+bool DocumentA::LoadModel(const wchar_t* path, ModelProgress progress, bool settingsOnly) {
+    const InDatabase* before = database_.get();
+    const bool loaded = model_.LoadModel(path, progress, settingsOnly);
+    // The model is read into a database of its own, which makes its first floor current
+    // while nobody listens; the document is told once it holds it.
+    if (database_ && database_.get() != before) {
+        database_->SetFloorChangeListener(this);
+        OnFloorChanged();
+    }
+    return loaded;
 }
 
 UINT DocumentA::EntityClipboardFormat() { return g_entityFormat; }

@@ -34,6 +34,7 @@
 //   document_text_edit.cpp  the in-view text editor: opening it on a picked text, its
 //                           input-method window, closing it (the change in one transaction)
 //   grips.cpp               grip drags (the grip list is in grip_list.cpp)
+//   network_model_check.cpp whether the model on the network store changed since it was read
 //
 // Ownership: the document owns the database, the editor, the default tool, the GL context,
 // the in-view text editor, the two label bitmaps, the grip list and any current tool whose
@@ -56,6 +57,7 @@
 #include "tolvek/sys/cad/cad_entity_list.h"
 #include "tolvek/sys/db/view_state.h"
 #include "tolvek/sys/db/class_filter.h"
+#include "tolvek/sys/db/floor_change_listener.h"
 #include "tolvek/sys/document/design_settings.h"
 #include "tolvek/sys/document/grip_list.h"
 #include "tolvek/sys/document/editor.h"
@@ -92,7 +94,9 @@ struct Matrix44;
 using SelectionCallback = void (*)(int count, int flag);
 using ChangeCallback = void (*)(int changeBits);
 
-class DocumentA final : public Document {
+// The document follows its database's current floor as the database's floor-change listener
+// (a second, narrow interface: the slot table of sys::Document is fixed for the plug-ins).
+class DocumentA final : public Document, public FloorChangeListener {
 public:
     using DesignSettings = sys::DesignSettings;
 
@@ -169,10 +173,10 @@ public:
     PromptWaitScope PromptWait();
     // UI thread: the lock for a change the view makes itself (undo, redo, the Delete key, a
     // grip commit); empty while a command works on the model.
-    std::unique_lock<std::mutex> TryLockModelForView();
+    ModelHold TryLockModelForView();
     // True when the view may change the model now: no command works on it and no
     // transaction is open. The UI thread holds the returned lock for the change.
-    bool CanChangeModelFromView(std::unique_lock<std::mutex>& hold);
+    bool CanChangeModelFromView(ModelHold& hold);
 
     // ---- view messages ----
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -251,10 +255,19 @@ public:
     void SetBackupTick(std::uint32_t tick) { backupTick_ = tick; }
     std::uint64_t StoreTimeStamp() const { return storeTimeStamp_; }
     void SetStoreTimeStamp(std::uint64_t stamp) { storeTimeStamp_ = stamp; }
+    // For a project kept on the network store: the store's time stamp of the model file is
+    // later than the one kept at the last save or read, or none was kept. False for a local
+    // project and when the store gives no stamp (network_model_check.cpp; it waits for the
+    // store's answer up to the network time-out).
+    bool IsNetworkModelChanged();
 
     // ---- rendering, labels and cursors (bodies in document_render.cpp, document_labels.cpp) ----
-    // One frame into the GL context; nothing without a context or a current floor.
+    // One frame into the GL context; nothing without a context or a current floor. A frame
+    // asked for while a command works on the model is left out and owed: it is drawn when
+    // the command next hands the model to the view or ends (model_lock.h).
     void Redraw();
+    // A frame was left out since the last one drawn.
+    bool RedrawOwed() const { return redrawOwed_; }
     // Renders the text into the snap label under the critical section (null clears it).
     void SetSnapLabel(const wchar_t* text);
     void SetToolLabel(const wchar_t* text);
@@ -305,8 +318,11 @@ public:
     const LabelBitmap& ToolLabel() const { return toolLabel_; }
 
     // ---- floor operations (document_floor_operations.cpp) ----
-    // The database's handling of a change of floor or building.
-    void OnFloorChanged();
+    // The database tells it of a change of floor or building (UI thread), before the switch
+    // (after a removed building): the default tool, no selection, the plan view, the bars of
+    // the current floor hidden, no neighbour floor, layer 1, no undo, and the automatic
+    // backup when one is due.
+    void OnFloorChanged() override;
     // Shows (clears 0x2) or hides the current floor's entries of the class or a class
     // derived from it; a hidden entry keeps only its cached flag and loses its list.
     void ShowClassEntities(const ClassDescriptor* desc, bool show);
@@ -397,9 +413,9 @@ public:
     // ---- model file (model_file.cpp of the model folder does the work) ----
     void WriteModel(FileStream& out) const { model_.WriteModel(out); }
     bool SaveModel() { return model_.SaveModel(); }
-    bool LoadModel(const wchar_t* path, ModelProgress progress, bool settingsOnly) {
-        return model_.LoadModel(path, progress, settingsOnly);
-    }
+    // A full read replaces the database: the document then follows the new one's floors and
+    // starts on its current floor as after any floor change.
+    bool LoadModel(const wchar_t* path, ModelProgress progress, bool settingsOnly);
     // Writes the backup copy when one is due.
     void AutoBackup() { model_.AutoBackup(); }
     void DailyBackup(const wchar_t* path) { model_.DailyBackup(path); }
@@ -523,6 +539,7 @@ private:
     std::int32_t panY_ = 0;
     std::unique_ptr<InDatabase> database_;
     std::int32_t renderState_ = 0;      // used by the rendering code
+    bool redrawOwed_ = false;           // UI thread: a frame was left out (see Redraw)
     bool changedSinceBackup_ = false;
     std::uint32_t backupTick_ = 0;
     std::unique_ptr<InEditor> editor_;

@@ -86,8 +86,21 @@ void DocumentA::SetLightPosition(int index, float x, float y, float z) {
 
 void DocumentA::Redraw() {
     GLContext* const gl = glContext_;
+    if (!gl || !database_) return;
+    // The frame reads the model, pending entities included: only while no command works on
+    // it. A frame of the UI thread left out now is owed; the command thread (a command that
+    // draws itself) holds the model already.
+    ModelHold hold;
+    if (GetCurrentThreadId() == uiThreadId_) {
+        hold = modelLock_.TryReadForView();
+        if (!hold.Owns()) {
+            redrawOwed_ = true;
+            return;
+        }
+        redrawOwed_ = false;
+    }
     ViewState* const view = View();
-    if (!gl || !view || CurrentFloorId() == 0) return;
+    if (!view || CurrentFloorId() == 0) return;
 
     gl->highlightEntity = nullptr;
     const int displayMode = DisplayMode();

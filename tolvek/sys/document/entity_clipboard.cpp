@@ -191,10 +191,10 @@ void DocumentA::CopyToClipboard() {
         // copy source needs no lock: its entities are the running command's own (or its
         // transaction's copies), and while the source is set that command is inside the
         // prompt of its preview, which cannot end while this thread is busy here.
-        std::unique_lock<std::mutex> hold;
+        ModelHold hold;
         if (!source) {
             hold = TryLockModelForView();
-            if (!hold.owns_lock()) return;
+            if (!hold.Owns()) return;
         }
 
         ClipboardCopyState state;

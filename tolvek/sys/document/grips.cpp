@@ -47,12 +47,12 @@ void DocumentA::MoveGrip(const Point3d& point, bool snapped, bool commit) {
         grips_.MoveTo(*database_, view->scale, point, snapped, false);
         return;
     }
-    std::unique_lock<std::mutex> hold;
+    ModelHold hold;
     if (CanChangeModelFromView(hold)) grips_.MoveTo(*database_, view->scale, point, snapped, true);
 }
 
 void DocumentA::CommitGripText(const wchar_t* text) {
-    std::unique_lock<std::mutex> hold;
+    ModelHold hold;
     if (database_ && grips_.HasActive() && CanChangeModelFromView(hold)) grips_.Commit(*database_, text);
 }
 

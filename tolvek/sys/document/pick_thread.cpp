@@ -165,7 +165,7 @@ void DocumentA::PostSnap(const SnapRecord& record, std::uint64_t generation) {
 DWORD WINAPI DocumentA::SnapThread(LPVOID parameter) {
     auto* document = static_cast<DocumentA*>(parameter);
     const PickJob& job = document->pickJob_;
-    std::unique_lock<std::mutex> model = document->modelLock_.TryForPick();
+    std::shared_lock<std::shared_mutex> model = document->modelLock_.TryForPick();
     if (!model.owns_lock() || !document->database_) return 0;
     InDatabase& database = *document->database_;
     InBlockTable* floor = FloorAt(database, database.CurrentFloorId());
@@ -244,7 +244,7 @@ DWORD WINAPI DocumentA::SnapThread(LPVOID parameter) {
 DWORD WINAPI DocumentA::EdgeThread(LPVOID parameter) {
     auto* document = static_cast<DocumentA*>(parameter);
     const PickJob& job = document->pickJob_;
-    std::unique_lock<std::mutex> model = document->modelLock_.TryForPick();
+    std::shared_lock<std::shared_mutex> model = document->modelLock_.TryForPick();
     if (!model.owns_lock() || !document->database_) return 0;
     InDatabase& database = *document->database_;
     InBlockTable* floor = FloorAt(database, database.CurrentFloorId());

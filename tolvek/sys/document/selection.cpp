@@ -25,7 +25,7 @@ void DocumentA::ClearSelection(bool erase) {
     HaltPickThread(); // the entries' flags change under a search otherwise
     // Erasing changes the model: refused while a command works on it or a transaction is
     // open, so that no command's later commit writes the erased objects back.
-    std::unique_lock<std::mutex> hold;
+    ModelHold hold;
     if (erase && !selection_.empty() && !CanChangeModelFromView(hold))
         return;
     selectionColor_ = 0;

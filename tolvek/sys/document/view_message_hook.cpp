@@ -9,10 +9,16 @@
 namespace sys {
 
 LRESULT DocumentA::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == DocumentIvokeMessage())
-        return OnViewMessage(wParam, lParam);
-    if (message == DocumentIvoke2Message())
-        return RunOnViewThread(reinterpret_cast<ViewThreadFunction>(wParam), lParam);
+    if (message == DocumentIvokeMessage() || message == DocumentIvoke2Message()) {
+        const LRESULT result = message == DocumentIvokeMessage()
+                                   ? OnViewMessage(wParam, lParam)
+                                   : RunOnViewThread(reinterpret_cast<ViewThreadFunction>(wParam), lParam);
+        // A command that sends lends the model meanwhile, and one that ends lets it go: a
+        // frame left out while it worked is drawn now (model_lock.h).
+        if (redrawOwed_)
+            Redraw();
+        return result;
+    }
     // View input: the cursor, typed characters and the typing box. Their handlers
     // (UpdateCursor, OnChar, FitTypingBox) are filled in with view input.
     switch (message) {
@@ -125,11 +131,14 @@ int DocumentA::OnViewMessage(WPARAM wParam, LPARAM lParam) {
     }
 }
 
+// A command blocked in these sends works on nothing: the view may draw the model meanwhile.
 LRESULT DocumentA::SendViewMessage(WPARAM wParam, LPARAM lParam) {
+    ViewLoanScope loan(modelLock_, IsCommandThread());
     return SendMessageW(view_, DocumentIvokeMessage(), wParam, lParam);
 }
 
 LRESULT DocumentA::CallOnViewThread(ViewThreadFunction function, LPARAM argument) {
+    ViewLoanScope loan(modelLock_, IsCommandThread());
     return SendMessageW(view_, DocumentIvoke2Message(), reinterpret_cast<WPARAM>(function), argument);
 }
 

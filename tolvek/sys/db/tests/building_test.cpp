@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "db_test_support.h"
 #include "tolvek/sys/db/in_transaction.h"
@@ -296,6 +298,80 @@ TEST_F(BuildingTest, SettingTheCurrentFloorOutsideTheBuildingChangesNothing) {
         EXPECT_EQ(db.CurrentFloorId(), before);
         EXPECT_EQ(db.UndoRecords().Count(), records);
     }
+}
+
+// Records each call with what was current when it came.
+class RecordingListener : public sys::FloorChangeListener {
+public:
+    explicit RecordingListener(sys::InDatabase& db) : db_(db) {}
+    void OnFloorChanged() override {
+        calls.push_back({db_.CurrentFloorId(), &db_.CurrentBuilding(), db_.UndoRecords().Count()});
+    }
+    struct Call {
+        std::uint64_t floor;
+        const sys::InFloors* building;
+        int undoRecords;
+    };
+    std::vector<Call> calls;
+
+private:
+    sys::InDatabase& db_;
+};
+
+TEST_F(BuildingTest, TheListenerHearsOfEveryChangeOfFloorOrBuildingOnce) {
+    sys::InFloors* b = db.AddBuilding(L"二号楼", &db.DefaultBuilding());
+    ASSERT_NE(b, nullptr);
+    b->SetCurrentFloorId(b->FloorIdAt(2));
+    RecordingListener listener(db);
+    db.SetFloorChangeListener(&listener);
+    sys::InFloors* const home = &db.DefaultBuilding();
+    const std::uint64_t first = home->FloorIdAt(0);
+    const std::uint64_t second = home->FloorIdAt(1);
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool heard;
+        // What was current when the listener heard of it: the floor and building left, or
+        // for a removal the default building already.
+        std::uint64_t floorThen;
+        const sys::InFloors* buildingThen;
+        std::uint64_t floorAfter;
+    };
+    const Step steps[] = {
+        {"sameFloor", [&] { db.SetCurrentFloor(first); }, false, 0, nullptr, first},
+        {"notAFloorHere", [&] { db.SetCurrentFloor(b->FloorIdAt(0)); }, false, 0, nullptr, first},
+        {"floor", [&] { db.SetCurrentFloor(second); }, true, first, home, second},
+        {"building", [&] { db.SetCurrentBuilding(b); }, true, second, home, b->FloorIdAt(2)},
+        {"buildingAgain", [&] { db.SetCurrentBuilding(b); }, true, b->FloorIdAt(2), b, b->FloorIdAt(2)},
+        {"removeOther", [&] { db.RemoveBuilding(nullptr); }, false, 0, nullptr, b->FloorIdAt(2)},
+        {"removeCurrent", [&] { db.RemoveBuilding(b); }, true, second, home, second},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        AddLine(db, *AsFloor(db.GetObject(db.CurrentFloorId())), 9.0); // an undo record
+        listener.calls.clear();
+        step.change();
+        ASSERT_EQ(listener.calls.size(), step.heard ? 1u : 0u);
+        EXPECT_EQ(db.CurrentFloorId(), step.floorAfter);
+        if (!step.heard) continue;
+        EXPECT_EQ(listener.calls[0].floor, step.floorThen);
+        EXPECT_EQ(listener.calls[0].building, step.buildingThen);
+    }
+    // A floor change empties the undo stacks before the listener hears of it.
+    db.SetCurrentFloor(first);
+    AddLine(db, *AsFloor(db.GetObject(db.CurrentFloorId())), 9.0);
+    listener.calls.clear();
+    db.SetCurrentFloor(second);
+    ASSERT_EQ(listener.calls.size(), 1u);
+    EXPECT_EQ(listener.calls[0].undoRecords, 0);
+
+    // Without a listener nothing is told and the floor still changes.
+    db.SetFloorChangeListener(nullptr);
+    listener.calls.clear();
+    db.SetCurrentFloor(first);
+    EXPECT_EQ(db.CurrentFloorId(), first);
+    EXPECT_TRUE(listener.calls.empty());
 }
 
 } // namespace

@@ -145,8 +145,10 @@ protected:
         return PumpUntil([&] { return Doc().Snap().kind == kind && !Doc().IsPickThreadRunning(); });
     }
     // The cursor put at the pixel until the snap of that kind shows. A search that a view
-    // message halts is not started again before the next move, as a user's next move would,
-    // so a search that ended without it gets one more move, a pixel aside and back.
+    // message halts, or that starts while the command still works on the model on its way
+    // into the prompt (a search never waits for it), is not started again before the next
+    // move, as a user's next move would, so a search that ended without it gets one more
+    // move, a pixel aside and back.
     bool MoveUntilSnap(POINT at, int kind) {
         for (int attempt = 0; attempt < 3; ++attempt) {
             if (attempt > 0) MoveTo(at.x + 1, at.y);
@@ -302,8 +304,7 @@ TEST_F(Picks, TheEdgePromptFindsAndPicksOutlineEdges) {
     // The hover finds the edge, even with the snap switch off.
     sys::DocumentA::SetSnapSwitch(false);
     const POINT onHypotenuse = PixelOf(104, 104);
-    MoveTo(onHypotenuse.x, onHypotenuse.y);
-    ASSERT_TRUE(WaitForSnap(128));
+    ASSERT_TRUE(MoveUntilSnap(onHypotenuse, 128));
     EXPECT_EQ(Doc().Snap().point, Point3d(200, 0, 0));
     EXPECT_EQ(Doc().Snap().second, Point3d(0, 200, 0));
     Click(onHypotenuse.x, onHypotenuse.y);

@@ -74,7 +74,8 @@ void TakeRecord(std::int32_t code, const void* data, std::int32_t size) {
     if (code != sys::kCadCodeLine && code != sys::kCadCodePolyline && code != sys::kCadCodeText)
         fuzz::Fail("cad_fuzz", "an exploded dimension sends a record of another kind");
     if (data == nullptr || size <= 0) fuzz::Fail("cad_fuzz", "an exploded dimension sends an empty record");
-    volatile std::uint8_t last = static_cast<const std::uint8_t*>(data)[size - 1]; // the whole record is there
+    volatile std::uint8_t last =
+        static_cast<const std::uint8_t*>(data)[size - 1]; // the whole record is there
     (void)last;
 }
 
@@ -89,7 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::vector<std::uint8_t> record = Export(*entity);
     const std::unique_ptr<sys::CadEntity> copy(entity->Clone(nullptr));
-    if (!copy || !copy->HasTag(entity->TypeTag())) fuzz::Fail("cad_fuzz", "a copy is missing or of another kind");
+    if (!copy || !copy->HasTag(entity->TypeTag()))
+        fuzz::Fail("cad_fuzz", "a copy is missing or of another kind");
     if (Export(*copy) != record) fuzz::Fail("cad_fuzz", "a copy writes another export record");
 
     if (entity->HasTag("diml")) static_cast<const sys::CadLineDim&>(*entity).Explode(&TakeRecord);

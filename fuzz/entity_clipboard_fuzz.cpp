@@ -30,7 +30,8 @@ bool Read(const std::uint8_t* data, std::uint32_t size, sys::ClipboardContent& c
         sys::ReadEntityClipboardRecord(in, content);
         return true;
     } catch (const char*) {
-        if (!content.entities.empty()) fuzz::Fail("entity_clipboard_fuzz", "a refused record handed out entities");
+        if (!content.entities.empty())
+            fuzz::Fail("entity_clipboard_fuzz", "a refused record handed out entities");
         return false;
     }
 }
@@ -41,11 +42,9 @@ std::vector<std::uint8_t> Copy(const sys::ClipboardContent& content) {
     for (const auto& entity : content.entities)
         sys::CollectClipboardEntity(state, entity.get());
     sys::FileStream out;
-    const int written = sys::WriteEntityClipboardRecord(state, content.hasBase ? &content.base : nullptr, out,
-                                                        [](const sys::Entity&) {
-                                                            fuzz::Fail("entity_clipboard_fuzz",
-                                                                       "a pasted entity cannot be copied");
-                                                        });
+    const int written = sys::WriteEntityClipboardRecord(
+        state, content.hasBase ? &content.base : nullptr, out,
+        [](const sys::Entity&) { fuzz::Fail("entity_clipboard_fuzz", "a pasted entity cannot be copied"); });
     if (written != static_cast<int>(content.entities.size()))
         fuzz::Fail("entity_clipboard_fuzz", "a pasted entity is left out of the copy");
     return {out.Data(), out.Data() + out.Size()};
@@ -80,6 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Fail("entity_clipboard_fuzz", "a copied record does not read back");
     if (again.entities.size() != content.entities.size())
         fuzz::Fail("entity_clipboard_fuzz", "a copied record reads back to another number of entities");
-    if (Copy(again) != first) fuzz::Fail("entity_clipboard_fuzz", "a copied record is copied back differently");
+    if (Copy(again) != first)
+        fuzz::Fail("entity_clipboard_fuzz", "a copied record is copied back differently");
     return 0;
 }

@@ -67,8 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Fail("form_text_fuzz", "a template's caption is not the text's");
 
     if (dialog->items.size() > kMostItemsShown) return 0;
-    HWND window = CreateDialogIndirectParamW(nullptr, reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()), nullptr,
-                                             &DialogProc, 0);
+    HWND window = CreateDialogIndirectParamW(nullptr, reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()),
+                                             nullptr, &DialogProc, 0);
     if (window != nullptr) DestroyWindow(window);
     Pump();
     return 0;

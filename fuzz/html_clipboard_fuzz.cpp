@@ -74,8 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The text as the fragment of a copied table.
     std::vector<std::uint8_t> fragment;
     sys::AppendUtf8(fragment, text.c_str());
-    const std::string expected = "<html>\r\n<body>\r\n" + std::string(fragment.begin(), fragment.end()) +
-                                 "</body>\r\n</html>";
+    const std::string expected =
+        "<html>\r\n<body>\r\n" + std::string(fragment.begin(), fragment.end()) + "</body>\r\n</html>";
     const std::size_t fragmentSize = fragment.size();
     const std::vector<BYTE> block = PutAndTake(fragment);
     if (!fragment.empty()) fuzz::Fail("html_clipboard_fuzz", "the fragment is not emptied");

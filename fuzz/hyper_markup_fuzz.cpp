@@ -60,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         form.LoadMarkup(markup.c_str());
     } catch (const char* error) {
-        if (std::strcmp(error, sys::kXmlError) != 0) fuzz::Fail("hyper_markup_fuzz", "an unexpected error text");
+        if (std::strcmp(error, sys::kXmlError) != 0)
+            fuzz::Fail("hyper_markup_fuzz", "an unexpected error text");
         if (form.ElementCount() != 0) fuzz::Fail("hyper_markup_fuzz", "refused markup left elements");
         return 0;
     }

@@ -99,10 +99,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > (1u << 20)) return 0;
     const std::unique_ptr<Bitmap> image = Decode(data, size);
     if (image->GetLastStatus() != Ok) {
-        if (image->GetWidth() != 0 || image->GetHeight() != 0) fuzz::Fail("image_fuzz", "a failed decode has a size");
+        if (image->GetWidth() != 0 || image->GetHeight() != 0)
+            fuzz::Fail("image_fuzz", "a failed decode has a size");
         return 0;
     }
-    if (image->GetWidth() == 0 || image->GetHeight() == 0) fuzz::Fail("image_fuzz", "a decoded picture is empty");
+    if (image->GetWidth() == 0 || image->GetHeight() == 0)
+        fuzz::Fail("image_fuzz", "a decoded picture is empty");
     // Saving very large pictures only costs time; their decoding is what matters here.
     if (static_cast<std::uint64_t>(image->GetWidth()) * image->GetHeight() > (1u << 20)) return 0;
     SameAfter(*image, g_encoders.bmp);

@@ -43,7 +43,8 @@ public:
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof a;
         if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
-            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &length) != 0 || ::listen(listener_, 8) != 0)
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &length) != 0 ||
+            ::listen(listener_, 8) != 0)
             fuzz::Fail("net_fuzz", "no loopback store");
         port_ = ntohs(a.sin_port);
         thread_ = std::thread([this] { Run(); });

@@ -89,14 +89,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > (1u << 20)) return 0;
     State& s = *g_state;
     sys::InDatabase& database = *s.database;
-    if (!fuzz::ScratchFolder::Put(s.input, data, size)) fuzz::Fail("partition_fuzz", "the scratch file cannot be written");
+    if (!fuzz::ScratchFolder::Put(s.input, data, size))
+        fuzz::Fail("partition_fuzz", "the scratch file cannot be written");
     if (!sys::ReadPartitions(database, s.inputPath.c_str())) return 0;
     Query(database);
 
-    if (!sys::WritePartitions(database, s.writtenPath.c_str())) fuzz::Fail("partition_fuzz", "partitions that read do not write");
+    if (!sys::WritePartitions(database, s.writtenPath.c_str()))
+        fuzz::Fail("partition_fuzz", "partitions that read do not write");
     const std::vector<char> first = FileBytes(s.written);
-    if (!sys::ReadPartitions(database, s.writtenPath.c_str())) fuzz::Fail("partition_fuzz", "written partitions do not read back");
-    if (!sys::WritePartitions(database, s.writtenPath.c_str())) fuzz::Fail("partition_fuzz", "partitions read back do not write");
-    if (FileBytes(s.written) != first) fuzz::Fail("partition_fuzz", "written partitions are written back differently");
+    if (!sys::ReadPartitions(database, s.writtenPath.c_str()))
+        fuzz::Fail("partition_fuzz", "written partitions do not read back");
+    if (!sys::WritePartitions(database, s.writtenPath.c_str()))
+        fuzz::Fail("partition_fuzz", "partitions read back do not write");
+    if (FileBytes(s.written) != first)
+        fuzz::Fail("partition_fuzz", "written partitions are written back differently");
     return 0;
 }

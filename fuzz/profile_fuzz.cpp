@@ -55,20 +55,25 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static const fuzz::ScratchFolder scratch; // lives for the run
     setenv("XDG_CONFIG_HOME", scratch.Path().c_str(), 1);
     g_path = platform::ProfilePath();
-    if (g_path.rfind(scratch.Path().string(), 0) != 0) fuzz::Fail("profile_fuzz", "the profile is not in the scratch folder");
+    if (g_path.rfind(scratch.Path().string(), 0) != 0)
+        fuzz::Fail("profile_fuzz", "the profile is not in the scratch folder");
     std::filesystem::create_directories(std::filesystem::path(g_path).parent_path());
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > (1u << 21)) return 0;
-    if (!fuzz::ScratchFolder::Put(g_path, data, size)) fuzz::Fail("profile_fuzz", "the scratch file cannot be written");
+    if (!fuzz::ScratchFolder::Put(g_path, data, size))
+        fuzz::Fail("profile_fuzz", "the scratch file cannot be written");
     const Values before = ReadValues();
 
-    if (!PlatformProfileWriteInt(L"Cover", L"PrintA", 1)) fuzz::Fail("profile_fuzz", "a value cannot be written");
+    if (!PlatformProfileWriteInt(L"Cover", L"PrintA", 1))
+        fuzz::Fail("profile_fuzz", "a value cannot be written");
     if (!(ReadValues() == before)) fuzz::Fail("profile_fuzz", "a write changed another value");
     const std::string written = FileBytes(g_path);
-    if (!PlatformProfileWriteInt(L"Cover", L"PrintA", 1)) fuzz::Fail("profile_fuzz", "a value cannot be written again");
-    if (FileBytes(g_path) != written) fuzz::Fail("profile_fuzz", "a written profile is written back differently");
+    if (!PlatformProfileWriteInt(L"Cover", L"PrintA", 1))
+        fuzz::Fail("profile_fuzz", "a value cannot be written again");
+    if (FileBytes(g_path) != written)
+        fuzz::Fail("profile_fuzz", "a written profile is written back differently");
     return 0;
 }

@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > (1u << 20)) return 0;
     State& s = *g_state;
-    if (!fuzz::ScratchFolder::Put(s.input, data, size)) fuzz::Fail("rebarrows_fuzz", "the scratch file cannot be written");
+    if (!fuzz::ScratchFolder::Put(s.input, data, size))
+        fuzz::Fail("rebarrows_fuzz", "the scratch file cannot be written");
     sys::RebarRowMap rows;
     sys::LoadRebarRows(rows, s.inputPath.c_str());
 
@@ -60,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 fuzz::Fail("rebarrows_fuzz", "a written table does not read back");
             }
             if (in.Tell() != in.Size()) fuzz::Fail("rebarrows_fuzz", "a written table reads back shorter");
-            if (Written(back) != first) fuzz::Fail("rebarrows_fuzz", "a written table is written back differently");
+            if (Written(back) != first)
+                fuzz::Fail("rebarrows_fuzz", "a written table is written back differently");
         }
     }
     return 0;

@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > (1u << 20)) return 0;
     const std::string input = Scratch().File("input.xml");
     const std::string saved = Scratch().File("saved.xml");
-    if (!fuzz::ScratchFolder::Put(input, data, size)) fuzz::Fail("xml_fuzz", "the scratch file cannot be written");
+    if (!fuzz::ScratchFolder::Put(input, data, size))
+        fuzz::Fail("xml_fuzz", "the scratch file cannot be written");
 
     sys::XmlNode first;
     if (!Load(fuzz::ScratchFolder::Wide(input), first)) return 0;

@@ -14,10 +14,11 @@
 //                52 and more hold the red, green, blue masks at 40, 44, 48; 56 and more the
 //                alpha mask at 52 (the 108-byte V4 and 124-byte V5 headers among them)
 // With a 40-byte header and bit-field compression the masks follow the header (12 bytes, 16
-// with alpha). Each mask is one run of set bits (or 0); a mask with a gap is refused. Then the palette (1, 4 and 8 bits: 4-byte entries blue, green, red, 0; as
-// many as "colours used", else 2^bits). Rows are padded to 4 bytes and run bottom-up unless
-// the height is negative. Read here: 1, 4, 8, 16, 24 and 32 bits, uncompressed or bit
-// fields. Written: 24 bits (no alpha) or 32 bits with bit fields in a V4 header (alpha).
+// with alpha). Each mask is one run of set bits (or 0); a mask with a gap is refused. Then
+// the palette (1, 4 and 8 bits: 4-byte entries blue, green, red, 0; as many as "colours
+// used", else 2^bits). Rows are padded to 4 bytes and run bottom-up unless the height is
+// negative. Read here: 1, 4, 8, 16, 24 and 32 bits, uncompressed or bit fields. Written: 24
+// bits (no alpha) or 32 bits with bit fields in a V4 header (alpha).
 #include <bit>
 #include <cstring>
 

@@ -66,10 +66,11 @@ std::int32_t Truncate(float v) {
 std::int32_t StoredValue(float value, float scale) {
     const std::int32_t truncated = Truncate(value * scale);
     const auto readsAs = [&](std::int64_t k) {
-        return k >= std::numeric_limits<std::int32_t>::min() && k <= std::numeric_limits<std::int32_t>::max() &&
-               static_cast<float>(k) / scale == value;
+        return k >= std::numeric_limits<std::int32_t>::min() &&
+               k <= std::numeric_limits<std::int32_t>::max() && static_cast<float>(k) / scale == value;
     };
-    for (const std::int64_t k : {std::int64_t{truncated}, std::int64_t{truncated} + 1, std::int64_t{truncated} - 1}) {
+    for (const std::int64_t k :
+         {std::int64_t{truncated}, std::int64_t{truncated} + 1, std::int64_t{truncated} - 1}) {
         if (readsAs(k)) return static_cast<std::int32_t>(k);
     }
     return truncated;

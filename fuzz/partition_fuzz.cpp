@@ -67,7 +67,8 @@ void Query(sys::InDatabase& database) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     sys::RegisterBuiltinClasses();
     sys::RegisterClassModule(&sys::ZrMoldPolyline::ClassDesc, "");
-    g_state = new State; // lives for the run
+    static State state; // goes at the end of the run, and its scratch folder with it
+    g_state = &state;
     const std::wstring model =
         fuzz::ScratchFolder::Wide(QUARNEL_SOURCE_DIR "/tolvek/sys/model/tests/fixtures/model_v6_rich.raro");
     const std::unique_ptr<sys::MemoryStream> file = sys::MemoryStream::LoadFile(model.c_str());

@@ -35,7 +35,8 @@ std::vector<std::uint8_t> Written(sys::RebarRowTable& table) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    g_state = new State; // lives for the run
+    static State state; // goes at the end of the run, and its scratch folder with it
+    g_state = &state;
     g_state->input = g_state->scratch.File("料表.lb");
     g_state->inputPath = fuzz::ScratchFolder::Wide(g_state->input);
     return 0;

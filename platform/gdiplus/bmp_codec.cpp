@@ -14,10 +14,12 @@
 //                52 and more hold the red, green, blue masks at 40, 44, 48; 56 and more the
 //                alpha mask at 52 (the 108-byte V4 and 124-byte V5 headers among them)
 // With a 40-byte header and bit-field compression the masks follow the header (12 bytes, 16
-// with alpha). Then the palette (1, 4 and 8 bits: 4-byte entries blue, green, red, 0; as
-// many as "colours used", else 2^bits). Rows are padded to 4 bytes and run bottom-up unless
-// the height is negative. Read here: 1, 4, 8, 16, 24 and 32 bits, uncompressed or bit
-// fields. Written: 24 bits (no alpha) or 32 bits with bit fields in a V4 header (alpha).
+// with alpha). Each mask is one run of set bits (or 0); a mask with a gap is refused. Then
+// the palette (1, 4 and 8 bits: 4-byte entries blue, green, red, 0; as many as "colours
+// used", else 2^bits). Rows are padded to 4 bytes and run bottom-up unless the height is
+// negative. Read here: 1, 4, 8, 16, 24 and 32 bits, uncompressed or bit fields. Written: 24
+// bits (no alpha) or 32 bits with bit fields in a V4 header (alpha).
+#include <bit>
 #include <cstring>
 
 #include "platform/gdiplus/image.h"
@@ -124,6 +126,14 @@ Gdiplus::Status DecodeBmp(const std::uint8_t* data, std::size_t size, bool fileH
         masks[0] = 0x7C00;
         masks[1] = 0x03E0;
         masks[2] = 0x001F;
+    }
+
+    // Each channel is one run of set bits. A mask with a gap would carry bits beyond its run
+    // into the channel's byte, which then spills into the other channels.
+    for (std::uint32_t m : masks) {
+        const std::uint32_t run = m != 0 ? m >> std::countr_zero(m) : 0;
+        if ((run & (run + 1)) != 0)
+            return Gdiplus::InvalidParameter;
     }
 
     std::uint32_t palette[256];

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "platform/gdiplus/tests/gdiplus_test_support.h"
@@ -175,6 +178,28 @@ TEST(GdiplusImage, PalettedBmpIsRead) {
     Bitmap odd(in);
     in->Release();
     EXPECT_EQ(Pixel(odd, 0, 0), 0xFF000000u);
+}
+
+// A bit-field mask with a gap (here the alpha mask 0xFF000100) carried bits beyond its run into
+// the channel: the picture read as fully transparent and lost its colours. Such a mask is
+// refused; the same picture with the mask 0xFF000000 (and an opaque pixel) reads.
+TEST(GdiplusImage, BitFieldMaskWithAGapIsRefused) {
+    const std::string path = std::string(PLATFORM_GDIPLUS_TEST_DIR) + "/fixtures/gapped_alpha_mask.bmp";
+    Bitmap gapped(gdiplus_test::Wide(path).c_str());
+    EXPECT_EQ(gapped.GetLastStatus(), InvalidParameter);
+    EXPECT_EQ(gapped.GetWidth(), 0u);
+
+    std::ifstream in(path, std::ios::binary);
+    std::vector<BYTE> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size(), 126u);
+    const std::uint32_t alphaMask = 0xFF000000u;
+    std::memcpy(bytes.data() + 14 + 52, &alphaMask, 4);
+    bytes[125] = 0xFF; // the pixel's alpha byte
+    IStream* stream = SHCreateMemStream(bytes.data(), static_cast<UINT>(bytes.size()));
+    Bitmap whole(stream);
+    stream->Release();
+    ASSERT_EQ(whole.GetLastStatus(), Ok);
+    EXPECT_EQ(Pixel(whole, 0, 0), 0xFF204080u);
 }
 
 TEST(GdiplusImage, FileSaveAndLoad) {

@@ -1,11 +1,24 @@
 // The handle page table: free-handle search, storing, lookup and deletion.
 #include "tolvek/sys/db/handle_pages.h"
 
+#include <cstdlib>
+#include <new>
 #include <utility>
 
 #include "tolvek/sys/entity/handled_object.h"
 
 namespace sys {
+
+void HandlePages::FreePage::operator()(HandledObject** slots) const {
+    std::free(slots);
+}
+
+HandlePages::Page HandlePages::NewPage() {
+    auto* slots = static_cast<HandledObject**>(std::calloc(kHandlePageSlots, sizeof(HandledObject*)));
+    if (!slots)
+        throw std::bad_alloc();
+    return Page(slots);
+}
 
 HandlePages::~HandlePages() {
     Clear();
@@ -35,7 +48,7 @@ std::uint64_t HandlePages::NewId() {
         Page& slots = pages_[pageIndex_];
         const std::uint32_t number = pageIndex_ + 1;
         if (!slots) {
-            slots = std::make_unique<HandledObject*[]>(kHandlePageSlots); // all null
+            slots = NewPage();
             slotCursor_ = 0;
             return MakeHandle(number, 0, tag);
         }
@@ -77,7 +90,7 @@ bool HandlePages::PutObject(std::uint64_t handle, std::unique_ptr<HandledObject>
         return false;
     Page& slots = pages_[page - 1];
     if (!slots)
-        slots = std::make_unique<HandledObject*[]>(kHandlePageSlots);
+        slots = NewPage();
     HandledObject*& slot = slots[HandleSlot(handle)];
     if (slot)
         return false;

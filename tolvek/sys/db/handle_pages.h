@@ -65,7 +65,16 @@ public:
     std::uint32_t SlotCursor() const { return slotCursor_; }
 
 private:
-    using Page = std::unique_ptr<HandledObject*[]>;
+    // A page's slots come from calloc: the system hands a block this large over already
+    // zeroed, so a new or cleared database does not clear half a megabyte for every page it
+    // opens, and slots never used cost no memory.
+    struct FreePage {
+        void operator()(HandledObject** slots) const;
+    };
+    using Page = std::unique_ptr<HandledObject*[], FreePage>;
+
+    // A page of empty slots; throws std::bad_alloc when there is no memory for it.
+    static Page NewPage();
 
     // The slot of a handle, or null when its page number is 0, above 510 or not allocated.
     HandledObject** SlotOf(std::uint64_t h) const;

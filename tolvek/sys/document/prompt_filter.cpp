@@ -11,7 +11,7 @@ bool PassesPromptFilter(PromptFilter filter, Entity* entity) {
     if (!entity) return false;
     if (!filter) return true;
     if (filter[0] && filter[1] && std::strcmp(filter[0], "function") == 0)
-        return reinterpret_cast<PromptFilterFunction>(filter[1])(entity);
+        return reinterpret_cast<PromptFilterFunction>(const_cast<char*>(filter[1]))(entity);
     // A null function ends the array at its second entry: the name test then looks at the
     // text "function" alone.
     for (int i = 0; i < kMaxFilterNames && filter[i]; ++i) {

@@ -19,6 +19,8 @@
 // | 12    |   A          | byte, when record bit 3                                           |
 // | 13    |   Ct         | m bytes: the low byte of each of the first m text characters      |
 //
+// B and Lm of a vertex read from a record write back the integers they were read from.
+//
 // What the writer marks present: B when it is not 0, L always, Lm when it is not 0 (none
 // of them for the last vertex, whose segment does not exist); A when it is not 0 on a vertex
 // with coordinates that is neither the first nor the last.
@@ -28,6 +30,8 @@
 #include "tolvek/sys/rebarrows/rebar_row.h"
 
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
 #include <limits>
 
 #include "platform/kernel/codepage.h"
@@ -46,13 +50,30 @@ constexpr int kTextShift = 4;
 // Each vertex takes at least its flags and its record flags.
 constexpr std::uint32_t kMinVertexBytes = 3;
 
-// Truncates toward zero, saturating at the ends of int32; NaN gives 0. The product is
-// taken in float, as the values are stored, so that a value read back writes the same.
+// Truncates toward zero, saturating at the ends of int32; NaN gives 0.
 std::int32_t Truncate(float v) {
     if (std::isnan(v)) return 0;
     if (v >= 2147483648.0f) return std::numeric_limits<std::int32_t>::max();
     if (v <= -2147483648.0f) return std::numeric_limits<std::int32_t>::min();
     return static_cast<std::int32_t>(v);
+}
+
+// value x scale truncated toward zero, as the record stores it. A value read from a record is
+// the stored integer divided by the scale in float, which the float product does not always
+// undo (251 reads as 0.251f, and 0.251f x 1000 is 250.99998): when a neighbour of the
+// truncated product reads back as exactly this value, it is the integer the value came from,
+// so a file that is opened and saved keeps its values.
+std::int32_t StoredValue(float value, float scale) {
+    const std::int32_t truncated = Truncate(value * scale);
+    const auto readsAs = [&](std::int64_t k) {
+        return k >= std::numeric_limits<std::int32_t>::min() &&
+               k <= std::numeric_limits<std::int32_t>::max() && static_cast<float>(k) / scale == value;
+    };
+    for (const std::int64_t k :
+         {std::int64_t{truncated}, std::int64_t{truncated} + 1, std::int64_t{truncated} - 1}) {
+        if (readsAs(k)) return static_cast<std::int32_t>(k);
+    }
+    return truncated;
 }
 
 int TextLength(const RebarShapeVertex& v) {
@@ -85,13 +106,13 @@ void WriteVertex(MemoryStream& out, RebarShapeVertex& v, bool first, bool last) 
         out.WriteFloat(v.x);
         out.WriteFloat(v.y);
     }
-    if (record & kHasBulge) out.WriteVarInt(Truncate(v.bulge * 1000.0f));
+    if (record & kHasBulge) out.WriteVarInt(StoredValue(v.bulge, 1000.0f));
     if (record & kHasLength) {
         const auto length = static_cast<std::uint64_t>(v.length);
         out.WriteVarUInt(static_cast<std::uint32_t>(length));
         if (HasSecondValue(v.flags)) out.WriteVarUInt(static_cast<std::uint32_t>(length >> 32));
     }
-    if (record & kHasSecondLength) out.WriteVarInt(Truncate(v.secondLength * 10.0f));
+    if (record & kHasSecondLength) out.WriteVarInt(StoredValue(v.secondLength, 10.0f));
     if (record & kHasAngle) out.WriteByte(v.angle);
     for (int i = 0; i < m; ++i)
         out.WriteByte(v.text[i] & 0xFF);

@@ -1,13 +1,22 @@
 // sys::ShxFont: the glyph table of a loaded SHX font.
 #include "tolvek/sys/shx/shx_font.h"
 
+#include <cstdlib>
+#include <new>
+
 namespace sys {
 
 namespace {
 constexpr std::size_t kGlyphSlots = 65536;
 }
 
-ShxFont::ShxFont() : table_(std::make_unique<ShxGlyph*[]>(kGlyphSlots)) {}
+void ShxFont::FreeTable::operator()(ShxGlyph** slots) const {
+    std::free(slots);
+}
+
+ShxFont::ShxFont() : table_(static_cast<ShxGlyph**>(std::calloc(kGlyphSlots, sizeof(ShxGlyph*)))) {
+    if (!table_) throw std::bad_alloc();
+}
 
 ShxGlyph* ShxFont::FindGlyph(const wchar_t* code) const {
     if (code == nullptr) return nullptr;

@@ -33,8 +33,13 @@ struct ShxFont {
     std::string name;
 
 private:
-    // One slot per UTF-16 code unit, so that a lookup is one index.
-    std::unique_ptr<ShxGlyph*[]> table_;
+    // One slot per UTF-16 code unit, so that a lookup is one index. The slots come from
+    // calloc: the system hands a block this large over already zeroed, so loading a font
+    // does not clear half a megabyte, and slots never used cost no memory.
+    struct FreeTable {
+        void operator()(ShxGlyph** slots) const;
+    };
+    std::unique_ptr<ShxGlyph*[], FreeTable> table_;
     // Every glyph read, in file order; a replaced glyph stays until the font goes.
     std::vector<std::unique_ptr<ShxGlyph>> glyphs_;
 };

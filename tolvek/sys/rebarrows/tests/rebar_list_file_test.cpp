@@ -138,6 +138,25 @@ TEST_F(RebarListFileTest, TwoOwnersGiveTheHeaderAndTwoBlocksAndReadBackToTheSame
     EXPECT_EQ(FileBytes(Path("料表.lb")), first);
 }
 
+// A file opened and saved again keeps its values. Its bulges are stored as integers x 1000
+// and read as floats that, multiplied back, can fall short of their integers (251 reads as
+// 0.251f, and 0.251f x 1000 is 250.99998): the writer gave 250, so every save changed them.
+TEST_F(RebarListFileTest, AFileOpenedAndSavedKeepsItsStoredBulgesAndSecondLengths) {
+    const Bytes fixture = FileBytes("fixtures/stored_values.lb"); // one member 0x1234
+    ASSERT_EQ(fixture.size(), 103u);
+    PutFile(Path("料表.lb"), fixture);
+    RebarRowMap& rows = db_.RebarRows();
+    ASSERT_TRUE(sys::LoadRebarRows(rows, file_.c_str()));
+    ASSERT_NE(rows.FindRowTables(0x1234), nullptr);
+    // The member's rows are given to a member of this database, which the save requires.
+    rows.Members()[members_[0]] = std::move(rows.Members()[0x1234]);
+    rows.Members().erase(0x1234);
+    ASSERT_TRUE(sys::SaveRebarRows(rows, db_, file_.c_str()));
+    Bytes expected = fixture;
+    std::memcpy(expected.data() + 14, &members_[0], 8);
+    EXPECT_EQ(FileBytes(Path("料表.lb")), expected);
+}
+
 TEST_F(RebarListFileTest, OwnersThatAreGoneAreNotWrittenAndWithNoneLeftTheFileGoes) {
     Populate();
     db_.RebarRows().AddRebarRow(0x77777777, L"*", Spec(3, 8), 1, nullptr); // never stored

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "platform/controls/default_control_color.h"
 #include "platform/controls/scroll_bar_non_client.h"
 #include "platform/kernel/error.h"
 #include "platform/user/input.h"
@@ -9,9 +10,11 @@
 #include "platform/user/paint.h"
 #include "platform/user/system_metrics.h"
 #include "platform/wm/atom_table.h"
+#include "platform/wm/caption_layout.h"
 #include "platform/wm/dc_hooks.h"
 #include "platform/wm/frame_state.h"
-#include "platform/wm/metrics.h"
+#include "platform/wm/move_size_loop.h"
+#include "platform/wm/redraw_switch.h"
 #include "platform/wm/window_internal.h"
 
 namespace platform::wm {
@@ -78,26 +81,13 @@ LRESULT HitTest(HWND hwnd, POINT pt) {
     if (!ReadFrame(hwnd, &f)) return HTNOWHERE;
     if (!RectContains(f.window, pt)) return HTNOWHERE;
     if (RectContains(f.client, pt)) return HTCLIENT;
-    if (f.style & WS_THICKFRAME) {
-        const bool left = pt.x < f.window.left + kSizeFrame;
-        const bool right = pt.x >= f.window.right - kSizeFrame;
-        const bool top = pt.y < f.window.top + kSizeFrame;
-        const bool bottom = pt.y >= f.window.bottom - kSizeFrame;
-        if (top && left) return HTTOPLEFT;
-        if (top && right) return HTTOPRIGHT;
-        if (bottom && left) return HTBOTTOMLEFT;
-        if (bottom && right) return HTBOTTOMRIGHT;
-        if (left) return HTLEFT;
-        if (right) return HTRIGHT;
-        if (top) return HTTOP;
-        if (bottom) return HTBOTTOM;
-    }
+    if (const LRESULT edge = SizingBorderHitTest(f.window, f.style, pt); edge != HTNOWHERE) return edge;
     if ((f.style & WS_VSCROLL) && pt.y >= f.client.top && pt.y < f.client.bottom &&
         ((f.exStyle & WS_EX_LEFTSCROLLBAR) ? pt.x < f.client.left : pt.x >= f.client.right))
         return HTVSCROLL;
     if ((f.style & WS_HSCROLL) && pt.x >= f.client.left && pt.x < f.client.right && pt.y >= f.client.bottom)
         return HTHSCROLL;
-    if ((f.style & WS_CAPTION) == WS_CAPTION && pt.y < f.client.top) return HTCAPTION;
+    if (const LRESULT part = CaptionHitTest(hwnd, pt); part != HTNOWHERE) return part;
     return HTBORDER;
 }
 
@@ -292,6 +282,10 @@ PLATFORM_API LRESULT WINAPI DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, L
     }
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONDBLCLK:
+        // The caption, its buttons and the sizing borders (move_size_loop.h).
+        if (Msg == WM_NCLBUTTONDOWN ? NonClientPress(hWnd, wParam, lParam)
+                                    : NonClientDoubleClick(hWnd, wParam, lParam))
+            return 0;
         // A press on a WS_HSCROLL / WS_VSCROLL bar is tracked by the standard controls.
         platform::controls::NonClientButtonDown(hWnd, wParam, lParam);
         return 0;
@@ -300,6 +294,10 @@ PLATFORM_API LRESULT WINAPI DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, L
         return 0;
     case WM_SYSCOMMAND:
         switch (wParam & 0xFFF0) {
+        case SC_MOVE:
+        case SC_SIZE:
+            RunMoveSizeLoop(hWnd, wParam, lParam);
+            break;
         case SC_CLOSE:
             SendTo(hWnd, WM_CLOSE, 0, 0);
             break;
@@ -318,6 +316,17 @@ PLATFORM_API LRESULT WINAPI DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, L
         return 0;
     case WM_CANCELMODE:
         if (GetCapture() == hWnd) ReleaseCapture();
+        return 0;
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+        return platform::controls::DefaultControlColor(reinterpret_cast<HDC>(wParam), Msg);
+    case WM_SETREDRAW:
+        SetRedraw(hWnd, wParam != FALSE);
         return 0;
     case WM_IME_CHAR:
         SendTo(hWnd, WM_CHAR, wParam, lParam);

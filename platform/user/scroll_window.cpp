@@ -74,17 +74,20 @@ PLATFORM_API int WINAPI ScrollWindowEx(HWND hWnd, int dx, int dy, const RECT* pr
     if (!GetClientRect(hWnd, &client)) return RGN_ERROR;
     const RECT scroll = prcScroll ? RectIntersection(*prcScroll, client) : client;
     const RECT clip = prcClip ? RectIntersection(*prcClip, client) : client;
-    const RECT source = RectIntersection(scroll, clip);
-    const RECT target = RectIntersection(RectOffset(source, dx, dy), clip);
+    // Every pixel of the clip whose source lies in the scrolled rectangle gets that source's
+    // colour, also one coming from outside the clip; what the clip loses to outside is gone.
+    const RECT target = RectIntersection(RectOffset(scroll, dx, dy), clip);
     const RECT from = RectOffset(target, -dx, -dy);
 
     // A caret in the window would be copied along with the pixels: it is taken off first.
     const bool caretHidden = HideCaret(hWnd) != FALSE;
     if ((dx != 0 || dy != 0) && IsWindowVisible(hWnd)) MovePixels(hWnd, from, target);
 
-    const std::vector<RECT> update =
-        (dx != 0 || dy != 0) ? Uncovered(source, RectOffset(source, dx, dy)) : std::vector<RECT>{};
-    ScrollUpdateRegion(hWnd, source, dx, dy, clip);
+    // The part of the scrolled rectangle inside the clip that no source reaches.
+    const std::vector<RECT> update = (dx != 0 || dy != 0)
+                                         ? Uncovered(RectIntersection(scroll, clip), RectOffset(scroll, dx, dy))
+                                         : std::vector<RECT>{};
+    ScrollUpdateRegion(hWnd, scroll, dx, dy, clip);
     if (flags & (SW_INVALIDATE | SW_ERASE)) {
         const BOOL erase = (flags & SW_ERASE) ? TRUE : FALSE;
         for (const RECT& r : update)
@@ -93,7 +96,7 @@ PLATFORM_API int WINAPI ScrollWindowEx(HWND hWnd, int dx, int dy, const RECT* pr
     if (flags & SW_SCROLLCHILDREN) MoveChildren(hWnd, dx, dy, prcScroll ? &scroll : nullptr);
     if (caretHidden) {
         POINT caret{};
-        if (GetCaretPos(&caret) && RectContains(source, caret)) SetCaretPos(caret.x + dx, caret.y + dy);
+        if (GetCaretPos(&caret) && RectContains(scroll, caret)) SetCaretPos(caret.x + dx, caret.y + dy);
         ShowCaret(hWnd);
     }
 

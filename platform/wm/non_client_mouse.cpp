@@ -73,7 +73,7 @@ void TrackCaptionButton(HWND hwnd, int hit) {
         if (m >= WM_KEYFIRST && m <= WM_KEYLAST) continue;
         DispatchMessageW(&msg);
     }
-    if (IsWindow(hwnd)) SetPressedCaptionButton(hwnd, 0);
+    SetPressedCaptionButton(hwnd, 0);
     if (GetCapture() == hwnd) ReleaseCapture();
     if (released && over && IsWindow(hwnd)) SendTo(hwnd, WM_SYSCOMMAND, command, MAKELPARAM(at.x, at.y));
 }

@@ -88,6 +88,8 @@ TEST_F(Scroll, PixelsMoveAndTheUncoveredPartIsTheUpdate) {
          {5, 55}},
         {"within a clip", 0, 20, nullptr, &clipTop, SW_INVALIDATE, SIMPLEREGION, {0, 0, 200, 20}, true, {5, 45},
          {5, 25}},
+        {"into the clip from outside it", 0, -20, nullptr, &clipTop, SW_INVALIDATE, NULLREGION, {0, 0, 0, 0}, false,
+         {5, 35}, {5, 55}},
         {"nothing", 0, 0, nullptr, nullptr, SW_INVALIDATE, NULLREGION, {0, 0, 0, 0}, false, {5, 5}, {5, 5}},
     };
     for (const Case& c : cases) {

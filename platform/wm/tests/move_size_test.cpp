@@ -15,8 +15,20 @@ using namespace wmtest;
 constexpr int kFrame = 4;
 constexpr int kCaption = 23;
 
-struct Box {
-    int left, top;
+// Ends a tracking loop that would wait for input that never comes, while it lives.
+class Watchdog {
+public:
+    Watchdog()
+        : id_(SetTimer(nullptr, 0, kLongWait, [](HWND, UINT, UINT_PTR, DWORD) {
+              ADD_FAILURE() << "a loop waited for input that never came";
+              ReleaseCapture();
+          })) {}
+    ~Watchdog() { KillTimer(nullptr, id_); }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+private:
+    UINT_PTR id_;
 };
 
 class MoveSize : public WmTest {
@@ -72,12 +84,8 @@ protected:
         Pump();
         Recorder::Get().Clear();
         PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
-        const UINT_PTR watchdog = SetTimer(nullptr, 0, kLongWait, [](HWND, UINT, UINT_PTR, DWORD) {
-            ADD_FAILURE() << "the loop waited for input that never came";
-            ReleaseCapture();
-        });
+        Watchdog watchdog;
         Pump();
-        KillTimer(nullptr, watchdog);
     }
     static std::function<void()> MoveTo(POINT p) {
         return [p] { PlatformInjectMouseMove(p.x, p.y, 0); };
@@ -284,7 +292,7 @@ TEST_F(MoveSize, WindowsMayChangeTheProposedPlace) {
 TEST_F(MoveSize, TheKeyboardMovesAndSizes) {
     HWND w = Framed(WS_OVERLAPPEDWINDOW);
     const RECT before = WindowRect(w);
-    const UINT_PTR watchdog = SetTimer(nullptr, 0, kLongWait, [](HWND, UINT, UINT_PTR, DWORD) { ReleaseCapture(); });
+    Watchdog watchdog;
     Script({Key(VK_RIGHT), Key(VK_RIGHT), Key(VK_DOWN), Key(VK_RETURN)});
     SendMessageW(w, WM_SYSCOMMAND, SC_MOVE, 0);
     ExpectRect(WindowRect(w), RECT{before.left + 16, before.top + 8, before.right + 16, before.bottom + 8},
@@ -297,7 +305,6 @@ TEST_F(MoveSize, TheKeyboardMovesAndSizes) {
     SendMessageW(w, WM_SYSCOMMAND, SC_SIZE, 0);
     ExpectRect(WindowRect(w), RECT{before.left, before.top + 8, before.right + 16, before.bottom + 8},
                "the left edge two steps out");
-    KillTimer(nullptr, watchdog);
     Pump();
 }
 
@@ -372,7 +379,10 @@ TEST_F(MoveSize, CaptionButtonsRunTheirCommands) {
         PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
         if (c.releaseOff) PlatformInjectMouseMove(box.x - 100, box.y + 100, 0);
         PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
-        Pump();
+        {
+            Watchdog watchdog;
+            Pump();
+        }
         const auto commands = Recorder::Get().Of(WM_SYSCOMMAND);
         if (!c.command) {
             EXPECT_TRUE(commands.empty());
@@ -399,6 +409,7 @@ TEST_F(MoveSize, DoubleClickOnTheCaptionMaximizesAndRestores) {
             PlatformInjectMouseButton(VK_LBUTTON, TRUE, t + dt);
             PlatformInjectMouseButton(VK_LBUTTON, FALSE, t + dt + 20);
         }
+        Watchdog watchdog;
         Pump();
     };
     doubleClick(grip);

@@ -15,6 +15,22 @@ namespace {
 constexpr int kFrame = 4;    // the sizing frame
 constexpr int kCaption = 23; // the caption; a tool window's is 17
 
+// Ends a tracking loop that would wait for input that never comes, while it lives.
+class Watchdog {
+public:
+    Watchdog()
+        : id_(SetTimer(nullptr, 0, kWait, [](HWND, UINT, UINT_PTR, DWORD) {
+              ADD_FAILURE() << "a loop waited for input that never came";
+              ReleaseCapture();
+          })) {}
+    ~Watchdog() { KillTimer(nullptr, id_); }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+private:
+    UINT_PTR id_;
+};
+
 // Steps of a drag, each run when the loop has taken the one before: the first when the loop
 // starts, the next each time it proposes a rectangle.
 std::deque<std::function<void()>>& Steps() {
@@ -111,14 +127,10 @@ struct FrameDrag : X11Test {
     static void PressAndRun(POINT p) {
         PointTo(p);
         Log().Clear();
-        const UINT_PTR watchdog = SetTimer(nullptr, 0, kWait, [](HWND, UINT, UINT_PTR, DWORD) {
-            ADD_FAILURE() << "the loop waited for input that never came";
-            ReleaseCapture();
-        });
+        Watchdog watchdog;
         PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
         PumpUntil([] { return Log().Has(nullptr, WM_EXITSIZEMOVE) || Log().Has(nullptr, WM_SYSCOMMAND); }, kWait);
         PumpFor(100);
-        KillTimer(nullptr, watchdog);
     }
     static std::function<void()> MoveTo(POINT p) {
         return [p] { PlatformInjectMouseMove(p.x, p.y, 0); };
@@ -189,6 +201,7 @@ TEST_F(FrameDrag, CaptionAndBorderDragsMoveAndSizeAFramedWindow) {
     const auto doubleClick = [&](POINT p) {
         PointTo(p);
         Log().Clear();
+        Watchdog watchdog;
         for (int i = 0; i < 2; ++i) {
             PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
             PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
@@ -251,11 +264,10 @@ TEST_F(FrameDrag, FloatingToolWindowFollowsItsSmallCaption) {
         }
         PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
     });
-    const UINT_PTR watchdog = SetTimer(nullptr, 0, kWait, [](HWND, UINT, UINT_PTR, DWORD) { ReleaseCapture(); });
+    Watchdog watchdog;
     PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
     ASSERT_TRUE(PumpUntil([&] { return Log().Has(tool, WM_CLOSE); }));
     KillTimer(nullptr, release);
-    KillTimer(nullptr, watchdog);
     EXPECT_EQ(held.pixel, 0x696969u) << "the box's top-left edge in the dark shadow: pushed in";
     const auto commands = Log().Of(tool, {WM_SYSCOMMAND});
     ASSERT_EQ(commands.size(), 1u);

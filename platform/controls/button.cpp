@@ -100,9 +100,9 @@ RECT PlacedText(HDC dc, const std::wstring& text, const RECT& box, UINT format) 
     return r;
 }
 
+// In the background mode the DC has: the parent's choice for labels beside a glyph.
 void DrawLabel(HDC dc, const std::wstring& text, RECT box, UINT format, bool enabled) {
     if (text.empty()) return;
-    SetBkMode(dc, TRANSPARENT);
     if (enabled)
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, format);
     else
@@ -112,7 +112,10 @@ void DrawLabel(HDC dc, const std::wstring& text, RECT box, UINT format, bool ena
 void PaintPush(HWND hwnd, HDC dc, const ButtonState& s, DWORD style) {
     RECT rc;
     GetClientRect(hwnd, &rc);
-    HBRUSH face = ControlColor(hwnd, dc, WM_CTLCOLORBTN, COLOR_BTNFACE, COLOR_BTNTEXT);
+    // A push button asks, but is drawn in the system colours: its face, light and shadow
+    // cannot all come from the one brush the parent answers (owner-drawn buttons use it).
+    ControlColor(hwnd, dc, WM_CTLCOLORBTN, COLOR_BTNFACE, COLOR_BTNTEXT);
+    HBRUSH face = SysBrush(COLOR_BTNFACE);
     const bool isDefault = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
     RECT r = rc;
     if (isDefault) {
@@ -127,6 +130,7 @@ void PaintPush(HWND hwnd, HDC dc, const ButtonState& s, DWORD style) {
     InflateBy(textBox, -1, -1);
     if (s.pushed) OffsetBy(textBox, 1, 1);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    SetBkMode(dc, TRANSPARENT);
     DrawLabel(dc, text, textBox, format, IsWindowEnabled(hwnd) != FALSE);
     if (s.focused) {
         RECT focus = inner;

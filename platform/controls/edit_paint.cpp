@@ -25,7 +25,7 @@ void PaintEdit(EditState& e, HDC dc) {
     }
     FillRect(dc, &client, bk);
     const COLORREF textColor = enabled ? GetTextColor(dc) : GetSysColor(COLOR_GRAYTEXT);
-    SetBkMode(dc, TRANSPARENT);
+    const int textMode = GetBkMode(dc); // the parent's choice, for text outside the selection
     IntersectClipRect(dc, s->formatRect.left, s->formatRect.top, s->formatRect.right, s->formatRect.bottom);
 
     const bool showSelection = s->focused || (EditStyle(*s) & ES_NOHIDESEL);
@@ -42,16 +42,19 @@ void PaintEdit(EditState& e, HDC dc) {
         const int b = std::clamp(selTo - l.start, 0, l.length);
         const wchar_t* chars = s->text.data() + l.start;
         if (a > 0) {
+            SetBkMode(dc, textMode);
             SetTextColor(dc, textColor);
             TextOutW(dc, left, top, chars, a);
         }
         if (b > a) {
             RECT band{xAt(a), top, xAt(b), top + s->lineHeight};
             FillRect(dc, &band, SysBrush(COLOR_HIGHLIGHT));
+            SetBkMode(dc, TRANSPARENT);
             SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
             TextOutW(dc, xAt(a), top, chars + a, b - a);
         }
         if (l.length > b) {
+            SetBkMode(dc, textMode);
             SetTextColor(dc, textColor);
             TextOutW(dc, xAt(b), top, chars + b, l.length - b);
         }

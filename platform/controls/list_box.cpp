@@ -292,7 +292,8 @@ bool PaintItem(ListBox& lb, HDC dc, int i, const RECT& rect, UINT action, HBRUSH
     SetTextColor(dc, selected  ? GetSysColor(COLOR_HIGHLIGHTTEXT)
                      : enabled ? normalText
                                : GetSysColor(COLOR_GRAYTEXT));
-    const int oldMode = SetBkMode(dc, TRANSPARENT);
+    // A selected item's text lies on the highlight; others in the parent's background mode.
+    const int oldMode = selected ? SetBkMode(dc, TRANSPARENT) : GetBkMode(dc);
     RECT text = rect;
     text.left += kTextIndent;
     DrawTextW(dc, item.text.c_str(), static_cast<int>(item.text.size()), &text,

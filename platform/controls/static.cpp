@@ -50,7 +50,8 @@ void PaintText(HWND hwnd, HDC dc, DWORD style, const RECT& rc) {
     if (text.empty()) return;
     RECT box = rc;
     const UINT format = TextFormat(style);
-    SetBkMode(dc, TRANSPARENT);
+    // The text goes on in the colours and background mode the parent chose (opaque by default,
+    // in the background colour it set).
     if (IsWindowEnabled(hwnd)) {
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, format);
     } else {

@@ -412,7 +412,10 @@ PLATFORM_API LRESULT WINAPI CallWindowProcW(WNDPROC lpPrevWndFunc, HWND hWnd, UI
 // class brush, WM_PAINT validates, WM_WINDOWPOSCHANGED sends WM_MOVE and WM_SIZE,
 // WM_ACTIVATE takes the focus, WM_SETCURSOR, WM_MOUSEACTIVATE, WM_MOUSEWHEEL and
 // WM_CONTEXTMENU go to the parent of a child first, WM_CANCELMODE releases the capture,
-// WM_SYSCOMMAND closes, minimizes, maximizes and restores, WM_IME_CHAR becomes WM_CHAR.
+// WM_SYSCOMMAND closes, minimizes, maximizes, restores, moves and sizes (move_size.h),
+// presses on the caption, its boxes and the borders start those (WM_NCLBUTTONDOWN,
+// WM_NCLBUTTONDBLCLK), WM_CTLCOLOR* answers the system colours, WM_SETREDRAW switches
+// redrawing, WM_IME_CHAR becomes WM_CHAR.
 PLATFORM_API LRESULT WINAPI DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
 }
 

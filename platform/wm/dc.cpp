@@ -6,6 +6,7 @@
 #include "platform/kernel/error.h"
 #include "platform/user/paint.h"
 #include "platform/wm/dc_hooks.h"
+#include "platform/wm/update_lock.h"
 #include "platform/wm/window_internal.h"
 
 namespace platform::wm {
@@ -126,6 +127,11 @@ HDC MakeWindowDC(HWND hwnd, DWORD flags, const std::vector<RECT>* clip, HRGN reg
         if (flags & DCX_EXCLUDEUPDATE) request.visible = SubtractLists(request.visible, toDC(w->update.Rects()));
         if (flags & DCX_INTERSECTRGN) request.visible = IntersectLists(request.visible, regionRects);
         if (flags & DCX_EXCLUDERGN) request.visible = SubtractLists(request.visible, regionRects);
+        if (!(flags & DCX_LOCKWINDOWUPDATE) && !request.visible.empty()) {
+            const RECT onScreen = windowDC ? WindowRectOnScreen(*w) : RECT{};
+            const POINT dcOrigin = windowDC ? POINT{onScreen.left, onScreen.top} : ClientOriginOnScreen(*w);
+            if (HoldBackDrawingLocked(*w, dcOrigin, request.visible)) request.visible.clear();
+        }
         const UINT classStyle = w->cls ? w->cls->style : 0;
         if (!(flags & DCX_CACHE) && !IsDesktop(hwnd)) {
             if (classStyle & CS_OWNDC) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "platform/controls/default_control_color.h"
 #include "platform/controls/menu_bar.h"
 #include "platform/controls/scroll_bar_non_client.h"
 #include "platform/kernel/error.h"
@@ -10,9 +11,11 @@
 #include "platform/user/paint.h"
 #include "platform/user/system_metrics.h"
 #include "platform/wm/atom_table.h"
+#include "platform/wm/caption_layout.h"
 #include "platform/wm/dc_hooks.h"
 #include "platform/wm/frame_state.h"
-#include "platform/wm/metrics.h"
+#include "platform/wm/move_size_loop.h"
+#include "platform/wm/redraw_switch.h"
 #include "platform/wm/window_internal.h"
 
 namespace platform::wm {
@@ -79,20 +82,7 @@ LRESULT HitTest(HWND hwnd, POINT pt) {
     if (!ReadFrame(hwnd, &f)) return HTNOWHERE;
     if (!RectContains(f.window, pt)) return HTNOWHERE;
     if (RectContains(f.client, pt)) return HTCLIENT;
-    if (f.style & WS_THICKFRAME) {
-        const bool left = pt.x < f.window.left + kSizeFrame;
-        const bool right = pt.x >= f.window.right - kSizeFrame;
-        const bool top = pt.y < f.window.top + kSizeFrame;
-        const bool bottom = pt.y >= f.window.bottom - kSizeFrame;
-        if (top && left) return HTTOPLEFT;
-        if (top && right) return HTTOPRIGHT;
-        if (bottom && left) return HTBOTTOMLEFT;
-        if (bottom && right) return HTBOTTOMRIGHT;
-        if (left) return HTLEFT;
-        if (right) return HTRIGHT;
-        if (top) return HTTOP;
-        if (bottom) return HTBOTTOM;
-    }
+    if (const LRESULT edge = SizingBorderHitTest(f.window, f.style, pt); edge != HTNOWHERE) return edge;
     RECT bar;
     const bool hasBar = platform::controls::MenuBarRect(hwnd, &bar);
     if (hasBar && RectContains(bar, pt)) return HTMENU;
@@ -101,7 +91,7 @@ LRESULT HitTest(HWND hwnd, POINT pt) {
         return HTVSCROLL;
     if ((f.style & WS_HSCROLL) && pt.x >= f.client.left && pt.x < f.client.right && pt.y >= f.client.bottom)
         return HTHSCROLL;
-    if ((f.style & WS_CAPTION) == WS_CAPTION && pt.y < (hasBar ? bar.top : f.client.top)) return HTCAPTION;
+    if (const LRESULT part = CaptionHitTest(hwnd, pt); part != HTNOWHERE) return part;
     return HTBORDER;
 }
 
@@ -301,6 +291,10 @@ PLATFORM_API LRESULT WINAPI DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, L
             SendTo(hWnd, WM_SYSCOMMAND, SC_MOUSEMENU + HTMENU, lParam);
             return 0;
         }
+        // The caption, its buttons and the sizing borders (move_size_loop.h).
+        if (Msg == WM_NCLBUTTONDOWN ? NonClientPress(hWnd, wParam, lParam)
+                                    : NonClientDoubleClick(hWnd, wParam, lParam))
+            return 0;
         // A press on a WS_HSCROLL / WS_VSCROLL bar is tracked by the standard controls.
         platform::controls::NonClientButtonDown(hWnd, wParam, lParam);
         return 0;
@@ -316,6 +310,10 @@ PLATFORM_API LRESULT WINAPI DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, L
         return 0;
     case WM_SYSCOMMAND:
         switch (wParam & 0xFFF0) {
+        case SC_MOVE:
+        case SC_SIZE:
+            RunMoveSizeLoop(hWnd, wParam, lParam);
+            break;
         case SC_CLOSE:
             SendTo(hWnd, WM_CLOSE, 0, 0);
             break;
@@ -338,6 +336,17 @@ PLATFORM_API LRESULT WINAPI DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, L
         return 0;
     case WM_CANCELMODE:
         if (GetCapture() == hWnd) ReleaseCapture();
+        return 0;
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+        return platform::controls::DefaultControlColor(reinterpret_cast<HDC>(wParam), Msg);
+    case WM_SETREDRAW:
+        SetRedraw(hWnd, wParam != FALSE);
         return 0;
     case WM_IME_CHAR:
         SendTo(hWnd, WM_CHAR, wParam, lParam);

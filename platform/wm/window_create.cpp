@@ -5,7 +5,8 @@
 #include "platform/kernel/error.h"
 #include "platform/kernel/thread.h"
 #include "platform/user/message.h"
-#include "platform/wm/metrics.h"
+#include "platform/user/window_find.h"
+#include "platform/wm/move_size_loop.h"
 #include "platform/wm/window_internal.h"
 
 namespace platform::wm {
@@ -45,18 +46,6 @@ Placement DefaultPlacement(const Window& desktop, DWORD style, bool child, int x
     return Placement{x, y, std::max(cx, 0), std::max(cy, 0)};
 }
 
-// The default track sizes of WM_GETMINMAXINFO, before the window changes them.
-MINMAXINFO DefaultMinMax(const RECT& work, DWORD style, DWORD exStyle) {
-    const RECT frame = FrameInsets(style, exStyle, true, false);
-    MINMAXINFO mmi{};
-    mmi.ptMaxSize = POINT{work.right - work.left + frame.left + frame.right,
-                          work.bottom - work.top + frame.top + frame.bottom};
-    mmi.ptMaxPosition = POINT{work.left - frame.left, work.top - frame.top};
-    mmi.ptMinTrackSize = POINT{136, 39}; // SM_CXMINTRACK, SM_CYMINTRACK
-    mmi.ptMaxTrackSize = POINT{mmi.ptMaxSize.x + 16, mmi.ptMaxSize.y + 16};
-    return mmi;
-}
-
 // Takes a window that never finished creation out of the tables, without messages.
 void Discard(HWND hwnd) {
     {
@@ -83,7 +72,10 @@ PLATFORM_API HWND WINAPI CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, L
                                          HWND hWndParent, HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam) {
     std::shared_ptr<Queue> queue = CurrentQueue();
     Driver& driver = ChooseDriver();
-    const bool child = (dwStyle & (WS_CHILD | WS_POPUP)) == WS_CHILD;
+    // A message-only window (HWND_MESSAGE) lies under a root of its own, away from the display.
+    const bool messageOnly = hWndParent == HWND_MESSAGE;
+    const bool child = !messageOnly && (dwStyle & (WS_CHILD | WS_POPUP)) == WS_CHILD;
+    bool onDisplay = true;
     const DWORD visibleStyle = dwStyle; // what the caller asked for, WS_VISIBLE included
     HWND hwnd;
     bool topLevel;
@@ -98,7 +90,9 @@ PLATFORM_API HWND WINAPI CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, L
         }
         Window* parent = nullptr;
         HWND owner = nullptr;
-        if (child) {
+        if (messageOnly) {
+            parent = MessageRoot();
+        } else if (child) {
             if (!hWndParent) {
                 SetLastError(ERROR_TLW_WITH_WSCHILD);
                 return nullptr;
@@ -115,6 +109,8 @@ PLATFORM_API HWND WINAPI CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, L
             }
         }
         topLevel = IsDesktop(parent->hwnd);
+        if (const Window* root = RootOf(parent); IsMessageRoot(parent->hwnd) || (root && IsMessageRoot(root->parent)))
+            onDisplay = false;
         DWORD style = dwStyle & ~static_cast<DWORD>(WS_VISIBLE);
         if (topLevel && !(style & WS_POPUP)) style |= WS_CLIPSIBLINGS | WS_CAPTION; // overlapped
         const Placement place = DefaultPlacement(*Desktop(), style, !topLevel, X, Y, nWidth, nHeight);
@@ -145,7 +141,7 @@ PLATFORM_API HWND WINAPI CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, L
         work = Desktop()->client;
         S().windows.emplace(reinterpret_cast<UINT_PTR>(hwnd), std::move(w));
     }
-    if (!driver.CreateWindow(hwnd, state)) {
+    if (onDisplay && !driver.CreateWindow(hwnd, state)) {
         Discard(hwnd);
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
@@ -172,7 +168,7 @@ PLATFORM_API HWND WINAPI CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, L
 
     // Overlapped and sizable top-level windows learn their limits and keep to them.
     if (topLevel && ((dwStyle & WS_THICKFRAME) || !(dwStyle & WS_POPUP))) {
-        MINMAXINFO mmi = DefaultMinMax(work, static_cast<DWORD>(cs.style), dwExStyle);
+        MINMAXINFO mmi = DefaultMinMaxInfo(work, static_cast<DWORD>(cs.style), dwExStyle);
         SendTo(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
         cs.cx = std::clamp<int>(cs.cx, std::min(mmi.ptMinTrackSize.x, mmi.ptMaxTrackSize.x), mmi.ptMaxTrackSize.x);
         cs.cy = std::clamp<int>(cs.cy, std::min(mmi.ptMinTrackSize.y, mmi.ptMaxTrackSize.y), mmi.ptMaxTrackSize.y);

@@ -67,7 +67,7 @@ NativeWindowState NativeStateLocked(const Window& w) {
     state.style = w.style;
     state.exStyle = w.exStyle;
     state.classStyle = w.cls ? w.cls->style : 0;
-    state.visible = (w.style & WS_VISIBLE) != 0;
+    state.visible = (w.style & WS_VISIBLE) != 0 || w.redrawOff;
     state.minimized = (w.style & WS_MINIMIZE) != 0;
     state.maximized = (w.style & WS_MAXIMIZE) != 0;
     return state;

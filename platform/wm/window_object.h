@@ -86,6 +86,7 @@ struct Window {
     bool internalPaint = false;
     HDC ownDC = nullptr;
     bool frameActive = false; // the caption is drawn active (the last default WM_NCACTIVATE)
+    bool redrawOff = false;   // WM_SETREDRAW FALSE took WS_VISIBLE; the display still shows it
 
     // Life: in the table -> destroying (DestroyWindow began) -> gone (out of the table).
     bool destroying = false;

@@ -82,7 +82,7 @@ void NotifyParents(HWND child, UINT event, LPARAM lParam) {
             Window* w = Find(cur);
             if (!w || !w->IsChild() || (w->exStyle & WS_EX_NOPARENTNOTIFY)) return;
             Window* p = ParentOf(*w);
-            if (!p || IsDesktop(p->hwnd)) return;
+            if (!p || IsDesktop(p->hwnd) || IsMessageRoot(p->hwnd)) return;
             parent = p->hwnd;
             wParam = MAKEWPARAM(event, static_cast<WORD>(w->id));
         }

@@ -38,6 +38,14 @@ State& S() {
         desktop->client = desktop->window;
         s->desktop = desktop->hwnd;
         s->windows.emplace(reinterpret_cast<UINT_PTR>(desktop->hwnd), std::move(desktop));
+        auto messages = std::make_shared<Window>();
+        messages->hwnd = reinterpret_cast<HWND>(s->nextHandle);
+        s->nextHandle += 0x10;
+        messages->cls = std::make_shared<WindowClass>();
+        messages->cls->name = L"Message";
+        messages->style = WS_POPUP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS; // never WS_VISIBLE
+        s->messageRoot = messages->hwnd;
+        s->windows.emplace(reinterpret_cast<UINT_PTR>(messages->hwnd), std::move(messages));
         return s;
     }();
     return *state;
@@ -71,6 +79,14 @@ bool IsDesktop(HWND hwnd) {
     return hwnd != nullptr && hwnd == S().desktop;
 }
 
+Window* MessageRoot() {
+    return Find(S().messageRoot);
+}
+
+bool IsMessageRoot(HWND hwnd) {
+    return hwnd != nullptr && hwnd == S().messageRoot;
+}
+
 Window* ParentOf(const Window& w) {
     return w.parent ? Find(w.parent) : nullptr;
 }
@@ -80,7 +96,7 @@ bool IsTopLevel(const Window& w) {
 }
 
 Window* RootOf(Window* w) {
-    while (w && !IsDesktop(w->hwnd) && !IsTopLevel(*w)) {
+    while (w && !IsDesktop(w->hwnd) && !IsTopLevel(*w) && !IsMessageRoot(w->parent)) {
         Window* parent = ParentOf(*w);
         if (!parent) break;
         w = parent;

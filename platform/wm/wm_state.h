@@ -27,6 +27,7 @@ struct State {
     std::unordered_map<UINT_PTR, std::shared_ptr<Window>> windows;
     UINT_PTR nextHandle = 0x10020;
     HWND desktop = nullptr;
+    HWND messageRoot = nullptr; // the hidden parent of message-only windows (HWND_MESSAGE)
 
     std::vector<std::shared_ptr<WindowClass>> classes;
     std::unordered_map<DWORD, std::shared_ptr<Queue>> queues;
@@ -53,11 +54,14 @@ std::shared_ptr<Window> FindShared(HWND hwnd);
 Window* FindOrFail(HWND hwnd);
 Window* Desktop();
 bool IsDesktop(HWND hwnd);
+// The hidden window that message-only windows are children of; never shown, owned by no thread.
+Window* MessageRoot();
+bool IsMessageRoot(HWND hwnd);
 // The window's parent, or null for the desktop and for top-level windows' parent chain end.
 Window* ParentOf(const Window& w);
 // True for a top-level window (its parent is the desktop).
 bool IsTopLevel(const Window& w);
-// The top-level window that holds w (w itself for a top-level one).
+// The top-level (or message-only) window that holds w (w itself for such a window).
 Window* RootOf(Window* w);
 bool IsDescendant(HWND ancestor, HWND hwnd);
 // WS_VISIBLE on w and every ancestor.

@@ -104,6 +104,12 @@ inline const char* MessageName(UINT m) {
         NAME(WM_IME_CHAR)
         NAME(WM_MOUSEHOVER)
         NAME(WM_MOUSELEAVE)
+        NAME(WM_SIZING)
+        NAME(WM_MOVING)
+        NAME(WM_ENTERSIZEMOVE)
+        NAME(WM_EXITSIZEMOVE)
+        NAME(WM_NCLBUTTONDBLCLK)
+        NAME(WM_SETREDRAW)
 #undef NAME
     default:
         return nullptr;

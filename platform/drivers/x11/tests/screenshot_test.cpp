@@ -2,15 +2,9 @@
 // and a rubber band drawn with XOR over the view, read back from the server. With
 // QUARNEL_X11_SHOT naming a PNG file, the screen is also saved there (ImageMagick's import)
 // for a person to look at.
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstdlib>
 
 #include "platform/drivers/x11/tests/x11_fixture.h"
-
-extern char** environ;
 
 using namespace x11test;
 
@@ -166,27 +160,8 @@ TEST_F(Screenshot, WindowWithChildrenTextAndXorBand) {
     EXPECT_EQ(Pixel(view, 150, 110), white) << "inside the band nothing changes";
     EXPECT_EQ(Pixel(view, band.left, 100), 0x372D19u) << "the grid line under the band, inverted";
 
-    if (const char* shot = std::getenv("QUARNEL_X11_SHOT")) {
-        // The band stays on the screen for the picture.
-        char importName[] = "import";
-        char windowFlag[] = "-window";
-        char rootName[] = "root";
-        std::string path = shot;
-        char* argv[] = {importName, windowFlag, rootName, path.data(), nullptr};
-        pid_t pid = 0;
-        if (posix_spawnp(&pid, "import", nullptr, nullptr, argv, environ) == 0) {
-            int status = 0;
-            const ULONGLONG end = GetTickCount64() + 20000;
-            while (waitpid(pid, &status, WNOHANG) == 0) {
-                if (GetTickCount64() >= end) {
-                    kill(pid, SIGKILL);
-                    waitpid(pid, &status, 0);
-                    break;
-                }
-                Sleep(20);
-            }
-        }
-    }
+    // The band stays on the screen for the picture.
+    if (const char* shot = std::getenv("QUARNEL_X11_SHOT")) SaveScreen(shot);
 
     RubberBand(view, band);
     EXPECT_EQ(Pixel(view, band.left, 110), white) << "drawn twice, the band is gone";

@@ -3,9 +3,15 @@
 // display can be opened. Every wait is bounded.
 #pragma once
 
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h> // environ
+
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -168,6 +174,28 @@ inline int MapState(Display* d, HWND hwnd) {
     XWindowAttributes a{};
     if (!XGetWindowAttributes(d, PlatformX11Window(hwnd), &a)) return -1;
     return a.map_state;
+}
+
+// Saves the whole screen as a PNG file for a person to look at (ImageMagick's import),
+// waiting at most 20 seconds for it.
+inline void SaveScreen(const char* path) {
+    char importName[] = "import";
+    char windowFlag[] = "-window";
+    char rootName[] = "root";
+    std::string file = path;
+    char* argv[] = {importName, windowFlag, rootName, file.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "import", nullptr, nullptr, argv, environ) != 0) return;
+    int status = 0;
+    const ULONGLONG end = GetTickCount64() + 20000;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (GetTickCount64() >= end) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return;
+        }
+        Sleep(20);
+    }
 }
 
 // Recording windows on the X11 driver, and a connection of the test's own.

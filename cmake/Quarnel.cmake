@@ -1,4 +1,5 @@
 # Build helpers shared by every folder.
+set(QUARNEL_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # quarnel_library(NAME <target> [DEPS <targets...>])
 # A static library of the .cpp files in the calling folder (its tests/ folder left out).
@@ -31,10 +32,48 @@ function(quarnel_tests)
   add_executable(${Q_NAME} ${srcs})
   target_include_directories(${Q_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${Q_NAME} PRIVATE ${Q_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${Q_NAME}
-    DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests
-    PROPERTIES TIMEOUT 300)
+  quarnel_add_test_suites(${Q_NAME})
+endfunction()
+
+# quarnel_add_test_suites(<target> [PROPERTIES <name> <value>...])
+# Registers a GoogleTest program with CTest as one test per suite, "<target>.<Suite>", that
+# runs the suite's tests in one process (--gtest_filter=<Suite>.*): starting a test process
+# (sanitizers, fonts, the window layer) costs more than most tests take. The suites are
+# listed each time the program is linked (QuarnelTestSuites.cmake); until then the program
+# shows as one failing test "<target>_NOT_BUILT". Each suite runs in the calling folder's
+# tests/ folder, may take up to 600 s, and is scheduled by its count of tests until CTest
+# has timed it; PROPERTIES adds to or overrides these test properties.
+function(quarnel_add_test_suites target)
+  cmake_parse_arguments(Q "" "" "PROPERTIES" ${ARGN})
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${target}> -D WORKING_DIRECTORY=${dir}
+      -D OUTPUT=${suites_file} -P ${QUARNEL_CMAKE_DIR}/QuarnelTestSuites.cmake
+    BYPRODUCTS ${suites_file}
+    VERBATIM)
+  # A changed listing script relinks the program, so that its suites are listed again.
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${QUARNEL_CMAKE_DIR}/QuarnelTestSuites.cmake)
+
+  set(properties WORKING_DIRECTORY ${dir} TIMEOUT 600 ${Q_PROPERTIES})
+  set(property_text "")
+  while(properties)
+    list(POP_FRONT properties name value)
+    string(APPEND property_text " ${name} [==[${value}]==]")
+  endwhile()
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_tests.cmake)
+  file(GENERATE OUTPUT ${include_file} CONTENT
+"if(EXISTS [==[${suites_file}]==])
+  include([==[${suites_file}]==])
+  foreach(suite size IN ZIP_LISTS quarnel_suites quarnel_suite_sizes)
+    add_test(\"${target}.\${suite}\" [==[$<TARGET_FILE:${target}>]==] \"--gtest_filter=\${suite}.*\")
+    set_tests_properties(\"${target}.\${suite}\" PROPERTIES COST \${size}${property_text})
+  endforeach()
+else()
+  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
 # quarnel_bench(NAME <target> SOURCES <files...> LIBS <targets...>)

@@ -11,7 +11,7 @@ constexpr DWORD kLongWait = 10000;
 
 struct Gate {
     HANDLE release;
-    DWORD seenId = 0;
+    std::atomic<DWORD> seenId{0}; // several threads may share one gate
 };
 
 DWORD WINAPI WaitsThenAnswers(LPVOID parameter) {
@@ -37,7 +37,7 @@ TEST(Thread, ExitCodeIsStillActiveUntilTheRoutineReturns) {
     EXPECT_EQ(WaitForSingleObject(thread, 0), WAIT_OBJECT_0); // stays signalled
 
     EXPECT_NE(id, 0u);
-    EXPECT_EQ(gate.seenId, id);
+    EXPECT_EQ(gate.seenId.load(), id);
     EXPECT_NE(id, GetCurrentThreadId());
     EXPECT_EQ(GetCurrentThreadId(), GetCurrentThreadId());
     CloseHandle(thread);

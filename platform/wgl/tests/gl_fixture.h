@@ -1,6 +1,6 @@
 // Test helpers for OpenGL contexts: shown windows on the display, DCs over DIB sections,
 // pixel reads through GL and through GDI, and the descriptors the library asks with. Tests
-// that need GLX on windows skip when the display has none (or there is no display).
+// that need GLX on windows start with REQUIRE_GLX().
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/drivers/x11/x11_test_api.h"
+#include "platform/wgl/tests/gl_support/gl_required.h"
 #include "platform/windows.h"
 
 // After the layer's headers, as the library includes them.
@@ -85,29 +85,6 @@ inline HWND ShowWindowAt(int x, int y, int w, int h, DWORD style = WS_POPUP) {
     Pump();
     return hwnd;
 }
-
-// True when windows are X windows that GLX draws on (asked once per process).
-inline bool GlxWindows() {
-    static const bool available = [] {
-        HWND probe = ShowWindowAt(0, 0, 16, 16);
-        if (!probe) return false;
-        bool ok = false;
-        if (PlatformX11Window(probe)) {
-            HDC dc = GetDC(probe);
-            PIXELFORMATDESCRIPTOR pfd{};
-            ok = DescribePixelFormat(dc, 1, sizeof pfd, &pfd) > 0 && (pfd.dwFlags & PFD_DOUBLEBUFFER);
-            ReleaseDC(probe, dc);
-        }
-        DestroyWindow(probe);
-        return ok;
-    }();
-    return available;
-}
-
-#define SKIP_WITHOUT_GLX()                                                                                   \
-    do {                                                                                                     \
-        if (!gltest::GlxWindows()) GTEST_SKIP() << "no X display with GLX";                                  \
-    } while (0)
 
 // A window with its own DC and a double-buffered context, current on this thread.
 struct GlWindow {

@@ -10,8 +10,7 @@ using namespace gltest;
 struct Offscreen : ::testing::Test {
     void SetUp() override {
         PIXELFORMATDESCRIPTOR pfd{};
-        if (!DescribePixelFormat(bitmap.dc, 1, sizeof pfd, &pfd))
-            GTEST_SKIP() << "no EGL for off-screen contexts";
+        REQUIRE_OFFSCREEN_GL(DescribePixelFormat(bitmap.dc, 1, sizeof pfd, &pfd) > 0);
         ASSERT_TRUE(SetFormat(bitmap.dc, BitmapRequest()));
         rc = wglCreateContext(bitmap.dc);
         ASSERT_NE(rc, nullptr);
@@ -143,7 +142,7 @@ TEST_F(Offscreen, PictureStaysInsideTheClipRegion) {
 
 // A context drawing on a bitmap does not take a window, nor a window's context a bitmap.
 TEST_F(Offscreen, KindsDoNotMix) {
-    if (!GlxWindows()) GTEST_SKIP() << "no X display with GLX";
+    REQUIRE_GLX();
     GlWindow w(20, 440, 40, 30);
     ASSERT_TRUE(w.Ready());
     EXPECT_FALSE(wglMakeCurrent(bitmap.dc, w.rc));

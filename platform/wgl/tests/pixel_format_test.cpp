@@ -61,7 +61,7 @@ TEST(PixelFormat, ChoiceOnMemoryDcTakesOnlyWhatItHas) {
 }
 
 TEST(PixelFormat, ChoiceOnGlWindowTakesOnlyWhatItHas) {
-    SKIP_WITHOUT_GLX();
+    REQUIRE_GLX();
     HWND w = ShowWindowAt(10, 10, 32, 32);
     HDC dc = GetDC(w);
     for (const ChooseCase& c : kChooseCases) {
@@ -98,7 +98,7 @@ TEST(PixelFormat, FailedChoiceFallsBackToFormatOneAndDraws) {
     wglMakeCurrent(nullptr, nullptr);
     wglDeleteContext(rc);
 
-    if (!GlxWindows()) return;
+    REQUIRE_GLX();
     HWND w = ShowWindowAt(60, 10, 24, 24);
     HDC dc = GetDC(w);
     pfd = BitmapRequest();
@@ -117,7 +117,7 @@ TEST(PixelFormat, FailedChoiceFallsBackToFormatOneAndDraws) {
 }
 
 TEST(PixelFormat, WindowFormatBelongsToTheWindowAndIsSetOnce) {
-    SKIP_WITHOUT_GLX();
+    REQUIRE_GLX();
     HWND w = ShowWindowAt(100, 10, 24, 24);
     HDC first = GetDC(w);
     EXPECT_EQ(GetPixelFormat(first), 0);

@@ -27,7 +27,7 @@ template <class Work> bool OnWorker(Work work) {
 }
 
 TEST(Threads, WorkerDrawsOnAWindowOfTheMainThread) {
-    SKIP_WITHOUT_GLX();
+    REQUIRE_GLX();
     HWND w = ShowWindowAt(20, 600, 64, 48);
     ASSERT_NE(w, nullptr);
     bool drew = false;
@@ -56,7 +56,7 @@ TEST(Threads, WorkerDrawsOnAWindowOfTheMainThread) {
 // A context made on the main thread, current on a worker: the main thread cannot take it
 // meanwhile; once the worker lets go it can, with what the worker compiled.
 TEST(Threads, ContextIsCurrentOnOneThreadAtATime) {
-    SKIP_WITHOUT_GLX();
+    REQUIRE_GLX();
     GlWindow w(120, 600, 64, 48);
     ASSERT_TRUE(w.Ready());
     ASSERT_TRUE(wglMakeCurrent(nullptr, nullptr));

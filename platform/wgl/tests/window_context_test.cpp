@@ -44,7 +44,7 @@ void DrawLitTriangles() {
 }
 
 TEST(WindowContext, LitTriangleShadesByItsNormal) {
-    SKIP_WITHOUT_GLX();
+    REQUIRE_GLX();
     GlWindow w(20, 200, 200, 100);
     ASSERT_TRUE(w.Ready());
     // GLEW as the library starts it; its answer is not needed.
@@ -72,7 +72,7 @@ TEST(WindowContext, LitTriangleShadesByItsNormal) {
 // The view compiles its lists while the context is current outside any frame and calls them
 // in later frames.
 TEST(WindowContext, DisplayListCompiledOutsideAFrameDrawsInLaterFrames) {
-    SKIP_WITHOUT_GLX();
+    REQUIRE_GLX();
     GlWindow w(20, 320, 120, 80);
     ASSERT_TRUE(w.Ready());
     const GLuint list = glGenLists(1);
@@ -103,7 +103,7 @@ TEST(WindowContext, DisplayListCompiledOutsideAFrameDrawsInLaterFrames) {
 }
 
 TEST(WindowContext, DepthTestKeepsTheNearerSurface) {
-    SKIP_WITHOUT_GLX();
+    REQUIRE_GLX();
     GlWindow w(160, 320, 80, 60);
     ASSERT_TRUE(w.Ready());
     GLint depthBits = 0;
@@ -123,7 +123,7 @@ TEST(WindowContext, DepthTestKeepsTheNearerSurface) {
 }
 
 TEST(WindowContext, TwoWindowsKeepTheirOwnContexts) {
-    SKIP_WITHOUT_GLX();
+    REQUIRE_GLX();
     GlWindow a(300, 200, 60, 40);
     ASSERT_TRUE(a.Ready());
     const GLuint list = glGenLists(1);
@@ -152,7 +152,7 @@ TEST(WindowContext, TwoWindowsKeepTheirOwnContexts) {
 // Text drawn through the window's DC after the swap lies over the GL picture, which stays
 // around it.
 TEST(WindowContext, GdiTextAfterTheSwapLandsOnTopOfThePicture) {
-    SKIP_WITHOUT_GLX();
+    REQUIRE_GLX();
     GlWindow w(460, 200, 120, 40);
     ASSERT_TRUE(w.Ready());
     glClearColor(0, 0, 1, 1);
@@ -182,7 +182,7 @@ TEST(WindowContext, GdiTextAfterTheSwapLandsOnTopOfThePicture) {
 
 // A window whose frame the layer draws: GL fills the client area and leaves the frame alone.
 TEST(WindowContext, FramedWindowGetsThePictureInItsClientArea) {
-    SKIP_WITHOUT_GLX();
+    REQUIRE_GLX();
     GlWindow w(600, 200, 140, 110, WS_POPUP | WS_CAPTION | WS_BORDER);
     ASSERT_TRUE(w.Ready());
     PIXELFORMATDESCRIPTOR pfd{};

@@ -108,7 +108,7 @@ TEST_F(FloorOperations, ClassSwitchesAndTheRebarViewFlags) {
     EXPECT_EQ(Entry(entity)->flags, sys::kEntryHighlighted) << "neither cached nor showing bars";
 
     // A member's cached drawing goes with the hiding.
-    if (!HasContext()) return;
+    REQUIRE_OFFSCREEN_GL(HasContext());
     Entry(member)->flags = sys::kEntryCached;
     document_->View()->matrix = sys::Matrix44::Rotation(1.0, 0.0, 0.0, -1.0);
     Frame();
@@ -215,7 +215,7 @@ TEST_F(FloorOperations, PrintingFollowsTheLayerFilterAndFitsTheBox) {
     Log().clear();
     const sys::Bound2d box(Point2d(-10000, -5000), Point2d(10000, 5000));
     document_->PrintFloor(page.dc, box, 0, 0, 2000, 2000, 0.0, 1.0f, 0, &argument);
-    if (CallsOf(100).empty()) GTEST_SKIP() << "no GL context for a memory DC";
+    REQUIRE_OFFSCREEN_GL(HasContext());
     for (int layer : {0, 3, 20, 25}) {
         ASSERT_EQ(CallsOf(static_cast<std::uint64_t>(100 + layer)).size(), 1u) << layer;
         const DrawCall call = CallsOf(static_cast<std::uint64_t>(100 + layer))[0];
@@ -246,7 +246,8 @@ TEST_F(FloorOperations, APrintedLineLandsBlackOnWhitePaper) {
     // 2000 x 2000 around the origin into the 100 x 100 page: the line runs along row 50.
     document_->PrintFloor(page.dc, sys::Bound2d(Point2d(-1000, -1000), Point2d(1000, 1000)), 0, 0, 100, 100,
                           0.0, 1.0f, 0, nullptr);
-    if (CallsOf(1).empty()) GTEST_SKIP() << "no GL context for a memory DC";
+    REQUIRE_OFFSCREEN_GL(HasContext());
+    ASSERT_FALSE(CallsOf(1).empty()) << "the page was not drawn";
     int black = 0;
     for (int x = 0; x < 100; ++x) {
         for (int y = 48; y <= 51; ++y)

@@ -27,7 +27,7 @@ void TurnView(sys::DocumentA& document) {
 }
 
 TEST_F(DocumentRender, EntryFlagsDecideHowEachEntryIsDrawn) {
-    SKIP_WITHOUT_CONTEXT();
+    REQUIRE_OFFSCREEN_GL(HasContext());
     struct Case {
         const char* name;
         int displayMode;
@@ -83,7 +83,7 @@ TEST_F(DocumentRender, EntryFlagsDecideHowEachEntryIsDrawn) {
 }
 
 TEST_F(DocumentRender, CachedEntryIsCompiledOnceAndAFailedOneNeverAgain) {
-    SKIP_WITHOUT_CONTEXT();
+    REQUIRE_OFFSCREEN_GL(HasContext());
     const std::uint64_t good = AddEntity(1, 0);
     RecordingEntity broken;
     broken.data.tag = 2;
@@ -114,7 +114,7 @@ TEST_F(DocumentRender, CachedEntryIsCompiledOnceAndAFailedOneNeverAgain) {
 }
 
 TEST_F(DocumentRender, LayerFilterHidesOtherViewLayersInPlanOnly) {
-    SKIP_WITHOUT_CONTEXT();
+    REQUIRE_OFFSCREEN_GL(HasContext());
     const int layers[] = {3, 2, 0, 25, 19};
     for (int layer : layers)
         AddEntity(static_cast<std::uint64_t>(1000 + layer), layer);
@@ -133,7 +133,7 @@ TEST_F(DocumentRender, LayerFilterHidesOtherViewLayersInPlanOnly) {
 }
 
 TEST_F(DocumentRender, HiddenSetDrawsInModeFourAndMarksTheHoveredPart) {
-    SKIP_WITHOUT_CONTEXT();
+    REQUIRE_OFFSCREEN_GL(HasContext());
     const std::uint64_t a = AddEntity(1, 0);
     const std::uint64_t b = AddEntity(2, 0);
     const std::vector<sys::Entity*> hide = {Stored(a), Stored(b)};
@@ -161,7 +161,7 @@ void RecordingHook(sys::WorldDraw* draw, std::uint64_t floorId) {
 }
 
 TEST_F(DocumentRender, DrawHooksRunOnceBeforeTheFloorsEntities) {
-    SKIP_WITHOUT_CONTEXT();
+    REQUIRE_OFFSCREEN_GL(HasContext());
     sys::DocumentA::AddDrawHook(&RecordingHook);
     g_hookActive = true;
     AddEntity(1, 0);
@@ -175,7 +175,7 @@ TEST_F(DocumentRender, DrawHooksRunOnceBeforeTheFloorsEntities) {
 }
 
 TEST_F(DocumentRender, NeighbourFloorIsCompiledGreyOncePerOverlay) {
-    SKIP_WITHOUT_CONTEXT();
+    REQUIRE_OFFSCREEN_GL(HasContext());
     const std::uint64_t above = FloorAt(1).Handle();
     const std::uint64_t below = FloorAt(0).Handle();
     ASSERT_EQ(Db().CurrentFloorId(), below);
@@ -215,7 +215,7 @@ TEST_F(DocumentRender, NeighbourFloorIsCompiledGreyOncePerOverlay) {
 }
 
 TEST_F(DocumentRender, BuildingViewsCompileTheMembersOnceAndFollowTheClassFilter) {
-    SKIP_WITHOUT_CONTEXT();
+    REQUIRE_OFFSCREEN_GL(HasContext());
     AddMember(20, 0);
     AddMember(21, 5, FloorAt(2).Handle());
     AddEntity(22, 0);
@@ -248,7 +248,7 @@ TEST_F(DocumentRender, BuildingViewsCompileTheMembersOnceAndFollowTheClassFilter
 }
 
 TEST_F(DocumentRender, FloorThreeDViewDrawsTheFirstSelectedEntityRedAndThick) {
-    SKIP_WITHOUT_CONTEXT();
+    REQUIRE_OFFSCREEN_GL(HasContext());
     const std::uint64_t member = AddMember(30, 0);
     AddMember(31, 0);
     document_->SelectEntities(&member, 1);
@@ -289,7 +289,7 @@ private:
 };
 
 TEST_F(DocumentRender, ImportedDrawingDrawsPicksThickAndCachesTheVisibleItems) {
-    SKIP_WITHOUT_CONTEXT();
+    REQUIRE_OFFSCREEN_GL(HasContext());
     auto owned = std::make_unique<sys::FloorDrawing>();
     sys::FloorDrawing* drawing = owned.get();
     Db().Drawings().push_back(std::move(owned));
@@ -346,14 +346,14 @@ TEST_F(DocumentRender, LinkedFloorsDrawGreyAtTheirBuildingsPlacement) {
     EXPECT_DOUBLE_EQ(sink.lines[0].a.y, 2000.0);
     EXPECT_EQ(sink.depth, 0) << "every push popped";
 
-    if (!HasContext()) return;
+    REQUIRE_OFFSCREEN_GL(HasContext());
     Frame();
     ASSERT_EQ(CallsOf(50).size(), 1u);
     EXPECT_EQ(CallsOf(50)[0].forcedColor, 0xC0C0C0u);
 }
 
 TEST_F(DocumentRender, EveryFrameRefreshesTheGripsWindowPositions) {
-    SKIP_WITHOUT_CONTEXT();
+    REQUIRE_OFFSCREEN_GL(HasContext());
     const std::uint64_t handle = DocumentTest::AddEntity(40.0, 2); // grips at (40, 0) and (40, 1)
     document_->SelectEntities(&handle, 1);
     document_->CollectGrips();
@@ -377,7 +377,7 @@ std::vector<std::uint32_t> Shown(HWND window, int width, int height) {
 }
 
 TEST_F(DocumentRender, AFrameShowsTheFloorOnBlackWithTheAxisTripod) {
-    SKIP_WITHOUT_CONTEXT();
+    REQUIRE_OFFSCREEN_GL(HasContext());
     RecordingEntity line;
     line.data.tag = 1;
     line.data.from = sys::Point2d(-600, -400);
@@ -404,7 +404,7 @@ TEST_F(DocumentRender, AFrameShowsTheFloorOnBlackWithTheAxisTripod) {
 }
 
 TEST_F(DocumentRender, LabelsAreRenderedInWholeRowsAndClearedByNull) {
-    SKIP_WITHOUT_CONTEXT();
+    REQUIRE_OFFSCREEN_GL(HasContext());
     document_->SetToolLabel(L"指定第一点");
     const sys::LabelBitmap& label = document_->ToolLabel();
     ASSERT_TRUE(label.HasPixels());

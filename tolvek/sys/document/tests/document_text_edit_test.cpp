@@ -24,7 +24,7 @@ using sys::InPlaceTextEdit;
 class FrameWiring : public RenderTest {};
 
 TEST_F(FrameWiring, AGripDragCopyIsDrawnAfterTheFloorInThePensColour) {
-    SKIP_WITHOUT_CONTEXT();
+    REQUIRE_OFFSCREEN_GL(HasContext());
     const std::uint64_t handle = AddEntity(77);
     document_->Grips().StartDrag(handle, new sys::Grip(sys::Point3d(0, 0, 0), 1));
     document_->Grips().MoveTo(Db(), 1.0, sys::Point3d(10, 0, 0), false, false);
@@ -42,7 +42,7 @@ TEST_F(FrameWiring, AGripDragCopyIsDrawnAfterTheFloorInThePensColour) {
 // Steps 10, 12 and 14 of a frame hand the crosshair on: in plan always, in a turned view
 // only a negative style (and a positive one only after a positive one).
 TEST_F(FrameWiring, TheFrameHandsTheCrosshairOnByViewAndStyle) {
-    SKIP_WITHOUT_CONTEXT();
+    REQUIRE_OFFSCREEN_GL(HasContext());
     struct Case {
         const char* name;
         bool turned;
@@ -183,7 +183,7 @@ TEST_F(TextEdit, InstallingAToolClosesTheEditorAndTheCrosshairWaitsForIt) {
 // Printing makes and destroys a context of its own: the view's grey neighbour floor stays
 // compiled.
 TEST_F(FrameWiring, PrintingLeavesTheViewsSharedListsInPlace) {
-    SKIP_WITHOUT_CONTEXT();
+    REQUIRE_OFFSCREEN_GL(HasContext());
     AddEntity(1);
     const int before = sys::GLContext::sharedNeighbourList;
     const int kept = 4242;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/wgl/tests/gl_support/gl_required.h"
 #include "tolvek/sys/document/tests/document_fixture.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/rebar/zr_rebar.h"
@@ -110,13 +111,8 @@ protected:
     sys::Entity* Stored(std::uint64_t handle);
     // One frame; the calls it made.
     std::vector<DrawCall> Frame();
-    // True with a GL context; the GL tests skip without one.
+    // True with a GL context; the GL tests start with REQUIRE_OFFSCREEN_GL(HasContext()).
     bool HasContext() const { return document_->Context() != nullptr; }
 };
-
-#define SKIP_WITHOUT_CONTEXT()                                                                               \
-    do {                                                                                                     \
-        if (!HasContext()) GTEST_SKIP() << "no GL context for the view window";                              \
-    } while (0)
 
 } // namespace rendertest

@@ -34,10 +34,6 @@ void Dispatch() {
     }
 }
 
-LRESULT CALLBACK PlainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
 } // namespace
 
 bool PumpUntil(const std::function<bool()>& done, DWORD ms) {
@@ -52,28 +48,6 @@ bool PumpUntil(const std::function<bool()>& done, DWORD ms) {
 
 void PumpFor(DWORD ms) {
     PumpUntil([] { return false; }, ms);
-}
-
-bool GlxWindows() {
-    static const bool available = [] {
-        WNDCLASSW cls{};
-        cls.lpfnWndProc = &PlainProc;
-        cls.lpszClassName = L"DwgViewProbe";
-        RegisterClassW(&cls);
-        HWND probe = CreateWindowExW(0, L"DwgViewProbe", L"", WS_POPUP, 0, 0, 16, 16, nullptr, nullptr,
-                                     nullptr, nullptr);
-        if (probe == nullptr) return false;
-        // Real input needs the display server.
-        const bool x11 = std::string(PlatformDriverName()) == "x11";
-        HDC dc = GetDC(probe);
-        PIXELFORMATDESCRIPTOR pfd{};
-        const bool ok =
-            x11 && DescribePixelFormat(dc, 1, sizeof pfd, &pfd) > 0 && (pfd.dwFlags & PFD_DOUBLEBUFFER);
-        ReleaseDC(probe, dc);
-        DestroyWindow(probe);
-        return ok;
-    }();
-    return available;
 }
 
 bool LoadHostFonts() {
@@ -96,7 +70,7 @@ bool LoadHostFonts() {
 // ---- the fixture ---------------------------------------------------------------------------
 
 void DwgViewTest::SetUp() {
-    SKIP_WITHOUT_GLX();
+    REQUIRE_GLX();
     ASSERT_TRUE(LoadHostFonts()) << "the SHX fonts DATA 358 and 357";
     for (UINT vk : {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON})
         if (GetAsyncKeyState(static_cast<int>(vk)) < 0) PlatformInjectMouseButton(vk, FALSE, 0);

@@ -1,7 +1,7 @@
 // Test helpers of the drawing-sheet view: a shown DwgView of 400 x 300 pixels whose messages
 // are recorded, an owner window that records what the tools send it and answers as told,
 // real mouse input through the display server, pictures of the window and golden images.
-// Every wait is bounded; without an X display with GLX the tests skip.
+// Every wait is bounded; the fixture starts with REQUIRE_GLX().
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/wgl/tests/gl_support/gl_required.h"
 #include "platform/windows.h"
 #include "platform/wm/inject.h"
 #include "tolvek/sys/cad/cad_entity.h"
@@ -29,8 +30,6 @@ constexpr int kLeft = 100, kTop = 100; // where the view lies on the screen
 bool PumpUntil(const std::function<bool()>& done, DWORD ms = kWait);
 void PumpFor(DWORD ms);
 
-// True when windows get double-buffered GLX contexts on an X display (asked once).
-bool GlxWindows();
 // The host's two SHX fonts (resources DATA 358 and 357) in the global text style.
 bool LoadHostFonts();
 
@@ -121,11 +120,6 @@ private:
     static LRESULT CALLBACK OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void WaitForCount(UINT message, int before);
 };
-
-#define SKIP_WITHOUT_GLX()                                                                                   \
-    do {                                                                                                     \
-        if (!dwgtest::GlxWindows()) GTEST_SKIP() << "no X display with GLX";                                 \
-    } while (0)
 
 // The window's pixels, rows from the top.
 Picture Capture(HWND hwnd, int width, int height);

@@ -17,7 +17,7 @@ using sys::ViewTransform;
 constexpr int kW = 161, kH = 121;
 
 TEST(GLContext, SetColorFollowsTheBackgroundAndTheForcedColour) {
-    SKIP_WITHOUT_GLX();
+    REQUIRE_GLX();
     struct Case {
         const char* name;
         std::uint8_t background;
@@ -48,7 +48,7 @@ TEST(GLContext, SetColorFollowsTheBackgroundAndTheForcedColour) {
 }
 
 TEST(GLContext, HighlightedEntityIsRedWithoutChangingTheColour) {
-    SKIP_WITHOUT_GLX();
+    REQUIRE_GLX();
     GlView v(40, 40, kW, kH);
     ASSERT_TRUE(v.gl);
     ViewTransform view;
@@ -67,7 +67,7 @@ TEST(GLContext, HighlightedEntityIsRedWithoutChangingTheColour) {
 // Lighting set up once a frame, with the model-view matrix in force then; the depth test
 // goes with lighting, and the state bits follow OpenGL.
 TEST(GLContext, LightsAreSetUpOncePerFrame) {
-    SKIP_WITHOUT_GLX();
+    REQUIRE_GLX();
     GlView v(40, 40, kW, kH);
     ASSERT_TRUE(v.gl);
     ViewTransform view;
@@ -102,7 +102,7 @@ TEST(GLContext, LightsAreSetUpOncePerFrame) {
 }
 
 TEST(GLContext, StippleSwitchKeepsOpenGLInStep) {
-    SKIP_WITHOUT_GLX();
+    REQUIRE_GLX();
     GlView v(40, 40, kW, kH);
     ASSERT_TRUE(v.gl);
     ViewTransform view;
@@ -123,7 +123,7 @@ TEST(GLContext, StippleSwitchKeepsOpenGLInStep) {
 // A window pixel unprojected and projected again comes back, in plan and turned views, with
 // and without the view's plan rotation.
 TEST(GLContext, UnprojectAndProjectAreInverse) {
-    SKIP_WITHOUT_GLX();
+    REQUIRE_GLX();
     GlView v(40, 40, kW, kH);
     ASSERT_TRUE(v.gl);
     struct Case {
@@ -163,7 +163,7 @@ TEST(GLContext, UnprojectAndProjectAreInverse) {
 }
 
 TEST(GLContext, UnprojectFailsForASingularView) {
-    SKIP_WITHOUT_GLX();
+    REQUIRE_GLX();
     GlView v(40, 40, kW, kH);
     ASSERT_TRUE(v.gl);
     ViewTransform view;
@@ -176,7 +176,7 @@ TEST(GLContext, UnprojectFailsForASingularView) {
 // In an overlay one unit is one pixel from the viewport's lower-left corner; ending it
 // brings back the frame's projection and the view's matrix.
 TEST(GLContext, OverlayDrawsInWindowPixels) {
-    SKIP_WITHOUT_GLX();
+    REQUIRE_GLX();
     GlView v(40, 40, kW, kH);
     ASSERT_TRUE(v.gl);
     ViewTransform view = PlanView(5000, 5000, 7);
@@ -202,7 +202,7 @@ TEST(GLContext, OverlayDrawsInWindowPixels) {
 // A list compiled outside a frame shows what was drawn then, in every frame, until the view
 // deletes it and compiles it again.
 TEST(GLContext, DisplayListsAreRebuiltOnlyWhenAsked) {
-    SKIP_WITHOUT_GLX();
+    REQUIRE_GLX();
     GlView v(40, 40, kW, kH);
     ASSERT_TRUE(v.gl);
     ViewTransform view = PlanView(0, 0, 1);
@@ -255,7 +255,7 @@ TEST(GLContext, DisplayListsAreRebuiltOnlyWhenAsked) {
 // A list of lit faces leaves lighting and the depth test off behind it, as the state bits
 // say, so that lines drawn after it are not shaded.
 TEST(GLContext, CallingAListOfFacesLeavesLightingOff) {
-    SKIP_WITHOUT_GLX();
+    REQUIRE_GLX();
     GlView v(40, 40, kW, kH);
     ASSERT_TRUE(v.gl);
     ViewTransform view = PlanView(0, 0, 1);
@@ -281,7 +281,7 @@ TEST(GLContext, CallingAListOfFacesLeavesLightingOff) {
 }
 
 TEST(GLContext, DestroyingForgetsTheSharedLists) {
-    SKIP_WITHOUT_GLX();
+    REQUIRE_GLX();
     {
         GlView v(40, 40, kW, kH);
         ASSERT_TRUE(v.gl);
@@ -329,7 +329,7 @@ struct MemoryDc {
 // context comes with the DC's first format.
 TEST(GLContext, FormatChoiceFailingFallsBackToTheFirstFormat) {
     MemoryDc memory(8, 8);
-    if (!memory.HasOpenGL()) GTEST_SKIP() << "no off-screen OpenGL";
+    REQUIRE_OFFSCREEN_GL(memory.HasOpenGL());
     PIXELFORMATDESCRIPTOR request{};
     request.nSize = sizeof request;
     request.nVersion = 1;
@@ -343,7 +343,7 @@ TEST(GLContext, FormatChoiceFailingFallsBackToTheFirstFormat) {
 // their names mean nothing on it, and forgetting them would leak them and compile them again.
 TEST(GLContext, OnlyTheContextThatMadeTheSharedListsForgetsThem) {
     MemoryDc ownerDc(8, 8), otherDc(8, 8);
-    if (!ownerDc.HasOpenGL()) GTEST_SKIP() << "no off-screen OpenGL";
+    REQUIRE_OFFSCREEN_GL(ownerDc.HasOpenGL());
     std::unique_ptr<GLContext> owner = GLContext::CreateOnBitmapDC(ownerDc.dc);
     ASSERT_TRUE(owner);
     ASSERT_TRUE(owner->MakeCurrent());
@@ -384,7 +384,7 @@ TEST(GLContext, OnlyTheContextThatMadeTheSharedListsForgetsThem) {
 // The print renderer's context: one frame drawn into the DC's bitmap.
 TEST(GLContext, BitmapContextDrawsIntoTheDcsPixels) {
     MemoryDc memory(40, 30);
-    if (!memory.HasOpenGL()) GTEST_SKIP() << "no off-screen OpenGL";
+    REQUIRE_OFFSCREEN_GL(memory.HasOpenGL());
     std::unique_ptr<GLContext> gl = GLContext::CreateOnBitmapDC(memory.dc);
     ASSERT_TRUE(gl);
     gl->SetBackground(255, 255, 255);

@@ -60,20 +60,6 @@ HWND ShowPlainWindow(int x, int y, int width, int height) {
     return hwnd;
 }
 
-bool GlxWindows() {
-    static const bool available = [] {
-        HWND probe = ShowPlainWindow(0, 0, 16, 16);
-        if (probe == nullptr) return false;
-        HDC dc = GetDC(probe);
-        PIXELFORMATDESCRIPTOR pfd{};
-        const bool ok = DescribePixelFormat(dc, 1, sizeof pfd, &pfd) > 0 && (pfd.dwFlags & PFD_DOUBLEBUFFER) != 0;
-        ReleaseDC(probe, dc);
-        DestroyWindow(probe);
-        return ok;
-    }();
-    return available;
-}
-
 GlView::GlView(int x, int y, int w, int h) {
     hwnd = ShowPlainWindow(x, y, w, h);
     if (hwnd == nullptr) return;

@@ -1,7 +1,6 @@
 // Test helpers for the screen context: a shown window with its context, frames with a view
 // transform, pixel reads through OpenGL and through GDI, the host's SHX fonts in the text
-// style, and PNG files through the layer's GDI+. Tests that draw skip when the display has no
-// GLX windows (or there is no display).
+// style, and PNG files through the layer's GDI+. Tests that draw start with REQUIRE_GLX().
 #pragma once
 
 #include <cstdint>
@@ -11,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/wgl/tests/gl_support/gl_required.h"
 #include "platform/windows.h"
 #include <GL/gl.h>
 
@@ -37,14 +37,6 @@ inline int Blue(std::uint32_t p) {
 HWND ShowPlainWindow(int x, int y, int width, int height);
 // Serves what the thread's windows have queued (bounded).
 void Pump();
-// True when windows get double-buffered GLX contexts (asked once per process).
-bool GlxWindows();
-
-#define SKIP_WITHOUT_GLX()                                                                                   \
-    do {                                                                                                     \
-        if (!gltest::GlxWindows()) GTEST_SKIP() << "no X display with GLX";                                  \
-    } while (0)
-
 // A window and the screen context made for it, as the document makes its own.
 struct GlView {
     HWND hwnd = nullptr;

@@ -82,7 +82,7 @@ void DrawSolid(GLContext& gl) {
 }
 
 TEST(Golden, PlanWithLinesHatchTranslucentFillAndHookedBar) {
-    SKIP_WITHOUT_GLX();
+    REQUIRE_GLX();
     GlView v(60, 60, kW, kH);
     ASSERT_TRUE(v.gl);
     ASSERT_EQ(v.width, kW);
@@ -92,7 +92,7 @@ TEST(Golden, PlanWithLinesHatchTranslucentFillAndHookedBar) {
 }
 
 TEST(Golden, LitBoxTexturedTubeAndTextIn3D) {
-    SKIP_WITHOUT_GLX();
+    REQUIRE_GLX();
     LoadHostFonts();
     GlView v(60, 60, kW, kH);
     ASSERT_TRUE(v.gl);

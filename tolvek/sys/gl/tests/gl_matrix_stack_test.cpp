@@ -14,7 +14,7 @@ using sys::ViewTransform;
 constexpr int kW = 161, kH = 121;
 
 TEST(GLContext, PopWithNothingPushedDoesNothing) {
-    SKIP_WITHOUT_GLX();
+    REQUIRE_GLX();
     struct Case {
         const char* name;
         std::vector<std::string> frames; // per frame: '+' pushes and moves 1 along X, '-' pops

@@ -19,7 +19,7 @@ constexpr std::uint32_t kOrange = 0xFF7F00;
 class Overlays : public ::testing::Test {
 protected:
     void SetUp() override {
-        SKIP_WITHOUT_GLX();
+        REQUIRE_GLX();
         view_ = std::make_unique<GlView>(40, 40, kW, kH);
         ASSERT_TRUE(view_->gl);
     }

@@ -21,7 +21,7 @@ constexpr int kW = 161, kH = 121;
 class Surfaces : public ::testing::Test {
 protected:
     void SetUp() override {
-        SKIP_WITHOUT_GLX();
+        REQUIRE_GLX();
         view_ = std::make_unique<GlView>(40, 40, kW, kH);
         ASSERT_TRUE(view_->gl);
     }

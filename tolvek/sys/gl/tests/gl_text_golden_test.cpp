@@ -16,7 +16,7 @@ constexpr int kTolerance = 24, kAllowed = 150;
 constexpr wchar_t kWords[] = L"桩砼垫凳墩焊 基础 梁 柱 剪力墙 楼梯";
 
 TEST(Golden, ChineseWordsOfAStructuralDrawingInThePlan) {
-    SKIP_WITHOUT_GLX();
+    REQUIRE_GLX();
     LoadHostFonts();
     // Every character of the words comes from the big font, none is the question mark.
     for (const wchar_t* c = kWords; *c != 0; ++c) {

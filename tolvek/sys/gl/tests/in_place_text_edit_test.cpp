@@ -500,7 +500,7 @@ TEST_F(Clipboard, PasteReadsAnUnterminatedBlockWithinItsSize) {
 // the white frame, the blue selection and the caret; its second text is its own, drawn in the
 // entity's colour.
 TEST(InPlaceTextEditDrawing, FirstTextOfTheKeyShowsTheEditor) {
-    SKIP_WITHOUT_GLX();
+    REQUIRE_GLX();
     LoadHostFonts();
     constexpr int kW = 161, kH = 121;
     GlView v(40, 40, kW, kH);

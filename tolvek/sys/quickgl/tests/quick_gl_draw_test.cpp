@@ -45,7 +45,7 @@ bool Lit(std::uint32_t p) {
 class QuickGl : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!GlxWindows()) GTEST_SKIP() << "no X display with GLX";
+        REQUIRE_GLX();
         canvas = std::make_unique<Canvas>(kW, kH);
         ASSERT_TRUE(canvas->render) << "no renderer for the window";
         ASSERT_EQ(canvas->width, kW);

@@ -98,7 +98,7 @@ void DrawSketch(Quick_GL_Draw& r) {
 }
 
 TEST(QuickGlGolden, SketchOfEveryDrawingOperation) {
-    SKIP_WITHOUT_GLX();
+    REQUIRE_GLX();
     LoadHostFonts();
     Canvas canvas(kW, kH);
     ASSERT_TRUE(canvas.render);
@@ -119,7 +119,7 @@ public:
 };
 
 TEST(QuickGlGolden, MarkersOfTheCanvas) {
-    SKIP_WITHOUT_GLX();
+    REQUIRE_GLX();
     LoadHostFonts();
     Canvas canvas(kW, kH);
     ASSERT_TRUE(canvas.render);

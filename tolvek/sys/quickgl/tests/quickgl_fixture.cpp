@@ -52,21 +52,6 @@ HWND ShowPlainWindow(int width, int height) {
 
 } // namespace
 
-bool GlxWindows() {
-    static const bool available = [] {
-        HWND probe = ShowPlainWindow(16, 16);
-        if (probe == nullptr) return false;
-        HDC dc = GetDC(probe);
-        PIXELFORMATDESCRIPTOR pfd{};
-        const bool ok =
-            DescribePixelFormat(dc, 1, sizeof pfd, &pfd) > 0 && (pfd.dwFlags & PFD_DOUBLEBUFFER) != 0;
-        ReleaseDC(probe, dc);
-        DestroyWindow(probe);
-        return ok;
-    }();
-    return available;
-}
-
 Canvas::Canvas(int w, int h) {
     hwnd = ShowPlainWindow(w, h);
     if (hwnd == nullptr) return;

@@ -1,7 +1,6 @@
 // Test helpers for the quick canvas's window renderer: a shown window with its renderer,
 // frames, pixel reads from the back buffer and from the window, the host's SHX fonts in the
-// text style, and golden PNG comparison. Tests that draw skip when the display has no GLX
-// windows (or there is no display).
+// text style, and golden PNG comparison. Tests that draw start with REQUIRE_GLX().
 #pragma once
 
 #include <cstdint>
@@ -11,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/wgl/tests/gl_support/gl_required.h"
 #include "platform/windows.h"
 #include "tolvek/sys/quickgl/quick_gl_draw.h"
 
@@ -26,14 +26,6 @@ inline int Green(std::uint32_t p) {
 inline int Blue(std::uint32_t p) {
     return static_cast<int>(p & 0xFF);
 }
-
-// True when windows get double-buffered GLX contexts (asked once per process).
-bool GlxWindows();
-
-#define SKIP_WITHOUT_GLX()                                                                                   \
-    do {                                                                                                     \
-        if (!quickgltest::GlxWindows()) GTEST_SKIP() << "no X display with GLX";                             \
-    } while (0)
 
 // A borderless shown window and the renderer the host would make for it.
 struct Canvas {

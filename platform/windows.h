@@ -40,3 +40,5 @@
 #include "platform/user/icon.h"
 #include "platform/com/objbase.h"
 #include "platform/com/oleauto.h"
+#include "platform/print/winspool.h"
+#include "platform/print/print_dc.h"

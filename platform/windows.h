@@ -47,3 +47,5 @@
 #include "platform/user/window_find.h"
 #include "platform/user/scroll_window.h"
 #include "platform/user/lock_window_update.h"
+#include "platform/print/winspool.h"
+#include "platform/print/print_dc.h"

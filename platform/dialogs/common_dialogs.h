@@ -36,6 +36,7 @@
 #define PDERR_INITFAILURE 0x1006
 #define PDERR_NODEVICES 0x1007
 #define PDERR_NODEFAULTPRN 0x1008
+#define PDERR_CREATEICFAILURE 0x100A
 #define CFERR_NOFONTS 0x2001
 #define CFERR_MAXLESSTHANMIN 0x2002
 #define FNERR_SUBCLASSFAILURE 0x3001
@@ -48,8 +49,9 @@
 // 0 to cancel it, 1 to accept it with the answer the hook wrote into the record: the path in
 // lpstrFile (the offsets, the file title and the filter index are then filled in as the
 // dialog would), the folder's path in pszDisplayName (which then gets the display name), the
-// colour in rgbResult, the font in *lpLogFont; for PrintDlgW the default printer is filled
-// in where the hook left hDevMode and hDevNames null.
+// colour in rgbResult, the font in *lpLogFont; for PrintDlgW the printer and settings that
+// hDevNames and hDevMode name (the caller's or the hook's; the default printer where they are
+// null), answered as the dialog answers them.
 #define PLATFORM_CDLG_OPEN 1
 #define PLATFORM_CDLG_SAVE 2
 #define PLATFORM_CDLG_FOLDER 3
@@ -294,11 +296,12 @@ PLATFORM_API BOOL WINAPI ChooseColorW(LPCHOOSECOLORW lpcc);
 // Effects (underline, strike-out, colour) are not offered.
 PLATFORM_API BOOL WINAPI ChooseFontW(LPCHOOSEFONTW lpcf);
 
-// Print setup: the printers CUPS lists (lpstat), or the one target "PDF" without CUPS; the
+// Print setup: the printers EnumPrintersW lists (CUPS's queues and the PDF file printer), the
 // paper ("A4", "A3", "Letter"), the orientation and, without PD_PRINTSETUP, the copies.
 // PD_RETURNDEFAULT answers the default printer without showing anything (hDevMode and
 // hDevNames must then be null). TRUE with new hDevMode and hDevNames (the caller frees them
-// with GlobalFree). Printer device contexts do not exist yet: hDC stays null.
+// with GlobalFree), and with PD_RETURNDC or PD_RETURNIC a printer DC or information context
+// in hDC (the caller deletes it with DeleteDC).
 PLATFORM_API BOOL WINAPI PrintDlgW(LPPRINTDLGW lppd);
 
 // Installs the test hook for the whole process (null removes it).

@@ -23,6 +23,14 @@
 #define DM_COLLATE 0x00008000L
 #define DM_FORMNAME 0x00010000L
 
+#define DM_SPECVERSION 0x0401
+
+// dmPrintQuality: a resolution in dots per inch, or one of these.
+#define DMRES_DRAFT (-1)
+#define DMRES_LOW (-2)
+#define DMRES_MEDIUM (-3)
+#define DMRES_HIGH (-4)
+
 #define DMORIENT_PORTRAIT 1
 #define DMORIENT_LANDSCAPE 2
 #define DMPAPER_LETTER 1

@@ -8,7 +8,8 @@
 #include "platform/dialogs/dialog_internal.h"
 #include "platform/dialogs/dialog_template_builder.h"
 #include "platform/dialogs/print_dialog.h"
-#include "platform/dialogs/printer_list.h"
+#include "platform/print/print_dc.h"
+#include "platform/print/printer_catalog.h"
 
 namespace platform::dialogs {
 
@@ -22,19 +23,28 @@ constexpr Paper kPapers[] = {{L"A4", DMPAPER_A4}, {L"A3", DMPAPER_A3}, {L"Letter
 
 struct Settings {
     std::wstring printer;
-    short paper = DMPAPER_A4;
-    short orientation = DMORIENT_PORTRAIT;
-    short copies = 1;
+    print::PrinterSettings device;
 };
 
 struct PrintDialog {
     PRINTDLGW* pd = nullptr;
-    PrinterList printers;
+    print::PrinterCatalog printers;
     Settings settings;
 };
 
+// The chosen printer's own settings, before what the caller's records change.
+void StartFrom(const print::PrinterCatalog& printers, Settings& s) {
+    if (const print::Printer* p = printers.Find(s.printer)) {
+        s.printer = p->name;
+        s.device = p->defaults;
+    } else {
+        s.printer = printers.defaultName;
+        s.device = printers.Find(s.printer)->defaults;
+    }
+}
+
 // What a caller's records say, read with their sizes in mind.
-void ReadGiven(const PRINTDLGW& pd, Settings& s) {
+void ReadGiven(const PRINTDLGW& pd, const print::PrinterCatalog& printers, Settings& s) {
     if (pd.hDevNames && GlobalSize(pd.hDevNames) >= sizeof(DEVNAMES)) {
         const std::size_t units = GlobalSize(pd.hDevNames) / sizeof(wchar_t);
         if (const auto* names = static_cast<const DEVNAMES*>(GlobalLock(pd.hDevNames))) {
@@ -46,20 +56,16 @@ void ReadGiven(const PRINTDLGW& pd, Settings& s) {
             GlobalUnlock(pd.hDevNames);
         }
     }
-    if (pd.hDevMode && GlobalSize(pd.hDevMode) >= sizeof(DEVMODEW)) {
+    StartFrom(printers, s);
+    if (pd.hDevMode && GlobalSize(pd.hDevMode) >= print::kMinDevModeSize) {
         if (const auto* mode = static_cast<const DEVMODEW*>(GlobalLock(pd.hDevMode))) {
-            if ((mode->dmFields & DM_ORIENTATION) &&
-                (mode->dmOrientation == DMORIENT_PORTRAIT || mode->dmOrientation == DMORIENT_LANDSCAPE))
-                s.orientation = mode->dmOrientation;
-            if (mode->dmFields & DM_PAPERSIZE)
-                for (const Paper& p : kPapers)
-                    if (p.code == mode->dmPaperSize) s.paper = p.code;
-            if ((mode->dmFields & DM_COPIES) && mode->dmCopies > 0) s.copies = mode->dmCopies;
+            if (mode->dmSize >= print::kMinDevModeSize && mode->dmSize <= GlobalSize(pd.hDevMode))
+                print::ApplyDevMode(s.device, *mode);
             GlobalUnlock(pd.hDevMode);
         }
     }
     if (!(pd.Flags & PD_USEDEVMODECOPIES) && pd.nCopies > 0)
-        s.copies = static_cast<short>(std::min<int>(pd.nCopies, 9999));
+        s.device.copies = static_cast<short>(std::min<int>(pd.nCopies, print::kMaxCopies));
 }
 
 HGLOBAL MakeDevMode(const Settings& s) {
@@ -69,26 +75,16 @@ HGLOBAL MakeDevMode(const Settings& s) {
         if (memory) GlobalFree(memory);
         return nullptr;
     }
-    const std::size_t n = std::min<std::size_t>(s.printer.size(), CCHDEVICENAME - 1);
-    for (std::size_t i = 0; i < n; ++i) {
-        // The name field holds UTF-16 units; characters beyond them are cut there.
-        const auto c = static_cast<std::uint32_t>(s.printer[i]);
-        mode->dmDeviceName[i] = c > 0xFFFF ? u'?' : static_cast<char16_t>(c);
-    }
-    mode->dmSpecVersion = 0x0401;
-    mode->dmSize = sizeof(DEVMODEW);
-    mode->dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_COPIES;
-    mode->dmOrientation = s.orientation;
-    mode->dmPaperSize = s.paper;
-    mode->dmCopies = s.copies;
+    print::FillDevMode(*mode, s.device, s.printer);
     GlobalUnlock(memory);
     return memory;
 }
 
 HGLOBAL MakeDevNames(const Settings& s, bool isDefault) {
-    const std::wstring driver = s.printer == kPdfPrinter ? L"PDF" : L"CUPS";
+    const std::wstring driver = L"winspool";
+    const std::wstring port = L"";
     const std::size_t head = sizeof(DEVNAMES) / sizeof(wchar_t);
-    const std::size_t units = head + driver.size() + 1 + s.printer.size() + 1 + 1;
+    const std::size_t units = head + driver.size() + 1 + s.printer.size() + 1 + port.size() + 1;
     if (units > 0xFFFF) return nullptr;
     HGLOBAL memory = GlobalAlloc(GHND, units * sizeof(wchar_t));
     auto* names = memory ? static_cast<DEVNAMES*>(GlobalLock(memory)) : nullptr;
@@ -107,8 +103,9 @@ HGLOBAL MakeDevNames(const Settings& s, bool isDefault) {
     return memory;
 }
 
-// Replaces the caller's records with the chosen settings.
-bool Answer(PRINTDLGW& pd, const Settings& s, const PrinterList& printers) {
+// Replaces the caller's records with the chosen settings and makes the DC or information
+// context asked for.
+bool Answer(PRINTDLGW& pd, const Settings& s, const print::PrinterCatalog& printers) {
     HGLOBAL mode = MakeDevMode(s);
     HGLOBAL names = MakeDevNames(s, s.printer == printers.defaultName);
     if (!mode || !names) {
@@ -117,12 +114,25 @@ bool Answer(PRINTDLGW& pd, const Settings& s, const PrinterList& printers) {
         SetCommDlgError(CDERR_MEMALLOCFAILURE);
         return false;
     }
+    HDC hdc = nullptr;
+    if (pd.Flags & (PD_RETURNDC | PD_RETURNIC)) {
+        DEVMODEW devMode;
+        print::FillDevMode(devMode, s.device, s.printer);
+        hdc = (pd.Flags & PD_RETURNDC) ? CreateDCW(L"winspool", s.printer.c_str(), nullptr, &devMode)
+                                       : CreateICW(L"winspool", s.printer.c_str(), nullptr, &devMode);
+        if (!hdc) {
+            GlobalFree(mode);
+            GlobalFree(names);
+            SetCommDlgError(PDERR_CREATEICFAILURE);
+            return false;
+        }
+    }
     if (pd.hDevMode) GlobalFree(pd.hDevMode);
     if (pd.hDevNames) GlobalFree(pd.hDevNames);
     pd.hDevMode = mode;
     pd.hDevNames = names;
-    pd.nCopies = (pd.Flags & PD_USEDEVMODECOPIES) ? 1 : static_cast<WORD>(s.copies);
-    pd.hDC = nullptr; // printer device contexts do not exist yet
+    pd.nCopies = (pd.Flags & PD_USEDEVMODECOPIES) ? 1 : static_cast<WORD>(s.device.copies);
+    pd.hDC = hdc;
     return true;
 }
 
@@ -143,21 +153,22 @@ INT_PTR CALLBACK PrintProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) {
         d = reinterpret_cast<PrintDialog*>(lParam);
         HWND printers = GetDlgItem(dlg, kPrintPrinterId);
         LRESULT chosen = 0;
-        for (const std::wstring& name : d->printers.names) {
+        for (const print::Printer& p : d->printers.printers) {
             const LRESULT at =
-                SendMessageW(printers, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
-            if (name == d->settings.printer) chosen = at;
+                SendMessageW(printers, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(p.name.c_str()));
+            if (p.name == d->settings.printer) chosen = at;
         }
         SendMessageW(printers, CB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
         HWND papers = GetDlgItem(dlg, kPrintPaperId);
         for (const Paper& p : kPapers) {
             const LRESULT at = SendMessageW(papers, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(p.name));
-            if (p.code == d->settings.paper) SendMessageW(papers, CB_SETCURSEL, static_cast<WPARAM>(at), 0);
+            if (p.code == d->settings.device.paper)
+                SendMessageW(papers, CB_SETCURSEL, static_cast<WPARAM>(at), 0);
         }
         CheckRadioButton(dlg, kPrintPortraitId, kPrintLandscapeId,
-                         d->settings.orientation == DMORIENT_LANDSCAPE ? kPrintLandscapeId
-                                                                       : kPrintPortraitId);
-        SetDlgItemInt(dlg, kPrintCopiesId, static_cast<UINT>(d->settings.copies), FALSE);
+                         d->settings.device.orientation == DMORIENT_LANDSCAPE ? kPrintLandscapeId
+                                                                              : kPrintPortraitId);
+        SetDlgItemInt(dlg, kPrintCopiesId, static_cast<UINT>(d->settings.device.copies), FALSE);
         return TRUE;
     }
     case WM_COMMAND: {
@@ -167,12 +178,21 @@ INT_PTR CALLBACK PrintProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) {
             Settings s = d->settings;
             HWND printers = GetDlgItem(dlg, kPrintPrinterId);
             const LRESULT printer = SendMessageW(printers, CB_GETCURSEL, 0, 0);
-            if (printer >= 0) s.printer = ComboText(printers, printer);
+            if (printer >= 0) {
+                const std::wstring chosen = ComboText(printers, printer);
+                if (chosen != s.printer) {
+                    // Another printer starts from its own settings; paper, orientation and
+                    // copies are taken from the dialog below.
+                    s.printer = chosen;
+                    StartFrom(d->printers, s);
+                }
+            }
             const LRESULT paper = SendDlgItemMessageW(dlg, kPrintPaperId, CB_GETCURSEL, 0, 0);
             if (paper >= 0 && static_cast<std::size_t>(paper) < std::size(kPapers))
-                s.paper = kPapers[static_cast<std::size_t>(paper)].code;
-            s.orientation = IsDlgButtonChecked(dlg, kPrintLandscapeId) == BST_CHECKED ? DMORIENT_LANDSCAPE
-                                                                                      : DMORIENT_PORTRAIT;
+                s.device.paper = kPapers[static_cast<std::size_t>(paper)].code;
+            s.device.orientation = IsDlgButtonChecked(dlg, kPrintLandscapeId) == BST_CHECKED
+                                       ? DMORIENT_LANDSCAPE
+                                       : DMORIENT_PORTRAIT;
             if (GetDlgItem(dlg, kPrintCopiesId)) {
                 BOOL ok = FALSE;
                 const UINT copies = GetDlgItemInt(dlg, kPrintCopiesId, &ok, FALSE);
@@ -181,7 +201,7 @@ INT_PTR CALLBACK PrintProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lParam) {
                     DlgSetFocus(dlg, GetDlgItem(dlg, kPrintCopiesId));
                     return TRUE;
                 }
-                s.copies = static_cast<short>(copies);
+                s.device.copies = static_cast<short>(copies);
             }
             d->settings = s;
             EndDialog(dlg, IDOK);
@@ -213,24 +233,23 @@ extern "C" PLATFORM_API BOOL WINAPI PrintDlgW(LPPRINTDLGW lppd) {
     }
     PrintDialog d;
     d.pd = lppd;
-    d.printers = ListPrinters();
+    d.printers = platform::print::CurrentCatalog();
     d.settings.printer = d.printers.defaultName;
     if (lppd->Flags & PD_RETURNDEFAULT) {
         if (lppd->hDevMode || lppd->hDevNames) {
             SetCommDlgError(PDERR_RETDEFFAILURE);
             return FALSE;
         }
+        StartFrom(d.printers, d.settings);
         return Answer(*lppd, d.settings, d.printers) ? TRUE : FALSE;
     }
-    ReadGiven(*lppd, d.settings);
-    if (std::find(d.printers.names.begin(), d.printers.names.end(), d.settings.printer) ==
-        d.printers.names.end())
-        d.settings.printer = d.printers.defaultName;
+    ReadGiven(*lppd, d.printers, d.settings);
     switch (AskCommonDialogHook(PLATFORM_CDLG_PRINT, lppd)) {
     case 0:
         return FALSE;
     case 1:
-        if (lppd->hDevMode && lppd->hDevNames) return TRUE;
+        // The hook's records, where it wrote them, stand as the answer.
+        ReadGiven(*lppd, d.printers, d.settings);
         return Answer(*lppd, d.settings, d.printers) ? TRUE : FALSE;
     default:
         break;

@@ -18,6 +18,7 @@ PLATFORM_API HDC WINAPI CreateCompatibleDC(HDC hdc) {
         return nullptr;
     }
     auto dc = std::make_shared<DeviceContext>(DeviceContext::Type::Memory);
+    if (hdc != nullptr) dc->caps = LookupDc(hdc)->caps;
     return static_cast<HDC>(InsertObject(dc));
 }
 
@@ -59,7 +60,12 @@ PLATFORM_API BOOL WINAPI RestoreDC(HDC hdc, int nSavedDC) {
 }
 
 PLATFORM_API int WINAPI GetDeviceCaps(HDC hdc, int index) {
-    // Every DC here is the screen's or compatible with it. The driver is asked before the GDI
+    {
+        GdiGuard guard(GdiLock());
+        auto dc = LookupDc(hdc);
+        if (dc && dc->caps) return dc->caps->Get(index);
+    }
+    // Every other DC is the screen's or compatible with it. The driver is asked before the GDI
     // lock is taken, so that GDI never waits on the window manager while holding it.
     const platform::wm::ScreenInfo s = platform::wm::ActiveDriver().Screen();
     GdiGuard guard(GdiLock());

@@ -55,6 +55,8 @@ PixelSurface* DeviceContext::Surface() {
         return state.bitmap.get();
     case Type::Window:
         return windowSurface.get();
+    case Type::Device:
+        return device ? device->Page() : nullptr;
     }
     return nullptr;
 }
@@ -65,6 +67,8 @@ RECT DeviceContext::DeviceBounds() {
         return state.bitmap ? RECT{0, 0, state.bitmap->Width(), state.bitmap->Height()} : RECT{0, 0, 0, 0};
     case Type::Window:
         return area;
+    case Type::Device:
+        return device ? device->Bounds() : RECT{0, 0, 0, 0};
     }
     return RECT{0, 0, 0, 0};
 }

@@ -9,6 +9,7 @@
 #include "platform/gdi/bitmap_object.h"
 #include "platform/gdi/brush_object.h"
 #include "platform/gdi/dc.h"
+#include "platform/gdi/dc_device.h"
 #include "platform/gdi/font_object.h"
 #include "platform/gdi/gdi_object_table.h"
 #include "platform/gdi/pen_object.h"
@@ -36,7 +37,7 @@ struct DcState {
 
 class DeviceContext : public GdiObject {
 public:
-    enum class Type { Memory, Window };
+    enum class Type { Memory, Window, Device };
 
     explicit DeviceContext(Type type);
     ~DeviceContext() override;
@@ -53,6 +54,11 @@ public:
     RECT area{0, 0, 0, 0};
     std::optional<RectRegion> visible;
     HWND hwnd = nullptr;
+
+    // Device DCs (printers and their information contexts): the device. Device DCs and the
+    // memory DCs made compatible with them: the device's GetDeviceCaps answers.
+    std::shared_ptr<DcDevice> device;
+    std::shared_ptr<const DeviceCapsTable> caps;
 
     // The surface drawing goes to, or null (a window the driver keeps no pixels for).
     PixelSurface* Surface();

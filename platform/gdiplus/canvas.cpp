@@ -25,6 +25,9 @@ double GraphicsImpl::PageFactor() const {
     case Gdiplus::UnitMillimeter:
         f = dpiX / 25.4;
         break;
+    case Gdiplus::UnitDisplay:
+        f = printer ? dpiX / 100.0 : 1;
+        break;
     default:
         f = 1;
         break;
@@ -32,13 +35,24 @@ double GraphicsImpl::PageFactor() const {
     return f * state.pageScale;
 }
 
+bool GraphicsImpl::PhysicalPageUnit() const {
+    switch (state.pageUnit) {
+    case Gdiplus::UnitPixel:
+    case Gdiplus::UnitWorld:
+        return false;
+    case Gdiplus::UnitDisplay:
+        return printer;
+    default:
+        return true;
+    }
+}
+
 Gdiplus::Matrix GraphicsImpl::WorldToDevice() const {
     Gdiplus::Matrix m = state.world;
     double f = PageFactor();
     double fy = f;
     // Page units other than pixels follow each axis' own resolution.
-    if (state.pageUnit != Gdiplus::UnitDisplay && state.pageUnit != Gdiplus::UnitPixel &&
-        state.pageUnit != Gdiplus::UnitWorld && dpiX > 0)
+    if (PhysicalPageUnit() && dpiX > 0)
         fy = f * dpiY / dpiX;
     Gdiplus::Matrix page(static_cast<Gdiplus::REAL>(f), 0, 0, static_cast<Gdiplus::REAL>(fy), 0, 0);
     double pm[6] = {f, 0, 0, fy, 0, 0};

@@ -23,6 +23,7 @@ Graphics::Graphics(HDC hdc) : impl_(std::make_unique<GraphicsImpl>()) {
     }
     impl_->dpiX = dx;
     impl_->dpiY = dy;
+    impl_->printer = hdc && GetDeviceCaps(hdc, TECHNOLOGY) == DT_RASPRINTER;
 }
 
 Graphics::Graphics(Image* image) : impl_(std::make_unique<GraphicsImpl>()) {
@@ -142,7 +143,7 @@ double Graphics::FontEmWorld(const Font& font) const {
     if (font.GetUnit() == UnitWorld)
         return font.GetSize();
     double perUnit = impl_->PageFactor();
-    if (impl_->state.pageUnit != UnitDisplay && impl_->state.pageUnit != UnitPixel && impl_->dpiX > 0)
+    if (impl_->PhysicalPageUnit() && impl_->dpiX > 0)
         perUnit = perUnit * impl_->dpiY / impl_->dpiX;
     return font.EmPixels(impl_->dpiY) / perUnit;
 }

@@ -44,12 +44,16 @@ struct GraphicsImpl {
     HDC hdc = nullptr;
     double dpiX = 96;
     double dpiY = 96;
+    // On a printer the display unit is a hundredth of an inch, not a pixel.
+    bool printer = false;
     GraphicsStateData state;
     std::vector<std::pair<Gdiplus::GraphicsState, GraphicsStateData>> saved;
     Gdiplus::GraphicsState nextToken = 1;
 
-    // Device pixels per page unit.
+    // Device pixels per page unit (along x).
     double PageFactor() const;
+    // Whether the page unit is a length, so that y follows its own resolution.
+    bool PhysicalPageUnit() const;
     // World to device (no pixel offset).
     Gdiplus::Matrix WorldToDevice() const;
     bool Antialias() const;

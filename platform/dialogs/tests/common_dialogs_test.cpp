@@ -7,8 +7,8 @@
 #include "platform/dialogs/color_dialog.h"
 #include "platform/dialogs/font_dialog.h"
 #include "platform/dialogs/print_dialog.h"
-#include "platform/dialogs/printer_list.h"
 #include "platform/dialogs/tests/dialog_test_support.h"
+#include "platform/print/printer_catalog.h"
 
 namespace dlgtest {
 namespace {
@@ -317,15 +317,18 @@ std::wstring DeviceOf(HGLOBAL names) {
 }
 
 TEST_F(PrintSetup, DefaultsAndChoices) {
-    const PrinterList printers = ListPrinters();
-    ASSERT_FALSE(printers.names.empty());
-    EXPECT_EQ(printers.names.back(), L"PDF");
+    const platform::print::PrinterCatalog catalog = platform::print::CurrentCatalog();
+    std::vector<std::wstring> names;
+    for (const platform::print::Printer& p : catalog.printers)
+        names.push_back(p.name);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.back(), platform::print::kPdfPrinterName);
 
     PRINTDLGW pd{};
     pd.lStructSize = sizeof pd;
     pd.Flags = PD_RETURNDEFAULT;
     ASSERT_TRUE(PrintDlgW(&pd));
-    EXPECT_EQ(DeviceOf(pd.hDevNames), printers.defaultName);
+    EXPECT_EQ(DeviceOf(pd.hDevNames), catalog.defaultName);
     {
         auto* mode = static_cast<DEVMODEW*>(GlobalLock(pd.hDevMode));
         EXPECT_EQ(mode->dmSize, 220);
@@ -352,7 +355,7 @@ TEST_F(PrintSetup, DefaultsAndChoices) {
     pd.Flags = PD_PRINTSETUP | PD_NOPAGENUMS | PD_NOSELECTION | PD_HIDEPRINTTOFILE | PD_USEDEVMODECOPIES;
     ASSERT_TRUE(PrintDlgW(&pd));
     EXPECT_EQ(caption, L"打印设置");
-    EXPECT_EQ(listed, printers.names);
+    EXPECT_EQ(listed, names);
     EXPECT_EQ(pd.hDC, nullptr);
     {
         auto* mode = static_cast<DEVMODEW*>(GlobalLock(pd.hDevMode));
@@ -381,19 +384,6 @@ TEST_F(PrintSetup, DefaultsAndChoices) {
     EXPECT_EQ(pd.nCopies, 3);
     GlobalFree(pd.hDevMode);
     GlobalFree(pd.hDevNames);
-}
-
-TEST(PrinterList, ReadsLpstatOutput) {
-    const std::string destinations = "Office_Laser\n  HP-M402 \nbad name\n/etc/passwd\n\nPDF\nOffice_Laser\n";
-    PrinterList list = ReadPrinterList(destinations, "system default destination: HP-M402\n");
-    EXPECT_EQ(list.names, (std::vector<std::wstring>{L"Office_Laser", L"HP-M402", L"PDF"}));
-    EXPECT_EQ(list.defaultName, L"HP-M402");
-    list = ReadPrinterList("", "no system default destination\n");
-    EXPECT_EQ(list.names, std::vector<std::wstring>{L"PDF"});
-    EXPECT_EQ(list.defaultName, L"PDF");
-    list = ReadPrinterList(std::string(5000, 'x') + "\nA\n", "system default destination: Gone\n");
-    EXPECT_EQ(list.names, (std::vector<std::wstring>{L"A", L"PDF"})) << "overlong names are left out";
-    EXPECT_EQ(list.defaultName, L"A") << "a default that is not listed is not taken";
 }
 
 } // namespace

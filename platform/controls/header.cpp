@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kGrip = 4;        // pixels either side of a divider that grab it
 constexpr int kTextMargin = 6;  // between an item's edge and its text
-constexpr int kArrowWidth = 12; // the room of a sort arrow
+constexpr int kArrowWidth = 16; // the room of a sort arrow
 
 struct Item {
     std::wstring text;

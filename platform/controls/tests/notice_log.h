@@ -60,6 +60,14 @@ inline std::string Line(UINT m, WPARAM w, LPARAM l) {
     std::ostringstream out;
     if (m == WM_COMMAND) {
         out << "COMMAND " << LOWORD(w);
+        switch (HIWORD(w)) {
+        case 0: break; // BN_CLICKED, a toolbar button's command
+        case EN_SETFOCUS: out << " EN_SETFOCUS"; break;
+        case EN_KILLFOCUS: out << " EN_KILLFOCUS"; break;
+        case EN_CHANGE: out << " EN_CHANGE"; break;
+        case EN_UPDATE: out << " EN_UPDATE"; break;
+        default: out << " code" << HIWORD(w); break;
+        }
         return out.str();
     }
     if (m == WM_VSCROLL || m == WM_HSCROLL) {

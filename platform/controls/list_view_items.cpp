@@ -511,12 +511,13 @@ int InsertColumn(List& l, int index, const LVCOLUMNW& in) {
         ReleaseDC(l.hwnd, dc);
         c.width = size.cx + kColumnTitleMargin;
     }
+    l.columns.insert(l.columns.begin() + index, std::move(c));
+    const std::wstring title = l.columns[static_cast<std::size_t>(index)].text;
     HDITEMW hd{};
     hd.mask = HDI_TEXT | HDI_WIDTH | HDI_FORMAT;
-    hd.cxy = c.width;
-    hd.pszText = const_cast<LPWSTR>(c.text.c_str());
-    hd.fmt = HDF_STRING | (index == 0 ? HDF_LEFT : (c.fmt & HDF_JUSTIFYMASK));
-    l.columns.insert(l.columns.begin() + index, std::move(c));
+    hd.cxy = l.columns[static_cast<std::size_t>(index)].width;
+    hd.pszText = const_cast<LPWSTR>(title.c_str());
+    hd.fmt = HDF_STRING | (index == 0 ? HDF_LEFT : (l.columns[static_cast<std::size_t>(index)].fmt & HDF_JUSTIFYMASK));
     if (l.header) SendMessageW(l.header, HDM_INSERTITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&hd));
     LayoutChanged(l);
     return index;

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kSeparatorWidth = 8;
 constexpr int kArrowWidth = 13;      // the arrow part of a drop-down button
-constexpr int kWholeArrowWidth = 10; // the arrow inside a whole drop-down button
+constexpr int kWholeArrowWidth = 13; // the arrow inside a whole drop-down button
 constexpr int kImagePad = 7;         // a button is 7 pixels larger than its image
 constexpr int kTextPad = 6;
 constexpr int kBottomBorder = 2;

@@ -135,9 +135,9 @@ void PaintButton(Toolbar& t, HDC dc, int i, bool windowEnabled, COLORREF textCol
     InflateBy(content, -3, -3);
     OffsetBy(content, shift, shift);
     if (whole) {
-        RECT glyph{content.right - 8, content.top, content.right, content.bottom};
+        RECT glyph{content.right - 13, content.top, content.right, content.bottom};
         DrawArrowGlyph(dc, glyph, Arrow::Down, !enabled);
-        content.right -= 8;
+        content.right -= 13;
     }
     const bool list = (style & TBSTYLE_LIST) != 0;
     if (HasImage(t, b)) {

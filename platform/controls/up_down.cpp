@@ -254,7 +254,11 @@ void Paint(UpDown& u, HDC dc, const RECT& area) {
         if (down) OffsetBy(inner, 1, 1);
         const Arrow arrow = part == Part::Up ? (horizontal ? Arrow::Right : Arrow::Up)
                                              : (horizontal ? Arrow::Left : Arrow::Down);
-        DrawArrowGlyph(dc, inner, arrow, !enabled);
+        // The glyph follows the longer side: a short arrow button still gets a 5-pixel arrow.
+        const int side = std::max(inner.right - inner.left, inner.bottom - inner.top) + 1;
+        const int cx = (inner.left + inner.right) / 2, cy = (inner.top + inner.bottom) / 2;
+        DrawArrowGlyph(dc, RECT{cx - side / 2, cy - side / 2, cx - side / 2 + side, cy - side / 2 + side}, arrow,
+                       !enabled);
     }
 }
 

@@ -111,6 +111,17 @@ TEST_F(ListViewTest, ColumnsItemsAndSubitems) {
     MakeList(0, 0, 3, 4);
     EXPECT_EQ(Send(LVM_GETITEMCOUNT), 4);
     EXPECT_EQ(SendMessageW(Header(), HDM_GETITEMCOUNT, 0, 0), 3);
+    // The header shows the columns' titles.
+    for (int c = 0; c < 3; ++c) {
+        wchar_t shown[16] = {};
+        HDITEMW hd{};
+        hd.mask = HDI_TEXT | HDI_WIDTH;
+        hd.pszText = shown;
+        hd.cchTextMax = 16;
+        ASSERT_TRUE(SendMessageW(Header(), HDM_GETITEMW, static_cast<WPARAM>(c), reinterpret_cast<LPARAM>(&hd)));
+        EXPECT_EQ(std::wstring(shown), L"列" + std::to_wstring(c));
+        EXPECT_EQ(hd.cxy, 100);
+    }
     EXPECT_EQ(Text(2, 0), L"r2");
     EXPECT_EQ(Text(2, 2), L"r2c2");
     EXPECT_EQ(Text(2, 5), L""); // a subitem never set is empty

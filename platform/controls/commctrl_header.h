@@ -4,20 +4,20 @@
 // Index: class and styles - item record - layout and hit testing - messages - notifications.
 #pragma once
 
+#include "platform/controls/commctrl_image_list.h"
 #include "platform/types.h"
 #include "platform/user/message.h"
 #include "platform/user/window.h"
-#include "platform/controls/commctrl_image_list.h"
 
 // ---- class and styles ----
 #define WC_HEADERW L"SysHeader32"
 #define WC_HEADER WC_HEADERW
 
 #define HDS_HORZ 0x0000
-#define HDS_BUTTONS 0x0002   // items are push buttons: clicks send HDN_ITEMCLICK
-#define HDS_HOTTRACK 0x0004  // the item under the pointer is drawn hot
-#define HDS_HIDDEN 0x0008    // HDM_LAYOUT gives the header no height
-#define HDS_FULLDRAG 0x0080  // widths change while a divider is dragged, not only at its end
+#define HDS_BUTTONS 0x0002  // items are push buttons: clicks send HDN_ITEMCLICK
+#define HDS_HOTTRACK 0x0004 // the item under the pointer is drawn hot
+#define HDS_HIDDEN 0x0008   // HDM_LAYOUT gives the header no height
+#define HDS_FULLDRAG 0x0080 // widths change while a divider is dragged, not only at its end
 
 // ---- item record ----
 // Which fields of HDITEMW are meant.
@@ -90,15 +90,15 @@ using LPHDHITTESTINFO = HDHITTESTINFO*;
 // ---- messages ----
 #define HDM_FIRST 0x1200
 #define HDM_GETITEMCOUNT (HDM_FIRST + 0)
-#define HDM_DELETEITEM (HDM_FIRST + 2)    // wParam the index
-#define HDM_LAYOUT (HDM_FIRST + 5)        // lParam HDLAYOUT*
-#define HDM_HITTEST (HDM_FIRST + 6)       // lParam HDHITTESTINFO*; answers the item or -1
-#define HDM_GETITEMRECT (HDM_FIRST + 7)   // wParam the index, lParam RECT*
-#define HDM_SETIMAGELIST (HDM_FIRST + 8)  // lParam the list (not owned); answers the old one
+#define HDM_DELETEITEM (HDM_FIRST + 2)   // wParam the index
+#define HDM_LAYOUT (HDM_FIRST + 5)       // lParam HDLAYOUT*
+#define HDM_HITTEST (HDM_FIRST + 6)      // lParam HDHITTESTINFO*; answers the item or -1
+#define HDM_GETITEMRECT (HDM_FIRST + 7)  // wParam the index, lParam RECT*
+#define HDM_SETIMAGELIST (HDM_FIRST + 8) // lParam the list (not owned); answers the old one
 #define HDM_GETIMAGELIST (HDM_FIRST + 9)
-#define HDM_INSERTITEMW (HDM_FIRST + 10)  // wParam the index, lParam HDITEMW*; answers the new index or -1
-#define HDM_GETITEMW (HDM_FIRST + 11)     // wParam the index, lParam HDITEMW*
-#define HDM_SETITEMW (HDM_FIRST + 12)     // wParam the index, lParam HDITEMW*
+#define HDM_INSERTITEMW (HDM_FIRST + 10) // wParam the index, lParam HDITEMW*; answers the new index or -1
+#define HDM_GETITEMW (HDM_FIRST + 11)    // wParam the index, lParam HDITEMW*
+#define HDM_SETITEMW (HDM_FIRST + 12)    // wParam the index, lParam HDITEMW*
 #define HDM_INSERTITEM HDM_INSERTITEMW
 #define HDM_GETITEM HDM_GETITEMW
 #define HDM_SETITEM HDM_SETITEMW

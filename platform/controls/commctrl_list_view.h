@@ -6,11 +6,11 @@
 // messages - notifications and their records.
 #pragma once
 
-#include "platform/types.h"
-#include "platform/user/message.h"
 #include "platform/controls/commctrl_custom_draw.h"
 #include "platform/controls/commctrl_image_list.h"
 #include "platform/controls/commctrl_tooltip.h"
+#include "platform/types.h"
+#include "platform/user/message.h"
 
 // ---- class and styles ----
 #define WC_LISTVIEWW L"SysListView32"
@@ -109,49 +109,49 @@ using LVCOLUMN = LVCOLUMNW;
 // ---- messages ----
 #define LVM_FIRST 0x1000
 #define LVM_GETBKCOLOR (LVM_FIRST + 0)
-#define LVM_SETBKCOLOR (LVM_FIRST + 1)          // lParam the colour or CLR_NONE
-#define LVM_GETIMAGELIST (LVM_FIRST + 2)        // wParam LVSIL_*
-#define LVM_SETIMAGELIST (LVM_FIRST + 3)        // wParam LVSIL_*, lParam the list; answers the old one
+#define LVM_SETBKCOLOR (LVM_FIRST + 1)   // lParam the colour or CLR_NONE
+#define LVM_GETIMAGELIST (LVM_FIRST + 2) // wParam LVSIL_*
+#define LVM_SETIMAGELIST (LVM_FIRST + 3) // wParam LVSIL_*, lParam the list; answers the old one
 #define LVM_GETITEMCOUNT (LVM_FIRST + 4)
-#define LVM_DELETEITEM (LVM_FIRST + 8)          // wParam the index
+#define LVM_DELETEITEM (LVM_FIRST + 8) // wParam the index
 #define LVM_DELETEALLITEMS (LVM_FIRST + 9)
 #define LVM_GETCALLBACKMASK (LVM_FIRST + 10)
-#define LVM_SETCALLBACKMASK (LVM_FIRST + 11)    // wParam the LVIS_* bits asked of the parent
-#define LVM_GETNEXTITEM (LVM_FIRST + 12)        // wParam the start (-1: from the first), lParam LVNI_*
-#define LVM_GETITEMRECT (LVM_FIRST + 14)        // wParam the index, lParam RECT* whose left is LVIR_*
-#define LVM_HITTEST (LVM_FIRST + 18)            // lParam LVHITTESTINFO*; answers the item or -1
-#define LVM_ENSUREVISIBLE (LVM_FIRST + 19)      // wParam the index, lParam TRUE: partly visible is enough
-#define LVM_SCROLL (LVM_FIRST + 20)             // wParam dx, lParam dy in pixels
-#define LVM_REDRAWITEMS (LVM_FIRST + 21)        // wParam the first, lParam the last
+#define LVM_SETCALLBACKMASK (LVM_FIRST + 11) // wParam the LVIS_* bits asked of the parent
+#define LVM_GETNEXTITEM (LVM_FIRST + 12)     // wParam the start (-1: from the first), lParam LVNI_*
+#define LVM_GETITEMRECT (LVM_FIRST + 14)     // wParam the index, lParam RECT* whose left is LVIR_*
+#define LVM_HITTEST (LVM_FIRST + 18)         // lParam LVHITTESTINFO*; answers the item or -1
+#define LVM_ENSUREVISIBLE (LVM_FIRST + 19)   // wParam the index, lParam TRUE: partly visible is enough
+#define LVM_SCROLL (LVM_FIRST + 20)          // wParam dx, lParam dy in pixels
+#define LVM_REDRAWITEMS (LVM_FIRST + 21)     // wParam the first, lParam the last
 #define LVM_DELETECOLUMN (LVM_FIRST + 28)
 #define LVM_GETCOLUMNWIDTH (LVM_FIRST + 29)
-#define LVM_SETCOLUMNWIDTH (LVM_FIRST + 30)     // wParam the column, lParam the width or LVSCW_*
+#define LVM_SETCOLUMNWIDTH (LVM_FIRST + 30) // wParam the column, lParam the width or LVSCW_*
 #define LVM_GETHEADER (LVM_FIRST + 31)
 #define LVM_GETTEXTCOLOR (LVM_FIRST + 35)
 #define LVM_SETTEXTCOLOR (LVM_FIRST + 36)
 #define LVM_GETTEXTBKCOLOR (LVM_FIRST + 37)
 #define LVM_SETTEXTBKCOLOR (LVM_FIRST + 38)
 #define LVM_GETTOPINDEX (LVM_FIRST + 39)
-#define LVM_GETCOUNTPERPAGE (LVM_FIRST + 40)    // whole rows that fit below the header
+#define LVM_GETCOUNTPERPAGE (LVM_FIRST + 40) // whole rows that fit below the header
 #define LVM_UPDATE (LVM_FIRST + 42)
-#define LVM_SETITEMSTATE (LVM_FIRST + 43)       // wParam the index (-1: every item), lParam LVITEMW*
-#define LVM_GETITEMSTATE (LVM_FIRST + 44)       // wParam the index, lParam the mask
-#define LVM_SETITEMCOUNT (LVM_FIRST + 47)       // wParam the count, lParam LVSICF_*
+#define LVM_SETITEMSTATE (LVM_FIRST + 43) // wParam the index (-1: every item), lParam LVITEMW*
+#define LVM_GETITEMSTATE (LVM_FIRST + 44) // wParam the index, lParam the mask
+#define LVM_SETITEMCOUNT (LVM_FIRST + 47) // wParam the count, lParam LVSICF_*
 #define LVM_GETSELECTEDCOUNT (LVM_FIRST + 50)
 #define LVM_SETEXTENDEDLISTVIEWSTYLE (LVM_FIRST + 54) // wParam the mask (0: all), lParam the styles
 #define LVM_GETEXTENDEDLISTVIEWSTYLE (LVM_FIRST + 55)
-#define LVM_GETSUBITEMRECT (LVM_FIRST + 56)     // wParam the item, lParam RECT*: top the subitem, left LVIR_*
-#define LVM_SUBITEMHITTEST (LVM_FIRST + 57)     // lParam LVHITTESTINFO*
+#define LVM_GETSUBITEMRECT (LVM_FIRST + 56) // wParam the item, lParam RECT*: top the subitem, left LVIR_*
+#define LVM_SUBITEMHITTEST (LVM_FIRST + 57) // lParam LVHITTESTINFO*
 #define LVM_GETSELECTIONMARK (LVM_FIRST + 66)
 #define LVM_SETSELECTIONMARK (LVM_FIRST + 67)
 #define LVM_GETITEMW (LVM_FIRST + 75)
 #define LVM_SETITEMW (LVM_FIRST + 76)
-#define LVM_INSERTITEMW (LVM_FIRST + 77)        // answers the new index or -1
+#define LVM_INSERTITEMW (LVM_FIRST + 77) // answers the new index or -1
 #define LVM_GETCOLUMNW (LVM_FIRST + 95)
 #define LVM_SETCOLUMNW (LVM_FIRST + 96)
-#define LVM_INSERTCOLUMNW (LVM_FIRST + 97)      // wParam the index; answers the new index or -1
-#define LVM_GETITEMTEXTW (LVM_FIRST + 115)      // wParam the item, lParam LVITEMW* (iSubItem, buffer)
-#define LVM_SETITEMTEXTW (LVM_FIRST + 116)      // wParam the item, lParam LVITEMW* (iSubItem, text)
+#define LVM_INSERTCOLUMNW (LVM_FIRST + 97) // wParam the index; answers the new index or -1
+#define LVM_GETITEMTEXTW (LVM_FIRST + 115) // wParam the item, lParam LVITEMW* (iSubItem, buffer)
+#define LVM_SETITEMTEXTW (LVM_FIRST + 116) // wParam the item, lParam LVITEMW* (iSubItem, text)
 #define LVM_GETITEM LVM_GETITEMW
 #define LVM_SETITEM LVM_SETITEMW
 #define LVM_INSERTITEM LVM_INSERTITEMW

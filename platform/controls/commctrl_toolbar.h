@@ -5,31 +5,31 @@
 // notifications and their records.
 #pragma once
 
-#include "platform/types.h"
-#include "platform/user/message.h"
 #include "platform/controls/commctrl_custom_draw.h"
 #include "platform/controls/commctrl_image_list.h"
+#include "platform/types.h"
+#include "platform/user/message.h"
 
 // ---- class and styles ----
 #define TOOLBARCLASSNAMEW L"ToolbarWindow32"
 #define TOOLBARCLASSNAME TOOLBARCLASSNAMEW
 
-#define TBSTYLE_TOOLTIPS 0x0100  // tips for the buttons, their texts asked with TTN_GETDISPINFO
-#define TBSTYLE_WRAPABLE 0x0200  // buttons that do not fit go to the next row
-#define TBSTYLE_FLAT 0x0800      // buttons show an edge only when hot, pressed or checked
-#define TBSTYLE_LIST 0x1000      // texts right of the images, not below
+#define TBSTYLE_TOOLTIPS 0x0100 // tips for the buttons, their texts asked with TTN_GETDISPINFO
+#define TBSTYLE_WRAPABLE 0x0200 // buttons that do not fit go to the next row
+#define TBSTYLE_FLAT 0x0800     // buttons show an edge only when hot, pressed or checked
+#define TBSTYLE_LIST 0x1000     // texts right of the images, not below
 
 #define TBSTYLE_EX_DRAWDDARROWS 0x00000001 // BTNS_DROPDOWN buttons get an arrow part of their own
 #define TBSTYLE_EX_MIXEDBUTTONS 0x00000008 // with TBSTYLE_LIST: texts only for BTNS_SHOWTEXT buttons
 
 // ---- button styles and states ----
 #define BTNS_BUTTON 0x00
-#define BTNS_SEP 0x01        // a gap; its iBitmap is its width (0: the default)
-#define BTNS_CHECK 0x02      // flips between checked and not
+#define BTNS_SEP 0x01   // a gap; its iBitmap is its width (0: the default)
+#define BTNS_CHECK 0x02 // flips between checked and not
 #define BTNS_GROUP 0x04
 #define BTNS_CHECKGROUP (BTNS_GROUP | BTNS_CHECK) // one checked among neighbouring group buttons
-#define BTNS_DROPDOWN 0x08   // TBN_DROPDOWN from its arrow (or, without the arrow, the whole button)
-#define BTNS_AUTOSIZE 0x10   // as wide as its image and text need
+#define BTNS_DROPDOWN 0x08 // TBN_DROPDOWN from its arrow (or, without the arrow, the whole button)
+#define BTNS_AUTOSIZE 0x10 // as wide as its image and text need
 #define BTNS_NOPREFIX 0x20
 #define BTNS_SHOWTEXT 0x40
 #define BTNS_WHOLEDROPDOWN 0x80 // TBN_DROPDOWN from the whole button, an arrow drawn inside
@@ -86,8 +86,8 @@ struct TBBUTTONINFOW {
 using LPTBBUTTONINFOW = TBBUTTONINFOW*;
 
 // ---- messages ----
-#define TB_ENABLEBUTTON (WM_USER + 1)     // wParam the command, LOWORD(lParam) TRUE to enable
-#define TB_CHECKBUTTON (WM_USER + 2)      // wParam the command, LOWORD(lParam) TRUE to check
+#define TB_ENABLEBUTTON (WM_USER + 1) // wParam the command, LOWORD(lParam) TRUE to enable
+#define TB_CHECKBUTTON (WM_USER + 2)  // wParam the command, LOWORD(lParam) TRUE to check
 #define TB_PRESSBUTTON (WM_USER + 3)
 #define TB_HIDEBUTTON (WM_USER + 4)
 #define TB_INDETERMINATE (WM_USER + 5)
@@ -95,43 +95,43 @@ using LPTBBUTTONINFOW = TBBUTTONINFOW*;
 #define TB_ISBUTTONCHECKED (WM_USER + 10)
 #define TB_ISBUTTONPRESSED (WM_USER + 11)
 #define TB_ISBUTTONHIDDEN (WM_USER + 12)
-#define TB_SETSTATE (WM_USER + 17)        // wParam the command, LOWORD(lParam) the TBSTATE_* bits
-#define TB_GETSTATE (WM_USER + 18)        // answers the state or -1
-#define TB_DELETEBUTTON (WM_USER + 22)    // wParam the index
-#define TB_GETBUTTON (WM_USER + 23)       // wParam the index, lParam TBBUTTON*
+#define TB_SETSTATE (WM_USER + 17)     // wParam the command, LOWORD(lParam) the TBSTATE_* bits
+#define TB_GETSTATE (WM_USER + 18)     // answers the state or -1
+#define TB_DELETEBUTTON (WM_USER + 22) // wParam the index
+#define TB_GETBUTTON (WM_USER + 23)    // wParam the index, lParam TBBUTTON*
 #define TB_BUTTONCOUNT (WM_USER + 24)
 #define TB_COMMANDTOINDEX (WM_USER + 25)
-#define TB_GETITEMRECT (WM_USER + 29)     // wParam the index, lParam RECT*
+#define TB_GETITEMRECT (WM_USER + 29)      // wParam the index, lParam RECT*
 #define TB_BUTTONSTRUCTSIZE (WM_USER + 30) // wParam sizeof(TBBUTTON)
-#define TB_SETBUTTONSIZE (WM_USER + 31)   // lParam MAKELONG(cx, cy)
-#define TB_SETBITMAPSIZE (WM_USER + 32)   // lParam MAKELONG(cx, cy)
+#define TB_SETBUTTONSIZE (WM_USER + 31)    // lParam MAKELONG(cx, cy)
+#define TB_SETBITMAPSIZE (WM_USER + 32)    // lParam MAKELONG(cx, cy)
 #define TB_AUTOSIZE (WM_USER + 33)
 #define TB_GETTOOLTIPS (WM_USER + 35)
 #define TB_SETTOOLTIPS (WM_USER + 36)
-#define TB_SETPARENT (WM_USER + 37)       // wParam the window that receives the notices
+#define TB_SETPARENT (WM_USER + 37) // wParam the window that receives the notices
 #define TB_GETROWS (WM_USER + 40)
 #define TB_SETINDENT (WM_USER + 47)
-#define TB_SETIMAGELIST (WM_USER + 48)    // lParam the list (not owned); answers the old one
+#define TB_SETIMAGELIST (WM_USER + 48) // lParam the list (not owned); answers the old one
 #define TB_GETIMAGELIST (WM_USER + 49)
-#define TB_GETRECT (WM_USER + 51)         // wParam the command, lParam RECT*
+#define TB_GETRECT (WM_USER + 51) // wParam the command, lParam RECT*
 #define TB_SETHOTIMAGELIST (WM_USER + 52)
 #define TB_GETHOTIMAGELIST (WM_USER + 53)
 #define TB_SETDISABLEDIMAGELIST (WM_USER + 54)
 #define TB_GETDISABLEDIMAGELIST (WM_USER + 55)
 #define TB_SETSTYLE (WM_USER + 56)
 #define TB_GETSTYLE (WM_USER + 57)
-#define TB_GETBUTTONSIZE (WM_USER + 58)   // answers MAKELONG(cx, cy)
-#define TB_SETMAXTEXTROWS (WM_USER + 60)  // 0: no texts under or beside the images
+#define TB_GETBUTTONSIZE (WM_USER + 58)  // answers MAKELONG(cx, cy)
+#define TB_SETMAXTEXTROWS (WM_USER + 60) // 0: no texts under or beside the images
 #define TB_GETBUTTONINFOW (WM_USER + 63)
 #define TB_SETBUTTONINFOW (WM_USER + 64)
-#define TB_INSERTBUTTONW (WM_USER + 67)   // wParam the index, lParam TBBUTTON*
-#define TB_ADDBUTTONSW (WM_USER + 68)     // wParam the count, lParam TBBUTTON[]
-#define TB_HITTEST (WM_USER + 69)         // lParam POINT*; the button's index, negative outside buttons
+#define TB_INSERTBUTTONW (WM_USER + 67) // wParam the index, lParam TBBUTTON*
+#define TB_ADDBUTTONSW (WM_USER + 68)   // wParam the count, lParam TBBUTTON[]
+#define TB_HITTEST (WM_USER + 69)       // lParam POINT*; the button's index, negative outside buttons
 #define TB_GETHOTITEM (WM_USER + 71)
 #define TB_SETHOTITEM (WM_USER + 72)
-#define TB_GETBUTTONTEXTW (WM_USER + 75)  // wParam the command, lParam the buffer (null: the length)
-#define TB_ADDSTRINGW (WM_USER + 77)      // lParam texts each ended by a null, the last by two
-#define TB_GETMAXSIZE (WM_USER + 83)      // lParam SIZE*
+#define TB_GETBUTTONTEXTW (WM_USER + 75) // wParam the command, lParam the buffer (null: the length)
+#define TB_ADDSTRINGW (WM_USER + 77)     // lParam texts each ended by a null, the last by two
+#define TB_GETMAXSIZE (WM_USER + 83)     // lParam SIZE*
 #define TB_SETEXTENDEDSTYLE (WM_USER + 84)
 #define TB_GETEXTENDEDSTYLE (WM_USER + 85)
 #define TB_INSERTBUTTON TB_INSERTBUTTONW

@@ -27,15 +27,15 @@ struct UDACCEL {
 };
 using LPUDACCEL = UDACCEL*;
 
-#define UDM_SETRANGE (WM_USER + 101)   // lParam MAKELONG(max, min) of 16-bit values
-#define UDM_GETRANGE (WM_USER + 102)   // answers MAKELONG(max, min)
-#define UDM_SETPOS (WM_USER + 103)     // lParam MAKELONG(pos, 0); answers the old one
-#define UDM_GETPOS (WM_USER + 104)     // answers MAKELONG(pos, error)
-#define UDM_SETBUDDY (WM_USER + 105)   // wParam the buddy; answers the old one
+#define UDM_SETRANGE (WM_USER + 101) // lParam MAKELONG(max, min) of 16-bit values
+#define UDM_GETRANGE (WM_USER + 102) // answers MAKELONG(max, min)
+#define UDM_SETPOS (WM_USER + 103)   // lParam MAKELONG(pos, 0); answers the old one
+#define UDM_GETPOS (WM_USER + 104)   // answers MAKELONG(pos, error)
+#define UDM_SETBUDDY (WM_USER + 105) // wParam the buddy; answers the old one
 #define UDM_GETBUDDY (WM_USER + 106)
-#define UDM_SETACCEL (WM_USER + 107)   // wParam the count, lParam UDACCEL[]
-#define UDM_GETACCEL (WM_USER + 108)   // wParam the room, lParam UDACCEL[]; answers the count
-#define UDM_SETBASE (WM_USER + 109)    // wParam 10 or 16; answers the old base, 0 when refused
+#define UDM_SETACCEL (WM_USER + 107) // wParam the count, lParam UDACCEL[]
+#define UDM_GETACCEL (WM_USER + 108) // wParam the room, lParam UDACCEL[]; answers the count
+#define UDM_SETBASE (WM_USER + 109)  // wParam 10 or 16; answers the old base, 0 when refused
 #define UDM_GETBASE (WM_USER + 110)
 #define UDM_SETRANGE32 (WM_USER + 111) // wParam the minimum, lParam the maximum
 #define UDM_GETRANGE32 (WM_USER + 112) // wParam int* minimum, lParam int* maximum

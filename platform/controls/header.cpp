@@ -48,7 +48,7 @@ struct Header : ControlRecord {
     int hot = -1;
     bool leaveTracked = false;
     Mode mode = Mode::None;
-    int active = -1;         // the pressed or tracked item
+    int active = -1;          // the pressed or tracked item
     bool pressInside = false; // the pointer is over the pressed item
     int trackOffset = 0;      // the press's distance from the divider
     int startWidth = 0;       // the width when the drag began
@@ -160,7 +160,8 @@ void Apply(Item& item, const HDITEMW& in) {
     if (in.mask & HDI_IMAGE) item.image = in.iImage;
     if (in.mask & HDI_ORDER) item.order = in.iOrder;
     if (in.mask & HDI_TEXT)
-        item.text = (in.pszText && in.pszText != LPSTR_TEXTCALLBACKW) ? std::wstring(in.pszText) : std::wstring();
+        item.text =
+            (in.pszText && in.pszText != LPSTR_TEXTCALLBACKW) ? std::wstring(in.pszText) : std::wstring();
 }
 
 // Changes item i as `change` says, unless the parent refuses; true when it changed.
@@ -252,13 +253,15 @@ void PaintItem(Header& h, HDC dc, int i, const RECT& r, bool enabled) {
         int cx = 0, cy = 0;
         ImageList_GetIconSize(h.images, &cx, &cy);
         if (text.right - text.left >= cx) {
-            ImageList_Draw(h.images, item.image, dc, text.left, (inner.top + inner.bottom - cy) / 2, ILD_TRANSPARENT);
+            ImageList_Draw(h.images, item.image, dc, text.left, (inner.top + inner.bottom - cy) / 2,
+                           ILD_TRANSPARENT);
             text.left += cx + 2;
         }
     }
     if (item.text.empty() || text.right <= text.left) return;
     static constexpr UINT kAlign[] = {DT_LEFT, DT_RIGHT, DT_CENTER, DT_LEFT};
-    const UINT format = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS | kAlign[item.fmt & HDF_JUSTIFYMASK];
+    const UINT format =
+        DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS | kAlign[item.fmt & HDF_JUSTIFYMASK];
     if (!enabled) {
         DrawDisabledText(dc, item.text, text, format);
         return;
@@ -431,17 +434,19 @@ LRESULT Dispatch(Header& h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case HDM_DELETEITEM:
         return Delete(h, static_cast<int>(wParam)) ? TRUE : FALSE;
     case HDM_GETITEMW:
-        return lParam && GetItem(h, static_cast<int>(wParam), *reinterpret_cast<HDITEMW*>(lParam)) ? TRUE : FALSE;
+        return lParam && GetItem(h, static_cast<int>(wParam), *reinterpret_cast<HDITEMW*>(lParam)) ? TRUE
+                                                                                                   : FALSE;
     case HDM_SETITEMW:
-        return lParam && ChangeItem(h, static_cast<int>(wParam), *reinterpret_cast<const HDITEMW*>(lParam)) ? TRUE
-                                                                                                             : FALSE;
+        return lParam && ChangeItem(h, static_cast<int>(wParam), *reinterpret_cast<const HDITEMW*>(lParam))
+                   ? TRUE
+                   : FALSE;
     case HDM_LAYOUT: {
         auto* layout = reinterpret_cast<HDLAYOUT*>(lParam);
         if (!layout || !layout->prc || !layout->pwpos) return FALSE;
         const int height = (Style(h) & HDS_HIDDEN) ? 0 : Height(h);
         RECT& r = *layout->prc;
-        *layout->pwpos = WINDOWPOS{hwnd, nullptr, r.left, r.top, r.right - r.left, height,
-                                   SWP_NOZORDER | SWP_NOACTIVATE};
+        *layout->pwpos =
+            WINDOWPOS{hwnd, nullptr, r.left, r.top, r.right - r.left, height, SWP_NOZORDER | SWP_NOACTIVATE};
         r.top += height;
         return TRUE;
     }
@@ -482,7 +487,8 @@ LRESULT Dispatch(Header& h, UINT msg, WPARAM wParam, LPARAM lParam) {
         POINT pt{};
         GetCursorPos(&pt);
         ScreenToClient(hwnd, &pt);
-        if (reinterpret_cast<HWND>(wParam) == hwnd && (HitTest(h, pt).flags & (HHT_ONDIVIDER | HHT_ONDIVOPEN))) {
+        if (reinterpret_cast<HWND>(wParam) == hwnd &&
+            (HitTest(h, pt).flags & (HHT_ONDIVIDER | HHT_ONDIVOPEN))) {
             SetCursor(LoadCursorW(nullptr, IDC_SIZEWE));
             return TRUE;
         }
@@ -517,7 +523,8 @@ LRESULT Dispatch(Header& h, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 const bool registered = AddControlClass([] {
-    RegisterControlClass(WC_HEADERW, &RecordProc<Header, Dispatch>, CS_DBLCLKS, LoadCursorW(nullptr, IDC_ARROW), -1);
+    RegisterControlClass(WC_HEADERW, &RecordProc<Header, Dispatch>, CS_DBLCLKS,
+                         LoadCursorW(nullptr, IDC_ARROW), -1);
 });
 
 } // namespace

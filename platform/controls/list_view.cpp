@@ -28,10 +28,6 @@ bool OwnerData(const List& l) {
     return (Style(l) & LVS_OWNERDATA) != 0;
 }
 
-List* ListOf(HWND hwnd) {
-    return platform::controls::StateOf<List>(hwnd, List::kProp);
-}
-
 namespace {
 
 constexpr int kHeaderId = 0;
@@ -134,10 +130,14 @@ HIMAGELIST SetImageList(List& l, WPARAM which, HIMAGELIST list) {
 
 HIMAGELIST GetImageList(const List& l, WPARAM which) {
     switch (which) {
-    case LVSIL_NORMAL: return l.normalImages;
-    case LVSIL_SMALL: return l.smallImages;
-    case LVSIL_STATE: return l.stateImages;
-    default: return nullptr;
+    case LVSIL_NORMAL:
+        return l.normalImages;
+    case LVSIL_SMALL:
+        return l.smallImages;
+    case LVSIL_STATE:
+        return l.stateImages;
+    default:
+        return nullptr;
     }
 }
 
@@ -158,7 +158,7 @@ void DestroyImageLists(List& l) {
 
 LRESULT Dispatch(List& l, UINT msg, WPARAM wParam, LPARAM lParam) {
     const HWND hwnd = l.hwnd;
-    if (l.layoutDirty && !ChangesItemsOnly(msg) && msg != WM_CREATE) UpdateLayout(l);
+    if (l.layoutDirty && l.created && !ChangesItemsOnly(msg)) UpdateLayout(l);
     if (l.dead) return 0;
     if (PaintMessage(hwnd, msg, wParam, [&](HDC dc, const RECT& area) { Paint(l, dc, area); }))
         return PaintAnswer(msg);
@@ -238,7 +238,8 @@ LRESULT Dispatch(List& l, UINT msg, WPARAM wParam, LPARAM lParam) {
         return DeleteColumn(l, static_cast<int>(wParam)) ? TRUE : FALSE;
     case LVM_GETCOLUMNWIDTH: {
         const int c = static_cast<int>(wParam);
-        return c >= 0 && c < static_cast<int>(l.columns.size()) ? l.columns[static_cast<std::size_t>(c)].width : 0;
+        return c >= 0 && c < static_cast<int>(l.columns.size()) ? l.columns[static_cast<std::size_t>(c)].width
+                                                                : 0;
     }
     case LVM_SETCOLUMNWIDTH:
         return SetColumnWidth(l, static_cast<int>(wParam), static_cast<int>(lParam)) ? TRUE : FALSE;
@@ -274,7 +275,8 @@ LRESULT Dispatch(List& l, UINT msg, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     }
     case LVM_REDRAWITEMS:
-        for (int i = std::max(0, static_cast<int>(wParam)); i <= static_cast<int>(lParam) && i < ItemCount(l); ++i)
+        for (int i = std::max(0, static_cast<int>(wParam)); i <= static_cast<int>(lParam) && i < ItemCount(l);
+             ++i)
             InvalidateItem(l, i);
         return TRUE;
     case LVM_UPDATE:
@@ -333,7 +335,8 @@ LRESULT Dispatch(List& l, UINT msg, WPARAM wParam, LPARAM lParam) {
         if (wParam == static_cast<WPARAM>(GWL_STYLE) && l.header) {
             const DWORD keep = static_cast<DWORD>(GetWindowLongW(l.header, GWL_STYLE)) &
                                ~static_cast<DWORD>(HDS_BUTTONS | WS_VISIBLE);
-            SetWindowLongW(l.header, GWL_STYLE, static_cast<LONG>(keep | (HeaderStyle(Style(l)) & (HDS_BUTTONS))));
+            SetWindowLongW(l.header, GWL_STYLE,
+                           static_cast<LONG>(keep | (HeaderStyle(Style(l)) & (HDS_BUTTONS))));
             LayoutChanged(l);
             UpdateLayout(l);
         }
@@ -401,6 +404,7 @@ LRESULT Dispatch(List& l, UINT msg, WPARAM wParam, LPARAM lParam) {
     // ---- the end ----
     case WM_CREATE:
         CreateHeader(l);
+        l.created = true;
         break;
     case WM_DESTROY:
         DeleteAllItems(l); // the parent hears of every item
@@ -415,7 +419,8 @@ LRESULT Dispatch(List& l, UINT msg, WPARAM wParam, LPARAM lParam) {
 // ---- registration ----
 
 const bool registered = AddControlClass([] {
-    RegisterControlClass(WC_LISTVIEWW, &RecordProc<List, Dispatch>, CS_DBLCLKS, LoadCursorW(nullptr, IDC_ARROW), -1);
+    RegisterControlClass(WC_LISTVIEWW, &RecordProc<List, Dispatch>, CS_DBLCLKS,
+                         LoadCursorW(nullptr, IDC_ARROW), -1);
 });
 
 } // namespace

@@ -68,8 +68,10 @@ void PressSelects(List& l, Press button, WPARAM keys, POINT pt) {
     const bool shift = (keys & MK_SHIFT) != 0;
     const bool ctrl = (keys & MK_CONTROL) != 0;
     if (button == Press::Right) {
-        if (i >= 0 && !(StateOf(l, i) & LVIS_SELECTED)) SelectOnly(l, i);
-        else if (i < 0 && !ctrl && !shift) SelectOnly(l, -1);
+        if (i >= 0 && !(StateOf(l, i) & LVIS_SELECTED))
+            SelectOnly(l, i);
+        else if (i < 0 && !ctrl && !shift)
+            SelectOnly(l, -1);
         return;
     }
     if (i >= 0 && (hit.flags & LVHT_ONITEMSTATEICON) && (l.exStyle & LVS_EX_CHECKBOXES)) {
@@ -127,7 +129,8 @@ void OnButtonUp(List& l, Press button, POINT pt) {
     if (Activation(l, NM_RCLICK, item, subItem, pt) == 0 && !l.dead) {
         POINT screen = pt;
         ClientToScreen(l.hwnd, &screen);
-        SendMessageW(l.hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(l.hwnd), MAKELPARAM(screen.x, screen.y));
+        SendMessageW(l.hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(l.hwnd),
+                     MAKELPARAM(screen.x, screen.y));
     }
 }
 
@@ -153,24 +156,37 @@ void OnKeyDown(List& l, UINT vk) {
     const int page = std::max(1, VisibleRowCount(l));
     int target = -1;
     switch (vk) {
-    case VK_UP: target = focus < 0 ? 0 : focus - 1; break;
-    case VK_DOWN: target = focus < 0 ? 0 : focus + 1; break;
-    case VK_HOME: target = 0; break;
-    case VK_END: target = count - 1; break;
+    case VK_UP:
+        target = focus < 0 ? 0 : focus - 1;
+        break;
+    case VK_DOWN:
+        target = focus < 0 ? 0 : focus + 1;
+        break;
+    case VK_HOME:
+        target = 0;
+        break;
+    case VK_END:
+        target = count - 1;
+        break;
     case VK_PRIOR:
         // First to the top of the page, then a page up.
-        if (focus < 0) target = 0;
-        else target = focus > l.top ? l.top : focus - (page - 1);
+        if (focus < 0)
+            target = 0;
+        else
+            target = focus > l.top ? l.top : focus - (page - 1);
         break;
     case VK_NEXT: {
         const int bottom = l.top + page - 1;
-        if (focus < 0) target = bottom;
-        else target = focus < bottom ? bottom : focus + (page - 1);
+        if (focus < 0)
+            target = bottom;
+        else
+            target = focus < bottom ? bottom : focus + (page - 1);
         break;
     }
     case VK_SPACE:
         if (focus < 0) return;
-        if (l.exStyle & LVS_EX_CHECKBOXES) ToggleCheck(l, focus);
+        if (l.exStyle & LVS_EX_CHECKBOXES)
+            ToggleCheck(l, focus);
         else if (ctrl && Multi(l))
             ChangeState(l, focus, (StateOf(l, focus) & LVIS_SELECTED) ? 0 : LVIS_SELECTED, LVIS_SELECTED);
         return;
@@ -180,7 +196,8 @@ void OnKeyDown(List& l, UINT vk) {
         if (!l.dead && focus >= 0) Activation(l, LVN_ITEMACTIVATE, focus, 0, POINT{0, 0});
         return;
     }
-    default: return;
+    default:
+        return;
     }
     if (count == 0) return;
     MoveFocus(l, std::clamp(target, 0, count - 1), shift, ctrl);

@@ -53,15 +53,16 @@ struct List : ControlRecord {
     HIMAGELIST smallImages = nullptr;
     HIMAGELIST stateImages = nullptr;
     HIMAGELIST normalImages = nullptr;
-    HIMAGELIST checkImages = nullptr; // the check boxes of LVS_EX_CHECKBOXES, owned
-    HFONT font = nullptr;             // null: the default control font
+    HIMAGELIST checkImages = nullptr;  // the check boxes of LVS_EX_CHECKBOXES, owned
+    HFONT font = nullptr;              // null: the default control font
     COLORREF background = CLR_DEFAULT; // CLR_DEFAULT: the window colour
     COLORREF textColor = CLR_DEFAULT;  // CLR_DEFAULT: the window text colour
     COLORREF textBackground = CLR_DEFAULT;
-    int rowHeight = 0; // 0: measure again
-    int top = 0;       // the first row shown
-    int scrollX = 0;   // pixels scrolled to the left
-    int wheelRest = 0; // wheel turns short of a notch
+    int rowHeight = 0;    // 0: measure again
+    int top = 0;          // the first row shown
+    int scrollX = 0;      // pixels scrolled to the left
+    int wheelRest = 0;    // wheel turns short of a notch
+    bool created = false; // WM_CREATE made the header
     bool focused = false;
     bool updatingScroll = false;
     bool layoutDirty = true; // the scroll bars and the header wait for the next look at them
@@ -75,8 +76,6 @@ struct List : ControlRecord {
     ~List();
 };
 
-// The list of a window of the class (null for any other window).
-List* ListOf(HWND hwnd);
 DWORD Style(const List& l);
 bool OwnerData(const List& l);
 

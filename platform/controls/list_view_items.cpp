@@ -33,11 +33,15 @@ LRESULT ItemNotify(List& l, UINT code, int item, UINT newState, UINT oldState, U
 }
 
 void StoreState(List& l, int i, UINT state) {
-    if (state & LVIS_FOCUSED) l.focus = i;
-    else if (l.focus == i) l.focus = -1;
+    if (state & LVIS_FOCUSED)
+        l.focus = i;
+    else if (l.focus == i)
+        l.focus = -1;
     if (OwnerData(l)) {
-        if (state & LVIS_SELECTED) l.ownerSelected.insert(i);
-        else l.ownerSelected.erase(i);
+        if (state & LVIS_SELECTED)
+            l.ownerSelected.insert(i);
+        else
+            l.ownerSelected.erase(i);
     } else {
         l.rows[static_cast<std::size_t>(i)].state = state & ~static_cast<UINT>(LVIS_FOCUSED);
     }
@@ -188,7 +192,8 @@ bool ChangeState(List& l, int i, UINT state, UINT mask) {
     want = Wanted(l, i, state, mask);
     if (l.focus >= 0 && l.focus != i) want &= ~static_cast<UINT>(LVIS_FOCUSED); // the other kept it
     if (want == old) return (want & mask) == (state & mask);
-    if (ItemNotify(l, LVN_ITEMCHANGING, i, want, old, LVIF_STATE) != 0 || l.dead || !ValidItem(l, i)) return false;
+    if (ItemNotify(l, LVN_ITEMCHANGING, i, want, old, LVIF_STATE) != 0 || l.dead || !ValidItem(l, i))
+        return false;
     old = StateOf(l, i);
     want = Wanted(l, i, state, mask);
     StoreState(l, i, want);
@@ -229,12 +234,14 @@ void ChangeAllStates(List& l, UINT state, UINT mask) {
 
 void SelectOnly(List& l, int i) {
     if (OwnerData(l)) {
-        const bool others = !l.ownerSelected.empty() && !(l.ownerSelected.size() == 1 && l.ownerSelected.count(i));
+        const bool others =
+            !l.ownerSelected.empty() && !(l.ownerSelected.size() == 1 && l.ownerSelected.count(i));
         if (others) ChangeAllStates(l, 0, LVIS_SELECTED);
     } else {
         for (int other : SelectedItems(l)) {
             if (other == i) continue;
-            ChangeState(l, other, 0, other == l.focus && i >= 0 ? LVIS_SELECTED | LVIS_FOCUSED : LVIS_SELECTED);
+            ChangeState(l, other, 0,
+                        other == l.focus && i >= 0 ? LVIS_SELECTED | LVIS_FOCUSED : LVIS_SELECTED);
             if (l.dead) return;
         }
     }
@@ -305,7 +312,8 @@ int InsertItem(List& l, const LVITEMW& in) {
     if (in.mask & LVIF_INDENT) row.indent = std::max(0, in.iIndent);
     const UINT state = (in.mask & LVIF_STATE) ? in.state & in.stateMask : 0;
     row.state = state & ~static_cast<UINT>(LVIS_FOCUSED);
-    if ((l.exStyle & LVS_EX_CHECKBOXES) && !(row.state & LVIS_STATEIMAGEMASK)) row.state |= INDEXTOSTATEIMAGEMASK(1);
+    if ((l.exStyle & LVS_EX_CHECKBOXES) && !(row.state & LVIS_STATEIMAGEMASK))
+        row.state |= INDEXTOSTATEIMAGEMASK(1);
     l.rows.insert(l.rows.begin() + index, std::move(row));
     l.focus = Shifted(l.focus, index, 1);
     l.mark = Shifted(l.mark, index, 1);
@@ -347,7 +355,8 @@ bool SetItem(List& l, const LVITEMW& in) {
     if (in.mask & LVIF_INDENT) next.indent = std::max(0, in.iIndent);
     if (changed) {
         const UINT state = StateOf(l, i);
-        if (ItemNotify(l, LVN_ITEMCHANGING, i, state, state, changed) != 0 || l.dead || !ValidItem(l, i)) return false;
+        if (ItemNotify(l, LVN_ITEMCHANGING, i, state, state, changed) != 0 || l.dead || !ValidItem(l, i))
+            return false;
         Row& row = l.rows[static_cast<std::size_t>(i)];
         next.state = row.state; // a state the parent changed meanwhile stays
         row = std::move(next);
@@ -375,16 +384,20 @@ bool GetItem(List& l, LVITEMW& out) {
         const Cell* cell = CellOf(row, sub, false);
         if (out.mask & LVIF_TEXT) {
             if (cell && cell->callback) {
-                if (out.mask & LVIF_NORECOMPUTE) out.pszText = LPSTR_TEXTCALLBACKW;
-                else ask |= LVIF_TEXT;
+                if (out.mask & LVIF_NORECOMPUTE)
+                    out.pszText = LPSTR_TEXTCALLBACKW;
+                else
+                    ask |= LVIF_TEXT;
             } else {
                 CopyText(cell ? cell->text : std::wstring(), out.pszText, out.cchTextMax);
             }
         }
         if (sub == 0) {
             if (out.mask & LVIF_IMAGE) {
-                if (row.image == I_IMAGECALLBACK) ask |= LVIF_IMAGE;
-                else out.iImage = row.image;
+                if (row.image == I_IMAGECALLBACK)
+                    ask |= LVIF_IMAGE;
+                else
+                    out.iImage = row.image;
             }
             if (out.mask & LVIF_PARAM) out.lParam = row.param;
             if (out.mask & LVIF_INDENT) out.iIndent = row.indent;
@@ -473,11 +486,15 @@ Shown ShownCell(List& l, int i, int subItem, bool firstColumn) {
     } else {
         Row& row = l.rows[static_cast<std::size_t>(i)];
         const Cell* cell = CellOf(row, subItem, false);
-        if (cell && cell->callback) ask |= LVIF_TEXT;
-        else if (cell) shown.text = cell->text;
+        if (cell && cell->callback)
+            ask |= LVIF_TEXT;
+        else if (cell)
+            shown.text = cell->text;
         if (firstColumn) {
-            if (row.image == I_IMAGECALLBACK) ask |= LVIF_IMAGE;
-            else shown.image = row.image;
+            if (row.image == I_IMAGECALLBACK)
+                ask |= LVIF_IMAGE;
+            else
+                shown.image = row.image;
         }
     }
     if (firstColumn && l.callbackMask) ask |= LVIF_STATE;
@@ -506,7 +523,8 @@ int InsertColumn(List& l, int index, const LVCOLUMNW& in) {
         HDC dc = GetDC(l.hwnd);
         HGDIOBJ old = SelectObject(dc, FontOf(l));
         SIZE size{0, 0};
-        if (!c.text.empty()) GetTextExtentPoint32W(dc, c.text.c_str(), static_cast<int>(c.text.size()), &size);
+        if (!c.text.empty())
+            GetTextExtentPoint32W(dc, c.text.c_str(), static_cast<int>(c.text.size()), &size);
         SelectObject(dc, old);
         ReleaseDC(l.hwnd, dc);
         c.width = size.cx + kColumnTitleMargin;
@@ -517,8 +535,10 @@ int InsertColumn(List& l, int index, const LVCOLUMNW& in) {
     hd.mask = HDI_TEXT | HDI_WIDTH | HDI_FORMAT;
     hd.cxy = l.columns[static_cast<std::size_t>(index)].width;
     hd.pszText = const_cast<LPWSTR>(title.c_str());
-    hd.fmt = HDF_STRING | (index == 0 ? HDF_LEFT : (l.columns[static_cast<std::size_t>(index)].fmt & HDF_JUSTIFYMASK));
-    if (l.header) SendMessageW(l.header, HDM_INSERTITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&hd));
+    hd.fmt = HDF_STRING |
+             (index == 0 ? HDF_LEFT : (l.columns[static_cast<std::size_t>(index)].fmt & HDF_JUSTIFYMASK));
+    if (l.header)
+        SendMessageW(l.header, HDM_INSERTITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&hd));
     LayoutChanged(l);
     return index;
 }
@@ -533,14 +553,16 @@ bool SetColumn(List& l, int index, const LVCOLUMNW& in) {
         hd.fmt = HDF_STRING | (index == 0 ? HDF_LEFT : (c.fmt & HDF_JUSTIFYMASK));
     }
     if (in.mask & LVCF_TEXT) {
-        c.text = (in.pszText && in.pszText != LPSTR_TEXTCALLBACKW) ? std::wstring(in.pszText) : std::wstring();
+        c.text =
+            (in.pszText && in.pszText != LPSTR_TEXTCALLBACKW) ? std::wstring(in.pszText) : std::wstring();
         hd.mask |= HDI_TEXT;
     }
     if (in.mask & LVCF_SUBITEM) c.subItem = in.iSubItem;
     if (in.mask & LVCF_IMAGE) c.image = in.iImage;
     const std::wstring text = c.text;
     hd.pszText = const_cast<LPWSTR>(text.c_str());
-    if (hd.mask && l.header) SendMessageW(l.header, HDM_SETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&hd));
+    if (hd.mask && l.header)
+        SendMessageW(l.header, HDM_SETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&hd));
     if (l.dead) return false;
     LayoutChanged(l);
     if (in.mask & LVCF_WIDTH) return SetColumnWidth(l, index, in.cx);
@@ -582,7 +604,8 @@ bool SetColumnWidth(List& l, int index, int width) {
     HDITEMW hd{};
     hd.mask = HDI_WIDTH;
     hd.cxy = width;
-    return SendMessageW(l.header, HDM_SETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&hd)) != 0;
+    return SendMessageW(l.header, HDM_SETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&hd)) !=
+           0;
 }
 
 // ---- check boxes ----

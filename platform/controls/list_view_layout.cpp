@@ -10,11 +10,11 @@ namespace platform::controls::listview {
 
 namespace {
 
-constexpr int kWheelRows = 3;    // rows per wheel notch
-constexpr int kLineWidth = 16;   // pixels per horizontal scroll line
-constexpr int kLabelMargin = 2;  // before the first column's text
-constexpr int kCellMargin = 6;   // either side of a subitem's text
-constexpr int kStateGap = 2;     // left of the state image
+constexpr int kWheelRows = 3;   // rows per wheel notch
+constexpr int kLineWidth = 16;  // pixels per horizontal scroll line
+constexpr int kLabelMargin = 2; // before the first column's text
+constexpr int kCellMargin = 6;  // either side of a subitem's text
+constexpr int kStateGap = 2;    // left of the state image
 
 RECT Client(const List& l) {
     RECT r{};
@@ -93,7 +93,8 @@ RECT RowRect(List& l, int i) {
 
 RECT CellRect(List& l, int i, int column) {
     RECT r = RowRect(l, i);
-    if (column < 0 || column >= static_cast<int>(l.columns.size())) return RECT{r.left, r.top, r.left, r.bottom};
+    if (column < 0 || column >= static_cast<int>(l.columns.size()))
+        return RECT{r.left, r.top, r.left, r.bottom};
     r.left = ColumnLeft(l, column);
     r.right = r.left + l.columns[static_cast<std::size_t>(column)].width;
     return r;
@@ -103,7 +104,8 @@ ItemParts PartsOf(List& l, int i) {
     const RECT cell = CellRect(l, i, 0);
     ItemParts p{};
     int x = cell.left;
-    if (!OwnerData(l) && ValidItem(l, i)) x += l.rows[static_cast<std::size_t>(i)].indent * IconWidth(l.smallImages);
+    if (!OwnerData(l) && ValidItem(l, i))
+        x += l.rows[static_cast<std::size_t>(i)].indent * IconWidth(l.smallImages);
     p.stateIcon = RECT{x, cell.top, x, cell.bottom};
     if (l.stateImages) {
         p.stateIcon.left = x + kStateGap;
@@ -125,9 +127,15 @@ bool ItemRect(List& l, int i, int code, RECT& out) {
     if (!ValidItem(l, i)) return false;
     const ItemParts p = PartsOf(l, i);
     switch (code) {
-    case LVIR_BOUNDS: out = RowRect(l, i); return true;
-    case LVIR_ICON: out = p.icon; return true;
-    case LVIR_LABEL: out = p.label; return true;
+    case LVIR_BOUNDS:
+        out = RowRect(l, i);
+        return true;
+    case LVIR_ICON:
+        out = p.icon;
+        return true;
+    case LVIR_LABEL:
+        out = p.label;
+        return true;
     case LVIR_SELECTBOUNDS:
         if (l.exStyle & LVS_EX_FULLROWSELECT) {
             out = RowRect(l, i);
@@ -136,7 +144,8 @@ bool ItemRect(List& l, int i, int code, RECT& out) {
             out = RECT{p.icon.left, p.label.top, p.label.right, p.label.bottom};
         }
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -184,9 +193,12 @@ LVHITTESTINFO HitTest(List& l, POINT pt, bool subItems) {
     UINT flags = LVHT_ONITEMLABEL;
     if (column == 0) {
         const ItemParts p = PartsOf(l, row);
-        if (pt.x >= p.stateIcon.left && pt.x < p.stateIcon.right) flags = LVHT_ONITEMSTATEICON;
-        else if (pt.x >= p.icon.left && pt.x < p.icon.right) flags = LVHT_ONITEMICON;
-        else if (pt.x < p.label.left) return info; // the indent
+        if (pt.x >= p.stateIcon.left && pt.x < p.stateIcon.right)
+            flags = LVHT_ONITEMSTATEICON;
+        else if (pt.x >= p.icon.left && pt.x < p.icon.right)
+            flags = LVHT_ONITEMICON;
+        else if (pt.x < p.label.left)
+            return info; // the indent
     } else if (!subItems && !(l.exStyle & LVS_EX_FULLROWSELECT)) {
         return info; // without full-row selection only the first column is the item
     }
@@ -237,11 +249,21 @@ void UpdateLayout(List& l) {
         const int page = VisibleRowCount(l);
         l.top = std::clamp(l.top, 0, std::max(0, count - std::max(page, 1)));
         if (!(style & LVS_NOSCROLL)) {
-            SCROLLINFO v{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, count - 1),
-                         static_cast<UINT>(std::max(page, 1)), l.top, 0};
+            SCROLLINFO v{sizeof(SCROLLINFO),
+                         SIF_RANGE | SIF_PAGE | SIF_POS,
+                         0,
+                         std::max(0, count - 1),
+                         static_cast<UINT>(std::max(page, 1)),
+                         l.top,
+                         0};
             SetScrollInfo(l.hwnd, SB_VERT, &v, TRUE);
-            SCROLLINFO hz{sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, width - 1),
-                          static_cast<UINT>(std::max(clientWidth, 1)), l.scrollX, 0};
+            SCROLLINFO hz{sizeof(SCROLLINFO),
+                          SIF_RANGE | SIF_PAGE | SIF_POS,
+                          0,
+                          std::max(0, width - 1),
+                          static_cast<UINT>(std::max(clientWidth, 1)),
+                          l.scrollX,
+                          0};
             SetScrollInfo(l.hwnd, SB_HORZ, &hz, TRUE);
         }
         if (l.dead) break;
@@ -283,18 +305,35 @@ void OnScroll(List& l, bool vertical, WORD code) {
     const int line = vertical ? 1 : kLineWidth;
     int pos = vertical ? l.top : l.scrollX;
     switch (code) {
-    case SB_LINEUP: pos -= line; break;
-    case SB_LINEDOWN: pos += line; break;
-    case SB_PAGEUP: pos -= page; break;
-    case SB_PAGEDOWN: pos += page; break;
+    case SB_LINEUP:
+        pos -= line;
+        break;
+    case SB_LINEDOWN:
+        pos += line;
+        break;
+    case SB_PAGEUP:
+        pos -= page;
+        break;
+    case SB_PAGEDOWN:
+        pos += page;
+        break;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: pos = si.nTrackPos; break;
-    case SB_TOP: pos = 0; break;
-    case SB_BOTTOM: pos = si.nMax; break;
-    default: return;
+    case SB_THUMBPOSITION:
+        pos = si.nTrackPos;
+        break;
+    case SB_TOP:
+        pos = 0;
+        break;
+    case SB_BOTTOM:
+        pos = si.nMax;
+        break;
+    default:
+        return;
     }
-    if (vertical) ScrollTo(l, pos, l.scrollX);
-    else ScrollTo(l, l.top, pos);
+    if (vertical)
+        ScrollTo(l, pos, l.scrollX);
+    else
+        ScrollTo(l, l.top, pos);
 }
 
 void OnWheel(List& l, int delta) {
@@ -328,8 +367,9 @@ int AutoWidth(List& l, int column, bool useHeader) {
     SelectObject(dc, old);
     ReleaseDC(l.hwnd, dc);
     int width = widest + 2 * kCellMargin;
-    if (column == 0) width = widest + kLabelMargin + kCellMargin + IconWidth(l.smallImages) +
-                             (l.stateImages ? IconWidth(l.stateImages) + kStateGap : 0);
+    if (column == 0)
+        width = widest + kLabelMargin + kCellMargin + IconWidth(l.smallImages) +
+                (l.stateImages ? IconWidth(l.stateImages) + kStateGap : 0);
     if (useHeader) {
         width = std::max(width, titleWidth + 2 * kCellMargin + 4);
         // The last column takes the room left at the right.

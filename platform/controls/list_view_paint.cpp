@@ -41,8 +41,8 @@ void DrawImage(HIMAGELIST list, int index, HDC dc, const RECT& box) {
 // How one item is drawn, as the item stage of custom draw leaves it.
 struct Look {
     COLORREF text;
-    COLORREF back;       // CLR_NONE: the list's background shows
-    bool highlight;      // the selection is shown
+    COLORREF back;  // CLR_NONE: the list's background shows
+    bool highlight; // the selection is shown
     COLORREF highText;
     COLORREF highBack;
 };
@@ -64,14 +64,16 @@ void PaintCell(List& l, HDC dc, int i, int column, const RECT& cell, const Look&
     RECT selection = cell;
     if (first) {
         const ItemParts p = PartsOf(l, i);
-        selection = fullRow ? RECT{p.icon.left, cell.top, cell.right, cell.bottom} : LabelBox(dc, p, shown.text);
+        selection =
+            fullRow ? RECT{p.icon.left, cell.top, cell.right, cell.bottom} : LabelBox(dc, p, shown.text);
         *focusBox = selection;
         if (fullRow) focusBox->right = RowRect(l, i).right;
         if (look.back != CLR_NONE) Fill(dc, RECT{p.label.left, cell.top, cell.right, cell.bottom}, look.back);
         if (look.highlight) Fill(dc, selection, look.highBack);
         // State image indexes count from 1; 0 shows none.
         if (l.stateImages)
-            DrawImage(l.stateImages, static_cast<int>((shown.state & LVIS_STATEIMAGEMASK) >> 12) - 1, dc, p.stateIcon);
+            DrawImage(l.stateImages, static_cast<int>((shown.state & LVIS_STATEIMAGEMASK) >> 12) - 1, dc,
+                      p.stateIcon);
         if (l.smallImages) DrawImage(l.smallImages, shown.image, dc, p.icon);
         text = p.label;
         text.left += kLabelMargin;
@@ -101,7 +103,8 @@ bool PaintRow(List& l, HDC dc, int i, LRESULT whole, const RECT& area, HFONT fon
     cd.nmcd.hdc = dc;
     cd.nmcd.rc = row;
     cd.nmcd.dwItemSpec = static_cast<DWORD_PTR>(i);
-    cd.nmcd.uItemState = ((state & LVIS_SELECTED) ? CDIS_SELECTED : 0) | (i == l.focus && l.focused ? CDIS_FOCUS : 0);
+    cd.nmcd.uItemState =
+        ((state & LVIS_SELECTED) ? CDIS_SELECTED : 0) | (i == l.focus && l.focused ? CDIS_FOCUS : 0);
     cd.nmcd.lItemlParam = OwnerData(l) ? 0 : l.rows[static_cast<std::size_t>(i)].param;
     cd.clrText = enabled ? Resolve(l.textColor, COLOR_WINDOWTEXT) : GetSysColor(COLOR_GRAYTEXT);
     cd.clrTextBk = l.textBackground;
@@ -109,8 +112,10 @@ bool PaintRow(List& l, HDC dc, int i, LRESULT whole, const RECT& area, HFONT fon
     if (whole & CDRF_NOTIFYITEMDRAW) {
         answer = Notify(l, cd.nmcd.hdr, NM_CUSTOMDRAW);
         if (l.dead || !ValidItem(l, i)) return false;
-        if (answer & CDRF_NEWFONT) font = static_cast<HFONT>(GetCurrentObject(dc, OBJ_FONT));
-        else SelectObject(dc, font);
+        if (answer & CDRF_NEWFONT)
+            font = static_cast<HFONT>(GetCurrentObject(dc, OBJ_FONT));
+        else
+            SelectObject(dc, font);
     }
     if (!(answer & CDRF_SKIPDEFAULT)) {
         const bool selected = (cd.nmcd.uItemState & CDIS_SELECTED) != 0;
@@ -137,7 +142,8 @@ bool PaintRow(List& l, HDC dc, int i, LRESULT whole, const RECT& area, HFONT fon
                 cellAnswer = Notify(l, sub.nmcd.hdr, NM_CUSTOMDRAW);
                 if (l.dead || !ValidItem(l, i) || c >= static_cast<int>(l.columns.size())) return false;
                 cellLook.text = sub.clrText == CLR_DEFAULT ? look.text : sub.clrText;
-                cellLook.back = (sub.clrTextBk == CLR_DEFAULT || sub.clrTextBk == window) ? CLR_NONE : sub.clrTextBk;
+                cellLook.back =
+                    (sub.clrTextBk == CLR_DEFAULT || sub.clrTextBk == window) ? CLR_NONE : sub.clrTextBk;
                 if (!(cellAnswer & CDRF_NEWFONT)) SelectObject(dc, font);
             }
             if (!(cellAnswer & CDRF_SKIPDEFAULT)) {

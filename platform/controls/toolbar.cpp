@@ -60,7 +60,8 @@ LRESULT Notify(Toolbar& t, NMHDR& header, UINT code) {
 
 bool TextShown(const Toolbar& t, const Button& b) {
     if (b.text.empty() || t.maxTextRows <= 0 || (b.style & BTNS_SEP)) return false;
-    if ((Style(t) & TBSTYLE_LIST) && (t.exStyle & TBSTYLE_EX_MIXEDBUTTONS)) return (b.style & BTNS_SHOWTEXT) != 0;
+    if ((Style(t) & TBSTYLE_LIST) && (t.exStyle & TBSTYLE_EX_MIXEDBUTTONS))
+        return (b.style & BTNS_SHOWTEXT) != 0;
     return true;
 }
 
@@ -69,7 +70,8 @@ bool HasImage(const Toolbar& t, const Button& b) {
 }
 
 bool ArrowPart(const Toolbar& t, const Button& b) {
-    return (b.style & BTNS_DROPDOWN) && (t.exStyle & TBSTYLE_EX_DRAWDDARROWS) && !(b.style & BTNS_WHOLEDROPDOWN);
+    return (b.style & BTNS_DROPDOWN) && (t.exStyle & TBSTYLE_EX_DRAWDDARROWS) &&
+           !(b.style & BTNS_WHOLEDROPDOWN);
 }
 
 int ArrowWidth() {
@@ -112,7 +114,8 @@ TBBUTTON ToRecord(const Button& b) {
 
 bool Insert(Toolbar& t, int index, const TBBUTTON* records, int count) {
     if (!records || count < 0 || t.structSize < sizeof(TBBUTTON)) return false;
-    index = (index < 0 || index > static_cast<int>(t.buttons.size())) ? static_cast<int>(t.buttons.size()) : index;
+    index = (index < 0 || index > static_cast<int>(t.buttons.size())) ? static_cast<int>(t.buttons.size())
+                                                                      : index;
     const auto* bytes = reinterpret_cast<const BYTE*>(records);
     std::vector<Button> fresh;
     for (int k = 0; k < count; ++k) {
@@ -146,7 +149,8 @@ int AddStrings(Toolbar& t, LPCWSTR texts) {
     if (!texts) return -1;
     const int first = static_cast<int>(t.strings.size());
     constexpr int kMaxStrings = 4096;
-    for (LPCWSTR p = texts; *p && static_cast<int>(t.strings.size()) - first < kMaxStrings; p += wcslen(p) + 1)
+    for (LPCWSTR p = texts; *p && static_cast<int>(t.strings.size()) - first < kMaxStrings;
+         p += wcslen(p) + 1)
         t.strings.emplace_back(p);
     return first;
 }
@@ -174,7 +178,8 @@ LRESULT HasBit(const Toolbar& t, int command, BYTE bit) {
 
 LRESULT ButtonInfo(Toolbar& t, WPARAM which, TBBUTTONINFOW* info, bool set) {
     if (!info || info->cbSize < sizeof(TBBUTTONINFOW)) return -1;
-    const int i = (info->dwMask & TBIF_BYINDEX) ? static_cast<int>(which) : IndexOf(t, static_cast<int>(which));
+    const int i =
+        (info->dwMask & TBIF_BYINDEX) ? static_cast<int>(which) : IndexOf(t, static_cast<int>(which));
     if (!Valid(t, i)) return set ? FALSE : -1;
     Button& b = t.buttons[static_cast<std::size_t>(i)];
     if (!set) {
@@ -239,7 +244,8 @@ Metrics Measure(Toolbar& t, HDC dc, std::vector<SIZE>& texts) {
     m.height = list ? std::max(imageHeight, m.textHeight + kImagePad)
                     : imageHeight + (anyText ? m.textHeight + 2 : 0);
     m.height = std::max<int>(m.height, t.buttonSize.cy);
-    m.uniformWidth = std::max<int>({t.bitmapSize.cx + kImagePad, widestText + kTextPad, static_cast<int>(t.buttonSize.cx)});
+    m.uniformWidth = std::max<int>(
+        {t.bitmapSize.cx + kImagePad, widestText + kTextPad, static_cast<int>(t.buttonSize.cx)});
     return m;
 }
 
@@ -256,8 +262,10 @@ int WidthOf(const Toolbar& t, const Button& b, const SIZE& text, const Metrics& 
     } else {
         width = m.uniformWidth;
     }
-    if (ArrowPart(t, b)) width += kArrowWidth;
-    else if (b.style & BTNS_WHOLEDROPDOWN) width += kWholeArrowWidth;
+    if (ArrowPart(t, b))
+        width += kArrowWidth;
+    else if (b.style & BTNS_WHOLEDROPDOWN)
+        width += kWholeArrowWidth;
     return width;
 }
 
@@ -316,15 +324,18 @@ void SetChecked(Toolbar& t, int i, bool checked) {
     if (checked && (b.style & BTNS_CHECKGROUP) == BTNS_CHECKGROUP) {
         // The group: the neighbouring check-group buttons on either side.
         const auto inGroup = [&](int k) {
-            return Valid(t, k) && (t.buttons[static_cast<std::size_t>(k)].style & BTNS_CHECKGROUP) == BTNS_CHECKGROUP;
+            return Valid(t, k) &&
+                   (t.buttons[static_cast<std::size_t>(k)].style & BTNS_CHECKGROUP) == BTNS_CHECKGROUP;
         };
         for (int k = i - 1; inGroup(k); --k)
             t.buttons[static_cast<std::size_t>(k)].state &= static_cast<BYTE>(~TBSTATE_CHECKED);
         for (int k = i + 1; inGroup(k); ++k)
             t.buttons[static_cast<std::size_t>(k)].state &= static_cast<BYTE>(~TBSTATE_CHECKED);
     }
-    if (checked) b.state |= TBSTATE_CHECKED;
-    else b.state &= static_cast<BYTE>(~TBSTATE_CHECKED);
+    if (checked)
+        b.state |= TBSTATE_CHECKED;
+    else
+        b.state &= static_cast<BYTE>(~TBSTATE_CHECKED);
     InvalidateRect(t.hwnd, nullptr, FALSE);
 }
 
@@ -351,10 +362,15 @@ void Place(Toolbar& t) {
     const int height = NeededHeight(t, width);
     int y = 0;
     const DWORD align = style & CCS_BOTTOM;
-    if (style & CCS_NOPARENTALIGN) y = mine.top;
-    else if (align == CCS_BOTTOM) y = pc.bottom - height;
-    else if (align == CCS_NOMOVEY) y = mine.top;
-    if (mine.left == x && mine.top == y && mine.right - mine.left == width && mine.bottom - mine.top == height) return;
+    if (style & CCS_NOPARENTALIGN)
+        y = mine.top;
+    else if (align == CCS_BOTTOM)
+        y = pc.bottom - height;
+    else if (align == CCS_NOMOVEY)
+        y = mine.top;
+    if (mine.left == x && mine.top == y && mine.right - mine.left == width &&
+        mine.bottom - mine.top == height)
+        return;
     t.placing = true;
     SetWindowPos(t.hwnd, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
     t.placing = false;
@@ -372,8 +388,9 @@ void AddTipTool(Toolbar& t) {
 }
 
 void CreateTooltip(Toolbar& t) {
-    t.tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0,
-                                0, 0, t.hwnd, nullptr, nullptr, nullptr);
+    t.tooltip =
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0,
+                        0, 0, 0, t.hwnd, nullptr, nullptr, nullptr);
     if (!t.tooltip) return;
     t.ownsTooltip = true;
     AddTipTool(t);
@@ -403,9 +420,11 @@ LRESULT Dispatch(Toolbar& t, UINT msg, WPARAM wParam, LPARAM lParam) {
         t.structSize = static_cast<UINT>(wParam);
         return 0;
     case TB_ADDBUTTONSW:
-        return Insert(t, -1, reinterpret_cast<const TBBUTTON*>(lParam), static_cast<int>(wParam)) ? TRUE : FALSE;
+        return Insert(t, -1, reinterpret_cast<const TBBUTTON*>(lParam), static_cast<int>(wParam)) ? TRUE
+                                                                                                  : FALSE;
     case TB_INSERTBUTTONW:
-        return Insert(t, static_cast<int>(wParam), reinterpret_cast<const TBBUTTON*>(lParam), 1) ? TRUE : FALSE;
+        return Insert(t, static_cast<int>(wParam), reinterpret_cast<const TBBUTTON*>(lParam), 1) ? TRUE
+                                                                                                 : FALSE;
     case TB_DELETEBUTTON:
         return Delete(t, static_cast<int>(wParam)) ? TRUE : FALSE;
     case TB_GETBUTTON: {
@@ -492,7 +511,8 @@ LRESULT Dispatch(Toolbar& t, UINT msg, WPARAM wParam, LPARAM lParam) {
         return -1;
     }
     case TB_SETBUTTONSIZE:
-        t.buttonSize = SIZE{std::max(0, static_cast<int>(LOWORD(lParam))), std::max(0, static_cast<int>(HIWORD(lParam)))};
+        t.buttonSize = SIZE{std::max(0, static_cast<int>(LOWORD(lParam))),
+                            std::max(0, static_cast<int>(HIWORD(lParam)))};
         InvalidateRect(hwnd, nullptr, TRUE);
         return TRUE;
     case TB_GETBUTTONSIZE: {
@@ -504,7 +524,8 @@ LRESULT Dispatch(Toolbar& t, UINT msg, WPARAM wParam, LPARAM lParam) {
                         std::max<int>(t.buttonSize.cy, t.bitmapSize.cy + kImagePad));
     }
     case TB_SETBITMAPSIZE:
-        t.bitmapSize = SIZE{std::max(1, static_cast<int>(LOWORD(lParam))), std::max(1, static_cast<int>(HIWORD(lParam)))};
+        t.bitmapSize = SIZE{std::max(1, static_cast<int>(LOWORD(lParam))),
+                            std::max(1, static_cast<int>(HIWORD(lParam)))};
         InvalidateRect(hwnd, nullptr, TRUE);
         return TRUE;
     case TB_AUTOSIZE:
@@ -657,8 +678,8 @@ LRESULT Dispatch(Toolbar& t, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 const bool registered = AddControlClass([] {
-    RegisterControlClass(TOOLBARCLASSNAMEW, &RecordProc<Toolbar, Dispatch>, CS_DBLCLKS, LoadCursorW(nullptr, IDC_ARROW),
-                         -1);
+    RegisterControlClass(TOOLBARCLASSNAMEW, &RecordProc<Toolbar, Dispatch>, CS_DBLCLKS,
+                         LoadCursorW(nullptr, IDC_ARROW), -1);
 });
 
 } // namespace

@@ -97,7 +97,8 @@ int HitTest(Toolbar& t, POINT pt) {
     Layout(t);
     for (std::size_t i = 0; i < t.buttons.size(); ++i) {
         const Button& b = t.buttons[i];
-        if (!(b.state & TBSTATE_HIDDEN) && !(b.style & BTNS_SEP) && Contains(b.rect, pt)) return static_cast<int>(i);
+        if (!(b.state & TBSTATE_HIDDEN) && !(b.style & BTNS_SEP) && Contains(b.rect, pt))
+            return static_cast<int>(i);
     }
     return -1;
 }
@@ -134,8 +135,10 @@ void SetHot(Toolbar& t, int i, DWORD why) {
     const bool wasShown = t.tipShown;
     HideTip(t);
     if (i < 0) return;
-    if (wasShown) ShowTip(t, i);
-    else SetTimer(t.hwnd, kToolbarTipTimer, GetDoubleClickTime(), nullptr);
+    if (wasShown)
+        ShowTip(t, i);
+    else
+        SetTimer(t.hwnd, kToolbarTipTimer, GetDoubleClickTime(), nullptr);
 }
 
 void OnMouseMove(Toolbar& t, WPARAM keys, POINT pt) {
@@ -179,7 +182,8 @@ void OnButtonDown(Toolbar& t, POINT pt) {
     if (!Enabled(t, i)) return;
     const Button& b = t.buttons[static_cast<std::size_t>(i)];
     const bool onArrow = ArrowPart(t, b) && pt.x >= b.rect.right - ArrowWidth();
-    const bool dropDown = onArrow || (b.style & BTNS_WHOLEDROPDOWN) || ((b.style & BTNS_DROPDOWN) && !ArrowPart(t, b));
+    const bool dropDown =
+        onArrow || (b.style & BTNS_WHOLEDROPDOWN) || ((b.style & BTNS_DROPDOWN) && !ArrowPart(t, b));
     if (dropDown) {
         t.press = Press::Arrow;
         t.pressed = i;

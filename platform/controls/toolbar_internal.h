@@ -37,7 +37,7 @@ struct Toolbar : ControlRecord {
     SIZE bitmapSize{16, 15};
     SIZE buttonSize{0, 0}; // TB_SETBUTTONSIZE; 0: from the bitmap and texts
     DWORD exStyle = 0;
-    HWND notify = nullptr;  // where commands and notices go (TB_SETPARENT)
+    HWND notify = nullptr; // where commands and notices go (TB_SETPARENT)
     HWND tooltip = nullptr;
     bool ownsTooltip = false; // the toolbar made it (TBSTYLE_TOOLTIPS) and destroys it
     HFONT font = nullptr;

@@ -58,7 +58,8 @@ void DrawEmbossed(HDC dc, HIMAGELIST list, int index, int x, int y) {
     std::vector<bool> ink(static_cast<std::size_t>(cx) * static_cast<std::size_t>(cy), false);
     for (std::size_t k = 0; k < ink.size(); ++k) {
         const std::uint32_t p = px[k] & 0xFFFFFF;
-        const int r = static_cast<int>(p >> 16), g = static_cast<int>((p >> 8) & 0xFF), b = static_cast<int>(p & 0xFF);
+        const int r = static_cast<int>(p >> 16), g = static_cast<int>((p >> 8) & 0xFF),
+                  b = static_cast<int>(p & 0xFF);
         ink[k] = p != 0xFF00FF && (r * 30 + g * 59 + b * 11) / 100 < 192;
     }
     SelectObject(scratch, old);
@@ -77,12 +78,16 @@ void DrawEmbossed(HDC dc, HIMAGELIST list, int index, int x, int y) {
 // The edge of a button part: flat toolbars show one only when hot, pressed or checked.
 void DrawEdge(HDC dc, const RECT& r, bool flat, bool hot, bool down) {
     if (flat) {
-        if (down) Draw3dRect(dc, r, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT));
-        else if (hot) Draw3dRect(dc, r, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW));
+        if (down)
+            Draw3dRect(dc, r, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT));
+        else if (hot)
+            Draw3dRect(dc, r, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW));
         return;
     }
-    if (down) DrawRaisedEdge(dc, r, true);
-    else DrawRaisedEdge(dc, r, false);
+    if (down)
+        DrawRaisedEdge(dc, r, true);
+    else
+        DrawRaisedEdge(dc, r, false);
 }
 
 UINT ItemState(const Toolbar& t, int i, bool enabled) {
@@ -107,7 +112,8 @@ void PaintButton(Toolbar& t, HDC dc, int i, bool windowEnabled, COLORREF textCol
     }
     const bool enabled = windowEnabled && (b.state & TBSTATE_ENABLED);
     const bool hot = enabled && t.hot == i && flat;
-    const bool pushedButton = (b.state & TBSTATE_PRESSED) || (t.pressed == i && t.pressInside && t.press == Press::Button);
+    const bool pushedButton =
+        (b.state & TBSTATE_PRESSED) || (t.pressed == i && t.pressInside && t.press == Press::Button);
     const bool pushedArrow = t.pressed == i && t.press == Press::Arrow;
     const bool checked = (b.state & TBSTATE_CHECKED) != 0;
     RECT arrow{r.right, r.top, r.right, r.bottom};
@@ -144,11 +150,16 @@ void PaintButton(Toolbar& t, HDC dc, int i, bool windowEnabled, COLORREF textCol
         const int cx = t.bitmapSize.cx, cy = t.bitmapSize.cy;
         const int x = list ? content.left : (content.left + content.right - cx) / 2;
         const int y = list ? (content.top + content.bottom - cy) / 2 : r.top + 3 + shift;
-        if (!enabled && t.disabledImages) ImageList_Draw(t.disabledImages, b.image, dc, x, y, ILD_TRANSPARENT);
-        else if (!enabled) DrawEmbossed(dc, t.images, b.image, x, y);
-        else ImageList_Draw(hot && t.hotImages ? t.hotImages : t.images, b.image, dc, x, y, ILD_TRANSPARENT);
-        if (list) content.left = x + cx + 3;
-        else content.top = y + cy + 1;
+        if (!enabled && t.disabledImages)
+            ImageList_Draw(t.disabledImages, b.image, dc, x, y, ILD_TRANSPARENT);
+        else if (!enabled)
+            DrawEmbossed(dc, t.images, b.image, x, y);
+        else
+            ImageList_Draw(hot && t.hotImages ? t.hotImages : t.images, b.image, dc, x, y, ILD_TRANSPARENT);
+        if (list)
+            content.left = x + cx + 3;
+        else
+            content.top = y + cy + 1;
     } else if (!list && t.images) {
         content.top = r.top + 3 + shift + t.bitmapSize.cy + 1;
     }

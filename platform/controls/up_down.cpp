@@ -59,7 +59,8 @@ std::wstring Format(const UpDown& u, int value) {
         swprintf(buffer, 16, L"0x%X", static_cast<unsigned>(value));
         return buffer;
     }
-    std::wstring digits = std::to_wstring(value < 0 ? -static_cast<long long>(value) : static_cast<long long>(value));
+    std::wstring digits =
+        std::to_wstring(value < 0 ? -static_cast<long long>(value) : static_cast<long long>(value));
     if (!(Style(u) & UDS_NOTHOUSANDS))
         for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
             digits.insert(static_cast<std::size_t>(at), 1, L',');
@@ -80,10 +81,14 @@ bool Parse(const UpDown& u, const std::wstring& text, long long* value) {
     for (; i < s.size(); ++i) {
         const wchar_t c = s[i];
         int d;
-        if (c >= L'0' && c <= L'9') d = c - L'0';
-        else if (u.base == 16 && c >= L'a' && c <= L'f') d = c - L'a' + 10;
-        else if (u.base == 16 && c >= L'A' && c <= L'F') d = c - L'A' + 10;
-        else return false;
+        if (c >= L'0' && c <= L'9')
+            d = c - L'0';
+        else if (u.base == 16 && c >= L'a' && c <= L'f')
+            d = c - L'a' + 10;
+        else if (u.base == 16 && c >= L'A' && c <= L'F')
+            d = c - L'A' + 10;
+        else
+            return false;
         v = v * u.base + d;
     }
     *value = negative ? -v : v;
@@ -127,7 +132,8 @@ int SetPos(UpDown& u, long long value) {
 
 int Increment(const UpDown& u) {
     // The held time the ticks stand for picks the step.
-    const long long held = u.ticks == 0 ? 0 : kFirstDelay + static_cast<long long>(u.ticks - 1) * kRepeatDelay;
+    const long long held =
+        u.ticks == 0 ? 0 : kFirstDelay + static_cast<long long>(u.ticks - 1) * kRepeatDelay;
     UINT inc = u.accels.empty() ? 1 : u.accels.front().nInc;
     UINT reached = 0;
     for (const UDACCEL& a : u.accels)
@@ -155,8 +161,10 @@ void Step(UpDown& u, int direction) {
     nm.iDelta = static_cast<int>(std::clamp<long long>(delta, -0x7FFFFFFFLL, 0x7FFFFFFFLL));
     if (NotifyParent(u.hwnd, nm.hdr, UDN_DELTAPOS) != 0 || u.dead) return;
     long long next = static_cast<long long>(u.pos) + nm.iDelta;
-    if (next > High(u)) next = (Style(u) & UDS_WRAP) ? Low(u) : High(u);
-    else if (next < Low(u)) next = (Style(u) & UDS_WRAP) ? High(u) : Low(u);
+    if (next > High(u))
+        next = (Style(u) & UDS_WRAP) ? Low(u) : High(u);
+    else if (next < Low(u))
+        next = (Style(u) & UDS_WRAP) ? High(u) : Low(u);
     if (next == u.pos) return;
     SetPos(u, next);
     if (!u.dead) SendScroll(u, SB_THUMBPOSITION);
@@ -191,7 +199,8 @@ LRESULT CALLBACK BuddyProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UI
 }
 
 void Unsubclass(UpDown& u) {
-    if (u.subclassed && u.buddy && IsWindow(u.buddy)) RemoveWindowSubclass(u.buddy, BuddyProc, kBuddySubclass);
+    if (u.subclassed && u.buddy && IsWindow(u.buddy))
+        RemoveWindowSubclass(u.buddy, BuddyProc, kBuddySubclass);
     u.subclassed = false;
 }
 
@@ -209,7 +218,8 @@ void Align(UpDown& u) {
     width = std::min<int>(width, b.right - b.left);
     const int height = b.bottom - b.top;
     if (style & UDS_ALIGNRIGHT) {
-        SetWindowPos(u.buddy, nullptr, b.left, b.top, b.right - b.left - width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(u.buddy, nullptr, b.left, b.top, b.right - b.left - width, height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
         SetWindowPos(u.hwnd, nullptr, b.right - width, b.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
     } else {
         SetWindowPos(u.buddy, nullptr, b.left + width, b.top, b.right - b.left - width, height,
@@ -224,7 +234,8 @@ HWND SetBuddy(UpDown& u, HWND buddy) {
     u.buddy = (buddy && IsWindow(buddy)) ? buddy : nullptr;
     if (!u.buddy) return old;
     if (Style(u) & UDS_ARROWKEYS)
-        u.subclassed = SetWindowSubclass(u.buddy, BuddyProc, kBuddySubclass, reinterpret_cast<DWORD_PTR>(u.hwnd)) != FALSE;
+        u.subclassed = SetWindowSubclass(u.buddy, BuddyProc, kBuddySubclass,
+                                         reinterpret_cast<DWORD_PTR>(u.hwnd)) != FALSE;
     Align(u);
     ShowInBuddy(u);
     return old;
@@ -257,8 +268,8 @@ void Paint(UpDown& u, HDC dc, const RECT& area) {
         // The glyph follows the longer side: a short arrow button still gets a 5-pixel arrow.
         const int side = std::max(inner.right - inner.left, inner.bottom - inner.top) + 1;
         const int cx = (inner.left + inner.right) / 2, cy = (inner.top + inner.bottom) / 2;
-        DrawArrowGlyph(dc, RECT{cx - side / 2, cy - side / 2, cx - side / 2 + side, cy - side / 2 + side}, arrow,
-                       !enabled);
+        DrawArrowGlyph(dc, RECT{cx - side / 2, cy - side / 2, cx - side / 2 + side, cy - side / 2 + side},
+                       arrow, !enabled);
     }
 }
 
@@ -416,7 +427,8 @@ LRESULT Dispatch(UpDown& u, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 const bool registered = AddControlClass([] {
-    RegisterControlClass(UPDOWN_CLASSW, &RecordProc<UpDown, Dispatch>, CS_DBLCLKS, LoadCursorW(nullptr, IDC_ARROW), -1);
+    RegisterControlClass(UPDOWN_CLASSW, &RecordProc<UpDown, Dispatch>, CS_DBLCLKS,
+                         LoadCursorW(nullptr, IDC_ARROW), -1);
 });
 
 } // namespace

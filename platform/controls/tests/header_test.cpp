@@ -34,7 +34,8 @@ protected:
     int Width(int i) {
         HDITEMW item{};
         item.mask = HDI_WIDTH;
-        if (!SendMessageW(header_, HDM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item))) return -1;
+        if (!SendMessageW(header_, HDM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item)))
+            return -1;
         return item.cxy;
     }
     RECT ItemRect(int i) {
@@ -105,20 +106,17 @@ TEST_F(HeaderTest, HitTestFindsItemsDividersAndOutsides) {
         int item;
     };
     const Case cases[] = {
-        {{20, 10}, HHT_ONHEADER, 0},
-        {{77, 10}, HHT_ONDIVIDER, 0},  // just left of the divider: sizes item 0
-        {{82, 10}, HHT_ONDIVOPEN, 1},  // just right of it: opens the hidden item 1
-        {{100, 10}, HHT_ONHEADER, 2},
-        {{138, 10}, HHT_ONDIVIDER, 2}, // the last divider
-        {{200, 10}, HHT_NOWHERE, -1},  // right of the items
-        {{20, -3}, HHT_ABOVE, -1},
-        {{20, 40}, HHT_BELOW, -1},
-        {{-5, 10}, HHT_TOLEFT, -1},
+        {{20, 10}, HHT_ONHEADER, 0},  {{77, 10}, HHT_ONDIVIDER, 0}, // just left of the divider: sizes item 0
+        {{82, 10}, HHT_ONDIVOPEN, 1}, // just right of it: opens the hidden item 1
+        {{100, 10}, HHT_ONHEADER, 2}, {{138, 10}, HHT_ONDIVIDER, 2}, // the last divider
+        {{200, 10}, HHT_NOWHERE, -1},                                // right of the items
+        {{20, -3}, HHT_ABOVE, -1},    {{20, 40}, HHT_BELOW, -1},     {{-5, 10}, HHT_TOLEFT, -1},
     };
     for (const Case& c : cases) {
         HDHITTESTINFO info{};
         info.pt = c.pt;
-        const int got = static_cast<int>(SendMessageW(header_, HDM_HITTEST, 0, reinterpret_cast<LPARAM>(&info)));
+        const int got =
+            static_cast<int>(SendMessageW(header_, HDM_HITTEST, 0, reinterpret_cast<LPARAM>(&info)));
         EXPECT_EQ(info.flags, c.flags) << c.pt.x << "," << c.pt.y;
         EXPECT_EQ(info.iItem, c.item) << c.pt.x << "," << c.pt.y;
         EXPECT_EQ(got, c.item);
@@ -138,7 +136,8 @@ TEST_F(HeaderTest, DividerDragNotifiesInOrder) {
         // It changes at every move, and the end has nothing left to change.
         {HDS_FULLDRAG,
          {"HDN_BEGINTRACK 0 w=80", "HDN_TRACK 0 w=110", "HDN_ITEMCHANGING 0 w=110", "HDN_ITEMCHANGED 0 w=110",
-          "HDN_TRACK 0 w=130", "HDN_ITEMCHANGING 0 w=130", "HDN_ITEMCHANGED 0 w=130", "HDN_ENDTRACK 0 w=130"}},
+          "HDN_TRACK 0 w=130", "HDN_ITEMCHANGING 0 w=130", "HDN_ITEMCHANGED 0 w=130",
+          "HDN_ENDTRACK 0 w=130"}},
     };
     for (const Case& c : cases) {
         MakeHeader(HDS_BUTTONS | c.style, {80, 60});

@@ -73,14 +73,16 @@ protected:
     UINT State(int i) { return static_cast<UINT>(Send(LVM_GETITEMSTATE, static_cast<WPARAM>(i), 0xFFFF)); }
     std::set<int> Selected() {
         std::set<int> out;
-        for (int i = -1; (i = static_cast<int>(Send(LVM_GETNEXTITEM, static_cast<WPARAM>(i), LVNI_SELECTED))) >= 0;)
+        for (int i = -1;
+             (i = static_cast<int>(Send(LVM_GETNEXTITEM, static_cast<WPARAM>(i), LVNI_SELECTED))) >= 0;)
             out.insert(i);
         return out;
     }
     int Focused() { return static_cast<int>(Send(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED)); }
     RECT SubRect(int i, int sub, int code = LVIR_BOUNDS) {
         RECT r{code, sub, 0, 0};
-        if (!Send(LVM_GETSUBITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r))) return RECT{-1, -1, -1, -1};
+        if (!Send(LVM_GETSUBITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r)))
+            return RECT{-1, -1, -1, -1};
         return r;
     }
     // The middle of a cell.
@@ -118,7 +120,8 @@ TEST_F(ListViewTest, ColumnsItemsAndSubitems) {
         hd.mask = HDI_TEXT | HDI_WIDTH;
         hd.pszText = shown;
         hd.cchTextMax = 16;
-        ASSERT_TRUE(SendMessageW(Header(), HDM_GETITEMW, static_cast<WPARAM>(c), reinterpret_cast<LPARAM>(&hd)));
+        ASSERT_TRUE(
+            SendMessageW(Header(), HDM_GETITEMW, static_cast<WPARAM>(c), reinterpret_cast<LPARAM>(&hd)));
         EXPECT_EQ(std::wstring(shown), L"列" + std::to_wstring(c));
         EXPECT_EQ(hd.cxy, 100);
     }
@@ -251,8 +254,8 @@ TEST_F(ListViewTest, SelectionAndFocusNoticesInOrder) {
         {"click another",
          4,
          0,
-         {"ITEMCHANGING 2 sel- foc-", "ITEMCHANGED 2 sel- foc-", "ITEMCHANGING 4 sel+ foc+", "ITEMCHANGED 4 sel+ foc+",
-          "NM_CLICK 4.1"},
+         {"ITEMCHANGING 2 sel- foc-", "ITEMCHANGED 2 sel- foc-", "ITEMCHANGING 4 sel+ foc+",
+          "ITEMCHANGED 4 sel+ foc+", "NM_CLICK 4.1"},
          {4},
          4},
         {"ctrl adds",
@@ -265,9 +268,9 @@ TEST_F(ListViewTest, SelectionAndFocusNoticesInOrder) {
         {"shift extends from the mark",
          3,
          VK_SHIFT,
-         {"KEYDOWN 16", "ITEMCHANGING 4 sel-", "ITEMCHANGED 4 sel-", "ITEMCHANGING 2 sel+", "ITEMCHANGED 2 sel+",
-          "ITEMCHANGING 3 sel+", "ITEMCHANGED 3 sel+", "ITEMCHANGING 1 foc-", "ITEMCHANGED 1 foc-",
-          "ITEMCHANGING 3 foc+", "ITEMCHANGED 3 foc+", "NM_CLICK 3.1"},
+         {"KEYDOWN 16", "ITEMCHANGING 4 sel-", "ITEMCHANGED 4 sel-", "ITEMCHANGING 2 sel+",
+          "ITEMCHANGED 2 sel+", "ITEMCHANGING 3 sel+", "ITEMCHANGED 3 sel+", "ITEMCHANGING 1 foc-",
+          "ITEMCHANGED 1 foc-", "ITEMCHANGING 3 foc+", "ITEMCHANGED 3 foc+", "NM_CLICK 3.1"},
          {1, 2, 3},
          3},
         {"ctrl removes",
@@ -280,7 +283,8 @@ TEST_F(ListViewTest, SelectionAndFocusNoticesInOrder) {
         {"below the items",
          -1,
          0,
-         {"ITEMCHANGING 1 sel-", "ITEMCHANGED 1 sel-", "ITEMCHANGING 3 sel-", "ITEMCHANGED 3 sel-", "NM_CLICK -1.-1"},
+         {"ITEMCHANGING 1 sel-", "ITEMCHANGED 1 sel-", "ITEMCHANGING 3 sel-", "ITEMCHANGED 3 sel-",
+          "NM_CLICK -1.-1"},
          {},
          2},
     };
@@ -303,8 +307,8 @@ TEST_F(ListViewTest, SingleSelectionAndRefusedChanges) {
     Focus();
     EXPECT_TRUE(SetState(1, LVIS_SELECTED, LVIS_SELECTED));
     EXPECT_TRUE(SetState(3, LVIS_SELECTED, LVIS_SELECTED));
-    EXPECT_EQ(Take(), (Lines{"ITEMCHANGING 1 sel+", "ITEMCHANGED 1 sel+", "ITEMCHANGING 1 sel-", "ITEMCHANGED 1 sel-",
-                             "ITEMCHANGING 3 sel+", "ITEMCHANGED 3 sel+"}));
+    EXPECT_EQ(Take(), (Lines{"ITEMCHANGING 1 sel+", "ITEMCHANGED 1 sel+", "ITEMCHANGING 1 sel-",
+                             "ITEMCHANGED 1 sel-", "ITEMCHANGING 3 sel+", "ITEMCHANGED 3 sel+"}));
     EXPECT_EQ(Selected(), (std::set<int>{3}));
     // A refused change leaves the item as it was.
     AnswerNotify(LVN_ITEMCHANGING, TRUE);
@@ -336,18 +340,20 @@ TEST_F(ListViewTest, KeysMoveTheFocusAndScroll) {
     const Step steps[] = {
         {VK_DOWN, 0, 0, 0, 1}, // nothing focused: the first
         {VK_DOWN, 0, 1, 0, 1},
-        {VK_NEXT, 0, page - 1, 0, 1},             // to the bottom of the page
-        {VK_NEXT, 0, 2 * page - 2, page - 1, 1},  // then a page on
-        {VK_PRIOR, 0, page - 1, page - 1, 1},     // to the top of the page
+        {VK_NEXT, 0, page - 1, 0, 1},            // to the bottom of the page
+        {VK_NEXT, 0, 2 * page - 2, page - 1, 1}, // then a page on
+        {VK_PRIOR, 0, page - 1, page - 1, 1},    // to the top of the page
         {VK_END, 0, 99, 100 - page, 1},
-        {VK_UP, VK_SHIFT, 98, 100 - page, 2},     // Shift extends
+        {VK_UP, VK_SHIFT, 98, 100 - page, 2}, // Shift extends
         {VK_UP, VK_SHIFT, 97, 100 - page, 3},
         {VK_HOME, 0, 0, 0, 1},
-        {VK_UP, 0, 0, 0, 1},                      // stays at the first
+        {VK_UP, 0, 0, 0, 1}, // stays at the first
     };
     for (const Step& s : steps) {
-        if (s.modifier) WithKey(s.modifier, s.vk);
-        else Key(s.vk);
+        if (s.modifier)
+            WithKey(s.modifier, s.vk);
+        else
+            Key(s.vk);
         EXPECT_EQ(Focused(), s.focus) << "key " << s.vk;
         EXPECT_EQ(Top(), s.top) << "key " << s.vk;
         EXPECT_EQ(Selected().size(), s.selected) << "key " << s.vk;
@@ -371,10 +377,10 @@ TEST_F(ListViewTest, NextItemTable) {
         int want;
     };
     const Case cases[] = {
-        {-1, LVNI_ALL, 0},      {0, LVNI_ALL, 1},        {5, LVNI_ALL, -1},
-        {-1, LVNI_SELECTED, 1}, {1, LVNI_SELECTED, 4},   {4, LVNI_SELECTED, -1},
-        {-1, LVNI_FOCUSED, 4},  {4, LVNI_FOCUSED, -1},   {3, LVNI_ABOVE | LVNI_SELECTED, 1},
-        {3, LVNI_BELOW, 4},     {0, LVNI_ABOVE, -1},     {2, LVNI_TORIGHT, -1},
+        {-1, LVNI_ALL, 0},      {0, LVNI_ALL, 1},      {5, LVNI_ALL, -1},
+        {-1, LVNI_SELECTED, 1}, {1, LVNI_SELECTED, 4}, {4, LVNI_SELECTED, -1},
+        {-1, LVNI_FOCUSED, 4},  {4, LVNI_FOCUSED, -1}, {3, LVNI_ABOVE | LVNI_SELECTED, 1},
+        {3, LVNI_BELOW, 4},     {0, LVNI_ABOVE, -1},   {2, LVNI_TORIGHT, -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Send(LVM_GETNEXTITEM, static_cast<WPARAM>(c.start), c.flags), c.want)
@@ -403,7 +409,7 @@ TEST_F(ListViewTest, HitTestTable) {
         {false, false, {icon.left - 8, y}, 1, 0, LVHT_ONITEMSTATEICON},
         {false, false, {icon.left + 8, y}, 1, 0, LVHT_ONITEMICON},
         {false, false, {label.left + 10, y}, 1, 0, LVHT_ONITEMLABEL},
-        {false, false, {150, y}, -1, 0, LVHT_NOWHERE}, // another column is not the item
+        {false, false, {150, y}, -1, 0, LVHT_NOWHERE},   // another column is not the item
         {true, false, {150, y}, 1, 0, LVHT_ONITEMLABEL}, // with full-row selection it is
         {false, true, {150, y}, 1, 1, LVHT_ONITEMLABEL},
         {false, true, {250, y}, 1, 2, LVHT_ONITEMLABEL},
@@ -414,7 +420,8 @@ TEST_F(ListViewTest, HitTestTable) {
         Send(LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, c.fullRow ? LVS_EX_FULLROWSELECT : 0);
         LVHITTESTINFO info{};
         info.pt = c.pt;
-        const int got = static_cast<int>(Send(c.sub ? LVM_SUBITEMHITTEST : LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&info)));
+        const int got = static_cast<int>(
+            Send(c.sub ? LVM_SUBITEMHITTEST : LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&info)));
         EXPECT_EQ(got, c.item) << c.pt.x << "," << c.pt.y;
         EXPECT_EQ(info.iItem, c.item) << c.pt.x << "," << c.pt.y;
         if (c.item >= 0) {
@@ -447,8 +454,8 @@ TEST_F(ListViewTest, DoubleClickActivates) {
     const POINT p = Cell(1, 1);
     Click(list_, p.x, p.y);
     Click(list_, p.x, p.y);
-    EXPECT_EQ(Take(), (Lines{"ITEMCHANGING 1 sel+ foc+", "ITEMCHANGED 1 sel+ foc+", "NM_CLICK 1.1", "NM_DBLCLK 1.1",
-                             "ITEMACTIVATE 1.1"}));
+    EXPECT_EQ(Take(), (Lines{"ITEMCHANGING 1 sel+ foc+", "ITEMCHANGED 1 sel+ foc+", "NM_CLICK 1.1",
+                             "NM_DBLCLK 1.1", "ITEMACTIVATE 1.1"}));
 }
 
 // An owner-data list asks for the cells it paints, and only for them.
@@ -467,7 +474,8 @@ TEST_F(ListViewTest, OwnerDataIsAskedOnlyForTheRowsPainted) {
     };
     const auto paintedRows = [&] {
         std::set<int> rows;
-        for (const auto& [item, sub] : asked) rows.insert(item);
+        for (const auto& [item, sub] : asked)
+            rows.insert(item);
         return rows;
     };
     const auto expectPage = [&](int top, const char* what) {
@@ -485,8 +493,8 @@ TEST_F(ListViewTest, OwnerDataIsAskedOnlyForTheRowsPainted) {
     // The cache hint names the rows painted.
     const std::set<int> first = paintedRows();
     ASSERT_FALSE(first.empty());
-    EXPECT_EQ(TakeOnly("ODCACHEHINT"),
-              (Lines{"ODCACHEHINT " + std::to_string(*first.begin()) + "-" + std::to_string(*first.rbegin())}));
+    EXPECT_EQ(TakeOnly("ODCACHEHINT"), (Lines{"ODCACHEHINT " + std::to_string(*first.begin()) + "-" +
+                                              std::to_string(*first.rbegin())}));
     expectPage(0, "first paint");
 
     SendMessageW(list_, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-2 * WHEEL_DELTA)), 0);
@@ -533,9 +541,11 @@ TEST_F(ListViewTest, CustomDrawStagesAndColours) {
     constexpr COLORREF kBand = RGB(0, 160, 0);
     answer_ = [&](UINT m, WPARAM, LPARAM l) -> std::optional<LRESULT> {
         auto* cd = reinterpret_cast<NMLVCUSTOMDRAW*>(l);
-        if (m != WM_NOTIFY || cd->nmcd.hdr.code != NM_CUSTOMDRAW || cd->nmcd.hdr.hwndFrom != list_) return std::nullopt;
+        if (m != WM_NOTIFY || cd->nmcd.hdr.code != NM_CUSTOMDRAW || cd->nmcd.hdr.hwndFrom != list_)
+            return std::nullopt;
         switch (cd->nmcd.dwDrawStage) {
-        case CDDS_PREPAINT: return CDRF_NOTIFYITEMDRAW;
+        case CDDS_PREPAINT:
+            return CDRF_NOTIFYITEMDRAW;
         case CDDS_ITEMPREPAINT:
             if (cd->nmcd.dwItemSpec == 1) {
                 cd->clrTextBk = kBand;
@@ -544,13 +554,15 @@ TEST_F(ListViewTest, CustomDrawStagesAndColours) {
             return CDRF_NOTIFYSUBITEMDRAW | CDRF_NOTIFYPOSTPAINT;
         case CDDS_ITEMPREPAINT | CDDS_SUBITEM:
             return cd->iSubItem == 1 ? CDRF_SKIPDEFAULT : CDRF_DODEFAULT;
-        default: return CDRF_DODEFAULT;
+        default:
+            return CDRF_DODEFAULT;
         }
     };
     RedrawWindow(list_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    EXPECT_EQ(TakeOnly("CUSTOMDRAW"),
-              (Lines{"CUSTOMDRAW PREPAINT", "CUSTOMDRAW ITEMPREPAINT 0", "CUSTOMDRAW SUBITEMPREPAINT 0.0",
-                     "CUSTOMDRAW SUBITEMPREPAINT 0.1", "CUSTOMDRAW ITEMPOSTPAINT 0", "CUSTOMDRAW ITEMPREPAINT 1"}));
+    EXPECT_EQ(
+        TakeOnly("CUSTOMDRAW"),
+        (Lines{"CUSTOMDRAW PREPAINT", "CUSTOMDRAW ITEMPREPAINT 0", "CUSTOMDRAW SUBITEMPREPAINT 0.0",
+               "CUSTOMDRAW SUBITEMPREPAINT 0.1", "CUSTOMDRAW ITEMPOSTPAINT 0", "CUSTOMDRAW ITEMPREPAINT 1"}));
     const lctest::Printed px(list_);
     const RECT row1 = SubRect(1, 1);
     const RECT row0cell1 = SubRect(0, 1);

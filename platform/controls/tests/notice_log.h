@@ -31,27 +31,38 @@ inline std::string StateChange(UINT oldState, UINT newState) {
     };
     bit(LVIS_SELECTED, "sel");
     bit(LVIS_FOCUSED, "foc");
-    if ((oldState ^ newState) & LVIS_STATEIMAGEMASK) out += " check" + std::to_string((newState & LVIS_STATEIMAGEMASK) >> 12);
+    if ((oldState ^ newState) & LVIS_STATEIMAGEMASK)
+        out += " check" + std::to_string((newState & LVIS_STATEIMAGEMASK) >> 12);
     return out;
 }
 
 inline std::string Stage(DWORD stage) {
     switch (stage) {
-    case CDDS_PREPAINT: return "PREPAINT";
-    case CDDS_POSTPAINT: return "POSTPAINT";
-    case CDDS_ITEMPREPAINT: return "ITEMPREPAINT";
-    case CDDS_ITEMPOSTPAINT: return "ITEMPOSTPAINT";
-    case CDDS_ITEMPREPAINT | CDDS_SUBITEM: return "SUBITEMPREPAINT";
-    case CDDS_ITEMPOSTPAINT | CDDS_SUBITEM: return "SUBITEMPOSTPAINT";
-    default: return "STAGE?";
+    case CDDS_PREPAINT:
+        return "PREPAINT";
+    case CDDS_POSTPAINT:
+        return "POSTPAINT";
+    case CDDS_ITEMPREPAINT:
+        return "ITEMPREPAINT";
+    case CDDS_ITEMPOSTPAINT:
+        return "ITEMPOSTPAINT";
+    case CDDS_ITEMPREPAINT | CDDS_SUBITEM:
+        return "SUBITEMPREPAINT";
+    case CDDS_ITEMPOSTPAINT | CDDS_SUBITEM:
+        return "SUBITEMPOSTPAINT";
+    default:
+        return "STAGE?";
     }
 }
 
 inline std::string ScrollCode(WORD code) {
     switch (code) {
-    case SB_THUMBPOSITION: return "THUMBPOSITION";
-    case SB_ENDSCROLL: return "ENDSCROLL";
-    default: return "code" + std::to_string(code);
+    case SB_THUMBPOSITION:
+        return "THUMBPOSITION";
+    case SB_ENDSCROLL:
+        return "ENDSCROLL";
+    default:
+        return "code" + std::to_string(code);
     }
 }
 
@@ -61,12 +72,23 @@ inline std::string Line(UINT m, WPARAM w, LPARAM l) {
     if (m == WM_COMMAND) {
         out << "COMMAND " << LOWORD(w);
         switch (HIWORD(w)) {
-        case 0: break; // BN_CLICKED, a toolbar button's command
-        case EN_SETFOCUS: out << " EN_SETFOCUS"; break;
-        case EN_KILLFOCUS: out << " EN_KILLFOCUS"; break;
-        case EN_CHANGE: out << " EN_CHANGE"; break;
-        case EN_UPDATE: out << " EN_UPDATE"; break;
-        default: out << " code" << HIWORD(w); break;
+        case 0:
+            break; // BN_CLICKED, a toolbar button's command
+        case EN_SETFOCUS:
+            out << " EN_SETFOCUS";
+            break;
+        case EN_KILLFOCUS:
+            out << " EN_KILLFOCUS";
+            break;
+        case EN_CHANGE:
+            out << " EN_CHANGE";
+            break;
+        case EN_UPDATE:
+            out << " EN_UPDATE";
+            break;
+        default:
+            out << " code" << HIWORD(w);
+            break;
         }
         return out.str();
     }
@@ -85,7 +107,10 @@ inline std::string Line(UINT m, WPARAM w, LPARAM l) {
     const UINT code = h->code;
     const auto* lv = reinterpret_cast<const NMLISTVIEW*>(l);
     const auto* hd = reinterpret_cast<const NMHEADERW*>(l);
-    const auto width = [&] { return hd->pitem && (hd->pitem->mask & HDI_WIDTH) ? " w=" + std::to_string(hd->pitem->cxy) : std::string(); };
+    const auto width = [&] {
+        return hd->pitem && (hd->pitem->mask & HDI_WIDTH) ? " w=" + std::to_string(hd->pitem->cxy)
+                                                          : std::string();
+    };
     switch (code) {
     case LVN_ITEMCHANGING:
     case LVN_ITEMCHANGED:
@@ -94,10 +119,17 @@ inline std::string Line(UINT m, WPARAM w, LPARAM l) {
         if (lv->uChanged & LVIF_TEXT) out << " text";
         if (lv->uChanged & LVIF_PARAM) out << " param";
         return out.str();
-    case LVN_INSERTITEM: out << "INSERTITEM " << lv->iItem; return out.str();
-    case LVN_DELETEITEM: out << "DELETEITEM " << lv->iItem; return out.str();
-    case LVN_DELETEALLITEMS: return "DELETEALLITEMS";
-    case LVN_COLUMNCLICK: out << "COLUMNCLICK " << lv->iSubItem; return out.str();
+    case LVN_INSERTITEM:
+        out << "INSERTITEM " << lv->iItem;
+        return out.str();
+    case LVN_DELETEITEM:
+        out << "DELETEITEM " << lv->iItem;
+        return out.str();
+    case LVN_DELETEALLITEMS:
+        return "DELETEALLITEMS";
+    case LVN_COLUMNCLICK:
+        out << "COLUMNCLICK " << lv->iSubItem;
+        return out.str();
     case LVN_GETDISPINFOW: {
         const auto* d = reinterpret_cast<const NMLVDISPINFOW*>(l);
         out << "GETDISPINFO " << d->item.iItem << "." << d->item.iSubItem;
@@ -113,37 +145,65 @@ inline std::string Line(UINT m, WPARAM w, LPARAM l) {
     case NM_DBLCLK:
     case NM_RCLICK: {
         const auto* a = reinterpret_cast<const NMITEMACTIVATE*>(l);
-        const char* name = code == LVN_ITEMACTIVATE ? "ITEMACTIVATE " : code == NM_CLICK ? "NM_CLICK "
-                                                                       : code == NM_DBLCLK ? "NM_DBLCLK " : "NM_RCLICK ";
+        const char* name = code == LVN_ITEMACTIVATE ? "ITEMACTIVATE "
+                           : code == NM_CLICK       ? "NM_CLICK "
+                           : code == NM_DBLCLK      ? "NM_DBLCLK "
+                                                    : "NM_RCLICK ";
         out << name << a->iItem << "." << a->iSubItem;
         return out.str();
     }
-    case LVN_KEYDOWN: out << "KEYDOWN " << reinterpret_cast<const NMLVKEYDOWN*>(l)->wVKey; return out.str();
-    case NM_RETURN: return "NM_RETURN";
-    case NM_SETFOCUS: return "NM_SETFOCUS";
-    case NM_KILLFOCUS: return "NM_KILLFOCUS";
+    case LVN_KEYDOWN:
+        out << "KEYDOWN " << reinterpret_cast<const NMLVKEYDOWN*>(l)->wVKey;
+        return out.str();
+    case NM_RETURN:
+        return "NM_RETURN";
+    case NM_SETFOCUS:
+        return "NM_SETFOCUS";
+    case NM_KILLFOCUS:
+        return "NM_KILLFOCUS";
     case NM_CUSTOMDRAW: {
         const auto* cd = reinterpret_cast<const NMCUSTOMDRAW*>(l);
         out << "CUSTOMDRAW " << Stage(cd->dwDrawStage);
         if (cd->dwDrawStage & CDDS_ITEM) out << " " << cd->dwItemSpec;
-        if (cd->dwDrawStage & CDDS_SUBITEM) out << "." << reinterpret_cast<const NMLVCUSTOMDRAW*>(l)->iSubItem;
+        if (cd->dwDrawStage & CDDS_SUBITEM)
+            out << "." << reinterpret_cast<const NMLVCUSTOMDRAW*>(l)->iSubItem;
         return out.str();
     }
-    case HDN_BEGINTRACKW: out << "HDN_BEGINTRACK " << hd->iItem << width(); return out.str();
-    case HDN_TRACKW: out << "HDN_TRACK " << hd->iItem << width(); return out.str();
-    case HDN_ENDTRACKW: out << "HDN_ENDTRACK " << hd->iItem << width(); return out.str();
-    case HDN_ITEMCHANGINGW: out << "HDN_ITEMCHANGING " << hd->iItem << width(); return out.str();
-    case HDN_ITEMCHANGEDW: out << "HDN_ITEMCHANGED " << hd->iItem << width(); return out.str();
-    case HDN_ITEMCLICKW: out << "HDN_ITEMCLICK " << hd->iItem; return out.str();
-    case HDN_ITEMDBLCLICKW: out << "HDN_ITEMDBLCLICK " << hd->iItem; return out.str();
-    case HDN_DIVIDERDBLCLICKW: out << "HDN_DIVIDERDBLCLICK " << hd->iItem; return out.str();
-    case TBN_DROPDOWN: out << "TBN_DROPDOWN " << reinterpret_cast<const NMTOOLBARW*>(l)->iItem; return out.str();
+    case HDN_BEGINTRACKW:
+        out << "HDN_BEGINTRACK " << hd->iItem << width();
+        return out.str();
+    case HDN_TRACKW:
+        out << "HDN_TRACK " << hd->iItem << width();
+        return out.str();
+    case HDN_ENDTRACKW:
+        out << "HDN_ENDTRACK " << hd->iItem << width();
+        return out.str();
+    case HDN_ITEMCHANGINGW:
+        out << "HDN_ITEMCHANGING " << hd->iItem << width();
+        return out.str();
+    case HDN_ITEMCHANGEDW:
+        out << "HDN_ITEMCHANGED " << hd->iItem << width();
+        return out.str();
+    case HDN_ITEMCLICKW:
+        out << "HDN_ITEMCLICK " << hd->iItem;
+        return out.str();
+    case HDN_ITEMDBLCLICKW:
+        out << "HDN_ITEMDBLCLICK " << hd->iItem;
+        return out.str();
+    case HDN_DIVIDERDBLCLICKW:
+        out << "HDN_DIVIDERDBLCLICK " << hd->iItem;
+        return out.str();
+    case TBN_DROPDOWN:
+        out << "TBN_DROPDOWN " << reinterpret_cast<const NMTOOLBARW*>(l)->iItem;
+        return out.str();
     case TBN_HOTITEMCHANGE: {
         const auto* hot = reinterpret_cast<const NMTBHOTITEM*>(l);
         out << "HOTITEMCHANGE " << hot->idOld << ">" << hot->idNew;
         return out.str();
     }
-    case TTN_GETDISPINFOW: out << "TTN_GETDISPINFO " << h->idFrom; return out.str();
+    case TTN_GETDISPINFOW:
+        out << "TTN_GETDISPINFO " << h->idFrom;
+        return out.str();
     case UDN_DELTAPOS: {
         const auto* ud = reinterpret_cast<const NMUPDOWN*>(l);
         out << "DELTAPOS " << ud->iPos << (ud->iDelta >= 0 ? " +" : " ") << ud->iDelta;

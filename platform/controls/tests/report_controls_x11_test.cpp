@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls/tests/notice_log.h"
 #include "platform/drivers/x11/tests/own_server/own_x_server.h"
 #include "platform/drivers/x11/x11_test_api.h"
-#include "platform/controls/tests/notice_log.h"
 
 extern char** environ;
 
@@ -63,8 +63,9 @@ LRESULT CALLBACK SceneProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         if (msg == WM_NOTIFY && d->hdr.code == LVN_GETDISPINFOW) {
             Log().askedRows.insert(d->item.iItem);
             ++Log().asked;
-            const std::wstring text = d->item.iSubItem == 0 ? L"第 " + std::to_wstring(d->item.iItem + 1) + L" 行"
-                                                            : std::to_wstring((d->item.iItem * 37 + d->item.iSubItem) % 1000);
+            const std::wstring text = d->item.iSubItem == 0
+                                          ? L"第 " + std::to_wstring(d->item.iItem + 1) + L" 行"
+                                          : std::to_wstring((d->item.iItem * 37 + d->item.iSubItem) % 1000);
             wcsncpy(d->item.pszText, text.c_str(), static_cast<std::size_t>(d->item.cchTextMax - 1));
             d->item.pszText[d->item.cchTextMax - 1] = L'\0';
         }
@@ -138,8 +139,8 @@ protected:
         wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
         RegisterClassW(&wc);
-        scene_ = CreateWindowExW(0, L"ControlsX11Scene", L"列表", WS_POPUP | WS_VISIBLE, 40, 40, 640, 520, nullptr,
-                                 nullptr, nullptr, nullptr);
+        scene_ = CreateWindowExW(0, L"ControlsX11Scene", L"列表", WS_POPUP | WS_VISIBLE, 40, 40, 640, 520,
+                                 nullptr, nullptr, nullptr, nullptr);
         ASSERT_NE(scene_, nullptr);
         SetForegroundWindow(scene_);
     }
@@ -211,17 +212,19 @@ TEST_F(DISABLED_ReportControlsX11Child, OwnerDataListToolbarAndHeaderDrag) {
     SendMessageW(bar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
     SendMessageW(bar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images_));
     SendMessageW(bar, TB_SETEXTENDEDSTYLE, 0, TBSTYLE_EX_DRAWDDARROWS);
-    const TBBUTTON buttons[] = {Button(0, 101, BTNS_BUTTON), Button(1, 102, BTNS_CHECK), Button(0, 0, BTNS_SEP),
-                                Button(2, 103, BTNS_CHECKGROUP, TBSTATE_ENABLED | TBSTATE_CHECKED),
-                                Button(3, 104, BTNS_CHECKGROUP), Button(0, 0, BTNS_SEP), Button(1, 105, BTNS_DROPDOWN)};
+    const TBBUTTON buttons[] = {
+        Button(0, 101, BTNS_BUTTON),     Button(1, 102, BTNS_CHECK),
+        Button(0, 0, BTNS_SEP),          Button(2, 103, BTNS_CHECKGROUP, TBSTATE_ENABLED | TBSTATE_CHECKED),
+        Button(3, 104, BTNS_CHECKGROUP), Button(0, 0, BTNS_SEP),
+        Button(1, 105, BTNS_DROPDOWN)};
     SendMessageW(bar, TB_ADDBUTTONSW, 7, reinterpret_cast<LPARAM>(buttons));
     SendMessageW(bar, TB_AUTOSIZE, 0, 0);
     RECT barRect{};
     GetWindowRect(bar, &barRect);
     const int barHeight = barRect.bottom - barRect.top;
 
-    HWND list = Child(WC_LISTVIEWW, LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS, 10, barHeight + 10, 600, 400,
-                      kListId, WS_EX_CLIENTEDGE);
+    HWND list = Child(WC_LISTVIEWW, LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS, 10, barHeight + 10, 600,
+                      400, kListId, WS_EX_CLIENTEDGE);
     ASSERT_NE(list, nullptr);
     SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
     const wchar_t* titles[] = {L"行", L"数量", L"重量"};
@@ -266,12 +269,16 @@ TEST_F(DISABLED_ReportControlsX11Child, OwnerDataListToolbarAndHeaderDrag) {
 
     // ---- keys: End, Page Up, Home ----
     Key(VK_END);
-    ASSERT_TRUE(PumpUntil([&] { return SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED) == kRows - 1; }));
+    ASSERT_TRUE(PumpUntil([&] {
+        return SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED) == kRows - 1;
+    }));
     ASSERT_TRUE(Painted(list));
     EXPECT_EQ(top(), kRows - page);
     expectAskedInView(kRows - page, "End");
     Key(VK_PRIOR);
-    ASSERT_TRUE(PumpUntil([&] { return SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED) == kRows - page; }));
+    ASSERT_TRUE(PumpUntil([&] {
+        return SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED) == kRows - page;
+    }));
     ASSERT_TRUE(Painted(list));
     expectAskedInView(kRows - page, "Page Up: to the top of the page");
     Key(VK_PRIOR);
@@ -286,7 +293,8 @@ TEST_F(DISABLED_ReportControlsX11Child, OwnerDataListToolbarAndHeaderDrag) {
     // The selected row shows in the highlight colour on the server.
     Key(VK_DOWN);
     Key(VK_DOWN);
-    ASSERT_TRUE(PumpUntil([&] { return SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED) == 2; }));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED) == 2; }));
     ASSERT_TRUE(Painted(list));
     RECT row{LVIR_BOUNDS, 0, 0, 0};
     SendMessageW(list, LVM_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&row));

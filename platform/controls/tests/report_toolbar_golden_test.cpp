@@ -121,7 +121,8 @@ TEST_F(ReportToolbarLook, ListViewReport) {
         const wchar_t* title;
         int fmt;
         int width;
-    } columns[] = {{L"构件", LVCFMT_LEFT, 140}, {L"数量", LVCFMT_RIGHT, 70}, {L"重量(kg)", LVCFMT_RIGHT, 100}};
+    } columns[] = {
+        {L"构件", LVCFMT_LEFT, 140}, {L"数量", LVCFMT_RIGHT, 70}, {L"重量(kg)", LVCFMT_RIGHT, 100}};
     for (int c = 0; c < 3; ++c) {
         LVCOLUMNW col{};
         col.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT | LVCF_SUBITEM;
@@ -137,8 +138,8 @@ TEST_F(ReportToolbarLook, ListViewReport) {
     SendMessageW(reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0)), HDM_SETITEMW, 0,
                  reinterpret_cast<LPARAM>(&sorted));
     const wchar_t* rows[][3] = {{L"KL1 框架梁", L"4", L"1,286.40"}, {L"KL2 框架梁", L"2", L"642.18"},
-                                {L"L1 次梁", L"6", L"512.90"},     {L"KZ1 框架柱", L"12", L"2,048.00"},
-                                {L"LB1 楼板", L"1", L"3,311.75"},  {L"JC1 基础", L"3", L"918.06"}};
+                                {L"L1 次梁", L"6", L"512.90"},      {L"KZ1 框架柱", L"12", L"2,048.00"},
+                                {L"LB1 楼板", L"1", L"3,311.75"},   {L"JC1 基础", L"3", L"918.06"}};
     for (int i = 0; i < 6; ++i) {
         LVITEMW item{};
         item.mask = LVIF_TEXT | LVIF_IMAGE;
@@ -166,7 +167,8 @@ TEST_F(ReportToolbarLook, ListViewReport) {
     ExpectMatchesGolden(*picture, "list_view");
 }
 
-TBBUTTON Button(int image, int command, BYTE style, const wchar_t* text = nullptr, BYTE state = TBSTATE_ENABLED) {
+TBBUTTON Button(int image, int command, BYTE style, const wchar_t* text = nullptr,
+                BYTE state = TBSTATE_ENABLED) {
     TBBUTTON b{};
     b.iBitmap = image;
     b.idCommand = command;
@@ -178,7 +180,8 @@ TBBUTTON Button(int image, int command, BYTE style, const wchar_t* text = nullpt
 
 TEST_F(ReportToolbarLook, Toolbars) {
     Scene(380, 110);
-    HWND flat = On(TOOLBARCLASSNAMEW, TBSTYLE_FLAT | TBSTYLE_LIST | CCS_NORESIZE | CCS_NODIVIDER, 0, 4, 380, 28);
+    HWND flat =
+        On(TOOLBARCLASSNAMEW, TBSTYLE_FLAT | TBSTYLE_LIST | CCS_NORESIZE | CCS_NODIVIDER, 0, 4, 380, 28);
     SendMessageW(flat, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
     SendMessageW(flat, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images_));
     SendMessageW(flat, TB_SETEXTENDEDSTYLE, 0, TBSTYLE_EX_DRAWDDARROWS | TBSTYLE_EX_MIXEDBUTTONS);
@@ -216,7 +219,8 @@ TEST_F(ReportToolbarLook, Toolbars) {
 TEST_F(ReportToolbarLook, UpDownBesideItsBuddy) {
     Scene(260, 76);
     On(L"Edit", WS_BORDER | ES_RIGHT, 8, 8, 100, 22, L"", WS_EX_CLIENTEDGE);
-    HWND aligned = On(UPDOWN_CLASSW, UDS_AUTOBUDDY | UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_ARROWKEYS, 0, 0, 16, 0);
+    HWND aligned =
+        On(UPDOWN_CLASSW, UDS_AUTOBUDDY | UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_ARROWKEYS, 0, 0, 16, 0);
     SendMessageW(aligned, UDM_SETRANGE32, 0, 5000);
     SendMessageW(aligned, UDM_SETPOS32, 0, 1250);
     HWND horizontal = On(UPDOWN_CLASSW, UDS_HORZ, 120, 8, 36, 18);

@@ -125,8 +125,9 @@ TEST_F(ToolbarTest, ButtonsAreAddedInsertedReadAndDeleted) {
 }
 
 TEST_F(ToolbarTest, StatesByMessage) {
-    MakeBar(TBSTYLE_FLAT, {Button(0, 1, BTNS_CHECKGROUP), Button(1, 2, BTNS_CHECKGROUP), Button(2, 3, BTNS_CHECKGROUP),
-                           Button(0, 4, BTNS_SEP), Button(3, 5, BTNS_CHECKGROUP)});
+    MakeBar(TBSTYLE_FLAT,
+            {Button(0, 1, BTNS_CHECKGROUP), Button(1, 2, BTNS_CHECKGROUP), Button(2, 3, BTNS_CHECKGROUP),
+             Button(0, 4, BTNS_SEP), Button(3, 5, BTNS_CHECKGROUP)});
     EXPECT_TRUE(Send(TB_CHECKBUTTON, 1, MAKELONG(TRUE, 0)));
     EXPECT_TRUE(Send(TB_CHECKBUTTON, 3, MAKELONG(TRUE, 0)));
     EXPECT_TRUE(Send(TB_CHECKBUTTON, 5, MAKELONG(TRUE, 0))); // beyond the separator: a group of its own
@@ -148,8 +149,9 @@ TEST_F(ToolbarTest, StatesByMessage) {
 }
 
 TEST_F(ToolbarTest, ClicksOnPlainCheckAndGroupButtons) {
-    MakeBar(TBSTYLE_FLAT, {Button(0, 101, BTNS_BUTTON), Button(1, 102, BTNS_CHECK), Button(2, 103, BTNS_CHECKGROUP),
-                           Button(3, 104, BTNS_CHECKGROUP), Button(0, 105, BTNS_BUTTON, -1, 0)});
+    MakeBar(TBSTYLE_FLAT,
+            {Button(0, 101, BTNS_BUTTON), Button(1, 102, BTNS_CHECK), Button(2, 103, BTNS_CHECKGROUP),
+             Button(3, 104, BTNS_CHECKGROUP), Button(0, 105, BTNS_BUTTON, -1, 0)});
     // The parent reads the check state in its command handler: it is already the new one.
     std::vector<int> checkedAtCommand;
     answer_ = [&](UINT m, WPARAM w, LPARAM) -> std::optional<LRESULT> {
@@ -189,7 +191,8 @@ TEST_F(ToolbarTest, ClicksOnPlainCheckAndGroupButtons) {
 }
 
 TEST_F(ToolbarTest, DropDownButtons) {
-    MakeBar(TBSTYLE_FLAT, {Button(0, 201, BTNS_DROPDOWN), Button(1, 202, BTNS_WHOLEDROPDOWN), Button(2, 203, BTNS_BUTTON)},
+    MakeBar(TBSTYLE_FLAT,
+            {Button(0, 201, BTNS_DROPDOWN), Button(1, 202, BTNS_WHOLEDROPDOWN), Button(2, 203, BTNS_BUTTON)},
             TBSTYLE_EX_DRAWDDARROWS);
     const RECT r = Rect(201);
     // The arrow part is a part of its own; the other buttons are not as wide.
@@ -227,7 +230,8 @@ TEST_F(ToolbarTest, DropDownButtons) {
     // TBDDRET_TREATPRESSED: the press goes on as a press of the button.
     AnswerNotify(TBN_DROPDOWN, TBDDRET_TREATPRESSED);
     ClickButton(202);
-    EXPECT_EQ(Take(), (Lines{"HOTITEMCHANGE 0>202", "TBN_DROPDOWN 202", "COMMAND 202", "HOTITEMCHANGE 202>0"}));
+    EXPECT_EQ(Take(),
+              (Lines{"HOTITEMCHANGE 0>202", "TBN_DROPDOWN 202", "COMMAND 202", "HOTITEMCHANGE 202>0"}));
     answer_ = nullptr;
     // Without TBSTYLE_EX_DRAWDDARROWS a drop-down button drops from anywhere too.
     Send(TB_SETEXTENDEDSTYLE, 0, 0);
@@ -236,7 +240,8 @@ TEST_F(ToolbarTest, DropDownButtons) {
 }
 
 TEST_F(ToolbarTest, HotTrackingOfAFlatToolbar) {
-    MakeBar(TBSTYLE_FLAT, {Button(0, 301, BTNS_BUTTON), Button(1, 302, BTNS_BUTTON), Button(2, 303, BTNS_BUTTON, -1, 0)});
+    MakeBar(TBSTYLE_FLAT,
+            {Button(0, 301, BTNS_BUTTON), Button(1, 302, BTNS_BUTTON), Button(2, 303, BTNS_BUTTON, -1, 0)});
     const POINT a = Middle(301), b = Middle(302), off = Middle(303);
     MoveTo(bar_, a.x, a.y);
     MoveTo(bar_, b.x, b.y);
@@ -316,7 +321,8 @@ TEST_F(ToolbarTest, PlacedAlongTheParentAndWrapped) {
     EXPECT_EQ(origin.y, parent.bottom);
 
     // A wrapping toolbar narrower than its buttons takes more rows.
-    MakeBar(TBSTYLE_WRAPABLE | CCS_NORESIZE, {Button(0, 1, BTNS_BUTTON), Button(1, 2, BTNS_BUTTON), Button(2, 3, BTNS_BUTTON)});
+    MakeBar(TBSTYLE_WRAPABLE | CCS_NORESIZE,
+            {Button(0, 1, BTNS_BUTTON), Button(1, 2, BTNS_BUTTON), Button(2, 3, BTNS_BUTTON)});
     const RECT one = Rect(1);
     const int w = one.right - one.left;
     SetWindowPos(bar_, nullptr, 0, 0, 2 * w + 4, 100, SWP_NOZORDER | SWP_NOMOVE);
@@ -333,8 +339,8 @@ TEST_F(ToolbarTest, PlacedAlongTheParentAndWrapped) {
 }
 
 TEST_F(ToolbarTest, CustomDrawLetsTheParentDrawAButton) {
-    MakeBar(CCS_NODIVIDER | TBSTYLE_FLAT, {Button(0, 501, BTNS_CHECK, -1, TBSTATE_ENABLED | TBSTATE_CHECKED),
-                                           Button(1, 502, BTNS_BUTTON)});
+    MakeBar(CCS_NODIVIDER | TBSTYLE_FLAT,
+            {Button(0, 501, BTNS_CHECK, -1, TBSTATE_ENABLED | TBSTATE_CHECKED), Button(1, 502, BTNS_BUTTON)});
     constexpr COLORREF kMark = RGB(200, 0, 0);
     answer_ = [&](UINT m, WPARAM, LPARAM l) -> std::optional<LRESULT> {
         auto* cd = reinterpret_cast<NMTBCUSTOMDRAW*>(l);
@@ -353,8 +359,8 @@ TEST_F(ToolbarTest, CustomDrawLetsTheParentDrawAButton) {
     const RECT a = Rect(501), b = Rect(502);
     EXPECT_EQ(px.At((a.left + a.right) / 2, (a.top + a.bottom) / 2), kMark);
     EXPECT_NE(px.At((b.left + b.right) / 2, (b.top + b.bottom) / 2), kMark);
-    EXPECT_EQ(TakeOnly("CUSTOMDRAW"), (Lines{"CUSTOMDRAW PREPAINT", "CUSTOMDRAW ITEMPREPAINT 501",
-                                             "CUSTOMDRAW ITEMPREPAINT 502"}));
+    EXPECT_EQ(TakeOnly("CUSTOMDRAW"),
+              (Lines{"CUSTOMDRAW PREPAINT", "CUSTOMDRAW ITEMPREPAINT 501", "CUSTOMDRAW ITEMPREPAINT 502"}));
 }
 
 } // namespace

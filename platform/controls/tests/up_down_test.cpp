@@ -76,10 +76,8 @@ TEST_F(UpDownTest, TheBuddyShowsThePositionAndIsRead) {
         const wchar_t* text;
     };
     const Case cases[] = {
-        {UDS_SETBUDDYINT, 10, 1234, L"1,234"},
-        {UDS_SETBUDDYINT, 10, -1234567, L"-1,234,567"},
-        {UDS_SETBUDDYINT, 10, 999, L"999"},
-        {UDS_SETBUDDYINT | UDS_NOTHOUSANDS, 10, 1234, L"1234"},
+        {UDS_SETBUDDYINT, 10, 1234, L"1,234"}, {UDS_SETBUDDYINT, 10, -1234567, L"-1,234,567"},
+        {UDS_SETBUDDYINT, 10, 999, L"999"},    {UDS_SETBUDDYINT | UDS_NOTHOUSANDS, 10, 1234, L"1234"},
         {UDS_SETBUDDYINT, 16, 255, L"0xFF"},
     };
     for (const Case& c : cases) {
@@ -180,7 +178,8 @@ TEST_F(UpDownTest, AHeldArrowRepeatsAndSpeedsUpWithTheTicks) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "VSCROLL ENDSCROLL");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "VSCROLL ENDSCROLL"), 1);
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& s) { return s.rfind("DELTAPOS", 0) == 0; }),
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& s) { return s.rfind("DELTAPOS", 0) == 0; }),
               9); // the press, seven ticks, the tick back on the arrow
 }
 
@@ -193,9 +192,10 @@ TEST_F(UpDownTest, TheBuddysArrowKeysStep) {
     Key(VK_DOWN);
     Key(VK_DOWN);
     const Lines text = {"COMMAND 11 EN_UPDATE", "COMMAND 11 EN_CHANGE"};
-    EXPECT_EQ(Take(), (Lines{"DELTAPOS 3 +1", text[0], text[1], "VSCROLL THUMBPOSITION 4", "VSCROLL ENDSCROLL",
-                             "DELTAPOS 4 -1", text[0], text[1], "VSCROLL THUMBPOSITION 3", "VSCROLL ENDSCROLL",
-                             "DELTAPOS 3 -1", text[0], text[1], "VSCROLL THUMBPOSITION 2", "VSCROLL ENDSCROLL"}));
+    EXPECT_EQ(Take(),
+              (Lines{"DELTAPOS 3 +1", text[0], text[1], "VSCROLL THUMBPOSITION 4", "VSCROLL ENDSCROLL",
+                     "DELTAPOS 4 -1", text[0], text[1], "VSCROLL THUMBPOSITION 3", "VSCROLL ENDSCROLL",
+                     "DELTAPOS 3 -1", text[0], text[1], "VSCROLL THUMBPOSITION 2", "VSCROLL ENDSCROLL"}));
     EXPECT_EQ(Text(edit_), L"2");
     // Without UDS_ARROWKEYS the keys stay the buddy's.
     DestroyWindow(updown_);

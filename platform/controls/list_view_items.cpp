@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kTextCapacity = 1024; // the buffer a LVN_GETDISPINFO answer may fill
 constexpr int kMaxOwnerCount = 100000000;
+constexpr int kMaxReservedRows = 65536;
 constexpr UINT kHeldByOwnerList = LVIS_SELECTED | LVIS_FOCUSED; // what an owner-data list keeps itself
 constexpr int kColumnTitleMargin = 12;
 
@@ -454,7 +455,8 @@ void DeleteAllItems(List& l) {
 void SetItemCount(List& l, int count, UINT flags) {
     count = std::clamp(count, 0, kMaxOwnerCount);
     if (!OwnerData(l)) {
-        l.rows.reserve(static_cast<std::size_t>(count));
+        // Only a hint for a list that holds its items: room for a modest number of them.
+        l.rows.reserve(static_cast<std::size_t>(std::min(count, kMaxReservedRows)));
         return;
     }
     l.ownerCount = count;

@@ -15,6 +15,7 @@
 //
 // Index: the record - position and buddy text - steps - buddy - painting - mouse - messages.
 #include <algorithm>
+#include <cwchar>
 #include <string>
 #include <vector>
 

@@ -338,6 +338,59 @@ TEST_F(ToolbarTest, PlacedAlongTheParentAndWrapped) {
     EXPECT_GT(oneRow, 0);
 }
 
+// A list of one solid 16 x 16 image.
+HIMAGELIST SolidList(COLORREF c) {
+    HIMAGELIST list = ImageList_Create(16, 16, ILC_COLOR32, 1, 1);
+    HDC screen = GetDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 16, 16);
+    ReleaseDC(nullptr, screen);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    const RECT all{0, 0, 16, 16};
+    HBRUSH b = CreateSolidBrush(c);
+    FillRect(dc, &all, b);
+    DeleteObject(b);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    ImageList_Add(list, bitmap, nullptr);
+    DeleteObject(bitmap);
+    return list;
+}
+
+TEST_F(ToolbarTest, HotAndDisabledButtonsDrawFromTheirOwnLists) {
+    constexpr COLORREF kNormal = RGB(0, 0, 200), kHot = RGB(0, 180, 0), kDisabled = RGB(150, 150, 150);
+    MakeBar(CCS_NODIVIDER | TBSTYLE_FLAT,
+            {Button(0, 1, BTNS_BUTTON), Button(0, 2, BTNS_BUTTON), Button(0, 3, BTNS_BUTTON, -1, 0)});
+    HIMAGELIST normal = SolidList(kNormal), hot = SolidList(kHot), disabled = SolidList(kDisabled);
+    Send(TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(normal));
+    EXPECT_EQ(Send(TB_SETHOTIMAGELIST, 0, reinterpret_cast<LPARAM>(hot)), 0);
+    EXPECT_EQ(Send(TB_SETDISABLEDIMAGELIST, 0, reinterpret_cast<LPARAM>(disabled)), 0);
+    EXPECT_EQ(Send(TB_GETHOTIMAGELIST), reinterpret_cast<LRESULT>(hot));
+    Send(TB_SETHOTITEM, 1);
+    const lctest::Printed px(bar_);
+    const struct {
+        int command;
+        COLORREF want;
+    } cases[] = {{1, kNormal}, {2, kHot}, {3, kDisabled}};
+    for (const auto& c : cases) {
+        const POINT p = Middle(c.command);
+        // The image sits in the upper middle of a button without text.
+        EXPECT_EQ(px.At(p.x, Rect(c.command).top + 8), c.want) << c.command;
+    }
+    // Without a disabled list the image is embossed: none of its own colour is left.
+    Send(TB_SETDISABLEDIMAGELIST, 0, 0);
+    const lctest::Printed embossed(bar_);
+    const RECT r = Rect(3);
+    int own = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            own += embossed.At(x, y) == kNormal ? 1 : 0;
+    EXPECT_EQ(own, 0);
+    DestroyWindow(bar_);
+    for (HIMAGELIST list : {normal, hot, disabled})
+        ImageList_Destroy(list);
+}
+
 TEST_F(ToolbarTest, CustomDrawLetsTheParentDrawAButton) {
     MakeBar(CCS_NODIVIDER | TBSTYLE_FLAT,
             {Button(0, 501, BTNS_CHECK, -1, TBSTATE_ENABLED | TBSTATE_CHECKED), Button(1, 502, BTNS_BUTTON)});

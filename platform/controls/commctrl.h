@@ -114,3 +114,7 @@ using LPDELETEITEMSTRUCT = DELETEITEMSTRUCT*;
 #include "platform/controls/commctrl_image_list.h"
 #include "platform/controls/commctrl_tree.h"
 #include "platform/controls/commctrl_menu.h"
+#include "platform/controls/commctrl_header.h"
+#include "platform/controls/commctrl_list_view.h"
+#include "platform/controls/commctrl_toolbar.h"
+#include "platform/controls/commctrl_up_down.h"

@@ -26,7 +26,8 @@
 #define TTF_PARSELINKS 0x1000
 #define TTF_DI_SETITEM 0x8000
 
-// The text of a tool that asks its window for the text (TTN_GETDISPINFOW); not offered here.
+// The text of a tool that asks its window for the text (TTN_GETDISPINFOW); the tooltip
+// control itself does not ask (the toolbar asks its parent for its buttons' tips).
 #define LPSTR_TEXTCALLBACKW (reinterpret_cast<LPWSTR>(static_cast<LONG_PTR>(-1)))
 
 // Messages.
@@ -47,6 +48,20 @@
 #define TTN_GETDISPINFOW (TTN_FIRST - 10)
 #define TTN_SHOW (TTN_FIRST - 1)
 #define TTN_POP (TTN_FIRST - 2)
+#define TTN_NEEDTEXTW TTN_GETDISPINFOW
+
+// TTN_GETDISPINFOW: idFrom is the tool (a toolbar button's command). The answer is a text in
+// szText, a pointer in lpszText, or a string resource: lpszText the id, hinst its module.
+struct NMTTDISPINFOW {
+    NMHDR hdr;
+    LPWSTR lpszText;
+    WCHAR szText[80];
+    HINSTANCE hinst;
+    UINT uFlags;
+    LPARAM lParam;
+};
+using LPNMTTDISPINFOW = NMTTDISPINFOW*;
+using NMTTDISPINFO = NMTTDISPINFOW;
 
 // One tool. A record as old as lpszText (TTTOOLINFOW_V1_SIZE) is accepted.
 struct TTTOOLINFOW {

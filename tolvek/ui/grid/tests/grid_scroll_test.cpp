@@ -1,9 +1,10 @@
 // Vertical scrolling of the table grid over rows of different heights (null driver): line
-// steps, thumb tracking and the wheel land on exact rows and bar positions; heights and row
-// counts that change between scrolls - told to the grid, changed by the user through the
-// grid, or a row count changed untold - are never scrolled over with old heights; the rows a
-// paint shows afterwards; and scrolling a big table asks the model about no row it does not
-// show.
+// steps, thumb tracking and the wheel land on exact rows and bar positions, at 1 000 and
+// 100 000 rows the same ones as summing the heights from the top again at every step;
+// heights and row counts that change between scrolls - told to the grid, changed by the user
+// through the grid in any of the ways it offers, or a row count changed untold - are never
+// scrolled over with old heights; the rows a paint shows afterwards; and scrolling a big
+// table asks the model about no row it does not show.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -300,6 +301,269 @@ TEST_F(GridScrollTest, ScrollingABigTableAsksAboutNoRowOutOfView) {
             EXPECT_EQ(*shown.begin(), c.firstRow) << c.what;
         }
         expectOnlyInView(c.what);
+    }
+}
+
+// Scrolling as it was done before the grid kept its rows' tops: every answer sums the
+// heights from row 0 again. The grid must land where this lands.
+class SummingScroll {
+public:
+    SummingScroll(const std::vector<int>& heights, int page) : heights_(heights), page_(page) {}
+
+    long long Above(int row) const {
+        long long sum = 0;
+        for (int r = 0; r < row; ++r)
+            sum += heights_[static_cast<std::size_t>(r)];
+        return sum;
+    }
+    int Rows() const { return static_cast<int>(heights_.size()); }
+    int Maximum() const { return static_cast<int>(page_ + Above(Rows()) - heights_.back()); }
+
+    void LineDown() {
+        if (first >= Rows() - 1) return;
+        ++first;
+        position = Held(Above(first));
+    }
+    void LineUp() {
+        if (first <= 0) return;
+        --first;
+        position = Held(Above(first));
+    }
+    void Wheel(int delta) {
+        const int n = Rows() > 100 ? 3 : 1;
+        first = delta > 0 ? std::max(first - n, 0) : std::max(std::min(first + n, Rows() - 1), 0);
+        position = Held(Above(first));
+    }
+    void Thumb(long long track) {
+        long long end = 0;
+        for (int r = 0; r < Rows(); ++r) {
+            end += heights_[static_cast<std::size_t>(r)];
+            if (end >= track) {
+                first = r;
+                position = Held(track);
+                return;
+            }
+        }
+    }
+
+    int first = 0;
+    long long position = 0;
+
+private:
+    // The bar holds its position to [0, maximum - page + 1].
+    long long Held(long long p) const { return std::clamp<long long>(p, 0, Maximum() - page_ + 1); }
+
+    const std::vector<int>& heights_;
+    int page_;
+};
+
+// Rows of 14 to 44 pixels in an uneven pattern, with an empty row (0 high) every 97 rows.
+int UnevenHeight(int row) {
+    return row % 97 == 50 ? 0 : 14 + (row * 37) % 11 * 3;
+}
+
+TEST_F(GridScrollTest, At1000And100000RowsEveryStepLandsWhereSummingFromTheTopLands) {
+    ui::DataGridView grid;
+    TableModel none(0, 3);
+    ShowGrid(grid, &none, 400, 300);
+    for (const int rows : {1000, 100000}) {
+        SCOPED_TRACE(rows);
+        TableModel model(rows, 3);
+        for (int r = 0; r < rows; ++r)
+            model.heights[static_cast<std::size_t>(r)] = UnevenHeight(r);
+        grid.SetDocument(&model);
+        SummingScroll old(model.heights, 276);
+        ASSERT_EQ(Bar(grid).nPage, 276u);
+        ASSERT_EQ(Bar(grid).nMax, old.Maximum());
+
+        int empty = rows / 2;
+        while (UnevenHeight(empty) != 0)
+            ++empty;
+        const long long total = old.Above(rows);
+        enum Move { kLineDown, kLineUp, kWheelDown, kWheelUp, kThumb };
+        struct Step {
+            const char* what;
+            Move move;
+            long long track; // thumb moves only
+        };
+        const Step steps[] = {
+            {"line up at the top", kLineUp, 0},
+            {"line down", kLineDown, 0},
+            {"line down", kLineDown, 0},
+            {"wheel down", kWheelDown, 0},
+            {"thumb onto row 0's end", kThumb, old.Above(1)},
+            {"thumb to 0", kThumb, 0},
+            {"thumb onto the end of the row above an empty row", kThumb, old.Above(empty)},
+            {"thumb one past it: over the empty row", kThumb, old.Above(empty) + 1},
+            {"line up onto the empty row", kLineUp, 0},
+            {"line up", kLineUp, 0},
+            {"line down", kLineDown, 0},
+            {"wheel up", kWheelUp, 0},
+            {"thumb a third down, into a row", kThumb, old.Above(rows / 3) + 7},
+            {"wheel down", kWheelDown, 0},
+            {"line down", kLineDown, 0},
+            {"thumb onto the last row's top", kThumb, old.Above(rows - 1)},
+            {"thumb onto the end", kThumb, total},
+            {"thumb past the end: nothing", kThumb, total + 1},
+            {"line down on the last row: nothing", kLineDown, 0},
+            {"wheel down on the last row", kWheelDown, 0},
+            {"wheel up", kWheelUp, 0},
+            {"line up", kLineUp, 0},
+            {"thumb back near the top", kThumb, 1},
+            {"wheel up to the top", kWheelUp, 0},
+        };
+        for (const Step& s : steps) {
+            switch (s.move) {
+            case kLineDown:
+                Line(grid, SB_LINEDOWN);
+                old.LineDown();
+                break;
+            case kLineUp:
+                Line(grid, SB_LINEUP);
+                old.LineUp();
+                break;
+            case kWheelDown:
+                WheelNotch(grid, -120);
+                old.Wheel(-120);
+                break;
+            case kWheelUp:
+                WheelNotch(grid, 120);
+                old.Wheel(120);
+                break;
+            case kThumb:
+                Thumb(grid, static_cast<int>(s.track));
+                old.Thumb(s.track);
+                break;
+            }
+            EXPECT_EQ(grid.GetFirstVisibleRow(), old.first) << s.what;
+            EXPECT_EQ(Bar(grid).nPos, old.position) << s.what;
+            EXPECT_EQ(Bar(grid).nMax, old.Maximum()) << s.what;
+        }
+        grid.SetDocument(&none);
+    }
+}
+
+// A table that measures its rows again after every change the user makes through the grid:
+// row 0 grows by 100 whatever the change, and the table does not tell the grid.
+class RemeasuringModel : public TableModel {
+public:
+    using TableModel::TableModel;
+    bool SetCellText(int column, int row, const wchar_t* text, int length) override {
+        const bool done = TableModel::SetCellText(column, row, text, length);
+        Grow();
+        return done;
+    }
+    void SetColumnWidth(int column, int width) override {
+        TableModel::SetColumnWidth(column, width);
+        Grow();
+    }
+    void SetRowHeight(int row, int height) override {
+        TableModel::SetRowHeight(row, height);
+        Grow();
+    }
+    void SetSketchValue(const wchar_t* text, int column, int row, int tag) override {
+        TableModel::SetSketchValue(text, column, row, tag);
+        Grow();
+    }
+    bool OnCellDoubleClick(int column, int row) override {
+        const bool taken = TableModel::OnCellDoubleClick(column, row);
+        Grow();
+        return taken;
+    }
+    void OnZoomChanged() override {
+        TableModel::OnZoomChanged();
+        Grow();
+    }
+
+private:
+    void Grow() { heights[0] += 100; }
+};
+
+// Rows of 48 in columns of 100: the change is made with row 0 at the top, then one line down
+// must put the bar at row 0's new height.
+TEST_F(GridScrollTest, EveryChangeTheUserMakesThroughTheGridIsMeasuredAgainBeforeTheNextStep) {
+    const auto cell = [](int column, int row) { return POINT{40 + 100 * column + 30, 24 + 48 * row + 14}; };
+    struct Case {
+        const char* what;
+        std::function<void(ui::DataGridView&)> act;
+        std::string sent; // the model's journal entry the change makes
+    };
+    const Case cases[] = {
+        {"row border dragged",
+         [&](ui::DataGridView& g) { Drag(g.Hwnd(), {POINT{20, 24 + 48}, POINT{20, 24 + 48 + 30}}); },
+         "SetRowHeight 0 78"},
+        {"column border dragged",
+         [&](ui::DataGridView& g) { Drag(g.Hwnd(), {POINT{40 + 100, 10}, POINT{40 + 100 + 20, 10}}); },
+         "SetColumnWidth 0 120"},
+        {"text typed into a cell",
+         [&](ui::DataGridView& g) {
+             Click(g.Hwnd(), cell(0, 1).x, cell(0, 1).y);
+             Type(L"7");
+             Key(VK_RETURN);
+         },
+         "SetCellText 0 1 7 1"},
+        {"check box toggled",
+         [&](ui::DataGridView& g) {
+             Click(g.Hwnd(), cell(0, 3).x, cell(0, 3).y);
+             Click(g.Hwnd(), cell(0, 3).x, cell(0, 3).y);
+         },
+         "SetCellText 0 3 False 5"},
+        {"entry chosen from a drop-down list",
+         [&](ui::DataGridView& g) {
+             Click(g.Hwnd(), cell(1, 2).x, cell(1, 2).y);
+             Click(g.Hwnd(), 40 + 200 - 10, 24 + 48 * 3 - 10); // the button
+             ui::ListBox& list = g.DropDownList();
+             ASSERT_EQ(list.GetCount(), 2);
+             Click(list.Hwnd(), 30, list.GetItemHeight(0) * 3 / 2);
+             HWND popup = g.DropDownPopup().Hwnd();
+             EXPECT_TRUE(gridtest::PumpUntil([popup] { return !IsWindow(popup) || !IsWindowVisible(popup); }));
+         },
+         "SetCellText 1 2 C30 3"},
+        {"sketch value edited",
+         [&](ui::DataGridView& g) {
+             Click(g.Hwnd(), 40 + 200 + 50, 24 + 48 + 20);
+             Type(L"5");
+             Key(VK_RETURN);
+         },
+         "SetSketchValue 5 2 1 256"},
+        {"cell double clicked",
+         [&](ui::DataGridView& g) { DoubleClick(g.Hwnd(), cell(1, 4).x, cell(1, 4).y); },
+         "OnCellDoubleClick 1 4"},
+        {"column header double clicked",
+         [&](ui::DataGridView& g) { DoubleClick(g.Hwnd(), cell(1, 0).x, 10); },
+         "OnCellDoubleClick 1 -1"},
+        {"row header double clicked",
+         [&](ui::DataGridView& g) { DoubleClick(g.Hwnd(), 20, cell(0, 2).y); },
+         "OnCellDoubleClick -1 2"},
+        {"zoomed with Ctrl+wheel", [&](ui::DataGridView& g) { Wheel(g.Hwnd(), 200, 150, 120, true); },
+         "OnZoomChanged"},
+    };
+    ui::DataGridView grid;
+    TableModel none(0, 3);
+    ShowGrid(grid, &none, 400, 300);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RemeasuringModel model(40, 3, 100, 48);
+        model.kinds[{0, 3}] = 3;
+        model.texts[{0, 3}] = L"TRUE";
+        model.kinds[{1, 2}] = 4;
+        model.dropDown = {L"C25", L"C30"};
+        model.kinds[{2, 1}] = 2;
+        model.sketches[{2, 1}] = {{L"3600", 50, 20, 0, 5, 256}};
+        model.takeDoubleClick = true;
+        grid.SetZoom(1.0f);
+        grid.SetDocument(&model);
+        UpdateWindow(grid.Hwnd());
+        // Read the tops before the change.
+        Line(grid, SB_LINEDOWN);
+        Line(grid, SB_LINEUP);
+        ASSERT_EQ(Bar(grid).nPos, 0);
+        c.act(grid);
+        ASSERT_EQ(model.Entries(c.sent.substr(0, c.sent.find(' '))), (std::vector<std::string>{c.sent}));
+        ASSERT_EQ(grid.GetFirstVisibleRow(), 0);
+        Line(grid, SB_LINEDOWN);
+        EXPECT_EQ(Bar(grid).nPos, model.heights[0]);
+        grid.SetDocument(&none);
     }
 }
 

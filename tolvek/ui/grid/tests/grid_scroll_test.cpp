@@ -157,30 +157,29 @@ TEST_F(GridScrollTest, HeightsAndRowCountsThatChangeBetweenScrollsAreFollowed) {
             grid.UpdateScrollBars();
         };
     };
-    Run(grid,
-        {
-            {"thumb to row 28", thumb(981), 28, 981, 2326},
-            // Row 0 grows by 100: every top below it moves down, the view stays on row 28.
-            {"row 0 grows", change([&] { model.heights[0] = 120; }), 28, 1080, 2426},
-            {"line down", line(SB_LINEDOWN), 29, 1100, 2426},
-            {"thumb onto row 27's new end", thumb(1080), 27, 1080, 2426},
-            {"wheel down", wheel(-120), 28, 1080, 2426},
-            // 20 rows more (2800 + 100 in all, the last 50 high); positions are held to the
-            // maximum less the page, plus one.
-            {"rows added", change([&] { model.Resize(80); }), 28, 1080, 276 + 2900 - 50},
-            {"thumb onto the new end", thumb(2900), 79, 3126 - 276 + 1, 3126},
-            {"thumb to row 30", thumb(1131), 30, 1131, 3126}, // its top is 1030 + 100
-            // Down to 40 rows (1400 + 100, the last 50 high); row 30 stays first.
-            {"rows removed", change([&] { model.Resize(40); }), 30, 1130, 276 + 1500 - 50},
-            {"line down", line(SB_LINEDOWN), 31, 1170, 1726},
-            {"thumb onto the end", thumb(1500), 39, 1726 - 276 + 1, 1726},
-            {"thumb past the end: nothing", thumb(1501), 39, 1451, 1726},
-            // So few rows that all fit (24 + 240 high): no bar, and the view goes back to
-            // the top.
-            {"rows removed until all fit", change([&] { model.Resize(4); }), 0, 0, 0},
-            {"rows added again", change([&] { model.Resize(40); }), 0, 0, 1726},
-            {"line down", line(SB_LINEDOWN), 1, 120, 1726},
-        });
+    Run(grid, {
+                  {"thumb to row 28", thumb(981), 28, 981, 2326},
+                  // Row 0 grows by 100: every top below it moves down, the view stays on row 28.
+                  {"row 0 grows", change([&] { model.heights[0] = 120; }), 28, 1080, 2426},
+                  {"line down", line(SB_LINEDOWN), 29, 1100, 2426},
+                  {"thumb onto row 27's new end", thumb(1080), 27, 1080, 2426},
+                  {"wheel down", wheel(-120), 28, 1080, 2426},
+                  // 20 rows more (2800 + 100 in all, the last 50 high); positions are held to the
+                  // maximum less the page, plus one.
+                  {"rows added", change([&] { model.Resize(80); }), 28, 1080, 276 + 2900 - 50},
+                  {"thumb onto the new end", thumb(2900), 79, 3126 - 276 + 1, 3126},
+                  {"thumb to row 30", thumb(1131), 30, 1131, 3126}, // its top is 1030 + 100
+                  // Down to 40 rows (1400 + 100, the last 50 high); row 30 stays first.
+                  {"rows removed", change([&] { model.Resize(40); }), 30, 1130, 276 + 1500 - 50},
+                  {"line down", line(SB_LINEDOWN), 31, 1170, 1726},
+                  {"thumb onto the end", thumb(1500), 39, 1726 - 276 + 1, 1726},
+                  {"thumb past the end: nothing", thumb(1501), 39, 1451, 1726},
+                  // So few rows that all fit (24 + 240 high): no bar, and the view goes back to
+                  // the top.
+                  {"rows removed until all fit", change([&] { model.Resize(4); }), 0, 0, 0},
+                  {"rows added again", change([&] { model.Resize(40); }), 0, 0, 1726},
+                  {"line down", line(SB_LINEDOWN), 1, 120, 1726},
+              });
 
     // What shows after the changes: rows 1 (30), 2 (40), 3 (50), 4 (20), 5 (30), 6 (40),
     // 7 (50) end at 54, 94, 144, 164, 194, 234, 284; row 8 (20) at 304.
@@ -235,7 +234,7 @@ TEST_F(GridScrollTest, AnotherModelOfTheSameSizeBringsItsOwnHeights) {
 // grid for the next scroll to use them.
 TEST_F(GridScrollTest, AHeightChangedByTheUsersCutIsUsedByTheNextScroll) {
     LinesModel model(60, 3);
-    model.kinds[{1, 2}] = 0; // no editor opens on it
+    model.kinds[{1, 2}] = 0;                     // no editor opens on it
     model.texts[{1, 2}] = L"2C25\n4C22\nC8@100"; // row 2: 40 + 2 x 16
     ui::DataGridView grid;
     ShowGrid(grid, &model, 400, 300);
@@ -243,17 +242,18 @@ TEST_F(GridScrollTest, AHeightChangedByTheUsersCutIsUsedByTheNextScroll) {
     auto thumb = [&](int position) { return [&grid, position] { Thumb(grid, position); }; };
     auto wheel = [&](int delta) { return [&grid, delta] { WheelNotch(grid, delta); }; };
     // Row 2 spans 50 to 122 while its text has three lines: tops below it are 32 lower.
-    Run(grid, {
-                  {"attached", [] {}, 0, 0, 2326 + 32},
-                  {"cell (1, 2) pressed", [&] { Click(grid.Hwnd(), 40 + 80 + 40, 24 + 50 + 36); }, 0, 0, 2358},
-                  {"thumb to row 10", thumb(363), 10, 363, 2358},
-                  {"Ctrl+X empties the cell", [&] { CtrlKey('X'); }, 10, 363, 2358},
-                  {"line down", line(SB_LINEDOWN), 11, 370, 2358},
-                  {"line up", line(SB_LINEUP), 10, 330, 2358},
-                  {"thumb past row 9's end", thumb(331), 10, 331, 2358},
-                  {"thumb onto row 9's end", thumb(330), 9, 330, 2358},
-                  {"wheel down", wheel(-120), 10, 330, 2326},
-              });
+    Run(grid,
+        {
+            {"attached", [] {}, 0, 0, 2326 + 32},
+            {"cell (1, 2) pressed", [&] { Click(grid.Hwnd(), 40 + 80 + 40, 24 + 50 + 36); }, 0, 0, 2358},
+            {"thumb to row 10", thumb(363), 10, 363, 2358},
+            {"Ctrl+X empties the cell", [&] { CtrlKey('X'); }, 10, 363, 2358},
+            {"line down", line(SB_LINEDOWN), 11, 370, 2358},
+            {"line up", line(SB_LINEUP), 10, 330, 2358},
+            {"thumb past row 9's end", thumb(331), 10, 331, 2358},
+            {"thumb onto row 9's end", thumb(330), 9, 330, 2358},
+            {"wheel down", wheel(-120), 10, 330, 2326},
+        });
     EXPECT_EQ(model.Entries("SetCellText"), (std::vector<std::string>{"SetCellText 1 2  0"}));
 }
 
@@ -490,10 +490,14 @@ TEST_F(GridScrollTest, EveryChangeTheUserMakesThroughTheGridIsMeasuredAgainBefor
     };
     const Case cases[] = {
         {"row border dragged",
-         [&](ui::DataGridView& g) { Drag(g.Hwnd(), {POINT{20, 24 + 48}, POINT{20, 24 + 48 + 30}}); },
+         [&](ui::DataGridView& g) {
+             Drag(g.Hwnd(), {POINT{20, 24 + 48}, POINT{20, 24 + 48 + 30}});
+         },
          "SetRowHeight 0 78"},
         {"column border dragged",
-         [&](ui::DataGridView& g) { Drag(g.Hwnd(), {POINT{40 + 100, 10}, POINT{40 + 100 + 20, 10}}); },
+         [&](ui::DataGridView& g) {
+             Drag(g.Hwnd(), {POINT{40 + 100, 10}, POINT{40 + 100 + 20, 10}});
+         },
          "SetColumnWidth 0 120"},
         {"text typed into a cell",
          [&](ui::DataGridView& g) {
@@ -516,7 +520,8 @@ TEST_F(GridScrollTest, EveryChangeTheUserMakesThroughTheGridIsMeasuredAgainBefor
              ASSERT_EQ(list.GetCount(), 2);
              Click(list.Hwnd(), 30, list.GetItemHeight(0) * 3 / 2);
              HWND popup = g.DropDownPopup().Hwnd();
-             EXPECT_TRUE(gridtest::PumpUntil([popup] { return !IsWindow(popup) || !IsWindowVisible(popup); }));
+             EXPECT_TRUE(
+                 gridtest::PumpUntil([popup] { return !IsWindow(popup) || !IsWindowVisible(popup); }));
          },
          "SetCellText 1 2 C30 3"},
         {"sketch value edited",
@@ -530,10 +535,8 @@ TEST_F(GridScrollTest, EveryChangeTheUserMakesThroughTheGridIsMeasuredAgainBefor
          [&](ui::DataGridView& g) { DoubleClick(g.Hwnd(), cell(1, 4).x, cell(1, 4).y); },
          "OnCellDoubleClick 1 4"},
         {"column header double clicked",
-         [&](ui::DataGridView& g) { DoubleClick(g.Hwnd(), cell(1, 0).x, 10); },
-         "OnCellDoubleClick 1 -1"},
-        {"row header double clicked",
-         [&](ui::DataGridView& g) { DoubleClick(g.Hwnd(), 20, cell(0, 2).y); },
+         [&](ui::DataGridView& g) { DoubleClick(g.Hwnd(), cell(1, 0).x, 10); }, "OnCellDoubleClick 1 -1"},
+        {"row header double clicked", [&](ui::DataGridView& g) { DoubleClick(g.Hwnd(), 20, cell(0, 2).y); },
          "OnCellDoubleClick -1 2"},
         {"zoomed with Ctrl+wheel", [&](ui::DataGridView& g) { Wheel(g.Hwnd(), 200, 150, 120, true); },
          "OnZoomChanged"},

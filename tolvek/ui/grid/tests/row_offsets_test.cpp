@@ -12,7 +12,8 @@ namespace {
 
 ui::RowOffsets Read(const std::vector<int>& heights) {
     ui::RowOffsets tops;
-    tops.Build(static_cast<int>(heights.size()), [&heights](int row) { return heights[static_cast<std::size_t>(row)]; });
+    tops.Build(static_cast<int>(heights.size()),
+               [&heights](int row) { return heights[static_cast<std::size_t>(row)]; });
     return tops;
 }
 

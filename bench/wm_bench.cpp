@@ -1,9 +1,16 @@
 // Messages per second through the window manager (null driver): sent and posted, within a
-// thread and across threads.
+// thread and across threads. Beside the sends across threads, the same number of round trips
+// handed between two threads with a mutex and a condition variable alone (CondVarPingPong):
+// the least a cross-thread send can cost. After the rows the program prints the send's time
+// per round trip over the ping-pong's, with the spread over the repetitions.
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include <benchmark/benchmark.h>
+
+#include "bench/ratio_reporter.h"
 
 #include "platform/windows.h"
 #include "platform/wm/inject.h"
@@ -85,13 +92,66 @@ void PostWithinThread(benchmark::State& state) {
 }
 BENCHMARK(PostWithinThread);
 
+constexpr int kRoundTrips = 20000;
+
 void SendAcrossThreads(benchmark::State& state) {
     Receiver receiver;
     for (auto _ : state)
         benchmark::DoNotOptimize(SendMessageW(receiver.Window(), kCount, 1, 0));
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(SendAcrossThreads)->UseRealTime();
+BENCHMARK(SendAcrossThreads)->UseRealTime()->Iterations(kRoundTrips)->Repetitions(5);
+
+// A second thread that answers each request handed to it under a mutex with the request plus
+// one, woken and waking by condition variable, until told to stop.
+class PingPong {
+public:
+    PingPong()
+        : thread_([this] {
+              std::unique_lock<std::mutex> lock(mutex_);
+              for (;;) {
+                  asked_.wait(lock, [this] { return pending_ || stop_; });
+                  if (stop_) return;
+                  answer_ = request_ + 1;
+                  pending_ = false;
+                  answered_.notify_one();
+              }
+          }) {}
+    ~PingPong() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        asked_.notify_one();
+        thread_.join();
+    }
+    long RoundTrip(long request) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        request_ = request;
+        pending_ = true;
+        asked_.notify_one();
+        answered_.wait(lock, [this] { return !pending_; });
+        return answer_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable asked_;
+    std::condition_variable answered_;
+    long request_ = 0;
+    long answer_ = 0;
+    bool pending_ = false;
+    bool stop_ = false;
+    std::thread thread_; // last: it starts once the fields above are made
+};
+
+void CondVarPingPong(benchmark::State& state) {
+    PingPong other;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(other.RoundTrip(1));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(CondVarPingPong)->UseRealTime()->Iterations(kRoundTrips)->Repetitions(5);
 
 void PostAcrossThreads(benchmark::State& state) {
     Receiver receiver;
@@ -108,3 +168,8 @@ void PostAcrossThreads(benchmark::State& state) {
 BENCHMARK(PostAcrossThreads)->UseRealTime();
 
 } // namespace
+
+int main(int argc, char** argv) {
+    return bench::RunWithRatios(
+        argc, argv, {{"send across threads / cond-var ping-pong", "SendAcrossThreads", "CondVarPingPong"}});
+}

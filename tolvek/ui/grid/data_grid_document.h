@@ -1,6 +1,9 @@
 // ui::DataGridView::Document: the table model behind a table grid. The host's and the
 // plug-ins' tables implement it; the grid asks it for everything on every paint and reports
-// every user change through it.
+// every user change through it. Vertical scrolling works from the row heights the grid read
+// when the table was attached or last called owner->UpdateScrollBars(), and again after each
+// user change it reported (a text, a sketch value, a size, a double click, a zoom step): a
+// table that changes a row's height at any other time calls UpdateScrollBars afterwards.
 //
 // The grid calls the operations through this table from other modules, so their order is
 // binding: slot n is the n-th virtual operation. Add nothing in between, and no virtual

@@ -1,6 +1,6 @@
 // ui::DataGridView: screen positions of columns, rows, header borders, cells and ranges.
-// Nothing is cached: every position is recomputed from the first visible row and column
-// with the table model's sizes, one model call per column or row passed.
+// Every screen position is recomputed from the first visible row and column with the table
+// model's sizes, one model call per column or row passed (the rows in view, as a rule).
 #include <algorithm>
 
 #include "tolvek/ui/grid/data_grid_view.h"
@@ -168,13 +168,6 @@ bool DataGridView::GetRangeRect(const Range& range, Gdiplus::RectF* out) const {
     }
     if (out != nullptr) *out = Gdiplus::RectF(left, top, right - left, bottom - top);
     return true;
-}
-
-long long DataGridView::RowSpan(int from, int to) const {
-    long long sum = 0;
-    for (int r = std::max(from, 0); r < to; ++r)
-        sum += GetRowHeight(r);
-    return sum;
 }
 
 long long DataGridView::ColumnSpan(int from, int to) const {

@@ -167,8 +167,10 @@ void DataGridView::OnMouseWheel(int keyState, int delta, int x, int y) {
         zoom_ -= 0.1f;
         InvalidateCells();
     }
-    UpdateScrollBars();
+    // Cell units do not change with the zoom: the rows' tops stay as they were read.
+    LayOutScrollBars();
     if (document_ != nullptr) document_->OnZoomChanged();
+    ForgetRowTops();
 }
 
 void DataGridView::OnDoubleClick(int button, int x, int y) {

@@ -1,5 +1,7 @@
 // ui::DataGridView: scroll ranges and the scroll bars' handlers, scrolling a range into view,
-// and invalidating the cell area. Scroll-bar units are cell units (zoom 1).
+// and invalidating the cell area. Scroll-bar units are cell units (zoom 1). Vertical
+// positions come from the rows' tops (row_offsets.h), so a step costs the same at the top
+// and at the end of a long table; columns are few and are summed as they come.
 #include <algorithm>
 #include <climits>
 
@@ -20,10 +22,17 @@ bool DataGridView::BarShown(const ScrollBar& bar) {
     return hwnd != nullptr && IsWindow(hwnd) && (GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
-void DataGridView::UpdateVScroll() {
+const RowOffsets& DataGridView::RowTops() {
     const int rows = GetRowCount();
-    const long long total = RowSpan(0, rows);
-    const long long position = RowSpan(0, std::min(firstRow_, rows));
+    if (!rowTops_.IsValidFor(rows)) rowTops_.Build(rows, [this](int row) { return GetRowHeight(row); });
+    return rowTops_;
+}
+
+void DataGridView::UpdateVScroll() {
+    const RowOffsets& tops = RowTops();
+    const int rows = tops.Rows();
+    const long long total = tops.Total();
+    const long long position = tops.Top(std::min(firstRow_, rows));
     int width = 0;
     int height = 0;
     GetSize(&width, &height);
@@ -35,7 +44,7 @@ void DataGridView::UpdateVScroll() {
         return;
     }
     const int page = static_cast<int>((static_cast<float>(height) - header * zoom_) / zoom_);
-    const int last = rows > 0 ? GetRowHeight(rows - 1) : 0;
+    const long long last = tops.Height(rows - 1);
     vScroll_.SetRange(0, ToInt(page + total - last), ToInt(position), page);
     vScroll_.Show();
 }
@@ -67,6 +76,11 @@ void DataGridView::UpdateHScroll() {
 }
 
 void DataGridView::UpdateScrollBars() {
+    ForgetRowTops();
+    LayOutScrollBars();
+}
+
+void DataGridView::LayOutScrollBars() {
     if (!HasWindow()) return;
     // A table without columns paints as a white control, without bars, like no table.
     if (document_ == nullptr || GetColumnCount() <= 0) {
@@ -112,25 +126,21 @@ void DataGridView::OnVScroll(Control*, SCROLLINFO* info) {
             if (firstRow_ <= 0) return;
             --firstRow_;
         }
-        vScroll_.SetPos(ToInt(RowSpan(0, firstRow_)));
+        vScroll_.SetPos(ToInt(RowTops().Top(firstRow_)));
         EndEdit(false);
         InvalidateCells();
         break;
     case SB_THUMBTRACK: {
         EndEdit(false);
-        long long end = 0;
-        for (int r = 0; r < rows; ++r) {
-            end += GetRowHeight(r);
-            if (end >= info->nTrackPos) {
-                if (r != firstRow_) {
-                    firstRow_ = r;
-                    InvalidateCells();
-                }
-                vScroll_.SetPos(info->nTrackPos);
-                return;
-            }
+        // The first row whose end reaches the track position.
+        const int r = RowTops().RowReaching(info->nTrackPos);
+        if (r < 0) break;
+        if (r != firstRow_) {
+            firstRow_ = r;
+            InvalidateCells();
         }
-        break;
+        vScroll_.SetPos(info->nTrackPos);
+        return;
     }
     default:
         break;

@@ -59,6 +59,7 @@ void DataGridView::OnDropDownClosed(Control*, void*) {}
 void DataGridView::SetDocument(Document* document) {
     EndEdit(false);
     document_ = document;
+    ForgetRowTops();
     if (document_ != nullptr) document_->owner = this;
     firstRow_ = 0;
     firstColumn_ = 0;
@@ -86,6 +87,8 @@ int DataGridView::GetCellText(int column, int row, wchar_t* buffer) const {
 }
 
 bool DataGridView::SetCellText(int column, int row, const wchar_t* text, int length) {
+    // A row's height may follow its texts.
+    ForgetRowTops();
     return document_ != nullptr && document_->SetCellText(column, row, text, length);
 }
 
@@ -117,11 +120,14 @@ int DataGridView::GetRowHeight(int row) const {
 }
 
 void DataGridView::SetColumnWidth(int column, int size) {
+    // Rows that wrap their texts grow or shrink with the column.
+    ForgetRowTops();
     if (document_ != nullptr)
         document_->SetColumnWidth(column, static_cast<int>(static_cast<float>(size) / UiScale()));
 }
 
 void DataGridView::SetRowHeight(int row, int size) {
+    ForgetRowTops();
     if (document_ != nullptr)
         document_->SetRowHeight(row, static_cast<int>(static_cast<float>(size) / UiScale()));
 }

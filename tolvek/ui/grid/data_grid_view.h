@@ -11,6 +11,7 @@
 //   data_grid_view.cpp      construction, document forwarders, fonts, selection
 //   data_grid_geometry.cpp  positions of columns, rows, borders, cells and ranges
 //   data_grid_scroll.cpp    scroll ranges, scroll handlers, SelectAndScroll, InvalidateCells
+//   row_offsets.h           the rows' tops that vertical scrolling works from
 //   data_grid_paint.cpp     the whole-control paint and the selection frame
 //   data_grid_mouse.cpp     presses, drags, border resizing, cursor, wheel, double clicks
 //   data_grid_keys.cpp      Enter, Tab, Ctrl+C, Ctrl+X and typing into a cell
@@ -35,6 +36,7 @@
 #include "platform/windows.h"
 #include "tolvek/ui/control/control.h"
 #include "tolvek/ui/draw/edit_text.h"
+#include "tolvek/ui/grid/row_offsets.h"
 #include "tolvek/ui/widgets/drop_down_holder.h"
 #include "tolvek/ui/widgets/list_box.h"
 #include "tolvek/ui/widgets/scroll_bar.h"
@@ -178,7 +180,13 @@ public:
     CellPos GetPressedCell() const { return pressed_; }
 
     // ---- scrolling ----
+    // Vertical scrolling works from the rows' tops, read from the table in one pass and kept:
+    // line steps, the thumb and the wheel ask the table about no row. They are read again
+    // after UpdateScrollBars and SetDocument (what a table calls when its sizes change),
+    // when the row count differs, and after the grid handed the table a change of the
+    // user's (a text, a sketch value, a size, a double click, a zoom step).
     void UpdateScrollBars();
+    // From the rows' tops as last read.
     void UpdateVScroll();
     void UpdateHScroll();
     // Invalidates the cell area (the whole window, erased, without a document or columns).
@@ -254,9 +262,16 @@ private:
     void EnsureDefaultFont();
     // Whether the bar's own window is shown (its parent's visibility aside).
     static bool BarShown(const ScrollBar& bar);
-    // The sum of the row heights (column widths) of [from, to) in cell units.
-    long long RowSpan(int from, int to) const;
+    // The sum of the column widths of [from, to) in cell units.
     long long ColumnSpan(int from, int to) const;
+    // The rows' tops, read again first when they were forgotten or the row count changed.
+    const RowOffsets& RowTops();
+    // After a call that lets the table change its rows: their tops are read again when next
+    // needed.
+    void ForgetRowTops() { rowTops_.Invalidate(); }
+    // Sizes and places the bars from the current sizes (UpdateScrollBars without reading
+    // the rows again).
+    void LayOutScrollBars();
     // Makes (row, column) the current cell and selects it alone.
     void MoveCurrentCell(int row, int column);
     void OnDropDownClosed(Control* sender, void* result);
@@ -293,6 +308,7 @@ private:
     DropDownHolder holder_;
     ViewObject* activeView_ = nullptr;
     mutable std::vector<wchar_t> textBuffer_; // the scratch buffer of CellText
+    RowOffsets rowTops_;
 };
 
 } // namespace ui

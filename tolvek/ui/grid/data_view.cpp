@@ -115,6 +115,8 @@ void DataGridView::DataView::OnDoubleClick(int x, int y, int) {
         r = block.firstRow;
         c = block.firstColumn;
     }
+    // A table that takes the double click may change its rows in answer.
+    grid_->ForgetRowTops();
     if (grid_->document_->OnCellDoubleClick(c, r)) {
         grid_->InvalidateCells();
         return;

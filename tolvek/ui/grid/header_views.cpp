@@ -71,7 +71,9 @@ void DataGridView::ColHeaderView::OnMouseMove(int x, int, int keys) {
 void DataGridView::ColHeaderView::OnDoubleClick(int x, int, int) {
     if (grid_->current_.IsNone() || grid_->document_ == nullptr) return;
     const int c = grid_->ColumnAtX(static_cast<float>(x));
-    if (c >= 0) grid_->document_->OnCellDoubleClick(c, -1);
+    if (c < 0) return;
+    grid_->ForgetRowTops(); // the table may change its rows in answer
+    grid_->document_->OnCellDoubleClick(c, -1);
 }
 
 void DataGridView::ColHeaderView::Paint(GdiPlusHelper* g) {
@@ -160,7 +162,9 @@ void DataGridView::RowHeaderView::OnMouseMove(int, int y, int keys) {
 void DataGridView::RowHeaderView::OnDoubleClick(int, int y, int) {
     if (grid_->current_.IsNone() || grid_->document_ == nullptr) return;
     const int r = grid_->RowAtY(static_cast<float>(y));
-    if (r >= 0) grid_->document_->OnCellDoubleClick(-1, r);
+    if (r < 0) return;
+    grid_->ForgetRowTops(); // the table may change its rows in answer
+    grid_->document_->OnCellDoubleClick(-1, r);
 }
 
 void DataGridView::RowHeaderView::Paint(GdiPlusHelper* g) {

@@ -70,8 +70,9 @@ void DataGridView::TextBoxView::Begin(int beginColumn, int beginRow) {
 }
 
 void DataGridView::TextBoxView::SendIfChanged() {
-    if (text != initialText && grid_->document_ != nullptr)
-        grid_->document_->SetSketchValue(text.c_str(), column, row, tag);
+    if (text == initialText || grid_->document_ == nullptr) return;
+    grid_->ForgetRowTops(); // a row's height may follow its sketch
+    grid_->document_->SetSketchValue(text.c_str(), column, row, tag);
 }
 
 void DataGridView::TextBoxView::Commit() {

@@ -74,7 +74,7 @@ TEST_F(GridInputTest, ABigTableScrollsSelectsResizesAndEditsUnderInput) {
     EXPECT_EQ(Describe(Selection(grid)), "3+4,2+3");
 
     // Two wheel notches down: 3 rows each in a table of more than 100 rows. The paint asks
-    // only about the rows now in view; the vertical range needs every row's height.
+    // only about the rows now in view.
     model.ResetCounts();
     Wheel(g, 300, 200, -120);
     Wheel(g, 300, 200, -120);

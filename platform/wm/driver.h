@@ -154,6 +154,9 @@ public:
     virtual void ClipboardAcquired(HWND /*owner*/) {}
     // Data that another program holds on the display's clipboard, in a format of ours.
     virtual bool ClipboardFetch(UINT /*format*/, std::vector<BYTE>* /*data*/) { return false; }
+    // The formats of ours that another program offers on the display's clipboard (text as
+    // CF_UNICODETEXT); false when there is no other program's data.
+    virtual bool ClipboardFormats(std::vector<UINT>* /*formats*/) { return false; }
 
     // ---- screen ----
     virtual ScreenInfo Screen() { return {}; }

@@ -10,7 +10,7 @@
 //       the block takes the null's place
 //   DestroyWindow(owner) --ClipboardOwnerDestroying: WM_RENDERALLFORMATS--> owner;
 //       ClipboardOwnerGone: no owner, unrendered formats dropped
-//   EmptyClipboard --WM_DESTROYCLIPBOARD sent--> previous owner
+//   EmptyClipboard --WM_DESTROYCLIPBOARD (SendNotifyMessageW)--> previous owner
 //   another program takes the display's clipboard (sourceLost) --WM_DESTROYCLIPBOARD posted-->
 //       owner
 // Window messages are only ever sent with the lock let go, and the window manager's calls
@@ -40,7 +40,7 @@
 
 namespace {
 
-// How long the layer waits for an owner to render or to take note of an emptying.
+// How long the layer waits for an owner to render.
 constexpr UINT kOwnerTimeout = 30000;
 
 struct Entry {
@@ -406,10 +406,8 @@ PLATFORM_API BOOL WINAPI EmptyClipboard() {
         c.ownerThread = windowThread;
         c.held = true;
     }
-    if (previous != nullptr) {
-        DWORD_PTR answer = 0;
-        SendMessageTimeoutW(previous, WM_DESTROYCLIPBOARD, 0, 0, SMTO_NORMAL, kOwnerTimeout, &answer);
-    }
+    // Not waited for: an owner on a thread that runs no messages must not hold up a copy.
+    if (previous != nullptr) SendNotifyMessageW(previous, WM_DESTROYCLIPBOARD, 0, 0);
     // The display's clipboard is ours from now on; its driver serves the data put here.
     platform::wm::ActiveDriver().ClipboardAcquired(window);
     return TRUE;

@@ -12,8 +12,9 @@
 // process or another program through the display, and puts it with SetClipboardData without
 // opening the clipboard. When the owner is destroyed while it owns formats it has not
 // rendered, it gets WM_RENDERALLFORMATS first; what it leaves unrendered then is gone.
-// EmptyClipboard sends the previous owner WM_DESTROYCLIPBOARD; when another program takes
-// the display's clipboard, the owner gets it posted. The layer waits for an owner's answer
+// EmptyClipboard sends the previous owner WM_DESTROYCLIPBOARD (not waiting for an owner on
+// another thread); when another program takes the display's clipboard, the owner gets it
+// posted. The layer waits for an owner's answer
 // at most 30 s, and for another program's (through the display) 2 s.
 #pragma once
 

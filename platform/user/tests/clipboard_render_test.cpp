@@ -243,8 +243,35 @@ TEST_F(ClipboardRender, EmptyingTellsThePreviousOwner) {
         EXPECT_EQ(GetClipboardData(entity), nullptr); // nothing asked of the first owner
         CloseClipboard();
     });
+    EXPECT_TRUE(PumpUntil([&] { return !first.Notices().empty(); }));
     EXPECT_EQ(first.Notices(), (std::vector<Notice>{{WM_DESTROYCLIPBOARD, 0}}));
     EXPECT_TRUE(second.Notices().empty());
     ASSERT_TRUE(DestroyWindow(first.Window())); // no longer the owner: no WM_RENDERALLFORMATS
     EXPECT_EQ(first.Notices(), (std::vector<Notice>{{WM_DESTROYCLIPBOARD, 0}, {WM_DESTROY, 0}}));
+}
+
+TEST_F(ClipboardRender, EmptyingDoesNotWaitForAnOwnerThatRunsNoMessages) {
+    HANDLE emptied = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    std::atomic<bool> placed{false};
+    DWORD waited = WAIT_FAILED;
+    std::vector<Notice> heard;
+    std::thread ownerThread([&] {
+        DelayingOwner owner({});
+        placed = owner.Create() != nullptr && owner.Place({entity});
+        // Busy elsewhere: no messages run until the other thread has emptied the clipboard.
+        waited = WaitForSingleObject(emptied, static_cast<DWORD>(kWait));
+        PumpUntil([&] { return !owner.Notices().empty(); });
+        heard = owner.Notices();
+    });
+    const ULONGLONG end = GetTickCount64() + kWait;
+    while (!placed && GetTickCount64() < end)
+        Sleep(1);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EXPECT_TRUE(EmptyClipboard());
+    CloseClipboard();
+    SetEvent(emptied);
+    ownerThread.join();
+    CloseHandle(emptied);
+    EXPECT_EQ(waited, static_cast<DWORD>(WAIT_OBJECT_0));
+    EXPECT_EQ(heard, (std::vector<Notice>{{WM_DESTROYCLIPBOARD, 0}}));
 }

@@ -14,8 +14,8 @@
 // rendered, it gets WM_RENDERALLFORMATS first; what it leaves unrendered then is gone.
 // EmptyClipboard sends the previous owner WM_DESTROYCLIPBOARD (not waiting for an owner on
 // another thread); when another program takes the display's clipboard, the owner gets it
-// posted. The layer waits for an owner's answer
-// at most 30 s, and for another program's (through the display) 2 s.
+// posted. The layer waits for an owner's answer at most 30 s, and for another program's
+// (through the display) 2 s.
 #pragma once
 
 #include "platform/types.h"

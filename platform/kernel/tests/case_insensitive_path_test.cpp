@@ -200,6 +200,10 @@ TEST_F(CaseTest, NamesOfAnotherCaseAreTheExistingOnes) {
     EXPECT_FALSE(MoveFileExW(Wide("Twins/a.txt").c_str(), Wide("PROJECT/readme.txt").c_str(), 0));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
 
+    // A copy onto the same file under another spelling is refused and loses nothing.
+    EXPECT_FALSE(CopyFileW(Wide("Project/Readme.TXT").c_str(), Wide("project/README.txt").c_str(), FALSE));
+    EXPECT_EQ(GetText(Native("Project/Readme.TXT")), "readme");
+
     // Attributes are read and set through any spelling.
     EXPECT_EQ(GetFileAttributesW(Wide("project/楼层").c_str()), static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY));
     ASSERT_TRUE(SetFileAttributesW(Wide("PROJECT/readme.txt").c_str(), FILE_ATTRIBUTE_READONLY));

@@ -7,6 +7,7 @@
 
 #include "platform/dialogs/common_dialogs.h"
 #include "platform/dialogs/dialog_template_builder.h"
+#include "platform/kernel/case_insensitive_path.h"
 #include "platform/kernel/unicode_text.h"
 
 namespace platform::dialogs {
@@ -66,20 +67,30 @@ bool NameLess(const std::wstring& a, const std::wstring& b) {
     return a < b;
 }
 
+namespace {
+
+// Typed names find files and folders whatever their letter case, as the file calls do.
+std::filesystem::path OnDisk(const std::filesystem::path& path) {
+    return std::filesystem::path(ResolvePathCase(path.native()));
+}
+
+} // namespace
+
 bool IsFolder(const std::filesystem::path& path) {
     std::error_code ec;
-    return std::filesystem::is_directory(path, ec);
+    return std::filesystem::is_directory(OnDisk(path), ec);
 }
 
 bool IsFile(const std::filesystem::path& path) {
     std::error_code ec;
-    return std::filesystem::exists(path, ec) && !std::filesystem::is_directory(path, ec);
+    const std::filesystem::path found = OnDisk(path);
+    return std::filesystem::exists(found, ec) && !std::filesystem::is_directory(found, ec);
 }
 
 FolderListing ListFolder(const std::filesystem::path& folder, bool showHidden) {
     FolderListing listing;
     std::error_code ec;
-    std::filesystem::directory_iterator it(folder, ec);
+    std::filesystem::directory_iterator it(OnDisk(folder), ec);
     if (ec) return listing;
     listing.ok = true;
     std::size_t count = 0;

@@ -30,6 +30,7 @@ struct FolderListing {
 constexpr std::size_t kMaxEntries = 100000;
 FolderListing ListFolder(const std::filesystem::path& folder, bool showHidden);
 
+// ListFolder, IsFolder and IsFile find a path whatever the letter case of its names.
 bool IsFolder(const std::filesystem::path& path);
 bool IsFile(const std::filesystem::path& path);
 

@@ -15,6 +15,7 @@
 
 #include "platform/gdi/face_aliases.h"
 #include "platform/gdi/gdi_object_table.h"
+#include "platform/kernel/case_insensitive_path.h"
 
 namespace platform::gdiplus {
 namespace {
@@ -254,6 +255,7 @@ Gdiplus::Status AddPrivateFontFile(const std::wstring& path, std::vector<std::ws
     for (char& c : utf8)
         if (c == '\\')
             c = '/';
+    utf8 = platform::ResolvePathCase(utf8);
     struct stat st{};
     if (utf8.empty() || ::stat(utf8.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return Gdiplus::FileNotFound;

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/kernel/case_insensitive_path.h"
 #include "platform/kernel/error.h"
 #include "platform/kernel/file_fault.h"
 #include "platform/kernel/file_fault_state.h"
@@ -124,7 +125,7 @@ PLATFORM_API HANDLE WINAPI CreateFileW(LPCWSTR lpFileName, DWORD dwDesiredAccess
         return PlatformOpenNamedPipe(lpFileName, dwDesiredAccess);
     std::string path;
     DWORD error = 0;
-    if (!platform::NativePath(lpFileName, path, &error)) {
+    if (!platform::DiskPath(lpFileName, path, &error)) {
         SetLastError(error);
         return INVALID_HANDLE_VALUE;
     }
@@ -255,7 +256,7 @@ PLATFORM_API BOOL WINAPI SetEndOfFile(HANDLE hFile) {
 PLATFORM_API DWORD WINAPI GetFileAttributesW(LPCWSTR lpFileName) {
     std::string path;
     DWORD error = 0;
-    if (!platform::NativePath(lpFileName, path, &error)) {
+    if (!platform::DiskPath(lpFileName, path, &error)) {
         SetLastError(error);
         return INVALID_FILE_ATTRIBUTES;
     }
@@ -271,7 +272,7 @@ PLATFORM_API DWORD WINAPI GetFileAttributesW(LPCWSTR lpFileName) {
 PLATFORM_API BOOL WINAPI SetFileAttributesW(LPCWSTR lpFileName, DWORD dwFileAttributes) {
     std::string path;
     DWORD error = 0;
-    if (!platform::NativePath(lpFileName, path, &error)) return fail(error);
+    if (!platform::DiskPath(lpFileName, path, &error)) return fail(error);
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return failErrno(errno, path);
     // Only the read-only attribute has a counterpart here: the write permission bits.
@@ -288,7 +289,7 @@ PLATFORM_API BOOL WINAPI CreateDirectoryW(LPCWSTR lpPathName,
                                           LPSECURITY_ATTRIBUTES /*lpSecurityAttributes*/) {
     std::string path;
     DWORD error = 0;
-    if (!platform::NativePath(lpPathName, path, &error)) return fail(error);
+    if (!platform::DiskPath(lpPathName, path, &error)) return fail(error);
     if (::mkdir(path.c_str(), 0777) == 0) return TRUE;
     if (errno == EEXIST) return fail(ERROR_ALREADY_EXISTS);
     if (errno == ENOENT) return fail(ERROR_PATH_NOT_FOUND);
@@ -298,7 +299,7 @@ PLATFORM_API BOOL WINAPI CreateDirectoryW(LPCWSTR lpPathName,
 PLATFORM_API BOOL WINAPI RemoveDirectoryW(LPCWSTR lpPathName) {
     std::string path;
     DWORD error = 0;
-    if (!platform::NativePath(lpPathName, path, &error)) return fail(error);
+    if (!platform::DiskPath(lpPathName, path, &error)) return fail(error);
     if (::rmdir(path.c_str()) == 0) return TRUE;
     if (errno == ENOTDIR) return fail(ERROR_DIRECTORY);
     return failErrno(errno, path);
@@ -307,7 +308,7 @@ PLATFORM_API BOOL WINAPI RemoveDirectoryW(LPCWSTR lpPathName) {
 PLATFORM_API BOOL WINAPI DeleteFileW(LPCWSTR lpFileName) {
     std::string path;
     DWORD error = 0;
-    if (!platform::NativePath(lpFileName, path, &error)) return fail(error);
+    if (!platform::DiskPath(lpFileName, path, &error)) return fail(error);
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return failErrno(errno, path);
     if (S_ISDIR(st.st_mode)) return fail(ERROR_ACCESS_DENIED);
@@ -320,8 +321,8 @@ PLATFORM_API BOOL WINAPI DeleteFileW(LPCWSTR lpFileName) {
 PLATFORM_API BOOL WINAPI CopyFileW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFileName, BOOL bFailIfExists) {
     std::string from, to;
     DWORD error = 0;
-    if (!platform::NativePath(lpExistingFileName, from, &error) ||
-        !platform::NativePath(lpNewFileName, to, &error))
+    if (!platform::DiskPath(lpExistingFileName, from, &error) ||
+        !platform::DiskPath(lpNewFileName, to, &error))
         return fail(error);
     if (platform::FileFaultFails(PLATFORM_FAULT_MOVE, &error)) return fail(error);
     return copyFile(from, to, bFailIfExists != FALSE);
@@ -331,9 +332,11 @@ PLATFORM_API BOOL WINAPI MoveFileExW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFi
     std::string from, to;
     DWORD error = 0;
     if (lpNewFileName == nullptr) return fail(ERROR_INVALID_PARAMETER);
-    if (!platform::NativePath(lpExistingFileName, from, &error) ||
-        !platform::NativePath(lpNewFileName, to, &error))
+    std::string given;
+    if (!platform::DiskPath(lpExistingFileName, from, &error) ||
+        !platform::NativePath(lpNewFileName, given, &error))
         return fail(error);
+    to = platform::ResolvePathCase(given);
     if (platform::FileFaultFails(PLATFORM_FAULT_MOVE, &error)) return fail(error);
     bool replace = (dwFlags & MOVEFILE_REPLACE_EXISTING) != 0;
     struct stat src {
@@ -342,6 +345,13 @@ PLATFORM_API BOOL WINAPI MoveFileExW(LPCWSTR lpExistingFileName, LPCWSTR lpNewFi
     if (DWORD sharing = platform::CheckDeleteSharing(from); sharing != ERROR_SUCCESS) return fail(sharing);
     bool targetExists = ::lstat(to.c_str(), &dst) == 0;
     bool sameFile = targetExists && src.st_dev == dst.st_dev && src.st_ino == dst.st_ino;
+    // A new name that differs from the old one only in case names the same file: the move
+    // gives it the spelling the caller asked for. A file that is replaced keeps its own.
+    if (sameFile) {
+        to = platform::ResolveFolderCase(given);
+        targetExists = ::lstat(to.c_str(), &dst) == 0;
+        sameFile = targetExists && src.st_dev == dst.st_dev && src.st_ino == dst.st_ino;
+    }
     if (targetExists && !sameFile) {
         if (!replace) return fail(ERROR_ALREADY_EXISTS);
         if (S_ISDIR(dst.st_mode) || (S_ISREG(dst.st_mode) && isReadOnly(dst)))

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "platform/kernel/case_insensitive_path.h"
 #include "platform/kernel/codepage.h"
 #include "platform/kernel/error.h"
 #include "platform/kernel/file.h"
@@ -85,6 +86,7 @@ PLATFORM_API HANDLE WINAPI FindFirstFileW(LPCWSTR lpFileName, LPWIN32_FIND_DATAW
         SetLastError(error);
         return INVALID_HANDLE_VALUE;
     }
+    path = platform::ResolveFolderCase(path); // the pattern matches without case by itself
     std::size_t slash = path.rfind('/');
     std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
     std::wstring pattern = platform::FromUtf8(slash == std::string::npos ? path : path.substr(slash + 1));

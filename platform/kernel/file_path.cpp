@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <sys/stat.h>
 
+#include "platform/kernel/case_insensitive_path.h"
 #include "platform/kernel/error.h"
 #include "platform/kernel/unicode_text.h"
 
@@ -22,6 +23,12 @@ bool NativePath(LPCWSTR path, std::string& out, DWORD* error) {
         *error = ERROR_INVALID_NAME;
         return false;
     }
+    return true;
+}
+
+bool DiskPath(LPCWSTR path, std::string& out, DWORD* error) {
+    if (!NativePath(path, out, error)) return false;
+    out = ResolvePathCase(out);
     return true;
 }
 

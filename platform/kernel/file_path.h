@@ -1,5 +1,5 @@
-// Wide Win32 paths to the file system's UTF-8 paths, and errno to Win32 error codes.
-// Internal to the layer.
+// Wide Win32 paths to the file system's UTF-8 paths (letter case as on the disk), and errno
+// to Win32 error codes. Internal to the layer.
 #pragma once
 
 #include <string>
@@ -12,6 +12,10 @@ namespace platform {
 // or empty path (ERROR_PATH_NOT_FOUND) or one that holds no valid character
 // (ERROR_INVALID_NAME).
 bool NativePath(LPCWSTR path, std::string& out, DWORD* error);
+
+// NativePath, then the spelling the path has on the disk (case_insensitive_path.h): the
+// form every file call of the layer uses.
+bool DiskPath(LPCWSTR path, std::string& out, DWORD* error);
 
 // The Win32 code for an errno value of an operation on `path`. ENOENT becomes
 // ERROR_FILE_NOT_FOUND when the folder of `path` exists, else ERROR_PATH_NOT_FOUND.

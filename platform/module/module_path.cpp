@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/kernel/case_insensitive_path.h"
+
 namespace platform::module_detail {
 
 std::optional<std::string> WideToUtf8(LPCWSTR text) {
@@ -86,11 +88,11 @@ std::optional<std::string> ResolveModulePath(LPCWSTR name) {
     if (!path || path->empty()) return std::nullopt;
     for (char& c : *path)
         if (c == '\\') c = '/';
-    if ((*path)[0] == '/') return path;
+    if ((*path)[0] == '/') return ResolvePathCase(*path);
     const std::string program = ProgramPath();
     const std::size_t slash = program.rfind('/');
     if (slash == std::string::npos) return std::nullopt;
-    return program.substr(0, slash + 1) + *path;
+    return ResolvePathCase(program.substr(0, slash + 1) + *path);
 }
 
 } // namespace platform::module_detail

@@ -17,7 +17,8 @@ std::wstring Utf8ToWide(std::string_view text);
 // The program's file, from /proc/self/exe; empty when that cannot be read.
 std::string ProgramPath();
 // The file a module name names: '\\' becomes '/'; an absolute path stays; anything else is
-// taken relative to the program's folder. Empty optional for an empty or malformed name.
+// taken relative to the program's folder; then the letter case of its names is taken from
+// the disk. Empty optional for an empty or malformed name.
 std::optional<std::string> ResolveModulePath(LPCWSTR name);
 
 } // namespace platform::module_detail

@@ -29,6 +29,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/kernel/case_insensitive_path.h"
 #include "platform/kernel/unicode_text.h"
 #include "platform/shell/xdg_folders.h"
 
@@ -364,7 +365,7 @@ bool Read(LPCWSTR section, LPCWSTR entry, char type, Value& out) {
 
 std::string ProfilePath() {
     const std::string config = ConfigHome();
-    return config.empty() ? std::string() : config + "/Quarnel3D/profile.ini";
+    return config.empty() ? std::string() : ResolvePathCase(config + "/Quarnel3D/profile.ini");
 }
 
 } // namespace platform

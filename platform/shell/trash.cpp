@@ -89,7 +89,7 @@ DWORD WriteRecord(const std::string& path, const std::string& text) {
 DWORD MoveToTrash(LPCWSTR path) {
     std::string native;
     DWORD error = ERROR_SUCCESS;
-    if (!NativePath(path, native, &error)) return error;
+    if (!DiskPath(path, native, &error)) return error;
     std::error_code ec;
     // Not normalized: dropping "x/.." by its text would name another item when x is a link.
     std::string original = std::filesystem::absolute(native, ec).string();

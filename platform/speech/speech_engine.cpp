@@ -113,7 +113,7 @@ bool SpeechEngine::SetFileOutput(const std::wstring* path) {
     if (path) {
         std::string native;
         DWORD error = 0;
-        if (!NativePath(path->c_str(), native, &error)) return false;
+        if (!DiskPath(path->c_str(), native, &error)) return false;
         next = WaveFileSink::Create(native, kSampleRateBeforeStart);
         if (!next) return false;
     }

@@ -154,6 +154,9 @@ public:
     virtual void ClipboardAcquired(HWND /*owner*/) {}
     // Data that another program holds on the display's clipboard, in a format of ours.
     virtual bool ClipboardFetch(UINT /*format*/, std::vector<BYTE>* /*data*/) { return false; }
+    // The formats of ours that another program offers on the display's clipboard (text as
+    // CF_UNICODETEXT); false when there is no other program's data.
+    virtual bool ClipboardFormats(std::vector<UINT>* /*formats*/) { return false; }
 
     // ---- screen ----
     virtual ScreenInfo Screen() { return {}; }
@@ -234,7 +237,9 @@ namespace platform::wm {
 struct ClipboardSource {
     // The formats on the clipboard now.
     std::vector<UINT> (*formats)() = nullptr;
-    // A copy of the block of a format; false when the clipboard has none.
+    // A copy of the block of a format; false when the clipboard has none. A format whose
+    // rendering the owner delayed is rendered first: the owner's window procedure runs
+    // (sent WM_RENDERFORMAT) before this answers.
     bool (*data)(UINT format, std::vector<BYTE>* bytes) = nullptr;
     // The name a registered format (0xC000 up) was registered with; empty for other numbers.
     std::wstring (*formatName)(UINT format) = nullptr;

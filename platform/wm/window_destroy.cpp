@@ -6,6 +6,7 @@
 #include "platform/controls/commctrl_menu.h"
 #include "platform/kernel/error.h"
 #include "platform/kernel/thread.h"
+#include "platform/user/clipboard_owner.h"
 #include "platform/user/message.h"
 #include "platform/wm/window_internal.h"
 
@@ -63,6 +64,7 @@ void FreeWindow(HWND hwnd, int depth) {
         w->props.clear();
         s.windows.erase(reinterpret_cast<UINT_PTR>(hwnd));
     }
+    ClipboardOwnerGone(hwnd);
     if (ownDC) ReleaseOwnDC(ownDC);
     if (releaseCapture) ActiveDriver().SetCapture(nullptr);
     ActiveDriver().DestroyWindow(hwnd);
@@ -83,6 +85,7 @@ void SendDestroy(HWND hwnd, int depth) {
         if (w->queue) ForgetCaretLocked(*w->queue, hwnd);
     }
     if (hadCapture) ActiveDriver().SetCapture(nullptr);
+    ClipboardOwnerDestroying(hwnd); // an owner renders what it delayed while it still can
     SendTo(hwnd, WM_DESTROY, 0, 0);
     for (HWND child : ChildrenOf(hwnd))
         SendDestroy(child, depth + 1);

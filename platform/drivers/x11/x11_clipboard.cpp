@@ -370,6 +370,48 @@ bool SelectionClipboard::ReadIncremental(Connection& conn, Window window, std::v
     }
 }
 
+SelectionClipboard::Answer SelectionClipboard::Convert(Connection& conn, Atom target, Atom* type,
+                                                       std::vector<unsigned char>* bytes) {
+    const Atoms& a = conn.atoms;
+    Display* d = conn.display;
+    const Window window = conn.Hidden();
+    {
+        std::lock_guard guard(lock_);
+        hidden_.insert(window);
+    }
+    const Window owner = XGetSelectionOwner(d, a.clipboard);
+    if (owner == 0 || owner == window) return Answer::Silent; // nobody, or this thread itself
+
+    const Atom property = a.transfer;
+    const Atom clipboard = a.clipboard;
+    const Connection::EventMatch answered = [window, clipboard, target](const XEvent& e) {
+        return e.type == SelectionNotify && e.xselection.requestor == window &&
+               e.xselection.selection == clipboard && e.xselection.target == target;
+    };
+    // While this thread waits it still serves the clipboard (another thread of ours may be
+    // asking it at the same time).
+    const Connection::EventMatch serve = [window](const XEvent& e) {
+        return e.type == SelectionRequest || (e.type == PropertyNotify && e.xproperty.window != window);
+    };
+    const auto served = [this, &conn](XEvent& e) { HandleEvent(conn, e); };
+    // An answer that came after an earlier request gave up is stale: no request is open now.
+    XEvent stale;
+    while (XCheckTypedWindowEvent(d, window, SelectionNotify, &stale)) {
+    }
+    XDeleteProperty(d, window, property);
+    // CurrentTime: the layer cannot tell which input asked for the paste, and the time of an
+    // older event would be refused by an owner that took the clipboard after it.
+    XConvertSelection(d, clipboard, target, property, window, CurrentTime);
+    XFlush(d);
+    XEvent event;
+    if (!conn.TakeEvent(answered, &event, GetTickCount64() + kFetchTimeout, serve, served))
+        return Answer::Silent;
+    if (event.xselection.property == 0) return Answer::Refused;
+    if (ReadProperty(d, window, property, kMaxFetch, type, bytes) != Read::Done) return Answer::Refused;
+    if (*type == a.incr && !ReadIncremental(conn, window, bytes)) return Answer::Silent;
+    return Answer::Data;
+}
+
 bool SelectionClipboard::Fetch(Connection& conn, UINT format, std::vector<BYTE>* data) {
     const Atoms& a = conn.atoms;
     Display* d = conn.display;
@@ -384,45 +426,12 @@ bool SelectionClipboard::Fetch(Connection& conn, UINT format, std::vector<BYTE>*
         if (name.empty()) return false;
         targets = {XInternAtom(d, ToUtf8(name).c_str(), False)};
     }
-    const Window window = conn.Hidden();
-    {
-        std::lock_guard guard(lock_);
-        hidden_.insert(window);
-    }
-    const Window owner = XGetSelectionOwner(d, a.clipboard);
-    if (owner == 0 || owner == window) return false; // nobody, or this thread itself
-
-    const Atom property = a.transfer;
-    const Atom clipboard = a.clipboard;
-    Atom asked = 0;
-    const Connection::EventMatch answered = [window, clipboard, &asked](const XEvent& e) {
-        return e.type == SelectionNotify && e.xselection.requestor == window &&
-               e.xselection.selection == clipboard && e.xselection.target == asked;
-    };
-    // While this thread waits it still serves the clipboard (another thread of ours may be
-    // asking it at the same time).
-    const Connection::EventMatch serve = [window](const XEvent& e) {
-        return e.type == SelectionRequest || (e.type == PropertyNotify && e.xproperty.window != window);
-    };
-    const auto served = [this, &conn](XEvent& e) { HandleEvent(conn, e); };
     for (Atom target : targets) {
-        // An answer that came after an earlier fetch gave up is stale: no request is open now.
-        XEvent stale;
-        while (XCheckTypedWindowEvent(d, window, SelectionNotify, &stale)) {
-        }
-        asked = target;
-        XDeleteProperty(d, window, property);
-        // CurrentTime: the layer cannot tell which input asked for the paste, and the time of
-        // an older event would be refused by an owner that took the clipboard after it.
-        XConvertSelection(d, clipboard, target, property, window, CurrentTime);
-        XFlush(d);
-        XEvent event;
-        if (!conn.TakeEvent(answered, &event, GetTickCount64() + kFetchTimeout, serve, served)) return false;
-        if (event.xselection.property == 0) continue; // refused: try the next target
         Atom type = 0;
         std::vector<unsigned char> bytes;
-        if (ReadProperty(d, window, property, kMaxFetch, &type, &bytes) != Read::Done) continue;
-        if (type == a.incr && !ReadIncremental(conn, window, &bytes)) return false;
+        const Answer answer = Convert(conn, target, &type, &bytes);
+        if (answer == Answer::Silent) return false;
+        if (answer == Answer::Refused) continue; // try the next target
         if (!text) {
             data->assign(bytes.begin(), bytes.end());
             return true;
@@ -433,6 +442,47 @@ bool SelectionClipboard::Fetch(Connection& conn, UINT format, std::vector<BYTE>*
         return true;
     }
     return false;
+}
+
+bool SelectionClipboard::Formats(Connection& conn, std::vector<UINT>* formats) {
+    const Atoms& a = conn.atoms;
+    Atom type = 0;
+    std::vector<unsigned char> bytes;
+    if (Convert(conn, a.targets, &type, &bytes) != Answer::Data) return false;
+    formats->clear();
+    // A list of atoms, read as 32-bit values; whatever else the owner sent is no list.
+    if (type != XA_ATOM || bytes.size() % 4 != 0) return true;
+    std::vector<Atom> atoms;
+    for (std::size_t i = 0; i + 4 <= bytes.size() && atoms.size() < 1024; i += 4) {
+        std::uint32_t value;
+        std::memcpy(&value, bytes.data() + i, 4);
+        if (value != 0) atoms.push_back(value);
+    }
+    if (atoms.empty()) return true;
+    std::vector<char*> names(atoms.size(), nullptr);
+    if (!XGetAtomNames(conn.display, atoms.data(), static_cast<int>(atoms.size()), names.data())) {
+        for (char* name : names)
+            if (name) XFree(name);
+        return true;
+    }
+    const wm::ClipboardSource& source = wm::CurrentClipboardSource();
+    const auto add = [formats](UINT format) {
+        if (format != 0 && std::find(formats->begin(), formats->end(), format) == formats->end())
+            formats->push_back(format);
+    };
+    for (std::size_t i = 0; i < atoms.size(); ++i) {
+        if (names[i] == nullptr) continue;
+        const Atom atom = atoms[i];
+        if (atom == a.utf8String || atom == XA_STRING || atom == a.text) {
+            add(CF_UNICODETEXT);
+        } else if (source.formatOf) {
+            // Only names this program registered are formats of ours; nothing is registered.
+            const UINT format = source.formatOf(FromUtf8(names[i]));
+            if (format >= kFirstRegisteredFormat) add(format);
+        }
+        XFree(names[i]);
+    }
+    return true;
 }
 
 } // namespace platform::drivers::x11

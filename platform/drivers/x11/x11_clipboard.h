@@ -32,6 +32,10 @@ public:
     // Another owner's data as `format` (CF_TEXT, CF_UNICODETEXT or a registered format);
     // false when there is no other owner, it refused, or it did not answer in time.
     bool Fetch(Connection& conn, UINT format, std::vector<BYTE>* data);
+    // The formats of ours another owner offers (its TARGETS): text as CF_UNICODETEXT, the
+    // formats this program registered under their names. False when there is no other
+    // owner or it did not answer in time.
+    bool Formats(Connection& conn, std::vector<UINT>* formats);
     // A SelectionRequest, SelectionClear or PropertyNotify of the clipboard's; false for
     // any other event.
     bool HandleEvent(Connection& conn, XEvent& event);
@@ -57,6 +61,12 @@ private:
         unsigned long long lastActivity;
     };
 
+    // What asking another owner for a target gave.
+    enum class Answer { Data, Refused, Silent }; // Silent: no other owner, or no answer in time
+
+    // Asks the selection's owner (another program, or another thread of ours) for `target`,
+    // with a bounded wait; large answers are read incrementally.
+    Answer Convert(Connection& conn, Atom target, Atom* type, std::vector<unsigned char>* bytes);
     bool Serve(Connection& conn, const XSelectionRequestEvent& request);
     bool Produce(Connection& conn, Atom target, Reply* reply);
     bool Step(Connection& conn, const XPropertyEvent& event);

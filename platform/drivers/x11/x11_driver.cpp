@@ -600,6 +600,11 @@ bool X11Driver::ClipboardFetch(UINT format, std::vector<BYTE>* data) {
     return conn && data && clipboard_.Fetch(*conn, format, data);
 }
 
+bool X11Driver::ClipboardFormats(std::vector<UINT>* formats) {
+    std::shared_ptr<Connection> conn = ThreadConnection(true);
+    return conn && formats && clipboard_.Formats(*conn, formats);
+}
+
 // ---- screen ----
 
 void X11Driver::AdjustFrame(DWORD style, DWORD, RECT* insets) {

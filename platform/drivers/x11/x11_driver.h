@@ -99,6 +99,7 @@ public:
 
     void ClipboardAcquired(HWND owner) override;
     bool ClipboardFetch(UINT format, std::vector<BYTE>* data) override;
+    bool ClipboardFormats(std::vector<UINT>* formats) override;
 
     wm::ScreenInfo Screen() override { return screen_; }
     void AdjustFrame(DWORD style, DWORD exStyle, RECT* insets) override;

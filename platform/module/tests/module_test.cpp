@@ -59,9 +59,12 @@ TEST(Module, TheSameFileGivesTheSameHandleHoweverItIsNamed) {
     Loaded bare(kAlpha);
     Loaded backslashed(L".\\platform_module_test_alpha.so");
     Loaded absolute((ProgramFolder() / kAlpha).wstring().c_str());
+    Loaded otherCase(L"Platform_Module_Test_ALPHA.SO"); // names are found without case
     ASSERT_NE(bare.module, nullptr);
     EXPECT_EQ(backslashed.module, bare.module);
     EXPECT_EQ(absolute.module, bare.module);
+    EXPECT_EQ(otherCase.module, bare.module);
+    EXPECT_EQ(GetModuleHandleW(L"PLATFORM_MODULE_TEST_ALPHA.so"), bare.module);
 }
 
 TEST(Module, MissingOrUnloadableFilesFailWithModNotFound) {

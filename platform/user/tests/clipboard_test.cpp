@@ -40,8 +40,9 @@ TEST_F(ClipboardTest, KeepsTheBlockAfterClose) {
     // The block belongs to the clipboard now: freeing it is refused.
     EXPECT_EQ(GlobalFree(block), block);
 
-    EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT)); // needs no open clipboard
-    EXPECT_FALSE(IsClipboardFormatAvailable(CF_UNICODETEXT));
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));        // needs no open clipboard
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_UNICODETEXT)); // made from the ANSI text
+    EXPECT_FALSE(IsClipboardFormatAvailable(RegisterClipboardFormatW(L"HTML Format")));
     std::string seen;
     std::thread([&] {
         ASSERT_TRUE(OpenClipboard(nullptr));

@@ -2,19 +2,25 @@
 // GUI thread (its own X connection) is pasted on another and served to other programs
 // (CF_TEXT in code page 936 as UTF-8, a registered format under its name); another program's
 // text and registered data arrive through GetClipboardData; losing the clipboard to another
-// program, or the end of the copying thread, lets the next paste read the display.
+// program, or the end of the copying thread, lets the next paste read the display. Formats
+// whose rendering the owner delayed are rendered when this program or another one asks, and
+// another program's formats are listed with the text forms made from its text.
 #include <poll.h>
 
 #include <atomic>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <thread>
 
 #include "platform/drivers/x11/tests/x11_fixture.h"
 #include "platform/user/clipboard_driver.h"
+#include "platform/user/tests/delaying_owner.h"
 
 using namespace x11test;
+using cliptest::DelayingOwner;
+using cliptest::Notice;
 using namespace std::string_literals;
 
 namespace {
@@ -160,9 +166,18 @@ public:
                     n.xselection.target = r.target;
                     n.xselection.time = r.time;
                     char* name = XGetAtomName(d, r.target);
-                    auto it = targets_.find(name ? name : "");
+                    const std::string asked = name ? name : "";
                     if (name) XFree(name);
-                    if (it != targets_.end()) {
+                    auto it = targets_.find(asked);
+                    if (asked == "TARGETS") { // the names it holds, in their order
+                        std::vector<long> atoms;
+                        for (const auto& target : targets_)
+                            atoms.push_back(static_cast<long>(A(d, target.first.c_str())));
+                        XChangeProperty(d, r.requestor, r.property, XA_ATOM, 32, PropModeReplace,
+                                        reinterpret_cast<const unsigned char*>(atoms.data()),
+                                        static_cast<int>(atoms.size()));
+                        n.xselection.property = r.property;
+                    } else if (it != targets_.end()) {
                         XChangeProperty(d, r.requestor, r.property, r.target, 8, PropModeReplace,
                                         reinterpret_cast<const unsigned char*>(it->second.data()),
                                         static_cast<int>(it->second.size()));
@@ -189,6 +204,60 @@ private:
     Targets targets_;
     std::atomic<bool> ready_{false};
     std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+std::vector<BYTE> Wide(const std::wstring& text) {
+    std::vector<BYTE> out((text.size() + 1) * sizeof(wchar_t), 0);
+    std::memcpy(out.data(), text.data(), text.size() * sizeof(wchar_t));
+    return out;
+}
+
+// A GUI thread of this program whose window empties the clipboard and places formats that
+// it renders only when asked (content: what it renders; renderAll: what it renders when it
+// is destroyed). Its message loop serves the display until the thread is stopped.
+class DelayingThread {
+public:
+    DelayingThread(std::map<UINT, std::vector<BYTE>> content, std::vector<UINT> delayed,
+                   std::set<UINT> renderAll)
+        : owner_(std::move(content)) {
+        thread_ = std::thread([this, delayed, renderAll] {
+            owner_.OnRenderAll(renderAll, true);
+            placed_ = owner_.Create() != nullptr && owner_.Place(delayed);
+            ready_ = true;
+            const ULONGLONG end = GetTickCount64() + 6 * kWait;
+            while (!stop_ && GetTickCount64() < end) {
+                Dispatch();
+                if (destroy_ && IsWindow(owner_.Window())) {
+                    DestroyWindow(owner_.Window());
+                    destroyed_ = true;
+                }
+                MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+            }
+            if (IsWindow(owner_.Window())) DestroyWindow(owner_.Window());
+        });
+        const ULONGLONG end = GetTickCount64() + kWait;
+        while (!ready_ && GetTickCount64() < end)
+            Sleep(2);
+    }
+    ~DelayingThread() {
+        stop_ = true;
+        thread_.join();
+    }
+    bool Placed() const { return placed_; }
+    // The thread destroys the owner window and goes on serving the display.
+    bool DestroyOwner() {
+        destroy_ = true;
+        const ULONGLONG end = GetTickCount64() + kWait;
+        while (!destroyed_ && GetTickCount64() < end)
+            Sleep(2);
+        return destroyed_;
+    }
+    std::vector<Notice> Notices() const { return owner_.Notices(); }
+
+private:
+    DelayingOwner owner_;
+    std::atomic<bool> ready_{false}, placed_{false}, stop_{false}, destroy_{false}, destroyed_{false};
     std::thread thread_;
 };
 
@@ -266,6 +335,57 @@ TEST_F(ClipboardFloor, TheCopyGoesWithTheThreadThatServedIt) {
     EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT));
     OtherProgram other(Targets{{"UTF8_STRING", "later"}});
     EXPECT_EQ(Paste({CF_TEXT})[CF_TEXT], Ansi(L"later"));
+}
+
+TEST_F(ClipboardFloor, DelayedFormatsAreRenderedForThisProgramAndForOthers) {
+    const std::vector<BYTE> record = EntityBlock();
+    DelayingThread owner({{CF_UNICODETEXT, Wide(L"钢筋 HRB400")}, {entity, record}}, {CF_UNICODETEXT, entity},
+                         {});
+    ASSERT_TRUE(owner.Placed());
+    // This program's other thread: WM_RENDERFORMAT crosses to the owner's thread.
+    EXPECT_EQ(Paste({entity})[entity], record);
+    // Another program: the owner's loop serves the request and renders the text for it.
+    EXPECT_EQ(Request(display, "UTF8_STRING"), std::optional<std::string>("钢筋 HRB400"));
+    EXPECT_EQ(Request(display, kEntityName),
+              std::optional<std::string>(std::string(record.begin(), record.end())));
+    EXPECT_EQ(Paste({CF_TEXT})[CF_TEXT], Ansi(L"钢筋 HRB400"));
+    EXPECT_EQ(owner.Notices(),
+              (std::vector<Notice>{{WM_RENDERFORMAT, entity}, {WM_RENDERFORMAT, CF_UNICODETEXT}}));
+}
+
+TEST_F(ClipboardFloor, ADestroyedOwnersThreadServesWhatItRenderedLast) {
+    DelayingThread owner({{CF_UNICODETEXT, Wide(L"梁")}, {entity, EntityBlock()}}, {CF_UNICODETEXT, entity},
+                         {CF_UNICODETEXT});
+    ASSERT_TRUE(owner.Placed());
+    ASSERT_TRUE(owner.DestroyOwner());
+    EXPECT_EQ(owner.Notices(), (std::vector<Notice>{{WM_RENDERALLFORMATS, 0}, {WM_DESTROY, 0}}));
+    EXPECT_EQ(Request(display, "UTF8_STRING"), std::optional<std::string>("梁"));
+    EXPECT_EQ(Request(display, kEntityName), std::nullopt); // left unrendered: gone
+    EXPECT_FALSE(IsClipboardFormatAvailable(entity));
+    EXPECT_EQ(GetClipboardOwner(), nullptr);
+}
+
+TEST_F(ClipboardFloor, AnotherProgramsFormatsAreListedWithTheTextMadeFromItsText) {
+    const std::string record = "\x01\x00rec"s;
+    OtherProgram other(
+        Targets{{"UTF8_STRING", "外部文本"}, {kEntityName, record}, {"application/x-unknown", "?"}});
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    std::vector<UINT> listed;
+    for (UINT f = EnumClipboardFormats(0); f != 0 && listed.size() < 16; f = EnumClipboardFormats(f))
+        listed.push_back(f);
+    // In the other program's order; names this program never registered are no formats.
+    EXPECT_EQ(listed, (std::vector<UINT>{entity, CF_UNICODETEXT, CF_TEXT, CF_OEMTEXT}));
+    EXPECT_EQ(Bytes(GetClipboardData(CF_OEMTEXT)), Ansi(L"外部文本"));
+    EXPECT_EQ(Bytes(GetClipboardData(CF_UNICODETEXT)), Wide(L"外部文本"));
+    CloseClipboard();
+}
+
+TEST_F(ClipboardFloor, TheOwnerHearsWhenAnotherProgramTakesTheClipboard) {
+    DelayingThread owner({}, {entity}, {});
+    ASSERT_TRUE(owner.Placed());
+    OtherProgram other(Targets{{"UTF8_STRING", "theirs"}});
+    EXPECT_TRUE(PumpUntil([&] { return owner.Notices() == std::vector<Notice>{{WM_DESTROYCLIPBOARD, 0}}; }));
+    EXPECT_EQ(GetClipboardOwner(), nullptr);
 }
 
 } // namespace

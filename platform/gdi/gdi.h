@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/gdi/bitmap.h"
+#include "platform/gdi/blend.h"
 #include "platform/gdi/blt.h"
 #include "platform/gdi/brush.h"
 #include "platform/gdi/dc.h"

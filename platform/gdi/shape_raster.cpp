@@ -75,9 +75,7 @@ struct CairoMask {
 
 // Cairo keeps coordinates in 24.8 fixed point, so paths are clipped to a little more than
 // the mask before they reach it; GDI's 27-bit coordinates would overflow otherwise.
-struct Pt {
-    double x, y;
-};
+using Pt = PointF;
 
 RECT grown(const RECT& r, LONG by) {
     return RECT{r.left - by, r.top - by, r.right + by, r.bottom + by};
@@ -250,6 +248,46 @@ void strokePath(const std::vector<Pt>& pts, bool closed, const StrokeStyle& styl
 }
 
 } // namespace
+
+void WidePolylineF(const std::vector<PointF>& pts, bool closed, const StrokeStyle& style, const RECT& limit,
+                   Coverage& out) {
+    std::vector<PointF> finite;
+    for (const PointF& p : pts)
+        if (std::isfinite(p.x) && std::isfinite(p.y)) finite.push_back(p);
+    if (finite.empty()) {
+        out.Reset(RECT{0, 0, 0, 0});
+        return;
+    }
+    LONG grow = static_cast<LONG>(std::ceil(style.width)) + 2;
+    double x0 = finite[0].x, y0 = finite[0].y, x1 = x0, y1 = y0;
+    for (const PointF& p : finite) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    auto clampD = [](double v) { return ClampCoord(static_cast<long long>(std::clamp(v, -2e9, 2e9))); };
+    RECT box{clampD(std::floor(x0) - grow), clampD(std::floor(y0) - grow), clampD(std::ceil(x1) + grow + 1),
+             clampD(std::ceil(y1) + grow + 1)};
+    out.Reset(IntersectRects(box, limit));
+    if (out.Empty()) return;
+    strokePath(finite, closed, style, grow, out);
+}
+
+std::vector<PointF> RoundRectOutline(double l, double t, double r, double b, double rx, double ry) {
+    std::vector<PointF> pts;
+    rx = std::clamp(rx, 0.0, (r - l) / 2);
+    ry = std::clamp(ry, 0.0, (b - t) / 2);
+    // A quarter arc per corner, fine enough that its chords stay within a tenth of a pixel.
+    int n = static_cast<int>(std::clamp(std::sqrt(std::max(rx, ry)) * 4, 2.0, 256.0));
+    const double cx[4] = {r - rx, l + rx, l + rx, r - rx}, cy[4] = {t + ry, t + ry, b - ry, b - ry};
+    for (int corner = 0; corner < 4; ++corner)
+        for (int i = 0; i <= n; ++i) {
+            double a = (corner + static_cast<double>(i) / n) * M_PI / 2;
+            pts.push_back(PointF{cx[corner] + rx * std::cos(a), cy[corner] - ry * std::sin(a)});
+        }
+    return pts;
+}
 
 void WidePolyline(const std::vector<POINT>& pts, bool closed, const StrokeStyle& style, const RECT& limit,
                   Coverage& out) {

@@ -1,4 +1,4 @@
-// Filled and outlined shapes: Polygon, PolyPolygon, Rectangle and Ellipse.
+// Filled and outlined shapes: Polygon, PolyPolygon, Rectangle, Ellipse and RoundRect.
 //
 // Pixel coverage, as GDI draws without antialiasing: a one-pixel outline of Rectangle covers
 // columns left .. right - 1 and rows top .. bottom - 1 and the brush fills inside it; without
@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "platform/gdi/pen_stroke.h"
+#include "platform/gdi/region_shapes.h"
 #include "platform/gdi/shape_raster.h"
 
 using namespace platform::gdi;
@@ -129,6 +130,42 @@ PLATFORM_API BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bott
         EllipseFill(r.left, r.top, r.right, r.bottom, limit, fill);
         WideEllipse((r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0, (r.right - r.left) / 2.0 - inset,
                     (r.bottom - r.top) / 2.0 - inset, w, limit, outline);
+        Subtract(fill, outline);
+    }
+    PaintCoverage(*dc, fill, BrushSource(*dc, dc->state.brush.get()), dc->state.rop2);
+    PaintPen(*dc, outline, none);
+    return TRUE;
+}
+
+PLATFORM_API BOOL WINAPI RoundRect(HDC hdc, int left, int top, int right, int bottom, int width, int height) {
+    GdiGuard guard(GdiLock());
+    auto dc = LookupDc(hdc);
+    if (!dc) return FALSE;
+    RECT r = shapeRect(*dc, left, top, right, bottom);
+    RECT limit = dc->DrawBox();
+    LONG w = std::abs(width), h = std::abs(height);
+    Coverage fill, outline, none;
+    if (!PenVisible(*dc)) {
+        CoverageOf(RoundRectRegion(r.left, r.top, r.right - 1, r.bottom - 1, w, h), limit, fill);
+        PaintCoverage(*dc, fill, BrushSource(*dc, dc->state.brush.get()), dc->state.rop2);
+        return TRUE;
+    }
+    const PenObject& pen = *dc->state.pen;
+    if (pen.Thin()) {
+        // As for Ellipse: the outline comes from the fill one pixel beyond the draw box.
+        RECT around{limit.left - 1, limit.top - 1, limit.right + 1, limit.bottom + 1};
+        CoverageOf(RoundRectRegion(r.left, r.top, r.right, r.bottom, w, h), around, fill);
+        OutlineOf(fill, outline);
+        Subtract(fill, outline);
+    } else {
+        double pw = pen.log.lopnWidth.x;
+        double inset = pen.Style() == PS_INSIDEFRAME ? pw / 2 : 0.5;
+        CoverageOf(RoundRectRegion(r.left, r.top, r.right, r.bottom, w, h), limit, fill);
+        StrokeStyle style;
+        style.width = pw;
+        WidePolylineF(RoundRectOutline(r.left + inset, r.top + inset, r.right - inset, r.bottom - inset,
+                                       w / 2.0 - inset, h / 2.0 - inset),
+                      true, style, limit, outline);
         Subtract(fill, outline);
     }
     PaintCoverage(*dc, fill, BrushSource(*dc, dc->state.brush.get()), dc->state.rop2);

@@ -177,9 +177,8 @@ PLATFORM_API int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT
             x = lprc->left + (rectW - line.width) / 2;
         else if (format & DT_RIGHT)
             x = static_cast<long long>(lprc->right) - line.width;
-        POINT p = dc->ToDevice(ClampCoord(x), ClampCoord(lineY));
         style.marked = line.marks.empty() ? nullptr : &line.marks;
-        DrawTextLine(*dc, line.text, dc->SurfaceX(p.x), dc->SurfaceY(p.y), style);
+        DrawTextLineAt(*dc, line.text, ClampCoord(x), ClampCoord(lineY), style);
         lineY += pitch;
     }
     if (single && (format & (DT_VCENTER | DT_BOTTOM))) return static_cast<int>(y - lprc->top + pitch);

@@ -6,13 +6,10 @@
 
 #include <vector>
 
+#include "platform/gdi/point_f.h"
 #include "platform/gdi/raster.h"
 
 namespace platform::gdi {
-
-struct PointF {
-    double x, y;
-};
 
 // One-pixel lines through the points, each segment without its end pixel; `closed` adds the
 // segment back to the first point. Dash styles (PS_DASH ...) put the gaps into `gaps` when

@@ -9,7 +9,9 @@
 #include "platform/gdi/draw.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/gdi/figure_paint.h"
 #include "platform/gdi/pen_stroke.h"
 #include "platform/gdi/region_shapes.h"
 #include "platform/gdi/shape_raster.h"
@@ -26,6 +28,11 @@ void paintFill(DeviceContext& dc, Coverage& fill, const Coverage& outline) {
 BOOL polygons(HDC hdc, const std::vector<std::vector<POINT>>& logical) {
     auto dc = LookupDc(hdc);
     if (!dc) return FALSE;
+    if (Recording(*dc)) {
+        for (const auto& poly : logical)
+            RecordFigure(*dc, FigureOf(*dc, poly.data(), poly.size(), true));
+        return TRUE;
+    }
     std::vector<std::vector<POINT>> polys;
     for (const auto& poly : logical) {
         std::vector<POINT> p;
@@ -47,9 +54,27 @@ BOOL polygons(HDC hdc, const std::vector<std::vector<POINT>>& logical) {
     return TRUE;
 }
 
-// Surface rectangle of a shape's logical corners, ordered.
+// Surface rectangle of a shape's logical corners, ordered; in GM_ADVANCED it takes in its right
+// and bottom edges.
 RECT shapeRect(DeviceContext& dc, int left, int top, int right, int bottom) {
-    return SurfaceRect(dc, left, top, right, bottom);
+    RECT r = SurfaceRect(dc, left, top, right, bottom);
+    if (dc.state.graphicsMode == GM_ADVANCED) {
+        r.right = ClampCoord(static_cast<long long>(r.right) + 1);
+        r.bottom = ClampCoord(static_cast<long long>(r.bottom) + 1);
+    }
+    return r;
+}
+
+// A shape that a path records, or that a turning world transform draws as a figure; false when
+// the caller draws it in pixels itself.
+bool asFigure(DeviceContext& dc, const Figure& f) {
+    if (Recording(dc)) {
+        RecordFigure(dc, f);
+        return true;
+    }
+    if (!dc.WorldTurns()) return false;
+    PaintFigures(dc, {f}, true, true);
+    return true;
 }
 
 } // namespace
@@ -79,6 +104,8 @@ PLATFORM_API BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bo
     GdiGuard guard(GdiLock());
     auto dc = LookupDc(hdc);
     if (!dc) return FALSE;
+    if ((Recording(*dc) || dc->WorldTurns()) && asFigure(*dc, RectFigure(*dc, left, top, right, bottom)))
+        return TRUE;
     RECT r = shapeRect(*dc, left, top, right, bottom);
     RECT limit = dc->DrawBox();
     if (!PenVisible(*dc)) {
@@ -108,6 +135,8 @@ PLATFORM_API BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bott
     GdiGuard guard(GdiLock());
     auto dc = LookupDc(hdc);
     if (!dc) return FALSE;
+    if ((Recording(*dc) || dc->WorldTurns()) && asFigure(*dc, EllipseFigure(*dc, left, top, right, bottom)))
+        return TRUE;
     RECT r = shapeRect(*dc, left, top, right, bottom);
     RECT limit = dc->DrawBox();
     Coverage fill, outline, none;
@@ -141,9 +170,14 @@ PLATFORM_API BOOL WINAPI RoundRect(HDC hdc, int left, int top, int right, int bo
     GdiGuard guard(GdiLock());
     auto dc = LookupDc(hdc);
     if (!dc) return FALSE;
+    if ((Recording(*dc) || dc->WorldTurns()) &&
+        asFigure(*dc, RoundRectFigure(*dc, left, top, right, bottom, width, height)))
+        return TRUE;
     RECT r = shapeRect(*dc, left, top, right, bottom);
     RECT limit = dc->DrawBox();
-    LONG w = std::abs(width), h = std::abs(height);
+    // Without a turn the world transform scales each axis on its own.
+    LONG w = static_cast<LONG>(std::lround(std::abs(width * static_cast<double>(dc->state.world.eM11))));
+    LONG h = static_cast<LONG>(std::lround(std::abs(height * static_cast<double>(dc->state.world.eM22))));
     Coverage fill, outline, none;
     if (!PenVisible(*dc)) {
         CoverageOf(RoundRectRegion(r.left, r.top, r.right - 1, r.bottom - 1, w, h), limit, fill);

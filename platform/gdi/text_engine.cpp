@@ -257,6 +257,47 @@ void TextLine::Render(LONG x, LONG baseline, const RECT& limit, Coverage& out) {
     cairo_surface_destroy(s);
 }
 
+void TextLine::RenderTransformed(const double m[6], double x, double baseline, const RECT& limit, Coverage& out) {
+    out.Reset(RECT{0, 0, 0, 0});
+    if (utf8_.empty()) return;
+    PangoLayoutLine* l = line();
+    PangoRectangle ink;
+    pango_layout_line_get_pixel_extents(l, &ink, nullptr);
+    if (ink.width <= 0 || ink.height <= 0) return;
+    double corners[4][2] = {{x + ink.x - 1, baseline + ink.y - 1},
+                            {x + ink.x + ink.width + 1, baseline + ink.y - 1},
+                            {x + ink.x - 1, baseline + ink.y + ink.height + 1},
+                            {x + ink.x + ink.width + 1, baseline + ink.y + ink.height + 1}};
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (const auto& c : corners) {
+        double sx = m[0] * c[0] + m[2] * c[1] + m[4], sy = m[1] * c[0] + m[3] * c[1] + m[5];
+        x0 = std::min(x0, sx);
+        y0 = std::min(y0, sy);
+        x1 = std::max(x1, sx);
+        y1 = std::max(y1, sy);
+    }
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return;
+    auto clampD = [](double v) { return ClampCoord(static_cast<long long>(std::clamp(v, -4e9, 4e9))); };
+    RECT box{clampD(std::floor(x0) - 1), clampD(std::floor(y0) - 1), clampD(std::ceil(x1) + 1),
+             clampD(std::ceil(y1) + 1)};
+    out.Reset(IntersectRects(box, limit));
+    if (out.Empty()) return;
+    cairo_surface_t* s =
+        cairo_image_surface_create_for_data(out.alpha.data(), CAIRO_FORMAT_A8, out.box.right - out.box.left,
+                                            out.box.bottom - out.box.top, out.stride);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    cairo_translate(cr, -static_cast<double>(out.box.left), -static_cast<double>(out.box.top));
+    cairo_matrix_t mt;
+    cairo_matrix_init(&mt, m[0], m[1], m[2], m[3], m[4], m[5]);
+    cairo_transform(cr, &mt);
+    cairo_move_to(cr, x, baseline);
+    pango_cairo_show_layout_line(cr, l);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    cairo_surface_destroy(s);
+}
+
 std::vector<bool> BreakOpportunities(std::wstring_view text) {
     std::vector<bool> result(text.size() + 1, false);
     if (text.empty()) return result;

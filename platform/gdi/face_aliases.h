@@ -24,6 +24,7 @@ struct FaceAlias {
     const char* name;          // UTF-8, as the program writes it
     FaceGroup group;           // GDI and DirectWrite
     const char* gdiplusFamily; // the family GDI+ draws it with; null: GDI+ knows no stand-in
+    bool substitute = false;   // a name Windows maps to another font, never a font of its own
 };
 
 // The table, and its length.

@@ -40,15 +40,15 @@ struct Engine {
     PangoFontMap* map = nullptr;
     PangoContext* context = nullptr;
     PangoLanguage* language = nullptr;
+    FcConfig* config = nullptr; // our own reference besides the font map's, for the process's life
 
     Engine() {
         map = pango_cairo_font_map_new();
-        FcConfig* config = FcInitLoadConfigAndFonts();
+        config = FcInitLoadConfigAndFonts();
         if (config) {
             std::string xml = aliasConfig();
             FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(xml.c_str()), FcTrue);
             pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
-            FcConfigDestroy(config); // the font map holds its own reference
         }
         context = pango_font_map_create_context(map);
         language = pango_language_from_string("zh-cn");
@@ -120,6 +120,14 @@ DesignMetrics designMetrics(PangoFontDescription* desc) {
 
 } // namespace
 
+FcConfig* GdiFontConfig() {
+    return engine().config;
+}
+
+void GdiFontsChanged() {
+    pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(engine().map));
+}
+
 RealizedFont::~RealizedFont() {
     if (layout) g_object_unref(layout);
     if (desc) pango_font_description_free(desc);
@@ -168,6 +176,8 @@ std::unique_ptr<RealizedFont> RealizeFont(const LOGFONTW& lf) {
     m.internalLeading = std::max(0, m.height - static_cast<int>(std::lround(m.emSize)));
     m.externalLeading = static_cast<int>(std::lround(m.emSize * leadingRatio));
     m.maxCharWidth = static_cast<int>(std::ceil(m.emSize * dm.maxAdvance / dm.upem));
+    m.unitsPerEm = dm.upem;
+    m.cellUnits = (ascentRatio + descentRatio) * dm.upem;
 
     pango_font_description_set_absolute_size(rf->desc, m.emSize * PANGO_SCALE);
     rf->layout = pango_layout_new(e.context);

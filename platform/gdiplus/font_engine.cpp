@@ -15,6 +15,7 @@
 
 #include "platform/gdi/face_aliases.h"
 #include "platform/gdi/gdi_object_table.h"
+#include "platform/gdi/private_font_file.h"
 
 namespace platform::gdiplus {
 namespace {
@@ -31,17 +32,11 @@ bool SameName(const std::wstring& a, const std::wstring& b) {
     return true;
 }
 
-// Private font files, re-added when fontconfig's configuration is replaced.
+// Private font files (written by platform/gdi/private_font_file.h, which removes them at exit),
+// re-added when fontconfig's configuration is replaced.
 struct PrivateFonts {
-    std::string folder;
     std::vector<std::string> files;
     FcConfig* config = nullptr;
-    ~PrivateFonts() {
-        for (const std::string& f : files)
-            ::unlink(f.c_str());
-        if (!folder.empty())
-            ::rmdir(folder.c_str());
-    }
 };
 
 PrivateFonts& Privates() {
@@ -201,49 +196,16 @@ Gdiplus::Status AddPrivateFontData(const void* data, std::size_t size, std::vect
     families->clear();
     if (!data || size < 12 || size > 64u * 1024 * 1024)
         return Gdiplus::InvalidParameter;
-    PrivateFonts& p = Privates();
-    if (p.folder.empty()) {
-        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-        struct stat st{};
-        std::string base = (runtime && *runtime && ::stat(runtime, &st) == 0 && S_ISDIR(st.st_mode) &&
-                            st.st_uid == ::getuid())
-                               ? runtime
-                               : "/tmp";
-        std::string templ = base + "/quarnel-fonts-XXXXXX";
-        std::vector<char> buf(templ.begin(), templ.end());
-        buf.push_back('\0');
-        if (!::mkdtemp(buf.data()))
-            return Gdiplus::Win32Error;
-        p.folder = buf.data();
-    }
-    std::string templ = p.folder + "/font-XXXXXX";
-    std::vector<char> buf(templ.begin(), templ.end());
-    buf.push_back('\0');
-    int fd = ::mkstemp(buf.data());
-    if (fd < 0)
+    std::optional<std::string> written = platform::gdi::WritePrivateFontFile(data, size);
+    if (!written)
         return Gdiplus::Win32Error;
-    std::string path = buf.data();
-    const auto* bytes = static_cast<const char*>(data);
-    std::size_t done = 0;
-    while (done < size) {
-        ssize_t n = ::write(fd, bytes + done, size - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += static_cast<std::size_t>(n);
-    }
-    bool written = ::close(fd) == 0 && done == size;
-    if (!written) {
-        ::unlink(path.c_str());
-        return Gdiplus::Win32Error;
-    }
+    const std::string& path = *written;
     Gdiplus::Status s = AddFile(path, families);
     if (s != Gdiplus::Ok) {
-        ::unlink(path.c_str());
+        platform::gdi::RemovePrivateFontFile(path);
         return s;
     }
-    p.files.push_back(path);
+    Privates().files.push_back(path);
     return Gdiplus::Ok;
 }
 

@@ -37,7 +37,8 @@ PLATFORM_API BOOL WINAPI AlphaBlend(HDC hdcDest, int xoriginDest, int yoriginDes
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
-    if (ftn.BlendOp != AC_SRC_OVER || ftn.BlendFlags != 0 || (ftn.AlphaFormat & ~AC_SRC_ALPHA) != 0) return fail();
+    if (ftn.BlendOp != AC_SRC_OVER || ftn.BlendFlags != 0 || (ftn.AlphaFormat & ~AC_SRC_ALPHA) != 0)
+        return fail();
     if (wDest < 0 || hDest < 0 || wSrc < 0 || hSrc < 0) return fail();
     bool perPixel = (ftn.AlphaFormat & AC_SRC_ALPHA) != 0;
     if (perPixel && !keepsAlpha(*src)) return fail();
@@ -76,13 +77,15 @@ PLATFORM_API BOOL WINAPI AlphaBlend(HDC hdcDest, int xoriginDest, int yoriginDes
                 std::uint32_t out = 0;
                 if (!perPixel) {
                     for (int shift = 0; shift <= 16; shift += 8)
-                        out |= ((((sp >> shift) & 0xFF) * sca + ((dp >> shift) & 0xFF) * (255 - sca) + 127) / 255)
+                        out |= ((((sp >> shift) & 0xFF) * sca + ((dp >> shift) & 0xFF) * (255 - sca) + 127) /
+                                255)
                                << shift;
                     da = (sa * sca + da * (255 - sca) + 127) / 255;
                 } else {
                     unsigned a = scaled(sa, sca);
                     for (int shift = 0; shift <= 16; shift += 8) {
-                        unsigned c = scaled((sp >> shift) & 0xFF, sca) + scaled((dp >> shift) & 0xFF, 255 - a);
+                        unsigned c =
+                            scaled((sp >> shift) & 0xFF, sca) + scaled((dp >> shift) & 0xFF, 255 - a);
                         out |= std::min(c, 255u) << shift;
                     }
                     da = std::min(a + scaled(da, 255 - a), 255u);

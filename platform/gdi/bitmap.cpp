@@ -119,8 +119,7 @@ PLATFORM_API int WINAPI GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines,
         return 0;
     }
     // The colours an 8-bit row refers to: the section's own table, else the fixed palette.
-    const std::vector<std::uint32_t>& table =
-        b->BitsPixel() == 8 ? b->ColorTable() : DefaultPalette();
+    const std::vector<std::uint32_t>& table = b->BitsPixel() == 8 ? b->ColorTable() : DefaultPalette();
     auto writeTable = [&] {
         auto* out = reinterpret_cast<std::uint8_t*>(lpbmi) + lpbmi->bmiHeader.biSize;
         for (std::size_t i = 0; i < table.size(); ++i) {
@@ -138,7 +137,8 @@ PLATFORM_API int WINAPI GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines,
         h.biPlanes = 1;
         if (!askedDepth) h.biBitCount = static_cast<WORD>(b->BitsPixel());
         h.biCompression = BI_RGB;
-        h.biSizeImage = static_cast<DWORD>(DibStride(b->Width(), h.biBitCount) * static_cast<std::size_t>(b->Height()));
+        h.biSizeImage =
+            static_cast<DWORD>(DibStride(b->Width(), h.biBitCount) * static_cast<std::size_t>(b->Height()));
         if (askedDepth && h.biBitCount == 8) writeTable();
         return b->Height();
     }
@@ -213,7 +213,8 @@ PLATFORM_API UINT WINAPI SetDIBColorTable(HDC hdc, UINT iStart, UINT cEntries, c
     if (iStart >= table.size()) return 0;
     UINT n = std::min<UINT>(cEntries, static_cast<UINT>(table.size()) - iStart);
     for (UINT i = 0; i < n; ++i)
-        table[iStart + i] = prgbq[i].rgbBlue | (prgbq[i].rgbGreen << 8) | (static_cast<std::uint32_t>(prgbq[i].rgbRed) << 16);
+        table[iStart + i] =
+            prgbq[i].rgbBlue | (prgbq[i].rgbGreen << 8) | (static_cast<std::uint32_t>(prgbq[i].rgbRed) << 16);
     // The stored indices now stand for the new colours.
     b->Prepare(RECT{0, 0, b->Width(), b->Height()});
     return n;

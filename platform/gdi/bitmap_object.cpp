@@ -29,7 +29,8 @@ std::shared_ptr<BitmapObject> BitmapObject::Make(int width, int height, int bits
     b->pixels_.reset(new (std::nothrow) std::uint32_t[static_cast<std::size_t>(n)]());
     if (!b->pixels_) return nullptr;
     if (bitsPixel == 8 || bitsPixel == 24) {
-        b->packed_.reset(new (std::nothrow) std::uint8_t[b->StorageStride() * static_cast<std::size_t>(height)]());
+        b->packed_.reset(new (std::nothrow)
+                             std::uint8_t[b->StorageStride() * static_cast<std::size_t>(height)]());
         if (!b->packed_) return nullptr;
         if (bitsPixel == 8) b->colorTable_.assign(256, 0);
     }
@@ -65,7 +66,8 @@ void BitmapObject::Prepare(const RECT& r) {
     std::size_t bytes = static_cast<std::size_t>(bitsPixel_ / 8);
     for (LONG y = a.top; y < a.bottom; ++y) {
         std::size_t stored = static_cast<std::size_t>(bottomUp_ ? height_ - 1 - y : y);
-        const std::uint8_t* src = packed_.get() + stored * StorageStride() + static_cast<std::size_t>(a.left) * bytes;
+        const std::uint8_t* src =
+            packed_.get() + stored * StorageStride() + static_cast<std::size_t>(a.left) * bytes;
         UnpackRow(f, src, Row(y) + a.left, a.right - a.left, false);
     }
 }
@@ -80,7 +82,8 @@ void BitmapObject::Changed(const RECT& r) {
     std::size_t bytes = static_cast<std::size_t>(bitsPixel_ / 8);
     for (LONG y = a.top; y < a.bottom; ++y) {
         std::size_t stored = static_cast<std::size_t>(bottomUp_ ? height_ - 1 - y : y);
-        std::uint8_t* dst = packed_.get() + stored * StorageStride() + static_cast<std::size_t>(a.left) * bytes;
+        std::uint8_t* dst =
+            packed_.get() + stored * StorageStride() + static_cast<std::size_t>(a.left) * bytes;
         PackRow(f, Row(y) + a.left, dst, a.right - a.left);
         // What an 8-bit section holds is the table's colour, whatever was drawn.
         UnpackRow(f, dst, Row(y) + a.left, a.right - a.left, false);

@@ -26,7 +26,7 @@ void MapLogicalRect(DeviceContext& dc, int x, int y, int w, int h, LONG& x0, LON
 
 // StretchBlt between two DCs (src null for operations without a source); `transparent`, when
 // given, leaves the destination unchanged where the source has that colour.
-BOOL StretchBetween(DeviceContext& dst, int xDest, int yDest, int wDest, int hDest, DeviceContext* src, int xSrc,
-                    int ySrc, int wSrc, int hSrc, DWORD rop, const UINT* transparent);
+BOOL StretchBetween(DeviceContext& dst, int xDest, int yDest, int wDest, int hDest, DeviceContext* src,
+                    int xSrc, int ySrc, int wSrc, int hSrc, DWORD rop, const UINT* transparent);
 
 } // namespace platform::gdi

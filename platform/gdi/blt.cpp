@@ -157,14 +157,16 @@ BOOL stretch(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc
             return FALSE;
         }
     }
-    return StretchBetween(*dst, xDest, yDest, wDest, hDest, src.get(), xSrc, ySrc, wSrc, hSrc, rop, transparent);
+    return StretchBetween(*dst, xDest, yDest, wDest, hDest, src.get(), xSrc, ySrc, wSrc, hSrc, rop,
+                          transparent);
 }
 
 } // namespace
 
 void MapLogicalRect(DeviceContext& dc, int x, int y, int w, int h, LONG& x0, LONG& dx, LONG& y0, LONG& dy) {
     POINT a = dc.ToDevice(x, y);
-    POINT b = dc.ToDevice(ClampCoord(static_cast<long long>(x) + w), ClampCoord(static_cast<long long>(y) + h));
+    POINT b =
+        dc.ToDevice(ClampCoord(static_cast<long long>(x) + w), ClampCoord(static_cast<long long>(y) + h));
     x0 = dc.SurfaceX(a.x);
     y0 = dc.SurfaceY(a.y);
     dx = ClampCoord(static_cast<long long>(b.x) - a.x);
@@ -188,8 +190,8 @@ BlitAxis MakeBlitAxis(LONG dst, LONG dstSize, LONG src, LONG srcSize) {
     return a;
 }
 
-BOOL StretchBetween(DeviceContext& dst, int xDest, int yDest, int wDest, int hDest, DeviceContext* src, int xSrc,
-                    int ySrc, int wSrc, int hSrc, DWORD rop, const UINT* transparent) {
+BOOL StretchBetween(DeviceContext& dst, int xDest, int yDest, int wDest, int hDest, DeviceContext* src,
+                    int xSrc, int ySrc, int wSrc, int hSrc, DWORD rop, const UINT* transparent) {
     std::uint8_t code = static_cast<std::uint8_t>(rop >> 16);
     if (wDest == 0 || hDest == 0) return TRUE;
     LONG dx0, dw, dy0, dh;
@@ -198,7 +200,8 @@ BOOL StretchBetween(DeviceContext& dst, int xDest, int yDest, int wDest, int hDe
     BlitAxis ax = MakeBlitAxis(dx0, dw, 0, 0), ay = MakeBlitAxis(dy0, dh, 0, 0);
     RECT dstRect{ax.dstLo, ay.dstLo, ClampCoord(static_cast<long long>(ax.dstLo) + ax.dstLen),
                  ClampCoord(static_cast<long long>(ay.dstLo) + ay.dstLen)};
-    if (!usesSource(code) && !transparent) return blit(dst, dstRect, code, nullptr, nullptr, nullptr, nullptr);
+    if (!usesSource(code) && !transparent)
+        return blit(dst, dstRect, code, nullptr, nullptr, nullptr, nullptr);
     if (src == nullptr || wSrc == 0 || hSrc == 0) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;

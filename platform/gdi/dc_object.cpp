@@ -122,7 +122,8 @@ namespace {
 
 LONG roundCoord(double v) {
     if (!std::isfinite(v)) return 0;
-    return ClampCoord(static_cast<long long>(std::llround(std::clamp(v, -4.0 * kCoordLimit, 4.0 * kCoordLimit))));
+    return ClampCoord(
+        static_cast<long long>(std::llround(std::clamp(v, -4.0 * kCoordLimit, 4.0 * kCoordLimit))));
 }
 
 } // namespace
@@ -144,7 +145,8 @@ POINT DeviceContext::ToLogical(LONG x, LONG y) const {
         double py = static_cast<double>(y) - state.viewportOrg.y + state.windowOrg.y - w.eDy;
         double det = static_cast<double>(w.eM11) * w.eM22 - static_cast<double>(w.eM12) * w.eM21;
         if (det == 0) return POINT{0, 0};
-        return POINT{roundCoord((px * w.eM22 - py * w.eM21) / det), roundCoord((py * w.eM11 - px * w.eM12) / det)};
+        return POINT{roundCoord((px * w.eM22 - py * w.eM21) / det),
+                     roundCoord((py * w.eM11 - px * w.eM12) / det)};
     }
     return POINT{ClampCoord(static_cast<long long>(x) - state.viewportOrg.x + state.windowOrg.x),
                  ClampCoord(static_cast<long long>(y) - state.viewportOrg.y + state.windowOrg.y)};

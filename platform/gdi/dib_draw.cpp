@@ -30,8 +30,8 @@ std::shared_ptr<BitmapObject> pictureRows(const DibFormat& f, const std::uint8_t
     for (long long v = top; v < bottom; ++v) {
         long long scan = f.bottomUp ? f.height - 1 - v : v;
         if (scan < firstScan || scan >= firstScan + scanCount) continue;
-        UnpackRow(f, bits + static_cast<std::size_t>(scan - firstScan) * f.stride, b->Row(static_cast<int>(v - top)),
-                  f.width, true);
+        UnpackRow(f, bits + static_cast<std::size_t>(scan - firstScan) * f.stride,
+                  b->Row(static_cast<int>(v - top)), f.width, true);
     }
     return b;
 }
@@ -91,14 +91,15 @@ PLATFORM_API int WINAPI SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w
     long long top = f.bottomUp ? static_cast<long long>(f.height) - ySrc - height : ySrc;
     long long givenTop = f.bottomUp ? static_cast<long long>(f.height) - StartScan - cLines : StartScan;
     long long from = std::max({top, givenTop, 0LL});
-    long long to = std::min({top + height, givenTop + static_cast<long long>(cLines), static_cast<long long>(f.height)});
+    long long to =
+        std::min({top + height, givenTop + static_cast<long long>(cLines), static_cast<long long>(f.height)});
     if (to <= from) return static_cast<int>(cLines);
     auto picture = pictureRows(f, static_cast<const std::uint8_t*>(lpvBits), StartScan, cLines, from, to);
     if (!picture) return 0;
     PictureDc src(picture);
     int rows = static_cast<int>(to - from);
-    StretchBetween(*dc, xDest, ClampCoord(static_cast<long long>(yDest) + (from - top)), static_cast<int>(w), rows,
-                   &src.dc, xSrc, 0, static_cast<int>(w), rows, SRCCOPY, nullptr);
+    StretchBetween(*dc, xDest, ClampCoord(static_cast<long long>(yDest) + (from - top)), static_cast<int>(w),
+                   rows, &src.dc, xSrc, 0, static_cast<int>(w), rows, SRCCOPY, nullptr);
     return static_cast<int>(cLines);
 }
 

@@ -48,8 +48,10 @@ RECT PaintEdge(DeviceContext& dc, const RECT& rect, UINT edge, UINT flags) {
         if (!ring.present || RectEmpty(r)) continue;
         if (flags & BF_TOP) PaintSysColor(dc, RECT{r.left, r.top, r.right - 1, r.top + 1}, ring.topLeft);
         if (flags & BF_LEFT) PaintSysColor(dc, RECT{r.left, r.top, r.left + 1, r.bottom - 1}, ring.topLeft);
-        if (flags & BF_BOTTOM) PaintSysColor(dc, RECT{r.left, r.bottom - 1, r.right, r.bottom}, ring.bottomRight);
-        if (flags & BF_RIGHT) PaintSysColor(dc, RECT{r.right - 1, r.top, r.right, r.bottom}, ring.bottomRight);
+        if (flags & BF_BOTTOM)
+            PaintSysColor(dc, RECT{r.left, r.bottom - 1, r.right, r.bottom}, ring.bottomRight);
+        if (flags & BF_RIGHT)
+            PaintSysColor(dc, RECT{r.right - 1, r.top, r.right, r.bottom}, ring.bottomRight);
         if (flags & BF_LEFT) ++r.left;
         if (flags & BF_TOP) ++r.top;
         if (flags & BF_RIGHT) --r.right;

@@ -88,8 +88,8 @@ std::vector<std::size_t> marksIn(const std::vector<std::size_t>& marks, std::siz
 
 // Splits a paragraph into lines no wider than `limit`; answers where each line's successor
 // begins (index into para), for counting the characters drawn.
-void wrap(const Measure& measure, const std::wstring& para, const std::vector<std::size_t>& marks, long long limit,
-          std::vector<Line>& lines, std::vector<std::size_t>& nexts) {
+void wrap(const Measure& measure, const std::wstring& para, const std::vector<std::size_t>& marks,
+          long long limit, std::vector<Line>& lines, std::vector<std::size_t>& nexts) {
     std::size_t n = para.size();
     std::vector<bool> breaks = BreakOpportunities(para);
     std::vector<long long> x = measure.Positions(para);
@@ -177,8 +177,8 @@ void drawLine(DeviceContext& dc, const Measure& measure, const Line& line, long 
         if (end == std::wstring::npos) end = line.text.size();
         std::vector<std::size_t> marks = marksIn(line.marks, begin, end);
         style.marked = marks.empty() ? nullptr : &marks;
-        DrawTextLineAt(dc, std::wstring_view(line.text).substr(begin, end - begin), ClampCoord(x + pos[begin]),
-                       ClampCoord(y), style);
+        DrawTextLineAt(dc, std::wstring_view(line.text).substr(begin, end - begin),
+                       ClampCoord(x + pos[begin]), ClampCoord(y), style);
         begin = end + 1;
     }
 }
@@ -239,7 +239,8 @@ int drawText(HDC hdc, LPWSTR writable, LPCWSTR lpchText, int cchText, LPRECT lpr
         std::wstring para = shown.substr(start, end - start);
         std::vector<std::size_t> paraMarks = marksIn(marks, start, end);
         std::size_t next = end;
-        if (next < shown.size() && shown[next] == L'\r' && next + 1 < shown.size() && shown[next + 1] == L'\n')
+        if (next < shown.size() && shown[next] == L'\r' && next + 1 < shown.size() &&
+            shown[next + 1] == L'\n')
             ++next;
         ++next;
         if ((format & DT_WORDBREAK) && !single && !para.empty()) {

@@ -170,13 +170,14 @@ PLATFORM_API int WINAPI GetTextFaceW(HDC hdc, int c, LPWSTR lpName);
 // cell. Fonts added by AddFontMemResourceEx are not listed. dwFlags must be 0. The callbacks run
 // without the GDI lock held. Answers the last callback's answer (1 when nothing was listed),
 // 0 on failure.
-PLATFORM_API int WINAPI EnumFontFamiliesExW(HDC hdc, LPLOGFONTW lpLogfont, FONTENUMPROCW lpProc, LPARAM lParam,
-                                            DWORD dwFlags);
+PLATFORM_API int WINAPI EnumFontFamiliesExW(HDC hdc, LPLOGFONTW lpLogfont, FONTENUMPROCW lpProc,
+                                            LPARAM lParam, DWORD dwFlags);
 // Adds the fonts of a TrueType or OpenType file image (copied; the caller may free it) for this
 // process only: CreateFontIndirectW finds them by family name from now on, but font
 // enumeration does not list them. *pNumFonts receives the number of faces added. pvResrved
 // must be null. Answers a handle for RemoveFontMemResourceEx, null when the bytes hold no font.
-PLATFORM_API HANDLE WINAPI AddFontMemResourceEx(PVOID pFileView, DWORD cjSize, PVOID pvResrved, DWORD* pNumFonts);
+PLATFORM_API HANDLE WINAPI AddFontMemResourceEx(PVOID pFileView, DWORD cjSize, PVOID pvResrved,
+                                                DWORD* pNumFonts);
 // Removes them again: fonts realised afterwards no longer find them.
 PLATFORM_API BOOL WINAPI RemoveFontMemResourceEx(HANDLE h);
 }

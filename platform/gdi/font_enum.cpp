@@ -59,8 +59,8 @@ std::vector<Face> listFaces(FcConfig* config, const std::string* family) {
     std::vector<Face> faces;
     FcPattern* pat = FcPatternCreate();
     if (family) FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family->c_str()));
-    FcObjectSet* os = FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_FULLNAME, FC_FILE, FC_LANG, FC_SPACING, FC_WEIGHT,
-                                       FC_SLANT, FC_OUTLINE, nullptr);
+    FcObjectSet* os = FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_FULLNAME, FC_FILE, FC_LANG, FC_SPACING,
+                                       FC_WEIGHT, FC_SLANT, FC_OUTLINE, nullptr);
     FcFontSet* fs = FcFontList(config, pat, os);
     for (int i = 0; fs && i < fs->nfont; ++i) {
         FcPattern* p = fs->fonts[i];
@@ -115,7 +115,8 @@ std::string standIn(FcConfig* config, const FaceAlias& alias) {
 bool sameName(const std::wstring& a, const std::wstring& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::towlower(static_cast<wint_t>(a[i])) != std::towlower(static_cast<wint_t>(b[i]))) return false;
+        if (std::towlower(static_cast<wint_t>(a[i])) != std::towlower(static_cast<wint_t>(b[i])))
+            return false;
     return true;
 }
 
@@ -192,7 +193,8 @@ void addEntries(const std::wstring& name, const Face& f, BYTE wanted, MetricsCac
         lf.lfOutPrecision = OUT_STROKE_PRECIS;
         lf.lfClipPrecision = CLIP_STROKE_PRECIS;
         lf.lfQuality = DRAFT_QUALITY;
-        lf.lfPitchAndFamily = static_cast<BYTE>(f.mono ? FIXED_PITCH | FF_MODERN : VARIABLE_PITCH | FF_DONTCARE);
+        lf.lfPitchAndFamily =
+            static_cast<BYTE>(f.mono ? FIXED_PITCH | FF_MODERN : VARIABLE_PITCH | FF_DONTCARE);
         copyName(lf.lfFaceName, LF_FACESIZE, name);
         const FontMetrics& m = metrics.Of(lf);
         lf.lfWidth = m.aveCharWidth;
@@ -277,8 +279,8 @@ std::vector<Entry> collect(const LOGFONTW& want) {
 
 extern "C" {
 
-PLATFORM_API int WINAPI EnumFontFamiliesExW(HDC hdc, LPLOGFONTW lpLogfont, FONTENUMPROCW lpProc, LPARAM lParam,
-                                            DWORD dwFlags) {
+PLATFORM_API int WINAPI EnumFontFamiliesExW(HDC hdc, LPLOGFONTW lpLogfont, FONTENUMPROCW lpProc,
+                                            LPARAM lParam, DWORD dwFlags) {
     std::vector<Entry> entries;
     {
         GdiGuard guard(GdiLock());

@@ -82,7 +82,8 @@ void paintArrow(DeviceContext& dc, const RECT& r, int dir, LONG rows, int color)
 // inset + 1, split between the colour of its upper-left half and that of its lower-right half.
 void paintRing(DeviceContext& dc, const RECT& sq, LONG inset, int upperLeft, int lowerRight) {
     RectRegion outer = EllipseRegion(sq.left + inset, sq.top + inset, sq.right - inset, sq.bottom - inset);
-    RectRegion inner = EllipseRegion(sq.left + inset + 1, sq.top + inset + 1, sq.right - inset - 1, sq.bottom - inset - 1);
+    RectRegion inner =
+        EllipseRegion(sq.left + inset + 1, sq.top + inset + 1, sq.right - inset - 1, sq.bottom - inset - 1);
     RectRegion ring = RectRegion::Combine(outer, inner, RectRegion::Op::Diff);
     double c = (sq.left + sq.right + sq.top + sq.bottom) / 2.0; // x + y of the centre
     std::vector<PointF> half{{static_cast<double>(sq.left) - 2, static_cast<double>(sq.top) - 2},
@@ -108,7 +109,9 @@ void checkBox(DeviceContext& dc, const RECT& r, UINT state) {
     RECT inside = PaintEdge(dc, sq, EDGE_SUNKEN, BF_RECT | edgeStyle(state));
     bool face = (state & (DFCS_PUSHED | DFCS_INACTIVE)) || (threeState && checked);
     PaintSysColor(dc, inside, face ? COLOR_3DFACE : COLOR_WINDOW);
-    if (checked) paintCheckMark(dc, inside, (threeState || (state & DFCS_INACTIVE)) ? COLOR_3DSHADOW : COLOR_WINDOWTEXT);
+    if (checked)
+        paintCheckMark(dc, inside,
+                       (threeState || (state & DFCS_INACTIVE)) ? COLOR_3DSHADOW : COLOR_WINDOWTEXT);
 }
 
 void radio(DeviceContext& dc, const RECT& r, UINT state) {
@@ -170,14 +173,16 @@ void captionGlyph(DeviceContext& dc, const RECT& in, UINT glyph, int color) {
         break;
     case DFCS_CAPTIONMIN: {
         PointF a = at(g, 0.2, 0.72), b = at(g, 0.62, 0.72);
-        PaintSysColor(dc, RECT{static_cast<LONG>(a.x), static_cast<LONG>(a.y), static_cast<LONG>(b.x),
-                               static_cast<LONG>(a.y + std::max(1.0, w))},
+        PaintSysColor(dc,
+                      RECT{static_cast<LONG>(a.x), static_cast<LONG>(a.y), static_cast<LONG>(b.x),
+                           static_cast<LONG>(a.y + std::max(1.0, w))},
                       color);
         break;
     }
     case DFCS_CAPTIONMAX: {
         PointF a = at(g, 0.15, 0.12), b = at(g, 0.82, 0.78);
-        RECT box{static_cast<LONG>(a.x), static_cast<LONG>(a.y), static_cast<LONG>(b.x), static_cast<LONG>(b.y)};
+        RECT box{static_cast<LONG>(a.x), static_cast<LONG>(a.y), static_cast<LONG>(b.x),
+                 static_cast<LONG>(b.y)};
         PaintSysColor(dc, RECT{box.left, box.top, box.right, box.top + std::max<LONG>(2, s / 8)}, color);
         PaintSysColor(dc, RECT{box.left, box.bottom - 1, box.right, box.bottom}, color);
         PaintSysColor(dc, RECT{box.left, box.top, box.left + 1, box.bottom}, color);
@@ -187,7 +192,8 @@ void captionGlyph(DeviceContext& dc, const RECT& in, UINT glyph, int color) {
     case DFCS_CAPTIONRESTORE:
         for (int k = 0; k < 2; ++k) {
             PointF a = at(g, k ? 0.12 : 0.32, k ? 0.38 : 0.12), b = at(g, k ? 0.62 : 0.82, k ? 0.82 : 0.56);
-            RECT box{static_cast<LONG>(a.x), static_cast<LONG>(a.y), static_cast<LONG>(b.x), static_cast<LONG>(b.y)};
+            RECT box{static_cast<LONG>(a.x), static_cast<LONG>(a.y), static_cast<LONG>(b.x),
+                     static_cast<LONG>(b.y)};
             if (k) PaintSysColor(dc, box, COLOR_3DFACE); // the front window hides the back one
             PaintSysColor(dc, RECT{box.left, box.top, box.right, box.top + 2}, color);
             PaintSysColor(dc, RECT{box.left, box.bottom - 1, box.right, box.bottom}, color);
@@ -197,8 +203,8 @@ void captionGlyph(DeviceContext& dc, const RECT& in, UINT glyph, int color) {
         break;
     case DFCS_CAPTIONHELP:
         paintStroke(dc,
-                    {at(g, 0.28, 0.34), at(g, 0.32, 0.2), at(g, 0.5, 0.12), at(g, 0.68, 0.2), at(g, 0.68, 0.34),
-                     at(g, 0.5, 0.46), at(g, 0.5, 0.58)},
+                    {at(g, 0.28, 0.34), at(g, 0.32, 0.2), at(g, 0.5, 0.12), at(g, 0.68, 0.2),
+                     at(g, 0.68, 0.34), at(g, 0.5, 0.46), at(g, 0.5, 0.58)},
                     std::max(1.0, s / 9.0), color);
         paintStroke(dc, {at(g, 0.5, 0.76), at(g, 0.5, 0.78)}, std::max(1.0, s / 9.0), color);
         break;
@@ -239,7 +245,8 @@ void menuGlyph(DeviceContext& dc, const RECT& r, UINT state) {
         style.width = std::max(1.5, s * 0.16);
         style.endCap = PS_ENDCAP_SQUARE;
         style.join = PS_JOIN_MITER;
-        WidePolylineF({at(g, 0.25, 0.5), at(g, 0.42, 0.66), at(g, 0.75, 0.33)}, false, style, dc.DrawBox(), c);
+        WidePolylineF({at(g, 0.25, 0.5), at(g, 0.42, 0.66), at(g, 0.75, 0.33)}, false, style, dc.DrawBox(),
+                      c);
         break;
     }
     case DFCS_MENUBULLET: {
@@ -308,7 +315,10 @@ PLATFORM_API BOOL WINAPI DrawFrameControl(HDC hdc, LPRECT lprc, UINT uType, UINT
             break;
         }
         RECT in = button(*dc, r, uState, true, &adjusted);
-        int dir = glyph == DFCS_SCROLLUP ? 0 : glyph == DFCS_SCROLLLEFT ? 2 : glyph == DFCS_SCROLLRIGHT ? 3 : 1;
+        int dir = glyph == DFCS_SCROLLUP      ? 0
+                  : glyph == DFCS_SCROLLLEFT  ? 2
+                  : glyph == DFCS_SCROLLRIGHT ? 3
+                                              : 1;
         paintArrow(*dc, in, dir, shorterSide(r) / 4, glyphColor(uState));
         adjustable = true;
         break;

@@ -125,7 +125,8 @@ PLATFORM_API int WINAPI GetObjectW(HANDLE h, int c, LPVOID pv) {
             ds.dsBmih.biPlanes = 1;
             ds.dsBmih.biBitCount = static_cast<WORD>(b.BitsPixel());
             ds.dsBmih.biCompression = BI_RGB;
-            ds.dsBmih.biSizeImage = static_cast<DWORD>(b.StorageStride() * static_cast<std::size_t>(b.Height()));
+            ds.dsBmih.biSizeImage =
+                static_cast<DWORD>(b.StorageStride() * static_cast<std::size_t>(b.Height()));
             ds.dsBmih.biClrUsed = static_cast<DWORD>(b.ColorTable().size());
             return copyOut(&ds, sizeof ds, c, pv);
         }

@@ -24,9 +24,7 @@ Color4 colorOf(const TRIVERTEX& v) {
 
 // The pixel word of a colour; the alpha byte goes to bitmaps that keep it.
 std::uint32_t wordOf(const Color4& k, bool alpha) {
-    auto byte = [&](int i) {
-        return static_cast<std::uint32_t>(std::clamp(k.c[i], 0.0, 65535.0)) >> 8;
-    };
+    auto byte = [&](int i) { return static_cast<std::uint32_t>(std::clamp(k.c[i], 0.0, 65535.0)) >> 8; };
     return byte(0) << 16 | byte(1) << 8 | byte(2) | (alpha ? byte(3) << 24 : 0);
 }
 
@@ -134,7 +132,8 @@ PLATFORM_API BOOL WINAPI GradientFill(HDC hdc, PTRIVERTEX pVertex, ULONG nVertex
             return FALSE;
         }
     for (ULONG i = 0; i < nMesh; ++i)
-        fillRect(*dc, pVertex[rects[i].UpperLeft], pVertex[rects[i].LowerRight], ulMode == GRADIENT_FILL_RECT_V);
+        fillRect(*dc, pVertex[rects[i].UpperLeft], pVertex[rects[i].LowerRight],
+                 ulMode == GRADIENT_FILL_RECT_V);
     return TRUE;
 }
 

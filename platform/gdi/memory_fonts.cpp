@@ -54,7 +54,8 @@ using namespace platform::gdi;
 
 extern "C" {
 
-PLATFORM_API HANDLE WINAPI AddFontMemResourceEx(PVOID pFileView, DWORD cjSize, PVOID pvResrved, DWORD* pNumFonts) {
+PLATFORM_API HANDLE WINAPI AddFontMemResourceEx(PVOID pFileView, DWORD cjSize, PVOID pvResrved,
+                                                DWORD* pNumFonts) {
     GdiGuard guard(GdiLock());
     if (pFileView == nullptr || cjSize == 0 || pvResrved != nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);

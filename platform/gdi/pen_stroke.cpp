@@ -37,7 +37,8 @@ void PenCoverage(DeviceContext& dc, const std::vector<POINT>& pts, bool closed, 
     }
 }
 
-void PenCoverageF(DeviceContext& dc, const std::vector<PointF>& pts, bool closed, Coverage& on, Coverage& gaps) {
+void PenCoverageF(DeviceContext& dc, const std::vector<PointF>& pts, bool closed, Coverage& on,
+                  Coverage& gaps) {
     on.Reset(RECT{0, 0, 0, 0});
     gaps.Reset(RECT{0, 0, 0, 0});
     if (!PenVisible(dc) || pts.empty()) return;

@@ -51,7 +51,7 @@ std::optional<std::string> WritePrivateFontFile(const void* data, std::size_t si
     std::lock_guard<std::mutex> guard(f.lock);
     if (f.path.empty()) {
         const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-        struct stat st{};
+        struct stat st {};
         std::string base = (runtime && *runtime && ::stat(runtime, &st) == 0 && S_ISDIR(st.st_mode) &&
                             st.st_uid == ::getuid())
                                ? runtime

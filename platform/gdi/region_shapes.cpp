@@ -30,7 +30,8 @@ RectRegion PolygonRegion(const std::vector<std::vector<PointF>>& polygons, bool 
         if (poly.size() < 2) continue;
         for (std::size_t i = 0; i < poly.size(); ++i) {
             PointF a = poly[i], b = poly[(i + 1) % poly.size()];
-            if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) continue;
+            if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
+                continue;
             top = std::min({top, a.y, b.y});
             bottom = std::max({bottom, a.y, b.y});
             if (a.y == b.y) continue;
@@ -39,7 +40,8 @@ RectRegion PolygonRegion(const std::vector<std::vector<PointF>>& polygons, bool 
     }
     if (edges.empty()) return RectRegion();
     long long y0 = static_cast<long long>(std::max(std::ceil(top - 0.5), -static_cast<double>(kCoordLimit)));
-    long long y1 = static_cast<long long>(std::min(std::ceil(bottom - 0.5), static_cast<double>(kCoordLimit)));
+    long long y1 =
+        static_cast<long long>(std::min(std::ceil(bottom - 0.5), static_cast<double>(kCoordLimit)));
     if (rows) {
         y0 = std::max<long long>(y0, rows->top);
         y1 = std::min<long long>(y1, rows->bottom);
@@ -142,14 +144,16 @@ RectRegion FrameOf(const RectRegion& region, LONG w, LONG h) {
         RectRegion a = region, b = region;
         a.Offset(d, 0);
         b.Offset(-d, 0);
-        inner = RectRegion::Combine(RectRegion::Combine(inner, a, RectRegion::Op::And), b, RectRegion::Op::And);
+        inner =
+            RectRegion::Combine(RectRegion::Combine(inner, a, RectRegion::Op::And), b, RectRegion::Op::And);
     }
     RectRegion columns = inner;
     for (LONG d = 1; d <= h; ++d) {
         RectRegion a = columns, b = columns;
         a.Offset(0, d);
         b.Offset(0, -d);
-        inner = RectRegion::Combine(RectRegion::Combine(inner, a, RectRegion::Op::And), b, RectRegion::Op::And);
+        inner =
+            RectRegion::Combine(RectRegion::Combine(inner, a, RectRegion::Op::And), b, RectRegion::Op::And);
     }
     return RectRegion::Combine(region, inner, RectRegion::Op::Diff);
 }

@@ -41,7 +41,8 @@ PLATFORM_API HRGN WINAPI CreatePolyPolygonRgn(const POINT* pptl, const INT* pc, 
     std::vector<std::vector<POINT>> polys;
     long long total = 0;
     for (int i = 0; i < cPoly; ++i) {
-        if (pc[i] < 0 || (cPoly > 1 && pc[i] < 2) || total + pc[i] > (1 << 24) || (pc[i] > 0 && pptl == nullptr)) {
+        if (pc[i] < 0 || (cPoly > 1 && pc[i] < 2) || total + pc[i] > (1 << 24) ||
+            (pc[i] > 0 && pptl == nullptr)) {
             SetLastError(ERROR_INVALID_PARAMETER);
             return nullptr;
         }

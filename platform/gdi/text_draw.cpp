@@ -93,7 +93,9 @@ namespace {
 // A logical rectangle through the transform m, filled.
 void paintTransformedRect(DeviceContext& dc, const double m[6], double l, double t, double r, double b,
                           const PaintSource& src, const RECT& limit) {
-    auto map = [&](double x, double y) { return PointF{m[0] * x + m[2] * y + m[4], m[1] * x + m[3] * y + m[5]}; };
+    auto map = [&](double x, double y) {
+        return PointF{m[0] * x + m[2] * y + m[4], m[1] * x + m[3] * y + m[5]};
+    };
     std::vector<PointF> quad{map(l, t), map(r, t), map(r, b), map(l, b)};
     Coverage c;
     CoverageOf(PolygonRegion({quad}, false, &limit), limit, c);
@@ -156,8 +158,8 @@ int DrawTextLineAt(DeviceContext& dc, std::wstring_view text, LONG x, LONG top, 
     if (style.marked)
         for (std::size_t i : *style.marked)
             if (i < text.size())
-                paintTransformedRect(dc, tm, left + starts[i], baseline + m.underlineOffset, left + starts[i + 1],
-                                     baseline + m.underlineOffset + 1, ink, limit);
+                paintTransformedRect(dc, tm, left + starts[i], baseline + m.underlineOffset,
+                                     left + starts[i + 1], baseline + m.underlineOffset + 1, ink, limit);
     return width;
 }
 

@@ -267,7 +267,8 @@ void TextLine::Render(LONG x, LONG baseline, const RECT& limit, Coverage& out) {
     cairo_surface_destroy(s);
 }
 
-void TextLine::RenderTransformed(const double m[6], double x, double baseline, const RECT& limit, Coverage& out) {
+void TextLine::RenderTransformed(const double m[6], double x, double baseline, const RECT& limit,
+                                 Coverage& out) {
     out.Reset(RECT{0, 0, 0, 0});
     if (utf8_.empty()) return;
     PangoLayoutLine* l = line();

@@ -14,12 +14,9 @@ const XFORM kIdentity{1, 0, 0, 1, 0, 0};
 
 // a then b: the transform that applies a first.
 XFORM combine(const XFORM& a, const XFORM& b) {
-    return XFORM{a.eM11 * b.eM11 + a.eM12 * b.eM21,
-                 a.eM11 * b.eM12 + a.eM12 * b.eM22,
-                 a.eM21 * b.eM11 + a.eM22 * b.eM21,
-                 a.eM21 * b.eM12 + a.eM22 * b.eM22,
-                 a.eDx * b.eM11 + a.eDy * b.eM21 + b.eDx,
-                 a.eDx * b.eM12 + a.eDy * b.eM22 + b.eDy};
+    return XFORM{a.eM11 * b.eM11 + a.eM12 * b.eM21,       a.eM11 * b.eM12 + a.eM12 * b.eM22,
+                 a.eM21 * b.eM11 + a.eM22 * b.eM21,       a.eM21 * b.eM12 + a.eM22 * b.eM22,
+                 a.eDx * b.eM11 + a.eDy * b.eM21 + b.eDx, a.eDx * b.eM12 + a.eDy * b.eM22 + b.eDy};
 }
 
 // Finite, invertible, and not so large that coordinates leave GDI's range at once.

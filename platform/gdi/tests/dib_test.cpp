@@ -20,7 +20,8 @@ struct Info {
         h.biBitCount = static_cast<WORD>(bits);
         h.biCompression = BI_RGB;
         for (int i = 0; i < 256; ++i)
-            colors[i] = RGBQUAD{static_cast<BYTE>(i * 7), static_cast<BYTE>(255 - i), static_cast<BYTE>(i), 0};
+            colors[i] =
+                RGBQUAD{static_cast<BYTE>(i * 7), static_cast<BYTE>(255 - i), static_cast<BYTE>(i), 0};
     }
     BITMAPINFO* bmi() { return reinterpret_cast<BITMAPINFO*>(this); }
 };
@@ -77,7 +78,9 @@ TEST_P(DibRoundTrip, BitsDrawingAndRowsAgree) {
     ASSERT_NE(s.bitmap, nullptr);
     ASSERT_NE(s.bits, nullptr);
     const std::size_t stride = strideOf(w, bits);
-    auto storedRow = [&](int y) { return s.bits + stride * static_cast<std::size_t>(bottomUp ? h - 1 - y : y); };
+    auto storedRow = [&](int y) {
+        return s.bits + stride * static_cast<std::size_t>(bottomUp ? h - 1 - y : y);
+    };
 
     // Bits written through the pointer are what GDI reads.
     for (int y = 0; y < h; ++y)
@@ -133,8 +136,8 @@ TEST_P(DibRoundTrip, BitsDrawingAndRowsAgree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, DibRoundTrip,
-                         ::testing::Values(Layout{8, true}, Layout{8, false}, Layout{24, true}, Layout{24, false},
-                                           Layout{32, true}, Layout{32, false}));
+                         ::testing::Values(Layout{8, true}, Layout{8, false}, Layout{24, true},
+                                           Layout{24, false}, Layout{32, true}, Layout{32, false}));
 
 TEST(DibSection, EightBitsDrawTheNearestColourAndFollowTheirTable) {
     Info info(4, -2, 8);
@@ -212,7 +215,8 @@ TEST(Blt, CopyBetweenThirtyTwoBitBitmapsKeepsAlpha) {
 
 TEST(DibDraw, StretchDIBitsCountsBottomUpSourceRowsFromTheBottom) {
     // Bottom-up 2 x 2: the first stored row is the picture's bottom.
-    const std::uint32_t pixels[4] = {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF}; // bottom: blue green; top: red white
+    const std::uint32_t pixels[4] = {0x0000FF, 0x00FF00, 0xFF0000,
+                                     0xFFFFFF}; // bottom: blue green; top: red white
     Info info(2, 2, 32);
     Canvas c(6, 4, RGB(9, 9, 9));
     EXPECT_EQ(StretchDIBits(c.dc, 0, 0, 4, 4, 0, 0, 2, 2, pixels, info.bmi(), DIB_RGB_COLORS, SRCCOPY), 2);
@@ -301,8 +305,12 @@ TEST(Blend, RefusesWhatTheDocumentationRefuses) {
 }
 
 TRIVERTEX vertex(LONG x, LONG y, COLORREF c, COLOR16 alpha = 0) {
-    return TRIVERTEX{x, y, static_cast<COLOR16>(GetRValue(c) << 8), static_cast<COLOR16>(GetGValue(c) << 8),
-                     static_cast<COLOR16>(GetBValue(c) << 8), alpha};
+    return TRIVERTEX{x,
+                     y,
+                     static_cast<COLOR16>(GetRValue(c) << 8),
+                     static_cast<COLOR16>(GetGValue(c) << 8),
+                     static_cast<COLOR16>(GetBValue(c) << 8),
+                     alpha};
 }
 
 TEST(Gradient, RectanglesRunFromEdgeToEdge) {
@@ -328,7 +336,8 @@ TEST(Gradient, RectanglesRunFromEdgeToEdge) {
 
 TEST(Gradient, TrianglesShadeBetweenTheirCorners) {
     Canvas c(60, 60, RGB(9, 9, 9));
-    TRIVERTEX v[3] = {vertex(0, 0, RGB(255, 0, 0)), vertex(60, 0, RGB(0, 255, 0)), vertex(0, 60, RGB(0, 0, 255))};
+    TRIVERTEX v[3] = {vertex(0, 0, RGB(255, 0, 0)), vertex(60, 0, RGB(0, 255, 0)),
+                      vertex(0, 60, RGB(0, 0, 255))};
     GRADIENT_TRIANGLE t{0, 1, 2};
     EXPECT_TRUE(GradientFill(c.dc, v, 3, &t, 1, GRADIENT_FILL_TRIANGLE));
     EXPECT_GT(GetRValue(c.At(1, 1)), 240);

@@ -192,12 +192,14 @@ TEST_P(DrawTextTabs, MoveToTheNextStop) {
     EXPECT_EQ(r.right - r.left, want);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stops, DrawTextTabs,
-    ::testing::Values(TabCase{"NotExpanded", 0, -1, 0}, TabCase{"EightByDefault", DT_EXPANDTABS, -1, 8},
-                      TabCase{"FromTheParams", DT_EXPANDTABS, 3, 3},
-                      TabCase{"ParamsOfZeroMeanEight", DT_EXPANDTABS, 0, 8}),
-    [](const ::testing::TestParamInfo<TabCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stops, DrawTextTabs,
+                         ::testing::Values(TabCase{"NotExpanded", 0, -1, 0},
+                                           TabCase{"EightByDefault", DT_EXPANDTABS, -1, 8},
+                                           TabCase{"FromTheParams", DT_EXPANDTABS, 3, 3},
+                                           TabCase{"ParamsOfZeroMeanEight", DT_EXPANDTABS, 0, 8}),
+                         [](const ::testing::TestParamInfo<TabCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(DrawText, ATabbedColumnStartsAtItsStop) {
     RECT r{10, 10, 230, 40};
@@ -285,14 +287,14 @@ TEST_P(DrawTextEllipsis, CutsWhereItsKindSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, DrawTextEllipsis,
-    ::testing::Values(
-        EllipsisCase{"End", L"钢筋混凝土梁柱", DT_END_ELLIPSIS, L"钢筋混...", L"钢筋混..."},
-        EllipsisCase{"Path", L"C:\\工程\\楼层\\梁设置.xml", DT_PATH_ELLIPSIS, L"C:\\工...\\梁设置.xml",
-                     L"C:\\工...\\梁设置.xml"},
-        EllipsisCase{"PathOfSlashes", L"/home/工程/楼层/梁设置.xml", DT_PATH_ELLIPSIS, L"/home/工.../梁设置.xml",
-                     L"/home/工.../梁设置.xml"},
-        EllipsisCase{"PathWithoutFolders", L"钢筋混凝土梁柱", DT_PATH_ELLIPSIS, L"钢筋混...", L"钢筋混..."},
-        EllipsisCase{"NothingToCut", L"梁柱", DT_END_ELLIPSIS, L"梁柱", nullptr}),
+    ::testing::Values(EllipsisCase{"End", L"钢筋混凝土梁柱", DT_END_ELLIPSIS, L"钢筋混...", L"钢筋混..."},
+                      EllipsisCase{"Path", L"C:\\工程\\楼层\\梁设置.xml", DT_PATH_ELLIPSIS,
+                                   L"C:\\工...\\梁设置.xml", L"C:\\工...\\梁设置.xml"},
+                      EllipsisCase{"PathOfSlashes", L"/home/工程/楼层/梁设置.xml", DT_PATH_ELLIPSIS,
+                                   L"/home/工.../梁设置.xml", L"/home/工.../梁设置.xml"},
+                      EllipsisCase{"PathWithoutFolders", L"钢筋混凝土梁柱", DT_PATH_ELLIPSIS, L"钢筋混...",
+                                   L"钢筋混..."},
+                      EllipsisCase{"NothingToCut", L"梁柱", DT_END_ELLIPSIS, L"梁柱", nullptr}),
     [](const ::testing::TestParamInfo<EllipsisCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DrawText, WordEllipsisKeepsWholeWords) {

@@ -159,7 +159,8 @@ TEST(MemoryFont, RefusesWhatIsNoFont) {
     ASSERT_GT(bytes.size(), 200u);
     EXPECT_EQ(AddFontMemResourceEx(bytes.data(), 100, nullptr, &count), nullptr) << "truncated";
     int reserved = 0;
-    EXPECT_EQ(AddFontMemResourceEx(bytes.data(), static_cast<DWORD>(bytes.size()), &reserved, &count), nullptr);
+    EXPECT_EQ(AddFontMemResourceEx(bytes.data(), static_cast<DWORD>(bytes.size()), &reserved, &count),
+              nullptr);
     EXPECT_EQ(AddFontMemResourceEx(nullptr, 10, nullptr, &count), nullptr);
     EXPECT_FALSE(RemoveFontMemResourceEx(reinterpret_cast<HANDLE>(0x1234)));
 }

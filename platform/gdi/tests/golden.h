@@ -69,4 +69,3 @@ inline void CompareWithGolden(Canvas& c, const std::string& name) {
         FAIL() << differing << " pixels differ from " << golden << "; the actual image is " << actual;
     }
 }
-

@@ -73,8 +73,12 @@ void frameControls(HDC dc) {
 }
 
 TRIVERTEX vertex(LONG x, LONG y, COLORREF c) {
-    return TRIVERTEX{x, y, static_cast<COLOR16>(GetRValue(c) << 8), static_cast<COLOR16>(GetGValue(c) << 8),
-                     static_cast<COLOR16>(GetBValue(c) << 8), 0xFF00};
+    return TRIVERTEX{x,
+                     y,
+                     static_cast<COLOR16>(GetRValue(c) << 8),
+                     static_cast<COLOR16>(GetGValue(c) << 8),
+                     static_cast<COLOR16>(GetBValue(c) << 8),
+                     0xFF00};
 }
 
 void fills(HDC dc) {
@@ -105,7 +109,8 @@ void fills(HDC dc) {
     for (int y = 0; y < 40; y += 8)
         for (int x = 0; x < 40; x += 8) {
             RECT q{268 + x, 84 + y, 276 + x, 92 + y};
-            FillRect(dc, &q, static_cast<HBRUSH>(GetStockObject(((x + y) / 8) % 2 ? BLACK_BRUSH : WHITE_BRUSH)));
+            FillRect(dc, &q,
+                     static_cast<HBRUSH>(GetStockObject(((x + y) / 8) % 2 ? BLACK_BRUSH : WHITE_BRUSH)));
         }
     Canvas disc(40, 40, RGB(0, 0, 0));
     for (int y = 0; y < 40; ++y)
@@ -124,8 +129,8 @@ void fills(HDC dc) {
     } info{{sizeof(BITMAPINFOHEADER), 4, 4, 1, 8, BI_RGB, 0, 0, 0, 4, 0},
            {{0, 0, 0, 0}, {0, 0, 255, 0}, {0, 200, 0, 0}, {255, 255, 255, 0}}};
     const std::uint8_t pixels[16] = {1, 1, 1, 1, 2, 0, 0, 2, 2, 0, 0, 2, 3, 3, 3, 3};
-    StretchDIBits(dc, 314, 84, 32, 32, 0, 0, 4, 4, pixels, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS,
-                  SRCCOPY);
+    StretchDIBits(dc, 314, 84, 32, 32, 0, 0, 4, 4, pixels, reinterpret_cast<BITMAPINFO*>(&info),
+                  DIB_RGB_COLORS, SRCCOPY);
 }
 
 void pathsAndRegions(HDC dc) {
@@ -174,8 +179,12 @@ void pathsAndRegions(HDC dc) {
 void turnedWorld(HDC dc) {
     SetGraphicsMode(dc, GM_ADVANCED);
     const double a = -30 * M_PI / 180;
-    XFORM turn{static_cast<FLOAT>(std::cos(a)), static_cast<FLOAT>(std::sin(a)), static_cast<FLOAT>(-std::sin(a)),
-               static_cast<FLOAT>(std::cos(a)), 300, 176};
+    XFORM turn{static_cast<FLOAT>(std::cos(a)),
+               static_cast<FLOAT>(std::sin(a)),
+               static_cast<FLOAT>(-std::sin(a)),
+               static_cast<FLOAT>(std::cos(a)),
+               300,
+               176};
     SetWorldTransform(dc, &turn);
     HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
     HBRUSH brush = CreateSolidBrush(RGB(200, 230, 255));

@@ -12,7 +12,8 @@ namespace {
 const std::vector<POINT> kStar{{50, 0}, {79, 90}, {2, 35}, {98, 35}, {21, 90}};
 // Two squares overlapping in [10, 20) x [10, 20), drawn the same way round or opposite ways.
 const std::vector<POINT> kSameWay{{0, 0}, {20, 0}, {20, 20}, {0, 20}, {10, 10}, {30, 10}, {30, 30}, {10, 30}};
-const std::vector<POINT> kOppositeWays{{0, 0}, {20, 0}, {20, 20}, {0, 20}, {10, 10}, {10, 30}, {30, 30}, {30, 10}};
+const std::vector<POINT> kOppositeWays{{0, 0},   {20, 0},  {20, 20}, {0, 20},
+                                       {10, 10}, {10, 30}, {30, 30}, {30, 10}};
 
 struct PointCase {
     const char* name;
@@ -83,7 +84,8 @@ TEST(ShapeRegion, EllipseAndRoundRectRegionsAreThePaintedPixels) {
         std::function<void(HDC)> draw;
     };
     const Shape shapes[] = {
-        {"ellipse", [] { return CreateEllipticRgn(3, 2, 40, 27); }, [](HDC dc) { Ellipse(dc, 3, 2, 40, 27); }},
+        {"ellipse", [] { return CreateEllipticRgn(3, 2, 40, 27); },
+         [](HDC dc) { Ellipse(dc, 3, 2, 40, 27); }},
         {"circle", [] { return CreateEllipticRgn(0, 0, 9, 9); }, [](HDC dc) { Ellipse(dc, 0, 0, 9, 9); }},
         {"roundrect", [] { return CreateRoundRectRgn(2, 3, 44, 30, 16, 10); },
          [](HDC dc) { RoundRect(dc, 2, 3, 44, 30, 16, 10); }},
@@ -153,10 +155,13 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, ShapeCombine,
     ::testing::Values(
         // The triangle's last pixel column is 58: the centres of column 59 lie beyond its apex.
-        ShapeCombineCase{"and", RGN_AND, COMPLEXREGION, {20, 0, 40, 40}, {{30, 20}, {20, 0}}, {{10, 20}, {45, 20}}},
-        ShapeCombineCase{"or", RGN_OR, COMPLEXREGION, {0, 0, 59, 40}, {{5, 20}, {58, 19}}, {{2, 2}, {59, 20}}},
+        ShapeCombineCase{
+            "and", RGN_AND, COMPLEXREGION, {20, 0, 40, 40}, {{30, 20}, {20, 0}}, {{10, 20}, {45, 20}}},
+        ShapeCombineCase{
+            "or", RGN_OR, COMPLEXREGION, {0, 0, 59, 40}, {{5, 20}, {58, 19}}, {{2, 2}, {59, 20}}},
         // Beyond x = 36 the triangle covers all that is left of the disc.
-        ShapeCombineCase{"diff", RGN_DIFF, COMPLEXREGION, {0, 0, 36, 40}, {{5, 20}, {24, 1}}, {{30, 20}, {21, 2}}},
+        ShapeCombineCase{
+            "diff", RGN_DIFF, COMPLEXREGION, {0, 0, 36, 40}, {{5, 20}, {24, 1}}, {{30, 20}, {21, 2}}},
         ShapeCombineCase{"xor", RGN_XOR, COMPLEXREGION, {0, 0, 59, 40}, {{5, 20}, {50, 20}}, {{30, 20}}}),
     [](const ::testing::TestParamInfo<ShapeCombineCase>& info) { return std::string(info.param.name); });
 

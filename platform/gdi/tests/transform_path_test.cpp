@@ -66,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, Modify,
                          ::testing::Values(ModifyCase{"MoveFirst", MWT_LEFTMULTIPLY, {3, 4}, {27, 9}},
                                            ModifyCase{"ScaleFirst", MWT_RIGHTMULTIPLY, {3, 4}, {17, 9}},
                                            ModifyCase{"Reset", MWT_IDENTITY, {3, 4}, {4, 5}}),
-                         [](const ::testing::TestParamInfo<ModifyCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ModifyCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(WorldTransform, AdvancedRectanglesTakeInTheirRightAndBottomEdges) {
     for (int mode : {GM_COMPATIBLE, GM_ADVANCED}) {
@@ -184,8 +186,8 @@ TEST(Path, RecordsFiguresInsteadOfDrawing) {
     auto path = pathOf(c.dc);
     ASSERT_EQ(path.size(), 7u);
     const POINT want[7] = {{1, 2}, {11, 2}, {11, 12}, {20, 20}, {29, 20}, {29, 24}, {20, 24}};
-    const BYTE types[7] = {PT_MOVETO, PT_LINETO, PT_LINETO | PT_CLOSEFIGURE, PT_MOVETO, PT_LINETO, PT_LINETO,
-                           PT_LINETO | PT_CLOSEFIGURE};
+    const BYTE types[7] = {PT_MOVETO, PT_LINETO, PT_LINETO | PT_CLOSEFIGURE, PT_MOVETO,
+                           PT_LINETO, PT_LINETO, PT_LINETO | PT_CLOSEFIGURE};
     for (std::size_t i = 0; i < 7; ++i) {
         EXPECT_EQ(path[i].first.x, want[i].x) << i;
         EXPECT_EQ(path[i].first.y, want[i].y) << i;
@@ -246,7 +248,8 @@ TEST(Path, SelectClipPathCombinesWithTheClipRegion) {
         COLORREF inBoth, pathOnly, rectOnly;
     };
     const COLORREF B = RGB(0, 0, 0), W = RGB(255, 255, 255);
-    const Case cases[] = {{RGN_AND, B, W, W}, {RGN_OR, B, B, B}, {RGN_XOR, W, B, B}, {RGN_DIFF, W, W, B}, {RGN_COPY, B, B, W}};
+    const Case cases[] = {
+        {RGN_AND, B, W, W}, {RGN_OR, B, B, B}, {RGN_XOR, W, B, B}, {RGN_DIFF, W, W, B}, {RGN_COPY, B, B, W}};
     for (const Case& k : cases) {
         Canvas c(30, 10);
         IntersectClipRect(c.dc, 0, 0, 20, 10); // the clip: x 0 .. 19

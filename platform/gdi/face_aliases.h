@@ -2,9 +2,10 @@
 // installed fonts that stand for them, in one table for GDI, DirectWrite and GDI+. Internal
 // to the layer.
 //
-// GDI and DirectWrite give fontconfig an alias for each name (bound strongly, after the name
-// itself, so that a real font of that name still wins) and draw the faces that stand for
-// SimSun in SimSun's cell. GDI+ resolves a name to one installed family itself.
+// The layer's shared fontconfig configuration holds an alias for each name asked for (bound
+// strongly, after the name itself, so that a real font of that name still wins); GDI and
+// DirectWrite draw the faces that stand for SimSun in SimSun's cell. GDI+ resolves a name to
+// one installed family itself.
 #pragma once
 
 #include <cstddef>
@@ -31,7 +32,7 @@ struct FaceAlias {
 const FaceAlias* FaceAliases();
 std::size_t FaceAliasCount();
 
-// The <alias> rules of the table for a fontconfig configuration (without the enclosing
+// The alias rules of the table for a fontconfig configuration (without the enclosing
 // <fontconfig> element).
 std::string FontconfigAliasRules();
 

@@ -1,4 +1,4 @@
-// EnumFontFamiliesExW: the families and styles of GDI's fontconfig configuration, with the
+// EnumFontFamiliesExW: the families and styles of the installed fonts, with the
 // Windows face names the layer knows, by character set.
 #include "platform/gdi/font.h"
 
@@ -13,8 +13,8 @@
 
 #include "platform/gdi/dc_object.h"
 #include "platform/gdi/face_aliases.h"
+#include "platform/gdi/font_map.h"
 #include "platform/gdi/font_object.h"
-#include "platform/gdi/memory_fonts.h"
 #include "platform/gdi/text_engine.h"
 #include "platform/kernel/error.h"
 #include "platform/kernel/unicode_text.h"
@@ -53,18 +53,17 @@ std::vector<BYTE> charsetsOf(FcPattern* p) {
     return out;
 }
 
-// The installed faces, those of one family when `family` is given; never the fonts added from
-// memory.
-std::vector<Face> listFaces(FcConfig* config, const std::string* family) {
+// The installed faces, those of one family when `family` is given; never the fonts this
+// process added.
+std::vector<Face> listFaces(const std::string* family) {
     std::vector<Face> faces;
     FcPattern* pat = FcPatternCreate();
     if (family) FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family->c_str()));
     FcObjectSet* os = FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_FULLNAME, FC_FILE, FC_LANG, FC_SPACING,
                                        FC_WEIGHT, FC_SLANT, FC_OUTLINE, nullptr);
-    FcFontSet* fs = FcFontList(config, pat, os);
+    FcFontSet* fs = ListInstalledFonts(pat, os);
     for (int i = 0; fs && i < fs->nfont; ++i) {
         FcPattern* p = fs->fonts[i];
-        if (IsMemoryFontFile(stringOf(p, FC_FILE))) continue;
         Face f;
         for (int k = 0;; ++k) {
             std::string name = stringOf(p, FC_FAMILY, k);
@@ -227,7 +226,7 @@ const Face& regularOf(const std::vector<const Face*>& faces) {
 
 std::vector<Entry> collect(const LOGFONTW& want) {
     std::vector<Entry> out;
-    FcConfig* config = GdiFontConfig();
+    FcConfig* config = SharedFontConfig();
     if (!config) return out;
     MetricsCache metrics;
     std::size_t n = 0;
@@ -238,7 +237,7 @@ std::vector<Entry> collect(const LOGFONTW& want) {
 
     if (!asked.empty()) {
         std::string utf8 = platform::ToUtf8(asked);
-        std::vector<Face> faces = listFaces(config, &utf8);
+        std::vector<Face> faces = listFaces(&utf8);
         std::wstring name = asked;
         if (faces.empty()) {
             // A Windows face name: the styles of its stand-in, under the name asked.
@@ -247,7 +246,7 @@ std::vector<Entry> collect(const LOGFONTW& want) {
                 if (!sameName(asked, wide(a.name))) continue;
                 std::string family = standIn(config, a);
                 if (family.empty()) break;
-                faces = listFaces(config, &family);
+                faces = listFaces(&family);
                 name = wide(a.name);
             }
         } else {
@@ -260,7 +259,7 @@ std::vector<Entry> collect(const LOGFONTW& want) {
     }
 
     std::map<std::string, std::vector<const Face*>> families;
-    std::vector<Face> faces = listFaces(config, nullptr);
+    std::vector<Face> faces = listFaces(nullptr);
     for (const Face& f : faces)
         families[f.families.front()].push_back(&f);
     for (const auto& [family, members] : families)

@@ -1,9 +1,7 @@
 // Pango and fontconfig behind GDI text.
 //
-// Face names: the Windows faces that the program names are aliases in our own fontconfig
-// configuration (bound strongly, after the name itself, so that a real font of that name
-// still wins): the CJK faces resolve to WenQuanYi Zen Hei, the Latin UI faces to a sans-serif
-// font with WenQuanYi Zen Hei behind it for CJK text. The table is face_aliases.cpp.
+// Face names: the Windows faces that the program names resolve through the layer's shared
+// font map and its aliases (font_map.cpp).
 //
 // Metrics: GDI's cell is usWinAscent + usWinDescent of the font. Faces that stand for SimSun
 // and its family keep SimSun's proportions (ascent 220/256 and descent 36/256 of the em, no
@@ -17,12 +15,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fontconfig/fontconfig.h>
 #include <hb-ot.h>
 #include <hb.h>
-#include <pango/pangofc-fontmap.h>
 
 #include "platform/gdi/face_aliases.h"
+#include "platform/gdi/font_map.h"
 #include "platform/kernel/unicode_text.h"
 
 namespace platform::gdi {
@@ -31,25 +28,13 @@ namespace {
 
 const char* const kDefaultFace = "宋体";
 
-std::string aliasConfig() {
-    return "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"fonts.dtd\"><fontconfig>" +
-           FontconfigAliasRules() + "</fontconfig>";
-}
-
 struct Engine {
     PangoFontMap* map = nullptr;
     PangoContext* context = nullptr;
     PangoLanguage* language = nullptr;
-    FcConfig* config = nullptr; // our own reference besides the font map's, for the process's life
 
     Engine() {
-        map = pango_cairo_font_map_new();
-        config = FcInitLoadConfigAndFonts();
-        if (config) {
-            std::string xml = aliasConfig();
-            FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(xml.c_str()), FcTrue);
-            pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
-        }
+        map = SharedFontMap();
         context = pango_font_map_create_context(map);
         language = pango_language_from_string("zh-cn");
         pango_context_set_language(context, language);
@@ -119,14 +104,6 @@ DesignMetrics designMetrics(PangoFontDescription* desc) {
 }
 
 } // namespace
-
-FcConfig* GdiFontConfig() {
-    return engine().config;
-}
-
-void GdiFontsChanged() {
-    pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(engine().map));
-}
 
 RealizedFont::~RealizedFont() {
     if (layout) g_object_unref(layout);

@@ -1,9 +1,8 @@
-// Text through pango: the font map with our face aliases, realised fonts and their metrics,
+// Text through pango: GDI's context on the shared font map, realised fonts and their metrics,
 // measuring and rendering one line of text, line-break opportunities. Internal to the layer;
 // callers hold the GDI lock (pango is not thread-safe).
 #pragma once
 
-#include <fontconfig/fontconfig.h>
 #include <memory>
 #include <pango/pangocairo.h>
 #include <string>
@@ -30,12 +29,6 @@ struct RealizedFont {
 };
 
 std::unique_ptr<RealizedFont> RealizeFont(const LOGFONTW& lf);
-
-// The fontconfig configuration GDI draws text with: the installed fonts, our aliases for the
-// Windows face names and the fonts added from memory.
-FcConfig* GdiFontConfig();
-// After fonts were added to or removed from that configuration.
-void GdiFontsChanged();
 
 // One line of text in a realised font. Control characters take no room.
 class TextLine {

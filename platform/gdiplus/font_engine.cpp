@@ -1,9 +1,9 @@
-// The text engine: pango font map, fontconfig lookups and private font files.
+// The text engine: GDI+'s contexts on the layer's shared font map, fontconfig lookups and
+// private font files.
 #include "platform/gdiplus/font_engine.h"
 
 #include <fcntl.h>
 #include <fontconfig/fontconfig.h>
-#include <pango/pangofc-fontmap.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,14 +14,17 @@
 #include <map>
 
 #include "platform/gdi/face_aliases.h"
+#include "platform/gdi/font_map.h"
 #include "platform/gdi/gdi_object_table.h"
 #include "platform/gdi/private_font_file.h"
 
 namespace platform::gdiplus {
 namespace {
 
+using platform::gdi::AddApplicationFont;
 using platform::gdi::GdiGuard;
 using platform::gdi::GdiLock;
+using platform::gdi::SharedFontConfig;
 
 bool SameName(const std::wstring& a, const std::wstring& b) {
     if (a.size() != b.size())
@@ -32,34 +35,11 @@ bool SameName(const std::wstring& a, const std::wstring& b) {
     return true;
 }
 
-// Private font files (written by platform/gdi/private_font_file.h, which removes them at exit),
-// re-added when fontconfig's configuration is replaced.
-struct PrivateFonts {
-    std::vector<std::string> files;
-    FcConfig* config = nullptr;
-};
-
-PrivateFonts& Privates() {
-    static PrivateFonts p;
-    return p;
-}
-
-void KeepPrivateFontsCurrent() {
-    PrivateFonts& p = Privates();
-    FcConfig* current = FcConfigGetCurrent();
-    if (p.config && current != p.config) {
-        for (const std::string& f : p.files)
-            FcConfigAppFontAddFile(current, reinterpret_cast<const FcChar8*>(f.c_str()));
-        pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(FontMap()));
-    }
-    p.config = current;
-}
-
 bool FamilyInstalled(const std::string& family) {
     FcPattern* pat = FcPatternCreate();
     FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcObjectSet* os = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet* fs = FcFontList(nullptr, pat, os);
+    FcFontSet* fs = FcFontList(SharedFontConfig(), pat, os);
     bool found = fs && fs->nfont > 0;
     if (fs)
         FcFontSetDestroy(fs);
@@ -73,7 +53,7 @@ std::vector<std::wstring> FamiliesOfFile(const std::string& path) {
     FcPattern* pat = FcPatternCreate();
     FcPatternAddString(pat, FC_FILE, reinterpret_cast<const FcChar8*>(path.c_str()));
     FcObjectSet* os = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet* fs = FcFontList(nullptr, pat, os);
+    FcFontSet* fs = FcFontList(SharedFontConfig(), pat, os);
     for (int i = 0; fs && i < fs->nfont; ++i) {
         FcChar8* fam = nullptr;
         if (FcPatternGetString(fs->fonts[i], FC_FAMILY, 0, &fam) == FcResultMatch && fam) {
@@ -92,22 +72,22 @@ std::vector<std::wstring> FamiliesOfFile(const std::string& path) {
     return out;
 }
 
+// Private collections keep their fonts for the process: families outlive their collection.
 Gdiplus::Status AddFile(const std::string& path, std::vector<std::wstring>* families) {
-    KeepPrivateFontsCurrent();
-    if (!FcConfigAppFontAddFile(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(path.c_str())))
-        return Gdiplus::FileNotFound;
-    pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(FontMap()));
-    Privates().config = FcConfigGetCurrent();
+    if (AddApplicationFont(path) == 0) return Gdiplus::FileNotFound;
     *families = FamiliesOfFile(path);
-    return families->empty() ? Gdiplus::FileNotFound : Gdiplus::Ok;
+    if (families->empty()) {
+        platform::gdi::RemoveApplicationFont(path);
+        return Gdiplus::FileNotFound;
+    }
+    return Gdiplus::Ok;
 }
 
 } // namespace
 
 PangoFontMap* FontMap() {
     GdiGuard guard(GdiLock());
-    static PangoFontMap* map = pango_cairo_font_map_new();
-    return map;
+    return platform::gdi::SharedFontMap();
 }
 
 PangoContext* TextContext(bool antialias) {
@@ -134,7 +114,6 @@ std::optional<std::string> ResolveFamily(const std::wstring& name) {
     GdiGuard guard(GdiLock());
     if (name.empty())
         return std::nullopt;
-    KeepPrivateFontsCurrent();
     std::string utf8 = NarrowUtf8(name);
     if (FamilyInstalled(utf8))
         return utf8;
@@ -153,10 +132,10 @@ std::wstring GenericFamilyName(int which) {
     GdiGuard guard(GdiLock());
     static const char* generic[] = {"sans-serif", "serif", "monospace"};
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(generic[which < 0 || which > 2 ? 0 : which]));
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcConfigSubstitute(SharedFontConfig(), pat, FcMatchPattern);
     FcDefaultSubstitute(pat);
     FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, pat, &result);
+    FcPattern* match = FcFontMatch(SharedFontConfig(), pat, &result);
     std::wstring name = L"DejaVu Sans";
     FcChar8* fam = nullptr;
     if (match && FcPatternGetString(match, FC_FAMILY, 0, &fam) == FcResultMatch && fam)
@@ -172,7 +151,7 @@ std::vector<std::wstring> InstalledFamilies() {
     std::vector<std::wstring> out;
     FcPattern* pat = FcPatternCreate();
     FcObjectSet* os = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet* fs = FcFontList(nullptr, pat, os);
+    FcFontSet* fs = platform::gdi::ListInstalledFonts(pat, os);
     std::map<std::wstring, bool> seen;
     for (int i = 0; fs && i < fs->nfont; ++i) {
         FcChar8* fam = nullptr;
@@ -205,7 +184,6 @@ Gdiplus::Status AddPrivateFontData(const void* data, std::size_t size, std::vect
         platform::gdi::RemovePrivateFontFile(path);
         return s;
     }
-    Privates().files.push_back(path);
     return Gdiplus::Ok;
 }
 
@@ -248,7 +226,6 @@ FamilyMetrics MetricsOf(const std::string& face, int style) {
 }
 
 PangoFontDescription* MakeDescription(const std::string& face, int style) {
-    KeepPrivateFontsCurrent();
     PangoFontDescription* desc = pango_font_description_new();
     pango_font_description_set_family(desc, face.c_str());
     pango_font_description_set_weight(desc, (style & Gdiplus::FontStyleBold) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);

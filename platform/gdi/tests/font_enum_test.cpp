@@ -151,6 +151,24 @@ TEST(MemoryFont, DrawsOnlyWhileAddedAndIsNeverListed) {
     EXPECT_FALSE(RemoveFontMemResourceEx(h)) << "once only";
 }
 
+TEST(MemoryFont, TakingBackOneOfTwoKeepsTheOther) {
+    std::vector<char> bytes = dodiBytes();
+    ASSERT_GT(bytes.size(), 100u) << GDI_DODI_FONT;
+    std::vector<std::uint32_t> before = dodiInk();
+    DWORD count = 0;
+    HANDLE first = AddFontMemResourceEx(bytes.data(), static_cast<DWORD>(bytes.size()), nullptr, &count);
+    HANDLE second = AddFontMemResourceEx(bytes.data(), static_cast<DWORD>(bytes.size()), nullptr, &count);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    std::vector<std::uint32_t> added = dodiInk();
+    ASSERT_NE(added, before);
+    EXPECT_TRUE(RemoveFontMemResourceEx(first));
+    EXPECT_EQ(dodiInk(), added) << "the second copy still draws";
+    EXPECT_TRUE(RemoveFontMemResourceEx(second));
+    EXPECT_EQ(dodiInk(), before);
+}
+
 TEST(MemoryFont, RefusesWhatIsNoFont) {
     std::vector<char> junk(4096, 'x');
     DWORD count = 7;

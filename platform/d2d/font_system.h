@@ -1,6 +1,5 @@
-// The pango side of DirectWrite: one font map for the process with the Windows face names as
-// fontconfig aliases, its context, the lock that guards them, and the font faces handed out
-// in glyph runs. Internal to the layer.
+// The pango side of DirectWrite: its context on the layer's shared font map, the lock that
+// guards them, and the font faces handed out in glyph runs. Internal to the layer.
 #pragma once
 
 #include <map>
@@ -10,6 +9,7 @@
 #include <utility>
 
 #include "platform/d2d/dwrite.h"
+#include "platform/gdi/gdi_object_table.h"
 
 namespace platform::d2d {
 
@@ -24,7 +24,8 @@ public:
     FontSystem& operator=(const FontSystem&) = delete;
 
     // Pango is not thread-safe: hold this while using the context or anything made from it.
-    std::mutex& Mutex() { return mutex_; }
+    // It is the GDI lock, since GDI and GDI+ use the same font map.
+    std::recursive_mutex& Mutex() { return gdi::GdiLock(); }
     PangoContext* Context() { return context_; }
     // The face for a font of the font map (lock held), with SimSun's cell when the text asked
     // for one of the faces that stand for SimSun. It lives as long as the process, so glyph
@@ -37,8 +38,6 @@ private:
     FontSystem();
     ~FontSystem() = default;
 
-    std::mutex mutex_;
-    PangoFontMap* map_ = nullptr;
     PangoContext* context_ = nullptr;
     std::map<std::pair<PangoFont*, bool>, FontFace*> faces_; // one reference each
 };

@@ -218,7 +218,7 @@ LayoutModel BuildLayout(const std::wstring& text, const TextFormatProperties& pr
     const UINT32 textLength = static_cast<UINT32>(text.size());
 
     FontSystem& fonts = FontSystem::Get();
-    std::lock_guard<std::mutex> lock(fonts.Mutex());
+    std::lock_guard<std::recursive_mutex> lock(fonts.Mutex());
     PangoLayout* layout = pango_layout_new(fonts.Context());
     pango_layout_set_auto_dir(layout, FALSE);
     pango_layout_set_text(layout, utf8.bytes.data(), static_cast<int>(utf8.bytes.size()));

@@ -1,10 +1,6 @@
-// Bitmap creation and the device-independent row formats of GetDIBits and SetDIBits.
+// Bitmap creation, DIB sections and the device-independent rows of GetDIBits and SetDIBits
+// (their formats are described in dib_format.h).
 //
-// DIB rows as GetDIBits writes and SetDIBits reads them (BI_RGB):
-//   bit count | bytes per pixel     | row size
-//   24        | B, G, R             | width * 3 rounded up to 4 bytes
-//   32        | B, G, R, 0 (ignored) | width * 4
-//   rows run from the bottom up when biHeight > 0, from the top down when it is negative.
 // CreateBitmap rows (device-dependent bits):
 //   1         | 8 pixels a byte, bit 7 leftmost, set = white | width rounded up to 16 bits
 //   32        | B, G, R, X          | width * 4
@@ -16,6 +12,8 @@
 
 #include "platform/gdi/bitmap_object.h"
 #include "platform/gdi/dc_object.h"
+#include "platform/gdi/dib_format.h"
+#include "platform/gdi/raster.h"
 #include "platform/kernel/error.h"
 
 using namespace platform::gdi;
@@ -32,29 +30,6 @@ HBITMAP insert(const std::shared_ptr<BitmapObject>& b) {
 
 HBITMAP stockBitmap() {
     return static_cast<HBITMAP>(BitmapObject::Stock()->handle);
-}
-
-struct DibFormat {
-    int width = 0, height = 0; // height: number of rows
-    bool bottomUp = true;
-    int bitCount = 0;
-    std::size_t stride = 0;
-};
-
-// The row format a BITMAPINFO describes, or false for what is not offered or is absurd.
-bool dibFormat(const BITMAPINFO* bmi, DibFormat& f) {
-    if (bmi == nullptr || bmi->bmiHeader.biSize < sizeof(BITMAPINFOHEADER)) return false;
-    const BITMAPINFOHEADER& h = bmi->bmiHeader;
-    if (h.biWidth <= 0 || h.biWidth > (1 << 16) || h.biHeight == 0 || h.biHeight == INT_MIN) return false;
-    if (h.biBitCount != 24 && h.biBitCount != 32) return false;
-    if (h.biCompression != BI_RGB) return false;
-    f.width = h.biWidth;
-    f.bottomUp = h.biHeight > 0;
-    f.height = f.bottomUp ? h.biHeight : -h.biHeight;
-    if (f.height > (1 << 16)) return false;
-    f.bitCount = h.biBitCount;
-    f.stride = ((static_cast<std::size_t>(f.width) * f.bitCount + 31) / 32) * 4;
-    return true;
 }
 
 // The bitmap row that scan line `line` of the DIB stands for, or -1.
@@ -119,11 +94,15 @@ PLATFORM_API HBITMAP WINAPI CreateDIBSection(HDC hdc, const BITMAPINFO* pbmi, UI
     GdiGuard guard(GdiLock());
     if (ppvBits) *ppvBits = nullptr;
     DibFormat f;
-    if (usage != DIB_RGB_COLORS || hSection != nullptr || !dibFormat(pbmi, f) || f.bitCount != 32) {
+    if (hSection != nullptr || !ParseDib(pbmi, usage, f)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    auto b = BitmapObject::Make(f.width, f.height, 32, true, f.bottomUp);
+    auto b = BitmapObject::Make(f.width, f.height, f.bitCount, true, f.bottomUp);
+    if (b && f.bitCount == 8) {
+        b->ColorTable() = f.colors;
+        b->Prepare(RECT{0, 0, f.width, f.height}); // index 0 is the table's first colour
+    }
     HBITMAP h = insert(b);
     if (h && ppvBits) *ppvBits = b->Storage();
     return h;
@@ -135,26 +114,42 @@ PLATFORM_API int WINAPI GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines,
     GdiGuard guard(GdiLock());
     auto b = LookupAs<BitmapObject>(hbm, ObjectKind::Bitmap);
     if (!b || lpbmi == nullptr || usage != DIB_RGB_COLORS ||
-        lpbmi->bmiHeader.biSize < sizeof(BITMAPINFOHEADER)) {
+        lpbmi->bmiHeader.biSize < sizeof(BITMAPINFOHEADER) || lpbmi->bmiHeader.biSize > 4096) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
+    // The colours an 8-bit row refers to: the section's own table, else the fixed palette.
+    const std::vector<std::uint32_t>& table = b->BitsPixel() == 8 ? b->ColorTable() : DefaultPalette();
+    auto writeTable = [&] {
+        auto* out = reinterpret_cast<std::uint8_t*>(lpbmi) + lpbmi->bmiHeader.biSize;
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            RGBQUAD q{static_cast<BYTE>(table[i]), static_cast<BYTE>(table[i] >> 8),
+                      static_cast<BYTE>(table[i] >> 16), 0};
+            std::memcpy(out + i * sizeof(RGBQUAD), &q, sizeof q);
+        }
+        lpbmi->bmiHeader.biClrUsed = table.size() == 256 ? 0 : static_cast<DWORD>(table.size());
+    };
     if (lpvBits == nullptr) {
         BITMAPINFOHEADER& h = lpbmi->bmiHeader;
+        bool askedDepth = h.biBitCount != 0;
         h.biWidth = b->Width();
         h.biHeight = b->Height();
         h.biPlanes = 1;
-        if (h.biBitCount == 0) h.biBitCount = static_cast<WORD>(b->BitsPixel() == 1 ? 1 : 32);
+        if (!askedDepth) h.biBitCount = static_cast<WORD>(b->BitsPixel());
         h.biCompression = BI_RGB;
-        h.biSizeImage = static_cast<DWORD>(((static_cast<std::size_t>(b->Width()) * h.biBitCount + 31) / 32) *
-                                           4 * static_cast<std::size_t>(b->Height()));
+        h.biSizeImage =
+            static_cast<DWORD>(DibStride(b->Width(), h.biBitCount) * static_cast<std::size_t>(b->Height()));
+        if (askedDepth && h.biBitCount == 8) writeTable();
         return b->Height();
     }
     DibFormat f;
-    if (!dibFormat(lpbmi, f)) {
+    if (!ParseDib(lpbmi, usage, f)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
+    f.colors = table;
+    bool sameIndices = f.bitCount == 8 && b->BitsPixel() == 8;
+    b->Prepare(RECT{0, 0, b->Width(), b->Height()});
     auto* out = static_cast<std::uint8_t*>(lpvBits);
     int copied = 0;
     int w = std::min(f.width, b->Width());
@@ -163,16 +158,16 @@ PLATFORM_API int WINAPI GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines,
         if (row < 0) continue;
         std::uint8_t* dst = out + static_cast<std::size_t>(line - start) * f.stride;
         std::memset(dst, 0, f.stride);
-        const std::uint32_t* src = b->Row(row);
-        for (int x = 0; x < w; ++x) {
-            std::uint32_t p = src[x];
-            std::uint8_t* d = dst + static_cast<std::size_t>(x) * (f.bitCount / 8);
-            d[0] = static_cast<std::uint8_t>(p);
-            d[1] = static_cast<std::uint8_t>(p >> 8);
-            d[2] = static_cast<std::uint8_t>(p >> 16);
+        if (sameIndices) {
+            std::size_t stored = static_cast<std::size_t>(b->BottomUp() ? b->Height() - 1 - row : row);
+            std::memcpy(dst, static_cast<std::uint8_t*>(b->Storage()) + stored * b->StorageStride(),
+                        static_cast<std::size_t>(w));
+        } else {
+            PackRow(f, b->Row(row), dst, w);
         }
         ++copied;
     }
+    if (f.bitCount == 8) writeTable();
     return copied;
 }
 
@@ -182,10 +177,12 @@ PLATFORM_API int WINAPI SetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines,
     GdiGuard guard(GdiLock());
     auto b = LookupAs<BitmapObject>(hbm, ObjectKind::Bitmap);
     DibFormat f;
-    if (!b || lpBits == nullptr || ColorUse != DIB_RGB_COLORS || !dibFormat(lpbmi, f)) {
+    if (!b || lpBits == nullptr || !ParseDib(lpbmi, ColorUse, f)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
+    const RECT all{0, 0, b->Width(), b->Height()};
+    b->Prepare(all);
     const auto* in = static_cast<const std::uint8_t*>(lpBits);
     int copied = 0;
     int w = std::min(f.width, b->Width());
@@ -195,16 +192,47 @@ PLATFORM_API int WINAPI SetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines,
         if (row < 0) continue;
         const std::uint8_t* src = in + static_cast<std::size_t>(line - start) * f.stride;
         std::uint32_t* dst = b->Row(row);
-        for (int x = 0; x < w; ++x) {
-            const std::uint8_t* s = src + static_cast<std::size_t>(x) * (f.bitCount / 8);
-            std::uint32_t p = s[0] | (s[1] << 8) | (static_cast<std::uint32_t>(s[2]) << 16);
-            if (mono) p = (s[0] + s[1] + s[2] >= 384) ? 0xFFFFFF : 0;
-            dst[x] = p;
-        }
+        UnpackRow(f, src, dst, w, b->KeepsAlpha());
+        if (mono)
+            for (int x = 0; x < w; ++x) {
+                std::uint32_t p = dst[x];
+                dst[x] = ((p & 0xFF) + ((p >> 8) & 0xFF) + ((p >> 16) & 0xFF) >= 384) ? 0xFFFFFF : 0;
+            }
         ++copied;
     }
-    if (copied && b->selectedInto) b->Changed(RECT{0, 0, b->Width(), b->Height()});
+    if (copied) b->Changed(all);
     return copied;
+}
+
+PLATFORM_API UINT WINAPI SetDIBColorTable(HDC hdc, UINT iStart, UINT cEntries, const RGBQUAD* prgbq) {
+    GdiGuard guard(GdiLock());
+    auto dc = LookupDc(hdc);
+    BitmapObject* b = dc && dc->type == DeviceContext::Type::Memory ? dc->state.bitmap.get() : nullptr;
+    if (b == nullptr || b->BitsPixel() != 8 || prgbq == nullptr) return 0;
+    std::vector<std::uint32_t>& table = b->ColorTable();
+    if (iStart >= table.size()) return 0;
+    UINT n = std::min<UINT>(cEntries, static_cast<UINT>(table.size()) - iStart);
+    for (UINT i = 0; i < n; ++i)
+        table[iStart + i] =
+            prgbq[i].rgbBlue | (prgbq[i].rgbGreen << 8) | (static_cast<std::uint32_t>(prgbq[i].rgbRed) << 16);
+    // The stored indices now stand for the new colours.
+    b->Prepare(RECT{0, 0, b->Width(), b->Height()});
+    return n;
+}
+
+PLATFORM_API UINT WINAPI GetDIBColorTable(HDC hdc, UINT iStart, UINT cEntries, RGBQUAD* prgbq) {
+    GdiGuard guard(GdiLock());
+    auto dc = LookupDc(hdc);
+    BitmapObject* b = dc && dc->type == DeviceContext::Type::Memory ? dc->state.bitmap.get() : nullptr;
+    if (b == nullptr || b->BitsPixel() != 8 || prgbq == nullptr) return 0;
+    const std::vector<std::uint32_t>& table = b->ColorTable();
+    if (iStart >= table.size()) return 0;
+    UINT n = std::min<UINT>(cEntries, static_cast<UINT>(table.size()) - iStart);
+    for (UINT i = 0; i < n; ++i) {
+        std::uint32_t c = table[iStart + i];
+        prgbq[i] = RGBQUAD{static_cast<BYTE>(c), static_cast<BYTE>(c >> 8), static_cast<BYTE>(c >> 16), 0};
+    }
+    return n;
 }
 
 } // extern "C"

@@ -7,6 +7,7 @@
 #define BI_RGB 0L
 #define BI_BITFIELDS 3L
 #define DIB_RGB_COLORS 0
+#define DIB_PAL_COLORS 1
 
 struct BITMAP {
     LONG bmType;
@@ -65,19 +66,43 @@ PLATFORM_API HBITMAP WINAPI CreateBitmap(int nWidth, int nHeight, UINT nPlanes, 
 // bitmap (a fresh memory DC holds the stock 1 x 1 monochrome bitmap), as GDI does. A width or
 // height of 0 gives the 1 x 1 monochrome stock bitmap.
 PLATFORM_API HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int cx, int cy);
-// Only 32-bit BI_RGB sections: *ppvBits receives the rows (top-down for a negative biHeight,
-// bottom-up otherwise), which are the very pixels that drawing into a DC holding the
-// bitmap changes. The memory belongs to the bitmap and goes with DeleteObject. File
-// mappings (hSection) are not offered.
+// BI_RGB sections of 8, 24 or 32 bits (DIB_RGB_COLORS only; an 8-bit section takes its colour
+// table from pbmi): *ppvBits receives the rows (top-down for a negative biHeight, bottom-up
+// otherwise, each padded to 4 bytes), which are the very pixels that drawing into a DC holding
+// the bitmap changes; drawing into an 8-bit section stores the nearest colour of its table.
+// The memory belongs to the bitmap and goes with DeleteObject. File mappings (hSection) are
+// not offered.
 PLATFORM_API HBITMAP WINAPI CreateDIBSection(HDC hdc, const BITMAPINFO* pbmi, UINT usage, void** ppvBits,
                                              HANDLE hSection, DWORD offset);
-// Copies rows of the bitmap as 24- or 32-bit BI_RGB rows (rows padded to 4 bytes), in the
+// Copies rows of the bitmap as 8-, 24- or 32-bit BI_RGB rows (rows padded to 4 bytes), in the
 // order the header's biHeight gives; scan line 0 is the bottom row for a bottom-up header.
-// With lpvBits null, fills in the header (size, bit count when 0, image size). Answers the
+// 32-bit rows carry the fourth byte of 32-bit bitmaps. 8-bit rows come with a colour table
+// written after the header: an 8-bit section's own (its indices unchanged), else a fixed
+// palette of 256 colours (colour cube and greys). With lpvBits null, fills in the header (size,
+// bit count when 0, image size; the colour table too when 8 bits are asked). Answers the
 // number of rows copied, 0 on failure.
 PLATFORM_API int WINAPI GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, LPVOID lpvBits,
                                   LPBITMAPINFO lpbmi, UINT usage);
-// The reverse: rows of a 24- or 32-bit BI_RGB image into the bitmap.
+// The reverse: rows of an 8-, 24- or 32-bit BI_RGB image into the bitmap.
 PLATFORM_API int WINAPI SetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, const void* lpBits,
                                   const BITMAPINFO* lpbmi, UINT ColorUse);
+// The colour table of the 8-bit DIB section selected into a memory DC: entries iStart ..
+// iStart + cEntries - 1 (as far as the table goes). Setting them recolours the pixels that
+// use them. Both answer the number of entries, 0 when the DC holds no 8-bit section.
+PLATFORM_API UINT WINAPI SetDIBColorTable(HDC hdc, UINT iStart, UINT cEntries, const RGBQUAD* prgbq);
+PLATFORM_API UINT WINAPI GetDIBColorTable(HDC hdc, UINT iStart, UINT cEntries, RGBQUAD* prgbq);
+// Draws the rectangle (xSrc, ySrc, SrcWidth, SrcHeight) of a DIB, stretched to the destination
+// rectangle, with a ternary raster operation (as StretchBlt). For a bottom-up DIB ySrc counts
+// from the bottom row up to the lower edge of the rectangle; for a top-down DIB from the top.
+// Answers the number of scan lines drawn, 0 on failure.
+PLATFORM_API int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc,
+                                      int ySrc, int SrcWidth, int SrcHeight, const void* lpBits,
+                                      const BITMAPINFO* lpbmi, UINT iUsage, DWORD rop);
+// Copies w x h pixels of a DIB unscaled, with the lower-left corner of the source rectangle at
+// (xSrc, ySrc) counted from the lower-left corner of the image. lpvBits holds only the scan
+// lines StartScan .. StartScan + cLines - 1 (counted from the bottom of a bottom-up DIB);
+// pixels on other lines are not drawn. Answers the number of scan lines given, 0 on failure.
+PLATFORM_API int WINAPI SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w, DWORD h, int xSrc, int ySrc,
+                                          UINT StartScan, UINT cLines, const void* lpvBits,
+                                          const BITMAPINFO* lpbmi, UINT ColorUse);
 }

@@ -1,13 +1,21 @@
 // BitBlt, StretchBlt, PatBlt and TransparentBlt: ternary raster operations between surfaces.
+//
+// The fourth byte of a pixel: GDI's drawing leaves it 0 in bitmaps, but a plain copy (SRCCOPY,
+// also stretched or through TransparentBlt) between two 32-bit colour bitmaps, DIB sections or
+// not, moves whole 32-bit pixels, so the alpha of a premultiplied image survives being copied
+// into another bitmap before AlphaBlend. Every other raster operation, and a copy from any
+// other source (a window, a monochrome, 8- or 24-bit bitmap), leaves it 0; window surfaces
+// stay opaque.
 #include "platform/gdi/blt.h"
 
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/gdi/blit_core.h"
 #include "platform/gdi/raster.h"
 #include "platform/kernel/error.h"
 
-using namespace platform::gdi;
+namespace platform::gdi {
 
 namespace {
 
@@ -31,6 +39,10 @@ struct SourceImage {
 };
 
 // `raw` keeps the source's own colours (for TransparentBlt's colour key).
+bool keepsAlpha(DeviceContext& dc) {
+    return dc.type == DeviceContext::Type::Memory && dc.state.bitmap && dc.state.bitmap->KeepsAlpha();
+}
+
 SourceImage grab(DeviceContext& src, DeviceContext& dst, const RECT& want, std::vector<std::uint32_t>* raw) {
     SourceImage img;
     PixelSurface* s = src.Surface();
@@ -42,6 +54,7 @@ SourceImage grab(DeviceContext& src, DeviceContext& dst, const RECT& want, std::
     bool srcMono = s->Monochrome(), dstMono = d != nullptr && d->Monochrome();
     std::uint32_t fg = PixelFromColor(dst.state.textColor), bg = PixelFromColor(dst.state.bkColor);
     std::uint32_t srcBk = PixelFromColor(src.state.bkColor);
+    std::uint32_t alphaMask = keepsAlpha(src) ? 0xFF000000u : 0;
     LONG w = img.box.right - img.box.left;
     img.px.resize(static_cast<std::size_t>(w) * (img.box.bottom - img.box.top));
     if (raw) raw->resize(img.px.size());
@@ -51,6 +64,7 @@ SourceImage grab(DeviceContext& src, DeviceContext& dst, const RECT& want, std::
             std::uint32_t p = row[x] & 0xFFFFFF;
             std::size_t i = static_cast<std::size_t>(y - img.box.top) * w + (x - img.box.left);
             if (raw) (*raw)[i] = p;
+            p |= row[x] & alphaMask;
             if (srcMono && !dstMono)
                 p = p ? bg : fg;
             else if (!srcMono && dstMono)
@@ -61,32 +75,10 @@ SourceImage grab(DeviceContext& src, DeviceContext& dst, const RECT& want, std::
     return img;
 }
 
-struct Axis {
-    LONG dstLo = 0, dstLen = 0, srcLo = 0, srcLen = 0;
-    bool mirror = false;
-    // The source coordinate shown at destination coordinate v.
-    LONG Map(LONG v) const {
-        long long k = static_cast<long long>(v) - dstLo;
-        long long s = (2 * k + 1) * srcLen / (2 * static_cast<long long>(dstLen));
-        if (mirror) s = srcLen - 1 - s;
-        return ClampCoord(srcLo + s);
-    }
-};
-
-Axis axis(LONG dst, LONG dstSize, LONG src, LONG srcSize) {
-    Axis a;
-    a.dstLo = dstSize < 0 ? ClampCoord(static_cast<long long>(dst) + dstSize) : dst;
-    a.dstLen = static_cast<LONG>(std::llabs(static_cast<long long>(dstSize)));
-    a.srcLo = srcSize < 0 ? ClampCoord(static_cast<long long>(src) + srcSize) : src;
-    a.srcLen = static_cast<LONG>(std::llabs(static_cast<long long>(srcSize)));
-    a.mirror = (dstSize < 0) != (srcSize < 0);
-    return a;
-}
-
 // The core: rop over the destination surface rectangle dstRect, reading the source through
 // the two axis maps. `key` skips source pixels of that colour (TransparentBlt).
-BOOL blit(DeviceContext& dst, const RECT& dstRect, std::uint8_t rop, DeviceContext* src, const Axis* ax,
-          const Axis* ay, const std::uint32_t* key) {
+BOOL blit(DeviceContext& dst, const RECT& dstRect, std::uint8_t rop, DeviceContext* src, const BlitAxis* ax,
+          const BlitAxis* ay, const std::uint32_t* key) {
     PixelSurface* surface = dst.Surface();
     RECT area = IntersectRects(dstRect, dst.DrawBox());
     if (surface == nullptr || RectEmpty(area)) return TRUE;
@@ -107,6 +99,7 @@ BOOL blit(DeviceContext& dst, const RECT& dstRect, std::uint8_t rop, DeviceConte
     surface->Prepare(area);
     bool mono = surface->Monochrome();
     std::uint32_t xbyte = surface->XByte();
+    bool alpha = src && rop == 0xCC && keepsAlpha(dst) && keepsAlpha(*src);
     std::vector<LONG> sxs;
     if (src) {
         sxs.resize(static_cast<std::size_t>(area.right - area.left));
@@ -136,7 +129,11 @@ BOOL blit(DeviceContext& dst, const RECT& dstRect, std::uint8_t rop, DeviceConte
                 }
                 if (withPattern && !pattern.At(x, y, p)) continue; // a hatch gap in transparent mode
                 std::uint32_t out = Rop3(rop, p, s, row[x]);
-                row[x] = (mono ? ToMono(out) : out) | xbyte;
+                if (alpha)
+                    out |= s & 0xFF000000u;
+                else
+                    out = (mono ? ToMono(out) : out) | xbyte;
+                row[x] = out;
             }
         }
     }
@@ -152,27 +149,75 @@ BOOL stretch(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
-    std::uint8_t code = static_cast<std::uint8_t>(rop >> 16);
-    if (wDest == 0 || hDest == 0) return TRUE;
-    POINT d = dst->ToDevice(xDest, yDest);
-    Axis ax = axis(dst->SurfaceX(d.x), wDest, 0, 0), ay = axis(dst->SurfaceY(d.y), hDest, 0, 0);
-    RECT dstRect{ax.dstLo, ay.dstLo, ClampCoord(static_cast<long long>(ax.dstLo) + ax.dstLen),
-                 ClampCoord(static_cast<long long>(ay.dstLo) + ay.dstLen)};
-    if (!usesSource(code) && !transparent)
-        return blit(*dst, dstRect, code, nullptr, nullptr, nullptr, nullptr);
-    auto src = LookupDc(hdcSrc);
-    if (!src || wSrc == 0 || hSrc == 0) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return FALSE;
+    std::shared_ptr<DeviceContext> src;
+    if (usesSource(static_cast<std::uint8_t>(rop >> 16)) || transparent) {
+        src = LookupDc(hdcSrc);
+        if (!src) {
+            SetLastError(ERROR_INVALID_HANDLE);
+            return FALSE;
+        }
     }
-    POINT s = src->ToDevice(xSrc, ySrc);
-    ax = axis(dst->SurfaceX(d.x), wDest, src->SurfaceX(s.x), wSrc);
-    ay = axis(dst->SurfaceY(d.y), hDest, src->SurfaceY(s.y), hSrc);
-    std::uint32_t key = transparent ? PixelFromColor(*transparent) : 0;
-    return blit(*dst, dstRect, code, src.get(), &ax, &ay, transparent ? &key : nullptr);
+    return StretchBetween(*dst, xDest, yDest, wDest, hDest, src.get(), xSrc, ySrc, wSrc, hSrc, rop,
+                          transparent);
 }
 
 } // namespace
+
+void MapLogicalRect(DeviceContext& dc, int x, int y, int w, int h, LONG& x0, LONG& dx, LONG& y0, LONG& dy) {
+    POINT a = dc.ToDevice(x, y);
+    POINT b =
+        dc.ToDevice(ClampCoord(static_cast<long long>(x) + w), ClampCoord(static_cast<long long>(y) + h));
+    x0 = dc.SurfaceX(a.x);
+    y0 = dc.SurfaceY(a.y);
+    dx = ClampCoord(static_cast<long long>(b.x) - a.x);
+    dy = ClampCoord(static_cast<long long>(b.y) - a.y);
+}
+
+LONG BlitAxis::Map(LONG v) const {
+    long long k = static_cast<long long>(v) - dstLo;
+    long long s = (2 * k + 1) * srcLen / (2 * static_cast<long long>(dstLen));
+    if (mirror) s = srcLen - 1 - s;
+    return ClampCoord(srcLo + s);
+}
+
+BlitAxis MakeBlitAxis(LONG dst, LONG dstSize, LONG src, LONG srcSize) {
+    BlitAxis a;
+    a.dstLo = dstSize < 0 ? ClampCoord(static_cast<long long>(dst) + dstSize) : dst;
+    a.dstLen = static_cast<LONG>(std::llabs(static_cast<long long>(dstSize)));
+    a.srcLo = srcSize < 0 ? ClampCoord(static_cast<long long>(src) + srcSize) : src;
+    a.srcLen = static_cast<LONG>(std::llabs(static_cast<long long>(srcSize)));
+    a.mirror = (dstSize < 0) != (srcSize < 0);
+    return a;
+}
+
+BOOL StretchBetween(DeviceContext& dst, int xDest, int yDest, int wDest, int hDest, DeviceContext* src,
+                    int xSrc, int ySrc, int wSrc, int hSrc, DWORD rop, const UINT* transparent) {
+    std::uint8_t code = static_cast<std::uint8_t>(rop >> 16);
+    if (wDest == 0 || hDest == 0) return TRUE;
+    LONG dx0, dw, dy0, dh;
+    MapLogicalRect(dst, xDest, yDest, wDest, hDest, dx0, dw, dy0, dh);
+    if (dw == 0 || dh == 0) return TRUE;
+    BlitAxis ax = MakeBlitAxis(dx0, dw, 0, 0), ay = MakeBlitAxis(dy0, dh, 0, 0);
+    RECT dstRect{ax.dstLo, ay.dstLo, ClampCoord(static_cast<long long>(ax.dstLo) + ax.dstLen),
+                 ClampCoord(static_cast<long long>(ay.dstLo) + ay.dstLen)};
+    if (!usesSource(code) && !transparent)
+        return blit(dst, dstRect, code, nullptr, nullptr, nullptr, nullptr);
+    if (src == nullptr || wSrc == 0 || hSrc == 0) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    LONG sx0, sw, sy0, sh;
+    MapLogicalRect(*src, xSrc, ySrc, wSrc, hSrc, sx0, sw, sy0, sh);
+    if (sw == 0 || sh == 0) return TRUE;
+    ax = MakeBlitAxis(dx0, dw, sx0, sw);
+    ay = MakeBlitAxis(dy0, dh, sy0, sh);
+    std::uint32_t key = transparent ? PixelFromColor(*transparent) : 0;
+    return blit(dst, dstRect, code, src, &ax, &ay, transparent ? &key : nullptr);
+}
+
+} // namespace platform::gdi
+
+using namespace platform::gdi;
 
 extern "C" {
 

@@ -53,6 +53,29 @@
 // Mapping modes: logical units are device pixels.
 #define MM_TEXT 1
 
+// Graphics modes: GM_ADVANCED allows a world transform, and rectangles drawn in it include their
+// right and bottom edges.
+#define GM_COMPATIBLE 1
+#define GM_ADVANCED 2
+
+// ModifyWorldTransform modes.
+#define MWT_IDENTITY 1
+#define MWT_LEFTMULTIPLY 2
+#define MWT_RIGHTMULTIPLY 3
+
+// The world transform: x' = x * eM11 + y * eM21 + eDx, y' = x * eM12 + y * eM22 + eDy. It maps
+// logical (world) coordinates to page coordinates, which the window and viewport origins then
+// move to device coordinates.
+struct XFORM {
+    FLOAT eM11;
+    FLOAT eM12;
+    FLOAT eM21;
+    FLOAT eM22;
+    FLOAT eDx;
+    FLOAT eDy;
+};
+using LPXFORM = XFORM*;
+
 extern "C" {
 // A DC over a bitmap, compatible with hdc (null: the screen). It starts with the stock
 // 1 x 1 monochrome bitmap, the black pen, the white brush and the system font.
@@ -79,10 +102,21 @@ PLATFORM_API int WINAPI GetROP2(HDC hdc);
 PLATFORM_API int WINAPI SetPolyFillMode(HDC hdc, int mode);
 PLATFORM_API int WINAPI GetPolyFillMode(HDC hdc);
 
+// Answers the old mode, 0 on failure; going back to GM_COMPATIBLE fails unless the world
+// transform is the identity.
+PLATFORM_API int WINAPI SetGraphicsMode(HDC hdc, int iMode);
+PLATFORM_API int WINAPI GetGraphicsMode(HDC hdc);
+// Fail in GM_COMPATIBLE and for a transform that cannot be inverted (or is not finite).
+// Lines, shapes, paths, text, blits and clip rectangles all follow the transform.
+PLATFORM_API BOOL WINAPI SetWorldTransform(HDC hdc, const XFORM* lpxf);
+PLATFORM_API BOOL WINAPI GetWorldTransform(HDC hdc, LPXFORM lpxf);
+// MWT_IDENTITY resets it; MWT_LEFTMULTIPLY applies lpxf before the current transform,
+// MWT_RIGHTMULTIPLY after it.
+PLATFORM_API BOOL WINAPI ModifyWorldTransform(HDC hdc, const XFORM* lpxf, DWORD mode);
 // Only MM_TEXT is offered: other modes fail with 0 and change nothing.
 PLATFORM_API int WINAPI SetMapMode(HDC hdc, int iMode);
 PLATFORM_API int WINAPI GetMapMode(HDC hdc);
-// Device point = logical point - window origin + viewport origin.
+// Device point = world transform of the logical point - window origin + viewport origin.
 PLATFORM_API BOOL WINAPI SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt);
 PLATFORM_API BOOL WINAPI GetViewportOrgEx(HDC hdc, LPPOINT lppoint);
 PLATFORM_API BOOL WINAPI OffsetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt);

@@ -1,7 +1,9 @@
 // Device contexts: selection bookkeeping, mapping, the drawable area; stock objects.
 #include "platform/gdi/dc_object.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/gdi/gdi_object.h"
 
@@ -95,12 +97,61 @@ RECT DeviceContext::DrawBox() {
     return drawBox_;
 }
 
+bool DeviceContext::WorldIdentity() const {
+    const XFORM& w = state.world;
+    return w.eM11 == 1 && w.eM12 == 0 && w.eM21 == 0 && w.eM22 == 1 && w.eDx == 0 && w.eDy == 0;
+}
+
+bool DeviceContext::WorldTurns() const {
+    return state.world.eM12 != 0 || state.world.eM21 != 0;
+}
+
+double DeviceContext::WorldScale() const {
+    const XFORM& w = state.world;
+    return std::sqrt(std::abs(static_cast<double>(w.eM11) * w.eM22 - static_cast<double>(w.eM12) * w.eM21));
+}
+
+PointF DeviceContext::ToDeviceF(double x, double y) const {
+    const XFORM& w = state.world;
+    double px = x * w.eM11 + y * w.eM21 + w.eDx, py = x * w.eM12 + y * w.eM22 + w.eDy;
+    return PointF{px - state.windowOrg.x + state.viewportOrg.x, py - state.windowOrg.y + state.viewportOrg.y};
+}
+
+PointF DeviceContext::ToSurfaceF(double x, double y) const {
+    PointF d = ToDeviceF(x, y);
+    return PointF{d.x + origin.x, d.y + origin.y};
+}
+
+namespace {
+
+LONG roundCoord(double v) {
+    if (!std::isfinite(v)) return 0;
+    return ClampCoord(
+        static_cast<long long>(std::llround(std::clamp(v, -4.0 * kCoordLimit, 4.0 * kCoordLimit))));
+}
+
+} // namespace
+
 POINT DeviceContext::ToDevice(LONG x, LONG y) const {
+    if (!WorldIdentity()) {
+        PointF d = ToDeviceF(x, y);
+        return POINT{roundCoord(d.x), roundCoord(d.y)};
+    }
     return POINT{ClampCoord(static_cast<long long>(x) - state.windowOrg.x + state.viewportOrg.x),
                  ClampCoord(static_cast<long long>(y) - state.windowOrg.y + state.viewportOrg.y)};
 }
 
 POINT DeviceContext::ToLogical(LONG x, LONG y) const {
+    if (!WorldIdentity()) {
+        // Device to page, then the inverse of the world transform.
+        const XFORM& w = state.world;
+        double px = static_cast<double>(x) - state.viewportOrg.x + state.windowOrg.x - w.eDx;
+        double py = static_cast<double>(y) - state.viewportOrg.y + state.windowOrg.y - w.eDy;
+        double det = static_cast<double>(w.eM11) * w.eM22 - static_cast<double>(w.eM12) * w.eM21;
+        if (det == 0) return POINT{0, 0};
+        return POINT{roundCoord((px * w.eM22 - py * w.eM21) / det),
+                     roundCoord((py * w.eM11 - px * w.eM12) / det)};
+    }
     return POINT{ClampCoord(static_cast<long long>(x) - state.viewportOrg.x + state.windowOrg.x),
                  ClampCoord(static_cast<long long>(y) - state.viewportOrg.y + state.windowOrg.y)};
 }

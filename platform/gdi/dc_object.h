@@ -13,6 +13,7 @@
 #include "platform/gdi/font_object.h"
 #include "platform/gdi/gdi_object_table.h"
 #include "platform/gdi/pen_object.h"
+#include "platform/gdi/point_f.h"
 #include "platform/gdi/rect_region.h"
 
 namespace platform::gdi {
@@ -33,6 +34,22 @@ struct DcState {
     POINT windowOrg{0, 0};
     POINT brushOrg{0, 0};
     POINT position{0, 0};
+    int graphicsMode = GM_COMPATIBLE;
+    XFORM world{1, 0, 0, 1, 0, 0};
+};
+
+// A path being recorded: figures in surface coordinates. Open while drawing calls record into
+// it (between BeginPath and EndPath), closed when it waits to be stroked, filled or turned
+// into a region.
+struct PathRecord {
+    struct Figure {
+        std::vector<PointF> points;
+        bool closed = false;
+    };
+    enum class State { None, Open, Closed };
+    State state = State::None;
+    std::vector<Figure> figures;
+    bool figureOpen = false; // whether LineTo continues the last figure
 };
 
 class DeviceContext : public GdiObject {
@@ -54,6 +71,7 @@ public:
     RECT area{0, 0, 0, 0};
     std::optional<RectRegion> visible;
     HWND hwnd = nullptr;
+    PathRecord path;
 
     // Device DCs (printers and their information contexts): the device. Device DCs and the
     // memory DCs made compatible with them: the device's GetDeviceCaps answers.
@@ -70,8 +88,17 @@ public:
     // Call after changing the clip region, the visible region or the selected bitmap.
     void ClipChanged() { drawValid_ = false; }
 
+    // Logical to device through the world transform and the origins (rounded to pixels), and
+    // back; ToDeviceF keeps the fraction, ToSurfaceF adds the surface origin.
     POINT ToDevice(LONG x, LONG y) const;
     POINT ToLogical(LONG x, LONG y) const;
+    PointF ToDeviceF(double x, double y) const;
+    PointF ToSurfaceF(double x, double y) const;
+    bool WorldIdentity() const;
+    // Whether the world transform turns or shears (axis-parallel rectangles stop being so).
+    bool WorldTurns() const;
+    // How much the world transform scales lengths (the square root of its determinant).
+    double WorldScale() const;
     // Device to surface coordinates.
     LONG SurfaceX(LONG x) const { return ClampCoord(static_cast<long long>(x) + origin.x); }
     LONG SurfaceY(LONG y) const { return ClampCoord(static_cast<long long>(y) + origin.y); }

@@ -20,6 +20,10 @@ PLATFORM_API BOOL WINAPI PolyPolygon(HDC hdc, const POINT* apt, const INT* asz, 
 PLATFORM_API BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom);
 // The ellipse inscribed in the same pixels as Rectangle's outline.
 PLATFORM_API BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom);
+// A rectangle as Rectangle draws it with its corners rounded by an ellipse of width x height:
+// the brush fills the pixels of CreateRoundRectRgn over the same corners, a one-pixel pen
+// takes the outermost of them.
+PLATFORM_API BOOL WINAPI RoundRect(HDC hdc, int left, int top, int right, int bottom, int width, int height);
 // Fills [left, right) x [top, bottom) with the brush (copying, whatever the ROP2). The brush
 // may be a system colour index + 1, as window classes give it.
 PLATFORM_API int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr);

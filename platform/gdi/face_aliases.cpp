@@ -21,8 +21,8 @@ constexpr FaceAlias kAliases[] = {
     {"NSimSun", FaceGroup::SimSunCell, kZenHei},
     {"黑体", FaceGroup::SimSunCell, kZenHei},
     {"SimHei", FaceGroup::SimSunCell, kZenHei},
-    {"MS Shell Dlg", FaceGroup::SimSunCell, kSans},
-    {"MS Shell Dlg 2", FaceGroup::SimSunCell, kSans},
+    {"MS Shell Dlg", FaceGroup::SimSunCell, kSans, true},
+    {"MS Shell Dlg 2", FaceGroup::SimSunCell, kSans, true},
     {"微软雅黑", FaceGroup::Cjk, kZenHei},
     {"Microsoft YaHei", FaceGroup::Cjk, kZenHei},
     {"Microsoft YaHei UI", FaceGroup::None, kZenHei},
@@ -67,18 +67,21 @@ std::size_t FaceAliasCount() {
 
 std::string FontconfigAliasRules() {
     std::string xml;
-    const char* cjk = "<family>WenQuanYi Zen Hei</family>";
-    const char* latin = "<family>Liberation Sans</family><family>DejaVu Sans</family>"
-                        "<family>WenQuanYi Zen Hei</family>";
+    const char* cjk = "<string>WenQuanYi Zen Hei</string>";
+    const char* latin = "<string>Liberation Sans</string><string>DejaVu Sans</string>"
+                        "<string>WenQuanYi Zen Hei</string>";
+    // Only the face asked for is replaced: fontconfig's generic families list Windows faces
+    // too ("Arial" among the sans-serif ones), and a stand-in bound strongly there would
+    // outrank the language's own fonts in every fallback.
     // The rules go in group order (SimSun's cell, other CJK, Latin).
     for (FaceGroup group : {FaceGroup::SimSunCell, FaceGroup::Cjk, FaceGroup::Latin}) {
         for (const FaceAlias& a : kAliases) {
             if (a.group != group) continue;
-            xml += "<alias binding=\"strong\"><family>";
+            xml += "<match target=\"pattern\"><test qual=\"first\" name=\"family\"><string>";
             xml += a.name;
-            xml += "</family><accept>";
+            xml += "</string></test><edit name=\"family\" mode=\"append\" binding=\"strong\">";
             xml += group == FaceGroup::Latin ? latin : cjk;
-            xml += "</accept></alias>";
+            xml += "</edit></match>";
         }
     }
     return xml;

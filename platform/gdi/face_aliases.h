@@ -2,9 +2,10 @@
 // installed fonts that stand for them, in one table for GDI, DirectWrite and GDI+. Internal
 // to the layer.
 //
-// GDI and DirectWrite give fontconfig an alias for each name (bound strongly, after the name
-// itself, so that a real font of that name still wins) and draw the faces that stand for
-// SimSun in SimSun's cell. GDI+ resolves a name to one installed family itself.
+// The layer's shared fontconfig configuration holds an alias for each name asked for (bound
+// strongly, after the name itself, so that a real font of that name still wins); GDI and
+// DirectWrite draw the faces that stand for SimSun in SimSun's cell. GDI+ resolves a name to
+// one installed family itself.
 #pragma once
 
 #include <cstddef>
@@ -24,13 +25,14 @@ struct FaceAlias {
     const char* name;          // UTF-8, as the program writes it
     FaceGroup group;           // GDI and DirectWrite
     const char* gdiplusFamily; // the family GDI+ draws it with; null: GDI+ knows no stand-in
+    bool substitute = false;   // a name Windows maps to another font, never a font of its own
 };
 
 // The table, and its length.
 const FaceAlias* FaceAliases();
 std::size_t FaceAliasCount();
 
-// The <alias> rules of the table for a fontconfig configuration (without the enclosing
+// The alias rules of the table for a fontconfig configuration (without the enclosing
 // <fontconfig> element).
 std::string FontconfigAliasRules();
 

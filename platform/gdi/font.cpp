@@ -7,6 +7,36 @@
 #include "platform/gdi/font_object.h"
 #include "platform/kernel/error.h"
 
+namespace platform::gdi {
+
+TEXTMETRICW TextMetricsOf(const LOGFONTW& lf, const FontMetrics& m) {
+    TEXTMETRICW tm{};
+    tm.tmHeight = m.height;
+    tm.tmAscent = m.ascent;
+    tm.tmDescent = m.descent;
+    tm.tmInternalLeading = m.internalLeading;
+    tm.tmExternalLeading = m.externalLeading;
+    tm.tmAveCharWidth = m.aveCharWidth;
+    tm.tmMaxCharWidth = m.maxCharWidth;
+    tm.tmWeight = lf.lfWeight <= 0 ? FW_NORMAL : lf.lfWeight;
+    tm.tmDigitizedAspectX = 96;
+    tm.tmDigitizedAspectY = 96;
+    tm.tmFirstChar = 0x20;
+    tm.tmLastChar = 0xFFFF;
+    tm.tmDefaultChar = 0x20;
+    tm.tmBreakChar = 0x20;
+    tm.tmItalic = lf.lfItalic ? 1 : 0;
+    tm.tmUnderlined = lf.lfUnderline ? 1 : 0;
+    tm.tmStruckOut = lf.lfStrikeOut ? 1 : 0;
+    // Outline fonts; a set TMPF_FIXED_PITCH bit means *variable* pitch, as GDI has it.
+    tm.tmPitchAndFamily =
+        static_cast<BYTE>(TMPF_VECTOR | TMPF_TRUETYPE | TMPF_FIXED_PITCH | (lf.lfPitchAndFamily & 0xF0));
+    tm.tmCharSet = lf.lfCharSet;
+    return tm;
+}
+
+} // namespace platform::gdi
+
 using namespace platform::gdi;
 
 extern "C" {
@@ -51,29 +81,7 @@ PLATFORM_API BOOL WINAPI GetTextMetricsW(HDC hdc, LPTEXTMETRICW lptm) {
     auto dc = LookupDc(hdc);
     if (!dc || !dc->state.font || lptm == nullptr) return FALSE;
     FontObject& font = *dc->state.font;
-    const FontMetrics& m = font.Metrics();
-    TEXTMETRICW tm{};
-    tm.tmHeight = m.height;
-    tm.tmAscent = m.ascent;
-    tm.tmDescent = m.descent;
-    tm.tmInternalLeading = m.internalLeading;
-    tm.tmExternalLeading = m.externalLeading;
-    tm.tmAveCharWidth = m.aveCharWidth;
-    tm.tmMaxCharWidth = m.maxCharWidth;
-    tm.tmWeight = font.log.lfWeight <= 0 ? FW_NORMAL : font.log.lfWeight;
-    tm.tmDigitizedAspectX = 96;
-    tm.tmDigitizedAspectY = 96;
-    tm.tmFirstChar = 0x20;
-    tm.tmLastChar = 0xFFFF;
-    tm.tmDefaultChar = 0x20;
-    tm.tmBreakChar = 0x20;
-    tm.tmItalic = font.log.lfItalic ? 1 : 0;
-    tm.tmUnderlined = font.log.lfUnderline ? 1 : 0;
-    tm.tmStruckOut = font.log.lfStrikeOut ? 1 : 0;
-    // Outline fonts; a set TMPF_FIXED_PITCH bit means *variable* pitch, as GDI has it.
-    tm.tmPitchAndFamily = static_cast<BYTE>(TMPF_VECTOR | TMPF_TRUETYPE | TMPF_FIXED_PITCH |
-                                            (font.log.lfPitchAndFamily & 0xF0));
-    tm.tmCharSet = font.log.lfCharSet;
+    TEXTMETRICW tm = TextMetricsOf(font.log, font.Metrics());
     *lptm = tm;
     return TRUE;
 }

@@ -4,6 +4,7 @@
 #include "platform/types.h"
 
 #define LF_FACESIZE 32
+#define LF_FULLFACESIZE 64
 
 #define FW_DONTCARE 0
 #define FW_THIN 100
@@ -23,8 +24,11 @@
 #define CHINESEBIG5_CHARSET 136
 
 #define OUT_DEFAULT_PRECIS 0
+#define OUT_STROKE_PRECIS 3
 #define CLIP_DEFAULT_PRECIS 0
+#define CLIP_STROKE_PRECIS 2
 #define DEFAULT_QUALITY 0
+#define DRAFT_QUALITY 1
 #define DEFAULT_PITCH 0
 #define FIXED_PITCH 1
 #define VARIABLE_PITCH 2
@@ -81,6 +85,65 @@ struct TEXTMETRICW {
 };
 using LPTEXTMETRICW = TEXTMETRICW*;
 
+// What EnumFontFamiliesExW hands its callback.
+#define RASTER_FONTTYPE 0x0001
+#define DEVICE_FONTTYPE 0x0002
+#define TRUETYPE_FONTTYPE 0x0004
+#define NTM_ITALIC 0x00000001
+#define NTM_BOLD 0x00000020
+#define NTM_REGULAR 0x00000040
+
+struct ENUMLOGFONTEXW {
+    LOGFONTW elfLogFont;
+    WCHAR elfFullName[LF_FULLFACESIZE]; // family and style, as the font names itself
+    WCHAR elfStyle[LF_FACESIZE];
+    WCHAR elfScript[LF_FACESIZE]; // the character set's name: "Western", "CHINESE_GB2312", ...
+};
+using LPENUMLOGFONTEXW = ENUMLOGFONTEXW*;
+
+struct FONTSIGNATURE {
+    DWORD fsUsb[4];
+    DWORD fsCsb[2]; // code pages: bit 0 Latin 1, bit 18 GB2312, bit 20 Big5, bit 31 symbol
+};
+
+// TEXTMETRICW's fields followed by the font's design sizes.
+struct NEWTEXTMETRICW {
+    LONG tmHeight;
+    LONG tmAscent;
+    LONG tmDescent;
+    LONG tmInternalLeading;
+    LONG tmExternalLeading;
+    LONG tmAveCharWidth;
+    LONG tmMaxCharWidth;
+    LONG tmWeight;
+    LONG tmOverhang;
+    LONG tmDigitizedAspectX;
+    LONG tmDigitizedAspectY;
+    WCHAR tmFirstChar;
+    WCHAR tmLastChar;
+    WCHAR tmDefaultChar;
+    WCHAR tmBreakChar;
+    BYTE tmItalic;
+    BYTE tmUnderlined;
+    BYTE tmStruckOut;
+    BYTE tmPitchAndFamily;
+    BYTE tmCharSet;
+    DWORD ntmFlags;     // NTM_REGULAR, NTM_BOLD, NTM_ITALIC
+    UINT ntmSizeEM;     // design units per em
+    UINT ntmCellHeight; // ascent + descent in design units
+    UINT ntmAvgWidth;   // average width in design units
+};
+
+struct NEWTEXTMETRICEXW {
+    NEWTEXTMETRICW ntmTm;
+    FONTSIGNATURE ntmFontSig;
+};
+
+// lpelfe points to an ENUMLOGFONTEXW and lpntme to a NEWTEXTMETRICEXW; answering 0 ends the
+// enumeration.
+using FONTENUMPROCW = int(CALLBACK*)(const LOGFONTW* lpelfe, const TEXTMETRICW* lpntme, DWORD FontType,
+                                     LPARAM lParam);
+
 extern "C" {
 // The face name is looked up through fontconfig: "宋体", "新宋体", "黑体", "微软雅黑", "MS Shell
 // Dlg" and their English names resolve to the installed CJK font, "Arial" and "Tahoma" to
@@ -94,4 +157,27 @@ PLATFORM_API BOOL WINAPI GetTextMetricsW(HDC hdc, LPTEXTMETRICW lptm);
 // The face name of the DC's font as it was asked for; answers the characters copied
 // (terminator included), or the size needed when lpName is null.
 PLATFORM_API int WINAPI GetTextFaceW(HDC hdc, int c, LPWSTR lpName);
+
+// Calls lpProc for the installed fonts that lpLogfont asks for, through fontconfig:
+// - lfFaceName empty: one call for each family and character set, the Windows face names the
+//   layer knows ("宋体", "Arial", ...) among them, reported with the installed font that stands
+//   for them (substitute names such as "MS Shell Dlg" are not fonts and are not listed);
+// - lfFaceName given (compared without case): one call for each style of that family and
+//   character set; a Windows face name lists the styles of its stand-in under that name.
+// lfCharSet filters (DEFAULT_CHARSET: all): a font offers ANSI_CHARSET when it covers English,
+// GB2312_CHARSET and CHINESEBIG5_CHARSET when it covers simplified or traditional Chinese, and
+// SYMBOL_CHARSET when it covers none of them. The metrics are those of the font with a 16-pixel
+// cell. Fonts added by AddFontMemResourceEx are not listed. dwFlags must be 0. The callbacks run
+// without the GDI lock held. Answers the last callback's answer (1 when nothing was listed),
+// 0 on failure.
+PLATFORM_API int WINAPI EnumFontFamiliesExW(HDC hdc, LPLOGFONTW lpLogfont, FONTENUMPROCW lpProc,
+                                            LPARAM lParam, DWORD dwFlags);
+// Adds the fonts of a TrueType or OpenType file image (copied; the caller may free it) for this
+// process only: CreateFontIndirectW finds them by family name from now on, but font
+// enumeration does not list them. *pNumFonts receives the number of faces added. pvResrved
+// must be null. Answers a handle for RemoveFontMemResourceEx, null when the bytes hold no font.
+PLATFORM_API HANDLE WINAPI AddFontMemResourceEx(PVOID pFileView, DWORD cjSize, PVOID pvResrved,
+                                                DWORD* pNumFonts);
+// Removes them again: fonts realised afterwards no longer find them.
+PLATFORM_API BOOL WINAPI RemoveFontMemResourceEx(HANDLE h);
 }

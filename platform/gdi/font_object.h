@@ -20,8 +20,13 @@ struct FontMetrics {
     double emSize = 0;
     int underlineOffset = 0; // below the baseline
     int underlineThickness = 1;
-    int strikeOffset = 0; // above the baseline
+    int strikeOffset = 0;     // above the baseline
+    double unitsPerEm = 1000; // the font's design units
+    double cellUnits = 1000;  // ascent + descent in design units
 };
+
+// What GetTextMetricsW reports for a logical font realised with these metrics.
+TEXTMETRICW TextMetricsOf(const LOGFONTW& lf, const FontMetrics& m);
 
 struct RealizedFont; // the pango side, in text_engine.h
 

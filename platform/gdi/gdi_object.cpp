@@ -28,7 +28,7 @@ BITMAP describe(BitmapObject& b) {
     bm.bmHeight = b.Height();
     bm.bmPlanes = 1;
     bm.bmBitsPixel = static_cast<WORD>(b.BitsPixel());
-    bm.bmWidthBytes = b.BitsPixel() == 1 ? ((b.Width() + 15) / 16) * 2 : b.Width() * 4;
+    bm.bmWidthBytes = b.BitsPixel() == 1 ? ((b.Width() + 15) / 16) * 2 : static_cast<LONG>(b.StorageStride());
     bm.bmBits = b.DibSection() ? b.Storage() : nullptr;
     return bm;
 }
@@ -123,9 +123,11 @@ PLATFORM_API int WINAPI GetObjectW(HANDLE h, int c, LPVOID pv) {
             ds.dsBmih.biWidth = b.Width();
             ds.dsBmih.biHeight = b.BottomUp() ? b.Height() : -b.Height();
             ds.dsBmih.biPlanes = 1;
-            ds.dsBmih.biBitCount = 32;
+            ds.dsBmih.biBitCount = static_cast<WORD>(b.BitsPixel());
             ds.dsBmih.biCompression = BI_RGB;
-            ds.dsBmih.biSizeImage = static_cast<DWORD>(b.Width() * 4 * b.Height());
+            ds.dsBmih.biSizeImage =
+                static_cast<DWORD>(b.StorageStride() * static_cast<std::size_t>(b.Height()));
+            ds.dsBmih.biClrUsed = static_cast<DWORD>(b.ColorTable().size());
             return copyOut(&ds, sizeof ds, c, pv);
         }
         BITMAP bm = describe(b);

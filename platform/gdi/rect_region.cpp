@@ -184,6 +184,41 @@ RectRegion RectRegion::Combine(const RectRegion& a, const RectRegion& b, Op op) 
     return out;
 }
 
+RectRegion RectRegion::FromRows(LONG top, const std::vector<std::vector<std::pair<LONG, LONG>>>& rows) {
+    RectRegion out;
+    std::vector<Span> previous;
+    std::size_t previousStart = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        LONG y = ClampCoord(static_cast<long long>(top) + static_cast<long long>(i));
+        if (y >= kCoordLimit) break;
+        std::vector<std::pair<LONG, LONG>> sorted = rows[i];
+        std::sort(sorted.begin(), sorted.end());
+        std::vector<Span> spans;
+        for (const auto& [l, r] : sorted) {
+            LONG left = ClampCoord(l), right = ClampCoord(r);
+            if (right <= left) continue;
+            if (!spans.empty() && left <= spans.back().right)
+                spans.back().right = std::max(spans.back().right, right);
+            else
+                spans.push_back(Span{left, right});
+        }
+        if (spans.empty()) {
+            previous.clear();
+            continue;
+        }
+        if (!previous.empty() && spans == previous && out.rects_.back().bottom == y) {
+            for (std::size_t k = previousStart; k < out.rects_.size(); ++k)
+                out.rects_[k].bottom = y + 1;
+            continue;
+        }
+        previousStart = out.rects_.size();
+        for (const Span& s : spans)
+            out.rects_.push_back(RECT{s.left, y, s.right, y + 1});
+        previous = std::move(spans);
+    }
+    return out;
+}
+
 bool RectRegion::operator==(const RectRegion& other) const {
     if (rects_.size() != other.rects_.size()) return false;
     for (std::size_t i = 0; i < rects_.size(); ++i) {

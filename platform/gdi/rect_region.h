@@ -6,6 +6,7 @@
 // same spans (they are merged). Two regions with the same pixels therefore have equal lists.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/types.h"
@@ -38,6 +39,9 @@ public:
     RectRegion Intersected(const RECT& r) const;
 
     static RectRegion Combine(const RectRegion& a, const RectRegion& b, Op op);
+    // The region of pixel rows top, top + 1, ...: rows[i] holds the [left, right) spans of row
+    // top + i in any order (overlapping and touching spans merge).
+    static RectRegion FromRows(LONG top, const std::vector<std::vector<std::pair<LONG, LONG>>>& rows);
 
     bool operator==(const RectRegion& other) const;
 

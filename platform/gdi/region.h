@@ -21,6 +21,16 @@ extern "C" {
 PLATFORM_API HRGN WINAPI CreateRectRgn(int x1, int y1, int x2, int y2);
 PLATFORM_API HRGN WINAPI CreateRectRgnIndirect(const RECT* lprect);
 PLATFORM_API BOOL WINAPI SetRectRgn(HRGN hrgn, int left, int top, int right, int bottom);
+// The pixels whose centres lie inside the polygon (vertices on pixel corners), by the fill
+// mode ALTERNATE or WINDING; so a rectangle's polygon gives the same region as CreateRectRgn.
+// Fewer than 3 points give an empty region; PolyPolygon counts below 2 fail.
+PLATFORM_API HRGN WINAPI CreatePolygonRgn(const POINT* pptl, int cPoint, int iMode);
+PLATFORM_API HRGN WINAPI CreatePolyPolygonRgn(const POINT* pptl, const INT* pc, int cPoly, int iMode);
+// The ellipse inscribed in [x1, x2) x [y1, y2): the pixels Ellipse fills there without a pen.
+PLATFORM_API HRGN WINAPI CreateEllipticRgn(int x1, int y1, int x2, int y2);
+PLATFORM_API HRGN WINAPI CreateEllipticRgnIndirect(const RECT* lprect);
+// [x1, x2) x [y1, y2) with corners rounded by an ellipse of w x h.
+PLATFORM_API HRGN WINAPI CreateRoundRectRgn(int x1, int y1, int x2, int y2, int w, int h);
 // hrgnDst may be one of the sources. Answers the complexity of the result, RGN_ERROR on failure.
 PLATFORM_API int WINAPI CombineRgn(HRGN hrgnDst, HRGN hrgnSrc1, HRGN hrgnSrc2, int iMode);
 PLATFORM_API int WINAPI OffsetRgn(HRGN hrgn, int x, int y);
@@ -30,6 +40,9 @@ PLATFORM_API BOOL WINAPI RectInRegion(HRGN hrgn, const RECT* lprect);
 PLATFORM_API BOOL WINAPI EqualRgn(HRGN hrgn1, HRGN hrgn2);
 // Fills the region (logical coordinates) with the brush.
 PLATFORM_API BOOL WINAPI FillRgn(HDC hdc, HRGN hrgn, HBRUSH hbr);
+// A frame just inside the region's edges (holes included): the pixels of the region that have
+// a pixel outside it within w columns to either side and h rows above and below.
+PLATFORM_API BOOL WINAPI FrameRgn(HDC hdc, HRGN hrgn, HBRUSH hbr, int w, int h);
 
 // The clip region is in device coordinates; SelectClipRgn copies it (null removes it).
 PLATFORM_API int WINAPI SelectClipRgn(HDC hdc, HRGN hrgn);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/gdi/pen.h"
+#include "platform/gdi/region_shapes.h"
 
 namespace platform::gdi {
 
@@ -75,59 +76,10 @@ struct CairoMask {
 
 // Cairo keeps coordinates in 24.8 fixed point, so paths are clipped to a little more than
 // the mask before they reach it; GDI's 27-bit coordinates would overflow otherwise.
-struct Pt {
-    double x, y;
-};
+using Pt = PointF;
 
 RECT grown(const RECT& r, LONG by) {
     return RECT{r.left - by, r.top - by, r.right + by, r.bottom + by};
-}
-
-// Sutherland-Hodgman against the rectangle; winding numbers inside it are kept.
-std::vector<Pt> clipPolygon(const std::vector<Pt>& in, const RECT& r) {
-    std::vector<Pt> poly = in;
-    for (int side = 0; side < 4 && !poly.empty(); ++side) {
-        auto inside = [&](const Pt& p) {
-            switch (side) {
-            case 0:
-                return p.x >= r.left;
-            case 1:
-                return p.x <= r.right;
-            case 2:
-                return p.y >= r.top;
-            default:
-                return p.y <= r.bottom;
-            }
-        };
-        auto cross = [&](const Pt& a, const Pt& b) {
-            double t;
-            switch (side) {
-            case 0:
-                t = (r.left - a.x) / (b.x - a.x);
-                break;
-            case 1:
-                t = (r.right - a.x) / (b.x - a.x);
-                break;
-            case 2:
-                t = (r.top - a.y) / (b.y - a.y);
-                break;
-            default:
-                t = (r.bottom - a.y) / (b.y - a.y);
-                break;
-            }
-            return Pt{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-        };
-        std::vector<Pt> out;
-        for (std::size_t i = 0; i < poly.size(); ++i) {
-            const Pt& a = poly[i];
-            const Pt& b = poly[(i + 1) % poly.size()];
-            bool ia = inside(a), ib = inside(b);
-            if (ia) out.push_back(a);
-            if (ia != ib) out.push_back(cross(a, b));
-        }
-        poly = std::move(out);
-    }
-    return poly;
 }
 
 // Liang-Barsky: the part of segment a-b inside r, or false.
@@ -251,6 +203,46 @@ void strokePath(const std::vector<Pt>& pts, bool closed, const StrokeStyle& styl
 
 } // namespace
 
+void WidePolylineF(const std::vector<PointF>& pts, bool closed, const StrokeStyle& style, const RECT& limit,
+                   Coverage& out) {
+    std::vector<PointF> finite;
+    for (const PointF& p : pts)
+        if (std::isfinite(p.x) && std::isfinite(p.y)) finite.push_back(p);
+    if (finite.empty()) {
+        out.Reset(RECT{0, 0, 0, 0});
+        return;
+    }
+    LONG grow = static_cast<LONG>(std::ceil(style.width)) + 2;
+    double x0 = finite[0].x, y0 = finite[0].y, x1 = x0, y1 = y0;
+    for (const PointF& p : finite) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    auto clampD = [](double v) { return ClampCoord(static_cast<long long>(std::clamp(v, -2e9, 2e9))); };
+    RECT box{clampD(std::floor(x0) - grow), clampD(std::floor(y0) - grow), clampD(std::ceil(x1) + grow + 1),
+             clampD(std::ceil(y1) + grow + 1)};
+    out.Reset(IntersectRects(box, limit));
+    if (out.Empty()) return;
+    strokePath(finite, closed, style, grow, out);
+}
+
+std::vector<PointF> RoundRectOutline(double l, double t, double r, double b, double rx, double ry) {
+    std::vector<PointF> pts;
+    rx = std::clamp(rx, 0.0, (r - l) / 2);
+    ry = std::clamp(ry, 0.0, (b - t) / 2);
+    // A quarter arc per corner, fine enough that its chords stay within a tenth of a pixel.
+    int n = static_cast<int>(std::clamp(std::sqrt(std::max(rx, ry)) * 4, 2.0, 256.0));
+    const double cx[4] = {r - rx, l + rx, l + rx, r - rx}, cy[4] = {t + ry, t + ry, b - ry, b - ry};
+    for (int corner = 0; corner < 4; ++corner)
+        for (int i = 0; i <= n; ++i) {
+            double a = (corner + static_cast<double>(i) / n) * M_PI / 2;
+            pts.push_back(PointF{cx[corner] + rx * std::cos(a), cy[corner] - ry * std::sin(a)});
+        }
+    return pts;
+}
+
 void WidePolyline(const std::vector<POINT>& pts, bool closed, const StrokeStyle& style, const RECT& limit,
                   Coverage& out) {
     if (pts.empty()) {
@@ -269,31 +261,15 @@ void WidePolyline(const std::vector<POINT>& pts, bool closed, const StrokeStyle&
 
 void FillPolygons(const std::vector<std::vector<POINT>>& polygons, bool winding, const RECT& limit,
                   Coverage& out) {
-    std::vector<POINT> all;
-    for (const auto& p : polygons)
-        all.insert(all.end(), p.begin(), p.end());
-    if (all.empty()) {
-        out.Reset(RECT{0, 0, 0, 0});
-        return;
+    // One rule for drawn polygons, paths and regions: the pixels whose centres lie inside.
+    std::vector<std::vector<PointF>> polys;
+    for (const auto& p : polygons) {
+        std::vector<PointF> f;
+        for (const POINT& q : p)
+            f.push_back(PointF{static_cast<double>(q.x), static_cast<double>(q.y)});
+        polys.push_back(std::move(f));
     }
-    out.Reset(IntersectRects(boundsOf(all, 0), limit));
-    if (out.Empty()) return;
-    CairoMask m(out);
-    cairo_set_fill_rule(m.cr, winding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
-    RECT window = grown(out.box, 2);
-    for (const auto& poly : polygons) {
-        if (poly.size() < 2) continue;
-        std::vector<Pt> in;
-        for (const POINT& p : poly)
-            in.push_back(Pt{static_cast<double>(p.x), static_cast<double>(p.y)});
-        std::vector<Pt> clipped = clipPolygon(in, window);
-        if (clipped.size() < 3) continue;
-        cairo_move_to(m.cr, clipped[0].x, clipped[0].y);
-        for (std::size_t i = 1; i < clipped.size(); ++i)
-            cairo_line_to(m.cr, clipped[i].x, clipped[i].y);
-        cairo_close_path(m.cr);
-    }
-    cairo_fill(m.cr);
+    CoverageOf(PolygonRegion(polys, winding, &limit), limit, out);
 }
 
 void EllipseFill(LONG l, LONG t, LONG r, LONG b, const RECT& limit, Coverage& out) {

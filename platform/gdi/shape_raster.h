@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/gdi/point_f.h"
 #include "platform/gdi/raster.h"
 
 namespace platform::gdi {
@@ -25,6 +26,12 @@ struct StrokeStyle {
 // A wide line along the points (through pixel centres).
 void WidePolyline(const std::vector<POINT>& pts, bool closed, const StrokeStyle& style, const RECT& limit,
                   Coverage& out);
+// The same along points with fractions (non-finite points are dropped).
+void WidePolylineF(const std::vector<PointF>& pts, bool closed, const StrokeStyle& style, const RECT& limit,
+                   Coverage& out);
+// A closed outline of the rectangle l..r x t..b with corners rounded by quarter ellipses of
+// radii rx and ry, counter-clockwise from the top of the right edge.
+std::vector<PointF> RoundRectOutline(double l, double t, double r, double b, double rx, double ry);
 // Pixels whose centres lie inside the polygons (vertices on pixel corners), by the fill rule.
 void FillPolygons(const std::vector<std::vector<POINT>>& polygons, bool winding, const RECT& limit,
                   Coverage& out);

@@ -1,4 +1,4 @@
-// Filled and outlined shapes: Polygon, PolyPolygon, Rectangle and Ellipse.
+// Filled and outlined shapes: Polygon, PolyPolygon, Rectangle, Ellipse and RoundRect.
 //
 // Pixel coverage, as GDI draws without antialiasing: a one-pixel outline of Rectangle covers
 // columns left .. right - 1 and rows top .. bottom - 1 and the brush fills inside it; without
@@ -9,8 +9,11 @@
 #include "platform/gdi/draw.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/gdi/figure_paint.h"
 #include "platform/gdi/pen_stroke.h"
+#include "platform/gdi/region_shapes.h"
 #include "platform/gdi/shape_raster.h"
 
 using namespace platform::gdi;
@@ -25,6 +28,11 @@ void paintFill(DeviceContext& dc, Coverage& fill, const Coverage& outline) {
 BOOL polygons(HDC hdc, const std::vector<std::vector<POINT>>& logical) {
     auto dc = LookupDc(hdc);
     if (!dc) return FALSE;
+    if (Recording(*dc)) {
+        for (const auto& poly : logical)
+            RecordFigure(*dc, FigureOf(*dc, poly.data(), poly.size(), true));
+        return TRUE;
+    }
     std::vector<std::vector<POINT>> polys;
     for (const auto& poly : logical) {
         std::vector<POINT> p;
@@ -46,9 +54,27 @@ BOOL polygons(HDC hdc, const std::vector<std::vector<POINT>>& logical) {
     return TRUE;
 }
 
-// Surface rectangle of a shape's logical corners, ordered.
+// Surface rectangle of a shape's logical corners, ordered; in GM_ADVANCED it takes in its right
+// and bottom edges.
 RECT shapeRect(DeviceContext& dc, int left, int top, int right, int bottom) {
-    return SurfaceRect(dc, left, top, right, bottom);
+    RECT r = SurfaceRect(dc, left, top, right, bottom);
+    if (dc.state.graphicsMode == GM_ADVANCED) {
+        r.right = ClampCoord(static_cast<long long>(r.right) + 1);
+        r.bottom = ClampCoord(static_cast<long long>(r.bottom) + 1);
+    }
+    return r;
+}
+
+// A shape that a path records, or that a turning world transform draws as a figure; false when
+// the caller draws it in pixels itself.
+bool asFigure(DeviceContext& dc, const Figure& f) {
+    if (Recording(dc)) {
+        RecordFigure(dc, f);
+        return true;
+    }
+    if (!dc.WorldTurns()) return false;
+    PaintFigures(dc, {f}, true, true);
+    return true;
 }
 
 } // namespace
@@ -78,6 +104,8 @@ PLATFORM_API BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bo
     GdiGuard guard(GdiLock());
     auto dc = LookupDc(hdc);
     if (!dc) return FALSE;
+    if ((Recording(*dc) || dc->WorldTurns()) && asFigure(*dc, RectFigure(*dc, left, top, right, bottom)))
+        return TRUE;
     RECT r = shapeRect(*dc, left, top, right, bottom);
     RECT limit = dc->DrawBox();
     if (!PenVisible(*dc)) {
@@ -107,6 +135,8 @@ PLATFORM_API BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bott
     GdiGuard guard(GdiLock());
     auto dc = LookupDc(hdc);
     if (!dc) return FALSE;
+    if ((Recording(*dc) || dc->WorldTurns()) && asFigure(*dc, EllipseFigure(*dc, left, top, right, bottom)))
+        return TRUE;
     RECT r = shapeRect(*dc, left, top, right, bottom);
     RECT limit = dc->DrawBox();
     Coverage fill, outline, none;
@@ -129,6 +159,47 @@ PLATFORM_API BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bott
         EllipseFill(r.left, r.top, r.right, r.bottom, limit, fill);
         WideEllipse((r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0, (r.right - r.left) / 2.0 - inset,
                     (r.bottom - r.top) / 2.0 - inset, w, limit, outline);
+        Subtract(fill, outline);
+    }
+    PaintCoverage(*dc, fill, BrushSource(*dc, dc->state.brush.get()), dc->state.rop2);
+    PaintPen(*dc, outline, none);
+    return TRUE;
+}
+
+PLATFORM_API BOOL WINAPI RoundRect(HDC hdc, int left, int top, int right, int bottom, int width, int height) {
+    GdiGuard guard(GdiLock());
+    auto dc = LookupDc(hdc);
+    if (!dc) return FALSE;
+    if ((Recording(*dc) || dc->WorldTurns()) &&
+        asFigure(*dc, RoundRectFigure(*dc, left, top, right, bottom, width, height)))
+        return TRUE;
+    RECT r = shapeRect(*dc, left, top, right, bottom);
+    RECT limit = dc->DrawBox();
+    // Without a turn the world transform scales each axis on its own.
+    LONG w = static_cast<LONG>(std::lround(std::abs(width * static_cast<double>(dc->state.world.eM11))));
+    LONG h = static_cast<LONG>(std::lround(std::abs(height * static_cast<double>(dc->state.world.eM22))));
+    Coverage fill, outline, none;
+    if (!PenVisible(*dc)) {
+        CoverageOf(RoundRectRegion(r.left, r.top, r.right - 1, r.bottom - 1, w, h), limit, fill);
+        PaintCoverage(*dc, fill, BrushSource(*dc, dc->state.brush.get()), dc->state.rop2);
+        return TRUE;
+    }
+    const PenObject& pen = *dc->state.pen;
+    if (pen.Thin()) {
+        // As for Ellipse: the outline comes from the fill one pixel beyond the draw box.
+        RECT around{limit.left - 1, limit.top - 1, limit.right + 1, limit.bottom + 1};
+        CoverageOf(RoundRectRegion(r.left, r.top, r.right, r.bottom, w, h), around, fill);
+        OutlineOf(fill, outline);
+        Subtract(fill, outline);
+    } else {
+        double pw = pen.log.lopnWidth.x;
+        double inset = pen.Style() == PS_INSIDEFRAME ? pw / 2 : 0.5;
+        CoverageOf(RoundRectRegion(r.left, r.top, r.right, r.bottom, w, h), limit, fill);
+        StrokeStyle style;
+        style.width = pw;
+        WidePolylineF(RoundRectOutline(r.left + inset, r.top + inset, r.right - inset, r.bottom - inset,
+                                       w / 2.0 - inset, h / 2.0 - inset),
+                      true, style, limit, outline);
         Subtract(fill, outline);
     }
     PaintCoverage(*dc, fill, BrushSource(*dc, dc->state.brush.get()), dc->state.rop2);

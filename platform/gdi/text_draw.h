@@ -19,6 +19,9 @@ struct TextLineStyle {
 // Draws text with the top-left corner of its cell at (x, top) in surface coordinates;
 // answers the advance width.
 int DrawTextLine(DeviceContext& dc, std::wstring_view text, LONG x, LONG top, const TextLineStyle& style);
+// The same with the top-left corner of the cell at logical (x, top): through the world
+// transform, which turns and scales the text with everything else.
+int DrawTextLineAt(DeviceContext& dc, std::wstring_view text, LONG x, LONG top, const TextLineStyle& style);
 // The advance width of text in the DC's font.
 int TextWidth(DeviceContext& dc, std::wstring_view text);
 // The text of a (text, count) pair: count -1 means zero-terminated.

@@ -1,9 +1,7 @@
 // Pango and fontconfig behind GDI text.
 //
-// Face names: the Windows faces that the program names are aliases in our own fontconfig
-// configuration (bound strongly, after the name itself, so that a real font of that name
-// still wins): the CJK faces resolve to WenQuanYi Zen Hei, the Latin UI faces to a sans-serif
-// font with WenQuanYi Zen Hei behind it for CJK text. The table is face_aliases.cpp.
+// Face names: the Windows faces that the program names resolve through the layer's shared
+// font map and its aliases (font_map.cpp).
 //
 // Metrics: GDI's cell is usWinAscent + usWinDescent of the font. Faces that stand for SimSun
 // and its family keep SimSun's proportions (ascent 220/256 and descent 36/256 of the em, no
@@ -17,12 +15,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fontconfig/fontconfig.h>
 #include <hb-ot.h>
 #include <hb.h>
-#include <pango/pangofc-fontmap.h>
 
 #include "platform/gdi/face_aliases.h"
+#include "platform/gdi/font_map.h"
 #include "platform/kernel/unicode_text.h"
 
 namespace platform::gdi {
@@ -31,25 +28,13 @@ namespace {
 
 const char* const kDefaultFace = "宋体";
 
-std::string aliasConfig() {
-    return "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"fonts.dtd\"><fontconfig>" +
-           FontconfigAliasRules() + "</fontconfig>";
-}
-
 struct Engine {
     PangoFontMap* map = nullptr;
     PangoContext* context = nullptr;
     PangoLanguage* language = nullptr;
 
     Engine() {
-        map = pango_cairo_font_map_new();
-        FcConfig* config = FcInitLoadConfigAndFonts();
-        if (config) {
-            std::string xml = aliasConfig();
-            FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(xml.c_str()), FcTrue);
-            pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
-            FcConfigDestroy(config); // the font map holds its own reference
-        }
+        map = SharedFontMap();
         context = pango_font_map_create_context(map);
         language = pango_language_from_string("zh-cn");
         pango_context_set_language(context, language);
@@ -168,6 +153,8 @@ std::unique_ptr<RealizedFont> RealizeFont(const LOGFONTW& lf) {
     m.internalLeading = std::max(0, m.height - static_cast<int>(std::lround(m.emSize)));
     m.externalLeading = static_cast<int>(std::lround(m.emSize * leadingRatio));
     m.maxCharWidth = static_cast<int>(std::ceil(m.emSize * dm.maxAdvance / dm.upem));
+    m.unitsPerEm = dm.upem;
+    m.cellUnits = (ascentRatio + descentRatio) * dm.upem;
 
     pango_font_description_set_absolute_size(rf->desc, m.emSize * PANGO_SCALE);
     rf->layout = pango_layout_new(e.context);
@@ -251,6 +238,48 @@ void TextLine::Render(LONG x, LONG baseline, const RECT& limit, Coverage& out) {
     cairo_t* cr = cairo_create(s);
     cairo_set_source_rgba(cr, 0, 0, 0, 1);
     cairo_move_to(cr, static_cast<double>(x) - out.box.left, static_cast<double>(baseline) - out.box.top);
+    pango_cairo_show_layout_line(cr, l);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    cairo_surface_destroy(s);
+}
+
+void TextLine::RenderTransformed(const double m[6], double x, double baseline, const RECT& limit,
+                                 Coverage& out) {
+    out.Reset(RECT{0, 0, 0, 0});
+    if (utf8_.empty()) return;
+    PangoLayoutLine* l = line();
+    PangoRectangle ink;
+    pango_layout_line_get_pixel_extents(l, &ink, nullptr);
+    if (ink.width <= 0 || ink.height <= 0) return;
+    double corners[4][2] = {{x + ink.x - 1, baseline + ink.y - 1},
+                            {x + ink.x + ink.width + 1, baseline + ink.y - 1},
+                            {x + ink.x - 1, baseline + ink.y + ink.height + 1},
+                            {x + ink.x + ink.width + 1, baseline + ink.y + ink.height + 1}};
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (const auto& c : corners) {
+        double sx = m[0] * c[0] + m[2] * c[1] + m[4], sy = m[1] * c[0] + m[3] * c[1] + m[5];
+        x0 = std::min(x0, sx);
+        y0 = std::min(y0, sy);
+        x1 = std::max(x1, sx);
+        y1 = std::max(y1, sy);
+    }
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return;
+    auto clampD = [](double v) { return ClampCoord(static_cast<long long>(std::clamp(v, -4e9, 4e9))); };
+    RECT box{clampD(std::floor(x0) - 1), clampD(std::floor(y0) - 1), clampD(std::ceil(x1) + 1),
+             clampD(std::ceil(y1) + 1)};
+    out.Reset(IntersectRects(box, limit));
+    if (out.Empty()) return;
+    cairo_surface_t* s =
+        cairo_image_surface_create_for_data(out.alpha.data(), CAIRO_FORMAT_A8, out.box.right - out.box.left,
+                                            out.box.bottom - out.box.top, out.stride);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    cairo_translate(cr, -static_cast<double>(out.box.left), -static_cast<double>(out.box.top));
+    cairo_matrix_t mt;
+    cairo_matrix_init(&mt, m[0], m[1], m[2], m[3], m[4], m[5]);
+    cairo_transform(cr, &mt);
+    cairo_move_to(cr, x, baseline);
     pango_cairo_show_layout_line(cr, l);
     cairo_destroy(cr);
     cairo_surface_flush(s);

@@ -1,4 +1,4 @@
-// Text through pango: the font map with our face aliases, realised fonts and their metrics,
+// Text through pango: GDI's context on the shared font map, realised fonts and their metrics,
 // measuring and rendering one line of text, line-break opportunities. Internal to the layer;
 // callers hold the GDI lock (pango is not thread-safe).
 #pragma once
@@ -45,6 +45,9 @@ public:
     // The glyphs as coverage, the line starting at x with its baseline at `baseline`
     // (surface coordinates), within `limit`.
     void Render(LONG x, LONG baseline, const RECT& limit, Coverage& out);
+    // The same laid out at (x, baseline) in logical coordinates and mapped to the surface by the
+    // affine transform m (m11, m12, m21, m22, dx, dy, as XFORM orders them).
+    void RenderTransformed(const double m[6], double x, double baseline, const RECT& limit, Coverage& out);
 
 private:
     PangoLayoutLine* line();

@@ -106,12 +106,11 @@ PLATFORM_API BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const 
             dc->state.position.x = ClampCoord(static_cast<long long>(at.x) - width);
     }
 
-    POINT s = dc->ToDevice(left, top);
     TextLineStyle style;
     style.opaqueCell = dc->state.bkMode == OPAQUE;
     style.clip = clipped ? &clipRect : nullptr;
     style.advances = lpDx;
-    DrawTextLine(*dc, text, dc->SurfaceX(s.x), dc->SurfaceY(s.y), style);
+    DrawTextLineAt(*dc, text, left, top, style);
     return TRUE;
 }
 

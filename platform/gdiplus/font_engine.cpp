@@ -1,9 +1,9 @@
-// The text engine: pango font map, fontconfig lookups and private font files.
+// The text engine: GDI+'s contexts on the layer's shared font map, fontconfig lookups and
+// private font files.
 #include "platform/gdiplus/font_engine.h"
 
 #include <fcntl.h>
 #include <fontconfig/fontconfig.h>
-#include <pango/pangofc-fontmap.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,14 +14,18 @@
 #include <map>
 
 #include "platform/gdi/face_aliases.h"
+#include "platform/gdi/font_map.h"
 #include "platform/gdi/gdi_object_table.h"
 #include "platform/kernel/case_insensitive_path.h"
+#include "platform/gdi/private_font_file.h"
 
 namespace platform::gdiplus {
 namespace {
 
+using platform::gdi::AddApplicationFont;
 using platform::gdi::GdiGuard;
 using platform::gdi::GdiLock;
+using platform::gdi::SharedFontConfig;
 
 bool SameName(const std::wstring& a, const std::wstring& b) {
     if (a.size() != b.size())
@@ -32,40 +36,11 @@ bool SameName(const std::wstring& a, const std::wstring& b) {
     return true;
 }
 
-// Private font files, re-added when fontconfig's configuration is replaced.
-struct PrivateFonts {
-    std::string folder;
-    std::vector<std::string> files;
-    FcConfig* config = nullptr;
-    ~PrivateFonts() {
-        for (const std::string& f : files)
-            ::unlink(f.c_str());
-        if (!folder.empty())
-            ::rmdir(folder.c_str());
-    }
-};
-
-PrivateFonts& Privates() {
-    static PrivateFonts p;
-    return p;
-}
-
-void KeepPrivateFontsCurrent() {
-    PrivateFonts& p = Privates();
-    FcConfig* current = FcConfigGetCurrent();
-    if (p.config && current != p.config) {
-        for (const std::string& f : p.files)
-            FcConfigAppFontAddFile(current, reinterpret_cast<const FcChar8*>(f.c_str()));
-        pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(FontMap()));
-    }
-    p.config = current;
-}
-
 bool FamilyInstalled(const std::string& family) {
     FcPattern* pat = FcPatternCreate();
     FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcObjectSet* os = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet* fs = FcFontList(nullptr, pat, os);
+    FcFontSet* fs = FcFontList(SharedFontConfig(), pat, os);
     bool found = fs && fs->nfont > 0;
     if (fs)
         FcFontSetDestroy(fs);
@@ -79,7 +54,7 @@ std::vector<std::wstring> FamiliesOfFile(const std::string& path) {
     FcPattern* pat = FcPatternCreate();
     FcPatternAddString(pat, FC_FILE, reinterpret_cast<const FcChar8*>(path.c_str()));
     FcObjectSet* os = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet* fs = FcFontList(nullptr, pat, os);
+    FcFontSet* fs = FcFontList(SharedFontConfig(), pat, os);
     for (int i = 0; fs && i < fs->nfont; ++i) {
         FcChar8* fam = nullptr;
         if (FcPatternGetString(fs->fonts[i], FC_FAMILY, 0, &fam) == FcResultMatch && fam) {
@@ -98,22 +73,22 @@ std::vector<std::wstring> FamiliesOfFile(const std::string& path) {
     return out;
 }
 
+// Private collections keep their fonts for the process: families outlive their collection.
 Gdiplus::Status AddFile(const std::string& path, std::vector<std::wstring>* families) {
-    KeepPrivateFontsCurrent();
-    if (!FcConfigAppFontAddFile(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(path.c_str())))
-        return Gdiplus::FileNotFound;
-    pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(FontMap()));
-    Privates().config = FcConfigGetCurrent();
+    if (AddApplicationFont(path) == 0) return Gdiplus::FileNotFound;
     *families = FamiliesOfFile(path);
-    return families->empty() ? Gdiplus::FileNotFound : Gdiplus::Ok;
+    if (families->empty()) {
+        platform::gdi::RemoveApplicationFont(path);
+        return Gdiplus::FileNotFound;
+    }
+    return Gdiplus::Ok;
 }
 
 } // namespace
 
 PangoFontMap* FontMap() {
     GdiGuard guard(GdiLock());
-    static PangoFontMap* map = pango_cairo_font_map_new();
-    return map;
+    return platform::gdi::SharedFontMap();
 }
 
 PangoContext* TextContext(bool antialias) {
@@ -140,7 +115,6 @@ std::optional<std::string> ResolveFamily(const std::wstring& name) {
     GdiGuard guard(GdiLock());
     if (name.empty())
         return std::nullopt;
-    KeepPrivateFontsCurrent();
     std::string utf8 = NarrowUtf8(name);
     if (FamilyInstalled(utf8))
         return utf8;
@@ -159,10 +133,10 @@ std::wstring GenericFamilyName(int which) {
     GdiGuard guard(GdiLock());
     static const char* generic[] = {"sans-serif", "serif", "monospace"};
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(generic[which < 0 || which > 2 ? 0 : which]));
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcConfigSubstitute(SharedFontConfig(), pat, FcMatchPattern);
     FcDefaultSubstitute(pat);
     FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, pat, &result);
+    FcPattern* match = FcFontMatch(SharedFontConfig(), pat, &result);
     std::wstring name = L"DejaVu Sans";
     FcChar8* fam = nullptr;
     if (match && FcPatternGetString(match, FC_FAMILY, 0, &fam) == FcResultMatch && fam)
@@ -178,7 +152,7 @@ std::vector<std::wstring> InstalledFamilies() {
     std::vector<std::wstring> out;
     FcPattern* pat = FcPatternCreate();
     FcObjectSet* os = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet* fs = FcFontList(nullptr, pat, os);
+    FcFontSet* fs = platform::gdi::ListInstalledFonts(pat, os);
     std::map<std::wstring, bool> seen;
     for (int i = 0; fs && i < fs->nfont; ++i) {
         FcChar8* fam = nullptr;
@@ -202,49 +176,15 @@ Gdiplus::Status AddPrivateFontData(const void* data, std::size_t size, std::vect
     families->clear();
     if (!data || size < 12 || size > 64u * 1024 * 1024)
         return Gdiplus::InvalidParameter;
-    PrivateFonts& p = Privates();
-    if (p.folder.empty()) {
-        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-        struct stat st{};
-        std::string base = (runtime && *runtime && ::stat(runtime, &st) == 0 && S_ISDIR(st.st_mode) &&
-                            st.st_uid == ::getuid())
-                               ? runtime
-                               : "/tmp";
-        std::string templ = base + "/quarnel-fonts-XXXXXX";
-        std::vector<char> buf(templ.begin(), templ.end());
-        buf.push_back('\0');
-        if (!::mkdtemp(buf.data()))
-            return Gdiplus::Win32Error;
-        p.folder = buf.data();
-    }
-    std::string templ = p.folder + "/font-XXXXXX";
-    std::vector<char> buf(templ.begin(), templ.end());
-    buf.push_back('\0');
-    int fd = ::mkstemp(buf.data());
-    if (fd < 0)
+    std::optional<std::string> written = platform::gdi::WritePrivateFontFile(data, size);
+    if (!written)
         return Gdiplus::Win32Error;
-    std::string path = buf.data();
-    const auto* bytes = static_cast<const char*>(data);
-    std::size_t done = 0;
-    while (done < size) {
-        ssize_t n = ::write(fd, bytes + done, size - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += static_cast<std::size_t>(n);
-    }
-    bool written = ::close(fd) == 0 && done == size;
-    if (!written) {
-        ::unlink(path.c_str());
-        return Gdiplus::Win32Error;
-    }
+    const std::string& path = *written;
     Gdiplus::Status s = AddFile(path, families);
     if (s != Gdiplus::Ok) {
-        ::unlink(path.c_str());
+        platform::gdi::RemovePrivateFontFile(path);
         return s;
     }
-    p.files.push_back(path);
     return Gdiplus::Ok;
 }
 
@@ -288,7 +228,6 @@ FamilyMetrics MetricsOf(const std::string& face, int style) {
 }
 
 PangoFontDescription* MakeDescription(const std::string& face, int style) {
-    KeepPrivateFontsCurrent();
     PangoFontDescription* desc = pango_font_description_new();
     pango_font_description_set_family(desc, face.c_str());
     pango_font_description_set_weight(desc, (style & Gdiplus::FontStyleBold) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);

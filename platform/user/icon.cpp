@@ -53,6 +53,7 @@ bool ShapeOf(const ICONINFO& info, CursorShape* shape) {
     shape->width = w;
     shape->height = h;
     shape->argb.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+    if (colour) colour->Prepare(RECT{0, 0, w, h}); // an 8- or 24-bit section keeps its own rows
     // A 32-bit colour bitmap with alpha in its fourth bytes speaks for itself.
     bool alpha = false;
     if (colour && colour->BitsPixel() == 32)

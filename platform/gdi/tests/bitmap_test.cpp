@@ -57,8 +57,8 @@ TEST(DibSection, ForgedHeadersAreRefused) {
                                    header(4, 0, 32),
                                    header(4, INT_MIN, 32),
                                    header(1 << 20, 1 << 20, 32),
-                                   header(4, 4, 8),
-                                   header(4, 4, 24)};
+                                   header(4, 4, 4),
+                                   header(4, 4, 16)};
     BITMAPINFO shortHeader = header(4, 4, 32);
     shortHeader.bmiHeader.biSize = 12;
     bad.push_back(shortHeader);
@@ -113,8 +113,8 @@ TEST(DiBits, HeaderQueryAndRoundTrip) {
     EXPECT_EQ(std::memcmp(out, flipped, sizeof out), 0);
     // Lines beyond the bitmap are not touched; only existing ones are counted.
     EXPECT_EQ(GetDIBits(dc, b, 1, 5, out, &bottom, DIB_RGB_COLORS), 1);
-    BITMAPINFO eight = header(3, 2, 8);
-    EXPECT_EQ(GetDIBits(dc, b, 0, 2, out, &eight, DIB_RGB_COLORS), 0);
+    BITMAPINFO sixteen = header(3, 2, 16);
+    EXPECT_EQ(GetDIBits(dc, b, 0, 2, out, &sixteen, DIB_RGB_COLORS), 0);
     DeleteObject(b);
     DeleteDC(dc);
 }

@@ -1,5 +1,5 @@
-// DrawTextW: measuring, lines and word wrapping, alignment in the rectangle, prefixes,
-// ellipsis and clipping.
+// DrawTextW and DrawTextExW: measuring, lines and word wrapping, alignment in the rectangle,
+// prefixes, tabs, margins, the kinds of ellipsis and clipping.
 #include <gtest/gtest.h>
 
 #include "platform/gdi/tests/canvas.h"
@@ -168,6 +168,145 @@ TEST_F(DrawText, EndEllipsisFitsTheRectangle) {
     RECT box{10, 10, 80, 40};
     DrawTextW(c.dc, text, -1, &box, DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOCLIP);
     EXPECT_LE(c.InkBox().right, 80);
+}
+
+struct TabCase {
+    const char* name;
+    UINT format;
+    int paramsTab; // -1: no DRAWTEXTPARAMS
+    int stop;      // expected tab stop in average character widths; 0: tabs take no room
+};
+void PrintTo(const TabCase& k, std::ostream* os) {
+    *os << k.name;
+}
+
+class DrawTextTabs : public Fixture, public ::testing::WithParamInterface<TabCase> {};
+
+TEST_P(DrawTextTabs, MoveToTheNextStop) {
+    const TabCase& k = GetParam();
+    RECT r{10, 20, 400, 100};
+    DRAWTEXTPARAMS p{sizeof(DRAWTEXTPARAMS), k.paramsTab, 0, 0, 0};
+    wchar_t text[] = L"ab\tc";
+    DrawTextExW(c.dc, text, -1, &r, k.format | DT_SINGLELINE | DT_CALCRECT, k.paramsTab < 0 ? nullptr : &p);
+    int want = k.stop ? k.stop * tm.tmAveCharWidth + width(L"c") : width(L"abc");
+    EXPECT_EQ(r.right - r.left, want);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, DrawTextTabs,
+                         ::testing::Values(TabCase{"NotExpanded", 0, -1, 0},
+                                           TabCase{"EightByDefault", DT_EXPANDTABS, -1, 8},
+                                           TabCase{"FromTheParams", DT_EXPANDTABS, 3, 3},
+                                           TabCase{"ParamsOfZeroMeanEight", DT_EXPANDTABS, 0, 8}),
+                         [](const ::testing::TestParamInfo<TabCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(DrawText, ATabbedColumnStartsAtItsStop) {
+    RECT r{10, 10, 230, 40};
+    SetBkMode(c.dc, TRANSPARENT);
+    DrawTextW(c.dc, L"\t|", -1, &r, DT_SINGLELINE | DT_EXPANDTABS);
+    RECT ink = c.InkBox();
+    EXPECT_GE(ink.left, 10 + 8 * tm.tmAveCharWidth);
+    EXPECT_LE(ink.left, 10 + 8 * tm.tmAveCharWidth + width(L"|"));
+    // With DT_TABSTOP bits 8-15 give the stop (here 4, which would otherwise be DT_CALCRECT).
+    c.Fill(RGB(255, 255, 255));
+    EXPECT_GT(DrawTextW(c.dc, L"\t|", -1, &r, DT_SINGLELINE | DT_EXPANDTABS | DT_TABSTOP | (4 << 8)), 0);
+    ink = c.InkBox();
+    EXPECT_GE(ink.left, 10 + 4 * tm.tmAveCharWidth);
+    EXPECT_LE(ink.left, 10 + 4 * tm.tmAveCharWidth + width(L"|"));
+}
+
+TEST_F(DrawText, MarginsNarrowTheRectangle) {
+    DRAWTEXTPARAMS p{sizeof(DRAWTEXTPARAMS), 0, 5, 7, 0};
+    wchar_t text[] = L"梁柱";
+    RECT r{10, 20, 400, 100};
+    DrawTextExW(c.dc, text, -1, &r, DT_SINGLELINE | DT_CALCRECT, &p);
+    EXPECT_EQ(r.right, 10 + 5 + width(L"梁柱") + 7);
+    SetBkMode(c.dc, TRANSPARENT);
+    RECT box{10, 10, 110, 40};
+    DrawTextExW(c.dc, text, -1, &box, DT_SINGLELINE | DT_RIGHT, &p);
+    RECT ink = c.InkBox();
+    EXPECT_LE(ink.right, 110 - 7);
+    EXPECT_GT(ink.right, 110 - 7 - 4);
+    c.Fill(RGB(255, 255, 255));
+    DrawTextExW(c.dc, text, -1, &box, DT_SINGLELINE | DT_LEFT, &p);
+    EXPECT_GE(c.InkBox().left, 10 + 5);
+    EXPECT_LT(c.InkBox().left, 10 + 5 + 4);
+    DRAWTEXTPARAMS bad{0, 0, 0, 0, 0};
+    EXPECT_EQ(DrawTextExW(c.dc, text, -1, &box, 0, &bad), 0) << "cbSize must be set";
+}
+
+TEST_F(DrawText, LengthDrawnStopsAtTheFirstLineBelowTheRectangle) {
+    wchar_t text[] = L"一\r\n二\r\n三";
+    DRAWTEXTPARAMS p{sizeof(DRAWTEXTPARAMS), 0, 0, 0, 0};
+    RECT two{0, 0, 200, 2 * tm.tmHeight};
+    DrawTextExW(c.dc, text, -1, &two, 0, &p);
+    EXPECT_EQ(p.uiLengthDrawn, 6u) << "up to the start of the third line";
+    DrawTextExW(c.dc, text, -1, &two, DT_NOCLIP, &p);
+    EXPECT_EQ(p.uiLengthDrawn, 7u);
+    RECT all{0, 0, 200, 3 * tm.tmHeight};
+    DrawTextExW(c.dc, text, -1, &all, 0, &p);
+    EXPECT_EQ(p.uiLengthDrawn, 7u);
+    DrawTextExW(c.dc, text, -1, &two, DT_CALCRECT, &p);
+    EXPECT_EQ(p.uiLengthDrawn, 7u);
+}
+
+// The cut line as DT_MODIFYSTRING writes it back.
+struct EllipsisCase {
+    const char* name;
+    const wchar_t* text;
+    UINT format;
+    const wchar_t* fits;  // the widest text that must still fit
+    const wchar_t* shown; // what is written back; null: nothing
+};
+void PrintTo(const EllipsisCase& k, std::ostream* os) {
+    *os << k.name;
+}
+
+class DrawTextEllipsis : public Fixture, public ::testing::WithParamInterface<EllipsisCase> {};
+
+TEST_P(DrawTextEllipsis, CutsWhereItsKindSays) {
+    const EllipsisCase& k = GetParam();
+    std::wstring buffer(k.text);
+    std::size_t length = buffer.size();
+    buffer.append(L"\0\0\0\0\0", 5);
+    int limit = width(k.fits) + 1;
+    RECT r{0, 0, limit, 40};
+    SetBkMode(c.dc, TRANSPARENT);
+    DrawTextExW(c.dc, buffer.data(), static_cast<int>(length), &r, k.format | DT_SINGLELINE | DT_MODIFYSTRING,
+                nullptr);
+    std::wstring back(buffer.c_str());
+    if (k.shown) {
+        EXPECT_EQ(back, k.shown);
+        EXPECT_LE(width(back.c_str()), limit);
+    } else {
+        EXPECT_EQ(back, k.text) << "nothing cut, nothing written";
+    }
+    EXPECT_LE(c.InkBox().right, limit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DrawTextEllipsis,
+    ::testing::Values(EllipsisCase{"End", L"钢筋混凝土梁柱", DT_END_ELLIPSIS, L"钢筋混...", L"钢筋混..."},
+                      EllipsisCase{"Path", L"C:\\工程\\楼层\\梁设置.xml", DT_PATH_ELLIPSIS,
+                                   L"C:\\工...\\梁设置.xml", L"C:\\工...\\梁设置.xml"},
+                      EllipsisCase{"PathOfSlashes", L"/home/工程/楼层/梁设置.xml", DT_PATH_ELLIPSIS,
+                                   L"/home/工.../梁设置.xml", L"/home/工.../梁设置.xml"},
+                      EllipsisCase{"PathWithoutFolders", L"钢筋混凝土梁柱", DT_PATH_ELLIPSIS, L"钢筋混...",
+                                   L"钢筋混..."},
+                      EllipsisCase{"NothingToCut", L"梁柱", DT_END_ELLIPSIS, L"梁柱", nullptr}),
+    [](const ::testing::TestParamInfo<EllipsisCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DrawText, WordEllipsisKeepsWholeWords) {
+    const wchar_t* text = L"beam column slab wall";
+    int limit = width(L"beam column sl...") + 1;
+    ASSERT_GT(width(L"beam column sla..."), limit);
+    RECT r{0, 0, limit, 40};
+    DrawTextW(c.dc, text, -1, &r, DT_SINGLELINE | DT_WORD_ELLIPSIS | DT_CALCRECT);
+    EXPECT_EQ(r.right, width(L"beam column..."));
+    RECT e{0, 0, limit, 40};
+    DrawTextW(c.dc, text, -1, &e, DT_SINGLELINE | DT_END_ELLIPSIS | DT_CALCRECT);
+    EXPECT_EQ(e.right, width(L"beam column sl...")) << "the end ellipsis keeps part of a word";
 }
 
 TEST_F(DrawText, RejectsMissingArguments) {

@@ -158,6 +158,28 @@ TEST(Font, WeightSlantAndUnderlineChangeTheInk) {
     DeleteObject(u);
 }
 
+// The CJK stand-in has one weight: from semi-bold up it is emboldened, below it is drawn as is.
+TEST(Font, WeightsFromSemiBoldUpEmboldenAFaceWithoutThem) {
+    auto snapshot = [](LONG weight) {
+        Canvas c(200, 40);
+        HFONT f = font(-16, L"宋体", weight);
+        HGDIOBJ old = SelectObject(c.dc, f);
+        SetBkMode(c.dc, TRANSPARENT);
+        TextOutW(c.dc, 4, 4, L"Beam 钢筋", 7);
+        SelectObject(c.dc, old);
+        DeleteObject(f);
+        return c.Snapshot();
+    };
+    const auto normal = snapshot(FW_NORMAL), bold = snapshot(FW_BOLD);
+    ASSERT_NE(normal, bold);
+    const struct {
+        LONG weight;
+        bool emboldened;
+    } cases[] = {{FW_LIGHT, false}, {FW_MEDIUM, false}, {FW_SEMIBOLD, true}, {FW_HEAVY, true}};
+    for (const auto& k : cases)
+        EXPECT_EQ(snapshot(k.weight), k.emboldened ? bold : normal) << k.weight;
+}
+
 TEST(Font, AbsurdHeightsAreCappedAndFaceNamesCut) {
     Canvas c(4, 4);
     Selected f(c.dc, font(2147483647, L"宋体"));

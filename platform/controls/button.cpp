@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/controls/control_common.h"
+#include "platform/controls/paint_message.h"
 
 namespace platform::controls {
 
@@ -354,20 +355,11 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         if (TypeOf(hwnd) == BS_GROUPBOX) return HTTRANSPARENT;
         return DefWindowProcW(hwnd, msg, wParam, lParam);
     case WM_ERASEBKGND:
-        return 1; // painted whole in WM_PAINT
     case WM_PAINT:
-    case WM_PRINTCLIENT: {
-        if (wParam) {
-            Paint(hwnd, reinterpret_cast<HDC>(wParam), *s);
-            return 0;
-        }
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        if (dc) Paint(hwnd, dc, *s);
-        EndPaint(hwnd, &ps);
-        if (TypeOf(hwnd) == BS_GROUPBOX) KeepGroupBoxBelowSiblings(hwnd);
-        return 0;
-    }
+    case WM_PRINTCLIENT:
+        PaintMessage(hwnd, msg, wParam, [&](HDC dc, const RECT&) { Paint(hwnd, dc, *s); });
+        if (msg == WM_PAINT && !wParam && TypeOf(hwnd) == BS_GROUPBOX) KeepGroupBoxBelowSiblings(hwnd);
+        return PaintAnswer(msg);
     case WM_SETTEXT: {
         const LRESULT r = DefWindowProcW(hwnd, msg, wParam, lParam);
         Redraw(hwnd);
@@ -499,12 +491,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-void RegisterButtonClass() {
-    RegisterControlClass(WC_BUTTONW, ButtonProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
-                         LoadCursorW(nullptr, IDC_ARROW), -1);
-}
-
-const bool registered = AddControlClass(&RegisterButtonClass);
+const bool registered = AddControlClass(WC_BUTTONW, ButtonProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
 
 } // namespace
 

@@ -25,6 +25,7 @@
 #include <string>
 
 #include "platform/controls/control_common.h"
+#include "platform/controls/paint_message.h"
 
 namespace platform::controls {
 
@@ -702,19 +703,10 @@ LRESULT CALLBACK ComboProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         InvalidateRect(hwnd, nullptr, FALSE);
         return 0;
     case WM_ERASEBKGND:
-        return 1;
     case WM_PAINT:
-    case WM_PRINTCLIENT: {
-        if (msg == WM_PRINTCLIENT || wParam) {
-            Paint(hwnd, reinterpret_cast<HDC>(wParam));
-            return 0;
-        }
-        PAINTSTRUCT ps{};
-        HDC dc = BeginPaint(hwnd, &ps);
-        if (dc) Paint(hwnd, dc);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
+    case WM_PRINTCLIENT:
+        PaintMessage(hwnd, msg, wParam, [&](HDC dc, const RECT&) { Paint(hwnd, dc); });
+        return PaintAnswer(msg);
     case WM_ENABLE:
         if (c->edit) EnableWindow(c->edit, wParam ? TRUE : FALSE);
         if ((c = Get(hwnd)) != nullptr && !wParam && c->dropped) CloseUp(hwnd, false, false);
@@ -778,11 +770,7 @@ LRESULT CALLBACK ComboProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 // ---- registration ----
 
-void RegisterComboBoxClass() {
-    RegisterControlClass(WC_COMBOBOXW, ComboProc, CS_DBLCLKS, LoadCursorW(nullptr, IDC_ARROW), -1);
-}
-
-const bool registered = AddControlClass(&RegisterComboBoxClass);
+const bool registered = AddControlClass(WC_COMBOBOXW, ComboProc, CS_DBLCLKS);
 
 } // namespace
 

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace platform::controls {
@@ -13,13 +15,27 @@ namespace {
 
 struct Registry {
     std::mutex lock;
-    std::vector<void (*)()> pending;
+    std::vector<std::function<void()>> pending;
     bool done = false;
 };
 
 Registry& Reg() {
     static Registry* r = new Registry; // lives as long as the classes it registered
     return *r;
+}
+
+// Runs `registration` now when the classes are registered already, else with them.
+bool AddRegistration(std::function<void()> registration) {
+    Registry& r = Reg();
+    {
+        std::lock_guard guard(r.lock);
+        if (!r.done) {
+            r.pending.push_back(std::move(registration));
+            return true;
+        }
+    }
+    registration();
+    return true;
 }
 
 // The library's own initialisation: the classes exist before any code can create a window.
@@ -43,39 +59,32 @@ void VLine(HDC dc, int x, int y0, int y1, COLORREF c) {
 
 void RegisterStandardControls() {
     Registry& r = Reg();
-    std::vector<void (*)()> run;
+    std::vector<std::function<void()>> run;
     {
         std::lock_guard guard(r.lock);
         if (r.done) return;
         r.done = true;
         run.swap(r.pending);
     }
-    for (auto fn : run)
+    for (auto& fn : run)
         fn();
+}
+
+bool AddControlClass(LPCWSTR name, WNDPROC proc, UINT style, LPCWSTR cursor) {
+    if (!name || !proc) return false;
+    return AddRegistration([name, proc, style, cursor] {
+        WNDCLASSW wc{};
+        wc.style = style | CS_GLOBALCLASS;
+        wc.lpfnWndProc = proc;
+        wc.hCursor = LoadCursorW(nullptr, cursor);
+        wc.lpszClassName = name;
+        RegisterClassW(&wc);
+    });
 }
 
 bool AddControlClass(void (*registerClass)()) {
     if (!registerClass) return false;
-    Registry& r = Reg();
-    {
-        std::lock_guard guard(r.lock);
-        if (!r.done) {
-            r.pending.push_back(registerClass);
-            return true;
-        }
-    }
-    registerClass();
-    return true;
-}
-
-void RegisterControlClass(LPCWSTR name, WNDPROC proc, UINT style, HCURSOR cursor, int background) {
-    WNDCLASSW wc{};
-    wc.style = style | CS_GLOBALCLASS;
-    wc.lpfnWndProc = proc;
-    wc.hCursor = cursor;
-    wc.hbrBackground = background < 0 ? nullptr : reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(background + 1));
-    wc.lpszClassName = name;
-    RegisterClassW(&wc);
+    return AddRegistration(registerClass);
 }
 
 HBRUSH SysBrush(int colorIndex) {

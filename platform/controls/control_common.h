@@ -19,13 +19,15 @@ namespace platform::controls {
 // library is loaded; dialog code may call it too.
 void RegisterStandardControls();
 
-// A control file adds its class's registration with a namespace-scope
-//     static const bool registered = platform::controls::AddControlClass(&RegisterMyClass);
-// A registration added after RegisterStandardControls has run is run at once.
+// A control file adds its class with a namespace-scope
+//     const bool registered = platform::controls::AddControlClass(L"MyClass", MyProc, CS_DBLCLKS);
+// The class is global, has no background brush (the control paints all of its client area)
+// and shows the system cursor `cursor`; its procedure keeps the per-window state itself.
+// `name` must outlive the program (a literal). A class added after RegisterStandardControls
+// has run is registered at once.
+bool AddControlClass(LPCWSTR name, WNDPROC proc, UINT style, LPCWSTR cursor = IDC_ARROW);
+// The same for a class that fills in its registration itself (`registerClass` runs once).
 bool AddControlClass(void (*registerClass)());
-
-// Registers one global class of the layer; the procedure keeps its per-window state itself.
-void RegisterControlClass(LPCWSTR name, WNDPROC proc, UINT style, HCURSOR cursor, int background);
 
 // ---- colours and brushes ----
 // A solid brush of the system colour, owned by the layer (never deleted by callers).

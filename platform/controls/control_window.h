@@ -1,15 +1,16 @@
 // Private helper of the controls that keep a record per window and paint their whole client
 // area (header, list view, toolbar, up-down): the record's life across re-entrant
-// notifications, the painting messages and the notices to another window than the parent.
+// notifications and the notices to another window than the parent. The painting messages
+// are answered by paint_message.h, included here for them.
 //
-// Index: the record and its procedure - painting messages - notices - timers - check-box
-// images.
+// Index: the record and its procedure - notices - timers - check-box images.
 #pragma once
 
 #include <memory>
 #include <utility>
 
 #include "platform/controls/control_common.h"
+#include "platform/controls/paint_message.h"
 
 namespace platform::controls {
 
@@ -51,37 +52,6 @@ LRESULT CALLBACK RecordProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         std::unique_ptr<T> owned(record);
     }
     return result;
-}
-
-// ---- painting messages ----
-// Answers WM_PAINT (into the DC of wParam when one is given, as a double buffer does),
-// WM_PRINTCLIENT and WM_ERASEBKGND (painting fills the background) for a control that
-// paints all of its client area with paint(dc, area). False for any other message.
-template <typename PaintFn> bool PaintMessage(HWND hwnd, UINT msg, WPARAM wParam, PaintFn&& paint) {
-    switch (msg) {
-    case WM_ERASEBKGND:
-        return true;
-    case WM_PRINTCLIENT:
-    case WM_PAINT:
-        if (msg == WM_PRINTCLIENT || wParam) {
-            RECT client{};
-            GetClientRect(hwnd, &client);
-            if (wParam) paint(reinterpret_cast<HDC>(wParam), client);
-        } else {
-            PAINTSTRUCT ps{};
-            HDC dc = BeginPaint(hwnd, &ps);
-            if (dc) paint(dc, ps.rcPaint);
-            EndPaint(hwnd, &ps);
-        }
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The answer of a handled message; PaintMessage's messages answer 1 for WM_ERASEBKGND.
-inline LRESULT PaintAnswer(UINT msg) {
-    return msg == WM_ERASEBKGND ? 1 : 0;
 }
 
 // ---- notices ----

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "platform/controls/edit_internal.h"
+#include "platform/controls/paint_message.h"
 
 namespace platform::controls {
 
@@ -428,19 +429,10 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_ERASEBKGND:
-        return 1; // painted whole in WM_PAINT
     case WM_PAINT:
-    case WM_PRINTCLIENT: {
-        if (wParam) {
-            PaintEdit(*s, reinterpret_cast<HDC>(wParam));
-            return 0;
-        }
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        if (dc) PaintEdit(*s, dc);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
+    case WM_PRINTCLIENT:
+        PaintMessage(hwnd, msg, wParam, [&](HDC dc, const RECT&) { PaintEdit(*s, dc); });
+        return PaintAnswer(msg);
     case WM_SIZE:
         LayoutEdit(*s);
         ScrollToCaret(*s);
@@ -641,11 +633,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-void RegisterEditClass() {
-    RegisterControlClass(WC_EDITW, EditProc, CS_DBLCLKS, LoadCursorW(nullptr, IDC_IBEAM), -1);
-}
-
-const bool registered = AddControlClass(&RegisterEditClass);
+const bool registered = AddControlClass(WC_EDITW, EditProc, CS_DBLCLKS, IDC_IBEAM);
 
 } // namespace
 

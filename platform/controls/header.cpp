@@ -522,10 +522,7 @@ LRESULT Dispatch(Header& h, UINT msg, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
-const bool registered = AddControlClass([] {
-    RegisterControlClass(WC_HEADERW, &RecordProc<Header, Dispatch>, CS_DBLCLKS,
-                         LoadCursorW(nullptr, IDC_ARROW), -1);
-});
+const bool registered = AddControlClass(WC_HEADERW, &RecordProc<Header, Dispatch>, CS_DBLCLKS);
 
 } // namespace
 

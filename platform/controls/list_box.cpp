@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/controls/control_common.h"
+#include "platform/controls/paint_message.h"
 
 namespace platform::controls {
 
@@ -821,19 +822,10 @@ LRESULT HandleMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool co
         InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
     case WM_ERASEBKGND:
-        return 1;
     case WM_PAINT:
-    case WM_PRINTCLIENT: {
-        if (msg == WM_PRINTCLIENT || wParam) {
-            Paint(*lb, reinterpret_cast<HDC>(wParam));
-            return 0;
-        }
-        PAINTSTRUCT ps{};
-        HDC dc = BeginPaint(hwnd, &ps);
-        if (dc) Paint(*lb, dc);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
+    case WM_PRINTCLIENT:
+        PaintMessage(hwnd, msg, wParam, [&](HDC dc, const RECT&) { Paint(*lb, dc); });
+        return PaintAnswer(msg);
     case WM_ENABLE:
         InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
@@ -927,13 +919,8 @@ LRESULT CALLBACK ComboListProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
 
 // ---- registration ----
 
-void RegisterListBoxClasses() {
-    HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
-    RegisterControlClass(WC_LISTBOXW, ListBoxProc, CS_DBLCLKS, arrow, -1);
-    RegisterControlClass(kComboListClass, ComboListProc, CS_DBLCLKS | CS_SAVEBITS, arrow, -1);
-}
-
-const bool registered = AddControlClass(&RegisterListBoxClasses);
+const bool registered = AddControlClass(WC_LISTBOXW, ListBoxProc, CS_DBLCLKS);
+const bool comboListRegistered = AddControlClass(kComboListClass, ComboListProc, CS_DBLCLKS | CS_SAVEBITS);
 
 } // namespace
 

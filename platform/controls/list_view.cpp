@@ -418,10 +418,7 @@ LRESULT Dispatch(List& l, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 // ---- registration ----
 
-const bool registered = AddControlClass([] {
-    RegisterControlClass(WC_LISTVIEWW, &RecordProc<List, Dispatch>, CS_DBLCLKS,
-                         LoadCursorW(nullptr, IDC_ARROW), -1);
-});
+const bool registered = AddControlClass(WC_LISTVIEWW, &RecordProc<List, Dispatch>, CS_DBLCLKS);
 
 } // namespace
 

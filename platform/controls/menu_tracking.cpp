@@ -677,11 +677,7 @@ LRESULT CALLBACK MenuWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
-void RegisterMenuClass() {
-    RegisterControlClass(kMenuClass, MenuWindowProc, CS_SAVEBITS, LoadCursorW(nullptr, IDC_ARROW), -1);
-}
-
-const bool registered = AddControlClass(&RegisterMenuClass);
+const bool registered = AddControlClass(kMenuClass, MenuWindowProc, CS_SAVEBITS);
 
 // ---- the loop ----
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/controls/control_common.h"
+#include "platform/controls/paint_message.h"
 
 namespace platform::controls {
 
@@ -196,19 +197,10 @@ LRESULT CALLBACK ProgressProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         Redraw(hwnd);
         return 0;
     case WM_ERASEBKGND:
-        return 1;
     case WM_PAINT:
-    case WM_PRINTCLIENT: {
-        if (msg == WM_PRINTCLIENT || wParam) {
-            Paint(hwnd, reinterpret_cast<HDC>(wParam));
-            return 0;
-        }
-        PAINTSTRUCT ps{};
-        HDC dc = BeginPaint(hwnd, &ps);
-        if (dc) Paint(hwnd, dc);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
+    case WM_PRINTCLIENT:
+        PaintMessage(hwnd, msg, wParam, [&](HDC dc, const RECT&) { Paint(hwnd, dc); });
+        return PaintAnswer(msg);
     case WM_SIZE:
         Redraw(hwnd);
         return 0;
@@ -223,11 +215,7 @@ LRESULT CALLBACK ProgressProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     }
 }
 
-void RegisterProgressClass() {
-    RegisterControlClass(PROGRESS_CLASSW, ProgressProc, 0, LoadCursorW(nullptr, IDC_ARROW), -1);
-}
-
-const bool registered = AddControlClass(&RegisterProgressClass);
+const bool registered = AddControlClass(PROGRESS_CLASSW, ProgressProc, 0);
 
 } // namespace
 

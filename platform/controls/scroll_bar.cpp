@@ -1,6 +1,7 @@
 // The "ScrollBar" window class: a horizontal (SBS_HORZ) or vertical (SBS_VERT) bar that
 // reports presses to its parent as WM_HSCROLL / WM_VSCROLL with its own handle in lParam.
 // Its range starts empty; the SBM_ messages set and read its values.
+#include "platform/controls/paint_message.h"
 #include "platform/controls/scroll_bar_internal.h"
 
 namespace platform::controls {
@@ -38,19 +39,11 @@ LRESULT CALLBACK ScrollBarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
         ReleaseState<ControlState>(hwnd, kStateProp);
         return DefWindowProcW(hwnd, msg, wParam, lParam);
     case WM_ERASEBKGND:
-        return 1;
     case WM_PAINT:
-    case WM_PRINTCLIENT: {
-        if (wParam) {
-            PaintControlBar(hwnd, reinterpret_cast<HDC>(wParam), BarPart::None);
-            return 0;
-        }
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        if (dc) PaintControlBar(hwnd, dc, BarPart::None);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
+    case WM_PRINTCLIENT:
+        PaintMessage(hwnd, msg, wParam,
+                     [&](HDC dc, const RECT&) { PaintControlBar(hwnd, dc, BarPart::None); });
+        return PaintAnswer(msg);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
         POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
@@ -101,12 +94,7 @@ LRESULT CALLBACK ScrollBarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
     }
 }
 
-void RegisterScrollBarClass() {
-    RegisterControlClass(WC_SCROLLBARW, ScrollBarProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
-                         LoadCursorW(nullptr, IDC_ARROW), -1);
-}
-
-const bool registered = AddControlClass(&RegisterScrollBarClass);
+const bool registered = AddControlClass(WC_SCROLLBARW, ScrollBarProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
 
 } // namespace
 

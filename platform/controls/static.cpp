@@ -3,6 +3,7 @@
 // statics. Without SS_NOTIFY a static is transparent to the mouse, as on Windows, so clicks
 // on a label reach the window beneath it.
 #include "platform/controls/control_common.h"
+#include "platform/controls/paint_message.h"
 
 namespace platform::controls {
 
@@ -142,19 +143,10 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         if (!(GetWindowLongW(hwnd, GWL_STYLE) & SS_NOTIFY)) return HTTRANSPARENT;
         return DefWindowProcW(hwnd, msg, wParam, lParam);
     case WM_ERASEBKGND:
-        return 1; // painted whole in WM_PAINT
     case WM_PAINT:
-    case WM_PRINTCLIENT: {
-        if (wParam) {
-            Paint(hwnd, reinterpret_cast<HDC>(wParam), *s);
-            return 0;
-        }
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        if (dc) Paint(hwnd, dc, *s);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
+    case WM_PRINTCLIENT:
+        PaintMessage(hwnd, msg, wParam, [&](HDC dc, const RECT&) { Paint(hwnd, dc, *s); });
+        return PaintAnswer(msg);
     case WM_SETTEXT: {
         const LRESULT r = DefWindowProcW(hwnd, msg, wParam, lParam);
         InvalidateRect(hwnd, nullptr, TRUE);
@@ -187,11 +179,7 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-void RegisterStaticClass() {
-    RegisterControlClass(WC_STATICW, StaticProc, CS_DBLCLKS, LoadCursorW(nullptr, IDC_ARROW), -1);
-}
-
-const bool registered = AddControlClass(&RegisterStaticClass);
+const bool registered = AddControlClass(WC_STATICW, StaticProc, CS_DBLCLKS);
 
 } // namespace
 

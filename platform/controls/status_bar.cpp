@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/controls/control_common.h"
+#include "platform/controls/paint_message.h"
 
 namespace platform::controls {
 
@@ -274,19 +275,10 @@ LRESULT CALLBACK StatusBarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
         InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
     case WM_ERASEBKGND:
-        return 1;
     case WM_PAINT:
-    case WM_PRINTCLIENT: {
-        if (msg == WM_PRINTCLIENT || wParam) {
-            Paint(hwnd, reinterpret_cast<HDC>(wParam));
-            return 0;
-        }
-        PAINTSTRUCT ps{};
-        HDC dc = BeginPaint(hwnd, &ps);
-        if (dc) Paint(hwnd, dc);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
+    case WM_PRINTCLIENT:
+        PaintMessage(hwnd, msg, wParam, [&](HDC dc, const RECT&) { Paint(hwnd, dc); });
+        return PaintAnswer(msg);
     case WM_NCDESTROY:
         ReleaseState<StatusBar>(hwnd, kProp);
         return DefWindowProcW(hwnd, msg, wParam, lParam);
@@ -295,11 +287,7 @@ LRESULT CALLBACK StatusBarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
     }
 }
 
-void RegisterStatusBarClass() {
-    RegisterControlClass(STATUSCLASSNAMEW, StatusBarProc, CS_DBLCLKS, LoadCursorW(nullptr, IDC_ARROW), -1);
-}
-
-const bool registered = AddControlClass(&RegisterStatusBarClass);
+const bool registered = AddControlClass(STATUSCLASSNAMEW, StatusBarProc, CS_DBLCLKS);
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/controls/control_common.h"
+#include "platform/controls/paint_message.h"
 
 namespace platform::controls {
 
@@ -329,19 +330,10 @@ LRESULT CALLBACK TabProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
     case WM_ERASEBKGND:
-        return 1;
     case WM_PAINT:
-    case WM_PRINTCLIENT: {
-        if (msg == WM_PRINTCLIENT || wParam) {
-            Paint(*t, reinterpret_cast<HDC>(wParam));
-            return 0;
-        }
-        PAINTSTRUCT ps{};
-        HDC dc = BeginPaint(hwnd, &ps);
-        if (dc) Paint(*t, dc);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
+    case WM_PRINTCLIENT:
+        PaintMessage(hwnd, msg, wParam, [&](HDC dc, const RECT&) { Paint(*t, dc); });
+        return PaintAnswer(msg);
     case WM_NCDESTROY:
         ReleaseState<TabControl>(hwnd, kProp);
         return DefWindowProcW(hwnd, msg, wParam, lParam);
@@ -350,11 +342,7 @@ LRESULT CALLBACK TabProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-void RegisterTabControlClass() {
-    RegisterControlClass(WC_TABCONTROLW, TabProc, CS_DBLCLKS, LoadCursorW(nullptr, IDC_ARROW), -1);
-}
-
-const bool registered = AddControlClass(&RegisterTabControlClass);
+const bool registered = AddControlClass(WC_TABCONTROLW, TabProc, CS_DBLCLKS);
 
 } // namespace
 

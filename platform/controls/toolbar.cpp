@@ -677,10 +677,7 @@ LRESULT Dispatch(Toolbar& t, UINT msg, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
-const bool registered = AddControlClass([] {
-    RegisterControlClass(TOOLBARCLASSNAMEW, &RecordProc<Toolbar, Dispatch>, CS_DBLCLKS,
-                         LoadCursorW(nullptr, IDC_ARROW), -1);
-});
+const bool registered = AddControlClass(TOOLBARCLASSNAMEW, &RecordProc<Toolbar, Dispatch>, CS_DBLCLKS);
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/controls/control_common.h"
+#include "platform/controls/paint_message.h"
 
 namespace platform::controls {
 
@@ -237,19 +238,10 @@ LRESULT CALLBACK TooltipProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
     case WM_NCHITTEST:
         return HTTRANSPARENT;
     case WM_ERASEBKGND:
-        return 1;
     case WM_PAINT:
-    case WM_PRINTCLIENT: {
-        if (msg == WM_PRINTCLIENT || wParam) {
-            Paint(hwnd, reinterpret_cast<HDC>(wParam));
-            return 0;
-        }
-        PAINTSTRUCT ps{};
-        HDC dc = BeginPaint(hwnd, &ps);
-        if (dc) Paint(hwnd, dc);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
+    case WM_PRINTCLIENT:
+        PaintMessage(hwnd, msg, wParam, [&](HDC dc, const RECT&) { Paint(hwnd, dc); });
+        return PaintAnswer(msg);
     case WM_NCDESTROY:
         ReleaseState<Tooltip>(hwnd, kProp);
         return DefWindowProcW(hwnd, msg, wParam, lParam);
@@ -258,11 +250,7 @@ LRESULT CALLBACK TooltipProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
     }
 }
 
-void RegisterTooltipClass() {
-    RegisterControlClass(TOOLTIPS_CLASSW, TooltipProc, CS_SAVEBITS, LoadCursorW(nullptr, IDC_ARROW), -1);
-}
-
-const bool registered = AddControlClass(&RegisterTooltipClass);
+const bool registered = AddControlClass(TOOLTIPS_CLASSW, TooltipProc, CS_SAVEBITS);
 
 } // namespace
 

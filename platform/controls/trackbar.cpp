@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "platform/controls/control_common.h"
+#include "platform/controls/paint_message.h"
 
 namespace platform::controls {
 
@@ -436,19 +437,10 @@ LRESULT CALLBACK TrackbarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         InvalidateRect(hwnd, nullptr, FALSE);
         return 0;
     case WM_ERASEBKGND:
-        return 1;
     case WM_PAINT:
-    case WM_PRINTCLIENT: {
-        if (msg == WM_PRINTCLIENT || wParam) {
-            Paint(hwnd, reinterpret_cast<HDC>(wParam));
-            return 0;
-        }
-        PAINTSTRUCT ps{};
-        HDC dc = BeginPaint(hwnd, &ps);
-        if (dc) Paint(hwnd, dc);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
+    case WM_PRINTCLIENT:
+        PaintMessage(hwnd, msg, wParam, [&](HDC dc, const RECT&) { Paint(hwnd, dc); });
+        return PaintAnswer(msg);
     case WM_DESTROY:
         KillTimer(hwnd, kRepeatTimer);
         return 0;
@@ -460,11 +452,7 @@ LRESULT CALLBACK TrackbarProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     }
 }
 
-void RegisterTrackbarClass() {
-    RegisterControlClass(TRACKBAR_CLASSW, TrackbarProc, CS_DBLCLKS, LoadCursorW(nullptr, IDC_ARROW), -1);
-}
-
-const bool registered = AddControlClass(&RegisterTrackbarClass);
+const bool registered = AddControlClass(TRACKBAR_CLASSW, TrackbarProc, CS_DBLCLKS);
 
 } // namespace
 

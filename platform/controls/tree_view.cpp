@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/controls/paint_message.h"
 #include "platform/controls/tree_view_internal.h"
 
 namespace platform::controls::tree {
@@ -220,26 +221,10 @@ LRESULT Dispatch(Tree& t, UINT msg, WPARAM wParam, LPARAM lParam) {
 
     // ---- painting ----
     case WM_PAINT:
-        if (wParam) {
-            // Painting into a caller's DC (a double buffer): the update region stays theirs.
-            RECT client{};
-            GetClientRect(hwnd, &client);
-            Paint(t, reinterpret_cast<HDC>(wParam), client);
-        } else {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(hwnd, &ps);
-            Paint(t, dc, ps.rcPaint);
-            EndPaint(hwnd, &ps);
-        }
-        return 0;
-    case WM_PRINTCLIENT: {
-        RECT client{};
-        GetClientRect(hwnd, &client);
-        Paint(t, reinterpret_cast<HDC>(wParam), client);
-        return 0;
-    }
+    case WM_PRINTCLIENT:
     case WM_ERASEBKGND:
-        return 1; // painting fills the background itself
+        PaintMessage(hwnd, msg, wParam, [&](HDC dc, const RECT& area) { Paint(t, dc, area); });
+        return PaintAnswer(msg);
     case WM_SETFONT:
         t.font = reinterpret_cast<HFONT>(wParam);
         if (t.boldFont) DeleteObject(t.boldFont);
@@ -379,11 +364,7 @@ LRESULT CALLBACK TreeProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     return result;
 }
 
-void RegisterTreeClass() {
-    RegisterControlClass(WC_TREEVIEWW, TreeProc, CS_DBLCLKS, LoadCursorW(nullptr, IDC_ARROW), -1);
-}
-
-const bool registered = AddControlClass(&RegisterTreeClass);
+const bool registered = AddControlClass(WC_TREEVIEWW, TreeProc, CS_DBLCLKS);
 
 } // namespace
 

@@ -427,10 +427,7 @@ LRESULT Dispatch(UpDown& u, UINT msg, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
-const bool registered = AddControlClass([] {
-    RegisterControlClass(UPDOWN_CLASSW, &RecordProc<UpDown, Dispatch>, CS_DBLCLKS,
-                         LoadCursorW(nullptr, IDC_ARROW), -1);
-});
+const bool registered = AddControlClass(UPDOWN_CLASSW, &RecordProc<UpDown, Dispatch>, CS_DBLCLKS);
 
 } // namespace
 

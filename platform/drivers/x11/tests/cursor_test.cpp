@@ -37,6 +37,7 @@ struct Cursors : X11Test {
 
 TEST_F(Cursors, SystemCursorsAndTheBlankOneAreShown) {
     HWND top = Make(L"X11TestRec", WS_POPUP | WS_VISIBLE, 100, 100, 200, 200);
+    SetWindowPos(top, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     ASSERT_TRUE(Settle({top}));
     PlatformInjectMouseMove(200, 200, 0);
     ASSERT_TRUE(PumpUntil([&] { return Log().Has(top, WM_MOUSEMOVE); }));
@@ -50,9 +51,15 @@ TEST_F(Cursors, SystemCursorsAndTheBlankOneAreShown) {
         EXPECT_TRUE(PumpUntil([&] { return Current().width > 1; }, 2000));
     }
     SetCursor(nullptr);
-    const Shown blank = Current();
-    for (std::uint32_t p : blank.pixels)
-        EXPECT_EQ(p >> 24, 0u);
+    // Other test programs share the display: one of their windows may pass under the pointer
+    // for a moment and show its own cursor, so the blank one is waited for, not read once.
+    const auto blankShown = [&] {
+        const Shown s = Current();
+        for (std::uint32_t p : s.pixels)
+            if (p >> 24 != 0u) return false;
+        return true;
+    };
+    EXPECT_TRUE(PumpUntil(blankShown, 2000));
     EXPECT_EQ(PlatformX11ErrorCount(), errorsBefore);
 }
 

@@ -393,6 +393,29 @@ TEST_F(SchematicFormTest, HiddenValuesAreNotPicked) {
     EXPECT_FALSE(canvas_.IsEditingValue());
 }
 
+TEST_F(SchematicFormTest, LongValuesAreLaidOutWholeForTheCaret) {
+    // Longer than one measuring call of character ranges holds.
+    values_.texts[1] = std::wstring(45, L'8');
+    canvas_.ZoomExtents(); // the whole value on the canvas
+    ClickAt(OnValue());
+    ASSERT_TRUE(canvas_.IsEditingValue());
+    const Gdiplus::RectF box = canvas_.ValueEditor()->TextBox();
+    ASSERT_GT(box.Width, 0);
+    // Clicks across the text put the caret further right the further right they land.
+    int last = -1;
+    for (int i = 1; i <= 9; ++i) {
+        const float x = 100 + box.X + box.Width * static_cast<float>(i) / 10;
+        ClickAt(Pixel(ui::PointF(x, 430)));
+        ASSERT_TRUE(canvas_.IsEditingValue()) << i;
+        const int caret = canvas_.ValueEditor()->Caret();
+        EXPECT_GT(caret, last) << i;
+        EXPECT_NEAR(caret, 45 * i / 10, 2) << i;
+        last = caret;
+    }
+    Type(L"x");
+    EXPECT_EQ(canvas_.ValueEditor()->Text().size(), 46u);
+}
+
 // A form that answers an edited value by loading another document into the canvas: the old
 // document and its shapes go while the edit is being committed.
 struct ReloadingForm {

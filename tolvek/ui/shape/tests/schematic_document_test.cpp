@@ -15,19 +15,18 @@ namespace {
 
 using shapetest::FormValues;
 using shapetest::Pump;
-using shapetest::Type;
 using shapetest::ShapeTest;
+using shapetest::Type;
 using ShapeListA = ui::ShapeListA;
 
 class SchematicTest : public ShapeTest {
 protected:
     ui::ShapeControl::ManageShape* Load(const std::wstring& text) {
-        return canvas_.LoadDocument(nullptr, 0, text.c_str(), &FormValues::GetValue, &FormValues::SetValue, &values_,
-                                    0xFFFFFF);
+        return canvas_.LoadDocument(nullptr, 0, text.c_str(), &FormValues::GetValue, &FormValues::SetValue,
+                                    &values_, 0xFFFFFF);
     }
     ShapeListA* List() { return dynamic_cast<ShapeListA*>(canvas_.GetDocument()); }
-    template <typename T>
-    T* ShapeAt(int index) {
+    template <typename T> T* ShapeAt(int index) {
         ShapeListA* list = List();
         return list != nullptr ? dynamic_cast<T*>(list->GetAt(index)) : nullptr;
     }
@@ -75,7 +74,7 @@ TEST_F(SchematicTest, ColoursAreDecimalFirstThenHexadecimal) {
         {L"FF00FF", 0xFF00FF},
         {L"C0C0C0", 0xC0C0C0},
         {L"248C85", 248}, // decimal up to the first letter
-        {L"", 0xFFFFFF}, // an empty value is no attribute at all
+        {L"", 0xFFFFFF},  // an empty value is no attribute at all
         {L"zz", 0},
         {L"99999999999", 0x7FFFFFFF}, // beyond 32 bits: held at the end of the range
     };
@@ -93,8 +92,8 @@ TEST_F(SchematicTest, BadOrMissingNumbersTakeTheDefaults) {
         float expected;
     };
     const Case cases[] = {
-        {nullptr, 0}, {L"abc", 0}, {L"", 0}, {L"12.5mm", 12.5f}, {L"1e999", 0}, {L"nan", 0}, {L"-inf", 0},
-        {L"-3", -3},  {L" 7", 7},
+        {nullptr, 0}, {L"abc", 0},  {L"", 0},    {L"12.5mm", 12.5f}, {L"1e999", 0},
+        {L"nan", 0},  {L"-inf", 0}, {L"-3", -3}, {L" 7", 7},
     };
     for (const Case& c : cases) {
         const std::wstring attribute = c.radius != nullptr ? std::wstring(L" R='") + c.radius + L"'" : L"";
@@ -113,7 +112,8 @@ TEST_F(SchematicTest, IdsKeepSixteenBitsAndReadHexadecimal) {
         const wchar_t* text;
         std::uint16_t id;
     };
-    const Case cases[] = {{L"1003", 1003}, {L"0x10", 16}, {L"0X1f", 31}, {L"70000", 70000 & 0xFFFF}, {L"x", 0}};
+    const Case cases[] = {
+        {L"1003", 1003}, {L"0x10", 16}, {L"0X1f", 31}, {L"70000", 70000 & 0xFFFF}, {L"x", 0}};
     for (const Case& c : cases) {
         ASSERT_NE(Load(Document(std::wstring(L"<LINE ID='") + c.text + L"'/>")), nullptr);
         auto* line = ShapeAt<ShapeListA::Line>(0);
@@ -123,7 +123,9 @@ TEST_F(SchematicTest, IdsKeepSixteenBitsAndReadHexadecimal) {
 }
 
 TEST_F(SchematicTest, TextAndCheckDefaults) {
-    ASSERT_NE(Load(Document(L"<TEXT X='0'/><CHECK X='0'/><TEXT FontStyle='2' Align='17' Text='宽' Angle='0.5'/>")), nullptr);
+    ASSERT_NE(
+        Load(Document(L"<TEXT X='0'/><CHECK X='0'/><TEXT FontStyle='2' Align='17' Text='宽' Angle='0.5'/>")),
+        nullptr);
     auto* text = ShapeAt<ShapeListA::Text>(0);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->height, 100);
@@ -144,8 +146,9 @@ TEST_F(SchematicTest, TextAndCheckDefaults) {
 }
 
 TEST_F(SchematicTest, PolylineVerticesAreItsChildrenWithMissingValuesZero) {
-    ASSERT_NE(Load(Document(L"<LWPOLYLINE Closed='TRUE' Width='2.5'>"
-                            L"<Point X='1' Y='2' Bulge='1'/><Point Bulge='0'/><Vertex X='bad' Y='4'/></LWPOLYLINE>")),
+    ASSERT_NE(Load(Document(
+                  L"<LWPOLYLINE Closed='TRUE' Width='2.5'>"
+                  L"<Point X='1' Y='2' Bulge='1'/><Point Bulge='0'/><Vertex X='bad' Y='4'/></LWPOLYLINE>")),
               nullptr);
     auto* polyline = ShapeAt<ShapeListA::PolyLine>(0);
     ASSERT_NE(polyline, nullptr);
@@ -161,9 +164,10 @@ TEST_F(SchematicTest, PolylineVerticesAreItsChildrenWithMissingValuesZero) {
 }
 
 TEST_F(SchematicTest, UnknownElementsAreSkippedAndNamesIgnoreCase) {
-    ASSERT_NE(Load(Document(L"<Foo X='1'/><line SPx='3'/><Circle R='2'><Extra A='1'/></Circle><DIMENSION A='1'/>"
-                            L"<check Text='a'/><Text Text='b'/><lwPolyLine Closed='false'/><aRc R='4'/>")),
-              nullptr);
+    ASSERT_NE(
+        Load(Document(L"<Foo X='1'/><line SPx='3'/><Circle R='2'><Extra A='1'/></Circle><DIMENSION A='1'/>"
+                      L"<check Text='a'/><Text Text='b'/><lwPolyLine Closed='false'/><aRc R='4'/>")),
+        nullptr);
     ShapeListA* list = List();
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->Count(), 6);
@@ -233,10 +237,10 @@ TEST_F(SchematicTest, LoadingSetsTheYUpScrollModeAndTheDocumentsMotion) {
 // ---- the update interface ----
 
 TEST_F(SchematicTest, UpdateInterfaceChangesTaggedElements) {
-    ui::ShapeControl::ManageShape* document =
-        Load(Document(L"<LINE ID='7' SPx='1'/><LINE ID='7'/><LWPOLYLINE ID='8'><Point X='0'/><Point X='5'/></LWPOLYLINE>"
-                      L"<TEXT ID='0' Text='a'/><CHECK ID='9' Text='b'/>"
-                      L"<CIRCLE ID='1003'/><ARC ID='1003'/>"));
+    ui::ShapeControl::ManageShape* document = Load(Document(
+        L"<LINE ID='7' SPx='1'/><LINE ID='7'/><LWPOLYLINE ID='8'><Point X='0'/><Point X='5'/></LWPOLYLINE>"
+        L"<TEXT ID='0' Text='a'/><CHECK ID='9' Text='b'/>"
+        L"<CIRCLE ID='1003'/><ARC ID='1003'/>"));
     ASSERT_NE(document, nullptr);
 
     EXPECT_TRUE(document->SetLinePoint(7, 1, 3, 4));
@@ -277,14 +281,13 @@ TEST_F(SchematicTest, UpdateInterfaceChangesTaggedElements) {
 // ---- a form bound to the document's values ----
 
 // A frame, a live value, a plain text and a check box, in document units with y up.
-const wchar_t kForm[] =
-    L"<Document AllShow='True'>"
-    L"<LWPOLYLINE Closed='True' Color='0'><Point X='0' Y='0'/><Point X='1000' Y='0'/>"
-    L"<Point X='1000' Y='600'/><Point X='0' Y='600'/></LWPOLYLINE>"
-    L"<TEXT X='100' Y='400' Height='60' ID='1' Color='FF'/>"
-    L"<TEXT X='100' Y='100' Height='50' Text='宽度' Color='0'/>"
-    L"<CHECK X='600' Y='100' Height='50' ID='2' Text='拉箍筋' Color='0'/>"
-    L"</Document>";
+const wchar_t kForm[] = L"<Document AllShow='True'>"
+                        L"<LWPOLYLINE Closed='True' Color='0'><Point X='0' Y='0'/><Point X='1000' Y='0'/>"
+                        L"<Point X='1000' Y='600'/><Point X='0' Y='600'/></LWPOLYLINE>"
+                        L"<TEXT X='100' Y='400' Height='60' ID='1' Color='FF'/>"
+                        L"<TEXT X='100' Y='100' Height='50' Text='宽度' Color='0'/>"
+                        L"<CHECK X='600' Y='100' Height='50' ID='2' Text='拉箍筋' Color='0'/>"
+                        L"</Document>";
 
 class SchematicFormTest : public SchematicTest {
 protected:

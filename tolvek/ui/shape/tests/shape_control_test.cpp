@@ -27,7 +27,12 @@ public:
     bool OnMouseMove(int, PointF) override { return false; }
     void OnDoubleClick(int, PointF) override {}
     void Draw(ui::ShapeControl::Monitor*) override {}
-    void OnText(const wchar_t*) override {}
+    void OnText(const wchar_t* line) override {
+        std::string text = "text ";
+        for (const wchar_t* c = line; *c != 0; ++c)
+            text += static_cast<char>(*c);
+        journal_->push_back(text);
+    }
 
 private:
     std::vector<std::string>* journal_;
@@ -205,6 +210,58 @@ TEST_F(CanvasTest, SettingTheCurrentMotionAgainEndsAndRestartsIt) {
     canvas_.SetMotion(nullptr);
     EXPECT_EQ(journal.back(), "end");
     EXPECT_EQ(canvas_.CurrentMotion(), nullptr);
+}
+
+TEST_F(CanvasTest, WindowSelectionTakesLinesThatReachIntoTheWindow) {
+    Segment* inside = Make("inside", {10, 10}, {40, 40});
+    Segment* crossing = Make("crossing", {30, 30}, {90, 30});
+    Segment* apart = Make("apart", {200, 200}, {220, 220});
+    ShowList(0);
+    const float box[4] = {0, 0, 50, 50};
+    // A line counts as inside as soon as it reaches into the window.
+    ui::ShapeControl::ShapeList* window = canvas_.Select(box, false, true, false, nullptr);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Count(), 2);
+    EXPECT_TRUE(inside->IsSelected());
+    EXPECT_TRUE(crossing->IsSelected());
+    EXPECT_FALSE(apart->IsSelected());
+    canvas_.ClearSelection();
+    ui::ShapeControl::ShapeList* crossingSelection = canvas_.Select(box, false, false, false, nullptr);
+    ASSERT_NE(crossingSelection, nullptr);
+    EXPECT_EQ(crossingSelection->Count(), 2);
+    EXPECT_TRUE(crossing->IsSelected());
+    canvas_.ClearSelection();
+    // A filter decides which hits count.
+    ui::ShapeControl::ShapeList* filtered =
+        canvas_.Select(box, false, false, false, [](ui::ShapeControl::Shape* shape) {
+            return static_cast<Segment*>(shape)->name == "crossing";
+        });
+    ASSERT_NE(filtered, nullptr);
+    ASSERT_EQ(filtered->Count(), 1);
+    EXPECT_EQ(filtered->GetAt(0), crossing);
+}
+
+TEST_F(CanvasTest, TheTypeInBoxHandsATypedLineToTheMotion) {
+    Make("a", {0, 0}, {100, 60});
+    ShowList(0);
+    std::vector<std::string> journal;
+    JournalMotion motion(&journal);
+    canvas_.SetMotion(&motion);
+    canvas_.SetTypeIn(true);
+    MovePointer(POINT{40, 40});
+    SetFocus(canvas_.Hwnd());
+    Pump();
+    shapetest::Type(L"1");
+    ASSERT_TRUE(canvas_.TypeInVisible());
+    shapetest::Type(L"50 ");
+    EXPECT_FALSE(canvas_.TypeInVisible());
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal.back(), "text 150");
+    // Switched off (as a new motion does), typing opens nothing.
+    canvas_.SetMotion(&motion);
+    shapetest::Type(L"7");
+    EXPECT_FALSE(canvas_.TypeInVisible());
+    canvas_.SetMotion(nullptr); // the motion goes with this test
 }
 
 TEST_F(CanvasTest, ZoomToRectRefusesTinyAndInvertedRectangles) {

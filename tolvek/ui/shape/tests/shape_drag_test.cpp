@@ -170,8 +170,8 @@ TEST_F(DragTest, ASnappedPointAlignsWithTheReferenceWithinTenPixels) {
         PointF out;
     };
     const Case cases[] = {
-        {{104.9f, 20}, {100, 20}},     {{105.1f, 20}, {105.1f, 20}}, {{95.0f, 20}, {100, 20}},
-        {{20, 54.9f}, {20, 50}},       {{103, 47}, {100, 50}},       {{20, 20}, {20, 20}},
+        {{104.9f, 20}, {100, 20}}, {{105.1f, 20}, {105.1f, 20}}, {{95.0f, 20}, {100, 20}},
+        {{20, 54.9f}, {20, 50}},   {{103, 47}, {100, 50}},       {{20, 20}, {20, 20}},
     };
     for (const Case& c : cases) {
         const PointF out = canvas_.SnapPoint(c.in, &reference, false);
@@ -196,8 +196,8 @@ TEST_F(DragTest, GripsAreHitWithinTheirPixelTolerance) {
         bool hit;
     };
     const Case cases[] = {
-        {{209, 100}, true},  {{207, 107}, false}, {{200, 91}, true},   {{206, 106}, true},
-        {{106, 106}, true},  {{107, 100}, false}, {{100, 93}, false},  {{94, 94}, true},
+        {{209, 100}, true}, {{207, 107}, false}, {{200, 91}, true},  {{206, 106}, true},
+        {{106, 106}, true}, {{107, 100}, false}, {{100, 93}, false}, {{94, 94}, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(canvas_.HitGrip(c.point), c.hit) << c.point.X << "," << c.point.Y;

@@ -31,7 +31,8 @@ std::filesystem::path ActualDir() {
 }
 
 void ExpectMatchesGolden(windowgolden::Picture& picture, const std::string& name) {
-    windowgolden::ExpectMatchesGolden(picture, windowgolden::GoldenDirBeside(__FILE__), ActualDir(), name, 24, 40);
+    windowgolden::ExpectMatchesGolden(picture, windowgolden::GoldenDirBeside(__FILE__), ActualDir(), name, 24,
+                                      40);
 }
 
 // A bar section sketch: frame, centre line, a rounded outline, circle and arc, a live value,
@@ -106,11 +107,9 @@ TEST_F(CanvasPaintTest, ColourRules) {
     };
     const Case cases[] = {
         {L"212830", 0xFFFFFF, 0x033F5E}, // read as a decimal number
-        {L"FF00", 0xFFFFFF, 0x00FF00},
-        {L"0", 0xFFFFFF, 0x000000},
+        {L"FF00", 0xFFFFFF, 0x00FF00},   {L"0", 0xFFFFFF, 0x000000},
         {L"FFFFFF", 0xFFFFFF, 0x000000}, // the background's own colour is drawn inverted
-        {L"FFFFFF", 0x000000, 0xFFFFFF},
-        {L"FF", 0x000000, 0x0000FF},
+        {L"FFFFFF", 0x000000, 0xFFFFFF}, {L"FF", 0x000000, 0x0000FF},
     };
     for (const Case& c : cases) {
         const std::wstring text = std::wstring(L"<Document><LWPOLYLINE Width='40' Color='") + c.colour +

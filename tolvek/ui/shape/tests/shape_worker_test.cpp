@@ -22,9 +22,9 @@ constexpr DWORD kGiveUp = 10000;
 
 struct WorkerState {
     HWND canvas = nullptr;
-    int postedKind = 0;   // a snap record posted to the canvas as soon as the worker runs
+    int postedKind = 0;      // a snap record posted to the canvas as soon as the worker runs
     DWORD busyAfterStop = 0; // how long the worker stays busy under its lock once asked to stop
-    int sentKind = 0;     // a snap record sent (not posted) to the canvas while it waits
+    int sentKind = 0;        // a snap record sent (not posted) to the canvas while it waits
     std::mutex lock;
     std::atomic<bool> running{false};
     std::atomic<bool> askedToStop{false};
@@ -40,7 +40,8 @@ void Deliver(HWND canvas, int kind, bool send) {
                             SMTO_NORMAL, kGiveUp, &ignored);
         return; // the canvas frees what reached it
     }
-    if (!PostMessageW(canvas, ui::ShapeControl::InvokeMessage(), 1, reinterpret_cast<LPARAM>(record))) delete record;
+    if (!PostMessageW(canvas, ui::ShapeControl::InvokeMessage(), 1, reinterpret_cast<LPARAM>(record)))
+        delete record;
 }
 
 DWORD WINAPI Worker(LPVOID parameter) {
@@ -57,7 +58,8 @@ DWORD WINAPI Worker(LPVOID parameter) {
         }
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-            if (msg.message == ui::ShapeControl::InvokeMessage() && msg.wParam == 0) state->askedToStop = true;
+            if (msg.message == ui::ShapeControl::InvokeMessage() && msg.wParam == 0)
+                state->askedToStop = true;
     }
     {
         // Work in progress finishes under the lock before the thread may end.
@@ -120,8 +122,8 @@ TEST_F(WorkerTest, APostedSnapRecordShowsItsKindUntilTheWorkerStops) {
         int kind;
         std::wstring text;
     };
-    const Case cases[] = {{1, L"端点"}, {2, L"中点"}, {3, L"圆心"}, {4, L"垂足"},
-                          {5, L"交点"}, {6, L"最近点"}, {7, L""}, {-1, L""}};
+    const Case cases[] = {{1, L"端点"}, {2, L"中点"},   {3, L"圆心"}, {4, L"垂足"},
+                          {5, L"交点"}, {6, L"最近点"}, {7, L""},     {-1, L""}};
     for (const Case& c : cases) {
         state_.running = false;
         state_.askedToStop = false;

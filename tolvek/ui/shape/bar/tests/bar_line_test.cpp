@@ -33,7 +33,9 @@ public:
 
     void Part(int index) override { part_ = index; }
     void Line(PointF a, PointF b) override { pieces.push_back({part_, false, a, b, 0, 0, 0}); }
-    void ArcPiece(PointF c, float r, float a0, float s) override { pieces.push_back({part_, true, c, {}, r, a0, s}); }
+    void ArcPiece(PointF c, float r, float a0, float s) override {
+        pieces.push_back({part_, true, c, {}, r, a0, s});
+    }
 
     std::vector<Piece> Lines() const { return Only(false); }
     std::vector<Piece> Arcs() const { return Only(true); }
@@ -175,9 +177,9 @@ TEST(BarLineTest, VerticesCloserThanTheGapAreSkipped) {
         std::size_t segments;
     };
     const Case cases[] = {
-        {{7.9f, 7.9f, 0}, 1},  // within the gap on both axes: skipped
+        {{7.9f, 7.9f, 0}, 1}, // within the gap on both axes: skipped
         {{-7.9f, 0, 0}, 1},
-        {{8, 0, 0}, 2},         // not closer than the gap along x
+        {{8, 0, 0}, 2}, // not closer than the gap along x
         {{0, 8.5f, 0}, 2},
     };
     for (const Case& c : cases) {
@@ -190,7 +192,8 @@ TEST(BarLineTest, VerticesCloserThanTheGapAreSkipped) {
 TEST(BarLineTest, AChainWithoutAKeptSegmentDrawsNothing) {
     const BulgeVertex near[] = {{0, 0, 0}, {1, 1, 0}, {2, -1, 0}};
     const BulgeVertex one[] = {{5, 5, 0}};
-    for (const auto& [chain, count] : {std::pair{near, 3}, std::pair{one, 1}, std::pair{one, 0}, std::pair{one, -4}}) {
+    for (const auto& [chain, count] :
+         {std::pair{near, 3}, std::pair{one, 1}, std::pair{one, 0}, std::pair{one, -4}}) {
         BarLine bar(chain, count, 4, 4, 8, 6, false);
         Recorder r;
         bar.Draw(&r);
@@ -230,7 +233,8 @@ TEST(BarLineTest, HookAnglesBendTheLegByTheirKind) {
         float bend; // how far the bar turns from its leg into its own direction
         float leg;
     };
-    const Case cases[] = {{1, kPi / 4, 30}, {0x0502, kPi / 2, 50}, {3, 3 * kPi / 4, 30}, {4, kPi, 30}, {9, kPi, 30}};
+    const Case cases[] = {
+        {1, kPi / 4, 30}, {0x0502, kPi / 2, 50}, {3, 3 * kPi / 4, 30}, {4, kPi, 30}, {9, kPi, 30}};
     for (const Case& c : cases) {
         const BulgeVertex chain[] = {{0, 0, 0}, {200, 0, 0}};
         BarLine bar(chain, 2, c.code, 0, 8, 6, false);

@@ -234,6 +234,36 @@ TEST_F(SchematicTest, LoadingSetsTheYUpScrollModeAndTheDocumentsMotion) {
     EXPECT_EQ(canvas_.CurrentMotion(), List()->DefaultMotion());
 }
 
+TEST_F(SchematicTest, DocumentsLoadFromTheModulesResourcesInCodePage936) {
+    HINSTANCE module = GetModuleHandleW(nullptr);
+    ASSERT_NE(canvas_.LoadDocument(module, 401, L"TEXT", &FormValues::GetValue, &FormValues::SetValue,
+                                   &values_, 0xFFFFFF),
+              nullptr);
+    ASSERT_EQ(List()->Count(), 4);
+    auto* label = ShapeAt<ShapeListA::Text>(1);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text, L"箍筋");
+    EXPECT_EQ(ShapeAt<ShapeListA::Check>(3)->text, L"拉箍筋");
+    // An empty document, a missing resource and one of another type empty the canvas.
+    for (int id : {402, 499}) {
+        ASSERT_NE(Load(Document(L"<LINE ID='0'/>")), nullptr);
+        EXPECT_EQ(canvas_.LoadDocument(module, id, L"TEXT", nullptr, nullptr, nullptr, 0xFFFFFF), nullptr)
+            << id;
+        EXPECT_EQ(canvas_.GetDocument(), nullptr) << id;
+    }
+    EXPECT_EQ(canvas_.LoadDocument(module, 401, L"PNG", nullptr, nullptr, nullptr, 0xFFFFFF), nullptr);
+    // A resource that is cut short fails like any malformed text.
+    ASSERT_NE(Load(Document(L"<LINE ID='0'/>")), nullptr);
+    ui::ShapeControl::ShapeList* shown = canvas_.GetDocument();
+    try {
+        canvas_.LoadDocument(module, 403, L"TEXT", nullptr, nullptr, nullptr, 0xFFFFFF);
+        ADD_FAILURE() << "a cut resource loaded";
+    } catch (const char* error) {
+        EXPECT_STREQ(error, sys::kXmlError);
+    }
+    EXPECT_EQ(canvas_.GetDocument(), shown);
+}
+
 // ---- the update interface ----
 
 TEST_F(SchematicTest, UpdateInterfaceChangesTaggedElements) {

@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/controls/tests/golden_support/window_golden.h"
+#include "tolvek/ui/shape/shape.h"
+#include "tolvek/ui/shape/shape_list.h"
+#include "tolvek/ui/shape/shape_monitor.h"
+#include "tolvek/ui/shape/shape_motion.h"
 #include "tolvek/ui/shape/tests/shape_fixture.h"
+#include "tolvek/ui/shape/tests/test_shapes.h"
 #include "tolvek/ui/shape/value_editor.h"
 
 namespace {
@@ -96,6 +101,86 @@ TEST_F(CanvasPaintTest, ValueBeingEdited) {
     EXPECT_LT(canvas_.ValueEditor()->Caret(), 5);
     auto picture = Capture(canvas_.Hwnd());
     ExpectMatchesGolden(*picture, "value_being_edited");
+}
+
+// A member sketch as the modules draw theirs, through the drawing sink's other operations:
+// a bar with end hooks, dimensions with ticks and arrows, a check box, bulged arcs, fills.
+class Sketch final : public ui::ShapeControl::Shape {
+public:
+    void Draw(ui::ShapeControl::Monitor* m) override {
+        const ui::BulgeVertex bar[] = {{0, 0, 0}, {300, 0, 0}, {300, 200, 0}, {0, 200, 0}, {0, 20, 0}};
+        m->DrawWidePolyline(bar, 5, 3, 3, 8, 0xFF0000, 12);
+        const ui::PointF p1(0, 0), p2(300, 0), below(0, -60), p3(300, 200), right(360, 0);
+        ui::ShapeControl::DimStyle ticks;
+        ticks.lineColour = 0x0000C0;
+        ticks.extColour = 0x0000C0;
+        ticks.textColour = 0x000000;
+        ticks.markKind = 1;
+        ticks.markSize = 10;
+        ticks.extGap = 5;
+        ticks.textGap = 4;
+        ticks.extBeyond = 8;
+        ticks.lineBeyond = 8;
+        const int font = m->GetFont(L"宋体", 24);
+        m->DrawDimension(&p1, &p2, &below, 0, L"%d", font, &ticks);
+        ui::ShapeControl::DimStyle arrows = ticks;
+        arrows.markKind = 3;
+        m->DrawDimension(&p2, &p3, &right, 1.5707964f, L"H=%d", font, &arrows);
+        const ui::PointF box(420, 150);
+        m->SetTextId(7);
+        m->DrawCheckBox(&box, 30, true);
+        const ui::PointF a(420, 0), b(520, 0);
+        m->DrawBulgeArc(&a, &b, 0.6f, 0x008000, -2);
+        const ui::PointF dot(470, 80);
+        m->FillCircle(&dot, 12, 0x80FF8000);
+        m->FillRect(400, -100, 140, 40, 0x400000FF);
+        const ui::PointF label(470, -80);
+        m->DrawString(L"L=300", &label, font, 0, 5, 0x000000, 0.8f);
+        const ui::PointF poly[] = {{-80, 0}, {-40, 60}, {-80, 120}};
+        m->DrawPolyline(poly, 3, 0x000000, 4, false);
+    }
+};
+
+class SketchList final : public ui::ShapeControl::ShapeList {
+public:
+    int Count() override { return 2; }
+    ui::ShapeControl::Shape* GetAt(int index) override {
+        return index == 0 ? static_cast<ui::ShapeControl::Shape*>(&sketch) : index == 1 ? &segment : nullptr;
+    }
+    void Add(ui::ShapeControl::Shape*) override {}
+    bool Query(void*) override { return false; }
+    void DrawBackground(ui::ShapeControl::Monitor*) override {}
+    void DrawForeground(ui::ShapeControl::Monitor*) override {}
+
+    Sketch sketch;
+    shapetest::Segment segment{"grip", {420, 250}, {540, 250}, nullptr};
+};
+
+// A motion that shows a prompt beside the cursor.
+class PromptMotion final : public ui::ShapeControl::Motion {
+public:
+    void Begin() override { SetPrompt(L"指定插入点"); }
+    void End() override {}
+    bool OnMouseDown(int, ui::PointF) override { return false; }
+    bool OnMouseUp(int, ui::PointF) override { return false; }
+    bool OnMouseMove(int, ui::PointF) override { return false; }
+    void OnDoubleClick(int, ui::PointF) override {}
+    void Draw(ui::ShapeControl::Monitor*) override {}
+    void OnText(const wchar_t*) override {}
+};
+
+TEST_F(CanvasPaintTest, SketchWithGripsAndPrompt) {
+    SketchList list;
+    PromptMotion motion;
+    canvas_.SetDocument(&list, &motion, 0xFFFFFF, ui::ShapeControl::kYUp);
+    canvas_.ZoomExtents();
+    const float at[4] = {480, 250, 480, 250};
+    ASSERT_NE(canvas_.Select(at, true, false, true, nullptr), nullptr);
+    MovePointer(POINT{60, 40});
+    canvas_.OnPaint();
+    auto picture = Capture(canvas_.Hwnd());
+    ExpectMatchesGolden(*picture, "sketch_with_grips_and_prompt");
+    canvas_.ReleaseDocument();
 }
 
 // The colour of a wide bar's middle pixel, for the colour rules of the sink.

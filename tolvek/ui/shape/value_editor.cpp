@@ -262,6 +262,9 @@ void ShapeValueEditor::Draw(GdiMonitor* sink) const {
 }
 
 PointF ShapeValueEditor::CaretBase() const {
+    // The lower left corner of the text, so that the composition window opens below it: with
+    // y growing upwards that corner is the text box's own y, not y + height.
+    if (yUp_) return PointF(position_.X + whole_.X, position_.Y + whole_.Y);
     return PointF(position_.X + whole_.X, position_.Y + whole_.Y + whole_.Height);
 }
 

@@ -46,7 +46,8 @@ public:
     void Commit();
     // The owner without the edited text, the edited text, frame, caret and selection.
     void Draw(GdiMonitor* sink) const;
-    // Where the input method's composition window goes (document coordinates).
+    // Where the input method's composition window goes (document coordinates): the text's
+    // lower left corner.
     PointF CaretBase() const;
 
     ShapeControl::Shape* Owner() const { return owner_; }

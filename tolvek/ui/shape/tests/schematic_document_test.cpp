@@ -368,6 +368,27 @@ TEST_F(SchematicFormTest, BackspaceEnterAndEscapeWhileEditing) {
     EXPECT_EQ(values_.told[0], L"1=1");
 }
 
+TEST_F(SchematicFormTest, TheInputMethodWindowIsPlacedBelowTheEditedText) {
+    ClickAt(OnValue());
+    ASSERT_TRUE(canvas_.IsEditingValue());
+    PlatformInjectKey(VK_SHIFT, TRUE, 0, 0);
+    PlatformInjectKey(VK_SHIFT, FALSE, 0, 0);
+    Pump();
+    HIMC context = ImmGetContext(canvas_.Hwnd());
+    ASSERT_NE(context, nullptr);
+    COMPOSITIONFORM form{};
+    ASSERT_TRUE(ImmGetCompositionWindow(context, &form));
+    ImmReleaseContext(canvas_.Hwnd(), context);
+    EXPECT_EQ(form.dwStyle, static_cast<DWORD>(CFS_FORCE_POSITION));
+    // The text's lower left corner (the value is drawn above its anchor), 2 pixels lower.
+    const ui::PointF base = canvas_.DocumentToScreen(canvas_.ValueEditor()->CaretBase());
+    EXPECT_EQ(form.ptCurrentPos.x, static_cast<LONG>(base.X));
+    EXPECT_EQ(form.ptCurrentPos.y, static_cast<LONG>(base.Y) + 2);
+    const POINT anchor = Pixel(ui::PointF(100, 400));
+    EXPECT_NEAR(form.ptCurrentPos.x, anchor.x, 2);
+    EXPECT_NEAR(form.ptCurrentPos.y, anchor.y + 2, 3);
+}
+
 TEST_F(SchematicFormTest, AnUnchangedValueIsNotSentBack) {
     ClickAt(OnValue());
     ASSERT_TRUE(canvas_.IsEditingValue());

@@ -264,6 +264,62 @@ TEST_F(CanvasTest, TheTypeInBoxHandsATypedLineToTheMotion) {
     canvas_.SetMotion(nullptr); // the motion goes with this test
 }
 
+// A value text a shape draws for editing, at a fixed place.
+class Label final : public ui::ShapeControl::Shape {
+public:
+    void Draw(ui::ShapeControl::Monitor* m) override {
+        const int font = m->GetFont(L"宋体", 20);
+        const ui::PointF anchor(50, 50);
+        m->SetTextId(5);
+        m->DrawText(text.c_str(), static_cast<int>(text.size()), &anchor, font, 0, 0, 0x000000, 1);
+        const ui::PointF a(0, 0), b(200, 100);
+        m->DrawLine(&a, &b, 0x000000, -1);
+    }
+    void SetText(int id, const wchar_t* value, int length) override {
+        if (id == 5) text.assign(value, static_cast<std::size_t>(length));
+    }
+    std::wstring text = L"120";
+};
+
+class LabelList final : public ui::ShapeControl::ShapeList {
+public:
+    int Count() override { return 1; }
+    ui::ShapeControl::Shape* GetAt(int index) override { return index == 0 ? &label : nullptr; }
+    void Add(ui::ShapeControl::Shape*) override {}
+    bool Query(void*) override { return false; }
+    void DrawBackground(ui::ShapeControl::Monitor*) override {}
+    void DrawForeground(ui::ShapeControl::Monitor*) override {}
+    Label label;
+};
+
+TEST_F(CanvasTest, WithYDownTheInputMethodWindowOpensBelowTheTextToo) {
+    LabelList labels;
+    ShowCanvas(400, 300);
+    canvas_.SetDocument(&labels, nullptr, 0xFFFFFF, 0);
+    canvas_.ZoomExtents();
+    // Drawn on the +y side of its anchor: below it on the screen.
+    ASSERT_TRUE(canvas_.StartValueEdit(PointF(60, 60)));
+    SetFocus(canvas_.Hwnd());
+    PlatformInjectKey(VK_SHIFT, TRUE, 0, 0);
+    PlatformInjectKey(VK_SHIFT, FALSE, 0, 0);
+    Pump();
+    HIMC context = ImmGetContext(canvas_.Hwnd());
+    ASSERT_NE(context, nullptr);
+    COMPOSITIONFORM form{};
+    ASSERT_TRUE(ImmGetCompositionWindow(context, &form));
+    ImmReleaseContext(canvas_.Hwnd(), context);
+    const POINT top = Pixel(PointF(50, 50));
+    const POINT bottom = Pixel(PointF(50, 70));
+    EXPECT_NEAR(form.ptCurrentPos.x, top.x, 2);
+    EXPECT_GT(form.ptCurrentPos.y, (top.y + bottom.y) / 2);
+    EXPECT_LT(form.ptCurrentPos.y, bottom.y + (bottom.y - top.y) / 2);
+    // The edit ends on a press elsewhere and the shape gets its new text.
+    shapetest::Type(L"95");
+    ClickAt(Pixel(PointF(190, 10)));
+    EXPECT_EQ(labels.label.text, L"95");
+    canvas_.ReleaseDocument();
+}
+
 TEST_F(CanvasTest, ZoomToRectRefusesTinyAndInvertedRectangles) {
     Make("a", {0, 0}, {100, 60});
     ShowList(0);

@@ -14,6 +14,7 @@
 #include "tolvek/sys/draw/bulge_tube_sweep.h"
 #include "tolvek/sys/draw/draw_steps.h"
 #include "tolvek/sys/gl/gl_context.h"
+#include "tolvek/ui/shape/bar/bar_line.h"
 
 namespace sys {
 
@@ -251,11 +252,10 @@ void GLContext::DrawBulgeTube(const PolyVertex* vertices, int count, double radi
     SetLighting(false);
 }
 
-void GLContext::DrawBandOutline(const float*, int, int, int, float, float) {
+void GLContext::DrawBandOutline(const float* xyBulge, int count, int startCode, int endCode, float radius,
+                                float width) {
     SetLighting(true);
-    // TODO(shape canvas): hand every argument, with this context as the target, to the shape
-    // canvas's band-outline builder, which draws the band's two outlines back into it as
-    // tubes; until that builder exists a band outline shows nothing.
+    ui::DrawBarLine(xyBulge, count, startCode, endCode, radius, width, this);
     SetLighting(false);
 }
 

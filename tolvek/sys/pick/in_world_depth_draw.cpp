@@ -17,6 +17,7 @@
 #include "tolvek/sys/pick/in_world_depth_text_draw.h"
 #include "tolvek/sys/pick/sink_helpers.h"
 #include "tolvek/sys/shx/text_type.h"
+#include "tolvek/ui/shape/bar/bar_line.h"
 
 namespace sys {
 
@@ -336,10 +337,10 @@ void InWorldDepth::DrawStrokedPolyline(const PolyVertex* vertices, int count, do
                      tagParts);
 }
 
-void InWorldDepth::DrawBandOutline(const float*, int, int, int, float, float) {
-    // TODO(shape canvas): hand every argument, with this sink as the target, to the shape
-    // canvas's band-outline builder, whose lines come back here as DrawLine2d (its arcs are
-    // ignored); until that builder exists a band outline offers nothing.
+void InWorldDepth::DrawBandOutline(const float* xyBulge, int count, int startCode, int endCode, float radius,
+                                   float width) {
+    // The bar line's lines come back here as DrawLine2d (this sink passes its arcs over).
+    ui::DrawBarLine(xyBulge, count, startCode, endCode, radius, width, this);
 }
 
 // ---- dimensions and 2D fills -----------------------------------------------------------

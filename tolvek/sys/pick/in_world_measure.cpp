@@ -16,6 +16,7 @@
 #include "tolvek/sys/pick/in_world_measure_text_draw.h"
 #include "tolvek/sys/pick/sink_helpers.h"
 #include "tolvek/sys/shx/text_type.h"
+#include "tolvek/ui/shape/bar/bar_line.h"
 
 namespace sys {
 
@@ -216,10 +217,10 @@ void InWorldMeasure::DrawStrokedPolyline(const PolyVertex* vertices, int count, 
     DrawBulgeTube(vertices, count, 0.0, 0.0, 0, 0, 0, false);
 }
 
-void InWorldMeasure::DrawBandOutline(const float*, int, int, int, float, float) {
-    // TODO(shape canvas): hand every argument, with this sink as the target, to the shape
-    // canvas's band-outline builder, which draws the two offset outlines back here as
-    // DrawLine2d and DrawArc; until that builder exists a band outline measures nothing.
+void InWorldMeasure::DrawBandOutline(const float* xyBulge, int count, int startCode, int endCode, float radius,
+                                     float width) {
+    // The bar line's pieces come back here as DrawLine2d and DrawArc.
+    ui::DrawBarLine(xyBulge, count, startCode, endCode, radius, width, this);
 }
 
 // ---- dimensions and 2D fills -----------------------------------------------------------

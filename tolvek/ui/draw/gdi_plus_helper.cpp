@@ -191,7 +191,7 @@ void GdiPlusHelper::DrawDropDownButton(float x, float y, float width, float heig
     triangle.AddLine(left, top, right, top);
     triangle.AddLine(right, top, middle, tip);
     triangle.CloseFigure();
-    const SolidBrush black(Color(Color::Black));
+    const SolidBrush black{Color(Color::Black)};
     graphics_->FillPath(&black, &triangle);
 }
 

@@ -100,6 +100,23 @@ TEST_F(Surfaces, SolidModeFillsFacesAroundTheirHoles) {
               GLContext::kLightingOn | GLContext::kDepthTestOn);
 }
 
+// A band's outline is the bar line around its chain, drawn as tubes: the offset line on one
+// side, half circles round both ends, and the hook legs back along the other side.
+TEST_F(Surfaces, BandOutlineIsTheBarLineAroundTheChain) {
+    const float band[] = {-50, 0, 0, 50, 0, 0};
+    const auto image = Draw(1, [&](GLContext& gl) { gl.DrawBandOutline(band, 2, 4, 4, 8, 12); });
+    EXPECT_GT(Lit(image, -5, 12, 5, 16), 0);     // the offset line, 6 + 8 to the left
+    EXPECT_GT(Lit(image, -45, -16, -25, -12), 0); // the start hook's leg
+    EXPECT_GT(Lit(image, 25, -16, 45, -12), 0);   // the end hook's leg
+    EXPECT_GT(Lit(image, 62, -2, 66, 2), 0);      // the bend round the end
+    EXPECT_GT(Lit(image, -66, -2, -62, 2), 0);    // the bend round the start
+    EXPECT_EQ(Lit(image, -5, -16, 5, -12), 0);    // between the legs
+    EXPECT_EQ(Lit(image, -40, -4, 40, 4), 0);     // the chain itself
+    // A chain without a segment draws nothing.
+    const float point[] = {0, 0, 0, 1, 1, 0};
+    EXPECT_EQ(Lit(Draw(1, [&](GLContext& gl) { gl.DrawBandOutline(point, 2, 4, 4, 8, 12); }), -80, -60, 80, 60), 0);
+}
+
 // A straight tube seen from above: untextured it is shaded across its width only; the bar
 // texture mottles it along its length as well. Texturing and lighting end with the tube.
 TEST_F(Surfaces, TexturedTubesCarryTheBarTexture) {

@@ -242,6 +242,21 @@ TEST(InWorldMeasure, BandsFillsBarsAndDimensions) {
     EXPECT_GT(dim.max.y, 350); // the text above the line
 }
 
+TEST(InWorldMeasure, BandOutlinesAreMeasuredAsTheBarLineAroundThem) {
+    // A straight band with half-circle hooks at both ends: the line runs 6 + 8 from the
+    // chain on one side, bends around both ends and comes back along the other side.
+    const float straight[] = {0, 0, 0, 100, 0, 0};
+    ExpectBox(Measure([&](InWorldMeasure& s) { s.DrawBandOutline(straight, 2, 4, 4, 8, 12); }), {-14, -14, 0},
+              {114, 14, 0}, 1e-3, "straight band");
+    // Without hooks only the offset line counts: on the outside of the first bend.
+    const float corner[] = {0, 0, 0, 100, 0, 0, 100, 50, 0};
+    ExpectBox(Measure([&](InWorldMeasure& s) { s.DrawBandOutline(corner, 3, 0, 0, 1, 2); }), {0, -2, 0},
+              {102, 50, 0}, 1e-3, "corner");
+    // A chain without a segment is nothing.
+    const float point[] = {5, 5, 0, 5.5f, 5, 0};
+    EXPECT_TRUE(Measure([&](InWorldMeasure& s) { s.DrawBandOutline(point, 2, 4, 4, 8, 12); }).IsEmpty());
+}
+
 TEST(InWorldMeasure, TakeBoundEmptiesAndViewBoundFollowsTheViewMatrix) {
     InWorldMeasure sink;
     Bound3d b;

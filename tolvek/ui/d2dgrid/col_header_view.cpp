@@ -21,6 +21,7 @@ void DataGridView::ColHeaderView::Paint(DataGridViewD2DRenderer* renderer) {
     const Range& selection = grid_.selection_;
     const bool allRows = selection.rowCount == document->GetRowCount();
     float x = grid_.RowHeaderWidth();
+    bool pastEdge = false; // the loop ended on a column that starts at or past the right edge
     TextBuffer text;
     for (int i = std::max(0, grid_.first_.column); i < columns; ++i) {
         const float wi = static_cast<float>(document->GetColumnWidth(i));
@@ -44,15 +45,19 @@ void DataGridView::ColHeaderView::Paint(DataGridViewD2DRenderer* renderer) {
         renderer->DrawLine(x, y, x + wi, y, -1.0f);
         grid_.lastPainted_.column = i;
         grid_.lastInView_.column = i;
-        if (x >= viewWidth) break; // this column starts past the right edge
+        if (x >= viewWidth) { // this column starts at or past the right edge
+            pastEdge = true;
+            break;
+        }
         x += wi;
     }
     if (x <= viewWidth) {
         renderer->SetColor(0xB0C4DE);
         renderer->DrawLine(x, y, x, y + h0, -1.0f);
-    } else {
-        --grid_.lastInView_.column;
     }
+    // A column that starts exactly at the right edge shows nothing of itself: it is not in
+    // view, or the thumb and the keyboard could never bring it in.
+    if (x > viewWidth || pastEdge) --grid_.lastInView_.column;
 }
 
 int DataGridView::ColHeaderView::BorderAt(float x, float* border) const {

@@ -38,7 +38,6 @@ DataGridView::DataGridView()
 
 DataGridView::~DataGridView() {
     if (hwnd_ && IsWindow(hwnd_)) RemoveWindowSubclass(hwnd_, WindowProc, 0);
-    if (document_ && document_->owner == this) document_->owner = nullptr;
 }
 
 void DataGridView::Attach(HWND window) {

@@ -331,6 +331,7 @@ protected:
             model->defaultFont = nullptr;
             grid_->SetDocument(model);
         }
+        SetFocus(gridWindow_); // keys and the wheel go to the focus window
         Pump();
         return *grid_;
     }

@@ -116,7 +116,17 @@ bool DataGridView::MergedBlock(int column, int row, Range& block) const {
     Range answer = MergeQueryStart();
     document_->GetMergedRange(column, row, &answer);
     if (answer.IsEmpty()) return false;
-    block = answer;
+    // A block reaching past the table is cut at its edges: every walk over a block's rows and
+    // columns then stays inside the table, and its last row and column fit an int.
+    const long long lastRow = static_cast<long long>(answer.firstRow) + answer.rowCount - 1;
+    const long long lastColumn = static_cast<long long>(answer.firstColumn) + answer.columnCount - 1;
+    const int firstRow = std::max(answer.firstRow, 0);
+    const int firstColumn = std::max(answer.firstColumn, 0);
+    const long long endRow = std::min<long long>(lastRow, document_->GetRowCount() - 1LL);
+    const long long endColumn = std::min<long long>(lastColumn, document_->GetColumnCount() - 1LL);
+    if (endRow < firstRow || endColumn < firstColumn) return false;
+    block = MakeRange(firstColumn, firstRow, static_cast<int>(endColumn - firstColumn + 1),
+                      static_cast<int>(endRow - firstRow + 1));
     return true;
 }
 

@@ -68,7 +68,7 @@ struct TitleText {
 
 // A table model. Cells answer "R<row>C<column>" unless a text was set; headers "列<n>" and
 // "<n>". Every size comes from the widths and heights (one default for all rows unless set).
-class TableModel final : public Grid::Document {
+class TableModel : public Grid::Document {
 public:
     using Key = std::pair<int, int>; // (column, row)
 

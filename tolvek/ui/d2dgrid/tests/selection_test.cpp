@@ -1,6 +1,8 @@
 // Selection by mouse and keys: the corner, whole columns and rows, spans dragged in the
 // headers, cells and merged blocks (a drag grows over every block it touches), moves of the
 // current cell at the table's edges and out of blocks, and presses that must change nothing.
+#include <climits>
+
 #include "d2d_grid_fixture.h"
 
 namespace d2dgridtest {
@@ -187,6 +189,37 @@ TEST_F(Selection, TheWheelStepsByRowCountAndCtrlWheelZoomsWithinBounds) {
     }
     EXPECT_LE(grid.Zoom(), 0.5f);
     EXPECT_EQ(grid.GetFirstRow(), 0); // Ctrl+wheel does not scroll
+}
+
+// A model whose blocks reach past the table (or past what an int can count) has them cut at
+// the table's edges: presses, drags and painting stay inside the table.
+TEST_F(Selection, BlocksReachingPastTheTableAreCutAtItsEdges) {
+    class StrayBlocks final : public TableModel {
+    public:
+        StrayBlocks() : TableModel(12, 6) {}
+        void GetMergedRange(int column, int row, Range* out) override {
+            if (column >= 1 && column <= 2 && row >= 5) *out = Block(5, INT_MAX, 1, 2);
+            if (column >= 3 && row <= 1) *out = Block(-3, 5, 3, INT_MAX);
+        }
+    };
+    StrayBlocks model;
+    Grid& grid = Show(&model);
+    Click(Cell(2, 7).x, Cell(2, 7).y);
+    EXPECT_EQ(Describe(grid.Selection()), Describe(Block(5, 7, 1, 2)));
+    EXPECT_EQ(grid.CurrentCell(), CellPos::At(1, 5));
+    Click(Cell(4, 1).x, Cell(4, 1).y);
+    EXPECT_EQ(Describe(grid.Selection()), Describe(Block(0, 2, 3, 3)));
+    Drag({Cell(0, 3), Cell(1, 4), Cell(3, 5)}); // into the tall block: grown to the last row
+    EXPECT_EQ(Describe(grid.Selection()), Describe(Block(3, 9, 0, 4)));
+    Key(VK_DOWN);
+    Key(VK_DOWN);
+    EXPECT_EQ(grid.CurrentCell(), CellPos::At(0, 5));
+    Key(VK_RIGHT);
+    EXPECT_EQ(grid.CurrentCell(), CellPos::At(1, 5));
+    EXPECT_EQ(Describe(grid.Selection()), Describe(Block(5, 7, 1, 2)));
+    Key(VK_DOWN); // the block ends with the table: nothing below it
+    EXPECT_EQ(grid.CurrentCell(), CellPos::At(1, 5));
+    grid.SetDocument(nullptr);
 }
 
 TEST_F(Selection, ColumnAndRowUnderAPoint) {

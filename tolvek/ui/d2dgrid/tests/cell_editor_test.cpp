@@ -168,6 +168,17 @@ TEST_F(CellEditor, CutCopyAndPasteGoThroughTheAnsiClipboard) {
     EXPECT_EQ(Narrow(Editor().Text()), "abcdefabcdefa\\r\\nb\\rc");
     Key(VK_RETURN);
     EXPECT_EQ(model_->Take(), std::vector<std::string>{"SetCellText 1 1 abcdefabcdefa\\nb\\nc"});
+    // A clipboard holding one control character inserts it as text: pasting a Ctrl+V never
+    // pastes again, and a pasted Backspace removes nothing.
+    const wchar_t commands[] = {22, 8};
+    for (wchar_t command : commands) {
+        DoubleClick(Cell(2, 1).x, Cell(2, 1).y);
+        grid_->CopyText(&command, 1);
+        Type(std::wstring(1, 22));
+        EXPECT_EQ(Editor().Text(), std::wstring(1, command)) << static_cast<int>(command);
+        Key(VK_ESCAPE);
+    }
+    grid_->CopyText(L"a\r\nb\rc", 6);
     // A text the code page cannot hold is not copied.
     grid_->CopyText(L"x\uac00\u4e2d", 3); // a Hangul syllable has no GBK form
     pasted.clear();

@@ -176,5 +176,34 @@ TEST_F(GridView, TheViewUnderAPoint) {
     EXPECT_EQ(grid.ViewAt(300, 10), &grid.GetColHeaderView());
 }
 
+// What the window procedure answers itself, and a window that outlives its grid.
+TEST_F(GridView, TheSubclassAnswersAndLeavesWithTheGrid) {
+    TableModel& m = Model(5, 3);
+    Show(&m);
+    MSG msg{};
+    struct Case {
+        UINT message;
+        LPARAM lParam;
+        LRESULT result;
+    };
+    const Case cases[] = {
+        {WM_ERASEBKGND, 0, 1},
+        {WM_GETDLGCODE, reinterpret_cast<LPARAM>(&msg), DLGC_WANTALLKEYS},
+        {WM_GETDLGCODE, 0, 0},
+        {WM_SETCURSOR, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE), 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SendMessageW(gridWindow_, c.message, reinterpret_cast<WPARAM>(gridWindow_), c.lParam), c.result)
+            << std::hex << c.message;
+    // The owner may drop the grid before the window: the window then takes its messages
+    // alone, and no message reaches the dead grid.
+    grid_.reset();
+    InvalidateRect(gridWindow_, nullptr, FALSE);
+    UpdateWindow(gridWindow_);
+    Click(100, 100);
+    Key(VK_DOWN);
+    EXPECT_EQ(SendMessageW(gridWindow_, WM_ERASEBKGND, 0, 0), DefWindowProcW(gridWindow_, WM_ERASEBKGND, 0, 0));
+}
+
 } // namespace
 } // namespace d2dgridtest

@@ -103,6 +103,54 @@ TEST_F(CellEditor, ADoubleClickSelectsTheWholeTextAndKeysEditIt) {
     EXPECT_EQ(Describe(grid.Selection()), Describe(Block(7, 1, 2, 1)));
 }
 
+TEST_F(CellEditor, DragsSelectFromAPressButNotRightAfterADoubleClick) {
+    ShowTable();
+    const POINT c = Cell(1, 1);
+    // The double click's second press stays down while the mouse moves across the text.
+    MoveTo(c.x, c.y);
+    const DWORD t = NextPressTime();
+    PlatformInjectMouseButton(VK_LBUTTON, TRUE, t);
+    PlatformInjectMouseButton(VK_LBUTTON, FALSE, t);
+    PlatformInjectMouseButton(VK_LBUTTON, TRUE, t);
+    Pump();
+    ASSERT_TRUE(Editor().IsEditing());
+    MoveTo(c.x + 30, c.y);
+    Release();
+    EXPECT_EQ(Editor().Anchor(), 0);
+    EXPECT_EQ(Editor().CaretPosition(), 6);
+    // A new press places the caret; a drag from it selects.
+    D2D1_RECT_F cell{};
+    sys::HitBox hit;
+    const float z = grid_->Zoom();
+    const int atLeft = Editor().HitTest(static_cast<float>(c.x - 30) / z, static_cast<float>(c.y) / z, cell, hit);
+    const int atRight = Editor().HitTest(static_cast<float>(c.x + 30) / z, static_cast<float>(c.y) / z, cell, hit);
+    ASSERT_LT(atLeft, atRight);
+    Press(c.x - 30, c.y);
+    EXPECT_EQ(Editor().Anchor(), atLeft);
+    EXPECT_EQ(Editor().CaretPosition(), atLeft);
+    EXPECT_FALSE(Editor().WholeTextSelected());
+    MoveTo(c.x + 30, c.y);
+    Release();
+    EXPECT_EQ(Editor().Anchor(), atLeft);
+    EXPECT_EQ(Editor().CaretPosition(), atRight);
+}
+
+TEST_F(CellEditor, AnEmptiedCellShowsOnlyItsBackgroundWhileEdited) {
+    ShowTable();
+    DoubleClick(Cell(1, 1).x, Cell(1, 1).y);
+    auto p = Paint();
+    // Inside the cell (120..200 x 48..72, within the selection's frame): the edited text.
+    const auto notWhite = [](std::uint32_t px) { return !Near(px, 0xFFFFFF, 2); };
+    EXPECT_GT(Count(*p, 123, 51, 197, 69, notWhite), 20);
+    Type(std::wstring(1, 8));
+    ASSERT_EQ(Narrow(Editor().Text()), "");
+    p = Paint();
+    EXPECT_EQ(Count(*p, 123, 51, 197, 69, notWhite), 0);
+    EXPECT_TRUE(Editor().CaretCreated());
+    // Its neighbour still shows its text.
+    EXPECT_GT(Count(*p, 203, 51, 277, 69, notWhite), 20);
+}
+
 TEST_F(CellEditor, EscDropsTheEditAndAnUnchangedTextReportsNothing) {
     Grid& grid = ShowTable();
     DoubleClick(Cell(1, 1).x, Cell(1, 1).y);

@@ -104,8 +104,8 @@ struct Bench {
         RegisterClassW(&wc);
         host = CreateWindowExW(0, L"D2DGridBenchHost", L"grid", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight,
                                nullptr, nullptr, nullptr, nullptr);
-        child = CreateWindowExW(0, L"D2DGridBenchChild", L"", WS_CHILD | WS_VISIBLE, 0, 0, kWidth, kHeight, host,
-                                nullptr, nullptr, nullptr);
+        child = CreateWindowExW(0, L"D2DGridBenchChild", L"", WS_CHILD | WS_VISIBLE, 0, 0, kWidth, kHeight,
+                                host, nullptr, nullptr, nullptr);
         grid.Attach(child);
     }
     ~Bench() {

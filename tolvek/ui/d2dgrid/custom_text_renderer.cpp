@@ -6,11 +6,12 @@ namespace sys {
 ComRef<CCustomTextRenderer> CCustomTextRenderer::Create(ID2D1RenderTarget* target, std::uint32_t textColour,
                                                         int selectionStart, int selectionEnd) {
     // The reference count owns the object: the ComRef holds its first reference.
-    return ComRef<CCustomTextRenderer>(new CCustomTextRenderer(target, textColour, selectionStart, selectionEnd));
+    return ComRef<CCustomTextRenderer>(
+        new CCustomTextRenderer(target, textColour, selectionStart, selectionEnd));
 }
 
-CCustomTextRenderer::CCustomTextRenderer(ID2D1RenderTarget* target, std::uint32_t textColour, int selectionStart,
-                                         int selectionEnd)
+CCustomTextRenderer::CCustomTextRenderer(ID2D1RenderTarget* target, std::uint32_t textColour,
+                                         int selectionStart, int selectionEnd)
     : selectionStart_(selectionStart), selectionEnd_(selectionEnd) {
     if (!target) return;
     target->AddRef();
@@ -67,7 +68,8 @@ HRESULT CCustomTextRenderer::GetPixelsPerDip(void*, FLOAT* pixelsPerDip) {
 }
 
 HRESULT CCustomTextRenderer::DrawGlyphRun(void*, FLOAT baselineX, FLOAT baselineY,
-                                          DWRITE_MEASURING_MODE measuringMode, const DWRITE_GLYPH_RUN* glyphRun,
+                                          DWRITE_MEASURING_MODE measuringMode,
+                                          const DWRITE_GLYPH_RUN* glyphRun,
                                           const DWRITE_GLYPH_RUN_DESCRIPTION* description, IUnknown*) {
     if (!target_ || !glyphRun || !description || !textBrush_) return S_OK;
     const long long runStart = description->textPosition;
@@ -91,9 +93,8 @@ HRESULT CCustomTextRenderer::DrawGlyphRun(void*, FLOAT baselineX, FLOAT baseline
     for (UINT32 i = 0; i < glyphRun->glyphCount; ++i) {
         const float advance = glyphRun->glyphAdvances ? glyphRun->glyphAdvances[i] : 0.0f;
         // One glyph per character here; a map shorter than the run is read no further.
-        const UINT32 offset = (description->clusterMap && i < description->stringLength)
-                                  ? description->clusterMap[i]
-                                  : i;
+        const UINT32 offset =
+            (description->clusterMap && i < description->stringLength) ? description->clusterMap[i] : i;
         const long long position = runStart + offset;
         const bool selected = position >= selectionStart_ && position < selectionEnd_;
         DWRITE_GLYPH_RUN one{};
@@ -122,7 +123,8 @@ HRESULT CCustomTextRenderer::DrawStrikethrough(void*, FLOAT, FLOAT, const DWRITE
     return E_NOTIMPL;
 }
 
-HRESULT CCustomTextRenderer::DrawInlineObject(void*, FLOAT, FLOAT, IDWriteInlineObject*, BOOL, BOOL, IUnknown*) {
+HRESULT CCustomTextRenderer::DrawInlineObject(void*, FLOAT, FLOAT, IDWriteInlineObject*, BOOL, BOOL,
+                                              IUnknown*) {
     return E_NOTIMPL;
 }
 

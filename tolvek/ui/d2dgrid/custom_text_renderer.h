@@ -30,7 +30,8 @@ public:
 
     // IDWriteTextRenderer
     HRESULT STDMETHODCALLTYPE DrawGlyphRun(void* context, FLOAT baselineX, FLOAT baselineY,
-                                           DWRITE_MEASURING_MODE measuringMode, const DWRITE_GLYPH_RUN* glyphRun,
+                                           DWRITE_MEASURING_MODE measuringMode,
+                                           const DWRITE_GLYPH_RUN* glyphRun,
                                            const DWRITE_GLYPH_RUN_DESCRIPTION* description,
                                            IUnknown* effect) override;
     HRESULT STDMETHODCALLTYPE DrawUnderline(void*, FLOAT, FLOAT, const DWRITE_UNDERLINE*, IUnknown*) override;
@@ -42,7 +43,8 @@ public:
     static constexpr std::uint32_t kHighlight = 0x0078D4;
 
 private:
-    CCustomTextRenderer(ID2D1RenderTarget* target, std::uint32_t textColour, int selectionStart, int selectionEnd);
+    CCustomTextRenderer(ID2D1RenderTarget* target, std::uint32_t textColour, int selectionStart,
+                        int selectionEnd);
     ~CCustomTextRenderer() = default;
 
     std::atomic<ULONG> refs_{1};

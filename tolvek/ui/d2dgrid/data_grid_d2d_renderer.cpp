@@ -12,10 +12,11 @@ DataGridViewD2DRenderer::DataGridViewD2DRenderer(HWND window) : window_(window) 
     const auto width = static_cast<UINT32>(std::max(0L, static_cast<long>(client.right - client.left)));
     const auto height = static_cast<UINT32>(std::max(0L, static_cast<long>(client.bottom - client.top)));
     const D2D1_RENDER_TARGET_PROPERTIES properties = D2D1::RenderTargetProperties(
-        D2D1_RENDER_TARGET_TYPE_DEFAULT, D2D1::PixelFormat(DXGI_FORMAT_B8G8R8A8_UNORM, D2D1_ALPHA_MODE_PREMULTIPLIED),
-        96.0f, 96.0f, D2D1_RENDER_TARGET_USAGE_NONE, D2D1_FEATURE_LEVEL_DEFAULT);
-    const D2D1_HWND_RENDER_TARGET_PROPERTIES windowProperties =
-        D2D1::HwndRenderTargetProperties(window, D2D1::SizeU(width, height), D2D1_PRESENT_OPTIONS_IMMEDIATELY);
+        D2D1_RENDER_TARGET_TYPE_DEFAULT,
+        D2D1::PixelFormat(DXGI_FORMAT_B8G8R8A8_UNORM, D2D1_ALPHA_MODE_PREMULTIPLIED), 96.0f, 96.0f,
+        D2D1_RENDER_TARGET_USAGE_NONE, D2D1_FEATURE_LEVEL_DEFAULT);
+    const D2D1_HWND_RENDER_TARGET_PROPERTIES windowProperties = D2D1::HwndRenderTargetProperties(
+        window, D2D1::SizeU(width, height), D2D1_PRESENT_OPTIONS_IMMEDIATELY);
     if (FAILED(factory_->CreateHwndRenderTarget(properties, windowProperties, target_.put())) || !target_) {
         target_.reset();
         return;
@@ -89,7 +90,8 @@ void DataGridViewD2DRenderer::DrawRectangle(float x, float y, float width, float
     target_->DrawRectangle(D2D1::RectF(x, y, x + width, y + height), brush_, Stroke(strokeWidth));
 }
 
-void DataGridViewD2DRenderer::FillRoundedRectangle(float x, float y, float width, float height, float radius) {
+void DataGridViewD2DRenderer::FillRoundedRectangle(float x, float y, float width, float height,
+                                                   float radius) {
     if (!target_ || !brush_) return;
     target_->FillRoundedRectangle(D2D1::RoundedRect(D2D1::RectF(x, y, x + width, y + height), radius, radius),
                                   brush_);
@@ -149,7 +151,8 @@ void DataGridViewD2DRenderer::PopClip() {
 }
 
 void DataGridViewD2DRenderer::SetAntialias(bool on) {
-    if (target_) target_->SetAntialiasMode(on ? D2D1_ANTIALIAS_MODE_PER_PRIMITIVE : D2D1_ANTIALIAS_MODE_ALIASED);
+    if (target_)
+        target_->SetAntialiasMode(on ? D2D1_ANTIALIAS_MODE_PER_PRIMITIVE : D2D1_ANTIALIAS_MODE_ALIASED);
 }
 
 ID2D1DrawingStateBlock* DataGridViewD2DRenderer::SaveState() {

@@ -70,8 +70,8 @@ public:
     IDWriteTextFormat* GetTextFormat(const wchar_t* family, float size, int flags);
     // A new layout (null format: the default one); null without text, format or factory.
     // A negative length is counted up to the terminating 0.
-    ComRef<IDWriteTextLayout> CreateTextLayout(const wchar_t* text, int length, float maxWidth, float maxHeight,
-                                               IDWriteTextFormat* format);
+    ComRef<IDWriteTextLayout> CreateTextLayout(const wchar_t* text, int length, float maxWidth,
+                                               float maxHeight, IDWriteTextFormat* format);
     // A text wrapped at the box's width, aligned in it by the cell alignment flags.
     void DrawTextInBox(const wchar_t* text, int length, float x, float y, float width, float height,
                        IDWriteTextFormat* format, int alignFlags);
@@ -90,7 +90,9 @@ public:
 
 private:
     // A negative width is in device pixels.
-    float Stroke(float strokeWidth) const { return strokeWidth < 0 ? strokeWidth * -pixelUnit_ : strokeWidth; }
+    float Stroke(float strokeWidth) const {
+        return strokeWidth < 0 ? strokeWidth * -pixelUnit_ : strokeWidth;
+    }
 
     HWND window_;
     void* skipTag_ = nullptr;

@@ -25,14 +25,14 @@ IDWriteTextFormat* DataGridViewD2DRenderer::GetTextFormat(const wchar_t* family,
     for (const ComRef<IDWriteTextFormat>& format : formats_) {
         WCHAR name[49] = {};
         if (FAILED(format->GetFontFamilyName(name, 49))) continue;
-        if (lstrcmpiW(name, family) == 0 && format->GetFontSize() == size && format->GetFontWeight() == weight &&
-            format->GetFontStyle() == style)
+        if (lstrcmpiW(name, family) == 0 && format->GetFontSize() == size &&
+            format->GetFontWeight() == weight && format->GetFontStyle() == style)
             return format.get();
     }
     if (!writeFactory_) return nullptr;
     ComRef<IDWriteTextFormat> made;
-    if (FAILED(writeFactory_->CreateTextFormat(family, nullptr, weight, style, DWRITE_FONT_STRETCH_NORMAL, size,
-                                               L"en-us", made.put())) ||
+    if (FAILED(writeFactory_->CreateTextFormat(family, nullptr, weight, style, DWRITE_FONT_STRETCH_NORMAL,
+                                               size, L"en-us", made.put())) ||
         !made)
         return nullptr;
     formats_.push_back(made);

@@ -2,15 +2,15 @@
 // the column, row and view under a point, and merged blocks.
 #include <algorithm>
 
+#include "tolvek/ui/d2dgrid/col_header_view.h"
 #include "tolvek/ui/d2dgrid/data_grid_d2d_renderer.h"
 #include "tolvek/ui/d2dgrid/data_grid_view.h"
+#include "tolvek/ui/d2dgrid/data_view.h"
 #include "tolvek/ui/d2dgrid/grid_document.h"
+#include "tolvek/ui/d2dgrid/left_top_view.h"
+#include "tolvek/ui/d2dgrid/row_header_view.h"
 #include "tolvek/ui/d2dgrid/scroll_thumbs.h"
 #include "tolvek/ui/d2dgrid/title_row.h"
-#include "tolvek/ui/d2dgrid/left_top_view.h"
-#include "tolvek/ui/d2dgrid/col_header_view.h"
-#include "tolvek/ui/d2dgrid/row_header_view.h"
-#include "tolvek/ui/d2dgrid/data_view.h"
 
 namespace sys {
 
@@ -57,8 +57,8 @@ void DataGridView::RangeRect(const Range& range, D2D1_RECT_F& rect) const {
     }
     const float cellsTop = HeaderBandHeight();
     rect = {w0, cellsTop, w0, cellsTop};
-    if (range.LastRow() < first_.row || lastPainted_.row < range.firstRow || range.LastColumn() < first_.column ||
-        lastPainted_.column < range.firstColumn)
+    if (range.LastRow() < first_.row || lastPainted_.row < range.firstRow ||
+        range.LastColumn() < first_.column || lastPainted_.column < range.firstColumn)
         return;
     const int topRow = std::max(range.firstRow, first_.row);
     const int bottomRow = std::min(range.LastRow(), lastPainted_.row);

@@ -148,7 +148,8 @@ void DataGridView::ExtendToMergedBlocks(Range& range) const {
                     continue;
                 // A block reaching past the table grows the range only up to the table's edge,
                 // so that a model's stray answer cannot make the walk endless.
-                const int top = std::max(std::min(range.firstRow, block.firstRow), std::min(range.firstRow, 0));
+                const int top =
+                    std::max(std::min(range.firstRow, block.firstRow), std::min(range.firstRow, 0));
                 const int left =
                     std::max(std::min(range.firstColumn, block.firstColumn), std::min(range.firstColumn, 0));
                 const int bottom = std::min(std::max(range.LastRow(), block.LastRow()),

@@ -78,7 +78,8 @@ void DataGridView::OnMouseWheel(int /*keyFlags*/, int delta) {
         if (activeView_ == editView_.get()) editView_->UpdateCaret();
         return;
     }
-    if (activeView_ == editView_.get() || activeView_ == scrollV_.get() || activeView_ == scrollH_.get()) return;
+    if (activeView_ == editView_.get() || activeView_ == scrollV_.get() || activeView_ == scrollH_.get())
+        return;
     const float before = zoom_;
     if (delta <= 0 && zoom_ > 0.5f)
         zoom_ -= 0.1f;

@@ -49,7 +49,8 @@ void DataGridView::PaintSelection() {
     D2D1_RECT_F c{};
     RangeRect(current_.IsNone() ? NoRange() : BlockOf(current_.column, current_.row), c);
     r->SetColor(0x500078D7);
-    if (c.left == c.right || c.left >= s.right || c.right <= s.left || c.top >= s.bottom || s.top >= c.bottom) {
+    if (c.left == c.right || c.left >= s.right || c.right <= s.left || c.top >= s.bottom ||
+        s.top >= c.bottom) {
         r->FillRect(s.left, s.top, s.right - s.left, s.bottom - s.top);
     } else {
         // The current cell (or its block) keeps its own background inside the tint.

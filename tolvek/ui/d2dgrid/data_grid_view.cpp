@@ -31,9 +31,10 @@ DataGridView::Range DataGridView::MakeRange(int firstColumn, int firstRow, int c
 
 DataGridView::DataGridView()
     : titleRow_(std::make_unique<TitleRow>(*this)), leftTopView_(std::make_unique<LeftTopView>(*this)),
-      colHeaderView_(std::make_unique<ColHeaderView>(*this)), rowHeaderView_(std::make_unique<RowHeaderView>(*this)),
-      dataView_(std::make_unique<DataView>(*this)), scrollV_(std::make_unique<ScrollV>(*this)),
-      scrollH_(std::make_unique<ScrollH>(*this)), adjustmentWidth_(std::make_unique<AdjustmentWidth>(*this)),
+      colHeaderView_(std::make_unique<ColHeaderView>(*this)),
+      rowHeaderView_(std::make_unique<RowHeaderView>(*this)), dataView_(std::make_unique<DataView>(*this)),
+      scrollV_(std::make_unique<ScrollV>(*this)), scrollH_(std::make_unique<ScrollH>(*this)),
+      adjustmentWidth_(std::make_unique<AdjustmentWidth>(*this)),
       editView_(std::make_unique<EditView>(*this)), editView2_(std::make_unique<EditView2>(*this)) {}
 
 DataGridView::~DataGridView() {
@@ -90,9 +91,9 @@ float DataGridView::MeasureRowTextHeight(int row) {
         document_->GetCellText(column, row, &text);
         if (text.Length() <= 0) continue;
         const float width = static_cast<float>(document_->GetColumnWidth(column)) - 2.0f;
-        ComRef<IDWriteTextLayout> layout =
-            renderer_->CreateTextLayout(text.Text(), text.Length(), width,
-                                        DataGridViewD2DRenderer::kUnbounded, document_->GetCellFont(column, row));
+        ComRef<IDWriteTextLayout> layout = renderer_->CreateTextLayout(text.Text(), text.Length(), width,
+                                                                       DataGridViewD2DRenderer::kUnbounded,
+                                                                       document_->GetCellFont(column, row));
         if (!layout) continue;
         DWRITE_TEXT_METRICS metrics{};
         layout->GetMetrics(&metrics);

@@ -49,8 +49,8 @@ void DataGridView::DataView::Paint(DataGridViewD2DRenderer* renderer) {
     }
 }
 
-void DataGridView::DataView::PaintCell(DataGridViewD2DRenderer* renderer, int column, int row, float x, float y,
-                                       float w, float h) {
+void DataGridView::DataView::PaintCell(DataGridViewD2DRenderer* renderer, int column, int row, float x,
+                                       float y, float w, float h) {
     Document* document = grid_.document_;
     const int flags = document->GetCellFlags(column, row);
     if (flags == 0) return;
@@ -78,7 +78,8 @@ void DataGridView::DataView::PaintCell(DataGridViewD2DRenderer* renderer, int co
     }
     if (content) {
         const EditView& editor = *grid_.editView_;
-        if (grid_.activeView_ == &editor && editor.EditRange().Contains(column, row)) return; // the editor paints it
+        if (grid_.activeView_ == &editor && editor.EditRange().Contains(column, row))
+            return; // the editor paints it
         const std::uint32_t back = document->GetCellBackColor(column, row);
         if (back != 0 && back != 0xFFFFFF) {
             renderer->SetColor(back);
@@ -92,8 +93,9 @@ void DataGridView::DataView::PaintCell(DataGridViewD2DRenderer* renderer, int co
             document->GetCellText(column, row, &text);
             if (text.Length() > 0) {
                 renderer->SetColor(document->GetCellTextColor(column, row));
-                renderer->DrawTextInBox(text.Text(), text.Length(), left + 1, top, right - left - 2, bottom - top,
-                                        document->GetCellFont(column, row), document->GetCellAlignment(column, row));
+                renderer->DrawTextInBox(text.Text(), text.Length(), left + 1, top, right - left - 2,
+                                        bottom - top, document->GetCellFont(column, row),
+                                        document->GetCellAlignment(column, row));
             }
             if ((flags & kDropDownCell) && grid_.current_ == CellPos::At(column, row)) {
                 const float b = std::min({(bottom - top) / 3, (right - left) / 3, 15.0f});

@@ -156,7 +156,8 @@ void DataGridView::EditView::OnMouseDown(int button, float x, float y) {
     if (position < 0 || x < cell.left || x > cell.right || y < cell.top || y > cell.bottom) {
         // A press outside ends the edit and reaches the view under the point.
         End(true);
-        grid_.OnMouseDown(button, static_cast<int>(x * grid_.zoom_ + 0.5f), static_cast<int>(y * grid_.zoom_ + 0.5f));
+        grid_.OnMouseDown(button, static_cast<int>(x * grid_.zoom_ + 0.5f),
+                          static_cast<int>(y * grid_.zoom_ + 0.5f));
         return;
     }
     wholeSelected_ = false;

@@ -18,8 +18,9 @@ int Ceil(float v) {
 
 } // namespace
 
-void DataGridView::EditView2::Begin(const Range& marker, void* tag, std::uint32_t colour, const std::wstring& text,
-                                    float x, float y, float angle, IDWriteTextFormat* format, int anchorFlags) {
+void DataGridView::EditView2::Begin(const Range& marker, void* tag, std::uint32_t colour,
+                                    const std::wstring& text, float x, float y, float angle,
+                                    IDWriteTextFormat* format, int anchorFlags) {
     edit_.text = text;
     startText_ = text;
     range_ = marker;
@@ -69,9 +70,9 @@ ComRef<IDWriteTextLayout> DataGridView::EditView2::Layout(float& w, float& h) {
     DataGridViewD2DRenderer* renderer = grid_.renderer_.get();
     if (!renderer) return {};
     const bool empty = edit_.text.empty();
-    ComRef<IDWriteTextLayout> layout =
-        renderer->CreateTextLayout(empty ? L"A" : edit_.text.c_str(), empty ? 1 : edit_.Length(),
-                                   DataGridViewD2DRenderer::kUnbounded, DataGridViewD2DRenderer::kUnbounded, format_);
+    ComRef<IDWriteTextLayout> layout = renderer->CreateTextLayout(
+        empty ? L"A" : edit_.text.c_str(), empty ? 1 : edit_.Length(), DataGridViewD2DRenderer::kUnbounded,
+        DataGridViewD2DRenderer::kUnbounded, format_);
     if (!layout) return layout;
     DWRITE_TEXT_METRICS metrics{};
     layout->GetMetrics(&metrics);
@@ -167,7 +168,8 @@ void DataGridView::EditView2::OnMouseDown(int button, float x, float y) {
     const int position = HitTest(x, y, hit);
     if (position < 0) {
         End(true);
-        grid_.OnMouseDown(button, static_cast<int>(x * grid_.zoom_ + 0.5f), static_cast<int>(y * grid_.zoom_ + 0.5f));
+        grid_.OnMouseDown(button, static_cast<int>(x * grid_.zoom_ + 0.5f),
+                          static_cast<int>(y * grid_.zoom_ + 0.5f));
         return;
     }
     wholeSelected_ = false;
@@ -209,8 +211,8 @@ void DataGridView::EditView2::Paint(DataGridViewD2DRenderer* renderer) {
         return;
     }
     if (!renderer->RenderTarget()) return;
-    ComRef<CCustomTextRenderer> highlighter =
-        CCustomTextRenderer::Create(renderer->RenderTarget(), colour_, edit_.SelectionStart(), edit_.SelectionEnd());
+    ComRef<CCustomTextRenderer> highlighter = CCustomTextRenderer::Create(
+        renderer->RenderTarget(), colour_, edit_.SelectionStart(), edit_.SelectionEnd());
     layout->Draw(nullptr, highlighter.get(), ox, oy);
 }
 

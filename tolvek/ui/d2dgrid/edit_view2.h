@@ -23,8 +23,8 @@ public:
 
     bool IsEditing() const { return !range_.IsEmpty(); }
     bool IsTitleMarker() const { return range_.firstColumn == -1 && range_.firstRow == -2; }
-    void Begin(const Range& marker, void* tag, std::uint32_t colour, const std::wstring& text, float x, float y,
-               float angle, IDWriteTextFormat* format, int anchorFlags);
+    void Begin(const Range& marker, void* tag, std::uint32_t colour, const std::wstring& text, float x,
+               float y, float angle, IDWriteTextFormat* format, int anchorFlags);
     void End(bool commit);
     void InsertText(const wchar_t* text, int length);
     void OnKey(int key);

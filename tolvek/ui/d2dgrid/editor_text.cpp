@@ -46,7 +46,7 @@ bool EditorText::Insert(DataGridView& grid, const wchar_t* typed, int length) {
                 }
             }
             return true;
-        case 3: // Ctrl+C
+        case 3:    // Ctrl+C
         case 24: { // Ctrl+X
             if (!HasSelection()) return false;
             const int s = SelectionStart();

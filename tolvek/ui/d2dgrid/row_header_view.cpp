@@ -41,8 +41,8 @@ void DataGridView::RowHeaderView::Paint(DataGridViewD2DRenderer* renderer) {
             document->GetCellText(-1, i, &text);
             if (text.Length() > 0) {
                 renderer->SetColor(document->GetCellTextColor(-1, i));
-                renderer->DrawTextInBox(text.Text(), text.Length(), 0, y, w0, hi, document->GetCellFont(-1, i),
-                                        kAlignCentre);
+                renderer->DrawTextInBox(text.Text(), text.Length(), 0, y, w0, hi,
+                                        document->GetCellFont(-1, i), kAlignCentre);
             }
             renderer->SetColor(0xB0C4DE);
             renderer->DrawLine(0, y, w0, y, -1.0f);

@@ -22,7 +22,8 @@ int FirstFromThumb(float start, float margin, float travel, int count) {
     return std::min(first, count - 1);
 }
 
-void PaintThumb(DataGridViewD2DRenderer* renderer, bool dark, float x, float y, float w, float h, float radius) {
+void PaintThumb(DataGridViewD2DRenderer* renderer, bool dark, float x, float y, float w, float h,
+                float radius) {
     ID2D1DrawingStateBlock* state = renderer->SaveState();
     renderer->SetTransform(D2D1::Matrix3x2F::Identity()); // device pixels
     renderer->SetColor(dark ? ScrollThumb::kHotColour : ScrollThumb::kColour);
@@ -71,7 +72,9 @@ void DataGridView::ScrollH::Paint(DataGridViewD2DRenderer* renderer) {
         top = viewHeight - g - height;
         const float track = viewWidth - 2 * g;
         width = std::max(track / static_cast<float>(std::max(1, n)), 65 * u);
-        left = n > 1 ? g + (track - width) * static_cast<float>(grid_.first_.column) / static_cast<float>(n - 1) : g;
+        left = n > 1
+                   ? g + (track - width) * static_cast<float>(grid_.first_.column) / static_cast<float>(n - 1)
+                   : g;
     }
     PaintThumb(renderer, dragged || grid_.hotView_ == this, left, top, width, height, height / 2);
 }

@@ -45,8 +45,8 @@ void DataGridView::TitleRow::OnDoubleClick(int button, float x, float y) {
     DataGridViewHitTextRenderer hit(grid_.renderer_.get(), x - left, y);
     document->PaintTitle(&hit, right - left, static_cast<float>(height));
     if (!hit.Found()) return;
-    grid_.editView2_->Begin(TitleMarker(), hit.Tag(), hit.Colour(), hit.FoundText(), hit.FoundX(), hit.FoundY(),
-                            hit.FoundAngle(), hit.FoundFormat(), hit.FoundFlags());
+    grid_.editView2_->Begin(TitleMarker(), hit.Tag(), hit.Colour(), hit.FoundText(), hit.FoundX(),
+                            hit.FoundY(), hit.FoundAngle(), hit.FoundFormat(), hit.FoundFlags());
     grid_.Refresh();
 }
 

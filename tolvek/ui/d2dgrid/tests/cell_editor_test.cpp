@@ -66,16 +66,14 @@ TEST_F(CellEditor, ADoubleClickSelectsTheWholeTextAndKeysEditIt) {
         int caret;
     };
     const Step steps[] = {
-        {VK_RIGHT, 0, "abcdef", 6, 6},   // a selection collapses to its end
-        {VK_RIGHT, 0, "abcdef", 6, 6},   // nothing past the end
-        {VK_DELETE, 0, "abcdef", 6, 6},  // Delete at the end: nothing
-        {VK_LEFT, 0, "abcdef", 5, 5},
-        {VK_LEFT, 0, "abcdef", 4, 4},
-        {0, 8, "abcef", 3, 3},           // Backspace
-        {VK_DELETE, 0, "abcf", 3, 3},
-        {0, L'X', "abcXf", 4, 4},
-        {0, 13, "abcXf", 4, 4},          // carriage return: ignored
-        {0, 1, "abcXf", 4, 4},           // other control characters: ignored
+        {VK_RIGHT, 0, "abcdef", 6, 6},  // a selection collapses to its end
+        {VK_RIGHT, 0, "abcdef", 6, 6},  // nothing past the end
+        {VK_DELETE, 0, "abcdef", 6, 6}, // Delete at the end: nothing
+        {VK_LEFT, 0, "abcdef", 5, 5},   {VK_LEFT, 0, "abcdef", 4, 4},
+        {0, 8, "abcef", 3, 3}, // Backspace
+        {VK_DELETE, 0, "abcf", 3, 3},   {0, L'X', "abcXf", 4, 4},
+        {0, 13, "abcXf", 4, 4}, // carriage return: ignored
+        {0, 1, "abcXf", 4, 4},  // other control characters: ignored
     };
     for (const Step& s : steps) {
         if (s.key)
@@ -122,8 +120,10 @@ TEST_F(CellEditor, DragsSelectFromAPressButNotRightAfterADoubleClick) {
     D2D1_RECT_F cell{};
     sys::HitBox hit;
     const float z = grid_->Zoom();
-    const int atLeft = Editor().HitTest(static_cast<float>(c.x - 30) / z, static_cast<float>(c.y) / z, cell, hit);
-    const int atRight = Editor().HitTest(static_cast<float>(c.x + 30) / z, static_cast<float>(c.y) / z, cell, hit);
+    const int atLeft =
+        Editor().HitTest(static_cast<float>(c.x - 30) / z, static_cast<float>(c.y) / z, cell, hit);
+    const int atRight =
+        Editor().HitTest(static_cast<float>(c.x + 30) / z, static_cast<float>(c.y) / z, cell, hit);
     ASSERT_LT(atLeft, atRight);
     Press(c.x - 30, c.y);
     EXPECT_EQ(Editor().Anchor(), atLeft);

@@ -44,14 +44,17 @@ inline Range Block(int firstRow, int rowCount, int firstColumn, int columnCount)
 }
 
 inline std::string Describe(const Range& r) {
-    return std::to_string(r.firstRow) + "+" + std::to_string(r.rowCount) + "," + std::to_string(r.firstColumn) +
-           "+" + std::to_string(r.columnCount);
+    return std::to_string(r.firstRow) + "+" + std::to_string(r.rowCount) + "," +
+           std::to_string(r.firstColumn) + "+" + std::to_string(r.columnCount);
 }
 
 inline std::string Narrow(const std::wstring& text) {
     std::string out;
     for (wchar_t c : text)
-        out += c == L'\n' ? std::string("\\n") : c == L'\r' ? std::string("\\r") : c < 128 ? std::string(1, static_cast<char>(c)) : std::string("?");
+        out += c == L'\n'   ? std::string("\\n")
+               : c == L'\r' ? std::string("\\r")
+               : c < 128    ? std::string(1, static_cast<char>(c))
+                            : std::string("?");
     return out;
 }
 
@@ -130,7 +133,8 @@ public:
     std::uint32_t GetCellBackColor(int column, int row) override {
         return static_cast<std::uint32_t>(Find(backs, column, row, column < 0 ? 0 : 0xFFFFFF));
     }
-    void PaintCell(Grid::GridViewRenderer* renderer, int column, int row, float width, float height) override {
+    void PaintCell(Grid::GridViewRenderer* renderer, int column, int row, float width,
+                   float height) override {
         Log("PaintCell " + std::to_string(column) + " " + std::to_string(row) + " " +
             std::to_string(static_cast<int>(width)) + " " + std::to_string(static_cast<int>(height)));
         // A cross through the cell, corner to corner.
@@ -322,8 +326,8 @@ protected:
 
     // Makes the child window, attaches a grid and sets the model.
     Grid& Show(TableModel* model, int width = 600, int height = 400) {
-        gridWindow_ = CreateWindowExW(0, L"D2DGridTestChild", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 10, width,
-                                      height, host_, nullptr, nullptr, nullptr);
+        gridWindow_ = CreateWindowExW(0, L"D2DGridTestChild", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 10,
+                                      width, height, host_, nullptr, nullptr, nullptr);
         EXPECT_NE(gridWindow_, nullptr);
         grid_ = std::make_unique<Grid>();
         grid_->Attach(gridWindow_);
@@ -343,8 +347,8 @@ protected:
     }
     void ExpectGolden(const std::string& name) {
         auto picture = Paint();
-        windowgolden::ExpectMatchesGolden(*picture, windowgolden::GoldenDirBeside(__FILE__), ActualDir(), name, 24,
-                                          picture->Width() * picture->Height() / 250);
+        windowgolden::ExpectMatchesGolden(*picture, windowgolden::GoldenDirBeside(__FILE__), ActualDir(),
+                                          name, 24, picture->Width() * picture->Height() / 250);
     }
     static std::filesystem::path ActualDir() {
         std::error_code ec;
@@ -424,7 +428,8 @@ protected:
         D2D1_RECT_F r{};
         grid_->RangeRect(Block(row, 1, column, 1), r);
         const float z = grid_->Zoom();
-        return POINT{static_cast<LONG>((r.left + r.right) / 2 * z), static_cast<LONG>((r.top + r.bottom) / 2 * z)};
+        return POINT{static_cast<LONG>((r.left + r.right) / 2 * z),
+                     static_cast<LONG>((r.top + r.bottom) / 2 * z)};
     }
 
     HWND host_ = nullptr;

@@ -28,7 +28,7 @@ TEST_F(GridView, WithoutColumnsOnlyTheWhiteBackgroundShows) {
     grid_->SetDocument(&empty);
     p = Paint();
     EXPECT_GT(empty.titlePaints, 0);
-    EXPECT_TRUE(Near(Rgb(*p, 5, 5), 0xFFF8DC, 4)); // the model's title fill
+    EXPECT_TRUE(Near(Rgb(*p, 5, 5), 0xFFF8DC, 4));        // the model's title fill
     EXPECT_TRUE(Near(Rgb(*p, 20, 30 + 12), 0xE6E6FA, 4)); // the corner under it
     EXPECT_TRUE(White(Rgb(*p, 100, 200)));
     EXPECT_FLOAT_EQ(grid_->GetScrollV().width, 0);
@@ -164,9 +164,9 @@ TEST_F(GridView, TheViewUnderAPoint) {
         {300, 40, &grid.GetColHeaderView()},
         {20, 200, &grid.GetRowHeaderView()},
         {300, 200, &grid.GetDataView()},
-        {594, 20, &grid.GetScrollV()},      // the thumb lies over the title band
-        {591, 20, &grid.GetScrollV()},      // its left edge
-        {599, 20, &grid.GetScrollV()},      // no test on its right edge
+        {594, 20, &grid.GetScrollV()}, // the thumb lies over the title band
+        {591, 20, &grid.GetScrollV()}, // its left edge
+        {599, 20, &grid.GetScrollV()}, // no test on its right edge
         {590, 20, &grid.GetTitleRow()},
         {30, 394, &grid.GetScrollH()},
     };
@@ -193,7 +193,8 @@ TEST_F(GridView, TheSubclassAnswersAndLeavesWithTheGrid) {
         {WM_SETCURSOR, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE), 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SendMessageW(gridWindow_, c.message, reinterpret_cast<WPARAM>(gridWindow_), c.lParam), c.result)
+        EXPECT_EQ(SendMessageW(gridWindow_, c.message, reinterpret_cast<WPARAM>(gridWindow_), c.lParam),
+                  c.result)
             << std::hex << c.message;
     // The owner may drop the grid before the window: the window then takes its messages
     // alone, and no message reaches the dead grid.
@@ -202,7 +203,8 @@ TEST_F(GridView, TheSubclassAnswersAndLeavesWithTheGrid) {
     UpdateWindow(gridWindow_);
     Click(100, 100);
     Key(VK_DOWN);
-    EXPECT_EQ(SendMessageW(gridWindow_, WM_ERASEBKGND, 0, 0), DefWindowProcW(gridWindow_, WM_ERASEBKGND, 0, 0));
+    EXPECT_EQ(SendMessageW(gridWindow_, WM_ERASEBKGND, 0, 0),
+              DefWindowProcW(gridWindow_, WM_ERASEBKGND, 0, 0));
 }
 
 } // namespace

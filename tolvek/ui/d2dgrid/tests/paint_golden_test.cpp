@@ -76,7 +76,10 @@ TEST_F(PaintGolden, StatesReachedByInput) {
         // The title editor: a red frame round the edited text.
         {"title_editor", [this] { DoubleClick(300, 15); }},
         // The guide lines of a width drag, the header not yet changed.
-        {"width_drag", [this] { Drag({{40 + 60 + 90 - 2, 30 + 12}, {40 + 60 + 90 + 48, 30 + 12}}, false); }},
+        {"width_drag",
+         [this] {
+             Drag({{40 + 60 + 90 - 2, 30 + 12}, {40 + 60 + 90 + 48, 30 + 12}}, false);
+         }},
         // Scrolled so that only the merged block's lower row shows: its text keeps its place
         // relative to the block and is cut; the title band has gone with row 0.
         {"scrolled_block", [this] { grid_->SetFirstRow(4); }},

@@ -56,8 +56,8 @@ TEST_F(Renderer, ColourWordsTakeTheirOpacityFromTheTopByte) {
         float alpha;
     };
     const Case cases[] = {
-        {0x01FFFFFF, 0xFFFFFF, 0.0f},        {0x01000000, 0xFFFFFF, 0.0f}, // fully transparent
-        {0x00FF0000, 0xFF0000, 1.0f},        {0xFFFF0000, 0xFF0000, 1.0f}, // both opaque
+        {0x01FFFFFF, 0xFFFFFF, 0.0f},         {0x01000000, 0xFFFFFF, 0.0f}, // fully transparent
+        {0x00FF0000, 0xFF0000, 1.0f},         {0xFFFF0000, 0xFF0000, 1.0f}, // both opaque
         {0x80FF0000, 0xFF7F7F, 128 / 255.0f}, {0x00000000, 0x000000, 1.0f}, // 0 is opaque black
     };
     for (const Case& c : cases) {
@@ -66,7 +66,8 @@ TEST_F(Renderer, ColourWordsTakeTheirOpacityFromTheTopByte) {
         r.SetColor(c.colour);
         r.FillRect(10, 10, 50, 50);
         auto p = End();
-        EXPECT_TRUE(Near(Rgb(*p, 30, 30), c.shown, 3)) << std::hex << c.colour << " shows " << Rgb(*p, 30, 30);
+        EXPECT_TRUE(Near(Rgb(*p, 30, 30), c.shown, 3))
+            << std::hex << c.colour << " shows " << Rgb(*p, 30, 30);
     }
 }
 
@@ -202,9 +203,9 @@ TEST_F(Renderer, TheHitRendererFindsTheFirstTaggedTextUnderThePoint) {
     };
     const Case cases[] = {
         {100 + m.width / 2, 100 + m.height / 2, &a},
-        {100, 100 + m.height / 2, nullptr},              // on the left edge: not inside
-        {100 + m.width, 100 + m.height / 2, nullptr},    // on the right edge
-        {100 + m.width / 2, 100 + m.height, nullptr},    // on the bottom edge
+        {100, 100 + m.height / 2, nullptr},               // on the left edge: not inside
+        {100 + m.width, 100 + m.height / 2, nullptr},     // on the right edge
+        {100 + m.width / 2, 100 + m.height, nullptr},     // on the bottom edge
         {100 + m.width + 1, 100 + m.height / 2, nullptr}, // beside it
     };
     for (const Case& c : cases) {

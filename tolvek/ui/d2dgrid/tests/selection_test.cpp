@@ -100,12 +100,12 @@ TEST_F(Selection, ExtendToMergedBlocksRepeatsUntilNothingGrows) {
         Range out;
     };
     const Case cases[] = {
-        {Block(0, 1, 0, 1), Block(0, 1, 0, 1)},   // no block touched
-        {Block(3, 1, 2, 1), Block(2, 2, 1, 2)},   // inside the first block
-        {Block(3, 1, 2, 3), Block(2, 4, 1, 4)},   // both blocks through row 3
-        {Block(7, 2, 2, 1), Block(7, 2, 0, 3)},   // the row block
-        {Block(5, 1, 3, 2), Block(3, 3, 3, 2)},   // the tall block from its last row
-        {Block(0, 0, 0, 0), Block(0, 0, 0, 0)},   // empty ranges grow nothing
+        {Block(0, 1, 0, 1), Block(0, 1, 0, 1)}, // no block touched
+        {Block(3, 1, 2, 1), Block(2, 2, 1, 2)}, // inside the first block
+        {Block(3, 1, 2, 3), Block(2, 4, 1, 4)}, // both blocks through row 3
+        {Block(7, 2, 2, 1), Block(7, 2, 0, 3)}, // the row block
+        {Block(5, 1, 3, 2), Block(3, 3, 3, 2)}, // the tall block from its last row
+        {Block(0, 0, 0, 0), Block(0, 0, 0, 0)}, // empty ranges grow nothing
     };
     for (const Case& c : cases) {
         Range r = c.in;
@@ -123,16 +123,16 @@ TEST_F(Selection, KeysMoveTheCurrentCellWithoutWrappingAndLeaveBlocks) {
         Range selection;
     };
     const Case cases[] = {
-        {CellPos::At(5, 0), VK_TAB, CellPos::At(5, 0), Block(0, 1, 5, 1)},      // last column
+        {CellPos::At(5, 0), VK_TAB, CellPos::At(5, 0), Block(0, 1, 5, 1)},       // last column
         {CellPos::At(0, 11), VK_RETURN, CellPos::At(0, 11), Block(11, 1, 0, 1)}, // last row
         {CellPos::At(0, 0), VK_LEFT, CellPos::At(0, 0), Block(0, 1, 0, 1)},
         {CellPos::At(0, 0), VK_UP, CellPos::At(0, 0), Block(0, 1, 0, 1)},
-        {CellPos::At(1, 2), VK_RIGHT, CellPos::At(3, 2), Block(2, 1, 3, 1)},     // out of the block
+        {CellPos::At(1, 2), VK_RIGHT, CellPos::At(3, 2), Block(2, 1, 3, 1)}, // out of the block
         {CellPos::At(1, 2), VK_DOWN, CellPos::At(1, 4), Block(4, 1, 1, 1)},
         {CellPos::At(1, 2), VK_LEFT, CellPos::At(0, 2), Block(2, 1, 0, 1)},
         {CellPos::At(1, 2), VK_UP, CellPos::At(1, 1), Block(1, 1, 1, 1)},
-        {CellPos::At(0, 7), VK_DOWN, CellPos::At(0, 8), Block(8, 1, 0, 3)},     // into a block
-        {CellPos::At(3, 4), VK_RIGHT, CellPos::At(4, 3), Block(3, 3, 4, 1)},     // its first cell
+        {CellPos::At(0, 7), VK_DOWN, CellPos::At(0, 8), Block(8, 1, 0, 3)},  // into a block
+        {CellPos::At(3, 4), VK_RIGHT, CellPos::At(4, 3), Block(3, 3, 4, 1)}, // its first cell
         {CellPos::At(4, 3), VK_TAB, CellPos::At(5, 3), Block(3, 1, 5, 1)},
         {CellPos::At(4, 3), VK_RETURN, CellPos::At(4, 6), Block(6, 1, 4, 1)},
     };
@@ -225,10 +225,12 @@ TEST_F(Selection, BlocksReachingPastTheTableAreCutAtItsEdges) {
 TEST_F(Selection, ColumnAndRowUnderAPoint) {
     Grid& grid = ShowTable();
     grid.Refresh();
-    const std::pair<float, int> columns[] = {{0, -1}, {39.5f, -1}, {40, 0}, {119.9f, 0}, {120, 1}, {519, 5}, {520, -2}};
+    const std::pair<float, int> columns[] = {{0, -1},  {39.5f, -1}, {40, 0},  {119.9f, 0},
+                                             {120, 1}, {519, 5},    {520, -2}};
     for (const auto& [x, column] : columns)
         EXPECT_EQ(grid.ColumnAt(x), column) << x;
-    const std::pair<float, int> rows[] = {{0, -1}, {23.9f, -1}, {24, 0}, {24 + 24 * 11 + 1, 11}, {24 + 24 * 12, -2}};
+    const std::pair<float, int> rows[] = {
+        {0, -1}, {23.9f, -1}, {24, 0}, {24 + 24 * 11 + 1, 11}, {24 + 24 * 12, -2}};
     for (const auto& [y, row] : rows)
         EXPECT_EQ(grid.RowAt(y), row) << y;
     grid.SetFirstRow(10);

@@ -45,10 +45,8 @@ TEST_F(SizeDrag, PressesNearBordersStartDragsAndFartherOnesSelect) {
         {{116, 12}, true, true, 0},   // 4 units left of column 0's border
         {{115, 12}, false, false, 0}, // 5 units: selects column 0
         {{124, 12}, true, true, 0},   // 4 units right of it
-        {{125, 12}, false, false, 0},
-        {{20, 24 + 30 - 4}, true, false, 0}, // row 0's bottom border
-        {{20, 24 + 30 - 5}, false, false, 0},
-        {{20, 24 + 60 + 4}, true, false, 1},
+        {{125, 12}, false, false, 0},         {{20, 24 + 30 - 4}, true, false, 0}, // row 0's bottom border
+        {{20, 24 + 30 - 5}, false, false, 0}, {{20, 24 + 60 + 4}, true, false, 1},
     };
     for (const Case& c : cases) {
         Press(c.at.x, c.at.y);
@@ -83,10 +81,8 @@ TEST_F(SizeDrag, SizesRoundAndNeverGoBelowZero) {
         const char* reported;
     };
     const Case cases[] = {
-        {false, 10.4f, "SetRowHeight 2 40"},
-        {false, 10.6f, "SetRowHeight 2 41"},
-        {false, -200, "SetRowHeight 2 0"},
-        {true, -500, "SetColumnWidth 2 0"},
+        {false, 10.4f, "SetRowHeight 2 40"}, {false, 10.6f, "SetRowHeight 2 41"},
+        {false, -200, "SetRowHeight 2 0"},   {true, -500, "SetColumnWidth 2 0"},
         {true, 0.2f, "SetColumnWidth 2 80"},
     };
     model_->keepSizes = false;
@@ -162,7 +158,10 @@ TEST_F(SizeDrag, TheCursorFollowsBordersAndTheEditedCell) {
         POINT at;
         HCURSOR cursor;
     };
-    const Case cases[] = {{{118, 12}, we}, {{100, 12}, arrow}, {{20, 24 + 30 + 2}, ns}, {{20, 24 + 15}, arrow},
+    const Case cases[] = {{{118, 12}, we},
+                          {{100, 12}, arrow},
+                          {{20, 24 + 30 + 2}, ns},
+                          {{20, 24 + 15}, arrow},
                           {{300, 200}, arrow}};
     for (const Case& c : cases) {
         MoveTo(c.at.x, c.at.y);

@@ -27,9 +27,8 @@ TEST(TextBuffer, GrowsToFiftyThenDoublesAndAtLeastToWhatIsNeeded) {
         int capacity;
     };
     const Case cases[] = {
-        {{1}, 50},          {{49}, 50},          {{50}, 51}, // 50 characters need 51 with the 0
-        {{30, 30}, 100},    {{120}, 121},        {{49, 1}, 100},
-        {{49, 1, 60}, 200}, {{10, 300}, 311},
+        {{1}, 50},       {{49}, 50},   {{50}, 51}, // 50 characters need 51 with the 0
+        {{30, 30}, 100}, {{120}, 121}, {{49, 1}, 100}, {{49, 1, 60}, 200}, {{10, 300}, 311},
     };
     for (const Case& c : cases) {
         Buffer b;

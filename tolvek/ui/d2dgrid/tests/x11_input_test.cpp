@@ -90,11 +90,12 @@ protected:
         wc.lpfnWndProc = DefWindowProcW;
         wc.lpszClassName = L"D2DGridX11Child";
         RegisterClassW(&wc);
-        host_ = CreateWindowExW(0, L"D2DGridX11Host", L"Quarnel3D - 模板工程量", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40,
-                                680, 480, nullptr, nullptr, nullptr, nullptr);
+        host_ =
+            CreateWindowExW(0, L"D2DGridX11Host", L"Quarnel3D - 模板工程量", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                            40, 40, 680, 480, nullptr, nullptr, nullptr, nullptr);
         ASSERT_NE(host_, nullptr);
-        window_ = CreateWindowExW(0, L"D2DGridX11Child", L"", WS_CHILD | WS_VISIBLE, 10, 10, 600, 400, host_, nullptr,
-                                  nullptr, nullptr);
+        window_ = CreateWindowExW(0, L"D2DGridX11Child", L"", WS_CHILD | WS_VISIBLE, 10, 10, 600, 400, host_,
+                                  nullptr, nullptr, nullptr);
         ASSERT_NE(window_, nullptr);
         SetForegroundWindow(host_);
         Settle();

@@ -11,10 +11,10 @@
 
 #include "platform/windows.h"
 #include "platform/wm/inject.h"
-#include "tolvek/ui/d2dgrid/data_grid_view.h"
-#include "tolvek/ui/d2dgrid/grid_document.h"
-#include "tolvek/ui/d2dgrid/scroll_thumbs.h"
-#include "tolvek/ui/d2dgrid/text_buffer.h"
+#include "tolvek/sys/datagrid/data_grid_view.h"
+#include "tolvek/sys/datagrid/grid_document.h"
+#include "tolvek/sys/datagrid/scroll_thumbs.h"
+#include "tolvek/sys/datagrid/text_buffer.h"
 
 // fontconfig keeps the elements of its patterns behind offsets, which the leak checker of
 // sanitised builds cannot follow.

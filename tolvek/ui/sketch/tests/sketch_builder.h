@@ -47,8 +47,9 @@ inline std::vector<ui::SketchVertex> U() {
 }
 // Angles left 0: the bends are classed from the geometry.
 inline std::vector<ui::SketchVertex> Stirrup() {
-    return {V(40, 20, 453, EndFlags(ui::kEndHook135)), V(160, 20, 253), V(160, 80, 453), V(40, 80, 253),
-            V(40, 20, 0, EndFlags(ui::kEndHook135) | 0x80)};
+    // Bit 7 on the first vertex turns both hooks into the stirrup.
+    return {V(40, 20, 453, EndFlags(ui::kEndHook135) | 0x80), V(160, 20, 253), V(160, 80, 453), V(40, 80, 253),
+            V(40, 20, 0, EndFlags(ui::kEndHook135))};
 }
 inline std::vector<ui::SketchVertex> LappedRing() { return {Ring(200, 100, 200, 300, 0, EndFlags(1))}; }
 

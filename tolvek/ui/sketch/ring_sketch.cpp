@@ -1,6 +1,8 @@
 // The one-vertex sketch: a welded or lapped ring, or a spiral.
 #include "tolvek/ui/sketch/sketch_annotations.h"
 
+#include <algorithm>
+
 namespace ui {
 namespace {
 
@@ -62,7 +64,8 @@ void DrawRingSketch(SketchContext::Composite* t, std::uint32_t colour, float wid
     t->DrawArc(colour, width, xc + r, cy + r, r, 0, 2 * kSketchPi);
     t->BeginPath();
     t->PathLine(x0, cy - r, x0, cy + r, 0);
-    const int strokes = static_cast<int>(4 * r) / 8;
+    // A box no cell could hold is cut short rather than walked for ever.
+    const int strokes = static_cast<int>(std::min(4 * r, 1.0e6f)) / 8;
     float x = x0;
     float y = cy + r;
     bool up = true;

@@ -92,13 +92,14 @@ void AppendNumber(std::wstring* text, const char* format, long long value) {
 
 void HookAllowance(SketchPiece* running, const SketchVertex& end, float d) {
     const int type = end.EndType();
-    const int td = Trunc(d);
-    int base = 0;
+    // Wide arithmetic: a hostile diameter must not overflow.
+    const std::int64_t td = Trunc(d);
+    std::int64_t base = 0;
     switch (type) {
     case kEndHook90:
     case kEndHook135:
     case kEndHook180:
-        base = std::max(td * 10, 75);
+        base = std::max<std::int64_t>(td * 10, 75);
         break;
     case kEndHook90Short:
     case kEndHook135Short:

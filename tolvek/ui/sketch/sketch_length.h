@@ -23,9 +23,9 @@ struct SketchPiece {
     int Count() const { return static_cast<int>(static_cast<std::uint32_t>(hi) & 0xFFFFu); }
 };
 
-// Seven factors by bend angle class: 6-34, 35-49, 50-79, 80-94, 95-126, 127-159, 160 and
-// more degrees. factor x d, truncated, is added per bend (deductions are negative factors).
-using BendTable = float[7];
+// bendTable: seven factors by bend angle class (6-34, 35-49, 50-79, 80-94, 95-126, 127-159,
+// 160 and more degrees); factor x d, truncated, is added per bend, deductions being negative
+// factors. None: no bend adjustment.
 
 // The total length; the formula text (one line per piece) is appended to formula when given.
 int SketchLength(const SketchVertex* vertices, int count, float d, const float* bendTable, std::wstring* formula);

@@ -39,8 +39,8 @@ std::vector<std::vector<ui::SketchVertex>> Page() {
         page.push_back({V(20, 50, 3000), V(180, 50, 0)});
         page.push_back({V(20, 20, 1500), V(20, 80, 400), V(120, 80, 0, 8)});
         page.push_back({V(20, 20, 300), V(20, 80, 1500), V(180, 80, 300), V(180, 20, 0)});
-        page.push_back({V(40, 20, 453, 16 | 0x80), V(160, 20, 253), V(160, 80, 453), V(40, 80, 253),
-                        V(40, 20, 0, 16)});
+        page.push_back(
+            {V(40, 20, 453, 16 | 0x80), V(160, 20, 253), V(160, 80, 453), V(40, 80, 253), V(40, 20, 0, 16)});
         page.push_back({ring});
     }
     return page;
@@ -54,7 +54,8 @@ void BM_PaintPage(benchmark::State& state) {
         ui::GdiPlusHelper g(&bitmap);
         for (auto& sketch : page) {
             ui::SketchContext::GDI_Composite composite(&g, 0);
-            sys::DrawRebarSketch(&composite, 0, 2, font, sketch.data(), static_cast<int>(sketch.size()), 0, 0);
+            sys::DrawRebarSketch(&composite, 0, 2, font, sketch.data(), static_cast<int>(sketch.size()), 0,
+                                 0);
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(page.size()));

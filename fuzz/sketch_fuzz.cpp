@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const sys::DesignSettings settings;
     for (float d : {0.0f, 8.0f, 25.0f}) {
         std::wstring formula;
-        const int withText = ui::SketchLength(vertices.data(), n, d, settings.bendAdjustments.data(), &formula);
+        const int withText =
+            ui::SketchLength(vertices.data(), n, d, settings.bendAdjustments.data(), &formula);
         const int without = ui::SketchLength(vertices.data(), n, d, settings.bendAdjustments.data(), nullptr);
         if (withText != without) fuzz::Fail("sketch_fuzz", "the length depends on the formula text");
     }

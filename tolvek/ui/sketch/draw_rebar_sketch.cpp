@@ -11,9 +11,13 @@ namespace {
 
 constexpr float kRadius = 5;
 
-Vec2f At(const SketchVertex& v) { return {v.x, v.y}; }
+Vec2f At(const SketchVertex& v) {
+    return {v.x, v.y};
+}
 
-void Line(SketchContext::Composite* t, Vec2f a, Vec2f b, int tag) { t->PathLine(a.x, a.y, b.x, b.y, tag); }
+void Line(SketchContext::Composite* t, Vec2f a, Vec2f b, int tag) {
+    t->PathLine(a.x, a.y, b.x, b.y, tag);
+}
 
 // The tangent of the arc at p in the direction of travel.
 Vec2f Tangent(const SketchArc& arc, Vec2f p, float bulge) {
@@ -51,12 +55,12 @@ bool DrawArcRun(const SketchVertex& first, const SketchVertex& last, float bulge
     if (!ArcFromBulge(At(first), At(last), bulge, out)) return false;
     if (target == nullptr) return true;
     if (isFirst)
-        DrawHook(first.EndType(), nullptr, At(first), Tangent(*out, At(first), bulge), 200, first.OtherSide(), true,
-                 false, target, tag);
+        DrawHook(first.EndType(), nullptr, At(first), Tangent(*out, At(first), bulge), 200, first.OtherSide(),
+                 true, false, target, tag);
     target->PathArc(out->cx, out->cy, out->radius, out->start, out->sweep, tag);
     if (isLast)
-        DrawHook(last.EndType(), nullptr, At(last), Tangent(*out, At(last), bulge), 200, last.OtherSide(), false,
-                 false, target, tag);
+        DrawHook(last.EndType(), nullptr, At(last), Tangent(*out, At(last), bulge), 200, last.OtherSide(),
+                 false, false, target, tag);
     return true;
 }
 
@@ -80,7 +84,9 @@ bool DrawHook(int type, Vec2f* pen, Vec2f p, Vec2f u, float length, bool sideBit
     auto lineToP = [&] {
         if (!atStart && pen != nullptr) Line(target, *pen, p, tag);
     };
-    auto arc = [&](Vec2f c, float start, float sweep) { target->PathArc(c.x, c.y, kRadius, start, sweep, tag); };
+    auto arc = [&](Vec2f c, float start, float sweep) {
+        target->PathArc(c.x, c.y, kRadius, start, sweep, tag);
+    };
 
     if (hook90) {
         if (pullBack) moveP();
@@ -102,8 +108,10 @@ bool DrawHook(int type, Vec2f* pen, Vec2f p, Vec2f u, float length, bool sideBit
         Vec2f a = p + n * 7.071068f;
         const Vec2f b = a + d * 12.071068f;
         if (isLong) {
-            if (pullBack) moveP();
-            else a = a - w * kRadius;
+            if (pullBack)
+                moveP();
+            else
+                a = a - w * kRadius;
             const Vec2f c = p + n * kRadius;
             a = a + d * 2.0710678f;
             const float sweep = s * 3 * kSketchPi / 4;
@@ -240,10 +248,12 @@ void DrawRebarSketch(Composite* target, std::uint32_t colour, float width, Sketc
         }
         bool straight = true;
         int k = j + 1;
-        while (k < count - 1 && v[k].IsJoint()) ++k;
+        while (k < count - 1 && v[k].IsJoint())
+            ++k;
         SketchArc arc;
         // An arc whose two ends coincide is a plain bend point.
-        if (v[j].bulge != 0 && !isLast && DrawArcRun(v[j], v[k], v[j].bulge, false, false, nullptr, &arc, k)) {
+        if (v[j].bulge != 0 && !isLast &&
+            DrawArcRun(v[j], v[k], v[j].bulge, false, false, nullptr, &arc, k)) {
             if (phase == 1 || phase == 2) {
                 if (phase == 1) {
                     direction = p - bend;
@@ -296,7 +306,8 @@ void DrawRebarSketch(Composite* target, std::uint32_t colour, float width, Sketc
     for (const SketchRun& run : runs) {
         const int tag = tagBase | kTagValue | run.first;
         if (run.straight)
-            DrawStraightRunLabels(target, font, run.direction, run.length, v, run.first, run.last, tag, decimals);
+            DrawStraightRunLabels(target, font, run.direction, run.length, v, run.first, run.last, tag,
+                                  decimals);
         else
             DrawArcRunLabels(target, font, run.arc, v, run.first, run.last, tag, decimals);
     }
@@ -304,7 +315,8 @@ void DrawRebarSketch(Composite* target, std::uint32_t colour, float width, Sketc
     const auto wantsEndMark = [](const SketchVertex& e) { return e.EndType() > 3 || e.HasLabel(); };
     if (wantsEndMark(v[0])) {
         const SketchRun& run = runs.front();
-        const Vec2f u = run.straight ? run.direction : ArcInward(run.arc, At(v[0]), v[run.first].bulge, false);
+        const Vec2f u =
+            run.straight ? run.direction : ArcInward(run.arc, At(v[0]), v[run.first].bulge, false);
         DrawEndMark(target, v[0], u, v[0].EndType(), font, tagBase | kTagText);
     }
     const int lastIndex = count - 1;

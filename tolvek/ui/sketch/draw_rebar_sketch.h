@@ -18,8 +18,8 @@
 namespace sys {
 
 // Counts above 250 are cut to 250; below 1 nothing is drawn; 1 draws a ring or spiral.
-void DrawRebarSketch(ui::SketchContext::Composite* target, std::uint32_t colour, float width, ui::SketchFont font,
-                     ui::SketchVertex* vertices, int count, int decimals, int tagByte);
+void DrawRebarSketch(ui::SketchContext::Composite* target, std::uint32_t colour, float width,
+                     ui::SketchFont font, ui::SketchVertex* vertices, int count, int decimals, int tagByte);
 
 } // namespace sys
 

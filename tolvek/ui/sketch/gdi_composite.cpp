@@ -61,7 +61,8 @@ void GDI_Composite::FillDot(std::uint32_t colour, float x, float y, float r) {
     graphics_->FillCircle(x, y, r);
 }
 
-void GDI_Composite::DrawArc(std::uint32_t colour, float width, float x, float y, float r, float start, float sweep) {
+void GDI_Composite::DrawArc(std::uint32_t colour, float width, float x, float y, float r, float start,
+                            float sweep) {
     graphics_->SetPen(colour, width);
     graphics_->DrawArc(x - r, y - r, r, start, sweep);
 }

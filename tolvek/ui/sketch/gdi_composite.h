@@ -27,7 +27,8 @@ public:
                   float angleDegrees, int align) override;
     void DrawLine(std::uint32_t colour, float width, float x1, float y1, float x2, float y2) override;
     void FillDot(std::uint32_t colour, float x, float y, float r) override;
-    void DrawArc(std::uint32_t colour, float width, float x, float y, float r, float start, float sweep) override;
+    void DrawArc(std::uint32_t colour, float width, float x, float y, float r, float start,
+                 float sweep) override;
 
 private:
     GdiPlusHelper* graphics_;

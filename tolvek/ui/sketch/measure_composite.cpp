@@ -24,8 +24,8 @@ void Measure_Composite::PathArc(float cx, float cy, float r, float, float, int) 
     Grow(cx + r, cy + r);
 }
 
-void Measure_Composite::DrawText(const wchar_t* text, int length, std::uint32_t, SketchFont font, float x, float y,
-                                 float angleDegrees, int align) {
+void Measure_Composite::DrawText(const wchar_t* text, int length, std::uint32_t, SketchFont font, float x,
+                                 float y, float angleDegrees, int align) {
     if (graphics_ == nullptr) return;
     float w = 0;
     float h = 0;
@@ -39,7 +39,8 @@ void Measure_Composite::DrawText(const wchar_t* text, int length, std::uint32_t,
     const float c = std::cos(a);
     const float s = std::sin(a);
     const float corners[4][2] = {{ox, oy}, {ox + w, oy}, {ox + w, oy + h}, {ox, oy + h}};
-    for (const auto& p : corners) Grow(x + p[0] * c - p[1] * s, y + p[0] * s + p[1] * c);
+    for (const auto& p : corners)
+        Grow(x + p[0] * c - p[1] * s, y + p[0] * s + p[1] * c);
 }
 
 void Measure_Composite::DrawLine(std::uint32_t, float, float x1, float y1, float x2, float y2) {

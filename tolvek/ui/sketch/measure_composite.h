@@ -30,7 +30,8 @@ public:
                   float angleDegrees, int align) override;
     void DrawLine(std::uint32_t colour, float width, float x1, float y1, float x2, float y2) override;
     void FillDot(std::uint32_t colour, float x, float y, float r) override;
-    void DrawArc(std::uint32_t colour, float width, float x, float y, float r, float start, float sweep) override;
+    void DrawArc(std::uint32_t colour, float width, float x, float y, float r, float start,
+                 float sweep) override;
 
     // The box starts with maxima at FLT_MIN (the smallest positive float), not -FLT_MAX: a
     // sketch lying wholly at negative coordinates reports FLT_MIN as its maxima. Readers rely

@@ -15,7 +15,8 @@ PickText_Composite::PickText_Composite(HDC dc, SketchFont font, const float* poi
 
 PickText_Composite::~PickText_Composite() = default;
 
-void PickText_Composite::Keep(const wchar_t* t, int length, std::uint32_t c, float ax, float ay, float a, int al) {
+void PickText_Composite::Keep(const wchar_t* t, int length, std::uint32_t c, float ax, float ay, float a,
+                              int al) {
     text.assign(t, static_cast<std::size_t>(length));
     colour = c;
     x = ax;
@@ -26,8 +27,8 @@ void PickText_Composite::Keep(const wchar_t* t, int length, std::uint32_t c, flo
     state_ = kText;
 }
 
-void PickText_Composite::DrawText(const wchar_t* t, int length, std::uint32_t c, SketchFont font, float ax, float ay,
-                                  float a, int al) {
+void PickText_Composite::DrawText(const wchar_t* t, int length, std::uint32_t c, SketchFont font, float ax,
+                                  float ay, float a, int al) {
     if (state_ == kText) return;
     if (mode_ == kFindTag) {
         const bool match = length > 0 && (currentTag_ & 0xFFFF00) == (wantedTag_ & 0xFFFF00) &&

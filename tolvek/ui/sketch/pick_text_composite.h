@@ -72,7 +72,8 @@ public:
     static bool ArcMeetsBox(float cx, float cy, float r, float start, float sweep, const float* box);
 
 private:
-    void Keep(const wchar_t* text, int length, std::uint32_t colour, float x, float y, float angle, int align);
+    void Keep(const wchar_t* text, int length, std::uint32_t colour, float x, float y, float angle,
+              int align);
 
     std::unique_ptr<GdiPlusHelper> measure_;
     SketchFont font_;

@@ -9,16 +9,20 @@ namespace {
 constexpr std::uint32_t kBlack = 0xFF000000;
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 
-Vec2f At(const SketchVertex& v) { return {v.x, v.y}; }
+Vec2f At(const SketchVertex& v) {
+    return {v.x, v.y};
+}
 
-bool Flipped(float angle) { return angle > 67 && angle < 247; }
+bool Flipped(float angle) {
+    return angle > 67 && angle < 247;
+}
 
 void Line(SketchContext::Composite* t, std::uint32_t colour, float width, Vec2f a, Vec2f b) {
     t->DrawLine(colour, width, a.x, a.y, b.x, b.y);
 }
 
-void ValueText(SketchContext::Composite* target, SketchFont font, const SketchVertex& vertex, float x, float y,
-               float angle, int align, int decimals) {
+void ValueText(SketchContext::Composite* target, SketchFont font, const SketchVertex& vertex, float x,
+               float y, float angle, int align, int decimals) {
     wchar_t text[50];
     const int length = vertex.FormatValue(decimals, text);
     target->DrawText(text, length, kBlack, font, x, y, angle, align);
@@ -47,11 +51,13 @@ int FormatFixed(int value, int decimals, wchar_t* out) {
     // reversed holds the fraction first: drop its trailing zeros, then a bare point.
     int skip = 0;
     if (decimals > 0) {
-        while (skip < decimals && reversed[skip] == L'0') ++skip;
+        while (skip < decimals && reversed[skip] == L'0')
+            ++skip;
         if (skip == decimals) ++skip;
     }
     int length = 0;
-    for (int i = n - 1; i >= skip; --i) out[length++] = reversed[i];
+    for (int i = n - 1; i >= skip; --i)
+        out[length++] = reversed[i];
     out[length] = 0;
     return length;
 }
@@ -61,7 +67,8 @@ int FormatInt(wchar_t* buffer, const char* format, int value) {
     int n = std::snprintf(narrow, sizeof narrow, format, value);
     if (n < 0) n = 0;
     if (n > 49) n = 49;
-    for (int i = 0; i < n; ++i) buffer[i] = static_cast<wchar_t>(static_cast<unsigned char>(narrow[i]));
+    for (int i = 0; i < n; ++i)
+        buffer[i] = static_cast<wchar_t>(static_cast<unsigned char>(narrow[i]));
     buffer[n] = 0;
     return n;
 }
@@ -110,8 +117,8 @@ void DrawValueLabel(SketchContext::Composite* target, SketchFont font, Vec2f u, 
     ValueText(target, font, vertex, x, y, angle, align, decimals);
 }
 
-void DrawArcValueLabel(SketchContext::Composite* target, const SketchVertex& vertex, Vec2f anchor, SketchFont font,
-                       float angle, bool below, int tag, int decimals) {
+void DrawArcValueLabel(SketchContext::Composite* target, const SketchVertex& vertex, Vec2f anchor,
+                       SketchFont font, float angle, bool below, int tag, int decimals) {
     if (Flipped(angle)) angle -= 180;
     target->SetTag(tag);
     ValueText(target, font, vertex, anchor.x, anchor.y, angle, below ? 1 : 9, decimals);
@@ -129,7 +136,8 @@ void DrawStraightRunLabels(SketchContext::Composite* target, SketchFont font, Ve
     }
     const float p = length / static_cast<float>(pieces);
     for (int i = 0; i < pieces; ++i) {
-        const Vec2f anchor = origin + u * (p * static_cast<float>(i)) + u * ((p / 2) * (1 + v[first + i].labelPos));
+        const Vec2f anchor =
+            origin + u * (p * static_cast<float>(i)) + u * ((p / 2) * (1 + v[first + i].labelPos));
         DrawValueLabel(target, font, u, anchor.x, anchor.y, angle, v[first + i], tag + i, decimals);
     }
     for (int i = 0; i + 1 < pieces; ++i) {
@@ -142,8 +150,8 @@ void DrawStraightRunLabels(SketchContext::Composite* target, SketchFont font, Ve
     }
 }
 
-void DrawArcRunLabels(SketchContext::Composite* target, SketchFont font, const SketchArc& arc, SketchVertex* v,
-                      int first, int last, int tag, int decimals) {
+void DrawArcRunLabels(SketchContext::Composite* target, SketchFont font, const SketchArc& arc,
+                      SketchVertex* v, int first, int last, int tag, int decimals) {
     const int pieces = last - first > 0 ? last - first : 1;
     const float step = arc.sweep / static_cast<float>(pieces);
     const Vec2f centre{arc.cx, arc.cy};
@@ -221,8 +229,8 @@ void DrawJointMark(SketchContext::Composite* target, Vec2f u, Vec2f j, int type)
     }
 }
 
-void DrawEndMark(SketchContext::Composite* target, const SketchVertex& vertex, Vec2f u, int type, SketchFont font,
-                 int tag) {
+void DrawEndMark(SketchContext::Composite* target, const SketchVertex& vertex, Vec2f u, int type,
+                 SketchFont font, int tag) {
     const Vec2f p = At(vertex);
     const Vec2f m{u.y, -u.x};
     switch (type) {
@@ -233,7 +241,8 @@ void DrawEndMark(SketchContext::Composite* target, const SketchVertex& vertex, V
         break;
     case kEndStraightThread:
     case kEndLongThread:
-        for (float along : {0.0f, 4.0f, 8.0f}) Line(target, kBlack, 1, p + u * along - m * 3, p + u * along + m * 3);
+        for (float along : {0.0f, 4.0f, 8.0f})
+            Line(target, kBlack, 1, p + u * along - m * 3, p + u * along + m * 3);
         break;
     case kEndReverseThread:
         Line(target, kBlack, 1, p - u * 3 - m * 3, p + u * 3 + m * 3);
@@ -252,8 +261,8 @@ void DrawEndMark(SketchContext::Composite* target, const SketchVertex& vertex, V
     DrawVertexLabel(target, font, vertex, p, DegreesOf(NormalizeAngle(u.Angle())), -u.Perp(), tag);
 }
 
-void DrawAngleLabel(SketchContext::Composite* target, SketchFont font, Vec2f a, Vec2f b, const SketchVertex& vertex,
-                    int tag) {
+void DrawAngleLabel(SketchContext::Composite* target, SketchFont font, Vec2f a, Vec2f b,
+                    const SketchVertex& vertex, int tag) {
     if (!vertex.OtherSide() || vertex.angle == 0) return;
     wchar_t text[50];
     const int length = FormatInt(text, "%d", vertex.angle);

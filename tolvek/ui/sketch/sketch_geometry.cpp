@@ -28,7 +28,8 @@ bool ArcFromBulge(Vec2f p0, Vec2f p1, float bulge, SketchArc* out) {
     if (std::isnan(radius) || std::isinf(radius)) return false;
     const float a0 = (p0 - centre).Angle();
     float a1 = (p1 - centre).Angle();
-    while (a1 < a0) a1 += 2 * kSketchPi;
+    while (a1 < a0)
+        a1 += 2 * kSketchPi;
     out->cx = centre.x;
     out->cy = centre.y;
     out->radius = radius;

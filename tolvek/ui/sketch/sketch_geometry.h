@@ -40,7 +40,9 @@ constexpr float kSketchPi = 3.14159265358979f;
 
 // a - 2pi floor(a / 2pi) when a lies outside 0..2pi, else a.
 float NormalizeAngle(float a);
-inline float DegreesOf(float radians) { return radians * 57.29578f; }
+inline float DegreesOf(float radians) {
+    return radians * 57.29578f;
+}
 
 struct SketchArc {
     float cx = 0;

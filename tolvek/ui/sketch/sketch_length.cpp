@@ -85,7 +85,8 @@ int RingLength(const SketchVertex& v, float d) {
 void AppendNumber(std::wstring* text, const char* format, long long value) {
     char buffer[32];
     const int n = std::snprintf(buffer, sizeof buffer, format, value);
-    for (int i = 0; i < n; ++i) text->push_back(static_cast<wchar_t>(buffer[i]));
+    for (int i = 0; i < n; ++i)
+        text->push_back(static_cast<wchar_t>(buffer[i]));
 }
 
 } // namespace
@@ -108,9 +109,12 @@ void HookAllowance(SketchPiece* running, const SketchVertex& end, float d) {
     default:
         return;
     }
-    if (type == kEndHook90 || type == kEndHook90Short) base -= Trunc(2.0 * d);
-    else if (type == kEndHook135 || type == kEndHook135Short) base += Trunc(3.0 * d);
-    else base += Trunc(4.0 * d);
+    if (type == kEndHook90 || type == kEndHook90Short)
+        base -= Trunc(2.0 * d);
+    else if (type == kEndHook135 || type == kEndHook135Short)
+        base += Trunc(3.0 * d);
+    else
+        base += Trunc(4.0 * d);
     running->lo = Add(running->lo, base);
     running->hi = Add(running->hi, base);
 }
@@ -135,7 +139,8 @@ void AddPieceLength(SketchPiece* running, const SketchVertex& s, int a) {
         running->hi = Add(running->hi, static_cast<std::int64_t>(s.value2) + a);
         break;
     case 1: {
-        const std::uint32_t product = static_cast<std::uint32_t>(s.value2) * static_cast<std::uint32_t>(s.value);
+        const std::uint32_t product =
+            static_cast<std::uint32_t>(s.value2) * static_cast<std::uint32_t>(s.value);
         running->lo = Add(running->lo, product);
         running->hi = Add(running->hi, product);
         break;

@@ -28,7 +28,8 @@ struct SketchPiece {
 // factors. None: no bend adjustment.
 
 // The total length; the formula text (one line per piece) is appended to formula when given.
-int SketchLength(const SketchVertex* vertices, int count, float d, const float* bendTable, std::wstring* formula);
+int SketchLength(const SketchVertex* vertices, int count, float d, const float* bendTable,
+                 std::wstring* formula);
 // Appends the pieces; answers how many.
 int CollectPieceLengths(const SketchVertex* vertices, int count, float d, const float* bendTable,
                         std::vector<SketchPiece>* pieces);

@@ -56,7 +56,8 @@ struct SketchVertex {
     bool HasLabel() const { return label[0] != 0; }
     // value and value2 as one word, value in the low half.
     std::uint64_t Value64() const {
-        return static_cast<std::uint32_t>(value) | static_cast<std::uint64_t>(static_cast<std::uint32_t>(value2)) << 32;
+        return static_cast<std::uint32_t>(value) |
+               static_cast<std::uint64_t>(static_cast<std::uint32_t>(value2)) << 32;
     }
     void SetValue64(std::uint64_t word) {
         value = static_cast<std::int32_t>(static_cast<std::uint32_t>(word));

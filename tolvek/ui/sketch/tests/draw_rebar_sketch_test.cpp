@@ -30,7 +30,8 @@ void YRange(const RecordingComposite& c, int tag, float* low, float* high) {
         if (p.tag != tag) continue;
         std::vector<float> ys;
         if (p.arc)
-            for (float f : {0.0f, 0.5f, 1.0f}) ys.push_back(p.cy + p.r * std::sin(p.start + f * p.sweep));
+            for (float f : {0.0f, 0.5f, 1.0f})
+                ys.push_back(p.cy + p.r * std::sin(p.start + f * p.sweep));
         else
             ys = {p.y1, p.y2};
         for (float y : ys) {
@@ -67,15 +68,17 @@ TEST(DrawRebarSketch, ShortEndPiecesGetSharpHooksExceptNinetyDegrees) {
         int type;
         float length;
         bool rounded;
-    } cases[] = {{ui::kEndHook135, 10, false}, {ui::kEndHook180, 10, false}, {ui::kEndHook90, 10, true},
-                 {ui::kEndHook135, 11, true},  {ui::kEndHook180, 11, true},  {ui::kEndHook135Short, 8, false},
+    } cases[] = {{ui::kEndHook135, 10, false},  {ui::kEndHook180, 10, false},
+                 {ui::kEndHook90, 10, true},    {ui::kEndHook135, 11, true},
+                 {ui::kEndHook180, 11, true},   {ui::kEndHook135Short, 8, false},
                  {ui::kEndHook90Short, 8, true}};
     for (const Case& k : cases) {
         std::vector<SketchVertex> bar = {V(0, 50, 100), V(k.length, 50, 0, EndFlags(k.type))};
         const RecordingComposite c = Draw(bar);
         EXPECT_EQ(c.ArcsTagged(1), k.rounded ? 1 : 0) << k.type << " " << k.length;
         int pieces = 0;
-        for (const PathPiece& p : c.path) pieces += p.tag == 1 ? 1 : 0;
+        for (const PathPiece& p : c.path)
+            pieces += p.tag == 1 ? 1 : 0;
         EXPECT_GE(pieces, 3) << "the end piece and the hook's legs";
     }
 }
@@ -85,9 +88,13 @@ TEST(DrawRebarSketch, CornersAreFilletedOnlyBetweenTenAndOneHundredSeventyDegree
         float turnDegrees;
         float runs;
         bool fillet;
-    } cases[] = {{5, 100, false}, {175, 100, false}, {90, 100, true}, {45, 100, true},
+    } cases[] = {{5, 100, false},
+                 {175, 100, false},
+                 {90, 100, true},
+                 {45, 100, true},
                  // a tangent of 5 reaches beyond half of a 9.9-unit run
-                 {90, 9.9f, false}, {90, 11, true}};
+                 {90, 9.9f, false},
+                 {90, 11, true}};
     for (const Case& k : cases) {
         const float a = k.turnDegrees / 57.29578f;
         std::vector<SketchVertex> bar = {V(0, 0, 100), V(k.runs, 0, 100),
@@ -130,19 +137,23 @@ TEST(DrawRebarSketch, JointVerticesAreSpacedEvenlyAlongTheirRun) {
 
 TEST(DrawRebarSketch, OnlyTheFirst250VerticesAreDrawn) {
     std::vector<SketchVertex> zigzag;
-    for (int i = 0; i < 300; ++i) zigzag.push_back(V(i * 20.0f, (i % 2) * 20.0f, 100));
+    for (int i = 0; i < 300; ++i)
+        zigzag.push_back(V(i * 20.0f, (i % 2) * 20.0f, 100));
     const RecordingComposite c = Draw(zigzag);
     int highest = -1;
-    for (const Text& t : c.texts) highest = std::max(highest, t.tag & 0xFF);
+    for (const Text& t : c.texts)
+        highest = std::max(highest, t.tag & 0xFF);
     EXPECT_EQ(highest, 248) << "249 segments of 250 vertices";
-    for (const PathPiece& p : c.path) EXPECT_LE(std::max(p.x1, p.x2), 249 * 20.0f + 0.01f);
+    for (const PathPiece& p : c.path)
+        EXPECT_LE(std::max(p.x1, p.x2), 249 * 20.0f + 0.01f);
 }
 
 TEST(DrawRebarSketch, AnArcWhoseEndsCoincideIsAStraightBendPoint) {
     std::vector<SketchVertex> bar = {V(0, 0, 100), V(100, 0, 0), V(100, 0, 100), V(100, 100)};
     bar[1].bulge = 0.5f;
     const RecordingComposite c = Draw(bar);
-    for (const PathPiece& p : c.path) EXPECT_TRUE(!p.arc || p.tag == ui::kTagFillet);
+    for (const PathPiece& p : c.path)
+        EXPECT_TRUE(!p.arc || p.tag == ui::kTagFillet);
     std::vector<SketchVertex> arc = {V(0, 0, 100), V(100, 0)};
     arc[0].bulge = 1;
     const RecordingComposite d = Draw(arc);
@@ -155,7 +166,8 @@ TEST(DrawRebarSketch, AnArcWhoseEndsCoincideIsAStraightBendPoint) {
 
 TEST(DrawRebarSketch, EndMarkOfAnArcPointsIntoTheBarForBothBulgeSigns) {
     for (float bulge : {0.6f, -0.6f}) {
-        std::vector<SketchVertex> bar = {V(0, 0, 100), V(100, 0, 200), V(200, 0, 0, EndFlags(ui::kEndCoupler))};
+        std::vector<SketchVertex> bar = {V(0, 0, 100), V(100, 0, 200),
+                                         V(200, 0, 0, EndFlags(ui::kEndCoupler))};
         bar[1].bulge = bulge;
         const RecordingComposite c = Draw(bar);
         const Mark* coupler = nullptr;
@@ -224,7 +236,8 @@ TEST(DrawRebarSketch, ValueTextsReadLeftToRightAndUprightOnesSitBeside) {
 
 TEST(DrawRebarSketch, JointAndEndSymbolsThatShareADrawing) {
     auto marksOf = [](int flags1, int endType) {
-        std::vector<SketchVertex> bar = {V(0, 0, 100), V(50, 0, 100, flags1), V(100, 0, 0, EndFlags(endType))};
+        std::vector<SketchVertex> bar = {V(0, 0, 100), V(50, 0, 100, flags1),
+                                         V(100, 0, 0, EndFlags(endType))};
         RecordingComposite c = Draw(bar);
         return c.marks;
     };
@@ -263,7 +276,8 @@ TEST(DrawRebarSketch, RingsAndSpirals) {
         EXPECT_FLOAT_EQ(c.marks[0].y1, 90);
         EXPECT_FLOAT_EQ(c.marks[0].x2, 40);
         std::vector<std::wstring> texts;
-        for (const Text& t : c.texts) texts.push_back(t.text);
+        for (const Text& t : c.texts)
+            texts.push_back(t.text);
         EXPECT_EQ(texts, (std::vector<std::wstring>{L"200", L"焊接", L"300"}));
     }
     {
@@ -272,7 +286,8 @@ TEST(DrawRebarSketch, RingsAndSpirals) {
         const RecordingComposite c = Draw(spiral);
         EXPECT_EQ(c.path.size(), 7u);
         std::vector<std::wstring> texts;
-        for (const Text& t : c.texts) texts.push_back(t.text);
+        for (const Text& t : c.texts)
+            texts.push_back(t.text);
         EXPECT_EQ(texts, (std::vector<std::wstring>{L"100", L"4圈", L"50"}));
         EXPECT_EQ(c.texts[2].colour, 0x80000000u) << "the pitch on a white box";
     }

@@ -44,7 +44,8 @@ public:
     void SetTag(int tag) override { currentTag = tag; }
     void DrawText(const wchar_t* text, int length, std::uint32_t colour, ui::SketchFont, float x, float y,
                   float angle, int align) override {
-        texts.push_back({std::wstring(text, static_cast<std::size_t>(length)), colour, x, y, angle, align, currentTag});
+        texts.push_back(
+            {std::wstring(text, static_cast<std::size_t>(length)), colour, x, y, angle, align, currentTag});
     }
     void DrawLine(std::uint32_t colour, float width, float x1, float y1, float x2, float y2) override {
         marks.push_back({Mark::kLine, colour, width, x1, y1, x2, y2, 0, 0});
@@ -52,13 +53,15 @@ public:
     void FillDot(std::uint32_t colour, float x, float y, float r) override {
         marks.push_back({Mark::kDot, colour, 0, x, y, r, 0, 0, 0});
     }
-    void DrawArc(std::uint32_t colour, float width, float x, float y, float r, float start, float sweep) override {
+    void DrawArc(std::uint32_t colour, float width, float x, float y, float r, float start,
+                 float sweep) override {
         marks.push_back({Mark::kArc, colour, width, x, y, r, 0, start, sweep});
     }
 
     int ArcsTagged(int tag) const {
         int n = 0;
-        for (const PathPiece& p : path) n += p.arc && p.tag == tag ? 1 : 0;
+        for (const PathPiece& p : path)
+            n += p.arc && p.tag == tag ? 1 : 0;
         return n;
     }
     const Text* TextTagged(int tag) const {

@@ -15,10 +15,10 @@
 namespace {
 
 using namespace sketchtest;
+using ui::SketchVertex;
 using ui::SketchContext::GDI_Composite;
 using ui::SketchContext::Measure_Composite;
 using ui::SketchContext::PickText_Composite;
-using ui::SketchVertex;
 
 TEST(SketchMeasure, BoxHoldsPathAndTexts) {
     Gdiplus::Bitmap bitmap(10, 10, Gdiplus::PixelFormat32bppARGB);
@@ -56,7 +56,8 @@ TEST(SketchMeasure, ARingGrowsTheBoxFromItsCentreOutward) {
 class SketchPick : public ::testing::Test {
 protected:
     // The first text whose box holds the point, in point mode.
-    PickText_Composite* Pick(std::vector<SketchVertex>& v, float x, float y, int mode = PickText_Composite::kPoint) {
+    PickText_Composite* Pick(std::vector<SketchVertex>& v, float x, float y,
+                             int mode = PickText_Composite::kPoint) {
         point_[0] = x;
         point_[1] = y;
         pick_ = std::make_unique<PickText_Composite>(dc_.Get(), font_.Get(), point_, 0, mode);
@@ -101,7 +102,8 @@ TEST_F(SketchPick, OverlappingTextsTheFirstDrawnWins) {
 
 TEST_F(SketchPick, FindByTagTakesTheNextIndexOfTheKind) {
     // Vertex 3 of this bar has no value of its own: asking for it gives vertex 4's.
-    std::vector<SketchVertex> bar = {V(0, 0, 100), V(50, 0, 200), V(50, 50, 300), V(100, 50, 0, 1 | KindFlags(3)),
+    std::vector<SketchVertex> bar = {V(0, 0, 100),    V(50, 0, 200),
+                                     V(50, 50, 300),  V(100, 50, 0, 1 | KindFlags(3)),
                                      V(150, 50, 500), V(150, 100)};
     bar[3].SetValue64(9);
     PickText_Composite p(nullptr, nullptr, nullptr, ui::kTagValue | 3, PickText_Composite::kFindTag);

@@ -30,8 +30,8 @@ void PaintCells(Gdiplus::Bitmap& bitmap, std::vector<std::vector<SketchVertex>>&
         const Gdiplus::GraphicsState state = g.SaveState();
         g.Translate(x, y + 5);
         ui::SketchContext::GDI_Composite composite(&g, 0);
-        sys::DrawRebarSketch(&composite, 0, 2.0f, font, sketches[i].data(), static_cast<int>(sketches[i].size()),
-                             decimals, 0);
+        sys::DrawRebarSketch(&composite, 0, 2.0f, font, sketches[i].data(),
+                             static_cast<int>(sketches[i].size()), decimals, 0);
         g.RestoreState(state);
     }
 }
@@ -51,7 +51,8 @@ TEST(SketchGolden, ArcsJointsSymbolsAndSpirals) {
     TestFont font;
     ASSERT_NE(font.Get(), nullptr);
     std::vector<SketchVertex> arc = {V(20, 80, 1200, EndFlags(ui::kEndCoupler)), V(60, 80, 3000),
-                                     V(120, 50, 3000, 1 | ui::kJointButtWeld << 12), V(180, 80, 0, EndFlags(ui::kEndHook180))};
+                                     V(120, 50, 3000, 1 | ui::kJointButtWeld << 12),
+                                     V(180, 80, 0, EndFlags(ui::kEndHook180))};
     arc[1].bulge = 0.4f;
     SetLabel(&arc[2], L"W");
     std::vector<SketchVertex> bent = {V(20, 30, 6005, EndFlags(ui::kEndStraightThread)),
@@ -61,12 +62,12 @@ TEST(SketchGolden, ArcsJointsSymbolsAndSpirals) {
     bent[1].value2 = 4500;
     bent[2].value2 = 2;
     SetLabel(&bent[0], L"起");
-    std::vector<SketchVertex> joints = {V(10, 50, 1000, EndFlags(ui::kEndMechanical)),
-                                        V(0, 0, 1000, 1 | ui::kJointLap << 12),
-                                        V(0, 0, 1000, 1 | ui::kJointSingleWeld << 12),
-                                        V(0, 0, 1000, 1 | ui::kJointColdSleeve << 12),
-                                        V(190, 50, 0, EndFlags(ui::kEndButtWeld))};
-    std::vector<SketchVertex> upright = {V(60, 10, 500, 0x200), V(60, 90, 900), V(140, 90, 500, 0x200 | 0x100),
+    std::vector<SketchVertex> joints = {
+        V(10, 50, 1000, EndFlags(ui::kEndMechanical)), V(0, 0, 1000, 1 | ui::kJointLap << 12),
+        V(0, 0, 1000, 1 | ui::kJointSingleWeld << 12), V(0, 0, 1000, 1 | ui::kJointColdSleeve << 12),
+        V(190, 50, 0, EndFlags(ui::kEndButtWeld))};
+    std::vector<SketchVertex> upright = {V(60, 10, 500, 0x200), V(60, 90, 900),
+                                         V(140, 90, 500, 0x200 | 0x100),
                                          V(140, 10, 0, EndFlags(ui::kEndReverseCoupler))};
     std::vector<std::vector<SketchVertex>> sketches = {
         arc, bent, joints, upright, {Ring(200, 60, 160, 5, 900, 1)}, {Ring(200, 100, 300, 250, 0, 0)}};

@@ -28,7 +28,8 @@ void Exercise(std::vector<SketchVertex> v) {
     const float table[7] = {-0.35f, -0.5f, -0.85f, -2.0f, 2.0f, 3.0f, 4.0f};
     for (float d : {0.0f, 25.0f, 3e9f, kNaN, -kInf}) {
         std::wstring formula;
-        EXPECT_EQ(ui::SketchLength(v.data(), n, d, table, &formula), ui::SketchLength(v.data(), n, d, table, nullptr));
+        EXPECT_EQ(ui::SketchLength(v.data(), n, d, table, &formula),
+                  ui::SketchLength(v.data(), n, d, table, nullptr));
     }
     RecordingComposite record;
     sys::DrawRebarSketch(&record, 0, 2, nullptr, v.data(), n, 10, 255);
@@ -55,10 +56,12 @@ TEST(SketchHostileInput, ExtremeNumbersAndFlags) {
         {Ring(kNaN, 50, 1, 0, 0, 1)},
         {Ring(200, 100, 0xFFFF, 0, 0xFFFF, 1)}, // a spiral of no turns
     };
-    for (const auto& c : cases) Exercise(c);
+    for (const auto& c : cases)
+        Exercise(c);
     std::vector<SketchVertex> bulges = {V(0, 0, 100), V(100, 0, 100), V(200, 0, 100), V(300, 0)};
     for (float b : {kNaN, kInf, 1e30f, -1e-30f}) {
-        for (auto& v : bulges) v.bulge = b;
+        for (auto& v : bulges)
+            v.bulge = b;
         Exercise(bulges);
     }
     // References beyond the array and to themselves.

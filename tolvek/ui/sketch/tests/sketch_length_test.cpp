@@ -83,7 +83,7 @@ TEST(SketchLength, BendAngleClassesAndWhatGetsNoAdjustment) {
     struct Case {
         int angle;
         int adjustment;
-    } cases[] = {{5, 0}, {6, 10}, {34, 10}, {35, 20}, {49, 20}, {50, 30}, {79, 30}, {80, 40},
+    } cases[] = {{5, 0},   {6, 10},  {34, 10},  {35, 20},  {49, 20},  {50, 30},  {79, 30}, {80, 40},
                  {94, 40}, {95, 50}, {126, 50}, {127, 60}, {159, 60}, {160, 70}, {180, 70}};
     for (const Case& c : cases) {
         const std::vector<SketchVertex> bar = {V(0, 0, 100), V(100, 0, 100, 0, c.angle), V(200, 0)};
@@ -107,13 +107,13 @@ TEST(SketchLength, AnglesClassedFromTheGeometry) {
         float x, y;
         int adjustment;
     } cases[] = {
-        {200, 0, 0},      // straight on
-        {200, 50, 10},    // about 27 degrees: class 0
-        {200, 100, 20},   // 45: class 1
-        {100, 100, 40},   // 90: class 3
-        {50, 100, 50},    // about 117: class 4
-        {0, 100, 60},     // 135: class 5
-        {0, 5, 70},       // about 177: class 6
+        {200, 0, 0},    // straight on
+        {200, 50, 10},  // about 27 degrees: class 0
+        {200, 100, 20}, // 45: class 1
+        {100, 100, 40}, // 90: class 3
+        {50, 100, 50},  // about 117: class 4
+        {0, 100, 60},   // 135: class 5
+        {0, 5, 70},     // about 177: class 6
     };
     for (const Case& c : cases) {
         const std::vector<SketchVertex> bar = {V(0, 0, 100), V(100, 0, 100), V(c.x, c.y)};
@@ -133,8 +133,7 @@ TEST(SketchLength, HookAllowances) {
         {ui::kEndHook180, 10, 140},     // 100 + 40
         {ui::kEndHook90Short, 6, 18},   // 30 - 12, no minimum
         {ui::kEndHook135Short, 10, 80}, // 50 + 30
-        {ui::kEndCoupler, 10, 0},
-        {ui::kEndButtWeld, 10, 0},
+        {ui::kEndCoupler, 10, 0},       {ui::kEndButtWeld, 10, 0},
     };
     for (const Case& c : cases) {
         ui::SketchPiece running{100, 200};

@@ -55,11 +55,14 @@ inline bool Inked(Gdiplus::ARGB p) {
 inline int InkedIn(Gdiplus::Bitmap& b, int x0, int y0, int x1, int y1) {
     int n = 0;
     for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) n += Inked(Pixel(b, x, y)) ? 1 : 0;
+        for (int x = x0; x < x1; ++x)
+            n += Inked(Pixel(b, x, y)) ? 1 : 0;
     return n;
 }
 
-inline std::wstring Wide(const std::string& s) { return std::wstring(s.begin(), s.end()); }
+inline std::wstring Wide(const std::string& s) {
+    return std::wstring(s.begin(), s.end());
+}
 
 inline CLSID PngEncoder() {
     UINT count = 0, size = 0;

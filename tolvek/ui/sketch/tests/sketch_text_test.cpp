@@ -20,19 +20,22 @@ TEST(SketchText, FixedPointNumbers) {
     struct Case {
         int value, decimals;
         const wchar_t* text;
-    } cases[] = {{12345, 1, L"1234.5"}, {5, 2, L"0.05"},       {1200, 2, L"12"},     {1250, 2, L"12.5"},
-                 {0, 3, L"0"},          {1500, 0, L"1500"},    {7, 0, L"7"},         {100, 2, L"1"},
+    } cases[] = {{12345, 1, L"1234.5"},  {5, 2, L"0.05"},
+                 {1200, 2, L"12"},       {1250, 2, L"12.5"},
+                 {0, 3, L"0"},           {1500, 0, L"1500"},
+                 {7, 0, L"7"},           {100, 2, L"1"},
                  {-1, 0, L"4294967295"}, {1234567891, 10, L"0.1234567891"}};
-    for (const Case& c : cases) EXPECT_EQ(Fixed(c.value, c.decimals), c.text) << c.value << "/" << c.decimals;
+    for (const Case& c : cases)
+        EXPECT_EQ(Fixed(c.value, c.decimals), c.text) << c.value << "/" << c.decimals;
 }
 
 TEST(SketchText, ValueTextsByKind) {
     struct Case {
         int kind, value, value2;
         const wchar_t* text;
-    } cases[] = {{0, 1500, 0, L"1500"},      {1, 1500, 3, L"1500*3"},   {1, 1500, 0, L"1500"},
-                 {2, 0, 2000, L"2000"},      {2, 1800, 2000, L"1800~2000"}, {2, 2000, 2000, L"2000"},
-                 {2, 1800, 0, L"1800"},      {3, 1500, 0, L""}};
+    } cases[] = {
+        {0, 1500, 0, L"1500"},         {1, 1500, 3, L"1500*3"},  {1, 1500, 0, L"1500"}, {2, 0, 2000, L"2000"},
+        {2, 1800, 2000, L"1800~2000"}, {2, 2000, 2000, L"2000"}, {2, 1800, 0, L"1800"}, {3, 1500, 0, L""}};
     for (const Case& c : cases) {
         ui::SketchVertex v = V(0, 0, c.value, KindFlags(c.kind));
         v.value2 = c.value2;

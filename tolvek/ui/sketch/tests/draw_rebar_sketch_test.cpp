@@ -296,6 +296,54 @@ TEST(DrawRebarSketch, RingsAndSpirals) {
     EXPECT_TRUE(c.marks.empty() && c.texts.empty() && c.path.empty());
 }
 
+TEST(DrawRebarSketch, AngleFiguresLieAwayFromTheirCorner) {
+    struct Case {
+        int flags;
+        float qx, qy;
+        int align;
+    } cases[] = {
+        // Off the outgoing leg (to the right): 12 units back along it, right-aligned.
+        {0x80, 8, 80, 6},
+        // Off the incoming leg (coming down): 12 units on along it, below the corner.
+        {0x80 | 0x400, 20, 92, 1},
+    };
+    for (const Case& k : cases) {
+        std::vector<SketchVertex> bar = U();
+        bar[1].flags = static_cast<std::uint16_t>(bar[1].flags | k.flags);
+        const RecordingComposite c = Draw(bar);
+        const Text* t = c.TextTagged(ui::kTagAngle | 1);
+        ASSERT_NE(t, nullptr) << k.flags;
+        EXPECT_FLOAT_EQ(t->x, k.qx) << k.flags;
+        EXPECT_FLOAT_EQ(t->y, k.qy) << k.flags;
+        EXPECT_EQ(t->align, k.align) << k.flags;
+        EXPECT_EQ(t->angle, 0);
+    }
+}
+
+TEST(DrawRebarSketch, AnArcBarWithHooksAtBothEnds) {
+    // A half circle from (0, 50) to (100, 50) bowing toward -y, hooked at both ends.
+    std::vector<SketchVertex> bar = {V(0, 50, 1570, EndFlags(ui::kEndHook90)),
+                                     V(100, 50, 0, EndFlags(ui::kEndHook90))};
+    bar[0].bulge = 1;
+    const RecordingComposite c = Draw(bar);
+    // Every piece belongs to the arc, which ends at vertex 1: two hooks of a line and an arc
+    // each around the bar's arc.
+    int arcs = 0, lines = 0;
+    for (const PathPiece& p : c.path) {
+        EXPECT_EQ(p.tag, 1);
+        (p.arc ? arcs : lines) += 1;
+    }
+    EXPECT_EQ(arcs, 3);
+    EXPECT_EQ(lines, 2);
+    // The value text sits on the arc's middle, at its top, written along it.
+    ASSERT_EQ(c.texts.size(), 1u);
+    EXPECT_EQ(c.texts[0].text, L"1570");
+    EXPECT_NEAR(c.texts[0].x, 50, 1e-3);
+    EXPECT_NEAR(c.texts[0].y, 0, 1e-3);
+    EXPECT_NEAR(c.texts[0].angle, 0, 1e-3);
+    EXPECT_EQ(c.texts[0].tag, ui::kTagValue | 0);
+}
+
 TEST(DrawRebarSketch, NothingWithoutVertices) {
     RecordingComposite c;
     sys::DrawRebarSketch(&c, 0, 2, nullptr, nullptr, 3, 0, 0);

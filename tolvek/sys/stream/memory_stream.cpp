@@ -159,98 +159,26 @@ void MemoryStream::ReadExact(void* out, std::uint32_t n) {
     if (Read(out, n) != n) throw "err";
 }
 
-void MemoryStream::WriteByte(int v) {
-    const auto b = static_cast<std::uint8_t>(v);
-    Write(&b, 1);
-}
-
-void MemoryStream::WriteInt16(int v) {
-    const auto w = static_cast<std::uint16_t>(v);
-    Write(&w, 2);
-}
-
-void MemoryStream::WriteInt32(std::int32_t v) {
-    Write(&v, 4);
-}
-
-void MemoryStream::WriteInt64(std::int64_t v) {
-    Write(&v, 8);
-}
-
-void MemoryStream::WriteFloat(float v) {
-    Write(&v, 4);
-}
-
-void MemoryStream::WriteDouble(double v) {
-    Write(&v, 8);
-}
-
-std::uint8_t MemoryStream::ReadByte() {
-    std::uint8_t v;
-    ReadExact(&v, 1);
-    return v;
-}
-
-std::int16_t MemoryStream::ReadInt16() {
-    std::int16_t v;
-    ReadExact(&v, 2);
-    return v;
-}
-
-std::uint16_t MemoryStream::ReadUInt16() {
-    std::uint16_t v;
-    ReadExact(&v, 2);
-    return v;
-}
-
-std::int32_t MemoryStream::ReadInt32() {
-    std::int32_t v;
-    ReadExact(&v, 4);
-    return v;
-}
-
-std::uint32_t MemoryStream::ReadUInt32() {
-    std::uint32_t v;
-    ReadExact(&v, 4);
-    return v;
-}
-
-std::int64_t MemoryStream::ReadInt64() {
-    std::int64_t v;
-    ReadExact(&v, 8);
-    return v;
-}
-
-std::uint64_t MemoryStream::ReadUInt64() {
-    std::uint64_t v;
-    ReadExact(&v, 8);
-    return v;
-}
-
-float MemoryStream::ReadFloat() {
-    float v;
-    ReadExact(&v, 4);
-    return v;
-}
-
-double MemoryStream::ReadDouble() {
-    double v;
-    ReadExact(&v, 8);
-    return v;
-}
-
 // ---------------------------------------------------------------------------------------
 // Variable-length integers
 
 void MemoryStream::WriteVarUInt(std::uint32_t v) {
+    // Straight into the buffer when the longest form fits; through Write otherwise.
     std::uint8_t bytes[5];
+    const bool room = writable_ && std::uint64_t{position_} + sizeof bytes <= capacity_;
+    std::uint8_t* out = room ? buffer_ + position_ : bytes;
     std::uint32_t n = 0;
     while (v >= 0x80) {
-        bytes[n++] = static_cast<std::uint8_t>(v | 0x80);
+        out[n++] = static_cast<std::uint8_t>(v | 0x80);
         v >>= 7;
     }
-    bytes[n++] = static_cast<std::uint8_t>(v);
-    Write(bytes, n);
+    out[n++] = static_cast<std::uint8_t>(v);
+    if (!room) {
+        Write(bytes, n);
+        return;
+    }
+    position_ += n;
+    size_ = std::max(size_, position_);
 }
 
 std::uint32_t MemoryStream::ReadVarUInt() {
@@ -270,15 +198,22 @@ void MemoryStream::WriteVarInt(std::int32_t v) {
     const bool negative = v < 0;
     const std::uint32_t magnitude =
         negative ? 0u - static_cast<std::uint32_t>(v) : static_cast<std::uint32_t>(v);
-    std::uint32_t rest = magnitude >> 4;
     std::uint8_t bytes[5];
+    const bool room = writable_ && std::uint64_t{position_} + sizeof bytes <= capacity_;
+    std::uint8_t* out = room ? buffer_ + position_ : bytes;
+    std::uint32_t rest = magnitude >> 4;
     std::uint32_t k = 0;
     while (rest != 0) {
-        bytes[1 + k++] = static_cast<std::uint8_t>(rest);
+        out[1 + k++] = static_cast<std::uint8_t>(rest);
         rest >>= 8;
     }
-    bytes[0] = static_cast<std::uint8_t>((negative ? 0x80 : 0) | (k << 4) | (magnitude & 0x0F));
-    Write(bytes, 1 + k);
+    out[0] = static_cast<std::uint8_t>((negative ? 0x80 : 0) | (k << 4) | (magnitude & 0x0F));
+    if (!room) {
+        Write(bytes, 1 + k);
+        return;
+    }
+    position_ += 1 + k;
+    size_ = std::max(size_, position_);
 }
 
 std::int32_t MemoryStream::ReadVarInt() {

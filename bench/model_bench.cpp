@@ -12,7 +12,8 @@
 //                  read before is freed between the runs, outside the measured time). Each
 //                  iteration first reads the model file raw into a fresh buffer (allocated
 //                  inside the measured time, freed outside it), and into a warm one.
-//   BM_WriteImage  the image alone, built in memory (the CPU part of a save)
+//   BM_WriteImage  the image alone, built in memory that the runs before left (the CPU part
+//                  of a save, which writes into the buffer of the save before it)
 //   BM_ReadImage   the image alone, read from memory into a new database
 // The paired rows carry speed = raw time / model time (1 would be as fast as the raw steps;
 // summed over the iterations), its spread over the iterations (speed_min, speed_max) and
@@ -384,10 +385,11 @@ void BM_WriteImage(benchmark::State& state) {
     if (!found) return;
     BenchModel& model = *found;
     BenchDocument& doc = model.Document();
+    sys::FileStream image;
     for (auto _ : state) {
         std::uint32_t size = 0;
         const double s = SecondsOf([&] {
-            sys::FileStream image;
+            image.Clear();
             doc.model.WriteModel(image);
             size = image.Size();
         });

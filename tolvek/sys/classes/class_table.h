@@ -38,12 +38,18 @@ public:
     // class module map: its objects are not stored. Throws "err" when the class text is
     // longer than 255 bytes or the indexes run out (the reader could not read it back).
     std::uint16_t IndexOf(const ClassDescriptor* descriptor, WriteStream& table);
+    // The index that IndexOf gave the descriptor's class; 0 when it has none (never met, not
+    // in the class module map, or refused).
+    std::uint16_t Find(const ClassDescriptor* descriptor) const;
 
     // Number of classes written so far.
     int Count() const { return static_cast<int>(indexes_.size()); }
 
 private:
     std::map<const ClassDescriptor*, std::uint16_t> indexes_;
+    // The class of the last object asked about: objects of a floor come in runs of one class.
+    const ClassDescriptor* lastDescriptor_ = nullptr;
+    std::uint16_t lastIndex_ = 0;
 };
 
 // The reader's side: index -> descriptor, null for a class text that matches nothing (its

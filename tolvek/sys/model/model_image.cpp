@@ -77,6 +77,7 @@
 
 #include "tolvek/sys/classes/class_table.h"
 #include "tolvek/sys/db/handle.h"
+#include "tolvek/sys/db/handle_set.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/in_floors.h"
@@ -99,6 +100,9 @@ constexpr std::uint8_t kFirstMarker[kMarkerLength] = {0x51, 0x33, 0x44, 0x2D, 0x
 constexpr std::uint32_t kBlockCapacity = 2560;
 constexpr int kBendCount = DesignSettings::kBendAdjustmentCount;
 constexpr std::size_t kMaxFloors = 255;
+// How many entries ahead a walk over a floor's entity list asks for the objects it will look
+// at (sys::InDatabase::Prefetch).
+constexpr std::size_t kLookAhead = 8;
 
 // Smallest sizes of repeated items, for checking counts against the bytes that remain.
 constexpr std::uint32_t kStockRowBytes = 4;
@@ -357,7 +361,7 @@ bool IsModelObjectStored(const HandledObject* object, InDatabase& database) {
     return true;
 }
 
-void WriteBuildingFloors(InFloors& building, WriteStream& stream) {
+void WriteBuildingFloors(InFloors& building, FileStream& stream) {
     InDatabase* database = building.Database();
     std::vector<InBlockTable*> floors;
     if (database) {
@@ -375,40 +379,92 @@ void WriteBuildingFloors(InFloors& building, WriteStream& stream) {
                                         std::numeric_limits<std::int32_t>::max())));
         elevation +=
             static_cast<std::int64_t>(floor->Height()) * std::max<std::uint16_t>(floor->RepeatCount(), 1);
-        std::vector<std::uint64_t> handles;
-        for (const EntityTable& e : floor->Entries()) {
-            if (database->GetObject(e.handle)) handles.push_back(e.handle);
+        // The handles go out as they are met and their count is filled in after them, so
+        // that each entity is looked at once.
+        const std::uint32_t countAt = stream.Tell();
+        stream.WriteInt32(0);
+        std::uint32_t count = 0;
+        const std::vector<EntityTable>& entries = floor->Entries();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (i + kLookAhead < entries.size()) database->Prefetch(entries[i + kLookAhead].handle);
+            if (!database->GetObject(entries[i].handle)) continue;
+            stream.WriteInt64(static_cast<std::int64_t>(entries[i].handle));
+            ++count;
         }
-        stream.WriteInt32(LengthWord(static_cast<std::uint32_t>(handles.size())));
-        for (std::uint64_t h : handles)
-            stream.WriteInt64(static_cast<std::int64_t>(h));
+        const std::uint32_t end = stream.Tell();
+        stream.Seek(countAt);
+        stream.WriteInt32(LengthWord(count));
+        stream.Seek(end);
     }
 }
 
-void WriteModelClassTable(InFloors& building, InDatabase& database, ClassTableWriter& classes,
-                          std::vector<std::pair<std::uint16_t, HandledObject*>>& objects, WriteStream& table,
-                          std::unordered_set<const HandledObject*>& seen, const ModelMessages& messages) {
+namespace {
+
+// Walks the stored objects of one building as the writer lists them: floor by floor, each
+// floor's entity list in order, an object only at its first listing (listed keeps the
+// handles met). classify gives an object's class index, 0 to pass it over; take(index,
+// object) gets each object listed.
+template <typename Classify, typename Take>
+void ForEachListedObject(InFloors& building, InDatabase& database, HandleSet& listed, Classify&& classify,
+                         Take&& take) {
     for (std::uint64_t floorHandle : building.Floors()) {
         InBlockTable* floor = FloorOf(database, floorHandle);
         if (!floor) continue;
-        for (const EntityTable& e : floor->Entries()) {
-            HandledObject* object = database.Lookup(e.handle);
-            if (!IsModelObjectStored(object, database) || seen.count(object) != 0) continue;
-            std::uint16_t index = 0;
-            try {
-                index = classes.IndexOf(object->GetClassDesc(), table);
-            } catch (...) {
-                // A class the table cannot name (its text too long): its objects cannot be
-                // read back, so they are reported like an object that failed to write.
-                messages.Show(ObjectWriteErrorText(object->ClassName()), kSaveCaption,
-                              ModelMessageKind::kNotice);
-                continue;
-            }
-            if (index == 0) continue; // a class of no module: never stored
-            seen.insert(object);
-            objects.emplace_back(index, object);
+        const std::vector<EntityTable>& entries = floor->Entries();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (i + kLookAhead < entries.size()) database.Prefetch(entries[i + kLookAhead].handle);
+            const std::uint64_t handle = entries[i].handle;
+            HandledObject* object = database.Lookup(handle);
+            if (!IsModelObjectStored(object, database) || listed.Contains(handle)) continue;
+            const std::uint16_t index = classify(object);
+            if (index == 0) continue;
+            listed.Insert(handle);
+            take(index, object);
         }
     }
+}
+
+// The buildings block: its length word, then what WriteBuildingFloors and the added
+// buildings' records write, straight into out (the word is filled in afterwards).
+void WriteBuildingsBlock(FileStream& out, InDatabase& database) {
+    const std::uint32_t lengthAt = out.Tell();
+    out.WriteInt32(0);
+    WriteBuildingFloors(database.DefaultBuilding(), out);
+    out.WriteWString(database.DefaultBuilding().Name());
+    out.WriteInt32(LengthWord(static_cast<std::uint32_t>(database.AddedBuildings().size())));
+    for (InFloors* b : database.AddedBuildings()) {
+        out.WriteInt64(static_cast<std::int64_t>(b->Handle()));
+        out.WriteWString(b->Name());
+        out.WriteDouble(b->OffsetX());
+        out.WriteDouble(b->OffsetY());
+        out.WriteFloat(b->Angle());
+        WriteView(out, b->View());
+        WriteBuildingFloors(*b, out);
+    }
+    const std::uint32_t end = out.Tell();
+    out.Seek(lengthAt);
+    out.WriteInt32(LengthWord(end - lengthAt - 4));
+    out.Seek(end);
+}
+
+} // namespace
+
+std::uint32_t WriteModelClassTable(InFloors& building, InDatabase& database, ClassTableWriter& classes,
+                                   WriteStream& table, HandleSet& listed, const ModelMessages& messages) {
+    std::uint32_t count = 0;
+    const auto classify = [&](HandledObject* object) -> std::uint16_t {
+        try {
+            return classes.IndexOf(object->GetClassDesc(), table); // 0: a class of no module
+        } catch (...) {
+            // A class the table cannot name (its text too long): its objects cannot be read
+            // back, so they are reported like an object that failed to write.
+            messages.Show(ObjectWriteErrorText(object->ClassName()), kSaveCaption, ModelMessageKind::kNotice);
+            return 0;
+        }
+    };
+    ForEachListedObject(building, database, listed, classify,
+                        [&](std::uint16_t, HandledObject*) { ++count; });
+    return count;
 }
 
 void WriteModelImage(FileStream& out, InDatabase& database, const ViewState& view,
@@ -420,30 +476,17 @@ void WriteModelImage(FileStream& out, InDatabase& database, const ViewState& vie
     out.WriteInt64(time);
     WriteView(out, view);
     WriteSettings(out, settings, anchorages);
+    WriteBuildingsBlock(out, database);
 
-    FileStream block(kBlockCapacity);
-    WriteBuildingFloors(database.DefaultBuilding(), block);
-    block.WriteWString(database.DefaultBuilding().Name());
-    block.WriteInt32(LengthWord(static_cast<std::uint32_t>(database.AddedBuildings().size())));
-    for (InFloors* b : database.AddedBuildings()) {
-        block.WriteInt64(static_cast<std::int64_t>(b->Handle()));
-        block.WriteWString(b->Name());
-        block.WriteDouble(b->OffsetX());
-        block.WriteDouble(b->OffsetY());
-        block.WriteFloat(b->Angle());
-        WriteView(block, b->View());
-        WriteBuildingFloors(*b, block);
-    }
-    out.WriteInt32(LengthWord(block.Size()));
-    out.Append(block);
-
+    // The objects are walked twice, the same way: once to number their classes and count
+    // them, once to write their records; nothing holds a list of them in between.
     ClassTableWriter classes;
     FileStream table(kBlockCapacity);
-    std::vector<std::pair<std::uint16_t, HandledObject*>> objects;
-    std::unordered_set<const HandledObject*> seen;
-    WriteModelClassTable(database.DefaultBuilding(), database, classes, objects, table, seen, messages);
+    HandleSet listed;
+    std::uint32_t listedCount =
+        WriteModelClassTable(database.DefaultBuilding(), database, classes, table, listed, messages);
     for (InFloors* b : database.AddedBuildings())
-        WriteModelClassTable(*b, database, classes, objects, table, seen, messages);
+        listedCount += WriteModelClassTable(*b, database, classes, table, listed, messages);
 
     const Markers& markers = SectionMarkers();
     out.Write(markers.first, kMarkerLength);
@@ -453,10 +496,10 @@ void WriteModelImage(FileStream& out, InDatabase& database, const ViewState& vie
 
     out.Write(markers.second, kMarkerLength);
     const std::uint32_t countAt = out.Tell();
-    out.WriteInt32(LengthWord(static_cast<std::uint32_t>(objects.size())));
+    out.WriteInt32(LengthWord(listedCount));
     FileStream record(kBlockCapacity);
     std::int32_t written = 0;
-    for (const auto& [index, object] : objects) {
+    const auto writeRecord = [&](std::uint16_t index, HandledObject* object) {
         record.Clear();
         record.WriteInt64(static_cast<std::int64_t>(object->Handle()));
         record.WriteUInt16(index);
@@ -464,13 +507,18 @@ void WriteModelImage(FileStream& out, InDatabase& database, const ViewState& vie
             object->Write(&record);
         } catch (...) {
             messages.Show(ObjectWriteErrorText(object->ClassName()), kSaveCaption, ModelMessageKind::kNotice);
-            continue;
+            return;
         }
         out.WriteInt32(LengthWord(record.Size()));
         out.Append(record);
         ++written;
-    }
-    if (static_cast<std::size_t>(written) != objects.size()) {
+    };
+    const auto indexOf = [&](HandledObject* object) { return classes.Find(object->GetClassDesc()); };
+    listed.Clear();
+    ForEachListedObject(database.DefaultBuilding(), database, listed, indexOf, writeRecord);
+    for (InFloors* b : database.AddedBuildings())
+        ForEachListedObject(*b, database, listed, indexOf, writeRecord);
+    if (static_cast<std::uint32_t>(written) != listedCount) {
         const std::uint32_t end = out.Tell();
         out.Seek(countAt);
         out.WriteInt32(written);

@@ -48,13 +48,6 @@ std::uint16_t ClassTableWriter::IndexOf(const ClassDescriptor* descriptor, Write
     return index;
 }
 
-std::uint16_t ClassTableWriter::Find(const ClassDescriptor* descriptor) const {
-    if (descriptor && descriptor == lastDescriptor_)
-        return lastIndex_;
-    const auto it = indexes_.find(descriptor);
-    return it != indexes_.end() ? it->second : 0;
-}
-
 void ReadClassTableEntry(MemoryStream& stream, ClassIndexTable& table) {
     const std::uint16_t index = stream.ReadUInt16();
     char text[kClassTextBuffer];

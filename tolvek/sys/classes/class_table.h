@@ -38,9 +38,6 @@ public:
     // class module map: its objects are not stored. Throws "err" when the class text is
     // longer than 255 bytes or the indexes run out (the reader could not read it back).
     std::uint16_t IndexOf(const ClassDescriptor* descriptor, WriteStream& table);
-    // The index that IndexOf gave the descriptor's class; 0 when it has none (never met, not
-    // in the class module map, or refused).
-    std::uint16_t Find(const ClassDescriptor* descriptor) const;
 
     // Number of classes written so far.
     int Count() const { return static_cast<int>(indexes_.size()); }

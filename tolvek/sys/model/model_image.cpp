@@ -361,19 +361,81 @@ bool IsModelObjectStored(const HandledObject* object, InDatabase& database) {
     return true;
 }
 
-void WriteBuildingFloors(InFloors& building, FileStream& stream) {
+namespace {
+
+using ListedObjects = std::vector<std::pair<std::uint16_t, HandledObject*>>;
+
+// Lists the objects to store as their entity entries are offered, in the order the class
+// table numbers them: a stored object (IsModelObjectStored) of a class in the class module
+// map, at its first listing only (listed keeps the handles met).
+class ObjectLister {
+public:
+    ObjectLister(InDatabase& database, ClassTableWriter& classes, WriteStream& table, ListedObjects& objects,
+                 HandleSet& listed, const ModelMessages& messages)
+        : database_(database), classes_(classes), table_(table), objects_(objects), listed_(listed),
+          messages_(messages) {}
+
+    // The object stored under handle (null for none).
+    void Offer(std::uint64_t handle, HandledObject* object) {
+        if (!object || object->IsErased() || listed_.Contains(handle)) return;
+        const ClassDescriptor* descriptor = object->GetClassDesc();
+        // Objects come in runs of one class: whether it is a bar class is asked once a run.
+        if (descriptor != lastClass_ || !descriptor) {
+            lastClass_ = descriptor;
+            lastIsBar_ = IsBar(object);
+        }
+        if (lastIsBar_ && !database_.GetObject(static_cast<const ZrRebar*>(object)->OwnerId())) return;
+        std::uint16_t index = 0;
+        try {
+            index = classes_.IndexOf(descriptor, table_);
+        } catch (...) {
+            // A class the table cannot name (its text too long): its objects cannot be read
+            // back, so they are reported like an object that failed to write.
+            messages_.Show(ObjectWriteErrorText(object->ClassName()), kSaveCaption, ModelMessageKind::kNotice);
+            return;
+        }
+        if (index == 0) return; // a class of no module: never stored
+        listed_.Insert(handle);
+        objects_.emplace_back(index, object);
+    }
+
+    // Every entry of a floor's entity list.
+    void OfferFloor(const InBlockTable& floor) {
+        const std::vector<EntityTable>& entries = floor.Entries();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (i + kLookAhead < entries.size()) database_.Prefetch(entries[i + kLookAhead].handle);
+            Offer(entries[i].handle, database_.Lookup(entries[i].handle));
+        }
+    }
+
+private:
+    InDatabase& database_;
+    ClassTableWriter& classes_;
+    WriteStream& table_;
+    ListedObjects& objects_;
+    HandleSet& listed_;
+    const ModelMessages& messages_;
+    const ClassDescriptor* lastClass_ = nullptr;
+    bool lastIsBar_ = false;
+};
+
+// WriteBuildingFloors, offering each entity it writes to lister (when there is one), then
+// the entities of the floors that the list has no room for: the objects of the building are
+// met in one walk over its floors.
+void WriteFloorList(InFloors& building, FileStream& stream, ObjectLister* lister) {
     InDatabase* database = building.Database();
     std::vector<InBlockTable*> floors;
     if (database) {
         for (std::uint64_t handle : building.Floors()) {
             if (InBlockTable* floor = FloorOf(*database, handle)) floors.push_back(floor);
-            // The count is one byte: a building never holds more floors than it can store.
-            if (floors.size() == kMaxFloors) break;
         }
     }
-    stream.WriteByte(static_cast<int>(floors.size()));
+    // The count is one byte: a building never holds more floors than it can store.
+    const std::size_t written = std::min(floors.size(), kMaxFloors);
+    stream.WriteByte(static_cast<int>(written));
     std::int64_t elevation = floors.empty() ? 0 : floors.front()->ElevationField();
-    for (InBlockTable* floor : floors) {
+    for (std::size_t f = 0; f < written; ++f) {
+        InBlockTable* floor = floors[f];
         floor->WriteRecord(&stream, static_cast<std::int32_t>(std::clamp<std::int64_t>(
                                         elevation, std::numeric_limits<std::int32_t>::min(),
                                         std::numeric_limits<std::int32_t>::max())));
@@ -387,49 +449,31 @@ void WriteBuildingFloors(InFloors& building, FileStream& stream) {
         const std::vector<EntityTable>& entries = floor->Entries();
         for (std::size_t i = 0; i < entries.size(); ++i) {
             if (i + kLookAhead < entries.size()) database->Prefetch(entries[i + kLookAhead].handle);
-            if (!database->GetObject(entries[i].handle)) continue;
-            stream.WriteInt64(static_cast<std::int64_t>(entries[i].handle));
+            const std::uint64_t handle = entries[i].handle;
+            HandledObject* object = database->GetObject(handle);
+            if (!object) continue;
+            stream.WriteInt64(static_cast<std::int64_t>(handle));
             ++count;
+            if (lister) lister->Offer(handle, object);
         }
         const std::uint32_t end = stream.Tell();
         stream.Seek(countAt);
         stream.WriteInt32(LengthWord(count));
         stream.Seek(end);
     }
-}
-
-namespace {
-
-// Walks the stored objects of one building as the writer lists them: floor by floor, each
-// floor's entity list in order, an object only at its first listing (listed keeps the
-// handles met). classify gives an object's class index, 0 to pass it over; take(index,
-// object) gets each object listed.
-template <typename Classify, typename Take>
-void ForEachListedObject(InFloors& building, InDatabase& database, HandleSet& listed, Classify&& classify,
-                         Take&& take) {
-    for (std::uint64_t floorHandle : building.Floors()) {
-        InBlockTable* floor = FloorOf(database, floorHandle);
-        if (!floor) continue;
-        const std::vector<EntityTable>& entries = floor->Entries();
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (i + kLookAhead < entries.size()) database.Prefetch(entries[i + kLookAhead].handle);
-            const std::uint64_t handle = entries[i].handle;
-            HandledObject* object = database.Lookup(handle);
-            if (!IsModelObjectStored(object, database) || listed.Contains(handle)) continue;
-            const std::uint16_t index = classify(object);
-            if (index == 0) continue;
-            listed.Insert(handle);
-            take(index, object);
-        }
+    if (lister) {
+        for (std::size_t f = written; f < floors.size(); ++f)
+            lister->OfferFloor(*floors[f]);
     }
 }
 
 // The buildings block: its length word, then what WriteBuildingFloors and the added
-// buildings' records write, straight into out (the word is filled in afterwards).
-void WriteBuildingsBlock(FileStream& out, InDatabase& database) {
+// buildings' records write, straight into out (the word is filled in afterwards). The
+// objects of every building are offered to lister on the way.
+void WriteBuildingsBlock(FileStream& out, InDatabase& database, ObjectLister& lister) {
     const std::uint32_t lengthAt = out.Tell();
     out.WriteInt32(0);
-    WriteBuildingFloors(database.DefaultBuilding(), out);
+    WriteFloorList(database.DefaultBuilding(), out, &lister);
     out.WriteWString(database.DefaultBuilding().Name());
     out.WriteInt32(LengthWord(static_cast<std::uint32_t>(database.AddedBuildings().size())));
     for (InFloors* b : database.AddedBuildings()) {
@@ -439,7 +483,7 @@ void WriteBuildingsBlock(FileStream& out, InDatabase& database) {
         out.WriteDouble(b->OffsetY());
         out.WriteFloat(b->Angle());
         WriteView(out, b->View());
-        WriteBuildingFloors(*b, out);
+        WriteFloorList(*b, out, &lister);
     }
     const std::uint32_t end = out.Tell();
     out.Seek(lengthAt);
@@ -447,24 +491,56 @@ void WriteBuildingsBlock(FileStream& out, InDatabase& database) {
     out.Seek(end);
 }
 
-} // namespace
+// One object record: its length word, handle, class index and the object's own record,
+// written straight into out. An object that fails to write leaves nothing behind and is
+// reported; false then.
+bool WriteObjectRecord(FileStream& out, std::uint16_t index, HandledObject& object,
+                       const ModelMessages& messages) {
+    const std::uint32_t lengthAt = out.Tell();
+    try {
+        out.WriteInt32(0);
+        out.WriteInt64(static_cast<std::int64_t>(object.Handle()));
+        out.WriteUInt16(index);
+        object.Write(&out);
+    } catch (...) {
+        out.Truncate(lengthAt);
+        messages.Show(ObjectWriteErrorText(object.ClassName()), kSaveCaption, ModelMessageKind::kNotice);
+        return false;
+    }
+    const std::uint32_t end = out.Tell();
+    out.Seek(lengthAt);
+    out.WriteInt32(LengthWord(end - lengthAt - 4));
+    out.Seek(end);
+    return true;
+}
 
-std::uint32_t WriteModelClassTable(InFloors& building, InDatabase& database, ClassTableWriter& classes,
-                                   WriteStream& table, HandleSet& listed, const ModelMessages& messages) {
-    std::uint32_t count = 0;
-    const auto classify = [&](HandledObject* object) -> std::uint16_t {
-        try {
-            return classes.IndexOf(object->GetClassDesc(), table); // 0: a class of no module
-        } catch (...) {
-            // A class the table cannot name (its text too long): its objects cannot be read
-            // back, so they are reported like an object that failed to write.
-            messages.Show(ObjectWriteErrorText(object->ClassName()), kSaveCaption, ModelMessageKind::kNotice);
-            return 0;
+// The entries of every floor list of every building: the most objects a save can list.
+std::size_t ListedEntries(InDatabase& database) {
+    std::size_t n = 0;
+    const auto count = [&](InFloors& building) {
+        for (std::uint64_t floorHandle : building.Floors()) {
+            if (InBlockTable* floor = FloorOf(database, floorHandle)) n += floor->Entries().size();
         }
     };
-    ForEachListedObject(building, database, listed, classify,
-                        [&](std::uint16_t, HandledObject*) { ++count; });
-    return count;
+    count(database.DefaultBuilding());
+    for (InFloors* b : database.AddedBuildings())
+        count(*b);
+    return n;
+}
+
+} // namespace
+
+void WriteBuildingFloors(InFloors& building, FileStream& stream) {
+    WriteFloorList(building, stream, nullptr);
+}
+
+void WriteModelClassTable(InFloors& building, InDatabase& database, ClassTableWriter& classes,
+                          ListedObjects& objects, WriteStream& table, HandleSet& listed,
+                          const ModelMessages& messages) {
+    ObjectLister lister(database, classes, table, objects, listed, messages);
+    for (std::uint64_t floorHandle : building.Floors()) {
+        if (InBlockTable* floor = FloorOf(database, floorHandle)) lister.OfferFloor(*floor);
+    }
 }
 
 void WriteModelImage(FileStream& out, InDatabase& database, const ViewState& view,
@@ -476,17 +552,18 @@ void WriteModelImage(FileStream& out, InDatabase& database, const ViewState& vie
     out.WriteInt64(time);
     WriteView(out, view);
     WriteSettings(out, settings, anchorages);
-    WriteBuildingsBlock(out, database);
 
-    // The objects are walked twice, the same way: once to number their classes and count
-    // them, once to write their records; nothing holds a list of them in between.
+    // The buildings block lists the objects to store as it writes their handles (what
+    // WriteModelClassTable would list, building after building), numbering their classes.
+    // The list has room for every entry at once: growing it as it fills would copy it again
+    // and again into memory the system has yet to hand out.
     ClassTableWriter classes;
     FileStream table(kBlockCapacity);
+    ListedObjects objects;
+    objects.reserve(ListedEntries(database));
     HandleSet listed;
-    std::uint32_t listedCount =
-        WriteModelClassTable(database.DefaultBuilding(), database, classes, table, listed, messages);
-    for (InFloors* b : database.AddedBuildings())
-        listedCount += WriteModelClassTable(*b, database, classes, table, listed, messages);
+    ObjectLister lister(database, classes, table, objects, listed, messages);
+    WriteBuildingsBlock(out, database, lister);
 
     const Markers& markers = SectionMarkers();
     out.Write(markers.first, kMarkerLength);
@@ -496,29 +573,13 @@ void WriteModelImage(FileStream& out, InDatabase& database, const ViewState& vie
 
     out.Write(markers.second, kMarkerLength);
     const std::uint32_t countAt = out.Tell();
-    out.WriteInt32(LengthWord(listedCount));
-    FileStream record(kBlockCapacity);
+    out.WriteInt32(LengthWord(static_cast<std::uint32_t>(objects.size())));
     std::int32_t written = 0;
-    const auto writeRecord = [&](std::uint16_t index, HandledObject* object) {
-        record.Clear();
-        record.WriteInt64(static_cast<std::int64_t>(object->Handle()));
-        record.WriteUInt16(index);
-        try {
-            object->Write(&record);
-        } catch (...) {
-            messages.Show(ObjectWriteErrorText(object->ClassName()), kSaveCaption, ModelMessageKind::kNotice);
-            return;
-        }
-        out.WriteInt32(LengthWord(record.Size()));
-        out.Append(record);
-        ++written;
-    };
-    const auto indexOf = [&](HandledObject* object) { return classes.Find(object->GetClassDesc()); };
-    listed.Clear();
-    ForEachListedObject(database.DefaultBuilding(), database, listed, indexOf, writeRecord);
-    for (InFloors* b : database.AddedBuildings())
-        ForEachListedObject(*b, database, listed, indexOf, writeRecord);
-    if (static_cast<std::uint32_t>(written) != listedCount) {
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (i + kLookAhead < objects.size()) __builtin_prefetch(objects[i + kLookAhead].second);
+        if (WriteObjectRecord(out, objects[i].first, *objects[i].second, messages)) ++written;
+    }
+    if (static_cast<std::size_t>(written) != objects.size()) {
         const std::uint32_t end = out.Tell();
         out.Seek(countAt);
         out.WriteInt32(written);

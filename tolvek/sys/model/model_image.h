@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tolvek/sys/db/view_state.h"
@@ -95,12 +96,13 @@ void ReadBuildingFloors(InDatabase& database, FileStream& stream, int version,
                         std::vector<InBlockTable*>& floors, std::vector<InBlockTable*>& read,
                         ModelProgress progress);
 
-// Lists the stored objects of one building (floor by floor, in list order) whose class is
-// in the class module map, numbering each class as it is first met and appending its
-// class-table entry to table; answers how many objects it listed. An object listed already
-// (its handle in listed: on two floors, or twice on one) is not listed again, so that no
-// handle is written twice; the handles it lists are added to listed.
-std::uint32_t WriteModelClassTable(InFloors& building, InDatabase& database, ClassTableWriter& classes,
-                                   WriteStream& table, HandleSet& listed, const ModelMessages& messages);
+// Collects the stored objects of one building (floor by floor, in list order) whose class
+// is in the class module map, numbering each class as it is first met and appending its
+// class-table entry to table. An object listed already (its handle in listed: on two
+// floors, or twice on one) is not listed again, so that no handle is written twice; the
+// handles collected are added to listed.
+void WriteModelClassTable(InFloors& building, InDatabase& database, ClassTableWriter& classes,
+                          std::vector<std::pair<std::uint16_t, HandledObject*>>& objects, WriteStream& table,
+                          HandleSet& listed, const ModelMessages& messages);
 
 } // namespace sys

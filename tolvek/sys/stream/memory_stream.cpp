@@ -88,6 +88,12 @@ void MemoryStream::Clear() {
     size_ = position_ = 0;
 }
 
+void MemoryStream::Truncate(std::uint32_t size) {
+    if (!writable_) throw "Write";
+    size_ = std::min(size_, size);
+    position_ = std::min(position_, size_);
+}
+
 void MemoryStream::Reserve(std::uint32_t n) {
     if (capacity_ >= n) return;
     std::uint32_t grown;

@@ -35,6 +35,9 @@ public:
 
     void Seek(std::uint32_t p);
     void Clear();
+    // Drops the bytes from size on (nothing when there are no more); a position beyond the
+    // new end moves back to it. Throws "Write" for a read-only stream.
+    void Truncate(std::uint32_t size);
     void Reserve(std::uint32_t n);
     void Write(const void* bytes, std::uint32_t n);
     void Append(const MemoryStream& other);

@@ -238,6 +238,38 @@ TEST(Position, ReadCopiesWhatRemains) {
     EXPECT_EQ(s.Read(out, 8), 0u);
 }
 
+TEST(Position, TruncateCutsTheSizeAndPullsBackOnlyAPositionBeyondIt) {
+    struct Case {
+        std::uint32_t position;
+        std::uint32_t cutTo;
+        std::uint32_t size;
+        std::uint32_t tell;
+    };
+    const Case cases[] = {
+        {8, 3, 3, 3}, // position at the end: follows the cut
+        {2, 5, 5, 2}, // position before the cut: stays
+        {6, 8, 8, 6}, // cut at the size: nothing changes
+        {6, 20, 8, 6}, // beyond the size: nothing changes
+        {4, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        MemoryStream s;
+        s.WriteInt64(0x0807060504030201);
+        s.Seek(c.position);
+        s.Truncate(c.cutTo);
+        EXPECT_EQ(s.Size(), c.size) << c.position << " " << c.cutTo;
+        EXPECT_EQ(s.Tell(), c.tell) << c.position << " " << c.cutTo;
+        s.Seek(s.Size());
+        s.WriteByte(0xEE); // writes after the cut, as into a stream that was never longer
+        EXPECT_EQ(s.Size(), c.size + 1);
+        EXPECT_EQ(s.Data()[c.size], 0xEE);
+    }
+    const Bytes data{1, 2, 3};
+    MemoryStream view(data.data(), 3);
+    EXPECT_EQ(Thrown([&] { view.Truncate(1); }), "Write");
+    EXPECT_EQ(view.Size(), 3u);
+}
+
 TEST(Position, ClearKeepsTheBuffer) {
     MemoryStream s;
     s.WriteInt64(1);

@@ -262,6 +262,24 @@ void MemoryStream::WriteString(const char* text) {
 }
 
 void MemoryStream::WriteWStringN(const wchar_t* text, int n, UINT codePage) {
+    // A short text appended where there is room for it takes one conversion, straight into
+    // the buffer after a one-byte count, instead of one that measures it and one that writes
+    // it. Short: however its characters convert (no code page takes more than 4 bytes for
+    // one), it fits in the bytes that a one-byte count can count.
+    constexpr std::uint32_t kOneByteCount = 0x7F;
+    constexpr std::uint32_t kMostBytesPerUnit = 4;
+    if (text && n > 0 && writable_ && position_ == size_ && capacity_ - position_ > kOneByteCount &&
+        static_cast<std::uint32_t>(n) <= kOneByteCount / kMostBytesPerUnit) {
+        const int got = WideCharToMultiByte(codePage, 0, text, n, reinterpret_cast<char*>(buffer_ + position_ + 1),
+                                            static_cast<int>(kOneByteCount), nullptr, nullptr);
+        if (got > 0) {
+            buffer_[position_] = static_cast<std::uint8_t>(got);
+            position_ += 1 + static_cast<std::uint32_t>(got);
+            size_ = position_;
+            return;
+        }
+        // A text that does not convert goes the long way, which finds the same.
+    }
     const int bytes =
         text && n > 0 ? WideCharToMultiByte(codePage, 0, text, n, nullptr, 0, nullptr, nullptr) : 0;
     if (bytes <= 0) {

@@ -573,6 +573,46 @@ TEST(WideStrings, WriteWStringNTakesOnlyNUnitsAndALongTextGrowsTheBuffer) {
     EXPECT_EQ(back, longText);
 }
 
+// Texts written where the buffer has room (converted straight into it when short) and
+// where it has none (measured first, then grown into) take the same bytes.
+TEST(WideStrings, ATextTakesTheSameBytesWithOrWithoutRoomInTheBuffer) {
+    struct Case {
+        const char* name;
+        std::wstring text;
+        int units; // -1: the whole text
+        UINT codePage;
+    };
+    const std::vector<Case> cases{
+        {"ascii", L"KL1(2)", -1, CP_UTF8},
+        {"empty", L"", -1, CP_UTF8},
+        {"no units", L"abc", 0, CP_UTF8},
+        {"first units", L"abcdef", 2, CP_UTF8},
+        {"31 four-byte characters", std::wstring(31, L'\U0001F600'), -1, CP_UTF8},
+        {"32 four-byte characters", std::wstring(32, L'\U0001F600'), -1, CP_UTF8},
+        {"42 Chinese characters", std::wstring(42, L'\u6C34'), -1, CP_UTF8},
+        {"43 Chinese characters", std::wstring(43, L'\u6C34'), -1, CP_UTF8},
+        {"127 ascii", std::wstring(127, L'x'), -1, CP_UTF8},
+        {"128 ascii", std::wstring(128, L'x'), -1, CP_UTF8},
+        {"GBK", L"a\u6587\u4E2D", -1, 936},
+        {"GBK without a mapping", L"a\U0001F600", -1, 936},
+        {"lone surrogate", std::wstring(1, static_cast<wchar_t>(0xD800)), -1, CP_UTF8},
+    };
+    for (const Case& c : cases) {
+        const int units = c.units < 0 ? static_cast<int>(c.text.size()) : c.units;
+        MemoryStream none;
+        none.WriteByte(0x55);
+        none.WriteWStringN(c.text.c_str(), units, c.codePage);
+        MemoryStream room(4096);
+        room.WriteByte(0x55);
+        room.WriteWStringN(c.text.c_str(), units, c.codePage);
+        EXPECT_EQ(Contents(room), Contents(none)) << c.name;
+        EXPECT_EQ(room.Tell(), room.Size()) << c.name;
+        room.WriteByte(0x66); // what follows comes after the text
+        EXPECT_EQ(room.Data()[room.Size() - 1], 0x66) << c.name;
+        EXPECT_EQ(room.Size(), none.Size() + 1) << c.name;
+    }
+}
+
 TEST(WideStrings, WritingInsideTheDataKeepsTheSize) {
     MemoryStream s;
     s.WriteInt64(0);

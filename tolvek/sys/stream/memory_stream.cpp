@@ -34,6 +34,37 @@ static_assert(std::endian::native == std::endian::little, "the codecs copy value
 namespace {
 constexpr std::uint32_t kMaxU32 = std::numeric_limits<std::uint32_t>::max();
 constexpr std::uint32_t kMinCapacity = 256;
+
+// The UTF-8 bytes of the units into out, which has room for `room` bytes: their count, or
+// -1 when they do not fit or a unit is no Unicode scalar value (a surrogate, or beyond
+// U+10FFFF), which the code page converter is left to deal with.
+int EncodeUtf8(const wchar_t* text, int n, std::uint8_t* out, std::uint32_t room) {
+    std::uint32_t k = 0;
+    for (int i = 0; i < n; ++i) {
+        const auto c = static_cast<std::uint32_t>(text[i]);
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return -1;
+        if (c < 0x80) {
+            if (room - k < 1) return -1;
+            out[k++] = static_cast<std::uint8_t>(c);
+        } else if (c < 0x800) {
+            if (room - k < 2) return -1;
+            out[k++] = static_cast<std::uint8_t>(0xC0 | (c >> 6));
+            out[k++] = static_cast<std::uint8_t>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            if (room - k < 3) return -1;
+            out[k++] = static_cast<std::uint8_t>(0xE0 | (c >> 12));
+            out[k++] = static_cast<std::uint8_t>(0x80 | ((c >> 6) & 0x3F));
+            out[k++] = static_cast<std::uint8_t>(0x80 | (c & 0x3F));
+        } else {
+            if (room - k < 4) return -1;
+            out[k++] = static_cast<std::uint8_t>(0xF0 | (c >> 18));
+            out[k++] = static_cast<std::uint8_t>(0x80 | ((c >> 12) & 0x3F));
+            out[k++] = static_cast<std::uint8_t>(0x80 | ((c >> 6) & 0x3F));
+            out[k++] = static_cast<std::uint8_t>(0x80 | (c & 0x3F));
+        }
+    }
+    return static_cast<int>(k);
+}
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -262,23 +293,29 @@ void MemoryStream::WriteString(const char* text) {
 }
 
 void MemoryStream::WriteWStringN(const wchar_t* text, int n, UINT codePage) {
-    // A short text appended where there is room for it takes one conversion, straight into
-    // the buffer after a one-byte count, instead of one that measures it and one that writes
-    // it. Short: however its characters convert (no code page takes more than 4 bytes for
-    // one), it fits in the bytes that a one-byte count can count.
+    // A short text appended where there is room for it is converted once, straight into the
+    // buffer after a one-byte count, instead of once to measure it and once to write it.
+    // Short: it fits in the bytes that a one-byte count can count. UTF-8 is encoded here
+    // (the texts of most records); any other code page is tried when the text fits however
+    // its characters convert (none takes more than 4 bytes for one).
     constexpr std::uint32_t kOneByteCount = 0x7F;
     constexpr std::uint32_t kMostBytesPerUnit = 4;
     if (text && n > 0 && writable_ && position_ == size_ && capacity_ - position_ > kOneByteCount &&
-        static_cast<std::uint32_t>(n) <= kOneByteCount / kMostBytesPerUnit) {
-        const int got = WideCharToMultiByte(codePage, 0, text, n, reinterpret_cast<char*>(buffer_ + position_ + 1),
-                                            static_cast<int>(kOneByteCount), nullptr, nullptr);
+        static_cast<std::uint32_t>(n) <= kOneByteCount) {
+        std::uint8_t* const out = buffer_ + position_ + 1;
+        int got = -1;
+        if (codePage == CP_UTF8)
+            got = EncodeUtf8(text, n, out, kOneByteCount);
+        else if (static_cast<std::uint32_t>(n) <= kOneByteCount / kMostBytesPerUnit)
+            got = WideCharToMultiByte(codePage, 0, text, n, reinterpret_cast<char*>(out),
+                                      static_cast<int>(kOneByteCount), nullptr, nullptr);
         if (got > 0) {
             buffer_[position_] = static_cast<std::uint8_t>(got);
             position_ += 1 + static_cast<std::uint32_t>(got);
             size_ = position_;
             return;
         }
-        // A text that does not convert goes the long way, which finds the same.
+        // Longer than it looked, or a text the converter alone can judge: the long way.
     }
     const int bytes =
         text && n > 0 ? WideCharToMultiByte(codePage, 0, text, n, nullptr, 0, nullptr, nullptr) : 0;

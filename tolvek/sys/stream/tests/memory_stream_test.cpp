@@ -596,20 +596,29 @@ TEST(WideStrings, ATextTakesTheSameBytesWithOrWithoutRoomInTheBuffer) {
         {"GBK", L"a\u6587\u4E2D", -1, 936},
         {"GBK without a mapping", L"a\U0001F600", -1, 936},
         {"lone surrogate", std::wstring(1, static_cast<wchar_t>(0xD800)), -1, CP_UTF8},
+        {"beyond Unicode", L"a" + std::wstring(1, static_cast<wchar_t>(0x110000)), -1, CP_UTF8},
+        {"last scalar values of each length", L"\u007F\u07FF\uFFFF\U0010FFFF", -1, CP_UTF8},
+        {"first scalar values of each length", L"\u0080\u0800\U00010000", -1, CP_UTF8},
+        {"127 bytes exactly", std::wstring(42, L'\u6C34') + L"a", -1, CP_UTF8},
+        {"128 bytes from 43 units", std::wstring(42, L'\u6C34') + L"ab", -1, CP_UTF8},
+        {"GBK of 31 units", std::wstring(31, L'\u6587'), -1, 936},
+        {"GBK of 32 units", std::wstring(32, L'\u6587'), -1, 936},
     };
     for (const Case& c : cases) {
         const int units = c.units < 0 ? static_cast<int>(c.text.size()) : c.units;
-        MemoryStream none;
-        none.WriteByte(0x55);
+        MemoryStream none; // no buffer at all yet
         none.WriteWStringN(c.text.c_str(), units, c.codePage);
         MemoryStream room(4096);
         room.WriteByte(0x55);
         room.WriteWStringN(c.text.c_str(), units, c.codePage);
-        EXPECT_EQ(Contents(room), Contents(none)) << c.name;
+        Bytes expected{0x55};
+        const Bytes text = Contents(none);
+        expected.insert(expected.end(), text.begin(), text.end());
+        EXPECT_EQ(Contents(room), expected) << c.name;
         EXPECT_EQ(room.Tell(), room.Size()) << c.name;
         room.WriteByte(0x66); // what follows comes after the text
         EXPECT_EQ(room.Data()[room.Size() - 1], 0x66) << c.name;
-        EXPECT_EQ(room.Size(), none.Size() + 1) << c.name;
+        EXPECT_EQ(room.Size(), expected.size() + 1) << c.name;
     }
 }
 

@@ -1,29 +1,36 @@
 // Model file throughput: a synthetic project of about 50 MB (two buildings, sixteen floors,
 // some 700 000 entities of every library class the model file stores) saved and loaded
-// through sys::ModelFile, beside writing and reading the same bytes raw.
+// through sys::ModelFile, each beside its raw baseline on the same bytes.
 //
 // Rows, each with bytes_per_second over the model file's size:
-//   BM_RawWrite    open, one write(2), fsync, close: the bytes as durably as a save puts them
-//   BM_SaveModel   sys::ModelFile::SaveModel: image built, written beside, flushed, read
-//                  back, compared and renamed over the model
-//   BM_WriteImage  the image alone, built in memory (the CPU part of a save)
-//   BM_RawRead     open, fstat, one read(2) into a buffer already in memory, close
-//   BM_LoadModel   sys::ModelFile::LoadModel, a full read into a new database; the database
-//                  read before is freed between the runs, outside the measured time
+//   BM_SaveModel   sys::ModelFile::SaveModel: image built, written beside, flushed, renamed
+//                  over the model with its folder synced, read back and compared. Each
+//                  iteration first does the raw steps of a save on the same bytes: open,
+//                  write(2), fsync, close, rename over the old file, fsync of the folder,
+//                  then the file read back into a buffer already in memory.
+//   BM_LoadModel   sys::ModelFile::LoadModel, a full read into a new database (the database
+//                  read before is freed between the runs, outside the measured time). Each
+//                  iteration first reads the model file raw into a fresh buffer (allocated
+//                  inside the measured time, freed outside it), and into a warm one.
+//   BM_WriteImage  the image alone, built in memory that the runs before left (the CPU part
+//                  of a save, which writes into the buffer of the save before it)
 //   BM_ReadImage   the image alone, read from memory into a new database
-// The model rows carry x_raw: their time per operation over the raw row's (registered just
-// before them, so it has run when they run; absent when a filter left the raw row out).
+// The paired rows carry speed = raw time / model time (1 would be as fast as the raw steps;
+// summed over the iterations), its spread over the iterations (speed_min, speed_max) and
+// raw_ms; the load row also speed_warm, against the read into a warm buffer. Run with
+// --benchmark_repetitions=N for the spread between runs.
 //
 // The model is generated once per process into a fresh folder under the temporary folder,
 // removed at exit. Reads come from the page cache, as they do right after a save. Every
-// row warms up before it measures; --benchmark_repetitions=N gives the spread, which is
-// wide on a busy machine (the operations are dominated by memory traffic and page faults).
+// row warms up before it measures; the spread is wide on a busy machine (the operations are
+// dominated by memory traffic, page faults and the disk).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -186,8 +193,11 @@ std::int64_t ReadRaw(const fs::path& path, std::uint8_t* buffer, std::size_t cap
     return total;
 }
 
-bool WriteRaw(const fs::path& path, const std::uint8_t* data, std::size_t size) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+// The raw steps of a save: the bytes written beside the target, flushed, renamed over it and
+// the rename synced; then the file read back into buffer (which holds size bytes).
+bool SaveRaw(const fs::path& target, const std::uint8_t* data, std::size_t size, std::uint8_t* buffer) {
+    const fs::path beside = target.string() + ".~new";
+    const int fd = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     std::size_t total = 0;
     while (total < size) {
@@ -196,7 +206,22 @@ bool WriteRaw(const fs::path& path, const std::uint8_t* data, std::size_t size) 
         total += static_cast<std::size_t>(put);
     }
     const bool synced = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && synced && total == size;
+    if (::close(fd) != 0 || !synced || total != size) return false;
+    if (::rename(beside.c_str(), target.c_str()) != 0) return false;
+    const int folder = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return false;
+    const bool folderSynced = ::fsync(folder) == 0;
+    ::close(folder);
+    return folderSynced && ReadRaw(target, buffer, size) == static_cast<std::int64_t>(size);
+}
+
+// The file read into a buffer allocated for it; answers the bytes read or -1.
+std::int64_t ReadFresh(const fs::path& path, std::unique_ptr<std::uint8_t[]>& out) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || st.st_size <= 0) return -1;
+    const auto size = static_cast<std::size_t>(st.st_size);
+    out.reset(new std::uint8_t[size]);
+    return ReadRaw(path, out.get(), size);
 }
 
 sys::InBlockTable* AddFloor(sys::InDatabase& db, sys::InFloors& building, const std::wstring& name) {
@@ -258,15 +283,13 @@ public:
     BenchDocument& Document() { return document_; }
     const std::wstring& ModelPath() const { return modelPath_; }
     fs::path ModelFile() const { return folder_ / fs::path(kFloorsFolder) / fs::path(kModelFileName); }
-    fs::path RawFile() const { return folder_ / "raw.bin"; }
+    // Where the raw steps of a save put their copy of the bytes.
+    fs::path RawFile() const { return folder_ / fs::path(kFloorsFolder) / "raw.raro"; }
     const fs::path& Folder() const { return folder_; }
     // The model file as saved.
     const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
     std::int64_t FileBytes() const { return static_cast<std::int64_t>(bytes_.size()); }
     std::uint64_t Entities() const { return entities_; }
-
-    double rawWriteSeconds = 0.0;
-    double rawReadSeconds = 0.0;
 
 private:
     fs::path folder_;
@@ -295,55 +318,60 @@ BenchModel* ModelOrSkip(benchmark::State& state) {
     return model;
 }
 
-void Finish(benchmark::State& state, const BenchModel& model, double seconds, double rawSeconds) {
-    const auto n = static_cast<std::int64_t>(state.iterations());
-    state.SetBytesProcessed(n * model.FileBytes());
-    state.counters["MB"] = static_cast<double>(model.FileBytes()) / 1e6;
-    if (rawSeconds > 0.0 && n > 0) state.counters["x_raw"] = seconds / static_cast<double>(n) / rawSeconds;
-}
-
-void BM_RawWrite(benchmark::State& state) {
-    BenchModel* found = ModelOrSkip(state);
-    if (!found) return;
-    BenchModel& model = *found;
-    const std::vector<std::uint8_t>& bytes = model.Bytes();
-    double total = 0.0;
-    for (auto _ : state) {
-        bool ok = false;
-        const double s = SecondsOf([&] { ok = WriteRaw(model.RawFile(), bytes.data(), bytes.size()); });
-        if (!ok) {
-            state.SkipWithError("the raw write failed");
-            break;
-        }
-        state.SetIterationTime(s);
-        total += s;
+// The seconds of the model operation and of its baseline, iteration by iteration.
+class Pairs {
+public:
+    void Add(double seconds, double raw) {
+        if (seconds > 0.0) speeds_.push_back(raw / seconds);
+        total_ += seconds;
+        raw_ += raw;
     }
-    if (state.iterations() > 0) model.rawWriteSeconds = total / static_cast<double>(state.iterations());
-    Finish(state, model, total, 0.0);
+    void Report(benchmark::State& state, const BenchModel& model) {
+        const auto n = static_cast<std::int64_t>(state.iterations());
+        state.SetBytesProcessed(n * model.FileBytes());
+        state.counters["MB"] = static_cast<double>(model.FileBytes()) / 1e6;
+        if (speeds_.empty() || total_ <= 0.0) return;
+        std::sort(speeds_.begin(), speeds_.end());
+        state.counters["speed"] = raw_ / total_;
+        state.counters["speed_min"] = speeds_.front();
+        state.counters["speed_max"] = speeds_.back();
+        state.counters["raw_ms"] = raw_ / static_cast<double>(speeds_.size()) * 1e3;
+    }
+
+private:
+    std::vector<double> speeds_;
+    double total_ = 0.0;
+    double raw_ = 0.0;
+};
+
+void Finish(benchmark::State& state, const BenchModel& model) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * model.FileBytes());
+    state.counters["MB"] = static_cast<double>(model.FileBytes()) / 1e6;
 }
-BENCHMARK(BM_RawWrite)
-    ->UseManualTime()
-    ->MinWarmUpTime(kWarmUpSeconds)
-    ->MinTime(kMinSeconds)
-    ->Unit(benchmark::kMillisecond);
 
 void BM_SaveModel(benchmark::State& state) {
     BenchModel* found = ModelOrSkip(state);
     if (!found) return;
     BenchModel& model = *found;
     BenchDocument& doc = model.Document();
-    double total = 0.0;
+    const std::vector<std::uint8_t>& bytes = model.Bytes();
+    // The raw read-back lands in memory that is already there, as the best a save can do.
+    std::vector<std::uint8_t> back(bytes.size());
+    Pairs pairs;
     for (auto _ : state) {
+        bool rawDone = false;
+        const double raw =
+            SecondsOf([&] { rawDone = SaveRaw(model.RawFile(), bytes.data(), bytes.size(), back.data()); });
         bool saved = false;
         const double s = SecondsOf([&] { saved = doc.model.SaveModel(); });
-        if (!saved || doc.messagesShown != 0) {
-            state.SkipWithError("the save failed");
+        if (!rawDone || !saved || doc.messagesShown != 0) {
+            state.SkipWithError(rawDone ? "the save failed" : "the raw steps failed");
             break;
         }
         state.SetIterationTime(s);
-        total += s;
+        pairs.Add(s, raw);
     }
-    Finish(state, model, total, model.rawWriteSeconds);
+    pairs.Report(state, model);
     state.counters["entities"] = static_cast<double>(model.Entities());
 }
 BENCHMARK(BM_SaveModel)
@@ -357,49 +385,20 @@ void BM_WriteImage(benchmark::State& state) {
     if (!found) return;
     BenchModel& model = *found;
     BenchDocument& doc = model.Document();
-    double total = 0.0;
+    sys::FileStream image;
     for (auto _ : state) {
         std::uint32_t size = 0;
         const double s = SecondsOf([&] {
-            sys::FileStream image;
+            image.Clear();
             doc.model.WriteModel(image);
             size = image.Size();
         });
         benchmark::DoNotOptimize(size);
         state.SetIterationTime(s);
-        total += s;
     }
-    Finish(state, model, total, model.rawWriteSeconds);
+    Finish(state, model);
 }
 BENCHMARK(BM_WriteImage)
-    ->UseManualTime()
-    ->MinWarmUpTime(kWarmUpSeconds)
-    ->MinTime(kMinSeconds)
-    ->Unit(benchmark::kMillisecond);
-
-void BM_RawRead(benchmark::State& state) {
-    BenchModel* found = ModelOrSkip(state);
-    if (!found) return;
-    BenchModel& model = *found;
-    // One buffer, its pages touched before the first read, so that the row measures the
-    // read and not the page faults of fresh memory (which cost as much again here).
-    std::vector<std::uint8_t> buffer(model.Bytes().size());
-    double total = 0.0;
-    for (auto _ : state) {
-        std::int64_t got = 0;
-        const double s = SecondsOf([&] { got = ReadRaw(model.ModelFile(), buffer.data(), buffer.size()); });
-        if (got != model.FileBytes()) {
-            state.SkipWithError("the raw read failed");
-            break;
-        }
-        benchmark::DoNotOptimize(buffer.data());
-        state.SetIterationTime(s);
-        total += s;
-    }
-    if (state.iterations() > 0) model.rawReadSeconds = total / static_cast<double>(state.iterations());
-    Finish(state, model, total, 0.0);
-}
-BENCHMARK(BM_RawRead)
     ->UseManualTime()
     ->MinWarmUpTime(kWarmUpSeconds)
     ->MinTime(kMinSeconds)
@@ -421,23 +420,35 @@ void BM_LoadModel(benchmark::State& state) {
     if (!found) return;
     BenchModel& model = *found;
     BenchDocument reader(model.Folder());
+    std::vector<std::uint8_t> warm(model.Bytes().size());
+    Pairs pairs;
     double total = 0.0;
+    double warmTotal = 0.0;
     for (auto _ : state) {
+        std::unique_ptr<std::uint8_t[]> fresh;
+        std::int64_t got = -1;
+        const double raw = SecondsOf([&] { got = ReadFresh(model.ModelFile(), fresh); });
+        fresh.reset();
+        std::int64_t warmGot = -1;
+        warmTotal += SecondsOf([&] { warmGot = ReadRaw(model.ModelFile(), warm.data(), warm.size()); });
         // The database read before is freed outside the measured time.
         reader.database.reset();
         bool loaded = false;
         const double s =
             SecondsOf([&] { loaded = reader.model.LoadModel(model.ModelPath().c_str(), nullptr, false); });
-        if (!loaded || reader.messagesShown != 0) {
-            state.SkipWithError("the load failed");
+        if (got != model.FileBytes() || warmGot != model.FileBytes() || !loaded ||
+            reader.messagesShown != 0) {
+            state.SkipWithError(loaded ? "the raw read failed" : "the load failed");
             break;
         }
         state.SetIterationTime(s);
+        pairs.Add(s, raw);
         total += s;
     }
     if (reader.database && EntityEntries(*reader.database) != EntityEntries(*model.Document().database))
         state.SkipWithError("the model read back with other entities");
-    Finish(state, model, total, model.rawReadSeconds);
+    pairs.Report(state, model);
+    if (total > 0.0) state.counters["speed_warm"] = warmTotal / total;
 }
 BENCHMARK(BM_LoadModel)
     ->UseManualTime()
@@ -450,7 +461,6 @@ void BM_ReadImage(benchmark::State& state) {
     if (!found) return;
     BenchModel& model = *found;
     const sys::MemoryStream image(model.Bytes().data(), static_cast<std::uint32_t>(model.Bytes().size()));
-    double total = 0.0;
     for (auto _ : state) {
         auto read = std::make_unique<sys::ModelImage>();
         sys::ModelReadResult result = sys::ModelReadResult::kDamaged;
@@ -462,10 +472,9 @@ void BM_ReadImage(benchmark::State& state) {
             break;
         }
         state.SetIterationTime(s);
-        total += s;
         read.reset(); // outside the measured time
     }
-    Finish(state, model, total, model.rawReadSeconds);
+    Finish(state, model);
 }
 BENCHMARK(BM_ReadImage)
     ->UseManualTime()

@@ -22,8 +22,13 @@ constexpr std::uint32_t kMinEntryBytes = 3;
 std::uint16_t ClassTableWriter::IndexOf(const ClassDescriptor* descriptor, WriteStream& table) {
     if (!descriptor)
         return 0;
-    if (const auto it = indexes_.find(descriptor); it != indexes_.end())
+    if (descriptor == lastDescriptor_)
+        return lastIndex_;
+    if (const auto it = indexes_.find(descriptor); it != indexes_.end()) {
+        lastDescriptor_ = descriptor;
+        lastIndex_ = it->second;
         return it->second;
+    }
 
     const auto& map = GetClassModuleMap();
     if (map.find(descriptor) == map.end())
@@ -38,6 +43,8 @@ std::uint16_t ClassTableWriter::IndexOf(const ClassDescriptor* descriptor, Write
     table.WriteUInt16(index);
     table.WriteBytes(text.data(), static_cast<int>(text.size()));
     indexes_.emplace(descriptor, index);
+    lastDescriptor_ = descriptor;
+    lastIndex_ = index;
     return index;
 }
 

@@ -44,6 +44,9 @@ public:
 
 private:
     std::map<const ClassDescriptor*, std::uint16_t> indexes_;
+    // The class of the last object asked about: objects of a floor come in runs of one class.
+    const ClassDescriptor* lastDescriptor_ = nullptr;
+    std::uint16_t lastIndex_ = 0;
 };
 
 // The reader's side: index -> descriptor, null for a class text that matches nothing (its

@@ -42,6 +42,14 @@ public:
     bool PutObject(std::uint64_t handle, std::unique_ptr<HandledObject> object);
     // The object whose handle is exactly h (erased ones included); null otherwise.
     HandledObject* Lookup(std::uint64_t h) const;
+    // Asks the processor to bring the object in slot h into the cache, without waiting for
+    // it: a walk over a long list of handles calls it a few entries ahead of the one it
+    // looks up, as the objects lie scattered in memory and each first look at one waits for
+    // it. Nothing for a handle without a slot.
+    void Prefetch(std::uint64_t h) const {
+        if (HandledObject* const* slot = SlotOf(h))
+            __builtin_prefetch(*slot);
+    }
     // Frees the object whose handle is exactly h and empties its slot; nothing for a stale
     // handle or a member. The next NewId then starts from the lowest page that lost an object.
     void DeleteObject(std::uint64_t h);

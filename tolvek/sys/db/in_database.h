@@ -18,7 +18,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include "tolvek/sys/db/database.h"
@@ -69,6 +68,7 @@ public:
         return pages_.PutObject(handle, std::move(object));
     }
     HandledObject* Lookup(std::uint64_t handle) const { return pages_.Lookup(handle); }
+    void Prefetch(std::uint64_t handle) const { pages_.Prefetch(handle); }
     void DeleteObject(std::uint64_t handle) { pages_.DeleteObject(handle); }
     const HandlePages& Pages() const { return pages_; }
 
@@ -84,15 +84,20 @@ public:
     // Moves one record from one stack to the other, reverting or re-applying it; false when
     // the from stack is empty.
     bool ApplyUndo(UndoStack& from, UndoStack& to);
-    // Edit events 1 and 2 to the entities of state-0 and state-1 entries of every record.
+    // Edit events 1 and 2 to the entities of the state-0 and state-1 entries of the newest
+    // record of the stack: the one that an undo or a redo has just applied and moved there.
+    // The objects of the records below it did not change, and are not told again.
     void NotifyUndoRedo(UndoStack& stack);
     void ClearUndo();
     // The handle of the newest modified entry of the undo stack; 0 when there is none.
     std::uint64_t LastModifiedId() const;
     // Disposes a record with this database and frees it.
     void DisposeUndoRecord(std::unique_ptr<UndoRecord> record);
-    // The objects that the entries of every record in either stack refer to, but one.
-    std::unordered_set<const HandledObject*> ObjectsHeldByRecords(const UndoRecord* except) const;
+    // Sorts the objects (dropping repeats) and removes those that an entry of a record in
+    // either stack refers to, the record `except` left out. A record costs no more than the
+    // smaller of its size and the list's (and, the first time it is asked, the sorting of its
+    // objects), so a short list costs little however large the records beside it are.
+    void DropObjectsHeldByRecords(std::vector<const HandledObject*>& objects, const UndoRecord* except) const;
     UndoStack& UndoRecords() { return undo_; }
     UndoStack& RedoRecords() { return redo_; }
 

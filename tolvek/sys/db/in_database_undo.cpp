@@ -1,8 +1,12 @@
 // Undo and redo: moving records between the two stacks, applying them in place, and
-// disposing the records that fall out.
+// disposing the records that fall out. An undo or a redo costs the size of the record it
+// applies, never that of the records below it.
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/windows.h"
 #include "tolvek/sys/db/in_database.h"
@@ -25,19 +29,17 @@ constexpr std::uint32_t kBitLabelChanged = 0x20;
 
 bool InDatabase::Undo() {
     // An open transaction's copies would be committed over what undo restores.
-    if (transaction_->IsOpen())
+    if (transaction_->IsOpen() || !ApplyUndo(undo_, redo_))
         return false;
-    const bool done = ApplyUndo(undo_, redo_);
     NotifyUndoRedo(redo_);
-    return done;
+    return true;
 }
 
 bool InDatabase::Redo() {
-    if (transaction_->IsOpen())
+    if (transaction_->IsOpen() || !ApplyUndo(redo_, undo_))
         return false;
-    const bool done = ApplyUndo(redo_, undo_);
     NotifyUndoRedo(undo_);
-    return done;
+    return true;
 }
 
 bool InDatabase::ApplyUndo(UndoStack& from, UndoStack& to) {
@@ -106,14 +108,14 @@ bool InDatabase::ApplyUndo(UndoStack& from, UndoStack& to) {
 }
 
 void InDatabase::NotifyUndoRedo(UndoStack& stack) {
+    if (stack.Count() == 0)
+        return;
     const std::uint32_t stamp = GetTickCount();
-    for (std::int32_t i = 0; i < stack.Count(); ++i) {
-        for (const UndoEntry& e : stack.At(i)->Entries()) {
-            if (e.state != kUndoAdded && e.state != kUndoErased)
-                continue;
-            if (Entity* entity = AsEntity(e.object))
-                entity->OnEditEvent(e.state == kUndoAdded ? Entity::kEventCreated : Entity::kEventErased, stamp);
-        }
+    for (const UndoEntry& e : stack.At(stack.Count() - 1)->Entries()) {
+        if (e.state != kUndoAdded && e.state != kUndoErased)
+            continue;
+        if (Entity* entity = AsEntity(e.object))
+            entity->OnEditEvent(e.state == kUndoAdded ? Entity::kEventCreated : Entity::kEventErased, stamp);
     }
 }
 
@@ -124,10 +126,8 @@ void InDatabase::ClearUndo() {
 
 std::uint64_t InDatabase::LastModifiedId() const {
     for (std::int32_t i = undo_.Count() - 1; i >= 0; --i) {
-        for (const UndoEntry& e : undo_.At(i)->Entries()) {
-            if (e.state == kUndoModified)
-                return e.saved ? e.saved->Handle() : 0;
-        }
+        if (const UndoEntry* e = undo_.At(i)->FirstModified())
+            return e->saved ? e->saved->Handle() : 0;
     }
     return 0;
 }
@@ -137,18 +137,40 @@ void InDatabase::DisposeUndoRecord(std::unique_ptr<UndoRecord> record) {
         record->Dispose(this);
 }
 
-std::unordered_set<const HandledObject*> InDatabase::ObjectsHeldByRecords(const UndoRecord* except) const {
-    std::unordered_set<const HandledObject*> held;
+void InDatabase::DropObjectsHeldByRecords(std::vector<const HandledObject*>& objects,
+                                          const UndoRecord* except) const {
+    const std::less<const HandledObject*> before;
+    std::sort(objects.begin(), objects.end(), before);
+    objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
+    std::vector<bool> held(objects.size(), false);
     for (const UndoStack* stack : {&undo_, &redo_}) {
         for (std::int32_t i = 0; i < stack->Count(); ++i) {
             const UndoRecord* record = stack->At(i);
             if (record == except)
                 continue;
-            for (const UndoEntry& e : record->Entries())
-                held.insert(e.Object());
+            // Whichever side is shorter is walked and looked up in the other, sorted one.
+            if (record->Entries().size() <= objects.size()) {
+                for (const UndoEntry& e : record->Entries()) {
+                    if (e.state == kUndoModified)
+                        continue; // a saved copy, never a stored object
+                    const auto at = std::lower_bound(objects.begin(), objects.end(), e.object, before);
+                    if (at != objects.end() && *at == e.object)
+                        held[static_cast<std::size_t>(at - objects.begin())] = true;
+                }
+            } else {
+                for (std::size_t k = 0; k < objects.size(); ++k) {
+                    if (!held[k] && record->Holds(objects[k]))
+                        held[k] = true;
+                }
+            }
         }
     }
-    return held;
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < objects.size(); ++k) {
+        if (!held[k])
+            objects[kept++] = objects[k];
+    }
+    objects.resize(kept);
 }
 
 } // namespace sys

@@ -12,8 +12,15 @@
 // Ownership: the record owns its saved copies (state 2). While it is in a stack, the
 // erased objects of its state-1 entries are deleted for good when the record is disposed
 // with a database (the database's pages own them until then). States 0, 3 and 4 own nothing.
+//
+// Applying a record changes the states of its entries (within 0/1 and within 3/4) and its
+// saved copies, never which entries are modified ones nor the stored objects of the others:
+// what the record answers about those (HeldObjects, FirstModified) stays true from the
+// first question to its disposal, so that questions about one record never cost the size
+// of another.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -61,13 +68,28 @@ public:
     // records that both keep an object erased never free it twice.
     void Dispose(InDatabase* database);
 
+    // Applying the record inverts its entries in place (see the note at the top).
     std::vector<UndoEntry>& Entries() { return entries_; }
     const std::vector<UndoEntry>& Entries() const { return entries_; }
     const ViewState& View() const { return view_; }
 
+    // The stored objects of every entry but the modified ones, sorted by address (made on
+    // the first call and kept).
+    const std::vector<const HandledObject*>& HeldObjects() const;
+    // True when an entry other than a modified one refers to the object.
+    bool Holds(const HandledObject* object) const;
+    // The first state-2 entry; null when there is none.
+    const UndoEntry* FirstModified() const;
+
 private:
+    static constexpr std::size_t kNoEntry = static_cast<std::size_t>(-1);
+
     std::vector<UndoEntry> entries_;
     ViewState view_;
+    std::size_t firstModified_ = kNoEntry;
+    // HeldObjects, once asked for; emptied whenever an entry is added.
+    mutable std::vector<const HandledObject*> held_;
+    mutable bool heldMade_ = false;
 };
 
 } // namespace sys

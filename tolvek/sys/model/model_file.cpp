@@ -24,6 +24,8 @@ constexpr int kSaveAttempts = 3;
 constexpr DWORD kRetryDelayMs = 1000;
 constexpr std::uint32_t kBackupIntervalMs = 50000;
 constexpr std::uint32_t kBackupImageCapacity = 65536;
+// A kept image buffer more than this many times larger than what it last held is let go.
+constexpr std::uint32_t kKeptBufferSlack = 4;
 constexpr wchar_t kFloorsFolder[] = L"\\楼层";
 constexpr wchar_t kPartitionsName[] = L"Partition.data";
 // A new file is written here, beside the one it replaces, and renamed over it once it is
@@ -115,6 +117,23 @@ std::wstring ModelBackupPath(const std::wstring& path) {
     return path.substr(0, dot + 1) + L"back" + path.substr(rest);
 }
 
+ModelFile::ModelFile(ModelDocumentFields fields) : f_(std::move(fields)) {}
+
+ModelFile::~ModelFile() = default;
+
+std::unique_ptr<FileStream> ModelFile::TakeImageBuffer() {
+    std::unique_ptr<FileStream> buffer = std::move(imageBuffer_);
+    if (!buffer) return std::make_unique<FileStream>(kBackupImageCapacity);
+    buffer->Clear();
+    return buffer;
+}
+
+void ModelFile::ReturnImageBuffer(std::unique_ptr<FileStream> buffer) {
+    if (!buffer || buffer->Capacity() / kKeptBufferSlack > buffer->Size()) return;
+    // A buffer that came back while another was kept: the larger one stays.
+    if (!imageBuffer_ || imageBuffer_->Capacity() < buffer->Capacity()) imageBuffer_ = std::move(buffer);
+}
+
 const ViewState& ModelFile::ViewToStore() const {
     if (!f_.viewStack.empty()) return f_.savedPlanView;
     return f_.database->CurrentBuilding().View();
@@ -138,8 +157,7 @@ bool ModelFile::BuildImage(FileStream& out) const {
 
 int ModelFile::WriteVerified(const FileStream& image, const std::wstring& temporary) const {
     if (!image.SaveFile(temporary.c_str())) return 2;
-    const std::unique_ptr<MemoryStream> back = MemoryStream::LoadFile(temporary.c_str());
-    if (back && back->Equals(&image)) return 0;
+    if (image.MatchesFile(temporary.c_str())) return 0;
     DeleteFileW(temporary.c_str());
     return 1;
 }
@@ -204,10 +222,11 @@ bool ModelFile::SaveModel() {
     const std::wstring folder = f_.projectFolder + kFloorsFolder + L"\\";
     const std::wstring partitionsPath = folder + kPartitionsName;
     const std::wstring path = folder + f_.projectName + L".raro";
-    FileStream image;
+    std::unique_ptr<FileStream> image = TakeImageBuffer();
     const bool saved =
-        BuildImage(image) && (IsNetworkPath(path.c_str()) ? SaveToStore(image, partitionsPath, path)
-                                                          : SaveLocal(image, partitionsPath, path));
+        BuildImage(*image) && (IsNetworkPath(path.c_str()) ? SaveToStore(*image, partitionsPath, path)
+                                                           : SaveLocal(*image, partitionsPath, path));
+    ReturnImageBuffer(std::move(image));
     if (!saved) {
         f_.messages.Show(kSaveFailedText, kSaveCaption, ModelMessageKind::kWarning);
         return false;
@@ -232,11 +251,12 @@ void ModelFile::AutoBackup() {
     const std::wstring folder = f_.projectFolder + kFloorsFolder;
     if (!IsNetworkPath(folder.c_str()) && GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES)
         CreateDirectoryW(folder.c_str(), nullptr);
-    FileStream image(kBackupImageCapacity);
+    std::unique_ptr<FileStream> image = TakeImageBuffer();
     // The byte is cleared only once the copy is in place: a failed copy is tried again at
     // the next backup.
-    if (BuildImage(image) && image.SaveFile((folder + L"\\" + f_.projectName + L".back").c_str()))
+    if (BuildImage(*image) && image->SaveFile((folder + L"\\" + f_.projectName + L".back").c_str()))
         f_.changedSinceBackup = false;
+    ReturnImageBuffer(std::move(image));
     f_.backupTick = now;
 }
 
@@ -263,8 +283,14 @@ bool ModelFile::LoadModel(const wchar_t* path, ModelProgress progress, bool sett
         }
     }
 
-    const std::unique_ptr<MemoryStream> loaded = MemoryStream::LoadFile(readPath.c_str());
-    if (!loaded) return false;
+    // Read into the kept image buffer, which holds it until the end of the load.
+    std::unique_ptr<FileStream> loaded = TakeImageBuffer();
+    struct GiveBack {
+        ModelFile& file;
+        std::unique_ptr<FileStream>& buffer;
+        ~GiveBack() { file.ReturnImageBuffer(std::move(buffer)); }
+    } giveBack{*this, loaded};
+    if (!loaded->LoadFrom(readPath.c_str())) return false;
     ModelImage image;
     Document* document = f_.database ? f_.database->GetDocument() : nullptr;
     if (ReadModelImage(*loaded, settingsOnly, document, progress, f_.messages, image) !=

@@ -67,7 +67,10 @@ struct ModelDocumentFields {
 
 class ModelFile {
 public:
-    explicit ModelFile(ModelDocumentFields fields) : f_(std::move(fields)) {}
+    explicit ModelFile(ModelDocumentFields fields);
+    ~ModelFile();
+    ModelFile(const ModelFile&) = delete;
+    ModelFile& operator=(const ModelFile&) = delete;
 
     // Appends the whole file image to out.
     void WriteModel(FileStream& out) const;
@@ -92,17 +95,28 @@ public:
 private:
     // The view record the file keeps for the current building.
     const ViewState& ViewToStore() const;
-    // The image in a new stream; false (nothing to write) when building it failed.
+    // The image appended to an empty stream; false (nothing to write) when building it failed.
     bool BuildImage(FileStream& out) const;
-    // One write of the image to a local temporary path, read back and compared; 0 written
-    // and verified (the file stays), 1 verification failed (retry), 2 write failed.
+    // One write of the image to a local temporary path, read back from the disk and
+    // compared; 0 written and verified (the file stays), 1 verification failed (retry), 2
+    // write failed.
     int WriteVerified(const FileStream& image, const std::wstring& temporary) const;
+    // The stream that holds the file image while a save, backup or load works on it, empty.
+    // The same buffer serves one after the other (a model's image is written and read again
+    // and again at about the same size, and memory that is already there costs far less than
+    // fresh memory); a call made while it is out (a backup run by the message loop that a
+    // long read keeps going) gets a new one.
+    std::unique_ptr<FileStream> TakeImageBuffer();
+    // Takes it back for the next operation; a buffer far larger than what it last held is
+    // let go rather than kept.
+    void ReturnImageBuffer(std::unique_ptr<FileStream> buffer);
     // The save to a local folder and to the network store; true when all was written.
     bool SaveLocal(const FileStream& image, const std::wstring& partitionsPath,
                    const std::wstring& path) const;
     bool SaveToStore(const FileStream& image, const std::wstring& partitionsPath, const std::wstring& path);
 
     ModelDocumentFields f_;
+    std::unique_ptr<FileStream> imageBuffer_;
 };
 
 // The backup path of a model path: the four characters after its last "." become "back".

@@ -77,6 +77,7 @@
 
 #include "tolvek/sys/classes/class_table.h"
 #include "tolvek/sys/db/handle.h"
+#include "tolvek/sys/db/handle_set.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/in_floors.h"
@@ -99,6 +100,9 @@ constexpr std::uint8_t kFirstMarker[kMarkerLength] = {0x51, 0x33, 0x44, 0x2D, 0x
 constexpr std::uint32_t kBlockCapacity = 2560;
 constexpr int kBendCount = DesignSettings::kBendAdjustmentCount;
 constexpr std::size_t kMaxFloors = 255;
+// How many entries ahead a walk over a floor's entity list asks for the objects it will look
+// at (sys::InDatabase::Prefetch).
+constexpr std::size_t kLookAhead = 8;
 
 // Smallest sizes of repeated items, for checking counts against the bytes that remain.
 constexpr std::uint32_t kStockRowBytes = 4;
@@ -357,57 +361,185 @@ bool IsModelObjectStored(const HandledObject* object, InDatabase& database) {
     return true;
 }
 
-void WriteBuildingFloors(InFloors& building, WriteStream& stream) {
+namespace {
+
+using ListedObjects = std::vector<std::pair<std::uint16_t, HandledObject*>>;
+
+// Lists the objects to store as their entity entries are offered, in the order the class
+// table numbers them: a stored object (IsModelObjectStored) of a class in the class module
+// map, at its first listing only (listed keeps the handles met).
+class ObjectLister {
+public:
+    ObjectLister(InDatabase& database, ClassTableWriter& classes, WriteStream& table, ListedObjects& objects,
+                 HandleSet& listed, const ModelMessages& messages)
+        : database_(database), classes_(classes), table_(table), objects_(objects), listed_(listed),
+          messages_(messages) {}
+
+    // The object stored under handle (null for none).
+    void Offer(std::uint64_t handle, HandledObject* object) {
+        if (!object || object->IsErased() || listed_.Contains(handle)) return;
+        const ClassDescriptor* descriptor = object->GetClassDesc();
+        // Objects come in runs of one class: whether it is a bar class is asked once a run.
+        if (descriptor != lastClass_ || !descriptor) {
+            lastClass_ = descriptor;
+            lastIsBar_ = IsBar(object);
+        }
+        if (lastIsBar_ && !database_.GetObject(static_cast<const ZrRebar*>(object)->OwnerId())) return;
+        std::uint16_t index = 0;
+        try {
+            index = classes_.IndexOf(descriptor, table_);
+        } catch (...) {
+            // A class the table cannot name (its text too long): its objects cannot be read
+            // back, so they are reported like an object that failed to write.
+            messages_.Show(ObjectWriteErrorText(object->ClassName()), kSaveCaption, ModelMessageKind::kNotice);
+            return;
+        }
+        if (index == 0) return; // a class of no module: never stored
+        listed_.Insert(handle);
+        objects_.emplace_back(index, object);
+    }
+
+    // Every entry of a floor's entity list.
+    void OfferFloor(const InBlockTable& floor) {
+        const std::vector<EntityTable>& entries = floor.Entries();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (i + kLookAhead < entries.size()) database_.Prefetch(entries[i + kLookAhead].handle);
+            Offer(entries[i].handle, database_.Lookup(entries[i].handle));
+        }
+    }
+
+private:
+    InDatabase& database_;
+    ClassTableWriter& classes_;
+    WriteStream& table_;
+    ListedObjects& objects_;
+    HandleSet& listed_;
+    const ModelMessages& messages_;
+    const ClassDescriptor* lastClass_ = nullptr;
+    bool lastIsBar_ = false;
+};
+
+// WriteBuildingFloors, offering each entity it writes to lister (when there is one), then
+// the entities of the floors that the list has no room for: the objects of the building are
+// met in one walk over its floors.
+void WriteFloorList(InFloors& building, FileStream& stream, ObjectLister* lister) {
     InDatabase* database = building.Database();
     std::vector<InBlockTable*> floors;
     if (database) {
         for (std::uint64_t handle : building.Floors()) {
             if (InBlockTable* floor = FloorOf(*database, handle)) floors.push_back(floor);
-            // The count is one byte: a building never holds more floors than it can store.
-            if (floors.size() == kMaxFloors) break;
         }
     }
-    stream.WriteByte(static_cast<int>(floors.size()));
+    // The count is one byte: a building never holds more floors than it can store.
+    const std::size_t written = std::min(floors.size(), kMaxFloors);
+    stream.WriteByte(static_cast<int>(written));
     std::int64_t elevation = floors.empty() ? 0 : floors.front()->ElevationField();
-    for (InBlockTable* floor : floors) {
+    for (std::size_t f = 0; f < written; ++f) {
+        InBlockTable* floor = floors[f];
         floor->WriteRecord(&stream, static_cast<std::int32_t>(std::clamp<std::int64_t>(
                                         elevation, std::numeric_limits<std::int32_t>::min(),
                                         std::numeric_limits<std::int32_t>::max())));
         elevation +=
             static_cast<std::int64_t>(floor->Height()) * std::max<std::uint16_t>(floor->RepeatCount(), 1);
-        std::vector<std::uint64_t> handles;
-        for (const EntityTable& e : floor->Entries()) {
-            if (database->GetObject(e.handle)) handles.push_back(e.handle);
+        // The handles go out as they are met and their count is filled in after them, so
+        // that each entity is looked at once.
+        const std::uint32_t countAt = stream.Tell();
+        stream.WriteInt32(0);
+        std::uint32_t count = 0;
+        const std::vector<EntityTable>& entries = floor->Entries();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (i + kLookAhead < entries.size()) database->Prefetch(entries[i + kLookAhead].handle);
+            const std::uint64_t handle = entries[i].handle;
+            HandledObject* object = database->GetObject(handle);
+            if (!object) continue;
+            stream.WriteInt64(static_cast<std::int64_t>(handle));
+            ++count;
+            if (lister) lister->Offer(handle, object);
         }
-        stream.WriteInt32(LengthWord(static_cast<std::uint32_t>(handles.size())));
-        for (std::uint64_t h : handles)
-            stream.WriteInt64(static_cast<std::int64_t>(h));
+        const std::uint32_t end = stream.Tell();
+        stream.Seek(countAt);
+        stream.WriteInt32(LengthWord(count));
+        stream.Seek(end);
+    }
+    if (lister) {
+        for (std::size_t f = written; f < floors.size(); ++f)
+            lister->OfferFloor(*floors[f]);
     }
 }
 
-void WriteModelClassTable(InFloors& building, InDatabase& database, ClassTableWriter& classes,
-                          std::vector<std::pair<std::uint16_t, HandledObject*>>& objects, WriteStream& table,
-                          std::unordered_set<const HandledObject*>& seen, const ModelMessages& messages) {
-    for (std::uint64_t floorHandle : building.Floors()) {
-        InBlockTable* floor = FloorOf(database, floorHandle);
-        if (!floor) continue;
-        for (const EntityTable& e : floor->Entries()) {
-            HandledObject* object = database.Lookup(e.handle);
-            if (!IsModelObjectStored(object, database) || seen.count(object) != 0) continue;
-            std::uint16_t index = 0;
-            try {
-                index = classes.IndexOf(object->GetClassDesc(), table);
-            } catch (...) {
-                // A class the table cannot name (its text too long): its objects cannot be
-                // read back, so they are reported like an object that failed to write.
-                messages.Show(ObjectWriteErrorText(object->ClassName()), kSaveCaption,
-                              ModelMessageKind::kNotice);
-                continue;
-            }
-            if (index == 0) continue; // a class of no module: never stored
-            seen.insert(object);
-            objects.emplace_back(index, object);
+// The buildings block: its length word, then what WriteBuildingFloors and the added
+// buildings' records write, straight into out (the word is filled in afterwards). The
+// objects of every building are offered to lister on the way.
+void WriteBuildingsBlock(FileStream& out, InDatabase& database, ObjectLister& lister) {
+    const std::uint32_t lengthAt = out.Tell();
+    out.WriteInt32(0);
+    WriteFloorList(database.DefaultBuilding(), out, &lister);
+    out.WriteWString(database.DefaultBuilding().Name());
+    out.WriteInt32(LengthWord(static_cast<std::uint32_t>(database.AddedBuildings().size())));
+    for (InFloors* b : database.AddedBuildings()) {
+        out.WriteInt64(static_cast<std::int64_t>(b->Handle()));
+        out.WriteWString(b->Name());
+        out.WriteDouble(b->OffsetX());
+        out.WriteDouble(b->OffsetY());
+        out.WriteFloat(b->Angle());
+        WriteView(out, b->View());
+        WriteFloorList(*b, out, &lister);
+    }
+    const std::uint32_t end = out.Tell();
+    out.Seek(lengthAt);
+    out.WriteInt32(LengthWord(end - lengthAt - 4));
+    out.Seek(end);
+}
+
+// One object record: its length word, handle, class index and the object's own record,
+// written straight into out. An object that fails to write leaves nothing behind and is
+// reported; false then.
+bool WriteObjectRecord(FileStream& out, std::uint16_t index, HandledObject& object,
+                       const ModelMessages& messages) {
+    const std::uint32_t lengthAt = out.Tell();
+    try {
+        out.WriteInt32(0);
+        out.WriteInt64(static_cast<std::int64_t>(object.Handle()));
+        out.WriteUInt16(index);
+        object.Write(&out);
+    } catch (...) {
+        out.Truncate(lengthAt);
+        messages.Show(ObjectWriteErrorText(object.ClassName()), kSaveCaption, ModelMessageKind::kNotice);
+        return false;
+    }
+    const std::uint32_t end = out.Tell();
+    out.Seek(lengthAt);
+    out.WriteInt32(LengthWord(end - lengthAt - 4));
+    out.Seek(end);
+    return true;
+}
+
+// The entries of every floor list of every building: the most objects a save can list.
+std::size_t ListedEntries(InDatabase& database) {
+    std::size_t n = 0;
+    const auto count = [&](InFloors& building) {
+        for (std::uint64_t floorHandle : building.Floors()) {
+            if (InBlockTable* floor = FloorOf(database, floorHandle)) n += floor->Entries().size();
         }
+    };
+    count(database.DefaultBuilding());
+    for (InFloors* b : database.AddedBuildings())
+        count(*b);
+    return n;
+}
+
+} // namespace
+
+void WriteBuildingFloors(InFloors& building, FileStream& stream) {
+    WriteFloorList(building, stream, nullptr);
+}
+
+void WriteModelClassTable(InFloors& building, InDatabase& database, ClassTableWriter& classes,
+                          ListedObjects& objects, WriteStream& table, HandleSet& listed,
+                          const ModelMessages& messages) {
+    ObjectLister lister(database, classes, table, objects, listed, messages);
+    for (std::uint64_t floorHandle : building.Floors()) {
+        if (InBlockTable* floor = FloorOf(database, floorHandle)) lister.OfferFloor(*floor);
     }
 }
 
@@ -421,29 +553,17 @@ void WriteModelImage(FileStream& out, InDatabase& database, const ViewState& vie
     WriteView(out, view);
     WriteSettings(out, settings, anchorages);
 
-    FileStream block(kBlockCapacity);
-    WriteBuildingFloors(database.DefaultBuilding(), block);
-    block.WriteWString(database.DefaultBuilding().Name());
-    block.WriteInt32(LengthWord(static_cast<std::uint32_t>(database.AddedBuildings().size())));
-    for (InFloors* b : database.AddedBuildings()) {
-        block.WriteInt64(static_cast<std::int64_t>(b->Handle()));
-        block.WriteWString(b->Name());
-        block.WriteDouble(b->OffsetX());
-        block.WriteDouble(b->OffsetY());
-        block.WriteFloat(b->Angle());
-        WriteView(block, b->View());
-        WriteBuildingFloors(*b, block);
-    }
-    out.WriteInt32(LengthWord(block.Size()));
-    out.Append(block);
-
+    // The buildings block lists the objects to store as it writes their handles (what
+    // WriteModelClassTable would list, building after building), numbering their classes.
+    // The list has room for every entry at once: growing it as it fills would copy it again
+    // and again into memory the system has yet to hand out.
     ClassTableWriter classes;
     FileStream table(kBlockCapacity);
-    std::vector<std::pair<std::uint16_t, HandledObject*>> objects;
-    std::unordered_set<const HandledObject*> seen;
-    WriteModelClassTable(database.DefaultBuilding(), database, classes, objects, table, seen, messages);
-    for (InFloors* b : database.AddedBuildings())
-        WriteModelClassTable(*b, database, classes, objects, table, seen, messages);
+    ListedObjects objects;
+    objects.reserve(ListedEntries(database));
+    HandleSet listed;
+    ObjectLister lister(database, classes, table, objects, listed, messages);
+    WriteBuildingsBlock(out, database, lister);
 
     const Markers& markers = SectionMarkers();
     out.Write(markers.first, kMarkerLength);
@@ -454,21 +574,10 @@ void WriteModelImage(FileStream& out, InDatabase& database, const ViewState& vie
     out.Write(markers.second, kMarkerLength);
     const std::uint32_t countAt = out.Tell();
     out.WriteInt32(LengthWord(static_cast<std::uint32_t>(objects.size())));
-    FileStream record(kBlockCapacity);
     std::int32_t written = 0;
-    for (const auto& [index, object] : objects) {
-        record.Clear();
-        record.WriteInt64(static_cast<std::int64_t>(object->Handle()));
-        record.WriteUInt16(index);
-        try {
-            object->Write(&record);
-        } catch (...) {
-            messages.Show(ObjectWriteErrorText(object->ClassName()), kSaveCaption, ModelMessageKind::kNotice);
-            continue;
-        }
-        out.WriteInt32(LengthWord(record.Size()));
-        out.Append(record);
-        ++written;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (i + kLookAhead < objects.size()) __builtin_prefetch(objects[i + kLookAhead].second);
+        if (WriteObjectRecord(out, objects[i].first, *objects[i].second, messages)) ++written;
     }
     if (static_cast<std::size_t>(written) != objects.size()) {
         const std::uint32_t end = out.Tell();

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -22,6 +21,7 @@ namespace sys {
 class ClassTableWriter;
 class Document;
 class FileStream;
+class HandleSet;
 class HandledObject;
 class InBlockTable;
 class InDatabase;
@@ -86,8 +86,8 @@ ModelReadResult ReadModelImage(const MemoryStream& image, bool settingsOnly, Doc
 bool IsModelObjectStored(const HandledObject* object, InDatabase& database);
 
 // A building's floor list (at most 255 floors, those that exist) with each floor's entity
-// handles.
-void WriteBuildingFloors(InFloors& building, WriteStream& stream);
+// handles, appended at the stream's position.
+void WriteBuildingFloors(InFloors& building, FileStream& stream);
 
 // Reads a floor list: every floor is made, read and stored under its handle, appended to
 // floors and to read (the list of all floors read). Throws "err" for a list cut short, a
@@ -98,10 +98,11 @@ void ReadBuildingFloors(InDatabase& database, FileStream& stream, int version,
 
 // Collects the stored objects of one building (floor by floor, in list order) whose class
 // is in the class module map, numbering each class as it is first met and appending its
-// class-table entry to table. An object listed already (in seen: on two floors, or twice
-// on one) is not listed again, so that no handle is written twice.
+// class-table entry to table. An object listed already (its handle in listed: on two
+// floors, or twice on one) is not listed again, so that no handle is written twice; the
+// handles collected are added to listed.
 void WriteModelClassTable(InFloors& building, InDatabase& database, ClassTableWriter& classes,
                           std::vector<std::pair<std::uint16_t, HandledObject*>>& objects, WriteStream& table,
-                          std::unordered_set<const HandledObject*>& seen, const ModelMessages& messages);
+                          HandleSet& listed, const ModelMessages& messages);
 
 } // namespace sys

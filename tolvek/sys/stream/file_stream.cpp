@@ -1,6 +1,8 @@
 // sys::FileStream: both stream interfaces forwarded to the memory stream.
 #include "tolvek/sys/stream/file_stream.h"
 
+#include <array>
+
 #include "platform/kernel/codepage.h"
 
 namespace sys {
@@ -46,13 +48,11 @@ void FileStream::WriteDouble(double v) {
 }
 
 void FileStream::WritePoint2d(const Point2d& p) {
-    const double xy[2] = {p.x, p.y};
-    MemoryStream::Write(xy, sizeof xy);
+    Put(std::array<double, 2>{p.x, p.y});
 }
 
 void FileStream::WritePoint3d(const Point3d& p) {
-    const double xyz[3] = {p.x, p.y, p.z};
-    MemoryStream::Write(xyz, sizeof xyz);
+    Put(std::array<double, 3>{p.x, p.y, p.z});
 }
 
 void FileStream::WriteVector2d(const Point2d& v) {
@@ -116,16 +116,13 @@ double FileStream::ReadDouble() {
 }
 
 Point2d FileStream::ReadPoint2d() {
-    const double x = MemoryStream::ReadDouble();
-    const double y = MemoryStream::ReadDouble();
-    return {x, y};
+    const auto xy = Get<std::array<double, 2>>();
+    return {xy[0], xy[1]};
 }
 
 Point3d FileStream::ReadPoint3d() {
-    const double x = MemoryStream::ReadDouble();
-    const double y = MemoryStream::ReadDouble();
-    const double z = MemoryStream::ReadDouble();
-    return {x, y, z};
+    const auto xyz = Get<std::array<double, 3>>();
+    return {xyz[0], xyz[1], xyz[2]};
 }
 
 Point2d FileStream::ReadVector2d() {

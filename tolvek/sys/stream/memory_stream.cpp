@@ -34,6 +34,37 @@ static_assert(std::endian::native == std::endian::little, "the codecs copy value
 namespace {
 constexpr std::uint32_t kMaxU32 = std::numeric_limits<std::uint32_t>::max();
 constexpr std::uint32_t kMinCapacity = 256;
+
+// The UTF-8 bytes of the units into out, which has room for `room` bytes: their count, or
+// -1 when they do not fit or a unit is no Unicode scalar value (a surrogate, or beyond
+// U+10FFFF), which the code page converter is left to deal with.
+int EncodeUtf8(const wchar_t* text, int n, std::uint8_t* out, std::uint32_t room) {
+    std::uint32_t k = 0;
+    for (int i = 0; i < n; ++i) {
+        const auto c = static_cast<std::uint32_t>(text[i]);
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return -1;
+        if (c < 0x80) {
+            if (room - k < 1) return -1;
+            out[k++] = static_cast<std::uint8_t>(c);
+        } else if (c < 0x800) {
+            if (room - k < 2) return -1;
+            out[k++] = static_cast<std::uint8_t>(0xC0 | (c >> 6));
+            out[k++] = static_cast<std::uint8_t>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            if (room - k < 3) return -1;
+            out[k++] = static_cast<std::uint8_t>(0xE0 | (c >> 12));
+            out[k++] = static_cast<std::uint8_t>(0x80 | ((c >> 6) & 0x3F));
+            out[k++] = static_cast<std::uint8_t>(0x80 | (c & 0x3F));
+        } else {
+            if (room - k < 4) return -1;
+            out[k++] = static_cast<std::uint8_t>(0xF0 | (c >> 18));
+            out[k++] = static_cast<std::uint8_t>(0x80 | ((c >> 12) & 0x3F));
+            out[k++] = static_cast<std::uint8_t>(0x80 | ((c >> 6) & 0x3F));
+            out[k++] = static_cast<std::uint8_t>(0x80 | (c & 0x3F));
+        }
+    }
+    return static_cast<int>(k);
+}
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -86,6 +117,12 @@ void MemoryStream::Seek(std::uint32_t p) {
 void MemoryStream::Clear() {
     if (!writable_) throw "Write";
     size_ = position_ = 0;
+}
+
+void MemoryStream::Truncate(std::uint32_t size) {
+    if (!writable_) throw "Write";
+    size_ = std::min(size_, size);
+    position_ = std::min(position_, size_);
 }
 
 void MemoryStream::Reserve(std::uint32_t n) {
@@ -159,98 +196,26 @@ void MemoryStream::ReadExact(void* out, std::uint32_t n) {
     if (Read(out, n) != n) throw "err";
 }
 
-void MemoryStream::WriteByte(int v) {
-    const auto b = static_cast<std::uint8_t>(v);
-    Write(&b, 1);
-}
-
-void MemoryStream::WriteInt16(int v) {
-    const auto w = static_cast<std::uint16_t>(v);
-    Write(&w, 2);
-}
-
-void MemoryStream::WriteInt32(std::int32_t v) {
-    Write(&v, 4);
-}
-
-void MemoryStream::WriteInt64(std::int64_t v) {
-    Write(&v, 8);
-}
-
-void MemoryStream::WriteFloat(float v) {
-    Write(&v, 4);
-}
-
-void MemoryStream::WriteDouble(double v) {
-    Write(&v, 8);
-}
-
-std::uint8_t MemoryStream::ReadByte() {
-    std::uint8_t v;
-    ReadExact(&v, 1);
-    return v;
-}
-
-std::int16_t MemoryStream::ReadInt16() {
-    std::int16_t v;
-    ReadExact(&v, 2);
-    return v;
-}
-
-std::uint16_t MemoryStream::ReadUInt16() {
-    std::uint16_t v;
-    ReadExact(&v, 2);
-    return v;
-}
-
-std::int32_t MemoryStream::ReadInt32() {
-    std::int32_t v;
-    ReadExact(&v, 4);
-    return v;
-}
-
-std::uint32_t MemoryStream::ReadUInt32() {
-    std::uint32_t v;
-    ReadExact(&v, 4);
-    return v;
-}
-
-std::int64_t MemoryStream::ReadInt64() {
-    std::int64_t v;
-    ReadExact(&v, 8);
-    return v;
-}
-
-std::uint64_t MemoryStream::ReadUInt64() {
-    std::uint64_t v;
-    ReadExact(&v, 8);
-    return v;
-}
-
-float MemoryStream::ReadFloat() {
-    float v;
-    ReadExact(&v, 4);
-    return v;
-}
-
-double MemoryStream::ReadDouble() {
-    double v;
-    ReadExact(&v, 8);
-    return v;
-}
-
 // ---------------------------------------------------------------------------------------
 // Variable-length integers
 
 void MemoryStream::WriteVarUInt(std::uint32_t v) {
+    // Straight into the buffer when the longest form fits; through Write otherwise.
     std::uint8_t bytes[5];
+    const bool room = writable_ && std::uint64_t{position_} + sizeof bytes <= capacity_;
+    std::uint8_t* out = room ? buffer_ + position_ : bytes;
     std::uint32_t n = 0;
     while (v >= 0x80) {
-        bytes[n++] = static_cast<std::uint8_t>(v | 0x80);
+        out[n++] = static_cast<std::uint8_t>(v | 0x80);
         v >>= 7;
     }
-    bytes[n++] = static_cast<std::uint8_t>(v);
-    Write(bytes, n);
+    out[n++] = static_cast<std::uint8_t>(v);
+    if (!room) {
+        Write(bytes, n);
+        return;
+    }
+    position_ += n;
+    size_ = std::max(size_, position_);
 }
 
 std::uint32_t MemoryStream::ReadVarUInt() {
@@ -270,15 +235,22 @@ void MemoryStream::WriteVarInt(std::int32_t v) {
     const bool negative = v < 0;
     const std::uint32_t magnitude =
         negative ? 0u - static_cast<std::uint32_t>(v) : static_cast<std::uint32_t>(v);
-    std::uint32_t rest = magnitude >> 4;
     std::uint8_t bytes[5];
+    const bool room = writable_ && std::uint64_t{position_} + sizeof bytes <= capacity_;
+    std::uint8_t* out = room ? buffer_ + position_ : bytes;
+    std::uint32_t rest = magnitude >> 4;
     std::uint32_t k = 0;
     while (rest != 0) {
-        bytes[1 + k++] = static_cast<std::uint8_t>(rest);
+        out[1 + k++] = static_cast<std::uint8_t>(rest);
         rest >>= 8;
     }
-    bytes[0] = static_cast<std::uint8_t>((negative ? 0x80 : 0) | (k << 4) | (magnitude & 0x0F));
-    Write(bytes, 1 + k);
+    out[0] = static_cast<std::uint8_t>((negative ? 0x80 : 0) | (k << 4) | (magnitude & 0x0F));
+    if (!room) {
+        Write(bytes, 1 + k);
+        return;
+    }
+    position_ += 1 + k;
+    size_ = std::max(size_, position_);
 }
 
 std::int32_t MemoryStream::ReadVarInt() {
@@ -321,6 +293,30 @@ void MemoryStream::WriteString(const char* text) {
 }
 
 void MemoryStream::WriteWStringN(const wchar_t* text, int n, UINT codePage) {
+    // A short text appended where there is room for it is converted once, straight into the
+    // buffer after a one-byte count, instead of once to measure it and once to write it.
+    // Short: it fits in the bytes that a one-byte count can count. UTF-8 is encoded here
+    // (the texts of most records); any other code page is tried when the text fits however
+    // its characters convert (none takes more than 4 bytes for one).
+    constexpr std::uint32_t kOneByteCount = 0x7F;
+    constexpr std::uint32_t kMostBytesPerUnit = 4;
+    if (text && n > 0 && writable_ && position_ == size_ && capacity_ - position_ > kOneByteCount &&
+        static_cast<std::uint32_t>(n) <= kOneByteCount) {
+        std::uint8_t* const out = buffer_ + position_ + 1;
+        int got = -1;
+        if (codePage == CP_UTF8)
+            got = EncodeUtf8(text, n, out, kOneByteCount);
+        else if (static_cast<std::uint32_t>(n) <= kOneByteCount / kMostBytesPerUnit)
+            got = WideCharToMultiByte(codePage, 0, text, n, reinterpret_cast<char*>(out),
+                                      static_cast<int>(kOneByteCount), nullptr, nullptr);
+        if (got > 0) {
+            buffer_[position_] = static_cast<std::uint8_t>(got);
+            position_ += 1 + static_cast<std::uint32_t>(got);
+            size_ = position_;
+            return;
+        }
+        // Longer than it looked, or a text the converter alone can judge: the long way.
+    }
     const int bytes =
         text && n > 0 ? WideCharToMultiByte(codePage, 0, text, n, nullptr, 0, nullptr, nullptr) : 0;
     if (bytes <= 0) {

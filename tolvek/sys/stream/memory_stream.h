@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,9 @@ public:
 
     void Seek(std::uint32_t p);
     void Clear();
+    // Drops the bytes from size on (nothing when there are no more); a position beyond the
+    // new end moves back to it. Throws "Write" for a read-only stream.
+    void Truncate(std::uint32_t size);
     void Reserve(std::uint32_t n);
     void Write(const void* bytes, std::uint32_t n);
     void Append(const MemoryStream& other);
@@ -41,21 +45,24 @@ public:
     std::uint32_t ReadSubStream(MemoryStream& target, std::uint32_t n);
     bool Equals(const MemoryStream* other) const;
 
-    void WriteByte(int v);
-    void WriteInt16(int v);
-    void WriteInt32(std::int32_t v);
-    void WriteInt64(std::int64_t v);
-    void WriteFloat(float v);
-    void WriteDouble(double v);
-    std::uint8_t ReadByte();
-    std::int16_t ReadInt16();
-    std::uint16_t ReadUInt16();
-    std::int32_t ReadInt32();
-    std::uint32_t ReadUInt32();
-    std::int64_t ReadInt64();
-    std::uint64_t ReadUInt64();
-    float ReadFloat();
-    double ReadDouble();
+    // Fixed-width values. Every record of the system is made of these, so they are written
+    // and read here in the header, straight into and out of the buffer while it has room;
+    // anything else (growth, a read-only stream, data that runs out) takes the general path.
+    void WriteByte(int v) { Put(static_cast<std::uint8_t>(v)); }
+    void WriteInt16(int v) { Put(static_cast<std::uint16_t>(v)); }
+    void WriteInt32(std::int32_t v) { Put(v); }
+    void WriteInt64(std::int64_t v) { Put(v); }
+    void WriteFloat(float v) { Put(v); }
+    void WriteDouble(double v) { Put(v); }
+    std::uint8_t ReadByte() { return Get<std::uint8_t>(); }
+    std::int16_t ReadInt16() { return Get<std::int16_t>(); }
+    std::uint16_t ReadUInt16() { return Get<std::uint16_t>(); }
+    std::int32_t ReadInt32() { return Get<std::int32_t>(); }
+    std::uint32_t ReadUInt32() { return Get<std::uint32_t>(); }
+    std::int64_t ReadInt64() { return Get<std::int64_t>(); }
+    std::uint64_t ReadUInt64() { return Get<std::uint64_t>(); }
+    float ReadFloat() { return Get<float>(); }
+    double ReadDouble() { return Get<double>(); }
 
     void WriteVarUInt(std::uint32_t v);
     std::uint32_t ReadVarUInt();
@@ -83,6 +90,17 @@ public:
     // Null for a missing, empty, unreadable or 4 GiB and larger file; a local file loads
     // as an owned, read-only stream at position 0.
     static std::unique_ptr<MemoryStream> LoadFile(const wchar_t* path);
+    // The bytes LoadFile would give, read into this stream's own buffer instead of a new one
+    // (it grows only when the file does not fit): a stream that is reused for file after
+    // file reads them into memory that is already there. The stream must be owned and
+    // writable and stays so, at position 0. False, and the stream empty, where LoadFile
+    // gives null.
+    bool LoadFrom(const wchar_t* path);
+    // True when the local file at path holds exactly the first Size() bytes of this stream.
+    // The file is read from the disk piece by piece and compared as it comes, so that a
+    // written file can be checked without a second copy of it in memory. False for a network
+    // path, a file that cannot be opened or read, and any difference of length or bytes.
+    bool MatchesFile(const wchar_t* path) const;
 
     // Appends the bytes up to Size() to `out` as Base64 (RFC 4648 standard alphabet, the last
     // group filled up with "=", no line breaks).
@@ -94,6 +112,28 @@ protected:
     // Hands an allocated buffer of `size` valid bytes to this (empty) stream.
     void Adopt(std::unique_ptr<std::uint8_t[]> data, std::uint32_t capacity, std::uint32_t size,
                bool writable);
+
+    // The bytes of a value (a number or an array of them), in machine order: the codecs
+    // require a little-endian machine. Put writes all of them or nothing.
+    template <typename T> void Put(T v) {
+        if (writable_ && std::uint64_t{position_} + sizeof(T) <= capacity_) {
+            std::memcpy(buffer_ + position_, &v, sizeof(T));
+            position_ += sizeof(T);
+            if (position_ > size_) size_ = position_;
+            return;
+        }
+        Write(&v, sizeof(T));
+    }
+    template <typename T> T Get() {
+        T v;
+        if (std::uint64_t{position_} + sizeof(T) <= size_) {
+            std::memcpy(&v, buffer_ + position_, sizeof(T));
+            position_ += sizeof(T);
+            return v;
+        }
+        ReadExact(&v, sizeof(T));
+        return v;
+    }
 
 private:
     // Reads exactly n bytes or throws "err" (having consumed what was there).

@@ -7,8 +7,10 @@
 // power loss. Any failure removes the temporary file, answers false and leaves the old
 // file whole.
 // A load refuses files of 4 GiB or more (the size is a 32-bit count) and reads until the
-// whole length is in.
+// whole length is in. A comparison with a file reads it in pieces of kComparePiece bytes.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <string>
 
@@ -23,6 +25,9 @@ namespace sys {
 namespace {
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+// Large enough that the calls cost little beside the copying, small enough to stay in the
+// cache while it is compared.
+constexpr std::uint32_t kComparePiece = 256 * 1024;
 constexpr wchar_t kBusyText[] = L"文件被其它程序占用!";
 
 bool IsNetworkPath(const wchar_t* path) {
@@ -78,6 +83,36 @@ private:
     HANDLE handle_;
 };
 
+// Opens a local file for reading; a file that another program holds mapped is said so.
+HANDLE OpenForReading(const wchar_t* path) {
+    const HANDLE file =
+        CreateFileW(path, GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_USER_MAPPED_FILE)
+        ShowHostWarning(kBusyText, L"打开文件");
+    return file;
+}
+
+// The length of an open file when a stream can hold it whole (1 byte to 4 GiB - 1); 0 otherwise.
+std::uint32_t LoadableSize(HANDLE file) {
+    LARGE_INTEGER length{};
+    if (!GetFileSizeEx(file, &length)) return 0;
+    if (length.QuadPart <= 0 || length.QuadPart > static_cast<LONGLONG>(UINT32_MAX)) return 0;
+    return static_cast<std::uint32_t>(length.QuadPart);
+}
+
+// Reads until size bytes are in or the file ends (it became shorter since its size was
+// taken); the count read, or -1 when a read fails.
+std::int64_t ReadUpTo(HANDLE file, std::uint8_t* data, std::uint32_t size) {
+    std::uint32_t total = 0;
+    while (total < size) {
+        DWORD got = 0;
+        if (!ReadFile(file, data + total, size - total, &got, nullptr) || got > size - total) return -1;
+        if (got == 0) break;
+        total += got;
+    }
+    return total;
+}
+
 } // namespace
 
 bool MemoryStream::SaveFile(const wchar_t* path) const {
@@ -114,35 +149,67 @@ std::unique_ptr<MemoryStream> MemoryStream::LoadFile(const wchar_t* path) {
     if (!path) return nullptr;
     if (path[0] != L'\0' && IsNetworkPath(path)) return LoadNetworkFile(path);
 
-    FileHandle file(
-        CreateFileW(path, GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.IsOpen()) {
-        if (GetLastError() == ERROR_USER_MAPPED_FILE) ShowHostWarning(kBusyText, L"打开文件");
-        return nullptr;
-    }
-
-    LARGE_INTEGER length{};
-    if (!GetFileSizeEx(file.Get(), &length)) return nullptr;
+    FileHandle file(OpenForReading(path));
+    if (!file.IsOpen()) return nullptr;
     // Streams count in 32 bits; a larger file cannot be held whole and counts as missing.
-    if (length.QuadPart <= 0 || length.QuadPart > static_cast<LONGLONG>(UINT32_MAX)) return nullptr;
-    const auto size = static_cast<std::uint32_t>(length.QuadPart);
+    const std::uint32_t size = LoadableSize(file.Get());
+    if (size == 0) return nullptr;
 
     std::unique_ptr<std::uint8_t[]> data(new (std::nothrow) std::uint8_t[size]);
     if (!data) return nullptr;
-    std::uint32_t total = 0;
-    while (total < size) {
-        DWORD got = 0;
-        if (!ReadFile(file.Get(), data.get() + total, size - total, &got, nullptr) || got > size - total)
-            return nullptr;
-        if (got == 0) break; // the file became shorter since its size was taken
-        total += got;
-    }
+    const std::int64_t total = ReadUpTo(file.Get(), data.get(), size);
     file.Close();
-    if (total == 0) return nullptr;
+    if (total <= 0) return nullptr;
 
     auto stream = std::make_unique<MemoryStream>();
-    stream->Adopt(std::move(data), size, total, false);
+    stream->Adopt(std::move(data), size, static_cast<std::uint32_t>(total), false);
     return stream;
+}
+
+bool MemoryStream::LoadFrom(const wchar_t* path) {
+    Clear();
+    if (!path) return false;
+    if (path[0] != L'\0' && IsNetworkPath(path)) {
+        const std::unique_ptr<MemoryStream> fetched = LoadNetworkFile(path);
+        if (!fetched) return false;
+        Append(*fetched);
+        position_ = 0;
+        return true;
+    }
+
+    FileHandle file(OpenForReading(path));
+    if (!file.IsOpen()) return false;
+    const std::uint32_t size = LoadableSize(file.Get());
+    if (size == 0) return false;
+    try {
+        Reserve(size);
+    } catch (...) {
+        return false; // no memory for it: as LoadFile, the file counts as missing
+    }
+    const std::int64_t total = ReadUpTo(file.Get(), buffer_, size);
+    file.Close();
+    if (total <= 0) return false;
+    size_ = static_cast<std::uint32_t>(total);
+    return true;
+}
+
+bool MemoryStream::MatchesFile(const wchar_t* path) const {
+    if (!path || (path[0] != L'\0' && IsNetworkPath(path))) return false;
+    FileHandle file(OpenForReading(path));
+    if (!file.IsOpen()) return false;
+    LARGE_INTEGER length{};
+    if (!GetFileSizeEx(file.Get(), &length) || length.QuadPart != static_cast<LONGLONG>(size_)) return false;
+
+    const std::uint32_t piece = std::min(size_, kComparePiece);
+    const std::unique_ptr<std::uint8_t[]> read(new (std::nothrow) std::uint8_t[piece == 0 ? 1 : piece]);
+    if (!read) return false;
+    for (std::uint32_t at = 0; at < size_;) {
+        const std::int64_t got = ReadUpTo(file.Get(), read.get(), std::min(piece, size_ - at));
+        if (got <= 0 || std::memcmp(read.get(), buffer_ + at, static_cast<std::size_t>(got)) != 0)
+            return false;
+        at += static_cast<std::uint32_t>(got);
+    }
+    return file.Close();
 }
 
 } // namespace sys

@@ -3,6 +3,9 @@
 // an object twice.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "db_test_support.h"
 #include "tolvek/sys/db/in_transaction.h"
 
@@ -25,9 +28,11 @@ protected:
         static_cast<TestLine*>(t->GetObject(h, true))->x = x;
         t->Commit();
     }
-    void Erase(std::uint64_t h) {
+    void Erase(std::uint64_t h) { EraseAll({h}); }
+    void EraseAll(const std::vector<std::uint64_t>& handles) {
         sys::Transaction* t = db.BeginTransaction();
-        t->GetObject(h, true)->SetErased();
+        for (std::uint64_t h : handles)
+            t->GetObject(h, true)->SetErased();
         t->Commit();
     }
     double X(std::uint64_t h) { return static_cast<TestLine*>(db.Lookup(h))->x; }
@@ -235,5 +240,75 @@ TEST_F(UndoTest, LockRecordsSwapTheLockOfTheirMembers) {
     EXPECT_TRUE(member->locked);
     EXPECT_EQ(document.changes, (std::vector<std::uint32_t>{0, 0}));
 }
+
+// The records below the one applied have not changed: their entities hear nothing again,
+// however many there are.
+TEST_F(UndoTest, UndoAndRedoTellOnlyTheEntitiesOfTheRecordTheyApplied) {
+    const std::uint64_t a = AddLine(db, *floor, 1.0); // R1
+    const std::uint64_t b = AddLine(db, *floor, 2.0); // R2
+    auto* lineA = static_cast<TestLine*>(db.Lookup(a));
+    auto* lineB = static_cast<TestLine*>(db.Lookup(b));
+    using Events = std::vector<int>;
+    const int created = sys::Entity::kEventCreated;
+    const int erased = sys::Entity::kEventErased;
+
+    ASSERT_TRUE(db.Undo()); // R2
+    EXPECT_EQ(lineA->events, Events{});
+    EXPECT_EQ(lineB->events, Events{erased});
+    ASSERT_TRUE(db.Undo()); // R1, above R2 in the redo stack
+    EXPECT_EQ(lineA->events, Events{erased});
+    EXPECT_EQ(lineB->events, Events{erased});
+    ASSERT_TRUE(db.Redo()); // R1
+    EXPECT_EQ(lineA->events, (Events{erased, created}));
+    EXPECT_EQ(lineB->events, Events{erased});
+    ASSERT_TRUE(db.Redo()); // R2, above R1 in the undo stack
+    EXPECT_EQ(lineA->events, (Events{erased, created}));
+    EXPECT_EQ(lineB->events, (Events{erased, created}));
+    EXPECT_FALSE(db.Redo()); // nothing applied: nobody is told
+    EXPECT_EQ(lineA->events.size(), 2u);
+    EXPECT_EQ(lineB->events.size(), 2u);
+}
+
+// A record that falls out frees the objects it erased that no other record can restore,
+// and only those, whichever of the two records holds more entries.
+struct HeldCase {
+    const char* name;
+    int erasedWithXByTheKeeper; // other lines the record that stays erases along with x
+    int erasedWithXByTheLeaver; // other lines the record that falls out erases along with x
+};
+
+class UndoHeldTest : public UndoTest, public ::testing::WithParamInterface<HeldCase> {};
+
+TEST_P(UndoHeldTest, ARecordThatFallsOutFreesOnlyWhatNoOtherRecordHolds) {
+    const HeldCase& c = GetParam();
+    const std::uint64_t x = AddLine(db, *floor, 1.0);
+    const std::uint64_t other = AddLine(db, *floor, 0.0);
+    std::vector<std::uint64_t> keeper{x}, leaver{x};
+    for (int i = 0; i < c.erasedWithXByTheKeeper; ++i)
+        keeper.push_back(AddLine(db, *floor, 10.0 + i));
+    for (int i = 0; i < c.erasedWithXByTheLeaver; ++i)
+        leaver.push_back(AddLine(db, *floor, 20.0 + i));
+    db.ClearUndo();
+    EraseAll(keeper);       // K
+    ASSERT_TRUE(db.Undo()); // K in the redo stack
+    EraseAll(leaver);       // L
+    ASSERT_TRUE(db.Redo()); // K above L: both hold x erased
+    for (int i = 1; i <= 29; ++i)
+        SetX(other, i); // pushes out L
+    ASSERT_EQ(db.UndoRecords().Count(), 30);
+
+    EXPECT_NE(db.Lookup(x), nullptr) << "K still holds x";
+    for (std::size_t i = 1; i < leaver.size(); ++i)
+        EXPECT_EQ(db.Lookup(leaver[i]), nullptr) << "held by L alone";
+    for (int i = 0; i < 30; ++i)
+        ASSERT_TRUE(db.Undo()); // the last one applies K
+    for (std::uint64_t h : keeper)
+        EXPECT_NE(db.GetObject(h), nullptr) << "K restored it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, UndoHeldTest,
+                         ::testing::Values(HeldCase{"BothAlone", 0, 0}, HeldCase{"KeeperLarger", 6, 0},
+                                           HeldCase{"LeaverLarger", 0, 6}, HeldCase{"BothLarger", 6, 3}),
+                         [](const ::testing::TestParamInfo<HeldCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -244,4 +244,109 @@ TEST_F(FileTest, AFileHeldByAnotherProgramIsReportedWithAWarning) {
     }
 }
 
+// ---------------------------------------------------------------------------------------
+// Loading into a stream's own buffer, and comparing a stream with a file
+
+TEST_F(FileTest, LoadFromReusesTheBufferAndTakesEachFilesOwnLength) {
+    const Bytes large = Pattern(300000);
+    const Bytes small = Pattern(1000);
+    PutFile(Path("large.raro"), large);
+    PutFile(Path("small.raro"), small);
+
+    MemoryStream s;
+    s.WriteInt32(5); // whatever it held before goes
+    ASSERT_TRUE(s.LoadFrom(W(Path("large.raro")).c_str()));
+    EXPECT_EQ(Bytes(s.Data(), s.Data() + s.Size()), large);
+    EXPECT_EQ(s.Tell(), 0u);
+    EXPECT_TRUE(s.IsOwned());
+    EXPECT_TRUE(s.IsWritable());
+    const std::uint8_t* buffer = s.Data();
+    const std::uint32_t capacity = s.Capacity();
+
+    s.Seek(1234);
+    ASSERT_TRUE(s.LoadFrom(W(Path("small.raro")).c_str()));
+    EXPECT_EQ(s.Data(), buffer) << "a file that fits is read into the buffer there is";
+    EXPECT_EQ(s.Capacity(), capacity);
+    EXPECT_EQ(s.Tell(), 0u);
+    EXPECT_EQ(Bytes(s.Data(), s.Data() + s.Size()), small) << "nothing of the larger file is left";
+    EXPECT_EQ(s.ReadInt32(), *reinterpret_cast<const std::int32_t*>(small.data()));
+
+    ASSERT_TRUE(s.LoadFrom(W(Path("large.raro")).c_str()));
+    EXPECT_EQ(Bytes(s.Data(), s.Data() + s.Size()), large);
+    s.WriteByte(0x7F); // still a stream to write to
+    EXPECT_EQ(s.Data()[0], 0x7F);
+}
+
+TEST_F(FileTest, LoadFromAnswersFalseAndEmptiesTheStreamWhereLoadFileGivesNothing) {
+    PutFile(Path("empty.raro"), {});
+    PutFile(Path("r.raro"), Pattern(1000));
+    struct Case {
+        const char* name;
+        std::wstring path; // empty for a null path
+        DWORD faultOps;
+    };
+    const Case cases[] = {
+        {"null path", L"", 0},
+        {"missing file", W(Path("none.raro")), 0},
+        {"empty file", W(Path("empty.raro")), 0},
+        {"read fails", W(Path("r.raro")), PLATFORM_FAULT_READ},
+    };
+    for (const Case& c : cases) {
+        MemoryStream s;
+        s.Write(Pattern(64).data(), 64);
+        PlatformSetFileFault(c.faultOps, ERROR_READ_FAULT, 100);
+        EXPECT_FALSE(s.LoadFrom(c.path.empty() ? nullptr : c.path.c_str())) << c.name;
+        PlatformSetFileFault(0, 0, 0);
+        EXPECT_EQ(s.Size(), 0u) << c.name;
+        EXPECT_EQ(s.Tell(), 0u) << c.name;
+    }
+}
+
+TEST_F(FileTest, MatchesFileFindsEveryDifferenceOfLengthAndBytes) {
+    // Longer than two of the pieces the comparison reads at a time.
+    const Bytes data = Pattern(600000);
+    const auto stream = StreamOf(data);
+    stream->Seek(77); // the position plays no part
+    struct Case {
+        const char* name;
+        std::ptrdiff_t flip;     // the byte changed in the file; -1 none
+        std::ptrdiff_t resizeBy; // bytes added to (or cut from) the file's end
+        bool matches;
+    };
+    const Case cases[] = {
+        {"same bytes", -1, 0, true},
+        {"first byte", 0, 0, false},
+        {"last byte of the first piece", 256 * 1024 - 1, 0, false},
+        {"first byte of the second piece", 256 * 1024, 0, false},
+        {"last byte", 600000 - 1, 0, false},
+        {"one byte more", -1, 1, false},
+        {"one byte less", -1, -1, false},
+    };
+    for (const Case& c : cases) {
+        Bytes file = data;
+        if (c.flip >= 0) file[static_cast<std::size_t>(c.flip)] ^= 0x40;
+        file.resize(static_cast<std::size_t>(static_cast<std::ptrdiff_t>(file.size()) + c.resizeBy), 0);
+        PutFile(Path("m.raro"), file);
+        EXPECT_EQ(stream->MatchesFile(W(Path("m.raro")).c_str()), c.matches) << c.name;
+    }
+    EXPECT_EQ(stream->Tell(), 77u);
+}
+
+TEST_F(FileTest, MatchesFileIsFalseForWhatCannotBeRead) {
+    const Bytes data = Pattern(5000);
+    PutFile(Path("m.raro"), data);
+    const auto stream = StreamOf(data);
+    EXPECT_FALSE(stream->MatchesFile(nullptr));
+    EXPECT_FALSE(stream->MatchesFile(W(Path("none.raro")).c_str()));
+    PlatformSetFileFault(PLATFORM_FAULT_READ, ERROR_READ_FAULT, 100);
+    EXPECT_FALSE(stream->MatchesFile(W(Path("m.raro")).c_str()));
+    PlatformSetFileFault(0, 0, 0);
+    EXPECT_TRUE(stream->MatchesFile(W(Path("m.raro")).c_str()));
+    // An empty stream matches an empty file only.
+    PutFile(Path("empty.raro"), {});
+    MemoryStream empty;
+    EXPECT_TRUE(empty.MatchesFile(W(Path("empty.raro")).c_str()));
+    EXPECT_FALSE(empty.MatchesFile(W(Path("m.raro")).c_str()));
+}
+
 } // namespace

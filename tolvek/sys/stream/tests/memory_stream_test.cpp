@@ -238,6 +238,38 @@ TEST(Position, ReadCopiesWhatRemains) {
     EXPECT_EQ(s.Read(out, 8), 0u);
 }
 
+TEST(Position, TruncateCutsTheSizeAndPullsBackOnlyAPositionBeyondIt) {
+    struct Case {
+        std::uint32_t position;
+        std::uint32_t cutTo;
+        std::uint32_t size;
+        std::uint32_t tell;
+    };
+    const Case cases[] = {
+        {8, 3, 3, 3}, // position at the end: follows the cut
+        {2, 5, 5, 2}, // position before the cut: stays
+        {6, 8, 8, 6}, // cut at the size: nothing changes
+        {6, 20, 8, 6}, // beyond the size: nothing changes
+        {4, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        MemoryStream s;
+        s.WriteInt64(0x0807060504030201);
+        s.Seek(c.position);
+        s.Truncate(c.cutTo);
+        EXPECT_EQ(s.Size(), c.size) << c.position << " " << c.cutTo;
+        EXPECT_EQ(s.Tell(), c.tell) << c.position << " " << c.cutTo;
+        s.Seek(s.Size());
+        s.WriteByte(0xEE); // writes after the cut, as into a stream that was never longer
+        EXPECT_EQ(s.Size(), c.size + 1);
+        EXPECT_EQ(s.Data()[c.size], 0xEE);
+    }
+    const Bytes data{1, 2, 3};
+    MemoryStream view(data.data(), 3);
+    EXPECT_EQ(Thrown([&] { view.Truncate(1); }), "Write");
+    EXPECT_EQ(view.Size(), 3u);
+}
+
 TEST(Position, ClearKeepsTheBuffer) {
     MemoryStream s;
     s.WriteInt64(1);
@@ -539,6 +571,55 @@ TEST(WideStrings, WriteWStringNTakesOnlyNUnitsAndALongTextGrowsTheBuffer) {
     std::wstring back;
     EXPECT_EQ(s.ReadWString(back, CP_UTF8), 1000);
     EXPECT_EQ(back, longText);
+}
+
+// Texts written where the buffer has room (converted straight into it when short) and
+// where it has none (measured first, then grown into) take the same bytes.
+TEST(WideStrings, ATextTakesTheSameBytesWithOrWithoutRoomInTheBuffer) {
+    struct Case {
+        const char* name;
+        std::wstring text;
+        int units; // -1: the whole text
+        UINT codePage;
+    };
+    const std::vector<Case> cases{
+        {"ascii", L"KL1(2)", -1, CP_UTF8},
+        {"empty", L"", -1, CP_UTF8},
+        {"no units", L"abc", 0, CP_UTF8},
+        {"first units", L"abcdef", 2, CP_UTF8},
+        {"31 four-byte characters", std::wstring(31, L'\U0001F600'), -1, CP_UTF8},
+        {"32 four-byte characters", std::wstring(32, L'\U0001F600'), -1, CP_UTF8},
+        {"42 Chinese characters", std::wstring(42, L'\u6C34'), -1, CP_UTF8},
+        {"43 Chinese characters", std::wstring(43, L'\u6C34'), -1, CP_UTF8},
+        {"127 ascii", std::wstring(127, L'x'), -1, CP_UTF8},
+        {"128 ascii", std::wstring(128, L'x'), -1, CP_UTF8},
+        {"GBK", L"a\u6587\u4E2D", -1, 936},
+        {"GBK without a mapping", L"a\U0001F600", -1, 936},
+        {"lone surrogate", std::wstring(1, static_cast<wchar_t>(0xD800)), -1, CP_UTF8},
+        {"beyond Unicode", L"a" + std::wstring(1, static_cast<wchar_t>(0x110000)), -1, CP_UTF8},
+        {"last scalar values of each length", L"\u007F\u07FF\uFFFF\U0010FFFF", -1, CP_UTF8},
+        {"first scalar values of each length", L"\u0080\u0800\U00010000", -1, CP_UTF8},
+        {"127 bytes exactly", std::wstring(42, L'\u6C34') + L"a", -1, CP_UTF8},
+        {"128 bytes from 43 units", std::wstring(42, L'\u6C34') + L"ab", -1, CP_UTF8},
+        {"GBK of 31 units", std::wstring(31, L'\u6587'), -1, 936},
+        {"GBK of 32 units", std::wstring(32, L'\u6587'), -1, 936},
+    };
+    for (const Case& c : cases) {
+        const int units = c.units < 0 ? static_cast<int>(c.text.size()) : c.units;
+        MemoryStream none; // no buffer at all yet
+        none.WriteWStringN(c.text.c_str(), units, c.codePage);
+        MemoryStream room(4096);
+        room.WriteByte(0x55);
+        room.WriteWStringN(c.text.c_str(), units, c.codePage);
+        Bytes expected{0x55};
+        const Bytes text = Contents(none);
+        expected.insert(expected.end(), text.begin(), text.end());
+        EXPECT_EQ(Contents(room), expected) << c.name;
+        EXPECT_EQ(room.Tell(), room.Size()) << c.name;
+        room.WriteByte(0x66); // what follows comes after the text
+        EXPECT_EQ(room.Data()[room.Size() - 1], 0x66) << c.name;
+        EXPECT_EQ(room.Size(), expected.size() + 1) << c.name;
+    }
 }
 
 TEST(WideStrings, WritingInsideTheDataKeepsTheSize) {

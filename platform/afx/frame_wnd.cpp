@@ -180,6 +180,7 @@ void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible) {
 }
 
 void CFrameWnd::OnUpdateCmdUI() {
+    ::SendMessageW(m_hWnd, WM_IDLEUPDATECMDUI, static_cast<WPARAM>(TRUE), 0);
     SendMessageToDescendants(WM_IDLEUPDATECMDUI, static_cast<WPARAM>(TRUE), 0, TRUE);
 }
 

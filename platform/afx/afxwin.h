@@ -7,6 +7,7 @@
 #include "platform/afx/object.h"
 #include "platform/afx/cmd_target.h"
 #include "platform/afx/cmd_ui.h"
+#include "platform/afx/dc.h"
 #include "platform/afx/wnd.h"
 #include "platform/afx/frame_wnd.h"
 #include "platform/afx/view.h"

@@ -55,12 +55,12 @@ void CView::OnActivateView(BOOL bActivate, CView* pActivateView, CView*) {
     if (bActivate && pActivateView == this && m_hWnd) ::SetFocus(m_hWnd);
 }
 
-void CView::OnDraw(HDC) {}
+void CView::OnDraw(CDC*) {}
 
 void CView::OnPaint() {
     PAINTSTRUCT ps{};
-    HDC dc = BeginPaint(m_hWnd, &ps);
-    OnDraw(dc);
+    CDC dc(BeginPaint(m_hWnd, &ps));
+    OnDraw(&dc);
     EndPaint(m_hWnd, &ps);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/afx/create_context.h"
+#include "platform/afx/dc.h"
 #include "platform/afx/wnd.h"
 
 class CDocument;
@@ -23,7 +24,7 @@ public:
     virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
     virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
     // Paints the view on the DC of its paint cycle.
-    virtual void OnDraw(HDC hDC);
+    virtual void OnDraw(CDC* pDC);
 
 protected:
     CView() = default;

@@ -232,8 +232,9 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
 BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
     switch (rCmdInfo.m_nShellCommand) {
     case CCommandLineInfo::FileNew:
-        if (!m_templates.empty()) return m_templates.front()->OpenDocumentFile(nullptr, TRUE) != nullptr;
-        return TRUE;
+        // Through the command, so that the application's own new-file handler is the one run.
+        if (!OnCmdMsg(ID_FILE_NEW, CN_COMMAND, nullptr, nullptr)) OnFileNew();
+        return m_pMainWnd != nullptr;
     case CCommandLineInfo::FileOpen:
         return OpenDocumentFile(rCmdInfo.m_strFileName.c_str()) != nullptr;
     default:

@@ -71,7 +71,8 @@ public:
     virtual CDocument* OpenDocumentFile(LPCWSTR lpszFileName);
     // The process's arguments (set by AfxWinMain) read into rCmdInfo.
     void ParseCommandLine(CCommandLineInfo& rCmdInfo);
-    // FileNew: a new document; FileOpen: opens the file (FALSE when that fails).
+    // FileNew: the command ID_FILE_NEW (OnFileNew when nothing answers it), FALSE when no
+    // main window came of it; FileOpen: opens the file (FALSE when that fails).
     BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
     void SetAppID(LPCWSTR lpszAppID) { m_strAppID = lpszAppID ? lpszAppID : L""; }
     void EnableTaskbarInteraction(BOOL bEnable = TRUE) { m_bTaskbarInteraction = bEnable; }

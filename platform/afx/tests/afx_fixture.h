@@ -83,6 +83,12 @@ public:
     std::vector<UINT> keysSeen;
     BOOL eatF6 = TRUE;
 
+    int draws = 0;
+    bool drewOnADc = false;
+    void OnDraw(CDC* pDC) override {
+        ++draws;
+        drewOnADc = pDC && pDC->GetSafeHdc();
+    }
     void OnInitialUpdate() override {
         ++initialUpdates;
         CView::OnInitialUpdate();

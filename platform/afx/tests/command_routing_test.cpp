@@ -121,6 +121,15 @@ TEST_F(Routing, TheTemplateJoinsDocumentViewAndFrame) {
     EXPECT_EQ(viewRect.bottom, frameClient.bottom);
 }
 
+TEST_F(Routing, TheViewPaintsThroughOnDraw) {
+    TestView* view = app_.View();
+    view->draws = 0;
+    view->Invalidate();
+    view->UpdateWindow();
+    EXPECT_EQ(view->draws, 1);
+    EXPECT_TRUE(view->drewOnADc);
+}
+
 TEST_F(Routing, ANewDocumentReusesTheFrameAndTheView) {
     CWnd* frame = app_.m_pMainWnd;
     TestView* view = app_.View();

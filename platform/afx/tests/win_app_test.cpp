@@ -134,6 +134,32 @@ TEST_F(AfxTest, ARecentFileThatCannotBeOpenedLeavesTheList) {
     app.CloseMainWindow();
 }
 
+// An application that answers the new-file command itself once its window exists, and
+// leaves it to the framework before, as a program whose "new" acts on its view does.
+class NewFileApp : public TestApp {
+public:
+    int ownNewFiles = 0;
+    void OnNew() {
+        if (m_pMainWnd)
+            ++ownNewFiles;
+        else
+            CWinApp::OnFileNew();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(NewFileApp, TestApp)
+    ON_COMMAND(ID_FILE_NEW, &NewFileApp::OnNew)
+END_MESSAGE_MAP()
+
+TEST_F(AfxTest, TheStartsNewFileGoesThroughTheApplicationsCommand) {
+    NewFileApp app;
+    ASSERT_NE(app.StartNew(), nullptr) << "the framework's new file made the frame";
+    EXPECT_EQ(app.ownNewFiles, 0);
+    app.Frame()->SendMessage(WM_COMMAND, ID_FILE_NEW, 0);
+    EXPECT_EQ(app.ownNewFiles, 1);
+    app.CloseMainWindow();
+}
+
 TEST_F(AfxTest, OpeningAMissingFileAtStartFailsAndLeavesNoWindow) {
     TestApp app;
     app.AddDocTemplate(new CSingleDocTemplate(0, RUNTIME_CLASS(TestDocument), RUNTIME_CLASS(TestFrame),

@@ -117,8 +117,6 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
     return FALSE;
 }
 
-BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) { return CWnd::OnCommand(wParam, lParam); }
-
 BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg) {
     if (CWnd::PreTranslateMessage(pMsg)) return TRUE;
     if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST && m_hAccelTable)
@@ -142,11 +140,11 @@ void CFrameWnd::OnSize(UINT nType, int, int) {
 }
 
 void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
-    if (!m_hWnd) return;
+    // A frame without FWS_ADDTOTITLE keeps whatever text its owner gives it.
+    if (!m_hWnd || !(GetStyle() & FWS_ADDTOTITLE)) return;
     std::wstring title = m_strTitle;
     CDocument* doc = GetActiveDocument();
-    if (bAddToTitle && (GetStyle() & FWS_ADDTOTITLE) && doc && !doc->GetTitle().empty())
-        title = doc->GetTitle() + L" - " + m_strTitle;
+    if (bAddToTitle && doc && !doc->GetTitle().empty()) title = doc->GetTitle() + L" - " + m_strTitle;
     if (GetWindowText() != title) ::SetWindowTextW(m_hWnd, title.c_str());
 }
 

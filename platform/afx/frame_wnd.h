@@ -41,7 +41,6 @@ public:
     BOOL PreCreateWindow(CREATESTRUCTW& cs) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     CView* GetActiveView() const { return m_pViewActive; }
     void SetActiveView(CView* pViewNew, BOOL bNotify = TRUE);
@@ -49,6 +48,7 @@ public:
 
     // Lays out the frame's client area: bars of derived frames, then the view over the rest.
     virtual void RecalcLayout(BOOL bNotify = TRUE);
+    // With FWS_ADDTOTITLE: "document title - frame title"; without it the text is left alone.
     virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
     virtual void ActivateFrame(int nCmdShow = -1);
     // The first update of a frame made by a template: the view becomes active and gets

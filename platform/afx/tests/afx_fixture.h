@@ -114,9 +114,9 @@ public:
     void OnAll() { Calls().push_back("frame"); }
     void OnDisabled() { Calls().push_back("frame"); }
     void OnUpdatePassed(CCmdUI* ui) { ui->Enable(FALSE); }
-    LRESULT OnIdleUpdate(WPARAM, LPARAM) {
+    LRESULT OnIdleUpdate(WPARAM w, LPARAM l) {
         ++idleUpdates;
-        return 0;
+        return CFrameWndEx::OnIdleUpdateCmdUI(w, l);
     }
     DECLARE_MESSAGE_MAP()
 };

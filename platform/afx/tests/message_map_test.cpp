@@ -59,6 +59,15 @@ public:
         *result = 9;
     }
     afx_msg void OnButton() { Log("button"); }
+    afx_msg BOOL OnSetCursor(CWnd* wnd, UINT hit, UINT message) {
+        Log(std::string("cursor ") + (wnd == this ? "self " : "other ") + std::to_string(hit) + " " +
+            std::to_string(message));
+        return TRUE;
+    }
+    afx_msg void OnContextMenu(CWnd* wnd, CPoint p) {
+        Log(std::string("menu ") + (wnd == this ? "self " : "other ") + std::to_string(p.x) + "," +
+            std::to_string(p.y));
+    }
     DECLARE_MESSAGE_MAP()
 };
 
@@ -77,6 +86,8 @@ BEGIN_MESSAGE_MAP(DerivedWnd, BaseWnd)
     ON_MESSAGE(WM_USER + 20, &DerivedWnd::OnUser)
     ON_NOTIFY(NM_CLICK, 12, &DerivedWnd::OnNotifyItem)
     ON_CONTROL(BN_CLICKED, 31, &DerivedWnd::OnButton)
+    ON_WM_SETCURSOR()
+    ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
 
 class MessageMap : public AfxTest {
@@ -105,8 +116,15 @@ TEST_F(MessageMap, HandlersGetTheUnpackedArgumentsAndAnswer) {
         {WM_KEYDOWN, VK_F5, MAKELPARAM(1, 0x3F), "key 116 1 63", 0},
         {g_pingMessage, 3, 4, "ping 3 4", 77},
         {WM_USER + 20, 2, 0, "user 2", 5},
+        {WM_SETCURSOR, 0, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE), "cursor other 1 512", 1},
+        {WM_CONTEXTMENU, 0, MAKELPARAM(static_cast<WORD>(-1), static_cast<WORD>(-1)), "menu other -1,-1", 0},
     };
-    for (const Case& c : cases) {
+    for (Case& c : cases) {
+        // Handlers that take a window get the object of the handle in wParam.
+        if (c.message == WM_SETCURSOR || c.message == WM_CONTEXTMENU) {
+            c.wParam = reinterpret_cast<WPARAM>(w.GetSafeHwnd());
+            c.logged.replace(c.logged.find("other"), 5, "self");
+        }
         w.log.clear();
         const LRESULT answer = w.SendMessage(c.message, c.wParam, c.lParam);
         ASSERT_EQ(w.log.size(), 1u) << c.logged;

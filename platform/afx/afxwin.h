@@ -17,3 +17,5 @@
 #include "platform/afx/recent_file_list.h"
 #include "platform/afx/command_line_info.h"
 #include "platform/afx/win_app.h"
+#include "platform/afx/message_box.h"
+#include "platform/afx/ole_init.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/afx/doc_template.h"
+#include "platform/afx/message_box.h"
 #include "platform/afx/view.h"
 #include "platform/afx/win_app.h"
 #include "platform/windows.h"
@@ -88,9 +89,7 @@ BOOL CDocument::SaveModified() {
     if (!IsModified()) return TRUE;
     const std::wstring name = m_strTitle.empty() ? std::wstring(L"无标题") : m_strTitle;
     const std::wstring prompt = L"是否保存对 " + name + L" 的更改？";
-    CWinApp* app = AfxGetApp();
-    HWND owner = app && app->m_pMainWnd ? app->m_pMainWnd->GetSafeHwnd() : nullptr;
-    switch (MessageBoxW(owner, prompt.c_str(), app ? app->m_pszAppName : L"", MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+    switch (AfxMessageBox(prompt.c_str(), MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
     case IDCANCEL:
         return FALSE;
     case IDYES:

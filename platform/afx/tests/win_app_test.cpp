@@ -172,3 +172,51 @@ TEST_F(AfxTest, OpeningAMissingFileAtStartFailsAndLeavesNoWindow) {
 }
 
 } // namespace
+
+namespace {
+
+struct BoxSeen {
+    HWND owner = nullptr;
+    std::wstring text, caption;
+    UINT type = 0;
+    int count = 0;
+};
+
+int CALLBACK RecordBox(void* context, HWND hWnd, LPCWSTR text, LPCWSTR caption, UINT type) {
+    auto* seen = static_cast<BoxSeen*>(context);
+    seen->owner = hWnd;
+    seen->text = text ? text : L"";
+    seen->caption = caption ? caption : L"";
+    seen->type = type;
+    ++seen->count;
+    return IDCANCEL;
+}
+
+TEST_F(AfxTest, MessageBoxesBelongToTheMainWindowAndTheApplication) {
+    TestApp app;
+    app.m_pszAppName = L"QUARNEL";
+    ASSERT_NE(app.StartNew(), nullptr);
+    BoxSeen seen;
+    PlatformSetMessageBoxHook(&RecordBox, &seen);
+    EXPECT_EQ(AfxMessageBox(L"OLE 初始化失败。"), IDCANCEL);
+    EXPECT_EQ(seen.owner, app.m_pMainWnd->GetSafeHwnd());
+    EXPECT_EQ(seen.caption, L"QUARNEL");
+    EXPECT_EQ(seen.type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
+    AfxMessageBox(L"?", MB_YESNO);
+    EXPECT_EQ(seen.type, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION));
+
+    // A modified document asks before its frame closes; Cancel keeps the frame.
+    app.Frame()->GetActiveDocument()->SetModifiedFlag(TRUE);
+    seen.count = 0;
+    app.m_pMainWnd->SendMessage(WM_CLOSE);
+    EXPECT_EQ(seen.count, 1);
+    ASSERT_NE(app.m_pMainWnd, nullptr) << "Cancel closed the frame";
+    app.Frame()->GetActiveDocument()->SetModifiedFlag(FALSE);
+    app.m_pMainWnd->SendMessage(WM_CLOSE);
+    EXPECT_EQ(seen.count, 1) << "an unmodified document does not ask";
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+    PlatformSetMessageBoxHook(nullptr, nullptr);
+    app.CloseMainWindow();
+}
+
+} // namespace

@@ -93,8 +93,9 @@ BOOL CWinApp::PreTranslateMessage(MSG* pMsg) {
     CWnd* main = GetMainWnd();
     HWND mainHwnd = main ? main->GetSafeHwnd() : nullptr;
     if (CWnd::WalkPreTranslateTree(mainHwnd, pMsg)) return TRUE;
-    // The main window (which the walk stops before) sees the messages of its own windows.
-    if (mainHwnd && (pMsg->hwnd == mainHwnd || IsChild(mainHwnd, pMsg->hwnd)))
+    // Keys typed in other top-level windows (modeless forms) still reach the main frame's
+    // accelerators.
+    if (mainHwnd && pMsg->hwnd && GetAncestor(pMsg->hwnd, GA_ROOT) != mainHwnd)
         return main->PreTranslateMessage(pMsg);
     return FALSE;
 }

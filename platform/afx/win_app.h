@@ -45,7 +45,8 @@ public:
     // Idle work for the count-th call since the last message: count 0 updates the main
     // frame's command states, count 1 drops temporary window wrappers. TRUE asks for more.
     virtual BOOL OnIdle(LONG lCount);
-    // The window of the message and its ancestors, then the main window, may take it.
+    // The window of the message and its ancestors up to the main window may take it; for
+    // other top-level windows the main window gets it last.
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     // Takes one message (waiting for it) and handles it; FALSE on WM_QUIT.
     virtual BOOL PumpMessage();

@@ -269,9 +269,10 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
 BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
 
 BOOL CWnd::WalkPreTranslateTree(HWND hWndStop, MSG* pMsg) {
-    for (HWND hWnd = pMsg->hwnd; hWnd && hWnd != hWndStop; hWnd = ::GetParent(hWnd)) {
+    for (HWND hWnd = pMsg->hwnd; hWnd; hWnd = ::GetParent(hWnd)) {
         CWnd* wnd = FromHandlePermanent(hWnd);
         if (wnd && wnd->PreTranslateMessage(pMsg)) return TRUE;
+        if (hWnd == hWndStop) break;
     }
     return FALSE;
 }

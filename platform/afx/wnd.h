@@ -60,8 +60,8 @@ public:
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     // TRUE when the message was handled and must not be translated or dispatched.
     virtual BOOL PreTranslateMessage(MSG* pMsg);
-    // Runs PreTranslateMessage of the window of pMsg and each of its ancestors up to
-    // hWndStop (not included); TRUE as soon as one handled it.
+    // Runs PreTranslateMessage of the window of pMsg and each of its ancestors up to and
+    // including hWndStop; TRUE as soon as one handled it.
     static BOOL WalkPreTranslateTree(HWND hWndStop, MSG* pMsg);
 
     // Called after the window's last message; frames and views delete themselves here.

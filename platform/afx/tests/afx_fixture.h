@@ -140,9 +140,9 @@ public:
     TestView* View() const { return Frame() ? static_cast<TestView*>(Frame()->GetActiveView()) : nullptr; }
     void CloseMainWindow() {
         if (m_pMainWnd && m_pMainWnd->GetSafeHwnd()) m_pMainWnd->DestroyWindow();
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        }
+        Pump();
+        MSG quit; // the main window's end posted it
+        PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
     }
     DECLARE_MESSAGE_MAP()
 };

@@ -78,6 +78,14 @@ TEST_F(AfxTest, PreTranslationAndAcceleratorsComeBeforeDispatch) {
         EXPECT_EQ(Calls(), c.calls) << c.key;
         EXPECT_EQ(app.View()->keysSeen, std::vector<UINT>{c.key}) << "the view sees its keys first";
     }
+    // A key in another top-level window (a modeless form) still meets the frame's table.
+    CWnd form;
+    ASSERT_TRUE(form.CreateEx(0, nullptr, L"form", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr));
+    Calls().clear();
+    ASSERT_TRUE(PostMessageW(form.GetSafeHwnd(), WM_KEYDOWN, VK_F5, 1));
+    ASSERT_TRUE(app.PumpMessage());
+    EXPECT_EQ(Calls(), std::vector<std::string>{"application"});
+
     app.Frame()->m_hAccelTable = nullptr;
     DestroyAcceleratorTable(table);
     app.CloseMainWindow();

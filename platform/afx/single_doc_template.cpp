@@ -39,20 +39,20 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCWSTR lpszPathName, BOOL bMake
         if (!doc) return nullptr;
         created = true;
     }
+    bool frameMade = false;
     if (!frame) {
         frame = CreateNewFrame(doc, nullptr);
         if (!frame) {
             if (created) m_pOnlyDoc.reset();
             return nullptr;
         }
+        frameMade = true;
     }
 
     const bool opened = lpszPathName ? doc->OnOpenDocument(lpszPathName) : doc->OnNewDocument();
     if (!opened) {
-        if (created) {
-            frame->DestroyWindow(); // the frame and its view delete themselves
-            m_pOnlyDoc.reset();
-        }
+        if (frameMade) frame->DestroyWindow(); // the frame and its view delete themselves
+        if (created) m_pOnlyDoc.reset();
         return nullptr;
     }
     if (lpszPathName)
@@ -61,7 +61,8 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCWSTR lpszPathName, BOOL bMake
         SetDefaultTitle(doc);
 
     CWinApp* app = AfxGetApp();
-    if (created && app && !app->m_pMainWnd) app->m_pMainWnd = frame;
+    // A frame made again for the document (after the first was closed) is the main one too.
+    if (frameMade && app && !app->m_pMainWnd) app->m_pMainWnd = frame;
     InitialUpdateFrame(frame, doc, bMakeVisible);
     return doc;
 }

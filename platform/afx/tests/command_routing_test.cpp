@@ -139,4 +139,25 @@ TEST_F(Routing, ANewDocumentReusesTheFrameAndTheView) {
     EXPECT_EQ(view->initialUpdates, 2);
 }
 
+TEST(RoutingAfterClose, ClosingTheFrameKeepsTheDocumentAndANewFileMakesAFrameAgain) {
+    ASSERT_TRUE(PlatformUseNullDriver());
+    ScopedProfile profile;
+    TestApp app;
+    CDocument* doc = app.StartNew();
+    ASSERT_NE(doc, nullptr);
+    app.CloseMainWindow();
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+    POSITION pos = doc->GetFirstViewPosition();
+    EXPECT_EQ(pos, nullptr) << "the closed view left its document";
+
+    app.OnFileNew();
+    ASSERT_NE(app.m_pMainWnd, nullptr);
+    ASSERT_NE(app.View(), nullptr);
+    EXPECT_EQ(app.View()->GetDocument(), doc);
+    Calls().clear();
+    EXPECT_TRUE(app.Frame()->OnCmdMsg(kNoView, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(Calls(), std::vector<std::string>{"document"});
+    app.CloseMainWindow();
+}
+
 } // namespace

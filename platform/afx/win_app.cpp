@@ -61,23 +61,23 @@ CWinApp::~CWinApp() {
     if (m_hDevNames) GlobalFree(m_hDevNames);
 }
 
-BOOL CWinApp::InitInstance() {
-    if (!m_pszAppName) {
-        // The name comes from the string table, else from the program's file name.
-        wchar_t name[256] = L"";
-        if (LoadStringW(AfxGetResourceHandle(), AFX_IDS_APP_TITLE, name, 256) <= 0) {
-            wchar_t path[1024] = L"";
-            GetModuleFileNameW(nullptr, path, 1024);
-            std::wstring file = path;
-            if (size_t cut = file.find_last_of(L"\\/"); cut != std::wstring::npos) file.erase(0, cut + 1);
-            if (size_t dot = file.find_last_of(L'.'); dot != std::wstring::npos && dot > 0) file.resize(dot);
-            wcsncpy(name, file.c_str(), 255);
-        }
-        m_strAppName = name;
-        m_pszAppName = m_strAppName.c_str();
+void CWinApp::SetAppNameFromResources() {
+    if (m_pszAppName) return;
+    // The name comes from the string table, else from the program's file name.
+    wchar_t name[256] = L"";
+    if (LoadStringW(AfxGetResourceHandle(), AFX_IDS_APP_TITLE, name, 256) <= 0) {
+        wchar_t path[1024] = L"";
+        GetModuleFileNameW(nullptr, path, 1024);
+        std::wstring file = path;
+        if (size_t cut = file.find_last_of(L"\\/"); cut != std::wstring::npos) file.erase(0, cut + 1);
+        if (size_t dot = file.find_last_of(L'.'); dot != std::wstring::npos && dot > 0) file.resize(dot);
+        wcsncpy(name, file.c_str(), 255);
     }
-    return TRUE;
+    m_strAppName = name;
+    m_pszAppName = m_strAppName.c_str();
 }
+
+BOOL CWinApp::InitInstance() { return TRUE; }
 
 int CWinApp::ExitInstance() {
     SaveStdProfileSettings();
@@ -293,6 +293,7 @@ int AfxWinMain(int argc, char** argv) {
     CWinApp* app = AfxGetApp();
     if (!app) return -1;
     if (!app->m_hInstance) app->m_hInstance = reinterpret_cast<HINSTANCE>(GetModuleHandleW(nullptr));
+    app->SetAppNameFromResources();
     if (!app->InitInstance()) {
         if (CWnd* main = app->m_pMainWnd; main && main->GetSafeHwnd()) main->DestroyWindow();
         return app->ExitInstance();

@@ -88,6 +88,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    friend int AfxWinMain(int argc, char** argv);
+    // Before InitInstance: the name is string AFX_IDS_APP_TITLE, else the program's name.
+    void SetAppNameFromResources();
+
     std::wstring m_strAppName;
     std::wstring m_strRegistryKey;
     std::wstring m_strProfileName;

@@ -228,3 +228,45 @@ TEST_F(AfxTest, MessageBoxesBelongToTheMainWindowAndTheApplication) {
 }
 
 } // namespace
+
+namespace {
+
+// The program's start through AfxWinMain: arguments kept, the name known before
+// InitInstance, the loop run until the main frame closes; a failed start skips the loop.
+class MainApp : public TestApp {
+public:
+    bool start = true;
+    std::wstring nameAtStart;
+    CCommandLineInfo info;
+    BOOL InitInstance() override {
+        nameAtStart = m_pszAppName ? m_pszAppName : L"";
+        ParseCommandLine(info);
+        if (!start) return FALSE;
+        if (!StartNew()) return FALSE;
+        m_pMainWnd->PostMessage(WM_CLOSE);
+        return TRUE;
+    }
+    int ExitInstance() override { return TestApp::ExitInstance() + 7; }
+};
+
+TEST_F(AfxTest, AfxWinMainStartsRunsAndEnds) {
+    char program[] = "/opt/q/Quarnel3D";
+    char file[] = "/p/工程.zaz";
+    char flag[] = "-x";
+    char* argv[] = {program, flag, file, nullptr};
+    {
+        MainApp app;
+        EXPECT_EQ(AfxWinMain(3, argv), 7);
+        EXPECT_EQ(app.m_pMainWnd, nullptr);
+        EXPECT_FALSE(app.nameAtStart.empty());
+        EXPECT_EQ(AfxGetCommandLineArgs(), (std::vector<std::wstring>{L"-x", L"/p/工程.zaz"}));
+        EXPECT_EQ(app.info.m_nShellCommand, CCommandLineInfo::FileOpen);
+        EXPECT_EQ(app.info.m_strFileName, L"/p/工程.zaz");
+    }
+    MainApp failing;
+    failing.start = false;
+    EXPECT_EQ(AfxWinMain(1, argv), 7) << "a failed start ends with ExitInstance";
+    EXPECT_TRUE(AfxGetCommandLineArgs().empty());
+}
+
+} // namespace

@@ -52,8 +52,8 @@ BenchApp& App() {
     static BenchApp* app = [] {
         PlatformUseNullDriver();
         auto* made = new BenchApp; // lives for the whole run, as a program's application does
-        made->AddDocTemplate(new CSingleDocTemplate(0, RUNTIME_CLASS(BenchDocument), RUNTIME_CLASS(BenchFrame),
-                                                    RUNTIME_CLASS(BenchView)));
+        made->AddDocTemplate(new CSingleDocTemplate(0, RUNTIME_CLASS(BenchDocument),
+                                                    RUNTIME_CLASS(BenchFrame), RUNTIME_CLASS(BenchView)));
         return made;
     }();
     return *app;
@@ -90,7 +90,8 @@ void BM_CommandRoutedToTheApplication(benchmark::State& state) {
     BenchApp& app = App();
     OpenFrame(app);
     auto* frame = static_cast<CFrameWnd*>(app.m_pMainWnd);
-    for (auto _ : state) benchmark::DoNotOptimize(frame->OnCmdMsg(kAppCommand, CN_COMMAND, nullptr, nullptr));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(frame->OnCmdMsg(kAppCommand, CN_COMMAND, nullptr, nullptr));
     CloseFrame(app);
 }
 BENCHMARK(BM_CommandRoutedToTheApplication);
@@ -101,7 +102,8 @@ void BM_UpdateOneCommandState(benchmark::State& state) {
     auto* frame = static_cast<CFrameWnd*>(app.m_pMainWnd);
     CCmdUI ui;
     ui.m_nID = kAppCommand;
-    for (auto _ : state) benchmark::DoNotOptimize(ui.DoUpdate(frame, TRUE));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ui.DoUpdate(frame, TRUE));
     CloseFrame(app);
 }
 BENCHMARK(BM_UpdateOneCommandState);
@@ -110,7 +112,8 @@ void BM_WindowMessageThroughTheMap(benchmark::State& state) {
     BenchApp& app = App();
     OpenFrame(app);
     HWND frame = app.m_pMainWnd->GetSafeHwnd();
-    for (auto _ : state) benchmark::DoNotOptimize(SendMessageW(frame, WM_SIZE, SIZE_RESTORED, MAKELPARAM(640, 480)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SendMessageW(frame, WM_SIZE, SIZE_RESTORED, MAKELPARAM(640, 480)));
     CloseFrame(app);
 }
 BENCHMARK(BM_WindowMessageThroughTheMap);

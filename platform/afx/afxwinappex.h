@@ -2,5 +2,5 @@
 #pragma once
 
 #include "platform/afx/afxwin.h"
-#include "platform/afx/win_app_ex.h"
 #include "platform/afx/frame_wnd_ex.h"
+#include "platform/afx/win_app_ex.h"

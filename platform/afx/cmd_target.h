@@ -23,5 +23,6 @@ public:
 
 protected:
     // Finds the first entry for a message (window messages) or a command in the map chain.
-    static const AFX_MSGMAP_ENTRY* FindMessageEntry(const AFX_MSGMAP* map, UINT message, UINT nCode, UINT nID);
+    static const AFX_MSGMAP_ENTRY* FindMessageEntry(const AFX_MSGMAP* map, UINT message, UINT nCode,
+                                                    UINT nID);
 };

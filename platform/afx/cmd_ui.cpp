@@ -27,21 +27,26 @@ void CCmdUI::SetCheck(int nCheck) {
     }
 }
 
-void CCmdUI::SetRadio(BOOL bOn) { SetCheck(bOn ? 1 : 0); }
+void CCmdUI::SetRadio(BOOL bOn) {
+    SetCheck(bOn ? 1 : 0);
+}
 
 void CCmdUI::SetText(LPCWSTR lpszText) {
     if (!lpszText) return;
     if (m_hMenu) {
         const UINT state = GetMenuState(m_hMenu, m_nIndex, MF_BYPOSITION);
         if (state == static_cast<UINT>(-1)) return;
-        ModifyMenuW(m_hMenu, m_nIndex, MF_BYPOSITION | MF_STRING | (state & (MF_GRAYED | MF_DISABLED | MF_CHECKED)),
-                    m_nID, lpszText);
+        ModifyMenuW(m_hMenu, m_nIndex,
+                    MF_BYPOSITION | MF_STRING | (state & (MF_GRAYED | MF_DISABLED | MF_CHECKED)), m_nID,
+                    lpszText);
     } else if (m_pOther && m_pOther->GetSafeHwnd()) {
         SetWindowTextW(m_pOther->GetSafeHwnd(), lpszText);
     }
 }
 
-void CCmdUI::ContinueRouting() { m_bContinueRouting = TRUE; }
+void CCmdUI::ContinueRouting() {
+    m_bContinueRouting = TRUE;
+}
 
 BOOL CCmdUI::DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHandler) {
     if (m_nID == 0 || !pTarget) return TRUE;

@@ -11,11 +11,11 @@ class CWnd;
 class PLATFORM_API CCmdUI {
 public:
     UINT m_nID = 0;
-    UINT m_nIndex = 0;              // position in the menu or the bar
+    UINT m_nIndex = 0; // position in the menu or the bar
     UINT m_nIndexMax = 0;
-    HMENU m_hMenu = nullptr;        // the pop-up menu being opened, or null
-    CWnd* m_pOther = nullptr;       // the control standing for the command, or null
-    BOOL m_bEnableChanged = FALSE;  // an update handler called Enable
+    HMENU m_hMenu = nullptr;       // the pop-up menu being opened, or null
+    CWnd* m_pOther = nullptr;      // the control standing for the command, or null
+    BOOL m_bEnableChanged = FALSE; // an update handler called Enable
     BOOL m_bContinueRouting = FALSE;
 
     CCmdUI() = default;

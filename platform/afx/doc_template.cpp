@@ -11,7 +11,8 @@ IMPLEMENT_DYNAMIC(CDocTemplate, CCmdTarget)
 
 CDocTemplate::CDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, const CRuntimeClass* pFrameClass,
                            const CRuntimeClass* pViewClass)
-    : m_nIDResource(nIDResource), m_pDocClass(pDocClass), m_pFrameClass(pFrameClass), m_pViewClass(pViewClass) {
+    : m_nIDResource(nIDResource), m_pDocClass(pDocClass), m_pFrameClass(pFrameClass),
+      m_pViewClass(pViewClass) {
     wchar_t text[1024] = L"";
     const int length = LoadStringW(AfxGetResourceHandle(), nIDResource, text, 1024);
     if (length > 0) m_strDocStrings.assign(text, static_cast<size_t>(length));
@@ -32,7 +33,9 @@ BOOL CDocTemplate::GetDocString(std::wstring& rString, DocStringIndex index) con
     return TRUE;
 }
 
-void CDocTemplate::JoinDocument(CDocument* pDoc) { pDoc->m_pDocTemplate = this; }
+void CDocTemplate::JoinDocument(CDocument* pDoc) {
+    pDoc->m_pDocTemplate = this;
+}
 
 void CDocTemplate::SetDefaultTitle(CDocument* pDoc) {
     std::wstring title;
@@ -53,7 +56,8 @@ CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther) {
         return nullptr;
     }
     // A frame that fails to load deletes itself.
-    if (!frame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context)) return nullptr;
+    if (!frame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context))
+        return nullptr;
     return frame;
 }
 

@@ -14,7 +14,15 @@ class PLATFORM_API CDocTemplate : public CCmdTarget {
 
 public:
     // The parts of the template's string resource, separated by '\n'.
-    enum DocStringIndex { windowTitle, docName, fileNewName, filterName, filterExt, regFileTypeId, regFileTypeName };
+    enum DocStringIndex {
+        windowTitle,
+        docName,
+        fileNewName,
+        filterName,
+        filterExt,
+        regFileTypeId,
+        regFileTypeName
+    };
 
     ~CDocTemplate() override;
 

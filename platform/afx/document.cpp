@@ -16,10 +16,13 @@ BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
 END_MESSAGE_MAP()
 
 CDocument::~CDocument() {
-    for (CView* view : m_viewList) view->m_pDocument = nullptr;
+    for (CView* view : m_viewList)
+        view->m_pDocument = nullptr;
 }
 
-void CDocument::SetTitle(LPCWSTR lpszTitle) { m_strTitle = lpszTitle ? lpszTitle : L""; }
+void CDocument::SetTitle(LPCWSTR lpszTitle) {
+    m_strTitle = lpszTitle ? lpszTitle : L"";
+}
 
 void CDocument::SetPathName(LPCWSTR lpszPathName, BOOL bAddToMRU) {
     m_strPathName = lpszPathName ? lpszPathName : L"";
@@ -83,7 +86,9 @@ BOOL CDocument::OnOpenDocument(LPCWSTR lpszPathName) {
     return TRUE;
 }
 
-BOOL CDocument::OnSaveDocument(LPCWSTR) { return FALSE; }
+BOOL CDocument::OnSaveDocument(LPCWSTR) {
+    return FALSE;
+}
 
 BOOL CDocument::SaveModified() {
     if (!IsModified()) return TRUE;
@@ -99,9 +104,13 @@ BOOL CDocument::SaveModified() {
     }
 }
 
-BOOL CDocument::CanCloseFrame(CFrameWnd*) { return SaveModified(); }
+BOOL CDocument::CanCloseFrame(CFrameWnd*) {
+    return SaveModified();
+}
 
-BOOL CDocument::DoFileSave() { return DoSave(m_strPathName.c_str(), TRUE); }
+BOOL CDocument::DoFileSave() {
+    return DoSave(m_strPathName.c_str(), TRUE);
+}
 
 BOOL CDocument::DoSave(LPCWSTR lpszPathName, BOOL bReplace) {
     if (!lpszPathName || !*lpszPathName) return FALSE;
@@ -111,7 +120,9 @@ BOOL CDocument::DoSave(LPCWSTR lpszPathName, BOOL bReplace) {
     return TRUE;
 }
 
-void CDocument::OnFileSave() { DoFileSave(); }
+void CDocument::OnFileSave() {
+    DoFileSave();
+}
 
 BOOL CDocument::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
     if (CCmdTarget::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;

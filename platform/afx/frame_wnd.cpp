@@ -43,7 +43,8 @@ BOOL CFrameWnd::Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwSt
     return ok;
 }
 
-BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
+                          CCreateContext* pContext) {
     const HINSTANCE module = AfxGetResourceHandle();
     wchar_t title[256] = L"";
     LoadStringW(module, nIDResource, title, 256);
@@ -53,7 +54,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     if (m_strTitle.empty()) m_strTitle = text;
 
     LPCWSTR menuName = nullptr;
-    if (FindResourceW(module, MAKEINTRESOURCEW(nIDResource), RT_MENU)) menuName = MAKEINTRESOURCEW(nIDResource);
+    if (FindResourceW(module, MAKEINTRESOURCEW(nIDResource), RT_MENU))
+        menuName = MAKEINTRESOURCEW(nIDResource);
     const std::wstring frameTitle = m_strTitle;
     if (!Create(nullptr, frameTitle.c_str(), dwDefaultStyle, rectDefault, pParentWnd, menuName, 0, pContext))
         return FALSE; // the frame is gone: PostNcDestroy has deleted it
@@ -96,7 +98,9 @@ CWnd* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID) {
     return view;
 }
 
-void CFrameWnd::PostNcDestroy() { delete this; }
+void CFrameWnd::PostNcDestroy() {
+    delete this;
+}
 
 void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify) {
     CView* old = m_pViewActive;
@@ -106,7 +110,9 @@ void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify) {
     if (bNotify && pViewNew) pViewNew->OnActivateView(TRUE, pViewNew, old);
 }
 
-CDocument* CFrameWnd::GetActiveDocument() { return m_pViewActive ? m_pViewActive->GetDocument() : nullptr; }
+CDocument* CFrameWnd::GetActiveDocument() {
+    return m_pViewActive ? m_pViewActive->GetDocument() : nullptr;
+}
 
 BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
     // The active view first (it passes on to its document), then the frame, then the
@@ -130,7 +136,8 @@ void CFrameWnd::RecalcLayout(BOOL) {
     RECT client{};
     ::GetClientRect(m_hWnd, &client);
     if (HWND view = ::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST))
-        ::MoveWindow(view, client.left, client.top, client.right - client.left, client.bottom - client.top, TRUE);
+        ::MoveWindow(view, client.left, client.top, client.right - client.left, client.bottom - client.top,
+                     TRUE);
     m_inRecalcLayout = false;
 }
 

@@ -5,7 +5,8 @@
 
 IMPLEMENT_DYNCREATE(CFrameWndEx, CFrameWnd)
 
-BOOL CFrameWndEx::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
+BOOL CFrameWndEx::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
+                            CCreateContext* pContext) {
     if (!CFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext)) return FALSE;
     if (auto* app = dynamic_cast<CWinAppEx*>(AfxGetApp())) app->LoadState(this);
     return TRUE;

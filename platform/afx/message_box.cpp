@@ -18,8 +18,8 @@ int AfxMessageBox(LPCWSTR lpszText, UINT nType, UINT) {
         else if (buttons == MB_YESNO || buttons == MB_YESNOCANCEL)
             nType |= MB_ICONQUESTION;
     }
-    return MessageBoxW(owner, lpszText ? lpszText : L"", app && app->m_pszAppName ? app->m_pszAppName : nullptr,
-                       nType);
+    return MessageBoxW(owner, lpszText ? lpszText : L"",
+                       app && app->m_pszAppName ? app->m_pszAppName : nullptr, nType);
 }
 
 int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp) {

@@ -62,7 +62,9 @@ protected:                                                                      
     const AFX_MSGMAP* GetMessageMap() const override;
 
 #define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                               \
-    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }                        \
+    const AFX_MSGMAP* theClass::GetMessageMap() const {                                                      \
+        return GetThisMessageMap();                                                                          \
+    }                                                                                                        \
     const AFX_MSGMAP* theClass::GetThisMessageMap() {                                                        \
         using ThisClass = theClass;                                                                          \
         using TheBaseClass = baseClass;                                                                      \
@@ -77,7 +79,11 @@ protected:                                                                      
     }
 
 #define AFX_ENTRY(message, code, id, lastId, registered, body)                                               \
-    {(message), static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(lastId), (registered),     \
+    {(message),                                                                                              \
+     static_cast<UINT>(code),                                                                                \
+     static_cast<UINT>(id),                                                                                  \
+     static_cast<UINT>(lastId),                                                                              \
+     (registered),                                                                                           \
      [](CCmdTarget* afxTarget, AFX_CALL& afxCall) -> BOOL {                                                  \
          ThisClass* self = static_cast<ThisClass*>(afxTarget);                                               \
          (void)self;                                                                                         \
@@ -87,7 +93,8 @@ protected:                                                                      
 
 // ---- commands ----
 // void memberFxn()
-#define ON_COMMAND(id, memberFxn) AFX_ENTRY(WM_COMMAND, CN_COMMAND, id, id, nullptr, (self->*(memberFxn))(); return TRUE;)
+#define ON_COMMAND(id, memberFxn)                                                                            \
+    AFX_ENTRY(WM_COMMAND, CN_COMMAND, id, id, nullptr, (self->*(memberFxn))(); return TRUE;)
 // void memberFxn(UINT nID)
 #define ON_COMMAND_RANGE(id, idLast, memberFxn)                                                              \
     AFX_ENTRY(WM_COMMAND, CN_COMMAND, id, idLast, nullptr, (self->*(memberFxn))(afxCall.nID); return TRUE;)
@@ -99,10 +106,12 @@ protected:                                                                      
 // void memberFxn(CCmdUI* pCmdUI)
 #define ON_UPDATE_COMMAND_UI(id, memberFxn)                                                                  \
     AFX_ENTRY(WM_COMMAND, CN_UPDATE_COMMAND_UI, id, id, nullptr,                                             \
-              (self->*(memberFxn))(static_cast<CCmdUI*>(afxCall.pExtra)); return TRUE;)
+              (self->*(memberFxn))(static_cast<CCmdUI*>(afxCall.pExtra));                                    \
+              return TRUE;)
 #define ON_UPDATE_COMMAND_UI_RANGE(id, idLast, memberFxn)                                                    \
     AFX_ENTRY(WM_COMMAND, CN_UPDATE_COMMAND_UI, id, idLast, nullptr,                                         \
-              (self->*(memberFxn))(static_cast<CCmdUI*>(afxCall.pExtra)); return TRUE;)
+              (self->*(memberFxn))(static_cast<CCmdUI*>(afxCall.pExtra));                                    \
+              return TRUE;)
 // A control's notification sent as WM_COMMAND: void memberFxn()
 #define ON_CONTROL(wNotifyCode, id, memberFxn)                                                               \
     AFX_ENTRY(WM_COMMAND, wNotifyCode, id, id, nullptr, (self->*(memberFxn))(); return TRUE;)
@@ -110,12 +119,15 @@ protected:                                                                      
 // ---- WM_NOTIFY from a child control: void memberFxn(NMHDR* pNotifyStruct, LRESULT* pResult) ----
 #define ON_NOTIFY(wNotifyCode, id, memberFxn)                                                                \
     AFX_ENTRY(WM_NOTIFY, wNotifyCode, id, id, nullptr,                                                       \
-              (self->*(memberFxn))(reinterpret_cast<NMHDR*>(afxCall.lParam), &afxCall.result); return TRUE;)
+              (self->*(memberFxn))(reinterpret_cast<NMHDR*>(afxCall.lParam), &afxCall.result);               \
+              return TRUE;)
 
 // ---- any message by number, and registered messages: LRESULT memberFxn(WPARAM, LPARAM) ----
 #define ON_MESSAGE(message, memberFxn)                                                                       \
     AFX_ENTRY(message, 0, 0, 0, nullptr,                                                                     \
-              afxCall.result = (self->*(memberFxn))(afxCall.wParam, afxCall.lParam); return TRUE;)
+              afxCall.result = (self->*(memberFxn))(afxCall.wParam, afxCall.lParam);                         \
+              return TRUE;)
 #define ON_REGISTERED_MESSAGE(nMessageVariable, memberFxn)                                                   \
     AFX_ENTRY(AFX_REGISTERED_MESSAGE, 0, 0, 0, &(nMessageVariable),                                          \
-              afxCall.result = (self->*(memberFxn))(afxCall.wParam, afxCall.lParam); return TRUE;)
+              afxCall.result = (self->*(memberFxn))(afxCall.wParam, afxCall.lParam);                         \
+              return TRUE;)

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cwchar>
 
-#include "platform/windows.h"
 #include "platform/shell/profile_store.h"
+#include "platform/windows.h"
 
 namespace {
 const std::wstring kEmpty;
@@ -19,8 +19,7 @@ std::wstring EntryName(const std::wstring& format, int number) {
 } // namespace
 
 CRecentFileList::CRecentFileList(UINT nStart, LPCWSTR lpszSection, LPCWSTR lpszEntryFormat, int nSize, int)
-    : m_nStart(nStart),
-      m_strSectionName(lpszSection ? lpszSection : L"Recent File List"),
+    : m_nStart(nStart), m_strSectionName(lpszSection ? lpszSection : L"Recent File List"),
       m_strEntryFormat(lpszEntryFormat ? lpszEntryFormat : L"File%d"),
       m_nSize(std::clamp(nSize, 0, kMaxEntries)) {}
 
@@ -47,7 +46,8 @@ void CRecentFileList::ReadList() {
     m_files.clear();
     for (int i = 0; i < m_nSize; ++i) {
         const std::wstring entry = EntryName(m_strEntryFormat, i + 1);
-        const DWORD length = PlatformProfileGetString(m_strSectionName.c_str(), entry.c_str(), L"", nullptr, 0);
+        const DWORD length =
+            PlatformProfileGetString(m_strSectionName.c_str(), entry.c_str(), L"", nullptr, 0);
         if (length == 0) continue;
         std::wstring path(length + 1, L'\0');
         PlatformProfileGetString(m_strSectionName.c_str(), entry.c_str(), L"", path.data(), length + 1);

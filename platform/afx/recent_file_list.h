@@ -10,7 +10,8 @@
 
 class PLATFORM_API CRecentFileList {
 public:
-    CRecentFileList(UINT nStart, LPCWSTR lpszSection, LPCWSTR lpszEntryFormat, int nSize, int nMaxDispLen = 0);
+    CRecentFileList(UINT nStart, LPCWSTR lpszSection, LPCWSTR lpszEntryFormat, int nSize,
+                    int nMaxDispLen = 0);
 
     int GetSize() const { return m_nSize; }
     // The path at nIndex, "" past the entries held.

@@ -34,11 +34,16 @@ public:                                                                         
                                       RUNTIME_CLASS(base_class_name)};                                       \
         return &rc;                                                                                          \
     }                                                                                                        \
-    const CRuntimeClass* class_name::GetRuntimeClass() const { return GetThisClass(); }
+    const CRuntimeClass* class_name::GetRuntimeClass() const {                                               \
+        return GetThisClass();                                                                               \
+    }
 
-#define IMPLEMENT_DYNAMIC(class_name, base_class_name) AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, nullptr)
+#define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                                       \
+    AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, nullptr)
 
 // The object made belongs to whoever asked for it (windows: to their window, see CWnd).
 #define IMPLEMENT_DYNCREATE(class_name, base_class_name)                                                     \
-    CObject* class_name::CreateObject() { return new class_name; }                                           \
+    CObject* class_name::CreateObject() {                                                                    \
+        return new class_name;                                                                               \
+    }                                                                                                        \
     AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, &class_name::CreateObject)

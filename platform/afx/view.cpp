@@ -18,7 +18,9 @@ CView::~CView() {
     if (m_pDocument) m_pDocument->RemoveView(this);
 }
 
-void CView::PostNcDestroy() { delete this; }
+void CView::PostNcDestroy() {
+    delete this;
+}
 
 BOOL CView::PreCreateWindow(CREATESTRUCTW& cs) {
     if (!cs.lpszClass) cs.lpszClass = AFX_WND_FRAME_OR_VIEW_CLASS;
@@ -47,9 +49,13 @@ int CView::OnCreate(LPCREATESTRUCTW lpCreateStruct) {
     return 0;
 }
 
-void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
+void CView::OnInitialUpdate() {
+    OnUpdate(nullptr, 0, nullptr);
+}
 
-void CView::OnUpdate(CView*, LPARAM, CObject*) { Invalidate(TRUE); }
+void CView::OnUpdate(CView*, LPARAM, CObject*) {
+    Invalidate(TRUE);
+}
 
 void CView::OnActivateView(BOOL bActivate, CView* pActivateView, CView*) {
     if (bActivate && pActivateView == this && m_hWnd) ::SetFocus(m_hWnd);

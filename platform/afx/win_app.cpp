@@ -27,7 +27,9 @@ BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
     ON_COMMAND(ID_APP_EXIT, &CWinApp::OnAppExit)
 END_MESSAGE_MAP()
 
-CWinApp* AfxGetApp() { return g_app.load(); }
+CWinApp* AfxGetApp() {
+    return g_app.load();
+}
 
 CWnd* AfxGetMainWnd() {
     CWinApp* app = AfxGetApp();
@@ -40,9 +42,13 @@ HINSTANCE AfxGetInstanceHandle() {
     return reinterpret_cast<HINSTANCE>(GetModuleHandleW(nullptr));
 }
 
-HINSTANCE AfxGetResourceHandle() { return AfxGetInstanceHandle(); }
+HINSTANCE AfxGetResourceHandle() {
+    return AfxGetInstanceHandle();
+}
 
-const std::vector<std::wstring>& AfxGetCommandLineArgs() { return Arguments(); }
+const std::vector<std::wstring>& AfxGetCommandLineArgs() {
+    return Arguments();
+}
 
 CWinApp::CWinApp(LPCWSTR lpszAppName) {
     if (lpszAppName) {
@@ -77,7 +83,9 @@ void CWinApp::SetAppNameFromResources() {
     m_pszAppName = m_strAppName.c_str();
 }
 
-BOOL CWinApp::InitInstance() { return TRUE; }
+BOOL CWinApp::InitInstance() {
+    return TRUE;
+}
 
 int CWinApp::ExitInstance() {
     SaveStdProfileSettings();
@@ -86,7 +94,8 @@ int CWinApp::ExitInstance() {
 
 BOOL CWinApp::IsIdleMessage(MSG* pMsg) {
     // Timer ticks of the caret and repaints change nothing the commands depend on.
-    return pMsg->message != WM_PAINT && pMsg->message != WM_TIMER && pMsg->message != 0x0118 /* caret blink */;
+    return pMsg->message != WM_PAINT && pMsg->message != WM_TIMER &&
+           pMsg->message != 0x0118 /* caret blink */;
 }
 
 BOOL CWinApp::PreTranslateMessage(MSG* pMsg) {
@@ -158,8 +167,8 @@ void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
     if (nMaxMRU > kMaxRecentFiles) nMaxMRU = kMaxRecentFiles;
     m_pRecentFileList.reset();
     if (nMaxMRU == 0) return;
-    m_pRecentFileList = std::make_unique<CRecentFileList>(0, L"Recent File List", L"File%d",
-                                                          static_cast<int>(nMaxMRU));
+    m_pRecentFileList =
+        std::make_unique<CRecentFileList>(0, L"Recent File List", L"File%d", static_cast<int>(nMaxMRU));
     m_pRecentFileList->m_nStart = ID_FILE_MRU_FILE1;
     m_pRecentFileList->ReadList();
 }
@@ -225,7 +234,8 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
     const auto& args = AfxGetCommandLineArgs();
     for (size_t i = 0; i < args.size(); ++i) {
         const std::wstring& a = args[i];
-        const bool flag = !a.empty() && (a[0] == L'-' || a[0] == L'/') && a.size() > 1 && a.find(L'/', 1) == std::wstring::npos;
+        const bool flag = !a.empty() && (a[0] == L'-' || a[0] == L'/') && a.size() > 1 &&
+                          a.find(L'/', 1) == std::wstring::npos;
         rCmdInfo.ParseParam(flag ? a.c_str() + 1 : a.c_str(), flag, i + 1 == args.size());
     }
 }

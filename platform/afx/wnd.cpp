@@ -53,7 +53,9 @@ void SetPermanent(HWND hWnd, CWnd* pWnd) {
     else
         t_permanent.erase(hWnd);
 }
-void DeleteTempMap() { t_temporary.clear(); }
+void DeleteTempMap() {
+    t_temporary.clear();
+}
 } // namespace afx
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
@@ -107,7 +109,9 @@ CWnd::~CWnd() {
     }
 }
 
-CWnd* CWnd::FromHandlePermanent(HWND hWnd) { return hWnd ? afx::LookupPermanent(hWnd) : nullptr; }
+CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
+    return hWnd ? afx::LookupPermanent(hWnd) : nullptr;
+}
 
 CWnd* CWnd::FromHandle(HWND hWnd) {
     if (!hWnd) return nullptr;
@@ -154,15 +158,15 @@ BOOL CWnd::PreCreateWindow(CREATESTRUCTW& cs) {
     return TRUE;
 }
 
-BOOL CWnd::Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
-                  UINT nID, CCreateContext* pContext) {
-    return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect.left, rect.top, rect.right - rect.left,
-                    rect.bottom - rect.top, pParentWnd ? pParentWnd->m_hWnd : nullptr,
+BOOL CWnd::Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                  CWnd* pParentWnd, UINT nID, CCreateContext* pContext) {
+    return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect.left, rect.top,
+                    rect.right - rect.left, rect.bottom - rect.top, pParentWnd ? pParentWnd->m_hWnd : nullptr,
                     reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), pContext);
 }
 
-BOOL CWnd::CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, int x, int y,
-                    int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam) {
+BOOL CWnd::CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, int x,
+                    int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam) {
     RegisterFrameworkClasses();
     CREATESTRUCTW cs{};
     cs.dwExStyle = dwExStyle;
@@ -184,8 +188,9 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowNa
 
     CWnd* const outer = t_creating;
     t_creating = this;
-    const HWND hWnd = CreateWindowExW(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x,
-                                      cs.y, cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
+    const HWND hWnd =
+        CreateWindowExW(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y,
+                        cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
     const bool attached = t_creating != this;
     t_creating = outer;
 
@@ -236,7 +241,9 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(m_hWnd, message, wParam, lParam);
 }
 
-LRESULT CWnd::Default() { return DefWindowProc(t_current.message, t_current.wParam, t_current.lParam); }
+LRESULT CWnd::Default() {
+    return DefWindowProc(t_current.message, t_current.wParam, t_current.lParam);
+}
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     const UINT nID = LOWORD(wParam);
@@ -257,16 +264,19 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
     if (!header) return FALSE;
-    const AFX_MSGMAP_ENTRY* e =
-        FindMessageEntry(GetMessageMap(), WM_NOTIFY, static_cast<UINT>(header->code), static_cast<UINT>(header->idFrom));
+    const AFX_MSGMAP_ENTRY* e = FindMessageEntry(GetMessageMap(), WM_NOTIFY, static_cast<UINT>(header->code),
+                                                 static_cast<UINT>(header->idFrom));
     if (!e) return FALSE;
-    AFX_CALL call{WM_NOTIFY, 0, lParam, static_cast<UINT>(header->idFrom), static_cast<int>(header->code), nullptr, 0};
+    AFX_CALL call{WM_NOTIFY, 0, lParam, static_cast<UINT>(header->idFrom), static_cast<int>(header->code),
+                  nullptr,   0};
     if (!e->pfn(this, call)) return FALSE;
     *pResult = call.result;
     return TRUE;
 }
 
-BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+BOOL CWnd::PreTranslateMessage(MSG*) {
+    return FALSE;
+}
 
 BOOL CWnd::WalkPreTranslateTree(HWND hWndStop, MSG* pMsg) {
     for (HWND hWnd = pMsg->hwnd; hWnd; hWnd = ::GetParent(hWnd)) {
@@ -310,8 +320,10 @@ CFrameWnd* CWnd::GetParentFrame() const {
 
 CFrameWnd* CWnd::GetTopLevelFrame() const {
     CFrameWnd* frame = nullptr;
-    if (IsKindOf(RUNTIME_CLASS(CFrameWnd))) frame = const_cast<CFrameWnd*>(static_cast<const CFrameWnd*>(this));
-    for (CFrameWnd* up = GetParentFrame(); up; up = up->GetParentFrame()) frame = up;
+    if (IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+        frame = const_cast<CFrameWnd*>(static_cast<const CFrameWnd*>(this));
+    for (CFrameWnd* up = GetParentFrame(); up; up = up->GetParentFrame())
+        frame = up;
     return frame;
 }
 

@@ -144,8 +144,8 @@ private:
 PLATFORM_API LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // A window class with AfxWndProc and these attributes, registered once; answers its name.
-PLATFORM_API LPCWSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr, HBRUSH hbrBackground = nullptr,
-                                         HICON hIcon = nullptr);
+PLATFORM_API LPCWSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr,
+                                         HBRUSH hbrBackground = nullptr, HICON hIcon = nullptr);
 
 // The class names CWnd::PreCreateWindow and the frames and views use.
 #define AFX_WND_CLASS L"AfxWnd"

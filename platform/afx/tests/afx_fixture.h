@@ -22,9 +22,9 @@ enum : UINT {
     kFrameApp = 40003,
     kAppOnly = 40004,
     kNobody = 40005,
-    kViewDeclines = 40006, // the view's handler declines, the document takes it
-    kDisabledInView = 40007, // the view's update handler disables it; the frame would run it
-    kChecked = 40008,        // update handler in the document checks it
+    kViewDeclines = 40006,     // the view's handler declines, the document takes it
+    kDisabledInView = 40007,   // the view's update handler disables it; the frame would run it
+    kChecked = 40008,          // update handler in the document checks it
     kViewPassesUpdate = 40009, // view's update handler continues routing; frame disables
 };
 

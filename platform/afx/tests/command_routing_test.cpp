@@ -34,12 +34,9 @@ TEST_F(Routing, ACommandReachesTheFirstTargetThatAnswersIt) {
         std::vector<std::string> calls;
         bool handled;
     } cases[] = {
-        {kAllFour, {"view"}, true},
-        {kNoView, {"document"}, true},
-        {kFrameApp, {"frame"}, true},
-        {kAppOnly, {"application"}, true},
-        {kNobody, {}, false},
-        {kViewDeclines, {"view declined", "document"}, true},
+        {kAllFour, {"view"}, true},   {kNoView, {"document"}, true},
+        {kFrameApp, {"frame"}, true}, {kAppOnly, {"application"}, true},
+        {kNobody, {}, false},         {kViewDeclines, {"view declined", "document"}, true},
     };
     for (const Case& c : cases) {
         Calls().clear();

@@ -112,7 +112,8 @@ TEST_F(MessageMap, HandlersGetTheUnpackedArgumentsAndAnswer) {
         {WM_SIZE, SIZE_MAXIMIZED, MAKELPARAM(300, 120), "derived size 2 300x120", 0},
         {WM_TIMER, 7, 0, "base timer 7", 0},
         {WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(static_cast<WORD>(-5), 40), "ldown 1 -5,40", 0},
-        {WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, static_cast<WORD>(-120)), MAKELPARAM(15, 25), "wheel 8 -120 15,25", 1},
+        {WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, static_cast<WORD>(-120)), MAKELPARAM(15, 25),
+         "wheel 8 -120 15,25", 1},
         {WM_KEYDOWN, VK_F5, MAKELPARAM(1, 0x3F), "key 116 1 63", 0},
         {g_pingMessage, 3, 4, "ping 3 4", 77},
         {WM_USER + 20, 2, 0, "user 2", 5},
@@ -183,8 +184,8 @@ TEST_F(MessageMap, AnObjectAndItsWindowFindEachOther) {
     EXPECT_EQ(parent.GetDlgItem(5), &edit);
 
     // Windows that no object wraps get a temporary one, the same until idle time.
-    HWND plain = CreateWindowExW(0, L"STATIC", L"s", WS_CHILD, 0, 0, 5, 5, parent.GetSafeHwnd(), nullptr, nullptr,
-                                 nullptr);
+    HWND plain = CreateWindowExW(0, L"STATIC", L"s", WS_CHILD, 0, 0, 5, 5, parent.GetSafeHwnd(), nullptr,
+                                 nullptr, nullptr);
     CWnd* temp = CWnd::FromHandle(plain);
     ASSERT_NE(temp, nullptr);
     EXPECT_EQ(CWnd::FromHandle(plain), temp);

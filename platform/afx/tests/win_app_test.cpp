@@ -96,7 +96,8 @@ TEST_F(AfxTest, ProfileValuesAndRecentFilesSurviveARestart) {
         TestApp app;
         app.SetRegistryKey(L"应用程序向导生成的本地应用程序");
         app.LoadStdProfileSettings(4);
-        for (const wchar_t* f : {L"/p/a.zaz", L"/p/b.zaz", L"/p/c.zaz", L"/p/d.zaz", L"/p/e.zaz", L"/P/B.ZAZ"})
+        for (const wchar_t* f :
+             {L"/p/a.zaz", L"/p/b.zaz", L"/p/c.zaz", L"/p/d.zaz", L"/p/e.zaz", L"/P/B.ZAZ"})
             app.AddToRecentFileList(f);
         EXPECT_TRUE(app.WriteProfileInt(L"Voice", L"Voice", 0x00320A01));
         EXPECT_TRUE(app.WriteProfileString(L"SYS", L"Name", L"楼层"));
@@ -111,7 +112,8 @@ TEST_F(AfxTest, ProfileValuesAndRecentFilesSurviveARestart) {
     ASSERT_NE(app.m_pRecentFileList, nullptr);
     EXPECT_EQ(app.m_pRecentFileList->GetSize(), 10);
     std::vector<std::wstring> files;
-    for (int i = 0; i < app.m_pRecentFileList->GetCount(); ++i) files.push_back((*app.m_pRecentFileList)[i]);
+    for (int i = 0; i < app.m_pRecentFileList->GetCount(); ++i)
+        files.push_back((*app.m_pRecentFileList)[i]);
     EXPECT_EQ(files, (std::vector<std::wstring>{L"/P/B.ZAZ", L"/p/e.zaz", L"/p/d.zaz", L"/p/c.zaz"}));
     EXPECT_EQ(app.GetProfileInt(L"Voice", L"Voice", 2147483647), 0x00320A01u);
     EXPECT_EQ(app.GetProfileInt(L"Voice", L"Missing", 2147483647), 2147483647u);

@@ -32,6 +32,13 @@ BOOL RegisterOnce(LPCWSTR name, UINT style, HBRUSH background) {
     return RegisterClassW(&wc) != 0 || GetClassInfoW(nullptr, name, &wc);
 }
 
+void SendToDescendants(HWND parent, UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep) {
+    for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        ::SendMessageW(child, message, wParam, lParam);
+        if (bDeep) SendToDescendants(child, message, wParam, lParam, TRUE);
+    }
+}
+
 void RegisterFrameworkClasses() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -328,10 +335,5 @@ CFrameWnd* CWnd::GetTopLevelFrame() const {
 }
 
 void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep) {
-    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-        ::SendMessageW(child, message, wParam, lParam);
-        if (bDeep) {
-            if (CWnd* wnd = FromHandle(child)) wnd->SendMessageToDescendants(message, wParam, lParam, TRUE);
-        }
-    }
+    SendToDescendants(m_hWnd, message, wParam, lParam, bDeep);
 }

@@ -17,6 +17,7 @@ BEGIN_MESSAGE_MAP(TestView, CView)
     ON_COMMAND_EX(kViewDeclines, &TestView::OnDecline)
     ON_UPDATE_COMMAND_UI(kDisabledInView, &TestView::OnUpdateDisabled)
     ON_UPDATE_COMMAND_UI(kViewPassesUpdate, &TestView::OnUpdatePass)
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, &TestView::OnIdleUpdate)
 END_MESSAGE_MAP()
 
 IMPLEMENT_DYNCREATE(TestFrame, CFrameWndEx)

@@ -97,6 +97,11 @@ public:
         if (pMsg->message == WM_KEYDOWN) keysSeen.push_back(static_cast<UINT>(pMsg->wParam));
         return eatF6 && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F6;
     }
+    int idleUpdates = 0;
+    LRESULT OnIdleUpdate(WPARAM, LPARAM) {
+        ++idleUpdates;
+        return 0;
+    }
     void OnAll() { Calls().push_back("view"); }
     BOOL OnDecline(UINT) {
         Calls().push_back("view declined");

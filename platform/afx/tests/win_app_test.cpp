@@ -36,10 +36,12 @@ TEST_F(AfxTest, RunGoesThroughIdlePhasesUntilQuit) {
     ASSERT_NE(app.StartNew(), nullptr);
     Pump();
     app.Frame()->idleUpdates = 0;
+    app.View()->idleUpdates = 0;
     EXPECT_EQ(app.Run(), 40);
     EXPECT_TRUE(app.exited);
     EXPECT_EQ(app.idleCounts, (std::vector<LONG>{0, 1, 0, 1}));
     EXPECT_EQ(app.Frame()->idleUpdates, 2) << "each idle phase updates the frame's commands once";
+    EXPECT_EQ(app.View()->idleUpdates, 2) << "and the windows inside it (bars, panes) once";
     app.CloseMainWindow();
 }
 

@@ -1,0 +1,6 @@
+// The extended application and frame.
+#pragma once
+
+#include "platform/afx/afxwin.h"
+#include "platform/afx/frame_wnd_ex.h"
+#include "platform/afx/win_app_ex.h"

@@ -12,6 +12,8 @@
 //   gl_text.cpp       stroked texts and their in-place editing
 //   gl_overlays.cpp   selection window, circles, orbit gizmo, axis triad, ticks, snap
 //                     markers, text labels rendered by GDI
+//   gl_list_compile.cpp  display lists, and what the context keeps back while one is
+//                     compiled (switches, bar texture, colour, pushed translations)
 //
 // Life: the view makes one per window (CreateForWindow) and keeps it. A frame is
 // BeginFrame ... EndFrame; the rendering context is current only inside frames and after
@@ -102,12 +104,18 @@ public:
     void SetLineWidth(float width);
     std::uint32_t StateBits() const { return stateBits_; }
 
-    // ---- display lists, on the current context -----------------------------------------
+    // ---- display lists, on the current context (gl_list_compile.cpp) ---------------------
     // A list is compiled with lighting and the depth test off on entry and switched off
     // again at its end, so that calling it leaves the state switches as they were known:
     // BeginList and CallList switch lighting off first, EndList compiles the switch-off, and
     // CallList sets the lights up for the frame when that is not done yet. Inside a frame or
     // outside one after MakeCurrent.
+    // While a list is compiled, the switches, the bar texture and the colour that drawing
+    // asks for reach the list only just before the next primitive, and only when they
+    // differ from what the list has set already; a translation pushed around a tube, a
+    // sphere or an outline is added to its vertices instead of being compiled as matrix
+    // work. Each primitive thus draws in the same state as before, while the list holds long
+    // runs of vertices that the renderer draws in few batches.
     // 0 when OpenGL has none to give. The context remembers the names it made until they are
     // deleted through it.
     int NewListName();
@@ -118,6 +126,9 @@ public:
     void DeleteList(int name);
     // The name was made by this context and not deleted through it.
     bool MadeList(int name) const { return madeLists_.count(name) != 0; }
+    // False: lists are compiled call by call, every switch and push as it comes (what the
+    // batched lists are checked against). Changed only between lists.
+    bool batchLists = true;
     // The document's two lists shared by all its views (the whole model of the whole-building
     // modes and the neighbouring floor drawn in grey). List names belong to the context that
     // made them: only that context deletes and forgets them when it is destroyed, so that a
@@ -275,6 +286,28 @@ private:
     void ConfigureLights();
     void LoadBarTexture();
 
+    // ---- what a list being compiled has not received yet (gl_list_compile.cpp) ----------
+    // A list is being compiled in batches.
+    bool Compiling() const { return listMode_ != 0 && batchLists; }
+    // glBegin of a primitive. While a list is compiled, the noted switches, texture and
+    // colour go into the list first; a pushed translation too, unless the primitive's
+    // vertices come through EmitVertex, which adds it.
+    void BeginPrimitive(unsigned mode, bool offsetVertices = false);
+    // The vertex (x, y, z), or (x, y) in the plane z = 0, moved by the pushed translation
+    // not compiled into the list.
+    void EmitVertex(double x, double y, double z);
+    void EmitVertex(double x, double y);
+    // Which pushes SyncList compiles: none, those only when a translation is in force (for
+    // vertices that do not add it), or all (before anything else that reads the matrix).
+    enum class Frames { Keep, IfMoved, All };
+    // Brings the list up to date with what is noted: the switches and the texture, the
+    // colour when `colour`, and the pushes as `frames` says.
+    void SyncList(bool colour, Frames frames);
+    // The colour noted, when the list has not received it.
+    void SyncColour();
+    // Compiles the pushes not compiled yet, each with its translation.
+    void CompileFrames();
+
     std::int32_t matrixDepth_ = 0;
     HWND window_ = nullptr;
     HDC dc_ = nullptr;
@@ -297,6 +330,19 @@ private:
     int listMode_ = 0;
     std::uint32_t listSavedBits_ = 0;
     float glColor_[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    // While a list is compiled: the bar texture asked for (stateBits_ holds the switches
+    // asked for), and what the list itself has set so far.
+    bool textureWanted_ = false;
+    bool colourWanted_ = false; // a colour was set that the list has not received
+    std::uint32_t listBits_ = 0;
+    bool listTexture_ = false;
+    bool listColourKnown_ = false;
+    float listColour_[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    // The pushes of the innermost levels that the list has not received, each with the
+    // translation in force when it was made (the outermost first), and the translation in
+    // force now; the translation is 0 while there is none.
+    std::vector<Point3d> framesNotCompiled_;
+    Point3d frameOffset_{0.0, 0.0, 0.0};
     // List names made by this context (NewListName) and not deleted through it.
     std::unordered_set<int> madeLists_;
 };

@@ -60,7 +60,7 @@ int ArcPieces(double sweep, double radius, double* step) {
 
 void GLContext::DrawLine2d(const Point2d& a, const Point2d& b) {
     SetLighting(false);
-    glBegin(GL_LINES);
+    BeginPrimitive(GL_LINES);
     glVertex2d(a.x, a.y);
     glVertex2d(b.x, b.y);
     glEnd();
@@ -72,7 +72,7 @@ void GLContext::DrawLine2dAlt(const Point2d& a, const Point2d& b) {
 
 void GLContext::DrawLine3d(const Point3d& a, const Point3d& b) {
     SetLighting(false);
-    glBegin(GL_LINES);
+    BeginPrimitive(GL_LINES);
     glVertex3d(a.x, a.y, a.z);
     glVertex3d(b.x, b.y, b.z);
     glEnd();
@@ -140,7 +140,7 @@ void GLContext::DrawPolyline(const Point2d* points, int count, double width, boo
         return;
     }
     SetLighting(false);
-    glBegin(closed ? GL_LINE_LOOP : GL_LINE_STRIP);
+    BeginPrimitive(closed ? GL_LINE_LOOP : GL_LINE_STRIP);
     for (int i = 0; i < count; ++i)
         glVertex2d(points[i].x, points[i].y);
     glEnd();
@@ -153,7 +153,7 @@ void GLContext::DrawPolyline(const Point2d* points, int count, double width, boo
     int first = 1, last = count - 2;
     if (!closed) {
         q = points[1].Subtract(points[0]).Normalized();
-        glBegin(GL_QUAD_STRIP);
+        BeginPrimitive(GL_QUAD_STRIP);
         open = true;
         EmitPair(points[0], LeftNormal(q).Multiply(h));
     } else {
@@ -167,7 +167,7 @@ void GLContext::DrawPolyline(const Point2d* points, int count, double width, boo
         Point2d o;
         if (MiterOffset(q.Negated(), r, &o)) {
             if (!open) {
-                glBegin(GL_QUAD_STRIP);
+                BeginPrimitive(GL_QUAD_STRIP);
                 open = true;
                 closing = {p, o.Multiply(h)};
             }
@@ -180,7 +180,7 @@ void GLContext::DrawPolyline(const Point2d* points, int count, double width, boo
             } else {
                 closing = {p, LeftNormal(q).Multiply(h)};
             }
-            glBegin(GL_QUAD_STRIP);
+            BeginPrimitive(GL_QUAD_STRIP);
             open = true;
             EmitPair(p, LeftNormal(r).Multiply(h));
         }
@@ -204,13 +204,13 @@ void GLContext::DrawArcEdge(const Point2d& from, const Point2d& to, double bulge
     const bool wide = IsWide(width);
     Arc2d arc;
     if (!Arc2d::FromBulge(p, q, bulge, arc)) {
-        glBegin(GL_LINE_STRIP);
+        BeginPrimitive(GL_LINE_STRIP);
         glVertex2d(p.x, p.y);
         glVertex2d(q.x, q.y);
         glEnd();
         if (wide) {
             const Point2d o = LeftNormal(q.Subtract(p).Normalized()).Multiply(width / 2.0);
-            glBegin(GL_QUAD_STRIP);
+            BeginPrimitive(GL_QUAD_STRIP);
             EmitPair(p, o);
             EmitPair(q, o);
             glEnd();
@@ -221,7 +221,7 @@ void GLContext::DrawArcEdge(const Point2d& from, const Point2d& to, double bulge
     double step = 0.0;
     const int count = ArcPieces(arc.Sweep(), radius, &step);
     const Point2d& c = arc.center;
-    glBegin(GL_LINE_STRIP);
+    BeginPrimitive(GL_LINE_STRIP);
     glVertex2d(p.x, p.y);
     const Point2d start = p.Subtract(c);
     for (int k = 1; k < count; ++k) {
@@ -232,7 +232,7 @@ void GLContext::DrawArcEdge(const Point2d& from, const Point2d& to, double bulge
     glEnd();
     if (wide) {
         const double inner = radius - width / 2.0, outer = radius + width / 2.0;
-        glBegin(GL_QUAD_STRIP);
+        BeginPrimitive(GL_QUAD_STRIP);
         for (int k = 0; k <= count; ++k) {
             const double a = arc.startAngle + k * step;
             const double cs = std::cos(a), sn = std::sin(a);
@@ -268,7 +268,7 @@ void GLContext::DrawBulgePolyline(const PolyVertex* vertices, int count, double 
     Pair closing;
     bool haveClosing = false;
     auto begin = [&] {
-        glBegin(GL_QUAD_STRIP);
+        BeginPrimitive(GL_QUAD_STRIP);
         open = true;
     };
     auto end = [&] {
@@ -344,12 +344,12 @@ void GLContext::DrawBulgePolyline(const PolyVertex* vertices, int count, double 
 
 void GLContext::BarSegmentCallback(const Point2d& start, const Point2d& end, const Point2d& direction,
                                    double d) {
-    glBegin(GL_LINES);
+    BeginPrimitive(GL_LINES);
     glVertex2d(start.x, start.y);
     glVertex2d(end.x, end.y);
     glEnd();
     const Point2d o = LeftNormal(direction).Multiply(d / 2.0);
-    glBegin(GL_QUAD_STRIP);
+    BeginPrimitive(GL_QUAD_STRIP);
     EmitPair(start, o);
     EmitPair(end, o);
     glEnd();
@@ -377,12 +377,12 @@ void GLContext::DrawArcBandStrip(const Arc2d& arc, double d) {
     PushMatrix();
     Translate(arc.center.x, arc.center.y, 0.0);
     const double inner = r - d / 2.0, outer = r + d / 2.0;
-    glBegin(GL_QUAD_STRIP);
+    BeginPrimitive(GL_QUAD_STRIP, true);
     for (int k = 0; k <= count; ++k) {
         const double a = arc.startAngle + k * step;
         const double c = std::cos(a), s = std::sin(a);
-        glVertex2d(inner * c, inner * s);
-        glVertex2d(outer * c, outer * s);
+        EmitVertex(inner * c, inner * s);
+        EmitVertex(outer * c, outer * s);
     }
     glEnd();
     PopMatrix();
@@ -433,6 +433,8 @@ void GLContext::FillSolid(const Point2d* points, int count) {
     gluTessCallback(tess, GLU_TESS_VERTEX, reinterpret_cast<void (*)()>(&glVertex2dv));
     gluTessNormal(tess, 0.0, 0.0, 1.0);
     std::vector<std::array<GLdouble, 3>> coords(static_cast<std::size_t>(count));
+    // The tessellator begins its primitives itself.
+    if (Compiling()) SyncList(true, Frames::IfMoved);
     gluTessBeginPolygon(tess, nullptr);
     gluTessBeginContour(tess);
     for (int i = 0; i < count; ++i) {
@@ -473,7 +475,7 @@ void GLContext::DrawPolyline2d(const PolyVertex* vertices, int count, int fillTy
         const double r = vertices[1].point.Subtract(vertices[0].point).Length() / 2.0;
         const bool blended = BeginTranslucent(opacity);
         const double step = 50.0 / r;
-        glBegin(GL_TRIANGLE_FAN);
+        BeginPrimitive(GL_TRIANGLE_FAN);
         glVertex2d(c.x, c.y);
         glVertex2d(c.x + r, c.y);
         double a = kTwoPi;
@@ -500,7 +502,7 @@ void GLContext::DrawArcBand2d(const Point2d& p1, const Point2d& p2, double bulge
     if (bulge != 0.0 && Arc2d::FromBulge(p1, p2, bulge, arc)) {
         const double r = arc.radius, step = 50.0 / r;
         double a = arc.startAngle, remaining = arc.Sweep();
-        glBegin(GL_QUAD_STRIP);
+        BeginPrimitive(GL_QUAD_STRIP);
         auto pair = [&](double angle) {
             const double c = std::cos(angle), s = std::sin(angle);
             glVertex2d(arc.center.x + (r - h) * c, arc.center.y + (r - h) * s);
@@ -515,7 +517,7 @@ void GLContext::DrawArcBand2d(const Point2d& p1, const Point2d& p2, double bulge
         glEnd();
     } else {
         const Point2d o = LeftNormal(p2.Subtract(p1).Normalized()).Multiply(h);
-        glBegin(GL_QUAD_STRIP);
+        BeginPrimitive(GL_QUAD_STRIP);
         EmitPair(p1, o);
         EmitPair(p2, o);
         glEnd();
@@ -525,7 +527,7 @@ void GLContext::DrawArcBand2d(const Point2d& p1, const Point2d& p2, double bulge
 
 void GLContext::DrawVertexBuffer(const PatternFill& fill) {
     if (fill.points == nullptr || fill.count <= 0) return;
-    glBegin(fill.pattern != 0 ? GL_LINES : GL_TRIANGLES);
+    BeginPrimitive(fill.pattern != 0 ? GL_LINES : GL_TRIANGLES);
     for (int i = 0; i < fill.count; ++i)
         glVertex2d(fill.points[i].x, fill.points[i].y);
     glEnd();

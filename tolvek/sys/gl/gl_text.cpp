@@ -14,6 +14,8 @@ void GLContext::StrokeText(const Point3d& position, const wchar_t* text, float h
     PushMatrix();
     TranslateBy(position);
     if (angle != 0.0f) Rotate(angle, Point3d(0.0, 0.0, 1.0));
+    // The strokes begin their primitives themselves.
+    if (Compiling()) SyncList(true, Frames::IfMoved);
     const unsigned align = static_cast<unsigned>(alignment);
     auto stroke = [&](const wchar_t* t, bool codes) {
         if (linePitch != nullptr)

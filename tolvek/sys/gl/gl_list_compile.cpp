@@ -1,0 +1,165 @@
+// sys::GLContext: display lists, and what the context keeps back while one is compiled.
+//
+// A list of the whole model holds the drawing of many thousand entities, and each of them
+// switches lighting and the bar texture on and off and pushes translations around its
+// pieces. Compiled call by call, those switches cut the list's vertices into tiny batches
+// that the renderer draws one by one. While a list is compiled, therefore, the switches
+// (lighting with colour material, the depth test, the bar texture) and the colour are
+// noted and go into the list just before the next primitive, and only when they differ
+// from what the list has set already; so every primitive draws in the state it always did.
+// A push followed by translations only is noted too and added to the vertices of the
+// primitives that come through EmitVertex (tubes, spheres, outlines through the pen);
+// before any other primitive, rotation or matrix work, the pushes are compiled as they
+// came, with their translations.
+//
+// The list starts with lighting, the depth test and the bar texture off, as BeginList
+// leaves them, and with whatever colour the caller has when it calls the list: a colour
+// set before BeginList is not compiled into it.
+#include <algorithm>
+
+#include "platform/windows.h"
+#include <GL/gl.h>
+
+#include "tolvek/sys/gl/gl_context.h"
+
+namespace sys {
+
+int GLContext::NewListName() {
+    const int name = static_cast<int>(glGenLists(1));
+    if (name != 0) madeLists_.insert(name);
+    return name;
+}
+
+void GLContext::BeginList(int name, int mode) {
+    SetLighting(false);
+    listSavedBits_ = stateBits_;
+    listMode_ = mode;
+    // The lights are the caller's (CallList sets them up), not the list's.
+    stateBits_ |= kLightsConfigured;
+    listBits_ = stateBits_;
+    textureWanted_ = false;
+    listTexture_ = false;
+    colourWanted_ = false;
+    listColourKnown_ = false;
+    framesNotCompiled_.clear();
+    frameOffset_ = Point3d(0.0, 0.0, 0.0);
+    glNewList(static_cast<GLuint>(name), static_cast<GLenum>(mode));
+}
+
+void GLContext::EndList() {
+    SetLighting(false);
+    // The list ends as it would have ended call by call: switches off, the last colour
+    // set, and a push left open compiled.
+    if (Compiling()) SyncList(true, Frames::All);
+    glEndList();
+    // Compiling alone changed nothing in OpenGL: the switches are as before the list.
+    if (listMode_ == GL_COMPILE) stateBits_ = listSavedBits_;
+    else if ((listSavedBits_ & kLightsConfigured) == 0) stateBits_ &= ~kLightsConfigured;
+    listMode_ = 0;
+    textureWanted_ = false;
+    colourWanted_ = false;
+}
+
+void GLContext::CallList(int name) {
+    SetLighting(false);
+    if (Compiling()) {
+        // A list called from the list being compiled starts in the state lists start in
+        // and leaves the colour to itself.
+        SyncList(true, Frames::All);
+        glCallList(static_cast<GLuint>(name));
+        listColourKnown_ = false;
+        return;
+    }
+    if ((stateBits_ & kLightsConfigured) == 0) ConfigureLights();
+    glCallList(static_cast<GLuint>(name));
+}
+
+void GLContext::DeleteList(int name) {
+    glDeleteLists(static_cast<GLuint>(name), 1);
+    madeLists_.erase(name);
+}
+
+// ---- what the list has not received yet --------------------------------------------------
+
+void GLContext::BeginPrimitive(unsigned mode, bool offsetVertices) {
+    if (!Compiling()) {
+        glBegin(mode);
+        return;
+    }
+    SyncList(false, offsetVertices ? Frames::Keep : Frames::IfMoved);
+    glBegin(mode);
+    // Inside the primitive the colour is one more vertex attribute, which keeps the run of
+    // vertices unbroken.
+    SyncColour();
+}
+
+void GLContext::EmitVertex(double x, double y, double z) {
+    if (framesNotCompiled_.empty())
+        glVertex3d(x, y, z);
+    else
+        glVertex3d(x + frameOffset_.x, y + frameOffset_.y, z + frameOffset_.z);
+}
+
+void GLContext::EmitVertex(double x, double y) {
+    if (framesNotCompiled_.empty())
+        glVertex2d(x, y);
+    else
+        glVertex3d(x + frameOffset_.x, y + frameOffset_.y, frameOffset_.z);
+}
+
+void GLContext::SyncList(bool colour, Frames frames) {
+    const bool moved = frameOffset_.x != 0.0 || frameOffset_.y != 0.0 || frameOffset_.z != 0.0;
+    if (frames == Frames::All || (frames == Frames::IfMoved && moved)) CompileFrames();
+    const std::uint32_t changed = stateBits_ ^ listBits_;
+    if ((changed & kLightingOn) != 0) {
+        if ((stateBits_ & kLightingOn) != 0) {
+            glEnable(GL_LIGHTING);
+            glEnable(GL_COLOR_MATERIAL);
+        } else {
+            glDisable(GL_LIGHTING);
+            glDisable(GL_COLOR_MATERIAL);
+        }
+    }
+    if ((changed & kDepthTestOn) != 0) {
+        if ((stateBits_ & kDepthTestOn) != 0)
+            glEnable(GL_DEPTH_TEST);
+        else
+            glDisable(GL_DEPTH_TEST);
+    }
+    listBits_ = stateBits_;
+    if (textureWanted_ != listTexture_) {
+        if (textureWanted_) {
+            glEnable(GL_TEXTURE_2D);
+            glBindTexture(GL_TEXTURE_2D, barTexture_);
+        } else {
+            glBindTexture(GL_TEXTURE_2D, 0);
+            glDisable(GL_TEXTURE_2D);
+        }
+        listTexture_ = textureWanted_;
+    }
+    if (colour) SyncColour();
+}
+
+void GLContext::SyncColour() {
+    if (!colourWanted_) return;
+    colourWanted_ = false;
+    if (listColourKnown_ && std::equal(glColor_, glColor_ + 4, listColour_)) return;
+    glColor4f(glColor_[0], glColor_[1], glColor_[2], glColor_[3]);
+    std::copy(glColor_, glColor_ + 4, listColour_);
+    listColourKnown_ = true;
+}
+
+void GLContext::CompileFrames() {
+    // Each push with the translation made inside it before the next push.
+    const std::size_t n = framesNotCompiled_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        glPushMatrix();
+        const Point3d& inner = i + 1 < n ? framesNotCompiled_[i + 1] : frameOffset_;
+        const Point3d d = inner.Subtract(framesNotCompiled_[i]);
+        if (d.x != 0.0 || d.y != 0.0 || d.z != 0.0) glTranslated(d.x, d.y, d.z);
+    }
+    framesNotCompiled_.clear();
+    frameOffset_ = Point3d(0.0, 0.0, 0.0);
+}
+
+} // namespace sys

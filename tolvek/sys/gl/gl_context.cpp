@@ -1,6 +1,7 @@
 // sys::GLContext: creation and destruction, frames and overlays, projection, state
 // switches, colours, matrices, normals, display lists, the pen and the tube strips.
 #include "tolvek/sys/gl/gl_context.h"
+#include "tolvek/sys/gl/model_list_chunks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,6 +98,7 @@ GLContext::~GLContext() {
         if (current) DeleteList(*list);
         *list = 0;
     }
+    SharedModelChunks().Forget(*this, current);
     if (barTexture_ != 0 && current) {
         const GLuint name = barTexture_;
         glDeleteTextures(1, &name);
@@ -318,6 +320,7 @@ void GLContext::SetGlColor(float red, float green, float blue, float alpha) {
 }
 
 void GLContext::SetColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    if (streamHash_ != nullptr) return streamHash_->SetColor(red, green, blue);
     if (red != 0 || green != 0 || blue != 0) {
         color_[0] = red;
         color_[1] = green;
@@ -336,6 +339,7 @@ void GLContext::SetColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue
 }
 
 void GLContext::SetEntity(std::uint64_t value) {
+    if (streamHash_ != nullptr) return streamHash_->SetEntity(value);
     if (highlightEntity != nullptr && value == reinterpret_cast<std::uintptr_t>(highlightEntity))
         SetGlColor(1.0f, 0.0f, 0.0f, 1.0f);
     else
@@ -384,6 +388,7 @@ void GLContext::EndTranslucent(bool blended) {
 // While a list is compiled a push is only noted, and translations inside it are added to
 // the vertices that know of them (EmitVertex); anything else compiles the pushes first.
 int GLContext::PushMatrix() {
+    if (streamHash_ != nullptr) return streamHash_->PushMatrix();
     if (Compiling())
         framesNotCompiled_.push_back(frameOffset_);
     else
@@ -392,6 +397,7 @@ int GLContext::PushMatrix() {
 }
 
 void GLContext::PopMatrix() {
+    if (streamHash_ != nullptr) return streamHash_->PopMatrix();
     // An unbalanced pop has nothing of this frame to restore: OpenGL's stack and the depth
     // (which the culling of fills reads) stay as they are.
     if (matrixDepth_ <= 0) return;
@@ -405,6 +411,7 @@ void GLContext::PopMatrix() {
 }
 
 void GLContext::Translate(double dx, double dy, double dz) {
+    if (streamHash_ != nullptr) return streamHash_->Translate(dx, dy, dz);
     if (!framesNotCompiled_.empty())
         frameOffset_ = frameOffset_.Add(Point3d(dx, dy, dz));
     else
@@ -412,21 +419,26 @@ void GLContext::Translate(double dx, double dy, double dz) {
 }
 
 void GLContext::TranslateBy(const Point3d& offset) {
+    if (streamHash_ != nullptr) return streamHash_->TranslateBy(offset);
     Translate(offset.x, offset.y, offset.z);
 }
 
 void GLContext::Rotate(double angle, const Point3d& axis) {
+    if (streamHash_ != nullptr) return streamHash_->Rotate(angle, axis);
     const Matrix44 r = Matrix44::Rotation(axis, angle);
     MultMatrix(r);
 }
 
 void GLContext::MultMatrix(const Matrix44& matrix) {
+    if (streamHash_ != nullptr) return streamHash_->MultMatrix(matrix);
     if (!framesNotCompiled_.empty()) CompileFrames();
     glMultMatrixd(&matrix.m[0][0]);
 }
 
 void GLContext::SetNormal(const Point3d& normal) {
+    if (streamHash_ != nullptr) return streamHash_->SetNormal(normal);
     normal_ = normal;
+    ++normalsSet_;
     const Point3d n = View().matrix.TransformVector3d(normal);
     glNormal3d(n.x, n.y, n.z);
 }

@@ -23,12 +23,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_set>
 #include <vector>
 
 #include "platform/windows.h"
 #include "tolvek/sys/draw/draw_pen.h"
+#include "tolvek/sys/draw/draw_stream_hash.h"
 #include "tolvek/sys/draw/tube_strip_sink.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/bound2d.h"
@@ -136,6 +138,30 @@ public:
     static inline int sharedModelList = 0;
     static inline int sharedNeighbourList = 0;
 
+    // What drawing leaves in the context for the drawing after it, besides OpenGL's own
+    // state: the pen, the normal, the text key and the colour OpenGL was last given. A list
+    // compiled in pieces gives each piece what the pieces before it left.
+    struct Carried {
+        std::uint8_t color[3] = {0, 0, 0};
+        Point3d normal;
+        std::uint64_t textKey = 0;
+        float glColor[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    };
+    Carried CarriedState() const;
+    void SetCarriedState(const Carried& state);
+    // How often the normal was set, by SetNormal or by the drawing of a body: a change
+    // tells that drawing left a normal of its own.
+    std::uint64_t NormalsSet() const { return normalsSet_; }
+    // A hash of what compiled drawing depends on besides the calls themselves and the
+    // carried state: the view, the viewport, the background, the view's fields, the matrix
+    // depth. Drawing compiled under one key draws the same under the same key.
+    std::uint64_t CompileKey() const;
+    // Runs `draw` on this context with every drawing operation only added to `hash`:
+    // nothing is drawn or compiled, and the context is left as it was. Drawing code that
+    // takes the sink for this context finds it; OpenGL calls of its own go into a scratch
+    // list that is thrown away. Outside a list being compiled.
+    void HashDrawing(DrawStreamHash& hash, const std::function<void(WorldDraw*)>& draw);
+
     // ---- overlays and markers (gl_overlays.cpp) ----------------------------------------
     // A translucent green (crossing, dashed outline) or blue (window) rectangle, outlined
     // in white; blending is left off.
@@ -195,7 +221,10 @@ public:
     void DrawArcWall(const Arc2d& arc, double height) override;
     void DrawArcBand(const Arc2d& arc, double width) override;
     void DrawCylinder(const Point3d& baseCenter, double radius, double height) override;
-    void SetTextKey(std::uint64_t key) override { textKey_ = key; }
+    void SetTextKey(std::uint64_t key) override {
+        if (streamHash_ != nullptr) return streamHash_->SetTextKey(key);
+        textKey_ = key;
+    }
     void DrawText(const Point3d& position, const wchar_t* text, float height, float angle, int alignment,
                   float widthFactor) override;
     void DrawTextScaled(const Point3d& position, const wchar_t* text, float height, float angle, int alignment,
@@ -322,6 +351,9 @@ private:
     float light1Position_[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     std::uint8_t background_[4] = {0, 0, 0, 0};
     Point3d normal_{0.0, 0.0, 1.0};
+    // While HashDrawing runs: where the drawing operations go instead.
+    DrawStreamHash* streamHash_ = nullptr;
+    std::uint64_t normalsSet_ = 0;
     std::uint64_t textKey_ = 0;
     InPlaceTextView* textEditor_ = nullptr;
     float dpiScale_ = 1.0f;

@@ -59,6 +59,7 @@ int ArcPieces(double sweep, double radius, double* step) {
 // ---- lines, circles, arcs ------------------------------------------------------------------
 
 void GLContext::DrawLine2d(const Point2d& a, const Point2d& b) {
+    if (streamHash_ != nullptr) return streamHash_->DrawLine2d(a, b);
     SetLighting(false);
     BeginPrimitive(GL_LINES);
     glVertex2d(a.x, a.y);
@@ -67,10 +68,12 @@ void GLContext::DrawLine2d(const Point2d& a, const Point2d& b) {
 }
 
 void GLContext::DrawLine2dAlt(const Point2d& a, const Point2d& b) {
+    if (streamHash_ != nullptr) return streamHash_->DrawLine2dAlt(a, b);
     DrawLine2d(a, b);
 }
 
 void GLContext::DrawLine3d(const Point3d& a, const Point3d& b) {
+    if (streamHash_ != nullptr) return streamHash_->DrawLine3d(a, b);
     SetLighting(false);
     BeginPrimitive(GL_LINES);
     glVertex3d(a.x, a.y, a.z);
@@ -79,10 +82,12 @@ void GLContext::DrawLine3d(const Point3d& a, const Point3d& b) {
 }
 
 void GLContext::DrawLine3dAlt(const Point3d& a, const Point3d& b) {
+    if (streamHash_ != nullptr) return streamHash_->DrawLine3dAlt(a, b);
     DrawLine3d(a, b);
 }
 
 void GLContext::DrawCircle(const Point3d& center, double radius) {
+    if (streamHash_ != nullptr) return streamHash_->DrawCircle(center, radius);
     SetLighting(false);
     PushMatrix();
     TranslateBy(center);
@@ -91,6 +96,7 @@ void GLContext::DrawCircle(const Point3d& center, double radius) {
 }
 
 void GLContext::DrawArc(const Point3d& center, double radius, double startAngle, double endAngle) {
+    if (streamHash_ != nullptr) return streamHash_->DrawArc(center, radius, startAngle, endAngle);
     SetLighting(false);
     PushMatrix();
     TranslateBy(center);
@@ -134,6 +140,7 @@ void GLContext::DrawConstructionLine(const Point2d& p0, const Point2d& p1, doubl
 }
 
 void GLContext::DrawPolyline(const Point2d* points, int count, double width, bool closed) {
+    if (streamHash_ != nullptr) return streamHash_->DrawPolyline(points, count, width, closed);
     if (points == nullptr || count < 2) return;
     if (width < 0) {
         if (count == 2) DrawConstructionLine(points[0], points[1], width);
@@ -244,6 +251,7 @@ void GLContext::DrawArcEdge(const Point2d& from, const Point2d& to, double bulge
 }
 
 void GLContext::DrawBulgePolyline(const PolyVertex* vertices, int count, double width, bool closed) {
+    if (streamHash_ != nullptr) return streamHash_->DrawBulgePolyline(vertices, count, width, closed);
     if (vertices == nullptr || count < 2) return;
     SetLighting(false);
     const int edges = closed ? count : count - 1;
@@ -389,7 +397,10 @@ void GLContext::DrawArcBandStrip(const Arc2d& arc, double d) {
 }
 
 void GLContext::DrawStrokedPolyline(const PolyVertex* vertices, int count, double barDiameter,
-                                    double innerBendRadius, int startHook, int endHook, bool) {
+                                    double innerBendRadius, int startHook, int endHook, bool tagParts) {
+    if (streamHash_ != nullptr)
+        return streamHash_->DrawStrokedPolyline(vertices, count, barDiameter, innerBendRadius, startHook,
+                                                endHook, tagParts);
     SetLighting(false);
     RebarPathDrawer drawer;
     drawer.arc = [](WorldDraw* sink, const Point2d& centre, double radius, double start, double sweep,
@@ -404,6 +415,9 @@ void GLContext::DrawStrokedPolyline(const PolyVertex* vertices, int count, doubl
 void GLContext::DrawDimension(const Point2d& p1, const Point2d& p2, const Point2d& p3, double gap,
                               double overshoot, double tickSize, const wchar_t* textTemplate, double textHeight,
                               double textOffset, std::int32_t color, double scale) {
+    if (streamHash_ != nullptr)
+        return streamHash_->DrawDimension(p1, p2, p3, gap, overshoot, tickSize, textTemplate, textHeight,
+                                          textOffset, color, scale);
     // The text's colour is for the text only.
     float saved[4];
     SaveColour(saved);
@@ -415,6 +429,9 @@ void GLContext::DrawDimension(const Point2d& p1, const Point2d& p2, const Point2
 void GLContext::DrawDimensionEx(const Point2d& p1, const Point2d& p2, const Point2d& p3, double angle,
                                 double gap, double overshoot, double tickSize, const wchar_t* textTemplate,
                                 double textHeight, double textOffset, std::int32_t color, double scale) {
+    if (streamHash_ != nullptr)
+        return streamHash_->DrawDimensionEx(p1, p2, p3, angle, gap, overshoot, tickSize, textTemplate,
+                                            textHeight, textOffset, color, scale);
     float saved[4];
     SaveColour(saved);
     DrawRotatedDimension(this, p1, p2, p3, angle, gap, overshoot, tickSize, textTemplate, textHeight,
@@ -447,6 +464,7 @@ void GLContext::FillSolid(const Point2d* points, int count) {
 }
 
 void GLContext::FillPolygon2d(const Point2d* points, int count, int fillType, double value) {
+    if (streamHash_ != nullptr) return streamHash_->FillPolygon2d(points, count, fillType, value);
     if (points == nullptr || count < 1) return;
     if (viewBox != nullptr && matrixDepth_ == 0 && !viewBox->Intersects(Bound2d(points, count))) return;
     SetLighting(false);
@@ -457,6 +475,7 @@ void GLContext::FillPolygon2d(const Point2d* points, int count, int fillType, do
 }
 
 void GLContext::DrawPolyline2d(const PolyVertex* vertices, int count, int fillType, double opacity) {
+    if (streamHash_ != nullptr) return streamHash_->DrawPolyline2d(vertices, count, fillType, opacity);
     if (vertices == nullptr || count < 2) return;
     if (viewBox != nullptr && matrixDepth_ == 0) {
         Bound2d box;
@@ -493,8 +512,9 @@ void GLContext::DrawPolyline2d(const PolyVertex* vertices, int count, int fillTy
     if (!points.empty()) FillPolygon2d(points.data(), static_cast<int>(points.size()), fillType, opacity);
 }
 
-void GLContext::DrawArcBand2d(const Point2d& p1, const Point2d& p2, double bulge, double width, float,
-                              double opacity) {
+void GLContext::DrawArcBand2d(const Point2d& p1, const Point2d& p2, double bulge, double width,
+                              float reserved, double opacity) {
+    if (streamHash_ != nullptr) return streamHash_->DrawArcBand2d(p1, p2, bulge, width, reserved, opacity);
     if (!(width > 1.0)) return;
     const double h = width / 2.0;
     const bool blended = BeginTranslucent(opacity);
@@ -526,6 +546,7 @@ void GLContext::DrawArcBand2d(const Point2d& p1, const Point2d& p2, double bulge
 }
 
 void GLContext::DrawVertexBuffer(const PatternFill& fill) {
+    if (streamHash_ != nullptr) return streamHash_->DrawVertexBuffer(fill);
     if (fill.points == nullptr || fill.count <= 0) return;
     BeginPrimitive(fill.pattern != 0 ? GL_LINES : GL_TRIANGLES);
     for (int i = 0; i < fill.count; ++i)

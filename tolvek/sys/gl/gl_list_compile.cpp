@@ -20,6 +20,7 @@
 #include "platform/windows.h"
 #include <GL/gl.h>
 
+#include "tolvek/sys/draw/draw_stream_hash.h"
 #include "tolvek/sys/gl/gl_context.h"
 
 namespace sys {
@@ -72,6 +73,70 @@ void GLContext::CallList(int name) {
     }
     if ((stateBits_ & kLightsConfigured) == 0) ConfigureLights();
     glCallList(static_cast<GLuint>(name));
+}
+
+GLContext::Carried GLContext::CarriedState() const {
+    Carried state;
+    std::copy(color_, color_ + 3, state.color);
+    state.normal = normal_;
+    state.textKey = textKey_;
+    std::copy(glColor_, glColor_ + 4, state.glColor);
+    return state;
+}
+
+void GLContext::SetCarriedState(const Carried& state) {
+    std::copy(state.color, state.color + 3, color_);
+    normal_ = state.normal;
+    textKey_ = state.textKey;
+    std::copy(state.glColor, state.glColor + 4, glColor_);
+}
+
+std::uint64_t GLContext::CompileKey() const {
+    DrawStreamHash key(1, renderMode);
+    const ViewTransform& view = View();
+    for (const auto& row : view.matrix.m)
+        for (double v : row) key.AddDouble(v);
+    key.AddDouble(view.pixelSize);
+    for (double v : viewport_) key.AddDouble(v);
+    for (std::uint8_t b : background_) key.Add(b);
+    key.Add(forcedColor);
+    key.Add(reinterpret_cast<std::uintptr_t>(highlightEntity));
+    key.Add(reinterpret_cast<std::uintptr_t>(textEditor_));
+    if (viewBox != nullptr) {
+        key.AddDouble(viewBox->min.x);
+        key.AddDouble(viewBox->min.y);
+        key.AddDouble(viewBox->max.x);
+        key.AddDouble(viewBox->max.y);
+    }
+    key.Add(static_cast<std::uint64_t>(matrixDepth_));
+    key.Add(batchLists ? 1 : 0);
+    key.AddDouble(dpiScale_);
+    return key.Value();
+}
+
+void GLContext::HashDrawing(DrawStreamHash& hash, const std::function<void(WorldDraw*)>& draw) {
+    struct Scope {
+        GLContext& gl;
+        std::uint32_t stateBits;
+        std::int32_t matrixDepth;
+        InPlaceTextView* textEditor;
+        Carried carried;
+        GLuint scratch;
+        ~Scope() {
+            gl.streamHash_ = nullptr;
+            if (scratch != 0) {
+                glEndList();
+                glDeleteLists(scratch, 1);
+            }
+            gl.stateBits_ = stateBits;
+            gl.matrixDepth_ = matrixDepth;
+            gl.textEditor_ = textEditor;
+            gl.SetCarriedState(carried);
+        }
+    } scope{*this, stateBits_, matrixDepth_, textEditor_, CarriedState(), glGenLists(1)};
+    if (scope.scratch != 0) glNewList(scope.scratch, GL_COMPILE);
+    streamHash_ = &hash;
+    draw(this);
 }
 
 void GLContext::DeleteList(int name) {

@@ -51,6 +51,7 @@ void GLContext::FillFace(const std::vector<const Point3d*>& loops, const std::ve
 }
 
 void GLContext::DrawTriangle(const Point3d& a, const Point3d& b, const Point3d& c) {
+    if (streamHash_ != nullptr) return streamHash_->DrawTriangle(a, b, c);
     if (renderMode < 1) return;
     SetLighting(true);
     BeginPrimitive(GL_TRIANGLES);
@@ -61,6 +62,7 @@ void GLContext::DrawTriangle(const Point3d& a, const Point3d& b, const Point3d& 
 }
 
 void GLContext::DrawPolygon(const Point3d* points, int count) {
+    if (streamHash_ != nullptr) return streamHash_->DrawPolygon(points, count);
     if (points == nullptr || count < 3) return;
     if (renderMode < 1) {
         BeginPrimitive(GL_LINE_LOOP);
@@ -73,6 +75,7 @@ void GLContext::DrawPolygon(const Point3d* points, int count) {
 }
 
 void GLContext::DrawPolygonWithHoles(const PlanarFace& face) {
+    if (streamHash_ != nullptr) return streamHash_->DrawPolygonWithHoles(face);
     if (renderMode < 1) {
         for (const std::vector<Point3d>& loop : face.loops) {
             BeginPrimitive(GL_LINE_LOOP);
@@ -96,6 +99,7 @@ void GLContext::DrawPolygonWithHoles(const PlanarFace& face) {
 // ---- walls, bands, cylinders, spheres ------------------------------------------------------------
 
 void GLContext::DrawArcWall(const Arc2d& arc, double height) {
+    if (streamHash_ != nullptr) return streamHash_->DrawArcWall(arc, height);
     const double sign = height >= 0 ? 1.0 : -1.0;
     const double r = arc.radius, step = 50.0 / r;
     double remaining = arc.Sweep();
@@ -127,6 +131,7 @@ void GLContext::DrawArcWall(const Arc2d& arc, double height) {
 }
 
 void GLContext::DrawArcBand(const Arc2d& arc, double width) {
+    if (streamHash_ != nullptr) return streamHash_->DrawArcBand(arc, width);
     if (!(width > 1.0)) return;
     const double r = arc.radius, step = 50.0 / r;
     const double inner = r - width / 2.0, outer = r + width / 2.0;
@@ -150,6 +155,7 @@ void GLContext::DrawArcBand(const Arc2d& arc, double width) {
 }
 
 void GLContext::DrawCylinder(const Point3d& baseCenter, double radius, double height) {
+    if (streamHash_ != nullptr) return streamHash_->DrawCylinder(baseCenter, radius, height);
     const double step = 50.0 / radius;
     const int count = StepCount(kTwoPi / step);
     const Point3d& c = baseCenter;
@@ -179,6 +185,7 @@ void GLContext::DrawCylinder(const Point3d& baseCenter, double radius, double he
 }
 
 void GLContext::DrawSphere(const Point3d& center, double radius, int segments) {
+    if (streamHash_ != nullptr) return streamHash_->DrawSphere(center, radius, segments);
     if (radius < 0) return;
     const int s = segments < 4 ? 4 : segments > 100 ? 100 : segments;
     const int n = s / 2;
@@ -246,6 +253,8 @@ void GLContext::UnbindBarTexture(bool textured) {
 
 void GLContext::DrawTube(double radius, double innerBendRadius, const Point3d* points, int count, int segments,
                          bool textured) {
+    if (streamHash_ != nullptr)
+        return streamHash_->DrawTube(radius, innerBendRadius, points, count, segments, textured);
     SetLighting(true);
     BindBarTexture(textured);
     DrawTubeAlong(radius, innerBendRadius, points, count, segments, this);
@@ -255,6 +264,9 @@ void GLContext::DrawTube(double radius, double innerBendRadius, const Point3d* p
 
 void GLContext::DrawBulgeTube(const PolyVertex* vertices, int count, double radius, double innerBendRadius,
                               int startHook, int endHook, int segments, bool textured) {
+    if (streamHash_ != nullptr)
+        return streamHash_->DrawBulgeTube(vertices, count, radius, innerBendRadius, startHook, endHook,
+                                          segments, textured);
     SetLighting(true);
     BindBarTexture(textured);
     DrawBulgeTubeSweep(this, this, radius, innerBendRadius, vertices, count, startHook, endHook, segments);

@@ -41,11 +41,15 @@ void GLContext::StrokeText(const Point3d& position, const wchar_t* text, float h
 
 void GLContext::DrawText(const Point3d& position, const wchar_t* text, float height, float angle, int alignment,
                          float widthFactor) {
+    if (streamHash_ != nullptr)
+        return streamHash_->DrawText(position, text, height, angle, alignment, widthFactor);
     StrokeText(position, text, height, angle, alignment, widthFactor, nullptr);
 }
 
 void GLContext::DrawTextScaled(const Point3d& position, const wchar_t* text, float height, float angle,
                                int alignment, float widthFactor, float linePitch) {
+    if (streamHash_ != nullptr)
+        return streamHash_->DrawTextScaled(position, text, height, angle, alignment, widthFactor, linePitch);
     StrokeText(position, text, height, angle, alignment, widthFactor, &linePitch);
 }
 

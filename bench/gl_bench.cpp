@@ -6,6 +6,11 @@
 //   counter is frames per second of wall time.
 //   BM_RebuildOneEntityList: one entity changed; its list is deleted and compiled again.
 //   BM_RebuildModelList: one entity changed; the whole-model list is compiled again.
+//   BM_RebuildModelPieces: the model in pieces of 64 entities, as the floor-3D view keeps
+//   it; one entity changed: every piece is looked at, only the changed one (and any that
+//   starts from what it leaves) is compiled again ("compiled" pieces of "pieces").
+//   BM_CompileModelPieces: every piece compiled anew (the view's first frame of the model).
+//   BM_ModelPiecesVsBare: as BM_ModelListVsBare, with the list that calls the pieces.
 //   BM_FrameBareBuffers: the same lines and tube triangles drawn from two vertex buffers
 //   with one draw call each, in the same state (lighting, depth test and the bar texture
 //   for the tubes), as fast as the renderer draws them.
@@ -14,6 +19,7 @@
 // Needs an X display with GLX (DISPLAY); without one every benchmark reports an error.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstddef>
@@ -28,6 +34,7 @@
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/gl/gl_context.h"
+#include "tolvek/sys/gl/model_list_chunks.h"
 #include "tolvek/sys/gl/view_transform.h"
 
 // fontconfig keeps the elements of its patterns behind offsets, which the leak checker of
@@ -60,13 +67,13 @@ struct BarEntity {
     sys::Point3d points[3];
 };
 
-void DrawLine(sys::GLContext& gl, const LineEntity& line, std::uint64_t id) {
+void DrawLine(sys::WorldDraw& gl, const LineEntity& line, std::uint64_t id) {
     gl.SetColor(line.red, line.green, line.blue);
     gl.SetEntity(id);
     gl.DrawLine2d(line.a, line.b);
 }
 
-void DrawBar(sys::GLContext& gl, const BarEntity& bar, std::uint64_t id) {
+void DrawBar(sys::WorldDraw& gl, const BarEntity& bar, std::uint64_t id) {
     gl.SetColor(200, 200, 200);
     gl.SetEntity(id);
     gl.DrawTube(12.5, 50.0, bar.points, 3, 8, true);
@@ -278,22 +285,26 @@ public:
             for (int name : entityLists_)
                 gl_->DeleteList(name);
             gl_->DeleteList(modelList_);
+            gl_->DeleteList(piecesList_);
+            pieces_.Drop(gl_.get());
             bare_.reset();
             gl_.reset();
         }
         if (window_ != nullptr) DestroyWindow(window_);
     }
 
-    // One frame with the per-entity lists or with the whole-model list, finished before
-    // it returns.
-    void Frame(bool perEntity) {
+    enum class Lists { kPerEntity, kModel, kPieces };
+
+    // One frame with the per-entity lists, the whole-model list or the list of the pieces,
+    // finished before it returns.
+    void Frame(Lists lists) {
         gl_->BeginFrame(&view_, 0, 0, kWidth, kHeight);
         gl_->renderMode = 2;
-        if (perEntity) {
+        if (lists == Lists::kPerEntity) {
             for (int name : entityLists_)
                 gl_->CallList(name);
         } else {
-            gl_->CallList(modelList_);
+            gl_->CallList(lists == Lists::kModel ? modelList_ : piecesList_);
         }
         glFinish();
         gl_->EndFrame();
@@ -332,6 +343,22 @@ public:
         gl_->EndList();
         glFinish();
     }
+
+    // An entity has changed: the pieces are looked at and the changed ones compiled again.
+    void RebuildModelPieces() {
+        gl_->MakeCurrent();
+        gl_->DeleteList(piecesList_);
+        piecesList_ = pieces_.Compile(*gl_, pieceDrawing_);
+        glFinish();
+    }
+    // The pieces all compiled anew, as when the view first shows the model.
+    void CompileAllPieces() {
+        gl_->MakeCurrent();
+        pieces_.Drop(gl_.get());
+        RebuildModelPieces();
+    }
+    int PiecesCompiled() const { return pieces_.Compiled(); }
+    int Pieces() const { return pieces_.Count(); }
 
     // Moves entity i a little, as an edit would.
     void Change(int i) {
@@ -399,6 +426,13 @@ private:
             gl_->EndList();
         }
         RebuildModelList();
+        for (int start = 0; start < kLines + kBars; start += 64) {
+            const int end = std::min(kLines + kBars, start + 64);
+            pieceDrawing_.push_back([this, start, end](sys::WorldDraw* draw) {
+                for (int i = start; i < end; ++i) DrawEntity(*draw, i);
+            });
+        }
+        RebuildModelPieces();
         MakeBareBuffers();
     }
 
@@ -417,12 +451,13 @@ private:
         bare_ = std::make_unique<BareBuffers>(lines, tubes);
     }
 
-    void DrawEntity(int i) {
+    void DrawEntity(int i) { DrawEntity(*gl_, i); }
+    void DrawEntity(sys::WorldDraw& draw, int i) {
         const auto id = static_cast<std::uint64_t>(i) + 1;
         if (i < kLines)
-            DrawLine(*gl_, lines_[i], id);
+            DrawLine(draw, lines_[i], id);
         else
-            DrawBar(*gl_, bars_[i - kLines], id);
+            DrawBar(draw, bars_[i - kLines], id);
     }
 
     static inline bool made_ = false;
@@ -435,29 +470,32 @@ private:
     std::vector<BarEntity> bars_;
     std::vector<int> entityLists_;
     int modelList_ = 0;
+    std::vector<sys::ModelListChunks::Piece> pieceDrawing_;
+    sys::ModelListChunks pieces_;
+    int piecesList_ = 0;
     std::unique_ptr<BareBuffers> bare_;
 };
 
-void Frames(benchmark::State& state, bool perEntity) {
+void Frames(benchmark::State& state, Scene::Lists lists) {
     Scene* scene = Scene::Get();
     if (scene == nullptr) {
         state.SkipWithError("no X display with GLX");
         return;
     }
-    scene->Frame(perEntity); // the first call of a list may do one-off work
+    scene->Frame(lists); // the first call of a list may do one-off work
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
-        scene->Frame(perEntity);
+        scene->Frame(lists);
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
     state.counters["fps"] = static_cast<double>(state.iterations()) / seconds.count();
 }
 
 void BM_FramePerEntityLists(benchmark::State& state) {
-    Frames(state, true);
+    Frames(state, Scene::Lists::kPerEntity);
 }
 
 void BM_FrameModelList(benchmark::State& state) {
-    Frames(state, false);
+    Frames(state, Scene::Lists::kModel);
 }
 
 void BM_FrameBareBuffers(benchmark::State& state) {
@@ -476,18 +514,18 @@ void BM_FrameBareBuffers(benchmark::State& state) {
 }
 
 // The two kinds of frame in turn, so that a busy machine slows both alike.
-void BM_ModelListVsBare(benchmark::State& state) {
+void ListVsBare(benchmark::State& state, Scene::Lists lists) {
     Scene* scene = Scene::Get();
     if (scene == nullptr) {
         state.SkipWithError("no X display with GLX");
         return;
     }
-    scene->Frame(false);
+    scene->Frame(lists);
     scene->BareFrame();
     std::chrono::duration<double> list{0}, bare{0};
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        scene->Frame(false);
+        scene->Frame(lists);
         const auto t1 = std::chrono::steady_clock::now();
         scene->BareFrame();
         const auto t2 = std::chrono::steady_clock::now();
@@ -498,6 +536,14 @@ void BM_ModelListVsBare(benchmark::State& state) {
     state.counters["list_ms"] = list.count() * 1000.0 / n;
     state.counters["bare_ms"] = bare.count() * 1000.0 / n;
     state.counters["ratio"] = list.count() / bare.count();
+}
+
+void BM_ModelListVsBare(benchmark::State& state) {
+    ListVsBare(state, Scene::Lists::kModel);
+}
+
+void BM_ModelPiecesVsBare(benchmark::State& state) {
+    ListVsBare(state, Scene::Lists::kPieces);
 }
 
 void BM_RebuildOneEntityList(benchmark::State& state) {
@@ -527,13 +573,45 @@ void BM_RebuildModelList(benchmark::State& state) {
     }
 }
 
+void BM_RebuildModelPieces(benchmark::State& state) {
+    Scene* scene = Scene::Get();
+    if (scene == nullptr) {
+        state.SkipWithError("no X display with GLX");
+        return;
+    }
+    // Compiled once as things stand (a frame may have changed the view since).
+    scene->RebuildModelPieces();
+    // A line and a bar in turn.
+    int i = 0;
+    for (auto _ : state) {
+        scene->Change(i++ % 2 == 0 ? 4321 : kLines + 4321);
+        scene->RebuildModelPieces();
+    }
+    state.counters["compiled"] = scene->PiecesCompiled();
+    state.counters["pieces"] = scene->Pieces();
+}
+
+void BM_CompileModelPieces(benchmark::State& state) {
+    Scene* scene = Scene::Get();
+    if (scene == nullptr) {
+        state.SkipWithError("no X display with GLX");
+        return;
+    }
+    for (auto _ : state)
+        scene->CompileAllPieces();
+    state.counters["compiled"] = scene->PiecesCompiled();
+}
+
 // Real time: llvmpipe rasterises on threads of its own.
 BENCHMARK(BM_FramePerEntityLists)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FrameModelList)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FrameBareBuffers)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ModelListVsBare)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->Iterations(8);
+BENCHMARK(BM_ModelPiecesVsBare)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->Iterations(8);
 BENCHMARK(BM_RebuildOneEntityList)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_RebuildModelList)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RebuildModelPieces)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(6);
+BENCHMARK(BM_CompileModelPieces)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -6,19 +6,35 @@
 //   counter is frames per second of wall time.
 //   BM_RebuildOneEntityList: one entity changed; its list is deleted and compiled again.
 //   BM_RebuildModelList: one entity changed; the whole-model list is compiled again.
+//   BM_RebuildModelPieces: the model in pieces of 64 entities, as the floor-3D view keeps
+//   it; one entity changed: every piece is looked at, only the changed one (and any that
+//   starts from what it leaves) is compiled again ("compiled" pieces of "pieces").
+//   BM_CompileModelPieces: every piece compiled anew (the view's first frame of the model).
+//   BM_ModelPiecesVsBare: as BM_ModelListVsBare, with the list that calls the pieces.
+//   BM_FrameBareBuffers: the same lines and tube triangles drawn from two vertex buffers
+//   with one draw call each, in the same state (lighting, depth test and the bar texture
+//   for the tubes), as fast as the renderer draws them.
+//   BM_ModelListVsBare: a whole-model-list frame and a bare frame in turn, both finished
+//   with glFinish; "ratio" is the time of the list frames over that of the bare ones.
 // Needs an X display with GLX (DISPLAY); without one every benchmark reports an error.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
+// GLEW before the GL header, after the layer's (which gives the system headers APIENTRY).
 #include "platform/windows.h"
-#include <GL/gl.h>
+#include <GL/glew.h>
 
+#include "tolvek/sys/draw/tube_strip_sink.h"
+#include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/gl/gl_context.h"
+#include "tolvek/sys/gl/model_list_chunks.h"
 #include "tolvek/sys/gl/view_transform.h"
 
 // fontconfig keeps the elements of its patterns behind offsets, which the leak checker of
@@ -51,17 +67,196 @@ struct BarEntity {
     sys::Point3d points[3];
 };
 
-void DrawLine(sys::GLContext& gl, const LineEntity& line, std::uint64_t id) {
+void DrawLine(sys::WorldDraw& gl, const LineEntity& line, std::uint64_t id) {
     gl.SetColor(line.red, line.green, line.blue);
     gl.SetEntity(id);
     gl.DrawLine2d(line.a, line.b);
 }
 
-void DrawBar(sys::GLContext& gl, const BarEntity& bar, std::uint64_t id) {
+void DrawBar(sys::WorldDraw& gl, const BarEntity& bar, std::uint64_t id) {
     gl.SetColor(200, 200, 200);
     gl.SetEntity(id);
     gl.DrawTube(12.5, 50.0, bar.points, 3, 8, true);
 }
+
+// The surface of the tubes as the screen sink receives it, gathered into arrays: every quad
+// strip becomes triangles of the same vertices with the same winding. Positions carry the
+// frame the tube routines set up, normals the facet normals they hand on.
+class TubeCapture final : public sys::WorldDraw, public sys::TubeStripSink {
+public:
+    struct Corner {
+        float position[3];
+        float normal[3];
+        float texCoord[2];
+    };
+    std::vector<Corner> vertices;
+    std::vector<GLuint> indices;
+
+    int Kind() override { return 1; }
+    int RenderMode() override { return 2; }
+    void SetColor(std::uint8_t, std::uint8_t, std::uint8_t) override {}
+    int PushMatrix() override {
+        stack_.push_back(frame_);
+        return static_cast<int>(stack_.size());
+    }
+    void PopMatrix() override {
+        if (stack_.empty()) return;
+        frame_ = stack_.back();
+        stack_.pop_back();
+    }
+    void Translate(double dx, double dy, double dz) override {
+        frame_ = sys::Matrix44::Multiply(sys::Matrix44::Translation(dx, dy, dz), frame_);
+    }
+    void TranslateBy(const sys::Point3d& offset) override { Translate(offset.x, offset.y, offset.z); }
+    void Rotate(double angle, const sys::Point3d& axis) override {
+        frame_ = sys::Matrix44::Multiply(sys::Matrix44::Rotation(axis, angle), frame_);
+    }
+    void MultMatrix(const sys::Matrix44& matrix) override { frame_ = sys::Matrix44::Multiply(matrix, frame_); }
+    void SetEntity(std::uint64_t) override {}
+    void DrawLine2d(const sys::Point2d&, const sys::Point2d&) override {}
+    void DrawLine2dAlt(const sys::Point2d&, const sys::Point2d&) override {}
+    void DrawLine3d(const sys::Point3d&, const sys::Point3d&) override {}
+    void DrawLine3dAlt(const sys::Point3d&, const sys::Point3d&) override {}
+    void DrawCircle(const sys::Point3d&, double) override {}
+    void DrawArc(const sys::Point3d&, double, double, double) override {}
+    void DrawPolyline(const sys::Point2d*, int, double, bool) override {}
+    void DrawBulgePolyline(const sys::PolyVertex*, int, double, bool) override {}
+    void SetFaceFlags(std::uint64_t) override {}
+    void SetNormal(const sys::Point3d& normal) override { normal_ = frame_.TransformVector3d(normal); }
+    void DrawTriangle(const sys::Point3d&, const sys::Point3d&, const sys::Point3d&) override {}
+    void DrawPolygonWithHoles(const sys::PlanarFace&) override {}
+    void DrawPolygon(const sys::Point3d*, int) override {}
+    void DrawArcWall(const sys::Arc2d&, double) override {}
+    void DrawArcBand(const sys::Arc2d&, double) override {}
+    void DrawCylinder(const sys::Point3d&, double, double) override {}
+    void SetTextKey(std::uint64_t) override {}
+    void DrawText(const sys::Point3d&, const wchar_t*, float, float, int, float) override {}
+    void DrawTextScaled(const sys::Point3d&, const wchar_t*, float, float, int, float, float) override {}
+    void DrawTube(double radius, double innerBendRadius, const sys::Point3d* points, int count, int segments,
+                  bool) override {
+        DrawTubeAlong(radius, innerBendRadius, points, count, segments, this);
+    }
+    void DrawBulgeTube(const sys::PolyVertex*, int, double, double, int, int, int, bool) override {}
+    void DrawStrokedPolyline(const sys::PolyVertex*, int, double, double, int, int, bool) override {}
+    void DrawBandOutline(const float*, int, int, int, float, float) override {}
+    void DrawDimension(const sys::Point2d&, const sys::Point2d&, const sys::Point2d&, double, double, double,
+                       const wchar_t*, double, double, std::int32_t, double) override {}
+    void DrawDimensionEx(const sys::Point2d&, const sys::Point2d&, const sys::Point2d&, double, double, double,
+                         double, const wchar_t*, double, double, std::int32_t, double) override {}
+    void DrawPolyline2d(const sys::PolyVertex*, int, int, double) override {}
+    void FillPolygon2d(const sys::Point2d*, int, int, double) override {}
+    void DrawArcBand2d(const sys::Point2d&, const sys::Point2d&, double, double, float, double) override {}
+    void DrawVertexBuffer(const sys::PatternFill&) override {}
+    void DrawSphere(const sys::Point3d&, double, int) override {}
+
+    void BeginStrip() override { stripStart_ = vertices.size(); }
+    void EndStrip() override {
+        // Quad k of the strip is v0 v1 v3 v2 of its four vertices: two triangles, same turn.
+        const std::size_t end = vertices.size();
+        for (std::size_t v = stripStart_; v + 3 < end; v += 2) {
+            const GLuint a = static_cast<GLuint>(v);
+            indices.insert(indices.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
+        }
+    }
+    void TexCoord(double u, double v) override {
+        texCoord_[0] = static_cast<float>(u);
+        texCoord_[1] = static_cast<float>(v);
+    }
+    void Vertex(double x, double y, double z) override {
+        const sys::Point3d p = frame_.TransformPoint3d(sys::Point3d(x, y, z));
+        Corner v{};
+        v.position[0] = static_cast<float>(p.x);
+        v.position[1] = static_cast<float>(p.y);
+        v.position[2] = static_cast<float>(p.z);
+        v.normal[0] = static_cast<float>(normal_.x);
+        v.normal[1] = static_cast<float>(normal_.y);
+        v.normal[2] = static_cast<float>(normal_.z);
+        v.texCoord[0] = texCoord_[0];
+        v.texCoord[1] = texCoord_[1];
+        vertices.push_back(v);
+    }
+
+private:
+    sys::Matrix44 frame_;
+    std::vector<sys::Matrix44> stack_;
+    sys::Point3d normal_{0.0, 0.0, 1.0};
+    float texCoord_[2] = {0.0f, 0.0f};
+    std::size_t stripStart_ = 0;
+};
+
+// The lines and the tube triangles in two vertex buffers, drawn with one call each.
+class BareBuffers {
+public:
+    struct LineVertex {
+        float position[3];
+        std::uint8_t color[4];
+    };
+
+    BareBuffers(const std::vector<LineVertex>& lines, const TubeCapture& tubes) {
+        lineCount_ = static_cast<GLsizei>(lines.size());
+        triangleIndexCount_ = static_cast<GLsizei>(tubes.indices.size());
+        glGenBuffers(3, buffers_);
+        glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lines.size() * sizeof(LineVertex)), lines.data(),
+                     GL_STATIC_DRAW);
+        glBindBuffer(GL_ARRAY_BUFFER, buffers_[1]);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(tubes.vertices.size() * sizeof(TubeCapture::Corner)),
+                     tubes.vertices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[2]);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(tubes.indices.size() * sizeof(GLuint)),
+                     tubes.indices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    }
+    ~BareBuffers() { glDeleteBuffers(3, buffers_); }
+    BareBuffers(const BareBuffers&) = delete;
+    BareBuffers& operator=(const BareBuffers&) = delete;
+
+    GLsizei Triangles() const { return triangleIndexCount_ / 3; }
+
+    // The lines unlit without depth test, then the tubes lit, depth-tested and textured,
+    // as the list draws them.
+    void Draw(sys::GLContext& gl) const {
+        gl.SetLighting(false);
+        glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_COLOR_ARRAY);
+        glVertexPointer(3, GL_FLOAT, sizeof(LineVertex), reinterpret_cast<const void*>(0));
+        glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(LineVertex),
+                       reinterpret_cast<const void*>(offsetof(LineVertex, color)));
+        glDrawArrays(GL_LINES, 0, lineCount_);
+        glDisableClientState(GL_COLOR_ARRAY);
+
+        gl.SetLighting(true);
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, gl.BarTexture());
+        glColor3ub(200, 200, 200);
+        glBindBuffer(GL_ARRAY_BUFFER, buffers_[1]);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[2]);
+        glEnableClientState(GL_NORMAL_ARRAY);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glVertexPointer(3, GL_FLOAT, sizeof(TubeCapture::Corner),
+                        reinterpret_cast<const void*>(offsetof(TubeCapture::Corner, position)));
+        glNormalPointer(GL_FLOAT, sizeof(TubeCapture::Corner),
+                        reinterpret_cast<const void*>(offsetof(TubeCapture::Corner, normal)));
+        glTexCoordPointer(2, GL_FLOAT, sizeof(TubeCapture::Corner),
+                          reinterpret_cast<const void*>(offsetof(TubeCapture::Corner, texCoord)));
+        glDrawElements(GL_TRIANGLES, triangleIndexCount_, GL_UNSIGNED_INT, nullptr);
+        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        glDisableClientState(GL_NORMAL_ARRAY);
+        glDisableClientState(GL_VERTEX_ARRAY);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glDisable(GL_TEXTURE_2D);
+        gl.SetLighting(false);
+    }
+
+private:
+    GLuint buffers_[3] = {0, 0, 0};
+    GLsizei lineCount_ = 0;
+    GLsizei triangleIndexCount_ = 0;
+};
 
 LRESULT CALLBACK PlainProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_ERASEBKGND) return 1;
@@ -90,25 +285,41 @@ public:
             for (int name : entityLists_)
                 gl_->DeleteList(name);
             gl_->DeleteList(modelList_);
+            gl_->DeleteList(piecesList_);
+            pieces_.Drop(gl_.get());
+            bare_.reset();
             gl_.reset();
         }
         if (window_ != nullptr) DestroyWindow(window_);
     }
 
-    // One frame with the per-entity lists or with the whole-model list, finished before
-    // it returns.
-    void Frame(bool perEntity) {
+    enum class Lists { kPerEntity, kModel, kPieces };
+
+    // One frame with the per-entity lists, the whole-model list or the list of the pieces,
+    // finished before it returns.
+    void Frame(Lists lists) {
         gl_->BeginFrame(&view_, 0, 0, kWidth, kHeight);
         gl_->renderMode = 2;
-        if (perEntity) {
+        if (lists == Lists::kPerEntity) {
             for (int name : entityLists_)
                 gl_->CallList(name);
         } else {
-            gl_->CallList(modelList_);
+            gl_->CallList(lists == Lists::kModel ? modelList_ : piecesList_);
         }
         glFinish();
         gl_->EndFrame();
     }
+
+    // The same lines and triangles from the vertex buffers, finished before it returns.
+    void BareFrame() {
+        gl_->BeginFrame(&view_, 0, 0, kWidth, kHeight);
+        gl_->renderMode = 2;
+        bare_->Draw(*gl_);
+        glFinish();
+        gl_->EndFrame();
+    }
+
+    int Triangles() const { return bare_->Triangles(); }
 
     // Entity i has changed: its own list is made anew.
     void RebuildEntityList(int i) {
@@ -132,6 +343,22 @@ public:
         gl_->EndList();
         glFinish();
     }
+
+    // An entity has changed: the pieces are looked at and the changed ones compiled again.
+    void RebuildModelPieces() {
+        gl_->MakeCurrent();
+        gl_->DeleteList(piecesList_);
+        piecesList_ = pieces_.Compile(*gl_, pieceDrawing_);
+        glFinish();
+    }
+    // The pieces all compiled anew, as when the view first shows the model.
+    void CompileAllPieces() {
+        gl_->MakeCurrent();
+        pieces_.Drop(gl_.get());
+        RebuildModelPieces();
+    }
+    int PiecesCompiled() const { return pieces_.Compiled(); }
+    int Pieces() const { return pieces_.Count(); }
 
     // Moves entity i a little, as an edit would.
     void Change(int i) {
@@ -199,14 +426,38 @@ private:
             gl_->EndList();
         }
         RebuildModelList();
+        for (int start = 0; start < kLines + kBars; start += 64) {
+            const int end = std::min(kLines + kBars, start + 64);
+            pieceDrawing_.push_back([this, start, end](sys::WorldDraw* draw) {
+                for (int i = start; i < end; ++i) DrawEntity(*draw, i);
+            });
+        }
+        RebuildModelPieces();
+        MakeBareBuffers();
     }
 
-    void DrawEntity(int i) {
+    void MakeBareBuffers() {
+        std::vector<BareBuffers::LineVertex> lines;
+        lines.reserve(2 * lines_.size());
+        for (const LineEntity& line : lines_) {
+            for (const sys::Point2d& p : {line.a, line.b}) {
+                lines.push_back({{static_cast<float>(p.x), static_cast<float>(p.y), 0.0f},
+                                 {line.red, line.green, line.blue, 255}});
+            }
+        }
+        TubeCapture tubes;
+        for (const BarEntity& bar : bars_)
+            tubes.DrawTube(12.5, 50.0, bar.points, 3, 8, true);
+        bare_ = std::make_unique<BareBuffers>(lines, tubes);
+    }
+
+    void DrawEntity(int i) { DrawEntity(*gl_, i); }
+    void DrawEntity(sys::WorldDraw& draw, int i) {
         const auto id = static_cast<std::uint64_t>(i) + 1;
         if (i < kLines)
-            DrawLine(*gl_, lines_[i], id);
+            DrawLine(draw, lines_[i], id);
         else
-            DrawBar(*gl_, bars_[i - kLines], id);
+            DrawBar(draw, bars_[i - kLines], id);
     }
 
     static inline bool made_ = false;
@@ -219,28 +470,80 @@ private:
     std::vector<BarEntity> bars_;
     std::vector<int> entityLists_;
     int modelList_ = 0;
+    std::vector<sys::ModelListChunks::Piece> pieceDrawing_;
+    sys::ModelListChunks pieces_;
+    int piecesList_ = 0;
+    std::unique_ptr<BareBuffers> bare_;
 };
 
-void Frames(benchmark::State& state, bool perEntity) {
+void Frames(benchmark::State& state, Scene::Lists lists) {
     Scene* scene = Scene::Get();
     if (scene == nullptr) {
         state.SkipWithError("no X display with GLX");
         return;
     }
-    scene->Frame(perEntity); // the first call of a list may do one-off work
+    scene->Frame(lists); // the first call of a list may do one-off work
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
-        scene->Frame(perEntity);
+        scene->Frame(lists);
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
     state.counters["fps"] = static_cast<double>(state.iterations()) / seconds.count();
 }
 
 void BM_FramePerEntityLists(benchmark::State& state) {
-    Frames(state, true);
+    Frames(state, Scene::Lists::kPerEntity);
 }
 
 void BM_FrameModelList(benchmark::State& state) {
-    Frames(state, false);
+    Frames(state, Scene::Lists::kModel);
+}
+
+void BM_FrameBareBuffers(benchmark::State& state) {
+    Scene* scene = Scene::Get();
+    if (scene == nullptr) {
+        state.SkipWithError("no X display with GLX");
+        return;
+    }
+    scene->BareFrame();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        scene->BareFrame();
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    state.counters["fps"] = static_cast<double>(state.iterations()) / seconds.count();
+    state.counters["triangles"] = scene->Triangles();
+}
+
+// The two kinds of frame in turn, so that a busy machine slows both alike.
+void ListVsBare(benchmark::State& state, Scene::Lists lists) {
+    Scene* scene = Scene::Get();
+    if (scene == nullptr) {
+        state.SkipWithError("no X display with GLX");
+        return;
+    }
+    scene->Frame(lists);
+    scene->BareFrame();
+    std::chrono::duration<double> list{0}, bare{0};
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        scene->Frame(lists);
+        const auto t1 = std::chrono::steady_clock::now();
+        scene->BareFrame();
+        const auto t2 = std::chrono::steady_clock::now();
+        list += t1 - t0;
+        bare += t2 - t1;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["list_ms"] = list.count() * 1000.0 / n;
+    state.counters["bare_ms"] = bare.count() * 1000.0 / n;
+    state.counters["ratio"] = list.count() / bare.count();
+}
+
+void BM_ModelListVsBare(benchmark::State& state) {
+    ListVsBare(state, Scene::Lists::kModel);
+}
+
+void BM_ModelPiecesVsBare(benchmark::State& state) {
+    ListVsBare(state, Scene::Lists::kPieces);
 }
 
 void BM_RebuildOneEntityList(benchmark::State& state) {
@@ -270,11 +573,45 @@ void BM_RebuildModelList(benchmark::State& state) {
     }
 }
 
+void BM_RebuildModelPieces(benchmark::State& state) {
+    Scene* scene = Scene::Get();
+    if (scene == nullptr) {
+        state.SkipWithError("no X display with GLX");
+        return;
+    }
+    // Compiled once as things stand (a frame may have changed the view since).
+    scene->RebuildModelPieces();
+    // A line and a bar in turn.
+    int i = 0;
+    for (auto _ : state) {
+        scene->Change(i++ % 2 == 0 ? 4321 : kLines + 4321);
+        scene->RebuildModelPieces();
+    }
+    state.counters["compiled"] = scene->PiecesCompiled();
+    state.counters["pieces"] = scene->Pieces();
+}
+
+void BM_CompileModelPieces(benchmark::State& state) {
+    Scene* scene = Scene::Get();
+    if (scene == nullptr) {
+        state.SkipWithError("no X display with GLX");
+        return;
+    }
+    for (auto _ : state)
+        scene->CompileAllPieces();
+    state.counters["compiled"] = scene->PiecesCompiled();
+}
+
 // Real time: llvmpipe rasterises on threads of its own.
 BENCHMARK(BM_FramePerEntityLists)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FrameModelList)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FrameBareBuffers)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ModelListVsBare)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->Iterations(8);
+BENCHMARK(BM_ModelPiecesVsBare)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->Iterations(8);
 BENCHMARK(BM_RebuildOneEntityList)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_RebuildModelList)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RebuildModelPieces)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(6);
+BENCHMARK(BM_CompileModelPieces)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

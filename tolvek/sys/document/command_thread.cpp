@@ -474,7 +474,7 @@ LRESULT DocumentA::AfterDatabaseChangeOnView(LPARAM document) {
 void DocumentA::AfterDatabaseChange() {
     const int mode = DisplayMode();
     if (mode == kDisplayFloor3d) {
-        DropBuildingList();
+        RefreshBuildingList();
         Redraw();
     } else if (mode == kDisplayRebar && database_) {
         InBlockTable* floor = CurrentFloor();

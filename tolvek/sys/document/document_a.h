@@ -48,6 +48,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -284,6 +285,9 @@ public:
     int LastCrosshairStyle() const { return lastCrosshair_.style; }
     // Entity display lists of the rebar and floor-3D views (GL context made current).
     void DropBuildingList();
+    // After a change in the floor-3D view: the model list is compiled again at the next
+    // frame, its pieces that draw as before kept.
+    void RefreshBuildingList();
     void DeleteEntryList(std::int32_t& displayList);
 
     // ---- the passes of a frame (document_render.cpp: the frame and its overlays;
@@ -300,6 +304,9 @@ public:
     void DrawFloor3DCached();
     // Kind 0 the floor range of the floor-3D view, 1 the current building, 2 every building.
     void CompileModel(WorldDraw* context, int kind);
+    // The drawing of CompileModel kind 0 as pieces of a few members each, every piece with
+    // the matrix work around it, for ModelListChunks. Valid until the database changes.
+    std::vector<std::function<void(WorldDraw*)>> Floor3DPieces();
     // 0 none, 1 the floor below, 2 the floor above drawn grey under the current one.
     void SetNeighbourFloor(int overlay);
     int NeighbourFloor() const { return renderState_; }

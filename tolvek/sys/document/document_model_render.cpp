@@ -4,8 +4,14 @@
 //
 // The building list and the neighbour list are one each for the whole program (the GL
 // context keeps them); they are compiled once per mode entry or overlay and dropped at
-// every change of mode, overlay or class filter.
+// every change of mode, overlay or class filter. The floor-3D model is compiled in pieces
+// (ModelListChunks): a change of the database compiles again only the pieces that draw
+// differently.
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "platform/windows.h"
 #include <GL/gl.h>
@@ -17,6 +23,7 @@
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/gl/gl_context.h"
+#include "tolvek/sys/gl/model_list_chunks.h"
 #include "tolvek/sys/pick/display_mode.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
@@ -75,6 +82,11 @@ ClassFilterMap& DocumentA::ClassFilter() {
 
 void DocumentA::DropBuildingList() {
     DeleteEntryList(GLContext::sharedModelList);
+    SharedModelChunks().Drop(glContext_);
+}
+
+void DocumentA::RefreshBuildingList() {
+    DeleteEntryList(GLContext::sharedModelList);
 }
 
 void DocumentA::DeleteEntryList(std::int32_t& displayList) {
@@ -107,13 +119,8 @@ void DocumentA::DrawFloor3DCached() {
     if (!gl) return;
     gl->renderMode = 1;
     if (GLContext::sharedModelList == 0) {
-        const int list = gl->NewListName();
-        if (list != 0) {
-            gl->BeginList(list, GL_COMPILE);
-            CompileModel(gl, 0);
-            gl->EndList();
-            GLContext::sharedModelList = list;
-        }
+        // In pieces: a change to a few members compiles only the pieces that hold them.
+        GLContext::sharedModelList = SharedModelChunks().Compile(*gl, Floor3DPieces());
     }
     if (GLContext::sharedModelList != 0) gl->CallList(GLContext::sharedModelList);
 }
@@ -172,6 +179,94 @@ void DocumentA::CompileModel(WorldDraw* context, int kind) {
         }
         context->PopMatrix();
     }
+}
+
+std::vector<std::function<void(WorldDraw*)>> DocumentA::Floor3DPieces() {
+    // Few enough members that changing one compiles a small part of the model, enough
+    // that the pieces' lists stay long runs of vertices.
+    constexpr std::size_t kMembersPerPiece = 64;
+    std::vector<std::function<void(WorldDraw*)>> pieces;
+    if (!database_) return pieces;
+    const std::uint64_t current = CurrentFloorId();
+    InBlockTable* floor = FloorOf(*database_, current);
+    if (!floor) return pieces;
+    std::uint64_t first = current;
+    std::uint64_t last = current;
+    if (renderState_ == 1) {
+        if (const std::uint64_t below = database_->PreviousFloorId(current)) first = below;
+    } else if (renderState_ == 2) {
+        if (const std::uint64_t above = database_->NextFloorId(current)) last = above;
+    }
+    const ClassFilterMap& filter = ClassFilter();
+    const std::vector<DrawHook> hooks = DrawHooks();
+    double elevation = 0.0;
+    for (std::uint64_t id = first; id != 0; id = database_->NextFloorId(id)) {
+        if (InBlockTable* stacked = FloorOf(*database_, id)) {
+            auto members = std::make_shared<std::vector<ZrRebarOwner*>>();
+            for (const EntityTable& entry : stacked->Entries()) {
+                ZrRebarOwner* member = AsMember(database_->GetObject(entry.handle));
+                if (!member) continue;
+                if (member->DisplayName()) {
+                    const auto it = filter.find(member->ClassName());
+                    if (it != filter.end() && !it->second.visible) continue;
+                }
+                members->push_back(member);
+            }
+            const int repeats = stacked->RepeatCount();
+            const double height = stacked->Height();
+            // As the floor is drawn whole: its elevation, a push around the repeats, and
+            // one more storey height for each repeat; the hooks first in each repeat.
+            for (int k = 0; k < repeats; ++k) {
+                for (std::size_t start = 0; start == 0 || start < members->size(); start += kMembersPerPiece) {
+                    const std::size_t end = std::min(members->size(), start + kMembersPerPiece);
+                    pieces.push_back([=](WorldDraw* draw) {
+                        draw->PushMatrix();
+                        draw->Translate(0.0, 0.0, elevation);
+                        if (repeats >= 2) draw->PushMatrix();
+                        for (int j = 1; j <= k; ++j) draw->Translate(0.0, 0.0, height);
+                        if (start == 0) {
+                            for (DrawHook hook : hooks) {
+                                if (hook) hook(draw, id);
+                            }
+                        }
+                        for (std::size_t m = start; m < end; ++m) (*members)[m]->WorldDraw(draw, 0);
+                        if (repeats >= 2) draw->PopMatrix();
+                        draw->PopMatrix();
+                    });
+                }
+            }
+            elevation += static_cast<double>(repeats) * height;
+        }
+        if (id == last) break;
+    }
+
+    const InFloors* here = floor->Building();
+    const double floorElevation = floor->Elevation();
+    for (std::uint64_t linkedId : floor->LinkedFloors()) {
+        InBlockTable* linked = FloorOf(*database_, linkedId);
+        if (!linked) continue;
+        auto members = std::make_shared<std::vector<ZrRebarOwner*>>();
+        for (const EntityTable& entry : linked->Entries()) {
+            if (ZrRebarOwner* member = AsMember(database_->GetObject(entry.handle))) members->push_back(member);
+        }
+        const InFloors* there = linked->Building();
+        const double rise = static_cast<double>(linked->Elevation()) - floorElevation;
+        for (std::size_t start = 0; start < members->size(); start += kMembersPerPiece) {
+            const std::size_t end = std::min(members->size(), start + kMembersPerPiece);
+            pieces.push_back([=](WorldDraw* draw) {
+                draw->PushMatrix();
+                if (here) {
+                    draw->Rotate(-here->Angle(), kZAxis);
+                    draw->Translate(-here->OffsetX(), -here->OffsetY(), 0.0);
+                }
+                draw->Translate(there ? there->OffsetX() : 0.0, there ? there->OffsetY() : 0.0, rise);
+                if (there) draw->Rotate(there->Angle(), kZAxis);
+                for (std::size_t m = start; m < end; ++m) (*members)[m]->WorldDraw(draw, 0);
+                draw->PopMatrix();
+            });
+        }
+    }
+    return pieces;
 }
 
 void DocumentA::SetNeighbourFloor(int overlay) {

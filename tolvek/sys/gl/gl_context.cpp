@@ -1,6 +1,7 @@
 // sys::GLContext: creation and destruction, frames and overlays, projection, state
 // switches, colours, matrices, normals, display lists, the pen and the tube strips.
 #include "tolvek/sys/gl/gl_context.h"
+#include "tolvek/sys/gl/model_list_chunks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,6 +98,7 @@ GLContext::~GLContext() {
         if (current) DeleteList(*list);
         *list = 0;
     }
+    SharedModelChunks().Forget(*this, current);
     if (barTexture_ != 0 && current) {
         const GLuint name = barTexture_;
         glDeleteTextures(1, &name);
@@ -191,6 +193,7 @@ bool GLContext::MakeCurrent() {
 }
 
 void GLContext::BeginOverlay() {
+    if (Compiling()) SyncList(true, Frames::All);
     const double w = viewport_[2], h = viewport_[3];
     Matrix44 scale;
     scale.m[0][0] = 2.0 / w;
@@ -204,6 +207,7 @@ void GLContext::BeginOverlay() {
 }
 
 void GLContext::EndOverlay() {
+    if (Compiling()) SyncList(true, Frames::All);
     LoadMatrix(GL_PROJECTION, projection_);
     glLoadMatrixd(&View().matrix.m[0][0]);
 }
@@ -233,11 +237,12 @@ void GLContext::Project(const Point3d& model, Point3d* out, bool flipY) const {
 
 void GLContext::SetDepthTest(bool on) {
     if (on == ((stateBits_ & kDepthTestOn) != 0)) return;
+    // A list being compiled receives the switch before its next primitive (SyncList).
     if (on) {
-        glEnable(GL_DEPTH_TEST);
+        if (!Compiling()) glEnable(GL_DEPTH_TEST);
         stateBits_ |= kDepthTestOn;
     } else {
-        glDisable(GL_DEPTH_TEST);
+        if (!Compiling()) glDisable(GL_DEPTH_TEST);
         stateBits_ &= ~kDepthTestOn;
     }
 }
@@ -263,15 +268,21 @@ void GLContext::ConfigureLights() {
 
 void GLContext::SetLighting(bool on) {
     if (on == ((stateBits_ & kLightingOn) != 0)) return;
+    // A list being compiled receives the switch before its next primitive (SyncList); its
+    // lights are the caller's.
     if (on) {
         if ((stateBits_ & kLightsConfigured) == 0) ConfigureLights();
-        glEnable(GL_LIGHTING);
-        glEnable(GL_COLOR_MATERIAL);
+        if (!Compiling()) {
+            glEnable(GL_LIGHTING);
+            glEnable(GL_COLOR_MATERIAL);
+        }
         stateBits_ |= kLightingOn;
         SetDepthTest(true);
     } else {
-        glDisable(GL_LIGHTING);
-        glDisable(GL_COLOR_MATERIAL);
+        if (!Compiling()) {
+            glDisable(GL_LIGHTING);
+            glDisable(GL_COLOR_MATERIAL);
+        }
         stateBits_ &= ~kLightingOn;
         SetDepthTest(false);
     }
@@ -294,47 +305,14 @@ void GLContext::SetLineWidth(float width) {
     glLineWidth(width);
 }
 
-// ---- display lists -------------------------------------------------------------------------
-
-int GLContext::NewListName() {
-    const int name = static_cast<int>(glGenLists(1));
-    if (name != 0) madeLists_.insert(name);
-    return name;
-}
-
-void GLContext::BeginList(int name, int mode) {
-    SetLighting(false);
-    listSavedBits_ = stateBits_;
-    listMode_ = mode;
-    // The lights are the caller's (CallList sets them up), not the list's.
-    stateBits_ |= kLightsConfigured;
-    glNewList(static_cast<GLuint>(name), static_cast<GLenum>(mode));
-}
-
-void GLContext::EndList() {
-    SetLighting(false);
-    glEndList();
-    // Compiling alone changed nothing in OpenGL: the switches are as before the list.
-    if (listMode_ == GL_COMPILE) stateBits_ = listSavedBits_;
-    else if ((listSavedBits_ & kLightsConfigured) == 0) stateBits_ &= ~kLightsConfigured;
-    listMode_ = 0;
-}
-
-void GLContext::CallList(int name) {
-    SetLighting(false);
-    if ((stateBits_ & kLightsConfigured) == 0) ConfigureLights();
-    glCallList(static_cast<GLuint>(name));
-}
-
-void GLContext::DeleteList(int name) {
-    glDeleteLists(static_cast<GLuint>(name), 1);
-    madeLists_.erase(name);
-}
-
 // ---- colours -------------------------------------------------------------------------------
 
 void GLContext::SetGlColor(float red, float green, float blue, float alpha) {
-    glColor4f(red, green, blue, alpha);
+    // A list being compiled receives the colour with its next primitive (SyncList).
+    if (Compiling())
+        colourWanted_ = true;
+    else
+        glColor4f(red, green, blue, alpha);
     glColor_[0] = red;
     glColor_[1] = green;
     glColor_[2] = blue;
@@ -342,6 +320,7 @@ void GLContext::SetGlColor(float red, float green, float blue, float alpha) {
 }
 
 void GLContext::SetColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    if (streamHash_ != nullptr) return streamHash_->SetColor(red, green, blue);
     if (red != 0 || green != 0 || blue != 0) {
         color_[0] = red;
         color_[1] = green;
@@ -360,6 +339,7 @@ void GLContext::SetColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue
 }
 
 void GLContext::SetEntity(std::uint64_t value) {
+    if (streamHash_ != nullptr) return streamHash_->SetEntity(value);
     if (highlightEntity != nullptr && value == reinterpret_cast<std::uintptr_t>(highlightEntity))
         SetGlColor(1.0f, 0.0f, 0.0f, 1.0f);
     else
@@ -376,11 +356,15 @@ void GLContext::CurrentGlColor(float out[4]) const {
 
 void GLContext::SaveColour(float saved[4]) {
     CurrentGlColor(saved);
+    // The attribute saved is the colour the list has received.
+    if (Compiling()) SyncList(true, Frames::Keep);
     glPushAttrib(GL_CURRENT_BIT);
 }
 
 void GLContext::RestoreColour(const float saved[4]) {
     glPopAttrib();
+    // What was drawn in between may have set OpenGL's colour itself.
+    listColourKnown_ = false;
     // Mesa does not always hand the popped colour on to the vertices that follow a line
     // strip drawn before the push: the colour is set again.
     SetGlColor(saved[0], saved[1], saved[2], saved[3]);
@@ -401,38 +385,60 @@ void GLContext::EndTranslucent(bool blended) {
 
 // ---- matrices and normals ------------------------------------------------------------------
 
+// While a list is compiled a push is only noted, and translations inside it are added to
+// the vertices that know of them (EmitVertex); anything else compiles the pushes first.
 int GLContext::PushMatrix() {
-    glPushMatrix();
+    if (streamHash_ != nullptr) return streamHash_->PushMatrix();
+    if (Compiling())
+        framesNotCompiled_.push_back(frameOffset_);
+    else
+        glPushMatrix();
     return ++matrixDepth_;
 }
 
 void GLContext::PopMatrix() {
+    if (streamHash_ != nullptr) return streamHash_->PopMatrix();
     // An unbalanced pop has nothing of this frame to restore: OpenGL's stack and the depth
     // (which the culling of fills reads) stay as they are.
     if (matrixDepth_ <= 0) return;
-    glPopMatrix();
+    if (!framesNotCompiled_.empty()) {
+        frameOffset_ = framesNotCompiled_.back();
+        framesNotCompiled_.pop_back();
+    } else {
+        glPopMatrix();
+    }
     --matrixDepth_;
 }
 
 void GLContext::Translate(double dx, double dy, double dz) {
-    glTranslated(dx, dy, dz);
+    if (streamHash_ != nullptr) return streamHash_->Translate(dx, dy, dz);
+    if (!framesNotCompiled_.empty())
+        frameOffset_ = frameOffset_.Add(Point3d(dx, dy, dz));
+    else
+        glTranslated(dx, dy, dz);
 }
 
 void GLContext::TranslateBy(const Point3d& offset) {
-    glTranslated(offset.x, offset.y, offset.z);
+    if (streamHash_ != nullptr) return streamHash_->TranslateBy(offset);
+    Translate(offset.x, offset.y, offset.z);
 }
 
 void GLContext::Rotate(double angle, const Point3d& axis) {
+    if (streamHash_ != nullptr) return streamHash_->Rotate(angle, axis);
     const Matrix44 r = Matrix44::Rotation(axis, angle);
-    glMultMatrixd(&r.m[0][0]);
+    MultMatrix(r);
 }
 
 void GLContext::MultMatrix(const Matrix44& matrix) {
+    if (streamHash_ != nullptr) return streamHash_->MultMatrix(matrix);
+    if (!framesNotCompiled_.empty()) CompileFrames();
     glMultMatrixd(&matrix.m[0][0]);
 }
 
 void GLContext::SetNormal(const Point3d& normal) {
+    if (streamHash_ != nullptr) return streamHash_->SetNormal(normal);
     normal_ = normal;
+    ++normalsSet_;
     const Point3d n = View().matrix.TransformVector3d(normal);
     glNormal3d(n.x, n.y, n.z);
 }
@@ -444,8 +450,8 @@ bool GLContext::IsWide(double width) const {
 // ---- the pen and the tube strips -----------------------------------------------------------
 
 void GLContext::Begin(int mode, double x, double y) {
-    glBegin(static_cast<GLenum>(mode));
-    glVertex2d(x, y);
+    BeginPrimitive(static_cast<GLenum>(mode), true);
+    EmitVertex(x, y);
 }
 
 void GLContext::End(int, double, double) {
@@ -453,11 +459,11 @@ void GLContext::End(int, double, double) {
 }
 
 void GLContext::Vertex(double x, double y) {
-    glVertex2d(x, y);
+    EmitVertex(x, y);
 }
 
 void GLContext::BeginStrip() {
-    glBegin(GL_QUAD_STRIP);
+    BeginPrimitive(GL_QUAD_STRIP, true);
 }
 
 void GLContext::EndStrip() {
@@ -469,7 +475,7 @@ void GLContext::TexCoord(double u, double v) {
 }
 
 void GLContext::Vertex(double x, double y, double z) {
-    glVertex3d(x, y, z);
+    EmitVertex(x, y, z);
 }
 
 } // namespace sys

@@ -12,6 +12,8 @@
 //   gl_text.cpp       stroked texts and their in-place editing
 //   gl_overlays.cpp   selection window, circles, orbit gizmo, axis triad, ticks, snap
 //                     markers, text labels rendered by GDI
+//   gl_list_compile.cpp  display lists, and what the context keeps back while one is
+//                     compiled (switches, bar texture, colour, pushed translations)
 //
 // Life: the view makes one per window (CreateForWindow) and keeps it. A frame is
 // BeginFrame ... EndFrame; the rendering context is current only inside frames and after
@@ -21,12 +23,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_set>
 #include <vector>
 
 #include "platform/windows.h"
 #include "tolvek/sys/draw/draw_pen.h"
+#include "tolvek/sys/draw/draw_stream_hash.h"
 #include "tolvek/sys/draw/tube_strip_sink.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/bound2d.h"
@@ -102,12 +106,18 @@ public:
     void SetLineWidth(float width);
     std::uint32_t StateBits() const { return stateBits_; }
 
-    // ---- display lists, on the current context -----------------------------------------
+    // ---- display lists, on the current context (gl_list_compile.cpp) ---------------------
     // A list is compiled with lighting and the depth test off on entry and switched off
     // again at its end, so that calling it leaves the state switches as they were known:
     // BeginList and CallList switch lighting off first, EndList compiles the switch-off, and
     // CallList sets the lights up for the frame when that is not done yet. Inside a frame or
     // outside one after MakeCurrent.
+    // While a list is compiled, the switches, the bar texture and the colour that drawing
+    // asks for reach the list only just before the next primitive, and only when they
+    // differ from what the list has set already; a translation pushed around a tube, a
+    // sphere or an outline is added to its vertices instead of being compiled as matrix
+    // work. Each primitive thus draws in the same state as before, while the list holds long
+    // runs of vertices that the renderer draws in few batches.
     // 0 when OpenGL has none to give. The context remembers the names it made until they are
     // deleted through it.
     int NewListName();
@@ -118,12 +128,39 @@ public:
     void DeleteList(int name);
     // The name was made by this context and not deleted through it.
     bool MadeList(int name) const { return madeLists_.count(name) != 0; }
+    // False: lists are compiled call by call, every switch and push as it comes (what the
+    // batched lists are checked against). Changed only between lists.
+    bool batchLists = true;
     // The document's two lists shared by all its views (the whole model of the whole-building
     // modes and the neighbouring floor drawn in grey). List names belong to the context that
     // made them: only that context deletes and forgets them when it is destroyed, so that a
     // print context or a second view going away leaves the document's lists in place.
     static inline int sharedModelList = 0;
     static inline int sharedNeighbourList = 0;
+
+    // What drawing leaves in the context for the drawing after it, besides OpenGL's own
+    // state: the pen, the normal, the text key and the colour OpenGL was last given. A list
+    // compiled in pieces gives each piece what the pieces before it left.
+    struct Carried {
+        std::uint8_t color[3] = {0, 0, 0};
+        Point3d normal;
+        std::uint64_t textKey = 0;
+        float glColor[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    };
+    Carried CarriedState() const;
+    void SetCarriedState(const Carried& state);
+    // How often the normal was set, by SetNormal or by the drawing of a body: a change
+    // tells that drawing left a normal of its own.
+    std::uint64_t NormalsSet() const { return normalsSet_; }
+    // A hash of what compiled drawing depends on besides the calls themselves and the
+    // carried state: the view, the viewport, the background, the view's fields, the matrix
+    // depth. Drawing compiled under one key draws the same under the same key.
+    std::uint64_t CompileKey() const;
+    // Runs `draw` on this context with every drawing operation only added to `hash`:
+    // nothing is drawn or compiled, and the context is left as it was. Drawing code that
+    // takes the sink for this context finds it; OpenGL calls of its own go into a scratch
+    // list that is thrown away. Outside a list being compiled.
+    void HashDrawing(DrawStreamHash& hash, const std::function<void(WorldDraw*)>& draw);
 
     // ---- overlays and markers (gl_overlays.cpp) ----------------------------------------
     // A translucent green (crossing, dashed outline) or blue (window) rectangle, outlined
@@ -184,7 +221,10 @@ public:
     void DrawArcWall(const Arc2d& arc, double height) override;
     void DrawArcBand(const Arc2d& arc, double width) override;
     void DrawCylinder(const Point3d& baseCenter, double radius, double height) override;
-    void SetTextKey(std::uint64_t key) override { textKey_ = key; }
+    void SetTextKey(std::uint64_t key) override {
+        if (streamHash_ != nullptr) return streamHash_->SetTextKey(key);
+        textKey_ = key;
+    }
     void DrawText(const Point3d& position, const wchar_t* text, float height, float angle, int alignment,
                   float widthFactor) override;
     void DrawTextScaled(const Point3d& position, const wchar_t* text, float height, float angle, int alignment,
@@ -275,6 +315,28 @@ private:
     void ConfigureLights();
     void LoadBarTexture();
 
+    // ---- what a list being compiled has not received yet (gl_list_compile.cpp) ----------
+    // A list is being compiled in batches.
+    bool Compiling() const { return listMode_ != 0 && batchLists; }
+    // glBegin of a primitive. While a list is compiled, the noted switches, texture and
+    // colour go into the list first; a pushed translation too, unless the primitive's
+    // vertices come through EmitVertex, which adds it.
+    void BeginPrimitive(unsigned mode, bool offsetVertices = false);
+    // The vertex (x, y, z), or (x, y) in the plane z = 0, moved by the pushed translation
+    // not compiled into the list.
+    void EmitVertex(double x, double y, double z);
+    void EmitVertex(double x, double y);
+    // Which pushes SyncList compiles: none, those only when a translation is in force (for
+    // vertices that do not add it), or all (before anything else that reads the matrix).
+    enum class Frames { Keep, IfMoved, All };
+    // Brings the list up to date with what is noted: the switches and the texture, the
+    // colour when `colour`, and the pushes as `frames` says.
+    void SyncList(bool colour, Frames frames);
+    // The colour noted, when the list has not received it.
+    void SyncColour();
+    // Compiles the pushes not compiled yet, each with its translation.
+    void CompileFrames();
+
     std::int32_t matrixDepth_ = 0;
     HWND window_ = nullptr;
     HDC dc_ = nullptr;
@@ -289,6 +351,9 @@ private:
     float light1Position_[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     std::uint8_t background_[4] = {0, 0, 0, 0};
     Point3d normal_{0.0, 0.0, 1.0};
+    // While HashDrawing runs: where the drawing operations go instead.
+    DrawStreamHash* streamHash_ = nullptr;
+    std::uint64_t normalsSet_ = 0;
     std::uint64_t textKey_ = 0;
     InPlaceTextView* textEditor_ = nullptr;
     float dpiScale_ = 1.0f;
@@ -297,6 +362,19 @@ private:
     int listMode_ = 0;
     std::uint32_t listSavedBits_ = 0;
     float glColor_[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    // While a list is compiled: the bar texture asked for (stateBits_ holds the switches
+    // asked for), and what the list itself has set so far.
+    bool textureWanted_ = false;
+    bool colourWanted_ = false; // a colour was set that the list has not received
+    std::uint32_t listBits_ = 0;
+    bool listTexture_ = false;
+    bool listColourKnown_ = false;
+    float listColour_[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    // The pushes of the innermost levels that the list has not received, each with the
+    // translation in force when it was made (the outermost first), and the translation in
+    // force now; the translation is 0 while there is none.
+    std::vector<Point3d> framesNotCompiled_;
+    Point3d frameOffset_{0.0, 0.0, 0.0};
     // List names made by this context (NewListName) and not deleted through it.
     std::unordered_set<int> madeLists_;
 };

@@ -59,30 +59,35 @@ int ArcPieces(double sweep, double radius, double* step) {
 // ---- lines, circles, arcs ------------------------------------------------------------------
 
 void GLContext::DrawLine2d(const Point2d& a, const Point2d& b) {
+    if (streamHash_ != nullptr) return streamHash_->DrawLine2d(a, b);
     SetLighting(false);
-    glBegin(GL_LINES);
+    BeginPrimitive(GL_LINES);
     glVertex2d(a.x, a.y);
     glVertex2d(b.x, b.y);
     glEnd();
 }
 
 void GLContext::DrawLine2dAlt(const Point2d& a, const Point2d& b) {
+    if (streamHash_ != nullptr) return streamHash_->DrawLine2dAlt(a, b);
     DrawLine2d(a, b);
 }
 
 void GLContext::DrawLine3d(const Point3d& a, const Point3d& b) {
+    if (streamHash_ != nullptr) return streamHash_->DrawLine3d(a, b);
     SetLighting(false);
-    glBegin(GL_LINES);
+    BeginPrimitive(GL_LINES);
     glVertex3d(a.x, a.y, a.z);
     glVertex3d(b.x, b.y, b.z);
     glEnd();
 }
 
 void GLContext::DrawLine3dAlt(const Point3d& a, const Point3d& b) {
+    if (streamHash_ != nullptr) return streamHash_->DrawLine3dAlt(a, b);
     DrawLine3d(a, b);
 }
 
 void GLContext::DrawCircle(const Point3d& center, double radius) {
+    if (streamHash_ != nullptr) return streamHash_->DrawCircle(center, radius);
     SetLighting(false);
     PushMatrix();
     TranslateBy(center);
@@ -91,6 +96,7 @@ void GLContext::DrawCircle(const Point3d& center, double radius) {
 }
 
 void GLContext::DrawArc(const Point3d& center, double radius, double startAngle, double endAngle) {
+    if (streamHash_ != nullptr) return streamHash_->DrawArc(center, radius, startAngle, endAngle);
     SetLighting(false);
     PushMatrix();
     TranslateBy(center);
@@ -134,13 +140,14 @@ void GLContext::DrawConstructionLine(const Point2d& p0, const Point2d& p1, doubl
 }
 
 void GLContext::DrawPolyline(const Point2d* points, int count, double width, bool closed) {
+    if (streamHash_ != nullptr) return streamHash_->DrawPolyline(points, count, width, closed);
     if (points == nullptr || count < 2) return;
     if (width < 0) {
         if (count == 2) DrawConstructionLine(points[0], points[1], width);
         return;
     }
     SetLighting(false);
-    glBegin(closed ? GL_LINE_LOOP : GL_LINE_STRIP);
+    BeginPrimitive(closed ? GL_LINE_LOOP : GL_LINE_STRIP);
     for (int i = 0; i < count; ++i)
         glVertex2d(points[i].x, points[i].y);
     glEnd();
@@ -153,7 +160,7 @@ void GLContext::DrawPolyline(const Point2d* points, int count, double width, boo
     int first = 1, last = count - 2;
     if (!closed) {
         q = points[1].Subtract(points[0]).Normalized();
-        glBegin(GL_QUAD_STRIP);
+        BeginPrimitive(GL_QUAD_STRIP);
         open = true;
         EmitPair(points[0], LeftNormal(q).Multiply(h));
     } else {
@@ -167,7 +174,7 @@ void GLContext::DrawPolyline(const Point2d* points, int count, double width, boo
         Point2d o;
         if (MiterOffset(q.Negated(), r, &o)) {
             if (!open) {
-                glBegin(GL_QUAD_STRIP);
+                BeginPrimitive(GL_QUAD_STRIP);
                 open = true;
                 closing = {p, o.Multiply(h)};
             }
@@ -180,7 +187,7 @@ void GLContext::DrawPolyline(const Point2d* points, int count, double width, boo
             } else {
                 closing = {p, LeftNormal(q).Multiply(h)};
             }
-            glBegin(GL_QUAD_STRIP);
+            BeginPrimitive(GL_QUAD_STRIP);
             open = true;
             EmitPair(p, LeftNormal(r).Multiply(h));
         }
@@ -204,13 +211,13 @@ void GLContext::DrawArcEdge(const Point2d& from, const Point2d& to, double bulge
     const bool wide = IsWide(width);
     Arc2d arc;
     if (!Arc2d::FromBulge(p, q, bulge, arc)) {
-        glBegin(GL_LINE_STRIP);
+        BeginPrimitive(GL_LINE_STRIP);
         glVertex2d(p.x, p.y);
         glVertex2d(q.x, q.y);
         glEnd();
         if (wide) {
             const Point2d o = LeftNormal(q.Subtract(p).Normalized()).Multiply(width / 2.0);
-            glBegin(GL_QUAD_STRIP);
+            BeginPrimitive(GL_QUAD_STRIP);
             EmitPair(p, o);
             EmitPair(q, o);
             glEnd();
@@ -221,7 +228,7 @@ void GLContext::DrawArcEdge(const Point2d& from, const Point2d& to, double bulge
     double step = 0.0;
     const int count = ArcPieces(arc.Sweep(), radius, &step);
     const Point2d& c = arc.center;
-    glBegin(GL_LINE_STRIP);
+    BeginPrimitive(GL_LINE_STRIP);
     glVertex2d(p.x, p.y);
     const Point2d start = p.Subtract(c);
     for (int k = 1; k < count; ++k) {
@@ -232,7 +239,7 @@ void GLContext::DrawArcEdge(const Point2d& from, const Point2d& to, double bulge
     glEnd();
     if (wide) {
         const double inner = radius - width / 2.0, outer = radius + width / 2.0;
-        glBegin(GL_QUAD_STRIP);
+        BeginPrimitive(GL_QUAD_STRIP);
         for (int k = 0; k <= count; ++k) {
             const double a = arc.startAngle + k * step;
             const double cs = std::cos(a), sn = std::sin(a);
@@ -244,6 +251,7 @@ void GLContext::DrawArcEdge(const Point2d& from, const Point2d& to, double bulge
 }
 
 void GLContext::DrawBulgePolyline(const PolyVertex* vertices, int count, double width, bool closed) {
+    if (streamHash_ != nullptr) return streamHash_->DrawBulgePolyline(vertices, count, width, closed);
     if (vertices == nullptr || count < 2) return;
     SetLighting(false);
     const int edges = closed ? count : count - 1;
@@ -268,7 +276,7 @@ void GLContext::DrawBulgePolyline(const PolyVertex* vertices, int count, double 
     Pair closing;
     bool haveClosing = false;
     auto begin = [&] {
-        glBegin(GL_QUAD_STRIP);
+        BeginPrimitive(GL_QUAD_STRIP);
         open = true;
     };
     auto end = [&] {
@@ -344,12 +352,12 @@ void GLContext::DrawBulgePolyline(const PolyVertex* vertices, int count, double 
 
 void GLContext::BarSegmentCallback(const Point2d& start, const Point2d& end, const Point2d& direction,
                                    double d) {
-    glBegin(GL_LINES);
+    BeginPrimitive(GL_LINES);
     glVertex2d(start.x, start.y);
     glVertex2d(end.x, end.y);
     glEnd();
     const Point2d o = LeftNormal(direction).Multiply(d / 2.0);
-    glBegin(GL_QUAD_STRIP);
+    BeginPrimitive(GL_QUAD_STRIP);
     EmitPair(start, o);
     EmitPair(end, o);
     glEnd();
@@ -377,19 +385,22 @@ void GLContext::DrawArcBandStrip(const Arc2d& arc, double d) {
     PushMatrix();
     Translate(arc.center.x, arc.center.y, 0.0);
     const double inner = r - d / 2.0, outer = r + d / 2.0;
-    glBegin(GL_QUAD_STRIP);
+    BeginPrimitive(GL_QUAD_STRIP, true);
     for (int k = 0; k <= count; ++k) {
         const double a = arc.startAngle + k * step;
         const double c = std::cos(a), s = std::sin(a);
-        glVertex2d(inner * c, inner * s);
-        glVertex2d(outer * c, outer * s);
+        EmitVertex(inner * c, inner * s);
+        EmitVertex(outer * c, outer * s);
     }
     glEnd();
     PopMatrix();
 }
 
 void GLContext::DrawStrokedPolyline(const PolyVertex* vertices, int count, double barDiameter,
-                                    double innerBendRadius, int startHook, int endHook, bool) {
+                                    double innerBendRadius, int startHook, int endHook, bool tagParts) {
+    if (streamHash_ != nullptr)
+        return streamHash_->DrawStrokedPolyline(vertices, count, barDiameter, innerBendRadius, startHook,
+                                                endHook, tagParts);
     SetLighting(false);
     RebarPathDrawer drawer;
     drawer.arc = [](WorldDraw* sink, const Point2d& centre, double radius, double start, double sweep,
@@ -404,6 +415,9 @@ void GLContext::DrawStrokedPolyline(const PolyVertex* vertices, int count, doubl
 void GLContext::DrawDimension(const Point2d& p1, const Point2d& p2, const Point2d& p3, double gap,
                               double overshoot, double tickSize, const wchar_t* textTemplate, double textHeight,
                               double textOffset, std::int32_t color, double scale) {
+    if (streamHash_ != nullptr)
+        return streamHash_->DrawDimension(p1, p2, p3, gap, overshoot, tickSize, textTemplate, textHeight,
+                                          textOffset, color, scale);
     // The text's colour is for the text only.
     float saved[4];
     SaveColour(saved);
@@ -415,6 +429,9 @@ void GLContext::DrawDimension(const Point2d& p1, const Point2d& p2, const Point2
 void GLContext::DrawDimensionEx(const Point2d& p1, const Point2d& p2, const Point2d& p3, double angle,
                                 double gap, double overshoot, double tickSize, const wchar_t* textTemplate,
                                 double textHeight, double textOffset, std::int32_t color, double scale) {
+    if (streamHash_ != nullptr)
+        return streamHash_->DrawDimensionEx(p1, p2, p3, angle, gap, overshoot, tickSize, textTemplate,
+                                            textHeight, textOffset, color, scale);
     float saved[4];
     SaveColour(saved);
     DrawRotatedDimension(this, p1, p2, p3, angle, gap, overshoot, tickSize, textTemplate, textHeight,
@@ -433,6 +450,8 @@ void GLContext::FillSolid(const Point2d* points, int count) {
     gluTessCallback(tess, GLU_TESS_VERTEX, reinterpret_cast<void (*)()>(&glVertex2dv));
     gluTessNormal(tess, 0.0, 0.0, 1.0);
     std::vector<std::array<GLdouble, 3>> coords(static_cast<std::size_t>(count));
+    // The tessellator begins its primitives itself.
+    if (Compiling()) SyncList(true, Frames::IfMoved);
     gluTessBeginPolygon(tess, nullptr);
     gluTessBeginContour(tess);
     for (int i = 0; i < count; ++i) {
@@ -445,6 +464,7 @@ void GLContext::FillSolid(const Point2d* points, int count) {
 }
 
 void GLContext::FillPolygon2d(const Point2d* points, int count, int fillType, double value) {
+    if (streamHash_ != nullptr) return streamHash_->FillPolygon2d(points, count, fillType, value);
     if (points == nullptr || count < 1) return;
     if (viewBox != nullptr && matrixDepth_ == 0 && !viewBox->Intersects(Bound2d(points, count))) return;
     SetLighting(false);
@@ -455,6 +475,7 @@ void GLContext::FillPolygon2d(const Point2d* points, int count, int fillType, do
 }
 
 void GLContext::DrawPolyline2d(const PolyVertex* vertices, int count, int fillType, double opacity) {
+    if (streamHash_ != nullptr) return streamHash_->DrawPolyline2d(vertices, count, fillType, opacity);
     if (vertices == nullptr || count < 2) return;
     if (viewBox != nullptr && matrixDepth_ == 0) {
         Bound2d box;
@@ -473,7 +494,7 @@ void GLContext::DrawPolyline2d(const PolyVertex* vertices, int count, int fillTy
         const double r = vertices[1].point.Subtract(vertices[0].point).Length() / 2.0;
         const bool blended = BeginTranslucent(opacity);
         const double step = 50.0 / r;
-        glBegin(GL_TRIANGLE_FAN);
+        BeginPrimitive(GL_TRIANGLE_FAN);
         glVertex2d(c.x, c.y);
         glVertex2d(c.x + r, c.y);
         double a = kTwoPi;
@@ -491,8 +512,9 @@ void GLContext::DrawPolyline2d(const PolyVertex* vertices, int count, int fillTy
     if (!points.empty()) FillPolygon2d(points.data(), static_cast<int>(points.size()), fillType, opacity);
 }
 
-void GLContext::DrawArcBand2d(const Point2d& p1, const Point2d& p2, double bulge, double width, float,
-                              double opacity) {
+void GLContext::DrawArcBand2d(const Point2d& p1, const Point2d& p2, double bulge, double width,
+                              float reserved, double opacity) {
+    if (streamHash_ != nullptr) return streamHash_->DrawArcBand2d(p1, p2, bulge, width, reserved, opacity);
     if (!(width > 1.0)) return;
     const double h = width / 2.0;
     const bool blended = BeginTranslucent(opacity);
@@ -500,7 +522,7 @@ void GLContext::DrawArcBand2d(const Point2d& p1, const Point2d& p2, double bulge
     if (bulge != 0.0 && Arc2d::FromBulge(p1, p2, bulge, arc)) {
         const double r = arc.radius, step = 50.0 / r;
         double a = arc.startAngle, remaining = arc.Sweep();
-        glBegin(GL_QUAD_STRIP);
+        BeginPrimitive(GL_QUAD_STRIP);
         auto pair = [&](double angle) {
             const double c = std::cos(angle), s = std::sin(angle);
             glVertex2d(arc.center.x + (r - h) * c, arc.center.y + (r - h) * s);
@@ -515,7 +537,7 @@ void GLContext::DrawArcBand2d(const Point2d& p1, const Point2d& p2, double bulge
         glEnd();
     } else {
         const Point2d o = LeftNormal(p2.Subtract(p1).Normalized()).Multiply(h);
-        glBegin(GL_QUAD_STRIP);
+        BeginPrimitive(GL_QUAD_STRIP);
         EmitPair(p1, o);
         EmitPair(p2, o);
         glEnd();
@@ -524,8 +546,9 @@ void GLContext::DrawArcBand2d(const Point2d& p1, const Point2d& p2, double bulge
 }
 
 void GLContext::DrawVertexBuffer(const PatternFill& fill) {
+    if (streamHash_ != nullptr) return streamHash_->DrawVertexBuffer(fill);
     if (fill.points == nullptr || fill.count <= 0) return;
-    glBegin(fill.pattern != 0 ? GL_LINES : GL_TRIANGLES);
+    BeginPrimitive(fill.pattern != 0 ? GL_LINES : GL_TRIANGLES);
     for (int i = 0; i < fill.count; ++i)
         glVertex2d(fill.points[i].x, fill.points[i].y);
     glEnd();

@@ -33,7 +33,7 @@ void GLContext::DrawSelectionRect(bool crossing, double x0, double y0, double x1
         SetGlColor(0.0f, 1.0f, 0.0f, 0.3f);
     else
         SetGlColor(0.0f, 0.0f, 1.0f, 0.3f);
-    glBegin(GL_QUADS);
+    BeginPrimitive(GL_QUADS);
     Vertex2(x0, y0);
     Vertex2(x1, y0);
     Vertex2(x1, y1);
@@ -50,7 +50,7 @@ void GLContext::DrawSelectionRect(bool crossing, double x0, double y0, double x1
             glDisable(GL_LINE_STIPPLE);
     }
     SetGlColor(1.0f, 1.0f, 1.0f, 1.0f);
-    glBegin(GL_LINE_LOOP);
+    BeginPrimitive(GL_LINE_LOOP);
     Vertex2(x0, y0);
     Vertex2(x1, y0);
     Vertex2(x1, y1);
@@ -66,7 +66,7 @@ void GLContext::DrawSelectionRect(bool crossing, double x0, double y0, double x1
 
 void GLContext::DrawCircleOutline(double cx, double cy, double radius, int count) {
     const double r = std::abs(radius);
-    glBegin(GL_LINE_LOOP);
+    BeginPrimitive(GL_LINE_LOOP);
     Vertex2(cx + r, cy);
     for (int k = 1; k < count; ++k) {
         const double a = k * 6.2831853 / count;
@@ -81,7 +81,7 @@ void GLContext::DrawOrbitGizmo() {
     const double radius = 50.0 * View().pixelSize;
     SetGlColor(0.0f, 1.0f, 0.0f, 1.0f);
     auto loop = [&] {
-        glBegin(GL_LINE_LOOP);
+        BeginPrimitive(GL_LINE_LOOP);
         for (int k = 0; k < 30; ++k) {
             const double a = k * 6.2831853 / 30;
             Vertex2(radius * std::cos(a), radius * std::sin(a));
@@ -120,14 +120,14 @@ void GLContext::DrawFrustum(const Point3d& base, const Point3d& tip, double base
     };
     auto disc = [&](double r, double z, double nz) {
         glNormal3d(0.0, 0.0, nz);
-        glBegin(GL_TRIANGLE_FAN);
+        BeginPrimitive(GL_TRIANGLE_FAN);
         glVertex3d(0.0, 0.0, z);
         for (int i = 0; i < s; ++i)
             ring(i, r, z);
         glVertex3d(r, 0.0, z);
         glEnd();
         if (stippled) {
-            glBegin(GL_LINE_LOOP);
+            BeginPrimitive(GL_LINE_LOOP);
             for (int i = 0; i < s; ++i)
                 ring(i, r, z);
             glEnd();
@@ -139,7 +139,7 @@ void GLContext::DrawFrustum(const Point3d& base, const Point3d& tip, double base
         const int j = i == 0 ? s - 1 : i - 1;
         const double middle = kTwoPi * j / s + kPi / s;
         glNormal3d(std::cos(middle), std::sin(middle), 0.0);
-        glBegin(GL_TRIANGLE_STRIP);
+        BeginPrimitive(GL_TRIANGLE_STRIP);
         ring(j, topRadius, length);
         ring(j, baseRadius, 0.0);
         ring(i, topRadius, length);
@@ -156,7 +156,7 @@ void GLContext::DrawFrustum(const Point3d& base, const Point3d& tip, double base
 void GLContext::DrawAxisTick(int x, int y, int direction) {
     const int d = MulDiv(10, dpiX_, 96);
     if (direction != 0 && direction != 1) return;
-    glBegin(GL_TRIANGLES);
+    BeginPrimitive(GL_TRIANGLES);
     if (direction == 0) {
         glVertex2i(x - d, y);
         glVertex2i(x + d, y);
@@ -176,7 +176,7 @@ void GLContext::DrawSnapMarker(const Point2d& p, int kind) {
     switch (kind) {
     case 1:
     case 2:
-        glBegin(GL_LINE_LOOP);
+        BeginPrimitive(GL_LINE_LOOP);
         Vertex2(x - s, y - s);
         Vertex2(x - s, y + s);
         Vertex2(x + s, y + s);
@@ -184,14 +184,14 @@ void GLContext::DrawSnapMarker(const Point2d& p, int kind) {
         glEnd();
         break;
     case 4:
-        glBegin(GL_LINE_LOOP);
+        BeginPrimitive(GL_LINE_LOOP);
         Vertex2(x - s, y - s);
         Vertex2(x, y + s);
         Vertex2(x + s, y - s);
         glEnd();
         break;
     case 8:
-        glBegin(GL_LINES);
+        BeginPrimitive(GL_LINES);
         Vertex2(x - s, y - s);
         Vertex2(x + s, y + s);
         Vertex2(x - s, y + s);
@@ -199,7 +199,7 @@ void GLContext::DrawSnapMarker(const Point2d& p, int kind) {
         glEnd();
         break;
     case 16:
-        glBegin(GL_LINE_STRIP);
+        BeginPrimitive(GL_LINE_STRIP);
         Vertex2(x - s, y + s);
         Vertex2(x - s, y - s);
         Vertex2(x + s, y - s);
@@ -207,7 +207,7 @@ void GLContext::DrawSnapMarker(const Point2d& p, int kind) {
         Vertex2(x - t, y - t);
         Vertex2(x - t, y + s);
         glEnd();
-        glBegin(GL_LINE_STRIP);
+        BeginPrimitive(GL_LINE_STRIP);
         Vertex2(x - s, y);
         Vertex2(x, y);
         Vertex2(x, y - s);
@@ -217,12 +217,12 @@ void GLContext::DrawSnapMarker(const Point2d& p, int kind) {
         glEnd();
         break;
     case 32:
-        glBegin(GL_LINE_LOOP);
+        BeginPrimitive(GL_LINE_LOOP);
         Vertex2(x, y);
         Vertex2(x - s, y + s);
         Vertex2(x + s, y + s);
         glEnd();
-        glBegin(GL_LINE_LOOP);
+        BeginPrimitive(GL_LINE_LOOP);
         Vertex2(x, y);
         Vertex2(x - s, y - s);
         Vertex2(x + s, y - s);
@@ -290,6 +290,7 @@ bool GLContext::RenderTextBitmap(HFONT font, const wchar_t* text, int* width, in
 
 void GLContext::DrawPixels(double x, double y, const std::uint8_t* pixels, int width, int height) {
     if (pixels == nullptr || width <= 0 || height <= 0) return;
+    if (Compiling()) SyncList(true, Frames::IfMoved);
     glRasterPos2d(x, y);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDrawPixels(width, height, GL_BGR, GL_UNSIGNED_BYTE, pixels);

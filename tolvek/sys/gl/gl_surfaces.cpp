@@ -34,6 +34,8 @@ void GLContext::FillFace(const std::vector<const Point3d*>& loops, const std::ve
         total += static_cast<std::size_t>(n);
     std::vector<std::array<GLdouble, 3>> coords(total);
     std::size_t next = 0;
+    // The tessellator begins its primitives itself.
+    if (Compiling()) SyncList(true, Frames::IfMoved);
     gluTessBeginPolygon(tess, nullptr);
     for (std::size_t l = 0; l < loops.size(); ++l) {
         gluTessBeginContour(tess);
@@ -50,9 +52,10 @@ void GLContext::FillFace(const std::vector<const Point3d*>& loops, const std::ve
 }
 
 void GLContext::DrawTriangle(const Point3d& a, const Point3d& b, const Point3d& c) {
+    if (streamHash_ != nullptr) return streamHash_->DrawTriangle(a, b, c);
     if (renderMode < 1) return;
     SetLighting(true);
-    glBegin(GL_TRIANGLES);
+    BeginPrimitive(GL_TRIANGLES);
     glVertex3d(a.x, a.y, a.z);
     glVertex3d(b.x, b.y, b.z);
     glVertex3d(c.x, c.y, c.z);
@@ -60,9 +63,10 @@ void GLContext::DrawTriangle(const Point3d& a, const Point3d& b, const Point3d& 
 }
 
 void GLContext::DrawPolygon(const Point3d* points, int count) {
+    if (streamHash_ != nullptr) return streamHash_->DrawPolygon(points, count);
     if (points == nullptr || count < 3) return;
     if (renderMode < 1) {
-        glBegin(GL_LINE_LOOP);
+        BeginPrimitive(GL_LINE_LOOP);
         for (int i = 0; i < count; ++i)
             glVertex3d(points[i].x, points[i].y, points[i].z);
         glEnd();
@@ -72,9 +76,10 @@ void GLContext::DrawPolygon(const Point3d* points, int count) {
 }
 
 void GLContext::DrawPolygonWithHoles(const PlanarFace& face) {
+    if (streamHash_ != nullptr) return streamHash_->DrawPolygonWithHoles(face);
     if (renderMode < 1) {
         for (const std::vector<Point3d>& loop : face.loops) {
-            glBegin(GL_LINE_LOOP);
+            BeginPrimitive(GL_LINE_LOOP);
             for (const Point3d& p : loop)
                 glVertex3d(p.x, p.y, p.z);
             glEnd();
@@ -95,13 +100,14 @@ void GLContext::DrawPolygonWithHoles(const PlanarFace& face) {
 // ---- walls, bands, cylinders, spheres ------------------------------------------------------------
 
 void GLContext::DrawArcWall(const Arc2d& arc, double height) {
+    if (streamHash_ != nullptr) return streamHash_->DrawArcWall(arc, height);
     const double sign = height >= 0 ? 1.0 : -1.0;
     const double r = arc.radius, step = 50.0 / r;
     double remaining = arc.Sweep();
     double a = arc.startAngle;
     const Point2d& c = arc.center;
     SetLighting(true);
-    glBegin(GL_QUAD_STRIP);
+    BeginPrimitive(GL_QUAD_STRIP);
     auto pair = [&](double angle) {
         const double x = c.x + r * std::cos(angle), y = c.y + r * std::sin(angle);
         glVertex3d(x, y, 0.0);
@@ -126,12 +132,13 @@ void GLContext::DrawArcWall(const Arc2d& arc, double height) {
 }
 
 void GLContext::DrawArcBand(const Arc2d& arc, double width) {
+    if (streamHash_ != nullptr) return streamHash_->DrawArcBand(arc, width);
     if (!(width > 1.0)) return;
     const double r = arc.radius, step = 50.0 / r;
     const double inner = r - width / 2.0, outer = r + width / 2.0;
     const Point2d& c = arc.center;
     SetLighting(true);
-    glBegin(GL_QUAD_STRIP);
+    BeginPrimitive(GL_QUAD_STRIP);
     auto pair = [&](double angle) {
         const double cs = std::cos(angle), sn = std::sin(angle);
         glVertex3d(c.x + inner * cs, c.y + inner * sn, 0.0);
@@ -149,11 +156,12 @@ void GLContext::DrawArcBand(const Arc2d& arc, double width) {
 }
 
 void GLContext::DrawCylinder(const Point3d& baseCenter, double radius, double height) {
+    if (streamHash_ != nullptr) return streamHash_->DrawCylinder(baseCenter, radius, height);
     const double step = 50.0 / radius;
     const int count = StepCount(kTwoPi / step);
     const Point3d& c = baseCenter;
     SetLighting(true);
-    glBegin(GL_QUAD_STRIP);
+    BeginPrimitive(GL_QUAD_STRIP);
     auto pair = [&](double angle) {
         const double x = c.x + radius * std::cos(angle), y = c.y + radius * std::sin(angle);
         glVertex3d(x, y, c.z);
@@ -178,6 +186,7 @@ void GLContext::DrawCylinder(const Point3d& baseCenter, double radius, double he
 }
 
 void GLContext::DrawSphere(const Point3d& center, double radius, int segments) {
+    if (streamHash_ != nullptr) return streamHash_->DrawSphere(center, radius, segments);
     if (radius < 0) return;
     const int s = segments < 4 ? 4 : segments > 100 ? 100 : segments;
     const int n = s / 2;
@@ -199,20 +208,20 @@ void GLContext::DrawSphere(const Point3d& center, double radius, int segments) {
     PushMatrix();
     TranslateBy(center);
     for (int i = 0; i < s; ++i) {
-        glBegin(GL_QUAD_STRIP);
+        BeginPrimitive(GL_QUAD_STRIP, true);
         SetNormal(normals[0]);
-        glVertex3d(south.x, south.y, south.z);
-        glVertex3d(south.x, south.y, south.z);
+        EmitVertex(south.x, south.y, south.z);
+        EmitVertex(south.x, south.y, south.z);
         for (int j = 1; j < n; ++j) {
             // The last slice meets the first meridian exactly.
             const Point3d next = i == s - 1 ? meridian[j] : slice.TransformVector3d(current[j]);
-            glVertex3d(next.x, next.y, next.z);
-            glVertex3d(current[j].x, current[j].y, current[j].z);
+            EmitVertex(next.x, next.y, next.z);
+            EmitVertex(current[j].x, current[j].y, current[j].z);
             current[j] = next;
             SetNormal(normals[j]);
         }
-        glVertex3d(north.x, north.y, north.z);
-        glVertex3d(north.x, north.y, north.z);
+        EmitVertex(north.x, north.y, north.z);
+        EmitVertex(north.x, north.y, north.z);
         glEnd();
         for (Point3d& normal : normals)
             normal = slice.TransformVector3d(normal);
@@ -224,18 +233,29 @@ void GLContext::DrawSphere(const Point3d& center, double radius, int segments) {
 
 void GLContext::BindBarTexture(bool textured) {
     if (!textured || barTexture_ == 0) return;
+    // A list being compiled receives the texture before its next primitive (SyncList).
+    if (Compiling()) {
+        textureWanted_ = true;
+        return;
+    }
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, barTexture_);
 }
 
 void GLContext::UnbindBarTexture(bool textured) {
     if (!textured || barTexture_ == 0) return;
+    if (Compiling()) {
+        textureWanted_ = false;
+        return;
+    }
     glBindTexture(GL_TEXTURE_2D, 0);
     glDisable(GL_TEXTURE_2D);
 }
 
 void GLContext::DrawTube(double radius, double innerBendRadius, const Point3d* points, int count, int segments,
                          bool textured) {
+    if (streamHash_ != nullptr)
+        return streamHash_->DrawTube(radius, innerBendRadius, points, count, segments, textured);
     SetLighting(true);
     BindBarTexture(textured);
     DrawTubeAlong(radius, innerBendRadius, points, count, segments, this);
@@ -245,6 +265,9 @@ void GLContext::DrawTube(double radius, double innerBendRadius, const Point3d* p
 
 void GLContext::DrawBulgeTube(const PolyVertex* vertices, int count, double radius, double innerBendRadius,
                               int startHook, int endHook, int segments, bool textured) {
+    if (streamHash_ != nullptr)
+        return streamHash_->DrawBulgeTube(vertices, count, radius, innerBendRadius, startHook, endHook,
+                                          segments, textured);
     SetLighting(true);
     BindBarTexture(textured);
     DrawBulgeTubeSweep(this, this, radius, innerBendRadius, vertices, count, startHook, endHook, segments);

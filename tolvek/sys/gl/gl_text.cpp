@@ -14,6 +14,8 @@ void GLContext::StrokeText(const Point3d& position, const wchar_t* text, float h
     PushMatrix();
     TranslateBy(position);
     if (angle != 0.0f) Rotate(angle, Point3d(0.0, 0.0, 1.0));
+    // The strokes begin their primitives themselves.
+    if (Compiling()) SyncList(true, Frames::IfMoved);
     const unsigned align = static_cast<unsigned>(alignment);
     auto stroke = [&](const wchar_t* t, bool codes) {
         if (linePitch != nullptr)
@@ -39,11 +41,15 @@ void GLContext::StrokeText(const Point3d& position, const wchar_t* text, float h
 
 void GLContext::DrawText(const Point3d& position, const wchar_t* text, float height, float angle, int alignment,
                          float widthFactor) {
+    if (streamHash_ != nullptr)
+        return streamHash_->DrawText(position, text, height, angle, alignment, widthFactor);
     StrokeText(position, text, height, angle, alignment, widthFactor, nullptr);
 }
 
 void GLContext::DrawTextScaled(const Point3d& position, const wchar_t* text, float height, float angle,
                                int alignment, float widthFactor, float linePitch) {
+    if (streamHash_ != nullptr)
+        return streamHash_->DrawTextScaled(position, text, height, angle, alignment, widthFactor, linePitch);
     StrokeText(position, text, height, angle, alignment, widthFactor, &linePitch);
 }
 

@@ -255,14 +255,50 @@ TEST_F(DocumentRender, FloorThreeDViewDrawsTheFirstSelectedEntityRedAndThick) {
     sys::StoreDisplayMode(sys::kDisplayFloor3d);
 
     Frame();
+    // The model's members draw twice while it is compiled (once to learn what their piece
+    // of the model draws, once into its list), then the selected one red and thick.
     const std::vector<DrawCall> calls = CallsOf(30);
-    ASSERT_EQ(calls.size(), 2u);
+    ASSERT_EQ(calls.size(), 3u);
     EXPECT_TRUE(calls[0].compiling);
-    EXPECT_FALSE(calls[1].compiling);
-    EXPECT_EQ(calls[1].forcedColor, 255u);
-    EXPECT_EQ(calls[1].renderMode, 2);
-    EXPECT_FLOAT_EQ(calls[1].lineWidth, 3.0f);
-    EXPECT_EQ(CallsOf(31).size(), 1u);
+    EXPECT_TRUE(calls[1].compiling);
+    EXPECT_FALSE(calls[2].compiling);
+    EXPECT_EQ(calls[2].forcedColor, 255u);
+    EXPECT_EQ(calls[2].renderMode, 2);
+    EXPECT_FLOAT_EQ(calls[2].lineWidth, 3.0f);
+    EXPECT_EQ(CallsOf(31).size(), 2u);
+}
+
+// A change in the floor-3D view compiles again only the piece of the model that holds the
+// changed member; the rest of the model keeps its lists.
+TEST_F(DocumentRender, FloorThreeDViewCompilesOnlyTheChangedPieceAgain) {
+    SKIP_WITHOUT_CONTEXT();
+    std::uint64_t last = 0;
+    for (std::uint64_t tag = 100; tag < 170; ++tag) last = AddMember(tag, 0);
+    sys::StoreDisplayMode(sys::kDisplayFloor3d);
+    Frame();
+    ASSERT_EQ(CallsOf(100).size(), 2u);
+    ASSERT_EQ(CallsOf(169).size(), 2u);
+
+    Frame();
+    EXPECT_TRUE(CallsOf(100).empty()) << "the model list is called";
+
+    auto* member = static_cast<RecordingMember*>(Stored(last));
+    ASSERT_NE(member, nullptr);
+    member->data.to.x += 40.0;
+    // The change redraws the view.
+    Log().clear();
+    document_->OnDatabaseChanged(0);
+    const std::vector<DrawCall> changed = CallsOf(169);
+    ASSERT_EQ(changed.size(), 2u) << "the changed member's piece is compiled again";
+    EXPECT_TRUE(changed[1].compiling);
+    EXPECT_EQ(CallsOf(100).size(), 1u) << "the first piece is only looked at";
+    EXPECT_NE(sys::GLContext::sharedModelList, 0);
+
+    // Nothing changed: the pieces are all kept.
+    Log().clear();
+    document_->OnDatabaseChanged(0);
+    EXPECT_EQ(CallsOf(169).size(), 1u);
+    EXPECT_EQ(CallsOf(100).size(), 1u);
 }
 
 // A CAD entity of an imported drawing that records its draws with its tag.

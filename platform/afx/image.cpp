@@ -62,11 +62,12 @@ void CImage::Destroy() {
 }
 
 void CImage::Adopt(HBITMAP hBitmap, bool hasAlpha) {
+    // Only a bitmap describes itself with a BITMAP (or a DIBSECTION, which begins with
+    // one); anything else is not kept, rather than drawn as what it is not.
+    const int size = GetObjectW(hBitmap, 0, nullptr);
+    if (size != static_cast<int>(sizeof(BITMAP)) && size != static_cast<int>(sizeof(DIBSECTION))) return;
     BITMAP info{};
-    if (GetObjectW(hBitmap, sizeof(info), &info) == 0) {
-        // Not a bitmap: keep nothing rather than a handle of an unknown kind.
-        return;
-    }
+    if (GetObjectW(hBitmap, sizeof(info), &info) == 0 || info.bmWidth <= 0) return;
     bitmap_ = hBitmap;
     width_ = info.bmWidth;
     height_ = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;

@@ -25,7 +25,8 @@ public:
     void LoadFromResource(HINSTANCE hInstance, UINT nIDResource);
     void LoadFromResource(HINSTANCE hInstance, LPCWSTR pszResourceName);
 
-    // Takes ownership of the bitmap (any image held before is released).
+    // Takes ownership of the bitmap (any image held before is released); a handle that is
+    // no bitmap is not taken and stays the caller's.
     void Attach(HBITMAP hBitmap);
     // Hands the bitmap back to the caller, who then owns it.
     HBITMAP Detach();

@@ -93,6 +93,25 @@ TEST_F(ImageTest, StretchedDrawFillsTheRectangle) {
     EXPECT_TRUE(Near(GetPixel(surface.dc(), 6, 0), RGB(255, 255, 255)));
 }
 
+TEST_F(ImageTest, BitmapResourceOfTheProgramLoads) {
+    CImage image;
+    image.LoadFromResource(GetModuleHandleW(nullptr), 101);
+    ASSERT_FALSE(image.IsNull());
+    EXPECT_EQ(image.GetWidth(), 2);
+    EXPECT_EQ(image.GetHeight(), 2);
+    EXPECT_FALSE(image.HasAlphaChannel());
+    MemorySurface surface(3, 3);
+    ASSERT_TRUE(image.Draw(surface.dc(), 0, 0));
+    // The file's rows are stored bottom-up; the picture must not come out upside down.
+    EXPECT_TRUE(Near(GetPixel(surface.dc(), 0, 0), RGB(255, 0, 0)));
+    EXPECT_TRUE(Near(GetPixel(surface.dc(), 1, 0), RGB(0, 255, 0)));
+    EXPECT_TRUE(Near(GetPixel(surface.dc(), 0, 1), RGB(0, 0, 255)));
+    EXPECT_TRUE(Near(GetPixel(surface.dc(), 1, 1), RGB(10, 20, 30)));
+
+    image.LoadFromResource(GetModuleHandleW(nullptr), 999); // no such resource
+    EXPECT_TRUE(image.IsNull());
+}
+
 TEST_F(ImageTest, FilesWithoutAPictureFailAndLeaveNothing) {
     const std::string notAPicture = ::testing::TempDir() + "afx_image_test_not_a_picture.png";
     {

@@ -21,6 +21,9 @@ public:
 
     // Fails when the object already holds a list.
     BOOL Create(int cx, int cy, UINT nFlags, int nInitial, int nGrow);
+    // A list of cx-wide images cut from a bitmap resource of the program (a strip as high
+    // as the images); pixels of crMask are transparent. Fails when the resource is missing.
+    BOOL Create(UINT nBitmapID, int cx, int nGrow, COLORREF crMask);
     BOOL Attach(HIMAGELIST hImageList);
     HIMAGELIST Detach();
     BOOL DeleteImageList();

@@ -269,6 +269,17 @@ TEST_F(TreeCtrlTest, ImageListsAreSetAndGivenBack) {
     EXPECT_EQ(tree().GetImageList(TVSIL_NORMAL), second.GetSafeHandle());
     EXPECT_EQ(tree().SetImageList(nullptr, TVSIL_NORMAL), &second);
 
+    // A strip from the program's bitmap resource (2 x 2 pixels) cut into 1-pixel images.
+    CImageList fromResource;
+    ASSERT_TRUE(fromResource.Create(101, 1, 4, RGB(255, 0, 255)));
+    EXPECT_EQ(fromResource.GetImageCount(), 2);
+    int cx = 0, cy = 0;
+    EXPECT_TRUE(ImageList_GetIconSize(fromResource, &cx, &cy));
+    EXPECT_EQ(cy, 2);
+    CImageList missing;
+    EXPECT_FALSE(missing.Create(999, 16, 4, RGB(255, 0, 255)));
+    EXPECT_EQ(missing.GetSafeHandle(), nullptr);
+
     // Detached, the list is the caller's and survives the wrapper.
     HIMAGELIST kept = nullptr;
     {

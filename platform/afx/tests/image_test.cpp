@@ -3,6 +3,7 @@
 // bitmaps are owned until detached.
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/afx/tests/afx_fixture.h"
@@ -79,6 +80,28 @@ TEST_F(ImageTest, PngDrawsItsPixelsOverTheSurface) {
         const COLORREF got = GetPixel(surface.dc(), c.x, c.y);
         EXPECT_TRUE(Near(got, c.want)) << c.x << "," << c.y << " got " << std::hex << got << " want " << c.want;
     }
+}
+
+TEST_F(ImageTest, PngFromAStreamMatchesTheFile) {
+    std::ifstream in("fixtures/three_by_two.png", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty());
+    IStream* stream = SHCreateMemStream(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+    ASSERT_TRUE(stream);
+    CImage image;
+    EXPECT_EQ(image.Load(stream), S_OK);
+    stream->Release();
+    EXPECT_EQ(image.GetWidth(), 3);
+    MemorySurface surface(3, 2);
+    ASSERT_TRUE(image.Draw(surface.dc(), 0, 0));
+    EXPECT_TRUE(Near(GetPixel(surface.dc(), 2, 1), RGB(10, 20, 30)));
+
+    // A stream cut short holds no picture.
+    IStream* cut = SHCreateMemStream(reinterpret_cast<const BYTE*>(bytes.data()), 20);
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(image.Load(cut), E_FAIL);
+    cut->Release();
+    EXPECT_TRUE(image.IsNull());
 }
 
 TEST_F(ImageTest, StretchedDrawFillsTheRectangle) {

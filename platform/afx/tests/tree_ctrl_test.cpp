@@ -45,14 +45,19 @@ public:
         log.push_back(L"click " + (h ? tree.GetItemText(h) : std::wstring(L"-")));
         *result = 0;
     }
+    // The text of an item of whichever tree sent the notice.
+    static std::wstring TextOf(const NMHDR* header, HTREEITEM h) {
+        const auto* from = static_cast<CTreeCtrl*>(CWnd::FromHandlePermanent(header->hwndFrom));
+        return from ? from->GetItemText(h) : L"?";
+    }
     afx_msg void OnSelChanging(NMHDR* header, LRESULT* result) {
         const auto* nm = reinterpret_cast<NMTREEVIEWW*>(header);
-        log.push_back(L"changing " + tree.GetItemText(nm->itemNew.hItem));
+        log.push_back(L"changing " + TextOf(header, nm->itemNew.hItem));
         *result = refuseSelection;
     }
     afx_msg void OnSelChanged(NMHDR* header, LRESULT*) {
         const auto* nm = reinterpret_cast<NMTREEVIEWW*>(header);
-        log.push_back(L"changed " + tree.GetItemText(nm->itemNew.hItem) + L" data " +
+        log.push_back(L"changed " + TextOf(header, nm->itemNew.hItem) + L" data " +
                       std::to_wstring(nm->itemNew.lParam));
     }
     afx_msg void OnExpanded(NMHDR* header, LRESULT*) {
@@ -245,6 +250,24 @@ TEST_F(TreeCtrlTest, ClickAndExpansionNoticesReachTheParentsMap) {
     // The click comes first and still sees the old selection; the selection follows.
     EXPECT_EQ(parent_.log, (std::vector<std::wstring>{L"click B", L"changing B", L"changed B data 7"}));
     EXPECT_EQ(tree().GetSelectedItem(), b);
+}
+
+TEST_F(TreeCtrlTest, ATreeMadeElsewhereIsWrappedBySubclassing) {
+    HWND raw = CreateWindowExW(0, WC_TREEVIEWW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 80, parent_.GetSafeHwnd(),
+                               reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kTreeId)), nullptr, nullptr);
+    ASSERT_TRUE(raw);
+    CTreeCtrl wrapper;
+    ASSERT_TRUE(wrapper.SubclassWindow(raw));
+    EXPECT_EQ(CWnd::FromHandlePermanent(raw), &wrapper);
+    HTREEITEM a = wrapper.InsertItem(L"A");
+    wrapper.SetItemData(a, 5);
+    parent_.log.clear();
+    EXPECT_TRUE(wrapper.SelectItem(a));
+    EXPECT_EQ(parent_.log, (std::vector<std::wstring>{L"changing A", L"changed A data 5"}));
+    EXPECT_EQ(wrapper.UnsubclassWindow(), raw);
+    // The window goes on without the wrapper.
+    EXPECT_EQ(::SendMessageW(raw, TVM_GETCOUNT, 0, 0), 1);
+    ::DestroyWindow(raw);
 }
 
 TEST_F(TreeCtrlTest, ImageListsAreSetAndGivenBack) {

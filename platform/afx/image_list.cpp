@@ -18,8 +18,8 @@ BOOL CImageList::Create(int cx, int cy, UINT nFlags, int nInitial, int nGrow) {
 
 BOOL CImageList::Create(UINT nBitmapID, int cx, int nGrow, COLORREF crMask) {
     if (m_hImageList) return FALSE;
-    auto* strip = static_cast<HBITMAP>(
-        LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(nBitmapID), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    auto* strip = static_cast<HBITMAP>(LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(nBitmapID),
+                                                  IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     if (!strip) return FALSE;
     BITMAP info{};
     GetObjectW(strip, sizeof(info), &info);

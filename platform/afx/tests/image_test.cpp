@@ -70,15 +70,16 @@ TEST_F(ImageTest, PngDrawsItsPixelsOverTheSurface) {
         int x, y;
         COLORREF want;
     } cases[] = {
-        {2, 1, RGB(255, 0, 0)},     {3, 1, RGB(0, 255, 0)},   {4, 1, RGB(0, 0, 255)},
-        {2, 2, RGB(255, 255, 255)}, // transparent: the surface shows through
-        {3, 2, RGB(255, 127, 127)}, // half red over white
+        {2, 1, RGB(255, 0, 0)},     {3, 1, RGB(0, 255, 0)},
+        {4, 1, RGB(0, 0, 255)},     {2, 2, RGB(255, 255, 255)}, // transparent: the surface shows through
+        {3, 2, RGB(255, 127, 127)},                             // half red over white
         {4, 2, RGB(10, 20, 30)},    {1, 1, RGB(255, 255, 255)}, // outside the picture: untouched
         {5, 2, RGB(255, 255, 255)}, {2, 3, RGB(255, 255, 255)},
     };
     for (const Case& c : cases) {
         const COLORREF got = GetPixel(surface.dc(), c.x, c.y);
-        EXPECT_TRUE(Near(got, c.want)) << c.x << "," << c.y << " got " << std::hex << got << " want " << c.want;
+        EXPECT_TRUE(Near(got, c.want))
+            << c.x << "," << c.y << " got " << std::hex << got << " want " << c.want;
     }
 }
 
@@ -86,7 +87,8 @@ TEST_F(ImageTest, PngFromAStreamMatchesTheFile) {
     std::ifstream in("fixtures/three_by_two.png", std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(bytes.empty());
-    IStream* stream = SHCreateMemStream(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
+    IStream* stream =
+        SHCreateMemStream(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<UINT>(bytes.size()));
     ASSERT_TRUE(stream);
     CImage image;
     EXPECT_EQ(image.Load(stream), S_OK);

@@ -79,8 +79,8 @@ class TreeCtrlTest : public AfxTest {
 protected:
     void SetUp() override {
         AfxTest::SetUp();
-        ASSERT_TRUE(parent_.CreateEx(0, nullptr, L"tree", WS_POPUP | WS_VISIBLE, 10, 10, 220, 170, nullptr,
-                                     nullptr));
+        ASSERT_TRUE(
+            parent_.CreateEx(0, nullptr, L"tree", WS_POPUP | WS_VISIBLE, 10, 10, 220, 170, nullptr, nullptr));
         ASSERT_TRUE(tree().GetSafeHwnd());
     }
     void TearDown() override {
@@ -162,8 +162,8 @@ TEST_F(TreeCtrlTest, ItemOperationsShapeTheTree) {
 }
 
 TEST_F(TreeCtrlTest, FieldsRoundTripAndParentsAreFound) {
-    HTREEITEM root = tree().InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE, L"工程图纸", 2,
-                                       2, TVIS_BOLD, TVIS_BOLD, 0, TVI_ROOT, TVI_LAST);
+    HTREEITEM root = tree().InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE, L"工程图纸",
+                                       2, 2, TVIS_BOLD, TVIS_BOLD, 0, TVI_ROOT, TVI_LAST);
     HTREEITEM sheet = tree().InsertItem(L"一层", 1, 1, root);
     ASSERT_TRUE(root && sheet);
     int image = -1, selected = -1;
@@ -253,8 +253,9 @@ TEST_F(TreeCtrlTest, ClickAndExpansionNoticesReachTheParentsMap) {
 }
 
 TEST_F(TreeCtrlTest, ATreeMadeElsewhereIsWrappedBySubclassing) {
-    HWND raw = CreateWindowExW(0, WC_TREEVIEWW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 80, parent_.GetSafeHwnd(),
-                               reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kTreeId)), nullptr, nullptr);
+    HWND raw =
+        CreateWindowExW(0, WC_TREEVIEWW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 80, parent_.GetSafeHwnd(),
+                        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kTreeId)), nullptr, nullptr);
     ASSERT_TRUE(raw);
     CTreeCtrl wrapper;
     ASSERT_TRUE(wrapper.SubclassWindow(raw));

@@ -19,3 +19,6 @@
 #include "platform/afx/win_app.h"
 #include "platform/afx/wnd.h"
 #include "platform/windows.h"
+#include "platform/afx/image_list.h"
+#include "platform/afx/tree_ctrl.h"
+#include "platform/afx/image.h"

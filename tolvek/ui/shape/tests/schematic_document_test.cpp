@@ -477,12 +477,16 @@ struct ReloadingForm {
     FormValues values;
     int reloads = 0;
 
+    // Both callbacks get the form itself: each hands its values on.
+    static int GetValue(std::uint16_t id, void* userData, wchar_t* buffer) {
+        return FormValues::GetValue(id, &static_cast<ReloadingForm*>(userData)->values, buffer);
+    }
     static void SetValue(std::uint16_t id, const wchar_t* text, void* userData,
                          ui::ShapeControl::ManageShape* document) {
         auto* self = static_cast<ReloadingForm*>(userData);
         FormValues::SetValue(id, text, &self->values, document);
         ++self->reloads;
-        self->canvas->LoadDocument(nullptr, 0, kForm, &FormValues::GetValue, &ReloadingForm::SetValue, self,
+        self->canvas->LoadDocument(nullptr, 0, kForm, &ReloadingForm::GetValue, &ReloadingForm::SetValue, self,
                                    0xFFFFFF);
     }
 };
@@ -493,7 +497,7 @@ TEST_F(SchematicFormTest, TheFormMayReplaceTheDocumentFromItsAnswer) {
     form.values.texts[1] = L"5";
     form.values.checks[2] = false;
     // Callbacks get the form's own data, not the values of the fixture.
-    ASSERT_NE(canvas_.LoadDocument(nullptr, 0, kForm, &FormValues::GetValue, &ReloadingForm::SetValue, &form,
+    ASSERT_NE(canvas_.LoadDocument(nullptr, 0, kForm, &ReloadingForm::GetValue, &ReloadingForm::SetValue, &form,
                                    0xFFFFFF),
               nullptr);
     ClickAt(OnValue());

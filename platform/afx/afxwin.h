@@ -19,3 +19,6 @@
 #include "platform/afx/win_app.h"
 #include "platform/afx/wnd.h"
 #include "platform/windows.h"
+#include "platform/afx/mini_frame_wnd.h"
+#include "platform/afx/splitter_wnd.h"
+#include "platform/afx/file_dialog.h"

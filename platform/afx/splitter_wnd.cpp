@@ -52,7 +52,7 @@ BOOL CSplitterWnd::CreateStatic(CWnd* pParentWnd, int nRows, int nCols, DWORD dw
     return TRUE;
 }
 
-BOOL CSplitterWnd::CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE sizeInit,
+BOOL CSplitterWnd::CreateView(int row, int col, const CRuntimeClass* pViewClass, SIZE sizeInit,
                               CCreateContext* pContext) {
     if (!m_hWnd || !pViewClass || row < 0 || row >= GetRowCount() || col < 0 || col >= GetColumnCount())
         return FALSE;
@@ -233,6 +233,8 @@ void CSplitterWnd::OnLButtonDown(UINT, CPoint point) {
     m_trackPos = barStart;
     m_tracking = true;
     ::SetCapture(m_hWnd);
+    // Escape ends the drag, so the keys come here while it lasts.
+    m_focusBefore = ::SetFocus(m_hWnd);
     InvertTracker();
 }
 
@@ -265,6 +267,8 @@ void CSplitterWnd::EndTracking(bool apply) {
     if (m_trackerShown) InvertTracker();
     m_tracking = false;
     if (::GetCapture() == m_hWnd) ::ReleaseCapture();
+    if (m_focusBefore && ::IsWindow(m_focusBefore) && ::GetFocus() == m_hWnd) ::SetFocus(m_focusBefore);
+    m_focusBefore = nullptr;
     if (!apply) return;
     std::vector<Info>& infos = m_trackColumn ? m_cols : m_rows;
     Info& before = infos[static_cast<size_t>(m_trackIndex)];

@@ -33,7 +33,7 @@ public:
                       UINT nID = AFX_IDW_PANE_FIRST);
     // Creates the pane (row, col) from its runtime class; sizeInit gives the ideal width of
     // its column and the ideal height of its row.
-    virtual BOOL CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE sizeInit, CCreateContext* pContext);
+    virtual BOOL CreateView(int row, int col, const CRuntimeClass* pViewClass, SIZE sizeInit, CCreateContext* pContext);
 
     int GetRowCount() const { return static_cast<int>(m_rows.size()); }
     int GetColumnCount() const { return static_cast<int>(m_cols.size()); }
@@ -97,4 +97,5 @@ private:
     int m_trackPos = 0;
     int m_trackGrip = 0;
     bool m_trackerShown = false;
+    HWND m_focusBefore = nullptr;
 };

@@ -1,10 +1,14 @@
 // The file dialog object: what it hands the layer's open and save dialogs (filter, default
 // extension, proposed name, flags, owner, title, folder) and the parts of the answer, seen
 // through the layer's common-dialog test hook.
+#include <unistd.h>
+
 #include <cwchar>
+#include <filesystem>
 #include <string>
 
 #include "platform/afx/tests/afx_fixture.h"
+#include "platform/dialogs/file_dialog.h"
 
 using namespace afxtest;
 
@@ -145,6 +149,48 @@ TEST_F(FileDialogObject, AProposedNameLongerThanTheRoomIsCutNotOverrun) {
     CFileDialog dlg(FALSE, nullptr, longName.c_str());
     ASSERT_GT(dlg.m_ofn.nMaxFile, 1u);
     EXPECT_EQ(dlg.GetPathName().size(), dlg.m_ofn.nMaxFile - 1);
+}
+
+// Without the hook the layer's own dialog runs: a name typed into it comes back with the
+// default extension, in the initial folder.
+class FileDialogShown : public AfxTest {
+protected:
+    static void CALLBACK TypeName(HWND, UINT, UINT_PTR, DWORD) {
+        HWND dialog = GetActiveWindow();
+        if (!dialog || !GetDlgItem(dialog, platform::dialogs::kFileNameId)) return;
+        if (++Ticks() > 1) return; // typed once; a second Enter would go elsewhere
+        SetDlgItemTextW(dialog, platform::dialogs::kFileNameId, L"报表");
+        PlatformInjectKey(VK_RETURN, TRUE, 0, 0);
+        PlatformInjectKey(VK_RETURN, FALSE, 0, 0);
+    }
+    static int& Ticks() {
+        static int ticks = 0;
+        return ticks;
+    }
+};
+
+TEST_F(FileDialogShown, ASavedNameGetsTheDefaultExtension) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("quarnel-afx-file-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    const std::wstring wideFolder = folder.wstring();
+    Ticks() = 0;
+    const UINT_PTR typing = SetTimer(nullptr, 0, 10, &FileDialogShown::TypeName);
+    // Ends a dialog that never took the name, so that the test cannot hang.
+    const UINT_PTR bound = SetTimer(nullptr, 0, 5000, [](HWND, UINT, UINT_PTR, DWORD) {
+        if (HWND dialog = GetActiveWindow()) EndDialog(dialog, IDCANCEL);
+    });
+    CFileDialog dlg(FALSE, L"xlsx", L"", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, L"Excel文件 (*.xlsx)|*.xlsx||");
+    dlg.m_ofn.lpstrInitialDir = wideFolder.c_str();
+    const INT_PTR result = dlg.DoModal();
+    KillTimer(nullptr, typing);
+    KillTimer(nullptr, bound);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dlg.GetPathName(), wideFolder + L"/报表.xlsx");
+    EXPECT_EQ(dlg.GetFileName(), L"报表.xlsx");
+    EXPECT_EQ(dlg.GetFileExt(), L"xlsx");
+    std::error_code ec;
+    fs::remove_all(folder, ec);
 }
 
 } // namespace

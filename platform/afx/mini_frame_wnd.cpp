@@ -24,8 +24,7 @@ BOOL CMiniFrameWnd::CreateEx(DWORD dwExStyle, LPCWSTR lpClassName, LPCWSTR lpWin
     m_strTitle = lpWindowName ? lpWindowName : L"";
     const DWORD style = WindowStyleOf(dwStyle);
     // A pop-up's parent is its owner; only a child carries an id.
-    const HMENU idOrMenu =
-        (style & WS_CHILD) ? reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)) : nullptr;
+    const HMENU idOrMenu = (style & WS_CHILD) ? reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)) : nullptr;
     return CWnd::CreateEx(dwExStyle | WS_EX_TOOLWINDOW, lpClassName, lpWindowName, style, rect.left, rect.top,
                           rect.right - rect.left, rect.bottom - rect.top,
                           pParentWnd ? pParentWnd->GetSafeHwnd() : nullptr, idOrMenu);

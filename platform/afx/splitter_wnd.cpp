@@ -43,8 +43,8 @@ BOOL CSplitterWnd::CreateStatic(CWnd* pParentWnd, int nRows, int nCols, DWORD dw
     pParentWnd->GetClientRect(&client);
     LPCWSTR cls = AfxRegisterWndClass(CS_DBLCLKS, LoadCursorW(nullptr, IDC_ARROW), nullptr);
     if (!CreateEx(0, cls, nullptr, (dwStyle | WS_CHILD) & ~static_cast<DWORD>(WS_CLIPCHILDREN), client.left,
-                  client.top, client.right - client.left, client.bottom - client.top, pParentWnd->GetSafeHwnd(),
-                  reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)))) {
+                  client.top, client.right - client.left, client.bottom - client.top,
+                  pParentWnd->GetSafeHwnd(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)))) {
         m_rows.clear();
         m_cols.clear();
         return FALSE;
@@ -70,8 +70,8 @@ BOOL CSplitterWnd::CreateView(int row, int col, const CRuntimeClass* pViewClass,
     SetColumnInfo(col, sizeInit.cx, m_cols[static_cast<size_t>(col)].min);
     SetRowInfo(row, sizeInit.cy, m_rows[static_cast<size_t>(row)].min);
     const RECT none{0, 0, 0, 0};
-    if (!pane->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, none, this, static_cast<UINT>(IdFromRowCol(row, col)),
-                      pContext))
+    if (!pane->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, none, this,
+                      static_cast<UINT>(IdFromRowCol(row, col)), pContext))
         return FALSE; // a view that fails deletes itself; `owned` deletes any other pane
     if (owned) m_ownedPanes.push_back(std::move(owned));
     RecalcLayout();
@@ -134,8 +134,7 @@ void CSplitterWnd::RecalcLayout() {
             if (!pane) continue;
             const Info& row = m_rows[static_cast<size_t>(r)];
             const Info& col = m_cols[static_cast<size_t>(c)];
-            ::SetWindowPos(pane, nullptr, col.pos, row.pos, col.cur, row.cur,
-                           SWP_NOZORDER | SWP_NOACTIVATE);
+            ::SetWindowPos(pane, nullptr, col.pos, row.pos, col.cur, row.cur, SWP_NOZORDER | SWP_NOACTIVATE);
         }
     }
     Invalidate();
@@ -206,7 +205,8 @@ int CSplitterWnd::TrackLimit(int p) const {
 void CSplitterWnd::InvertTracker() {
     RECT client{};
     GetClientRect(&client);
-    HDC dc = ::GetDCEx(m_hWnd, nullptr, DCX_CACHE);
+    // Drawn straight over the panes while the bar moves, then inverted back.
+    HDC dc = ::GetDCEx(m_hWnd, nullptr, DCX_CACHE | DCX_LOCKWINDOWUPDATE);
     if (!dc) return;
     if (m_trackColumn)
         ::PatBlt(dc, m_trackPos, 0, m_cxSplitter, client.bottom, DSTINVERT);

@@ -33,7 +33,8 @@ public:
                       UINT nID = AFX_IDW_PANE_FIRST);
     // Creates the pane (row, col) from its runtime class; sizeInit gives the ideal width of
     // its column and the ideal height of its row.
-    virtual BOOL CreateView(int row, int col, const CRuntimeClass* pViewClass, SIZE sizeInit, CCreateContext* pContext);
+    virtual BOOL CreateView(int row, int col, const CRuntimeClass* pViewClass, SIZE sizeInit,
+                            CCreateContext* pContext);
 
     int GetRowCount() const { return static_cast<int>(m_rows.size()); }
     int GetColumnCount() const { return static_cast<int>(m_cols.size()); }

@@ -79,9 +79,10 @@ TEST_F(FileDialogObject, TheRecordHoldsWhatTheCallerGave) {
         {"project open", TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST,
          L"工程文件|*.zaz||", PLATFORM_CDLG_OPEN, L"工程文件|*.zaz||", L"(none)", L""},
         {"export save", FALSE, L"xlsx", L"模板工程量", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-         L"Excel文件 (*.xlsx)|*.xlsx||", PLATFORM_CDLG_SAVE, L"Excel文件 (*.xlsx)|*.xlsx||", L"xlsx", L"模板工程量"},
-        {"a filter without the closing bars", TRUE, nullptr, nullptr, OFN_HIDEREADONLY, L"DWG文件 (*.dwg)|*.dwg",
-         PLATFORM_CDLG_OPEN, L"DWG文件 (*.dwg)|*.dwg||", L"(none)", L""},
+         L"Excel文件 (*.xlsx)|*.xlsx||", PLATFORM_CDLG_SAVE, L"Excel文件 (*.xlsx)|*.xlsx||", L"xlsx",
+         L"模板工程量"},
+        {"a filter without the closing bars", TRUE, nullptr, nullptr, OFN_HIDEREADONLY,
+         L"DWG文件 (*.dwg)|*.dwg", PLATFORM_CDLG_OPEN, L"DWG文件 (*.dwg)|*.dwg||", L"(none)", L""},
         {"two filters", TRUE, L"png", L"", OFN_FILEMUSTEXIST,
          L"图像文件 (*.png;*.jpg)|*.png;*.jpg|所有文件 (*.*)|*.*||", PLATFORM_CDLG_OPEN,
          L"图像文件 (*.png;*.jpg)|*.png;*.jpg|所有文件 (*.*)|*.*||", L"png", L""},
@@ -101,7 +102,8 @@ TEST_F(FileDialogObject, TheRecordHoldsWhatTheCallerGave) {
 
 TEST_F(FileDialogObject, TitleFolderAndOwner) {
     CWnd owner;
-    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), L"主窗口", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr));
+    ASSERT_TRUE(
+        owner.CreateEx(0, AfxRegisterWndClass(0), L"主窗口", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr));
     CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, L"(*.zaz)|*.zaz||", &owner);
     dlg.m_ofn.lpstrTitle = L"导入设置";
     dlg.m_ofn.lpstrInitialDir = L"/home/用户/工程";
@@ -180,7 +182,8 @@ TEST_F(FileDialogShown, ASavedNameGetsTheDefaultExtension) {
     const UINT_PTR bound = SetTimer(nullptr, 0, 5000, [](HWND, UINT, UINT_PTR, DWORD) {
         if (HWND dialog = GetActiveWindow()) EndDialog(dialog, IDCANCEL);
     });
-    CFileDialog dlg(FALSE, L"xlsx", L"", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, L"Excel文件 (*.xlsx)|*.xlsx||");
+    CFileDialog dlg(FALSE, L"xlsx", L"", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                    L"Excel文件 (*.xlsx)|*.xlsx||");
     dlg.m_ofn.lpstrInitialDir = wideFolder.c_str();
     const INT_PTR result = dlg.DoModal();
     KillTimer(nullptr, typing);

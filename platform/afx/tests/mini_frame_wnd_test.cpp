@@ -7,8 +7,7 @@ using namespace afxtest;
 
 namespace {
 
-template <class Base>
-class Counted : public Base {
+template <class Base> class Counted : public Base {
 public:
     static int& Alive() {
         static int alive = 0;
@@ -31,9 +30,10 @@ BEGIN_MESSAGE_MAP(PopupFrame, CFrameWnd)
 END_MESSAGE_MAP()
 
 void ExpectRect(const RECT& got, const RECT& want, const char* what) {
-    EXPECT_TRUE(got.left == want.left && got.top == want.top && got.right == want.right && got.bottom == want.bottom)
-        << what << ": got (" << got.left << "," << got.top << ")-(" << got.right << "," << got.bottom << "), want ("
-        << want.left << "," << want.top << ")-(" << want.right << "," << want.bottom << ")";
+    EXPECT_TRUE(got.left == want.left && got.top == want.top && got.right == want.right &&
+                got.bottom == want.bottom)
+        << what << ": got (" << got.left << "," << got.top << ")-(" << got.right << "," << got.bottom
+        << "), want (" << want.left << "," << want.top << ")-(" << want.right << "," << want.bottom << ")";
 }
 
 bool QuitPosted() {
@@ -78,8 +78,8 @@ protected:
 TEST_F(SmallFrames, AMiniFrameIsAToolWindowWhereItWasAskedFor) {
     auto* frame = new CountedMiniFrame;
     const RECT rect{300, 200, 500, 360};
-    ASSERT_TRUE(frame->CreateEx(WS_EX_TOPMOST, nullptr, L"AA", WS_POPUP | WS_CAPTION | WS_VISIBLE | MFS_SYNCACTIVE,
-                                rect, app_.m_pMainWnd));
+    ASSERT_TRUE(frame->CreateEx(WS_EX_TOPMOST, nullptr, L"AA",
+                                WS_POPUP | WS_CAPTION | WS_VISIBLE | MFS_SYNCACTIVE, rect, app_.m_pMainWnd));
     const HWND w = frame->GetSafeHwnd();
     EXPECT_EQ(CWnd::FromHandlePermanent(w), frame);
     RECT got{};
@@ -139,7 +139,8 @@ TEST_F(SmallFrames, TheCaptionMovesAMiniFrame) {
 
     RECT after{};
     GetWindowRect(w, &after);
-    ExpectRect(after, RECT{before.left + 40, before.top + 30, before.right + 40, before.bottom + 30}, "moved");
+    ExpectRect(after, RECT{before.left + 40, before.top + 30, before.right + 40, before.bottom + 30},
+               "moved");
     frame->DestroyWindow();
     EXPECT_EQ(CountedMiniFrame::Alive(), 0);
 }
@@ -147,9 +148,9 @@ TEST_F(SmallFrames, TheCaptionMovesAMiniFrame) {
 TEST_F(SmallFrames, APopupFrameRoutesCommandsAndClosesAlone) {
     auto* frame = new PopupFrame;
     const RECT rect{120, 90, 720, 540};
-    ASSERT_TRUE(frame->Create(nullptr, L"打印", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX,
-                              rect, app_.m_pMainWnd, nullptr,
-                              WS_EX_CONTROLPARENT | WS_EX_WINDOWEDGE | WS_EX_DLGMODALFRAME));
+    ASSERT_TRUE(frame->Create(
+        nullptr, L"打印", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX, rect,
+        app_.m_pMainWnd, nullptr, WS_EX_CONTROLPARENT | WS_EX_WINDOWEDGE | WS_EX_DLGMODALFRAME));
     const HWND w = frame->GetSafeHwnd();
     RECT got{};
     GetWindowRect(w, &got);

@@ -67,8 +67,8 @@ protected:
         for (UINT vk : {VK_LBUTTON, VK_RBUTTON})
             if (GetAsyncKeyState(static_cast<int>(vk)) < 0) PlatformInjectMouseButton(vk, FALSE, 0);
         host_ = std::make_unique<CWnd>();
-        ASSERT_TRUE(host_->CreateEx(0, AfxRegisterWndClass(0), L"分割", WS_POPUP | WS_VISIBLE, 100, 100, 406, 300,
-                                    nullptr, nullptr));
+        ASSERT_TRUE(host_->CreateEx(0, AfxRegisterWndClass(0), L"分割", WS_POPUP | WS_VISIBLE, 100, 100, 406,
+                                    300, nullptr, nullptr));
         SetForegroundWindow(*host_);
         Pump();
     }
@@ -125,9 +125,10 @@ protected:
 };
 
 void ExpectRect(const RECT& got, const RECT& want, const char* what) {
-    EXPECT_TRUE(got.left == want.left && got.top == want.top && got.right == want.right && got.bottom == want.bottom)
-        << what << ": got (" << got.left << "," << got.top << ")-(" << got.right << "," << got.bottom << "), want ("
-        << want.left << "," << want.top << ")-(" << want.right << "," << want.bottom << ")";
+    EXPECT_TRUE(got.left == want.left && got.top == want.top && got.right == want.right &&
+                got.bottom == want.bottom)
+        << what << ": got (" << got.left << "," << got.top << ")-(" << got.right << "," << got.bottom
+        << "), want (" << want.left << "," << want.top << ")-(" << want.right << "," << want.bottom << ")";
 }
 
 TEST_F(Splitter, PanesFillTheParentInTheirPlaces) {

@@ -22,3 +22,6 @@
 #include "platform/afx/image_list.h"
 #include "platform/afx/tree_ctrl.h"
 #include "platform/afx/image.h"
+#include "platform/afx/mini_frame_wnd.h"
+#include "platform/afx/splitter_wnd.h"
+#include "platform/afx/file_dialog.h"

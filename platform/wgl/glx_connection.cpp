@@ -3,6 +3,8 @@
 
 #include <bit>
 
+#include "platform/wm/driver.h"
+
 // After the layer's headers: Xlib's macros would otherwise rename the layer's names.
 #include <GL/glx.h>
 #include <X11/Xlib.h>
@@ -16,9 +18,11 @@ Display* D(void* display) {
     return static_cast<Display*>(display);
 }
 
+// The connection the driver handed this thread last, and its GLX side (null: no GLX on it).
+// A thread whose queue ended and began again may be handed a new connection.
 struct ThreadHolder {
+    std::shared_ptr<void> driverHold;
     std::shared_ptr<GlxConnection> conn;
-    bool tried = false;
 };
 thread_local ThreadHolder threadHolder;
 
@@ -49,25 +53,19 @@ void MaskToBits(unsigned long mask, int* bits, int* shift) {
 } // namespace
 
 std::shared_ptr<GlxConnection> GlxConnection::ForThisThread() {
+    wm::GlDisplayInfo info = wm::ActiveDriver().GetGlDisplay();
+    if (!info.display || !info.keepAlive) return nullptr;
     ThreadHolder& h = threadHolder;
-    if (h.conn || h.tried) return h.conn;
-    h.tried = true;
-    XInitThreads(); // the display driver has done so already; a second call changes nothing
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return nullptr;
+    if (h.driverHold == info.keepAlive) return h.conn;
+    h.driverHold = info.keepAlive;
+    h.conn = nullptr;
     int errorBase = 0, eventBase = 0;
-    if (!glXQueryExtension(display, &errorBase, &eventBase)) {
-        XCloseDisplay(display);
-        return nullptr;
-    }
+    if (!glXQueryExtension(D(info.display), &errorBase, &eventBase)) return nullptr;
     std::shared_ptr<GlxConnection> conn(new GlxConnection);
-    conn->display_ = display;
+    conn->display_ = info.display;
+    conn->keepAlive_ = std::move(info.keepAlive);
     h.conn = conn;
     return conn;
-}
-
-GlxConnection::~GlxConnection() {
-    if (display_) XCloseDisplay(D(display_));
 }
 
 bool GlxConnection::DescribeVisual(unsigned long visualId, GlxVisual* out) {
@@ -107,20 +105,7 @@ bool GlxConnection::DescribeVisual(unsigned long visualId, GlxVisual* out) {
     return true;
 }
 
-bool GlxConnection::WindowVisual(unsigned long xid, GlxVisual* out) {
-    unsigned long visualId = 0;
-    {
-        std::lock_guard guard(lock_);
-        auto it = visualOfWindow_.find(xid);
-        if (it != visualOfWindow_.end()) visualId = it->second;
-    }
-    if (!visualId) {
-        XWindowAttributes attributes{};
-        if (!XGetWindowAttributes(D(display_), xid, &attributes) || !attributes.visual) return false;
-        visualId = XVisualIDFromVisual(attributes.visual);
-        std::lock_guard guard(lock_);
-        visualOfWindow_[xid] = visualId;
-    }
+bool GlxConnection::Visual(unsigned long visualId, GlxVisual* out) {
     {
         std::lock_guard guard(lock_);
         auto it = visuals_.find(visualId);

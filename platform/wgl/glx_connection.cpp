@@ -26,22 +26,13 @@ struct ThreadHolder {
 };
 thread_local ThreadHolder threadHolder;
 
-// Once a context is made, one connection with GLX set up stays open for the life of the
-// process, and with it the OpenGL driver GLX loaded. Otherwise GLX unloads the driver
-// when the last connection that uses it closes, that is whenever the last thread that
-// draws with OpenGL ends: the next one would load it again, and the blocks the driver
-// keeps for itself would lose their owner.
-void KeepDriverLoaded() {
-    static Display* const keeper = [] {
-        Display* display = XOpenDisplay(nullptr);
-        if (display) {
-            // Asking for the configurations sets GLX up on the connection (asking for the
-            // version does not).
-            int count = 0;
-            if (GLXFBConfig* configs = glXGetFBConfigs(display, DefaultScreen(display), &count)) XFree(configs);
-        }
-        return display;
-    }();
+// Once a context is made, the connection it was made on stays open for the life of the
+// process, and with it the OpenGL driver GLX loaded. Otherwise GLX unloads the driver when
+// the last connection that uses it closes, that is whenever the last thread that draws with
+// OpenGL ends (or the main thread, at exit): the next one would load it again, and the blocks
+// the driver keeps for itself would lose their owner. The hold is never let go.
+void KeepDriverLoaded(const std::shared_ptr<void>& connection) {
+    static const std::shared_ptr<void>* const keeper = new std::shared_ptr<void>(connection);
     static_cast<void>(keeper);
 }
 
@@ -131,7 +122,7 @@ void* GlxConnection::CreateContext(unsigned long visualId) {
     if (!info) return nullptr;
     GLXContext context = count > 0 ? glXCreateContext(d, info, nullptr, True) : nullptr;
     XFree(info);
-    if (context) KeepDriverLoaded();
+    if (context) KeepDriverLoaded(keepAlive_);
     return context;
 }
 

@@ -102,14 +102,19 @@ TEST(Threads, ContextOutlivesTheThreadThatMadeIt) {
     SKIP_WITHOUT_GLX();
     HWND w = ShowWindowAt(220, 600, 64, 48);
     ASSERT_NE(w, nullptr);
+    HDC dc = GetDC(w);
+    ASSERT_TRUE(SetFormat(dc, WindowRequest()));
+    // A context of this thread first: the first connection that makes one stays open for
+    // the whole process, and the worker's must not be that one.
+    HGLRC first = wglCreateContext(dc);
+    ASSERT_NE(first, nullptr);
     HGLRC rc = nullptr;
     ASSERT_TRUE(OnWorker([&] {
-        HDC dc = GetDC(w);
-        if (SetFormat(dc, WindowRequest())) rc = wglCreateContext(dc);
-        ReleaseDC(w, dc);
+        HDC workerDc = GetDC(w);
+        rc = wglCreateContext(workerDc);
+        ReleaseDC(w, workerDc);
     }));
     ASSERT_NE(rc, nullptr);
-    HDC dc = GetDC(w);
     ASSERT_TRUE(wglMakeCurrent(dc, rc));
     glClearColor(0, 0, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -117,6 +122,7 @@ TEST(Threads, ContextOutlivesTheThreadThatMadeIt) {
     EXPECT_TRUE(SwapBuffers(dc));
     EXPECT_TRUE(wglMakeCurrent(nullptr, nullptr));
     EXPECT_TRUE(wglDeleteContext(rc));
+    EXPECT_TRUE(wglDeleteContext(first));
     ReleaseDC(w, dc);
     const std::vector<std::uint32_t> shown = ReadWindow(w, 64, 48);
     EXPECT_EQ(shown[0], kBlue);

@@ -1,11 +1,11 @@
 // Telling which kind of OpenGL context a DC takes.
 #include "platform/wgl/gl_target.h"
 
-#include "platform/drivers/x11/x11_test_api.h"
 #include "platform/gdi/dc_object.h"
 #include "platform/user/window.h"
 #include "platform/wgl/egl_display.h"
 #include "platform/wgl/glx_connection.h"
+#include "platform/wm/driver.h"
 
 namespace platform::wgl {
 
@@ -45,13 +45,13 @@ Target TargetOf(HDC hdc) {
     t.dc = FactsOf(hdc);
     if (!t.dc.valid) return t;
     if (t.dc.hwnd) {
-        const unsigned long xid = PlatformX11Window(t.dc.hwnd);
-        if (xid && ClientIsWholeWindow(t.dc.hwnd)) {
+        const wm::GlWindowInfo native = wm::ActiveDriver().GetGlWindow(t.dc.hwnd);
+        if (native.drawable && ClientIsWholeWindow(t.dc.hwnd)) {
             GlxVisual visual;
             std::shared_ptr<GlxConnection> conn = GlxConnection::ForThisThread();
-            if (conn && conn->WindowVisual(xid, &visual) && visual.doubleBuffer) {
+            if (conn && conn->Visual(native.visualId, &visual) && visual.doubleBuffer) {
                 t.kind = TargetKind::Window;
-                t.xid = xid;
+                t.xid = native.drawable;
                 t.visualId = visual.id;
                 return t;
             }

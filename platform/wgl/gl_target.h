@@ -30,7 +30,7 @@ struct Target {
 };
 
 DcFacts FactsOf(HDC hdc);
-// Asks the calling thread's display connection about a window DC's X window.
+// Asks the display driver for a window DC's native window and its visual.
 Target TargetOf(HDC hdc);
 
 } // namespace platform::wgl

@@ -3,6 +3,8 @@
 
 #include <bit>
 
+#include "platform/wm/driver.h"
+
 // After the layer's headers: Xlib's macros would otherwise rename the layer's names.
 #include <GL/glx.h>
 #include <X11/Xlib.h>
@@ -16,28 +18,21 @@ Display* D(void* display) {
     return static_cast<Display*>(display);
 }
 
+// The connection the driver handed this thread last, and its GLX side (null: no GLX on it).
+// A thread whose queue ended and began again may be handed a new connection.
 struct ThreadHolder {
+    std::shared_ptr<void> driverHold;
     std::shared_ptr<GlxConnection> conn;
-    bool tried = false;
 };
 thread_local ThreadHolder threadHolder;
 
-// Once a context is made, one connection with GLX set up stays open for the life of the
-// process, and with it the OpenGL driver GLX loaded. Otherwise GLX unloads the driver
-// when the last connection that uses it closes, that is whenever the last thread that
-// draws with OpenGL ends: the next one would load it again, and the blocks the driver
-// keeps for itself would lose their owner.
-void KeepDriverLoaded() {
-    static Display* const keeper = [] {
-        Display* display = XOpenDisplay(nullptr);
-        if (display) {
-            // Asking for the configurations sets GLX up on the connection (asking for the
-            // version does not).
-            int count = 0;
-            if (GLXFBConfig* configs = glXGetFBConfigs(display, DefaultScreen(display), &count)) XFree(configs);
-        }
-        return display;
-    }();
+// Once a context is made, the connection it was made on stays open for the life of the
+// process, and with it the OpenGL driver GLX loaded. Otherwise GLX unloads the driver when
+// the last connection that uses it closes, that is whenever the last thread that draws with
+// OpenGL ends (or the main thread, at exit): the next one would load it again, and the blocks
+// the driver keeps for itself would lose their owner. The hold is never let go.
+void KeepDriverLoaded(const std::shared_ptr<void>& connection) {
+    static const std::shared_ptr<void>* const keeper = new std::shared_ptr<void>(connection);
     static_cast<void>(keeper);
 }
 
@@ -49,25 +44,19 @@ void MaskToBits(unsigned long mask, int* bits, int* shift) {
 } // namespace
 
 std::shared_ptr<GlxConnection> GlxConnection::ForThisThread() {
+    wm::GlDisplayInfo info = wm::ActiveDriver().GetGlDisplay();
+    if (!info.display || !info.keepAlive) return nullptr;
     ThreadHolder& h = threadHolder;
-    if (h.conn || h.tried) return h.conn;
-    h.tried = true;
-    XInitThreads(); // the display driver has done so already; a second call changes nothing
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return nullptr;
+    if (h.driverHold == info.keepAlive) return h.conn;
+    h.driverHold = info.keepAlive;
+    h.conn = nullptr;
     int errorBase = 0, eventBase = 0;
-    if (!glXQueryExtension(display, &errorBase, &eventBase)) {
-        XCloseDisplay(display);
-        return nullptr;
-    }
+    if (!glXQueryExtension(D(info.display), &errorBase, &eventBase)) return nullptr;
     std::shared_ptr<GlxConnection> conn(new GlxConnection);
-    conn->display_ = display;
+    conn->display_ = info.display;
+    conn->keepAlive_ = std::move(info.keepAlive);
     h.conn = conn;
     return conn;
-}
-
-GlxConnection::~GlxConnection() {
-    if (display_) XCloseDisplay(D(display_));
 }
 
 bool GlxConnection::DescribeVisual(unsigned long visualId, GlxVisual* out) {
@@ -107,20 +96,7 @@ bool GlxConnection::DescribeVisual(unsigned long visualId, GlxVisual* out) {
     return true;
 }
 
-bool GlxConnection::WindowVisual(unsigned long xid, GlxVisual* out) {
-    unsigned long visualId = 0;
-    {
-        std::lock_guard guard(lock_);
-        auto it = visualOfWindow_.find(xid);
-        if (it != visualOfWindow_.end()) visualId = it->second;
-    }
-    if (!visualId) {
-        XWindowAttributes attributes{};
-        if (!XGetWindowAttributes(D(display_), xid, &attributes) || !attributes.visual) return false;
-        visualId = XVisualIDFromVisual(attributes.visual);
-        std::lock_guard guard(lock_);
-        visualOfWindow_[xid] = visualId;
-    }
+bool GlxConnection::Visual(unsigned long visualId, GlxVisual* out) {
     {
         std::lock_guard guard(lock_);
         auto it = visuals_.find(visualId);
@@ -146,7 +122,7 @@ void* GlxConnection::CreateContext(unsigned long visualId) {
     if (!info) return nullptr;
     GLXContext context = count > 0 ? glXCreateContext(d, info, nullptr, True) : nullptr;
     XFree(info);
-    if (context) KeepDriverLoaded();
+    if (context) KeepDriverLoaded(keepAlive_);
     return context;
 }
 

@@ -1,12 +1,11 @@
 // The display connection through which a thread's OpenGL contexts on windows talk to the X
-// server, and what GLX says of a window's visual. Kept free of X11 and GLX headers (their
-// names clash with the layer's). Internal to platform/wgl.
+// server, and what GLX says of a visual. Kept free of X11 and GLX headers (their names clash
+// with the layer's). Internal to platform/wgl.
 //
-// Each thread that makes a context on a window opens a connection of its own on first use
-// (the display driver's connections serve its windows' events and are not handed out). A
-// context keeps the connection it was made on for its whole life, wherever it is made
-// current: a GLX context works only through the connection it belongs to. X windows are the
-// server's, so any connection can draw on the driver's windows.
+// The connection is the one the display driver hands the thread for OpenGL (wm::Driver::
+// GetGlDisplay). A context keeps the connection it was made on for its whole life, wherever
+// it is made current: a GLX context works only through the connection it belongs to. X
+// windows are the server's, so any connection can draw on the driver's windows.
 #pragma once
 
 #include <memory>
@@ -31,15 +30,15 @@ struct GlxVisual {
 
 class GlxConnection {
 public:
-    // The calling thread's connection, opened on first use; null without a display with GLX.
+    // The calling thread's connection from the display driver; null without a display with
+    // GLX.
     static std::shared_ptr<GlxConnection> ForThisThread();
-    ~GlxConnection();
+    ~GlxConnection() = default;
     GlxConnection(const GlxConnection&) = delete;
     GlxConnection& operator=(const GlxConnection&) = delete;
 
-    // The GLX description of an X window's visual; false when the window is gone or GLX
-    // cannot draw on its visual in RGBA.
-    bool WindowVisual(unsigned long xid, GlxVisual* out);
+    // The GLX description of a visual; false when GLX cannot draw on it in RGBA.
+    bool Visual(unsigned long visualId, GlxVisual* out);
 
     // A direct-rendering context for windows of that visual; null on failure.
     void* CreateContext(unsigned long visualId);
@@ -57,9 +56,9 @@ private:
     GlxConnection() = default;
     bool DescribeVisual(unsigned long visualId, GlxVisual* out);
 
-    void* display_ = nullptr; // Display*
-    std::mutex lock_;         // guards the caches
-    std::unordered_map<unsigned long, unsigned long> visualOfWindow_;
+    void* display_ = nullptr;        // Display*
+    std::shared_ptr<void> keepAlive_; // the driver's hold on it
+    std::mutex lock_;                // guards the cache
     std::unordered_map<unsigned long, GlxVisual> visuals_;
 };
 

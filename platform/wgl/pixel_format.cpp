@@ -76,7 +76,7 @@ bool DescribeTarget(const Target& target, PIXELFORMATDESCRIPTOR* out) {
     if (target.kind == TargetKind::Window) {
         std::shared_ptr<GlxConnection> conn = GlxConnection::ForThisThread();
         GlxVisual v;
-        if (!conn || !conn->WindowVisual(target.xid, &v)) return false;
+        if (!conn || !conn->Visual(target.visualId, &v)) return false;
         f.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | (v.doubleBuffer ? PFD_DOUBLEBUFFER : 0) |
                     (v.stereo ? PFD_STEREO : 0);
         f.cColorBits = Byte(v.red + v.green + v.blue);

@@ -6,6 +6,8 @@
 //   CursorShape         a cursor as the driver shows it
 //   ScreenInfo          size and resolution of the screen
 //   NativeWindowState   what the driver is told of a window
+//   GlWindowInfo        what an OpenGL context draws on (handed to the WGL floor)
+//   GlDisplayInfo       the connection OpenGL contexts are made on
 //   Driver              the operations; each has a null default, so the base class is a
 //                       working display of nothing (Wine's null-driver style)
 //   choosing            RegisterDriver (the X11 driver's registration point), ChooseDriver,
@@ -62,6 +64,24 @@ struct SurfaceInfo {
     std::shared_ptr<void> keepAlive;
     std::function<void()> beforeRead;
     std::function<void()> drew;
+};
+
+// What an OpenGL context draws on straight, for a window (GetGlWindow): the native window
+// covering the whole window rectangle and the id of its visual, kept opaque like the Xlib
+// members of SurfaceInfo. Empty (`drawable` 0): the window has no native window that GL can
+// draw on, and GL draws off screen into the window's pixels instead.
+struct GlWindowInfo {
+    unsigned long drawable = 0;
+    unsigned long visualId = 0;
+};
+
+// The display connection through which the calling thread makes OpenGL contexts
+// (GetGlDisplay): the Display*, and `keepAlive`, which holds it open for as long as a
+// context made on it lives (a context belongs to the connection it was made on, wherever it
+// is made current later). Null `display`: the driver has none.
+struct GlDisplayInfo {
+    void* display = nullptr;
+    std::shared_ptr<void> keepAlive;
 };
 
 // A cursor: a system cursor (its IDC_ number) or an image with a hot spot.
@@ -134,6 +154,13 @@ public:
     virtual SurfaceInfo GetSurface(HWND /*hwnd*/) { return {}; }
     // A DC on the window was released or a paint ended: what was drawn may be shown now.
     virtual void SurfaceUpdated(HWND /*hwnd*/) {}
+
+    // ---- OpenGL (hooks for the WGL floor) ----
+    // The native window and visual a context draws on for `hwnd` (any thread may ask).
+    virtual GlWindowInfo GetGlWindow(HWND /*hwnd*/) { return {}; }
+    // The calling thread's connection for OpenGL, opened on first use. Any thread may use it
+    // (a context made on it may be made current on another thread).
+    virtual GlDisplayInfo GetGlDisplay() { return {}; }
 
     // ---- events ----
     // Feeds pending display events of the calling thread to the core; never blocks.

@@ -1,5 +1,5 @@
-// The X11 driver: its making and registration, the X windows of HWNDs, surfaces, focus,
-// capture, cursors, the input-method spot, the screen and the clipboard hooks.
+// The X11 driver: its making and registration, the X windows of HWNDs, surfaces, the OpenGL
+// hooks, focus, capture, cursors, the input-method spot, the screen and the clipboard hooks.
 #include "platform/drivers/x11/x11_driver.h"
 
 #include <X11/extensions/XTest.h>
@@ -586,6 +586,25 @@ void X11Driver::SurfaceUpdated(HWND hwnd) {
         conn = it->second.conn;
     }
     XFlush(conn->display);
+}
+
+// ---- OpenGL ----
+
+wm::GlWindowInfo X11Driver::GetGlWindow(HWND hwnd) {
+    std::lock_guard guard(lock_);
+    auto it = windows_.find(hwnd);
+    if (it == windows_.end() || !it->second.xid) return {};
+    return {it->second.xid, XVisualIDFromVisual(it->second.conn->visual)};
+}
+
+wm::GlDisplayInfo X11Driver::GetGlDisplay() {
+    // The thread's own connection, as for its windows: GLX contexts work through any
+    // connection on any window of the server, and Xlib is thread-safe (XInitThreads), so a
+    // context may be made current on another thread. Holding the connection keeps it open
+    // past the thread's end while a context made on it lives.
+    std::shared_ptr<Connection> conn = ThreadConnection(true);
+    if (!conn) return {};
+    return {conn->display, conn};
 }
 
 // ---- clipboard ----

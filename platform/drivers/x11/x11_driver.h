@@ -5,7 +5,8 @@
 // connection, so their events arrive on it and are read by that thread's message loop
 // (PumpEvents, WaitForEvents). X windows of different connections can still be parent and
 // child. A service connection, opened when the driver is made, answers for the screen,
-// the pointer position, the desktop window's pixels and input injection.
+// the pointer position, the desktop window's pixels and input injection. OpenGL contexts
+// are made on the connection of the thread that makes them (GetGlDisplay).
 //
 // Windows. One X window per HWND, covering its whole window rectangle; a child HWND is an X
 // child window placed at its rectangle plus the parent's client offset; top-level windows
@@ -26,8 +27,9 @@
 // Deliver* functions and the API may call back into the driver).
 //
 // Index (by file)
-//   x11_driver.cpp     the factory and registration; windows; surfaces; focus, capture,
-//                      cursors, input-method spot; screen and frame
+//   x11_driver.cpp     the factory and registration; windows; surfaces; OpenGL's window
+//                      and connection; focus, capture, cursors, input-method spot; screen
+//                      and frame
 //   x11_events.cpp     reading a thread's events: input, exposure, configuration, focus,
 //                      window-manager messages; waiting for events
 //   x11_inject.cpp     input injection through XTest
@@ -91,6 +93,9 @@ public:
 
     wm::SurfaceInfo GetSurface(HWND hwnd) override;
     void SurfaceUpdated(HWND hwnd) override;
+
+    wm::GlWindowInfo GetGlWindow(HWND hwnd) override;
+    wm::GlDisplayInfo GetGlDisplay() override;
 
     void PumpEvents() override;
     void WaitForEvents(int wakeFd, DWORD timeout) override;

@@ -1,6 +1,7 @@
 // Test-facing calls of the X11 driver: the X window behind a window, the X errors seen, and
 // the clipboard hooks that the clipboard floor drives (so that tests can drive them
-// directly). Everything answers "nothing" when the X11 driver is not the driver.
+// directly). Everything answers "nothing" when the X11 driver is not the driver. The layer
+// itself never calls them: it reaches the driver through wm/driver.h.
 #pragma once
 
 #include <vector>

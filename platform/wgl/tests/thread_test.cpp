@@ -1,6 +1,6 @@
 // Contexts and threads: a worker that makes its own context on a window of the main thread,
-// a context handed from one thread to another, and a context current on one thread refused
-// to the others. Every wait is bounded.
+// a context handed from one thread to another, one used after the thread that made it ended,
+// and a context current on one thread refused to the others. Every wait is bounded.
 #include <chrono>
 #include <future>
 #include <thread>
@@ -94,6 +94,40 @@ TEST(Threads, ContextIsCurrentOnOneThreadAtATime) {
     glClear(GL_COLOR_BUFFER_BIT);
     glCallList(list);
     EXPECT_EQ(GlPixel(10, 10), kRed);
+}
+
+// A context belongs to the display connection of the thread that made it; that thread's end
+// must not close the connection under the context, which another thread still draws with.
+TEST(Threads, ContextOutlivesTheThreadThatMadeIt) {
+    SKIP_WITHOUT_GLX();
+    HWND w = ShowWindowAt(220, 600, 64, 48);
+    ASSERT_NE(w, nullptr);
+    HDC dc = GetDC(w);
+    ASSERT_TRUE(SetFormat(dc, WindowRequest()));
+    // A context of this thread first: the first connection that makes one stays open for
+    // the whole process, and the worker's must not be that one.
+    HGLRC first = wglCreateContext(dc);
+    ASSERT_NE(first, nullptr);
+    HGLRC rc = nullptr;
+    ASSERT_TRUE(OnWorker([&] {
+        HDC workerDc = GetDC(w);
+        rc = wglCreateContext(workerDc);
+        ReleaseDC(w, workerDc);
+    }));
+    ASSERT_NE(rc, nullptr);
+    ASSERT_TRUE(wglMakeCurrent(dc, rc));
+    glClearColor(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    EXPECT_EQ(GlPixel(3, 3), kBlue);
+    EXPECT_TRUE(SwapBuffers(dc));
+    EXPECT_TRUE(wglMakeCurrent(nullptr, nullptr));
+    EXPECT_TRUE(wglDeleteContext(rc));
+    EXPECT_TRUE(wglDeleteContext(first));
+    ReleaseDC(w, dc);
+    const std::vector<std::uint32_t> shown = ReadWindow(w, 64, 48);
+    EXPECT_EQ(shown[0], kBlue);
+    EXPECT_EQ(shown[64 * 48 - 1], kBlue);
+    DestroyWindow(w);
 }
 
 // A thread that ends with its context current lets it go.

@@ -19,3 +19,6 @@
 #include "platform/afx/win_app.h"
 #include "platform/afx/wnd.h"
 #include "platform/windows.h"
+#include "platform/afx/dialog.h"
+#include "platform/afx/data_exchange.h"
+#include "platform/afx/status_bar.h"

@@ -61,6 +61,12 @@ public:
     std::function<void(FormDialog&)> onProbe; // runs on kProbe
     int creates = 0;
     int probes = 0;
+    bool eatReturn = false; // as a form that must never end on Enter
+
+    BOOL PreTranslateMessage(MSG* pMsg) override {
+        if (eatReturn && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) return TRUE;
+        return CDialogEx::PreTranslateMessage(pMsg);
+    }
 
     BOOL OnInitDialog() override {
         for (const wchar_t* item : {L"C20", L"C30", L"C40"})
@@ -302,6 +308,32 @@ TEST_F(DialogTest, AModelessDialogIsHiddenByOkAndKept) {
     EXPECT_FALSE(dlg.IsWindowVisible());
     EXPECT_EQ(dlg.v.number, 12);
     EXPECT_EQ(CWnd::FromHandlePermanent(dlg.GetSafeHwnd()), &dlg);
+}
+
+struct Key {
+    const char* name;
+    WPARAM key;
+    bool eatReturn;
+    INT_PTR result;
+};
+
+TEST_F(DialogTest, TheModalLoopOffersKeysToTheDialogFirst) {
+    const Key cases[] = {
+        {"Enter clicks the default button", VK_RETURN, false, IDOK},
+        {"Escape cancels", VK_ESCAPE, false, IDCANCEL},
+        {"Enter taken by the dialog", VK_RETURN, true, 9},
+        {"Escape still cancels", VK_ESCAPE, true, IDCANCEL},
+    };
+    for (const Key& c : cases) {
+        FormDialog dlg;
+        dlg.eatReturn = c.eatReturn;
+        dlg.onInit = [&](FormDialog& d) {
+            ::PostMessageW(d.GetDlgItem(kText)->GetSafeHwnd(), WM_KEYDOWN, c.key, 0);
+            d.PostMessage(kProbe);
+        };
+        dlg.onProbe = [](FormDialog& d) { d.EndDialog(9); };
+        EXPECT_EQ(dlg.DoModal(), c.result) << c.name;
+    }
 }
 
 } // namespace

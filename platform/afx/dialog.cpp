@@ -29,9 +29,15 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
 END_MESSAGE_MAP()
 
-INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM) {
+INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM lParam) {
     if (message != WM_INITDIALOG) return FALSE;
     auto* dlg = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(hWnd));
+    if (!dlg && lParam) {
+        // Not attached at creation (no hook could be installed): attach now, so that at
+        // least the dialog's own messages from here on reach its map.
+        dlg = reinterpret_cast<CDialog*>(lParam);
+        if (dlg->m_hWnd || !dlg->SubclassWindow(hWnd)) return TRUE;
+    }
     return dlg ? dlg->OnInitDialog() : TRUE;
 }
 

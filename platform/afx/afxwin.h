@@ -25,3 +25,6 @@
 #include "platform/afx/mini_frame_wnd.h"
 #include "platform/afx/splitter_wnd.h"
 #include "platform/afx/file_dialog.h"
+#include "platform/afx/dialog.h"
+#include "platform/afx/data_exchange.h"
+#include "platform/afx/status_bar.h"

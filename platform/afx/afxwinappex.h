@@ -4,3 +4,4 @@
 #include "platform/afx/afxwin.h"
 #include "platform/afx/frame_wnd_ex.h"
 #include "platform/afx/win_app_ex.h"
+#include "platform/afx/dialog_ex.h"

@@ -1,8 +1,11 @@
 // CFrameWnd: creation with its view, command routing, accelerators, idle updates, closing.
 #include "platform/afx/frame_wnd.h"
 
+#include <algorithm>
+
 #include "platform/afx/cmd_ui.h"
 #include "platform/afx/document.h"
+#include "platform/afx/status_bar.h"
 #include "platform/afx/view.h"
 #include "platform/afx/win_app.h"
 #include "platform/windows.h"
@@ -135,6 +138,15 @@ void CFrameWnd::RecalcLayout(BOOL) {
     m_inRecalcLayout = true;
     RECT client{};
     ::GetClientRect(m_hWnd, &client);
+    // A status bar takes its height along the bottom; the view gets what is left.
+    if (HWND bar = ::GetDlgItem(m_hWnd, AFX_IDW_STATUS_BAR); bar && ::IsWindowVisible(bar)) {
+        auto* status = dynamic_cast<CStatusBar*>(FromHandlePermanent(bar));
+        RECT barRect{};
+        ::GetWindowRect(bar, &barRect);
+        const int height = status ? status->CalcHeight() : static_cast<int>(barRect.bottom - barRect.top);
+        client.bottom = std::max(client.top, client.bottom - height);
+        ::MoveWindow(bar, client.left, client.bottom, client.right - client.left, height, TRUE);
+    }
     if (HWND view = ::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST))
         ::MoveWindow(view, client.left, client.top, client.right - client.left, client.bottom - client.top,
                      TRUE);

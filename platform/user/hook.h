@@ -5,10 +5,12 @@
 
 PLATFORM_DECLARE_HANDLE(HHOOK);
 
+struct CREATESTRUCTW;
+
 #define WH_CBT 5
 
-// CBT hook codes. The window manager calls the hook with HCBT_ACTIVATE; the other codes are
-// given for hook procedures that name them.
+// CBT hook codes. The window manager calls the hook with HCBT_CREATEWND and HCBT_ACTIVATE;
+// the other codes are given for hook procedures that name them.
 #define HCBT_MOVESIZE 0
 #define HCBT_MINMAX 1
 #define HCBT_QS 2
@@ -26,6 +28,13 @@ PLATFORM_DECLARE_HANDLE(HHOOK);
 
 using HOOKPROC = LRESULT(CALLBACK*)(int code, WPARAM wParam, LPARAM lParam);
 
+// HCBT_CREATEWND's lParam; wParam is the new window, which has had no message yet.
+struct CBT_CREATEWNDW {
+    CREATESTRUCTW* lpcs;
+    HWND hwndInsertAfter;
+};
+using LPCBT_CREATEWNDW = CBT_CREATEWNDW*;
+
 // HCBT_ACTIVATE's lParam; wParam is the window about to be activated.
 struct CBTACTIVATESTRUCT {
     BOOL fMouse;     // activated by a mouse click
@@ -38,6 +47,9 @@ extern "C" {
 // this process; hmod is not used). The procedure runs on that thread. Hooks for all threads
 // (dwThreadId 0) are not offered: null with ERROR_GLOBAL_ONLY_HOOK; another hook kind: null
 // with ERROR_INVALID_HOOK_FILTER. A thread's hooks go when it ends.
+//
+// HCBT_CREATEWND comes when a window of the thread exists but has had no message yet: a
+// non-zero answer refuses it (CreateWindowExW answers null).
 //
 // HCBT_ACTIVATE comes before a top-level window of the thread becomes its active window
 // (SetActiveWindow, SetForegroundWindow, showing, a click): a non-zero answer keeps the

@@ -5,7 +5,9 @@
 #include "platform/kernel/error.h"
 #include "platform/kernel/thread.h"
 #include "platform/user/message.h"
+#include "platform/user/hook.h"
 #include "platform/user/window_find.h"
+#include "platform/wm/hook_chain.h"
 #include "platform/wm/move_size_loop.h"
 #include "platform/wm/window_internal.h"
 
@@ -164,6 +166,17 @@ PLATFORM_API HWND WINAPI CreateWindowExW(DWORD dwExStyle, LPCWSTR lpClassName, L
         cs.cx = w->window.right - w->window.left;
         cs.cy = w->window.bottom - w->window.top;
         cs.style = static_cast<LONG>(w->style | (visibleStyle & WS_VISIBLE));
+    }
+
+    // A CBT hook sees the window before its first message (a framework attaches its object
+    // here); a non-zero answer refuses the window.
+    {
+        CBT_CREATEWNDW cbt{&cs, HWND_TOP};
+        if (CallCbtHooks(HCBT_CREATEWND, reinterpret_cast<WPARAM>(hwnd), reinterpret_cast<LPARAM>(&cbt)) != 0) {
+            AbortCreation(hwnd);
+            return nullptr;
+        }
+        if (!IsWindow(hwnd)) return nullptr;
     }
 
     // Overlapped and sizable top-level windows learn their limits and keep to them.

@@ -146,5 +146,51 @@ TEST_F(CbtHook, BelongsToItsThreadAndMayRefuse) {
     }
 }
 
+// Creation: the hook hears of a new window before the window's first message, with the
+// creation's arguments, and a non-zero answer refuses the window.
+int g_messagesBeforeHook = -1;
+int g_messages = 0;
+std::wstring g_hookedName;
+bool g_refuse = false;
+LRESULT CALLBACK CountingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    ++g_messages;
+    return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+LRESULT CALLBACK SeeCreation(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_CREATEWND && wParam) {
+        const auto* cbt = reinterpret_cast<const CBT_CREATEWNDW*>(lParam);
+        g_messagesBeforeHook = g_messages;
+        g_hookedName = cbt->lpcs && cbt->lpcs->lpszName ? cbt->lpcs->lpszName : L"";
+        if (g_refuse) return 1;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(CbtHook, HearsOfAWindowBeforeItsFirstMessageAndMayRefuseIt) {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = &CountingProc;
+    wc.lpszClassName = L"CbtCountingWindow";
+    RegisterClassW(&wc);
+    HHOOK hook = SetWindowsHookExW(WH_CBT, &SeeCreation, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    for (const bool refuse : {false, true}) {
+        g_refuse = refuse;
+        g_messages = 0;
+        g_messagesBeforeHook = -1;
+        HWND hwnd = CreateWindowExW(0, L"CbtCountingWindow", L"图纸管理", WS_POPUP, 0, 0, 100, 100, nullptr,
+                                    nullptr, nullptr, nullptr);
+        EXPECT_EQ(g_messagesBeforeHook, 0) << refuse;
+        EXPECT_EQ(g_hookedName, L"图纸管理");
+        if (refuse) {
+            EXPECT_EQ(hwnd, nullptr);
+        } else {
+            ASSERT_NE(hwnd, nullptr);
+            EXPECT_GT(g_messages, 0);
+            DestroyWindow(hwnd);
+        }
+    }
+    EXPECT_TRUE(UnhookWindowsHookEx(hook));
+}
+
 } // namespace
 } // namespace dlgtest

@@ -99,7 +99,7 @@ TEST(Threads, ContextIsCurrentOnOneThreadAtATime) {
 // A context belongs to the display connection of the thread that made it; that thread's end
 // must not close the connection under the context, which another thread still draws with.
 TEST(Threads, ContextOutlivesTheThreadThatMadeIt) {
-    SKIP_WITHOUT_GLX();
+    REQUIRE_GLX();
     HWND w = ShowWindowAt(220, 600, 64, 48);
     ASSERT_NE(w, nullptr);
     HDC dc = GetDC(w);

@@ -271,7 +271,7 @@ TEST_F(DocumentRender, FloorThreeDViewDrawsTheFirstSelectedEntityRedAndThick) {
 // A change in the floor-3D view compiles again only the piece of the model that holds the
 // changed member; the rest of the model keeps its lists.
 TEST_F(DocumentRender, FloorThreeDViewCompilesOnlyTheChangedPieceAgain) {
-    SKIP_WITHOUT_CONTEXT();
+    REQUIRE_OFFSCREEN_GL(HasContext());
     std::uint64_t last = 0;
     for (std::uint64_t tag = 100; tag < 170; ++tag) last = AddMember(tag, 0);
     sys::StoreDisplayMode(sys::kDisplayFloor3d);

@@ -44,7 +44,7 @@ using Scene = std::function<void(GLContext&)>;
 class ListCompile : public ::testing::Test {
 protected:
     void SetUp() override {
-        SKIP_WITHOUT_GLX();
+        REQUIRE_GLX();
         view_ = std::make_unique<GlView>(40, 40, kW, kH);
         ASSERT_TRUE(view_->gl);
         LoadHostFonts();

@@ -90,7 +90,7 @@ std::vector<std::uint32_t> ReadBack() {
 class ModelChunks : public ::testing::Test {
 protected:
     void SetUp() override {
-        SKIP_WITHOUT_GLX();
+        REQUIRE_GLX();
         view_ = std::make_unique<GlView>(40, 40, kW, kH);
         ASSERT_TRUE(view_->gl);
         transform_ = PlanView(0, 0, 1);

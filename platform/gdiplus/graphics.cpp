@@ -317,11 +317,27 @@ Status Graphics::Clear(const Color& color) {
 
 // ---- shapes -------------------------------------------------------------------------------
 
+namespace {
+
+// cairo keeps coordinates as 24.8 fixed point: a path far outside that range (or not finite)
+// wraps into garbage and can crash its stroker, so such a path is refused, not drawn.
+bool WithinDrawingRange(const GraphicsPath& path) {
+    constexpr REAL kLimit = 4.0e6f;
+    for (const PointF& p : path.Points())
+        if (!(std::fabs(p.X) <= kLimit && std::fabs(p.Y) <= kLimit))
+            return false;
+    return true;
+}
+
+} // namespace
+
 Status Graphics::StrokeShape(const Pen* pen, const GraphicsPath& path) {
     if (!pen)
         return SetStatus(InvalidParameter);
     if (path.GetPointCount() == 0)
         return Ok;
+    if (!WithinDrawingRange(path))
+        return SetStatus(ValueOverflow);
     Canvas canvas(*impl_);
     if (!canvas.Ready())
         return SetStatus(canvas.Error());
@@ -335,6 +351,8 @@ Status Graphics::FillShape(const Brush* brush, const GraphicsPath& path) {
         return SetStatus(InvalidParameter);
     if (path.GetPointCount() == 0)
         return Ok;
+    if (!WithinDrawingRange(path))
+        return SetStatus(ValueOverflow);
     Canvas canvas(*impl_);
     if (!canvas.Ready())
         return SetStatus(canvas.Error());

@@ -1,6 +1,9 @@
 // Paths, pens, brushes, transforms and clips, checked by pixel and against golden images.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/gdiplus/tests/gdiplus_test_support.h"
 
 namespace {
@@ -289,3 +292,32 @@ TEST(GdiplusShapes, PrimitivesGolden) {
 }
 
 } // namespace
+
+// A path far outside any surface (a sketch box read from a damaged file, say) is refused, not
+// handed to the rasteriser, whose fixed-point coordinates wrap there; near the surface it draws.
+TEST(GdiplusShapes, PathsOutsideTheDrawingRangeAreRefused) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float size;
+        Status expected;
+    } rows[] = {
+        {30.0f, Ok}, {1.0e6f, Ok}, {1.0e7f, ValueOverflow}, {1.0e12f, ValueOverflow},
+        // A path never takes points that are not finite: nothing is left to draw.
+        {1.0e30f, ValueOverflow}, {inf, Ok}, {std::nanf(""), Ok},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.size);
+        Canvas c;
+        Pen pen(Color(255, 0, 0, 0), 1);
+        SolidBrush brush(Color(255, 0, 0, 0));
+        GraphicsPath zigzag;
+        float x = -row.size;
+        for (int i = 0; i < 20000; ++i, x += 8)
+            zigzag.AddLine(x, i % 2 ? -row.size : row.size, x + 6, i % 2 ? row.size : -row.size);
+        EXPECT_EQ(c.g.DrawPath(&pen, &zigzag), row.expected);
+        EXPECT_EQ(c.g.FillPath(&brush, &zigzag), row.expected);
+        if (!(row.size <= 1.0e6f)) {
+            EXPECT_EQ(Count(c.bmp, Dark), 0);
+        }
+    }
+}

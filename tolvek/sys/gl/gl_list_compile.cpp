@@ -152,6 +152,10 @@ void GLContext::BeginPrimitive(unsigned mode, bool offsetVertices) {
         return;
     }
     SyncList(false, offsetVertices ? Frames::Keep : Frames::IfMoved);
+    // Mesa's list compiler loses the closing segment of a line loop whose vertices straddle
+    // two of its vertex buffers, which long unbroken runs make likely. A pass-through token
+    // does nothing outside feedback mode but makes the compiler start a fresh buffer here.
+    if (mode == GL_LINE_LOOP) glPassThrough(0.0f);
     glBegin(mode);
     // Inside the primitive the colour is one more vertex attribute, which keeps the run of
     // vertices unbroken.

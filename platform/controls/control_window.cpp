@@ -12,15 +12,16 @@ LRESULT NotifyWindow(HWND target, HWND from, NMHDR& header, UINT code) {
     return SendMessageW(target, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
 }
 
-HIMAGELIST MakeCheckBoxImages() {
+HIMAGELIST MakeCheckBoxImages(int blankImages) {
     constexpr int kCell = 16;
     constexpr COLORREF kKey = RGB(255, 0, 255);
-    HIMAGELIST list = ImageList_Create(kCell, kCell, ILC_COLOR32 | ILC_MASK, 2, 0);
+    const int cells = blankImages + 2;
+    HIMAGELIST list = ImageList_Create(kCell, kCell, ILC_COLOR32 | ILC_MASK, cells, 0);
     if (!list) return nullptr;
     HDC dc = CreateCompatibleDC(nullptr);
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = 2 * kCell;
+    info.bmiHeader.biWidth = cells * kCell;
     info.bmiHeader.biHeight = -kCell;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
@@ -29,13 +30,13 @@ HIMAGELIST MakeCheckBoxImages() {
     HBITMAP strip = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (strip) {
         HGDIOBJ old = SelectObject(dc, strip);
-        const RECT all{0, 0, 2 * kCell, kCell};
+        const RECT all{0, 0, cells * kCell, kCell};
         HBRUSH key = CreateSolidBrush(kKey);
         FillRect(dc, &all, key);
         DeleteObject(key);
         const int inset = (kCell - kCheckSize) / 2;
-        DrawCheckBoxGlyph(dc, inset, inset, BST_UNCHECKED, false, false);
-        DrawCheckBoxGlyph(dc, kCell + inset, inset, BST_CHECKED, false, false);
+        DrawCheckBoxGlyph(dc, blankImages * kCell + inset, inset, BST_UNCHECKED, false, false);
+        DrawCheckBoxGlyph(dc, (blankImages + 1) * kCell + inset, inset, BST_CHECKED, false, false);
         SelectObject(dc, old);
         ImageList_AddMasked(list, strip, kKey);
         DeleteObject(strip);

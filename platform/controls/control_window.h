@@ -64,8 +64,9 @@ constexpr UINT_PTR kToolbarTipTimer = 1;   // the pointer rested on a toolbar bu
 constexpr UINT_PTR kUpDownRepeatTimer = 1; // an up-down arrow is held
 
 // ---- check-box images ----
-// The state images of check boxes in a list view, 16 x 16 each: 0 the empty box, 1 the
-// checked box (state image indexes 1 and 2, which count from 1). The caller owns the list.
-HIMAGELIST MakeCheckBoxImages();
+// The state images of check boxes, 16 x 16 each: `blankImages` empty cells first, then the
+// empty box and the checked box. A list view counts its state images from 1 and takes none
+// blank; a tree view's state image 0 is "none" and takes one. The caller owns the list.
+HIMAGELIST MakeCheckBoxImages(int blankImages = 0);
 
 } // namespace platform::controls

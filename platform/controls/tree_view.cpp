@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/controls/control_window.h"
 #include "platform/controls/paint_message.h"
 #include "platform/controls/tree_view_internal.h"
 
@@ -17,39 +18,6 @@ namespace {
 constexpr LPCWSTR kStateProp = L"Quarnel.TreeView";
 constexpr int kWheelRows = 3; // rows per wheel notch
 
-// The state images of TVS_CHECKBOXES: 0 none, 1 the empty box, 2 the checked box.
-HIMAGELIST MakeCheckImages() {
-    constexpr int kCell = 16;
-    constexpr COLORREF kKey = RGB(255, 0, 255);
-    HIMAGELIST list = ImageList_Create(kCell, kCell, ILC_COLOR32 | ILC_MASK, 3, 0);
-    if (!list) return nullptr;
-    HDC dc = CreateCompatibleDC(nullptr);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = 3 * kCell;
-    info.bmiHeader.biHeight = -kCell;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP strip = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (strip) {
-        HGDIOBJ old = SelectObject(dc, strip);
-        const RECT all{0, 0, 3 * kCell, kCell};
-        HBRUSH key = CreateSolidBrush(kKey);
-        FillRect(dc, &all, key);
-        DeleteObject(key);
-        const int inset = (kCell - kCheckSize) / 2;
-        DrawCheckBoxGlyph(dc, kCell + inset, inset, BST_UNCHECKED, false, false);
-        DrawCheckBoxGlyph(dc, 2 * kCell + inset, inset, BST_CHECKED, false, false);
-        SelectObject(dc, old);
-        ImageList_AddMasked(list, strip, kKey);
-        DeleteObject(strip);
-    }
-    DeleteDC(dc);
-    return list;
-}
-
 DWORD Style(HWND hwnd) {
     return static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE));
 }
@@ -57,7 +25,7 @@ DWORD Style(HWND hwnd) {
 // TVS_CHECKBOXES brings its own state images unless the caller gave others.
 void ApplyCheckBoxStyle(Tree& t) {
     if (!(Style(t.hwnd) & TVS_CHECKBOXES) || t.checkImages) return;
-    t.checkImages = MakeCheckImages();
+    t.checkImages = MakeCheckBoxImages(1); // state image 0 is none
     if (!t.stateImages) t.stateImages = t.checkImages;
     t.defaultHeight = 0;
 }

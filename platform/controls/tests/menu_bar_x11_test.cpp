@@ -7,8 +7,6 @@
 // item and the selected menu item back from the server. With QUARNEL_MENU_SHOT naming a PNG
 // file, the screen is saved there (ImageMagick's import) while the sub-menu is open, for a
 // person to look at. Without Xvfb the parent is skipped.
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <string>
@@ -16,7 +14,6 @@
 #include "platform/controls/tests/menu_frame_support.h"
 #include "platform/drivers/x11/tests/own_server/own_x_server.h"
 
-extern char** environ;
 
 namespace {
 
@@ -34,20 +31,6 @@ TEST(MenuBarOnX11, RunOnAnXServerOfTheirOwn) {
     if (!ownx::XvfbFound()) GTEST_SKIP() << "no Xvfb";
     ownx::RunChildOnOwnServer({"-screen", "0", "1024x768x24", "-dpi", "96"}, "CONTROLS_MENU_X11_CHILD",
                               "DISABLED_MenuBarX11Child.*", kChildSeconds);
-}
-
-bool SaveScreen(const std::string& path) {
-    char importName[] = "import";
-    char windowFlag[] = "-window";
-    char rootName[] = "root";
-    std::string target = path;
-    char* argv[] = {importName, windowFlag, rootName, target.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "import", nullptr, nullptr, argv, environ) != 0) return false;
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // The colour the server shows at a point of a window (window coordinates).
@@ -137,7 +120,7 @@ TEST(DISABLED_MenuBarX11Child, AFrameWithAMenuBarAndAcceleratorsDrivenThroughThe
                  GetWindowRect(menus::TrackedMenuWindow(1), &sub);
                  highlighted =
                      Shown(menus::TrackedMenuWindow(1), item.left - sub.left + 4, item.top - sub.top + 2, false);
-                 if (shot) saved = SaveScreen(shot);
+                 if (shot) saved = ownx::SaveScreen(shot);
                  ClickScreen(ItemCentre(1, 0));
              }),
     };

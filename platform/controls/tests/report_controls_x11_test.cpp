@@ -7,8 +7,6 @@
 // selection's colour back from the server. With QUARNEL_CONTROLS_SHOT naming a PNG file the
 // screen is also saved there (ImageMagick's import) for a person to look at. Without Xvfb the
 // parent is skipped.
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -21,7 +19,6 @@
 #include "platform/drivers/x11/tests/own_server/own_x_server.h"
 #include "platform/drivers/x11/x11_test_api.h"
 
-extern char** environ;
 
 namespace {
 
@@ -98,22 +95,6 @@ bool Painted(HWND w) {
         RECT r{};
         return !GetUpdateRect(w, &r, FALSE);
     });
-}
-
-bool SaveScreen(const std::string& path) {
-    char importName[] = "import";
-    char windowFlag[] = "-window";
-    char rootName[] = "root";
-    std::string target = path;
-    char* argv[] = {importName, windowFlag, rootName, target.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "import", nullptr, nullptr, argv, environ) != 0) return false;
-    int status = 0;
-    if (!ownx::WaitFor(pid, 20, &status)) {
-        ownx::Stop(pid);
-        return false;
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 TBBUTTON Button(int image, int command, BYTE style, BYTE state = TBSTATE_ENABLED) {
@@ -351,7 +332,7 @@ TEST_F(DISABLED_ReportControlsX11Child, OwnerDataListToolbarAndHeaderDrag) {
     ASSERT_TRUE(Painted(list));
     if (const char* shot = std::getenv("QUARNEL_CONTROLS_SHOT")) {
         PlatformX11SyncDrawing();
-        EXPECT_TRUE(SaveScreen(shot));
+        EXPECT_TRUE(ownx::SaveScreen(shot));
     }
 }
 

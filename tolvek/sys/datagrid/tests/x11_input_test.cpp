@@ -5,8 +5,6 @@
 // block, edits a cell in place, and reads the pixels back from the server. With
 // QUARNEL_D2DGRID_SHOT naming a PNG file, the screen is saved there (ImageMagick's import)
 // at the end, for a person to look at. Without Xvfb the parent is skipped.
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <functional>
@@ -14,8 +12,6 @@
 
 #include "d2d_grid_fixture.h"
 #include "platform/drivers/x11/tests/own_server/own_x_server.h"
-
-extern char** environ;
 
 namespace d2dgridtest {
 namespace {
@@ -31,22 +27,6 @@ TEST(D2DGridOnX11, RunOnAnXServerOfItsOwn) {
     if (!ownx::XvfbFound()) GTEST_SKIP() << "no Xvfb";
     ownx::RunChildOnOwnServer({"-screen", "0", "1024x768x24", "-dpi", "96"}, "UI_D2DGRID_X11_CHILD",
                               "DISABLED_D2DGridX11Child.*", kChildSeconds);
-}
-
-bool SaveScreen(const std::string& path) {
-    char importName[] = "import";
-    char windowFlag[] = "-window";
-    char rootName[] = "root";
-    std::string target = path;
-    char* argv[] = {importName, windowFlag, rootName, target.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "import", nullptr, nullptr, argv, environ) != 0) return false;
-    int status = 0;
-    if (!ownx::WaitFor(pid, 30, &status)) {
-        ownx::Stop(pid);
-        return false;
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // Runs the thread's messages until `done` or the wait ran out: the server delivers what was
@@ -217,7 +197,7 @@ TEST_F(DISABLED_D2DGridX11Child, ALargeTableDrivenThroughTheServer) {
 
     if (const char* shot = std::getenv("QUARNEL_D2DGRID_SHOT")) {
         Settle();
-        EXPECT_TRUE(SaveScreen(shot)) << shot;
+        EXPECT_TRUE(ownx::SaveScreen(shot)) << shot;
     }
     grid.SetDocument(nullptr);
 }

@@ -155,4 +155,20 @@ void RunChildOnOwnServer(const std::vector<std::string>& serverArgs, const char*
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the child run failed (its output is above)";
 }
 
+bool SaveScreen(const std::string& path) {
+    char importName[] = "import";
+    char windowFlag[] = "-window";
+    char rootName[] = "root";
+    std::string target = path;
+    char* argv[] = {importName, windowFlag, rootName, target.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "import", nullptr, nullptr, argv, environ) != 0) return false;
+    int status = 0;
+    if (!WaitFor(pid, 30, &status)) {
+        Stop(pid);
+        return false;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 } // namespace ownx

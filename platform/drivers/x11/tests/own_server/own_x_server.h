@@ -27,4 +27,8 @@ bool WaitFor(pid_t pid, int seconds, int* status);
 // Ends the process: SIGTERM, and SIGKILL when it has not ended 5 s later.
 void Stop(pid_t pid);
 
+// Saves the whole screen of DISPLAY as a PNG file at `path` (ImageMagick's import), for a
+// person to look at; false when import is missing, fails or takes over 30 s.
+bool SaveScreen(const std::string& path);
+
 } // namespace ownx

@@ -21,6 +21,13 @@ SketchEditForm::SketchEditForm() {
 SketchEditForm::~SketchEditForm() = default;
 
 void SketchEditForm::OnSize(int width, int height) {
+    // The toolkit's first size notice carries the window's outer size; the layout follows
+    // the client area, so it is read from the window once there is one.
+    RECT client{};
+    if (hwnd_ != nullptr && GetClientRect(hwnd_, &client)) {
+        width = client.right;
+        height = client.bottom;
+    }
     const float s = UiScale();
     auto scaled = [s](float v) { return static_cast<int>(v * s); };
     editor.SetBounds(0, 0, width, height - scaled(40));

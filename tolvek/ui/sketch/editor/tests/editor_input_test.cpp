@@ -192,6 +192,22 @@ TEST_F(EditorInputTest, EscClosesAValueEditAndDropsTheTypedText) {
     EXPECT_EQ(+Vertices()[0].value, 3000);
 }
 
+TEST_F(EditorInputTest, TheSketchIsReadWithoutAValueEditStillOpen) {
+    Open(Straight());
+    const TextBox box = ValueBox(ui::kTagValue);
+    Left(Px(box.CentreX(), box.CentreY()));
+    ASSERT_TRUE(editor_.Edit().IsOpen());
+    Type(L"5");
+    std::vector<ui::SketchVertex> out = {V(1, 1)};
+    editor_.GetSketch(&out);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(+out[0].value, 3000);
+    EXPECT_TRUE(editor_.Edit().IsOpen());
+    // Fewer than two vertices add nothing.
+    editor_.AddSketch(out.data(), 1, 0, 2, font_.Get(), 0);
+    EXPECT_EQ(editor_.Elements().size(), 1u);
+}
+
 TEST_F(EditorInputTest, BackspaceAndAClickInsideTheEditorMoveTheCaret) {
     Open(Straight());
     const TextBox box = ValueBox(ui::kTagValue);

@@ -256,6 +256,47 @@ TEST_F(EditorInputTest, AValueSlidFarPastAnEndStopsAtTwo) {
     EXPECT_FALSE(Vertices()[0].LabelBelow());
 }
 
+TEST_F(EditorInputTest, AnAngleFigureIsEditedEvenWhenClickedAtItsEdge) {
+    std::vector<ui::SketchVertex> bar = {V(20, 20, 300), V(20, 80, 1000, 0x80, 90), V(120, 80)};
+    Open(bar);
+    const TextBox box = ValueBox(ui::kTagAngle + 1);
+    Left(Px(box.CentreX(), box.top + 1));
+    EXPECT_EQ(editor_.Moving(), nullptr);
+    ASSERT_TRUE(editor_.Edit().IsOpen());
+    EXPECT_EQ(editor_.Edit().tag & 0xFFFF, ui::kTagAngle + 1);
+    Type(L"60");
+    Left(Px(200, 140));
+    EXPECT_EQ(+Vertices()[1].angle, 60);
+}
+
+TEST_F(EditorInputTest, TheFourWayCursorShowsOnAMovableTextsEdgeOnly) {
+    Open(Straight());
+    const TextBox box = ValueBox(ui::kTagValue);
+    const HCURSOR sizeAll = LoadCursorW(nullptr, IDC_SIZEALL);
+    const LPARAM client = MAKELPARAM(HTCLIENT, WM_MOUSEMOVE);
+    MovePointer(Px(box.CentreX(), box.top + 1));
+    ASSERT_EQ(editor_.Hover().kind, Hit::kText);
+    EXPECT_EQ(SendMessageW(editor_.Hwnd(), WM_SETCURSOR, reinterpret_cast<WPARAM>(editor_.Hwnd()), client), 1);
+    EXPECT_EQ(GetCursor(), sizeAll);
+    MovePointer(Px(box.CentreX(), box.CentreY()));
+    SendMessageW(editor_.Hwnd(), WM_SETCURSOR, reinterpret_cast<WPARAM>(editor_.Hwnd()), client);
+    EXPECT_NE(GetCursor(), sizeAll);
+}
+
+TEST_F(EditorInputTest, TheEditorWantsAllKeysInsideADialog) {
+    Open(Straight());
+    MSG msg{};
+    EXPECT_EQ(SendMessageW(editor_.Hwnd(), WM_GETDLGCODE, 0, reinterpret_cast<LPARAM>(&msg)), DLGC_WANTALLKEYS);
+    // Esc drops a move as it drops an edit.
+    ShowGrips(40, 50);
+    Left(GripPx(1));
+    ASSERT_NE(editor_.Moving(), nullptr);
+    MovePointer(Px(150, 90));
+    Key(VK_ESCAPE);
+    EXPECT_EQ(editor_.Moving(), nullptr);
+    EXPECT_FLOAT_EQ(+Vertices()[1].x, 180);
+}
+
 TEST_F(EditorInputTest, ARightClickDropsAMove) {
     Open(LWithHook());
     ShowGrips(100, 80);

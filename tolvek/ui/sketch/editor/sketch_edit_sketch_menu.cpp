@@ -177,6 +177,8 @@ bool SketchEditControl::Sketch::GripCommand(unsigned id, int v) {
         SetEndType(&V, 0);
         return false;
     case kDeleteJoint:
+        // Only a joint goes: a real vertex erased here could leave the bar without its ends.
+        if (!V.IsJoint()) return false;
         vertices.erase(vertices.begin() + v);
         return true;
     case kShowAngle:

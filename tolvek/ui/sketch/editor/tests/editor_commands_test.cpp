@@ -188,6 +188,8 @@ TEST_F(SketchCommandTest, CommandsChangeTheVertices) {
              ASSERT_EQ(v.size(), 2u);
              EXPECT_FLOAT_EQ(+v[1].x, 180);
          }},
+        {"deleting a joint on a bar end does nothing", Straight(), Hit::kGrip, 1, 29,
+         [](const auto& v) { EXPECT_EQ(v.size(), 2u); }},
         {"show a bend's angle: 45 where it was unknown", Bent(), Hit::kGrip, 1, 40,
          [](const auto& v) {
              EXPECT_TRUE(v[1].OtherSide());

@@ -6,8 +6,8 @@
 
 namespace ui {
 
-void InSketchOutDataDraw::Draw(const SketchVertex* vertices, int count, std::uint32_t colour, float width, int,
-                               int decimals, std::uint8_t) {
+void InSketchOutDataDraw::Draw(const SketchVertex* vertices, int count, std::uint32_t colour, float width,
+                               int, int decimals, std::uint8_t) {
     if (editor_ == nullptr) return;
     SketchFont font = grid_ != nullptr ? grid_->GetFont(0) : nullptr;
     editor_->AddSketch(vertices, count, colour, width, font, decimals);

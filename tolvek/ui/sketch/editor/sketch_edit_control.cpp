@@ -103,7 +103,8 @@ bool SketchEditControl::IsOnHitEdge(int x, int y) const {
     const float* c = hover_.geometry;
     for (int i = 0; i < 4; ++i) {
         const int j = (i + 1) % 4;
-        if (SketchContext::PickText_Composite::SegmentMeetsBox(c[2 * i], c[2 * i + 1], c[2 * j], c[2 * j + 1], box))
+        if (SketchContext::PickText_Composite::SegmentMeetsBox(c[2 * i], c[2 * i + 1], c[2 * j], c[2 * j + 1],
+                                                               box))
             return true;
     }
     return false;
@@ -201,9 +202,11 @@ bool SketchEditControl::UpdateHover(int x, int y) {
     PickBox(x, y, box);
     const float* g = hover_.geometry;
     if (hover_.kind == Hit::kText && PointInQuad(g, p)) return false;
-    if (hover_.kind == Hit::kLine && SketchContext::PickText_Composite::SegmentMeetsBox(g[0], g[1], g[2], g[3], box))
+    if (hover_.kind == Hit::kLine &&
+        SketchContext::PickText_Composite::SegmentMeetsBox(g[0], g[1], g[2], g[3], box))
         return false;
-    if (hover_.kind == Hit::kArc && SketchContext::PickText_Composite::ArcMeetsBox(g[0], g[1], g[2], g[3], g[4], box))
+    if (hover_.kind == Hit::kArc &&
+        SketchContext::PickText_Composite::ArcMeetsBox(g[0], g[1], g[2], g[3], g[4], box))
         return false;
     const bool had = hover_.kind != Hit::kNone;
     hover_.Clear();

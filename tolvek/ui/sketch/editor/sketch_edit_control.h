@@ -104,8 +104,8 @@ public:
 
     // ---- owner ----
     // Copies the vertices into a new sketch element; fewer than 2 add nothing.
-    void AddSketch(const SketchVertex* vertices, int count, std::uint32_t colour, float width, SketchFont font,
-                   int decimals);
+    void AddSketch(const SketchVertex* vertices, int count, std::uint32_t colour, float width,
+                   SketchFont font, int decimals);
     // Nothing is repainted.
     void SetView(float offsetX, float offsetY, float scale);
     // The first sketch element's vertices replace out's content; without one out is left

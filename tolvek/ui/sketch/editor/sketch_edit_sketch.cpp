@@ -34,7 +34,7 @@ Vec2f At(const SketchVertex& v) {
 } // namespace
 
 SketchEditControl::Hit SketchEditControl::Sketch::MakeGrip(Element* element, int code, float x, float y,
-                                                            bool fixed) {
+                                                           bool fixed) {
     Hit grip;
     grip.kind = Hit::kGrip;
     grip.element = element;
@@ -60,7 +60,8 @@ void SketchEditControl::Sketch::Draw(GdiPlusHelper* painter) {
 
 bool SketchEditControl::Sketch::HitTest(HDC dc, float x, float y, const float box[4], Hit* out) {
     const float point[2] = {x, y};
-    SketchContext::PickText_Composite pick(dc, font, point, 0, SketchContext::PickText_Composite::kPointAndPath);
+    SketchContext::PickText_Composite pick(dc, font, point, 0,
+                                           SketchContext::PickText_Composite::kPointAndPath);
     pick.box = box;
     sys::DrawRebarSketch(&pick, colour, width, font, vertices.data(), Count(), decimals, 0);
     const int state = pick.State();
@@ -108,11 +109,13 @@ void SketchEditControl::Sketch::CollectGrips(std::vector<Hit>* grips) {
             SketchArc arc;
             if (v[i].bulge != 0 && ArcFromVertices(v[i], v[d], &arc)) {
                 for (int j = 1; j < n; ++j) {
-                    const Vec2f p = Vec2f{arc.cx, arc.cy} +
-                                    Vec2f::FromAngle(arc.start + arc.sweep * static_cast<float>(j) / n) * arc.radius;
+                    const Vec2f p =
+                        Vec2f{arc.cx, arc.cy} +
+                        Vec2f::FromAngle(arc.start + arc.sweep * static_cast<float>(j) / n) * arc.radius;
                     grips->push_back(MakeGrip(this, i + j, p.x, p.y, true));
                 }
-                const Vec2f m = Vec2f{arc.cx, arc.cy} + Vec2f::FromAngle(arc.start + arc.sweep / 2) * arc.radius;
+                const Vec2f m =
+                    Vec2f{arc.cx, arc.cy} + Vec2f::FromAngle(arc.start + arc.sweep / 2) * arc.radius;
                 grips->push_back(MakeGrip(this, kArcGrip + i, m.x, m.y, false));
             } else {
                 for (int j = 1; j < n; ++j) {
@@ -126,7 +129,8 @@ void SketchEditControl::Sketch::CollectGrips(std::vector<Hit>* grips) {
         if (n == 1 && i != count - 1) {
             SketchArc arc;
             if (v[i].bulge != 0 && ArcFromVertices(v[i], v[i + 1], &arc)) {
-                const Vec2f m = Vec2f{arc.cx, arc.cy} + Vec2f::FromAngle(arc.start + arc.sweep / 2) * arc.radius;
+                const Vec2f m =
+                    Vec2f{arc.cx, arc.cy} + Vec2f::FromAngle(arc.start + arc.sweep / 2) * arc.radius;
                 grips->push_back(MakeGrip(this, kArcGrip + i, m.x, m.y, false));
             }
         }
@@ -182,9 +186,8 @@ float SketchEditControl::Sketch::BulgeThrough(const SketchVertex& a, const Sketc
     return -2 * h / length;
 }
 
-SketchEditControl::Sketch::TextPlace SketchEditControl::Sketch::PlaceValueText(const SketchVertex& a,
-                                                                               const SketchVertex& b, Vec2f c,
-                                                                               Vec2f t) {
+SketchEditControl::Sketch::TextPlace
+SketchEditControl::Sketch::PlaceValueText(const SketchVertex& a, const SketchVertex& b, Vec2f c, Vec2f t) {
     TextPlace place;
     Vec2f u = At(b) - At(a);
     const float length = u.Length();
@@ -259,7 +262,8 @@ void SketchEditControl::Sketch::ApplyDrag(const Hit* moving, const float delta[2
         if (v + 1 >= count) return;
         const float* g = moving->geometry;
         const Vec2f c{(g[0] + g[4]) / 2, (g[1] + g[5]) / 2};
-        const TextPlace place = PlaceValueText(vertices[v], vertices[v + 1], c, c + Vec2f{delta[0], delta[1]});
+        const TextPlace place =
+            PlaceValueText(vertices[v], vertices[v + 1], c, c + Vec2f{delta[0], delta[1]});
         vertices[v].labelPos = place.position;
         if (place.flipped) vertices[v].flags ^= 0x100;
         return;
@@ -271,7 +275,8 @@ void SketchEditControl::Sketch::ApplyDrag(const Hit* moving, const float delta[2
     if ((code & ~0xFF) == kArcGrip) {
         const int i = code & 0xFF;
         if (i >= last) return;
-        vertices[i].bulge = BulgeThrough(vertices[i], vertices[NextRealVertex(vertices.data(), i + 1, last)], q);
+        vertices[i].bulge =
+            BulgeThrough(vertices[i], vertices[NextRealVertex(vertices.data(), i + 1, last)], q);
         return;
     }
     if (code == kEndGrip) {

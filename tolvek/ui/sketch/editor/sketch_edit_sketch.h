@@ -83,7 +83,8 @@ public:
         bool placed = false; // false for segments under 10 units: center not computed
         Vec2f centre;
     };
-    static TextPlace PlaceValueText(const SketchVertex& a, const SketchVertex& b, Vec2f oldCentre, Vec2f target);
+    static TextPlace PlaceValueText(const SketchVertex& a, const SketchVertex& b, Vec2f oldCentre,
+                                    Vec2f target);
     void ResetHookSide(int v);
     void ShowAngle(int v, bool on);
 

@@ -79,7 +79,7 @@ std::vector<SketchEditControl::Sketch::MenuItem> SketchEditControl::Sketch::Menu
                 add(L"取消端部", kRemoveEnd);
             }
         } else if (v.IsJoint()) {
-            static const wchar_t* const kJoints[] = {L"搭接", L"套筒", L"反丝套筒", L"对焊",
+            static const wchar_t* const kJoints[] = {L"搭接",   L"套筒",   L"反丝套筒", L"对焊",
                                                      L"单面焊", L"双面焊", L"冷挤压"};
             const int k = v.JointType();
             for (int j = 0; j < 7; ++j)
@@ -285,7 +285,8 @@ void SketchEditControl::Sketch::OnCommand(unsigned id) {
 // ---- values ----
 
 bool SketchEditControl::Sketch::GetValue(int tag, ValueEdit* out) {
-    SketchContext::PickText_Composite pick(nullptr, nullptr, nullptr, tag, SketchContext::PickText_Composite::kFindTag);
+    SketchContext::PickText_Composite pick(nullptr, nullptr, nullptr, tag,
+                                           SketchContext::PickText_Composite::kFindTag);
     sys::DrawRebarSketch(&pick, colour, width, font, vertices.data(), Count(), decimals, 0);
     if (pick.State() != SketchContext::PickText_Composite::kText) return false;
     out->element = this;
@@ -311,7 +312,8 @@ bool SketchEditControl::Sketch::SetValue(const ValueEdit* edit) {
     case 1: {
         std::uint64_t word = 0;
         const int r = sys::ParseProductOrRange(edit->text.c_str(), word);
-        const bool betweenJoints = v > 0 && v < count - 2 && vertices[v].IsJoint() && vertices[v + 1].IsJoint();
+        const bool betweenJoints =
+            v > 0 && v < count - 2 && vertices[v].IsJoint() && vertices[v + 1].IsJoint();
         int kind = 0;
         if (r == -1)
             kind = 3;

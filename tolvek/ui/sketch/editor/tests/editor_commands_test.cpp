@@ -60,13 +60,14 @@ TEST_F(SketchCommandTest, EachThingOffersItsMenu) {
          hook135,
          Hit::kGrip,
          1,
-         {L"套筒", L"正丝", L"反丝套筒", L"反丝", L"长丝", L"机械", L"对焊", L"-", L"弯钩180", L"弯钩90", L"弯钩反向", L"-",
-          L"取消端部"}},
+         {L"套筒", L"正丝", L"反丝套筒", L"反丝", L"长丝", L"机械", L"对焊", L"-", L"弯钩180", L"弯钩90",
+          L"弯钩反向", L"-", L"取消端部"}},
         {"a bare bar end: no turn and no removal",
          Straight(),
          Hit::kGrip,
          0,
-         {L"套筒", L"正丝", L"反丝套筒", L"反丝", L"长丝", L"机械", L"对焊", L"-", L"弯钩180", L"弯钩135", L"弯钩90"}},
+         {L"套筒", L"正丝", L"反丝套筒", L"反丝", L"长丝", L"机械", L"对焊", L"-", L"弯钩180", L"弯钩135",
+          L"弯钩90"}},
         {"a coupler end: removal, no turn",
          [] {
              auto s = Straight();
@@ -75,7 +76,8 @@ TEST_F(SketchCommandTest, EachThingOffersItsMenu) {
          }(),
          Hit::kGrip,
          0,
-         {L"正丝", L"反丝套筒", L"反丝", L"长丝", L"机械", L"对焊", L"-", L"弯钩180", L"弯钩135", L"弯钩90", L"-", L"取消端部"}},
+         {L"正丝", L"反丝套筒", L"反丝", L"长丝", L"机械", L"对焊", L"-", L"弯钩180", L"弯钩135", L"弯钩90",
+          L"-", L"取消端部"}},
         {"a welded joint",
          WithJoint(ui::kJointButtWeld << 12),
          Hit::kGrip,
@@ -128,9 +130,8 @@ struct CommandCase {
 
 TEST_F(SketchCommandTest, CommandsChangeTheVertices) {
     auto withEnd = [](std::vector<ui::SketchVertex> s, int index, int end, bool turned) {
-        s[static_cast<std::size_t>(index)].flags =
-            static_cast<std::uint16_t>((s[static_cast<std::size_t>(index)].flags & ~0xF8) | EndFlags(end) |
-                                       (turned ? 0x80 : 0));
+        s[static_cast<std::size_t>(index)].flags = static_cast<std::uint16_t>(
+            (s[static_cast<std::size_t>(index)].flags & ~0xF8) | EndFlags(end) | (turned ? 0x80 : 0));
         return s;
     };
     std::vector<ui::SketchVertex> angle30 = Bent();
@@ -140,7 +141,8 @@ TEST_F(SketchCommandTest, CommandsChangeTheVertices) {
     std::vector<ui::SketchVertex> ref2 = Bent();
     ref2[2].flags |= 2 << 10;
     const CommandCase cases[] = {
-        {"hook 90 turned to hook 180 keeps its side", withEnd(Bent(), 3, ui::kEndHook90, true), Hit::kGrip, 3, 3,
+        {"hook 90 turned to hook 180 keeps its side", withEnd(Bent(), 3, ui::kEndHook90, true), Hit::kGrip, 3,
+         3,
          [](const auto& v) {
              EXPECT_EQ(v[3].EndType(), 3);
              EXPECT_TRUE(v[3].OtherSide());
@@ -155,13 +157,15 @@ TEST_F(SketchCommandTest, CommandsChangeTheVertices) {
         // Bent turns one way: the cross-product rule gives both new hooks bit 7 or neither.
         {"a new hook at the start follows the turn", Bent(), Hit::kGrip, 0, 1,
          [](const auto& v) {
-             const float cross = (v[0].x - v[1].x) * (v[2].y - v[1].y) - (v[0].y - v[1].y) * (v[2].x - v[1].x);
+             const float cross =
+                 (v[0].x - v[1].x) * (v[2].y - v[1].y) - (v[0].y - v[1].y) * (v[2].x - v[1].x);
              EXPECT_EQ(v[0].EndType(), 1);
              EXPECT_EQ(v[0].OtherSide(), cross < 0);
          }},
         {"a new hook at the end follows the turn", Bent(), Hit::kGrip, 3, 2,
          [](const auto& v) {
-             const float cross = (v[3].x - v[2].x) * (v[1].y - v[2].y) - (v[3].y - v[2].y) * (v[1].x - v[2].x);
+             const float cross =
+                 (v[3].x - v[2].x) * (v[1].y - v[2].y) - (v[3].y - v[2].y) * (v[1].x - v[2].x);
              EXPECT_EQ(v[3].EndType(), 2);
              EXPECT_EQ(v[3].OtherSide(), cross < 0);
          }},
@@ -219,7 +223,8 @@ TEST_F(SketchCommandTest, CommandsChangeTheVertices) {
              EXPECT_FLOAT_EQ(+v[0].bulge, 1.0f);
              EXPECT_EQ(+v[1].bulge, 0.0f);
          }},
-        {"mirror an arc piece", arc, Hit::kArc, 1, 33, [](const auto& v) { EXPECT_FLOAT_EQ(+v[0].bulge, -0.4f); }},
+        {"mirror an arc piece", arc, Hit::kArc, 1, 33,
+         [](const auto& v) { EXPECT_FLOAT_EQ(+v[0].bulge, -0.4f); }},
         {"add a joint: the new piece repeats the value", Straight(), Hit::kLine, 1, 34,
          [](const auto& v) {
              ASSERT_EQ(v.size(), 3u);
@@ -342,9 +347,12 @@ TEST_F(SketchCommandTest, EditedTextsAreWrittenBack) {
              EXPECT_EQ(v[0].ValueKind(), 3);
              EXPECT_EQ(v[0].Value64(), 0u);
          }},
-        {"letters: no value", Straight(), 0x100, L"abc", true, [](const auto& v) { EXPECT_EQ(v[0].ValueKind(), 3); }},
-        {"angle 179 is kept", Bent(), 0x301, L"179", true, [](const auto& v) { EXPECT_EQ(+v[1].angle, 179); }},
-        {"angle 180 is refused", Bent(), 0x301, L"180", false, [](const auto& v) { EXPECT_EQ(+v[1].angle, 0); }},
+        {"letters: no value", Straight(), 0x100, L"abc", true,
+         [](const auto& v) { EXPECT_EQ(v[0].ValueKind(), 3); }},
+        {"angle 179 is kept", Bent(), 0x301, L"179", true,
+         [](const auto& v) { EXPECT_EQ(+v[1].angle, 179); }},
+        {"angle 180 is refused", Bent(), 0x301, L"180", false,
+         [](const auto& v) { EXPECT_EQ(+v[1].angle, 0); }},
         {"angle 0 is refused", Bent(), 0x301, L"0", false, [](const auto& v) { EXPECT_EQ(+v[1].angle, 0); }},
         {"a label stops at a space", Bent(), 0x201, L"ABC DE", true,
          [](const auto& v) {
@@ -353,9 +361,7 @@ TEST_F(SketchCommandTest, EditedTextsAreWrittenBack) {
              EXPECT_EQ(+v[1].label[3], 0);
          }},
         {"a label is cut to five", Bent(), 0x200, L"ABCDEFG", true,
-         [](const auto& v) {
-             EXPECT_EQ(+v[0].label[4], 'E');
-         }},
+         [](const auto& v) { EXPECT_EQ(+v[0].label[4], 'E'); }},
         {"a label beginning with a space is empty", Bent(), 0x200, L" AB", true,
          [](const auto& v) { EXPECT_FALSE(v[0].HasLabel()); }},
         {"an unknown kind", Bent(), 0x400, L"1", false, [](const auto&) {}},

@@ -36,8 +36,8 @@ protected:
     }
     void ExpectGolden(const std::string& name) {
         std::unique_ptr<windowgolden::Picture> picture = Capture();
-        windowgolden::ExpectMatchesGolden(*picture, windowgolden::GoldenDirBeside(__FILE__), ActualDir(), name, 24,
-                                          picture->Width() * picture->Height() / 200);
+        windowgolden::ExpectMatchesGolden(*picture, windowgolden::GoldenDirBeside(__FILE__), ActualDir(),
+                                          name, 24, picture->Width() * picture->Height() / 200);
     }
 };
 

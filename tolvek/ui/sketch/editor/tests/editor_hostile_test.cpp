@@ -22,8 +22,9 @@ std::vector<ui::SketchVertex> RandomBar(std::mt19937& random) {
     std::vector<ui::SketchVertex> bar;
     for (int i = 0; i < n; ++i) {
         // Coarse coordinates make coincident and short segments common.
-        ui::SketchVertex v = V(static_cast<float>(coordinate(random) * 15), static_cast<float>(coordinate(random) * 10),
-                               word(random), word(random) & ~1, coin(random) == 0 ? 0 : coordinate(random) * 15);
+        ui::SketchVertex v =
+            V(static_cast<float>(coordinate(random) * 15), static_cast<float>(coordinate(random) * 10),
+              word(random), word(random) & ~1, coin(random) == 0 ? 0 : coordinate(random) * 15);
         if (i > 0 && i < n - 1 && coin(random) == 0) v.flags |= 1;
         if (coin(random) == 0) v.bulge = static_cast<float>(coin(random)) - 1.5f;
         bar.push_back(v);
@@ -57,7 +58,8 @@ TEST_F(SketchHostileTest, RandomEditsStayInsideTheBar) {
             case 0: {
                 const Hit grip = Sketch::MakeGrip(&Element(), code, static_cast<float>(r % 200),
                                                   static_cast<float>((r >> 8) % 120), false);
-                const float delta[2] = {static_cast<float>((r >> 2) % 300) - 150, static_cast<float>((r >> 4) % 200) - 100};
+                const float delta[2] = {static_cast<float>((r >> 2) % 300) - 150,
+                                        static_cast<float>((r >> 4) % 200) - 100};
                 Element().ApplyDrag(&grip, delta);
                 break;
             }

@@ -110,7 +110,8 @@ TEST_F(EditorInputTest, TheMiddleGripOfAnArcBendsItAndStraightensItNearTheChord)
     ui::SketchArc geometry;
     ASSERT_TRUE(ui::ArcFromVertices(arc[0], arc[1], &geometry));
     const float quarter = geometry.start + geometry.sweep / 4;
-    Left(Px(geometry.cx + geometry.radius * std::cos(quarter), geometry.cy + geometry.radius * std::sin(quarter)));
+    Left(Px(geometry.cx + geometry.radius * std::cos(quarter),
+            geometry.cy + geometry.radius * std::sin(quarter)));
     ASSERT_FALSE(editor_.Grips().empty()) << "the arc was not hit";
     const Hit* middle = nullptr;
     middle = Grip(Sketch::kArcGrip + 0);
@@ -276,7 +277,8 @@ TEST_F(EditorInputTest, TheFourWayCursorShowsOnAMovableTextsEdgeOnly) {
     const LPARAM client = MAKELPARAM(HTCLIENT, WM_MOUSEMOVE);
     MovePointer(Px(box.CentreX(), box.top + 1));
     ASSERT_EQ(editor_.Hover().kind, Hit::kText);
-    EXPECT_EQ(SendMessageW(editor_.Hwnd(), WM_SETCURSOR, reinterpret_cast<WPARAM>(editor_.Hwnd()), client), 1);
+    EXPECT_EQ(SendMessageW(editor_.Hwnd(), WM_SETCURSOR, reinterpret_cast<WPARAM>(editor_.Hwnd()), client),
+              1);
     EXPECT_EQ(GetCursor(), sizeAll);
     MovePointer(Px(box.CentreX(), box.CentreY()));
     SendMessageW(editor_.Hwnd(), WM_SETCURSOR, reinterpret_cast<WPARAM>(editor_.Hwnd()), client);
@@ -286,7 +288,8 @@ TEST_F(EditorInputTest, TheFourWayCursorShowsOnAMovableTextsEdgeOnly) {
 TEST_F(EditorInputTest, TheEditorWantsAllKeysInsideADialog) {
     Open(Straight());
     MSG msg{};
-    EXPECT_EQ(SendMessageW(editor_.Hwnd(), WM_GETDLGCODE, 0, reinterpret_cast<LPARAM>(&msg)), DLGC_WANTALLKEYS);
+    EXPECT_EQ(SendMessageW(editor_.Hwnd(), WM_GETDLGCODE, 0, reinterpret_cast<LPARAM>(&msg)),
+              DLGC_WANTALLKEYS);
     // Esc drops a move as it drops an edit.
     ShowGrips(40, 50);
     Left(GripPx(1));

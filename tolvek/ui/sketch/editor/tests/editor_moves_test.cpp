@@ -54,9 +54,18 @@ TEST_F(SketchMoveTest, ABarEndDroppedOntoItsNeighbourIsSetOffOrUndone) {
         std::size_t count;
     };
     const Case cases[] = {
-        {"the last vertex after 80 units: 100 right of its neighbour", {V(20, 50), V(100, 50), V(180, 50)}, 2, -80,
-         200, 3},
-        {"the last vertex after 150 units: back where it was", {V(20, 50), V(100, 50), V(250, 50)}, 2, -150, 250, 3},
+        {"the last vertex after 80 units: 100 right of its neighbour",
+         {V(20, 50), V(100, 50), V(180, 50)},
+         2,
+         -80,
+         200,
+         3},
+        {"the last vertex after 150 units: back where it was",
+         {V(20, 50), V(100, 50), V(250, 50)},
+         2,
+         -150,
+         250,
+         3},
         {"the first vertex onto the last: 100 left of it", {V(100, 50), V(180, 50)}, 0, 80, 80, 2},
         {"the first vertex onto the last after 150 units: back", {V(30, 50), V(180, 50)}, 0, 150, 30, 2},
         {"a last vertex beside a joint run: its real neighbour counts",

@@ -213,8 +213,9 @@ TEST_F(SketchEditDialogTest, ARingCellOpensAnEmptyEditorAndOkKeepsTheVertices) {
     int result = 0;
     std::size_t elements = 99;
     {
-        DialogScript script({[&elements](ui::SketchEditForm& form) { elements = form.editor.Elements().size(); },
-                             ClickButton(true)});
+        DialogScript script(
+            {[&elements](ui::SketchEditForm& form) { elements = form.editor.Elements().size(); },
+             ClickButton(true)});
         result = ui::EditSketchCell(&grid_, 0, 0, &row);
         EXPECT_FALSE(script.TimedOut());
     }
@@ -228,7 +229,8 @@ TEST_F(SketchEditDialogTest, AColumnWithoutWidthShowsTheSketchUnscaled) {
     table_.columnWidth = 0;
     float scale = 0;
     {
-        DialogScript script({[&scale](ui::SketchEditForm& form) { scale = form.editor.Scale(); }, ClickButton(false)});
+        DialogScript script(
+            {[&scale](ui::SketchEditForm& form) { scale = form.editor.Scale(); }, ClickButton(false)});
         EXPECT_EQ(ui::EditSketchCell(&grid_, 0, 0, nullptr), 0);
         EXPECT_FALSE(script.TimedOut());
     }

@@ -99,4 +99,38 @@ TEST_F(EditorGoldenTest, TheValueEditorWithItsTextSelected) {
     ExpectGolden("editor_value_typed");
 }
 
+TEST_F(EditorGoldenTest, GripsKeepTheirSizeOnTheScreenAtEveryZoom) {
+    Open(Straight(), 1, 100, 60, 440, 240);
+    // The green run through the middle of the start vertex's grip, in pixels.
+    auto gripWidth = [this] {
+        const POINT centre = GripPx(0);
+        std::unique_ptr<windowgolden::Picture> picture = Capture();
+        RECT window{};
+        GetWindowRect(editor_.Hwnd(), &window);
+        POINT origin{0, 0};
+        ClientToScreen(editor_.Hwnd(), &origin);
+        const int y = centre.y + origin.y - window.top;
+        const int x0 = centre.x + origin.x - window.left;
+        int left = x0;
+        int right = x0;
+        while (left > 0 && picture->At(left - 1, y) == 0x00FF00u)
+            --left;
+        while (right + 1 < picture->Width() && picture->At(right + 1, y) == 0x00FF00u)
+            ++right;
+        return right - left + 1;
+    };
+    ShowGrips(40, 50);
+    MovePointer(POINT{430, 230});
+    const int before = gripWidth();
+    EXPECT_GE(before, 10);
+    MovePointer(Px(20, 50));
+    for (int i = 0; i < 2; ++i)
+        PlatformInjectMouseWheel(WHEEL_DELTA, 0);
+    Pump();
+    ASSERT_NEAR(editor_.Scale(), 2.25f, 1e-5);
+    ASSERT_FALSE(editor_.Grips().empty());
+    MovePointer(POINT{430, 230});
+    EXPECT_NEAR(gripWidth(), before, 1);
+}
+
 } // namespace

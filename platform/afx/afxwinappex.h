@@ -5,3 +5,4 @@
 #include "platform/afx/frame_wnd_ex.h"
 #include "platform/afx/win_app_ex.h"
 #include "platform/afx/dialog_ex.h"
+#include "platform/afx/ribbon_base_element.h"

@@ -1,0 +1,4 @@
+// CMFCRibbonBar.
+#include "platform/afx/ribbon_bar.h"
+
+IMPLEMENT_DYNAMIC(CMFCRibbonBar, CWnd)

@@ -67,7 +67,12 @@ HWND CMFCRibbonBaseElement::GetParentWnd() const {
 }
 
 HWND CMFCRibbonBaseElement::GetCommandTarget() const {
-    if (!m_pRibbonBar || !m_pRibbonBar->GetSafeHwnd()) return nullptr;
+    if (!m_pRibbonBar || !m_pRibbonBar->GetSafeHwnd()) {
+        // An element on a window of another kind (the ribbon status bar) tells that
+        // window's parent.
+        HWND shownOn = GetParentWnd();
+        return shownOn ? ::GetParent(shownOn) : nullptr;
+    }
     HWND owner = ::GetWindow(m_pRibbonBar->GetSafeHwnd(), GW_OWNER);
     return owner ? owner : ::GetParent(m_pRibbonBar->GetSafeHwnd());
 }

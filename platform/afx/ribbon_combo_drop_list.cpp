@@ -8,8 +8,8 @@
 #include "platform/windows.h"
 
 namespace {
-constexpr int kPadX = 4;  // room left and right of an item's text
-constexpr int kPadY = 3;  // room above and below it
+constexpr int kPadX = 4; // room left and right of an item's text
+constexpr int kPadY = 3; // room above and below it
 constexpr int kBorder = 1;
 
 HFONT ListFont() {
@@ -19,6 +19,18 @@ HFONT ListFont() {
 bool Contains(const RECT& r, POINT p) {
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
+
+// A small triangle pointing up or down, centred in the rectangle.
+void ScrollArrow(HDC dc, const RECT& r, bool up, COLORREF colour) {
+    if (!up) {
+        RibbonFlatLook::DropArrow(dc, r, colour);
+        return;
+    }
+    const int cx = (r.left + r.right) / 2;
+    const int cy = (r.top + r.bottom) / 2;
+    for (int row = 0; row < 3; ++row)
+        RibbonFlatLook::Line(dc, cx - 3 + row, cy + 1 - row, cx + 4 - row, cy + 1 - row, colour);
+}
 } // namespace
 
 BEGIN_MESSAGE_MAP(RibbonComboDropList, CWnd)
@@ -26,7 +38,6 @@ BEGIN_MESSAGE_MAP(RibbonComboDropList, CWnd)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
-    ON_WM_MOUSEWHEEL()
     ON_WM_MOUSEACTIVATE()
     ON_MESSAGE(WM_CANCELMODE, &RibbonComboDropList::OnCancelMode)
     ON_MESSAGE(WM_CAPTURECHANGED, &RibbonComboDropList::OnCaptureChanged)
@@ -51,9 +62,15 @@ RibbonComboDropList* RibbonComboDropList::Open(CMFCRibbonComboBox& combo, const 
         ::ReleaseDC(nullptr, dc);
     }
     const int rows = static_cast<int>(combo.m_items.size());
-    const int fitting = std::max(1, (maxHeight - 2 * kBorder) / rowHeight);
-    const int shownRows = std::max(1, std::min(rows, fitting));
-    const int height = shownRows * rowHeight + 2 * kBorder;
+    int strip = 0;
+    int shownRows = std::max(1, (maxHeight - 2 * kBorder) / rowHeight);
+    if (shownRows < rows) {
+        // The rows scroll: the strips take their room from the drop-down height.
+        strip = kScrollStrip;
+        shownRows = std::max(1, (maxHeight - 2 * kBorder - 2 * strip) / rowHeight);
+    }
+    shownRows = std::min(shownRows, std::max(rows, 1));
+    const int height = shownRows * rowHeight + 2 * kBorder + 2 * strip;
 
     // Below the box, or above it when the screen ends first.
     RECT work{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
@@ -67,6 +84,8 @@ RibbonComboDropList* RibbonComboDropList::Open(CMFCRibbonComboBox& combo, const 
     auto* list = new RibbonComboDropList;
     list->m_pCombo = &combo;
     list->m_rowHeight = rowHeight;
+    list->m_scrollStrip = strip;
+    // The chosen item is in view.
     list->m_topRow = std::clamp(combo.m_iSelIndex - shownRows + 1, 0, std::max(0, rows - shownRows));
     const LPCWSTR cls = AfxRegisterWndClass(CS_SAVEBITS, ::LoadCursorW(nullptr, IDC_ARROW));
     if (!list->CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, cls, L"", WS_POPUP, left, top, width, height, owner,
@@ -93,19 +112,40 @@ int RibbonComboDropList::ItemCount() const {
     return m_pCombo ? static_cast<int>(m_pCombo->m_items.size()) : 0;
 }
 
-int RibbonComboDropList::VisibleRows() const {
+RECT RibbonComboDropList::RowsRect() const {
     RECT client{};
     ::GetClientRect(m_hWnd, &client);
-    return std::max(1, static_cast<int>(client.bottom - 2 * kBorder) / m_rowHeight);
+    return RECT{kBorder, kBorder + m_scrollStrip, std::max<LONG>(kBorder, client.right - kBorder),
+                std::max<LONG>(kBorder + m_scrollStrip, client.bottom - kBorder - m_scrollStrip)};
+}
+
+int RibbonComboDropList::VisibleRows() const {
+    const RECT rows = RowsRect();
+    return std::max(1, static_cast<int>(rows.bottom - rows.top) / m_rowHeight);
+}
+
+RECT RibbonComboDropList::ItemRect(int item) const {
+    const int shown = item - m_topRow;
+    if (item < 0 || item >= ItemCount() || shown < 0 || shown >= VisibleRows()) return RECT{0, 0, 0, 0};
+    const RECT rows = RowsRect();
+    const int top = rows.top + shown * m_rowHeight;
+    return RECT{rows.left, top, rows.right, top + m_rowHeight};
 }
 
 int RibbonComboDropList::ItemAt(CPoint point) const {
-    RECT client{};
-    ::GetClientRect(m_hWnd, &client);
-    if (point.x < client.left || point.x >= client.right || point.y < kBorder || point.y >= client.bottom - kBorder)
-        return -1;
-    const int item = m_topRow + (point.y - kBorder) / m_rowHeight;
-    return item < ItemCount() ? item : -1;
+    const RECT rows = RowsRect();
+    if (!Contains(rows, point)) return -1;
+    const int item = m_topRow + (point.y - rows.top) / m_rowHeight;
+    return item < ItemCount() && item - m_topRow < VisibleRows() ? item : -1;
+}
+
+void RibbonComboDropList::ScrollBy(int rows) {
+    const int last = std::max(0, ItemCount() - VisibleRows());
+    const int top = std::clamp(m_topRow + rows, 0, last);
+    if (top == m_topRow) return;
+    m_topRow = top;
+    m_hotItem = -1;
+    Invalidate(FALSE);
 }
 
 void RibbonComboDropList::OnPaint() {
@@ -116,10 +156,20 @@ void RibbonComboDropList::OnPaint() {
     ::GetClientRect(m_hWnd, &client);
     RibbonFlatLook::Fill(dc, client, RGB(255, 255, 255));
     RibbonFlatLook::Frame(dc, client, RibbonFlatLook::kBorder);
+    if (m_scrollStrip > 0) {
+        const RECT rows = RowsRect();
+        const RECT up{rows.left, kBorder, rows.right, rows.top};
+        const RECT down{rows.left, rows.bottom, rows.right, client.bottom - kBorder};
+        RibbonFlatLook::Fill(dc, up, RibbonFlatLook::kBarFace);
+        RibbonFlatLook::Fill(dc, down, RibbonFlatLook::kBarFace);
+        const bool more = m_topRow + VisibleRows() < ItemCount();
+        ScrollArrow(dc, up, true, m_topRow > 0 ? RibbonFlatLook::kText : RibbonFlatLook::kDisabledText);
+        ScrollArrow(dc, down, false, more ? RibbonFlatLook::kText : RibbonFlatLook::kDisabledText);
+    }
     HGDIOBJ oldFont = ::SelectObject(dc, ListFont());
-    const int count = ItemCount();
-    for (int item = m_topRow, y = kBorder; item < count && y < client.bottom - kBorder; ++item, y += m_rowHeight) {
-        const RECT row{kBorder, y, client.right - kBorder, y + m_rowHeight};
+    for (int item = m_topRow; item < ItemCount(); ++item) {
+        const RECT row = ItemRect(item);
+        if (row.bottom <= row.top) break;
         if (item == m_hotItem)
             RibbonFlatLook::Fill(dc, row, RibbonFlatLook::kHighlight);
         else if (item == m_pCombo->m_iSelIndex)
@@ -144,27 +194,23 @@ void RibbonComboDropList::OnMouseMove(UINT, CPoint point) {
 void RibbonComboDropList::OnLButtonDown(UINT, CPoint point) {
     RECT client{};
     ::GetClientRect(m_hWnd, &client);
-    const POINT p = point;
     // A press outside closes the list and goes no further: a press on the box that opened
     // the list must not open it again.
-    if (!Contains(client, p)) Close();
+    if (!Contains(client, point)) {
+        Close();
+        return;
+    }
+    if (m_scrollStrip > 0) {
+        const RECT rows = RowsRect();
+        const int page = std::max(1, VisibleRows() - 1);
+        if (point.y < rows.top) ScrollBy(-page);
+        if (point.y >= rows.bottom) ScrollBy(page);
+    }
 }
 
 void RibbonComboDropList::OnLButtonUp(UINT, CPoint point) {
     // The release of the press that opened the list lands here too; only a row chooses.
     if (const int item = ItemAt(point); item >= 0) Choose(item);
-}
-
-BOOL RibbonComboDropList::OnMouseWheel(UINT, short zDelta, CPoint) {
-    const int rows = -zDelta / WHEEL_DELTA * 3;
-    const int last = std::max(0, ItemCount() - VisibleRows());
-    const int top = std::clamp(m_topRow + rows, 0, last);
-    if (top != m_topRow) {
-        m_topRow = top;
-        m_hotItem = -1;
-        Invalidate(FALSE);
-    }
-    return TRUE;
 }
 
 int RibbonComboDropList::OnMouseActivate(CWnd*, UINT, UINT) {

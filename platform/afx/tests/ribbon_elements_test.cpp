@@ -2,6 +2,7 @@
 // combo box's list chooses items through OnSelectItem and posts the element's command, a
 // derived OnSelectItem may refuse, and a check box ticks through a derived OnClick.
 #include <cstdint>
+#include <memory>
 
 #include "platform/afx/ribbon_combo_drop_list.h"
 #include "platform/afx/tests/ribbon_status_support.h"
@@ -158,6 +159,30 @@ TEST_F(RibbonElementsTest, APressOutsideTheListOrOnTheBoxClosesItWithoutAChoice)
     EXPECT_TRUE(combo->chosen.empty());
     EXPECT_EQ(combo->GetCurSel(), 2);
     EXPECT_TRUE(Calls().empty());
+}
+
+TEST_F(RibbonElementsTest, AnOpenListClosesWhenItsComboBoxLosesItsItemsOrGoesAway) {
+    auto* combo = AddCombo(new RecordingCombo(kFrameApp, true));
+    ASSERT_NE(Open(*combo), nullptr);
+    combo->RemoveAllItems();
+    EXPECT_FALSE(combo->IsDroppedDown());
+    EXPECT_EQ(OpenList(), nullptr);
+    Open(*combo);
+    EXPECT_FALSE(combo->IsDroppedDown()) << "nothing to list";
+
+    // A bar deletes its elements with itself; the list must not outlive its combo box.
+    bar_.ShowWindow(SW_HIDE); // the other bar takes its place
+    auto other = std::make_unique<CMFCRibbonStatusBar>();
+    ASSERT_TRUE(other->Create(app_.m_pMainWnd, WS_CHILD | WS_VISIBLE, AFX_IDW_STATUS_BAR + 1));
+    auto* doomed = new RecordingCombo(kFrameApp, true);
+    for (const wchar_t* item : kLayers) doomed->AddItem(item);
+    other->AddElement(doomed, L"");
+    other->RedrawWindow();
+    ClickAt(other->GetSafeHwnd(), Centre(doomed->GetDropDownRect()));
+    ASSERT_TRUE(doomed->IsDroppedDown());
+    other.reset();
+    EXPECT_EQ(OpenList(), nullptr);
+    Pump();
 }
 
 TEST_F(RibbonElementsTest, ALongListScrollsWithinItsDropDownHeight) {

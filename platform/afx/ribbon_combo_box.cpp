@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/afx/ribbon_bar.h"
 #include "platform/afx/ribbon_combo_drop_list.h"
 #include "platform/afx/ribbon_flat_look.h"
 #include "platform/windows.h"
@@ -86,7 +87,11 @@ void CMFCRibbonComboBox::DropDownList() {
     if (!shownOn) return;
     RECT box = GetDropDownRect();
     ::MapWindowPoints(shownOn, nullptr, reinterpret_cast<POINT*>(&box), 2);
-    HWND owner = ::GetAncestor(shownOn, GA_ROOT);
+    // The frame owns the list, not a pop-up that shows the box (a collapsed panel), which
+    // may close while the list is open.
+    HWND frameSide = shownOn;
+    if (CMFCRibbonBar* bar = GetParentRibbonBar(); bar && bar->GetSafeHwnd()) frameSide = bar->GetSafeHwnd();
+    HWND owner = ::GetAncestor(frameSide, GA_ROOT);
     m_pDropList = RibbonComboDropList::Open(*this, box, m_nDropDownHeight, owner ? owner : shownOn);
     Redraw();
 }

@@ -132,7 +132,9 @@ BOOL CMFCRibbonBaseElement::OnKey(BOOL) {
 }
 
 void CMFCRibbonBaseElement::OnUpdateCmdUI(CMFCRibbonCmdUI* pCmdUI, CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
-    if (!pCmdUI || !pTarget || m_nID == 0 || m_nID == static_cast<UINT>(-1)) return;
+    // Ids beyond a command message's 16 bits (elements numbered downwards from 0xFFFFFFFF)
+    // name no command, so no handler can answer for them.
+    if (!pCmdUI || !pTarget || m_nID == 0 || m_nID > 0xFFFF) return;
     pCmdUI->m_pUpdated = this;
     pCmdUI->m_nID = m_nID;
     pCmdUI->m_bEnableChanged = FALSE;

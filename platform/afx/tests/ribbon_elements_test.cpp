@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/afx/ribbon_cmd_ui.h"
 #include "platform/afx/ribbon_combo_drop_list.h"
 #include "platform/afx/tests/ribbon_status_support.h"
 
@@ -286,6 +287,34 @@ TEST_F(RibbonElementsTest, AccessibilityDataOfACheckBoxFollowsItsTick) {
     CAccessibilityData data;
     loose.SetACCData(nullptr, data);
     EXPECT_EQ(data.m_strAccDefAction, L"Check");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RibbonElementsTest, UpdateHandlersEnableAndTickACheckBox) {
+    struct Case {
+        UINT id;
+        bool disabled;
+        bool checked;
+    };
+    const Case cases[] = {
+        {kAllFour, false, false}, // a handler runs it
+        {kNobody, true, false},   // nothing answers: greyed
+        {kChecked, true, true},   // only an update handler, which ticks it
+        {0, false, false},        // no command at all
+        // Registered elements are numbered down from 0xFFFFFFFF; no command carries such
+        // an id, so no handler can grey them.
+        {0xFFFFFFFEu, false, false},
+    };
+    for (const Case& c : cases) {
+        CMFCRibbonCheckBox box(c.id, L"box");
+        CMFCRibbonCmdUI ui;
+        box.OnUpdateCmdUI(&ui, app_.Frame(), TRUE);
+        EXPECT_EQ(box.IsDisabled() != FALSE, c.disabled) << c.id;
+        EXPECT_EQ(box.IsChecked() != FALSE, c.checked) << c.id;
+    }
 }
 
 } // namespace

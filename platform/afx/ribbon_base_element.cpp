@@ -194,6 +194,7 @@ void CMFCRibbonBaseElement::CopyFrom(const CMFCRibbonBaseElement& src) {
     m_bIsChecked = src.m_bIsChecked;
     m_bIsRadio = src.m_bIsRadio;
     m_bIsDisabled = src.m_bIsDisabled;
+    // The copy lives elsewhere (another panel, the quick-access toolbar): it keeps the bar
+    // but takes no panel or category, which may go before it.
     m_pRibbonBar = src.m_pRibbonBar;
-    m_pParentCategory = src.m_pParentCategory;
 }

@@ -45,6 +45,9 @@ class PLATFORM_API CMFCRibbonBaseElement : public CObject {
     DECLARE_DYNAMIC(CMFCRibbonBaseElement)
 
 public:
+    // Which of an element's two images is meant.
+    enum RibbonImageType { RibbonImageLarge, RibbonImageSmall };
+
     CMFCRibbonBaseElement() = default;
     ~CMFCRibbonBaseElement() override = default;
     CMFCRibbonBaseElement(const CMFCRibbonBaseElement&) = delete;

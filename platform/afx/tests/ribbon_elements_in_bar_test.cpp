@@ -1,0 +1,97 @@
+// Check boxes, combo boxes, labels and separators in a panel of the ribbon bar: the panel
+// lays them out in its columns, a choice in a combo box's list reaches the frame as the
+// element's command, and a click ticks a check box.
+#include "platform/afx/ribbon_combo_drop_list.h"
+#include "platform/afx/tests/ribbon_status_support.h"
+
+using namespace afxtest;
+
+namespace {
+
+class RibbonBarElementsTest : public AfxTest {
+protected:
+    void SetUp() override {
+        AfxTest::SetUp();
+        ASSERT_NE(app_.StartNew(), nullptr);
+        frame_ = app_.m_pMainWnd->GetSafeHwnd();
+        ::MoveWindow(frame_, 20, 20, 900, 600, TRUE);
+        ::ShowWindow(frame_, SW_SHOW);
+        ASSERT_TRUE(ribbon_.Create(app_.m_pMainWnd));
+        CMFCRibbonCategory* home = ribbon_.AddCategory(L"开始", 0, 0);
+        ASSERT_NE(home, nullptr);
+        CMFCRibbonPanel* view = home->AddPanel(L"视图");
+        label_ = new CMFCRibbonLabel(L"当前图层");
+        combo_ = new CMFCRibbonComboBox(kFrameApp, FALSE, 40, L"", -1);
+        for (const wchar_t* item : {L"图层0", L"图层1", L"图层2", L"图层3", L"图层4", L"图层5"}) combo_->AddItem(item);
+        combo_->SetDropDownHeight(200);
+        combo_->SelectItem(1);
+        separator_ = new CMFCRibbonSeparator(FALSE);
+        check_ = new CMFCRibbonCheckBox(kAllFour, L"显示轴网");
+        view->Add(label_);
+        view->Add(combo_);
+        view->Add(separator_);
+        view->Add(check_);
+        ribbon_.SetActiveCategory(home);
+        app_.Frame()->RecalcLayout();
+        ribbon_.RecalcLayout();
+        ::RedrawWindow(ribbon_.GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        Pump();
+    }
+    void TearDown() override {
+        if (ribbon_.GetSafeHwnd()) ribbon_.DestroyWindow();
+        app_.CloseMainWindow();
+    }
+    HWND Bar() const { return ribbon_.GetSafeHwnd(); }
+
+    TestApp app_;
+    HWND frame_ = nullptr;
+    CMFCRibbonBar ribbon_;
+    CMFCRibbonLabel* label_ = nullptr;
+    CMFCRibbonComboBox* combo_ = nullptr;
+    CMFCRibbonSeparator* separator_ = nullptr;
+    CMFCRibbonCheckBox* check_ = nullptr;
+};
+
+TEST_F(RibbonBarElementsTest, ThePanelStacksSmallElementsAndGivesASeparatorAColumn) {
+    const RECT l = label_->GetRect(), c = combo_->GetRect(), s = separator_->GetRect(), k = check_->GetRect();
+    // The label and the combo box share a column, one above the other.
+    EXPECT_EQ(l.left, c.left);
+    EXPECT_EQ(c.top, l.bottom);
+    // The separator has a column of its own, as tall as the panel's elements.
+    EXPECT_GE(s.left, c.right);
+    EXPECT_EQ(s.right - s.left, CMFCRibbonSeparator::kThickness);
+    EXPECT_EQ(s.top, l.top);
+    EXPECT_GT(s.bottom - s.top, 2 * (l.bottom - l.top));
+    EXPECT_GE(k.left, s.right);
+    // The combo box's box lies inside the element, as wide as asked plus its arrow.
+    const RECT box = combo_->GetDropDownRect();
+    EXPECT_EQ(box.right - box.left, 40 + CMFCRibbonComboBox::kArrowWidth);
+    EXPECT_GE(box.top, c.top);
+    EXPECT_LE(box.bottom, c.bottom);
+    EXPECT_EQ(ribbon_.HitTest(Centre(box)), combo_);
+    EXPECT_EQ(ribbon_.HitTest(Centre(k)), check_);
+}
+
+TEST_F(RibbonBarElementsTest, AChoiceInTheListReachesTheFrameAsTheCommand) {
+    ClickAt(Bar(), Centre(combo_->GetDropDownRect()));
+    ASSERT_TRUE(combo_->IsDroppedDown());
+    auto* list = dynamic_cast<RibbonComboDropList*>(CWnd::FromHandlePermanent(::GetCapture()));
+    ASSERT_NE(list, nullptr);
+    ClickAt(list->GetSafeHwnd(), Centre(list->ItemRect(5)));
+    EXPECT_FALSE(combo_->IsDroppedDown());
+    EXPECT_EQ(combo_->GetCurSel(), 5);
+    EXPECT_EQ(Calls(), std::vector<std::string>{"frame"});
+}
+
+TEST_F(RibbonBarElementsTest, AClickOnACheckBoxRunsItsCommandAndTheIdleUpdateTicksIt) {
+    ClickAt(Bar(), Centre(check_->GetRect()));
+    EXPECT_EQ(Calls(), std::vector<std::string>{"view"});
+    EXPECT_FALSE(check_->IsChecked());
+    // The document's update handler of this command ticks it at idle time.
+    check_->SetID(kChecked);
+    app_.Frame()->OnUpdateCmdUI();
+    Pump();
+    EXPECT_TRUE(check_->IsChecked());
+}
+
+} // namespace

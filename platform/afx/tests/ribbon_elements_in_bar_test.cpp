@@ -95,3 +95,72 @@ TEST_F(RibbonBarElementsTest, AClickOnACheckBoxRunsItsCommandAndTheIdleUpdateTic
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AfxTest, TheRibbonDefinitionBuildsCheckBoxesComboBoxesLabelsAndSeparators) {
+    TestApp app;
+    ASSERT_NE(app.StartNew(), nullptr);
+    {
+        CMFCRibbonBar ribbon;
+        ASSERT_TRUE(ribbon.Create(app.m_pMainWnd));
+        const std::string xml = R"(<ribbon>
+  <category name="开始" small_images="0" large_images="0">
+    <panel name="视图">
+      <label text="当前图层"/>
+      <combo_box id="32950" text="图层" width="60" drop_down_height="120" selected="2" keys="L">
+        <item text="图层0"/><item text="图层1"/><item text="图层2"/>
+      </combo_box>
+      <separator/>
+      <separator horizontal="true"/>
+      <check_box id="32951" text="显示轴网" tooltip="轴网"/>
+      <combo_box id="32952" selected="9"><item text="only"/></combo_box>
+    </panel>
+  </category>
+</ribbon>)";
+        ASSERT_TRUE(ribbon.LoadFromBuffer(xml));
+        CMFCRibbonCategory* home = ribbon.GetCategory(ribbon.GetCategoryCount() - 1);
+        ASSERT_NE(home, nullptr);
+        CMFCRibbonPanel* panel = home->GetPanel(0);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(panel->GetCount(), 6);
+
+        auto* label = dynamic_cast<CMFCRibbonLabel*>(panel->GetElement(0));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetText(), L"当前图层");
+
+        auto* combo = dynamic_cast<CMFCRibbonComboBox*>(panel->GetElement(1));
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->GetID(), 32950u);
+        EXPECT_EQ(combo->GetText(), L"图层");
+        EXPECT_EQ(combo->GetWidth(), 60);
+        EXPECT_EQ(combo->GetDropDownHeight(), 120);
+        EXPECT_FALSE(combo->HasEditBox());
+        EXPECT_EQ(combo->GetCount(), 3);
+        EXPECT_STREQ(combo->GetItem(1), L"图层1");
+        EXPECT_EQ(combo->GetCurSel(), 2);
+        EXPECT_EQ(combo->GetKeys(), L"L");
+
+        auto* upright = dynamic_cast<CMFCRibbonSeparator*>(panel->GetElement(2));
+        auto* across = dynamic_cast<CMFCRibbonSeparator*>(panel->GetElement(3));
+        ASSERT_NE(upright, nullptr);
+        ASSERT_NE(across, nullptr);
+        EXPECT_FALSE(upright->IsHorizontal());
+        EXPECT_TRUE(across->IsHorizontal());
+
+        auto* box = dynamic_cast<CMFCRibbonCheckBox*>(panel->GetElement(4));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->GetID(), 32951u);
+        EXPECT_EQ(box->GetText(), L"显示轴网");
+        EXPECT_EQ(box->GetToolTipText(), L"轴网");
+
+        // A selection outside the items selects nothing.
+        auto* loose = dynamic_cast<CMFCRibbonComboBox*>(panel->GetElement(5));
+        ASSERT_NE(loose, nullptr);
+        EXPECT_EQ(loose->GetCurSel(), -1);
+        ribbon.DestroyWindow();
+    }
+    app.CloseMainWindow();
+}
+
+} // namespace

@@ -104,7 +104,10 @@ void RibbonComboDropList::Close() {
 }
 
 void RibbonComboDropList::PostNcDestroy() {
-    if (m_pCombo) m_pCombo->m_pDropList = nullptr;
+    if (m_pCombo) {
+        m_pCombo->m_pDropList = nullptr;
+        m_pCombo->Redraw(); // its arrow no longer shows the list open
+    }
     delete this;
 }
 

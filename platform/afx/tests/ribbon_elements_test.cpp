@@ -146,8 +146,13 @@ TEST_F(RibbonElementsTest, APressOutsideTheListOrOnTheBoxClosesItWithoutAChoice)
         const char* where;
         bool onBox;
     };
+    // A pixel inside the arrow's part of the box, which shows the list open.
+    const RECT box = combo->GetDropDownRect();
+    const POINT arrow{box.right - 3, box.top + 3};
     for (const Case c : {Case{"outside", false}, Case{"on the box", true}}) {
         ASSERT_NE(Open(*combo), nullptr) << c.where;
+        bar_.UpdateWindow();
+        EXPECT_EQ(PixelAt(Bar(), arrow.x, arrow.y), RibbonFlatLook::kPressed) << c.where;
         RECT frameClient{};
         ::GetClientRect(frame_, &frameClient);
         if (c.onBox)
@@ -156,6 +161,8 @@ TEST_F(RibbonElementsTest, APressOutsideTheListOrOnTheBoxClosesItWithoutAChoice)
             ClickAt(frame_, POINT{frameClient.right - 20, 20});
         EXPECT_FALSE(combo->IsDroppedDown()) << c.where;
         EXPECT_EQ(OpenList(), nullptr) << c.where;
+        bar_.UpdateWindow();
+        EXPECT_NE(PixelAt(Bar(), arrow.x, arrow.y), RibbonFlatLook::kPressed) << c.where;
     }
     EXPECT_TRUE(combo->chosen.empty());
     EXPECT_EQ(combo->GetCurSel(), 2);

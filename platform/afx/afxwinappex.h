@@ -14,3 +14,7 @@
 #include "platform/afx/ribbon_application_button.h"
 #include "platform/afx/ribbon_resource_loader.h"
 #include "platform/afx/ribbon_cmd_ui.h"
+#include "platform/afx/ribbon_panel_menu.h"
+#include "platform/afx/ribbon_default_panel_button.h"
+#include "platform/afx/ribbon_recent_files_list.h"
+#include "platform/afx/ribbon_main_panel_button.h"

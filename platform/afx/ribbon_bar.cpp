@@ -63,6 +63,7 @@ CMFCRibbonBar::CMFCRibbonBar() {
 }
 
 CMFCRibbonBar::~CMFCRibbonBar() {
+    ClosePopup();
     if (m_hWnd) DestroyWindow();
     // Elements tell the bar when they go; the lists are emptied in an order that keeps every
     // list the bar looks at alive meanwhile.
@@ -637,10 +638,15 @@ void CMFCRibbonBar::OnKeyTipChar(wchar_t ch) {
         m_keyTipInput.clear();
         const bool opensPopup = dynamic_cast<CMFCRibbonDefaultPanelButton*>(elem) != nullptr ||
                                 dynamic_cast<CMFCRibbonApplicationButton*>(elem) != nullptr;
+        const bool inPopup = m_keyTipLevel == KeyTipsPopup;
         // Leave key-tip mode first: the element may open a modal menu or run a command.
         HideKeyTips();
         elem->OnKey(FALSE);
-        if (opensPopup && m_pPopup) ShowKeyTips(KeyTipsPopup);
+        if (opensPopup && m_pPopup) {
+            ShowKeyTips(KeyTipsPopup);
+        } else if (inPopup) {
+            ClosePopup(); // what was typed in a pop-up is done, as a click there would be
+        }
         return;
     }
     if (!any) m_keyTipInput.clear(); // no key tip starts so: start again

@@ -10,6 +10,10 @@
 
 IMPLEMENT_DYNAMIC(CMFCRibbonMainPanel, CMFCRibbonPanel)
 
+CMFCRibbonMainPanel::~CMFCRibbonMainPanel() {
+    if (m_pPopup) m_pPopup->ClosePopup();
+}
+
 void CMFCRibbonMainPanel::Add(CMFCRibbonBaseElement* pElem) {
     if (auto* button = dynamic_cast<CMFCRibbonButton*>(pElem)) button->SetMainPanelMode(TRUE);
     CMFCRibbonPanel::Add(pElem);

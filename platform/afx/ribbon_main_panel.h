@@ -16,6 +16,8 @@ class PLATFORM_API CMFCRibbonMainPanel : public CMFCRibbonPanel {
 
 public:
     CMFCRibbonMainPanel() = default;
+    // The menu closes before the bottom buttons go.
+    ~CMFCRibbonMainPanel() override;
 
     void Add(CMFCRibbonBaseElement* pElem) override;
     // Adds the list of recent files with that caption, nWidth pixels wide.

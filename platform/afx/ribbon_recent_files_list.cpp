@@ -2,7 +2,6 @@
 #include "platform/afx/ribbon_recent_files_list.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "platform/afx/afx_ids.h"
 #include "platform/afx/recent_file_list.h"
@@ -57,7 +56,9 @@ void CMFCRibbonRecentFilesList::OnDraw(CDC* pDC) {
         RECT r = GetRowRect(row);
         if (r.bottom > m_rect.bottom) break;
         RibbonFlatLook::ElementFace(hdc, r, row == m_nHotRow, row == m_nPressedRow, FALSE);
-        const std::wstring name = std::filesystem::path(m_files[static_cast<size_t>(row)]).filename().wstring();
+        const std::wstring& path = m_files[static_cast<size_t>(row)];
+        const size_t slash = path.find_last_of(L"/\\");
+        const std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
         const std::wstring text = std::to_wstring(row + 1) + L"  " + name;
         r.left += 6;
         RibbonFlatLook::Text(hdc, text, r, RibbonFlatLook::kText, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS);

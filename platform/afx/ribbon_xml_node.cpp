@@ -65,7 +65,7 @@ public:
         if (p_ >= s_.size() || s_[p_] != '<') return nullptr;
         auto root = std::make_unique<RibbonXmlNode>();
         const bool ok = Element(*root, 0);
-        if (root->m_name.empty()) return nullptr;
+        if (!root->m_startTagRead) return nullptr;
         if (ok) {
             SkipMisc();
             SkipSpace();
@@ -171,10 +171,12 @@ private:
             if (p_ >= s_.size()) return false;
             if (At("/>")) {
                 p_ += 2;
+                node.m_startTagRead = true;
                 return true;
             }
             if (s_[p_] == '>') {
                 ++p_;
+                node.m_startTagRead = true;
                 break;
             }
             std::string attr;
@@ -212,7 +214,7 @@ private:
             }
             auto child = std::make_unique<RibbonXmlNode>();
             const bool ok = Element(*child, depth + 1);
-            if (!child->m_name.empty()) node.m_children.push_back(std::move(child));
+            if (child->m_startTagRead) node.m_children.push_back(std::move(child));
             if (!ok) return false;
         }
     }

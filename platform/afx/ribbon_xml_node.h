@@ -37,4 +37,5 @@ private:
     std::wstring m_name;
     std::vector<std::pair<std::wstring, std::wstring>> m_attributes;
     std::vector<std::unique_ptr<RibbonXmlNode>> m_children;
+    bool m_startTagRead = false; // a node whose attributes were cut off is not kept
 };

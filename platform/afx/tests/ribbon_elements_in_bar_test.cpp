@@ -72,6 +72,28 @@ TEST_F(RibbonBarElementsTest, ThePanelStacksSmallElementsAndGivesASeparatorAColu
     EXPECT_EQ(ribbon_.HitTest(Centre(k)), check_);
 }
 
+TEST_F(RibbonBarElementsTest, TheViewLiesBetweenTheRibbonAndTheStatusBar) {
+    CMFCRibbonStatusBar status;
+    ASSERT_TRUE(status.Create(app_.m_pMainWnd));
+    status.AddElement(new CMFCRibbonLabel(L"就绪"), L"");
+    app_.Frame()->RecalcLayout();
+    for (const SIZE size : {SIZE{900, 600}, SIZE{500, 420}}) {
+        ::MoveWindow(frame_, 20, 20, size.cx, size.cy, TRUE); // the first one changes nothing
+        RECT client{};
+        ::GetClientRect(frame_, &client);
+        const RECT top = ChildRectIn(frame_, Bar());
+        const RECT bottom = ChildRectIn(frame_, status.GetSafeHwnd());
+        const RECT view = ChildRectIn(frame_, app_.View()->GetSafeHwnd());
+        EXPECT_EQ(top.top, 0) << size.cx;
+        EXPECT_EQ(view.top, top.bottom) << size.cx;
+        EXPECT_EQ(view.bottom, bottom.top) << size.cx;
+        EXPECT_EQ(bottom.bottom, client.bottom) << size.cx;
+        EXPECT_EQ(bottom.bottom - bottom.top, status.CalcHeight()) << size.cx;
+        EXPECT_EQ(bottom.right, client.right) << size.cx;
+    }
+    status.DestroyWindow();
+}
+
 TEST_F(RibbonBarElementsTest, AChoiceInTheListReachesTheFrameAsTheCommand) {
     ClickAt(Bar(), Centre(combo_->GetDropDownRect()));
     ASSERT_TRUE(combo_->IsDroppedDown());

@@ -105,6 +105,30 @@ TEST_F(RibbonBarElementsTest, AChoiceInTheListReachesTheFrameAsTheCommand) {
     EXPECT_EQ(Calls(), std::vector<std::string>{"frame"});
 }
 
+TEST_F(RibbonBarElementsTest, AComboBoxWorksFromTheFramesPopUpOfACollapsedPanel) {
+    CMFCRibbonPanel* view = ribbon_.GetActiveCategory()->GetPanel(0);
+    ASSERT_NE(view, nullptr);
+    ::MoveWindow(frame_, 20, 20, 60, 400, TRUE);
+    ribbon_.RecalcLayout();
+    ASSERT_TRUE(view->IsCollapsed());
+    ClickAt(Bar(), Centre(view->GetDefaultButton()->GetRect()));
+    ASSERT_TRUE(view->IsShownInPopup());
+    CMFCRibbonPanelMenu* popup = ribbon_.GetActivePopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(combo_->GetParentWnd(), popup->GetSafeHwnd());
+
+    // The pop-up gives way to the list, which stays open on its own.
+    ClickAt(popup->GetSafeHwnd(), Centre(combo_->GetDropDownRect()));
+    ASSERT_TRUE(combo_->IsDroppedDown());
+    auto* list = dynamic_cast<RibbonComboDropList*>(CWnd::FromHandlePermanent(::GetCapture()));
+    ASSERT_NE(list, nullptr);
+    ClickAt(list->GetSafeHwnd(), Centre(list->ItemRect(3)));
+    EXPECT_FALSE(combo_->IsDroppedDown());
+    EXPECT_FALSE(view->IsShownInPopup());
+    EXPECT_EQ(combo_->GetCurSel(), 3);
+    EXPECT_EQ(Calls(), std::vector<std::string>{"frame"});
+}
+
 TEST_F(RibbonBarElementsTest, AClickOnACheckBoxRunsItsCommandAndTheIdleUpdateTicksIt) {
     ClickAt(Bar(), Centre(check_->GetRect()));
     EXPECT_EQ(Calls(), std::vector<std::string>{"view"});

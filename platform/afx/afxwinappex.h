@@ -18,3 +18,4 @@
 #include "platform/afx/ribbon_default_panel_button.h"
 #include "platform/afx/ribbon_recent_files_list.h"
 #include "platform/afx/ribbon_main_panel_button.h"
+#include "platform/afx/ribbon_customize_dialog.h"

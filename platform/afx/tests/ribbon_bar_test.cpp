@@ -516,3 +516,54 @@ TEST_F(RibbonBarTest, TheWindows7LookChangesTheApplicationButton) {
 }
 
 } // namespace
+
+namespace {
+
+CMFCRibbonCustomizeDialog* g_customizing = nullptr;
+bool g_sawDialog = false;
+
+int RowOf(HWND dialog, int list, UINT id) {
+    const LRESULT count = SendDlgItemMessageW(dialog, list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i)
+        if (static_cast<UINT>(SendDlgItemMessageW(dialog, list, LB_GETITEMDATA, static_cast<WPARAM>(i), 0)) == id)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// Runs inside the dialog's modal loop: add 32835, take the first quick-access command off,
+// add 32835 again (no double), then OK.
+void CALLBACK DriveCustomizeDialog(HWND hWnd, UINT, UINT_PTR id, DWORD) {
+    KillTimer(hWnd, id);
+    HWND dialog = g_customizing ? g_customizing->GetSafeHwnd() : nullptr;
+    if (!dialog) return;
+    g_sawDialog = true;
+    using D = CMFCRibbonCustomizeDialog;
+    const int row = RowOf(dialog, D::IdCommands, 32835);
+    SendDlgItemMessageW(dialog, D::IdCommands, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+    SendMessageW(dialog, WM_COMMAND, D::IdAdd, 0);
+    SendMessageW(dialog, WM_COMMAND, D::IdAdd, 0);
+    SendDlgItemMessageW(dialog, D::IdQuickAccess, LB_SETCURSEL, 0, 0);
+    SendMessageW(dialog, WM_COMMAND, D::IdRemove, 0);
+    SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+}
+
+TEST_F(RibbonBarTest, TheCustomizeDialogChangesTheQuickAccessCommands) {
+    auto dialog = std::make_unique<CMFCRibbonCustomizeDialog>(frame_, bar_.get());
+    const std::vector<UINT> available = dialog->GetAvailableCommands();
+    EXPECT_NE(std::find(available.begin(), available.end(), 32835u), available.end());
+    EXPECT_NE(std::find(available.begin(), available.end(), 32882u), available.end()); // the menu's bottom button
+    EXPECT_EQ(std::find(available.begin(), available.end(), 0u), available.end());
+    g_customizing = dialog.get();
+    g_sawDialog = false;
+    ::SetTimer(frame_->GetSafeHwnd(), 77, 10, &DriveCustomizeDialog);
+    EXPECT_EQ(dialog->DoModal(), IDOK);
+    g_customizing = nullptr;
+    EXPECT_TRUE(g_sawDialog);
+    std::vector<UINT> ids;
+    bar_->GetQuickAccessCommands(ids);
+    EXPECT_EQ(ids, (std::vector<UINT>{57600, 57603, 99999, 32835}));
+    ASSERT_EQ(bar_->GetQuickAccessCount(), 3);
+    EXPECT_EQ(bar_->GetQuickAccessElement(2)->GetID(), 32835u);
+}
+
+} // namespace

@@ -19,3 +19,4 @@
 #include "platform/afx/ribbon_recent_files_list.h"
 #include "platform/afx/ribbon_main_panel_button.h"
 #include "platform/afx/ribbon_customize_dialog.h"
+#include "platform/afx/ribbon_flat_look.h"

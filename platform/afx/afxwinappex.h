@@ -18,6 +18,8 @@
 #include "platform/afx/ribbon_default_panel_button.h"
 #include "platform/afx/ribbon_recent_files_list.h"
 #include "platform/afx/ribbon_main_panel_button.h"
+#include "platform/afx/ribbon_customize_dialog.h"
+#include "platform/afx/ribbon_flat_look.h"
 #include "platform/afx/accessibility_data.h"
 #include "platform/afx/ribbon_check_box.h"
 #include "platform/afx/ribbon_combo_box.h"

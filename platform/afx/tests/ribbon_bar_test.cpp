@@ -516,3 +516,180 @@ TEST_F(RibbonBarTest, TheWindows7LookChangesTheApplicationButton) {
 }
 
 } // namespace
+
+namespace {
+
+CMFCRibbonCustomizeDialog* g_customizing = nullptr;
+bool g_sawDialog = false;
+
+int RowOf(HWND dialog, int list, UINT id) {
+    const LRESULT count = SendDlgItemMessageW(dialog, list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i)
+        if (static_cast<UINT>(SendDlgItemMessageW(dialog, list, LB_GETITEMDATA, static_cast<WPARAM>(i), 0)) == id)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// Runs inside the dialog's modal loop: add 32835, take the first quick-access command off,
+// add 32835 again (no double), then OK.
+void CALLBACK DriveCustomizeDialog(HWND hWnd, UINT, UINT_PTR id, DWORD) {
+    KillTimer(hWnd, id);
+    HWND dialog = g_customizing ? g_customizing->GetSafeHwnd() : nullptr;
+    if (!dialog) return;
+    g_sawDialog = true;
+    using D = CMFCRibbonCustomizeDialog;
+    const int row = RowOf(dialog, D::IdCommands, 32835);
+    SendDlgItemMessageW(dialog, D::IdCommands, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+    SendMessageW(dialog, WM_COMMAND, D::IdAdd, 0);
+    SendMessageW(dialog, WM_COMMAND, D::IdAdd, 0);
+    SendDlgItemMessageW(dialog, D::IdQuickAccess, LB_SETCURSEL, 0, 0);
+    SendMessageW(dialog, WM_COMMAND, D::IdRemove, 0);
+    SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+}
+
+TEST_F(RibbonBarTest, TheCustomizeDialogChangesTheQuickAccessCommands) {
+    auto dialog = std::make_unique<CMFCRibbonCustomizeDialog>(frame_, bar_.get());
+    const std::vector<UINT> available = dialog->GetAvailableCommands();
+    EXPECT_NE(std::find(available.begin(), available.end(), 32835u), available.end());
+    EXPECT_NE(std::find(available.begin(), available.end(), 32882u), available.end()); // the menu's bottom button
+    EXPECT_EQ(std::find(available.begin(), available.end(), 0u), available.end());
+    g_customizing = dialog.get();
+    g_sawDialog = false;
+    ::SetTimer(frame_->GetSafeHwnd(), 77, 10, &DriveCustomizeDialog);
+    EXPECT_EQ(dialog->DoModal(), IDOK);
+    g_customizing = nullptr;
+    EXPECT_TRUE(g_sawDialog);
+    std::vector<UINT> ids;
+    bar_->GetQuickAccessCommands(ids);
+    EXPECT_EQ(ids, (std::vector<UINT>{57600, 57603, 99999, 32835}));
+    ASSERT_EQ(bar_->GetQuickAccessCount(), 3);
+    EXPECT_EQ(bar_->GetQuickAccessElement(2)->GetID(), 32835u);
+}
+
+} // namespace
+
+namespace {
+
+// A button of the kind the host derives: its own image drawing and its own pop-up.
+class OwnButton : public CMFCRibbonButton {
+public:
+    OwnButton() : CMFCRibbonButton(0, L"组", -1, 0) {}
+    int popups = 0;
+    std::vector<std::pair<RibbonImageType, RECT>> images;
+    void OnShowPopupMenu() override { ++popups; }
+    void DrawImage(CDC* pDC, RibbonImageType type, RECT rectImage) override {
+        images.emplace_back(type, rectImage);
+        CMFCRibbonButton::DrawImage(pDC, type, rectImage);
+    }
+};
+
+TEST_F(RibbonBarTest, DerivedButtonsDrawTheirImagesAndShowTheirOwnPopups) {
+    auto* own = new OwnButton;
+    // A menu only so that the arrow shows and the pop-up is asked for.
+    HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, MF_STRING, 1, L"");
+    own->SetMenu(menu);
+    Home()->GetPanel(1)->Add(own);
+    bar_->RecalcLayout();
+    ::UpdateWindow(Bar());
+    ASSERT_FALSE(own->images.empty());
+    EXPECT_EQ(own->images.back().first, CMFCRibbonBaseElement::RibbonImageLarge);
+    const RECT image = own->images.back().second;
+    EXPECT_EQ(image.right - image.left, 32);
+    EXPECT_EQ(image.bottom - image.top, 32);
+    EXPECT_GE(image.left, own->GetRect().left);
+    EXPECT_LE(image.right, own->GetRect().right);
+
+    // Without a command of its own the whole button opens the pop-up; nothing is posted.
+    ClickAt(Bar(), Centre(own->GetRect()));
+    EXPECT_EQ(own->popups, 1);
+    EXPECT_TRUE(Calls().empty());
+    EXPECT_TRUE(TakePostedCommands(frame_->GetSafeHwnd()).empty());
+}
+
+TEST_F(RibbonBarTest, SubItemsDropDownAsAMenuAndTheChosenOneRuns) {
+    auto* group = new CMFCRibbonButton(0, L"组", 0, -1);
+    group->AddSubItem(new CMFCRibbonButton(kAllFour, L"一", 1, -1));
+    group->AddSubItem(new CMFCRibbonButton(kFrameApp, L"二", 2, -1));
+    Home()->GetPanel(1)->Add(group);
+    bar_->RecalcLayout();
+    EXPECT_EQ(bar_->FindByID(kFrameApp, TRUE, TRUE), Home()->GetPanel(0)->GetElement(0)); // the first one
+    std::vector<CMFCRibbonBaseElement*> found;
+    bar_->GetElementsByID(kFrameApp, found);
+    EXPECT_EQ(found.size(), 3u); // the panel's, the sub-item, the quick-access copy
+
+    // Keys queued before the menu opens choose its second item.
+    for (UINT vk : {VK_DOWN, VK_DOWN, VK_RETURN}) {
+        PlatformInjectKey(vk, TRUE, 0, 0);
+        PlatformInjectKey(vk, FALSE, 0, 0);
+    }
+    group->OnShowPopupMenu();
+    EXPECT_FALSE(group->IsDroppedDown());
+    PumpApp();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"frame"}));
+
+    // Copies are deep: the copy keeps its sub-items after the source is gone.
+    std::unique_ptr<CMFCRibbonBaseElement> copy = group->CreateCopy();
+    ASSERT_NE(copy, nullptr);
+    ASSERT_TRUE(Home()->GetPanel(1)->Remove(Home()->GetPanel(1)->GetIndex(group), TRUE));
+    auto* copied = dynamic_cast<CMFCRibbonButton*>(copy.get());
+    ASSERT_NE(copied, nullptr);
+    ASSERT_EQ(copied->GetSubItemCount(), 2);
+    EXPECT_EQ(copied->GetSubItem(1)->GetText(), L"二");
+    EXPECT_EQ(copied->GetSubItem(1)->GetParentElement(), copied);
+    EXPECT_EQ(copied->GetImageIndex(FALSE), 0);
+    EXPECT_EQ(copied->FindByID(kFrameApp), copied->GetSubItem(1));
+}
+
+TEST_F(RibbonBarTest, UpdateHandlersRenameButtons) {
+    CMFCRibbonBaseElement* elem = bar_->FindByID(32835);
+    ASSERT_NE(elem, nullptr);
+    CMFCRibbonCmdUI state;
+    state.m_pUpdated = elem;
+    state.SetText(L"关闭三维");
+    EXPECT_EQ(elem->GetText(), L"关闭三维");
+    state.SetRadio(TRUE);
+    EXPECT_TRUE(elem->IsChecked());
+    state.Enable(FALSE);
+    EXPECT_TRUE(elem->IsDisabled());
+    state.m_pUpdated = nullptr; // nothing to change: no crash
+    state.SetText(L"x");
+}
+
+// Pixels of the bar as drawn in memory: the strip's image, its transparent border, the
+// highlighted face under the mouse, and key tips.
+TEST_F(RibbonBarTest, TheBarDrawsImagesFacesAndKeyTips) {
+    auto pixel = [&](POINT p) {
+        ::UpdateWindow(Bar());
+        HDC hdc = ::GetDC(Bar());
+        const COLORREF c = ::GetPixel(hdc, p.x, p.y);
+        ::ReleaseDC(Bar(), hdc);
+        return c;
+    };
+    ::RedrawWindow(Bar(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    CMFCRibbonBaseElement* run = bar_->FindByID(kFrameApp);
+    const RECT r = run->GetRect();
+    const int cx = (r.left + r.right) / 2;
+    // Image 0 of the large strip: a red square inside a magenta border that is transparent.
+    EXPECT_EQ(pixel(POINT{cx, r.top + 3 + 16}), RGB(200, 30, 30));
+    EXPECT_EQ(pixel(POINT{cx, r.top + 3}), RibbonFlatLook::kCategoryFace);
+    // The small image of the second button is image 1 (green).
+    CMFCRibbonBaseElement* small = bar_->FindByID(kDisabledInView);
+    EXPECT_EQ(pixel(POINT{small->GetRect().left + 3 + 8, (small->GetRect().top + small->GetRect().bottom) / 2}),
+              RGB(30, 160, 30));
+    // Under the mouse the face lights up; a corner shows it.
+    const POINT corner{r.left + 1, r.bottom - 2};
+    EXPECT_EQ(pixel(corner), RibbonFlatLook::kCategoryFace);
+    POINT screen = Centre(r);
+    ::ClientToScreen(Bar(), &screen);
+    PlatformInjectMouseMove(screen.x, screen.y, 0);
+    PumpApp();
+    EXPECT_EQ(pixel(corner), RibbonFlatLook::kHighlight);
+    // Key tips are drawn at the elements of the level shown.
+    bar_->ShowKeyTips(CMFCRibbonBar::KeyTipsCategory);
+    EXPECT_EQ(pixel(POINT{cx, r.bottom - 4}), RibbonFlatLook::kKeyTipFace);
+    bar_->HideKeyTips();
+    EXPECT_NE(pixel(POINT{cx, r.bottom - 4}), RibbonFlatLook::kKeyTipFace);
+}
+
+} // namespace

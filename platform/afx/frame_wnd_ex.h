@@ -11,4 +11,8 @@ class PLATFORM_API CFrameWndEx : public CFrameWnd {
 public:
     BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                    CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
+    // The ribbon bar (window id AFX_IDW_RIBBON_BAR) takes its height along the top first.
+    void RecalcLayout(BOOL bNotify = TRUE) override;
+    // The ribbon's key tips see the keys first.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 };

@@ -28,3 +28,5 @@
 #include "platform/afx/dialog.h"
 #include "platform/afx/data_exchange.h"
 #include "platform/afx/status_bar.h"
+#include "platform/afx/tool_bar.h"
+#include "platform/afx/ole_variant.h"

@@ -30,3 +30,5 @@
 #include "platform/afx/status_bar.h"
 #include "platform/afx/tool_bar.h"
 #include "platform/afx/ole_variant.h"
+#include "platform/afx/property_grid_ctrl.h"
+#include "platform/afx/property_grid_color_property.h"

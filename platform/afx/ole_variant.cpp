@@ -29,8 +29,9 @@ COleVariant::COleVariant(const std::wstring& strSrc) {
     if (!bstrVal) vt = VT_EMPTY;
 }
 
-COleVariant::COleVariant(long lSrc, VARTYPE vtSrc) {
+COleVariant::COleVariant(int nSrc, VARTYPE vtSrc) {
     VariantInit(this);
+    const int lSrc = nSrc;
     if (vtSrc == VT_BOOL) {
         vt = VT_BOOL;
         boolVal = lSrc ? VARIANT_TRUE : VARIANT_FALSE;
@@ -39,11 +40,11 @@ COleVariant::COleVariant(long lSrc, VARTYPE vtSrc) {
         intVal = static_cast<INT>(lSrc);
     } else {
         vt = VT_I4;
-        lVal = static_cast<LONG>(lSrc);
+        lVal = lSrc;
     }
 }
 
-COleVariant::COleVariant(int nSrc, VARTYPE vtSrc) : COleVariant(static_cast<long>(nSrc), vtSrc) {}
+COleVariant::COleVariant(long lSrc, VARTYPE vtSrc) : COleVariant(static_cast<int>(lSrc), vtSrc) {}
 
 COleVariant::COleVariant(double dblSrc) {
     VariantInit(this);
@@ -57,13 +58,15 @@ COleVariant::COleVariant(float fltSrc) {
     fltVal = fltSrc;
 }
 
-COleVariant::COleVariant(ULONGLONG ullSrc) {
+COleVariant::COleVariant(unsigned long ullSrc) : COleVariant(static_cast<unsigned long long>(ullSrc)) {}
+
+COleVariant::COleVariant(unsigned long long ullSrc) {
     VariantInit(this);
     vt = VT_UI8;
     ullVal = ullSrc;
 }
 
-COleVariant::COleVariant(LONGLONG llSrc) {
+COleVariant::COleVariant(long long llSrc) {
     VariantInit(this);
     vt = VT_I8;
     llVal = llSrc;

@@ -15,13 +15,15 @@ public:
     COleVariant(COleVariant&& varSrc) noexcept;
     COleVariant(LPCWSTR lpszSrc);
     COleVariant(const std::wstring& strSrc);
-    // vtSrc VT_I4 (the default), VT_INT or VT_BOOL (non-zero is VARIANT_TRUE).
+    // vtSrc VT_I4 (the default), VT_INT or VT_BOOL (non-zero is VARIANT_TRUE). A long is
+    // taken as the 32-bit value it is in the programs written for this framework.
+    COleVariant(int nSrc, VARTYPE vtSrc = VT_I4);
     COleVariant(long lSrc, VARTYPE vtSrc = VT_I4);
-    COleVariant(int nSrc, VARTYPE vtSrc = VT_INT);
     COleVariant(double dblSrc);
     COleVariant(float fltSrc);
-    COleVariant(ULONGLONG ullSrc);
-    COleVariant(LONGLONG llSrc);
+    COleVariant(unsigned long ullSrc);      // VT_UI8
+    COleVariant(unsigned long long ullSrc); // VT_UI8
+    COleVariant(long long llSrc);           // VT_I8
     COleVariant(bool bSrc);
     ~COleVariant() { Clear(); }
 

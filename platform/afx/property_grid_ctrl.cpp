@@ -499,8 +499,10 @@ HWND CMFCPropertyGridCtrl::CreateInPlace(CMFCPropertyGridProperty* pProp) {
             ::SendMessageW(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(pProp->GetOption(i)));
         const LRESULT found = ::SendMessageW(control, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                              reinterpret_cast<LPARAM>(text.c_str()));
-        if (found >= 0) ::SendMessageW(control, CB_SETCURSEL, static_cast<WPARAM>(found), 0);
-        if (pProp->IsAllowEdit()) ::SetWindowTextW(control, text.c_str());
+        if (found >= 0)
+            ::SendMessageW(control, CB_SETCURSEL, static_cast<WPARAM>(found), 0);
+        else if (pProp->IsAllowEdit())
+            ::SetWindowTextW(control, text.c_str()); // a value of no option, shown as it is
         SetWindowSubclass(control, InPlaceKeys, kSubclassCombo, reinterpret_cast<DWORD_PTR>(&m_nEditSerial));
         if (HWND field = ::GetWindow(control, GW_CHILD))
             SetWindowSubclass(field, InPlaceKeys, kSubclassComboEdit, reinterpret_cast<DWORD_PTR>(&m_nEditSerial));

@@ -51,7 +51,8 @@ BOOL CMFCToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, RECT rcBorder
     m_dwStyle = dwStyle & (0x0000FFFFu | static_cast<DWORD>(CBRS_GRIPPER));
     m_rcBorders = rcBorders;
     const DWORD windowStyle = WS_CHILD | WS_CLIPSIBLINGS | (dwStyle & WS_VISIBLE);
-    LPCWSTR cls = AfxRegisterWndClass(CS_DBLCLKS, LoadCursorW(nullptr, IDC_ARROW),
+    // No double clicks: quick clicks on a button are each a click.
+    LPCWSTR cls = AfxRegisterWndClass(0, LoadCursorW(nullptr, IDC_ARROW),
                                       reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1)));
     const SIZE size = CalcFixedLayout(FALSE, TRUE);
     if (!CWnd::CreateEx(0, cls, L"", windowStyle, 0, 0, size.cx, size.cy, pParentWnd->GetSafeHwnd(),

@@ -1,0 +1,269 @@
+// The toolbar: buttons from a toolbar resource (and refusing malformed ones), clicks that
+// send commands to the owner, update handlers that disable and check buttons at idle time,
+// button kinds of a program's own, and the room the bar asks for.
+#include <cstring>
+
+#include "platform/afx/tests/afx_fixture.h"
+#include "platform/afx/tool_bar_resource.h"
+
+using namespace afxtest;
+
+namespace {
+
+enum : UINT { kMembers = 32801, kPrint = 261, kExport = 262, kUndo = 263 };
+
+class BarOwner : public CWnd {
+public:
+    std::vector<UINT> commands;
+    BOOL printEnabled = TRUE;
+    int membersChecked = 0;
+    void OnMembers() { commands.push_back(kMembers); }
+    void OnPrint() { commands.push_back(kPrint); }
+    void OnUpdateMembers(CCmdUI* ui) { ui->SetCheck(membersChecked); }
+    void OnUpdatePrint(CCmdUI* ui) { ui->Enable(printEnabled); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(BarOwner, CWnd)
+    ON_COMMAND(kMembers, &BarOwner::OnMembers)
+    ON_COMMAND(kPrint, &BarOwner::OnPrint)
+    ON_UPDATE_COMMAND_UI(kMembers, &BarOwner::OnUpdateMembers)
+    ON_UPDATE_COMMAND_UI(kPrint, &BarOwner::OnUpdatePrint)
+END_MESSAGE_MAP()
+
+// A button that takes its clicks itself unless told to pass them on, as a check button does.
+class FlipButton : public CMFCToolBarButton {
+    DECLARE_DYNCREATE(FlipButton)
+public:
+    FlipButton() = default;
+    FlipButton(UINT id, const wchar_t* text) : CMFCToolBarButton(id, -1, text) {}
+    void CopyFrom(const CMFCToolBarButton& src) override {
+        CMFCToolBarButton::CopyFrom(src);
+        if (const auto* flip = dynamic_cast<const FlipButton*>(&src)) flipped = flip->flipped;
+    }
+    BOOL OnClick(CWnd*, BOOL) override {
+        flipped = !flipped;
+        return m_nID == static_cast<UINT>(-1);
+    }
+    bool flipped = false;
+};
+IMPLEMENT_DYNCREATE(FlipButton, CMFCToolBarButton)
+
+// A kind the framework cannot make by itself.
+class FixedButton : public CMFCToolBarButton {
+    DECLARE_DYNAMIC(FixedButton)
+public:
+    FixedButton() : CMFCToolBarButton(kUndo, -1, L"撤销") {}
+};
+IMPLEMENT_DYNAMIC(FixedButton, CMFCToolBarButton)
+
+class ToolBarTest : public AfxTest {
+protected:
+    void SetUp() override {
+        AfxTest::SetUp();
+        ASSERT_TRUE(owner_.CreateEx(0, AfxRegisterWndClass(0), L"toolbar owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                    600, 300, nullptr, nullptr));
+        ASSERT_TRUE(bar_.CreateEx(&owner_, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY));
+        bar_.SetPaneStyle(bar_.GetPaneStyle() & ~(CBRS_GRIPPER | CBRS_SIZE_DYNAMIC | CBRS_BORDER_ANY));
+        bar_.SetOwner(&owner_);
+        bar_.SetRouteCommandsViaFrame(FALSE);
+        Place();
+    }
+    void TearDown() override {
+        if (owner_.GetSafeHwnd()) owner_.DestroyWindow();
+        Pump();
+    }
+    // As a pane lays it out: the full width at the height the bar asks for.
+    void Place() {
+        const SIZE size = bar_.CalcFixedLayout(FALSE, TRUE);
+        RECT client{};
+        owner_.GetClientRect(&client);
+        bar_.MoveWindow(0, 0, client.right, size.cy);
+        Pump();
+    }
+    void ClickButton(int index) {
+        RECT r{};
+        bar_.GetItemRect(index, &r);
+        POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        ::ClientToScreen(bar_.GetSafeHwnd(), &p);
+        PlatformInjectMouseMove(p.x, p.y, 0);
+        PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+        PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+        Pump();
+    }
+    void IdleUpdate() { bar_.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0); }
+
+    BarOwner owner_;
+    CMFCToolBar bar_;
+};
+
+TEST(ToolBarResource, MalformedBlocksAreRefused) {
+    struct Case {
+        const char* what;
+        std::vector<unsigned char> bytes;
+        bool valid;
+    } cases[] = {
+        {"two buttons and a separator", {1, 0, 16, 0, 15, 0, 3, 0, 0x21, 0x80, 0, 0, 5, 1}, true},
+        {"no items", {1, 0, 16, 0, 16, 0, 0, 0}, true},
+        {"empty", {}, false},
+        {"header cut short", {1, 0, 16, 0, 16, 0, 1}, false},
+        {"items cut short", {1, 0, 16, 0, 16, 0, 2, 0, 1, 0}, false},
+        {"bytes past the items", {1, 0, 16, 0, 16, 0, 1, 0, 1, 0, 9}, false},
+        {"another version", {2, 0, 16, 0, 16, 0, 0, 0}, false},
+        {"zero-wide pictures", {1, 0, 0, 0, 16, 0, 0, 0}, false},
+        {"pictures too tall", {1, 0, 16, 0, 0x01, 0x10, 0, 0}, false},
+        {"a count beyond reason", {1, 0, 16, 0, 16, 0, 0xFF, 0xFF}, false},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = afx::ParseToolBarResource(c.bytes.empty() ? nullptr : c.bytes.data(), c.bytes.size());
+        EXPECT_EQ(parsed.has_value(), c.valid) << c.what;
+    }
+    const std::vector<unsigned char> good = cases[0].bytes;
+    const auto parsed = afx::ParseToolBarResource(good.data(), good.size());
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->imageWidth, 16);
+    EXPECT_EQ(parsed->imageHeight, 15);
+    EXPECT_EQ(parsed->items, (std::vector<UINT>{32801, 0, 261}));
+}
+
+TEST_F(ToolBarTest, LoadsButtonsAndPicturesFromItsResource) {
+    ASSERT_TRUE(bar_.LoadToolBar(325, 0, 0, TRUE));
+    ASSERT_EQ(bar_.GetCount(), 3);
+    EXPECT_EQ(bar_.GetItemID(0), kMembers);
+    EXPECT_TRUE(bar_.GetButtonStyle(1) & TBBS_SEPARATOR);
+    EXPECT_EQ(bar_.GetItemID(2), kPrint);
+    EXPECT_EQ(bar_.GetButton(2)->GetImage(), 1) << "separators take no picture";
+    EXPECT_EQ(bar_.GetImages()->GetCount(), 3);
+    EXPECT_EQ(bar_.GetImageSize().cx, 16);
+    EXPECT_TRUE(bar_.IsLocked());
+    EXPECT_EQ(bar_.CommandToIndex(kPrint), 2);
+    EXPECT_EQ(bar_.CommandToIndex(kUndo), -1);
+
+    // The second picture (green) is drawn in the print button.
+    Place();
+    ::UpdateWindow(bar_.GetSafeHwnd());
+    RECT r{};
+    bar_.GetItemRect(2, &r);
+    HDC dc = ::GetDC(bar_.GetSafeHwnd());
+    const COLORREF middle = ::GetPixel(dc, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    const COLORREF corner = ::GetPixel(dc, r.left + 1, r.top + 1);
+    ::ReleaseDC(bar_.GetSafeHwnd(), dc);
+    EXPECT_EQ(middle, RGB(0, 160, 0));
+    EXPECT_NE(corner, RGB(255, 0, 255)) << "the strip's background is transparent";
+}
+
+TEST_F(ToolBarTest, AMalformedOrMissingResourceLeavesTheBarAsItWas) {
+    bar_.InsertButton(CMFCToolBarButton(kExport, -1, L"导出Excel"));
+    for (UINT id : {326u, 999u}) {
+        EXPECT_FALSE(bar_.LoadToolBar(id)) << id;
+        ASSERT_EQ(bar_.GetCount(), 1) << id;
+        EXPECT_EQ(bar_.GetItemID(0), kExport);
+    }
+}
+
+TEST_F(ToolBarTest, AClickSendsTheCommandToTheOwner) {
+    ASSERT_TRUE(bar_.LoadToolBar(325));
+    Place();
+    ClickButton(0);
+    ClickButton(1); // the separator
+    ClickButton(2);
+    EXPECT_EQ(owner_.commands, (std::vector<UINT>{kMembers, kPrint}));
+
+    // A press that leaves the button before the release is no click.
+    RECT r{};
+    bar_.GetItemRect(0, &r);
+    POINT down{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    POINT away{down.x, down.y + 200};
+    ::ClientToScreen(bar_.GetSafeHwnd(), &down);
+    ::ClientToScreen(bar_.GetSafeHwnd(), &away);
+    PlatformInjectMouseMove(down.x, down.y, 0);
+    PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+    Pump(); // the press captures the mouse before it moves on
+    PlatformInjectMouseMove(away.x, away.y, 0);
+    PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+    Pump();
+    EXPECT_EQ(owner_.commands.size(), 2u);
+    EXPECT_FALSE(bar_.GetButtonStyle(0) & TBBS_PRESSED);
+}
+
+TEST_F(ToolBarTest, UpdateHandlersDisableAndCheckButtonsAtIdleTime) {
+    ASSERT_TRUE(bar_.LoadToolBar(325));
+    bar_.InsertButton(CMFCToolBarButton(kUndo, -1, L"撤销"));
+    Place();
+    struct Step {
+        BOOL printEnabled;
+        int membersChecked;
+    } steps[] = {{FALSE, 1}, {TRUE, 0}, {FALSE, 0}};
+    for (const Step& s : steps) {
+        owner_.printEnabled = s.printEnabled;
+        owner_.membersChecked = s.membersChecked;
+        IdleUpdate();
+        EXPECT_EQ((bar_.GetButtonStyle(2) & TBBS_DISABLED) == 0, s.printEnabled != FALSE);
+        EXPECT_EQ((bar_.GetButtonStyle(0) & TBBS_CHECKED) != 0, s.membersChecked != 0);
+        EXPECT_TRUE(bar_.GetButtonStyle(3) & TBBS_DISABLED) << "no handler: disabled";
+        owner_.commands.clear();
+        ClickButton(2);
+        EXPECT_EQ(owner_.commands.size(), s.printEnabled ? 1u : 0u) << "a disabled button sends nothing";
+    }
+}
+
+TEST_F(ToolBarTest, ButtonsAreReplacedAndInsertedAsCopies) {
+    ASSERT_TRUE(bar_.LoadToolBar(325));
+    // The form's way: the resource's button becomes print, then export, a separator, undo.
+    EXPECT_EQ(bar_.ReplaceButton(kMembers, CMFCToolBarButton(kPrint, 1, L"打印")), 1);
+    EXPECT_EQ(bar_.ReplaceButton(kExport, CMFCToolBarButton(kPrint, 1, L"打印")), 0);
+    bar_.InsertButton(CMFCToolBarButton(kExport, 2, L"导出Excel文件"));
+    bar_.InsertSeparator();
+    EXPECT_EQ(bar_.InsertButton(CMFCToolBarButton(kUndo, 10, L"撤销")), 5);
+    ASSERT_EQ(bar_.GetCount(), 6);
+    EXPECT_EQ(bar_.GetItemID(0), kPrint);
+    EXPECT_EQ(bar_.GetButtonText(0), L"打印");
+    EXPECT_EQ(bar_.GetButton(0)->GetParentWnd(), &bar_);
+
+    // Kinds of the program's own: made through their runtime class; one that cannot be made
+    // is refused.
+    FlipButton flip(static_cast<UINT>(-1), L"打印封面");
+    flip.flipped = true;
+    const int at = bar_.InsertButton(flip);
+    ASSERT_EQ(at, 6);
+    auto* kept = dynamic_cast<FlipButton*>(bar_.GetButton(at));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(kept->flipped) << "copied with CopyFrom";
+    EXPECT_EQ(bar_.InsertButton(FixedButton()), -1);
+    EXPECT_EQ(bar_.InsertButton(new FlipButton(kMembers, L"构件")), 7);
+
+    Place();
+    owner_.commands.clear();
+    ClickButton(at);
+    EXPECT_FALSE(kept->flipped);
+    ClickButton(7); // takes the click and still sends its command
+    EXPECT_EQ(owner_.commands, (std::vector<UINT>{kMembers}));
+    EXPECT_TRUE(bar_.RemoveButton(0));
+    EXPECT_FALSE(bar_.RemoveButton(40));
+    bar_.RemoveAllButtons();
+    EXPECT_EQ(bar_.GetCount(), 0);
+}
+
+TEST_F(ToolBarTest, TheBarAsksForOneRowOfItsButtons) {
+    ASSERT_TRUE(bar_.LoadToolBar(325));
+    const SIZE pictures = bar_.CalcFixedLayout(FALSE, TRUE);
+    EXPECT_GE(pictures.cy, bar_.GetButtonSize().cy);
+    EXPECT_LT(pictures.cy, bar_.GetButtonSize().cy + 10);
+    // Text buttons widen the row, not the height.
+    bar_.InsertButton(CMFCToolBarButton(32870, -1, L"复制表"));
+    const SIZE wider = bar_.CalcFixedLayout(FALSE, TRUE);
+    EXPECT_GT(wider.cx, pictures.cx + 20);
+    EXPECT_EQ(wider.cy, pictures.cy);
+    // Stretched, it takes its parent's width.
+    RECT client{};
+    owner_.GetClientRect(&client);
+    EXPECT_EQ(bar_.CalcFixedLayout(TRUE, TRUE).cx, client.right);
+    // Buttons lie side by side in the order given.
+    Place();
+    RECT a{}, b{};
+    bar_.GetItemRect(2, &a);
+    bar_.GetItemRect(3, &b);
+    EXPECT_EQ(a.right, b.left);
+}
+
+} // namespace

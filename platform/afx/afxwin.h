@@ -32,3 +32,5 @@
 #include "platform/afx/ole_variant.h"
 #include "platform/afx/property_grid_ctrl.h"
 #include "platform/afx/property_grid_color_property.h"
+#include "platform/afx/tool_bar_combo_box_button.h"
+#include "platform/afx/tool_bar_edit_box_button.h"

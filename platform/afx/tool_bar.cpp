@@ -35,6 +35,7 @@ BEGIN_MESSAGE_MAP(CMFCToolBar, CWnd)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, &CMFCToolBar::OnIdleUpdateCmdUI)
     ON_MESSAGE(WM_SETFONT, &CMFCToolBar::OnSetFont)
     ON_MESSAGE(WM_GETFONT, &CMFCToolBar::OnGetFont)
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CMFCToolBar::~CMFCToolBar() {
@@ -319,6 +320,8 @@ void CMFCToolBar::OnSize(UINT, int, int) {
 
 LRESULT CMFCToolBar::OnSetFont(WPARAM wParam, LPARAM lParam) {
     m_hFont = reinterpret_cast<HFONT>(wParam);
+    for (auto& button : m_buttons)
+        if (HWND control = button->GetHwnd()) ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font()), FALSE);
     AdjustLayout();
     if (LOWORD(lParam) && m_hWnd) ::UpdateWindow(m_hWnd);
     return 0;
@@ -417,6 +420,10 @@ void CMFCToolBar::OnClickButton(int iButton) {
     if (!button) return;
     const UINT id = button->m_nID;
     if (button->OnClick(this, FALSE)) return; // the button took the click
+    SendCommand(id);
+}
+
+void CMFCToolBar::SendCommand(UINT id) {
     if (id == 0 || id == static_cast<UINT>(-1)) return;
     CWnd* target = GetOwner();
     if (m_bRouteCommandsViaFrame) {
@@ -425,6 +432,27 @@ void CMFCToolBar::OnClickButton(int iButton) {
     // Posted, so that a command that closes the toolbar's window does not pull it away from
     // under this handler.
     if (target && target->GetSafeHwnd()) target->PostMessage(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+}
+
+BOOL CMFCToolBar::OnCommand(WPARAM wParam, LPARAM lParam) {
+    HWND from = reinterpret_cast<HWND>(lParam);
+    if (from) {
+        for (const auto& button : m_buttons) {
+            if (button->GetHwnd() != from) continue;
+            if (button->NotifyCommand(HIWORD(wParam))) SendCommand(button->m_nID);
+            return TRUE;
+        }
+    }
+    return CWnd::OnCommand(wParam, lParam);
+}
+
+void CMFCToolBar::OnDestroy() {
+    // The buttons' controls go with the window; the buttons stay on the toolbar.
+    for (auto& button : m_buttons) {
+        button->OnChangeParentWnd(nullptr);
+        button->OnChangeParentWnd(this);
+    }
+    Default();
 }
 
 LRESULT CMFCToolBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM) {

@@ -108,6 +108,9 @@ protected:
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnDestroy();
+    // Notifications of the buttons' controls (combo boxes, edit boxes).
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -117,6 +120,8 @@ private:
     RECT Borders() const;
     HFONT Font() const;
     void SetPressed(int iButton);
+    // Posts the command to the owner, or to the top-level frame when routed through it.
+    void SendCommand(UINT id);
 
     std::vector<std::unique_ptr<CMFCToolBarButton>> m_buttons;
     CMFCToolBarImages m_images;

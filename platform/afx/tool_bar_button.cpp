@@ -115,6 +115,10 @@ BOOL CMFCToolBarButton::OnClick(CWnd*, BOOL) {
     return FALSE;
 }
 
+BOOL CMFCToolBarButton::NotifyCommand(int) {
+    return FALSE;
+}
+
 void CMFCToolBarButton::OnChangeParentWnd(CWnd* pWndParent) {
     m_pWndParent = pWndParent;
 }

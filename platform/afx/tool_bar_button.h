@@ -53,6 +53,10 @@ public:
     virtual BOOL OnClick(CWnd* pWnd, BOOL bDelay = TRUE);
     // The button was moved to another toolbar (or taken off one: null).
     virtual void OnChangeParentWnd(CWnd* pWndParent);
+    // The control window of a button that holds one (a combo box, an edit box), else null.
+    virtual HWND GetHwnd() { return nullptr; }
+    // A notification of the button's control; TRUE sends the button's command.
+    virtual BOOL NotifyCommand(int iNotifyCode);
 
     int GetImage() const { return m_iImage; }
     void SetImage(int iImage) { m_iImage = iImage; }

@@ -1,6 +1,7 @@
 #include "platform/afx/tool_bar_cmd_ui.h"
 
 #include "platform/afx/tool_bar.h"
+#include "platform/windows.h"
 
 void CMFCToolBarCmdUI::ChangeStyle(UINT mask, UINT bits) {
     CMFCToolBarButton* button = m_pToolBar ? m_pToolBar->GetButton(static_cast<int>(m_nIndex)) : nullptr;
@@ -15,6 +16,11 @@ void CMFCToolBarCmdUI::Enable(BOOL bOn) {
     m_bEnableChanged = TRUE;
     // A button disabled while the mouse holds it down must not stay pressed.
     ChangeStyle(TBBS_DISABLED | (bOn ? 0u : TBBS_PRESSED), bOn ? 0u : TBBS_DISABLED);
+    CMFCToolBarButton* button = m_pToolBar ? m_pToolBar->GetButton(static_cast<int>(m_nIndex)) : nullptr;
+    if (HWND control = button ? button->GetHwnd() : nullptr) {
+        if (!bOn && (::GetFocus() == control || ::IsChild(control, ::GetFocus()))) ::SetFocus(m_pToolBar->GetSafeHwnd());
+        ::EnableWindow(control, bOn);
+    }
 }
 
 void CMFCToolBarCmdUI::SetCheck(int nCheck) {

@@ -10,7 +10,7 @@ using namespace afxtest;
 
 namespace {
 
-enum : UINT { kMembers = 32801, kPrint = 261, kExport = 262, kUndo = 263 };
+enum : UINT { kMembers = 32801, kPrint = 261, kExport = 262, kUndo = 263, kPrinter = 255, kCopies = 260 };
 
 class BarOwner : public CWnd {
 public:
@@ -19,6 +19,7 @@ public:
     int membersChecked = 0;
     void OnMembers() { commands.push_back(kMembers); }
     void OnPrint() { commands.push_back(kPrint); }
+    void OnPrinter() { commands.push_back(kPrinter); }
     void OnUpdateMembers(CCmdUI* ui) { ui->SetCheck(membersChecked); }
     void OnUpdatePrint(CCmdUI* ui) { ui->Enable(printEnabled); }
     DECLARE_MESSAGE_MAP()
@@ -27,6 +28,7 @@ public:
 BEGIN_MESSAGE_MAP(BarOwner, CWnd)
     ON_COMMAND(kMembers, &BarOwner::OnMembers)
     ON_COMMAND(kPrint, &BarOwner::OnPrint)
+    ON_COMMAND(kPrinter, &BarOwner::OnPrinter)
     ON_UPDATE_COMMAND_UI(kMembers, &BarOwner::OnUpdateMembers)
     ON_UPDATE_COMMAND_UI(kPrint, &BarOwner::OnUpdatePrint)
 END_MESSAGE_MAP()
@@ -242,6 +244,65 @@ TEST_F(ToolBarTest, ButtonsAreReplacedAndInsertedAsCopies) {
     EXPECT_FALSE(bar_.RemoveButton(40));
     bar_.RemoveAllButtons();
     EXPECT_EQ(bar_.GetCount(), 0);
+}
+
+TEST_F(ToolBarTest, ComboAndEditBoxesLiveOnTheBar) {
+    ASSERT_TRUE(bar_.LoadToolBar(325));
+    CMFCToolBarComboBoxButton printers(kPrinter, -1, CBS_DROPDOWNLIST, 200);
+    for (const wchar_t* item : {L"写入料表", L"打印到文件", L"PDF"}) printers.AddItem(item);
+    EXPECT_TRUE(printers.SelectItem(1));
+    EXPECT_FALSE(printers.SelectItem(3));
+    const int comboAt = bar_.InsertButton(printers);
+    CMFCToolBarEditBoxButton copies(kCopies, -1, ES_AUTOHSCROLL, 34);
+    copies.SetContents(L"1");
+    const int editAt = bar_.InsertButton(copies);
+    Place();
+
+    auto* combo = dynamic_cast<CMFCToolBarComboBoxButton*>(bar_.GetButton(comboAt));
+    auto* edit = dynamic_cast<CMFCToolBarEditBoxButton*>(bar_.GetButton(editAt));
+    ASSERT_TRUE(combo && edit);
+    EXPECT_EQ(combo->GetCount(), 3) << "copied with its entries";
+    EXPECT_STREQ(combo->GetText(), L"打印到文件");
+    HWND box = combo->GetHwnd();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(::GetParent(box), bar_.GetSafeHwnd());
+    EXPECT_TRUE(::IsWindowVisible(box));
+    EXPECT_EQ(::SendMessageW(box, CB_GETCURSEL, 0, 0), 1);
+    RECT item{}, placed{};
+    bar_.GetItemRect(comboAt, &item);
+    ::GetWindowRect(box, &placed);
+    ::MapWindowPoints(nullptr, bar_.GetSafeHwnd(), reinterpret_cast<POINT*>(&placed), 2);
+    EXPECT_EQ(item.right - item.left, 200);
+    EXPECT_GE(placed.left, item.left);
+    EXPECT_LE(placed.right, item.right);
+
+    // Choosing another entry sends the box's command.
+    ::SetFocus(box);
+    PlatformInjectKey(VK_DOWN, TRUE, 0, 0);
+    PlatformInjectKey(VK_DOWN, FALSE, 0, 0);
+    Pump();
+    EXPECT_EQ(combo->GetCurSel(), 2);
+    EXPECT_STREQ(combo->GetItem(), L"PDF");
+    EXPECT_EQ(owner_.commands, (std::vector<UINT>{kPrinter}));
+
+    // Typed copies are read back.
+    HWND field = edit->GetHwnd();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(edit->GetContents(), L"1");
+    ::SetFocus(field);
+    ::SendMessageW(field, EM_SETSEL, 0, -1);
+    PlatformInjectChar(L'3', 0);
+    Pump();
+    EXPECT_EQ(edit->GetContents(), L"3");
+
+    // A box whose command has a handler stays enabled; one without is disabled.
+    IdleUpdate();
+    EXPECT_TRUE(::IsWindowEnabled(box));
+    EXPECT_FALSE(::IsWindowEnabled(field));
+
+    // The boxes go with the button.
+    EXPECT_TRUE(bar_.RemoveButton(comboAt));
+    EXPECT_FALSE(::IsWindow(box));
 }
 
 TEST_F(ToolBarTest, TheBarAsksForOneRowOfItsButtons) {

@@ -489,7 +489,7 @@ HWND CMFCPropertyGridCtrl::CreateInPlace(CMFCPropertyGridProperty* pProp) {
     const std::wstring text = pProp->FormatProperty();
     HWND control = nullptr;
     if (options) {
-        const DWORD style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_AUTOHSCROLL |
+        const DWORD style = WS_CHILD | WS_VISIBLE | CBS_AUTOHSCROLL |
                             (pProp->IsAllowEdit() ? CBS_DROPDOWN : CBS_DROPDOWNLIST);
         control = ::CreateWindowExW(0, L"ComboBox", L"", style, left, r.top, right - left, m_nRowHeight * 10, m_hWnd,
                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(kInPlaceId)), nullptr, nullptr);

@@ -22,7 +22,7 @@ void CMFCToolBarComboBoxButton::CopyFrom(const CMFCToolBarButton& src) {
 }
 
 HWND CMFCToolBarComboBoxButton::CreateControl(HWND parent, const RECT& rect) {
-    const DWORD style = WS_CHILD | WS_VSCROLL | WS_TABSTOP | (m_dwStyle & 0xFFFFu);
+    const DWORD style = WS_CHILD | WS_TABSTOP | (m_dwStyle & 0xFFFFu);
     HWND combo = ::CreateWindowExW(0, L"ComboBox", L"", style, rect.left, rect.top, rect.right - rect.left,
                                    kDroppedHeight, parent, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(m_nID)),
                                    nullptr, nullptr);

@@ -216,6 +216,16 @@ BOOL CMFCToolBar::SetButtonText(int nIndex, LPCWSTR lpszText) {
     return TRUE;
 }
 
+BOOL CMFCToolBar::SetToolBarBtnText(UINT nBtnIndex, LPCWSTR szText, BOOL bShowText, BOOL bShowImage) {
+    CMFCToolBarButton* b = GetButton(static_cast<int>(nBtnIndex));
+    if (!b || (b->m_nStyle & TBBS_SEPARATOR)) return FALSE;
+    if (szText) b->m_strText = szText;
+    b->m_bText = bShowText;
+    b->m_bImage = bShowImage;
+    if (m_hWnd) AdjustLayout();
+    return TRUE;
+}
+
 std::wstring CMFCToolBar::GetButtonText(int nIndex) const {
     const CMFCToolBarButton* b = GetButton(nIndex);
     return b ? b->m_strText : std::wstring();

@@ -63,6 +63,8 @@ public:
     void SetButtonStyle(int nIndex, UINT nStyle);
     BOOL SetButtonText(int nIndex, LPCWSTR lpszText);
     std::wstring GetButtonText(int nIndex) const;
+    // Gives the button a caption and chooses what it shows (a null text keeps the caption).
+    BOOL SetToolBarBtnText(UINT nBtnIndex, LPCWSTR szText = nullptr, BOOL bShowText = TRUE, BOOL bShowImage = TRUE);
     // The index of the button under point (client coordinates), -1 for none.
     int HitTest(POINT point) const;
     void InvalidateButton(int nIndex);

@@ -315,6 +315,10 @@ TEST_F(ToolBarTest, TheBarAsksForOneRowOfItsButtons) {
     const SIZE wider = bar_.CalcFixedLayout(FALSE, TRUE);
     EXPECT_GT(wider.cx, pictures.cx + 20);
     EXPECT_EQ(wider.cy, pictures.cy);
+    // A picture button that also shows its caption, as the print forms' first button does.
+    ASSERT_TRUE(bar_.SetToolBarBtnText(0, L"构件"));
+    EXPECT_GT(bar_.CalcFixedLayout(FALSE, TRUE).cx, wider.cx + 10);
+    EXPECT_FALSE(bar_.SetToolBarBtnText(1, L"x")) << "a separator has no caption";
     // Stretched, it takes its parent's width.
     RECT client{};
     owner_.GetClientRect(&client);

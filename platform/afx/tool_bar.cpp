@@ -13,6 +13,9 @@ namespace {
 constexpr int kPadding = 2;    // room between the borders and the buttons
 constexpr int kButtonExtra = 7; // a button is this much larger than its picture
 constexpr int kGripperWidth = 6;
+constexpr UINT_PTR kTipTimer = 0xAF71; // the pause before a button's tip shows
+constexpr UINT kTipDelay = 500;
+constexpr UINT_PTR kTipTool = 1;
 
 bool Inside(const RECT& r, POINT p) {
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
@@ -36,6 +39,7 @@ BEGIN_MESSAGE_MAP(CMFCToolBar, CWnd)
     ON_MESSAGE(WM_SETFONT, &CMFCToolBar::OnSetFont)
     ON_MESSAGE(WM_GETFONT, &CMFCToolBar::OnGetFont)
     ON_WM_DESTROY()
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 CMFCToolBar::~CMFCToolBar() {
@@ -377,6 +381,10 @@ void CMFCToolBar::OnMouseMove(UINT, CPoint point) {
         InvalidateButton(m_iHot);
         m_iHot = hit;
         InvalidateButton(m_iHot);
+        HideTip();
+        const CMFCToolBarButton* b = GetButton(hit);
+        if ((m_dwStyle & CBRS_TOOLTIPS) && b && !(b->m_nStyle & TBBS_SEPARATOR) && m_iPressed < 0)
+            SetTimer(kTipTimer, kTipDelay);
     }
     if (m_iPressed >= 0) {
         // The pressed look follows whether the mouse is still over the button.
@@ -391,6 +399,7 @@ void CMFCToolBar::OnMouseMove(UINT, CPoint point) {
 
 void CMFCToolBar::OnMouseLeave() {
     m_tracking = false;
+    HideTip();
     InvalidateButton(m_iHot);
     m_iHot = -1;
 }
@@ -408,6 +417,7 @@ void CMFCToolBar::SetPressed(int iButton) {
 }
 
 void CMFCToolBar::OnLButtonDown(UINT, CPoint point) {
+    HideTip();
     const int hit = HitTest(point);
     const CMFCToolBarButton* b = GetButton(hit);
     if (!b || (b->m_nStyle & (TBBS_SEPARATOR | TBBS_DISABLED))) return;
@@ -456,7 +466,68 @@ BOOL CMFCToolBar::OnCommand(WPARAM wParam, LPARAM lParam) {
     return CWnd::OnCommand(wParam, lParam);
 }
 
+std::wstring CMFCToolBar::TipText(const CMFCToolBarButton& button) const {
+    // A command's string is "prompt\ntip"; without a tip part the whole string is the tip,
+    // and without a string the caption.
+    wchar_t text[256] = L"";
+    if (button.m_nID != 0 && button.m_nID != static_cast<UINT>(-1) &&
+        ::LoadStringW(AfxGetResourceHandle(), button.m_nID, text, 256) > 0) {
+        const std::wstring whole(text);
+        const size_t split = whole.find(L'\n');
+        return split == std::wstring::npos ? whole : whole.substr(split + 1);
+    }
+    return button.m_strText;
+}
+
+void CMFCToolBar::OnTimer(UINT_PTR nIDEvent) {
+    if (nIDEvent != kTipTimer) {
+        Default();
+        return;
+    }
+    KillTimer(kTipTimer);
+    const CMFCToolBarButton* b = GetButton(m_iHot);
+    if (!b || m_iPressed >= 0 || !(m_dwStyle & CBRS_TOOLTIPS)) return;
+    std::wstring text = TipText(*b);
+    if (text.empty()) return;
+    if (!m_hWndToolTip) {
+        m_hWndToolTip = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                          0, 0, 0, 0, m_hWnd, nullptr, nullptr, nullptr);
+        if (!m_hWndToolTip) return;
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof(tool);
+        tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
+        tool.hwnd = m_hWnd;
+        tool.uId = kTipTool;
+        tool.lpszText = const_cast<LPWSTR>(L"");
+        ::SendMessageW(m_hWndToolTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.hwnd = m_hWnd;
+    tool.uId = kTipTool;
+    tool.lpszText = text.data();
+    ::SendMessageW(m_hWndToolTip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    // Under the button, a little right of its left edge.
+    POINT at{b->Rect().left + 4, b->Rect().bottom + 2};
+    ::ClientToScreen(m_hWnd, &at);
+    ::SendMessageW(m_hWndToolTip, TTM_TRACKPOSITION, 0, MAKELPARAM(at.x, at.y));
+    ::SendMessageW(m_hWndToolTip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+}
+
+void CMFCToolBar::HideTip() {
+    if (m_hWnd) KillTimer(kTipTimer);
+    if (!m_hWndToolTip) return;
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.hwnd = m_hWnd;
+    tool.uId = kTipTool;
+    ::SendMessageW(m_hWndToolTip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+}
+
 void CMFCToolBar::OnDestroy() {
+    HideTip();
+    if (m_hWndToolTip) ::DestroyWindow(m_hWndToolTip);
+    m_hWndToolTip = nullptr;
     // The buttons' controls go with the window; the buttons stay on the toolbar.
     for (auto& button : m_buttons) {
         button->OnChangeParentWnd(nullptr);

@@ -16,6 +16,7 @@
 #include "platform/afx/tool_bar_images.h"
 #include "platform/afx/wnd.h"
 #include "platform/controls/commctrl_toolbar.h"
+#include "platform/controls/commctrl_tooltip.h"
 
 #define AFX_IDW_TOOLBAR 0xE800 // 59392
 #define AFX_DEFAULT_TOOLBAR_STYLE (WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_HIDE_INPLACE)
@@ -111,6 +112,7 @@ protected:
     afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
     afx_msg void OnDestroy();
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
     // Notifications of the buttons' controls (combo boxes, edit boxes).
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     DECLARE_MESSAGE_MAP()
@@ -124,6 +126,9 @@ private:
     void SetPressed(int iButton);
     // Posts the command to the owner, or to the top-level frame when routed through it.
     void SendCommand(UINT id);
+    // Tool tips (CBRS_TOOLTIPS): the tip of the button the mouse rests on.
+    std::wstring TipText(const CMFCToolBarButton& button) const;
+    void HideTip();
 
     std::vector<std::unique_ptr<CMFCToolBarButton>> m_buttons;
     CMFCToolBarImages m_images;
@@ -138,4 +143,5 @@ private:
     int m_iHot = -1;
     int m_iPressed = -1;
     bool m_tracking = false;
+    HWND m_hWndToolTip = nullptr;
 };

@@ -305,6 +305,49 @@ TEST_F(ToolBarTest, ComboAndEditBoxesLiveOnTheBar) {
     EXPECT_FALSE(::IsWindow(box));
 }
 
+TEST_F(ToolBarTest, AButtonTheMouseRestsOnShowsItsTip) {
+    ASSERT_TRUE(bar_.LoadToolBar(325));
+    bar_.InsertButton(CMFCToolBarButton(32870, -1, L"复制表"));
+    Place();
+    const auto visibleTip = [&]() -> HWND {
+        for (HWND w = ::FindWindowW(TOOLTIPS_CLASSW, nullptr); w; w = ::GetWindow(w, GW_HWNDNEXT)) {
+            wchar_t cls[32] = L"";
+            ::GetClassNameW(w, cls, 32);
+            if (std::wstring(cls) == TOOLTIPS_CLASSW && ::IsWindowVisible(w)) return w;
+        }
+        return nullptr;
+    };
+    const auto hover = [&](int index, int rounds) {
+        RECT r{};
+        bar_.GetItemRect(index, &r);
+        POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        ::ClientToScreen(bar_.GetSafeHwnd(), &p);
+        PlatformInjectMouseMove(p.x, p.y, 0);
+        Pump();
+        // The tip waits for the mouse to rest: rounds of 20 ms at most.
+        for (int i = 0; i < rounds && !visibleTip(); ++i) {
+            ::Sleep(20);
+            Pump();
+        }
+        return visibleTip();
+    };
+    HWND tip = hover(3, 150);
+    ASSERT_NE(tip, nullptr) << "the caption is the tip of a command without a string";
+    RECT button{}, placed{};
+    bar_.GetItemRect(3, &button);
+    ::MapWindowPoints(bar_.GetSafeHwnd(), nullptr, reinterpret_cast<POINT*>(&button), 2);
+    ::GetWindowRect(tip, &placed);
+    EXPECT_GE(placed.top, button.bottom) << "under the button";
+
+    // A press hides it; without CBRS_TOOLTIPS no tip shows.
+    PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+    PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+    Pump();
+    EXPECT_EQ(visibleTip(), nullptr);
+    bar_.SetPaneStyle(bar_.GetPaneStyle() & ~CBRS_TOOLTIPS);
+    EXPECT_EQ(hover(0, 50), nullptr) << "a second is twice the pause";
+}
+
 TEST_F(ToolBarTest, TheBarAsksForOneRowOfItsButtons) {
     ASSERT_TRUE(bar_.LoadToolBar(325));
     const SIZE pictures = bar_.CalcFixedLayout(FALSE, TRUE);

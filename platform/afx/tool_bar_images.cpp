@@ -18,12 +18,15 @@ BOOL CMFCToolBarImages::Load(UINT uiResID) {
     BOOL ok = FALSE;
     if (height == m_sizeImage.cy && info.bmWidth >= m_sizeImage.cx &&
         m_images.Create(m_sizeImage.cx, m_sizeImage.cy, ILC_COLOR24 | ILC_MASK, 0, 4)) {
-        // The top-left pixel names the transparent colour, as toolbar strips are drawn.
-        HDC dc = CreateCompatibleDC(nullptr);
-        HGDIOBJ old = SelectObject(dc, strip);
-        const COLORREF mask = GetPixel(dc, 0, 0);
-        SelectObject(dc, old);
-        DeleteDC(dc);
+        // Unless told, the top-left pixel names the transparent colour, as strips are drawn.
+        COLORREF mask = m_clrTransparent;
+        if (mask == static_cast<COLORREF>(-1)) {
+            HDC dc = CreateCompatibleDC(nullptr);
+            HGDIOBJ old = SelectObject(dc, strip);
+            mask = GetPixel(dc, 0, 0);
+            SelectObject(dc, old);
+            DeleteDC(dc);
+        }
         ok = m_images.Add(strip, mask) >= 0;
     }
     DeleteObject(strip);

@@ -1,5 +1,6 @@
 // The pictures of a toolbar: one bitmap strip cut into same-sized images, drawn by index.
-// Pixels of the strip's top-left colour are transparent.
+// Pixels of the transparent colour are not drawn: the strip's top-left colour unless one
+// is set.
 #pragma once
 
 #include "platform/afx/image_list.h"
@@ -15,6 +16,8 @@ public:
     // The size the next Load cuts the strip into.
     void SetImageSize(SIZE sizeImage) { m_sizeImage = sizeImage; }
     SIZE GetImageSize() const { return m_sizeImage; }
+    // The colour left out of the pictures loaded from now on; (COLORREF)-1: the top-left one.
+    void SetTransparentColor(COLORREF clrTransparent) { m_clrTransparent = clrTransparent; }
     // Replaces the pictures by those of the program's bitmap resource uiResID; FALSE (and no
     // pictures) when the resource is missing or not as high as an image.
     BOOL Load(UINT uiResID);
@@ -27,4 +30,5 @@ public:
 private:
     CImageList m_images;
     SIZE m_sizeImage{16, 15};
+    COLORREF m_clrTransparent = static_cast<COLORREF>(-1);
 };

@@ -375,3 +375,57 @@ TEST_F(ToolBarTest, TheBarAsksForOneRowOfItsButtons) {
 }
 
 } // namespace
+
+namespace {
+
+// A toolbar along a frame's top whose commands go through the frame: the view, the document,
+// the frame and the application answer them in that order, and the frame's idle update
+// reaches the toolbar.
+class ToolBarInFrame : public AfxTest {};
+
+TEST_F(ToolBarInFrame, CommandsAndUpdatesGoThroughTheFrame) {
+    TestApp app;
+    ASSERT_NE(app.StartNew(), nullptr);
+    CFrameWnd* frame = app.Frame();
+    ::MoveWindow(frame->GetSafeHwnd(), 0, 0, 700, 400, TRUE);
+    CMFCToolBar bar;
+    ASSERT_TRUE(bar.Create(frame));
+    const UINT ids[] = {kAllFour, kNoView, kDisabledInView, kChecked, kNobody};
+    for (UINT id : ids) bar.InsertButton(CMFCToolBarButton(id, -1, L"命令"));
+    bar.MoveWindow(0, 0, 700, bar.CalcFixedLayout(FALSE, TRUE).cy);
+    ::SetWindowPos(bar.GetSafeHwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    Pump();
+
+    frame->OnUpdateCmdUI(); // what the application's idle time does
+    struct Expect {
+        UINT id;
+        bool disabled, checked;
+        std::vector<std::string> calls; // after a click
+    } expects[] = {
+        {kAllFour, false, false, {"view"}},
+        {kNoView, false, false, {"document"}},
+        {kDisabledInView, true, false, {}},
+        {kChecked, true, true, {}}, // checked, and disabled: nobody runs it
+        {kNobody, true, false, {}},
+    };
+    for (const Expect& e : expects) {
+        const int index = bar.CommandToIndex(e.id);
+        ASSERT_GE(index, 0);
+        EXPECT_EQ((bar.GetButtonStyle(index) & TBBS_DISABLED) != 0, e.disabled) << e.id;
+        EXPECT_EQ((bar.GetButtonStyle(index) & TBBS_CHECKED) != 0, e.checked) << e.id;
+        Calls().clear();
+        RECT r{};
+        bar.GetItemRect(index, &r);
+        POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        ::ClientToScreen(bar.GetSafeHwnd(), &p);
+        PlatformInjectMouseMove(p.x, p.y, 0);
+        PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+        PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+        Pump();
+        EXPECT_EQ(Calls(), e.calls) << e.id;
+    }
+    bar.DestroyWindow();
+    app.CloseMainWindow();
+}
+
+} // namespace

@@ -95,6 +95,8 @@ BEGIN_MESSAGE_MAP(CMFCPropertyGridCtrl, CWnd)
 END_MESSAGE_MAP()
 
 CMFCPropertyGridCtrl::~CMFCPropertyGridCtrl() {
+    // The window (and the in-place control, which points into this object) goes first.
+    if (m_hWnd) DestroyWindow();
     if (m_hBoldFont) DeleteObject(m_hBoldFont);
 }
 

@@ -43,6 +43,9 @@ BEGIN_MESSAGE_MAP(CMFCToolBar, CWnd)
 END_MESSAGE_MAP()
 
 CMFCToolBar::~CMFCToolBar() {
+    // The window goes first, while its buttons and tip are still whole.
+    if (m_hWnd) DestroyWindow();
+    if (m_hWndToolTip) ::DestroyWindow(m_hWndToolTip);
     // The buttons outlive no toolbar.
     for (auto& button : m_buttons) button->OnChangeParentWnd(nullptr);
 }

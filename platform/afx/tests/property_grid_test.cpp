@@ -382,6 +382,41 @@ TEST_F(PropertyGridTest, AColourRowIsChosenFromItsChooser) {
     EXPECT_TRUE(colour->IsModified());
 }
 
+TEST_F(PropertyGridTest, ALongListScrollsByWheelAndFollowsTheSelection) {
+    ::MoveWindow(grid_.GetSafeHwnd(), 0, 0, 400, 200, TRUE);
+    std::vector<CMFCPropertyGridProperty*> rows;
+    for (int i = 0; i < 20; ++i) {
+        rows.push_back(new CMFCPropertyGridProperty(L"行" + std::to_wstring(i), COleVariant(i)));
+        grid_.AddProperty(rows.back());
+    }
+    const int row = grid_.GetRowHeight();
+    const int visible = 200 / row;
+    ASSERT_LT(visible, 20);
+    Click(POINT{40, row / 2}); // selects the first row and takes the focus
+    EXPECT_EQ(grid_.GetCurSel(), rows[0]);
+
+    PlatformInjectMouseWheel(-WHEEL_DELTA, 0); // towards the user: later rows come up
+    Pump();
+    EXPECT_EQ(rows[0]->GetRect().bottom, 0) << "scrolled out";
+    EXPECT_EQ(rows[3]->GetRect().top, 0);
+    PlatformInjectMouseWheel(10 * WHEEL_DELTA, 0);
+    Pump();
+    EXPECT_EQ(rows[0]->GetRect().top, 0) << "not above the first row";
+
+    // Walking down with the keys keeps the selected row in view.
+    for (int i = 0; i < 19; ++i) Key(VK_DOWN);
+    EXPECT_EQ(grid_.GetCurSel(), rows[19]);
+    EXPECT_GT(rows[19]->GetRect().bottom, 0);
+    EXPECT_LE(rows[19]->GetRect().bottom, 200);
+    Key(VK_DOWN);
+    EXPECT_EQ(grid_.GetCurSel(), rows[19]) << "stays on the last row";
+    // Enter edits the selected row.
+    Key(VK_RETURN);
+    EXPECT_TRUE(rows[19]->IsInPlaceEditing());
+    Key(VK_ESCAPE);
+    EXPECT_FALSE(rows[19]->IsInPlaceEditing());
+}
+
 TEST_F(PropertyGridTest, RowsAreFoundByDataAndRemoved) {
     auto* group = new CMFCPropertyGridProperty(L"组", 1);
     auto* inner = new CMFCPropertyGridProperty(L"甲", COleVariant(1), nullptr, 11);
@@ -414,6 +449,30 @@ TEST_F(PropertyGridTest, RowsAreFoundByDataAndRemoved) {
     EXPECT_EQ(grid_.GetCurSel(), nullptr);
     EXPECT_EQ(InPlace(), nullptr);
     EXPECT_EQ(group->GetSubItemsCount(), 0);
+    EXPECT_TRUE(host_.notices.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PropertyGridTest, AGridDestroyedWhileEditingLeavesNothingBehind) {
+    auto grid = std::make_unique<CMFCPropertyGridCtrl>();
+    ASSERT_TRUE(grid->Create(WS_CHILD | WS_VISIBLE, RECT{0, 0, 300, 200}, &host_, 7));
+    auto* colour = new CMFCPropertyGridColorProperty(L"颜色", RGB(1, 2, 3));
+    auto* text = new CMFCPropertyGridProperty(L"名称", COleVariant(L"甲"));
+    grid->AddProperty(colour);
+    grid->AddProperty(text);
+    colour->OnClickButton(CPoint());
+    HWND chooser = colour->GetChooserWindow();
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_TRUE(grid->EditItem(text));
+    HWND edit = ::GetFocus();
+    ASSERT_NE(edit, nullptr);
+    grid.reset();
+    Pump();
+    EXPECT_FALSE(::IsWindow(edit));
+    EXPECT_FALSE(::IsWindow(chooser));
     EXPECT_TRUE(host_.notices.empty());
 }
 

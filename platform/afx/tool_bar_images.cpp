@@ -44,6 +44,8 @@ int CMFCToolBarImages::GetCount() const {
 
 BOOL CMFCToolBarImages::Draw(CDC* pDC, int x, int y, int iImage, BOOL bDisabled) {
     if (!pDC || iImage < 0 || iImage >= GetCount()) return FALSE;
-    return ImageList_Draw(m_images.GetSafeHandle(), iImage, pDC->GetSafeHdc(), x, y,
-                          bDisabled ? (ILD_TRANSPARENT | ILD_BLEND50) : ILD_TRANSPARENT);
+    if (!bDisabled) return ImageList_Draw(m_images.GetSafeHandle(), iImage, pDC->GetSafeHdc(), x, y, ILD_TRANSPARENT);
+    // Faded half-way into the button face.
+    return ImageList_DrawEx(m_images.GetSafeHandle(), iImage, pDC->GetSafeHdc(), x, y, 0, 0, CLR_NONE,
+                            GetSysColor(COLOR_BTNFACE), ILD_TRANSPARENT | ILD_BLEND50);
 }

@@ -1,7 +1,6 @@
 // The toolbar: buttons from a toolbar resource (and refusing malformed ones), clicks that
 // send commands to the owner, update handlers that disable and check buttons at idle time,
 // button kinds of a program's own, and the room the bar asks for.
-#include <cstring>
 
 #include "platform/afx/tests/afx_fixture.h"
 #include "platform/afx/tool_bar_resource.h"

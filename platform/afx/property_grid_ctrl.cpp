@@ -126,6 +126,22 @@ int CMFCPropertyGridCtrl::AddProperty(CMFCPropertyGridProperty* pProp, BOOL bRed
     return GetPropertyCount() - 1;
 }
 
+bool CMFCPropertyGridCtrl::Holds(const CMFCPropertyGridProperty* pProp) const {
+    // Compared by address only: the row may be gone.
+    struct Walk {
+        static bool Find(const CMFCPropertyGridProperty& p, const CMFCPropertyGridProperty* wanted) {
+            if (&p == wanted) return true;
+            for (int i = 0; i < p.GetSubItemsCount(); ++i)
+                if (Find(*p.GetSubItem(i), wanted)) return true;
+            return false;
+        }
+    };
+    if (!pProp) return false;
+    for (const auto& p : m_lstProps)
+        if (Walk::Find(*p, pProp)) return true;
+    return false;
+}
+
 void CMFCPropertyGridCtrl::ForgetRow(CMFCPropertyGridProperty* pProp) {
     if (m_pEdit && Within(pProp, m_pEdit)) EndEditItem(FALSE);
     if (m_pSel && Within(pProp, m_pSel)) m_pSel = nullptr;
@@ -461,6 +477,8 @@ CMFCPropertyGridProperty* CMFCPropertyGridCtrl::HitTest(CPoint pt, ClickArea* pn
 void CMFCPropertyGridCtrl::SetCurSel(CMFCPropertyGridProperty* pProp, BOOL bRedraw) {
     if (pProp == m_pSel) return;
     if (m_pEdit && m_pEdit != pProp) EndEditItem(TRUE);
+    // The parent may have removed rows while it heard of the ended edit.
+    if (pProp && !Holds(pProp)) return;
     CMFCPropertyGridProperty* old = m_pSel;
     m_pSel = pProp;
     if (!m_hWnd) return;
@@ -524,6 +542,7 @@ BOOL CMFCPropertyGridCtrl::EditItem(CMFCPropertyGridProperty* pProp, LPPOINT lpt
     if (!pProp || pProp->m_pWndList != this || m_ending) return FALSE;
     if (m_pEdit == pProp && m_hWndInPlace) return TRUE;
     if (!EndEditItem(TRUE)) return FALSE;
+    if (!Holds(pProp)) return FALSE; // removed while the parent heard of the ended edit
     if (m_pSel != pProp) SetCurSel(pProp);
     ++m_nEditSerial;
     if (!pProp->OnEdit(lptClick)) return FALSE;
@@ -618,10 +637,10 @@ void CMFCPropertyGridCtrl::OnLButtonDown(UINT, CPoint point) {
 }
 
 void CMFCPropertyGridCtrl::OnLButtonDblClk(UINT nFlags, CPoint point) {
+    EndEditItem(TRUE); // first: the parent may change the rows when it hears of the edit
     ClickArea area = ClickName;
     CMFCPropertyGridProperty* prop = HitTest(point, &area);
     if (prop && prop->GetSubItemsCount() > 0 && area != ClickValue) {
-        EndEditItem(TRUE);
         SetCurSel(prop);
         prop->Expand(!prop->IsExpanded());
         return;

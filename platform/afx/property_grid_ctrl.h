@@ -101,6 +101,8 @@ private:
     // A row leaves the grid: its edit ends unsaved and it is no longer selected (nor any of
     // its sub-items).
     void ForgetRow(CMFCPropertyGridProperty* pProp);
+    // Whether the row is (still) one of the grid's, at any depth.
+    bool Holds(const CMFCPropertyGridProperty* pProp) const;
     // A row's value was changed by the user: announced now, or once the edit has ended.
     void PropertyChanged(CMFCPropertyGridProperty* pProp);
     // Makes the in-place control for pProp: a combo box when it has options, else an edit.

@@ -220,6 +220,29 @@ TEST_F(PropertyGridTest, TheParentMayEmptyTheGridWhileItHandlesTheNotice) {
     EXPECT_EQ(InPlace(), nullptr);
 }
 
+TEST_F(PropertyGridTest, MovingToARowThatTheNoticeRemovedIsRefused) {
+    auto* a = new CMFCPropertyGridProperty(L"甲", COleVariant(L"1"));
+    auto* b = new CMFCPropertyGridProperty(L"乙", COleVariant(L"2"));
+    grid_.AddProperty(a);
+    grid_.AddProperty(b);
+    host_.onNotice = [&](CMFCPropertyGridProperty*) { grid_.RemoveAll(); };
+    Click(ValuePoint(*a));
+    Type(L"9");
+    // Ending a's edit empties the grid, b with it.
+    EXPECT_FALSE(grid_.EditItem(b));
+    EXPECT_EQ(host_.notices.size(), 1u);
+    EXPECT_EQ(grid_.GetCurSel(), nullptr);
+    EXPECT_EQ(InPlace(), nullptr);
+
+    grid_.AddProperty(a = new CMFCPropertyGridProperty(L"甲", COleVariant(L"1")));
+    grid_.AddProperty(b = new CMFCPropertyGridProperty(L"乙", COleVariant(L"2")));
+    Click(ValuePoint(*a));
+    Type(L"8");
+    grid_.SetCurSel(b);
+    EXPECT_EQ(host_.notices.size(), 2u);
+    EXPECT_EQ(grid_.GetCurSel(), nullptr);
+}
+
 TEST_F(PropertyGridTest, AnOptionListChoosesAnOption) {
     struct Case {
         const char* what;

@@ -25,7 +25,13 @@ CMFCPropertyGridProperty::CMFCPropertyGridProperty(const std::wstring& strGroupN
 CMFCPropertyGridProperty::CMFCPropertyGridProperty(const std::wstring& strName, const COleVariant& varValue,
                                                    LPCWSTR lpszDescr, DWORD_PTR dwData, LPCWSTR, LPCWSTR, LPCWSTR)
     : m_strName(strName), m_strDescr(lpszDescr ? lpszDescr : L""), m_varValue(varValue), m_varValueOrig(varValue),
-      m_dwData(dwData) {}
+      m_dwData(dwData) {
+    // A yes-or-no value is chosen, not typed.
+    if (m_varValue.vt == VT_BOOL) {
+        m_lstOptions = {L"True", L"False"};
+        m_bAllowEdit = FALSE;
+    }
+}
 
 CMFCPropertyGridProperty::~CMFCPropertyGridProperty() = default;
 

@@ -28,6 +28,7 @@ public:
     explicit CMFCPropertyGridProperty(const std::wstring& strGroupName, DWORD_PTR dwData = 0,
                                       BOOL bIsValueList = FALSE);
     // A value row. The edit mask, template and valid characters are accepted and not used.
+    // A VT_BOOL value is chosen from the options "True" and "False".
     CMFCPropertyGridProperty(const std::wstring& strName, const COleVariant& varValue, LPCWSTR lpszDescr = nullptr,
                              DWORD_PTR dwData = 0, LPCWSTR lpszEditMask = nullptr,
                              LPCWSTR lpszEditTemplate = nullptr, LPCWSTR lpszValidChars = nullptr);

@@ -160,7 +160,6 @@ TEST_F(PropertyGridTest, EnterTakesTheTypedValueAndEscapeDropsIt) {
         {"integer", COleVariant(7), L"42", VK_RETURN, true, COleVariant(42)},
         {"int", COleVariant(7, VT_INT), L"-3", VK_RETURN, true, COleVariant(-3, VT_INT)},
         {"uint64", COleVariant(5ull), L"18446744073709551615", VK_RETURN, true, COleVariant(~0ull)},
-        {"bool", COleVariant(true), L"False", VK_RETURN, true, COleVariant(false)},
         {"not a number", COleVariant(7), L"x1", VK_RETURN, false, COleVariant(7)},
         {"same value", COleVariant(L"KL1"), L"KL1", VK_RETURN, false, COleVariant(L"KL1")},
         {"escape", COleVariant(L"KL1"), L"KL9", VK_ESCAPE, false, COleVariant(L"KL1")},
@@ -255,15 +254,20 @@ TEST_F(PropertyGridTest, AnOptionListChoosesAnOption) {
         {"list: escape keeps the value", FALSE, false, {VK_DOWN, VK_ESCAPE}, L"图层1"},
         {"list dropped by the button", FALSE, true, {VK_DOWN, VK_RETURN}, L"图层2"},
         {"free typing: down arrow, enter", TRUE, false, {VK_DOWN, VK_RETURN}, L"图层2"},
+        {"yes or no", FALSE, false, {VK_DOWN, VK_RETURN}, L"False"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         grid_.RemoveAll();
         host_.notices.clear();
-        auto* prop = new CMFCPropertyGridProperty(L"图层", COleVariant(L"图层1"), L"所在图层");
-        for (const wchar_t* option : {L"图层0", L"图层1", L"图层2", L"图层3"}) prop->AddOption(option);
-        EXPECT_FALSE(prop->AddOption(L"图层1")) << "options are unique";
-        prop->AllowEdit(c.allowEdit);
+        const bool yesNo = c.expected == L"False";
+        auto* prop = yesNo ? new CMFCPropertyGridProperty(L"可见", COleVariant(true))
+                           : new CMFCPropertyGridProperty(L"图层", COleVariant(L"图层1"), L"所在图层");
+        if (!yesNo) {
+            for (const wchar_t* option : {L"图层0", L"图层1", L"图层2", L"图层3"}) prop->AddOption(option);
+            EXPECT_FALSE(prop->AddOption(L"图层1")) << "options are unique";
+            prop->AllowEdit(c.allowEdit);
+        }
         grid_.AddProperty(prop);
         ASSERT_TRUE(prop->HasButton());
         if (c.byButton) {
@@ -278,12 +282,15 @@ TEST_F(PropertyGridTest, AnOptionListChoosesAnOption) {
         wchar_t cls[32] = L"";
         ::GetClassNameW(combo, cls, 32);
         EXPECT_STREQ(cls, L"ComboBox");
-        EXPECT_EQ(::SendMessageW(combo, CB_GETCOUNT, 0, 0), 4);
-        EXPECT_EQ(::SendMessageW(combo, CB_GETCURSEL, 0, 0), 1) << "the current value is chosen";
+        EXPECT_EQ(::SendMessageW(combo, CB_GETCOUNT, 0, 0), yesNo ? 2 : 4);
+        EXPECT_EQ(::SendMessageW(combo, CB_GETCURSEL, 0, 0), yesNo ? 0 : 1) << "the current value is chosen";
         for (UINT key : c.keys) Key(key);
         EXPECT_EQ(InPlace(), nullptr) << "the choice ends the edit";
         EXPECT_EQ(prop->FormatProperty(), c.expected);
         EXPECT_EQ(host_.notices.size(), c.expected == L"图层1" ? 0u : 1u);
+        if (yesNo) {
+            EXPECT_TRUE(prop->GetValue() == COleVariant(false)) << "still a VT_BOOL";
+        }
     }
 }
 

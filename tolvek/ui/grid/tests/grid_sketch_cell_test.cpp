@@ -9,6 +9,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -284,6 +285,37 @@ TEST_F(SketchCellTest, AFormulaWiderThanTheSketchGivesTheWidth) {
     // Without a document nothing is measured.
     ui::DataGridView bare;
     EXPECT_EQ(bare.MeasureSketchCell(0, 0, 100, 20, nullptr, 0, &formula, nullptr, nullptr), 0);
+}
+
+// A model handing no array, a negative count or an oversized one draws at most what the
+// drawer takes (the first 250 vertices) and leaves its own array as it was.
+TEST_F(SketchCellTest, SinksTakeNoArrayNegativeCountsAndLongArraysCalmly) {
+    Show();
+    std::vector<SketchVertex> many(400, V(0, 0, 100));
+    for (std::size_t i = 0; i < many.size(); ++i) {
+        many[i].x = static_cast<float>(i % 7) * 10;
+        many[i].y = static_cast<float>(i % 5) * 10;
+        many[i].flags = i % 3 == 1 ? 1 : 0; // joints, whose places the drawer rewrites
+    }
+    const std::vector<SketchVertex> before = many;
+    ui::WindowDc dc(grid_.Hwnd());
+    ui::GdiPlusHelper graphics(dc.Get());
+    ui::InSketchDraw paint(&graphics, &grid_, 0);
+    ui::InPickTextDraw pick = ui::InPickTextDraw::ForTag(&grid_, 0x100);
+    ui::SketchContext::Measure_Composite composite(&graphics);
+    ui::InSketchDraw2 measure(&grid_, &composite, nullptr, nullptr, 0, nullptr);
+    for (ui::SketchDraw* sink : std::initializer_list<ui::SketchDraw*>{&paint, &measure}) {
+        sink->Draw(nullptr, 5, 0, 2, 0, 0, 0);
+        sink->Draw(many.data(), -3, 0, 2, 0, 0, 0);
+    }
+    pick.Draw(nullptr, 5, 0, 2, 0, 0, 0);
+    pick.Draw(many.data(), -3, 0, 2, 0, 0, 0);
+    EXPECT_FALSE(pick.Found());
+    EXPECT_EQ(composite.minX, FLT_MAX);
+    for (ui::SketchDraw* sink : std::initializer_list<ui::SketchDraw*>{&paint, &measure, &pick})
+        sink->Draw(many.data(), static_cast<int>(many.size()), 0, 2, 0, 0, 0);
+    EXPECT_GE(composite.maxX, 60.0f);
+    EXPECT_EQ(std::memcmp(many.data(), before.data(), many.size() * sizeof(SketchVertex)), 0);
 }
 
 // ---- fitting ----

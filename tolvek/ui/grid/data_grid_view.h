@@ -237,8 +237,8 @@ public:
     // The width a kind-2 cell's sketch needs in 96-DPI units (0 without a document): the
     // table model draws it (cell width, height 0) into a measuring sink, which also computes
     // the bar's length from the sketch when formula or accumulator is given (diameter and
-    // the optional seven-factor bend table); the formula text is appended, the length added
-    // to the accumulator. A formula wider, in the font fontIndex, than the sketch gives the
+    // the optional seven-factor bend table); the formula text receives the formula, the
+    // length is added to the accumulator. A formula wider, in the font fontIndex, than the sketch gives the
     // width instead. xExtent, when given, receives the sketch's minimum and maximum x.
     int MeasureSketchCell(int column, int row, int cellWidth, float diameter, const float* bendTable,
                           int fontIndex, std::wstring* formula, int* accumulator, float* xExtent);

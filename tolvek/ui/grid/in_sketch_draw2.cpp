@@ -25,6 +25,8 @@ void InSketchDraw2::Draw(const SketchVertex* vertices, int count, std::uint32_t 
     SketchCopy copy(vertices, count);
     sys::DrawRebarSketch(composite_, colour, width, font, copy.Data(), copy.Count(), decimals, tagByte);
     if (formula_ == nullptr && accumulator_ == nullptr) return;
+    // The text receives this sketch's formula; lengths add up in the accumulator.
+    if (formula_ != nullptr) formula_->clear();
     const int length = SketchLength(copy.Data(), copy.Count(), diameter_, bendTable_, formula_);
     if (accumulator_ != nullptr) *accumulator_ += length;
 }

@@ -1,7 +1,8 @@
 // ui::InSketchDraw2: the measuring sink of sketch cells. A table model's DrawSketch draws
 // into its measuring composite, which grows a box over everything the sketch draws, texts
 // included; given a formula text or a length accumulator it also computes the bar's length
-// from each sketch drawn (ui::SketchLength), appending the formula and adding the length.
+// from each sketch drawn (ui::SketchLength), writing the formula into the text and adding
+// the length to the accumulator.
 #pragma once
 
 #include <string>

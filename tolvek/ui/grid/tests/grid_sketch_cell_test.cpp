@@ -260,9 +260,14 @@ TEST_F(SketchCellTest, MeasuringACellComputesTheBarLengthAndFormula) {
     EXPECT_GT(width, 150);
     EXPECT_EQ(width, static_cast<int>(std::max(extent[1] - extent[0], 0.0f) + 0.5f));
 
-    // The accumulator adds up over cells; no text or accumulator computes no length.
-    grid_.MeasureSketchCell(0, 0, kColumnWidth, 20, nullptr, 0, nullptr, &total, nullptr);
+    // The accumulator adds up over cells, the text holds the last cell's formula; no text or
+    // accumulator computes no length.
+    std::wstring straightFormula;
+    const std::vector<SketchVertex> straight = Straight();
+    ui::SketchLength(straight.data(), 2, 20, nullptr, &straightFormula);
+    grid_.MeasureSketchCell(0, 0, kColumnWidth, 20, nullptr, 0, &formula, &total, nullptr);
     EXPECT_EQ(total, 2180 + 3000);
+    EXPECT_EQ(formula, straightFormula);
     EXPECT_EQ(grid_.MeasureSketchCell(0, 1, kColumnWidth, 20, bends, 0, nullptr, nullptr, nullptr), width);
 }
 

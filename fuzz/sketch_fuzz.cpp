@@ -2,8 +2,9 @@
 // that table models hand to the drawer. The input bytes are the array (37 bytes a vertex,
 // a short tail ignored). It is drawn into the measuring, picking and painting composites
 // and its bar length is computed for a few diameters; the length must not depend on
-// whether a formula text is asked for.
-// fuzz-link: ui_sketch
+// whether a formula text is asked for. The grid's services measure it, bound it and squeeze
+// it into a width and height without a grid (texts unmeasured).
+// fuzz-link: ui_sketch ui_grid
 //
 // Input: packed sketch vertices.
 #include <cstddef>
@@ -17,6 +18,9 @@
 #include "platform/wm/inject.h"
 #include "tolvek/sys/document/design_settings.h"
 #include "tolvek/ui/draw/gdi_plus_helper.h"
+#include "tolvek/ui/grid/fit_sketch.h"
+#include "tolvek/ui/grid/measure_rebar_sketch.h"
+#include "tolvek/ui/grid/sketch_bounds.h"
 #include "tolvek/ui/sketch/draw_rebar_sketch.h"
 #include "tolvek/ui/sketch/gdi_composite.h"
 #include "tolvek/ui/sketch/measure_composite.h"
@@ -54,6 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ui::SketchContext::PickText_Composite path(nullptr, nullptr, point, 0, 3);
     path.box = box;
     sys::DrawRebarSketch(&path, 0, 2, nullptr, vertices.data(), n, 0, 0);
+
+    float extent[2];
+    sys::MeasureRebarSketch(vertices.data(), n, nullptr, nullptr, extent);
+    float bounds[4];
+    ui::SketchBounds(nullptr, vertices.data(), n, 0, 0, bounds);
+    std::vector<ui::SketchVertex> fitted = vertices;
+    ui::FitSketch(nullptr, fitted.data(), n, 40, 30);
 
     Gdiplus::Bitmap bitmap(64, 48, Gdiplus::PixelFormat32bppARGB);
     {

@@ -13,6 +13,7 @@
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/gl/display_list_slots.h"
 #include "tolvek/sys/gl/gl_context.h"
 #include "tolvek/sys/gl/view_transform.h"
 #include "tolvek/sys/rebar/zr_rebar.h"
@@ -38,7 +39,7 @@ void DocumentA::OnFloorChanged() {
     ClearSelection(false);
     SetDisplayMode(0);
     ShowClassEntities(&ZrRebar::ClassDesc, false);
-    DeleteEntryList(GLContext::sharedNeighbourList);
+    ReleaseReferenceFloorList(glContext_);
     if (database_) {
         database_->SetCurrentLayer(1);
         database_->ClearUndo();

@@ -19,6 +19,7 @@
 #include "tolvek/sys/document/tool_base.h"
 #include "tolvek/sys/document/tool_get_entity_line.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/gl/display_list_slots.h"
 #include "tolvek/sys/gl/gl_context.h"
 #include "tolvek/sys/rebar/zr_rebar.h"
 
@@ -74,7 +75,7 @@ void DocumentA::DrawFloor() {
     gl->SetLighting(false);
     gl->SetColor(200, 200, 244);
     if (renderState_ == 0)
-        DeleteEntryList(GLContext::sharedNeighbourList);
+        ReleaseReferenceFloorList(glContext_);
     else if (renderState_ == 1 && renderMode == 0)
         DrawNeighbourFloor(false);
     for (DrawHook hook : DrawHooks()) {

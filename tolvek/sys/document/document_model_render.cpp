@@ -22,6 +22,7 @@
 #include "tolvek/sys/document/command_table.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/gl/display_list_slots.h"
 #include "tolvek/sys/gl/gl_context.h"
 #include "tolvek/sys/gl/model_list_chunks.h"
 #include "tolvek/sys/pick/display_mode.h"
@@ -81,12 +82,12 @@ ClassFilterMap& DocumentA::ClassFilter() {
 }
 
 void DocumentA::DropBuildingList() {
-    DeleteEntryList(GLContext::sharedModelList);
+    ReleaseFloorList(glContext_);
     SharedModelChunks().Drop(glContext_);
 }
 
 void DocumentA::RefreshBuildingList() {
-    DeleteEntryList(GLContext::sharedModelList);
+    ReleaseFloorList(glContext_);
 }
 
 void DocumentA::DeleteEntryList(std::int32_t& displayList) {
@@ -273,7 +274,7 @@ void DocumentA::SetNeighbourFloor(int overlay) {
     if (overlay != 1 && overlay != 2) overlay = 0;
     if (overlay == renderState_) return;
     DropBuildingList();
-    DeleteEntryList(GLContext::sharedNeighbourList);
+    ReleaseReferenceFloorList(glContext_);
     renderState_ = overlay;
     Redraw();
 }

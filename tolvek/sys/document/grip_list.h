@@ -60,6 +60,9 @@ public:
 
     // Set while a grip drag that a command started runs; a locked list refuses Clear.
     bool IsLocked() const { return locked_; }
+    // The document's view asks this while it redraws: a grip is being dragged, so the list
+    // keeps its records (the lock above is that flag).
+    bool IsDragging() const { return locked_; }
     void SetLocked(bool locked) { locked_ = locked; }
     GripRecord* Active() const { return active_; }
     bool HasActive() const { return active_ != nullptr; }

@@ -76,6 +76,8 @@ public:
     // False for different types and for types without a value (two empty variants are not
     // equal); strings compare exactly, case included.
     bool Equals(const Variant& other) const;
+    // The negation of Equals: also true for two empty variants.
+    bool NotEquals(const Variant& other) const { return !Equals(other); }
 
 private:
     union Value {

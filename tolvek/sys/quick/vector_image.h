@@ -1,4 +1,5 @@
-// sys::VectorImage: a recorded 2D drawing of float items with colour and line width.
+// sys::VectorImage: a recorded 2D drawing of float items with the colour, line width and
+// layer current when each was recorded, and the bounding box of everything recorded.
 #pragma once
 
 #include <cfloat>
@@ -8,9 +9,9 @@
 
 namespace sys {
 
-// Only what the host's two outputs of an image read. The class belongs to the rebar sketch
-// editor, whose build adds the recording operations, appending and the CAD export; it keeps
-// this layout and these meanings.
+// The class is shared: the plug-ins' build records into it, the host draws and packs it
+// (VectorImage2) and the rebar table printing lays rows out by its size. Each of those builds
+// adds only operations, so the fields below keep this order and these meanings.
 class VectorImage {
 public:
     enum Kind { kLine = 1, kCircle = 2, kArc = 3, kPolyline = 4, kText = 5, kFilledCircle = 6 };
@@ -33,17 +34,36 @@ public:
         std::wstring text;
     };
 
-    // Empty bounds: min at the largest float, max at the smallest positive one.
+    VectorImage() = default;
+    // Derived images (VectorImage2) are owned and freed through this type.
+    virtual ~VectorImage() = default;
+    VectorImage(const VectorImage&) = default;
+    VectorImage(VectorImage&&) = default;
+    VectorImage& operator=(const VectorImage&) = default;
+    VectorImage& operator=(VectorImage&&) = default;
+
+    // ---- the state the next recorded item takes ----
+    // 0xRRGGBB.
+    std::uint32_t color = 0;
+    float lineWidth = 1.0f;
+    std::wstring layer;
+
+    // In recording order.
+    std::vector<Item> items;
+
+    // Empty bounds: min at the largest float, max at the smallest positive one (not at
+    // -FLT_MAX): an image drawn wholly at negative coordinates keeps its max at FLT_MIN, and
+    // the printing of rebar tables that measures it relies on that.
     float minX = FLT_MAX;
     float minY = FLT_MAX;
     float maxX = FLT_MIN;
     float maxY = FLT_MIN;
-    // In recording order.
-    std::vector<Item> items;
 
     // max - min, 0 when min exceeds max.
     float Width() const { return minX > maxX ? 0.0f : maxX - minX; }
     float Height() const { return minY > maxY ? 0.0f : maxY - minY; }
+    // Nothing recorded (whatever the bounds say).
+    bool IsEmpty() const { return items.empty(); }
 };
 
 } // namespace sys

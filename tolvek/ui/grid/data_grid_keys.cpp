@@ -39,7 +39,7 @@ bool DataGridView::OnNavigateKey(int key) {
             MoveCurrentCell(current_.row + 1, 0);
         EndEdit(false);
         if (GetCellKind(current_.column, current_.row) == 2 &&
-            textBoxView_->BeginAtTag(current_.column, current_.row, 256))
+            textBoxView_->OpenByTag(current_.column, current_.row, 256))
             activeView_ = textBoxView_.get();
         InvalidateCells();
         return true;

@@ -16,6 +16,7 @@
 //   data_grid_mouse.cpp     presses, drags, border resizing, cursor, wheel, double clicks
 //   data_grid_keys.cpp      Enter, Tab, Ctrl+C, Ctrl+X and typing into a cell
 //   data_grid_wndproc.cpp   the window messages
+//   data_grid_sketch.cpp    measuring sketch cells
 //
 // Units: screen coordinates are client pixels of the grid window. Cell units are device
 // pixels at zoom 1 (a document size times ui::UiScale); a screen length is a cell-unit
@@ -231,6 +232,16 @@ public:
     EditView& GetEditView() { return *editView_; }
     ButtonView& GetButtonView() { return *buttonView_; }
     TextBoxView& GetTextBoxView() { return *textBoxView_; }
+
+    // ---- sketch cells ----
+    // The width a kind-2 cell's sketch needs in 96-DPI units (0 without a document): the
+    // table model draws it (cell width, height 0) into a measuring sink, which also computes
+    // the bar's length from the sketch when formula or accumulator is given (diameter and
+    // the optional seven-factor bend table); the formula text receives the formula, the
+    // length is added to the accumulator. A formula wider, in the font fontIndex, than the sketch gives the
+    // width instead. xExtent, when given, receives the sketch's minimum and maximum x.
+    int MeasureSketchCell(int column, int row, int cellWidth, float diameter, const float* bendTable,
+                          int fontIndex, std::wstring* formula, int* accumulator, float* xExtent);
 
     // ---- window messages ----
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -68,7 +68,7 @@ bool DataGridView::DataView::OnMouseDown(int x, int y, int button) {
     const int kind = grid_->GetCellKind(c, r);
     if (kind == 2) {
         TextBoxView* editor = grid_->textBoxView_.get();
-        if (editor->PickAt((static_cast<float>(x) - left) / zoom, (static_cast<float>(y) - top) / zoom, c,
+        if (editor->OpenAt((static_cast<float>(x) - left) / zoom, (static_cast<float>(y) - top) / zoom, c,
                            r) != nullptr)
             grid_->activeView_ = editor;
     } else if (kind == 3 && before.Contains(c, r)) {

@@ -2,11 +2,14 @@
 // value editor.
 #include "tolvek/ui/grid/in_pick_text_draw.h"
 
-#include <cmath>
-
 #include "tolvek/ui/draw/gdi_plus_helper.h"
 #include "tolvek/ui/grid/data_grid_view.h"
+#include "tolvek/ui/grid/measure_rebar_sketch.h"
+#include "tolvek/ui/grid/sketch_copy.h"
 #include "tolvek/ui/grid/text_box_view.h"
+#include "tolvek/ui/grid/window_dc.h"
+#include "tolvek/ui/sketch/draw_rebar_sketch.h"
+#include "tolvek/ui/sketch/pick_text_composite.h"
 
 namespace ui {
 
@@ -21,7 +24,38 @@ InPickTextDraw InPickTextDraw::ForTag(DataGridView* grid, int wantedTag) {
     return InPickTextDraw(kFindTag, grid, 0, 0, wantedTag);
 }
 
-void InPickTextDraw::Draw(const SketchVertex*, int, std::uint32_t, float, int, int, std::uint8_t) {}
+template <class DrawInto> void InPickTextDraw::Pick(int fontIndex, DrawInto draw) {
+    if (found_ || grid_ == nullptr) return;
+    const Gdiplus::Font* font = grid_->GetFont(0);
+    if (font == nullptr) return;
+    WindowDc dc(grid_->Hwnd());
+    const float point[2] = {pickX_, pickY_};
+    // The composite's measuring helper lives on the device context, so it goes first.
+    SketchContext::PickText_Composite composite(dc.Get(), font, point, wantedTag_, mode_);
+    draw(composite, font);
+    if (composite.State() == SketchContext::PickText_Composite::kText) Keep(composite, fontIndex);
+}
+
+void InPickTextDraw::Keep(const SketchContext::PickText_Composite& found, int fontIndex) {
+    DataGridView::TextBoxView& editor = grid_->GetTextBoxView();
+    editor.text = found.text;
+    editor.colour = found.colour;
+    editor.fontIndex = fontIndex;
+    editor.positionX = found.x + offsetX_;
+    editor.positionY = found.y + offsetY_;
+    editor.angle = found.angle;
+    editor.format = found.align & 0xF;
+    editor.tag = found.tag;
+    found_ = true;
+}
+
+void InPickTextDraw::Draw(const SketchVertex* vertices, int count, std::uint32_t colour, float width,
+                          int fontIndex, int decimals, std::uint8_t tagByte) {
+    Pick(fontIndex, [&](SketchContext::PickText_Composite& composite, const Gdiplus::Font* font) {
+        SketchCopy copy(vertices, count);
+        sys::DrawRebarSketch(&composite, colour, width, font, copy.Data(), copy.Count(), decimals, tagByte);
+    });
+}
 
 void InPickTextDraw::Translate(float dx, float dy) {
     pickX_ -= dx;
@@ -30,54 +64,21 @@ void InPickTextDraw::Translate(float dx, float dy) {
     offsetY_ += dy;
 }
 
-int InPickTextDraw::Measure(const SketchVertex*, int, float* xExtent) {
-    if (xExtent != nullptr) xExtent[0] = xExtent[1] = 0;
-    return 0;
+int InPickTextDraw::Measure(const SketchVertex* vertices, int count, float* xExtent) {
+    if (grid_ == nullptr) return sys::MeasureRebarSketch(vertices, count, nullptr, nullptr, xExtent);
+    WindowDc dc(grid_->Hwnd());
+    if (dc.Get() == nullptr) return sys::MeasureRebarSketch(vertices, count, nullptr, nullptr, xExtent);
+    GdiPlusHelper graphics(dc.Get());
+    return sys::MeasureRebarSketch(vertices, count, &graphics, grid_->GetFont(0), xExtent);
 }
 
-bool InPickTextDraw::Hits(const wchar_t* text, int length, float x, float y, float angle, int align) const {
-    // Measured on the grid window's device context, as the editor that opens will draw it.
-    HWND window = grid_->Hwnd();
-    HDC dc = GetDC(window);
-    if (dc == nullptr) return false;
-    float w = 0;
-    float h = 0;
-    {
-        GdiPlusHelper graphics(dc);
-        graphics.MeasureText(text, length, grid_->GetFont(0), &w, &h);
-    }
-    ReleaseDC(window, dc);
-
-    float lx = pickX_ - x;
-    float ly = pickY_ - y;
-    if (angle != 0) {
-        const float a = -angle / 57.29578f;
-        const float rx = lx * std::cos(a) - ly * std::sin(a);
-        const float ry = lx * std::sin(a) + ly * std::cos(a);
-        lx = rx;
-        ly = ry;
-    }
-    const int horizontal = align & 3;
-    const int vertical = (align >> 2) & 3;
-    const float ox = horizontal == 1 ? -w / 2 : horizontal == 2 ? -w : 0.0f;
-    const float oy = vertical == 1 ? -h / 2 : vertical == 2 ? -h : 0.0f;
-    return lx >= ox - 4 && lx <= ox + w + 4 && ly >= oy - 2 && ly <= oy + h + 2;
-}
-
-void InPickTextDraw::DrawText(const wchar_t* text, int length, std::uint32_t, int fontIndex, float x, float y,
-                              float angle, int align, int tag) {
-    if (found_ || grid_ == nullptr || text == nullptr || length < 0) return;
-    const bool hit = mode_ == kFindTag ? tag == wantedTag_ : Hits(text, length, x, y, angle, align);
-    if (!hit) return;
-    DataGridView::TextBoxView& editor = grid_->GetTextBoxView();
-    editor.text.assign(text, static_cast<std::size_t>(length));
-    editor.fontIndex = fontIndex;
-    editor.positionX = x + offsetX_;
-    editor.positionY = y + offsetY_;
-    editor.angle = angle;
-    editor.format = align & 0xF;
-    editor.tag = tag;
-    found_ = true;
+void InPickTextDraw::DrawText(const wchar_t* text, int length, std::uint32_t colour, int fontIndex, float x,
+                              float y, float angle, int align, int tag) {
+    if (text == nullptr || length <= 0) return;
+    Pick(fontIndex, [&](SketchContext::PickText_Composite& composite, const Gdiplus::Font* font) {
+        composite.SetTag(tag);
+        composite.DrawText(text, length, colour, font, x, y, angle, align & 0xF);
+    });
 }
 
 } // namespace ui

@@ -1,7 +1,8 @@
 // ui::InPickTextDraw: the picking sink of a kind-2 grid cell. Run through the table model's
-// DrawSketch, it looks for one value text of the sketch - the one under a point, or the one
-// with a wanted tag - and writes the first one found into the grid's value editor: its text,
-// font index, position (plus the translation the sketch applied), angle, alignment and tag.
+// DrawSketch, it looks for one value text of the sketch - the one under a point, or the first
+// of a wanted tag's kind from the tag's index on - and writes the first one found into the
+// grid's value editor: its text, colour, font index, position (plus the translation the
+// model applied), angle, alignment and tag.
 #pragma once
 
 #include "tolvek/ui/grid/sketch_draw.h"
@@ -11,6 +12,10 @@ namespace ui {
 class DataGridView;
 class GdiPlusHelper;
 
+namespace SketchContext {
+class PickText_Composite;
+}
+
 class InPickTextDraw final : public SketchDraw {
 public:
     enum Mode { kFindTag = 0, kPoint = 1 };
@@ -19,21 +24,18 @@ public:
     static InPickTextDraw AtPoint(DataGridView* grid, float x, float y);
     static InPickTextDraw ForTag(DataGridView* grid, int wantedTag);
 
-    // The vertex list is turned into texts by the rebar sketch drawer, which comes with the
-    // rebar sketch editor; until then no text is found from vertices.
+    // Nothing once a value was found. The texts are measured on the grid window's device
+    // context with the grid's font 0; nothing without that font.
     void Draw(const SketchVertex* vertices, int count, std::uint32_t colour, float width, int fontIndex,
               int decimals, std::uint8_t tagByte) override;
     // The pick point moves by (-dx, -dy), the accumulated offset by (dx, dy).
     void Translate(float dx, float dy) override;
-    // 0 until the rebar sketch drawer measures vertex lists.
+    // sys::MeasureRebarSketch on the grid window's device context with the grid's font 0.
     int Measure(const SketchVertex* vertices, int count, float* xExtent) override;
     float GetDpi() override { return 96.0f; }
 
-    // One text of the sketch as the drawing sink gets it (see InSketchDraw::DrawText), with
-    // the grid font the value editor shows it in. Nothing once a text was found. In point
-    // mode the text is measured with the grid's font 0 and hit when the point lies in its box
-    // (the text's extent with 4 units of margin left and right and 2 above and below); in
-    // tag mode it is hit when its tag is the wanted one.
+    // One text that the table model draws itself (see InSketchDraw::DrawText), tested as the
+    // sketch's own texts are, with the grid font the value editor is to show it in.
     void DrawText(const wchar_t* text, int length, std::uint32_t colour, int fontIndex, float x, float y,
                   float angle, int align, int tag);
 
@@ -41,7 +43,10 @@ public:
 
 private:
     InPickTextDraw(Mode mode, DataGridView* grid, float x, float y, int wantedTag);
-    bool Hits(const wchar_t* text, int length, float x, float y, float angle, int align) const;
+    // Runs draw on a pick composite over the grid window's device context and hands a found
+    // text to the editor.
+    template <class DrawInto> void Pick(int fontIndex, DrawInto draw);
+    void Keep(const SketchContext::PickText_Composite& found, int fontIndex);
 
     Mode mode_;
     DataGridView* grid_;

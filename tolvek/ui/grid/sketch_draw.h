@@ -1,16 +1,15 @@
 // ui::SketchDraw: the sink through which a table model draws the rebar sketch of a kind-2
 // grid cell; the sink decides what the drawing is for (painting, picking a value, measuring).
-//
-// Only what the table grid needs is declared here. The sketch's vertex record
-// (ui::SketchVertex) and the drawer that turns a vertex list into bar paths and value texts
-// come with the rebar sketch editor, which fills in the vertex side of the grid's sinks.
+// The grid's own sinks: InSketchDraw paints, InPickTextDraw finds a value for the value
+// editor, InSketchDraw2 measures and computes bar lengths (ui::SketchVertex and the drawer
+// are in tolvek/ui/sketch/).
 #pragma once
 
 #include <cstdint>
 
 namespace ui {
 
-// A vertex of a rebar sketch (defined by the rebar sketch editor).
+// A vertex of a rebar sketch (tolvek/ui/sketch/sketch_vertex.h).
 struct SketchVertex;
 
 // Sinks are implemented in several modules and called across them, so the order of the

@@ -9,6 +9,7 @@
 #include "tolvek/ui/draw/gdi_plus_helper.h"
 #include "tolvek/ui/grid/data_grid_document.h"
 #include "tolvek/ui/grid/in_pick_text_draw.h"
+#include "tolvek/ui/grid/window_dc.h"
 
 namespace ui {
 
@@ -19,48 +20,32 @@ constexpr std::uint32_t kBoxPen = 0xFF00FF00;
 constexpr std::uint32_t kCaretPen = 0xFF000000;
 constexpr std::uint32_t kValueText = 0xFFFF0000;
 
-// The grid window's device context for measuring outside a paint, released on leaving.
-class WindowDc {
-public:
-    explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
-    ~WindowDc() {
-        if (dc_ != nullptr) ReleaseDC(window_, dc_);
-    }
-    WindowDc(const WindowDc&) = delete;
-    WindowDc& operator=(const WindowDc&) = delete;
-    HDC Get() const { return dc_; }
-
-private:
-    HWND window_;
-    HDC dc_;
-};
-
 } // namespace
 
 // ---- opening and closing ----
 
-DataGridView::TextBoxView* DataGridView::TextBoxView::PickAt(float x, float y, int pickColumn, int pickRow) {
+DataGridView::TextBoxView* DataGridView::TextBoxView::OpenAt(float x, float y, int pickColumn, int pickRow) {
     if (grid_->document_ == nullptr) return nullptr;
     tag = 0;
     InPickTextDraw sink = InPickTextDraw::AtPoint(grid_, x, y);
     grid_->document_->DrawSketch(&sink, pickColumn, pickRow, grid_->GetColumnWidth(pickColumn),
                                  grid_->GetRowHeight(pickRow));
     if (!sink.Found() || (tag & 0x100) == 0) return nullptr;
-    Begin(pickColumn, pickRow);
+    Open(pickColumn, pickRow);
     return this;
 }
 
-bool DataGridView::TextBoxView::BeginAtTag(int tagColumn, int tagRow, int wantedTag) {
+bool DataGridView::TextBoxView::OpenByTag(int tagColumn, int tagRow, int wantedTag) {
     if (grid_->document_ == nullptr) return false;
     InPickTextDraw sink = InPickTextDraw::ForTag(grid_, wantedTag);
     grid_->document_->DrawSketch(&sink, tagColumn, tagRow, grid_->GetColumnWidth(tagColumn),
                                  grid_->GetRowHeight(tagRow));
     if (!sink.Found()) return false;
-    Begin(tagColumn, tagRow);
+    Open(tagColumn, tagRow);
     return true;
 }
 
-void DataGridView::TextBoxView::Begin(int beginColumn, int beginRow) {
+void DataGridView::TextBoxView::Open(int beginColumn, int beginRow) {
     column = beginColumn;
     row = beginRow;
     anchor = 0;
@@ -220,7 +205,7 @@ bool DataGridView::TextBoxView::OnKeyDown(int key) {
         return true;
     case VK_TAB: {
         SendIfChanged();
-        const bool next = BeginAtTag(column, row, tag + 1);
+        const bool next = OpenByTag(column, row, tag + 1);
         if (!next) grid_->activeView_ = nullptr;
         grid_->InvalidateCells();
         return next;

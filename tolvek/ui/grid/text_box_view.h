@@ -8,6 +8,7 @@
 // value's position, turned back by the value's angle.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "tolvek/ui/grid/data_grid_view.h"
@@ -19,12 +20,14 @@ public:
     explicit TextBoxView(DataGridView* grid) : grid_(grid) {}
 
     // The value under (x, y) (unzoomed cell units from the cell's top-left corner), when its
-    // tag marks it editable (0x100): opened, answered; else null.
-    TextBoxView* PickAt(float x, float y, int column, int row);
-    // The value with the tag: opened, true; else false.
-    bool BeginAtTag(int column, int row, int tag);
+    // tag marks it editable (bit 8: segment values and bend angles, not labels): opened,
+    // answered; else null.
+    TextBoxView* OpenAt(float x, float y, int column, int row);
+    // The first value of the tag's kind (and tag byte) whose index is at least the tag's:
+    // opened, true; else false.
+    bool OpenByTag(int column, int row, int tag);
     // Opens on the value the pick wrote: the whole text selected.
-    void Begin(int column, int row);
+    void Open(int column, int row);
     // Only while this is the active view: a changed text goes to SetSketchValue; closes.
     void Commit();
 
@@ -48,6 +51,7 @@ public:
     float cellY = 0;
     std::wstring text;
     std::wstring initialText;
+    std::uint32_t colour = 0; // the value's colour in the sketch
     int fontIndex = 0;
     float positionX = 0; // the value's position in cell units
     float positionY = 0;

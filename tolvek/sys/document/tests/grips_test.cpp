@@ -59,8 +59,10 @@ TEST(GripList, AGripIsHitWithinSixPixelsEachWay) {
     EXPECT_FALSE(list.HasActive());
     EXPECT_EQ(list.Count(), 1u) << "cancelling keeps the grips";
 
+    EXPECT_FALSE(list.IsDragging()) << "a grip taken by a click is no command's drag";
     list.StartDrag(9, new sys::Grip(Point3d(5, 5, 0), 3)); // the list takes the grip over
     EXPECT_TRUE(list.IsLocked());
+    EXPECT_TRUE(list.IsDragging());
     EXPECT_EQ(list.Count(), 1u);
     list.Clear();
     EXPECT_EQ(list.Count(), 1u) << "a locked list refuses to be cleared";

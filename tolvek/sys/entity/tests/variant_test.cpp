@@ -187,6 +187,8 @@ TEST(VariantEquals, SameTypeAndValueOnly) {
     for (const auto& c : cases) {
         EXPECT_EQ(c.a.Equals(c.b), c.equal) << c.what;
         EXPECT_EQ(c.b.Equals(c.a), c.equal) << c.what;
+        EXPECT_EQ(c.a.NotEquals(c.b), !c.equal) << c.what;
+        EXPECT_EQ(c.b.NotEquals(c.a), !c.equal) << c.what;
     }
 }
 

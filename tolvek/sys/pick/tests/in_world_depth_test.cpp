@@ -496,6 +496,20 @@ TEST(InWorldDepth, HitsRecordEachKeyAndObjectOnce) {
     EXPECT_EQ(hits[0], (DepthHit{0x99, 1}));
 }
 
+// The hit state ends an entity's polylines early once an end point in the box was taken.
+TEST(InWorldDepth, TheHitStateIsOneOnceAnEndPointWasTaken) {
+    const PickPixel cursor(100, 100);
+    const sys::Line3d ray = RayAt(cursor);
+    InWorldDepth sink = DepthSink(cursor, sys::kDepthPick, &ray);
+    EXPECT_EQ(sink.HitState(), 0);
+    sink.SetCandidate(1);
+    sink.DrawLine2d(Point2d(0, 0), Point2d(10, 0)); // far from the box
+    EXPECT_EQ(sink.HitState(), 0);
+    sink.DrawLine2d(Point2d(101, 99), Point2d(250, 40)); // starts in the box
+    EXPECT_EQ(sink.HitState(), 1);
+    EXPECT_EQ(sink.BestEntity(), 1u);
+}
+
 // The text of the test is the default glyph: its first stroke point, moved to the text's
 // position, is a pixel on the text.
 PickPixel OnText(const Point3d& at, const wchar_t* text, float height) {

@@ -26,6 +26,7 @@
 #include "tolvek/ui/grid/data_grid_view.h"
 #include "tolvek/ui/grid/in_pick_text_draw.h"
 #include "tolvek/ui/grid/in_sketch_draw.h"
+#include "tolvek/ui/sketch/sketch_vertex.h"
 #include "tolvek/ui/widgets/list_box.h"
 
 namespace gridtest {
@@ -34,7 +35,7 @@ using Range = ui::DataGridView::Range;
 using uitest::Pump;
 using uitest::PumpUntil;
 
-// One value text of a sketch cell, as the model draws it into the grid's sinks.
+// One text of a sketch cell that the model draws itself into the grid's sinks.
 struct SketchText {
     std::wstring text;
     float x = 0;
@@ -129,6 +130,13 @@ public:
         Content(row);
         Log("DrawSketch " + std::to_string(column) + " " + std::to_string(row) + " " + std::to_string(width) +
             " " + std::to_string(height));
+        auto bar = bars.find({column, row});
+        if (bar != bars.end()) {
+            sink->Translate(sketchShift, barShiftY);
+            sink->Draw(bar->second.data(), static_cast<int>(bar->second.size()), barColour, 2.0f, barFontIndex,
+                       barDecimals, barTagByte);
+            return;
+        }
         auto it = sketches.find({column, row});
         if (it == sketches.end()) return;
         sink->Translate(sketchShift, 0);
@@ -209,6 +217,14 @@ public:
     std::vector<std::wstring> dropDown;
     std::map<Key, std::vector<SketchText>> sketches;
     float sketchShift = 0;        // a Translate every sketch applies first
+    // Cells whose sketch is a bar's vertex list, drawn through the sink's Draw after a
+    // Translate by (sketchShift, barShiftY).
+    std::map<Key, std::vector<ui::SketchVertex>> bars;
+    float barShiftY = 0;
+    std::uint32_t barColour = 0x000080;
+    int barFontIndex = 0;
+    int barDecimals = 0;
+    std::uint8_t barTagByte = 0;
     std::set<Key> paintedByModel; // cells whose PaintCell answers true
     bool takeDoubleClick = false;
     bool logPaintCell = false;

@@ -44,11 +44,11 @@ std::string ConfigXml() {
 }
 
 struct FontMapState {
-    PangoFontMap* map = nullptr;          // the map new text is matched on
-    FcConfig* config = nullptr;           // its configuration; our own reference besides the map's
-    std::vector<std::string> added;       // application font files, one entry per addition
-    std::vector<PangoContext*> contexts;  // every context made on the map, one reference each
-    std::vector<PangoFontMap*> retired;   // the maps replaced by font changes, one reference each
+    PangoFontMap* map = nullptr;         // the map new text is matched on
+    FcConfig* config = nullptr;          // its configuration; our own reference besides the map's
+    std::vector<std::string> added;      // application font files, one entry per addition
+    std::vector<PangoContext*> contexts; // every context made on the map, one reference each
+    std::vector<PangoFontMap*> retired;  // the maps replaced by font changes, one reference each
 };
 
 // The installed fonts, our rules and the given application font files; null when fontconfig
@@ -60,11 +60,12 @@ FcConfig* NewConfig(const std::vector<std::string>& files) {
     FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(xml.c_str()), FcTrue);
     std::set<std::string> done; // a file added for two owners is in the configuration once
     for (const std::string& file : files)
-        if (done.insert(file).second) FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.c_str()));
+        if (done.insert(file).second)
+            FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.c_str()));
     return config;
 }
 
-// Makes a map on the configuration (taking over the reference) and moves every context on it.
+// Makes a map on the configuration (taking over the reference) and moves every context onto it.
 void Install(FontMapState& s, FcConfig* config) {
     PangoFontMap* map = pango_cairo_font_map_new();
     pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);

@@ -42,7 +42,7 @@ FontSystem& FontSystem::Get() {
 
 FontSystem::FontSystem() {
     gdi::GdiGuard guard(gdi::GdiLock());
-    context_ = pango_font_map_create_context(gdi::SharedFontMap());
+    context_ = gdi::NewFontMapContext();
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);

@@ -10,11 +10,14 @@
 
 namespace platform::gdi {
 
-// Made on first use and kept for the process, like the system's font cache. Each API makes
-// its own contexts on the map (resolution, hinting and antialiasing are per context).
-PangoFontMap* SharedFontMap();
+// A new context on the shared font map, for the caller to keep (resolution, hinting and
+// antialiasing are per context, so each API makes its own). The map is made on first use;
+// when fonts are added or taken back, a new map takes its place and every context made here
+// moves onto it, so load fonts through a context, never through a map held from earlier.
+PangoContext* NewFontMapContext();
 // The installed fonts, our aliases for the Windows face names and the fonts added with
-// AddApplicationFont; null only when fontconfig could not load any configuration.
+// AddApplicationFont; null only when fontconfig could not load any configuration. Replaced,
+// like the map, when fonts are added or taken back: do not keep it past the lock.
 FcConfig* SharedFontConfig();
 
 // Adds a font file for this process; answers how many faces fontconfig found in it (0 leaves

@@ -29,13 +29,11 @@ namespace {
 const char* const kDefaultFace = "宋体";
 
 struct Engine {
-    PangoFontMap* map = nullptr;
     PangoContext* context = nullptr;
     PangoLanguage* language = nullptr;
 
     Engine() {
-        map = SharedFontMap();
-        context = pango_font_map_create_context(map);
+        context = NewFontMapContext();
         language = pango_language_from_string("zh-cn");
         pango_context_set_language(context, language);
         cairo_font_options_t* options = cairo_font_options_create();
@@ -66,7 +64,7 @@ unsigned readU16(const char* p) {
 DesignMetrics designMetrics(PangoFontDescription* desc) {
     DesignMetrics m;
     Engine& e = engine();
-    PangoFont* font = pango_font_map_load_font(e.map, e.context, desc);
+    PangoFont* font = pango_context_load_font(e.context, desc);
     if (font == nullptr) return m;
     hb_font_t* scaled = pango_font_get_hb_font(font);
     if (scaled != nullptr) {

@@ -86,17 +86,12 @@ Gdiplus::Status AddFile(const std::string& path, std::vector<std::wstring>* fami
 
 } // namespace
 
-PangoFontMap* FontMap() {
-    GdiGuard guard(GdiLock());
-    return platform::gdi::SharedFontMap();
-}
-
 PangoContext* TextContext(bool antialias) {
     GdiGuard guard(GdiLock());
     static PangoContext* contexts[2] = {nullptr, nullptr};
     PangoContext*& ctx = contexts[antialias ? 1 : 0];
     if (!ctx) {
-        ctx = pango_font_map_create_context(FontMap());
+        ctx = platform::gdi::NewFontMapContext();
         cairo_font_options_t* fo = cairo_font_options_create();
         cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
         cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
@@ -211,7 +206,7 @@ FamilyMetrics MetricsOf(const std::string& face, int style) {
         return it->second;
     FamilyMetrics m;
     PangoFontDescription* desc = MakeDescription(face, style);
-    PangoFont* font = pango_font_map_load_font(FontMap(), TextContext(true), desc);
+    PangoFont* font = pango_context_load_font(TextContext(true), desc);
     if (font) {
         PangoFontMetrics* pm = pango_font_get_metrics(font, nullptr);
         double em = kLayoutEm * PANGO_SCALE;

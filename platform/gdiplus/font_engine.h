@@ -1,6 +1,6 @@
-// The text engine behind GDI+ fonts: pango's font map of this layer, family lookup through
-// fontconfig (with the stand-ins for the Windows face names), private fonts added from files
-// or memory, family metrics and UTF-32 to UTF-8 text. Internal to the layer; callers hold
+// The text engine behind GDI+ fonts: pango contexts on the layer's font map, family lookup
+// through fontconfig (with the stand-ins for the Windows face names), private fonts added from
+// files or memory, family metrics and UTF-32 to UTF-8 text. Internal to the layer; callers hold
 // the GDI lock (platform/gdi/gdi_object_table.h) around everything that reaches pango.
 #pragma once
 
@@ -18,7 +18,6 @@ namespace platform::gdiplus {
 // by cairo: positions then keep their precision whatever the size of the text in the world.
 inline constexpr double kLayoutEm = 256.0;
 
-PangoFontMap* FontMap();
 // A context with unhinted metrics and unrounded glyph positions, so that a text measures the
 // same at every scale; antialias off for the single-bit rendering hints.
 PangoContext* TextContext(bool antialias);

@@ -1,9 +1,11 @@
 // DirectWrite lays text out on the font map GDI draws with: both at once on two threads
-// measure what each measures alone, also while GDI adds and takes back fonts.
+// measure what each measures alone, also while GDI adds and takes back fonts, and DirectWrite
+// finds a font GDI adds after its first layout.
 #include <fontconfig/fontconfig.h>
 #include <glib.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -16,8 +18,8 @@ namespace {
 
 const std::wstring kText = L"钢筋 Beam 25@200 梁";
 
-float LayoutWidth(IDWriteFactory* write, IDWriteTextFormat* format) {
-    auto layout = Layout(write, kText, format);
+float LayoutWidth(IDWriteFactory* write, IDWriteTextFormat* format, const std::wstring& text = kText) {
+    auto layout = Layout(write, text, format);
     DWRITE_TEXT_METRICS m{};
     EXPECT_EQ(S_OK, layout->GetMetrics(&m));
     return m.widthIncludingTrailingWhitespace;
@@ -36,6 +38,11 @@ LONG GdiWidth(int size) {
     return extent.cx;
 }
 
+std::vector<char> FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+}
+
 // The bytes of an installed font that the text does not use.
 std::vector<char> SomeOtherFont() {
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans"));
@@ -49,14 +56,10 @@ std::vector<char> SomeOtherFont() {
         path = reinterpret_cast<char*>(file);
     if (match) FcPatternDestroy(match);
     FcPatternDestroy(pattern);
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+    return FileBytes(path);
 }
 
-// Disabled while one race is open: pango's own font-matching thread may still release a
-// pattern into the map's tables after a font change has rebuilt them (seen once in a loaded
-// full run, a crash in pangoft2's thread). Run it with --gtest_also_run_disabled_tests.
-TEST(SharedFontMap, DISABLED_GdiAndDirectWriteOnTwoThreadsMeasureAsAlone) {
+TEST(SharedFontMap, GdiAndDirectWriteOnTwoThreadsMeasureAsAlone) {
     std::vector<char> other = SomeOtherFont();
     ASSERT_GT(other.size(), 1000u);
     auto write = WriteFactory();
@@ -99,6 +102,24 @@ TEST(SharedFontMap, DISABLED_GdiAndDirectWriteOnTwoThreadsMeasureAsAlone) {
         EXPECT_EQ(layoutTogether[k], layoutAlone[k % formats.size()]) << k;
         EXPECT_EQ(gdiTogether[k], gdiAlone[k % formats.size()]) << k;
     }
+}
+
+// The layouts made before and after the font is added go through one context, which has to
+// follow the font map that the change puts in place.
+TEST(SharedFontMap, DirectWriteFindsAFontAddedAfterItsFirstLayoutUntilTakenBack) {
+    std::vector<char> dodi = FileBytes(D2D_DODI_FONT);
+    ASSERT_GT(dodi.size(), 100u) << D2D_DODI_FONT;
+    auto write = WriteFactory();
+    auto format = Format(write.get(), L"DODI", 20.0f);
+    const std::wstring grades = L"ABCABC"; // six grade symbols of 0.7 em in that font
+    const float before = LayoutWidth(write.get(), format.get(), grades);
+    ASSERT_GT(std::fabs(before - 6 * 0.7f * 20.0f), 1.0f) << "the fallback font measures otherwise";
+    DWORD count = 0;
+    HANDLE added = AddFontMemResourceEx(dodi.data(), static_cast<DWORD>(dodi.size()), nullptr, &count);
+    ASSERT_NE(added, nullptr);
+    EXPECT_NEAR(LayoutWidth(write.get(), format.get(), grades), 6 * 0.7f * 20.0f, 0.05f);
+    EXPECT_TRUE(RemoveFontMemResourceEx(added));
+    EXPECT_EQ(LayoutWidth(write.get(), format.get(), grades), before);
 }
 
 } // namespace

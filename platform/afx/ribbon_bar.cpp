@@ -15,6 +15,9 @@
 
 IMPLEMENT_DYNAMIC(CMFCRibbonBar, CWnd)
 
+// The bar's own message: lay out again (RecalcLayoutLater).
+static constexpr UINT kRecalcLater = WM_USER + 0x151;
+
 BEGIN_MESSAGE_MAP(CMFCRibbonBar, CWnd)
     ON_WM_CREATE()
     ON_WM_DESTROY()
@@ -26,6 +29,7 @@ BEGIN_MESSAGE_MAP(CMFCRibbonBar, CWnd)
     ON_WM_MOUSELEAVE()
     ON_MESSAGE(WM_IDLEUPDATECMDUI, &CMFCRibbonBar::OnIdleUpdateCmdUI)
     ON_MESSAGE(WM_GETFONT, &CMFCRibbonBar::OnGetFont)
+    ON_MESSAGE(kRecalcLater, &CMFCRibbonBar::OnRecalcLater)
 END_MESSAGE_MAP()
 
 namespace {
@@ -369,6 +373,17 @@ void CMFCRibbonBar::RecalcLayout() {
     Invalidate();
 }
 
+void CMFCRibbonBar::RecalcLayoutLater() {
+    if (!m_hWnd || m_layoutPending) return;
+    m_layoutPending = ::PostMessageW(m_hWnd, kRecalcLater, 0, 0) != FALSE;
+}
+
+LRESULT CMFCRibbonBar::OnRecalcLater(WPARAM, LPARAM) {
+    m_layoutPending = false;
+    RecalcLayout();
+    return 0;
+}
+
 void CMFCRibbonBar::OnSize(UINT, int, int) {
     ClosePopup();
     RecalcLayout();
@@ -463,7 +478,7 @@ void CMFCRibbonBar::OnLButtonDown(UINT, CPoint point) {
     hit->OnLButtonDown(point);
     // An element that opened a pop-up or a menu is not pressed; one that waits for the
     // release keeps the mouse until then.
-    if (hit->IsPressed()) {
+    if (hit->IsPressed() && !m_pPopup) {
         m_pPressed = hit;
         ::SetCapture(m_hWnd);
     }

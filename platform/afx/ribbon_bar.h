@@ -105,6 +105,8 @@ public:
     int GetRibbonHeight() const { return kTabsHeight + kCategoryHeight; }
     virtual void RecalcLayout();
     void ForceRecalcLayout() { RecalcLayout(); }
+    // Lays out again once the messages queued now are handled (several asks make one).
+    void RecalcLayoutLater();
     HFONT GetFont() const { return m_hFont; }
 
     static constexpr int kTabsHeight = 26;
@@ -149,6 +151,7 @@ protected:
     afx_msg void OnMouseLeave();
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRecalcLater(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -175,4 +178,5 @@ private:
     KeyTipLevel m_keyTipLevel = KeyTipsOff;
     std::wstring m_keyTipInput;
     bool m_altAlone = false; // Alt is down and no other key came since
+    bool m_layoutPending = false;
 };

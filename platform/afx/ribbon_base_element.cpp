@@ -154,7 +154,9 @@ void CMFCRibbonBaseElement::SetTextByUpdate(LPCWSTR lpszText) {
     const std::wstring text = lpszText ? lpszText : L"";
     if (text == m_strText) return;
     SetText(text.c_str());
+    // A new text may need another width: the bar lays its elements out again.
     Redraw();
+    if (m_pRibbonBar) m_pRibbonBar->RecalcLayoutLater();
 }
 
 CMFCRibbonBaseElement* CMFCRibbonBaseElement::FindByID(UINT uiCmdID) {

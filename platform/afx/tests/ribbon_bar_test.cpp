@@ -603,6 +603,10 @@ TEST_F(RibbonBarTest, DerivedButtonsDrawTheirImagesAndShowTheirOwnPopups) {
     // Without a command of its own the whole button opens the pop-up; nothing is posted.
     ClickAt(Bar(), Centre(own->GetRect()));
     EXPECT_EQ(own->popups, 1);
+    // It stays pressed until its pop-up says it closed.
+    EXPECT_TRUE(own->IsPressed());
+    own->SetPressed(FALSE);
+    own->Redraw();
     EXPECT_TRUE(Calls().empty());
     EXPECT_TRUE(TakePostedCommands(frame_->GetSafeHwnd()).empty());
 }
@@ -654,6 +658,13 @@ TEST_F(RibbonBarTest, UpdateHandlersRenameButtons) {
     EXPECT_TRUE(elem->IsDisabled());
     state.m_pUpdated = nullptr; // nothing to change: no crash
     state.SetText(L"x");
+    // The longer text gets its room once the bar has laid out again; the next panel moves.
+    const LONG nextLeft = Home()->GetPanel(2)->GetRect().left;
+    CMFCRibbonCmdUI longer;
+    longer.m_pUpdated = bar_->FindByID(32836);
+    longer.SetText(L"平面图与立面图与剖面图");
+    PumpApp();
+    EXPECT_GT(Home()->GetPanel(2)->GetRect().left, nextLeft);
 }
 
 // Pixels of the bar as drawn in memory: the strip's image, its transparent border, the

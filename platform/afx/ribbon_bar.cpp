@@ -11,6 +11,8 @@
 #include "platform/afx/ribbon_flat_look.h"
 #include "platform/afx/ribbon_panel_menu.h"
 #include "platform/afx/ribbon_resource_loader.h"
+#include "platform/afx/win_app.h"
+#include "platform/controls/commctrl_tooltip.h"
 #include "platform/windows.h"
 
 IMPLEMENT_DYNAMIC(CMFCRibbonBar, CWnd)
@@ -27,6 +29,7 @@ BEGIN_MESSAGE_MAP(CMFCRibbonBar, CWnd)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_MOUSELEAVE()
+    ON_MESSAGE(WM_MOUSEHOVER, &CMFCRibbonBar::OnMouseHover)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, &CMFCRibbonBar::OnIdleUpdateCmdUI)
     ON_MESSAGE(WM_GETFONT, &CMFCRibbonBar::OnGetFont)
     ON_MESSAGE(kRecalcLater, &CMFCRibbonBar::OnRecalcLater)
@@ -92,12 +95,29 @@ int CMFCRibbonBar::OnCreate(LPCREATESTRUCTW lpCreateStruct) {
     if (CWnd::OnCreate(lpCreateStruct) == -1) return -1;
     m_hFont = CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"宋体");
+    // One tracking tool for the element under the mouse.
+    m_hWndToolTip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr, AfxGetInstanceHandle(), nullptr);
+    if (m_hWndToolTip) {
+        m_tipText.assign(1, L'\0');
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof(tool);
+        tool.uFlags = TTF_IDISHWND | TTF_TRACK | TTF_ABSOLUTE;
+        tool.hwnd = m_hWnd;
+        tool.uId = reinterpret_cast<UINT_PTR>(m_hWnd);
+        tool.lpszText = m_tipText.data();
+        ::SendMessageW(m_hWndToolTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        ::SendMessageW(m_hWndToolTip, TTM_SETMAXTIPWIDTH, 0, 320);
+    }
     RecalcLayout();
     return 0;
 }
 
 void CMFCRibbonBar::OnDestroy() {
     ClosePopup();
+    HideToolTip();
+    if (m_hWndToolTip) ::DestroyWindow(m_hWndToolTip);
+    m_hWndToolTip = nullptr;
     m_keyTipLevel = KeyTipsOff;
     if (m_hFont) DeleteObject(m_hFont);
     m_hFont = nullptr;
@@ -443,6 +463,7 @@ CMFCRibbonBaseElement* CMFCRibbonBar::HitTest(CPoint point) const {
 
 void CMFCRibbonBar::SetHot(CMFCRibbonBaseElement* pElem) {
     if (m_pHot == pElem) return;
+    HideToolTip();
     if (m_pHot) m_pHot->OnHighlight(FALSE);
     m_pHot = pElem;
     if (m_pHot) m_pHot->OnHighlight(TRUE);
@@ -451,23 +472,66 @@ void CMFCRibbonBar::SetHot(CMFCRibbonBaseElement* pElem) {
 void CMFCRibbonBar::OnMouseMove(UINT, CPoint point) {
     if (m_pPressed) return; // the pressed element keeps the look until the release
     CMFCRibbonBaseElement* hit = HitTest(point);
+    const bool changed = hit != m_pHot;
     SetHot(hit);
     if (hit) hit->OnMouseMove(point);
-    if (!m_trackingLeave) {
-        TRACKMOUSEEVENT track{};
-        track.cbSize = sizeof(track);
-        track.dwFlags = TME_LEAVE;
-        track.hwndTrack = m_hWnd;
-        m_trackingLeave = TrackMouseEvent(&track) != FALSE;
-    }
+    // A new element under the mouse waits for its own hover time.
+    if (changed || !m_trackingLeave) TrackMouse();
+}
+
+void CMFCRibbonBar::TrackMouse() {
+    TRACKMOUSEEVENT track{};
+    track.cbSize = sizeof(track);
+    track.dwFlags = TME_LEAVE | TME_HOVER;
+    track.hwndTrack = m_hWnd;
+    track.dwHoverTime = 500;
+    m_trackingLeave = TrackMouseEvent(&track) != FALSE;
 }
 
 void CMFCRibbonBar::OnMouseLeave() {
     m_trackingLeave = false;
+    HideToolTip();
     if (!m_pPressed) SetHot(nullptr);
 }
 
+LRESULT CMFCRibbonBar::OnMouseHover(WPARAM, LPARAM) {
+    if (!m_pHot || m_pPressed || m_pPopup || !m_hWndToolTip || m_keyTipLevel != KeyTipsOff) return 0;
+    const std::wstring tip = m_pHot->GetToolTipText();
+    const std::wstring description = m_pHot->GetDescription();
+    std::wstring text = tip;
+    if (!description.empty() && description != tip) text += (text.empty() ? L"" : L"\n") + description;
+    if (text.empty()) return 0;
+    m_tipText = text;
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.uFlags = TTF_IDISHWND | TTF_TRACK | TTF_ABSOLUTE;
+    tool.hwnd = m_hWnd;
+    tool.uId = reinterpret_cast<UINT_PTR>(m_hWnd);
+    tool.lpszText = m_tipText.data();
+    ::SendMessageW(m_hWndToolTip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    // Below the bar, at the element's left edge.
+    RECT client{};
+    ::GetClientRect(m_hWnd, &client);
+    POINT at{m_pHot->GetRect().left, client.bottom + 2};
+    ::ClientToScreen(m_hWnd, &at);
+    ::SendMessageW(m_hWndToolTip, TTM_TRACKPOSITION, 0, MAKELPARAM(at.x, at.y));
+    ::SendMessageW(m_hWndToolTip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+    m_tipShown = text;
+    return 0;
+}
+
+void CMFCRibbonBar::HideToolTip() {
+    if (m_tipShown.empty() || !m_hWndToolTip) return;
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.hwnd = m_hWnd;
+    tool.uId = reinterpret_cast<UINT_PTR>(m_hWnd);
+    ::SendMessageW(m_hWndToolTip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+    m_tipShown.clear();
+}
+
 void CMFCRibbonBar::OnLButtonDown(UINT, CPoint point) {
+    HideToolTip();
     if (m_keyTipLevel != KeyTipsOff) HideKeyTips();
     if (CMFCRibbonCategory* tab = TabHitTest(point)) {
         SetActiveCategory(tab);

@@ -137,6 +137,10 @@ public:
     // The category whose tab is under the point, or null.
     CMFCRibbonCategory* TabHitTest(CPoint point) const;
 
+    // The tooltip shown for the element under the mouse (its tip, a line feed and its
+    // description), or "" while none shows.
+    const std::wstring& GetShownToolTip() const { return m_tipShown; }
+
     // Runs the frame's update handlers for the elements shown.
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler);
 
@@ -149,6 +153,7 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnMouseLeave();
+    afx_msg LRESULT OnMouseHover(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRecalcLater(WPARAM wParam, LPARAM lParam);
@@ -158,6 +163,8 @@ private:
     void LayoutTabs(CDC* pDC);
     void RebuildQuickAccess();
     void SetHot(CMFCRibbonBaseElement* pElem);
+    void TrackMouse();
+    void HideToolTip();
     CFrameWnd* GetTargetFrame() const;
     void OnKeyTipChar(wchar_t ch);
     RECT KeyTipRect(CDC* pDC, CMFCRibbonBaseElement* pElem, const std::wstring& keys) const;
@@ -179,4 +186,7 @@ private:
     std::wstring m_keyTipInput;
     bool m_altAlone = false; // Alt is down and no other key came since
     bool m_layoutPending = false;
+    HWND m_hWndToolTip = nullptr;
+    std::wstring m_tipText; // the tool's text buffer
+    std::wstring m_tipShown;
 };

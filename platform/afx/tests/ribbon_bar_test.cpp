@@ -703,4 +703,30 @@ TEST_F(RibbonBarTest, TheBarDrawsImagesFacesAndKeyTips) {
     EXPECT_NE(pixel(POINT{cx, r.bottom - 4}), RibbonFlatLook::kKeyTipFace);
 }
 
+TEST_F(RibbonBarTest, HoveringShowsTheTooltipWithItsDescription) {
+    auto hover = [&](CMFCRibbonBaseElement* elem) {
+        POINT p = Centre(elem->GetRect());
+        ::ClientToScreen(Bar(), &p);
+        PlatformInjectMouseMove(p.x, p.y, 0);
+        PumpApp();
+        EXPECT_TRUE(bar_->GetShownToolTip().empty()); // not before the hover time
+        const ULONGLONG end = GetTickCount64() + 3000;
+        while (bar_->GetShownToolTip().empty() && GetTickCount64() < end) {
+            PumpApp();
+            Sleep(20);
+        }
+    };
+    hover(bar_->FindByID(kFrameApp));
+    EXPECT_EQ(bar_->GetShownToolTip(), L"运行命令\n运行一个命令");
+    // An element without a tip of its own shows its text.
+    hover(bar_->FindByID(32836));
+    EXPECT_EQ(bar_->GetShownToolTip(), L"平面");
+    // A press hides it.
+    PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+    PumpApp();
+    EXPECT_TRUE(bar_->GetShownToolTip().empty());
+    PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+    PumpApp();
+}
+
 } // namespace

@@ -76,6 +76,8 @@ public:
     // ---- state ----
     virtual BOOL IsChecked() const { return m_bIsChecked; }
     virtual BOOL IsDisabled() const { return m_bIsDisabled; }
+    // The check comes from SetRadio: a dot rather than a tick.
+    BOOL IsRadio() const { return m_bIsRadio; }
     BOOL IsHighlighted() const { return m_bIsHighlighted; }
     BOOL IsPressed() const { return m_bIsPressed; }
     void SetPressed(BOOL bPressed) { m_bIsPressed = bPressed; }

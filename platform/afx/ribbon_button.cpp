@@ -64,6 +64,13 @@ HMENU BuildMenu(const std::vector<std::unique_ptr<CMFCRibbonBaseElement>>& subIt
         }
         items.push_back(item);
         AppendMenuW(menu, flags, items.size(), text.c_str());
+        if (item->IsChecked() && item->IsRadio()) {
+            MENUITEMINFOW info{};
+            info.cbSize = sizeof(info);
+            info.fMask = MIIM_FTYPE;
+            info.fType = MFT_STRING | MFT_RADIOCHECK;
+            SetMenuItemInfoW(menu, static_cast<UINT>(items.size()), FALSE, &info);
+        }
     }
     return menu;
 }

@@ -143,6 +143,7 @@ CMFCRibbonMainPanel* CMFCRibbonBar::AddMainCategory(LPCWSTR lpszName, UINT uiSma
     category->SetParentRibbonBar(this);
     auto* panel = new CMFCRibbonMainPanel;
     category->InsertPanel(panel);
+    m_qatDirty = true;
     if (m_categories.empty()) {
         m_categories.push_back(std::move(category));
     } else {
@@ -162,6 +163,7 @@ CMFCRibbonCategory* CMFCRibbonBar::AddCategory(LPCWSTR lpszName, UINT uiSmallIma
                                                          sizeSmallImage, sizeLargeImage);
     category->SetParentRibbonBar(this);
     CMFCRibbonCategory* made = category.get();
+    m_qatDirty = true;
     // The main category stays first.
     if (nInsertAt < 1 || nInsertAt > GetCategoryCount())
         m_categories.push_back(std::move(category));
@@ -255,11 +257,15 @@ void CMFCRibbonBar::SetQuickAccessCommands(const std::vector<UINT>& lstCommands,
     m_qatIds = lstCommands;
     for (auto& elem : m_qat) OnElementRemoved(elem.get());
     m_qat.clear();
+    m_qatDirty = true;
     RebuildQuickAccess();
     if (bRecalcLayout && m_hWnd) RecalcLayout();
 }
 
 void CMFCRibbonBar::RebuildQuickAccess() {
+    // Copies are made again only after elements changed: a copy may be busy (its menu
+    // open) while the bar lays out.
+    if (!m_qatDirty) return;
     std::vector<std::unique_ptr<CMFCRibbonBaseElement>> built;
     for (UINT id : m_qatIds) {
         std::unique_ptr<CMFCRibbonBaseElement> copy;
@@ -280,6 +286,7 @@ void CMFCRibbonBar::RebuildQuickAccess() {
     for (auto& old : m_qat)
         if (old) OnElementRemoved(old.get());
     m_qat = std::move(built);
+    m_qatDirty = false;
 }
 
 CMFCRibbonBaseElement* CMFCRibbonBar::GetQuickAccessElement(int nIndex) const {
@@ -312,10 +319,9 @@ CMFCRibbonBaseElement* CMFCRibbonBar::GetTabElement(int nIndex) const {
 CMFCRibbonBaseElement* CMFCRibbonBar::FindByID(UINT uiCmdID, BOOL bVisibleOnly, BOOL bExcludeQAT) const {
     if (CMFCRibbonMainPanel* main = GetMainPanel())
         if (CMFCRibbonBaseElement* found = main->FindMainElement(uiCmdID)) return found;
-    for (size_t i = 1; i < m_categories.size(); ++i) {
-        if (bVisibleOnly && m_categories[i].get() != m_pActiveCategory) continue;
+    (void)bVisibleOnly;
+    for (size_t i = 1; i < m_categories.size(); ++i)
         if (CMFCRibbonBaseElement* found = m_categories[i]->FindByID(uiCmdID)) return found;
-    }
     for (const auto& elem : m_tabElements)
         if (CMFCRibbonBaseElement* found = elem->FindByID(uiCmdID)) return found;
     if (!bExcludeQAT)
@@ -570,6 +576,7 @@ void CMFCRibbonBar::OnPopupDestroyed(CMFCRibbonPanelMenu* pPopup) {
 
 void CMFCRibbonBar::OnElementRemoved(CMFCRibbonBaseElement* pElem) {
     if (!pElem) return;
+    m_qatDirty = true;
     // Sub-elements go with their element.
     std::vector<CMFCRibbonBaseElement*> all;
     pElem->GetElements(all);

@@ -82,6 +82,8 @@ public:
     // and shown once such an element exists.
     void SetQuickAccessCommands(const std::vector<UINT>& lstCommands, BOOL bRecalcLayout = TRUE);
     void GetQuickAccessCommands(std::vector<UINT>& lstCommands) const { lstCommands = m_qatIds; }
+    // Elements came or went: the quick-access copies are made again at the next layout.
+    void InvalidateQuickAccess() { m_qatDirty = true; }
     int GetQuickAccessCount() const { return static_cast<int>(m_qat.size()); }
     CMFCRibbonBaseElement* GetQuickAccessElement(int nIndex) const;
 
@@ -92,9 +94,9 @@ public:
     CMFCRibbonBaseElement* GetTabElement(int nIndex) const;
 
     // ---- finding ----
-    // The first element with the id: categories (the main one too), tab elements, then the
-    // quick-access toolbar unless excluded. bVisibleOnly limits the categories to the
-    // active one and the main one.
+    // The first element with the id: the application menu, the categories, the tab
+    // elements, then the quick-access toolbar unless excluded. Every category is searched,
+    // shown or not (bVisibleOnly is kept for callers; no category is hidden here).
     CMFCRibbonBaseElement* FindByID(UINT uiCmdID, BOOL bVisibleOnly = TRUE, BOOL bExcludeQAT = FALSE) const;
     void GetElementsByID(UINT uiCmdID, std::vector<CMFCRibbonBaseElement*>& arButtons) const;
 
@@ -186,6 +188,7 @@ private:
     std::wstring m_keyTipInput;
     bool m_altAlone = false; // Alt is down and no other key came since
     bool m_layoutPending = false;
+    bool m_qatDirty = true;
     HWND m_hWndToolTip = nullptr;
     std::wstring m_tipText; // the tool's text buffer
     std::wstring m_tipShown;

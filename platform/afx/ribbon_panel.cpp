@@ -39,6 +39,7 @@ BOOL CMFCRibbonPanel::Insert(CMFCRibbonBaseElement* pElem, int nIndex) {
     owned->SetParentRibbonBar(m_pRibbonBar);
     owned->SetParentCategory(m_pParentCategory);
     m_elements.insert(m_elements.begin() + nIndex, std::move(owned));
+    if (m_pRibbonBar) m_pRibbonBar->InvalidateQuickAccess();
     return TRUE;
 }
 

@@ -646,8 +646,11 @@ TEST_F(RibbonBarTest, SubItemsDropDownAsAMenuAndTheChosenOneRuns) {
 }
 
 TEST_F(RibbonBarTest, UpdateHandlersRenameButtons) {
+    // Found also while another category is shown.
+    ASSERT_TRUE(bar_->SetActiveCategory(bar_->GetCategory(2)));
     CMFCRibbonBaseElement* elem = bar_->FindByID(32835);
     ASSERT_NE(elem, nullptr);
+    ASSERT_TRUE(bar_->SetActiveCategory(Home()));
     CMFCRibbonCmdUI state;
     state.m_pUpdated = elem;
     state.SetText(L"关闭三维");

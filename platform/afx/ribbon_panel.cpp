@@ -33,8 +33,8 @@ void CMFCRibbonPanel::Add(CMFCRibbonBaseElement* pElem) {
 
 BOOL CMFCRibbonPanel::Insert(CMFCRibbonBaseElement* pElem, int nIndex) {
     if (!pElem) return FALSE;
+    if (nIndex < 0 || nIndex > GetCount()) return FALSE; // not taken: still the caller's
     std::unique_ptr<CMFCRibbonBaseElement> owned(pElem);
-    if (nIndex < 0 || nIndex > GetCount()) return FALSE; // the element goes with `owned`
     owned->SetParentPanel(this);
     owned->SetParentRibbonBar(m_pRibbonBar);
     owned->SetParentCategory(m_pParentCategory);

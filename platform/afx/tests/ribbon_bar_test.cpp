@@ -273,6 +273,10 @@ TEST_F(RibbonBarTest, PanelsAreRemovedMovedAndRecreatedWithTheirElements) {
     EXPECT_EQ(made->GetCount(), 3);
     EXPECT_EQ(taken->GetParentPanel(), nullptr);
     ASSERT_TRUE(made->Remove(0, TRUE));
+    // A place past the end is refused and the element stays the caller's.
+    EXPECT_FALSE(made->Insert(taken.get(), made->GetCount() + 1));
+    ASSERT_TRUE(made->Insert(taken.release(), made->GetCount()));
+    EXPECT_EQ(made->GetElement(made->GetCount() - 1)->GetParentPanel(), made);
     bar_->RecalcLayout();
     ::UpdateWindow(Bar());
 

@@ -736,4 +736,42 @@ TEST_F(RibbonBarTest, HoveringShowsTheTooltipWithItsDescription) {
     PumpApp();
 }
 
+// Every cut of the real definition, and definitions with bytes changed, load what they can
+// and never more than the whole (the sanitizers watch the rest).
+TEST_F(RibbonBarTest, CutAndDamagedDefinitionsLoadSafely) {
+    HMODULE module = AfxGetResourceHandle();
+    HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(307), RT_RIBBON);
+    ASSERT_NE(found, nullptr);
+    const std::string whole(static_cast<const char*>(LockResource(LoadResource(module, found))),
+                            SizeofResource(module, found));
+    const size_t end = whole.rfind("</ribbon>");
+    ASSERT_NE(end, std::string::npos);
+    CMFCRibbonBar bar;
+    ASSERT_TRUE(bar.Create(frame_, WS_CHILD, 1234));
+    for (size_t cut = 0; cut < whole.size(); cut += 17) {
+        const BOOL ok = bar.LoadFromBuffer(whole.substr(0, cut));
+        if (cut < end + 9) {
+            EXPECT_FALSE(ok) << cut;
+        }
+        EXPECT_LE(bar.GetCategoryCount(), 3) << cut;
+    }
+    EXPECT_TRUE(bar.LoadFromBuffer(whole));
+    EXPECT_EQ(bar.GetCategoryCount(), 3);
+    // Bytes replaced by others, at spread places.
+    unsigned seed = 12345;
+    const char noise[] = {'<', '>', '"', '&', '/', '\0', '\xFF', '=', ' ', '#'};
+    for (int round = 0; round < 60; ++round) {
+        std::string damaged = whole;
+        for (int k = 0; k < 3; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            const size_t at = (seed >> 8) % damaged.size();
+            seed = seed * 1103515245u + 12345u;
+            damaged[at] = noise[(seed >> 8) % sizeof(noise)];
+        }
+        bar.LoadFromBuffer(damaged);
+        EXPECT_LE(bar.GetCategoryCount(), 3) << round;
+        bar.RecalcLayout();
+    }
+}
+
 } // namespace

@@ -77,6 +77,38 @@ TEST(RibbonBarOnX11, TheRibbonIsDrawnOnTheDisplay) {
     EXPECT_EQ(image, RGB(200, 30, 30));
     EXPECT_EQ(border, RibbonFlatLook::kCategoryFace);
 
+    // The application menu takes the mouse on the display too: a click on its bottom button
+    // closes it and sends the button's command to the frame.
+    bar->ShowMainPanel();
+    PumpFor(200);
+    ASSERT_TRUE(bar->IsMainPanelShown());
+    CMFCRibbonBaseElement* settings = bar->GetMainPanel()->GetBottomElement(0);
+    POINT p{(settings->GetRect().left + settings->GetRect().right) / 2,
+            (settings->GetRect().top + settings->GetRect().bottom) / 2};
+    ::ClientToScreen(bar->GetActivePopup()->GetSafeHwnd(), &p);
+    PlatformInjectMouseMove(p.x, p.y, 0);
+    PumpFor(100);
+    PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+    PumpFor(100);
+    PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+    MSG msg{};
+    bool posted = false;
+    const ULONGLONG end = GetTickCount64() + 3000;
+    while (!posted && GetTickCount64() < end) {
+        if (PeekMessageW(&msg, frame->GetSafeHwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE)) {
+            posted = LOWORD(msg.wParam) == 32882;
+            continue;
+        }
+        if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        } else {
+            Sleep(10);
+        }
+    }
+    EXPECT_TRUE(posted);
+    EXPECT_FALSE(bar->IsMainPanelShown());
+
     if (const char* shot = std::getenv("QUARNEL_RIBBON_SHOT")) {
         // The application menu open over the frame, with the key tips of the top row.
         ::SetFocus(frame->GetActiveView()->GetSafeHwnd());

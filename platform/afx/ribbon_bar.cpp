@@ -87,8 +87,12 @@ BOOL CMFCRibbonBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
     RECT client{};
     ::GetClientRect(pParentWnd->GetSafeHwnd(), &client);
     const DWORD style = (dwStyle & ~static_cast<DWORD>(CBRS_TOP)) | WS_CHILD | WS_CLIPSIBLINGS;
-    return CreateEx(0, cls, L"", style, 0, 0, client.right - client.left, GetRibbonHeight(),
-                    pParentWnd->GetSafeHwnd(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)));
+    if (!CreateEx(0, cls, L"", style, 0, 0, client.right - client.left, GetRibbonHeight(), pParentWnd->GetSafeHwnd(),
+                  reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID))))
+        return FALSE;
+    // The frame makes room for the bar at once.
+    if (auto* frame = dynamic_cast<CFrameWnd*>(pParentWnd)) frame->RecalcLayout();
+    return TRUE;
 }
 
 int CMFCRibbonBar::OnCreate(LPCREATESTRUCTW lpCreateStruct) {

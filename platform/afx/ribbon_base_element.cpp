@@ -127,7 +127,9 @@ BOOL CMFCRibbonBaseElement::OnKey(BOOL) {
 }
 
 void CMFCRibbonBaseElement::OnUpdateCmdUI(CMFCRibbonCmdUI* pCmdUI, CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
-    if (!pCmdUI || !pTarget || m_nID == 0 || m_nID == static_cast<UINT>(-1)) return;
+    // Ids above 0xFFFF are no commands (WM_COMMAND carries 16 bits): elements registered
+    // with ids counted down from the top keep the state they have.
+    if (!pCmdUI || !pTarget || m_nID == 0 || m_nID > 0xFFFF) return;
     pCmdUI->m_pUpdated = this;
     pCmdUI->m_nID = m_nID;
     pCmdUI->m_bEnableChanged = FALSE;

@@ -127,7 +127,7 @@ public:
 
     // ---- command state at idle time ----
     // Asks the route of pTarget for the update handler of the element's id (nothing for id
-    // 0 or ids of framework-owned elements).
+    // 0 or ids above 0xFFFF, which are no commands).
     virtual void OnUpdateCmdUI(CMFCRibbonCmdUI* pCmdUI, CFrameWnd* pTarget, BOOL bDisableIfNoHndler);
     virtual void SetEnabledByUpdate(BOOL bOn);
     virtual void SetCheckedByUpdate(int nCheck);

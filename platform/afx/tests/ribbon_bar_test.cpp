@@ -363,6 +363,12 @@ TEST_F(RibbonBarTest, UpdateHandlersEnableAndCheckButtons) {
     EXPECT_TRUE(TakePostedCommands(frame_->GetSafeHwnd()).empty());
     // The quick-access copy follows the handler of its command too.
     EXPECT_FALSE(bar_->GetQuickAccessElement(0)->IsDisabled());
+    // Elements with ids counted down from the top (registered ones) are no commands and
+    // keep their state.
+    auto* registered = new CMFCRibbonButton(0xFFFFFFFEu, L"登记", 0, -1);
+    Home()->GetPanel(0)->Add(registered);
+    frame_->OnUpdateCmdUI();
+    EXPECT_FALSE(registered->IsDisabled());
 }
 
 TEST_F(RibbonBarTest, TheApplicationMenuListsTheRecentFiles) {

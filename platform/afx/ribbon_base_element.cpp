@@ -108,7 +108,8 @@ void CMFCRibbonBaseElement::OnClick(CPoint) {
 }
 
 BOOL CMFCRibbonBaseElement::NotifyCommand(BOOL) {
-    if (m_nID == 0 || IsDisabled()) return FALSE;
+    // A command is 16 bits: a larger id would arrive as another command.
+    if (m_nID == 0 || m_nID > 0xFFFF || IsDisabled()) return FALSE;
     HWND target = GetCommandTarget();
     if (!target) return FALSE;
     // Posted, not sent: the handler may remove the panel that holds this element.

@@ -114,7 +114,7 @@ public:
     // The element's action: the default posts its command (NotifyCommand).
     virtual void OnClick(CPoint point);
     // Posts WM_COMMAND with the element's id to the frame that owns the ribbon; FALSE when
-    // the element has no id, is disabled or sits on no window.
+    // the element has no command id (0 or above 0xFFFF), is disabled or sits on no window.
     virtual BOOL NotifyCommand(BOOL bWithDelay = FALSE);
     // Its key tip was typed: a menu opens, anything else is clicked. TRUE when the key tips
     // are done (the bar leaves key-tip mode).

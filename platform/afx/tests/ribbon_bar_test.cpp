@@ -369,6 +369,9 @@ TEST_F(RibbonBarTest, UpdateHandlersEnableAndCheckButtons) {
     Home()->GetPanel(0)->Add(registered);
     frame_->OnUpdateCmdUI();
     EXPECT_FALSE(registered->IsDisabled());
+    bar_->RecalcLayout();
+    ClickAtWithoutDispatchingCommands(Bar(), Centre(registered->GetRect()));
+    EXPECT_TRUE(TakePostedCommands(frame_->GetSafeHwnd()).empty()); // not as command 0xFFFE
 }
 
 TEST_F(RibbonBarTest, TheApplicationMenuListsTheRecentFiles) {

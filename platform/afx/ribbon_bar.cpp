@@ -28,6 +28,7 @@ BEGIN_MESSAGE_MAP(CMFCRibbonBar, CWnd)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
     ON_WM_MOUSELEAVE()
     ON_MESSAGE(WM_MOUSEHOVER, &CMFCRibbonBar::OnMouseHover)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, &CMFCRibbonBar::OnIdleUpdateCmdUI)
@@ -556,6 +557,11 @@ void CMFCRibbonBar::OnLButtonDown(UINT, CPoint point) {
         m_pPressed = hit;
         ::SetCapture(m_hWnd);
     }
+}
+
+void CMFCRibbonBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
+    // Quick clicks on the bar are clicks, each of them.
+    OnLButtonDown(nFlags, point);
 }
 
 void CMFCRibbonBar::OnLButtonUp(UINT, CPoint point) {

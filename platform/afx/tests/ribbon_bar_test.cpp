@@ -454,6 +454,18 @@ TEST_F(RibbonBarTest, ANarrowFrameCollapsesPanelsLastFirst) {
     EXPECT_FALSE(edit->IsShownInPopup());
     EXPECT_EQ(Calls(), (std::vector<std::string>{"frame"}));
 
+    // Escape closes the pop-up; a press on the collapsed button while it is open closes it
+    // too, without opening it again.
+    ::SetFocus(frame_->GetActiveView()->GetSafeHwnd());
+    ClickAt(Bar(), Centre(edit->GetDefaultButton()->GetRect()));
+    ASSERT_TRUE(edit->IsShownInPopup());
+    Key(VK_ESCAPE);
+    EXPECT_FALSE(edit->IsShownInPopup());
+    ClickAt(Bar(), Centre(edit->GetDefaultButton()->GetRect()));
+    ASSERT_TRUE(edit->IsShownInPopup());
+    ClickAt(Bar(), Centre(edit->GetDefaultButton()->GetRect()));
+    EXPECT_FALSE(edit->IsShownInPopup());
+
     // Widening the frame again restores every panel.
     Resize(1400);
     for (int i = 0; i < Home()->GetPanelCount(); ++i) EXPECT_FALSE(Home()->GetPanel(i)->IsCollapsed()) << i;

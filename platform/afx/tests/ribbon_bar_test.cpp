@@ -38,7 +38,19 @@ void ClickAt(HWND wnd, POINT client) {
     PumpApp();
 }
 
-// The same, but a WM_COMMAND stays queued (the test reads it instead of running it).
+// Runs the queue up to the first WM_COMMAND, which stays queued (the test reads it).
+void PumpUntilCommand() {
+    MSG msg;
+    for (int i = 0; i < 500 && PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE); ++i) {
+        if (msg.message == WM_COMMAND || msg.message == WM_QUIT) break;
+        PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE);
+        if (AfxGetApp() && AfxGetApp()->PreTranslateMessage(&msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+// A click whose WM_COMMAND stays queued.
 void ClickAtWithoutDispatchingCommands(HWND wnd, POINT client) {
     POINT screen = client;
     ::ClientToScreen(wnd, &screen);
@@ -793,6 +805,43 @@ TEST_F(RibbonBarTest, CutAndDamagedDefinitionsLoadSafely) {
         EXPECT_LE(bar.GetCategoryCount(), 3) << round;
         bar.RecalcLayout();
     }
+}
+
+void CALLBACK EscapeStuckMenu(HWND hWnd, UINT, UINT_PTR id, DWORD) {
+    KillTimer(hWnd, id);
+    PlatformInjectKey(VK_ESCAPE, TRUE, 0, 0);
+    PlatformInjectKey(VK_ESCAPE, FALSE, 0, 0);
+}
+
+// The arrow of a menu item that has sub-items opens them as a menu over the application
+// menu; the chosen sub-item's command goes to the frame and both close.
+TEST_F(RibbonBarTest, ASubItemOfTheApplicationMenuRunsFromItsMenu) {
+    auto* open = dynamic_cast<CMFCRibbonButton*>(bar_->FindByID(57601));
+    ASSERT_NE(open, nullptr);
+    open->AddSubItem(new CMFCRibbonButton(kFrameApp, L"运行"), 0); // a command the frame answers
+    ClickAt(Bar(), Centre(bar_->GetApplicationButton()->GetRect()));
+    ASSERT_TRUE(bar_->IsMainPanelShown());
+    const RECT arrow = open->GetMenuRect();
+    ASSERT_LT(arrow.left, arrow.right);
+    EXPECT_LT(arrow.right - arrow.left, open->GetRect().right - open->GetRect().left); // split
+    POINT p = Centre(arrow);
+    ::ClientToScreen(bar_->GetActivePopup()->GetSafeHwnd(), &p);
+    PlatformInjectMouseMove(p.x, p.y, 0);
+    PumpApp();
+    // The press opens the menu; the keys queued behind it choose its first item. A timer
+    // closes a menu that would wait for more.
+    ::SetTimer(frame_->GetSafeHwnd(), 78, 2000, &EscapeStuckMenu);
+    PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+    for (UINT vk : {VK_DOWN, VK_RETURN}) {
+        PlatformInjectKey(vk, TRUE, 0, 0);
+        PlatformInjectKey(vk, FALSE, 0, 0);
+    }
+    PumpUntilCommand();
+    ::KillTimer(frame_->GetSafeHwnd(), 78);
+    EXPECT_FALSE(bar_->IsMainPanelShown());
+    EXPECT_EQ(TakePostedCommands(frame_->GetSafeHwnd()), (std::vector<UINT>{kFrameApp}));
+    PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+    PumpApp();
 }
 
 } // namespace

@@ -20,3 +20,4 @@
 #include "platform/afx/ribbon_main_panel_button.h"
 #include "platform/afx/ribbon_customize_dialog.h"
 #include "platform/afx/ribbon_flat_look.h"
+#include "platform/afx/accessibility_data.h"

@@ -6,6 +6,7 @@
 #include "platform/afx/ribbon_bar.h"
 #include "platform/afx/ribbon_cmd_ui.h"
 #include "platform/afx/ribbon_flat_look.h"
+#include "platform/afx/wnd.h"
 #include "platform/windows.h"
 
 IMPLEMENT_DYNAMIC(CMFCRibbonBaseElement, CObject)
@@ -160,6 +161,23 @@ void CMFCRibbonBaseElement::SetTextByUpdate(LPCWSTR lpszText) {
     // A new text may need another width: the bar lays its elements out again.
     Redraw();
     if (m_pRibbonBar) m_pRibbonBar->RecalcLayoutLater();
+}
+
+BOOL CMFCRibbonBaseElement::SetACCData(CWnd* pParent, CAccessibilityData& data) {
+    data.Clear();
+    data.m_strAccName = m_strText.empty() ? GetToolTipText() : m_strText;
+    data.m_strAccDescription = GetDescription();
+    data.m_strAccKeys = m_strKeys;
+    data.m_strAccDefAction = L"Press";
+    data.m_nAccRole = ROLE_SYSTEM_PUSHBUTTON;
+    if (IsDisabled()) data.m_bAccState |= STATE_SYSTEM_UNAVAILABLE;
+    if (IsChecked()) data.m_bAccState |= STATE_SYSTEM_CHECKED;
+    if (HasMenu()) data.m_bAccState |= STATE_SYSTEM_HASPOPUP;
+    RECT place = m_rect;
+    HWND wnd = pParent && pParent->GetSafeHwnd() ? pParent->GetSafeHwnd() : GetParentWnd();
+    if (wnd) ::MapWindowPoints(wnd, nullptr, reinterpret_cast<POINT*>(&place), 2);
+    data.m_rectAccLocation = place;
+    return TRUE;
 }
 
 CMFCRibbonBaseElement* CMFCRibbonBaseElement::FindByID(UINT uiCmdID) {

@@ -31,11 +31,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/afx/accessibility_data.h"
 #include "platform/afx/dc.h"
 #include "platform/afx/object.h"
 #include "platform/afx/point.h"
 
 class CFrameWnd;
+class CWnd;
 class CMFCRibbonBar;
 class CMFCRibbonCategory;
 class CMFCRibbonCmdUI;
@@ -132,6 +134,12 @@ public:
     virtual void SetEnabledByUpdate(BOOL bOn);
     virtual void SetCheckedByUpdate(int nCheck);
     virtual void SetTextByUpdate(LPCWSTR lpszText);
+
+    // ---- accessibility ----
+    // Fills what assistive tools read: a push button with the element's text, description,
+    // keys and state, at its place on pParent (the window showing it when null). Derived
+    // elements change the role and the default action.
+    virtual BOOL SetACCData(CWnd* pParent, CAccessibilityData& data);
 
     // ---- finding ----
     // This element or a sub-element with the id, or null.

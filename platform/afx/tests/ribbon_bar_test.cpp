@@ -696,6 +696,15 @@ TEST_F(RibbonBarTest, UpdateHandlersRenameButtons) {
     EXPECT_TRUE(elem->IsChecked());
     state.Enable(FALSE);
     EXPECT_TRUE(elem->IsDisabled());
+    CAccessibilityData data;
+    ASSERT_TRUE(elem->SetACCData(nullptr, data));
+    EXPECT_EQ(data.m_strAccName, L"关闭三维");
+    EXPECT_EQ(data.m_nAccRole, ROLE_SYSTEM_PUSHBUTTON);
+    EXPECT_EQ(data.m_bAccState, static_cast<UINT>(STATE_SYSTEM_UNAVAILABLE | STATE_SYSTEM_CHECKED));
+    RECT screen = elem->GetRect();
+    ::MapWindowPoints(Bar(), nullptr, reinterpret_cast<POINT*>(&screen), 2);
+    EXPECT_EQ(data.m_rectAccLocation.left, screen.left);
+    EXPECT_EQ(data.m_rectAccLocation.bottom, screen.bottom);
     state.m_pUpdated = nullptr; // nothing to change: no crash
     state.SetText(L"x");
     // The longer text gets its room once the bar has laid out again; the next panel moves.

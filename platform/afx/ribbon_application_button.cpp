@@ -25,6 +25,7 @@ BOOL CMFCRibbonApplicationButton::SetImage(UINT uiBmpResID) {
 }
 
 void CMFCRibbonApplicationButton::OnShowPopupMenu() {
+    m_bIsPressed = FALSE; // the pop-up holds the mouse; the button shows it as dropped down
     if (m_pRibbonBar) m_pRibbonBar->ShowMainPanel();
 }
 

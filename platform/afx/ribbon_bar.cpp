@@ -11,9 +11,14 @@
 #include "platform/afx/ribbon_flat_look.h"
 #include "platform/afx/ribbon_panel_menu.h"
 #include "platform/afx/ribbon_resource_loader.h"
+#include "platform/afx/win_app.h"
+#include "platform/controls/commctrl_tooltip.h"
 #include "platform/windows.h"
 
 IMPLEMENT_DYNAMIC(CMFCRibbonBar, CWnd)
+
+// The bar's own message: lay out again (RecalcLayoutLater).
+static constexpr UINT kRecalcLater = WM_USER + 0x151;
 
 BEGIN_MESSAGE_MAP(CMFCRibbonBar, CWnd)
     ON_WM_CREATE()
@@ -23,9 +28,12 @@ BEGIN_MESSAGE_MAP(CMFCRibbonBar, CWnd)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
     ON_WM_MOUSELEAVE()
+    ON_MESSAGE(WM_MOUSEHOVER, &CMFCRibbonBar::OnMouseHover)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, &CMFCRibbonBar::OnIdleUpdateCmdUI)
     ON_MESSAGE(WM_GETFONT, &CMFCRibbonBar::OnGetFont)
+    ON_MESSAGE(kRecalcLater, &CMFCRibbonBar::OnRecalcLater)
 END_MESSAGE_MAP()
 
 namespace {
@@ -80,20 +88,41 @@ BOOL CMFCRibbonBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
     RECT client{};
     ::GetClientRect(pParentWnd->GetSafeHwnd(), &client);
     const DWORD style = (dwStyle & ~static_cast<DWORD>(CBRS_TOP)) | WS_CHILD | WS_CLIPSIBLINGS;
-    return CreateEx(0, cls, L"", style, 0, 0, client.right - client.left, GetRibbonHeight(),
-                    pParentWnd->GetSafeHwnd(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)));
+    if (!CreateEx(0, cls, L"", style, 0, 0, client.right - client.left, GetRibbonHeight(), pParentWnd->GetSafeHwnd(),
+                  reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID))))
+        return FALSE;
+    // The frame makes room for the bar at once.
+    if (auto* frame = dynamic_cast<CFrameWnd*>(pParentWnd)) frame->RecalcLayout();
+    return TRUE;
 }
 
 int CMFCRibbonBar::OnCreate(LPCREATESTRUCTW lpCreateStruct) {
     if (CWnd::OnCreate(lpCreateStruct) == -1) return -1;
     m_hFont = CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"宋体");
+    // One tracking tool for the element under the mouse.
+    m_hWndToolTip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr, AfxGetInstanceHandle(), nullptr);
+    if (m_hWndToolTip) {
+        m_tipText.assign(1, L'\0');
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof(tool);
+        tool.uFlags = TTF_IDISHWND | TTF_TRACK | TTF_ABSOLUTE;
+        tool.hwnd = m_hWnd;
+        tool.uId = reinterpret_cast<UINT_PTR>(m_hWnd);
+        tool.lpszText = m_tipText.data();
+        ::SendMessageW(m_hWndToolTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        ::SendMessageW(m_hWndToolTip, TTM_SETMAXTIPWIDTH, 0, 320);
+    }
     RecalcLayout();
     return 0;
 }
 
 void CMFCRibbonBar::OnDestroy() {
     ClosePopup();
+    HideToolTip();
+    if (m_hWndToolTip) ::DestroyWindow(m_hWndToolTip);
+    m_hWndToolTip = nullptr;
     m_keyTipLevel = KeyTipsOff;
     if (m_hFont) DeleteObject(m_hFont);
     m_hFont = nullptr;
@@ -119,6 +148,7 @@ CMFCRibbonMainPanel* CMFCRibbonBar::AddMainCategory(LPCWSTR lpszName, UINT uiSma
     category->SetParentRibbonBar(this);
     auto* panel = new CMFCRibbonMainPanel;
     category->InsertPanel(panel);
+    m_qatDirty = true;
     if (m_categories.empty()) {
         m_categories.push_back(std::move(category));
     } else {
@@ -138,6 +168,7 @@ CMFCRibbonCategory* CMFCRibbonBar::AddCategory(LPCWSTR lpszName, UINT uiSmallIma
                                                          sizeSmallImage, sizeLargeImage);
     category->SetParentRibbonBar(this);
     CMFCRibbonCategory* made = category.get();
+    m_qatDirty = true;
     // The main category stays first.
     if (nInsertAt < 1 || nInsertAt > GetCategoryCount())
         m_categories.push_back(std::move(category));
@@ -231,11 +262,15 @@ void CMFCRibbonBar::SetQuickAccessCommands(const std::vector<UINT>& lstCommands,
     m_qatIds = lstCommands;
     for (auto& elem : m_qat) OnElementRemoved(elem.get());
     m_qat.clear();
+    m_qatDirty = true;
     RebuildQuickAccess();
     if (bRecalcLayout && m_hWnd) RecalcLayout();
 }
 
 void CMFCRibbonBar::RebuildQuickAccess() {
+    // Copies are made again only after elements changed: a copy may be busy (its menu
+    // open) while the bar lays out.
+    if (!m_qatDirty) return;
     std::vector<std::unique_ptr<CMFCRibbonBaseElement>> built;
     for (UINT id : m_qatIds) {
         std::unique_ptr<CMFCRibbonBaseElement> copy;
@@ -256,6 +291,7 @@ void CMFCRibbonBar::RebuildQuickAccess() {
     for (auto& old : m_qat)
         if (old) OnElementRemoved(old.get());
     m_qat = std::move(built);
+    m_qatDirty = false;
 }
 
 CMFCRibbonBaseElement* CMFCRibbonBar::GetQuickAccessElement(int nIndex) const {
@@ -288,10 +324,9 @@ CMFCRibbonBaseElement* CMFCRibbonBar::GetTabElement(int nIndex) const {
 CMFCRibbonBaseElement* CMFCRibbonBar::FindByID(UINT uiCmdID, BOOL bVisibleOnly, BOOL bExcludeQAT) const {
     if (CMFCRibbonMainPanel* main = GetMainPanel())
         if (CMFCRibbonBaseElement* found = main->FindMainElement(uiCmdID)) return found;
-    for (size_t i = 1; i < m_categories.size(); ++i) {
-        if (bVisibleOnly && m_categories[i].get() != m_pActiveCategory) continue;
+    (void)bVisibleOnly;
+    for (size_t i = 1; i < m_categories.size(); ++i)
         if (CMFCRibbonBaseElement* found = m_categories[i]->FindByID(uiCmdID)) return found;
-    }
     for (const auto& elem : m_tabElements)
         if (CMFCRibbonBaseElement* found = elem->FindByID(uiCmdID)) return found;
     if (!bExcludeQAT)
@@ -369,6 +404,17 @@ void CMFCRibbonBar::RecalcLayout() {
     Invalidate();
 }
 
+void CMFCRibbonBar::RecalcLayoutLater() {
+    if (!m_hWnd || m_layoutPending) return;
+    m_layoutPending = ::PostMessageW(m_hWnd, kRecalcLater, 0, 0) != FALSE;
+}
+
+LRESULT CMFCRibbonBar::OnRecalcLater(WPARAM, LPARAM) {
+    m_layoutPending = false;
+    RecalcLayout();
+    return 0;
+}
+
 void CMFCRibbonBar::OnSize(UINT, int, int) {
     ClosePopup();
     RecalcLayout();
@@ -428,6 +474,7 @@ CMFCRibbonBaseElement* CMFCRibbonBar::HitTest(CPoint point) const {
 
 void CMFCRibbonBar::SetHot(CMFCRibbonBaseElement* pElem) {
     if (m_pHot == pElem) return;
+    HideToolTip();
     if (m_pHot) m_pHot->OnHighlight(FALSE);
     m_pHot = pElem;
     if (m_pHot) m_pHot->OnHighlight(TRUE);
@@ -436,23 +483,66 @@ void CMFCRibbonBar::SetHot(CMFCRibbonBaseElement* pElem) {
 void CMFCRibbonBar::OnMouseMove(UINT, CPoint point) {
     if (m_pPressed) return; // the pressed element keeps the look until the release
     CMFCRibbonBaseElement* hit = HitTest(point);
+    const bool changed = hit != m_pHot;
     SetHot(hit);
     if (hit) hit->OnMouseMove(point);
-    if (!m_trackingLeave) {
-        TRACKMOUSEEVENT track{};
-        track.cbSize = sizeof(track);
-        track.dwFlags = TME_LEAVE;
-        track.hwndTrack = m_hWnd;
-        m_trackingLeave = TrackMouseEvent(&track) != FALSE;
-    }
+    // A new element under the mouse waits for its own hover time.
+    if (changed || !m_trackingLeave) TrackMouse();
+}
+
+void CMFCRibbonBar::TrackMouse() {
+    TRACKMOUSEEVENT track{};
+    track.cbSize = sizeof(track);
+    track.dwFlags = TME_LEAVE | TME_HOVER;
+    track.hwndTrack = m_hWnd;
+    track.dwHoverTime = 500;
+    m_trackingLeave = TrackMouseEvent(&track) != FALSE;
 }
 
 void CMFCRibbonBar::OnMouseLeave() {
     m_trackingLeave = false;
+    HideToolTip();
     if (!m_pPressed) SetHot(nullptr);
 }
 
+LRESULT CMFCRibbonBar::OnMouseHover(WPARAM, LPARAM) {
+    if (!m_pHot || m_pPressed || m_pPopup || !m_hWndToolTip || m_keyTipLevel != KeyTipsOff) return 0;
+    const std::wstring tip = m_pHot->GetToolTipText();
+    const std::wstring description = m_pHot->GetDescription();
+    std::wstring text = tip;
+    if (!description.empty() && description != tip) text += (text.empty() ? L"" : L"\n") + description;
+    if (text.empty()) return 0;
+    m_tipText = text;
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.uFlags = TTF_IDISHWND | TTF_TRACK | TTF_ABSOLUTE;
+    tool.hwnd = m_hWnd;
+    tool.uId = reinterpret_cast<UINT_PTR>(m_hWnd);
+    tool.lpszText = m_tipText.data();
+    ::SendMessageW(m_hWndToolTip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    // Below the bar, at the element's left edge.
+    RECT client{};
+    ::GetClientRect(m_hWnd, &client);
+    POINT at{m_pHot->GetRect().left, client.bottom + 2};
+    ::ClientToScreen(m_hWnd, &at);
+    ::SendMessageW(m_hWndToolTip, TTM_TRACKPOSITION, 0, MAKELPARAM(at.x, at.y));
+    ::SendMessageW(m_hWndToolTip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+    m_tipShown = text;
+    return 0;
+}
+
+void CMFCRibbonBar::HideToolTip() {
+    if (m_tipShown.empty() || !m_hWndToolTip) return;
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.hwnd = m_hWnd;
+    tool.uId = reinterpret_cast<UINT_PTR>(m_hWnd);
+    ::SendMessageW(m_hWndToolTip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+    m_tipShown.clear();
+}
+
 void CMFCRibbonBar::OnLButtonDown(UINT, CPoint point) {
+    HideToolTip();
     if (m_keyTipLevel != KeyTipsOff) HideKeyTips();
     if (CMFCRibbonCategory* tab = TabHitTest(point)) {
         SetActiveCategory(tab);
@@ -463,10 +553,15 @@ void CMFCRibbonBar::OnLButtonDown(UINT, CPoint point) {
     hit->OnLButtonDown(point);
     // An element that opened a pop-up or a menu is not pressed; one that waits for the
     // release keeps the mouse until then.
-    if (hit->IsPressed()) {
+    if (hit->IsPressed() && !m_pPopup) {
         m_pPressed = hit;
         ::SetCapture(m_hWnd);
     }
+}
+
+void CMFCRibbonBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
+    // Quick clicks on the bar are clicks, each of them.
+    OnLButtonDown(nFlags, point);
 }
 
 void CMFCRibbonBar::OnLButtonUp(UINT, CPoint point) {
@@ -491,6 +586,7 @@ void CMFCRibbonBar::OnPopupDestroyed(CMFCRibbonPanelMenu* pPopup) {
 
 void CMFCRibbonBar::OnElementRemoved(CMFCRibbonBaseElement* pElem) {
     if (!pElem) return;
+    m_qatDirty = true;
     // Sub-elements go with their element.
     std::vector<CMFCRibbonBaseElement*> all;
     pElem->GetElements(all);

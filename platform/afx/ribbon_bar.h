@@ -17,6 +17,8 @@
 //   (OnKey) and end key-tip mode; Escape goes back one level; a click anywhere ends it.
 #pragma once
 
+#include "platform/afx/control_bar_styles.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,9 +35,6 @@ class CMFCRibbonPanelMenu;
 // The resource type of ribbon definitions.
 #ifndef RT_RIBBON
 #define RT_RIBBON MAKEINTRESOURCEW(28)
-#endif
-#ifndef CBRS_TOP
-#define CBRS_TOP 0x2000L
 #endif
 
 class PLATFORM_API CMFCRibbonBar : public CWnd {
@@ -82,6 +81,8 @@ public:
     // and shown once such an element exists.
     void SetQuickAccessCommands(const std::vector<UINT>& lstCommands, BOOL bRecalcLayout = TRUE);
     void GetQuickAccessCommands(std::vector<UINT>& lstCommands) const { lstCommands = m_qatIds; }
+    // Elements came or went: the quick-access copies are made again at the next layout.
+    void InvalidateQuickAccess() { m_qatDirty = true; }
     int GetQuickAccessCount() const { return static_cast<int>(m_qat.size()); }
     CMFCRibbonBaseElement* GetQuickAccessElement(int nIndex) const;
 
@@ -92,9 +93,9 @@ public:
     CMFCRibbonBaseElement* GetTabElement(int nIndex) const;
 
     // ---- finding ----
-    // The first element with the id: categories (the main one too), tab elements, then the
-    // quick-access toolbar unless excluded. bVisibleOnly limits the categories to the
-    // active one and the main one.
+    // The first element with the id: the application menu, the categories, the tab
+    // elements, then the quick-access toolbar unless excluded. Every category is searched,
+    // shown or not (bVisibleOnly is kept for callers; no category is hidden here).
     CMFCRibbonBaseElement* FindByID(UINT uiCmdID, BOOL bVisibleOnly = TRUE, BOOL bExcludeQAT = FALSE) const;
     void GetElementsByID(UINT uiCmdID, std::vector<CMFCRibbonBaseElement*>& arButtons) const;
 
@@ -105,6 +106,8 @@ public:
     int GetRibbonHeight() const { return kTabsHeight + kCategoryHeight; }
     virtual void RecalcLayout();
     void ForceRecalcLayout() { RecalcLayout(); }
+    // Lays out again once the messages queued now are handled (several asks make one).
+    void RecalcLayoutLater();
     HFONT GetFont() const { return m_hFont; }
 
     static constexpr int kTabsHeight = 26;
@@ -135,6 +138,10 @@ public:
     // The category whose tab is under the point, or null.
     CMFCRibbonCategory* TabHitTest(CPoint point) const;
 
+    // The tooltip shown for the element under the mouse (its tip, a line feed and its
+    // description), or "" while none shows.
+    const std::wstring& GetShownToolTip() const { return m_tipShown; }
+
     // Runs the frame's update handlers for the elements shown.
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler);
 
@@ -146,15 +153,20 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnMouseLeave();
+    afx_msg LRESULT OnMouseHover(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRecalcLater(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
     void LayoutTabs(CDC* pDC);
     void RebuildQuickAccess();
     void SetHot(CMFCRibbonBaseElement* pElem);
+    void TrackMouse();
+    void HideToolTip();
     CFrameWnd* GetTargetFrame() const;
     void OnKeyTipChar(wchar_t ch);
     RECT KeyTipRect(CDC* pDC, CMFCRibbonBaseElement* pElem, const std::wstring& keys) const;
@@ -175,4 +187,9 @@ private:
     KeyTipLevel m_keyTipLevel = KeyTipsOff;
     std::wstring m_keyTipInput;
     bool m_altAlone = false; // Alt is down and no other key came since
+    bool m_layoutPending = false;
+    bool m_qatDirty = true;
+    HWND m_hWndToolTip = nullptr;
+    std::wstring m_tipText; // the tool's text buffer
+    std::wstring m_tipShown;
 };

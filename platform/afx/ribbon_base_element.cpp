@@ -6,6 +6,7 @@
 #include "platform/afx/ribbon_bar.h"
 #include "platform/afx/ribbon_cmd_ui.h"
 #include "platform/afx/ribbon_flat_look.h"
+#include "platform/afx/wnd.h"
 #include "platform/windows.h"
 
 IMPLEMENT_DYNAMIC(CMFCRibbonBaseElement, CObject)
@@ -113,7 +114,8 @@ void CMFCRibbonBaseElement::OnClick(CPoint) {
 }
 
 BOOL CMFCRibbonBaseElement::NotifyCommand(BOOL) {
-    if (m_nID == 0 || IsDisabled()) return FALSE;
+    // A command is 16 bits: a larger id would arrive as another command.
+    if (m_nID == 0 || m_nID > 0xFFFF || IsDisabled()) return FALSE;
     HWND target = GetCommandTarget();
     if (!target) return FALSE;
     // Posted, not sent: the handler may remove the panel that holds this element.
@@ -132,8 +134,8 @@ BOOL CMFCRibbonBaseElement::OnKey(BOOL) {
 }
 
 void CMFCRibbonBaseElement::OnUpdateCmdUI(CMFCRibbonCmdUI* pCmdUI, CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
-    // Ids beyond a command message's 16 bits (elements numbered downwards from 0xFFFFFFFF)
-    // name no command, so no handler can answer for them.
+    // Ids above 0xFFFF are no commands (WM_COMMAND carries 16 bits): elements registered
+    // with ids counted down from the top keep the state they have.
     if (!pCmdUI || !pTarget || m_nID == 0 || m_nID > 0xFFFF) return;
     pCmdUI->m_pUpdated = this;
     pCmdUI->m_nID = m_nID;
@@ -161,7 +163,26 @@ void CMFCRibbonBaseElement::SetTextByUpdate(LPCWSTR lpszText) {
     const std::wstring text = lpszText ? lpszText : L"";
     if (text == m_strText) return;
     SetText(text.c_str());
+    // A new text may need another width: the bar lays its elements out again.
     Redraw();
+    if (m_pRibbonBar) m_pRibbonBar->RecalcLayoutLater();
+}
+
+BOOL CMFCRibbonBaseElement::SetACCData(CWnd* pParent, CAccessibilityData& data) {
+    data.Clear();
+    data.m_strAccName = m_strText.empty() ? GetToolTipText() : m_strText;
+    data.m_strAccDescription = GetDescription();
+    data.m_strAccKeys = m_strKeys;
+    data.m_strAccDefAction = L"Press";
+    data.m_nAccRole = ROLE_SYSTEM_PUSHBUTTON;
+    if (IsDisabled()) data.m_bAccState |= STATE_SYSTEM_UNAVAILABLE;
+    if (IsChecked()) data.m_bAccState |= STATE_SYSTEM_CHECKED;
+    if (HasMenu()) data.m_bAccState |= STATE_SYSTEM_HASPOPUP;
+    RECT place = m_rect;
+    HWND wnd = pParent && pParent->GetSafeHwnd() ? pParent->GetSafeHwnd() : GetParentWnd();
+    if (wnd) ::MapWindowPoints(wnd, nullptr, reinterpret_cast<POINT*>(&place), 2);
+    data.m_rectAccLocation = place;
+    return TRUE;
 }
 
 CMFCRibbonBaseElement* CMFCRibbonBaseElement::FindByID(UINT uiCmdID) {

@@ -31,11 +31,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/afx/accessibility_data.h"
 #include "platform/afx/dc.h"
 #include "platform/afx/object.h"
 #include "platform/afx/point.h"
 
 class CFrameWnd;
+class CWnd;
 class CMFCRibbonBar;
 class CMFCRibbonCategory;
 class CMFCRibbonCmdUI;
@@ -76,6 +78,8 @@ public:
     // ---- state ----
     virtual BOOL IsChecked() const { return m_bIsChecked; }
     virtual BOOL IsDisabled() const { return m_bIsDisabled; }
+    // The check comes from SetRadio: a dot rather than a tick.
+    BOOL IsRadio() const { return m_bIsRadio; }
     BOOL IsHighlighted() const { return m_bIsHighlighted; }
     BOOL IsPressed() const { return m_bIsPressed; }
     void SetPressed(BOOL bPressed) { m_bIsPressed = bPressed; }
@@ -112,7 +116,7 @@ public:
     // The element's action: the default posts its command (NotifyCommand).
     virtual void OnClick(CPoint point);
     // Posts WM_COMMAND with the element's id to the frame that owns the ribbon; FALSE when
-    // the element has no id, is disabled or sits on no window.
+    // the element has no command id (0 or above 0xFFFF), is disabled or sits on no window.
     virtual BOOL NotifyCommand(BOOL bWithDelay = FALSE);
     // Its key tip was typed: a menu opens, anything else is clicked. TRUE when the key tips
     // are done (the bar leaves key-tip mode).
@@ -125,11 +129,17 @@ public:
 
     // ---- command state at idle time ----
     // Asks the route of pTarget for the update handler of the element's id (nothing for id
-    // 0 or ids of framework-owned elements).
+    // 0 or ids above 0xFFFF, which are no commands).
     virtual void OnUpdateCmdUI(CMFCRibbonCmdUI* pCmdUI, CFrameWnd* pTarget, BOOL bDisableIfNoHndler);
     virtual void SetEnabledByUpdate(BOOL bOn);
     virtual void SetCheckedByUpdate(int nCheck);
     virtual void SetTextByUpdate(LPCWSTR lpszText);
+
+    // ---- accessibility ----
+    // Fills what assistive tools read: a push button with the element's text, description,
+    // keys and state, at its place on pParent (the window showing it when null). Derived
+    // elements change the role and the default action.
+    virtual BOOL SetACCData(CWnd* pParent, CAccessibilityData& data);
 
     // ---- finding ----
     // This element or a sub-element with the id, or null.

@@ -64,6 +64,13 @@ HMENU BuildMenu(const std::vector<std::unique_ptr<CMFCRibbonBaseElement>>& subIt
         }
         items.push_back(item);
         AppendMenuW(menu, flags, items.size(), text.c_str());
+        if (item->IsChecked() && item->IsRadio()) {
+            MENUITEMINFOW info{};
+            info.cbSize = sizeof(info);
+            info.fMask = MIIM_FTYPE;
+            info.fType = MFT_STRING | MFT_RADIOCHECK;
+            SetMenuItemInfoW(menu, static_cast<UINT>(items.size()), FALSE, &info);
+        }
     }
     return menu;
 }
@@ -166,7 +173,12 @@ BOOL CMFCRibbonButton::IsLarge() const {
 SIZE CMFCRibbonButton::GetRegularSize(CDC* pDC) {
     OnCalcTextSize(pDC);
     const int arrow = HasMenu() ? kArrowWidth : 0;
-    if (m_bQuickAccessMode) return SIZE{kRowHeight + (HasMenu() ? kArrowWidth : 0), kRowHeight};
+    if (m_bQuickAccessMode) {
+        // Without a small image the text stands for the button.
+        const int face = GetImageSize(RibbonImageSmall).cx > 0 || m_strText.empty() ? kRowHeight
+                                                                                   : m_sizeTextRight.cx + 10;
+        return SIZE{face + (HasMenu() ? kArrowWidth : 0), kRowHeight};
+    }
     if (m_bMainPanelMode) return SIZE{8 + kLargeImage + 8 + m_sizeTextRight.cx + 16 + arrow, kLargeImage + 8};
     if (IsLarge()) {
         const SIZE image = GetImageSize(RibbonImageLarge);
@@ -252,6 +264,10 @@ void CMFCRibbonButton::OnLButtonDown(CPoint point) {
     if (IsDisabled()) return;
     m_bMenuPressed = HasMenu() && Contains(GetMenuRect(), point);
     if (m_bMenuPressed) {
+        // The button looks pressed while its pop-up is open; a pop-up of a derived button
+        // that stays open after this call clears the state itself when it closes.
+        m_bIsPressed = TRUE;
+        Redraw();
         OnShowPopupMenu();
         return;
     }

@@ -42,6 +42,7 @@ BOOL CMFCRibbonCategory::InsertPanel(CMFCRibbonPanel* pPanel, int nIndex) {
     owned->SetParentRibbonBar(m_pRibbonBar);
     owned->SetParentCategory(this);
     m_panels.insert(m_panels.begin() + nIndex, std::move(owned));
+    if (m_pRibbonBar) m_pRibbonBar->InvalidateQuickAccess();
     return TRUE;
 }
 

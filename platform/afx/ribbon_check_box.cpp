@@ -61,9 +61,9 @@ BOOL CMFCRibbonCheckBox::SetACCData(CWnd* pParent, CAccessibilityData& data) {
     const BOOL checked = IsChecked();
     data.m_strAccDefAction = checked ? L"Uncheck" : L"Check";
     data.m_nAccRole = ROLE_SYSTEM_CHECKBUTTON;
-    data.m_nAccState = STATE_SYSTEM_FOCUSABLE;
-    if (checked) data.m_nAccState |= STATE_SYSTEM_CHECKED;
-    if (IsDisabled()) data.m_nAccState |= STATE_SYSTEM_UNAVAILABLE;
+    data.m_bAccState = STATE_SYSTEM_FOCUSABLE;
+    if (checked) data.m_bAccState |= STATE_SYSTEM_CHECKED;
+    if (IsDisabled()) data.m_bAccState |= STATE_SYSTEM_UNAVAILABLE;
     data.m_rectAccLocation = m_rect;
     HWND shownOn = pParent && pParent->GetSafeHwnd() ? pParent->GetSafeHwnd() : GetParentWnd();
     if (shownOn) ::MapWindowPoints(shownOn, nullptr, reinterpret_cast<POINT*>(&data.m_rectAccLocation), 2);

@@ -21,7 +21,7 @@ public:
     // What an accessibility client learns of the check box: its text, tooltip, place and
     // state, and that its default action ticks or unticks it. pParent is the window that
     // shows it (null: the element's own), for the place in screen coordinates.
-    virtual BOOL SetACCData(CWnd* pParent, CAccessibilityData& data);
+    BOOL SetACCData(CWnd* pParent, CAccessibilityData& data) override;
 
     static constexpr int kBoxSize = 13;
 };

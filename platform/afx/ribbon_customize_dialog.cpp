@@ -24,8 +24,9 @@ std::vector<UINT> CMFCRibbonCustomizeDialog::GetAvailableCommands() const {
     for (int i = 0; i < m_pRibbon->GetTabElementCount(); ++i) m_pRibbon->GetTabElement(i)->GetElements(all);
     for (CMFCRibbonBaseElement* elem : all) {
         const UINT id = elem->GetID();
-        // Ids of 0 and of registered elements counted down from the top are not commands.
-        if (id == 0 || id >= 0xFFFF0000u || elem->GetText().empty()) continue;
+        // Ids of 0 and above 0xFFFF (registered elements counted down from the top) are no
+        // commands.
+        if (id == 0 || id > 0xFFFF || elem->GetText().empty()) continue;
         if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
     }
     return ids;

@@ -15,6 +15,7 @@ CMFCRibbonDefaultPanelButton::CMFCRibbonDefaultPanelButton(CMFCRibbonPanel* pPan
 }
 
 void CMFCRibbonDefaultPanelButton::OnShowPopupMenu() {
+    m_bIsPressed = FALSE; // the pop-up holds the mouse; the button shows it as dropped down
     if (m_pParentPanel && !m_pParentPanel->IsShownInPopup()) m_pParentPanel->ShowPopup();
 }
 

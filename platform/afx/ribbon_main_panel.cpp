@@ -33,6 +33,7 @@ void CMFCRibbonMainPanel::AddToBottom(CMFCRibbonMainPanelButton* pElem) {
     owned->SetParentRibbonBar(m_pRibbonBar);
     owned->SetParentCategory(m_pParentCategory);
     m_bottom.push_back(std::move(owned));
+    if (m_pRibbonBar) m_pRibbonBar->InvalidateQuickAccess();
 }
 
 CMFCRibbonBaseElement* CMFCRibbonMainPanel::GetBottomElement(int nIndex) const {

@@ -33,12 +33,13 @@ void CMFCRibbonPanel::Add(CMFCRibbonBaseElement* pElem) {
 
 BOOL CMFCRibbonPanel::Insert(CMFCRibbonBaseElement* pElem, int nIndex) {
     if (!pElem) return FALSE;
+    if (nIndex < 0 || nIndex > GetCount()) return FALSE; // not taken: still the caller's
     std::unique_ptr<CMFCRibbonBaseElement> owned(pElem);
-    if (nIndex < 0 || nIndex > GetCount()) return FALSE; // the element goes with `owned`
     owned->SetParentPanel(this);
     owned->SetParentRibbonBar(m_pRibbonBar);
     owned->SetParentCategory(m_pParentCategory);
     m_elements.insert(m_elements.begin() + nIndex, std::move(owned));
+    if (m_pRibbonBar) m_pRibbonBar->InvalidateQuickAccess();
     return TRUE;
 }
 

@@ -24,6 +24,7 @@ public:
 
     // ---- elements (the panel owns what is added) ----
     virtual void Add(CMFCRibbonBaseElement* pElem);
+    // FALSE for a place outside 0..GetCount(): the element then stays the caller's.
     virtual BOOL Insert(CMFCRibbonBaseElement* pElem, int nIndex);
     int GetCount() const { return static_cast<int>(m_elements.size()); }
     CMFCRibbonBaseElement* GetElement(int nIndex) const;

@@ -77,6 +77,7 @@ void CMFCRibbonPanelMenu::OnPaint() {
         m_painter(&dc, client);
     else
         for (CMFCRibbonBaseElement* elem : m_elements) elem->OnDraw(&dc);
+    if (m_pRibbonBar) m_pRibbonBar->DrawKeyTips(&dc, m_hWnd);
     if (oldFont) ::SelectObject(hdc, oldFont);
     ::EndPaint(m_hWnd, &ps);
 }

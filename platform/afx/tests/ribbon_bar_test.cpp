@@ -38,7 +38,19 @@ void ClickAt(HWND wnd, POINT client) {
     PumpApp();
 }
 
-// The same, but a WM_COMMAND stays queued (the test reads it instead of running it).
+// Runs the queue up to the first WM_COMMAND, which stays queued (the test reads it).
+void PumpUntilCommand() {
+    MSG msg;
+    for (int i = 0; i < 500 && PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE); ++i) {
+        if (msg.message == WM_COMMAND || msg.message == WM_QUIT) break;
+        PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE);
+        if (AfxGetApp() && AfxGetApp()->PreTranslateMessage(&msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+// A click whose WM_COMMAND stays queued.
 void ClickAtWithoutDispatchingCommands(HWND wnd, POINT client) {
     POINT screen = client;
     ::ClientToScreen(wnd, &screen);
@@ -273,6 +285,10 @@ TEST_F(RibbonBarTest, PanelsAreRemovedMovedAndRecreatedWithTheirElements) {
     EXPECT_EQ(made->GetCount(), 3);
     EXPECT_EQ(taken->GetParentPanel(), nullptr);
     ASSERT_TRUE(made->Remove(0, TRUE));
+    // A place past the end is refused and the element stays the caller's.
+    EXPECT_FALSE(made->Insert(taken.get(), made->GetCount() + 1));
+    ASSERT_TRUE(made->Insert(taken.release(), made->GetCount()));
+    EXPECT_EQ(made->GetElement(made->GetCount() - 1)->GetParentPanel(), made);
     bar_->RecalcLayout();
     ::UpdateWindow(Bar());
 
@@ -359,6 +375,15 @@ TEST_F(RibbonBarTest, UpdateHandlersEnableAndCheckButtons) {
     EXPECT_TRUE(TakePostedCommands(frame_->GetSafeHwnd()).empty());
     // The quick-access copy follows the handler of its command too.
     EXPECT_FALSE(bar_->GetQuickAccessElement(0)->IsDisabled());
+    // Elements with ids counted down from the top (registered ones) are no commands and
+    // keep their state.
+    auto* registered = new CMFCRibbonButton(0xFFFFFFFEu, L"登记", 0, -1);
+    Home()->GetPanel(0)->Add(registered);
+    frame_->OnUpdateCmdUI();
+    EXPECT_FALSE(registered->IsDisabled());
+    bar_->RecalcLayout();
+    ClickAtWithoutDispatchingCommands(Bar(), Centre(registered->GetRect()));
+    EXPECT_TRUE(TakePostedCommands(frame_->GetSafeHwnd()).empty()); // not as command 0xFFFE
 }
 
 TEST_F(RibbonBarTest, TheApplicationMenuListsTheRecentFiles) {
@@ -440,6 +465,18 @@ TEST_F(RibbonBarTest, ANarrowFrameCollapsesPanelsLastFirst) {
     ClickAt(popup->GetSafeHwnd(), Centre(run->GetRect()));
     EXPECT_FALSE(edit->IsShownInPopup());
     EXPECT_EQ(Calls(), (std::vector<std::string>{"frame"}));
+
+    // Escape closes the pop-up; a press on the collapsed button while it is open closes it
+    // too, without opening it again.
+    ::SetFocus(frame_->GetActiveView()->GetSafeHwnd());
+    ClickAt(Bar(), Centre(edit->GetDefaultButton()->GetRect()));
+    ASSERT_TRUE(edit->IsShownInPopup());
+    Key(VK_ESCAPE);
+    EXPECT_FALSE(edit->IsShownInPopup());
+    ClickAt(Bar(), Centre(edit->GetDefaultButton()->GetRect()));
+    ASSERT_TRUE(edit->IsShownInPopup());
+    ClickAt(Bar(), Centre(edit->GetDefaultButton()->GetRect()));
+    EXPECT_FALSE(edit->IsShownInPopup());
 
     // Widening the frame again restores every panel.
     Resize(1400);
@@ -603,6 +640,10 @@ TEST_F(RibbonBarTest, DerivedButtonsDrawTheirImagesAndShowTheirOwnPopups) {
     // Without a command of its own the whole button opens the pop-up; nothing is posted.
     ClickAt(Bar(), Centre(own->GetRect()));
     EXPECT_EQ(own->popups, 1);
+    // It stays pressed until its pop-up says it closed.
+    EXPECT_TRUE(own->IsPressed());
+    own->SetPressed(FALSE);
+    own->Redraw();
     EXPECT_TRUE(Calls().empty());
     EXPECT_TRUE(TakePostedCommands(frame_->GetSafeHwnd()).empty());
 }
@@ -642,8 +683,11 @@ TEST_F(RibbonBarTest, SubItemsDropDownAsAMenuAndTheChosenOneRuns) {
 }
 
 TEST_F(RibbonBarTest, UpdateHandlersRenameButtons) {
+    // Found also while another category is shown.
+    ASSERT_TRUE(bar_->SetActiveCategory(bar_->GetCategory(2)));
     CMFCRibbonBaseElement* elem = bar_->FindByID(32835);
     ASSERT_NE(elem, nullptr);
+    ASSERT_TRUE(bar_->SetActiveCategory(Home()));
     CMFCRibbonCmdUI state;
     state.m_pUpdated = elem;
     state.SetText(L"关闭三维");
@@ -652,8 +696,24 @@ TEST_F(RibbonBarTest, UpdateHandlersRenameButtons) {
     EXPECT_TRUE(elem->IsChecked());
     state.Enable(FALSE);
     EXPECT_TRUE(elem->IsDisabled());
+    CAccessibilityData data;
+    ASSERT_TRUE(elem->SetACCData(nullptr, data));
+    EXPECT_EQ(data.m_strAccName, L"关闭三维");
+    EXPECT_EQ(data.m_nAccRole, ROLE_SYSTEM_PUSHBUTTON);
+    EXPECT_EQ(data.m_bAccState, static_cast<UINT>(STATE_SYSTEM_UNAVAILABLE | STATE_SYSTEM_CHECKED));
+    RECT screen = elem->GetRect();
+    ::MapWindowPoints(Bar(), nullptr, reinterpret_cast<POINT*>(&screen), 2);
+    EXPECT_EQ(data.m_rectAccLocation.left, screen.left);
+    EXPECT_EQ(data.m_rectAccLocation.bottom, screen.bottom);
     state.m_pUpdated = nullptr; // nothing to change: no crash
     state.SetText(L"x");
+    // The longer text gets its room once the bar has laid out again; the next panel moves.
+    const LONG nextLeft = Home()->GetPanel(2)->GetRect().left;
+    CMFCRibbonCmdUI longer;
+    longer.m_pUpdated = bar_->FindByID(32836);
+    longer.SetText(L"平面图与立面图与剖面图");
+    PumpApp();
+    EXPECT_GT(Home()->GetPanel(2)->GetRect().left, nextLeft);
 }
 
 // Pixels of the bar as drawn in memory: the strip's image, its transparent border, the
@@ -690,6 +750,107 @@ TEST_F(RibbonBarTest, TheBarDrawsImagesFacesAndKeyTips) {
     EXPECT_EQ(pixel(POINT{cx, r.bottom - 4}), RibbonFlatLook::kKeyTipFace);
     bar_->HideKeyTips();
     EXPECT_NE(pixel(POINT{cx, r.bottom - 4}), RibbonFlatLook::kKeyTipFace);
+}
+
+TEST_F(RibbonBarTest, HoveringShowsTheTooltipWithItsDescription) {
+    auto hover = [&](CMFCRibbonBaseElement* elem) {
+        POINT p = Centre(elem->GetRect());
+        ::ClientToScreen(Bar(), &p);
+        PlatformInjectMouseMove(p.x, p.y, 0);
+        PumpApp();
+        EXPECT_TRUE(bar_->GetShownToolTip().empty()); // not before the hover time
+        const ULONGLONG end = GetTickCount64() + 3000;
+        while (bar_->GetShownToolTip().empty() && GetTickCount64() < end) {
+            PumpApp();
+            Sleep(20);
+        }
+    };
+    hover(bar_->FindByID(kFrameApp));
+    EXPECT_EQ(bar_->GetShownToolTip(), L"运行命令\n运行一个命令");
+    // An element without a tip of its own shows its text.
+    hover(bar_->FindByID(32836));
+    EXPECT_EQ(bar_->GetShownToolTip(), L"平面");
+    // A press hides it.
+    PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+    PumpApp();
+    EXPECT_TRUE(bar_->GetShownToolTip().empty());
+    PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+    PumpApp();
+}
+
+// Every cut of the real definition, and definitions with bytes changed, load what they can
+// and never more than the whole (the sanitizers watch the rest).
+TEST_F(RibbonBarTest, CutAndDamagedDefinitionsLoadSafely) {
+    HMODULE module = AfxGetResourceHandle();
+    HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(307), RT_RIBBON);
+    ASSERT_NE(found, nullptr);
+    const std::string whole(static_cast<const char*>(LockResource(LoadResource(module, found))),
+                            SizeofResource(module, found));
+    const size_t end = whole.rfind("</ribbon>");
+    ASSERT_NE(end, std::string::npos);
+    CMFCRibbonBar bar;
+    ASSERT_TRUE(bar.Create(frame_, WS_CHILD, 1234));
+    for (size_t cut = 0; cut < whole.size(); cut += 17) {
+        const BOOL ok = bar.LoadFromBuffer(whole.substr(0, cut));
+        if (cut < end + 9) {
+            EXPECT_FALSE(ok) << cut;
+        }
+        EXPECT_LE(bar.GetCategoryCount(), 3) << cut;
+    }
+    EXPECT_TRUE(bar.LoadFromBuffer(whole));
+    EXPECT_EQ(bar.GetCategoryCount(), 3);
+    // Bytes replaced by others, at spread places.
+    unsigned seed = 12345;
+    const char noise[] = {'<', '>', '"', '&', '/', '\0', '\xFF', '=', ' ', '#'};
+    for (int round = 0; round < 60; ++round) {
+        std::string damaged = whole;
+        for (int k = 0; k < 3; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            const size_t at = (seed >> 8) % damaged.size();
+            seed = seed * 1103515245u + 12345u;
+            damaged[at] = noise[(seed >> 8) % sizeof(noise)];
+        }
+        bar.LoadFromBuffer(damaged);
+        EXPECT_LE(bar.GetCategoryCount(), 3) << round;
+        bar.RecalcLayout();
+    }
+}
+
+void CALLBACK EscapeStuckMenu(HWND hWnd, UINT, UINT_PTR id, DWORD) {
+    KillTimer(hWnd, id);
+    PlatformInjectKey(VK_ESCAPE, TRUE, 0, 0);
+    PlatformInjectKey(VK_ESCAPE, FALSE, 0, 0);
+}
+
+// The arrow of a menu item that has sub-items opens them as a menu over the application
+// menu; the chosen sub-item's command goes to the frame and both close.
+TEST_F(RibbonBarTest, ASubItemOfTheApplicationMenuRunsFromItsMenu) {
+    auto* open = dynamic_cast<CMFCRibbonButton*>(bar_->FindByID(57601));
+    ASSERT_NE(open, nullptr);
+    open->AddSubItem(new CMFCRibbonButton(kFrameApp, L"运行"), 0); // a command the frame answers
+    ClickAt(Bar(), Centre(bar_->GetApplicationButton()->GetRect()));
+    ASSERT_TRUE(bar_->IsMainPanelShown());
+    const RECT arrow = open->GetMenuRect();
+    ASSERT_LT(arrow.left, arrow.right);
+    EXPECT_LT(arrow.right - arrow.left, open->GetRect().right - open->GetRect().left); // split
+    POINT p = Centre(arrow);
+    ::ClientToScreen(bar_->GetActivePopup()->GetSafeHwnd(), &p);
+    PlatformInjectMouseMove(p.x, p.y, 0);
+    PumpApp();
+    // The press opens the menu; the keys queued behind it choose its first item. A timer
+    // closes a menu that would wait for more.
+    ::SetTimer(frame_->GetSafeHwnd(), 78, 2000, &EscapeStuckMenu);
+    PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+    for (UINT vk : {VK_DOWN, VK_RETURN}) {
+        PlatformInjectKey(vk, TRUE, 0, 0);
+        PlatformInjectKey(vk, FALSE, 0, 0);
+    }
+    PumpUntilCommand();
+    ::KillTimer(frame_->GetSafeHwnd(), 78);
+    EXPECT_FALSE(bar_->IsMainPanelShown());
+    EXPECT_EQ(TakePostedCommands(frame_->GetSafeHwnd()), (std::vector<UINT>{kFrameApp}));
+    PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+    PumpApp();
 }
 
 } // namespace

@@ -281,7 +281,7 @@ TEST_F(RibbonElementsTest, AccessibilityDataOfACheckBoxFollowsItsTick) {
         EXPECT_TRUE(box->SetACCData(nullptr, data));
         EXPECT_EQ(data.m_strAccDefAction, c.action) << int(c.state);
         EXPECT_EQ(data.m_nAccRole, 44);
-        EXPECT_EQ((data.m_nAccState & STATE_SYSTEM_CHECKED) != 0, c.checkedState) << int(c.state);
+        EXPECT_EQ((data.m_bAccState & STATE_SYSTEM_CHECKED) != 0, c.checkedState) << int(c.state);
         EXPECT_EQ(data.m_strAccName, L"显示钢筋");
         // The place is on the screen, where the bar shows the box.
         RECT screen = box->GetRect();

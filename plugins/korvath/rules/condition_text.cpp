@@ -60,4 +60,31 @@ int ConditionDistance(int value, std::wstring_view condition)
     }
 }
 
+std::wstring NormalizeConditionText(std::wstring_view text)
+{
+    constexpr std::size_t kCapacity = 255;
+    std::wstring out;
+    for (std::size_t i = 0; i < text.size() && out.size() < kCapacity; ++i) {
+        const wchar_t c = text[i];
+        const wchar_t next = i + 1 < text.size() ? text[i + 1] : L'\0';
+        const bool nextIsEqual = next == L'=' || next == L'＝';
+        if ((c == L'>' || c == L'＞') && nextIsEqual) {
+            out += L'≥';
+            ++i;
+        } else if ((c == L'<' || c == L'＜') && nextIsEqual) {
+            // Full-width forms of "<=" too: left as they were, no value would meet them.
+            out += L'≤';
+            ++i;
+        } else if (c == L'等' && next == L'于') {
+            out += L'=';
+            ++i;
+        } else if ((c >= L'０' && c <= L'９') || (c >= L'Ａ' && c <= L'Ｚ') || (c >= L'ａ' && c <= L'ｚ')) {
+            out += static_cast<wchar_t>(c - 0xFEE0);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 } // namespace korvath

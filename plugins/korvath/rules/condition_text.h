@@ -2,6 +2,7 @@
 #pragma once
 
 #include <climits>
+#include <string>
 #include <string_view>
 
 namespace korvath {
@@ -13,5 +14,10 @@ inline constexpr int kConditionNotMet = INT_MAX;
 // tightest bound that holds wins when a table ranks its conditions; kConditionNotMet when the
 // value does not meet it. "<" and ">" followed by "=" also accept the bound.
 int ConditionDistance(int value, std::wstring_view condition);
+
+// A typed condition in the form the tables store: "等于" becomes "=", ">=" and "<=" (also
+// written with full-width signs) "≥" and "≤", full-width digits and letters ASCII; at most
+// 255 characters.
+std::wstring NormalizeConditionText(std::wstring_view text);
 
 } // namespace korvath

@@ -30,3 +30,27 @@ TEST(ConditionDistance, SignsAndBounds)
 
 } // namespace
 } // namespace korvath
+
+namespace korvath {
+namespace {
+
+struct NormalizeCase {
+    const wchar_t* typed;
+    const wchar_t* stored;
+};
+
+TEST(NormalizeConditionText, TypedFormsBecomeStoredForms)
+{
+    const NormalizeCase cases[] = {
+        {L"<=400", L"≤400"},  {L">=800", L"≥800"},   {L"＞＝800", L"≥800"}, {L"＞=800", L"≥800"},
+        {L">＝800", L"≥800"}, {L"等于300", L"=300"}, {L"＜５００", L"＜500"}, {L"ｂＬ", L"bL"},
+        {L"≤500", L"≤500"},   {L"", L""},            {L">", L">"},          {L"等", L"等"},
+    };
+    for (const NormalizeCase& c : cases) EXPECT_EQ(NormalizeConditionText(c.typed), c.stored);
+    EXPECT_EQ(NormalizeConditionText(L"＜＝５００"), L"≤500");
+    EXPECT_EQ(ConditionDistance(450, NormalizeConditionText(L"＜＝５００")), 50);
+    EXPECT_EQ(NormalizeConditionText(std::wstring(300, L'9')).size(), 255u);
+}
+
+} // namespace
+} // namespace korvath

@@ -1,0 +1,58 @@
+// Twist_Table: the side-bar table (腰筋表): the side bars of a beam by beam type, beam width
+// and web height (or beam height).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "plugins/korvath/beam/beam_kind.h"
+#include "plugins/korvath/beam/side_bar_spec.h"
+
+namespace korvath {
+
+struct TwistRow {
+    // Beam types a row is meant for.
+    enum : int { kAllBeams = 0, kFrameBeams = 1, kNonFrameBeams = 2 };
+
+    // One spec per value column.
+    std::vector<SideBarSpec> specs;
+    int beamType = kAllBeams;
+
+    bool operator==(const TwistRow&) const = default;
+};
+
+class Twist_Table {
+public:
+    static constexpr std::uint8_t kSingleSide = 0x01;
+    static constexpr std::uint8_t kBeamHeight = 0x02;
+
+    std::vector<TwistRow> rows;
+    // "梁类型", "梁宽/腹板高" (or "梁宽/高"), then one height condition per value column.
+    std::vector<std::wstring> header;
+    // The width condition of each row.
+    std::vector<std::wstring> conditions;
+    bool enabled = false;
+    std::uint8_t flags = 0;
+
+    bool operator==(const Twist_Table&) const = default;
+
+    void ResetDefaults();
+
+    // The table gives the bar count of one side.
+    bool SingleSide() const { return (flags & kSingleSide) != 0; }
+    void SetSingleSide(bool on);
+    // Columns are compared with the beam height instead of the web height.
+    bool UseBeamHeight() const { return (flags & kBeamHeight) != 0; }
+    void SetUseBeamHeight(bool on);
+    void UpdateHeightHeader();
+
+    void AddRow(const TwistRow& row) { rows.push_back(row); }
+    void AddCondition(const std::wstring& text) { conditions.push_back(text); }
+
+    // The side bars of a beam; false, and `out` left alone, when the table has none for it.
+    // A web below `minWebHeight` (a rule of the beam settings) takes no side bars.
+    bool Lookup(int width, int height, int slabThickness, SideBarSpec* out, BeamKind kind, int minWebHeight) const;
+};
+
+} // namespace korvath

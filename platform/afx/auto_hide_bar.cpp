@@ -39,16 +39,22 @@ void CMFCAutoHideBar::SetPanes(const std::vector<CDockablePane*>& panes) {
 
 int CMFCAutoHideBar::TextLength(const CDockablePane* pPane) const {
     const std::wstring text = pPane->GetSafeHwnd() ? pPane->GetWindowText() : std::wstring();
-    int width = 0;
+    int length = 0;
     if (HDC dc = ::GetDC(m_hWnd)) {
         HGDIOBJ old = ::SelectObject(dc, ::GetStockObject(DEFAULT_GUI_FONT));
-        SIZE size{};
-        if (!text.empty() && ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size))
-            width = static_cast<int>(size.cx);
+        if (Vertical()) {
+            // Side strips stack the characters upright, one under the other.
+            TEXTMETRICW tm{};
+            if (::GetTextMetricsW(dc, &tm)) length = static_cast<int>(text.size()) * static_cast<int>(tm.tmHeight);
+        } else {
+            SIZE size{};
+            if (!text.empty() && ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size))
+                length = static_cast<int>(size.cx);
+        }
         ::SelectObject(dc, old);
         ::ReleaseDC(m_hWnd, dc);
     }
-    return std::max(width + 2 * kTabPadding, kMinTab);
+    return std::max(length + 2 * kTabPadding, kMinTab);
 }
 
 std::vector<RECT> CMFCAutoHideBar::TabRects() const {
@@ -136,17 +142,11 @@ void CMFCAutoHideBar::OnPaint() {
     ::DeleteObject(back);
     HBRUSH tabBrush = ::CreateSolidBrush(RGB(255, 255, 255));
     HBRUSH edge = ::CreateSolidBrush(RGB(160, 170, 184));
-    // Text along the strip: turned a quarter for the left and right sides.
-    HFONT font = nullptr;
-    if (Vertical()) {
-        LOGFONTW lf{};
-        ::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof(lf), &lf);
-        lf.lfEscapement = lf.lfOrientation = 2700;
-        font = ::CreateFontIndirectW(&lf);
-    }
-    HGDIOBJ oldFont = ::SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : ::GetStockObject(DEFAULT_GUI_FONT));
+    HGDIOBJ oldFont = ::SelectObject(dc, ::GetStockObject(DEFAULT_GUI_FONT));
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, RGB(30, 30, 30));
+    TEXTMETRICW tm{};
+    ::GetTextMetricsW(dc, &tm);
     const std::vector<RECT> tabs = TabRects();
     for (size_t i = 0; i < tabs.size(); ++i) {
         RECT tab = tabs[i];
@@ -156,14 +156,19 @@ void CMFCAutoHideBar::OnPaint() {
             tab.top += 2, tab.bottom -= 2;
         ::FillRect(dc, &tab, tabBrush);
         ::FrameRect(dc, &tab, edge);
-        const std::wstring text = m_panes[i]->GetSafeHwnd() ? m_panes[i]->GetWindowText() : std::wstring();
-        if (Vertical())
-            ::TextOutW(dc, tab.right - 5, tab.top + kTabPadding, text.c_str(), static_cast<int>(text.size()));
-        else
+        std::wstring text = m_panes[i]->GetSafeHwnd() ? m_panes[i]->GetWindowText() : std::wstring();
+        if (Vertical()) {
+            RECT line{tab.left, tab.top + kTabPadding, tab.right, tab.top + kTabPadding + tm.tmHeight};
+            for (wchar_t& ch : text) {
+                ::DrawTextW(dc, &ch, 1, &line, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
+                line.top += tm.tmHeight;
+                line.bottom += tm.tmHeight;
+            }
+        } else {
             ::TextOutW(dc, tab.left + kTabPadding, tab.top + 4, text.c_str(), static_cast<int>(text.size()));
+        }
     }
     ::SelectObject(dc, oldFont);
-    if (font) ::DeleteObject(font);
     ::DeleteObject(edge);
     ::DeleteObject(tabBrush);
     ::EndPaint(m_hWnd, &ps);

@@ -9,6 +9,24 @@ using afxtest::Pump;
 
 namespace {
 
+// A shown top-level window the frame owns, other than `except`.
+HWND VisibleOwnedPopup(HWND owner, HWND except) {
+    struct Search {
+        HWND owner, except, found;
+    } search{owner, except, nullptr};
+    ::EnumWindows(
+        [](HWND w, LPARAM l) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(l);
+            if (w != s->except && ::IsWindowVisible(w) && ::GetWindow(w, GW_OWNER) == s->owner) {
+                s->found = w;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 class DockedPanes : public Docking {
 protected:
     struct Expect {
@@ -195,9 +213,15 @@ TEST_F(DockedPanes, ACaptionDragFloatsAPaneInASmallFrameAndADragBackDocksIt) {
     EXPECT_EQ(floated.top, before.top - 250 + 20);
     EXPECT_TRUE(frame_->bottom.IsFloating());
 
-    // Let go near the bottom side of the frame, it docks there again.
+    // Near the bottom side of the frame the strip it would take lights up; let go, it docks.
     at = CaptionPoint(frame_->bottom);
-    Drag(at, ToScreen(*frame_, POINT{W / 2, H - 10}));
+    Press(at);
+    MoveMouse(ToScreen(*frame_, POINT{W / 2, H - 10}));
+    const HWND light = VisibleOwnedPopup(*frame_, miniHwnd);
+    ASSERT_NE(light, nullptr);
+    EXPECT_TRUE(SameRect(ClientRectOf(*frame_, light), RECT{0, H - kBottomHeight, W, H}));
+    Release(ToScreen(*frame_, POINT{W / 2, H - 10}));
+    EXPECT_FALSE(::IsWindowVisible(light));
     EXPECT_FALSE(frame_->bottom.IsFloating());
     EXPECT_TRUE(frame_->bottom.IsDocked());
     EXPECT_FALSE(::IsWindow(miniHwnd));
@@ -246,6 +270,21 @@ TEST_F(DockedPanes, HiddenPanesGiveTheirRoomBackAndShowingReturnsIt) {
     frame_->left.ShowPane(TRUE, TRUE, FALSE); // delayed: the layout waits for the frame
     frame_->bottom.ShowPane(TRUE, FALSE, FALSE);
     ExpectDefaultPlaces();
+}
+
+TEST_F(DockedPanes, PanesStayBetweenTheFramesBarsAndGiveTheViewWhatIsLeft) {
+    CStatusBar status;
+    ASSERT_TRUE(status.Create(frame_));
+    const UINT indicators[] = {0};
+    status.SetIndicators(indicators, 1);
+    frame_->RecalcLayout();
+    const int barTop = H - status.CalcHeight();
+    EXPECT_TRUE(SameRect(Where(status), RECT{0, barTop, W, H}));
+    EXPECT_TRUE(SameRect(Where(frame_->right), RECT{W - kRightWidth, 0, W, barTop}));
+    EXPECT_TRUE(SameRect(Where(frame_->bottom), RECT{kLeftWidth + 4, barTop - kBottomHeight, W - kRightWidth - 4, barTop}));
+    EXPECT_EQ(Where(frame_->below).bottom, barTop);
+    EXPECT_TRUE(SameRect(ClientRectOf(*frame_, View()),
+                         RECT{kLeftWidth + 4, 0, W - kRightWidth - 4, barTop - kBottomHeight - 4}));
 }
 
 } // namespace

@@ -30,11 +30,9 @@ END_MESSAGE_MAP()
 
 CDockablePane::~CDockablePane() {
     if (m_pManager) m_pManager->RemovePane(this);
-    if (m_pMiniFrame) {
-        // Not registered yet floats nowhere, but be safe: the small frame must not keep us.
-        m_pMiniFrame->ReleasePane();
-        m_pMiniFrame = nullptr;
-    }
+    // The manager went first (its frame is gone): the small frame must not point at us.
+    if (m_pMiniFrame) m_pMiniFrame->ReleasePane();
+    m_pMiniFrame = nullptr;
 }
 
 BOOL CDockablePane::Create(LPCWSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, BOOL bHasGripper, UINT nID,

@@ -38,6 +38,16 @@ int LengthOf(const CDockablePane* pane, int side) {
     return CDockLayout::IsVerticalSide(side) ? Height(r) : Width(r);
 }
 
+// A floating frame saved on a screen that is no longer there comes back near the frame.
+RECT OnScreen(const RECT& r, HWND frame) {
+    const RECT screen{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    if (r.right > screen.left && r.left < screen.right && r.bottom > screen.top && r.top < screen.bottom) return r;
+    RECT near{};
+    ::GetWindowRect(frame, &near);
+    const LONG x = near.left + 40, y = near.top + 40;
+    return RECT{x, y, x + (r.right - r.left), y + (r.bottom - r.top)};
+}
+
 } // namespace
 
 CDockingManager::CDockingManager(CFrameWnd* pFrame) : m_pFrame(pFrame) {}
@@ -660,7 +670,7 @@ BOOL CDockingManager::LoadState(LPCWSTR lpszProfileSection) {
         pane->m_bShown = state.shown;
         pane->m_rectFloat = state.floatRect;
         if (state.state == 1) {
-            FloatPane(pane, state.floatRect);
+            FloatPane(pane, OnScreen(state.floatRect, m_pFrame->GetSafeHwnd()));
             if (!state.shown) ShowPane(pane, false, true, false);
         } else if (state.state == 2) {
             pane->m_bAutoHide = true;

@@ -23,8 +23,13 @@ void CFrameWndEx::DockPane(CDockablePane* pBar, UINT, LPCRECT) {
 }
 
 void CFrameWndEx::RecalcLayout(BOOL bNotify) {
+    // The panes measure their room from where the plain layout put the view, so the two
+    // steps run together once.
+    if (m_inRecalcLayoutEx) return;
+    m_inRecalcLayoutEx = true;
     CFrameWnd::RecalcLayout(bNotify);
     m_dockManager.AdjustDockingLayout();
+    m_inRecalcLayoutEx = false;
 }
 
 void CFrameWndEx::OnClose() {

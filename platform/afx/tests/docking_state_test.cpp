@@ -114,6 +114,16 @@ TEST_F(DockStateRestart, SidesSizesFloatingAutoHideAndHiddenPanesSurviveARestart
     EXPECT_TRUE(SameRect(ClientRectOf(*frame_, View()),
                          RECT{kLeftWidth + 64, 0, W - CDockLayout::kAutoHideBar, H}));
 
+    // A floating frame saved off every screen comes back where it can be reached.
+    frame_->bottom.FloatPane(RECT{50000, 50000, 50340, 50220});
+    Restart();
+    ASSERT_TRUE(frame_->bottom.IsFloating());
+    frame_->bottom.GetParentMiniFrame()->GetWindowRect(&floated);
+    RECT frameRect{};
+    frame_->GetWindowRect(&frameRect);
+    EXPECT_TRUE(SameRect(floated, RECT{frameRect.left + 40, frameRect.top + 40, frameRect.left + 380,
+                                       frameRect.top + 260}));
+
     // The pinned pane slides out at the width it had; pinned again it goes back to the right.
     frame_->right.SetAutoHideMode(FALSE, CBRS_ALIGN_RIGHT);
     EXPECT_TRUE(SameRect(Where(frame_->right), RECT{W - kRightWidth, 0, W, H}));

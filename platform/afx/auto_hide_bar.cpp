@@ -14,7 +14,9 @@ constexpr int kTabGap = 2;
 constexpr int kTabPadding = 8;
 constexpr int kMinTab = 40;
 
-bool Inside(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+bool Inside(const RECT& r, POINT p) {
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
 } // namespace
 
 IMPLEMENT_DYNAMIC(CMFCAutoHideBar, CWnd)
@@ -45,10 +47,12 @@ int CMFCAutoHideBar::TextLength(const CDockablePane* pPane) const {
         if (Vertical()) {
             // Side strips stack the characters upright, one under the other.
             TEXTMETRICW tm{};
-            if (::GetTextMetricsW(dc, &tm)) length = static_cast<int>(text.size()) * static_cast<int>(tm.tmHeight);
+            if (::GetTextMetricsW(dc, &tm))
+                length = static_cast<int>(text.size()) * static_cast<int>(tm.tmHeight);
         } else {
             SIZE size{};
-            if (!text.empty() && ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size))
+            if (!text.empty() &&
+                ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size))
                 length = static_cast<int>(size.cx);
         }
         ::SelectObject(dc, old);

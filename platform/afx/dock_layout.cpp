@@ -5,8 +5,12 @@
 
 namespace {
 
-int Width(const RECT& r) { return static_cast<int>(r.right - r.left); }
-int Height(const RECT& r) { return static_cast<int>(r.bottom - r.top); }
+int Width(const RECT& r) {
+    return static_cast<int>(r.right - r.left);
+}
+int Height(const RECT& r) {
+    return static_cast<int>(r.bottom - r.top);
+}
 
 // Cuts up to n pixels off the given side of r and answers them.
 RECT Take(RECT& r, int side, int n) {
@@ -14,10 +18,22 @@ RECT Take(RECT& r, int side, int n) {
     const int room = CDockLayout::IsVerticalSide(side) ? Width(r) : Height(r);
     n = std::clamp(n, 0, std::max(room, 0));
     switch (side) {
-    case 0: cut.right = r.left + n; r.left = cut.right; break;
-    case 1: cut.bottom = r.top + n; r.top = cut.bottom; break;
-    case 2: cut.left = r.right - n; r.right = cut.left; break;
-    default: cut.top = r.bottom - n; r.bottom = cut.top; break;
+    case 0:
+        cut.right = r.left + n;
+        r.left = cut.right;
+        break;
+    case 1:
+        cut.bottom = r.top + n;
+        r.top = cut.bottom;
+        break;
+    case 2:
+        cut.left = r.right - n;
+        r.right = cut.left;
+        break;
+    default:
+        cut.top = r.bottom - n;
+        r.bottom = cut.top;
+        break;
     }
     return cut;
 }
@@ -41,7 +57,8 @@ void CDockLayout::Compute() {
     RECT r = room;
     if (r.right < r.left) r.right = r.left;
     if (r.bottom < r.top) r.bottom = r.top;
-    for (RECT& bar : bars) bar = RECT{0, 0, 0, 0};
+    for (RECT& bar : bars)
+        bar = RECT{0, 0, 0, 0};
     for (int side : {1, 3, 0, 2})
         if (autoHideBars[side]) bars[side] = Take(r, side, kAutoHideBar);
     inner = r;
@@ -64,7 +81,8 @@ void CDockLayout::Compute() {
         const int gaps = static_cast<int>(n - 1) * kDivider;
         const int share = std::max(length - gaps, 0);
         long long total = 0;
-        for (int e : column.extents) total += std::max(e, 1);
+        for (int e : column.extents)
+            total += std::max(e, 1);
         long long before = 0;
         int at = vertical ? static_cast<int>(out.rect.top) : static_cast<int>(out.rect.left);
         for (size_t i = 0; i < n; ++i) {

@@ -33,7 +33,7 @@ public:
     };
     struct PlacedColumn {
         RECT rect{};
-        RECT divider{};           // on the column's inner edge
+        RECT divider{}; // on the column's inner edge
         std::vector<RECT> panes;
         std::vector<RECT> dividers; // between pane i and i + 1
         int size = 0;               // the size it got
@@ -46,8 +46,8 @@ public:
     std::vector<Column> columns;
 
     // Output of Compute.
-    RECT bars[4]{};  // empty where no tab strip
-    RECT inner{};    // the room inside the tab strips: where slid-out panes go
+    RECT bars[4]{}; // empty where no tab strip
+    RECT inner{};   // the room inside the tab strips: where slid-out panes go
     std::vector<PlacedColumn> placed;
     RECT view{};
 

@@ -17,7 +17,9 @@ constexpr int kCaptionHeight = 22;
 constexpr int kButtonGap = 3;
 constexpr int kDragThreshold = 4; // pixels the caption moves before a drag starts
 
-bool Inside(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+bool Inside(const RECT& r, POINT p) {
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
 } // namespace
 
 IMPLEMENT_DYNCREATE(CDockablePane, CWnd)
@@ -35,8 +37,9 @@ CDockablePane::~CDockablePane() {
     m_pMiniFrame = nullptr;
 }
 
-BOOL CDockablePane::Create(LPCWSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, BOOL bHasGripper, UINT nID,
-                           DWORD dwStyle, DWORD, DWORD dwControlBarStyle, CCreateContext* pContext) {
+BOOL CDockablePane::Create(LPCWSTR lpszCaption, CWnd* pParentWnd, const RECT& rect, BOOL bHasGripper,
+                           UINT nID, DWORD dwStyle, DWORD, DWORD dwControlBarStyle,
+                           CCreateContext* pContext) {
     if (m_hWnd || !pParentWnd || !pParentWnd->GetSafeHwnd()) return FALSE;
     m_dwPaneStyle = dwStyle & 0x0000FFFFu;
     m_dwControlBarStyle = dwControlBarStyle;
@@ -282,8 +285,8 @@ void CDockablePane::TrackTo(POINT screen) {
         }
     }
     if (!m_pMiniFrame) return;
-    ::SetWindowPos(m_pMiniFrame->GetSafeHwnd(), nullptr, m_trackFrameStart.left + dx, m_trackFrameStart.top + dy, 0,
-                   0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(m_pMiniFrame->GetSafeHwnd(), nullptr, m_trackFrameStart.left + dx,
+                   m_trackFrameStart.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     m_pManager->ShowDockHighlight(this, m_pManager->DockSideAt(this, screen));
 }
 
@@ -299,13 +302,17 @@ void CDockablePane::EndTrack(bool apply, POINT screen) {
         m_pManager->ShowDockHighlight(this, -1);
         if (!apply || !dragged || !m_pMiniFrame) return;
         const int side = m_pManager->DockSideAt(this, screen);
-        if (side >= 0) m_pManager->DockPane(this, CDockLayout::SideAlignment(side));
-        else m_pMiniFrame->GetWindowRect(&m_rectFloat);
+        if (side >= 0)
+            m_pManager->DockPane(this, CDockLayout::SideAlignment(side));
+        else
+            m_pMiniFrame->GetWindowRect(&m_rectFloat);
         return;
     }
     if (track == TrackKind::Button && apply && HitCaption(screen) == hit) {
-        if (hit == AFX_HTCLOSE) ShowPane(FALSE, FALSE, FALSE);
-        else if (hit == AFX_HTPIN) SetAutoHideMode(!m_bAutoHide, CDockLayout::SideAlignment(m_nLastSide));
+        if (hit == AFX_HTCLOSE)
+            ShowPane(FALSE, FALSE, FALSE);
+        else if (hit == AFX_HTPIN)
+            SetAutoHideMode(!m_bAutoHide, CDockLayout::SideAlignment(m_nLastSide));
     }
 }
 
@@ -313,8 +320,8 @@ LRESULT CDockablePane::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_NCCALCSIZE: {
         // The caption bar is the non-client area: derived panes see only what lies below it.
-        RECT* client = wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
-                              : reinterpret_cast<RECT*>(lParam);
+        RECT* client =
+            wParam ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : reinterpret_cast<RECT*>(lParam);
         if (HasCaption()) client->top = std::min(client->top + GetCaptionHeight(), client->bottom);
         return 0;
     }
@@ -336,8 +343,7 @@ LRESULT CDockablePane::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
         RedrawCaption();
         if (m_pManager && m_bAutoHide)
-            if (CMFCAutoHideBar* bar = m_pManager->GetAutoHideBar(GetCurrentAlignment()))
-                bar->Invalidate();
+            if (CMFCAutoHideBar* bar = m_pManager->GetAutoHideBar(GetCurrentAlignment())) bar->Invalidate();
         return result;
     }
     default:

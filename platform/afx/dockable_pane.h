@@ -100,21 +100,21 @@ private:
 
     CDockingManager* m_pManager = nullptr;
     CPaneFrameWnd* m_pMiniFrame = nullptr;
-    DWORD m_dwPaneStyle = 0;        // CBRS_* bits of the creation style
-    DWORD m_dwControlBarStyle = 0;  // AFX_CBRS_*
+    DWORD m_dwPaneStyle = 0;       // CBRS_* bits of the creation style
+    DWORD m_dwControlBarStyle = 0; // AFX_CBRS_*
     DWORD m_dwEnabledAlignment = 0;
-    RECT m_rectCreate{};            // the creation rectangle: wanted size
+    RECT m_rectCreate{}; // the creation rectangle: wanted size
     bool m_bShown = true;
     bool m_bAutoHide = false;
-    int m_nLastSide = -1;           // side docked to last (index as CDockLayout)
-    int m_nExtent = 0;              // wanted length in its column
-    int m_nDockSize = 0;            // wanted width (left, right) or height of its column
+    int m_nLastSide = -1; // side docked to last (index as CDockLayout)
+    int m_nExtent = 0;    // wanted length in its column
+    int m_nDockSize = 0;  // wanted width (left, right) or height of its column
     // Where an auto-hidden pane goes back to: beside this neighbour in its column.
     CDockablePane* m_pAutoHideNeighbour = nullptr;
     bool m_bAutoHideAfter = true;
     size_t m_nAutoHideColumn = 0; // its own column's place when it had no neighbour
     bool m_bHasGripper = true;
-    RECT m_rectFloat{};             // last floating window rectangle
+    RECT m_rectFloat{}; // last floating window rectangle
 
     // A press on the caption or a button, until the button is let go.
     enum class TrackKind { None, Caption, Button };

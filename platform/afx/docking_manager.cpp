@@ -19,13 +19,19 @@ namespace {
 AFX_DOCK_TYPE g_dockMode = DT_STANDARD;
 AFX_SMARTDOCK_THEME g_dockTheme = AFX_SDT_DEFAULT;
 
-constexpr int kDockZone = 40;        // how near a side of the room a dragged pane docks
+constexpr int kDockZone = 40;         // how near a side of the room a dragged pane docks
 constexpr int kMaxSavedSize = 100000; // sizes and coordinates beyond this are not ours
 constexpr int kMaxSavedColumns = 64;
 
-int Width(const RECT& r) { return static_cast<int>(r.right - r.left); }
-int Height(const RECT& r) { return static_cast<int>(r.bottom - r.top); }
-bool Inside(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+int Width(const RECT& r) {
+    return static_cast<int>(r.right - r.left);
+}
+int Height(const RECT& r) {
+    return static_cast<int>(r.bottom - r.top);
+}
+bool Inside(const RECT& r, POINT p) {
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
 
 void MoveTo(HWND hwnd, const RECT& r, HWND after, UINT flags) {
     ::SetWindowPos(hwnd, after, r.left, r.top, Width(r), Height(r), flags | SWP_NOACTIVATE);
@@ -41,7 +47,8 @@ int LengthOf(const CDockablePane* pane, int side) {
 // A floating frame saved on a screen that is no longer there comes back near the frame.
 RECT OnScreen(const RECT& r, HWND frame) {
     const RECT screen{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-    if (r.right > screen.left && r.left < screen.right && r.bottom > screen.top && r.top < screen.bottom) return r;
+    if (r.right > screen.left && r.left < screen.right && r.bottom > screen.top && r.top < screen.bottom)
+        return r;
     RECT near{};
     ::GetWindowRect(frame, &near);
     const LONG x = near.left + 40, y = near.top + 40;
@@ -53,7 +60,8 @@ RECT OnScreen(const RECT& r, HWND frame) {
 CDockingManager::CDockingManager(CFrameWnd* pFrame) : m_pFrame(pFrame) {}
 
 CDockingManager::~CDockingManager() {
-    for (CDockablePane* pane : m_panes) pane->m_pManager = nullptr;
+    for (CDockablePane* pane : m_panes)
+        pane->m_pManager = nullptr;
 }
 
 void CDockingManager::SetDockingMode(AFX_DOCK_TYPE dockMode, AFX_SMARTDOCK_THEME theme) {
@@ -93,16 +101,17 @@ bool CDockingManager::IsDocked(const CDockablePane* pPane) const {
 }
 
 void CDockingManager::DropEmptyColumns() {
-    m_columns.erase(std::remove_if(m_columns.begin(), m_columns.end(),
-                                   [](const Column& c) { return c.panes.empty(); }),
-                    m_columns.end());
+    m_columns.erase(
+        std::remove_if(m_columns.begin(), m_columns.end(), [](const Column& c) { return c.panes.empty(); }),
+        m_columns.end());
 }
 
 void CDockingManager::Unplace(CDockablePane* pPane) {
     for (Column& column : m_columns)
         column.panes.erase(std::remove(column.panes.begin(), column.panes.end(), pPane), column.panes.end());
     DropEmptyColumns();
-    for (auto& list : m_autoHidden) list.erase(std::remove(list.begin(), list.end(), pPane), list.end());
+    for (auto& list : m_autoHidden)
+        list.erase(std::remove(list.begin(), list.end(), pPane), list.end());
     if (m_pSlidOut == pPane) SlideIn();
     pPane->m_bAutoHide = false;
     for (CDockablePane* other : m_panes)
@@ -218,8 +227,10 @@ BOOL CDockingManager::SetAutoHide(CDockablePane* pPane, bool bAutoHide) {
         auto at = std::find(column->panes.begin(), column->panes.end(), pPane);
         CDockablePane* neighbour = nullptr;
         bool after = true;
-        if (at != column->panes.begin()) neighbour = *(at - 1);
-        else if (at + 1 != column->panes.end()) neighbour = *(at + 1), after = false;
+        if (at != column->panes.begin())
+            neighbour = *(at - 1);
+        else if (at + 1 != column->panes.end())
+            neighbour = *(at + 1), after = false;
         const int size = column->size;
         const auto place = static_cast<size_t>(column - m_columns.begin());
         Unplace(pPane);
@@ -249,7 +260,8 @@ BOOL CDockingManager::SetAutoHide(CDockablePane* pPane, bool bAutoHide) {
     }
     // Alone in its column before: the column comes back where it was among the others.
     const size_t at = std::min(pPane->m_nAutoHideColumn, m_columns.size());
-    m_columns.insert(m_columns.begin() + static_cast<std::ptrdiff_t>(at), Column{side, pPane->m_nDockSize, {pPane}});
+    m_columns.insert(m_columns.begin() + static_cast<std::ptrdiff_t>(at),
+                     Column{side, pPane->m_nDockSize, {pPane}});
     pPane->m_nLastSide = side;
     RecalcFrame();
     return TRUE;
@@ -286,10 +298,18 @@ void CDockingManager::SlideOut(CDockablePane* pPane) {
     const int size = std::clamp(pPane->m_nDockSize, 0, std::max(room, 0));
     RECT r = inner;
     switch (side) {
-    case 0: r.right = r.left + size; break;
-    case 1: r.bottom = r.top + size; break;
-    case 2: r.left = r.right - size; break;
-    default: r.top = r.bottom - size; break;
+    case 0:
+        r.right = r.left + size;
+        break;
+    case 1:
+        r.bottom = r.top + size;
+        break;
+    case 2:
+        r.left = r.right - size;
+        break;
+    default:
+        r.top = r.bottom - size;
+        break;
     }
     m_pSlidOut = pPane;
     // Over the view and the docked panes.
@@ -360,12 +380,15 @@ void CDockingManager::AdjustDockingLayout() {
         std::vector<CDockablePane*> visible;
         for (CDockablePane* pane : m_columns[c].panes) {
             if (!pane->GetSafeHwnd()) continue;
-            if (pane->m_bShown) visible.push_back(pane);
-            else ::ShowWindow(pane->GetSafeHwnd(), SW_HIDE);
+            if (pane->m_bShown)
+                visible.push_back(pane);
+            else
+                ::ShowWindow(pane->GetSafeHwnd(), SW_HIDE);
         }
         if (visible.empty()) continue;
         CDockLayout::Column column{m_columns[c].side, m_columns[c].size, {}};
-        for (CDockablePane* pane : visible) column.extents.push_back(pane->m_nExtent);
+        for (CDockablePane* pane : visible)
+            column.extents.push_back(pane->m_nExtent);
         layout.columns.push_back(column);
         columnOf.push_back(c);
         shown.push_back(visible);
@@ -425,8 +448,10 @@ void CDockingManager::AdjustDockingLayout() {
     m_inLayout = false;
     if (CDockablePane* pane = m_pSlidOut) {
         m_pSlidOut = nullptr;
-        if (pane->m_bAutoHide && pane->m_bShown) SlideOut(pane);
-        else SlideIn();
+        if (pane->m_bAutoHide && pane->m_bShown)
+            SlideOut(pane);
+        else
+            SlideIn();
     }
 }
 
@@ -437,7 +462,8 @@ void CDockingManager::ResizeColumn(size_t column, int size) {
     size_t placedIndex = 0;
     for (size_t c = 0; c < m_columns.size() && placedIndex < m_layout.placed.size(); ++c) {
         bool anyShown = false;
-        for (CDockablePane* pane : m_columns[c].panes) anyShown = anyShown || (pane->m_bShown && pane->GetSafeHwnd());
+        for (CDockablePane* pane : m_columns[c].panes)
+            anyShown = anyShown || (pane->m_bShown && pane->GetSafeHwnd());
         if (!anyShown) continue;
         if (c == column) {
             maxSize = m_layout.placed[placedIndex].maxSize;
@@ -447,7 +473,8 @@ void CDockingManager::ResizeColumn(size_t column, int size) {
     }
     const int clamped = std::max(std::min(size, maxSize), CDockLayout::kMinPane);
     m_columns[column].size = clamped;
-    for (CDockablePane* pane : m_columns[column].panes) pane->m_nDockSize = clamped;
+    for (CDockablePane* pane : m_columns[column].panes)
+        pane->m_nDockSize = clamped;
     RecalcFrame();
 }
 
@@ -458,7 +485,8 @@ void CDockingManager::SplitPanes(size_t column, size_t first, int firstLength, i
         if (pane->m_bShown && pane->GetSafeHwnd()) visible.push_back(pane);
     if (first + 1 >= visible.size()) return;
     const int side = m_columns[column].side;
-    for (CDockablePane* pane : visible) pane->m_nExtent = std::max(LengthOf(pane, side), 1);
+    for (CDockablePane* pane : visible)
+        pane->m_nExtent = std::max(LengthOf(pane, side), 1);
     const int a = std::clamp(firstLength, CDockLayout::kMinPane, total - CDockLayout::kMinPane);
     visible[first]->m_nExtent = a;
     visible[first + 1]->m_nExtent = total - a;
@@ -474,7 +502,8 @@ int CDockingManager::DockSideAt(const CDockablePane* pPane, POINT screen) const 
     ::MapWindowPoints(frame, nullptr, reinterpret_cast<POINT*>(&room), 2);
     if (!Inside(room, screen)) return -1;
     const int distance[4] = {static_cast<int>(screen.x - room.left), static_cast<int>(screen.y - room.top),
-                             static_cast<int>(room.right - 1 - screen.x), static_cast<int>(room.bottom - 1 - screen.y)};
+                             static_cast<int>(room.right - 1 - screen.x),
+                             static_cast<int>(room.bottom - 1 - screen.y)};
     int best = -1;
     for (int side = 0; side < 4; ++side) {
         const DWORD align = CDockLayout::SideAlignment(side);
@@ -501,13 +530,22 @@ void CDockingManager::ShowDockHighlight(const CDockablePane* pPane, int side) {
     // The strip the pane would take on that side.
     RECT r = m_room;
     ::MapWindowPoints(m_pFrame->GetSafeHwnd(), nullptr, reinterpret_cast<POINT*>(&r), 2);
-    const int size = std::clamp(pPane->m_nDockSize, CDockLayout::kMinPane,
-                                std::max(CDockLayout::IsVerticalSide(side) ? Width(r) : Height(r), CDockLayout::kMinPane));
+    const int size =
+        std::clamp(pPane->m_nDockSize, CDockLayout::kMinPane,
+                   std::max(CDockLayout::IsVerticalSide(side) ? Width(r) : Height(r), CDockLayout::kMinPane));
     switch (side) {
-    case 0: r.right = r.left + size; break;
-    case 1: r.bottom = r.top + size; break;
-    case 2: r.left = r.right - size; break;
-    default: r.top = r.bottom - size; break;
+    case 0:
+        r.right = r.left + size;
+        break;
+    case 1:
+        r.bottom = r.top + size;
+        break;
+    case 2:
+        r.left = r.right - size;
+        break;
+    default:
+        r.top = r.bottom - size;
+        break;
     }
     MoveTo(m_highlight->GetSafeHwnd(), r, HWND_TOP, SWP_SHOWWINDOW);
     if (HDC dc = ::GetDC(m_highlight->GetSafeHwnd())) {
@@ -606,9 +644,11 @@ bool CDockingManager::ParsePaneState(const std::wstring& text, PaneState& out) {
     s.extent = values[5];
     s.floatRect = RECT{values[6], values[7], values[8], values[9]};
     if (s.state < 0 || s.state > 2 || s.side < 0 || s.side > 3) return false;
-    if (s.column < 0 || s.column >= kMaxSavedColumns || s.index < 0 || s.index >= kMaxSavedColumns) return false;
+    if (s.column < 0 || s.column >= kMaxSavedColumns || s.index < 0 || s.index >= kMaxSavedColumns)
+        return false;
     if (s.size < 1 || s.extent < 1 || (values[10] != 0 && values[10] != 1)) return false;
-    if (s.state == 1 && (Width(s.floatRect) < CDockLayout::kMinPane || Height(s.floatRect) < CDockLayout::kMinPane))
+    if (s.state == 1 &&
+        (Width(s.floatRect) < CDockLayout::kMinPane || Height(s.floatRect) < CDockLayout::kMinPane))
         return false;
     s.shown = values[10] == 1;
     out = s;
@@ -655,12 +695,14 @@ BOOL CDockingManager::LoadState(LPCWSTR lpszProfileSection) {
     }
 
     SlideIn();
-    for (auto& [pane, state] : states) Unplace(pane);
+    for (auto& [pane, state] : states)
+        Unplace(pane);
     m_columns.clear();
     for (auto& [index, entries] : columns) {
         std::sort(entries.begin(), entries.end());
         Column column{columnSide[index], columnSize[index], {}};
-        for (auto& entry : entries) column.panes.push_back(entry.second);
+        for (auto& entry : entries)
+            column.panes.push_back(entry.second);
         m_columns.push_back(column);
     }
     for (auto& [pane, state] : states) {

@@ -34,6 +34,7 @@ void CFrameWndEx::RecalcLayout(BOOL bNotify) {
 
 void CFrameWndEx::OnClose() {
     // The main frame keeps where its panes are for the next start.
-    if (auto* app = dynamic_cast<CWinAppEx*>(AfxGetApp()); app && app->m_pMainWnd == this) app->SaveState(this);
+    if (auto* app = dynamic_cast<CWinAppEx*>(AfxGetApp()); app && app->m_pMainWnd == this)
+        app->SaveState(this);
     CFrameWnd::OnClose();
 }

@@ -31,5 +31,4 @@ protected:
 private:
     CDockingManager m_dockManager{this};
     bool m_inRecalcLayoutEx = false; // a view that sizes the frame again waits for this pass
-
 };

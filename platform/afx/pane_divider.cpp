@@ -23,8 +23,10 @@ BOOL CPaneDivider::Create(CWnd* pFrame) {
 
 void CPaneDivider::Place(const RECT& rect, bool across, const Target& target) {
     m_across = across;
-    if (!m_tracking) m_target = target;
-    else m_target.size = target.size;
+    if (!m_tracking)
+        m_target = target;
+    else
+        m_target.size = target.size;
     ::SetWindowPos(m_hWnd, HWND_TOP, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                    SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }

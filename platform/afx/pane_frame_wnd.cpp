@@ -31,8 +31,10 @@ void CPaneFrameWnd::RecalcLayout(BOOL) {
 
 void CPaneFrameWnd::OnClose() {
     // Closing the small frame hides its pane; the pane stays floating.
-    if (m_pPane) m_pPane->ShowPane(FALSE, FALSE, FALSE);
-    else DestroyWindow();
+    if (m_pPane)
+        m_pPane->ShowPane(FALSE, FALSE, FALSE);
+    else
+        DestroyWindow();
 }
 
 void CPaneFrameWnd::PostNcDestroy() {

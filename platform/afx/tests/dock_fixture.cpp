@@ -46,7 +46,8 @@ int DockFrame::OnCreate(LPCREATESTRUCTW cs) {
     left.EnableDocking(CBRS_ALIGN_ANY);
     DockPane(&left);
     if (!below.Create(L"属性表", this, RECT{0, 0, kLeftWidth, kBelowHeight}, TRUE, kBelowId,
-                      kStyle | CBRS_LEFT, AFX_CBRS_REGULAR_TABS, AFX_CBRS_FLOAT | AFX_CBRS_AUTOHIDE | AFX_CBRS_RESIZE))
+                      kStyle | CBRS_LEFT, AFX_CBRS_REGULAR_TABS,
+                      AFX_CBRS_FLOAT | AFX_CBRS_AUTOHIDE | AFX_CBRS_RESIZE))
         return -1;
     below.EnableDocking(CBRS_ALIGN_ANY);
     below.DockToWindow(&left, CBRS_ALIGN_BOTTOM);
@@ -54,7 +55,8 @@ int DockFrame::OnCreate(LPCREATESTRUCTW cs) {
         return -1;
     right.EnableDocking(CBRS_ALIGN_ANY);
     DockPane(&right);
-    if (!bottom.Create(L"模板量", this, RECT{0, 0, 600, kBottomHeight}, TRUE, kBottomId, kStyle | CBRS_BOTTOM))
+    if (!bottom.Create(L"模板量", this, RECT{0, 0, 600, kBottomHeight}, TRUE, kBottomId,
+                       kStyle | CBRS_BOTTOM))
         return -1;
     bottom.EnableDocking(CBRS_ALIGN_ANY);
     DockPane(&bottom);
@@ -125,9 +127,9 @@ void Click(POINT p) {
 ::testing::AssertionResult SameRect(const RECT& got, const RECT& want) {
     if (got.left == want.left && got.top == want.top && got.right == want.right && got.bottom == want.bottom)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << got.left << "," << got.top << ")-(" << got.right << ","
-                                         << got.bottom << "), want (" << want.left << "," << want.top << ")-("
-                                         << want.right << "," << want.bottom << ")";
+    return ::testing::AssertionFailure()
+           << "got (" << got.left << "," << got.top << ")-(" << got.right << "," << got.bottom << "), want ("
+           << want.left << "," << want.top << ")-(" << want.right << "," << want.bottom << ")";
 }
 
 void Docking::SetUp() {

@@ -22,8 +22,8 @@ bool Same(const RECT& a, const RECT& b) {
 }
 
 std::string Text(const RECT& r) {
-    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
-           std::to_string(r.bottom) + ")";
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) +
+           "," + std::to_string(r.bottom) + ")";
 }
 
 TEST(DockLayout, ColumnsTakeTheirSidesInDockingOrderAndTheViewTheRest) {
@@ -54,7 +54,12 @@ TEST(DockLayout, ColumnsTakeTheirSidesInDockingOrderAndTheViewTheRest) {
          {{0, 900, {1}}},
          {{{0, 0, 346, 300}}},
          {350, 0, 400, 300}},
-        {"a column too narrow gets its least", {0, 0, 400, 300}, {}, {{2, 5, {1}}}, {{{370, 0, 400, 300}}}, {0, 0, 366, 300}},
+        {"a column too narrow gets its least",
+         {0, 0, 400, 300},
+         {},
+         {{2, 5, {1}}},
+         {{{370, 0, 400, 300}}},
+         {0, 0, 366, 300}},
         {"tab strips come first, top and bottom across",
          {0, 0, 800, 600},
          {2, 3},
@@ -66,7 +71,8 @@ TEST(DockLayout, ColumnsTakeTheirSidesInDockingOrderAndTheViewTheRest) {
     for (const LayoutCase& c : cases) {
         CDockLayout layout;
         layout.room = c.room;
-        for (int side : c.bars) layout.autoHideBars[side] = true;
+        for (int side : c.bars)
+            layout.autoHideBars[side] = true;
         layout.columns = c.columns;
         layout.Compute();
         ASSERT_EQ(layout.placed.size(), c.panes.size()) << c.what;

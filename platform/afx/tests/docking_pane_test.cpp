@@ -42,11 +42,12 @@ protected:
         EXPECT_TRUE(SameRect(ClientRectOf(*frame_, View()), view)) << "view";
     }
     void ExpectDefaultPlaces() {
-        ExpectPlaces({{"left", &frame_->left, {0, 0, kLeftWidth, H - kBelowHeight - 4}},
-                      {"below", &frame_->below, {0, H - kBelowHeight, kLeftWidth, H}},
-                      {"right", &frame_->right, {W - kRightWidth, 0, W, H}},
-                      {"bottom", &frame_->bottom, {kLeftWidth + 4, H - kBottomHeight, W - kRightWidth - 4, H}}},
-                     {kLeftWidth + 4, 0, W - kRightWidth - 4, H - kBottomHeight - 4});
+        ExpectPlaces(
+            {{"left", &frame_->left, {0, 0, kLeftWidth, H - kBelowHeight - 4}},
+             {"below", &frame_->below, {0, H - kBelowHeight, kLeftWidth, H}},
+             {"right", &frame_->right, {W - kRightWidth, 0, W, H}},
+             {"bottom", &frame_->bottom, {kLeftWidth + 4, H - kBottomHeight, W - kRightWidth - 4, H}}},
+            {kLeftWidth + 4, 0, W - kRightWidth - 4, H - kBottomHeight - 4});
     }
     POINT CaptionPoint(const CDockablePane& pane) const {
         RECT r{};
@@ -109,9 +110,9 @@ TEST_F(DockedPanes, DraggingADividerSizesTheColumnWithinItsLimits) {
         int width;
     };
     const Case cases[] = {
-        {302, 300},                           // wider
-        {52, 50},                             // narrower
-        {12, CDockLayout::kMinPane},          // not below the least
+        {302, 300},                              // wider
+        {52, 50},                                // narrower
+        {12, CDockLayout::kMinPane},             // not below the least
         {W - 20, W - 4 - CDockLayout::kMinView}, // the view keeps its least
         {202, 200},
     };
@@ -150,7 +151,8 @@ TEST_F(DockedPanes, APinnedPaneBecomesATabThatSlidesItOutAndPinningAgainDocksIt)
     const int strip = CDockLayout::kAutoHideBar;
     EXPECT_TRUE(SameRect(Where(*bar), RECT{W - strip, 0, W, H}));
     EXPECT_TRUE(SameRect(Where(frame_->bottom), RECT{kLeftWidth + 4, H - kBottomHeight, W - strip, H}));
-    EXPECT_TRUE(SameRect(ClientRectOf(*frame_, View()), RECT{kLeftWidth + 4, 0, W - strip, H - kBottomHeight - 4}));
+    EXPECT_TRUE(
+        SameRect(ClientRectOf(*frame_, View()), RECT{kLeftWidth + 4, 0, W - strip, H - kBottomHeight - 4}));
 
     // The mouse on the tab slides the pane out over the view, at its docked width.
     RECT tab{};
@@ -159,7 +161,8 @@ TEST_F(DockedPanes, APinnedPaneBecomesATabThatSlidesItOutAndPinningAgainDocksIt)
     EXPECT_EQ(Manager().GetSlidOutPane(), &frame_->right);
     EXPECT_TRUE(frame_->right.IsWindowVisible());
     EXPECT_TRUE(SameRect(Where(frame_->right), RECT{W - strip - kRightWidth, 0, W - strip, H}));
-    EXPECT_TRUE(SameRect(ClientRectOf(*frame_, View()), RECT{kLeftWidth + 4, 0, W - strip, H - kBottomHeight - 4}));
+    EXPECT_TRUE(
+        SameRect(ClientRectOf(*frame_, View()), RECT{kLeftWidth + 4, 0, W - strip, H - kBottomHeight - 4}));
 
     // Moving onto the pane keeps it out; leaving both slides it back in a moment later.
     MoveMouse(CaptionPoint(frame_->right));
@@ -196,7 +199,8 @@ TEST_F(DockedPanes, ACaptionDragFloatsAPaneInASmallFrameAndADragBackDocksIt) {
     EXPECT_TRUE(::GetWindowLongW(*mini, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
     RECT floated{};
     mini->GetWindowRect(&floated);
-    EXPECT_TRUE(SameRect(floated, RECT{before.left + 30, before.top - 250, before.right + 30, before.bottom - 250}));
+    EXPECT_TRUE(
+        SameRect(floated, RECT{before.left + 30, before.top - 250, before.right + 30, before.bottom - 250}));
     RECT paneRect{}, miniClient{};
     frame_->bottom.GetWindowRect(&paneRect);
     mini->GetClientRect(&miniClient);
@@ -236,12 +240,12 @@ TEST_F(DockedPanes, ADraggedPaneDocksOnlyNearASideItAndTheFrameAllow) {
         int side;
     };
     const Case cases[] = {
-        {{5, H / 2}, -1},      // left: the pane does not dock there
-        {{W - 5, H / 2}, 2},   // right
-        {{W / 2, H - 1}, 3},   // bottom
-        {{W - 5, H - 5}, 2},   // the corner: right and bottom alike near, right comes first
-        {{W / 2, H / 2}, -1},  // the middle
-        {{W / 2, 3}, -1},      // top: the pane does not dock there
+        {{5, H / 2}, -1},     // left: the pane does not dock there
+        {{W - 5, H / 2}, 2},  // right
+        {{W / 2, H - 1}, 3},  // bottom
+        {{W - 5, H - 5}, 2},  // the corner: right and bottom alike near, right comes first
+        {{W / 2, H / 2}, -1}, // the middle
+        {{W / 2, 3}, -1},     // top: the pane does not dock there
     };
     for (const Case& c : cases)
         EXPECT_EQ(Manager().DockSideAt(&frame_->bottom, ToScreen(*frame_, c.client)), c.side)
@@ -281,7 +285,8 @@ TEST_F(DockedPanes, PanesStayBetweenTheFramesBarsAndGiveTheViewWhatIsLeft) {
     const int barTop = H - status.CalcHeight();
     EXPECT_TRUE(SameRect(Where(status), RECT{0, barTop, W, H}));
     EXPECT_TRUE(SameRect(Where(frame_->right), RECT{W - kRightWidth, 0, W, barTop}));
-    EXPECT_TRUE(SameRect(Where(frame_->bottom), RECT{kLeftWidth + 4, barTop - kBottomHeight, W - kRightWidth - 4, barTop}));
+    EXPECT_TRUE(SameRect(Where(frame_->bottom),
+                         RECT{kLeftWidth + 4, barTop - kBottomHeight, W - kRightWidth - 4, barTop}));
     EXPECT_EQ(Where(frame_->below).bottom, barTop);
     EXPECT_TRUE(SameRect(ClientRectOf(*frame_, View()),
                          RECT{kLeftWidth + 4, 0, W - kRightWidth - 4, barTop - kBottomHeight - 4}));

@@ -31,30 +31,28 @@ TEST(DockState, AValueIsElevenSoundIntegers) {
         bool sound;
     };
     const Case cases[] = {
-        {L"0,0,0,0,200,300,0,0,0,0,1", true},
-        {L"2,2,1,0,150,1,0,0,0,0,1", true},
-        {L"", false},
-        {L"0,0,0,0,200,300,0,0,0,0", false},           // ten values
-        {L"0,0,0,0,200,300,0,0,0,0,1,1", false},       // twelve
-        {L"0,0,0,0,200,300,0,0,0,0,1,", false},        // a trailing comma
-        {L"0, 0,0,0,200,300,0,0,0,0,1", false},        // a space
-        {L"0,0,0,0,2OO,300,0,0,0,0,1", false},         // letters
-        {L"0,0,0,0,12345678,300,0,0,0,0,1", false},    // too many digits
-        {L"0,0,0,0,999999,300,0,0,0,0,1", false},      // beyond any screen
-        {L"0,0,0,0,-200,300,0,0,0,0,1", false},        // a negative size
-        {L"0,0,0,0,0,300,0,0,0,0,1", false},           // no size
-        {L"3,0,0,0,200,300,0,0,0,0,1", false},         // no such state
-        {L"0,4,0,0,200,300,0,0,0,0,1", false},         // no such side
-        {L"0,0,64,0,200,300,0,0,0,0,1", false},        // too many columns
-        {L"0,0,0,0,200,300,0,0,0,0,2", false},         // shown is 0 or 1
-        {L"1,3,0,0,100,1,10,10,20,400,1", false},      // a floating frame too narrow
-        {L"1,3,0,0,100,1,10,10,400,10,1", false},      // a floating frame with no height
-        {L"--1,0,0,0,200,300,0,0,0,0,1", false},
-        {L"0,0,0,0,200,300,0,0,0,0,1\n", false},
+        {L"0,0,0,0,200,300,0,0,0,0,1", true},       {L"2,2,1,0,150,1,0,0,0,0,1", true},      {L"", false},
+        {L"0,0,0,0,200,300,0,0,0,0", false},        // ten values
+        {L"0,0,0,0,200,300,0,0,0,0,1,1", false},    // twelve
+        {L"0,0,0,0,200,300,0,0,0,0,1,", false},     // a trailing comma
+        {L"0, 0,0,0,200,300,0,0,0,0,1", false},     // a space
+        {L"0,0,0,0,2OO,300,0,0,0,0,1", false},      // letters
+        {L"0,0,0,0,12345678,300,0,0,0,0,1", false}, // too many digits
+        {L"0,0,0,0,999999,300,0,0,0,0,1", false},   // beyond any screen
+        {L"0,0,0,0,-200,300,0,0,0,0,1", false},     // a negative size
+        {L"0,0,0,0,0,300,0,0,0,0,1", false},        // no size
+        {L"3,0,0,0,200,300,0,0,0,0,1", false},      // no such state
+        {L"0,4,0,0,200,300,0,0,0,0,1", false},      // no such side
+        {L"0,0,64,0,200,300,0,0,0,0,1", false},     // too many columns
+        {L"0,0,0,0,200,300,0,0,0,0,2", false},      // shown is 0 or 1
+        {L"1,3,0,0,100,1,10,10,20,400,1", false},   // a floating frame too narrow
+        {L"1,3,0,0,100,1,10,10,400,10,1", false},   // a floating frame with no height
+        {L"--1,0,0,0,200,300,0,0,0,0,1", false},    {L"0,0,0,0,200,300,0,0,0,0,1\n", false},
     };
     for (const Case& c : cases) {
         CDockingManager::PaneState parsed;
-        EXPECT_EQ(CDockingManager::ParsePaneState(c.text, parsed), c.sound) << std::string(c.text, c.text + wcslen(c.text));
+        EXPECT_EQ(CDockingManager::ParsePaneState(c.text, parsed), c.sound)
+            << std::string(c.text, c.text + wcslen(c.text));
     }
 }
 
@@ -66,7 +64,8 @@ protected:
         frame_ = nullptr;
         if (!damage.empty()) {
             DockApp writer; // the profile as another program (or a bad disk) left it
-            for (auto [key, value] : damage) writer.WriteProfileString(kSection, key, value);
+            for (auto [key, value] : damage)
+                writer.WriteProfileString(kSection, key, value);
         }
         Start();
     }
@@ -74,7 +73,8 @@ protected:
         EXPECT_TRUE(SameRect(Where(frame_->left), RECT{0, 0, kLeftWidth, H - kBelowHeight - 4}));
         EXPECT_TRUE(SameRect(Where(frame_->below), RECT{0, H - kBelowHeight, kLeftWidth, H}));
         EXPECT_TRUE(SameRect(Where(frame_->right), RECT{W - kRightWidth, 0, W, H}));
-        EXPECT_TRUE(SameRect(Where(frame_->bottom), RECT{kLeftWidth + 4, H - kBottomHeight, W - kRightWidth - 4, H}));
+        EXPECT_TRUE(
+            SameRect(Where(frame_->bottom), RECT{kLeftWidth + 4, H - kBottomHeight, W - kRightWidth - 4, H}));
         for (const CDockablePane* pane : {&frame_->left, &frame_->below, &frame_->right, &frame_->bottom}) {
             EXPECT_TRUE(pane->IsDocked());
             EXPECT_TRUE(pane->IsWindowVisible());
@@ -111,8 +111,8 @@ TEST_F(DockStateRestart, SidesSizesFloatingAutoHideAndHiddenPanesSurviveARestart
     RECT floated{};
     frame_->bottom.GetParentMiniFrame()->GetWindowRect(&floated);
     EXPECT_TRUE(SameRect(floated, floatRect));
-    EXPECT_TRUE(SameRect(ClientRectOf(*frame_, View()),
-                         RECT{kLeftWidth + 64, 0, W - CDockLayout::kAutoHideBar, H}));
+    EXPECT_TRUE(
+        SameRect(ClientRectOf(*frame_, View()), RECT{kLeftWidth + 64, 0, W - CDockLayout::kAutoHideBar, H}));
 
     // A floating frame saved off every screen comes back where it can be reached.
     frame_->bottom.FloatPane(RECT{50000, 50000, 50340, 50220});
@@ -121,8 +121,8 @@ TEST_F(DockStateRestart, SidesSizesFloatingAutoHideAndHiddenPanesSurviveARestart
     frame_->bottom.GetParentMiniFrame()->GetWindowRect(&floated);
     RECT frameRect{};
     frame_->GetWindowRect(&frameRect);
-    EXPECT_TRUE(SameRect(floated, RECT{frameRect.left + 40, frameRect.top + 40, frameRect.left + 380,
-                                       frameRect.top + 260}));
+    EXPECT_TRUE(SameRect(
+        floated, RECT{frameRect.left + 40, frameRect.top + 40, frameRect.left + 380, frameRect.top + 260}));
 
     // The pinned pane slides out at the width it had; pinned again it goes back to the right.
     frame_->right.SetAutoHideMode(FALSE, CBRS_ALIGN_RIGHT);
@@ -138,8 +138,8 @@ TEST_F(DockStateRestart, AnotherSideAndStackingOrderSurviveARestart) {
     Restart();
     EXPECT_TRUE(SameRect(Where(frame_->left), RECT{0, 0, kLeftWidth + 60, H - kBelowHeight - 4}));
     EXPECT_EQ(frame_->bottom.GetCurrentAlignment(), static_cast<DWORD>(CBRS_ALIGN_TOP));
-    EXPECT_TRUE(SameRect(Where(frame_->bottom),
-                         RECT{kLeftWidth + 64, 0, W - kRightWidth - 4, kBottomHeight}));
+    EXPECT_TRUE(
+        SameRect(Where(frame_->bottom), RECT{kLeftWidth + 64, 0, W - kRightWidth - 4, kBottomHeight}));
 }
 
 TEST_F(DockStateRestart, AMissingOrDamagedStateGivesTheDefaultLayout) {

@@ -124,14 +124,16 @@ void CMFCAutoHideBar::OnTimer(UINT_PTR nIDEvent) {
         StopSlideWatch();
         return;
     }
-    // The pane stays out while the mouse is over it, its tab strip, or a drag holds it.
+    // The pane stays out while the mouse is over it or its tab strip, while a drag holds
+    // it, and while the keyboard works in it.
     POINT cursor{};
     ::GetCursorPos(&cursor);
     RECT paneRect{}, barRect{};
     pane->GetWindowRect(&paneRect);
     GetWindowRect(&barRect);
-    const HWND capture = ::GetCapture();
-    const bool held = capture && (capture == pane->GetSafeHwnd() || ::IsChild(pane->GetSafeHwnd(), capture));
+    const HWND paneWnd = pane->GetSafeHwnd();
+    auto within = [paneWnd](HWND w) { return w && (w == paneWnd || ::IsChild(paneWnd, w)); };
+    const bool held = within(::GetCapture()) || within(::GetFocus());
     if (held || Inside(paneRect, cursor) || Inside(barRect, cursor)) return;
     m_pManager->SlideIn();
 }

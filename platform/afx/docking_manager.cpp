@@ -197,7 +197,8 @@ BOOL CDockingManager::FloatPane(CDockablePane* pPane, const RECT& rectFloat) {
     Unplace(pPane);
     auto* mini = new CPaneFrameWnd; // a frame: it deletes itself when its window goes
     if (!mini->CreateFor(pPane, m_pFrame, rectFloat)) {
-        RecalcFrame();
+        // No small frame: the pane goes back to its side rather than nowhere.
+        DockPane(pPane, CDockLayout::SideAlignment(pPane->m_nLastSide));
         return FALSE;
     }
     pPane->m_pMiniFrame = mini;

@@ -174,6 +174,23 @@ TEST_F(DockedPanes, APinnedPaneBecomesATabThatSlidesItOutAndPinningAgainDocksIt)
     EXPECT_FALSE(frame_->right.IsWindowVisible());
     EXPECT_EQ(Manager().GetSlidOutPane(), nullptr);
 
+    // While the keyboard works in the pane it stays out, wherever the mouse goes.
+    Click(Center(tab));
+    ASSERT_TRUE(frame_->right.IsWindowVisible());
+    ::SetFocus(frame_->right);
+    MoveMouse(ToScreen(*frame_, POINT{W / 2, H / 3}));
+    for (int i = 0; i < 80; ++i) {
+        ::Sleep(10);
+        Pump();
+    }
+    EXPECT_TRUE(frame_->right.IsWindowVisible());
+    ::SetFocus(View());
+    for (int i = 0; i < 200 && frame_->right.IsWindowVisible(); ++i) {
+        ::Sleep(10);
+        Pump();
+    }
+    EXPECT_FALSE(frame_->right.IsWindowVisible());
+
     // A click on the tab slides it out again; its pin docks it where it was.
     Click(Center(tab));
     ASSERT_TRUE(frame_->right.IsWindowVisible());

@@ -63,12 +63,12 @@ int DockFrame::OnCreate(LPCREATESTRUCTW cs) {
     return 0;
 }
 
-DockFrame* DockApp::Start() {
-    AddDocTemplate(new CSingleDocTemplate(0, RUNTIME_CLASS(afxtest::TestDocument), RUNTIME_CLASS(DockFrame),
+CFrameWndEx* DockApp::StartWith(const CRuntimeClass* frameClass) {
+    AddDocTemplate(new CSingleDocTemplate(0, RUNTIME_CLASS(afxtest::TestDocument), frameClass,
                                           RUNTIME_CLASS(afxtest::TestView)));
     CCommandLineInfo info;
     if (!ProcessShellCommand(info)) return nullptr;
-    return Frame();
+    return static_cast<CFrameWndEx*>(m_pMainWnd);
 }
 
 void DockApp::Close() {

@@ -41,7 +41,8 @@ protected:
 class DockApp : public CWinAppEx {
 public:
     DockApp() : CWinAppEx(TRUE) { SetRegistryKey(L"Quarnel 停靠测试"); }
-    DockFrame* Start();
+    DockFrame* Start() { return static_cast<DockFrame*>(StartWith(RUNTIME_CLASS(DockFrame))); }
+    CFrameWndEx* StartWith(const CRuntimeClass* frameClass);
     DockFrame* Frame() const { return static_cast<DockFrame*>(m_pMainWnd); }
     // Closes the frame as the user does (its state is saved), then ends the program.
     void Close();

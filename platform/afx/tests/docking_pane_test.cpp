@@ -309,4 +309,78 @@ TEST_F(DockedPanes, PanesStayBetweenTheFramesBarsAndGiveTheViewWhatIsLeft) {
                          RECT{kLeftWidth + 4, 0, W - kRightWidth - 4, barTop - kBottomHeight - 4}));
 }
 
+// The program's own order: docking sides enabled in two steps, the floor list docked on the
+// left before the left side is enabled for the user, the property pane below it at a fifth
+// of the list's height.
+class ProgramFrame : public CFrameWndEx {
+    DECLARE_DYNCREATE(ProgramFrame)
+public:
+    TestPane floors, properties;
+    int propertiesHeight = 0;
+    BOOL PreCreateWindow(CREATESTRUCTW& cs) override {
+        cs.x = 10, cs.y = 10, cs.cx = 1100, cs.cy = 800;
+        return CFrameWndEx::PreCreateWindow(cs);
+    }
+    afx_msg int OnCreate(LPCREATESTRUCTW cs) {
+        if (CFrameWndEx::OnCreate(cs) == -1) return -1;
+        CDockingManager::SetDockingMode(DT_SMART);
+        EnableAutoHidePanes(CBRS_ALIGN_ANY);
+        EnableDocking(CBRS_ALIGN_TOP | CBRS_ALIGN_RIGHT | CBRS_ALIGN_BOTTOM);
+        constexpr DWORD kStyle =
+            WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_LEFT | CBRS_FLOAT_MULTI;
+        constexpr DWORD kAbilities = AFX_CBRS_FLOAT | AFX_CBRS_AUTOHIDE | AFX_CBRS_RESIZE;
+        if (!floors.Create(L"楼层列表", this, RECT{0, 0, 360, 200}, TRUE, 201, kStyle, AFX_CBRS_REGULAR_TABS,
+                           kAbilities))
+            return -1;
+        floors.EnableDocking(CBRS_ALIGN_ANY);
+        DockPane(&floors);
+        RECT r{};
+        floors.GetWindowRect(&r);
+        propertiesHeight = (r.bottom - r.top) * 20 / 100;
+        if (!properties.Create(L"属性表", this, RECT{0, 0, 360, propertiesHeight}, TRUE, 202, kStyle,
+                               AFX_CBRS_REGULAR_TABS, kAbilities))
+            return -1;
+        properties.EnableDocking(CBRS_ALIGN_ANY);
+        properties.DockToWindow(&floors, CBRS_ALIGN_BOTTOM);
+        EnableDocking(CBRS_ALIGN_LEFT);
+        EnableAutoHidePanes(CBRS_ALIGN_RIGHT);
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(ProgramFrame, CFrameWndEx)
+BEGIN_MESSAGE_MAP(ProgramFrame, CFrameWndEx)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+using ProgramOrder = afxtest::AfxTest;
+
+TEST_F(ProgramOrder, TheFloorListAndThePropertiesStackOnTheLeft) {
+    DockApp app;
+    auto* frame = static_cast<ProgramFrame*>(app.StartWith(RUNTIME_CLASS(ProgramFrame)));
+    ASSERT_NE(frame, nullptr);
+    Pump();
+    RECT client{};
+    frame->GetClientRect(&client);
+    const int h = client.bottom;
+    EXPECT_EQ(frame->propertiesHeight, h * 20 / 100);
+    EXPECT_TRUE(
+        SameRect(ClientRectOf(*frame, frame->floors), RECT{0, 0, 360, h - frame->propertiesHeight - 4}));
+    EXPECT_TRUE(
+        SameRect(ClientRectOf(*frame, frame->properties), RECT{0, h - frame->propertiesHeight, 360, h}));
+    EXPECT_TRUE(SameRect(ClientRectOf(*frame, ::GetDlgItem(*frame, AFX_IDW_PANE_FIRST)),
+                         RECT{364, 0, client.right, h}));
+    const DWORD sides = frame->GetDockingManager()->GetEnabledDockingSides();
+    EXPECT_EQ(sides, static_cast<DWORD>(CBRS_ALIGN_ANY));
+    // No close button on these two; the pin is there.
+    RECT button{};
+    EXPECT_FALSE(frame->floors.GetCaptionButtonRect(AFX_HTCLOSE, &button));
+    EXPECT_TRUE(frame->properties.GetCaptionButtonRect(AFX_HTPIN, &button));
+    // The width the program writes when it closes.
+    RECT r{};
+    frame->floors.GetWindowRect(&r);
+    EXPECT_EQ(r.right - r.left, 360);
+    app.Close();
+}
+
 } // namespace

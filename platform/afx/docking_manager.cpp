@@ -522,18 +522,20 @@ void CDockingManager::ShowDockHighlight(const CDockablePane* pPane, int side) {
     }
     if (!m_highlight) {
         auto made = std::make_unique<CWnd>();
-        LPCWSTR cls = AfxRegisterWndClass(0, nullptr, nullptr);
+        // Painted by its class: the system's highlight colour.
+        LPCWSTR cls = AfxRegisterWndClass(
+            0, nullptr, reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_HIGHLIGHT + 1)));
         if (!made->CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, cls, L"", WS_POPUP | WS_DISABLED, 0, 0, 0, 0,
                             m_pFrame->GetSafeHwnd(), nullptr))
             return;
         m_highlight = std::move(made);
     }
-    // The strip the pane would take on that side.
-    RECT r = m_room;
-    ::MapWindowPoints(m_pFrame->GetSafeHwnd(), nullptr, reinterpret_cast<POINT*>(&r), 2);
-    const int size =
-        std::clamp(pPane->m_nDockSize, CDockLayout::kMinPane,
-                   std::max(CDockLayout::IsVerticalSide(side) ? Width(r) : Height(r), CDockLayout::kMinPane));
+    // The strip the pane would take: a new column goes inside the others, at the view's side.
+    RECT r = m_layout.view;
+    const int room = CDockLayout::IsVerticalSide(side) ? Width(r) : Height(r);
+    const int size = std::max(std::min(std::max(pPane->m_nDockSize, CDockLayout::kMinPane),
+                                       room - CDockLayout::kDivider - CDockLayout::kMinView),
+                              0);
     switch (side) {
     case 0:
         r.right = r.left + size;
@@ -548,14 +550,8 @@ void CDockingManager::ShowDockHighlight(const CDockablePane* pPane, int side) {
         r.top = r.bottom - size;
         break;
     }
+    ::MapWindowPoints(m_pFrame->GetSafeHwnd(), nullptr, reinterpret_cast<POINT*>(&r), 2);
     MoveTo(m_highlight->GetSafeHwnd(), r, HWND_TOP, SWP_SHOWWINDOW);
-    if (HDC dc = ::GetDC(m_highlight->GetSafeHwnd())) {
-        RECT all{0, 0, Width(r), Height(r)};
-        HBRUSH brush = ::CreateSolidBrush(RGB(120, 160, 220));
-        ::FillRect(dc, &all, brush);
-        ::DeleteObject(brush);
-        ::ReleaseDC(m_highlight->GetSafeHwnd(), dc);
-    }
 }
 
 // ---- state in the profile ----

@@ -240,7 +240,8 @@ TEST_F(DockedPanes, ACaptionDragFloatsAPaneInASmallFrameAndADragBackDocksIt) {
     MoveMouse(ToScreen(*frame_, POINT{W / 2, H - 10}));
     const HWND light = VisibleOwnedPopup(*frame_, miniHwnd);
     ASSERT_NE(light, nullptr);
-    EXPECT_TRUE(SameRect(ClientRectOf(*frame_, light), RECT{0, H - kBottomHeight, W, H}));
+    EXPECT_TRUE(SameRect(ClientRectOf(*frame_, light),
+                         RECT{kLeftWidth + 4, H - kBottomHeight, W - kRightWidth - 4, H}));
     Release(ToScreen(*frame_, POINT{W / 2, H - 10}));
     EXPECT_FALSE(::IsWindowVisible(light));
     EXPECT_FALSE(frame_->bottom.IsFloating());

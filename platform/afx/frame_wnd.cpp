@@ -5,6 +5,7 @@
 
 #include "platform/afx/cmd_ui.h"
 #include "platform/afx/document.h"
+#include "platform/afx/ribbon_status_bar.h"
 #include "platform/afx/status_bar.h"
 #include "platform/afx/view.h"
 #include "platform/afx/win_app.h"
@@ -138,12 +139,14 @@ void CFrameWnd::RecalcLayout(BOOL) {
     m_inRecalcLayout = true;
     RECT client{};
     ::GetClientRect(m_hWnd, &client);
-    // A status bar takes its height along the bottom; the view gets what is left.
+    // A status bar (either kind) takes its height along the bottom; the view gets the rest.
     if (HWND bar = ::GetDlgItem(m_hWnd, AFX_IDW_STATUS_BAR); bar && ::IsWindowVisible(bar)) {
         auto* status = dynamic_cast<CStatusBar*>(FromHandlePermanent(bar));
         RECT barRect{};
         ::GetWindowRect(bar, &barRect);
-        const int height = status ? status->CalcHeight() : static_cast<int>(barRect.bottom - barRect.top);
+        int height = status ? status->CalcHeight() : static_cast<int>(barRect.bottom - barRect.top);
+        if (auto* ribbonStatus = dynamic_cast<CMFCRibbonStatusBar*>(FromHandlePermanent(bar)))
+            height = ribbonStatus->CalcHeight();
         client.bottom = std::max(client.top, client.bottom - height);
         ::MoveWindow(bar, client.left, client.bottom, client.right - client.left, height, TRUE);
     }

@@ -1,7 +1,11 @@
-// CFrameWndEx: loading, then the application's state; the docking panes' layout and state.
+// CFrameWndEx: loading, then the application's state; the ribbon's and the docking panes'
+// layout; the panes' state saved when the main frame closes.
 #include "platform/afx/frame_wnd_ex.h"
 
+#include <algorithm>
+
 #include "platform/afx/dockable_pane.h"
+#include "platform/afx/ribbon_bar.h"
 #include "platform/afx/win_app_ex.h"
 
 IMPLEMENT_DYNCREATE(CFrameWndEx, CFrameWnd)
@@ -23,13 +27,43 @@ void CFrameWndEx::DockPane(CDockablePane* pBar, UINT, LPCRECT) {
 }
 
 void CFrameWndEx::RecalcLayout(BOOL bNotify) {
-    // The panes measure their room from where the plain layout put the view, so the two
-    // steps run together once.
-    if (m_inRecalcLayoutEx) return;
+    // The panes measure their room from where the bars' layout put the view, so the steps
+    // run together once.
+    if (!m_hWnd || m_inRecalcLayoutEx) return;
     m_inRecalcLayoutEx = true;
+    int top = 0;
+    HWND ribbon = ::GetDlgItem(m_hWnd, AFX_IDW_RIBBON_BAR);
+    if (ribbon && ::IsWindowVisible(ribbon)) {
+        auto* bar = dynamic_cast<CMFCRibbonBar*>(FromHandlePermanent(ribbon));
+        RECT client{};
+        ::GetClientRect(m_hWnd, &client);
+        RECT barRect{};
+        ::GetWindowRect(ribbon, &barRect);
+        top = bar ? bar->GetRibbonHeight() : static_cast<int>(barRect.bottom - barRect.top);
+        top = std::min<int>(top, client.bottom - client.top);
+        ::MoveWindow(ribbon, client.left, client.top, client.right - client.left, top, TRUE);
+    }
     CFrameWnd::RecalcLayout(bNotify);
+    // The plain frame gave the view the whole height above the status bar: it starts below
+    // the ribbon instead.
+    if (HWND view = ::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST); view && top > 0) {
+        RECT r{};
+        ::GetWindowRect(view, &r);
+        ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&r), 2);
+        if (r.top < top) ::MoveWindow(view, r.left, top, r.right - r.left, std::max<int>(0, r.bottom - top), TRUE);
+    }
     m_dockManager.AdjustDockingLayout();
     m_inRecalcLayoutEx = false;
+}
+
+BOOL CFrameWndEx::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg && ((pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST) || pMsg->message == WM_LBUTTONDOWN ||
+                 pMsg->message == WM_RBUTTONDOWN)) {
+        if (auto* bar = dynamic_cast<CMFCRibbonBar*>(FromHandlePermanent(::GetDlgItem(m_hWnd, AFX_IDW_RIBBON_BAR)));
+            bar && bar->ProcessKeyMessage(pMsg))
+            return TRUE;
+    }
+    return CFrameWnd::PreTranslateMessage(pMsg);
 }
 
 void CFrameWndEx::OnClose() {

@@ -21,8 +21,11 @@ public:
     BOOL EnableAutoHidePanes(DWORD dwDockStyle) { return m_dockManager.EnableAutoHidePanes(dwDockStyle); }
     void DockPane(CDockablePane* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
     CDockingManager* GetDockingManager() { return &m_dockManager; }
-    // The plain frame's layout, then the docked panes take their sides of the view's room.
+    // The ribbon bar (window id AFX_IDW_RIBBON_BAR) takes its height along the top first,
+    // then the plain frame's bars; the docked panes take their sides of what the view got.
     void RecalcLayout(BOOL bNotify = TRUE) override;
+    // The ribbon's key tips see the keys first.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     afx_msg void OnClose();

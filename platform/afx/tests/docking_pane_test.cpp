@@ -392,7 +392,8 @@ TEST_F(DockedPanes, PanesStayBelowTheRibbon) {
     EXPECT_TRUE(SameRect(Where(ribbon), RECT{0, 0, W, top}));
     EXPECT_TRUE(SameRect(Where(frame_->right), RECT{W - kRightWidth, top, W, H}));
     EXPECT_EQ(Where(frame_->left).top, top);
-    EXPECT_TRUE(SameRect(Where(frame_->bottom), RECT{kLeftWidth + 4, H - kBottomHeight, W - kRightWidth - 4, H}));
+    EXPECT_TRUE(
+        SameRect(Where(frame_->bottom), RECT{kLeftWidth + 4, H - kBottomHeight, W - kRightWidth - 4, H}));
     EXPECT_TRUE(SameRect(ClientRectOf(*frame_, View()),
                          RECT{kLeftWidth + 4, top, W - kRightWidth - 4, H - kBottomHeight - 4}));
 }

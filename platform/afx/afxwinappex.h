@@ -26,3 +26,8 @@
 #include "platform/afx/ribbon_label.h"
 #include "platform/afx/ribbon_separator.h"
 #include "platform/afx/ribbon_status_bar.h"
+#include "platform/afx/dockable_pane.h"
+#include "platform/afx/docking_manager.h"
+#include "platform/afx/pane_frame_wnd.h"
+#include "platform/afx/auto_hide_bar.h"
+#include "platform/afx/pane_divider.h"

@@ -1,12 +1,18 @@
-// CFrameWndEx: loading, then the application's state.
+// CFrameWndEx: loading, then the application's state; the ribbon's and the docking panes'
+// layout; the panes' state saved when the main frame closes.
 #include "platform/afx/frame_wnd_ex.h"
 
 #include <algorithm>
 
+#include "platform/afx/dockable_pane.h"
 #include "platform/afx/ribbon_bar.h"
 #include "platform/afx/win_app_ex.h"
 
 IMPLEMENT_DYNCREATE(CFrameWndEx, CFrameWnd)
+
+BEGIN_MESSAGE_MAP(CFrameWndEx, CFrameWnd)
+    ON_WM_CLOSE()
+END_MESSAGE_MAP()
 
 BOOL CFrameWndEx::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
                             CCreateContext* pContext) {
@@ -15,8 +21,16 @@ BOOL CFrameWndEx::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParen
     return TRUE;
 }
 
+void CFrameWndEx::DockPane(CDockablePane* pBar, UINT, LPCRECT) {
+    // The pane goes to the side its style names.
+    m_dockManager.DockPane(pBar, 0);
+}
+
 void CFrameWndEx::RecalcLayout(BOOL bNotify) {
-    if (!m_hWnd) return;
+    // The panes measure their room from where the bars' layout put the view, so the steps
+    // run together once.
+    if (!m_hWnd || m_inRecalcLayoutEx) return;
+    m_inRecalcLayoutEx = true;
     int top = 0;
     HWND ribbon = ::GetDlgItem(m_hWnd, AFX_IDW_RIBBON_BAR);
     if (ribbon && ::IsWindowVisible(ribbon)) {
@@ -38,6 +52,8 @@ void CFrameWndEx::RecalcLayout(BOOL bNotify) {
         ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&r), 2);
         if (r.top < top) ::MoveWindow(view, r.left, top, r.right - r.left, std::max<int>(0, r.bottom - top), TRUE);
     }
+    m_dockManager.AdjustDockingLayout();
+    m_inRecalcLayoutEx = false;
 }
 
 BOOL CFrameWndEx::PreTranslateMessage(MSG* pMsg) {
@@ -48,4 +64,11 @@ BOOL CFrameWndEx::PreTranslateMessage(MSG* pMsg) {
             return TRUE;
     }
     return CFrameWnd::PreTranslateMessage(pMsg);
+}
+
+void CFrameWndEx::OnClose() {
+    // The main frame keeps where its panes are for the next start.
+    if (auto* app = dynamic_cast<CWinAppEx*>(AfxGetApp()); app && app->m_pMainWnd == this)
+        app->SaveState(this);
+    CFrameWnd::OnClose();
 }

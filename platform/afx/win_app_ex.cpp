@@ -1,6 +1,8 @@
 // CWinAppEx: values relative to the registry base, and the state-loading steps.
 #include "platform/afx/win_app_ex.h"
 
+#include "platform/afx/frame_wnd_ex.h"
+
 IMPLEMENT_DYNAMIC(CWinAppEx, CWinApp)
 
 CWinAppEx::CWinAppEx(BOOL bResourceSmartUpdate) : m_bResourceSmartUpdate(bResourceSmartUpdate) {}
@@ -39,8 +41,15 @@ BOOL CWinAppEx::WriteSectionInt(LPCWSTR lpszSubSection, LPCWSTR lpszEntry, int n
     return WriteProfileInt(Section(lpszSubSection).c_str(), lpszEntry, nValue);
 }
 
-BOOL CWinAppEx::LoadState(CFrameWndEx*) {
+BOOL CWinAppEx::LoadState(CFrameWndEx* pFrame) {
     PreLoadState();
+    // A missing or damaged docking state leaves the panes where the frame put them.
+    if (pFrame) pFrame->GetDockingManager()->LoadState(Section(L"DockingManager").c_str());
     LoadCustomState();
     return TRUE;
+}
+
+BOOL CWinAppEx::SaveState(CFrameWndEx* pFrame) {
+    if (!pFrame) return FALSE;
+    return pFrame->GetDockingManager()->SaveState(Section(L"DockingManager").c_str());
 }

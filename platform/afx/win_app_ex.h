@@ -25,6 +25,8 @@ public:
 
     // Run by the extended frame once it is loaded: PreLoadState, then the saved state.
     virtual BOOL LoadState(CFrameWndEx* pFrame);
+    // Run by the main frame when it closes: the frame's docking state under the base.
+    virtual BOOL SaveState(CFrameWndEx* pFrame);
     virtual void PreLoadState() {}
     // Where the panes and bars restore what they saved (they add to it).
     virtual void LoadCustomState() {}

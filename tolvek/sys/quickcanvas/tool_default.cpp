@@ -101,6 +101,8 @@ bool Tool_Default::OnButtonUp(int button, int x, int y) {
     }
     if (drag.entry == nullptr) return false;
     QuickDraw::ShapeEntry* entry = drag.entry;
+    // Only a drag emptied the grips; a plain click keeps those its press gathered.
+    const bool dragged = canvas->jig == &drag;
     entry->flags &= ~QuickDraw::kHidden;
     Point2d offset = canvas->CursorToWorld(x, y) - drag.start;
     entry->shape->ConstrainDrag(offset, drag.start);
@@ -109,7 +111,7 @@ bool Tool_Default::OnButtonUp(int button, int x, int y) {
         entry->shape->TransformBy(Matrix44::Translation(offset.x, offset.y, 0.0), canvas);
         canvas->EndRecord();
     }
-    canvas->GetGrip(entry->shape);
+    if (dragged) canvas->GetGrip(entry->shape);
     drag.entry = nullptr;
     canvas->jig = nullptr;
     return true;

@@ -36,6 +36,8 @@ void QuickDraw::Attach(HWND w, int flags) {
 }
 
 void QuickDraw::Detach() {
+    // The hover search draws into a pick renderer of the renderer that goes here.
+    StopHoverThread();
     if (renderer != nullptr) {
         if (textBox != nullptr) {
             renderer->Command(9, textBox);

@@ -232,6 +232,8 @@ int QuickDraw::PickShapes(const RECT& box, bool windowMode, bool gatherGrips, Fi
 
 bool QuickDraw::ClearSelection() {
     if (selection.empty()) return false;
+    // The hover search may be reading the dragged grip.
+    if (draggedGrip != nullptr) StopHoverThread();
     draggedGrip = nullptr;
     grips.clear();
     for (ShapeEntry* entry : selection)

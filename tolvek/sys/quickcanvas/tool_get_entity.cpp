@@ -127,6 +127,9 @@ int Tool_GetEntity::CursorKind() {
 
 void Tool_GetEntity::Cancel() {
     canvas->SetTipText(nullptr);
+    // The jig lives on the waiting command's stack, which this answer is about to end; the
+    // hover search must be done reading it.
+    canvas->StopHoverThread();
     canvas->jig = nullptr;
     canvas->typedText.clear();
     canvas->typedImage.Reset();

@@ -53,6 +53,9 @@ void Tool_GetPoint::OnText(const wchar_t* text, unsigned length) {
 
 void Tool_GetPoint::Cancel() {
     canvas->SetTipText(nullptr);
+    // The jig lives on the waiting command's stack, which this answer is about to end; the
+    // hover search must be done reading it.
+    canvas->StopHoverThread();
     canvas->jig = nullptr;
     canvas->typedText.clear();
     canvas->typedImage.Reset();

@@ -125,6 +125,7 @@ void QuickDraw::Redraw() {
 
 void QuickDraw::ZoomExtents() {
     if (renderer == nullptr) return;
+    StopHoverThread();
     quick::PickRecord box{};
     box.mode = 2;
     auto* pick = reinterpret_cast<IRender*>(renderer->Command(6, &box));
@@ -175,17 +176,18 @@ void* QuickDraw::HitTestAt(void* (*fn)(void*, IRender*), void* user, const Point
     quick::PickRecord box{x - pickHalfSize, y - pickHalfSize, x + pickHalfSize, y + pickHalfSize, 4};
     auto* pick = reinterpret_cast<IRender*>(renderer->Command(6, &box));
     if (pick == nullptr) return nullptr;
-    std::vector<void*> items;
+    std::vector<std::intptr_t> items;
     pick->Command(3, &items);
     fn(user, pick);
     renderer->Command(7, pick);
-    return items.empty() ? nullptr : items.front();
+    return items.empty() ? nullptr : reinterpret_cast<void*>(items.front());
 }
 
 // ---- selection ----
 
 QuickDraw::ShapeEntry* QuickDraw::PickShape(const RECT& box, bool gatherGrips, bool clearFirst, Filter filter) {
     if (renderer == nullptr) return nullptr;
+    StopHoverThread(); // the renderer has one pick renderer, which the search may be using
     quick::PickRecord record = PickBox(box, 1);
     auto* pick = reinterpret_cast<IRender*>(renderer->Command(6, &record));
     if (pick == nullptr) return nullptr;
@@ -211,6 +213,7 @@ QuickDraw::ShapeEntry* QuickDraw::PickShape(const RECT& box, bool gatherGrips, b
 
 int QuickDraw::PickShapes(const RECT& box, bool windowMode, bool gatherGrips, Filter filter) {
     if (renderer == nullptr) return 0;
+    StopHoverThread();
     quick::PickRecord record = PickBox(box, windowMode ? 0 : 1);
     auto* pick = reinterpret_cast<IRender*>(renderer->Command(6, &record));
     if (pick == nullptr) return 0;
@@ -354,6 +357,7 @@ void QuickDraw::ApplyGripText(const wchar_t* text, int length) {
 
 bool QuickDraw::BeginTextEdit(int x, int y) {
     if (renderer == nullptr) return false;
+    StopHoverThread();
     EndTextEdit(true);
     quick::PickRecord record{x - 5, y - 5, x + 5, y + 5, 3};
     auto* pick = reinterpret_cast<IRender*>(renderer->Command(6, &record));

@@ -281,6 +281,27 @@ TEST_F(CanvasTest, RubberLineModeReportsLinesLongerThanTwoPixels) {
     }
 }
 
+TEST_F(CanvasTest, HitTestAtAnswersTheFirstItemDrawnUnderThePoint) {
+    Attach();
+    struct Probe {
+        Point2d from;
+        Point2d to;
+    };
+    auto draw = [](void* user, QuickDraw::IRender* pick) -> void* {
+        const auto* probe = static_cast<Probe*>(user);
+        pick->SetItem(11);
+        pick->DrawLine(&probe->from, &probe->to);
+        pick->SetItem(22);
+        pick->DrawLine(&probe->from, &probe->to);
+        return nullptr;
+    };
+    Probe near{{95, 100}, {105, 100}};
+    Probe far{{300, 300}, {310, 300}};
+    EXPECT_EQ(canvas.HitTestAt(draw, &near, {100, 100}), reinterpret_cast<void*>(11));
+    EXPECT_EQ(canvas.HitTestAt(draw, &far, {100, 100}), nullptr);
+    EXPECT_EQ(canvas.HitTestAt(draw, nullptr, {100, 100}), nullptr);
+}
+
 TEST_F(CanvasTest, TooManyGripsGatherNoMore) {
     Attach();
     for (int i = 0; i < 51; ++i)

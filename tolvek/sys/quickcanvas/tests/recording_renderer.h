@@ -51,7 +51,7 @@ public:
     void Rotate(double) override {}
     void Scale(double, double) override {}
     void SetColor(int color) override { lastColor = color; }
-    void SetItem(std::intptr_t) override {}
+    void SetItem(std::intptr_t item) override { currentItem = item; }
     void DrawLine(const Point2d* a, const Point2d* b) override { Add(*a, *b); }
     void DrawPolyline(const QuickDraw::BulgeVertex* v, unsigned count, double, bool) override {
         for (unsigned i = 0; i + 1 < count; ++i)
@@ -86,6 +86,7 @@ public:
     std::vector<DrawnText> texts;
     int lastColor = 0;
     std::intptr_t textTag = 0;
+    std::intptr_t currentItem = 0;
 
 protected:
     virtual void OnStroke(const Point2d&, const Point2d&) {}
@@ -146,7 +147,7 @@ public:
     std::intptr_t Command(int code, void* data) override {
         if (code == 4 && mode == 5) return 0;
         if (code == 3 && mode == 4) {
-            collected = static_cast<std::vector<void*>*>(data);
+            collected = static_cast<std::vector<std::intptr_t>*>(data);
             return 0;
         }
         if (code != 1) return 0;
@@ -194,7 +195,7 @@ public:
     int mode = 0;
     RECT box{};
     sys::Bound2d extents;
-    std::vector<void*>* collected = nullptr;
+    std::vector<std::intptr_t>* collected = nullptr;
     std::vector<std::unique_ptr<FakeTextBox>>* boxes = nullptr;
     FakeTextBox* pendingBox = nullptr;
     int snapKind = 0;
@@ -215,6 +216,9 @@ protected:
         if (!Inside(a) || !Inside(b)) allInside_ = false;
         if (touches) {
             any_ = true;
+            if (mode == 4 && collected != nullptr && currentItem != 0 &&
+                std::find(collected->begin(), collected->end(), currentItem) == collected->end())
+                collected->push_back(currentItem);
             if (mode == 5 && snapKind == 0) {
                 snapKind = 1;
                 snapPoint = Inside(a) ? a : b;

@@ -259,22 +259,6 @@ void QuickDraw::SetTipText(const wchar_t* text) {
     RenderTextImage(window, &tipFont, text, false, tipImage);
 }
 
-bool QuickDraw::UpdateCursor() {
-    if (textBox != nullptr) {
-        SetCursor(LoadCursorW(nullptr, IDC_IBEAM));
-        return true;
-    }
-    IAction* receiver = Receiver();
-    const int kind = receiver != nullptr ? receiver->CursorKind() : 0;
-    LPCWSTR shape = nullptr;
-    if (kind == 0 && draggedGrip == nullptr) shape = IDC_CROSS;
-    else if (kind == 1 && draggedGrip == nullptr) shape = IDC_HAND;
-    else if (kind == 2 || (draggedGrip != nullptr && kind >= 0 && kind <= 2)) shape = IDC_CROSS;
-    if (shape == nullptr) return false;
-    SetCursor(LoadCursorW(nullptr, shape));
-    return true;
-}
-
 } // namespace sys
 
 namespace sys {

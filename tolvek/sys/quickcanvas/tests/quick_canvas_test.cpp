@@ -302,6 +302,24 @@ TEST_F(CanvasTest, HitTestAtAnswersTheFirstItemDrawnUnderThePoint) {
     EXPECT_EQ(canvas.HitTestAt(draw, nullptr, {100, 100}), nullptr);
 }
 
+TEST_F(CanvasTest, CursorFollowsTheStateOfTheCanvas) {
+    Attach();
+    AddBar({100, 100}, {300, 100}, L"B1");
+    ASSERT_TRUE(canvas.UpdateCursor());
+    const HCURSOR idle = GetCursor();
+    ASSERT_NE(idle, nullptr);
+    canvas.OnButtonDown(1, 400, 300); // a window selection shows the plain cross
+    ASSERT_TRUE(canvas.UpdateCursor());
+    const HCURSOR windowing = GetCursor();
+    EXPECT_NE(windowing, idle);
+    canvas.OnButtonDown(1, 400, 300);
+    ASSERT_TRUE(canvas.UpdateCursor());
+    EXPECT_EQ(GetCursor(), idle); // made once and kept
+    ASSERT_TRUE(canvas.BeginTextEdit(200, 100));
+    ASSERT_TRUE(canvas.UpdateCursor());
+    EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_IBEAM));
+}
+
 TEST_F(CanvasTest, TooManyGripsGatherNoMore) {
     Attach();
     for (int i = 0; i < 51; ++i)

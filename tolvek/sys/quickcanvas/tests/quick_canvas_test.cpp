@@ -108,6 +108,28 @@ TEST_F(CanvasTest, DraggingMovesTheItemAsOneUndoStep) {
     EXPECT_FALSE(canvas.Redo());
 }
 
+// The release point comes from a snap here, so that it can lie between two pixels.
+TEST_F(CanvasTest, DragOfAtMostOneWorldUnitChangesNothing) {
+    struct Case {
+        double dy;
+        bool moved;
+    } cases[] = {{0.5, false}, {1.0, false}, {1.5, true}};
+    for (const Case& c : cases) {
+        Attach();
+        Bar* bar = AddBar({100, 100}, {300, 100});
+        canvas.OnButtonDown(1, 200, 100);
+        canvas.OnMouseMove(1, 200, 101);
+        ASSERT_EQ(canvas.jig, &canvas.defaultTool->drag);
+        canvas.hover = QuickDraw::HoverResult{1, {200, 100 + c.dy}};
+        canvas.OnButtonUp(1, 200, 101);
+        EXPECT_DOUBLE_EQ(bar->a.y, c.moved ? 100 + c.dy : 100) << c.dy;
+        EXPECT_EQ(canvas.undoStack.Size(), c.moved ? 1u : 0u) << c.dy;
+        EXPECT_EQ(canvas.grips.size(), 2u); // gathered again after the drag
+        canvas.Clear();
+        canvas.Detach();
+    }
+}
+
 TEST_F(CanvasTest, PressAndReleaseOnAnItemRecordsNothing) {
     Attach();
     Bar* bar = AddBar({100, 100}, {300, 100});

@@ -58,11 +58,18 @@ double PatternSize(double value) {
 }
 
 // Sorted ascending; a NaN parameter (from a NaN point) bounds no piece and would break
-// the ordering, so it is dropped first. True when at least one pair remains.
+// the ordering, and an infinite one (from an infinite point) would make a piece that no
+// number of dashes covers, so both are dropped first. True when at least one pair remains.
 bool SortParameters(std::vector<double>& t) {
-    std::erase_if(t, [](double v) { return std::isnan(v); });
+    std::erase_if(t, [](double v) { return !std::isfinite(v); });
     std::sort(t.begin(), t.end());
     return t.size() >= 2;
+}
+
+// Whether adding step still changes v: far out, a pattern step of a few millimetres is lost
+// in the rounding and a loop over the steps would stand still until the budget ran out.
+bool Moves(double v, double step) {
+    return v + step != v;
 }
 
 // The x (axis 0) or y coordinate of a point, readable and writable.
@@ -99,6 +106,7 @@ void DashedRuns(HatchSegmentSink& sink, std::vector<double>& t, const Point2d& o
             Coord(a, axis) = dashStart;
             Coord(b, axis) = dashEnd < end ? dashEnd : end;
             sink.Segment(a, b);
+            if (!Moves(dashEnd, S)) break;
             dashStart = dashEnd + 0.3 * S;
             dashEnd += S;
         }
@@ -122,6 +130,7 @@ void DashedRunsX(HatchSegmentSink& sink, std::vector<double>& t, const Point2d& 
         while (end > dashStart) {
             if (!budget.Take(1)) return;
             sink.Segment(Point2d(dashStart, origin.y), Point2d(dashEnd < end ? dashEnd : end, origin.y));
+            if (!Moves(dashEnd, 2 * D)) break;
             dashStart = dashEnd + 2 * D;
             dashEnd = dashStart + D;
         }
@@ -145,6 +154,7 @@ void DashedRunsAlong(HatchSegmentSink& sink, std::vector<double>& t, const Line2
             const double e = dashEnd < t1 ? dashEnd : t1;
             sink.Segment(line.origin.Add(line.direction.Multiply(dashStart)),
                             line.origin.Add(line.direction.Multiply(e)));
+            if (!Moves(dashEnd, 2 * D)) break;
             dashStart = dashEnd + 2 * D;
             dashEnd = dashStart + D;
         }
@@ -166,6 +176,8 @@ void DiagonalFamily(HatchSegmentSink& sink, const Point2d* points, int count, do
     const double S = 2 * PatternSize(value);
     const Point2d d(kHalfRoot2, kHalfRoot2), q(kHalfRoot2, -kHalfRoot2);
     const double lines = std::trunc(q.Dot(Point2d(box.Width(), -box.Height())) / S);
+    // An outline with an infinite point has no line count to step through.
+    if (!std::isfinite(lines)) return;
     const Point2d corner(box.min.x, box.max.y);
     std::vector<double> t;
     for (double i = 1; i <= lines; ++i) {
@@ -224,12 +236,12 @@ void HatchDashedGridFamilies(HatchSegmentSink& sink, const Point2d* points, int 
     const double S = 4 * PatternSize(value);
     Budget budget;
     std::vector<double> t;
-    for (double y = std::ceil(box.min.y / S) * S; y < box.max.y; y += S) {
+    for (double y = std::ceil(box.min.y / S) * S; y < box.max.y && Moves(y, S); y += S) {
         const Point2d origin(box.min.x, y);
         if (!Cut(points, count, Line2d(origin, Point2d::XAxis), t, budget)) return;
         DashedRuns(sink, t, origin, S, 0, budget);
     }
-    for (double x = std::ceil(box.min.x / S) * S; x < box.max.x; x += S) {
+    for (double x = std::ceil(box.min.x / S) * S; x < box.max.x && Moves(x, S); x += S) {
         const Point2d origin(x, box.min.y);
         if (!Cut(points, count, Line2d(origin, Point2d::YAxis), t, budget)) return;
         DashedRuns(sink, t, origin, S, 1, budget);
@@ -247,7 +259,7 @@ void HatchTriangleFamilies(HatchSegmentSink& sink, const Point2d* points, int co
     std::vector<double> t;
     // Two interleaved sets of dashed rows, the odd ones shifted by half a period.
     for (int pass = 0; pass < 2; ++pass) {
-        for (double y = y0 + r * pass; y < box.max.y; y += 2 * r) {
+        for (double y = y0 + r * pass; y < box.max.y && Moves(y, 2 * r); y += 2 * r) {
             const Point2d origin(box.min.x, y);
             if (!Cut(points, count, Line2d(origin, Point2d::XAxis), t, budget)) return;
             DashedRunsX(sink, t, origin, S, pass == 0 ? 0.0 : 1.5 * S, budget);
@@ -262,14 +274,14 @@ void HatchTriangleFamilies(HatchSegmentSink& sink, const Point2d* points, int co
         return true;
     };
     const Point2d rising(0.5, kHalfRoot3);
-    for (double y = y0; y < box.max.y; y += 2 * r)
+    for (double y = y0; y < box.max.y && Moves(y, 2 * r); y += 2 * r)
         if (!along(y, rising)) return;
     // Below y0, down to where the rising lines no longer reach the box.
-    for (double y = y0 - 2 * r; y > box.min.y - kRoot3 * w; y -= 2 * r)
+    for (double y = y0 - 2 * r; y > box.min.y - kRoot3 * w && Moves(y, 2 * r); y -= 2 * r)
         if (!along(y, rising)) return;
     if (level < 2) return;
     const Point2d falling(0.5, -kHalfRoot3);
-    for (double y = y0; y < box.max.y + kRoot3 * w + 2 * r; y += 2 * r)
+    for (double y = y0; y < box.max.y + kRoot3 * w + 2 * r && Moves(y, 2 * r); y += 2 * r)
         if (!along(y, falling)) return;
 }
 

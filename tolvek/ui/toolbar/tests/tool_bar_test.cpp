@@ -18,6 +18,10 @@ std::string Narrow(const std::wstring& s) {
     return std::string(s.begin(), s.end());
 }
 
+COLORREF At(HDC dc, int x, int y) {
+    return GetPixel(dc, x, y) & 0xFFFFFF;
+}
+
 class ToolBarTest : public widgettest::WidgetTest {
 protected:
     void SetUp() override {
@@ -283,10 +287,6 @@ TEST_F(ToolBarTest, ChoosingFromTheListFiresSelectionOnlyForANewText) {
 
 // ---- painting ----
 
-COLORREF At(HDC dc, int x, int y) {
-    return GetPixel(dc, x, y) & 0xFFFFFF;
-}
-
 TEST_F(ToolBarTest, PaintedBarShowsItsItemsAndStates) {
     ToolBar::ToolBarButton* hot = bar_.AddButton(L"热", {}, -1, 2, 0);
     bar_.AddSeparator();
@@ -355,6 +355,89 @@ TEST_F(ToolBarTest, PaintedBarShowsItsItemsAndStates) {
     DeleteObject(bitmap);
     DeleteDC(dc);
     ReleaseDC(bar_.Hwnd(), screen);
+}
+
+TEST_F(ToolBarTest, ButtonImagesComeFromTheStripWithTheKeyColourLeftOut) {
+    bar_.LoadImageStrip(GetModuleHandleW(nullptr), 130, 16, 16, RGB(255, 255, 255));
+    ToolBar::ToolBarButton* red = bar_.AddButton(nullptr, {}, 0, 0, 0);
+    ToolBar::ToolBarButton* green = bar_.AddButton(nullptr, {}, 1, 0, 0);
+    ToolBar::ToolBarButton* none = bar_.AddButton(nullptr, {}, -1, 0, 0);
+    ShowBar();
+    RECT client{};
+    GetClientRect(bar_.Hwnd(), &client);
+    HDC screen = GetDC(bar_.Hwnd());
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    bar_.PaintBar(dc, client.right, client.bottom);
+    const COLORREF menu = GetSysColor(COLOR_MENU) & 0xFFFFFF;
+    // The 16 x 16 image is centred in the 22 x 22 box: its coloured middle at the centre,
+    // its white border (the key) showing the bar.
+    EXPECT_EQ(At(dc, Centre(red).x, Centre(red).y), RGB(255, 0, 0));
+    EXPECT_EQ(At(dc, Centre(green).x, Centre(green).y), RGB(0, 160, 0));
+    EXPECT_EQ(At(dc, red->Bounds().left + 5, red->Bounds().top + 5), menu);
+    EXPECT_EQ(At(dc, Centre(none).x, Centre(none).y), menu);
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(bar_.Hwnd(), screen);
+
+    // A resource that is not there leaves no strip: no image.
+    bar_.LoadImageStrip(GetModuleHandleW(nullptr), 999, 16, 16, 0);
+    dc = CreateCompatibleDC(nullptr);
+    bitmap = CreateCompatibleBitmap(GetDC(bar_.Hwnd()), client.right, client.bottom);
+    old = SelectObject(dc, bitmap);
+    bar_.PaintBar(dc, client.right, client.bottom);
+    EXPECT_EQ(At(dc, Centre(red).x, Centre(red).y), menu);
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+}
+
+TEST_F(ToolBarTest, HoveringShowsTheTipOfTheItem) {
+    ToolBar::ToolBarButton* tipped = bar_.AddButton(L"A", {}, 0, 2, 0);
+    ToolBar::ToolBarButton* plain = bar_.AddButton(L"B", {}, 0, 2, 0);
+    tipped->SetTip(L"保存工程");
+    plain->SetTip(L"");
+    EXPECT_TRUE(plain->Tip().empty());
+    ShowBar();
+    MoveTo(bar_.Hwnd(), Centre(tipped).x, Centre(tipped).y);
+    // The toolkit asks for the hover notice after 1000 ms.
+    ASSERT_TRUE(uitest::PumpUntil([&] { return bar_.TipArmed(); }));
+    ASSERT_NE(bar_.TooltipWindow(), nullptr);
+    EXPECT_TRUE(uitest::PumpUntil([&] { return IsWindowVisible(bar_.TooltipWindow()) != FALSE; }));
+    // A press disarms and hides it.
+    ClickAt(Centre(tipped));
+    EXPECT_FALSE(bar_.TipArmed());
+    EXPECT_TRUE(uitest::PumpUntil([&] { return IsWindowVisible(bar_.TooltipWindow()) == FALSE; }));
+}
+
+TEST_F(ToolBarTest, AnEditableComboEditsItsTextPartAndDropsDownFromItsButton) {
+    ToolBar::ToolBarComboBox* combo = bar_.AddComboBox(nullptr, 80, true, 1);
+    combo->AddItem(L"C8@100\nC8@200");
+    std::vector<std::string> changes;
+    combo->TextChanged = ui::EventHandler(this, [&](ui::Control*, void* arg) {
+        changes.push_back(Narrow(static_cast<const ToolBar::TextChangedArgs*>(arg)->previous));
+    });
+    ToolBar::ToolBarButton* other = bar_.AddButton(L"确定", {}, 0, 2, 0);
+    ShowBar();
+    const RECT b = combo->Bounds();
+    const int middle = (b.top + b.bottom) / 2;
+    ClickAt(POINT{b.left + 10, middle});
+    ASSERT_NE(bar_.Editor(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(bar_.Editor()));
+    EXPECT_NE(widgettest::Style(bar_.Editor()) & ES_CENTER, 0u);
+    widgettest::Type(L"C10@150");
+    ClickAt(Centre(other));
+    EXPECT_EQ(combo->Text(), L"C10@150");
+    EXPECT_EQ(changes, std::vector<std::string>{""});
+    // Its button opens the list instead.
+    ClickAt(POINT{b.right - 3, middle});
+    EXPECT_TRUE(IsWindowVisible(bar_.DropDown().Hwnd()));
+    EXPECT_FALSE(IsWindowVisible(bar_.Editor()));
+    bar_.DropDown().CloseWithResult(0);
+    EXPECT_TRUE(uitest::PumpUntil([&] { return !IsWindowVisible(bar_.DropDown().Hwnd()); }));
+    EXPECT_EQ(bar_.PressedItem(), nullptr);
 }
 
 } // namespace

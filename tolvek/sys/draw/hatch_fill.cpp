@@ -84,7 +84,7 @@ void LineRuns(HatchSegmentSink& sink, const Line2d& line, std::vector<double>& t
     if (!SortParameters(t)) return;
     for (std::size_t k = 1; k < t.size(); k += 2)
         sink.Segment(line.origin.Add(line.direction.Multiply(t[k - 1])),
-                        line.origin.Add(line.direction.Multiply(t[k])));
+                     line.origin.Add(line.direction.Multiply(t[k])));
 }
 
 // Dashes 0.7 S long at the multiples of S along the axis, gaps 0.3 S.
@@ -114,8 +114,8 @@ void DashedRuns(HatchSegmentSink& sink, std::vector<double>& t, const Point2d& o
 }
 
 // Dashes D long at [k P - offset, k P - offset + D] in x with P = 3 D.
-void DashedRunsX(HatchSegmentSink& sink, std::vector<double>& t, const Point2d& origin, double D, double offset,
-                 Budget& budget) {
+void DashedRunsX(HatchSegmentSink& sink, std::vector<double>& t, const Point2d& origin, double D,
+                 double offset, Budget& budget) {
     if (!SortParameters(t)) return;
     const double P = 3 * D;
     for (std::size_t k = 1; k < t.size(); k += 2) {
@@ -138,7 +138,8 @@ void DashedRunsX(HatchSegmentSink& sink, std::vector<double>& t, const Point2d& 
 }
 
 // The same dashing with offset 0 in the line's own parameter.
-void DashedRunsAlong(HatchSegmentSink& sink, std::vector<double>& t, const Line2d& line, double D, Budget& budget) {
+void DashedRunsAlong(HatchSegmentSink& sink, std::vector<double>& t, const Line2d& line, double D,
+                     Budget& budget) {
     if (!SortParameters(t)) return;
     const double P = 3 * D;
     for (std::size_t k = 1; k < t.size(); k += 2) {
@@ -153,7 +154,7 @@ void DashedRunsAlong(HatchSegmentSink& sink, std::vector<double>& t, const Line2
             if (!budget.Take(1)) return;
             const double e = dashEnd < t1 ? dashEnd : t1;
             sink.Segment(line.origin.Add(line.direction.Multiply(dashStart)),
-                            line.origin.Add(line.direction.Multiply(e)));
+                         line.origin.Add(line.direction.Multiply(e)));
             if (!Moves(dashEnd, 2 * D)) break;
             dashStart = dashEnd + 2 * D;
             dashEnd = dashStart + D;
@@ -248,7 +249,8 @@ void HatchDashedGridFamilies(HatchSegmentSink& sink, const Point2d* points, int 
     }
 }
 
-void HatchTriangleFamilies(HatchSegmentSink& sink, const Point2d* points, int count, double value, int level) {
+void HatchTriangleFamilies(HatchSegmentSink& sink, const Point2d* points, int count, double value,
+                           int level) {
     if (points == nullptr || count < 3) return;
     const Bound2d box(points, count);
     const double S = 4 * PatternSize(value);

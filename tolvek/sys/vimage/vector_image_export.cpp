@@ -42,8 +42,9 @@ std::unique_ptr<CadEntity> Convert(const VectorImage::Item& item, float x0, floa
     case VectorImage::kCircle: {
         const double r = v[2];
         if (!wide) return std::make_unique<CadCircle>(at, r);
-        return WidePolyline({PolyVertex(Point2d(at.x - r, at.y), 1.0f), PolyVertex(Point2d(at.x + r, at.y), 1.0f)},
-                            true, item.lineWidth);
+        return WidePolyline(
+            {PolyVertex(Point2d(at.x - r, at.y), 1.0f), PolyVertex(Point2d(at.x + r, at.y), 1.0f)}, true,
+            item.lineWidth);
     }
     case VectorImage::kArc: {
         const double r = v[2];
@@ -69,19 +70,23 @@ std::unique_ptr<CadEntity> Convert(const VectorImage::Item& item, float x0, floa
         const double width = v[2], height = item.textHeight, angle = v[4];
         const double c = std::cos(angle), s = std::sin(angle);
         double along = 0, across = 0;
-        if ((item.alignment & 3) == 1) along = -width / 2;
-        else if ((item.alignment & 3) == 2) along = -width;
-        if ((item.alignment & 12) == 4) across = -height / 2;
-        else if ((item.alignment & 12) == 8) across = -height;
+        if ((item.alignment & 3) == 1)
+            along = -width / 2;
+        else if ((item.alignment & 3) == 2)
+            along = -width;
+        if ((item.alignment & 12) == 4)
+            across = -height / 2;
+        else if ((item.alignment & 12) == 8)
+            across = -height;
         const Point2d anchor(at.x + along * c - across * s, at.y + along * s + across * c);
-        return std::make_unique<CadText>(item.text.c_str(), static_cast<int>(item.text.size()), anchor, height,
-                                         angle, item.widthFactor, 0);
+        return std::make_unique<CadText>(item.text.c_str(), static_cast<int>(item.text.size()), anchor,
+                                         height, angle, item.widthFactor, 0);
     }
     case VectorImage::kFilledCircle: {
         const double r = v[2];
         return WidePolyline(
-            {PolyVertex(Point2d(at.x - r / 2, at.y), 1.0f), PolyVertex(Point2d(at.x + r / 2, at.y), 1.0f)}, true,
-            v[2]);
+            {PolyVertex(Point2d(at.x - r / 2, at.y), 1.0f), PolyVertex(Point2d(at.x + r / 2, at.y), 1.0f)},
+            true, v[2]);
     }
     default:
         return nullptr;
@@ -106,7 +111,8 @@ void VectorImage::ToCadEntities(const wchar_t* fileName, float x0, float y0) con
     Application* app = AppInstance();
     HWND main = app != nullptr ? app->GetMainWindow() : nullptr;
     if (main == nullptr) return;
-    SendMessageW(main, kWriteDwgMessage, reinterpret_cast<WPARAM>(&entities), reinterpret_cast<LPARAM>(fileName));
+    SendMessageW(main, kWriteDwgMessage, reinterpret_cast<WPARAM>(&entities),
+                 reinterpret_cast<LPARAM>(fileName));
 }
 
 } // namespace sys

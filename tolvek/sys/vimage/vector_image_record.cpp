@@ -98,7 +98,8 @@ void VectorImage::AddArc(float x, float y, float r, float startAngle, float swee
     items.push_back(std::move(item));
 
     const auto extend = [&](double angle) {
-        ExtendBounds(static_cast<float>(x + r * std::cos(angle)), static_cast<float>(y + r * std::sin(angle)));
+        ExtendBounds(static_cast<float>(x + r * std::cos(angle)),
+                     static_cast<float>(y + r * std::sin(angle)));
     };
     extend(startAngle);
     extend(static_cast<double>(startAngle) + sweep);
@@ -151,10 +152,14 @@ float VectorImage::AddText(float x, float y, const wchar_t* text, float height, 
 
     // The text's box, placed by the alignment and turned about the anchor.
     float dx = 0, dy = 0;
-    if ((alignment & 3) == 1) dx = -width / 2;
-    else if ((alignment & 3) == 2) dx = -width;
-    if ((alignment & 12) == 4) dy = -height / 2;
-    else if ((alignment & 12) == 8) dy = -height;
+    if ((alignment & 3) == 1)
+        dx = -width / 2;
+    else if ((alignment & 3) == 2)
+        dx = -width;
+    if ((alignment & 12) == 4)
+        dy = -height / 2;
+    else if ((alignment & 12) == 8)
+        dy = -height;
     const double c = std::cos(angle), s = std::sin(angle);
     const float corners[4][2] = {{0, 0}, {width, 0}, {width, height}, {0, height}};
     for (const auto& corner : corners) {
@@ -213,8 +218,8 @@ TextTypeInterface* VectorImage::GetTextStyle() {
     Application* app = AppInstance();
     HWND main = app != nullptr ? app->GetMainWindow() : nullptr;
     if (main == nullptr) return nullptr;
-    g_textStyle =
-        reinterpret_cast<TextTypeInterface*>(SendMessageW(main, kHostServiceMessage, kServiceTextStyle, kTextStyleArgument));
+    g_textStyle = reinterpret_cast<TextTypeInterface*>(
+        SendMessageW(main, kHostServiceMessage, kServiceTextStyle, kTextStyleArgument));
     return g_textStyle;
 }
 

@@ -55,12 +55,16 @@ void SplitContainer::OnSize(int width, int height) {
     const int p = SplitPosition();
     const std::vector<Control*>& panels = Children();
     if (!panels.empty()) {
-        if (orientation_ == 1) panels[0]->SetBounds(0, 0, p, height);
-        else panels[0]->SetBounds(0, 0, width, p);
+        if (orientation_ == 1)
+            panels[0]->SetBounds(0, 0, p, height);
+        else
+            panels[0]->SetBounds(0, 0, width, p);
     }
     if (panels.size() >= 2) {
-        if (orientation_ == 1) panels[1]->SetBounds(p + kBarSize, 0, width - p - kBarSize, height);
-        else panels[1]->SetBounds(0, p + kBarSize, width, height - p - kBarSize);
+        if (orientation_ == 1)
+            panels[1]->SetBounds(p + kBarSize, 0, width - p - kBarSize, height);
+        else
+            panels[1]->SetBounds(0, p + kBarSize, width, height - p - kBarSize);
     }
 }
 

@@ -24,7 +24,8 @@ int ToolBar::Scaled(int n) {
 
 ToolBar::ToolBar() {
     dropDown_.AddChild(&listBox_);
-    dropDown_.Load = EventHandler(this, [this](Control* sender, void* args) { OnDropDownLoad(sender, args); });
+    dropDown_.Load =
+        EventHandler(this, [this](Control* sender, void* args) { OnDropDownLoad(sender, args); });
     listBox_.SelectedIndexChanged =
         EventHandler(this, [this](Control* sender, void* index) { OnListChoice(sender, index); });
 }
@@ -47,9 +48,9 @@ void ToolBar::GetImageSize(int* width, int* height) const {
     if (height != nullptr) *height = imageHeight_;
 }
 
-void ToolBar::LoadImageStrip(HINSTANCE instance, int resourceId, int cellWidth, int cellHeight, COLORREF colorKey) {
-    strip_.reset(Gdiplus::Bitmap::FromResource(
-        instance, MAKEINTRESOURCEW(static_cast<WORD>(resourceId))));
+void ToolBar::LoadImageStrip(HINSTANCE instance, int resourceId, int cellWidth, int cellHeight,
+                             COLORREF colorKey) {
+    strip_.reset(Gdiplus::Bitmap::FromResource(instance, MAKEINTRESOURCEW(static_cast<WORD>(resourceId))));
     if (strip_ != nullptr && strip_->GetLastStatus() != Gdiplus::Ok) strip_.reset();
     cellWidth_ = cellWidth;
     cellHeight_ = cellHeight;
@@ -67,7 +68,8 @@ ToolBar::ToolBarButton* ToolBar::AddButton(const wchar_t* text, const EventHandl
     return added;
 }
 
-ToolBar::ToolBarCheckBox* ToolBar::AddCheckBox(const wchar_t* text, bool checked, int layout, int textPosition) {
+ToolBar::ToolBarCheckBox* ToolBar::AddCheckBox(const wchar_t* text, bool checked, int layout,
+                                               int textPosition) {
     if (text != nullptr && *text == L'\0') text = nullptr;
     if (layout > 1 || layout < 0) layout = 0;
     const int placement = ((textPosition & 3) << 2) + layout;
@@ -86,7 +88,8 @@ ToolBar::ToolBarTextBox* ToolBar::AddTextBox(const wchar_t* label, int width, in
     return added;
 }
 
-ToolBar::ToolBarComboBox* ToolBar::AddComboBox(const wchar_t* label, int width, bool editable, int alignment) {
+ToolBar::ToolBarComboBox* ToolBar::AddComboBox(const wchar_t* label, int width, bool editable,
+                                               int alignment) {
     if (label != nullptr && *label == L'\0') label = nullptr;
     if (alignment > 2 || alignment < 0) alignment = 0;
     auto combo = std::make_unique<ToolBarComboBox>(this, label, width, editable, alignment);
@@ -102,8 +105,9 @@ void ToolBar::AddSeparator() {
 HFONT ToolBar::Font(HDC dc) {
     if (ownFont_ == nullptr) {
         const int height = -MulDiv(9, GetDeviceCaps(dc, LOGPIXELSY), 72);
-        ownFont_ = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
-                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, L"Microsoft YaHei UI");
+        ownFont_ =
+            CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
+                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, L"Microsoft YaHei UI");
     }
     return ownFont_;
 }
@@ -127,7 +131,8 @@ void ToolBar::Layout(HDC dc) {
         tallest = std::max(tallest, h);
     }
     for (const auto& item : items_)
-        if (item->bounds_.bottom - item->bounds_.top < tallest) item->bounds_.bottom = item->bounds_.top + tallest;
+        if (item->bounds_.bottom - item->bounds_.top < tallest)
+            item->bounds_.bottom = item->bounds_.top + tallest;
     barHeight_ = tallest + 2 * y0 + 2;
     SelectObject(dc, oldFont);
     if (screen) ReleaseDC(nullptr, dc);

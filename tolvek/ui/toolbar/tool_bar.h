@@ -128,10 +128,10 @@ public:
 
         const wchar_t* label_; // not copied
         std::wstring text_;
-        int width_;            // unscaled
-        int labelWidth_ = 0;   // by Measure
-        int fieldHeight_ = 0;  // by Measure
-        int alignment_;        // 0 left, 1 centre, 2 right
+        int width_;           // unscaled
+        int labelWidth_ = 0;  // by Measure
+        int fieldHeight_ = 0; // by Measure
+        int alignment_;       // 0 left, 1 centre, 2 right
     };
 
     class ToolBarComboBox : public ToolBarTextBox {

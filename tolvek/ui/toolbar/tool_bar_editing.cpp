@@ -15,7 +15,8 @@ DWORD AlignmentStyle(int alignment) {
 } // namespace
 
 void ToolBar::OpenEditor(ToolBarTextBox* item, const RECT& rect) {
-    const DWORD style = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | ES_NOHIDESEL | AlignmentStyle(item->Alignment());
+    const DWORD style =
+        WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | ES_NOHIDESEL | AlignmentStyle(item->Alignment());
     if (editor_ != nullptr && IsWindow(editor_)) {
         const auto current = static_cast<DWORD>(GetWindowLongW(editor_, GWL_STYLE));
         if ((current & style) != style) {
@@ -28,8 +29,8 @@ void ToolBar::OpenEditor(ToolBarTextBox* item, const RECT& rect) {
     const int width = rect.right - rect.left, height = rect.bottom - rect.top;
     if (editor_ == nullptr) {
         editor_ = CreateWindowExW(0, L"EDIT", L"", style, rect.left, rect.top, width, height, hwnd_,
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditorId)), GetModuleHandleW(nullptr),
-                                  nullptr);
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditorId)),
+                                  GetModuleHandleW(nullptr), nullptr);
         if (editor_ == nullptr) return;
         SendMessageW(editor_, WM_SETFONT, reinterpret_cast<WPARAM>(ownFont_), FALSE);
     } else {
@@ -52,7 +53,8 @@ void ToolBar::EndEdit() {
     item->ChangeText(text);
 }
 
-void ToolBar::OpenDropDown(ToolBarComboBox* combo, int fieldLeft, int fieldTop, int fieldWidth, int itemHeight) {
+void ToolBar::OpenDropDown(ToolBarComboBox* combo, int fieldLeft, int fieldTop, int fieldWidth,
+                           int itemHeight) {
     const int count = static_cast<int>(combo->Items().size());
     int width = fieldWidth;
     DropDownHolder* holder = combo->customDropDown_;
@@ -71,7 +73,8 @@ void ToolBar::OpenDropDown(ToolBarComboBox* combo, int fieldLeft, int fieldTop, 
     }
     int x = fieldLeft, y = fieldTop + combo->fieldHeight_;
     ClientToScreen(&x, &y);
-    holder->Closed = EventHandler(this, [this](Control* sender, void* result) { OnDropDownClosed(sender, result); });
+    holder->Closed =
+        EventHandler(this, [this](Control* sender, void* result) { OnDropDownClosed(sender, result); });
     holder->ShowAt(this, x, y, width, count * itemHeight);
 }
 
@@ -110,9 +113,9 @@ void ToolBar::ShowTip(ToolBarItem* item) {
     tool.hwnd = hwnd_;
     tool.uId = reinterpret_cast<UINT_PTR>(hwnd_);
     if (tooltip_ == nullptr || !IsWindow(tooltip_)) {
-        tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
-                                   GetModuleHandleW(nullptr), nullptr);
+        tooltip_ = CreateWindowExW(
+            WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
+            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr, GetModuleHandleW(nullptr), nullptr);
         if (tooltip_ == nullptr) return;
         GetClientRect(hwnd_, &tool.rect);
         tool.lpszText = const_cast<LPWSTR>(L"");

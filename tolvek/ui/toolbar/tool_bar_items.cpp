@@ -23,11 +23,12 @@ SIZE TextSize(HDC dc, const wchar_t* text) {
 }
 
 Gdiplus::RectF ToRectF(const RECT& r) {
-    return Gdiplus::RectF(static_cast<float>(r.left), static_cast<float>(r.top), static_cast<float>(r.right - r.left),
-                          static_cast<float>(r.bottom - r.top));
+    return Gdiplus::RectF(static_cast<float>(r.left), static_cast<float>(r.top),
+                          static_cast<float>(r.right - r.left), static_cast<float>(r.bottom - r.top));
 }
 
-void RoundedFill(Gdiplus::Graphics& g, const Gdiplus::Brush& brush, const Gdiplus::RectF& r, int corners = 15) {
+void RoundedFill(Gdiplus::Graphics& g, const Gdiplus::Brush& brush, const Gdiplus::RectF& r,
+                 int corners = 15) {
     Gdiplus::GraphicsPath path;
     AddRoundedRectangle(r.X, r.Y, r.Width, r.Height, kRadius, corners, &path);
     g.FillPath(&brush, &path);
@@ -117,12 +118,15 @@ void ToolBar::ToolBarButton::Paint(Gdiplus::Graphics& g, HDC dc) {
     const bool hot = owner_->HotItem() == this;
     if (hot || pressed_) {
         const Gdiplus::RectF r(static_cast<float>(b.left), static_cast<float>(b.top),
-                               static_cast<float>(b.right - b.left - 1), static_cast<float>(b.bottom - b.top - 1));
+                               static_cast<float>(b.right - b.left - 1),
+                               static_cast<float>(b.bottom - b.top - 1));
         RoundedFill(g, Gdiplus::SolidBrush(pressed_ ? Color(254, 197, 180) : Color(252, 239, 195)), r);
         const float half = r.Height / 2;
         const Gdiplus::RectF lower(r.X, r.Y + half, r.Width, half - 2);
-        if (pressed_) VerticalGradient(g, lower, Color(255, 158, 89), Color(255, 162, 70), 0);
-        else VerticalGradient(g, lower, Color(255, 208, 74), Color(255, 229, 159), 0);
+        if (pressed_)
+            VerticalGradient(g, lower, Color(255, 158, 89), Color(255, 162, 70), 0);
+        else
+            VerticalGradient(g, lower, Color(255, 208, 74), Color(255, 229, 159), 0);
         RoundedOutline(g, kOutline, r);
     }
     int bw = 0, bh = 0;
@@ -215,8 +219,8 @@ void ToolBar::ToolBarCheckBox::OnMouseUp() {
 }
 
 void ToolBar::ToolBarCheckBox::DrawImage(Gdiplus::Graphics& g, const Gdiplus::Rect& rect) {
-    const Gdiplus::RectF r(static_cast<float>(rect.X), static_cast<float>(rect.Y), static_cast<float>(rect.Width),
-                           static_cast<float>(rect.Height));
+    const Gdiplus::RectF r(static_cast<float>(rect.X), static_cast<float>(rect.Y),
+                           static_cast<float>(rect.Width), static_cast<float>(rect.Height));
     if (checked_) {
         RoundedFill(g, Gdiplus::SolidBrush(Color(0, 95, 184)), r);
         const float w = r.Width;
@@ -261,7 +265,8 @@ void ToolBar::ToolBarTextBox::PaintField(Gdiplus::Graphics& g, HDC dc, bool hot,
     RoundedFill(g, Gdiplus::SolidBrush(Color(255, 255, 255)), r);
     RoundedOutline(g, hot ? kHotOutline : kOutline, r);
     g.Flush();
-    DrawTextIn(dc, label_, RECT{bounds_.left, field.top, bounds_.left + labelWidth_, field.bottom}, DT_CENTER);
+    DrawTextIn(dc, label_, RECT{bounds_.left, field.top, bounds_.left + labelWidth_, field.bottom},
+               DT_CENTER);
     DrawTextIn(dc, text_.c_str(), RECT{field.left + 2, field.top, textRight - 2, field.bottom},
                HorizontalFormat(alignment_));
 }
@@ -312,9 +317,12 @@ void ToolBar::ToolBarComboBox::Paint(Gdiplus::Graphics& g, HDC dc) {
     const Gdiplus::RectF button(static_cast<float>(buttonLeft), static_cast<float>(field.top),
                                 static_cast<float>(side), static_cast<float>(side));
     constexpr int kRightCorners = 2 | 4;
-    if (open) VerticalGradient(g, button, Color(255, 158, 89), Color(255, 162, 70), kRightCorners);
-    else if (hot) VerticalGradient(g, button, Color(255, 253, 219), Color(255, 231, 147), kRightCorners);
-    else VerticalGradient(g, button, Color(222, 235, 254), Color(203, 222, 246), kRightCorners);
+    if (open)
+        VerticalGradient(g, button, Color(255, 158, 89), Color(255, 162, 70), kRightCorners);
+    else if (hot)
+        VerticalGradient(g, button, Color(255, 253, 219), Color(255, 231, 147), kRightCorners);
+    else
+        VerticalGradient(g, button, Color(222, 235, 254), Color(203, 222, 246), kRightCorners);
     RoundedOutline(g, hot ? kHotOutline : kOutline, ToRectF(field));
     Gdiplus::Pen separator(hot ? kHotOutline : kOutline, 1.0f);
     g.DrawLine(&separator, button.X, button.Y, button.X, button.Y + button.Height);
@@ -363,15 +371,19 @@ void ToolBar::ToolBarComboBox::AddItem(const wchar_t* text) {
         line.clear();
     };
     for (int i = 0; i < 65535 && text[i] != L'\0'; ++i) {
-        if (text[i] == L'\n') flush();
-        else line.push_back(text[i]);
+        if (text[i] == L'\n')
+            flush();
+        else
+            line.push_back(text[i]);
     }
     flush();
 }
 
 void ToolBar::ToolBarComboBox::SetSelectedIndex(int index) {
-    if (index >= 0 && index < static_cast<int>(items_.size())) text_ = items_[static_cast<std::size_t>(index)];
-    else text_.clear();
+    if (index >= 0 && index < static_cast<int>(items_.size()))
+        text_ = items_[static_cast<std::size_t>(index)];
+    else
+        text_.clear();
 }
 
 int ToolBar::ToolBarComboBox::FindText() const {

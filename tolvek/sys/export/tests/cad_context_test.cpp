@@ -214,8 +214,10 @@ TEST(CadContext, SegmentBuffersBecomeLinesAndTrianglesAreDropped) {
     // A fill holding count points (a count without points where there are none to copy).
     const auto fill = [](const Point2d* from, int count, int pattern) {
         sys::PatternFill f;
-        if (from != nullptr && count > 0) f.Append(from, static_cast<unsigned>(count));
-        else f.count = count;
+        if (from != nullptr && count > 0)
+            f.Append(from, static_cast<unsigned>(count));
+        else
+            f.count = count;
         f.pattern = pattern;
         return f;
     };

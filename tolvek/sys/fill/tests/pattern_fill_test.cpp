@@ -33,7 +33,8 @@ bool Inside(const Outline& polygon, const Point2d& p) {
     for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
         const Point2d& a = polygon[i];
         const Point2d& b = polygon[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
     }
     return inside;
 }
@@ -58,8 +59,8 @@ const Outline kSquare = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
 const Outline kL = {{0, 0}, {100, 0}, {100, 50}, {50, 50}, {50, 100}, {0, 100}};
 // A 100 square with a 40 square hole at (30, 30), reached by a bridge from the left edge
 // that the outline runs along twice (area 10000 - 1600).
-const Outline kKeyhole = {{0, 0},   {100, 0},  {100, 100}, {0, 100}, {0, 30},
-                          {30, 30}, {30, 70},  {70, 70},   {70, 30}, {30, 30}, {0, 30}};
+const Outline kKeyhole = {{0, 0},   {100, 0}, {100, 100}, {0, 100}, {0, 30}, {30, 30},
+                          {30, 70}, {70, 70}, {70, 30},   {30, 30}, {0, 30}};
 
 TEST(BuildPatternFill, HatchSegmentsAreClippedToTheOutline) {
     const struct {
@@ -67,9 +68,14 @@ TEST(BuildPatternFill, HatchSegmentsAreClippedToTheOutline) {
         const Outline* outline;
         int type;
     } cases[] = {
-        {"square diagonal", &kSquare, 1}, {"L cross", &kL, 2},           {"keyhole diagonal", &kKeyhole, 1},
-        {"L grid", &kL, 3},               {"keyhole grid", &kKeyhole, 3}, {"square rows", &kSquare, 4},
-        {"L honeycomb", &kL, 5},          {"keyhole honeycomb", &kKeyhole, 6},
+        {"square diagonal", &kSquare, 1},
+        {"L cross", &kL, 2},
+        {"keyhole diagonal", &kKeyhole, 1},
+        {"L grid", &kL, 3},
+        {"keyhole grid", &kKeyhole, 3},
+        {"square rows", &kSquare, 4},
+        {"L honeycomb", &kL, 5},
+        {"keyhole honeycomb", &kKeyhole, 6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -189,8 +195,9 @@ TEST(BuildPatternFill, DegenerateOutlinesEndCleanly) {
         const char* name;
         const Outline* outline;
     } cases[] = {
-        {"no points", &none},        {"one point", &one},        {"two points", &two},
-        {"collinear", &collinear},   {"twice over", &sameTwice}, {"NaN", &withNaN},
+        {"no points", &none},        {"one point", &one},
+        {"two points", &two},        {"collinear", &collinear},
+        {"twice over", &sameTwice},  {"NaN", &withNaN},
         {"infinity", &withInfinity}, {"huge", &huge},
     };
     for (const auto& c : cases) {

@@ -125,8 +125,8 @@ TEST(Tesselator, CallsOutOfOrderAreReportedAndMadeGood) {
 
 TEST(Tesselator, CoordinatesThatAreNoNumbersAreLeftOut) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    std::vector<Point2d> square = {{0, 0}, {10, 0}, {nan, 5}, {10, 10}, {0, std::numeric_limits<double>::infinity()},
-                                   {0, 10}};
+    std::vector<Point2d> square = {
+        {0, 0}, {10, 0}, {nan, 5}, {10, 10}, {0, std::numeric_limits<double>::infinity()}, {0, 10}};
     Journal t;
     t.BeginPolygon();
     Contour(t, square);

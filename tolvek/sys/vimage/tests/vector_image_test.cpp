@@ -56,8 +56,8 @@ public:
             wc.lpszClassName = L"VectorImageHostDouble";
             RegisterClassW(&wc);
         }
-        window_ = CreateWindowExW(0, L"VectorImageHostDouble", L"host", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                  nullptr, nullptr);
+        window_ = CreateWindowExW(0, L"VectorImageHostDouble", L"host", WS_POPUP, 0, 0, 10, 10, nullptr,
+                                  nullptr, nullptr, nullptr);
         SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
         app_.main = window_;
         previous_ = sys::AppInstance();
@@ -106,8 +106,8 @@ private:
             }
         } else if (e.HasTag("text")) {
             const auto& t = static_cast<const sys::CadText&>(e);
-            r.values = {t.Position().x, t.Position().y, t.Height(), t.Rotation(), t.WidthFactor(),
-                        static_cast<double>(t.Alignment())};
+            r.values = {t.Position().x, t.Position().y,  t.Height(),
+                        t.Rotation(),   t.WidthFactor(), static_cast<double>(t.Alignment())};
             r.layer += L"|" + t.Text();
         }
         return r;
@@ -174,7 +174,8 @@ TEST(VectorImageRecording, ItemsTakeTheCurrentColourWidthAndLayer) {
         int kind, color;
         float width;
         const wchar_t* layer;
-    } expected[] = {{1, 0x123456, 2.5f, L"钢筋"}, {2, 0xFF, 0, L"标注"}, {6, 0xFF, 0, L"标注"}, {4, 0xFF, 0, L"标注"}};
+    } expected[] = {
+        {1, 0x123456, 2.5f, L"钢筋"}, {2, 0xFF, 0, L"标注"}, {6, 0xFF, 0, L"标注"}, {4, 0xFF, 0, L"标注"}};
     for (std::size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(image.items[i].kind, expected[i].kind);
@@ -312,17 +313,17 @@ TEST(VectorImageExport, EachItemBecomesItsEntity) {
     VectorImage image;
     image.SetColor(0x00FF00);
     image.SetLayer(L"L");
-    image.AddLine(10, 20, 30, 40);              // thin line
+    image.AddLine(10, 20, 30, 40); // thin line
     image.SetLineWidth(1.5f);
-    image.AddLine(10, 20, 30, 40);              // wide line
+    image.AddLine(10, 20, 30, 40); // wide line
     image.SetLineWidth(1.0f);
-    image.AddCircle(50, 50, 10);                // thin circle
+    image.AddCircle(50, 50, 10); // thin circle
     image.SetLineWidth(1.5f);
-    image.AddCircle(50, 50, 10);                // wide circle
+    image.AddCircle(50, 50, 10); // wide circle
     image.SetLineWidth(1.0f);
-    image.AddArc(50, 50, 10, 1.0f, -0.5f);      // clockwise arc
+    image.AddArc(50, 50, 10, 1.0f, -0.5f); // clockwise arc
     image.SetLineWidth(2.0f);
-    image.AddArc(50, 50, 10, 0, kPi / 2);       // wide arc
+    image.AddArc(50, 50, 10, 0, kPi / 2); // wide arc
     image.AddFilledCircle(20, 30, 4);
     const float xy[] = {10, 20, 40, 20, 40, 60};
     image.AddPolyline(xy, 3, false);
@@ -361,7 +362,8 @@ TEST(VectorImageExport, EachItemBecomesItsEntity) {
 
 TEST(VectorImageExport, TheHostWritesTheFileItIsGiven) {
     HostDouble host;
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "vector_image_export_test.dwg";
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / "vector_image_export_test.dwg";
     std::filesystem::remove(file);
     VectorImage image;
     image.AddLine(0, 0, 10, 10);

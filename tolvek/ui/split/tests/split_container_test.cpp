@@ -19,8 +19,8 @@ RECT BoundsIn(HWND parent, HWND child) {
 }
 
 std::string Text(const RECT& r) {
-    return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right - r.left) + "x" +
-           std::to_string(r.bottom - r.top);
+    return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right - r.left) +
+           "x" + std::to_string(r.bottom - r.top);
 }
 
 class SplitContainerTest : public widgettest::WidgetTest {
@@ -58,9 +58,7 @@ protected:
 };
 
 TEST_F(SplitContainerTest, PercentIsHeldToItsRange) {
-    const struct {
-        int given, stored;
-    } cases[] = {{-5, 0}, {0, 0}, {37, 37}, {100, 100}, {150, 100}};
+    const struct { int given, stored; } cases[] = {{-5, 0}, {0, 0}, {37, 37}, {100, 100}, {150, 100}};
     for (const auto& c : cases) {
         split_.SetSplitPercent(c.given);
         EXPECT_EQ(split_.SplitPercent(), c.stored) << c.given;
@@ -129,10 +127,12 @@ TEST_F(SplitContainerTest, DragsMoveTheBarWithinItsLimits) {
     };
     Build(1, 50);
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.orientation) + " " + std::to_string(c.percent) + " " + std::to_string(c.offset));
+        SCOPED_TRACE(std::to_string(c.orientation) + " " + std::to_string(c.percent) + " " +
+                     std::to_string(c.offset));
         split_.SetOrientation(c.orientation);
         split_.SetSplitPercent(c.percent);
-        const POINT to = c.orientation == 1 ? POINT{c.from.x + c.offset, c.from.y} : POINT{c.from.x, c.from.y + c.offset};
+        const POINT to =
+            c.orientation == 1 ? POINT{c.from.x + c.offset, c.from.y} : POINT{c.from.x, c.from.y + c.offset};
         Drag(c.from, to);
         EXPECT_EQ(split_.SplitPercent(), c.expectedPercent);
         EXPECT_EQ(split_.DragBar(), -1);
@@ -191,8 +191,10 @@ TEST_F(SplitContainerTest, TheDragBarIsACheckerboardThatErasesItself) {
             EXPECT_EQ(held[i], before[i]) << "outside the bar at x " << x;
             continue;
         }
-        if (held[i] == (before[i] ^ 0xFFFFFFu)) ++inverted;
-        else if (held[i] == before[i]) ++kept;
+        if (held[i] == (before[i] ^ 0xFFFFFFu))
+            ++inverted;
+        else if (held[i] == before[i])
+            ++kept;
     }
     // Half the bar's pixels are inverted, half left: a one-pixel checkerboard.
     EXPECT_EQ(inverted, 4);

@@ -76,9 +76,7 @@ protected:
 };
 
 TEST_F(ToolBarTest, ImageSizeIsClamped) {
-    const struct {
-        int w, h, ew, eh;
-    } cases[] = {{8, 100, 16, 64}, {24, 32, 24, 32}, {-1, 64, 16, 64}};
+    const struct { int w, h, ew, eh; } cases[] = {{8, 100, 16, 64}, {24, 32, 24, 32}, {-1, 64, 16, 64}};
     for (const auto& c : cases) {
         bar_.SetImageSize(c.w, c.h);
         int w = 0, h = 0;
@@ -144,12 +142,14 @@ TEST_F(ToolBarTest, HitTestByPosition) {
     const struct {
         int x, y, item; // -1: none
     } cases[] = {
-        {a.left - 1, a.top, -1}, {a.left, a.top, 0},         {a.right, a.bottom, 0}, {a.right + 1, a.top, -1},
-        {b.left, a.top, 1},      {b.right + 50, a.top, -1}, {a.left, a.bottom + 1, -1},
+        {a.left - 1, a.top, -1},    {a.left, a.top, 0}, {a.right, a.bottom, 0},
+        {a.right + 1, a.top, -1},   {b.left, a.top, 1}, {b.right + 50, a.top, -1},
+        {a.left, a.bottom + 1, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
-        ToolBar::ToolBarItem* expected = c.item < 0 ? nullptr : bar_.Items()[static_cast<std::size_t>(c.item)].get();
+        ToolBar::ToolBarItem* expected =
+            c.item < 0 ? nullptr : bar_.Items()[static_cast<std::size_t>(c.item)].get();
         EXPECT_EQ(bar_.HitTest(c.x, c.y), expected);
     }
 }
@@ -173,7 +173,8 @@ TEST_F(ToolBarTest, ClicksReachTheHandlersOfThePressedItem) {
     EXPECT_FALSE(undo->IsPressed());
     // Setting the check state fires nothing.
     lock->SetChecked(true);
-    EXPECT_EQ(events_, (std::vector<std::string>{"click bar 0", "checked bar 2", "checked bar 2", "click bar 1"}));
+    EXPECT_EQ(events_,
+              (std::vector<std::string>{"click bar 0", "checked bar 2", "checked bar 2", "click bar 1"}));
 }
 
 TEST_F(ToolBarTest, MovingWithAButtonHeldKeepsTheHotItem) {
@@ -220,7 +221,8 @@ TEST_F(ToolBarTest, TextIsEditedInPlaceAndCommittedWhenTheEditorLosesFocus) {
     std::vector<std::string> changes;
     box->TextChanged = ui::EventHandler(this, [&](ui::Control*, void* arg) {
         const auto* args = static_cast<const ToolBar::TextChangedArgs*>(arg);
-        changes.push_back(Narrow(args->previous) + "->" + Narrow(static_cast<ToolBar::ToolBarTextBox*>(args->item)->Text()));
+        changes.push_back(Narrow(args->previous) + "->" +
+                          Narrow(static_cast<ToolBar::ToolBarTextBox*>(args->item)->Text()));
     });
     box->SetText(L"100");
     ShowBar();

@@ -1,10 +1,12 @@
-// Hatches (types 1-3) and triangle patterns (types 4-6) of FillPolygon2d: families of
-// parallel lines cut by the polygon, drawn through the sink's own DrawLine2d.
+// Hatches (types 1-3) and triangle patterns (types 4-6) of FillPolygon2d and of prepared
+// pattern fills: families of parallel lines cut by the polygon, handed segment by segment to
+// a HatchSegmentSink (for a drawing sink, its own DrawLine2d).
 //
 //   LineCrossings ......... crossing parameters of one line
-//   DrawLineRuns .......... solid pieces between crossing pairs
-//   DrawDashedRuns(X/Along) dashed pieces, on axis lines and on any line
-//   Hatch* ................ the line families of each fill type
+//   LineRuns .............. solid pieces between crossing pairs
+//   DashedRuns(X/Along) ... dashed pieces, on axis lines and on any line
+//   Hatch*Famil* .......... the line families of each fill type
+//   HatchSegments ......... a fill type's families; WorldDraw's operations wrap them
 //
 // Every fill works within a budget of steps (kFillBudget): a polygon from a damaged file
 // can be kilometres wide with a pattern of a few millimetres, or lie so far out that a
@@ -56,11 +58,18 @@ double PatternSize(double value) {
 }
 
 // Sorted ascending; a NaN parameter (from a NaN point) bounds no piece and would break
-// the ordering, so it is dropped first. True when at least one pair remains.
+// the ordering, and an infinite one (from an infinite point) would make a piece that no
+// number of dashes covers, so both are dropped first. True when at least one pair remains.
 bool SortParameters(std::vector<double>& t) {
-    std::erase_if(t, [](double v) { return std::isnan(v); });
+    std::erase_if(t, [](double v) { return !std::isfinite(v); });
     std::sort(t.begin(), t.end());
     return t.size() >= 2;
+}
+
+// Whether adding step still changes v: far out, a pattern step of a few millimetres is lost
+// in the rounding and a loop over the steps would stand still until the budget ran out.
+bool Moves(double v, double step) {
+    return v + step != v;
 }
 
 // The x (axis 0) or y coordinate of a point, readable and writable.
@@ -71,15 +80,15 @@ double& Coord(Point2d& p, int axis) {
     return axis == 0 ? p.x : p.y;
 }
 
-void LineRuns(WorldDraw& sink, const Line2d& line, std::vector<double>& t) {
+void LineRuns(HatchSegmentSink& sink, const Line2d& line, std::vector<double>& t) {
     if (!SortParameters(t)) return;
     for (std::size_t k = 1; k < t.size(); k += 2)
-        sink.DrawLine2d(line.origin.Add(line.direction.Multiply(t[k - 1])),
-                        line.origin.Add(line.direction.Multiply(t[k])));
+        sink.Segment(line.origin.Add(line.direction.Multiply(t[k - 1])),
+                     line.origin.Add(line.direction.Multiply(t[k])));
 }
 
 // Dashes 0.7 S long at the multiples of S along the axis, gaps 0.3 S.
-void DashedRuns(WorldDraw& sink, std::vector<double>& t, const Point2d& origin, double S, int axis,
+void DashedRuns(HatchSegmentSink& sink, std::vector<double>& t, const Point2d& origin, double S, int axis,
                 Budget& budget) {
     if (!SortParameters(t)) return;
     const double o = CoordValue(origin, axis);
@@ -96,7 +105,8 @@ void DashedRuns(WorldDraw& sink, std::vector<double>& t, const Point2d& origin, 
             Point2d a = origin, b = origin;
             Coord(a, axis) = dashStart;
             Coord(b, axis) = dashEnd < end ? dashEnd : end;
-            sink.DrawLine2d(a, b);
+            sink.Segment(a, b);
+            if (!Moves(dashEnd, S)) break;
             dashStart = dashEnd + 0.3 * S;
             dashEnd += S;
         }
@@ -104,8 +114,8 @@ void DashedRuns(WorldDraw& sink, std::vector<double>& t, const Point2d& origin, 
 }
 
 // Dashes D long at [k P - offset, k P - offset + D] in x with P = 3 D.
-void DashedRunsX(WorldDraw& sink, std::vector<double>& t, const Point2d& origin, double D, double offset,
-                 Budget& budget) {
+void DashedRunsX(HatchSegmentSink& sink, std::vector<double>& t, const Point2d& origin, double D,
+                 double offset, Budget& budget) {
     if (!SortParameters(t)) return;
     const double P = 3 * D;
     for (std::size_t k = 1; k < t.size(); k += 2) {
@@ -119,7 +129,8 @@ void DashedRunsX(WorldDraw& sink, std::vector<double>& t, const Point2d& origin,
         }
         while (end > dashStart) {
             if (!budget.Take(1)) return;
-            sink.DrawLine2d(Point2d(dashStart, origin.y), Point2d(dashEnd < end ? dashEnd : end, origin.y));
+            sink.Segment(Point2d(dashStart, origin.y), Point2d(dashEnd < end ? dashEnd : end, origin.y));
+            if (!Moves(dashEnd, 2 * D)) break;
             dashStart = dashEnd + 2 * D;
             dashEnd = dashStart + D;
         }
@@ -127,7 +138,8 @@ void DashedRunsX(WorldDraw& sink, std::vector<double>& t, const Point2d& origin,
 }
 
 // The same dashing with offset 0 in the line's own parameter.
-void DashedRunsAlong(WorldDraw& sink, std::vector<double>& t, const Line2d& line, double D, Budget& budget) {
+void DashedRunsAlong(HatchSegmentSink& sink, std::vector<double>& t, const Line2d& line, double D,
+                     Budget& budget) {
     if (!SortParameters(t)) return;
     const double P = 3 * D;
     for (std::size_t k = 1; k < t.size(); k += 2) {
@@ -141,8 +153,9 @@ void DashedRunsAlong(WorldDraw& sink, std::vector<double>& t, const Line2d& line
         while (t1 > dashStart) {
             if (!budget.Take(1)) return;
             const double e = dashEnd < t1 ? dashEnd : t1;
-            sink.DrawLine2d(line.origin.Add(line.direction.Multiply(dashStart)),
-                            line.origin.Add(line.direction.Multiply(e)));
+            sink.Segment(line.origin.Add(line.direction.Multiply(dashStart)),
+                         line.origin.Add(line.direction.Multiply(e)));
+            if (!Moves(dashEnd, 2 * D)) break;
             dashStart = dashEnd + 2 * D;
             dashEnd = dashStart + D;
         }
@@ -158,12 +171,14 @@ bool Cut(const Point2d* points, int count, const Line2d& line, std::vector<doubl
 }
 
 // Type 1 lines, or with cross set the second family of type 2.
-void DiagonalFamily(WorldDraw& sink, const Point2d* points, int count, double value, bool cross,
+void DiagonalFamily(HatchSegmentSink& sink, const Point2d* points, int count, double value, bool cross,
                     Budget& budget) {
     const Bound2d box(points, count);
     const double S = 2 * PatternSize(value);
     const Point2d d(kHalfRoot2, kHalfRoot2), q(kHalfRoot2, -kHalfRoot2);
     const double lines = std::trunc(q.Dot(Point2d(box.Width(), -box.Height())) / S);
+    // An outline with an infinite point has no line count to step through.
+    if (!std::isfinite(lines)) return;
     const Point2d corner(box.min.x, box.max.y);
     std::vector<double> t;
     for (double i = 1; i <= lines; ++i) {
@@ -201,78 +216,41 @@ void LineCrossings(const Point2d* points, int count, const Line2d& line, std::ve
     }
 }
 
-bool WorldDraw::HatchFill(const Point2d* points, int count, int fillType, double value) {
-    switch (fillType) {
-    case 1:
-        HatchDiagonal(points, count, value);
-        return true;
-    case 2:
-        HatchCross(points, count, value);
-        return true;
-    case 3:
-        HatchDashedGrid(points, count, value);
-        return true;
-    case 4:
-    case 5:
-    case 6:
-        HatchTriangles(points, count, value, fillType - 4);
-        return true;
-    default:
-        return false;
-    }
-}
+namespace {
 
-void WorldDraw::DrawLineRuns(const Line2d& line, std::vector<double>& t) {
-    LineRuns(*this, line, t);
-}
-
-void WorldDraw::DrawDashedRuns(std::vector<double>& t, const Point2d& origin, double period, int axis) {
-    Budget budget;
-    DashedRuns(*this, t, origin, period, axis, budget);
-}
-
-void WorldDraw::DrawDashedRunsX(std::vector<double>& t, const Point2d& origin, double dash, double offset) {
-    Budget budget;
-    DashedRunsX(*this, t, origin, dash, offset, budget);
-}
-
-void WorldDraw::DrawDashedRunsAlong(std::vector<double>& t, const Line2d& line, double dash) {
-    Budget budget;
-    DashedRunsAlong(*this, t, line, dash, budget);
-}
-
-void WorldDraw::HatchDiagonal(const Point2d* points, int count, double value) {
+void HatchDiagonalFamily(HatchSegmentSink& sink, const Point2d* points, int count, double value) {
     if (points == nullptr || count < 3) return;
     Budget budget;
-    DiagonalFamily(*this, points, count, value, false, budget);
+    DiagonalFamily(sink, points, count, value, false, budget);
 }
 
-void WorldDraw::HatchCross(const Point2d* points, int count, double value) {
+void HatchCrossFamilies(HatchSegmentSink& sink, const Point2d* points, int count, double value) {
     if (points == nullptr || count < 3) return;
     Budget budget;
-    DiagonalFamily(*this, points, count, value, false, budget);
-    DiagonalFamily(*this, points, count, value, true, budget);
+    DiagonalFamily(sink, points, count, value, false, budget);
+    DiagonalFamily(sink, points, count, value, true, budget);
 }
 
-void WorldDraw::HatchDashedGrid(const Point2d* points, int count, double value) {
+void HatchDashedGridFamilies(HatchSegmentSink& sink, const Point2d* points, int count, double value) {
     if (points == nullptr || count < 3) return;
     const Bound2d box(points, count);
     const double S = 4 * PatternSize(value);
     Budget budget;
     std::vector<double> t;
-    for (double y = std::ceil(box.min.y / S) * S; y < box.max.y; y += S) {
+    for (double y = std::ceil(box.min.y / S) * S; y < box.max.y && Moves(y, S); y += S) {
         const Point2d origin(box.min.x, y);
         if (!Cut(points, count, Line2d(origin, Point2d::XAxis), t, budget)) return;
-        DashedRuns(*this, t, origin, S, 0, budget);
+        DashedRuns(sink, t, origin, S, 0, budget);
     }
-    for (double x = std::ceil(box.min.x / S) * S; x < box.max.x; x += S) {
+    for (double x = std::ceil(box.min.x / S) * S; x < box.max.x && Moves(x, S); x += S) {
         const Point2d origin(x, box.min.y);
         if (!Cut(points, count, Line2d(origin, Point2d::YAxis), t, budget)) return;
-        DashedRuns(*this, t, origin, S, 1, budget);
+        DashedRuns(sink, t, origin, S, 1, budget);
     }
 }
 
-void WorldDraw::HatchTriangles(const Point2d* points, int count, double value, int level) {
+void HatchTriangleFamilies(HatchSegmentSink& sink, const Point2d* points, int count, double value,
+                           int level) {
     if (points == nullptr || count < 3) return;
     const Bound2d box(points, count);
     const double S = 4 * PatternSize(value);
@@ -283,10 +261,10 @@ void WorldDraw::HatchTriangles(const Point2d* points, int count, double value, i
     std::vector<double> t;
     // Two interleaved sets of dashed rows, the odd ones shifted by half a period.
     for (int pass = 0; pass < 2; ++pass) {
-        for (double y = y0 + r * pass; y < box.max.y; y += 2 * r) {
+        for (double y = y0 + r * pass; y < box.max.y && Moves(y, 2 * r); y += 2 * r) {
             const Point2d origin(box.min.x, y);
             if (!Cut(points, count, Line2d(origin, Point2d::XAxis), t, budget)) return;
-            DashedRunsX(*this, t, origin, S, pass == 0 ? 0.0 : 1.5 * S, budget);
+            DashedRunsX(sink, t, origin, S, pass == 0 ? 0.0 : 1.5 * S, budget);
         }
     }
     if (level < 1) return;
@@ -294,19 +272,100 @@ void WorldDraw::HatchTriangles(const Point2d* points, int count, double value, i
     auto along = [&](double y, const Point2d& direction) {
         const Line2d line(Point2d(x0, y), direction);
         if (!Cut(points, count, line, t, budget)) return false;
-        DashedRunsAlong(*this, t, line, S, budget);
+        DashedRunsAlong(sink, t, line, S, budget);
         return true;
     };
     const Point2d rising(0.5, kHalfRoot3);
-    for (double y = y0; y < box.max.y; y += 2 * r)
+    for (double y = y0; y < box.max.y && Moves(y, 2 * r); y += 2 * r)
         if (!along(y, rising)) return;
     // Below y0, down to where the rising lines no longer reach the box.
-    for (double y = y0 - 2 * r; y > box.min.y - kRoot3 * w; y -= 2 * r)
+    for (double y = y0 - 2 * r; y > box.min.y - kRoot3 * w && Moves(y, 2 * r); y -= 2 * r)
         if (!along(y, rising)) return;
     if (level < 2) return;
     const Point2d falling(0.5, -kHalfRoot3);
-    for (double y = y0; y < box.max.y + kRoot3 * w + 2 * r; y += 2 * r)
+    for (double y = y0; y < box.max.y + kRoot3 * w + 2 * r && Moves(y, 2 * r); y += 2 * r)
         if (!along(y, falling)) return;
+}
+
+// The segments of a fill going to a drawing sink's DrawLine2d.
+class WorldDrawSegments : public HatchSegmentSink {
+public:
+    explicit WorldDrawSegments(WorldDraw& draw) : draw_(draw) {}
+    void Segment(const Point2d& a, const Point2d& b) override { draw_.DrawLine2d(a, b); }
+
+private:
+    WorldDraw& draw_;
+};
+
+} // namespace
+
+bool HatchSegments(const Point2d* points, int count, int fillType, double value, HatchSegmentSink& sink) {
+    switch (fillType) {
+    case 1:
+        HatchDiagonalFamily(sink, points, count, value);
+        return true;
+    case 2:
+        HatchCrossFamilies(sink, points, count, value);
+        return true;
+    case 3:
+        HatchDashedGridFamilies(sink, points, count, value);
+        return true;
+    case 4:
+    case 5:
+    case 6:
+        HatchTriangleFamilies(sink, points, count, value, fillType - 4);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool WorldDraw::HatchFill(const Point2d* points, int count, int fillType, double value) {
+    WorldDrawSegments sink(*this);
+    return HatchSegments(points, count, fillType, value, sink);
+}
+
+void WorldDraw::DrawLineRuns(const Line2d& line, std::vector<double>& t) {
+    WorldDrawSegments sink(*this);
+    LineRuns(sink, line, t);
+}
+
+void WorldDraw::DrawDashedRuns(std::vector<double>& t, const Point2d& origin, double period, int axis) {
+    WorldDrawSegments sink(*this);
+    Budget budget;
+    DashedRuns(sink, t, origin, period, axis, budget);
+}
+
+void WorldDraw::DrawDashedRunsX(std::vector<double>& t, const Point2d& origin, double dash, double offset) {
+    WorldDrawSegments sink(*this);
+    Budget budget;
+    DashedRunsX(sink, t, origin, dash, offset, budget);
+}
+
+void WorldDraw::DrawDashedRunsAlong(std::vector<double>& t, const Line2d& line, double dash) {
+    WorldDrawSegments sink(*this);
+    Budget budget;
+    DashedRunsAlong(sink, t, line, dash, budget);
+}
+
+void WorldDraw::HatchDiagonal(const Point2d* points, int count, double value) {
+    WorldDrawSegments sink(*this);
+    HatchDiagonalFamily(sink, points, count, value);
+}
+
+void WorldDraw::HatchCross(const Point2d* points, int count, double value) {
+    WorldDrawSegments sink(*this);
+    HatchCrossFamilies(sink, points, count, value);
+}
+
+void WorldDraw::HatchDashedGrid(const Point2d* points, int count, double value) {
+    WorldDrawSegments sink(*this);
+    HatchDashedGridFamilies(sink, points, count, value);
+}
+
+void WorldDraw::HatchTriangles(const Point2d* points, int count, double value, int level) {
+    WorldDrawSegments sink(*this);
+    HatchTriangleFamilies(sink, points, count, value, level);
 }
 
 } // namespace sys

@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+class TextTypeInterface;
+
 namespace sys {
 
 // The class is shared: the plug-ins' build records into it, the host draws and packs it
 // (VectorImage2) and the rebar table printing lays rows out by its size. Each of those builds
 // adds only operations, so the fields below keep this order and these meanings.
+// The recording operations, appending and the CAD export belong to the plug-ins' build of
+// the library (tolvek/sys/vimage).
 class VectorImage {
 public:
     enum Kind { kLine = 1, kCircle = 2, kArc = 3, kPolyline = 4, kText = 5, kFilledCircle = 6 };
@@ -27,11 +31,15 @@ public:
         float values[6] = {};
         float textHeight = 0.0f;
         float widthFactor = 1.0f;
+        // Text: bits 0-1 horizontal (0 left, 1 centre, 2 right), bits 2-3 vertical (0 base
+        // line, 4 middle, 8 top). A recorded text keeps its measured width in values[2] and
+        // its angle (radians) in values[4].
         int alignment = 0;
         std::uint8_t closed = 0;
         // Polyline coordinates x0, y0, x1, y1, ...
         std::vector<float> points;
         std::wstring text;
+        std::wstring layer;
     };
 
     VectorImage() = default;
@@ -64,6 +72,42 @@ public:
     float Height() const { return minY > maxY ? 0.0f : maxY - minY; }
     // Nothing recorded (whatever the bounds say).
     bool IsEmpty() const { return items.empty(); }
+
+    // ---- recording (the plug-ins' build) ----
+    // rgb & 0xFFFFFF.
+    void SetColor(int rgb);
+    // A negative width is ignored.
+    void SetLineWidth(float width);
+    void SetLayer(const std::wstring& name);
+    // The minimum corner of the bounds; (0, 0) for empty bounds.
+    void GetOrigin(float* x, float* y) const;
+    void ExtendBounds(float x, float y);
+    // Each appends one item with the current colour, layer and width and grows the bounds.
+    void AddLine(float x1, float y1, float x2, float y2);
+    void AddCircle(float x, float y, float r);
+    void AddFilledCircle(float x, float y, float r);
+    // Angles in radians; a negative sweep runs clockwise.
+    void AddArc(float x, float y, float r, float startAngle, float sweep);
+    // n points as x, y pairs; fewer than 2 add nothing.
+    void AddPolyline(const float* xy, int n, bool closed);
+    // Measured with the host's text style; answers the width (0 without a style). The item's
+    // width is always 1.
+    float AddText(float x, float y, const wchar_t* text, float height, float angle, int alignment,
+                  float widthFactor);
+    // Every item of other, scaled about other's minimum corner, which lands on (x, y).
+    // Nothing when other has no width or no height. The current colour, width and layer are
+    // left at the last item's.
+    void AppendImage(const VectorImage& other, float x, float y, float scale);
+    // Every item as a CAD entity shifted by (-x0, -y0), handed to the host to be written as
+    // the DWG file of that name (message 0x416 to the main window); the entities are deleted
+    // once the host has answered. Nothing when the image has no width or no height. What
+    // the host did is not reported: without the DWG exchange library it writes no file.
+    void ToCadEntities(const wchar_t* fileName, float x0, float y0) const;
+    // The host's text style, asked of the main window (message 0x414, code 1, argument 2)
+    // until it gives one, then kept for the module.
+    static TextTypeInterface* GetTextStyle();
+    // Tests: forget the kept text style.
+    static void ForgetTextStyle();
 };
 
 } // namespace sys

@@ -211,11 +211,21 @@ TEST(CadContext, SegmentBuffersBecomeLinesAndTrianglesAreDropped) {
     const Point2d points[] = {{0, 0}, {10, 0}, {0, 5}, {10, 5}, {99, 99}};
     CadContext context;
     context.Translate(1, 1, 0);
-    context.DrawVertexBuffer({points, 5, 3}); // two pairs; the odd point is left over
-    context.DrawVertexBuffer({points, 3, 0}); // a triangle
-    context.DrawVertexBuffer({nullptr, 4, 1});
-    context.DrawVertexBuffer({points, 0, 1});
-    context.DrawVertexBuffer({points, -2, 1});
+    // A fill holding count points (a count without points where there are none to copy).
+    const auto fill = [](const Point2d* from, int count, int pattern) {
+        sys::PatternFill f;
+        if (from != nullptr && count > 0)
+            f.Append(from, static_cast<unsigned>(count));
+        else
+            f.count = count;
+        f.pattern = pattern;
+        return f;
+    };
+    context.DrawVertexBuffer(fill(points, 5, 3)); // two pairs; the odd point is left over
+    context.DrawVertexBuffer(fill(points, 3, 0)); // a triangle
+    context.DrawVertexBuffer(fill(nullptr, 4, 1));
+    context.DrawVertexBuffer(fill(points, 0, 1));
+    context.DrawVertexBuffer(fill(points, -2, 1));
     ExpectRows(context,
                {{"line", 0xFFFFFF, L"", {1, 1, 11, 1}, L""}, {"line", 0xFFFFFF, L"", {1, 6, 11, 6}, L""}});
 }

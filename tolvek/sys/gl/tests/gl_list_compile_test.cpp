@@ -241,7 +241,8 @@ TEST_F(ListCompile, ColoursAndSwitchesThatCarryOver) {
              gl.DrawTriangle(Point3d(-60, -40, 0), Point3d(0, -40, 0), Point3d(-30, 0, 0));
              // Neither of these switches lighting: both draw lit.
              const Point2d triangle[] = {{10, 10}, {60, 10}, {35, 50}};
-             const sys::PatternFill fill{triangle, 3, 0};
+             sys::PatternFill fill;
+             fill.Append(triangle, 3);
              gl.DrawVertexBuffer(fill);
              gl.DrawArcBand2d(Point2d(-60, 30), Point2d(-10, 30), 0.4, 8, 0.0f, 1.0);
          }},

@@ -123,9 +123,15 @@ void DrawEverything(sys::WorldDraw& s, double v) {
     s.DrawArcBand2d(p, q, v, v, f, v);
     s.DrawArcBand2d(Point2d(0, 100), Point2d(200, 100), 1, v, 0, 1);
     s.DrawArcBand2d(Point2d(0, 100), Point2d(v, 100), v, 20, 0, 1);
-    s.DrawVertexBuffer(sys::PatternFill{pts, 4, 1});
-    s.DrawVertexBuffer(sys::PatternFill{pts, 3, 0});
-    s.DrawVertexBuffer(sys::PatternFill{pts, -7, 0});
+    sys::PatternFill lines, triangles, negative;
+    lines.Append(pts, 4);
+    lines.pattern = 1;
+    triangles.Append(pts, 3);
+    negative.Append(pts, 3);
+    negative.count = -7;
+    s.DrawVertexBuffer(lines);
+    s.DrawVertexBuffer(triangles);
+    s.DrawVertexBuffer(negative);
     s.DrawSphere(a, v, int(v > 0 ? 1000 : -3));
 }
 

@@ -421,7 +421,9 @@ TEST(InWorldDepth, FacesInSnapModeMustFaceTheViewerAndLieUnderTheCursor) {
              const Point2d square[4] = {{50, 50}, {150, 50}, {150, 150}, {50, 150}};
              s.SetCandidate(6);
              s.FillPolygon2d(square, 4, 0, 1.0);
-             const sys::PatternFill lines{square, 4, 1};
+             sys::PatternFill lines;
+             lines.Append(square, 4);
+             lines.pattern = 1;
              s.DrawVertexBuffer(lines);
          },
          0,

@@ -255,15 +255,21 @@ TEST(InWorldPoint, BandsAndFills) {
     EXPECT_TRUE(sink.TakeResult());
     // Prepared buffers: pairs are lines, triples triangles.
     const Point2d buffer[3] = {{90, 90}, {110, 110}, {200, 0}};
-    sink.DrawVertexBuffer(sys::PatternFill{buffer, 2, 1});
+    sys::PatternFill pair, triangle, pointless, empty;
+    pair.Append(buffer, 2);
+    pair.pattern = 1;
+    triangle.Append(buffer, 3);
+    pointless.count = 3; // a count without points
+    empty.pattern = 1;
+    sink.DrawVertexBuffer(pair);
     EXPECT_EQ(sink.counts[2], 1);
-    sink.DrawVertexBuffer(sys::PatternFill{buffer, 3, 0});
+    sink.DrawVertexBuffer(triangle);
     EXPECT_EQ(sink.counts[1] + sink.counts[2], 1); // skipped: already decided
     sink.TakeResult();
-    sink.DrawVertexBuffer(sys::PatternFill{buffer, 3, 0}); // two corners in the box, one far out
+    sink.DrawVertexBuffer(triangle); // two corners in the box, one far out
     EXPECT_EQ(sink.counts[1], 1);
-    sink.DrawVertexBuffer(sys::PatternFill{nullptr, 3, 0});
-    sink.DrawVertexBuffer(sys::PatternFill{buffer, 0, 1});
+    sink.DrawVertexBuffer(pointless);
+    sink.DrawVertexBuffer(empty);
     EXPECT_EQ(sink.counts[0] + sink.counts[1] + sink.counts[2], 1);
 }
 

@@ -1,0 +1,16 @@
+// Every test of this program runs on the null display driver, chosen before any window is made.
+#include <gtest/gtest.h>
+
+#include "platform/wm/inject.h"
+
+namespace {
+
+class NullDriverEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { ASSERT_TRUE(PlatformUseNullDriver()); }
+};
+
+// gtest owns and deletes the environment.
+::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new NullDriverEnvironment);
+
+} // namespace

@@ -28,3 +28,4 @@
 #include "platform/afx/dialog.h"
 #include "platform/afx/data_exchange.h"
 #include "platform/afx/status_bar.h"
+#include "platform/afx/wait_cursor.h"

@@ -100,6 +100,12 @@ public:
     CFrameWnd* GetTopLevelFrame() const;
     // Sends the message to every descendant (children first level, then theirs when bDeep).
     void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL bDeep = TRUE);
+    // The font the window draws its text with (its WM_GETFONT answer); null for the system font.
+    HFONT GetFont() const { return reinterpret_cast<HFONT>(::SendMessageW(m_hWnd, WM_GETFONT, 0, 0)); }
+    BOOL RedrawWindow(const RECT* lpRectUpdate = nullptr, HRGN hrgnUpdate = nullptr,
+                      UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE) {
+        return ::RedrawWindow(m_hWnd, lpRectUpdate, hrgnUpdate, flags);
+    }
 
 protected:
     // The default handling of the message being handled (its DefWindowProc).

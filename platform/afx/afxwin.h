@@ -29,3 +29,4 @@
 #include "platform/afx/data_exchange.h"
 #include "platform/afx/status_bar.h"
 #include "platform/afx/wait_cursor.h"
+#include "platform/afx/control_container.h"

@@ -94,9 +94,8 @@ int PixelsOf(COLORREF drawnWith, COLORREF wanted) {
     RECT all{0, 0, 200, 40};
     ::FillRect(dc, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
     CDC cdc(dc);
-    EXPECT_TRUE(CMFCVisualManager::GetInstance()->DrawTextOnGlass(&cdc, L"钢筋 Quarnel", all,
-                                                                  DT_LEFT | DT_VCENTER | DT_SINGLELINE, 10,
-                                                                  drawnWith));
+    EXPECT_TRUE(CMFCVisualManager::GetInstance()->DrawTextOnGlass(
+        &cdc, L"钢筋 Quarnel", all, DT_LEFT | DT_VCENTER | DT_SINGLELINE, 10, drawnWith));
     int count = 0;
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 200; ++x)
@@ -115,8 +114,8 @@ TEST_F(VisualManager, ADerivedManagersTextOnGlassOverrideGetsTheTextColour) {
     EXPECT_GT(PixelsOf(RGB(255, 255, 255), RGB(0, 0, 0)), 20) << "white text drawn black";
     EXPECT_GT(PixelsOf(RGB(200, 0, 0), RGB(200, 0, 0)), 20) << "red stays red";
     EXPECT_EQ(PixelsOf(RGB(200, 0, 0), RGB(0, 0, 0)), 0);
-    EXPECT_EQ(BlackOnWhiteManager::Seen(), (std::vector<COLORREF>{RGB(255, 255, 255), RGB(200, 0, 0),
-                                                                   RGB(200, 0, 0)}));
+    EXPECT_EQ(BlackOnWhiteManager::Seen(),
+              (std::vector<COLORREF>{RGB(255, 255, 255), RGB(200, 0, 0), RGB(200, 0, 0)}));
 
     // The base manager draws white as white.
     CMFCVisualManager::SetDefaultManager(RUNTIME_CLASS(CMFCVisualManagerOffice2007));

@@ -30,3 +30,4 @@
 #include "platform/afx/status_bar.h"
 #include "platform/afx/wait_cursor.h"
 #include "platform/afx/control_container.h"
+#include "platform/afx/html_view.h"

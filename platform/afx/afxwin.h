@@ -31,3 +31,5 @@
 #include "platform/afx/wait_cursor.h"
 #include "platform/afx/control_container.h"
 #include "platform/afx/html_view.h"
+#include "platform/afx/print_info.h"
+#include "platform/afx/preview_view.h"

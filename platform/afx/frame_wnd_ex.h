@@ -11,4 +11,6 @@ class PLATFORM_API CFrameWndEx : public CFrameWnd {
 public:
     BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                    CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
+    // Whether a print preview takes the place of the frame's view.
+    BOOL IsPrintPreview() const;
 };

@@ -3,6 +3,10 @@
 // the pages; a frame that answers the print commands as the host's main frame does posts
 // the preview's close and print commands while it is shown and ticks the preview command;
 // closing gives the view back.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "platform/afx/tests/afx_fixture.h"
@@ -250,6 +254,86 @@ TEST_F(PrintPreview, AViewWithoutAPageCountShowsOnePageAndTheCloseButtonCloses) 
     Pump();
     EXPECT_FALSE(frame_->IsPrintPreview());
     EXPECT_EQ(frame_->GetActiveView(), view_);
+}
+
+// A print job from the view: the dialog's printer (the PDF file printer, saved where the
+// save dialog says) gets one page for each page chosen, drawn by OnPrint.
+struct JobDialogs {
+    std::wstring savePath;
+    WORD from = 0, to = 0; // a range typed into the print dialog, or none
+};
+
+int CALLBACK AcceptPrintDialog(void* context, UINT kind, void* record) {
+    auto* job = static_cast<JobDialogs*>(context);
+    if (kind == PLATFORM_CDLG_PRINT) {
+        auto* pd = static_cast<PRINTDLGW*>(record);
+        // A coarse resolution keeps the pages small; the page loop is what is looked at.
+        if (!pd->hDevMode) {
+            pd->hDevMode = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DEVMODEW));
+            if (auto* mode = static_cast<DEVMODEW*>(::GlobalLock(pd->hDevMode))) {
+                mode->dmSize = sizeof(DEVMODEW);
+                mode->dmFields = DM_PRINTQUALITY;
+                mode->dmPrintQuality = 72;
+                ::GlobalUnlock(pd->hDevMode);
+            }
+        }
+        if (job->from) {
+            pd->Flags |= PD_PAGENUMS;
+            pd->nFromPage = job->from;
+            pd->nToPage = job->to;
+        }
+        return 1;
+    }
+    if (kind == PLATFORM_CDLG_SAVE) {
+        auto* ofn = static_cast<OPENFILENAMEW*>(record);
+        if (job->savePath.size() >= ofn->nMaxFile) return 0;
+        job->savePath.copy(ofn->lpstrFile, job->savePath.size());
+        ofn->lpstrFile[job->savePath.size()] = 0;
+        return 1;
+    }
+    return 0;
+}
+
+// Pages of a PDF file: its page objects.
+int PdfPages(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    int pages = 0;
+    for (size_t at = text.find("/Type /Page"); at != std::string::npos; at = text.find("/Type /Page", at + 1))
+        if (at + 11 < text.size() && text[at + 11] != 's') ++pages;
+    return pages;
+}
+
+TEST_F(PrintPreview, PrintingRunsThePagesChosenThroughTheViewsOnPrint) {
+    struct Case {
+        UINT pages;
+        WORD from, to;
+        std::vector<UINT> printed;
+    };
+    const Case cases[] = {
+        {3, 0, 0, {1, 2, 3}}, {3, 2, 3, {2, 3}}, {0, 0, 0, {1}}, // no page count: the first page only
+    };
+    for (const Case& c : cases) {
+        JobDialogs job;
+        const std::string path = profile_.Path() + "/printed.pdf";
+        const std::filesystem::path pdf = path;
+        std::filesystem::remove(pdf);
+        job.savePath.assign(path.begin(), path.end()); // the folder's name is ASCII
+        job.from = c.from;
+        job.to = c.to;
+        PlatformSetCommonDialogHook(&AcceptPrintDialog, &job);
+        view_->pages = c.pages;
+        view_->printed.clear();
+        view_->preparedForPreview.clear();
+        const int begun = view_->begun, ended = view_->ended;
+        Command(ID_FILE_PRINT);
+        EXPECT_EQ(view_->preparedForPreview, std::vector<BOOL>{FALSE});
+        EXPECT_EQ(view_->printed, c.printed) << c.pages << " " << c.from;
+        EXPECT_EQ(view_->begun, begun + 1);
+        EXPECT_EQ(view_->ended, ended + 1);
+        ASSERT_TRUE(std::filesystem::exists(pdf)) << c.pages << " " << c.from;
+        EXPECT_EQ(PdfPages(pdf), static_cast<int>(c.printed.size()));
+    }
 }
 
 // Closing the frame while the preview is shown takes both views with it.

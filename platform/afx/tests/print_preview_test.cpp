@@ -9,69 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/afx/tests/afx_fixture.h"
+#include "platform/afx/tests/print_preview_support.h"
 
 using namespace afxtest;
 
 namespace {
 
-const COLORREF kPageColours[] = {RGB(220, 0, 0), RGB(0, 0, 220), RGB(0, 160, 0)};
-
-// Fills each page's drawing rectangle, less a tenth all round, with the page's own colour.
-class PrintView : public CView {
-    DECLARE_DYNCREATE(PrintView)
-public:
-    UINT pages = 3; // 0: the view gives no page count
-    std::vector<BOOL> preparedForPreview;
-    int begun = 0;
-    int ended = 0;
-    std::vector<UINT> printed;
-
-    BOOL OnPreparePrinting(CPrintInfo* pInfo) override {
-        preparedForPreview.push_back(pInfo->m_bPreview);
-        if (pages > 0) pInfo->SetMaxPage(pages);
-        return DoPreparePrinting(pInfo);
-    }
-    void OnBeginPrinting(CDC*, CPrintInfo*) override { ++begun; }
-    void OnEndPrinting(CDC*, CPrintInfo*) override { ++ended; }
-    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override {
-        printed.push_back(pInfo->m_nCurPage);
-        const RECT& r = pInfo->m_rectDraw;
-        const LONG dx = (r.right - r.left) / 10;
-        const LONG dy = (r.bottom - r.top) / 10;
-        const RECT inner{r.left + dx, r.top + dy, r.right - dx, r.bottom - dy};
-        HBRUSH brush = ::CreateSolidBrush(kPageColours[(pInfo->m_nCurPage - 1) % 3]);
-        ::FillRect(pDC->GetSafeHdc(), &inner, brush);
-        ::DeleteObject(brush);
-    }
-    DECLARE_MESSAGE_MAP()
-};
-IMPLEMENT_DYNCREATE(PrintView, CView)
-BEGIN_MESSAGE_MAP(PrintView, CView)
-    ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint)
-    ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CView::OnFilePrintPreview)
-END_MESSAGE_MAP()
-
-// The print commands as the host's main frame answers them.
-class HostFrame : public CFrameWndEx {
-    DECLARE_DYNCREATE(HostFrame)
-public:
-    void OnFilePrint() {
-        if (IsPrintPreview()) PostMessage(WM_COMMAND, AFX_ID_PREVIEW_PRINT);
-    }
-    void OnFilePrintPreview() {
-        if (IsPrintPreview()) PostMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
-    }
-    void OnUpdateFilePrintPreview(CCmdUI* pCmdUI) { pCmdUI->SetCheck(IsPrintPreview()); }
-    DECLARE_MESSAGE_MAP()
-};
-IMPLEMENT_DYNCREATE(HostFrame, CFrameWndEx)
-BEGIN_MESSAGE_MAP(HostFrame, CFrameWndEx)
-    ON_COMMAND(ID_FILE_PRINT, &HostFrame::OnFilePrint)
-    ON_COMMAND(ID_FILE_PRINT_DIRECT, &HostFrame::OnFilePrint)
-    ON_COMMAND(ID_FILE_PRINT_PREVIEW, &HostFrame::OnFilePrintPreview)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_PREVIEW, &HostFrame::OnUpdateFilePrintPreview)
-END_MESSAGE_MAP()
+using namespace printpreviewtest;
 
 class CheckProbe : public CCmdUI {
 public:
@@ -85,23 +29,13 @@ int CALLBACK CancelPrintDialog(void* context, UINT kind, void*) {
     return 0;
 }
 
-bool Near(COLORREF a, COLORREF b) {
-    const auto channel = [](COLORREF c, int shift) { return static_cast<int>((c >> shift) & 0xFF); };
-    for (int shift : {0, 8, 16})
-        if (std::abs(channel(a, shift) - channel(b, shift)) > 8) return false;
-    return true;
-}
-
 class PrintPreview : public AfxTest {
 protected:
     void SetUp() override {
         AfxTest::SetUp();
         PlatformSetCommonDialogHook(&CancelPrintDialog, &dialogs_);
-        app_.AddDocTemplate(new CSingleDocTemplate(0, RUNTIME_CLASS(TestDocument), RUNTIME_CLASS(HostFrame),
-                                                   RUNTIME_CLASS(PrintView)));
-        CCommandLineInfo info;
-        ASSERT_TRUE(app_.ProcessShellCommand(info));
-        frame_ = static_cast<HostFrame*>(app_.m_pMainWnd);
+        frame_ = StartPrintProgram(app_);
+        ASSERT_NE(frame_, nullptr);
         view_ = static_cast<PrintView*>(frame_->GetActiveView());
         ASSERT_NE(view_, nullptr);
         ::MoveWindow(frame_->GetSafeHwnd(), 0, 0, 700, 600, TRUE);

@@ -46,7 +46,3 @@ BOOL CMFCVisualManager::DrawTextOnGlass(CDC* pDC, const std::wstring& strText, R
 COLORREF CMFCVisualManager::GetCaptionTextColor() const {
     return RGB(0x20, 0x20, 0x20);
 }
-
-COLORREF CMFCVisualManager::GetBarFaceColor() const {
-    return RGB(0xF3, 0xF3, 0xF3);
-}

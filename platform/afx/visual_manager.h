@@ -30,7 +30,6 @@ public:
     virtual BOOL DrawTextOnGlass(CDC* pDC, const std::wstring& strText, RECT rect, DWORD dwFlags,
                                  int nGlowSize = 0, COLORREF clrText = static_cast<COLORREF>(-1));
 
-    // The flat look's colours, for the parts that draw themselves.
+    // The flat look's caption text colour.
     virtual COLORREF GetCaptionTextColor() const;
-    virtual COLORREF GetBarFaceColor() const;
 };

@@ -3,6 +3,7 @@
 #include "platform/afx/preview_view.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "platform/afx/frame_wnd.h"

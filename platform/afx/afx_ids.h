@@ -26,11 +26,14 @@
 // ---- print preview commands (answered by the preview frame) ----
 #define AFX_ID_PREVIEW_CLOSE 0xE300 // 58112
 #define AFX_ID_PREVIEW_PRINT 0xE304 // 58116
+#define AFX_ID_PREVIEW_NEXT 0xE302
+#define AFX_ID_PREVIEW_PREV 0xE303
 
 // ---- window ids of the frame's parts ----
 #define AFX_IDW_STATUS_BAR 0xE801 // 59393
 #define AFX_IDW_RIBBON_BAR 0xE806 // 59398
 #define AFX_IDW_PANE_FIRST 0xE900 // the frame's view
+#define AFX_IDW_PANE_SAVE 0xEA21  // the frame's view while a print preview takes its place
 
 // ---- strings ----
 #define AFX_IDS_APP_TITLE 0xE000 // 57344: the application's name

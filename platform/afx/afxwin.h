@@ -34,3 +34,8 @@
 #include "platform/afx/property_grid_color_property.h"
 #include "platform/afx/tool_bar_combo_box_button.h"
 #include "platform/afx/tool_bar_edit_box_button.h"
+#include "platform/afx/wait_cursor.h"
+#include "platform/afx/control_container.h"
+#include "platform/afx/html_view.h"
+#include "platform/afx/print_info.h"
+#include "platform/afx/preview_view.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/afx/dockable_pane.h"
+#include "platform/afx/preview_view.h"
 #include "platform/afx/ribbon_bar.h"
 #include "platform/afx/win_app_ex.h"
 
@@ -71,4 +72,9 @@ void CFrameWndEx::OnClose() {
     if (auto* app = dynamic_cast<CWinAppEx*>(AfxGetApp()); app && app->m_pMainWnd == this)
         app->SaveState(this);
     CFrameWnd::OnClose();
+}
+
+BOOL CFrameWndEx::IsPrintPreview() const {
+    CWnd* pane = FromHandlePermanent(::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST));
+    return pane && pane->IsKindOf(RUNTIME_CLASS(CPreviewView));
 }

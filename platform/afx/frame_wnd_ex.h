@@ -34,4 +34,8 @@ protected:
 private:
     CDockingManager m_dockManager{this};
     bool m_inRecalcLayoutEx = false; // a view that sizes the frame again waits for this pass
+
+public:
+    // Whether a print preview takes the place of the frame's view.
+    BOOL IsPrintPreview() const;
 };

@@ -2,6 +2,7 @@
 // and calls the handler of the same name (ThisClass::OnCreate for ON_WM_CREATE, ...).
 #pragma once
 
+#include "platform/afx/dc.h"
 #include "platform/afx/message_map.h"
 #include "platform/afx/point.h"
 
@@ -87,3 +88,7 @@
                   self->OnMouseWheel(LOWORD(afxCall.wParam), static_cast<short>(HIWORD(afxCall.wParam)),     \
                                      AFX_WM_POINT(afxCall.lParam));                                          \
               return TRUE;)
+// BOOL OnEraseBkgnd(CDC* pDC): non-zero when the background is done
+#define ON_WM_ERASEBKGND()                                                                                   \
+    AFX_ENTRY(WM_ERASEBKGND, 0, 0, 0, nullptr, CDC afxDc(reinterpret_cast<HDC>(afxCall.wParam));             \
+              afxCall.result = self->OnEraseBkgnd(&afxDc); return TRUE;)

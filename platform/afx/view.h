@@ -7,6 +7,7 @@
 #include "platform/afx/wnd.h"
 
 class CDocument;
+class CPrintInfo;
 
 class PLATFORM_API CView : public CWnd {
     DECLARE_DYNAMIC(CView)
@@ -26,6 +27,22 @@ public:
     // Paints the view on the DC of its paint cycle.
     virtual void OnDraw(CDC* pDC);
 
+    // ---- printing and print preview ----
+    // Asks for the printer; the default prepares through DoPreparePrinting.
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // Before each printed or previewed page: when the page count is not known, the job ends
+    // after the first page.
+    virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
+    // Draws one page into pInfo->m_rectDraw; the default draws the view (OnDraw).
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // The print command (a view maps ID_FILE_PRINT to it): the print dialog, then the pages.
+    afx_msg void OnFilePrint();
+    // The print preview command (ID_FILE_PRINT_PREVIEW): the pages shown in the frame in
+    // place of the view until the preview is closed.
+    afx_msg void OnFilePrintPreview();
+
 protected:
     CView() = default;
     ~CView() override;
@@ -35,6 +52,10 @@ protected:
     afx_msg void OnPaint();
     afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
     afx_msg LRESULT OnInitialUpdateMessage(WPARAM, LPARAM);
+    // The printer for pInfo: the default printer's information context for a preview, its DC
+    // for direct printing, else the print dialog's choice. FALSE when there is none or the
+    // user cancelled.
+    BOOL DoPreparePrinting(CPrintInfo* pInfo);
 
     CDocument* m_pDocument = nullptr;
 

@@ -1,4 +1,4 @@
-// CWinAppEx: values relative to the registry base, and the state-loading steps.
+// CWinAppEx: values relative to the registry base, the state-loading steps and the managers.
 #include "platform/afx/win_app_ex.h"
 
 #include "platform/afx/frame_wnd_ex.h"
@@ -6,6 +6,55 @@
 IMPLEMENT_DYNAMIC(CWinAppEx, CWinApp)
 
 CWinAppEx::CWinAppEx(BOOL bResourceSmartUpdate) : m_bResourceSmartUpdate(bResourceSmartUpdate) {}
+
+CWinAppEx::~CWinAppEx() = default;
+
+namespace {
+
+template <typename Manager> BOOL MakeOnce(std::unique_ptr<Manager>& slot) {
+    if (slot) return FALSE;
+    slot = std::make_unique<Manager>();
+    return TRUE;
+}
+
+template <typename Manager> Manager* MadeWhenAsked(std::unique_ptr<Manager>& slot) {
+    MakeOnce(slot);
+    return slot.get();
+}
+
+} // namespace
+
+BOOL CWinAppEx::InitContextMenuManager() {
+    return MakeOnce(m_pContextMenuManager);
+}
+
+BOOL CWinAppEx::InitShellManager() {
+    return MakeOnce(m_pShellManager);
+}
+
+BOOL CWinAppEx::InitKeyboardManager() {
+    return MakeOnce(m_pKeyboardManager);
+}
+
+BOOL CWinAppEx::InitTooltipManager() {
+    return MakeOnce(m_pTooltipManager);
+}
+
+CContextMenuManager* CWinAppEx::GetContextMenuManager() {
+    return MadeWhenAsked(m_pContextMenuManager);
+}
+
+CShellManager* CWinAppEx::GetShellManager() {
+    return MadeWhenAsked(m_pShellManager);
+}
+
+CKeyboardManager* CWinAppEx::GetKeyboardManager() {
+    return MadeWhenAsked(m_pKeyboardManager);
+}
+
+CTooltipManager* CWinAppEx::GetTooltipManager() {
+    return MadeWhenAsked(m_pTooltipManager);
+}
 
 LPCWSTR CWinAppEx::SetRegistryBase(LPCWSTR lpszSectionName) {
     m_strRegSection = lpszSectionName && *lpszSectionName ? lpszSectionName : L"Workspace";

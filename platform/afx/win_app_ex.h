@@ -1,8 +1,15 @@
 // The extended application: values under the application's registry base ("Workspace"
 // unless changed) and the state-loading steps the extended frame runs when it is loaded.
-// The context-menu, shell, keyboard and tooltip managers belong with the ribbon and panes.
+// The context-menu, shell, keyboard and tooltip managers are made once at start-up (or on
+// first use) and live as long as the application.
 #pragma once
 
+#include <memory>
+
+#include "platform/afx/context_menu_manager.h"
+#include "platform/afx/keyboard_manager.h"
+#include "platform/afx/shell_manager.h"
+#include "platform/afx/tooltip_manager.h"
 #include "platform/afx/win_app.h"
 
 class CFrameWndEx;
@@ -12,6 +19,7 @@ class PLATFORM_API CWinAppEx : public CWinApp {
 
 public:
     explicit CWinAppEx(BOOL bResourceSmartUpdate = FALSE);
+    ~CWinAppEx() override;
 
     LPCWSTR GetRegistryBase() const { return m_strRegSection.c_str(); }
     LPCWSTR SetRegistryBase(LPCWSTR lpszSectionName = nullptr);
@@ -33,7 +41,22 @@ public:
 
     BOOL m_bResourceSmartUpdate;
 
+    // Each makes its manager; FALSE when it was made already.
+    BOOL InitContextMenuManager();
+    BOOL InitShellManager();
+    BOOL InitKeyboardManager();
+    BOOL InitTooltipManager();
+    // The manager, made now when start-up did not make it.
+    CContextMenuManager* GetContextMenuManager();
+    CShellManager* GetShellManager();
+    CKeyboardManager* GetKeyboardManager();
+    CTooltipManager* GetTooltipManager();
+
 private:
+    std::unique_ptr<CContextMenuManager> m_pContextMenuManager;
+    std::unique_ptr<CShellManager> m_pShellManager;
+    std::unique_ptr<CKeyboardManager> m_pKeyboardManager;
+    std::unique_ptr<CTooltipManager> m_pTooltipManager;
     std::wstring Section(LPCWSTR lpszSubSection) const;
     std::wstring m_strRegSection = L"Workspace";
 };

@@ -100,6 +100,19 @@ public:
     CFrameWnd* GetTopLevelFrame() const;
     // Sends the message to every descendant (children first level, then theirs when bDeep).
     void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL bDeep = TRUE);
+    // The font the window draws its text with (its WM_GETFONT answer); null for the system font.
+    HFONT GetFont() const { return reinterpret_cast<HFONT>(::SendMessageW(m_hWnd, WM_GETFONT, 0, 0)); }
+    void ScreenToClient(LPPOINT lpPoint) const { ::ScreenToClient(m_hWnd, lpPoint); }
+    void ClientToScreen(LPPOINT lpPoint) const { ::ClientToScreen(m_hWnd, lpPoint); }
+    // pWndInsertAfter null means the top of the siblings (ignored with SWP_NOZORDER).
+    BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags) {
+        return ::SetWindowPos(m_hWnd, pWndInsertAfter ? pWndInsertAfter->m_hWnd : HWND_TOP, x, y, cx, cy,
+                              nFlags);
+    }
+    BOOL RedrawWindow(const RECT* lpRectUpdate = nullptr, HRGN hrgnUpdate = nullptr,
+                      UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE) {
+        return ::RedrawWindow(m_hWnd, lpRectUpdate, hrgnUpdate, flags);
+    }
 
 protected:
     // The default handling of the message being handled (its DefWindowProc).
@@ -131,6 +144,7 @@ protected:
     afx_msg void OnMouseHover(UINT, CPoint) { Default(); }
     afx_msg void OnMouseLeave() { Default(); }
     afx_msg BOOL OnMouseWheel(UINT, short, CPoint) { return static_cast<BOOL>(Default()); }
+    afx_msg BOOL OnEraseBkgnd(CDC*) { return static_cast<BOOL>(Default()); }
 
     WNDPROC m_pfnSuper = nullptr; // the replaced procedure of a subclassed window
 

@@ -118,3 +118,4 @@ using LPDELETEITEMSTRUCT = DELETEITEMSTRUCT*;
 #include "platform/controls/commctrl_list_view.h"
 #include "platform/controls/commctrl_toolbar.h"
 #include "platform/controls/commctrl_up_down.h"
+#include "platform/controls/commctrl_init.h"

@@ -278,6 +278,10 @@ PLATFORM_API DWORD WINAPI MsgWaitForMultipleObjects(DWORD nCount, const HANDLE* 
 // High word: kinds now in the queue; low word: kinds that arrived since the last call of this
 // function, GetMessageW or PeekMessageW.
 PLATFORM_API DWORD WINAPI GetQueueStatus(UINT flags);
+// The cursor's screen position when the last message that GetMessageW or PeekMessageW
+// answered was queued: x in the low word, y in the high word, each a signed 16-bit value
+// (GET_X_LPARAM, GET_Y_LPARAM).
+PLATFORM_API DWORD WINAPI GetMessagePos();
 
 // ---- posting ----
 // A null window posts to the calling thread. At most 10000 messages wait in one queue

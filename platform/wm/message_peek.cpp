@@ -1,5 +1,5 @@
 // Taking messages out of the calling thread's queue and waiting for them: GetMessageW,
-// PeekMessageW, WaitMessage, MsgWaitForMultipleObjects and GetQueueStatus.
+// PeekMessageW, WaitMessage, MsgWaitForMultipleObjects, GetQueueStatus and GetMessagePos.
 //
 // One look at the queue (PeekLocked) goes in this order:
 //   1. messages sent by other threads are run (each releases the lock);
@@ -119,7 +119,9 @@ PLATFORM_API BOOL WINAPI PeekMessageW(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin
     std::shared_ptr<Queue> q = CurrentQueue();
     ActiveDriver().PumpEvents();
     UserGuard lock(UserLock());
-    return PeekLocked(lock, *q, lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, wRemoveMsg) ? TRUE : FALSE;
+    if (!PeekLocked(lock, *q, lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, wRemoveMsg)) return FALSE;
+    q->lastMessagePos = lpMsg->pt;
+    return TRUE;
 }
 
 PLATFORM_API BOOL WINAPI GetMessageW(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax) {
@@ -133,8 +135,10 @@ PLATFORM_API BOOL WINAPI GetMessageW(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin,
     driver.PumpEvents();
     UserGuard lock(UserLock());
     for (;;) {
-        if (PeekLocked(lock, *q, lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, PM_REMOVE))
+        if (PeekLocked(lock, *q, lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, PM_REMOVE)) {
+            q->lastMessagePos = lpMsg->pt;
             return lpMsg->message == WM_QUIT ? FALSE : TRUE;
+        }
         // Still under the lock that saw the queue empty: anything queued from now on wakes us.
         WaitLocked(lock, *q, TimerTimeoutLocked(*q, hWnd, wMsgFilterMin, wMsgFilterMax), true);
     }
@@ -225,5 +229,12 @@ PLATFORM_API DWORD WINAPI GetQueueStatus(UINT flags) {
     const DWORD changed = q->changedBits & current;
     q->changedBits = 0;
     return MAKELONG(changed, current);
+}
+
+PLATFORM_API DWORD WINAPI GetMessagePos() {
+    std::shared_ptr<Queue> q = CurrentQueue();
+    UserGuard lock(UserLock());
+    const POINT pt = q->lastMessagePos;
+    return MAKELONG(static_cast<WORD>(pt.x), static_cast<WORD>(pt.y));
 }
 }

@@ -132,6 +132,8 @@ struct Queue {
     UINT lastKeyVk = 0;
     LPARAM lastKeyData = 0;
     WCHAR lastKeyChar = 0;
+    // The screen position of the last message taken from the queue (GetMessagePos).
+    POINT lastMessagePos{};
 
     std::vector<ReceiveFrame> receiving;
 };

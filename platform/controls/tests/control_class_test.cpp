@@ -60,6 +60,39 @@ TEST_F(ControlClass, RegistrationTable) {
     }
 }
 
+// InitCommonControlsEx checks its record and accepts every class set; the classes are
+// there to create afterwards.
+TEST_F(ControlClass, InitCommonControlsExChecksTheRecordAndAcceptsEverySet) {
+    struct Case {
+        DWORD size;
+        DWORD icc;
+        BOOL ok;
+    };
+    const DWORD good = sizeof(INITCOMMONCONTROLSEX);
+    const Case cases[] = {
+        {good, ICC_WIN95_CLASSES, TRUE},
+        {good, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES | ICC_LINK_CLASS, TRUE},
+        {good, 0, TRUE},
+        {good, 0xFFFFFFFF, TRUE},
+        {good - 1, ICC_WIN95_CLASSES, FALSE},
+        {0, ICC_WIN95_CLASSES, FALSE},
+        {good + 4, ICC_BAR_CLASSES, FALSE},
+    };
+    for (const Case& c : cases) {
+        const INITCOMMONCONTROLSEX icc{c.size, c.icc};
+        SetLastError(0);
+        EXPECT_EQ(InitCommonControlsEx(&icc), c.ok) << c.size << " " << c.icc;
+        if (!c.ok) {
+            EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+        }
+    }
+    EXPECT_FALSE(InitCommonControlsEx(nullptr));
+    for (const ClassCase& c : kClasses) {
+        WNDCLASSW wc{};
+        EXPECT_TRUE(GetClassInfoW(nullptr, c.name, &wc)) << Narrow(c.name);
+    }
+}
+
 // Painting into a caller's DC (WM_PAINT with a DC, WM_PRINTCLIENT) draws the control and
 // leaves a pending repaint pending; WM_PRINTCLIENT without a DC does nothing; WM_ERASEBKGND
 // answers 1; only WM_PAINT without a DC validates the window.

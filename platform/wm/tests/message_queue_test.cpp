@@ -230,3 +230,39 @@ TEST_F(MessageQueue, AThreadWithoutWindowsSeesItsQueue) {
 }
 
 } // namespace
+
+// GetMessagePos answers where the cursor was when the message taken last was queued, not
+// where it is now: posted messages and input alike.
+TEST_F(MessageQueue, GetMessagePosAnswersThePositionOfTheLastMessageTaken) {
+    HWND w = Make(WS_POPUP | WS_VISIBLE, 0, 0, 400, 300);
+    const POINT queuedAt[] = {{100, 200}, {0, 0}, {399, 7}};
+    for (const POINT& at : queuedAt) {
+        SetCursorPos(at.x, at.y);
+        Pump();
+        ASSERT_TRUE(PostMessageW(w, WM_USER + 7, 0, 0));
+        SetCursorPos(at.x + 13, at.y + 17);
+        MSG msg;
+        ASSERT_TRUE(GetMessageWithin(&msg, 1000));
+        while (msg.message != WM_USER + 7) ASSERT_TRUE(GetMessageWithin(&msg, 1000));
+        const DWORD pos = GetMessagePos();
+        EXPECT_EQ(GET_X_LPARAM(pos), at.x);
+        EXPECT_EQ(GET_Y_LPARAM(pos), at.y);
+        Pump();
+    }
+
+    // Input: the click's own position, after the cursor has gone elsewhere.
+    PlatformInjectMouseMove(250, 120, 0);
+    PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+    PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+    SetCursorPos(10, 10);
+    MSG msg{};
+    bool sawDown = false;
+    while (!sawDown && GetMessageWithin(&msg, 1000)) {
+        sawDown = msg.message == WM_LBUTTONDOWN;
+        if (!sawDown) DispatchMessageW(&msg);
+    }
+    ASSERT_TRUE(sawDown);
+    const DWORD pos = GetMessagePos();
+    EXPECT_EQ(GET_X_LPARAM(pos), 250);
+    EXPECT_EQ(GET_Y_LPARAM(pos), 120);
+}

@@ -1,0 +1,8 @@
+// The Office XP look.
+#pragma once
+
+#include "platform/afx/visual_manager.h"
+
+class PLATFORM_API CMFCVisualManagerOfficeXP : public CMFCVisualManager {
+    DECLARE_DYNCREATE(CMFCVisualManagerOfficeXP)
+};

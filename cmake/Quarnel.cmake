@@ -84,3 +84,24 @@ function(quarnel_bench)
   target_link_libraries(${Q_NAME} PRIVATE ${Q_LIBS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 include(${CMAKE_CURRENT_LIST_DIR}/QuarnelResources.cmake)
+
+# quarnel_plugin(NAME <target> OUTPUT_NAME <file name> SOURCES <files...> [LIBS <targets...>]
+#                [DIRECTORY <folder>])
+# A plug-in module "<file name>.kvx": a shared object that links its own copy of the
+# plug-ins' build of the library (tolvek_plugin), binds its own symbols first, so that its
+# globals stay its own even where the host or another module defines the same names, and
+# exports EntryPoint alone. It lands in the program folder unless DIRECTORY names another
+# (test modules must not sit where the host looks for plug-ins).
+function(quarnel_plugin)
+  cmake_parse_arguments(Q "" "NAME;OUTPUT_NAME;DIRECTORY" "SOURCES;LIBS" ${ARGN})
+  add_library(${Q_NAME} MODULE ${Q_SOURCES})
+  set_target_properties(${Q_NAME} PROPERTIES PREFIX "" SUFFIX ".kvx" OUTPUT_NAME ${Q_OUTPUT_NAME})
+  if(Q_DIRECTORY)
+    set_target_properties(${Q_NAME} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${Q_DIRECTORY})
+  endif()
+  target_include_directories(${Q_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${Q_NAME} PRIVATE ${Q_LIBS} tolvek_plugin)
+  set(exports ${QUARNEL_CMAKE_DIR}/plugin_exports.map)
+  target_link_options(${Q_NAME} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined -Wl,--version-script=${exports})
+  set_property(TARGET ${Q_NAME} APPEND PROPERTY LINK_DEPENDS ${exports})
+endfunction()

@@ -59,6 +59,10 @@ public:
     void AssignDouble(double v);
     void AssignBool(bool v);
     void AssignString(const wchar_t* text); // null leaves it empty
+    // Plug-ins' build only: types 17, 18 (the low 16 bits of v) and 23.
+    void AssignUInt8(std::uint8_t v);
+    void AssignUInt16(int v);
+    void AssignUInt(std::uint32_t v);
 
     // Frees an owned string and sets the type to empty.
     void Clear();
@@ -72,6 +76,10 @@ public:
     std::uint64_t ToUInt64() const;
     double ToDouble() const;
     bool ToBool() const;
+    // Plug-ins' build only: the low byte (16 bits) of the value; floats and doubles through
+    // ToInt, strings read as unsigned decimal, booleans 0 or 1.
+    std::uint8_t ToUInt8() const;
+    std::uint16_t ToUInt16() const;
 
     // False for different types and for types without a value (two empty variants are not
     // equal); strings compare exactly, case included.

@@ -30,6 +30,16 @@ struct Arc2d {
     double StartAngle() const { return startAngle; }
     double EndAngle() const { return endAngle; }
 
+    // ---- plug-ins' build only ----
+    void SetRadius(double r);
+    // Angles below 0 or above 2*pi are brought into [0, 2*pi); 2*pi itself is kept.
+    void SetStartAngle(double angle);
+    void SetEndAngle(double angle);
+    Point2d StartPoint() const;
+    Point2d EndPoint() const;
+    // The counter-clockwise sweep from start to end times the radius.
+    double Length() const;
+
     Point2d PointAt(double t) const { return center.Add(Point2d(std::cos(t), std::sin(t)).Multiply(radius)); }
 
     // The counter-clockwise sweep from startAngle to endAngle: 0 when they are equal,

@@ -20,6 +20,8 @@ struct Bound2d {
     Bound2d(const Point2d& a, const Point2d& b) : min(a), max(a) { Extend(b); }
     // The box of count points; throws "err" for a null array or a count below 1.
     Bound2d(const Point2d* points, int count);
+    // The box of p1 extended by p2 and p3 (plug-ins' build only).
+    Bound2d(const Point2d& p1, const Point2d& p2, const Point2d& p3);
 
     void SetEmpty() { *this = Bound2d(); }
     Bound2d& Copy(const Bound2d& other) {

@@ -5,6 +5,8 @@
 
 namespace sys {
 
+struct Bound2d;
+
 // Empty when min > max on any axis; the empty value is as for Bound2d.
 struct Bound3d {
     static constexpr double kEmptyBound = 1.79769e+308;
@@ -19,6 +21,9 @@ struct Bound3d {
     Bound3d(const Point3d& a, const Point3d& b) : min(a), max(a) { Extend(b); }
     // The box of count points; the empty box for a null array or a count below 1.
     Bound3d(const Point3d* points, int count);
+
+    // The 2D box (min.x, min.y)-(max.x, max.y) (plug-ins' build only).
+    Bound2d ToBound2d() const;
 
     void SetEmpty() { *this = Bound3d(); }
     Bound3d& Copy(const Bound3d& other) {

@@ -5,6 +5,8 @@
 
 namespace sys {
 
+struct Segment2d;
+
 struct Line2d {
     Point2d origin;
     Point2d direction;
@@ -28,6 +30,10 @@ struct Line2d {
     // The crossing point of the two lines: 1 with the point written to out, or 0 for
     // parallel lines (exactly) and for results that come out NaN.
     int Intersect(const Line2d& other, Point2d& out) const;
+    // Where the segment crosses the line: 1 with the point written to out, 0 when both ends
+    // lie on one side or both on the line (within 1e-6 of the line's normal direction, not
+    // normalised). Plug-ins' build only.
+    int IntersectSegment(const Segment2d& segment, Point2d* out) const;
 };
 
 inline constexpr Line2d Line2d::XAxis{Point2d{0.0, 0.0}, Point2d{1.0, 0.0}};

@@ -27,6 +27,15 @@ struct Plane3d {
     // Where the line (origin, direction) meets the plane: true with the point written to
     // out, or false when the direction is exactly parallel to the plane.
     bool IntersectLine(const Line3d& line, Point3d& out) const;
+
+    // ---- plug-ins' build only ----
+    // The line where the two planes meet: its direction the unit cross product of the
+    // normals; its point has coordinate 0 on the axis where that cross product is largest (a
+    // tie goes to the later axis). Parallel planes give the zero line (origin and direction
+    // 0).
+    Line3d IntersectPlane(const Plane3d& other) const;
+    // False when the direction is parallel to the plane (dot product exactly 0).
+    bool IntersectLine(const Point3d& origin, const Point3d& direction, Point3d* out) const;
 };
 
 } // namespace sys

@@ -15,6 +15,10 @@ struct Point2d {
     constexpr Point2d() = default;
     constexpr Point2d(double ax, double ay) : x(ax), y(ay) {}
 
+    // Per coordinate: one equal in both points is copied unchanged, else 0.5a + 0.5b.
+    // Defined only in the plug-ins' build of the library.
+    static Point2d MidPoint(const Point2d& a, const Point2d& b);
+
     // The origin and the unit vectors of the axes, fixed for the whole process.
     static const Point2d Origin;
     static const Point2d XAxis;

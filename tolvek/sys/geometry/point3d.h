@@ -15,6 +15,10 @@ struct Point3d {
     constexpr Point3d() = default;
     constexpr Point3d(double ax, double ay, double az) : x(ax), y(ay), z(az) {}
 
+    // The coordinate at index modulo 3 (0 x, 1 y, 2 z) of a coordinate triple; the index is
+    // not negative. Defined only in the plug-ins' build of the library.
+    static double Component(const double coordinates[3], int index);
+
     // The origin and the unit vectors of the axes, fixed for the whole process.
     static const Point3d Origin;
     static const Point3d XAxis;

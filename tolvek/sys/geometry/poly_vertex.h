@@ -15,6 +15,10 @@ struct PolyVertex {
     constexpr PolyVertex(double x, double y) : point(x, y) {}
     constexpr explicit PolyVertex(const Point2d& p) : point(p) {}
     constexpr PolyVertex(const Point2d& p, float b) : point(p), bulge(b) {}
+
+    // x, y and bulge all exactly equal; a NaN is never equal (plug-ins' build only).
+    bool Equals(const PolyVertex& other) const;
+    bool NotEqual(const PolyVertex& other) const;
 };
 
 static_assert(sizeof(PolyVertex) == 24);

@@ -24,6 +24,9 @@ struct Segment3d {
     bool IsEqual(const Segment3d& other) const {
         return start.IsEqual(other.start) && end.IsEqual(other.end);
     }
+
+    // end - start. Defined only in the plug-ins' build of the library.
+    Point3d Direction() const;
 };
 
 } // namespace sys

@@ -19,6 +19,8 @@ public:
     static const ClassDescriptor ClassDesc;
 
     ZrRebar() = default;
+    // A bar of the member entity ownerId (plug-ins' build only).
+    explicit ZrRebar(std::uint64_t ownerId);
     ~ZrRebar() override;
 
     // A new plain bar, null when memory runs out.

@@ -44,6 +44,9 @@ public:
     // The value with |digits| + 1 significant digits as _gcvt_s writes it, "0" appended to a
     // text ending in "."; nothing is set when the value cannot be formatted.
     void SetAttributeDouble(const wchar_t* name, double value, int digits);
+    // The value formatted as swprintf formats it, cut to 255 characters. Defined only in the
+    // plug-ins' build of the library.
+    void SetAttributeF(const wchar_t* name, const wchar_t* format, ...);
     // The length of the first value whose name matches ignoring case, 0 when none. With a
     // buffer, the value is copied with its NUL, cut to capacity - 1 units when longer; the
     // buffer is not touched when there is no such attribute.

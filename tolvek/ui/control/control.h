@@ -114,6 +114,23 @@ public:
     // The back colour, or the system window colour when none is set.
     COLORREF GetBackColor() const;
 
+    // ---- placement and children, plug-ins' build only (tolvek/ui/plugin/) ----
+    // Stores the position and moves the window there, neither sizing, activating nor
+    // changing its Z order.
+    void SetLocation(int x, int y);
+    // The window's top left corner on the screen, else the stored position.
+    void GetLocation(int* x, int* y) const;
+    int GetLeft() const;
+    int GetTop() const;
+    // The second value of GetSize.
+    int GetHeight() const;
+    // SetBounds at the stored position with the new width (height) and the current other.
+    void SetWidth(int width);
+    void SetHeight(int height);
+    int ChildCount() const;
+    // Child i in the order the children were added; null for an index out of range.
+    Control* ChildAt(int i) const;
+
     // ---- fonts ----
     // "宋体" 9 points, GB2312: made once per process from the first asking control's device
     // context, shared, never deleted.

@@ -34,6 +34,9 @@ public:
 
     // Bounds 0, 0, 300, 300; centred on the owner; a sizable frame.
     Form();
+    // A form built from a dialog template of a module: bounds 0, 0, 0, 0, which showing takes
+    // from the template (plug-ins' build only).
+    Form(HINSTANCE module, int templateId);
     ~Form() override;
 
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -53,6 +56,9 @@ public:
     void SetBorderStyle(int code);
     void SetMinimizeBox(bool on);
     void SetMaximizeBox(bool on);
+    // 0 normal, 1 minimized, 2 maximized; other states, or no window, do nothing (plug-ins'
+    // build only).
+    void SetWindowState(int state);
     void SetText(const wchar_t* caption);
     // The window's title when it has one, else the remembered caption (cut to capacity - 1);
     // answers the count copied.

@@ -55,6 +55,8 @@ public:
     void Rotate(float degrees);
     void SetTransform(float m11, float m12, float m21, float m22, float dx, float dy);
     float GetDpiY() const;
+    // The graphics' horizontal resolution (plug-ins' build only).
+    float GetDpiX() const;
     // The font's size times the graphics' horizontal resolution over 72 (a point size in
     // pixels); 0 for a null font.
     float FontPixelHeight(const Gdiplus::Font* font) const;

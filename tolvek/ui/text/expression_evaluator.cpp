@@ -90,8 +90,8 @@ double ExpressionBuiltinFunction(const std::string& name, const std::vector<doub
 }
 
 ExpressionParser::ExpressionParser(const wchar_t* text, const ExpressionVariables& variables,
-                                   ExpressionResolver resolver)
-    : position_(text), variables_(variables), resolver_(resolver) {}
+                                   ExpressionResolver resolver, bool remarks)
+    : position_(text), variables_(variables), resolver_(resolver), remarks_(remarks) {}
 
 double ExpressionParser::Evaluate() {
     try {
@@ -108,7 +108,7 @@ void ExpressionParser::SkipBlanks() {
     for (;;) {
         while (*position_ == L' ' || *position_ == L'\r' || *position_ == L'\n')
             ++position_;
-        if (*position_ != L'[' && *position_ != L'【') return;
+        if (!remarks_ || (*position_ != L'[' && *position_ != L'【')) return;
         ++position_;
         while (*position_ != L']' && *position_ != L'】') {
             if (*position_ == 0) throw "错误的";

@@ -37,7 +37,9 @@ public:
     // rather than allowed to exhaust the stack.
     static constexpr int kMaxNesting = 256;
 
-    ExpressionParser(const wchar_t* text, const ExpressionVariables& variables, ExpressionResolver resolver);
+    // Without remarks, "[" and "【" are ordinary characters (the 8-bit form reads no remarks).
+    ExpressionParser(const wchar_t* text, const ExpressionVariables& variables, ExpressionResolver resolver,
+                     bool remarks = true);
 
     double Evaluate();
 
@@ -56,6 +58,7 @@ private:
     const wchar_t* position_;
     const ExpressionVariables& variables_;
     ExpressionResolver resolver_;
+    bool remarks_;
     int depth_ = 0;
 };
 

@@ -26,6 +26,8 @@ public:
 
     // Without leading and trailing spaces (U+0020 only; tabs and line ends stay).
     String Trim() const;
+    // Without leading spaces (U+0020 only); plug-ins' build only.
+    String TrimLeft() const;
     // From start to the end. A start outside the string gives an empty string.
     String SubstringFrom(int start) const;
     // count characters from start, cut to the part that lies inside the string.

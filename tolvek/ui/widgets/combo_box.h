@@ -36,6 +36,14 @@ public:
     // CB_GETCURSEL, or -1 without a window.
     int GetSelectedIndex();
 
+    // ---- plug-ins' build only (tolvek/ui/plugin/) ----
+    // Empties the list and the stored items.
+    void Clear();
+    // The stored selection, or what CB_SETCURSEL answers when the window exists; a selection
+    // of 0 or more empties the stored edit text.
+    void SetSelectedIndex(int index);
+    void ShowDropDown(bool show);
+
 protected:
     std::wstring text_; // initial edit text
     std::vector<std::wstring> items_;

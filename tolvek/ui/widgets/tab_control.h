@@ -22,6 +22,16 @@ public:
     // Selecting cancelled it) and TCN_SELCHANGE (never handled here).
     bool OnNotify(WPARAM wParam, NMHDR* header, LRESULT* result) override;
 
+    // ---- plug-ins' build only (tolvek/ui/plugin/); each asks the window, when it exists ----
+    // Appends a tab without image; its index, -1 without a window.
+    int AddTab(const wchar_t* text);
+    // 0 without a window.
+    int GetTabCount();
+    // -1 without a window.
+    int GetSelectedIndex();
+    // The display area inside a window of width by height (unchanged without a window).
+    RECT AdjustRect(int width, int height);
+
 protected:
     std::int32_t extraStyle_ = 0; // added to the window style
 };

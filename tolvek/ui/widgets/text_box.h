@@ -42,6 +42,9 @@ public:
     void SetSelection(int start, int length);
     void SelectAll();
 
+    // The height of a line of the control's font (plug-ins' build only).
+    int GetLineHeight();
+
 protected:
     std::wstring text_;
     std::int32_t alignment_ = 0; // 0 left, 1 centred, other values right

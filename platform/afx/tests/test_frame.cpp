@@ -8,28 +8,20 @@ std::vector<std::string>& FrameCalls() {
     return calls;
 }
 
-// The eight routing commands whose mask holds `bit`, each one handled by `fn`.
-#define TESTFRAME_ROUTES(bit, fn)                                                                            \
-    ON_COMMAND_RANGE(kRouteBase + (bit), kRouteBase + (bit), fn)                                             \
-    ON_COMMAND_RANGE(kRouteBase + ((bit) | 1), kRouteBase + ((bit) | 1), fn)                                 \
-    ON_COMMAND_RANGE(kRouteBase + ((bit) | 2), kRouteBase + ((bit) | 2), fn)                                 \
-    ON_COMMAND_RANGE(kRouteBase + ((bit) | 3), kRouteBase + ((bit) | 3), fn)                                 \
-    ON_COMMAND_RANGE(kRouteBase + ((bit) | 4), kRouteBase + ((bit) | 4), fn)                                 \
-    ON_COMMAND_RANGE(kRouteBase + ((bit) | 5), kRouteBase + ((bit) | 5), fn)                                 \
-    ON_COMMAND_RANGE(kRouteBase + ((bit) | 6), kRouteBase + ((bit) | 6), fn)                                 \
-    ON_COMMAND_RANGE(kRouteBase + ((bit) | 7), kRouteBase + ((bit) | 7), fn)                                 \
-    ON_COMMAND_RANGE(kRouteBase + ((bit) | 8), kRouteBase + ((bit) | 8), fn)                                 \
-    ON_COMMAND_RANGE(kRouteBase + ((bit) | 9), kRouteBase + ((bit) | 9), fn)                                 \
-    ON_COMMAND_RANGE(kRouteBase + ((bit) | 10), kRouteBase + ((bit) | 10), fn)                               \
-    ON_COMMAND_RANGE(kRouteBase + ((bit) | 11), kRouteBase + ((bit) | 11), fn)                               \
-    ON_COMMAND_RANGE(kRouteBase + ((bit) | 12), kRouteBase + ((bit) | 12), fn)                               \
-    ON_COMMAND_RANGE(kRouteBase + ((bit) | 13), kRouteBase + ((bit) | 13), fn)                               \
-    ON_COMMAND_RANGE(kRouteBase + ((bit) | 14), kRouteBase + ((bit) | 14), fn)                               \
-    ON_COMMAND_RANGE(kRouteBase + ((bit) | 15), kRouteBase + ((bit) | 15), fn)
+// The routing command kRouteBase + mask, handled by `fn`.
+#define TESTFRAME_ROUTE(mask, fn) ON_COMMAND_RANGE(kRouteBase + (mask), kRouteBase + (mask), fn)
 
 IMPLEMENT_DYNCREATE(FrameTestDocument, CDocument)
 BEGIN_MESSAGE_MAP(FrameTestDocument, CDocument)
-    TESTFRAME_ROUTES(kByDocument, &FrameTestDocument::OnRoute)
+    // the masks holding kByDocument
+    TESTFRAME_ROUTE(2, &FrameTestDocument::OnRoute)
+    TESTFRAME_ROUTE(3, &FrameTestDocument::OnRoute)
+    TESTFRAME_ROUTE(6, &FrameTestDocument::OnRoute)
+    TESTFRAME_ROUTE(7, &FrameTestDocument::OnRoute)
+    TESTFRAME_ROUTE(10, &FrameTestDocument::OnRoute)
+    TESTFRAME_ROUTE(11, &FrameTestDocument::OnRoute)
+    TESTFRAME_ROUTE(14, &FrameTestDocument::OnRoute)
+    TESTFRAME_ROUTE(15, &FrameTestDocument::OnRoute)
     ON_COMMAND(kMeasure, &FrameTestDocument::OnMeasure)
     ON_UPDATE_COMMAND_UI(kMeasure, &FrameTestDocument::OnUpdateMeasure)
 END_MESSAGE_MAP()
@@ -38,7 +30,15 @@ IMPLEMENT_DYNCREATE(FrameTestView, CView)
 BEGIN_MESSAGE_MAP(FrameTestView, CView)
     ON_WM_CREATE()
     ON_WM_SIZE()
-    TESTFRAME_ROUTES(kByView, &FrameTestView::OnRoute)
+    // the masks holding kByView
+    TESTFRAME_ROUTE(1, &FrameTestView::OnRoute)
+    TESTFRAME_ROUTE(3, &FrameTestView::OnRoute)
+    TESTFRAME_ROUTE(5, &FrameTestView::OnRoute)
+    TESTFRAME_ROUTE(7, &FrameTestView::OnRoute)
+    TESTFRAME_ROUTE(9, &FrameTestView::OnRoute)
+    TESTFRAME_ROUTE(11, &FrameTestView::OnRoute)
+    TESTFRAME_ROUTE(13, &FrameTestView::OnRoute)
+    TESTFRAME_ROUTE(15, &FrameTestView::OnRoute)
     ON_COMMAND(kShowAxes, &FrameTestView::OnShowAxes)
     ON_UPDATE_COMMAND_UI(kShowAxes, &FrameTestView::OnUpdateShowAxes)
 END_MESSAGE_MAP()
@@ -69,9 +69,17 @@ void FrameTestView::OnSize(UINT type, int cx, int cy) {
 IMPLEMENT_DYNCREATE(FrameTestMainFrame, CFrameWndEx)
 BEGIN_MESSAGE_MAP(FrameTestMainFrame, CFrameWndEx)
     ON_WM_CREATE()
-    TESTFRAME_ROUTES(kByFrame, &FrameTestMainFrame::OnRoute)
+    // the masks holding kByFrame
+    TESTFRAME_ROUTE(4, &FrameTestMainFrame::OnRoute)
+    TESTFRAME_ROUTE(5, &FrameTestMainFrame::OnRoute)
+    TESTFRAME_ROUTE(6, &FrameTestMainFrame::OnRoute)
+    TESTFRAME_ROUTE(7, &FrameTestMainFrame::OnRoute)
+    TESTFRAME_ROUTE(12, &FrameTestMainFrame::OnRoute)
+    TESTFRAME_ROUTE(13, &FrameTestMainFrame::OnRoute)
+    TESTFRAME_ROUTE(14, &FrameTestMainFrame::OnRoute)
+    TESTFRAME_ROUTE(15, &FrameTestMainFrame::OnRoute)
     ON_COMMAND(kLayer, &FrameTestMainFrame::OnLayer)
-    ON_COMMAND_RANGE(kDraw, kDrawArc, &FrameTestMainFrame::OnDraw)
+    ON_COMMAND_RANGE(kDraw, kDrawArc, &FrameTestMainFrame::OnDrawCommand)
 END_MESSAGE_MAP()
 
 int FrameTestMainFrame::OnCreate(LPCREATESTRUCTW lpCreateStruct) {
@@ -85,10 +93,18 @@ int FrameTestMainFrame::OnCreate(LPCREATESTRUCTW lpCreateStruct) {
 }
 
 BEGIN_MESSAGE_MAP(FrameTestApp, CWinAppEx)
-    TESTFRAME_ROUTES(kByApplication, &FrameTestApp::OnRoute)
+    // the masks holding kByApplication
+    TESTFRAME_ROUTE(8, &FrameTestApp::OnRoute)
+    TESTFRAME_ROUTE(9, &FrameTestApp::OnRoute)
+    TESTFRAME_ROUTE(10, &FrameTestApp::OnRoute)
+    TESTFRAME_ROUTE(11, &FrameTestApp::OnRoute)
+    TESTFRAME_ROUTE(12, &FrameTestApp::OnRoute)
+    TESTFRAME_ROUTE(13, &FrameTestApp::OnRoute)
+    TESTFRAME_ROUTE(14, &FrameTestApp::OnRoute)
+    TESTFRAME_ROUTE(15, &FrameTestApp::OnRoute)
 END_MESSAGE_MAP()
 
-#undef TESTFRAME_ROUTES
+#undef TESTFRAME_ROUTE
 
 BOOL FrameTestApp::InitInstance() {
     CWinAppEx::InitInstance();

@@ -66,7 +66,7 @@ public:
     afx_msg int OnCreate(LPCREATESTRUCTW lpCreateStruct);
     void OnRoute(UINT) { FrameCalls().push_back("frame"); }
     void OnLayer() { FrameCalls().push_back("frame"); }
-    void OnDraw(UINT) { FrameCalls().push_back("frame"); }
+    void OnDrawCommand(UINT) { FrameCalls().push_back("frame"); }
     DECLARE_MESSAGE_MAP()
 
 private:

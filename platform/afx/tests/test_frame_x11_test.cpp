@@ -101,7 +101,9 @@ TEST_F(DISABLED_TestFrameX11Child, ClickRunsACommandAndANarrowFrameCollapsesPane
     ::RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     PumpFor(300);
     const char* shot = std::getenv("QUARNEL_TEST_FRAME_SHOT");
-    if (shot) EXPECT_TRUE(ownx::SaveScreen(shot));
+    if (shot) {
+        EXPECT_TRUE(ownx::SaveScreen(shot));
+    }
 
     // The document's measuring command, clicked through the X server.
     CMFCRibbonBaseElement* measure = ribbon.FindByID(kMeasure, TRUE, TRUE);
@@ -114,7 +116,9 @@ TEST_F(DISABLED_TestFrameX11Child, ClickRunsACommandAndANarrowFrameCollapsesPane
     ClickAt(bar, Centre(ribbon.GetApplicationButton()->GetRect()));
     ASSERT_TRUE(PumpUntil([&] { return ribbon.IsMainPanelShown() != FALSE; }));
     PumpFor(300);
-    if (shot) EXPECT_TRUE(ownx::SaveScreen(std::string(shot) + ".menu.png"));
+    if (shot) {
+        EXPECT_TRUE(ownx::SaveScreen(std::string(shot) + ".menu.png"));
+    }
     ribbon.ClosePopup();
     PumpFor(200);
 
@@ -122,7 +126,9 @@ TEST_F(DISABLED_TestFrameX11Child, ClickRunsACommandAndANarrowFrameCollapsesPane
     ::MoveWindow(app_->Frame()->GetSafeHwnd(), 20, 20, 420, 600, TRUE);
     EXPECT_TRUE(PumpUntil([&] { return home->GetPanel(home->GetPanelCount() - 1)->IsCollapsed() != FALSE; }));
     PumpFor(300);
-    if (shot) EXPECT_TRUE(ownx::SaveScreen(std::string(shot) + ".narrow.png"));
+    if (shot) {
+        EXPECT_TRUE(ownx::SaveScreen(std::string(shot) + ".narrow.png"));
+    }
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // it with the X11 driver (TEST_FRAME_X11_CHILD set). The child clicks a ribbon button and
 // checks its command ran, and narrows the frame until panels collapse. With
 // QUARNEL_TEST_FRAME_SHOT naming a PNG file the screen is saved there (and beside it with
-// ".menu.png" and ".narrow.png") for a person to look at. Without Xvfb the parent is skipped.
+// ".redrawn.png", ".menu.png" and ".narrow.png") for a person to look at. Without Xvfb the parent is skipped.
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -103,6 +103,11 @@ TEST_F(DISABLED_TestFrameX11Child, ClickRunsACommandAndANarrowFrameCollapsesPane
     const char* shot = std::getenv("QUARNEL_TEST_FRAME_SHOT");
     if (shot) {
         EXPECT_TRUE(ownx::SaveScreen(shot));
+        // The same after the whole frame is drawn again, to tell stale pixels from drawing.
+        ::RedrawWindow(app_->Frame()->GetSafeHwnd(), nullptr, nullptr,
+                       RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_ERASE | RDW_UPDATENOW);
+        PumpFor(300);
+        EXPECT_TRUE(ownx::SaveScreen(std::string(shot) + ".redrawn.png"));
     }
 
     // The document's measuring command, clicked through the X server.

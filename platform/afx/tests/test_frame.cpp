@@ -28,8 +28,6 @@ END_MESSAGE_MAP()
 
 IMPLEMENT_DYNCREATE(FrameTestView, CView)
 BEGIN_MESSAGE_MAP(FrameTestView, CView)
-    ON_WM_CREATE()
-    ON_WM_SIZE()
     // the masks holding kByView
     TESTFRAME_ROUTE(1, &FrameTestView::OnRoute)
     TESTFRAME_ROUTE(3, &FrameTestView::OnRoute)
@@ -43,27 +41,11 @@ BEGIN_MESSAGE_MAP(FrameTestView, CView)
     ON_UPDATE_COMMAND_UI(kShowAxes, &FrameTestView::OnUpdateShowAxes)
 END_MESSAGE_MAP()
 
-int FrameTestView::OnCreate(LPCREATESTRUCTW lpCreateStruct) {
-    if (CView::OnCreate(lpCreateStruct) == -1) return -1;
-    if (!grid_.Create(WS_CHILD | WS_VISIBLE, RECT{0, 0, 100, 100}, this, 1)) return -1;
-    grid_.EnableDescriptionArea();
-    grid_.SetVSDotNetLook();
-    grid_.MarkModifiedProperties();
-    auto* beam = new CMFCPropertyGridProperty(L"梁");
-    beam->AddSubItem(new CMFCPropertyGridProperty(L"编号", COleVariant(L"KL1"), L"梁的编号"));
-    auto* section = new CMFCPropertyGridProperty(L"截面", COleVariant(L"矩形"), L"截面的形状");
-    section->AddOption(L"矩形");
-    section->AddOption(L"T形");
-    section->AllowEdit(FALSE);
-    beam->AddSubItem(section);
-    beam->AddSubItem(new CMFCPropertyGridColorProperty(L"颜色", RGB(200, 30, 30), nullptr, L"显示的颜色"));
-    grid_.AddProperty(beam);
-    return 0;
-}
-
-void FrameTestView::OnSize(UINT type, int cx, int cy) {
-    CView::OnSize(type, cx, cy);
-    if (grid_.GetSafeHwnd()) grid_.MoveWindow(0, 0, cx, cy);
+void FrameTestPane::AdjustLayout() {
+    if (!content_ || !content_->GetSafeHwnd() || !GetSafeHwnd()) return;
+    RECT client{};
+    GetClientRect(&client);
+    content_->MoveWindow(0, 0, client.right, client.bottom);
 }
 
 IMPLEMENT_DYNCREATE(FrameTestMainFrame, CFrameWndEx)
@@ -87,9 +69,63 @@ int FrameTestMainFrame::OnCreate(LPCREATESTRUCTW lpCreateStruct) {
     if (!ribbon_.Create(this) || !ribbon_.LoadFromResource(kRibbonResource)) return -1;
     if (!status_.Create(this)) return -1;
     status_.AddElement(new CMFCRibbonLabel(L"就绪"), L"就绪");
-    // The docked panes are created here once the framework has them: three panes (left,
-    // right and bottom, one of them auto-hidden), docked after the bars above.
-    return 0;
+    return CreatePanes() ? 0 : -1;
+}
+
+bool FrameTestMainFrame::CreatePanes() {
+    // A dragged pane shows where it would dock, as in the host.
+    CDockingManager::SetDockingMode(DT_SMART);
+    EnableDocking(CBRS_ALIGN_ANY);
+    EnableAutoHidePanes(CBRS_ALIGN_ANY);
+    constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_FLOAT_MULTI;
+    constexpr DWORD kAbilities = AFX_CBRS_FLOAT | AFX_CBRS_AUTOHIDE | AFX_CBRS_RESIZE;
+    constexpr DWORD kControl = WS_CHILD | WS_VISIBLE;
+
+    // The floor list on the left with the properties of the chosen member below it, as the
+    // host stacks them; the rebar list on the right.
+    if (!floors_.Create(L"楼层列表", this, RECT{0, 0, kFloorsWidth, 300}, TRUE, kFloorsPane, kStyle | CBRS_LEFT,
+                        AFX_CBRS_REGULAR_TABS, kAbilities))
+        return false;
+    floors_.EnableDocking(CBRS_ALIGN_ANY);
+    DockPane(&floors_);
+    if (!floorTree_.Create(kControl | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT, RECT{0, 0, 100, 100},
+                           &floors_, 1))
+        return false;
+    HTREEITEM project = floorTree_.InsertItem(L"工程");
+    floorTree_.InsertItem(L"一层", project);
+    floorTree_.InsertItem(L"二层", project);
+    floorTree_.Expand(project, TVE_EXPAND);
+    floors_.SetContent(&floorTree_);
+
+    if (!properties_.Create(L"属性表", this, RECT{0, 0, kFloorsWidth, kPropertiesHeight}, TRUE, kPropertiesPane,
+                            kStyle | CBRS_LEFT, AFX_CBRS_REGULAR_TABS, kAbilities))
+        return false;
+    properties_.EnableDocking(CBRS_ALIGN_ANY);
+    properties_.DockToWindow(&floors_, CBRS_ALIGN_BOTTOM);
+    if (!grid_.Create(kControl, RECT{0, 0, 100, 100}, &properties_, 1)) return false;
+    grid_.EnableDescriptionArea();
+    grid_.SetVSDotNetLook();
+    grid_.MarkModifiedProperties();
+    auto* beam = new CMFCPropertyGridProperty(L"梁");
+    beam->AddSubItem(new CMFCPropertyGridProperty(L"编号", COleVariant(L"KL1"), L"梁的编号"));
+    auto* section = new CMFCPropertyGridProperty(L"截面", COleVariant(L"矩形"), L"截面的形状");
+    section->AddOption(L"矩形");
+    section->AddOption(L"T形");
+    section->AllowEdit(FALSE);
+    beam->AddSubItem(section);
+    beam->AddSubItem(new CMFCPropertyGridColorProperty(L"颜色", RGB(200, 30, 30), nullptr, L"显示的颜色"));
+    grid_.AddProperty(beam);
+    properties_.SetContent(&grid_);
+
+    if (!rebar_.Create(L"钢筋料表", this, RECT{0, 0, kRebarWidth, 400}, TRUE, kRebarPane, kStyle | CBRS_RIGHT))
+        return false;
+    rebar_.EnableDocking(CBRS_ALIGN_ANY);
+    DockPane(&rebar_);
+    if (!rebarList_.Create(kControl, RECT{0, 0, 100, 100}, &rebar_, 1)) return false;
+    rebarList_.InsertItem(L"KL1 上部纵筋 2C25");
+    rebarList_.InsertItem(L"KL1 箍筋 C8@100/200");
+    rebar_.SetContent(&rebarList_);
+    return true;
 }
 
 BEGIN_MESSAGE_MAP(FrameTestApp, CWinAppEx)
@@ -121,6 +157,7 @@ BOOL FrameTestApp::InitInstance() {
 }
 
 void FrameTestApp::Close() {
+    if (m_pMainWnd && m_pMainWnd->GetSafeHwnd()) m_pMainWnd->SendMessage(WM_CLOSE);
     if (m_pMainWnd && m_pMainWnd->GetSafeHwnd()) m_pMainWnd->DestroyWindow();
     MSG msg;
     for (int i = 0; i < 500 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++i)

@@ -1,7 +1,9 @@
 // The test frame: a small program shaped like the host's start-up, opened by an application
 // object through the single-document template. Its frame carries the ribbon of the test
 // frame's ribbon resource (two categories, the application menu with the recent files), a
-// ribbon status bar with a label, and a property grid filling the view. Command handlers
+// ribbon status bar with a label, and three docked panes as the host docks them: the floor
+// tree on the left, the property grid below it and the rebar list on the right; the view
+// takes the rest. Command handlers
 // spread over view, document, frame and application record who answered in FrameCalls().
 // Shared by the tests and the benchmarks, so nothing here depends on the test framework.
 #pragma once
@@ -27,6 +29,12 @@ constexpr UINT kDraw = 41103;     // large button with sub-items; the frame runs
 constexpr UINT kDrawLine = 41104;
 constexpr UINT kDrawArc = 41105;
 
+// The docked panes' ids and the sizes they start with.
+enum : UINT { kFloorsPane = 301, kPropertiesPane = 302, kRebarPane = 303 };
+constexpr int kFloorsWidth = 240;
+constexpr int kPropertiesHeight = 220;
+constexpr int kRebarWidth = 260;
+
 std::vector<std::string>& FrameCalls();
 
 class FrameTestDocument : public CDocument {
@@ -43,18 +51,25 @@ class FrameTestView : public CView {
     DECLARE_DYNCREATE(FrameTestView)
 public:
     bool showAxes = false;
-    CMFCPropertyGridCtrl& Grid() { return grid_; }
 
     void OnDraw(CDC*) override {}
-    afx_msg int OnCreate(LPCREATESTRUCTW lpCreateStruct);
-    afx_msg void OnSize(UINT type, int cx, int cy);
     void OnRoute(UINT) { FrameCalls().push_back("view"); }
     void OnShowAxes() { showAxes = !showAxes; }
     void OnUpdateShowAxes(CCmdUI* ui) { ui->SetCheck(showAxes ? 1 : 0); }
     DECLARE_MESSAGE_MAP()
+};
+
+// A docked pane whose one control fills its client area.
+class FrameTestPane : public CDockablePane {
+public:
+    void SetContent(CWnd* content) {
+        content_ = content;
+        AdjustLayout();
+    }
+    void AdjustLayout() override;
 
 private:
-    CMFCPropertyGridCtrl grid_;
+    CWnd* content_ = nullptr;
 };
 
 class FrameTestMainFrame : public CFrameWndEx {
@@ -62,6 +77,11 @@ class FrameTestMainFrame : public CFrameWndEx {
 public:
     CMFCRibbonBar& Ribbon() { return ribbon_; }
     CMFCRibbonStatusBar& StatusBar() { return status_; }
+    FrameTestPane& FloorsPane() { return floors_; }
+    FrameTestPane& PropertiesPane() { return properties_; }
+    FrameTestPane& RebarPane() { return rebar_; }
+    CTreeCtrl& Floors() { return floorTree_; }
+    CMFCPropertyGridCtrl& Grid() { return grid_; }
 
     afx_msg int OnCreate(LPCREATESTRUCTW lpCreateStruct);
     void OnRoute(UINT) { FrameCalls().push_back("frame"); }
@@ -72,8 +92,13 @@ public:
 private:
     CMFCRibbonBar ribbon_;
     CMFCRibbonStatusBar status_;
-    // The docked panes (CDockablePane) join the frame here, created in OnCreate after the
-    // status bar, once the framework has them.
+    FrameTestPane floors_;
+    FrameTestPane properties_;
+    FrameTestPane rebar_;
+    CTreeCtrl floorTree_;
+    CMFCPropertyGridCtrl grid_;
+    CTreeCtrl rebarList_;
+    bool CreatePanes();
 };
 
 class FrameTestApp : public CWinAppEx {
@@ -88,7 +113,8 @@ public:
     FrameTestDocument* Document() const {
         return Frame() ? static_cast<FrameTestDocument*>(Frame()->GetActiveDocument()) : nullptr;
     }
-    // Closes the frame and ends the program as its message loop would (the profile is saved).
+    // Closes the frame as the user does and ends the program as its message loop would (the
+    // profile, with the panes' places, is saved).
     void Close();
     void OnRoute(UINT) { FrameCalls().push_back("application"); }
     DECLARE_MESSAGE_MAP()

@@ -1,12 +1,16 @@
 // The test frame opened as the program's start opens it: the template builds frame, view and
-// document; the frame carries the ribbon of its resource, a status bar and a property grid.
+// document; the frame carries the ribbon of its resource, a status bar and three docked panes
+// (floor list, property grid, rebar list) around the view.
 // Injected clicks on ribbon buttons run commands through view, document, frame and
 // application; update handlers enable and tick elements; a narrow frame collapses panels;
-// the recent files survive a restart through the profile.
+// the recent files survive a restart through the profile. A pinned pane slides out from its
+// tab, a caption drag floats a pane and a drag back docks it, and the panes' places survive
+// a restart.
 #include <memory>
 #include <string>
 
 #include "platform/afx/tests/afx_fixture.h"
+#include "platform/afx/tests/dock_fixture.h"
 #include "platform/afx/tests/ribbon_status_support.h"
 #include "platform/afx/tests/test_frame.h"
 
@@ -35,6 +39,8 @@ protected:
         AfxTest::SetUp();
         FrameCalls().clear();
         Start();
+        // The frame grew after the panes docked; the column's split grew with it.
+        split_ = Where(app_->Frame()->PropertiesPane()).top;
     }
     void TearDown() override {
         if (app_) app_->Close();
@@ -66,7 +72,57 @@ protected:
         return true;
     }
 
+    // Where the frame's parts are, in its client coordinates.
+    struct Layout {
+        RECT client, ribbon, status;
+        int top, bottom; // the room between ribbon and status bar
+    };
+    Layout Measure() {
+        const HWND frame = app_->Frame()->GetSafeHwnd();
+        Layout at{};
+        ::GetClientRect(frame, &at.client);
+        at.ribbon = ChildRectIn(frame, Bar());
+        at.status = ChildRectIn(frame, app_->Frame()->StatusBar().GetSafeHwnd());
+        at.top = at.ribbon.bottom;
+        at.bottom = at.status.top;
+        return at;
+    }
+    static RECT ClientIn(HWND frame, HWND wnd) {
+        RECT r{};
+        ::GetClientRect(wnd, &r);
+        ::MapWindowPoints(wnd, frame, reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    }
+    RECT Where(const CWnd& wnd) { return ChildRectIn(app_->Frame()->GetSafeHwnd(), wnd.GetSafeHwnd()); }
+    RECT ViewRect() { return ChildRectIn(app_->Frame()->GetSafeHwnd(), app_->View()->GetSafeHwnd()); }
+    std::vector<CDockablePane*> Panes() {
+        return {&app_->Frame()->FloorsPane(), &app_->Frame()->PropertiesPane(), &app_->Frame()->RebarPane()};
+    }
+    void ExpectDefaultPlaces(const Layout& at) {
+        const int w = at.client.right;
+        EXPECT_TRUE(
+            docktest::SameRect(Where(app_->Frame()->FloorsPane()), RECT{0, at.top, kFloorsWidth, split_ - 4}));
+        EXPECT_TRUE(
+            docktest::SameRect(Where(app_->Frame()->PropertiesPane()), RECT{0, split_, kFloorsWidth, at.bottom}));
+        EXPECT_TRUE(
+            docktest::SameRect(Where(app_->Frame()->RebarPane()), RECT{w - kRebarWidth, at.top, w, at.bottom}));
+        EXPECT_TRUE(
+            docktest::SameRect(ViewRect(), RECT{kFloorsWidth + 4, at.top, w - kRebarWidth - 4, at.bottom}));
+    }
+    POINT CaptionPoint(const CDockablePane& pane) const {
+        RECT r{};
+        pane.GetWindowRect(&r);
+        return POINT{r.left + 40, r.top + pane.GetCaptionHeight() / 2};
+    }
+    POINT ButtonPoint(const CDockablePane& pane, UINT hit) const {
+        RECT r{};
+        EXPECT_TRUE(pane.GetCaptionButtonRect(hit, &r));
+        return docktest::Center(r);
+    }
+    POINT FrameToScreen(POINT client) { return docktest::ToScreen(app_->Frame()->GetSafeHwnd(), client); }
+
     std::unique_ptr<FrameTestApp> app_;
+    int split_ = 0; // where the properties start below the floor list at the first start
 };
 
 TEST_F(TestFrameTest, TheTemplateBuildsTheFrameWithRibbonStatusBarAndPropertyGrid) {
@@ -98,23 +154,26 @@ TEST_F(TestFrameTest, TheTemplateBuildsTheFrameWithRibbonStatusBarAndPropertyGri
     EXPECT_NE(dynamic_cast<CMFCRibbonSeparator*>(show->GetElement(2)), nullptr);
     EXPECT_NE(dynamic_cast<CMFCRibbonCheckBox*>(show->GetElement(3)), nullptr);
 
-    // Ribbon on top, status bar at the bottom, the view between them filled by the grid.
+    // Ribbon on top, status bar at the bottom; between them the floor list with the property
+    // grid below it on the left, the rebar list on the right and the view in the middle.
+    const Layout at = Measure();
+    EXPECT_EQ(at.ribbon.top, 0);
+    EXPECT_GT(split_, at.top + (at.bottom - at.top) / 2);
+    EXPECT_LT(split_, at.bottom - 100);
+    EXPECT_EQ(at.status.bottom, at.client.bottom);
+    ExpectDefaultPlaces(at);
+    for (CDockablePane* pane : Panes()) {
+        EXPECT_TRUE(pane->IsDocked());
+        EXPECT_TRUE(pane->IsWindowVisible());
+    }
+    // Each pane's control fills the pane below its caption.
     const HWND frame = app_->Frame()->GetSafeHwnd();
-    RECT client{};
-    ::GetClientRect(frame, &client);
-    const RECT top = ChildRectIn(frame, Bar());
-    const RECT bottom = ChildRectIn(frame, app_->Frame()->StatusBar().GetSafeHwnd());
-    const RECT view = ChildRectIn(frame, app_->View()->GetSafeHwnd());
-    EXPECT_EQ(top.top, 0);
-    EXPECT_EQ(view.top, top.bottom);
-    EXPECT_EQ(view.bottom, bottom.top);
-    EXPECT_EQ(bottom.bottom, client.bottom);
-    const RECT grid = ChildRectIn(frame, app_->View()->Grid().GetSafeHwnd());
-    EXPECT_EQ(grid.left, view.left);
-    EXPECT_EQ(grid.top, view.top);
-    EXPECT_EQ(grid.right, view.right);
-    EXPECT_EQ(grid.bottom, view.bottom);
-    EXPECT_EQ(app_->View()->Grid().GetPropertyCount(), 1);
+    EXPECT_TRUE(docktest::SameRect(ChildRectIn(frame, app_->Frame()->Grid().GetSafeHwnd()),
+                                   ClientIn(frame, app_->Frame()->PropertiesPane().GetSafeHwnd())));
+    EXPECT_TRUE(docktest::SameRect(ChildRectIn(frame, app_->Frame()->Floors().GetSafeHwnd()),
+                                   ClientIn(frame, app_->Frame()->FloorsPane().GetSafeHwnd())));
+    EXPECT_EQ(app_->Frame()->Grid().GetPropertyCount(), 1);
+    EXPECT_EQ(app_->Frame()->Floors().GetCount(), 3u);
 }
 
 TEST_F(TestFrameTest, AClickedButtonsCommandReachesTheFirstTargetWithAHandler) {
@@ -227,6 +286,113 @@ TEST_F(TestFrameTest, TheRecentFilesSurviveARestartAndShowInTheApplicationMenu) 
     EXPECT_EQ(list->GetFiles(), (std::vector<std::wstring>{L"/工程/二层.zaz", L"/工程/一层.zaz"}));
     Key(VK_ESCAPE);
     EXPECT_FALSE(Ribbon().IsMainPanelShown());
+}
+
+TEST_F(TestFrameTest, APinnedPaneBecomesATabThatSlidesItOutAndItsPinDocksItAgain) {
+    const Layout at = Measure();
+    FrameTestPane& properties = app_->Frame()->PropertiesPane();
+    CDockingManager& manager = *app_->Frame()->GetDockingManager();
+    docktest::Click(ButtonPoint(properties, AFX_HTPIN));
+    EXPECT_TRUE(properties.IsAutoHideMode());
+    EXPECT_FALSE(properties.IsWindowVisible());
+    CMFCAutoHideBar* bar = manager.GetAutoHideBar(CBRS_ALIGN_LEFT);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->IsWindowVisible());
+    // The floor list takes the whole column beside the tab strip.
+    const int strip = CDockLayout::kAutoHideBar;
+    EXPECT_TRUE(docktest::SameRect(Where(*bar), RECT{0, at.top, strip, at.bottom}));
+    EXPECT_TRUE(docktest::SameRect(Where(app_->Frame()->FloorsPane()),
+                                   RECT{strip, at.top, strip + kFloorsWidth, at.bottom}));
+
+    // The mouse on its tab slides the pane out over the floor list, the grid inside it.
+    RECT tab{};
+    ASSERT_TRUE(bar->GetTabRect(&properties, &tab));
+    const RECT viewBefore = ViewRect();
+    docktest::MoveMouse(docktest::Center(tab));
+    EXPECT_EQ(manager.GetSlidOutPane(), &properties);
+    EXPECT_TRUE(properties.IsWindowVisible());
+    EXPECT_TRUE(app_->Frame()->Grid().IsWindowVisible());
+    const RECT out = Where(properties);
+    EXPECT_EQ(out.left, strip);
+    EXPECT_EQ(out.right - out.left, kFloorsWidth);
+    EXPECT_TRUE(docktest::SameRect(ViewRect(), viewBefore)); // it slides over, moving nothing
+
+    // Its pin docks it below the floor list again.
+    docktest::Click(ButtonPoint(properties, AFX_HTPIN));
+    EXPECT_FALSE(properties.IsAutoHideMode());
+    EXPECT_TRUE(properties.IsDocked());
+    EXPECT_FALSE(bar->IsWindowVisible());
+    const RECT floors = Where(app_->Frame()->FloorsPane());
+    const RECT back = Where(properties);
+    EXPECT_TRUE(docktest::SameRect(floors, RECT{0, at.top, kFloorsWidth, back.top - 4}));
+    EXPECT_TRUE(docktest::SameRect(back, RECT{0, back.top, kFloorsWidth, at.bottom}));
+    EXPECT_GT(back.top, at.top + 100);
+    EXPECT_TRUE(
+        docktest::SameRect(ViewRect(), RECT{kFloorsWidth + 4, at.top, at.client.right - kRebarWidth - 4, at.bottom}));
+}
+
+TEST_F(TestFrameTest, ACaptionDragFloatsAPaneAndADragBackToItsSideDocksIt) {
+    const Layout at = Measure();
+    FrameTestPane& rebar = app_->Frame()->RebarPane();
+    RECT before{};
+    rebar.GetWindowRect(&before);
+    const POINT grip = CaptionPoint(rebar);
+    docktest::Drag(grip, POINT{grip.x - 400, grip.y + 60});
+    ASSERT_TRUE(rebar.IsFloating());
+    EXPECT_FALSE(rebar.IsDocked());
+    CPaneFrameWnd* mini = rebar.GetParentMiniFrame();
+    ASSERT_NE(mini, nullptr);
+    RECT floated{};
+    mini->GetWindowRect(&floated);
+    EXPECT_TRUE(docktest::SameRect(
+        floated, RECT{before.left - 400, before.top + 60, before.right - 400, before.bottom + 60}));
+    // The view takes the room the pane left.
+    EXPECT_TRUE(docktest::SameRect(ViewRect(), RECT{kFloorsWidth + 4, at.top, at.client.right, at.bottom}));
+
+    // Dragged back by its caption and let go near the frame's right side, it docks there.
+    const HWND miniHwnd = mini->GetSafeHwnd();
+    docktest::Drag(CaptionPoint(rebar), FrameToScreen(POINT{at.client.right - 10, (at.top + at.bottom) / 2}));
+    EXPECT_FALSE(rebar.IsFloating());
+    EXPECT_TRUE(rebar.IsDocked());
+    EXPECT_FALSE(::IsWindow(miniHwnd));
+    EXPECT_EQ(rebar.GetCurrentAlignment(), static_cast<DWORD>(CBRS_ALIGN_RIGHT));
+    ExpectDefaultPlaces(at);
+}
+
+TEST_F(TestFrameTest, ThePanesSidesSizesFloatingAndAutoHideSurviveARestart) {
+    const Layout at = Measure();
+    // The left column 60 wider by its divider, the properties pinned, the rebar list floated.
+    const POINT divider = FrameToScreen(POINT{kFloorsWidth + 2, at.top + 100});
+    docktest::Drag(divider, POINT{divider.x + 60, divider.y});
+    ASSERT_EQ(Where(app_->Frame()->FloorsPane()).right, kFloorsWidth + 60);
+    docktest::Click(ButtonPoint(app_->Frame()->PropertiesPane(), AFX_HTPIN));
+    ASSERT_TRUE(app_->Frame()->PropertiesPane().IsAutoHideMode());
+    const RECT floatRect{500, 300, 800, 600};
+    ASSERT_TRUE(app_->Frame()->RebarPane().FloatPane(floatRect));
+    Pump();
+
+    Restart();
+    FrameTestMainFrame& frame = *app_->Frame();
+    const int strip = CDockLayout::kAutoHideBar;
+    EXPECT_TRUE(frame.FloorsPane().IsDocked());
+    EXPECT_EQ(frame.FloorsPane().GetCurrentAlignment(), static_cast<DWORD>(CBRS_ALIGN_LEFT));
+    EXPECT_TRUE(docktest::SameRect(Where(frame.FloorsPane()),
+                                   RECT{strip, at.top, strip + kFloorsWidth + 60, at.bottom}));
+    EXPECT_TRUE(frame.PropertiesPane().IsAutoHideMode());
+    EXPECT_FALSE(frame.PropertiesPane().IsWindowVisible());
+    EXPECT_EQ(frame.PropertiesPane().GetCurrentAlignment(), static_cast<DWORD>(CBRS_ALIGN_LEFT));
+    ASSERT_TRUE(frame.RebarPane().IsFloating());
+    RECT floated{};
+    frame.RebarPane().GetParentMiniFrame()->GetWindowRect(&floated);
+    EXPECT_TRUE(docktest::SameRect(floated, floatRect));
+    EXPECT_TRUE(
+        docktest::SameRect(ViewRect(), RECT{strip + kFloorsWidth + 64, at.top, at.client.right, at.bottom}));
+
+    // Pinned again, the properties dock on the left once more.
+    frame.PropertiesPane().SetAutoHideMode(FALSE, CBRS_ALIGN_LEFT);
+    EXPECT_TRUE(frame.PropertiesPane().IsDocked());
+    EXPECT_EQ(Where(frame.PropertiesPane()).left, 0);
+    EXPECT_EQ(Where(frame.PropertiesPane()).bottom, at.bottom);
 }
 
 } // namespace

@@ -164,11 +164,16 @@ void X11Driver::PlaceLocked(NativeWindow& w) {
         return;
     w.placed = placed;
     XMoveResizeWindow(w.conn->display, w.xid, placed.x, placed.y, placed.width, placed.height);
-    if (!w.parent) {
-        // Its ConfigureNotify will come back; it is no move by the window manager.
-        w.configures.push_back(RectOf(placed));
-        if (w.configures.size() > kMaxPendingConfigures) w.configures.pop_front();
-    }
+    ExpectConfigureLocked(w);
+}
+
+void X11Driver::ExpectConfigureLocked(NativeWindow& w) {
+    if (w.parent) return;
+    // Its ConfigureNotify will come back; it is no move by the window manager. Restacking
+    // is told of too, with the geometry of that moment: such a notice may still carry an
+    // older size after the window was resized, and taken for news it would undo the resize.
+    w.configures.push_back(RectOf(w.placed));
+    if (w.configures.size() > kMaxPendingConfigures) w.configures.pop_front();
 }
 
 void X11Driver::ShowLocked(HWND hwnd, NativeWindow& w) {
@@ -369,6 +374,7 @@ void X11Driver::WindowPosChanged(HWND hwnd, const wm::NativeWindowState& state, 
         }
         if (!(swpFlags & SWP_NOZORDER)) {
             Display* d = conn->display;
+            ExpectConfigureLocked(w);
             if (insertAfter == HWND_TOP) {
                 XRaiseWindow(d, w.xid);
             } else if (insertAfter == HWND_BOTTOM) {

@@ -133,6 +133,8 @@ private:
     Window XParentLocked(const NativeWindow& w, const Connection& conn) const;
     // Gives X the window's geometry when it changed (lock held).
     void PlaceLocked(NativeWindow& w);
+    // A top-level window's ConfigureNotify for a request of the layer's is due.
+    void ExpectConfigureLocked(NativeWindow& w);
     // Maps or unmaps as the window's state asks (lock held).
     void ShowLocked(HWND hwnd, NativeWindow& w);
     void SetTopLevelPropertiesLocked(NativeWindow& w);

@@ -3,52 +3,8 @@
 // bar keeps the low word to itself.
 #pragma once
 
+#include "platform/afx/control_bar_styles.h"
 #include "platform/types.h"
-
-// Sides a bar sits on or may dock to.
-#ifndef CBRS_ALIGN_LEFT
-#define CBRS_ALIGN_LEFT 0x1000L
-#endif
-#ifndef CBRS_ALIGN_TOP
-#define CBRS_ALIGN_TOP 0x2000L
-#endif
-#ifndef CBRS_ALIGN_RIGHT
-#define CBRS_ALIGN_RIGHT 0x4000L
-#endif
-#ifndef CBRS_ALIGN_BOTTOM
-#define CBRS_ALIGN_BOTTOM 0x8000L
-#endif
-#ifndef CBRS_ALIGN_ANY
-#define CBRS_ALIGN_ANY 0xF000L
-#endif
-// Edges with a border line.
-#ifndef CBRS_BORDER_LEFT
-#define CBRS_BORDER_LEFT 0x0100L
-#endif
-#ifndef CBRS_BORDER_TOP
-#define CBRS_BORDER_TOP 0x0200L
-#endif
-#ifndef CBRS_BORDER_RIGHT
-#define CBRS_BORDER_RIGHT 0x0400L
-#endif
-#ifndef CBRS_BORDER_BOTTOM
-#define CBRS_BORDER_BOTTOM 0x0800L
-#endif
-#ifndef CBRS_FLOAT_MULTI
-#define CBRS_FLOAT_MULTI 0x0080L
-#endif
-#ifndef CBRS_LEFT
-#define CBRS_LEFT (CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT)
-#endif
-#ifndef CBRS_TOP
-#define CBRS_TOP (CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM)
-#endif
-#ifndef CBRS_RIGHT
-#define CBRS_RIGHT (CBRS_ALIGN_RIGHT | CBRS_BORDER_LEFT)
-#endif
-#ifndef CBRS_BOTTOM
-#define CBRS_BOTTOM (CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP)
-#endif
 
 // What a docking pane lets the user do with it.
 #define AFX_CBRS_FLOAT 0x0001       // drag out of its side into a floating frame

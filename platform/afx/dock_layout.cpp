@@ -12,8 +12,9 @@ int Height(const RECT& r) {
     return static_cast<int>(r.bottom - r.top);
 }
 
-// Cuts up to n pixels off the given side of r and answers them.
-RECT Take(RECT& r, int side, int n) {
+} // namespace
+
+RECT CDockLayout::Take(RECT& r, int side, int n) {
     RECT cut = r;
     const int room = CDockLayout::IsVerticalSide(side) ? Width(r) : Height(r);
     n = std::clamp(n, 0, std::max(room, 0));
@@ -37,8 +38,6 @@ RECT Take(RECT& r, int side, int n) {
     }
     return cut;
 }
-
-} // namespace
 
 int CDockLayout::SideIndex(DWORD dwAlignment) {
     if (dwAlignment & CBRS_ALIGN_LEFT) return 0;

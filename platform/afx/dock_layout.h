@@ -25,6 +25,8 @@ public:
     static DWORD SideAlignment(int side);
     // Left and right columns are sized in width, top and bottom ones in height.
     static bool IsVerticalSide(int side) { return side == 0 || side == 2; }
+    // Cuts up to n pixels off the given side of r and answers them.
+    static RECT Take(RECT& r, int side, int n);
 
     struct Column {
         int side = 0;

@@ -294,24 +294,8 @@ void CDockingManager::SlideOut(CDockablePane* pPane) {
     if (!pPane || !pPane->m_bAutoHide || !pPane->m_bShown || !pPane->GetSafeHwnd()) return;
     if (m_pSlidOut && m_pSlidOut != pPane) SlideIn();
     const int side = pPane->m_nLastSide;
-    const RECT inner = m_layout.inner;
-    const int room = CDockLayout::IsVerticalSide(side) ? Width(inner) : Height(inner);
-    const int size = std::clamp(pPane->m_nDockSize, 0, std::max(room, 0));
-    RECT r = inner;
-    switch (side) {
-    case 0:
-        r.right = r.left + size;
-        break;
-    case 1:
-        r.bottom = r.top + size;
-        break;
-    case 2:
-        r.left = r.right - size;
-        break;
-    default:
-        r.top = r.bottom - size;
-        break;
-    }
+    RECT rest = m_layout.inner;
+    RECT r = CDockLayout::Take(rest, side, pPane->m_nDockSize);
     m_pSlidOut = pPane;
     // Over the view and the docked panes.
     MoveTo(pPane->GetSafeHwnd(), r, HWND_TOP, SWP_SHOWWINDOW);
@@ -536,20 +520,8 @@ void CDockingManager::ShowDockHighlight(const CDockablePane* pPane, int side) {
     const int size = std::max(std::min(std::max(pPane->m_nDockSize, CDockLayout::kMinPane),
                                        room - CDockLayout::kDivider - CDockLayout::kMinView),
                               0);
-    switch (side) {
-    case 0:
-        r.right = r.left + size;
-        break;
-    case 1:
-        r.bottom = r.top + size;
-        break;
-    case 2:
-        r.left = r.right - size;
-        break;
-    default:
-        r.top = r.bottom - size;
-        break;
-    }
+    RECT rest = r;
+    r = CDockLayout::Take(rest, side, size);
     ::MapWindowPoints(m_pFrame->GetSafeHwnd(), nullptr, reinterpret_cast<POINT*>(&r), 2);
     MoveTo(m_highlight->GetSafeHwnd(), r, HWND_TOP, SWP_SHOWWINDOW);
 }

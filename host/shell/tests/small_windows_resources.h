@@ -37,13 +37,29 @@ inline std::vector<wchar_t> StringBlock(unsigned id, const std::wstring& text) {
     return block;
 }
 
+// The text of "STRING <id> "..."" in the host's resource script (no escapes in it).
+inline std::wstring ScriptString(unsigned id) {
+    std::ifstream in("../../resources/dialogs.resources");
+    const std::string head = "STRING " + std::to_string(id) + " \"";
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(head, 0) != 0) continue;
+        const std::string text = line.substr(head.size(), line.rfind('"') - head.size());
+        std::wstring wide(text.size() + 1, L'\0');
+        const int n = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), wide.data(),
+                                          static_cast<int>(wide.size()));
+        wide.resize(static_cast<std::size_t>(n > 0 ? n : 0));
+        return wide;
+    }
+    return {};
+}
+
 class HostResources {
 public:
-    explicit HostResources(const std::wstring& releaseDate = L"2025.12.01")
+    HostResources()
         : about_(ReadBytes("about_box.dlg")),
           settings_(ReadBytes("settings_dialog.dlg")),
           system_(ReadBytes("system_settings.dlg")),
-          date_(StringBlock(101, releaseDate)) {
+          date_(StringBlock(101, ScriptString(101))) {
         entries_[0] = Entry(about_, 100);
         entries_[1] = Entry(settings_, 331);
         entries_[2] = Entry(system_, 368);
@@ -58,7 +74,7 @@ public:
     HostResources(const HostResources&) = delete;
     HostResources& operator=(const HostResources&) = delete;
 
-    bool Loaded() const { return !about_.empty() && !settings_.empty() && !system_.empty(); }
+    bool Loaded() const { return !about_.empty() && !settings_.empty() && !system_.empty() && date_.size() > 16; }
 
 private:
     static PlatformResourceEntry Entry(const std::vector<unsigned char>& bytes, WORD id) {

@@ -13,9 +13,9 @@
 #include <string>
 
 #include "host/frame/calc_context.h"
+#include "host/shell/app_f.h"
+#include "host/shell/plugin_message.h"
 #include "platform/windows.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/in_transaction.h"
@@ -82,20 +82,16 @@ private:
 } // namespace
 
 void RunCalculationBatch() {
-    sys::Application* app = sys::AppInstance();
-    sys::Document* document = app ? app->GetDocument() : nullptr;
-    if (!document)
-        return;
-    // The host's document is always its own DocumentA.
-    sys::InDatabase* database = static_cast<sys::DocumentA*>(document)->GetInDatabase();
+    sys::InDatabase* database = theAppF.document ? theAppF.document->GetInDatabase() : nullptr;
     if (!database)
         return;
-    MainWindowProgress progress(app->GetMainWindow());
+    const HWND mainWindow = theAppF.GetMainWindow();
+    MainWindowProgress progress(mainWindow);
     CalculationBatchHost host;
     host.database = database;
     host.modules = LoadedCalculationModules();
     host.progress = &progress;
-    host.owner = app->GetMainWindow();
+    host.owner = mainWindow;
     RunCalculationBatch(host);
 }
 
@@ -128,7 +124,7 @@ void RunCalculationBatch(CalculationBatchHost& host) {
             continue;
         called.push_back(&module);
         try {
-            module.entryPoint(10, &context);
+            module.entryPoint(static_cast<int>(PluginMessage::CalculationBegin), &context);
         } catch (...) {
             ShowBatchError(host.owner, L"计算模块 " + module.name + L" 时出错！");
             break;
@@ -164,7 +160,7 @@ void RunCalculationBatch(CalculationBatchHost& host) {
     // it: a module may hold state for the batch until code 11.
     for (const CalculationModule* module : called) {
         try {
-            module->entryPoint(11, &context);
+            module->entryPoint(static_cast<int>(PluginMessage::CalculationEnd), &context);
         } catch (...) {
             ShowBatchError(host.owner, L"计算模块 " + module->name + L" 时出错！");
         }
@@ -188,6 +184,13 @@ void RunCalculationBatch(CalculationBatchHost& host) {
 }
 
 std::vector<CalculationModule> LoadedCalculationModules() {
-    // Filled from the host's module map (see loaded_calculation_modules.cpp once it lands).
-    return {};
+    std::vector<CalculationModule> out;
+    // The module map is ordered by name, which is the order the modules hear the batch.
+    for (const auto& [name, handle] : theAppF.modules) {
+        CalculationModule module;
+        module.name = Widen(name.c_str());
+        module.entryPoint = reinterpret_cast<sys::EntryPointFunction>(GetProcAddress(handle, "EntryPoint"));
+        out.push_back(std::move(module));
+    }
+    return out;
 }

@@ -24,9 +24,11 @@
 #include "platform/gdiplus/font_family.h"
 #include "platform/shell/special_folder.h"
 #include "platform/speech/sapi.h"
+#include "host/shell/voice_setting.h"
 #include "tolvek/sys/app/registration_lock.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/document_a.h"
+#include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/quickgl/quick_gl_draw.h"
 #include "tolvek/sys/shx/text_type.h"
 
@@ -46,7 +48,6 @@ constexpr UINT kMoldPaneId = 305;
 constexpr UINT kSymbolFontResource = 356;
 constexpr UINT kBigFontResource = 357;
 constexpr UINT kPrimaryFontResource = 358;
-constexpr int kNoVoice = 2147483647;
 
 // Styles of the docked panes.
 constexpr DWORD kPaneStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_FLOAT_MULTI;
@@ -155,7 +156,6 @@ CMainFrame::CMainFrame() : m_setting(std::make_unique<PSetting>()) {
 }
 
 CMainFrame::~CMainFrame() {
-    if (m_voice) m_voice->Release();
     if (HostRibbonBar == &m_wndRibbonBar) HostRibbonBar = nullptr;
     if (HostInvokeFrame == this) HostInvokeFrame = nullptr;
     if (HostMainFrame == this) HostMainFrame = nullptr;
@@ -188,7 +188,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCTW lpCreateStruct) {
     EnableDocking(CBRS_ALIGN_TOP | CBRS_ALIGN_RIGHT | CBRS_ALIGN_BOTTOM);
 
     if (CWinAppEx* app = HostApp())
-        theAppF.menuMode = static_cast<std::int32_t>(app->GetProfileInt(L"Voice", L"MenuMode", 0));
+        theAppF.menuMode = static_cast<std::int32_t>(app->GetProfileInt(kVoiceSection, kMenuModeEntry, 0));
 
     {
         sys::RegistrationOpenScope open;
@@ -274,14 +274,10 @@ void CMainFrame::LoadStartImage() {
 void CMainFrame::ReadVoice() {
     voiceSetting = 0;
     if (CWinAppEx* app = HostApp()) {
-        const int stored = static_cast<int>(app->GetProfileInt(L"Voice", L"Voice", kNoVoice));
-        if (stored != kNoVoice) voiceSetting = static_cast<VoiceSetting>(stored);
+        const int stored = static_cast<int>(app->GetProfileInt(kVoiceSection, kVoiceEntry, kNoVoiceSetting));
+        if (stored != kNoVoiceSetting) voiceSetting = stored;
     }
-    void* voice = nullptr;
-    if (SUCCEEDED(CoCreateInstance(CLSID_SpVoice, nullptr, CLSCTX_ALL, IID_ISpVoice, &voice)) && voice) {
-        m_voice = static_cast<ISpVoice*>(voice);
-        ApplyVoiceSettings(voiceSetting);
-    }
+    if (m_voice.Create()) ApplyVoiceSettings(voiceSetting);
 }
 
 bool CMainFrame::CreateFloorPanes() {
@@ -468,22 +464,20 @@ void CMainFrame::ShowPromptText(const wchar_t* text, int mode) {
         }
         return;
     }
-    if ((voiceSetting & 0xFF) != 0 && (mode & 2) && m_voice)
-        m_voice->Speak(text, SPF_ASYNC | SPF_PURGEBEFORESPEAK, nullptr);
+    if ((voiceSetting & 0xFF) != 0 && (mode & 2)) m_voice.Speak(text, SPF_ASYNC | SPF_PURGEBEFORESPEAK);
     if ((mode & 1) && m_promptLabel->GetText() != text) {
         m_promptLabel->SetText(text);
         RepaintStatusBar();
     }
 }
 
-void CMainFrame::ApplyVoiceSettings(VoiceSetting value) {
+void CMainFrame::ApplyVoiceSettings(int value) {
     if (value != voiceSetting) {
-        if (CWinAppEx* app = HostApp()) app->WriteProfileInt(L"Voice", L"Voice", static_cast<int>(value));
+        if (CWinAppEx* app = HostApp()) app->WriteProfileInt(kVoiceSection, kVoiceEntry, value);
     }
-    if (m_voice) {
-        m_voice->SetVolume(static_cast<USHORT>(100 - ((value >> 16) & 0xFF)));
-        m_voice->SetRate(static_cast<LONG>((value >> 8) & 0xFF) - 10);
-    }
+    const VoiceSetting decoded = VoiceSetting::Decode(value);
+    m_voice.SetVolume(decoded.volume);
+    m_voice.SetRate(decoded.Rate());
     voiceSetting = value;
 }
 
@@ -552,7 +546,7 @@ void CMainFrame::OnSelectionChanged(int count, int option) {
     sys::DocumentA* document = OpenDocument();
     if (document && document->GetInDatabase()) {
         for (int i = 0; i < count; ++i) {
-            if (sys::Entity* entity = document->GetInDatabase()->Lookup(document->SelectedAt(i)))
+            if (auto* entity = dynamic_cast<sys::Entity*>(document->GetInDatabase()->Lookup(document->SelectedAt(i))))
                 entities.push_back(entity);
         }
     }

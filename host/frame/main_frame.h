@@ -11,6 +11,7 @@
 
 #include "platform/afx/afxwinappex.h"
 #include "platform/afx/image.h"
+#include "host/shell/speech_voice.h"
 
 class DockFormPane;
 class FloorPane;
@@ -18,7 +19,6 @@ class MoldTable;
 class PSetting;
 class PropertyPane;
 class TableViewPane;
-struct ISpVoice;
 
 namespace Gdiplus {
 class FontFamily;
@@ -28,10 +28,6 @@ class PrivateFontCollection;
 namespace ui {
 class Control;
 } // namespace ui
-
-// The voice word kept in the profile ("Voice"/"Voice"): bits 0-7 speech on, bits 8-15 the
-// rate + 10, bits 16-23 100 - volume.
-using VoiceSetting = std::uint32_t;
 
 // Service messages of the main frame.
 constexpr UINT WM_HOST_SERVICE = WM_USER + 20;   // 0x414: wParam the service code
@@ -75,7 +71,9 @@ public:
     void ResetForFloor();
     void OnSelectionChanged(int count, int option);
     void SetPropertyPaneState(std::uint32_t changeBits);
-    void ApplyVoiceSettings(VoiceSetting value);
+    // The voice word of the profile ("Voice"/"Voice"): bits 0-7 speech on, bits 8-15 the rate
+    // + 10, bits 16-23 100 - volume. Stored when it changed; the voice takes rate and volume.
+    void ApplyVoiceSettings(int value);
     // Shows and/or speaks a prompt: mode bit 1 shows it on the status bar, bit 2 speaks it.
     void ShowPromptText(const wchar_t* text, int mode);
     // The rebar-symbol font "DODI" from the program's resources, built on first use.
@@ -101,8 +99,8 @@ public:
     MyLayerCombo* GetLayerCombo() const { return m_layerCombo; }
     PSetting* GetSettingPage() const { return m_setting.get(); }
     CImage& StartImage() { return m_startImage; }
-    VoiceSetting GetVoiceSetting() const { return voiceSetting; }
-    bool HasVoice() const { return m_voice != nullptr; }
+    int GetVoiceSetting() const { return voiceSetting; }
+    bool HasVoice() const { return m_voice.IsCreated(); }
 
     // ---- ribbon commands ----
     afx_msg void OnShowBuilding3D();
@@ -161,8 +159,8 @@ private:
     std::unique_ptr<FloorPane> m_floorPane;
     std::unique_ptr<PropertyPane> m_propertyPane;
     std::unique_ptr<DockFormPane> m_dockFormPane;
-    VoiceSetting voiceSetting = 0;
-    ISpVoice* m_voice = nullptr; // released with the frame
+    int voiceSetting = 0;
+    SpeechVoice m_voice;
     std::unique_ptr<PSetting> m_setting;
     std::unique_ptr<Gdiplus::PrivateFontCollection> m_symbolFontFile;
     std::unique_ptr<Gdiplus::FontFamily> symbolFonts;

@@ -1,12 +1,28 @@
-// Until the 3D view and the calculation batch are in the host, these do nothing: there is
-// no view to save or open a project through and no batch to run, and a project from the
-// network store cannot be open, so its model is never newer.
 #include "host/frame/view_bridge.h"
 
-void SaveProjectThroughView() {}
+#include "host/frame/calculation_batch.h"
+#include "host/frame/main_frame.h"
+#include "host/view/cad_view.h"
 
-bool OpenProjectThroughView(const wchar_t*) { return false; }
+namespace {
 
-void RunCalculationBatchFromFrame() {}
+CADView* ActiveView() {
+    return HostMainFrame ? dynamic_cast<CADView*>(HostMainFrame->GetActiveView()) : nullptr;
+}
 
+} // namespace
+
+void SaveProjectThroughView() {
+    if (CADView* view = ActiveView()) view->SaveProject();
+}
+
+bool OpenProjectThroughView(const wchar_t* path) {
+    CADView* view = ActiveView();
+    return view && view->OpenProject(path);
+}
+
+void RunCalculationBatchFromFrame() { RunCalculationBatch(); }
+
+// The document does not yet keep the store's file time of the model it loaded, so a
+// project is never reported as changed on the store.
 bool RemoteModelNewer(sys::DocumentA*) { return false; }

@@ -35,7 +35,7 @@ public:
     void PreLoadState() override;
 
     // The system settings dialog hands its new voice setting here for the main frame.
-    void ApplyVoiceSettings(VoiceSetting value);
+    void ApplyVoiceSettings(int value);
 
     CMainFrame* Frame() const;
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/frame/ribbon_registration.h"
 #include "host/shell/app_f.h"
 #include "host/shell/plugin_loader.h"
 #include "platform/dialogs/message_box.h"
@@ -208,6 +209,12 @@ TEST_F(PluginLoaderTest, RegistrationsDuringAttachAreFiledUnderTheModule) {
     ASSERT_EQ(app_->categoryRoots[0].children.size(), 1u);
     EXPECT_EQ(app_->categoryRoots[0].children[0].name, L"BETA");
     EXPECT_NE(app_->categoryRoots[0].children[0].toggle, nullptr);
+    // Its ribbon button waits in the list of its module category.
+    ASSERT_EQ(app_->ribbonItemLists.size(), 1u);
+    EXPECT_EQ(app_->ribbonItemLists[0]->name, L"测试");
+    ASSERT_EQ(app_->ribbonItemLists[0]->panels.size(), 1u);
+    EXPECT_EQ(app_->ribbonItemLists[0]->panels[0]->name, L"操作");
+    EXPECT_EQ(app_->ribbonItemLists[0]->panels[0]->elements.size(), 1u);
 }
 
 TEST_F(PluginLoaderTest, EmptyFolderLoadsNothing) {

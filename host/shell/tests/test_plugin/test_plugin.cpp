@@ -58,6 +58,14 @@ int Entry(int code, void* argument) {
         g_app->RegisterCommand(TEST_NAME "COMMAND", Command);
         g_app->RegisterComponentCategory(L"测试/" TEST_NAME, nullptr, &g_toggle);
         g_app->AddRibbonButton(L"测试", L"操作", L"" TEST_NAME, nullptr, "TESTCOMMAND", 0);
+#ifdef TEST_PICTURES
+        // Ids 201 and 202 are PNG images of 16 x 32 and 17 x 17, 203 a bitmap of 20 x 20; 999
+        // names nothing.
+        g_app->AddRibbonButton(L":图片", L"图", L"小图", nullptr, "SMALL", 201);
+        g_app->AddRibbonButton(L":图片", L"图", L"大图", nullptr, "LARGE", 202);
+        g_app->AddRibbonButton(L":图片", L"图", L"位图", nullptr, "BITMAP", 203);
+        g_app->AddRibbonButton(L":图片", L"图", L"无图", nullptr, "NONE", 999);
+#endif
         break;
     case 3:
         Log(3, argument != nullptr ? "handle" : "null");

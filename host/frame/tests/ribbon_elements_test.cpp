@@ -16,7 +16,9 @@ using namespace ribbontest;
 namespace {
 
 int g_callbackCalls = 0;
-void CountCall() { ++g_callbackCalls; }
+void CountCall() {
+    ++g_callbackCalls;
+}
 
 // The command text a module builds for a callback: "->" and the address's eight bytes.
 std::vector<char> CallbackText(RButton::Callback callback) {
@@ -40,7 +42,8 @@ HBITMAP MakeBitmap(int width, int height, const std::uint8_t first[4]) {
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (bitmap != nullptr && bits != nullptr)
-        std::memcpy(static_cast<std::uint8_t*>(bits) + static_cast<std::size_t>(height - 1) * width * 4, first, 4);
+        std::memcpy(static_cast<std::uint8_t*>(bits) + static_cast<std::size_t>(height - 1) * width * 4,
+                    first, 4);
     return bitmap;
 }
 

@@ -48,8 +48,7 @@ protected:
 
     RibbonCategoryRecord* Record(const wchar_t* name) {
         for (const auto& record : app.ribbonItemLists) {
-            if (record->name == name)
-                return record.get();
+            if (record->name == name) return record.get();
         }
         return nullptr;
     }
@@ -138,8 +137,8 @@ TEST_F(RibbonRegistrationTest, RegistrationsWithoutAPluginGoStraightIntoTheRibbo
         const char* command;
         const wchar_t* imagePath;
     } pair{"NETCOMMAND", nullptr};
-    RButton* button =
-        app.AddRibbonButton(kOtherCategory, L"外部", L"外部命令", nullptr, reinterpret_cast<const char*>(&pair), 0);
+    RButton* button = app.AddRibbonButton(kOtherCategory, L"外部", L"外部命令", nullptr,
+                                          reinterpret_cast<const char*>(&pair), 0);
     ASSERT_NE(button, nullptr);
     EXPECT_STREQ(button->command, "NETCOMMAND");
     EXPECT_EQ(FindOrAddRibbonPanel(kOtherCategory, L"外部", false)->GetElement(0), button);
@@ -241,8 +240,8 @@ TEST_F(RibbonRegistrationTest, WallAndColumnPanelsMoveToTheFront) {
         EXPECT_EQ(PanelNames(*category), expected) << std::wstring(panel).size();
     }
     RibbonPanelRecord probe;
-    for (const auto& [name, key] : std::vector<std::pair<std::wstring, int>>{
-             {L"柱子", 0}, {L"墙", 1}, {L"板墙", 100}, {L"", 100}}) {
+    for (const auto& [name, key] :
+         std::vector<std::pair<std::wstring, int>>{{L"柱子", 0}, {L"墙", 1}, {L"板墙", 100}, {L"", 100}}) {
         probe.name = name;
         EXPECT_EQ(PanelOrderKey(probe), key);
     }

@@ -74,10 +74,8 @@ protected:
 
     void TearDown() override {
         HostRibbonBar = nullptr;
-        if (ribbon_.GetSafeHwnd() != nullptr)
-            ribbon_.DestroyWindow();
-        if (frame_->GetSafeHwnd() != nullptr)
-            frame_->DestroyWindow();
+        if (ribbon_.GetSafeHwnd() != nullptr) ribbon_.DestroyWindow();
+        if (frame_->GetSafeHwnd() != nullptr) frame_->DestroyWindow();
     }
 
     CMFCRibbonCategory* Modules() const { return ribbon_.GetCategory(1); }

@@ -31,7 +31,9 @@ const sys::ClassDescriptor kUnfiledClass = {"AppFTestUnfiled", nullptr, nullptr}
 // and 3, with registration open.
 class LoadingModule {
 public:
-    LoadingModule(AppF& app, const char* name) : app_(app), name_(name) { app_.loadingModuleName = name_.c_str(); }
+    LoadingModule(AppF& app, const char* name) : app_(app), name_(name) {
+        app_.loadingModuleName = name_.c_str();
+    }
     ~LoadingModule() { app_.loadingModuleName = nullptr; }
 
 private:
@@ -204,7 +206,7 @@ TEST_F(AppFTest, ShowAllShowsClassNodesAndLeavesToggleNodes) {
     app.categoryRoots[0].children[0].shown = 0;
     ShowAllComponentCategories(app.categoryRoots);
     EXPECT_EQ(app.categoryRoots[1].shown, 1);
-    EXPECT_EQ(app.categoryRoots[2].shown, 0);            // a toggle node
+    EXPECT_EQ(app.categoryRoots[2].shown, 0);             // a toggle node
     EXPECT_EQ(app.categoryRoots[0].children[0].shown, 0); // under a node without a class list
 }
 
@@ -268,8 +270,8 @@ TEST_F(AppFTest, ShowPromptSendsTextAndModeToTheMainWindow) {
     cls.lpfnWndProc = PromptWindowProc;
     cls.lpszClassName = L"AppFTestPromptWindow";
     RegisterClassW(&cls);
-    HWND window = CreateWindowExW(0, L"AppFTestPromptWindow", L"", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
-                                  nullptr, nullptr);
+    HWND window = CreateWindowExW(0, L"AppFTestPromptWindow", L"", WS_OVERLAPPED, 0, 0, 10, 10, nullptr,
+                                  nullptr, nullptr, nullptr);
     ASSERT_NE(window, nullptr);
     CWinApp winApp(L"AppFTest");
     CWnd main;
@@ -283,7 +285,7 @@ TEST_F(AppFTest, ShowPromptSendsTextAndModeToTheMainWindow) {
         LPARAM mode;
     } cases[] = {
         {L"选择构件", L"选择构件", 1}, {L"?选择要隐藏的构件", L"选择要隐藏的构件", 2},
-        {L"!出错了", L"出错了", 3},     {L"!", L"", 3},
+        {L"!出错了", L"出错了", 3},    {L"!", L"", 3},
         {L"a?b", L"a?b", 1},
     };
     for (const Case& c : cases) {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,7 +34,9 @@ int CALLBACK RecordBox(void* context, HWND owner, LPCWSTR text, LPCWSTR caption,
     return IDOK;
 }
 
-std::wstring Wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+std::wstring Wide(const std::string& text) {
+    return std::wstring(text.begin(), text.end());
+}
 
 class PluginLoaderTest : public ::testing::Test {
 protected:
@@ -72,7 +74,9 @@ protected:
         LoadPlugin(app_.get(), PluginPath(file).c_str());
     }
 
-    static std::wstring PluginPath(const char* file) { return Wide(std::string(HOST_SHELL_TEST_PLUGINS) + "/" + file); }
+    static std::wstring PluginPath(const char* file) {
+        return Wide(std::string(HOST_SHELL_TEST_PLUGINS) + "/" + file);
+    }
 
     std::string logPath_;
     std::vector<ShownBox> boxes_;

@@ -23,8 +23,7 @@ int g_data = 48;
 
 void Log(int code, const char* note) {
     const char* path = std::getenv("HOST_SHELL_TEST_PLUGIN_LOG");
-    if (path == nullptr)
-        return;
+    if (path == nullptr) return;
     if (std::FILE* file = std::fopen(path, "a")) {
         std::fprintf(file, "%s %d%s%s\n", TEST_NAME, code, note[0] != '\0' ? " " : "", note);
         std::fclose(file);
@@ -102,7 +101,11 @@ int Entry(int code, void* argument) {
 } // namespace
 
 #ifdef TEST_NO_ENTRY
-QUARNEL_PLUGIN_ENTRY int EntryPointUnderAnotherName(int code, void* argument) { return Entry(code, argument); }
+QUARNEL_PLUGIN_ENTRY int EntryPointUnderAnotherName(int code, void* argument) {
+    return Entry(code, argument);
+}
 #else
-QUARNEL_PLUGIN_ENTRY int EntryPoint(int code, void* argument) { return Entry(code, argument); }
+QUARNEL_PLUGIN_ENTRY int EntryPoint(int code, void* argument) {
+    return Entry(code, argument);
+}
 #endif

@@ -37,6 +37,23 @@ std::wstring_view FileNameOf(std::wstring_view path) {
     return path.substr(start);
 }
 
+class LoadingModuleScope {
+public:
+    LoadingModuleScope(AppF& app, const char* name, HMODULE module) : app_(app) {
+        app_.loadingModuleName = name;
+        app_.loadingModuleHandle = module;
+    }
+    ~LoadingModuleScope() {
+        app_.loadingModuleName = nullptr;
+        app_.loadingModuleHandle = nullptr;
+    }
+    LoadingModuleScope(const LoadingModuleScope&) = delete;
+    LoadingModuleScope& operator=(const LoadingModuleScope&) = delete;
+
+private:
+    AppF& app_;
+};
+
 void Broadcast(AppF* app, PluginMessage code, void* argument) {
     for (const auto& [name, module] : app->modules) {
         // Every module had the export when it was loaded; a lost one is passed over.
@@ -85,12 +102,13 @@ void LoadPlugin(AppF* app, const wchar_t* path) {
         MessageBoxW(nullptr, text.c_str(), L"程序加载失败", MB_OK);
         return;
     }
-    app->loadingModuleName = name->c_str();
-    app->loadingModuleHandle = module;
-    entry(static_cast<int>(PluginMessage::Attach), static_cast<sys::Application*>(app));
-    entry(static_cast<int>(PluginMessage::ModuleHandle), module);
-    app->loadingModuleName = nullptr;
-    app->loadingModuleHandle = nullptr;
+    {
+        // The module is named as loading only while its codes 1 and 3 run; the name must not
+        // outlive this call even when the module throws out of them.
+        LoadingModuleScope loading(*app, name->c_str(), module);
+        entry(static_cast<int>(PluginMessage::Attach), static_cast<sys::Application*>(app));
+        entry(static_cast<int>(PluginMessage::ModuleHandle), module);
+    }
     app->modules[*name] = module;
 }
 

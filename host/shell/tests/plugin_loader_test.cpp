@@ -221,6 +221,22 @@ TEST_F(PluginLoaderTest, RegistrationsDuringAttachAreFiledUnderTheModule) {
     EXPECT_EQ(app_->ribbonItemLists[0]->panels[0]->elements.size(), 1u);
 }
 
+TEST_F(PluginLoaderTest, AModuleThrowingOutOfAttachLeavesNoModuleMarkedAsLoading) {
+    const std::wstring folder = Wide(HOST_SHELL_TEST_THROWING_PLUGINS);
+    bool threw = false;
+    try {
+        ScanPlugins(app_.get(), folder);
+    } catch (const char*) {
+        threw = true;
+    }
+    EXPECT_TRUE(threw);
+    EXPECT_EQ(app_->loadingModuleName, nullptr);
+    EXPECT_EQ(app_->loadingModuleHandle, nullptr);
+    EXPECT_TRUE(sys::IsRegistrationLocked());
+    EXPECT_TRUE(app_->modules.empty());
+    EXPECT_EQ(Log(), (std::vector<std::string>{"THROWER 6", "THROWER 1"}));
+}
+
 TEST_F(PluginLoaderTest, EmptyFolderLoadsNothing) {
     char pattern[] = "/tmp/host_shell_empty_XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);

@@ -53,6 +53,9 @@ int Entry(int code, void* argument) {
     case 1:
         g_app = static_cast<sys::Application*>(argument);
         Log(1, "");
+#ifdef TEST_THROW_ON_ATTACH
+        throw "attach failed";
+#endif
         g_app->RegisterModuleData("data", &g_data);
         g_app->RegisterCommand(TEST_NAME "COMMAND", Command);
         g_app->RegisterComponentCategory(L"测试/" TEST_NAME, nullptr, &g_toggle);

@@ -11,6 +11,7 @@
 #include "host/shell/app_f.h"
 #include "platform/afx/win_app.h"
 #include "platform/afx/wnd.h"
+#include "platform/dialogs/message_box.h"
 #include "platform/windows.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/registration_lock.h"
@@ -243,6 +244,30 @@ TEST_F(AppFTest, CombineWithOneEmptyOperand) {
         threw = std::strcmp(text, "err") == 0;
     }
     EXPECT_TRUE(threw);
+}
+
+// ---- message boxes ----
+
+struct BoxSeen {
+    std::wstring text;
+    std::wstring caption;
+    UINT type = 0;
+};
+
+int CALLBACK AnswerNo(void* context, HWND, LPCWSTR text, LPCWSTR caption, UINT type) {
+    *static_cast<BoxSeen*>(context) = BoxSeen{text, caption, type};
+    return IDNO;
+}
+
+TEST_F(AppFTest, ShowMessageAnswersTheButtonPressed) {
+    BoxSeen seen;
+    PlatformSetMessageBoxHook(AnswerNo, &seen);
+    const std::int32_t answer = app.ShowMessage(L"是否保存？", L"提示", MB_YESNO | MB_ICONQUESTION);
+    PlatformSetMessageBoxHook(nullptr, nullptr);
+    EXPECT_EQ(answer, IDNO);
+    EXPECT_EQ(seen.text, L"是否保存？");
+    EXPECT_EQ(seen.caption, L"提示");
+    EXPECT_EQ(seen.type, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION));
 }
 
 // ---- prompts go to the main window ----

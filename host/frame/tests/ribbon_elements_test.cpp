@@ -8,6 +8,7 @@
 #include "host/frame/r_check_box.h"
 #include "host/frame/r_combo_box.h"
 #include "host/frame/r_separator.h"
+#include "host/frame/ribbon_drop_down_list.h"
 #include "host/frame/tests/ribbon_test_support.h"
 #include "tolvek/sys/app/tests/fake_application.h"
 
@@ -283,6 +284,27 @@ TEST_F(RibbonElementsTest, ShownElementsSitInTheRibbonAndDrawWithABitmap) {
     EXPECT_GE(rect.bottom - rect.top, 32);
     frame_->DestroyWindow();
     DeleteObject(bitmap);
+}
+
+TEST_F(RibbonElementsTest, TheArrowOfAGroupButtonOpensItsItemList) {
+    RButton group(L"编辑工具");
+    RButton item(&app, L"复制", "BEAMCOPY", -1, -1);
+    group.subItems.push_back(&item);
+    CMFCRibbonPanel* panel = Modules()->AddPanel(L"模块");
+    std::unique_ptr<CMFCRibbonBaseElement> copy = group.Clone();
+    auto* shown = static_cast<RButton*>(copy.get());
+    panel->Add(copy.release());
+    ribbon_.SetActiveCategory(Modules());
+    frame_->ShowWindow(SW_SHOW);
+    ribbon_.RecalcLayout();
+
+    shown->OnShowPopupMenu();
+    ASSERT_FALSE(PopupWindowClass.empty());
+    HWND list = FindWindowW(PopupWindowClass.c_str(), nullptr);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(IsWindowVisible(list));
+    DestroyWindow(list);
+    EXPECT_EQ(FindWindowW(PopupWindowClass.c_str(), nullptr), nullptr);
 }
 
 } // namespace

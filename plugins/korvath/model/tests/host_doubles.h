@@ -18,7 +18,11 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/editor.h"
+#include "tolvek/sys/entity/class_descriptor.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/geometry/bound3d.h"
 
 namespace korvath::testing {
 
@@ -50,6 +54,100 @@ public:
     }
     std::uint64_t EntityAt(std::int32_t n) const override { return entities[static_cast<std::size_t>(n)]; }
     std::uint64_t BuildingId() const override { return 0; }
+};
+
+// A member of a named class with a plan box (property 2), which the fake editor also
+// measures as its extents.
+class FakeMember final : public sys::Entity {
+public:
+    FakeMember(const sys::ClassDescriptor* descriptor, sys::Bound2d box) : descriptor_(descriptor), box_(box) {}
+    const sys::ClassDescriptor* GetClassDesc() const override { return descriptor_; }
+    bool GetProperty(int key, void* out) const override
+    {
+        if (key != 2) return false;
+        *static_cast<sys::Bound2d*>(out) = box_;
+        return true;
+    }
+    void SetBox(sys::Bound2d box) { box_ = box; }
+
+private:
+    const sys::ClassDescriptor* descriptor_;
+    sys::Bound2d box_;
+};
+
+class FakeEditor final : public sys::Editor {
+public:
+    int measured = 0;
+
+    sys::PromptPointResult& GetPoint(sys::PromptPointResult& out, const wchar_t*, sys::DrawJig*) override { return out; }
+    sys::PromptPointResult& GetPointFrom(sys::PromptPointResult& out, const wchar_t*, const sys::Point3d*) override
+    {
+        return out;
+    }
+    sys::PromptPointResult& GetPointPlain(sys::PromptPointResult& out, const wchar_t*) override { return out; }
+    sys::PromptEntityResult& GetEntity(sys::PromptEntityResult& out, const wchar_t*, sys::PromptFilter) override
+    {
+        return out;
+    }
+    sys::PromptEntitysResult& GetEntities(sys::PromptEntitysResult& out, const wchar_t*, sys::PromptFilter) override
+    {
+        return out;
+    }
+    sys::PromptCadEntitysResult& GetCadEntitiesInBox(sys::PromptCadEntitysResult& out, const sys::Bound2d&,
+                                                     sys::CadEntityFilter) override
+    {
+        return out;
+    }
+    sys::PromptCadEntitysResult& GetCadEntities(sys::PromptCadEntitysResult& out, const wchar_t*,
+                                                sys::CadEntityFilter) override
+    {
+        return out;
+    }
+    sys::PromptCadEntityResult& GetCadEntity(sys::PromptCadEntityResult& out, const wchar_t*,
+                                             sys::CadEntityFilter) override
+    {
+        return out;
+    }
+    LRESULT ShowDialog(ui::Control*) override { return 0; }
+    LRESULT ShowPanel(ui::Control*) override { return 0; }
+    void GetViewMatrix(sys::Matrix44&) override {}
+    void SetStandardView(int) override {}
+    void SetViewRotation(const sys::Point2d&) override {}
+    void MeasureDrawable(sys::Bound2d&, sys::CadEntity*) override {}
+    void MeasureEntity(sys::Bound3d& out, sys::Entity* entity) override
+    {
+        ++measured;
+        sys::Bound2d box;
+        out.SetEmpty();
+        if (entity != nullptr && entity->GetProperty(2, &box) && !box.IsEmpty()) {
+            out = sys::Bound3d(sys::Point3d{box.min.x, box.min.y, 0}, sys::Point3d{box.max.x, box.max.y, 0});
+        }
+    }
+    void SetHidden(const std::vector<sys::Entity*>*) override {}
+    sys::PromptPartsResult& GetParts(sys::PromptPartsResult& out, const wchar_t*, int, sys::CadEntityFilter) override
+    {
+        return out;
+    }
+    bool QueryRegions(sys::RegionSet*, const sys::Point2d&, std::vector<sys::Point2d>&) override { return false; }
+    bool FindRegion(const sys::Point2d&, std::vector<sys::Point2d>&, const char* const*) override { return false; }
+    sys::RegionSet* BuildRegions(const char* const*) override { return nullptr; }
+    void FreeRegions(sys::RegionSet*) override {}
+    sys::PromptLineResult& GetLine(sys::PromptLineResult& out, const wchar_t*, int, sys::DrawJig*) override
+    {
+        return out;
+    }
+    sys::PromptLinesResult& GetLines(sys::PromptLinesResult& out, const wchar_t*, int, sys::DrawJig*) override
+    {
+        return out;
+    }
+    double MeasureText(const wchar_t*, float, float) override { return 0; }
+    LRESULT RunOnUiThread(sys::ViewThreadFunction, LPARAM) override { return 0; }
+    int PickInView(sys::EntityDrawFunction, sys::Entity*, const sys::Bound3d&, std::vector<sys::DepthHit>&) override
+    {
+        return 0;
+    }
+    void HideDrawingLayer(const wchar_t*) override {}
+    void DropCachedDrawing(sys::Entity*) override {}
 };
 
 class FakeDatabase final : public sys::Database, public sys::Transaction {
@@ -114,6 +212,7 @@ private:
 class FakeDocument final : public sys::Document {
 public:
     FakeDatabase* database = nullptr;
+    FakeEditor* editor = nullptr;
     // Anchorage factors (codes 2 and 4), covers by family (9), the rounding byte (10).
     int laFactor = 35;
     int laeFactor = 40;
@@ -127,7 +226,7 @@ public:
     bool Undo() override { return false; }
     bool Redo() override { return false; }
     void OnDatabaseChanged(std::uint32_t) override {}
-    sys::Editor* GetEditor() override { return nullptr; }
+    sys::Editor* GetEditor() override { return editor; }
     void RunCommand(sys::CommandFunction) override {}
     void RunCommandThen(sys::CommandFunction, sys::CompletionCallback) override {}
     void RunCommandByName(const char*) override {}
@@ -221,10 +320,12 @@ public:
     FakeDocument document;
     FakeDatabase database;
     FakeFloor floor;
+    FakeEditor editor;
 
     HostFixture()
     {
         document.database = &database;
+        document.editor = &editor;
         app.document = &document;
         database.AddFloor(10, &floor);
         database.currentFloor = 10;

@@ -1,0 +1,32 @@
+#include "plugins/korvath/model/transaction_scope.h"
+
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/db/transaction.h"
+
+namespace korvath {
+
+TransactionScope::TransactionScope(sys::Transaction* given) : transaction_(given)
+{
+    if (transaction_ != nullptr) return;
+    sys::Application* app = sys::AppInstance();
+    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
+    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
+    if (database == nullptr) return;
+    transaction_ = database->BeginTransaction();
+    owned_ = transaction_ != nullptr;
+}
+
+TransactionScope::~TransactionScope()
+{
+    if (!owned_) return;
+    try {
+        transaction_->Commit();
+    } catch (...) {
+        // A destructor must not throw; the error that ended the scope is the one to report.
+    }
+}
+
+} // namespace korvath

@@ -55,6 +55,11 @@ struct RebarSpec {
     // (byte untouched) for a value of 0 or above 127.
     static bool ParseDiameterLoose(std::wstring_view text, std::uint8_t* diameter);
 
+    // The plain operations on one grade or diameter byte.
+    static void ClearByte(std::uint8_t& value) { value = 0; }
+    static void CopyByte(std::uint8_t& target, std::uint8_t source) { target = source; }
+    static bool ByteEquals(std::uint8_t a, std::uint8_t b) { return a == b; }
+    static bool ByteDiffers(std::uint8_t a, std::uint8_t b) { return a != b; }
     static void WriteByte(std::uint8_t value, sys::WriteStream& stream);
     static std::uint8_t ReadByte(sys::ReadStream& stream);
 

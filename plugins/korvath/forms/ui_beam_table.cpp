@@ -111,8 +111,13 @@ bool UIBeamTable::SetCellText(int column, int row, const wchar_t* text, int leng
 
     if (row == 0) {
         if (!HeaderHasColumn(column)) {
+            const std::size_t before = cells.empty() ? 0 : cells[0].size();
             AppendColumn(value);
-            columnWidths.push_back(newColumnWidth);
+            // Widths follow the columns that were made (an empty title makes none).
+            const std::size_t after = cells.empty() ? 0 : cells[0].size();
+            columnWidths.resize(std::max(columnWidths.size(), before), newColumnWidth);
+            columnWidths.insert(columnWidths.begin() + static_cast<std::ptrdiff_t>(before), after - before,
+                                newColumnWidth);
             UpdateOwnerScrollBars();
         } else {
             cells[0][static_cast<std::size_t>(column)] = value;

@@ -123,6 +123,9 @@ TEST(SideBarGrid, ValuesConditionsAndNewColumns)
     EXPECT_EQ(doc.GetColumnWidth(7), 70);
     for (const UIBeamTable::Row& row : doc.cells) EXPECT_EQ(row.size(), 8u);
     EXPECT_EQ(table.header.back(), L">1500");
+    ASSERT_TRUE(Type(doc, 8, 0, L""));
+    EXPECT_EQ(doc.GetColumnCount(), 9) << "an empty title makes no column";
+    EXPECT_EQ(doc.columnWidths.size(), 8u);
 }
 
 TEST(SideBarGrid, CouplingBeamTableHidesTheTypeColumn)

@@ -21,6 +21,7 @@ struct RebarSpecN {
     void Set(int grade, int diameter, int numberValue);
     void SetRaw(std::uint8_t grade, std::uint8_t diameter, std::uint16_t numberValue);
     static RebarSpecN FromSpec(RebarSpec spec, std::uint16_t number) { return RebarSpecN{spec, number}; }
+    static RebarSpecN FromSpec(std::uint16_t number, RebarSpec spec) { return RebarSpecN{spec, number}; }
     bool operator==(const RebarSpecN&) const = default;
     bool Equals(const RebarSpecN& other) const { return *this == other; }
     bool NotEqual(const RebarSpecN& other) const { return !(*this == other); }

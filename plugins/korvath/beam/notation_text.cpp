@@ -31,4 +31,11 @@ int NormalizeNotationText(std::wstring& text)
     return static_cast<int>(text.size());
 }
 
+void NewlinesToSpaces(std::wstring& text)
+{
+    for (wchar_t& c : text) {
+        if (c == L'\n') c = L' ';
+    }
+}
+
 } // namespace korvath

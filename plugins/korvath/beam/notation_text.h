@@ -12,4 +12,7 @@ namespace korvath {
 // length.
 int NormalizeNotationText(std::wstring& text);
 
+// In place, every line feed becomes a blank (carriage returns stay).
+void NewlinesToSpaces(std::wstring& text);
+
 } // namespace korvath

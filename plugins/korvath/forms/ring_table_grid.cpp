@@ -1,8 +1,7 @@
 #include "plugins/korvath/forms/ring_table_grid.h"
 
-#include <algorithm>
-
 #include "plugins/korvath/beam/beam_kind_list.h"
+#include "plugins/korvath/beam/notation_text.h"
 #include "plugins/korvath/forms/ui_beam_table.h"
 
 namespace korvath {
@@ -15,7 +14,7 @@ int RingTableGrid::ValidateCell(std::wstring& text, int row, int column, int)
         StirrupSpec spec;
         if (!FindStirrupSpec(text + L"(2)", &spec)) return 0;
         text = spec.Format();
-        std::replace(text.begin(), text.end(), L'\n', L' ');
+        NewlinesToSpaces(text);
         return static_cast<int>(text.size());
     }
     if (column == 0 && layout != kRingWidthHeight) {

@@ -1,7 +1,6 @@
 #include "plugins/korvath/forms/twist_table_grid.h"
 
-#include <algorithm>
-
+#include "plugins/korvath/beam/notation_text.h"
 #include "plugins/korvath/forms/ui_beam_table.h"
 #include "tolvek/ui/widgets/list_box.h"
 
@@ -19,11 +18,6 @@ const wchar_t* TypeName(int type)
     if (type == TwistRow::kFrameBeams) return L"框架梁";
     if (type == TwistRow::kNonFrameBeams) return L"非框架梁";
     return L"全部梁";
-}
-
-void NewlinesToSpaces(std::wstring& text)
-{
-    std::replace(text.begin(), text.end(), L'\n', L' ');
 }
 
 } // namespace

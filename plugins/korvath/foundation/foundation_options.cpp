@@ -5,9 +5,8 @@
 #include <cwchar>
 
 #include "plugins/korvath/model/floor_queries.h"
+#include "plugins/korvath/model/host_access.h"
 #include "plugins/korvath/model/value_conversions.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/plugin/expression_evaluator_a.h"
 #include "tolvek/sys/xml/xml_node.h"
@@ -261,11 +260,9 @@ int FoundationOptions::LapLength(RebarSpec bar) const
     const int seismic = FloorSeismicGrade(0);
     int laeFactor = 0;
     int laFactor = 0;
-    if (sys::Application* app = sys::AppInstance()) {
-        if (sys::Document* document = app->GetDocument()) {
-            document->Query(4, &laeFactor, concrete, grade, seismic, big);
-            document->Query(2, &laFactor, concrete, grade, big);
-        }
+    if (sys::Document* document = OpenDocument()) {
+        document->Query(4, &laeFactor, concrete, grade, seismic, big);
+        document->Query(2, &laFactor, concrete, grade, big);
     }
     char text[256];
     if (WideToAscii(TextOf(lapLength), text) == 0) return 0;

@@ -3,8 +3,7 @@
 #include <climits>
 #include <cstdint>
 
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
+#include "plugins/korvath/model/host_access.h"
 #include "tolvek/sys/app/document.h"
 
 namespace korvath {
@@ -17,8 +16,7 @@ BarLengthRounding& BarLengthRoundingOfModule()
 
 void LoadBarLengthModulus()
 {
-    sys::Application* app = sys::AppInstance();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
+    sys::Document* document = OpenDocument();
     if (document == nullptr) return;
     int setting = 0;
     document->Query(10, &setting);

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
+#include "plugins/korvath/model/host_access.h"
 #include "plugins/korvath/model/transaction_scope.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
@@ -18,16 +17,9 @@ namespace korvath {
 
 namespace {
 
-sys::Document* OpenDocument()
-{
-    sys::Application* app = sys::AppInstance();
-    return app != nullptr ? app->GetDocument() : nullptr;
-}
-
 std::uint64_t CurrentFloorId()
 {
-    sys::Document* document = OpenDocument();
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
+    sys::Database* database = OpenDatabase();
     return database != nullptr ? database->CurrentFloorId() : 0;
 }
 

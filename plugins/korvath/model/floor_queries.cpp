@@ -1,7 +1,6 @@
 #include "plugins/korvath/model/floor_queries.h"
 
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
+#include "plugins/korvath/model/host_access.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/handled_object.h"
@@ -17,12 +16,6 @@ enum FloorProperty : int {
     kConcreteGrades = 8,
 };
 
-sys::Document* OpenDocument()
-{
-    sys::Application* app = sys::AppInstance();
-    return app != nullptr ? app->GetDocument() : nullptr;
-}
-
 int BottomElevation(std::uint64_t floorId)
 {
     std::int32_t value = 0;
@@ -34,8 +27,7 @@ int BottomElevation(std::uint64_t floorId)
 
 sys::HandledObject* FindFloor(std::uint64_t floorId)
 {
-    sys::Document* document = OpenDocument();
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
+    sys::Database* database = OpenDatabase();
     if (database == nullptr) return nullptr;
     if (floorId == 0) floorId = database->CurrentFloorId();
     return floorId != 0 ? database->GetObject(floorId) : nullptr;

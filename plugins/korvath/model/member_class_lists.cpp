@@ -4,9 +4,8 @@
 
 #include "plugins/korvath/model/entity_operations.h"
 #include "plugins/korvath/model/floor_queries.h"
+#include "plugins/korvath/model/host_access.h"
 #include "plugins/korvath/model/transaction_scope.h"
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
@@ -35,13 +34,6 @@ constexpr const char* kFootingsAndPileCaps[] = {
 // Members answer property 2 with the 2D box of their outline.
 constexpr int kPlanBoxProperty = 2;
 constexpr double kSupportReach = 2500.0;
-
-sys::Database* OpenDatabase()
-{
-    sys::Application* app = sys::AppInstance();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    return document != nullptr ? document->GetDatabase() : nullptr;
-}
 
 sys::Bound2d PlanBox(const sys::Entity& member)
 {
@@ -159,9 +151,8 @@ void CollectColumnsOnMember(sys::Entity* member, sys::Transaction* transaction, 
 
 void CollectCurrentFloorRoofs(sys::Transaction* transaction, std::vector<sys::Entity*>* out)
 {
-    sys::Application* app = sys::AppInstance();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
+    sys::Document* document = OpenDocument();
+    sys::Database* database = OpenDatabase();
     if (database == nullptr || out == nullptr) return;
     std::vector<sys::Entity*> roofs;
     CollectEntitiesByClass(false, kRoofs, transaction, &roofs, nullptr, database->CurrentFloorId());

@@ -1,8 +1,6 @@
 #include "plugins/korvath/model/transaction_scope.h"
 
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
-#include "tolvek/sys/app/document.h"
+#include "plugins/korvath/model/host_access.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 
@@ -11,9 +9,7 @@ namespace korvath {
 TransactionScope::TransactionScope(sys::Transaction* given) : transaction_(given)
 {
     if (transaction_ != nullptr) return;
-    sys::Application* app = sys::AppInstance();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
+    sys::Database* database = OpenDatabase();
     if (database == nullptr) return;
     transaction_ = database->BeginTransaction();
     owned_ = transaction_ != nullptr;

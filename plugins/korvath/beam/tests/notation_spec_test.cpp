@@ -24,6 +24,9 @@ TEST(NotationText, Normalises)
         EXPECT_EQ(NormalizeNotationText(text), static_cast<int>(std::wstring(c.out).size()));
         EXPECT_EQ(text, c.out);
     }
+    std::wstring lines = L"C8@100\r\nN4C10\n";
+    NewlinesToSpaces(lines);
+    EXPECT_EQ(lines, L"C8@100\r N4C10 ");
 }
 
 TEST(SideBarSpecParse, Forms)

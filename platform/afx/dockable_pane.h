@@ -108,6 +108,7 @@ private:
     bool m_bAutoHide = false;
     int m_nLastSide = -1; // side docked to last (index as CDockLayout)
     int m_nExtent = 0;    // wanted length in its column
+    bool m_bExtentHeld = false; // the length it was docked or split at stays as its column changes
     int m_nDockSize = 0;  // wanted width (left, right) or height of its column
     // Where an auto-hidden pane goes back to: beside this neighbour in its column.
     CDockablePane* m_pAutoHideNeighbour = nullptr;

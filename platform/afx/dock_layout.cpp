@@ -14,7 +14,8 @@ int Height(const RECT& r) {
 
 // Shares room among the panes that pick names in proportion to their extents; the last of
 // them takes what rounding leaves.
-void Share(const std::vector<int>& extents, const std::vector<bool>& pick, int room, std::vector<int>& lengths) {
+void Share(const std::vector<int>& extents, const std::vector<bool>& pick, int room,
+           std::vector<int>& lengths) {
     long long total = 0;
     for (size_t i = 0; i < extents.size(); ++i)
         if (pick[i]) total += std::max(extents[i], 1);

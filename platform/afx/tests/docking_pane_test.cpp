@@ -143,7 +143,8 @@ TEST_F(DockedPanes, APaneDockedBelowAnotherKeepsItsLengthAsTheFrameChanges) {
     RECT window{};
     frame_->GetWindowRect(&window);
     auto resize = [&](int dh) {
-        frame_->MoveWindow(window.left, window.top, window.right - window.left, window.bottom - window.top + dh);
+        frame_->MoveWindow(window.left, window.top, window.right - window.left,
+                           window.bottom - window.top + dh);
         Pump();
         RECT client{};
         frame_->GetClientRect(&client);

@@ -37,11 +37,12 @@ TEST(DockState, AValueIsTwelveSoundIntegers) {
         bool sound;
     };
     const Case cases[] = {
-        {L"0,0,0,0,200,300,0,0,0,0,1,0", true},       {L"2,2,1,0,150,1,0,0,0,0,1,0", true},
-        {L"0,0,0,1,200,300,0,0,0,0,1,1", true},       // docked, its length held
-        {L"2,0,0,0,200,60,0,0,0,0,1,1", true},        // auto-hidden, back after a neighbour
-        {L"2,0,0,0,200,60,0,0,0,0,1,2", true},        // auto-hidden, back before a neighbour
-        {L"0,0,0,0,200,300,0,0,0,0,1", true},         // eleven: saved before the place was
+        {L"0,0,0,0,200,300,0,0,0,0,1,0", true},
+        {L"2,2,1,0,150,1,0,0,0,0,1,0", true},
+        {L"0,0,0,1,200,300,0,0,0,0,1,1", true}, // docked, its length held
+        {L"2,0,0,0,200,60,0,0,0,0,1,1", true},  // auto-hidden, back after a neighbour
+        {L"2,0,0,0,200,60,0,0,0,0,1,2", true},  // auto-hidden, back before a neighbour
+        {L"0,0,0,0,200,300,0,0,0,0,1", true},   // eleven: saved before the place was
         {L"", false},
         {L"0,0,0,0,200,300,0,0,0,0", false},          // ten values
         {L"0,0,0,0,200,300,0,0,0,0,1,0,1", false},    // thirteen
@@ -62,7 +63,8 @@ TEST(DockState, AValueIsTwelveSoundIntegers) {
         {L"1,3,0,0,100,1,10,10,400,300,1,1", false},  // nor a floating one
         {L"2,0,0,0,200,60,0,0,0,0,1,3", false},       // no such place
         {L"2,0,0,0,200,60,0,0,0,0,1,-1", false},      // nor this
-        {L"--1,0,0,0,200,300,0,0,0,0,1,0", false},    {L"0,0,0,0,200,300,0,0,0,0,1,0\n", false},
+        {L"--1,0,0,0,200,300,0,0,0,0,1,0", false},
+        {L"0,0,0,0,200,300,0,0,0,0,1,0\n", false},
     };
     for (const Case& c : cases) {
         CDockingManager::PaneState parsed;
@@ -191,8 +193,8 @@ TEST_F(DockStateRestart, AnAutoHiddenPaneComesBackInItsPlaceAfterARestart) {
     const Case cases[] = {
         {"below its neighbour", [](DockFrame& f) -> CDockablePane* { return &f.below; }, CBRS_ALIGN_LEFT},
         {"above its neighbour", [](DockFrame& f) -> CDockablePane* { return &f.left; }, CBRS_ALIGN_LEFT},
-        {"a column of its own between others",
-         [](DockFrame& f) -> CDockablePane* { return &f.bottom; }, CBRS_ALIGN_BOTTOM},
+        {"a column of its own between others", [](DockFrame& f) -> CDockablePane* { return &f.bottom; },
+         CBRS_ALIGN_BOTTOM},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -396,8 +396,7 @@ TEST_F(TestFrameTest, ThePanesSidesSizesFloatingAndAutoHideSurviveARestart) {
                                    RECT{0, at.bottom - kPropertiesHeight, kFloorsWidth + 60, at.bottom}));
     EXPECT_TRUE(docktest::SameRect(Where(frame.FloorsPane()),
                                    RECT{0, at.top, kFloorsWidth + 60, at.bottom - kPropertiesHeight - 4}));
-    EXPECT_TRUE(
-        docktest::SameRect(ViewRect(), RECT{kFloorsWidth + 64, at.top, at.client.right, at.bottom}));
+    EXPECT_TRUE(docktest::SameRect(ViewRect(), RECT{kFloorsWidth + 64, at.top, at.client.right, at.bottom}));
 }
 
 } // namespace

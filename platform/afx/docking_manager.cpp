@@ -269,6 +269,7 @@ BOOL CDockingManager::SetAutoHide(CDockablePane* pPane, bool bAutoHide) {
     m_columns.insert(m_columns.begin() + static_cast<std::ptrdiff_t>(at),
                      Column{side, pPane->m_nDockSize, {pPane}});
     pPane->m_nLastSide = side;
+    pPane->m_bExtentHeld = false;
     RecalcFrame();
     return TRUE;
 }

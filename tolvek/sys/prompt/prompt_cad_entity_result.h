@@ -5,9 +5,9 @@
 // which owns it; or null).
 #pragma once
 
-#include "tolvek/sys/document/prompt_result.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/point3d.h"
+#include "tolvek/sys/prompt/prompt_result.h"
 
 namespace sys {
 

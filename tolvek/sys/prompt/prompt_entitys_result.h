@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "tolvek/sys/document/prompt_result.h"
 #include "tolvek/sys/geometry/bound3d.h"
+#include "tolvek/sys/prompt/prompt_result.h"
 
 namespace sys {
 

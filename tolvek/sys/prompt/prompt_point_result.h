@@ -3,9 +3,9 @@
 // text ended the prompt) and the screen point (sys::Point2d, view-window pixels).
 #pragma once
 
-#include "tolvek/sys/document/prompt_result.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
+#include "tolvek/sys/prompt/prompt_result.h"
 
 namespace sys {
 

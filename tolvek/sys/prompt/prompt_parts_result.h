@@ -9,9 +9,9 @@
 
 #include <vector>
 
-#include "tolvek/sys/document/prompt_result.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/pick/depth_vertex.h"
+#include "tolvek/sys/prompt/prompt_result.h"
 
 namespace sys {
 

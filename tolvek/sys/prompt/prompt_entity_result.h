@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "tolvek/sys/document/prompt_result.h"
 #include "tolvek/sys/geometry/point3d.h"
+#include "tolvek/sys/prompt/prompt_result.h"
 
 namespace sys {
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 
 #include "tolvek/sys/cad/cad_entity_list.h"
-#include "tolvek/sys/document/prompt_result.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/prompt/prompt_result.h"
 
 namespace sys {
 

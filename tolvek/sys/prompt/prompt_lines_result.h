@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "tolvek/sys/document/prompt_result.h"
-#include "tolvek/sys/document/segment_record.h"
+#include "tolvek/sys/prompt/prompt_result.h"
+#include "tolvek/sys/prompt/segment_record.h"
 
 namespace sys {
 

@@ -1,4 +1,4 @@
-#include "tolvek/sys/document/prompt_result.h"
+#include "tolvek/sys/prompt/prompt_result.h"
 
 namespace sys {
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "tolvek/sys/document/prompt_result.h"
 #include "tolvek/sys/geometry/segment3d.h"
+#include "tolvek/sys/prompt/prompt_result.h"
 
 namespace sys {
 

@@ -168,6 +168,11 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCTW& cs) {
     return TRUE;
 }
 
+void CMainFrame::ActivateFrame(int nCmdShow) {
+    CFrameWndEx::ActivateFrame(nCmdShow);
+    RecalcLayout();
+}
+
 int CMainFrame::OnCreate(LPCREATESTRUCTW lpCreateStruct) {
     if (CFrameWndEx::OnCreate(lpCreateStruct) == -1) return -1;
     LoadShxFontResources();

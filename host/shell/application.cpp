@@ -133,6 +133,7 @@ BOOL Application::InitInstance() {
     if (CADView* view = ActiveView()) view->ShowStartPage();
     if (!m_pMainWnd) return FALSE;
     m_pMainWnd->ShowWindow(SW_SHOW);
+    if (CMainFrame* frame = Frame()) frame->RecalcLayout();
     m_pMainWnd->UpdateWindow();
 
     const std::vector<std::wstring>& arguments = AfxGetCommandLineArgs();

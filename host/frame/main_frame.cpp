@@ -338,6 +338,8 @@ bool CMainFrame::CreateRebarListPane() {
     if (width == scaled) pane->SetGridScale(0.90909094f);
     pane->EnableDocking(CBRS_ALIGN_ANY);
     DockPane(pane.get());
+    // It shows itself once it holds rows.
+    pane->ShowPane(FALSE, FALSE, FALSE);
     m_rebarListPane = std::move(pane);
     return true;
 }

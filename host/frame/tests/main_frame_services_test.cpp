@@ -12,6 +12,7 @@
 #include "host/quantity/table_view_pane.h"
 #include "host/shell/app_f.h"
 #include "host/shell/application_messages.h"
+#include "platform/gdiplus/font_family.h"
 #include "tolvek/sys/shx/text_type.h"
 
 using namespace hostframetest;
@@ -58,8 +59,16 @@ TEST_F(MainFrameServicesTest, HostServicesAnswerByCode) {
     Start();
     CMainFrame* frame = Frame();
     EXPECT_EQ(Send(frame, WM_HOST_SERVICE, 1, 2), reinterpret_cast<LRESULT>(&GlobalTextType));
-    // No symbol font in the test program's resources: none, and asked again next time.
-    EXPECT_EQ(Send(frame, WM_HOST_SERVICE, 1, 3), 0);
+    // The rebar-symbol font, made once.
+    auto* symbols = reinterpret_cast<Gdiplus::FontFamily*>(Send(frame, WM_HOST_SERVICE, 1, 3));
+    ASSERT_NE(symbols, nullptr);
+    EXPECT_EQ(Send(frame, WM_HOST_SERVICE, 1, 3), reinterpret_cast<LRESULT>(symbols));
+    WCHAR family[LF_FACESIZE] = {};
+    symbols->GetFamilyName(family);
+    EXPECT_STREQ(family, L"DODI");
+    // The SHX fonts of the resources are the text style's.
+    EXPECT_NE(GlobalTextType.PrimaryFont(), nullptr);
+    EXPECT_NE(GlobalTextType.BigFont(), nullptr);
     const auto* user = reinterpret_cast<const wchar_t*>(Send(frame, WM_HOST_SERVICE, 4, 0));
     ASSERT_NE(user, nullptr);
     EXPECT_NE(wcslen(user), 11u); // no identifier the library would use

@@ -3,6 +3,7 @@
 // bar's prompt label, the floor-list, property and form panes with their sizes from the
 // profile, and the plug-ins loaded while the frame is made and detached at exit after GDI+,
 // WinSock and OLE have stopped.
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -12,6 +13,7 @@
 #include "host/project/floor_pane.h"
 #include "host/project/property_pane.h"
 #include "host/shell/app_f.h"
+#include "platform/shell/special_folder.h"
 #include "tolvek/ui/shape/gdiplus_init.h"
 
 using namespace hostframetest;
@@ -168,4 +170,29 @@ TEST_F(MainFrameStartTest, PluginsAreLoadedWithTheFrameAndDetachedAfterTheServic
     // Found, attached and told its handle; told the frame is ready; detached once, with COM
     // (and OLE) already ended.
     EXPECT_EQ(lines.str(), "6 com=on\n1 com=on\n3 com=on\n8 com=on\n2 com=off\n");
+}
+
+TEST_F(MainFrameStartTest, StartImageComesFromTheUsersTitleImageFolder) {
+    wchar_t appData[MAX_PATH] = {};
+    ASSERT_TRUE(SHGetSpecialFolderPathW(nullptr, appData, CSIDL_APPDATA, TRUE));
+    const std::wstring folder = std::wstring(appData) + L"/Z3d/TitleImage";
+
+    Start();
+    EXPECT_NE(GetFileAttributesW(folder.c_str()), INVALID_FILE_ATTRIBUTES); // made at start
+    EXPECT_TRUE(Frame()->StartImage().IsNull());
+    Stop();
+
+    ASSERT_TRUE(CopyFileW(L"" HOST_FRAME_TEST_PICTURE, (folder + L"/Title2.png").c_str(), FALSE));
+    Start();
+    EXPECT_FALSE(Frame()->StartImage().IsNull());
+    Stop();
+
+    // A file that is no picture leaves the image empty.
+    std::FILE* broken = std::fopen((root_ / "broken.png").c_str(), "wb");
+    ASSERT_NE(broken, nullptr);
+    std::fputs("no picture", broken);
+    std::fclose(broken);
+    ASSERT_TRUE(CopyFileW((root_ / "broken.png").wstring().c_str(), (folder + L"/Title2.png").c_str(), FALSE));
+    Start();
+    EXPECT_TRUE(Frame()->StartImage().IsNull());
 }

@@ -36,7 +36,6 @@ public:
 
     void OnClick(CPoint point) override;
     void OnShowPopupMenu() override;
-    BOOL HasMenu() const override;
     SIZE GetImageSize(RibbonImageType type) const override;
     void DrawImage(CDC* pDC, RibbonImageType type, RECT rectImage) override;
 

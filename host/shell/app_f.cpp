@@ -17,6 +17,7 @@
 #include "tolvek/sys/app/registration_lock.h"
 #include "tolvek/sys/classes/class_module_map.h"
 #include "tolvek/sys/db/serialised_copy.h"
+#include "tolvek/sys/document/command_table.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/solid/combine_solids.h"
@@ -72,7 +73,7 @@ sys::Document* AppF::GetDocument() { return document; }
 
 bool AppF::RegisterCommand(const char* name, sys::CommandFunction function) {
     sys::ThrowIfRegistrationLocked();
-    return sys::DocumentA::RegisterCommand(name, function);
+    return sys::RegisterNamedCommand(name, function);
 }
 
 void AppF::RegisterEntityClass(const sys::ClassDescriptor* descriptor) {
@@ -141,7 +142,7 @@ LRESULT AppF::ShowPrompt(const wchar_t* text) {
 
 void AppF::RegisterUniqueHook(sys::DrawHook hook) {
     sys::ThrowIfRegistrationLocked();
-    sys::DocumentA::AddDrawHook(hook);
+    sys::AddDrawHookFunction(hook);
 }
 
 HWND AppF::GetMainWindow() {

@@ -22,6 +22,7 @@ class Control;
 class Form;
 } // namespace ui
 
+class CImage;
 class LogoHtmlView;
 
 // The floor list's cross-floor copy and paste: the copied member handles, the database they
@@ -44,29 +45,39 @@ enum ViewService : WPARAM {
     kViewQuerySelectedFloors = 7,
 };
 
-// The forms the view services and commands open belong to other parts of the host (the
-// dock-form pane of the main frame, the print forms, the statistics dialog, the
-// drawing-sheet form and the component pop-up). Their owners fill these in at start-up;
-// a service whose form is missing does nothing and answers as usual.
-struct ViewForms {
+// What the view reaches of other parts of the host: the main frame (its dock-form pane,
+// selection and property notifications, whole-floor 3D button, start image) and forms of
+// the project, print and quantity code (print forms, statistics dialog, drawing-sheet form,
+// component pop-up). Their owners fill these in at start-up; whatever is missing is left
+// out (a service then does nothing and answers as usual).
+struct ViewLinks {
     void (*showDockForm)(ui::Control* form) = nullptr;
-    // Both answer false when nothing was shown (the caller then drops the form).
+    // Both answer false when nothing was shown; they delete a form that was not shown.
     bool (*showRebarPrint)(const std::uint64_t* handles, int count, CWnd* view) = nullptr;
     bool (*showDrawingPrint)(const sys::Bound2d& range, CWnd* view) = nullptr;
-    // Modal rebar statistics: (handles, count), (null, 0) all floors, (null, 1) the floors
-    // chosen in the floor list.
+    // Modal rebar statistics: (handles, count), (null, 0) every floor of the building,
+    // (null, 1) the floors chosen in the floor list.
     void (*runQuery)(const std::uint64_t* handles, int count) = nullptr;
     // The drawing-sheet form shown normally (made with the view as parent when needed).
     void (*showDwgForm)(CWnd* view) = nullptr;
-    // The component display pop-up for the screen rectangle, owned by the view.
+    // The component display pop-up in the screen rectangle, owned by the view; false when
+    // nothing was shown (the form is then deleted).
     bool (*showComponents)(CWnd* view, const RECT& screenRect) = nullptr;
-    // What the main frame does for the view: the selection count, the property pane's
-    // change bits, the caption of its whole-floor 3D button.
+    // The screen rectangle of the ribbon element of a command id; false when there is none.
+    bool (*ribbonElementRect)(UINT id, RECT* screenRect) = nullptr;
     void (*selectionChanged)(int count, int flag) = nullptr;
     void (*dataChanged)(int changeBits) = nullptr;
     void (*displayModeChanged)(int mode) = nullptr;
+    // The main frame's start image; null or empty when there is none.
+    const CImage* (*startImage)() = nullptr;
 };
-ViewForms& HostViewForms();
+ViewLinks& HostViewLinks();
+// The links to the host's main frame (the defaults of HostViewLinks).
+ViewLinks MainFrameViewLinks();
+
+// Where the start image goes in a client area: its size at 96 dots per inch converted to
+// the device's, shrunk (never grown) to fit with its aspect kept, centred.
+RECT StartImagePlacement(int imageWidth, int imageHeight, int dpiX, int dpiY, int clientWidth, int clientHeight);
 
 class CADView : public CView {
     DECLARE_DYNCREATE(CADView)
@@ -112,9 +123,9 @@ public:
     afx_msg void OnComponentDisplay();
     afx_msg void OnDwgOpen();
     afx_msg void OnDwgPoint();
-    afx_msg void OnDrawingCommand(UINT id);
     afx_msg void OnDwgShowAll();
-    afx_msg void OnDocumentCommand(UINT id);
+    // Hands the command function of the id to the document's command thread.
+    afx_msg void OnCommandFunction(UINT id);
 
 protected:
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);

@@ -7,7 +7,9 @@
 #include "host/quantity/table_view_pane.h"
 #include "host/shell/app_f.h"
 #include "host/view/cad_view.h"
+#include "tolvek/sys/builtin/zr_circle.h"
 #include "tolvek/sys/db/in_block_table.h"
+#include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/document_a.h"
 
@@ -51,6 +53,30 @@ protected:
     void TearDown() override {
         if (Frame()) CloseDocument();
         MainFrameTest::TearDown();
+    }
+    // A circle on the current floor; its handle.
+    std::uint64_t AddCircle(double radius) {
+        sys::InDatabase* database = theAppF.document->GetInDatabase();
+        sys::ZrCircle circle(sys::Point2d(0, 0), radius);
+        sys::Transaction* transaction = database->BeginTransaction();
+        const std::uint64_t handle = transaction->AddObject(&circle);
+        Floor()->AppendEntity(&circle);
+        transaction->Commit();
+        return handle;
+    }
+    // Runs the command and waits (bounded) for its command function to end.
+    bool RunToEnd(UINT id) {
+        Command(Frame(), id);
+        for (int i = 0; i < 1000; ++i) {
+            Pump();
+            if (!theAppF.document->IsCommandRunning()) return true;
+            Sleep(10);
+        }
+        return false;
+    }
+    std::int32_t FlagsOf(std::uint64_t handle) {
+        sys::EntityTable* entry = Floor()->FindEntry(handle);
+        return entry ? entry->flags : -1;
     }
     sys::InBlockTable* Floor() {
         sys::InDatabase* database = theAppF.document->GetInDatabase();
@@ -173,4 +199,19 @@ TEST_F(MainFrameCommandsTest, ClosingWithAProjectAsksToSaveAndCancelKeepsTheFram
     EXPECT_EQ(boxes_.texts.size(), 2u);
     EXPECT_FALSE(IsWindow(frame));
     theAppF.document = nullptr;
+}
+
+TEST_F(MainFrameCommandsTest, HideThePreselectedMembersThenShowAll) {
+    Start();
+    OpenDocument();
+    const std::uint64_t hidden = AddCircle(100);
+    const std::uint64_t kept = AddCircle(200);
+    theAppF.document->SelectEntities(&hidden, 1); // the current selection
+    ASSERT_TRUE(RunToEnd(32873));
+    EXPECT_EQ(FlagsOf(hidden) & 2, 2);
+    EXPECT_EQ(FlagsOf(kept) & 2, 0);
+
+    ASSERT_TRUE(RunToEnd(32872));
+    EXPECT_EQ(FlagsOf(hidden) & 2, 0);
+    EXPECT_EQ(FlagsOf(kept) & 2, 0);
 }

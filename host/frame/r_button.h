@@ -22,7 +22,8 @@ public:
     // The command text: null for none; "->" followed by the 8 bytes of a callback's address
     // for a callback; anything else a command name, of which 49 characters are kept.
     RButton(sys::Application* app, const wchar_t* caption, const char* command, HICON icon);
-    RButton(sys::Application* app, const wchar_t* caption, const char* command, int smallImage, int largeImage);
+    RButton(sys::Application* app, const wchar_t* caption, const char* command, int smallImage,
+            int largeImage);
     // A group button: a caption and nothing else.
     explicit RButton(const wchar_t* caption);
     RButton(sys::Application* app, const wchar_t* caption, const char* command, HBITMAP bitmap);

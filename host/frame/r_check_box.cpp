@@ -19,18 +19,18 @@ std::unique_ptr<CMFCRibbonBaseElement> RCheckBox::Clone() const {
 }
 
 void RCheckBox::OnClick(CPoint) {
-    if (state == nullptr)
-        return;
+    if (state == nullptr) return;
     *state = *state == 0 ? 1 : 0;
     // The module reads the byte while it draws: show the view again.
     auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
     CView* view = frame != nullptr ? frame->GetActiveView() : nullptr;
-    if (view != nullptr && view->GetSafeHwnd() != nullptr)
-        InvalidateRect(view->GetSafeHwnd(), nullptr, TRUE);
+    if (view != nullptr && view->GetSafeHwnd() != nullptr) InvalidateRect(view->GetSafeHwnd(), nullptr, TRUE);
     Redraw();
 }
 
-BOOL RCheckBox::IsChecked() const { return state != nullptr && *state != 0; }
+BOOL RCheckBox::IsChecked() const {
+    return state != nullptr && *state != 0;
+}
 
 BOOL RCheckBox::SetACCData(CWnd* pParent, CAccessibilityData& data) {
     CMFCRibbonBaseElement::SetACCData(pParent, data);

@@ -15,17 +15,14 @@ RComboBox::RComboBox(sys::Application* application, const wchar_t* caption, cons
     std::wstring piece;
     for (const wchar_t* c = items; c != nullptr; ++c) {
         if (*c == L'\r' || *c == L'\n' || *c == L'\0') {
-            if (!piece.empty())
-                AddItem(piece.substr(0, kMaxItemLength).c_str());
+            if (!piece.empty()) AddItem(piece.substr(0, kMaxItemLength).c_str());
             piece.clear();
-            if (*c == L'\0')
-                break;
+            if (*c == L'\0') break;
         } else {
             piece.push_back(*c);
         }
     }
-    if (selection != nullptr)
-        SelectItem(*selection);
+    if (selection != nullptr) SelectItem(*selection);
 }
 
 std::unique_ptr<CMFCRibbonBaseElement> RComboBox::Clone() const {
@@ -33,13 +30,11 @@ std::unique_ptr<CMFCRibbonBaseElement> RComboBox::Clone() const {
     for (INT_PTR i = 0; i < GetCount(); ++i)
         copy->AddItem(GetItem(static_cast<int>(i)));
     copy->selection = selection;
-    if (selection != nullptr)
-        copy->SelectItem(*selection);
+    if (selection != nullptr) copy->SelectItem(*selection);
     return copy;
 }
 
 void RComboBox::OnSelectItem(int nItem) {
-    if (selection != nullptr)
-        *selection = nItem;
+    if (selection != nullptr) *selection = nItem;
     CMFCRibbonComboBox::OnSelectItem(nItem);
 }

@@ -2,4 +2,6 @@
 
 RSeparator::RSeparator() : CMFCRibbonSeparator(FALSE) {}
 
-std::unique_ptr<CMFCRibbonBaseElement> RSeparator::Clone() const { return std::make_unique<RSeparator>(); }
+std::unique_ptr<CMFCRibbonBaseElement> RSeparator::Clone() const {
+    return std::make_unique<RSeparator>();
+}

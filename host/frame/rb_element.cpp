@@ -2,4 +2,6 @@
 
 std::uint32_t RegisteredElementId = 0xFFFFFFFFu;
 
-std::uint32_t TakeRegisteredElementId() { return RegisteredElementId--; }
+std::uint32_t TakeRegisteredElementId() {
+    return RegisteredElementId--;
+}

@@ -45,26 +45,24 @@ std::pair<std::wstring, std::wstring> SplitPanelText(const wchar_t* text) {
     while (!view.empty() && std::iswspace(static_cast<wint_t>(view.back())))
         view.remove_suffix(1);
     const std::size_t colon = view.find(L':', 1);
-    if (colon == std::wstring_view::npos)
-        return {std::wstring(view), std::wstring()};
+    if (colon == std::wstring_view::npos) return {std::wstring(view), std::wstring()};
     return {std::wstring(view.substr(0, colon)), std::wstring(view.substr(colon + 1))};
 }
 
-bool StartsWithColon(const wchar_t* text) { return text != nullptr && text[0] == L':'; }
+bool StartsWithColon(const wchar_t* text) {
+    return text != nullptr && text[0] == L':';
+}
 
 // A PNG resource of the module, or null.
 std::unique_ptr<Gdiplus::Bitmap> LoadPngResource(HMODULE module, int id, const wchar_t* type) {
     HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(id), type);
-    if (resource == nullptr)
-        return nullptr;
+    if (resource == nullptr) return nullptr;
     const DWORD size = SizeofResource(module, resource);
     HGLOBAL loaded = LoadResource(module, resource);
     const void* bytes = loaded != nullptr ? LockResource(loaded) : nullptr;
-    if (bytes == nullptr || size == 0)
-        return nullptr;
+    if (bytes == nullptr || size == 0) return nullptr;
     HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, size);
-    if (copy == nullptr)
-        return nullptr;
+    if (copy == nullptr) return nullptr;
     void* target = GlobalLock(copy);
     if (target == nullptr) {
         GlobalFree(copy);
@@ -79,15 +77,13 @@ std::unique_ptr<Gdiplus::Bitmap> LoadPngResource(HMODULE module, int id, const w
     }
     std::unique_ptr<Gdiplus::Bitmap> image(Gdiplus::Bitmap::FromStream(stream));
     stream->Release();
-    if (image && image->GetLastStatus() != Gdiplus::Ok)
-        image.reset();
+    if (image && image->GetLastStatus() != Gdiplus::Ok) image.reset();
     return image;
 }
 
 HBITMAP ToBitmap(Gdiplus::Bitmap& image) {
     HBITMAP bitmap = nullptr;
-    if (image.GetHBITMAP(Gdiplus::Color(0, 0, 0, 0), &bitmap) != Gdiplus::Ok)
-        return nullptr;
+    if (image.GetHBITMAP(Gdiplus::Color(0, 0, 0, 0), &bitmap) != Gdiplus::Ok) return nullptr;
     return bitmap;
 }
 
@@ -96,8 +92,7 @@ HBITMAP ToBitmap(Gdiplus::Bitmap& image) {
 std::unique_ptr<RButton> MakePngButton(AppF& app, CMFCRibbonCategory* imageCategory, const wchar_t* caption,
                                        const char* command, Gdiplus::Bitmap& image) {
     HBITMAP bitmap = ToBitmap(image);
-    if (bitmap == nullptr)
-        return std::make_unique<RButton>(&app, caption, command, -1, -1);
+    if (bitmap == nullptr) return std::make_unique<RButton>(&app, caption, command, -1, -1);
     std::unique_ptr<RButton> button;
     if (image.GetWidth() <= kSmallImageLimit || image.GetHeight() <= kSmallImageLimit) {
         int index = -1;
@@ -116,11 +111,9 @@ std::unique_ptr<RButton> MakePngButton(AppF& app, CMFCRibbonCategory* imageCateg
 
 RButton* FindGroupButton(RibbonPanelRecord& record, const std::wstring& group) {
     for (RBElement* element : record.elements) {
-        if (element->Kind() != RBElement::KindButton)
-            continue;
+        if (element->Kind() != RBElement::KindButton) continue;
         auto* button = static_cast<RButton*>(element);
-        if (button->GetText() == group)
-            return button;
+        if (button->GetText() == group) return button;
     }
     return nullptr;
 }
@@ -128,16 +121,16 @@ RButton* FindGroupButton(RibbonPanelRecord& record, const std::wstring& group) {
 void Forget(RibbonPanelRecord& record, RBElement* element) {
     record.elements.erase(std::remove(record.elements.begin(), record.elements.end(), element),
                           record.elements.end());
-    record.owned.erase(std::remove_if(record.owned.begin(), record.owned.end(),
-                                      [&](const std::unique_ptr<RBElement>& e) { return e.get() == element; }),
-                       record.owned.end());
+    record.owned.erase(
+        std::remove_if(record.owned.begin(), record.owned.end(),
+                       [&](const std::unique_ptr<RBElement>& e) { return e.get() == element; }),
+        record.owned.end());
 }
 
 template <class Element>
 Element* Keep(RibbonPanelRecord& record, std::unique_ptr<Element> element, bool listed) {
     Element* raw = element.get();
-    if (listed)
-        record.elements.push_back(raw);
+    if (listed) record.elements.push_back(raw);
     record.owned.push_back(std::move(element));
     return raw;
 }
@@ -145,42 +138,32 @@ Element* Keep(RibbonPanelRecord& record, std::unique_ptr<Element> element, bool 
 } // namespace
 
 int PanelOrderKey(const RibbonPanelRecord& record) {
-    if (!record.name.empty() && record.name[0] == L'柱')
-        return 0;
-    if (!record.name.empty() && record.name[0] == L'墙')
-        return 1;
+    if (!record.name.empty() && record.name[0] == L'柱') return 0;
+    if (!record.name.empty() && record.name[0] == L'墙') return 1;
     return 100;
 }
 
 CMFCRibbonCategory* FindOrAddRibbonCategory(const wchar_t* name, bool create) {
-    if (HostRibbonBar == nullptr)
-        return nullptr;
-    if (name == nullptr)
-        return HostRibbonBar->GetCategory(kModuleCategoryIndex);
+    if (HostRibbonBar == nullptr) return nullptr;
+    if (name == nullptr) return HostRibbonBar->GetCategory(kModuleCategoryIndex);
     for (int i = 0; i < HostRibbonBar->GetCategoryCount(); ++i) {
         CMFCRibbonCategory* category = HostRibbonBar->GetCategory(i);
-        if (category != nullptr && category->GetName() == name)
-            return category;
+        if (category != nullptr && category->GetName() == name) return category;
     }
-    if (!create)
-        return nullptr;
+    if (!create) return nullptr;
     return HostRibbonBar->AddCategory(name, kNewCategorySmallImages, kNewCategoryLargeImages);
 }
 
 CMFCRibbonPanel* FindOrAddRibbonPanel(const wchar_t* categoryName, const wchar_t* panelName, bool create) {
-    if (categoryName == nullptr)
-        return nullptr;
+    if (categoryName == nullptr) return nullptr;
     CMFCRibbonCategory* category = FindOrAddRibbonCategory(categoryName, create);
-    if (category == nullptr)
-        return nullptr;
+    if (category == nullptr) return nullptr;
     const std::wstring name = panelName != nullptr ? panelName : L"";
     for (int i = 0; i < category->GetPanelCount(); ++i) {
         CMFCRibbonPanel* panel = category->GetPanel(i);
-        if (panel != nullptr && panel->GetName() == name)
-            return panel;
+        if (panel != nullptr && panel->GetName() == name) return panel;
     }
-    if (!create)
-        return nullptr;
+    if (!create) return nullptr;
     return category->AddPanel(name.c_str());
 }
 
@@ -197,8 +180,7 @@ RibbonPanelRecord* FindOrAddRibbonItemList(AppF& app, const wchar_t* categoryNam
     }
     auto& panels = (*category)->panels;
     for (const auto& panel : panels) {
-        if (panel->name == panelText)
-            return panel.get();
+        if (panel->name == panelText) return panel.get();
     }
     auto record = std::make_unique<RibbonPanelRecord>();
     record->name = panelText;
@@ -213,14 +195,12 @@ RibbonPanelRecord* FindOrAddRibbonItemList(AppF& app, const wchar_t* categoryNam
 
 void ShowRibbonCategoryRecord(RibbonCategoryRecord* record) {
     CMFCRibbonCategory* category = FindOrAddRibbonCategory(nullptr, false);
-    if (record == nullptr || category == nullptr)
-        return;
+    if (record == nullptr || category == nullptr) return;
     for (const auto& panelRecord : record->panels) {
         CMFCRibbonPanel* panel = category->AddPanel(panelRecord->name.c_str());
         panel->SetData(reinterpret_cast<DWORD_PTR>(record));
         for (RBElement* element : panelRecord->elements) {
-            if (std::unique_ptr<CMFCRibbonBaseElement> fresh = element->Clone())
-                panel->Add(fresh.release());
+            if (std::unique_ptr<CMFCRibbonBaseElement> fresh = element->Clone()) panel->Add(fresh.release());
         }
     }
     HostRibbonBar->RecalcLayout();
@@ -228,15 +208,12 @@ void ShowRibbonCategoryRecord(RibbonCategoryRecord* record) {
 
 void ActivateRibbonCategoryRecord(RibbonCategoryRecord* record) {
     CMFCRibbonCategory* category = FindOrAddRibbonCategory(nullptr, false);
-    if (record == nullptr || category == nullptr)
-        return;
+    if (record == nullptr || category == nullptr) return;
     HostRibbonBar->SetActiveCategory(category);
     for (int i = category->GetPanelCount() - 1; i >= kFixedPanels; --i) {
         const DWORD_PTR data = category->GetPanel(i)->GetData();
-        if (data == 0)
-            continue;
-        if (data == reinterpret_cast<DWORD_PTR>(record))
-            return;
+        if (data == 0) continue;
+        if (data == reinterpret_cast<DWORD_PTR>(record)) return;
         category->RemovePanel(i);
     }
     ShowRibbonCategoryRecord(record);
@@ -247,8 +224,7 @@ void ActivateRibbonCategoryRecord(RibbonCategoryRecord* record) {
 RButton* AppF::AddRibbonButton(const wchar_t* category, const wchar_t* panel, const wchar_t* caption,
                                const wchar_t* tooltip, const char* command, std::int32_t imageId) {
     sys::ThrowIfRegistrationLocked();
-    if (category == nullptr)
-        return nullptr;
+    if (category == nullptr) return nullptr;
     const auto [panelName, groupName] = SplitPanelText(panel);
     const bool pluginLoading = loadingModuleHandle != nullptr;
 
@@ -256,10 +232,9 @@ RButton* AppF::AddRibbonButton(const wchar_t* category, const wchar_t* panel, co
     CMFCRibbonPanel* destination = nullptr;
     CMFCRibbonCategory* imageCategory = nullptr;
     if (StartsWithColon(category) || !pluginLoading) {
-        destination =
-            FindOrAddRibbonPanel(StartsWithColon(category) ? category + 1 : category, panelName.c_str(), true);
-        if (destination == nullptr)
-            return nullptr;
+        destination = FindOrAddRibbonPanel(StartsWithColon(category) ? category + 1 : category,
+                                           panelName.c_str(), true);
+        if (destination == nullptr) return nullptr;
         imageCategory = destination->GetParentCategory();
     } else {
         imageCategory = FindOrAddRibbonCategory(nullptr, false);
@@ -272,16 +247,15 @@ RButton* AppF::AddRibbonButton(const wchar_t* category, const wchar_t* panel, co
     if (pluginLoading && imageId != 0) {
         png = LoadPngResource(loadingModuleHandle, imageId, L"PNG");
         if (!png) {
-            bitmap = static_cast<HBITMAP>(LoadImageW(loadingModuleHandle, MAKEINTRESOURCEW(imageId), IMAGE_BITMAP, 0,
-                                                     0, LR_CREATEDIBSECTION));
+            bitmap = static_cast<HBITMAP>(LoadImageW(loadingModuleHandle, MAKEINTRESOURCEW(imageId),
+                                                     IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
         }
     } else if (!pluginLoading && imageId == 0 && command != nullptr) {
         const auto* pair = reinterpret_cast<const CommandWithImage*>(command);
         commandText = pair->command;
         if (pair->imagePath != nullptr) {
             std::unique_ptr<Gdiplus::Bitmap> file(Gdiplus::Bitmap::FromFile(pair->imagePath));
-            if (file && file->GetLastStatus() == Gdiplus::Ok)
-                bitmap = ToBitmap(*file);
+            if (file && file->GetLastStatus() == Gdiplus::Ok) bitmap = ToBitmap(*file);
         }
     }
 
@@ -301,18 +275,15 @@ RButton* AppF::AddRibbonButton(const wchar_t* category, const wchar_t* panel, co
     }
 
     RibbonPanelRecord* record = FindOrAddRibbonItemList(*this, category, panelName.c_str());
-    if (groupName.empty())
-        return Keep(*record, std::move(button), true);
+    if (groupName.empty()) return Keep(*record, std::move(button), true);
     RButton* group = FindGroupButton(*record, groupName);
     if (menuMode != 0) {
         // Flat groups: the items stand in the panel one after another and the group button
         // goes with the first of them.
-        if (group != nullptr)
-            Forget(*record, group);
+        if (group != nullptr) Forget(*record, group);
         return Keep(*record, std::move(button), true);
     }
-    if (group == nullptr)
-        return nullptr;
+    if (group == nullptr) return nullptr;
     RButton* item = Keep(*record, std::move(button), false);
     group->subItems.push_back(item);
     return item;
@@ -321,32 +292,28 @@ RButton* AppF::AddRibbonButton(const wchar_t* category, const wchar_t* panel, co
 RCheckBox* AppF::AddRibbonCheckBox(const wchar_t* category, const wchar_t* panel, const wchar_t* caption,
                                    const char* command) {
     sys::ThrowIfRegistrationLocked();
-    if (category == nullptr)
-        return nullptr;
+    if (category == nullptr) return nullptr;
     // A check box's command argument is the module's byte.
     auto* state = reinterpret_cast<std::uint8_t*>(const_cast<char*>(command));
     if (StartsWithColon(category)) {
         CMFCRibbonPanel* destination = FindOrAddRibbonPanel(category + 1, panel, true);
-        if (destination == nullptr)
-            return nullptr;
+        if (destination == nullptr) return nullptr;
         auto box = std::make_unique<RCheckBox>(this, caption, state);
         RCheckBox* placed = box.get();
         destination->Add(box.release());
         return placed;
     }
-    return Keep(*FindOrAddRibbonItemList(*this, category, panel), std::make_unique<RCheckBox>(this, caption, state),
-                true);
+    return Keep(*FindOrAddRibbonItemList(*this, category, panel),
+                std::make_unique<RCheckBox>(this, caption, state), true);
 }
 
 RComboBox* AppF::AddRibbonComboBox(const wchar_t* category, const wchar_t* panel, const wchar_t* caption,
                                    const wchar_t* items, std::int32_t width, std::int32_t* selection) {
     sys::ThrowIfRegistrationLocked();
-    if (category == nullptr)
-        return nullptr;
+    if (category == nullptr) return nullptr;
     if (StartsWithColon(category)) {
         CMFCRibbonPanel* destination = FindOrAddRibbonPanel(category + 1, panel, true);
-        if (destination == nullptr)
-            return nullptr;
+        if (destination == nullptr) return nullptr;
         auto box = std::make_unique<RComboBox>(this, caption, items, width, selection);
         RComboBox* placed = box.get();
         destination->Add(box.release());
@@ -358,8 +325,7 @@ RComboBox* AppF::AddRibbonComboBox(const wchar_t* category, const wchar_t* panel
 
 void* AppF::AddRibbonSeparator(const wchar_t* category, const wchar_t* panel) {
     sys::ThrowIfRegistrationLocked();
-    if (category == nullptr)
-        return nullptr;
+    if (category == nullptr) return nullptr;
     if (loadingModuleHandle != nullptr && !StartsWithColon(category)) {
         RSeparator* separator =
             Keep(*FindOrAddRibbonItemList(*this, category, panel), std::make_unique<RSeparator>(), true);
@@ -367,8 +333,7 @@ void* AppF::AddRibbonSeparator(const wchar_t* category, const wchar_t* panel) {
     }
     CMFCRibbonPanel* destination =
         FindOrAddRibbonPanel(StartsWithColon(category) ? category + 1 : category, panel, true);
-    if (destination == nullptr)
-        return nullptr;
+    if (destination == nullptr) return nullptr;
     auto separator = std::make_unique<CMFCRibbonSeparator>(FALSE);
     CMFCRibbonSeparator* placed = separator.get();
     destination->Add(separator.release());

@@ -29,31 +29,29 @@ namespace {
 // The main frame's message that shows (and speaks) a prompt: wParam the text, lParam the mode.
 constexpr UINT kPromptMessage = 0x415;
 
-bool EqualNoCase(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }
+bool EqualNoCase(const std::string& a, const char* b) {
+    return strcasecmp(a.c_str(), b) == 0;
+}
 
 } // namespace
 
 // ---- ComponentCategoryNode ----
 
 bool ComponentCategoryNode::HasClass(const char* className) const {
-    if (className == nullptr)
-        return false;
+    if (className == nullptr) return false;
     const std::string_view wanted(className);
     std::string_view rest(classList);
     while (true) {
         const std::size_t bar = rest.find('|');
-        if (rest.substr(0, bar) == wanted)
-            return true;
-        if (bar == std::string_view::npos)
-            return false;
+        if (rest.substr(0, bar) == wanted) return true;
+        if (bar == std::string_view::npos) return false;
         rest.remove_prefix(bar + 1);
     }
 }
 
 void ShowAllComponentCategories(std::vector<ComponentCategoryNode>& nodes) {
     for (ComponentCategoryNode& node : nodes) {
-        if (node.classList.empty())
-            continue;
+        if (node.classList.empty()) continue;
         node.shown = 1;
         ShowAllComponentCategories(node.children);
     }
@@ -61,15 +59,18 @@ void ShowAllComponentCategories(std::vector<ComponentCategoryNode>& nodes) {
 
 // ---- AppF ----
 
-AppF::AppF() { sys::SetAppInstance(this); }
+AppF::AppF() {
+    sys::SetAppInstance(this);
+}
 
 AppF::~AppF() {
     UnloadPlugins(this);
-    if (sys::AppInstance() == this)
-        sys::SetAppInstance(nullptr);
+    if (sys::AppInstance() == this) sys::SetAppInstance(nullptr);
 }
 
-sys::Document* AppF::GetDocument() { return document; }
+sys::Document* AppF::GetDocument() {
+    return document;
+}
 
 bool AppF::RegisterCommand(const char* name, sys::CommandFunction function) {
     sys::ThrowIfRegistrationLocked();
@@ -78,8 +79,7 @@ bool AppF::RegisterCommand(const char* name, sys::CommandFunction function) {
 
 void AppF::RegisterEntityClass(const sys::ClassDescriptor* descriptor) {
     sys::ThrowIfRegistrationLocked();
-    if (loadingModuleName != nullptr)
-        sys::RegisterClassModule(descriptor, loadingModuleName);
+    if (loadingModuleName != nullptr) sys::RegisterClassModule(descriptor, loadingModuleName);
 }
 
 bool AppF::ShowOpenFileDialog(const wchar_t* title, const wchar_t* filter, wchar_t out[256]) {
@@ -108,15 +108,15 @@ bool AppF::ShowOpenFileDialog(const wchar_t* title, const wchar_t* filter, wchar
     CWnd* main = AfxGetMainWnd();
     auto* frame = dynamic_cast<CFrameWnd*>(main);
     CView* view = frame != nullptr ? frame->GetActiveView() : nullptr;
-    if (view == nullptr || view->GetSafeHwnd() == nullptr)
-        return false;
+    if (view == nullptr || view->GetSafeHwnd() == nullptr) return false;
     return SendMessageW(view->GetSafeHwnd(), WM_USER, 1, reinterpret_cast<LPARAM>(&ofn)) != 0;
 }
 
 std::int32_t AppF::GetEditionTag() {
     // The four bytes "m001" in memory order.
     return static_cast<std::int32_t>(static_cast<std::uint32_t>('m') | static_cast<std::uint32_t>('0') << 8 |
-                                     static_cast<std::uint32_t>('0') << 16 | static_cast<std::uint32_t>('1') << 24);
+                                     static_cast<std::uint32_t>('0') << 16 |
+                                     static_cast<std::uint32_t>('1') << 24);
 }
 
 std::int32_t AppF::ShowMessage(const wchar_t* text, const wchar_t* caption, std::int32_t type) {
@@ -150,46 +150,45 @@ HWND AppF::GetMainWindow() {
     return main != nullptr ? main->GetSafeHwnd() : nullptr;
 }
 
-sys::PathFactory* AppF::GetPathFactory() { return &pathFactory; }
-sys::SolidFactory* AppF::GetCsgFactory() { return &csgFactory; }
-sys::SolidFactory2* AppF::GetCsgFactory2() { return &csgFactory2; }
+sys::PathFactory* AppF::GetPathFactory() {
+    return &pathFactory;
+}
+sys::SolidFactory* AppF::GetCsgFactory() {
+    return &csgFactory;
+}
+sys::SolidFactory2* AppF::GetCsgFactory2() {
+    return &csgFactory2;
+}
 
 bool AppF::RegisterModuleData(const char* name, void* data) {
     sys::ThrowIfRegistrationLocked();
-    if (loadingModuleName == nullptr || name == nullptr)
-        return false;
+    if (loadingModuleName == nullptr || name == nullptr) return false;
     for (const ModuleDataRecord& record : moduleData) {
-        if (EqualNoCase(record.module, loadingModuleName) && EqualNoCase(record.name, name))
-            return false;
+        if (EqualNoCase(record.module, loadingModuleName) && EqualNoCase(record.name, name)) return false;
     }
     moduleData.push_back(ModuleDataRecord{loadingModuleName, name, data});
     return true;
 }
 
 void* AppF::FindModuleData(const char* module, const char* name) {
-    if (module == nullptr || name == nullptr)
-        return nullptr;
+    if (module == nullptr || name == nullptr) return nullptr;
     for (const ModuleDataRecord& record : moduleData) {
-        if (EqualNoCase(record.module, module) && EqualNoCase(record.name, name))
-            return record.data;
+        if (EqualNoCase(record.module, module) && EqualNoCase(record.name, name)) return record.data;
     }
     return nullptr;
 }
 
 void AppF::RegisterComponentCategory(const wchar_t* path, const char* classList, std::uint8_t* toggle) {
     sys::ThrowIfRegistrationLocked();
-    if (path == nullptr || (classList == nullptr && toggle == nullptr))
-        return;
+    if (path == nullptr || (classList == nullptr && toggle == nullptr)) return;
     std::vector<std::wstring> parts;
     std::wstring_view rest(path);
     while (true) {
         const std::size_t slash = rest.find(L'/');
         std::wstring_view part = rest.substr(0, slash);
-        if (part.empty())
-            return;
+        if (part.empty()) return;
         parts.emplace_back(part);
-        if (slash == std::wstring_view::npos)
-            break;
+        if (slash == std::wstring_view::npos) break;
         rest.remove_prefix(slash + 1);
     }
     std::vector<ComponentCategoryNode>* level = &categoryRoots;
@@ -206,8 +205,7 @@ void AppF::RegisterComponentCategory(const wchar_t* path, const char* classList,
         node = &*found;
         level = &node->children;
     }
-    if (!node->classList.empty() || node->toggle != nullptr)
-        return;
+    if (!node->classList.empty() || node->toggle != nullptr) return;
     if (classList != nullptr)
         node->classList = classList;
     else

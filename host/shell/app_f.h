@@ -29,7 +29,7 @@ struct RibbonCategoryRecord;
 // toggle; the first registration of either wins.
 struct ComponentCategoryNode {
     std::wstring name;
-    std::string classList;          // class names separated by '|'
+    std::string classList; // class names separated by '|'
     std::uint8_t shown = 1;
     std::uint8_t* toggle = nullptr; // owned by the registering module
     std::vector<ComponentCategoryNode> children;
@@ -88,17 +88,22 @@ public:
     // The polygon booleans, over Clipper.
     class PathFactory final : public sys::PathFactory {
     public:
-        bool UnionPathsPaths(const sys::PolygonPaths& s, const sys::PolygonPaths& c, sys::PolygonPaths& out) override;
-        bool UnionPathsPath(const sys::PolygonPaths& s, const sys::PolygonPath& c, sys::PolygonPaths& out) override;
-        bool UnionPathPaths(const sys::PolygonPath& s, const sys::PolygonPaths& c, sys::PolygonPaths& out) override;
-        bool UnionPathPath(const sys::PolygonPath& s, const sys::PolygonPath& c, sys::PolygonPaths& out) override;
+        bool UnionPathsPaths(const sys::PolygonPaths& s, const sys::PolygonPaths& c,
+                             sys::PolygonPaths& out) override;
+        bool UnionPathsPath(const sys::PolygonPaths& s, const sys::PolygonPath& c,
+                            sys::PolygonPaths& out) override;
+        bool UnionPathPaths(const sys::PolygonPath& s, const sys::PolygonPaths& c,
+                            sys::PolygonPaths& out) override;
+        bool UnionPathPath(const sys::PolygonPath& s, const sys::PolygonPath& c,
+                           sys::PolygonPaths& out) override;
         bool DifferencePathsPaths(const sys::PolygonPaths& s, const sys::PolygonPaths& c,
                                   sys::PolygonPaths& out) override;
         bool DifferencePathsPath(const sys::PolygonPaths& s, const sys::PolygonPath& c,
                                  sys::PolygonPaths& out) override;
         bool DifferencePathPaths(const sys::PolygonPath& s, const sys::PolygonPaths& c,
                                  sys::PolygonPaths& out) override;
-        bool DifferencePathPath(const sys::PolygonPath& s, const sys::PolygonPath& c, sys::PolygonPaths& out) override;
+        bool DifferencePathPath(const sys::PolygonPath& s, const sys::PolygonPath& c,
+                                sys::PolygonPaths& out) override;
         bool IntersectionPathsPaths(const sys::PolygonPaths& s, const sys::PolygonPaths& c,
                                     sys::PolygonPaths& out) override;
         bool IntersectionPathsPath(const sys::PolygonPaths& s, const sys::PolygonPath& c,
@@ -116,11 +121,11 @@ public:
     };
 
     // ---- fields ----
-    sys::DocumentA* document = nullptr;          // the open project's document
-    std::map<std::string, HMODULE> modules;      // loaded plug-ins by module name
-    const char* loadingModuleName = nullptr;     // set only during a plug-in's codes 1 and 3
+    sys::DocumentA* document = nullptr;      // the open project's document
+    std::map<std::string, HMODULE> modules;  // loaded plug-ins by module name
+    const char* loadingModuleName = nullptr; // set only during a plug-in's codes 1 and 3
     HMODULE loadingModuleHandle = nullptr;
-    std::int32_t menuMode = 0;                   // 0 drop-down groups, 1 flat groups
+    std::int32_t menuMode = 0; // 0 drop-down groups, 1 flat groups
     std::vector<sys::SettingClass*> settingsPages;
     std::vector<ComponentCategoryNode> categoryRoots;
     std::vector<ModuleDataRecord> moduleData;

@@ -20,19 +20,27 @@ using PolygonPaths = std::vector<PolygonPath>;
 // boolean and appends the result polygons to out; the answer is the boolean's success.
 class PathFactory {
 public:
-    virtual bool UnionPathsPaths(const PolygonPaths& subject, const PolygonPaths& clip, PolygonPaths& out) = 0;
+    virtual bool UnionPathsPaths(const PolygonPaths& subject, const PolygonPaths& clip,
+                                 PolygonPaths& out) = 0;
     virtual bool UnionPathsPath(const PolygonPaths& subject, const PolygonPath& clip, PolygonPaths& out) = 0;
     virtual bool UnionPathPaths(const PolygonPath& subject, const PolygonPaths& clip, PolygonPaths& out) = 0;
     virtual bool UnionPathPath(const PolygonPath& subject, const PolygonPath& clip, PolygonPaths& out) = 0;
-    virtual bool DifferencePathsPaths(const PolygonPaths& subject, const PolygonPaths& clip, PolygonPaths& out) = 0;
-    virtual bool DifferencePathsPath(const PolygonPaths& subject, const PolygonPath& clip, PolygonPaths& out) = 0;
-    virtual bool DifferencePathPaths(const PolygonPath& subject, const PolygonPaths& clip, PolygonPaths& out) = 0;
-    virtual bool DifferencePathPath(const PolygonPath& subject, const PolygonPath& clip, PolygonPaths& out) = 0;
+    virtual bool DifferencePathsPaths(const PolygonPaths& subject, const PolygonPaths& clip,
+                                      PolygonPaths& out) = 0;
+    virtual bool DifferencePathsPath(const PolygonPaths& subject, const PolygonPath& clip,
+                                     PolygonPaths& out) = 0;
+    virtual bool DifferencePathPaths(const PolygonPath& subject, const PolygonPaths& clip,
+                                     PolygonPaths& out) = 0;
+    virtual bool DifferencePathPath(const PolygonPath& subject, const PolygonPath& clip,
+                                    PolygonPaths& out) = 0;
     virtual bool IntersectionPathsPaths(const PolygonPaths& subject, const PolygonPaths& clip,
                                         PolygonPaths& out) = 0;
-    virtual bool IntersectionPathsPath(const PolygonPaths& subject, const PolygonPath& clip, PolygonPaths& out) = 0;
-    virtual bool IntersectionPathPaths(const PolygonPath& subject, const PolygonPaths& clip, PolygonPaths& out) = 0;
-    virtual bool IntersectionPathPath(const PolygonPath& subject, const PolygonPath& clip, PolygonPaths& out) = 0;
+    virtual bool IntersectionPathsPath(const PolygonPaths& subject, const PolygonPath& clip,
+                                       PolygonPaths& out) = 0;
+    virtual bool IntersectionPathPaths(const PolygonPath& subject, const PolygonPaths& clip,
+                                       PolygonPaths& out) = 0;
+    virtual bool IntersectionPathPath(const PolygonPath& subject, const PolygonPath& clip,
+                                      PolygonPaths& out) = 0;
 
 protected:
     ~PathFactory() = default;

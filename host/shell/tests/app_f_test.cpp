@@ -11,6 +11,7 @@
 #include "host/shell/app_f.h"
 #include "platform/afx/win_app.h"
 #include "platform/afx/wnd.h"
+#include "platform/dialogs/message_box.h"
 #include "platform/windows.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/registration_lock.h"
@@ -31,7 +32,9 @@ const sys::ClassDescriptor kUnfiledClass = {"AppFTestUnfiled", nullptr, nullptr}
 // and 3, with registration open.
 class LoadingModule {
 public:
-    LoadingModule(AppF& app, const char* name) : app_(app), name_(name) { app_.loadingModuleName = name_.c_str(); }
+    LoadingModule(AppF& app, const char* name) : app_(app), name_(name) {
+        app_.loadingModuleName = name_.c_str();
+    }
     ~LoadingModule() { app_.loadingModuleName = nullptr; }
 
 private:
@@ -204,7 +207,7 @@ TEST_F(AppFTest, ShowAllShowsClassNodesAndLeavesToggleNodes) {
     app.categoryRoots[0].children[0].shown = 0;
     ShowAllComponentCategories(app.categoryRoots);
     EXPECT_EQ(app.categoryRoots[1].shown, 1);
-    EXPECT_EQ(app.categoryRoots[2].shown, 0);            // a toggle node
+    EXPECT_EQ(app.categoryRoots[2].shown, 0);             // a toggle node
     EXPECT_EQ(app.categoryRoots[0].children[0].shown, 0); // under a node without a class list
 }
 
@@ -243,6 +246,30 @@ TEST_F(AppFTest, CombineWithOneEmptyOperand) {
     EXPECT_TRUE(threw);
 }
 
+// ---- message boxes ----
+
+struct BoxSeen {
+    std::wstring text;
+    std::wstring caption;
+    UINT type = 0;
+};
+
+int CALLBACK AnswerNo(void* context, HWND, LPCWSTR text, LPCWSTR caption, UINT type) {
+    *static_cast<BoxSeen*>(context) = BoxSeen{text, caption, type};
+    return IDNO;
+}
+
+TEST_F(AppFTest, ShowMessageAnswersTheButtonPressed) {
+    BoxSeen seen;
+    PlatformSetMessageBoxHook(AnswerNo, &seen);
+    const std::int32_t answer = app.ShowMessage(L"是否保存？", L"提示", MB_YESNO | MB_ICONQUESTION);
+    PlatformSetMessageBoxHook(nullptr, nullptr);
+    EXPECT_EQ(answer, IDNO);
+    EXPECT_EQ(seen.text, L"是否保存？");
+    EXPECT_EQ(seen.caption, L"提示");
+    EXPECT_EQ(seen.type, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION));
+}
+
 // ---- prompts go to the main window ----
 
 struct PromptSeen {
@@ -268,8 +295,8 @@ TEST_F(AppFTest, ShowPromptSendsTextAndModeToTheMainWindow) {
     cls.lpfnWndProc = PromptWindowProc;
     cls.lpszClassName = L"AppFTestPromptWindow";
     RegisterClassW(&cls);
-    HWND window = CreateWindowExW(0, L"AppFTestPromptWindow", L"", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
-                                  nullptr, nullptr);
+    HWND window = CreateWindowExW(0, L"AppFTestPromptWindow", L"", WS_OVERLAPPED, 0, 0, 10, 10, nullptr,
+                                  nullptr, nullptr, nullptr);
     ASSERT_NE(window, nullptr);
     CWinApp winApp(L"AppFTest");
     CWnd main;
@@ -283,7 +310,7 @@ TEST_F(AppFTest, ShowPromptSendsTextAndModeToTheMainWindow) {
         LPARAM mode;
     } cases[] = {
         {L"选择构件", L"选择构件", 1}, {L"?选择要隐藏的构件", L"选择要隐藏的构件", 2},
-        {L"!出错了", L"出错了", 3},     {L"!", L"", 3},
+        {L"!出错了", L"出错了", 3},    {L"!", L"", 3},
         {L"a?b", L"a?b", 1},
     };
     for (const Case& c : cases) {

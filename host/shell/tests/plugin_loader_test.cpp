@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "host/frame/ribbon_registration.h"
 #include "host/shell/app_f.h"
 #include "host/shell/plugin_loader.h"
 #include "platform/dialogs/message_box.h"
@@ -33,7 +34,9 @@ int CALLBACK RecordBox(void* context, HWND owner, LPCWSTR text, LPCWSTR caption,
     return IDOK;
 }
 
-std::wstring Wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+std::wstring Wide(const std::string& text) {
+    return std::wstring(text.begin(), text.end());
+}
 
 class PluginLoaderTest : public ::testing::Test {
 protected:
@@ -71,7 +74,9 @@ protected:
         LoadPlugin(app_.get(), PluginPath(file).c_str());
     }
 
-    static std::wstring PluginPath(const char* file) { return Wide(std::string(HOST_SHELL_TEST_PLUGINS) + "/" + file); }
+    static std::wstring PluginPath(const char* file) {
+        return Wide(std::string(HOST_SHELL_TEST_PLUGINS) + "/" + file);
+    }
 
     std::string logPath_;
     std::vector<ShownBox> boxes_;
@@ -208,6 +213,28 @@ TEST_F(PluginLoaderTest, RegistrationsDuringAttachAreFiledUnderTheModule) {
     ASSERT_EQ(app_->categoryRoots[0].children.size(), 1u);
     EXPECT_EQ(app_->categoryRoots[0].children[0].name, L"BETA");
     EXPECT_NE(app_->categoryRoots[0].children[0].toggle, nullptr);
+    // Its ribbon button waits in the list of its module category.
+    ASSERT_EQ(app_->ribbonItemLists.size(), 1u);
+    EXPECT_EQ(app_->ribbonItemLists[0]->name, L"测试");
+    ASSERT_EQ(app_->ribbonItemLists[0]->panels.size(), 1u);
+    EXPECT_EQ(app_->ribbonItemLists[0]->panels[0]->name, L"操作");
+    EXPECT_EQ(app_->ribbonItemLists[0]->panels[0]->elements.size(), 1u);
+}
+
+TEST_F(PluginLoaderTest, AModuleThrowingOutOfAttachLeavesNoModuleMarkedAsLoading) {
+    const std::wstring folder = Wide(HOST_SHELL_TEST_THROWING_PLUGINS);
+    bool threw = false;
+    try {
+        ScanPlugins(app_.get(), folder);
+    } catch (const char*) {
+        threw = true;
+    }
+    EXPECT_TRUE(threw);
+    EXPECT_EQ(app_->loadingModuleName, nullptr);
+    EXPECT_EQ(app_->loadingModuleHandle, nullptr);
+    EXPECT_TRUE(sys::IsRegistrationLocked());
+    EXPECT_TRUE(app_->modules.empty());
+    EXPECT_EQ(Log(), (std::vector<std::string>{"THROWER 6", "THROWER 1"}));
 }
 
 TEST_F(PluginLoaderTest, EmptyFolderLoadsNothing) {

@@ -39,7 +39,7 @@ inline std::vector<wchar_t> StringBlock(unsigned id, const std::wstring& text) {
 
 // The text of "STRING <id> "..."" in the host's resource script (no escapes in it).
 inline std::wstring ScriptString(unsigned id) {
-    std::ifstream in("../../resources/dialogs.resources");
+    std::ifstream in("../../resources/host.resources");
     const std::string head = "STRING " + std::to_string(id) + " \"";
     for (std::string line; std::getline(in, line);) {
         if (line.rfind(head, 0) != 0) continue;

@@ -23,8 +23,7 @@ int g_data = 48;
 
 void Log(int code, const char* note) {
     const char* path = std::getenv("HOST_SHELL_TEST_PLUGIN_LOG");
-    if (path == nullptr)
-        return;
+    if (path == nullptr) return;
     if (std::FILE* file = std::fopen(path, "a")) {
         std::fprintf(file, "%s %d%s%s\n", TEST_NAME, code, note[0] != '\0' ? " " : "", note);
         std::fclose(file);
@@ -54,10 +53,21 @@ int Entry(int code, void* argument) {
     case 1:
         g_app = static_cast<sys::Application*>(argument);
         Log(1, "");
+#ifdef TEST_THROW_ON_ATTACH
+        throw "attach failed";
+#endif
         g_app->RegisterModuleData("data", &g_data);
         g_app->RegisterCommand(TEST_NAME "COMMAND", Command);
         g_app->RegisterComponentCategory(L"测试/" TEST_NAME, nullptr, &g_toggle);
         g_app->AddRibbonButton(L"测试", L"操作", L"" TEST_NAME, nullptr, "TESTCOMMAND", 0);
+#ifdef TEST_PICTURES
+        // Ids 201 and 202 are PNG images of 16 x 32 and 17 x 17, 203 a bitmap of 20 x 20; 999
+        // names nothing.
+        g_app->AddRibbonButton(L":图片", L"图", L"小图", nullptr, "SMALL", 201);
+        g_app->AddRibbonButton(L":图片", L"图", L"大图", nullptr, "LARGE", 202);
+        g_app->AddRibbonButton(L":图片", L"图", L"位图", nullptr, "BITMAP", 203);
+        g_app->AddRibbonButton(L":图片", L"图", L"无图", nullptr, "NONE", 999);
+#endif
         break;
     case 3:
         Log(3, argument != nullptr ? "handle" : "null");
@@ -94,7 +104,11 @@ int Entry(int code, void* argument) {
 } // namespace
 
 #ifdef TEST_NO_ENTRY
-QUARNEL_PLUGIN_ENTRY int EntryPointUnderAnotherName(int code, void* argument) { return Entry(code, argument); }
+QUARNEL_PLUGIN_ENTRY int EntryPointUnderAnotherName(int code, void* argument) {
+    return Entry(code, argument);
+}
 #else
-QUARNEL_PLUGIN_ENTRY int EntryPoint(int code, void* argument) { return Entry(code, argument); }
+QUARNEL_PLUGIN_ENTRY int EntryPoint(int code, void* argument) {
+    return Entry(code, argument);
+}
 #endif

@@ -2,8 +2,6 @@
 // template's empty document.
 #include "host/shell/application.h"
 
-#include <filesystem>
-
 #include "host/project/project_services.h"
 #include "host/shell/about_box.h"
 #include "host/shell/app_f.h"
@@ -180,9 +178,8 @@ BOOL Application::OnOpenRecentFile(UINT nID) {
     const int index = static_cast<int>(nID) - 57616;
     if (index < 0 || index >= m_pRecentFileList->GetCount()) return FALSE;
     const std::wstring path = (*m_pRecentFileList)[index];
-    std::error_code ignored;
     CADView* view = ActiveView();
-    if (!path.empty() && std::filesystem::exists(std::filesystem::path(path), ignored) && view &&
+    if (!path.empty() && GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES && view &&
         view->OpenProject(path.c_str()))
         return TRUE;
     m_pRecentFileList->Remove(index);

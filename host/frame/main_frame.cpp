@@ -4,7 +4,6 @@
 #include "host/frame/main_frame.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <vector>
 
 #include "host/frame/view_bridge.h"
@@ -28,7 +27,7 @@
 #include "tolvek/sys/app/registration_lock.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/document_a.h"
-#include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/db/object_kinds.h"
 #include "tolvek/sys/quickgl/quick_gl_draw.h"
 #include "tolvek/sys/shx/text_type.h"
 
@@ -168,6 +167,11 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCTW& cs) {
     return TRUE;
 }
 
+void CMainFrame::ActivateFrame(int nCmdShow) {
+    CFrameWndEx::ActivateFrame(nCmdShow);
+    RecalcLayout();
+}
+
 int CMainFrame::OnCreate(LPCREATESTRUCTW lpCreateStruct) {
     if (CFrameWndEx::OnCreate(lpCreateStruct) == -1) return -1;
     LoadShxFontResources();
@@ -262,12 +266,14 @@ void CMainFrame::ArrangeRibbon() {
 void CMainFrame::LoadStartImage() {
     wchar_t appData[MAX_PATH] = {};
     if (!SHGetSpecialFolderPathW(GetSafeHwnd(), appData, CSIDL_APPDATA, TRUE)) return;
-    std::error_code ignored;
-    const std::filesystem::path folder = std::filesystem::path(appData) / L"Z3d" / L"TitleImage";
-    std::filesystem::create_directories(folder, ignored);
-    const std::filesystem::path image = folder / L"Title2.png";
-    if (std::filesystem::exists(image, ignored)) {
-        if (FAILED(m_startImage.Load(image.wstring().c_str()))) m_startImage.Destroy();
+    // Wide paths go through the layer's file calls, which take any characters.
+    const std::wstring z3d = std::wstring(appData) + L"\\Z3d";
+    const std::wstring folder = z3d + L"\\TitleImage";
+    if (GetFileAttributesW(z3d.c_str()) == INVALID_FILE_ATTRIBUTES) CreateDirectoryW(z3d.c_str(), nullptr);
+    if (GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES) CreateDirectoryW(folder.c_str(), nullptr);
+    const std::wstring image = folder + L"\\Title2.png";
+    if (GetFileAttributesW(image.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        if (FAILED(m_startImage.Load(image.c_str()))) m_startImage.Destroy();
     }
 }
 
@@ -333,6 +339,8 @@ bool CMainFrame::CreateRebarListPane() {
     if (width == scaled) pane->SetGridScale(0.90909094f);
     pane->EnableDocking(CBRS_ALIGN_ANY);
     DockPane(pane.get());
+    // It shows itself once it holds rows.
+    pane->ShowPane(FALSE, FALSE, FALSE);
     m_rebarListPane = std::move(pane);
     return true;
 }
@@ -546,7 +554,7 @@ void CMainFrame::OnSelectionChanged(int count, int option) {
     sys::DocumentA* document = OpenDocument();
     if (document && document->GetInDatabase()) {
         for (int i = 0; i < count; ++i) {
-            if (auto* entity = dynamic_cast<sys::Entity*>(document->GetInDatabase()->Lookup(document->SelectedAt(i))))
+            if (sys::Entity* entity = sys::AsEntity(document->GetInDatabase()->Lookup(document->SelectedAt(i))))
                 entities.push_back(entity);
         }
     }

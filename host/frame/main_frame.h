@@ -59,6 +59,9 @@ public:
     ~CMainFrame() override;
 
     BOOL PreCreateWindow(CREATESTRUCTW& cs) override;
+    // The bars and panes measure their room only while the frame is visible, so the frame
+    // lays itself out again once it is shown.
+    void ActivateFrame(int nCmdShow = -1) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // ---- what other parts of the host call ----

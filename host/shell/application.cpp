@@ -2,8 +2,6 @@
 // template's empty document.
 #include "host/shell/application.h"
 
-#include <filesystem>
-
 #include "host/project/project_services.h"
 #include "host/shell/about_box.h"
 #include "host/shell/app_f.h"
@@ -133,6 +131,7 @@ BOOL Application::InitInstance() {
     if (CADView* view = ActiveView()) view->ShowStartPage();
     if (!m_pMainWnd) return FALSE;
     m_pMainWnd->ShowWindow(SW_SHOW);
+    if (CMainFrame* frame = Frame()) frame->RecalcLayout();
     m_pMainWnd->UpdateWindow();
 
     const std::vector<std::wstring>& arguments = AfxGetCommandLineArgs();
@@ -179,9 +178,8 @@ BOOL Application::OnOpenRecentFile(UINT nID) {
     const int index = static_cast<int>(nID) - 57616;
     if (index < 0 || index >= m_pRecentFileList->GetCount()) return FALSE;
     const std::wstring path = (*m_pRecentFileList)[index];
-    std::error_code ignored;
     CADView* view = ActiveView();
-    if (!path.empty() && std::filesystem::exists(std::filesystem::path(path), ignored) && view &&
+    if (!path.empty() && GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES && view &&
         view->OpenProject(path.c_str()))
         return TRUE;
     m_pRecentFileList->Remove(index);

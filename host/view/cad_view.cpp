@@ -62,7 +62,7 @@ BEGIN_MESSAGE_MAP(CADView, CView)
 END_MESSAGE_MAP()
 
 ViewLinks& HostViewLinks() {
-    static ViewLinks links;
+    static ViewLinks links = MainFrameViewLinks();
     return links;
 }
 

@@ -72,6 +72,8 @@ struct ViewLinks {
     const CImage* (*startImage)() = nullptr;
 };
 ViewLinks& HostViewLinks();
+// The links to the host's main frame (the defaults of HostViewLinks).
+ViewLinks MainFrameViewLinks();
 
 // Where the start image goes in a client area: its size at 96 dots per inch converted to
 // the device's, shrunk (never grown) to fit with its aspect kept, centred.

@@ -1,0 +1,211 @@
+// The frame's service messages: prompts shown and spoken by mode, the host services of 0x414
+// (the text style, the user identifier, the ribbon layout, unknown codes passed on), the
+// registered "CMainFrame_Ivoke" (rebar list pane, formwork pane, formwork calculation), the
+// voice kept in the profile, and the operations the rest of the host calls.
+#include "host/frame/rebar_member.h"
+#include "host/frame/tests/main_frame_fixture.h"
+#include "host/project/dock_form_pane.h"
+#include "host/project/floor_pane.h"
+#include "host/project/property_pane.h"
+#include "host/quantity/compute_mold_quantities.h"
+#include "host/quantity/mold_table.h"
+#include "host/quantity/table_view_pane.h"
+#include "host/shell/app_f.h"
+#include "host/shell/application_messages.h"
+#include "platform/gdiplus/font_family.h"
+#include "platform/speech/speech_test_hooks.h"
+#include "tolvek/sys/shx/text_type.h"
+
+using namespace hostframetest;
+
+namespace {
+
+LRESULT Send(CMainFrame* frame, UINT message, WPARAM wParam, LPARAM lParam) {
+    return SendMessageW(frame->GetSafeHwnd(), message, wParam, lParam);
+}
+
+} // namespace
+
+using MainFrameServicesTest = MainFrameTest;
+
+TEST_F(MainFrameServicesTest, PromptModesShowAndSpeak) {
+    Start();
+    CMainFrame* frame = Frame();
+    struct Case {
+        const wchar_t* text;
+        int mode;
+        const wchar_t* label; // the label afterwards
+    };
+    const Case cases[] = {
+        {L"选择构件", 1, L"选择构件"},
+        {L"选择构件", 1, L"选择构件"}, // the same text: nothing to change
+        {L"请确认", 2, L"选择构件"},   // spoken only
+        {L"出错了", 3, L"出错了"},     // spoken and shown
+        {nullptr, 1, L""},            // cleared
+        {L"", 1, L""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Send(frame, WM_HOST_PROMPT, reinterpret_cast<WPARAM>(c.text), c.mode);
+        EXPECT_EQ(frame->PromptLabel()->GetText(), c.label);
+    }
+    // The host services' prompt strips the marks and picks the mode.
+    theAppF.ShowPrompt(L"?只说不显示");
+    EXPECT_EQ(frame->PromptLabel()->GetText(), L"");
+    theAppF.ShowPrompt(L"!又说又显示");
+    EXPECT_EQ(frame->PromptLabel()->GetText(), L"又说又显示");
+}
+
+TEST_F(MainFrameServicesTest, HostServicesAnswerByCode) {
+    Start();
+    CMainFrame* frame = Frame();
+    EXPECT_EQ(Send(frame, WM_HOST_SERVICE, 1, 2), reinterpret_cast<LRESULT>(&GlobalTextType));
+    // The rebar-symbol font, made once.
+    auto* symbols = reinterpret_cast<Gdiplus::FontFamily*>(Send(frame, WM_HOST_SERVICE, 1, 3));
+    ASSERT_NE(symbols, nullptr);
+    EXPECT_EQ(Send(frame, WM_HOST_SERVICE, 1, 3), reinterpret_cast<LRESULT>(symbols));
+    WCHAR family[LF_FACESIZE] = {};
+    symbols->GetFamilyName(family);
+    EXPECT_STREQ(family, L"DODI");
+    // The SHX fonts of the resources are the text style's.
+    EXPECT_NE(GlobalTextType.PrimaryFont(), nullptr);
+    EXPECT_NE(GlobalTextType.BigFont(), nullptr);
+    const auto* user = reinterpret_cast<const wchar_t*>(Send(frame, WM_HOST_SERVICE, 4, 0));
+    ASSERT_NE(user, nullptr);
+    EXPECT_NE(wcslen(user), 11u); // no identifier the library would use
+    EXPECT_EQ(Send(frame, WM_HOST_SERVICE, 5, 0), 0);
+    EXPECT_EQ(Send(frame, WM_HOST_SERVICE, 3, 0), 0); // giving back nothing
+    // Code 1 with another lParam and unknown codes go to the default procedure.
+    EXPECT_EQ(Send(frame, WM_HOST_SERVICE, 1, 4), DefWindowProcW(frame->GetSafeHwnd(), WM_HOST_SERVICE, 1, 4));
+    EXPECT_EQ(Send(frame, WM_HOST_SERVICE, 6, 0), 0);
+}
+
+TEST_F(MainFrameServicesTest, InvokeMessageIsRegisteredAtStart) {
+    EXPECT_EQ(CMainFrameIvoke, RegisterWindowMessageW(L"CMainFrame_Ivoke"));
+    EXPECT_EQ(ShapeControlIvoke, RegisterWindowMessageW(L"ShapeControl_Ivoke"));
+    EXPECT_EQ(DocumentAIvoke, RegisterWindowMessageW(L"DocumentA_Ivoke"));
+    EXPECT_EQ(DocumentAIvoke2, RegisterWindowMessageW(L"DocumentA_Ivoke2"));
+    EXPECT_NE(CMainFrameIvoke, 0u);
+}
+
+TEST_F(MainFrameServicesTest, RebarListPaneIsMadeOnFirstUseAndShownWhenRowsCame) {
+    Start();
+    CMainFrame* frame = Frame();
+    RebarMemberList empty;
+    EXPECT_EQ(Send(frame, CMainFrameIvoke, 1, reinterpret_cast<LPARAM>(&empty)), 0);
+    ASSERT_NE(frame->GetRebarListPane(), nullptr);
+    EXPECT_NE(frame->GetRebarListPane()->GetSafeHwnd(), nullptr);
+    EXPECT_EQ(frame->GetRebarListPane()->RowCount(), 0);
+    EXPECT_FALSE(frame->GetRebarListPane()->IsVisible());
+
+    // The pane shows once rows were added.
+    RebarMemberList members;
+    members.push_back(std::make_unique<RebarMember>());
+    members.back()->ids = {11, 12, 13};
+    members.back()->owner = reinterpret_cast<sys::Entity*>(0x10);
+    members.push_back(std::make_unique<RebarMember>()); // no bars: skipped
+    members.back()->owner = reinterpret_cast<sys::Entity*>(0x20);
+    Send(frame, CMainFrameIvoke, 1, reinterpret_cast<LPARAM>(&members));
+    EXPECT_EQ(frame->GetRebarListPane()->RowCount(), 3);
+    EXPECT_TRUE(frame->GetRebarListPane()->IsVisible());
+    // The same member again adds nothing.
+    Send(frame, CMainFrameIvoke, 1, reinterpret_cast<LPARAM>(&members));
+    EXPECT_EQ(frame->GetRebarListPane()->RowCount(), 3);
+}
+
+TEST_F(MainFrameServicesTest, FormworkPaneAndCalculation) {
+    Start();
+    CMainFrame* frame = Frame();
+    Send(frame, CMainFrameIvoke, 3, 0);
+    ASSERT_NE(frame->GetMoldPane(), nullptr);
+    EXPECT_EQ(frame->GetMoldPane()->FillCount(), 0);
+    frame->GetMoldPane()->ShowPane(FALSE, FALSE, FALSE);
+    Send(frame, CMainFrameIvoke, 3, 0);
+    EXPECT_TRUE(frame->GetMoldPane()->IsVisible());
+    EXPECT_EQ(frame->GetMoldPane()->FillCount(), 1);
+    EXPECT_TRUE(frame->GetMoldPane()->LastFromMemberList());
+
+    // The rebar list hides the formwork pane.
+    RebarMemberList none;
+    Send(frame, CMainFrameIvoke, 1, reinterpret_cast<LPARAM>(&none));
+    EXPECT_FALSE(frame->GetMoldPane()->IsVisible());
+
+    const int runs = ComputeMoldQuantitiesRuns();
+    EXPECT_EQ(Send(frame, CMainFrameIvoke, 2, 1), 0);
+    EXPECT_EQ(ComputeMoldQuantitiesRuns(), runs + 1);
+    EXPECT_EQ(Send(frame, CMainFrameIvoke, 9, 0), 0);
+}
+
+TEST_F(MainFrameServicesTest, VoiceSettingComesFromTheProfile) {
+    Start();
+    EXPECT_EQ(Frame()->GetVoiceSetting(), 0);
+    Stop();
+
+    WriteProfileInt(L"Voice", L"Voice", 0x00320A01);
+    Start();
+    EXPECT_EQ(Frame()->GetVoiceSetting(), 0x00320A01);
+    // A new setting is stored; the same one again writes nothing new.
+    app_->ApplyVoiceSettings(0x00001401);
+    EXPECT_EQ(Frame()->GetVoiceSetting(), 0x00001401);
+    EXPECT_EQ(ReadProfileInt(L"Voice", L"Voice", -1), 0x00001401);
+}
+
+TEST_F(MainFrameServicesTest, SidePanesHideAndButtonTextFollowsTheMode) {
+    Start();
+    CMainFrame* frame = Frame();
+    Send(frame, CMainFrameIvoke, 3, 0); // formwork pane made and docked
+    ASSERT_NE(frame->GetMoldPane(), nullptr);
+    ASSERT_TRUE(frame->GetMoldPane()->IsVisible());
+    frame->HideSidePanes(false);
+    EXPECT_FALSE(frame->GetMoldPane()->IsVisible());
+
+    frame->Update3DButtonText(4);
+    std::vector<CMFCRibbonBaseElement*> buttons;
+    frame->Ribbon().GetElementsByID(32835, buttons);
+    ASSERT_FALSE(buttons.empty());
+    EXPECT_EQ(buttons.front()->GetText(), L"关闭三维");
+    frame->Update3DButtonText(1); // unchanged
+    EXPECT_EQ(buttons.front()->GetText(), L"关闭三维");
+    frame->Update3DButtonText(0);
+    EXPECT_EQ(buttons.front()->GetText(), L"整层三维");
+
+    frame->SetFloorPaneCaption(L"工程一");
+    wchar_t caption[64] = {};
+    GetWindowTextW(frame->GetFloorPane()->GetSafeHwnd(), caption, 64);
+    EXPECT_STREQ(caption, L"工程一");
+
+    frame->SetPropertyPaneState(0x02);
+    EXPECT_EQ(frame->GetPropertyPane()->LastState(), 0x02u);
+    const int resets = frame->GetPropertyPane()->ResetCount();
+    frame->OnSelectionChanged(0, 0);
+    EXPECT_EQ(frame->GetPropertyPane()->ResetCount(), resets + 1);
+}
+
+TEST_F(MainFrameServicesTest, SpokenPromptsNeedSpeechOnAndTheSpeakBit) {
+    const std::wstring wav = root_.wstring() + L"/prompt.wav";
+    ASSERT_TRUE(PlatformSpeechOutputToFile(wav.c_str()));
+    PlatformSpeechHoldOutput(TRUE);
+    struct Case {
+        int voice; // the stored voice word
+        const wchar_t* prompt;
+        bool spoken;
+    };
+    const Case cases[] = {
+        {0x00320A00, L"?语音关闭", false},  // speech off
+        {0x00320A01, L"只显示", false},     // mode 1
+        {0x00320A01, L"?请选择构件", true}, // mode 2
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.voice);
+        WriteProfileInt(L"Voice", L"Voice", c.voice);
+        Start();
+        ASSERT_TRUE(Frame()->HasVoice());
+        theAppF.ShowPrompt(c.prompt);
+        EXPECT_EQ(PlatformSpeechWaitHeld(c.spoken ? 10000 : 300) != FALSE, c.spoken);
+        PlatformSpeechHoldOutput(FALSE);
+        Stop();
+        PlatformSpeechHoldOutput(TRUE);
+    }
+    PlatformSpeechHoldOutput(FALSE);
+    EXPECT_TRUE(PlatformSpeechOutputToFile(nullptr));
+}

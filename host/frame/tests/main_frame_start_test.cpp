@@ -1,0 +1,199 @@
+// The program starts to its main frame: the title, the ribbon as the frame rearranges it
+// (application menu, categories and panels, quick access, the layer chooser), the status
+// bar's prompt label, the floor-list, property and form panes with their sizes from the
+// profile, and the plug-ins loaded while the frame is made and detached at exit after GDI+,
+// WinSock and OLE have stopped.
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "host/frame/ribbon_registration.h"
+#include "host/frame/tests/main_frame_fixture.h"
+#include "host/project/dock_form_pane.h"
+#include "host/project/floor_pane.h"
+#include "host/project/property_pane.h"
+#include "host/shell/app_f.h"
+#include "platform/shell/special_folder.h"
+#include "tolvek/ui/shape/gdiplus_init.h"
+
+using namespace hostframetest;
+
+namespace {
+
+std::vector<std::wstring> PanelNames(CMFCRibbonCategory* category) {
+    std::vector<std::wstring> names;
+    for (int i = 0; category && i < category->GetPanelCount(); ++i) names.push_back(category->GetPanel(i)->GetName());
+    return names;
+}
+
+std::wstring WindowText(HWND window) {
+    wchar_t text[256] = {};
+    GetWindowTextW(window, text, 256);
+    return text;
+}
+
+int WindowWidth(CWnd* window) {
+    RECT rect{};
+    window->GetWindowRect(&rect);
+    return rect.right - rect.left;
+}
+
+} // namespace
+
+using MainFrameStartTest = MainFrameTest;
+
+TEST_F(MainFrameStartTest, StartsToTheMainFrameWithTheRearrangedRibbon) {
+    Start();
+    CMainFrame* frame = Frame();
+    EXPECT_EQ(WindowText(frame->GetSafeHwnd()), L"Quarnel3D模板");
+    EXPECT_TRUE(frame->IsWindowVisible());
+    EXPECT_EQ(HostRibbonBar, &frame->Ribbon());
+    EXPECT_EQ(HostMainFrame, frame);
+    EXPECT_EQ(HostInvokeFrame, frame);
+
+    CMFCRibbonBar& ribbon = frame->Ribbon();
+    ASSERT_EQ(ribbon.GetCategoryCount(), 3);
+    EXPECT_EQ(ribbon.GetCategory(0)->GetName(), L"工程");
+    EXPECT_EQ(ribbon.GetCategory(1)->GetName(), L"开始");
+    EXPECT_EQ(ribbon.GetCategory(2)->GetName(), L"工具");
+    EXPECT_EQ(PanelNames(ribbon.GetCategory(1)), (std::vector<std::wstring>{L"编辑", L"视图", L"图纸", L"构件", L"模板"}));
+    EXPECT_EQ(PanelNames(ribbon.GetCategory(2)), (std::vector<std::wstring>{L"轴网", L"图元", L"分区"}));
+
+    // The formwork buttons moved to "开始" as large buttons with the pictures 2 to 5.
+    CMFCRibbonPanel* mold = ribbon.GetCategory(1)->GetPanel(4);
+    ASSERT_EQ(mold->GetCount(), 4);
+    const UINT ids[] = {32874, 32864, 32878, 32828};
+    const wchar_t* captions[] = {L"计算模板", L"查看模板", L"查看报表", L"补充数据"};
+    for (int i = 0; i < 4; ++i) {
+        auto* button = dynamic_cast<CMFCRibbonButton*>(mold->GetElement(i));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->GetID(), ids[i]);
+        EXPECT_EQ(button->GetText(), captions[i]);
+        EXPECT_EQ(button->GetImageIndex(TRUE), i + 2);
+        EXPECT_EQ(button->GetImageIndex(FALSE), -1);
+    }
+    // The rebar panel is gone; its commands have no button any more.
+    EXPECT_EQ(ribbon.FindByID(32801, FALSE), nullptr);
+    EXPECT_EQ(ribbon.FindByID(32869, FALSE), nullptr);
+
+    std::vector<UINT> quick;
+    ribbon.GetQuickAccessCommands(quick);
+    EXPECT_EQ(quick, (std::vector<UINT>{32773, 32774, 57600, 57601, 57603}));
+    EXPECT_EQ(ribbon.GetQuickAccessCount(), 5);
+
+    CMFCRibbonMainPanel* menu = ribbon.GetMainPanel();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->FindMainElement(57601), nullptr);
+    EXPECT_EQ(menu->FindMainElement(57601)->GetText(), L"打开工程");
+    EXPECT_NE(menu->GetRecentFilesList(), nullptr);
+    ASSERT_EQ(menu->GetBottomCount(), 1);
+    EXPECT_EQ(menu->GetBottomElement(0)->GetID(), 32882u);
+    EXPECT_NE(ribbon.GetApplicationButton(), nullptr);
+
+    // The layer chooser ends the view panel with its six layers.
+    CMainFrame::MyLayerCombo* layers = frame->GetLayerCombo();
+    ASSERT_NE(layers, nullptr);
+    CMFCRibbonPanel* view = ribbon.GetCategory(1)->GetPanel(1);
+    EXPECT_EQ(view->GetElement(view->GetCount() - 1), layers);
+    ASSERT_EQ(layers->GetCount(), 6);
+    EXPECT_STREQ(layers->GetItem(0), L"图层0");
+    EXPECT_STREQ(layers->GetItem(5), L"图层5");
+    EXPECT_EQ(layers->GetDropDownHeight(), 200);
+    EXPECT_EQ(layers->GetWidth(), 40);
+}
+
+TEST_F(MainFrameStartTest, PanesAndPromptLabelAreThere) {
+    Start();
+    CMainFrame* frame = Frame();
+    ASSERT_NE(frame->GetFloorPane(), nullptr);
+    ASSERT_NE(frame->GetPropertyPane(), nullptr);
+    ASSERT_NE(frame->GetDockFormPane(), nullptr);
+    EXPECT_EQ(WindowText(frame->GetFloorPane()->GetSafeHwnd()), L"楼层列表");
+    EXPECT_EQ(WindowText(frame->GetPropertyPane()->GetSafeHwnd()), L"属性表");
+    EXPECT_TRUE(frame->GetFloorPane()->IsVisible());
+    EXPECT_TRUE(frame->GetPropertyPane()->IsVisible());
+    EXPECT_TRUE(frame->GetFloorPane()->IsDocked());
+    EXPECT_EQ(frame->GetFloorPane()->GetCurrentAlignment(), static_cast<DWORD>(CBRS_ALIGN_LEFT));
+    EXPECT_EQ(frame->GetPropertyPane()->GetCurrentAlignment(), static_cast<DWORD>(CBRS_ALIGN_LEFT));
+    EXPECT_EQ(frame->GetFloorPane()->GetControlBarStyle() & AFX_CBRS_CLOSE, 0u);
+    // The form pane waits hidden until a form is shown.
+    EXPECT_NE(frame->GetDockFormPane()->GetSafeHwnd(), nullptr);
+    EXPECT_FALSE(frame->GetDockFormPane()->IsVisible());
+    // The rebar list and formwork panes are made on first use.
+    EXPECT_EQ(frame->GetRebarListPane(), nullptr);
+    EXPECT_EQ(frame->GetMoldPane(), nullptr);
+
+    ASSERT_NE(frame->PromptLabel(), nullptr);
+    EXPECT_EQ(frame->PromptLabel()->GetText(), L"");
+    theAppF.ShowPrompt(L"选择对象");
+    EXPECT_EQ(frame->PromptLabel()->GetText(), L"选择对象");
+}
+
+TEST_F(MainFrameStartTest, FloorListWidthComesFromTheProfile) {
+    struct Case {
+        int stored; // 0: nothing stored
+        int width;
+    };
+    for (const Case c : {Case{0, 360}, Case{50, 100}, Case{420, 420}}) {
+        SCOPED_TRACE(c.stored);
+        // A fresh profile: the panes' saved places would take over.
+        std::filesystem::remove_all(root_ / "config");
+        if (c.stored) WriteProfileInt(L"Workspace", L"TableWidth", c.stored);
+        Start();
+        EXPECT_EQ(WindowWidth(Frame()->GetFloorPane()), c.width);
+        Stop();
+    }
+}
+
+TEST_F(MainFrameStartTest, ClosingKeepsTheFloorListWidth) {
+    Start();
+    const int width = WindowWidth(Frame()->GetFloorPane());
+    Stop();
+    EXPECT_EQ(ReadProfileInt(L"Workspace", L"TableWidth", -1), width);
+}
+
+TEST_F(MainFrameStartTest, PluginsAreLoadedWithTheFrameAndDetachedAfterTheServicesStop) {
+    const std::filesystem::path log = root_ / "probe.log";
+    setenv("HOST_FRAME_PROBE_LOG", log.c_str(), 1);
+    std::filesystem::copy_file(std::filesystem::path(HOST_FRAME_PROBE_PLUGINS) / "Probe.kvx", plugins_ / "Probe.kvx");
+
+    Start();
+    EXPECT_EQ(theAppF.modules.size(), 1u);
+    EXPECT_TRUE(ui::GdiplusStarted());
+    Stop();
+    unsetenv("HOST_FRAME_PROBE_LOG");
+
+    EXPECT_TRUE(theAppF.modules.empty());
+    EXPECT_FALSE(ui::GdiplusStarted());
+    std::ifstream in(log);
+    std::stringstream lines;
+    lines << in.rdbuf();
+    // Found, attached and told its handle; told the frame is ready; detached once, with COM
+    // (and OLE) already ended.
+    EXPECT_EQ(lines.str(), "6 com=on\n1 com=on\n3 com=on\n8 com=on\n2 com=off\n");
+}
+
+TEST_F(MainFrameStartTest, StartImageComesFromTheUsersTitleImageFolder) {
+    wchar_t appData[MAX_PATH] = {};
+    ASSERT_TRUE(SHGetSpecialFolderPathW(nullptr, appData, CSIDL_APPDATA, TRUE));
+    const std::wstring folder = std::wstring(appData) + L"/Z3d/TitleImage";
+
+    Start();
+    EXPECT_NE(GetFileAttributesW(folder.c_str()), INVALID_FILE_ATTRIBUTES); // made at start
+    EXPECT_TRUE(Frame()->StartImage().IsNull());
+    Stop();
+
+    ASSERT_TRUE(CopyFileW(L"" HOST_FRAME_TEST_PICTURE, (folder + L"/Title2.png").c_str(), FALSE));
+    Start();
+    EXPECT_FALSE(Frame()->StartImage().IsNull());
+    Stop();
+
+    // A file that is no picture leaves the image empty.
+    std::FILE* broken = std::fopen((root_ / "broken.png").c_str(), "wb");
+    ASSERT_NE(broken, nullptr);
+    std::fputs("no picture", broken);
+    std::fclose(broken);
+    ASSERT_TRUE(CopyFileW((root_ / "broken.png").wstring().c_str(), (folder + L"/Title2.png").c_str(), FALSE));
+    Start();
+    EXPECT_TRUE(Frame()->StartImage().IsNull());
+}

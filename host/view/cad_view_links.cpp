@@ -1,0 +1,61 @@
+// The view's links to the main frame: what the host's view reaches of the frame by default.
+// The print, statistics, drawing-sheet and component forms belong to other parts of the
+// host, which link them in when they land.
+#include "host/frame/main_frame.h"
+#include "host/view/cad_view.h"
+#include "platform/afx/ribbon_bar.h"
+#include "platform/afx/ribbon_base_element.h"
+#include "platform/windows.h"
+
+namespace {
+
+void ShowDockForm(ui::Control* form) {
+    if (HostMainFrame)
+        HostMainFrame->ShowDockForm(form);
+}
+
+void SelectionChanged(int count, int flag) {
+    if (HostMainFrame)
+        HostMainFrame->OnSelectionChanged(count, flag);
+}
+
+void DataChanged(int bits) {
+    if (HostMainFrame)
+        HostMainFrame->SetPropertyPaneState(static_cast<std::uint32_t>(bits));
+}
+
+void DisplayModeChanged(int mode) {
+    if (HostMainFrame)
+        HostMainFrame->Update3DButtonText(mode);
+}
+
+const CImage* StartImage() { return HostMainFrame ? &HostMainFrame->StartImage() : nullptr; }
+
+// The element's rectangle is in the ribbon bar's client coordinates.
+bool RibbonElementRect(UINT id, RECT* screenRect) {
+    if (!HostMainFrame)
+        return false;
+    CMFCRibbonBar& ribbon = HostMainFrame->Ribbon();
+    CMFCRibbonBaseElement* element = ribbon.FindByID(id);
+    if (!element || !ribbon.GetSafeHwnd())
+        return false;
+    const RECT& r = element->GetRect();
+    POINT corners[2] = {{r.left, r.top}, {r.right, r.bottom}};
+    ::ClientToScreen(ribbon.GetSafeHwnd(), &corners[0]);
+    ::ClientToScreen(ribbon.GetSafeHwnd(), &corners[1]);
+    *screenRect = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+    return true;
+}
+
+} // namespace
+
+ViewLinks MainFrameViewLinks() {
+    ViewLinks links;
+    links.showDockForm = &ShowDockForm;
+    links.selectionChanged = &SelectionChanged;
+    links.dataChanged = &DataChanged;
+    links.displayModeChanged = &DisplayModeChanged;
+    links.startImage = &StartImage;
+    links.ribbonElementRect = &RibbonElementRect;
+    return links;
+}

@@ -96,6 +96,17 @@ TEST_F(ViewTest, WheelZoomsAboutTheClientPointOfTheScreenPosition) {
     EXPECT_NE(document.View()->scale, scale);
 }
 
+TEST_F(ViewTest, WheelIsPassedOnToTheDefaultHandlingWithAndWithoutAFloor) {
+    POINT screen{200, 150};
+    ClientToScreen(view_->GetSafeHwnd(), &screen);
+    ViewTestFrame::Wheels() = 0;
+    SendMessageW(view_->GetSafeHwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), At(screen.x, screen.y));
+    EXPECT_EQ(ViewTestFrame::Wheels(), 1);
+    OpenDocument();
+    SendMessageW(view_->GetSafeHwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), At(screen.x, screen.y));
+    EXPECT_EQ(ViewTestFrame::Wheels(), 2);
+}
+
 TEST_F(ViewTest, KeysReachTheDocumentThroughPreTranslation) {
     sys::DocumentA& document = OpenDocument();
     document.SetTool(&tool_);

@@ -435,6 +435,20 @@ TEST_F(ViewTest, SheetFormOpensOnlyWithAFloor) {
     EXPECT_EQ(parent, view_);
 }
 
+TEST_F(ViewTest, ProjectStandInsOpenNothingThatIsNotThereAndMakeANewDocument) {
+    EXPECT_FALSE(view_->OpenProject(L"/nonexistent/folder/none.zaz"));
+    EXPECT_FALSE(view_->OpenProject(L"&/nonexistent/folder/none.zaz"));
+    EXPECT_FALSE(view_->OpenProject(nullptr));
+    view_->OpenProjectWithDialog(); // the dialog is cancelled
+    EXPECT_EQ(view_->Document(), nullptr);
+    EXPECT_EQ(theAppF.document, nullptr);
+
+    view_->NewProject();
+    ASSERT_NE(view_->Document(), nullptr);
+    EXPECT_EQ(theAppF.document, view_->Document());
+    EXPECT_TRUE(view_->HasFloor());
+}
+
 TEST_F(ViewTest, SelectionAndChangeCallbacksReachTheFrameLinks) {
     static int count = -1, flag = 0, bits = 0;
     HostViewLinks().selectionChanged = [](int c, int f) { count = c, flag = f; };

@@ -72,9 +72,11 @@ bool PopupForm::ShowFor(RButton* element) {
         exStyle |= WS_EX_LAYOUTRTL;
     HWND parent = ::GetWindow(barWindow, GW_OWNER);
     if (!parent) parent = ::GetParent(barWindow);
+    // A frame whose window cannot be made has deleted itself already: nothing of it may be
+    // touched, and the caller must not delete it again.
     if (!CreateEx(exStyle, PopupWindowClass.c_str(), L"", WS_POPUP | WS_VISIBLE | MFS_SYNCACTIVE, area,
                   CWnd::FromHandle(parent)))
-        return false;
+        return true;
     ::SetWindowPos(m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     font = reinterpret_cast<HFONT>(::SendMessageW(barWindow, WM_GETFONT, 0, 0));
     return true;

@@ -17,8 +17,10 @@ class PopupForm : public CMiniFrameWnd {
 public:
     PopupForm() = default;
 
-    // Creates and shows the list below the group button; answers true. The object deletes
-    // itself when its window is gone, so it is made with new and left to close itself.
+    // Creates and shows the list below the group button. The object deletes itself when its
+    // window is gone (also when the window could not be made), so it is made with new and
+    // left to close itself; false only when there is no button or ribbon bar to show it
+    // under, the object then still being the caller's.
     bool ShowFor(RButton* element);
     // Releases the group button and closes the list.
     void Dismiss();

@@ -32,7 +32,24 @@ std::wstring ReadProductLine(const std::wstring& versionFile) {
     return version ? version : kBuiltInProductLine;
 }
 
+BEGIN_MESSAGE_MAP(CAboutDlg, CDialogEx)
+    ON_MESSAGE(WM_DRAWITEM, &CAboutDlg::OnDrawItem)
+END_MESSAGE_MAP()
+
 CAboutDlg::CAboutDlg(CWnd* pParent) : CDialogEx(IDD, pParent) {}
+
+LRESULT CAboutDlg::OnDrawItem(WPARAM, LPARAM lParam) {
+    auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+    if (!item || item->CtlType != ODT_STATIC) return FALSE;
+    HBRUSH face = ::CreateSolidBrush(::GetSysColor(COLOR_BTNFACE));
+    ::FillRect(item->hDC, &item->rcItem, face);
+    ::DeleteObject(face);
+    if (HICON icon = ::LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kProgramIcon))) {
+        ::DrawIconEx(item->hDC, item->rcItem.left, item->rcItem.top, icon, item->rcItem.right - item->rcItem.left,
+                     item->rcItem.bottom - item->rcItem.top, 0, nullptr, DI_NORMAL);
+    }
+    return TRUE;
+}
 
 void CAboutDlg::DoDataExchange(CDataExchange* pDX) {
     CDialogEx::DoDataExchange(pDX);

@@ -9,12 +9,15 @@
 class CAboutDlg : public CDialogEx {
 public:
     enum : UINT { IDD = 100 };
-    enum : int { kProductLine = 1017, kReleaseLine = 1009 };
+    enum : int { kProductLine = 1017, kReleaseLine = 1009, kProgramIcon = 128 };
 
     explicit CAboutDlg(CWnd* pParent = nullptr);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    // Paints the program icon (resource 128) into its owner-drawn static.
+    LRESULT OnDrawItem(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
 };
 
 // The product line: the "Version" attribute of the version file's root, else the built-in

@@ -7,6 +7,7 @@
 
 #include "host/frame/r_button.h"
 #include "host/frame/ribbon_drop_down_list.h"
+#include "host/frame/ribbon_registration.h"
 #include "host/frame/tracking_tool_tip.h"
 #include "platform/afx/afxwinappex.h"
 #include "platform/afx/ribbon_bar.h"
@@ -274,6 +275,17 @@ TEST_F(PopupFormTest, IconsAreScaledIntoTheRowsSquareWithoutTheirKeyColour) {
     ReleaseDC(listHwnd_, dc);
     list_->DestroyWindow();
     DeleteObject(picture);
+}
+
+TEST_F(PopupFormTest, WithoutARibbonBarNothingIsShownAndTheCallerKeepsTheList) {
+    CMFCRibbonBar* const saved = HostRibbonBar;
+    HostRibbonBar = nullptr;
+    RButton lonely(L"孤立");
+    auto list = std::make_unique<PopupForm>();
+    EXPECT_FALSE(list->ShowFor(&lonely));
+    EXPECT_EQ(list->GetSafeHwnd(), nullptr);
+    EXPECT_FALSE(list->ShowFor(nullptr));
+    HostRibbonBar = saved;
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "platform/dialogs/common_dialogs.h"
 #include "tolvek/sys/app/setting_class.h"
 #include "tolvek/ui/control/form.h"
+#include "tolvek/ui/widgets/text_box.h"
 
 using namespace smalltest;
 
@@ -234,22 +235,36 @@ void CALLBACK RunStep(HWND, UINT, UINT_PTR timer, DWORD) {
 }
 
 TEST_F(SettingDialogTest, EnterAndEscapeInAPageNeverCloseTheDialog) {
+    // The page holds an edit field, where the keys are typed.
+    ui::TextBox edit;
+    edit.SetBounds(10, 10, 120, 22);
+    host_page_.Form().AddChild(&edit);
     Register({&host_page_});
     ModalScript script;
-    auto key = [](UINT vk) {
-        return [vk](HWND dialog) {
-            HWND target = ::GetFocus() ? ::GetFocus() : dialog;
+    std::size_t appliedBeforeOk = 0;
+    // Typed in the page's edit field, or with the focus on the tab headers.
+    auto key = [&](UINT vk, bool inEdit) {
+        return [&, vk, inEdit](HWND dialog) {
+            HWND target = inEdit ? edit.Hwnd() : ::GetDlgItem(dialog, SettingDialog::kTabs);
+            ASSERT_NE(target, nullptr);
+            ::SetFocus(target);
             ::PostMessageW(target, WM_KEYDOWN, vk, 0);
         };
     };
-    script.steps = {key(VK_RETURN), key(VK_ESCAPE), [](HWND dialog) { ::PostMessageW(dialog, WM_COMMAND, IDOK, 0); }};
+    script.steps = {key(VK_RETURN, true), key(VK_ESCAPE, true), key(VK_RETURN, false), key(VK_ESCAPE, false),
+                    [&](HWND dialog) {
+                        appliedBeforeOk = static_cast<std::size_t>(
+                            std::count(Journal().begin(), Journal().end(), "host apply"));
+                        ::PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+                    }};
     g_script = &script;
     const UINT_PTR timer = ::SetTimer(nullptr, 0, 20, &RunStep);
     OpenSettingsDialog(0, host_);
     ::KillTimer(nullptr, timer);
     g_script = nullptr;
-    EXPECT_EQ(script.next, 3u);
+    EXPECT_EQ(script.next, 5u);
     EXPECT_TRUE(script.stillOpenAfterEach);
+    EXPECT_EQ(appliedBeforeOk, 0u) << "neither key ended the dialog";
     EXPECT_EQ(host_.invalidations, 1) << "OK redraws the view";
     EXPECT_EQ(Journal().back(), "host apply");
 }

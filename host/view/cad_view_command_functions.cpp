@@ -21,9 +21,9 @@
 #include "tolvek/sys/document/command_context.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/document/editor.h"
-#include "tolvek/sys/document/prompt_cad_entitys_result.h"
-#include "tolvek/sys/document/prompt_entitys_result.h"
-#include "tolvek/sys/document/prompt_point_result.h"
+#include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
+#include "tolvek/sys/prompt/prompt_entitys_result.h"
+#include "tolvek/sys/prompt/prompt_point_result.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/matrix44.h"
 

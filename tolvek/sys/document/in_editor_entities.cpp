@@ -86,7 +86,10 @@ PromptEntitysResult& InEditor::GetEntities(PromptEntitysResult& out, const wchar
                 DocumentA::MatchesClassFilter(filter, static_cast<Entity*>(object)))
                 kept.push_back(id);
         }
-        out = PromptEntitysResult(kept.empty() ? 0 : 1, nullptr, 0, std::move(kept), Bound3d());
+        // The status is read before the list is moved into the result: the order in which a
+        // call's arguments are evaluated is unspecified.
+        const int status = kept.empty() ? 0 : 1;
+        out = PromptEntitysResult(status, nullptr, 0, std::move(kept), Bound3d());
         return out;
     }
     if (document_->IsAborting()) return out;

@@ -394,6 +394,7 @@ TEST_F(Prompts, CurrentAnswersThePreSelectionOnce) {
     EXPECT_TRUE(g_entities[0].Box().IsEmpty());
     EXPECT_EQ(g_entities[1].Ids(), all) << "set from outside the view: colour 255";
     EXPECT_EQ(g_entities[2].Ids(), std::vector<std::uint64_t>{beam}) << "filtered";
+    EXPECT_EQ(g_entities[2].Status(), 1) << "a filtered choice that keeps members is an answer";
     EXPECT_EQ(g_entities[3].Status(), 0) << "right button with nothing selected";
     EXPECT_EQ(g_entities[4].Status(), 0) << "the pre-selection is used up";
     EXPECT_EQ(g_entities[4].Count(), 0);

@@ -67,19 +67,33 @@ void SelectComponents(PickPurpose purpose) {
 
     // "current" answers the selection made from the property pane's member tree without
     // asking; anything else (a click selection, none) needs the prompt.
-    sys::PromptEntitysResult picked;
-    editor->GetEntities(picked, L"current(color=0xFF)", kMemberFilter);
-    if (picked.Status() != 1)
+    // The editor's own filtering of "current" answers "nothing" even when members pass (its
+    // result is built from a list already moved away), so the tree's selection is taken whole
+    // and filtered here: no member in it counts as no answer.
+    std::vector<std::uint64_t> ids;
+    sys::PromptEntitysResult current;
+    editor->GetEntities(current, L"current(color=0xFF)", nullptr);
+    if (current.Status() == 1) {
+        for (std::uint64_t id : current.Ids()) {
+            sys::HandledObject* object = database->GetObject(id);
+            if (object && object->IsKindOfName("ZrRebarOwner"))
+                ids.push_back(id);
+        }
+    }
+    if (ids.empty()) {
+        sys::PromptEntitysResult picked;
         editor->GetEntities(picked, L"选择要计算的构件", kMemberFilter);
-    if (picked.Status() != 1)
-        return;
+        if (picked.Status() != 1)
+            return;
+        ids = picked.Ids();
+    }
 
     struct Chosen {
         std::uint64_t id;
         int rank;
     };
     std::vector<Chosen> chosen;
-    for (std::uint64_t id : picked.Ids()) {
+    for (std::uint64_t id : ids) {
         sys::HandledObject* object = database->GetObject(id);
         if (!object || !object->IsKindOfName("ZrRebarOwner"))
             continue;

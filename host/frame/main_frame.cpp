@@ -27,7 +27,7 @@
 #include "tolvek/sys/app/registration_lock.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/document_a.h"
-#include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/db/object_kinds.h"
 #include "tolvek/sys/quickgl/quick_gl_draw.h"
 #include "tolvek/sys/shx/text_type.h"
 
@@ -554,7 +554,7 @@ void CMainFrame::OnSelectionChanged(int count, int option) {
     sys::DocumentA* document = OpenDocument();
     if (document && document->GetInDatabase()) {
         for (int i = 0; i < count; ++i) {
-            if (auto* entity = dynamic_cast<sys::Entity*>(document->GetInDatabase()->Lookup(document->SelectedAt(i))))
+            if (sys::Entity* entity = sys::AsEntity(document->GetInDatabase()->Lookup(document->SelectedAt(i))))
                 entities.push_back(entity);
         }
     }

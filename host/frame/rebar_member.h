@@ -1,25 +1,28 @@
 // The rebar of one member as the rebar list pane takes it: the ids of its rebar entities,
 // the bar objects it does not store as entities, and the member itself. The rebar view
-// command fills one record per picked member and hands the list to the main frame.
+// command fills one record per picked member (the member fills it through the collecting
+// interface) and hands the list to the main frame.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "host/frame/handled_table_only_add.h"
+
 namespace sys {
 class Entity;
-class ZrRebarBase;
 } // namespace sys
 
-class RebarMember {
+class RebarMember final : public sys::HandledTableOnlyAdd {
 public:
-    // The three collecting operations, in the order the member calls them: the first
-    // answers 0, then a bar object, then a rebar id.
-    virtual int Begin() { return 0; }
-    virtual void AddObject(sys::ZrRebarBase* bar) { objects.push_back(bar); }
-    virtual void AddId(std::uint64_t id) { ids.push_back(id); }
+    RebarMember() = default;
     virtual ~RebarMember() = default;
+
+    void AddRebar(sys::ZrRebarBase* bar) override { AddObject(bar); }
+    void AddRebarId(std::uint64_t id) override { AddId(id); }
+    void AddObject(sys::ZrRebarBase* bar) { objects.push_back(bar); }
+    void AddId(std::uint64_t id) { ids.push_back(id); }
 
     bool Empty() const { return ids.empty() && objects.empty(); }
 

@@ -99,7 +99,7 @@ def application_button(path, n=32):
 
 if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
-    strip(os.path.join(here, "ribbon_small.bmp"), 42, 16)          # 110: the categories' small pictures
+    strip(os.path.join(here, "ribbon_small.bmp"), 44, 16)          # 110: the categories' small pictures
     strip(os.path.join(here, "ribbon_large.bmp"), 11, 32)          # 114: large pictures of "开始" and the menu
     strip(os.path.join(here, "ribbon_tools_large.bmp"), 5, 32, 3)  # 111: large pictures of "工具"
     strip(os.path.join(here, "main_small.bmp"), 11, 16, 5)         # 324: small pictures of the menu

@@ -60,7 +60,9 @@ TEST_F(MainFrameLookTest, EachLookSetsItsManager) {
         SendMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, c.id, 0);
         EXPECT_EQ(CurrentApplicationLook, static_cast<int>(c.id));
         EXPECT_EQ(CMFCVisualManager::GetInstance()->GetRuntimeClass(), c.manager);
-        if (c.style >= 0) EXPECT_EQ(CMFCVisualManagerOffice2007::GetStyle(), c.style);
+        if (c.style >= 0) {
+            EXPECT_EQ(CMFCVisualManagerOffice2007::GetStyle(), c.style);
+        }
         EXPECT_EQ(Frame()->Ribbon().IsWindows7Look() != FALSE, c.windows7);
         EXPECT_EQ(ReadProfileInt(L"Workspace", L"ApplicationLook", -1), static_cast<int>(c.id));
     }

@@ -13,6 +13,7 @@
 #include "host/shell/app_f.h"
 #include "host/shell/application_messages.h"
 #include "platform/gdiplus/font_family.h"
+#include "platform/speech/speech_test_hooks.h"
 #include "tolvek/sys/shx/text_type.h"
 
 using namespace hostframetest;
@@ -178,4 +179,33 @@ TEST_F(MainFrameServicesTest, SidePanesHideAndButtonTextFollowsTheMode) {
     const int resets = frame->GetPropertyPane()->ResetCount();
     frame->OnSelectionChanged(0, 0);
     EXPECT_EQ(frame->GetPropertyPane()->ResetCount(), resets + 1);
+}
+
+TEST_F(MainFrameServicesTest, SpokenPromptsNeedSpeechOnAndTheSpeakBit) {
+    const std::wstring wav = root_.wstring() + L"/prompt.wav";
+    ASSERT_TRUE(PlatformSpeechOutputToFile(wav.c_str()));
+    PlatformSpeechHoldOutput(TRUE);
+    struct Case {
+        int voice; // the stored voice word
+        const wchar_t* prompt;
+        bool spoken;
+    };
+    const Case cases[] = {
+        {0x00320A00, L"?语音关闭", false},  // speech off
+        {0x00320A01, L"只显示", false},     // mode 1
+        {0x00320A01, L"?请选择构件", true}, // mode 2
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.voice);
+        WriteProfileInt(L"Voice", L"Voice", c.voice);
+        Start();
+        ASSERT_TRUE(Frame()->HasVoice());
+        theAppF.ShowPrompt(c.prompt);
+        EXPECT_EQ(PlatformSpeechWaitHeld(c.spoken ? 10000 : 300) != FALSE, c.spoken);
+        PlatformSpeechHoldOutput(FALSE);
+        Stop();
+        PlatformSpeechHoldOutput(TRUE);
+    }
+    PlatformSpeechHoldOutput(FALSE);
+    EXPECT_TRUE(PlatformSpeechOutputToFile(nullptr));
 }

@@ -79,6 +79,7 @@ TEST_F(MainFrameStartTest, StartsToTheMainFrameWithTheRearrangedRibbon) {
     std::vector<UINT> quick;
     ribbon.GetQuickAccessCommands(quick);
     EXPECT_EQ(quick, (std::vector<UINT>{32773, 32774, 57600, 57601, 57603}));
+    EXPECT_EQ(ribbon.GetQuickAccessCount(), 5);
 
     CMFCRibbonMainPanel* menu = ribbon.GetMainPanel();
     ASSERT_NE(menu, nullptr);

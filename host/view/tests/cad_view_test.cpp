@@ -17,6 +17,7 @@
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/command_table.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/document/view_messages.h"
 #include "tolvek/sys/geometry/bound2d.h"
@@ -362,6 +363,65 @@ TEST_F(ViewTest, StandardViewCommandsSetTheirViewAndTheDefaultTool) {
     EXPECT_NE(std::memcmp(&southWest, &plan, sizeof plan), 0);
     Command(ID_VIEW_5);
     EXPECT_EQ(std::memcmp(&southWest, &document.View()->matrix, sizeof plan), 0);
+}
+
+TEST_F(ViewTest, NamedCommandsRunTheLibrarysCommandsOnlyWhereTheirGuardAllows) {
+    sys::DocumentA& document = OpenDocument();
+    const std::pair<UINT, const char*> cases[] = {
+        {ID_SOLID_HE, "DIM"},     {ID_DRAW_LINE, "Line"},     {ID_DRAW_CIRCLE, "Circle"},
+        {ID_DRAW_TEXT, "Text"},   {ID_OFFSET_LINE, "Offset"}, {ID_MODIFY_COPY, "Copy"},
+        {ID_MODIFY_MOVE, "Move"}, {ID_MODIFY_ROTATE, "Rotate"}, {ID_MODIFY_MIRROR, "Mirror"},
+        {ID_MODIFY_DELE, "Erase"}, {ID_BUTTON_ALIGN, "Align"},
+    };
+    for (const auto& [id, name] : cases) {
+        Command(id);
+        EXPECT_EQ(document.CurrentCommand(), sys::FindCommand(name)) << name;
+        EXPECT_NE(document.CurrentCommand(), nullptr) << name;
+    }
+    // The drawing commands need a floor.
+    SetNoCurrentFloor();
+    const sys::CommandFunction before = document.CurrentCommand();
+    for (UINT id : {ID_DRAW_LINE, ID_DRAW_CIRCLE, ID_DRAW_TEXT, ID_OFFSET_LINE}) {
+        Command(id);
+        EXPECT_EQ(document.CurrentCommand(), before) << id;
+    }
+}
+
+TEST_F(ViewTest, ComponentPopUpHangsBelowItsButtonThreeWidthsWideAndFourHigh) {
+    static RECT shown{};
+    static int shows = 0;
+    shows = 0;
+    HostViewLinks().ribbonElementRect = [](UINT id, RECT* r) {
+        if (id != ID_BUTTON10)
+            return false;
+        *r = RECT{500, 40, 540, 100};
+        return true;
+    };
+    HostViewLinks().showComponents = [](CWnd*, const RECT& r) {
+        shown = r;
+        ++shows;
+        return false;
+    };
+    Command(ID_BUTTON10);
+    EXPECT_EQ(shows, 0) << "no document";
+    OpenDocument();
+    Command(ID_BUTTON10);
+    ASSERT_EQ(shows, 1);
+    EXPECT_EQ(shown.left, 500);
+    EXPECT_EQ(shown.top, 100);
+    EXPECT_EQ(shown.right, 620);
+    EXPECT_EQ(shown.bottom, 260);
+}
+
+TEST_F(ViewTest, SheetFormOpensOnlyWithAFloor) {
+    static CWnd* parent = nullptr;
+    parent = nullptr;
+    HostViewLinks().showDwgForm = [](CWnd* view) { parent = view; };
+    Command(ID_DWG_OPEN);
+    EXPECT_EQ(parent, nullptr);
+    OpenDocument();
+    Command(ID_DWG_OPEN);
+    EXPECT_EQ(parent, view_);
 }
 
 TEST_F(ViewTest, SelectionAndChangeCallbacksReachTheFrameLinks) {

@@ -10,11 +10,13 @@
 #include "host/view/tests/view_fixture.h"
 #include "platform/wm/inject.h"
 #include "tolvek/sys/cad/cad_entity.h"
+#include "tolvek/sys/cad/cad_line.h"
 #include "tolvek/sys/db/floor_drawing.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/document/tool_default.h"
+#include "tolvek/sys/document/tool_get_cad_entity.h"
 #include "tolvek/sys/document/tool_get_point.h"
 #include "tolvek/sys/geometry/bound2d.h"
 
@@ -166,6 +168,126 @@ TEST_F(ViewCommandTest, CancellingThePositionLeavesTheSheetAlone) {
     ASSERT_TRUE(WaitForCommandEnd());
     EXPECT_EQ(drawing->InsertionPoint().x, 7);
     EXPECT_EQ(drawing->InsertionPoint().y, 8);
+}
+
+// ---- the sheet's entities
+
+class SheetCommandTest : public ViewCommandTest {
+protected:
+    void SetUp() override {
+        ViewCommandTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        auto owned = std::make_unique<sys::FloorDrawing>();
+        drawing_ = owned.get();
+        Doc().GetInDatabase()->Drawings().push_back(std::move(owned));
+        Floor().SetDrawing(drawing_);
+        Floor().SetDrawingShown(true);
+        // Two wall lines up left, a column line right, an axis line at the bottom.
+        Add(-3000, 1000, -1000, 1000, L"墙");
+        Add(-3000, 1500, -1000, 1500, L"墙");
+        Add(2000, -1000, 3000, -1000, L"柱");
+        Add(-3000, -3000, 3000, -3000, L"轴线");
+    }
+    void Add(double x1, double y1, double x2, double y2, const wchar_t* layer) {
+        auto line = std::make_unique<sys::CadLine>(sys::Point2d(x1, y1), sys::Point2d(x2, y2));
+        line->SetLayerName(layer);
+        drawing_->Append(std::move(line));
+    }
+    // Waits for the sheet prompt, boxes the model rectangle and ends the choice.
+    bool PickBox(double x1, double y1, double x2, double y2) {
+        const bool waiting = PumpUntil(
+            [](void* c) {
+                auto* tool = dynamic_cast<sys::Tool_GetCadEntity*>(static_cast<sys::DocumentA*>(c)->CurrentTool());
+                return tool && tool->Status() == -1;
+            },
+            &Doc());
+        if (!waiting)
+            return false;
+        ClickAt(x1, y1);
+        ClickAt(x2, y2);
+        const POINT p = ScreenOf(x2, y2);
+        PlatformInjectMouseMove(p.x, p.y, 0);
+        PlatformInjectMouseButton(VK_RBUTTON, TRUE, 0);
+        PlatformInjectMouseButton(VK_RBUTTON, FALSE, 0);
+        return true;
+    }
+    std::vector<std::int32_t> Flags() {
+        std::vector<std::int32_t> flags;
+        for (const sys::CadEntry& entry : drawing_->Entries())
+            flags.push_back(entry.flags);
+        return flags;
+    }
+    std::vector<std::wstring> Layers() {
+        std::vector<std::wstring> layers;
+        for (const sys::CadEntry& entry : drawing_->Entries())
+            layers.push_back(entry.entity->LayerName());
+        return layers;
+    }
+    sys::FloorDrawing* drawing_ = nullptr;
+};
+
+TEST_F(SheetCommandTest, HidingTwoPickedEntitiesOfOneLayerHidesThatLayer) {
+    Command(ID_DWG_LHIDE);
+    ASSERT_TRUE(PickBox(-4000, 2000, 0, 500));
+    ASSERT_TRUE(WaitForCommandEnd());
+    EXPECT_EQ(Flags(), (std::vector<std::int32_t>{2, 2, 0, 0}));
+}
+
+TEST_F(SheetCommandTest, ShowingPicksKeepsOnlyThePickedLayersVisible) {
+    Command(ID_DWG_LSHOW);
+    ASSERT_TRUE(PickBox(1500, -500, 3500, -1500));
+    ASSERT_TRUE(WaitForCommandEnd());
+    EXPECT_EQ(Flags(), (std::vector<std::int32_t>{2, 2, 0, 2}));
+
+    // "全显" shows everything again at once.
+    Command(ID_DWG_LALL);
+    EXPECT_EQ(Flags(), (std::vector<std::int32_t>{0, 0, 0, 0}));
+}
+
+TEST_F(SheetCommandTest, DeletingRemovesExactlyThePickedEntries) {
+    Command(ID_DWG_DELETE);
+    ASSERT_TRUE(PickBox(-4000, 2000, 0, 500));
+    ASSERT_TRUE(WaitForCommandEnd());
+    EXPECT_EQ(Layers(), (std::vector<std::wstring>{L"柱", L"轴线"}));
+    EXPECT_TRUE(Doc().CadPicks().empty());
+}
+
+TEST_F(SheetCommandTest, KeepingReplacesTheSheetByCopiesOfThePicksAndEnablesTheFrameAfterwards) {
+    const sys::CadEntity* column = drawing_->Entries()[2].entity.get();
+    Command(ID_DWG_KEEP);
+    ASSERT_TRUE(PickBox(1500, -500, 3500, -1500));
+    ASSERT_TRUE(WaitForCommandEnd());
+    Pump();
+    ASSERT_EQ(Layers(), (std::vector<std::wstring>{L"柱"}));
+    EXPECT_NE(drawing_->Entries()[0].entity.get(), column);
+    EXPECT_EQ(drawing_->Entries()[0].flags, 0);
+    EXPECT_TRUE(::IsWindowEnabled(AfxGetMainWnd()->GetSafeHwnd()));
+}
+
+TEST_F(SheetCommandTest, MovingTranslatesThePicksAndCancellingTheEndLeavesThem) {
+    auto* column = static_cast<sys::CadLine*>(drawing_->Entries()[2].entity.get());
+    Command(ID_DWG_MOVE);
+    ASSERT_TRUE(PickBox(1500, -500, 3500, -1500));
+    sys::Tool_GetPoint* from = WaitForPointPrompt();
+    ASSERT_NE(from, nullptr);
+    ClickAt(0, 0);
+    ASSERT_NE(WaitForPointPrompt(from), nullptr);
+    PressEscape();
+    ASSERT_TRUE(WaitForCommandEnd());
+    EXPECT_EQ(column->StartPoint().x, 2000);
+    EXPECT_EQ(column->StartPoint().y, -1000);
+
+    Command(ID_DWG_MOVE);
+    ASSERT_TRUE(PickBox(1500, -500, 3500, -1500));
+    from = WaitForPointPrompt();
+    ASSERT_NE(from, nullptr);
+    ClickAt(0, 0);
+    ASSERT_NE(WaitForPointPrompt(from), nullptr);
+    ClickAt(-1000, 400);
+    ASSERT_TRUE(WaitForCommandEnd());
+    EXPECT_EQ(column->StartPoint().x, 1000);
+    EXPECT_EQ(column->StartPoint().y, -600);
 }
 
 struct Requests {

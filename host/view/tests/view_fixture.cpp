@@ -29,6 +29,30 @@ void ViewTestEntity::Read(sys::ReadStream* stream) { value = stream->ReadDouble(
 IMPLEMENT_DYNCREATE(ViewTestDocument, CDocument)
 IMPLEMENT_DYNCREATE(ViewTestFrame, CFrameWndEx)
 
+std::vector<std::pair<WPARAM, LPARAM>>& ViewTestFrame::Requests() {
+    static std::vector<std::pair<WPARAM, LPARAM>> requests;
+    return requests;
+}
+
+std::vector<std::wstring>& ViewTestFrame::Prompts() {
+    static std::vector<std::wstring> prompts;
+    return prompts;
+}
+
+LRESULT ViewTestFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    static const UINT invoke = RegisterWindowMessageW(L"CMainFrame_Ivoke");
+    if (message == invoke) {
+        Requests().emplace_back(wParam, lParam);
+        return 0;
+    }
+    if (message == 0x415) {
+        if (const auto* text = reinterpret_cast<const wchar_t*>(wParam))
+            Prompts().emplace_back(text);
+        return 0;
+    }
+    return CFrameWndEx::WindowProc(message, wParam, lParam);
+}
+
 bool PumpUntil(bool (*pred)(void*), void* context, DWORD bound) {
     const ULONGLONG start = GetTickCount64();
     while (!pred(context)) {
@@ -101,6 +125,8 @@ void ViewTest::SetUp() {
     PlatformSetCommonDialogHook(&CancelDialogs, nullptr);
     sys::RegisterViewMessages();
     HostViewLinks() = ViewLinks{};
+    ViewTestFrame::Requests().clear();
+    ViewTestFrame::Prompts().clear();
     view_ = app_.Start();
     ASSERT_NE(view_, nullptr);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/view/cad_view.h"
@@ -27,8 +28,14 @@ class ViewTestDocument : public CDocument {
     DECLARE_DYNCREATE(ViewTestDocument)
 };
 
+// Records what reaches the main window from commands: "CMainFrame_Ivoke" requests and the
+// prompt line's texts (0x415).
 class ViewTestFrame : public CFrameWndEx {
     DECLARE_DYNCREATE(ViewTestFrame)
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    static std::vector<std::pair<WPARAM, LPARAM>>& Requests();
+    static std::vector<std::wstring>& Prompts();
 };
 
 class ViewTestApp : public CWinAppEx {

@@ -1,0 +1,217 @@
+// The frame's ribbon commands: without a project they do nothing (closing the rebar view
+// works anyway, the snap switch flips); with a project the layer chooser sets the current
+// layer, the floor overlays toggle as the buttons say, the drawing sheet shows and hides;
+// closing with a project and a loaded plug-in asks to save and Cancel keeps the frame.
+#include "host/frame/member_commands.h"
+#include "host/frame/tests/main_frame_fixture.h"
+#include "host/quantity/table_view_pane.h"
+#include "host/shell/app_f.h"
+#include "host/view/cad_view.h"
+#include "tolvek/sys/builtin/zr_circle.h"
+#include "tolvek/sys/db/in_block_table.h"
+#include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/db/in_database.h"
+#include "tolvek/sys/document/document_a.h"
+
+using namespace hostframetest;
+
+namespace {
+
+class RecordingCmdUI : public CCmdUI {
+public:
+    explicit RecordingCmdUI(UINT id) { m_nID = id; }
+    void SetCheck(int nCheck) override { check = nCheck; }
+    void Enable(BOOL) override {}
+    void SetText(LPCWSTR) override {}
+    int check = -1;
+};
+
+int CheckOf(CMainFrame* frame, UINT id) {
+    RecordingCmdUI ui(id);
+    frame->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+    return ui.check;
+}
+
+void Command(CMainFrame* frame, UINT id) { SendMessageW(frame->GetSafeHwnd(), WM_COMMAND, id, 0); }
+
+} // namespace
+
+class MainFrameCommandsTest : public MainFrameTest {
+protected:
+    // A project's document on the frame's view, as opening a project leaves it.
+    void OpenDocument() {
+        view_ = dynamic_cast<CADView*>(Frame()->GetActiveView());
+        ASSERT_NE(view_, nullptr);
+        view_->SetDocument(std::make_unique<sys::DocumentA>(view_->GetSafeHwnd()));
+        theAppF.document = view_->Document();
+        ASSERT_NE(theAppF.document, nullptr);
+    }
+    void CloseDocument() {
+        theAppF.document = nullptr;
+        if (view_) view_->SetDocument(nullptr);
+    }
+    void TearDown() override {
+        if (Frame()) CloseDocument();
+        MainFrameTest::TearDown();
+    }
+    // A circle on the current floor; its handle.
+    std::uint64_t AddCircle(double radius) {
+        sys::InDatabase* database = theAppF.document->GetInDatabase();
+        sys::ZrCircle circle(sys::Point2d(0, 0), radius);
+        sys::Transaction* transaction = database->BeginTransaction();
+        const std::uint64_t handle = transaction->AddObject(&circle);
+        Floor()->AppendEntity(&circle);
+        transaction->Commit();
+        return handle;
+    }
+    // Runs the command and waits (bounded) for its command function to end.
+    bool RunToEnd(UINT id) {
+        Command(Frame(), id);
+        for (int i = 0; i < 1000; ++i) {
+            Pump();
+            if (!theAppF.document->IsCommandRunning()) return true;
+            Sleep(10);
+        }
+        return false;
+    }
+    std::int32_t FlagsOf(std::uint64_t handle) {
+        sys::EntityTable* entry = Floor()->FindEntry(handle);
+        return entry ? entry->flags : -1;
+    }
+    sys::InBlockTable* Floor() {
+        sys::InDatabase* database = theAppF.document->GetInDatabase();
+        return dynamic_cast<sys::InBlockTable*>(database->Lookup(database->CurrentFloorId()));
+    }
+    CADView* view_ = nullptr;
+};
+
+TEST_F(MainFrameCommandsTest, WithoutAProjectCommandsDoNothing) {
+    Start();
+    CMainFrame* frame = Frame();
+    for (UINT id : {32819u, 32896u, 32835u, 32781u, 32864u, 32862u, 32879u, 32885u, 32873u, 32872u, 32804u, 32849u,
+                    32850u, 32828u, 32801u, 32874u}) {
+        SCOPED_TRACE(id);
+        Command(frame, id);
+        Pump();
+    }
+    EXPECT_TRUE(boxes_.texts.empty());
+    EXPECT_EQ(frame->GetRebarListPane(), nullptr);
+    EXPECT_EQ(frame->GetMoldPane(), nullptr);
+    EXPECT_EQ(CheckOf(frame, 32804), 0);
+    EXPECT_EQ(CheckOf(frame, 32849), 0);
+    EXPECT_EQ(CheckOf(frame, 32851), 0); // ticked only with a document
+    // The layer chooser ignores a choice without a project.
+    frame->GetLayerCombo()->SelectItem(1);
+    frame->GetLayerCombo()->OnSelectItem(4);
+    EXPECT_EQ(frame->GetLayerCombo()->GetCurSel(), 1);
+}
+
+TEST_F(MainFrameCommandsTest, ClosingTheRebarViewWorksWithoutAProject) {
+    Start();
+    CMainFrame* frame = Frame();
+    RebarMemberList members;
+    members.push_back(std::make_unique<RebarMember>());
+    members.back()->ids = {7};
+    SendMessageW(frame->GetSafeHwnd(), MainFrameIvokeMessage(), 1, reinterpret_cast<LPARAM>(&members));
+    ASSERT_NE(frame->GetRebarListPane(), nullptr);
+    ASSERT_TRUE(frame->GetRebarListPane()->IsVisible());
+    Command(frame, 32783);
+    EXPECT_FALSE(frame->GetRebarListPane()->IsVisible());
+    EXPECT_EQ(frame->GetRebarListPane()->RowCount(), 0);
+}
+
+TEST_F(MainFrameCommandsTest, SnapSwitchFlips) {
+    Start();
+    CMainFrame* frame = Frame();
+    ASSERT_TRUE(ObjectSnapEnabled);
+    Command(frame, 32851);
+    EXPECT_FALSE(ObjectSnapEnabled);
+    EXPECT_FALSE(sys::DocumentA::SnapSwitch());
+    Command(frame, 32851);
+    EXPECT_TRUE(ObjectSnapEnabled);
+    EXPECT_TRUE(sys::DocumentA::SnapSwitch());
+    OpenDocument();
+    EXPECT_EQ(CheckOf(frame, 32851), 1);
+}
+
+TEST_F(MainFrameCommandsTest, LayerChooserSetsTheCurrentLayer) {
+    Start();
+    OpenDocument();
+    CMainFrame::MyLayerCombo* layers = Frame()->GetLayerCombo();
+    layers->OnSelectItem(3);
+    EXPECT_EQ(theAppF.document->CurrentLayer(), 3);
+    EXPECT_EQ(layers->GetCurSel(), 3);
+    Frame()->ResetForFloor();
+    EXPECT_EQ(layers->GetCurSel(), 1);
+}
+
+TEST_F(MainFrameCommandsTest, FloorOverlaysToggleAsTheButtonsSay) {
+    Start();
+    OpenDocument();
+    CMainFrame* frame = Frame();
+    struct Step {
+        UINT id;
+        int overlay; // afterwards
+    };
+    // Lower on, upper while lower is shown turns it off, upper on, lower while upper is
+    // shown turns it off.
+    for (const Step step : {Step{32849, 1}, Step{32850, 0}, Step{32850, 2}, Step{32849, 0}, Step{32849, 1}}) {
+        SCOPED_TRACE(step.id);
+        Command(frame, step.id);
+        EXPECT_EQ(theAppF.document->NeighbourFloor(), step.overlay);
+        EXPECT_EQ(CheckOf(frame, 32849), step.overlay == 1 ? 1 : 0);
+        EXPECT_EQ(CheckOf(frame, 32850), step.overlay == 2 ? 1 : 0);
+    }
+}
+
+TEST_F(MainFrameCommandsTest, DrawingSheetShowsAndHides) {
+    Start();
+    OpenDocument();
+    CMainFrame* frame = Frame();
+    ASSERT_NE(Floor(), nullptr);
+    ASSERT_TRUE(Floor()->IsDrawingShown());
+    EXPECT_EQ(CheckOf(frame, 32804), 1);
+    Command(frame, 32804);
+    EXPECT_FALSE(Floor()->IsDrawingShown());
+    EXPECT_EQ(CheckOf(frame, 32804), 0);
+    Command(frame, 32804);
+    EXPECT_TRUE(Floor()->IsDrawingShown());
+}
+
+TEST_F(MainFrameCommandsTest, ClosingWithAProjectAsksToSaveAndCancelKeepsTheFrame) {
+    std::filesystem::copy_file(std::filesystem::path(HOST_FRAME_PROBE_PLUGINS) / "Probe.kvx", plugins_ / "Probe.kvx");
+    Start();
+    ASSERT_EQ(theAppF.modules.size(), 1u);
+    OpenDocument();
+    HWND frame = Frame()->GetSafeHwnd();
+
+    boxes_.answer = IDCANCEL;
+    SendMessageW(frame, WM_CLOSE, 0, 0);
+    ASSERT_EQ(boxes_.texts.size(), 1u);
+    EXPECT_EQ(boxes_.texts[0], L"是否保存当前工程？");
+    EXPECT_EQ(boxes_.captions[0], L"保存工程");
+    EXPECT_TRUE(IsWindow(frame));
+    EXPECT_NE(theAppF.document->CurrentFloorId(), 0u);
+
+    // No: the project is left, the frame closes.
+    boxes_.answer = IDNO;
+    SendMessageW(frame, WM_CLOSE, 0, 0);
+    EXPECT_EQ(boxes_.texts.size(), 2u);
+    EXPECT_FALSE(IsWindow(frame));
+    theAppF.document = nullptr;
+}
+
+TEST_F(MainFrameCommandsTest, HideThePreselectedMembersThenShowAll) {
+    Start();
+    OpenDocument();
+    const std::uint64_t hidden = AddCircle(100);
+    const std::uint64_t kept = AddCircle(200);
+    theAppF.document->SelectEntities(&hidden, 1); // the current selection
+    ASSERT_TRUE(RunToEnd(32873));
+    EXPECT_EQ(FlagsOf(hidden) & 2, 2);
+    EXPECT_EQ(FlagsOf(kept) & 2, 0);
+
+    ASSERT_TRUE(RunToEnd(32872));
+    EXPECT_EQ(FlagsOf(hidden) & 2, 0);
+    EXPECT_EQ(FlagsOf(kept) & 2, 0);
+}

@@ -9,11 +9,11 @@
 // failure, so that the members computed before the failure keep their bars.
 #include "host/frame/calculation_batch.h"
 
-#include <exception>
 #include <string>
 
 #include "host/frame/calc_context.h"
 #include "host/shell/app_f.h"
+#include "host/shell/plugin_loader.h"
 #include "host/shell/plugin_message.h"
 #include "platform/windows.h"
 #include "tolvek/sys/db/in_block_table.h"
@@ -189,7 +189,7 @@ std::vector<CalculationModule> LoadedCalculationModules() {
     for (const auto& [name, handle] : theAppF.modules) {
         CalculationModule module;
         module.name = Widen(name.c_str());
-        module.entryPoint = reinterpret_cast<sys::EntryPointFunction>(GetProcAddress(handle, "EntryPoint"));
+        module.entryPoint = FindEntryPoint(handle);
         out.push_back(std::move(module));
     }
     return out;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "host/frame/calc_context.h"
+#include "host/shell/app_f.h"
 #include "host/view/cad_view_command_ids.h"
 #include "host/view/start_page.h"
 #include "platform/afx/image.h"
@@ -84,8 +85,12 @@ RECT StartImagePlacement(int imageWidth, int imageHeight, int dpiX, int dpiY, in
 CADView::CADView() = default;
 
 // The document goes before the copy buffer (declared first, destroyed last); the start page
-// is a child window and went with the view's window.
-CADView::~CADView() = default;
+// is a child window and went with the view's window. The host services must not go on
+// answering a document that is gone.
+CADView::~CADView() {
+    if (theAppF.document == document_.get())
+        theAppF.document = nullptr;
+}
 
 void CADView::SetDocument(std::unique_ptr<sys::DocumentA> document) {
     document_ = std::move(document);

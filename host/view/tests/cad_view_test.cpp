@@ -96,6 +96,17 @@ TEST_F(ViewTest, WheelZoomsAboutTheClientPointOfTheScreenPosition) {
     EXPECT_NE(document.View()->scale, scale);
 }
 
+TEST_F(ViewTest, WheelIsPassedOnToTheDefaultHandlingWithAndWithoutAFloor) {
+    POINT screen{200, 150};
+    ClientToScreen(view_->GetSafeHwnd(), &screen);
+    ViewTestFrame::Wheels() = 0;
+    SendMessageW(view_->GetSafeHwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), At(screen.x, screen.y));
+    EXPECT_EQ(ViewTestFrame::Wheels(), 1);
+    OpenDocument();
+    SendMessageW(view_->GetSafeHwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), At(screen.x, screen.y));
+    EXPECT_EQ(ViewTestFrame::Wheels(), 2);
+}
+
 TEST_F(ViewTest, KeysReachTheDocumentThroughPreTranslation) {
     sys::DocumentA& document = OpenDocument();
     document.SetTool(&tool_);
@@ -422,6 +433,20 @@ TEST_F(ViewTest, SheetFormOpensOnlyWithAFloor) {
     OpenDocument();
     Command(ID_DWG_OPEN);
     EXPECT_EQ(parent, view_);
+}
+
+TEST_F(ViewTest, ProjectStandInsOpenNothingThatIsNotThereAndMakeANewDocument) {
+    EXPECT_FALSE(view_->OpenProject(L"/nonexistent/folder/none.zaz"));
+    EXPECT_FALSE(view_->OpenProject(L"&/nonexistent/folder/none.zaz"));
+    EXPECT_FALSE(view_->OpenProject(nullptr));
+    view_->OpenProjectWithDialog(); // the dialog is cancelled
+    EXPECT_EQ(view_->Document(), nullptr);
+    EXPECT_EQ(theAppF.document, nullptr);
+
+    view_->NewProject();
+    ASSERT_NE(view_->Document(), nullptr);
+    EXPECT_EQ(theAppF.document, view_->Document());
+    EXPECT_TRUE(view_->HasFloor());
 }
 
 TEST_F(ViewTest, SelectionAndChangeCallbacksReachTheFrameLinks) {

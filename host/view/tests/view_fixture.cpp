@@ -39,7 +39,14 @@ std::vector<std::wstring>& ViewTestFrame::Prompts() {
     return prompts;
 }
 
+int& ViewTestFrame::Wheels() {
+    static int wheels = 0;
+    return wheels;
+}
+
 LRESULT ViewTestFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_MOUSEWHEEL)
+        ++Wheels();
     static const UINT invoke = RegisterWindowMessageW(L"CMainFrame_Ivoke");
     if (message == invoke) {
         Requests().emplace_back(wParam, lParam);

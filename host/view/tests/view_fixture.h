@@ -36,6 +36,8 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     static std::vector<std::pair<WPARAM, LPARAM>>& Requests();
     static std::vector<std::wstring>& Prompts();
+    // Wheel messages that reached the frame (a child's default handling passes them up).
+    static int& Wheels();
 };
 
 class ViewTestApp : public CWinAppEx {

@@ -2,6 +2,7 @@
 // the host calls on it. The ribbon commands are in main_frame_commands.cpp, the looks in
 // main_frame_look.cpp.
 #include "host/frame/main_frame.h"
+#include "host/shell/dpi_scale.h"
 
 #include <algorithm>
 #include <vector>
@@ -87,14 +88,6 @@ std::wstring& PluginFolder() {
 }
 
 } // namespace
-
-float GetDpiScale() {
-    HDC screen = GetDC(nullptr);
-    if (!screen) return 1.0f;
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
-    return dpi > 0 ? static_cast<float>(dpi) / 96.0f : 1.0f;
-}
 
 void CMainFrame::SetPluginFolder(const std::wstring& folder) { PluginFolder() = folder; }
 

@@ -177,7 +177,6 @@ extern CMainFrame* HostMainFrame;
 // The frame through which "CMainFrame_Ivoke" is sent, set at the end of its creation.
 extern CMainFrame* HostInvokeFrame;
 // The screen's logical pixels per inch / 96; 1.0 until the frame is created.
-float GetDpiScale();
 extern float HostDpiScale;
 // The command id of the current application look (205..219).
 extern int CurrentApplicationLook;

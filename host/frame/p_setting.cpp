@@ -1,18 +1,24 @@
 #include "host/frame/p_setting.h"
 
-void PSetting::SettingForm::LoadFrom(sys::Document*, std::uint64_t) {}
+PSetting::SettingForm::SettingForm() { SetText(L"基本"); }
 
-void PSetting::SettingForm::ApplyTo(sys::Document*, std::uint64_t) {}
+void PSetting::SettingForm::LoadFrom(std::uint64_t) {}
+
+void PSetting::SettingForm::ApplyTo(std::uint64_t) {}
 
 PSetting::PSetting() : form_(std::make_unique<SettingForm>()) {}
 
 PSetting::~PSetting() = default;
 
-ui::Control* PSetting::GetPage(std::uint64_t floorId) {
-    floorId_ = floorId;
+ui::Form* PSetting::GetPage(int isFloor, std::uint64_t floorId) {
+    floorId_ = isFloor ? floorId : 0;
     return form_.get();
 }
 
-void PSetting::LoadPage(sys::Document* document) { form_->LoadFrom(document, floorId_); }
+void PSetting::LoadPage(ui::Form* form) {
+    if (form == form_.get()) form_->LoadFrom(floorId_);
+}
 
-void PSetting::ApplyPage(sys::Document* document) { form_->ApplyTo(document, floorId_); }
+void PSetting::ApplyPage(ui::Form* form) {
+    if (form == form_.get()) form_->ApplyTo(floorId_);
+}

@@ -4,25 +4,27 @@
 #include <cstdint>
 #include <memory>
 
-#include "host/project/setting_class.h"
-#include "tolvek/ui/control/control.h"
+#include "tolvek/sys/app/setting_class.h"
+#include "tolvek/ui/control/form.h"
 
 class PSetting : public sys::SettingClass {
 public:
-    // The page's form. Stand-in until the project/floor code lands: it holds no fields yet,
-    // so loading and applying change nothing.
-    class SettingForm : public ui::Control {
+    // The page's form "基本". Stand-in until the project/floor code lands: it holds no rule
+    // rows yet, so loading and applying change nothing.
+    class SettingForm : public ui::Form {
     public:
-        void LoadFrom(sys::Document* document, std::uint64_t floorId);
-        void ApplyTo(sys::Document* document, std::uint64_t floorId);
+        SettingForm();
+        void LoadFrom(std::uint64_t floorId);
+        void ApplyTo(std::uint64_t floorId);
     };
 
     PSetting();
     ~PSetting();
 
-    ui::Control* GetPage(std::uint64_t floorId) override;
-    void LoadPage(sys::Document* document) override;
-    void ApplyPage(sys::Document* document) override;
+    // Serves both the project and a floor; the floor id becomes the page's scope.
+    ui::Form* GetPage(int isFloor, std::uint64_t floorId) override;
+    void LoadPage(ui::Form* form) override;
+    void ApplyPage(ui::Form* form) override;
 
     std::uint64_t FloorId() const { return floorId_; }
 

@@ -26,6 +26,17 @@ TEST_F(MainFrameApplicationTest, StartsWithTheTemplateClassesAndNoProject) {
     ASSERT_FALSE(theAppF.settingsPages.empty());
     EXPECT_EQ(theAppF.settingsPages.back(), Frame()->GetSettingPage());
     EXPECT_TRUE(sys::IsRegistrationLocked());
+    // The dialog reaches the page through the library's interface: it must answer a form
+    // with a caption for both kinds, scoped to the floor asked.
+    sys::SettingClass* page = theAppF.settingsPages.back();
+    ui::Form* form = page->GetPage(1, 42);
+    ASSERT_NE(form, nullptr);
+    wchar_t caption[16] = {};
+    form->GetText(caption, 16);
+    EXPECT_STREQ(caption, L"基本");
+    EXPECT_EQ(Frame()->GetSettingPage()->FloorId(), 42u);
+    EXPECT_EQ(page->GetPage(0, 0), form);
+    EXPECT_EQ(Frame()->GetSettingPage()->FloorId(), 0u);
     EXPECT_EQ(app_->m_dwRestartManagerSupportFlags, 63u);
 }
 

@@ -1,0 +1,124 @@
+// The stirrup table in the beam settings file:
+//   <箍筋表 启用="是|否" 类型="梁类型/梁宽高|梁宽/梁高|梁类型/梁宽|梁类型/梁高|梁类型|未知">
+//     <R>梁类型|梁宽/梁高|≤500|...</R>                          the header cells
+//     <R>KL,LL,L|≤300|C8@100/200(2)|...</R> ...                 kinds, condition, specs
+#include "plugins/korvath/rules/ring_table.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "plugins/korvath/rules/spec_text_scan.h"
+#include "plugins/korvath/rules/table_cells.h"
+#include "plugins/korvath/rules/xml_fields.h"
+#include "tolvek/sys/xml/xml_node.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr const wchar_t* kLayoutTexts[] = {L"梁类型/梁宽高", L"梁宽/梁高", L"梁类型/梁宽", L"梁类型/梁高", L"梁类型"};
+
+const wchar_t* LayoutText(RingLayout layout)
+{
+    return layout < std::size(kLayoutTexts) ? kLayoutTexts[layout] : L"未知";
+}
+
+RingLayout ParseLayoutText(const std::wstring& text)
+{
+    for (std::size_t i = 0; i < std::size(kLayoutTexts); ++i) {
+        if (text == kLayoutTexts[i]) return static_cast<RingLayout>(i);
+    }
+    return kRingUnknown;
+}
+
+std::wstring KindsText(const RingRow& row)
+{
+    std::wstring text;
+    for (BeamKind kind : row.kinds) {
+        wchar_t prefix[4] = {};
+        const int n = FormatBeamKindPrefix(kind, prefix);
+        if (!text.empty()) text += L',';
+        text.append(prefix, static_cast<std::size_t>(n));
+    }
+    return text;
+}
+
+// Each kind that a part between commas names, once.
+void ParseKinds(const std::wstring& text, RingRow* row)
+{
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find_first_of(L",，", start);
+        if (end == std::wstring::npos) end = text.size();
+        const std::wstring part = text.substr(start, end - start);
+        const BeamKind kind = ParseBeamKind(part.c_str(), static_cast<int>(part.size()));
+        if (kind != kBeamKindNone && !row->HasKind(kind)) row->kinds.push_back(kind);
+        start = end + 1;
+    }
+}
+
+} // namespace
+
+void Ring_Table::WriteXml(sys::XmlNode* parent) const
+{
+    sys::XmlNode* table = parent->AddChild(L"箍筋表");
+    table->SetAttribute(L"启用", YesNoText(enabled));
+    table->SetAttribute(L"类型", LayoutText(layout));
+    const std::wstring headerText = JoinCells(header);
+    if (headerText.empty()) return;
+    table->AddChild(L"R")->SetText(headerText.c_str());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::wstring text = KindsText(rows[i]);
+        text += L'|';
+        if (i < conditions.size()) text += conditions[i];
+        for (const StirrupSpec& spec : rows[i].specs) text += L'|' + spec.Format();
+        table->AddChild(L"R")->SetText(text.c_str());
+    }
+}
+
+void Ring_Table::ReadXml(const sys::XmlNode& element)
+{
+    rows.clear();
+    header.clear();
+    conditions.clear();
+    enabled = IsYes(AttributeText(element, L"启用", L"", 8));
+    layout = ParseLayoutText(AttributeText(element, L"类型", L"", 16));
+    if (element.ChildCount() == 0) return;
+    header = SplitCells(element.Child(0)->Text(), kHeaderScanLimit, true);
+
+    // Layouts 0 and 1 carry a width condition per row; the others only kinds and specs.
+    const bool withCondition = layout == kRingKindWidthHeight || layout == kRingWidthHeight;
+    enum class State { kKinds, kCondition, kSpecs };
+    for (int i = 1; i < element.ChildCount(); ++i) {
+        RingRow row;
+        State state = State::kKinds;
+        // One condition per row keeps the conditions beside their rows, whatever the file.
+        std::wstring condition;
+        for (const std::wstring& field : SplitCells(element.Child(i)->Text(), kRowScanLimit, false)) {
+            if (field.empty()) {
+                state = withCondition ? State::kCondition : State::kSpecs;
+                continue;
+            }
+            switch (state) {
+            case State::kKinds:
+                if (layout != kRingWidthHeight) ParseKinds(field, &row);
+                state = layout == kRingKindWidthHeight || layout == kRingWidthHeight ? State::kCondition : State::kSpecs;
+                break;
+            case State::kCondition:
+                condition = field;
+                state = State::kSpecs;
+                break;
+            case State::kSpecs: {
+                StirrupSpec spec;
+                FindStirrupSpec(field, &spec);
+                row.specs.push_back(spec);
+                break;
+            }
+            }
+        }
+        conditions.push_back(condition);
+        rows.push_back(row);
+    }
+}
+
+} // namespace korvath

@@ -86,35 +86,26 @@ void Ring_Table::ReadXml(const sys::XmlNode& element)
     if (element.ChildCount() == 0) return;
     header = SplitCells(element.Child(0)->Text(), kHeaderScanLimit, true);
 
-    // Layouts 0 and 1 carry a width condition per row; the others only kinds and specs.
+    // Every row is written as kinds, condition, then specs. Layout 2 keeps width conditions
+    // that its lookup does not use; reading such a condition as a spec would shift every
+    // stirrup one column. So the second field is the condition in every layout, unless (in
+    // the layouts without a width condition) it holds stirrups, as a row made by hand may.
     const bool withCondition = layout == kRingKindWidthHeight || layout == kRingWidthHeight;
-    enum class State { kKinds, kCondition, kSpecs };
     for (int i = 1; i < element.ChildCount(); ++i) {
         RingRow row;
-        State state = State::kKinds;
-        // One condition per row keeps the conditions beside their rows, whatever the file.
         std::wstring condition;
-        for (const std::wstring& field : SplitCells(element.Child(i)->Text(), kRowScanLimit, false)) {
-            if (field.empty()) {
-                state = withCondition ? State::kCondition : State::kSpecs;
+        const std::vector<std::wstring> fields = SplitCells(element.Child(i)->Text(), kRowScanLimit, false);
+        for (std::size_t f = 0; f < fields.size(); ++f) {
+            const std::wstring& field = fields[f];
+            if (f == 0) {
+                // Layout 1 rows have no kinds.
+                if (layout != kRingWidthHeight) ParseKinds(field, &row);
                 continue;
             }
-            switch (state) {
-            case State::kKinds:
-                if (layout != kRingWidthHeight) ParseKinds(field, &row);
-                state = layout == kRingKindWidthHeight || layout == kRingWidthHeight ? State::kCondition : State::kSpecs;
-                break;
-            case State::kCondition:
-                condition = field;
-                state = State::kSpecs;
-                break;
-            case State::kSpecs: {
-                StirrupSpec spec;
-                FindStirrupSpec(field, &spec);
-                row.specs.push_back(spec);
-                break;
-            }
-            }
+            StirrupSpec spec;
+            const bool found = FindStirrupSpec(field, &spec);
+            if (f == 1 && (withCondition || !found)) condition = field;
+            else if (!field.empty()) row.specs.push_back(spec);
         }
         conditions.push_back(condition);
         rows.push_back(row);

@@ -50,6 +50,8 @@ public:
     std::vector<YCRow> rows;
     bool enabled = true;
 
+    bool operator==(const YC_Table&) const = default;
+
     void ResetDefaults();
 
     // The joint and stock lengths of one bar. `part` is "面筋", "腰筋" or "底筋"; another part

@@ -99,9 +99,15 @@ int ParseReverseThread(const std::wstring& text)
 
 void WriteLayerNames(XmlNode* parent, const wchar_t* name, const std::vector<std::wstring>& list)
 {
-    if (list.empty()) return;
+    // An element without text or attributes ends its parent's children when read back, and
+    // the rest of the file would be lost: an empty name is not written.
+    std::vector<const std::wstring*> names;
+    for (const std::wstring& layer : list) {
+        if (!layer.empty()) names.push_back(&layer);
+    }
+    if (names.empty()) return;
     XmlNode* element = parent->AddChild(name);
-    for (const std::wstring& layer : list) element->AddChild(L"L")->SetText(layer.c_str());
+    for (const std::wstring* layer : names) element->AddChild(L"L")->SetText(layer->c_str());
 }
 
 void ReadLayerNames(const XmlNode& element, std::vector<std::wstring>* list)

@@ -125,6 +125,11 @@ std::size_t ParseSideBarSpec(std::wstring_view text, SideBarSpec* spec)
                 if (second == bar) read.number = static_cast<std::uint16_t>(read.number + secondCount);
                 else read.second = second;
                 n += 1 + m;
+            } else if (const std::size_t k = ParseGradeDiameter(rest.substr(n + 1), &second); k != 0) {
+                // The record keeps no count of the second set, and its formatter writes the
+                // set without one ("G4C12+C14"): read that back too.
+                read.second = second;
+                n += 1 + k;
             }
         }
         *spec = read;
@@ -188,6 +193,10 @@ std::size_t ParseStirrupSpec(std::wstring_view text, StirrupSpec* spec)
             i += digits;
             normalSpacing = value;
             i += ParseLegCount(text.substr(i), &legs);
+        } else if (digits != 0) {
+            // No normal spacing, as the module's formatter writes it ("C8@100/0(4)"): the
+            // legs after it are still the dense legs.
+            if (const std::size_t n = ParseLegCount(text.substr(i + digits), &legs); n != 0) i += digits + n;
         }
     }
 

@@ -219,7 +219,9 @@ void ReadSection1(const XmlNode& e, int version, BeamSettings* s)
     s->innerStirrupMode = ReadByte(e, L"内箍计算", 0);
     s->innerStirrupWidening = ReadByte(e, L"内箍加宽数", 0);
     if (version > 2) ParseByteList(&s->innerStirrupRounding, AttributeText(e, L"内箍取整", L"10", 400));
-    else s->innerStirrupRounding = {10};
+    // An empty list rounds as [10] does, and is not written: take it as the list it reads
+    // back as.
+    if (version <= 2 || s->innerStirrupRounding.empty()) s->innerStirrupRounding = {10};
 }
 
 // ---- 设置二 ----
@@ -372,9 +374,10 @@ void ReadHaunch(const XmlNode& e, int version, BeamSettings* s)
     const bool through = ReadSwitch(e, L"中间锚固方式", L"连通", L"连通");
     const bool intoSupport = ReadSwitch(e, L"底筋锚入方式", L"加腋", L"支座");
     if (version <= 3) {
-        // The number held the option byte; the words can then only add to it.
+        // The number held the option byte; the words can then only add to it. Only the two
+        // switches of the byte are kept: nothing else of it is shown or saved again.
         const std::int64_t number = AttributeNumber(e, L"加密区", 0);
-        s->haunchFlags = static_cast<std::uint8_t>(number);
+        s->haunchFlags = static_cast<std::uint8_t>(number & (BeamSettings::kHaunchThrough | BeamSettings::kHaunchIntoSupport));
         s->haunchDenseZone = CutText(std::to_wstring(number), BeamSettings::kRuleCapacity);
         if (through) s->SetHaunchMiddleThrough(true);
         if (intoSupport) s->SetHaunchBottomIntoHaunch(false);

@@ -18,6 +18,7 @@ TEST(SpecTextScan, StirrupForms)
         {L"C8@100(4)/150(2)", true, L"C8@100/0(4)"},
         {L"12C8@100/200(2)", true, L"12C8@100/200(2)"},
         {L"C8@100/100", true, L"C8@100/0(2)"},
+        {L"C8@100/0(4)", true, L"C8@100/0(4)"},
         {L"C8@5", false, L""},
         {L"J8@100", false, L""},
         {L"", false, L""},
@@ -39,7 +40,7 @@ TEST(SpecTextScan, SideBarForms)
         const wchar_t* formatted;
     } const cases[] = {
         {L"G4C12", true, L"G4C12"},       {L"n4c10", true, L"N4C10"},       {L"G4C12+2C12", true, L"G6C12"},
-        {L"G4C12+2C14", true, L"G4C12+C14"}, {L"GC10@200", true, L"GC10@200"}, {L"NC8@5", false, L""},
+        {L"G4C12+2C14", true, L"G4C12+C14"}, {L"G4C12+C14", true, L"G4C12+C14"}, {L"GC10@200", true, L"GC10@200"}, {L"NC8@5", false, L""},
         {L"4C12", false, L""},
     };
     for (const Case& c : cases) {

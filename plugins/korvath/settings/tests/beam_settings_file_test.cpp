@@ -264,6 +264,9 @@ TEST_F(BeamSettingsFileTest, VersionRules)
 
     WriteFile(L"<梁设置 version=\"2\"><设置一 内箍取整=\"30,50\"/></梁设置>");
     EXPECT_EQ(Load().innerStirrupRounding, (std::vector<std::uint8_t>{10}));
+    // A list without numbers rounds as [10] does and reads as it would read back.
+    WriteFile(L"<梁设置><设置一 内箍取整=\"0,150\"/></梁设置>");
+    EXPECT_EQ(Load().innerStirrupRounding, (std::vector<std::uint8_t>{10}));
 
     // Up to version 3 the haunch option byte was stored as the number.
     WriteFile(L"<梁设置 version=\"3\"><加腋筋 加密区=\"3\" 中间锚固方式=\"不连通\" 底筋锚入方式=\"加腋\"/></梁设置>");
@@ -366,9 +369,13 @@ TEST_F(BeamSettingsFileTest, AFailedSaveIsReportedAndLeavesTheOldFileWhole)
     EXPECT_FALSE(SaveBeamSettingsFile(path_, Changed(), floors_, host()));
     EXPECT_FALSE(SaveBeamSettings()) << "the module's save reports it";
     EXPECT_EQ(FileBytes(), before);
-    fs::remove_all(project_ / "楼层" / "梁设置.xml.~save");
+}
 
-    // A read-only folder (not read-only for root, which the test then skips).
+TEST_F(BeamSettingsFileTest, ASaveIntoAReadOnlyFolderFails)
+{
+    ASSERT_TRUE(SaveBeamSettingsFile(path_, BeamSettings(), floors_, host()));
+    const std::string before = FileBytes();
+    // Root writes into read-only folders; the test is then skipped.
     fs::permissions(project_ / "楼层", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     if (::access((project_ / "楼层").c_str(), W_OK) == 0) GTEST_SKIP() << "the folder stays writable for this user";

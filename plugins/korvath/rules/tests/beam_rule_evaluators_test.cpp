@@ -158,6 +158,37 @@ TEST_F(BeamRulesTest, SupportKind4TreatsEveryKindButFoundationBeamsAsL)
     EXPECT_EQ(out, 800) << "KL on a column keeps lae";
 }
 
+TEST_F(BeamRulesTest, AnchorageTextsByPositionAndSide)
+{
+    host.laFactor = 30;
+    host.laeFactor = 40;
+    struct Case {
+        int position;
+        BeamKind kind;
+        int side;
+        int hc;
+        bool second;
+        int expected;
+    } const cases[] = {
+        {1, kBeamKindKL, 3, 500, false, 600},  // cantilever top: max(la,0.5hc+5d) = max(600, 350)
+        {1, kBeamKindKL, 3, 1400, false, 800}, // 0.5hc+5d = 800
+        {2, kBeamKindKL, 3, 500, false, 300},  // cantilever bottom "15d"
+        {2, kBeamKindKL, 3, 500, true, 800},   // its second text "lae"
+        {2, kBeamKindKZL, 1, 450, false, 450}, // KZL bottom bars at an end support: hc
+        {2, kBeamKindKZL, 1, 0, false, 800},
+        {3, kBeamKindKL, 2, 0, true, 800},     // torsion side bars "lae"
+        {3, kBeamKindL, 2, 0, true, 600},      // for L beams lae is la
+        {3, kBeamKindKL, 2, 0, false, 300},    // construction side bars "15d"
+        {3, kBeamKindLL, 2, 0, false, 600},    // coupling beams: at least 600
+        {11, kBeamKindKL, 2, 0, false, 800},
+    };
+    for (const Case& c : cases) {
+        int out = -1;
+        settings.AnchorageLength(c.position, 3, c.kind, Bar(20), c.side, false, 2, c.hc, c.second, 0, &out);
+        EXPECT_EQ(out, c.expected) << c.position << " kind " << int(c.kind) << " side " << c.side;
+    }
+}
+
 TEST_F(BeamRulesTest, AnchorageLeavesTheResultAloneWithoutASpec)
 {
     int out = 77;

@@ -64,15 +64,19 @@ void Ring_Table::WriteXml(sys::XmlNode* parent) const
     sys::XmlNode* table = parent->AddChild(L"箍筋表");
     table->SetAttribute(L"启用", YesNoText(enabled));
     table->SetAttribute(L"类型", LayoutText(layout));
-    const std::wstring headerText = JoinCells(header);
+    if (header.empty()) return;
+    const std::vector<std::wstring> rest(header.begin() + 1, header.end());
+    const std::wstring headerText = JoinCellsWithin(header[0], rest, kHeaderScanLimit);
+    // An element without text would end the table's children when read.
     if (headerText.empty()) return;
     table->AddChild(L"R")->SetText(headerText.c_str());
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        std::wstring text = KindsText(rows[i]);
-        text += L'|';
-        if (i < conditions.size()) text += conditions[i];
-        for (const StirrupSpec& spec : rows[i].specs) text += L'|' + spec.Format();
-        table->AddChild(L"R")->SetText(text.c_str());
+        std::wstring first = KindsText(rows[i]);
+        first += L'|';
+        if (i < conditions.size()) first += conditions[i];
+        std::vector<std::wstring> cells;
+        for (const StirrupSpec& spec : rows[i].specs) cells.push_back(spec.Format());
+        table->AddChild(L"R")->SetText(JoinCellsWithin(first, cells, kRowScanLimit).c_str());
     }
 }
 

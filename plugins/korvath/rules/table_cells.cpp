@@ -12,6 +12,17 @@ std::wstring JoinCells(const std::vector<std::wstring>& cells)
     return text;
 }
 
+std::wstring JoinCellsWithin(std::wstring first, const std::vector<std::wstring>& cells, std::size_t scanLimit)
+{
+    if (first.size() > scanLimit) first.resize(scanLimit);
+    for (const std::wstring& cell : cells) {
+        if (first.size() + 1 + cell.size() > scanLimit) break;
+        first += L'|';
+        first += cell;
+    }
+    return first;
+}
+
 std::vector<std::wstring> SplitCells(std::wstring_view text, std::size_t scanLimit, bool dropEmpty)
 {
     if (text.size() > scanLimit) text = text.substr(0, scanLimit);

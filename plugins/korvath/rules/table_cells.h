@@ -13,6 +13,11 @@ std::wstring JoinCells(const std::vector<std::wstring>& cells);
 // parts are dropped when `dropEmpty` is set.
 std::vector<std::wstring> SplitCells(std::wstring_view text, std::size_t scanLimit, bool dropEmpty);
 
+// The text of a header or a row that its reader reads whole: `first` (cut to `scanLimit`),
+// then "|" and each cell while the text stays within `scanLimit`. A table that came from a
+// damaged file thus reads back as it was written.
+std::wstring JoinCellsWithin(std::wstring first, const std::vector<std::wstring>& cells, std::size_t scanLimit);
+
 inline constexpr std::size_t kHeaderScanLimit = 400;
 inline constexpr std::size_t kRowScanLimit = 1000;
 

@@ -42,15 +42,19 @@ void Twist_Table::WriteXml(sys::XmlNode* parent) const
     table->SetAttribute(L"启用", YesNoText(enabled));
     table->SetAttribute(L"单侧", YesNoText(SingleSide()));
     table->SetAttribute(L"梁高", YesNoText(UseBeamHeight()));
-    const std::wstring headerText = JoinCells(header);
+    if (header.empty()) return;
+    const std::vector<std::wstring> rest(header.begin() + 1, header.end());
+    const std::wstring headerText = JoinCellsWithin(header[0], rest, kHeaderScanLimit);
+    // An element without text would end the table's children when read.
     if (headerText.empty()) return;
     table->AddChild(L"R")->SetText(headerText.c_str());
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        std::wstring text = TypeName(rows[i].beamType);
-        text += L'|';
-        if (i < conditions.size()) text += conditions[i];
-        for (const SideBarSpec& spec : rows[i].specs) text += L'|' + spec.Format();
-        table->AddChild(L"R")->SetText(text.c_str());
+        std::wstring first = TypeName(rows[i].beamType);
+        first += L'|';
+        if (i < conditions.size()) first += conditions[i];
+        std::vector<std::wstring> cells;
+        for (const SideBarSpec& spec : rows[i].specs) cells.push_back(spec.Format());
+        table->AddChild(L"R")->SetText(JoinCellsWithin(first, cells, kRowScanLimit).c_str());
     }
 }
 

@@ -99,6 +99,33 @@ TEST(TwistTableXml, DefaultRowTextRoundTripAndReadingDefaults)
     EXPECT_TRUE(read.rows[0].specs[1].IsEmpty());
 }
 
+TEST(TableXml, TextsBeyondTheScanLimitsReadBackAsWritten)
+{
+    // A header of 400 characters without 梁类型 gets the cell put in front; a row of 600
+    // unreadable cells becomes 600 empty specs, whose written forms are longer than the row.
+    std::wstring header(400, L'h');
+    std::wstring row = L"全部梁|≤200";
+    for (int i = 0; i < 600; ++i) row += L"|x";
+    const std::wstring text = L"<腰筋表><R>" + header + L"</R><R>" + row + L"</R></腰筋表>";
+    Twist_Table first;
+    first.ReadXml(*Element(text.c_str()));
+    ASSERT_EQ(first.header.size(), 2u);
+    const Twist_Table second = RoundTrip(first);
+    EXPECT_EQ(RoundTrip(second), second);
+    EXPECT_LE(second.rows[0].specs.size(), first.rows[0].specs.size());
+
+    Ring_Table ring;
+    ring.ResetDefaults(kRingKindHeight);
+    ring.header[0] = L"";
+    ring.header.resize(1);
+    const Ring_Table emptyHeader = RoundTrip(ring);
+    EXPECT_TRUE(emptyHeader.header.empty()) << "no header cell, no rows written";
+    ring.header = {std::wstring(1000, L'c')};
+    ring.rows.assign(1, RingRow{std::vector<StirrupSpec>(200), {kBeamKindKL}});
+    const Ring_Table once = RoundTrip(ring);
+    EXPECT_EQ(RoundTrip(once), once);
+}
+
 TEST(YCTableXml, VersionOneGetsALeadingDefaultRow)
 {
     const YC_Table table;

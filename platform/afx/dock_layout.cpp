@@ -12,6 +12,23 @@ int Height(const RECT& r) {
     return static_cast<int>(r.bottom - r.top);
 }
 
+// Shares room among the panes that pick names in proportion to their extents; the last of
+// them takes what rounding leaves.
+void Share(const std::vector<int>& extents, const std::vector<bool>& pick, int room,
+           std::vector<int>& lengths) {
+    long long total = 0;
+    for (size_t i = 0; i < extents.size(); ++i)
+        if (pick[i]) total += std::max(extents[i], 1);
+    if (total == 0) return;
+    long long before = 0;
+    for (size_t i = 0; i < extents.size(); ++i) {
+        if (!pick[i]) continue;
+        const long long start = room * before / total;
+        before += std::max(extents[i], 1);
+        lengths[i] = static_cast<int>(room * before / total - start);
+    }
+}
+
 } // namespace
 
 RECT CDockLayout::Take(RECT& r, int side, int n) {
@@ -79,25 +96,38 @@ void CDockLayout::Compute() {
         const int length = vertical ? Height(out.rect) : Width(out.rect);
         const int gaps = static_cast<int>(n - 1) * kDivider;
         const int share = std::max(length - gaps, 0);
-        long long total = 0;
-        for (int e : column.extents)
-            total += std::max(e, 1);
-        long long before = 0;
+        std::vector<bool> held(n, false);
+        long long heldSum = 0;
+        for (size_t i = 0; i < n; ++i) {
+            held[i] = i < column.held.size() && column.held[i];
+            if (held[i]) heldSum += std::max(column.extents[i], 1);
+        }
+        const auto freeCount = static_cast<long long>(std::count(held.begin(), held.end(), false));
+        std::vector<int> lengths(n, 0);
+        if (heldSum == 0 || freeCount == 0) {
+            Share(column.extents, std::vector<bool>(n, true), share, lengths);
+        } else {
+            // The held lengths stand while the others keep their least; below that all shrink.
+            const long long least = std::min<long long>(share, freeCount * kMinPane);
+            const auto freeRoom = static_cast<int>(std::max(share - heldSum, least));
+            std::vector<bool> loose(n);
+            for (size_t i = 0; i < n; ++i)
+                loose[i] = !held[i];
+            Share(column.extents, loose, freeRoom, lengths);
+            Share(column.extents, held, share - freeRoom, lengths);
+        }
         int at = vertical ? static_cast<int>(out.rect.top) : static_cast<int>(out.rect.left);
         for (size_t i = 0; i < n; ++i) {
-            const int start = static_cast<int>(share * before / total);
-            before += std::max(column.extents[i], 1);
-            const int end = i + 1 == n ? share : static_cast<int>(share * before / total);
             RECT pane = out.rect;
             if (vertical) {
                 pane.top = at;
-                pane.bottom = at + (end - start);
+                pane.bottom = at + lengths[i];
             } else {
                 pane.left = at;
-                pane.right = at + (end - start);
+                pane.right = at + lengths[i];
             }
             out.panes.push_back(pane);
-            at += end - start;
+            at += lengths[i];
             if (i + 1 < n) {
                 RECT gap = out.rect;
                 if (vertical) {

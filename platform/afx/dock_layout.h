@@ -6,7 +6,8 @@
 // earlier ones sit outside the later ones; a divider follows each column on its inner edge.
 // A column keeps its size as far as the room allows and leaves the view at least kMinView.
 // The panes of a column share its length in proportion to their extents, with dividers
-// between them; the view gets the rest.
+// between them; a pane whose extent is held keeps that length while the column grows or
+// shrinks, as long as the others keep kMinPane each. The view gets the rest.
 #pragma once
 
 #include <vector>
@@ -32,6 +33,7 @@ public:
         int side = 0;
         int size = 0;             // wanted width or height
         std::vector<int> extents; // wanted share of each pane along the column
+        std::vector<bool> held{}; // per pane (missing: false): its extent is a length to keep
     };
     struct PlacedColumn {
         RECT rect{};

@@ -106,9 +106,10 @@ private:
     RECT m_rectCreate{}; // the creation rectangle: wanted size
     bool m_bShown = true;
     bool m_bAutoHide = false;
-    int m_nLastSide = -1; // side docked to last (index as CDockLayout)
-    int m_nExtent = 0;    // wanted length in its column
-    int m_nDockSize = 0;  // wanted width (left, right) or height of its column
+    int m_nLastSide = -1;       // side docked to last (index as CDockLayout)
+    int m_nExtent = 0;          // wanted length in its column
+    bool m_bExtentHeld = false; // the length it was docked or split at stays as its column changes
+    int m_nDockSize = 0;        // wanted width (left, right) or height of its column
     // Where an auto-hidden pane goes back to: beside this neighbour in its column.
     CDockablePane* m_pAutoHideNeighbour = nullptr;
     bool m_bAutoHideAfter = true;

@@ -146,6 +146,7 @@ BOOL CDockingManager::DockPane(CDockablePane* pPane, DWORD dwAlignment) {
         pPane->m_nDockSize = CDockLayout::IsVerticalSide(side) ? Width(r) : Height(r);
     }
     pPane->m_nLastSide = side;
+    pPane->m_bExtentHeld = false;
     m_columns.push_back(Column{side, pPane->m_nDockSize, {pPane}});
     RecalcFrame();
     return TRUE;
@@ -167,6 +168,7 @@ BOOL CDockingManager::DockPaneBeside(CDockablePane* pPane, CDockablePane* pTarge
     pPane->m_nLastSide = side;
     if (!along) {
         pPane->m_nDockSize = vertical ? Width(rect) : Height(rect);
+        pPane->m_bExtentHeld = false;
         m_columns.insert(column + 1, Column{side, pPane->m_nDockSize, {pPane}});
         RecalcFrame();
         return TRUE;
@@ -176,7 +178,10 @@ BOOL CDockingManager::DockPaneBeside(CDockablePane* pPane, CDockablePane* pTarge
         if (other->m_bShown) other->m_nExtent = std::max(LengthOf(other, side), 1);
     const int length = std::max(vertical ? Height(rect) : Width(rect), 1);
     pTarget->m_nExtent = std::max(pTarget->m_nExtent - length - CDockLayout::kDivider, 1);
+    // The length asked for holds when the frame grows or shrinks later; the target takes
+    // the change.
     pPane->m_nExtent = length;
+    pPane->m_bExtentHeld = true;
     pPane->m_nDockSize = column->size;
     auto at = std::find(column->panes.begin(), column->panes.end(), pTarget);
     const bool before = (dwAlignment & (CBRS_ALIGN_TOP | CBRS_ALIGN_LEFT)) != 0;
@@ -264,6 +269,7 @@ BOOL CDockingManager::SetAutoHide(CDockablePane* pPane, bool bAutoHide) {
     m_columns.insert(m_columns.begin() + static_cast<std::ptrdiff_t>(at),
                      Column{side, pPane->m_nDockSize, {pPane}});
     pPane->m_nLastSide = side;
+    pPane->m_bExtentHeld = false;
     RecalcFrame();
     return TRUE;
 }
@@ -372,8 +378,10 @@ void CDockingManager::AdjustDockingLayout() {
         }
         if (visible.empty()) continue;
         CDockLayout::Column column{m_columns[c].side, m_columns[c].size, {}};
-        for (CDockablePane* pane : visible)
+        for (CDockablePane* pane : visible) {
             column.extents.push_back(pane->m_nExtent);
+            column.held.push_back(pane->m_bExtentHeld);
+        }
         layout.columns.push_back(column);
         columnOf.push_back(c);
         shown.push_back(visible);
@@ -541,20 +549,30 @@ CDockingManager::PaneState CDockingManager::StateOf(const CDockablePane* pPane) 
     state.extent = std::max(pPane->m_nExtent, 1);
     state.floatRect = pPane->m_rectFloat;
     state.shown = pPane->m_bShown;
+    // Where a docked pane is, or the docked pane an auto-hidden one goes back beside.
+    const CDockablePane* placed = pPane;
     if (pPane->m_pMiniFrame) {
         state.state = 1;
         pPane->m_pMiniFrame->GetWindowRect(&state.floatRect);
+        placed = nullptr;
     } else if (pPane->m_bAutoHide) {
         state.state = 2;
+        state.column = static_cast<int>(std::min<size_t>(pPane->m_nAutoHideColumn, kMaxSavedColumns - 1));
+        placed = pPane->m_pAutoHideNeighbour;
     }
-    for (size_t c = 0; c < m_columns.size(); ++c) {
+    for (size_t c = 0; placed && c < m_columns.size(); ++c) {
         const auto& panes = m_columns[c].panes;
-        const auto at = std::find(panes.begin(), panes.end(), pPane);
+        const auto at = std::find(panes.begin(), panes.end(), placed);
         if (at == panes.end()) continue;
         state.column = static_cast<int>(c);
         state.index = static_cast<int>(at - panes.begin());
-        state.side = m_columns[c].side;
-        state.size = std::max(m_columns[c].size, 1);
+        if (state.state == 2) {
+            state.place = pPane->m_bAutoHideAfter ? 1 : 2;
+        } else {
+            state.side = m_columns[c].side;
+            state.size = std::max(m_columns[c].size, 1);
+            state.place = pPane->m_bExtentHeld ? 1 : 0;
+        }
     }
     return state;
 }
@@ -570,7 +588,8 @@ std::wstring CDockingManager::FormatPaneState(const PaneState& s) {
                           static_cast<int>(s.floatRect.top),
                           static_cast<int>(s.floatRect.right),
                           static_cast<int>(s.floatRect.bottom),
-                          s.shown ? 1 : 0};
+                          s.shown ? 1 : 0,
+                          s.place};
     std::wstring text;
     for (int v : values) {
         if (!text.empty()) text += L',';
@@ -580,12 +599,14 @@ std::wstring CDockingManager::FormatPaneState(const PaneState& s) {
 }
 
 bool CDockingManager::ParsePaneState(const std::wstring& text, PaneState& out) {
-    // Eleven decimal integers separated by commas, nothing else.
-    int values[11];
+    // Twelve decimal integers separated by commas, nothing else; eleven from before the
+    // place was saved.
+    constexpr size_t kValues = 12;
+    int values[kValues] = {};
     size_t count = 0;
     size_t at = 0;
     while (true) {
-        if (count == 11) return false;
+        if (count == kValues) return false;
         bool negative = false;
         if (at < text.size() && text[at] == L'-') negative = true, ++at;
         int value = 0;
@@ -601,7 +622,7 @@ bool CDockingManager::ParsePaneState(const std::wstring& text, PaneState& out) {
         if (text[at] != L',') return false;
         ++at;
     }
-    if (count != 11) return false;
+    if (count != kValues && count != kValues - 1) return false;
     for (int v : values)
         if (v < -kMaxSavedSize || v > kMaxSavedSize) return false;
     PaneState s;
@@ -612,6 +633,7 @@ bool CDockingManager::ParsePaneState(const std::wstring& text, PaneState& out) {
     s.size = values[4];
     s.extent = values[5];
     s.floatRect = RECT{values[6], values[7], values[8], values[9]};
+    s.place = values[11];
     if (s.state < 0 || s.state > 2 || s.side < 0 || s.side > 3) return false;
     if (s.column < 0 || s.column >= kMaxSavedColumns || s.index < 0 || s.index >= kMaxSavedColumns)
         return false;
@@ -619,6 +641,8 @@ bool CDockingManager::ParsePaneState(const std::wstring& text, PaneState& out) {
     if (s.state == 1 &&
         (Width(s.floatRect) < CDockLayout::kMinPane || Height(s.floatRect) < CDockLayout::kMinPane))
         return false;
+    const int maxPlace[] = {1, 0, 2}; // docked, floating, auto-hidden
+    if (s.place < 0 || s.place > maxPlace[s.state]) return false;
     s.shown = values[10] == 1;
     out = s;
     return true;
@@ -662,6 +686,18 @@ BOOL CDockingManager::LoadState(LPCWSTR lpszProfileSection) {
         }
         states.emplace_back(pane, state);
     }
+    // An auto-hidden pane that goes back beside a docked one needs that pane in its place.
+    auto dockedAt = [&](int column, int index) -> CDockablePane* {
+        auto entries = columns.find(column);
+        if (entries == columns.end()) return nullptr;
+        for (const auto& entry : entries->second)
+            if (entry.first == index) return entry.second;
+        return nullptr;
+    };
+    for (const auto& [pane, state] : states)
+        if (state.state == 2 && state.place != 0 &&
+            (!dockedAt(state.column, state.index) || columnSide[state.column] != state.side))
+            return FALSE;
 
     SlideIn();
     for (auto& [pane, state] : states)
@@ -676,6 +712,7 @@ BOOL CDockingManager::LoadState(LPCWSTR lpszProfileSection) {
     }
     for (auto& [pane, state] : states) {
         pane->m_nLastSide = state.side;
+        pane->m_bExtentHeld = state.state == 0 && state.place == 1;
         pane->m_nDockSize = state.size;
         pane->m_nExtent = state.extent;
         pane->m_bShown = state.shown;
@@ -684,6 +721,15 @@ BOOL CDockingManager::LoadState(LPCWSTR lpszProfileSection) {
             FloatPane(pane, OnScreen(state.floatRect, m_pFrame->GetSafeHwnd()));
             if (!state.shown) ShowPane(pane, false, true, false);
         } else if (state.state == 2) {
+            if (state.place != 0) {
+                pane->m_pAutoHideNeighbour = dockedAt(state.column, state.index);
+                pane->m_bAutoHideAfter = state.place == 1;
+                // Should the neighbour leave the column, the pane goes back as a column there.
+                pane->m_nAutoHideColumn =
+                    static_cast<size_t>(std::distance(columns.begin(), columns.find(state.column)));
+            } else {
+                pane->m_nAutoHideColumn = static_cast<size_t>(state.column);
+            }
             pane->m_bAutoHide = true;
             m_autoHidden[state.side].push_back(pane);
             ::ShowWindow(pane->GetSafeHwnd(), SW_HIDE);

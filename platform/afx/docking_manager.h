@@ -3,10 +3,10 @@
 // strips, and the layout of all of it inside the room the frame's other bars leave. The
 // frame owns its manager; panes register when they are first docked and leave when they go.
 //
-// The state (side, column, size, floating rectangle, auto-hide, shown) of every registered
-// pane is saved under a profile section as one text value per pane, and restored only when
-// every pane's value is present and sound, so that a damaged profile gives the default
-// layout.
+// The state (side, column, size, floating rectangle, auto-hide and the place it goes back
+// to, shown) of every registered pane is saved under a profile section as one text value
+// per pane, and restored only when every pane's value is present and sound, so that a
+// damaged profile gives the default layout.
 #pragma once
 
 #include <memory>
@@ -75,7 +75,8 @@ public:
 
     BOOL SaveState(LPCWSTR lpszProfileSection) const;
     BOOL LoadState(LPCWSTR lpszProfileSection);
-    // One pane's saved value, and the parsing of one (false for anything unsound).
+    // One pane's saved value, and the parsing of one (false for anything unsound). A value
+    // of the earlier eleven integers (without place) reads with place 0.
     struct PaneState {
         int state = 0; // 0 docked, 1 floating, 2 auto-hidden
         int side = 0;
@@ -85,6 +86,10 @@ public:
         int extent = 0;
         RECT floatRect{};
         bool shown = true;
+        // Docked: 1 when its length in the column is held. Auto-hidden: 1 or 2 when it goes
+        // back after or before the docked pane at column and index, 0 when it goes back as
+        // a column of its own at that place among the columns.
+        int place = 0;
     };
     static std::wstring FormatPaneState(const PaneState& state);
     static bool ParsePaneState(const std::wstring& text, PaneState& state);

@@ -139,6 +139,33 @@ TEST_F(DockedPanes, DraggingADividerSizesTheColumnWithinItsLimits) {
     EXPECT_EQ(ClientRectOf(*frame_, View()).bottom, top - 54);
 }
 
+TEST_F(DockedPanes, APaneDockedBelowAnotherKeepsItsLengthAsTheFrameChanges) {
+    RECT window{};
+    frame_->GetWindowRect(&window);
+    auto resize = [&](int dh) {
+        frame_->MoveWindow(window.left, window.top, window.right - window.left,
+                           window.bottom - window.top + dh);
+        Pump();
+        RECT client{};
+        frame_->GetClientRect(&client);
+        return static_cast<int>(client.bottom);
+    };
+    // Taller and shorter: the pane below keeps the length it was docked with.
+    for (int dh : {150, -200}) {
+        const int h = resize(dh);
+        EXPECT_EQ(h, H + dh);
+        EXPECT_TRUE(SameRect(Where(frame_->below), RECT{0, h - kBelowHeight, kLeftWidth, h})) << dh;
+        EXPECT_TRUE(SameRect(Where(frame_->left), RECT{0, 0, kLeftWidth, h - kBelowHeight - 4})) << dh;
+    }
+    // A length the user gives it by the divider holds as well.
+    const int h = resize(-200);
+    const int boundary = Where(frame_->left).bottom;
+    Drag(ToScreen(*frame_, POINT{100, boundary + 2}), ToScreen(*frame_, POINT{100, boundary - 98}));
+    ASSERT_EQ(Where(frame_->below).top, h - kBelowHeight - 100);
+    const int grown = resize(100);
+    EXPECT_TRUE(SameRect(Where(frame_->below), RECT{0, grown - kBelowHeight - 100, kLeftWidth, grown}));
+}
+
 TEST_F(DockedPanes, APinnedPaneBecomesATabThatSlidesItOutAndPinningAgainDocksIt) {
     Click(ButtonPoint(frame_->right, AFX_HTPIN));
     EXPECT_TRUE(frame_->right.IsAutoHideMode());

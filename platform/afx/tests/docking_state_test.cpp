@@ -10,9 +10,9 @@ namespace {
 
 constexpr wchar_t kSection[] = L"Workspace\\DockingManager";
 
-TEST(DockState, AValueIsElevenSoundIntegers) {
+TEST(DockState, AValueIsTwelveSoundIntegers) {
     CDockingManager::PaneState state;
-    state.state = 1;
+    state.state = 2;
     state.side = 3;
     state.column = 2;
     state.index = 1;
@@ -20,34 +20,51 @@ TEST(DockState, AValueIsElevenSoundIntegers) {
     state.extent = 75;
     state.floatRect = RECT{-40, 10, 400, 300};
     state.shown = false;
+    state.place = 2;
     const std::wstring text = CDockingManager::FormatPaneState(state);
-    EXPECT_EQ(text, L"1,3,2,1,120,75,-40,10,400,300,0");
+    EXPECT_EQ(text, L"2,3,2,1,120,75,-40,10,400,300,0,2");
     CDockingManager::PaneState back;
     ASSERT_TRUE(CDockingManager::ParsePaneState(text, back));
     EXPECT_EQ(CDockingManager::FormatPaneState(back), text);
+
+    // A value saved before the place was: it reads with place 0.
+    ASSERT_TRUE(CDockingManager::ParsePaneState(L"2,0,1,0,150,60,0,0,0,0,1", back));
+    EXPECT_EQ(back.place, 0);
+    EXPECT_EQ(back.column, 1);
 
     struct Case {
         const wchar_t* text;
         bool sound;
     };
     const Case cases[] = {
-        {L"0,0,0,0,200,300,0,0,0,0,1", true},       {L"2,2,1,0,150,1,0,0,0,0,1", true},      {L"", false},
-        {L"0,0,0,0,200,300,0,0,0,0", false},        // ten values
-        {L"0,0,0,0,200,300,0,0,0,0,1,1", false},    // twelve
-        {L"0,0,0,0,200,300,0,0,0,0,1,", false},     // a trailing comma
-        {L"0, 0,0,0,200,300,0,0,0,0,1", false},     // a space
-        {L"0,0,0,0,2OO,300,0,0,0,0,1", false},      // letters
-        {L"0,0,0,0,12345678,300,0,0,0,0,1", false}, // too many digits
-        {L"0,0,0,0,999999,300,0,0,0,0,1", false},   // beyond any screen
-        {L"0,0,0,0,-200,300,0,0,0,0,1", false},     // a negative size
-        {L"0,0,0,0,0,300,0,0,0,0,1", false},        // no size
-        {L"3,0,0,0,200,300,0,0,0,0,1", false},      // no such state
-        {L"0,4,0,0,200,300,0,0,0,0,1", false},      // no such side
-        {L"0,0,64,0,200,300,0,0,0,0,1", false},     // too many columns
-        {L"0,0,0,0,200,300,0,0,0,0,2", false},      // shown is 0 or 1
-        {L"1,3,0,0,100,1,10,10,20,400,1", false},   // a floating frame too narrow
-        {L"1,3,0,0,100,1,10,10,400,10,1", false},   // a floating frame with no height
-        {L"--1,0,0,0,200,300,0,0,0,0,1", false},    {L"0,0,0,0,200,300,0,0,0,0,1\n", false},
+        {L"0,0,0,0,200,300,0,0,0,0,1,0", true},
+        {L"2,2,1,0,150,1,0,0,0,0,1,0", true},
+        {L"0,0,0,1,200,300,0,0,0,0,1,1", true}, // docked, its length held
+        {L"2,0,0,0,200,60,0,0,0,0,1,1", true},  // auto-hidden, back after a neighbour
+        {L"2,0,0,0,200,60,0,0,0,0,1,2", true},  // auto-hidden, back before a neighbour
+        {L"0,0,0,0,200,300,0,0,0,0,1", true},   // eleven: saved before the place was
+        {L"", false},
+        {L"0,0,0,0,200,300,0,0,0,0", false},          // ten values
+        {L"0,0,0,0,200,300,0,0,0,0,1,0,1", false},    // thirteen
+        {L"0,0,0,0,200,300,0,0,0,0,1,", false},       // a trailing comma
+        {L"0, 0,0,0,200,300,0,0,0,0,1,0", false},     // a space
+        {L"0,0,0,0,2OO,300,0,0,0,0,1,0", false},      // letters
+        {L"0,0,0,0,12345678,300,0,0,0,0,1,0", false}, // too many digits
+        {L"0,0,0,0,999999,300,0,0,0,0,1,0", false},   // beyond any screen
+        {L"0,0,0,0,-200,300,0,0,0,0,1,0", false},     // a negative size
+        {L"0,0,0,0,0,300,0,0,0,0,1,0", false},        // no size
+        {L"3,0,0,0,200,300,0,0,0,0,1,0", false},      // no such state
+        {L"0,4,0,0,200,300,0,0,0,0,1,0", false},      // no such side
+        {L"0,0,64,0,200,300,0,0,0,0,1,0", false},     // too many columns
+        {L"0,0,0,0,200,300,0,0,0,0,2,0", false},      // shown is 0 or 1
+        {L"1,3,0,0,100,1,10,10,20,400,1,0", false},   // a floating frame too narrow
+        {L"1,3,0,0,100,1,10,10,400,10,1,0", false},   // a floating frame with no height
+        {L"0,0,0,0,200,300,0,0,0,0,1,2", false},      // a docked pane is beside no one
+        {L"1,3,0,0,100,1,10,10,400,300,1,1", false},  // nor a floating one
+        {L"2,0,0,0,200,60,0,0,0,0,1,3", false},       // no such place
+        {L"2,0,0,0,200,60,0,0,0,0,1,-1", false},      // nor this
+        {L"--1,0,0,0,200,300,0,0,0,0,1,0", false},
+        {L"0,0,0,0,200,300,0,0,0,0,1,0\n", false},
     };
     for (const Case& c : cases) {
         CDockingManager::PaneState parsed;
@@ -156,6 +173,8 @@ TEST_F(DockStateRestart, AMissingOrDamagedStateGivesTheDefaultLayout) {
         {"two panes in one place", {{L"Pane102", L"0,0,0,0,260,300,0,0,0,0,1"}}},
         {"one column on two sides", {{L"Pane102", L"0,2,0,1,260,60,0,0,0,0,1"}}},
         {"a floating frame of no size", {{L"Pane104", L"1,3,2,0,100,1,10,10,10,10,1"}}},
+        {"auto-hidden beside no docked pane", {{L"Pane102", L"2,0,5,3,200,60,0,0,0,0,1,1"}}},
+        {"auto-hidden beside a pane on another side", {{L"Pane103", L"2,2,0,0,150,500,0,0,0,0,1,2"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,6 +182,51 @@ TEST_F(DockStateRestart, AMissingOrDamagedStateGivesTheDefaultLayout) {
         Restart(c.damage);
         ExpectDefaultPlaces();
     }
+}
+
+TEST_F(DockStateRestart, AnAutoHiddenPaneComesBackInItsPlaceAfterARestart) {
+    struct Case {
+        const char* what;
+        CDockablePane* (*pane)(DockFrame&);
+        DWORD side;
+    };
+    const Case cases[] = {
+        {"below its neighbour", [](DockFrame& f) -> CDockablePane* { return &f.below; }, CBRS_ALIGN_LEFT},
+        {"above its neighbour", [](DockFrame& f) -> CDockablePane* { return &f.left; }, CBRS_ALIGN_LEFT},
+        {"a column of its own between others", [](DockFrame& f) -> CDockablePane* { return &f.bottom; },
+         CBRS_ALIGN_BOTTOM},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.pane(*frame_)->SetAutoHideMode(TRUE, c.side));
+        Pump();
+        Restart();
+        CDockablePane& pane = *c.pane(*frame_);
+        ASSERT_TRUE(pane.IsAutoHideMode());
+        EXPECT_FALSE(pane.IsWindowVisible());
+        ASSERT_TRUE(pane.SetAutoHideMode(FALSE, c.side));
+        Pump();
+        ExpectDefaultPlaces();
+    }
+}
+
+TEST_F(DockStateRestart, ValuesSavedBeforeThePlaceWasReadAsBefore) {
+    // The lower pane auto-hidden, in values of eleven integers: it goes back as a column of
+    // its own at the outer edge, as it did then.
+    Restart({{L"Pane101", L"0,0,0,0,200,636,0,0,0,0,1"},
+             {L"Pane102", L"2,0,0,0,200,60,0,0,0,0,1"},
+             {L"Pane103", L"0,2,1,0,150,700,0,0,0,0,1"},
+             {L"Pane104", L"0,3,2,0,100,1,0,0,0,0,1"}});
+    const int strip = CDockLayout::kAutoHideBar;
+    ASSERT_TRUE(frame_->below.IsAutoHideMode());
+    EXPECT_TRUE(SameRect(Where(frame_->left), RECT{strip, 0, strip + kLeftWidth, H}));
+    EXPECT_TRUE(SameRect(Where(frame_->right), RECT{W - kRightWidth, 0, W, H}));
+    EXPECT_TRUE(SameRect(Where(frame_->bottom),
+                         RECT{strip + kLeftWidth + 4, H - kBottomHeight, W - kRightWidth - 4, H}));
+    ASSERT_TRUE(frame_->below.SetAutoHideMode(FALSE, CBRS_ALIGN_LEFT));
+    Pump();
+    EXPECT_TRUE(SameRect(Where(frame_->below), RECT{0, 0, kLeftWidth, H}));
+    EXPECT_TRUE(SameRect(Where(frame_->left), RECT{kLeftWidth + 4, 0, 2 * kLeftWidth + 4, H}));
 }
 
 } // namespace

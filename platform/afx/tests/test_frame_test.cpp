@@ -39,7 +39,8 @@ protected:
         AfxTest::SetUp();
         FrameCalls().clear();
         Start();
-        // The frame grew after the panes docked; the column's split grew with it.
+        // The frame changed its size after the panes docked; the property grid kept the
+        // height it was docked with, the floor list took the change.
         split_ = Where(app_->Frame()->PropertiesPane()).top;
     }
     void TearDown() override {
@@ -159,7 +160,7 @@ TEST_F(TestFrameTest, TheTemplateBuildsTheFrameWithRibbonStatusBarAndPropertyGri
     const Layout at = Measure();
     EXPECT_EQ(at.ribbon.top, 0);
     EXPECT_GT(split_, at.top + (at.bottom - at.top) / 2);
-    EXPECT_LT(split_, at.bottom - 100);
+    EXPECT_EQ(split_, at.bottom - kPropertiesHeight);
     EXPECT_EQ(at.status.bottom, at.client.bottom);
     ExpectDefaultPlaces(at);
     for (CDockablePane* pane : Panes()) {
@@ -388,11 +389,14 @@ TEST_F(TestFrameTest, ThePanesSidesSizesFloatingAndAutoHideSurviveARestart) {
     EXPECT_TRUE(
         docktest::SameRect(ViewRect(), RECT{strip + kFloorsWidth + 64, at.top, at.client.right, at.bottom}));
 
-    // Pinned again, the properties dock on the left once more.
+    // Pinned again, the properties go back below the floor list at the height they had.
     frame.PropertiesPane().SetAutoHideMode(FALSE, CBRS_ALIGN_LEFT);
     EXPECT_TRUE(frame.PropertiesPane().IsDocked());
-    EXPECT_EQ(Where(frame.PropertiesPane()).left, 0);
-    EXPECT_EQ(Where(frame.PropertiesPane()).bottom, at.bottom);
+    EXPECT_TRUE(docktest::SameRect(Where(frame.PropertiesPane()),
+                                   RECT{0, at.bottom - kPropertiesHeight, kFloorsWidth + 60, at.bottom}));
+    EXPECT_TRUE(docktest::SameRect(Where(frame.FloorsPane()),
+                                   RECT{0, at.top, kFloorsWidth + 60, at.bottom - kPropertiesHeight - 4}));
+    EXPECT_TRUE(docktest::SameRect(ViewRect(), RECT{kFloorsWidth + 64, at.top, at.client.right, at.bottom}));
 }
 
 } // namespace

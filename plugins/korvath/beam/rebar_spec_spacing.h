@@ -1,17 +1,11 @@
-// RebarSpecSpacing: a bar spec with a spacing ("C8@200"), copied whole.
+// RebarSpecSpacing: the name under which the rule tables first held a spec with a spacing;
+// it is RebarSpecN.
 #pragma once
 
-#include <cstdint>
-
-#include "plugins/korvath/beam/rebar_spec.h"
+#include "plugins/korvath/beam/rebar_spec_n.h"
 
 namespace korvath {
 
-struct RebarSpecSpacing {
-    RebarSpec spec;
-    std::uint16_t spacing = 0;
-
-    bool operator==(const RebarSpecSpacing&) const = default;
-};
+using RebarSpecSpacing = RebarSpecN;
 
 } // namespace korvath

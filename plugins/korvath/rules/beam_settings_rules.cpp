@@ -7,7 +7,6 @@
 
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/condition_text.h"
-#include "plugins/korvath/rules/spec_text_scan.h"
 
 namespace korvath {
 
@@ -153,7 +152,7 @@ void BeamSettings::PickTieBarEntry(int value, RebarSpec* out) const
             best = distance;
             for (std::size_t p = entry.size(); p-- > 0;) {
                 RebarSpec spec;
-                if (ParseGradeDiameter(entry.substr(p), &spec) != 0) {
+                if (RebarSpec::ParseLetter(entry.substr(p), &spec) != 0) {
                     *out = spec;
                     break;
                 }

@@ -1,28 +1,11 @@
 #include "plugins/korvath/rules/document_rule_host.h"
 
-#include "tolvek/sys/app/app_instance.h"
-#include "tolvek/sys/app/application.h"
+#include "plugins/korvath/model/host_access.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/handled_object.h"
 
 namespace korvath {
-
-namespace {
-
-sys::Document* OpenDocument()
-{
-    sys::Application* app = sys::AppInstance();
-    return app != nullptr ? app->GetDocument() : nullptr;
-}
-
-sys::Database* OpenDatabase()
-{
-    sys::Document* document = OpenDocument();
-    return document != nullptr ? document->GetDatabase() : nullptr;
-}
-
-} // namespace
 
 int DocumentRuleHost::LaFactor(int concrete, int steel, bool large)
 {

@@ -5,7 +5,7 @@
 // The four children are read by position; the floor's name is written for people only.
 #include "plugins/korvath/rules/floor_beam_settings.h"
 
-#include "plugins/korvath/rules/spec_text_scan.h"
+#include "plugins/korvath/beam/rebar_spec_n.h"
 #include "plugins/korvath/rules/xml_fields.h"
 #include "tolvek/sys/xml/xml_node.h"
 
@@ -16,7 +16,7 @@ void JunctionHangerSettings::Write(sys::XmlNode* parent) const
     sys::XmlNode* element = parent->AddChild(L"梁口吊筋");
     SetAttributeNumber(element, L"Attr", attr);
     if (spec.spec.DiameterMm() != 0)
-        SetAttributeText(element, L"规格", std::to_wstring(spec.spacing) + spec.spec.Format());
+        SetAttributeText(element, L"规格", std::to_wstring(spec.number) + spec.spec.Format());
     SetAttributeText(element, L"配筋", bars);
 }
 
@@ -25,11 +25,10 @@ void JunctionHangerSettings::Read(const sys::XmlNode& element)
     if (!element.NameIs(L"梁口吊筋", false)) return;
     attr = static_cast<std::uint8_t>(AttributeNumber(element, L"Attr", 0));
     if (const wchar_t* text = element.GetAttribute(L"规格", nullptr)) {
-        int count = 0;
-        RebarSpec read;
-        if (ParseCountSpec(text, &count, &read) != 0) {
-            spec.spec = read;
-            spec.spacing = static_cast<std::uint16_t>(count);
+        RebarSpecN read;
+        if (RebarSpecN::ParseCount(text, &read) != 0) {
+            spec.spec = read.spec;
+            spec.number = read.number;
         }
     }
     ReadAttributeText(element, L"配筋", kBarsCapacity, &bars);

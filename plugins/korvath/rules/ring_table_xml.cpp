@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "plugins/korvath/rules/spec_text_scan.h"
 #include "plugins/korvath/rules/table_cells.h"
 #include "plugins/korvath/rules/xml_fields.h"
 #include "tolvek/sys/xml/xml_node.h"
@@ -108,6 +107,9 @@ void Ring_Table::ReadXml(const sys::XmlNode& element)
             }
             StirrupSpec spec;
             const bool found = FindStirrupSpec(field, &spec);
+            // Without a bar of its own the normal zone keeps the dense zone's legs, as the
+            // table's records are made (StirrupSpec::Set), so that a table reads back equal.
+            if (found && spec.normal.DiameterMm() == 0 && spec.normalLegs == 0) spec.normalLegs = spec.legs;
             if (f == 1 && (withCondition || !found)) condition = field;
             else if (!field.empty()) row.specs.push_back(spec);
         }

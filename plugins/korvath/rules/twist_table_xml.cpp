@@ -4,7 +4,6 @@
 //     <R>全部梁|≤200|G2C10|...|GC10@200</R> ...     type name, width condition, specs
 #include "plugins/korvath/rules/twist_table.h"
 
-#include "plugins/korvath/rules/spec_text_scan.h"
 #include "plugins/korvath/rules/table_cells.h"
 #include "plugins/korvath/rules/xml_fields.h"
 #include "tolvek/sys/xml/xml_node.h"

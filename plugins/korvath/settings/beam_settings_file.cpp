@@ -28,7 +28,6 @@
 
 #include "platform/dialogs/message_box.h"
 #include "plugins/korvath/rules/beam_rule_host.h"
-#include "plugins/korvath/rules/spec_text_scan.h"
 #include "plugins/korvath/rules/xml_fields.h"
 #include "plugins/korvath/settings/settings_xml_path.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -198,7 +197,7 @@ void ReadSection1(const XmlNode& e, int version, BeamSettings* s)
     s->sideBarS2 = ReadByte(e, L"腰筋S2", 0);
     {
         RebarSpec spec;
-        if (ParseGradeDiameter(AttributeText(e, L"腰筋配筋", L"C12", 64), &spec) != 0) s->sideBarSpec = spec;
+        if (RebarSpec::ParseLetter(AttributeText(e, L"腰筋配筋", L"C12", 64), &spec) != 0) s->sideBarSpec = spec;
     }
     ReadTextOr(e, L"构造锚固", L"15d", B::kRuleCapacity, &s->constructionAnchorage);
     ReadTextOr(e, L"抗扭锚固", L"lae", B::kRuleCapacity, &s->torsionAnchorage);

@@ -42,6 +42,8 @@ public:
     const Point2d& Position() const { return position_; }
     double Height() const { return height_; }
     double Rotation() const { return rotation_; }
+    // The rotation, in radians, under the name the plug-ins' commands read it by.
+    double Angle() const { return rotation_; }
     double WidthFactor() const { return widthFactor_; }
     int Alignment() const { return alignment_; }
 

@@ -11,7 +11,7 @@
 #include "tolvek/sys/document/command_context.h"
 #include "tolvek/sys/document/editor.h"
 #include "tolvek/sys/document/modify_align_jig.h"
-#include "tolvek/sys/document/prompt_line_result.h"
+#include "tolvek/sys/prompt/prompt_line_result.h"
 
 namespace sys {
 

@@ -12,8 +12,8 @@
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/document_a.h"
-#include "tolvek/sys/document/prompt_result.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/prompt/prompt_result.h"
 
 namespace sys {
 

@@ -65,7 +65,6 @@
 #include "tolvek/sys/document/model_lock.h"
 #include "tolvek/sys/document/pick_job.h"
 #include "tolvek/sys/document/prompt_filter.h"
-#include "tolvek/sys/document/segment_record.h"
 #include "tolvek/sys/document/snap_state.h"
 #include "tolvek/sys/document/view_messages.h"
 #include "tolvek/sys/geometry/bound2d.h"
@@ -73,6 +72,7 @@
 #include "tolvek/sys/gl/view_transform.h"
 #include "tolvek/sys/model/model_file.h"
 #include "tolvek/sys/pick/depth_vertex.h"
+#include "tolvek/sys/prompt/segment_record.h"
 
 namespace sys {
 

@@ -5,7 +5,7 @@
 #include "tolvek/sys/document/builtin_commands.h"
 #include "tolvek/sys/document/command_context.h"
 #include "tolvek/sys/document/editor.h"
-#include "tolvek/sys/document/prompt_entity_result.h"
+#include "tolvek/sys/prompt/prompt_entity_result.h"
 
 namespace sys {
 

@@ -37,10 +37,10 @@
 #include "tolvek/sys/document/draw_jig.h"
 #include "tolvek/sys/document/editor.h"
 #include "tolvek/sys/document/entity_copies.h"
-#include "tolvek/sys/document/prompt_point_result.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/bound3d.h"
+#include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace sys {
 

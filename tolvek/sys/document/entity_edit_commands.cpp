@@ -20,9 +20,9 @@
 #include "tolvek/sys/document/editor.h"
 #include "tolvek/sys/document/entity_copies.h"
 #include "tolvek/sys/document/entity_draw_jig.h"
-#include "tolvek/sys/document/prompt_entitys_result.h"
-#include "tolvek/sys/document/prompt_point_result.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/prompt/prompt_entitys_result.h"
+#include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace sys {
 

@@ -4,11 +4,11 @@
 #include "tolvek/sys/document/cursor_line.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/document/prompt_event.h"
-#include "tolvek/sys/document/prompt_line_result.h"
-#include "tolvek/sys/document/prompt_lines_result.h"
-#include "tolvek/sys/document/prompt_point_result.h"
 #include "tolvek/sys/document/tool_get_entity_line.h"
 #include "tolvek/sys/document/tool_get_point.h"
+#include "tolvek/sys/prompt/prompt_line_result.h"
+#include "tolvek/sys/prompt/prompt_lines_result.h"
+#include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace sys {
 

@@ -5,12 +5,7 @@
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/document/in_editor.h"
-#include "tolvek/sys/document/prompt_cad_entity_result.h"
-#include "tolvek/sys/document/prompt_cad_entitys_result.h"
-#include "tolvek/sys/document/prompt_entity_result.h"
-#include "tolvek/sys/document/prompt_entitys_result.h"
 #include "tolvek/sys/document/prompt_event.h"
-#include "tolvek/sys/document/prompt_parts_result.h"
 #include "tolvek/sys/document/prompt_text.h"
 #include "tolvek/sys/document/tool_get_cad_entity.h"
 #include "tolvek/sys/document/tool_get_entity.h"
@@ -18,6 +13,11 @@
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/pick/pick_pixel.h"
+#include "tolvek/sys/prompt/prompt_cad_entity_result.h"
+#include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
+#include "tolvek/sys/prompt/prompt_entity_result.h"
+#include "tolvek/sys/prompt/prompt_entitys_result.h"
+#include "tolvek/sys/prompt/prompt_parts_result.h"
 
 namespace sys {
 

@@ -13,11 +13,11 @@
 #include "tolvek/sys/document/draw_jig.h"
 #include "tolvek/sys/document/editor.h"
 #include "tolvek/sys/document/mold_polyline_form.h"
-#include "tolvek/sys/document/prompt_point_result.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/color.h"
 #include "tolvek/sys/formwork/zr_mold_polyline.h"
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/prompt/prompt_point_result.h"
 #include "tolvek/ui/text/text_string.h"
 
 namespace sys {

@@ -18,11 +18,11 @@
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/document/draw_jig.h"
 #include "tolvek/sys/document/editor.h"
-#include "tolvek/sys/document/prompt_point_result.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/polygon.h"
 #include "tolvek/sys/partition/partition_task.h"
+#include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace sys {
 

@@ -23,13 +23,13 @@
 #include "tolvek/sys/document/command_context.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/document/editor.h"
-#include "tolvek/sys/document/prompt_entity_result.h"
-#include "tolvek/sys/document/prompt_entitys_result.h"
-#include "tolvek/sys/document/prompt_point_result.h"
 #include "tolvek/sys/document/rebar_edit_filter.h"
 #include "tolvek/sys/entity/grip.h"
 #include "tolvek/sys/formwork/zr_mold_polyline.h"
 #include "tolvek/sys/geometry/bound3d.h"
+#include "tolvek/sys/prompt/prompt_entity_result.h"
+#include "tolvek/sys/prompt/prompt_entitys_result.h"
+#include "tolvek/sys/prompt/prompt_point_result.h"
 #include "tolvek/ui/text/text_string.h"
 
 namespace sys {

@@ -10,7 +10,7 @@
 #include "tolvek/sys/document/command_context.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/document/editor.h"
-#include "tolvek/sys/document/prompt_entitys_result.h"
+#include "tolvek/sys/prompt/prompt_entitys_result.h"
 
 namespace sys {
 

@@ -11,9 +11,9 @@
 
 #include "tolvek/sys/document/draw_jig.h"
 #include "tolvek/sys/document/prompt_signal.h"
-#include "tolvek/sys/document/segment_record.h"
 #include "tolvek/sys/document/tool_base.h"
 #include "tolvek/sys/document/tool_selection_box.h"
+#include "tolvek/sys/prompt/segment_record.h"
 
 namespace sys {
 

@@ -9,10 +9,10 @@
 #include <cstdint>
 
 #include "tolvek/sys/document/prompt_filter.h"
-#include "tolvek/sys/document/prompt_parts_result.h"
 #include "tolvek/sys/document/prompt_signal.h"
 #include "tolvek/sys/document/tool_base.h"
 #include "tolvek/sys/document/tool_selection_box.h"
+#include "tolvek/sys/prompt/prompt_parts_result.h"
 
 namespace sys {
 

@@ -53,6 +53,11 @@ public:
     int GetAttributeText(const wchar_t* name, wchar_t* buffer, int capacity) const;
     // The first value whose name matches ignoring case (owned by the node), or defaultText.
     const wchar_t* GetAttribute(const wchar_t* name, const wchar_t* defaultText) const;
+    // The attribute as a number: defaultValue when it is missing (even with a parse function),
+    // else what parse answers for its text when one is given, else the text as wcstod reads
+    // it (0 for a text that is no number). Defined in xml_node_double_attribute.cpp.
+    double GetDoubleAttribute(const wchar_t* name, double defaultValue,
+                              double (*parse)(const wchar_t* text) = nullptr) const;
 
     int ChildCount() const { return static_cast<int>(children_.size()); }
     // Child i, or null when i is not below ChildCount.

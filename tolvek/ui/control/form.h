@@ -4,13 +4,15 @@
 // (a template id below 0x10000) or from a form description text (a template pointer).
 //
 // Index: handlers - operations - showing - closing - fields. The operations live in
-// form.cpp (settings, closing, creation and placement), form_show.cpp (modal, modeless and
-// embedded shows, description texts) and form_dialog_proc.cpp (the dialog procedure of
-// template forms).
+// form.cpp (settings, closing, creation and placement), form_show.cpp (modal, modeless,
+// embedded and pop-up shows, description texts) and form_dialog_proc.cpp (the dialog
+// procedure of template forms).
 //
 // Lifecycle:
 //   no window --ShowDialog--> modal (owner disabled) --window gone--> no window
-//   no window --ShowModeless / ShowEmbedded--> shown --WM_CLOSE / host destroyed--> no window
+//   no window --ShowModeless / ShowEmbedded / ShowPopup--> shown
+//             --WM_CLOSE / host destroyed--> no window
+//   no window --ShowPopupModal--> shown, its loop runs --window gone or WM_QUIT--> returns
 // Closing is a WM_CLOSE carrying the dialog result in wParam (Close, CloseWithResult): the
 // result is stored, OnClosing and OnClosed run, Closed fires, the owner is activated, and
 // the window ends (a form built in code is destroyed by its class procedure; a template
@@ -18,6 +20,7 @@
 // window and may be shown again.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -77,6 +80,15 @@ public:
     void ShowModeless(HWND owner);
     // rect null: the host's client rectangle.
     void ShowEmbedded(HWND host, const RECT* rect);
+    // An x or y of ShowPopup that centres the form on its owner in that direction.
+    static constexpr int kCentred = INT_MIN;
+    // Shows the form at that screen rectangle (start position manual), owned by the owner
+    // window, or by the active window when owner is no window; does not wait. A form whose
+    // window exists is moved there and shown again.
+    void ShowPopup(HWND owner, int x, int y, int width, int height);
+    // As ShowPopup, then runs the messages (dialog keys to the form first) until the form's
+    // window is gone or a WM_QUIT comes, which is posted again for the loop outside.
+    void ShowPopupModal(HWND owner, int x, int y, int width, int height);
     // Registers the class for the form's module, creates and attaches the window, runs
     // OnLoad and places it; answers whether the window exists.
     bool RegisterAndCreate(HWND owner, const CreateParams& params);

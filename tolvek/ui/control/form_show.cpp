@@ -120,6 +120,59 @@ void Form::ShowEmbedded(HWND host, const RECT* rect) {
     UpdateWindow(dialog);
 }
 
+void Form::ShowPopup(HWND owner, int x, int y, int width, int height) {
+    HWND ownerWindow = owner != nullptr && IsWindow(owner) ? owner : GetActiveWindow();
+    RECT around{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    if (ownerWindow != nullptr) GetWindowRect(ownerWindow, &around);
+    if (x == kCentred)
+        x = static_cast<int>(around.left) + (static_cast<int>(around.right - around.left) - width) / 2;
+    if (y == kCentred)
+        y = static_cast<int>(around.top) + (static_cast<int>(around.bottom - around.top) - height) / 2;
+    x_ = x;
+    y_ = y;
+    width_ = width;
+    height_ = height;
+    startPosition_ = 0;
+
+    if (HasWindow()) {
+        SetWindowPos(hwnd_, nullptr, x_, y_, width_, height_, SWP_NOZORDER | SWP_NOACTIVATE);
+    } else if (template_ == nullptr) {
+        moduleInstance_ = sys::ModuleInstance();
+        CreateParams params{};
+        GetCreateParams(params);
+        if (!RegisterAndCreate(ownerWindow, params)) return;
+    } else {
+        // Description texts are shown modally only.
+        if (!IS_INTRESOURCE(template_)) return;
+        modal_ = false;
+        HINSTANCE instance = moduleInstance_ != nullptr ? moduleInstance_ : sys::ModuleInstance();
+        CreateDialogParamW(instance, template_, ownerWindow, &Form::DialogProc,
+                           reinterpret_cast<LPARAM>(this));
+        if (!HasWindow()) return;
+        SetWindowPos(hwnd_, nullptr, x_, y_, width_, height_, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    ShowWindow(hwnd_, SW_SHOW);
+    UpdateWindow(hwnd_);
+}
+
+void Form::ShowPopupModal(HWND owner, int x, int y, int width, int height) {
+    ShowPopup(owner, x, y, width, height);
+    MSG msg{};
+    while (HasWindow() && IsWindow(hwnd_)) {
+        const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+        if (got == 0) {
+            // The program is ending: its own loop has to see the quit too.
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            return;
+        }
+        if (got == -1) return;
+        if (!IsDialogMessageW(hwnd_, &msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    }
+}
+
 int Form::BuildDialogFromText(HWND owner) {
     const std::vector<BYTE> bytes = DialogTemplateFromText(template_);
     return static_cast<int>(DialogBoxIndirectParamW(moduleInstance_,

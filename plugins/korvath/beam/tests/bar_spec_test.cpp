@@ -15,8 +15,12 @@ TEST(SideBarSpecForm, CountAndSpacingForms)
     spec.SetSpacing(3, 14, 200, true);
     EXPECT_EQ(spec.Format(), L"NC14@200");
     EXPECT_EQ(spec.flags, 3);
-    spec.second = RebarSpec{3, 12};
-    EXPECT_EQ(spec.Format(), L"NC14@200+C12");
+    // The spacing form writes no second set; the count form writes it as a count.
+    spec.second = RebarSpecN{RebarSpec{3, 12}, 2};
+    EXPECT_EQ(spec.Format(), L"NC14@200");
+    spec.SetCount(3, 12, 4, false);
+    spec.second = RebarSpecN{RebarSpec{3, 14}, 2};
+    EXPECT_EQ(spec.Format(), L"G4C12+2C14");
 }
 
 TEST(SideBarSpecForm, EmptyMeansNoDiameterWhateverTheHalfBit)

@@ -93,6 +93,7 @@ TEST(CadEntity, TransformMovesPointsButKeepsSizesAndAngles) {
     EXPECT_EQ(text.Position(), sys::Point2d(102, 202));
     EXPECT_EQ(text.Height(), 300);
     EXPECT_EQ(text.Rotation(), 0.25);
+    EXPECT_EQ(text.Angle(), 0.25);
 
     sys::CadLine line({1, 1}, {2, 3});
     line.TransformBy(m);

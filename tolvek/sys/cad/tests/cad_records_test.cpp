@@ -166,6 +166,7 @@ TEST(CadRecords, ImportedFieldsAreKeptAsGiven) {
     EXPECT_EQ(t->Position(), sys::Point2d(10, 20));
     EXPECT_EQ(t->Height(), 300);
     EXPECT_EQ(t->Rotation(), 0.5);
+    EXPECT_EQ(t->Angle(), 0.5);
     EXPECT_EQ(t->WidthFactor(), 0.8);
 
     const Bytes dim = RecordBuilder()

@@ -5,14 +5,14 @@
 #include "tolvek/sys/app/tests/vtable_slot.h"
 #include "tolvek/sys/document/draw_jig.h"
 #include "tolvek/sys/document/editor.h"
-#include "tolvek/sys/document/prompt_cad_entity_result.h"
-#include "tolvek/sys/document/prompt_cad_entitys_result.h"
-#include "tolvek/sys/document/prompt_entity_result.h"
-#include "tolvek/sys/document/prompt_entitys_result.h"
-#include "tolvek/sys/document/prompt_line_result.h"
-#include "tolvek/sys/document/prompt_lines_result.h"
-#include "tolvek/sys/document/prompt_parts_result.h"
-#include "tolvek/sys/document/prompt_point_result.h"
+#include "tolvek/sys/prompt/prompt_cad_entity_result.h"
+#include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
+#include "tolvek/sys/prompt/prompt_entity_result.h"
+#include "tolvek/sys/prompt/prompt_entitys_result.h"
+#include "tolvek/sys/prompt/prompt_line_result.h"
+#include "tolvek/sys/prompt/prompt_lines_result.h"
+#include "tolvek/sys/prompt/prompt_parts_result.h"
+#include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "tolvek/sys/document/builtin_commands.h"
 #include "tolvek/sys/document/cursor_line.h"
 #include "tolvek/sys/document/draw_jig.h"
-#include "tolvek/sys/document/prompt_point_result.h"
 #include "tolvek/sys/document/tests/prompt_fixture.h"
 #include "tolvek/sys/document/tool_3d_look.h"
 #include "tolvek/sys/document/tool_default.h"
 #include "tolvek/sys/document/tool_get_point.h"
+#include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace {
 

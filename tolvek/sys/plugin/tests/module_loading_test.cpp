@@ -12,6 +12,7 @@
 
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/entry_point.h"
+#include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace {
 
@@ -19,6 +20,13 @@ struct EvaluateRequest {
     const char* text;
     double d;
     double result;
+};
+
+struct PromptRequest {
+    const sys::PromptResult* filled;
+    int status;
+    int key;
+    wchar_t text[300];
 };
 
 class LoadedModule {
@@ -117,4 +125,25 @@ TEST(ModuleLoading, ReachesThePluginAdditionsOfTheLibrary) {
     EvaluateRequest request{"max(6d,150)", 30, 0};
     module.Call(1001, &request);
     EXPECT_EQ(request.result, 180);
+}
+
+TEST(ModuleLoading, ReadsAPromptResultTheHostFilled) {
+    LoadedModule module(TEST_MODULE_A);
+    ASSERT_TRUE(module.Loaded()) << module.Error();
+    struct Case {
+        int status;
+        const wchar_t* text;
+        int key;
+    };
+    constexpr int kEscape = 0x1B;
+    const Case cases[] = {{2, L"C8@100/200 箍筋 \U0001F600", 0}, {3, nullptr, kEscape}, {1, L"", 0}};
+    for (const Case& c : cases) {
+        const sys::PromptPointResult filled(c.status, c.text, c.key, sys::Point3d{1, 2, 3},
+                                            sys::Point2d{4, 5});
+        PromptRequest request{&filled, -1, -1, {}};
+        module.Call(1002, &request);
+        EXPECT_EQ(request.status, c.status);
+        EXPECT_EQ(request.key, c.key);
+        EXPECT_EQ(std::wstring(request.text), std::wstring(c.text ? c.text : L""));
+    }
 }

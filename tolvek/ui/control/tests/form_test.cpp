@@ -49,6 +49,10 @@ RECT WindowRect(HWND hwnd) {
     return r;
 }
 
+bool SameRect(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
 class FormTest : public uitest::UiTest {};
 
 TEST_F(FormTest, ModalFormReturnsItsResultAndEnablesItsOwnerAgain) {
@@ -211,6 +215,105 @@ TEST_F(FormTest, PlacedOnTheOwnerOrTheScreen) {
     EXPECT_EQ(r.left, 33);
     EXPECT_EQ(r.top, 44);
     EXPECT_EQ(r.bottom - r.top, 80);
+}
+
+TEST_F(FormTest, PopupTakesItsRectangleAndOwnerWithoutWaiting) {
+    HWND owner = MakeOwner(100, 100, 400, 300);
+    const RECT around = WindowRect(owner);
+    const int centreX = around.left + (around.right - around.left - 200) / 2;
+    const int centreY = around.top + (around.bottom - around.top - 120) / 2;
+    struct Case {
+        const char* what;
+        int x, y;
+        RECT want;
+    };
+    const Case cases[] = {
+        {"at its place", 50, 60, {50, 60, 250, 180}},
+        {"centred across", ui::Form::kCentred, 60, {centreX, 60, centreX + 200, 180}},
+        {"centred down", 50, ui::Form::kCentred, {50, centreY, 250, centreY + 120}},
+        {"centred both ways",
+         ui::Form::kCentred,
+         ui::Form::kCentred,
+         {centreX, centreY, centreX + 200, centreY + 120}},
+    };
+    for (const Case& c : cases) {
+        RecordingForm form; // its start position centres on the owner until the pop-up sets its own
+        form.ShowPopup(owner, c.x, c.y, 200, 120);
+        ASSERT_TRUE(IsWindow(form.Hwnd())) << c.what;
+        EXPECT_TRUE(IsWindowVisible(form.Hwnd())) << c.what;
+        EXPECT_EQ(GetWindow(form.Hwnd(), GW_OWNER), owner) << c.what;
+        const RECT r = WindowRect(form.Hwnd());
+        EXPECT_TRUE(SameRect(r, c.want))
+            << c.what << ": " << r.left << "," << r.top << "-" << r.right << "," << r.bottom;
+    }
+
+    // Shown again, the same window moves to its new place.
+    Journal().clear();
+    RecordingForm form;
+    form.ShowPopup(owner, 50, 60, 200, 120);
+    const HWND first = form.Hwnd();
+    form.Hide();
+    form.ShowPopup(owner, 70, 80, 150, 100);
+    EXPECT_EQ(form.Hwnd(), first);
+    EXPECT_TRUE(IsWindowVisible(first));
+    const RECT moved = WindowRect(first);
+    const RECT want{70, 80, 220, 180};
+    EXPECT_TRUE(SameRect(moved, want));
+    EXPECT_EQ(Entries("form OnLoad").size(), 1u);
+
+    // An owner that is no window: the active window owns the pop-up.
+    HWND gone = MakeOwner(300, 300, 100, 100);
+    DestroyWindow(gone);
+    SetActiveWindow(owner);
+    ASSERT_EQ(GetActiveWindow(), owner);
+    RecordingForm orphan("orphan");
+    orphan.ShowPopup(gone, 10, 20, 100, 80);
+    EXPECT_EQ(GetWindow(orphan.Hwnd(), GW_OWNER), owner);
+}
+
+TEST_F(FormTest, ModalPopupRunsDialogKeysUntilItsWindowIsGone) {
+    HWND owner = MakeOwner();
+    RecordingForm form;
+    RecordingControl first("first", L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP);
+    RecordingControl second("second", L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP);
+    first.SetBounds(10, 10, 80, 24);
+    second.SetBounds(10, 40, 80, 24);
+    form.AddChild(&first);
+    form.AddChild(&second);
+    bool shown = false;
+    RECT placed{};
+    HWND focusAfterTab = nullptr;
+    ModalScript script(&form, {[&] {
+                                   shown = IsWindowVisible(form.Hwnd()) != FALSE;
+                                   placed = WindowRect(form.Hwnd());
+                                   SetForegroundWindow(form.Hwnd());
+                                   SetFocus(first.Hwnd());
+                               },
+                               [&] {
+                                   PlatformInjectKey(VK_TAB, TRUE, 0, 0);
+                                   PlatformInjectKey(VK_TAB, FALSE, 0, 0);
+                               },
+                               [&] { focusAfterTab = GetFocus(); }, [&] { form.Close(); }});
+    form.ShowPopupModal(owner, 40, 50, 200, 150);
+    EXPECT_FALSE(script.TimedOut());
+    EXPECT_FALSE(IsWindow(form.Hwnd()));
+    EXPECT_TRUE(shown);
+    const RECT want{40, 50, 240, 200};
+    EXPECT_TRUE(SameRect(placed, want));
+    // The Tab key went to the form as a dialog key: the focus moved to the next button.
+    EXPECT_EQ(focusAfterTab, second.Hwnd());
+}
+
+TEST_F(FormTest, QuitDuringAModalPopupEndsItsLoopAndIsPostedAgain) {
+    HWND owner = MakeOwner();
+    RecordingForm form;
+    ModalScript script(&form, {[] { PostQuitMessage(4); }});
+    form.ShowPopupModal(owner, 40, 50, 200, 150);
+    EXPECT_FALSE(script.TimedOut());
+    EXPECT_TRUE(IsWindow(form.Hwnd())); // the loop ends; the form stays until it is closed
+    MSG msg{};
+    ASSERT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 4u);
 }
 
 TEST_F(FormTest, ModelessShowOfAnExistingWindowOnlyShowsItAgain) {

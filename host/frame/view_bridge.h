@@ -1,0 +1,17 @@
+// What the frame asks of the 3D view and the calculation batch, in one place: the project
+// operations of the active view, the rebar calculation batch, and whether the open
+// project's model on the network store changed since it was loaded.
+#pragma once
+
+namespace sys {
+class DocumentA;
+} // namespace sys
+
+// Saves the open project through the active view.
+void SaveProjectThroughView();
+// Opens the project through the active view; false when it fails.
+bool OpenProjectThroughView(const wchar_t* path);
+// The rebar calculation batch over the chosen members.
+void RunCalculationBatchFromFrame();
+// Whether the project's model file on the network store is newer than the one loaded.
+bool RemoteModelNewer(sys::DocumentA* document);

@@ -1,0 +1,47 @@
+// Stand-in until the project/floor code lands: the form pane.
+#include "host/project/dock_form_pane.h"
+
+#include <string>
+
+#include "tolvek/ui/control/control.h"
+
+void DockFormPane::ShowForm(ui::Control* form) {
+    if (!form || !GetSafeHwnd()) return;
+    if (form_ && form_ != form) HideForm();
+    form_ = form;
+    if (!form->Hwnd()) form->CreateWindowIn(GetSafeHwnd());
+    if (!form->Hwnd()) {
+        form_ = nullptr;
+        return;
+    }
+    wchar_t text[257] = {};
+    ::GetWindowTextW(form->Hwnd(), text, 257);
+    SetWindowText(text);
+    form->Show();
+    ShowPane(TRUE, FALSE, TRUE);
+    AdjustLayout();
+}
+
+void DockFormPane::Refresh() {
+    if (!form_ || !form_->Hwnd()) return;
+    NMHDR header{};
+    header.hwndFrom = GetSafeHwnd();
+    header.code = 100;
+    ::SendMessageW(form_->Hwnd(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header));
+}
+
+bool DockFormPane::HideForm() {
+    if (!GetSafeHwnd()) return false;
+    const bool wasVisible = IsVisible() != FALSE;
+    ShowPane(FALSE, FALSE, FALSE);
+    if (form_ && form_->Hwnd()) ::DestroyWindow(form_->Hwnd());
+    form_ = nullptr;
+    return wasVisible;
+}
+
+void DockFormPane::AdjustLayout() {
+    if (!GetSafeHwnd() || !form_ || !form_->Hwnd()) return;
+    RECT client{};
+    GetClientRect(&client);
+    form_->SetBounds(0, 0, client.right, client.bottom);
+}

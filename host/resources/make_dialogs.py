@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""Writes the DLGTEMPLATE files of the host's small dialogs (about box, settings, system
+settings) beside this script. Run it after changing a layout; the .dlg files are committed."""
+import pathlib
+import struct
+
+WS_POPUP, WS_CHILD, WS_VISIBLE = 0x80000000, 0x40000000, 0x10000000
+WS_CAPTION, WS_SYSMENU, WS_GROUP, WS_TABSTOP = 0x00C00000, 0x00080000, 0x00020000, 0x00010000
+DS_SETFONT, DS_MODALFRAME, DS_CENTER = 0x40, 0x80, 0x800
+BS_PUSHBUTTON, BS_DEFPUSHBUTTON, BS_AUTOCHECKBOX, BS_GROUPBOX, BS_AUTORADIOBUTTON = 0, 1, 3, 7, 9
+SS_LEFT, SS_ICON, SS_NOPREFIX = 0, 3, 0x80
+BUTTON, STATIC = 0x80, 0x82
+DIALOG_STYLE = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME | DS_CENTER
+CHILD = WS_CHILD | WS_VISIBLE
+
+
+def text(s):
+    return s.encode("utf-16-le") + b"\0\0"
+
+
+def name_or_ordinal(v):
+    if isinstance(v, int):
+        return struct.pack("<HH", 0xFFFF, v)
+    return text(v)
+
+
+def template(title, size, items, point=9, face="宋体"):
+    out = bytearray(struct.pack("<IIHhhhh", DIALOG_STYLE, 0, len(items), 0, 0, *size))
+    out += struct.pack("<HH", 0, 0) + text(title) + struct.pack("<H", point) + text(face)
+    for style, rect, item_id, cls, caption in items:
+        while len(out) % 4:
+            out += b"\0"
+        out += struct.pack("<IIhhhhH", style, 0, *rect, item_id)
+        out += struct.pack("<HH", 0xFFFF, cls) if isinstance(cls, int) else text(cls)
+        out += name_or_ordinal(caption) + struct.pack("<H", 0)
+    return bytes(out)
+
+
+def button(style, rect, item_id, caption, visible=True):
+    return ((CHILD if visible else WS_CHILD) | style, rect, item_id, BUTTON, caption)
+
+
+ABOUT = template("关于", (198, 100), [
+    (CHILD | SS_ICON, (14, 14, 21, 20), 0xFFFF, STATIC, 128),
+    (CHILD | SS_NOPREFIX, (42, 14, 144, 8), 1017, STATIC, "Quarnel3D模板,3.0 版"),
+    (CHILD | SS_NOPREFIX, (42, 30, 144, 8), 1009, STATIC, "发行时间："),
+    button(WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, (141, 76, 50, 14), 1, "确定"),
+])
+
+SETTINGS = template("工程设置", (588, 322), [
+    (CHILD | WS_TABSTOP, (7, 7, 574, 286), 1003, "SysTabControl32", ""),
+    button(WS_TABSTOP | BS_PUSHBUTTON, (7, 301, 50, 14), 1010, "导入", visible=False),
+    button(WS_TABSTOP | BS_DEFPUSHBUTTON, (471, 301, 50, 14), 1, "确定"),
+    button(WS_TABSTOP | BS_PUSHBUTTON, (531, 301, 50, 14), 2, "取消"),
+])
+
+SYSTEM_SETTINGS = template("系统设置", (310, 176), [
+    button(BS_GROUPBOX, (7, 7, 296, 82), 0xFFFF, "语音播报"),
+    button(WS_GROUP | WS_TABSTOP | BS_AUTOCHECKBOX, (18, 22, 60, 12), 1011, "开"),
+    (CHILD | SS_LEFT, (18, 44, 30, 10), 0xFFFF, STATIC, "音量"),
+    (CHILD | WS_TABSTOP, (50, 41, 240, 16), 1012, "msctls_trackbar32", ""),
+    (CHILD | SS_LEFT, (18, 67, 30, 10), 0xFFFF, STATIC, "语速"),
+    (CHILD | WS_TABSTOP, (50, 64, 240, 16), 1013, "msctls_trackbar32", ""),
+    button(BS_GROUPBOX, (7, 96, 296, 46), 0xFFFF, "菜单模式 (重启软件后生效)"),
+    button(WS_GROUP | WS_TABSTOP | BS_AUTORADIOBUTTON, (18, 114, 90, 12), 1014, "下拉模式"),
+    button(BS_AUTORADIOBUTTON, (120, 114, 90, 12), 1015, "展开模式"),
+    button(WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, (193, 154, 50, 14), 1, "确定"),
+    button(WS_TABSTOP | BS_PUSHBUTTON, (253, 154, 50, 14), 2, "取消"),
+])
+
+if __name__ == "__main__":
+    here = pathlib.Path(__file__).resolve().parent
+    for name, data in [("about_box", ABOUT), ("settings_dialog", SETTINGS),
+                       ("system_settings", SYSTEM_SETTINGS)]:
+        (here / f"{name}.dlg").write_bytes(data)

@@ -1,0 +1,167 @@
+#include "host/shell/plugin_loader.h"
+
+#include <cwctype>
+
+#include "host/shell/app_f.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/windows.h"
+#include "tolvek/sys/app/registration_lock.h"
+
+namespace {
+
+constexpr std::size_t kExaminedPathLength = 256;
+constexpr std::size_t kMaxModuleNameLength = 49;
+
+bool IsSeparator(wchar_t c) {
+    return c == L'\\' || c == L'/';
+}
+
+bool IsLetter(wchar_t c) {
+    if (c < 0x80) return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
+    return std::iswalpha(static_cast<wint_t>(c)) != 0;
+}
+
+char UpperByte(wchar_t c) {
+    if (c >= L'a' && c <= L'z') return static_cast<char>(c - L'a' + 'A');
+    if (c < 0x80) return static_cast<char>(c);
+    // Letters beyond ASCII keep the low 8 bits of their upper-case form.
+    return static_cast<char>(static_cast<unsigned char>(std::towupper(static_cast<wint_t>(c)) & 0xFF));
+}
+
+// The part of the path after its last separator.
+std::wstring_view FileNameOf(std::wstring_view path) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (IsSeparator(path[i])) start = i + 1;
+    }
+    return path.substr(start);
+}
+
+class LoadingModuleScope {
+public:
+    LoadingModuleScope(AppF& app, const char* name, HMODULE module) : app_(app) {
+        app_.loadingModuleName = name;
+        app_.loadingModuleHandle = module;
+    }
+    ~LoadingModuleScope() {
+        app_.loadingModuleName = nullptr;
+        app_.loadingModuleHandle = nullptr;
+    }
+    LoadingModuleScope(const LoadingModuleScope&) = delete;
+    LoadingModuleScope& operator=(const LoadingModuleScope&) = delete;
+
+private:
+    AppF& app_;
+};
+
+void Broadcast(AppF* app, PluginMessage code, void* argument) {
+    for (const auto& [name, module] : app->modules) {
+        // Every module had the export when it was loaded; a lost one is passed over.
+        if (sys::EntryPointFunction entry = FindEntryPoint(module)) entry(static_cast<int>(code), argument);
+    }
+}
+
+} // namespace
+
+std::optional<std::string> PluginModuleName(std::wstring_view path) {
+    const std::wstring_view examined = path.substr(0, kExaminedPathLength);
+    const std::wstring_view file = FileNameOf(examined);
+    const std::size_t dot = file.find(L'.');
+    if (dot == std::wstring_view::npos) return std::nullopt;
+    const std::wstring_view base = file.substr(0, dot);
+    if (base.size() > kMaxModuleNameLength) return std::nullopt;
+    std::string name;
+    for (wchar_t c : base) {
+        if (!IsLetter(c)) return std::nullopt;
+        name.push_back(UpperByte(c));
+    }
+    return name;
+}
+
+sys::EntryPointFunction FindEntryPoint(HMODULE module) {
+    if (module == nullptr) return nullptr;
+    return reinterpret_cast<sys::EntryPointFunction>(GetProcAddress(module, "EntryPoint"));
+}
+
+void LoadPlugin(AppF* app, const wchar_t* path) {
+    if (app == nullptr || path == nullptr) return;
+    const std::optional<std::string> name = PluginModuleName(path);
+    if (!name) return;
+    HMODULE module = LoadLibraryW(path);
+    if (module == nullptr) return;
+    const sys::EntryPointFunction entry = FindEntryPoint(module);
+    if (entry == nullptr) {
+        FreeLibrary(module);
+        return;
+    }
+    std::int32_t version = 0;
+    entry(static_cast<int>(PluginMessage::QueryVersion), &version);
+    if (version != PluginProtocolVersion) {
+        FreeLibrary(module);
+        const std::wstring text = L"程序文件：" + std::wstring(FileNameOf(path)) + L" 版本不正确，未能加载！";
+        MessageBoxW(nullptr, text.c_str(), L"程序加载失败", MB_OK);
+        return;
+    }
+    {
+        // The module is named as loading only while its codes 1 and 3 run; the name must not
+        // outlive this call even when the module throws out of them.
+        LoadingModuleScope loading(*app, name->c_str(), module);
+        entry(static_cast<int>(PluginMessage::Attach), static_cast<sys::Application*>(app));
+        entry(static_cast<int>(PluginMessage::ModuleHandle), module);
+    }
+    app->modules[*name] = module;
+}
+
+void ScanPlugins(AppF* app) {
+    wchar_t program[257] = {};
+    const DWORD n = GetModuleFileNameW(nullptr, program, 256);
+    std::wstring folder(program, n < 256 ? n : 256);
+    std::size_t cut = folder.size();
+    while (cut > 0 && !IsSeparator(folder[cut - 1]))
+        --cut;
+    folder.resize(cut);
+    ScanPlugins(app, folder);
+}
+
+void ScanPlugins(AppF* app, const std::wstring& folderPath) {
+    std::wstring folder = folderPath;
+    if (!folder.empty() && !IsSeparator(folder.back())) folder.push_back(L'/');
+    // The lock is closed again however a plug-in leaves its attach call.
+    sys::RegistrationOpenScope open;
+    WIN32_FIND_DATAW found{};
+    HANDLE find = FindFirstFileW((folder + L"*.kvx").c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE) return;
+    do {
+        const std::wstring_view entry(found.cFileName);
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 || entry == L"." || entry == L"..")
+            continue;
+        LoadPlugin(app, (folder + found.cFileName).c_str());
+    } while (FindNextFileW(find, &found));
+    FindClose(find);
+}
+
+void NotifyPluginsFrameReady(AppF* app) {
+    Broadcast(app, PluginMessage::FrameReady, nullptr);
+}
+
+void NotifyPluginsProjectOpened(AppF* app, const wchar_t* folder) {
+    Broadcast(app, PluginMessage::ProjectOpened, const_cast<wchar_t*>(folder));
+}
+
+void NotifyPluginsProjectSaved(AppF* app, const wchar_t* folder) {
+    Broadcast(app, PluginMessage::ProjectSaved, const_cast<wchar_t*>(folder));
+}
+
+void NotifyPluginsSettingsImported(AppF* app, const wchar_t* folder) {
+    Broadcast(app, PluginMessage::SettingsImported, const_cast<wchar_t*>(folder));
+}
+
+void UnloadPlugins(AppF* app) {
+    if (app == nullptr) return;
+    for (const auto& [name, module] : app->modules) {
+        if (sys::EntryPointFunction entry = FindEntryPoint(module))
+            entry(static_cast<int>(PluginMessage::Detach), static_cast<sys::Application*>(app));
+        FreeLibrary(module);
+    }
+    app->modules.clear();
+}

@@ -1,0 +1,258 @@
+// The plug-in loader against real modules built for the test (tests/test_plugin): names,
+// versions, the order of the entry codes, the registration window and shut-down.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "host/frame/ribbon_registration.h"
+#include "host/shell/app_f.h"
+#include "host/shell/plugin_loader.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/windows.h"
+#include "tolvek/sys/app/registration_lock.h"
+
+namespace {
+
+struct ShownBox {
+    std::wstring text;
+    std::wstring caption;
+    UINT type;
+    bool owned;
+};
+
+int CALLBACK RecordBox(void* context, HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
+    static_cast<std::vector<ShownBox>*>(context)->push_back(
+        ShownBox{text != nullptr ? text : L"", caption != nullptr ? caption : L"", type, owner != nullptr});
+    return IDOK;
+}
+
+std::wstring Wide(const std::string& text) {
+    return std::wstring(text.begin(), text.end());
+}
+
+class PluginLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/host_shell_plugin_log_XXXXXX";
+        const int fd = mkstemp(pattern);
+        ASSERT_GE(fd, 0);
+        close(fd);
+        logPath_ = pattern;
+        setenv("HOST_SHELL_TEST_PLUGIN_LOG", logPath_.c_str(), 1);
+        PlatformSetMessageBoxHook(RecordBox, &boxes_);
+        app_ = std::make_unique<AppF>();
+    }
+
+    void TearDown() override {
+        app_.reset();
+        PlatformSetMessageBoxHook(nullptr, nullptr);
+        unsetenv("HOST_SHELL_TEST_PLUGIN_LOG");
+        std::remove(logPath_.c_str());
+    }
+
+    std::vector<std::string> Log() const {
+        std::vector<std::string> lines;
+        std::ifstream in(logPath_);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
+
+    void ClearLog() const { std::ofstream(logPath_, std::ios::trunc); }
+
+    // Loads one module with registration open, as the scan does.
+    void Load(const char* file) {
+        sys::RegistrationOpenScope open;
+        LoadPlugin(app_.get(), PluginPath(file).c_str());
+    }
+
+    static std::wstring PluginPath(const char* file) {
+        return Wide(std::string(HOST_SHELL_TEST_PLUGINS) + "/" + file);
+    }
+
+    std::string logPath_;
+    std::vector<ShownBox> boxes_;
+    std::unique_ptr<AppF> app_;
+};
+
+TEST(PluginModuleNameTest, NameRule) {
+    const std::string letters49(49, 'q');
+    const std::string letters50(50, 'q');
+    struct Case {
+        std::wstring path;
+        bool loaded;
+        std::string name;
+    } cases[] = {
+        {L"/opt/quarnel/Beam.kvx", true, "BEAM"},
+        {L"C:\\Quarnel\\slab.kvx", true, "SLAB"},
+        {L"/opt/a.b/Wall.dll.kvx", true, "WALL"},
+        {L"/opt/quarnel/.kvx", true, ""},
+        {L"/opt/quarnel/Beam2.kvx", false, ""},
+        {L"/opt/quarnel/Be_am.kvx", false, ""},
+        {L"/opt/quarnel/Beam", false, ""},
+        {L"/opt/a.b/Beam", false, ""},
+        {L"/opt/" + Wide(letters49) + L".kvx", true, std::string(49, 'Q')},
+        {L"/opt/" + Wide(letters50) + L".kvx", false, ""},
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::string> name = PluginModuleName(c.path);
+        EXPECT_EQ(name.has_value(), c.loaded) << std::string(c.path.begin(), c.path.end());
+        if (name && c.loaded) {
+            EXPECT_EQ(*name, c.name);
+        }
+    }
+}
+
+TEST(PluginModuleNameTest, OnlyTheFirst256CharactersCount) {
+    // The extension dot lies beyond the examined part.
+    const std::wstring path = L"/" + std::wstring(250, L'd') + L"/Beam.kvx";
+    EXPECT_FALSE(PluginModuleName(path).has_value());
+}
+
+TEST_F(PluginLoaderTest, ScanLoadsFitModulesWithCodes613InFolderOrder) {
+    ScanPlugins(app_.get(), Wide(HOST_SHELL_TEST_PLUGINS));
+
+    // Loaded: the fit names with the right version and an entry function.
+    std::vector<std::string> names;
+    for (const auto& [name, module] : app_->modules)
+        names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"ALPHA", "BETA", "LATE", std::string(49, 'Q')}));
+
+    // Each loaded module got 6, 1, 3 in a row; the old one 6 alone.
+    const std::vector<std::string> log = Log();
+    std::vector<std::string> seen;
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        const std::string module = log[i].substr(0, log[i].find(' '));
+        EXPECT_NE(module, "BAD2");
+        EXPECT_NE(module, "TOOLONG");
+        EXPECT_NE(module, "NOENTRY");
+        if (module == "OLD") {
+            EXPECT_EQ(log[i], "OLD 6");
+            continue;
+        }
+        ASSERT_LT(i + 2, log.size());
+        EXPECT_EQ(log[i], module + " 6");
+        EXPECT_EQ(log[i + 1], module + " 1");
+        EXPECT_EQ(log[i + 2], module + " 3 handle");
+        seen.push_back(module);
+        i += 2;
+    }
+    EXPECT_EQ(seen.size(), 4u);
+
+    // The wrong version: one message box without owner, the library freed.
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].text, L"程序文件：Old.kvx 版本不正确，未能加载！");
+    EXPECT_EQ(boxes_[0].caption, L"程序加载失败");
+    EXPECT_EQ(boxes_[0].type, static_cast<UINT>(MB_OK));
+    EXPECT_FALSE(boxes_[0].owned);
+    EXPECT_EQ(GetModuleHandleW(PluginPath("Old.kvx").c_str()), nullptr);
+    EXPECT_EQ(GetModuleHandleW(PluginPath("NoEntry.kvx").c_str()), nullptr);
+    EXPECT_EQ(GetModuleHandleW(PluginPath("Bad2.kvx").c_str()), nullptr);
+
+    // Registration is closed again, and nothing is left marked as loading.
+    EXPECT_TRUE(sys::IsRegistrationLocked());
+    EXPECT_EQ(app_->loadingModuleName, nullptr);
+    EXPECT_EQ(app_->loadingModuleHandle, nullptr);
+}
+
+TEST_F(PluginLoaderTest, BroadcastsGoInAscendingModuleNameOrder) {
+    // Loaded in reverse name order on purpose.
+    Load("beta.kvx");
+    Load("Alpha.kvx");
+    ClearLog();
+
+    NotifyPluginsFrameReady(app_.get());
+    NotifyPluginsProjectOpened(app_.get(), L"/work/P1");
+    NotifyPluginsProjectSaved(app_.get(), L"/work/P1");
+    NotifyPluginsSettingsImported(app_.get(), L"/work/P2");
+    UnloadPlugins(app_.get());
+
+    EXPECT_EQ(Log(), (std::vector<std::string>{"ALPHA 8", "BETA 8", "ALPHA 4 /work/P1", "BETA 4 /work/P1",
+                                               "ALPHA 5 /work/P1", "BETA 5 /work/P1", "ALPHA 7 /work/P2",
+                                               "BETA 7 /work/P2", "ALPHA 2 app", "BETA 2 app"}));
+    EXPECT_TRUE(app_->modules.empty());
+    EXPECT_EQ(GetModuleHandleW(PluginPath("Alpha.kvx").c_str()), nullptr);
+    EXPECT_EQ(GetModuleHandleW(PluginPath("beta.kvx").c_str()), nullptr);
+}
+
+TEST_F(PluginLoaderTest, CalculationCodesReachEveryModuleThroughItsEntryPoint) {
+    Load("Alpha.kvx");
+    ClearLog();
+    for (const auto& [name, module] : app_->modules) {
+        sys::EntryPointFunction entry = FindEntryPoint(module);
+        ASSERT_NE(entry, nullptr);
+        entry(static_cast<int>(PluginMessage::CalculationBegin), nullptr);
+        entry(static_cast<int>(PluginMessage::CalculationEnd), nullptr);
+    }
+    EXPECT_EQ(Log(), (std::vector<std::string>{"ALPHA 10", "ALPHA 11"}));
+}
+
+TEST_F(PluginLoaderTest, RegistrationAfterLoadingIsLocked) {
+    ScanPlugins(app_.get(), Wide(HOST_SHELL_TEST_PLUGINS));
+    ClearLog();
+    NotifyPluginsFrameReady(app_.get());
+    const std::vector<std::string> log = Log();
+    EXPECT_NE(std::find(log.begin(), log.end(), "LATE 8 locked"), log.end());
+}
+
+TEST_F(PluginLoaderTest, RegistrationsDuringAttachAreFiledUnderTheModule) {
+    Load("beta.kvx");
+    EXPECT_NE(app_->FindModuleData("beta", "DATA"), nullptr);
+    EXPECT_NE(app_->FindModuleData("BETA", "data"), nullptr);
+    EXPECT_EQ(app_->FindModuleData("ALPHA", "data"), nullptr);
+    ASSERT_EQ(app_->categoryRoots.size(), 1u);
+    EXPECT_EQ(app_->categoryRoots[0].name, L"测试");
+    ASSERT_EQ(app_->categoryRoots[0].children.size(), 1u);
+    EXPECT_EQ(app_->categoryRoots[0].children[0].name, L"BETA");
+    EXPECT_NE(app_->categoryRoots[0].children[0].toggle, nullptr);
+    // Its ribbon button waits in the list of its module category.
+    ASSERT_EQ(app_->ribbonItemLists.size(), 1u);
+    EXPECT_EQ(app_->ribbonItemLists[0]->name, L"测试");
+    ASSERT_EQ(app_->ribbonItemLists[0]->panels.size(), 1u);
+    EXPECT_EQ(app_->ribbonItemLists[0]->panels[0]->name, L"操作");
+    EXPECT_EQ(app_->ribbonItemLists[0]->panels[0]->elements.size(), 1u);
+}
+
+TEST_F(PluginLoaderTest, AModuleThrowingOutOfAttachLeavesNoModuleMarkedAsLoading) {
+    const std::wstring folder = Wide(HOST_SHELL_TEST_THROWING_PLUGINS);
+    bool threw = false;
+    try {
+        ScanPlugins(app_.get(), folder);
+    } catch (const char*) {
+        threw = true;
+    }
+    EXPECT_TRUE(threw);
+    EXPECT_EQ(app_->loadingModuleName, nullptr);
+    EXPECT_EQ(app_->loadingModuleHandle, nullptr);
+    EXPECT_TRUE(sys::IsRegistrationLocked());
+    EXPECT_TRUE(app_->modules.empty());
+    EXPECT_EQ(Log(), (std::vector<std::string>{"THROWER 6", "THROWER 1"}));
+}
+
+TEST_F(PluginLoaderTest, EmptyFolderLoadsNothing) {
+    char pattern[] = "/tmp/host_shell_empty_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    ScanPlugins(app_.get(), Wide(pattern));
+    NotifyPluginsFrameReady(app_.get());
+    EXPECT_TRUE(app_->modules.empty());
+    EXPECT_TRUE(Log().empty());
+    rmdir(pattern);
+}
+
+TEST_F(PluginLoaderTest, AppFDestructorDetachesModulesStillLoaded) {
+    Load("Alpha.kvx");
+    ClearLog();
+    app_.reset();
+    EXPECT_EQ(Log(), (std::vector<std::string>{"ALPHA 2 app"}));
+    EXPECT_EQ(GetModuleHandleW(PluginPath("Alpha.kvx").c_str()), nullptr);
+}
+
+} // namespace

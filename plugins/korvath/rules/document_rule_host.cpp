@@ -1,5 +1,6 @@
 #include "plugins/korvath/rules/document_rule_host.h"
 
+#include "plugins/korvath/model/floor_queries.h"
 #include "plugins/korvath/model/host_access.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
@@ -30,11 +31,7 @@ std::uint64_t DocumentRuleHost::CurrentFloorId()
 
 int DocumentRuleHost::CurrentFloorSeismicGrade()
 {
-    sys::Document* document = OpenDocument();
-    if (document == nullptr) return 0;
-    int value = 0;
-    document->Query(5, &value, CurrentFloorId());
-    return value;
+    return FloorSeismicGrade(0);
 }
 
 int DocumentRuleHost::WeldFactor(int index)
@@ -65,9 +62,9 @@ bool DocumentRuleHost::ProjectFolder(std::wstring* folder)
 
 bool DocumentRuleHost::FloorName(std::uint64_t floorId, std::wstring* name)
 {
-    sys::Database* database = OpenDatabase();
-    if (database == nullptr) return false;
-    sys::HandledObject* object = database->GetObject(floorId);
+    // Id 0 names no stored object (FindFloor would take it for the current floor).
+    if (floorId == 0) return false;
+    sys::HandledObject* object = FindFloor(floorId);
     // Kind tests go by name: the floor class is the host's.
     if (object == nullptr || !object->IsKindOfName("InBlockTable")) return false;
     // A floor writes its name into 256 units with the terminator.

@@ -465,10 +465,9 @@ void ReadWrapped(const XmlNode& wrapper, Table* table)
     if (const XmlNode* inner = wrapper.Child(0)) table->ReadXml(*inner);
 }
 
-void ReportSaveFailure()
+void Report(const wchar_t* text)
 {
-    if (sys::Application* app = sys::AppInstance())
-        app->ShowMessage(L"梁设置保存失败，请检查工程文件夹是否可写。", L"梁设置", MB_OK | MB_ICONWARNING);
+    if (sys::Application* app = sys::AppInstance()) app->ShowMessage(text, L"梁设置", MB_OK | MB_ICONWARNING);
 }
 
 } // namespace
@@ -566,14 +565,17 @@ bool SaveBeamSettings()
 {
     const bool saved = SaveBeamSettingsFile(SettingsXmlPath(L"梁设置", nullptr), ModuleBeamSettings(),
                                             FloorBeamSettingsOfModule(), RuleHost());
-    if (!saved) ReportSaveFailure();
+    if (!saved) Report(L"梁设置保存失败，请检查工程文件夹是否可写。");
     return saved;
 }
 
 SettingsLoad LoadBeamSettings(const wchar_t* projectFolder)
 {
-    return LoadBeamSettingsFile(SettingsXmlPath(L"梁设置", projectFolder), &ModuleBeamSettings(),
-                                &FloorBeamSettingsOfModule());
+    const SettingsLoad result = LoadBeamSettingsFile(SettingsXmlPath(L"梁设置", projectFolder),
+                                                     &ModuleBeamSettings(), &FloorBeamSettingsOfModule());
+    if (result == SettingsLoad::kDamaged)
+        Report(L"梁设置文件无法读取，已另存为“梁设置.xml.damaged”；梁设置取默认值。");
+    return result;
 }
 
 } // namespace korvath

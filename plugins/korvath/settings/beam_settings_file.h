@@ -42,7 +42,8 @@ SettingsLoad LoadBeamSettingsFile(const std::wstring& path, BeamSettings* settin
 // told to the user and answered false.
 bool SaveBeamSettings();
 // The file of `projectFolder`, or of the open project when null, into the module's settings
-// and floor records. The caller resets the settings to their defaults first.
+// and floor records. The caller resets the settings to their defaults first. A damaged file
+// is told to the user.
 SettingsLoad LoadBeamSettings(const wchar_t* projectFolder);
 
 } // namespace korvath

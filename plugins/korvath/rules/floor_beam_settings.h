@@ -11,20 +11,40 @@
 #include "plugins/korvath/rules/ring_table.h"
 #include "plugins/korvath/rules/twist_table.h"
 
+namespace sys {
+class XmlNode;
+}
+
 namespace korvath {
 
-// The hanger bars at a beam mouth (梁口吊筋).
-struct HangerBarRule {
+// The hanger bars and added stirrups at a beam mouth (梁口吊筋). `attr`: 0 none, 1 hanger
+// bars, 2 added stirrups, 8 as the project (floor records only), 127 automatic angle.
+// `spec` holds the bar count in its spacing field ("2C10"). `bars` (配筋, at most 39
+// characters) names the added stirrups by condition ("<=100 1,<=150 2"); in a floor record
+// "1" means as the project.
+struct JunctionHangerSettings {
+    static constexpr std::size_t kBarsCapacity = 39;
+
     std::uint8_t attr = 8;
     RebarSpecSpacing spec;
-    // 配筋.
     std::wstring bars = L"1";
 
-    bool operator==(const HangerBarRule&) const = default;
+    bool operator==(const JunctionHangerSettings&) const = default;
+
+    // Attr 0, no count or spec, no 配筋.
+    void Reset() { *this = JunctionHangerSettings{0, RebarSpecSpacing{}, L""}; }
+
+    // Adds the element 梁口吊筋 under `parent`.
+    void Write(sys::XmlNode* parent) const;
+    // Reads an element named 梁口吊筋 exactly; another element leaves the record as it was.
+    void Read(const sys::XmlNode& element);
 };
 
 // The text fields have fixed capacities in the settings file; its reader cuts longer texts.
 struct FloorBeamSettings {
+    static constexpr std::size_t kDenseZoneCapacity = 9;
+    static constexpr std::size_t kCoverCapacity = 10;
+
     std::wstring denseZone = L"1.5*H";
     bool useTieBars = false;
     bool useProject = true;
@@ -35,12 +55,18 @@ struct FloorBeamSettings {
     std::int16_t beamEndCover = 300;
     std::wstring coverSmall = L"30";
     std::wstring coverLarge = L"50";
-    HangerBarRule hangerBars;
+    JunctionHangerSettings hangerBars;
     Ring_Table stirrupTable;
     Twist_Table sideBarTable;
     LL_Table llTable;
 
     bool operator==(const FloorBeamSettings&) const = default;
+
+    // Adds the element 楼层 under `parent`, with the hanger record and the three tables.
+    void Write(sys::XmlNode* parent, std::uint64_t floorId, const std::wstring& floorName) const;
+    // Reads a 楼层 element into the record (missing attributes take the reading defaults,
+    // children by position); returns the floor id it names (0 when it names none).
+    std::uint64_t Read(const sys::XmlNode& element);
 };
 
 // Owned by the module for its life; read and changed on the UI thread only.

@@ -9,6 +9,10 @@
 #include "plugins/korvath/beam/beam_kind.h"
 #include "plugins/korvath/beam/stirrup_spec.h"
 
+namespace sys {
+class XmlNode;
+}
+
 namespace korvath {
 
 // How rows and columns of a stirrup table are chosen; the value is stored in settings files.
@@ -58,6 +62,11 @@ public:
     // The header cell from `first` on whose condition `value` meets most tightly; -1 when
     // none is met.
     int BestConditionColumn(int value, std::size_t first) const;
+
+    // Adds the element 箍筋表 under `parent`.
+    void WriteXml(sys::XmlNode* parent) const;
+    // Replaces the table with what a 箍筋表 element holds.
+    void ReadXml(const sys::XmlNode& element);
 };
 
 } // namespace korvath

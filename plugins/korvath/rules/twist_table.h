@@ -9,6 +9,10 @@
 #include "plugins/korvath/beam/beam_kind.h"
 #include "plugins/korvath/beam/side_bar_spec.h"
 
+namespace sys {
+class XmlNode;
+}
+
 namespace korvath {
 
 struct TwistRow {
@@ -53,6 +57,11 @@ public:
     // The side bars of a beam; false, and `out` left alone, when the table has none for it.
     // A web below `minWebHeight` (a rule of the beam settings) takes no side bars.
     bool Lookup(int width, int height, int slabThickness, SideBarSpec* out, BeamKind kind, int minWebHeight) const;
+
+    // Adds the element 腰筋表 under `parent`.
+    void WriteXml(sys::XmlNode* parent) const;
+    // Replaces the table with what a 腰筋表 element holds.
+    void ReadXml(const sys::XmlNode& element);
 };
 
 } // namespace korvath

@@ -10,6 +10,10 @@
 #include "plugins/korvath/beam/rebar_spec.h"
 #include "plugins/korvath/rules/joint_type.h"
 
+namespace sys {
+class XmlNode;
+}
+
 namespace korvath {
 
 // One grade and diameter of the table; it stands for its grade from its diameter up. The
@@ -46,12 +50,20 @@ public:
     std::vector<YCRow> rows;
     bool enabled = true;
 
+    bool operator==(const YC_Table&) const = default;
+
     void ResetDefaults();
 
     // The joint and stock lengths of one bar. `part` is "面筋", "腰筋" or "底筋"; another part
     // leaves `joint` as it is. `stockLengths`, when given, is replaced by the chosen row's.
     // The enabled flag is not consulted: the caller asks only for bars without a joint yet.
     void Lookup(std::wstring_view part, RebarSpec bar, JointType* joint, std::vector<int>* stockLengths) const;
+
+    // Adds the element 原材表 under `parent`.
+    void WriteXml(sys::XmlNode* parent) const;
+    // Replaces the rows with what a 原材表 element holds; a file of version 1 gets the
+    // default row of its time first.
+    void ReadXml(const sys::XmlNode& element, int version);
 };
 
 } // namespace korvath

@@ -1,0 +1,24 @@
+#include "plugins/korvath/rules/beam_rule_host.h"
+
+#include "plugins/korvath/rules/document_rule_host.h"
+
+namespace korvath {
+
+namespace {
+
+BeamRuleHost* g_override = nullptr;
+
+} // namespace
+
+BeamRuleHost& RuleHost()
+{
+    static DocumentRuleHost document;
+    return g_override != nullptr ? *g_override : document;
+}
+
+void SetRuleHost(BeamRuleHost* host)
+{
+    g_override = host;
+}
+
+} // namespace korvath

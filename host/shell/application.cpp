@@ -16,6 +16,7 @@
 #include "platform/kernel/c_locale.h"
 #include "platform/winsock/winsock2.h"
 #include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/builtin/builtin_classes.h"
 #include "tolvek/ui/shape/gdiplus_init.h"
 
 namespace {
@@ -100,6 +101,9 @@ BOOL Application::InitInstance() {
     winsockStarted_ = WSAStartup(MAKEWORD(2, 2), &wsa) == 0;
     ui::GdiplusInit();
     sys::SetModuleInstance(m_hInstance ? m_hInstance : AfxGetInstanceHandle());
+    // Stored models name the library's own entity classes by their bare names; they must be
+    // known before the first model is read (a project given on the command line included).
+    sys::RegisterBuiltinClasses();
     INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
     CWinAppEx::InitInstance();

@@ -9,6 +9,9 @@
 #include "host/view/cad_view.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/registration_lock.h"
+#include "tolvek/sys/builtin/zr_axis_grid.h"
+#include "tolvek/sys/builtin/zr_text.h"
+#include "tolvek/sys/classes/class_module_map.h"
 
 using namespace hostframetest;
 
@@ -38,6 +41,9 @@ TEST_F(MainFrameApplicationTest, StartsWithTheTemplateClassesAndNoProject) {
     EXPECT_EQ(page->GetPage(0, 0), form);
     EXPECT_EQ(Frame()->GetSettingPage()->FloorId(), 0u);
     EXPECT_EQ(app_->m_dwRestartManagerSupportFlags, 63u);
+    // A model read later finds the library's own classes by their bare names.
+    ASSERT_EQ(sys::GetClassModuleMap().count(&sys::ZrAxisGrid::ClassDesc), 1u);
+    EXPECT_EQ(sys::GetClassModuleMap().at(&sys::ZrText::ClassDesc), "");
 }
 
 TEST_F(MainFrameApplicationTest, RecentListHoldsTenAndDropsAMissingProject) {

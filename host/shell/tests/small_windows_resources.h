@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/afx/afxwin.h"
+#include "platform/afx/tests/afx_fixture.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/module/resource_table.h"
 #include "platform/wm/inject.h"
@@ -86,39 +87,9 @@ private:
     static inline PlatformResourceTable table_{};
 };
 
-// A private profile folder for the test.
-class ScopedProfile {
-public:
-    ScopedProfile() {
-        char pattern[] = "/tmp/quarnel-host-small-XXXXXX";
-        if (mkdtemp(pattern)) path_ = pattern;
-        if (const char* old = std::getenv("XDG_CONFIG_HOME")) old_ = old, hadOld_ = true;
-        setenv("XDG_CONFIG_HOME", path_.c_str(), 1);
-    }
-    ~ScopedProfile() {
-        if (hadOld_)
-            setenv("XDG_CONFIG_HOME", old_.c_str(), 1);
-        else
-            unsetenv("XDG_CONFIG_HOME");
-        if (!path_.empty()) std::filesystem::remove_all(path_);
-    }
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-    std::string old_;
-    bool hadOld_ = false;
-};
-
-// Dispatches what is queued, at most a few hundred messages.
-inline void Pump() {
-    MSG msg;
-    for (int i = 0; i < 500 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
-        if (msg.message == WM_QUIT) break;
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
+// The framework tests' private profile folder and bounded message pump serve here too.
+using afxtest::Pump;
+using afxtest::ScopedProfile;
 
 struct Boxes {
     int count = 0;

@@ -5,9 +5,10 @@
 // button, and finds its form docked in the form pane: a toolbar over a split container that
 // carries the quick sketch canvas. Through input that goes through the X server it starts the
 // dimension command from the toolbar, picks two points on the canvas and sees the dimension
-// item made and drawn; the toolbar's undo takes it off again. With QUARNEL_PLUGIN_FORM_SHOT
-// naming a PNG file the screen is saved there while the dimension shows (and beside it with
-// ".undone.png" after the undo). Without Xvfb the parent is skipped.
+// item made, measuring the clicked span, and drawn; the toolbar's undo takes it off again and
+// redo brings it back. With QUARNEL_PLUGIN_FORM_SHOT naming a PNG file the screen is saved
+// there while the dimension shows (and beside it with ".undone.png" after the undo). Without
+// Xvfb the parent is skipped.
 #include <unistd.h>
 
 #include <algorithm>
@@ -285,10 +286,13 @@ TEST_F(DISABLED_SketchFormChild, RibbonButtonDocksTheFormAndACanvasCommandDrawsA
     EXPECT_EQ(made.removedItems, 0);
     EXPECT_EQ(made.undoRecords, 1);
     EXPECT_FALSE(made.rubberBand);
+    // It measures the distance between the two clicked points.
+    const int span = second.x - first.x;
+    ASSERT_GT(made.pixelSize, 0.0);
+    EXPECT_NEAR(made.lastDimensionLength, span * made.pixelSize, 1.5 * made.pixelSize);
 
     // The dimension line runs beside the picked points, across most of the span between them.
     PumpFor(300);
-    const int span = second.x - first.x;
     const int top = std::max(0, y - 80);
     const int bottom = std::min<int>(client.bottom - 1, y + 80);
     int lineRow = -1;
@@ -308,6 +312,12 @@ TEST_F(DISABLED_SketchFormChild, RibbonButtonDocksTheFormAndACanvasCommandDrawsA
     const std::vector<std::uint32_t> after = goldentest::ReadWindowPixels(shown.canvas, client.right, client.bottom);
     EXPECT_LT(MostLitRow(after, client.right, top, bottom, first.x + 10, second.x - 10, nullptr), span / 10);
     Shot(".undone.png");
+
+    // "重做" brings it back.
+    ClickAt(shown.toolBar, Centre(shown.toolItemBounds[3]));
+    ASSERT_TRUE(PumpUntil([&] { return probe().items == 1; }));
+    EXPECT_EQ(probe().undoRecords, 1);
+    EXPECT_EQ(probe().redoRecords, 0);
     EXPECT_TRUE(boxes_.empty());
 }
 

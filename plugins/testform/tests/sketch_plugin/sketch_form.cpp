@@ -1,6 +1,7 @@
 #include "plugins/testform/tests/sketch_plugin/sketch_form.h"
 
 #include <iterator>
+#include <memory>
 
 #include "plugins/testform/tests/sketch_plugin/dimension_item.h"
 
@@ -21,8 +22,9 @@ void DimensionCommand(sys::QuickDraw* canvas) {
     if (canvas->GetPoint(L"第一点", &first, nullptr) != 1) return;
     if (canvas->GetPointWithBase(L"第二点", first, &second, nullptr) != 1) return;
     CanvasPanel::RunOnCanvasThread(canvas, [canvas, first, second] {
+        auto item = std::make_unique<DimensionItem>(first, second, canvas->PixelSize());
         canvas->BeginRecord();
-        canvas->AddShape(new DimensionItem(first, second, canvas->PixelSize()));
+        canvas->AddShape(item.release()); // the canvas owns its items
         canvas->EndRecord();
         canvas->Redraw();
     });
@@ -69,13 +71,21 @@ void SketchForm::Read(SketchProbe& probe) {
         probe.toolItemBounds[i] = items[i]->Bounds();
     probe.toolBarHeight = toolBar_.BarHeight();
     probe.splitOrientation = split_.Orientation();
-    for (const auto& entry : Canvas().shapes)
-        ++((entry->flags & sys::QuickDraw::kRemoved) != 0 ? probe.removedItems : probe.items);
+    for (const auto& entry : Canvas().shapes) {
+        if ((entry->flags & sys::QuickDraw::kRemoved) != 0) {
+            ++probe.removedItems;
+            continue;
+        }
+        ++probe.items;
+        if (const auto* dimension = dynamic_cast<const DimensionItem*>(entry->shape))
+            probe.lastDimensionLength = (dimension->p2 - dimension->p1).Length();
+    }
     probe.undoRecords = static_cast<int>(Canvas().undoStack.Size());
     probe.redoRecords = static_cast<int>(Canvas().redoStack.Size());
     probe.prompting = Canvas().CommandRunning() && Canvas().action != nullptr;
     probe.rubberBand = Canvas().jig != nullptr;
     probe.renderer = Canvas().renderer != nullptr;
+    if (probe.renderer) probe.pixelSize = Canvas().PixelSize();
 }
 
 void SketchForm::OnDimension(ui::Control*, void*) {

@@ -24,6 +24,8 @@ struct SketchProbe {
     bool prompting = false;  // a prompt of the command waits for input
     bool rubberBand = false; // a jig follows the pointer
     bool renderer = false;   // the host made the canvas's renderer
+    double pixelSize = 0.0;  // world units per pixel of the canvas
+    double lastDimensionLength = -1.0; // of the last dimension not removed; -1 when none
 };
 
 using ReadSketchProbe = void (*)(SketchProbe* probe);

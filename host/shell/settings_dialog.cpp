@@ -31,6 +31,13 @@ bool SameFolder(const std::wstring& a, const std::wstring& b) {
     return lstrcmpiW(normal(a).c_str(), normal(b).c_str()) == 0;
 }
 
+// A page is made after the dialog's own controls, which puts it below them; it goes on top
+// so that the tab control does not paint over it.
+void RaiseAboveTabs(ui::Form* form) {
+    if (form->Hwnd())
+        ::SetWindowPos(form->Hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 } // namespace
 
 bool SettingsDialogHost::AskImportFile(std::wstring* path) {
@@ -97,6 +104,7 @@ void SettingDialog::ShowPage(int tabIndex) {
     if (found == records_.end()) return;
     if (found->shown) {
         found->form->Show();
+        RaiseAboveTabs(found->form);
         return;
     }
     HWND tabs = ::GetDlgItem(m_hWnd, kTabs);
@@ -109,6 +117,7 @@ void SettingDialog::ShowPage(int tabIndex) {
     found->page->LoadPage(found->form);
     found->form->SetBackColor(0xFFFFFF);
     found->form->ShowEmbedded(m_hWnd, &area);
+    RaiseAboveTabs(found->form);
     found->shown = true;
 }
 

@@ -88,6 +88,8 @@ TEST_F(SettingsDialogPageTest, ThePageIsTheFirstTabAndShowsTheFamilysAnchorage) 
     EXPECT_EQ(table.right - table.left, page.right - (rows.right - rows.left) - 12);
     EXPECT_EQ(Cell(form.MaoGuTable(), 1, 4), L"37d");
     PumpFor(ScreenshotDir() ? 1500 : 50);
+    EXPECT_EQ(::GetWindow(dialog_->GetSafeHwnd(), GW_CHILD), form.Hwnd())
+        << "the page lies above the tab control, which would paint over it";
 
     if (const char* dir = ScreenshotDir()) {
         RECT r{};

@@ -75,8 +75,9 @@ BOOL SettingDialog::OnInitDialog() {
     for (sys::SettingClass* page : host_.Pages()) {
         if (!page) continue;
         ui::Form* form = page->GetPage(isFloor, floorHandle_);
-        // A form that already has a window is shown elsewhere; a page without caption has no tab.
-        if (!form || form->Hwnd() || CaptionOf(form).empty()) continue;
+        // A form whose window lives is shown elsewhere; a page without caption has no tab. The
+        // window of an earlier run went with that dialog, and the form keeps its old handle.
+        if (!form || (form->Hwnd() && ::IsWindow(form->Hwnd())) || CaptionOf(form).empty()) continue;
         records_.push_back(SettingsPageRecord{form, false, 0, page, 0});
     }
     std::stable_sort(records_.begin(), records_.end(),

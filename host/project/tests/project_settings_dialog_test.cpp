@@ -122,4 +122,28 @@ TEST_F(SettingsDialogPageTest, AFloorsDialogListsTheFloorsRowsOnly) {
     EXPECT_EQ(Floor(2).ConcreteGrades()[2], 0) << "Cancel leaves the floor";
 }
 
+TEST_F(SettingsDialogPageTest, TheSamePageServesTheNextRunOfTheDialog) {
+    ASSERT_TRUE(resources_.Loaded());
+    PageHost host(page_.get());
+    Form& form = page_->Form();
+    dialog_ = std::make_unique<SettingDialog>(0, host);
+    ASSERT_TRUE(dialog_->Create(SettingDialog::IDD));
+    form.OnPropertySelected(&form.Grid(), &form.YuanCai());
+    EXPECT_TRUE(form.Earthquake().SetValue(L"二级"));
+    dialog_->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    dialog_.reset();
+    EXPECT_EQ(Project().seismicGrade, 4) << "Cancel applies nothing";
+
+    // Opened again for a floor: the page is made anew, loaded from the floor, its table hidden.
+    dialog_ = std::make_unique<SettingDialog>(FloorId(1), host);
+    ASSERT_TRUE(dialog_->Create(SettingDialog::IDD));
+    dialog_->ShowWindow(SW_SHOW);
+    ASSERT_EQ(dialog_->Records().size(), 1u);
+    EXPECT_TRUE(dialog_->Records()[0].shown);
+    EXPECT_EQ(form.Grid().RowCount(), 9);
+    EXPECT_EQ(ValueOf(&form.Earthquake()), L"按工程(四级)");
+    EXPECT_FALSE(form.SideGrid().IsVisible());
+    EXPECT_EQ(form.SideGrid().GetLastFontIndex(), 1) << "the symbol font is added once";
+}
+
 } // namespace

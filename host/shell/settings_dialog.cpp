@@ -31,6 +31,13 @@ bool SameFolder(const std::wstring& a, const std::wstring& b) {
     return lstrcmpiW(normal(a).c_str(), normal(b).c_str()) == 0;
 }
 
+// A page is made after the dialog's own controls, which puts it below them; it goes on top
+// so that the tab control does not paint over it.
+void RaiseAboveTabs(ui::Form* form) {
+    if (form->Hwnd())
+        ::SetWindowPos(form->Hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 } // namespace
 
 bool SettingsDialogHost::AskImportFile(std::wstring* path) {
@@ -68,8 +75,9 @@ BOOL SettingDialog::OnInitDialog() {
     for (sys::SettingClass* page : host_.Pages()) {
         if (!page) continue;
         ui::Form* form = page->GetPage(isFloor, floorHandle_);
-        // A form that already has a window is shown elsewhere; a page without caption has no tab.
-        if (!form || form->Hwnd() || CaptionOf(form).empty()) continue;
+        // A form whose window lives is shown elsewhere; a page without caption has no tab. The
+        // window of an earlier run went with that dialog, and the form keeps its old handle.
+        if (!form || (form->Hwnd() && ::IsWindow(form->Hwnd())) || CaptionOf(form).empty()) continue;
         records_.push_back(SettingsPageRecord{form, false, 0, page, 0});
     }
     std::stable_sort(records_.begin(), records_.end(),
@@ -97,6 +105,7 @@ void SettingDialog::ShowPage(int tabIndex) {
     if (found == records_.end()) return;
     if (found->shown) {
         found->form->Show();
+        RaiseAboveTabs(found->form);
         return;
     }
     HWND tabs = ::GetDlgItem(m_hWnd, kTabs);
@@ -109,6 +118,7 @@ void SettingDialog::ShowPage(int tabIndex) {
     found->page->LoadPage(found->form);
     found->form->SetBackColor(0xFFFFFF);
     found->form->ShowEmbedded(m_hWnd, &area);
+    RaiseAboveTabs(found->form);
     found->shown = true;
 }
 

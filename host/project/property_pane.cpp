@@ -498,7 +498,12 @@ void PropertyPane::OnMemberClick(HTREEITEM item) {
         handles.insert(handles.end(), clicked->handles.begin(), clicked->handles.end());
         clicked->selected = 1;
     }
-    document->SelectEntities(handles.data(), static_cast<int>(handles.size()));
+    // The document selects nothing for an empty list: a Ctrl-click that took away the last
+    // group must empty the selection itself.
+    if (handles.empty())
+        document->ClearSelection(false);
+    else
+        document->SelectEntities(handles.data(), static_cast<int>(handles.size()));
     if (!ctrl) anchor_ = item;
     tree_.Invalidate();
 }

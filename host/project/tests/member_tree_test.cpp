@@ -51,6 +51,9 @@ HTREEITEM Find(CTreeCtrl& tree, HTREEITEM parent, const std::wstring& text) {
     return nullptr;
 }
 
+// Text drawn in pure red, edges smoothed against the background included.
+bool Reddish(COLORREF c) { return c != CLR_INVALID && GetRValue(c) > 180 && GetGValue(c) < 120 && GetBValue(c) < 120; }
+
 // Holds a modifier key down for a scope, as the user does while clicking.
 class HeldKey {
 public:
@@ -248,10 +251,10 @@ TEST_F(MemberPageTest, TheHighlightIsPaintedRed) {
     int redElsewhere = 0;
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right + 4; ++x)
-            if (GetPixel(dc, x, y) == RGB(255, 0, 0)) ++red;
+            if (Reddish(GetPixel(dc, x, y))) ++red;
     for (int y = other.top; y < other.bottom; ++y)
         for (int x = other.left; x < other.right + 4; ++x)
-            if (GetPixel(dc, x, y) == RGB(255, 0, 0)) ++redElsewhere;
+            if (Reddish(GetPixel(dc, x, y))) ++redElsewhere;
     ReleaseDC(tree.GetSafeHwnd(), dc);
     EXPECT_GT(red, 5);
     EXPECT_EQ(redElsewhere, 0);

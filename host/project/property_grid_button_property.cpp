@@ -19,7 +19,12 @@ void CMFCPropertyGridButtonProperty::OnClickButton(CPoint) {
         ::ClientToScreen(grid->GetSafeHwnd(), &corners[1]);
     }
     int rect[4] = {corners[0].x, corners[0].y, corners[1].x - corners[0].x, corners[1].y - corners[0].y};
-    callback_(GetName().c_str(), &value, rect);
+    try {
+        callback_(GetName().c_str(), &value, rect);
+    } catch (...) {
+        // The module's failure leaves the row as it was.
+        return;
+    }
     if (value.Type() == sys::Variant::kEmpty || !value.NotEquals(before)) return;
     SetValue(VariantToOle(value));
     Redraw();

@@ -1,5 +1,7 @@
 #include "host/project/property_pane.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cwchar>
 
@@ -43,8 +45,12 @@ Choices ParseChoices(const std::wstring& text) {
             std::uint64_t address = 0;
             for (std::size_t i = 0; i < 4 && 2 + i < text.size(); ++i)
                 address |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(text[2 + i]) & 0xFFFFu) << (16 * i);
-            parsed.callback = reinterpret_cast<CMFCPropertyGridButtonProperty::Callback>(
-                static_cast<std::uintptr_t>(address));
+            // Only an address inside a loaded module is called: a text that went wrong (or
+            // came from a file) must not send the program to an arbitrary address.
+            Dl_info info{};
+            if (address != 0 && ::dladdr(reinterpret_cast<void*>(static_cast<std::uintptr_t>(address)), &info) != 0)
+                parsed.callback = reinterpret_cast<CMFCPropertyGridButtonProperty::Callback>(
+                    static_cast<std::uintptr_t>(address));
             return parsed;
         }
     }

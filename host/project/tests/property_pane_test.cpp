@@ -261,6 +261,16 @@ TEST_F(PropertyPaneTest, AButtonRowRunsTheMembersCallback) {
     }
 }
 
+TEST_F(PropertyPaneTest, AButtonAddressOutsideEveryModuleGivesNoButton) {
+    const std::wstring choices = {L'&', L'2', 0x0010, 0x0001}; // the address 0x10010
+    const std::uint64_t a = AddMember(MemberSpec().LengthChoices(choices));
+    Show({a});
+    auto* row = dynamic_cast<CMFCPropertyGridButtonProperty*>(Row(L"长度"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetCallback(), nullptr);
+    EXPECT_FALSE(row->HasButton());
+}
+
 TEST(PropertyGridButtonProperty, WithoutACallbackThereIsNoButton) {
     CMFCPropertyGridButtonProperty row(L"长度", COleVariant(1.0), nullptr);
     EXPECT_FALSE(row.HasButton());

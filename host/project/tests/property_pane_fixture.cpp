@@ -41,6 +41,10 @@ void PaneTestMember::GetProperties(sys::EntityPropertyList* list) {
         const sys::Variant extra = sys::Variant::FromInt(7);
         list->Add(L"几何", L"附加", &extra, nullptr, nullptr);
     }
+    if (emptyRow) {
+        const sys::Variant empty;
+        list->Add(L"几何", L"空值", &empty, nullptr, nullptr);
+    }
 }
 
 bool PaneTestMember::SetProperty(const wchar_t* key, sys::Variant* value) {
@@ -70,7 +74,7 @@ void PaneTestMember::Write(sys::WriteStream* stream) const {
     stream->WriteWString(label.c_str());
     stream->WriteDouble(length);
     stream->WriteWString(name.c_str());
-    stream->WriteByte((refuseLength ? 1 : 0) | (extraRow ? 2 : 0));
+    stream->WriteByte((refuseLength ? 1 : 0) | (extraRow ? 2 : 0) | (emptyRow ? 4 : 0));
     stream->WriteWString(lengthChoices.c_str());
 }
 
@@ -82,6 +86,7 @@ void PaneTestMember::Read(sys::ReadStream* stream) {
     const int flags = stream->ReadByte();
     refuseLength = (flags & 1) != 0;
     extraRow = (flags & 2) != 0;
+    emptyRow = (flags & 4) != 0;
     stream->ReadWString(lengthChoices);
 }
 
@@ -164,6 +169,7 @@ std::uint64_t PropertyPaneTest::AddMember(const MemberSpec& spec) {
     member.length = spec.length;
     member.refuseLength = spec.refuseLength;
     member.extraRow = spec.extraRow;
+    member.emptyRow = spec.emptyRow;
     member.lengthChoices = spec.lengthChoices;
     // A floor gives what it lists the current layer.
     const std::int64_t layer = Database().CurrentLayer();

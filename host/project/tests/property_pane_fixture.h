@@ -45,6 +45,7 @@ public:
     std::wstring name = L"构件";
     bool refuseLength = false;
     bool extraRow = false;
+    bool emptyRow = false; // reports "空值" without a value
     std::wstring lengthChoices; // the 长度 row's choice text
 };
 
@@ -56,6 +57,7 @@ struct MemberSpec {
     MemberSpec& Layer(int v) { layer = v; return *this; }
     MemberSpec& RefuseLength(bool v) { refuseLength = v; return *this; }
     MemberSpec& ExtraRow(bool v) { extraRow = v; return *this; }
+    MemberSpec& EmptyRow(bool v) { emptyRow = v; return *this; }
     MemberSpec& LengthChoices(std::wstring v) { lengthChoices = std::move(v); return *this; }
 
     std::wstring display = L"梁";
@@ -64,6 +66,7 @@ struct MemberSpec {
     int layer = 1;
     bool refuseLength = false;
     bool extraRow = false;
+    bool emptyRow = false;
     std::wstring lengthChoices;
 };
 

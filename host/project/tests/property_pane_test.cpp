@@ -166,6 +166,16 @@ TEST_F(PropertyPaneTest, ColoursNearBlackAreStoredAsZero) {
     }
 }
 
+TEST_F(PropertyPaneTest, AValueTheGridCannotHoldShowsEmptyAndReadOnly) {
+    const std::uint64_t a = AddMember(MemberSpec().EmptyRow(true));
+    Show({a});
+    CMFCPropertyGridProperty* row = Row(L"空值");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetValue().vt, VT_EMPTY);
+    EXPECT_FALSE(row->IsEnabled());
+    EXPECT_NE(Row(L"长度"), nullptr); // the other rows are unharmed
+}
+
 TEST_F(PropertyPaneTest, AnEmptySelectionEmptiesTheGrid) {
     const std::uint64_t a = AddMember({});
     for (int n : {0, -1}) {

@@ -25,8 +25,8 @@ int MemberCategoryOrder(const std::wstring& name) {
         const wchar_t* name;
         int code;
     };
-    static constexpr Order kOrders[] = {{L"柱", 1},       {L"墙", 2},       {L"梁", 3},
-                                        {L"板底筋", 20},  {L"板盖筋", 21},  {L"板分步筋", 22},
+    static constexpr Order kOrders[] = {{L"柱", 1},        {L"墙", 2},      {L"梁", 3},
+                                        {L"板底筋", 20},   {L"板盖筋", 21}, {L"板分步筋", 22},
                                         {L"板加强筋", 23}, {L"板", 24}};
     for (const Order& o : kOrders)
         if (name == o.name) return o.code;
@@ -68,14 +68,16 @@ void SortMemberTree(MemberCategories& categories) {
     for (auto& category : categories) {
         std::vector<sys::NaturalKey> keys;
         keys.reserve(category->groups.size());
-        for (auto& group : category->groups) keys.emplace_back(group->label.c_str(), group.get());
+        for (auto& group : category->groups)
+            keys.emplace_back(group->label.c_str(), group.get());
         std::stable_sort(keys.begin(), keys.end(),
                          [](const sys::NaturalKey& a, const sys::NaturalKey& b) { return a.Less(b); });
         std::vector<std::unique_ptr<MemberGroup>> sorted;
         sorted.reserve(keys.size());
         for (const sys::NaturalKey& key : keys) {
-            auto it = std::find_if(category->groups.begin(), category->groups.end(),
-                                   [&](const std::unique_ptr<MemberGroup>& g) { return g.get() == key.Item(); });
+            auto it =
+                std::find_if(category->groups.begin(), category->groups.end(),
+                             [&](const std::unique_ptr<MemberGroup>& g) { return g.get() == key.Item(); });
             sorted.push_back(std::move(*it));
         }
         category->groups = std::move(sorted);

@@ -4,8 +4,8 @@
 #include "platform/afx/property_grid_ctrl.h"
 #include "platform/windows.h"
 
-CMFCPropertyGridButtonProperty::CMFCPropertyGridButtonProperty(const std::wstring& name, const COleVariant& value,
-                                                               LPCWSTR description)
+CMFCPropertyGridButtonProperty::CMFCPropertyGridButtonProperty(const std::wstring& name,
+                                                               const COleVariant& value, LPCWSTR description)
     : CMFCPropertyGridProperty(name, value, description) {}
 
 void CMFCPropertyGridButtonProperty::OnClickButton(CPoint) {

@@ -15,6 +15,7 @@
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/object_kinds.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/db/transaction_scope.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
@@ -44,11 +45,13 @@ Choices ParseChoices(const std::wstring& text) {
             // first zero unit, so units past its end are the address's zero high parts.
             std::uint64_t address = 0;
             for (std::size_t i = 0; i < 4 && 2 + i < text.size(); ++i)
-                address |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(text[2 + i]) & 0xFFFFu) << (16 * i);
+                address |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(text[2 + i]) & 0xFFFFu)
+                           << (16 * i);
             // Only an address inside a loaded module is called: a text that went wrong (or
             // came from a file) must not send the program to an arbitrary address.
             Dl_info info{};
-            if (address != 0 && ::dladdr(reinterpret_cast<void*>(static_cast<std::uintptr_t>(address)), &info) != 0)
+            if (address != 0 &&
+                ::dladdr(reinterpret_cast<void*>(static_cast<std::uintptr_t>(address)), &info) != 0)
                 parsed.callback = reinterpret_cast<CMFCPropertyGridButtonProperty::Callback>(
                     static_cast<std::uintptr_t>(address));
             return parsed;
@@ -68,15 +71,25 @@ Choices ParseChoices(const std::wstring& text) {
     return parsed;
 }
 
-bool IsColourName(const std::wstring& name) { return name.find(L'色') != std::wstring::npos; }
+bool IsColourName(const std::wstring& name) {
+    return name.find(L'色') != std::wstring::npos;
+}
 
-bool EqualNoCase(const std::wstring& a, const std::wstring& b) { return ::lstrcmpiW(a.c_str(), b.c_str()) == 0; }
+bool EqualNoCase(const std::wstring& a, const std::wstring& b) {
+    return ::lstrcmpiW(a.c_str(), b.c_str()) == 0;
+}
 
-std::wstring TextOrEmpty(const wchar_t* text) { return text ? std::wstring(text) : std::wstring(); }
+std::wstring TextOrEmpty(const wchar_t* text) {
+    return text ? std::wstring(text) : std::wstring();
+}
 
-sys::DocumentA* OpenDocument() { return theAppF.document; }
+sys::DocumentA* OpenDocument() {
+    return theAppF.document;
+}
 
-bool KeyHeld(int vk) { return (::GetAsyncKeyState(vk) & 0x8000) != 0; }
+bool KeyHeld(int vk) {
+    return (::GetAsyncKeyState(vk) & 0x8000) != 0;
+}
 
 } // namespace
 
@@ -101,8 +114,8 @@ int PropertyPane::OnCreate(LPCREATESTRUCTW lpCreateStruct) {
     const int dpiY = screen ? ::GetDeviceCaps(screen, LOGPIXELSY) : 96;
     if (screen) ::ReleaseDC(nullptr, screen);
     tabFont_ = ::CreateFontW(12 * dpiY / 72, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS | DEFAULT_PITCH,
-                             L"Arial");
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             FF_SWISS | DEFAULT_PITCH, L"Arial");
     if (tabFont_) tab_.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(tabFont_), FALSE);
     const wchar_t* captions[] = {L"属性", L"构件"};
     for (int i = 0; i < 2; ++i) {
@@ -123,7 +136,8 @@ int PropertyPane::OnCreate(LPCREATESTRUCTW lpCreateStruct) {
     grid_.EnableDescriptionArea();
     grid_.MarkModifiedProperties();
 
-    if (!tree_.Create(WS_CHILD | TVS_LINESATROOT | TVS_HASLINES | TVS_HASBUTTONS, empty, this, kTreeId)) return -1;
+    if (!tree_.Create(WS_CHILD | TVS_LINESATROOT | TVS_HASLINES | TVS_HASBUTTONS, empty, this, kTreeId))
+        return -1;
     tree_.SetColourCallback([this](ColorTreeView* tree, HTREEITEM item) { return MemberColour(tree, item); });
     AdjustLayout();
     return 0;
@@ -243,7 +257,8 @@ std::unique_ptr<CMFCPropertyGridProperty> PropertyPane::MakeRow(const PropertyRe
             return row;
         }
         auto row = std::make_unique<CMFCPropertyGridProperty>(record.name, value, description);
-        for (const std::wstring& option : choices.options) row->AddOption(option.c_str());
+        for (const std::wstring& option : choices.options)
+            row->AddOption(option.c_str());
         row->AllowEdit(choices.mode == 1 ? TRUE : FALSE);
         if (!convertible) row->Enable(FALSE);
         return row;
@@ -346,7 +361,7 @@ LRESULT PropertyPane::OnPropertyChanged(WPARAM, LPARAM lParam) {
     sys::Variant applied = typed;
     bool mixed = false;
     bool any = false;
-    sys::Transaction* transaction = database->BeginTransaction();
+    sys::TransactionScope transaction(*database);
     for (std::uint64_t handle : handles_) {
         bool done = false;
         sys::Variant result = typed;
@@ -385,7 +400,7 @@ LRESULT PropertyPane::OnPropertyChanged(WPARAM, LPARAM lParam) {
     row->Redraw();
 
     try {
-        transaction->Commit();
+        transaction.Commit();
     } catch (...) {
         // The commit stored what it could; the row shows what the entities now hold the
         // next time the selection is listed.
@@ -411,7 +426,8 @@ LRESULT PropertyPane::OnPropertyChanged(WPARAM, LPARAM lParam) {
 // ---- the member tree ----
 
 void PropertyPane::ClearHighlight() {
-    for (MemberGroup* group : selection_) group->selected = 0;
+    for (MemberGroup* group : selection_)
+        group->selected = 0;
     selection_.clear();
 }
 
@@ -496,7 +512,8 @@ void PropertyPane::OnMemberClick(HTREEITEM item) {
     std::vector<std::uint64_t> handles;
     for (MemberGroup* group : selection_)
         if (group != clicked) handles.insert(handles.end(), group->handles.begin(), group->handles.end());
-    if (std::find(selection_.begin(), selection_.end(), clicked) == selection_.end()) selection_.push_back(clicked);
+    if (std::find(selection_.begin(), selection_.end(), clicked) == selection_.end())
+        selection_.push_back(clicked);
     if (ctrl && clicked->selected) {
         clicked->selected = 0;
         selection_.erase(std::remove(selection_.begin(), selection_.end(), clicked), selection_.end());

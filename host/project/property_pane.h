@@ -55,8 +55,8 @@ public:
     void OnDatabaseChanged(std::uint32_t changeBits);
 
     // sys::EntityPropertyList
-    void Add(const wchar_t* category, const wchar_t* name, const sys::Variant* value, const wchar_t* description,
-             const wchar_t* choices) override;
+    void Add(const wchar_t* category, const wchar_t* name, const sys::Variant* value,
+             const wchar_t* description, const wchar_t* choices) override;
 
     // The member tree: built from the current floor when it holds no items.
     void BuildMemberTree();

@@ -52,7 +52,9 @@ HTREEITEM Find(CTreeCtrl& tree, HTREEITEM parent, const std::wstring& text) {
 }
 
 // Text drawn in pure red, edges smoothed against the background included.
-bool Reddish(COLORREF c) { return c != CLR_INVALID && GetRValue(c) > 180 && GetGValue(c) < 120 && GetBValue(c) < 120; }
+bool Reddish(COLORREF c) {
+    return c != CLR_INVALID && GetRValue(c) > 180 && GetGValue(c) < 120 && GetBValue(c) < 120;
+}
 
 // Holds a modifier key down for a scope, as the user does while clicking.
 class HeldKey {
@@ -79,7 +81,7 @@ TEST(MemberTree, CategoryNamesAndOrder) {
         int order;
     };
     const Case cases[] = {
-        {&kZDJ, L"板", L"板底筋", 20},   {&kZGJ, L"板", L"板盖筋", 21},  {&kZFBJ, L"板", L"板分步筋", 22},
+        {&kZDJ, L"板", L"板底筋", 20},    {&kZGJ, L"板", L"板盖筋", 21},   {&kZFBJ, L"板", L"板分步筋", 22},
         {&kZJQJ, L"板", L"板加强筋", 23}, {&kSlab, L"板", L"板", 24},      {&kZDJ, L"柱", L"柱", 1},
         {&kSlab, L"墙", L"墙", 2},        {&kSlab, L"梁", L"梁", 3},       {&kSlab, L"", L"其它", 255},
         {&kSlab, nullptr, L"其它", 255},  {&kSlab, L"楼梯", L"楼梯", 255},
@@ -105,13 +107,16 @@ TEST(MemberTree, GroupsByLabelInNaturalOrderAndUnnamedApart) {
     SortMemberTree(categories);
 
     std::vector<std::wstring> names;
-    for (auto& c : categories) names.push_back(c->name);
+    for (auto& c : categories)
+        names.push_back(c->name);
     EXPECT_EQ(names, (std::vector<std::wstring>{L"柱", L"梁", L"楼梯"}));
     const MemberCategory& beams = *categories[1];
     std::vector<std::wstring> texts;
-    for (auto& g : beams.groups) texts.push_back(MemberGroupText(*g));
+    for (auto& g : beams.groups)
+        texts.push_back(MemberGroupText(*g));
     EXPECT_EQ(texts, (std::vector<std::wstring>{L"KL2 (2个)", L"KL10", L"未命名1", L"未命名2", L"未命名3"}));
-    for (std::size_t i = 0; i < beams.groups.size(); ++i) EXPECT_EQ(beams.groups[i]->index, static_cast<int>(i));
+    for (std::size_t i = 0; i < beams.groups.size(); ++i)
+        EXPECT_EQ(beams.groups[i]->index, static_cast<int>(i));
     EXPECT_EQ(beams.groups[0]->handles, (std::vector<std::uint64_t>{4, 7}));
     EXPECT_EQ(categories[2]->groups[0]->label, L"未命名1"); // each category counts its own
 }
@@ -124,14 +129,17 @@ protected:
         kl10_ = AddMember(MemberSpec().Display(L"梁").Label(L"KL10"));
         kl2a_ = AddMember(MemberSpec().Display(L"梁").Label(L"KL2"));
         kl2b_ = AddMember(MemberSpec().Display(L"梁").Label(L"KL2"));
-        for (int i = 0; i < 3; ++i) unnamed_.push_back(AddMember(MemberSpec().Display(L"梁")));
+        for (int i = 0; i < 3; ++i)
+            unnamed_.push_back(AddMember(MemberSpec().Display(L"梁")));
         // Not a member: drawn on the floor, not listed.
         PaneTestMember* erased = Member(AddMember(MemberSpec().Display(L"梁").Label(L"ERASED")));
         sys::Transaction* t = Database().BeginTransaction();
         t->GetObject(erased->Handle(), true)->SetErased();
         t->Commit();
     }
-    HTREEITEM Beam(const std::wstring& text) { return Find(pane_->Tree(), Find(pane_->Tree(), nullptr, L"梁"), text); }
+    HTREEITEM Beam(const std::wstring& text) {
+        return Find(pane_->Tree(), Find(pane_->Tree(), nullptr, L"梁"), text);
+    }
     // The user opens the beams' category.
     void ExpandBeams() {
         pane_->Tree().Expand(Find(pane_->Tree(), nullptr, L"梁"), TVE_EXPAND);
@@ -197,7 +205,8 @@ TEST_F(MemberPageTest, ClicksSelectGroupsWithCtrlAndShift) {
     Click(Beam(L"未命名2"));
     Click(Beam(L"KL10"), VK_SHIFT);
     EXPECT_EQ(Selected(), Sorted({kl10_, unnamed_[0], unnamed_[1]}));
-    for (const wchar_t* text : {L"KL10", L"未命名1", L"未命名2"}) EXPECT_TRUE(Red(Beam(text))) << text;
+    for (const wchar_t* text : {L"KL10", L"未命名1", L"未命名2"})
+        EXPECT_TRUE(Red(Beam(text))) << text;
     EXPECT_FALSE(Red(Beam(L"KL2 (2个)")));
     EXPECT_EQ(pane_->Anchor(), nullptr);
 

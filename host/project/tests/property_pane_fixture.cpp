@@ -24,7 +24,9 @@ namespace propstest {
 const sys::ClassDescriptor PaneTestMember::ClassDesc{"PaneTestMember", &sys::ZrRebarOwner::ClassDesc,
                                                      &PaneTestMember::Create};
 
-sys::HandledObject* PaneTestMember::Create() { return new (std::nothrow) PaneTestMember; }
+sys::HandledObject* PaneTestMember::Create() {
+    return new (std::nothrow) PaneTestMember;
+}
 
 std::map<std::uint64_t, std::vector<int>>& PaneTestMember::Events() {
     static std::map<std::uint64_t, std::vector<int>> events;
@@ -116,7 +118,9 @@ void RegisterPlainClass() {
     registered = true;
 }
 
-int CALLBACK AnswerBox(void*, HWND, LPCWSTR, LPCWSTR, UINT) { return IDOK; }
+int CALLBACK AnswerBox(void*, HWND, LPCWSTR, LPCWSTR, UINT) {
+    return IDOK;
+}
 
 } // namespace
 
@@ -126,19 +130,20 @@ void PropertyPaneTest::SetUp() {
     sys::RegisterViewMessages();
     RegisterPlainClass();
     PaneTestMember::Events().clear();
-    view_ = CreateWindowExW(0, L"PropsTestWindow", L"view", WS_POPUP, 0, 0, 640, 480, nullptr, nullptr, nullptr,
-                            nullptr);
+    view_ = CreateWindowExW(0, L"PropsTestWindow", L"view", WS_POPUP, 0, 0, 640, 480, nullptr, nullptr,
+                            nullptr, nullptr);
     ASSERT_NE(view_, nullptr);
     document_ = std::make_unique<sys::DocumentA>(view_);
     theAppF.document = document_.get();
 
-    parent_ = CreateWindowExW(0, L"PropsTestWindow", L"属性表测试", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 380, 560,
-                              nullptr, nullptr, nullptr, nullptr);
+    parent_ = CreateWindowExW(0, L"PropsTestWindow", L"属性表测试", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                              380, 560, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(parent_, nullptr);
     pane_ = std::make_unique<PropertyPane>();
     RECT client{};
     GetClientRect(parent_, &client);
-    ASSERT_TRUE(pane_->Create(L"属性表", CWnd::FromHandle(parent_), client, TRUE, 302, WS_VISIBLE | CBRS_LEFT));
+    ASSERT_TRUE(
+        pane_->Create(L"属性表", CWnd::FromHandle(parent_), client, TRUE, 302, WS_VISIBLE | CBRS_LEFT));
     pane_->MoveWindow(0, 0, client.right, client.bottom);
     Pump();
 }
@@ -155,7 +160,9 @@ void PropertyPaneTest::TearDown() {
     PlatformSetMessageBoxHook(nullptr, nullptr);
 }
 
-sys::InDatabase& PropertyPaneTest::Database() { return *document_->GetInDatabase(); }
+sys::InDatabase& PropertyPaneTest::Database() {
+    return *document_->GetInDatabase();
+}
 
 sys::InBlockTable& PropertyPaneTest::Floor() {
     sys::InDatabase& db = Database();
@@ -189,7 +196,8 @@ PaneTestMember* PropertyPaneTest::Member(std::uint64_t handle) {
 
 void PropertyPaneTest::Show(const std::vector<std::uint64_t>& handles) {
     std::vector<sys::Entity*> entities;
-    for (std::uint64_t h : handles) entities.push_back(Member(h));
+    for (std::uint64_t h : handles)
+        entities.push_back(Member(h));
     pane_->ShowEntities(entities.data(), static_cast<int>(entities.size()));
 }
 

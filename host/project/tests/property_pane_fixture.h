@@ -45,20 +45,44 @@ public:
     std::wstring name = L"构件";
     bool refuseLength = false;
     bool extraRow = false;
-    bool emptyRow = false; // reports "空值" without a value
+    bool emptyRow = false;      // reports "空值" without a value
     std::wstring lengthChoices; // the 长度 row's choice text
 };
 
 // What a test member starts with, set as MemberSpec().Label(L"KL1").Layer(2).
 struct MemberSpec {
-    MemberSpec& Display(std::wstring v) { display = std::move(v); return *this; }
-    MemberSpec& Label(std::wstring v) { label = std::move(v); return *this; }
-    MemberSpec& Length(double v) { length = v; return *this; }
-    MemberSpec& Layer(int v) { layer = v; return *this; }
-    MemberSpec& RefuseLength(bool v) { refuseLength = v; return *this; }
-    MemberSpec& ExtraRow(bool v) { extraRow = v; return *this; }
-    MemberSpec& EmptyRow(bool v) { emptyRow = v; return *this; }
-    MemberSpec& LengthChoices(std::wstring v) { lengthChoices = std::move(v); return *this; }
+    MemberSpec& Display(std::wstring v) {
+        display = std::move(v);
+        return *this;
+    }
+    MemberSpec& Label(std::wstring v) {
+        label = std::move(v);
+        return *this;
+    }
+    MemberSpec& Length(double v) {
+        length = v;
+        return *this;
+    }
+    MemberSpec& Layer(int v) {
+        layer = v;
+        return *this;
+    }
+    MemberSpec& RefuseLength(bool v) {
+        refuseLength = v;
+        return *this;
+    }
+    MemberSpec& ExtraRow(bool v) {
+        extraRow = v;
+        return *this;
+    }
+    MemberSpec& EmptyRow(bool v) {
+        emptyRow = v;
+        return *this;
+    }
+    MemberSpec& LengthChoices(std::wstring v) {
+        lengthChoices = std::move(v);
+        return *this;
+    }
 
     std::wstring display = L"梁";
     std::wstring label;

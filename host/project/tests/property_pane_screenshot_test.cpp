@@ -56,7 +56,8 @@ protected:
         if (!ShotPath()) GTEST_SKIP() << "QUARNEL_PROPERTY_SHOT and DISPLAY are not both set";
         if (std::string(PlatformDriverName()).empty()) {
             // The first window chooses the driver: X11 when it is built and DISPLAY is set.
-            HWND probe = CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+            HWND probe =
+                CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
             DestroyWindow(probe);
         }
         if (std::string(PlatformDriverName()) != "x11") GTEST_SKIP() << "not on the X11 driver";

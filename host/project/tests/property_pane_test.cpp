@@ -20,7 +20,8 @@ namespace {
 
 std::vector<std::wstring> TopLevelNames(CMFCPropertyGridCtrl& grid) {
     std::vector<std::wstring> names;
-    for (int i = 0; i < grid.GetPropertyCount(); ++i) names.push_back(grid.GetProperty(i)->GetName());
+    for (int i = 0; i < grid.GetPropertyCount(); ++i)
+        names.push_back(grid.GetProperty(i)->GetName());
     return names;
 }
 
@@ -206,7 +207,8 @@ int g_calledRect[4];
 
 void SetTwelveHundred(const wchar_t* name, sys::Variant* value, int* rect) {
     g_calledName = name;
-    for (int i = 0; i < 4; ++i) g_calledRect[i] = rect[i];
+    for (int i = 0; i < 4; ++i)
+        g_calledRect[i] = rect[i];
     value->AssignDouble(1200.0);
 }
 
@@ -246,7 +248,8 @@ TEST_F(PropertyPaneTest, OptionsFollowTheChoiceText) {
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(dynamic_cast<CMFCPropertyGridButtonProperty*>(row), nullptr);
         std::vector<std::wstring> options;
-        for (int i = 0; i < row->GetOptionCount(); ++i) options.push_back(row->GetOption(i));
+        for (int i = 0; i < row->GetOptionCount(); ++i)
+            options.push_back(row->GetOption(i));
         EXPECT_EQ(options, c.options);
         EXPECT_EQ(row->IsAllowEdit() != FALSE, c.typing);
     }
@@ -255,7 +258,8 @@ TEST_F(PropertyPaneTest, OptionsFollowTheChoiceText) {
 TEST_F(PropertyPaneTest, AButtonRowRunsTheMembersCallback) {
     for (wchar_t digit : {L'2', L'3'}) {
         SCOPED_TRACE(static_cast<int>(digit));
-        const std::uint64_t a = AddMember(MemberSpec().Length(1000.0).LengthChoices(ButtonChoices(digit, &SetTwelveHundred)));
+        const std::uint64_t a =
+            AddMember(MemberSpec().Length(1000.0).LengthChoices(ButtonChoices(digit, &SetTwelveHundred)));
         Show({a});
         auto* row = dynamic_cast<CMFCPropertyGridButtonProperty*>(Row(L"长度"));
         ASSERT_NE(row, nullptr);

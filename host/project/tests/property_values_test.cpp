@@ -12,11 +12,11 @@ TEST(PropertyValues, VariantToOleFollowsTheTypeTable) {
         VARTYPE vt;
     };
     const Case cases[] = {
-        {sys::Variant::FromFloat(1.5f), VT_R8},    {sys::Variant::FromDouble(2.5), VT_R8},
+        {sys::Variant::FromFloat(1.5f), VT_R8},         {sys::Variant::FromDouble(2.5), VT_R8},
         {sys::Variant::FromUInt64(1ull << 40), VT_UI8}, {sys::Variant::FromBool(true), VT_BOOL},
-        {sys::Variant::FromString(L"图层1"), VT_BSTR}, {sys::Variant::FromInt(-7), VT_INT},
-        {sys::Variant::FromUInt(0xFF0000u), VT_INT}, {sys::Variant::FromInt16(3), VT_INT},
-        {sys::Variant::FromUInt8(200), VT_INT},    {sys::Variant::FromInt64(-5), VT_INT},
+        {sys::Variant::FromString(L"图层1"), VT_BSTR},  {sys::Variant::FromInt(-7), VT_INT},
+        {sys::Variant::FromUInt(0xFF0000u), VT_INT},    {sys::Variant::FromInt16(3), VT_INT},
+        {sys::Variant::FromUInt8(200), VT_INT},         {sys::Variant::FromInt64(-5), VT_INT},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value.Type());
@@ -57,7 +57,7 @@ TEST(PropertyValues, OleToVariantTakesOnlyTheGridsTypes) {
     // Types the grid does not make for the pane are refused and leave the value alone.
     const sys::Variant before = out;
     EXPECT_FALSE(OleToVariant(COleVariant(static_cast<long long>(9)), &out)); // VT_I8
-    EXPECT_FALSE(OleToVariant(COleVariant(), &out));                           // VT_EMPTY
+    EXPECT_FALSE(OleToVariant(COleVariant(), &out));                          // VT_EMPTY
     EXPECT_TRUE(out.Equals(before));
     EXPECT_FALSE(OleToVariant(COleVariant(1.0), nullptr));
 }
@@ -68,10 +68,10 @@ TEST(PropertyValues, DarkColours) {
         bool dark;
     };
     const Case cases[] = {
-        {RGB(0, 0, 0), true},       {RGB(10, 10, 10), true},     {RGB(29, 29, 29), true},
-        {RGB(30, 29, 29), false},   {RGB(60, 0, 0), true},       {RGB(70, 0, 0), false},
-        {RGB(0, 33, 0), true},      {RGB(0, 35, 0), false},      {RGB(0, 0, 170), true},
-        {RGB(0, 0, 180), false},    {RGB(255, 255, 255), false}, {RGB(200, 10, 10), false},
+        {RGB(0, 0, 0), true},     {RGB(10, 10, 10), true},     {RGB(29, 29, 29), true},
+        {RGB(30, 29, 29), false}, {RGB(60, 0, 0), true},       {RGB(70, 0, 0), false},
+        {RGB(0, 33, 0), true},    {RGB(0, 35, 0), false},      {RGB(0, 0, 170), true},
+        {RGB(0, 0, 180), false},  {RGB(255, 255, 255), false}, {RGB(200, 10, 10), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.colour);

@@ -101,6 +101,8 @@ BEGIN_MESSAGE_MAP(PropertyPane, CDockablePane)
 END_MESSAGE_MAP()
 
 PropertyPane::~PropertyPane() {
+    // The children use the fonts until they are gone.
+    if (GetSafeHwnd()) DestroyWindow();
     if (tabFont_) ::DeleteObject(tabFont_);
     if (gridFont_) ::DeleteObject(gridFont_);
 }

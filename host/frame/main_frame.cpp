@@ -522,12 +522,19 @@ void CMainFrame::ResetForProject() {
     if (m_layerCombo) m_layerCombo->SelectItem(1);
     OnHideRebar();
     HideSidePanes(true);
-    if (m_propertyPane) m_propertyPane->Reset();
+    if (m_propertyPane) {
+        m_propertyPane->ShowEntities(nullptr, 0);
+        m_propertyPane->ResetToProperties();
+    }
 }
 
 void CMainFrame::ResetForFloor() {
     if (m_layerCombo) m_layerCombo->SelectItem(1);
-    if (m_propertyPane) m_propertyPane->Reset();
+    // The member page listed the floor that was left.
+    if (m_propertyPane) {
+        m_propertyPane->ShowEntities(nullptr, 0);
+        m_propertyPane->ResetToProperties();
+    }
     HideSidePanes(false);
     if (m_dockFormPane) m_dockFormPane->Refresh();
 }
@@ -535,12 +542,12 @@ void CMainFrame::ResetForFloor() {
 void CMainFrame::OnSelectionChanged(int count, int option) {
     if (!m_propertyPane) return;
     if (m_rebarListPane && m_rebarListPane->GetSafeHwnd() && m_rebarListPane->IsVisible()) {
-        m_propertyPane->ShowEntities({}, 0);
+        m_propertyPane->ShowEntities(nullptr, 0);
         m_rebarListPane->SelectRows(count, option);
         return;
     }
     if (count < 1) {
-        m_propertyPane->ShowEntities({}, -1);
+        m_propertyPane->ShowEntities(nullptr, -1);
         return;
     }
     std::vector<sys::Entity*> entities;
@@ -551,13 +558,17 @@ void CMainFrame::OnSelectionChanged(int count, int option) {
                 entities.push_back(entity);
         }
     }
-    m_propertyPane->ShowEntities(entities, count);
+    // Only the entities found are listed: the pane reads exactly as many as it is told.
+    if (entities.empty())
+        m_propertyPane->ShowEntities(nullptr, -1);
+    else
+        m_propertyPane->ShowEntities(entities.data(), static_cast<int>(entities.size()));
     if (m_moldPane && m_moldPane->GetSafeHwnd() && m_moldPane->IsVisible())
         m_moldPane->ShowEntities(&entities, static_cast<int>(entities.size()));
 }
 
 void CMainFrame::SetPropertyPaneState(std::uint32_t changeBits) {
-    if (m_propertyPane) m_propertyPane->SetState(changeBits);
+    if (m_propertyPane) m_propertyPane->OnDatabaseChanged(changeBits);
 }
 
 void CMainFrame::OnClose() {

@@ -4,6 +4,7 @@
 // closing with a project and a loaded plug-in asks to save and Cancel keeps the frame.
 #include "host/frame/member_commands.h"
 #include "host/frame/tests/main_frame_fixture.h"
+#include "host/project/property_pane.h"
 #include "host/quantity/table_view_pane.h"
 #include "host/shell/app_f.h"
 #include "host/view/cad_view.h"
@@ -118,6 +119,21 @@ TEST_F(MainFrameCommandsTest, ClosingTheRebarViewWorksWithoutAProject) {
     Command(frame, 32783);
     EXPECT_FALSE(frame->GetRebarListPane()->IsVisible());
     EXPECT_EQ(frame->GetRebarListPane()->RowCount(), 0);
+}
+
+TEST_F(MainFrameCommandsTest, ThePropertyPaneFollowsTheSelection) {
+    Start();
+    OpenDocument();
+    CMainFrame* frame = Frame();
+    const std::uint64_t circle = AddCircle(50.0);
+    theAppF.document->SelectEntities(&circle, 1);
+    frame->OnSelectionChanged(1, 0);
+    EXPECT_GT(frame->GetPropertyPane()->Grid().GetPropertyCount(), 0);
+    // A selection whose members are gone lists nothing rather than reading past the list.
+    frame->OnSelectionChanged(2, 0);
+    EXPECT_GT(frame->GetPropertyPane()->Grid().GetPropertyCount(), 0);
+    frame->OnSelectionChanged(0, 0);
+    EXPECT_EQ(frame->GetPropertyPane()->Grid().GetPropertyCount(), 0);
 }
 
 TEST_F(MainFrameCommandsTest, SnapSwitchFlips) {

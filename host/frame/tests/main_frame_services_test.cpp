@@ -174,11 +174,12 @@ TEST_F(MainFrameServicesTest, SidePanesHideAndButtonTextFollowsTheMode) {
     GetWindowTextW(frame->GetFloorPane()->GetSafeHwnd(), caption, 64);
     EXPECT_STREQ(caption, L"工程一");
 
+    // Without a project the pane has nothing to list: the database's change bits and an
+    // empty selection leave it empty.
     frame->SetPropertyPaneState(0x02);
-    EXPECT_EQ(frame->GetPropertyPane()->LastState(), 0x02u);
-    const int resets = frame->GetPropertyPane()->ResetCount();
+    EXPECT_EQ(frame->GetPropertyPane()->Tree().GetCount(), 0u);
     frame->OnSelectionChanged(0, 0);
-    EXPECT_EQ(frame->GetPropertyPane()->ResetCount(), resets + 1);
+    EXPECT_EQ(frame->GetPropertyPane()->Grid().GetPropertyCount(), 0);
 }
 
 TEST_F(MainFrameServicesTest, SpokenPromptsNeedSpeechOnAndTheSpeakBit) {

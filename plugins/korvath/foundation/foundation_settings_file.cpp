@@ -103,8 +103,10 @@ FoundationFileSave SaveFoundationOptionsFile(const std::wstring& path, const Fou
     }
     for (int i = 0; load == TreeLoad::kLoaded && i < stored.ChildCount(); ++i) {
         const XmlNode& section = *stored.Child(i);
-        if (!written && section.NameIs(kOptionsSection, true)) {
-            options.WriteXml(*root.AddChild(kOptionsSection));
+        if (section.NameIs(kOptionsSection, true)) {
+            // A later copy would be read over the one written here on the next load: the
+            // written section stands for all of them.
+            if (!written) options.WriteXml(*root.AddChild(kOptionsSection));
             written = true;
         } else if (!AppendCopy(section, &root)) {
             return FoundationFileSave::kFailed;

@@ -35,8 +35,9 @@ enum class FoundationFileSave {
 // settings model reads sections); other sections are not looked at.
 FoundationFileLoad LoadFoundationOptionsFile(const std::wstring& path, FoundationOptions* options);
 
-// Writes `options` as the section 基础工程设置 of the file: in place of its first occurrence,
-// or first when the file has none; the other sections are written back as they were stored.
+// Writes `options` as the section 基础工程设置 of the file: in place of its first occurrence
+// (later ones are dropped), or first when the file has none; the other sections are written
+// back as they were stored.
 FoundationFileSave SaveFoundationOptionsFile(const std::wstring& path, const FoundationOptions& options);
 
 } // namespace korvath

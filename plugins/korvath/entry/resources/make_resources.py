@@ -156,7 +156,7 @@ DRAW_BEAM_FORM = template((145, 351), [
     button((12, 173, 121, 14), 1009, "集中标注"),
     button((12, 191, 121, 14), 1010, "吊筋吊箍"),
     button((12, 209, 121, 14), 1011, "自动识别"),
-    button((12, 229, 121, 14), 1012, "识别梁模型"),
+    button((12, 227, 121, 14), 1012, "识别梁模型"),
     (CHILD | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, (5, 258, 135, 88), 1062, LISTBOX,
      ""),
 ], 9, "Microsoft Sans Serif")

@@ -166,6 +166,38 @@ TEST(KorvathFullEdition, EveryRibbonPictureIsABitmapOfTheModule)
     }
 }
 
+INT_PTR CALLBACK NoDialogHandling(HWND, UINT, WPARAM, LPARAM)
+{
+    return 0;
+}
+
+TEST(KorvathFullEdition, TheBeamDrawingPanelTemplateMakesItsControls)
+{
+    RecordingApplication app;
+    LoadedModule module(KORVATH_MODULE_PATH, app, "KORVATH");
+    ASSERT_TRUE(module.Loaded());
+    // A panel: the template makes a child of the side pane.
+    HWND pane = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 300, 800, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(pane, nullptr);
+    HWND dialog = CreateDialogParamW(module.handle, MAKEINTRESOURCEW(115), pane, NoDialogHandling, 0);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(GetParent(dialog), pane);
+    const struct {
+        int id;
+        const wchar_t* text;
+    } items[] = {{1060, L"绘制梁"},   {1003, L""},       {1058, L"拾取标注"}, {1002, L"绘制梁"},
+                 {1004, L"绘制梁模型"}, {1085, L"识别梁"},   {1008, L"梁边线"},   {1009, L"集中标注"},
+                 {1010, L"吊筋吊箍"},  {1011, L"自动识别"}, {1012, L"识别梁模型"}, {1062, L""}};
+    for (const auto& item : items) {
+        HWND control = GetDlgItem(dialog, item.id);
+        ASSERT_NE(control, nullptr) << item.id;
+        wchar_t text[64] = {};
+        GetWindowTextW(control, text, 64);
+        EXPECT_STREQ(text, item.text) << item.id;
+    }
+    DestroyWindow(pane);
+}
+
 TEST(KorvathFullEdition, ASecondAttachKeepsTheFirstHostAndCodes8To10DoNothing)
 {
     RecordingApplication app;

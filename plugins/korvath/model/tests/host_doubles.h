@@ -78,6 +78,8 @@ private:
 class FakeEditor final : public sys::Editor {
 public:
     int measured = 0;
+    // The forms shown in the side panel, in order.
+    std::vector<ui::Control*> panels;
 
     sys::PromptPointResult& GetPoint(sys::PromptPointResult& out, const wchar_t*, sys::DrawJig*) override { return out; }
     sys::PromptPointResult& GetPointFrom(sys::PromptPointResult& out, const wchar_t*, const sys::Point3d*) override
@@ -109,7 +111,11 @@ public:
         return out;
     }
     LRESULT ShowDialog(ui::Control*) override { return 0; }
-    LRESULT ShowPanel(ui::Control*) override { return 0; }
+    LRESULT ShowPanel(ui::Control* form) override
+    {
+        panels.push_back(form);
+        return 0;
+    }
     void GetViewMatrix(sys::Matrix44&) override {}
     void SetStandardView(int) override {}
     void SetViewRotation(const sys::Point2d&) override {}

@@ -1,0 +1,22 @@
+#include "plugins/korvath/entry/beam_project_setting_form.h"
+
+namespace korvath {
+
+ui::Form* Beam_Project_Setting_Form::GetPage(int, std::uint64_t floorHandle)
+{
+    floorPage.boundFloor = floorHandle;
+    if (floorHandle == 0) return &projectPage;
+    return &floorPage;
+}
+
+void Beam_Project_Setting_Form::LoadPage(ui::Form* form)
+{
+    if (form == &projectPage || form == &floorPage) static_cast<Beam_Form*>(form)->Load();
+}
+
+void Beam_Project_Setting_Form::ApplyPage(ui::Form* form)
+{
+    if (form == &projectPage || form == &floorPage) static_cast<Beam_Form*>(form)->Apply();
+}
+
+} // namespace korvath

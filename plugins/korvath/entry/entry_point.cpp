@@ -1,0 +1,65 @@
+// The module's one export: the host's message codes mapped onto the module's operations.
+#include <cstdint>
+#include <string>
+
+#include "plugins/korvath/entry/korvath_module.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/entry_point.h"
+
+namespace {
+
+enum Code {
+    kAttach = 1,
+    kDetach = 2,
+    kModuleInstance = 3,
+    kProjectOpened = 4,
+    kProjectSaved = 5,
+    kVersion = 6,
+    kSettingsImported = 7,
+    kCalculationEnd = 11,
+};
+
+int Dispatch(int code, void* argument)
+{
+    switch (code) {
+    case kAttach:
+        korvath::OnPluginLoad(static_cast<sys::Application*>(argument));
+        break;
+    case kDetach:
+        korvath::OnPluginUnload();
+        break;
+    case kModuleInstance:
+        sys::SetModuleInstance(static_cast<HINSTANCE>(argument));
+        break;
+    case kProjectOpened:
+        // The open document names the folder; the argument is the same folder.
+        korvath::ReloadSettings(nullptr);
+        break;
+    case kProjectSaved:
+        korvath::SaveSettings();
+        break;
+    case kVersion:
+        if (argument != nullptr) *static_cast<std::int32_t*>(argument) = sys::VersionNumber();
+        break;
+    case kSettingsImported:
+        if (argument != nullptr) {
+            const std::wstring folder(static_cast<const wchar_t*>(argument));
+            korvath::ReloadSettings(&folder);
+        }
+        break;
+    case kCalculationEnd:
+        // STUB: the beams of a calculation batch are recomputed here once the beam entity
+        // and its calculator land (RecomputeBeams).
+        break;
+    default:
+        break;
+    }
+    return 1;
+}
+
+} // namespace
+
+QUARNEL_PLUGIN_ENTRY int EntryPoint(int code, void* argument)
+{
+    return Dispatch(code, argument);
+}

@@ -1,0 +1,110 @@
+#include "plugins/korvath/entry/korvath_module.h"
+
+#include "platform/dialogs/message_box.h"
+#include "plugins/korvath/entry/display_filters.h"
+#include "plugins/korvath/entry/module_panels.h"
+#include "plugins/korvath/entry/plugin_classes.h"
+#include "plugins/korvath/entry/published_variables.h"
+#include "plugins/korvath/entry/ribbon_items.h"
+#include "plugins/korvath/foundation/foundation_option_variables.h"
+#include "plugins/korvath/foundation/foundation_options.h"
+#include "plugins/korvath/foundation/foundation_settings_file.h"
+#include "plugins/korvath/rules/beam_settings.h"
+#include "plugins/korvath/rules/floor_beam_settings.h"
+#include "plugins/korvath/settings/beam_settings_file.h"
+#include "plugins/korvath/settings/settings_xml_path.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
+
+namespace korvath {
+
+namespace {
+
+bool g_formworkEdition = false;
+
+constexpr const wchar_t* kFoundationFile = L"基础设置";
+
+void ReportFoundation(const wchar_t* text)
+{
+    if (sys::Application* app = sys::AppInstance()) app->ShowMessage(text, kFoundationFile, MB_OK | MB_ICONWARNING);
+}
+
+} // namespace
+
+void SetApplication(sys::Application* app)
+{
+    if (sys::AppInstance() == nullptr) sys::SetAppInstance(app);
+}
+
+bool FormworkEdition()
+{
+    return g_formworkEdition;
+}
+
+void OnPluginLoad(sys::Application* app)
+{
+    SetApplication(app);
+    sys::Application* host = sys::AppInstance();
+    if (host == nullptr) return;
+    g_formworkEdition = (host->GetEditionTag() & 0xFF) == 'm';
+    RegisterDisplayFilters(*host, g_formworkEdition);
+    RegisterPluginClasses(*host);
+    RegisterRibbonItems(*host, g_formworkEdition);
+    RegisterPublishedVariables(*host);
+    BuildStaticFormLayouts();
+}
+
+void OnPluginUnload()
+{
+    DeleteModulePanels();
+    DropModuleCaches();
+}
+
+void DropModuleCaches()
+{
+    // The per-floor calculation caches, the roof and cover-bar geometry cache, the supporting
+    // members per floor, the rebar-group geometry and the haunch cache are emptied here, in
+    // that order, as each of them lands with its code. None exists yet.
+}
+
+void ReloadSettings(const std::wstring* folder)
+{
+    DropModuleCaches();
+    // Every setting starts from its default, so that nothing of the project open before
+    // survives into this one.
+    ModuleBeamSettings() = BeamSettings();
+    FloorBeamSettingsOfModule().Clear();
+    // STUB: the roof settings record is reset and read from 屋面板设置 here once it lands.
+
+    const wchar_t* folderText = folder != nullptr ? folder->c_str() : nullptr;
+    LoadBeamSettings(folderText);
+
+    FoundationOptions loaded;
+    if (LoadFoundationOptionsFile(SettingsXmlPath(kFoundationFile, folderText), &loaded) ==
+        FoundationFileLoad::kDamaged) {
+        ReportFoundation(L"基础设置文件无法读取；基础设置取默认值。");
+    }
+    // Assigned in place: the published variables keep their addresses.
+    FoundationOptionsOfModule().Assign(loaded);
+}
+
+void SaveSettings()
+{
+    SaveBeamSettings();
+    // STUB: the roof settings record is written to 屋面板设置 here once it lands.
+
+    const std::wstring path = SettingsXmlPath(kFoundationFile, nullptr);
+    if (path.empty()) return;
+    switch (SaveFoundationOptionsFile(path, FoundationOptionsOfModule())) {
+    case FoundationFileSave::kSaved:
+        break;
+    case FoundationFileSave::kSavedDamagedKeptAside:
+        ReportFoundation(L"基础设置文件无法读取，已另存为“基础设置.xml.damaged”；基础设置已重新保存。");
+        break;
+    case FoundationFileSave::kFailed:
+        ReportFoundation(L"基础设置保存失败，原文件未改动。");
+        break;
+    }
+}
+
+} // namespace korvath

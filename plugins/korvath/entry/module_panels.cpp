@@ -1,0 +1,138 @@
+#include "plugins/korvath/entry/module_panels.h"
+
+#include <memory>
+
+#include "plugins/korvath/entry/draw_beam_form.h"
+#include "plugins/korvath/entry/pending_form.h"
+#include "plugins/korvath/model/host_access.h"
+#include "platform/user/message.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/document/editor.h"
+
+namespace korvath {
+
+namespace {
+
+// Forms made on the first click of their button.
+struct OnDemandPanels {
+    std::unique_ptr<ui::Form> drawBeam;
+    // STUBS until the beam tables form lands (kinds 0, 1, 2: LL, side bars, stirrups).
+    std::unique_ptr<ui::Form> llTable;
+    std::unique_ptr<ui::Form> sideBarTable;
+    std::unique_ptr<ui::Form> stirrupTable;
+    // STUBS until the free-rebar, isolated-footing and roof-slab forms land.
+    std::unique_ptr<ui::Form> alone;
+    std::unique_ptr<ui::Form> foot;
+    std::unique_ptr<ui::Form> roofBan;
+};
+
+OnDemandPanels& Panels()
+{
+    static OnDemandPanels panels;
+    return panels;
+}
+
+// STUBS until the pile-cap, strip-footing, haunch and beam-numbering forms land; built at
+// their first use and kept until the module unloads.
+ui::Form& PileForm()
+{
+    static PendingForm form(L"承台基础");
+    return form;
+}
+
+ui::Form& ShapeBasicForm()
+{
+    static PendingForm form(L"条形基础");
+    return form;
+}
+
+ui::Form& SPYForm()
+{
+    static PendingForm form(L"水平腋");
+    return form;
+}
+
+ui::Form& BeamSNOForm()
+{
+    static PendingForm form(L"梁编号");
+    return form;
+}
+
+template <typename Make>
+ui::Form& MadeOnce(std::unique_ptr<ui::Form>& slot, Make make)
+{
+    if (!slot) slot = make();
+    return *slot;
+}
+
+std::unique_ptr<ui::Form> Pending(const wchar_t* caption)
+{
+    return std::make_unique<PendingForm>(caption);
+}
+
+void ShowTable(std::unique_ptr<ui::Form>& slot, const wchar_t* caption)
+{
+    ui::Form& form = MadeOnce(slot, [caption] { return Pending(caption); });
+    ShowModulePanel(form);
+    if (form.Hwnd() != nullptr) SendMessageW(form.Hwnd(), kReloadTableMessage, 0, 0);
+}
+
+} // namespace
+
+void ShowModulePanel(ui::Form& form)
+{
+    sys::Document* document = OpenDocument();
+    if (document == nullptr) return;
+    if (sys::Editor* editor = document->GetEditor()) editor->ShowPanel(&form);
+}
+
+void ShowDrawBeamFormPanel()
+{
+    ShowModulePanel(MadeOnce(Panels().drawBeam, [] { return std::make_unique<DrawBeamForm>(); }));
+}
+
+void ShowLLTablePanel() { ShowTable(Panels().llTable, L"LL表"); }
+void ShowSideBarTablePanel() { ShowTable(Panels().sideBarTable, L"腰筋表"); }
+void ShowStirrupTablePanel() { ShowTable(Panels().stirrupTable, L"箍筋表"); }
+
+void ShowAloneFormPanel()
+{
+    ShowModulePanel(MadeOnce(Panels().alone, [] { return Pending(L"自由画"); }));
+}
+
+void ShowFootFormPanel()
+{
+    ShowModulePanel(MadeOnce(Panels().foot, [] { return Pending(L"独立基础"); }));
+}
+
+void ShowPileFormPanel() { ShowModulePanel(PileForm()); }
+void ShowShapeBasicFormPanel() { ShowModulePanel(ShapeBasicForm()); }
+void ShowSPYFormPanel() { ShowModulePanel(SPYForm()); }
+void ShowBeamSNOFormPanel() { ShowModulePanel(BeamSNOForm()); }
+
+void ShowRoofBanFormPanel()
+{
+    ShowModulePanel(MadeOnce(Panels().roofBan, [] { return Pending(L"屋面板"); }));
+}
+
+void BuildStaticFormLayouts()
+{
+    // STUB: the pile-cap form and then the haunch form build their layouts here once their
+    // code lands; the stand-ins have none.
+    PileForm();
+    SPYForm();
+}
+
+void DeleteModulePanels()
+{
+    OnDemandPanels& p = Panels();
+    p.drawBeam.reset();
+    p.llTable.reset();
+    p.sideBarTable.reset();
+    p.stirrupTable.reset();
+    p.alone.reset();
+    p.foot.reset();
+    p.roofBan.reset();
+}
+
+} // namespace korvath

@@ -1,0 +1,25 @@
+// STUBS: the module's named commands whose behaviour belongs to the beam drawing, editing,
+// layout-export and roof code that has not landed yet. Each is registered under its name so
+// that the ribbon and the command line reach it; until its code lands it does nothing.
+// Replace each by the real command function when its code arrives (and delete it here).
+#pragma once
+
+namespace korvath::pending {
+
+void BDraw();
+void BARC();
+void BCAD();
+void BRegex();
+void BCite();
+void BDUI();
+void BCONN();
+void BBRK();
+void BBZHU();
+void BDJIN();
+void BDGU();
+void BZH();
+void BCLR();
+void ROOF();
+void REROOF();
+
+} // namespace korvath::pending

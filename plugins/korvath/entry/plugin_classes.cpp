@@ -1,0 +1,93 @@
+#include "plugins/korvath/entry/plugin_classes.h"
+
+#include "plugins/korvath/entry/basics_project_setting_form.h"
+#include "plugins/korvath/entry/beam_project_setting_form.h"
+#include "plugins/korvath/entry/roo_ban_project_setting_form.h"
+#include "tolvek/sys/app/application.h"
+
+namespace korvath {
+
+namespace {
+
+// Parents: ZrRebarOwner for members, ZrRebar for bars, Entity for ZrdRoof. The entity classes
+// are owned by the beam, footing, pile-cap, roof and raft code; none has landed yet.
+constexpr PluginClass kClasses[] = {
+    {"ZrdAlone", nullptr},
+    {"ZrdFoucs", nullptr},
+    {"ZrdBasicModelClass", nullptr},
+    {"ZrdFoot", nullptr},
+    {"ZrdRebarFoot", nullptr},
+    {"ZrdPile", nullptr},
+    {"ZrdPileCage", nullptr},
+    {"ZrdPileBeam", nullptr},
+    {"ZrdShapeBasic", nullptr},
+    {"ZrdRoof", nullptr},
+    {"ZrdRoofDiJin", nullptr},
+    {"ZrdCover", nullptr},
+    {"ZrdCoverRebar", nullptr},
+    {"ZrdCoverRebarNew", nullptr},
+    // The settings pages are added here.
+    {"ZrdGroupRing", nullptr},
+    {"ZrdGroupRebar", nullptr},
+    {"ZrdRebarAlone", nullptr},
+    {"ZrdDiaoJin", nullptr},
+    {"ZrdPileRectRebar", nullptr},
+    {"ZrdPileRebar", nullptr},
+    {"ZrdShapeBasicRebar", nullptr},
+    {"ZrdRoofBan", nullptr},
+    {"ZrdRoofRebar", nullptr},
+    {"ZrdRoofPlate", nullptr},
+    {"ZrdSPJY", nullptr},
+    // The raft's bars are stored in the model like every other class here, so the class
+    // is registered with them; without it a saved model could not be read back.
+    {"ZrdRaftRebar", nullptr},
+};
+
+constexpr std::size_t kClassCount = sizeof kClasses / sizeof kClasses[0];
+constexpr std::size_t kPagesAfter = 14;
+
+static_assert(kClassCount == 26);
+
+void RegisterClasses(sys::Application& app, std::size_t begin, std::size_t end)
+{
+    for (std::size_t i = begin; i < end; ++i) {
+        if (kClasses[i].descriptor != nullptr) app.RegisterEntityClass(kClasses[i].descriptor);
+    }
+}
+
+} // namespace
+
+const PluginClass* PluginClasses(std::size_t* count)
+{
+    *count = kClassCount;
+    return kClasses;
+}
+
+Beam_Project_Setting_Form& BeamSettingsPage()
+{
+    static Beam_Project_Setting_Form page;
+    return page;
+}
+
+Basics_Project_Setting_Form& FoundationSettingsPage()
+{
+    static Basics_Project_Setting_Form page;
+    return page;
+}
+
+RooBanProjectSetting_Form& RoofSlabSettingsPage()
+{
+    static RooBanProjectSetting_Form page;
+    return page;
+}
+
+void RegisterPluginClasses(sys::Application& app)
+{
+    RegisterClasses(app, 0, kPagesAfter);
+    app.AddSettingsPage(&BeamSettingsPage());
+    app.AddSettingsPage(&FoundationSettingsPage());
+    app.AddSettingsPage(&RoofSlabSettingsPage());
+    RegisterClasses(app, kPagesAfter, kClassCount);
+}
+
+} // namespace korvath

@@ -1,0 +1,20 @@
+#include "plugins/korvath/entry/roo_ban_project_setting_form.h"
+
+namespace korvath {
+
+ui::Form* RooBanProjectSetting_Form::GetPage(int, std::uint64_t floorHandle)
+{
+    return floorHandle == 0 ? &page : nullptr;
+}
+
+void RooBanProjectSetting_Form::LoadPage(ui::Form* form)
+{
+    if (form == &page) page.Load();
+}
+
+void RooBanProjectSetting_Form::ApplyPage(ui::Form* form)
+{
+    if (form == &page) page.Apply();
+}
+
+} // namespace korvath

@@ -1,0 +1,167 @@
+// The beam module's settings follow the open project: each project open starts from the
+// defaults and reads the project's files, a module that kept the address of a published
+// variable reads each project's value there, and a save never turns the foundation file's
+// other sections into defaults.
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "plugins/korvath/entry/tests/recording_host.h"
+#include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/xml/xml_node.h"
+
+namespace korvath::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProjectSettingsTest : public ::testing::Test {
+protected:
+    ProjectSettingsTest()
+    {
+        static std::atomic<int> counter{0};
+        root_ = fs::temp_directory_path() /
+                ("korvath_entry_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        fs::create_directories(root_);
+        app_.document = &document_;
+    }
+    ~ProjectSettingsTest() override
+    {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+
+    // A project folder; with markup, its 基础设置.xml holds that tree.
+    fs::path Project(const std::string& name, const wchar_t* markup = nullptr)
+    {
+        const fs::path folder = root_ / name;
+        fs::create_directories(folder / "楼层");
+        if (markup != nullptr) {
+            sys::XmlNode tree;
+            tree.Parse(markup);
+            EXPECT_TRUE(tree.SaveFile((Wide(folder.string()) + L"/楼层/基础设置.xml").c_str()));
+        }
+        return folder;
+    }
+    void Open(const fs::path& folder) { document_.folder = Wide(folder.string()); }
+
+    static std::string Bytes(const fs::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    fs::path root_;
+    ProjectDocument document_;
+    RecordingApplication app_;
+};
+
+const wchar_t* PileColorFile(int colour)
+{
+    static std::wstring text;
+    text = L"<设置 version=\"1\"><基础工程设置 搭接长度=\"40d\"><承台基础 颜色=\"" + std::to_wstring(colour) +
+           L"\" 类型=\"类型2\" 透明度=\"20\"/></基础工程设置></设置>";
+    return text.c_str();
+}
+
+TEST_F(ProjectSettingsTest, AReaderThatFetchedPileColorOnceSeesEachOpenedProjectsValue)
+{
+    LoadedModule korvath(KORVATH_MODULE_PATH, app_, "KORVATH");
+    LoadedModule reader(KORVATH_READER_MODULE_PATH, app_, "READER");
+    ASSERT_TRUE(korvath.Loaded());
+    ASSERT_TRUE(reader.Loaded());
+    // The frame is ready: the reader fetches the address once.
+    korvath.Send(8);
+    reader.Send(8);
+
+    const fs::path first = Project("first", PileColorFile(111));
+    const fs::path second = Project("second", PileColorFile(222));
+    // A file without the pile caps' element, and no file at all: the default, not the value
+    // of the project open before.
+    const fs::path partial = Project("partial", L"<设置 version=\"1\"><基础工程设置 搭接长度=\"40d\"/></设置>");
+    const fs::path none = Project("none");
+    for (const fs::path& project : {first, second, partial, first, none}) {
+        Open(project);
+        std::wstring folder = document_.folder;
+        // Opened: every module in ascending name order.
+        korvath.Send(4, folder.data());
+        reader.Send(4, folder.data());
+    }
+    EXPECT_EQ(app_.prompts, (std::vector<std::wstring>{L"pilecolor=111", L"pilecolor=222", L"pilecolor=226756",
+                                                       L"pilecolor=111", L"pilecolor=226756"}));
+    EXPECT_TRUE(app_.messages.empty());
+}
+
+TEST_F(ProjectSettingsTest, SettingsImportedFromAnotherProjectAreReadFromItsFolder)
+{
+    LoadedModule korvath(KORVATH_MODULE_PATH, app_, "KORVATH");
+    ASSERT_TRUE(korvath.Loaded());
+    Open(Project("open", PileColorFile(111)));
+    const fs::path other = Project("other", PileColorFile(333));
+    std::wstring folder = Wide(other.string());
+    korvath.Send(7, folder.data());
+    const auto* colour = static_cast<const sys::Variant*>(app_.FindModuleData("korvath", "pilecolor"));
+    ASSERT_NE(colour, nullptr);
+    EXPECT_EQ(colour->ToInt(), 333);
+}
+
+TEST_F(ProjectSettingsTest, SavingKeepsTheOtherFoundationSectionsAndWritesTheBeamSettings)
+{
+    LoadedModule korvath(KORVATH_MODULE_PATH, app_, "KORVATH");
+    ASSERT_TRUE(korvath.Loaded());
+    const fs::path project = Project(
+        "whole", L"<设置 version=\"1\"><集水坑 底筋=\"C12@200\"/><基础工程设置 搭接长度=\"40d\"/>"
+                 L"<筏板 厚度=\"500\"><备注>手写</备注></筏板></设置>");
+    Open(project);
+    std::wstring folder = document_.folder;
+    korvath.Send(4, folder.data());
+    korvath.Send(5, folder.data());
+
+    EXPECT_TRUE(fs::exists(project / "楼层" / "梁设置.xml"));
+    sys::XmlNode saved;
+    ASSERT_TRUE(sys::XmlNode::LoadFile((folder + L"/楼层/基础设置.xml").c_str(), &saved));
+    ASSERT_EQ(saved.ChildCount(), 3);
+    EXPECT_STREQ(saved.Child(0)->GetAttribute(L"底筋", nullptr), L"C12@200");
+    EXPECT_STREQ(saved.Child(1)->GetAttribute(L"搭接长度", nullptr), L"40d") << "the options as loaded";
+    EXPECT_STREQ(saved.Child(2)->GetAttribute(L"厚度", nullptr), L"500");
+    ASSERT_EQ(saved.Child(2)->ChildCount(), 1);
+    EXPECT_STREQ(saved.Child(2)->Child(0)->Text(), L"手写");
+    EXPECT_TRUE(app_.messages.empty());
+}
+
+// A 基础设置 that does not parse, or stops part-way: the open tells the user; the save keeps
+// the whole file aside before it writes the options, and tells the user again.
+TEST_F(ProjectSettingsTest, SavingOverAFoundationFileThatDoesNotParseKeepsItAside)
+{
+    LoadedModule korvath(KORVATH_MODULE_PATH, app_, "KORVATH");
+    ASSERT_TRUE(korvath.Loaded());
+    for (const std::string& original :
+         {std::string("not a settings file"),
+          std::string("<设置 version=\"1\">\n  <集水坑 底筋=\"C12@200\"/>\n  <筏板 厚度=\"5")}) {
+        const fs::path project = Project(original.size() < 30 ? "plain" : "cut");
+        std::ofstream(project / "楼层" / "基础设置.xml", std::ios::binary) << original;
+        Open(project);
+        std::wstring folder = document_.folder;
+        app_.messages.clear();
+
+        korvath.Send(4, folder.data());
+        EXPECT_EQ(app_.messages.size(), 1u) << "told at open";
+        korvath.Send(5, folder.data());
+        EXPECT_EQ(app_.messages.size(), 2u) << "told at save";
+
+        EXPECT_EQ(Bytes(project / "楼层" / "基础设置.xml.damaged"), original);
+        sys::XmlNode saved;
+        ASSERT_TRUE(sys::XmlNode::LoadFile((folder + L"/楼层/基础设置.xml").c_str(), &saved));
+        ASSERT_GE(saved.ChildCount(), 1);
+        EXPECT_STREQ(saved.Child(0)->Name(), L"基础工程设置");
+    }
+}
+
+} // namespace
+} // namespace korvath::testing

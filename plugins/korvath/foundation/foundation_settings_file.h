@@ -1,0 +1,43 @@
+// The foundation settings file 基础设置.xml of a project's folder 楼层, as far as this module
+// reads and writes it at project open and save: the section 基础工程设置 (FoundationOptions)
+// is taken from it and replaced in it; every other section stays as the file holds it.
+//
+// File layout: root 设置 (version="1"), its children the section elements; only the first
+// 基础工程设置 belongs to the options, the others (集水坑, 筏板, …, and any element of another
+// name) are carried over unread, in their order, attributes and children intact.
+#pragma once
+
+#include <string>
+
+namespace korvath {
+
+class FoundationOptions;
+
+enum class FoundationFileLoad {
+    kLoaded,
+    // No file, an empty one, or no project: nothing read.
+    kMissing,
+    // The file holds no element tree (it does not parse, or stops part-way): nothing read.
+    kDamaged,
+};
+
+enum class FoundationFileSave {
+    kSaved,
+    // The stored file did not parse: it was copied beside itself (".damaged") whole before
+    // a new file with the options alone was written.
+    kSavedDamagedKeptAside,
+    // Nothing was written: no path, the damaged file could not be kept aside, or the write
+    // failed (the old file then stays as it was).
+    kFailed,
+};
+
+// Reads the options section of the file into `options` (each occurrence in turn, as the
+// settings model reads sections); other sections are not looked at.
+FoundationFileLoad LoadFoundationOptionsFile(const std::wstring& path, FoundationOptions* options);
+
+// Writes `options` as the section 基础工程设置 of the file: in place of its first occurrence
+// (later ones are dropped), or first when the file has none; the other sections are written
+// back as they were stored.
+FoundationFileSave SaveFoundationOptionsFile(const std::wstring& path, const FoundationOptions& options);
+
+} // namespace korvath

@@ -80,7 +80,8 @@ bool MakeUniqueSheetPath(wchar_t* buffer) { return MakeUniqueSheetPathIn(OpenPro
 bool MakeUniqueSheetPathIn(const std::wstring& sheetFolder, wchar_t* buffer) {
     if (!CleanName(buffer)) return true;
     const std::wstring name = TrimSheetName(buffer);
-    if (name.empty()) return true;
+    // Without an open project there is no sheet folder to write into.
+    if (name.empty() || sheetFolder.empty()) return true;
 
     std::wstring result;
     std::uint32_t address = 0;

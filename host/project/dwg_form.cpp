@@ -5,7 +5,7 @@
 #include "host/project/sheet_file_view.h"
 #include "platform/afx/message_map.h"
 #include "platform/afx/message_map_wm.h"
-#include "platform/afx/win_app.h"
+#include "platform/shell/profile_store.h"
 
 namespace {
 
@@ -17,14 +17,9 @@ constexpr int kCheckBoxWidth = 100;
 
 } // namespace
 
-int ReadExpediteSetting() {
-    CWinApp* app = AfxGetApp();
-    return app ? static_cast<int>(app->GetProfileInt(kSection, kExpedite, 1)) : 1;
-}
+int ReadExpediteSetting() { return static_cast<int>(PlatformProfileGetInt(kSection, kExpedite, 1)); }
 
-void WriteExpediteSetting(int value) {
-    if (CWinApp* app = AfxGetApp()) app->WriteProfileInt(kSection, kExpedite, value);
-}
+void WriteExpediteSetting(int value) { PlatformProfileWriteInt(kSection, kExpedite, value); }
 
 BOOL DwgForm::StatusBar::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (HIWORD(wParam) == 0 && checkBox && reinterpret_cast<HWND>(lParam) == checkBox) {

@@ -12,7 +12,10 @@
 #include "host/project/dwg_cache_path.h"
 #include "host/project/dwg_helper.h"
 #include "host/project/tests/archive_test_zip.h"
+#include "host/project/tests/loopback_project_store.h"
 #include "platform/windows.h"
+#include "platform/winsock/winsock2.h"
+#include "tolvek/sys/app/host_hooks.h"
 #include "tolvek/sys/cad/cad_line.h"
 #include "tolvek/sys/cad/cad_line_dim.h"
 #include "tolvek/sys/cad/cad_polyline.h"
@@ -85,6 +88,22 @@ std::vector<StoredRecord> ReadRecords(const fs::path& path) {
         at += static_cast<std::size_t>(size);
     }
     return records;
+}
+
+const wchar_t* TestUserId() {
+    return L"U0000000042";
+}
+
+std::string FileBytes(const std::vector<StoredRecord>& records) {
+    std::string bytes;
+    for (const auto& r : records) {
+        Bytes head;
+        PutInt32(head, r.kind);
+        PutInt32(head, static_cast<std::int32_t>(r.bytes.size()));
+        bytes.append(head.begin(), head.end());
+        bytes.append(r.bytes.begin(), r.bytes.end());
+    }
+    return bytes;
 }
 
 int g_progress = 0;
@@ -269,6 +288,51 @@ TEST_F(DwgHelperTest, TheCachePathOfANetworkFileStaysInTheCacheFolder) {
         EXPECT_GT(NetworkDwgCachePath(hostile, address, port, cache), 0) << hostile;
         EXPECT_TRUE(cache.empty()) << hostile;
     }
+}
+
+TEST_F(DwgHelperTest, ANetworkDrawingGoesThroughItsCacheCopy) {
+    WSADATA wsa;
+    ASSERT_EQ(WSAStartup(MAKEWORD(2, 2), &wsa), 0);
+    const sys::HostHooks saved = sys::GetHostHooks();
+    sys::GetHostHooks().userId = &TestUserId;
+    {
+        test::LoopbackProjectStore store;
+        LoadStandIn();
+        ASSERT_TRUE(DwgHelperReady());
+        Bytes line = Head(1, "L");
+        for (double v : {0.0, 0.0, 1.0, 1.0})
+            PutDouble(line, v);
+        store.PutFile("p\\图纸\\a.dwg", FileBytes({{1, line}}));
+        const std::wstring location = store.Location(L"p\\图纸\\a.dwg");
+
+        sys::CadEntityList first;
+        ReadDwgFile(location.c_str(), first, nullptr);
+        EXPECT_EQ(first.size(), 1u);
+        // Unchanged on the store: read from the cache, without a download.
+        const int requests = store.Requests();
+        sys::CadEntityList again;
+        ReadDwgFile(location.c_str(), again, nullptr);
+        EXPECT_EQ(again.size(), 1u);
+        EXPECT_EQ(store.Requests(), requests);
+        // Changed on the store: fetched again.
+        store.PutFile("p\\图纸\\a.dwg", FileBytes({{1, line}, {1, line}}));
+        sys::CadEntityList changed;
+        ReadDwgFile(location.c_str(), changed, nullptr);
+        EXPECT_EQ(changed.size(), 2u);
+        EXPECT_EQ(store.Requests(), requests + 1);
+
+        // Writing uploads the drawing; a store that refuses it is a failed write.
+        const std::wstring out = store.Location(L"p\\图纸\\b.dwg");
+        WriteDwgFile({}, out.c_str());
+        EXPECT_TRUE(store.HasFile("p\\图纸\\b.dwg"));
+        store.SetUploadAnswer("no");
+        BeginDwgWrite();
+        EXPECT_FALSE(EndDwgWrite(store.Location(L"p\\图纸\\c.dwg").c_str()));
+        EXPECT_FALSE(store.HasFile("p\\图纸\\c.dwg"));
+        ReleaseDwgHelper();
+    }
+    sys::GetHostHooks() = saved;
+    WSACleanup();
 }
 
 } // namespace

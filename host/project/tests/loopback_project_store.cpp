@@ -142,7 +142,16 @@ std::string LoopbackProjectStore::File(const std::string& remote) const {
 void LoopbackProjectStore::PutFile(const std::string& remote, const std::string& bytes) {
     std::lock_guard<std::mutex> lock(mutex_);
     files_[Normal(remote)] = bytes;
-    stamps_[Normal(remote)] = ++clock_;
+    stamps_[Normal(remote)] = Tick();
+}
+
+std::uint64_t LoopbackProjectStore::Tick() {
+    // The time of the change as a file time, later than every earlier one.
+    const auto since1970 = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::system_clock::now().time_since_epoch()).count();
+    const std::uint64_t now = static_cast<std::uint64_t>(since1970 / 100) + 116444736000000000ull;
+    clock_ = now > clock_ ? now : clock_ + 1;
+    return clock_;
 }
 
 bool LoopbackProjectStore::HasFolder(const std::string& remote) const {
@@ -214,7 +223,7 @@ void LoopbackProjectStore::Serve(int client) {
             reply = uploadAnswer_;
         } else {
             files_[first] = data;
-            stamps_[first] = ++clock_;
+            stamps_[first] = Tick();
             reply = "ok";
         }
         break;

@@ -44,6 +44,7 @@ private:
     void RunTcp();
     void RunUdp();
     void Serve(int client);
+    std::uint64_t Tick();
 
     int listener_ = -1;
     int udp_ = -1;
@@ -54,7 +55,7 @@ private:
     std::map<std::string, std::string> files_;
     std::map<std::string, std::uint64_t> stamps_;
     std::set<std::string> folders_;
-    std::uint64_t clock_ = 133000000000000000ull;
+    std::uint64_t clock_ = 0;
     std::string uploadAnswer_;
     std::string createAnswer_;
     std::vector<std::string> scripted_;

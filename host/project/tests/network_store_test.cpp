@@ -10,11 +10,14 @@
 #include <unistd.h>
 
 #include "host/project/network_history.h"
+#include "host/project/network_open_file_dialog.h"
 #include "host/project/network_store.h"
 #include "host/project/tests/loopback_project_store.h"
 #include "platform/windows.h"
 #include "platform/winsock/winsock2.h"
 #include "tolvek/sys/app/host_hooks.h"
+#include "tolvek/sys/net/network_file_time.h"
+#include "tolvek/sys/net/network_path.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
 namespace {
@@ -236,6 +239,36 @@ TEST_F(NetworkStoreTest, AProjectIsCreatedSavedAndReopenedOnTheStore) {
     sys::MemoryStream changed("BUILD002-changed", 16);
     EXPECT_FALSE(changed.SaveFile(header.c_str()));
     EXPECT_EQ(store_.File("工程1\\工程1.zaz"), headerBytes);
+}
+
+TEST(NetworkProjectHeaderTest, TheHeaderAndTheStoresQueryPathFollowTheLocation) {
+    const struct {
+        const wchar_t* location;
+        int remoteStart;
+        const wchar_t* header;
+        const wchar_t* remoteHeader;
+    } cases[] = {
+        {L"IP:\\10.0.0.1:83\\新工程", 16, L"IP:\\10.0.0.1:83\\新工程\\新工程.zaz", L"\\新工程\\新工程.zaz"},
+        {L"IP:/10.0.0.1:83/组/楼", 16, L"IP:/10.0.0.1:83/组/楼\\楼.zaz", L"\\组/楼\\楼.zaz"},
+        {L"IP:\\10.0.0.1:83\\a", 0, L"IP:\\10.0.0.1:83\\a\\a.zaz", L"\\IP:\\10.0.0.1:83\\a\\a.zaz"},
+    };
+    for (const auto& c : cases) {
+        const NetworkProjectPaths paths = NetworkProjectHeader(c.location, c.remoteStart);
+        EXPECT_EQ(paths.header, c.header) << c.location;
+        EXPECT_EQ(paths.remoteHeader, c.remoteHeader) << c.location;
+    }
+}
+
+TEST_F(NetworkStoreTest, TheStoreKnowsTheHeaderTheOpenDialogAsksFor) {
+    store_.PutFile("工程1\\工程1.zaz", "BUILD002-");
+    const std::wstring location = store_.Location(L"工程1");
+    std::uint32_t address = 0;
+    std::uint16_t port = 0;
+    const int k = sys::ParseNetworkPath(location.c_str(), address, port);
+    ASSERT_GT(k, 0);
+    EXPECT_NE(sys::QueryNetworkFileTime(address, port, NetworkProjectHeader(location, k).remoteHeader.c_str()), 0u);
+    const std::wstring missing = store_.Location(L"工程2");
+    EXPECT_EQ(sys::QueryNetworkFileTime(address, port, NetworkProjectHeader(missing, k).remoteHeader.c_str()), 0u);
 }
 
 } // namespace

@@ -332,4 +332,51 @@ TEST_F(SheetTreeTest, TheCutToolsNameAndObjectsBecomeANewSheetOfTheProject) {
     pane.DestroyWindow();
 }
 
+TEST_F(SheetTreeTest, NetworkSheetsAreDeletedAndRenamedOnlyWhenTheStoreAgrees) {
+    static bool storeAgrees = false;
+    static std::wstring cacheFile;
+    static std::vector<std::wstring> requests;
+    requests.clear();
+    cacheFile = Touch(L"cache.dwg");
+    SheetServices& links = SheetServiceLinks();
+    links.networkDwgCachePath = [](const wchar_t*, std::uint32_t&, std::uint16_t&, std::wstring& cache) {
+        cache = cacheFile;
+        return 1;
+    };
+    links.netStoreDeleteFile = [](std::uint32_t, std::uint16_t, const wchar_t* remote) {
+        requests.push_back(std::wstring(L"delete ") + remote);
+        return storeAgrees;
+    };
+    links.netStoreRenameFile = [](std::uint32_t, std::uint16_t, const wchar_t* remote, const wchar_t* name) {
+        requests.push_back(std::wstring(L"rename ") + remote + L" " + name);
+        return storeAgrees;
+    };
+    const std::wstring path = L"IP:\\127.0.0.1:9000\\工程\\图纸\\A.dwg";
+    tree_.AddSheet(path.c_str(), false, tree_.ProjectRoot());
+    tree_.SelectItem(Child(0));
+
+    recorded_.askAnswer = 1;
+    recorded_.askAnswerText = L"B";
+    storeAgrees = false;
+    tree_.RenameSelectedSheet(&control_, nullptr);
+    tree_.DeleteSelectedSheet(&control_);
+    EXPECT_EQ(Children(), (std::vector<std::wstring>{L"A"}));
+    EXPECT_EQ(tree_.changeCount, 0);
+    EXPECT_TRUE(fs::exists(P(cacheFile)));
+
+    storeAgrees = true;
+    tree_.RenameSelectedSheet(&control_, nullptr);
+    EXPECT_EQ(Children(), (std::vector<std::wstring>{L"B"}));
+    EXPECT_EQ(std::wstring(tree_.ItemOf(Child(0))->path), L"IP:\\127.0.0.1:9000\\工程\\图纸\\B.dwg");
+    EXPECT_FALSE(fs::exists(P(cacheFile))) << "the old name's cache copy goes";
+    cacheFile = Touch(L"cache.dwg");
+    tree_.DeleteSelectedSheet(&control_);
+    EXPECT_TRUE(Children().empty());
+    EXPECT_EQ(tree_.changeCount, 2);
+    EXPECT_FALSE(fs::exists(P(cacheFile)));
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[2], L"rename 工程\\图纸\\A.dwg B.dwg");
+    EXPECT_EQ(requests[3], L"delete 工程\\图纸\\B.dwg");
+}
+
 } // namespace

@@ -153,4 +153,28 @@ TEST_F(PartitionFormTest, DeletingAndCancellingLeavesTheFloorAlone) {
     EXPECT_FALSE(document_->PartitionsChanged());
 }
 
+TEST_F(PartitionFormTest, AnEditedLabelNamesThePartition) {
+    AddPartition(L"", 0);
+    AddPartition(L"", 100);
+    HWND window = Open();
+    const auto edit = [&](int n, const wchar_t* typed) {
+        NMTVDISPINFOW info{};
+        info.hdr.hwndFrom = Tree();
+        info.hdr.idFrom = PartitionForm::kTree;
+        info.hdr.code = TVN_ENDLABELEDITW;
+        info.item.hItem = Item(n);
+        info.item.pszText = const_cast<wchar_t*>(typed);
+        SendMessageW(window, WM_NOTIFY, PartitionForm::kTree, reinterpret_cast<LPARAM>(&info));
+    };
+    edit(1, L"北区7");
+    EXPECT_EQ(Label(1), L"北区2");
+    edit(0, nullptr); // a cancelled edit changes nothing
+    EXPECT_EQ(Label(0), L"分区1");
+    Press(IDOK);
+    ASSERT_EQ(floor_->Partitions().Paths().size(), 2u);
+    EXPECT_EQ(floor_->Partitions().Paths()[0].name, L"");
+    EXPECT_EQ(floor_->Partitions().Paths()[1].name, L"北区");
+    EXPECT_TRUE(document_->PartitionsChanged());
+}
+
 } // namespace

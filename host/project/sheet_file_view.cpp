@@ -1,5 +1,6 @@
 #include "host/project/sheet_file_view.h"
 
+#include <cstdint>
 #include <cwchar>
 
 #include "host/project/sheet_name_dialog.h"
@@ -11,6 +12,45 @@
 #include "platform/afx/message_map.h"
 #include "platform/afx/message_map_wm.h"
 #include "platform/afx/tool_bar_button.h"
+
+namespace {
+
+// The tree's pictures, 16 pixels each: 0 unused, 1 a sheet (a page with lines), 2 an open
+// folder. Magenta is transparent.
+HBITMAP MakeTreePictures() {
+    constexpr int kSize = 16;
+    constexpr std::uint32_t kClear = 0xFF00FF;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = 3 * kSize;
+    info.bmiHeader.biHeight = -kSize;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!bitmap || !bits) return bitmap;
+    auto* pixel = static_cast<std::uint32_t*>(bits);
+    const auto put = [&](int image, int x, int y, std::uint32_t rgb) { pixel[y * 3 * kSize + image * kSize + x] = rgb; };
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < 3 * kSize; ++x) pixel[y * 3 * kSize + x] = kClear;
+    for (int y = 1; y < 15; ++y)
+        for (int x = 3; x < 13; ++x) {
+            const bool edge = x == 3 || x == 12 || y == 1 || y == 14;
+            const bool line = y > 3 && y < 13 && y % 3 == 1 && x > 4 && x < 11;
+            put(1, x, y, edge ? 0x404040 : line ? 0x3060C0 : 0xFFFFFF);
+        }
+    for (int y = 3; y < 14; ++y)
+        for (int x = 1; x < 15; ++x) {
+            const bool tab = y < 5 && x > 6;
+            if (tab) continue;
+            const bool edge = x == 1 || x == 14 || y == 3 || y == 13 || (y == 5 && x > 6);
+            put(2, x, y, edge ? 0x806000 : 0xF0C040);
+        }
+    return bitmap;
+}
+
+} // namespace
 
 BEGIN_MESSAGE_MAP(CFileView, CWnd)
     ON_WM_CREATE()
@@ -50,7 +90,11 @@ int CFileView::OnCreate(LPCREATESTRUCTW lpCreateStruct) {
     if (!tree_.Create(WS_CHILD | WS_VISIBLE | TVS_LINESATROOT | TVS_HASLINES | TVS_HASBUTTONS, none, this, kTreeId))
         return -1;
     images_ = std::make_unique<CImageList>();
-    images_->Create(16, 16, ILC_COLOR24, 3, 0);
+    images_->Create(16, 16, ILC_COLOR24 | ILC_MASK, 3, 0);
+    if (HBITMAP pictures = MakeTreePictures()) {
+        images_->Add(pictures, RGB(255, 0, 255));
+        DeleteObject(pictures);
+    }
     tree_.SetImageList(images_.get(), TVSIL_NORMAL);
     HTREEITEM root = tree_.ProjectRoot();
     std::vector<std::wstring> paths;

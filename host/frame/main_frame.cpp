@@ -12,7 +12,7 @@
 #include "host/frame/ribbon_registration.h"
 #include "host/project/dock_form_pane.h"
 #include "host/project/floor_pane.h"
-#include "host/project/project_services.h"
+#include "host/project/dwg_helper.h"
 #include "host/project/property_pane.h"
 #include "host/quantity/compute_mold_quantities.h"
 #include "host/quantity/mold_table.h"
@@ -122,6 +122,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWndEx)
     ON_COMMAND(32809, &CMainFrame::OnOpenConsole)
     ON_COMMAND(32801, &CMainFrame::OnCalculate)
     ON_COMMAND(32874, &CMainFrame::OnMoldCompute)
+    ON_COMMAND_RANGE(32875, 32877, &CMainFrame::OnPartitionCommand)
     ON_COMMAND_RANGE(205, 219, &CMainFrame::OnApplicationLook)
     ON_UPDATE_COMMAND_UI_RANGE(205, 219, &CMainFrame::OnUpdateApplicationLook)
     ON_COMMAND(220, &CMainFrame::OnViewCustomize)
@@ -366,8 +367,8 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_HOST_DRAWING:
         if (wParam && lParam)
-            WriteDrawingRecords(*reinterpret_cast<const std::vector<sys::CadEntity*>*>(wParam),
-                                reinterpret_cast<const wchar_t*>(lParam));
+            WriteDwgFile(*reinterpret_cast<const std::vector<sys::CadEntity*>*>(wParam),
+                         reinterpret_cast<const wchar_t*>(lParam));
         break;
     default:
         break;

@@ -127,6 +127,8 @@ public:
     afx_msg void OnOpenConsole();
     afx_msg void OnCalculate();
     afx_msg void OnMoldCompute();
+    // The partition commands: draw a rectangle, draw a polygon, the partitions form.
+    afx_msg void OnPartitionCommand(UINT id);
 
     // ---- application look and framework commands ----
     afx_msg void OnApplicationLook(UINT id);

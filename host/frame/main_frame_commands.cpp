@@ -6,6 +6,7 @@
 #include "host/frame/calc_context.h"
 #include "host/frame/main_frame.h"
 #include "host/frame/member_commands.h"
+#include "host/project/partition_form.h"
 #include "host/project/property_pane.h"
 #include "host/quantity/mold_table.h"
 #include "host/quantity/table_view_pane.h"
@@ -192,6 +193,15 @@ void CMainFrame::OnCalculate() {
     if (!document) return;
     document->SetDisplayMode(0);
     document->RunCommand(&SelectComponentsToCalculate);
+}
+
+void CMainFrame::OnPartitionCommand(UINT id) {
+    if (id == ID_PARTITION_DRAW_A)
+        OnPartitionDrawRect();
+    else if (id == ID_PARTITION_DRAW_B)
+        OnPartitionDrawPolygon();
+    else if (id == ID_PARTITION_FORM)
+        OnPartitionForm(GetSafeHwnd());
 }
 
 void CMainFrame::OnMoldCompute() {

@@ -2,6 +2,7 @@
 // The print, statistics, drawing-sheet and component forms belong to other parts of the
 // host, which link them in when they land.
 #include "host/frame/main_frame.h"
+#include "host/project/dwg_form.h"
 #include "host/view/cad_view.h"
 #include "platform/afx/ribbon_bar.h"
 #include "platform/afx/ribbon_base_element.h"
@@ -57,5 +58,6 @@ ViewLinks MainFrameViewLinks() {
     links.displayModeChanged = &DisplayModeChanged;
     links.startImage = &StartImage;
     links.ribbonElementRect = &RibbonElementRect;
+    links.showDwgForm = &ShowSheetForm;
     return links;
 }

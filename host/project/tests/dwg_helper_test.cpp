@@ -335,4 +335,14 @@ TEST_F(DwgHelperTest, ANetworkDrawingGoesThroughItsCacheCopy) {
     WSACleanup();
 }
 
+TEST_F(DwgHelperTest, TheProgramsDataResourceMakesTheInstance) {
+    std::ifstream in(HOST_PROJECT_DWG_DATA, std::ios::binary);
+    const Bytes resource((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(resource.size(), 2u);
+    EXPECT_NE(resource[0], 'P'); // stored without the first two bytes
+    LoadDwgHelperFrom(fs::path(HOST_PROJECT_DWG_STAND_IN).wstring().c_str(), resource.data(),
+                      static_cast<std::uint32_t>(resource.size()));
+    EXPECT_TRUE(DwgHelperReady());
+}
+
 } // namespace

@@ -44,7 +44,8 @@ private:
 
 std::vector<std::uint8_t> Deflate(const std::string& data) {
     z_stream z{};
-    if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return {};
+    if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return {};
     std::vector<std::uint8_t> out(deflateBound(&z, static_cast<uLong>(data.size())));
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
     z.avail_in = static_cast<uInt>(data.size());
@@ -64,15 +65,26 @@ int main(int argc, char** argv) {
         return 2;
     }
     // The instance's data: what the library is told about the program that loads it.
-    const std::string block = "Quarnel3D DWG exchange data\nformat 1\ntext style Default vodaduv.shx hztxt.shx\n";
+    const std::string block =
+        "Quarnel3D DWG exchange data\nformat 1\ntext style Default vodaduv.shx hztxt.shx\n";
     std::string entry;
     for (const wchar_t* p = kDwgDataEntry; *p; ++p)
         entry += static_cast<char>(*p);
     const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(block.data()), static_cast<uInt>(block.size()));
     const std::vector<std::uint8_t> body = Deflate(block);
     if (body.empty()) return 1;
-    std::vector<std::uint8_t> sealed = {0x51, 0x33, 0x44, 0x77, 0x67, 0x44, 0x61, 0x74, 0x61, 0x31,
-                                        static_cast<std::uint8_t>(crc >> 16), static_cast<std::uint8_t>(crc >> 24)};
+    std::vector<std::uint8_t> sealed = {0x51,
+                                        0x33,
+                                        0x44,
+                                        0x77,
+                                        0x67,
+                                        0x44,
+                                        0x61,
+                                        0x74,
+                                        0x61,
+                                        0x31,
+                                        static_cast<std::uint8_t>(crc >> 16),
+                                        static_cast<std::uint8_t>(crc >> 24)};
     sealed.insert(sealed.end(), body.begin(), body.end());
     Encipher encipher(kDwgDataPassword);
     for (auto& b : sealed)
@@ -83,8 +95,8 @@ int main(int argc, char** argv) {
     zip_fileinfo info{};
     info.dosDate = 0x5a210000; // 2025-01-01
     bool ok = zipOpenNewFileInZip4_64(zip, entry.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                      Z_BEST_COMPRESSION, 1, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY, nullptr, 0, 0, 1,
-                                      0) == ZIP_OK;
+                                      Z_BEST_COMPRESSION, 1, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY, nullptr, 0, 0,
+                                      1, 0) == ZIP_OK;
     ok = ok && zipWriteInFileInZip(zip, sealed.data(), static_cast<unsigned>(sealed.size())) == ZIP_OK;
     ok = ok && zipCloseFileInZipRaw64(zip, block.size(), crc) == ZIP_OK;
     ok = zipClose(zip, nullptr) == ZIP_OK && ok;

@@ -43,8 +43,9 @@ public:
     DialogTemplate() {
         std::ifstream in("../../resources/network_open.dlg", std::ios::binary);
         bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        entry_ = PlatformResourceEntry{nullptr, nullptr, bytes_.data(), static_cast<DWORD>(bytes_.size()), 5,
-                                       NetworkOpenFileDialog::IDD, 0};
+        entry_ = PlatformResourceEntry{
+            nullptr, nullptr, bytes_.data(), static_cast<DWORD>(bytes_.size()), 5, NetworkOpenFileDialog::IDD,
+            0};
         table_ = PlatformResourceTable{&entry_, 1};
         PlatformRegisterResources(&table_);
     }
@@ -74,8 +75,10 @@ protected:
     void TearDown() override {
         dialog_.reset();
         PlatformSetMessageBoxHook(nullptr, nullptr);
-        if (savedData_.empty()) unsetenv("XDG_DATA_HOME");
-        else setenv("XDG_DATA_HOME", savedData_.c_str(), 1);
+        if (savedData_.empty())
+            unsetenv("XDG_DATA_HOME");
+        else
+            setenv("XDG_DATA_HOME", savedData_.c_str(), 1);
         fs::remove_all(root_);
         WSACleanup();
     }
@@ -90,7 +93,8 @@ protected:
     HWND Item(int id) const { return ::GetDlgItem(dialog_->GetSafeHwnd(), id); }
     std::vector<std::wstring> ListItems() const {
         std::vector<std::wstring> items;
-        const auto count = static_cast<int>(::SendMessageW(Item(NetworkOpenFileDialog::kHistoryList), LB_GETCOUNT, 0, 0));
+        const auto count =
+            static_cast<int>(::SendMessageW(Item(NetworkOpenFileDialog::kHistoryList), LB_GETCOUNT, 0, 0));
         for (int i = 0; i < count; ++i) {
             wchar_t text[512]{};
             ::SendMessageW(Item(NetworkOpenFileDialog::kHistoryList), LB_GETTEXT, static_cast<WPARAM>(i),
@@ -99,7 +103,9 @@ protected:
         }
         return items;
     }
-    void Type(const std::wstring& text) { ::SetWindowTextW(Item(NetworkOpenFileDialog::kPathEdit), text.c_str()); }
+    void Type(const std::wstring& text) {
+        ::SetWindowTextW(Item(NetworkOpenFileDialog::kPathEdit), text.c_str());
+    }
     void PressOk() { dialog_->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); }
 
     DialogTemplate template_;

@@ -22,6 +22,7 @@ bool EnsureFolderPath(const wchar_t* root, const wchar_t* path) {
     if (!base.empty() && !MakeFolder(base)) return false;
     if (folder.empty()) return true;
     const std::size_t last = folder.find_last_of(L"\\/");
-    if (last != std::wstring::npos && last > 0 && !EnsureFolderPath(root, folder.substr(0, last).c_str())) return false;
+    if (last != std::wstring::npos && last > 0 && !EnsureFolderPath(root, folder.substr(0, last).c_str()))
+        return false;
     return MakeFolder(base + folder);
 }

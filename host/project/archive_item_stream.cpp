@@ -65,7 +65,8 @@ std::uint32_t ArchiveItemStream::Open(void* zip, const char* password) {
         check = Decipher(keys_, b);
     // The last byte of the header repeats the high byte of the check sum, or of the time
     // when the sizes follow the data.
-    const auto expected = static_cast<std::uint8_t>((info.flag & 8) ? (info.dosDate >> 8) & 0xff : info.crc >> 24);
+    const auto expected =
+        static_cast<std::uint8_t>((info.flag & 8) ? (info.dosDate >> 8) & 0xff : info.crc >> 24);
     if (check != expected) {
         Close();
         return kArchiveBadPassword;

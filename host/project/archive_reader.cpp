@@ -46,8 +46,9 @@ FILETIME DosTimeToUtc(uLong dosDate) {
 DWORD WindowsAttributes(uLong versionMadeBy, uLong external) {
     const uLong host = (versionMadeBy >> 8) & 0xff;
     if (host == 0 || host == 7 || host == 11 || host == 14)
-        return static_cast<DWORD>(external & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | kSystemAttribute |
-                                              FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_ARCHIVE));
+        return static_cast<DWORD>(external &
+                                  (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | kSystemAttribute |
+                                   FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_ARCHIVE));
     DWORD attributes = FILE_ATTRIBUTE_ARCHIVE;
     if (external & (1ul << 30)) attributes |= FILE_ATTRIBUTE_DIRECTORY;
     if (!(external & (1ul << 23))) attributes |= FILE_ATTRIBUTE_READONLY;
@@ -63,7 +64,8 @@ std::uint32_t ReadLe32(const std::uint8_t* p) {
 void ApplyExtendedTimes(const std::vector<std::uint8_t>& extra, ArchiveEntry& entry) {
     std::size_t at = 0;
     while (extra.size() - at >= 5) {
-        const std::size_t size = static_cast<std::size_t>(extra[at + 2]) | static_cast<std::size_t>(extra[at + 3]) << 8;
+        const std::size_t size =
+            static_cast<std::size_t>(extra[at + 2]) | static_cast<std::size_t>(extra[at + 3]) << 8;
         if (extra[at] == 'U' && extra[at + 1] == 'T') {
             const std::uint8_t flags = extra[at + 4];
             std::size_t field = at + 5;
@@ -143,9 +145,12 @@ struct ArchiveReader::Source {
         auto* s = static_cast<Source*>(opaque);
         if (s->kind == kArchiveMemory) {
             std::uint64_t from = 0;
-            if (origin == ZLIB_FILEFUNC_SEEK_CUR) from = s->position;
-            else if (origin == ZLIB_FILEFUNC_SEEK_END) from = s->size;
-            else if (origin != ZLIB_FILEFUNC_SEEK_SET) return -1;
+            if (origin == ZLIB_FILEFUNC_SEEK_CUR)
+                from = s->position;
+            else if (origin == ZLIB_FILEFUNC_SEEK_END)
+                from = s->size;
+            else if (origin != ZLIB_FILEFUNC_SEEK_SET)
+                return -1;
             // minizip passes backward moves from the end as a wrapped unsigned offset.
             const std::uint64_t target = from + offset;
             if (target > s->size) return -1;
@@ -199,7 +204,8 @@ std::uint32_t ArchiveReader::Open(const void* source, std::uint32_t length, int 
     const std::filesystem::path current = std::filesystem::current_path(error);
     if (error) return kArchiveCannotOpen;
     rootFolder_ = current.wstring();
-    if (rootFolder_.empty() || (rootFolder_.back() != L'\\' && rootFolder_.back() != L'/')) rootFolder_ += L'\\';
+    if (rootFolder_.empty() || (rootFolder_.back() != L'\\' && rootFolder_.back() != L'/'))
+        rootFolder_ += L'\\';
     if (rootFolder_.size() >= kArchiveNameUnits) return kArchiveBadArgument;
 
     auto s = std::make_unique<Source>();
@@ -282,14 +288,16 @@ std::uint32_t ArchiveReader::GetItem(int index, ArchiveEntry* entry) {
         return kArchiveBadExtraField;
     }
     extra.resize(static_cast<std::size_t>(extraSize));
-    if (extraSize > 0 && unzGetLocalExtrafield(zip, extra.data(), static_cast<unsigned>(extraSize)) != extraSize) {
+    if (extraSize > 0 &&
+        unzGetLocalExtrafield(zip, extra.data(), static_cast<unsigned>(extraSize)) != extraSize) {
         unzCloseCurrentFile(zip);
         return kArchiveBadExtraField;
     }
     unzCloseCurrentFile(zip);
 
     fresh.index = index;
-    const std::wstring safe = SafeArchiveName(name, std::min<std::size_t>(info.size_filename, sizeof name - 1));
+    const std::wstring safe =
+        SafeArchiveName(name, std::min<std::size_t>(info.size_filename, sizeof name - 1));
     const std::size_t units = std::min<std::size_t>(safe.size(), kArchiveNameUnits - 1);
     std::copy_n(safe.c_str(), units, fresh.name);
     fresh.name[units] = 0;
@@ -398,7 +406,8 @@ std::uint32_t ArchiveReader::ExtractToFile(int index, const void* target, int ki
     return result;
 }
 
-std::uint32_t ArchiveReader::ExtractToMemory(int index, void* buffer, std::uint32_t size, std::uint32_t* extracted) {
+std::uint32_t ArchiveReader::ExtractToMemory(int index, void* buffer, std::uint32_t size,
+                                             std::uint32_t* extracted) {
     if (buffer == nullptr || size == 0 || index < 0 || index >= ItemCount()) return kArchiveBadArgument;
     if (openItem_ != index || !item_.IsOpen()) {
         CloseOpenItem();
@@ -419,7 +428,8 @@ std::uint32_t ArchiveReader::ExtractToMemory(int index, void* buffer, std::uint3
     return kArchiveMoreData;
 }
 
-std::unique_ptr<ArchiveHandle> OpenArchive(const void* source, std::uint32_t length, int kind, const char* password) {
+std::unique_ptr<ArchiveHandle> OpenArchive(const void* source, std::uint32_t length, int kind,
+                                           const char* password) {
     auto handle = std::make_unique<ArchiveHandle>();
     handle->reader = std::make_unique<ArchiveReader>(password);
     lastArchiveResult = handle->reader->Open(source, length, kind);
@@ -427,7 +437,8 @@ std::unique_ptr<ArchiveHandle> OpenArchive(const void* source, std::uint32_t len
     return handle;
 }
 
-std::unique_ptr<ArchiveHandle> OpenArchiveFromMemory(const void* data, std::uint32_t length, const char* password) {
+std::unique_ptr<ArchiveHandle> OpenArchiveFromMemory(const void* data, std::uint32_t length,
+                                                     const char* password) {
     return OpenArchive(data, length, kArchiveMemory, password);
 }
 
@@ -444,13 +455,16 @@ std::uint32_t CheckHandle(const ArchiveHandle* handle) {
 std::uint32_t FindArchiveItem(ArchiveHandle* handle, const wchar_t* name, bool ignoreCase, int* index,
                               ArchiveEntry* entry) {
     lastArchiveResult = CheckHandle(handle);
-    if (lastArchiveResult == kArchiveOk) lastArchiveResult = handle->reader->FindItem(name, ignoreCase, index, entry);
+    if (lastArchiveResult == kArchiveOk)
+        lastArchiveResult = handle->reader->FindItem(name, ignoreCase, index, entry);
     return lastArchiveResult;
 }
 
-std::uint32_t ExtractArchiveItem(ArchiveHandle* handle, int index, void* target, std::uint32_t length, int kind) {
+std::uint32_t ExtractArchiveItem(ArchiveHandle* handle, int index, void* target, std::uint32_t length,
+                                 int kind) {
     lastArchiveResult = CheckHandle(handle);
-    if (lastArchiveResult == kArchiveOk) lastArchiveResult = handle->reader->ExtractItem(index, target, length, kind);
+    if (lastArchiveResult == kArchiveOk)
+        lastArchiveResult = handle->reader->ExtractItem(index, target, length, kind);
     return lastArchiveResult;
 }
 

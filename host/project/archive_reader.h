@@ -14,10 +14,10 @@
 
 // Result codes of every archive operation; 0 is success.
 inline constexpr std::uint32_t kArchiveOk = 0;
-inline constexpr std::uint32_t kArchiveCannotOpen = 0x200;     // source not an archive, or target not created
+inline constexpr std::uint32_t kArchiveCannotOpen = 0x200; // source not an archive, or target not created
 inline constexpr std::uint32_t kArchiveWriteFailed = 0x400;
 inline constexpr std::uint32_t kArchiveNoItem = 0x500;
-inline constexpr std::uint32_t kArchiveMoreData = 0x600;       // memory target full, the item goes on
+inline constexpr std::uint32_t kArchiveMoreData = 0x600; // memory target full, the item goes on
 inline constexpr std::uint32_t kArchiveBadLocalHeader = 0x700;
 inline constexpr std::uint32_t kArchiveBadExtraField = 0x800;
 inline constexpr std::uint32_t kArchiveBadPassword = 0x1000;
@@ -38,9 +38,9 @@ extern std::uint32_t lastArchiveResult;
 inline constexpr int kArchiveNameUnits = 260;
 
 struct ArchiveEntry {
-    int index = -1; // for the pseudo-index -1: the number of items
+    int index = -1;                       // for the pseudo-index -1: the number of items
     wchar_t name[kArchiveNameUnits] = {}; // never leads out of the folder it is extracted into
-    DWORD attributes = 0;                  // FILE_ATTRIBUTE_* bits
+    DWORD attributes = 0;                 // FILE_ATTRIBUTE_* bits
     FILETIME accessTime{};
     FILETIME creationTime{};
     FILETIME writeTime{};
@@ -83,7 +83,7 @@ private:
     void* zip_ = nullptr; // minizip's reader
     int current_ = 0;     // minizip's current item
     ArchiveItemStream item_;
-    int openItem_ = -1;   // the item open for reading
+    int openItem_ = -1; // the item open for reading
     std::wstring rootFolder_;
     std::vector<char> password_;
     bool hasPassword_ = false;
@@ -98,11 +98,14 @@ struct ArchiveHandle {
 };
 
 // Null when the archive cannot be opened (lastArchiveResult tells why).
-std::unique_ptr<ArchiveHandle> OpenArchive(const void* source, std::uint32_t length, int kind, const char* password);
-std::unique_ptr<ArchiveHandle> OpenArchiveFromMemory(const void* data, std::uint32_t length, const char* password);
+std::unique_ptr<ArchiveHandle> OpenArchive(const void* source, std::uint32_t length, int kind,
+                                           const char* password);
+std::unique_ptr<ArchiveHandle> OpenArchiveFromMemory(const void* data, std::uint32_t length,
+                                                     const char* password);
 std::uint32_t FindArchiveItem(ArchiveHandle* handle, const wchar_t* name, bool ignoreCase, int* index,
                               ArchiveEntry* entry);
-std::uint32_t ExtractArchiveItem(ArchiveHandle* handle, int index, void* target, std::uint32_t length, int kind);
+std::uint32_t ExtractArchiveItem(ArchiveHandle* handle, int index, void* target, std::uint32_t length,
+                                 int kind);
 // extracted (when given) receives the bytes this call put into the buffer.
 std::uint32_t ExtractArchiveItemToMemory(ArchiveHandle* handle, int index, void* buffer, std::uint32_t size,
                                          std::uint32_t* extracted = nullptr);

@@ -25,7 +25,8 @@ bool MakeFolder(const std::wstring& path) {
 
 } // namespace
 
-int NetworkDwgCachePath(const wchar_t* path, std::uint32_t& address, std::uint16_t& port, std::wstring& cachePath) {
+int NetworkDwgCachePath(const wchar_t* path, std::uint32_t& address, std::uint16_t& port,
+                        std::wstring& cachePath) {
     cachePath.clear();
     if (path == nullptr) return 0;
     const int k = sys::ParseNetworkPath(path, address, port);
@@ -48,9 +49,11 @@ int NetworkDwgCachePath(const wchar_t* path, std::uint32_t& address, std::uint16
 
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(&address);
     wchar_t store[64];
-    std::swprintf(store, 64, L"\\%u_%u_%u_%u_%u", bytes[0], bytes[1], bytes[2], bytes[3], static_cast<unsigned>(port));
+    std::swprintf(store, 64, L"\\%u_%u_%u_%u_%u", bytes[0], bytes[1], bytes[2], bytes[3],
+                  static_cast<unsigned>(port));
     std::wstring at = std::wstring(appData) + L"\\Z3d";
-    for (const std::wstring& part : {std::wstring(), std::wstring(L"\\DWG"), std::wstring(store), L"\\" + folder}) {
+    for (const std::wstring& part :
+         {std::wstring(), std::wstring(L"\\DWG"), std::wstring(store), L"\\" + folder}) {
         at += part;
         if (!MakeFolder(at)) return k;
     }

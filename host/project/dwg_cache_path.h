@@ -8,4 +8,5 @@
 // copy's path in the per-user "Z3d\DWG" folder (the folders on the way are created), and
 // the answer is the number of characters before the remote part. 0 for a local path, and
 // when the application-data folder cannot be found.
-int NetworkDwgCachePath(const wchar_t* path, std::uint32_t& address, std::uint16_t& port, std::wstring& cachePath);
+int NetworkDwgCachePath(const wchar_t* path, std::uint32_t& address, std::uint16_t& port,
+                        std::wstring& cachePath);

@@ -66,7 +66,8 @@ bool ExtractDataBlock(const void* resource, std::uint32_t size, std::vector<std:
     archive[0] = 'P';
     archive[1] = 'K';
     std::memcpy(archive.data() + 2, resource, size);
-    auto handle = OpenArchiveFromMemory(archive.data(), static_cast<std::uint32_t>(archive.size()), kDwgDataPassword);
+    auto handle =
+        OpenArchiveFromMemory(archive.data(), static_cast<std::uint32_t>(archive.size()), kDwgDataPassword);
     if (!handle) return false;
     int index = -1;
     ArchiveEntry entry;
@@ -86,15 +87,24 @@ struct ReadContext {
 
 std::unique_ptr<sys::CadEntity> EntityOf(std::int32_t kind, const void* record, std::int32_t size) {
     switch (kind) {
-    case sys::kCadCodeLine: return sys::CadLine::FromImport(record, size);
-    case sys::kCadCodePolyline: return sys::CadPolyline::FromImport(record, size);
-    case sys::kCadCodeText: return sys::CadText::FromImport(record, size, false);
-    case sys::kCadCodeMText: return sys::CadText::FromImport(record, size, true);
-    case sys::kCadCodeCircle: return sys::CadCircle::FromImport(record, size);
-    case sys::kCadCodeArc: return sys::CadArc::FromImport(record, size);
-    case sys::kCadCodeAlignedDim: return sys::CadLineDim::FromImport(record, size, false);
-    case sys::kCadCodeRotatedDim: return sys::CadLineDim::FromImport(record, size, true);
-    default: return nullptr;
+    case sys::kCadCodeLine:
+        return sys::CadLine::FromImport(record, size);
+    case sys::kCadCodePolyline:
+        return sys::CadPolyline::FromImport(record, size);
+    case sys::kCadCodeText:
+        return sys::CadText::FromImport(record, size, false);
+    case sys::kCadCodeMText:
+        return sys::CadText::FromImport(record, size, true);
+    case sys::kCadCodeCircle:
+        return sys::CadCircle::FromImport(record, size);
+    case sys::kCadCodeArc:
+        return sys::CadArc::FromImport(record, size);
+    case sys::kCadCodeAlignedDim:
+        return sys::CadLineDim::FromImport(record, size, false);
+    case sys::kCadCodeRotatedDim:
+        return sys::CadLineDim::FromImport(record, size, true);
+    default:
+        return nullptr;
     }
 }
 
@@ -116,7 +126,8 @@ bool LastWriteTime(const std::wstring& path, FILETIME& time) {
 }
 
 void SetLastWriteTime(const std::wstring& path, std::uint64_t stamp) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return;
     const FILETIME time{static_cast<DWORD>(stamp & 0xffffffffu), static_cast<DWORD>(stamp >> 32)};
     SetFileTime(file, nullptr, nullptr, &time);
@@ -154,7 +165,8 @@ std::wstring LocalCopy(const wchar_t* path) {
 bool IsTag(const sys::CadEntity& entity, const char* tag) {
     const char* own = entity.TypeTag();
     for (int i = 0; i < 4; ++i)
-        if (std::towlower(static_cast<unsigned char>(own[i])) != std::towlower(static_cast<unsigned char>(tag[i])))
+        if (std::towlower(static_cast<unsigned char>(own[i])) !=
+            std::towlower(static_cast<unsigned char>(tag[i])))
             return false;
     return true;
 }
@@ -262,11 +274,16 @@ void WriteDwgFile(const std::vector<sys::CadEntity*>& entities, const wchar_t* p
         entity->Write(&stream);
         if (stream.Size() == 0) continue;
         std::int32_t kind = 0;
-        if (IsTag(*entity, "line")) kind = sys::kCadCodeLine;
-        else if (IsTag(*entity, "poly")) kind = sys::kCadCodePolyline;
-        else if (IsTag(*entity, "text")) kind = sys::kCadCodeText;
-        else if (IsTag(*entity, "cile")) kind = sys::kCadCodeCircle;
-        else if (IsTag(*entity, "arc ")) kind = sys::kCadCodeArc;
+        if (IsTag(*entity, "line"))
+            kind = sys::kCadCodeLine;
+        else if (IsTag(*entity, "poly"))
+            kind = sys::kCadCodePolyline;
+        else if (IsTag(*entity, "text"))
+            kind = sys::kCadCodeText;
+        else if (IsTag(*entity, "cile"))
+            kind = sys::kCadCodeCircle;
+        else if (IsTag(*entity, "arc "))
+            kind = sys::kCadCodeArc;
         else if (IsTag(*entity, "diml")) {
             const auto* dimension = static_cast<const sys::CadLineDim*>(entity);
             if (dimension->Scale() != 1.0) {

@@ -62,29 +62,32 @@ void AddNetworkHistory(const wchar_t* folder) {
     std::vector<std::wstring> entries;
     ReadNetworkHistory(entries);
     if (!entries.empty() && entries.back() == folder) return;
-    if (auto same = std::find(entries.begin(), entries.end(), folder); same != entries.end()) entries.erase(same);
+    if (auto same = std::find(entries.begin(), entries.end(), folder); same != entries.end())
+        entries.erase(same);
     entries.emplace_back(folder);
 
     std::wstring path;
     if (!NetworkHistoryPath(path)) return;
     std::string text;
-    const std::size_t first = entries.size() > kNetworkHistoryEntries ? entries.size() - kNetworkHistoryEntries : 0;
+    const std::size_t first =
+        entries.size() > kNetworkHistoryEntries ? entries.size() - kNetworkHistoryEntries : 0;
     for (std::size_t i = first; i < entries.size(); ++i) {
         char bytes[kMaxEntryBytes];
-        const int n = WideCharToMultiByte(CP_ACP, 0, entries[i].c_str(), static_cast<int>(entries[i].size()), bytes,
-                                          kMaxEntryBytes, nullptr, nullptr);
+        const int n = WideCharToMultiByte(CP_ACP, 0, entries[i].c_str(), static_cast<int>(entries[i].size()),
+                                          bytes, kMaxEntryBytes, nullptr, nullptr);
         if (n <= 0) continue;
         if (!text.empty()) text += '\n';
         text.append(bytes, static_cast<std::size_t>(n));
     }
 
     const std::wstring temporary = path + L".new";
-    HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                              nullptr);
+    HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return;
     DWORD written = 0;
     const bool ok = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
                     written == text.size();
     CloseHandle(file);
-    if (!ok || !MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) DeleteFileW(temporary.c_str());
+    if (!ok || !MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING))
+        DeleteFileW(temporary.c_str());
 }

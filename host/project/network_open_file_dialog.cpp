@@ -79,10 +79,12 @@ BOOL NetworkOpenFileDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
 void NetworkOpenFileDialog::OnListDblClk() {
     const auto selected = static_cast<int>(SendDlgItemMessage(kHistoryList, LB_GETCURSEL));
     if (selected < 0) return;
-    const auto length = static_cast<int>(SendDlgItemMessage(kHistoryList, LB_GETTEXTLEN, static_cast<WPARAM>(selected)));
+    const auto length =
+        static_cast<int>(SendDlgItemMessage(kHistoryList, LB_GETTEXTLEN, static_cast<WPARAM>(selected)));
     if (length <= 0) return;
     std::wstring entry(static_cast<std::size_t>(length) + 1, L'\0');
-    SendDlgItemMessage(kHistoryList, LB_GETTEXT, static_cast<WPARAM>(selected), reinterpret_cast<LPARAM>(entry.data()));
+    SendDlgItemMessage(kHistoryList, LB_GETTEXT, static_cast<WPARAM>(selected),
+                       reinterpret_cast<LPARAM>(entry.data()));
     entry.resize(static_cast<std::size_t>(length));
     const std::wstring header = NetworkProjectHeader(entry, 0).header;
     EndDialog(0);

@@ -41,7 +41,8 @@ bool Utf8Of(const std::wstring& text, std::size_t limit, std::string& out) {
                                       nullptr, nullptr);
     if (n <= 0 || static_cast<std::size_t>(n) > limit) return false;
     out.resize(static_cast<std::size_t>(n));
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), out.data(), n, nullptr,
+                        nullptr);
     return true;
 }
 
@@ -72,7 +73,8 @@ std::uint32_t ReadUInt32(const std::string& bytes) {
     return v;
 }
 
-bool ShortRequestAnswersOk(std::uint32_t address, std::uint16_t port, const std::vector<std::uint8_t>& request) {
+bool ShortRequestAnswersOk(std::uint32_t address, std::uint16_t port,
+                           const std::vector<std::uint8_t>& request) {
     if (request.empty()) return false;
     std::string reply;
     return NetStoreRequest(address, port, request, reply) && reply == "ok";
@@ -182,9 +184,11 @@ bool NetStoreListFiles(std::uint32_t address, std::uint16_t port, const wchar_t*
     return true;
 }
 
-bool NetStoreRenameFile(std::uint32_t address, std::uint16_t port, const wchar_t* remotePath, const wchar_t* newName) {
+bool NetStoreRenameFile(std::uint32_t address, std::uint16_t port, const wchar_t* remotePath,
+                        const wchar_t* newName) {
     if (remotePath == nullptr || newName == nullptr) return false;
-    return ShortRequestAnswersOk(address, port, BuildNetStoreRequest(kNetStoreRenameFile, remotePath, newName));
+    return ShortRequestAnswersOk(address, port,
+                                 BuildNetStoreRequest(kNetStoreRenameFile, remotePath, newName));
 }
 
 bool NetStoreDeleteFile(std::uint32_t address, std::uint16_t port, const wchar_t* remotePath) {

@@ -34,5 +34,6 @@ int NetStoreCreateProject(const wchar_t* folder);
 // Appends the names of the remote files matching the pattern; true when a reply arrived.
 bool NetStoreListFiles(std::uint32_t address, std::uint16_t port, const wchar_t* remotePattern,
                        std::vector<std::wstring>& names);
-bool NetStoreRenameFile(std::uint32_t address, std::uint16_t port, const wchar_t* remotePath, const wchar_t* newName);
+bool NetStoreRenameFile(std::uint32_t address, std::uint16_t port, const wchar_t* remotePath,
+                        const wchar_t* newName);
 bool NetStoreDeleteFile(std::uint32_t address, std::uint16_t port, const wchar_t* remotePath);

@@ -113,8 +113,9 @@ TEST_F(ArchiveReaderTest, EntriesWhoseNamesClimbOutAreExtractedInsideTheTargetFo
         outside += e.path().filename() != "inner";
     EXPECT_EQ(outside, 0);
     // A relative target of the caller's that climbs out is refused as well.
-    EXPECT_EQ(ExtractArchiveItem(archive.get(), 0, const_cast<wchar_t*>(L"..\\outside.txt"), 0, kArchiveFileName),
-              kArchiveBadArgument);
+    EXPECT_EQ(
+        ExtractArchiveItem(archive.get(), 0, const_cast<wchar_t*>(L"..\\outside.txt"), 0, kArchiveFileName),
+        kArchiveBadArgument);
     EXPECT_FALSE(fs::exists(root_ / "outside.txt"));
 }
 
@@ -139,25 +140,32 @@ TEST_F(ArchiveReaderTest, MemoryExtractionComesInBufferSizedParts) {
 
 TEST_F(ArchiveReaderTest, PasswordsAreTestedBeforeAnythingIsExtracted) {
     const auto data = NoiseBytes(3000, 3);
-    const auto zip = MakeZip({{"secret.bin", data, "quarnelx"}});
-    std::vector<std::uint8_t> buffer(4096);
-    std::uint32_t got = 0;
-    const struct {
-        const char* password;
-        std::uint32_t result;
-    } cases[] = {{"quarnelx", kArchiveOk}, {"quarnely", kArchiveBadPassword}, {nullptr, kArchiveBadPassword},
-                 {"", kArchiveBadPassword}};
-    for (const auto& c : cases) {
-        auto archive = OpenArchiveFromMemory(zip.data(), static_cast<std::uint32_t>(zip.size()), c.password);
-        ASSERT_TRUE(archive);
-        EXPECT_EQ(ExtractArchiveItemToMemory(archive.get(), 0, buffer.data(), 4096, &got), c.result)
-            << (c.password ? c.password : "(none)");
-        if (c.result == kArchiveOk) {
-            EXPECT_EQ(got, 3000u);
-            EXPECT_TRUE(std::equal(data.begin(), data.end(), buffer.begin()));
+    ZipItem stored("secret.bin", data, "quarnelx");
+    stored.stored = true;
+    for (const auto& zip : {MakeZip({{"secret.bin", data, "quarnelx"}}), MakeZip({stored})}) {
+        std::vector<std::uint8_t> buffer(4096);
+        std::uint32_t got = 0;
+        const struct {
+            const char* password;
+            std::uint32_t result;
+        } cases[] = {{"quarnelx", kArchiveOk},
+                     {"quarnely", kArchiveBadPassword},
+                     {nullptr, kArchiveBadPassword},
+                     {"", kArchiveBadPassword}};
+        for (const auto& c : cases) {
+            auto archive =
+                OpenArchiveFromMemory(zip.data(), static_cast<std::uint32_t>(zip.size()), c.password);
+            ASSERT_TRUE(archive);
+            EXPECT_EQ(ExtractArchiveItemToMemory(archive.get(), 0, buffer.data(), 4096, &got), c.result)
+                << (c.password ? c.password : "(none)");
+            if (c.result == kArchiveOk) {
+                EXPECT_EQ(got, 3000u);
+                EXPECT_TRUE(std::equal(data.begin(), data.end(), buffer.begin()));
+            }
+            EXPECT_EQ(
+                ExtractArchiveItem(archive.get(), 0, const_cast<wchar_t*>(L"out.bin"), 0, kArchiveFileName),
+                c.result);
         }
-        EXPECT_EQ(ExtractArchiveItem(archive.get(), 0, const_cast<wchar_t*>(L"out.bin"), 0, kArchiveFileName),
-                  c.result);
     }
 }
 
@@ -185,8 +193,15 @@ TEST_F(ArchiveReaderTest, FindingANameThatDiffersInCaseNeedsIgnoreCase) {
 TEST_F(ArchiveReaderTest, AnExtendedTimeRecordGivesOnlyTheTimesItHolds) {
     const std::int32_t modified = 1600000000;
     ZipItem item{"timed.txt", Bytes("t")};
-    item.localExtra = {'U', 'T', 5, 0, 1, static_cast<std::uint8_t>(modified), static_cast<std::uint8_t>(modified >> 8),
-                       static_cast<std::uint8_t>(modified >> 16), static_cast<std::uint8_t>(modified >> 24)};
+    item.localExtra = {'U',
+                       'T',
+                       5,
+                       0,
+                       1,
+                       static_cast<std::uint8_t>(modified),
+                       static_cast<std::uint8_t>(modified >> 8),
+                       static_cast<std::uint8_t>(modified >> 16),
+                       static_cast<std::uint8_t>(modified >> 24)};
     ZipItem plain{"plain.txt", Bytes("p")};
     const auto zip = MakeZip({item, plain});
     auto archive = OpenArchiveFromMemory(zip.data(), static_cast<std::uint32_t>(zip.size()), nullptr);
@@ -227,7 +242,8 @@ TEST_F(ArchiveReaderTest, AttributesFollowTheHostSystemThatMadeTheItem) {
     ASSERT_EQ(archive->reader->GetItem(2, &e), kArchiveOk);
     EXPECT_EQ(e.attributes, static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_ARCHIVE));
     // A folder item makes the folder.
-    EXPECT_EQ(ExtractArchiveItem(archive.get(), 2, const_cast<wchar_t*>(L"made\\here"), 0, kArchiveFileName), kArchiveOk);
+    EXPECT_EQ(ExtractArchiveItem(archive.get(), 2, const_cast<wchar_t*>(L"made\\here"), 0, kArchiveFileName),
+              kArchiveOk);
     EXPECT_TRUE(fs::is_directory(root_ / "inner" / "made" / "here"));
 }
 
@@ -255,7 +271,8 @@ TEST_F(ArchiveReaderTest, AnArchiveIsReadFromAFileNameAndFromAHandleAtItsPositio
     auto byHandle = OpenArchive(file, 0, kArchiveHandle, nullptr);
     ASSERT_TRUE(byHandle);
     const std::wstring target = (root_ / "from_handle.txt").wstring();
-    HANDLE out = CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE out =
+        CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(out, INVALID_HANDLE_VALUE);
     EXPECT_EQ(ExtractArchiveItem(byHandle.get(), 0, out, 0, kArchiveHandle), kArchiveOk);
     CloseHandle(out);

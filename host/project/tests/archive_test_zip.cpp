@@ -52,11 +52,22 @@ std::vector<std::uint8_t> Deflate(const std::vector<std::uint8_t>& data) {
 }
 
 void WriteEnciphered(zipFile zip, const ZipItem& item, const zip_fileinfo& info, uLong crc) {
-    zipOpenNewFileInZip4_64(zip, item.name.c_str(), &info, item.localExtra.empty() ? nullptr : item.localExtra.data(),
+    zipOpenNewFileInZip4_64(zip, item.name.c_str(), &info,
+                            item.localExtra.empty() ? nullptr : item.localExtra.data(),
                             static_cast<uInt>(item.localExtra.size()), nullptr, 0, nullptr,
-                            item.stored ? 0 : Z_DEFLATED, item.stored ? 0 : Z_DEFAULT_COMPRESSION, 1, -MAX_WBITS, 8,
-                            Z_DEFAULT_STRATEGY, nullptr, 0, item.versionMadeBy, 1, 0);
-    std::vector<std::uint8_t> plain = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, static_cast<std::uint8_t>(crc >> 16),
+                            item.stored ? 0 : Z_DEFLATED, item.stored ? 0 : Z_DEFAULT_COMPRESSION, 1,
+                            -MAX_WBITS, 8, Z_DEFAULT_STRATEGY, nullptr, 0, item.versionMadeBy, 1, 0);
+    std::vector<std::uint8_t> plain = {1,
+                                       2,
+                                       3,
+                                       4,
+                                       5,
+                                       6,
+                                       7,
+                                       8,
+                                       9,
+                                       10,
+                                       static_cast<std::uint8_t>(crc >> 16),
                                        static_cast<std::uint8_t>(crc >> 24)};
     const std::vector<std::uint8_t> body = item.stored ? item.data : Deflate(item.data);
     plain.insert(plain.end(), body.begin(), body.end());
@@ -83,11 +94,13 @@ std::vector<std::uint8_t> MakeZip(const std::vector<ZipItem>& items) {
             WriteEnciphered(zip, item, info, crc);
             continue;
         }
-        zipOpenNewFileInZip4_64(zip, item.name.c_str(), &info, item.localExtra.empty() ? nullptr : item.localExtra.data(),
+        zipOpenNewFileInZip4_64(zip, item.name.c_str(), &info,
+                                item.localExtra.empty() ? nullptr : item.localExtra.data(),
                                 static_cast<uInt>(item.localExtra.size()), nullptr, 0, nullptr,
-                                item.stored ? 0 : Z_DEFLATED, item.stored ? 0 : Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS,
-                                8, Z_DEFAULT_STRATEGY, nullptr, 0, item.versionMadeBy, 0, 0);
-        if (!item.data.empty()) zipWriteInFileInZip(zip, item.data.data(), static_cast<unsigned>(item.data.size()));
+                                item.stored ? 0 : Z_DEFLATED, item.stored ? 0 : Z_DEFAULT_COMPRESSION, 0,
+                                -MAX_WBITS, 8, Z_DEFAULT_STRATEGY, nullptr, 0, item.versionMadeBy, 0, 0);
+        if (!item.data.empty())
+            zipWriteInFileInZip(zip, item.data.data(), static_cast<unsigned>(item.data.size()));
         zipCloseFileInZip(zip);
     }
     zipClose(zip, nullptr);

@@ -69,7 +69,8 @@ void WriteRecords(const fs::path& path, const std::vector<StoredRecord>& records
         PutInt32(head, r.kind);
         PutInt32(head, static_cast<std::int32_t>(r.bytes.size()));
         out.write(reinterpret_cast<const char*>(head.data()), 8);
-        out.write(reinterpret_cast<const char*>(r.bytes.data()), static_cast<std::streamsize>(r.bytes.size()));
+        out.write(reinterpret_cast<const char*>(r.bytes.data()),
+                  static_cast<std::streamsize>(r.bytes.size()));
     }
 }
 
@@ -84,7 +85,8 @@ std::vector<StoredRecord> ReadRecords(const fs::path& path) {
         std::memcpy(&kind, bytes.data() + at, 4);
         std::memcpy(&size, bytes.data() + at + 4, 4);
         at += 8;
-        records.push_back({kind, Bytes(bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(at + size))});
+        records.push_back({kind, Bytes(bytes.begin() + static_cast<long>(at),
+                                       bytes.begin() + static_cast<long>(at + size))});
         at += static_cast<std::size_t>(size);
     }
     return records;
@@ -123,13 +125,16 @@ protected:
         std::string entry;
         for (const wchar_t* p = kDwgDataEntry; *p; ++p)
             entry += static_cast<char>(*p);
-        resource_ = test::MakeZip({test::ZipItem("other.txt", {1, 2, 3}), test::ZipItem(entry, block_, kDwgDataPassword)});
+        resource_ = test::MakeZip(
+            {test::ZipItem("other.txt", {1, 2, 3}), test::ZipItem(entry, block_, kDwgDataPassword)});
         resource_.erase(resource_.begin(), resource_.begin() + 2); // stored without "PK"
     }
     void TearDown() override {
         ReleaseDwgHelper();
-        if (savedData_.empty()) unsetenv("XDG_DATA_HOME");
-        else setenv("XDG_DATA_HOME", savedData_.c_str(), 1);
+        if (savedData_.empty())
+            unsetenv("XDG_DATA_HOME");
+        else
+            setenv("XDG_DATA_HOME", savedData_.c_str(), 1);
         fs::remove_all(root_);
     }
 
@@ -148,9 +153,11 @@ TEST_F(DwgHelperTest, WithoutTheLibraryNothingIsReadOrWritten) {
     const fs::path file = root_ / "plan.dwg";
     WriteRecords(file, {{1, Head(1, "A")}});
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (attempt == 0) LoadDwgHelper(); // the program's folder holds no library
-        else LoadDwgHelperFrom(L"/no/such/folder/Ravazudo.dll", resource_.data(),
-                               static_cast<std::uint32_t>(resource_.size()));
+        if (attempt == 0)
+            LoadDwgHelper(); // the program's folder holds no library
+        else
+            LoadDwgHelperFrom(L"/no/such/folder/Ravazudo.dll", resource_.data(),
+                              static_cast<std::uint32_t>(resource_.size()));
         EXPECT_FALSE(DwgHelperReady());
         sys::CadEntityList entities;
         ReadDwgFile(file.wstring().c_str(), entities, nullptr);
@@ -168,7 +175,8 @@ TEST_F(DwgHelperTest, TheInstanceIsMadeFromTheArchiveEntryAndDeletedAtRelease) {
     // A reference of the test's own keeps the stand-in loaded across the release.
     HMODULE held = LoadLibraryW(fs::path(HOST_PROJECT_DWG_STAND_IN).wstring().c_str());
     ASSERT_TRUE(held);
-    const auto lastBlock = reinterpret_cast<const void* (*)(std::uint32_t*)>(GetProcAddress(held, "StandInLastBlock"));
+    const auto lastBlock =
+        reinterpret_cast<const void* (*)(std::uint32_t*)>(GetProcAddress(held, "StandInLastBlock"));
     const auto deleted = reinterpret_cast<int (*)()>(GetProcAddress(held, "StandInDeleteCount"));
     ASSERT_TRUE(lastBlock && deleted);
 
@@ -242,14 +250,21 @@ TEST_F(DwgHelperTest, EntitiesAreWrittenAfterTheTextStyle) {
     auto records = ReadRecords(empty);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].kind, 256);
-    const std::string style = "\x07" "Default" "\x0b" "vodaduv.shx" "\x09" "hztxt.shx";
+    const std::string style = "\x07"
+                              "Default"
+                              "\x0b"
+                              "vodaduv.shx"
+                              "\x09"
+                              "hztxt.shx";
     EXPECT_EQ(std::string(records[0].bytes.begin(), records[0].bytes.end()), style);
 
     sys::CadLine line(sys::Point2d(0, 0), sys::Point2d(10, 0));
     const Bytes zeroScale = DimensionRecord(0.0);
     const Bytes doubleScale = DimensionRecord(2.0);
-    auto plainDim = sys::CadLineDim::FromImport(zeroScale.data(), static_cast<std::int32_t>(zeroScale.size()), false);
-    auto scaledDim = sys::CadLineDim::FromImport(doubleScale.data(), static_cast<std::int32_t>(doubleScale.size()), false);
+    auto plainDim =
+        sys::CadLineDim::FromImport(zeroScale.data(), static_cast<std::int32_t>(zeroScale.size()), false);
+    auto scaledDim =
+        sys::CadLineDim::FromImport(doubleScale.data(), static_cast<std::int32_t>(doubleScale.size()), false);
     ASSERT_TRUE(plainDim && scaledDim);
     const fs::path out = root_ / "out.dwg";
     WriteDwgFile({&line, plainDim.get(), scaledDim.get()}, out.wstring().c_str());
@@ -284,7 +299,8 @@ TEST_F(DwgHelperTest, TheCachePathOfANetworkFileStaysInTheCacheFolder) {
         if (c == '\\') c = '/';
     EXPECT_EQ(normal, (expected / fs::path(u8"一层.dwg")).string());
 
-    for (const wchar_t* hostile : {L"IP:\\127.0.0.1:83\\..\\x.dwg", L"IP:\\127.0.0.1:83\\p\\..", L"IP:\\127.0.0.1:83\\"}) {
+    for (const wchar_t* hostile :
+         {L"IP:\\127.0.0.1:83\\..\\x.dwg", L"IP:\\127.0.0.1:83\\p\\..", L"IP:\\127.0.0.1:83\\"}) {
         EXPECT_GT(NetworkDwgCachePath(hostile, address, port, cache), 0) << hostile;
         EXPECT_TRUE(cache.empty()) << hostile;
     }
@@ -333,6 +349,16 @@ TEST_F(DwgHelperTest, ANetworkDrawingGoesThroughItsCacheCopy) {
     }
     sys::GetHostHooks() = saved;
     WSACleanup();
+}
+
+TEST_F(DwgHelperTest, TheProgramsDataResourceMakesTheInstance) {
+    std::ifstream in(HOST_PROJECT_DWG_DATA, std::ios::binary);
+    const Bytes resource((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(resource.size(), 2u);
+    EXPECT_NE(resource[0], 'P'); // stored without the first two bytes
+    LoadDwgHelperFrom(fs::path(HOST_PROJECT_DWG_STAND_IN).wstring().c_str(), resource.data(),
+                      static_cast<std::uint32_t>(resource.size()));
+    EXPECT_TRUE(DwgHelperReady());
 }
 
 } // namespace

@@ -148,7 +148,8 @@ void LoopbackProjectStore::PutFile(const std::string& remote, const std::string&
 std::uint64_t LoopbackProjectStore::Tick() {
     // The time of the change as a file time, later than every earlier one.
     const auto since1970 = std::chrono::duration_cast<std::chrono::nanoseconds>(
-        std::chrono::system_clock::now().time_since_epoch()).count();
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count();
     const std::uint64_t now = static_cast<std::uint64_t>(since1970 / 100) + 116444736000000000ull;
     clock_ = now > clock_ ? now : clock_ + 1;
     return clock_;
@@ -191,7 +192,8 @@ void LoopbackProjectStore::Serve(int client) {
     std::string second;
     if (operation == 5 && 35 + len1 <= total) {
         const std::uint32_t len2 = ReadUInt32(header.data() + 31 + len1);
-        if (35 + len1 + len2 <= total) second = std::string(header.begin() + 35 + len1, header.begin() + 35 + len1 + len2);
+        if (35 + len1 + len2 <= total)
+            second = std::string(header.begin() + 35 + len1, header.begin() + 35 + len1 + len2);
     }
     std::string data(size, '\0');
     if (size > 0 && !ReceiveAll(client, reinterpret_cast<std::uint8_t*>(data.data()), size)) return;
@@ -211,8 +213,10 @@ void LoopbackProjectStore::Serve(int client) {
     std::string reply;
     switch (operation) {
     case 1:
-        if (!createAnswer_.empty()) reply = createAnswer_;
-        else if (folders_.count(first)) reply = "exist";
+        if (!createAnswer_.empty())
+            reply = createAnswer_;
+        else if (folders_.count(first))
+            reply = "exist";
         else {
             folders_.insert(first);
             reply = "ok";
@@ -229,7 +233,9 @@ void LoopbackProjectStore::Serve(int client) {
         break;
     case 3: {
         auto found = files_.find(first);
-        reply = found == files_.end() ? Int32Text(-1) : Int32Text(static_cast<std::int32_t>(found->second.size())) + found->second;
+        reply = found == files_.end()
+                    ? Int32Text(-1)
+                    : Int32Text(static_cast<std::int32_t>(found->second.size())) + found->second;
         break;
     }
     case 4: {
@@ -277,7 +283,8 @@ void LoopbackProjectStore::RunUdp() {
         std::uint8_t buffer[2048];
         sockaddr_in from{};
         socklen_t length = sizeof from;
-        const ssize_t got = ::recvfrom(udp_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &length);
+        const ssize_t got =
+            ::recvfrom(udp_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &length);
         if (got < 20) continue;
         const std::uint32_t n = ReadUInt32(buffer + 16);
         if (20 + n > static_cast<std::uint32_t>(got)) continue;

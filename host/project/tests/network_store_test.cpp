@@ -57,8 +57,10 @@ protected:
         setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
     }
     void TearDown() override {
-        if (savedData_.empty()) unsetenv("XDG_DATA_HOME");
-        else setenv("XDG_DATA_HOME", savedData_.c_str(), 1);
+        if (savedData_.empty())
+            unsetenv("XDG_DATA_HOME");
+        else
+            setenv("XDG_DATA_HOME", savedData_.c_str(), 1);
         fs::remove_all(root_);
         sys::GetHostHooks() = savedHooks_;
         WSACleanup();
@@ -94,8 +96,11 @@ TEST_F(NetworkStoreTest, CreatingAProjectFolderMapsTheStoresAnswers) {
     const struct {
         const char* answer;
         int result;
-    } answers[] = {{"no", kNetStoreRefused}, {"ok", kNetStoreCreated}, {"exist", kNetStoreExists},
-                   {"maybe", kNetStoreFailed}, {"ok ", kNetStoreFailed}};
+    } answers[] = {{"no", kNetStoreRefused},
+                   {"ok", kNetStoreCreated},
+                   {"exist", kNetStoreExists},
+                   {"maybe", kNetStoreFailed},
+                   {"ok ", kNetStoreFailed}};
     for (const auto& a : answers) {
         store_.SetCreateAnswer(a.answer);
         EXPECT_EQ(NetStoreCreateProject(store_.Location(L"其他").c_str()), a.result) << a.answer;
@@ -104,14 +109,17 @@ TEST_F(NetworkStoreTest, CreatingAProjectFolderMapsTheStoresAnswers) {
     EXPECT_EQ(NetStoreCreateProject(L"D:\\local\\project"), kNetStoreFailed);
     EXPECT_EQ(NetStoreCreateProject(store_.Location(L"").c_str()), kNetStoreFailed);
     EXPECT_EQ(store_.Requests(), before);
-    EXPECT_EQ(NetStoreCreateProject((L"IP:\\127.0.0.1:" + std::to_wstring(1) + L"\\x").c_str()), kNetStoreFailed);
+    EXPECT_EQ(NetStoreCreateProject((L"IP:\\127.0.0.1:" + std::to_wstring(1) + L"\\x").c_str()),
+              kNetStoreFailed);
 }
 
 TEST_F(NetworkStoreTest, PathsBeyondTheirLimitAreNeverSent) {
     const struct {
         std::uint32_t operation;
         std::size_t limit;
-    } limits[] = {{kNetStoreCreateFolder, 224}, {kNetStoreListFiles, 224}, {kNetStoreRenameFile, 255},
+    } limits[] = {{kNetStoreCreateFolder, 224},
+                  {kNetStoreListFiles, 224},
+                  {kNetStoreRenameFile, 255},
                   {kNetStoreDeleteFile, 255}};
     for (const auto& l : limits) {
         const std::wstring fits(l.limit, L'a');
@@ -146,7 +154,9 @@ TEST_F(NetworkStoreTest, ListingReadsTheAnnouncedNamesFromAnyNumberOfPieces) {
         std::vector<std::wstring> names;
     } cases[] = {
         {"one piece", {Int32Text(12) + "a.dwg\nb.dwg\n"}, true, {L"a.dwg", L"b.dwg"}},
-        {"split size word", {Int32Text(12).substr(0, 2), Int32Text(12).substr(2) + "a.dwg\n", "\nc.dwg"}, true,
+        {"split size word",
+         {Int32Text(12).substr(0, 2), Int32Text(12).substr(2) + "a.dwg\n", "\nc.dwg"},
+         true,
          {L"a.dwg", L"c.dwg"}},
         {"nothing announced", {Int32Text(0)}, true, {}},
         {"ends early", {Int32Text(100) + "a.dwg\n一层"}, true, {L"a.dwg", L"一层"}},
@@ -226,8 +236,10 @@ TEST_F(NetworkStoreTest, AProjectIsCreatedSavedAndReopenedOnTheStore) {
     const auto reopenedHeader = sys::MemoryStream::LoadFile(header.c_str());
     const auto reopenedModel = sys::MemoryStream::LoadFile(model.c_str());
     ASSERT_TRUE(reopenedHeader && reopenedModel);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(reopenedHeader->Data()), reopenedHeader->Size()), headerBytes);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(reopenedModel->Data()), reopenedModel->Size()), modelBytes);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(reopenedHeader->Data()), reopenedHeader->Size()),
+              headerBytes);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(reopenedModel->Data()), reopenedModel->Size()),
+              modelBytes);
     std::vector<std::wstring> names;
     ASSERT_TRUE(NetStoreListFiles(Loopback(), store_.Port(), L"工程1\\*.zaz", names));
     EXPECT_EQ(names, std::vector<std::wstring>{L"工程1.zaz"});
@@ -266,9 +278,11 @@ TEST_F(NetworkStoreTest, TheStoreKnowsTheHeaderTheOpenDialogAsksFor) {
     std::uint16_t port = 0;
     const int k = sys::ParseNetworkPath(location.c_str(), address, port);
     ASSERT_GT(k, 0);
-    EXPECT_NE(sys::QueryNetworkFileTime(address, port, NetworkProjectHeader(location, k).remoteHeader.c_str()), 0u);
+    EXPECT_NE(
+        sys::QueryNetworkFileTime(address, port, NetworkProjectHeader(location, k).remoteHeader.c_str()), 0u);
     const std::wstring missing = store_.Location(L"工程2");
-    EXPECT_EQ(sys::QueryNetworkFileTime(address, port, NetworkProjectHeader(missing, k).remoteHeader.c_str()), 0u);
+    EXPECT_EQ(sys::QueryNetworkFileTime(address, port, NetworkProjectHeader(missing, k).remoteHeader.c_str()),
+              0u);
 }
 
 } // namespace

@@ -82,7 +82,8 @@ __attribute__((visibility("default"))) void OpenFile(void* instance, const char1
                                                      DwgRecordCallback callback) {
     if (!instance || !path || !callback) return;
     std::ifstream in(Utf8(path), std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
     std::size_t at = 0;
     while (bytes.size() - at >= 8) {
         const std::int32_t kind = Int32At(bytes, at);

@@ -38,11 +38,11 @@ void WriteDwgFile(const std::vector<sys::CadEntity*>& entities, const wchar_t* p
 
 // Settings of the build: the library's file name, and the entry of the program's data
 // resource (a zip archive without its first two bytes "PK") that the instance is made
-// from, with the archive's password.
+// from, with the archive's password (the build's QUARNEL_DWG_DATA_PASSWORD).
 inline constexpr wchar_t kDwgLibraryName[] = L"Ravazudo.dll";
 inline constexpr int kDwgDataResource = 335;
 inline constexpr wchar_t kDwgDataEntry[] = L"helper.dat";
-inline constexpr char kDwgDataPassword[] = "vodrakel";
+inline constexpr char kDwgDataPassword[] = QUARNEL_DWG_DATA_PASSWORD;
 
 // LoadDwgHelper with the library and the data resource given: what the program does with
 // its own, for tests with a stand-in library.

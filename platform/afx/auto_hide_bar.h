@@ -14,6 +14,8 @@ class PLATFORM_API CMFCAutoHideBar : public CWnd {
     DECLARE_DYNAMIC(CMFCAutoHideBar)
 
 public:
+    // The window's own Create stays reachable beside this class's own.
+    using CWnd::Create;
     static constexpr UINT kSlideInCheckMs = 300;
 
     CMFCAutoHideBar(CDockingManager* pManager, int side) : m_pManager(pManager), m_side(side) {}

@@ -25,6 +25,8 @@ class PLATFORM_API CDockablePane : public CWnd {
     DECLARE_DYNCREATE(CDockablePane)
 
 public:
+    // The window's own Create stays reachable beside this class's own.
+    using CWnd::Create;
     CDockablePane() = default;
     ~CDockablePane() override;
 

@@ -20,6 +20,8 @@ class PLATFORM_API CFrameWnd : public CWnd {
     DECLARE_DYNCREATE(CFrameWnd)
 
 public:
+    // The window's own Create stays reachable beside this class's own.
+    using CWnd::Create;
     static const RECT rectDefault; // lets the layer choose the position and size
 
     CFrameWnd() = default;

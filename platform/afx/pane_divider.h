@@ -11,6 +11,8 @@ class PLATFORM_API CPaneDivider : public CWnd {
     DECLARE_DYNAMIC(CPaneDivider)
 
 public:
+    // The window's own Create stays reachable beside this class's own.
+    using CWnd::Create;
     // What a divider sizes: a whole column (its outer edge stays), or the split between
     // pane `first` and the one after it.
     struct Target {

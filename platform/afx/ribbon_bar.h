@@ -41,6 +41,8 @@ class PLATFORM_API CMFCRibbonBar : public CWnd {
     DECLARE_DYNAMIC(CMFCRibbonBar)
 
 public:
+    // The window's own Create stays reachable beside this class's own.
+    using CWnd::Create;
     CMFCRibbonBar();
     ~CMFCRibbonBar() override;
 

@@ -25,6 +25,8 @@ class PLATFORM_API CMFCToolBar : public CWnd {
     DECLARE_DYNCREATE(CMFCToolBar)
 
 public:
+    // The window's own Create stays reachable beside this class's own.
+    using CWnd::Create;
     CMFCToolBar() = default;
     ~CMFCToolBar() override;
 

@@ -18,14 +18,10 @@ private:
 
 class GetEntity_Jig : public QuickDraw::DrawJig {
 public:
-    explicit GetEntity_Jig(QuickDraw* canvas) : canvas_(canvas) {}
     const Point2d* BasePoint() override { return nullptr; }
     void Draw(QuickDraw::IRender* renderer, const Point2d& cursorWorld, const POINT& cursorPixel) override;
 
     Point2d start;
-
-private:
-    QuickDraw* canvas_;
 };
 
 class RubberLine_Jig : public QuickDraw::DrawJig {

@@ -23,7 +23,7 @@ public:
 
     // 0 multiple selection with a window on empty space; 1 single selection; 2 single
     // selection with a rubber line on empty space.
-    Tool_Default(QuickDraw* canvas, int mode) : box(canvas), canvas(canvas), mode(mode) {}
+    Tool_Default(QuickDraw* canvas, int mode) : canvas(canvas), mode(mode) {}
 
     void Cancel() override {}
     bool OnButtonDown(int button, int x, int y) override;

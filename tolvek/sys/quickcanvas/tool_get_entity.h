@@ -11,7 +11,7 @@ namespace sys {
 
 class Tool_GetEntity : public QuickDraw::IAction {
 public:
-    explicit Tool_GetEntity(QuickDraw* canvas) : box(canvas), canvas(canvas) {}
+    explicit Tool_GetEntity(QuickDraw* canvas) : canvas(canvas) {}
 
     // Signals the event of an earlier use, then takes this prompt's.
     void SetUp(HANDLE event, const wchar_t* prompt, QuickDraw::Filter filter, QuickDraw::IShape** outShape,

@@ -87,7 +87,7 @@ void FloorPane::FloorViewToolBar::AddCategoryButtons(const std::vector<RibbonCat
 
 BEGIN_MESSAGE_MAP(FloorPane, CDockablePane)
     ON_WM_CREATE()
-    ON_COMMAND(kCmdProjectSettings, OnProjectSettings)
+    ON_COMMAND(kCmdProjectSettings, &FloorPane::OnProjectSettings)
 END_MESSAGE_MAP()
 
 FloorPane::FloorPane() = default;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/project/cross_floor_copy.h"
+#include "host/project/tests/scripted_editor.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/in_floors.h"
@@ -52,70 +53,6 @@ public:
 const sys::ClassDescriptor CopyMember::ClassDesc = {"CopyMember", &sys::ZrRebarOwner::ClassDesc,
                                                     &CopyMember::Create};
 
-// Answers entity prompts with the test's results and records the prompts.
-class SelectingEditor final : public sys::Editor {
-public:
-    std::vector<sys::PromptEntitysResult> answers;
-    std::vector<std::wstring> prompts;
-    std::vector<int> views;
-
-    sys::PromptEntitysResult& GetEntities(sys::PromptEntitysResult& out, const wchar_t* prompt,
-                                          sys::PromptFilter) override {
-        prompts.push_back(prompt);
-        if (prompts.size() <= answers.size()) out = answers[prompts.size() - 1];
-        return out;
-    }
-    void SetStandardView(int number) override { views.push_back(number); }
-
-    sys::PromptPointResult& GetPoint(sys::PromptPointResult& out, const wchar_t*, sys::DrawJig*) override { return out; }
-    sys::PromptPointResult& GetPointFrom(sys::PromptPointResult& out, const wchar_t*, const sys::Point3d*) override {
-        return out;
-    }
-    sys::PromptPointResult& GetPointPlain(sys::PromptPointResult& out, const wchar_t*) override { return out; }
-    sys::PromptEntityResult& GetEntity(sys::PromptEntityResult& out, const wchar_t*, sys::PromptFilter) override {
-        return out;
-    }
-    sys::PromptCadEntitysResult& GetCadEntitiesInBox(sys::PromptCadEntitysResult& out, const sys::Bound2d&,
-                                                     sys::CadEntityFilter) override {
-        return out;
-    }
-    sys::PromptCadEntitysResult& GetCadEntities(sys::PromptCadEntitysResult& out, const wchar_t*,
-                                                sys::CadEntityFilter) override {
-        return out;
-    }
-    sys::PromptCadEntityResult& GetCadEntity(sys::PromptCadEntityResult& out, const wchar_t*,
-                                             sys::CadEntityFilter) override {
-        return out;
-    }
-    LRESULT ShowDialog(ui::Control*) override { return 0; }
-    LRESULT ShowPanel(ui::Control*) override { return 0; }
-    void GetViewMatrix(sys::Matrix44&) override {}
-    void SetViewRotation(const sys::Point2d&) override {}
-    void MeasureDrawable(sys::Bound2d&, sys::CadEntity*) override {}
-    void MeasureEntity(sys::Bound3d&, sys::Entity*) override {}
-    void SetHidden(const std::vector<sys::Entity*>*) override {}
-    sys::PromptPartsResult& GetParts(sys::PromptPartsResult& out, const wchar_t*, int, sys::CadEntityFilter) override {
-        return out;
-    }
-    bool QueryRegions(sys::RegionSet*, const sys::Point2d&, std::vector<sys::Point2d>&) override { return false; }
-    bool FindRegion(const sys::Point2d&, std::vector<sys::Point2d>&, const char* const*) override { return false; }
-    sys::RegionSet* BuildRegions(const char* const*) override { return nullptr; }
-    void FreeRegions(sys::RegionSet*) override {}
-    sys::PromptLineResult& GetLine(sys::PromptLineResult& out, const wchar_t*, int, sys::DrawJig*) override {
-        return out;
-    }
-    sys::PromptLinesResult& GetLines(sys::PromptLinesResult& out, const wchar_t*, int, sys::DrawJig*) override {
-        return out;
-    }
-    double MeasureText(const wchar_t*, float, float) override { return 0; }
-    LRESULT RunOnUiThread(sys::ViewThreadFunction, LPARAM) override { return 0; }
-    int PickInView(sys::EntityDrawFunction, sys::Entity*, const sys::Bound3d&, std::vector<sys::DepthHit>&) override {
-        return 0;
-    }
-    void HideDrawingLayer(const wchar_t*) override {}
-    void DropCachedDrawing(sys::Entity*) override {}
-};
-
 sys::PromptEntitysResult Selected(std::vector<std::uint64_t> ids) {
     return sys::PromptEntitysResult(1, L"", 0, std::move(ids), sys::Bound3d{});
 }
@@ -142,7 +79,7 @@ protected:
         return dynamic_cast<CopyMember*>(database.Lookup(Floor(floor)->EntityAt(n)));
     }
     void Copy(std::vector<std::uint64_t> ids) {
-        SelectingEditor editor;
+        floortest::ScriptedEditor editor;
         editor.answers.push_back(Selected(std::move(ids)));
         ASSERT_TRUE(CopyToFloors(editor, database, buffer));
     }
@@ -154,7 +91,7 @@ protected:
 };
 
 TEST_F(CrossFloorCopyTest, CopyTakesTheCurrentSelectionWithoutAPrompt) {
-    SelectingEditor editor;
+    floortest::ScriptedEditor editor;
     editor.answers.push_back(Selected(members));
     ASSERT_TRUE(CopyToFloors(editor, database, buffer));
     EXPECT_EQ(editor.prompts, std::vector<std::wstring>{L"current"});
@@ -166,12 +103,12 @@ TEST_F(CrossFloorCopyTest, CopyTakesTheCurrentSelectionWithoutAPrompt) {
 
 TEST_F(CrossFloorCopyTest, CopyAsksWhenNothingIsSelectedAndKeepsTheBufferWhenCancelled) {
     buffer.handles = {42};
-    SelectingEditor cancelled;
+    floortest::ScriptedEditor cancelled;
     cancelled.answers = {sys::PromptEntitysResult{}, sys::PromptEntitysResult{}};
     EXPECT_FALSE(CopyToFloors(cancelled, database, buffer));
     EXPECT_EQ(cancelled.prompts, (std::vector<std::wstring>{L"current", L"选择要复制的构件"}));
     EXPECT_EQ(buffer.handles, std::vector<std::uint64_t>{42});
-    SelectingEditor picking;
+    floortest::ScriptedEditor picking;
     picking.answers = {sys::PromptEntitysResult{}, Selected({members[0]})};
     EXPECT_TRUE(CopyToFloors(picking, database, buffer));
     EXPECT_EQ(buffer.handles, std::vector<std::uint64_t>{members[0]}) << "a second copy replaces the first";

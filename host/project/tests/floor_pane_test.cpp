@@ -131,6 +131,17 @@ TEST_F(FloorPaneTest, ShowsABuildingWithThreeFloors) {
     Pump(200);
     if (const char* hold = std::getenv("QUARNEL_FLOOR_PANE_HOLD_MS")) Pump(static_cast<DWORD>(std::atoi(hold)));
 
+    // A double click on the bottom row's header makes 1层 current.
+    HWND grid = view.Grid().Hwnd();
+    ASSERT_NE(grid, nullptr);
+    const LPARAM bottomHeader = MAKELPARAM(12, 35 + 2 * 35 + 17);
+    ::SendMessageW(grid, WM_LBUTTONDOWN, MK_LBUTTON, bottomHeader);
+    ::SendMessageW(grid, WM_LBUTTONUP, 0, bottomHeader);
+    ::SendMessageW(grid, WM_LBUTTONDBLCLK, MK_LBUTTON, bottomHeader);
+    ::SendMessageW(grid, WM_LBUTTONUP, 0, bottomHeader);
+    EXPECT_EQ(database_.CurrentFloorId(), database_.CurrentBuilding().Floors()[0]);
+    EXPECT_EQ(host_.sheets.back(), database_.CurrentBuilding().Floors()[0]);
+
     // Back to the main building through the combo box.
     ::SendMessageW(combo, CB_SETCURSEL, 0, 0);
     ::SendMessageW(view.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(FloorView::kBuildingComboId, CBN_SELCHANGE),
@@ -149,7 +160,7 @@ TEST_F(FloorPaneTest, ShowsABuildingWithThreeFloors) {
     ::SendMessageW(view.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(FloorView::kBuildingComboId, CBN_SELCHANGE),
                    reinterpret_cast<LPARAM>(combo));
     ASSERT_EQ(&database_.CurrentBuilding(), database_.AddedBuildings().at(0));
-    EXPECT_EQ(database_.CurrentFloorId(), database_.CurrentBuilding().Floors()[1]) << "each building keeps its floor";
+    EXPECT_EQ(database_.CurrentFloorId(), database_.CurrentBuilding().Floors()[0]) << "each building keeps its floor";
 
     // Deleting the added building.
     view.OnDeleteBuilding();

@@ -546,6 +546,9 @@ BOOL FloorView::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (!Database()) return CWnd::OnCommand(wParam, lParam);
     switch (id) {
     case kCmdFloorSettings: OnFloorSettings(); return TRUE;
+    case kCmdOpenFloorSheet:
+    case kCmdEditFloorSheet:
+    case kCmdRefreshFloorSheet: host_.SheetCommand(id); return TRUE;
     case kCmdInsertFloorAbove: OnInsertFloorAbove(); return TRUE;
     case kCmdInsertFloorBelow: OnInsertFloorBelow(); return TRUE;
     case kCmdCopyToFloors: OnCopyToFloors(); return TRUE;

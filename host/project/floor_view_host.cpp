@@ -60,6 +60,10 @@ public:
         CView* view = ActiveView();
         if (view && view->GetSafeHwnd()) ::SetFocus(view->GetSafeHwnd());
     }
+    void SheetCommand(UINT) override {
+        // Placeholder: the drawing-sheet commands of a floor come with the sheet code, which
+        // is not part of this program yet.
+    }
     void OpenSettings(std::uint64_t floor) override { OpenSettingsDialog(floor); }
     void ShowDisplaySettings(HWND owner) override { ShowLinkedFloorsDialog(Database(), owner); }
     int RunBuildingDialog(AddBuildingDialog& dialog, HWND owner) override { return dialog.ShowDialog(owner); }

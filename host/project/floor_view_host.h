@@ -46,6 +46,8 @@ public:
     // Gives the 3D view the keyboard focus.
     virtual void Focus3DView() = 0;
 
+    // The floor list's drawing-sheet commands ("打开图纸", "编辑图纸", "刷新图纸") by id.
+    virtual void SheetCommand(UINT id) = 0;
     // The project's (floor 0) or a floor's settings dialog.
     virtual void OpenSettings(std::uint64_t floor) = 0;
     // "显示设置" over the owner.

@@ -162,6 +162,13 @@ TEST_F(FloorPaneTest, ShowsABuildingWithThreeFloors) {
     ASSERT_EQ(&database_.CurrentBuilding(), database_.AddedBuildings().at(0));
     EXPECT_EQ(database_.CurrentFloorId(), database_.CurrentBuilding().Floors()[0]) << "each building keeps its floor";
 
+    // Menu commands reach the floor list's handlers.
+    ::SendMessageW(view.GetSafeHwnd(), WM_COMMAND, kCmdRefreshFloorSheet, 0);
+    EXPECT_EQ(host_.sheetCommands, std::vector<UINT>{kCmdRefreshFloorSheet});
+    view.Grid().SetSelection(top);
+    ::SendMessageW(view.GetSafeHwnd(), WM_COMMAND, kCmdInsertFloorBelow, 0);
+    EXPECT_EQ(view.Grid().GetRowCount(), 4);
+
     // Deleting the added building.
     view.OnDeleteBuilding();
     EXPECT_EQ(boxes.texts.back(), L"是否删除:1号楼\n(删除后不可恢复！)");

@@ -39,6 +39,7 @@ public:
         calls.push_back("OpenSettings");
         settings.push_back(floor);
     }
+    void SheetCommand(UINT id) override { sheetCommands.push_back(id); }
     void ShowDisplaySettings(HWND) override { calls.push_back("ShowDisplaySettings"); }
     // The dialog's OK with the test's text and source, as a user would type them.
     int RunBuildingDialog(AddBuildingDialog& dialog, HWND) override {
@@ -54,6 +55,7 @@ public:
     std::vector<std::string> calls;
     std::vector<std::uint64_t> sheets;
     std::vector<std::uint64_t> settings;
+    std::vector<UINT> sheetCommands;
     std::function<void()> onReload;
     // The building dialog: OK with this name and source when answer is set, else cancel.
     bool answer = true;

@@ -31,7 +31,9 @@ AddBuildingDialog::AddBuildingDialog(sys::InDatabase* database, Mode mode, const
     template_ = mode == kAdd ? kAddDescription : kRenameDescription;
 }
 
-const wchar_t* AddBuildingDialog::Caption() const { return mode_ == kAdd ? L"添加楼栋" : L"楼栋重命名"; }
+const wchar_t* AddBuildingDialog::Caption() const {
+    return mode_ == kAdd ? L"添加楼栋" : L"楼栋重命名";
+}
 
 std::wstring AddBuildingDialog::ProposedName(sys::InDatabase* database) {
     if (!database || database->AddedBuildings().empty()) return L"1号楼";
@@ -76,7 +78,8 @@ bool AddBuildingDialog::Accept(const std::wstring& typedName, sys::InFloors* sou
             return floor_rules::UpperAscii(building.Name()) == name;
         };
         bool used = same(database_->DefaultBuilding());
-        for (sys::InFloors* building : database_->AddedBuildings()) used = used || same(*building);
+        for (sys::InFloors* building : database_->AddedBuildings())
+            used = used || same(*building);
         if (used) fault = L"已有相同名称！";
     }
     if (fault) {
@@ -97,12 +100,14 @@ void AddBuildingDialog::OnButtonClick(ui::Control*, void* id) {
     }
     if (button != 1) return;
     wchar_t text[kNameCapacity] = {};
-    if (auto* box = dynamic_cast<ui::TextBox*>(GetControl(3))) box->GetText(text, static_cast<int>(kNameCapacity));
+    if (auto* box = dynamic_cast<ui::TextBox*>(GetControl(3)))
+        box->GetText(text, static_cast<int>(kNameCapacity));
     sys::InFloors* source = nullptr;
     if (HWND combo = ::GetDlgItem(Hwnd(), 4); combo && database_) {
         const LRESULT chosen = ::SendMessageW(combo, CB_GETCURSEL, 0, 0);
         const auto& added = database_->AddedBuildings();
-        if (chosen >= 0 && static_cast<std::size_t>(chosen) < added.size()) source = added[static_cast<std::size_t>(chosen)];
+        if (chosen >= 0 && static_cast<std::size_t>(chosen) < added.size())
+            source = added[static_cast<std::size_t>(chosen)];
     }
     int result = 0;
     if (Accept(text, source, &result)) CloseWithResult(result);

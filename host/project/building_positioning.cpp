@@ -108,6 +108,7 @@ void PositioningFun() {
     const auto& added = document->GetInDatabase()->AddedBuildings();
     // The building may have been deleted between the menu and the command.
     bool found = false;
-    for (sys::InFloors* candidate : added) found = found || candidate == building;
+    for (sys::InFloors* candidate : added)
+        found = found || candidate == building;
     if (found) PositionBuilding(*document->GetEditor(), *building);
 }

@@ -75,7 +75,8 @@ void CopyToFloorsCommand() {
 void PasteFromFloorCommand() {
     sys::DocumentA* document = theAppF.document;
     if (!document || !document->GetInDatabase()) return;
-    if (CrossFloorCopyBuffer* buffer = ViewCopyBuffer(*document)) PasteFromFloor(*document->GetInDatabase(), *buffer);
+    if (CrossFloorCopyBuffer* buffer = ViewCopyBuffer(*document))
+        PasteFromFloor(*document->GetInDatabase(), *buffer);
 }
 
 void OnCopyToFloors() {

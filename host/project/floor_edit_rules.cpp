@@ -11,9 +11,11 @@ namespace {
 
 std::wstring Trim(const std::wstring& text) {
     std::size_t first = 0;
-    while (first < text.size() && std::iswspace(text[first])) ++first;
+    while (first < text.size() && std::iswspace(text[first]))
+        ++first;
     std::size_t last = text.size();
-    while (last > first && std::iswspace(text[last - 1])) --last;
+    while (last > first && std::iswspace(text[last - 1]))
+        --last;
     return text.substr(first, last - first);
 }
 
@@ -29,7 +31,8 @@ std::optional<double> ReadNumber(const std::wstring& text) {
 
 std::optional<std::int32_t> TruncatedInt32(double value) {
     const double truncated = std::trunc(value);
-    if (truncated < std::numeric_limits<std::int32_t>::min() || truncated > std::numeric_limits<std::int32_t>::max())
+    if (truncated < std::numeric_limits<std::int32_t>::min() ||
+        truncated > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
     return static_cast<std::int32_t>(truncated);
 }

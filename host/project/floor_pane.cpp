@@ -37,9 +37,9 @@ BOOL FloorPane::FloorViewToolBar::Button::OnClick(CWnd* pWnd, BOOL) {
     return TRUE;
 }
 
-void FloorPane::FloorViewToolBar::Button::OnDraw(CDC* pDC, const RECT& rect, CMFCToolBarImages* pImages, BOOL bHorz,
-                                                 BOOL bCustomizeMode, BOOL bHighlight, BOOL bDrawBorder,
-                                                 BOOL bGrayDisabledButtons) {
+void FloorPane::FloorViewToolBar::Button::OnDraw(CDC* pDC, const RECT& rect, CMFCToolBarImages* pImages,
+                                                 BOOL bHorz, BOOL bCustomizeMode, BOOL bHighlight,
+                                                 BOOL bDrawBorder, BOOL bGrayDisabledButtons) {
     auto* toolBar = dynamic_cast<FloorViewToolBar*>(GetParentWnd());
     if (pDC && pDC->GetSafeHdc() && toolBar && toolBar->SelectedButton() == this) {
         HBRUSH brush = ::CreateSolidBrush(kSelectedFace);
@@ -58,13 +58,20 @@ void FloorPane::FloorViewToolBar::SetSelectedButton(Button* button) {
 int FloorPane::CategoryOrderKey(const RibbonCategoryRecord& category) {
     if (category.name.empty()) return 100;
     switch (category.name.front()) {
-    case L'轴': return 0;
-    case L'基': return 1;
-    case L'柱': return 2;
-    case L'梁': return 3;
-    case L'板': return 4;
-    case L'楼': return 5;
-    default: return 100;
+    case L'轴':
+        return 0;
+    case L'基':
+        return 1;
+    case L'柱':
+        return 2;
+    case L'梁':
+        return 3;
+    case L'板':
+        return 4;
+    case L'楼':
+        return 5;
+    default:
+        return 100;
     }
 }
 
@@ -104,13 +111,16 @@ int FloorPane::OnCreate(LPCREATESTRUCTW lpCreateStruct) {
     toolBar_.SetOwner(this);
     toolBar_.SetRouteCommandsViaFrame(FALSE);
     std::vector<RibbonCategoryRecord*> categories;
-    for (const auto& record : theAppF.ribbonItemLists) categories.push_back(record.get());
+    for (const auto& record : theAppF.ribbonItemLists)
+        categories.push_back(record.get());
     toolBar_.AddCategoryButtons(categories);
     AdjustLayout();
     return 0;
 }
 
-void FloorPane::Reload() { view_.ReloadBuildings(); }
+void FloorPane::Reload() {
+    view_.ReloadBuildings();
+}
 
 void FloorPane::AdjustLayout() {
     if (!GetSafeHwnd() || !view_.GetSafeHwnd() || !toolBar_.GetSafeHwnd()) return;
@@ -119,7 +129,8 @@ void FloorPane::AdjustLayout() {
     const int height = toolBar_.CalcFixedLayout(FALSE, TRUE).cy;
     const int width = client.right - client.left;
     toolBar_.MoveWindow(client.left, client.top, width, height);
-    view_.MoveWindow(client.left, client.top + height, width, std::max<int>(client.bottom - client.top - height, 0));
+    view_.MoveWindow(client.left, client.top + height, width,
+                     std::max<int>(client.bottom - client.top - height, 0));
 }
 
 void FloorPane::OnProjectSettings() {

@@ -40,10 +40,12 @@ int CopyText(const std::wstring& text, wchar_t* buffer) {
 sys::InBlockTable* FloorOf(sys::InDatabase& database, std::uint64_t id) {
     sys::HandledObject* object = id ? database.Lookup(id) : nullptr;
     return object && object->IsKindOf(&sys::InBlockTable::ClassDesc) ? static_cast<sys::InBlockTable*>(object)
-                                                                       : nullptr;
+                                                                     : nullptr;
 }
 
-int Repeats(const sys::InBlockTable& floor) { return floor.RepeatCount() == 0 ? 1 : floor.RepeatCount(); }
+int Repeats(const sys::InBlockTable& floor) {
+    return floor.RepeatCount() == 0 ? 1 : floor.RepeatCount();
+}
 
 int ClampToInt32(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
@@ -86,11 +88,15 @@ BOOL FloorView::CreateView(CWnd* parent, UINT id) {
     return Create(kClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, RECT{0, 0, 100, 100}, parent, id);
 }
 
-sys::InDatabase* FloorView::Database() { return host_.Database(); }
+sys::InDatabase* FloorView::Database() {
+    return host_.Database();
+}
 
 // ---- the table model ----
 
-int FloorView::GetColumnCount() { return 4; }
+int FloorView::GetColumnCount() {
+    return 4;
+}
 
 int FloorView::GetRowCount() {
     sys::InDatabase* database = Database();
@@ -103,7 +109,9 @@ int FloorView::GetColumnWidth(int column) {
     return widths_[column] == 0 ? 80 : widths_[column];
 }
 
-int FloorView::GetRowHeight(int) { return kRowHeight; }
+int FloorView::GetRowHeight(int) {
+    return kRowHeight;
+}
 
 void FloorView::SetColumnWidth(int column, int width) {
     if (column >= 0 && column < 4 && width > 10) widths_[column] = width;
@@ -227,7 +235,9 @@ bool FloorView::SetCellText(int column, int row, const wchar_t* text, int length
     }
 }
 
-int FloorView::GetCellFont(int, int) { return gridFont_; }
+int FloorView::GetCellFont(int, int) {
+    return gridFont_;
+}
 
 int FloorView::GetCellBackColor(int, int row) {
     sys::InDatabase* database = Database();
@@ -306,7 +316,8 @@ void FloorView::InsertFloor(bool above) {
     sys::InBlockTable* selected = FloorAtRow(r);
     if (!selected) return;
     const int n = GetRowCount();
-    const std::wstring name = above && r == 0 ? floor_rules::NextFloorName(selected->Name()) : std::wstring(L"新楼层");
+    const std::wstring name =
+        above && r == 0 ? floor_rules::NextFloorName(selected->Name()) : std::wstring(L"新楼层");
     auto floor = std::make_unique<sys::InBlockTable>(name.c_str(), selected->Height());
     sys::InBlockTable* raw = floor.get();
     if (database->AllocHandle(std::move(floor)) == 0) return;
@@ -323,9 +334,13 @@ void FloorView::InsertFloor(bool above) {
     }
 }
 
-void FloorView::OnInsertFloorAbove() { InsertFloor(true); }
+void FloorView::OnInsertFloorAbove() {
+    InsertFloor(true);
+}
 
-void FloorView::OnInsertFloorBelow() { InsertFloor(false); }
+void FloorView::OnInsertFloorBelow() {
+    InsertFloor(false);
+}
 
 void FloorView::OnDeleteFloor() {
     sys::InDatabase* database = Database();
@@ -334,7 +349,9 @@ void FloorView::OnDeleteFloor() {
     if (!database || !SelectedRows(&first, &count) || GetRowCount() < 2) return;
     sys::InBlockTable* floor = FloorAtRow(first);
     if (!floor) return;
-    if (::MessageBoxW(m_hWnd, L"删除楼层无法恢复,是否继续？", L"删除楼层", MB_ICONQUESTION | MB_YESNO) == IDNO) return;
+    if (::MessageBoxW(m_hWnd, L"删除楼层无法恢复,是否继续？", L"删除楼层", MB_ICONQUESTION | MB_YESNO) ==
+        IDNO)
+        return;
     const std::uint64_t id = floor->Handle();
     sys::InFloors& building = database->CurrentBuilding();
     const bool wasCurrent = id == database->CurrentFloorId();
@@ -377,13 +394,16 @@ void FloorView::ReloadBuildings() {
     sys::InDatabase* database = Database();
     if (!database) return;
     const std::wstring mainName = database->DefaultBuilding().Name();
-    ::SendMessageW(combo_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(mainName.empty() ? L"默认" : mainName.c_str()));
+    ::SendMessageW(combo_, CB_ADDSTRING, 0,
+                   reinterpret_cast<LPARAM>(mainName.empty() ? L"默认" : mainName.c_str()));
     ::SendMessageW(combo_, CB_SETITEMDATA, 0, 0);
     int selected = 0;
     const std::vector<sys::InFloors*>& added = database->AddedBuildings();
     for (std::size_t i = 0; i < added.size(); ++i) {
-        const LRESULT index = ::SendMessageW(combo_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(added[i]->Name()));
-        ::SendMessageW(combo_, CB_SETITEMDATA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(added[i]));
+        const LRESULT index =
+            ::SendMessageW(combo_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(added[i]->Name()));
+        ::SendMessageW(combo_, CB_SETITEMDATA, static_cast<WPARAM>(index),
+                       reinterpret_cast<LPARAM>(added[i]));
         if (added[i] == &database->CurrentBuilding()) selected = static_cast<int>(index);
     }
     ::SendMessageW(combo_, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
@@ -425,7 +445,8 @@ void FloorView::OnDeleteBuilding() {
     if (!database || !IsAddedBuildingCurrent() || !combo_) return;
     const LRESULT index = ::SendMessageW(combo_, CB_GETCURSEL, 0, 0);
     if (index < 0) return;
-    auto* building = reinterpret_cast<sys::InFloors*>(::SendMessageW(combo_, CB_GETITEMDATA, static_cast<WPARAM>(index), 0));
+    auto* building = reinterpret_cast<sys::InFloors*>(
+        ::SendMessageW(combo_, CB_GETITEMDATA, static_cast<WPARAM>(index), 0));
     const auto& added = database->AddedBuildings();
     if (!building || std::find(added.begin(), added.end(), building) == added.end()) return;
     const std::wstring question = std::wstring(L"是否删除:") + building->Name() + L"\n(删除后不可恢复！)";
@@ -444,7 +465,8 @@ void FloorView::OnBuildingSelected() {
     }
     const LRESULT index = ::SendMessageW(combo_, CB_GETCURSEL, 0, 0);
     if (index < 0) return;
-    auto* building = reinterpret_cast<sys::InFloors*>(::SendMessageW(combo_, CB_GETITEMDATA, static_cast<WPARAM>(index), 0));
+    auto* building = reinterpret_cast<sys::InFloors*>(
+        ::SendMessageW(combo_, CB_GETITEMDATA, static_cast<WPARAM>(index), 0));
     const auto& added = database->AddedBuildings();
     // Item data that names no building of the database (any more) stands for the main one.
     if (std::find(added.begin(), added.end(), building) == added.end()) building = nullptr;
@@ -457,7 +479,8 @@ void FloorView::OnBuildingSelected() {
 
 void FloorView::StartPositioning(int building) {
     sys::InDatabase* database = Database();
-    if (!database || building < 0 || static_cast<std::size_t>(building) >= database->AddedBuildings().size()) return;
+    if (!database || building < 0 || static_cast<std::size_t>(building) >= database->AddedBuildings().size())
+        return;
     SetBuildingToPosition(database->AddedBuildings()[static_cast<std::size_t>(building)]);
     host_.RunCommand(&PositioningFun);
 }
@@ -534,7 +557,9 @@ void FloorView::OnBuildingMenu() {
     ::DestroyMenu(menu);
 }
 
-void FloorView::OnDoubleClick(UINT, CPoint) { Default(); }
+void FloorView::OnDoubleClick(UINT, CPoint) {
+    Default();
+}
 
 BOOL FloorView::OnCommand(WPARAM wParam, LPARAM lParam) {
     const UINT id = LOWORD(wParam);
@@ -545,21 +570,46 @@ BOOL FloorView::OnCommand(WPARAM wParam, LPARAM lParam) {
     }
     if (!Database()) return CWnd::OnCommand(wParam, lParam);
     switch (id) {
-    case kCmdFloorSettings: OnFloorSettings(); return TRUE;
+    case kCmdFloorSettings:
+        OnFloorSettings();
+        return TRUE;
     case kCmdOpenFloorSheet:
     case kCmdEditFloorSheet:
-    case kCmdRefreshFloorSheet: host_.SheetCommand(id); return TRUE;
-    case kCmdInsertFloorAbove: OnInsertFloorAbove(); return TRUE;
-    case kCmdInsertFloorBelow: OnInsertFloorBelow(); return TRUE;
-    case kCmdCopyToFloors: OnCopyToFloors(); return TRUE;
-    case kCmdPasteFromFloor: OnPasteFromFloor(); return TRUE;
-    case kCmdDisplaySettings: OnDisplaySettings(); return TRUE;
-    case kCmdDeleteFloor: OnDeleteFloor(); return TRUE;
-    case kCmdBuildingMenu: OnBuildingMenu(); return TRUE;
-    case kCmdAddBuilding: OnAddBuilding(); return TRUE;
-    case kCmdDeleteBuilding: OnDeleteBuilding(); return TRUE;
-    case kCmdRenameBuilding: OnRenameBuilding(); return TRUE;
-    default: break;
+    case kCmdRefreshFloorSheet:
+        host_.SheetCommand(id);
+        return TRUE;
+    case kCmdInsertFloorAbove:
+        OnInsertFloorAbove();
+        return TRUE;
+    case kCmdInsertFloorBelow:
+        OnInsertFloorBelow();
+        return TRUE;
+    case kCmdCopyToFloors:
+        OnCopyToFloors();
+        return TRUE;
+    case kCmdPasteFromFloor:
+        OnPasteFromFloor();
+        return TRUE;
+    case kCmdDisplaySettings:
+        OnDisplaySettings();
+        return TRUE;
+    case kCmdDeleteFloor:
+        OnDeleteFloor();
+        return TRUE;
+    case kCmdBuildingMenu:
+        OnBuildingMenu();
+        return TRUE;
+    case kCmdAddBuilding:
+        OnAddBuilding();
+        return TRUE;
+    case kCmdDeleteBuilding:
+        OnDeleteBuilding();
+        return TRUE;
+    case kCmdRenameBuilding:
+        OnRenameBuilding();
+        return TRUE;
+    default:
+        break;
     }
     if (id >= kCmdPositionBuilding && id < kCmdPositionBuilding + Database()->AddedBuildings().size()) {
         StartPositioning(static_cast<int>(id - kCmdPositionBuilding));
@@ -573,18 +623,19 @@ BOOL FloorView::OnCommand(WPARAM wParam, LPARAM lParam) {
 int FloorView::OnCreate(LPCREATESTRUCTW lpCreateStruct) {
     if (CWnd::OnCreate(lpCreateStruct) == -1) return -1;
     HINSTANCE instance = AfxGetInstanceHandle();
-    combo_ = ::CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 0, 0, 100,
-                               300, m_hWnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kBuildingComboId)), instance,
-                               nullptr);
+    combo_ = ::CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 0, 0, 100, 300,
+                               m_hWnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kBuildingComboId)),
+                               instance, nullptr);
     HDC dc = ::GetDC(m_hWnd);
     const int dpi = dc ? ::GetDeviceCaps(dc, LOGPIXELSY) : 96;
     if (dc) ::ReleaseDC(m_hWnd, dc);
-    comboFont_ = ::CreateFontW(-(12 * dpi / 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Arial");
+    comboFont_ =
+        ::CreateFontW(-(12 * dpi / 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Arial");
     if (combo_ && comboFont_) ::SendMessageW(combo_, WM_SETFONT, reinterpret_cast<WPARAM>(comboFont_), TRUE);
-    buildingButton_ = ::CreateWindowExW(0, L"BUTTON", L">>", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 0, 20, 20,
-                                        m_hWnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kBuildingButtonId)),
-                                        instance, nullptr);
+    buildingButton_ = ::CreateWindowExW(
+        0, L"BUTTON", L">>", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 0, 20, 20, m_hWnd,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kBuildingButtonId)), instance, nullptr);
     grid_.CreateWindowIn(m_hWnd);
     gridFont_ = grid_.AddFont(L"宋体", 10.0f, 0);
     grid_.SetDocument(this);

@@ -11,7 +11,9 @@
 
 namespace {
 
-sys::DocumentA* OpenDocument() { return theAppF.document; }
+sys::DocumentA* OpenDocument() {
+    return theAppF.document;
+}
 
 CView* ActiveView() {
     auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());

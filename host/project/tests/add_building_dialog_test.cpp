@@ -62,22 +62,22 @@ TEST(AddBuildingDialogWindow, ProposesANameAndAcceptsOnlyAFreeName) {
     LRESULT sources = 0;
     BOOL enabled = FALSE;
     Script script(&dialog, {
-        [&] {
-            HWND hwnd = dialog.Hwnd();
-            proposed = ItemText(hwnd, 3);
-            HWND combo = ::GetDlgItem(hwnd, 4);
-            sources = ::SendMessageW(combo, CB_GETCOUNT, 0, 0);
-            enabled = ::IsWindowEnabled(combo);
-            ::SetWindowTextW(::GetDlgItem(hwnd, 3), L"2号楼");
-            ::SendMessageW(::GetDlgItem(hwnd, 1), BM_CLICK, 0, 0);
-        },
-        [&] {
-            HWND hwnd = dialog.Hwnd();
-            ::SetWindowTextW(::GetDlgItem(hwnd, 3), L" b座 ");
-            ::SendMessageW(::GetDlgItem(hwnd, 4), CB_SETCURSEL, 0, 0);
-            ::SendMessageW(::GetDlgItem(hwnd, 1), BM_CLICK, 0, 0);
-        },
-    });
+                               [&] {
+                                   HWND hwnd = dialog.Hwnd();
+                                   proposed = ItemText(hwnd, 3);
+                                   HWND combo = ::GetDlgItem(hwnd, 4);
+                                   sources = ::SendMessageW(combo, CB_GETCOUNT, 0, 0);
+                                   enabled = ::IsWindowEnabled(combo);
+                                   ::SetWindowTextW(::GetDlgItem(hwnd, 3), L"2号楼");
+                                   ::SendMessageW(::GetDlgItem(hwnd, 1), BM_CLICK, 0, 0);
+                               },
+                               [&] {
+                                   HWND hwnd = dialog.Hwnd();
+                                   ::SetWindowTextW(::GetDlgItem(hwnd, 3), L" b座 ");
+                                   ::SendMessageW(::GetDlgItem(hwnd, 4), CB_SETCURSEL, 0, 0);
+                                   ::SendMessageW(::GetDlgItem(hwnd, 1), BM_CLICK, 0, 0);
+                               },
+                           });
     const int result = dialog.ShowDialog(nullptr);
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(result, 1);

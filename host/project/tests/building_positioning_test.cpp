@@ -26,10 +26,8 @@ struct Case {
 TEST(BuildingPositioning, BaseAndDirectionGiveOriginAndAngle) {
     const double pi = std::acos(-1.0);
     const Case cases[] = {
-        {"due north", true, 1000.0, 2500.0, pi / 2},
-        {"south-west", true, 500.0, 1500.0, -3 * pi / 4},
-        {"within 200 mm", true, 1100.0, 2090.0, 0.0},
-        {"just beyond 200 mm", true, 1201.0, 2000.0, 0.0},
+        {"due north", true, 1000.0, 2500.0, pi / 2},  {"south-west", true, 500.0, 1500.0, -3 * pi / 4},
+        {"within 200 mm", true, 1100.0, 2090.0, 0.0}, {"just beyond 200 mm", true, 1201.0, 2000.0, 0.0},
         {"angle cancelled", false, 0.0, 0.0, 0.0},
     };
     for (const Case& c : cases) {

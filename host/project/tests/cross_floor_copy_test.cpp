@@ -16,11 +16,11 @@
 #include "tolvek/sys/document/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/class_descriptor.h"
-#include "tolvek/sys/stream/read_stream.h"
-#include "tolvek/sys/stream/write_stream.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
+#include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/write_stream.h"
 
 namespace {
 

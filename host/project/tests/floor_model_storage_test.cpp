@@ -58,8 +58,8 @@ TEST(FloorModelStorage, BuildingsAndFloorsSurviveTheModelImage) {
     view.OnCellDoubleClick(-1, 1);
 
     sys::FileStream stream;
-    sys::WriteModelImage(stream, database, sys::ViewState{}, sys::DesignSettings{}, sys::CustomAnchorageTable{}, 0,
-                         sys::ModelMessages{});
+    sys::WriteModelImage(stream, database, sys::ViewState{}, sys::DesignSettings{},
+                         sys::CustomAnchorageTable{}, 0, sys::ModelMessages{});
     sys::ModelImage image;
     ASSERT_EQ(sys::ReadModelImage(stream, false, nullptr, nullptr, sys::ModelMessages{}, image),
               sys::ModelReadResult::kRead);
@@ -68,7 +68,8 @@ TEST(FloorModelStorage, BuildingsAndFloorsSurviveTheModelImage) {
     ASSERT_EQ(read.AddedBuildings().size(), 1u);
     sys::InFloors& building = *read.AddedBuildings()[0];
     EXPECT_EQ(std::wstring(building.Name()), L"东座");
-    EXPECT_EQ(Records(read, building), (std::vector<FloorRecord>{{L"1层", 3000, 1}, {L"2层", 3600, 4}, {L"屋面", 3000, 1}}));
+    EXPECT_EQ(Records(read, building),
+              (std::vector<FloorRecord>{{L"1层", 3000, 1}, {L"2层", 3600, 4}, {L"屋面", 3000, 1}}));
     auto* bottom = dynamic_cast<sys::InBlockTable*>(read.Lookup(building.Floors().at(0)));
     ASSERT_NE(bottom, nullptr);
     EXPECT_EQ(bottom->ElevationField(), -1500);

@@ -129,7 +129,8 @@ TEST_F(FloorPaneTest, ShowsABuildingWithThreeFloors) {
     EXPECT_EQ(database_.CurrentFloorId(), database_.CurrentBuilding().Floors()[1]);
     view.Grid().Invalidate();
     Pump(200);
-    if (const char* hold = std::getenv("QUARNEL_FLOOR_PANE_HOLD_MS")) Pump(static_cast<DWORD>(std::atoi(hold)));
+    if (const char* hold = std::getenv("QUARNEL_FLOOR_PANE_HOLD_MS"))
+        Pump(static_cast<DWORD>(std::atoi(hold)));
 
     // A double click on the bottom row's header makes 1层 current.
     HWND grid = view.Grid().Hwnd();
@@ -160,7 +161,8 @@ TEST_F(FloorPaneTest, ShowsABuildingWithThreeFloors) {
     ::SendMessageW(view.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(FloorView::kBuildingComboId, CBN_SELCHANGE),
                    reinterpret_cast<LPARAM>(combo));
     ASSERT_EQ(&database_.CurrentBuilding(), database_.AddedBuildings().at(0));
-    EXPECT_EQ(database_.CurrentFloorId(), database_.CurrentBuilding().Floors()[0]) << "each building keeps its floor";
+    EXPECT_EQ(database_.CurrentFloorId(), database_.CurrentBuilding().Floors()[0])
+        << "each building keeps its floor";
 
     // Menu commands reach the floor list's handlers.
     ::SendMessageW(view.GetSafeHwnd(), WM_COMMAND, kCmdRefreshFloorSheet, 0);

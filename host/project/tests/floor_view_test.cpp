@@ -40,10 +40,13 @@ protected:
     }
     std::vector<std::wstring> Names() {
         std::vector<std::wstring> names;
-        for (int row = 0; row < view.GetRowCount(); ++row) names.push_back(Text(0, row));
+        for (int row = 0; row < view.GetRowCount(); ++row)
+            names.push_back(Text(0, row));
         return names;
     }
-    sys::InBlockTable* Floor(std::uint64_t id) { return static_cast<sys::InBlockTable*>(database.Lookup(id)); }
+    sys::InBlockTable* Floor(std::uint64_t id) {
+        return static_cast<sys::InBlockTable*>(database.Lookup(id));
+    }
 
     sys::InDatabase database;
     RecordingHost host;
@@ -81,7 +84,8 @@ TEST_F(FloorViewTest, ElevationOnTheRowAboveTheBottomSetsTheBase) {
     ASSERT_TRUE(Type(1, 1, L"-0.05"));
     EXPECT_EQ(Floor(main.Floors()[0])->ElevationField(), -1550);
     EXPECT_EQ(Text(1, 1), L"-0.05～2.95");
-    for (int column = 1; column <= 3; ++column) EXPECT_EQ(view.GetCellKind(column, 2), 0) << column;
+    for (int column = 1; column <= 3; ++column)
+        EXPECT_EQ(view.GetCellKind(column, 2), 0) << column;
     EXPECT_FALSE(Type(1, 0, L"6")) << "other rows of the main building refuse elevations";
     EXPECT_EQ(Floor(main.Floors()[0])->ElevationField(), -1550);
 }
@@ -107,7 +111,7 @@ TEST_F(FloorViewTest, RowHeaderDoubleClickMakesTheFloorCurrent) {
     EXPECT_FALSE(view.OnCellDoubleClick(-1, 1));
     EXPECT_EQ(database.CurrentFloorId(), second);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"LoadFloorSheet", "FloorChanged", "ResetViewForFloor",
-                                                     "Focus3DView"}));
+                                                    "Focus3DView"}));
     EXPECT_EQ(host.sheets, std::vector<std::uint64_t>{second});
     EXPECT_NE(view.GetCellBackColor(2, 1), 0);
     EXPECT_EQ(view.GetCellBackColor(2, 0), 0);
@@ -169,14 +173,15 @@ TEST_F(FloorViewTest, DeletingAFloorAsksAndSaves) {
     EXPECT_EQ(Names(), (std::vector<std::wstring>{L"3层", L"2层", L"1层"}));
     EXPECT_EQ(database.CurrentFloorId(), 0u) << "no floor is current after the current one went";
     EXPECT_EQ(host.calls, (std::vector<std::string>{"ReloadFloorPane", "ClearSelection", "ResetViewForFloor",
-                                                     "ClosePanels", "Redraw3DView", "SaveProject"}));
+                                                    "ClosePanels", "Redraw3DView", "SaveProject"}));
     view.OnCellDoubleClick(-1, 2);
     EXPECT_EQ(database.CurrentFloorId(), database.DefaultBuilding().Floors()[0]);
 }
 
 TEST_F(FloorViewTest, TheLastFloorIsNotDeleted) {
     sys::InFloors& main = database.DefaultBuilding();
-    while (main.Floors().size() > 1) main.RemoveFloor(main.Floors().back());
+    while (main.Floors().size() > 1)
+        main.RemoveFloor(main.Floors().back());
     ScopedMessageBoxes boxes(IDYES);
     SelectRows(0, 1);
     view.OnDeleteFloor();
@@ -214,7 +219,8 @@ TEST_F(FloorViewTest, AddingABuildingGivesItOneFloorAndMakesItCurrent) {
     SelectRows(0, 1);
     view.OnInsertFloorAbove();
     EXPECT_EQ(Names(), (std::vector<std::wstring>{L"3层", L"2层", L"1层"}));
-    for (int column = 0; column < 4; ++column) EXPECT_EQ(view.GetCellKind(column, 2), 1);
+    for (int column = 0; column < 4; ++column)
+        EXPECT_EQ(view.GetCellKind(column, 2), 1);
     EXPECT_TRUE(Type(1, 2, L"0.3")) << "an added building's bottom row sets its base";
     EXPECT_TRUE(Type(1, 1, L"3.5"));
     EXPECT_EQ(view.FloorAtRow(2)->ElevationField(), 500);
@@ -245,7 +251,8 @@ TEST_F(FloorViewTest, BuildingNamesAreCheckedInOrder) {
     view.OnAddBuilding();
     ASSERT_EQ(database.AddedBuildings().size(), 1u);
     EXPECT_EQ(AddBuildingDialog::ProposedName(&database), L"东楼");
-    const Case cases[] = {{L"   ", L"未指定名称！"}, {L"默认", L"不能使用\"默认\"名称！"}, {L"东楼", L"已有相同名称！"}};
+    const Case cases[] = {
+        {L"   ", L"未指定名称！"}, {L"默认", L"不能使用\"默认\"名称！"}, {L"东楼", L"已有相同名称！"}};
     for (const Case& c : cases) {
         boxes.texts.clear();
         host.typedName = c.typed;
@@ -285,7 +292,9 @@ TEST_F(FloorViewTest, RenamingTheCurrentBuilding) {
 TEST_F(FloorViewTest, ContextMenuGreysByTheSelection) {
     SelectRows(0, 0);
     EXPECT_EQ(view.BuildContextMenu(), nullptr);
-    auto greyed = [](HMENU menu, UINT id) { return (::GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED) != 0; };
+    auto greyed = [](HMENU menu, UINT id) {
+        return (::GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED) != 0;
+    };
     // One row that is not the current floor, no added building.
     SelectRows(0, 1);
     HMENU menu = view.BuildContextMenu();
@@ -293,14 +302,16 @@ TEST_F(FloorViewTest, ContextMenuGreysByTheSelection) {
     EXPECT_EQ(::GetMenuItemCount(menu), 15) << "ten items and five separators";
     for (UINT id : {kCmdOpenFloorSheet, kCmdEditFloorSheet, kCmdRefreshFloorSheet, kCmdDisplaySettings})
         EXPECT_TRUE(greyed(menu, id)) << id;
-    for (UINT id : {kCmdFloorSettings, kCmdInsertFloorAbove, kCmdCopyToFloors, kCmdPasteFromFloor, kCmdDeleteFloor})
+    for (UINT id :
+         {kCmdFloorSettings, kCmdInsertFloorAbove, kCmdCopyToFloors, kCmdPasteFromFloor, kCmdDeleteFloor})
         EXPECT_FALSE(greyed(menu, id)) << id;
     ::DestroyMenu(menu);
     // Several rows.
     SelectRows(1, 2);
     menu = view.BuildContextMenu();
-    for (UINT id : {kCmdFloorSettings, kCmdOpenFloorSheet, kCmdDeleteFloor, kCmdCopyToFloors, kCmdPasteFromFloor,
-                    kCmdInsertFloorAbove, kCmdInsertFloorBelow, kCmdEditFloorSheet, kCmdRefreshFloorSheet})
+    for (UINT id :
+         {kCmdFloorSettings, kCmdOpenFloorSheet, kCmdDeleteFloor, kCmdCopyToFloors, kCmdPasteFromFloor,
+          kCmdInsertFloorAbove, kCmdInsertFloorBelow, kCmdEditFloorSheet, kCmdRefreshFloorSheet})
         EXPECT_TRUE(greyed(menu, id)) << id;
     ::DestroyMenu(menu);
     // The current floor's row with an added building: everything enabled.
@@ -340,7 +351,8 @@ TEST_F(FloorViewTest, SettingsAndDisplaySettings) {
     view.OnFloorSettings();
     EXPECT_EQ(host.settings, std::vector<std::uint64_t>{database.DefaultBuilding().Floors()[2]});
     view.OnDisplaySettings();
-    EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "ShowDisplaySettings"), 0) << "one building only";
+    EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "ShowDisplaySettings"), 0)
+        << "one building only";
     host.typedName = L"1号楼";
     view.OnAddBuilding();
     view.OnDisplaySettings();

@@ -30,17 +30,22 @@ public:
     }
     void SetStandardView(int number) override { views.push_back(number); }
 
-    sys::PromptPointResult& GetPoint(sys::PromptPointResult& out, const wchar_t* prompt, sys::DrawJig* jig) override {
+    sys::PromptPointResult& GetPoint(sys::PromptPointResult& out, const wchar_t* prompt,
+                                     sys::DrawJig* jig) override {
         prompts.push_back(prompt);
         jigs.push_back(jig);
         out = pointsUsed_ < points.size() ? points[pointsUsed_++] : sys::PromptPointResult{};
         return out;
     }
-    sys::PromptPointResult& GetPointFrom(sys::PromptPointResult& out, const wchar_t*, const sys::Point3d*) override {
+    sys::PromptPointResult& GetPointFrom(sys::PromptPointResult& out, const wchar_t*,
+                                         const sys::Point3d*) override {
         return out;
     }
-    sys::PromptPointResult& GetPointPlain(sys::PromptPointResult& out, const wchar_t*) override { return out; }
-    sys::PromptEntityResult& GetEntity(sys::PromptEntityResult& out, const wchar_t*, sys::PromptFilter) override {
+    sys::PromptPointResult& GetPointPlain(sys::PromptPointResult& out, const wchar_t*) override {
+        return out;
+    }
+    sys::PromptEntityResult& GetEntity(sys::PromptEntityResult& out, const wchar_t*,
+                                       sys::PromptFilter) override {
         return out;
     }
     sys::PromptCadEntitysResult& GetCadEntitiesInBox(sys::PromptCadEntitysResult& out, const sys::Bound2d&,
@@ -62,22 +67,29 @@ public:
     void MeasureDrawable(sys::Bound2d&, sys::CadEntity*) override {}
     void MeasureEntity(sys::Bound3d&, sys::Entity*) override {}
     void SetHidden(const std::vector<sys::Entity*>*) override {}
-    sys::PromptPartsResult& GetParts(sys::PromptPartsResult& out, const wchar_t*, int, sys::CadEntityFilter) override {
+    sys::PromptPartsResult& GetParts(sys::PromptPartsResult& out, const wchar_t*, int,
+                                     sys::CadEntityFilter) override {
         return out;
     }
-    bool QueryRegions(sys::RegionSet*, const sys::Point2d&, std::vector<sys::Point2d>&) override { return false; }
-    bool FindRegion(const sys::Point2d&, std::vector<sys::Point2d>&, const char* const*) override { return false; }
+    bool QueryRegions(sys::RegionSet*, const sys::Point2d&, std::vector<sys::Point2d>&) override {
+        return false;
+    }
+    bool FindRegion(const sys::Point2d&, std::vector<sys::Point2d>&, const char* const*) override {
+        return false;
+    }
     sys::RegionSet* BuildRegions(const char* const*) override { return nullptr; }
     void FreeRegions(sys::RegionSet*) override {}
     sys::PromptLineResult& GetLine(sys::PromptLineResult& out, const wchar_t*, int, sys::DrawJig*) override {
         return out;
     }
-    sys::PromptLinesResult& GetLines(sys::PromptLinesResult& out, const wchar_t*, int, sys::DrawJig*) override {
+    sys::PromptLinesResult& GetLines(sys::PromptLinesResult& out, const wchar_t*, int,
+                                     sys::DrawJig*) override {
         return out;
     }
     double MeasureText(const wchar_t*, float, float) override { return 0; }
     LRESULT RunOnUiThread(sys::ViewThreadFunction, LPARAM) override { return 0; }
-    int PickInView(sys::EntityDrawFunction, sys::Entity*, const sys::Bound3d&, std::vector<sys::DepthHit>&) override {
+    int PickInView(sys::EntityDrawFunction, sys::Entity*, const sys::Bound3d&,
+                   std::vector<sys::DepthHit>&) override {
         return 0;
     }
     void HideDrawingLayer(const wchar_t*) override {}

@@ -491,6 +491,10 @@ void CMainFrame::ReloadFloorList() {
     if (m_floorPane) m_floorPane->Reload();
 }
 
+void CMainFrame::GetSelectedFloors(std::vector<std::uint64_t>& out) {
+    if (m_floorPane && m_floorPane->GetSafeHwnd()) m_floorPane->View().GetSelectedFloorIds(out);
+}
+
 void CMainFrame::ShowDockForm(ui::Control* form) {
     if (m_dockFormPane) m_dockFormPane->ShowForm(form);
 }

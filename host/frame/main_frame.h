@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/afx/afxwinappex.h"
 #include "platform/afx/image.h"
@@ -67,6 +68,8 @@ public:
     // ---- what other parts of the host call ----
     void SetFloorPaneCaption(const wchar_t* text);
     void ReloadFloorList();
+    // The floors chosen in the floor list, lowest first; the list is left alone when none is.
+    void GetSelectedFloors(std::vector<std::uint64_t>& out);
     void ShowDockForm(ui::Control* form);
     void HideSidePanes(bool hideForm);
     void Update3DButtonText(int mode);

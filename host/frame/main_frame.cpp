@@ -12,7 +12,7 @@
 #include "host/frame/ribbon_registration.h"
 #include "host/project/dock_form_pane.h"
 #include "host/project/floor_pane.h"
-#include "host/project/project_services.h"
+#include "host/project/dwg_helper.h"
 #include "host/project/property_pane.h"
 #include "host/quantity/compute_mold_quantities.h"
 #include "host/quantity/mold_table.h"
@@ -366,8 +366,8 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_HOST_DRAWING:
         if (wParam && lParam)
-            WriteDrawingRecords(*reinterpret_cast<const std::vector<sys::CadEntity*>*>(wParam),
-                                reinterpret_cast<const wchar_t*>(lParam));
+            WriteDwgFile(*reinterpret_cast<const std::vector<sys::CadEntity*>*>(wParam),
+                         reinterpret_cast<const wchar_t*>(lParam));
         break;
     default:
         break;

@@ -2,7 +2,7 @@
 // template's empty document.
 #include "host/shell/application.h"
 
-#include "host/project/project_services.h"
+#include "host/project/dwg_helper.h"
 #include "host/shell/about_box.h"
 #include "host/shell/app_f.h"
 #include "host/shell/plugin_loader.h"

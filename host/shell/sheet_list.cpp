@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "host/project/network_store.h"
 #include "host/shell/app_f.h"
-#include "host/shell/net_store_list_files.h"
 #include "platform/windows.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/net/network_path.h"

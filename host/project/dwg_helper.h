@@ -1,0 +1,42 @@
+// The binding to the outside DWG exchange library "Ravazudo.dll": loaded by name from the
+// program's folder when present, it reads DWG files into imported CAD entities and writes
+// such entities as DWG files. Without the library, reading yields nothing and writing makes
+// no file, without a message. UI thread only.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "tolvek/sys/cad/cad_entity_list.h"
+
+namespace sys {
+class CadEntity;
+} // namespace sys
+
+// Called after each entity read (the progress dialog's message pump).
+using DwgProgress = void (*)();
+
+// Loads the library and creates its instance once; a failed load is tried again next time.
+void LoadDwgHelper();
+// Deletes the instance and frees the library; called once at program exit.
+void ReleaseDwgHelper();
+// Whether the library's instance exists (the library was found and accepted its data).
+bool DwgHelperReady();
+
+// Appends the file's entities (flags 0) to entities; a network path is read through the
+// local cache copy.
+void ReadDwgFile(const wchar_t* path, sys::CadEntityList& entities, DwgProgress progress);
+
+void BeginDwgWrite();
+void WriteDwgRecord(std::int32_t kind, const void* data, std::int32_t size);
+// Ends the write into the file at path (through the cache copy for a network path); false
+// without the library or when a network file's copy cannot be read back.
+bool EndDwgWrite(const wchar_t* path);
+// The whole write of one file: the text style, one record per entity, the end. The caller
+// keeps the entities.
+void WriteDwgFile(const std::vector<sys::CadEntity*>& entities, const wchar_t* path);
+
+// Settings of the build: the library's file name, and the entry of the program's data
+// resource that the instance is made from, with the archive's password.
+inline constexpr wchar_t kDwgLibraryName[] = L"Ravazudo.dll";
+inline constexpr int kDwgDataResource = 335;

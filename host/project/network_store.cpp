@@ -1,0 +1,193 @@
+// Requests of the network project store (little-endian, no gaps):
+//   0   int32   total length of the request
+//   4   int32   payload size, 0
+//   8   int32   1
+//   12  int32   operation
+//   16  11      user id, the low byte of each character
+//   27  int32   len1, then len1 bytes of UTF-8: the first path
+//   (operation 5) int32 len2, then len2 bytes of UTF-8: the new name
+// Replies to 1, 5 and 6 are a short text; the reply to 4 is an int32 size and that many
+// bytes of names separated by "\n". The store is outside the program: its replies are
+// bounded by size and every receive by the store's time-out.
+#include "host/project/network_store.h"
+
+#include <algorithm>
+#include <cwchar>
+
+#include "platform/kernel/codepage.h"
+#include "tolvek/sys/app/host_hooks.h"
+#include "tolvek/sys/net/network_path.h"
+#include "tolvek/sys/net/socket.h"
+
+namespace {
+
+constexpr int kUserIdLength = 11;
+constexpr std::size_t kShortPathLimit = 224; // operations 1 and 4
+constexpr std::size_t kLongPathLimit = 255;  // operations 5 and 6
+constexpr int kShortReply = 100;
+constexpr int kListPiece = 10240;
+// A listing larger than this is no listing of sheet files: the rest is not waited for.
+constexpr std::size_t kListLimit = 16u << 20;
+
+void PutInt32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+
+// The UTF-8 bytes of text; false when it is empty, does not convert or is longer than limit.
+bool Utf8Of(const std::wstring& text, std::size_t limit, std::string& out) {
+    if (text.empty()) return false;
+    const int n = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0,
+                                      nullptr, nullptr);
+    if (n <= 0 || static_cast<std::size_t>(n) > limit) return false;
+    out.resize(static_cast<std::size_t>(n));
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
+    return true;
+}
+
+void PutText(std::vector<std::uint8_t>& out, const std::string& text) {
+    PutInt32(out, static_cast<std::uint32_t>(text.size()));
+    out.insert(out.end(), text.begin(), text.end());
+}
+
+bool SendAll(sys::Socket& socket, const std::vector<std::uint8_t>& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const int sent = socket.Send(bytes.data() + done, static_cast<int>(bytes.size() - done));
+        if (sent <= 0) return false;
+        done += static_cast<std::size_t>(sent);
+    }
+    return true;
+}
+
+// A connected socket whose every send and receive is bounded by the store's time-out.
+bool Connect(sys::Socket& socket, std::uint32_t address, std::uint16_t port) {
+    return socket.Connect(address, port, sys::kNetworkTimeoutMs) && socket.SetTimeout(sys::kNetworkTimeoutMs);
+}
+
+std::uint32_t ReadUInt32(const std::string& bytes) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<std::uint8_t>(bytes[static_cast<std::size_t>(i)]);
+    return v;
+}
+
+bool ShortRequestAnswersOk(std::uint32_t address, std::uint16_t port, const std::vector<std::uint8_t>& request) {
+    if (request.empty()) return false;
+    std::string reply;
+    return NetStoreRequest(address, port, request, reply) && reply == "ok";
+}
+
+} // namespace
+
+std::vector<std::uint8_t> BuildNetStoreRequest(std::uint32_t operation, const std::wstring& first,
+                                               const std::wstring& second) {
+    const bool shortPaths = operation == kNetStoreCreateFolder || operation == kNetStoreListFiles;
+    const std::size_t limit = shortPaths ? kShortPathLimit : kLongPathLimit;
+    std::string firstUtf8;
+    std::string secondUtf8;
+    if (!Utf8Of(first, limit, firstUtf8)) return {};
+    if (operation == kNetStoreRenameFile && !Utf8Of(second, limit, secondUtf8)) return {};
+
+    const auto userIdHook = sys::GetHostHooks().userId;
+    const wchar_t* userId = userIdHook ? userIdHook() : nullptr;
+    if (userId == nullptr || std::wcslen(userId) != kUserIdLength) return {};
+
+    const std::size_t total =
+        31 + firstUtf8.size() + (operation == kNetStoreRenameFile ? 4 + secondUtf8.size() : 0);
+    std::vector<std::uint8_t> request;
+    request.reserve(total);
+    PutInt32(request, static_cast<std::uint32_t>(total));
+    PutInt32(request, 0);
+    PutInt32(request, 1);
+    PutInt32(request, operation);
+    for (int i = 0; i < kUserIdLength; ++i)
+        request.push_back(static_cast<std::uint8_t>(userId[i] & 0xff));
+    PutText(request, firstUtf8);
+    if (operation == kNetStoreRenameFile) PutText(request, secondUtf8);
+    return request;
+}
+
+bool NetStoreRequest(std::uint32_t address, std::uint16_t port, const std::vector<std::uint8_t>& request,
+                     std::string& reply) {
+    sys::Socket socket(IPPROTO_TCP);
+    if (!Connect(socket, address, port)) return false;
+    if (SendAll(socket, request)) {
+        char buffer[kShortReply];
+        const int got = socket.Receive(buffer, kShortReply);
+        if (got > 0) reply.append(buffer, static_cast<std::size_t>(got));
+    }
+    socket.Close();
+    return true;
+}
+
+int NetStoreCreateProject(const wchar_t* folder) {
+    std::uint32_t address = 0;
+    std::uint16_t port = 0;
+    if (folder == nullptr) return kNetStoreFailed;
+    const int k = sys::ParseNetworkPath(folder, address, port);
+    if (k == 0) return kNetStoreFailed;
+    const std::vector<std::uint8_t> request = BuildNetStoreRequest(kNetStoreCreateFolder, folder + k);
+    if (request.empty()) return kNetStoreFailed;
+    std::string reply;
+    if (!NetStoreRequest(address, port, request, reply)) return kNetStoreFailed;
+    if (reply == "exist") return kNetStoreExists;
+    if (reply == "ok") return kNetStoreCreated;
+    if (reply == "no") return kNetStoreRefused;
+    return kNetStoreFailed;
+}
+
+bool NetStoreListFiles(std::uint32_t address, std::uint16_t port, const wchar_t* remotePattern,
+                       std::vector<std::wstring>& names) {
+    if (remotePattern == nullptr) return false;
+    const std::vector<std::uint8_t> request = BuildNetStoreRequest(kNetStoreListFiles, remotePattern);
+    if (request.empty()) return false;
+    sys::Socket socket(IPPROTO_TCP);
+    if (!Connect(socket, address, port) || !SendAll(socket, request)) return false;
+
+    std::vector<char> piece(kListPiece);
+    std::string received;
+    // The size word may come split; without all four bytes there is no reply to read.
+    while (received.size() < 4) {
+        const int got = socket.Receive(piece.data(), kListPiece);
+        if (got <= 0) return false;
+        received.append(piece.data(), static_cast<std::size_t>(got));
+    }
+    const std::size_t announced = std::min<std::size_t>(ReadUInt32(received), kListLimit);
+    std::string text = received.substr(4);
+    // Grown only as bytes come, never reserved from the announced size.
+    while (text.size() < announced) {
+        const int got = socket.Receive(piece.data(), kListPiece);
+        if (got <= 0) break; // a short reply: the names received so far
+        text.append(piece.data(), static_cast<std::size_t>(got));
+    }
+    socket.Close();
+    if (text.size() > announced) text.resize(announced);
+
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) {
+            const int length = static_cast<int>(end - start);
+            const int n = MultiByteToWideChar(CP_UTF8, 0, text.data() + start, length, nullptr, 0);
+            if (n > 0) {
+                std::wstring name(static_cast<std::size_t>(n), L'\0');
+                MultiByteToWideChar(CP_UTF8, 0, text.data() + start, length, name.data(), n);
+                names.push_back(std::move(name));
+            }
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+bool NetStoreRenameFile(std::uint32_t address, std::uint16_t port, const wchar_t* remotePath, const wchar_t* newName) {
+    if (remotePath == nullptr || newName == nullptr) return false;
+    return ShortRequestAnswersOk(address, port, BuildNetStoreRequest(kNetStoreRenameFile, remotePath, newName));
+}
+
+bool NetStoreDeleteFile(std::uint32_t address, std::uint16_t port, const wchar_t* remotePath) {
+    if (remotePath == nullptr) return false;
+    return ShortRequestAnswersOk(address, port, BuildNetStoreRequest(kNetStoreDeleteFile, remotePath));
+}

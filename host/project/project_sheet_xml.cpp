@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 
+#include "host/project/dwg_helper.h"
 #include "host/shell/app_f.h"
 #include "host/view/cad_view.h"
 #include "platform/afx/frame_wnd.h"
@@ -106,9 +107,6 @@ CADView* ActiveView() {
     auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
     return frame ? dynamic_cast<CADView*>(frame->GetActiveView()) : nullptr;
 }
-
-// Placeholder until the DWG exchange library's reader is bound: the drawing stays empty.
-void ReadSheetEntities(const std::wstring&, sys::FloorDrawing&, SheetProgress) {}
 
 } // namespace
 
@@ -219,5 +217,5 @@ void ReadSheetXml(std::uint64_t floorId, SheetProgress progress) {
     drawing->SetInsertionPoint(entry->GetDoubleAttribute(L"OX", 0.0), entry->GetDoubleAttribute(L"OY", 0.0));
     database.Drawings().push_back(std::move(owned));
     floor->SetDrawing(drawing);
-    ReadSheetEntities(sheetPath, *drawing, progress);
+    ReadDwgFile(sheetPath.c_str(), drawing->Entries(), progress);
 }

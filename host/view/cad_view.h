@@ -83,10 +83,6 @@ struct ViewLinks {
     void (*setSyncTimer)(bool on) = nullptr;
     // Closes the drawing-sheet form when it is open.
     void (*destroySheetForm)() = nullptr;
-    // The project folder made on the network store: 1 made, 0 no connection, 2 exists.
-    int (*createNetworkProject)(const wchar_t* folder) = nullptr;
-    // The network project's folder goes to the top of the network history.
-    void (*addNetworkHistory)(const wchar_t* folder) = nullptr;
 };
 ViewLinks& HostViewLinks();
 // The links to the host's main frame (the defaults of HostViewLinks).

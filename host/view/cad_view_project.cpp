@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include "host/project/network_history.h"
+#include "host/project/network_store.h"
 #include "host/project/new_dialog2.h"
 #include "host/project/progress_dialog.h"
 #include "host/project/project_header.h"
@@ -76,6 +78,19 @@ std::wstring ModelPath(const std::wstring& folder, const std::wstring& name) {
 void SetMainTitle(const std::wstring& text) {
     if (CWnd* main = AfxGetMainWnd())
         ::SetWindowTextW(main->GetSafeHwnd(), text.c_str());
+}
+
+// Folder texts compared exactly, except that "\\" and "/" are one separator: a folder typed
+// into the new-project form and one chosen in the open-file dialog name it differently.
+bool SameFolder(const std::wstring& a, const std::wstring& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const bool separators = (a[i] == L'\\' || a[i] == L'/') && (b[i] == L'\\' || b[i] == L'/');
+        if (a[i] != b[i] && !separators)
+            return false;
+    }
+    return true;
 }
 
 void ReloadFloorPane() {
@@ -152,7 +167,7 @@ bool CADView::OpenProject(const wchar_t* path) {
     if (HostViewLinks().destroySheetForm)
         HostViewLinks().destroySheetForm();
 
-    if (document_ && folder == document_->ProjectFolder() && name != document_->ProjectName())
+    if (document_ && SameFolder(folder, document_->ProjectFolder()) && name != document_->ProjectName())
         return true;
     // A header without its model would open as an empty project, which the next save would
     // make the project's model: said here, while the open project is still there.
@@ -222,8 +237,7 @@ bool CADView::OpenProject(const wchar_t* path) {
     if (network) {
         if (HostViewLinks().setSyncTimer)
             HostViewLinks().setSyncTimer(true);
-        if (HostViewLinks().addNetworkHistory)
-            HostViewLinks().addNetworkHistory(folder.c_str());
+        AddNetworkHistory(folder.c_str());
     }
     return true;
 }
@@ -249,8 +263,7 @@ bool CADView::CreateProject(const std::wstring& location, const std::wstring& na
     const bool network = sys::IsNetworkPath(folder.c_str());
 
     if (network) {
-        const int created =
-            HostViewLinks().createNetworkProject ? HostViewLinks().createNetworkProject(folder.c_str()) : 0;
+        const int created = NetStoreCreateProject(folder.c_str());
         if (created == 0)
             MessageBoxW(window, L"服务器连接失败！", L"新建文件", MB_OK);
         else if (created == 2)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/project/archive_item_stream.h"
 #include "platform/windows.h"
 
 // Result codes of every archive operation; 0 is success.
@@ -73,14 +74,15 @@ private:
     struct Source;
 
     void CloseOpenItem();
+    const char* Password() const;
     std::uint32_t MoveTo(int index);
-    std::uint32_t OpenCurrent();
     std::uint32_t ExtractToFile(int index, const void* target, int kind);
     std::uint32_t ExtractToMemory(int index, void* buffer, std::uint32_t size, std::uint32_t* extracted);
 
     std::unique_ptr<Source> source_;
     void* zip_ = nullptr; // minizip's reader
     int current_ = 0;     // minizip's current item
+    ArchiveItemStream item_;
     int openItem_ = -1;   // the item open for reading
     std::wstring rootFolder_;
     std::vector<char> password_;
@@ -101,4 +103,6 @@ std::unique_ptr<ArchiveHandle> OpenArchiveFromMemory(const void* data, std::uint
 std::uint32_t FindArchiveItem(ArchiveHandle* handle, const wchar_t* name, bool ignoreCase, int* index,
                               ArchiveEntry* entry);
 std::uint32_t ExtractArchiveItem(ArchiveHandle* handle, int index, void* target, std::uint32_t length, int kind);
-std::uint32_t ExtractArchiveItemToMemory(ArchiveHandle* handle, int index, void* buffer, std::uint32_t size);
+// extracted (when given) receives the bytes this call put into the buffer.
+std::uint32_t ExtractArchiveItemToMemory(ArchiveHandle* handle, int index, void* buffer, std::uint32_t size,
+                                         std::uint32_t* extracted = nullptr);

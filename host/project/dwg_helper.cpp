@@ -1,11 +1,282 @@
-// Placeholder bodies until the binding lands in this branch.
+// The binding to the DWG exchange library. The library and the records it delivers are
+// outside the program: every record is read within the size the library gives for it.
 #include "host/project/dwg_helper.h"
 
-void LoadDwgHelper() {}
-void ReleaseDwgHelper() {}
-bool DwgHelperReady() { return false; }
-void ReadDwgFile(const wchar_t*, sys::CadEntityList&, DwgProgress) {}
-void BeginDwgWrite() {}
-void WriteDwgRecord(std::int32_t, const void*, std::int32_t) {}
-bool EndDwgWrite(const wchar_t*) { return false; }
-void WriteDwgFile(const std::vector<sys::CadEntity*>&, const wchar_t*) {}
+#include <cstring>
+#include <cwctype>
+#include <memory>
+#include <string>
+
+#include "host/project/archive_reader.h"
+#include "host/project/dwg_cache_path.h"
+#include "host/project/dwg_library.h"
+#include "platform/windows.h"
+#include "tolvek/sys/cad/cad_arc.h"
+#include "tolvek/sys/cad/cad_circle.h"
+#include "tolvek/sys/cad/cad_line.h"
+#include "tolvek/sys/cad/cad_line_dim.h"
+#include "tolvek/sys/cad/cad_polyline.h"
+#include "tolvek/sys/cad/cad_records.h"
+#include "tolvek/sys/cad/cad_text.h"
+#include "tolvek/sys/net/network_file_time.h"
+#include "tolvek/sys/stream/memory_stream.h"
+
+namespace {
+
+// The data block is a few megabytes at most; an entry that claims more is not taken.
+constexpr std::uint32_t kMaxDataBlock = 256u << 20;
+constexpr std::int32_t kTextStyleRecord = 256;
+
+struct Binding {
+    HMODULE module = nullptr;
+    void* instance = nullptr;
+    DwgBeginWrite beginWrite = nullptr;
+    DwgWrite write = nullptr;
+    DwgEndWrite endWrite = nullptr;
+};
+
+Binding& State() {
+    static Binding binding;
+    return binding;
+}
+
+template <typename F> F Export(const char* name) {
+    return reinterpret_cast<F>(GetProcAddress(State().module, name));
+}
+
+std::u16string Utf16(const std::wstring& text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (wchar_t c : text) {
+        const auto code = static_cast<std::uint32_t>(c);
+        if (code > 0xffff && code <= 0x10ffff) {
+            out.push_back(static_cast<char16_t>(0xd800 + ((code - 0x10000) >> 10)));
+            out.push_back(static_cast<char16_t>(0xdc00 + ((code - 0x10000) & 0x3ff)));
+        } else {
+            out.push_back(static_cast<char16_t>(code));
+        }
+    }
+    return out;
+}
+
+// The data block for the instance: the named entry of the resource's archive, whole.
+bool ExtractDataBlock(const void* resource, std::uint32_t size, std::vector<std::uint8_t>& block) {
+    if (resource == nullptr || size == 0 || size > kMaxDataBlock) return false;
+    std::vector<std::uint8_t> archive(static_cast<std::size_t>(size) + 2);
+    archive[0] = 'P';
+    archive[1] = 'K';
+    std::memcpy(archive.data() + 2, resource, size);
+    auto handle = OpenArchiveFromMemory(archive.data(), static_cast<std::uint32_t>(archive.size()), kDwgDataPassword);
+    if (!handle) return false;
+    int index = -1;
+    ArchiveEntry entry;
+    if (FindArchiveItem(handle.get(), kDwgDataEntry, true, &index, &entry) != kArchiveOk) return false;
+    if (entry.unpackedSize == 0 || entry.unpackedSize > kMaxDataBlock) return false;
+    block.resize(entry.unpackedSize);
+    std::uint32_t extracted = 0;
+    return ExtractArchiveItemToMemory(handle.get(), index, block.data(), entry.unpackedSize, &extracted) ==
+               kArchiveOk &&
+           extracted == entry.unpackedSize;
+}
+
+struct ReadContext {
+    sys::CadEntityList* entities;
+    DwgProgress progress;
+};
+
+std::unique_ptr<sys::CadEntity> EntityOf(std::int32_t kind, const void* record, std::int32_t size) {
+    switch (kind) {
+    case sys::kCadCodeLine: return sys::CadLine::FromImport(record, size);
+    case sys::kCadCodePolyline: return sys::CadPolyline::FromImport(record, size);
+    case sys::kCadCodeText: return sys::CadText::FromImport(record, size, false);
+    case sys::kCadCodeMText: return sys::CadText::FromImport(record, size, true);
+    case sys::kCadCodeCircle: return sys::CadCircle::FromImport(record, size);
+    case sys::kCadCodeArc: return sys::CadArc::FromImport(record, size);
+    case sys::kCadCodeAlignedDim: return sys::CadLineDim::FromImport(record, size, false);
+    case sys::kCadCodeRotatedDim: return sys::CadLineDim::FromImport(record, size, true);
+    default: return nullptr;
+    }
+}
+
+void OnRecord(void* context, std::int32_t kind, const void* record, std::int32_t size) {
+    auto* read = static_cast<ReadContext*>(context);
+    std::unique_ptr<sys::CadEntity> entity = EntityOf(kind, record, size);
+    if (!entity) return;
+    read->entities->push_back(sys::CadEntry{0, std::move(entity)});
+    if (read->progress) read->progress();
+}
+
+bool LastWriteTime(const std::wstring& path, FILETIME& time) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    const bool ok = GetFileTime(file, nullptr, nullptr, &time) != FALSE;
+    CloseHandle(file);
+    return ok;
+}
+
+void SetLastWriteTime(const std::wstring& path, std::uint64_t stamp) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return;
+    const FILETIME time{static_cast<DWORD>(stamp & 0xffffffffu), static_cast<DWORD>(stamp >> 32)};
+    SetFileTime(file, nullptr, nullptr, &time);
+    CloseHandle(file);
+}
+
+std::uint64_t Stamp(const FILETIME& time) {
+    return static_cast<std::uint64_t>(time.dwHighDateTime) << 32 | time.dwLowDateTime;
+}
+
+// The local file to read for path: path itself, or the network file's cache copy, fetched
+// when it is missing or older than the store's file. Empty when there is nothing to read.
+std::wstring LocalCopy(const wchar_t* path) {
+    std::uint32_t address = 0;
+    std::uint16_t port = 0;
+    std::wstring cache;
+    const int k = NetworkDwgCachePath(path, address, port, cache);
+    if (k == 0) return path;
+    if (cache.empty()) return cache;
+
+    std::uint64_t remembered = 0;
+    FILETIME cached{};
+    if (LastWriteTime(cache, cached)) {
+        const std::uint64_t remote = sys::QueryNetworkFileTime(address, port, path + k);
+        if (remote == 0 || remote <= Stamp(cached)) return cache;
+        DeleteFileW(cache.c_str());
+        remembered = remote;
+    }
+    const std::unique_ptr<sys::MemoryStream> file = sys::MemoryStream::LoadFile(path);
+    if (!file || !file->SaveFile(cache.c_str())) return std::wstring();
+    if (remembered != 0) SetLastWriteTime(cache, remembered);
+    return cache;
+}
+
+bool IsTag(const sys::CadEntity& entity, const char* tag) {
+    const char* own = entity.TypeTag();
+    for (int i = 0; i < 4; ++i)
+        if (std::towlower(static_cast<unsigned char>(own[i])) != std::towlower(static_cast<unsigned char>(tag[i])))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void LoadDwgHelperFrom(const wchar_t* library, const void* resource, std::uint32_t size) {
+    Binding& b = State();
+    if (b.module) return;
+    b.module = LoadLibraryW(library);
+    if (!b.module) return;
+    const auto create = Export<DwgCreateHelper>("CreateHelper");
+    if (!create) return;
+    std::vector<std::uint8_t> block;
+    if (!ExtractDataBlock(resource, size, block)) return;
+    b.instance = create(block.data(), static_cast<std::uint32_t>(block.size()));
+}
+
+void LoadDwgHelper() {
+    if (State().module) return;
+    const void* data = nullptr;
+    std::uint32_t size = 0;
+    if (HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(kDwgDataResource), L"DATA")) {
+        if (HGLOBAL loaded = LoadResource(nullptr, found)) {
+            data = LockResource(loaded);
+            size = SizeofResource(nullptr, found);
+        }
+    }
+    LoadDwgHelperFrom(kDwgLibraryName, data, size);
+}
+
+void ReleaseDwgHelper() {
+    Binding& b = State();
+    if (!b.module) return;
+    if (b.instance) {
+        if (const auto destroy = Export<DwgDeleteHelper>("DeleteHelper")) destroy(b.instance);
+    }
+    FreeLibrary(b.module);
+    b = Binding{};
+}
+
+bool DwgHelperReady() {
+    return State().instance != nullptr;
+}
+
+void ReadDwgFile(const wchar_t* path, sys::CadEntityList& entities, DwgProgress progress) {
+    LoadDwgHelper();
+    Binding& b = State();
+    if (!b.instance || path == nullptr) return;
+    const auto open = Export<DwgOpenFile>("OpenFile");
+    if (!open) return;
+    const std::wstring local = LocalCopy(path);
+    if (local.empty()) return;
+    ReadContext context{&entities, progress};
+    open(b.instance, Utf16(local).c_str(), &context, &OnRecord);
+}
+
+void BeginDwgWrite() {
+    LoadDwgHelper();
+    Binding& b = State();
+    if (!b.module || !b.instance) return;
+    if (!b.beginWrite) b.beginWrite = Export<DwgBeginWrite>("BeginWrite");
+    if (!b.write) b.write = Export<DwgWrite>("Write");
+    if (!b.endWrite) b.endWrite = Export<DwgEndWrite>("EndWrite");
+    if (b.beginWrite) b.beginWrite(b.instance);
+}
+
+void WriteDwgRecord(std::int32_t kind, const void* data, std::int32_t size) {
+    Binding& b = State();
+    if (b.write && b.instance) b.write(b.instance, kind, data, size);
+}
+
+bool EndDwgWrite(const wchar_t* path) {
+    Binding& b = State();
+    if (!b.instance || !b.beginWrite || !b.write || !b.endWrite || path == nullptr) return false;
+    std::uint32_t address = 0;
+    std::uint16_t port = 0;
+    std::wstring cache;
+    const int k = NetworkDwgCachePath(path, address, port, cache);
+    if (k == 0) {
+        b.endWrite(b.instance, Utf16(path).c_str());
+        return true;
+    }
+    if (cache.empty()) return false;
+    b.endWrite(b.instance, Utf16(cache).c_str());
+    const std::unique_ptr<sys::MemoryStream> file = sys::MemoryStream::LoadFile(cache.c_str());
+    if (!file) return false;
+    // A drawing the store did not take is not saved.
+    if (!file->SaveFile(path)) return false;
+    if (const std::uint64_t stamp = sys::QueryNetworkFileTime(address, port, path + k); stamp != 0)
+        SetLastWriteTime(cache, stamp);
+    return true;
+}
+
+void WriteDwgFile(const std::vector<sys::CadEntity*>& entities, const wchar_t* path) {
+    BeginDwgWrite();
+    sys::MemoryStream stream(1024);
+    sys::WriteCadText(&stream, L"Default");
+    sys::WriteCadText(&stream, L"vodaduv.shx");
+    sys::WriteCadText(&stream, L"hztxt.shx");
+    WriteDwgRecord(kTextStyleRecord, stream.Data(), static_cast<std::int32_t>(stream.Size()));
+    for (const sys::CadEntity* entity : entities) {
+        if (!entity) continue;
+        stream.Clear();
+        entity->Write(&stream);
+        if (stream.Size() == 0) continue;
+        std::int32_t kind = 0;
+        if (IsTag(*entity, "line")) kind = sys::kCadCodeLine;
+        else if (IsTag(*entity, "poly")) kind = sys::kCadCodePolyline;
+        else if (IsTag(*entity, "text")) kind = sys::kCadCodeText;
+        else if (IsTag(*entity, "cile")) kind = sys::kCadCodeCircle;
+        else if (IsTag(*entity, "arc ")) kind = sys::kCadCodeArc;
+        else if (IsTag(*entity, "diml")) {
+            const auto* dimension = static_cast<const sys::CadLineDim*>(entity);
+            if (dimension->Scale() != 1.0) {
+                dimension->Explode(&WriteDwgRecord);
+                continue;
+            }
+            kind = sys::kCadCodeAlignedDim;
+        }
+        if (kind == 0) continue;
+        WriteDwgRecord(kind, stream.Data(), static_cast<std::int32_t>(stream.Size()));
+    }
+    EndDwgWrite(path);
+}

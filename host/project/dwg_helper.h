@@ -37,6 +37,13 @@ bool EndDwgWrite(const wchar_t* path);
 void WriteDwgFile(const std::vector<sys::CadEntity*>& entities, const wchar_t* path);
 
 // Settings of the build: the library's file name, and the entry of the program's data
-// resource that the instance is made from, with the archive's password.
+// resource (a zip archive without its first two bytes "PK") that the instance is made
+// from, with the archive's password.
 inline constexpr wchar_t kDwgLibraryName[] = L"Ravazudo.dll";
 inline constexpr int kDwgDataResource = 335;
+inline constexpr wchar_t kDwgDataEntry[] = L"helper.dat";
+inline constexpr char kDwgDataPassword[] = "vodrakel";
+
+// LoadDwgHelper with the library and the data resource given: what the program does with
+// its own, for tests with a stand-in library.
+void LoadDwgHelperFrom(const wchar_t* library, const void* resource, std::uint32_t size);

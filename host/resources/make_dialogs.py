@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the DLGTEMPLATE files of the host's small dialogs (about box, settings, system
-settings, progress) beside this script. Run it after changing a layout; the .dlg files are committed."""
+settings, network open, progress) beside this script. Run it after changing a layout; the .dlg files are committed."""
 import pathlib
 import struct
 
@@ -70,6 +70,16 @@ SYSTEM_SETTINGS = template("系统设置", (310, 176), [
     button(WS_TABSTOP | BS_PUSHBUTTON, (253, 154, 50, 14), 2, "取消"),
 ])
 
+NETWORK_OPEN = template("从网络打开", (260, 190), [
+    button(BS_GROUPBOX, (7, 7, 246, 36), 0xFFFF, "工程路径"),
+    (CHILD | WS_TABSTOP | 0x80 | 0x00800000, (16, 20, 228, 14), 1000, "Edit", ""),  # ES_AUTOHSCROLL, WS_BORDER
+    button(BS_GROUPBOX, (7, 48, 246, 112), 0xFFFF, "最近打开的工程"),
+    # LBS_NOTIFY | WS_VSCROLL | WS_BORDER, not sorted
+    (CHILD | WS_TABSTOP | 0x0001 | 0x00200000 | 0x00800000, (16, 61, 228, 92), 1004, "ListBox", ""),
+    button(WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, (143, 168, 50, 14), 1, "确定"),
+    button(WS_TABSTOP | BS_PUSHBUTTON, (203, 168, 50, 14), 2, "取消"),
+])
+
 # The progress window of long batches: no caption, the text above the bar.
 PROGRESS = template("", (310, 64), [
     (CHILD | SS_LEFT, (10, 12, 290, 10), 1006, STATIC, "正在进行中，请稍侯！"),
@@ -79,5 +89,6 @@ PROGRESS = template("", (310, 64), [
 if __name__ == "__main__":
     here = pathlib.Path(__file__).resolve().parent
     for name, data in [("about_box", ABOUT), ("settings_dialog", SETTINGS),
-                       ("system_settings", SYSTEM_SETTINGS), ("progress_dialog", PROGRESS)]:
+                       ("system_settings", SYSTEM_SETTINGS), ("network_open", NETWORK_OPEN),
+                       ("progress_dialog", PROGRESS)]:
         (here / f"{name}.dlg").write_bytes(data)

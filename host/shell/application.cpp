@@ -3,6 +3,7 @@
 #include "host/shell/application.h"
 
 #include "host/project/dwg_helper.h"
+#include "host/project/network_open_file_dialog.h"
 #include "host/shell/about_box.h"
 #include "host/shell/app_f.h"
 #include "host/shell/plugin_loader.h"
@@ -197,5 +198,9 @@ void Application::OnSystemSettings() {
 }
 
 void Application::OnNetworkOpen() {
-    // The network store's dialog belongs to the project code, which is not in the host yet.
+    NetworkOpenFileDialog dialog(m_pMainWnd, [](const wchar_t* header) {
+        CADView* view = ActiveView();
+        return view && view->OpenProject(header);
+    });
+    dialog.DoModal();
 }

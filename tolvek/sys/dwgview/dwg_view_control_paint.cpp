@@ -9,12 +9,13 @@
 
 namespace {
 
-// The colour word's bytes, from bits 16-23 down to bits 0-7, are the pen's red, green and
-// blue.
+// An imported object's colour word keeps red in bits 0-7, green in 8-15 and blue in 16-23
+// (0x00BBGGRR), as the floor drawing reads the same objects: a sheet must look the same in
+// both views.
 void SetObjectPen(sys::WorldDraw* draw, std::int32_t color) {
     const auto c = static_cast<std::uint32_t>(color);
-    draw->SetColor(static_cast<std::uint8_t>((c >> 16) & 0xFF), static_cast<std::uint8_t>((c >> 8) & 0xFF),
-                   static_cast<std::uint8_t>(c & 0xFF));
+    draw->SetColor(static_cast<std::uint8_t>(c & 0xFF), static_cast<std::uint8_t>((c >> 8) & 0xFF),
+                   static_cast<std::uint8_t>((c >> 16) & 0xFF));
 }
 
 } // namespace

@@ -146,7 +146,7 @@ TEST_F(CutTool, ALongTextFitsTheNameBufferWithItsEnd) {
     DwgViewControl::Sheet* sheet = NewPlainSheet();
     Add(sheet, std::make_unique<sys::CadLine>(sys::Point2d(10, 10), sys::Point2d(20, 20)), 0xFFFFFF);
     const std::wstring longText(256, L'W');
-    Add(sheet, MakeText(longText, 230, 90, 20), 0xFFFF00);
+    Add(sheet, MakeText(longText, 230, 90, 20), 0x00FFFF);
     Control().SetOwner(OwnerWindow(), DwgViewControl::kModeCut);
     Box(POINT{30, 270}, POINT{5, 295});
     ASSERT_EQ(Marks(), (std::vector<int>{1, 0}));

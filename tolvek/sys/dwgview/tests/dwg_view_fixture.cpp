@@ -172,9 +172,9 @@ DwgViewControl::Sheet* DwgViewTest::NewPlainSheet() {
 DwgViewControl::Sheet* DwgViewTest::NewSampleSheet() {
     DwgViewControl::Sheet* sheet = NewPlainSheet();
     Add(sheet, std::make_unique<sys::CadLine>(sys::Point2d(50, 250), sys::Point2d(150, 250)), 0xFFFFFF);
-    Add(sheet, std::make_unique<sys::CadLine>(sys::Point2d(250, 250), sys::Point2d(350, 250)), 0xFF0000);
+    Add(sheet, std::make_unique<sys::CadLine>(sys::Point2d(250, 250), sys::Point2d(350, 250)), 0x0000FF);
     Add(sheet, std::make_unique<sys::CadCircle>(sys::Point2d(100, 100), 40.0), 0x00FF00);
-    Add(sheet, MakeText(L"Sheet-A", 230, 90, 20), 0xFFFF00);
+    Add(sheet, MakeText(L"Sheet-A", 230, 90, 20), 0x00FFFF);
     return sheet;
 }
 

@@ -25,15 +25,15 @@ TEST_F(SheetPicture, ASmallSheetMatchesItsGoldenImage) {
         Add(sheet, std::make_unique<sys::CadLine>(frame[i], frame[(i + 1) % 4]), 0xFFFFFF);
     Add(sheet, std::make_unique<sys::CadLine>(sys::Point2d(0, 500), sys::Point2d(4200, 500)), 0xFFFFFF);
     Add(sheet, std::make_unique<sys::CadLine>(sys::Point2d(2800, 0), sys::Point2d(2800, 500)), 0xFFFFFF);
-    Add(sheet, std::make_unique<sys::CadLine>(sys::Point2d(2100, 700), sys::Point2d(2100, 2700)), 0xFF0000);
+    Add(sheet, std::make_unique<sys::CadLine>(sys::Point2d(2100, 700), sys::Point2d(2100, 2700)), 0x0000FF);
     Add(sheet, std::make_unique<sys::CadArc>(sys::Point2d(2100, 1700), 900.0, 0.0, 3.14159265358979),
         0x00FF00);
-    Add(sheet, MakeText(L"PLAN 1:100", 300, 150, 220), 0xFFFF00);
+    Add(sheet, MakeText(L"PLAN 1:100", 300, 150, 220), 0x00FFFF);
     Control().ShowSheet(sheet);
     Control().Fit(false);
     const Picture shown = Paint();
     EXPECT_FALSE(Control().FitPending());
-    // The colour word's high byte is red: the column line is red, the arc green.
+    // The colour word's low byte is red (0x00BBGGRR): the column line is red, the arc green.
     // Within a pixel of where the model point lies: lines on a pixel's edge go either way.
     const auto near = [&](const sys::Point3d& model, std::uint32_t colour) {
         sys::Point3d p;
@@ -109,6 +109,35 @@ TEST_F(SheetPicture, ThePromptFollowsTheCursor) {
     const Picture moved = Paint();
     EXPECT_EQ(At(moved, 125, 155), 0u);
     EXPECT_NE(At(moved, 225, 95), 0u);
+}
+
+TEST_F(SheetPicture, ColourWordsKeepRedInTheLowByte) {
+    // The same words the floor drawing reads: 0x00BBGGRR, drawn alike with and without lists.
+    const struct {
+        std::int32_t word;
+        std::uint32_t pixel; // as read back, 0xRRGGBB
+    } cases[] = {
+        {0x0000FF, 0xFF0000u}, {0xFF0000, 0x0000FFu}, {0x00FF00, 0x00FF00u}, {0x00FFFF, 0xFFFF00u}, {0x80FF00, 0x00FF80u},
+    };
+    for (const bool lists : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << std::hex << c.word << (lists ? " listed" : " direct"));
+            DwgViewControl::Sheet* sheet = Control().NewSheet();
+            Add(sheet, std::make_unique<sys::CadLine>(sys::Point2d(0, 0), sys::Point2d(1000, 500)), c.word);
+            Control().SetDisplayListMode(lists);
+            Control().ShowSheet(sheet);
+            Control().Fit(false);
+            const Picture shown = Paint();
+            sys::Point3d p;
+            ASSERT_TRUE(Control().ModelToPixel(sys::Point3d(500, 250, 0), &p));
+            bool found = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    found = found || At(shown, static_cast<int>(p.x) + dx, static_cast<int>(p.y) + dy) == c.pixel;
+            EXPECT_TRUE(found);
+            Control().RemoveSheet(sheet);
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,108 @@
+// The sheet form: the "加速" box and the profile agree with the viewer's display lists,
+// Escape cancels the viewer's tool without closing the form and Enter does nothing, closing
+// hides the form, and the sheet list dialog's names and preselection.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "host/project/dwg_form.h"
+#include "host/project/sheet_file_view.h"
+#include "host/project/sheet_floor_commands.h"
+#include "platform/shell/profile_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DwgFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/quarnel-dwg-form-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root_ = pattern;
+        const char* old = getenv("XDG_CONFIG_HOME");
+        oldConfig_ = old ? old : "";
+        hadConfig_ = old != nullptr;
+        setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
+    }
+    void TearDown() override {
+        form_.reset();
+        if (hadConfig_)
+            setenv("XDG_CONFIG_HOME", oldConfig_.c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+    DwgForm& Make() {
+        form_ = std::make_unique<DwgForm>();
+        EXPECT_TRUE(form_->CreateForm(nullptr));
+        return *form_;
+    }
+    bool Checked() { return SendMessageW(form_->Status().checkBox, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+    fs::path root_;
+    std::string oldConfig_;
+    bool hadConfig_ = false;
+    std::unique_ptr<DwgForm> form_;
+};
+
+TEST_F(DwgFormTest, TheAccelerateBoxFollowsTheProfileAndSetsTheViewer) {
+    {
+        DwgForm& form = Make();
+        EXPECT_TRUE(Checked()) << "1 when the profile has no value";
+        EXPECT_TRUE(form.View().Control().DisplayListMode());
+        // Unticking it turns the lists off and is kept.
+        SendMessageW(form.Status().checkBox, BM_SETCHECK, BST_UNCHECKED, 0);
+        SendMessageW(form.Status().GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(0, 0),
+                     reinterpret_cast<LPARAM>(form.Status().checkBox));
+        EXPECT_FALSE(form.View().Control().DisplayListMode());
+        EXPECT_EQ(PlatformProfileGetInt(L"SYS", L"Expedite", 1), 0u);
+    }
+    DwgForm& again = Make();
+    EXPECT_FALSE(Checked()) << "a stored 0 opens unticked";
+    EXPECT_FALSE(again.View().Control().DisplayListMode());
+}
+
+TEST_F(DwgFormTest, EscapeCancelsTheToolAndEnterDoesNothing) {
+    DwgForm& form = Make();
+    form.ShowWindow(SW_SHOWNORMAL);
+    ASSERT_NE(form.FileView(), nullptr);
+    form.FileView()->OnCutSheet();
+    ASSERT_EQ(form.View().Control().Mode(), DwgViewControl::kModeCut);
+    MSG escape{form.View().Window(), WM_KEYDOWN, VK_ESCAPE, 0, 0, {0, 0}};
+    EXPECT_TRUE(form.PreTranslateMessage(&escape));
+    EXPECT_EQ(form.View().Control().Mode(), DwgViewControl::kModeNone);
+    MSG enter{form.View().Window(), WM_KEYDOWN, VK_RETURN, 0, 0, {0, 0}};
+    EXPECT_TRUE(form.PreTranslateMessage(&enter));
+    EXPECT_TRUE(form.IsWindowVisible());
+    // Closing hides the form and keeps its window.
+    form.SendMessage(WM_CLOSE);
+    EXPECT_TRUE(IsWindow(form.GetSafeHwnd()));
+    EXPECT_FALSE(form.IsWindowVisible());
+}
+
+TEST_F(DwgFormTest, TheFormIsMadeOnceAndDestroyedForTheNextProject) {
+    ShowSheetForm(nullptr);
+    HWND first = TheDwgForm().GetSafeHwnd();
+    ASSERT_NE(first, nullptr);
+    ShowSheetForm(nullptr);
+    EXPECT_EQ(TheDwgForm().GetSafeHwnd(), first);
+    DestroySheetForm();
+    EXPECT_EQ(TheDwgForm().GetSafeHwnd(), nullptr);
+    EXPECT_FALSE(IsWindow(first));
+    DestroySheetForm(); // none: nothing happens
+}
+
+TEST(OpenSheetDialog, ListsFileNamesAndPreselectsTheFloorsSheetWithoutCase) {
+    const auto names = OpenDWGDlg::FileNames({L"P\\图纸\\一层.dwg", L"P/图纸/B.DWG", L"plain.dwg"});
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"一层.dwg", L"B.DWG", L"plain.dwg"}));
+    EXPECT_EQ(OpenDWGDlg::Preselection(names, L"b.dwg"), 1);
+    EXPECT_EQ(OpenDWGDlg::Preselection(names, L"一层.dwg"), 0);
+    EXPECT_EQ(OpenDWGDlg::Preselection(names, L""), -1);
+}
+
+} // namespace

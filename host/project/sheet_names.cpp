@@ -3,7 +3,7 @@
 #include <cwctype>
 
 #include "host/shell/app_f.h"
-#include "host/shell/net_store_list_files.h"
+#include "host/project/network_store.h"
 #include "platform/windows.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/net/network_path.h"

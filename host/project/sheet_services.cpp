@@ -4,6 +4,9 @@
 
 #include <cstring>
 
+#include "host/project/dwg_cache_path.h"
+#include "host/project/dwg_helper.h"
+#include "host/project/network_store.h"
 #include "tolvek/sys/cad/cad_line_dim.h"
 #include "tolvek/sys/cad/cad_records.h"
 #include "tolvek/sys/stream/memory_stream.h"
@@ -29,7 +32,19 @@ void WriteRecord(std::int32_t kind, const void* data, std::int32_t size) {
 } // namespace
 
 SheetServices& SheetServiceLinks() {
-    static SheetServices links;
+    static SheetServices links = [] {
+        SheetServices made;
+        made.readDwgFile = [](const wchar_t* path, sys::CadEntityList* target, SheetServices::Progress) {
+            if (target) ReadDwgFile(path, *target, nullptr);
+        };
+        made.beginDwgWrite = &BeginDwgWrite;
+        made.writeDwgRecord = &WriteDwgRecord;
+        made.endDwgWrite = &EndDwgWrite;
+        made.networkDwgCachePath = &NetworkDwgCachePath;
+        made.netStoreRenameFile = &NetStoreRenameFile;
+        made.netStoreDeleteFile = &NetStoreDeleteFile;
+        return made;
+    }();
     return links;
 }
 

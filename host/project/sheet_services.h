@@ -1,7 +1,7 @@
 // What the drawing-sheet code needs from its neighbours: the DWG exchange library's binding
-// and the network store's file operations. The host links the real ones at start-up; until
-// then (and in tests, which put doubles here) a missing link reads nothing, writes nothing
-// and refuses every store request.
+// and the network store's file operations. The links start at the real ones; tests put
+// doubles here. A link set to null reads nothing, writes nothing and refuses every store
+// request.
 #pragma once
 
 #include <cstdint>

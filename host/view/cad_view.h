@@ -81,8 +81,6 @@ struct ViewLinks {
     void (*setFloorPaneCaption)(const wchar_t* text) = nullptr;
     // The network file-sync timer armed (true) or stopped.
     void (*setSyncTimer)(bool on) = nullptr;
-    // Closes the drawing-sheet form when it is open.
-    void (*destroySheetForm)() = nullptr;
 };
 ViewLinks& HostViewLinks();
 // The links to the host's main frame (the defaults of HostViewLinks).

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "host/project/dwg_form.h"
 #include "host/project/network_history.h"
 #include "host/project/network_store.h"
 #include "host/project/new_dialog2.h"
@@ -164,8 +165,7 @@ bool CADView::OpenProject(const wchar_t* path) {
 
     if (HostViewLinks().prepareProjectChange)
         HostViewLinks().prepareProjectChange();
-    if (HostViewLinks().destroySheetForm)
-        HostViewLinks().destroySheetForm();
+    DestroySheetForm();
 
     if (document_ && SameFolder(folder, document_->ProjectFolder()) && name != document_->ProjectName())
         return true;
@@ -276,8 +276,7 @@ bool CADView::CreateProject(const std::wstring& location, const std::wstring& na
         HostViewLinks().hideRebar();
     if (HostViewLinks().closePanels)
         HostViewLinks().closePanels(true);
-    if (HostViewLinks().destroySheetForm)
-        HostViewLinks().destroySheetForm();
+    DestroySheetForm();
 
     if (document_) {
         if (document_->HasModel() &&

@@ -5,6 +5,7 @@
 
 #include "host/project/new_dialog2.h"
 #include "host/project/tests/project_fixture.h"
+#include "tolvek/sys/document/document_a.h"
 
 namespace projecttest {
 namespace {
@@ -69,6 +70,40 @@ TEST_F(NewDialog2Test, TheFormOffersANameAndCancelClosesWithZero) {
     Pump();
     EXPECT_EQ(form.GetDialogResult(), 0);
     EXPECT_TRUE(Boxes().empty());
+}
+
+} // namespace
+} // namespace projecttest
+
+namespace projecttest {
+namespace {
+
+std::wstring& FormLocation() {
+    static std::wstring location;
+    return location;
+}
+
+// Fills in the shown form and presses OK, as the user would.
+void CALLBACK AnswerForm(HWND owner, UINT, UINT_PTR id, DWORD) {
+    HWND window = FindWindowW(nullptr, L"新建工程");
+    auto* form = window ? dynamic_cast<NewDialog2*>(ui::Control::FromHwnd(window)) : nullptr;
+    if (!form)
+        return;
+    KillTimer(owner, id);
+    form->SetElementText(NewDialog2::kNameEdit, L" 表单工程 ");
+    form->SetElementText(NewDialog2::kLocationEdit, FormLocation().c_str());
+    form->OnCommand(NewDialog2::kOkButton, 0);
+}
+
+TEST_F(NewDialog2Test, TheNewCommandMakesTheProjectTheFormNames) {
+    FormLocation() = Wide(root_);
+    SetTimer(view_->GetSafeHwnd(), 77, 10, &AnswerForm);
+    view_->NewProject();
+    KillTimer(view_->GetSafeHwnd(), 77);
+    ASSERT_NE(view_->Document(), nullptr);
+    EXPECT_EQ(view_->Document()->ProjectName(), L"表单工程");
+    EXPECT_EQ(ReadBytes(Header(L"表单工程")), "BUILD002-2025.12.01");
+    EXPECT_TRUE(std::filesystem::is_regular_file(Model(L"表单工程")));
 }
 
 } // namespace

@@ -570,7 +570,7 @@ BOOL FloorView::OnCommand(WPARAM wParam, LPARAM lParam) {
 int FloorView::OnCreate(LPCREATESTRUCTW lpCreateStruct) {
     if (CWnd::OnCreate(lpCreateStruct) == -1) return -1;
     HINSTANCE instance = AfxGetInstanceHandle();
-    combo_ = ::CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 0, 100,
+    combo_ = ::CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 0, 0, 100,
                                300, m_hWnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kBuildingComboId)), instance,
                                nullptr);
     HDC dc = ::GetDC(m_hWnd);

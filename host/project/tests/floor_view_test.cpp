@@ -290,7 +290,7 @@ TEST_F(FloorViewTest, ContextMenuGreysByTheSelection) {
     SelectRows(0, 1);
     HMENU menu = view.BuildContextMenu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(::GetMenuItemCount(menu), 17);
+    EXPECT_EQ(::GetMenuItemCount(menu), 15) << "ten items and five separators";
     for (UINT id : {kCmdOpenFloorSheet, kCmdEditFloorSheet, kCmdRefreshFloorSheet, kCmdDisplaySettings})
         EXPECT_TRUE(greyed(menu, id)) << id;
     for (UINT id : {kCmdFloorSettings, kCmdInsertFloorAbove, kCmdCopyToFloors, kCmdPasteFromFloor, kCmdDeleteFloor})

@@ -21,6 +21,8 @@
 //   were dropped may be recovered from it by hand.
 // - Saving goes on past a file that cannot be written, so that the others are written
 //   still, and says at the end which files failed.
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +45,8 @@
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/model/model_paths.h"
+#include "tolvek/sys/net/network_file_time.h"
+#include "tolvek/sys/net/network_path.h"
 #include "tolvek/sys/pick/display_mode.h"
 #include "tolvek/sys/rebarrows/rebar_list_file.h"
 #include "tolvek/sys/stream/memory_stream.h"
@@ -74,6 +78,14 @@ bool RebarViewShown(HWND owner) {
 
 std::wstring ModelPath(const std::wstring& folder, const std::wstring& name) {
     return folder + kFloorsFolder + L"\\" + name + L".raro";
+}
+
+// Whether the store knows the model file (its time stamp is asked, nothing downloaded).
+bool ModelOnStore(const std::wstring& modelPath) {
+    std::uint32_t address = 0;
+    std::uint16_t port = 0;
+    const int prefix = sys::ParseNetworkPath(modelPath.c_str(), address, port);
+    return prefix > 0 && sys::QueryNetworkFileTime(address, port, modelPath.c_str() + prefix) != 0;
 }
 
 void SetMainTitle(const std::wstring& text) {
@@ -171,7 +183,7 @@ bool CADView::OpenProject(const wchar_t* path) {
         return true;
     // A header without its model would open as an empty project, which the next save would
     // make the project's model: said here, while the open project is still there.
-    if (!network && !IsFile(modelPath)) {
+    if (network ? !ModelOnStore(modelPath) : !IsFile(modelPath)) {
         MessageBoxW(window, L"文件不存在！", kOpenCaption, MB_ICONQUESTION | MB_OK);
         return false;
     }
@@ -202,8 +214,7 @@ bool CADView::OpenProject(const wchar_t* path) {
         Invalidate(TRUE);
         ReloadFloorPane();
         SetMainTitle(kMainTitle);
-        if (network)
-            MessageBoxW(window, L"文件不存在！", kOpenCaption, MB_ICONQUESTION | MB_OK);
+        ShowStartPage();
         return false;
     }
 

@@ -94,5 +94,13 @@ TEST_F(ProjectNetworkTest, AProjectComesBackFromTheStoreAndARefusedUploadIsAFail
     EXPECT_EQ(store_.File("远程\\楼层\\远程.raro"), model);
 }
 
+TEST_F(ProjectNetworkTest, AHeaderWhoseModelTheStoreLacksLeavesTheOpenProject) {
+    sys::DocumentA& open = Create(L"本地");
+    store_.PutFile("缺\\缺.zaz", "BUILD002-2025.12.01");
+    EXPECT_FALSE(view_->OpenProject((store_.Location(L"缺") + L"\\缺.zaz").c_str()));
+    EXPECT_EQ(Texts(), std::vector<std::wstring>{L"文件不存在！"});
+    EXPECT_EQ(view_->Document(), &open);
+}
+
 } // namespace
 } // namespace projecttest

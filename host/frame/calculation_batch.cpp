@@ -12,6 +12,7 @@
 #include <string>
 
 #include "host/frame/calc_context.h"
+#include "host/project/progress_dialog.h"
 #include "host/shell/app_f.h"
 #include "host/shell/plugin_loader.h"
 #include "host/shell/plugin_message.h"
@@ -48,35 +49,15 @@ sys::InBlockTable* CurrentFloor(sys::InDatabase& database) {
     return static_cast<sys::InBlockTable*>(object);
 }
 
-// Stand-in for the project code's progress dialog (dialog 352) until it lands: keeps the
-// main window disabled while the batch runs and lets waiting messages through after each
-// member, which is what the batch relies on.
-class MainWindowProgress final : public CalculationProgress {
+// The batch's progress is the host's progress dialog, one step per member.
+class DialogProgress final : public CalculationProgress {
 public:
-    explicit MainWindowProgress(HWND mainWindow) : mainWindow_(mainWindow) {}
-    void Start(int) override {
-        if (mainWindow_)
-            EnableWindow(mainWindow_, FALSE);
-    }
-    void Step(bool) override {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) {
-                // The application's own loop must still see the quit request.
-                PostQuitMessage(static_cast<int>(msg.wParam));
-                break;
-            }
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-    }
-    void Finish() override {
-        if (mainWindow_)
-            EnableWindow(mainWindow_, TRUE);
-    }
+    void Start(int range) override { dialog_.Start(range); }
+    void Step(bool step) override { dialog_.Tick(step); }
+    void Finish() override { dialog_.Finish(); }
 
 private:
-    HWND mainWindow_;
+    ProgressDlg dialog_;
 };
 
 } // namespace
@@ -86,7 +67,7 @@ void RunCalculationBatch() {
     if (!database)
         return;
     const HWND mainWindow = theAppF.GetMainWindow();
-    MainWindowProgress progress(mainWindow);
+    DialogProgress progress;
     CalculationBatchHost host;
     host.database = database;
     host.modules = LoadedCalculationModules();

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Writes the DLGTEMPLATE files of the host's small dialogs (about box, settings, system
-settings, network open) beside this script. Run it after changing a layout; the .dlg files are committed."""
+settings, network open, progress) beside this script. Run it after changing a layout; the .dlg files are committed."""
 import pathlib
 import struct
 
 WS_POPUP, WS_CHILD, WS_VISIBLE = 0x80000000, 0x40000000, 0x10000000
 WS_CAPTION, WS_SYSMENU, WS_GROUP, WS_TABSTOP = 0x00C00000, 0x00080000, 0x00020000, 0x00010000
+WS_BORDER = 0x00800000
 DS_SETFONT, DS_MODALFRAME, DS_CENTER = 0x40, 0x80, 0x800
 BS_PUSHBUTTON, BS_DEFPUSHBUTTON, BS_AUTOCHECKBOX, BS_GROUPBOX, BS_AUTORADIOBUTTON = 0, 1, 3, 7, 9
 SS_LEFT, SS_OWNERDRAW, SS_NOPREFIX = 0, 0xD, 0x80
@@ -24,8 +25,8 @@ def name_or_ordinal(v):
     return text(v)
 
 
-def template(title, size, items, point=9, face="宋体"):
-    out = bytearray(struct.pack("<IIHhhhh", DIALOG_STYLE, 0, len(items), 0, 0, *size))
+def template(title, size, items, point=9, face="宋体", style=DIALOG_STYLE):
+    out = bytearray(struct.pack("<IIHhhhh", style, 0, len(items), 0, 0, *size))
     out += struct.pack("<HH", 0, 0) + text(title) + struct.pack("<H", point) + text(face)
     for style, rect, item_id, cls, caption in items:
         while len(out) % 4:
@@ -79,8 +80,15 @@ NETWORK_OPEN = template("从网络打开", (260, 190), [
     button(WS_TABSTOP | BS_PUSHBUTTON, (203, 168, 50, 14), 2, "取消"),
 ])
 
+# The progress window of long batches: no caption, the text above the bar.
+PROGRESS = template("", (310, 64), [
+    (CHILD | SS_LEFT, (10, 12, 290, 10), 1006, STATIC, "正在进行中，请稍侯！"),
+    (CHILD, (10, 30, 290, 14), 1005, "msctls_progress32", ""),
+], style=WS_POPUP | WS_BORDER | DS_SETFONT)
+
 if __name__ == "__main__":
     here = pathlib.Path(__file__).resolve().parent
     for name, data in [("about_box", ABOUT), ("settings_dialog", SETTINGS),
-                       ("system_settings", SYSTEM_SETTINGS), ("network_open", NETWORK_OPEN)]:
+                       ("system_settings", SYSTEM_SETTINGS), ("network_open", NETWORK_OPEN),
+                       ("progress_dialog", PROGRESS)]:
         (here / f"{name}.dlg").write_bytes(data)

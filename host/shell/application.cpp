@@ -173,7 +173,7 @@ void Application::OnFileNew() {
 }
 
 void Application::OnFileOpen() {
-    if (CADView* view = ActiveView()) view->OpenProjectWithDialog();
+    if (CADView* view = ActiveView()) view->ShowOpenProjectDialog();
 }
 
 void Application::OnFilePrintSetup() { CWinAppEx::OnFilePrintSetup(); }

@@ -70,6 +70,17 @@ struct ViewLinks {
     void (*displayModeChanged)(int mode) = nullptr;
     // The main frame's start image; null or empty when there is none.
     const CImage* (*startImage)() = nullptr;
+
+    // ---- what the project operations reach of the frame and of the project code ----
+    // Before another project is opened: the sync timer stopped, layer 1 chosen, the rebar
+    // view and the side panels closed, the property pane emptied.
+    void (*prepareProjectChange)() = nullptr;
+    void (*hideRebar)() = nullptr;
+    void (*closePanels)(bool closeForm) = nullptr;
+    void (*reloadFloorPane)() = nullptr;
+    void (*setFloorPaneCaption)(const wchar_t* text) = nullptr;
+    // The network file-sync timer armed (true) or stopped.
+    void (*setSyncTimer)(bool on) = nullptr;
 };
 ViewLinks& HostViewLinks();
 // The links to the host's main frame (the defaults of HostViewLinks).
@@ -101,11 +112,28 @@ public:
     // Runs a library form modally in a loop of its own; answers its dialog result.
     int RunFormModal(ui::Form* form);
 
-    // ---- project operations (stand-ins until the project code lands) ----
+    // ---- project operations (cad_view_project.cpp) ----
+    // Opens the project whose header is at path; a leading "&" skips the question whether
+    // to save the open project. False when nothing was opened (the open project stays).
     bool OpenProject(const wchar_t* path);
+    // Asks for a name and a location with the new-project form and creates the project.
     void NewProject();
-    void SaveProject();
-    void OpenProjectWithDialog();
+    // Writes the open project; false when a file could not be written (each failure is
+    // said once) or nothing was written because no plug-in is loaded.
+    bool SaveProject();
+    // Creates the project "<location>\<name>" (on the network store for an "IP:" location)
+    // and makes it the open one; what NewProject does once the form was answered. False
+    // when it was not created, or its header or first model could not be written (said).
+    bool CreateProject(const std::wstring& location, const std::wstring& name);
+    // The open-file dialog for project headers, then OpenProject.
+    void ShowOpenProjectDialog();
+    // The project's name, null without a document.
+    const wchar_t* ProjectName() const;
+    // The floor pane calls it when the current floor changes or a floor goes.
+    void ResetViewForFloor();
+
+    // True when the header is to be written again at the next save.
+    bool rewriteHeader = false;
 
     void OnDraw(CDC* pDC) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -142,10 +170,16 @@ protected:
 
 private:
     LRESULT OnViewService(WPARAM service, LPARAM argument);
+    // The document leaves the host services first, then goes.
+    void DestroyDocument();
+    // Makes the document the view's and the host's open one.
+    void InstallDocument(std::unique_ptr<sys::DocumentA> document);
     void DrawStartImage(CDC* dc, const RECT& client);
 
     std::unique_ptr<sys::DocumentA> document_;
     LogoHtmlView* startPage_ = nullptr; // child window; the framework deletes it
+    // The open project's rebar list could be read only in part: it is not written over.
+    bool rebarListDamaged_ = false;
 };
 
 // The host callbacks the project operations hand the document.

@@ -30,6 +30,40 @@ void DisplayModeChanged(int mode) {
         HostMainFrame->Update3DButtonText(mode);
 }
 
+void PrepareProjectChange() {
+    if (HostMainFrame)
+        HostMainFrame->ResetForProject();
+}
+
+void HideRebar() {
+    if (HostMainFrame)
+        HostMainFrame->OnHideRebar();
+}
+
+void ClosePanels(bool closeForm) {
+    if (HostMainFrame)
+        HostMainFrame->HideSidePanes(closeForm);
+}
+
+void ReloadFloorPane() {
+    if (HostMainFrame)
+        HostMainFrame->ReloadFloorList();
+}
+
+void SetFloorPaneCaption(const wchar_t* text) {
+    if (HostMainFrame)
+        HostMainFrame->SetFloorPaneCaption(text);
+}
+
+void SetSyncTimer(bool on) {
+    if (!HostMainFrame || !HostMainFrame->GetSafeHwnd())
+        return;
+    if (on)
+        HostMainFrame->SetTimer(kSyncTimer, kSyncTimerPeriod);
+    else
+        HostMainFrame->KillTimer(kSyncTimer);
+}
+
 const CImage* StartImage() { return HostMainFrame ? &HostMainFrame->StartImage() : nullptr; }
 
 // The element's rectangle is in the ribbon bar's client coordinates.
@@ -59,5 +93,11 @@ ViewLinks MainFrameViewLinks() {
     links.startImage = &StartImage;
     links.ribbonElementRect = &RibbonElementRect;
     links.showDwgForm = &ShowSheetForm;
+    links.prepareProjectChange = &PrepareProjectChange;
+    links.hideRebar = &HideRebar;
+    links.closePanels = &ClosePanels;
+    links.reloadFloorPane = &ReloadFloorPane;
+    links.setFloorPaneCaption = &SetFloorPaneCaption;
+    links.setSyncTimer = &SetSyncTimer;
     return links;
 }

@@ -1,67 +1,396 @@
-// Stand-ins for the project operations of the 3D view until the project code lands: they
-// do the least the frame's commands and start-up need (a document in the view and in the
-// host services, the plug-ins told), without the project file, the save question, the
-// drawing sheets or the network store.
+// The project operations of the 3D view: create, open and save a project, and the dialogs
+// that lead to them.
+//
+// A project is a folder P named after the project N:
+//   P\N.zaz              the header (project_header.h)
+//   P\楼层\N.raro         the model of all buildings and floors (with Partition.data)
+//   P\楼层\料表.lb         the manual rebar rows
+//   P\图纸\Sheet.xml      where each floor's drawing sheet lies (project_sheet_xml.h)
+// A folder text that begins with "IP:" lies on the network store: its files are downloaded
+// and uploaded whole, and no local folder is made for it.
+//
+//   no document --CreateProject / OpenProject--> one document
+//               <--open fails after the old one went (model missing or damaged)--
+//   one document --OpenProject / CreateProject--> (save question) another document
+//
+// What these operations do beyond the plain order of steps, and why:
+// - Opening checks that the model file is there before the open project is let go, and a
+//   model that exists but cannot be read is not opened at all: the empty document that
+//   would take its place would be saved over the damaged file at the next save.
+// - A rebar list that could be read only in part is never written over: its rows that
+//   were dropped may be recovered from it by hand.
+// - Saving goes on past a file that cannot be written, so that the others are written
+//   still, and says at the end which files failed.
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "host/project/dwg_form.h"
+#include "host/project/network_history.h"
+#include "host/project/network_store.h"
+#include "host/project/new_dialog2.h"
+#include "host/project/progress_dialog.h"
+#include "host/project/project_header.h"
+#include "host/project/project_sheet_xml.h"
 #include "host/shell/app_f.h"
 #include "host/shell/plugin_loader.h"
+#include "host/shell/release_date.h"
 #include "host/view/cad_view.h"
+#include "platform/afx/document.h"
+#include "platform/afx/win_app.h"
 #include "platform/dialogs/common_dialogs.h"
 #include "platform/windows.h"
+#include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/model/model_paths.h"
+#include "tolvek/sys/net/network_file_time.h"
+#include "tolvek/sys/net/network_path.h"
+#include "tolvek/sys/pick/display_mode.h"
+#include "tolvek/sys/rebarrows/rebar_list_file.h"
+#include "tolvek/sys/stream/memory_stream.h"
 
 namespace {
 
-std::wstring FolderWithoutSeparator(const std::wstring& path) {
-    std::wstring folder = sys::FolderOf(path);
-    if (!folder.empty())
-        folder.pop_back();
-    return folder;
+constexpr wchar_t kFloorsFolder[] = L"\\楼层";
+constexpr wchar_t kSheetsFolder[] = L"\\图纸";
+constexpr wchar_t kRebarListFile[] = L"\\料表.lb";
+constexpr wchar_t kOpenCaption[] = L"打开工程";
+constexpr wchar_t kMainTitle[] = L"Quarnel3D模板";
+
+bool IsFolder(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-// Makes the document the open one: the host services first forget the old one, which the
-// view then frees.
-void Install(CADView& view, std::unique_ptr<sys::DocumentA> document) {
-    theAppF.document = nullptr;
-    view.SetDocument(std::move(document));
-    theAppF.document = view.Document();
-    view.DestroyStartPage();
-    view.Invalidate(TRUE);
+bool IsFile(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+bool RebarViewShown(HWND owner) {
+    if (sys::DocumentA::DisplayMode() != sys::kDisplayRebar)
+        return false;
+    MessageBoxW(owner, L"请先关闭钢筋！", L"操作", MB_ICONWARNING | MB_OK);
+    return true;
+}
+
+std::wstring ModelPath(const std::wstring& folder, const std::wstring& name) {
+    return folder + kFloorsFolder + L"\\" + name + L".raro";
+}
+
+// Whether the store knows the model file (its time stamp is asked, nothing downloaded).
+bool ModelOnStore(const std::wstring& modelPath) {
+    std::uint32_t address = 0;
+    std::uint16_t port = 0;
+    const int prefix = sys::ParseNetworkPath(modelPath.c_str(), address, port);
+    return prefix > 0 && sys::QueryNetworkFileTime(address, port, modelPath.c_str() + prefix) != 0;
+}
+
+void SetMainTitle(const std::wstring& text) {
+    if (CWnd* main = AfxGetMainWnd())
+        ::SetWindowTextW(main->GetSafeHwnd(), text.c_str());
+}
+
+// Folder texts compared exactly, except that "\\" and "/" are one separator: a folder typed
+// into the new-project form and one chosen in the open-file dialog name it differently.
+bool SameFolder(const std::wstring& a, const std::wstring& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const bool separators = (a[i] == L'\\' || a[i] == L'/') && (b[i] == L'\\' || b[i] == L'/');
+        if (a[i] != b[i] && !separators)
+            return false;
+    }
+    return true;
+}
+
+void ReloadFloorPane() {
+    if (HostViewLinks().reloadFloorPane)
+        HostViewLinks().reloadFloorPane();
 }
 
 } // namespace
 
+const wchar_t* CADView::ProjectName() const { return document_ ? document_->ProjectName().c_str() : nullptr; }
+
+void CADView::ResetViewForFloor() {
+    if (HostViewLinks().hideRebar)
+        HostViewLinks().hideRebar();
+    if (document_) {
+        document_->SetTool(nullptr);
+        document_->SetStandardView(0, true);
+    }
+}
+
+void CADView::DestroyDocument() {
+    if (!document_)
+        return;
+    // The host services forget the document before it goes, so that nothing reaches a
+    // document half destroyed.
+    theAppF.document = nullptr;
+    document_->StopThreads();
+    SetDocument(nullptr);
+}
+
+void CADView::InstallDocument(std::unique_ptr<sys::DocumentA> document) {
+    SetDocument(std::move(document));
+    theAppF.document = document_.get();
+}
+
 bool CADView::OpenProject(const wchar_t* path) {
-    if (!path || !*path || !GetSafeHwnd())
+    if (!path)
         return false;
-    const std::wstring file = path[0] == L'&' ? path + 1 : path;
-    auto document = std::make_unique<sys::DocumentA>(GetSafeHwnd());
-    document->SetProjectFolder(FolderWithoutSeparator(file).c_str());
-    document->SetProjectName(sys::BaseNameOf(file).c_str());
-    if (!document->LoadModel(file.c_str(), nullptr, false))
+    bool ask = document_ != nullptr;
+    if (*path == L'&') {
+        ++path;
+        ask = false;
+    }
+    const HWND window = GetSafeHwnd();
+    if (!*path || !window)
         return false;
-    const std::wstring folder = document->ProjectFolder();
-    Install(*this, std::move(document));
+    if (RebarViewShown(window))
+        return false;
+
+    const std::wstring headerPath = path;
+    std::unique_ptr<sys::MemoryStream> header = sys::MemoryStream::LoadFile(path);
+    if (!header) {
+        MessageBoxW(window, L"文件不存在！", kOpenCaption, MB_ICONQUESTION | MB_OK);
+        return false;
+    }
+    const std::size_t size = std::min<std::size_t>(header->Size(), kProjectHeaderReadLimit);
+    const ProjectHeaderCheck check = CheckProjectHeader(header->Data(), size, GetReleaseDate());
+    header.reset();
+    if (check == ProjectHeaderCheck::kInvalid) {
+        MessageBoxW(window, L"文件无效！", kOpenCaption, MB_ICONQUESTION | MB_OK);
+        return false;
+    }
+
+    const std::size_t separator = headerPath.find_last_of(L"\\/");
+    const std::wstring folder = separator == std::wstring::npos ? std::wstring() : headerPath.substr(0, separator);
+    const std::wstring file = separator == std::wstring::npos ? headerPath : headerPath.substr(separator + 1);
+    const std::size_t dot = file.rfind(L'.');
+    const std::wstring name = dot == std::wstring::npos ? file : file.substr(0, dot);
+    const bool network = sys::IsNetworkPath(headerPath.c_str());
+    const std::wstring modelPath = ModelPath(folder, name);
+
+    if (HostViewLinks().prepareProjectChange)
+        HostViewLinks().prepareProjectChange();
+    DestroySheetForm();
+
+    if (document_ && SameFolder(folder, document_->ProjectFolder()) && name != document_->ProjectName())
+        return true;
+    // A header without its model would open as an empty project, which the next save would
+    // make the project's model: said here, while the open project is still there.
+    if (network ? !ModelOnStore(modelPath) : !IsFile(modelPath)) {
+        MessageBoxW(window, L"文件不存在！", kOpenCaption, MB_ICONQUESTION | MB_OK);
+        return false;
+    }
+    if (document_) {
+        if (ask && document_->HasModel() &&
+            MessageBoxW(window, L"是否保存当前工程？", L"保存工程", MB_ICONQUESTION | MB_YESNO) == IDYES)
+            SaveProject();
+        DestroyDocument();
+    }
+
+    ProgressDlg progress;
+    progress.Start(0);
+
+    auto document = std::make_unique<sys::DocumentA>(window);
+    document->SetProjectFolder(folder.c_str());
+    document->SetProjectName(name.c_str());
+    InstallDocument(std::move(document));
+    rewriteHeader = check == ProjectHeaderCheck::kRewrite;
+    rebarListDamaged_ = false;
+    document_->SetLightPosition(0, 19000.0f, 19000.0f, 99000.0f);
+    document_->SetLightPosition(1, -9000.0f, -19000.0f, 9000.0f);
+
+    if (!document_->LoadModel(modelPath.c_str(), &PumpMessagesCallback, false)) {
+        // The model reader has said what was wrong with the file; the files stay as they
+        // are and the project is not opened.
+        DestroyDocument();
+        progress.Finish();
+        Invalidate(TRUE);
+        ReloadFloorPane();
+        SetMainTitle(kMainTitle);
+        ShowStartPage();
+        return false;
+    }
+
+    sys::InDatabase* database = document_->GetInDatabase();
+    const std::wstring rebarListPath = folder + kFloorsFolder + kRebarListFile;
+    if (database && !sys::LoadRebarRows(database->RebarRows(), rebarListPath.c_str())) {
+        rebarListDamaged_ = true;
+        MessageBoxW(window, L"钢筋料表文件已损坏，部分数据未能读取！\n保存工程时不会覆盖此文件。", kOpenCaption,
+                    MB_ICONWARNING | MB_OK);
+    }
+    if (document_->CurrentFloorId() != 0)
+        ReadSheetXml(document_->CurrentFloorId(), &PumpMessagesCallback);
+
+    Invalidate(TRUE);
+    ReloadFloorPane();
+    if (HostViewLinks().selectionChanged)
+        HostViewLinks().selectionChanged(0, 0);
+    if (HostViewLinks().setFloorPaneCaption)
+        HostViewLinks().setFloorPaneCaption(name.c_str());
+    SetMainTitle(std::wstring(kMainTitle) + L"--" + name);
+
     NotifyPluginsProjectOpened(&theAppF, folder.c_str());
+
+    if (CDocument* mfcDocument = GetDocument()) {
+        if (!network)
+            mfcDocument->SetPathName(headerPath.c_str(), TRUE);
+        mfcDocument->SetTitle(name.c_str());
+    }
+    progress.Finish();
+
+    if (network) {
+        if (HostViewLinks().setSyncTimer)
+            HostViewLinks().setSyncTimer(true);
+        AddNetworkHistory(folder.c_str());
+    }
     return true;
 }
 
 void CADView::NewProject() {
-    if (!GetSafeHwnd())
+    const HWND window = GetSafeHwnd();
+    if (!window || RebarViewShown(window))
         return;
-    Install(*this, std::make_unique<sys::DocumentA>(GetSafeHwnd()));
-    NotifyPluginsProjectOpened(&theAppF, L"");
+    NewDialog2 form;
+    if (form.ShowDialog(window) != 1)
+        return;
+    CreateProject(form.Location(), form.ProjectName());
 }
 
-void CADView::SaveProject() {
-    if (document_ && document_->SaveModel())
-        NotifyPluginsProjectSaved(&theAppF, document_->ProjectFolder().c_str());
+bool CADView::CreateProject(const std::wstring& location, const std::wstring& name) {
+    const HWND window = GetSafeHwnd();
+    if (!window || name.empty())
+        return false;
+    std::wstring folder = location;
+    if (folder.empty() || folder.back() != L'\\')
+        folder += L'\\';
+    folder += name;
+    const bool network = sys::IsNetworkPath(folder.c_str());
+
+    if (network) {
+        const int created = NetStoreCreateProject(folder.c_str());
+        if (created == 0)
+            MessageBoxW(window, L"服务器连接失败！", L"新建文件", MB_OK);
+        else if (created == 2)
+            MessageBoxW(window, L"工程已经存在！", L"新建文件", MB_OK);
+        if (created != 1)
+            return false;
+    }
+
+    if (HostViewLinks().hideRebar)
+        HostViewLinks().hideRebar();
+    if (HostViewLinks().closePanels)
+        HostViewLinks().closePanels(true);
+    DestroySheetForm();
+
+    if (document_) {
+        if (document_->HasModel() &&
+            MessageBoxW(window, L"是否保存当前文件？", L"保存文件", MB_ICONQUESTION | MB_YESNO) == IDYES)
+            SaveProject();
+        DestroyDocument();
+    }
+
+    if (!network && !IsFolder(folder))
+        CreateDirectoryW(folder.c_str(), nullptr);
+    const std::wstring headerPath = folder + L"\\" + name + L".zaz";
+    const bool headerWritten = WriteProjectHeader(headerPath.c_str());
+
+    auto document = std::make_unique<sys::DocumentA>(window);
+    document->SetProjectFolder(folder.c_str());
+    document->SetProjectName(name.c_str());
+    InstallDocument(std::move(document));
+    // A header that could not be written now is tried again at the first save.
+    rewriteHeader = !headerWritten;
+    rebarListDamaged_ = false;
+    document_->SetLightPosition(0, 9000.0f, 9000.0f, 9000.0f);
+    document_->SetLightPosition(1, -9000.0f, -9000.0f, 9000.0f);
+
+    Invalidate(TRUE);
+    ReloadFloorPane();
+    if (HostViewLinks().selectionChanged)
+        HostViewLinks().selectionChanged(0, 0);
+    if (HostViewLinks().setFloorPaneCaption)
+        HostViewLinks().setFloorPaneCaption(name.c_str());
+
+    NotifyPluginsProjectOpened(&theAppF, folder.c_str());
+
+    if (CDocument* mfcDocument = GetDocument()) {
+        if (!network)
+            mfcDocument->SetPathName(headerPath.c_str(), TRUE);
+        mfcDocument->SetTitle(name.c_str());
+    }
+    SetMainTitle(std::wstring(kMainTitle) + L"--" + name);
+
+    const bool modelWritten = document_->SaveModel();
+    if (HostViewLinks().setSyncTimer)
+        HostViewLinks().setSyncTimer(false);
+    if (!headerWritten)
+        MessageBoxW(window, (L"保存文件失败!\n" + headerPath).c_str(), L"保存文件", MB_ICONWARNING | MB_OK);
+    return headerWritten && modelWritten;
 }
 
-void CADView::OpenProjectWithDialog() {
+bool CADView::SaveProject() {
+    if (!document_ || theAppF.modules.empty())
+        return false;
+    const std::wstring folder = document_->ProjectFolder();
+    const std::wstring name = document_->ProjectName();
+    const bool network = sys::IsNetworkPath(folder.c_str());
+    std::vector<std::wstring> failed;
+
+    if (rewriteHeader) {
+        const std::wstring headerPath = folder + L"\\" + name + L".zaz";
+        // Kept set when the write fails, so that the next save tries again.
+        if (WriteProjectHeader(headerPath.c_str()))
+            rewriteHeader = false;
+        else
+            failed.push_back(headerPath);
+    }
+
+    bool modified = document_->HasModel();
+    const std::wstring floors = folder + kFloorsFolder;
+    if (!IsFolder(floors)) {
+        if (!network)
+            CreateDirectoryW(floors.c_str(), nullptr);
+        modified = true;
+    }
+
+    if (sys::InDatabase* database = document_->GetInDatabase(); database && !rebarListDamaged_) {
+        const std::wstring rebarListPath = floors + kRebarListFile;
+        if (!sys::SaveRebarRows(database->RebarRows(), *database, rebarListPath.c_str()))
+            failed.push_back(rebarListPath);
+    }
+
+    bool modelWritten = true;
+    if (modified) {
+        // The model file says itself when it cannot be written; the plug-ins still save
+        // their own files.
+        modelWritten = document_->SaveModel();
+        NotifyPluginsProjectSaved(&theAppF, folder.c_str());
+    }
+
+    const std::wstring sheets = folder + kSheetsFolder;
+    if (!network && !IsFolder(sheets))
+        CreateDirectoryW(sheets.c_str(), nullptr);
+    const std::wstring sheetListPath = sheets + L"\\Sheet.xml";
+    if (!WriteSheetXml(sheetListPath.c_str()))
+        failed.push_back(sheetListPath);
+
+    if (!failed.empty()) {
+        std::wstring text = L"保存文件失败!";
+        for (const std::wstring& path : failed)
+            text += L"\n" + path;
+        MessageBoxW(GetSafeHwnd(), text.c_str(), L"保存文件", MB_ICONWARNING | MB_OK);
+    }
+    return modelWritten && failed.empty();
+}
+
+void CADView::ShowOpenProjectDialog() {
     wchar_t chosen[MAX_PATH] = {};
     static constexpr wchar_t kFilter[] = L"工程文件\0*.zaz\0";
     std::wstring folder;
@@ -75,7 +404,7 @@ void CADView::OpenProjectWithDialog() {
     dialog.nMaxFile = MAX_PATH;
     dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
     dialog.lpstrTitle = L"打开工程";
-    dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
+    dialog.Flags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_EXPLORER;
     if (GetOpenFileNameW(&dialog))
         OpenProject(chosen);
 }

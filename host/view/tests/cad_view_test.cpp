@@ -435,15 +435,15 @@ TEST_F(ViewTest, SheetFormOpensOnlyWithAFloor) {
     EXPECT_EQ(parent, view_);
 }
 
-TEST_F(ViewTest, ProjectStandInsOpenNothingThatIsNotThereAndMakeANewDocument) {
+TEST_F(ViewTest, ProjectOperationsOpenNothingThatIsNotThereAndMakeANewDocument) {
     EXPECT_FALSE(view_->OpenProject(L"/nonexistent/folder/none.zaz"));
     EXPECT_FALSE(view_->OpenProject(L"&/nonexistent/folder/none.zaz"));
     EXPECT_FALSE(view_->OpenProject(nullptr));
-    view_->OpenProjectWithDialog(); // the dialog is cancelled
+    view_->ShowOpenProjectDialog(); // the dialog is cancelled
     EXPECT_EQ(view_->Document(), nullptr);
     EXPECT_EQ(theAppF.document, nullptr);
 
-    view_->NewProject();
+    OpenDocument();
     ASSERT_NE(view_->Document(), nullptr);
     EXPECT_EQ(theAppF.document, view_->Document());
     EXPECT_TRUE(view_->HasFloor());

@@ -1,6 +1,9 @@
 #include "host/view/tests/view_fixture.h"
 
 #include <new>
+#include <string>
+
+#include <unistd.h>
 
 #include "host/shell/app_f.h"
 #include "tolvek/sys/db/in_block_table.h"
@@ -146,10 +149,17 @@ void ViewTest::TearDown() {
     HostViewLinks() = ViewLinks{};
     PlatformSetCommonDialogHook(nullptr, nullptr);
     PlatformSetMessageBoxHook(nullptr, nullptr);
+    std::error_code ignored;
+    if (!projectRoot_.empty())
+        std::filesystem::remove_all(projectRoot_, ignored);
 }
 
 sys::DocumentA& ViewTest::OpenDocument() {
-    view_->NewProject();
+    static int made = 0;
+    projectRoot_ = std::filesystem::temp_directory_path() /
+                   ("quarnel_view_" + std::to_string(::getpid()) + "_" + std::to_string(++made));
+    std::filesystem::create_directories(projectRoot_);
+    view_->CreateProject(projectRoot_.wstring(), L"测试");
     return *view_->Document();
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -106,8 +107,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A project as the stand-in opens one: a document with its four floors, the first one
-    // current.
+    // A new project in a folder of the test's own: a document with its four floors, the
+    // first one current.
     sys::DocumentA& OpenDocument();
     void SetNoCurrentFloor();
     // Adds an entity to the current floor in one transaction (one undo record).
@@ -115,6 +116,8 @@ protected:
     // A command as the ribbon sends it: to the main frame, which routes it to the view.
     void Command(UINT id);
 
+    // The folder that OpenDocument's projects go into; removed at the end of the test.
+    std::filesystem::path projectRoot_;
     // Outlives the document (which may still name it as its current tool until it goes).
     RecordingTool tool_;
     ViewTestApp app_;

@@ -1,0 +1,67 @@
+// The project header "<name>.zaz" (format at the top of project_header.h).
+#include "host/project/project_header.h"
+
+#include "host/shell/release_date.h"
+#include "tolvek/sys/stream/memory_stream.h"
+
+namespace {
+
+constexpr char kMagic[] = "BUILD002-";
+constexpr std::size_t kMagicSize = 9;
+constexpr std::size_t kDateOffset = 9;
+constexpr std::size_t kDateSize = 10;
+constexpr std::size_t kHeaderSize = kMagicSize + kDateSize;
+
+struct Date {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+};
+
+// The date at bytes..bytes+size, which must hold the whole "YYYY.MM.DD" form: the parser
+// stops at the first character out of place, so it is handed a terminated copy.
+bool ParseDate(const char* bytes, std::size_t size, Date& out) {
+    if (size < kDateSize)
+        return false;
+    const std::string text(bytes, kDateSize);
+    return ParseReleaseDate(text.c_str(), &out.year, &out.month, &out.day);
+}
+
+} // namespace
+
+ProjectHeaderCheck CheckProjectHeader(const std::uint8_t* bytes, std::size_t size, const std::string& releaseDate) {
+    if (size > kProjectHeaderReadLimit)
+        size = kProjectHeaderReadLimit;
+    if (!bytes || size < 8)
+        return ProjectHeaderCheck::kInvalid;
+    for (std::size_t i = 0; i < 7; ++i) {
+        if (bytes[i] != static_cast<std::uint8_t>(kMagic[i]))
+            return ProjectHeaderCheck::kInvalid;
+    }
+    // The format digit is compared as the signed byte it was written as.
+    if (static_cast<signed char>(bytes[7]) <= '1')
+        return ProjectHeaderCheck::kRewrite;
+    Date file;
+    Date program;
+    if (size < kHeaderSize ||
+        !ParseDate(reinterpret_cast<const char*>(bytes) + kDateOffset, size - kDateOffset, file) ||
+        !ParseDate(releaseDate.c_str(), releaseDate.size(), program))
+        return ProjectHeaderCheck::kInvalid;
+    const bool same = file.year == program.year && file.month == program.month && file.day == program.day;
+    return same ? ProjectHeaderCheck::kCurrent : ProjectHeaderCheck::kRewrite;
+}
+
+std::string ProjectHeaderBytes(const std::string& releaseDate) {
+    std::string bytes(kMagic, kMagicSize);
+    std::string date = releaseDate.substr(0, kDateSize);
+    date.resize(kDateSize, '\0');
+    return bytes + date;
+}
+
+bool WriteProjectHeader(const wchar_t* path) {
+    const std::string bytes = ProjectHeaderBytes(GetReleaseDate());
+    sys::MemoryStream stream(30);
+    stream.Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    // SaveFile writes beside the old header and renames over it.
+    return stream.SaveFile(path);
+}

@@ -1,0 +1,231 @@
+// Creating, saving and opening projects through the view, and what an open does with a
+// header, model or rebar list that is missing or damaged.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "host/project/tests/project_fixture.h"
+#include "host/shell/app_f.h"
+#include "tolvek/sys/db/in_block_table.h"
+#include "tolvek/sys/db/in_database.h"
+#include "tolvek/sys/db/in_floors.h"
+#include "tolvek/sys/document/document_a.h"
+#include "tolvek/sys/model/model_messages.h"
+
+namespace projecttest {
+namespace {
+
+constexpr wchar_t kName[] = L"工程甲";
+
+// Buildings and their floors (name and storey height), bottom first.
+std::wstring Describe(sys::InDatabase& database) {
+    std::wostringstream out;
+    for (std::int32_t b = 0; b < database.BuildingCount(); ++b) {
+        sys::BuildingTable* building = database.GetBuilding(b);
+        out << L"[" << (building->Name() ? building->Name() : L"") << L":";
+        for (std::int32_t i = 0; i < building->FloorCount(); ++i) {
+            const auto* floor = dynamic_cast<sys::InBlockTable*>(database.Lookup(building->FloorIdAt(i)));
+            if (floor)
+                out << L" " << floor->Name() << L"/" << floor->Height();
+        }
+        out << L"]";
+    }
+    return out.str();
+}
+
+void AddBuildingWithThreeFloors(sys::InDatabase& database) {
+    sys::InFloors* building = database.AddBuilding(L"二号楼", nullptr);
+    ASSERT_NE(building, nullptr);
+    const std::pair<const wchar_t*, std::uint16_t> floors[] = {{L"一层", 4200}, {L"二层", 3300}, {L"屋面", 3000}};
+    for (const auto& [name, height] : floors) {
+        auto made = std::make_unique<sys::InBlockTable>(name, height);
+        sys::InBlockTable* floor = made.get();
+        ASSERT_NE(database.AllocHandle(std::move(made)), 0u);
+        building->InsertFloor(floor, -1);
+    }
+}
+
+TEST_F(ProjectTest, CreateWritesTheHeaderAndTheFirstModel) {
+    sys::DocumentA& document = Create(kName);
+    EXPECT_EQ(ReadBytes(Header(kName)), "BUILD002-2025.12.01");
+    EXPECT_TRUE(std::filesystem::is_regular_file(Model(kName)));
+    // The location as typed, then the program's separator and the name.
+    EXPECT_EQ(document.ProjectFolder(), Wide(root_) + L"\\" + kName);
+    EXPECT_EQ(document.ProjectName(), kName);
+    EXPECT_EQ(theAppF.document, &document);
+    EXPECT_FALSE(view_->rewriteHeader);
+    EXPECT_STREQ(view_->ProjectName(), kName);
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(ProjectTest, ABuildingAndThreeFloorsComeBackAfterSaveCloseAndOpen) {
+    sys::DocumentA& created = Create(kName);
+    AddBuildingWithThreeFloors(*created.GetInDatabase());
+    const std::wstring before = Describe(*created.GetInDatabase());
+    ASSERT_NE(before.find(L"二号楼: 一层/4200 二层/3300 屋面/3000"), std::wstring::npos) << before;
+    PretendPluginLoaded();
+    ASSERT_TRUE(view_->SaveProject());
+    EXPECT_TRUE(std::filesystem::is_directory(Folder(kName) / PathOf(L"图纸")));
+
+    // Another project takes its place (not saved), then the first is opened again.
+    Answers() = {IDNO};
+    Create(L"工程乙");
+    EXPECT_EQ(Texts(), std::vector<std::wstring>{L"是否保存当前文件？"});
+    Answers() = {IDNO};
+    ASSERT_TRUE(view_->OpenProject(Wide(Header(kName)).c_str()));
+    ASSERT_NE(view_->Document(), nullptr);
+    EXPECT_EQ(view_->Document()->ProjectName(), kName);
+    EXPECT_EQ(Describe(*view_->Document()->GetInDatabase()), before);
+    EXPECT_FALSE(view_->rewriteHeader);
+    EXPECT_EQ(theAppF.document, view_->Document());
+}
+
+TEST_F(ProjectTest, SavingWithNoPlugInLoadedWritesNothing) {
+    Create(kName);
+    std::filesystem::remove_all(Folder(kName) / PathOf(L"楼层"));
+    EXPECT_FALSE(view_->SaveProject());
+    EXPECT_FALSE(std::filesystem::exists(Folder(kName) / PathOf(L"楼层")));
+    EXPECT_FALSE(std::filesystem::exists(Folder(kName) / PathOf(L"图纸")));
+}
+
+TEST_F(ProjectTest, EverySaveWritesTheModelAndMakesAMissingFloorsFolder) {
+    Create(kName);
+    PretendPluginLoaded();
+    std::filesystem::remove_all(Folder(kName) / PathOf(L"楼层"));
+    EXPECT_TRUE(view_->SaveProject());
+    EXPECT_TRUE(std::filesystem::is_regular_file(Model(kName)));
+    // Nothing half-written is left beside the files.
+    for (const auto& entry : std::filesystem::directory_iterator(Folder(kName) / PathOf(L"楼层")))
+        EXPECT_EQ(entry.path().extension(), ".raro") << entry.path();
+    EXPECT_TRUE(Boxes().empty());
+}
+
+struct BadOpen {
+    const char* what;
+    const char* header; // null: no header file
+    const wchar_t* message;
+};
+
+TEST_F(ProjectTest, AMissingOrInvalidHeaderIsSaidAndTheOpenProjectStays) {
+    sys::DocumentA& open = Create(kName);
+    const BadOpen cases[] = {
+        {"missing", nullptr, L"文件不存在！"},
+        {"empty", "", L"文件不存在！"},
+        {"seven bytes", "BUILD00", L"文件无效！"},
+        {"malformed date", "BUILD002-2025/12/01", L"文件无效！"},
+        {"another file", "RARO05 not a header", L"文件无效！"},
+    };
+    for (const BadOpen& c : cases) {
+        Boxes().clear();
+        const std::filesystem::path folder = root_ / PathOf(L"坏工程");
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path header = folder / PathOf(L"坏工程.zaz");
+        if (c.header)
+            WriteBytes(header, c.header);
+        EXPECT_FALSE(view_->OpenProject(Wide(header).c_str())) << c.what;
+        ASSERT_EQ(Boxes().size(), 1u) << c.what;
+        EXPECT_EQ(Boxes()[0].text, c.message) << c.what;
+        EXPECT_EQ(Boxes()[0].caption, L"打开工程") << c.what;
+        EXPECT_EQ(view_->Document(), &open) << c.what;
+        if (c.header) {
+            EXPECT_EQ(ReadBytes(header), c.header) << c.what;
+        }
+    }
+}
+
+TEST_F(ProjectTest, AMissingModelIsSaidBeforeTheOpenProjectIsLetGo) {
+    Create(L"工程乙");
+    sys::DocumentA& open = Create(kName);
+    std::filesystem::remove(Model(L"工程乙"));
+    Boxes().clear();
+    EXPECT_FALSE(view_->OpenProject(Wide(Header(L"工程乙")).c_str()));
+    EXPECT_EQ(Texts(), std::vector<std::wstring>{L"文件不存在！"});
+    EXPECT_EQ(view_->Document(), &open);
+    EXPECT_FALSE(std::filesystem::exists(Model(L"工程乙")));
+}
+
+TEST_F(ProjectTest, ADamagedModelIsSaidAndLeftAsItWas) {
+    sys::DocumentA& created = Create(kName);
+    AddBuildingWithThreeFloors(*created.GetInDatabase());
+    PretendPluginLoaded();
+    ASSERT_TRUE(view_->SaveProject());
+    std::string model = ReadBytes(Model(kName));
+    ASSERT_GT(model.size(), 40u);
+    model.resize(model.size() / 2);
+    WriteBytes(Model(kName), model);
+    const std::string header = ReadBytes(Header(kName));
+
+    Boxes().clear();
+    EXPECT_FALSE(view_->OpenProject((L"&" + Wide(Header(kName))).c_str()));
+    EXPECT_EQ(Texts(), std::vector<std::wstring>{sys::kLoadFailedText});
+    EXPECT_EQ(view_->Document(), nullptr);
+    EXPECT_EQ(theAppF.document, nullptr);
+    // Nothing that a later save could write over it is left open.
+    EXPECT_FALSE(view_->SaveProject());
+    EXPECT_EQ(ReadBytes(Model(kName)), model);
+    EXPECT_EQ(ReadBytes(Header(kName)), header);
+}
+
+TEST_F(ProjectTest, AnOlderHeaderOpensAndIsRewrittenAtTheNextSave) {
+    Create(kName);
+    WriteBytes(Header(kName), "BUILD001");
+    Answers() = {IDNO};
+    ASSERT_TRUE(view_->OpenProject(Wide(Header(kName)).c_str()));
+    EXPECT_TRUE(view_->rewriteHeader);
+    EXPECT_EQ(ReadBytes(Header(kName)), "BUILD001");
+    PretendPluginLoaded();
+    EXPECT_TRUE(view_->SaveProject());
+    EXPECT_EQ(ReadBytes(Header(kName)), "BUILD002-2025.12.01");
+    EXPECT_FALSE(view_->rewriteHeader);
+}
+
+TEST_F(ProjectTest, AnotherHeaderInTheOpenProjectsFolderChangesNothing) {
+    sys::DocumentA& open = Create(kName);
+    const std::filesystem::path other = Folder(kName) / PathOf(L"别名.zaz");
+    WriteBytes(other, "BUILD002-2025.12.01");
+    EXPECT_TRUE(view_->OpenProject(Wide(other).c_str()));
+    EXPECT_EQ(view_->Document(), &open);
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(ProjectTest, ReopeningTheOpenProjectAsksToSaveUnlessTheAmpersandSaysNot) {
+    Create(kName);
+    Answers() = {IDNO};
+    ASSERT_TRUE(view_->OpenProject(Wide(Header(kName)).c_str()));
+    EXPECT_EQ(Texts(), std::vector<std::wstring>{L"是否保存当前工程？"});
+    EXPECT_EQ(Boxes()[0].caption, L"保存工程");
+    Boxes().clear();
+    ASSERT_TRUE(view_->OpenProject((L"&" + Wide(Header(kName))).c_str()));
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(view_->Document()->ProjectName(), kName);
+}
+
+TEST_F(ProjectTest, ARebarListReadOnlyInPartIsSaidAndNeverWrittenOver) {
+    Create(kName);
+    // The magic, the version, two owners, then the file ends inside the first.
+    const std::string damaged = std::string("RebarRows") + std::string("\0\2\0\0\0\7\0", 7);
+    const std::filesystem::path list = Folder(kName) / PathOf(L"楼层") / PathOf(L"料表.lb");
+    WriteBytes(list, damaged);
+    Answers() = {IDNO};
+    ASSERT_TRUE(view_->OpenProject(Wide(Header(kName)).c_str()));
+    ASSERT_EQ(Boxes().size(), 2u);
+    EXPECT_EQ(Boxes()[1].caption, L"打开工程");
+    PretendPluginLoaded();
+    view_->SaveProject();
+    EXPECT_EQ(ReadBytes(list), damaged);
+}
+
+TEST_F(ProjectTest, AStoreThatCannotBeReachedMakesNoProject) {
+    sys::DocumentA& open = Create(kName);
+    EXPECT_FALSE(view_->CreateProject(L"IP:/127.0.0.1:1", L"远程"));
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, L"服务器连接失败！");
+    EXPECT_EQ(Boxes()[0].caption, L"新建文件");
+    EXPECT_EQ(view_->Document(), &open);
+}
+
+} // namespace
+} // namespace projecttest

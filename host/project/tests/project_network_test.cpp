@@ -1,0 +1,106 @@
+// A project created, saved and reopened through the view on the tests' loopback store, and
+// a save that the store refuses.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "host/project/network_history.h"
+#include "host/project/tests/loopback_project_store.h"
+#include "host/project/tests/project_fixture.h"
+#include "platform/winsock/winsock2.h"
+#include "tolvek/sys/app/host_hooks.h"
+#include "tolvek/sys/db/in_block_table.h"
+#include "tolvek/sys/db/in_database.h"
+#include "tolvek/sys/db/in_floors.h"
+#include "tolvek/sys/document/document_a.h"
+#include "tolvek/sys/model/model_messages.h"
+
+namespace projecttest {
+namespace {
+
+const wchar_t* TestUserId() { return L"U0000000007"; }
+
+class ProjectNetworkTest : public ProjectTest {
+protected:
+    void SetUp() override {
+        WSADATA data;
+        ASSERT_EQ(WSAStartup(MAKEWORD(2, 2), &data), 0);
+        savedHooks_ = sys::GetHostHooks();
+        sys::GetHostHooks().userId = &TestUserId;
+        ProjectTest::SetUp();
+        savedData_ = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+        setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
+    }
+    void TearDown() override {
+        ProjectTest::TearDown();
+        if (savedData_.empty())
+            unsetenv("XDG_DATA_HOME");
+        else
+            setenv("XDG_DATA_HOME", savedData_.c_str(), 1);
+        sys::GetHostHooks() = savedHooks_;
+        WSACleanup();
+    }
+
+    test::LoopbackProjectStore store_;
+    sys::HostHooks savedHooks_;
+    std::string savedData_;
+};
+
+TEST_F(ProjectNetworkTest, AProjectComesBackFromTheStoreAndARefusedUploadIsAFailedSave) {
+    ASSERT_TRUE(view_->CreateProject(store_.Location(L""), L"远程"));
+    const std::wstring folder = store_.Location(L"远程");
+    EXPECT_EQ(view_->Document()->ProjectFolder(), folder);
+    EXPECT_EQ(store_.File("远程\\远程.zaz"), "BUILD002-2025.12.01");
+    EXPECT_TRUE(store_.HasFile("远程\\楼层\\远程.raro"));
+    // Nothing of a network project is made on the local disk.
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "IP:"));
+
+    sys::InDatabase& database = *view_->Document()->GetInDatabase();
+    sys::InFloors* building = database.AddBuilding(L"二号楼", nullptr);
+    ASSERT_NE(building, nullptr);
+    for (const wchar_t* name : {L"一层", L"二层", L"三层"}) {
+        auto made = std::make_unique<sys::InBlockTable>(name, 3000);
+        sys::InBlockTable* floor = made.get();
+        ASSERT_NE(database.AllocHandle(std::move(made)), 0u);
+        building->InsertFloor(floor, -1);
+    }
+    PretendPluginLoaded();
+    ASSERT_TRUE(view_->SaveProject());
+    EXPECT_TRUE(Boxes().empty());
+
+    ASSERT_TRUE(view_->OpenProject((L"&" + folder + L"\\远程.zaz").c_str()));
+    sys::InDatabase& reopened = *view_->Document()->GetInDatabase();
+    ASSERT_EQ(reopened.BuildingCount(), 2);
+    sys::BuildingTable* again = reopened.GetBuilding(1);
+    EXPECT_STREQ(again->Name(), L"二号楼");
+    ASSERT_EQ(again->FloorCount(), 3);
+    const auto* top = static_cast<sys::InBlockTable*>(reopened.Lookup(again->FloorIdAt(2)));
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->Name(), L"三层");
+    std::vector<std::wstring> history;
+    ReadNetworkHistory(history);
+    EXPECT_EQ(history, std::vector<std::wstring>{folder});
+
+    const std::string model = store_.File("远程\\楼层\\远程.raro");
+    store_.SetUploadAnswer("no");
+    Boxes().clear();
+    EXPECT_FALSE(view_->SaveProject());
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Boxes()[0].text, sys::kSaveFailedText);
+    EXPECT_EQ(store_.File("远程\\楼层\\远程.raro"), model);
+}
+
+TEST_F(ProjectNetworkTest, AHeaderWhoseModelTheStoreLacksLeavesTheOpenProject) {
+    sys::DocumentA& open = Create(L"本地");
+    store_.PutFile("缺\\缺.zaz", "BUILD002-2025.12.01");
+    EXPECT_FALSE(view_->OpenProject((store_.Location(L"缺") + L"\\缺.zaz").c_str()));
+    EXPECT_EQ(Texts(), std::vector<std::wstring>{L"文件不存在！"});
+    EXPECT_EQ(view_->Document(), &open);
+}
+
+} // namespace
+} // namespace projecttest

@@ -1,0 +1,191 @@
+// Sheet.xml: what the writer keeps, drops and leaves alone, and what the reader attaches.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "host/project/project_sheet_xml.h"
+#include "host/project/tests/project_fixture.h"
+#include "tolvek/sys/db/floor_drawing.h"
+#include "tolvek/sys/db/in_block_table.h"
+#include "tolvek/sys/db/in_database.h"
+#include "tolvek/sys/document/document_a.h"
+#include "tolvek/sys/xml/xml_node.h"
+
+namespace projecttest {
+namespace {
+
+class SheetXmlTest : public ProjectTest {
+protected:
+    void SetUp() override {
+        ProjectTest::SetUp();
+        document_ = &Create(L"图纸工程");
+        database_ = document_->GetInDatabase();
+        ASSERT_GE(database_->DefaultBuilding().FloorCount(), 2);
+        sheets_ = Folder(L"图纸工程") / PathOf(L"图纸");
+        std::filesystem::create_directories(sheets_);
+        list_ = sheets_ / "Sheet.xml";
+    }
+
+    std::uint64_t FloorId(int i) { return database_->DefaultBuilding().FloorIdAt(i); }
+    sys::InBlockTable* Floor(int i) { return static_cast<sys::InBlockTable*>(database_->Lookup(FloorId(i))); }
+    static std::wstring Hex(std::uint64_t id) {
+        wchar_t text[24] = {};
+        std::swprintf(text, 24, L"%llx", static_cast<unsigned long long>(id));
+        return text;
+    }
+    void AttachDrawing(int i, const wchar_t* file, double x, double y) {
+        auto drawing = std::make_unique<sys::FloorDrawing>();
+        drawing->SetName(file);
+        drawing->SetInsertionPoint(x, y);
+        Floor(i)->SetDrawing(drawing.get());
+        database_->Drawings().push_back(std::move(drawing));
+    }
+    // An old file with an entry for floor i and one for a floor that is gone.
+    void WriteOldList(int i) {
+        sys::XmlNode tree(L"Sheet");
+        sys::XmlNode* kept = tree.AddChild(L"Floor");
+        kept->SetAttribute(L"ID", Hex(FloorId(i)).c_str());
+        kept->SetAttribute(L"File", L"二层.dwg");
+        kept->SetAttribute(L"OX", L"10");
+        kept->SetAttribute(L"OY", L"20");
+        sys::XmlNode* gone = tree.AddChild(L"Floor");
+        gone->SetAttribute(L"ID", L"dead");
+        gone->SetAttribute(L"File", L"旧.dwg");
+        ASSERT_TRUE(tree.SaveFile(Wide(list_).c_str()));
+    }
+
+    sys::DocumentA* document_ = nullptr;
+    sys::InDatabase* database_ = nullptr;
+    std::filesystem::path sheets_;
+    std::filesystem::path list_;
+};
+
+TEST_F(SheetXmlTest, TheWriterKeepsUnloadedSheetsAndDropsFloorsThatAreGone) {
+    AttachDrawing(0, L"一层.dwg", 1250.5, -300.0);
+    WriteOldList(1);
+    ASSERT_TRUE(WriteSheetXml(*database_, Wide(list_).c_str()));
+
+    sys::XmlNode tree;
+    ASSERT_TRUE(sys::XmlNode::LoadFile(Wide(list_).c_str(), &tree));
+    EXPECT_STREQ(tree.Name(), L"Sheet");
+    ASSERT_EQ(tree.ChildCount(), 2);
+    // Entries stand in ascending floor id.
+    const bool zeroFirst = FloorId(0) < FloorId(1);
+    const sys::XmlNode& first = *tree.Child(zeroFirst ? 0 : 1);
+    EXPECT_STREQ(first.Name(), L"Floor");
+    EXPECT_EQ(std::wstring(first.GetAttribute(L"Name", L"")), Floor(0)->Name());
+    EXPECT_EQ(std::wstring(first.GetAttribute(L"ID", L"")), Hex(FloorId(0)));
+    EXPECT_STREQ(first.GetAttribute(L"File", L""), L"一层.dwg");
+    EXPECT_DOUBLE_EQ(first.GetDoubleAttribute(L"OX", 0.0), 1250.5);
+    EXPECT_DOUBLE_EQ(first.GetDoubleAttribute(L"OY", 0.0), -300.0);
+    const sys::XmlNode& second = *tree.Child(zeroFirst ? 1 : 0);
+    EXPECT_EQ(std::wstring(second.GetAttribute(L"ID", L"")), Hex(FloorId(1)));
+    EXPECT_STREQ(second.GetAttribute(L"File", L""), L"二层.dwg");
+    EXPECT_DOUBLE_EQ(second.GetDoubleAttribute(L"OX", 0.0), 10.0);
+    EXPECT_DOUBLE_EQ(second.GetDoubleAttribute(L"OY", 0.0), 20.0);
+
+    // The attributes stand in their order.
+    const std::string text = ReadBytes(list_);
+    const std::size_t name = text.find("Name=");
+    const std::size_t id = text.find("ID=");
+    const std::size_t file = text.find("File=");
+    const std::size_t ox = text.find("OX=");
+    EXPECT_TRUE(name < id && id < file && file < ox) << text;
+}
+
+TEST_F(SheetXmlTest, AnUnchangedTreeIsNotWrittenAgain) {
+    AttachDrawing(0, L"一层.dwg", 1.0, 2.0);
+    ASSERT_TRUE(WriteSheetXml(*database_, Wide(list_).c_str()));
+    // The same tree laid out otherwise: a rewrite would bring back the writer's layout.
+    std::string text = ReadBytes(list_);
+    text += "\n\n";
+    WriteBytes(list_, text);
+    ASSERT_TRUE(WriteSheetXml(*database_, Wide(list_).c_str()));
+    EXPECT_EQ(ReadBytes(list_), text);
+}
+
+TEST_F(SheetXmlTest, ADamagedListIsReplacedByTheFloorsThatHaveSheets) {
+    WriteBytes(list_, "<Sheet><Floor ID=");
+    AttachDrawing(0, L"一层.dwg", 0.0, 0.0);
+    ASSERT_TRUE(WriteSheetXml(*database_, Wide(list_).c_str()));
+    sys::XmlNode tree;
+    ASSERT_TRUE(sys::XmlNode::LoadFile(Wide(list_).c_str(), &tree));
+    EXPECT_EQ(tree.ChildCount(), 1);
+}
+
+struct ReadCase {
+    const char* what;
+    const wchar_t* file;
+    bool onDisk;
+    bool attached;
+    const wchar_t* message;
+};
+
+TEST_F(SheetXmlTest, TheReaderAttachesTheCurrentFloorsSheetOnce) {
+    const ReadCase cases[] = {
+        {"present", L"一层.dwg", true, true, nullptr},
+        {"missing", L"丢失.dwg", false, false, L"图纸文件丢失！"},
+        {"climbs out of the folder", L"../外面.dwg", true, false, nullptr},
+        {"absolute", L"/etc/passwd", false, false, nullptr},
+    };
+    for (const ReadCase& c : cases) {
+        Boxes().clear();
+        sys::InBlockTable* floor = Floor(0);
+        floor->SetDrawing(nullptr);
+        const std::size_t drawings = database_->Drawings().size();
+        sys::XmlNode tree(L"Sheet");
+        sys::XmlNode* other = tree.AddChild(L"Floor");
+        other->SetAttribute(L"ID", Hex(FloorId(1)).c_str());
+        other->SetAttribute(L"File", L"二层.dwg");
+        sys::XmlNode* entry = tree.AddChild(L"Floor");
+        entry->SetAttribute(L"ID", Hex(FloorId(0)).c_str());
+        entry->SetAttribute(L"File", c.file);
+        entry->SetAttribute(L"OX", L"5.5");
+        ASSERT_TRUE(tree.SaveFile(Wide(list_).c_str()));
+        if (c.onDisk)
+            WriteBytes(sheets_ / PathOf(c.file), "not a drawing");
+
+        static int calls = 0;
+        calls = 0;
+        ReadSheetXml(FloorId(0), [] { ++calls; });
+        EXPECT_EQ(calls, 2) << c.what;
+        if (c.attached) {
+            ASSERT_NE(floor->Drawing(), nullptr) << c.what;
+            EXPECT_EQ(floor->Drawing()->Name(), c.file) << c.what;
+            EXPECT_DOUBLE_EQ(floor->Drawing()->InsertionPoint().x, 5.5) << c.what;
+            EXPECT_DOUBLE_EQ(floor->Drawing()->InsertionPoint().y, 0.0) << c.what;
+            EXPECT_EQ(database_->Drawings().size(), drawings + 1) << c.what;
+            ReadSheetXml(FloorId(0), nullptr);
+            EXPECT_EQ(database_->Drawings().size(), drawings + 1) << c.what << ": read again";
+        } else {
+            EXPECT_EQ(floor->Drawing(), nullptr) << c.what;
+            EXPECT_EQ(database_->Drawings().size(), drawings) << c.what;
+        }
+        if (c.message) {
+            ASSERT_EQ(Boxes().size(), 1u) << c.what;
+            EXPECT_EQ(Boxes()[0].text, c.message);
+            EXPECT_EQ(Boxes()[0].caption, L"图纸");
+        } else {
+            EXPECT_TRUE(Boxes().empty()) << c.what;
+        }
+    }
+}
+
+TEST_F(SheetXmlTest, ASavedPlacementComesBackWithTheProject) {
+    AttachDrawing(0, L"一层.dwg", 300.0, 400.0);
+    WriteBytes(sheets_ / PathOf(L"一层.dwg"), "not a drawing");
+    PretendPluginLoaded();
+    ASSERT_TRUE(view_->SaveProject());
+    ASSERT_TRUE(view_->OpenProject((L"&" + Wide(Header(L"图纸工程"))).c_str()));
+    sys::InDatabase& reopened = *view_->Document()->GetInDatabase();
+    const auto* floor = static_cast<sys::InBlockTable*>(reopened.Lookup(reopened.CurrentFloorId()));
+    ASSERT_NE(floor, nullptr);
+    ASSERT_NE(floor->Drawing(), nullptr);
+    EXPECT_EQ(floor->Drawing()->Name(), L"一层.dwg");
+    EXPECT_DOUBLE_EQ(floor->Drawing()->InsertionPoint().x, 300.0);
+    EXPECT_DOUBLE_EQ(floor->Drawing()->InsertionPoint().y, 400.0);
+}
+
+} // namespace
+} // namespace projecttest

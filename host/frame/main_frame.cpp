@@ -582,7 +582,8 @@ void CMainFrame::OnClose() {
             const int answer = MessageBoxW(GetSafeHwnd(), L"是否保存当前工程？", L"保存工程",
                                            MB_ICONQUESTION | MB_YESNOCANCEL);
             if (answer == IDCANCEL) return;
-            if (answer == IDYES) SaveProjectThroughView();
+            // A save that failed keeps the program open: closing now would lose the work.
+            if (answer == IDYES && !SaveProjectThroughView()) return;
         }
         document->StopThreads();
         if (document->GetInDatabase()) document->GetInDatabase()->SetCurrentFloor(0);

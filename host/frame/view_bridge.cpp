@@ -12,8 +12,9 @@ CADView* ActiveView() {
 
 } // namespace
 
-void SaveProjectThroughView() {
-    if (CADView* view = ActiveView()) view->SaveProject();
+bool SaveProjectThroughView() {
+    CADView* view = ActiveView();
+    return !view || view->SaveProject();
 }
 
 bool OpenProjectThroughView(const wchar_t* path) {

@@ -8,7 +8,8 @@ class DocumentA;
 } // namespace sys
 
 // Saves the open project through the active view.
-void SaveProjectThroughView();
+// False when a file of the project could not be written (the view has said which).
+bool SaveProjectThroughView();
 // Opens the project through the active view; false when it fails.
 bool OpenProjectThroughView(const wchar_t* path);
 // The rebar calculation batch over the chosen members.

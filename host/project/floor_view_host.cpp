@@ -3,6 +3,9 @@
 #include "host/frame/main_frame.h"
 #include "host/frame/view_bridge.h"
 #include "host/project/add_building_dialog.h"
+#include "host/project/progress_dialog.h"
+#include "host/project/project_sheet_xml.h"
+#include "host/project/sheet_floor_commands.h"
 #include "host/shell/app_f.h"
 #include "host/shell/settings_dialog.h"
 #include "host/view/cad_view.h"
@@ -34,16 +37,9 @@ public:
         if (HostMainFrame) HostMainFrame->ResetForFloor();
     }
     void ResetViewForFloor() override {
-        if (HostMainFrame) HostMainFrame->OnHideRebar();
-        if (sys::DocumentA* document = OpenDocument()) {
-            document->SetTool(nullptr);
-            document->SetStandardView(0, true);
-        }
+        if (auto* view = dynamic_cast<CADView*>(ActiveView())) view->ResetViewForFloor();
     }
-    void LoadFloorSheet(std::uint64_t) override {
-        // Placeholder: the drawing-sheet placement of a floor is read by the project code,
-        // which is not part of this program yet.
-    }
+    void LoadFloorSheet(std::uint64_t floor) override { ReadSheetXml(floor, &PumpMessagesCallback); }
     void ReloadFloorPane() override {
         if (HostMainFrame) HostMainFrame->ReloadFloorList();
     }
@@ -62,9 +58,14 @@ public:
         CView* view = ActiveView();
         if (view && view->GetSafeHwnd()) ::SetFocus(view->GetSafeHwnd());
     }
-    void SheetCommand(UINT) override {
-        // Placeholder: the drawing-sheet commands of a floor come with the sheet code, which
-        // is not part of this program yet.
+    void SheetCommand(UINT command) override {
+        const HWND owner = HostMainFrame ? HostMainFrame->GetSafeHwnd() : nullptr;
+        switch (command) {
+        case ID_FLOOR_OPEN_SHEET: OpenFloorSheet(owner); break;
+        case ID_FLOOR_EDIT_SHEET: EditFloorSheet(owner); break;
+        case ID_FLOOR_REFRESH_SHEET: RefreshFloorSheet(owner); break;
+        default: break;
+        }
     }
     void OpenSettings(std::uint64_t floor) override { OpenSettingsDialog(floor); }
     void ShowDisplaySettings(HWND owner) override { ShowLinkedFloorsDialog(Database(), owner); }

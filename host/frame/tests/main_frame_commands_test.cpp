@@ -1,7 +1,11 @@
 // The frame's ribbon commands: without a project they do nothing (closing the rebar view
 // works anyway, the snap switch flips); with a project the layer chooser sets the current
 // layer, the floor overlays toggle as the buttons say, the drawing sheet shows and hides;
-// closing with a project and a loaded plug-in asks to save and Cancel keeps the frame.
+// closing with a project and a loaded plug-in asks to save and Cancel keeps the frame, as
+// does a save that fails.
+#include <filesystem>
+#include <fstream>
+
 #include "host/frame/member_commands.h"
 #include "host/frame/tests/main_frame_fixture.h"
 #include "host/project/property_pane.h"
@@ -209,10 +213,25 @@ TEST_F(MainFrameCommandsTest, ClosingWithAProjectAsksToSaveAndCancelKeepsTheFram
     EXPECT_TRUE(IsWindow(frame));
     EXPECT_NE(theAppF.document->CurrentFloorId(), 0u);
 
+    // Yes, and the save fails (its folder "楼层" is taken by a file): the frame stays, so
+    // that the work is not lost.
+    const std::filesystem::path folder = plugins_.parent_path() / "unsavable";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "楼层") << "not a folder";
+    theAppF.document->SetProjectFolder(folder.wstring().c_str());
+    theAppF.document->SetProjectName(L"unsavable");
+    boxes_.answer = IDYES;
+    SendMessageW(frame, WM_CLOSE, 0, 0);
+    ASSERT_GE(boxes_.texts.size(), 3u) << "asked, then told the save failed";
+    EXPECT_EQ(boxes_.texts[1], L"是否保存当前工程？");
+    EXPECT_NE(boxes_.texts.back().find(L"保存文件失败"), std::wstring::npos);
+    EXPECT_TRUE(IsWindow(frame));
+    const std::size_t asked = boxes_.texts.size();
+
     // No: the project is left, the frame closes.
     boxes_.answer = IDNO;
     SendMessageW(frame, WM_CLOSE, 0, 0);
-    EXPECT_EQ(boxes_.texts.size(), 2u);
+    EXPECT_EQ(boxes_.texts.size(), asked + 1);
     EXPECT_FALSE(IsWindow(frame));
     theAppF.document = nullptr;
 }

@@ -15,6 +15,7 @@
 #include "host/shell/app_f.h"
 #include "platform/shell/special_folder.h"
 #include "tolvek/ui/shape/gdiplus_init.h"
+#include "tolvek/ui/control/form.h"
 
 using namespace hostframetest;
 
@@ -127,6 +128,31 @@ TEST_F(MainFrameStartTest, PanesAndPromptLabelAreThere) {
     EXPECT_EQ(frame->PromptLabel()->GetText(), L"");
     theAppF.ShowPrompt(L"选择对象");
     EXPECT_EQ(frame->PromptLabel()->GetText(), L"选择对象");
+}
+
+TEST_F(MainFrameStartTest, ADockedFormBecomesAPlainChildOfTheFormPane) {
+    Start();
+    CMainFrame* frame = Frame();
+    // A plain form asks for a captioned window of its own.
+    ui::Form form;
+    form.SetText(L"草图");
+    frame->ShowDockForm(&form);
+    ASSERT_NE(form.Hwnd(), nullptr);
+    const HWND pane = frame->GetDockFormPane()->GetSafeHwnd();
+    EXPECT_EQ(::GetParent(form.Hwnd()), pane);
+    const LONG_PTR style = ::GetWindowLongPtrW(form.Hwnd(), GWL_STYLE);
+    EXPECT_TRUE(style & WS_CHILD);
+    EXPECT_FALSE(style & (WS_POPUP | WS_CAPTION));
+    EXPECT_TRUE(frame->GetDockFormPane()->IsVisible());
+    EXPECT_EQ(WindowText(pane), L"草图");
+    RECT client{}, bounds{};
+    ::GetClientRect(pane, &client);
+    ::GetClientRect(form.Hwnd(), &bounds);
+    EXPECT_EQ(bounds.right, client.right);
+    EXPECT_EQ(bounds.bottom, client.bottom);
+    const HWND docked = form.Hwnd();
+    frame->GetDockFormPane()->HideForm();
+    EXPECT_FALSE(::IsWindow(docked));
 }
 
 TEST_F(MainFrameStartTest, FloorListWidthComesFromTheProfile) {

@@ -22,7 +22,8 @@
 
 namespace dwgtest {
 
-constexpr DWORD kWait = 5000; // bounds each wait that is expected to succeed
+constexpr DWORD kWait = 20000; // bounds each wait that is expected to succeed (a loaded machine
+                                // with software GL can take seconds per frame)
 constexpr int kWidth = 400, kHeight = 300;
 constexpr int kLeft = 100, kTop = 100; // where the view lies on the screen
 

@@ -23,32 +23,9 @@
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/pick/in_world_measure.h"
 #include "tolvek/sys/stream/memory_stream.h"
+#include "tolvek/sys/cad/cad_import.h"
 
 namespace {
-
-// The reader the host's import callback runs for a type code.
-std::unique_ptr<sys::CadEntity> Import(int code, const void* record, std::int32_t size) {
-    switch (code) {
-    case sys::kCadCodeLine:
-        return sys::CadLine::FromImport(record, size);
-    case sys::kCadCodePolyline:
-        return sys::CadPolyline::FromImport(record, size);
-    case sys::kCadCodeText:
-        return sys::CadText::FromImport(record, size, false);
-    case sys::kCadCodeMText:
-        return sys::CadText::FromImport(record, size, true);
-    case sys::kCadCodeCircle:
-        return sys::CadCircle::FromImport(record, size);
-    case sys::kCadCodeArc:
-        return sys::CadArc::FromImport(record, size);
-    case sys::kCadCodeAlignedDim:
-        return sys::CadLineDim::FromImport(record, size, false);
-    case sys::kCadCodeRotatedDim:
-        return sys::CadLineDim::FromImport(record, size, true);
-    default:
-        return nullptr;
-    }
-}
 
 std::vector<std::uint8_t> Export(const sys::CadEntity& entity) {
     sys::MemoryStream out;
@@ -84,7 +61,7 @@ void TakeRecord(std::int32_t code, const void* data, std::int32_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1 || size > (1u << 20)) return 0;
     const std::unique_ptr<sys::CadEntity> entity =
-        Import(data[0] % 10, data + 1, static_cast<std::int32_t>(size - 1));
+        sys::ImportCadEntity(data[0] % 10, data + 1, static_cast<std::int32_t>(size - 1));
     if (!entity) return 0;
     Measure(*entity);
 

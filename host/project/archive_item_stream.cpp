@@ -9,24 +9,6 @@ namespace {
 constexpr std::uint32_t kInputBytes = 16384;
 constexpr int kCipherHeaderBytes = 12;
 
-std::uint32_t Crc(const z_crc_t* table, std::uint32_t crc, std::uint8_t b) {
-    return static_cast<std::uint32_t>(table[(crc ^ b) & 0xff]) ^ (crc >> 8);
-}
-
-void UpdateKeys(std::uint32_t (&keys)[3], std::uint8_t plain) {
-    const z_crc_t* table = get_crc_table();
-    keys[0] = Crc(table, keys[0], plain);
-    keys[1] = (keys[1] + (keys[0] & 0xff)) * 134775813u + 1;
-    keys[2] = Crc(table, keys[2], static_cast<std::uint8_t>(keys[1] >> 24));
-}
-
-std::uint8_t Decipher(std::uint32_t (&keys)[3], std::uint8_t c) {
-    const std::uint32_t temp = (keys[2] & 0xffff) | 2;
-    const auto plain = static_cast<std::uint8_t>(c ^ (((temp * (temp ^ 1)) >> 8) & 0xff));
-    UpdateKeys(keys, plain);
-    return plain;
-}
-
 } // namespace
 
 ArchiveItemStream::~ArchiveItemStream() {
@@ -50,11 +32,7 @@ std::uint32_t ArchiveItemStream::Open(void* zip, const char* password) {
     if (unzOpenCurrentFile2(file, nullptr, nullptr, 1) != UNZ_OK) return kArchiveBadLocalHeader;
     zip_ = zip;
 
-    keys_[0] = 305419896u;
-    keys_[1] = 591751049u;
-    keys_[2] = 878082192u;
-    for (const char* p = password; *p; ++p)
-        UpdateKeys(keys_, static_cast<std::uint8_t>(*p));
+    cipher_ = ZipCipher(password);
     std::uint8_t header[kCipherHeaderBytes];
     if (unzReadCurrentFile(file, header, kCipherHeaderBytes) != kCipherHeaderBytes) {
         Close();
@@ -62,7 +40,7 @@ std::uint32_t ArchiveItemStream::Open(void* zip, const char* password) {
     }
     std::uint8_t check = 0;
     for (std::uint8_t b : header)
-        check = Decipher(keys_, b);
+        check = cipher_.Decipher(b);
     // The last byte of the header repeats the high byte of the check sum, or of the time
     // when the sizes follow the data.
     const auto expected =
@@ -92,7 +70,7 @@ bool ArchiveItemStream::FillInput() {
     const int got = unzReadCurrentFile(static_cast<unzFile>(zip_), input_.data(), kInputBytes);
     if (got <= 0) return false;
     for (int i = 0; i < got; ++i)
-        input_[static_cast<std::size_t>(i)] = Decipher(keys_, input_[static_cast<std::size_t>(i)]);
+        input_[static_cast<std::size_t>(i)] = cipher_.Decipher(input_[static_cast<std::size_t>(i)]);
     inflate_.next_in = input_.data();
     inflate_.avail_in = static_cast<uInt>(got);
     return true;
@@ -104,7 +82,7 @@ int ArchiveItemStream::ReadDeciphered(std::uint8_t* out, std::uint32_t n) {
         const int got = unzReadCurrentFile(static_cast<unzFile>(zip_), out, n);
         if (got < 0) return -1;
         for (int i = 0; i < got; ++i)
-            out[i] = Decipher(keys_, out[i]);
+            out[i] = cipher_.Decipher(out[i]);
         produced_ += static_cast<std::uint64_t>(got);
         if (got == 0 || produced_ >= expectedSize_) ended_ = true;
         if (got == 0 && produced_ != expectedSize_) return -1;

@@ -9,6 +9,8 @@
 
 #include <zlib.h>
 
+#include "host/project/zip_cipher.h"
+
 class ArchiveItemStream {
 public:
     ArchiveItemStream() = default;
@@ -37,7 +39,7 @@ private:
     bool deflated_ = false;
     bool ended_ = false;
     bool inflating_ = false;
-    std::uint32_t keys_[3] = {};
+    ZipCipher cipher_{nullptr};
     std::uint32_t expectedCrc_ = 0;
     std::uint64_t expectedSize_ = 0;
     std::uint32_t crc_ = 0;

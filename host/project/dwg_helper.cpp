@@ -1,6 +1,7 @@
 // The binding to the DWG exchange library. The library and the records it delivers are
 // outside the program: every record is read within the size the library gives for it.
 #include "host/project/dwg_helper.h"
+#include "tolvek/sys/cad/cad_import.h"
 
 #include <cstring>
 #include <cwctype>
@@ -85,32 +86,9 @@ struct ReadContext {
     DwgProgress progress;
 };
 
-std::unique_ptr<sys::CadEntity> EntityOf(std::int32_t kind, const void* record, std::int32_t size) {
-    switch (kind) {
-    case sys::kCadCodeLine:
-        return sys::CadLine::FromImport(record, size);
-    case sys::kCadCodePolyline:
-        return sys::CadPolyline::FromImport(record, size);
-    case sys::kCadCodeText:
-        return sys::CadText::FromImport(record, size, false);
-    case sys::kCadCodeMText:
-        return sys::CadText::FromImport(record, size, true);
-    case sys::kCadCodeCircle:
-        return sys::CadCircle::FromImport(record, size);
-    case sys::kCadCodeArc:
-        return sys::CadArc::FromImport(record, size);
-    case sys::kCadCodeAlignedDim:
-        return sys::CadLineDim::FromImport(record, size, false);
-    case sys::kCadCodeRotatedDim:
-        return sys::CadLineDim::FromImport(record, size, true);
-    default:
-        return nullptr;
-    }
-}
-
 void OnRecord(void* context, std::int32_t kind, const void* record, std::int32_t size) {
     auto* read = static_cast<ReadContext*>(context);
-    std::unique_ptr<sys::CadEntity> entity = EntityOf(kind, record, size);
+    std::unique_ptr<sys::CadEntity> entity = sys::ImportCadEntity(kind, record, size);
     if (!entity) return;
     read->entities->push_back(sys::CadEntry{0, std::move(entity)});
     if (read->progress) read->progress();

@@ -16,31 +16,9 @@
 #include <zlib.h>
 
 #include "host/project/dwg_helper.h"
+#include "host/project/zip_cipher.h"
 
 namespace {
-
-class Encipher {
-public:
-    explicit Encipher(const char* password) {
-        for (const char* p = password; *p; ++p)
-            Update(static_cast<std::uint8_t>(*p));
-    }
-    std::uint8_t operator()(std::uint8_t plain) {
-        const std::uint32_t temp = (keys_[2] & 0xffff) | 2;
-        const auto cipher = static_cast<std::uint8_t>(plain ^ (((temp * (temp ^ 1)) >> 8) & 0xff));
-        Update(plain);
-        return cipher;
-    }
-
-private:
-    void Update(std::uint8_t c) {
-        const z_crc_t* t = get_crc_table();
-        keys_[0] = static_cast<std::uint32_t>(t[(keys_[0] ^ c) & 0xff]) ^ (keys_[0] >> 8);
-        keys_[1] = (keys_[1] + (keys_[0] & 0xff)) * 134775813u + 1;
-        keys_[2] = static_cast<std::uint32_t>(t[(keys_[2] ^ (keys_[1] >> 24)) & 0xff]) ^ (keys_[2] >> 8);
-    }
-    std::uint32_t keys_[3] = {305419896u, 591751049u, 878082192u};
-};
 
 std::vector<std::uint8_t> Deflate(const std::string& data) {
     z_stream z{};
@@ -86,9 +64,9 @@ int main(int argc, char** argv) {
                                         static_cast<std::uint8_t>(crc >> 16),
                                         static_cast<std::uint8_t>(crc >> 24)};
     sealed.insert(sealed.end(), body.begin(), body.end());
-    Encipher encipher(kDwgDataPassword);
+    ZipCipher cipher(kDwgDataPassword);
     for (auto& b : sealed)
-        b = encipher(b);
+        b = cipher.Encipher(b);
 
     zipFile zip = zipOpen64(argv[1], APPEND_STATUS_CREATE);
     if (!zip) return 1;

@@ -8,34 +8,11 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include "host/project/zip_cipher.h"
+
 namespace test {
 
 namespace {
-
-// The traditional zip encryption, written out here because the writer of Debian's minizip
-// does not produce headers that other readers accept.
-class Encipher {
-public:
-    explicit Encipher(const char* password) {
-        for (const char* p = password; *p; ++p)
-            Update(static_cast<std::uint8_t>(*p));
-    }
-    std::uint8_t operator()(std::uint8_t plain) {
-        const std::uint32_t temp = (keys_[2] & 0xffff) | 2;
-        const auto cipher = static_cast<std::uint8_t>(plain ^ (((temp * (temp ^ 1)) >> 8) & 0xff));
-        Update(plain);
-        return cipher;
-    }
-
-private:
-    void Update(std::uint8_t c) {
-        const z_crc_t* t = get_crc_table();
-        keys_[0] = static_cast<std::uint32_t>(t[(keys_[0] ^ c) & 0xff]) ^ (keys_[0] >> 8);
-        keys_[1] = (keys_[1] + (keys_[0] & 0xff)) * 134775813u + 1;
-        keys_[2] = static_cast<std::uint32_t>(t[(keys_[2] ^ (keys_[1] >> 24)) & 0xff]) ^ (keys_[2] >> 8);
-    }
-    std::uint32_t keys_[3] = {305419896u, 591751049u, 878082192u};
-};
 
 std::vector<std::uint8_t> Deflate(const std::vector<std::uint8_t>& data) {
     z_stream z{};
@@ -71,9 +48,9 @@ void WriteEnciphered(zipFile zip, const ZipItem& item, const zip_fileinfo& info,
                                        static_cast<std::uint8_t>(crc >> 24)};
     const std::vector<std::uint8_t> body = item.stored ? item.data : Deflate(item.data);
     plain.insert(plain.end(), body.begin(), body.end());
-    Encipher encipher(item.password);
+    ZipCipher cipher(item.password);
     for (auto& b : plain)
-        b = encipher(b);
+        b = cipher.Encipher(b);
     zipWriteInFileInZip(zip, plain.data(), static_cast<unsigned>(plain.size()));
     zipCloseFileInZipRaw64(zip, item.data.size(), crc);
 }

@@ -13,6 +13,7 @@
 #include "tolvek/sys/cad/cad_arc.h"
 #include "tolvek/sys/cad/cad_circle.h"
 #include "tolvek/sys/cad/cad_entity.h"
+#include "tolvek/sys/cad/cad_import.h"
 #include "tolvek/sys/cad/cad_line.h"
 #include "tolvek/sys/cad/cad_line_dim.h"
 #include "tolvek/sys/cad/cad_polyline.h"
@@ -81,28 +82,7 @@ private:
 
 // The reader the host's import callback runs by type code; null for other codes.
 inline std::unique_ptr<sys::CadEntity> Import(int code, const Bytes& record) {
-    const auto size = static_cast<std::int32_t>(record.size());
-    const void* data = record.data();
-    switch (code) {
-    case sys::kCadCodeLine:
-        return sys::CadLine::FromImport(data, size);
-    case sys::kCadCodePolyline:
-        return sys::CadPolyline::FromImport(data, size);
-    case sys::kCadCodeText:
-        return sys::CadText::FromImport(data, size, false);
-    case sys::kCadCodeMText:
-        return sys::CadText::FromImport(data, size, true);
-    case sys::kCadCodeCircle:
-        return sys::CadCircle::FromImport(data, size);
-    case sys::kCadCodeArc:
-        return sys::CadArc::FromImport(data, size);
-    case sys::kCadCodeAlignedDim:
-        return sys::CadLineDim::FromImport(data, size, false);
-    case sys::kCadCodeRotatedDim:
-        return sys::CadLineDim::FromImport(data, size, true);
-    default:
-        return nullptr;
-    }
+    return sys::ImportCadEntity(code, record.data(), static_cast<std::int32_t>(record.size()));
 }
 
 // The export record of an entity.

@@ -22,7 +22,7 @@ class DocumentA;
 class InBlockTable;
 } // namespace sys
 
-class PSetting : public sys::SettingClass {
+class PSetting final : public sys::SettingClass {
 public:
     class SettingForm;
 

@@ -9,6 +9,7 @@
 
 class CSplitter : public CWnd {
 public:
+    using CWnd::Create;
     CSplitter() = default;
 
     // Covers the parent's whole client rectangle; the bar width is given at 96 DPI.

@@ -17,6 +17,8 @@ class PLATFORM_API CDialog : public CWnd {
     DECLARE_DYNAMIC(CDialog)
 
 public:
+    // The window's own Create stays reachable beside this class's own.
+    using CWnd::Create;
     CDialog() = default;
     explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
     explicit CDialog(LPCWSTR lpszTemplateName, CWnd* pParentWnd = nullptr);

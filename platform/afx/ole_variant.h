@@ -33,6 +33,9 @@ public:
 
     // Same type and value (texts compared whole).
     bool operator==(const VARIANT& varSrc) const;
+    // Two variants compare as variants (one exact candidate, so C++20's reversed forms of the
+    // VARIANT comparison do not compete with it).
+    bool operator==(const COleVariant& other) const { return *this == static_cast<const VARIANT&>(other); }
     bool operator!=(const VARIANT& varSrc) const { return !(*this == varSrc); }
 
     void Clear();

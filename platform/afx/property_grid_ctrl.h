@@ -24,6 +24,8 @@ class PLATFORM_API CMFCPropertyGridCtrl : public CWnd {
     friend class CMFCPropertyGridProperty;
 
 public:
+    // The window's own Create stays reachable beside this class's own.
+    using CWnd::Create;
     // Where a point lies in a row (HitTest).
     enum ClickArea { ClickExpandBox, ClickName, ClickValue, ClickDescription };
 

@@ -19,6 +19,9 @@ public:
     int GetCount() const { return static_cast<int>(m_files.size()); }
 
     // Puts the path first (moving it when it is already held) and drops what falls off.
+    // Derived lists are deleted through this class (the application owns its list).
+    virtual ~CRecentFileList() = default;
+
     virtual void Add(LPCWSTR lpszPathName);
     virtual void Remove(int nIndex);
     virtual void ReadList();

@@ -20,6 +20,8 @@ class PLATFORM_API CMFCRibbonStatusBar : public CWnd {
     DECLARE_DYNAMIC(CMFCRibbonStatusBar)
 
 public:
+    // The window's own Create stays reachable beside this class's own.
+    using CWnd::Create;
     CMFCRibbonStatusBar() = default;
     ~CMFCRibbonStatusBar() override;
 

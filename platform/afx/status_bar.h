@@ -29,6 +29,8 @@ class PLATFORM_API CStatusBar : public CWnd {
     DECLARE_DYNAMIC(CStatusBar)
 
 public:
+    // The window's own Create stays reachable beside this class's own.
+    using CWnd::Create;
     CStatusBar() = default;
 
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM,

@@ -35,6 +35,16 @@ std::size_t DigitsAt(std::wstring_view text, std::size_t at, int limit)
 
 } // namespace
 
+std::size_t ParseLegCount(std::wstring_view text, int* legs)
+{
+    if (!IsOpen(CharAt(text, 0))) return 0;
+    int value = 0;
+    const std::size_t n = static_cast<std::size_t>(ParseBoundedDigits(text.substr(1), 2, &value));
+    if (n == 0 || !IsClose(CharAt(text, 1 + n))) return 0;
+    *legs = value;
+    return n + 2;
+}
+
 std::size_t ParseRowNote(std::wstring_view text)
 {
     if (!IsOpen(CharAt(text, 0))) return 0;

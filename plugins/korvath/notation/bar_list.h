@@ -8,6 +8,8 @@
 
 namespace korvath::notation {
 
+// "(" digits (up to two significant) ")", full-width parentheses too; *legs set when read.
+std::size_t ParseLegCount(std::wstring_view text, int* legs);
 // "(" with an optional "-", up to two significant digits and ")"; full-width parentheses too.
 std::size_t ParseRowNote(std::wstring_view text);
 // Count-form specs joined by "+", each optionally in parentheses: "2C22+1C12", "2C25+(2C12)".

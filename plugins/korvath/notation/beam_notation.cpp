@@ -152,6 +152,13 @@ std::wstring BeamNotation::Format(bool glyph) const
     return FormatWith(glyph ? L"\n" : L"\r\n", 1, glyph);
 }
 
+void BeamNotation::AppendText(std::wstring& out, bool glyph) const
+{
+    const wchar_t* separator = glyph ? L"\n" : L"\r\n";
+    if (!out.empty()) out += separator;
+    out += FormatWith(separator, 1, glyph);
+}
+
 std::wstring BeamNotation::FormatHeader() const
 {
     std::wstring out = NameText;

@@ -72,6 +72,8 @@ struct BeamNotation : fouces_bottom {
     std::wstring Format(bool glyph) const;
     // `coupling`: 10 or 11 write the coupling-beam bars for any kind, 1 only for LL and LLK.
     std::wstring FormatWith(std::wstring_view separator, int coupling, bool glyph) const;
+    // The Format text appended to `out`, after a separator when `out` is not empty.
+    void AppendText(std::wstring& out, bool glyph) const;
     // Name and section, then the haunch size and the elevation on lines of their own.
     std::wstring FormatHeader() const;
     // One (kind, text) pair per item, with glyphs: 1 name and section, 2 stirrups, 3 through

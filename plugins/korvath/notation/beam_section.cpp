@@ -48,4 +48,10 @@ bool FindBeamSection(std::wstring_view text, BeamSection* out)
     return false;
 }
 
+bool ContainsBeamSection(std::wstring_view text)
+{
+    BeamSection scratch;
+    return FindBeamSection(text, &scratch);
+}
+
 } // namespace korvath::notation

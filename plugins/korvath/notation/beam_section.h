@@ -28,5 +28,7 @@ struct BeamSection {
 // untouched, when the text there is no section.
 std::size_t ParseBeamSection(std::wstring_view text, BeamSection* out);
 bool FindBeamSection(std::wstring_view text, BeamSection* out);
+// Whether a section stands anywhere in the text.
+bool ContainsBeamSection(std::wstring_view text);
 
 } // namespace korvath::notation

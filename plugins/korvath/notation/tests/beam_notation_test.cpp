@@ -56,6 +56,14 @@ TEST(BeamNotationParse, DefaultNotationDetailsAndFormat)
     EXPECT_EQ(n.Stirrups.legs, 2);
     EXPECT_EQ(n.Format(false), L"WKL20 200x450\r\nC8@100/200(2)\r\n3C25;3C22\r\nN4C8");
     EXPECT_EQ(n.FormatHeader(), L"WKL20 200x450");
+    std::wstring all = L"KL1";
+    n.AppendText(all, false);
+    EXPECT_EQ(all, L"KL1\r\nWKL20 200x450\r\nC8@100/200(2)\r\n3C25;3C22\r\nN4C8");
+    std::vector<std::pair<int, std::wstring>> items;
+    n.ListItems(items);
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[0].second, L"WKL20 200x450");
+    EXPECT_EQ(items[2].second, L"3\u0084" L"25;3\u0084" L"22");
 }
 
 TEST(BeamNotationParse, HaunchNeedsAnotherItem)

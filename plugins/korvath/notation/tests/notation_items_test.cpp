@@ -113,6 +113,12 @@ TEST(NotationItems, BarListsAndElevations)
     EXPECT_EQ(ScanBarList(L"4C25 2"), 4u);
     EXPECT_EQ(ScanBarList(L"2C25+(2C12)"), 11u);
     EXPECT_EQ(FindFirstBarList(L"abc 2C25;"), L"2C25");
+    EXPECT_TRUE(ContainsBeamSection(L"KL1 300x600"));
+    EXPECT_FALSE(ContainsBeamSection(L"KL1 25x600"));
+    int legs = 0;
+    EXPECT_EQ(ParseLegCount(L"\uFF084\uFF09", &legs), 3u);
+    EXPECT_EQ(legs, 4);
+    EXPECT_EQ(ParseLegCount(L"(4", &legs), 0u);
 
     int v = 1;
     EXPECT_EQ(ParseElevationToken(L"-1)", L'(', &v), 0u);

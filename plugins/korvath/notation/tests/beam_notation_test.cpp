@@ -116,6 +116,26 @@ TEST(BeamNotationRecord, ClearKeepsKindAndCutsTexts)
     EXPECT_EQ(n.Haunch.flags, 0);
 }
 
+TEST(BeamNotationParse, SideBarSpacingFormIsNoStirrupAndNameBounds)
+{
+    BeamNotation n;
+    ParseBeamNotation(L"KL2(3A) NC8@150 C10@100(4)", &n);
+    EXPECT_EQ(n.Name(), L"KL2");
+    EXPECT_EQ(n.SideBars.Format(), L"NC8@150");
+    EXPECT_EQ(n.Stirrups.Format(), L"C10@100(4)");
+
+    std::size_t start = 99;
+    EXPECT_EQ(FindBeamName(L"x_WKL—1 ", &start), 7u);
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(FindBeamName(L"200x300", &start), 0u);
+
+    // Texts longer than the work buffer always count as changed.
+    BeamNotation longText;
+    EXPECT_TRUE(ParseBeamNotation(std::wstring(300, L'-'), &longText));
+    BeamNotation same;
+    EXPECT_FALSE(ParseBeamNotation(std::wstring(200, L'-'), &same));
+}
+
 TEST(BeamNotationParse, HostileTextsStayInBounds)
 {
     const std::wstring texts[] = {

@@ -75,6 +75,16 @@ TEST(NotationItems, SectionStirrupsTieDiagonal)
     StirrupSpec st;
     ASSERT_NE(ParseStirrupSpec(L"C8@100/100(2)", &st), 0u);
     EXPECT_EQ(st.normalSpacing, 0);
+    StirrupSpec shortNormal;
+    EXPECT_EQ(ParseStirrupSpec(L"C8@100/5(2)", &shortNormal), 7u);
+    EXPECT_EQ(shortNormal.normalSpacing, 0);
+    EXPECT_EQ(shortNormal.legs, 2);
+    StirrupSpec twoSpecs;
+    EXPECT_EQ(ParseStirrupSpec(L"C8@100(4)/C10@200(2)", &twoSpecs), 20u);
+    EXPECT_EQ(twoSpecs.Format(), L"C8@100(4)/C10@200(2)");
+    StirrupSpec firstOnly;
+    EXPECT_EQ(ParseStirrupSpec(L"C8@100(4)/150(2)", &firstOnly), 9u);
+    EXPECT_EQ(firstOnly.Format(), L"C8@100(4)");
 
     TieBarSpec tie;
     EXPECT_EQ(ParseTieBarSpec(L"LC6@100", &tie), 7u);

@@ -1,0 +1,34 @@
+// BeamSection: the section item of a beam notation, "200x1000", "200*450" or "300x600/500".
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace korvath::notation {
+
+struct BeamSection {
+    std::uint16_t width = 0;
+    std::uint16_t height = 0;
+    // 0 = none.
+    std::uint16_t secondHeight = 0;
+
+    void Clear() { *this = BeamSection{}; }
+    void Set(int w, int h);
+    bool IsEmpty() const { return width == 0; }
+    bool operator==(const BeamSection&) const = default;
+
+    // "200x1000", "300x600/500".
+    std::wstring Format() const;
+};
+
+// Width and height of up to four significant digits, each at least 30, joined by "x", "X",
+// "*" or "×", then optionally "/" and a second height. The characters read; 0, and `out`
+// untouched, when the text there is no section.
+std::size_t ParseBeamSection(std::wstring_view text, BeamSection* out);
+bool FindBeamSection(std::wstring_view text, BeamSection* out);
+// Whether a section stands anywhere in the text.
+bool ContainsBeamSection(std::wstring_view text);
+
+} // namespace korvath::notation

@@ -1,0 +1,75 @@
+// The in-situ notation (原位标注) of a beam span: bars over a support (beamyuanwei), the top
+// middle with an optional elevation (beamyuanwei_top) and the bottom middle, which may repeat
+// any concentrated item that differs for the span (beamyuanwei_bottom).
+#pragma once
+
+#include <climits>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "plugins/korvath/notation/beam_notation.h"
+
+namespace korvath::notation {
+
+class beamyuanwei {
+public:
+    static constexpr std::size_t kTextCapacity = 29;
+
+    beamyuanwei() = default;
+    beamyuanwei(const beamyuanwei&) = default;
+    beamyuanwei& operator=(const beamyuanwei&) = default;
+    virtual ~beamyuanwei() = default;
+
+    virtual bool IsEmpty() const { return text_.empty(); }
+
+    const std::wstring& Text() const { return text_; }
+    void SetText(std::wstring_view text) { text_ = text.substr(0, kTextCapacity); }
+    bool operator!=(const beamyuanwei& other) const { return text_ != other.text_; }
+
+    std::wstring Format(bool glyph) const;
+    // The first bar list of the text becomes the item's text; false when there is none.
+    bool Parse(std::wstring_view text);
+
+protected:
+    std::wstring text_;
+};
+
+class beamyuanwei_top final : public beamyuanwei {
+public:
+    static constexpr int kNoElevation = INT_MAX;
+
+    bool IsEmpty() const override { return text_.empty() && elevation_ == kNoElevation; }
+    int Elevation() const { return elevation_; }
+    void SetElevation(int millimetres) { elevation_ = millimetres; }
+    bool operator!=(const beamyuanwei_top& other) const
+    {
+        return text_ != other.text_ || elevation_ != other.elevation_;
+    }
+
+    // The elevation ("+" when 0 or more, "+0.0" for 0), a line feed, then the text.
+    std::wstring Format(bool glyph) const;
+    bool Parse(std::wstring_view text);
+
+private:
+    int elevation_ = kNoElevation;
+};
+
+class beamyuanwei_bottom final : public beamyuanwei, public fouces_bottom {
+public:
+    bool IsEmpty() const override { return text_.empty() && ItemsEmpty(); }
+    bool operator!=(const beamyuanwei_bottom& other) const
+    {
+        return text_ != other.text_ || !(static_cast<const fouces_bottom&>(*this) == other);
+    }
+
+    // Section, stirrups, text, side bars, tie bars, haunch, bent and diagonal bars, one a line.
+    std::wstring Format(bool glyph) const;
+    // Items (a haunch may carry "L"/"R" and need no bars), then the first bar list.
+    bool Parse(std::wstring_view text);
+    void ListItems(std::vector<std::pair<int, std::wstring>>& out) const;
+};
+
+} // namespace korvath::notation

@@ -1,0 +1,32 @@
+// Text operations of beam notations beyond NormalizeNotationText: punctuation folding, the
+// grade-glyph form for display, metre lengths, elevations and self-numbering names.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korvath::notation {
+
+// Full-width parentheses become ASCII, "、" becomes "/", trailing blanks are removed.
+void FoldNotationPunctuation(std::wstring& text);
+
+// Upper-cases every character; "A".."I" become the rebar-symbol glyphs 130..138 unless a ":"
+// follows (so the marks "T:" and "B:" stay letters).
+std::wstring ToGradeGlyphs(std::wstring_view text);
+
+// A length in metres ("3", "-0.1", "3.0") or millimetres (an integer of 10 or more, "3000").
+// *value receives the millimetres (callers pass 0); false, and *value untouched, without a
+// digit. Integer parts beyond what an int holds saturate.
+bool ParseMetreText(std::wstring_view text, int* value);
+
+// Millimetres as metres with three decimals, the fraction left out when it is 0:
+// 3000 -> "3", -100 -> "-0.100", -50 -> "-0.050".
+std::wstring FormatMetres(int millimetres);
+
+// Every decimal number directly followed by "+" is a counter: the output is the pattern with
+// the counters' "+" removed, and each counter in the pattern moves on by one (KL9+ gives KL9
+// and leaves KL10+). Both texts are cut at 199 characters; a counter keeps its width when it
+// has leading zeros (KL09+ becomes KL10+, KL01+ becomes KL02+).
+std::wstring ExpandAutoNumber(std::wstring& pattern);
+
+} // namespace korvath::notation

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "host/frame/handled_table_only_add.h"
+#include "tolvek/sys/rebar/handled_table_only_add.h"
 
 namespace sys {
 class Entity;

@@ -1,4 +1,3 @@
-// Stand-in until the project/floor code lands: the form pane.
 #include "host/project/dock_form_pane.h"
 
 #include <string>

@@ -1,5 +1,4 @@
-// Stand-in until the project/floor code lands: the pane "依靠窗口" that shows one library
-// form docked. It offers only what the main frame asks of it; the form is borrowed.
+// The pane "依靠窗口" that shows one library form docked; the form is borrowed.
 #pragma once
 
 #include "platform/afx/afxwinappex.h"

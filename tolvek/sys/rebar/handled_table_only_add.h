@@ -1,5 +1,5 @@
-// Stand-in until the library declares it: the collecting interface that a member fills
-// with its rebar (sys::ZrRebarOwner::CollectRebar). Its three operations are called
+// The collecting interface that a member fills with its rebar
+// (sys::ZrRebarOwner::CollectRebar); the host's rebar list implements it. Its three operations are called
 // through the table in this order, so the order is binding.
 #pragma once
 

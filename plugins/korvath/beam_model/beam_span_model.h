@@ -1,0 +1,99 @@
+// BeamSpanModel: one span of a beam, held by value in the beam's span list: its centre
+// line, in-situ annotations, own notation, crossing marks, stirrup zones and display caches.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "plugins/korvath/beam_model/beamyuanwei.h"
+#include "plugins/korvath/beam_model/beamyuanwei_bottom.h"
+#include "plugins/korvath/beam_model/beamyuanwei_top.h"
+#include "plugins/korvath/beam_model/span_mark.h"
+#include "plugins/korvath/beam_model/stirrup_zone.h"
+#include "tolvek/sys/geometry/line2d.h"
+#include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/geometry/point3d.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
+
+namespace sys {
+class ReadStream;
+class WriteStream;
+} // namespace sys
+
+namespace korvath {
+
+// Bits 0-1 of a span's flags.
+enum class SpanKind : std::uint8_t { Unclassified = 0, LeftCantilever = 1, RightCantilever = 2, Ordinary = 3 };
+
+// The dense and normal stirrup spacings in force for a span: the oldest records stored only
+// zone lengths and take the spacings from the span's stirrups.
+struct StirrupSpacings {
+    std::uint16_t dense = 0;
+    std::uint16_t normal = 0;
+};
+using StirrupSpacingSource = std::function<StirrupSpacings()>;
+
+class BeamSpanModel {
+public:
+    static constexpr std::uint8_t kVersion = 6;
+
+    struct ExtraStirrupRange {
+        std::int32_t start = 0;
+        std::uint32_t length = 0;
+        bool operator==(const ExtraStirrupRange&) const = default;
+    };
+
+    BeamSpanModel();
+    // One straight vertex per point.
+    explicit BeamSpanModel(const std::vector<sys::Point2d>& points);
+    BeamSpanModel(const sys::Point2d& start, const sys::Point2d& end);
+    // A picked polyline on the outer face of a beam of this width: three points make an arc
+    // whose radius is reduced by half the width, running in the picked direction; anything
+    // else (or three points in a line) one straight vertex per point.
+    BeamSpanModel(const std::vector<sys::Point2d>& picked, int width);
+
+    void SetDefaults();
+    void ResetCaches();
+    // Everything the record stores except the extra stirrup ranges; the target's caches are
+    // empty afterwards.
+    void CopyTo(BeamSpanModel& target) const;
+    // Caches are not compared.
+    bool IsEqual(const BeamSpanModel* other) const;
+
+    void Write(sys::WriteStream& stream) const;
+    // Versions above the current one are read as the current one. The record is read into
+    // a fresh span first, so on a failure ("err" from the stream, std::out_of_range for a
+    // zone index past the dictionary) this span keeps what it held. `spacings` is asked
+    // only by the oldest records that hold stirrup zones.
+    void Read(sys::ReadStream& stream, const StirrupSpacingSource& spacings);
+
+    SpanKind GetSpanKind() const { return static_cast<SpanKind>(flags & 3); }
+    // False for fewer than two vertices; else whether any bulge is not 0 (NaN counts).
+    bool HasArcSegment() const;
+
+    std::vector<StirrupZone> stirrupZones;
+    std::vector<ExtraStirrupRange> extraStirrupRanges;
+    std::int32_t stirrupZoneStart = 0;
+    std::uint16_t startExtension = 0;
+    std::uint16_t endExtension = 0;
+    std::int32_t stirrupSketchY = 0;
+    std::vector<sys::Point3d> topProfile;
+    std::vector<sys::PolyVertex> centreLine;
+    // Bits 0-1 the span kind, 2-4 the end condition, 5-7 the chain flags.
+    std::uint8_t flags = 0;
+    // Start, start second row, end, end second row.
+    beamyuanwei supportNotes[4];
+    beamyuanwei_top topNote;
+    beamyuanwei_bottom bottomNote;
+    std::vector<SpanMark> marks;
+
+    // Display caches: derived, never stored or compared.
+    std::vector<sys::Point2d> outlineCache;
+    std::vector<sys::Line2d> labelAnchors;
+
+private:
+    void ReadFields(sys::ReadStream& stream, const StirrupSpacingSource& spacings);
+};
+
+} // namespace korvath

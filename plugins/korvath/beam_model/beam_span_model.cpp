@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "plugins/korvath/beam_model/stirrup_zone_dictionary.h"
+#include "plugins/korvath/notation/notation_streams.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -86,9 +87,9 @@ BeamSpanModel::BeamSpanModel(const std::vector<sys::Point2d>& picked, int width)
 void BeamSpanModel::SetDefaults()
 {
     centreLine.clear();
-    for (beamyuanwei& note : supportNotes) note = beamyuanwei{};
-    topNote = beamyuanwei_top{};
-    bottomNote = beamyuanwei_bottom{};
+    for (notation::beamyuanwei& note : supportNotes) note = notation::beamyuanwei{};
+    topNote = notation::beamyuanwei_top{};
+    bottomNote = notation::beamyuanwei_bottom{};
     stirrupZones.clear();
     startExtension = 0;
     endExtension = 0;
@@ -132,9 +133,9 @@ bool BeamSpanModel::IsEqual(const BeamSpanModel* other) const
         if (!SamePoint3d(topProfile[i], other->topProfile[i])) return false;
     }
     for (int i = 0; i < 4; ++i) {
-        if (!(supportNotes[i] == other->supportNotes[i])) return false;
+        if (supportNotes[i] != other->supportNotes[i]) return false;
     }
-    return stirrupSketchY == other->stirrupSketchY && bottomNote == other->bottomNote && topNote == other->topNote &&
+    return stirrupSketchY == other->stirrupSketchY && !(bottomNote != other->bottomNote) && !(topNote != other->topNote) &&
            marks == other->marks && stirrupZones == other->stirrupZones &&
            stirrupZoneStart == other->stirrupZoneStart && startExtension == other->startExtension &&
            endExtension == other->endExtension && extraStirrupRanges == other->extraStirrupRanges &&
@@ -145,9 +146,9 @@ void BeamSpanModel::Write(sys::WriteStream& stream) const
 {
     stream.WriteByte(kVersion);
     stream.WriteByte(flags);
-    bottomNote.Write(stream);
-    topNote.Write(stream);
-    for (const beamyuanwei& note : supportNotes) note.Write(stream);
+    notation::WriteInSitu(bottomNote, stream);
+    notation::WriteInSitu(topNote, stream);
+    for (const notation::beamyuanwei& note : supportNotes) notation::WriteInSitu(note, stream);
     stream.WriteVarUInt(static_cast<std::uint32_t>(centreLine.size()));
     for (const sys::PolyVertex& v : centreLine) {
         stream.WriteDouble(v.point.x);
@@ -198,9 +199,9 @@ void BeamSpanModel::ReadFields(sys::ReadStream& stream, const StirrupSpacingSour
     int version = stream.ReadByte();
     if (version > kVersion) version = kVersion;
     flags = stream.ReadByte();
-    bottomNote.Read(stream);
-    topNote.Read(stream);
-    for (beamyuanwei& note : supportNotes) note.Read(stream);
+    notation::ReadInSitu(&bottomNote, stream);
+    notation::ReadInSitu(&topNote, stream);
+    for (notation::beamyuanwei& note : supportNotes) notation::ReadInSitu(&note, stream);
     const std::uint32_t vertexCount = stream.ReadVarUInt();
     for (std::uint32_t i = 0; i < vertexCount; ++i) {
         const double x = stream.ReadDouble();

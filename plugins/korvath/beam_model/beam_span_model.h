@@ -6,11 +6,9 @@
 #include <functional>
 #include <vector>
 
-#include "plugins/korvath/beam_model/beamyuanwei.h"
-#include "plugins/korvath/beam_model/beamyuanwei_bottom.h"
-#include "plugins/korvath/beam_model/beamyuanwei_top.h"
 #include "plugins/korvath/beam_model/span_mark.h"
 #include "plugins/korvath/beam_model/stirrup_zone.h"
+#include "plugins/korvath/notation/in_situ_items.h"
 #include "tolvek/sys/geometry/line2d.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
@@ -83,9 +81,9 @@ public:
     // Bits 0-1 the span kind, 2-4 the end condition, 5-7 the chain flags.
     std::uint8_t flags = 0;
     // Start, start second row, end, end second row.
-    beamyuanwei supportNotes[4];
-    beamyuanwei_top topNote;
-    beamyuanwei_bottom bottomNote;
+    notation::beamyuanwei supportNotes[4];
+    notation::beamyuanwei_top topNote;
+    notation::beamyuanwei_bottom bottomNote;
     std::vector<SpanMark> marks;
 
     // Display caches: derived, never stored or compared.

@@ -8,6 +8,7 @@
 #include "plugins/korvath/beam_model/beam_span_model.h"
 #include "plugins/korvath/beam_model/point_along_polyline.h"
 #include "plugins/korvath/beam_model/stirrup_zone_dictionary.h"
+#include "plugins/korvath/notation/notation_streams.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace korvath {
@@ -48,7 +49,8 @@ BeamSpanModel FullSpan()
     span.supportNotes[3].SetText(L"6C22");
     span.topNote.SetText(L"2C20");
     span.topNote.SetElevation(-150);
-    span.bottomNote.SetText(L"3C18");
+    // The span's own section and stirrups ride in the bottom note's items.
+    EXPECT_TRUE(span.bottomNote.Parse(L"250x500 C8@100/200(2) 3C18"));
     SpanMark mark;
     mark.hangerBar.SetRaw(3, 18, 2);
     mark.hangerFlag = 45;
@@ -75,6 +77,8 @@ TEST(BeamSpanModelStream, RoundTripReadsBackEqualAndResavesIdenticalBytes)
     ReadSpan(first, read);
     EXPECT_TRUE(read.IsEqual(&original));
     EXPECT_EQ(WriteSpan(read), first);
+    EXPECT_EQ(read.bottomNote.Section.width, 250);
+    EXPECT_EQ(read.bottomNote.Text(), L"3C18");
     EXPECT_EQ(read.stirrupZones, original.stirrupZones);
     EXPECT_EQ(read.extraStirrupRanges[0].start, -120);
     EXPECT_EQ(read.marks[0].text, L"L1");
@@ -159,9 +163,9 @@ Bytes OldRecord(int version, Zones zones)
     sys::FileStream s;
     s.WriteByte(version);
     s.WriteByte(0);
-    beamyuanwei_bottom{}.Write(s);
-    beamyuanwei_top{}.Write(s);
-    for (int i = 0; i < 4; ++i) beamyuanwei{}.Write(s);
+    notation::WriteInSitu(notation::beamyuanwei_bottom{}, s);
+    notation::WriteInSitu(notation::beamyuanwei_top{}, s);
+    for (int i = 0; i < 4; ++i) notation::WriteInSitu(notation::beamyuanwei{}, s);
     s.WriteVarUInt(0);
     s.WriteVarUInt(0);
     zones(s);
@@ -230,9 +234,9 @@ TEST(BeamSpanModelStream, ForgedCountsEndInAnErrorNotAnAllocation)
     sys::FileStream s;
     s.WriteByte(6);
     s.WriteByte(0);
-    beamyuanwei_bottom{}.Write(s);
-    beamyuanwei_top{}.Write(s);
-    for (int i = 0; i < 4; ++i) beamyuanwei{}.Write(s);
+    notation::WriteInSitu(notation::beamyuanwei_bottom{}, s);
+    notation::WriteInSitu(notation::beamyuanwei_top{}, s);
+    for (int i = 0; i < 4; ++i) notation::WriteInSitu(notation::beamyuanwei{}, s);
     s.WriteVarUInt(0xFFFFFFFFu);
     BeamSpanModel span;
     EXPECT_ANY_THROW(ReadSpan(BytesOf(s), span));

@@ -70,6 +70,19 @@ public:
     // False for fewer than two vertices; else whether any bulge is not 0 (NaN counts).
     bool HasArcSegment() const;
 
+    // Packed record accessors.
+
+    // Kind, names, flags and annotation lookup.
+
+    // Centre line, outline, offsets and bar paths.
+
+    // Body faces, line tests and label anchors.
+
+    // Shape edits.
+
+    // Marks.
+
+
     std::vector<StirrupZone> stirrupZones;
     std::vector<ExtraStirrupRange> extraStirrupRanges;
     std::int32_t stirrupZoneStart = 0;

@@ -2,7 +2,9 @@
 // Internal to platform/wgl.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/wgl/gl_target.h"
 #include "platform/wgl/wgl.h"
@@ -37,9 +39,10 @@ std::unique_ptr<GlContext> CreateOffscreenContext(const Target& target);
 
 // For an off-screen context current on the calling thread, whose draw buffer is width x
 // height: LoadPicture draws the DC's pixels into it (windowPos is glWindowPos2i), StorePicture
-// copies it into the DC's pixels. Both touch only where GDI may draw on the DC.
+// copies it into the DC's pixels. Both touch only where GDI may draw on the DC. `picture` is
+// the caller's scratch buffer, kept between frames so that a redraw allocates nothing.
 using WindowPosProc = void (*)(int x, int y);
-void LoadPicture(HDC hdc, int width, int height, WindowPosProc windowPos);
-void StorePicture(HDC hdc, int width, int height);
+void LoadPicture(HDC hdc, int width, int height, WindowPosProc windowPos, std::vector<std::uint32_t>& picture);
+void StorePicture(HDC hdc, int width, int height, std::vector<std::uint32_t>& picture);
 
 } // namespace platform::wgl

@@ -43,15 +43,15 @@ public:
         if (eglMakeCurrent(setup_.display, surface_, surface_, context_) != EGL_TRUE) return false;
         // GL draws over what the DC shows, as on a bitmap that GL and GDI share.
         if (!windowPos_) windowPos_ = reinterpret_cast<WindowPosProc>(eglGetProcAddress("glWindowPos2i"));
-        LoadPicture(target.hdc, width_, height_, windowPos_);
+        LoadPicture(target.hdc, width_, height_, windowPos_, picture_);
         return true;
     }
     void Unbind() override {
         eglBindAPI(EGL_OPENGL_API);
         eglMakeCurrent(setup_.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     }
-    void Present(HDC hdc) override { StorePicture(hdc, width_, height_); }
-    void Leave(HDC hdc) override { StorePicture(hdc, width_, height_); }
+    void Present(HDC hdc) override { StorePicture(hdc, width_, height_, picture_); }
+    void Leave(HDC hdc) override { StorePicture(hdc, width_, height_, picture_); }
     PROC ProcAddress(const char* name) override { return reinterpret_cast<PROC>(eglGetProcAddress(name)); }
 
 private:
@@ -60,6 +60,7 @@ private:
     EGLSurface surface_ = EGL_NO_SURFACE;
     int width_ = 0, height_ = 0;
     WindowPosProc windowPos_ = nullptr;
+    std::vector<std::uint32_t> picture_;
 };
 
 } // namespace

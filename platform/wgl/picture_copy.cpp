@@ -52,10 +52,9 @@ void ForEachRow(gdi::DeviceContext& dc, gdi::PixelSurface& surface, const RECT& 
 
 } // namespace
 
-void LoadPicture(HDC hdc, int width, int height, WindowPosProc windowPos) {
+void LoadPicture(HDC hdc, int width, int height, WindowPosProc windowPos, std::vector<std::uint32_t>& picture) {
     if (width <= 0 || height <= 0 || !windowPos) return;
-    std::vector<std::uint32_t> picture(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
-                                       0xFF000000u);
+    picture.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xFF000000u);
     {
         gdi::GdiGuard guard(gdi::GdiLock());
         std::shared_ptr<gdi::DeviceContext> dc = gdi::LookupDc(hdc);
@@ -65,9 +64,9 @@ void LoadPicture(HDC hdc, int width, int height, WindowPosProc windowPos) {
         for (const RECT& r : dc->DrawRects()) {
             surface->Prepare(r);
             ForEachRow(*dc, *surface, r, width, height,
-                       [&](std::uint32_t* row, std::size_t at, LONG x0, LONG x1) {
-                           for (LONG sx = x0; sx < x1; ++sx)
-                               picture[at + (sx - dc->origin.x)] = row[sx] | 0xFF000000u; // opaque
+                       [&, originX = dc->origin.x](std::uint32_t* row, std::size_t at, LONG x0, LONG x1) {
+                           std::uint32_t* to = picture.data() + at;
+                           for (LONG sx = x0; sx < x1; ++sx) to[sx - originX] = row[sx] | 0xFF000000u; // opaque
                        });
         }
     }
@@ -88,9 +87,10 @@ void LoadPicture(HDC hdc, int width, int height, WindowPosProc windowPos) {
     glPopAttrib();
 }
 
-void StorePicture(HDC hdc, int width, int height) {
+void StorePicture(HDC hdc, int width, int height, std::vector<std::uint32_t>& picture) {
     if (width <= 0 || height <= 0) return;
-    std::vector<std::uint32_t> picture(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    // glReadPixels fills every pixel: a buffer of the right size needs no clearing.
+    picture.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     glPushAttrib(GL_PIXEL_MODE_BIT);
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     GLint drawBuffer = GL_BACK;
@@ -114,9 +114,9 @@ void StorePicture(HDC hdc, int width, int height) {
         // Parts of r the picture does not cover (the DC grew since) keep what they show.
         surface->Prepare(r);
         ForEachRow(*dc, *surface, r, width, height,
-                   [&](std::uint32_t* row, std::size_t at, LONG x0, LONG x1) {
-                       for (LONG sx = x0; sx < x1; ++sx)
-                           row[sx] = (picture[at + (sx - dc->origin.x)] & 0x00FFFFFFu) | xByte;
+                   [&, originX = dc->origin.x](std::uint32_t* row, std::size_t at, LONG x0, LONG x1) {
+                       const std::uint32_t* from = picture.data() + at;
+                       for (LONG sx = x0; sx < x1; ++sx) row[sx] = (from[sx - originX] & 0x00FFFFFFu) | xByte;
                    });
         surface->Changed(r);
     }

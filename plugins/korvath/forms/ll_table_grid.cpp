@@ -65,13 +65,9 @@ void LLTableGrid::ApplyGrid(UIBeamTable& document)
     table_.rows.clear();
     for (std::size_t r = 1; r < document.cells.size(); ++r) {
         const UIBeamTable::Row& cells = document.cells[r];
-        LLRow row;
-        if (!cells.empty()) row.name = cells[0].substr(0, LLRow::kNameCapacity);
-        if (cells.size() > 1 && !notation::ParseBeamNotation(cells[1], &row.notation)) {
-            row.notation = notation::BeamNotation();
-        }
-        row.notation.SetName(nullptr);
-        table_.rows.push_back(std::move(row));
+        notation::BeamNotation parsed;
+        if (cells.size() > 1 && !notation::ParseBeamNotation(cells[1], &parsed)) parsed = notation::BeamNotation();
+        table_.rows.push_back(LLRow::Make(cells.empty() ? std::wstring() : cells[0], parsed));
     }
 }
 

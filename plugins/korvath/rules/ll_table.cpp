@@ -27,14 +27,22 @@ bool HasRowNamed(const std::vector<LLRow>& rows, const std::wstring& name)
 
 LLRow DefaultRow(const wchar_t* name, const wchar_t* text)
 {
-    LLRow row;
-    row.name = name;
-    notation::ParseBeamNotation(text, &row.notation);
-    row.notation.SetName(nullptr);
-    return row;
+    notation::BeamNotation parsed;
+    notation::ParseBeamNotation(text, &parsed);
+    return LLRow::Make(name, parsed);
 }
 
 } // namespace
+
+LLRow LLRow::Make(std::wstring_view name, const notation::BeamNotation& notation)
+{
+    LLRow row;
+    row.name = name.substr(0, kNameCapacity);
+    row.notation = notation;
+    row.notation.SetName(nullptr);
+    row.notation.SetKind(ParseBeamKind(row.name.c_str(), static_cast<int>(row.name.size())));
+    return row;
+}
 
 void LL_Table::ResetDefaults()
 {
@@ -48,11 +56,9 @@ void LL_Table::ResetDefaults()
 void LL_Table::AddNotation(notation::BeamNotation* notation)
 {
     if (notation->IsEmpty() || HasRowNamed(rows, notation->Name())) return;
-    LLRow row;
-    row.name = notation->Name().substr(0, LLRow::kNameCapacity);
+    const std::wstring name = notation->Name();
     notation->SetName(nullptr);
-    row.notation = *notation;
-    rows.push_back(std::move(row));
+    rows.push_back(LLRow::Make(name, *notation));
 }
 
 void LL_Table::AppendMissingRows(const LL_Table& other)

@@ -25,6 +25,10 @@ struct LLRow {
     std::wstring name;
 
     bool operator==(const LLRow&) const = default;
+
+    // A row named `name` (cut to the capacity) holding a copy of `notation` without its own
+    // name, with the kind that the row name gives.
+    static LLRow Make(std::wstring_view name, const notation::BeamNotation& notation);
 };
 
 class LL_Table {

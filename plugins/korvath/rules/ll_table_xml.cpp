@@ -27,15 +27,13 @@ void LL_Table::ReadXml(const sys::XmlNode& element)
     rows.clear();
     for (int i = 0; i < element.ChildCount(); ++i) {
         const sys::XmlNode& child = *element.Child(i);
-        LLRow row;
-        row.name = AttributeText(child, L"Name", L"", LLRow::kNameCapacity);
+        notation::BeamNotation parsed;
         // The parser reads a bounded prefix of the text, however long the element is.
-        if (!notation::ParseBeamNotation(child.Text(), &row.notation)) continue;
+        if (!notation::ParseBeamNotation(child.Text(), &parsed)) continue;
         // A text with nothing but a name or an elevation would be stored as a row that the
         // next reading drops; it is dropped now, so that a file reads the same every time.
-        if (row.notation.IsEmpty()) continue;
-        row.notation.SetName(nullptr);
-        rows.push_back(std::move(row));
+        if (parsed.IsEmpty()) continue;
+        rows.push_back(LLRow::Make(AttributeText(child, L"Name", L"", LLRow::kNameCapacity), parsed));
     }
 }
 

@@ -23,11 +23,9 @@ std::wstring Cell(UIBeamTable& doc, int column, int row)
 
 LLRow Row(const wchar_t* name, const wchar_t* text)
 {
-    LLRow row;
-    row.name = name;
-    notation::ParseBeamNotation(text, &row.notation);
-    row.notation.SetName(nullptr);
-    return row;
+    notation::BeamNotation parsed;
+    notation::ParseBeamNotation(text, &parsed);
+    return LLRow::Make(name, parsed);
 }
 
 TEST(CouplingBeamGrid, ShapeKindsAndFormats)

@@ -20,11 +20,7 @@ BeamNotation Parsed(const wchar_t* text)
 
 LLRow Row(const wchar_t* name, const wchar_t* text)
 {
-    LLRow row;
-    row.name = name;
-    row.notation = Parsed(text);
-    row.notation.SetName(nullptr);
-    return row;
+    return LLRow::Make(name, Parsed(text));
 }
 
 TEST(LLTable, DefaultsAreThreeDisabledCouplingBeams)
@@ -44,6 +40,7 @@ TEST(LLTable, DefaultsAreThreeDisabledCouplingBeams)
         const LLRow& row = table.rows[i];
         EXPECT_EQ(row.name, expected[i].name);
         EXPECT_EQ(row.notation.Name(), L"") << "the row name is the beam's name";
+        EXPECT_EQ(row.notation.Kind, kBeamKindLL) << "the kind its name gives";
         EXPECT_EQ(row.notation.TopBars, expected[i].top);
         EXPECT_EQ(row.notation.BottomBars, expected[i].bottom);
         EXPECT_EQ(row.notation.Section.width, 200);

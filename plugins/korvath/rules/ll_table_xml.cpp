@@ -33,6 +33,9 @@ void LL_Table::ReadXml(const sys::XmlNode& element)
         // A text with nothing but a name or an elevation would be stored as a row that the
         // next reading drops; it is dropped now, so that a file reads the same every time.
         if (parsed.IsEmpty()) continue;
+        // An elevation of 0 is written as "0", which reads back as no elevation; the row
+        // holds from the start what the file can keep.
+        if (parsed.TopElevation == 0) parsed.TopElevation = notation::BeamNotation::kNoElevation;
         rows.push_back(LLRow::Make(AttributeText(child, L"Name", L"", LLRow::kNameCapacity), parsed));
     }
 }

@@ -143,7 +143,7 @@ TEST(LLTableXml, ReadingKeepsOnlyRowsThatParse)
 {
     sys::XmlNode element;
     const std::wstring text = L"<LL表 启用=\"1\"><R Name=\"LL1\">200x1000;3C16;3C16;</R><R Name=\"LL2\">nothing here</R>"
-                  L"<R>300x600 2C20;2C20</R><R Name=\"LL3\">LL3</R><R Name=\"LL4\">-0.100</R>"
+                  L"<R>300x600 2C20;2C20 +0.000</R><R Name=\"LL3\">LL3</R><R Name=\"LL4\">-0.100</R>"
                   L"<R Name=\"" +
                   std::wstring(60, L'N') + L"\">200x500 2C16;2C16</R></LL表>";
     element.Parse(text.c_str());
@@ -156,6 +156,7 @@ TEST(LLTableXml, ReadingKeepsOnlyRowsThatParse)
     EXPECT_EQ(table.rows[0].name, L"LL1");
     EXPECT_EQ(table.rows[1].name, L"") << "a missing Name reads as empty";
     EXPECT_EQ(table.rows[1].notation.TopBars, L"2C20");
+    EXPECT_EQ(table.rows[1].notation.TopElevation, BeamNotation::kNoElevation) << "0 cannot be stored";
     EXPECT_EQ(table.rows[2].name, std::wstring(49, L'N'));
     for (const LLRow& row : table.rows) EXPECT_EQ(row.notation.Name(), L"");
 }

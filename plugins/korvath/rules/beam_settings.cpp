@@ -111,6 +111,13 @@ FloorBeamSettings* BeamSettings::FindCurrentFloorBeamSettings()
     return &records.Get(floorId);
 }
 
+bool BeamSettings::FindLLNotation(std::wstring_view name, notation::BeamNotation* out)
+{
+    const FloorBeamSettings* floor = FindCurrentFloorBeamSettings();
+    if (floor == nullptr || !floor->llTable.enabled) return false;
+    return floor->llTable.FindByName(name, out);
+}
+
 void BeamSettings::LookupSideBars(int width, int height, SideBarSpec* out, int slab, BeamKind kind) const
 {
     if (kind == kBeamKindLL) {

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "plugins/korvath/beam/beam_kind.h"
@@ -224,6 +225,9 @@ public:
     static FloorBeamSettings& CurrentFloorBeamSettings();
     // That record when it exists, else null.
     static FloorBeamSettings* FindCurrentFloorBeamSettings();
+    // The notation of the coupling beam `name` from the current floor's LL table; false when
+    // the floor has no record yet, its table is disabled or holds no such beam.
+    static bool FindLLNotation(std::wstring_view name, notation::BeamNotation* out);
 
     // ---- Table lookups ----
     void LookupSideBars(int width, int height, SideBarSpec* out, int slabThickness, BeamKind kind) const;

@@ -91,6 +91,10 @@ std::wstring YCRow::FormatCell(int column) const
             if (i != 0) text += L',';
             text += std::to_wstring(stockLengths[i]);
         }
+        // The reader takes a number at the very end of the text only above 1000 and up to
+        // 12000 (a number still being typed); a comma after a shorter or longer last length
+        // keeps it when the text is read back, from the grid or from the settings file.
+        if (!stockLengths.empty() && (stockLengths.back() <= 1000 || stockLengths.back() > 12000)) text += L',';
         return text;
     }
     default:

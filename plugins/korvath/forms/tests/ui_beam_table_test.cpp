@@ -89,7 +89,8 @@ TEST(RawMaterialGrid, NewRowTakesTheRowAboveAndZeroIsRefused)
 
     // An existing key takes a new spec; stock lengths are rewritten in descending order.
     ASSERT_TRUE(Type(doc, 4, 4, L"9000,600,12000"));
-    EXPECT_EQ(Cell(doc, 4, 4), L"12000,9000,600");
+    EXPECT_EQ(Cell(doc, 4, 4), L"12000,9000,600,");
+    EXPECT_EQ(table.rows[3].stockLengths, (std::vector<std::uint16_t>{12000, 9000, 600})) << "the table keeps all three";
     EXPECT_FALSE(Type(doc, 1, 5, L"搭接")) << "a value typed into the empty last row starts no row";
 }
 

@@ -89,7 +89,9 @@ TEST(YCRowParseCell, TypedTextsAreTakenOrRefused)
         {0, L"J10", false, L"A8"},
         {1, L"反丝套筒", true, L"反丝套筒"},
         {1, L"焊", true, L"无接头"},
-        {4, L"9000,600,12000", true, L"12000,9000,600"},
+        {4, L"9000,600,12000", true, L"12000,9000,600,"},
+        {4, L"13000,", true, L"13000,"},
+        {4, L"12000,1001", true, L"12000,1001"},
         {4, L"9000,600", true, L"9000"},
         {4, L"9000,13000", true, L"9000"},
         {4, L"500,1000", true, L""},
@@ -102,6 +104,9 @@ TEST(YCRowParseCell, TypedTextsAreTakenOrRefused)
         YCRow row = YCRow::Make(1, 8, 0, 0, 0);
         EXPECT_EQ(row.ParseCell(c.column, c.text), c.taken) << c.column << " " << c.taken;
         EXPECT_EQ(row.FormatCell(c.column), c.shown) << c.column;
+        YCRow again = row;
+        again.ParseCell(c.column, row.FormatCell(c.column));
+        EXPECT_EQ(again, row) << "what is shown reads back the same: " << c.column;
     }
 }
 

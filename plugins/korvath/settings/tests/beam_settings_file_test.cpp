@@ -206,8 +206,15 @@ TEST_F(BeamSettingsFileTest, SaveAndLoadGiveEverySettingBack)
     floor.beamEndCover = 260;
     floor.stirrupTable.ResetDefaults(kRingWidthHeight);
     floor.sideBarTable.ResetDefaults();
+    floor.llTable.ResetDefaults();
     floor.llTable.enabled = true;
+    notation::BeamNotation coupling;
+    ASSERT_TRUE(notation::ParseBeamNotation(L"LL4 250x800;4C20;4C22;G4C12;C10@100(4);DX 2C22x2", &coupling));
+    floor.llTable.AddNotation(&coupling);
+    ASSERT_EQ(floor.llTable.rows.size(), 4u);
+    floor.llTable.rows[1].name = L"LL<&\"2>"; // marks the file format must escape
     records.Get(3).denseZone = L"2*H";
+    records.Get(3).llTable.rows = floor.llTable.rows;
     records.Get(5); // its floor was deleted from the project
     host().floors = {{3, L"基础层"}, {7, L"二层"}};
 

@@ -18,6 +18,7 @@
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/geometry/segment2d.h"
 #include "tolvek/sys/solid/loop_face.h"
 
 namespace sys {
@@ -132,6 +133,24 @@ public:
     std::vector<sys::LoopFace> faceCache;
 
     // Shape edits.
+
+    // Moves vertex index to point + offset (point: where the vertex was when the drag
+    // began), drops vertices the move made redundant and keeps the marks on the span;
+    // scale is the view's (1 for exact edits). Returns the number of marks left.
+    int MoveVertex(int index, sys::Point2d point, sys::Point2d offset, double scale);
+    // The edge 0-3 of a straight span's outline that runs from p to q, else -1.
+    int FindOutlineEdge(const ZrdFoucs* beam, const sys::Point2d& p, const sys::Point2d& q);
+    // Moves the span so that outline edge (bits 8-15 of code) lies on the segment's line.
+    void MoveOutlineEdge(const ZrdFoucs* beam, int code, const sys::Segment2d& segment);
+    // The index of the vertex inserted on the segment at p, or -1.
+    int InsertVertexAt(const sys::Point2d& p, const ZrdFoucs* beam);
+    // Empties the top profile and the marks; the segment at p turns straight or into an arc.
+    void ToggleArcAt(const sys::Point2d& p);
+    // position and gap along the chord from the first vertex. False when only an end moved.
+    bool SplitAt(double position, double gap, BeamSpanModel& tail);
+    // Joins next, the following span of the same beam, onto head.
+    static void AppendSpan(BeamSpanModel& head, const BeamSpanModel& next);
+    bool SameDirection(const BeamSpanModel& other) const;
 
     // Marks.
 

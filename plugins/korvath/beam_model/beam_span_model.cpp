@@ -99,6 +99,7 @@ void BeamSpanModel::ResetCaches()
 {
     outlineCache.clear();
     labelAnchors.clear();
+    faceCache.clear();
 }
 
 void BeamSpanModel::CopyTo(BeamSpanModel& target) const
@@ -157,7 +158,7 @@ void BeamSpanModel::Write(sys::WriteStream& stream) const
     }
     stream.WriteVarUInt(static_cast<std::uint32_t>(marks.size()));
     for (const SpanMark& mark : marks) mark.Write(stream);
-    WriteStirrupZoneDictionary(stream, stirrupZones);
+    WriteStirrupZones(stream, stirrupZones);
     stream.WriteVarUInt(static_cast<std::uint32_t>(topProfile.size()));
     for (const sys::Point3d& p : topProfile) {
         stream.WriteDouble(p.x);
@@ -223,7 +224,7 @@ void BeamSpanModel::ReadFields(sys::ReadStream& stream, const StirrupSpacingSour
         const std::int64_t start = stream.ReadVarInt();
         const std::int64_t end = stream.ReadVarInt();
         if (start != INT_MAX) {
-            const StirrupSpacings s = spacings ? spacings() : StirrupSpacings{};
+            const StirrupSpacings s = spacings ? spacings(*this) : StirrupSpacings{};
             const auto zone = [](int kind, std::int64_t length, std::uint16_t spacing) {
                 StirrupZone z;
                 z.kind = static_cast<std::uint8_t>(kind);
@@ -247,11 +248,11 @@ void BeamSpanModel::ReadFields(sys::ReadStream& stream, const StirrupSpacingSour
     } else if (version == 1) {
         stream.ReadVarInt();
         stream.ReadVarInt();
-        ReadStirrupZoneDictionary(stream, version, stirrupZones);
+        ReadStirrupZones(stream, version, stirrupZones);
         std::vector<StirrupZone> discarded;
-        ReadStirrupZoneDictionary(stream, version, discarded);
+        ReadStirrupZones(stream, version, discarded);
     } else {
-        ReadStirrupZoneDictionary(stream, version, stirrupZones);
+        ReadStirrupZones(stream, version, stirrupZones);
     }
 
     const std::uint32_t profileCount = stream.ReadVarUInt();

@@ -4,15 +4,23 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "plugins/korvath/beam_model/direction_length.h"
+#include "plugins/korvath/beam_model/line_hit.h"
 #include "plugins/korvath/beam_model/span_mark.h"
 #include "plugins/korvath/beam_model/stirrup_zone.h"
+#include "plugins/korvath/notation/beam_section.h"
 #include "plugins/korvath/notation/in_situ_items.h"
 #include "tolvek/sys/geometry/line2d.h"
+#include "tolvek/sys/geometry/line3d.h"
+#include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/geometry/segment2d.h"
+#include "tolvek/sys/solid/loop_face.h"
 
 namespace sys {
 class ReadStream;
@@ -20,6 +28,8 @@ class WriteStream;
 } // namespace sys
 
 namespace korvath {
+
+class ZrdFoucs;
 
 // Bits 0-1 of a span's flags.
 enum class SpanKind : std::uint8_t { Unclassified = 0, LeftCantilever = 1, RightCantilever = 2, Ordinary = 3 };
@@ -30,7 +40,9 @@ struct StirrupSpacings {
     std::uint16_t dense = 0;
     std::uint16_t normal = 0;
 };
-using StirrupSpacingSource = std::function<StirrupSpacings()>;
+class BeamSpanModel;
+// Asked with the span as read so far (everything before its stirrup zones).
+using StirrupSpacingSource = std::function<StirrupSpacings(BeamSpanModel& span)>;
 
 class BeamSpanModel {
 public:
@@ -73,12 +85,105 @@ public:
     // Packed record accessors.
 
     // Kind, names, flags and annotation lookup.
+    // Sets the span kind (bits 0-1), keeps the other flags and empties the caches.
+    void SetCantileverKind(int kind);
+    // A classified span answers 3; an unclassified one its place in the beam: 1 the first
+    // span (also the only one), 2 the last, 3 any other.
+    int EndKind(const ZrdFoucs* beam) const;
+    // Unclassified and ordinary spans count as ordinary.
+    void CountKinds(unsigned& ordinary, int& cantilevers) const;
+    // "左悬挑", "右悬挑" or "第%d跨" (at most 9 characters) into out; its length. An index of
+    // -1 is looked up in the beam. Ordinary spans after a left cantilever count from 1.
+    int SpanName(std::wstring& out, const ZrdFoucs* beam, int index) const;
+    // Replaces bits 2-4 by the given bits.
+    void SetEndCondition(int bits);
+    bool StartCondition() const { return (flags & 0x04) != 0; }
+    bool EndCondition() const { return (flags & 0x08) != 0; }
+    // Replaces bits 5-7: 32 inside a chain, 96 its first span, 160 its last.
+    void SetChainFlags(int bits);
+    bool IsChained() const { return (flags & 0x20) != 0; }
+    // A span outside any chain counts as both its first and its last.
+    bool IsChainStart() const { return !IsChained() || (flags & 0x40) != 0; }
+    bool IsChainEnd() const { return !IsChained() || (flags & 0x80) != 0; }
+    // Mode 0 clears both extensions; 1 raises the start extension to `start`, 2 the end
+    // extension to `end`.
+    void SetExtension(int start, int end, int mode);
+    void SetTopElevationIfUnset(int value);
+    // Widens range (in and out: highest top, lowest bottom) by this span; a span without
+    // its own elevation takes `defaultTop`.
+    void AccumulateTopRange(int range[2], int defaultTop, const ZrdFoucs* beam) const;
+    // The text of the slot a letter code names ('l' top middle, 'm' bottom middle, 'n', 'p',
+    // 'o', 'q' the support rows) into out; its length, 0 for any other code.
+    int AnnotationText(std::wstring& out, wchar_t code) const;
 
     // Centre line, outline, offsets and bar paths.
 
+    // The centre line's points; with divideArcs, each arc as one point per degree of sweep
+    // (the arc's end vertex starts the next segment). One point per vertex at least.
+    void CollectEdgePoints(std::vector<sys::Point2d>& out, bool divideArcs) const;
+    // Along the centre line, arcs measured by their one-degree chords.
+    double Length() const;
+    // A negative i counts from the end once; an index still outside leaves out unchanged.
+    sys::Point2d VertexAt(sys::Point2d& out, int i) const;
+    // i is wrapped into the vertex range; the vertex keeps its bulge.
+    sys::PolyVertex SetVertex(int i, const sys::Point2d& p);
+    void TransformBy(const sys::Matrix44& matrix);
+    // Right side from start to end, then left side back; built with the section width of
+    // the span in this beam when the cache is empty.
+    void GetOutline(std::vector<sys::Point2d>& out, const ZrdFoucs* beam);
+    void BuildOutline(int width);
+    void SetLevelTopLine(const int& z);
+    void SumLengthsByDirection(std::vector<DirectionLength>& list) const;
+    // Appends the line moved by distance to the left of its direction of travel (arcs stay
+    // arcs); source null means the centre line.
+    void OffsetCentreLine(std::vector<sys::PolyVertex>& out, int distance,
+                          const std::vector<sys::PolyVertex>* source = nullptr) const;
+    // points holds at least one point on entry (its z, truncated, is the path's level); both
+    // lists are replaced by the path: offset from the centre line and trimmed along it.
+    void OffsetBarPath(int offset, int startTrim, int endTrim, std::vector<sys::Point3d>& points,
+                       std::vector<double>& bulges) const;
+
     // Body faces, line tests and label anchors.
 
+    // topItem 16 (the span's top) or 1 (absolute top, with the floor lift on a sloped body).
+    void BuildBodyFaces(std::vector<sys::LoopFace>& faces, const ZrdFoucs* beam, int topItem, bool useTopLine);
+    // The cached faces, built on first request; useTopLine of that request holds until the
+    // caches are reset.
+    const std::vector<sys::LoopFace>& BodyFaces(const ZrdFoucs* beam, bool useTopLine);
+    // 0 the line misses or leaves the span, 1 it stays in or ends in it, 2 it passes through
+    // it and must stop at `stop`.
+    int ContinuationTest(const sys::Line3d& line, int reach, const sys::Point3d& near, const ZrdFoucs* beam,
+                         sys::Point3d& stop, bool atStart, bool mode);
+    bool FindBeamSupport(const sys::Line3d& line, std::vector<sys::Point3d>& path, sys::Point3d& point,
+                         const ZrdFoucs* beam, bool atStart, bool useTopLine);
+    bool OverlapsHeightAt(const sys::Point2d& p, int otherTop, const notation::BeamSection& otherSection,
+                          const ZrdFoucs* beam);
+    // leaderCode -1: no leader anchor. Nothing happens while the anchors exist.
+    void BuildAnchorLines(int leaderCode, int width, const ZrdFoucs* beam);
+    void MergeExtraStirrupRanges();
+
+    // Derived, never stored or compared; emptied with the other caches.
+    std::vector<sys::LoopFace> faceCache;
+
     // Shape edits.
+
+    // Moves vertex index to point + offset (point: where the vertex was when the drag
+    // began), drops vertices the move made redundant and keeps the marks on the span;
+    // scale is the view's (1 for exact edits). Returns the number of marks left.
+    int MoveVertex(int index, sys::Point2d point, sys::Point2d offset, double scale);
+    // The edge 0-3 of a straight span's outline that runs from p to q, else -1.
+    int FindOutlineEdge(const ZrdFoucs* beam, const sys::Point2d& p, const sys::Point2d& q);
+    // Moves the span so that outline edge (bits 8-15 of code) lies on the segment's line.
+    void MoveOutlineEdge(const ZrdFoucs* beam, int code, const sys::Segment2d& segment);
+    // The index of the vertex inserted on the segment at p, or -1.
+    int InsertVertexAt(const sys::Point2d& p, const ZrdFoucs* beam);
+    // Empties the top profile and the marks; the segment at p turns straight or into an arc.
+    void ToggleArcAt(const sys::Point2d& p);
+    // position and gap along the chord from the first vertex. False when only an end moved.
+    bool SplitAt(double position, double gap, BeamSpanModel& tail);
+    // Joins next, the following span of the same beam, onto head.
+    static void AppendSpan(BeamSpanModel& head, const BeamSpanModel& next);
+    bool SameDirection(const BeamSpanModel& other) const;
 
     // Marks.
 

@@ -207,6 +207,45 @@ TEST(SpanOffsetLine, ArcsWhoseOffsetsCannotMeetStayFinite)
     }
 }
 
+TEST(SpanOffsetLine, InnerOffsetPastTheCentreFallsBackToTheChord)
+{
+    BeamSpanModel span(sys::Point2d(0, 0), sys::Point2d(6000, 0));
+    span.centreLine[0].bulge = 1.0f;
+    std::vector<sys::PolyVertex> out;
+    span.OffsetCentreLine(out, 3000);
+    ExpectVertices(out, {{0, 3000}, {6000, 3000}});
+    EXPECT_EQ(out[0].bulge, 0.0f);
+}
+
+TEST(SpanOutline, SidesWithDifferentVertexCountsStillRunEndToEnd)
+{
+    // Two shallow arcs turning left: widened far enough, their inner offsets no longer meet
+    // and that side gets an extra vertex, while the outer offsets still cross.
+    BeamSpanModel span({sys::Point2d(0, 0), sys::Point2d(2000, 0), sys::Point2d(4000, 0)});
+    span.centreLine[0].bulge = 0.1f;
+    span.centreLine[1].bulge = 0.1f;
+    std::vector<sys::PolyVertex> right;
+    std::vector<sys::PolyVertex> left;
+    span.OffsetCentreLine(right, -4500);
+    span.OffsetCentreLine(left, 4500);
+    ASSERT_NE(right.size(), left.size());
+
+    span.BuildOutline(9000);
+    const std::vector<sys::Point2d>& o = span.outlineCache;
+    ASSERT_GE(o.size(), 4u);
+    for (const sys::Point2d& p : o) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+    EXPECT_NEAR(o.front().x, right.front().point.x, 1e-6);
+    EXPECT_NEAR(o.front().y, right.front().point.y, 1e-6);
+    EXPECT_NEAR(o.back().x, left.front().point.x, 1e-6);
+    EXPECT_NEAR(o.back().y, left.front().point.y, 1e-6);
+    bool turnsAtTheEnd = false;
+    for (std::size_t i = 1; i < o.size(); ++i) {
+        if (o[i - 1].Subtract(right.back().point).Length() < 1e-6 && o[i].Subtract(left.back().point).Length() < 1e-6)
+            turnsAtTheEnd = true;
+    }
+    EXPECT_TRUE(turnsAtTheEnd);
+}
+
 TEST(SpanBarPath, LevelIsTheTruncatedFirstZAndTrimsRunAlongTheCentreLine)
 {
     const BeamSpanModel span(sys::Point2d(0, 0), sys::Point2d(6000, 0));

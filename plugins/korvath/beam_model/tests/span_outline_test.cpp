@@ -138,9 +138,11 @@ TEST(SpanOutline, TransformMovesPointsAndKeepsBulges)
 {
     BeamSpanModel span(sys::Point2d(0, 0), sys::Point2d(1000, 0));
     span.centreLine[0].bulge = 0.5f;
+    span.BuildOutline(300);
     span.TransformBy(sys::Matrix44::Translation(10, 20, 30));
     ExpectPoints({span.centreLine[0].point, span.centreLine[1].point}, {{10, 20}, {1010, 20}});
     EXPECT_EQ(span.centreLine[0].bulge, 0.5f);
+    EXPECT_TRUE(span.outlineCache.empty()) << "an outline of the old place must not survive";
 }
 
 TEST(SpanOutline, LevelTopLineHasOnePointPerVertex)

@@ -158,8 +158,13 @@ int BeamSpanModel::InsertVertexAt(const sys::Point2d& p, const ZrdFoucs* beam)
             sys::Point2d onArc = points[0];
             if (count == 2 && points[1].Subtract(p).Length() < points[0].Subtract(p).Length()) onArc = points[1];
             if (onArc.Subtract(p).Length() > reach) continue;
+            const double sweep = arc.Sweep();
+            const float sign = q.bulge < 0.0f ? -1.0f : 1.0f;
             q.bulge = static_cast<float>(ArcBulgeBetween(q.point, onArc, arc));
-            centreLine.insert(centreLine.begin() + static_cast<std::ptrdiff_t>(k), sys::PolyVertex(onArc, 0.0f));
+            // The rest of the arc stays an arc, so that adding a grip leaves the shape as it was.
+            const double rest = sweep - arc.Sweep();
+            const float restBulge = rest > 0.0 ? sign * static_cast<float>(std::tan(rest / 4.0)) : 0.0f;
+            centreLine.insert(centreLine.begin() + static_cast<std::ptrdiff_t>(k), sys::PolyVertex(onArc, restBulge));
         } else {
             centreLine.insert(centreLine.begin() + static_cast<std::ptrdiff_t>(k),
                               sys::PolyVertex(q.point.Add(u.Multiply(t)), 0.0f));

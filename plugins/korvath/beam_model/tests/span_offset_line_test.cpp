@@ -293,6 +293,27 @@ TEST(SpanBarPath, TrimCoveringASegmentRemovesItsVertexAndCarriesTheRest)
     }
 }
 
+TEST(SpanBarPath, TrimPastAStraightJointGoesOnAlongTheSpan)
+{
+    // A grip inserted at 1000 leaves a joint in line that the offset drops; a trim longer
+    // than the first segment must still land 2000 along the span, not eat the path.
+    const BeamSpanModel span({sys::Point2d(0, 0), sys::Point2d(1000, 0), sys::Point2d(6000, 0)});
+    struct Case {
+        int startTrim, endTrim;
+        double startX, endX;
+    };
+    for (const Case c : {Case{2000, 0, 2000, 6000}, Case{0, 5500, 0, 500}, Case{1500, 1500, 1500, 4500}}) {
+        std::vector<sys::Point3d> points = {sys::Point3d(0, 0, 0)};
+        std::vector<double> bulges;
+        span.OffsetBarPath(100, c.startTrim, c.endTrim, points, bulges);
+        ASSERT_EQ(points.size(), 2u) << c.startTrim << "/" << c.endTrim;
+        EXPECT_NEAR(points[0].x, c.startX, 1e-9);
+        EXPECT_NEAR(points[0].y, 100.0, 1e-9);
+        EXPECT_NEAR(points[1].x, c.endX, 1e-9);
+        EXPECT_NEAR(points[1].y, 100.0, 1e-9);
+    }
+}
+
 TEST(SpanBarPath, TrimOnAnArcTurnsAlongIt)
 {
     BeamSpanModel span(sys::Point2d(0, 0), sys::Point2d(6000, 0));

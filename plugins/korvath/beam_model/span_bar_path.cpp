@@ -14,8 +14,9 @@ constexpr double kParallelCos = 0.9997;
 bool CoversSegment(int l, double m) { return l > m || std::abs(l - m) < 1.0; }
 
 // The centre line without the straight joints the offset drops (two straight segments in line
-// within about 1.4 degrees, or one of them of no length), so that its segments pair one to one with the path's and a trim
-// that passes such a joint goes on along the next segment instead of eating the path.
+// within about 1.4 degrees, or one of them of no length), so that its segments pair one to
+// one with the path's and a trim that passes such a joint goes on along the next segment
+// instead of eating the path.
 std::vector<sys::PolyVertex> WithoutStraightJoints(const std::vector<sys::PolyVertex>& line)
 {
     std::vector<sys::PolyVertex> kept;
@@ -78,7 +79,8 @@ void BeamSpanModel::OffsetBarPath(int offset, int startTrim, int endTrim, std::v
                 continue;
             }
             const double turn = l / m * arc.Sweep();
-            const sys::Point2d direction = q.point.Subtract(arc.Center()).Normalized().Rotated(q.bulge > 0.0f ? turn : -turn);
+            const sys::Point2d direction =
+                q.point.Subtract(arc.Center()).Normalized().Rotated(q.bulge > 0.0f ? turn : -turn);
             MoveOntoPathArc(path, 0, 1, 0, direction);
             break;
         }
@@ -106,7 +108,8 @@ void BeamSpanModel::OffsetBarPath(int offset, int startTrim, int endTrim, std::v
                 continue;
             }
             const double turn = l / m * arc.Sweep();
-            const sys::Point2d direction = r.point.Subtract(arc.Center()).Normalized().Rotated(q.bulge > 0.0f ? -turn : turn);
+            const sys::Point2d direction =
+                r.point.Subtract(arc.Center()).Normalized().Rotated(q.bulge > 0.0f ? -turn : turn);
             MoveOntoPathArc(path, end, end - 1, end - 1, direction);
             break;
         }

@@ -62,7 +62,8 @@ int BeamSpanModel::MoveVertex(int index, sys::Point2d point, sys::Point2d offset
     const auto erase = [&](int k) { centreLine.erase(centreLine.begin() + k); };
     if (n > 2) {
         if (index == 0) {
-            if (straight(0) && straight(1) && std::abs(v(2).Subtract(v(0)).Normalized().Dot(v(1).Subtract(v(0)))) / scale < kCleanUp)
+            if (straight(0) && straight(1) &&
+                std::abs(v(2).Subtract(v(0)).Normalized().Dot(v(1).Subtract(v(0)))) / scale < kCleanUp)
                 erase(1);
         } else if (index == n - 1) {
             if (straight(n - 2) && straight(n - 3) &&
@@ -93,7 +94,8 @@ int BeamSpanModel::FindOutlineEdge(const ZrdFoucs* beam, const sys::Point2d& p, 
     GetOutline(outline, beam);
     if (outline.size() < 4) return -1;
     for (const int k : {3, 0, 1, 2}) {
-        if (Near(outline[static_cast<std::size_t>(k)], p, 1.0) && Near(outline[static_cast<std::size_t>((k + 1) % 4)], q, 1.0))
+        if (Near(outline[static_cast<std::size_t>(k)], p, 1.0) &&
+            Near(outline[static_cast<std::size_t>((k + 1) % 4)], q, 1.0))
             return k;
     }
     return -1;

@@ -46,7 +46,8 @@ TEST(CircleRoutines, CircleAgainstLine)
     for (const Case& c : cases) {
         sys::Point2d points[2];
         int count = -1;
-        CircleLineIntersect(Circle(0, 0, 1000), sys::Line2d(sys::Point2d(0, c.offset), sys::Point2d(1, 0)), points, count);
+        CircleLineIntersect(Circle(0, 0, 1000), sys::Line2d(sys::Point2d(0, c.offset), sys::Point2d(1, 0)), points,
+                            count);
         ASSERT_EQ(count, c.count) << c.offset;
         for (int i = 0; i < count; ++i) {
             EXPECT_NEAR(points[i].x, c.points[i].x, 1e-9) << c.offset;
@@ -89,10 +90,10 @@ TEST(CircleRoutines, PickIntersectionPrefersThePointAheadThenTheNearer)
         sys::Point2d want;
     };
     const Case cases[] = {
-        {{-5, 0}, {5, 0}, {-5, 0}, {5, 0}},  // only the second is ahead
-        {{3, 0}, {9, 0}, {8, 0}, {9, 0}},    // both ahead: the nearer
-        {{3, 0}, {9, 0}, {6, 0}, {3, 0}},    // equally near: the first
-        {{5, 0}, {-5, 0}, {-5, 0}, {5, 0}},  // otherwise the first
+        {{-5, 0}, {5, 0}, {-5, 0}, {5, 0}}, // only the second is ahead
+        {{3, 0}, {9, 0}, {8, 0}, {9, 0}},   // both ahead: the nearer
+        {{3, 0}, {9, 0}, {6, 0}, {3, 0}},   // equally near: the first
+        {{5, 0}, {-5, 0}, {-5, 0}, {5, 0}}, // otherwise the first
         {{-3, 0}, {-9, 0}, {-9, 0}, {-3, 0}},
     };
     for (const Case& c : cases) {
@@ -183,7 +184,8 @@ TEST(SpanOffsetLine, ArcsWhoseOffsetsCannotMeetStayFinite)
     const double quarter = std::tan(kPi / 8);
     const std::vector<std::vector<sys::PolyVertex>> lines = {
         // An S of two quarter circles: one side's offsets drift apart.
-        {{sys::Point2d(0, 0), static_cast<float>(quarter)}, {sys::Point2d(1000, 1000), static_cast<float>(-quarter)},
+        {{sys::Point2d(0, 0), static_cast<float>(quarter)},
+         {sys::Point2d(1000, 1000), static_cast<float>(-quarter)},
          sys::PolyVertex(2000, 2000)},
         // Two arcs turning the same way about nearly one centre.
         {{sys::Point2d(0, 0), 0.2f}, {sys::Point2d(1000, 300), 0.2f}, sys::PolyVertex(1800, 1000)},
@@ -275,11 +277,9 @@ TEST(SpanBarPath, TrimCoveringASegmentRemovesItsVertexAndCarriesTheRest)
         std::vector<sys::Point2d> want;
     };
     const Case cases[] = {
-        {1000, 0, {{1000, 0}, {1000, 1000}}},
-        {999, 0, {{999, 0}, {1000, 0}, {1000, 1000}}},
+        {1000, 0, {{1000, 0}, {1000, 1000}}},   {999, 0, {{999, 0}, {1000, 0}, {1000, 1000}}},
         {1200, 0, {{1000, 200}, {1000, 1000}}}, // the remainder goes on into the next segment
-        {0, 1300, {{0, 0}, {700, 0}}},
-        {300, 300, {{300, 0}, {1000, 0}, {1000, 700}}},
+        {0, 1300, {{0, 0}, {700, 0}}},          {300, 300, {{300, 0}, {1000, 0}, {1000, 700}}},
     };
     for (const Case& c : cases) {
         std::vector<sys::Point3d> points = {sys::Point3d(0, 0, 0)};

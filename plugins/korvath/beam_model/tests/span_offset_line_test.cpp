@@ -179,6 +179,29 @@ TEST(SpanOffsetLine, StraightThenArcMeetsWhereTheOffsetsCross)
     EXPECT_NEAR(arc.Radius(), 900.0, 1e-3);
 }
 
+TEST(SpanOffsetLine, TwoPiecesOfOneCircleStayOneCircle)
+{
+    // Quarter arcs about (0, 0), radius 1000, counter-clockwise from (1000, 0) over (0, 1000).
+    const float quarter = static_cast<float>(std::tan(kPi / 8));
+    BeamSpanModel span;
+    span.centreLine = {{sys::Point2d(1000, 0), quarter}, {sys::Point2d(0, 1000), quarter}, sys::PolyVertex(-1000, 0)};
+    for (const int d : {100, -100}) {
+        std::vector<sys::PolyVertex> out;
+        span.OffsetCentreLine(out, d);
+        const double r = 1000 - d;
+        ExpectVertices(out, {{r, 0}, {0, r}, {-r, 0}}, 1e-3);
+        EXPECT_NEAR(out[0].bulge, quarter, 1e-6);
+        EXPECT_NEAR(out[1].bulge, quarter, 1e-6);
+    }
+    // So a bar path trimmed past the joint runs on along the second piece.
+    std::vector<sys::Point3d> points = {sys::Point3d(0, 0, 0)};
+    std::vector<double> bulges;
+    span.OffsetBarPath(100, static_cast<int>(kPi * 1000 * 0.75), 0, points, bulges);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_NEAR(points[0].x, -900 * std::cos(kPi / 4), 1.0);
+    EXPECT_NEAR(points[0].y, 900 * std::sin(kPi / 4), 1.0);
+}
+
 TEST(SpanOffsetLine, ArcsWhoseOffsetsCannotMeetStayFinite)
 {
     const double quarter = std::tan(kPi / 8);

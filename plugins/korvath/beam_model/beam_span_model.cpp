@@ -223,7 +223,7 @@ void BeamSpanModel::ReadFields(sys::ReadStream& stream, const StirrupSpacingSour
         const std::int64_t start = stream.ReadVarInt();
         const std::int64_t end = stream.ReadVarInt();
         if (start != INT_MAX) {
-            const StirrupSpacings s = spacings ? spacings() : StirrupSpacings{};
+            const StirrupSpacings s = spacings ? spacings(*this) : StirrupSpacings{};
             const auto zone = [](int kind, std::int64_t length, std::uint16_t spacing) {
                 StirrupZone z;
                 z.kind = static_cast<std::uint8_t>(kind);

@@ -33,7 +33,9 @@ struct StirrupSpacings {
     std::uint16_t dense = 0;
     std::uint16_t normal = 0;
 };
-using StirrupSpacingSource = std::function<StirrupSpacings()>;
+class BeamSpanModel;
+// Asked with the span as read so far (everything before its stirrup zones).
+using StirrupSpacingSource = std::function<StirrupSpacings(const BeamSpanModel& span)>;
 
 class BeamSpanModel {
 public:

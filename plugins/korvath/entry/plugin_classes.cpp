@@ -1,5 +1,6 @@
 #include "plugins/korvath/entry/plugin_classes.h"
 
+#include "plugins/korvath/beam_model/zrd_foucs.h"
 #include "plugins/korvath/entry/basics_project_setting_form.h"
 #include "plugins/korvath/entry/beam_project_setting_form.h"
 #include "plugins/korvath/entry/roo_ban_project_setting_form.h"
@@ -10,10 +11,11 @@ namespace korvath {
 namespace {
 
 // Parents: ZrRebarOwner for members, ZrRebar for bars, Entity for ZrdRoof. The entity classes
-// are owned by the beam, footing, pile-cap, roof and raft code; none has landed yet.
+// are owned by the beam, footing, pile-cap, roof and raft code; those not yet landed have
+// no descriptor.
 constexpr PluginClass kClasses[] = {
     {"ZrdAlone", nullptr},
-    {"ZrdFoucs", nullptr},
+    {"ZrdFoucs", &ZrdFoucs::ClassDesc},
     {"ZrdBasicModelClass", nullptr},
     {"ZrdFoot", nullptr},
     {"ZrdRebarFoot", nullptr},

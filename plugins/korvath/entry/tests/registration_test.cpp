@@ -88,8 +88,12 @@ TEST(KorvathFullEdition, RegistersEveryFilterClassPageButtonCommandAndVariable)
         if (c.toggle != nullptr) toggles.insert(c.toggle);
     EXPECT_EQ(toggles.size(), 17u);
 
-    // No entity class has landed yet; the three settings pages are there.
-    EXPECT_TRUE(app.classes.empty());
+    // The beam is the first entity class that has landed; the model file names it by the
+    // module name and its class name. The three settings pages are there.
+    ASSERT_EQ(app.classes.size(), 1u);
+    EXPECT_STREQ(app.classes[0]->name, "ZrdFoucs");
+    EXPECT_STREQ(app.classes[0]->parent->name, "ZrRebarOwner");
+    ASSERT_NE(app.classes[0]->factory, nullptr);
     ASSERT_EQ(app.pages.size(), 3u);
     sys::SettingClass& beam = *app.pages[0];
     ui::Form* projectPage = beam.GetPage(0, 0);

@@ -99,6 +99,7 @@ void BeamSpanModel::ResetCaches()
 {
     outlineCache.clear();
     labelAnchors.clear();
+    faceCache.clear();
 }
 
 void BeamSpanModel::CopyTo(BeamSpanModel& target) const

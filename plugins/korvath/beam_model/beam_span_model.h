@@ -6,13 +6,19 @@
 #include <functional>
 #include <vector>
 
+#include "plugins/korvath/beam_model/direction_length.h"
+#include "plugins/korvath/beam_model/line_hit.h"
 #include "plugins/korvath/beam_model/span_mark.h"
 #include "plugins/korvath/beam_model/stirrup_zone.h"
+#include "plugins/korvath/notation/beam_section.h"
 #include "plugins/korvath/notation/in_situ_items.h"
 #include "tolvek/sys/geometry/line2d.h"
+#include "tolvek/sys/geometry/line3d.h"
+#include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/solid/loop_face.h"
 
 namespace sys {
 class ReadStream;
@@ -81,7 +87,52 @@ public:
 
     // Centre line, outline, offsets and bar paths.
 
+    // The centre line's points; with divideArcs, each arc as one point per degree of sweep
+    // (the arc's end vertex starts the next segment). One point per vertex at least.
+    void CollectEdgePoints(std::vector<sys::Point2d>& out, bool divideArcs) const;
+    // Along the centre line, arcs measured by their one-degree chords.
+    double Length() const;
+    // A negative i counts from the end once; an index still outside leaves out unchanged.
+    sys::Point2d VertexAt(sys::Point2d& out, int i) const;
+    // i is wrapped into the vertex range; the vertex keeps its bulge.
+    sys::PolyVertex SetVertex(int i, const sys::Point2d& p);
+    void TransformBy(const sys::Matrix44& matrix);
+    // Right side from start to end, then left side back; built with the section width of
+    // the span in this beam when the cache is empty.
+    void GetOutline(std::vector<sys::Point2d>& out, const ZrdFoucs* beam);
+    void BuildOutline(int width);
+    void SetLevelTopLine(const int& z);
+    void SumLengthsByDirection(std::vector<DirectionLength>& list) const;
+    // Appends the line moved by distance to the left of its direction of travel (arcs stay
+    // arcs); source null means the centre line.
+    void OffsetCentreLine(std::vector<sys::PolyVertex>& out, int distance,
+                          const std::vector<sys::PolyVertex>* source = nullptr) const;
+    // points holds at least one point on entry (its z, truncated, is the path's level); both
+    // lists are replaced by the path: offset from the centre line and trimmed along it.
+    void OffsetBarPath(int offset, int startTrim, int endTrim, std::vector<sys::Point3d>& points,
+                       std::vector<double>& bulges) const;
+
     // Body faces, line tests and label anchors.
+
+    // topItem 16 (the span's top) or 1 (absolute top, with the floor lift on a sloped body).
+    void BuildBodyFaces(std::vector<sys::LoopFace>& faces, const ZrdFoucs* beam, int topItem, bool useTopLine);
+    // The cached faces, built on first request; useTopLine of that request holds until the
+    // caches are reset.
+    const std::vector<sys::LoopFace>& BodyFaces(const ZrdFoucs* beam, bool useTopLine);
+    // 0 the line misses or leaves the span, 1 it stays in or ends in it, 2 it passes through
+    // it and must stop at `stop`.
+    int ContinuationTest(const sys::Line3d& line, int reach, const sys::Point3d& near, const ZrdFoucs* beam,
+                         sys::Point3d& stop, bool atStart, bool mode);
+    bool FindBeamSupport(const sys::Line3d& line, std::vector<sys::Point3d>& path, sys::Point3d& point,
+                         const ZrdFoucs* beam, bool atStart, bool useTopLine);
+    bool OverlapsHeightAt(const sys::Point2d& p, int otherTop, const notation::BeamSection& otherSection,
+                          const ZrdFoucs* beam);
+    // leaderCode -1: no leader anchor. Nothing happens while the anchors exist.
+    void BuildAnchorLines(int leaderCode, int width, const ZrdFoucs* beam);
+    void MergeExtraStirrupRanges();
+
+    // Derived, never stored or compared; emptied with the other caches.
+    std::vector<sys::LoopFace> faceCache;
 
     // Shape edits.
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "plugins/korvath/beam_model/direction_length.h"
@@ -18,6 +19,7 @@
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/geometry/segment2d.h"
 #include "tolvek/sys/solid/loop_face.h"
 
 namespace sys {
@@ -84,6 +86,36 @@ public:
     // Packed record accessors.
 
     // Kind, names, flags and annotation lookup.
+    // Sets the span kind (bits 0-1), keeps the other flags and empties the caches.
+    void SetCantileverKind(int kind);
+    // A classified span answers 3; an unclassified one its place in the beam: 1 the first
+    // span (also the only one), 2 the last, 3 any other.
+    int EndKind(const ZrdFoucs* beam) const;
+    // Unclassified and ordinary spans count as ordinary.
+    void CountKinds(unsigned& ordinary, int& cantilevers) const;
+    // "左悬挑", "右悬挑" or "第%d跨" (at most 9 characters) into out; its length. An index of
+    // -1 is looked up in the beam. Ordinary spans after a left cantilever count from 1.
+    int SpanName(std::wstring& out, const ZrdFoucs* beam, int index) const;
+    // Replaces bits 2-4 by the given bits.
+    void SetEndCondition(int bits);
+    bool StartCondition() const { return (flags & 0x04) != 0; }
+    bool EndCondition() const { return (flags & 0x08) != 0; }
+    // Replaces bits 5-7: 32 inside a chain, 96 its first span, 160 its last.
+    void SetChainFlags(int bits);
+    bool IsChained() const { return (flags & 0x20) != 0; }
+    // A span outside any chain counts as both its first and its last.
+    bool IsChainStart() const { return !IsChained() || (flags & 0x40) != 0; }
+    bool IsChainEnd() const { return !IsChained() || (flags & 0x80) != 0; }
+    // Mode 0 clears both extensions; 1 raises the start extension to `start`, 2 the end
+    // extension to `end`.
+    void SetExtension(int start, int end, int mode);
+    void SetTopElevationIfUnset(int value);
+    // Widens range (in and out: highest top, lowest bottom) by this span; a span without
+    // its own elevation takes `defaultTop`.
+    void AccumulateTopRange(int range[2], int defaultTop, const ZrdFoucs* beam) const;
+    // The text of the slot a letter code names ('l' top middle, 'm' bottom middle, 'n', 'p',
+    // 'o', 'q' the support rows) into out; its length, 0 for any other code.
+    int AnnotationText(std::wstring& out, wchar_t code) const;
 
     // Centre line, outline, offsets and bar paths.
 
@@ -135,6 +167,24 @@ public:
     std::vector<sys::LoopFace> faceCache;
 
     // Shape edits.
+
+    // Moves vertex index to point + offset (point: where the vertex was when the drag
+    // began), drops vertices the move made redundant and keeps the marks on the span;
+    // scale is the view's (1 for exact edits). Returns the number of marks left.
+    int MoveVertex(int index, sys::Point2d point, sys::Point2d offset, double scale);
+    // The edge 0-3 of a straight span's outline that runs from p to q, else -1.
+    int FindOutlineEdge(const ZrdFoucs* beam, const sys::Point2d& p, const sys::Point2d& q);
+    // Moves the span so that outline edge (bits 8-15 of code) lies on the segment's line.
+    void MoveOutlineEdge(const ZrdFoucs* beam, int code, const sys::Segment2d& segment);
+    // The index of the vertex inserted on the segment at p, or -1.
+    int InsertVertexAt(const sys::Point2d& p, const ZrdFoucs* beam);
+    // Empties the top profile and the marks; the segment at p turns straight or into an arc.
+    void ToggleArcAt(const sys::Point2d& p);
+    // position and gap along the chord from the first vertex. False when only an end moved.
+    bool SplitAt(double position, double gap, BeamSpanModel& tail);
+    // Joins next, the following span of the same beam, onto head.
+    static void AppendSpan(BeamSpanModel& head, const BeamSpanModel& next);
+    bool SameDirection(const BeamSpanModel& other) const;
 
     // Marks.
 

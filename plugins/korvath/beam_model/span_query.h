@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "plugins/korvath/notation/beam_section.h"
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 
@@ -74,5 +75,8 @@ struct SpanPointLevels {
 // unknown item leaves `out` untouched. Items 2, 3, 4, 13, 122 and 4001 may build the span's
 // outline and anchor caches, which is why the span is not const.
 bool QueryBeamSpan(BeamSpanModel& span, int item, const ZrdFoucs* beam, void* out);
+
+// Item 101 for a caller that holds the span const: the section touches no cache.
+notation::BeamSection SpanSectionInForce(const BeamSpanModel& span, const ZrdFoucs* beam);
 
 } // namespace korvath

@@ -19,6 +19,7 @@
 #include "tolvek/sys/app/registration_lock.h"
 #include "tolvek/sys/app/setting_class.h"
 #include "tolvek/sys/document/command_table.h"
+#include "tolvek/sys/entity/class_descriptor.h"
 #include "tolvek/sys/entity/variant.h"
 
 namespace korvath::testing {

@@ -51,7 +51,7 @@ TEST(SpanFlags, ChainStartAndEnd)
 
 TEST(SpanFlags, CantileverKindKeepsOtherBitsAndEmptiesCaches)
 {
-    BeamSpanModel span({sys::Point2d(0, 0), sys::Point2d(6000, 0)});
+    BeamSpanModel span(sys::Point2d(0, 0), sys::Point2d(6000, 0));
     span.flags = 0xE3;
     span.outlineCache = {sys::Point2d(0, -150), sys::Point2d(6000, -150)};
     span.labelAnchors.resize(3);
@@ -117,8 +117,8 @@ TEST(SpanFlags, AnnotationTextBySlotCode)
                  {L'p', L"5C20"}, {L'o', L"4C22"}, {L'q', L"3C18"}};
     for (const auto& c : cases) {
         std::wstring out = L"old";
-        EXPECT_EQ(span.AnnotationText(out, c.code), static_cast<int>(std::wcslen(c.text))) << c.code;
-        EXPECT_EQ(out, c.text) << c.code;
+        EXPECT_EQ(span.AnnotationText(out, c.code), static_cast<int>(std::wcslen(c.text))) << static_cast<int>(c.code);
+        EXPECT_EQ(out, c.text) << static_cast<int>(c.code);
     }
     std::wstring out = L"old";
     EXPECT_EQ(span.AnnotationText(out, L'z'), 0);

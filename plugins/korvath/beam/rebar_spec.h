@@ -65,6 +65,8 @@ struct RebarSpec {
 
     // ---- the spec ----
     int DiameterMm() const { return diameter & 0x7F; }
+    // The diameter byte, half-millimetre bit included, copied into *out and returned.
+    std::uint8_t GetDiameter(std::uint8_t* out) const { return *out = diameter; }
     bool IsEmpty() const { return DiameterMm() == 0; }
     void Clear() { grade = 0, diameter = 0; }
     void Set(int gradeValue, int diameterValue);

@@ -27,6 +27,11 @@ struct SideBarSpec {
     void SetSpacing(int grade, int diameter, int spacing, bool torsion);
 
     bool IsEmpty() const { return spec.DiameterMm() == 0; }
+    RebarSpec* GetSpec(RebarSpec* out) const
+    {
+        *out = spec;
+        return out;
+    }
     bool IsSpacingForm() const { return (flags & kSpacingForm) != 0; }
     bool operator==(const SideBarSpec&) const = default;
 

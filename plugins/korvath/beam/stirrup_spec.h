@@ -29,6 +29,8 @@ struct StirrupSpec {
     void SetNormalSpacing(std::uint16_t spacing) { normalSpacing = spacing; }
 
     bool IsEmpty() const { return denseSpacing == 0; }
+    // The spacing outside the dense zones.
+    std::uint16_t NormalSpacing() const { return normalSpacing; }
     bool operator==(const StirrupSpec&) const = default;
 
     // The count when not 0, the dense spec, "@" and the dense spacing; then either the

@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "plugins/korvath/beam/beam_kind.h"
 #include "plugins/korvath/rules/beam_settings.h"
 
 namespace korvath {
@@ -97,9 +96,9 @@ bool ZrdFoucs::SetLocked(bool locked)
     return true;
 }
 
-bool ZrdFoucs::IsFoundationBeam() const { return notation.Kind == kBeamKindJL || notation.Kind == kBeamKindJCL; }
+bool ZrdFoucs::IsFoundationBeam() const { return notation.IsFoundationBeam(); }
 
-bool ZrdFoucs::IsCouplingBeam() const { return notation.Kind == kBeamKindLL || notation.Kind == kBeamKindLLK; }
+bool ZrdFoucs::IsCouplingBeam() const { return notation.IsCouplingBeam(); }
 
 void ZrdFoucs::CopyFieldsTo(ZrdFoucs& target) const
 {

@@ -135,7 +135,7 @@ public:
     // Packed record accessors.
     bool IsFoundationBeam() const;
     bool IsCouplingBeam() const;
-    std::uint8_t Kind() const { return notation.Kind; }
+    std::uint8_t Kind() const { return notation.KindByte(); }
     int SpanCount() const { return static_cast<int>(spans.size()); }
 
     // Queries.

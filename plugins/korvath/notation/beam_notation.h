@@ -66,6 +66,18 @@ struct BeamNotation : fouces_bottom {
     BeamKind SetName(const wchar_t* text);
     const std::wstring& Name() const { return NameText; }
     void SetKind(std::uint8_t kind) { Kind = kind; }
+    std::uint8_t KindByte() const { return Kind; }
+    bool IsFoundationBeam() const { return Kind == kBeamKindJL || Kind == kBeamKindJCL; }
+    bool IsCouplingBeam() const { return Kind == kBeamKindLL || Kind == kBeamKindLLK; }
+
+    void GetHaunch(HaunchSpec* out) const { *out = Haunch; }
+    void GetSection(BeamSection* out) const { *out = Section; }
+    void SetSection(const BeamSection& section) { Section = section; }
+    bool SectionHasSecondHeight() const { return Section.HasSecondHeight(); }
+    void GetStirrups(StirrupSpec* out) const { *out = Stirrups; }
+    void GetTieBars(TieBarSpec* out) const { *out = Tie; }
+    void GetDiagonalBars1(DiagonalBarSpec* out) const { *out = Diagonal; }
+    void GetDiagonalBars2(DiagonalBarSpec* out) const { *out = Bent; }
 
     // Lines separated by "\n" with glyphs, by "\r\n" without; coupling-beam bars only for LL
     // and LLK beams.

@@ -16,7 +16,13 @@ struct BeamSection {
 
     void Clear() { *this = BeamSection{}; }
     void Set(int w, int h);
-    bool IsEmpty() const { return width == 0; }
+    // A section needs both a width and a height.
+    bool IsEmpty() const { return width == 0 || height == 0; }
+    bool HasSecondHeight() const { return secondHeight != 0; }
+    // The larger of the two heights: the depth at the deeper end.
+    std::uint16_t MaxHeight() const { return secondHeight > height ? secondHeight : height; }
+    // The shallower end's depth: the second height when set and smaller, else the height.
+    std::uint16_t MinHeight() const { return secondHeight != 0 && secondHeight < height ? secondHeight : height; }
     bool operator==(const BeamSection&) const = default;
 
     // "200x1000", "300x600/500".

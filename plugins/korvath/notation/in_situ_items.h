@@ -42,7 +42,7 @@ public:
     static constexpr int kNoElevation = INT_MAX;
 
     bool IsEmpty() const override { return text_.empty() && elevation_ == kNoElevation; }
-    int Elevation() const { return elevation_; }
+    int GetElevation() const { return elevation_; }
     void SetElevation(int millimetres) { elevation_ = millimetres; }
     bool operator!=(const beamyuanwei_top& other) const
     {

@@ -195,7 +195,7 @@ void ReadInSitu(beamyuanwei* value, sys::ReadStream& stream)
 void WriteInSitu(const beamyuanwei_top& value, sys::WriteStream& stream)
 {
     stream.WriteWString(value.Text().c_str());
-    stream.WriteInt32(value.Elevation());
+    stream.WriteInt32(value.GetElevation());
 }
 
 void ReadInSitu(beamyuanwei_top* value, sys::ReadStream& stream)

@@ -151,7 +151,7 @@ TEST(InSituItems, ParseAndFormat)
 
     beamyuanwei_top top;
     EXPECT_TRUE(top.Parse(L"+0.100"));
-    EXPECT_EQ(top.Elevation(), 100);
+    EXPECT_EQ(top.GetElevation(), 100);
     EXPECT_EQ(top.Format(false), L"+0.100");
     top.SetElevation(0);
     EXPECT_EQ(top.Format(false), L"+0.0");

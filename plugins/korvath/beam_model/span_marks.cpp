@@ -62,7 +62,8 @@ void BeamSpanModel::FindOrAddMark(int position, int width, bool automatic, ZrdFo
     } else {
         SpanMark added;
         added.position = position;
-        added.width = static_cast<std::uint16_t>(width);
+        // The width is stored in 16 bits; one beyond is held at the limit, not wrapped.
+        added.width = static_cast<std::uint16_t>(std::clamp(width, 0, 0xFFFF));
         marks.push_back(added);
         mark = &marks.back();
     }
@@ -89,7 +90,7 @@ void BeamSpanModel::CompleteMark(ZrdFoucs* beam, JunctionHangerSettings buffer, 
     MarkBarsFromSettings(rules, section, spacing, &buffer);
     const double count = buffer.bars.empty() ? 0.0 : sys::ParseDouble(buffer.bars.c_str());
     // The count is stored in a byte: a table entry beyond it is held at the byte's limit.
-    mark.extraStirrups = count < 1.0 ? 0 : static_cast<std::uint8_t>(std::min(count, 255.0));
+    mark.extraStirrups = !(count >= 1.0) ? 0 : static_cast<std::uint8_t>(std::min(count, 255.0));
 
     if (!automatic) return;
     mark.text = ModuleBeamSettings().hangerBars.bars.substr(0, SpanMark::kMaxText);

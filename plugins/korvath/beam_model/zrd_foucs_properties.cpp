@@ -30,6 +30,7 @@ constexpr int kMaxCover = 250;
 // The bar texts are edited in the 30-character fields of the older pane.
 constexpr std::size_t kBarTextCapacity = 29;
 constexpr std::size_t kSpanCountCapacity = 19;
+constexpr long long kMaxLayer = 255;
 
 // The formwork edition's tag starts with 'm'; it shows no bar settings.
 bool FormworkEdition()
@@ -151,7 +152,10 @@ bool ZrdFoucs::SetProperty(const wchar_t* name, sys::Variant* value)
     std::wstring shown;
 
     if (Is(name, L"图层")) {
-        SetLayer(text.size() > 2 ? static_cast<int>(LeadingInteger(text.substr(2))) : 0);
+        const long long layer = text.size() > 2 ? LeadingInteger(text.substr(2)) : 0;
+        // The stored record keeps the layer in a byte; a number it cannot hold is refused.
+        if (layer < 0 || layer > kMaxLayer) return false;
+        SetLayer(static_cast<int>(layer));
         shown = Printf(L"图层%d", Layer());
     } else if (Is(name, L"上") || Is(name, L"下") || Is(name, L"两侧")) {
         const int which = Is(name, L"上") ? 1 : Is(name, L"下") ? 2 : 3;

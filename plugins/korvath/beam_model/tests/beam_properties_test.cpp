@@ -271,6 +271,17 @@ TEST_F(BeamProperties, NameNumberAndNotationItems)
     EXPECT_FALSE(Set(L"不存在", L"1"));
 }
 
+TEST_F(BeamProperties, ALayerTheRecordCannotHoldIsRefused)
+{
+    std::wstring shown;
+    ASSERT_TRUE(Set(L"图层", L"图层7", &shown));
+    EXPECT_EQ(beam_.Layer(), 7);
+    EXPECT_EQ(shown, L"图层7");
+    EXPECT_FALSE(Set(L"图层", L"图层999"));
+    EXPECT_FALSE(Set(L"图层", L"图层-1"));
+    EXPECT_EQ(beam_.Layer(), 7);
+}
+
 TEST_F(BeamProperties, TopElevationIsStoredAsAnOffsetFromTheFloorTop)
 {
     std::wstring shown;

@@ -127,6 +127,20 @@ TEST_F(SpanMarks, TheAdditionalStirrupsFollowTheSpacingAtTheMark)
     EXPECT_EQ(Span().marks[0].extraStirrups, 3);
 }
 
+TEST_F(SpanMarks, ValuesBeyondTheStoredFieldsAreHeldAtTheirLimits)
+{
+    BeamSettings::CurrentFloorBeamSettings().hangerBars.bars = L"<=100 300,<=200 nan";
+    Span().FindOrAddMark(500, 70000, false, &beam_, RebarSpecN{});
+    ASSERT_EQ(Span().marks.size(), 1u);
+    EXPECT_EQ(Span().marks[0].width, 65535);
+    EXPECT_EQ(Span().marks[0].extraStirrups, 255);
+    Span().marks.clear();
+    Span().FindOrAddMark(3000, -5, false, &beam_, RebarSpecN{});
+    ASSERT_EQ(Span().marks.size(), 1u);
+    EXPECT_EQ(Span().marks[0].width, 0);
+    EXPECT_EQ(Span().marks[0].extraStirrups, 0);
+}
+
 TEST_F(SpanMarks, RefreshAsksForHangerBarsOnlyWhereAMarkHasThem)
 {
     SpanMark withBars;

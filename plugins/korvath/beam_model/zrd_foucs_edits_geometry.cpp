@@ -48,13 +48,11 @@ EndAnswer TestEnd(const sys::Point2d& from, const sys::Point2d& to, const sys::P
 
 } // namespace
 
-int ZrdFoucs::LocatePoint(sys::Point2d* p, sys::Point2d* direction, BeamLocation* location, bool boxTest) const
+int ZrdFoucs::LocatePoint(sys::Point2d* p, sys::Point2d* direction, BeamLocation* location, bool boxTest)
 {
-    // The queries may build a span's caches; the spans' stored data is not changed.
-    auto& self = const_cast<ZrdFoucs&>(*this);
     bool previousPositive = false;
     for (int k = 0; k < SpanCount(); ++k) {
-        BeamSpanModel& span = self.spans[static_cast<std::size_t>(k)];
+        BeamSpanModel& span = spans[static_cast<std::size_t>(k)];
         const std::vector<sys::PolyVertex>& line = span.centreLine;
         if (line.size() < 2) continue;
         if (boxTest) {

@@ -158,7 +158,7 @@ void BeamSpanModel::Write(sys::WriteStream& stream) const
     }
     stream.WriteVarUInt(static_cast<std::uint32_t>(marks.size()));
     for (const SpanMark& mark : marks) mark.Write(stream);
-    WriteStirrupZoneDictionary(stream, stirrupZones);
+    WriteStirrupZones(stream, stirrupZones);
     stream.WriteVarUInt(static_cast<std::uint32_t>(topProfile.size()));
     for (const sys::Point3d& p : topProfile) {
         stream.WriteDouble(p.x);
@@ -248,11 +248,11 @@ void BeamSpanModel::ReadFields(sys::ReadStream& stream, const StirrupSpacingSour
     } else if (version == 1) {
         stream.ReadVarInt();
         stream.ReadVarInt();
-        ReadStirrupZoneDictionary(stream, version, stirrupZones);
+        ReadStirrupZones(stream, version, stirrupZones);
         std::vector<StirrupZone> discarded;
-        ReadStirrupZoneDictionary(stream, version, discarded);
+        ReadStirrupZones(stream, version, discarded);
     } else {
-        ReadStirrupZoneDictionary(stream, version, stirrupZones);
+        ReadStirrupZones(stream, version, stirrupZones);
     }
 
     const std::uint32_t profileCount = stream.ReadVarUInt();

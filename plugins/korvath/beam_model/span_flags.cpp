@@ -50,7 +50,7 @@ void BeamSpanModel::SetExtension(int start, int end, int mode)
 
 void BeamSpanModel::SetTopElevationIfUnset(int value)
 {
-    if (topNote.Elevation() == INT_MAX) topNote.SetElevation(value);
+    if (topNote.GetElevation() == INT_MAX) topNote.SetElevation(value);
 }
 
 } // namespace korvath

@@ -29,7 +29,6 @@ namespace korvath {
 namespace {
 
 using notation::BeamSection;
-using span_query::MaxHeight;
 
 // The beam overwrites the whole out record with its own value.
 bool AskBeam(const ZrdFoucs* beam, int item, void* out)
@@ -43,10 +42,10 @@ std::uint64_t FloorOf(const ZrdFoucs* beam) { return beam != nullptr ? beam->Blo
 bool TopBottom(const BeamSpanModel& span, const ZrdFoucs* beam, SpanTopBottom* out)
 {
     if (beam == nullptr) return false;
-    const int offset = span.topNote.Elevation();
+    const int offset = span.topNote.GetElevation();
     const int top = offset == INT_MAX ? beam->TopElevation() : AddLevels(offset, FloorTopElevation(FloorOf(beam)));
     out->top = top;
-    out->bottom = AddLevels(top, -MaxHeight(SpanSectionInForce(span, beam)));
+    out->bottom = AddLevels(top, -SpanSectionInForce(span, beam).MaxHeight());
     return true;
 }
 
@@ -163,7 +162,7 @@ bool PointLevels(const BeamSpanModel& span, const ZrdFoucs* beam, SpanPointLevel
     const int height = sys::TruncToInt(z);
     point.z = height;
     out->top = AbsoluteElevation(height, FloorOf(beam));
-    out->bottom = AddLevels(out->top, -MaxHeight(section));
+    out->bottom = AddLevels(out->top, -section.MaxHeight());
     // The point has been put on the top line, so it lies on the span.
     return true;
 }
@@ -172,11 +171,9 @@ bool PointLevels(const BeamSpanModel& span, const ZrdFoucs* beam, SpanPointLevel
 
 namespace span_query {
 
-int MaxHeight(const BeamSection& section) { return std::max<int>(section.height, section.secondHeight); }
-
 bool OwnOrBeamTop(const BeamSpanModel& span, const ZrdFoucs* beam, int* top)
 {
-    const int offset = span.topNote.Elevation();
+    const int offset = span.topNote.GetElevation();
     if (offset == INT_MAX) return AskBeam(beam, kSpanTop, top);
     *top = AddLevels(offset, FloorElevation(FloorOf(beam)));
     return true;
@@ -187,7 +184,7 @@ bool OwnOrBeamTop(const BeamSpanModel& span, const ZrdFoucs* beam, int* top)
 BeamSection SpanSectionInForce(const BeamSpanModel& span, const ZrdFoucs* beam)
 {
     BeamSection section = span.bottomNote.Section;
-    if (beam != nullptr && (section.width == 0 || section.height == 0)) AskBeam(beam, kSpanSection, &section);
+    if (beam != nullptr && section.IsEmpty()) AskBeam(beam, kSpanSection, &section);
     return section;
 }
 

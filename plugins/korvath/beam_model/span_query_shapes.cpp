@@ -47,7 +47,7 @@ void ExtendPlanBox(BeamSpanModel& span, const ZrdFoucs* beam, sys::Bound2d* box)
 void ExtendSolidBox(BeamSpanModel& span, const ZrdFoucs* beam, sys::Bound3d* box)
 {
     const BeamSection section = SpanSectionInForce(span, beam);
-    const int h = MaxHeight(section);
+    const int h = section.MaxHeight();
     span.BuildOutline(section.width);
     int top = 0;
     int bottom = 0;

@@ -30,6 +30,5 @@ bool AnnotationPoint(BeamSpanModel& span, const ZrdFoucs* beam, sys::Point2d* ou
 // Shared with the value items: the span's top above the floor base from its own elevation,
 // else from the beam (item 16); false when neither can say.
 bool OwnOrBeamTop(const BeamSpanModel& span, const ZrdFoucs* beam, int* top);
-int MaxHeight(const notation::BeamSection& section);
 
 } // namespace korvath::span_query

@@ -12,14 +12,14 @@ namespace korvath {
 
 void BeamSpanModel::AccumulateTopRange(int range[2], int defaultTop, const ZrdFoucs* beam) const
 {
-    int top = topNote.Elevation();
+    int top = topNote.GetElevation();
     if (top == INT_MAX)
         top = defaultTop;
     else
         top = AddLevels(top, FloorTopElevation(beam != nullptr ? beam->BlockId() : 0));
     if (top != INT_MAX && range[0] < top) range[0] = top;
     const notation::BeamSection section = SpanSectionInForce(*this, beam);
-    const int bottom = AddLevels(top, -std::max<int>(section.height, section.secondHeight));
+    const int bottom = AddLevels(top, -section.MaxHeight());
     if (bottom < range[1]) range[1] = bottom;
 }
 

@@ -3,6 +3,11 @@
 
 #include <cstdint>
 
+namespace sys {
+class ReadStream;
+class WriteStream;
+} // namespace sys
+
 namespace korvath {
 
 struct StirrupZone {
@@ -14,7 +19,14 @@ struct StirrupZone {
     std::uint16_t stirrupCount = 0;
     std::uint8_t legs = 0;
 
-    // All five fields: zones that differ only in their legs are different zones.
+    // Always the current form: u8 kind, u32 length, u16 spacing, u16 stirrup count, u8 legs.
+    void Write(sys::WriteStream& stream) const;
+    // `version` is the span record's: up to 5 the length is 16 bits, below 5 there are no
+    // legs (read as 0).
+    void Read(sys::ReadStream& stream, int version);
+
+    // All five fields: zones that differ only in their legs are different zones, or a save
+    // would lose the legs of the second.
     bool operator==(const StirrupZone&) const = default;
 };
 

@@ -9,7 +9,7 @@
 
 namespace korvath {
 
-void WriteStirrupZoneDictionary(sys::WriteStream& stream, const std::vector<StirrupZone>& zones)
+void WriteStirrupZones(sys::WriteStream& stream, const std::vector<StirrupZone>& zones)
 {
     std::vector<StirrupZone> distinct;
     std::vector<std::uint32_t> indices;
@@ -21,13 +21,7 @@ void WriteStirrupZoneDictionary(sys::WriteStream& stream, const std::vector<Stir
     }
     stream.WriteVarUInt(static_cast<std::uint32_t>(distinct.size()));
     if (distinct.empty()) return;
-    for (const StirrupZone& zone : distinct) {
-        stream.WriteByte(zone.kind);
-        stream.WriteUInt32(zone.length);
-        stream.WriteUInt16(zone.spacing);
-        stream.WriteUInt16(zone.stirrupCount);
-        stream.WriteByte(zone.legs);
-    }
+    for (const StirrupZone& zone : distinct) zone.Write(stream);
     if (distinct.size() == zones.size()) {
         stream.WriteVarUInt(0);
         return;
@@ -36,7 +30,7 @@ void WriteStirrupZoneDictionary(sys::WriteStream& stream, const std::vector<Stir
     for (std::uint32_t index : indices) stream.WriteVarUInt(index);
 }
 
-void ReadStirrupZoneDictionary(sys::ReadStream& stream, int version, std::vector<StirrupZone>& zones)
+void ReadStirrupZones(sys::ReadStream& stream, int version, std::vector<StirrupZone>& zones)
 {
     // The counts come from the file: the lists grow entry by entry as the data is really
     // there, so a forged count ends in the stream's "err" instead of a huge allocation.
@@ -44,11 +38,7 @@ void ReadStirrupZoneDictionary(sys::ReadStream& stream, int version, std::vector
     std::vector<StirrupZone> distinct;
     for (std::uint32_t i = 0; i < distinctCount; ++i) {
         StirrupZone zone;
-        zone.kind = stream.ReadByte();
-        zone.length = version >= 6 ? stream.ReadUInt32() : stream.ReadUInt16();
-        zone.spacing = stream.ReadUInt16();
-        zone.stirrupCount = stream.ReadUInt16();
-        zone.legs = version >= 5 ? stream.ReadByte() : 0;
+        zone.Read(stream, version);
         distinct.push_back(zone);
     }
     if (distinctCount == 0) {

@@ -13,10 +13,10 @@ class WriteStream;
 
 namespace korvath {
 
-void WriteStirrupZoneDictionary(sys::WriteStream& stream, const std::vector<StirrupZone>& zones);
+void WriteStirrupZones(sys::WriteStream& stream, const std::vector<StirrupZone>& zones);
 // `version` is the span record's: below 6 a zone's length is 16 bits, below 5 it has no
 // legs. Throws std::out_of_range for an index past the distinct zones and the stream's
 // "err" when the data runs out; the result is only touched on success.
-void ReadStirrupZoneDictionary(sys::ReadStream& stream, int version, std::vector<StirrupZone>& zones);
+void ReadStirrupZones(sys::ReadStream& stream, int version, std::vector<StirrupZone>& zones);
 
 } // namespace korvath

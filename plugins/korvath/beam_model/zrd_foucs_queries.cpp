@@ -35,10 +35,6 @@ BeamSpanModel& QuerySpan(const ZrdFoucs& beam, int i)
 
 bool ValidSpan(const ZrdFoucs& beam, int i) { return i >= 0 && i < beam.SpanCount(); }
 
-bool HasWidthAndHeight(const notation::BeamSection& section) { return section.width != 0 && section.height != 0; }
-
-int MaxHeight(const notation::BeamSection& section) { return std::max<int>(section.height, section.secondHeight); }
-
 // Code 9: the probe is answered by the first span that finds a horizontal face above it.
 bool Probe(const ZrdFoucs& beam, SpanProbe* out)
 {
@@ -67,8 +63,8 @@ bool SpanHeight(const ZrdFoucs& beam, BeamSpanHeight* out)
     if (!ValidSpan(beam, out->index)) return false;
     BeamSpanModel& span = QuerySpan(beam, out->index);
     const notation::BeamSection section = SpanSectionInForce(span, &beam);
-    if (!HasWidthAndHeight(section)) return false;
-    out->height = MaxHeight(section);
+    if (section.IsEmpty()) return false;
+    out->height = section.MaxHeight();
     QueryBeamSpan(span, kSpanTopBottom, &beam, &out->levels);
     return true;
 }
@@ -78,7 +74,7 @@ bool SpanWidth(const ZrdFoucs& beam, BeamSpanWidth* out)
     const int i = sys::TruncToInt(out->index);
     if (!ValidSpan(beam, i)) return false;
     const notation::BeamSection section = SpanSectionInForce(beam.spans[static_cast<std::size_t>(i)], &beam);
-    if (!HasWidthAndHeight(section)) return false;
+    if (section.IsEmpty()) return false;
     out->width = section.width;
     return true;
 }

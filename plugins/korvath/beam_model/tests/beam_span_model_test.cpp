@@ -111,7 +111,7 @@ TEST(StirrupZoneDictionary, RepeatedZonesAreStoredOnceWithIndices)
     const StirrupZone a = Zone(1, 900, 100, 0, 4);
     const StirrupZone b = Zone(0, 4000, 200, 0, 4);
     sys::FileStream s;
-    WriteStirrupZoneDictionary(s, {a, b, a});
+    WriteStirrupZones(s, {a, b, a});
     const Bytes bytes = BytesOf(s);
     ASSERT_EQ(bytes.size(), 1u + 2 * 10 + 1 + 3);
     EXPECT_EQ(bytes[0], 2);
@@ -119,7 +119,7 @@ TEST(StirrupZoneDictionary, RepeatedZonesAreStoredOnceWithIndices)
     EXPECT_EQ(Bytes(bytes.begin() + 22, bytes.end()), (Bytes{0, 1, 0}));
     s.Seek(0);
     std::vector<StirrupZone> read;
-    ReadStirrupZoneDictionary(s, 6, read);
+    ReadStirrupZones(s, 6, read);
     EXPECT_EQ(read, (std::vector<StirrupZone>{a, b, a}));
 }
 
@@ -127,13 +127,13 @@ TEST(StirrupZoneDictionary, ZonesDifferingOnlyInLegsStayDistinct)
 {
     const std::vector<StirrupZone> zones = {Zone(1, 900, 100, 0, 4), Zone(1, 900, 100, 0, 2)};
     sys::FileStream s;
-    WriteStirrupZoneDictionary(s, zones);
+    WriteStirrupZones(s, zones);
     const Bytes bytes = BytesOf(s);
     EXPECT_EQ(bytes[0], 2);
     EXPECT_EQ(bytes.back(), 0); // all distinct: no index list
     s.Seek(0);
     std::vector<StirrupZone> read;
-    ReadStirrupZoneDictionary(s, 6, read);
+    ReadStirrupZones(s, 6, read);
     EXPECT_EQ(read, zones);
 }
 
@@ -151,7 +151,7 @@ TEST(StirrupZoneDictionary, IndexPastTheDistinctZonesIsARangeError)
     s.WriteVarUInt(1);
     s.Seek(0);
     std::vector<StirrupZone> read = {Zone(8, 1, 1, 1, 1)};
-    EXPECT_THROW(ReadStirrupZoneDictionary(s, 6, read), std::out_of_range);
+    EXPECT_THROW(ReadStirrupZones(s, 6, read), std::out_of_range);
     EXPECT_EQ(read.size(), 1u);
 }
 

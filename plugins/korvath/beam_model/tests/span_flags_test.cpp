@@ -96,11 +96,11 @@ TEST(SpanFlags, ExtensionsOnlyGrowUntilCleared)
 TEST(SpanFlags, TopElevationSetOnlyWhenUnset)
 {
     BeamSpanModel span;
-    ASSERT_EQ(span.topNote.Elevation(), INT_MAX);
+    ASSERT_EQ(span.topNote.GetElevation(), INT_MAX);
     span.SetTopElevationIfUnset(-300);
-    EXPECT_EQ(span.topNote.Elevation(), -300);
+    EXPECT_EQ(span.topNote.GetElevation(), -300);
     span.SetTopElevationIfUnset(200);
-    EXPECT_EQ(span.topNote.Elevation(), -300);
+    EXPECT_EQ(span.topNote.GetElevation(), -300);
 }
 
 TEST(SpanFlags, AnnotationTextBySlotCode)

@@ -201,6 +201,10 @@ TEST(SpanQuery, TopAndBottomElevations)
         {INT_MAX, -50, Section(0, 0), floorTop - 50, floorTop - 650},
         {-100, -50, Section(0, 0), floorTop - 100, floorTop - 700},
         {0, -50, Section(300, 600, 800), floorTop, floorTop - 800},
+        // A hostile elevation saturates rather than wrapping round.
+        {INT_MAX - 1, 0, Section(0, 0), INT_MAX, INT_MAX - 600},
+        {INT_MIN + 10, 0, Section(0, 0), INT_MIN + 10 + floorTop, INT_MIN + 10 + floorTop - 600},
+        {INT_MIN + 10, 0, Section(300, 20000, 60000), INT_MIN + 10 + floorTop, INT_MIN},
     };
     for (const auto& c : cases) {
         QueryBeamFixture f;

@@ -126,7 +126,8 @@ public:
     double Length() const;
     // A negative i counts from the end once; an index still outside leaves out unchanged.
     sys::Point2d VertexAt(sys::Point2d& out, int i) const;
-    // i is wrapped into the vertex range; the vertex keeps its bulge.
+    // i is wrapped into the vertex range; the vertex keeps its bulge. Like every change of
+    // the span's shape below, it empties the caches.
     sys::PolyVertex SetVertex(int i, const sys::Point2d& p);
     void TransformBy(const sys::Matrix44& matrix);
     // Right side from start to end, then left side back; built with the section width of

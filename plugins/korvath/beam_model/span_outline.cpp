@@ -106,12 +106,14 @@ sys::PolyVertex BeamSpanModel::SetVertex(int i, const sys::Point2d& p)
     if (i < 0) i += n;
     sys::PolyVertex& v = centreLine[static_cast<std::size_t>(i)];
     v.point = p;
+    ResetCaches();
     return v;
 }
 
 void BeamSpanModel::TransformBy(const sys::Matrix44& matrix)
 {
     for (sys::PolyVertex& v : centreLine) v.point = matrix.TransformPoint2d(v.point);
+    ResetCaches();
 }
 
 void BeamSpanModel::GetOutline(std::vector<sys::Point2d>& out, const ZrdFoucs* beam)
@@ -186,6 +188,8 @@ void BeamSpanModel::SetLevelTopLine(const int& z)
 {
     topProfile.clear();
     for (const sys::PolyVertex& v : centreLine) topProfile.emplace_back(v.point.x, v.point.y, z);
+    // The body faces follow the top line.
+    ResetCaches();
 }
 
 void BeamSpanModel::SumLengthsByDirection(std::vector<DirectionLength>& list) const

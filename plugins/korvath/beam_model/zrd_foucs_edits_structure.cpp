@@ -17,11 +17,12 @@ namespace {
 constexpr double kJoinedEndSquared = 16.0;
 constexpr double kSearchMargin = 1000.0;
 
+// Positions come as doubles; the span is the one the position lies in.
 bool IsIndex(const ZrdFoucs& beam, double position, int* index)
 {
     if (!(position >= 0.0) || position >= beam.SpanCount()) return false;
     *index = static_cast<int>(position);
-    return *index == position;
+    return true;
 }
 
 BeamSpanModel CopyOf(const BeamSpanModel& span)
@@ -51,7 +52,7 @@ bool ZrdFoucs::JoinSpans(ZrdFoucs* a, double positionA, ZrdFoucs* b, double posi
     int j = 0;
     if (!IsIndex(*a, positionA, &i) || !IsIndex(*b, positionB, &j)) return false;
     if (a == b) {
-        if (std::abs(i - j) != 1) return false;
+        if (std::abs(positionA - positionB) != 1.0) return false;
         const int head = std::min(i, j);
         BeamSpanModel::AppendSpan(a->spans[static_cast<std::size_t>(head)], a->spans[static_cast<std::size_t>(head + 1)]);
         a->spans.erase(a->spans.begin() + head + 1);

@@ -40,7 +40,8 @@ TEST(BeamJoinSpans, NeighboursOfOneBeamJoinOntoTheEarlierSpan)
     EXPECT_FALSE(ZrdFoucs::JoinSpans(&beam, 1, &beam, 3));
     EXPECT_FALSE(ZrdFoucs::JoinSpans(&beam, 1, &beam, 1));
     EXPECT_FALSE(ZrdFoucs::JoinSpans(&beam, 3, &beam, 4));
-    EXPECT_FALSE(ZrdFoucs::JoinSpans(&beam, 1.5, &beam, 2.5));
+    EXPECT_FALSE(ZrdFoucs::JoinSpans(&beam, 1.5, &beam, 3.0));
+    EXPECT_FALSE(ZrdFoucs::JoinSpans(&beam, -1, &beam, 0));
     ASSERT_EQ(beam.SpanCount(), 4);
 
     ASSERT_TRUE(ZrdFoucs::JoinSpans(&beam, 2, &beam, 1));

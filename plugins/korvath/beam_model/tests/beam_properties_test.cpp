@@ -266,6 +266,21 @@ TEST_F(BeamProperties, NameNumberAndNotationItems)
     ASSERT_TRUE(Set(L"腰筋", L"", &shown));
     EXPECT_TRUE(beam_.notation.SideBars.IsEmpty());
 
+    ASSERT_TRUE(Set(L"加腋筋", L"500x250 4C25", &shown));
+    EXPECT_EQ(beam_.notation.Haunch.length, 500);
+    EXPECT_EQ(beam_.notation.Haunch.height, 250);
+    EXPECT_EQ(shown, beam_.notation.Haunch.Format());
+    ASSERT_TRUE(Set(L"加腋筋", L"x", &shown));
+    EXPECT_TRUE(beam_.notation.Haunch.IsEmpty());
+    EXPECT_EQ(shown, L"");
+
+    ASSERT_TRUE(Set(L"拉钩", L"LC6@400", &shown));
+    EXPECT_EQ(beam_.notation.Tie.spec.DiameterMm(), 6);
+    EXPECT_EQ(shown, beam_.notation.Tie.Format());
+    ASSERT_TRUE(Set(L"拉钩", L"", &shown));
+    EXPECT_TRUE(beam_.notation.Tie.IsEmpty());
+    EXPECT_EQ(shown, L"");
+
     ASSERT_TRUE(Set(L"编号", L"B-1", &shown));
     EXPECT_EQ(beam_.number, L"B-1");
     EXPECT_FALSE(Set(L"不存在", L"1"));

@@ -114,6 +114,8 @@ void BeamSpanModel::CopyAnnotationsFrom(BeamSpanModel& target, const BeamSpanMod
                                             source.supportNotes[3]};
     target.topNote = source.topNote;
     target.bottomNote = source.bottomNote;
+    // The bottom note holds the span's own section: the outline and the solid follow it.
+    target.ResetCaches();
     target.marks.clear();
     if (!reversed) {
         target.marks = sourceMarks;

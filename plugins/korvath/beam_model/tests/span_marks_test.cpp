@@ -178,7 +178,10 @@ TEST(SpanMarkCopy, AStraightCopyKeepsNotesAndMarksInPlace)
     BeamSpanModel target(sys::Point2d(0, 0), sys::Point2d(5500, 0));
     target.marks = {mark, mark};
 
+    target.BuildOutline(300);
+    source.bottomNote.SetText(L"400x800");
     BeamSpanModel::CopyAnnotationsFrom(target, source, false);
+    EXPECT_TRUE(target.outlineCache.empty());
     EXPECT_EQ(target.marks, source.marks);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(target.supportNotes[i].Text(), source.supportNotes[i].Text());
     EXPECT_EQ(target.topNote.Text(), L"top");

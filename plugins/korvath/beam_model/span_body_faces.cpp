@@ -14,7 +14,10 @@ namespace korvath {
 namespace {
 
 int MaxHeight(const notation::BeamSection& s) { return std::max(s.height, s.secondHeight); }
-int MinHeight(const notation::BeamSection& s) { return s.secondHeight != 0 ? std::min(s.height, s.secondHeight) : s.height; }
+int MinHeight(const notation::BeamSection& s)
+{
+    return s.secondHeight != 0 ? std::min(s.height, s.secondHeight) : s.height;
+}
 
 sys::Point3d At(const sys::Point2d& p, double z) { return sys::Point3d(p.x, p.y, z); }
 
@@ -24,8 +27,7 @@ sys::LoopFace Face(std::vector<sys::Point3d> loop)
 {
     sys::LoopFace face;
     const sys::Point3d& p0 = loop.front();
-    const sys::Point3d normal =
-        loop[1].Subtract(p0).Normalized().Cross(loop.back().Subtract(p0).Normalized());
+    const sys::Point3d normal = loop[1].Subtract(p0).Normalized().Cross(loop.back().Subtract(p0).Normalized());
     face.plane = sys::Plane3d(normal, -normal.Dot(p0));
     face.loops.push_back(std::move(loop));
     return face;
@@ -109,8 +111,10 @@ void BeamSpanModel::BuildBodyFaces(std::vector<sys::LoopFace>& faces, const ZrdF
         // A foundation beam keeps a level bottom, any other beam a level top.
         if (beam != nullptr && beam->IsFoundationBeam()) {
             const double drop = std::abs(hEnd - hStart);
-            if (kind == 1) topStart -= drop;
-            else topEnd -= drop;
+            if (kind == 1)
+                topStart -= drop;
+            else
+                topEnd -= drop;
         }
     }
 

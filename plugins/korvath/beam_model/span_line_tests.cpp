@@ -35,7 +35,10 @@ SpanEnd EndOf(const BeamSpanModel& span, bool atStart)
 sys::Point2d Plan(const sys::Point3d& p) { return sys::Point2d(p.x, p.y); }
 
 int MaxHeight(const notation::BeamSection& s) { return std::max(s.height, s.secondHeight); }
-int MinHeight(const notation::BeamSection& s) { return s.secondHeight != 0 ? std::min(s.height, s.secondHeight) : s.height; }
+int MinHeight(const notation::BeamSection& s)
+{
+    return s.secondHeight != 0 ? std::min(s.height, s.secondHeight) : s.height;
+}
 
 // Where the line meets the plane parallel to the face through its first point moved 25 mm
 // against the face's normal.
@@ -109,7 +112,8 @@ bool BeamSpanModel::FindBeamSupport(const sys::Line3d& line, std::vector<sys::Po
     path.assign(1, point);
     if (centreLine.size() < 2) return false;
     const SpanEnd end = EndOf(*this, atStart);
-    const sys::Plane3d endPlane(sys::Point3d(end.direction.x, end.direction.y, 0.0), sys::Point3d(end.point.x, end.point.y, 0.0));
+    const sys::Plane3d endPlane(sys::Point3d(end.direction.x, end.direction.y, 0.0),
+                                sys::Point3d(end.point.x, end.point.y, 0.0));
     sys::Point3d crossing;
     if (!endPlane.IntersectLine(line, crossing)) return false;
     point = crossing;

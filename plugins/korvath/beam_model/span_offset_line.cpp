@@ -101,6 +101,13 @@ void BeamSpanModel::OffsetCentreLine(std::vector<sys::PolyVertex>& out, int dist
         int count = 0;
         if (ca && cb) {
             CircleCircleIntersect(*ca, *cb, points, count);
+            // Two pieces of one circle (a vertex added on an arc) stay one circle when offset:
+            // they meet at the joint's own offset, with no straight piece between them.
+            if (count == 0 && ca->Center().Subtract(cb->Center()).Length() < 1.0 &&
+                std::abs(ca->Radius() - cb->Radius()) < 1.0) {
+                count = 1;
+                points[0] = LastEnd(*ca, bq.bulge);
+            }
             sys::Point2d joint;
             if (count > 0) {
                 joint = PickIntersection(sys::Line2d(bq.point, br.point.Subtract(bq.point).Normalized()), br.point,

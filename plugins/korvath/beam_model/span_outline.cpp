@@ -199,8 +199,8 @@ void BeamSpanModel::SumLengthsByDirection(std::vector<DirectionLength>& list) co
         const sys::Point2d d = chord.Normalized();
         if (d.Length() < kZeroLength) continue;
         const double len = chord.Length();
-        const auto match = std::find_if(list.begin(), list.end(),
-                                        [&](const DirectionLength& e) { return e.direction.Dot(d) > kSameDirectionCos; });
+        const auto match = std::find_if(
+            list.begin(), list.end(), [&](const DirectionLength& e) { return e.direction.Dot(d) > kSameDirectionCos; });
         if (match != list.end()) {
             match->length += len;
         } else {

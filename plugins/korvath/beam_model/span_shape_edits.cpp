@@ -62,7 +62,8 @@ int BeamSpanModel::MoveVertex(int index, sys::Point2d point, sys::Point2d offset
     const auto erase = [&](int k) { centreLine.erase(centreLine.begin() + k); };
     if (n > 2) {
         if (index == 0) {
-            if (straight(0) && straight(1) && std::abs(v(2).Subtract(v(0)).Normalized().Dot(v(1).Subtract(v(0)))) / scale < kCleanUp)
+            if (straight(0) && straight(1) &&
+                std::abs(v(2).Subtract(v(0)).Normalized().Dot(v(1).Subtract(v(0)))) / scale < kCleanUp)
                 erase(1);
         } else if (index == n - 1) {
             if (straight(n - 2) && straight(n - 3) &&
@@ -93,7 +94,8 @@ int BeamSpanModel::FindOutlineEdge(const ZrdFoucs* beam, const sys::Point2d& p, 
     GetOutline(outline, beam);
     if (outline.size() < 4) return -1;
     for (const int k : {3, 0, 1, 2}) {
-        if (Near(outline[static_cast<std::size_t>(k)], p, 1.0) && Near(outline[static_cast<std::size_t>((k + 1) % 4)], q, 1.0))
+        if (Near(outline[static_cast<std::size_t>(k)], p, 1.0) &&
+            Near(outline[static_cast<std::size_t>((k + 1) % 4)], q, 1.0))
             return k;
     }
     return -1;
@@ -158,8 +160,13 @@ int BeamSpanModel::InsertVertexAt(const sys::Point2d& p, const ZrdFoucs* beam)
             sys::Point2d onArc = points[0];
             if (count == 2 && points[1].Subtract(p).Length() < points[0].Subtract(p).Length()) onArc = points[1];
             if (onArc.Subtract(p).Length() > reach) continue;
+            const double sweep = arc.Sweep();
+            const float sign = q.bulge < 0.0f ? -1.0f : 1.0f;
             q.bulge = static_cast<float>(ArcBulgeBetween(q.point, onArc, arc));
-            centreLine.insert(centreLine.begin() + static_cast<std::ptrdiff_t>(k), sys::PolyVertex(onArc, 0.0f));
+            // The rest of the arc stays an arc, so that adding a grip leaves the shape as it was.
+            const double rest = sweep - arc.Sweep();
+            const float restBulge = rest > 0.0 ? sign * static_cast<float>(std::tan(rest / 4.0)) : 0.0f;
+            centreLine.insert(centreLine.begin() + static_cast<std::ptrdiff_t>(k), sys::PolyVertex(onArc, restBulge));
         } else {
             centreLine.insert(centreLine.begin() + static_cast<std::ptrdiff_t>(k),
                               sys::PolyVertex(q.point.Add(u.Multiply(t)), 0.0f));

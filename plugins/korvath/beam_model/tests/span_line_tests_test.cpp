@@ -124,7 +124,7 @@ TEST(SpanLineTests, HeightBandsOverlapOnlyWhereTheSlopedSpanReaches)
     };
     // At any point of the segment the band runs from 2400 (3000 - 600) up to 3600.
     const Case cases[] = {
-        {{3000, 0}, 2300, false}, {{3000, 0}, 2500, true}, {{3000, 0}, 4200, false},
+        {{3000, 0}, 2300, false}, {{3000, 0}, 2500, true},  {{3000, 0}, 4200, false},
         {{3000, 0}, 4000, true},  {{7000, 0}, 3000, false}, {{-1, 0}, 3000, false},
     };
     for (const Case& c : cases) {

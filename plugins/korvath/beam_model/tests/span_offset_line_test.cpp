@@ -46,7 +46,8 @@ TEST(CircleRoutines, CircleAgainstLine)
     for (const Case& c : cases) {
         sys::Point2d points[2];
         int count = -1;
-        CircleLineIntersect(Circle(0, 0, 1000), sys::Line2d(sys::Point2d(0, c.offset), sys::Point2d(1, 0)), points, count);
+        CircleLineIntersect(Circle(0, 0, 1000), sys::Line2d(sys::Point2d(0, c.offset), sys::Point2d(1, 0)), points,
+                            count);
         ASSERT_EQ(count, c.count) << c.offset;
         for (int i = 0; i < count; ++i) {
             EXPECT_NEAR(points[i].x, c.points[i].x, 1e-9) << c.offset;
@@ -89,10 +90,10 @@ TEST(CircleRoutines, PickIntersectionPrefersThePointAheadThenTheNearer)
         sys::Point2d want;
     };
     const Case cases[] = {
-        {{-5, 0}, {5, 0}, {-5, 0}, {5, 0}},  // only the second is ahead
-        {{3, 0}, {9, 0}, {8, 0}, {9, 0}},    // both ahead: the nearer
-        {{3, 0}, {9, 0}, {6, 0}, {3, 0}},    // equally near: the first
-        {{5, 0}, {-5, 0}, {-5, 0}, {5, 0}},  // otherwise the first
+        {{-5, 0}, {5, 0}, {-5, 0}, {5, 0}}, // only the second is ahead
+        {{3, 0}, {9, 0}, {8, 0}, {9, 0}},   // both ahead: the nearer
+        {{3, 0}, {9, 0}, {6, 0}, {3, 0}},   // equally near: the first
+        {{5, 0}, {-5, 0}, {-5, 0}, {5, 0}}, // otherwise the first
         {{-3, 0}, {-9, 0}, {-9, 0}, {-3, 0}},
     };
     for (const Case& c : cases) {
@@ -178,12 +179,36 @@ TEST(SpanOffsetLine, StraightThenArcMeetsWhereTheOffsetsCross)
     EXPECT_NEAR(arc.Radius(), 900.0, 1e-3);
 }
 
+TEST(SpanOffsetLine, TwoPiecesOfOneCircleStayOneCircle)
+{
+    // Quarter arcs about (0, 0), radius 1000, counter-clockwise from (1000, 0) over (0, 1000).
+    const float quarter = static_cast<float>(std::tan(kPi / 8));
+    BeamSpanModel span;
+    span.centreLine = {{sys::Point2d(1000, 0), quarter}, {sys::Point2d(0, 1000), quarter}, sys::PolyVertex(-1000, 0)};
+    for (const int d : {100, -100}) {
+        std::vector<sys::PolyVertex> out;
+        span.OffsetCentreLine(out, d);
+        const double r = 1000 - d;
+        ExpectVertices(out, {{r, 0}, {0, r}, {-r, 0}}, 1e-3);
+        EXPECT_NEAR(out[0].bulge, quarter, 1e-6);
+        EXPECT_NEAR(out[1].bulge, quarter, 1e-6);
+    }
+    // So a bar path trimmed past the joint runs on along the second piece.
+    std::vector<sys::Point3d> points = {sys::Point3d(0, 0, 0)};
+    std::vector<double> bulges;
+    span.OffsetBarPath(100, static_cast<int>(kPi * 1000 * 0.75), 0, points, bulges);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_NEAR(points[0].x, -900 * std::cos(kPi / 4), 1.0);
+    EXPECT_NEAR(points[0].y, 900 * std::sin(kPi / 4), 1.0);
+}
+
 TEST(SpanOffsetLine, ArcsWhoseOffsetsCannotMeetStayFinite)
 {
     const double quarter = std::tan(kPi / 8);
     const std::vector<std::vector<sys::PolyVertex>> lines = {
         // An S of two quarter circles: one side's offsets drift apart.
-        {{sys::Point2d(0, 0), static_cast<float>(quarter)}, {sys::Point2d(1000, 1000), static_cast<float>(-quarter)},
+        {{sys::Point2d(0, 0), static_cast<float>(quarter)},
+         {sys::Point2d(1000, 1000), static_cast<float>(-quarter)},
          sys::PolyVertex(2000, 2000)},
         // Two arcs turning the same way about nearly one centre.
         {{sys::Point2d(0, 0), 0.2f}, {sys::Point2d(1000, 300), 0.2f}, sys::PolyVertex(1800, 1000)},
@@ -275,11 +300,9 @@ TEST(SpanBarPath, TrimCoveringASegmentRemovesItsVertexAndCarriesTheRest)
         std::vector<sys::Point2d> want;
     };
     const Case cases[] = {
-        {1000, 0, {{1000, 0}, {1000, 1000}}},
-        {999, 0, {{999, 0}, {1000, 0}, {1000, 1000}}},
+        {1000, 0, {{1000, 0}, {1000, 1000}}},   {999, 0, {{999, 0}, {1000, 0}, {1000, 1000}}},
         {1200, 0, {{1000, 200}, {1000, 1000}}}, // the remainder goes on into the next segment
-        {0, 1300, {{0, 0}, {700, 0}}},
-        {300, 300, {{300, 0}, {1000, 0}, {1000, 700}}},
+        {0, 1300, {{0, 0}, {700, 0}}},          {300, 300, {{300, 0}, {1000, 0}, {1000, 700}}},
     };
     for (const Case& c : cases) {
         std::vector<sys::Point3d> points = {sys::Point3d(0, 0, 0)};
@@ -290,6 +313,27 @@ TEST(SpanBarPath, TrimCoveringASegmentRemovesItsVertexAndCarriesTheRest)
             EXPECT_NEAR(points[i].x, c.want[i].x, 1e-9) << c.startTrim << "/" << c.endTrim;
             EXPECT_NEAR(points[i].y, c.want[i].y, 1e-9) << c.startTrim << "/" << c.endTrim;
         }
+    }
+}
+
+TEST(SpanBarPath, TrimPastAStraightJointGoesOnAlongTheSpan)
+{
+    // A grip inserted at 1000 leaves a joint in line that the offset drops; a trim longer
+    // than the first segment must still land 2000 along the span, not eat the path.
+    const BeamSpanModel span({sys::Point2d(0, 0), sys::Point2d(1000, 0), sys::Point2d(6000, 0)});
+    struct Case {
+        int startTrim, endTrim;
+        double startX, endX;
+    };
+    for (const Case c : {Case{2000, 0, 2000, 6000}, Case{0, 5500, 0, 500}, Case{1500, 1500, 1500, 4500}}) {
+        std::vector<sys::Point3d> points = {sys::Point3d(0, 0, 0)};
+        std::vector<double> bulges;
+        span.OffsetBarPath(100, c.startTrim, c.endTrim, points, bulges);
+        ASSERT_EQ(points.size(), 2u) << c.startTrim << "/" << c.endTrim;
+        EXPECT_NEAR(points[0].x, c.startX, 1e-9);
+        EXPECT_NEAR(points[0].y, 100.0, 1e-9);
+        EXPECT_NEAR(points[1].x, c.endX, 1e-9);
+        EXPECT_NEAR(points[1].y, 100.0, 1e-9);
     }
 }
 

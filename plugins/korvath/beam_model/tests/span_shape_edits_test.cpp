@@ -94,8 +94,8 @@ TEST(SpanShapeEdits, OutlineEdgesAreFoundOnlyInTheirOwnDirection)
         int edge;
     };
     const Case cases[] = {
-        {{0, -150}, {6000, -150}, 0}, {{6000, -150}, {6000, 150}, 1}, {{6000, 150}, {0, 150}, 2},
-        {{0, 150}, {0, -150}, 3},     {{6000, -150}, {0, -150}, -1},  {{0.9, -150.9}, {6000.5, -149}, 0},
+        {{0, -150}, {6000, -150}, 0},  {{6000, -150}, {6000, 150}, 1}, {{6000, 150}, {0, 150}, 2},
+        {{0, 150}, {0, -150}, 3},      {{6000, -150}, {0, -150}, -1},  {{0.9, -150.9}, {6000.5, -149}, 0},
         {{0, -152}, {6000, -150}, -1},
     };
     for (const Case& c : cases) EXPECT_EQ(span.FindOutlineEdge(nullptr, c.p, c.q), c.edge) << c.p.x << "," << c.p.y;
@@ -144,7 +144,7 @@ TEST(SpanShapeEdits, VertexIsInsertedOnlyWithinTheBeamsWidth)
     EXPECT_EQ(span.InsertVertexAt(sys::Point2d(5998, 0), nullptr), -1);
 }
 
-TEST(SpanShapeEdits, VertexInsertedOnAnArcLiesOnItAndShortensItsBulge)
+TEST(SpanShapeEdits, VertexInsertedOnAnArcSplitsItIntoTwoArcs)
 {
     BeamSpanModel span(sys::Point2d(0, 0), sys::Point2d(6000, 0));
     span.bottomNote.Section.Set(300, 600);
@@ -154,7 +154,11 @@ TEST(SpanShapeEdits, VertexInsertedOnAnArcLiesOnItAndShortensItsBulge)
     EXPECT_NEAR(span.centreLine[1].point.x, 3000.0, 1e-6);
     EXPECT_NEAR(span.centreLine[1].point.y, -3000.0, 1e-6);
     EXPECT_NEAR(span.centreLine[0].bulge, std::tan(kPi / 8), 1e-6);
-    EXPECT_EQ(span.centreLine[1].bulge, 0.0f);
+    // The rest of the arc stays an arc: the span keeps its shape.
+    EXPECT_NEAR(span.centreLine[1].bulge, std::tan(kPi / 8), 1e-6);
+    std::vector<sys::Point2d> points;
+    span.CollectEdgePoints(points, true);
+    for (const sys::Point2d& p : points) EXPECT_NEAR(p.Subtract(sys::Point2d(3000, 0)).Length(), 3000.0, 1e-3);
 }
 
 TEST(SpanShapeEdits, ToggleArcSwitchesBetweenStraightAndAClockwiseArc)

@@ -43,7 +43,7 @@ struct StirrupSpacings {
 };
 class BeamSpanModel;
 // Asked with the span as read so far (everything before its stirrup zones).
-using StirrupSpacingSource = std::function<StirrupSpacings(const BeamSpanModel& span)>;
+using StirrupSpacingSource = std::function<StirrupSpacings(BeamSpanModel& span)>;
 
 class BeamSpanModel {
 public:

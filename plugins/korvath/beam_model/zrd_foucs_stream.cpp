@@ -32,6 +32,7 @@
 #include <utility>
 
 #include "plugins/korvath/beam_model/element_array_streams.h"
+#include "plugins/korvath/beam_model/span_query.h"
 #include "plugins/korvath/notation/notation_streams.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -164,10 +165,11 @@ void ZrdFoucs::ReadRecord(sys::ReadStream& s)
     ReadIdArray(s, rebarIds);
     spans.clear();
     const std::uint32_t spanCount = s.ReadUInt32();
-    // The oldest span records keep only zone lengths; their spacings are the span's.
-    const StirrupSpacingSource spacings = [this](const BeamSpanModel& span) {
-        const StirrupSpec& own = span.bottomNote.Stirrups;
-        const StirrupSpec& stirrups = own.IsEmpty() ? notation.Stirrups : own;
+    // The oldest span records keep only zone lengths; their spacings are those of the
+    // stirrups in force for the span, which the notation just read already decides.
+    const StirrupSpacingSource spacings = [this](BeamSpanModel& span) {
+        StirrupSpec stirrups;
+        QueryBeamSpan(span, kSpanStirrups, this, &stirrups);
         return StirrupSpacings{stirrups.denseSpacing, stirrups.normalSpacing};
     };
     for (std::uint32_t i = 0; i < spanCount; ++i) {

@@ -196,7 +196,7 @@ TEST(BeamSpanModelStream, VersionZeroZonesComeFromTheOldLayout)
             s.WriteVarInt(c.end);
         });
         BeamSpanModel span = FullSpan();
-        ReadSpan(bytes, span, [](const BeamSpanModel&) { return StirrupSpacings{100, 200}; });
+        ReadSpan(bytes, span, [](BeamSpanModel&) { return StirrupSpacings{100, 200}; });
         EXPECT_EQ(span.stirrupZones, c.expected) << c.left << " " << c.right << " " << c.start;
         EXPECT_EQ(span.startExtension, 0);
         EXPECT_TRUE(span.extraStirrupRanges.empty());

@@ -29,6 +29,7 @@ class WriteStream;
 
 namespace korvath {
 
+struct JunctionHangerSettings;
 class ZrdFoucs;
 
 // Bits 0-1 of a span's flags.
@@ -187,6 +188,24 @@ public:
     bool SameDirection(const BeamSpanModel& other) const;
 
     // Marks.
+
+    // The first mark whose crossing member covers `position` (closer than half its width)
+    // is completed again when it has no hanger bars and the request is automatic; a mark
+    // with hanger bars, or a plain request at a mark without them, is left alone. Without
+    // such a mark a new one is appended at `position` with `width`. Non-empty `hangerBars`
+    // become the mark's.
+    void FindOrAddMark(int position, int width, bool automatic, ZrdFoucs* beam, RebarSpecN hangerBars);
+    // Fills the mark's additional stirrups from the rules for the stirrup spacing in force
+    // at its position; a buffer flag of 127 asks for the hanger bars' angle, default spec
+    // and text as well.
+    void CompleteMark(ZrdFoucs* beam, JunctionHangerSettings buffer, SpanMark& mark);
+    // Completes every mark again, asking for hanger bars where a mark has them.
+    void RefreshMarks(ZrdFoucs* beam);
+    void GetMarks(std::vector<SpanMark>* out) const;
+    // The in-situ notes and the marks of `source` into `target`. Reversed: the support notes
+    // change ends and the marks are mirrored along the span; mirrored marks that fall off
+    // the target span are dropped.
+    static void CopyAnnotationsFrom(BeamSpanModel& target, const BeamSpanModel& source, bool reversed);
 
 
     std::vector<StirrupZone> stirrupZones;

@@ -173,7 +173,8 @@ public:
     void MatchFrom(const ZrdFoucs* source, bool sameNameOnly, bool reversed);
     void CiteBeam(ZrdFoucs* source);
     void ReleaseCitations(sys::Transaction* transaction, bool alsoCiting);
-    int LocatePoint(sys::Point2d* p, sys::Point2d* direction, BeamLocation* location, bool boxTest) const;
+    // Not const: the spans' outline caches may be built on the way.
+    int LocatePoint(sys::Point2d* p, sys::Point2d* direction, BeamLocation* location, bool boxTest);
     void PlaceMark(const BeamLocation& location, int kind);
     bool TouchesSpanEnd(const sys::Point2d& p, const sys::Point2d line[2], double tolerance, int span) const;
     void ReferenceDirection(sys::Point2d* out) const;

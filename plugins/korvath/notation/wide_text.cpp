@@ -1,5 +1,6 @@
 #include "plugins/korvath/notation/wide_text.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cwchar>
 #include <vector>
@@ -17,7 +18,7 @@ std::size_t FormatWideTextV(wchar_t* buffer, std::size_t capacity, const wchar_t
     // leaves the buffer unspecified then; so the text is made in a scratch buffer that grows
     // until it fits, and only what fits is copied.
     constexpr std::size_t kLimit = std::size_t{1} << 20;
-    std::vector<wchar_t> scratch(capacity < 256 ? 256 : capacity);
+    std::vector<wchar_t> scratch(std::clamp(capacity, std::size_t{256}, kLimit));
     int written = -1;
     while (true) {
         va_list args;

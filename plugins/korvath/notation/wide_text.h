@@ -14,8 +14,9 @@ std::size_t FormatWideTextV(wchar_t* buffer, std::size_t capacity, const wchar_t
 
 // swprintf into `buffer`, which holds `capacity` characters: a longer result is cut to
 // capacity - 1 characters, and the buffer is always terminated (a null buffer or a capacity
-// of 0 takes nothing). The characters written. Only numbers and wide C strings may be
-// passed: anything else is refused when the call is compiled.
+// of 0 takes nothing). The characters written. A result that cannot be formatted (an
+// encoding error, or more than a million characters) leaves the buffer empty. Only numbers
+// and wide C strings may be passed: anything else is refused when the call is compiled.
 template <typename... Args>
 std::size_t FormatWideText(wchar_t* buffer, std::size_t capacity, const wchar_t* format, Args... args)
 {

@@ -1,6 +1,7 @@
 #include "plugins/korvath/beam/side_bar_spec.h"
 
 #include "plugins/korvath/beam/spec_text.h"
+#include "plugins/korvath/beam/wide_text_writer.h"
 
 namespace korvath {
 
@@ -21,19 +22,40 @@ void SideBarSpec::SetSpacing(int grade, int diameter, int spacing, bool torsion)
 
 std::wstring SideBarSpec::Format(bool glyph) const
 {
-    std::wstring text = (flags & kTorsion) != 0 ? L"N" : L"G";
+    std::wstring text;
+    AppendText(text, glyph);
+    return text;
+}
+
+std::size_t SideBarSpec::Format(wchar_t* buffer, std::size_t capacity, bool glyph) const
+{
+    WideTextWriter out(buffer, capacity);
+    WriteText(out, glyph);
+    return out.Length();
+}
+
+void SideBarSpec::AppendText(std::wstring& text, bool glyph) const
+{
+    WideTextWriter out(text);
+    WriteText(out, glyph);
+}
+
+void SideBarSpec::WriteText(WideTextWriter& out, bool glyph) const
+{
+    out.Put((flags & kTorsion) != 0 ? L'N' : L'G');
     if (IsSpacingForm()) {
-        spec.AppendText(text, glyph);
-        text += L"@" + std::to_wstring(number);
+        out.PutSpec(spec, glyph);
+        out.Put(L'@');
+        out.PutNumber(number);
     } else {
-        text += std::to_wstring(number);
-        spec.AppendText(text, glyph);
+        out.PutNumber(number);
+        out.PutSpec(spec, glyph);
         if (second.number != 0 && !second.spec.IsEmpty()) {
-            text += L'+';
-            second.AppendCountText(text, glyph);
+            out.Put(L'+');
+            out.PutNumber(second.number);
+            out.PutSpec(second.spec, glyph);
         }
     }
-    return text;
 }
 
 std::size_t ParseSideBarSpec(std::wstring_view text, SideBarSpec* spec)

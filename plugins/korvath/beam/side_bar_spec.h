@@ -11,6 +11,8 @@
 
 namespace korvath {
 
+class WideTextWriter;
+
 struct SideBarSpec {
     static constexpr std::uint8_t kTorsion = 0x01;
     static constexpr std::uint8_t kSpacingForm = 0x02;
@@ -38,6 +40,11 @@ struct SideBarSpec {
     // "N" or "G"; the count unless it is the spacing form; the spec; "@" and the spacing in
     // the spacing form, else "+" and the second set when it has a count and a diameter.
     std::wstring Format(bool glyph = false) const;
+    // The same text into a caller buffer of `capacity` characters (cut to fit, terminated);
+    // the characters written.
+    std::size_t Format(wchar_t* buffer, std::size_t capacity, bool glyph = false) const;
+    void AppendText(std::wstring& out, bool glyph = false) const;
+    void WriteText(WideTextWriter& out, bool glyph) const;
 };
 
 // At the start of the text: "N"/"n" (torsion) or "G"/"g", then a count form ("N4C10",

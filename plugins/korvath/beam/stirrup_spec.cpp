@@ -2,6 +2,7 @@
 
 #include "plugins/korvath/beam/rebar_spec_n.h"
 #include "plugins/korvath/beam/spec_text.h"
+#include "plugins/korvath/beam/wide_text_writer.h"
 
 namespace korvath {
 
@@ -47,18 +48,48 @@ void StirrupSpec::Set(RebarSpec first, RebarSpec second, int dense_, int normal_
 std::wstring StirrupSpec::Format(bool glyph) const
 {
     std::wstring text;
-    if (count != 0) text += std::to_wstring(count);
-    dense.AppendText(text, glyph);
-    text += L"@" + std::to_wstring(denseSpacing);
-    if (normalSpacing != 0 && normalLegs != 0 && normal.DiameterMm() != 0) {
-        text += L"(" + std::to_wstring(legs) + L")/";
-        normal.AppendText(text, glyph);
-        text += L"@" + std::to_wstring(normalSpacing) + L"(" + std::to_wstring(normalLegs) + L")";
-    } else {
-        if (normalSpacing != 0) text += L"/" + std::to_wstring(normalSpacing);
-        text += L"(" + std::to_wstring(legs) + L")";
-    }
+    AppendText(text, glyph);
     return text;
+}
+
+std::size_t StirrupSpec::Format(wchar_t* buffer, std::size_t capacity, bool glyph) const
+{
+    WideTextWriter out(buffer, capacity);
+    WriteText(out, glyph);
+    return out.Length();
+}
+
+void StirrupSpec::AppendText(std::wstring& text, bool glyph) const
+{
+    WideTextWriter out(text);
+    WriteText(out, glyph);
+}
+
+void StirrupSpec::WriteText(WideTextWriter& out, bool glyph) const
+{
+    if (count != 0) out.PutNumber(count);
+    out.PutSpec(dense, glyph);
+    out.Put(L'@');
+    out.PutNumber(denseSpacing);
+    auto putLegs = [&out](int n) {
+        out.Put(L'(');
+        out.PutNumber(n);
+        out.Put(L')');
+    };
+    if (normalSpacing != 0 && normalLegs != 0 && normal.DiameterMm() != 0) {
+        putLegs(legs);
+        out.Put(L'/');
+        out.PutSpec(normal, glyph);
+        out.Put(L'@');
+        out.PutNumber(normalSpacing);
+        putLegs(normalLegs);
+    } else {
+        if (normalSpacing != 0) {
+            out.Put(L'/');
+            out.PutNumber(normalSpacing);
+        }
+        putLegs(legs);
+    }
 }
 
 std::size_t ParseStirrupSpec(std::wstring_view text, StirrupSpec* spec)

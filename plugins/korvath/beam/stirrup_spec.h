@@ -11,6 +11,8 @@
 
 namespace korvath {
 
+class WideTextWriter;
+
 struct StirrupSpec {
     RebarSpec dense;
     // Empty outside the two-spec form.
@@ -38,6 +40,11 @@ struct StirrupSpec {
     // the normal spec's diameter are all set, or "/spacing" when there is a normal spacing
     // and "(legs)".
     std::wstring Format(bool glyph = false) const;
+    // The same text into a caller buffer of `capacity` characters (cut to fit, terminated);
+    // the characters written.
+    std::size_t Format(wchar_t* buffer, std::size_t capacity, bool glyph = false) const;
+    void AppendText(std::wstring& out, bool glyph = false) const;
+    void WriteText(WideTextWriter& out, bool glyph) const;
 };
 
 // At the start of the text: an optional count (two significant digits), a spacing form

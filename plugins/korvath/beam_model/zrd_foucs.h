@@ -9,6 +9,8 @@
 //   zrd_foucs_queries.cpp              GetProperty codes and the query accessors
 //   zrd_foucs_properties.cpp           property list and property edits
 //   zrd_foucs_edits*.cpp               editing operations for commands, calculator, editor
+//   zrd_foucs_table_refresh.cpp        a name-only notation completed from a coupling-beam table
+//   zrd_foucs_row_extents_stub.cpp     placeholder until the calculator's context exists
 //   zrd_foucs_drawing_stubs.cpp        drawing and grips
 //   zrd_foucs_rebar_owner_stubs.cpp    rebar-owner operations
 #pragma once

@@ -2,6 +2,7 @@
 
 #include "plugins/korvath/beam/notation_text.h"
 #include "plugins/korvath/beam/spec_text.h"
+#include "plugins/korvath/beam/wide_text_writer.h"
 #include "plugins/korvath/notation/bar_list.h"
 #include "plugins/korvath/notation/notation_text_ops.h"
 
@@ -58,9 +59,18 @@ bool IsCouplingKind(BeamKind kind)
     return kind == kBeamKindLL || kind == kBeamKindLLK;
 }
 
+void WriteElevation(int millimetres, WideTextWriter& out)
+{
+    if (millimetres > 0) out.Put(L'+');
+    WriteMetres(millimetres, out);
+}
+
 std::wstring ElevationText(int millimetres)
 {
-    return (millimetres > 0 ? L"+" : L"") + FormatMetres(millimetres);
+    std::wstring text;
+    WideTextWriter out(text);
+    WriteElevation(millimetres, out);
+    return text;
 }
 
 } // namespace
@@ -118,33 +128,49 @@ BeamKind BeamNotation::SetName(const wchar_t* text)
     return Kind;
 }
 
-std::wstring BeamNotation::FormatWith(std::wstring_view separator, int coupling, bool glyph) const
+void BeamNotation::WriteText(WideTextWriter& out, std::wstring_view separator, int coupling, bool glyph) const
 {
-    std::wstring out = NameText;
-    auto item = [&](const std::wstring& text) {
-        if (!out.empty()) out += separator;
-        out += text;
+    const std::size_t start = out.Length();
+    auto item = [&]() {
+        if (out.Length() != start) out.Put(separator);
     };
+    out.Put(NameText);
     if (Section.width != 0) {
-        if (!out.empty()) out += L' ';
-        out += Section.Format();
+        if (out.Length() != start) out.Put(L' ');
+        Section.WriteText(out);
     }
-    if (!Haunch.IsEmpty()) item(Haunch.Format(glyph));
-    if (Stirrups.denseSpacing != 0) item(Stirrups.Format(glyph));
+    if (!Haunch.IsEmpty()) item(), Haunch.WriteText(out, glyph);
+    if (Stirrups.denseSpacing != 0) item(), Stirrups.WriteText(out, glyph);
     if (!TopBars.empty() || !BottomBars.empty()) {
-        std::wstring bars = TopBars;
-        if (!TopBars.empty() && !BottomBars.empty()) bars += L';';
-        bars += BottomBars;
-        item(glyph ? ToGradeGlyphs(bars) : bars);
+        item();
+        auto bars = [&](const std::wstring& text) { glyph ? WriteGradeGlyphs(text, out) : out.Put(text); };
+        bars(TopBars);
+        if (!TopBars.empty() && !BottomBars.empty()) out.Put(L';');
+        bars(BottomBars);
     }
     if (coupling == 10 || coupling == 11 || (coupling == 1 && IsCouplingKind(Kind))) {
-        if (!Bent.IsEmpty()) item(Bent.Format(glyph));
-        if (!Diagonal.IsEmpty()) item(Diagonal.Format(glyph));
+        if (!Bent.IsEmpty()) item(), Bent.WriteText(out, glyph);
+        if (!Diagonal.IsEmpty()) item(), Diagonal.WriteText(out, glyph);
     }
-    if (!SideBars.IsEmpty()) item(SideBars.Format(glyph));
-    if (!Tie.IsEmpty()) item(Tie.Format(glyph));
-    if (TopElevation != kNoElevation) item(ElevationText(TopElevation));
-    return out;
+    if (!SideBars.IsEmpty()) item(), SideBars.WriteText(out, glyph);
+    if (!Tie.IsEmpty()) item(), Tie.WriteText(out, glyph);
+    if (TopElevation != kNoElevation) item(), WriteElevation(TopElevation, out);
+}
+
+std::wstring BeamNotation::FormatWith(std::wstring_view separator, int coupling, bool glyph) const
+{
+    std::wstring text;
+    WideTextWriter out(text);
+    WriteText(out, separator, coupling, glyph);
+    return text;
+}
+
+std::size_t BeamNotation::FormatWith(wchar_t* buffer, std::size_t capacity, std::wstring_view separator,
+                                     int coupling, bool glyph) const
+{
+    WideTextWriter out(buffer, capacity);
+    WriteText(out, separator, coupling, glyph);
+    return out.Length();
 }
 
 std::wstring BeamNotation::Format(bool glyph) const
@@ -152,27 +178,47 @@ std::wstring BeamNotation::Format(bool glyph) const
     return FormatWith(glyph ? L"\n" : L"\r\n", 1, glyph);
 }
 
-void BeamNotation::AppendText(std::wstring& out, bool glyph) const
+std::size_t BeamNotation::Format(wchar_t* buffer, std::size_t capacity, bool glyph) const
+{
+    return FormatWith(buffer, capacity, glyph ? L"\n" : L"\r\n", 1, glyph);
+}
+
+void BeamNotation::AppendText(std::wstring& text, bool glyph) const
 {
     const wchar_t* separator = glyph ? L"\n" : L"\r\n";
-    if (!out.empty()) out += separator;
-    out += FormatWith(separator, 1, glyph);
+    if (!text.empty()) text += separator;
+    WideTextWriter out(text);
+    WriteText(out, separator, 1, glyph);
+}
+
+void BeamNotation::WriteHeaderText(WideTextWriter& out) const
+{
+    const std::size_t start = out.Length();
+    out.Put(NameText);
+    if (Section.width != 0) {
+        if (out.Length() != start) out.Put(L' ');
+        Section.WriteText(out);
+    }
+    auto line = [&]() {
+        if (out.Length() != start) out.Put(L'\n');
+    };
+    if (!Haunch.IsEmpty()) line(), Haunch.WriteSizeText(out);
+    if (TopElevation != kNoElevation) line(), WriteElevation(TopElevation, out);
 }
 
 std::wstring BeamNotation::FormatHeader() const
 {
-    std::wstring out = NameText;
-    if (Section.width != 0) {
-        if (!out.empty()) out += L' ';
-        out += Section.Format();
-    }
-    auto line = [&](const std::wstring& text) {
-        if (!out.empty()) out += L'\n';
-        out += text;
-    };
-    if (!Haunch.IsEmpty()) line(Haunch.FormatSize());
-    if (TopElevation != kNoElevation) line(ElevationText(TopElevation));
-    return out;
+    std::wstring text;
+    WideTextWriter out(text);
+    WriteHeaderText(out);
+    return text;
+}
+
+std::size_t BeamNotation::FormatHeader(wchar_t* buffer, std::size_t capacity) const
+{
+    WideTextWriter out(buffer, capacity);
+    WriteHeaderText(out);
+    return out.Length();
 }
 
 void BeamNotation::ListItems(std::vector<std::pair<int, std::wstring>>& out) const

@@ -19,6 +19,10 @@
 #include "plugins/korvath/notation/haunch_spec.h"
 #include "plugins/korvath/notation/tie_bar_spec.h"
 
+namespace korvath {
+class WideTextWriter;
+}
+
 namespace korvath::notation {
 
 // The items the concentrated notation and a span's in-situ bottom notation share.
@@ -70,6 +74,11 @@ struct BeamNotation : fouces_bottom {
     bool IsFoundationBeam() const { return Kind == kBeamKindJL || Kind == kBeamKindJCL; }
     bool IsCouplingBeam() const { return Kind == kBeamKindLL || Kind == kBeamKindLLK; }
 
+    void SetHaunch(const HaunchSpec& haunch) { Haunch = haunch; }
+    void SetStirrups(const StirrupSpec& stirrups) { Stirrups = stirrups; }
+    void SetTie(const TieBarSpec& tie) { Tie = tie; }
+    void SetDiagonal(const DiagonalBarSpec& bars) { Diagonal = bars; }
+    void SetBent(const DiagonalBarSpec& bars) { Bent = bars; }
     void GetHaunch(HaunchSpec* out) const { *out = Haunch; }
     void GetSection(BeamSection* out) const { *out = Section; }
     void SetSection(const BeamSection& section) { Section = section; }
@@ -82,12 +91,20 @@ struct BeamNotation : fouces_bottom {
     // Lines separated by "\n" with glyphs, by "\r\n" without; coupling-beam bars only for LL
     // and LLK beams.
     std::wstring Format(bool glyph) const;
+    // The buffer forms write into a caller buffer of `capacity` characters, cut to fit and
+    // terminated, and answer the characters written.
+    std::size_t Format(wchar_t* buffer, std::size_t capacity, bool glyph) const;
     // `coupling`: 10 or 11 write the coupling-beam bars for any kind, 1 only for LL and LLK.
     std::wstring FormatWith(std::wstring_view separator, int coupling, bool glyph) const;
+    std::size_t FormatWith(wchar_t* buffer, std::size_t capacity, std::wstring_view separator, int coupling,
+                           bool glyph) const;
+    void WriteText(WideTextWriter& out, std::wstring_view separator, int coupling, bool glyph) const;
     // The Format text appended to `out`, after a separator when `out` is not empty.
     void AppendText(std::wstring& out, bool glyph) const;
     // Name and section, then the haunch size and the elevation on lines of their own.
     std::wstring FormatHeader() const;
+    std::size_t FormatHeader(wchar_t* buffer, std::size_t capacity) const;
+    void WriteHeaderText(WideTextWriter& out) const;
     // One (kind, text) pair per item, with glyphs: 1 name and section, 2 stirrups, 3 through
     // bars, 4 bent and 5 diagonal bars (LL and LLK only), 6 side bars, 7 tie bars, 8 elevation.
     void ListItems(std::vector<std::pair<int, std::wstring>>& out) const;

@@ -1,6 +1,8 @@
 #include "plugins/korvath/notation/beam_section.h"
 
 #include "plugins/korvath/beam/spec_text.h"
+#include "plugins/korvath/beam/wide_text_writer.h"
+#include "plugins/korvath/notation/wide_text.h"
 
 namespace korvath::notation {
 
@@ -13,9 +15,40 @@ void BeamSection::Set(int w, int h)
 
 std::wstring BeamSection::Format() const
 {
-    std::wstring out = std::to_wstring(width) + L"x" + std::to_wstring(height);
-    if (secondHeight != 0) out += L"/" + std::to_wstring(secondHeight);
-    return out;
+    std::wstring text;
+    AppendText(text);
+    return text;
+}
+
+std::size_t BeamSection::Format(wchar_t* buffer, std::size_t capacity) const
+{
+    WideTextWriter out(buffer, capacity);
+    WriteText(out);
+    return out.Length();
+}
+
+void BeamSection::AppendText(std::wstring& text) const
+{
+    WideTextWriter out(text);
+    WriteText(out);
+}
+
+void BeamSection::WriteText(WideTextWriter& out) const
+{
+    out.PutNumber(width);
+    out.Put(L'x');
+    out.PutNumber(height);
+    if (secondHeight != 0) {
+        out.Put(L'/');
+        out.PutNumber(secondHeight);
+    }
+}
+
+std::size_t BeamSection::Print(wchar_t* buffer, std::size_t capacity) const
+{
+    std::size_t n = FormatWideText(buffer, capacity, L"%dx%d", int{width}, int{height});
+    if (secondHeight != 0 && n < capacity) n += FormatWideText(buffer + n, capacity - n, L"/%d", int{secondHeight});
+    return n;
 }
 
 std::size_t ParseBeamSection(std::wstring_view text, BeamSection* out)

@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+namespace korvath {
+class WideTextWriter;
+}
+
 namespace korvath::notation {
 
 struct BeamSection {
@@ -27,6 +31,13 @@ struct BeamSection {
 
     // "200x1000", "300x600/500".
     std::wstring Format() const;
+    // The same text into a caller buffer of `capacity` characters (cut to fit, terminated);
+    // the characters written.
+    std::size_t Format(wchar_t* buffer, std::size_t capacity) const;
+    void AppendText(std::wstring& out) const;
+    void WriteText(WideTextWriter& out) const;
+    // The same text written through FormatWideText.
+    std::size_t Print(wchar_t* buffer, std::size_t capacity) const;
 };
 
 // Width and height of up to four significant digits, each at least 30, joined by "x", "X",

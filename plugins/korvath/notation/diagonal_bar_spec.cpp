@@ -1,6 +1,7 @@
 #include "plugins/korvath/notation/diagonal_bar_spec.h"
 
 #include "plugins/korvath/beam/spec_text.h"
+#include "plugins/korvath/beam/wide_text_writer.h"
 
 namespace korvath::notation {
 
@@ -17,8 +18,31 @@ void DiagonalBarSpec::SetMultiplier(int multiplier)
 
 std::wstring DiagonalBarSpec::Format(bool glyph) const
 {
-    return std::wstring(IsDiagonal() ? L"DX " : L"JX ") + bars.FormatCount(glyph) + L"x" +
-           std::to_wstring(Multiplier());
+    std::wstring text;
+    AppendText(text, glyph);
+    return text;
+}
+
+std::size_t DiagonalBarSpec::Format(wchar_t* buffer, std::size_t capacity, bool glyph) const
+{
+    WideTextWriter out(buffer, capacity);
+    WriteText(out, glyph);
+    return out.Length();
+}
+
+void DiagonalBarSpec::AppendText(std::wstring& text, bool glyph) const
+{
+    WideTextWriter out(text);
+    WriteText(out, glyph);
+}
+
+void DiagonalBarSpec::WriteText(WideTextWriter& out, bool glyph) const
+{
+    out.Put(IsDiagonal() ? L"DX " : L"JX ");
+    out.PutNumber(bars.number);
+    out.PutSpec(bars.spec, glyph);
+    out.Put(L'x');
+    out.PutNumber(Multiplier());
 }
 
 std::size_t ParseDiagonalBarSpec(std::wstring_view text, DiagonalBarSpec* out)

@@ -9,6 +9,10 @@
 
 #include "plugins/korvath/beam/rebar_spec_n.h"
 
+namespace korvath {
+class WideTextWriter;
+}
+
 namespace korvath::notation {
 
 struct DiagonalBarSpec {
@@ -26,6 +30,11 @@ struct DiagonalBarSpec {
 
     // "DX 2C22x2".
     std::wstring Format(bool glyph = false) const;
+    // The same text into a caller buffer of `capacity` characters (cut to fit, terminated);
+    // the characters written.
+    std::size_t Format(wchar_t* buffer, std::size_t capacity, bool glyph = false) const;
+    void AppendText(std::wstring& out, bool glyph = false) const;
+    void WriteText(WideTextWriter& out, bool glyph) const;
 };
 
 // The record's own letter ("D" when its kind bit is set, else "J", either case), "X", blanks,

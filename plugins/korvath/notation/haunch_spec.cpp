@@ -1,6 +1,7 @@
 #include "plugins/korvath/notation/haunch_spec.h"
 
 #include "plugins/korvath/beam/spec_text.h"
+#include "plugins/korvath/beam/wide_text_writer.h"
 
 namespace korvath::notation {
 
@@ -16,21 +17,67 @@ bool HaunchSpec::AtRightEnd() const
     return (flags & kRightEnd) != 0 || (flags & (kLeftEnd | kRightEnd)) == 0;
 }
 
+void HaunchSpec::WriteSizeText(WideTextWriter& out) const
+{
+    out.Put(L'Y');
+    if ((flags & kSideLetters) && (flags & kLeftEnd)) out.Put(L'L');
+    else if ((flags & kSideLetters) && (flags & kRightEnd)) out.Put(L'R');
+    out.PutNumber(length);
+    out.Put(L'x');
+    out.PutNumber(height);
+}
+
 std::wstring HaunchSpec::FormatSize() const
 {
-    std::wstring out = L"Y";
-    if ((flags & kSideLetters) && (flags & kLeftEnd)) out += L'L';
-    else if ((flags & kSideLetters) && (flags & kRightEnd)) out += L'R';
-    out += std::to_wstring(length) + L"x" + std::to_wstring(height);
-    return out;
+    std::wstring text;
+    WideTextWriter out(text);
+    WriteSizeText(out);
+    return text;
+}
+
+std::size_t HaunchSpec::FormatSize(wchar_t* buffer, std::size_t capacity) const
+{
+    WideTextWriter out(buffer, capacity);
+    WriteSizeText(out);
+    return out.Length();
+}
+
+void HaunchSpec::WriteText(WideTextWriter& out, bool glyph) const
+{
+    WriteSizeText(out);
+    if (!bars.spec.IsEmpty()) {
+        out.Put(L' ');
+        out.PutNumber(bars.number);
+        out.PutSpec(bars.spec, glyph);
+    }
+    if (!spacingBars.spec.IsEmpty()) {
+        out.Put(L' ');
+        out.PutSpec(spacingBars.spec, glyph);
+        if (spacingBars.number != 0) {
+            out.Put(L'@');
+            out.PutNumber(spacingBars.number);
+        }
+    }
 }
 
 std::wstring HaunchSpec::Format(bool glyph) const
 {
-    std::wstring out = FormatSize();
-    if (!bars.spec.IsEmpty()) out += L" " + bars.FormatCount(glyph);
-    if (!spacingBars.spec.IsEmpty()) out += L" " + spacingBars.FormatSpacing(glyph);
-    return out;
+    std::wstring text;
+    AppendText(text, glyph);
+    return text;
+}
+
+std::size_t HaunchSpec::Format(wchar_t* buffer, std::size_t capacity, bool glyph) const
+{
+    WideTextWriter out(buffer, capacity);
+    WriteText(out, glyph);
+    return out.Length();
+}
+
+void HaunchSpec::AppendText(std::wstring& text, bool glyph) const
+{
+    WideTextWriter out(text);
+    WriteText(out, glyph);
 }
 
 std::size_t ParseHaunchSpec(std::wstring_view text, HaunchSpec* out)

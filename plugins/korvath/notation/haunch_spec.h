@@ -9,6 +9,10 @@
 
 #include "plugins/korvath/beam/rebar_spec_n.h"
 
+namespace korvath {
+class WideTextWriter;
+}
+
 namespace korvath::notation {
 
 struct HaunchSpec {
@@ -30,7 +34,15 @@ struct HaunchSpec {
 
     // "Y", the side letter, "LxH", then the bars and the spacing bars that are present.
     std::wstring Format(bool glyph = false) const;
+    // The same text into a caller buffer of `capacity` characters (cut to fit, terminated);
+    // the characters written.
+    std::size_t Format(wchar_t* buffer, std::size_t capacity, bool glyph = false) const;
+    void AppendText(std::wstring& out, bool glyph = false) const;
+    void WriteText(WideTextWriter& out, bool glyph) const;
+    // "Y", the side letter and "LxH" alone.
     std::wstring FormatSize() const;
+    std::size_t FormatSize(wchar_t* buffer, std::size_t capacity) const;
+    void WriteSizeText(WideTextWriter& out) const;
 };
 
 // "Y", blanks, with kSideLetters preset in out->flags an optional "L"/"R", length "x"

@@ -1,5 +1,6 @@
 #include "plugins/korvath/notation/in_situ_items.h"
 
+#include "plugins/korvath/beam/wide_text_writer.h"
 #include "plugins/korvath/notation/bar_list.h"
 #include "plugins/korvath/notation/notation_text_ops.h"
 
@@ -20,16 +21,33 @@ std::wstring TakeBarList(std::wstring& work)
     return {};
 }
 
-std::wstring Shown(const std::wstring& text, bool glyph)
+} // namespace
+
+std::size_t beamyuanwei::GetText(wchar_t* buffer, std::size_t capacity) const
 {
-    return glyph ? ToGradeGlyphs(text) : text;
+    WideTextWriter out(buffer, capacity);
+    out.Put(text_);
+    return out.Length();
 }
 
-} // namespace
+void beamyuanwei::WriteText(WideTextWriter& out, bool glyph) const
+{
+    glyph ? WriteGradeGlyphs(text_, out) : out.Put(text_);
+}
 
 std::wstring beamyuanwei::Format(bool glyph) const
 {
-    return Shown(text_, glyph);
+    std::wstring text;
+    WideTextWriter out(text);
+    WriteText(out, glyph);
+    return text;
+}
+
+std::size_t beamyuanwei::Format(wchar_t* buffer, std::size_t capacity, bool glyph) const
+{
+    WideTextWriter out(buffer, capacity);
+    WriteText(out, glyph);
+    return out.Length();
 }
 
 bool beamyuanwei::Parse(std::wstring_view text)
@@ -39,17 +57,31 @@ bool beamyuanwei::Parse(std::wstring_view text)
     return !text_.empty();
 }
 
+void beamyuanwei_top::WriteText(WideTextWriter& out, bool glyph) const
+{
+    const std::size_t start = out.Length();
+    if (elevation_ != kNoElevation) {
+        if (elevation_ >= 0) out.Put(L'+');
+        WriteMetres(elevation_, out);
+        if (elevation_ == 0) out.Put(L".0");
+    }
+    if (out.Length() != start && !text_.empty()) out.Put(L'\n');
+    beamyuanwei::WriteText(out, glyph);
+}
+
 std::wstring beamyuanwei_top::Format(bool glyph) const
 {
-    std::wstring out;
-    if (elevation_ != kNoElevation) {
-        if (elevation_ >= 0) out += L'+';
-        out += FormatMetres(elevation_);
-        if (elevation_ == 0) out += L".0";
-    }
-    if (!out.empty() && !text_.empty()) out += L'\n';
-    out += Shown(text_, glyph);
-    return out;
+    std::wstring text;
+    WideTextWriter out(text);
+    WriteText(out, glyph);
+    return text;
+}
+
+std::size_t beamyuanwei_top::Format(wchar_t* buffer, std::size_t capacity, bool glyph) const
+{
+    WideTextWriter out(buffer, capacity);
+    WriteText(out, glyph);
+    return out.Length();
 }
 
 bool beamyuanwei_top::Parse(std::wstring_view text)
@@ -68,22 +100,35 @@ bool beamyuanwei_top::Parse(std::wstring_view text)
     return !text_.empty() || elevation_ != kNoElevation;
 }
 
+void beamyuanwei_bottom::WriteText(WideTextWriter& out, bool glyph) const
+{
+    const std::size_t start = out.Length();
+    auto line = [&]() {
+        if (out.Length() != start) out.Put(L'\n');
+    };
+    if (Section.width != 0) line(), Section.WriteText(out);
+    if (Stirrups.denseSpacing != 0) line(), Stirrups.WriteText(out, glyph);
+    if (!text_.empty()) line(), beamyuanwei::WriteText(out, glyph);
+    if (!SideBars.IsEmpty()) line(), SideBars.WriteText(out, glyph);
+    if (!Tie.IsEmpty()) line(), Tie.WriteText(out, glyph);
+    if (Haunch.length != 0 && Haunch.height != 0) line(), Haunch.WriteText(out, glyph);
+    if (!Bent.IsEmpty()) line(), Bent.WriteText(out, glyph);
+    if (!Diagonal.IsEmpty()) line(), Diagonal.WriteText(out, glyph);
+}
+
 std::wstring beamyuanwei_bottom::Format(bool glyph) const
 {
-    std::wstring out;
-    auto line = [&](const std::wstring& text) {
-        if (!out.empty()) out += L'\n';
-        out += text;
-    };
-    if (Section.width != 0) line(Section.Format());
-    if (Stirrups.denseSpacing != 0) line(Stirrups.Format(glyph));
-    if (!text_.empty()) line(Shown(text_, glyph));
-    if (!SideBars.IsEmpty()) line(SideBars.Format(glyph));
-    if (!Tie.IsEmpty()) line(Tie.Format(glyph));
-    if (Haunch.length != 0 && Haunch.height != 0) line(Haunch.Format(glyph));
-    if (!Bent.IsEmpty()) line(Bent.Format(glyph));
-    if (!Diagonal.IsEmpty()) line(Diagonal.Format(glyph));
-    return out;
+    std::wstring text;
+    WideTextWriter out(text);
+    WriteText(out, glyph);
+    return text;
+}
+
+std::size_t beamyuanwei_bottom::Format(wchar_t* buffer, std::size_t capacity, bool glyph) const
+{
+    WideTextWriter out(buffer, capacity);
+    WriteText(out, glyph);
+    return out.Length();
 }
 
 bool beamyuanwei_bottom::Parse(std::wstring_view text)

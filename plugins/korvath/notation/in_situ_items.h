@@ -26,14 +26,22 @@ public:
     virtual bool IsEmpty() const { return text_.empty(); }
 
     const std::wstring& Text() const { return text_; }
+    // The text copied into a caller buffer of `capacity` characters (cut to fit, terminated);
+    // its length there.
+    std::size_t GetText(wchar_t* buffer, std::size_t capacity) const;
     void SetText(std::wstring_view text) { text_ = text.substr(0, kTextCapacity); }
     bool operator!=(const beamyuanwei& other) const { return text_ != other.text_; }
 
     std::wstring Format(bool glyph) const;
+    // Into a caller buffer of `capacity` characters, cut to fit and terminated; the
+    // characters written.
+    std::size_t Format(wchar_t* buffer, std::size_t capacity, bool glyph) const;
     // The first bar list of the text becomes the item's text; false when there is none.
     bool Parse(std::wstring_view text);
 
 protected:
+    void WriteText(WideTextWriter& out, bool glyph) const;
+
     std::wstring text_;
 };
 
@@ -51,9 +59,12 @@ public:
 
     // The elevation ("+" when 0 or more, "+0.0" for 0), a line feed, then the text.
     std::wstring Format(bool glyph) const;
+    std::size_t Format(wchar_t* buffer, std::size_t capacity, bool glyph) const;
     bool Parse(std::wstring_view text);
 
 private:
+    void WriteText(WideTextWriter& out, bool glyph) const;
+
     int elevation_ = kNoElevation;
 };
 
@@ -67,9 +78,13 @@ public:
 
     // Section, stirrups, text, side bars, tie bars, haunch, bent and diagonal bars, one a line.
     std::wstring Format(bool glyph) const;
+    std::size_t Format(wchar_t* buffer, std::size_t capacity, bool glyph) const;
     // Items (a haunch may carry "L"/"R" and need no bars), then the first bar list.
     bool Parse(std::wstring_view text);
     void ListItems(std::vector<std::pair<int, std::wstring>>& out) const;
+
+private:
+    void WriteText(WideTextWriter& out, bool glyph) const;
 };
 
 } // namespace korvath::notation

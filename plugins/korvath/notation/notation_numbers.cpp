@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "plugins/korvath/beam/spec_text.h"
+#include "plugins/korvath/beam/wide_text_writer.h"
 #include "plugins/korvath/notation/notation_text_ops.h"
 
 namespace korvath::notation {
@@ -181,14 +182,17 @@ int ConditionMargin(int value, std::wstring_view condition)
 
 std::wstring IntToText(std::int64_t value)
 {
-    if (value == 0) return {};
-    std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    std::wstring digits;
-    while (magnitude != 0) {
-        digits.insert(digits.begin(), static_cast<wchar_t>(L'0' + magnitude % 10));
-        magnitude /= 10;
-    }
-    return value < 0 ? L"-" + digits : digits;
+    std::wstring text;
+    WideTextWriter out(text);
+    if (value != 0) out.PutNumber(value);
+    return text;
+}
+
+std::size_t IntToText(std::int64_t value, wchar_t* buffer, std::size_t capacity)
+{
+    WideTextWriter out(buffer, capacity);
+    if (value != 0) out.PutNumber(value);
+    return out.Length();
 }
 
 int ParseIntPrefix(std::wstring_view text, int* value)

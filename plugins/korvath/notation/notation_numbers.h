@@ -4,6 +4,7 @@
 // capacity it is given.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ int NormalizeConditionText(std::wstring& text);
 int ConditionMargin(int value, std::wstring_view condition);
 // "-" for negatives, then the digits; 0 gives an empty text.
 std::wstring IntToText(std::int64_t value);
+// The same into a caller buffer of `capacity` characters (cut to fit, terminated); the
+// characters written.
+std::size_t IntToText(std::int64_t value, wchar_t* buffer, std::size_t capacity);
 
 // An optional "-", an optional "+", then digits added to *value (times ten per digit; callers
 // pass 0). The characters read, 0 and *value untouched without a digit. Saturates.

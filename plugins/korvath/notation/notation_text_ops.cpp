@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "plugins/korvath/beam/spec_text.h"
+#include "plugins/korvath/beam/wide_text_writer.h"
 
 namespace korvath::notation {
 
@@ -29,6 +30,16 @@ std::wstring Successor(std::wstring digits)
     return L"1" + digits;
 }
 
+// The display form of text[i]: upper-cased, and "A".."I" as grade glyphs unless a ":"
+// follows.
+wchar_t GradeGlyphAt(std::wstring_view text, std::size_t i)
+{
+    wchar_t c = text[i];
+    if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
+    if (c >= L'A' && c <= L'I' && CharAt(text, i + 1) != L':') c = static_cast<wchar_t>(c + 65);
+    return c;
+}
+
 } // namespace
 
 void FoldNotationPunctuation(std::wstring& text)
@@ -45,13 +56,21 @@ std::wstring ToGradeGlyphs(std::wstring_view text)
 {
     std::wstring out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        wchar_t c = text[i];
-        if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
-        if (c >= L'A' && c <= L'I' && CharAt(text, i + 1) != L':') c = static_cast<wchar_t>(c + 65);
-        out.push_back(c);
-    }
+    for (std::size_t i = 0; i < text.size(); ++i) out.push_back(GradeGlyphAt(text, i));
     return out;
+}
+
+std::size_t ToGradeGlyphs(std::wstring_view text, wchar_t* out, std::size_t capacity)
+{
+    if (out == nullptr) return 0;
+    std::size_t n = 0;
+    for (; n < text.size() && n < capacity; ++n) out[n] = GradeGlyphAt(text, n);
+    return n;
+}
+
+void WriteGradeGlyphs(std::wstring_view text, WideTextWriter& out)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) out.Put(GradeGlyphAt(text, i));
 }
 
 bool ParseMetreText(std::wstring_view text, int* value)
@@ -94,18 +113,25 @@ bool ParseMetreText(std::wstring_view text, int* value)
 
 std::wstring FormatMetres(int millimetres)
 {
+    std::wstring text;
+    WideTextWriter out(text);
+    WriteMetres(millimetres, out);
+    return text;
+}
+
+void WriteMetres(int millimetres, WideTextWriter& out)
+{
     const std::int64_t v = millimetres;
     const std::int64_t magnitude = v < 0 ? -v : v;
-    std::wstring out = v < 0 ? L"-" : L"";
-    out += std::to_wstring(magnitude / 1000);
+    if (v < 0) out.Put(L'-');
+    out.PutNumber(magnitude / 1000);
     const int fraction = static_cast<int>(magnitude % 1000);
     if (fraction != 0) {
-        out += L'.';
-        out += static_cast<wchar_t>(L'0' + fraction / 100);
-        out += static_cast<wchar_t>(L'0' + fraction / 10 % 10);
-        out += static_cast<wchar_t>(L'0' + fraction % 10);
+        out.Put(L'.');
+        out.Put(static_cast<wchar_t>(L'0' + fraction / 100));
+        out.Put(static_cast<wchar_t>(L'0' + fraction / 10 % 10));
+        out.Put(static_cast<wchar_t>(L'0' + fraction % 10));
     }
-    return out;
 }
 
 std::wstring ExpandAutoNumber(std::wstring& pattern)

@@ -2,14 +2,40 @@
 
 #include "plugins/korvath/beam/rebar_spec_n.h"
 #include "plugins/korvath/beam/spec_text.h"
+#include "plugins/korvath/beam/wide_text_writer.h"
 
 namespace korvath::notation {
 
 std::wstring TieBarSpec::Format(bool glyph) const
 {
-    std::wstring out = L"L" + spec.Format(glyph) + L"@" + std::to_wstring(spacing);
-    if (secondNumber != 0) out += L"x" + std::to_wstring(secondNumber);
-    return out;
+    std::wstring text;
+    AppendText(text, glyph);
+    return text;
+}
+
+std::size_t TieBarSpec::Format(wchar_t* buffer, std::size_t capacity, bool glyph) const
+{
+    WideTextWriter out(buffer, capacity);
+    WriteText(out, glyph);
+    return out.Length();
+}
+
+void TieBarSpec::AppendText(std::wstring& text, bool glyph) const
+{
+    WideTextWriter out(text);
+    WriteText(out, glyph);
+}
+
+void TieBarSpec::WriteText(WideTextWriter& out, bool glyph) const
+{
+    out.Put(L'L');
+    out.PutSpec(spec, glyph);
+    out.Put(L'@');
+    out.PutNumber(spacing);
+    if (secondNumber != 0) {
+        out.Put(L'x');
+        out.PutNumber(secondNumber);
+    }
 }
 
 std::size_t ParseTieBarSpec(std::wstring_view text, TieBarSpec* out)

@@ -9,6 +9,10 @@
 
 #include "plugins/korvath/beam/rebar_spec.h"
 
+namespace korvath {
+class WideTextWriter;
+}
+
 namespace korvath::notation {
 
 struct TieBarSpec {
@@ -21,7 +25,13 @@ struct TieBarSpec {
     bool IsEmpty() const { return spec.IsEmpty(); }
     bool operator==(const TieBarSpec&) const = default;
 
+    // "L", the spec, "@" and the spacing, then "x" and the second number when it is set.
     std::wstring Format(bool glyph = false) const;
+    // The same text into a caller buffer of `capacity` characters (cut to fit, terminated);
+    // the characters written.
+    std::size_t Format(wchar_t* buffer, std::size_t capacity, bool glyph = false) const;
+    void AppendText(std::wstring& out, bool glyph = false) const;
+    void WriteText(WideTextWriter& out, bool glyph) const;
 };
 
 // "L" or "l", then a spacing form with a spacing of at least 10. The characters read; 0, and

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "plugins/korvath/beam_model/beam_query_codes.h"
+#include "plugins/korvath/beam_model/span_levels.h"
 #include "plugins/korvath/model/floor_queries.h"
 #include "plugins/korvath/supports/support_queries.h"
 #include "tolvek/sys/entity/entity.h"
@@ -178,8 +179,8 @@ int BeamSupport::KindClass(const BeamSupport& support)
 void BeamSupport::AddPartExtent(SupportPart& part)
 {
     if (!sameFloor) {
-        part.top += elevationOffset;
-        part.bottom += elevationOffset;
+        part.top = AddLevels(part.top, elevationOffset);
+        part.bottom = AddLevels(part.bottom, elevationOffset);
     }
     if (box2d.IsEmpty()) return;
     box3d.Extend(sys::Point3d(box2d.min.x, box2d.min.y, part.bottom));

@@ -7,9 +7,11 @@
 
 #include <polyclipping/clipper.hpp>
 
+#include "plugins/korvath/beam_model/span_levels.h"
 #include "plugins/korvath/model/floor_queries.h"
 #include "plugins/korvath/supports/support_queries.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/formwork/mold_numbers.h"
 
 namespace korvath {
 
@@ -80,7 +82,7 @@ void SupportList::FindEndSupports(int level, std::vector<SupportPart*>& candidat
                                   int width, bool strictLevel, bool looseLevel)
 {
     if (candidates.empty()) return;
-    const int half = static_cast<int>(searchLength * 0.5);
+    const int half = sys::TruncToInt(searchLength * 0.5);
     const sys::Point2d m = origin.Add(direction.Multiply(half));
     const double side = width * 0.5 - 5;
     const sys::Point2d n = direction.Perpendicular();
@@ -299,7 +301,7 @@ void SupportList::ClassifyEnd()
     }
     MemberOutline centreLines;
     if (s.entity == nullptr || !s.entity->GetProperty(kWallCentreLines, &centreLines)) return;
-    const double half = s.wallThickness / 2 + 3;
+    const double half = s.wallThickness / 2 + 3.0;
     const double reach = searchLength + s.wallThickness;
     const sys::Point2d n = direction.Perpendicular();
     for (std::size_t i = 0; i + 1 < centreLines.size(); i += 2) {
@@ -347,7 +349,7 @@ bool SupportList::HasColumnFaceAt(int width) const
                 if (std::abs(edge.direction.Dot(direction)) > 0.001) continue;
                 const double at = origin.Subtract(edge.start).Dot(edge.direction);
                 if (at < 0 || at > edge.length) continue;
-                if (edge.length > width - 5) return true;
+                if (edge.length > width - 5.0) return true;
             }
             continue;
         }
@@ -368,7 +370,7 @@ bool SupportList::IsCoveredFromOtherFloor(const BeamSupportList& supports, int k
         top = std::max(top, part->top);
         box.ExtendBox(part->box);
     }
-    top += 2;
+    top = AddLevels(top, 2);
     ClipperLib::Paths clip;
     for (const auto& support : supports) {
         if (support == nullptr || support->sameFloor) continue;

@@ -9,6 +9,7 @@
 #include "plugins/korvath/supports/support_list.h"
 #include "plugins/korvath/supports/support_queries.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/formwork/mold_numbers.h"
 #include "tolvek/sys/geometry/plane3d.h"
 
 namespace korvath {
@@ -163,7 +164,7 @@ void ApplyHeadRule(std::vector<SupportHit>& h, bool frameColumnHead, bool column
             ++n;
             continue;
         }
-        if (Gap(h[n], h[j]) <= SupportOf(h[n])->wallThickness + 1) {
+        if (Gap(h[n], h[j]) <= SupportOf(h[n])->wallThickness + 1.0) {
             n = j + 1;
             continue;
         }
@@ -283,15 +284,15 @@ bool SupportList::FindBarSupports(const sys::Line3d& bar, int* out, bool anyHeig
         const SupportHit& first = hits.front();
         const BeamSupport* s = SupportOf(first);
         if (s != nullptr && s->sameFloor && !s->isRound && !s->isInclined && first.edge >= 0 &&
-            first.edge < static_cast<int>(first.part->edges.size()) && first.along > expected + 10) {
+            first.edge < static_cast<int>(first.part->edges.size()) && first.along > expected + 10.0) {
             const bool fromBelow = !onSameFloor && first.point.z < elevationOffset;
             if (!fromBelow) {
                 const sys::Point2d faceDirection = first.part->edges[static_cast<std::size_t>(first.edge)].direction;
-                if (std::abs(plan.Dot(faceDirection)) <= 0.15 || first.along >= expected + 120) return false;
+                if (std::abs(plan.Dot(faceDirection)) <= 0.15 || first.along >= expected + 120.0) return false;
             }
         }
     }
-    if (out != nullptr && hits.size() >= 2) *out = static_cast<int>(Gap(hits[0], hits[1]));
+    if (out != nullptr && hits.size() >= 2) *out = sys::TruncToInt(Gap(hits[0], hits[1]));
 
     CutAtReturningPiece(hits);
     RemoveLoneGap(hits);
@@ -304,7 +305,7 @@ bool SupportList::FindBarSupports(const sys::Line3d& bar, int* out, bool anyHeig
 
 bool FilterBarHits(int expected, std::vector<SupportHit>& hits)
 {
-    if (hits.size() >= 2 && hits[0].along > expected + 10) {
+    if (hits.size() >= 2 && hits[0].along > expected + 10.0) {
         const BeamSupport* s = SupportOf(hits[0]);
         if (s == nullptr || !s->isRound) return false;
     }
@@ -364,7 +365,7 @@ bool SupportList::FaceCrossings(const sys::Line3d& bar, int type, int kindArg, i
     SortHitsByAlong(hits);
     if (type == 1) {
         if (std::abs(hits[0].point.z - hits[1].point.z) <= 5 && hits[0].point.z <= hits[0].part->bottom) return false;
-        if (out != nullptr) *out = static_cast<int>(std::abs(hits[0].part->top - bar.origin.z));
+        if (out != nullptr) *out = sys::TruncToInt(std::abs(hits[0].part->top - bar.origin.z));
     }
     return true;
 }
@@ -412,14 +413,14 @@ int SupportList::WidthAcross() const
     }
     if (distances.size() < 2) return 0;
     std::sort(distances.begin(), distances.end());
-    return static_cast<int>(std::abs(distances[0] - distances[1]));
+    return sys::TruncToInt(std::abs(distances[0] - distances[1]));
 }
 
 bool SupportList::LengthToPoint(const sys::Line3d& bar, std::vector<sys::Point3d>& points, int* out) const
 {
     if (out == nullptr) return false;
     if (points.empty()) {
-        *out = hits.size() >= 2 ? static_cast<int>(Gap(hits[0], hits[1]) + 0.5) : 0;
+        *out = hits.size() >= 2 ? sys::TruncToInt(Gap(hits[0], hits[1]) + 0.5) : 0;
         return false;
     }
     if (hits.empty()) {
@@ -440,7 +441,7 @@ bool SupportList::LengthToPoint(const sys::Line3d& bar, std::vector<sys::Point3d
             q.z = first.point.z;
         }
     }
-    *out = static_cast<int>(std::abs(q.Subtract(first.point).Dot(bar.direction)));
+    *out = sys::TruncToInt(std::abs(q.Subtract(first.point).Dot(bar.direction)));
     points.clear();
     return true;
 }

@@ -175,5 +175,49 @@ TEST(BarFaces, FaceCrossingsOfPlainPieces)
     EXPECT_FALSE(list.FaceCrossings(bar, 2, 2, &out)) << "type 2 needs a beam first";
 }
 
+TEST(BarFaces, ColumnHeadStopsAtTheColumnsFarFace)
+{
+    SupportScene scene;
+    BeamSupport& column = scene.Column(5030, -300, 5630, 300);
+    auto& beam = scene.Add("ZrdFoucs");
+    beam.outlines = MemberOutlineList{Rectangle(5630, -150, 5900, 150)};
+    beam.spanCount = 1;
+    beam.spanLevels = {{3000, 2400}};
+    BeamSupport& next = scene.Gather(beam);
+
+    SupportList head = ListOf({&column, &next});
+    ASSERT_TRUE(head.FindBarSupports(kFlatBar, nullptr, false, false, true, 0, 40));
+    ASSERT_EQ(head.hits.size(), 2u);
+    EXPECT_DOUBLE_EQ(head.hits[1].along, 630);
+    EXPECT_EQ(head.hits[1].part, &column.parts[0]);
+
+    SupportList frameOnly = ListOf({&column, &next});
+    column.isFrameColumn = false;
+    ASSERT_TRUE(frameOnly.FindBarSupports(kFlatBar, nullptr, false, true, false, 0, 40));
+    ASSERT_EQ(frameOnly.hits.size(), 2u);
+    EXPECT_DOUBLE_EQ(frameOnly.hits[1].along, 900) << "not a frame column: the bar runs on into the beam";
+    EXPECT_EQ(frameOnly.hits[1].part, &next.parts[0]);
+}
+
+TEST(BarFaces, SteelSectionPointsOfColumnsWithSteel)
+{
+    SupportScene scene;
+    BeamSupport& column = scene.Column(5030, -300, 5630, 300);
+    scene.members.back()->steelLine = std::pair{sys::Point2d(5500, 0), sys::Point2d(5100, 0)};
+    SupportList list = ListOf({&column});
+    std::vector<sys::Point3d> points;
+    list.SteelSectionPoints(kFlatBar, &points);
+    EXPECT_TRUE(points.empty()) << "a column without steel sections is not asked";
+    column.hasSteelSection = true;
+    list.SteelSectionPoints(kFlatBar, &points);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_DOUBLE_EQ(points[0].x, 5100) << "in order along the bar";
+    EXPECT_DOUBLE_EQ(points[1].x, 5500);
+    points.clear();
+    scene.members.back()->steelLine = std::pair{sys::Point2d(5500, 0), sys::Point2d(5504, 0)};
+    list.SteelSectionPoints(kFlatBar, &points);
+    EXPECT_TRUE(points.empty()) << "a line shorter than 5 mm is ignored";
+}
+
 } // namespace
 } // namespace korvath

@@ -206,5 +206,60 @@ TEST(EndSupports, ColumnQueries)
     EXPECT_TRUE(list.IsColumnEndAt(3500)) << "no column spans that height";
 }
 
+TEST(EndSupports, AppendShiftedMovesTheOtherListsHitsOntoThisLine)
+{
+    SupportScene scene;
+    BeamSupport& column = scene.Column(5700, -300, 6300, 300);
+    SupportList list({0, 0}, {1000, 0}, sys::Bound3d(), 0, 0, 0);
+    SupportList other({100, 50}, {1100, 50}, sys::Bound3d(), 0, 0, 0);
+    list.AppendShifted(other);
+    EXPECT_DOUBLE_EQ(list.searchLength, 1000) << "an other list without parts changes nothing";
+    other.parts.push_back(&column.parts[0]);
+    other.hits.push_back(SupportHit{&column.parts[0], sys::Point3d(900, 50, 0), 800, 1});
+    list.AppendShifted(other);
+    EXPECT_DOUBLE_EQ(list.searchLength, 1100);
+    ASSERT_EQ(list.hits.size(), 1u);
+    EXPECT_DOUBLE_EQ(list.hits[0].along, 900);
+    ASSERT_EQ(list.parts.size(), 1u);
+    list.AddPiece(&column.parts[0]);
+    EXPECT_EQ(list.parts.size(), 1u) << "a piece is listed once";
+}
+
+TEST(EndSupports, CoveredByAMemberOfAnotherFloor)
+{
+    SupportScene scene;
+    BeamSupport& own = scene.Column(0, 0, 600, 600);
+    auto addOther = [&scene](int offset, double x0) -> BeamSupport& {
+        auto& m = scene.Add("CQiangGouJian");
+        m.outlines = MemberOutlineList{Rectangle(x0, 300, x0 + 2000, 500)};
+        m.solid = sys::Bound3d(sys::Point3d(x0, 300, 0), sys::Point3d(x0 + 2000, 500, 3000));
+        return scene.Gather(m, offset, false);
+    };
+    SupportList list = EndAtSixThousand();
+    list.parts.push_back(&own.parts[0]);
+
+    BeamSupportList none;
+    EXPECT_FALSE(list.IsCoveredFromOtherFloor(none, kSupportColumn, 0));
+    addOther(3000, 400);
+    EXPECT_TRUE(list.IsCoveredFromOtherFloor(scene.supports, kSupportColumn, 0)) << "a wall standing on the column";
+    EXPECT_FALSE(list.IsCoveredFromOtherFloor(scene.supports, kSupportWall, 0)) << "no subject of that kind";
+    EXPECT_TRUE(list.IsCoveredFromOtherFloor(scene.supports, kSupportWall, kSupportColumn)) << "the second kind counts";
+
+    SupportScene apart;
+    BeamSupport& own2 = apart.Column(0, 0, 600, 600);
+    auto& high = apart.Add("CQiangGouJian");
+    high.outlines = MemberOutlineList{Rectangle(400, 300, 2400, 500)};
+    high.solid = sys::Bound3d(sys::Point3d(400, 300, 0), sys::Point3d(2400, 500, 3000));
+    apart.Gather(high, 3003, false);
+    SupportList list2 = EndAtSixThousand();
+    list2.parts.push_back(&own2.parts[0]);
+    EXPECT_FALSE(list2.IsCoveredFromOtherFloor(apart.supports, kSupportColumn, 0)) << "starts above the column's top";
+    auto& beside = apart.Add("CQiangGouJian");
+    beside.outlines = MemberOutlineList{Rectangle(700, 300, 2400, 500)};
+    beside.solid = sys::Bound3d(sys::Point3d(700, 300, 0), sys::Point3d(2400, 500, 3000));
+    apart.Gather(beside, 3000, false);
+    EXPECT_FALSE(list2.IsCoveredFromOtherFloor(apart.supports, kSupportColumn, 0)) << "beside the column";
+}
+
 } // namespace
 } // namespace korvath

@@ -51,6 +51,7 @@ public:
     std::map<int, bool> flags;                       // keys 26, 30, 1010, 1015
     std::optional<std::int32_t> grade;               // key 1002
     bool answersSolid = true;                        // keys 1007 and 1010 (walls)
+    std::optional<std::pair<sys::Point2d, sys::Point2d>> steelLine;  // key 1014
     mutable int solidQuestions = 0;
 
     bool GetProperty(int key, void* out) const override
@@ -100,6 +101,13 @@ public:
             if (!grade) return false;
             *static_cast<std::int32_t*>(out) = *grade;
             return true;
+        case kColumnSteelSection: {
+            if (!steelLine) return false;
+            auto* query = static_cast<SteelSectionQuery*>(out);
+            query->points[0] = steelLine->first;
+            query->points[1] = steelLine->second;
+            return true;
+        }
         case kMemberSolidCrossing: return Solid(static_cast<SolidLineQuery*>(out)->line, 0, static_cast<SolidLineQuery*>(out)->points);
         case 1010:
             if (name_ == "CQiangGouJian") {

@@ -21,21 +21,11 @@ struct NamedKind {
 // Members that give one piece from their first outline, tested in this order. No class
 // named "ZrdBaseRaft" exists: rafts register as "ZrdRaft".
 constexpr NamedKind kOnePieceKinds[] = {
-    {"ZrdRaft", kSupportFoundation},
-    {"Gravik", kSupportSlab},
-    {"ZrdShapeBasic", kSupportStripFooting},
-    {"ZrdFoot", kSupportFooting},
-    {"ZrdPile", kSupportPileCap},
-    {"ZrdPileCage", kSupportPileCap},
-    {"ZrdPileBeam", kSupportPileCap},
-    {"ZrdXZD", kSupportPileCap},
-    {"CCTSZ_GouJian", kSupportPileCap},
-    {"CCTLBX_GouJian", kSupportPileCap},
-    {"CCTYX_GouJian", kSupportPileCap},
-    {"CMenLiangGouJian", kSupportDoorLintel},
-    {"CMenKanGouJian", kSupportDoorSill},
-    {"CGGQiangGj", kSupportColumn},
-    {"ErCiCGGQiangGj", kSupportWall},
+    {"ZrdRaft", kSupportFoundation},      {"Gravik", kSupportSlab},           {"ZrdShapeBasic", kSupportStripFooting},
+    {"ZrdFoot", kSupportFooting},         {"ZrdPile", kSupportPileCap},       {"ZrdPileCage", kSupportPileCap},
+    {"ZrdPileBeam", kSupportPileCap},     {"ZrdXZD", kSupportPileCap},        {"CCTSZ_GouJian", kSupportPileCap},
+    {"CCTLBX_GouJian", kSupportPileCap},  {"CCTYX_GouJian", kSupportPileCap}, {"CMenLiangGouJian", kSupportDoorLintel},
+    {"CMenKanGouJian", kSupportDoorSill}, {"CGGQiangGj", kSupportColumn},     {"ErCiCGGQiangGj", kSupportWall},
 };
 
 bool Named(const char* className, const char* name) { return std::strcmp(className, name) == 0; }
@@ -80,7 +70,8 @@ void GatherBeam(BeamSupport& support, const sys::Entity& member)
     std::int32_t count = 0;
     member.GetProperty(kMemberSpanCount, &count);
     for (std::int32_t i = 0; i < count; ++i) {
-        const MemberOutline* outline = static_cast<std::size_t>(i) < outlines.size() ? &outlines[static_cast<std::size_t>(i)] : nullptr;
+        const MemberOutline* outline =
+            static_cast<std::size_t>(i) < outlines.size() ? &outlines[static_cast<std::size_t>(i)] : nullptr;
         SupportPart& part = AppendPart(support, i, outline);
         std::int32_t levels[2] = {0, 0};
         BeamSpanLevels query{i, levels};
@@ -141,8 +132,8 @@ void GatherHaunch(BeamSupport& support, const sys::Entity& member)
     }
 }
 
-// The foundation model's own outline is its element list; it is reached through its outline
-// key until the model class answers for itself.
+// STUB until the foundation model class lands: its own outline (its element list) is taken
+// from its answer to the outline key.
 void GatherOnePiece(BeamSupport& support, const sys::Entity& member, const char* className, int kind)
 {
     MemberOutlineList outlines;
@@ -160,7 +151,8 @@ void GatherOnePiece(BeamSupport& support, const sys::Entity& member, const char*
     }
     // The model's outline is a plain point list: straight edges only.
     if (kind == kSupportFoundation && !outlines.empty()) {
-        for (sys::PolyVertex& v : outlines.front()) v.bulge = 0.0f;
+        for (sys::PolyVertex& v : outlines.front())
+            v.bulge = 0.0f;
     }
     SupportPart& part = AppendPart(support, 0, outlines.empty() ? nullptr : &outlines.front());
     SetFromBox(part, box);
@@ -224,7 +216,8 @@ void FreeBeamSupports(BeamSupportList& list) { list.clear(); }
 
 void BeamSupport::CrossLine(const sys::Line2d& line, std::vector<SupportHit>* out)
 {
-    for (SupportPart& part : parts) part.CrossLine(line, out, 2);
+    for (SupportPart& part : parts)
+        part.CrossLine(line, out, 2);
 }
 
 namespace {

@@ -15,10 +15,7 @@ namespace {
 constexpr double kAlongCos = 0.997;
 constexpr double kShortestSegment = 15.0;
 
-bool Near(const sys::Point2d& a, const sys::Point2d& b)
-{
-    return std::abs(a.x - b.x) <= 5 && std::abs(a.y - b.y) <= 5;
-}
+bool Near(const sys::Point2d& a, const sys::Point2d& b) { return std::abs(a.x - b.x) <= 5 && std::abs(a.y - b.y) <= 5; }
 
 bool SameEnds(const BeamSegment& r, const OutlineEdge& edge)
 {
@@ -97,8 +94,8 @@ void BeamSupport::SplitSegments(std::vector<BeamSegment>& segments, int layer)
             const auto inside = std::count_if(crossings.begin(), crossings.end(), [&s](const SupportHit& h) {
                 return h.along > -2 && h.along < s.length + 2;
             });
-            if (inside < 2 && PointInOutline(s.start, part.vertices) != 0 && PointInOutline(s.end, part.vertices) != 0 &&
-                PointInOutline(middle, part.vertices) != 0) {
+            if (inside < 2 && PointInOutline(s.start, part.vertices) != 0 &&
+                PointInOutline(s.end, part.vertices) != 0 && PointInOutline(middle, part.vertices) != 0) {
                 container = &part;
                 break;
             }

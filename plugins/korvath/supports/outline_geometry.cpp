@@ -46,7 +46,8 @@ int PointInOutline(const sys::Point2d& point, const std::vector<sys::Point2d>& v
         const sys::Point2d& next = vertices[i == n ? 0 : i];
         if (std::abs(next.y - y) <= kOnOutline) {
             if (std::abs(next.x - x) <= kOnOutline) return -1;
-            if (std::abs(prev.y - y) <= kOnOutline && ((next.x > x - kOnOutline) == (prev.x < x + kOnOutline))) return -1;
+            if (std::abs(prev.y - y) <= kOnOutline && ((next.x > x - kOnOutline) == (prev.x < x + kOnOutline)))
+                return -1;
         }
         if ((prev.y < y) == (next.y < y)) continue;
         if (prev.x >= x && next.x > x) {

@@ -52,7 +52,8 @@ ClipperLib::Path ToPath(const std::vector<sys::Point2d>& points)
     for (const sys::Point2d& p : points) {
         // Outlines far outside any model would overflow the whole numbers Clipper works on.
         const double x = std::clamp(p.x, -1e15, 1e15), y = std::clamp(p.y, -1e15, 1e15);
-        path.emplace_back(static_cast<ClipperLib::cInt>(std::llround(x)), static_cast<ClipperLib::cInt>(std::llround(y)));
+        path.emplace_back(static_cast<ClipperLib::cInt>(std::llround(x)),
+                          static_cast<ClipperLib::cInt>(std::llround(y)));
     }
     return path;
 }
@@ -168,7 +169,8 @@ void SupportList::CollectAlong(const sys::Line2d& line, int halfLength, std::vec
         if (crossings.empty()) continue;
         SortHitsByAlong(crossings);
         if (std::abs(crossings.back().along - halfLength) <= 2) continue;
-        const auto firstAhead = std::find_if(crossings.begin(), crossings.end(), [](const SupportHit& h) { return h.along >= 0; });
+        const auto firstAhead =
+            std::find_if(crossings.begin(), crossings.end(), [](const SupportHit& h) { return h.along >= 0; });
         crossings.erase(crossings.begin(), firstAhead);
         if (crossings.size() < 2) continue;
         const PieceGroup group{piece, crossings[0], crossings[1]};
@@ -251,7 +253,8 @@ bool SupportList::AddPieceCrossings(SupportPart* piece)
         return false;
     }
     hits.insert(hits.end(), found.begin(), found.end());
-    for (const SupportHit& hit : found) AddPiece(hit.part);
+    for (const SupportHit& hit : found)
+        AddPiece(hit.part);
     return true;
 }
 
@@ -271,9 +274,11 @@ void SupportList::CrossAllDescending(const sys::Line2d& line)
 {
     if (parts.empty()) return;
     hits.clear();
-    for (SupportPart* part : parts) part->CrossLine(line, &hits, 2);
+    for (SupportPart* part : parts)
+        part->CrossLine(line, &hits, 2);
     if (hits.size() < 2) return;
-    std::stable_sort(hits.begin(), hits.end(), [](const SupportHit& x, const SupportHit& y) { return x.along > y.along; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const SupportHit& x, const SupportHit& y) { return x.along > y.along; });
     while (std::abs(hits[0].along - hits[1].along) <= 5) {
         if (hits.size() < 3) {
             hits.clear();
@@ -283,7 +288,8 @@ void SupportList::CrossAllDescending(const sys::Line2d& line)
     }
     for (std::size_t i = 1; i < hits.size();) {
         if (std::abs(hits[i - 1].along - hits[i].along) <= 5 || (i > 1 && hits[i - 1].part != hits[i].part)) {
-            hits.erase(hits.begin() + static_cast<std::ptrdiff_t>(i - 1), hits.begin() + static_cast<std::ptrdiff_t>(i + 1));
+            hits.erase(hits.begin() + static_cast<std::ptrdiff_t>(i - 1),
+                       hits.begin() + static_cast<std::ptrdiff_t>(i + 1));
             i = i >= 2 ? i - 1 : 1;
         } else {
             ++i;
@@ -308,7 +314,8 @@ void SupportList::ClassifyEnd()
         const sys::PolyVertex& p = centreLines[i];
         const sys::PolyVertex& q = centreLines[i + 1];
         if (p.bulge != 0.0f || q.bulge != 0.0f) continue;
-        if (std::abs(p.point.Subtract(origin).Dot(n)) > half || std::abs(q.point.Subtract(origin).Dot(n)) > half) continue;
+        if (std::abs(p.point.Subtract(origin).Dot(n)) > half || std::abs(q.point.Subtract(origin).Dot(n)) > half)
+            continue;
         if (std::abs(q.point.Subtract(p.point).Normalized().Dot(direction)) < 0.999) continue;
         if (p.point.Subtract(origin).Dot(direction) < reach || q.point.Subtract(origin).Dot(direction) < reach) {
             endClass = kEndWallLike;
@@ -393,7 +400,8 @@ int SupportList::EndConcreteGrade() const
     if (!hits.empty() && hits.front().part != nullptr && hits.front().part->support != nullptr) {
         return static_cast<int>(hits.front().part->support->concreteGrade);
     }
-    if (!parts.empty() && parts.front()->support != nullptr) return static_cast<int>(parts.front()->support->concreteGrade);
+    if (!parts.empty() && parts.front()->support != nullptr)
+        return static_cast<int>(parts.front()->support->concreteGrade);
     return FloorConcreteGrade(0, kSupportBeam);
 }
 

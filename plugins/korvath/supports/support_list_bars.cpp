@@ -32,7 +32,10 @@ int ClassOf(const SupportHit& hit)
 
 double Gap(const SupportHit& a, const SupportHit& b) { return std::abs(b.along - a.along); }
 
-void EraseAt(std::vector<SupportHit>& hits, std::size_t i) { hits.erase(hits.begin() + static_cast<std::ptrdiff_t>(i)); }
+void EraseAt(std::vector<SupportHit>& hits, std::size_t i)
+{
+    hits.erase(hits.begin() + static_cast<std::ptrdiff_t>(i));
+}
 
 // Vertical faces raised from the piece's outline edges that straddle the bar's plan line.
 void AppendFaceCrossings(SupportPart& part, const sys::Line3d& bar, std::vector<SupportHit>& out)
@@ -121,7 +124,8 @@ void CutLongRuns(std::vector<SupportHit>& h)
 
 void RemoveCloseHits(std::vector<SupportHit>& h)
 {
-    while (h.size() > 2 && Gap(h[0], h[1]) <= 5) EraseAt(h, 0);
+    while (h.size() > 2 && Gap(h[0], h[1]) <= 5)
+        EraseAt(h, 0);
     for (std::size_t i = 1; i < h.size();) {
         if (Gap(h[i - 1], h[i]) <= 5 || (i > 1 && h[i - 1].part != h[i].part)) {
             EraseAt(h, i - 1);
@@ -169,7 +173,8 @@ void ApplyHeadRule(std::vector<SupportHit>& h, bool frameColumnHead, bool column
             continue;
         }
         if (j == 1) {
-            while (h.size() > 2) EraseAt(h, 1);
+            while (h.size() > 2)
+                EraseAt(h, 1);
         } else {
             h.resize(j);
         }
@@ -215,7 +220,8 @@ void ResolveCoincidentHits(std::vector<SupportHit>& h)
             keptOne = true;
         }
         const std::size_t next = keptOne ? i : i - 1;
-        while (h.size() > 2 && next < h.size() && std::abs(h[next].along - a.along) <= 5) EraseAt(h, next);
+        while (h.size() > 2 && next < h.size() && std::abs(h[next].along - a.along) <= 5)
+            EraseAt(h, next);
         i = std::max<std::size_t>(1, i - 1);
     }
 }
@@ -342,7 +348,8 @@ bool SupportList::FindBarSupportsSimple(const sys::Line3d& bar, int expected)
             sys::Line3d line = bar;
             line.origin.z = z0 - elevationOffset;
             points = AskSolid(*part, line);
-            for (sys::Point3d& p : points) p.z += elevationOffset;
+            for (sys::Point3d& p : points)
+                p.z += elevationOffset;
         }
         if (AppendSolidHits(*part, points, bar, into)) asked.insert(s);
     }
@@ -355,12 +362,13 @@ bool SupportList::FindBarSupportsSimple(const sys::Line3d& bar, int expected)
 bool SupportList::FaceCrossings(const sys::Line3d& bar, int type, int kindArg, int* out)
 {
     if (parts.empty()) return false;
-    if (type == 2 && !(kindArg == 2 && parts.front()->support != nullptr &&
-                       parts.front()->support->KindClass() == kSupportBeam)) {
+    if (type == 2 &&
+        !(kindArg == 2 && parts.front()->support != nullptr && parts.front()->support->KindClass() == kSupportBeam)) {
         return false;
     }
     hits.clear();
-    for (SupportPart* part : parts) AppendFaceCrossings(*part, bar, hits);
+    for (SupportPart* part : parts)
+        AppendFaceCrossings(*part, bar, hits);
     if (hits.size() <= 1) return false;
     SortHitsByAlong(hits);
     if (type == 1) {
@@ -483,7 +491,8 @@ bool SupportList::AddLevelCrossing(const sys::Line3d& bar, int depth)
     const SupportHit first = hits.front();
     SupportPart* piece = first.part;
     const sys::Point2d corner = piece->vertices.front();
-    const sys::Plane3d level(sys::Point3d::ZAxis, sys::Point3d(corner.x, corner.y, static_cast<double>(piece->top) - depth));
+    const sys::Plane3d level(sys::Point3d::ZAxis,
+                             sys::Point3d(corner.x, corner.y, static_cast<double>(piece->top) - depth));
     sys::Point3d s;
     if (!level.IntersectLine(bar, s)) return false;
     const double along = s.Subtract(bar.origin).Dot(bar.direction);

@@ -67,7 +67,8 @@ void SupportPart::SetOutline(const std::vector<sys::PolyVertex>& polyline)
 void SupportPart::BuildEdges()
 {
     if (!edges.empty()) return;
-    for (int i = 0; i < vertexCount; ++i) edges.emplace_back(EdgeStartVertex(i), vertices[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < vertexCount; ++i)
+        edges.emplace_back(EdgeStartVertex(i), vertices[static_cast<std::size_t>(i)]);
 }
 
 const sys::Point2d& SupportPart::EdgeStartVertex(int edge) const
@@ -117,7 +118,8 @@ int SupportPart::EdgeIndexAt(const sys::Point3d& point, const sys::Point2d& dire
 
 void SortHitsByAlong(std::vector<SupportHit>& hits)
 {
-    std::stable_sort(hits.begin(), hits.end(), [](const SupportHit& a, const SupportHit& b) { return a.along < b.along; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const SupportHit& a, const SupportHit& b) { return a.along < b.along; });
 }
 
 } // namespace korvath

@@ -19,24 +19,24 @@ using MemberOutline = std::vector<sys::PolyVertex>;
 using MemberOutlineList = std::vector<MemberOutline>;
 
 enum SupportPropertyKey : int {
-    kMemberTopBottom = 1,         // std::int32_t[2]: top, bottom (columns)
-    kMemberPlanBox = 2,           // sys::Bound2d, extended
-    kMemberSolidBox = 3,          // sys::Bound3d
-    kMemberOutlines = 4,          // MemberOutlineList (beams: one per span)
-    kMemberSpanCount = 11,        // std::int32_t (beams)
-    kMemberSpanLevels = 12,       // BeamSpanLevels (beams)
-    kWallOutlines = 16,           // MemberOutlineList
-    kWallThickness = 17,          // std::int32_t
-    kWallCentreLines = 19,        // MemberOutline: pieces as consecutive vertex pairs
-    kColumnIsFrame = 26,          // bool
+    kMemberTopBottom = 1,            // std::int32_t[2]: top, bottom (columns)
+    kMemberPlanBox = 2,              // sys::Bound2d, extended
+    kMemberSolidBox = 3,             // sys::Bound3d
+    kMemberOutlines = 4,             // MemberOutlineList (beams: one per span)
+    kMemberSpanCount = 11,           // std::int32_t (beams)
+    kMemberSpanLevels = 12,          // BeamSpanLevels (beams)
+    kWallOutlines = 16,              // MemberOutlineList
+    kWallThickness = 17,             // std::int32_t
+    kWallCentreLines = 19,           // MemberOutline: pieces as consecutive vertex pairs
+    kColumnIsFrame = 26,             // bool
     kColumnIsFoundationSupport = 30, // bool
-    kColumnOutlineAt = 32,        // ColumnOutlineQuery
-    kMemberConcreteGrade = 1002,  // std::int32_t
-    kMemberSolidCrossing = 1007,  // SolidLineQuery
-    kWallPieceCrossing = 1010,    // PieceLineQuery (walls)
-    kColumnHasSteel = 1010,       // bool (columns)
-    kColumnSteelSection = 1014,   // SteelSectionQuery
-    kColumnIsInclined = 1015,     // bool
+    kColumnOutlineAt = 32,           // ColumnOutlineQuery
+    kMemberConcreteGrade = 1002,     // std::int32_t
+    kMemberSolidCrossing = 1007,     // SolidLineQuery
+    kWallPieceCrossing = 1010,       // PieceLineQuery (walls)
+    kColumnHasSteel = 1010,          // bool (columns)
+    kColumnSteelSection = 1014,      // SteelSectionQuery
+    kColumnIsInclined = 1015,        // bool
 };
 
 // Key 32: the column's outline at an elevation.

@@ -15,7 +15,8 @@ SupportList ListOf(std::initializer_list<BeamSupport*> supports)
 {
     SupportList list({0, 0}, {1, 0}, sys::Bound3d(), 0, 0, 0);
     for (BeamSupport* s : supports) {
-        for (SupportPart& p : s->parts) list.parts.push_back(&p);
+        for (SupportPart& p : s->parts)
+            list.parts.push_back(&p);
     }
     list.onSameFloor = true;
     return list;

@@ -12,15 +12,16 @@ using testing::SupportScene;
 // A beam along +x whose end lies at x = 6000, searched from 1000 mm back.
 SupportList EndAtSixThousand()
 {
-    return SupportList({4000, 0}, {6000, 0}, sys::Bound3d(sys::Point3d(0, -150, 2400), sys::Point3d(6000, 150, 3000)), 0,
-                       0, 0);
+    return SupportList({4000, 0}, {6000, 0}, sys::Bound3d(sys::Point3d(0, -150, 2400), sys::Point3d(6000, 150, 3000)),
+                       0, 0, 0);
 }
 
 std::vector<SupportPart*> PiecesOf(SupportScene& scene)
 {
     std::vector<SupportPart*> pieces;
     for (auto& s : scene.supports) {
-        for (SupportPart& p : s->parts) pieces.push_back(&p);
+        for (SupportPart& p : s->parts)
+            pieces.push_back(&p);
     }
     return pieces;
 }
@@ -56,8 +57,8 @@ TEST(EndSupports, SkewFaceMovesTheFirstHitToTheFarthestSideEntry)
     SupportScene scene;
     auto& skew = scene.Add("CZhuGouJian");
     // The near face runs from (5700, -300) to (5800, 300).
-    skew.outlines = MemberOutlineList{
-        {sys::PolyVertex(5700, -300), sys::PolyVertex(6300, -300), sys::PolyVertex(6400, 300), sys::PolyVertex(5800, 300)}};
+    skew.outlines = MemberOutlineList{{sys::PolyVertex(5700, -300), sys::PolyVertex(6300, -300),
+                                       sys::PolyVertex(6400, 300), sys::PolyVertex(5800, 300)}};
     skew.solid = sys::Bound3d(sys::Point3d(5700, -300, 0), sys::Point3d(6400, 300, 3000));
     scene.Gather(skew);
     SupportList list = EndAtSixThousand();
@@ -65,7 +66,8 @@ TEST(EndSupports, SkewFaceMovesTheFirstHitToTheFarthestSideEntry)
     list.FindEndSupports(3000, candidates, {6000, 0}, 300, false, true);
     ASSERT_FALSE(list.hits.empty());
     EXPECT_NEAR(list.hits[0].along, 750.0 - 145.0 / 6.0, 1e-9) << "the list's own along stays";
-    EXPECT_NEAR(list.hits[0].point.x, 5750.0 + 145.0 / 6.0, 1e-9) << "the point is the farthest entry of the three lines";
+    EXPECT_NEAR(list.hits[0].point.x, 5750.0 + 145.0 / 6.0, 1e-9)
+        << "the point is the farthest entry of the three lines";
 }
 
 TEST(EndSupports, TouchingAnotherBeamWithOneSideLineClearsTheList)
@@ -93,7 +95,9 @@ TEST(EndSupports, BeamThatContinuesIsDroppedForGood)
     scene.Gather(beam);
     SupportList list = EndAtSixThousand();
     std::vector<SupportPart*> candidates = PiecesOf(scene);
-    SupportList::continuesBeamAt = [](const sys::Entity&, const sys::Point2d&, const sys::Line2d&, int, int) { return true; };
+    SupportList::continuesBeamAt = [](const sys::Entity&, const sys::Point2d&, const sys::Line2d&, int, int) {
+        return true;
+    };
     list.FindEndSupports(3000, candidates, {6000, 0}, 300, false, true);
     SupportList::continuesBeamAt = nullptr;
     EXPECT_TRUE(candidates.empty());
@@ -143,7 +147,8 @@ TEST(EndSupports, EndClassOfWallsAndColumns)
         const char* name;
         BeamSupport* support;
         int expected;
-    } cases[] = {{"wall along", &along, 2}, {"wall across", &across, 0}, {"frame column", &frame, 1}, {"column", &other, 2}};
+    } cases[] = {
+        {"wall along", &along, 2}, {"wall across", &across, 0}, {"frame column", &frame, 1}, {"column", &other, 2}};
     for (const auto& c : cases) {
         SupportList list = EndAtSixThousand();
         list.parts.push_back(&c.support->parts[0]);
@@ -173,7 +178,7 @@ TEST(EndSupports, CollectCrossingsTakesPiecesReachingTheEnd)
 {
     SupportScene scene;
     scene.Column(5700, -300, 6300, 300);
-    scene.Column(4500, -300, 5000, 300);  // ends before the beam end
+    scene.Column(4500, -300, 5000, 300); // ends before the beam end
     SupportList list({4000, 0}, {6000, 0}, sys::Bound3d(), 1000, 0, 0);
     list.CollectCrossings(scene.supports);
     ASSERT_EQ(list.hits.size(), 2u);

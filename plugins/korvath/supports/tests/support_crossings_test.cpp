@@ -48,7 +48,8 @@ TEST(SupportCrossings, EdgeAlongTheLineIsNotCrossed)
     // Along the bottom edge: only the two side edges are crossed, at the corners.
     column.CrossLine(sys::Line2d({-100, 0}, {1, 0}), &hits);
     ASSERT_EQ(hits.size(), 2u);
-    for (const SupportHit& h : hits) EXPECT_NEAR(std::abs(column.parts[0].edges[h.edge].direction.y), 1.0, 1e-12);
+    for (const SupportHit& h : hits)
+        EXPECT_NEAR(std::abs(column.parts[0].edges[h.edge].direction.y), 1.0, 1e-12);
 }
 
 TEST(SupportCrossings, RoundMemberUsesItsOwnTolerance)
@@ -84,8 +85,8 @@ TEST(SupportCrossings, EdgeIndexAtAnArcChordReachesFurther)
     SupportScene scene;
     auto& wall = scene.Add("CQiangGouJian");
     const float quarter = static_cast<float>(std::tan(M_PI / 8));
-    wall.outlines = MemberOutlineList{{sys::PolyVertex({0, 0}, 0.0f), sys::PolyVertex({1000, 0}, quarter),
-                                       sys::PolyVertex({0, 1000}, 0.0f)}};
+    wall.outlines = MemberOutlineList{
+        {sys::PolyVertex({0, 0}, 0.0f), sys::PolyVertex({1000, 0}, quarter), sys::PolyVertex({0, 1000}, 0.0f)}};
     BeamSupport& s = scene.Gather(wall);
     SupportPart& part = s.parts[0];
     // 8 mm outside the arc at 10.5 degrees: beyond the face reach, within twice a chord.
@@ -121,8 +122,8 @@ TEST(SupportCrossings, SegmentStraddlesLine)
         sys::Point2d a, b;
         bool expected;
     } cases[] = {
-        {{0, -1}, {0, 1}, true},   {{0, 1}, {5, 2}, false},  {{0, -1}, {3, -2}, false},
-        {{0, 0}, {0, 3}, true},    {{0, 0}, {5, 0}, false},  {{2, -3}, {2, 0}, true},
+        {{0, -1}, {0, 1}, true}, {{0, 1}, {5, 2}, false}, {{0, -1}, {3, -2}, false},
+        {{0, 0}, {0, 3}, true},  {{0, 0}, {5, 0}, false}, {{2, -3}, {2, 0}, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SegmentStraddlesLine(sys::Segment2d(c.a, c.b), line), c.expected) << c.a.x << "," << c.a.y;
@@ -157,10 +158,11 @@ TEST(SupportCrossings, PointInOutline)
         sys::Point2d p;
         int expected;
     } cases[] = {
-        {{500, 500}, 1},  {{1500, 500}, 0}, {{-1, 500}, 0},   {{0, 500}, -1},   {{1000.05, 500}, 0},
-        {{500, 0}, -1},   {{0, 0}, -1},     {{500, 1000.05}, -1}, {{500, 1000.2}, 0},
+        {{500, 500}, 1}, {{1500, 500}, 0}, {{-1, 500}, 0},       {{0, 500}, -1},     {{1000.05, 500}, 0},
+        {{500, 0}, -1},  {{0, 0}, -1},     {{500, 1000.05}, -1}, {{500, 1000.2}, 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(PointInOutline(c.p, square), c.expected) << c.p.x << "," << c.p.y;
+    for (const auto& c : cases)
+        EXPECT_EQ(PointInOutline(c.p, square), c.expected) << c.p.x << "," << c.p.y;
     EXPECT_EQ(PointInOutline({0, 0}, {{0, 0}, {1, 1}}), 0) << "fewer than three vertices";
 }
 

@@ -30,7 +30,8 @@ inline MemberOutline Rectangle(double x0, double y0, double x1, double y1)
 inline sys::Bound2d BoxOf(const MemberOutline& outline)
 {
     sys::Bound2d box;
-    for (const sys::PolyVertex& v : outline) box.Extend(v.point);
+    for (const sys::PolyVertex& v : outline)
+        box.Extend(v.point);
     return box;
 }
 
@@ -42,16 +43,16 @@ public:
     }
     const sys::ClassDescriptor* GetClassDesc() const override { return &descriptor_; }
 
-    std::optional<MemberOutlineList> outlines;      // keys 4, 16 and 32
-    sys::Bound3d solid;                              // key 3
-    std::optional<std::int32_t> spanCount;           // key 11
-    std::vector<std::pair<int, int>> spanLevels;     // key 12, per span
-    std::optional<std::int32_t> thickness;           // key 17
-    std::optional<MemberOutline> centreLines;        // key 19
-    std::map<int, bool> flags;                       // keys 26, 30, 1010, 1015
-    std::optional<std::int32_t> grade;               // key 1002
-    bool answersSolid = true;                        // keys 1007 and 1010 (walls)
-    std::optional<std::pair<sys::Point2d, sys::Point2d>> steelLine;  // key 1014
+    std::optional<MemberOutlineList> outlines;                      // keys 4, 16 and 32
+    sys::Bound3d solid;                                             // key 3
+    std::optional<std::int32_t> spanCount;                          // key 11
+    std::vector<std::pair<int, int>> spanLevels;                    // key 12, per span
+    std::optional<std::int32_t> thickness;                          // key 17
+    std::optional<MemberOutline> centreLines;                       // key 19
+    std::map<int, bool> flags;                                      // keys 26, 30, 1010, 1015
+    std::optional<std::int32_t> grade;                              // key 1002
+    bool answersSolid = true;                                       // keys 1007 and 1010 (walls)
+    std::optional<std::pair<sys::Point2d, sys::Point2d>> steelLine; // key 1014
     mutable int solidQuestions = 0;
 
     bool GetProperty(int key, void* out) const override
@@ -66,7 +67,8 @@ public:
         }
         case kMemberPlanBox:
             if (!outlines) return false;
-            for (const MemberOutline& o : *outlines) static_cast<sys::Bound2d*>(out)->ExtendBox(BoxOf(o));
+            for (const MemberOutline& o : *outlines)
+                static_cast<sys::Bound2d*>(out)->ExtendBox(BoxOf(o));
             return true;
         case kMemberSolidBox: *static_cast<sys::Bound3d*>(out) = solid; return true;
         case kMemberOutlines:
@@ -108,7 +110,8 @@ public:
             query->points[1] = steelLine->second;
             return true;
         }
-        case kMemberSolidCrossing: return Solid(static_cast<SolidLineQuery*>(out)->line, 0, static_cast<SolidLineQuery*>(out)->points);
+        case kMemberSolidCrossing:
+            return Solid(static_cast<SolidLineQuery*>(out)->line, 0, static_cast<SolidLineQuery*>(out)->points);
         case 1010:
             if (name_ == "CQiangGouJian") {
                 auto* query = static_cast<PieceLineQuery*>(out);

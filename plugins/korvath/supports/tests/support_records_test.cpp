@@ -27,7 +27,8 @@ TEST(BeamSupportRecord, RoundColumnBecomesAPolygonOfAboutOneVertexPerDegree)
     EXPECT_LE(part.vertexCount, 362);
     EXPECT_TRUE(part.arcRanges.empty()) << "a round member keeps no arc ranges";
     EXPECT_EQ(part.vertices.front().x, 300) << "the list starts with the polyline's last vertex";
-    for (const sys::Point2d& p : part.vertices) ASSERT_NEAR(p.Length(), 300.0, 1e-6);
+    for (const sys::Point2d& p : part.vertices)
+        ASSERT_NEAR(p.Length(), 300.0, 1e-6);
     EXPECT_EQ(part.top, 3000);
     EXPECT_EQ(part.bottom, 0);
     EXPECT_DOUBLE_EQ(s.box2d.max.x, 300) << "a column's plan box is its outline's box";
@@ -40,8 +41,8 @@ TEST(BeamSupportRecord, QuarterArcOfAWallRecordsOneRangeCoveringItsChords)
     // A quarter circle of radius 1000 about the origin from (1000, 0) to (0, 1000), closed by
     // two straight edges through the origin.
     const float quarter = static_cast<float>(std::tan(M_PI / 8));
-    wall.outlines = MemberOutlineList{{sys::PolyVertex({0, 0}, 0.0f), sys::PolyVertex({1000, 0}, quarter),
-                                       sys::PolyVertex({0, 1000}, 0.0f)}};
+    wall.outlines = MemberOutlineList{
+        {sys::PolyVertex({0, 0}, 0.0f), sys::PolyVertex({1000, 0}, quarter), sys::PolyVertex({0, 1000}, 0.0f)}};
     wall.thickness = 200;
     const BeamSupport& s = scene.Gather(wall);
     ASSERT_EQ(s.parts.size(), 1u);
@@ -64,7 +65,8 @@ TEST(BeamSupportRecord, BeamGivesOnePiecePerSpanWithItsElevations)
 {
     SupportScene scene;
     auto& beam = scene.Add("ZrdFoucs");
-    beam.outlines = MemberOutlineList{Rectangle(0, 0, 3000, 300), Rectangle(3000, 0, 6000, 300), Rectangle(6000, 0, 9000, 300)};
+    beam.outlines =
+        MemberOutlineList{Rectangle(0, 0, 3000, 300), Rectangle(3000, 0, 6000, 300), Rectangle(6000, 0, 9000, 300)};
     beam.spanCount = 3;
     beam.spanLevels = {{3000, 2400}, {3000, 2300}, {2900, 2500}};
     beam.grade = 35;
@@ -122,10 +124,21 @@ TEST(BeamSupportRecord, KindFollowsTheExactClassName)
         int kind;
         int kindClass;
     } cases[] = {
-        {"ZrdRaft", 1, 1},          {"Gravik", 6, 6},          {"ZrdShapeBasic", 7, 1},  {"ZrdFoot", 8, 1},
-        {"ZrdPile", 9, 1},          {"ZrdXZD", 9, 1},          {"CCTYX_GouJian", 9, 1}, {"CMenLiangGouJian", 10, 4},
-        {"CMenKanGouJian", 11, 4},  {"CGGQiangGj", 2, 2},      {"ErCiCGGQiangGj", 3, 3}, {"ZrdSPJY", 12, 1},
-        {"ZrdBasicModelClass", 1, 1}, {"SomethingElse", 0, 0}, {"ZrdFootX", 0, 0},
+        {"ZrdRaft", 1, 1},
+        {"Gravik", 6, 6},
+        {"ZrdShapeBasic", 7, 1},
+        {"ZrdFoot", 8, 1},
+        {"ZrdPile", 9, 1},
+        {"ZrdXZD", 9, 1},
+        {"CCTYX_GouJian", 9, 1},
+        {"CMenLiangGouJian", 10, 4},
+        {"CMenKanGouJian", 11, 4},
+        {"CGGQiangGj", 2, 2},
+        {"ErCiCGGQiangGj", 3, 3},
+        {"ZrdSPJY", 12, 1},
+        {"ZrdBasicModelClass", 1, 1},
+        {"SomethingElse", 0, 0},
+        {"ZrdFootX", 0, 0},
     };
     for (const auto& c : cases) {
         SupportScene scene;
@@ -163,7 +176,9 @@ TEST(BeamSupportRecord, ColumnFlagsAreAskedAndFrameOnlyWhenWanted)
     SupportScene scene;
     auto& column = scene.Add("CZhuGouJian");
     column.outlines = MemberOutlineList{Rectangle(0, 0, 500, 500)};
-    column.flags = {{kColumnIsFrame, false}, {kColumnIsFoundationSupport, true}, {kColumnHasSteel, true},
+    column.flags = {{kColumnIsFrame, false},
+                    {kColumnIsFoundationSupport, true},
+                    {kColumnHasSteel, true},
                     {kColumnIsInclined, true}};
     const BeamSupport& asked = scene.Gather(column, 0, true, true);
     EXPECT_FALSE(asked.isFrameColumn);

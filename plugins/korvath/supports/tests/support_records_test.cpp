@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "plugins/korvath/model/member_class_lists.h"
+#include "plugins/korvath/model/tests/host_doubles.h"
 #include "plugins/korvath/supports/beam_support.h"
 #include "plugins/korvath/supports/tests/support_member_double.h"
 
@@ -218,6 +220,52 @@ TEST(BeamSupportRecord, OutlineOfFewerThanTwoVerticesGivesAnEmptyPiece)
     std::vector<SupportHit> hits;
     const_cast<SupportPart&>(s.parts[0]).CrossLine(sys::Line2d({0, 0}, {1, 0}), &hits, 2);
     EXPECT_TRUE(hits.empty());
+}
+
+TEST(BeamSupportRecord, GradeFallsBackToTheMembersFloorForItsClass)
+{
+    testing::HostFixture host;
+    const std::uint8_t grades[7] = {0, 25, 35, 40, 45, 50, 55};
+    std::copy(std::begin(grades), std::end(grades), host.floor.concreteGrades);
+    const struct {
+        const char* name;
+        unsigned grade;
+    } cases[] = {{"CZhuGouJian", 35}, {"ZrdFoot", 25}, {"CQiangGouJian", 40}, {"CMenKanGouJian", 45}, {"Gravik", 55}};
+    for (const auto& c : cases) {
+        SupportScene scene;
+        auto& member = scene.Add(c.name);
+        member.outlines = MemberOutlineList{Rectangle(0, 0, 500, 500)};
+        member.SetBlockId(&host.floor);
+        EXPECT_EQ(scene.Gather(member).concreteGrade, c.grade) << c.name;
+        member.grade = 60;
+        EXPECT_EQ(scene.Gather(member).concreteGrade, 60u) << c.name << ": the member's own grade wins";
+    }
+}
+
+TEST(BeamSupportRecord, MadeSupportsCarryTheQueryFlags)
+{
+    SupportScene scene;
+    auto& column = scene.Add("CZhuGouJian");
+    column.outlines = MemberOutlineList{Rectangle(0, 0, 500, 500)};
+    column.solid = sys::Bound3d(sys::Point3d(0, 0, 0), sys::Point3d(500, 500, 3000));
+    column.flags[kColumnIsFrame] = false;
+    column.SetHandle(5);
+    auto& other = scene.Add("ZrdFoot");
+    other.SetHandle(6);
+    const std::vector<sys::Entity*> entities{&column, nullptr, &other};
+    BeamSupportList made;
+    MakeSupports(entities, &made, 6, 3000, 0, 1);
+    ASSERT_EQ(made.size(), 1u) << "the excluded id and null entries are skipped";
+    EXPECT_EQ(made[0]->entity, &column);
+    EXPECT_FALSE(made[0]->sameFloor);
+    EXPECT_EQ(made[0]->elevationOffset, 3000);
+    EXPECT_FALSE(made[0]->isFrameColumn) << "flag 2 asks the column";
+    EXPECT_EQ(made[0]->parts[0].top, 6000);
+    MakeSupports(entities, &made, 0, 0, 1, 0);
+    ASSERT_EQ(made.size(), 3u);
+    EXPECT_TRUE(made[1]->isFrameColumn);
+    EXPECT_TRUE(made[1]->sameFloor);
+    EXPECT_EQ(made[2]->kind, kSupportUnknown) << "a member without an outline still gets its record";
 }
 
 } // namespace

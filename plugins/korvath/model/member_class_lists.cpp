@@ -1,6 +1,7 @@
 #include "plugins/korvath/model/member_class_lists.h"
 
 #include <cstring>
+#include <memory>
 
 #include "plugins/korvath/model/entity_operations.h"
 #include "plugins/korvath/model/floor_queries.h"
@@ -45,7 +46,7 @@ sys::Bound2d PlanBox(const sys::Entity& member)
 // Collects on one floor and wraps what was found; the entity list is emptied first.
 void CollectAndWrap(ClassNameList names, sys::Transaction* transaction, const sys::Bound2d* box, std::uint64_t floorId,
                     std::uint64_t excludedId, int height, std::uint8_t flag1, std::uint8_t flag2,
-                    std::vector<SupportMember>* out)
+                    BeamSupportList* out)
 {
     std::vector<sys::Entity*> entities;
     CollectEntitiesByClass(false, names, transaction, &entities, box, floorId);
@@ -54,7 +55,7 @@ void CollectAndWrap(ClassNameList names, sys::Transaction* transaction, const sy
 
 // The queries a strip footing or a footing asks: the member's own floor and plan box.
 void CollectOnMemberFloor(ClassNameList names, sys::Entity* member, sys::Transaction* transaction,
-                          std::vector<SupportMember>* out)
+                          BeamSupportList* out)
 {
     if (member == nullptr || out == nullptr) return;
     TransactionScope scope(transaction);
@@ -95,17 +96,19 @@ void CollectEntitiesByClass(bool forWrite, ClassNameList names, sys::Transaction
     }
 }
 
-void MakeSupports(const std::vector<sys::Entity*>& entities, std::vector<SupportMember>* out, std::uint64_t excludedId,
+void MakeSupports(const std::vector<sys::Entity*>& entities, BeamSupportList* out, std::uint64_t excludedId,
                   int height, std::uint8_t flag1, std::uint8_t flag2)
 {
     if (out == nullptr) return;
     for (sys::Entity* entity : entities) {
         if (entity == nullptr || (excludedId != 0 && entity->Handle() == excludedId)) continue;
-        out->push_back(SupportMember{entity, height, flag1, flag2});
+        auto record = std::make_unique<BeamSupport>();
+        GatherBeamSupports(record.get(), entity, height, flag1 != 0, flag2 != 0);
+        out->push_back(std::move(record));
     }
 }
 
-void CollectBeamSupports(sys::Entity* member, sys::Transaction* transaction, std::vector<SupportMember>* out, int flags)
+void CollectBeamSupports(sys::Entity* member, sys::Transaction* transaction, BeamSupportList* out, int flags)
 {
     sys::Database* database = OpenDatabase();
     if (database == nullptr || out == nullptr) return;
@@ -135,7 +138,7 @@ void CollectBeamSupports(sys::Entity* member, sys::Transaction* transaction, std
     }
 }
 
-void CollectColumnsOnMember(sys::Entity* member, sys::Transaction* transaction, std::vector<SupportMember>* out)
+void CollectColumnsOnMember(sys::Entity* member, sys::Transaction* transaction, BeamSupportList* out)
 {
     sys::Database* database = OpenDatabase();
     if (member == nullptr || database == nullptr || out == nullptr) return;
@@ -162,12 +165,12 @@ void CollectCurrentFloorRoofs(sys::Transaction* transaction, std::vector<sys::En
     }
 }
 
-void CollectBeamsAndStripFootings(sys::Entity* member, sys::Transaction* transaction, std::vector<SupportMember>* out)
+void CollectBeamsAndStripFootings(sys::Entity* member, sys::Transaction* transaction, BeamSupportList* out)
 {
     CollectOnMemberFloor(kBeamsAndStripFootings, member, transaction, out);
 }
 
-void CollectFootingsAndPileCaps(sys::Entity* member, sys::Transaction* transaction, std::vector<SupportMember>* out)
+void CollectFootingsAndPileCaps(sys::Entity* member, sys::Transaction* transaction, BeamSupportList* out)
 {
     CollectOnMemberFloor(kFootingsAndPileCaps, member, transaction, out);
 }

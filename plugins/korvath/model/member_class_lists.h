@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "plugins/korvath/supports/beam_support.h"
+
 namespace sys {
 struct Bound2d;
 class Entity;
@@ -14,15 +16,6 @@ class Transaction;
 } // namespace sys
 
 namespace korvath {
-
-// One found supporting member with the height and the two flags its support record is
-// built from (the record itself reads the member's geometry; its owner builds it from this).
-struct SupportMember {
-    sys::Entity* entity = nullptr;
-    int height = 0;
-    std::uint8_t flag1 = 0;
-    std::uint8_t flag2 = 0;
-};
 
 // CollectBeamSupports flags.
 enum SupportFlags : int {
@@ -50,23 +43,25 @@ ClassNameList FootingAndPileCapClassNames();
 void CollectEntitiesByClass(bool forWrite, ClassNameList names, sys::Transaction* transaction,
                             std::vector<sys::Entity*>* out, const sys::Bound2d* box, std::uint64_t floorId);
 
-// One support member per entity whose id is not the excluded id (0 excludes nothing).
-void MakeSupports(const std::vector<sys::Entity*>& entities, std::vector<SupportMember>* out, std::uint64_t excludedId,
+// One support record per entity whose id is not the excluded id (0 excludes nothing), built
+// with the height as its elevation offset, flag 1 as its same-floor flag and flag 2 asking
+// columns whether they are frame columns.
+void MakeSupports(const std::vector<sys::Entity*>& entities, BeamSupportList* out, std::uint64_t excludedId,
                   int height, std::uint8_t flag1, std::uint8_t flag2);
 
 // The supports of a member (or, without one, of the current floor) on the current floor and
 // the floors above and below it, as the flags ask; a member's plan box grown by 2500 mm
 // bounds the search. A member whose plan box is empty has no supports.
-void CollectBeamSupports(sys::Entity* member, sys::Transaction* transaction, std::vector<SupportMember>* out,
+void CollectBeamSupports(sys::Entity* member, sys::Transaction* transaction, BeamSupportList* out,
                          int flags);
 // The columns that stand on an isolated footing or a pile cap: on its floor and the floor
 // above it.
-void CollectColumnsOnMember(sys::Entity* member, sys::Transaction* transaction, std::vector<SupportMember>* out);
+void CollectColumnsOnMember(sys::Entity* member, sys::Transaction* transaction, BeamSupportList* out);
 // The roof members of the current floor; with a current layer other than 0, only those on
 // that layer.
 void CollectCurrentFloorRoofs(sys::Transaction* transaction, std::vector<sys::Entity*>* out);
 // The beams and strip footings, and the footings and pile caps, that a strip footing meets.
-void CollectBeamsAndStripFootings(sys::Entity* member, sys::Transaction* transaction, std::vector<SupportMember>* out);
-void CollectFootingsAndPileCaps(sys::Entity* member, sys::Transaction* transaction, std::vector<SupportMember>* out);
+void CollectBeamsAndStripFootings(sys::Entity* member, sys::Transaction* transaction, BeamSupportList* out);
+void CollectFootingsAndPileCaps(sys::Entity* member, sys::Transaction* transaction, BeamSupportList* out);
 
 } // namespace korvath

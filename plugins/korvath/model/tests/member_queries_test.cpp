@@ -45,9 +45,9 @@ protected:
         return member;
     }
 
-    static bool Holds(const std::vector<SupportMember>& list, const sys::Entity* entity)
+    static bool Holds(const BeamSupportList& list, const sys::Entity* entity)
     {
-        return std::any_of(list.begin(), list.end(), [entity](const SupportMember& s) { return s.entity == entity; });
+        return std::any_of(list.begin(), list.end(), [entity](const auto& s) { return s->entity == entity; });
     }
 
     testing::HostFixture host;
@@ -67,7 +67,7 @@ TEST_F(MemberQueries, BeamSupportsByExactNameWithinTheGrownBox)
     testing::FakeMember* upstairs = Place(above, kColumn, Box(0, 0, 400, 400));
     testing::FakeMember* wall = Place(host.floor, kSecondaryWall, Box(0, 0, 100, 100));
 
-    std::vector<SupportMember> supports;
+    BeamSupportList supports;
     CollectBeamSupports(beam, nullptr, &supports, kSupportsCurrentFloor);
     EXPECT_FALSE(Holds(supports, beam)) << "a member is not its own support";
     EXPECT_TRUE(Holds(supports, near));
@@ -78,17 +78,15 @@ TEST_F(MemberQueries, BeamSupportsByExactNameWithinTheGrownBox)
     EXPECT_FALSE(Holds(supports, upstairs)) << "flag 1 looks at the current floor only";
     EXPECT_FALSE(Holds(supports, wall));
     ASSERT_EQ(supports.size(), 3u);
-    EXPECT_EQ(supports[0].height, 3000);
-    EXPECT_EQ(supports[0].flag1, 1);
-    EXPECT_EQ(supports[0].flag2, 1);
+    EXPECT_EQ(supports[0]->elevationOffset, 3000);
+    EXPECT_TRUE(supports[0]->sameFloor);
 
     supports.clear();
     CollectBeamSupports(beam, nullptr, &supports, kSupportsCurrentFloor | kSupportsFloorAbove | kSupportsSecondaryWalls);
     EXPECT_TRUE(Holds(supports, upstairs));
     EXPECT_TRUE(Holds(supports, wall));
-    EXPECT_EQ(supports.back().entity, upstairs);
-    EXPECT_EQ(supports.back().flag1, 0);
-    EXPECT_EQ(supports.back().flag2, 1);
+    EXPECT_EQ(supports.back()->entity, upstairs);
+    EXPECT_FALSE(supports.back()->sameFloor);
     EXPECT_EQ(host.database.begun, host.database.committed) << "every transaction begun is committed";
 
     supports.clear();
@@ -107,19 +105,19 @@ TEST_F(MemberQueries, HeightFollowsTheMembersFloorUnlessAsked)
     host.database.currentFloor = 20;
     testing::FakeMember* beam = Place(host.floor, kBeam, Box(0, 0, 6000, 300));
     Place(above, kColumn, Box(0, 0, 400, 400));
-    std::vector<SupportMember> supports;
+    BeamSupportList supports;
     CollectBeamSupports(beam, nullptr, &supports, kSupportsCurrentFloor);
     ASSERT_EQ(supports.size(), 1u) << "the floors are the database's current floor's";
-    EXPECT_EQ(supports[0].height, 3000);
+    EXPECT_EQ(supports[0]->elevationOffset, 3000);
     supports.clear();
     CollectBeamSupports(beam, nullptr, &supports, kSupportsCurrentFloor | kSupportsCurrentFloorHeight);
-    EXPECT_EQ(supports[0].height, 4500);
+    EXPECT_EQ(supports[0]->elevationOffset, 4500);
 }
 
 TEST_F(MemberQueries, ColumnsOnAFootingAndRoofs)
 {
     testing::FakeMember* footing = Place(host.floor, kFooting, Box(0, 0, 2000, 2000));
-    std::vector<SupportMember> columns;
+    BeamSupportList columns;
     CollectColumnsOnMember(footing, nullptr, &columns);
     EXPECT_TRUE(columns.empty()) << "no column module, no columns";
 
@@ -128,11 +126,11 @@ TEST_F(MemberQueries, ColumnsOnAFootingAndRoofs)
     Place(above, kColumn, Box(5000, 5000, 5400, 5400));
     CollectColumnsOnMember(footing, nullptr, &columns);
     ASSERT_EQ(columns.size(), 2u);
-    EXPECT_EQ(columns[0].entity, own);
-    EXPECT_EQ(columns[0].flag1, 1);
-    EXPECT_EQ(columns[1].entity, upper);
-    EXPECT_EQ(columns[1].flag1, 0);
-    EXPECT_EQ(columns[1].height, 3000);
+    EXPECT_EQ(columns[0]->entity, own);
+    EXPECT_TRUE(columns[0]->sameFloor);
+    EXPECT_EQ(columns[1]->entity, upper);
+    EXPECT_FALSE(columns[1]->sameFloor);
+    EXPECT_EQ(columns[1]->elevationOffset, 3000);
 
     testing::FakeMember* roof1 = Place(host.floor, kRoof, Box(0, 0, 1, 1));
     testing::FakeMember* roof2 = Place(host.floor, kRoof, Box(0, 0, 1, 1));

@@ -158,6 +158,17 @@ TEST(ZrdGroupRebarClone, CopiesBarsButNotRadiiOrSkips)
     EXPECT_EQ(copy->OwnerId(), 9u);
     EXPECT_EQ(group.Clone(&group), &group);
 
+    // An existing target keeps its own radii and skips and loses its own bars.
+    ZrdGroupRebar existing(3, ZrdGroupRebar::kSideBars, false);
+    existing.records = {Record(L"C12", 5, 12)};
+    existing.tubeRadius = 2;
+    existing.startSkip = 3;
+    EXPECT_EQ(group.Clone(&existing), &existing);
+    EXPECT_TRUE(existing.IsEqual(&group));
+    EXPECT_EQ(existing.tubeRadius, 2.0);
+    EXPECT_EQ(existing.startSkip, 3);
+    EXPECT_EQ(existing.records.size(), 1u);
+
     sys::ZrRebar other;
     try {
         group.Clone(&other);

@@ -149,6 +149,8 @@ TEST(GroupBarPathCompare, EveryStoredFieldCountsButNotTheCache)
     GroupBarPath other = base;
     other.displayPaths = {{{1, 2, 3}}};
     EXPECT_TRUE(other == base);
+    const GroupBarPath copied = other;
+    EXPECT_TRUE(copied.displayPaths.empty());
     other.endDirection = {0, 0, 1};
     EXPECT_FALSE(other == base);
     other = base;

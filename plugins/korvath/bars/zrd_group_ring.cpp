@@ -29,6 +29,8 @@ ZrdGroupRing::ZrdGroupRing(std::uint64_t ownerId, StirrupSet first) : ZrdGroupRi
     sets_.push_back(std::move(first));
 }
 
+ZrdGroupRing::ZrdGroupRing(const sys::HandledObject& owner) : ZrdGroupRing() { ownerId_ = owner.Handle(); }
+
 ZrdGroupRing::~ZrdGroupRing() = default;
 
 sys::HandledObject* ZrdGroupRing::Create() { return new (std::nothrow) ZrdGroupRing(); }

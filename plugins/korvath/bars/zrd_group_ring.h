@@ -27,6 +27,8 @@ public:
 
     ZrdGroupRing();
     ZrdGroupRing(std::uint64_t ownerId, StirrupSet first);
+    // An empty group of the member `owner`.
+    explicit ZrdGroupRing(const sys::HandledObject& owner);
     ~ZrdGroupRing() override;
 
     static sys::HandledObject* Create();
@@ -45,6 +47,8 @@ public:
     // The whole group; CountIn answers for one partition.
     int GetCount(std::uint16_t* multiplier, int) const override;
     void AppendDescription(std::wstring* text) const override;
+    // 1: the rebar list's kind of closed stirrups.
+    int Kind() const override { return 1; }
     void DescribeShape(Perform* visitor, int width, int height) const override;
     // Column 4 (grade and diameter) and column 1 (sub-column 0 heights, 1 widths).
     bool ApplyListEdit(int code, const wchar_t* text) override;

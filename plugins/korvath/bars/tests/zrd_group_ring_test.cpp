@@ -157,6 +157,7 @@ TEST(ZrdGroupRingCount, OneSetCountsPositionsTimesLocations)
     EXPECT_EQ(empty.GetCount(&times, 0), 0);
     EXPECT_EQ(times, 1);
     EXPECT_EQ(empty.Layer(), 0);
+    EXPECT_EQ(empty.Kind(), 1);
 }
 
 // Partition 1 is x < 1000, partition 2 the rest; `current` is the one listed.

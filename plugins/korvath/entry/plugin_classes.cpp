@@ -1,5 +1,6 @@
 #include "plugins/korvath/entry/plugin_classes.h"
 
+#include "plugins/korvath/bars/zrd_group_rebar.h"
 #include "plugins/korvath/bars/zrd_group_ring.h"
 #include "plugins/korvath/beam_model/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/zrd_diao_jin.h"
@@ -32,7 +33,7 @@ constexpr PluginClass kClasses[] = {
     {"ZrdCoverRebarNew", nullptr},
     // The settings pages are added here.
     {"ZrdGroupRing", &ZrdGroupRing::ClassDesc},
-    {"ZrdGroupRebar", nullptr},
+    {"ZrdGroupRebar", &ZrdGroupRebar::ClassDesc},
     {"ZrdRebarAlone", nullptr},
     {"ZrdDiaoJin", &ZrdDiaoJin::ClassDesc},
     {"ZrdPileRectRebar", nullptr},

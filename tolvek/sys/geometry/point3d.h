@@ -62,6 +62,14 @@ struct Point3d {
         return b.Multiply(1.0 / l);
     }
 
+    // Turns this vector in place about the unit `axis` by t radians, right-handed: a
+    // positive angle turns counter-clockwise seen from the tip of the axis (Rodrigues).
+    void RotateAboutAxis(const Point3d& axis, double t) {
+        const double c = std::cos(t), s = std::sin(t);
+        const Point3d v = *this;
+        *this = v.Multiply(c).Add(axis.Cross(v).Multiply(s)).Add(axis.Multiply(axis.Dot(v) * (1.0 - c)));
+    }
+
     bool IsEqual(const Point3d& b) const { return x == b.x && y == b.y && z == b.z; }
     bool Differs(const Point3d& b) const { return !IsEqual(b); }
 

@@ -11,6 +11,7 @@
 #include "plugins/korvath/beam_model/stirrup_zone.h"
 #include "plugins/korvath/beam_model/zrd_foucs.h"
 #include "plugins/korvath/model/tests/host_doubles.h"
+#include "tolvek/sys/partition/partition_obj.h"
 
 namespace korvath {
 namespace {
@@ -192,6 +193,46 @@ TEST(StirrupDescriptionOwner, ReadsTheOwnerBeamsZonesThroughTheDatabase)
     text.clear();
     group.AppendDescription(&text);
     EXPECT_EQ(text, L"");
+}
+
+// Partition 1 lies left of x = 2900, partition 2 right of it; `current` is listed.
+class SplitAt2900 final : public sys::PartitionObj {
+public:
+    explicit SplitAt2900(std::int32_t current) : current_(current) {}
+    std::int32_t Selected() const override { return current_; }
+    std::int32_t IndexOfEdge(const sys::PolyVertex*, const sys::Point2d*) const override { return 0; }
+    std::int32_t IndexOfPoint(const sys::Point2d* p) const override { return p->x < 2900.0 ? 1 : 2; }
+
+private:
+    std::int32_t current_;
+};
+
+TEST(StirrupDescriptionOwner, CountedPartitionNarrowsTheNextDescriptionOnly)
+{
+    testing::HostFixture host;
+    ZrdFoucs beam;
+    beam.AppendSpan(BeamSpanModel(sys::Point2d{0.0, 0.0}, sys::Point2d{2700.0, 0.0}));
+    beam.AppendSpan(BeamSpanModel(sys::Point2d{3000.0, 0.0}, sys::Point2d{5700.0, 0.0}));
+    beam.GetSpan(0)->stirrupZones = ShortSpan();
+    beam.GetSpan(1)->stirrupZones = ShortSpan();
+    const std::uint64_t owner = host.database.AddObject(&beam);
+
+    ZrdGroupRing group;
+    AddSpanRuns(group, 0, false);
+    AddSpanRuns(group, 1, false);
+    for (StirrupSet& set : group.Sets())
+        if (set.spanIndex == 1) set.locations.front().x = 3000.0;
+    group.SetOwnerId(owner);
+
+    SplitAt2900 right(2);
+    std::uint16_t times = 0;
+    EXPECT_EQ(group.CountIn(&times, &right), 18);
+    std::wstring text;
+    group.AppendDescription(&text);
+    EXPECT_EQ(text, L"@100/200 2跨4+10+4");
+    text.clear();
+    group.AppendDescription(&text);
+    EXPECT_EQ(text, L"@100/200 1跨,2跨4+10+4");
 }
 
 } // namespace

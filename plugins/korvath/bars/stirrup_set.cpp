@@ -1,5 +1,6 @@
 #include "plugins/korvath/bars/stirrup_set.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "plugins/korvath/bars/stirrup_hoop.h"
@@ -97,6 +98,12 @@ void StirrupSet::Read(sys::ReadStream& s, int version)
 
 namespace {
 
+// A hoop height for the hoop drawer; heights read from a file may be far out of range.
+int HoopHeight(double value)
+{
+    return std::isfinite(value) ? static_cast<int>(std::clamp(value, -1.0e9, 1.0e9)) : 0;
+}
+
 // Row-vector frame: the rows are the images of x, y and z.
 sys::Matrix44 Frame(const sys::Point3d& x, const sys::Point3d& y, const sys::Point3d& z)
 {
@@ -124,7 +131,7 @@ void StirrupSet::Draw(sys::WorldDraw& sink) const
         frame = Frame(x, direction.Cross(x).Normalized(), direction);
     }
     const double radius = kind == 1 ? 2.0 : 1.0;
-    const int w = static_cast<int>(width);
+    const int w = static_cast<int>(std::min<std::uint32_t>(width, 1000000000u));
 
     double slope = 0.0;
     double reference = height;
@@ -150,17 +157,16 @@ void StirrupSet::Draw(sys::WorldDraw& sink) const
             const double x = fromLeft ? -w / 2.0 : w / 2.0;
             const int hoopWidth = fromLeft ? w : -w;
             if (!tapered) {
-                DrawStirrupHoop(sink, {x, 0.0, z}, hoopWidth, -static_cast<int>(height), radius);
+                DrawStirrupHoop(sink, {x, 0.0, z}, hoopWidth, HoopHeight(-static_cast<double>(height)), radius);
                 continue;
             }
             const double along = static_cast<double>(positions[i]) - static_cast<double>(positions.front());
             if ((flags & kRising) != 0) {
                 const double h = reference - slope * along;
-                DrawStirrupHoop(sink, {x, 4.0 - static_cast<double>(height), z}, hoopWidth, static_cast<int>(h),
-                                radius);
+                DrawStirrupHoop(sink, {x, 4.0 - static_cast<double>(height), z}, hoopWidth, HoopHeight(h), radius);
             } else {
                 const double h = slope * along - reference;
-                DrawStirrupHoop(sink, {x, 0.0, z}, hoopWidth, static_cast<int>(h), radius);
+                DrawStirrupHoop(sink, {x, 0.0, z}, hoopWidth, HoopHeight(h), radius);
             }
         }
         sink.PopMatrix();

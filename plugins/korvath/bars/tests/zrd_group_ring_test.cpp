@@ -292,6 +292,19 @@ TEST(ZrdGroupRingDraw, OneHoopPerPositionAndLocation)
     EXPECT_EQ(sink.CallsOf("PushMatrix").size(), sink.CallsOf("PopMatrix").size());
 }
 
+TEST(ZrdGroupRingDraw, SectionsFromAForgedRecordStillDraw)
+{
+    // Values no calculator makes but a file can hold: they must draw, not overflow.
+    ZrdGroupRing group(1, MakeSet(0xFFFFFFFFu, 0x80000000u, 1, 3));
+    StirrupSet tapered = MakeSet(0xFFFFFFFFu, 0xFFFFFFFFu, 1, 2);
+    tapered.positions = {0, 0xFFFFFFFFu};
+    tapered.SetSecondHeight(0x1FFFFFFFu);
+    group.Sets().push_back(tapered);
+    drawtest::RecordingSink sink;
+    group.WorldDraw(&sink, 0);
+    EXPECT_EQ(sink.CallsOf("DrawTube").size(), 5u);
+}
+
 TEST(ZrdGroupRingTransform, LocationsAsPointsDirectionAsVector)
 {
     ZrdGroupRing group(1, MakeSet(300, 600, 2, 4));

@@ -14,6 +14,8 @@
 
 #include "fuzz/fuzz_support.h"
 #include "plugins/korvath/bars/zrd_group_rebar.h"
+#include "plugins/korvath/bars/zrd_group_ring.h"
+#include "plugins/korvath/beamcalc/zrd_diao_jin.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace {
@@ -63,6 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t length = size - 1;
     switch (data[0]) {
     case 0: RoundTrip<korvath::ZrdGroupRebar>("beam_bars_fuzz/ZrdGroupRebar", record, length); break;
+    case 1: RoundTrip<korvath::ZrdGroupRing>("beam_bars_fuzz/ZrdGroupRing", record, length); break;
+    case 2: RoundTrip<korvath::ZrdDiaoJin>("beam_bars_fuzz/ZrdDiaoJin", record, length); break;
     default: break;
     }
     return 0;

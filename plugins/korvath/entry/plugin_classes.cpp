@@ -1,7 +1,9 @@
 #include "plugins/korvath/entry/plugin_classes.h"
 
 #include "plugins/korvath/bars/zrd_group_rebar.h"
+#include "plugins/korvath/bars/zrd_group_ring.h"
 #include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beamcalc/zrd_diao_jin.h"
 #include "plugins/korvath/entry/basics_project_setting_form.h"
 #include "plugins/korvath/entry/beam_project_setting_form.h"
 #include "plugins/korvath/entry/roo_ban_project_setting_form.h"
@@ -30,10 +32,10 @@ constexpr PluginClass kClasses[] = {
     {"ZrdCoverRebar", nullptr},
     {"ZrdCoverRebarNew", nullptr},
     // The settings pages are added here.
-    {"ZrdGroupRing", nullptr},
+    {"ZrdGroupRing", &ZrdGroupRing::ClassDesc},
     {"ZrdGroupRebar", &ZrdGroupRebar::ClassDesc},
     {"ZrdRebarAlone", nullptr},
-    {"ZrdDiaoJin", nullptr},
+    {"ZrdDiaoJin", &ZrdDiaoJin::ClassDesc},
     {"ZrdPileRectRebar", nullptr},
     {"ZrdPileRebar", nullptr},
     {"ZrdShapeBasicRebar", nullptr},

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 #include <cwchar>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "tolvek/sys/app/setting_class.h"
 #include "tolvek/sys/document/command_table.h"
 #include "tolvek/sys/entity/class_descriptor.h"
+#include "tolvek/sys/entity/handled_object.h"
 #include "tolvek/sys/entity/variant.h"
 
 namespace korvath::testing {
@@ -89,22 +92,23 @@ TEST(KorvathFullEdition, RegistersEveryFilterClassPageButtonCommandAndVariable)
         if (c.toggle != nullptr) toggles.insert(c.toggle);
     EXPECT_EQ(toggles.size(), 17u);
 
-    // The beam is the first entity class; the model file names it by the module name and
-    // its class name. The bar entities that have landed follow it. The three settings pages
-    // are there.
-    ASSERT_FALSE(app.classes.empty());
+    // The beam comes first; the model file names each class by the module name and its
+    // class name. The bar entities hang under ZrRebar. The three settings pages are there.
+    ASSERT_GE(app.classes.size(), 3u);
     EXPECT_STREQ(app.classes[0]->name, "ZrdFoucs");
     EXPECT_STREQ(app.classes[0]->parent->name, "ZrRebarOwner");
-    ASSERT_NE(app.classes[0]->factory, nullptr);
-    const auto classNamed = [&app](const char* name) -> const sys::ClassDescriptor* {
-        for (const sys::ClassDescriptor* c : app.classes)
-            if (std::strcmp(c->name, name) == 0) return c;
-        return nullptr;
-    };
-    const sys::ClassDescriptor* groupRebar = classNamed("ZrdGroupRebar");
-    ASSERT_NE(groupRebar, nullptr);
-    EXPECT_STREQ(groupRebar->parent->name, "ZrRebar");
-    ASSERT_NE(groupRebar->factory, nullptr);
+    std::map<std::string, const sys::ClassDescriptor*> byName;
+    for (const sys::ClassDescriptor* d : app.classes) {
+        ASSERT_NE(d->factory, nullptr) << d->name;
+        byName[d->name] = d;
+    }
+    for (const char* bar : {"ZrdGroupRing", "ZrdGroupRebar", "ZrdDiaoJin"}) {
+        ASSERT_EQ(byName.count(bar), 1u) << bar;
+        EXPECT_STREQ(byName[bar]->parent->name, "ZrRebar") << bar;
+        std::unique_ptr<sys::HandledObject> made(byName[bar]->factory());
+        ASSERT_NE(made, nullptr) << bar;
+        EXPECT_STREQ(made->ClassName(), bar);
+    }
     ASSERT_EQ(app.pages.size(), 3u);
     sys::SettingClass& beam = *app.pages[0];
     ui::Form* projectPage = beam.GetPage(0, 0);

@@ -1,5 +1,6 @@
 #include "plugins/korvath/entry/plugin_classes.h"
 
+#include "plugins/korvath/bars/zrd_group_rebar.h"
 #include "plugins/korvath/beam_model/zrd_foucs.h"
 #include "plugins/korvath/entry/basics_project_setting_form.h"
 #include "plugins/korvath/entry/beam_project_setting_form.h"
@@ -30,7 +31,7 @@ constexpr PluginClass kClasses[] = {
     {"ZrdCoverRebarNew", nullptr},
     // The settings pages are added here.
     {"ZrdGroupRing", nullptr},
-    {"ZrdGroupRebar", nullptr},
+    {"ZrdGroupRebar", &ZrdGroupRebar::ClassDesc},
     {"ZrdRebarAlone", nullptr},
     {"ZrdDiaoJin", nullptr},
     {"ZrdPileRectRebar", nullptr},

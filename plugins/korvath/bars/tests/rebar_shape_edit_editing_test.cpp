@@ -439,5 +439,61 @@ TEST_F(BarItemEdit, JoinAppendsTheOtherBar) {
     EXPECT_EQ(first.joints[0].gap, 4000) << "measured from the first bar's start";
 }
 
+TEST_F(BarItemEdit, SetStretchLengthOfAMiddleStretch) {
+    const struct {
+        int stretch, length, mode;
+        std::vector<int> gaps;
+    } cases[] = {
+        {0, 2700, 0, {2500, 2000}}, // the joint moves on, the end stays
+        {1, 5000, 0, {2000}},       // the second joint would lie beyond the bar: it goes
+        {1, 2900, 1, {1500, 2500}}, // the start keeps its place: the first gap gives way
+    };
+    for (const auto& c : cases) {
+        RebarShapeEdit item = Item({6000}, {RebarJoint(2000, 1, 200), RebarJoint(2000, 1, 200)});
+        item.SetStretchLength(c.stretch, c.length, c.mode, false);
+        EXPECT_EQ(Gaps(item), c.gaps) << c.stretch << " " << c.mode;
+        EXPECT_DOUBLE_EQ(item.lines[0].path.front().x, 0.0);
+        EXPECT_DOUBLE_EQ(item.lines[0].path.back().x, 6000.0);
+    }
+}
+
+TEST_F(BarItemEdit, BreakAtASleeveKeepsThePieceBetween) {
+    RebarShapeEdit item = Item({6000, 6000});
+    std::vector<RebarShapeEdit> results;
+    EXPECT_EQ(item.Break(3000, 100, 50, 30, 2, true, results, false), 2);
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(LineLength(item.lines[1]), 3000);
+    EXPECT_DOUBLE_EQ(results[0].lines[0].path.front().x, 3100.0);
+    EXPECT_EQ(LineLength(results[0].lines[0]), 2900);
+    EXPECT_DOUBLE_EQ(results[1].lines[1].path.front().x, 2970.0);
+    EXPECT_DOUBLE_EQ(results[1].lines[1].path.back().x, 3150.0);
+}
+
+TEST_F(BarItemEdit, JoinOfTwoSpecsAddsAJointAtTheChange) {
+    RebarShapeEdit first = Item({3000});
+    RebarShapeEdit second = Item({3000});
+    second.spec.Set(3, 25);
+    for (RebarShapeLine& line : second.lines) {
+        for (sys::Point3d& p : line.drawn)
+            p.x += 3000;
+        line.path = line.drawn;
+    }
+    first.Join(second, 1, 30, 0);
+    ASSERT_EQ(first.joints.size(), 1u);
+    EXPECT_EQ(first.joints[0].gap, 3000);
+    EXPECT_EQ(first.joints[0].spec.DiameterMm(), 20) << "the joint keeps the spec before it";
+    EXPECT_EQ(first.spec.DiameterMm(), 25);
+    EXPECT_EQ(LineLength(first.lines[0]), 6000);
+}
+
+TEST_F(BarItemEdit, StretchPolylinesSplitAtTheJointCentres) {
+    RebarShapeEdit item = Item({6000}, {RebarJoint(2000, 1, 600)});
+    std::vector<std::vector<sys::Point3d>> stretches;
+    item.StretchPolylines(stretches, false, {}, {1, 0});
+    ASSERT_EQ(stretches.size(), 2u);
+    EXPECT_EQ(static_cast<int>(PolylineLength3d(stretches[0])), 2300);
+    EXPECT_EQ(static_cast<int>(PolylineLength3d(stretches[1])), 3700);
+}
+
 } // namespace
 } // namespace korvath

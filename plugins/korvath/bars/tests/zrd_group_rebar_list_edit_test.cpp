@@ -122,5 +122,12 @@ TEST_F(GroupListEdit, TopBarItems) {
     }
 }
 
+TEST_F(GroupListEdit, StraightHaunchBarGrowsAtBothEnds) {
+    ZrdGroupRebar group = Group(ZrdGroupRebar::kHaunchBars, {1000});
+    EXPECT_TRUE(group.ApplyListEdit(kLengthCell, L"1200"));
+    EXPECT_DOUBLE_EQ(group.records[0].lines[0].path.front().x, -100);
+    EXPECT_DOUBLE_EQ(group.records[0].lines[0].path.back().x, 1100);
+}
+
 } // namespace
 } // namespace korvath

@@ -158,5 +158,49 @@ TEST_F(GroupSketch, HostileJointCountsStayInsideTheSketch) {
     EXPECT_LE(recorder.vertices.size(), 350u);
 }
 
+TEST_F(GroupSketch, BarBentInPlanGetsAPicture) {
+    ZrdGroupRebar group(7, ZrdGroupRebar::kTopBars, false);
+    RebarShapeEdit& item = group.records.emplace_back();
+    RebarShapeLine line;
+    line.drawn = {{0, 0, 0}, {3000, 0, 0}, {3000, 2000, 0}};
+    line.path = line.drawn;
+    item.AddLine(std::move(line));
+    SketchRecorder recorder;
+    group.DescribeShape(&recorder, 300, 80);
+    ASSERT_EQ(recorder.call, "free");
+    ASSERT_EQ(recorder.vertices.size(), 3u);
+    EXPECT_EQ(LengthOf(recorder.vertices[0]), 3000);
+    EXPECT_EQ(LengthOf(recorder.vertices[1]), 2000);
+    EXPECT_EQ(recorder.second, 2) << "drawn at twice its size";
+    for (const RebarSketchVertex& v : recorder.vertices) {
+        const float x = v.x, y = v.y;
+        EXPECT_TRUE(x >= 0 && x <= 300 && y >= -40 && y <= 120) << x << " " << y;
+    }
+}
+
+TEST_F(GroupSketch, DiagonalAndBentLineBarsHaveFixedPictures) {
+    ZrdGroupRebar diagonal = Group(ZrdGroupRebar::kDiagonalBars, {3000});
+    SketchRecorder recorder;
+    diagonal.DescribeShape(&recorder, 300, 80);
+    ASSERT_EQ(recorder.call, "free");
+    ASSERT_EQ(recorder.vertices.size(), 2u);
+    EXPECT_EQ(LengthOf(recorder.vertices[0]), 3000);
+    const float y = recorder.vertices[0].y;
+    EXPECT_FLOAT_EQ(y, 52.0f) << "the middle of the cell, 12 lower";
+
+    ZrdGroupRebar bent(7, ZrdGroupRebar::kBentLineBars, false);
+    RebarShapeEdit& item = bent.records.emplace_back();
+    RebarShapeLine line;
+    line.drawn = {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 600}};
+    line.path = line.drawn;
+    item.AddLine(std::move(line));
+    SketchRecorder bentRecorder;
+    bent.DescribeShape(&bentRecorder, 300, 80);
+    ASSERT_EQ(bentRecorder.call, "free");
+    ASSERT_EQ(bentRecorder.vertices.size(), 3u);
+    EXPECT_EQ(LengthOf(bentRecorder.vertices[0]), 1000);
+    EXPECT_EQ(LengthOf(bentRecorder.vertices[1]), 600);
+}
+
 } // namespace
 } // namespace korvath

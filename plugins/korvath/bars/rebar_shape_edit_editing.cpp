@@ -272,12 +272,14 @@ void RebarShapeEdit::InsertJoint(int distance, int length, std::uint8_t kind) {
 }
 
 void RebarShapeEdit::RemoveJoint(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= joints.size()) return;
     const std::size_t i = static_cast<std::size_t>(index);
     if (i + 1 < joints.size()) joints[i + 1].gap += joints[i].gap + joints[i].length;
     joints.erase(joints.begin() + index);
 }
 
 void RebarShapeEdit::MoveJoint(int index, int distance) {
+    if (index < 0 || static_cast<std::size_t>(index) >= joints.size()) return;
     const std::size_t i = static_cast<std::size_t>(index);
     RebarJoint* next = i + 1 < joints.size() ? &joints[i + 1] : nullptr;
     if (distance < 0 && joints[i].gap < -distance) {
@@ -347,6 +349,7 @@ int RebarShapeEdit::Break(int position, int gap, int forward, int backward, int 
 }
 
 void RebarShapeEdit::SplitAtJoint(int index, RebarShapeEdit& second) {
+    if (index < 0 || static_cast<std::size_t>(index) >= joints.size() || &second == this) return;
     second.Assign(*this);
     const RebarJoint joint = joints[static_cast<std::size_t>(index)];
     const int jointLength = joint.length;
@@ -379,7 +382,7 @@ void RebarShapeEdit::SplitAtJoint(int index, RebarShapeEdit& second) {
 }
 
 void RebarShapeEdit::Join(const RebarShapeEdit& other, int barKind, int ruleArg1, int ruleArg2) {
-    if (lines.empty() || other.lines.empty()) return;
+    if (&other == this || lines.empty() || other.lines.empty()) return;
     const RebarSpec specA = spec;
     RebarSpec specB = other.spec;
     if (!other.joints.empty() && !other.joints.front().spec.IsEmpty()) specB = other.joints.front().spec;

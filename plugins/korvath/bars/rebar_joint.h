@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "plugins/korvath/beam/rebar_spec.h"
+#include "plugins/korvath/rules/joint_type.h"
 
 namespace sys {
 class ReadStream;
@@ -26,15 +27,16 @@ class WriteStream;
 namespace korvath {
 
 struct RebarJoint {
-    // Joint types, bits 0-6 of the kind byte.
+    // Joint types, bits 0-6 of the kind byte: the codes of the joint settings, and a
+    // crimped sleeve that only bars carry.
     enum : int {
-        kNone = 0,
-        kLap = 1,
-        kSleeve = 2,
-        kReverseSleeve = 3,
-        kButtWeld = 4,
-        kSingleWeld = 5,
-        kDoubleWeld = 6,
+        kNone = kJointNone,
+        kLap = kJointLap,
+        kSleeve = kJointSleeve,
+        kReverseSleeve = kJointReverseSleeve,
+        kButtWeld = kJointButtWeld,
+        kSingleWeld = kJointSingleWeld,
+        kDoubleWeld = kJointDoubleWeld,
         kCrimpedSleeve = 7,
     };
     static constexpr std::uint8_t kMark = 0x80;

@@ -114,4 +114,26 @@ TEST(Point3d, CrossIsRightHandedAndCoordinatePicksZForOtherAxes) {
     EXPECT_EQ(p.Coordinate(-1), 3);
 }
 
+TEST(Point3d, RotateAboutAxisIsRightHandedAndKeepsTheAxisPart) {
+    struct Case {
+        sys::Point3d v, axis;
+        double degrees;
+        sys::Point3d want;
+    } cases[] = {
+        {{1, 0, 0}, {0, 0, 1}, 90, {0, 1, 0}},
+        {{1, 0, 0}, {0, 0, -1}, 90, {0, -1, 0}},
+        {{1, 0, 0}, {0, 1, 0}, 90, {0, 0, -1}},
+        {{0, 1, 0}, {1, 0, 0}, 90, {0, 0, 1}},
+        {{1, 0, 5}, {0, 0, 1}, 180, {-1, 0, 5}},
+        {{2, 0, 0}, {0, 0, 1}, -45, {std::sqrt(2.0), -std::sqrt(2.0), 0}},
+    };
+    for (const Case& c : cases) {
+        sys::Point3d v = c.v;
+        v.RotateAboutAxis(c.axis, c.degrees * 3.14159265358979323846 / 180.0);
+        EXPECT_NEAR(v.x, c.want.x, 1e-12);
+        EXPECT_NEAR(v.y, c.want.y, 1e-12);
+        EXPECT_NEAR(v.z, c.want.z, 1e-12);
+    }
+}
+
 } // namespace

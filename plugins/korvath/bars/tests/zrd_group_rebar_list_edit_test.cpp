@@ -129,5 +129,20 @@ TEST_F(GroupListEdit, StraightHaunchBarGrowsAtBothEnds) {
     EXPECT_DOUBLE_EQ(group.records[0].lines[0].path.back().x, 1100);
 }
 
+TEST_F(GroupListEdit, CalculatedSetsGrowAtBothEnds) {
+    ZrdGroupRebar group(7, ZrdGroupRebar::kTopBars, false);
+    GroupBarSet& set = group.calcRecords.emplace_back(L"C20", 1);
+    set.paths.emplace_back(std::vector<sys::Point3d>{{0, 0, 0}, {9000, 0, 0}}, std::vector<double>{0.0});
+    EXPECT_TRUE(group.ApplyListEdit(kLengthCell, L"10001"));
+    EXPECT_NEAR(group.calcRecords[0].paths[0].Length(), 10001, 0.5);
+    std::vector<std::vector<sys::Point3d>> display;
+    group.calcRecords[0].paths[0].BuildDisplay(display);
+    ASSERT_FALSE(display.empty());
+    EXPECT_NEAR(display.front().front().x, -501, 0.5) << "the odd millimetre goes to the start";
+    EXPECT_NEAR(display.back().back().x, 9500, 0.5);
+    EXPECT_TRUE(group.ApplyListEdit(kSpecCell, L"C22"));
+    EXPECT_EQ(group.calcRecords[0].spec.DiameterMm(), 22);
+}
+
 } // namespace
 } // namespace korvath

@@ -117,5 +117,27 @@ TEST(GroupPartitionCut, WholeBarWhenNothingToCut) {
     EXPECT_FALSE(spacer.CutToPartition(StripPartitions(2), unused));
 }
 
+TEST(GroupPartitionCut, CalculatedSetBecomesOneItem) {
+    ZrdGroupRebar group(7, ZrdGroupRebar::kTopBars, false);
+    GroupBarSet& set = group.calcRecords.emplace_back(L"C20", 1);
+    set.spec.Set(3, 20);
+    set.paths.emplace_back(std::vector<sys::Point3d>{{0, 0, 0}, {4500, 0, 0}, {9000, 0, 0}},
+                           std::vector<double>{0.0, 0.0});
+    set.paths.emplace_back(std::vector<sys::Point3d>{{0, 100, 0}, {9000, 100, 0}}, std::vector<double>{0.0});
+    set.joints = {RebarJoint(2800, 1, 400), RebarJoint(2600, 1, 400)};
+    ZrdGroupRebar cut;
+    ASSERT_TRUE(group.CutToPartition(StripPartitions(2), cut));
+    EXPECT_TRUE(cut.calcRecords.empty());
+    ASSERT_EQ(cut.records.size(), 1u);
+    const RebarShapeEdit& item = cut.records[0];
+    EXPECT_EQ(item.name, L"C20");
+    EXPECT_EQ(item.Kind(), 1);
+    ASSERT_EQ(item.lines.size(), 1u);
+    EXPECT_EQ(item.lines[0].flags, 15);
+    EXPECT_NEAR(item.lines[0].path.front().x, 2800, 0.5);
+    EXPECT_NEAR(item.lines[0].path.back().x, 6200, 0.5);
+    EXPECT_EQ(group.calcRecords.size(), 1u) << "the group itself is not touched";
+}
+
 } // namespace
 } // namespace korvath

@@ -14,8 +14,14 @@
 #include <cstdlib>
 #include <functional>
 
+#include "plugins/korvath/beam/beam_kind.h"
+#include "plugins/korvath/beam_model/beam_query_codes.h"
+#include "plugins/korvath/beam_model/zrd_foucs.h"
 #include "plugins/korvath/model/bar_length_rounding.h"
 #include "plugins/korvath/model/coordinate_clusters.h"
+#include "plugins/korvath/model/host_access.h"
+#include "plugins/korvath/rules/beam_settings.h"
+#include "tolvek/sys/db/database.h"
 
 namespace korvath {
 
@@ -275,6 +281,24 @@ void SketchBentBar(const RebarShapeEdit& record, int kind, std::vector<sys::Poin
     visitor->FreeShape(vertices.data(), index, 0, kFreeShapeScale);
 }
 
+// Stirrup legs of foundation beams, and of secondary beams without torsion bars in the
+// span, end in 5d hooks when the project asks for them.
+bool UsesFiveDHooks(const ZrdGroupRebar& group) {
+    sys::Database* database = OpenDatabase();
+    if (database == nullptr) return false;
+    const sys::HandledObject* owner = database->GetObject(group.OwnerId());
+    if (owner == nullptr) return false;
+    const BeamSettings& settings = ModuleBeamSettings();
+    if (settings.FoundationBeamHook5D() && owner->IsKindOf(&ZrdFoucs::ClassDesc)) {
+        const int beamKind = static_cast<const ZrdFoucs*>(owner)->Kind();
+        if (beamKind == kBeamKindJL || beamKind == kBeamKindJCL) return true;
+    }
+    if (!settings.LLG5D()) return false;
+    BeamSecondarySide side;
+    side.index = group.records.empty() ? -1 : group.records.front().tag;
+    return owner->GetProperty(kBeamSecondarySide, &side) && side.isSecondary && !side.sideFlag;
+}
+
 void DescribeDiagonalBar(const ZrdGroupRebar& group, sys::ZrRebarBase::Perform* visitor, int width,
                          int height) {
     const RebarShapeEdit& record = group.records.front();
@@ -412,9 +436,8 @@ void ZrdGroupRebar::DescribeShape(Perform* visitor, int width, int height) const
     case kStirrupGroupBars: {
         std::uint64_t word = 0;
         EndLengthWord(0, &word);
-        // The 5d hook pair (14, 15) of foundation and coupling beams needs beam settings the
-        // module does not have yet; every group gets the ordinary pair.
-        visitor->StraightBar(word, 1, 2, kind == kStirrupLegs ? 9 : 90);
+        const bool fiveD = UsesFiveDHooks(*this);
+        visitor->StraightBar(word, fiveD ? 14 : 1, fiveD ? 15 : 2, kind == kStirrupLegs ? 9 : 90);
         return;
     }
     case kDiagonalBars:

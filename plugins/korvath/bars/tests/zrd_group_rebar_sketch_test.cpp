@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "plugins/korvath/beam_model/tests/query_beam_fixture.h"
 #include "plugins/korvath/model/bar_length_rounding.h"
+#include "plugins/korvath/rules/beam_settings.h"
 
 namespace korvath {
 namespace {
@@ -200,6 +202,45 @@ TEST_F(GroupSketch, DiagonalAndBentLineBarsHaveFixedPictures) {
     ASSERT_EQ(bentRecorder.vertices.size(), 3u);
     EXPECT_EQ(LengthOf(bentRecorder.vertices[0]), 1000);
     EXPECT_EQ(LengthOf(bentRecorder.vertices[1]), 600);
+}
+
+TEST_F(GroupSketch, FiveDHooksFollowTheOwningBeam) {
+    const struct {
+        int beamKind;
+        bool torsionBars;
+        bool foundationSetting, secondarySetting;
+        int hook1, hook2;
+    } cases[] = {
+        {kBeamKindKL, false, true, true, 1, 2}, // a frame beam never
+        {kBeamKindJL, false, true, false, 14, 15}, {kBeamKindJL, false, false, false, 1, 2},
+        {kBeamKindL, false, false, true, 14, 15}, // a secondary beam without torsion bars
+        {kBeamKindL, true, false, true, 1, 2},
+    };
+    const BeamSettings saved = ModuleBeamSettings();
+    for (const auto& c : cases) {
+        testing::QueryBeamFixture f;
+        f.beam->notation.Kind = static_cast<std::uint8_t>(c.beamKind);
+        BeamSpanModel& span = f.AddSpan();
+        if (c.torsionBars) span.bottomNote.SideBars.SetCount(3, 12, 4, true);
+        f.beam->SetHandle(77);
+        f.host.database.objects[77] = f.beam.get();
+        ModuleBeamSettings().SetFoundationBeamHook5D(c.foundationSetting ? 1 : 0);
+        ModuleBeamSettings().SetLLG5D(c.secondarySetting ? 1 : 0);
+
+        ZrdGroupRebar group(77, ZrdGroupRebar::kStirrupLegs, false);
+        RebarShapeEdit& item = group.records.emplace_back();
+        item.tag = 0;
+        RebarShapeLine line;
+        line.drawn = {{0, 0, 0}, {500, 0, 0}};
+        line.path = line.drawn;
+        item.AddLine(std::move(line));
+        SketchRecorder recorder;
+        group.DescribeShape(&recorder, 300, 80);
+        EXPECT_EQ(recorder.first, c.hook1) << c.beamKind << " " << c.torsionBars;
+        EXPECT_EQ(recorder.second, c.hook2);
+        f.host.database.objects.erase(77);
+    }
+    ModuleBeamSettings() = saved;
 }
 
 } // namespace

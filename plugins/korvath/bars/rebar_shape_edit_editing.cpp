@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "plugins/korvath/bars/whole_millimetres.h"
 #include "plugins/korvath/model/bar_length_rounding.h"
 #include "plugins/korvath/rules/beam_settings.h"
 
@@ -24,18 +25,6 @@ namespace {
 // Unit direction from a towards b; the zero vector when they coincide.
 sys::Point3d Direction(const sys::Point3d& a, const sys::Point3d& b) {
     return b.Subtract(a).Normalized();
-}
-
-// Lengths of real bars stay far inside int; values beyond it only come from damaged files
-// and are held at its limits.
-int TruncateToInt(double value) {
-    if (!(value > -2147483648.0)) return value != value ? 0 : INT_MIN;
-    if (!(value < 2147483647.0)) return INT_MAX;
-    return static_cast<int>(value);
-}
-
-int ClampToInt(std::int64_t value) {
-    return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
 }
 
 } // namespace
@@ -57,7 +46,7 @@ void RebarShapeEdit::MoveEnd(int distance, bool atStart) {
         int kept = distance;
         const std::vector<sys::Point3d>& path = lines.front().path;
         for (std::size_t i = 1; i < path.size(); ++i)
-            kept = TruncateToInt(kept + path[i].Subtract(path[i - 1]).Length());
+            kept = WholeMillimetres(kept + path[i].Subtract(path[i - 1]).Length());
         for (RebarShapeLine& line : lines)
             RebarShapeLine::Trim(line, kept, false);
         CutJoints(kept, true);
@@ -89,8 +78,8 @@ void RebarShapeEdit::SetLength(int length, int mode) {
     if (mode == 2) x *= 0.5;
     if (std::fabs(x) < 0.4) return;
     for (RebarShapeLine& line : lines) {
-        if (mode == 1 || mode == 2) RebarShapeLine::MoveEnd(line, -static_cast<int>(x), true);
-        if (mode != 1) RebarShapeLine::MoveEnd(line, static_cast<int>(x), false);
+        if (mode == 1 || mode == 2) RebarShapeLine::MoveEnd(line, -WholeMillimetres(x), true);
+        if (mode != 1) RebarShapeLine::MoveEnd(line, WholeMillimetres(x), false);
     }
 }
 
@@ -106,7 +95,7 @@ void RebarShapeEdit::StretchLength(int stretch, int* outLength, int* outFullLeng
         length = static_cast<std::int64_t>(joints[stretch].length) + joints[stretch].gap;
         if (stretch > 0) length += joints[stretch - 1].length;
     } else {
-        length = lines.empty() ? 0 : TruncateToInt(PolylineLength3d(lines.front()));
+        length = lines.empty() ? 0 : WholeMillimetres(PolylineLength3d(lines.front()));
         for (int i = 0; i < count; ++i) {
             length -= joints[i].gap;
             if (i + 1 < count) length -= joints[i].length;
@@ -126,10 +115,11 @@ void RebarShapeEdit::StretchLength(int stretch, int* outLength, int* outFullLeng
 }
 
 void RebarShapeEdit::SetStretchLength(int stretch, int length, int mode, bool withShapes) {
-    if (lines.empty()) return;
     const int count = static_cast<int>(joints.size());
+    if (lines.empty() || stretch < 0 || stretch > count) return;
     const int diameter = spec.DiameterMm();
-    int extra = 0;
+    // Gaps come from files: sums and differences are taken in 64 bits and stored clamped.
+    std::int64_t extra = 0;
     if (stretch < count) extra += joints[stretch].EffectiveLength();
     if (stretch > 0 && stretch < count) extra += joints[stretch - 1].EffectiveLength();
     if (withShapes) {
@@ -147,20 +137,20 @@ void RebarShapeEdit::SetStretchLength(int stretch, int length, int mode, bool wi
             extra += shapeLength;
         }
     }
-    const int wanted = length - extra;
+    const int wanted = ClampToInt(length - extra);
 
     if (count == 0) {
         if (wanted <= 0) return;
-        int delta = TruncateToInt(wanted - (PolylineLength3d(lines.front()) - 0.5));
+        int delta = WholeMillimetres(wanted - (PolylineLength3d(lines.front()) - 0.5));
         if (mode == 2) delta /= 2;
         for (RebarShapeLine& line : lines) {
-            if (mode == 1 || mode == 2) RebarShapeLine::MoveEnd(line, -delta, true);
+            if (mode == 1 || mode == 2) RebarShapeLine::MoveEnd(line, ClampToInt(-std::int64_t{delta}), true);
             if (mode != 1) RebarShapeLine::MoveEnd(line, delta, false);
         }
         return;
     }
     if (stretch == 0 && mode == 1) {
-        const int delta = joints.front().gap - wanted;
+        const int delta = ClampToInt(std::int64_t{joints.front().gap} - wanted);
         for (RebarShapeLine& line : lines)
             RebarShapeLine::MoveEnd(line, delta, true);
         joints.front().gap = wanted;
@@ -171,9 +161,9 @@ void RebarShapeEdit::SetStretchLength(int stretch, int length, int mode, bool wi
         StretchLength(stretch, &current, &full, true);
         if (mode != 1) {
             for (RebarShapeLine& line : lines)
-                RebarShapeLine::MoveEnd(line, wanted - current, false);
+                RebarShapeLine::MoveEnd(line, ClampToInt(std::int64_t{wanted} - current), false);
         } else {
-            joints.back().gap += current - wanted;
+            joints.back().gap = ClampToInt(std::int64_t{joints.back().gap} + current - wanted);
         }
         return;
     }
@@ -181,20 +171,20 @@ void RebarShapeEdit::SetStretchLength(int stretch, int length, int mode, bool wi
         RemoveJoint(stretch);
         return;
     }
-    const int shift = wanted - joints[stretch].gap;
+    const std::int64_t shift = std::int64_t{wanted} - joints[stretch].gap;
     joints[stretch].gap = wanted;
     if (mode == 1) {
         // The start stays where it is: the first joints give the shift back.
-        while (joints.size() >= 2 && joints[0].gap + joints[0].length / 2 - 50 < shift) {
-            joints[1].gap += joints[0].gap;
+        while (joints.size() >= 2 && std::int64_t{joints[0].gap} + joints[0].length / 2 - 50 < shift) {
+            joints[1].gap = ClampToInt(std::int64_t{joints[1].gap} + joints[0].gap);
             joints.erase(joints.begin());
         }
-        joints.front().gap -= shift;
+        joints.front().gap = ClampToInt(joints.front().gap - shift);
         return;
     }
     double rest = PolylineLength3d(lines.front());
     for (std::size_t i = 0; i < joints.size(); ++i) {
-        rest -= joints[i].gap + joints[i].length / 2;
+        rest -= static_cast<double>(joints[i].gap) + joints[i].length / 2;
         if (i > 0) rest -= joints[i - 1].length / 2;
         if (joints[i].length / 2 + 1 > rest) {
             joints.erase(joints.begin() + static_cast<std::ptrdiff_t>(i));
@@ -209,7 +199,7 @@ void RebarShapeEdit::SetSegmentLength(int vertex, int length, bool before) {
     if (vertex < 0 || static_cast<std::size_t>(vertex) + 1 >= drawn.size()) return;
     const sys::Point3d segment = drawn[vertex + 1].Subtract(drawn[vertex]);
     const sys::Point3d d = segment.Normalized();
-    const int delta = length - TruncateToInt(segment.Length());
+    const double delta = static_cast<double>(std::int64_t{length} - WholeMillimetres(segment.Length()));
     sys::Point3d offset = d.Multiply(delta);
     if (before) offset = offset.Negated();
     for (RebarShapeLine& line : lines)
@@ -253,28 +243,29 @@ void RebarShapeEdit::CutJoints(int position, bool keepFirst) {
 }
 
 void RebarShapeEdit::InsertJoint(int distance, int length, std::uint8_t kind) {
+    std::int64_t rest = distance;
     for (std::size_t i = 0; i < joints.size(); ++i) {
-        if (joints[i].gap < distance) {
-            distance -= joints[i].gap + joints[i].length;
+        if (joints[i].gap < rest) {
+            rest -= std::int64_t{joints[i].gap} + joints[i].length;
             continue;
         }
-        if (joints[i].gap > distance) {
-            RebarJoint joint(distance, kind, static_cast<std::int16_t>(length));
-            const int e = length / 2;
-            joints[i].gap -= distance + e;
-            joint.gap -= e;
+        if (joints[i].gap > rest) {
+            const std::int64_t e = length / 2;
+            RebarJoint joint(ClampToInt(rest - e), kind, static_cast<std::int16_t>(length));
+            joints[i].gap = ClampToInt(joints[i].gap - (rest + e));
             joints.insert(joints.begin() + static_cast<std::ptrdiff_t>(i), joint);
             return;
         }
         // A joint standing exactly at the distance is passed over.
     }
-    if (distance > 0) joints.emplace_back(distance, kind, static_cast<std::int16_t>(length));
+    if (rest > 0) joints.emplace_back(ClampToInt(rest), kind, static_cast<std::int16_t>(length));
 }
 
 void RebarShapeEdit::RemoveJoint(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= joints.size()) return;
     const std::size_t i = static_cast<std::size_t>(index);
-    if (i + 1 < joints.size()) joints[i + 1].gap += joints[i].gap + joints[i].length;
+    if (i + 1 < joints.size())
+        joints[i + 1].gap = ClampToInt(std::int64_t{joints[i + 1].gap} + joints[i].gap + joints[i].length);
     joints.erase(joints.begin() + index);
 }
 
@@ -282,8 +273,8 @@ void RebarShapeEdit::MoveJoint(int index, int distance) {
     if (index < 0 || static_cast<std::size_t>(index) >= joints.size()) return;
     const std::size_t i = static_cast<std::size_t>(index);
     RebarJoint* next = i + 1 < joints.size() ? &joints[i + 1] : nullptr;
-    if (distance < 0 && joints[i].gap < -distance) {
-        if (next) next->gap += -distance;
+    if (distance < 0 && joints[i].gap < -std::int64_t{distance}) {
+        if (next) next->gap = ClampToInt(next->gap - std::int64_t{distance});
         joints.erase(joints.begin() + index);
         return;
     }
@@ -292,17 +283,17 @@ void RebarShapeEdit::MoveJoint(int index, int distance) {
         room = next->gap;
     } else if (!lines.empty() && !lines.front().path.empty()) {
         const std::vector<sys::Point3d>& path = lines.front().path;
-        room = TruncateToInt(path.back().Subtract(path.front()).Length());
+        room = WholeMillimetres(path.back().Subtract(path.front()).Length());
         for (const RebarJoint& joint : joints)
             room -= joint.gap;
     }
     if (room < distance) {
-        if (next) next->gap += joints[i].gap;
+        if (next) next->gap = ClampToInt(std::int64_t{next->gap} + joints[i].gap);
         joints.erase(joints.begin() + index);
         return;
     }
-    if (next) next->gap -= distance;
-    joints[i].gap += distance;
+    if (next) next->gap = ClampToInt(std::int64_t{next->gap} - distance);
+    joints[i].gap = ClampToInt(std::int64_t{joints[i].gap} + distance);
 }
 
 // ---- breaking, splitting and joining ----
@@ -356,9 +347,9 @@ void RebarShapeEdit::SplitAtJoint(int index, RebarShapeEdit& second) {
     int s = 0;
     for (int i = 0; i <= index; ++i)
         s += joints[i].gap + joints[i].length;
-    const int centre = TruncateToInt(s - jointLength * 0.5);
-    const int endA = TruncateToInt(centre + jointLength * 0.5);
-    const int startB = TruncateToInt(centre - jointLength * 0.5);
+    const int centre = WholeMillimetres(s - jointLength * 0.5);
+    const int endA = WholeMillimetres(centre + jointLength * 0.5);
+    const int startB = WholeMillimetres(centre - jointLength * 0.5);
 
     // The joints beyond the new end no longer belong to this bar.
     joints.erase(joints.begin() + index, joints.end());
@@ -403,7 +394,7 @@ void RebarShapeEdit::Join(const RebarShapeEdit& other, int barKind, int ruleArg1
         JointType type = 0;
         const int length = ModuleBeamSettings().EvaluateBeamBarRule(barKind, ruleArg1, positionCode == 3,
                                                                     ruleArg2 != 0, specA, &type, nullptr);
-        RebarJoint joint(TruncateToInt(drawnB.front().Subtract(q).Dot(endDir)),
+        RebarJoint joint(WholeMillimetres(drawnB.front().Subtract(q).Dot(endDir)),
                          static_cast<std::uint8_t>(type & 0x7F), static_cast<std::int16_t>(length));
         joint.spec = specA;
         joints.push_back(joint);
@@ -411,7 +402,7 @@ void RebarShapeEdit::Join(const RebarShapeEdit& other, int barKind, int ruleArg1
     } else if (!added.empty()) {
         const sys::Point3d target =
             drawnB.front().Add(startDir.Multiply(lenB - added.front().EffectiveLength()));
-        added.front().gap = TruncateToInt(target.Subtract(q).Dot(endDir));
+        added.front().gap = WholeMillimetres(target.Subtract(q).Dot(endDir));
     }
     joints.insert(joints.end(), added.begin(), added.end());
 
@@ -547,7 +538,7 @@ double Dot2(const sys::Point2d& a, const sys::Point2d& b) {
 // Station of a line along the axis: the projection of its first path point, truncated, less
 // 4 mm so that a line lying on a window's edge counts on one side only.
 int Station(const RebarShapeLine& line, const sys::Point2d& origin, const sys::Point2d& axis) {
-    return TruncateToInt(Dot2(PlanOffset(line, origin), axis)) - 4;
+    return WholeMillimetres(Dot2(PlanOffset(line, origin), axis)) - 4;
 }
 
 } // namespace
@@ -560,7 +551,7 @@ void RebarShapeEdit::SelectInWindow(const sys::Point2d& origin, const sys::Point
     const sys::Point2d perp{-axis.y, axis.x};
     if (mode == 1) {
         const sys::Point2d local = PlanOffset(lines.front(), origin);
-        const sys::Point2d p{static_cast<double>(TruncateToInt(Dot2(local, axis))),
+        const sys::Point2d p{static_cast<double>(WholeMillimetres(Dot2(local, axis))),
                              Dot2(local, perp) + offset};
         for (std::size_t i = 0; i + 1 < window.size(); ++i) {
             const sys::Point2d a = window[i], b = window[i + 1];
@@ -575,8 +566,8 @@ void RebarShapeEdit::SelectInWindow(const sys::Point2d& origin, const sys::Point
         }
         return;
     }
-    const int lo = TruncateToInt(window.front().x);
-    const int hi = TruncateToInt(window.back().x);
+    const int lo = WholeMillimetres(window.front().x);
+    const int hi = WholeMillimetres(window.back().x);
     const int firstStation = Station(lines.front(), origin, axis);
     const int lastStation = Station(lines.back(), origin, axis);
     if (lastStation < lo || firstStation > hi) return;
@@ -623,8 +614,8 @@ void RebarShapeEdit::TallyCrossing(std::vector<RebarSectionCount>& tally, int mo
             }
         }
     } else if (!section.empty()) {
-        const int lo = TruncateToInt(section.front().x);
-        const int hi = TruncateToInt(section.back().x);
+        const int lo = WholeMillimetres(section.front().x);
+        const int hi = WholeMillimetres(section.back().x);
         for (const RebarShapeLine& line : lines) {
             const int station = Station(line, origin, axis);
             if (station > hi) break;
@@ -641,9 +632,9 @@ void RebarShapeEdit::TallyCrossing(std::vector<RebarSectionCount>& tally, int mo
     RebarSectionCount entry;
     entry.specCount.spec = spec;
     entry.specCount.number = static_cast<std::uint16_t>(k);
-    int length = TruncateToInt(PolylineLength3d(lines.front()));
+    int length = WholeMillimetres(PolylineLength3d(lines.front()));
     if (all) {
-        const int lastLength = TruncateToInt(PolylineLength3d(lines.back()));
+        const int lastLength = WholeMillimetres(PolylineLength3d(lines.back()));
         if (std::abs(lastLength - length) > 4) {
             const int shorter = std::min(length, lastLength), longer = std::max(length, lastLength);
             length = static_cast<int>((static_cast<std::uint32_t>(shorter) << 16) |

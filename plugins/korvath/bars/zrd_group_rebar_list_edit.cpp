@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cwchar>
 
+#include "plugins/korvath/bars/whole_millimetres.h"
 #include "plugins/korvath/model/bar_length_rounding.h"
 #include "plugins/korvath/model/host_access.h"
 #include "tolvek/sys/app/document.h"
@@ -40,7 +41,7 @@ int LengthFromText(const wchar_t* text) {
 
 int RoundedSegmentLength(const std::vector<sys::Point3d>& points, int segment) {
     if (segment < 0 || static_cast<std::size_t>(segment) + 1 >= points.size()) return 0;
-    int length = static_cast<int>(points[segment + 1].Subtract(points[segment]).Length() + 0.5);
+    int length = WholeMillimetres(points[segment + 1].Subtract(points[segment]).Length() + 0.5);
     RoundBarLength(&length);
     return length;
 }
@@ -59,7 +60,7 @@ bool HasSegments(const RebarShapeCode& code) {
 // The bar length of a calculated path: both extensions plus every segment and arc.
 int CalcBarLength(const GroupBarSet& set) {
     if (set.paths.empty()) return 0;
-    return static_cast<int>(set.paths.front().Length());
+    return WholeMillimetres(set.paths.front().Length());
 }
 
 } // namespace
@@ -84,7 +85,7 @@ int ZrdGroupRebar::FirstLineLength() const {
     double length = 0.0;
     for (std::size_t i = 1; i < path.size(); ++i)
         length += path[i].Subtract(path[i - 1]).Length();
-    return static_cast<int>(length);
+    return WholeMillimetres(length);
 }
 
 void ZrdGroupRebar::ExtendLineEnds(double distance, std::vector<RebarShapeEdit>& list) {
@@ -131,7 +132,7 @@ bool ApplyCalcLength(std::vector<GroupBarSet>& calcRecords, int b, int length) {
             set.SetPieceLength(length, atStart);
         return true;
     }
-    const int change = length - CalcBarLength(firstSet);
+    const int change = ClampToInt(std::int64_t{length} - CalcBarLength(firstSet));
     if (change == 0) return false;
     const bool startShaped = HasSegments(firstSet.startShape);
     const bool endShaped = HasSegments(firstSet.endShape);
@@ -190,10 +191,10 @@ bool ApplyRecordLength(std::vector<RebarShapeEdit>& records, int b, int length) 
         const bool startShaped = HasSegments(first.startShape);
         const bool endShaped = HasSegments(first.endShape);
         const std::vector<sys::Point3d>& drawn = first.lines.front().drawn;
-        const int old = drawn.size() >= 2 ? static_cast<int>(drawn[1].Subtract(drawn[0]).Length()) : 0;
+        const int old = drawn.size() >= 2 ? WholeMillimetres(drawn[1].Subtract(drawn[0]).Length()) : 0;
         for (RebarShapeEdit& record : records) {
             if (startShaped == endShaped) {
-                record.SetSegmentLength(0, old + (length - old) / 2, true);
+                record.SetSegmentLength(0, ClampToInt(old + (std::int64_t{length} - old) / 2), true);
                 record.SetSegmentLength(0, length, false);
             } else if (endShaped) {
                 record.SetSegmentLength(0, length, true);
@@ -231,9 +232,9 @@ bool ApplyLength(ZrdGroupRebar& group, int column, int item, int secondItem, int
                 for (RebarShapeEdit& record : records)
                     record.SetSegmentLength(item, length, false);
             } else {
-                const int d = drawn.size() > 2 ? static_cast<int>(drawn[2].Subtract(drawn[1]).Length()) : 0;
+                const int d = drawn.size() > 2 ? WholeMillimetres(drawn[2].Subtract(drawn[1]).Length()) : 0;
                 for (RebarShapeEdit& record : records) {
-                    record.SetSegmentLength(item, d + (length - d) / 2, true);
+                    record.SetSegmentLength(item, ClampToInt(d + (std::int64_t{length} - d) / 2), true);
                     record.SetSegmentLength(item, length, false);
                 }
             }

@@ -5,6 +5,7 @@
 #include "plugins/korvath/bars/zrd_group_rebar.h"
 
 #include "plugins/korvath/bars/stretch_partitions.h"
+#include "plugins/korvath/bars/whole_millimetres.h"
 #include "tolvek/sys/partition/partition_obj.h"
 
 namespace korvath {
@@ -128,7 +129,8 @@ bool ZrdGroupRebar::CutToPartition(const sys::PartitionObj& partition, ZrdGroupR
         if (joint.IsFullLength()) {
             const bool whole = s > 1 && !joints[s - 2].IsFullLength();
             ExtendPolyline(stretches[s], whole ? joint.length : joint.length / 2, true);
-            if (s < static_cast<int>(joints.size())) joints[s].gap += joint.length;
+            if (s < static_cast<int>(joints.size()))
+                joints[s].gap = ClampToInt(std::int64_t{joints[s].gap} + joint.length);
         } else if (IsSleeve(joint.Type())) {
             RebarShapeCode::BuildEnd(&record.startShape, SleeveEnd(joint.Type(), numbers[s - 1] > current), 0,
                                      0, 0, 0);

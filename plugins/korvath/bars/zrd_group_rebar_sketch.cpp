@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "plugins/korvath/bars/whole_millimetres.h"
 #include "plugins/korvath/beam/beam_kind.h"
 #include "plugins/korvath/beam_model/beam_query_codes.h"
 #include "plugins/korvath/beam_model/zrd_foucs.h"
@@ -160,7 +161,7 @@ std::vector<SketchJoint> CollectSketchJoints(const std::vector<JointPosition>& p
 }
 
 int RoundedLength(double length) {
-    int value = static_cast<int>(length + 0.5);
+    int value = WholeMillimetres(length + 0.5);
     RoundBarLength(&value);
     return value;
 }
@@ -260,9 +261,9 @@ void SketchBentBar(const RebarShapeEdit& record, int kind, std::vector<sys::Poin
             if (e > 0 && entry.count >= 2) {
                 carrier->flags = static_cast<std::uint16_t>((carrier->flags & ~0x6u) | 0x2u);
                 carrier->length = (static_cast<std::int64_t>(entry.count) << 32) |
-                                  static_cast<std::uint32_t>(static_cast<int>(entry.shownDistance));
+                                  static_cast<std::uint32_t>(WholeMillimetres(entry.shownDistance));
             } else {
-                SetLength(*carrier, static_cast<int>(entry.shownDistance));
+                SetLength(*carrier, WholeMillimetres(entry.shownDistance));
             }
             RebarSketchVertex& jointVertex = vertices[index];
             jointVertex.x = static_cast<float>(points[k].x + stepX * static_cast<double>(e + 1));
@@ -367,11 +368,11 @@ void DescribeBentLineBar(const ZrdGroupRebar& group, sys::ZrRebarBase::Perform* 
     first.flags |= kLengthMark;
     first.x = 70.0f;
     first.y = cy;
-    first.length = static_cast<int>(drawn[1].Subtract(drawn[0]).Length());
+    first.length = WholeMillimetres(drawn[1].Subtract(drawn[0]).Length());
     RebarSketchVertex& second = vertices[index++];
     second.x = first.x + dx;
     second.y = cy;
-    second.length = static_cast<int>(drawn[2].Subtract(drawn[1]).Length());
+    second.length = WholeMillimetres(drawn[2].Subtract(drawn[1]).Length());
     RebarSketchVertex& third = vertices[index++];
     third.x = second.x + dx - 40.0f;
     third.y = cy + 25.0f;

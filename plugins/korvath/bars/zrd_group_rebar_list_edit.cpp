@@ -57,6 +57,32 @@ bool HasSegments(const RebarShapeCode& code) {
     return code.SegmentCount() > 0;
 }
 
+// Coordinates and bar lengths far beyond any building (mm); only damaged files hold them,
+// and there is no length to edit then.
+constexpr double kFarCoordinate = 1e8;
+constexpr double kLongestBar = 1e9;
+
+bool Sane(const sys::Point3d& p) {
+    return std::fabs(p.x) <= kFarCoordinate && std::fabs(p.y) <= kFarCoordinate &&
+           std::fabs(p.z) <= kFarCoordinate;
+}
+
+bool SanePoints(const std::vector<sys::Point3d>& points) {
+    for (const sys::Point3d& p : points)
+        if (!Sane(p)) return false;
+    return PolylineLength3d(points) < kLongestBar;
+}
+
+bool EditableBars(const ZrdGroupRebar& group) {
+    for (const RebarShapeEdit& record : group.records)
+        for (const RebarShapeLine& line : record.lines)
+            if (!SanePoints(line.drawn) || !SanePoints(line.path)) return false;
+    for (const GroupBarSet& set : group.calcRecords)
+        for (const GroupBarPath& path : set.paths)
+            if (!SanePoints(path.points) || !(std::fabs(path.Length()) < kLongestBar)) return false;
+    return true;
+}
+
 // The bar length of a calculated path: both extensions plus every segment and arc.
 int CalcBarLength(const GroupBarSet& set) {
     if (set.paths.empty()) return 0;
@@ -281,6 +307,7 @@ bool ZrdGroupRebar::ApplyListEdit(int code, const wchar_t* text) {
         int length = LengthFromText(text);
         if (length == 0) return false;
         if (length < kShortestLength) length = kShortestLength;
+        if (!EditableBars(*this)) return false;
         if (!ApplyLength(*this, column, item, secondItem, length)) return false;
     }
 

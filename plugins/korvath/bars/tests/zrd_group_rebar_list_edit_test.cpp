@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "plugins/korvath/model/bar_length_rounding.h"
 
 namespace korvath {
@@ -142,6 +144,18 @@ TEST_F(GroupListEdit, CalculatedSetsGrowAtBothEnds) {
     EXPECT_NEAR(display.back().back().x, 9500, 0.5);
     EXPECT_TRUE(group.ApplyListEdit(kSpecCell, L"C22"));
     EXPECT_EQ(group.calcRecords[0].spec.DiameterMm(), 22);
+}
+
+TEST_F(GroupListEdit, BarsFromDamagedFilesAreNotEdited) {
+    const double far[] = {1e300, std::numeric_limits<double>::infinity(),
+                          std::numeric_limits<double>::quiet_NaN()};
+    for (double x : far) {
+        ZrdGroupRebar group = Group(ZrdGroupRebar::kTopBars, {3000});
+        group.records[0].lines[0].path.back().x = x;
+        group.records[0].lines[0].drawn.back().x = x;
+        EXPECT_FALSE(group.ApplyListEdit(kLengthCell, L"4000")) << x;
+        EXPECT_DOUBLE_EQ(group.records[0].lines[0].path.front().x, 0);
+    }
 }
 
 } // namespace

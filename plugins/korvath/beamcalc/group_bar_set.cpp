@@ -147,6 +147,9 @@ void GroupBarSet::Read(sys::ReadStream& stream, int version)
     endShape.Read(&stream);
     name.clear();
     stream.ReadWString(name);
+    // The record's text ends at a NUL, as it is written.
+    const std::size_t end = name.find(L'\0');
+    if (end != std::wstring::npos) name.erase(end);
     ReadRebarJoints(joints, &stream);
     paths.clear();
     const std::int32_t count = stream.ReadInt32();

@@ -89,12 +89,22 @@ TEST(KorvathFullEdition, RegistersEveryFilterClassPageButtonCommandAndVariable)
         if (c.toggle != nullptr) toggles.insert(c.toggle);
     EXPECT_EQ(toggles.size(), 17u);
 
-    // The beam is the first entity class that has landed; the model file names it by the
-    // module name and its class name. The three settings pages are there.
-    ASSERT_EQ(app.classes.size(), 1u);
+    // The beam is the first entity class; the model file names it by the module name and
+    // its class name. The bar entities that have landed follow it. The three settings pages
+    // are there.
+    ASSERT_FALSE(app.classes.empty());
     EXPECT_STREQ(app.classes[0]->name, "ZrdFoucs");
     EXPECT_STREQ(app.classes[0]->parent->name, "ZrRebarOwner");
     ASSERT_NE(app.classes[0]->factory, nullptr);
+    const auto classNamed = [&app](const char* name) -> const sys::ClassDescriptor* {
+        for (const sys::ClassDescriptor* c : app.classes)
+            if (std::strcmp(c->name, name) == 0) return c;
+        return nullptr;
+    };
+    const sys::ClassDescriptor* groupRebar = classNamed("ZrdGroupRebar");
+    ASSERT_NE(groupRebar, nullptr);
+    EXPECT_STREQ(groupRebar->parent->name, "ZrRebar");
+    ASSERT_NE(groupRebar->factory, nullptr);
     ASSERT_EQ(app.pages.size(), 3u);
     sys::SettingClass& beam = *app.pages[0];
     ui::Form* projectPage = beam.GetPage(0, 0);

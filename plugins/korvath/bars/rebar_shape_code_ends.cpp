@@ -44,6 +44,9 @@ int RebarShapeCode::BuildEnd(RebarShapeCode* code, std::uint8_t index, int heigh
     const long long p = static_cast<long long>(static_cast<double>(g) / s);
     const long long q = static_cast<long long>(static_cast<double>(height - 130LL) / s);
 
+    // The sense of the first bend of ends 0 and 1 follows the sign of the given length,
+    // also when a short run turns the end into a plain bend of F.
+    const int firstTurn = length < 0 ? -90 : 90;
     int m = 0;
     if (NeedsCantileverRun(index)) {
         m = ModuleBeamSettings().CantileverLength(diameter);
@@ -52,13 +55,10 @@ int RebarShapeCode::BuildEnd(RebarShapeCode* code, std::uint8_t index, int heigh
                 index = 13;
             } else {
                 index = 0;
-                length = static_cast<int>(length < 0 ? -f : f);
+                length = TruncateToInt(static_cast<double>(f));
             }
         }
     }
-    // The sense of the first bend of ends 0 and 1 follows the sign of the given length.
-    const int firstTurn = length < 0 ? -90 : 90;
-
     switch (index) {
     case 0:
         if (length == 0) return 0;

@@ -109,6 +109,12 @@ TEST_F(StandardEndTest, ShortCantileverRunFallsBackToAPlainBend)
         RebarShapeCode::BuildEnd(&code, static_cast<std::uint8_t>(index), 600, 20, -300, 0);
         EXPECT_EQ(code.words[0], W(520, -90)) << index;
     }
+    // A beam lower than its covers gives a negative F: the sense still follows the length.
+    code.Clear();
+    RebarShapeCode::BuildEnd(&code, 1, 60, 20, 300, 0);
+    EXPECT_EQ(code.words[0], W(20, 90));
+    RebarShapeCode::BuildEnd(&code, 1, 60, 20, -300, 0);
+    EXPECT_EQ(code.words[0], W(20, -90));
     code.Clear();
     EXPECT_EQ(RebarShapeCode::BuildEnd(&code, 5, 800, 20, 0, 0), 719);
     EXPECT_EQ(code.header, 25);

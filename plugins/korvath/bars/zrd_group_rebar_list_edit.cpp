@@ -191,6 +191,9 @@ bool ApplyRecordLength(std::vector<RebarShapeEdit>& records, int b, int length) 
             SetCodeSegment(record.startShape, b, length);
         return true;
     }
+    // With joints the list shows the start segments, the stretches and the end segments in
+    // that order, whether the bar runs straight or bends: the first stretch is item d, the
+    // last item d + j. Items between them (inner stretches) are not edited from the list.
     if (j > 0) {
         if (b == d) {
             for (RebarShapeEdit& record : records)

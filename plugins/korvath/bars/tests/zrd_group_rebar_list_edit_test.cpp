@@ -158,5 +158,20 @@ TEST_F(GroupListEdit, BarsFromDamagedFilesAreNotEdited) {
     }
 }
 
+TEST_F(GroupListEdit, BentBarWithAJointTakesItsLastStretch) {
+    ZrdGroupRebar group(7, ZrdGroupRebar::kTopBars, false);
+    RebarShapeEdit& item = group.records.emplace_back();
+    RebarShapeLine line;
+    line.drawn = {{0, 0, 0}, {5000, 0, 0}, {5000, 3000, 0}};
+    line.path = line.drawn;
+    item.AddLine(std::move(line));
+    item.joints = {RebarJoint(2000, 2, 0)};
+    EXPECT_TRUE(group.ApplyListEdit(kLengthCell + 1, L"5000"));
+    const sys::Point3d end = group.records[0].lines[0].path.back();
+    EXPECT_NEAR(end.x, 5000, 0.5);
+    EXPECT_NEAR(end.y, 2000, 0.5) << "6000 after the joint became 5000";
+    EXPECT_EQ(group.records[0].joints[0].gap, 2000);
+}
+
 } // namespace
 } // namespace korvath

@@ -1,8 +1,8 @@
 // Fuzz target: what the host's rebar list does with a grouped bar read from a model file.
 // The record (from the version byte on) follows two bytes that choose a list edit: the
-// first the column (its low bit: 1 length, else 4 specification), the second the item. The
-// group is read, sketched, cut to the middle one of three floor partitions and edited;
-// none of it may read or write outside its data, whatever the bars hold.
+// first the column (its low bit: 1 length, else 4 grade and diameter), the second the
+// item. The group is read, sketched, cut to the middle one of three floor partitions and
+// edited; none of it may read or write outside its data, whatever the bars hold.
 // fuzz-link: korvath_core
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
-// Edits made to a grouped bar in the host's rebar list: a new specification for every bar
+// Edits made to a grouped bar in the host's rebar list: a new grade and diameter for every bar
 // of the group, or a new length for one item of its sketch (an end segment, a stretch
 // between joints, or the whole bar).
 //
-// The cell code: bits 8-15 the column (1 a length, 4 the specification), bits 0-7 an item
+// The cell code: bits 8-15 the column (1 a length, 4 grade and diameter), bits 0-7 an item
 // index, bits 16-23 a second index.
 #include "plugins/korvath/bars/zrd_group_rebar.h"
 

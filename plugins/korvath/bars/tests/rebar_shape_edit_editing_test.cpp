@@ -495,5 +495,41 @@ TEST_F(BarItemEdit, StretchPolylinesSplitAtTheJointCentres) {
     EXPECT_EQ(static_cast<int>(PolylineLength3d(stretches[1])), 3700);
 }
 
+TEST_F(BarItemEdit, SectionLineSelectionAndCount) {
+    // The first line starts at (1000, 0): a window edge through it selects the item, once per
+    // edge that holds it.
+    RebarShapeEdit item = Item({3000, 3000, 3000});
+    for (RebarShapeLine& line : item.lines) {
+        for (sys::Point3d& p : line.drawn)
+            p.x += 1000;
+        line.path = line.drawn;
+    }
+    const struct {
+        std::vector<sys::Point2d> window;
+        std::size_t selected;
+    } cases[] = {
+        {{{0, 0}, {2000, 0}}, 1},
+        {{{0, 3}, {2000, 3}}, 1},            // within the tolerance
+        {{{0, 50}, {2000, 50}}, 0},          // beside it
+        {{{1500, 0}, {2000, 0}}, 0},         // before the edge's start
+        {{{0, 0}, {1000, 0}, {2000, 0}}, 2}, // on both edges
+    };
+    for (const auto& c : cases) {
+        std::vector<RebarShapeEdit> results;
+        std::vector<RebarShapeEdit*> selected;
+        item.SelectInWindow({0, 0}, {1, 0}, results, selected, 5, 1, 0, c.window);
+        EXPECT_EQ(selected.size(), c.selected) << c.window.front().y << " " << c.window.size();
+        EXPECT_TRUE(results.empty());
+    }
+
+    // Lines whose first points lie 4 mm or more along a section line count.
+    RebarShapeEdit rows = Item({3000, 3000, 3000});
+    std::vector<RebarSectionCount> tally;
+    rows.TallyCrossing(tally, 1, {0, 0}, {1, 0}, false, 0, {{0, 0}, {0, 1000}});
+    ASSERT_EQ(tally.size(), 1u);
+    EXPECT_EQ(tally[0].specCount.number, 2) << "the line at 0 lies before the section's start";
+    EXPECT_EQ(tally[0].length, 3000);
+}
+
 } // namespace
 } // namespace korvath

@@ -1,0 +1,177 @@
+#include "plugins/korvath/bars/zrd_group_rebar.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "plugins/korvath/model/bar_length_rounding.h"
+
+namespace korvath {
+namespace {
+
+constexpr int kLengthCell = 0x100;
+constexpr int kSpecCell = 0x400;
+
+class GroupListEdit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = BarLengthRoundingOfModule();
+        BarLengthRoundingOfModule().modulus = 1;
+    }
+    void TearDown() override { BarLengthRoundingOfModule() = saved_; }
+
+private:
+    BarLengthRounding saved_;
+};
+
+// A group of one item whose lines run along x from 0 to their lengths.
+ZrdGroupRebar Group(std::uint8_t kind, std::vector<double> lengths) {
+    ZrdGroupRebar group(7, kind, false);
+    RebarShapeEdit& item = group.records.emplace_back();
+    item.spec.Set(3, 12);
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+        RebarShapeLine line;
+        line.drawn = {{0, 100.0 * i, 0}, {lengths[i], 100.0 * i, 0}};
+        line.path = line.drawn;
+        item.AddLine(std::move(line));
+    }
+    return group;
+}
+
+TEST_F(GroupListEdit, SpacerLengthMovesBothEnds) {
+    const struct {
+        const wchar_t* text;
+        bool applied;
+        double firstX, lastX;
+    } cases[] = {
+        {L"1000", true, -100, 900},   {L"-1000", true, -100, 900}, // the sign is dropped
+        {L"30", true, 375, 425},                                   // the shortest bar is 50
+        {L"1000.9", true, -100, 900}, {L"0", false, 0, 800},
+        {L"abc", false, 0, 800},      {L"", false, 0, 800},
+    };
+    for (const auto& c : cases) {
+        ZrdGroupRebar group = Group(ZrdGroupRebar::kSpacerBars, {800, 800});
+        EXPECT_EQ(group.ApplyListEdit(kLengthCell, c.text), c.applied) << static_cast<const void*>(c.text);
+        for (const RebarShapeLine& line : group.records[0].lines) {
+            EXPECT_DOUBLE_EQ(line.path.front().x, c.firstX);
+            EXPECT_DOUBLE_EQ(line.path.back().x, c.lastX);
+            EXPECT_EQ(line.drawn.size(), 2u);
+            EXPECT_DOUBLE_EQ(line.drawn.back().x, c.lastX);
+        }
+    }
+    EXPECT_FALSE(Group(ZrdGroupRebar::kSpacerBars, {800}).ApplyListEdit(kLengthCell, nullptr));
+}
+
+TEST_F(GroupListEdit, RangeGroupsKeepTheirLengths) {
+    ZrdGroupRebar group = Group(ZrdGroupRebar::kStirrupLegs, {450, 520});
+    std::uint64_t word = 0;
+    EXPECT_TRUE(group.EndLengthWord(0, &word));
+    EXPECT_EQ(word, (std::uint64_t{450} << 32) | 520);
+    EXPECT_FALSE(group.ApplyListEdit(kLengthCell, L"600"));
+    EXPECT_DOUBLE_EQ(group.records[0].lines[0].path.back().x, 450);
+
+    ZrdGroupRebar close = Group(ZrdGroupRebar::kStirrupLegs, {450, 480});
+    EXPECT_FALSE(close.EndLengthWord(0, &word));
+    EXPECT_EQ(word, 450u);
+    EXPECT_TRUE(close.ApplyListEdit(kLengthCell, L"650"));
+    EXPECT_DOUBLE_EQ(close.records[0].lines[0].path.front().x, -100);
+    EXPECT_DOUBLE_EQ(close.records[0].lines[1].path.back().x, 580);
+}
+
+TEST_F(GroupListEdit, SpecificationForEveryRecord) {
+    ZrdGroupRebar group = Group(ZrdGroupRebar::kSideBars, {3000});
+    group.records.push_back(group.records[0]);
+    EXPECT_FALSE(group.ApplyListEdit(kSpecCell, L"X"));
+    EXPECT_EQ(group.records[0].spec.DiameterMm(), 12);
+    EXPECT_TRUE(group.ApplyListEdit(kSpecCell, L"C25"));
+    for (const RebarShapeEdit& record : group.records)
+        EXPECT_EQ(record.spec.DiameterMm(), 25);
+}
+
+TEST_F(GroupListEdit, TopBarItems) {
+    {
+        // A straight bar without shapes grows at both ends.
+        ZrdGroupRebar group = Group(ZrdGroupRebar::kTopBars, {3000});
+        EXPECT_TRUE(group.ApplyListEdit(kLengthCell, L"4000"));
+        EXPECT_NEAR(group.records[0].lines[0].path.front().x, -500, 1.0);
+        EXPECT_NEAR(group.records[0].lines[0].path.back().x, 3500, 1.0);
+    }
+    {
+        // Item 0 of a bar with a start bend is the bend's length.
+        ZrdGroupRebar group = Group(ZrdGroupRebar::kTopBars, {3000});
+        const int bend[2] = {300, 0};
+        group.records[0].startShape.SetBend(bend, 1);
+        EXPECT_TRUE(group.ApplyListEdit(kLengthCell, L"450"));
+        int length = 0;
+        group.records[0].startShape.SegmentLength(0, &length);
+        EXPECT_EQ(length, 450);
+        EXPECT_DOUBLE_EQ(group.records[0].lines[0].path.front().x, 0);
+        // Item 1 is the straight run; only the start is shaped, so the end moves.
+        EXPECT_TRUE(group.ApplyListEdit(kLengthCell + 1, L"3500"));
+        EXPECT_DOUBLE_EQ(group.records[0].lines[0].path.front().x, 0);
+        EXPECT_NEAR(group.records[0].lines[0].path.back().x, 3500, 1.0);
+    }
+    {
+        // With a joint, item 0 is the first stretch: the start moves, the joint stays.
+        ZrdGroupRebar group = Group(ZrdGroupRebar::kTopBars, {9000});
+        group.records[0].joints = {RebarJoint(4000, 2, 0)};
+        EXPECT_TRUE(group.ApplyListEdit(kLengthCell, L"5000"));
+        EXPECT_EQ(group.records[0].joints[0].gap, 5000);
+        EXPECT_DOUBLE_EQ(group.records[0].lines[0].path.front().x, -1000);
+        // Item 1 is the last stretch: the end moves.
+        EXPECT_TRUE(group.ApplyListEdit(kLengthCell + 1, L"4000"));
+        EXPECT_DOUBLE_EQ(group.records[0].lines[0].path.back().x, 8000);
+    }
+}
+
+TEST_F(GroupListEdit, StraightHaunchBarGrowsAtBothEnds) {
+    ZrdGroupRebar group = Group(ZrdGroupRebar::kHaunchBars, {1000});
+    EXPECT_TRUE(group.ApplyListEdit(kLengthCell, L"1200"));
+    EXPECT_DOUBLE_EQ(group.records[0].lines[0].path.front().x, -100);
+    EXPECT_DOUBLE_EQ(group.records[0].lines[0].path.back().x, 1100);
+}
+
+TEST_F(GroupListEdit, CalculatedSetsGrowAtBothEnds) {
+    ZrdGroupRebar group(7, ZrdGroupRebar::kTopBars, false);
+    GroupBarSet& set = group.calcRecords.emplace_back(L"C20", 1);
+    set.paths.emplace_back(std::vector<sys::Point3d>{{0, 0, 0}, {9000, 0, 0}}, std::vector<double>{0.0});
+    EXPECT_TRUE(group.ApplyListEdit(kLengthCell, L"10001"));
+    EXPECT_NEAR(group.calcRecords[0].paths[0].Length(), 10001, 0.5);
+    std::vector<std::vector<sys::Point3d>> display;
+    group.calcRecords[0].paths[0].BuildDisplay(display);
+    ASSERT_FALSE(display.empty());
+    EXPECT_NEAR(display.front().front().x, -501, 0.5) << "the odd millimetre goes to the start";
+    EXPECT_NEAR(display.back().back().x, 9500, 0.5);
+    EXPECT_TRUE(group.ApplyListEdit(kSpecCell, L"C22"));
+    EXPECT_EQ(group.calcRecords[0].spec.DiameterMm(), 22);
+}
+
+TEST_F(GroupListEdit, BarsFromDamagedFilesAreNotEdited) {
+    const double far[] = {1e300, std::numeric_limits<double>::infinity(),
+                          std::numeric_limits<double>::quiet_NaN()};
+    for (double x : far) {
+        ZrdGroupRebar group = Group(ZrdGroupRebar::kTopBars, {3000});
+        group.records[0].lines[0].path.back().x = x;
+        group.records[0].lines[0].drawn.back().x = x;
+        EXPECT_FALSE(group.ApplyListEdit(kLengthCell, L"4000")) << x;
+        EXPECT_DOUBLE_EQ(group.records[0].lines[0].path.front().x, 0);
+    }
+}
+
+TEST_F(GroupListEdit, BentBarWithAJointTakesItsLastStretch) {
+    ZrdGroupRebar group(7, ZrdGroupRebar::kTopBars, false);
+    RebarShapeEdit& item = group.records.emplace_back();
+    RebarShapeLine line;
+    line.drawn = {{0, 0, 0}, {5000, 0, 0}, {5000, 3000, 0}};
+    line.path = line.drawn;
+    item.AddLine(std::move(line));
+    item.joints = {RebarJoint(2000, 2, 0)};
+    EXPECT_TRUE(group.ApplyListEdit(kLengthCell + 1, L"5000"));
+    const sys::Point3d end = group.records[0].lines[0].path.back();
+    EXPECT_NEAR(end.x, 5000, 0.5);
+    EXPECT_NEAR(end.y, 2000, 0.5) << "6000 after the joint became 5000";
+    EXPECT_EQ(group.records[0].joints[0].gap, 2000);
+}
+
+} // namespace
+} // namespace korvath

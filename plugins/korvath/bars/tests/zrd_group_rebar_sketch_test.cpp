@@ -1,0 +1,247 @@
+#include "plugins/korvath/bars/zrd_group_rebar.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "plugins/korvath/beam_model/tests/query_beam_fixture.h"
+#include "plugins/korvath/model/bar_length_rounding.h"
+#include "plugins/korvath/rules/beam_settings.h"
+
+namespace korvath {
+namespace {
+
+// Keeps what the group tells the sketch drawer.
+class SketchRecorder final : public sys::ZrRebarBase::Perform {
+public:
+    std::string call;
+    std::vector<RebarSketchVertex> vertices;
+    int first = 0, second = 0, third = 0;
+    std::uint64_t length = 0;
+
+    void FreeShape(const RebarSketchVertex* v, int count, int a, int b) override {
+        Take("free", v, count);
+        first = a, second = b;
+    }
+    void Polyline(const RebarSketchVertex* v, int count, int a, int b) override {
+        Take("polyline", v, count);
+        first = a, second = b;
+    }
+    void Stirrup(std::uint64_t, std::uint64_t, int, int, int) override { call = "stirrup"; }
+    void StraightBar(std::uint64_t l, int a, int b, int c) override {
+        call = "straight";
+        length = l, first = a, second = b, third = c;
+    }
+    void Special(const int*, int) override { call = "special"; }
+
+private:
+    void Take(const char* name, const RebarSketchVertex* v, int count) {
+        call = name;
+        vertices.assign(v, v + count);
+    }
+};
+
+class GroupSketch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = BarLengthRoundingOfModule();
+        BarLengthRoundingOfModule().modulus = 1;
+    }
+    void TearDown() override { BarLengthRoundingOfModule() = saved_; }
+
+private:
+    BarLengthRounding saved_;
+};
+
+// The packed record's fields are copied out before they are compared.
+std::int64_t LengthOf(const RebarSketchVertex& v) {
+    std::int64_t length = 0;
+    std::memcpy(&length, reinterpret_cast<const char*>(&v) + offsetof(RebarSketchVertex, length),
+                sizeof length);
+    return length;
+}
+
+std::u16string TextOf(const RebarSketchVertex& v) {
+    char16_t text[6] = {};
+    std::memcpy(text, reinterpret_cast<const char*>(&v) + offsetof(RebarSketchVertex, text),
+                sizeof(char16_t) * 5);
+    return text;
+}
+
+int JointTypeBits(const RebarSketchVertex& v) {
+    return v.flags >> 12;
+}
+
+ZrdGroupRebar Group(std::uint8_t kind, std::vector<double> lengths) {
+    ZrdGroupRebar group(7, kind, false);
+    RebarShapeEdit& item = group.records.emplace_back();
+    item.spec.Set(3, 20);
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+        RebarShapeLine line;
+        line.drawn = {{0, 100.0 * i, 0}, {lengths[i], 100.0 * i, 0}};
+        line.path = line.drawn;
+        item.AddLine(std::move(line));
+    }
+    return group;
+}
+
+TEST_F(GroupSketch, StirrupLegsAreStraightBarsWithHooks) {
+    const struct {
+        std::uint8_t kind;
+        std::vector<double> lengths;
+        std::uint64_t word;
+        int spread;
+    } cases[] = {
+        {ZrdGroupRebar::kStirrupLegs, {450, 520}, (std::uint64_t{450} << 32) | 520, 9},
+        {ZrdGroupRebar::kStirrupLegs, {450, 480}, 450, 9},
+        {ZrdGroupRebar::kStirrupGroupBars, {600}, 600, 90},
+    };
+    for (const auto& c : cases) {
+        SketchRecorder recorder;
+        Group(c.kind, c.lengths).DescribeShape(&recorder, 300, 80);
+        EXPECT_EQ(recorder.call, "straight");
+        EXPECT_EQ(recorder.length, c.word);
+        EXPECT_EQ(recorder.first, 1);
+        EXPECT_EQ(recorder.second, 2);
+        EXPECT_EQ(recorder.third, c.spread);
+    }
+}
+
+TEST_F(GroupSketch, StraightBarWithJointsListsItsStretches) {
+    ZrdGroupRebar group = Group(ZrdGroupRebar::kTopBars, {9000});
+    group.records[0].joints = {RebarJoint(3000, 1, 500), RebarJoint(2500, 1, 500)};
+    SketchRecorder recorder;
+    group.DescribeShape(&recorder, 300, 80);
+    ASSERT_EQ(recorder.call, "polyline");
+    ASSERT_EQ(recorder.vertices.size(), 4u);
+    EXPECT_EQ(LengthOf(recorder.vertices[0]), 3500);
+    EXPECT_EQ(LengthOf(recorder.vertices[1]), 3500);
+    EXPECT_EQ(LengthOf(recorder.vertices[2]), 9000 - 5500 - 500);
+    EXPECT_EQ(JointTypeBits(recorder.vertices[1]), 0) << "a lap is joint type 1";
+    EXPECT_TRUE(TextOf(recorder.vertices[1]) == u"搭500");
+    EXPECT_TRUE(TextOf(recorder.vertices[2]) == u"搭") << "a repeated lap shows its character alone";
+}
+
+TEST_F(GroupSketch, BottomBarsMirrorTheirEnds) {
+    const int bend[2] = {300, 0};
+    SketchRecorder top, bottom;
+    ZrdGroupRebar topGroup = Group(ZrdGroupRebar::kTopBars, {6000});
+    topGroup.records[0].endShape.SetBend(bend, 1);
+    topGroup.DescribeShape(&top, 300, 80);
+    ZrdGroupRebar bottomGroup = Group(ZrdGroupRebar::kBottomBars, {6000});
+    bottomGroup.records[0].endShape.SetBend(bend, 1);
+    bottomGroup.DescribeShape(&bottom, 300, 80);
+    ASSERT_EQ(top.call, "polyline");
+    ASSERT_EQ(bottom.call, "polyline");
+    ASSERT_EQ(top.vertices.size(), 3u);
+    EXPECT_EQ(LengthOf(top.vertices[0]), 6000);
+    EXPECT_EQ(LengthOf(top.vertices[1]), 300);
+    EXPECT_NE(top.second, bottom.second) << "the end symbol is mirrored";
+}
+
+TEST_F(GroupSketch, NothingForEmptyGroupsAndOtherKinds) {
+    SketchRecorder recorder;
+    ZrdGroupRebar empty(7, ZrdGroupRebar::kTopBars, false);
+    empty.DescribeShape(&recorder, 300, 80);
+    empty.records.emplace_back();
+    empty.DescribeShape(&recorder, 300, 80);
+    Group(13, {3000}).DescribeShape(&recorder, 300, 80);
+    EXPECT_TRUE(recorder.call.empty());
+}
+
+TEST_F(GroupSketch, HostileJointCountsStayInsideTheSketch) {
+    ZrdGroupRebar group = Group(ZrdGroupRebar::kSideBars, {9000});
+    group.records[0].joints.assign(1000, RebarJoint(5, 2, 0));
+    SketchRecorder recorder;
+    group.DescribeShape(&recorder, 300, 80);
+    EXPECT_LE(recorder.vertices.size(), 350u);
+}
+
+TEST_F(GroupSketch, BarBentInPlanGetsAPicture) {
+    ZrdGroupRebar group(7, ZrdGroupRebar::kTopBars, false);
+    RebarShapeEdit& item = group.records.emplace_back();
+    RebarShapeLine line;
+    line.drawn = {{0, 0, 0}, {3000, 0, 0}, {3000, 2000, 0}};
+    line.path = line.drawn;
+    item.AddLine(std::move(line));
+    SketchRecorder recorder;
+    group.DescribeShape(&recorder, 300, 80);
+    ASSERT_EQ(recorder.call, "free");
+    ASSERT_EQ(recorder.vertices.size(), 3u);
+    EXPECT_EQ(LengthOf(recorder.vertices[0]), 3000);
+    EXPECT_EQ(LengthOf(recorder.vertices[1]), 2000);
+    EXPECT_EQ(recorder.second, 2) << "drawn at twice its size";
+    for (const RebarSketchVertex& v : recorder.vertices) {
+        const float x = v.x, y = v.y;
+        EXPECT_TRUE(x >= 0 && x <= 300 && y >= -40 && y <= 120) << x << " " << y;
+    }
+}
+
+TEST_F(GroupSketch, DiagonalAndBentLineBarsHaveFixedPictures) {
+    ZrdGroupRebar diagonal = Group(ZrdGroupRebar::kDiagonalBars, {3000});
+    SketchRecorder recorder;
+    diagonal.DescribeShape(&recorder, 300, 80);
+    ASSERT_EQ(recorder.call, "free");
+    ASSERT_EQ(recorder.vertices.size(), 2u);
+    EXPECT_EQ(LengthOf(recorder.vertices[0]), 3000);
+    const float y = recorder.vertices[0].y;
+    EXPECT_FLOAT_EQ(y, 52.0f) << "the middle of the cell, 12 lower";
+
+    ZrdGroupRebar bent(7, ZrdGroupRebar::kBentLineBars, false);
+    RebarShapeEdit& item = bent.records.emplace_back();
+    RebarShapeLine line;
+    line.drawn = {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 600}};
+    line.path = line.drawn;
+    item.AddLine(std::move(line));
+    SketchRecorder bentRecorder;
+    bent.DescribeShape(&bentRecorder, 300, 80);
+    ASSERT_EQ(bentRecorder.call, "free");
+    ASSERT_EQ(bentRecorder.vertices.size(), 3u);
+    EXPECT_EQ(LengthOf(bentRecorder.vertices[0]), 1000);
+    EXPECT_EQ(LengthOf(bentRecorder.vertices[1]), 600);
+}
+
+TEST_F(GroupSketch, FiveDHooksFollowTheOwningBeam) {
+    const struct {
+        int beamKind;
+        bool torsionBars;
+        bool foundationSetting, secondarySetting;
+        int hook1, hook2;
+    } cases[] = {
+        {kBeamKindKL, false, true, true, 1, 2}, // a frame beam never
+        {kBeamKindJL, false, true, false, 14, 15}, {kBeamKindJL, false, false, false, 1, 2},
+        {kBeamKindL, false, false, true, 14, 15}, // a secondary beam without torsion bars
+        {kBeamKindL, true, false, true, 1, 2},
+    };
+    const BeamSettings saved = ModuleBeamSettings();
+    for (const auto& c : cases) {
+        testing::QueryBeamFixture f;
+        f.beam->notation.Kind = static_cast<std::uint8_t>(c.beamKind);
+        BeamSpanModel& span = f.AddSpan();
+        if (c.torsionBars) span.bottomNote.SideBars.SetCount(3, 12, 4, true);
+        f.beam->SetHandle(77);
+        f.host.database.objects[77] = f.beam.get();
+        ModuleBeamSettings().SetFoundationBeamHook5D(c.foundationSetting ? 1 : 0);
+        ModuleBeamSettings().SetLLG5D(c.secondarySetting ? 1 : 0);
+
+        ZrdGroupRebar group(77, ZrdGroupRebar::kStirrupLegs, false);
+        RebarShapeEdit& item = group.records.emplace_back();
+        item.tag = 0;
+        RebarShapeLine line;
+        line.drawn = {{0, 0, 0}, {500, 0, 0}};
+        line.path = line.drawn;
+        item.AddLine(std::move(line));
+        SketchRecorder recorder;
+        group.DescribeShape(&recorder, 300, 80);
+        EXPECT_EQ(recorder.first, c.hook1) << c.beamKind << " " << c.torsionBars;
+        EXPECT_EQ(recorder.second, c.hook2);
+        f.host.database.objects.erase(77);
+    }
+    ModuleBeamSettings() = saved;
+}
+
+} // namespace
+} // namespace korvath

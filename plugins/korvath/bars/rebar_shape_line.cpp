@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "plugins/korvath/bars/whole_millimetres.h"
+
 namespace korvath {
 
 namespace {
@@ -80,7 +82,8 @@ void RebarShapeLine::Trim(RebarShapeLine& line, int length, bool fromStart)
 void RebarShapeLine::MoveEnd(RebarShapeLine& line, int distance, bool atStart)
 {
     if (!atStart && distance < 0) {
-        Trim(line, static_cast<int>(PolylineLength3d(line) + distance), false);
+        // A damaged record can hold a path of any length: the conversion must stay defined.
+        Trim(line, WholeMillimetres(PolylineLength3d(line) + distance), false);
         return;
     }
     if (atStart && distance > 0) {
@@ -112,3 +115,4 @@ void RebarShapeLine::OffsetOutline(RebarShapeLine& line, const sys::Point3d& off
 }
 
 } // namespace korvath
+

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -272,6 +273,15 @@ TEST(RebarShapeLineMoveEnd, BothEndsBothWays)
     }
     EXPECT_EQ(static_cast<int>(PolylineLength3d(Straight(1000.4))), 1000);
     EXPECT_EQ(static_cast<int>(PolylineLength3d(Straight(1000.6))), 1001);
+}
+
+TEST(RebarShapeLineMoveEnd, AHugeOrEndlessPathFromADamagedRecordStaysDefined)
+{
+    for (double length : {1e300, std::numeric_limits<double>::infinity()}) {
+        RebarShapeLine line = Straight(length);
+        RebarShapeLine::MoveEnd(line, -300, false);
+        EXPECT_EQ(line.path.size(), 2u) << length;
+    }
 }
 
 TEST(RebarShapeLineOffset, MovesOneSideOfTheVertexAndResetsThePath)

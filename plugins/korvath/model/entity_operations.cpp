@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "plugins/korvath/editor/quick_rebar_fu_shi_shape.h"
+#include "plugins/korvath/editor/quick_rebar_shape.h"
 #include "plugins/korvath/model/host_access.h"
 #include "plugins/korvath/model/transaction_scope.h"
 #include "tolvek/sys/app/document.h"
@@ -114,6 +116,19 @@ void CollectEntitiesOfKinds(std::span<const sys::ClassDescriptor* const> classes
             if (sys::Entity* taken = TakeCopy(*scope.Get(), id, entity, writing)) out->push_back(taken);
         }
     });
+}
+
+void RebindPlanViews(QuickRebarShape& row, std::span<QuickRebarFuShiShape* const> planViews)
+{
+    int index = 0;
+    for (QuickRebarFuShiShape* view : planViews) {
+        if (view != nullptr) {
+            view->ownerRow = &row;
+            view->barIndex = index;
+            view->Rebuild();
+        }
+        ++index;
+    }
 }
 
 } // namespace korvath

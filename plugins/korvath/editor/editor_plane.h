@@ -1,0 +1,26 @@
+// The drawing plane of the beam rebar editor: the plan origin and unit x-axis that its
+// layout sets when it places a beam. The editor's shapes read it when they rebuild, so one
+// plane serves the module: only one editor is open at a time. The editor owns it and adds
+// its other layout values beside it.
+#pragma once
+
+#include <vector>
+
+#include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/geometry/point3d.h"
+
+namespace korvath {
+
+struct EditorPlane {
+    sys::Point2d origin;
+    sys::Point2d axis;
+};
+
+// The module's plane; zero until the editor's layout sets it.
+EditorPlane& CurrentEditorPlane();
+
+// The plan positions (x, y) of the points in the editor's axes: q = p - origin, then
+// (q · axis, q · axis turned 90° counter-clockwise), appended to out.
+void ToEditorAxes(const std::vector<sys::Point3d>& points, std::vector<sys::Point2d>& out);
+
+} // namespace korvath

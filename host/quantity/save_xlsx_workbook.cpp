@@ -76,11 +76,11 @@ void WriteAppProperties(std::string& b, std::size_t sheets) {
 
 void WriteCoreProperties(std::string& b) {
     b += kDeclarationCrLf;
-    AppendFormatted(b,
-                    "<cp:coreProperties xmlns:cp=\"%s\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
-                    "xmlns:dcterms=\"http://purl.org/dc/terms/\" xmlns:dcmitype=\"http://purl.org/dc/dcmitype/\" "
-                    "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">",
-                    kCorePropertiesNs);
+    // Longer than a formatted piece may be, so it is put together plainly.
+    b += "<cp:coreProperties xmlns:cp=\"";
+    b += kCorePropertiesNs;
+    b += "\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\" "
+         "xmlns:dcmitype=\"http://purl.org/dc/dcmitype/\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">";
     b += "<dc:creator>Windows</dc:creator><cp:lastModifiedBy>Windows</cp:lastModifiedBy>"
          "<dcterms:modified xsi:type=\"dcterms:W3CDTF\">2024-06-04T06:59:43Z</dcterms:modified>";
     b += "</cp:coreProperties>";

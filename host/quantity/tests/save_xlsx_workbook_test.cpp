@@ -102,6 +102,7 @@ TEST_F(SaveXlsxWorkbookTest, TwoSheetsWithTextListEveryPart) {
 TEST_F(SaveXlsxWorkbookTest, WorksheetHoldsRowsWidthsMergesAndFormats) {
     XlsxWorkbook book;
     const int bold = book.AddFont(L"Arial", 12, 1, 0);
+    book.AddFont(L"A&B", 10, 6, 0x00FF0000u);
     XlsxSheet* sheet = book.AddSheet(3, 3);
     sheet->SetColumnWidth(2, 16.0f);
     sheet->SetRowHeight(0, 20.0f);
@@ -130,7 +131,9 @@ TEST_F(SaveXlsxWorkbookTest, WorksheetHoldsRowsWidthsMergesAndFormats) {
               false);
 
     const std::string styles = PackagePart(Path("sheet.xlsx"), "xl/styles.xml");
-    EXPECT_THAT(styles, HasSubstr("<fonts count=\"2\">"));
+    EXPECT_THAT(styles, HasSubstr("<fonts count=\"3\">"));
+    EXPECT_THAT(styles, HasSubstr("<font><i/><u/><sz val=\"10\"/><color rgb=\"FFFF0000\"/><name val=\"A&amp;B\"/>"
+                                  "</font></fonts>"));
     EXPECT_THAT(styles, HasSubstr("<font><b/><sz val=\"12\"/><color theme=\"1\"/><name val=\"Arial\"/></font>"));
     EXPECT_THAT(styles, HasSubstr("<cellXfs count=\"3\">"
                                   "<xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\">"
@@ -147,6 +150,7 @@ TEST_F(SaveXlsxWorkbookTest, BordersAndFillsAreWrittenForCellsThatCarryThem) {
     // No setter makes these; the writer still has to carry them.
     auto& cells = const_cast<std::vector<XlsxCell>&>(sheet->Rows()[0].cells);
     cells[0].fill = 0x00FF8000u;
+    cells[0].border = 0x5;
     cells[0].alignment = 4;
     cells[1].border = 0x9;
     cells[1].alignment = 4;
@@ -159,7 +163,10 @@ TEST_F(SaveXlsxWorkbookTest, BordersAndFillsAreWrittenForCellsThatCarryThem) {
                                   "<fill><patternFill patternType=\"gray125\"/></fill>"
                                   "<fill><patternFill patternType=\"solid\"><fgColor rgb=\"FFFF8000\"/>"
                                   "<bgColor indexed=\"64\"/></patternFill></fill></fills>"));
-    EXPECT_THAT(styles, HasSubstr("<xf numFmtId=\"0\" fontId=\"0\" fillId=\"2\" borderId=\"0\" xfId=\"0\">"));
+    EXPECT_THAT(styles, HasSubstr("<borders count=\"2\"><border><left/><right/><top/><bottom/><diagonal/></border>"
+                                  "<border><left style=\"thin\"><color indexed=\"64\"/></left>"
+                                  "<top style=\"thin\"><color indexed=\"64\"/></top></border></borders>"));
+    EXPECT_THAT(styles, HasSubstr("<xf numFmtId=\"0\" fontId=\"0\" fillId=\"2\" borderId=\"1\" xfId=\"0\">"));
 }
 
 TEST_F(SaveXlsxWorkbookTest, NumbersKeepEveryDigit) {

@@ -1,0 +1,25 @@
+// An xlsx workbook held in memory.
+
+#include "host/quantity/xlsx_workbook.h"
+
+XlsxWorkbook::~XlsxWorkbook() = default;
+
+int XlsxWorkbook::AddFont(const wchar_t* name, int size, int style, std::uint32_t colour) {
+    if (colour != 0 && (colour & 0xFF000000u) == 0) colour |= 0xFF000000u;
+    if (colour == 0xFF000000u) colour = 0;
+    return styles_.FontIndex(name, size, style & 0xF, colour);
+}
+
+XlsxSheet* XlsxWorkbook::AddSheet(std::uint32_t columns, std::uint32_t rows) {
+    sheets_.push_back(std::make_unique<XlsxSheet>(*this, columns, rows));
+    return sheets_.back().get();
+}
+
+int XlsxWorkbook::SharedStringIndex(const wchar_t* text) {
+    const std::wstring_view wanted(text ? text : L"");
+    for (std::size_t i = 0; i < strings_.size(); ++i) {
+        if (strings_[i] == wanted) return static_cast<int>(i);
+    }
+    strings_.emplace_back(wanted);
+    return static_cast<int>(strings_.size() - 1);
+}

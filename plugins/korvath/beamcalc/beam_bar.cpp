@@ -1,9 +1,11 @@
 #include "plugins/korvath/beamcalc/beam_bar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
+#include "plugins/korvath/beamcalc/bulge_arc.h"
 
 namespace korvath {
 
@@ -22,24 +24,16 @@ sys::Point2d Unit(double x, double y)
 void AppendArcPoints(const sys::Point3d& a, const sys::Point3d& b, double bulge,
                      std::vector<sys::Point3d>& out)
 {
-    const double cx = b.x - a.x;
-    const double cy = b.y - a.y;
-    const double chord = std::hypot(cx, cy);
-    if (chord <= 0.0) {
+    BulgeArc arc;
+    if (!BulgeArc::From({a.x, a.y}, {b.x, b.y}, bulge, &arc)) {
         out.push_back(b);
         return;
     }
-    const double sweep = 4.0 * std::atan(bulge);
-    const double h = chord * (1.0 - bulge * bulge) / (4.0 * bulge);
-    const double ox = (a.x + b.x) * 0.5 - cy / chord * h;
-    const double oy = (a.y + b.y) * 0.5 + cx / chord * h;
-    const double radius = std::hypot(a.x - ox, a.y - oy);
-    const double start = std::atan2(a.y - oy, a.x - ox);
-    const int steps = std::max(2, static_cast<int>(std::ceil(std::fabs(sweep) / (std::numbers::pi / 36.0))));
+    const int steps = std::max(2, static_cast<int>(std::ceil(std::fabs(arc.sweep) / (std::numbers::pi / 36.0))));
     for (int k = 1; k < steps; ++k) {
         const double t = static_cast<double>(k) / steps;
-        const double angle = start + sweep * t;
-        out.push_back({ox + radius * std::cos(angle), oy + radius * std::sin(angle), a.z + (b.z - a.z) * t});
+        const sys::Point2d p = arc.PointAt(arc.startAngle + arc.sweep * t);
+        out.push_back({p.x, p.y, a.z + (b.z - a.z) * t});
     }
     out.push_back(b);
 }

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+#include <memory>
+
+#include "plugins/korvath/bars/rebar_joint.h"
+#include "plugins/korvath/bars/rebar_shape_code.h"
 #include "plugins/korvath/beam/kind_spec.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
@@ -13,6 +17,16 @@
 namespace korvath {
 
 class BeamRebarCalculator;
+
+struct BarRun;
+
+// Where a bar crosses a joint line: the crossing result, the length of the piece up to it
+// and the index of the joint line.
+struct JointCrossing {
+    int result = 0;
+    int pieceLength = 0;
+    int lineIndex = 0;
+};
 
 // A 2D line given by a point and a unit direction.
 struct BarEndLine {
@@ -32,6 +46,7 @@ public:
         kNotJoined = 5,
     };
 
+    std::vector<JointCrossing> jointCrossings;
     std::vector<sys::Point3d> vertices;
     // Empty when the end is not anchored by bending.
     std::vector<sys::Point3d> startAnchor;
@@ -56,8 +71,43 @@ public:
     BeamRebarCalculator* endCalc = nullptr;
     std::uint32_t startKind = 0;
     std::uint32_t endKind = 0;
+    RebarShapeCode startShape;
+    RebarShapeCode endShape;
+    std::vector<RebarJoint> joints;
+    // The bar's own joint: the first piece length as gap, the joint length and type.
+    RebarJoint joint;
+    // The cut lengths given by the joint rule.
+    std::vector<int> pieceLengths;
+    // The z of the first point when the bar was laid in a row.
+    std::uint32_t height = 0;
+    // Distances along the span's centre line from the start and from the end of the laid
+    // line to the bar's ends.
+    double startTrim = 0.0;
+    double endTrim = 0.0;
+    // Two values of the calculator's that only take part in comparing bars.
+    std::int32_t compareFirst = 0;
+    std::int32_t compareSecond = 0;
+    // 0 until the bar is laid along its span's centre line.
+    std::uint8_t layState = 0;
 
     BeamBar() = default;
+
+    // Same shape, spec, kinds, spacings, joints and extent along the first segment (within
+    // 5 mm); the calculators too when compareSpans is set.
+    bool SameAs(const BeamBar& other, bool compareSpans) const;
+    // Sorts bars by the span they start in; a bar through the whole beam comes first.
+    int OrderKey() const;
+    // The measured length; 0 below two vertices.
+    void Length(int* out) const;
+    // Piece i (or the last piece) less the joint and start shape allowances.
+    void NetLength(int piece, int* out) const;
+    // Moves the start (or end) inwards to reach along the plan direction of the end
+    // segment; segments shorter than that are dropped (all of them with repeat).
+    void TrimStartToReach(double reach, bool repeat, bool atStart);
+    // Shortens the bar at one end by a length measured along it, arcs along the arc.
+    void ShortenEnds(double length, bool atStart);
+    // Cuts the end segment at the plan projection of the point (2 mm tolerance).
+    void CutAtPoint(sys::Point3d point, bool atStart);
 
     // Continues this bar with another piece; the other bar is left unchanged.
     void Append(const BeamBar& other);
@@ -74,5 +124,17 @@ public:
     // bar's position across the beam.
     sys::Point2d EndPoint(bool atStart, sys::Point2d side) const;
 };
+
+// A bar of a row layout: one vertex at the start point, both spacings the row's spacing,
+// both side offsets the point's y.
+std::unique_ptr<BeamBar> NewRowBar(const KindSpec& spec, std::uint32_t startKind, std::uint32_t endKind,
+                                   BeamRebarCalculator* startCalc, sys::Point3d start, double spacing,
+                                   BeamRebarCalculator* endCalc);
+// A bar of a given shape within one span, both ends at its supports.
+std::unique_ptr<BeamBar> NewShapeBar(RebarSpec spec, BeamRebarCalculator* calc, std::vector<sys::Point3d> vertices,
+                                     std::uint8_t layState);
+// Moves the last (or first) vertex of every bar of the row by length along the first bar's
+// end direction.
+void ShiftRowEnds(BarRun& row, double length, bool atEnd);
 
 } // namespace korvath

@@ -11,8 +11,14 @@
 
 namespace korvath {
 
+class ZrdFoucs;
+
 class BeamRebarCalculator {
 public:
+    ZrdFoucs* beam = nullptr;
+    // The calculators of the neighbouring spans; null at the ends of the beam.
+    BeamRebarCalculator* previous = nullptr;
+    BeamRebarCalculator* next = nullptr;
     std::int32_t spanIndex = 0;
     // The span's centre line from its start to its end.
     std::vector<sys::Point2d> centreLine;

@@ -101,6 +101,9 @@ public:
     void Length(int* out) const;
     // Piece i (or the last piece) less the joint and start shape allowances.
     void NetLength(int piece, int* out) const;
+    // Fills the bar's own joint and its piece lengths from the beam bar rule of the kind
+    // (1 top, 2 bottom, 3 side) unless the joint already has a type.
+    void ApplyJointRule(int ruleKind, bool flag);
     // Moves the start (or end) inwards to reach along the plan direction of the end
     // segment; segments shorter than that are dropped (all of them with repeat).
     void TrimStartToReach(double reach, bool repeat, bool atStart);

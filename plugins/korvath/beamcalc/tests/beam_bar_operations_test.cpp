@@ -8,6 +8,7 @@
 #include "plugins/korvath/beamcalc/bar_run.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
+#include "plugins/korvath/rules/tests/fake_rule_host.h"
 
 namespace korvath {
 namespace {
@@ -307,6 +308,43 @@ TEST(ShiftRowEnds, MovesEveryBarAlongTheFirstBarsEnd)
     ShiftRowEnds(row, 100, false);
     EXPECT_EQ(a.vertices[0].x, -100);
     EXPECT_EQ(b.vertices[0].x, -100);
+}
+
+class JointRule : public ::testing::Test {
+protected:
+    testing::ScopedFakeRuleHost scope;
+    ZrdFoucs beam;
+    BeamRebarCalculator calc;
+    BeamBar bar;
+    void SetUp() override
+    {
+        calc.beam = &beam;
+        bar.startCalc = &calc;
+        bar.kindSpec.spec.grade = 3;
+        bar.kindSpec.spec.diameter = 16;
+        scope.host.weldFactors = {10, 5};
+        scope.host.jointChanges = {0, 0, 0, 0, 3, 0};
+    }
+};
+
+TEST_F(JointRule, TakesTypeLengthAndPiecesFromTheSettings)
+{
+    // The default joint table welds C16 top bars on one side, with 12 m stock.
+    bar.ApplyJointRule(1, false);
+    EXPECT_EQ(bar.joint.kind, RebarJoint::kSingleWeld);
+    EXPECT_EQ(bar.joint.length, 10 * 16 + 3);
+    ASSERT_FALSE(bar.pieceLengths.empty());
+    EXPECT_EQ(bar.pieceLengths.front(), 12000);
+    EXPECT_EQ(bar.joint.gap, 12000);
+}
+
+TEST_F(JointRule, AJointWithATypeIsKept)
+{
+    bar.joint = RebarJoint(5000, RebarJoint::kLap, 900);
+    bar.ApplyJointRule(1, false);
+    EXPECT_EQ(bar.joint.kind, RebarJoint::kLap);
+    EXPECT_EQ(bar.joint.length, 900);
+    EXPECT_TRUE(bar.pieceLengths.empty());
 }
 
 } // namespace

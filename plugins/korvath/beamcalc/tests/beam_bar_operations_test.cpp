@@ -8,6 +8,7 @@
 #include "plugins/korvath/beamcalc/bar_run.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
+#include "plugins/korvath/beamcalc/lay_bars_along_line.h"
 #include "plugins/korvath/rules/tests/fake_rule_host.h"
 
 namespace korvath {
@@ -345,6 +346,62 @@ TEST_F(JointRule, AJointWithATypeIsKept)
     EXPECT_EQ(bar.joint.kind, RebarJoint::kLap);
     EXPECT_EQ(bar.joint.length, 900);
     EXPECT_TRUE(bar.pieceLengths.empty());
+}
+
+struct LayCase {
+    const char* name;
+    std::vector<sys::Point2d> centreLine;
+    double startTrim;
+    double endTrim;
+    std::vector<sys::Point3d> expected;
+};
+
+class LayBarsTable : public ::testing::TestWithParam<LayCase> {};
+
+TEST_P(LayBarsTable, TrimsTheCentreLineAndMovesItToTheBar)
+{
+    const LayCase& c = GetParam();
+    BeamBar bar = Bar({{0, 0, 480}});
+    bar.startSideOffset = 50; // 100 mm left of the centre line of a 300 mm beam
+    bar.startTrim = c.startTrim;
+    bar.endTrim = c.endTrim;
+    std::vector<BarRun> rows(1);
+    rows[0].bars = {&bar};
+    int spanLength = 0;
+    for (std::size_t i = 1; i < c.centreLine.size(); ++i) {
+        spanLength += static_cast<int>(std::hypot(c.centreLine[i].x - c.centreLine[i - 1].x,
+                                                  c.centreLine[i].y - c.centreLine[i - 1].y));
+    }
+    LayBarsAlongLine(rows, spanLength, c.centreLine, -150);
+    EXPECT_EQ(bar.layState, 1);
+    ASSERT_EQ(bar.vertices.size(), c.expected.size());
+    for (std::size_t i = 0; i < c.expected.size(); ++i) {
+        EXPECT_NEAR(bar.vertices[i].x, c.expected[i].x, 1e-6) << i;
+        EXPECT_NEAR(bar.vertices[i].y, c.expected[i].y, 1e-6) << i;
+        EXPECT_EQ(bar.vertices[i].z, 480) << i;
+    }
+    EXPECT_EQ(bar.bulges.size(), c.expected.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LayBarsTable,
+    ::testing::Values(
+        LayCase{"trimmedBothEnds", {{0, 0}, {6000, 0}}, 500, 300, {{500, 100, 0}, {5700, 100, 0}}},
+        LayCase{"smallTrimIgnored", {{0, 0}, {6000, 0}}, 3, 2, {{0, 100, 0}, {6000, 100, 0}}},
+        LayCase{"trimBeyondTwoPointLine", {{0, 0}, {6000, 0}}, 7000, 0, {{2000, 100, 0}, {6000, 100, 0}}},
+        LayCase{"dropsShortSegments", {{0, 0}, {400, 0}, {6000, 0}}, 500, 0, {{500, 100, 0}, {6000, 100, 0}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LayBarsAlongLine, BarsAlreadyLaidAreLeftAlone)
+{
+    BeamBar bar = Bar({{7, 7, 7}});
+    bar.layState = 2;
+    std::vector<BarRun> rows(1);
+    rows[0].bars = {&bar};
+    LayBarsAlongLine(rows, 6000, {{0, 0}, {6000, 0}}, -150);
+    ASSERT_EQ(bar.vertices.size(), 1u);
+    EXPECT_EQ(bar.vertices[0].x, 7);
+    EXPECT_EQ(bar.layState, 2);
 }
 
 } // namespace

@@ -203,6 +203,23 @@ TEST_F(StraightSupport, ContestedPartnerGoesToTheCloserBar)
     EXPECT_EQ(a1->vertices.size(), 2u);
 }
 
+TEST_F(StraightSupport, AmongSeveralPartnersTheOneRunningFurthestWins)
+{
+    BeamBar* edge0 = BarA(0, 200);
+    edge0->endKind = BeamBar::kNotJoined;
+    BeamBar* a1 = BarA(100, 200);
+    BeamBar* edge2 = BarA(300, 200);
+    edge2->endKind = BeamBar::kNotJoined;
+    BeamBar* nearer = BarB(130, 200); // ends inside the span
+    BeamBar* further = BarB(60, 200);
+    further->endKind = BeamBar::kEndSupport; // runs on to the end support
+
+    JoinRowsAcrossSupport(rowA, 300, RowB(), &calcB, 1, 0, false);
+
+    EXPECT_TRUE(Joined(a1, further));
+    EXPECT_EQ(RowB().bars, (std::vector<BeamBar*>{nearer, a1}));
+}
+
 TEST_F(StraightSupport, AdjustMovesTheMeetingPointsApartInsideTheMergedBar)
 {
     calcB.centreLine = {{4800, 0}, {10000, 0}};

@@ -369,6 +369,24 @@ TEST_F(BendSupport, TurningRowsMeetAtTheCrossingOfTheBarLines)
     EXPECT_EQ(calcB.topLeftBars.runs[0].bars, std::vector<BeamBar*>{&f});
 }
 
+TEST_F(BendSupport, TurnSideDecidesWhichCrossingAFrontBarTakes)
+{
+    BeamBar far = LineBar({5000, 0, 500}, {5000, 3000, 500}, 2, 3);
+    far.startCalc = far.endCalc = &calcB;
+    far.kindSpec.spec = Spec(3, 20);
+    for (int kind : {2, 3}) {
+        SetUp();
+        far.vertices = {{5000, 0, 500}, {5000, 3000, 500}};
+        calcB.topLeftBars.runs[0].bars = {&l, &far};
+
+        JoinRowListsAtBend(listA, calcB.topLeftBars, &calcB, kind, false);
+
+        ASSERT_EQ(f.vertices.size(), 4u) << kind;
+        // Turning one way the first bar takes the nearer crossing, the other way the further.
+        EXPECT_DOUBLE_EQ(f.vertices[1].x, kind == 2 ? 4900 : 5000) << kind;
+    }
+}
+
 TEST_F(BendSupport, KeepEndsLeavesTheMeetingPoints)
 {
     JoinRowListsAtBend(listA, calcB.topLeftBars, &calcB, 3, true);

@@ -77,6 +77,8 @@ struct RebarJoint {
     int EffectiveLength() const;
     // Gaps within 1 mm, the same kind byte (mark included), spec and length.
     bool SameAs(const RebarJoint& other) const;
+    // Every field exactly: what a saved copy keeps.
+    bool operator==(const RebarJoint&) const = default;
 
     // The label ("搭1200") into out, not terminated; out holds kLabelCapacity characters.
     // A previous joint of the same lap, weld or crimp type and length shortens it to the

@@ -11,16 +11,6 @@ namespace korvath {
 
 namespace {
 
-bool SameJoints(const std::vector<RebarJoint>& a, const std::vector<RebarJoint>& b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].spec != b[i].spec || a[i].gap != b[i].gap || a[i].kind != b[i].kind || a[i].length != b[i].length)
-            return false;
-    }
-    return true;
-}
-
 bool SameShape(const RebarShapeCode& a, const RebarShapeCode& b)
 {
     return !a.NotEqual(b);
@@ -70,14 +60,14 @@ bool RebarShapeEdit::Equals(const RebarShapeEdit& other) const
         if (lines[i].NotEqual(other.lines[i])) return false;
     }
     return y == other.y && startAxis == other.startAxis && endAxis == other.endAxis && spec == other.spec &&
-           SameJoints(joints, other.joints) && SameShape(startShape, other.startShape) &&
+           joints == other.joints && SameShape(startShape, other.startShape) &&
            SameShape(endShape, other.endShape) && tag == other.tag && name == other.name;
 }
 
 bool RebarShapeEdit::SameBar(const RebarShapeEdit& a, const RebarShapeEdit& b)
 {
     return a.Kind() == b.Kind() && a.positionCode == b.positionCode && a.startAxis == b.startAxis &&
-           a.endAxis == b.endAxis && a.spec == b.spec && a.name == b.name && SameJoints(a.joints, b.joints) &&
+           a.endAxis == b.endAxis && a.spec == b.spec && a.name == b.name && a.joints == b.joints &&
            SameShape(a.startShape, b.startShape) && SameShape(a.endShape, b.endShape);
 }
 

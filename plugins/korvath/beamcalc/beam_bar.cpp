@@ -135,4 +135,17 @@ sys::Point2d BeamBar::EndPoint(bool atStart, sys::Point2d side) const
     return {p.x + side.x * shift, p.y + side.y * shift};
 }
 
+bool CrossEndLines(const BarEndLine& p, const BarEndLine& q, sys::Point2d* at)
+{
+    const double denom = p.direction.x * q.direction.y - p.direction.y * q.direction.x;
+    if (std::fabs(denom) < 1e-12) {
+        return false;
+    }
+    const double dx = q.point.x - p.point.x;
+    const double dy = q.point.y - p.point.y;
+    const double t = (dx * q.direction.y - dy * q.direction.x) / denom;
+    *at = {p.point.x + p.direction.x * t, p.point.y + p.direction.y * t};
+    return true;
+}
+
 } // namespace korvath

@@ -34,6 +34,9 @@ struct BarEndLine {
     sys::Point2d direction;
 };
 
+// Where the two end lines meet; false when they are parallel.
+bool CrossEndLines(const BarEndLine& p, const BarEndLine& q, sys::Point2d* at);
+
 class BeamBar {
 public:
     // Where a bar end lies.

@@ -15,16 +15,6 @@ namespace korvath {
 
 namespace {
 
-bool SameJoints(const std::vector<RebarJoint>& a, const std::vector<RebarJoint>& b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].spec != b[i].spec || a[i].gap != b[i].gap || a[i].kind != b[i].kind || a[i].length != b[i].length)
-            return false;
-    }
-    return true;
-}
-
 bool HasShape(const RebarShapeCode& code)
 {
     return code.header != 0;
@@ -52,7 +42,7 @@ void GroupBarSet::SetSpec(const RebarSpec& specValue, std::uint8_t barKindValue)
 bool GroupBarSet::operator==(const GroupBarSet& other) const
 {
     return barKind == other.barKind && kind == other.kind && paths == other.paths && reserved == other.reserved &&
-           spec == other.spec && SameJoints(joints, other.joints) && !startShape.NotEqual(other.startShape) &&
+           spec == other.spec && joints == other.joints && !startShape.NotEqual(other.startShape) &&
            !endShape.NotEqual(other.endShape) && name == other.name;
 }
 

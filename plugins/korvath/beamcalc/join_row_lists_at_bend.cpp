@@ -19,19 +19,6 @@ struct Crossing {
     sys::Point2d at;
 };
 
-bool CrossLines(const BarEndLine& p, const BarEndLine& q, sys::Point2d* at)
-{
-    const double denom = p.direction.x * q.direction.y - p.direction.y * q.direction.x;
-    if (std::fabs(denom) < 1e-12) {
-        return false;
-    }
-    const double dx = q.point.x - p.point.x;
-    const double dy = q.point.y - p.point.y;
-    const double t = (dx * q.direction.y - dy * q.direction.x) / denom;
-    *at = {p.point.x + p.direction.x * t, p.point.y + p.direction.y * t};
-    return true;
-}
-
 // The row of list B whose first bar ends closest in height to z; -1 when none is within
 // 25 mm.
 int RowAtHeight(const BarRunList& list, double z)
@@ -107,7 +94,7 @@ void JoinBar(BeamBar* f, BarRun& rowB, BeamRebarCalculator* calculatorB, int kin
             continue;
         }
         sys::Point2d at;
-        if (CrossLines(q, l->EndLine(true), &at)) {
+        if (CrossEndLines(q, l->EndLine(true), &at)) {
             const int offset = static_cast<int>((at.x - q.point.x) * q.direction.x + (at.y - q.point.y) * q.direction.y);
             crossings.push_back({il, offset, at});
         }

@@ -18,19 +18,6 @@ double Dot(const sys::Point2d& a, const sys::Point2d& b)
     return a.x * b.x + a.y * b.y;
 }
 
-bool CrossLines(const BarEndLine& p, const BarEndLine& q, sys::Point2d* at)
-{
-    const double denom = p.direction.x * q.direction.y - p.direction.y * q.direction.x;
-    if (std::fabs(denom) < 1e-12) {
-        return false;
-    }
-    const double dx = q.point.x - p.point.x;
-    const double dy = q.point.y - p.point.y;
-    const double t = (dx * q.direction.y - dy * q.direction.x) / denom;
-    *at = {p.point.x + p.direction.x * t, p.point.y + p.direction.y * t};
-    return true;
-}
-
 struct Joiner {
     BarRun& rowA;
     BarRun& rowB;
@@ -112,7 +99,7 @@ void JoinRowsAcrossSupport(BarRun& rowA, int tolerance, BarRun& rowB, BeamRebarC
             }
             if (turn != 0) {
                 sys::Point2d at;
-                if (CrossLines(endLine, b->EndLine(true), &at)) {
+                if (CrossEndLines(endLine, b->EndLine(true), &at)) {
                     const double offset = Dot({at.x - endLine.point.x, at.y - endLine.point.y}, endLine.direction);
                     candidate.matches.push_back({ib, offset, b->SpanKey(), at});
                 }

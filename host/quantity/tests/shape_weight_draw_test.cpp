@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/quantity/shape_weight_draw.h"
+#include "tolvek/sys/app/app_instance.h"
 #include "tolvek/ui/sketch/sketch_length.h"
 #include "tolvek/ui/sketch/sketch_vertex.h"
 
@@ -204,4 +205,15 @@ TEST(ShapeWeightDrawTest, EmptyAndMissingItemListsAreIgnored) {
     EXPECT_EQ(sink.TakeTotal(), 0u);
     EXPECT_EQ(sink.Measure(&one, 1, nullptr), 0);
     EXPECT_EQ(sink.GetDpi(), 96.0f);
+}
+
+TEST(ShapeWeightDrawTest, WithoutAnApplicationNoDocumentIsOpen) {
+    ASSERT_EQ(sys::AppInstance(), nullptr);
+    EXPECT_FALSE(ActiveSketchLengthRules().documentOpen);
+    std::vector<JointMark> marks;
+    ShapeWeightDraw sink(&marks);
+    sink.SetDiameterAndCount(20.0f, 1);
+    DrawInto(sink, Straight(4, 0, 3000));
+    EXPECT_EQ(sink.TakeTotal(), 0u);
+    EXPECT_EQ(marks.size(), 2u);
 }

@@ -1,0 +1,267 @@
+// Bars recorded through ShapeDraw2 and compared for the same bent shape.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "host/quantity/bars_have_same_shape.h"
+#include "host/quantity/shape_draw2.h"
+#include "host/quantity/shape_record.h"
+#include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/rebar/zr_rebar_base.h"
+
+namespace {
+
+using Vertex = sys::RebarShapeVertex;
+using Describe = std::function<void(sys::ZrRebarBase::Perform*)>;
+
+class FakeBar final : public sys::ZrRebarBase {
+public:
+    explicit FakeBar(Describe describe, int kind = 1, int diameter = 20, int count = 4)
+        : describe_(std::move(describe)), kind_(kind), diameter_(diameter), count_(count) {}
+
+    std::uint64_t OwnerId() const override { return 1; }
+    sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override {
+        out->grade = 3;
+        out->diameter = static_cast<std::uint8_t>(diameter_);
+        return out;
+    }
+    int GetCount(std::uint16_t* multiplier, int) const override {
+        *multiplier = 1;
+        return count_;
+    }
+    int Kind() const override { return kind_; }
+    void DescribeShape(Perform* visitor, int, int) const override { describe_(visitor); }
+
+private:
+    Describe describe_;
+    int kind_;
+    int diameter_;
+    int count_;
+};
+
+Describe Straight(std::uint64_t value, int end1, int end2) {
+    return [=](sys::ZrRebarBase::Perform* p) { p->StraightBar(value, end1, end2, 90); };
+}
+
+// A bar of pieces joined at inner joint points of the given type, with plain ends.
+std::vector<Vertex> Pieces(const std::vector<std::int64_t>& lengths, int jointType = 1) {
+    std::vector<Vertex> items(lengths.size() + 1);
+    for (std::size_t i = 0; i < lengths.size(); ++i)
+        items[i].length = lengths[i];
+    for (std::size_t i = 1; i < lengths.size(); ++i)
+        items[i].flags = static_cast<std::uint16_t>(1 | (jointType << 12));
+    return items;
+}
+
+Describe Jointed(std::vector<Vertex> items) {
+    return [items](sys::ZrRebarBase::Perform* p) { p->Polyline(items.data(), static_cast<int>(items.size()), 0, 0); };
+}
+
+int EndKind(const Vertex& v) { return (v.flags >> 3) & 15; }
+int Mode(const Vertex& v) { return (v.flags >> 1) & 3; }
+// Packed fields are read by value; test macros would bind references to them.
+std::int64_t Len(const Vertex& v) { return v.length; }
+int Flags(const Vertex& v) { return v.flags; }
+float X(const Vertex& v) { return v.x; }
+char16_t Text0(const Vertex& v) { return v.text[0]; }
+
+} // namespace
+
+struct StraightCase {
+    const char* name;
+    std::uint64_t value1;
+    int first1, last1;
+    std::uint64_t value2;
+    int first2, last2;
+    bool same;
+};
+
+TEST(BarShapeRecordTest, StraightBarsCompareByValueEndsAndFlips) {
+    const StraightCase cases[] = {
+        {"both ends negative count as positive", 1000, 1, 1, 1000, -1, -1, true},
+        {"hooks 1 and 2 seen from the other end differ", 1000, 1, 2, 1000, 2, 1, false},
+        {"a flipped hook at opposite ends pairs up", 1000, -1, 1, 1000, 1, -1, true},
+        {"a single flipped hook differs from none", 1000, -1, 1, 1000, 1, 1, false},
+        {"short hooks are not recorded", 1000, 14, 15, 1000, 0, 0, true},
+        {"other lengths differ", 1000, 1, 1, 1200, 1, 1, false},
+        {"coupler ends are not recorded", 1000, 4, 4, 1000, 0, 0, true},
+    };
+    for (const StraightCase& c : cases) {
+        FakeBar bar1(Straight(c.value1, c.first1, c.last1));
+        FakeBar bar2(Straight(c.value2, c.first2, c.last2));
+        EXPECT_EQ(BarsHaveSameShape(bar1, bar2, 0, false), c.same) << c.name;
+        EXPECT_EQ(BarsHaveSameShape(bar1, bar2, 0, true), c.same) << c.name;
+    }
+}
+
+TEST(BarShapeRecordTest, KindSpecificationAndCountMustMatch) {
+    FakeBar base(Straight(1000, 1, 1), 1, 20, 4);
+    FakeBar otherKind(Straight(1000, 1, 1), 2, 20, 4);
+    FakeBar otherDiameter(Straight(1000, 1, 1), 1, 22, 4);
+    FakeBar otherCount(Straight(1000, 1, 1), 1, 20, 5);
+    EXPECT_FALSE(BarsHaveSameShape(base, otherKind, 0, false));
+    EXPECT_FALSE(BarsHaveSameShape(base, otherDiameter, 0, false));
+    EXPECT_TRUE(BarsHaveSameShape(base, otherCount, 0, false));
+    EXPECT_FALSE(BarsHaveSameShape(base, otherCount, 0, true));
+}
+
+TEST(BarShapeRecordTest, RangedBarIsMergedOnlyWhenCountsAreCompared) {
+    const std::uint64_t range = (std::uint64_t{2000} << 32) | 1000;
+    FakeBar bar(Straight(range, 1, 1));
+    FakeBar twin(Straight(range, 1, 1));
+    EXPECT_TRUE(BarHasRange(bar));
+    EXPECT_FALSE(BarsHaveSameShape(bar, twin, 0, false));
+    EXPECT_TRUE(BarsHaveSameShape(bar, twin, 0, true));
+    EXPECT_FALSE(BarHasRange(FakeBar(Straight(1000, 1, 1))));
+}
+
+TEST(BarShapeRecordTest, JointedBarsInOppositeOrderMatchBackwards) {
+    const std::vector<Vertex> forward = Pieces({3000, 2000, 1500});
+    const std::vector<Vertex> backward = Pieces({1500, 2000, 3000});
+    ShapeDraw2 record1, record2;
+    record1.Polyline(forward.data(), 4, 0, 0);
+    record2.Polyline(backward.data(), 4, 0, 0);
+    EXPECT_EQ(ShapeRecord::CompareForward(record1.Items(), record2.Items(), 4), -1);
+    EXPECT_TRUE(ShapeRecord::CompareReversed(record1.Items(), record2.Items(), 4));
+    EXPECT_TRUE(BarsHaveSameShape(FakeBar(Jointed(forward)), FakeBar(Jointed(backward)), 0, false));
+
+    // Neither order matches pieces of other lengths, nor other joint types.
+    EXPECT_FALSE(BarsHaveSameShape(FakeBar(Jointed(forward)), FakeBar(Jointed(Pieces({1500, 3000, 2000}))), 0, false));
+    EXPECT_FALSE(BarsHaveSameShape(FakeBar(Jointed(forward)), FakeBar(Jointed(Pieces({3000, 2000, 1500}, 3))), 0, false));
+    EXPECT_TRUE(BarsHaveSameShape(FakeBar(Jointed(forward)), FakeBar(Jointed(forward)), 0, false));
+}
+
+TEST(BarShapeRecordTest, PolylineKeepsValuesAndInnerJointsOnly) {
+    std::vector<Vertex> items = Pieces({3000, 2000});
+    // A hook item in front (end kind 1 takes one item before the body).
+    items.insert(items.begin(), Vertex{});
+    items[0].length = 150;
+    items[0].x = 40.0f;
+    items[0].flags = static_cast<std::uint16_t>((1 << 3) | 1 | (5 << 12));
+    items[1].x = 77.0f;
+    items[1].flags = static_cast<std::uint16_t>(1 | (2 << 12) | (2 << 1));
+    items[1].text[0] = u'a';
+    items[2].text[0] = u'b';
+    ShapeDraw2 record;
+    record.Polyline(items.data(), 4, 1, 0);
+    ASSERT_EQ(record.Count(), 4);
+    const Vertex* r = record.Items();
+    EXPECT_EQ(Len(r[0]), 150);
+    EXPECT_EQ(Flags(r[0]), 0) << "the hook item keeps no end kind and no joint";
+    EXPECT_EQ(X(r[0]), 0.0f);
+    EXPECT_EQ(Mode(r[1]), 2);
+    EXPECT_EQ(r[1].flags & 1, 0) << "the first body point is no inner point";
+    EXPECT_EQ(Text0(r[1]), 0);
+    EXPECT_EQ(X(r[1]), 0.0f);
+    EXPECT_EQ(Flags(r[2]), 1 | (1 << 12)) << "an inner body point keeps its joint";
+    EXPECT_EQ(Text0(r[2]), u'b');
+    EXPECT_EQ(Flags(r[3]), 0);
+}
+
+TEST(BarShapeRecordTest, PolylineEndCodesOutsideTheTableThrow) {
+    const std::vector<Vertex> items = Pieces({3000, 2000});
+    ShapeDraw2 record;
+    for (int code : {-1, 20, 199}) {
+        EXPECT_THROW(record.Polyline(items.data(), 3, code, 0), const char*) << code;
+        EXPECT_THROW(record.Polyline(items.data(), 3, 0, code), const char*) << code;
+    }
+    // 200 and above record the items as they are, positions included.
+    std::vector<Vertex> free = items;
+    free[1].x = 12.5f;
+    record.Polyline(free.data(), 3, 0, 255);
+    ASSERT_EQ(record.Count(), 3);
+    EXPECT_EQ(std::memcmp(record.Items(), free.data(), 3 * sizeof(Vertex)), 0);
+}
+
+TEST(BarShapeRecordTest, RecordKeepsAtMostItsCapacity) {
+    std::vector<Vertex> items(300);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i].length = static_cast<std::int64_t>(i);
+    ShapeDraw2 record;
+    record.FreeShape(items.data(), 300, 0, 0);
+    EXPECT_EQ(record.Count(), ShapeDraw2::kMaxItems);
+    EXPECT_EQ(Len(record.Items()[255]), 255);
+    record.Polyline(items.data(), 300, 0, 0);
+    EXPECT_EQ(record.Count(), ShapeDraw2::kMaxItems);
+    // A later description replaces everything recorded before.
+    record.StraightBar(500, 0, 0, 0);
+    EXPECT_EQ(record.Count(), 2);
+    EXPECT_EQ(Len(record.Items()[2]), 0);
+}
+
+TEST(BarShapeRecordTest, StirrupRecordsValuesHooksAndRanges) {
+    ShapeDraw2 record;
+    const std::uint64_t range = (std::uint64_t{700} << 32) | 500;
+    record.Stirrup(range, 300, 3, 14, 1);
+    ASSERT_EQ(record.Count(), 5);
+    EXPECT_EQ(record.ValueA(), range);
+    EXPECT_EQ(record.ValueB(), 300u);
+    const Vertex* r = record.Items();
+    EXPECT_EQ(EndKind(r[0]), 3);
+    EXPECT_EQ(r[0].flags & 0x280, 0x280);
+    EXPECT_EQ(Len(r[0]), 300);
+    EXPECT_EQ(Mode(r[0]), 0);
+    EXPECT_EQ(Mode(r[1]), 2);
+    EXPECT_EQ(static_cast<std::uint64_t>(Len(r[1])), range);
+    EXPECT_EQ(Mode(r[2]), 3);
+    EXPECT_EQ(Len(r[3]), 1);
+    EXPECT_EQ(EndKind(r[4]), 0) << "short hooks are not recorded";
+    EXPECT_TRUE(ShapeRecord::HasRange(record));
+
+    // Stirrups of equal sides compare by their hooks.
+    auto stirrup = [](int hook1, int hook2) {
+        return [=](sys::ZrRebarBase::Perform* p) { p->Stirrup(500, 300, hook1, hook2, 1); };
+    };
+    EXPECT_TRUE(BarsHaveSameShape(FakeBar(stirrup(3, 3)), FakeBar(stirrup(3, 3)), 0, false));
+    EXPECT_FALSE(BarsHaveSameShape(FakeBar(stirrup(3, 3)), FakeBar(stirrup(2, 3)), 0, false));
+    EXPECT_FALSE(BarsHaveSameShape(FakeBar(stirrup(3, 3)),
+                                   FakeBar([](sys::ZrRebarBase::Perform* p) { p->Stirrup(500, 400, 3, 3, 1); }), 0,
+                                   false));
+}
+
+TEST(BarShapeRecordTest, SpecialFormsRecordTheirNumbers) {
+    auto special = [](int a, int b, int c, int d, int form) {
+        return [=](sys::ZrRebarBase::Perform* p) {
+            const int values[4] = {a, b, c, d};
+            p->Special(values, form);
+        };
+    };
+    ShapeDraw2 record;
+    const int ring[4] = {300, -40, 0, 0};
+    record.Special(ring, 3);
+    ASSERT_EQ(record.Count(), 1);
+    EXPECT_EQ(Len(record.Items()[0]), 40 * 65536 + 300);
+    EXPECT_EQ(EndKind(record.Items()[0]), 0) << "a non-positive lap means no lap end";
+    const int helix[4] = {300, 5, 80, 0};
+    record.Special(helix, 4);
+    EXPECT_EQ(static_cast<std::uint64_t>(Len(record.Items()[0])), (std::uint64_t{80} << 32) + 5 * 65536 + 300);
+    EXPECT_EQ(Flags(record.Items()[0]), 1 | (2 << 3));
+    const int flat[4] = {0, 5, 80, 0};
+    record.Special(flat, 4);
+    EXPECT_EQ(Flags(record.Items()[0]), 0);
+
+    EXPECT_TRUE(BarsHaveSameShape(FakeBar(special(100, 200, 300, 45, 1)), FakeBar(special(100, 200, 300, 45, 1)), 0,
+                                  false));
+    EXPECT_FALSE(BarsHaveSameShape(FakeBar(special(100, 200, 300, 45, 1)), FakeBar(special(100, 200, 300, 60, 1)), 0,
+                                   false))
+        << "the angle of form 1 is part of the shape";
+    EXPECT_FALSE(BarsHaveSameShape(FakeBar(special(100, 200, 300, 0, 1)), FakeBar(special(100, 200, 300, 0, 2)), 0,
+                                   false));
+}
+
+TEST(BarShapeRecordTest, ForwardComparisonSeesPositionsAndTexts) {
+    std::vector<Vertex> a = Pieces({1000, 1000});
+    std::vector<Vertex> b = a;
+    EXPECT_EQ(ShapeRecord::CompareForward(a.data(), b.data(), 3), 1);
+    b[2].y = 0.5f;
+    EXPECT_EQ(ShapeRecord::CompareForward(a.data(), b.data(), 3), 0);
+    b = a;
+    b[1].text[0] = u'x';
+    EXPECT_EQ(ShapeRecord::CompareForward(a.data(), b.data(), 3), -1);
+    // The last item's value belongs to no segment.
+    b = a;
+    b[2].length = 99;
+    EXPECT_EQ(ShapeRecord::CompareForward(a.data(), b.data(), 3), 1);
+}

@@ -4,24 +4,12 @@
 
 #include <vector>
 
-#include "plugins/korvath/model/bar_length_rounding.h"
+#include "plugins/korvath/bars/tests/unrounded_bar_lengths.h"
 
 namespace korvath {
 namespace {
 
-// Lengths are compared unrounded: a modulus of 1 leaves them as they are and keeps the host
-// out of the tests.
-class BarItemEdit : public ::testing::Test {
-protected:
-    void SetUp() override {
-        saved_ = BarLengthRoundingOfModule();
-        BarLengthRoundingOfModule().modulus = 1;
-    }
-    void TearDown() override { BarLengthRoundingOfModule() = saved_; }
-
-private:
-    BarLengthRounding saved_;
-};
+class BarItemEdit : public bartest::UnroundedBarLengths {};
 
 RebarShapeLine StraightLine(double length, double y = 0.0) {
     RebarShapeLine line;

@@ -4,7 +4,8 @@
 
 #include <limits>
 
-#include "plugins/korvath/model/bar_length_rounding.h"
+#include "plugins/korvath/bars/tests/straight_bar_group.h"
+#include "plugins/korvath/bars/tests/unrounded_bar_lengths.h"
 
 namespace korvath {
 namespace {
@@ -12,30 +13,10 @@ namespace {
 constexpr int kLengthCell = 0x100;
 constexpr int kSpecCell = 0x400;
 
-class GroupListEdit : public ::testing::Test {
-protected:
-    void SetUp() override {
-        saved_ = BarLengthRoundingOfModule();
-        BarLengthRoundingOfModule().modulus = 1;
-    }
-    void TearDown() override { BarLengthRoundingOfModule() = saved_; }
+class GroupListEdit : public bartest::UnroundedBarLengths {};
 
-private:
-    BarLengthRounding saved_;
-};
-
-// A group of one item whose lines run along x from 0 to their lengths.
-ZrdGroupRebar Group(std::uint8_t kind, std::vector<double> lengths) {
-    ZrdGroupRebar group(7, kind, false);
-    RebarShapeEdit& item = group.records.emplace_back();
-    item.spec.Set(3, 12);
-    for (std::size_t i = 0; i < lengths.size(); ++i) {
-        RebarShapeLine line;
-        line.drawn = {{0, 100.0 * i, 0}, {lengths[i], 100.0 * i, 0}};
-        line.path = line.drawn;
-        item.AddLine(std::move(line));
-    }
-    return group;
+ZrdGroupRebar Group(std::uint8_t kind, const std::vector<double>& lengths) {
+    return bartest::StraightBarGroup(kind, lengths, 12);
 }
 
 TEST_F(GroupListEdit, SpacerLengthMovesBothEnds) {

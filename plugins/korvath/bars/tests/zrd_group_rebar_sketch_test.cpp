@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "plugins/korvath/beam_model/tests/query_beam_fixture.h"
-#include "plugins/korvath/model/bar_length_rounding.h"
+#include "plugins/korvath/bars/tests/straight_bar_group.h"
+#include "plugins/korvath/bars/tests/unrounded_bar_lengths.h"
 #include "plugins/korvath/rules/beam_settings.h"
 
 namespace korvath {
@@ -44,17 +45,7 @@ private:
     }
 };
 
-class GroupSketch : public ::testing::Test {
-protected:
-    void SetUp() override {
-        saved_ = BarLengthRoundingOfModule();
-        BarLengthRoundingOfModule().modulus = 1;
-    }
-    void TearDown() override { BarLengthRoundingOfModule() = saved_; }
-
-private:
-    BarLengthRounding saved_;
-};
+class GroupSketch : public bartest::UnroundedBarLengths {};
 
 // The packed record's fields are copied out before they are compared.
 std::int64_t LengthOf(const RebarSketchVertex& v) {
@@ -75,17 +66,8 @@ int JointTypeBits(const RebarSketchVertex& v) {
     return v.flags >> 12;
 }
 
-ZrdGroupRebar Group(std::uint8_t kind, std::vector<double> lengths) {
-    ZrdGroupRebar group(7, kind, false);
-    RebarShapeEdit& item = group.records.emplace_back();
-    item.spec.Set(3, 20);
-    for (std::size_t i = 0; i < lengths.size(); ++i) {
-        RebarShapeLine line;
-        line.drawn = {{0, 100.0 * i, 0}, {lengths[i], 100.0 * i, 0}};
-        line.path = line.drawn;
-        item.AddLine(std::move(line));
-    }
-    return group;
+ZrdGroupRebar Group(std::uint8_t kind, const std::vector<double>& lengths) {
+    return bartest::StraightBarGroup(kind, lengths, 20);
 }
 
 TEST_F(GroupSketch, StirrupLegsAreStraightBarsWithHooks) {

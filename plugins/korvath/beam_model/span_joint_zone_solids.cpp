@@ -80,7 +80,7 @@ struct PieceBuilder {
         std::vector<sys::PolyVertex> left, right;
         span.OffsetCentreLine(left, half, &centre);
         span.OffsetCentreLine(right, -half, &centre);
-        AddArcSpanSides(Push(0), top, bottom, left, right, centre, static_cast<int>(top - bottom));
+        AddArcSpanSides(Push(0), top, bottom, left, right, static_cast<int>(top - bottom));
     }
 };
 

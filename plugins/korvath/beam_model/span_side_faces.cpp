@@ -18,15 +18,17 @@ void AddCapQuad(SolidModel& solid, const sys::Point2d& p, const sys::Point2d& q,
 }
 
 void AddOffsetLineSides(SolidModel& solid, const std::vector<sys::PolyVertex>& line, int side, double top,
-                        double bottom, std::size_t centreVertices, int height) {
+                        double bottom, int height) {
     for (std::size_t i = 0; i + 1 < line.size(); ++i) {
         const sys::PolyVertex& a = line[i];
         const sys::Point2d& b = line[i + 1].point;
         if (a.bulge != 0.0f) {
             sys::Arc2d arc;
             if (!sys::Arc2d::FromBulge(a.point, b, a.bulge, arc)) continue;
-            const bool fromTop = centreVertices < 3 ? side == 1
-                                                    : (side == 1 && a.bulge < 0) || (side == 0 && a.bulge > 0);
+            // The wall on the inner side of the arc hangs from the top, the outer one stands
+            // on the bottom. The offset lines run with the centre line (left is +distance)
+            // for a single arc too, so the side alone and the bulge's sign tell inner from outer.
+            const bool fromTop = (side == 1 && a.bulge < 0) || (side == 0 && a.bulge > 0);
             sys::Arc2d centred;
             centred.radius = arc.radius;
             centred.startAngle = arc.startAngle;
@@ -51,16 +53,13 @@ void AddOffsetLineSides(SolidModel& solid, const std::vector<sys::PolyVertex>& l
 }
 
 void AddArcSpanSides(SolidModel& solid, double top, double bottom, const std::vector<sys::PolyVertex>& left,
-                     const std::vector<sys::PolyVertex>& right, const std::vector<sys::PolyVertex>& centre,
-                     int height) {
-    AddOffsetLineSides(solid, left, 0, top, bottom, centre.size(), height);
-    AddOffsetLineSides(solid, right, 1, top, bottom, centre.size(), height);
+                     const std::vector<sys::PolyVertex>& right, int height) {
+    AddOffsetLineSides(solid, left, 0, top, bottom, height);
+    AddOffsetLineSides(solid, right, 1, top, bottom, height);
     if (left.empty() || right.empty()) return;
-    const bool swap = centre.size() == 2 && centre[0].bulge >= 0.0f;
-    const auto& first = swap ? left : right;
-    const auto& second = swap ? right : left;
-    AddCapQuad(solid, first.front().point, second.front().point, top, bottom);
-    AddCapQuad(solid, second.back().point, first.back().point, top, bottom);
+    // Right to left at the start and left to right at the end: both face out of the span.
+    AddCapQuad(solid, right.front().point, left.front().point, top, bottom);
+    AddCapQuad(solid, left.back().point, right.back().point, top, bottom);
 }
 
 } // namespace korvath

@@ -98,7 +98,7 @@ void BuildArcSolid(BeamSpanModel& span, const notation::BeamSection& section, in
         solid.AddArcBands(centre.front(), centre.back().point, top, H, section.width);
     else
         solid.Extrude(topRing, bottomRing, 3, SolidModel::kNoSides, false);
-    AddArcSpanSides(solid, top, bottom, left, right, centre, H);
+    AddArcSpanSides(solid, top, bottom, left, right, H);
     solid.CloseLastEdge();
 }
 

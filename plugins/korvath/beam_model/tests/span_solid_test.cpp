@@ -222,26 +222,58 @@ TEST(SpanSolid, ZeroWidthLeavesAnEmptySolidOfTheBeamsKind) {
     EXPECT_EQ(solid.kind, 2);
 }
 
-TEST(SpanSolid, SingleArcSpanIsBandsCurvedWallsAndTwoEndQuads) {
-    // A half circle of radius 3000 from (3000, 0) to (-3000, 0), counter-clockwise.
-    SpanBeam f({{Point2d(3000, 0), 1.0f}, {-3000, 0}}, 300, 600);
+TEST(SpanSolid, SingleArcSpanIsBandsCurvedWallsAndTwoOutwardEndQuads) {
+    // Half circles of radius 3000 from (3000, 0) to (-3000, 0): counter-clockwise through
+    // (0, 3000) with bulge 1, clockwise through (0, -3000) with bulge -1.
+    for (const float bulge : {1.0f, -1.0f}) {
+        SpanBeam f({{Point2d(3000, 0), bulge}, {-3000, 0}}, 300, 600);
+        const SolidModel& solid = f.Solid();
+        ASSERT_EQ(solid.arcFaces.size(), 4u);
+        EXPECT_EQ(solid.arcFaces[0].kind, 1);
+        EXPECT_EQ(solid.arcFaces[1].kind, 2);
+        EXPECT_EQ(solid.arcFaces[0].size, 300);
+        EXPECT_EQ(solid.arcFaces[0].origin.z, f.top);
+        EXPECT_EQ(solid.arcFaces[1].origin.z, f.top - 600);
+        // The inner wall (radius 2850) hangs from the top, the outer one (3150) stands on the
+        // bottom.
+        for (int i = 2; i < 4; ++i) {
+            const auto& wall = solid.arcFaces[i];
+            EXPECT_EQ(wall.kind, 3);
+            const bool inner = std::fabs(wall.arc.radius - 2850) < 1e-6;
+            EXPECT_TRUE(inner || std::fabs(wall.arc.radius - 3150) < 1e-6) << wall.arc.radius;
+            EXPECT_EQ(wall.origin.z, inner ? f.top : f.top - 600) << bulge;
+            EXPECT_EQ(wall.size, inner ? -600 : 600) << bulge;
+        }
+        ASSERT_EQ(solid.faces.size(), 2u);
+        // The start is left along the travel direction (0, +-1), the end is entered along it.
+        const double travel = bulge > 0 ? 1.0 : -1.0;
+        EXPECT_EQ(solid.faces[0].kind, 3);
+        EXPECT_NEAR(solid.faces[0].normal.y, -travel, 1e-9) << bulge;
+        EXPECT_EQ(BoxOf(solid.faces[0]).x0, 2850);
+        EXPECT_EQ(solid.faces[1].kind, 3);
+        EXPECT_NEAR(solid.faces[1].normal.y, -travel, 1e-9) << bulge;
+        EXPECT_EQ(BoxOf(solid.faces[1]).x1, -2850);
+        EXPECT_TRUE(solid.faces[1].marked);
+    }
+}
+
+TEST(SpanSolid, PolylineWithAnArcHasTopBottomWallsSidesAndEnds) {
+    const float quarter = static_cast<float>(std::tan(3.14159265358979323846 / 8));
+    SpanBeam f({{0, 0}, {Point2d(4000, 0), quarter}, {6000, 2000}}, 300, 600);
     const SolidModel& solid = f.Solid();
-    ASSERT_EQ(solid.arcFaces.size(), 4u);
-    EXPECT_EQ(solid.arcFaces[0].kind, 1);
-    EXPECT_EQ(solid.arcFaces[1].kind, 2);
-    EXPECT_EQ(solid.arcFaces[0].size, 300);
-    EXPECT_EQ(solid.arcFaces[2].kind, 3);
-    EXPECT_EQ(solid.arcFaces[3].kind, 3);
-    // The walls stand on the arc of each side: radii 3000 -+ 150.
-    std::vector<double> radii = {solid.arcFaces[2].arc.radius, solid.arcFaces[3].arc.radius};
-    std::sort(radii.begin(), radii.end());
-    EXPECT_NEAR(radii[0], 2850, 1e-6);
-    EXPECT_NEAR(radii[1], 3150, 1e-6);
-    for (int i = 2; i < 4; ++i) EXPECT_EQ(std::abs(solid.arcFaces[i].size), 600);
-    ASSERT_EQ(solid.faces.size(), 2u);
-    EXPECT_EQ(solid.faces[0].kind, 3);
-    EXPECT_EQ(solid.faces[1].kind, 3);
-    EXPECT_TRUE(solid.faces[1].marked);
+    EXPECT_TRUE(solid.pending.empty());
+    ASSERT_EQ(solid.arcFaces.size(), 2u);
+    for (const auto& wall : solid.arcFaces) EXPECT_EQ(wall.kind, 3);
+    // Top and bottom over the outline, a straight side on each line, two end quads.
+    ASSERT_EQ(solid.faces.size(), 6u);
+    EXPECT_EQ(solid.faces[0].kind, 1);
+    EXPECT_EQ(solid.faces[1].kind, 2);
+    for (int i = 2; i < 6; ++i) EXPECT_EQ(solid.faces[i].kind, 3);
+    EXPECT_NEAR(solid.faces[2].normal.y, 1, 1e-9);  // left side of the straight stretch
+    EXPECT_NEAR(solid.faces[3].normal.y, -1, 1e-9); // right side
+    EXPECT_NEAR(solid.faces[4].normal.x, -1, 1e-9); // start
+    EXPECT_NEAR(solid.faces[5].normal.y, 1, 1e-9);  // end, entered going +y
+    EXPECT_TRUE(solid.faces[5].marked);
 }
 
 TEST(SpanSolid, SlopedSpanHasSlopedEndFacesAndOneBodyPerSegment) {

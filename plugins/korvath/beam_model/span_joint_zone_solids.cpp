@@ -24,9 +24,13 @@ constexpr int kPieceSolidKind = 2;
 // A straight span shorter than both zones and this gap is one zone (or two meeting halves).
 constexpr double kZoneGap = 5.0;
 
-sys::Point3d At(const sys::Point2d& p, double z) { return sys::Point3d(p.x, p.y, z); }
+sys::Point3d At(const sys::Point2d& p, double z) {
+    return sys::Point3d(p.x, p.y, z);
+}
 
-sys::Point3d LeftNormal(const sys::Point2d& u) { return sys::Point3d(-u.y, u.x, 0); }
+sys::Point3d LeftNormal(const sys::Point2d& u) {
+    return sys::Point3d(-u.y, u.x, 0);
+}
 
 // A prism between the polygon moved by +o and by -o: one quad per polygon edge and the two
 // copies as ends, all facing outwards, all of kind 5.
@@ -63,15 +67,19 @@ struct PieceBuilder {
     }
 
     // The body over a plan path, its side faces left and right of direction u.
-    void ExtrudeStraightPiece(std::uint64_t owner, const sys::Point2d& u, const std::vector<sys::Point2d>& path) {
+    void ExtrudeStraightPiece(std::uint64_t owner, const sys::Point2d& u,
+                              const std::vector<sys::Point2d>& path) {
         if (path.size() < 2) return;
         std::vector<sys::Point3d> outline;
-        for (const sys::Point2d& p : path) outline.push_back(At(p, top));
-        for (auto it = path.rbegin(); it != path.rend(); ++it) outline.push_back(At(*it, bottom));
+        for (const sys::Point2d& p : path)
+            outline.push_back(At(p, top));
+        for (auto it = path.rbegin(); it != path.rend(); ++it)
+            outline.push_back(At(*it, bottom));
         AddPrismAcross(Push(owner), outline, LeftNormal(u) * (width / 2.0));
     }
 
-    void ExtrudeHaunch(std::uint64_t owner, const sys::Point2d& u, const std::vector<sys::Point3d>& triangle) {
+    void ExtrudeHaunch(std::uint64_t owner, const sys::Point2d& u,
+                       const std::vector<sys::Point3d>& triangle) {
         AddPrismAcross(Push(owner), triangle, LeftNormal(u) * (width / 2.0));
     }
 
@@ -84,7 +92,9 @@ struct PieceBuilder {
     }
 };
 
-sys::Point2d UnitOf(const sys::Point2d& v) { return v.Normalized(); }
+sys::Point2d UnitOf(const sys::Point2d& v) {
+    return v.Normalized();
+}
 
 } // namespace
 
@@ -105,7 +115,8 @@ double JointZoneLength(int height) {
     return std::max(500.0, half) + half;
 }
 
-void BuildJointZoneSolids(BeamSpanModel& span, const ZrdFoucs* beam, const BeamCalcContext* context, int spanIndex) {
+void BuildJointZoneSolids(BeamSpanModel& span, const ZrdFoucs* beam, const BeamCalcContext* context,
+                          int spanIndex) {
     span.formworkPieces.clear();
     // STUB: the calculation context's calculator for this span (its start and end supports)
     // lands with the beam rebar calculator. Then: g0 = the beam's concrete grade; each end's
@@ -124,7 +135,8 @@ void BuildJointZonePieces(BeamSpanModel& span, const ZrdFoucs* beam, const Joint
     const notation::BeamSection section = SpanSectionInForce(span, beam);
     if (section.width < 1) return;
     const SpanKind kind = span.GetSpanKind();
-    if ((kind == SpanKind::LeftCantilever || kind == SpanKind::RightCantilever) && section.HasSecondHeight()) return;
+    if ((kind == SpanKind::LeftCantilever || kind == SpanKind::RightCantilever) && section.HasSecondHeight())
+        return;
     if (!span.topProfile.empty()) return;
     if (span.centreLine.size() < 2) return;
     std::uint64_t s = start.id;
@@ -202,12 +214,14 @@ void BuildJointZonePieces(BeamSpanModel& span, const ZrdFoucs* beam, const Joint
     const double bottom = builder.bottom;
     if (s != 0 && haunch.AtLeftEnd() && span.IsChainStart()) {
         const sys::Point2d u = UnitOf(p[1].point - p[0].point);
-        builder.ExtrudeHaunch(s, u, {At(p[0].point, bottom), At(p[0].point, bottom - d), At(p[0].point + u * k, bottom)});
+        builder.ExtrudeHaunch(
+            s, u, {At(p[0].point, bottom), At(p[0].point, bottom - d), At(p[0].point + u * k, bottom)});
     }
     if (e != 0 && haunch.AtRightEnd() && span.IsChainEnd()) {
         const sys::Point2d u = UnitOf(p[n - 2].point - p[n - 1].point);
-        builder.ExtrudeHaunch(e, u,
-                              {At(p[n - 1].point, bottom), At(p[n - 1].point + u * k, bottom), At(p[n - 1].point, bottom - d)});
+        builder.ExtrudeHaunch(
+            e, u,
+            {At(p[n - 1].point, bottom), At(p[n - 1].point + u * k, bottom), At(p[n - 1].point, bottom - d)});
     }
 }
 

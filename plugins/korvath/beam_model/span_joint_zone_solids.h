@@ -28,7 +28,8 @@ double JointZoneLength(int height);
 
 // Fills the span's formworkPieces for the beam drawing into the formwork collector, with the
 // supports at the span's ends that the calculation context found.
-void BuildJointZoneSolids(BeamSpanModel& span, const ZrdFoucs* beam, const BeamCalcContext* context, int spanIndex);
+void BuildJointZoneSolids(BeamSpanModel& span, const ZrdFoucs* beam, const BeamCalcContext* context,
+                          int spanIndex);
 
 // The pieces once the columns at both ends are known (id 0: the beam's own concrete there).
 void BuildJointZonePieces(BeamSpanModel& span, const ZrdFoucs* beam, const JointColumn& start,

@@ -9,7 +9,9 @@ namespace korvath {
 
 namespace {
 
-sys::Point3d At(const sys::Point2d& p, double z) { return sys::Point3d(p.x, p.y, z); }
+sys::Point3d At(const sys::Point2d& p, double z) {
+    return sys::Point3d(p.x, p.y, z);
+}
 
 } // namespace
 

@@ -26,7 +26,9 @@ constexpr double kLevelTopTolerance = 6.0;
 
 using Ring = std::vector<sys::Point3d>;
 
-sys::Point3d At(const sys::Point2d& p, double z) { return sys::Point3d(p.x, p.y, z); }
+sys::Point3d At(const sys::Point2d& p, double z) {
+    return sys::Point3d(p.x, p.y, z);
+}
 
 // [l - v, m - v, m + v, l + v]: counter-clockwise from above when v is the left normal.
 Ring MakeSegmentQuad(const sys::Point3d& l, const sys::Point3d& m, const sys::Point3d& v) {
@@ -102,8 +104,8 @@ void BuildArcSolid(BeamSpanModel& span, const notation::BeamSection& section, in
     solid.CloseLastEdge();
 }
 
-void BuildStraightSolid(BeamSpanModel& span, const ZrdFoucs* beam, const notation::BeamSection& section, int top,
-                        bool foundation, bool haunchFlag) {
+void BuildStraightSolid(BeamSpanModel& span, const ZrdFoucs* beam, const notation::BeamSection& section,
+                        int top, bool foundation, bool haunchFlag) {
     SolidModel& solid = span.solidCache;
     if (span.outlineCache.empty()) span.BuildOutline(section.width);
     const std::vector<sys::Point2d>& outline = span.outlineCache;
@@ -185,7 +187,9 @@ void BuildStraightSolid(BeamSpanModel& span, const ZrdFoucs* beam, const notatio
             const std::size_t prev = m == 0 ? size - 1 : m - 1;
             if (m == 0 && k != 1) continue;
             if (m == j + 1 && k != lastK) continue;
-            const int kind = m == 0 || m == j + 1 ? SolidModel::kSide : m <= j ? SolidModel::kTop : SolidModel::kBottom;
+            const int kind = m == 0 || m == j + 1 ? SolidModel::kSide
+                             : m <= j             ? SolidModel::kTop
+                                                  : SolidModel::kBottom;
             solid.AddFace({e[m], e[prev], f[prev], f[m]}, kind);
         }
         solid.AddFace(e, SolidModel::kSide);
@@ -198,7 +202,8 @@ void BuildStraightSolid(BeamSpanModel& span, const ZrdFoucs* beam, const notatio
 
 void BeamSpanModel::BuildSolid(const ZrdFoucs* beam, bool haunchFlag) {
     const bool foundation = beam != nullptr && beam->IsFoundationBeam();
-    SolidModel::Assign(solidCache, SolidModel::SolidModelOfKind(foundation ? kFoundationBeamSolidKind : kBeamSolidKind));
+    SolidModel::Assign(solidCache,
+                       SolidModel::SolidModelOfKind(foundation ? kFoundationBeamSolidKind : kBeamSolidKind));
     // The top and the haunch are the beam's where the span has none of its own.
     if (beam == nullptr) return;
     const notation::BeamSection section = SpanSectionInForce(*this, beam);

@@ -131,8 +131,8 @@ bool SolidModel::AddFace(std::vector<sys::Point3d> polygon, int faceKind) {
     return true;
 }
 
-bool SolidModel::Extrude(std::vector<sys::Point3d> top, std::vector<sys::Point3d> bottom, int flags, int sideKind,
-                         bool markLast) {
+bool SolidModel::Extrude(std::vector<sys::Point3d> top, std::vector<sys::Point3d> bottom, int flags,
+                         int sideKind, bool markLast) {
     // Every side face reads the bottom point under each top point: a short bottom outline
     // would leave half a prism, so it is refused before anything is added.
     if (bottom.size() < top.size()) return false;
@@ -179,7 +179,8 @@ bool SolidModel::AddArcBands(const sys::PolyVertex& vertex, const sys::Point2d& 
     centred.startAngle = arc.startAngle;
     centred.endAngle = arc.endAngle;
     AddArcFace(centred, width, sys::Point3d(arc.center.x, arc.center.y, top), kTop);
-    AddArcFace(centred, width, sys::Point3d(arc.center.x, arc.center.y, static_cast<double>(top) - depth), kBottom);
+    AddArcFace(centred, width, sys::Point3d(arc.center.x, arc.center.y, static_cast<double>(top) - depth),
+               kBottom);
     return true;
 }
 

@@ -8,11 +8,11 @@
 #include <limits>
 #include <vector>
 
+#include "plugins/korvath/beam/beam_kind.h"
 #include "plugins/korvath/beam_model/beam_span_model.h"
 #include "plugins/korvath/beam_model/span_joint_zone_solids.h"
 #include "plugins/korvath/beam_model/span_query.h"
 #include "plugins/korvath/beam_model/zrd_foucs.h"
-#include "plugins/korvath/beam/beam_kind.h"
 #include "plugins/korvath/notation/haunch_spec.h"
 #include "plugins/korvath/solids/solid_model.h"
 #include "plugins/korvath/supports/beam_support.h"
@@ -42,11 +42,14 @@ struct Box {
 Box BoxOf(const std::vector<SolidModel::Face>& faces) {
     Box box;
     for (const auto& f : faces)
-        for (const auto& p : f.polygon) box.Add(p);
+        for (const auto& p : f.polygon)
+            box.Add(p);
     return box;
 }
 
-Box BoxOf(const SolidModel::Face& face) { return BoxOf(std::vector<SolidModel::Face>{face}); }
+Box BoxOf(const SolidModel::Face& face) {
+    return BoxOf(std::vector<SolidModel::Face>{face});
+}
 
 int CountKind(const SolidModel& solid, int kind) {
     return static_cast<int>(std::count_if(solid.faces.begin(), solid.faces.end(),
@@ -106,7 +109,8 @@ TEST(SpanSolid, StraightSpanIsSixOutwardFaces) {
     ASSERT_EQ(solid.faces.size(), 6u);
     // Start end, top, far end, bottom, then the two sides.
     const int kinds[6] = {3, 1, 3, 2, 3, 3};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(solid.faces[i].kind, kinds[i]) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(solid.faces[i].kind, kinds[i]) << i;
     ExpectNormal(solid.faces[0], -1, 0, 0);
     ExpectNormal(solid.faces[1], 0, 0, 1);
     ExpectNormal(solid.faces[2], 1, 0, 0);
@@ -190,10 +194,8 @@ TEST(SpanSolid, CantileverDepthsFollowTheSupportedEnd) {
         double startTop, startBottom, endTop, endBottom; // relative to the top level
     };
     const Case cases[] = {
-        {1, kBeamKindKL, 0, -400, 0, -600},
-        {2, kBeamKindKL, 0, -600, 0, -400},
-        {1, kBeamKindJL, -200, -600, 0, -600},
-        {2, kBeamKindJL, 0, -600, -200, -600},
+        {1, kBeamKindKL, 0, -400, 0, -600},    {2, kBeamKindKL, 0, -600, 0, -400},
+        {1, kBeamKindJL, -200, -600, 0, -600}, {2, kBeamKindJL, 0, -600, -200, -600},
         {0, kBeamKindKL, 0, -400, 0, -600}, // an unclassified single span counts as a left cantilever
     };
     for (const Case& c : cases) {
@@ -263,12 +265,14 @@ TEST(SpanSolid, PolylineWithAnArcHasTopBottomWallsSidesAndEnds) {
     const SolidModel& solid = f.Solid();
     EXPECT_TRUE(solid.pending.empty());
     ASSERT_EQ(solid.arcFaces.size(), 2u);
-    for (const auto& wall : solid.arcFaces) EXPECT_EQ(wall.kind, 3);
+    for (const auto& wall : solid.arcFaces)
+        EXPECT_EQ(wall.kind, 3);
     // Top and bottom over the outline, a straight side on each line, two end quads.
     ASSERT_EQ(solid.faces.size(), 6u);
     EXPECT_EQ(solid.faces[0].kind, 1);
     EXPECT_EQ(solid.faces[1].kind, 2);
-    for (int i = 2; i < 6; ++i) EXPECT_EQ(solid.faces[i].kind, 3);
+    for (int i = 2; i < 6; ++i)
+        EXPECT_EQ(solid.faces[i].kind, 3);
     EXPECT_NEAR(solid.faces[2].normal.y, 1, 1e-9);  // left side of the straight stretch
     EXPECT_NEAR(solid.faces[3].normal.y, -1, 1e-9); // right side
     EXPECT_NEAR(solid.faces[4].normal.x, -1, 1e-9); // start
@@ -315,7 +319,9 @@ TEST(SpanSolid, LevelSlopedCantileverWithASecondHeightHasNoEndFaces) {
 constexpr std::uint64_t kStartColumn = 77;
 constexpr std::uint64_t kEndColumn = 88;
 
-Box PieceBox(const BeamSpanModel::FormworkPiece& piece) { return BoxOf(piece.solid.faces); }
+Box PieceBox(const BeamSpanModel::FormworkPiece& piece) {
+    return BoxOf(piece.solid.faces);
+}
 
 TEST(JointZones, ZoneLengthHasAFloorOf500BelowADepthOf1000) {
     EXPECT_EQ(JointZoneLength(600), 800);
@@ -422,7 +428,8 @@ TEST(JointZones, ArcAtTheLastSegmentDropsTheEndPiece) {
     EXPECT_EQ(middle.ownerId, 0u);
     EXPECT_EQ(middle.solid.arcFaces.size(), 2u); // the curved walls of both sides
     EXPECT_EQ(middle.solid.faces.size(), 4u);    // two straight sides and two end quads
-    for (const auto& face : middle.solid.faces) EXPECT_EQ(face.kind, 3);
+    for (const auto& face : middle.solid.faces)
+        EXPECT_EQ(face.kind, 3);
 
     // Arcs at both ends: nothing.
     SpanBeam g({{Point2d(0, 0), quarter}, {Point2d(2000, 2000), quarter}, {0, 4000}}, 300, 600);
@@ -479,7 +486,8 @@ struct CollectorPass {
 std::vector<const sys::MoldFace*> FacesOf(const sys::MoldMember& member) {
     std::vector<const sys::MoldFace*> out;
     for (const auto& piece : member.pieces)
-        for (const auto& face : piece->faces) out.push_back(face.get());
+        for (const auto& face : piece->faces)
+            out.push_back(face.get());
     return out;
 }
 
@@ -500,7 +508,8 @@ TEST(JointZones, CollectorFilesEachPieceUnderItsOwner) {
     ASSERT_EQ(column.size(), 6u);
     // Four upright faces of each piece are formed sides.
     const auto sides = [](const std::vector<const sys::MoldFace*>& faces) {
-        return std::count_if(faces.begin(), faces.end(), [](const sys::MoldFace* face) { return (face->flags & 1) != 0; });
+        return std::count_if(faces.begin(), faces.end(),
+                             [](const sys::MoldFace* face) { return (face->flags & 1) != 0; });
     };
     EXPECT_EQ(sides(own), 4);
     EXPECT_EQ(sides(column), 4);

@@ -52,7 +52,8 @@ TEST(SolidModel, LevelTopAndBottomTakeTheVerticalNormalUpToOneMillimetre) {
     };
     for (const Case& c : cases) {
         SolidModel model;
-        ASSERT_TRUE(model.AddFace({{0, 0, 0}, {1000, 0, c.rise}, {1000, 1000, c.rise}, {0, 1000, 0}}, c.kind));
+        ASSERT_TRUE(
+            model.AddFace({{0, 0, 0}, {1000, 0, c.rise}, {1000, 1000, c.rise}, {0, 1000, 0}}, c.kind));
         EXPECT_NEAR(model.faces[0].normal.z, c.nz, 1e-12) << c.kind << " " << c.rise;
         EXPECT_EQ(model.faces[0].kind, c.kind);
         EXPECT_FALSE(model.faces[0].marked);
@@ -225,18 +226,19 @@ TEST(SolidModel, FaceFlagsByFaceKindModelKindMarkAndSuppression) {
         std::uint64_t flags;
     };
     const Case cases[] = {
-        {3, 5, false, 0x1},    {3, 2, true, 0x81},   {2, 2, false, 0x2},   {2, 3, false, 0x2},
-        {2, 11, true, 0x82},   {2, 5, false, 0x0},   {2, 5, true, 0x80},   {1, 2, false, 0x0},
-        {4, 2, true, 0x80},    {0x202, 2, false, 0}, {0x202, 2, true, 0x80}, {0x203, 2, false, 0},
+        {3, 5, false, 0x1},  {3, 2, true, 0x81},   {2, 2, false, 0x2},     {2, 3, false, 0x2},
+        {2, 11, true, 0x82}, {2, 5, false, 0x0},   {2, 5, true, 0x80},     {1, 2, false, 0x0},
+        {4, 2, true, 0x80},  {0x202, 2, false, 0}, {0x202, 2, true, 0x80}, {0x203, 2, false, 0},
     };
     for (const Case& c : cases) {
         SolidModel::Face face;
         face.kind = c.faceKind;
         face.marked = c.marked;
-        EXPECT_EQ(face.DrawFlags(c.modelKind), c.flags) << c.faceKind << " " << c.modelKind << " " << c.marked;
+        EXPECT_EQ(face.DrawFlags(c.modelKind), c.flags)
+            << c.faceKind << " " << c.modelKind << " " << c.marked;
     }
     const Case arcCases[] = {
-        {3, 5, false, 0x1}, {7, 2, false, 0x0}, {2, 2, false, 0x2}, {2, 11, false, 0x0},
+        {3, 5, false, 0x1}, {7, 2, false, 0x0},   {2, 2, false, 0x2},   {2, 11, false, 0x0},
         {1, 2, false, 0x0}, {0x202, 2, false, 0}, {0x203, 2, false, 0},
     };
     for (const Case& c : arcCases) {
@@ -259,9 +261,13 @@ TEST(SolidModel, SuppressedBottomsAreStillDrawnWithoutTheirFlag) {
     sink.mode = 1;
     model.Draw(&sink);
     EXPECT_EQ(PolygonFlags(sink), (std::vector<double>{0, 1, 1, 1, 1, 0x80}));
-    const auto bands = sink.CallsOf("DrawArcBand");
-    ASSERT_EQ(bands.size(), 2u);
-    EXPECT_EQ(bands[1].args[0], 300);
+    std::vector<double> bandFlags;
+    double flags = -1;
+    for (const auto& call : sink.calls) {
+        if (call.op == "SetFaceFlags") flags = call.args[0];
+        if (call.op == "DrawArcBand") bandFlags.push_back(flags);
+    }
+    EXPECT_EQ(bandFlags, (std::vector<double>{0, 0}));
 }
 
 TEST(SolidModel, DrawsSolidsInOrderWithNormalsFlagsAndArcFrames) {
@@ -279,9 +285,10 @@ TEST(SolidModel, DrawsSolidsInOrderWithNormalsFlagsAndArcFrames) {
     sink.mode = 1;
     model.Draw(&sink);
     std::vector<std::string> ops;
-    for (const auto& call : sink.calls) ops.push_back(call.op);
+    for (const auto& call : sink.calls)
+        ops.push_back(call.op);
     const std::vector<std::string> expected = {
-        "PushMatrix", "TranslateBy",  "SetFaceFlags", "DrawArcWall", "PopMatrix",   //
+        "PushMatrix", "TranslateBy",  "SetFaceFlags", "DrawArcWall",  "PopMatrix",                //
         "PushMatrix", "TranslateBy",  "SetNormal",    "SetFaceFlags", "DrawArcBand", "PopMatrix", //
         "PushMatrix", "TranslateBy",  "SetNormal",    "SetFaceFlags", "DrawArcBand", "PopMatrix", //
         "SetNormal",  "SetFaceFlags", "DrawPolygon"};

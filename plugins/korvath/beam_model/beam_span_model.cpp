@@ -100,6 +100,8 @@ void BeamSpanModel::ResetCaches()
     outlineCache.clear();
     labelAnchors.clear();
     faceCache.clear();
+    solidCache.Clear();
+    formworkPieces.clear();
 }
 
 void BeamSpanModel::CopyTo(BeamSpanModel& target) const

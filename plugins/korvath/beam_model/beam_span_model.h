@@ -13,6 +13,7 @@
 #include "plugins/korvath/beam_model/stirrup_zone.h"
 #include "plugins/korvath/notation/beam_section.h"
 #include "plugins/korvath/notation/in_situ_items.h"
+#include "plugins/korvath/solids/solid_model.h"
 #include "tolvek/sys/geometry/line2d.h"
 #include "tolvek/sys/geometry/line3d.h"
 #include "tolvek/sys/geometry/matrix44.h"
@@ -224,9 +225,24 @@ public:
     notation::beamyuanwei_bottom bottomNote;
     std::vector<SpanMark> marks;
 
+    // Solids.
+
+    // Replaces solidCache by the span's 3D body; haunchFlag lets an empty haunch item with
+    // a size count.
+    void BuildSolid(const ZrdFoucs* beam, bool haunchFlag);
+
+    // One piece of a span cut at its joint zones: the beam's own concrete (owner 0) or that
+    // of the column it is cast with (the column's entity id).
+    struct FormworkPiece {
+        std::uint64_t ownerId = 0;
+        SolidModel solid;
+    };
+
     // Display caches: derived, never stored or compared.
     std::vector<sys::Point2d> outlineCache;
     std::vector<sys::Line2d> labelAnchors;
+    SolidModel solidCache;
+    std::vector<FormworkPiece> formworkPieces;
 
 private:
     void ReadFields(sys::ReadStream& stream, const StirrupSpacingSource& spacings);

@@ -1,12 +1,16 @@
 // The canvas on a real display with the host's OpenGL window renderer: a form shows the
 // canvas, a command asks for two clicked points and draws a dimension between them, and undo
-// takes it off the screen again.
+// takes it off the screen again. The clicks go through the display server to whatever window
+// lies under the pointer, so the test runs as a child on an X server of its own, where no
+// window of another test can take them.
 #include <atomic>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
 
+#include "platform/drivers/x11/tests/own_server/own_x_server.h"
 #include "platform/wgl/tests/gl_support/gl_required.h"
 #include "platform/windows.h"
 #include "platform/wm/inject.h"
@@ -122,7 +126,17 @@ int LitPixelsInRow(const std::vector<std::uint32_t>& image, int y, int from, int
     return lit;
 }
 
-TEST(QuickCanvasOnScreen, CommandDrawsADimensionFromTwoClickedPointsAndUndoTakesItAway) {
+constexpr int kChildSeconds = 120;
+
+TEST(QuickCanvasOnScreen, RunsOnAnXServerOfItsOwn) {
+    if (std::getenv("QUICKCANVAS_X11_CHILD") != nullptr) GTEST_SKIP() << "the child draws";
+    if (!ownx::XvfbFound()) GTEST_SKIP() << "no Xvfb";
+    ownx::RunChildOnOwnServer({"-screen", "0", "800x600x24", "-dpi", "96"}, "QUICKCANVAS_X11_CHILD",
+                              "DISABLED_QuickCanvasOnScreenChild.*", kChildSeconds);
+}
+
+// Disabled in ordinary runs: only the parent starts it, on its own screen.
+TEST(DISABLED_QuickCanvasOnScreenChild, CommandDrawsADimensionFromTwoClickedPointsAndUndoTakesItAway) {
     REQUIRE_GLX();
     WNDCLASSW wc{};
     wc.lpfnWndProc = &MainProc;

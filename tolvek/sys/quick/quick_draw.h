@@ -253,7 +253,8 @@ public:
     std::unique_ptr<Tool_Default> defaultTool;
     IAction* action = nullptr;
     ITextBox* textBox = nullptr;
-    DrawJig* jig = nullptr;
+    // Read by the hover search on its own thread.
+    std::atomic<DrawJig*> jig{nullptr};
     HWND window = nullptr;
     HFONT tipFont = nullptr;
     bool focusOnEnter = true;

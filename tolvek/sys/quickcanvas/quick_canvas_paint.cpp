@@ -99,10 +99,10 @@ void QuickDraw::Redraw() {
                 }
             }
         }
-        if (jig != nullptr) {
+        if (DrawJig* current = jig) {
             Point2d at = world;
-            AlignToBase(jig, PixelSize(), at);
-            jig->Draw(renderer, at, cursor);
+            AlignToBase(current, PixelSize(), at);
+            current->Draw(renderer, at, cursor);
         }
         const TextImage& image = !typedImage.Empty() ? typedImage : tipImage;
         if (!image.Empty()) {

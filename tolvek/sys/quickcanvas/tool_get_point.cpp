@@ -27,6 +27,9 @@ bool Tool_GetPoint::OnButtonDown(int button, int x, int y) {
     if (event == nullptr) return false;
     if (button == 1) {
         *outPoint = canvas->CursorToWorld(x, y);
+        // The answer ends the waiting command and with it the jig on its stack: the hover
+        // search must be done reading the jig first.
+        canvas->StopHoverThread();
         canvas->jig = nullptr;
         status = 1;
     } else if (button == 2) {

@@ -263,6 +263,11 @@ TEST_F(QueryFormTest, IsMadeWithBothTablesAndShowsTheWeightsFirst) {
     EXPECT_EQ(f.CurrentTab(), 1);
     EXPECT_FALSE(::IsWindowVisible(::GetParent(f.Grid(0)->Hwnd())));
     EXPECT_TRUE(::IsWindowVisible(::GetParent(f.Grid(1)->Hwnd())));
+    // The toolbar's two commands come to the form: "复制表" copies the visible table.
+    ::PostMessageW(f.GetSafeHwnd(), WM_COMMAND, QueryForm::kCopyTable, 0);
+    afxtest::Pump();
+    EXPECT_NE(LocalHtmlBlock().find(Utf8(L"<td align=\"center\"><font face=\"DODI\">规格</font></td>")),
+              std::string::npos);
     // The three fonts the weight table names are the grid's own.
     EXPECT_NE(f.Weights().symbolFont, 0);
     EXPECT_NE(f.Weights().boldFont, f.Weights().plainFont);

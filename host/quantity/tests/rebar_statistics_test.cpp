@@ -245,3 +245,12 @@ TEST_F(StatisticsTest, WithoutAnOpenDocumentTheBuildThrows) {
     }
     sys::SetAppInstance(previous);
 }
+
+TEST_F(StatisticsTest, ManyBarsTimesLikeMembersDoNotWrapAround) {
+    // 40000 bars standing for 2 like members weigh as 80000 bars, not as 80000 - 65536.
+    BarSpec bar{Spec('C', 10), 40000, 1000, 2, false};
+    const std::uint64_t member = AddMember(0, L"框架柱", {bar});
+    Build(&member, 1);
+    ASSERT_EQ(weights.rows.size(), 1u);
+    EXPECT_NEAR(weights.rows[0].weights[0], 0.617 * 80000.0, 1e-2);
+}

@@ -404,3 +404,22 @@ TEST(ShapeDrawTest, ChainToWeightSinkCountsMarksOfEveryDrawnLine) {
     EXPECT_EQ(split[0].text, L"对焊20");
     EXPECT_EQ(split[0].count, 7u);
 }
+
+TEST(ShapeDrawTest, SqueezingNeverFoldsAShapeOverItself) {
+    // Three short legs of 60 pixels leave less room than the cell wants: the long leg
+    // shrinks to nothing rather than past its neighbour.
+    std::vector<ui::SketchVertex> items(5);
+    std::memset(items.data(), 0, items.size() * sizeof(ui::SketchVertex));
+    const float xs[5] = {0, 300, 300, 600, 6600};
+    const float ys[5] = {0, 0, 300, 300, 300};
+    for (int i = 0; i < 5; ++i) {
+        items[i].x = xs[i];
+        items[i].y = ys[i];
+    }
+    float w = 0, h = 0;
+    FitFreeShape(items, 90.0f, &w, &h);
+    for (int i = 1; i < 5; ++i)
+        EXPECT_GE(+items[i].x, +items[i - 1].x) << i;
+    EXPECT_FLOAT_EQ(+items[4].x, 120.0f);
+    EXPECT_FLOAT_EQ(w, 120.0f);
+}

@@ -262,8 +262,11 @@ bool QueryForm::CopyTable() {
     ui::DataGridView* grid = Grid(CurrentTab());
     if (!grid || grid->GetRowCount() <= 0)
         return false;
-    if (!::OpenClipboard(m_hWnd))
+    if (!::OpenClipboard(m_hWnd)) {
+        // Another program holds the clipboard: told, never passed over as copied.
+        ::MessageBoxW(m_hWnd, L"复制失败!", L"复制表", MB_OK | MB_ICONWARNING);
         return false;
+    }
     // The form takes the clipboard: only its owner's data reaches other programs, and the
     // formats of an earlier copy must not stay beside the table.
     ::EmptyClipboard();

@@ -57,10 +57,10 @@ public:
     void SelectTab(int tab);
 
     // "复制表": the visible table as an HTML table in the "HTML Format" on the clipboard.
-    // False when nothing was copied (no rows, or the clipboard could not be opened).
+    // False when nothing was copied: no rows, or the clipboard could not be opened (told).
     bool CopyTable();
     // "导出Excel": asks for the file and writes the visible table. False when nothing was
-    // written (no rows, cancelled, or the save failed).
+    // written: no rows, cancelled, or the save failed (told).
     bool ExportExcel();
 
 protected:

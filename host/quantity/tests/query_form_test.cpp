@@ -344,7 +344,7 @@ TEST_F(QueryFormTest, ExportsTheWeightTableWithMergedTitleNumbersAndFonts) {
     EXPECT_EQ(boxes, 0);
 }
 
-TEST_F(QueryFormTest, NetworkProjectsAndFailedSaves) {
+TEST_F(QueryFormTest, NetworkProjectsAndFailedSavesAndCopies) {
     ASSERT_TRUE(resources.Loaded());
     AddMembers();
     document.folder = L"iP:10.0.0.1/工程";
@@ -357,4 +357,11 @@ TEST_F(QueryFormTest, NetworkProjectsAndFailedSaves) {
     g_exportPath = (folder_ / L"missing" / L"t.xlsx").wstring();
     EXPECT_FALSE(f.ExportExcel());
     EXPECT_EQ(boxes, 1);
+    // A clipboard held elsewhere: the copy is told to have failed.
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EXPECT_FALSE(f.CopyTable());
+    CloseClipboard();
+    EXPECT_EQ(boxes, 2);
+    EXPECT_TRUE(f.CopyTable());
+    EXPECT_EQ(boxes, 2);
 }

@@ -24,7 +24,8 @@ namespace {
 
 class Bar final : public sys::ZrRebarBase {
 public:
-    Bar(sys::GradeDiameter spec, std::uint32_t length, bool couplers) : spec_(spec), length_(length), couplers_(couplers) {}
+    Bar(sys::GradeDiameter spec, std::uint32_t length, bool couplers)
+        : spec_(spec), length_(length), couplers_(couplers) {}
     ~Bar() = default;
     std::uint64_t OwnerId() const override { return 0; }
     sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override {
@@ -99,7 +100,8 @@ void BM_ExportOfAHundredThousandRows(benchmark::State& state) {
     table.boldFont = 2;
     for (int r = 0; r < 100000; ++r)
         table.rows.push_back({{1234.5 + r, -1.0, 0.25 * r, 1234.5 + 1.25 * r},
-                              sys::GradeDiameter('A' + r % 3, 10 + r % 30), false});
+                              sys::GradeDiameter('A' + r % 3, 10 + r % 30),
+                              false});
     const std::filesystem::path path = std::filesystem::temp_directory_path() / "rebar_statistics_bench.xlsx";
     for (auto _ : state) {
         XlsxWorkbook workbook;

@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr float kShortestLeg = 60.0f;   // pixels the shortest real leg becomes
-constexpr float kLegFloor = 10.0f;      // legs not above this do not set the scale
-constexpr float kDiagonal = 5.0f;       // both offsets above this: a slanted leg
-constexpr float kKeepLeg = 80.0f;       // legs shorter than this are never squeezed
-constexpr float kSameValue = 1.0f;      // coordinates closer than this are one
+constexpr float kShortestLeg = 60.0f; // pixels the shortest real leg becomes
+constexpr float kLegFloor = 10.0f;    // legs not above this do not set the scale
+constexpr float kDiagonal = 5.0f;     // both offsets above this: a slanted leg
+constexpr float kKeepLeg = 80.0f;     // legs shorter than this are never squeezed
+constexpr float kSameValue = 1.0f;    // coordinates closer than this are one
 constexpr float kTurnAspect = 1.2f;
 
 float SegmentLength(const ui::SketchVertex& a, const ui::SketchVertex& b) {
@@ -20,7 +20,9 @@ float SegmentLength(const ui::SketchVertex& a, const ui::SketchVertex& b) {
 
 // The packed record's coordinates are read and written through the record itself: a
 // pointer to a packed member would load it misaligned.
-float Coordinate(const ui::SketchVertex& v, bool vertical) { return vertical ? v.y : v.x; }
+float Coordinate(const ui::SketchVertex& v, bool vertical) {
+    return vertical ? v.y : v.x;
+}
 
 void SetCoordinate(ui::SketchVertex& v, bool vertical, float value) {
     if (vertical)
@@ -38,8 +40,7 @@ public:
         std::sort(values_.begin(), values_.end());
         std::vector<float> distinct;
         for (float v : values_)
-            if (distinct.empty() || v - distinct.back() >= kSameValue)
-                distinct.push_back(v);
+            if (distinct.empty() || v - distinct.back() >= kSameValue) distinct.push_back(v);
         values_ = std::move(distinct);
         compressible_.assign(values_.size() > 1 ? values_.size() - 1 : 0, true);
     }
@@ -48,8 +49,7 @@ public:
     std::size_t IndexOf(float v) const {
         std::size_t best = 0;
         for (std::size_t i = 1; i < values_.size(); ++i)
-            if (values_[i] <= v + kSameValue * 0.5f)
-                best = i;
+            if (values_[i] <= v + kSameValue * 0.5f) best = i;
         return best;
     }
 
@@ -64,8 +64,7 @@ public:
     float CompressibleTotal() const {
         float total = 0.0f;
         for (std::size_t i = 0; i < compressible_.size(); ++i)
-            if (compressible_[i])
-                total += values_[i + 1] - values_[i];
+            if (compressible_[i]) total += values_[i + 1] - values_[i];
         return total;
     }
 
@@ -73,13 +72,13 @@ public:
     // extent of the axis.
     float Compress(std::vector<ui::SketchVertex>& items, float excess) const {
         const float total = CompressibleTotal();
-        if (values_.empty())
-            return 0.0f;
+        if (values_.empty()) return 0.0f;
         std::vector<float> moved(values_.size(), values_.front());
         for (std::size_t i = 1; i < values_.size(); ++i) {
             const float gap = values_[i] - values_[i - 1];
             // Never more than the gap itself: the shape must not fold over.
-            const float cut = (compressible_[i - 1] && total > 0.0f) ? std::min(gap, gap * excess / total) : 0.0f;
+            const float cut =
+                (compressible_[i - 1] && total > 0.0f) ? std::min(gap, gap * excess / total) : 0.0f;
             moved[i] = moved[i - 1] + gap - cut;
         }
         for (ui::SketchVertex& v : items) {
@@ -123,13 +122,12 @@ void FitFreeShape(std::vector<ui::SketchVertex>& items, float side, float* fitte
         bool rectilinear = true;
         for (std::size_t i = 0; i + 1 < items.size(); ++i) {
             const float length = SegmentLength(items[i], items[i + 1]);
-            if (length > kLegFloor)
-                scale = std::max(scale, kShortestLeg / length);
-            if (std::fabs(items[i + 1].x - items[i].x) > kDiagonal && std::fabs(items[i + 1].y - items[i].y) > kDiagonal)
+            if (length > kLegFloor) scale = std::max(scale, kShortestLeg / length);
+            if (std::fabs(items[i + 1].x - items[i].x) > kDiagonal &&
+                std::fabs(items[i + 1].y - items[i].y) > kDiagonal)
                 rectilinear = false;
         }
-        if (!(scale > 0.0f) || !std::isfinite(scale))
-            scale = 1.0f;
+        if (!(scale > 0.0f) || !std::isfinite(scale)) scale = 1.0f;
         for (ui::SketchVertex& v : items) {
             v.x = (v.x - minX) * scale;
             v.y = (v.y - minY) * scale;
@@ -152,15 +150,12 @@ void FitFreeShape(std::vector<ui::SketchVertex>& items, float side, float* fitte
             if (excessX > 0.0f) {
                 w = MarkedAxis(items, false).Compress(items, excessX);
                 const float excessY = h - w * aspect;
-                if (excessY > 0.0f)
-                    h = MarkedAxis(items, true).Compress(items, excessY);
+                if (excessY > 0.0f) h = MarkedAxis(items, true).Compress(items, excessY);
             } else if (h > side) {
                 h = MarkedAxis(items, true).Compress(items, h - side);
             }
         }
     }
-    if (fittedWidth)
-        *fittedWidth = w;
-    if (fittedHeight)
-        *fittedHeight = h;
+    if (fittedWidth) *fittedWidth = w;
+    if (fittedHeight) *fittedHeight = h;
 }

@@ -12,8 +12,7 @@
 class PrintTableForm_RebarList final : public sys::HandledTableOnlyAdd {
 public:
     void AddRebar(sys::ZrRebarBase* bar) override {
-        if (bar)
-            looseBars.push_back(bar);
+        if (bar) looseBars.push_back(bar);
     }
     void AddRebarId(std::uint64_t id) override { barIds.push_back(id); }
     void Clear() {

@@ -16,8 +16,8 @@
 #include "platform/user/clipboard.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
-#include "tolvek/sys/clipboard/html_clipboard.h"
 #include "tolvek/sys/app/document.h"
+#include "tolvek/sys/clipboard/html_clipboard.h"
 #include "tolvek/ui/control/control.h"
 #include "tolvek/ui/grid/data_grid_view.h"
 
@@ -31,13 +31,12 @@ constexpr WPARAM kIconSmall = 0; // ICON_SMALL of WM_SETICON
 void NoSelectedFloors(std::vector<std::uint64_t>&) {}
 
 // The save dialog of the export: xlsx files, overwriting asked, the read-only box hidden.
-bool AskExportPath(CWnd* owner, const wchar_t* defaultName, const wchar_t* initialFolder, std::wstring* path) {
+bool AskExportPath(CWnd* owner, const wchar_t* defaultName, const wchar_t* initialFolder,
+                   std::wstring* path) {
     CFileDialog dialog(FALSE, L"xlsx", defaultName, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                        L"Excel文件 (*.xlsx)|*.xlsx||", owner);
-    if (initialFolder && *initialFolder)
-        dialog.m_ofn.lpstrInitialDir = initialFolder;
-    if (dialog.DoModal() != IDOK)
-        return false;
+    if (initialFolder && *initialFolder) dialog.m_ofn.lpstrInitialDir = initialFolder;
+    if (dialog.DoModal() != IDOK) return false;
     *path = dialog.GetPathName();
     return true;
 }
@@ -47,11 +46,21 @@ bool AskExportPath(CWnd* owner, const wchar_t* defaultName, const wchar_t* initi
 void AppendEscaped(std::wstring& html, const wchar_t* text) {
     for (const wchar_t* p = text; *p; ++p) {
         switch (*p) {
-        case L'&': html += L"&amp;"; break;
-        case L'<': html += L"&lt;"; break;
-        case L'>': html += L"&gt;"; break;
-        case L'"': html += L"&quot;"; break;
-        default: html += *p; break;
+        case L'&':
+            html += L"&amp;";
+            break;
+        case L'<':
+            html += L"&lt;";
+            break;
+        case L'>':
+            html += L"&gt;";
+            break;
+        case L'"':
+            html += L"&quot;";
+            break;
+        default:
+            html += *p;
+            break;
         }
     }
 }
@@ -68,12 +77,12 @@ QueryForm::Services& QueryForm::HostServices() {
 }
 
 void QueryForm::SelectedFloorIds(std::vector<std::uint64_t>& out) {
-    if (HostServices().selectedFloorIds)
-        HostServices().selectedFloorIds(out);
+    if (HostServices().selectedFloorIds) HostServices().selectedFloorIds(out);
 }
 
 QueryForm::QueryForm(const std::uint64_t* handles, int count, CWnd* parent)
-    : CDialogEx(IDD, parent), weights_(std::make_unique<WeightTable>()), joints_(std::make_unique<JoinTable>()) {
+    : CDialogEx(IDD, parent), weights_(std::make_unique<WeightTable>()),
+      joints_(std::make_unique<JoinTable>()) {
     weights_->Build(handles, count, &joints_->rows);
     joints_->title = weights_->title;
     weights_->title += L" 钢筋统计";
@@ -86,8 +95,7 @@ QueryForm::~QueryForm() {
     weightGrid_.reset();
     jointHost_.reset();
     weightHost_.reset();
-    if (tabFont_)
-        ::DeleteObject(tabFont_);
+    if (tabFont_) ::DeleteObject(tabFont_);
 }
 
 ui::DataGridView* QueryForm::Grid(int tab) const {
@@ -95,14 +103,13 @@ ui::DataGridView* QueryForm::Grid(int tab) const {
 }
 
 int QueryForm::CurrentTab() const {
-    if (!tabs_)
-        return kTabWeights;
-    return static_cast<int>(::SendMessageW(tabs_, TCM_GETCURSEL, 0, 0)) == kTabJoints ? kTabJoints : kTabWeights;
+    if (!tabs_) return kTabWeights;
+    return static_cast<int>(::SendMessageW(tabs_, TCM_GETCURSEL, 0, 0)) == kTabJoints ? kTabJoints
+                                                                                      : kTabWeights;
 }
 
 void QueryForm::SelectTab(int tab) {
-    if (!tabs_ || tab == CurrentTab())
-        return;
+    if (!tabs_ || tab == CurrentTab()) return;
     ShowTab(CurrentTab(), false);
     ::SendMessageW(tabs_, TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
     ShowTab(CurrentTab(), true);
@@ -110,8 +117,7 @@ void QueryForm::SelectTab(int tab) {
 
 void QueryForm::ShowTab(int tab, bool shown) {
     ui::Control* host = tab == kTabJoints ? jointHost_.get() : weightHost_.get();
-    if (!host)
-        return;
+    if (!host) return;
     if (shown)
         host->Show();
     else
@@ -135,12 +141,12 @@ BOOL QueryForm::OnInitDialog() {
     for (const auto& b : buttons) {
         CMFCToolBarButton button(b.id, -1, b.text, TRUE);
         const int index = toolBar_.InsertButton(button);
-        if (index >= 0)
-            toolBar_.SetToolBarBtnText(static_cast<UINT>(index), b.text, TRUE, FALSE);
+        if (index >= 0) toolBar_.SetToolBarBtnText(static_cast<UINT>(index), b.text, TRUE, FALSE);
     }
 
-    tabs_ = ::CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | TCS_FIXEDWIDTH, 0, 0, 0, 0, m_hWnd,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTabControlId)), nullptr, nullptr);
+    tabs_ =
+        ::CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | TCS_FIXEDWIDTH, 0, 0, 0, 0, m_hWnd,
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTabControlId)), nullptr, nullptr);
     if (tabs_) {
         const wchar_t* names[] = {L"重量", L"接头"};
         for (int i = 0; i < 2; ++i) {
@@ -151,12 +157,11 @@ BOOL QueryForm::OnInitDialog() {
         }
         HDC screen = ::GetDC(nullptr);
         const int height = -MulDiv(12, screen ? ::GetDeviceCaps(screen, LOGPIXELSY) : 96, 72);
-        if (screen)
-            ::ReleaseDC(nullptr, screen);
-        tabFont_ = ::CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                 CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Arial");
-        if (tabFont_)
-            ::SendMessageW(tabs_, WM_SETFONT, reinterpret_cast<WPARAM>(tabFont_), TRUE);
+        if (screen) ::ReleaseDC(nullptr, screen);
+        tabFont_ =
+            ::CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Arial");
+        if (tabFont_) ::SendMessageW(tabs_, WM_SETFONT, reinterpret_cast<WPARAM>(tabFont_), TRUE);
     }
 
     weightHost_ = std::make_unique<ui::Control>();
@@ -202,7 +207,8 @@ void QueryForm::LayOut(int width, int height) {
     int top = 0;
     if (toolBar_.GetSafeHwnd()) {
         const SIZE wanted = toolBar_.CalcFixedLayout(TRUE, TRUE);
-        ::SetWindowPos(toolBar_.GetSafeHwnd(), nullptr, 0, 0, width, wanted.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+        ::SetWindowPos(toolBar_.GetSafeHwnd(), nullptr, 0, 0, width, wanted.cy,
+                       SWP_NOZORDER | SWP_NOACTIVATE);
         top = wanted.cy;
     }
     int strip = 0;
@@ -217,10 +223,8 @@ void QueryForm::LayOut(int width, int height) {
     for (int tab : {kTabWeights, kTabJoints}) {
         ui::Control* host = tab == kTabJoints ? jointHost_.get() : weightHost_.get();
         ui::DataGridView* grid = Grid(tab);
-        if (host)
-            host->SetBounds(0, gridTop, width, gridHeight);
-        if (grid)
-            grid->SetBounds(0, 0, width, gridHeight);
+        if (host) host->SetBounds(0, gridTop, width, gridHeight);
+        if (grid) grid->SetBounds(0, 0, width, gridHeight);
     }
 }
 
@@ -260,8 +264,7 @@ LRESULT QueryForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 bool QueryForm::CopyTable() {
     ui::DataGridView* grid = Grid(CurrentTab());
-    if (!grid || grid->GetRowCount() <= 0)
-        return false;
+    if (!grid || grid->GetRowCount() <= 0) return false;
     if (!::OpenClipboard(m_hWnd)) {
         // Another program holds the clipboard: told, never passed over as copied.
         ::MessageBoxW(m_hWnd, L"复制失败!", L"复制表", MB_OK | MB_ICONWARNING);
@@ -270,9 +273,9 @@ bool QueryForm::CopyTable() {
     // The form takes the clipboard: only its owner's data reaches other programs, and the
     // formats of an earlier copy must not stay beside the table.
     ::EmptyClipboard();
-    std::wstring html =
-        L"<table border=\"1\" cellspacing=\"0\" cellpadding=\"0\" style=\"border-collapse: collapse; border: medium "
-        L"none\">\r\n";
+    std::wstring html = L"<table border=\"1\" cellspacing=\"0\" cellpadding=\"0\" style=\"border-collapse: "
+                        L"collapse; border: medium "
+                        L"none\">\r\n";
     const int rows = grid->GetRowCount();
     const int columns = grid->GetColumnCount();
     wchar_t text[kCellText];
@@ -284,11 +287,9 @@ bool QueryForm::CopyTable() {
             text[kCellText - 1] = 0;
             html += L"<td align=\"center\">";
             const bool symbolFont = c == 0 && text[0] != L'总';
-            if (symbolFont)
-                html += L"<font face=\"DODI\">";
+            if (symbolFont) html += L"<font face=\"DODI\">";
             AppendEscaped(html, text);
-            if (symbolFont)
-                html += L"</font>";
+            if (symbolFont) html += L"</font>";
             html += L"</td>\r\n";
         }
         html += L"</tr>\r\n";
@@ -304,8 +305,7 @@ bool QueryForm::CopyTable() {
 bool QueryForm::ExportExcel() {
     const int tab = CurrentTab();
     ui::DataGridView* grid = Grid(tab);
-    if (!grid || grid->GetRowCount() <= 0)
-        return false;
+    if (!grid || grid->GetRowCount() <= 0) return false;
 
     // The project folder, unless the project lives on the network store.
     wchar_t folder[256] = {};
@@ -313,26 +313,21 @@ bool QueryForm::ExportExcel() {
     if (sys::Document* document = app ? app->GetDocument() : nullptr) {
         document->Query(6, folder);
         folder[255] = 0;
-        if (StartsWithIp(folder))
-            folder[0] = 0;
+        if (StartsWithIp(folder)) folder[0] = 0;
     }
     std::wstring path;
     const auto ask = HostServices().askExportPath;
     if (!ask || !ask(this, tab == kTabWeights ? L"钢筋统计表" : L"接头统计表", folder, &path) || path.empty())
         return false;
-    if (path.find(L".xlsx") == std::wstring::npos)
-        path += L".xlsx";
+    if (path.find(L".xlsx") == std::wstring::npos) path += L".xlsx";
 
     XlsxWorkbook workbook;
     StatisticsFonts fonts;
-    if (tab == kTabWeights)
-        fonts = StatisticsFonts{weights_->symbolFont, weights_->boldFont};
+    if (tab == kTabWeights) fonts = StatisticsFonts{weights_->symbolFont, weights_->boldFont};
     ui::DataGridView::Document* table = grid->GetDocument();
-    if (!table)
-        return false;
+    if (!table) return false;
     FillStatisticsWorkbook(workbook, *table, fonts);
-    if (SaveXlsxWorkbook(workbook, path.c_str()))
-        return true;
+    if (SaveXlsxWorkbook(workbook, path.c_str())) return true;
     // A failed save is told, never passed over as written.
     ::MessageBoxW(m_hWnd, L"导出失败!", L"导出Excel", MB_OK | MB_ICONWARNING);
     return false;

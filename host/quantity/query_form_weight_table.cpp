@@ -26,21 +26,21 @@ int Put(wchar_t* buffer, const std::wstring& text) {
 // A live floor of the database, or null.
 sys::InBlockTable* LiveFloor(sys::InDatabase& database, std::uint64_t id) {
     sys::HandledObject* object = database.Lookup(id);
-    if (!object || object->IsErased())
-        return nullptr;
+    if (!object || object->IsErased()) return nullptr;
     return dynamic_cast<sys::InBlockTable*>(object);
 }
 
 // A live member that owns rebar, or null.
 sys::ZrRebarOwner* LiveMember(sys::InDatabase& database, std::uint64_t id) {
     sys::HandledObject* object = database.Lookup(id);
-    if (!object || object->IsErased() || !object->IsKindOfName("ZrRebarOwner"))
-        return nullptr;
+    if (!object || object->IsErased() || !object->IsKindOfName("ZrRebarOwner")) return nullptr;
     return dynamic_cast<sys::ZrRebarOwner*>(object);
 }
 
 // A floor repeated 0 times is counted once, as the floor heights count it.
-int StoreysOf(const sys::InBlockTable& floor) { return std::max<int>(floor.RepeatCount(), 1); }
+int StoreysOf(const sys::InBlockTable& floor) {
+    return std::max<int>(floor.RepeatCount(), 1);
+}
 
 void CollectFloor(RebarStatistics& statistics, sys::InDatabase& database, sys::InBlockTable& floor,
                   bool floorColumn) {
@@ -62,33 +62,27 @@ void QueryForm::WeightTable::Build(const std::uint64_t* handles, int count, std:
     sys::Application* app = sys::AppInstance();
     sys::Document* document = app ? app->GetDocument() : nullptr;
     auto* database = document ? dynamic_cast<sys::InDatabase*>(document->GetDatabase()) : nullptr;
-    if (!database)
-        throw "err";
+    if (!database) throw "err";
     Source source;
-    if (auto* full = dynamic_cast<sys::DocumentA*>(document))
-        source.projectName = full->ProjectName();
-    if (!handles && count == 1)
-        QueryForm::SelectedFloorIds(source.selectedFloors);
+    if (auto* full = dynamic_cast<sys::DocumentA*>(document)) source.projectName = full->ProjectName();
+    if (!handles && count == 1) QueryForm::SelectedFloorIds(source.selectedFloors);
     Build(*database, source, handles, count, joints);
 }
 
-void QueryForm::WeightTable::Build(sys::InDatabase& database, const Source& source, const std::uint64_t* handles,
-                                   int count, std::vector<JointMark>* joints) {
+void QueryForm::WeightTable::Build(sys::InDatabase& database, const Source& source,
+                                   const std::uint64_t* handles, int count, std::vector<JointMark>* joints) {
     rows.clear();
     columns.clear();
-    if (joints)
-        joints->clear();
+    if (joints) joints->clear();
     RebarStatistics statistics(*this, joints, database, source.lengthRules);
     if (handles) {
         // Chosen members: the building, the current floor and "(部分)".
         title = BuildingName(database);
-        if (sys::InBlockTable* floor = LiveFloor(database, database.CurrentFloorId()))
-            title += floor->Name();
+        if (sys::InBlockTable* floor = LiveFloor(database, database.CurrentFloorId())) title += floor->Name();
         title += L"(部分)";
         for (int i = 0; i < count; ++i) {
             sys::HandledObject* object = database.Lookup(handles[i]);
-            if (!object || object->IsErased())
-                continue;
+            if (!object || object->IsErased()) continue;
             if (auto* member = dynamic_cast<sys::ZrRebarOwner*>(object))
                 statistics.CollectMemberBars(*member, 1, nullptr);
         }
@@ -104,12 +98,10 @@ void QueryForm::WeightTable::Build(sys::InDatabase& database, const Source& sour
         title.clear();
         const std::vector<std::uint64_t>& floors = source.selectedFloors;
         if (!floors.empty()) {
-            if (sys::InBlockTable* first = LiveFloor(database, floors.front()))
-                title = first->Name();
+            if (sys::InBlockTable* first = LiveFloor(database, floors.front())) title = first->Name();
             if (floors.size() > 1) {
                 title += L"~";
-                if (sys::InBlockTable* last = LiveFloor(database, floors.back()))
-                    title += last->Name();
+                if (sys::InBlockTable* last = LiveFloor(database, floors.back())) title += last->Name();
             }
         }
         for (std::uint64_t id : floors)
@@ -123,60 +115,50 @@ int QueryForm::WeightTable::GetColumnCount() {
     return columns.empty() ? 0 : static_cast<int>(columns.size()) + 1;
 }
 
-int QueryForm::WeightTable::GetRowCount() { return rows.empty() ? 0 : static_cast<int>(rows.size()) + 2; }
+int QueryForm::WeightTable::GetRowCount() {
+    return rows.empty() ? 0 : static_cast<int>(rows.size()) + 2;
+}
 
 int QueryForm::WeightTable::GetColumnWidth(int column) {
-    if (column < 0)
-        return 40;
+    if (column < 0) return 40;
     return GetColumnCount() > 2 ? 100 : 150;
 }
 
 bool QueryForm::WeightTable::GetMergedRange(int column, int row, ui::DataGridView::Range* out) {
-    if (row != 0 || column < 0 || !out)
-        return false;
+    if (row != 0 || column < 0 || !out) return false;
     *out = ui::DataGridView::Range{0, 1, 0, GetColumnCount()};
     return true;
 }
 
 int QueryForm::WeightTable::GetCellText(int column, int row, wchar_t* buffer) {
-    if (!buffer)
-        return 0;
-    if (column < 0)
-        return Put(buffer, std::to_wstring(row + 1));
-    if (row < 0)
-        return Put(buffer, std::wstring(1, static_cast<wchar_t>(L'A' + column)));
-    if (row == 0)
-        return Put(buffer, column == 0 ? title : std::wstring());
+    if (!buffer) return 0;
+    if (column < 0) return Put(buffer, std::to_wstring(row + 1));
+    if (row < 0) return Put(buffer, std::wstring(1, static_cast<wchar_t>(L'A' + column)));
+    if (row == 0) return Put(buffer, column == 0 ? title : std::wstring());
     if (row == 1) {
-        if (column == 0 || static_cast<std::size_t>(column - 1) >= columns.size())
-            return Put(buffer, L"");
+        if (column == 0 || static_cast<std::size_t>(column - 1) >= columns.size()) return Put(buffer, L"");
         return Put(buffer, columns[static_cast<std::size_t>(column - 1)]);
     }
     const std::size_t index = static_cast<std::size_t>(row - 2);
-    if (index >= rows.size())
-        return Put(buffer, L"");
+    if (index >= rows.size()) return Put(buffer, L"");
     const SpecRow& spec = rows[index];
     if (column == 0) {
-        if (spec.total)
-            return Put(buffer, L"总计");
+        if (spec.total) return Put(buffer, L"总计");
         wchar_t text[sys::GradeDiameter::kFormatCapacity] = {};
         spec.spec.Format(text, false);
         return Put(buffer, text);
     }
     const std::size_t at = static_cast<std::size_t>(column - 1);
-    if (at >= spec.weights.size() || spec.weights[at] <= 0.0)
-        return Put(buffer, L"-");
+    if (at >= spec.weights.size() || spec.weights[at] <= 0.0) return Put(buffer, L"-");
     wchar_t number[sys::kFormatNumberBufferSize];
     sys::FormatNumber(spec.weights[at], 0, number);
     return Put(buffer, number);
 }
 
 int QueryForm::WeightTable::GetCellFont(int column, int row) {
-    if (column < 0 || row < 0)
-        return 0;
+    if (column < 0 || row < 0) return 0;
     const int lastRow = GetRowCount() - 1;
     const int lastColumn = GetColumnCount() - 1;
-    if (column == 0 && row >= 1)
-        return (row == lastRow && row >= 2) ? boldFont : symbolFont;
+    if (column == 0 && row >= 1) return (row == lastRow && row >= 2) ? boldFont : symbolFont;
     return (column == lastColumn || row == lastRow) ? boldFont : plainFont;
 }

@@ -40,7 +40,8 @@ RebarStatistics::RebarStatistics(QueryForm::WeightTable& table, std::vector<Join
     : table_(table), joints_(joints), database_(database), weightSink_(joints, rules),
       shapes_(&weightSink_, kMeasureSide, kMeasureSide, true) {}
 
-double RebarStatistics::BarWeight(sys::GradeDiameter spec, std::uint64_t n, std::uint32_t length, int storeys) {
+double RebarStatistics::BarWeight(sys::GradeDiameter spec, std::uint64_t n, std::uint32_t length,
+                                  int storeys) {
     const float d = spec.Diameter();
     // 0.00617 d² kg per metre, the factor in single precision as the tables have it.
     const float perMetre = d * d * 0.00617f;
@@ -48,22 +49,17 @@ double RebarStatistics::BarWeight(sys::GradeDiameter spec, std::uint64_t n, std:
 }
 
 std::wstring RebarStatistics::MemberFamily(const wchar_t* displayName) {
-    if (!displayName || !*displayName)
-        return L"其它";
+    if (!displayName || !*displayName) return L"其它";
     const std::wstring name(displayName);
     auto has = [&name](const wchar_t* part) { return name.find(part) != std::wstring::npos; };
-    if (has(L"基础") || has(L"筏") || has(L"下柱墩"))
-        return L"基础";
-    if (has(L"上柱墩"))
-        return L"柱";
-    if (has(L"楼梯"))
-        return L"梯";
+    if (has(L"基础") || has(L"筏") || has(L"下柱墩")) return L"基础";
+    if (has(L"上柱墩")) return L"柱";
+    if (has(L"楼梯")) return L"梯";
     return name;
 }
 
 bool RebarStatistics::SpecOrderBefore(sys::GradeDiameter a, sys::GradeDiameter b) {
-    if (a.grade != b.grade)
-        return a.grade < b.grade;
+    if (a.grade != b.grade) return a.grade < b.grade;
     return a.Diameter() < b.Diameter();
 }
 
@@ -71,14 +67,14 @@ bool RebarStatistics::JointOrderBefore(const JointMark& a, const JointMark& b) {
     return Utf16(a.text) < Utf16(b.text);
 }
 
-void RebarStatistics::CollectMemberBars(sys::ZrRebarOwner& member, int storeyCount, const std::wstring* columnName) {
+void RebarStatistics::CollectMemberBars(sys::ZrRebarOwner& member, int storeyCount,
+                                        const std::wstring* columnName) {
     const std::wstring column = columnName ? *columnName : MemberFamily(member.DisplayName());
     collector_.Clear();
     member.CollectRebar(&collector_, 0);
     for (std::uint64_t id : collector_.barIds) {
         sys::HandledObject* object = database_.Lookup(id);
-        if (!object || object->IsErased())
-            continue;
+        if (!object || object->IsErased()) continue;
         if (const auto* bar = dynamic_cast<const sys::ZrRebarBase*>(object))
             MeasureBar(column, *bar, storeyCount);
     }
@@ -88,14 +84,11 @@ void RebarStatistics::CollectMemberBars(sys::ZrRebarOwner& member, int storeyCou
     collector_.Clear();
 
     sys::RebarRowTables* tables = database_.RebarRows().FindRowTables(member.Handle());
-    if (!tables)
-        return;
+    if (!tables) return;
     for (const auto& table : *tables) {
-        if (!table)
-            continue;
+        if (!table) continue;
         for (const auto& row : table->rows) {
-            if (!row)
-                continue;
+            if (!row) continue;
             weightSink_.SetDiameterAndCount(row->gradeDiameter.Diameter(), row->count);
             shapes_.FreeShape(row->shape.data(), static_cast<int>(row->shape.size()), 0, 1);
             const std::uint32_t length = weightSink_.TakeTotal();
@@ -114,12 +107,10 @@ void RebarStatistics::MeasureBar(const std::wstring& column, const sys::ZrRebarB
     // Joints count the bars of one member; the weight counts the like members too.
     weightSink_.SetDiameterAndCount(spec.Diameter(), n);
     std::uint64_t bars = n;
-    if (multiplier > 1)
-        bars *= multiplier;
+    if (multiplier > 1) bars *= multiplier;
     bar.DescribeShape(&shapes_, kMeasureSide, kMeasureSide);
     const std::uint32_t length = weightSink_.TakeTotal();
-    if (length != 0)
-        AddBarWeight(column, spec, bars, length, storeys);
+    if (length != 0) AddBarWeight(column, spec, bars, length, storeys);
 }
 
 void RebarStatistics::AddBarWeight(const std::wstring& column, sys::GradeDiameter spec, std::uint64_t n,
@@ -147,8 +138,7 @@ void RebarStatistics::AddSpecWeight(const std::wstring& column, sys::GradeDiamet
 
 void RebarStatistics::Finish() {
     std::vector<std::wstring>& columns = table_.columns;
-    if (columns.empty())
-        return;
+    if (columns.empty()) return;
     std::stable_sort(accumulator_.begin(), accumulator_.end(),
                      [](const Entry& a, const Entry& b) { return SpecOrderBefore(a.spec, b.spec); });
     const std::size_t width = columns.size() + 1;
@@ -162,25 +152,20 @@ void RebarStatistics::Finish() {
         }
         table_.rows.push_back(std::move(row));
     }
-    if (columns.size() >= 2)
-        columns.push_back(kTotal);
+    if (columns.size() >= 2) columns.push_back(kTotal);
     for (auto& row : table_.rows) {
         double sum = 0.0;
         for (std::size_t i = 0; i + 1 < row.weights.size(); ++i)
-            if (row.weights[i] > 0.0)
-                sum += row.weights[i];
+            if (row.weights[i] > 0.0) sum += row.weights[i];
         row.weights.back() = sum;
     }
-    if (table_.rows.size() < 2)
-        return;
+    if (table_.rows.size() < 2) return;
     QueryForm::WeightTable::SpecRow total;
     total.weights.assign(width, 0.0);
     total.total = true;
     for (const auto& row : table_.rows)
         for (std::size_t i = 0; i < width; ++i)
-            if (row.weights[i] > 0.0)
-                total.weights[i] += row.weights[i];
+            if (row.weights[i] > 0.0) total.weights[i] += row.weights[i];
     table_.rows.push_back(std::move(total));
-    if (joints_)
-        std::stable_sort(joints_->begin(), joints_->end(), JointOrderBefore);
+    if (joints_) std::stable_sort(joints_->begin(), joints_->end(), JointOrderBefore);
 }

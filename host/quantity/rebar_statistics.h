@@ -45,8 +45,8 @@ public:
 
 private:
     void MeasureBar(const std::wstring& column, const sys::ZrRebarBase& bar, int storeys);
-    void AddBarWeight(const std::wstring& column, sys::GradeDiameter spec, std::uint64_t n, std::uint32_t length,
-                      int storeys);
+    void AddBarWeight(const std::wstring& column, sys::GradeDiameter spec, std::uint64_t n,
+                      std::uint32_t length, int storeys);
     void AddSpecWeight(const std::wstring& column, sys::GradeDiameter spec, double weight);
 
     struct Entry {

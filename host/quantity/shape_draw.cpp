@@ -76,22 +76,27 @@ constexpr HookShape kHooks[kMaxEndKind + 1] = {
 // moves out along the segment.
 constexpr float kReturnTextPosition = 1.2f;
 
-std::uint16_t EndBits(int kind) { return static_cast<std::uint16_t>((kind & 15) << 3); }
+std::uint16_t EndBits(int kind) {
+    return static_cast<std::uint16_t>((kind & 15) << 3);
+}
 
 void SetEndKind(ui::SketchVertex& v, int kind) {
     v.flags = static_cast<std::uint16_t>((v.flags & ~kEndMask) | EndBits(kind));
 }
 
-int Mode(const ui::SketchVertex& v) { return v.ValueKind(); }
+int Mode(const ui::SketchVertex& v) {
+    return v.ValueKind();
+}
 
 // Stirrups and straight bars draw only these end kinds.
-bool DrawnHook(int kind) { return kind == 1 || kind == 2 || kind == 3 || kind == 14 || kind == 15; }
+bool DrawnHook(int kind) {
+    return kind == 1 || kind == 2 || kind == 3 || kind == 14 || kind == 15;
+}
 
 // A value whose high half is not 0 is a range.
 void SetValue(ui::SketchVertex& v, std::uint64_t value) {
     v.SetValue64(value);
-    if ((value >> 32) != 0)
-        v.flags = static_cast<std::uint16_t>((v.flags & ~kModeMask) | kModeRange);
+    if ((value >> 32) != 0) v.flags = static_cast<std::uint16_t>((v.flags & ~kModeMask) | kModeRange);
 }
 
 void SetPlain(ui::SketchVertex& v, std::int32_t value, std::uint16_t flags) {
@@ -117,10 +122,8 @@ std::vector<ui::SketchVertex> CopyItems(const sys::RebarShapeVertex* vertices, i
 
 bool SameText(const ui::SketchVertex& a, const ui::SketchVertex& b) {
     for (int i = 0; i < 5; ++i) {
-        if (a.label[i] != b.label[i])
-            return false;
-        if (a.label[i] == 0)
-            break;
+        if (a.label[i] != b.label[i]) return false;
+        if (a.label[i] == 0) break;
     }
     return true;
 }
@@ -130,9 +133,9 @@ bool JoinsRun(const std::vector<ui::SketchVertex>& items, std::size_t i) {
     const ui::SketchVertex& before = items[i - 1];
     const ui::SketchVertex& piece = items[i];
     const ui::SketchVertex& after = items[i + 1];
-    return Mode(piece) == 0 && piece.Value64() == before.Value64() && piece.JointType() == before.JointType() &&
-           piece.JointType() == after.JointType() && piece.bulge == before.bulge && SameText(piece, before) &&
-           SameText(piece, after);
+    return Mode(piece) == 0 && piece.Value64() == before.Value64() &&
+           piece.JointType() == before.JointType() && piece.JointType() == after.JointType() &&
+           piece.bulge == before.bulge && SameText(piece, before) && SameText(piece, after);
 }
 
 // Merges runs of equal inner pieces into their first piece (A * n); the first and the last
@@ -141,13 +144,11 @@ void CompactEqualPieces(std::vector<ui::SketchVertex>& items, int firstBody, int
     int pieces = lastBody - firstBody;
     for (int k = 1; k <= pieces - 2; ++k) {
         const std::size_t start = static_cast<std::size_t>(firstBody + k);
-        if (Mode(items[start]) != 0)
-            continue;
+        if (Mode(items[start]) != 0) continue;
         int run = 1;
         while (k + run <= pieces - 2 && JoinsRun(items, start + static_cast<std::size_t>(run)))
             ++run;
-        if (run < 2)
-            continue;
+        if (run < 2) continue;
         ui::SketchVertex& first = items[start];
         first.value2 = run;
         first.flags = static_cast<std::uint16_t>((first.flags & ~kModeMask) | kModeProduct);
@@ -196,12 +197,12 @@ float LayOutHook(std::vector<ui::SketchVertex>& items, int kind, bool atStart, f
 } // namespace
 
 ShapeDraw::ShapeDraw(ui::SketchDraw* sink, int width, int height, bool compaction)
-    : sink_(sink), width_(std::max(width, kMinWidth)), height_(std::max(height, 0)), compaction_(compaction) {}
+    : sink_(sink), width_(std::max(width, kMinWidth)), height_(std::max(height, 0)), compaction_(compaction) {
+}
 
 void ShapeDraw::Draw(const std::vector<ui::SketchVertex>& items, std::uint32_t colour, float lineWidth,
                      int lineOffset) {
-    if (!sink_ || items.empty())
-        return;
+    if (!sink_ || items.empty()) return;
     sink_->Draw(items.data(), static_cast<int>(items.size()), colour, lineWidth, 0, 0,
                 static_cast<std::uint8_t>(lineOffset));
 }
@@ -212,13 +213,12 @@ void ShapeDraw::FreeShape(const sys::RebarShapeVertex* vertices, int count, int 
     Draw(CopyItems(vertices, count), static_cast<std::uint32_t>(colour), static_cast<float>(lineWidth), 0);
 }
 
-void ShapeDraw::Stirrup(std::uint64_t width, std::uint64_t height, int endKind1, int endKind2, int ratioBits) {
-    if (width == 0 || height == 0)
-        return;
+void ShapeDraw::Stirrup(std::uint64_t width, std::uint64_t height, int endKind1, int endKind2,
+                        int ratioBits) {
+    if (width == 0 || height == 0) return;
     shapeKind_ = kShapeStirrup;
     float ratio = std::bit_cast<float>(ratioBits);
-    if (!std::isfinite(ratio))
-        ratio = 1.0f;
+    if (!std::isfinite(ratio)) ratio = 1.0f;
     const float H = static_cast<float>(height_);
     const float W = static_cast<float>(width_);
     const float g = (H - 20.0f) * ratio;
@@ -230,14 +230,12 @@ void ShapeDraw::Stirrup(std::uint64_t width, std::uint64_t height, int endKind1,
         items[i].y = at[i].y;
     }
     items[0].flags = kStirrupCorner;
-    if (DrawnHook(endKind1))
-        SetEndKind(items[0], endKind1);
+    if (DrawnHook(endKind1)) SetEndKind(items[0], endKind1);
     SetValue(items[0], height);
     SetValue(items[1], width);
     SetPlain(items[2], 0, kModeNone);
     SetPlain(items[3], 1, kModeNone);
-    if (DrawnHook(endKind2))
-        SetEndKind(items[4], endKind2);
+    if (DrawnHook(endKind2)) SetEndKind(items[4], endKind2);
     Draw(items, 0, kLineWidth, 0);
 }
 
@@ -262,10 +260,8 @@ void ShapeDraw::StraightBar(std::uint64_t value, int endKind1, int endKind2, int
         endKind2 = -endKind2;
         items[1].flags = static_cast<std::uint16_t>(items[1].flags | kFlipBit);
     }
-    if (DrawnHook(endKind1))
-        SetEndKind(items[0], endKind1);
-    if (DrawnHook(endKind2))
-        SetEndKind(items[1], endKind2);
+    if (DrawnHook(endKind1)) SetEndKind(items[0], endKind1);
+    if (DrawnHook(endKind2)) SetEndKind(items[1], endKind2);
     const long long magnitude = std::min<long long>(std::llabs(static_cast<long long>(fourth)), width_ - 12);
     if (magnitude >= 10) {
         items[0].flags = static_cast<std::uint16_t>((items[0].flags ^ kFlipBit) | kTextOtherSide);
@@ -277,12 +273,11 @@ void ShapeDraw::StraightBar(std::uint64_t value, int endKind1, int endKind2, int
 }
 
 void ShapeDraw::Special(const int values[4], int form) {
-    if (!values)
-        return;
+    if (!values) return;
     const std::int64_t a = values[0], b = values[1], c = values[2], d = values[3];
     const int W = width_, H = height_, m = W / 2;
     std::vector<ui::SketchVertex> items;
-    auto place = [&items](const HookPoint (&at)[6]) {
+    auto place = [&items](const HookPoint(&at)[6]) {
         items.assign(6, Blank());
         for (int i = 0; i < 6; ++i) {
             items[i].x = at[i].x;
@@ -293,7 +288,11 @@ void ShapeDraw::Special(const int values[4], int form) {
     case 1: {
         const float y0 = static_cast<float>(H == 0 ? 0 : (H - 45) / 2);
         const float fm = static_cast<float>(m);
-        place({{fm - 65, y0 + 20}, {fm - 45, y0 + 20}, {fm - 20, y0 + 45}, {fm + 20, y0 + 45}, {fm + 45, y0 + 20},
+        place({{fm - 65, y0 + 20},
+               {fm - 45, y0 + 20},
+               {fm - 20, y0 + 45},
+               {fm + 20, y0 + 45},
+               {fm + 45, y0 + 20},
                {fm + 65, y0 + 20}});
         SetPlain(items[0], 4, kModeNone);
         SetPlain(items[1], static_cast<std::int32_t>(b), kTextOtherSide | kTextUpright);
@@ -306,7 +305,11 @@ void ShapeDraw::Special(const int values[4], int form) {
     case 2: {
         const float y0 = static_cast<float>(H == 0 ? 0 : (H - 35) / 2);
         const float fm = static_cast<float>(m);
-        place({{fm - 40, y0 + 43}, {fm - 15, y0 + 35}, {fm - 15, y0 + 5}, {fm + 15, y0 + 5}, {fm + 15, y0 + 35},
+        place({{fm - 40, y0 + 43},
+               {fm - 15, y0 + 35},
+               {fm - 15, y0 + 5},
+               {fm + 15, y0 + 5},
+               {fm + 15, y0 + 35},
                {fm + 40, y0 + 27}});
         SetPlain(items[0], 4, kModeNone);
         SetPlain(items[1], static_cast<std::int32_t>(b), kTextUpright);
@@ -319,8 +322,7 @@ void ShapeDraw::Special(const int values[4], int form) {
         break;
     }
     case 3: {
-        if (a <= 0)
-            return;
+        if (a <= 0) return;
         // A ring: b is its lap; a non-positive one means no lap end.
         std::int64_t lap = b;
         std::uint16_t flags = EndBits(2);
@@ -337,8 +339,7 @@ void ShapeDraw::Special(const int values[4], int form) {
         break;
     }
     case 4: {
-        if (a <= 0 || b <= 0 || c <= 0)
-            return;
+        if (a <= 0 || b <= 0 || c <= 0) return;
         items.assign(1, Blank());
         items[0].x = static_cast<float>(W);
         items[0].y = static_cast<float>(H);
@@ -357,12 +358,10 @@ void ShapeDraw::Special(const int values[4], int form) {
 // ---- bent and jointed bars
 
 void ShapeDraw::DrawFreeShape(std::vector<ui::SketchVertex> items) {
-    if (items.empty())
-        return;
+    if (items.empty()) return;
     float fittedWidth = 0.0f, fittedHeight = 0.0f;
     FitFreeShape(items, 0.9f * static_cast<float>(width_), &fittedWidth, &fittedHeight);
-    if (!sink_)
-        return;
+    if (!sink_) return;
     if (height_ > 0) {
         // Centred across the cell by what the sink draws, texts included; the sink reports
         // only the horizontal extent, so the shape keeps its top at the cell's top.
@@ -382,19 +381,16 @@ void ShapeDraw::Polyline(const sys::RebarShapeVertex* vertices, int count, int e
         DrawFreeShape(CopyItems(vertices, count));
         return;
     }
-    if (endKind1 < 0 || endKind1 > kMaxEndKind || endKind2 < 0 || endKind2 > kMaxEndKind)
-        throw "err";
+    if (endKind1 < 0 || endKind1 > kMaxEndKind || endKind2 < 0 || endKind2 > kMaxEndKind) throw "err";
     std::vector<ui::SketchVertex> items = CopyItems(vertices, count);
     const int hook1 = kHooks[endKind1].items;
     const int hook2 = kHooks[endKind2].items;
     const int bodyPoints = static_cast<int>(items.size()) - hook1 - hook2;
-    if (bodyPoints < 2)
-        return;
+    if (bodyPoints < 2) return;
     const bool multiPiece = bodyPoints >= 3;
     const int firstBody = hook1;
     int lastBody = static_cast<int>(items.size()) - 1 - hook2;
-    if (multiPiece && compaction_)
-        CompactEqualPieces(items, firstBody, lastBody);
+    if (multiPiece && compaction_) CompactEqualPieces(items, firstBody, lastBody);
 
     for (ui::SketchVertex& v : items)
         v.x = v.y = 0.0f;
@@ -405,10 +401,8 @@ void ShapeDraw::Polyline(const sys::RebarShapeVertex* vertices, int count, int e
 
     float lo = std::min(extent1, extent2);
     float hi = std::max(extent1, extent2);
-    if (extent1 >= 0 && extent2 >= 0)
-        lo = -20.0f;
-    if (extent1 < 1 && extent2 < 1 && multiPiece && hi < 25)
-        hi = 20.0f;
+    if (extent1 >= 0 && extent2 >= 0) lo = -20.0f;
+    if (extent1 < 1 && extent2 < 1 && multiPiece && hi < 25) hi = 20.0f;
     hi = std::max(hi, 0.0f);
     const float band = hi - lo;
     float shift = -lo;
@@ -470,8 +464,7 @@ void ShapeDraw::DrawLines(std::vector<ui::SketchVertex>& items, int firstBody, i
         neededHeight_ = static_cast<int>(std::lround(total));
         return;
     }
-    if (total < static_cast<float>(height_))
-        shift += (static_cast<float>(height_) - total) / 2.0f;
+    if (total < static_cast<float>(height_)) shift += (static_cast<float>(height_) - total) / 2.0f;
     for (ui::SketchVertex& v : items)
         v.y += shift;
 
@@ -486,10 +479,18 @@ void ShapeDraw::DrawLines(std::vector<ui::SketchVertex>& items, int firstBody, i
             for (int j = first; j < n; ++j)
                 items[j].y += spacing;
             switch (firstItem->JointType()) {
-            case 1: SetEndKind(*firstItem, 4); break;
-            case 2: SetEndKind(*firstItem, 5); break;
-            case 3: SetEndKind(*firstItem, 10); break;
-            default: firstItem->label[0] = 0; break;
+            case 1:
+                SetEndKind(*firstItem, 4);
+                break;
+            case 2:
+                SetEndKind(*firstItem, 5);
+                break;
+            case 3:
+                SetEndKind(*firstItem, 10);
+                break;
+            default:
+                firstItem->label[0] = 0;
+                break;
             }
             firstItem->flags = static_cast<std::uint16_t>(firstItem->flags & ~kJointBit);
         }

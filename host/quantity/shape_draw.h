@@ -37,7 +37,8 @@ public:
     // at its real proportions. Other end kinds outside 0-19 throw "err".
     void Polyline(const sys::RebarShapeVertex* vertices, int count, int endKind1, int endKind2) override;
     // 2: a closed stirrup; the last argument holds the width-to-height ratio's float bits.
-    void Stirrup(std::uint64_t width, std::uint64_t height, int endKind1, int endKind2, int ratioBits) override;
+    void Stirrup(std::uint64_t width, std::uint64_t height, int endKind1, int endKind2,
+                 int ratioBits) override;
     void StraightBar(std::uint64_t value, int endKind1, int endKind2, int fourth) override;
     void Special(const int values[4], int form) override;
 
@@ -46,9 +47,11 @@ public:
     int NeededHeight() const { return neededHeight_; }
 
 private:
-    void Draw(const std::vector<ui::SketchVertex>& items, std::uint32_t colour, float lineWidth, int lineOffset);
+    void Draw(const std::vector<ui::SketchVertex>& items, std::uint32_t colour, float lineWidth,
+              int lineOffset);
     void DrawFreeShape(std::vector<ui::SketchVertex> items);
-    void DrawLines(std::vector<ui::SketchVertex>& items, int firstBody, int lastBody, float band, float shift);
+    void DrawLines(std::vector<ui::SketchVertex>& items, int firstBody, int lastBody, float band,
+                   float shift);
 
     ui::SketchDraw* sink_;
     int shapeKind_ = kShapeNone;

@@ -13,14 +13,15 @@ constexpr int kCentred = 5;
 
 } // namespace
 
-void FillStatisticsWorkbook(XlsxWorkbook& workbook, ui::DataGridView::Document& table, StatisticsFonts fonts) {
+void FillStatisticsWorkbook(XlsxWorkbook& workbook, ui::DataGridView::Document& table,
+                            StatisticsFonts fonts) {
     const int symbolFont = workbook.AddFont(L"DODI", 9, 0, 0);
     const int boldFont = workbook.AddFont(L"宋体", 9, 1, 0);
     const int rows = table.GetRowCount();
     const int columns = table.GetColumnCount();
-    if (rows <= 0 || columns <= 0)
-        return;
-    XlsxSheet* sheet = workbook.AddSheet(static_cast<std::uint32_t>(columns), static_cast<std::uint32_t>(rows));
+    if (rows <= 0 || columns <= 0) return;
+    XlsxSheet* sheet =
+        workbook.AddSheet(static_cast<std::uint32_t>(columns), static_cast<std::uint32_t>(rows));
     std::vector<wchar_t> text(kCellText);
     for (int r = 0; r < rows; ++r) {
         const auto row = static_cast<std::uint32_t>(r);
@@ -28,16 +29,14 @@ void FillStatisticsWorkbook(XlsxWorkbook& workbook, ui::DataGridView::Document& 
             const auto column = static_cast<std::uint32_t>(c);
             ui::DataGridView::Range block;
             if (table.GetMergedRange(c, r, &block)) {
-                if (block.firstRow != r || block.firstColumn != c)
-                    continue;
+                if (block.firstRow != r || block.firstColumn != c) continue;
                 sheet->MergeCells(column, row, static_cast<std::uint32_t>(block.columnCount),
                                   static_cast<std::uint32_t>(block.rowCount));
             }
             text[0] = 0;
             table.GetCellText(c, r, text.data());
             text.back() = 0;
-            if (text[0] == 0)
-                continue;
+            if (text[0] == 0) continue;
             const int index = table.GetCellFont(c, r);
             int font = 0;
             if (index == fonts.symbol)

@@ -104,8 +104,8 @@ public:
     FormTemplate() {
         std::ifstream in("../../resources/query_form.dlg", std::ios::binary);
         bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        entry_ = PlatformResourceEntry{nullptr, nullptr, bytes_.data(), static_cast<DWORD>(bytes_.size()), 5,
-                                       QueryForm::IDD, 0};
+        entry_ = PlatformResourceEntry{
+            nullptr, nullptr, bytes_.data(), static_cast<DWORD>(bytes_.size()), 5, QueryForm::IDD, 0};
         table_ = PlatformResourceTable{&entry_, 1};
         PlatformRegisterResources(&table_);
     }
@@ -147,12 +147,10 @@ std::string Utf8(const std::wstring& text) {
 // The "HTML Format" block on the clipboard, read by this program.
 std::string LocalHtmlBlock() {
     std::string block;
-    if (!OpenClipboard(nullptr))
-        return block;
+    if (!OpenClipboard(nullptr)) return block;
     if (HANDLE h = GetClipboardData(RegisterClipboardFormatW(L"HTML Format"))) {
         const auto* p = static_cast<const char*>(GlobalLock(h));
-        if (p)
-            block.assign(p, GlobalSize(h));
+        if (p) block.assign(p, GlobalSize(h));
         GlobalUnlock(h);
     }
     CloseClipboard();
@@ -283,11 +281,15 @@ TEST_F(QueryFormTest, CopiesTheVisibleTableAsAnHtmlTable) {
     std::wstring expected =
         L"<table border=\"1\" cellspacing=\"0\" cellpadding=\"0\" style=\"border-collapse: collapse; border: "
         L"medium none\">\r\n"
-        L"<tr>\r\n<td align=\"center\"><font face=\"DODI\">" + title + L"</font></td>\r\n"
+        L"<tr>\r\n<td align=\"center\"><font face=\"DODI\">" +
+        title +
+        L"</font></td>\r\n"
         L"<td align=\"center\"></td>\r\n</tr>\r\n"
         L"<tr>\r\n<td align=\"center\"><font face=\"DODI\"></font></td>\r\n"
         L"<td align=\"center\">框架&lt;柱&gt;</td>\r\n</tr>\r\n"
-        L"<tr>\r\n<td align=\"center\"><font face=\"DODI\">" + std::wstring(1, wchar_t(132)) + L"12</font></td>\r\n"
+        L"<tr>\r\n<td align=\"center\"><font face=\"DODI\">" +
+        std::wstring(1, wchar_t(132)) +
+        L"12</font></td>\r\n"
         L"<td align=\"center\">53</td>\r\n</tr>\r\n"
         L"</table>\r\n";
     const std::string html = Utf8(expected);
@@ -295,8 +297,7 @@ TEST_F(QueryFormTest, CopiesTheVisibleTableAsAnHtmlTable) {
     EXPECT_NE(block.find(html), std::string::npos) << block;
     if (std::string(PlatformDriverName()) == "x11") {
         const std::string foreign = HtmlFromAnotherClient();
-        if (foreign.empty())
-            GTEST_SKIP() << "no other X client (python3 with tkinter) to read the clipboard";
+        if (foreign.empty()) GTEST_SKIP() << "no other X client (python3 with tkinter) to read the clipboard";
         EXPECT_NE(foreign.find(html), std::string::npos) << foreign;
     }
 }

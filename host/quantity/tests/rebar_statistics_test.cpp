@@ -25,7 +25,9 @@ class StatisticsTest : public ::testing::Test, public StatisticsModel {
 protected:
     StatisticsTest() { source.lengthRules = &OpenRules; }
 
-    void Build(const std::uint64_t* handles, int count) { weights.Build(db, source, handles, count, &joints.rows); }
+    void Build(const std::uint64_t* handles, int count) {
+        weights.Build(db, source, handles, count, &joints.rows);
+    }
 
     std::wstring Text(ui::DataGridView::Document& table, int column, int row) {
         wchar_t buffer[256];
@@ -66,9 +68,9 @@ TEST(RebarWeightTest, MembersCountUnderTheirFamily) {
         const wchar_t* name;
         const wchar_t* family;
     } cases[] = {
-        {nullptr, L"其它"},         {L"", L"其它"},           {L"独立基础", L"基础"},
-        {L"筏板", L"基础"},         {L"下柱墩", L"基础"},     {L"上柱墩基础", L"基础"},
-        {L"上柱墩", L"柱"},         {L"楼梯段", L"梯"},       {L"框架梁", L"框架梁"},
+        {nullptr, L"其它"}, {L"", L"其它"},       {L"独立基础", L"基础"},
+        {L"筏板", L"基础"}, {L"下柱墩", L"基础"}, {L"上柱墩基础", L"基础"},
+        {L"上柱墩", L"柱"}, {L"楼梯段", L"梯"},   {L"框架梁", L"框架梁"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RebarStatistics::MemberFamily(c.name), c.family) << (c.name ? c.name : L"(null)");

@@ -61,13 +61,15 @@ std::vector<sys::RebarShapeVertex> Jointed(int pieces, std::int32_t value, int j
     std::vector<sys::RebarShapeVertex> items;
     for (int i = 0; i <= pieces; ++i) {
         const bool inner = i > 0 && i < pieces;
-        items.push_back(Item(i < pieces ? value : 0,
-                             static_cast<std::uint16_t>(inner ? (1 | (jointType << 12)) : 0)));
+        items.push_back(
+            Item(i < pieces ? value : 0, static_cast<std::uint16_t>(inner ? (1 | (jointType << 12)) : 0)));
     }
     return items;
 }
 
-int EndKind(const ui::SketchVertex& v) { return v.EndType(); }
+int EndKind(const ui::SketchVertex& v) {
+    return v.EndType();
+}
 
 } // namespace
 
@@ -114,7 +116,7 @@ TEST(ShapeDrawTest, HookTableSetsPositionsAndBand) {
     struct Case {
         int kind;
         std::vector<std::pair<float, float>> hook; // from the end item to the first body point
-        float bandTop;                               // y of the body line before centring
+        float bandTop;                             // y of the body line before centring
     };
     const std::vector<Case> cases = {
         {2, {{20, -20}, {20, 0}}, 20},
@@ -287,8 +289,8 @@ TEST(ShapeDrawTest, StraightBarEndsAndFlags) {
         {1, 2, 90, (1 << 3) | 0x80 | 0x100, 2 << 3},  // fourth >= 10: item 0 flipped, text bit 8
         {1, 2, 5, (1 << 3) | 0x200, (2 << 3) | 0x80}, // small: item 1 flipped, bit 9 on item 0
         {-1, -2, 5, (1 << 3) | 0x200, (2 << 3) | 0x80},
-        {-1, 2, 90, (1 << 3) | 0x100, 2 << 3},        // a single negative end is flipped
-        {4, 14, 90, 0x80 | 0x100, 14 << 3},           // only hook kinds are stored
+        {-1, 2, 90, (1 << 3) | 0x100, 2 << 3}, // a single negative end is flipped
+        {4, 14, 90, 0x80 | 0x100, 14 << 3},    // only hook kinds are stored
     };
     for (const Case& c : cases) {
         RecordingSink sink;

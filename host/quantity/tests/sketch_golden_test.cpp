@@ -22,7 +22,9 @@
 
 namespace {
 
-SketchLengthRules NoDocument() { return SketchLengthRules{}; }
+SketchLengthRules NoDocument() {
+    return SketchLengthRules{};
+}
 
 sys::RebarShapeVertex Item(std::int32_t value, std::uint16_t flags = 0) {
     sys::RebarShapeVertex v{};
@@ -38,8 +40,7 @@ CLSID PngEncoder() {
     auto* codecs = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
     Gdiplus::GetImageEncoders(count, size, codecs);
     for (UINT i = 0; i < count; ++i)
-        if (std::wstring(codecs[i].MimeType) == L"image/png")
-            return codecs[i].Clsid;
+        if (std::wstring(codecs[i].MimeType) == L"image/png") return codecs[i].Clsid;
     return CLSID{};
 }
 
@@ -74,12 +75,10 @@ void CompareWithGolden(Gdiplus::Bitmap& actual, const std::string& name) {
             expected.GetPixel(static_cast<INT>(x), static_cast<INT>(y), &e);
             const int worst = std::max({std::abs(a.GetR() - e.GetR()), std::abs(a.GetG() - e.GetG()),
                                         std::abs(a.GetB() - e.GetB())});
-            if (worst > 24)
-                ++differing;
+            if (worst > 24) ++differing;
         }
     }
-    if (differing > 40)
-        actual.Save(kept.wstring().c_str(), &png);
+    if (differing > 40) actual.Save(kept.wstring().c_str(), &png);
     EXPECT_LE(differing, 40) << name << ": " << differing << " pixels differ; the actual picture is " << kept;
 }
 
@@ -89,10 +88,8 @@ TEST(SketchGoldenTest, FiveLaidOutShapesPaintAsBefore) {
     std::unique_ptr<Gdiplus::Font> font(ui::CreateGdiPlusFont(L"宋体", 12, 0, Gdiplus::UnitPixel));
     ASSERT_NE(font, nullptr);
     const std::vector<Sketch> sketches = {
-        {"straight_with_hooks", 200, 50,
-         [](ShapeDraw& d) { d.StraightBar(4500, 3, 3, 90); }},
-        {"stirrup", 200, 80,
-         [](ShapeDraw& d) { d.Stirrup(250, 550, 2, 2, std::bit_cast<int>(0.6f)); }},
+        {"straight_with_hooks", 200, 50, [](ShapeDraw& d) { d.StraightBar(4500, 3, 3, 90); }},
+        {"stirrup", 200, 80, [](ShapeDraw& d) { d.Stirrup(250, 550, 2, 2, std::bit_cast<int>(0.6f)); }},
         {"bent_with_hooks", 240, 90,
          [](ShapeDraw& d) {
              const sys::RebarShapeVertex bar[] = {Item(200), Item(300), Item(5200), Item(0), Item(0)};
@@ -103,7 +100,7 @@ TEST(SketchGoldenTest, FiveLaidOutShapesPaintAsBefore) {
              std::vector<sys::RebarShapeVertex> bar;
              for (int i = 0; i <= 8; ++i)
                  bar.push_back(Item(i < 8 ? (i % 2 ? 6000 : 9000) : 0,
-                                   static_cast<std::uint16_t>(i > 0 && i < 8 ? 1 | (1 << 12) : 0)));
+                                    static_cast<std::uint16_t>(i > 0 && i < 8 ? 1 | (1 << 12) : 0)));
              d.Polyline(bar.data(), static_cast<int>(bar.size()), 0, 0);
          }},
         {"hanger", 200, 90,

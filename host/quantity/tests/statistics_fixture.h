@@ -47,8 +47,7 @@ public:
         return out;
     }
     int GetCount(std::uint16_t* multiplier, int) const override {
-        if (bar.multiplier)
-            *multiplier = bar.multiplier;
+        if (bar.multiplier) *multiplier = bar.multiplier;
         return bar.count;
     }
     void DescribeShape(Perform* visitor, int, int) const override { Describe(bar, visitor); }
@@ -91,7 +90,9 @@ inline SketchLengthRules OpenRules() {
     return rules;
 }
 
-inline sys::GradeDiameter Spec(char grade, int diameter) { return sys::GradeDiameter(grade, diameter); }
+inline sys::GradeDiameter Spec(char grade, int diameter) {
+    return sys::GradeDiameter(grade, diameter);
+}
 
 // The database with members on its default building's floors.
 class StatisticsModel {

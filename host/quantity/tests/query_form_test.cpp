@@ -366,3 +366,35 @@ TEST_F(QueryFormTest, NetworkProjectsAndFailedSavesAndCopies) {
     EXPECT_TRUE(f.CopyTable());
     EXPECT_EQ(boxes, 2);
 }
+
+namespace {
+
+int g_modalSteps = 0;
+
+// Run inside the modal loop: copy through the toolbar command, then close the form.
+void CALLBACK ModalStep(HWND, UINT, UINT_PTR timer, DWORD) {
+    HWND dialog = ::FindWindowW(nullptr, L"钢筋量统计  单位：Kg");
+    if (!dialog) return;
+    if (g_modalSteps++ == 0) {
+        ::PostMessageW(dialog, WM_COMMAND, QueryForm::kCopyTable, 0);
+        return;
+    }
+    ::KillTimer(nullptr, timer);
+    ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+}
+
+} // namespace
+
+TEST_F(QueryFormTest, RunsModallyAsTheViewRunsIt) {
+    ASSERT_TRUE(resources.Loaded());
+    AddMembers();
+    g_modalSteps = 0;
+    {
+        QueryForm modal(members.data(), static_cast<int>(members.size()));
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &ModalStep);
+        EXPECT_EQ(modal.DoModal(), IDCANCEL);
+        ::KillTimer(nullptr, timer);
+    }
+    EXPECT_GE(g_modalSteps, 2);
+    EXPECT_NE(LocalHtmlBlock().find(Utf8(L"<td align=\"center\">框架梁</td>")), std::string::npos);
+}

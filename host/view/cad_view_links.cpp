@@ -1,8 +1,9 @@
 // The view's links to the main frame: what the host's view reaches of the frame by default.
-// The print, statistics, drawing-sheet and component forms belong to other parts of the
-// host, which link them in when they land.
+// The print, drawing-sheet and component forms belong to other parts of the host, which
+// link them in when they land.
 #include "host/frame/main_frame.h"
 #include "host/project/dwg_form.h"
+#include "host/quantity/query_form.h"
 #include "host/view/cad_view.h"
 #include "platform/afx/ribbon_bar.h"
 #include "platform/afx/ribbon_base_element.h"
@@ -64,6 +65,21 @@ void SetSyncTimer(bool on) {
         HostMainFrame->KillTimer(kSyncTimer);
 }
 
+void SelectedFloors(std::vector<std::uint64_t>& out) {
+    if (HostMainFrame)
+        HostMainFrame->GetSelectedFloors(out);
+}
+
+// The rebar statistics, run modally; without an open document the form is not made.
+void RunQuery(const std::uint64_t* handles, int count) {
+    QueryForm::HostServices().selectedFloorIds = &SelectedFloors;
+    try {
+        QueryForm form(handles, count, HostMainFrame);
+        form.DoModal();
+    } catch (const char*) {
+    }
+}
+
 const CImage* StartImage() { return HostMainFrame ? &HostMainFrame->StartImage() : nullptr; }
 
 // The element's rectangle is in the ribbon bar's client coordinates.
@@ -93,6 +109,7 @@ ViewLinks MainFrameViewLinks() {
     links.startImage = &StartImage;
     links.ribbonElementRect = &RibbonElementRect;
     links.showDwgForm = &ShowSheetForm;
+    links.runQuery = &RunQuery;
     links.prepareProjectChange = &PrepareProjectChange;
     links.hideRebar = &HideRebar;
     links.closePanels = &ClosePanels;

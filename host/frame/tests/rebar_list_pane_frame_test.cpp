@@ -1,0 +1,149 @@
+// The rebar list pane in the running frame: after a calculation the members' bars are listed
+// and the pane shows; a recalculation or an undo while rows show rebuilds them from the
+// members (the rows never reach the bars that were freed), and "关闭钢筋" empties the pane.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/frame/calc_context.h"
+#include "host/frame/calculation_batch.h"
+#include "host/frame/main_frame.h"
+#include "host/frame/rebar_member.h"
+#include "host/frame/tests/main_frame_fixture.h"
+#include "host/quantity/table_view_pane.h"
+#include "host/quantity/tests/list_test_members.h"
+#include "host/shell/app_f.h"
+#include "host/shell/application_messages.h"
+#include "host/view/cad_view.h"
+#include "tolvek/sys/db/in_database.h"
+#include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/document_a.h"
+
+using namespace hostframetest;
+
+namespace {
+
+class NoProgress final : public CalculationProgress {
+public:
+    void Start(int) override {}
+    void Step(bool) override {}
+    void Finish() override {}
+};
+
+class RebarListFrameTest : public MainFrameTest {
+protected:
+    void OpenDocument() {
+        view_ = dynamic_cast<CADView*>(Frame()->GetActiveView());
+        ASSERT_NE(view_, nullptr);
+        view_->SetDocument(std::make_unique<sys::DocumentA>(view_->GetSafeHwnd()));
+        theAppF.document = view_->Document();
+        ASSERT_NE(theAppF.document, nullptr);
+    }
+    void TearDown() override {
+        CalcMemberList.clear();
+        if (Frame()) {
+            theAppF.document = nullptr;
+            if (view_) view_->SetDocument(nullptr);
+        }
+        MainFrameTest::TearDown();
+    }
+    sys::InDatabase& Db() { return *theAppF.document->GetInDatabase(); }
+    std::uint64_t AddMember(const wchar_t* label) {
+        sys::Transaction* transaction = Db().BeginTransaction();
+        listtest::ListMember member(label);
+        const std::uint64_t id = transaction->AddObject(&member);
+        transaction->Commit();
+        return id;
+    }
+    void Calculate(std::vector<std::uint64_t> members) {
+        NoProgress progress;
+        CalculationBatchHost host;
+        host.database = &Db();
+        host.progress = &progress;
+        CalcMemberList.assign(members.begin(), members.end());
+        RunCalculationBatch(host);
+    }
+    // What the rebar view command hands the frame.
+    void ShowRebar(std::vector<std::uint64_t> members) {
+        RebarMemberList list;
+        for (std::uint64_t id : members) {
+            auto* member = static_cast<listtest::ListMember*>(Db().Lookup(id));
+            auto entry = std::make_unique<RebarMember>();
+            entry->owner = member;
+            member->CollectRebar(entry.get(), 0);
+            list.push_back(std::move(entry));
+        }
+        SendMessageW(Frame()->GetSafeHwnd(), MainFrameIvokeMessage(), 1, reinterpret_cast<LPARAM>(&list));
+    }
+    std::wstring Text(int column, int row) {
+        std::vector<wchar_t> buffer(ui::DataGridView::kLongText);
+        const int n = Pane()->GetCellText(column, row, buffer.data());
+        return std::wstring(buffer.data(), static_cast<std::size_t>(n));
+    }
+    TableViewPane* Pane() { return Frame()->GetRebarListPane(); }
+    void Paint() {
+        for (int row = 0; row < Pane()->GetRowCount(); ++row) {
+            Pane()->GetRowHeight(row);
+            for (int column = 0; column < 6; ++column) Text(column, row);
+        }
+        InvalidateRect(Pane()->Grid().Hwnd(), nullptr, TRUE);
+        UpdateWindow(Pane()->Grid().Hwnd());
+        Pump();
+    }
+
+    CADView* view_ = nullptr;
+};
+
+TEST_F(RebarListFrameTest, AfterACalculationTheListShowsTheMembersBars) {
+    Start();
+    OpenDocument();
+    const std::uint64_t kl1 = AddMember(L"KL1(2)");
+    const std::uint64_t kl2 = AddMember(L"KL2(1)");
+    Calculate({kl1, kl2});
+    ShowRebar({kl1, kl2});
+    ASSERT_NE(Pane(), nullptr);
+    EXPECT_TRUE(Pane()->IsVisible());
+    ASSERT_EQ(Pane()->GetRowCount(), 8);
+    Paint();
+    const wchar_t* column0[] = {L"KL1(2)  上部筋", L"C20", L"KL1(2)  箍筋", L"A8",
+                                L"KL2(1)  上部筋", L"C20", L"KL2(1)  箍筋", L"A8"};
+    for (int row = 0; row < 8; ++row) EXPECT_EQ(Text(0, row), column0[row]) << row;
+    EXPECT_EQ(Text(3, 3), L"30");
+    EXPECT_EQ(Text(2, 1), L"5100");
+    EXPECT_EQ(Text(5, 1), L"25.174"); // 0.00617 x 400 x 2 x 5100 / 1000 = 25.1736
+
+    // "关闭钢筋" empties the pane.
+    SendMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, 32783, 0);
+    EXPECT_FALSE(Pane()->IsVisible());
+    EXPECT_EQ(Pane()->GetRowCount(), 0);
+}
+
+TEST_F(RebarListFrameTest, ARecalculationOrUndoWhileRowsShowRebuildsThem) {
+    Start();
+    OpenDocument();
+    const std::uint64_t kl1 = AddMember(L"KL1(2)");
+    Calculate({kl1});
+    ShowRebar({kl1});
+    ASSERT_EQ(Pane()->GetRowCount(), 4);
+    Paint();
+    const std::uint64_t firstBar = Pane()->Rows()[1].bar.id;
+
+    // The batch erases the listed bars and stores new ones: the frame hands the change on.
+    Calculate({kl1});
+    ASSERT_EQ(Pane()->GetRowCount(), 4);
+    EXPECT_NE(Pane()->Rows()[1].bar.id, firstBar);
+    Paint();
+    EXPECT_EQ(Text(2, 1), L"5200");
+
+    // Undo frees the bars the rows were just built from.
+    ASSERT_TRUE(theAppF.document->Undo());
+    Pump();
+    Paint();
+    EXPECT_EQ(Pane()->Rows()[1].bar.id, firstBar);
+    EXPECT_EQ(Text(2, 1), L"5100");
+    ASSERT_TRUE(theAppF.document->Redo());
+    Paint();
+    EXPECT_EQ(Text(2, 1), L"5200");
+}
+
+} // namespace

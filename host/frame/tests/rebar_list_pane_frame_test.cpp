@@ -15,6 +15,7 @@
 #include "host/shell/app_f.h"
 #include "host/shell/application_messages.h"
 #include "host/view/cad_view.h"
+#include "platform/controls/commctrl.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/document_a.h"
@@ -112,6 +113,21 @@ TEST_F(RebarListFrameTest, AfterACalculationTheListShowsTheMembersBars) {
     EXPECT_EQ(Text(2, 1), L"5100");
     EXPECT_EQ(Text(5, 1), L"25.174"); // 0.00617 x 400 x 2 x 5100 / 1000 = 25.1736
 
+    // The pop-up's "在下方添加行" on the category's last bar row.
+    ui::DataGridView::Range range;
+    range.firstRow = 3;
+    range.rowCount = 1;
+    range.firstColumn = 0;
+    range.columnCount = 1;
+    Pane()->Grid().SetSelection(range);
+    SendMessageW(Pane()->GetSafeHwnd(), WM_COMMAND, TableViewPane::kAddRowCommand, 0);
+    ASSERT_EQ(Pane()->GetRowCount(), 9);
+    Paint();
+    EXPECT_EQ(Pane()->Rows()[4].kind, TableViewPane::kAddedRow);
+    EXPECT_EQ(Text(0, 4), L"C8");
+    EXPECT_EQ(Text(3, 4), L"1");
+    EXPECT_EQ(Text(2, 4), L"1000");
+
     // "关闭钢筋" empties the pane.
     SendMessageW(Frame()->GetSafeHwnd(), WM_COMMAND, 32783, 0);
     EXPECT_FALSE(Pane()->IsVisible());
@@ -144,6 +160,28 @@ TEST_F(RebarListFrameTest, ARecalculationOrUndoWhileRowsShowRebuildsThem) {
     ASSERT_TRUE(theAppF.document->Redo());
     Paint();
     EXPECT_EQ(Text(2, 1), L"5200");
+}
+
+TEST_F(RebarListFrameTest, TheProgramsMenuHoldsTheListsPopUps) {
+    Start();
+    HMENU menu = LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(TableViewPane::kMenuResource));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(GetMenuItemCount(menu), 4);
+    HMENU list = GetSubMenu(menu, 0);
+    ASSERT_NE(list, nullptr);
+    const wchar_t* items[] = {L"在下方添加行", L"删除行", L"锁定", L"解锁"};
+    ASSERT_EQ(GetMenuItemCount(list), 4);
+    for (int i = 0; i < 4; ++i) {
+        wchar_t text[64] = {};
+        EXPECT_EQ(GetMenuItemID(list, i), static_cast<UINT>(i + 1));
+        GetMenuStringW(list, static_cast<UINT>(i), text, 64, MF_BYPOSITION);
+        EXPECT_STREQ(text, items[i]);
+    }
+    // The quantity panes' copy command sits under the fourth pop-up.
+    HMENU query = GetSubMenu(menu, 3);
+    ASSERT_NE(query, nullptr);
+    EXPECT_EQ(GetMenuItemID(query, 0), 32870u);
+    DestroyMenu(menu);
 }
 
 } // namespace

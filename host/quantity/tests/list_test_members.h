@@ -48,6 +48,13 @@ public:
         stream->WriteInt32(kind);
         stream->WriteWString(category.c_str());
         stream->WriteWString(remark.c_str());
+        stream->WriteUInt32(static_cast<std::uint32_t>(shape.size()));
+        for (const sys::RebarShapeVertex& v : shape) {
+            stream->WriteInt32(v.flags);
+            stream->WriteInt32(static_cast<std::int32_t>(v.x));
+            stream->WriteInt32(static_cast<std::int32_t>(v.y));
+            stream->WriteUInt64(static_cast<std::uint64_t>(v.length));
+        }
     }
     void Read(sys::ReadStream* stream) override {
         ownerId_ = stream->ReadUInt64();
@@ -59,6 +66,16 @@ public:
         kind = stream->ReadInt32();
         stream->ReadWString(category);
         stream->ReadWString(remark);
+        const std::uint32_t n = stream->ReadUInt32();
+        shape.clear();
+        for (std::uint32_t i = 0; i < n && i < 256; ++i) {
+            sys::RebarShapeVertex v;
+            v.flags = static_cast<std::uint16_t>(stream->ReadInt32());
+            v.x = static_cast<float>(stream->ReadInt32());
+            v.y = static_cast<float>(stream->ReadInt32());
+            v.length = static_cast<std::int64_t>(stream->ReadUInt64());
+            shape.push_back(v);
+        }
     }
 
     sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override {
@@ -80,8 +97,13 @@ public:
         if (text && !category.empty()) *text = category;
     }
     int Kind() const override { return kind; }
+    // A ready vertex list when the bar has one, else one straight length.
     void DescribeShape(Perform* visitor, int, int) const override {
-        if (visitor) visitor->StraightBar(length, 0, 0, 0);
+        if (!visitor) return;
+        if (!shape.empty())
+            visitor->FreeShape(shape.data(), static_cast<int>(shape.size()), 0, 0);
+        else
+            visitor->StraightBar(length, 0, 0, 0);
     }
     bool ApplyListEdit(int code, const wchar_t* text) override {
         lastCode = code;
@@ -112,6 +134,7 @@ public:
     int kind = 1;
     std::wstring category;
     std::wstring remark;
+    std::vector<sys::RebarShapeVertex> shape;
     int lastCode = 0;
     std::wstring lastText;
 };

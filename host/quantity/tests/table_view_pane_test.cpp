@@ -177,6 +177,29 @@ TEST_F(TableViewPaneTest, CellsShowSpecificationCountRemarkLengthAndWeight) {
     EXPECT_NE(pane_.GetCellFont(0, 0), pane_.GetCellFont(3, 1)); // the header font
 }
 
+TEST_F(TableViewPaneTest, RowHeightsGrowPastTheSketchAndNeverFallBelowSixty) {
+    struct Case {
+        int sketch;
+        int row;
+    };
+    const Case cases[] = {{20, 60}, {37, 60}, {38, 60}, {49, 60}, {50, 60}, {55, 65}, {120, 130}};
+    std::vector<ListBar> bars;
+    for (const Case& c : cases) {
+        // A vertical stroke of the case's height with no value text.
+        ListBar bar(0, L"C12", 1, 0, L"竖筋");
+        bar.shape.resize(2);
+        bar.shape[0].flags = 3 << 1;
+        bar.shape[0].x = 10;
+        bar.shape[1].x = 10;
+        bar.shape[1].y = static_cast<float>(c.sketch);
+        bars.push_back(bar);
+    }
+    const std::uint64_t member = AddMember(L"Z1", bars);
+    ASSERT_EQ(pane_.FillFromEntries(Entries({member})), static_cast<int>(std::size(cases)));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(pane_.GetRowHeight(static_cast<int>(i) + 1), cases[i].row) << cases[i].sketch;
+}
+
 TEST_F(TableViewPaneTest, TypingIntoABarRowGoesToTheBar) {
     const std::uint64_t kl1 = AddMember(L"KL1", {ListBar(0, L"A20", 2, 5000, L"上部筋")});
     ASSERT_EQ(pane_.FillFromEntries(Entries({kl1})), 1);
@@ -361,6 +384,14 @@ TEST_F(TableViewPaneTest, TheViewsSelectionSelectsTheBarsRow) {
     pane_.Grid().GetSelection(&range);
     EXPECT_EQ(range.firstRow, 3);
     EXPECT_EQ(range.columnCount, 6);
+    // Choosing a bar row in the grid highlights the bar in the view.
+    Select(1);
+    auto flagsOf = [&](std::uint64_t id) {
+        sys::EntityTable* entry = floor->FindEntry(id);
+        return entry ? entry->flags : -1;
+    };
+    Select(3);
+    EXPECT_NE(flagsOf(stirrup) & 4, 0);
     // The member itself finds its bar in the shared group.
     document_->SelectEntities(&kl1, 1);
     pane_.SelectRowOfEntity(1, 0);

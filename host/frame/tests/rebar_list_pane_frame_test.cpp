@@ -1,6 +1,8 @@
 // The rebar list pane in the running frame: after a calculation the members' bars are listed
 // and the pane shows; a recalculation or an undo while rows show rebuilds them from the
 // members (the rows never reach the bars that were freed), and "关闭钢筋" empties the pane.
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "host/shell/application_messages.h"
 #include "host/view/cad_view.h"
 #include "platform/controls/commctrl.h"
+#include "platform/controls/tests/golden_support/window_golden.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/document_a.h"
@@ -160,6 +163,27 @@ TEST_F(RebarListFrameTest, ARecalculationOrUndoWhileRowsShowRebuildsThem) {
     ASSERT_TRUE(theAppF.document->Redo());
     Paint();
     EXPECT_EQ(Text(2, 1), L"5200");
+}
+
+// A picture of the frame with the list docked, where QUARNEL_LIST_SCREENSHOT says.
+TEST_F(RebarListFrameTest, Screenshot) {
+    const char* path = std::getenv("QUARNEL_LIST_SCREENSHOT");
+    if (!path) GTEST_SKIP() << "QUARNEL_LIST_SCREENSHOT names no picture";
+    Start();
+    OpenDocument();
+    const std::uint64_t kl1 = AddMember(L"KL1(2) 300x600");
+    const std::uint64_t kl2 = AddMember(L"KL2(1) 250x500");
+    Calculate({kl1, kl2});
+    ShowRebar({kl1, kl2});
+    ::SetWindowPos(Frame()->GetSafeHwnd(), nullptr, 0, 0, 1280, 800, SWP_NOZORDER | SWP_SHOWWINDOW);
+    Frame()->RecalcLayout();
+    Paint();
+    RECT window{};
+    GetWindowRect(Frame()->GetSafeHwnd(), &window);
+    windowgolden::Picture picture(window.right - window.left, window.bottom - window.top);
+    ASSERT_TRUE(picture.Valid());
+    windowgolden::Composite(picture, Frame()->GetSafeHwnd(), POINT{0, 0});
+    EXPECT_TRUE(windowgolden::SavePng(picture, std::filesystem::path(path)));
 }
 
 TEST_F(RebarListFrameTest, TheProgramsMenuHoldsTheListsPopUps) {

@@ -377,8 +377,10 @@ void TableViewPane::SetSketchValue(const wchar_t* text, int column, int row, int
 
 bool TableViewPane::OnCellDoubleClick(int column, int row) {
     if (column != kSketchColumn || !ValidRow(row) || rows_[static_cast<std::size_t>(row)].kind != kAddedRow) return false;
-    if (!AddedOf(rows_[static_cast<std::size_t>(row)]) || !grid_.Hwnd()) return true;
-    std::vector<ui::SketchVertex> sketch;
+    const sys::RebarRow* before = AddedOf(rows_[static_cast<std::size_t>(row)]);
+    if (!before || !grid_.Hwnd()) return true;
+    // The editor hands back the cell's sketch edited; a cell it cannot edit keeps these.
+    std::vector<ui::SketchVertex> sketch = ToSketch(before->shape);
     if (ui::EditSketchCell(&grid_, kSketchColumn, row, &sketch) != 1 || sketch.empty()) return true;
     ui::FitSketch(&grid_, sketch.data(), static_cast<int>(sketch.size()), 190, 0);
     // The dialog ran a message loop: the row and its record are looked up again.

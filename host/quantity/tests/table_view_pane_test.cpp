@@ -13,6 +13,7 @@
 #include "platform/controls/tests/golden_support/window_golden.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/rebarrows/rebar_row_map.h"
+#include "tolvek/ui/sketch/editor/sketch_edit_form.h"
 
 namespace {
 
@@ -302,6 +303,67 @@ TEST_F(TableViewPaneTest, RowsAddedBelowAreKeptByTheDatabase) {
     Select(2);
     pane_.DeleteRow();
     EXPECT_EQ(pane_.GetRowCount(), 6);
+}
+
+// Closes the sketch editor once it is up, with OK (1) or Cancel (2), from a thread timer
+// while the editor's modal loop runs; gives up after a while so that no test can hang.
+class CloseEditor {
+public:
+    explicit CloseEditor(int result) {
+        Result() = result;
+        Ticks() = 0;
+        timer_ = SetTimer(nullptr, 0, 10, &CloseEditor::Tick);
+    }
+    ~CloseEditor() { KillTimer(nullptr, timer_); }
+
+private:
+    static int& Result() {
+        static int result = 0;
+        return result;
+    }
+    static int& Ticks() {
+        static int ticks = 0;
+        return ticks;
+    }
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        for (HWND w : {GetActiveWindow(), GetForegroundWindow()}) {
+            if (auto* form = dynamic_cast<ui::SketchEditForm*>(ui::Control::FromHwnd(w))) {
+                form->CloseWithResult(Result());
+                return;
+            }
+        }
+        if (++Ticks() > 500) PostQuitMessage(0);
+    }
+    UINT_PTR timer_ = 0;
+};
+
+TEST_F(TableViewPaneTest, DoubleClickingAnAddedRowsSketchEditsItsShape) {
+    const std::uint64_t kl1 = AddMember(L"KL1", {ListBar(0, L"C20", 2, 5000, L"上部筋")});
+    ASSERT_EQ(pane_.FillFromEntries(Entries({kl1})), 1);
+    Select(1);
+    pane_.AddRowBelow();
+    ReadEverything();
+    sys::RebarRow* record = Db().RebarRows().FindRowTable(kl1, L"上部筋")->rows[0].get();
+    record->shape[1].x = 600; // drawn far wider than its cell allows
+    // Only the sketch cell of an added row opens the editor.
+    EXPECT_FALSE(pane_.OnCellDoubleClick(0, 2));
+    EXPECT_FALSE(pane_.OnCellDoubleClick(1, 1));
+    {
+        CloseEditor cancel(2);
+        EXPECT_TRUE(pane_.OnCellDoubleClick(1, 2));
+    }
+    EXPECT_FLOAT_EQ(+record->shape[1].x, 600.0f);
+    {
+        CloseEditor ok(1);
+        EXPECT_TRUE(pane_.OnCellDoubleClick(1, 2));
+    }
+    ASSERT_EQ(record->shape.size(), 2u);
+    // Squeezed to 190 units at most, the length kept.
+    EXPECT_LE(record->shape[1].x - record->shape[0].x, 190.0f);
+    EXPECT_GT(record->shape[1].x - record->shape[0].x, 50.0f);
+    const std::int64_t length = record->shape[0].length;
+    EXPECT_EQ(length, 1000);
+    EXPECT_EQ(pane_.Rows()[2].height, 0);
 }
 
 TEST_F(TableViewPaneTest, AnAddedRowWhoseRecordIsGoneIsDroppedWithoutTouchingIt) {

@@ -9,7 +9,9 @@ namespace {
 
 constexpr std::uint16_t kModeMask = 0x6;
 
-bool IsJoint(const sys::RebarShapeVertex& v) { return (v.flags & 1u) != 0; }
+bool IsJoint(const sys::RebarShapeVertex& v) {
+    return (v.flags & 1u) != 0;
+}
 
 // The value mode of a two-number length: a product where the shape is a short bar with '*',
 // or where this piece and the next meet at joint points inside the bar; else a range.

@@ -19,7 +19,9 @@ constexpr int kMaxVertices = 256;
 constexpr std::uint16_t kModeRange = 2 << 1;
 constexpr std::uint16_t kModeNone = 3 << 1;
 
-bool HookEnd(int end) { return end == 1 || end == 2 || end == 3 || end == 14 || end == 15; }
+bool HookEnd(int end) {
+    return end == 1 || end == 2 || end == 3 || end == 14 || end == 15;
+}
 
 ui::SketchVertex Blank(float x, float y) {
     ui::SketchVertex v{};
@@ -59,8 +61,11 @@ public:
             items[static_cast<std::size_t>(i)].bulge = 0.0f;
         }
         if (count == 1) items[0].x = static_cast<float>(width_) / 2.0f;
-        if (HookEnd(endCode1)) items.front().flags = static_cast<std::uint16_t>((items.front().flags & ~0x78u) | (endCode1 << 3));
-        if (HookEnd(endCode2)) items.back().flags = static_cast<std::uint16_t>((items.back().flags & ~0x78u) | (endCode2 << 3));
+        if (HookEnd(endCode1))
+            items.front().flags =
+                static_cast<std::uint16_t>((items.front().flags & ~0x78u) | (endCode1 << 3));
+        if (HookEnd(endCode2))
+            items.back().flags = static_cast<std::uint16_t>((items.back().flags & ~0x78u) | (endCode2 << 3));
         Draw(items);
     }
 
@@ -95,7 +100,8 @@ public:
 
 private:
     void Draw(const std::vector<ui::SketchVertex>& items) {
-        if (sink_ && !items.empty()) sink_->Draw(items.data(), static_cast<int>(items.size()), 0, 2.0f, 0, 0, 0);
+        if (sink_ && !items.empty())
+            sink_->Draw(items.data(), static_cast<int>(items.size()), 0, 2.0f, 0, 0, 0);
     }
 
     ui::SketchDraw* sink_;

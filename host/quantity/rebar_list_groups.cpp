@@ -11,8 +11,12 @@
 
 namespace {
 
-bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
-bool IsLetter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); }
+bool IsDigit(wchar_t c) {
+    return c >= L'0' && c <= L'9';
+}
+bool IsLetter(wchar_t c) {
+    return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z');
+}
 
 int SpecificationOrder(const sys::ZrRebarBase& a, const sys::ZrRebarBase& b) {
     sys::GradeDiameter sa, sb;
@@ -105,7 +109,8 @@ void RebarListGroups::Sort(sys::Database* database) {
             std::stable_sort(keyed.begin(), keyed.end(),
                              [](const auto& a, const auto& b) { return a.first.Less(b.first); });
             items.clear();
-            for (auto& entry : keyed) items.push_back(std::move(entry.second));
+            for (auto& entry : keyed)
+                items.push_back(std::move(entry.second));
             break;
         }
         case 'C':

@@ -18,11 +18,11 @@ class ZrRebarBase;
 
 // One bar of a group, or several like bars merged into it.
 struct RebarListItem {
-    sys::ZrRebarBase* bar = nullptr; // owned by the database or by its member
-    std::int32_t count = 0;          // bars this item stands for
+    sys::ZrRebarBase* bar = nullptr;   // owned by the database or by its member
+    std::int32_t count = 0;            // bars this item stands for
     std::int32_t memberMultiplier = 1; // like members merged into a ranged item
-    bool ranged = false;             // the shape carries a length range (merging only)
-    std::uint32_t cutLength = 0;     // mm, measured once; 0 in groups of letter 'B'
+    bool ranged = false;               // the shape carries a length range (merging only)
+    std::uint32_t cutLength = 0;       // mm, measured once; 0 in groups of letter 'B'
     std::wstring memberLabel;
 };
 

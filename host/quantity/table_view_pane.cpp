@@ -22,11 +22,14 @@ namespace {
 bool SameCategory(const std::wstring& a, const std::wstring& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::towlower(static_cast<wint_t>(a[i])) != std::towlower(static_cast<wint_t>(b[i]))) return false;
+        if (std::towlower(static_cast<wint_t>(a[i])) != std::towlower(static_cast<wint_t>(b[i])))
+            return false;
     return true;
 }
 
-bool IsGroupCategory(const std::wstring& category) { return !category.empty() && category[0] == L'&'; }
+bool IsGroupCategory(const std::wstring& category) {
+    return !category.empty() && category[0] == L'&';
+}
 
 } // namespace
 
@@ -37,7 +40,9 @@ END_MESSAGE_MAP()
 
 TableViewPane::TableViewPane() = default;
 
-TableViewPane::~TableViewPane() { grid_.SetDocument(nullptr); }
+TableViewPane::~TableViewPane() {
+    grid_.SetDocument(nullptr);
+}
 
 // ---- window ----
 
@@ -106,7 +111,8 @@ void TableViewPane::OnContextMenu(CWnd*, CPoint point) {
     if (!menu) return;
     if (HMENU popup = ::GetSubMenu(menu, 0)) {
         if (state == 1)
-            for (UINT item : {2u, 3u, 4u}) ::EnableMenuItem(popup, item, MF_BYCOMMAND | MF_GRAYED);
+            for (UINT item : {2u, 3u, 4u})
+                ::EnableMenuItem(popup, item, MF_BYCOMMAND | MF_GRAYED);
         POINT at{point.x, point.y};
         // From the keyboard the point is (-1, -1): the menu opens at the cursor.
         if (at.x == -1 && at.y == -1) ::GetCursorPos(&at);
@@ -209,7 +215,8 @@ int TableViewPane::FillFromEntries(const RebarMemberList& entries) {
 void TableViewPane::AppendAddedRows(const Row& reference) {
     sys::InDatabase* database = Database();
     if (!database) return;
-    sys::RebarRowTable* table = database->RebarRows().FindRowTable(reference.member, reference.category.c_str());
+    sys::RebarRowTable* table =
+        database->RebarRows().FindRowTable(reference.member, reference.category.c_str());
     if (!table) return;
     for (const auto& record : table->rows) {
         Row row;
@@ -344,7 +351,8 @@ void TableViewPane::OnModelChanged() {
     listed_.clear();
     lastHighlighted_ = -1;
     rebuilding_ = true;
-    for (const auto& members : fills) Fill(Collect(members));
+    for (const auto& members : fills)
+        Fill(Collect(members));
     rebuilding_ = false;
     if (!grid_.Hwnd()) return;
     // The selection stays where it was while it still lies in the table.

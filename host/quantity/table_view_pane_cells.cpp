@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <memory>
 #include <cstring>
 #include <cwchar>
+#include <memory>
 
 #include "host/quantity/added_row_sketch_value.h"
 #include "host/quantity/bar_weight_text.h"
@@ -46,13 +46,15 @@ static_assert(sizeof(sys::RebarShapeVertex) == sizeof(ui::SketchVertex), "one st
 
 std::vector<ui::SketchVertex> ToSketch(const std::vector<sys::RebarShapeVertex>& shape) {
     std::vector<ui::SketchVertex> out(shape.size());
-    if (!shape.empty()) std::memcpy(static_cast<void*>(out.data()), shape.data(), shape.size() * sizeof(ui::SketchVertex));
+    if (!shape.empty())
+        std::memcpy(static_cast<void*>(out.data()), shape.data(), shape.size() * sizeof(ui::SketchVertex));
     return out;
 }
 
 std::vector<sys::RebarShapeVertex> FromSketch(const std::vector<ui::SketchVertex>& sketch) {
     std::vector<sys::RebarShapeVertex> out(sketch.size());
-    if (!sketch.empty()) std::memcpy(static_cast<void*>(out.data()), sketch.data(), sketch.size() * sizeof(ui::SketchVertex));
+    if (!sketch.empty())
+        std::memcpy(static_cast<void*>(out.data()), sketch.data(), sketch.size() * sizeof(ui::SketchVertex));
     return out;
 }
 
@@ -75,13 +77,19 @@ int CopyOut(const std::wstring& text, wchar_t* buffer, std::size_t capacity) {
     return static_cast<int>(length);
 }
 
-bool IsGroupCategoryText(const std::wstring& category) { return !category.empty() && category[0] == L'&'; }
+bool IsGroupCategoryText(const std::wstring& category) {
+    return !category.empty() && category[0] == L'&';
+}
 
-const float* BendTable(const SketchLengthRules& rules) { return rules.documentOpen ? rules.bendTable.data() : nullptr; }
+const float* BendTable(const SketchLengthRules& rules) {
+    return rules.documentOpen ? rules.bendTable.data() : nullptr;
+}
 
 } // namespace
 
-int TableViewPane::GetColumnCount() { return kColumns; }
+int TableViewPane::GetColumnCount() {
+    return kColumns;
+}
 
 int TableViewPane::GetRowCount() {
     DropRowsOfOtherDatabase();
@@ -106,7 +114,9 @@ int TableViewPane::GetRowHeight(int row) {
 void TableViewPane::SetColumnWidth(int, int) {}
 void TableViewPane::SetRowHeight(int, int) {}
 
-int TableViewPane::GetCellKind(int column, int) { return column == kSketchColumn ? 2 : 1; }
+int TableViewPane::GetCellKind(int column, int) {
+    return column == kSketchColumn ? 2 : 1;
+}
 
 bool TableViewPane::GetMergedRange(int, int row, ui::DataGridView::Range* out) {
     if (!out || !ValidRow(row) || rows_[static_cast<std::size_t>(row)].kind != kHeaderRow) return false;
@@ -143,7 +153,8 @@ std::wstring TableViewPane::HeaderText(const Row& row) const {
         const wchar_t* display = entity ? entity->DisplayName() : nullptr;
         std::wstring name = display && display[0] ? display : L"未知构件";
         const std::size_t colon = name.find(L':');
-        if (colon != std::wstring::npos && colon != 0 && colon != name.size() - 1) name = name.substr(colon + 1);
+        if (colon != std::wstring::npos && colon != 0 && colon != name.size() - 1)
+            name = name.substr(colon + 1);
         return name + L"  " + (row.category.size() > 4 ? row.category.substr(4) : std::wstring());
     }
     const std::wstring label = sys::OwnerLabel(member);
@@ -170,8 +181,11 @@ int TableViewPane::GetCellText(int column, int row, wchar_t* buffer) {
         const std::wstring text = column >= 0 && column < kColumns ? kColumnHeaders[column] : L"";
         return CopyOut(text.substr(0, kHeaderTextLimit), buffer, ui::DataGridView::kLongText);
     }
-    if (column == -1) return CopyOut(std::to_wstring(static_cast<unsigned>(row) + 1u), buffer, ui::DataGridView::kRowHeaderText);
-    const std::size_t capacity = column == kSketchColumn ? ui::DataGridView::kLongText : ui::DataGridView::kCellText;
+    if (column == -1)
+        return CopyOut(std::to_wstring(static_cast<unsigned>(row) + 1u), buffer,
+                       ui::DataGridView::kRowHeaderText);
+    const std::size_t capacity =
+        column == kSketchColumn ? ui::DataGridView::kLongText : ui::DataGridView::kCellText;
     if (!ValidRow(row)) return CopyOut(L"", buffer, capacity);
     const Row& r = rows_[static_cast<std::size_t>(row)];
     std::wstring text;
@@ -187,13 +201,20 @@ int TableViewPane::GetCellText(int column, int row, wchar_t* buffer) {
                 text = SpecificationText(value);
             }
             break;
-        case 2: text = r.lengthText; break;
-        case 3: text = CountText(r); break;
+        case 2:
+            text = r.lengthText;
+            break;
+        case 3:
+            text = CountText(r);
+            break;
         case 4:
             if (bar) bar->AppendDescription(&text);
             break;
-        case 5: text = r.weightText; break;
-        default: break;
+        case 5:
+            text = r.weightText;
+            break;
+        default:
+            break;
         }
     } else {
         const sys::RebarRow* record = AddedOf(r);
@@ -201,13 +222,20 @@ int TableViewPane::GetCellText(int column, int row, wchar_t* buffer) {
         case 0:
             if (record) text = SpecificationText(record->gradeDiameter);
             break;
-        case 2: text = r.lengthText; break;
-        case 3: text = CountText(r); break;
+        case 2:
+            text = r.lengthText;
+            break;
+        case 3:
+            text = CountText(r);
+            break;
         case 4:
             if (record) text = record->name;
             break;
-        case 5: text = r.weightText; break;
-        default: break;
+        case 5:
+            text = r.weightText;
+            break;
+        default:
+            break;
         }
     }
     return CopyOut(text, buffer, capacity);
@@ -259,7 +287,8 @@ void TableViewPane::MeasureRow(int row) {
     std::wstring formula;
     int length = 0;
     ui::InSketchDraw2 sink(&grid_, &composite, &formula, &length, diameter, BendTable(rules));
-    DrawSketch(&sink, kSketchColumn, row, grid_.Hwnd() ? grid_.GetColumnWidth(kSketchColumn) : kColumnWidths[1], 0);
+    DrawSketch(&sink, kSketchColumn, row,
+               grid_.Hwnd() ? grid_.GetColumnWidth(kSketchColumn) : kColumnWidths[1], 0);
 
     float scale = graphics ? graphics->GetDpiY() / 96.0f : 1.0f;
     if (!(scale > 0)) scale = 1.0f;
@@ -311,7 +340,8 @@ void TableViewPane::DrawSketch(ui::SketchDraw* sink, int column, int row, int wi
     if (r.lengthText.empty()) {
         const SketchLengthRules rules = ActiveSketchLengthRules();
         std::wstring text;
-        const int length = ui::SketchLength(sketch.data(), count, record->gradeDiameter.Diameter(), BendTable(rules), &text);
+        const int length =
+            ui::SketchLength(sketch.data(), count, record->gradeDiameter.Diameter(), BendTable(rules), &text);
         r.lengthText = text;
         SetWeight(r, length > 0 ? static_cast<std::uint32_t>(length) : 0u);
     }
@@ -376,7 +406,8 @@ void TableViewPane::SetSketchValue(const wchar_t* text, int column, int row, int
 }
 
 bool TableViewPane::OnCellDoubleClick(int column, int row) {
-    if (column != kSketchColumn || !ValidRow(row) || rows_[static_cast<std::size_t>(row)].kind != kAddedRow) return false;
+    if (column != kSketchColumn || !ValidRow(row) || rows_[static_cast<std::size_t>(row)].kind != kAddedRow)
+        return false;
     const sys::RebarRow* before = AddedOf(rows_[static_cast<std::size_t>(row)]);
     if (!before || !grid_.Hwnd()) return true;
     // The editor hands back the cell's sketch edited; a cell it cannot edit keeps these.

@@ -88,7 +88,8 @@ protected:
     void Paint() {
         for (int row = 0; row < Pane()->GetRowCount(); ++row) {
             Pane()->GetRowHeight(row);
-            for (int column = 0; column < 6; ++column) Text(column, row);
+            for (int column = 0; column < 6; ++column)
+                Text(column, row);
         }
         InvalidateRect(Pane()->Grid().Hwnd(), nullptr, TRUE);
         UpdateWindow(Pane()->Grid().Hwnd());
@@ -111,7 +112,8 @@ TEST_F(RebarListFrameTest, AfterACalculationTheListShowsTheMembersBars) {
     Paint();
     const wchar_t* column0[] = {L"KL1(2)  上部筋", L"C20", L"KL1(2)  箍筋", L"A8",
                                 L"KL2(1)  上部筋", L"C20", L"KL2(1)  箍筋", L"A8"};
-    for (int row = 0; row < 8; ++row) EXPECT_EQ(Text(0, row), column0[row]) << row;
+    for (int row = 0; row < 8; ++row)
+        EXPECT_EQ(Text(0, row), column0[row]) << row;
     EXPECT_EQ(Text(3, 3), L"30");
     EXPECT_EQ(Text(2, 1), L"5100");
     EXPECT_EQ(Text(5, 1), L"25.174"); // 0.00617 x 400 x 2 x 5100 / 1000 = 25.1736

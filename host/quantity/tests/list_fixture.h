@@ -21,7 +21,9 @@
 
 namespace listtest {
 
-inline const char* ScreenshotPath() { return std::getenv("QUARNEL_LIST_SCREENSHOT"); }
+inline const char* ScreenshotPath() {
+    return std::getenv("QUARNEL_LIST_SCREENSHOT");
+}
 
 class ListFixture : public ::testing::Test {
 protected:
@@ -29,7 +31,8 @@ protected:
         if (!ScreenshotPath()) {
             ASSERT_TRUE(PlatformUseNullDriver());
         }
-        view_ = CreateWindowExW(0, L"STATIC", L"view", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr, nullptr, nullptr);
+        view_ = CreateWindowExW(0, L"STATIC", L"view", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr, nullptr,
+                                nullptr);
         ASSERT_NE(view_, nullptr);
         document_ = std::make_unique<sys::DocumentA>(view_);
         previous_ = sys::AppInstance();
@@ -61,7 +64,8 @@ protected:
     // The member computes its bars as the calculation batch has it do.
     void Compute(std::uint64_t member) {
         sys::Transaction* transaction = Db().BeginTransaction();
-        static_cast<ListMember*>(transaction->GetObject(member, true))->ComputeRebar(transaction, nullptr, nullptr, 0);
+        static_cast<ListMember*>(transaction->GetObject(member, true))
+            ->ComputeRebar(transaction, nullptr, nullptr, 0);
         transaction->Commit();
     }
     ListMember* Member(std::uint64_t id) { return static_cast<ListMember*>(Db().Lookup(id)); }

@@ -28,9 +28,10 @@ public:
     static sys::HandledObject* Create() { return new (std::nothrow) ListBar(); }
 
     ListBar() = default;
-    ListBar(std::uint64_t owner, const wchar_t* spec, int barCount, std::uint32_t barLength, const wchar_t* barCategory,
-            int barMultiplier = 1)
-        : count(barCount), multiplier(barMultiplier), length(barLength), category(barCategory ? barCategory : L"") {
+    ListBar(std::uint64_t owner, const wchar_t* spec, int barCount, std::uint32_t barLength,
+            const wchar_t* barCategory, int barMultiplier = 1)
+        : count(barCount), multiplier(barMultiplier), length(barLength),
+          category(barCategory ? barCategory : L"") {
         ownerId_ = owner;
         const sys::GradeDiameter value = sys::GradeDiameter::FromText(spec);
         grade = value.grade;
@@ -138,14 +139,16 @@ public:
     int lastCode = 0;
     std::wstring lastText;
 };
-inline const sys::ClassDescriptor ListBar::ClassDesc = {"ListBar", &sys::ZrRebar::ClassDesc, &ListBar::Create};
+inline const sys::ClassDescriptor ListBar::ClassDesc = {"ListBar", &sys::ZrRebar::ClassDesc,
+                                                        &ListBar::Create};
 
 class ListMember : public sys::ZrRebarOwner {
 public:
     static const sys::ClassDescriptor ClassDesc;
     static sys::HandledObject* Create() { return new (std::nothrow) ListMember(); }
 
-    explicit ListMember(const wchar_t* memberLabel = L"", const wchar_t* name = L"梁") : label(memberLabel), display(name) {}
+    explicit ListMember(const wchar_t* memberLabel = L"", const wchar_t* name = L"梁")
+        : label(memberLabel), display(name) {}
 
     const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
     void Write(sys::WriteStream* stream) const override {
@@ -153,7 +156,8 @@ public:
         stream->WriteWString(display.c_str());
         stream->WriteInt32(generation);
         stream->WriteUInt32(static_cast<std::uint32_t>(bars.size()));
-        for (std::uint64_t id : bars) stream->WriteUInt64(id);
+        for (std::uint64_t id : bars)
+            stream->WriteUInt64(id);
     }
     void Read(sys::ReadStream* stream) override {
         stream->ReadWString(label);
@@ -161,7 +165,8 @@ public:
         generation = stream->ReadInt32();
         const std::uint32_t n = stream->ReadUInt32();
         bars.clear();
-        for (std::uint32_t i = 0; i < n && i < 10000; ++i) bars.push_back(stream->ReadUInt64());
+        for (std::uint32_t i = 0; i < n && i < 10000; ++i)
+            bars.push_back(stream->ReadUInt64());
     }
     const wchar_t* DisplayName() const override { return display.empty() ? nullptr : display.c_str(); }
     void GetLabel(std::wstring* out) const override {
@@ -169,13 +174,15 @@ public:
     }
     int CollectRebar(sys::HandledTableOnlyAdd* list, int) override {
         if (!list) return 0;
-        for (std::uint64_t id : bars) list->AddRebarId(id);
-        for (const auto& bar : loose) list->AddRebar(bar.get());
+        for (std::uint64_t id : bars)
+            list->AddRebarId(id);
+        for (const auto& bar : loose)
+            list->AddRebar(bar.get());
         return static_cast<int>(bars.size() + loose.size());
     }
     // Drops the bars of the last run and makes a new pair whose lengths tell the run.
-    void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>*, sys::PartitionObj*,
-                      int) override {
+    void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>*,
+                      sys::PartitionObj*, int) override {
         for (std::uint64_t id : bars)
             if (sys::HandledObject* old = transaction->GetObject(id, true)) old->SetErased();
         bars.clear();

@@ -27,21 +27,21 @@ TEST(SpecificationEdit, LettersNumbersAndWholeSpecifications) {
         int diameter;
     };
     const Case cases[] = {
-        {L"c", Spec(1, 20), true, 3, 20},       // a letter sets the grade, diameter kept
-        {L"C", Spec(3, 20), false, 0, 0},       // the same grade is refused
-        {L"j", Spec(1, 20), true, 10, 20},      // the list knows grades up to J
-        {L"18", Spec(3, 20), true, 3, 18},      // a number sets the diameter, grade kept
-        {L"20", Spec(3, 20), false, 0, 0},      // the same diameter is refused
+        {L"c", Spec(1, 20), true, 3, 20},  // a letter sets the grade, diameter kept
+        {L"C", Spec(3, 20), false, 0, 0},  // the same grade is refused
+        {L"j", Spec(1, 20), true, 10, 20}, // the list knows grades up to J
+        {L"18", Spec(3, 20), true, 3, 18}, // a number sets the diameter, grade kept
+        {L"20", Spec(3, 20), false, 0, 0}, // the same diameter is refused
         {L"0", Spec(3, 20), false, 0, 0},
         {L"100", Spec(3, 20), false, 0, 0},
         {L"99", Spec(3, 20), true, 3, 99},
         {L"x", Spec(3, 20), false, 0, 0},
         {L"", Spec(3, 20), false, 0, 0},
-        {L"C12", Spec(1, 20), true, 3, 12},     // a whole specification
-        {L"C20", Spec(3, 20), false, 0, 0},     // ... that changes nothing
+        {L"C12", Spec(1, 20), true, 3, 12}, // a whole specification
+        {L"C20", Spec(3, 20), false, 0, 0}, // ... that changes nothing
         {L"B12.5", Spec(1, 20), true, 2, 12 | 0x80},
         {L"J16", Spec(1, 20), true, 10, 16},
-        {L"C120", Spec(1, 20), true, 3, 20},    // no specification: read as a letter alone
+        {L"C120", Spec(1, 20), true, 3, 20}, // no specification: read as a letter alone
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::wstring(c.text).size() << " chars, case grade " << c.grade);
@@ -65,15 +65,15 @@ TEST(BarWeightText, KilogramsWithThreeDecimals) {
         const wchar_t* text;
     };
     const Case cases[] = {
-        {20.0f, 2, 5000, 1, L"24.680"},  // 0.00617 x 400 x 10000 / 1000
-        {20.0f, 2, 5000, 0, L"24.680"},  // no multiplier counts once
-        {20.0f, 2, 5000, 3, L"74.040"},
-        {8.0f, 1, 1000, 1, L"0.395"},
-        {12.5f, 1, 1000, 1, L"0.964"},   // the half millimetre counts
-        {10.0f, 1, 0, 1, L""},           // nothing measured, nothing shown
+        {20.0f, 2, 5000, 1, L"24.680"}, // 0.00617 x 400 x 10000 / 1000
+        {20.0f, 2, 5000, 0, L"24.680"}, // no multiplier counts once
+        {20.0f, 2, 5000, 3, L"74.040"}, {8.0f, 1, 1000, 1, L"0.395"},
+        {12.5f, 1, 1000, 1, L"0.964"}, // the half millimetre counts
+        {10.0f, 1, 0, 1, L""},         // nothing measured, nothing shown
         {10.0f, 0, 5000, 1, L"0"},
     };
-    for (const Case& c : cases) EXPECT_EQ(BarWeightText(c.diameter, c.count, c.length, c.multiplier), c.text);
+    for (const Case& c : cases)
+        EXPECT_EQ(BarWeightText(c.diameter, c.count, c.length, c.multiplier), c.text);
     // A whole number of kilograms is written without a point.
     EXPECT_EQ(BarWeightText(10.0f, 1, 1000000, 1), L"617");
 }
@@ -87,7 +87,9 @@ std::vector<sys::RebarShapeVertex> Shape(int count, std::uint16_t innerFlags = 0
     return shape;
 }
 
-int Mode(const sys::RebarShapeVertex& v) { return (v.flags >> 1) & 3; }
+int Mode(const sys::RebarShapeVertex& v) {
+    return (v.flags >> 1) & 3;
+}
 
 TEST(AddedRowSketchValue, LengthsTakeTheirModeFromTheShape) {
     struct Case {
@@ -101,12 +103,12 @@ TEST(AddedRowSketchValue, LengthsTakeTheirModeFromTheShape) {
     const std::int64_t high = std::int64_t{1} << 32;
     const Case cases[] = {
         {2, 0, 0, L"1500", 0, 1500},
-        {2, 0, 0, L"300*2", 1, 300 + 2 * high},     // a short bar with '*': a product
+        {2, 0, 0, L"300*2", 1, 300 + 2 * high}, // a short bar with '*': a product
         {2, 0, 0, L"2000~2400", 2, 2000 + 2400 * high},
-        {4, 0, 1, L"300*2", 2, 300 + 2 * high},     // inside a longer bar without joints: a range
-        {5, 1, 1, L"300*2", 1, 300 + 2 * high},     // between two joint points: a product
+        {4, 0, 1, L"300*2", 2, 300 + 2 * high}, // inside a longer bar without joints: a range
+        {5, 1, 1, L"300*2", 1, 300 + 2 * high}, // between two joint points: a product
         {5, 1, 1, L"300-400", 1, 300 + 400 * high},
-        {2, 0, 0, L"abc", 3, 0},                    // no number: no value shown
+        {2, 0, 0, L"abc", 3, 0}, // no number: no value shown
         {2, 0, 0, L"0", 3, 0},
     };
     for (const Case& c : cases) {

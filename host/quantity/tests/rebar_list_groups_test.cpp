@@ -20,14 +20,15 @@ TEST_F(RebarListGroupsTest, OnlyAmpersandTwoDigitsAndALetterNameAGroup) {
         bool group;
     };
     const Case cases[] = {
-        {L"&01A", true}, {L"&08A马凳", true}, {L"&24B", true}, {L"&03c", true},
-        {L"&0xA", false}, {L"&x1A", false}, {L"&01", false}, {L"&011", false},
-        {L"01A", false}, {L"", false}, {L"&01马", false},
+        {L"&01A", true},  {L"&08A马凳", true}, {L"&24B", true},   {L"&03c", true},
+        {L"&0xA", false}, {L"&x1A", false},    {L"&01", false},   {L"&011", false},
+        {L"01A", false},  {L"", false},        {L"&01马", false},
     };
     ListBar bar(0, L"C12", 1, 1000, L"");
     for (const Case& c : cases) {
         RebarListGroups groups;
-        EXPECT_EQ(groups.AddBar(c.category, L"KL1", &bar, 0, false), c.group) << std::wstring(c.category).size();
+        EXPECT_EQ(groups.AddBar(c.category, L"KL1", &bar, 0, false), c.group)
+            << std::wstring(c.category).size();
         EXPECT_EQ(groups.Groups().size(), c.group ? 1u : 0u);
     }
     RebarListGroups groups;
@@ -56,15 +57,19 @@ TEST_F(RebarListGroupsTest, ItemsFollowTheirGroupLetter) {
     const std::uint64_t kl2 = AddMember(L"KL2", {});
     const std::uint64_t kl10 = AddMember(L"KL10", {});
     const std::uint64_t kl1 = AddMember(L"KL1", {});
-    ListBar shortA(kl2, L"C12", 1, 1000, L""), longA(kl2, L"C12", 1, 6000, L""), midA(kl2, L"C12", 1, 3000, L"");
+    ListBar shortA(kl2, L"C12", 1, 1000, L""), longA(kl2, L"C12", 1, 6000, L""),
+        midA(kl2, L"C12", 1, 3000, L"");
     ListBar b10(kl10, L"C12", 1, 9000, L""), b2(kl2, L"C12", 1, 100, L""), b1(kl1, L"C12", 1, 5000, L"");
     ListBar c1(kl1, L"C16", 1, 1000, L""), c2(kl1, L"B20", 1, 1000, L""), c3(kl1, L"C16", 1, 4000, L"");
     ListBar c4(kl1, L"A8", 1, 1000, L"");
     c4.kind = 2;
     RebarListGroups groups;
-    for (ListBar* bar : {&shortA, &longA, &midA}) groups.AddBar(L"&01A", L"", bar, 0, false);
-    for (ListBar* bar : {&b10, &b2, &b1}) groups.AddBar(L"&01B", L"", bar, 0, false);
-    for (ListBar* bar : {&c4, &c1, &c2, &c3}) groups.AddBar(L"&01C", L"", bar, 0, false);
+    for (ListBar* bar : {&shortA, &longA, &midA})
+        groups.AddBar(L"&01A", L"", bar, 0, false);
+    for (ListBar* bar : {&b10, &b2, &b1})
+        groups.AddBar(L"&01B", L"", bar, 0, false);
+    for (ListBar* bar : {&c4, &c1, &c2, &c3})
+        groups.AddBar(L"&01C", L"", bar, 0, false);
     groups.Sort(&Db());
     ASSERT_EQ(groups.Groups().size(), 3u);
     auto bars = [&](int g) {
@@ -83,7 +88,8 @@ TEST_F(RebarListGroupsTest, ItemsFollowTheirGroupLetter) {
 }
 
 TEST_F(RebarListGroupsTest, MergingAddsLikeBarsOfOneMember) {
-    ListBar first(0, L"C12", 3, 2000, L"", 2), like(0, L"C12", 4, 2000, L"", 1), other(0, L"C12", 4, 2500, L"");
+    ListBar first(0, L"C12", 3, 2000, L"", 2), like(0, L"C12", 4, 2000, L"", 1),
+        other(0, L"C12", 4, 2500, L"");
     ListBar elsewhere(0, L"C12", 5, 2000, L"");
     RebarListGroups groups;
     groups.AddBar(L"&02A", L"KL1", &first, 0, true);

@@ -32,7 +32,8 @@ class TableViewPaneTest : public listtest::ListFixture {
 protected:
     void SetUp() override {
         ListFixture::SetUp();
-        ASSERT_TRUE(frame_.CreateEx(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 900, 700, nullptr, nullptr));
+        ASSERT_TRUE(
+            frame_.CreateEx(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 900, 700, nullptr, nullptr));
         ASSERT_TRUE(pane_.Create(L"钢筋料表", &frame_, RECT{0, 0, 860, 660}, TRUE, 1200,
                                  WS_CHILD | WS_VISIBLE | CBRS_RIGHT));
         ::SetWindowPos(pane_.GetSafeHwnd(), nullptr, 0, 0, 860, 660, SWP_NOZORDER | SWP_SHOWWINDOW);
@@ -66,7 +67,8 @@ protected:
         const int rows = pane_.GetRowCount();
         for (int row = 0; row < rows; ++row) {
             pane_.GetRowHeight(row);
-            for (int column = -1; column < 6; ++column) Text(column, row);
+            for (int column = -1; column < 6; ++column)
+                Text(column, row);
         }
         if (pane_.Grid().Hwnd()) {
             InvalidateRect(pane_.Grid().Hwnd(), nullptr, TRUE);
@@ -87,10 +89,9 @@ protected:
 };
 
 TEST_F(TableViewPaneTest, AFillListsMembersByCategoryThenTheSharedGroups) {
-    const std::uint64_t kl1 = AddMember(L"KL1(2) 300x600", {ListBar(0, L"C20", 2, 5000, L"Top"),
-                                                           ListBar(0, L"C20", 2, 5200, L"top"),
-                                                           ListBar(0, L"A8", 30, 1600, L"箍筋"),
-                                                           ListBar(0, L"C12", 4, 800, L"&01A")});
+    const std::uint64_t kl1 = AddMember(
+        L"KL1(2) 300x600", {ListBar(0, L"C20", 2, 5000, L"Top"), ListBar(0, L"C20", 2, 5200, L"top"),
+                            ListBar(0, L"A8", 30, 1600, L"箍筋"), ListBar(0, L"C12", 4, 800, L"&01A")});
     const std::uint64_t l2 = AddMember(L"L2", {ListBar(0, L"B16", 3, 4000, L"")});
     // Bars only in a shared group: the member gets no rows and is not listed.
     const std::uint64_t slab = AddMember(L"B1", {ListBar(0, L"C10", 9, 3000, L"&01A")}, L"板:现浇板");
@@ -113,7 +114,7 @@ TEST_F(TableViewPaneTest, AFillListsMembersByCategoryThenTheSharedGroups) {
         {TableViewPane::kHeaderRow, L"L2  *", false}, // no category
         {TableViewPane::kBarRow, L"B16", true},
         {TableViewPane::kHeaderRow, L"现浇板  ", false}, // group &01A: its first bar's member
-        {TableViewPane::kBarRow, L"C10", false},      // longest first
+        {TableViewPane::kBarRow, L"C10", false},         // longest first
         {TableViewPane::kBarRow, L"C12", false},
         {TableViewPane::kHeaderRow, L"梁  拉筋", false}, // group &03C of a bar the member keeps
         {TableViewPane::kBarRow, L"C8", false},
@@ -162,7 +163,8 @@ TEST_F(TableViewPaneTest, CellsShowSpecificationCountRemarkLengthAndWeight) {
     EXPECT_EQ(Text(5, 1), L"24.680");
     EXPECT_EQ(Text(3, 2), L"3*2");
     EXPECT_EQ(Text(5, 2), L"18.954"); // 0.00617 x 256 x 3 x 2000 x 2 / 1000
-    for (int row : {1, 2}) EXPECT_GE(pane_.GetRowHeight(row), 60);
+    for (int row : {1, 2})
+        EXPECT_GE(pane_.GetRowHeight(row), 60);
     // A header row spans the table and shows its text in its first cell alone.
     ui::DataGridView::Range range;
     ASSERT_TRUE(pane_.GetMergedRange(3, 0, &range));
@@ -213,15 +215,11 @@ TEST_F(TableViewPaneTest, TypingIntoABarRowGoesToTheBar) {
         const wchar_t* sent;
     };
     const Case cases[] = {
-        {0, L"c", true, 0x400, L"C20"},    // the grade alone
-        {0, L"c", false, 0, L""},          // the same grade again
-        {0, L"18", true, 0x400, L"C18"},   // the diameter alone
-        {0, L"0", false, 0, L""},
-        {0, L"100", false, 0, L""},
-        {3, L"7", true, 0x600, L"7"},
-        {4, L"@150", true, 0x500, L"@150"},
-        {2, L"3000", false, 0, L""},
-        {5, L"1", false, 0, L""},
+        {0, L"c", true, 0x400, L"C20"},  // the grade alone
+        {0, L"c", false, 0, L""},        // the same grade again
+        {0, L"18", true, 0x400, L"C18"}, // the diameter alone
+        {0, L"0", false, 0, L""},           {0, L"100", false, 0, L""},  {3, L"7", true, 0x600, L"7"},
+        {4, L"@150", true, 0x500, L"@150"}, {2, L"3000", false, 0, L""}, {5, L"1", false, 0, L""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.column << " " << c.code);
@@ -241,9 +239,9 @@ TEST_F(TableViewPaneTest, TypingIntoABarRowGoesToTheBar) {
 }
 
 TEST_F(TableViewPaneTest, RowsAddedBelowAreKeptByTheDatabase) {
-    const std::uint64_t kl1 = AddMember(L"KL1", {ListBar(0, L"C20", 2, 5000, L"上部筋"),
-                                                 ListBar(0, L"C22", 2, 5000, L"上部筋"),
-                                                 ListBar(0, L"A8", 30, 1600, L"箍筋")});
+    const std::uint64_t kl1 =
+        AddMember(L"KL1", {ListBar(0, L"C20", 2, 5000, L"上部筋"), ListBar(0, L"C22", 2, 5000, L"上部筋"),
+                           ListBar(0, L"A8", 30, 1600, L"箍筋")});
     ASSERT_EQ(pane_.FillFromEntries(Entries({kl1})), 3);
     // Only the category's last bar row and added rows open the pop-up.
     EXPECT_EQ(pane_.MenuStateOfRow(0), 0);
@@ -428,9 +426,9 @@ TEST_F(TableViewPaneTest, BarsAMemberKeepsAreAskedForAgain) {
 }
 
 TEST_F(TableViewPaneTest, TheViewsSelectionSelectsTheBarsRow) {
-    const std::uint64_t kl1 = AddMember(L"KL1", {ListBar(0, L"C20", 2, 5000, L"上部筋"),
-                                                 ListBar(0, L"A8", 30, 1600, L"箍筋"),
-                                                 ListBar(0, L"C12", 4, 800, L"&01A")});
+    const std::uint64_t kl1 =
+        AddMember(L"KL1", {ListBar(0, L"C20", 2, 5000, L"上部筋"), ListBar(0, L"A8", 30, 1600, L"箍筋"),
+                           ListBar(0, L"C12", 4, 800, L"&01A")});
     ASSERT_EQ(pane_.FillFromEntries(Entries({kl1})), 3);
     const std::uint64_t stirrup = Member(kl1)->bars[1];
     // The member and its bar are shown on the floor, where the view selects them.
@@ -487,7 +485,8 @@ TEST_F(TableViewPaneTest, Screenshot) {
     ListBar bottom(0, L"C25", 3, 5980, L"下部筋");
     ListBar stirrup(0, L"A8", 42, 1680, L"箍筋");
     stirrup.remark = L"@100/200";
-    const std::uint64_t kl1 = AddMember(L"KL1(2) 300x600", {top, bottom, stirrup, ListBar(0, L"C12", 6, 900, L"&01A")});
+    const std::uint64_t kl1 =
+        AddMember(L"KL1(2) 300x600", {top, bottom, stirrup, ListBar(0, L"C12", 6, 900, L"&01A")});
     const std::uint64_t l3 = AddMember(L"L3(1) 250x500", {ListBar(0, L"C18", 2, 4200, L"上部筋")});
     ASSERT_EQ(pane_.FillFromEntries(Entries({kl1, l3})), 5);
     Select(5);

@@ -165,6 +165,16 @@ TEST_F(RebarListFrameTest, ARecalculationOrUndoWhileRowsShowRebuildsThem) {
     ASSERT_TRUE(theAppF.document->Redo());
     Paint();
     EXPECT_EQ(Text(2, 1), L"5200");
+    const std::uint64_t redone = Pane()->Rows()[1].bar.id;
+
+    // Undo, then the undo records go (as at a change of floor): the undone bars are freed
+    // while the rows show.
+    ASSERT_TRUE(theAppF.document->Undo());
+    Db().ClearUndo();
+    EXPECT_EQ(Db().Lookup(redone), nullptr);
+    Paint();
+    EXPECT_EQ(Text(2, 1), L"5100");
+    EXPECT_NE(Pane()->Rows()[1].bar.id, redone);
 }
 
 // A picture of the frame with the list docked, where QUARNEL_LIST_SCREENSHOT says.

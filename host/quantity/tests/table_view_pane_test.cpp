@@ -387,19 +387,25 @@ TEST_F(TableViewPaneTest, RecalculationAndUndoNeverReachFreedBars) {
     ASSERT_EQ(pane_.FillFromEntries(Entries({kl1})), 2);
     ReadEverything();
     EXPECT_EQ(Text(2, 1), L"5200");
+    const std::uint64_t listed = pane_.Rows()[1].bar.id;
 
-    // Undo frees the listed bars and brings back the first run's.
+    // Undo takes the listed bars away and brings back the first run's; once the undo
+    // records go (a change of floor empties them) the listed bars are freed.
     ASSERT_TRUE(Db().Undo());
     ReadEverything();
     EXPECT_EQ(Text(0, 1), L""); // a bar that is gone shows nothing
+    Db().ClearUndo();
+    ASSERT_EQ(Db().Lookup(listed), nullptr);
+    ReadEverything();
+    EXPECT_EQ(Text(0, 1), L"");
+    EXPECT_EQ(Text(3, 1), L"");
+
+    // The rows follow the model once it says it changed.
     pane_.OnModelChanged();
     ReadEverything();
     ASSERT_EQ(pane_.GetRowCount(), 4);
     EXPECT_EQ(Text(2, 1), L"5100");
-
-    // A third run: the rows follow the model once it says it changed.
     Compute(kl1);
-    ReadEverything();
     pane_.OnModelChanged();
     ReadEverything();
     EXPECT_EQ(Text(2, 1), L"5200");

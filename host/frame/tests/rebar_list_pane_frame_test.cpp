@@ -18,7 +18,9 @@
 #include "host/shell/application_messages.h"
 #include "host/view/cad_view.h"
 #include "platform/controls/commctrl.h"
+#include "platform/controls/menu_internal.h"
 #include "platform/controls/tests/golden_support/window_golden.h"
+#include "platform/wm/inject.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/document_a.h"
@@ -196,6 +198,68 @@ TEST_F(RebarListFrameTest, Screenshot) {
     ASSERT_TRUE(picture.Valid());
     windowgolden::Composite(picture, Frame()->GetSafeHwnd(), POINT{0, 0});
     EXPECT_TRUE(windowgolden::SavePng(picture, std::filesystem::path(path)));
+}
+
+// Keys typed into the pop-up once it is up, from a thread timer that the menu's loop
+// dispatches.
+class MenuKeys {
+public:
+    explicit MenuKeys(std::vector<UINT> keys) {
+        Pending() = std::move(keys);
+        timer_ = SetTimer(nullptr, 0, 10, &MenuKeys::Tick);
+    }
+    ~MenuKeys() {
+        KillTimer(nullptr, timer_);
+        Pending().clear();
+    }
+
+private:
+    static std::vector<UINT>& Pending() {
+        static std::vector<UINT> keys;
+        return keys;
+    }
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        if (Pending().empty() || !platform::controls::menus::TrackedMenuWindow(0)) return;
+        for (UINT vk : Pending()) {
+            PlatformInjectKey(vk, TRUE, 0, 0);
+            PlatformInjectKey(vk, FALSE, 0, 0);
+        }
+        Pending().clear();
+    }
+    UINT_PTR timer_ = 0;
+};
+
+TEST_F(RebarListFrameTest, ARightClickOpensThePopUpThatAddsARow) {
+    Start();
+    OpenDocument();
+    const std::uint64_t kl1 = AddMember(L"KL1(2)");
+    Calculate({kl1});
+    ShowRebar({kl1});
+    ASSERT_EQ(Pane()->GetRowCount(), 4);
+    Paint();
+    ui::DataGridView::Range range;
+    range.firstRow = 1;
+    range.rowCount = 1;
+    range.firstColumn = 0;
+    range.columnCount = 1;
+    Pane()->Grid().SetSelection(range);
+    Gdiplus::RectF cell;
+    ASSERT_TRUE(Pane()->Grid().GetCellRect(0, 1, &cell));
+    POINT at{static_cast<LONG>(cell.X + cell.Width / 2), static_cast<LONG>(cell.Y + cell.Height / 2)};
+    ClientToScreen(Pane()->Grid().Hwnd(), &at);
+    {
+        MenuKeys keys({VK_DOWN, VK_RETURN});
+        PlatformInjectMouseMove(at.x, at.y, 0);
+        PlatformInjectMouseButton(VK_RBUTTON, TRUE, 0);
+        PlatformInjectMouseButton(VK_RBUTTON, FALSE, 0);
+        for (int i = 0; i < 300 && Pane()->GetRowCount() == 4; ++i) {
+            Pump();
+            Sleep(10);
+        }
+    }
+    ASSERT_EQ(Pane()->GetRowCount(), 5);
+    EXPECT_EQ(Pane()->Rows()[2].kind, TableViewPane::kAddedRow);
+    EXPECT_EQ(Text(0, 2), L"C8");
 }
 
 TEST_F(RebarListFrameTest, TheProgramsMenuHoldsTheListsPopUps) {

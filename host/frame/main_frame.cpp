@@ -384,7 +384,7 @@ LRESULT CMainFrame::OnInvoke(WPARAM wParam, LPARAM lParam) {
             if (!CreateRebarListPane()) return 0;
         }
         const auto* members = reinterpret_cast<const RebarMemberList*>(lParam);
-        const int added = members ? m_rebarListPane->ShowMembers(*members) : 0;
+        const int added = members ? m_rebarListPane->FillFromEntries(*members) : 0;
         if (added > 0 && !m_rebarListPane->IsVisible()) {
             m_rebarListPane->ShowPane(TRUE, FALSE, TRUE);
             RecalcLayout();
@@ -548,7 +548,7 @@ void CMainFrame::OnSelectionChanged(int count, int option) {
     if (!m_propertyPane) return;
     if (m_rebarListPane && m_rebarListPane->GetSafeHwnd() && m_rebarListPane->IsVisible()) {
         m_propertyPane->ShowEntities(nullptr, 0);
-        m_rebarListPane->SelectRows(count, option);
+        m_rebarListPane->SelectRowOfEntity(count, option);
         return;
     }
     if (count < 1) {
@@ -574,6 +574,8 @@ void CMainFrame::OnSelectionChanged(int count, int option) {
 
 void CMainFrame::SetPropertyPaneState(std::uint32_t changeBits) {
     if (m_propertyPane) m_propertyPane->OnDatabaseChanged(changeBits);
+    // The rebar list refers to bars that a recalculation, an undo or a redo may have freed.
+    if (m_rebarListPane) m_rebarListPane->OnModelChanged();
 }
 
 void CMainFrame::OnClose() {

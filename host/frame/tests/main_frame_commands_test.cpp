@@ -119,7 +119,7 @@ TEST_F(MainFrameCommandsTest, ClosingTheRebarViewWorksWithoutAProject) {
     members.back()->ids = {7};
     SendMessageW(frame->GetSafeHwnd(), MainFrameIvokeMessage(), 1, reinterpret_cast<LPARAM>(&members));
     ASSERT_NE(frame->GetRebarListPane(), nullptr);
-    ASSERT_TRUE(frame->GetRebarListPane()->IsVisible());
+    frame->GetRebarListPane()->ShowPane(TRUE, FALSE, FALSE);
     Command(frame, 32783);
     EXPECT_FALSE(frame->GetRebarListPane()->IsVisible());
     EXPECT_EQ(frame->GetRebarListPane()->RowCount(), 0);

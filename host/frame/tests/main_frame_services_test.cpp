@@ -88,7 +88,7 @@ TEST_F(MainFrameServicesTest, InvokeMessageIsRegisteredAtStart) {
     EXPECT_NE(CMainFrameIvoke, 0u);
 }
 
-TEST_F(MainFrameServicesTest, RebarListPaneIsMadeOnFirstUseAndShownWhenRowsCame) {
+TEST_F(MainFrameServicesTest, RebarListPaneIsMadeOnFirstUseAndStaysHiddenWithoutRows) {
     Start();
     CMainFrame* frame = Frame();
     RebarMemberList empty;
@@ -97,20 +97,13 @@ TEST_F(MainFrameServicesTest, RebarListPaneIsMadeOnFirstUseAndShownWhenRowsCame)
     EXPECT_NE(frame->GetRebarListPane()->GetSafeHwnd(), nullptr);
     EXPECT_EQ(frame->GetRebarListPane()->RowCount(), 0);
     EXPECT_FALSE(frame->GetRebarListPane()->IsVisible());
-
-    // The pane shows once rows were added.
+    // Without a project nothing is listed, so the pane stays hidden.
     RebarMemberList members;
     members.push_back(std::make_unique<RebarMember>());
     members.back()->ids = {11, 12, 13};
-    members.back()->owner = reinterpret_cast<sys::Entity*>(0x10);
-    members.push_back(std::make_unique<RebarMember>()); // no bars: skipped
-    members.back()->owner = reinterpret_cast<sys::Entity*>(0x20);
     Send(frame, CMainFrameIvoke, 1, reinterpret_cast<LPARAM>(&members));
-    EXPECT_EQ(frame->GetRebarListPane()->RowCount(), 3);
-    EXPECT_TRUE(frame->GetRebarListPane()->IsVisible());
-    // The same member again adds nothing.
-    Send(frame, CMainFrameIvoke, 1, reinterpret_cast<LPARAM>(&members));
-    EXPECT_EQ(frame->GetRebarListPane()->RowCount(), 3);
+    EXPECT_EQ(frame->GetRebarListPane()->RowCount(), 0);
+    EXPECT_FALSE(frame->GetRebarListPane()->IsVisible());
 }
 
 TEST_F(MainFrameServicesTest, FormworkPaneAndCalculation) {

@@ -1,0 +1,23 @@
+// How the rebar list lays a bar's described shape out in a cell, and measures the cut length
+// of a bar from that layout.
+//
+// stub: both are filled in with the bar sketch layout (ShapeDraw) when it lands; until then
+// a plain layout stands in: a ready vertex list as it is, a straight bar as two points, a
+// stirrup as a rectangle, a bent bar as its pieces in a row; the special forms draw nothing.
+#pragma once
+
+#include <cstdint>
+
+namespace sys {
+class ZrRebarBase;
+}
+namespace ui {
+class SketchDraw;
+}
+
+// The bar describes its shape into a layout of the cell's size (height 0: the natural height),
+// which hands the sketch to the sink.
+void DrawBarSketch(ui::SketchDraw* sink, const sys::ZrRebarBase& bar, int width, int height);
+
+// The bar's total cut length in mm, measured from its sketch at the default diameter.
+std::uint32_t BarCutLength(const sys::ZrRebarBase& bar);

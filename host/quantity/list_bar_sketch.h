@@ -1,9 +1,5 @@
 // How the rebar list lays a bar's described shape out in a cell, and measures the cut length
 // of a bar from that layout.
-//
-// stub: both are filled in with the bar sketch layout (ShapeDraw) when it lands; until then
-// a plain layout stands in: a ready vertex list as it is, a straight bar as two points, a
-// stirrup as a rectangle, a bent bar as its pieces in a row; the special forms draw nothing.
 #pragma once
 
 #include <cstdint>

@@ -90,8 +90,12 @@ public:
     // Two values of the calculator's that only take part in comparing bars.
     std::int32_t compareFirst = 0;
     std::int32_t compareSecond = 0;
-    // 0 until the bar is laid along its span's centre line.
+    // 0 until the bar is laid along its span's centre line, then 1; 2 once the bar was put
+    // into a row of like bars when the rows are handed over.
     std::uint8_t layState = 0;
+    // Set by the calculator: 1 keeps the bar out of the pairing by spec at its start (end).
+    std::uint8_t startPairFlag = 0;
+    std::uint8_t endPairFlag = 0;
 
     BeamBar() = default;
 

@@ -9,8 +9,14 @@ namespace korvath {
 
 namespace {
 
-// The bar's state once it was put into a row of like bars.
+// The bar's state byte (0 new, 1 laid or handed over) becomes 2 once the bar was put into
+// a row of like bars.
 constexpr std::uint8_t kGrouped = 2;
+
+std::uint8_t& GroupMark(BeamBar& bar)
+{
+    return bar.layState;
+}
 
 bool HasUnjoinedEnd(const BeamBar& bar) {
     return bar.startKind == BeamBar::kNotJoined || bar.endKind == BeamBar::kNotJoined;
@@ -47,7 +53,7 @@ void BarRun::SplitInto(BarRunList& list) const {
     // A copy: the list may hold this row, and it grows below.
     const std::vector<BeamBar*> own = bars;
     for (BeamBar* p : own) {
-        if (p == nullptr || p->layState == kGrouped || p->vertices.size() < 2) {
+        if (p == nullptr || GroupMark(*p) == kGrouped || p->vertices.size() < 2) {
             continue;
         }
         bool taken = false;
@@ -66,7 +72,7 @@ void BarRun::SplitInto(BarRunList& list) const {
             }
             if (g.SameAs(*p, true)) {
                 q.bars.push_back(p);
-                p->layState = kGrouped;
+                GroupMark(*p) = kGrouped;
                 taken = true;
                 break;
             }
@@ -77,7 +83,7 @@ void BarRun::SplitInto(BarRunList& list) const {
             run.index = index;
             run.bars.push_back(p);
             list.runs.push_back(std::move(run));
-            p->layState = kGrouped;
+            GroupMark(*p) = kGrouped;
         }
     }
 }

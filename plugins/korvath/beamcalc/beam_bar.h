@@ -70,6 +70,9 @@ public:
     double endSideOffset = 0.0;
     KindSpec kindSpec;
     std::uint8_t kindCopy = 0;
+    // Set by the calculator: 1 keeps the bar out of the pairing by spec at its start (end).
+    std::uint8_t startPairFlag = 0;
+    std::uint8_t endPairFlag = 0;
     BeamRebarCalculator* startCalc = nullptr;
     BeamRebarCalculator* endCalc = nullptr;
     std::uint32_t startKind = 0;
@@ -90,12 +93,8 @@ public:
     // Two values of the calculator's that only take part in comparing bars.
     std::int32_t compareFirst = 0;
     std::int32_t compareSecond = 0;
-    // 0 until the bar is laid along its span's centre line, then 1; 2 once the bar was put
-    // into a row of like bars when the rows are handed over.
+    // 0 until the bar is laid along its span's centre line.
     std::uint8_t layState = 0;
-    // Set by the calculator: 1 keeps the bar out of the pairing by spec at its start (end).
-    std::uint8_t startPairFlag = 0;
-    std::uint8_t endPairFlag = 0;
 
     BeamBar() = default;
 

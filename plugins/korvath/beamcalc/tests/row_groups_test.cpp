@@ -208,6 +208,108 @@ TEST_F(RowGroups, SideBarsJoinAGroupOfTheSameSpecAndLengthWithin5mm) {
     }
 }
 
+// Rows of stirrup legs, ties, diagonal and bent-line bars merge by their own rules.
+TEST(RowGroupsByCategory, LaterRowsMergeByTheCategoryRule) {
+    struct BarDef {
+        int span;
+        double length;
+        double y;
+        std::uint8_t diameter = 20;
+    };
+    struct Case {
+        const char* what;
+        int category;
+        std::vector<BarDef> j;
+        std::vector<BarDef> k;
+        bool merged;
+    };
+    const Case cases[] = {
+        {"ties of one span, any length", 10, {{0, 600, 0}}, {{0, 700, 0}}, true},
+        {"ties of two spans within 5 mm", 10, {{0, 600, 0}}, {{1, 604, 0}}, true},
+        {"ties of two spans 6 mm apart", 10, {{0, 600, 0}}, {{1, 606, 0}}, false},
+        {"ties of another spec", 10, {{0, 600, 0}}, {{0, 600, 0, 18}}, false},
+        {"ties of spans with other stirrup flags", 10, {{0, 600, 0}}, {{2, 600, 0}}, false},
+        {"legs all alike", 9, {{0, 600, 0}, {0, 600, 100}}, {{1, 600, 0}, {1, 600, 100}}, true},
+        {"legs of another length", 9, {{0, 600, 0}, {0, 600, 100}}, {{1, 650, 0}, {1, 650, 100}}, false},
+        {"mixed legs swapped, other spread",
+         9,
+         {{0, 600, 0}, {0, 700, 100}},
+         {{0, 700, 0}, {0, 600, 200}},
+         true},
+        {"mixed legs swapped, same spread",
+         9,
+         {{0, 600, 0}, {0, 700, 100}},
+         {{0, 700, 0}, {0, 600, 100}},
+         false},
+    };
+    for (const Case& c : cases) {
+        RowTestBeam beam(3);
+        beam.context.stirrupFlags = {1, 1, 0};
+        BarRunList list;
+        list.kind = c.category;
+        for (const std::vector<BarDef>* defs : {&c.j, &c.k}) {
+            list.runs.emplace_back(1, sys::Point3d{0, 0, 1});
+            for (const BarDef& d : *defs) {
+                list.runs.back().bars.push_back(
+                    beam.Bar(d.span, d.span, 2, 4, 0, d.length, d.y, 500, Spec(3, d.diameter)));
+            }
+        }
+        Groups out;
+        BuildRowGroups(list, out, 1, nullptr, beam.context);
+        EXPECT_EQ(out.size(), c.merged ? 1u : 2u) << c.what;
+        if (c.merged && !out.empty()) {
+            EXPECT_EQ(out[0]->records.size(), 2u) << c.what;
+        }
+    }
+}
+
+TEST(RowGroupsByCategory, DiagonalAndBentLineBarsMergeByTheirShapes) {
+    RebarShapeCode bend;
+    bend.SetSingleSegment(300, 90);
+    const RebarShapeCode straight;
+    struct Case {
+        const char* what;
+        int category;
+        std::vector<double> jSegments;
+        std::vector<double> kSegments;
+        bool kStartBends;
+        bool merged;
+    };
+    const Case cases[] = {
+        {"diagonal bars alike", 11, {2000}, {2500}, true, true},
+        {"diagonal bars, one end unbent", 11, {2000}, {2000}, false, false},
+        {"bent-line bars alike", 12, {1000, 2000}, {1003, 1998}, true, true},
+        {"bent-line bars reversed", 12, {1000, 2000}, {2000, 1000}, true, true},
+        {"bent-line bars of other lengths", 12, {1000, 2000}, {1000, 1500}, true, false},
+        {"bent-line bars with a further kink", 12, {1000, 2000}, {1000, 1000, 1000}, true, false},
+    };
+    for (const Case& c : cases) {
+        RowTestBeam beam(1);
+        BarRunList list;
+        list.kind = c.category;
+        for (const std::vector<double>* segments : {&c.jSegments, &c.kSegments}) {
+            BeamBar* bar = beam.Bar(0, 0, 2, 4);
+            // Segments alternate between x and y so each keeps its own length.
+            bar->vertices = {{0, 0, 500}};
+            for (std::size_t i = 0; i < segments->size(); ++i) {
+                sys::Point3d next = bar->vertices.back();
+                (i % 2 == 0 ? next.x : next.y) += (*segments)[i];
+                bar->vertices.push_back(next);
+            }
+            bar->startShape = bend;
+            bar->endShape = bend;
+            list.runs.emplace_back(1, sys::Point3d{0, 0, 1});
+            list.runs.back().bars.push_back(bar);
+        }
+        if (!c.kStartBends) {
+            list.runs[1].bars[0]->startShape = straight;
+        }
+        Groups out;
+        BuildRowGroups(list, out, 1, nullptr, beam.context);
+        EXPECT_EQ(out.size(), c.merged ? 1u : 2u) << c.what;
+    }
+}
+
 TEST(ZrdGroupRebarFirstSpec, ItemsThenCalculatedSetsThenEmpty) {
     ZrdGroupRebar group(1, 1, false);
     RebarSpec spec = Spec(9, 9);

@@ -180,6 +180,34 @@ TEST(CollectRowGroups, SplitsEachRowAndKeepsTheFirstRowOfStirrupLegs) {
     EXPECT_EQ(shortLeg->layState, 0);
 }
 
+TEST(GroupBySpec, OneRowPerSpecWithoutFlaggedOrNotIntoSupportBars) {
+    RowTestBeam beam(1);
+    BarRun row(3, sys::Point3d{0, 0, -1});
+    BeamBar* a = beam.Bar(0, 0, 2, 4, 0, 3000, 100, 500, Spec(3, 20));
+    BeamBar* b = beam.Bar(0, 0, 2, 4, 0, 3000, 0, 500, Spec(3, 25));
+    BeamBar* c = beam.Bar(0, 0, 2, 4, 0, 3000, -100, 500, Spec(3, 20));
+    BeamBar* notInto = beam.Bar(0, 0, 2, 4, 0, 3000, 50, 500, Spec(3, 20));
+    notInto->kindSpec.kind = KindSpec::kNotIntoSupport;
+    BeamBar* startFlagged = beam.Bar(0, 0, 2, 4, 0, 3000, 60, 500, Spec(3, 20));
+    startFlagged->startPairFlag = 1;
+    BeamBar* endFlagged = beam.Bar(0, 0, 2, 4, 0, 3000, 70, 500, Spec(3, 20));
+    endFlagged->endPairFlag = 1;
+    row.bars = {a, b, notInto, startFlagged, endFlagged, c};
+
+    std::vector<BarRun> atStart;
+    row.GroupBySpec(atStart, true);
+    ASSERT_EQ(atStart.size(), 2u);
+    EXPECT_EQ(atStart[0].bars, (std::vector<BeamBar*>{a, endFlagged, c}));
+    EXPECT_EQ(atStart[1].bars, (std::vector<BeamBar*>{b}));
+    EXPECT_EQ(atStart[0].code, 3);
+    EXPECT_EQ(atStart[0].direction.z, -1.0);
+
+    std::vector<BarRun> atEnd;
+    row.GroupBySpec(atEnd, false);
+    ASSERT_EQ(atEnd.size(), 2u);
+    EXPECT_EQ(atEnd[0].bars, (std::vector<BeamBar*>{a, startFlagged, c}));
+}
+
 class PartnerAtSupport : public ::testing::Test {
 protected:
     RowTestBeam beam{2};
@@ -239,6 +267,31 @@ TEST_F(PartnerAtSupport, CrossingModeTakesABarWhoseLineCrossesAhead) {
     ahead->vertices.back().y = 3000;
     const std::vector<BeamBar*> h = {behind, ahead};
     EXPECT_EQ(FindPartnerBar(h, 20, *o, true, beam.Span(1), 1, false, 1, false), 1);
+}
+
+// Modes 2 and 3 choose between bars whose lines cross ahead of the end: scanning from the
+// front, mode 2 keeps the nearer crossing and mode 3 the farther; from the back the other
+// way round. Other modes take the last crossing scanned.
+TEST_F(PartnerAtSupport, CrossingModesChooseNearerOrFartherCrossing) {
+    struct Case {
+        int mode;
+        bool fromFront;
+        int expected;
+    };
+    const Case cases[] = {
+        {1, true, 1}, {2, true, 0}, {3, true, 1}, {1, false, 0}, {2, false, 1}, {3, false, 0},
+    };
+    for (const Case& c : cases) {
+        BeamBar* o = Ending(0);
+        std::vector<BeamBar*> h;
+        for (double x : {5100.0, 5300.0}) {
+            BeamBar* g = beam.Bar(1, 1, 2, 3, x, x, 100, 500);
+            g->vertices.back().y = 3000;
+            h.push_back(g);
+        }
+        EXPECT_EQ(FindPartnerBar(h, 20, *o, c.fromFront, beam.Span(1), 1, false, c.mode, false), c.expected)
+            << c.mode << " " << c.fromFront;
+    }
 }
 
 TEST_F(PartnerAtSupport, PairBySpecJoinsOnlyBarsOfTheSameSpec) {

@@ -13,8 +13,7 @@ namespace {
 // a row of like bars.
 constexpr std::uint8_t kGrouped = 2;
 
-std::uint8_t& GroupMark(BeamBar& bar)
-{
+std::uint8_t& GroupMark(BeamBar& bar) {
     return bar.layState;
 }
 

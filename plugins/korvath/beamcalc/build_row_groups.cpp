@@ -118,7 +118,7 @@ bool RowsMerge(int category, const BarRun& j, const BarRun& k, const RowContext&
 
 } // namespace
 
-void BuildRowGroups(BarRunList& list, std::vector<std::unique_ptr<ZrdGroupRebar>>& out, std::uint64_t ownerId,
+void BuildRowGroups(BarRunList& list, std::vector<std::unique_ptr<sys::Entity>>& out, std::uint64_t ownerId,
                     const SegmentFilter* filter, const RowContext& context) {
     const int category = list.kind;
     const std::size_t rows = list.runs.size();
@@ -145,9 +145,10 @@ void BuildRowGroups(BarRunList& list, std::vector<std::unique_ptr<ZrdGroupRebar>
         if (BarLength(f) <= 49) {
             continue;
         }
-        out.push_back(std::make_unique<ZrdGroupRebar>(ownerId, static_cast<std::uint8_t>(category),
-                                                      f.kindSpec.kind == KindSpec::kErection));
-        ZrdGroupRebar& group = *out.back();
+        auto made = std::make_unique<ZrdGroupRebar>(ownerId, static_cast<std::uint8_t>(category),
+                                                    f.kindSpec.kind == KindSpec::kErection);
+        ZrdGroupRebar& group = *made;
+        out.push_back(std::move(made));
         if (f.HasArc()) {
             std::wstring name;
             row.Label(category, &context, &name);

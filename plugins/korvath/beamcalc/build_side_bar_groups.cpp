@@ -11,7 +11,7 @@
 
 namespace korvath {
 
-void BuildSideBarGroups(const BarRunList& list, std::vector<std::unique_ptr<ZrdGroupRebar>>& groups,
+void BuildSideBarGroups(const BarRunList& list, std::vector<std::unique_ptr<sys::Entity>>& groups,
                         std::uint64_t ownerId, const RowContext& context) {
     std::vector<RebarShapeEdit> items;
     RebarSpec spec;
@@ -38,7 +38,11 @@ void BuildSideBarGroups(const BarRunList& list, std::vector<std::unique_ptr<ZrdG
     // Whole millimetres, as the entity measures its first line.
     const int length =
         items.front().lines.empty() ? 0 : static_cast<int>(PolylineLength3d(items.front().lines.front()));
-    for (const std::unique_ptr<ZrdGroupRebar>& group : groups) {
+    for (const std::unique_ptr<sys::Entity>& entity : groups) {
+        auto* group = dynamic_cast<ZrdGroupRebar*>(entity.get());
+        if (group == nullptr) {
+            continue;
+        }
         RebarSpec groupSpec;
         group->FirstSpec(&groupSpec);
         if (groupSpec.grade == spec.grade && groupSpec.diameter == spec.diameter &&
@@ -49,8 +53,9 @@ void BuildSideBarGroups(const BarRunList& list, std::vector<std::unique_ptr<ZrdG
             return;
         }
     }
-    groups.push_back(std::make_unique<ZrdGroupRebar>(ownerId, static_cast<std::uint8_t>(list.kind), false));
-    groups.back()->records = std::move(items);
+    auto group = std::make_unique<ZrdGroupRebar>(ownerId, static_cast<std::uint8_t>(list.kind), false);
+    group->records = std::move(items);
+    groups.push_back(std::move(group));
 }
 
 } // namespace korvath

@@ -7,14 +7,18 @@
 #include <memory>
 #include <vector>
 
+namespace sys {
+class Entity;
+} // namespace sys
+
 namespace korvath {
 
 class RowContext;
-class ZrdGroupRebar;
 struct BarRunList;
 
-// Rows of bars with arcs are left out. The new entity's kind is the list's category.
-void BuildSideBarGroups(const BarRunList& list, std::vector<std::unique_ptr<ZrdGroupRebar>>& groups,
+// Rows of bars with arcs are left out. Only the grouped bar entities (ZrdGroupRebar) of
+// the list are looked at; a new entity's kind is the list's category.
+void BuildSideBarGroups(const BarRunList& list, std::vector<std::unique_ptr<sys::Entity>>& groups,
                         std::uint64_t ownerId, const RowContext& context);
 
 } // namespace korvath

@@ -14,7 +14,11 @@ namespace {
 using testing_rows::RowTestBeam;
 using testing_rows::Spec;
 
-using Groups = std::vector<std::unique_ptr<ZrdGroupRebar>>;
+using Groups = std::vector<std::unique_ptr<sys::Entity>>;
+
+ZrdGroupRebar& G(const Groups& groups, std::size_t i) {
+    return dynamic_cast<ZrdGroupRebar&>(*groups.at(i));
+}
 
 class RowGroups : public ::testing::Test {
 protected:
@@ -41,7 +45,7 @@ TEST_F(RowGroups, LikeTopRowsMakeOneEntityWithTwoItems) {
     BuildRowGroups(list, out, 77, nullptr, beam.context);
 
     ASSERT_EQ(out.size(), 2u);
-    const ZrdGroupRebar& first = *out[0];
+    const ZrdGroupRebar& first = G(out, 0);
     EXPECT_EQ(first.kind, 1);
     EXPECT_EQ(first.OwnerId(), 77u);
     ASSERT_EQ(first.records.size(), 2u);
@@ -52,7 +56,7 @@ TEST_F(RowGroups, LikeTopRowsMakeOneEntityWithTwoItems) {
     EXPECT_EQ(first.records[0].tag, 0);
     EXPECT_EQ(first.records[0].lines.size(), 2u);
     EXPECT_EQ(first.records[0].spec.diameter, 20);
-    EXPECT_EQ(out[1]->records.size(), 1u);
+    EXPECT_EQ(G(out, 1).records.size(), 1u);
     for (const BarRun& row : list.runs) {
         EXPECT_TRUE(row.bars.empty());
     }
@@ -116,7 +120,7 @@ TEST_F(RowGroups, ErectionRowIsHighlighted) {
     Groups plain;
     BuildRowGroups(list, plain, 1, nullptr, beam.context);
     ASSERT_FALSE(plain.empty());
-    EXPECT_TRUE(highlighted[0]->GetColor().Differs(plain[0]->GetColor()));
+    EXPECT_TRUE(G(highlighted, 0).GetColor().Differs(G(plain, 0).GetColor()));
 }
 
 TEST_F(RowGroups, ArcBarsBecomeACalculatedSetAndKeepTheirBars) {
@@ -129,15 +133,15 @@ TEST_F(RowGroups, ArcBarsBecomeACalculatedSetAndKeepTheirBars) {
     Groups out;
     BuildRowGroups(list, out, 1, nullptr, beam.context);
     ASSERT_EQ(out.size(), 2u);
-    EXPECT_TRUE(out[0]->records.empty());
-    ASSERT_EQ(out[0]->calcRecords.size(), 1u);
-    const GroupBarSet& set = out[0]->calcRecords[0];
+    EXPECT_TRUE(G(out, 0).records.empty());
+    ASSERT_EQ(G(out, 0).calcRecords.size(), 1u);
+    const GroupBarSet& set = G(out, 0).calcRecords[0];
     EXPECT_EQ(set.name, L"上1排");
     EXPECT_EQ(set.kind, 1);
     ASSERT_EQ(set.paths.size(), 2u);
     EXPECT_EQ(set.paths[0].bulges, std::vector<double>{0.2});
     EXPECT_EQ(list.runs[0].bars.size(), 2u);
-    EXPECT_EQ(out[1]->records.size(), 1u);
+    EXPECT_EQ(G(out, 1).records.size(), 1u);
 }
 
 // End axes are set only on beams that bend: top bars turn down, bottom bars up.
@@ -163,7 +167,7 @@ TEST_F(RowGroups, EndAxesOfBentBeams) {
         Groups out;
         BuildRowGroups(list, out, 1, nullptr, beam.context);
         ASSERT_EQ(out.size(), 1u);
-        const sys::Point3d& axis = out[0]->records[0].startAxis;
+        const sys::Point3d& axis = G(out, 0).records[0].startAxis;
         EXPECT_NEAR(axis.x, c.startAxis.x, 1e-12) << int(c.shapeMode) << " " << c.category;
         EXPECT_NEAR(axis.y, c.startAxis.y, 1e-12) << int(c.shapeMode) << " " << c.category;
         EXPECT_NEAR(axis.z, c.startAxis.z, 1e-12) << int(c.shapeMode) << " " << c.category;
@@ -174,7 +178,7 @@ TEST_F(RowGroups, EndAxesOfBentBeams) {
     AddRow(1, 5000, 594);
     Groups out;
     BuildRowGroups(list, out, 1, nullptr, beam.context);
-    EXPECT_NEAR(out[0]->records[0].startAxis.y, 1.0, 1e-12);
+    EXPECT_NEAR(G(out, 0).records[0].startAxis.y, 1.0, 1e-12);
 }
 
 TEST_F(RowGroups, SideBarsJoinAGroupOfTheSameSpecAndLengthWithin5mm) {
@@ -195,8 +199,8 @@ TEST_F(RowGroups, SideBarsJoinAGroupOfTheSameSpecAndLengthWithin5mm) {
         AddRow(1, 3000, 300, {0, 0, 1}, Spec(3, 12));
         BuildSideBarGroups(list, groups, 5, beam.context);
         ASSERT_EQ(groups.size(), 1u);
-        EXPECT_EQ(groups[0]->kind, 3);
-        EXPECT_EQ(groups[0]->records[0].name, L"");
+        EXPECT_EQ(G(groups, 0).kind, 3);
+        EXPECT_EQ(G(groups, 0).records[0].name, L"");
 
         list = BarRunList{};
         list.kind = 3;
@@ -204,7 +208,7 @@ TEST_F(RowGroups, SideBarsJoinAGroupOfTheSameSpecAndLengthWithin5mm) {
         AddRow(2, c.length, 200, {0, 0, 1}, c.spec);
         BuildSideBarGroups(list, groups, 5, beam.context);
         EXPECT_EQ(groups.size(), c.groups) << c.length;
-        EXPECT_EQ(groups[0]->records.size(), c.firstRecords) << c.length;
+        EXPECT_EQ(G(groups, 0).records.size(), c.firstRecords) << c.length;
     }
 }
 
@@ -258,7 +262,7 @@ TEST(RowGroupsByCategory, LaterRowsMergeByTheCategoryRule) {
         BuildRowGroups(list, out, 1, nullptr, beam.context);
         EXPECT_EQ(out.size(), c.merged ? 1u : 2u) << c.what;
         if (c.merged && !out.empty()) {
-            EXPECT_EQ(out[0]->records.size(), 2u) << c.what;
+            EXPECT_EQ(G(out, 0).records.size(), 2u) << c.what;
         }
     }
 }

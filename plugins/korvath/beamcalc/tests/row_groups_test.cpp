@@ -1,4 +1,7 @@
 // Grouped bar entities made from rows of computed bars.
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "plugins/korvath/bars/zrd_group_rebar.h"
@@ -6,6 +9,9 @@
 #include "plugins/korvath/beamcalc/bar_run_list.h"
 #include "plugins/korvath/beamcalc/build_row_groups.h"
 #include "plugins/korvath/beamcalc/build_side_bar_groups.h"
+#include "plugins/korvath/beamcalc/lay_bars_along_line.h"
+#include "plugins/korvath/beamcalc/lay_row_bars.h"
+#include "plugins/korvath/beamcalc/row_list_operations.h"
 #include "plugins/korvath/beamcalc/tests/row_test_beam.h"
 
 namespace korvath {
@@ -210,6 +216,46 @@ TEST_F(RowGroups, SideBarsJoinAGroupOfTheSameSpecAndLengthWithin5mm) {
         EXPECT_EQ(groups.size(), c.groups) << c.length;
         EXPECT_EQ(G(groups, 0).records.size(), c.firstRecords) << c.length;
     }
+}
+
+// From the notation to the entity: a row of four bars laid across a 300 mm span, laid
+// along its centre line, handed over and grouped.
+TEST(RowGroupsFlow, NotationRowBecomesOneItemWithALineForEachBar) {
+    RowTestBeam beam(1);
+    BarRunList top;
+    top.kind = 1;
+    RowSpec row;
+    row.rowNumber = 1;
+    row.bars.assign(4, KindSpec::FromSpec(Spec(3, 22)));
+    LayRows(top, {row}, {0, 0, 1}, 2, 4, beam.Span(0), 600, 300, 25, beam.Span(0), beam.store);
+    LayBarsAlongLine(top.runs, 5000, beam.Span(0)->centreLine, -150.0);
+
+    BarRunList handed;
+    handed.kind = 1;
+    CollectRowGroups(top, handed, beam.context);
+    ASSERT_EQ(handed.runs.size(), 1u);
+    ASSERT_EQ(handed.runs[0].bars.size(), 4u);
+
+    Groups out;
+    BuildRowGroups(handed, out, 3, nullptr, beam.context);
+    ASSERT_EQ(out.size(), 1u);
+    const ZrdGroupRebar& group = G(out, 0);
+    ASSERT_EQ(group.records.size(), 1u);
+    const RebarShapeEdit& item = group.records[0];
+    EXPECT_EQ(item.name, L"上1排");
+    EXPECT_EQ(item.spec.diameter, 22);
+    ASSERT_EQ(item.lines.size(), 4u);
+    std::vector<double> across;
+    for (const RebarShapeLine& line : item.lines) {
+        ASSERT_EQ(line.path.size(), 2u);
+        EXPECT_NEAR(line.path[1].x - line.path[0].x, 5000.0, 1e-9);
+        EXPECT_EQ(line.path[0].z, 594.0);
+        across.push_back(std::fabs(line.path[0].y));
+    }
+    std::sort(across.begin(), across.end());
+    EXPECT_NEAR(across[0], 39.667, 0.001);
+    EXPECT_NEAR(across[2], 119.0, 1e-9);
+    EXPECT_EQ(group.FirstLineLength(), 5000);
 }
 
 // Rows of stirrup legs, ties, diagonal and bent-line bars merge by their own rules.

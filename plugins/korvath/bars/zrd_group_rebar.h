@@ -103,6 +103,11 @@ public:
     bool CutToPartition(const sys::PartitionObj& partition, ZrdGroupRebar& target) const;
     bool EndLengthWord(int segment, std::uint64_t* out) const;
     int FirstLineLength() const;
+    // The spec of the first bar item, else of the first calculated set, else an empty spec.
+    void FirstSpec(RebarSpec* out) const
+    {
+        *out = !records.empty() ? records.front().spec : !calcRecords.empty() ? calcRecords.front().spec : RebarSpec{};
+    }
     static void ExtendLineEnds(double distance, std::vector<RebarShapeEdit>& list);
 
 private:

@@ -70,6 +70,9 @@ public:
     double endSideOffset = 0.0;
     KindSpec kindSpec;
     std::uint8_t kindCopy = 0;
+    // Set by the calculator: 1 keeps the bar out of the pairing by spec at its start (end).
+    std::uint8_t startPairFlag = 0;
+    std::uint8_t endPairFlag = 0;
     BeamRebarCalculator* startCalc = nullptr;
     BeamRebarCalculator* endCalc = nullptr;
     std::uint32_t startKind = 0;

@@ -12,6 +12,7 @@
 #include "plugins/korvath/beamcalc/staggered_run_split.h"
 #include "plugins/korvath/beamcalc/stock_length_joint_placement.h"
 #include "plugins/korvath/beamcalc/zoned_joint_placement.h"
+#include "plugins/korvath/rules/tests/fake_rule_host.h"
 
 namespace korvath {
 namespace {
@@ -311,6 +312,29 @@ TEST_F(JointBeamTest, StockBelowTheJointLengthEndsWithoutJointsBehindTheCursor) 
         EXPECT_LE(bar.joints.size(), kMaxJointsPerBar);
         for (const RebarJoint& j : bar.joints)
             EXPECT_GE(j.gap, 0) << zoned;
+    }
+}
+
+TEST_F(JointBeamTest, JointRulesReachTheSelectedListsOfEveryLaterSpan)
+{
+    testing::ScopedFakeRuleHost scope;
+    Span(0, 6000);
+    Span(6000, 12000);
+    BeamBar& top = Bar(0, 6000, 0, 0, {}, 0);
+    BeamBar& bottom = Bar(0, 6000, 0, 0, {}, 0);
+    BeamBar& side = Bar(6000, 12000, 1, 1, {}, 0);
+    for (BeamBar* bar : {&top, &bottom, &side}) bar->joint = RebarJoint();
+    AddRun(List(0, JointSpan::kTopRunsB), {&top});
+    AddRun(List(0, JointSpan::kBottomRunsC), {&bottom});
+    AddRun(List(1, JointSpan::kSideRuns), {&side});
+
+    beam.SpanAt(0)->AssignJointRules(JointSpan::kBottomLayer | JointSpan::kSideLayer);
+    EXPECT_EQ(top.joint.Type(), 0) << "top bars were not asked for";
+    EXPECT_TRUE(top.pieceLengths.empty());
+    for (const BeamBar* bar : {&bottom, &side}) {
+        EXPECT_NE(bar->joint.Type(), 0);
+        ASSERT_FALSE(bar->pieceLengths.empty());
+        EXPECT_EQ(bar->joint.gap, bar->pieceLengths.front()) << "the template starts at the first stock length";
     }
 }
 

@@ -1,3 +1,4 @@
+#include <random>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,52 @@ TEST(BarRowText, BottomRowTablesAreBoundedForHundredsOfRows) {
         slashes += L"/1C20";
     ASSERT_TRUE(ParseBottomBarRowsText(slashes, rows));
     EXPECT_EQ(rows.size(), 52u);
+}
+
+TEST(BarRowText, RandomTextsGiveWellFormedRowsOrNone) {
+    // Texts from pieces of the notation and single characters the parsers look at, read
+    // under the sanitizers: nothing is read past a text's end, refused texts leave no rows,
+    // and the rows that come out are numbered in order and hold bars.
+    const std::vector<std::wstring> pieces = {
+        L"2C25", L"4C22", L"1C18",    L"(2C12)", L"\uFF082C12\uFF09",
+        L"/",    L" ",    L"+",       L"4/2",    L"2(-2)/4",
+        L"(-1)", L"B:",   L"T\uFF1A", L"X",      L"12",
+        L"/",    L"(",    L")",       L"-",      L"\u2014",
+        L"9",    L"C",    L"0",       L"3/",
+    };
+    std::mt19937 random(20261217);
+    std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+    std::uniform_int_distribution<int> length(0, 12);
+    int withRows = 0;
+    for (int i = 0; i < 2000; ++i) {
+        std::wstring text;
+        for (int k = length(random); k > 0; --k)
+            text += pieces[pick(random)];
+        std::vector<BarRow> rows;
+        const bool top = ParseBarRowsText(text, rows, static_cast<std::uint8_t>(i % 2));
+        if (!top) {
+            EXPECT_TRUE(rows.empty()) << text;
+        }
+        withRows += rows.empty() ? 0 : 1;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            EXPECT_EQ(rows[r].rowNumber, static_cast<int>(r) + 1) << text;
+            EXPECT_FALSE(rows[r].bars.empty()) << text;
+        }
+        const bool bottom = ParseBottomBarRowsText(text, rows);
+        if (!bottom) {
+            EXPECT_TRUE(rows.empty()) << text;
+        }
+        withRows += rows.empty() ? 0 : 1;
+        EXPECT_LE(rows.size(), 52u) << text;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            EXPECT_FALSE(rows[r].bars.empty()) << text;
+            EXPECT_GE(rows[r].rowNumber, 1) << text;
+            if (r > 0) {
+                EXPECT_GT(rows[r].rowNumber, rows[r - 1].rowNumber) << text;
+            }
+        }
+    }
+    EXPECT_GT(withRows, 200) << "the texts must give rows often enough to test them";
 }
 
 TEST(BarRowText, NotAnchoredMark) {

@@ -315,15 +315,15 @@ TEST_F(JointBeamTest, StockBelowTheJointLengthEndsWithoutJointsBehindTheCursor) 
     }
 }
 
-TEST_F(JointBeamTest, JointRulesReachTheSelectedListsOfEveryLaterSpan)
-{
+TEST_F(JointBeamTest, JointRulesReachTheSelectedListsOfEveryLaterSpan) {
     testing::ScopedFakeRuleHost scope;
     Span(0, 6000);
     Span(6000, 12000);
     BeamBar& top = Bar(0, 6000, 0, 0, {}, 0);
     BeamBar& bottom = Bar(0, 6000, 0, 0, {}, 0);
     BeamBar& side = Bar(6000, 12000, 1, 1, {}, 0);
-    for (BeamBar* bar : {&top, &bottom, &side}) bar->joint = RebarJoint();
+    for (BeamBar* bar : {&top, &bottom, &side})
+        bar->joint = RebarJoint();
     AddRun(List(0, JointSpan::kTopRunsB), {&top});
     AddRun(List(0, JointSpan::kBottomRunsC), {&bottom});
     AddRun(List(1, JointSpan::kSideRuns), {&side});
@@ -334,7 +334,8 @@ TEST_F(JointBeamTest, JointRulesReachTheSelectedListsOfEveryLaterSpan)
     for (const BeamBar* bar : {&bottom, &side}) {
         EXPECT_NE(bar->joint.Type(), 0);
         ASSERT_FALSE(bar->pieceLengths.empty());
-        EXPECT_EQ(bar->joint.gap, bar->pieceLengths.front()) << "the template starts at the first stock length";
+        EXPECT_EQ(bar->joint.gap, bar->pieceLengths.front())
+            << "the template starts at the first stock length";
     }
 }
 

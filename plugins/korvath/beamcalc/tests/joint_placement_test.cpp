@@ -12,6 +12,7 @@
 #include "plugins/korvath/beamcalc/staggered_run_split.h"
 #include "plugins/korvath/beamcalc/stock_length_joint_placement.h"
 #include "plugins/korvath/beamcalc/zoned_joint_placement.h"
+#include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/tests/fake_rule_host.h"
 
 namespace korvath {
@@ -342,8 +343,18 @@ TEST_F(JointBeamTest, JointRulesReachTheSelectedListsOfEveryLaterSpan) {
 // ---- placement by stock length ----
 
 TEST_F(JointBeamTest, ShortSectionPastAJointLineIsCutAsAPlainBar) {
-    // Stub lengths 1000 and 2000 give a merge limit of 3000.
+    // The settings' stub lengths 1000 and 2000 give a merge limit of 3000.
     Span(0, 9000);
+    BeamSettings settings;
+    settings.projectingLength2 = 1800;
+    settings.SetTopBarJointZoned(false);
+    settings.SetBottomBarJointZoned(true);
+    beam.TakeSettings(settings);
+    EXPECT_FALSE(beam.topZoned);
+    EXPECT_TRUE(beam.bottomZoned);
+    EXPECT_EQ(beam.MergeLimit(), 2700);
+    settings.projectingLength2 = 2000;
+    beam.TakeSettings(settings);
     ASSERT_EQ(beam.MergeLimit(), 3000);
     const struct {
         int first, last;

@@ -158,31 +158,38 @@ JointSpan* JointSpan::SpanOfZone(const std::vector<JointZoneMark>& marks, int zo
 // ---- placement ----
 
 void JointSpan::PlaceJoints(bool stockOnly, int layers, int pass) {
-    const bool all = layers == -1;
+    if (layers == -1) {
+        if (pass != 0) {
+            PlaceAlongChain(stockOnly, kBottomLayer);
+            return;
+        }
+        PlaceAlongChain(stockOnly, kTopLayer | kSideLayer);
+        if (JointSpan* first = First()) first->PlaceAlongChain(stockOnly, kBottomLayer);
+        return;
+    }
+    // The bottom zones are computed at the first span when its bottom bars are placed; the
+    // top bars of every span are placed before that, so that none of them is placed against
+    // zones meant for the bottom bars.
+    PlaceAlongChain(stockOnly, layers & (kTopLayer | kSideLayer));
+    if ((layers & kBottomLayer) != 0) PlaceAlongChain(stockOnly, kBottomLayer);
+}
+
+void JointSpan::PlaceAlongChain(bool stockOnly, int layers) {
     const bool topZoning = beam->topZoned && beam->presetJoints.empty();
     const bool bottomZoning = beam->bottomZoned && beam->presetJoints.empty();
-    JointSpan* start = this;
-    for (;;) {
-        for (JointSpan* span = start; span != nullptr; span = span->Next()) {
-            // Top bars of an ordinary beam splice in the middle third, bottom bars in the end
-            // thirds; a foundation beam is loaded the other way up.
-            if (all ? pass == 0 : (layers & kTopLayer) != 0) {
-                span->PlaceLayer(stockOnly, topZoning, !beam->foundation, kTopRunsB, kTopRunsA, kTopRunsC);
-            }
-            if (all ? pass == 1 : (layers & kBottomLayer) != 0) {
-                span->PlaceLayer(stockOnly, bottomZoning, beam->foundation, kBottomRunsB, kBottomRunsA,
-                                 kBottomRunsC);
-            }
-            if ((all ? pass == 0 : (layers & kSideLayer) != 0) && span->runs[kSideRuns] != nullptr) {
-                PlaceJointsByStockLength(*span->runs[kSideRuns], *beam);
-            }
+    for (JointSpan* span = this; span != nullptr; span = span->Next()) {
+        // Top bars of an ordinary beam splice in the middle third, bottom bars in the end
+        // thirds; a foundation beam is loaded the other way up.
+        if ((layers & kTopLayer) != 0) {
+            span->PlaceLayer(stockOnly, topZoning, !beam->foundation, kTopRunsB, kTopRunsA, kTopRunsC);
         }
-        if (!all || pass != 0) break;
-        // The bottom bars are placed once every top bar has its joints, against zones
-        // computed afresh.
-        start = First();
-        pass = 1;
-        if (start == nullptr) break;
+        if ((layers & kBottomLayer) != 0) {
+            span->PlaceLayer(stockOnly, bottomZoning, beam->foundation, kBottomRunsB, kBottomRunsA,
+                             kBottomRunsC);
+        }
+        if ((layers & kSideLayer) != 0 && span->runs[kSideRuns] != nullptr) {
+            PlaceJointsByStockLength(*span->runs[kSideRuns], *beam);
+        }
     }
 }
 

@@ -83,8 +83,9 @@ public:
     // is cut where it crosses them.
     void ApplyPresetJoints();
     // Places the joints of the selected lists of this span and the following ones, by zones
-    // or by stock length. With all layers the top and side bars of every span are placed
-    // first (pass 0), then the zones are computed again for the bottom bars (pass 1).
+    // or by stock length. The top and side bars of every span are placed first, then the
+    // zones are computed again for the bottom bars; with all layers, pass 1 places only the
+    // bottom bars.
     void PlaceJoints(bool stockOnly, int layers, int pass);
     // The middle third (or the two end thirds) of this span and of all later spans.
     void ComputeJointZones(bool middleThird);
@@ -95,6 +96,8 @@ public:
     JointSpan* SpanOfZone(const std::vector<JointZoneMark>& marks, int zone) const;
 
 private:
+    // One walk from this span to the last over the selected layers.
+    void PlaceAlongChain(bool stockOnly, int layers);
     void PlaceLayer(bool stockOnly, bool zoning, bool middleThird, RunList b, RunList a, RunList c);
 };
 

@@ -234,6 +234,21 @@ TEST_F(JointBeamTest, FoundationBeamsSwapTheZonesOfTopAndBottomBars) {
     }
 }
 
+TEST_F(JointBeamTest, TopAndBottomInOneCallKeepTheTopBarsOfLaterSpansOnTopZones) {
+    // Two 9 m spans, bars as in the test above. The top bar of the second span belongs in
+    // its middle third (joint at 4500), not in the end thirds computed for the bottom bars.
+    Span(0, 9000);
+    Span(9000, 18000);
+    beam.topZoned = beam.bottomZoned = true;
+    BeamBar& top = Bar(9000, 18000, 1, 1, {5000}, 500);
+    BeamBar& bottom = Bar(0, 9000, 0, 0, {5000}, 500);
+    AddRun(List(1, JointSpan::kTopRunsA), {&top});
+    AddRun(List(0, JointSpan::kBottomRunsA), {&bottom});
+    beam.SpanAt(0)->PlaceJoints(false, JointSpan::kTopLayer | JointSpan::kBottomLayer, 0);
+    EXPECT_EQ(Gaps(top), (std::vector<int>{4500}));
+    EXPECT_EQ(Gaps(bottom), (std::vector<int>{500, 4000}));
+}
+
 TEST_F(JointBeamTest, BarThatOneStockBarHoldsGetsNoJoint) {
     // An 18 m span with its end thirds from 0 to 6000 and from 12000.
     Span(0, 18000);

@@ -112,7 +112,7 @@ void ArrangeRowAlternating(std::vector<KindSpec>& bars) {
     bars = std::move(arranged);
 }
 
-int CountBarsAndMaxDiameter(const std::vector<BarRow>& rows, int* maxDiameter) {
+int CountBarsAndMaxDiameter(const BarRows& rows, int* maxDiameter) {
     int count = 0;
     for (const BarRow& row : rows) {
         count += static_cast<int>(row.bars.size());
@@ -122,7 +122,7 @@ int CountBarsAndMaxDiameter(const std::vector<BarRow>& rows, int* maxDiameter) {
     return count;
 }
 
-bool SecondRowsHeavier(const std::vector<BarRow>& first, const std::vector<BarRow>& second) {
+bool SecondRowsHeavier(const BarRows& first, const BarRows& second) {
     int firstDiameter = 0;
     int secondDiameter = 0;
     const int firstCount = CountBarsAndMaxDiameter(first, &firstDiameter);
@@ -130,7 +130,7 @@ bool SecondRowsHeavier(const std::vector<BarRow>& first, const std::vector<BarRo
     return secondCount > firstCount || (secondCount == firstCount && secondDiameter > firstDiameter);
 }
 
-int CountRowsBars(const std::vector<BarRow>& rows, std::uint8_t all) {
+int CountRowsBars(const BarRows& rows, std::uint8_t all) {
     int count = 0;
     for (const BarRow& row : rows) {
         count += all != 0 ? static_cast<int>(row.bars.size()) : row.CountLoadBearing();

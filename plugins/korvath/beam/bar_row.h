@@ -23,6 +23,9 @@ struct BarRow {
     int CountLoadBearing() const;
 };
 
+// A set of rows, owned by the caller.
+using BarRows = std::vector<BarRow>;
+
 // Appends spec.number bars of spec.spec; the last n of them (all when n >= the count) get
 // `kind`, the others kind 0.
 void AppendSpecBars(const RebarSpecN& spec, std::vector<KindSpec>& bars, int n, std::uint8_t kind);
@@ -36,10 +39,10 @@ void ArrangeRowSymmetric(std::vector<KindSpec>& bars);
 void ArrangeRowAlternating(std::vector<KindSpec>& bars);
 
 // The bars of all rows; raises *maxDiameter to the largest whole-millimetre diameter.
-int CountBarsAndMaxDiameter(const std::vector<BarRow>& rows, int* maxDiameter);
+int CountBarsAndMaxDiameter(const BarRows& rows, int* maxDiameter);
 // True when the second set has more bars, or as many and a larger largest diameter.
-bool SecondRowsHeavier(const std::vector<BarRow>& first, const std::vector<BarRow>& second);
+bool SecondRowsHeavier(const BarRows& first, const BarRows& second);
 // All bars (all set) or the load-bearing bars of every row.
-int CountRowsBars(const std::vector<BarRow>& rows, std::uint8_t all);
+int CountRowsBars(const BarRows& rows, std::uint8_t all);
 
 } // namespace korvath

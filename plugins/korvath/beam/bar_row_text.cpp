@@ -111,7 +111,8 @@ int ParseNotAnchoredMark(std::wstring_view text, int* out) {
     return static_cast<int>(i + 1);
 }
 
-bool ParseBarRowsText(std::wstring_view text, std::vector<BarRow>& rows, std::uint8_t arrangement) {
+bool ParseBarRowsText(std::wstring_view text, BarRows* out, std::uint8_t arrangement) {
+    BarRows& rows = *out;
     rows.clear();
     std::wstring copy(text.substr(0, kTopTextLimit));
     while (!copy.empty() && copy.back() == L' ')
@@ -179,7 +180,8 @@ bool ParseBarRowsText(std::wstring_view text, std::vector<BarRow>& rows, std::ui
     return true;
 }
 
-bool ParseBottomBarRowsText(std::wstring_view text, std::vector<BarRow>& rows) {
+bool ParseBottomBarRowsText(std::wstring_view text, BarRows* out) {
+    BarRows& rows = *out;
     rows.clear();
     if (text.size() < 3) return false;
     // The row tables are bounded: a text of more "/" than rows a beam can have keeps the

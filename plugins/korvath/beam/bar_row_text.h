@@ -14,11 +14,11 @@ namespace korvath {
 // Top bars: bars in parentheses are erection bars. Rows are numbered from the top face
 // inwards and arranged symmetrically (arrangement 0) or alternately (any other value).
 // False, with no rows, for a character the notation cannot hold.
-bool ParseBarRowsText(std::wstring_view text, std::vector<BarRow>& rows, std::uint8_t arrangement);
+bool ParseBarRowsText(std::wstring_view text, BarRows* rows, std::uint8_t arrangement);
 // Bottom bars: a mark "(-N)" makes the last N bars not extend into the support. The rows
 // come lowest first (number 1) and are arranged symmetrically. False, with no rows, for a
 // text of fewer than 3 characters or an unreadable character before the first bar.
-bool ParseBottomBarRowsText(std::wstring_view text, std::vector<BarRow>& rows);
+bool ParseBottomBarRowsText(std::wstring_view text, BarRows* rows);
 // "(" or "（", an optional "-" or "—", one or two significant digits, ")" or "）": the
 // characters read, bracket to bracket, and the number in *out; 0 (out untouched) otherwise.
 int ParseNotAnchoredMark(std::wstring_view text, int* out);

@@ -32,13 +32,13 @@ std::vector<std::wstring> Show(const std::vector<BarRow>& rows) {
 
 std::vector<BarRow> Top(const wchar_t* text, std::uint8_t arrangement = 0) {
     std::vector<BarRow> rows;
-    EXPECT_TRUE(ParseBarRowsText(text, rows, arrangement)) << "top text refused";
+    EXPECT_TRUE(ParseBarRowsText(text, &rows, arrangement)) << "top text refused";
     return rows;
 }
 
 std::vector<BarRow> Bottom(const wchar_t* text) {
     std::vector<BarRow> rows;
-    EXPECT_TRUE(ParseBottomBarRowsText(text, rows)) << "bottom text refused";
+    EXPECT_TRUE(ParseBottomBarRowsText(text, &rows)) << "bottom text refused";
     return rows;
 }
 
@@ -73,7 +73,7 @@ TEST(BarRowText, TopBarTexts) {
 TEST(BarRowText, TopBarTextsRefused) {
     for (const wchar_t* text : {L"X2C25", L"2C25+J", L"2C25 (", L"2C25?2C20"}) {
         std::vector<BarRow> rows(1);
-        EXPECT_FALSE(ParseBarRowsText(text, rows, 0)) << text;
+        EXPECT_FALSE(ParseBarRowsText(text, &rows, 0)) << text;
         EXPECT_TRUE(rows.empty());
     }
 }
@@ -103,9 +103,9 @@ TEST(BarRowText, BottomBarTexts) {
         EXPECT_EQ(Show(Bottom(c.text)), c.rows) << c.text;
     }
     std::vector<BarRow> rows(1);
-    EXPECT_FALSE(ParseBottomBarRowsText(L"X4C25", rows));
+    EXPECT_FALSE(ParseBottomBarRowsText(L"X4C25", &rows));
     EXPECT_TRUE(rows.empty());
-    EXPECT_FALSE(ParseBottomBarRowsText(L"2C", rows));
+    EXPECT_FALSE(ParseBottomBarRowsText(L"2C", &rows));
 }
 
 TEST(BarRowText, BottomRowTablesAreBoundedForHundredsOfRows) {
@@ -115,7 +115,7 @@ TEST(BarRowText, BottomRowTablesAreBoundedForHundredsOfRows) {
     for (int i = 1; i < 60; ++i)
         text += L"/1";
     std::vector<BarRow> rows;
-    ASSERT_TRUE(ParseBottomBarRowsText(text, rows));
+    ASSERT_TRUE(ParseBottomBarRowsText(text, &rows));
     ASSERT_EQ(rows.size(), 52u);
     EXPECT_EQ(rows.front().rowNumber, 1);
     EXPECT_EQ(rows.back().rowNumber, 52);
@@ -124,7 +124,7 @@ TEST(BarRowText, BottomRowTablesAreBoundedForHundredsOfRows) {
     std::wstring slashes = L"1C20";
     for (int i = 0; i < 80; ++i)
         slashes += L"/1C20";
-    ASSERT_TRUE(ParseBottomBarRowsText(slashes, rows));
+    ASSERT_TRUE(ParseBottomBarRowsText(slashes, &rows));
     EXPECT_EQ(rows.size(), 52u);
 }
 
@@ -148,7 +148,7 @@ TEST(BarRowText, RandomTextsGiveWellFormedRowsOrNone) {
         for (int k = length(random); k > 0; --k)
             text += pieces[pick(random)];
         std::vector<BarRow> rows;
-        const bool top = ParseBarRowsText(text, rows, static_cast<std::uint8_t>(i % 2));
+        const bool top = ParseBarRowsText(text, &rows, static_cast<std::uint8_t>(i % 2));
         if (!top) {
             EXPECT_TRUE(rows.empty()) << text;
         }
@@ -157,7 +157,7 @@ TEST(BarRowText, RandomTextsGiveWellFormedRowsOrNone) {
             EXPECT_EQ(rows[r].rowNumber, static_cast<int>(r) + 1) << text;
             EXPECT_FALSE(rows[r].bars.empty()) << text;
         }
-        const bool bottom = ParseBottomBarRowsText(text, rows);
+        const bool bottom = ParseBottomBarRowsText(text, &rows);
         if (!bottom) {
             EXPECT_TRUE(rows.empty()) << text;
         }

@@ -18,6 +18,9 @@ FloorCalcCaches& ModuleFloorCalcCaches() {
 void ClearFloorCalcCaches() {
     FloorCalcCaches& caches = ModuleFloorCalcCaches();
     FreeBeamSupports(caches.supports);
+    // Emptied caches belong to no floor: the next preparation for the same floor must
+    // build them again rather than find them "already built" and empty.
+    caches.floorId = 0;
     caches.roofCount = 0;
     caches.roofBottom = 0;
     caches.roofTop = 0;

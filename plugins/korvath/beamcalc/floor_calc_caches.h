@@ -29,7 +29,7 @@ FloorCalcCaches& ModuleFloorCalcCaches();
 // Builds the caches for the floor unless they are already built for it (a floor id of 0
 // rebuilds every time). With allMembers the supports of the whole floor are collected.
 void PrepareFloorCalcCaches(ZrdFoucs* beam, sys::Database* database, std::uint64_t floorId, bool allMembers);
-// Empties the support cache and the roof records.
+// Empties the support cache and the roof records; the caches then belong to no floor.
 void ClearFloorCalcCaches();
 
 } // namespace korvath

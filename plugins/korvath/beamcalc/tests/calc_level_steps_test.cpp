@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "plugins/korvath/beamcalc/beam_bar.h"
+#include "plugins/korvath/beamcalc/tests/calc_beam_fixture.h"
+
+namespace korvath {
+namespace {
+
+using testing::CalcBeamFixture;
+using testing::Rectangle;
+using testing::SupportMemberDouble;
+
+// Two spans meeting without a support, the second 100 lower: one group whose bar levels step
+// once. The support rows stop at the step (code 6) and nothing runs through the middle.
+TEST(CalcLevelSteps, GroupWhoseTopStepsOnceEndsItsRowsAtTheStep) {
+    CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.AddSpan(0, 4000);
+    f.AddSpan(4000, 9000);
+    f.ColumnAt(9000);
+    f.beam->spans[1].topNote.SetElevation(-100);
+    auto context = f.Context();
+    BeamRebarCalculator* owner = context->calculators[0].get();
+    BeamRebarCalculator* member = context->calculators[1].get();
+    ASSERT_EQ(member->owner, owner);
+    context->Calculate(nullptr, nullptr, nullptr, nullptr, nullptr, 0, -1);
+    EXPECT_EQ(owner->topLevelRuns.size(), 2u);
+    EXPECT_EQ(member->topLevel, owner->topLevel - 100);
+    EXPECT_EQ(member->topBarLevel, member->topLevel - owner->topCover - 4) << "the owner's covers";
+    EXPECT_EQ(member->sideCover, owner->sideCover);
+    EXPECT_TRUE(owner->topMidBars.runs.empty());
+    ASSERT_FALSE(owner->topLeftBars.runs.empty());
+    ASSERT_FALSE(owner->topRightBars.runs.empty());
+    for (const BeamBar* bar : owner->topLeftBars.runs[0].bars) {
+        EXPECT_EQ(bar->startKind, static_cast<std::uint32_t>(kBarAtStartSupport));
+        EXPECT_EQ(bar->endKind, static_cast<std::uint32_t>(kBarAtLevelChange));
+        ASSERT_EQ(bar->vertices.size(), 2u);
+        EXPECT_NEAR(bar->vertices.back().x, 4000, 1e-6) << "the start span's rows end at the step";
+        EXPECT_NEAR(bar->vertices.front().z, owner->topBarLevel - 6, 1e-6);
+    }
+    for (const BeamBar* bar : owner->topRightBars.runs[0].bars) {
+        EXPECT_EQ(bar->startKind, static_cast<std::uint32_t>(kBarAtLevelChange));
+        EXPECT_EQ(bar->endKind, static_cast<std::uint32_t>(kBarAtEndSupport));
+        ASSERT_EQ(bar->vertices.size(), 2u);
+        EXPECT_NEAR(bar->vertices.front().x, 4000, 1e-6);
+        EXPECT_NEAR(bar->vertices.back().x, 8700, 1e-6);
+        EXPECT_NEAR(bar->vertices.front().z, member->topBarLevel - 6, 1e-6);
+    }
+    // No bar is shared between the start and the end groups (the groups are not linked).
+    for (const BeamBar* a : owner->topLeftBars.runs[0].bars) {
+        for (const BeamBar* b : owner->topRightBars.runs[0].bars)
+            EXPECT_NE(a, b);
+    }
+}
+
+TEST(CalcLevelSteps, SpanKindsAndSlabOfARoofFollowingBeam) {
+    CalcBeamFixture f;
+    ModuleBeamSettings().slabThickness = 120;
+    f.AddSpan(-2000, -300);
+    f.ColumnAt(0);
+    f.AddSpan(300, 6000);
+    auto context = f.Context();
+    BeamRebarCalculator* tip = context->calculators[0].get();
+    BeamRebarCalculator* last = context->calculators[1].get();
+    tip->MarkSpanKinds();
+    EXPECT_EQ(f.beam->spans[0].GetSpanKind(), SpanKind::LeftCantilever);
+    EXPECT_EQ(f.beam->spans[1].GetSpanKind(), SpanKind::RightCantilever);
+
+    // A slab of 150 over the span, its top at the beam's top.
+    SupportMemberDouble& slab = f.scene.Add("CBanGouJian");
+    slab.outlines = MemberOutlineList{Rectangle(-3000, -3000, 7000, 3000)};
+    slab.solid =
+        sys::Bound3d(sys::Point3d(-3000, -3000, f.kStorey - 150), sys::Point3d(7000, 3000, f.kStorey));
+    BeamSupport& record = f.scene.Gather(slab);
+    record.kind = kSupportSlab;
+    last->FindSlabThickness();
+    EXPECT_EQ(last->slabThickness, 150);
+    f.beam->shapeMode = ZrdFoucs::kShapeTopProfile;
+    last->FindSlabThickness();
+    EXPECT_EQ(last->slabThickness, 120) << "a beam following a roof takes the setting";
+}
+
+TEST(CalcLevelSteps, CrossingItemsAreRecordedAlongTheBeam) {
+    CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.ColumnAt(6000);
+    f.AddSpan(0, 6000);
+    std::vector<CrossingItem> items(2);
+    items[0].points[0] = {4000, -1000};
+    items[0].points[1] = {4000, 1000};
+    items[1].points[0] = {1000, 1000};
+    items[1].points[1] = {1000, -1000};
+    auto context = std::make_unique<BeamCalcContext>(f.beam.get(), &f.scene.supports, 0, &items);
+    ASSERT_EQ(context->crossingRecords.size(), 2u);
+    const CrossingRecord& first = context->crossingRecords[0];
+    EXPECT_DOUBLE_EQ(first.sideA.x, 1000) << "sorted along the beam";
+    EXPECT_DOUBLE_EQ(first.sideA.y, 150);
+    EXPECT_DOUBLE_EQ(first.sideB.y, -150);
+    EXPECT_DOUBLE_EQ(std::abs(first.along.x - 1000), 150);
+    EXPECT_DOUBLE_EQ(context->crossingRecords[1].sideA.x, 4000);
+    EXPECT_NE(first.along.x - 1000, context->crossingRecords[1].along.x - 4000) << "opposite sides";
+}
+
+} // namespace
+} // namespace korvath

@@ -44,6 +44,9 @@ struct SpanStretch {
     double length = 0.0;
 };
 
+// The absolute difference of a support piece's two levels; 0 when either is not known.
+int LevelGap(const SupportPart& part);
+
 class BeamCalcContext {
 public:
     // Positions of the group lists by kind.
@@ -132,6 +135,9 @@ public:
                                  std::vector<SupportPart*>* out);
     // The largest slab thickness over the band at the level; 0 when none.
     void SlabThicknessOver(int* thickness, const std::vector<sys::Point2d>& band, int level) const;
+    // Raises max to the level gap of every slab at the level that holds the outline or lies
+    // inside it.
+    void MaxLevelGap(int* max, const std::vector<sys::Point2d>& outline, int level) const;
 
     // ---- Data ----
     std::vector<BarRun> stepList;

@@ -7,6 +7,7 @@
 #include "plugins/korvath/supports/support_part.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/line2d.h"
+#include "tolvek/sys/geometry/polygon.h"
 
 namespace korvath {
 
@@ -107,6 +108,30 @@ void BeamCalcContext::SlabThicknessOver(int* thickness, const std::vector<sys::P
         if (std::abs(top - level) > 5) continue;
         const int t = static_cast<int>(record->box3d.max.z - record->box3d.min.z);
         if (t > *thickness) *thickness = t;
+    }
+}
+
+int LevelGap(const SupportPart& part) {
+    if (part.top == kUnknownElevation || part.bottom == kUnknownElevation) return 0;
+    return std::abs(part.top - part.bottom);
+}
+
+void BeamCalcContext::MaxLevelGap(int* max, const std::vector<sys::Point2d>& outline, int level) const {
+    if (max == nullptr || supports == nullptr || outline.empty()) return;
+    sys::Bound2d box(outline.front());
+    for (const sys::Point2d& p : outline)
+        box.Extend(p);
+    auto allInside = [](const std::vector<sys::Point2d>& points, const std::vector<sys::Point2d>& polygon) {
+        return std::all_of(points.begin(), points.end(),
+                           [&](const sys::Point2d& p) { return sys::PointInPolygon2d(polygon, p) == 1; });
+    };
+    for (const auto& record : *supports) {
+        if (record == nullptr || record->kind != kSupportSlab || record->parts.empty()) continue;
+        if (record->box3d.IsEmpty() || !record->box2d.IntersectsWithin(box, 0.0)) continue;
+        if (std::abs(static_cast<int>(record->box3d.max.z) - level) > 5) continue;
+        const SupportPart& first = record->parts.front();
+        if (allInside(outline, first.vertices) || allInside(first.vertices, outline))
+            *max = std::max(*max, LevelGap(first));
     }
 }
 

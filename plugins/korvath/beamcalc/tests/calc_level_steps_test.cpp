@@ -106,3 +106,33 @@ TEST(CalcLevelSteps, CrossingItemsAreRecordedAlongTheBeam) {
 
 } // namespace
 } // namespace korvath
+
+namespace korvath {
+namespace {
+
+TEST(CalcLevelGaps, SlabsHoldingTheOutlineGiveTheirLevelGap) {
+    testing::CalcBeamFixture f;
+    f.AddSpan(0, 6000);
+    auto makeSlab = [&](double x0, double x1, int bottom, int top) -> BeamSupport& {
+        testing::SupportMemberDouble& slab = f.scene.Add("CBanGouJian");
+        slab.outlines = MemberOutlineList{testing::Rectangle(x0, -3000, x1, 3000)};
+        slab.solid = sys::Bound3d(sys::Point3d(x0, -3000, bottom), sys::Point3d(x1, 3000, top));
+        BeamSupport& record = f.scene.Gather(slab);
+        record.kind = kSupportSlab;
+        return record;
+    };
+    makeSlab(-1000, 7000, 3180, 3300); // holds the outline: gap 120
+    makeSlab(-1000, 7000, 2900, 3100); // 200 below the level: not looked at
+    makeSlab(2000, 3000, 3000, 3298);  // inside neither way round: partly under the outline
+    auto context = f.Context();
+    const std::vector<sys::Point2d> outline = {{0, -150}, {6000, -150}, {6000, 150}, {0, 150}};
+    int gap = 0;
+    context->MaxLevelGap(&gap, outline, 3300);
+    EXPECT_EQ(gap, 120);
+    SupportPart unknown;
+    unknown.top = 3300;
+    EXPECT_EQ(LevelGap(unknown), 0) << "a level not known gives no gap";
+}
+
+} // namespace
+} // namespace korvath

@@ -10,6 +10,7 @@
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
+#include "plugins/korvath/beamcalc/calc_classes.h"
 #include "plugins/korvath/beamcalc/lay_bars_along_line.h"
 #include "plugins/korvath/rules/beam_settings.h"
 
@@ -23,10 +24,6 @@ constexpr double kHaunchLevelGap = 20.0;
 constexpr double kZoneBendY = 10.0;
 // Secondary beams with "L端" reach this share of the span at the beam's end supports.
 constexpr double kSecondaryEndShare = 0.2;
-
-bool IsSecondaryKind(int kind) {
-    return kind == kBeamKindL || kind == kBeamKindJZL || kind == kBeamKindQL;
-}
 
 // The zone a bar's end lies in and the next zone to compute, as the cut-off rule sees them.
 void CutOffsOfBar(BeamRebarCalculator& c, BeamBar& bar, int mode, int zone, int row) {
@@ -94,7 +91,7 @@ std::int32_t BeamRebarCalculator::CutOffForRow(int row, int mode, RebarSpec spec
     }
     const int kind = beam != nullptr ? beam->Kind() : 0;
     if (row > 1 && kind == kBeamKindKZL) row = 1;
-    if (IsSecondaryKind(kind) && settings.lEnd != 0) {
+    if (IsSecondaryClass(static_cast<std::uint8_t>(kind)) && settings.lEnd != 0) {
         const bool beamEnd = atStart ? PreviousGroup() == nullptr && !IsFree(leftEnd)
                                      : NextGroup() == nullptr && !IsFree(GroupLast()->rightEnd);
         if (beamEnd) return static_cast<std::int32_t>(kSecondaryEndShare * lo);

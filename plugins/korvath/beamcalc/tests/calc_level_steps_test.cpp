@@ -136,3 +136,61 @@ TEST(CalcLevelGaps, SlabsHoldingTheOutlineGiveTheirLevelGap) {
 
 } // namespace
 } // namespace korvath
+
+namespace korvath {
+namespace {
+
+TEST(CalcCantilevers, RightCantileverBarsRunFromTheSupportToTheTip) {
+    testing::CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.ColumnAt(6000);
+    f.AddSpan(0, 5700);
+    f.AddSpan(6300, 8000);
+    f.beam->spans[1].supportNotes[0].SetText(L"3C22");
+    auto context = f.Context();
+    context->Calculate(nullptr, nullptr, nullptr, nullptr, nullptr, 0, -1);
+    BeamRebarCalculator& tip = *context->calculators[1];
+    EXPECT_EQ(f.beam->spans[1].GetSpanKind(), SpanKind::RightCantilever);
+    EXPECT_EQ(tip.EndCondition(true), 3);
+    ASSERT_EQ(tip.topLeftBars.runs.size(), 1u);
+    ASSERT_EQ(tip.topLeftBars.runs[0].bars.size(), 3u);
+    for (const BeamBar* bar : tip.topLeftBars.runs[0].bars) {
+        EXPECT_EQ(bar->startKind, static_cast<std::uint32_t>(kBarAtStartSupport));
+        EXPECT_EQ(bar->endKind, static_cast<std::uint32_t>(kBarFreeEnd));
+        ASSERT_EQ(bar->vertices.size(), 2u);
+        EXPECT_NEAR(bar->vertices.front().x, 6300, 1e-6);
+        EXPECT_NEAR(bar->vertices.back().x, 8000, 1e-6);
+    }
+    ASSERT_EQ(tip.bottomLeftBars.runs.size(), 1u);
+    EXPECT_EQ(tip.bottomLeftBars.runs[0].bars.size(), 4u) << "the beam's bottom bars";
+    EXPECT_FALSE(f.beam->IsCalcIncomplete());
+}
+
+TEST(CalcCantilevers, SideBarsOfJoinedSpansSplitWhereTheirSpecChanges) {
+    testing::CalcBeamFixture f;
+    f.beam->notation.SideBars.SetCount(3, 12, 4, false);
+    f.ColumnAt(0);
+    f.AddSpan(0, 4000);
+    f.AddSpan(4000, 9000);
+    f.ColumnAt(9000);
+    f.beam->spans[1].bottomNote.SideBars.SetCount(3, 14, 6, false);
+    auto context = f.Context();
+    BeamRebarCalculator* owner = context->calculators[0].get();
+    ASSERT_EQ(context->calculators[1]->owner, owner);
+    context->Calculate(nullptr, nullptr, nullptr, nullptr, nullptr, 0, -1);
+    // Two runs of calculators, each with its two side runs, gathered by the owner.
+    ASSERT_EQ(owner->sideBars.runs.size(), 4u);
+    EXPECT_EQ(owner->sideBars.runs[0].bars.size(), 2u);
+    EXPECT_EQ(owner->sideBars.runs[2].bars.size(), 3u);
+    const BeamBar* first = owner->sideBars.runs[0].bars[0];
+    const BeamBar* second = owner->sideBars.runs[2].bars[0];
+    EXPECT_EQ(first->startKind, static_cast<std::uint32_t>(kBarAtStartSupport));
+    EXPECT_EQ(first->endKind, static_cast<std::uint32_t>(kBarAtLevelChange));
+    EXPECT_EQ(second->startKind, static_cast<std::uint32_t>(kBarAtLevelChange));
+    EXPECT_EQ(second->endKind, static_cast<std::uint32_t>(kBarAtEndSupport));
+    EXPECT_EQ(second->kindSpec.spec.DiameterMm(), 14);
+    EXPECT_TRUE(context->calculators[1]->sideBars.runs.empty()) << "a member hands its runs to its owner";
+}
+
+} // namespace
+} // namespace korvath

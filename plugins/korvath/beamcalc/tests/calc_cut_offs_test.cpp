@@ -148,5 +148,25 @@ TEST(CalcCutOffs, FrameSupportBeamSecondRowsUseTheFirstRowRule) {
     EXPECT_EQ(f.calc->CutOffForRow(2, 1, RebarSpec{3, 25}, true), 2000);
 }
 
+// The span after a group of joined spans reaches by the whole group's length: the calculator
+// before it is a member, whose own group length is 0.
+TEST(CalcCutOffs, NeighbourLengthIsThatOfTheWholeGroupBefore) {
+    CalcBeamFixture f;
+    ModuleBeamSettings().firstRowExtension = L"ln/3";
+    f.ColumnAt(0);
+    f.AddSpan(0, 4000);
+    f.AddSpan(4000, 9700);
+    f.ColumnAt(10000);
+    f.AddSpan(10300, 12300);
+    f.ColumnAt(12600);
+    auto context = f.Context();
+    BeamRebarCalculator* last = context->calculators[2].get();
+    ASSERT_EQ(context->calculators[1]->owner, context->calculators[0].get());
+    ASSERT_DOUBLE_EQ(context->calculators[0]->GroupLength(), 9400.0);
+    ASSERT_DOUBLE_EQ(last->length, 2000.0);
+    EXPECT_EQ(last->CutOffForRow(1, 1, RebarSpec{3, 25}, true), 9400 / 3);
+    EXPECT_EQ(last->CutOffForRow(1, 1, RebarSpec{3, 25}, false), 2000 / 3);
+}
+
 } // namespace
 } // namespace korvath

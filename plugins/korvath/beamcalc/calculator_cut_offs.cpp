@@ -74,6 +74,8 @@ void BeamRebarCalculator::ComputeCutOffs(BarGroup& group, int mode, int zone) {
 
 std::int32_t BeamRebarCalculator::CutOffForRow(int row, int mode, RebarSpec spec, bool atStart) {
     const double lo = GroupLength();
+    // The neighbour's length is that of its whole group: the calculator before this group
+    // may be a member, whose own group length is 0.
     double ln0 = lo;
     if (atStart) {
         if (BeamRebarCalculator* before = PreviousGroup()) ln0 = before->Owner()->GroupLength();

@@ -10,6 +10,7 @@
 #include "plugins/korvath/beam_model/span_query.h"
 #include "plugins/korvath/beam_model/span_side_faces.h"
 #include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/notation/haunch_spec.h"
 #include "plugins/korvath/solids/solid_model.h"
 #include "plugins/korvath/supports/beam_support.h"
@@ -118,14 +119,20 @@ double JointZoneLength(int height) {
 void BuildJointZoneSolids(BeamSpanModel& span, const ZrdFoucs* beam, const BeamCalcContext* context,
                           int spanIndex) {
     span.formworkPieces.clear();
-    // STUB: the calculation context's calculator for this span (its start and end supports)
-    // lands with the beam rebar calculator. Then: g0 = the beam's concrete grade; each end's
-    // column is StrongerColumnAt(that end's supports, g0 -> its grade); stop when neither end
-    // has one, else BuildJointZonePieces(span, beam, start, end). Until then no span has a
-    // joint zone and the collector takes the span's ordinary solid.
-    (void)beam;
-    (void)context;
-    (void)spanIndex;
+    if (beam == nullptr || context == nullptr || spanIndex < 0 ||
+        static_cast<std::size_t>(spanIndex) >= context->calculators.size())
+        return;
+    const BeamRebarCalculator* c = context->calculators[static_cast<std::size_t>(spanIndex)].get();
+    if (c == nullptr) return;
+    const int beamGrade = beam->ConcreteGrade();
+    JointColumn start;
+    JointColumn end;
+    start.grade = beamGrade;
+    end.grade = beamGrade;
+    start.id = c->leftEnd.StrongestColumn(&start.grade);
+    end.id = c->rightEnd.StrongestColumn(&end.grade);
+    if (start.id == 0 && end.id == 0) return;
+    BuildJointZonePieces(span, beam, start, end);
 }
 
 void BuildJointZonePieces(BeamSpanModel& span, const ZrdFoucs* beam, const JointColumn& start,

@@ -10,7 +10,7 @@
 //   zrd_foucs_properties.cpp           property list and property edits
 //   zrd_foucs_edits*.cpp               editing operations for commands, calculator, editor
 //   zrd_foucs_table_refresh.cpp        a name-only notation completed from a coupling-beam table
-//   zrd_foucs_row_extents_stub.cpp     placeholder until the calculator's context exists
+//   zrd_foucs_row_extents.cpp          the widest bar rows of the notes
 //   zrd_foucs_drawing_stubs.cpp        drawing and grips
 //   zrd_foucs_rebar_owner_stubs.cpp    rebar-owner operations
 #pragma once
@@ -185,8 +185,8 @@ public:
     void GetStirrupCovers(int* top, int* bottom, int* sides) const;
     void SetSpanStirrupZones(int span, float sketchY, std::vector<StirrupZone> zones, int zoneStart);
     void GetSpanSketchY(int span, int* out) const;
-    void AddEditorRebar(int listKind, const std::vector<sys::Entity*>& entities, sys::Transaction* transaction,
-                        sys::HandledObject* floorBlock);
+    void AddEditorRebar(int listKind, const std::vector<sys::Entity*>& entities,
+                        sys::Transaction* transaction, sys::HandledObject* floorBlock);
     void CollectRowExtents(const BeamCalcContext* context, int side, std::vector<double>* out) const;
     void ResetSpanCaches();
 

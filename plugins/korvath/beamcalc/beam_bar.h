@@ -95,6 +95,11 @@ public:
     std::int32_t compareSecond = 0;
     // 0 until the bar is laid along its span's centre line.
     std::uint8_t layState = 0;
+    // 0 open, 1 settled at a middle support or handed over, 2 fixed (never re-marked).
+    std::uint8_t status = 0;
+    // Where the bar's end lines cross steel-section columns at the start and at the end.
+    std::vector<sys::Point3d> startGuide;
+    std::vector<sys::Point3d> endGuide;
 
     BeamBar() = default;
 
@@ -140,8 +145,8 @@ std::unique_ptr<BeamBar> NewRowBar(const KindSpec& spec, std::uint32_t startKind
                                    BeamRebarCalculator* startCalc, sys::Point3d start, double spacing,
                                    BeamRebarCalculator* endCalc);
 // A bar of a given shape within one span, both ends at its supports.
-std::unique_ptr<BeamBar> NewShapeBar(RebarSpec spec, BeamRebarCalculator* calc, std::vector<sys::Point3d> vertices,
-                                     std::uint8_t layState);
+std::unique_ptr<BeamBar> NewShapeBar(RebarSpec spec, BeamRebarCalculator* calc,
+                                     std::vector<sys::Point3d> vertices, std::uint8_t layState);
 // Moves the last (or first) vertex of every bar of the row by length along the first bar's
 // end direction.
 void ShiftRowEnds(BarRun& row, double length, bool atEnd);

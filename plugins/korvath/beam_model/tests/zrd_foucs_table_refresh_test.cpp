@@ -67,7 +67,7 @@ TEST(BeamNotationFromTable, OnlyANameOnlyNotationIsReplaced)
     }
 }
 
-TEST(BeamRowExtents, LinkAndComeBackEmpty)
+TEST(BeamRowExtents, BeamWithoutSpansHasNoRows)
 {
     const ZrdFoucs beam;
     std::vector<double> extents = {1.0, 2.0};

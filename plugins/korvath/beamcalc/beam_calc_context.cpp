@@ -1,0 +1,393 @@
+// BeamCalcContext: construction, joining of spans into groups, the calculation in its fixed
+// order of steps, and the reset of everything a calculation made.
+#include "plugins/korvath/beamcalc/beam_calc_context.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "plugins/korvath/beam_model/beam_span_model.h"
+#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beamcalc/beam_bar.h"
+#include "plugins/korvath/beamcalc/floor_calc_caches.h"
+#include "plugins/korvath/model/floor_queries.h"
+#include "plugins/korvath/model/host_access.h"
+#include "plugins/korvath/rules/beam_settings.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/entity/entity.h"
+
+namespace korvath {
+
+namespace {
+
+// Two spans are joined when their ends lie at most this far apart.
+constexpr double kJoinGap = 10.0;
+// And when their adjoining segments run this close to one direction.
+constexpr double kJoinCosine = 0.997;
+// A beam whose spans deviate more than this from the first span's direction is not straight.
+constexpr double kStraightCosine = 0.9999;
+
+// Chain flags of the joined span models.
+constexpr int kChainFirst = 96;
+constexpr int kChainInner = 32;
+constexpr int kChainLast = 160;
+
+sys::Point2d FirstDirection(const std::vector<sys::Point2d>& line) {
+    if (line.size() < 2) return {};
+    return line[1].Subtract(line[0]).Normalized();
+}
+
+sys::Point2d LastDirection(const std::vector<sys::Point2d>& line) {
+    if (line.size() < 2) return {};
+    return line.back().Subtract(line[line.size() - 2]).Normalized();
+}
+
+// Deletes an entity that may never have been added to a database.
+void FreeEntities(std::vector<std::unique_ptr<sys::Entity>>& list) {
+    list.clear();
+}
+
+} // namespace
+
+BeamCalcContext::BeamCalcContext() {
+    for (std::size_t i = 0; i < groupLists.size(); ++i)
+        groupLists[i].kind = kGroupKinds[i];
+}
+
+BeamCalcContext::BeamCalcContext(ZrdFoucs* calcBeam, const BeamSupportList* supportList, std::uint8_t option,
+                                 const std::vector<CrossingItem>* crossingItems)
+    : BeamCalcContext() {
+    optionByte = option;
+    beam = calcBeam;
+    if (beam == nullptr) return;
+    const std::uint64_t floorId = beam->BlockId();
+    storeyHeight = FloorElevation(floorId);
+    floorTopElevation = FloorTopElevation(floorId);
+    floorElevation = floorTopElevation - storeyHeight;
+    isFoundationBeam = beam->IsFoundationBeam() ? 1 : 0;
+    extraFlag = false;
+    supports =
+        supportList != nullptr && !supportList->empty() ? supportList : &ModuleFloorCalcCaches().supports;
+
+    // The roofs of the beam's floor. stub: the roof records are filled in with the roof
+    // members; until then no floor has roofs, so a beam marked as following a roof has its
+    // shape state cleared here.
+    const bool floorHasRoofs = false;
+    if (!floorHasRoofs && (beam->shapeMode & ZrdFoucs::kShapeTopProfile) != 0) beam->shapeMode = 0;
+
+    BuildCalculators(true);
+    FitToRoofs();
+    FillLevels();
+    if (crossingItems != nullptr && !crossingItems->empty() && !calculators.empty())
+        calculators.front()->CollectCrossings(*crossingItems);
+    if (calculators.size() > 1 && !RoofBeamWithRoofSpans()) JoinSpans();
+    if (!isFoundationBeam) {
+        if (sys::Database* database = OpenDatabase())
+            topFloorFlag = database->NextFloorId(database->CurrentFloorId()) == 0;
+    }
+    if (!calculators.empty()) calculators.front()->TestEndSupports();
+}
+
+BeamCalcContext::~BeamCalcContext() {
+    Reset();
+    // Calculators go before the bars they never owned; the bars before the runs' owners.
+    calculators.clear();
+}
+
+void BeamCalcContext::PrepareRoofPass(ZrdFoucs* calcBeam) {
+    beam = calcBeam;
+    if (beam == nullptr) return;
+    supports = &ModuleFloorCalcCaches().supports;
+    BuildCalculators(false);
+    FitToRoofs();
+    FillLevels();
+}
+
+void BeamCalcContext::BuildCalculators(bool full) {
+    calculators.clear();
+    const int count = beam->SpanCount();
+    for (int i = 0; i < count; ++i)
+        calculators.push_back(std::make_unique<BeamRebarCalculator>(this, beam, i));
+    if (!full) return;
+    for (auto& c : calculators)
+        c->FindEndSupports(isFoundationBeam != 0, OverrideMode());
+}
+
+void BeamCalcContext::FitToRoofs() {
+    if (calculators.empty() || beam == nullptr) return;
+    const sys::Point2d reference = FirstDirection(calculators.front()->centreLine);
+    for (auto& c : calculators) {
+        const bool bent = c->centreLine.size() >= 3 ||
+                          std::abs(FirstDirection(c->centreLine).Dot(reference)) < kStraightCosine;
+        if (bent) {
+            beam->shapeMode = ZrdFoucs::kShapeFolded;
+            return;
+        }
+    }
+    // stub: the roof segments are classified and fitted to the floor's roofs with the roof
+    // members; until then no segment follows a roof.
+}
+
+void BeamCalcContext::FillLevels() {
+    // stub: the per-span level lists come with the span top profiles; a span without a
+    // level list keeps its own top.
+    roofSpanFlag = false;
+}
+
+void BeamCalcContext::JoinSpans() {
+    BeamRebarCalculator* runStart = nullptr;
+    for (std::size_t i = 0; i + 1 < calculators.size(); ++i) {
+        BeamRebarCalculator* a = calculators[i].get();
+        BeamRebarCalculator* b = calculators[i + 1].get();
+        bool joined = IsFree(a->rightEnd) && IsFree(b->leftEnd) && a->section.width == b->section.width &&
+                      a->centreLine.size() >= 2 && b->centreLine.size() >= 2;
+        if (joined) {
+            joined = LastDirection(a->centreLine).Dot(FirstDirection(b->centreLine)) >= kJoinCosine &&
+                     b->centreLine.front().Subtract(a->centreLine.back()).Length() <= kJoinGap;
+        }
+        if (!joined) {
+            if (runStart != nullptr) {
+                if (!runStart->members.empty() && runStart->members.back()->span != nullptr)
+                    runStart->members.back()->span->SetChainFlags(kChainLast);
+                runStart = nullptr;
+            }
+            continue;
+        }
+        if (runStart == nullptr) {
+            runStart = a;
+            if (a->span != nullptr) a->span->SetChainFlags(kChainFirst);
+        }
+        const bool lastSpan = i + 2 == calculators.size();
+        if (b->span != nullptr) b->span->SetChainFlags(lastSpan ? kChainLast : kChainInner);
+        b->owner = runStart;
+        runStart->members.push_back(b);
+        spansJoinedFlag = true;
+    }
+    if (runStart != nullptr && !runStart->members.empty() && runStart->members.back()->span != nullptr)
+        runStart->members.back()->span->SetChainFlags(kChainLast);
+    // The stations of the members: a member's group length is 0, its owner's the whole run.
+    for (auto& c : calculators)
+        c->station.end = c->station.start + static_cast<std::int32_t>(c->GroupLength());
+}
+
+int BeamCalcContext::Calculate(std::vector<std::unique_ptr<sys::Entity>>* barOutput,
+                               std::vector<std::unique_ptr<sys::Entity>>* ringOutput,
+                               std::vector<std::unique_ptr<sys::Entity>>* groupOutput,
+                               std::vector<std::unique_ptr<sys::Entity>>* fixedBars,
+                               std::vector<BeamBar*>* created, std::uint64_t key, int flags) {
+    (void)barOutput;
+    (void)ringOutput;
+    (void)groupOutput;
+    (void)fixedBars;
+    (void)created;
+    (void)key;
+    if (beam == nullptr) return 0;
+    if (OptionBit0() && OptionBit1()) return 1;
+    Reset();
+    ResetCalculation();
+    beam->SetHandEdited(false);
+    if (calculators.empty()) return 0;
+    beam->slopeLines = roofSegments;
+    BeamRebarCalculator* first = calculators.front().get();
+    first->SetUp();
+    if (OptionBit0()) first->BreakAtPlanKinks();
+    if (OverrideMode()) {
+        first->FitBarsToSlopedTop();
+        first->BreakAtProfileKinks();
+    }
+    first->ApplyBarRules(flags);
+    first->CollectSideBarOffsets();
+    first->ComputeStirrupRunOn();
+    first->BuildStirrupZones();
+    first->AdjustBarsAtSteelColumns();
+    first->LapMidBars();
+    const bool topAndBottom = flags == -1 || (flags & 3) == 3;
+    if (topAndBottom && !RoofBeamWithRoofSpans() && ModuleBeamSettings().PadCalculate())
+        first->PlaceSpacerBars();
+    first->JoinAtMiddleSupports();
+    first->AnchorBarEnds();
+    first->BendAtLevelChanges();
+    if (!isFoundationBeam) first->StaggerBottomRows();
+    if (!OverrideMode()) first->FitJointsToSlopeLines();
+    const bool force = OptionBit0() || OverrideMode() || extraFlag || spansJoinedFlag;
+    first->PlaceBarJoints(force, flags, 0);
+    first->HandOverBars(flags, force);
+    stepList.clear();
+    RegroupBarRuns(true);
+    RegroupBarRuns(false);
+    for (GroupSlot slot : {kSideSlot, kSideTieSlot, kDiagonalSlot, kCrossSlot})
+        SortRunsByKey(GroupList(slot).runs);
+    // stub: the group lists become grouped bar entities (bar output, fixed bars) with the
+    // grouped bar entities from rows; until then the lists stay with the context for the
+    // caller to read.
+    if (flags == -1 || (flags & 8) != 0) {
+        first->CreateTransverseBars();
+        first->HandOverTieGroups(flags);
+        std::vector<KeyedStirrupRing> rings;
+        for (auto& c : calculators)
+            c->CollectRings(rings);
+        // stub: the ring records become stirrup-group entities with the stirrup rings.
+    }
+    return 0;
+}
+
+namespace {
+
+// A run through all spans anchored at both ends first, then by the span a run starts in.
+int RunKey(const BarRun& run) {
+    return run.bars.empty() || run.bars.front() == nullptr ? INT_MAX : run.bars.front()->OrderKey();
+}
+
+} // namespace
+
+void BeamCalcContext::SortRunsByKey(std::vector<BarRun>& runs) {
+    std::stable_sort(runs.begin(), runs.end(),
+                     [](const BarRun& a, const BarRun& b) { return RunKey(a) < RunKey(b); });
+}
+
+void BeamCalcContext::RegroupBarRuns(bool top) {
+    BarGroup& list = top ? TopBars() : BottomBars();
+    std::vector<std::vector<BarRun>> buckets;
+    for (BarRun& run : list.runs) {
+        auto it = std::find_if(buckets.begin(), buckets.end(),
+                               [&](const std::vector<BarRun>& b) { return b.front().code == run.code; });
+        if (it == buckets.end()) {
+            buckets.emplace_back();
+            it = buckets.end() - 1;
+        }
+        it->push_back(std::move(run));
+    }
+    list.runs.clear();
+    for (auto& bucket : buckets) {
+        SortRunsByKey(bucket);
+        for (BarRun& run : bucket)
+            list.runs.push_back(std::move(run));
+    }
+}
+
+void BeamCalcContext::Reset() {
+    for (auto& c : calculators) {
+        c->ClearBarGroups();
+        c->startExtensionOpen = 1;
+        c->endExtensionOpen = 1;
+    }
+    for (BarGroup& g : groupLists)
+        g.runs.clear();
+    stepList.clear();
+    FreeEntities(scratchBars);
+}
+
+void BeamCalcContext::ResetCalculation() {
+    for (auto& c : calculators) {
+        if (c->span != nullptr) c->span->SetExtension(0, 0, 0);
+        c->startExtensionOpen = 1;
+        c->endExtensionOpen = 1;
+        c->ResetBarGroups();
+    }
+    for (BarGroup& g : groupLists)
+        g.runs.clear();
+    allBars.clear();
+}
+
+BeamBar* BeamCalcContext::AdoptBar(std::unique_ptr<BeamBar> bar) {
+    if (bar == nullptr) return nullptr;
+    allBars.push_back(std::move(bar));
+    return allBars.back().get();
+}
+
+void BeamCalcContext::RegisterBars(const BarGroup& group) {
+    // Every bar is taken into the list when it is made (AdoptBar); registering a group
+    // only has to keep a run from pointing at a bar the list does not hold.
+    (void)group;
+}
+
+bool BeamCalcContext::HoldsBar(const BeamBar* bar) const {
+    return std::any_of(allBars.begin(), allBars.end(), [bar](const auto& b) { return b.get() == bar; });
+}
+
+void BeamCalcContext::AddBar(std::unique_ptr<sys::Entity> bar) {
+    if (bar != nullptr) scratchBars.push_back(std::move(bar));
+}
+
+bool BeamCalcContext::OptionBit0() const {
+    return beam != nullptr && (beam->shapeMode & ZrdFoucs::kShapeFolded) != 0;
+}
+
+bool BeamCalcContext::OptionBit1() const {
+    return beam != nullptr && (beam->shapeMode & ZrdFoucs::kShapeTopProfile) != 0;
+}
+
+bool BeamCalcContext::BeamUnflagged() const {
+    return beam != nullptr && beam->shapeMode == 0;
+}
+
+void BeamCalcContext::SetJoinChoice(int value, bool top) {
+    const int v = std::clamp(value, 0, 2);
+    const int shift = top ? 0 : 2;
+    optionByte = static_cast<std::uint8_t>((optionByte & ~(3 << shift)) | (v << shift));
+}
+
+void BeamCalcContext::SetThirdChoice(int value) {
+    const int v = std::clamp(value, 0, 2);
+    optionByte = static_cast<std::uint8_t>((optionByte & ~(3 << 4)) | (v << 4));
+}
+
+void BeamCalcContext::MarkIncomplete() {
+    if (beam != nullptr) beam->SetCalcIncomplete(true);
+}
+
+void BeamCalcContext::MarkBeam() {
+    if (beam != nullptr) beam->SetCalcIncomplete(true);
+}
+
+void BeamCalcContext::LevelRange(int* max, int* min) const {
+    for (const auto& c : calculators) {
+        for (int level : c->topLevels) {
+            if (max != nullptr && level > *max) *max = level;
+            if (min != nullptr && level < *min) *min = level;
+        }
+    }
+}
+
+void BeamCalcContext::SpanRecordsOf(int spanNumber, std::vector<SpanRecord>* out) const {
+    if (out == nullptr) return;
+    for (const SpanRecord& r : spanRecords) {
+        if (r.spanNumber == spanNumber) out->push_back(r);
+    }
+}
+
+void BeamCalcContext::ClearSpanMarks() {
+    spanMarks.assign(calculators.size(), {});
+}
+
+void BeamCalcContext::CloseSpanMarks() {
+    // stub: the marked stretches are closed into the spans' marks with the stirrup labels.
+}
+
+void BeamCalcContext::MarkBarStretches(const sys::Point2d& a, const sys::Point2d& b) {
+    if (spanMarks.size() != calculators.size()) spanMarks.resize(calculators.size());
+    const sys::Point2d ab = b.Subtract(a);
+    const double abLength = ab.Length();
+    if (abLength <= 0.0) return;
+    const sys::Point2d abDir = ab.Divide(abLength);
+    for (std::size_t s = 0; s < calculators.size(); ++s) {
+        const BeamRebarCalculator& c = *calculators[s];
+        for (std::size_t i = 1; i < c.centreLine.size(); ++i) {
+            const sys::Point2d p = c.centreLine[i - 1];
+            const sys::Point2d pq = c.centreLine[i].Subtract(p);
+            const double pqLength = pq.Length();
+            if (pqLength <= 0.0) continue;
+            const sys::Point2d u = pq.Divide(pqLength);
+            if (u.Dot(abDir) < 0.9997) continue;
+            const sys::Point2d ap = a.Subtract(p);
+            const double across = std::abs(ap.x * u.y - ap.y * u.x);
+            if (across > c.section.width / 2.0) continue;
+            const double projection = ap.Dot(u);
+            const double from = std::max(0.0, projection);
+            const double to = std::min(pqLength, projection + abLength);
+            if (to > from) spanMarks[s].push_back({from, to - from});
+        }
+    }
+}
+
+} // namespace korvath

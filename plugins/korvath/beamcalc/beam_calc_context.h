@@ -1,0 +1,182 @@
+// BeamCalcContext: the working record in which the bars of one beam are computed. It owns one
+// calculator per span (linked into a chain and joined into groups), every computed bar, the
+// nine group lists the calculation fills by group kind, and it runs the calculation steps in
+// their fixed order.
+//
+//   beam_calc_context.cpp              construction, joining of spans, calculation, reset
+//   beam_calc_context_supports.cpp     support search at span ends, slab and level queries
+//   floor_calc_caches.cpp              the module-wide caches of one floor
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "plugins/korvath/beam_model/slope_line.h"
+#include "plugins/korvath/beamcalc/bar_run_list.h"
+#include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
+#include "plugins/korvath/beamcalc/crossing_record.h"
+#include "plugins/korvath/notation/beam_section.h"
+#include "plugins/korvath/supports/beam_support.h"
+#include "tolvek/sys/geometry/point2d.h"
+
+namespace sys {
+class Entity;
+} // namespace sys
+
+namespace korvath {
+
+class BeamBar;
+class ZrdFoucs;
+struct SupportPart;
+
+// A record of the step list that carries a span number.
+struct SpanRecord {
+    std::int32_t spanNumber = 0;
+    std::int32_t start = 0;
+    std::int32_t length = 0;
+};
+
+// One stretch of a span along which a bar runs: start and length along the span.
+struct SpanStretch {
+    double start = 0.0;
+    double length = 0.0;
+};
+
+// The absolute difference of a support piece's two levels; 0 when either is not known.
+int LevelGap(const SupportPart& part);
+
+class BeamCalcContext {
+public:
+    // Positions of the group lists by kind.
+    enum GroupSlot : int {
+        kTopSlot = 0,   // kind 1
+        kSideSlot,      // kind 3
+        kBottomSlot,    // kind 2
+        kSingleLegSlot, // kind 9
+        kSideTieSlot,   // kind 10
+        kHaunchSlot,    // kind 7
+        kDiagonalSlot,  // kind 12
+        kCrossSlot,     // kind 11
+        kSpacerSlot,    // kind 4
+    };
+    static constexpr std::int32_t kGroupKinds[9] = {1, 3, 2, 9, 10, 7, 12, 11, 4};
+
+    // The full construction for a calculation: one calculator per span, supports at the
+    // ends, spans joined into groups, end support tests. `supports` (not owned) is handed to
+    // the first calculator; `crossingItems` may be null.
+    BeamCalcContext(ZrdFoucs* beam, const BeamSupportList* supports, std::uint8_t optionByte,
+                    const std::vector<CrossingItem>* crossingItems = nullptr);
+    // The reduced construction of the roof pass; PrepareRoofPass finishes it.
+    BeamCalcContext();
+    BeamCalcContext(const BeamCalcContext&) = delete;
+    BeamCalcContext& operator=(const BeamCalcContext&) = delete;
+    ~BeamCalcContext();
+
+    void PrepareRoofPass(ZrdFoucs* beam);
+
+    // Runs the steps. flags -1 everything, bit 0 top bars, bit 1 bottom bars, bit 3 stirrups
+    // and hangers. The outputs receive new rebar entities; each may be null. 1 when the beam
+    // is refused (not straight and following a roof), else 0.
+    int Calculate(std::vector<std::unique_ptr<sys::Entity>>* barOutput,
+                  std::vector<std::unique_ptr<sys::Entity>>* ringOutput,
+                  std::vector<std::unique_ptr<sys::Entity>>* groupOutput,
+                  std::vector<std::unique_ptr<sys::Entity>>* fixedBars, std::vector<BeamBar*>* created,
+                  std::uint64_t key, int flags);
+    // Every span reset, the group lists emptied and every bar and scratch entity freed.
+    void Reset();
+    // Before each calculation: stirrup extensions cleared, groups emptied, all bars freed.
+    void ResetCalculation();
+
+    // ---- Bars ----
+    // Takes a new bar into the list of all bars and answers it.
+    BeamBar* AdoptBar(std::unique_ptr<BeamBar> bar);
+    // The bars of the group already held stay; bars not held are ignored (their owner keeps
+    // them), so that a run never points at a bar this context frees twice.
+    void RegisterBars(const BarGroup& group);
+    bool HoldsBar(const BeamBar* bar) const;
+    std::size_t BarCount() const { return allBars.size(); }
+    void AddBar(std::unique_ptr<sys::Entity> bar);
+
+    // ---- Options and queries ----
+    bool OptionBit0() const;
+    bool OptionBit1() const;
+    bool OverrideMode() const { return OptionBit1() && overrideFlag != 0; }
+    bool BeamUnflagged() const;
+    bool RoofBeamWithRoofSpans() const { return OptionBit1() && roofSpanFlag; }
+    int JoinChoice(bool top) const { return top ? (optionByte & 3) : ((optionByte >> 2) & 3); }
+    int ThirdChoice() const { return (optionByte >> 4) & 3; }
+    void SetJoinChoice(int value, bool top);
+    void SetThirdChoice(int value);
+    void MarkIncomplete();
+    void MarkBeam();
+    void LevelRange(int* max, int* min) const;
+    void SpanRecordsOf(int spanNumber, std::vector<SpanRecord>* out) const;
+    void ClearSpanMarks();
+    void CloseSpanMarks();
+    void MarkBarStretches(const sys::Point2d& a, const sys::Point2d& b);
+    void RegroupBarRuns(bool top);
+    static void SortRunsByKey(std::vector<BarRun>& runs);
+
+    BarGroup& GroupList(GroupSlot slot) { return groupLists[static_cast<std::size_t>(slot)]; }
+    BarGroup& TopBars() { return GroupList(kTopSlot); }
+    BarGroup& SideBars() { return GroupList(kSideSlot); }
+    BarGroup& BottomBars() { return GroupList(kBottomSlot); }
+
+    // ---- Supports (beam_calc_context_supports.cpp) ----
+    // The support pieces at each end of the centre line whose list is given.
+    void FindSupports(bool useProfile, const std::vector<sys::Point2d>& line,
+                      const notation::BeamSection& section, std::vector<SupportPart*>* startList,
+                      std::vector<SupportPart*>* endList, const int levels[2]);
+    // The pieces at one end: end point, outward direction and the end's level.
+    void CollectCrossingSupports(const sys::Point2d& endPoint, const sys::Point2d& outward,
+                                 const notation::BeamSection& section, int level,
+                                 std::vector<SupportPart*>* out);
+    // The largest slab thickness over the band at the level; 0 when none.
+    void SlabThicknessOver(int* thickness, const std::vector<sys::Point2d>& band, int level) const;
+    // Raises max to the level gap of every slab at the level that holds the outline or lies
+    // inside it.
+    void MaxLevelGap(int* max, const std::vector<sys::Point2d>& outline, int level) const;
+
+    // ---- Data ----
+    std::vector<BarRun> stepList;
+    bool topFloorFlag = false;
+    bool roofSpanFlag = false;
+    bool spansJoinedFlag = false;
+    ZrdFoucs* beam = nullptr;
+    std::array<BarGroup, 9> groupLists;
+    std::uint8_t isFoundationBeam = 0;
+    std::vector<std::unique_ptr<BeamRebarCalculator>> calculators;
+    std::int32_t floorElevation = 0;
+    std::int32_t floorTopElevation = 0;
+    std::int32_t storeyHeight = 0;
+    std::vector<SlopeLine> roofSegments;
+    std::vector<SlopeLine> secondRoofList;
+    bool extraFlag = false;
+    std::vector<SpanRecord> spanRecords;
+    // Passed on to the group outputs; the context never sets it.
+    void* outputSink = nullptr;
+    std::uint8_t optionByte = 0;
+    std::vector<std::unique_ptr<sys::Entity>> scratchBars;
+    std::uint8_t arcFlag = 0;
+    std::uint8_t overrideFlag = 0;
+    std::uint8_t anchorageSwitch = 0;
+    std::vector<CrossingRecord> crossingRecords;
+    // The support records searched at span ends: the module's floor cache unless a caller
+    // handed its own list. Not owned.
+    const BeamSupportList* supports = nullptr;
+    // Per span: the stretches marked by MarkBarStretches.
+    std::vector<std::vector<SpanStretch>> spanMarks;
+
+private:
+    void BuildCalculators(bool full);
+    void JoinSpans();
+    void FitToRoofs();
+    void FillLevels();
+
+    // Every computed bar; runs only point into it.
+    std::vector<std::unique_ptr<BeamBar>> allBars;
+};
+
+} // namespace korvath

@@ -1,0 +1,138 @@
+// BeamCalcContext: the support pieces found at a span end, and the slab thickness over a span.
+#include <algorithm>
+#include <cmath>
+
+#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beamcalc/beam_calc_context.h"
+#include "plugins/korvath/supports/support_part.h"
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/geometry/line2d.h"
+#include "tolvek/sys/geometry/polygon.h"
+
+namespace korvath {
+
+namespace {
+
+// The probe starts this far back inside the beam and reaches this far beyond it.
+constexpr double kProbeBack = 200.0;
+constexpr double kProbeBehind = 50.0;
+constexpr double kProbeAhead = 1500.0;
+// Half the probe band across the beam, in section widths.
+constexpr double kBandHalf = 0.6;
+// A record whose bounds come this close to the probe box is looked at.
+constexpr double kBoxTolerance = 5.0;
+// An end level this little above a support's bottom does not rest on it.
+constexpr int kAboveBottom = 15;
+
+double Across(const sys::Point2d& origin, const sys::Point2d& direction, const sys::Point2d& p) {
+    const sys::Point2d v = p.Subtract(origin);
+    return direction.x * v.y - direction.y * v.x;
+}
+
+} // namespace
+
+void BeamCalcContext::FindSupports(bool useProfile, const std::vector<sys::Point2d>& line,
+                                   const notation::BeamSection& section, std::vector<SupportPart*>* startList,
+                                   std::vector<SupportPart*>* endList, const int levels[2]) {
+    (void)useProfile;
+    if (line.size() < 2) return;
+    if (startList != nullptr) {
+        const sys::Point2d outward = line[0].Subtract(line[1]).Normalized();
+        CollectCrossingSupports(line[0], outward, section, levels[0], startList);
+    }
+    if (endList != nullptr) {
+        const std::size_t n = line.size();
+        const sys::Point2d outward = line[n - 1].Subtract(line[n - 2]).Normalized();
+        CollectCrossingSupports(line[n - 1], outward, section, levels[1], endList);
+    }
+}
+
+void BeamCalcContext::CollectCrossingSupports(const sys::Point2d& endPoint, const sys::Point2d& outward,
+                                              const notation::BeamSection& section, int level,
+                                              std::vector<SupportPart*>* out) {
+    if (out == nullptr || supports == nullptr) return;
+    if (outward.LengthSquared() == 0.0) return;
+    const double half = kBandHalf * section.width;
+    const sys::Point2d probe = endPoint.Subtract(outward.Multiply(kProbeBack));
+    const sys::Point2d side = outward.Perpendicular();
+    sys::Bound2d box(probe.Subtract(outward.Multiply(kProbeBehind)).Add(side.Multiply(half)),
+                     probe.Subtract(outward.Multiply(kProbeBehind)).Subtract(side.Multiply(half)));
+    box.Extend(probe.Add(outward.Multiply(kProbeAhead)).Add(side.Multiply(half)));
+    box.Extend(probe.Add(outward.Multiply(kProbeAhead)).Subtract(side.Multiply(half)));
+    const int height = section.MaxHeight();
+    for (const auto& record : *supports) {
+        if (record == nullptr || record->kind == kSupportSlab) continue;
+        if (beam != nullptr && record->entity == beam) continue;
+        if (!record->box2d.IntersectsWithin(box, kBoxTolerance)) continue;
+        const int bottom = static_cast<int>(record->box3d.min.z);
+        const int top = static_cast<int>(record->box3d.max.z);
+        if (record->box3d.IsEmpty()) continue;
+        // Beams are always held to the end's level; other members only for a beam that
+        // is not a foundation beam.
+        if ((record->kind == kSupportBeam || !isFoundationBeam) &&
+            (top <= level - height || level < bottom + kAboveBottom))
+            continue;
+        for (SupportPart& part : record->parts) {
+            if (!part.box.IntersectsWithin(box, 0.0)) continue;
+            part.BuildEdges();
+            if (record->kind == kSupportBeam) {
+                // A beam whose outline the probe meets behind its start is one this end
+                // runs alongside, not into.
+                std::vector<SupportHit> hits;
+                part.CrossLine(sys::Line2d(probe, outward), &hits, 1.0);
+                const bool behind =
+                    std::any_of(hits.begin(), hits.end(), [](const SupportHit& h) { return h.along < 0.0; });
+                if (behind) continue;
+            }
+            const bool inBand = std::any_of(part.edges.begin(), part.edges.end(), [&](const OutlineEdge& e) {
+                if (e.start.Subtract(probe).Dot(outward) <= 0.0) return false;
+                const double a = Across(probe, outward, e.start);
+                const double b = Across(probe, outward, e.end);
+                return std::min(a, b) <= half && std::max(a, b) >= -half;
+            });
+            if (inBand && std::find(out->begin(), out->end(), &part) == out->end()) out->push_back(&part);
+        }
+    }
+}
+
+void BeamCalcContext::SlabThicknessOver(int* thickness, const std::vector<sys::Point2d>& band,
+                                        int level) const {
+    if (thickness == nullptr || supports == nullptr || band.empty()) return;
+    sys::Bound2d box(band.front());
+    for (const sys::Point2d& p : band)
+        box.Extend(p);
+    for (const auto& record : *supports) {
+        if (record == nullptr || record->kind != kSupportSlab || record->box3d.IsEmpty()) continue;
+        if (!record->box2d.IntersectsWithin(box, 0.0)) continue;
+        const int top = static_cast<int>(record->box3d.max.z);
+        if (std::abs(top - level) > 5) continue;
+        const int t = static_cast<int>(record->box3d.max.z - record->box3d.min.z);
+        if (t > *thickness) *thickness = t;
+    }
+}
+
+int LevelGap(const SupportPart& part) {
+    if (part.top == kUnknownElevation || part.bottom == kUnknownElevation) return 0;
+    return std::abs(part.top - part.bottom);
+}
+
+void BeamCalcContext::MaxLevelGap(int* max, const std::vector<sys::Point2d>& outline, int level) const {
+    if (max == nullptr || supports == nullptr || outline.empty()) return;
+    sys::Bound2d box(outline.front());
+    for (const sys::Point2d& p : outline)
+        box.Extend(p);
+    auto allInside = [](const std::vector<sys::Point2d>& points, const std::vector<sys::Point2d>& polygon) {
+        return std::all_of(points.begin(), points.end(),
+                           [&](const sys::Point2d& p) { return sys::PointInPolygon2d(polygon, p) == 1; });
+    };
+    for (const auto& record : *supports) {
+        if (record == nullptr || record->kind != kSupportSlab || record->parts.empty()) continue;
+        if (record->box3d.IsEmpty() || !record->box2d.IntersectsWithin(box, 0.0)) continue;
+        if (std::abs(static_cast<int>(record->box3d.max.z) - level) > 5) continue;
+        const SupportPart& first = record->parts.front();
+        if (allInside(outline, first.vertices) || allInside(first.vertices, outline))
+            *max = std::max(*max, LevelGap(first));
+    }
+}
+
+} // namespace korvath

@@ -1,0 +1,158 @@
+// BeamRebarCalculator: handing the finished runs over to the context, the queries that tell
+// a step which group and which kind of end it has at a span end, the slab over the span and
+// the span kinds written into the beam.
+#include <algorithm>
+
+#include "plugins/korvath/beam_model/beam_span_model.h"
+#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beamcalc/beam_bar.h"
+#include "plugins/korvath/beamcalc/beam_calc_context.h"
+#include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
+#include "plugins/korvath/model/polyline_offsets.h"
+#include "plugins/korvath/rules/beam_settings.h"
+
+namespace korvath {
+
+namespace {
+
+// Appends the group's runs to the target.
+// stub: each run is split into its pieces with the row splitting, and single-leg ties follow
+// their merging rule with the stirrups; until then the runs go over as they are.
+void AppendRunsTo(const BarGroup& group, BarGroup& target) {
+    target.runs.insert(target.runs.end(), group.runs.begin(), group.runs.end());
+}
+
+// stub: the joints of the runs from `first` on are arranged with the joint positions of
+// sloped beams; until then the joints stay where the bars have them.
+void ArrangeJoints(BarGroup& list, std::size_t first) {
+    (void)list;
+    (void)first;
+}
+
+// The slab band around a span is this much wider than the beam on each side.
+constexpr double kSlabBandMargin = 3.0;
+
+} // namespace
+
+void BeamRebarCalculator::SetBarStatus(BarGroup& group, std::uint8_t value) {
+    for (BarRun& run : group.runs) {
+        for (BeamBar* bar : run.bars) {
+            if (bar != nullptr && bar->status != value && bar->status != 2) bar->status = value;
+        }
+    }
+}
+
+void BeamRebarCalculator::HandOverBars(int flags, bool force) {
+    if (context == nullptr) return;
+    const bool all = flags == -1;
+    const BeamSettings& settings = ModuleBeamSettings();
+    if (all || (flags & 1) != 0) {
+        SetBarStatus(topLeftBars, 1);
+        SetBarStatus(topMidBars, 1);
+        SetBarStatus(topRightBars, 1);
+        BarGroup& target = context->TopBars();
+        const std::size_t n = target.runs.size();
+        AppendRunsTo(topLeftBars, target);
+        AppendRunsTo(topMidBars, target);
+        AppendRunsTo(topRightBars, target);
+        if (!(settings.TopBarJointZoned() && !force)) ArrangeJoints(target, n);
+    }
+    if (all || (flags & 4) != 0) {
+        SetBarStatus(sideBars, 1);
+        BarGroup& target = context->SideBars();
+        const std::size_t n = target.runs.size();
+        AppendRunsTo(sideBars, target);
+        ArrangeJoints(target, n);
+    }
+    if (all || (flags & 2) != 0) {
+        BarGroup& target = context->BottomBars();
+        const std::size_t n = target.runs.size();
+        AppendRunsTo(bottomLeftBars, target);
+        AppendRunsTo(bottomMidBars, target);
+        AppendRunsTo(bottomRightBars, target);
+        if (!(settings.BottomBarJointZoned() && !force)) ArrangeJoints(target, n);
+    }
+    if (all) {
+        AppendRunsTo(couplingCrossBars, context->GroupList(BeamCalcContext::kCrossSlot));
+        AppendRunsTo(couplingDiagonalBars, context->GroupList(BeamCalcContext::kDiagonalSlot));
+        AppendRunsTo(spacerBars, context->GroupList(BeamCalcContext::kSpacerSlot));
+    }
+    if (singleGroup == 0) {
+        if (BeamRebarCalculator* following = NextGroup()) following->HandOverBars(flags, force);
+    }
+}
+
+void BeamRebarCalculator::HandOverTieGroups(int flags) {
+    if (context == nullptr) return;
+    if (flags == -1 || (flags & 8) != 0) {
+        AppendRunsTo(singleLegBars, context->GroupList(BeamCalcContext::kSingleLegSlot));
+        AppendRunsTo(sideBarTies, context->GroupList(BeamCalcContext::kSideTieSlot));
+        AppendRunsTo(haunchBars, context->GroupList(BeamCalcContext::kHaunchSlot));
+    }
+    if (singleGroup == 0) {
+        if (BeamRebarCalculator* following = NextGroup()) following->HandOverTieGroups(flags);
+    }
+}
+
+BarGroup& BeamRebarCalculator::EndGroup(int kind, bool atStart) {
+    if (kind == 1 || kind == 2) {
+        BarGroup& startGroup = kind == 1 ? topLeftBars : bottomLeftBars;
+        BarGroup& endGroup = kind == 1 ? topRightBars : bottomRightBars;
+        if (atStart) {
+            const bool tip = members.empty() && IsFree(leftEnd) && PreviousGroup() == nullptr;
+            return tip ? endGroup : startGroup;
+        }
+        const bool tip = members.empty() && IsFree(rightEnd) && NextGroup() == nullptr;
+        return tip ? startGroup : endGroup;
+    }
+    if (kind == 11) return couplingCrossBars;
+    if (kind == 12) return couplingDiagonalBars;
+    return sideBars;
+}
+
+int BeamRebarCalculator::EndCondition(bool atStart) {
+    if (atStart) {
+        const SpanEnd& here = leftEnd;
+        if (IsFree(here)) return 0;
+        if (IsFree(rightEnd) && NextGroup() == nullptr && members.empty()) return 3;
+        if (PreviousGroup() == nullptr) return 1;
+        return 2;
+    }
+    const SpanEnd& here = GroupLast()->rightEnd;
+    if (IsFree(here)) return 0;
+    if (IsFree(leftEnd) && PreviousGroup() == nullptr) return 3;
+    if (NextGroup() == nullptr) return 1;
+    return 2;
+}
+
+void BeamRebarCalculator::FindSlabThickness() {
+    slabThickness = 0;
+    const BeamSettings& settings = ModuleBeamSettings();
+    if (context != nullptr && context->OptionBit1()) {
+        slabThickness = settings.slabThickness;
+        return;
+    }
+    const double d = section.width * 0.5 + kSlabBandMargin;
+    std::vector<sys::Point2d> band;
+    std::vector<sys::Point2d> other;
+    OffsetPolyline(centreLine, d, band);
+    OffsetPolyline(centreLine, -d, other);
+    band.insert(band.end(), other.rbegin(), other.rend());
+    int thickness = 0;
+    if (context != nullptr) context->SlabThicknessOver(&thickness, band, topLevel);
+    slabThickness = thickness != 0 ? thickness : settings.slabThickness;
+}
+
+void BeamRebarCalculator::MarkSpanKinds() {
+    if (span != nullptr && (context == nullptr || !context->OptionBit1())) span->topProfile.clear();
+    int kind = 3;
+    if (PreviousGroup() == nullptr && members.empty() && IsFree(leftEnd))
+        kind = 1;
+    else if (NextGroup() == nullptr && members.empty() && IsFree(GroupLast()->rightEnd))
+        kind = 2;
+    if (beam != nullptr) beam->SetSpanKind(spanIndex, kind);
+    // Every group of the beam is classified, one after the other.
+    if (BeamRebarCalculator* following = NextGroup()) following->MarkSpanKinds();
+}
+
+} // namespace korvath

@@ -1,0 +1,50 @@
+// FloorCalcCaches: building and clearing the module-wide caches of one floor.
+#include "plugins/korvath/beamcalc/floor_calc_caches.h"
+
+#include <array>
+#include <climits>
+#include <vector>
+
+#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/model/member_class_lists.h"
+
+namespace korvath {
+
+FloorCalcCaches& ModuleFloorCalcCaches() {
+    static FloorCalcCaches caches;
+    return caches;
+}
+
+void ClearFloorCalcCaches() {
+    FloorCalcCaches& caches = ModuleFloorCalcCaches();
+    FreeBeamSupports(caches.supports);
+    // Emptied caches belong to no floor: the next preparation for the same floor must
+    // build them again rather than find them "already built" and empty.
+    caches.floorId = 0;
+    caches.roofCount = 0;
+    caches.roofBottom = 0;
+    caches.roofTop = 0;
+}
+
+void PrepareFloorCalcCaches(ZrdFoucs* beam, sys::Database* database, std::uint64_t floorId, bool allMembers) {
+    (void)database;
+    FloorCalcCaches& caches = ModuleFloorCalcCaches();
+    if (floorId != 0 && floorId == caches.floorId) return;
+    ClearFloorCalcCaches();
+    caches.roofBottom = INT_MAX;
+    caches.roofTop = -INT_MAX;
+    caches.floorId = floorId;
+    std::vector<sys::Entity*> beams;
+    if (floorId == 0 && beam != nullptr) beams.push_back(beam);
+    // stub: the roof members of the floor become roof-fold records with the roof members, and
+    // beams under them take the roof pass; until then the floor counts no roofs.
+    if (floorId != 0) {
+        static constexpr std::array<const char*, 1> kBeams = {"ZrdFoucs"};
+        CollectEntitiesByClass(!allMembers, kBeams, nullptr, &beams, nullptr, floorId);
+    }
+    const int mode = allMembers ? 19 : 3;
+    CollectBeamSupports(beams.size() <= 1 ? static_cast<sys::Entity*>(beam) : nullptr, nullptr,
+                        &caches.supports, mode);
+}
+
+} // namespace korvath

@@ -1,0 +1,35 @@
+// FloorCalcCaches: the module-wide caches that serve every beam of one floor during a
+// calculation batch: the floor's support records and the elevation range of its roofs. Built
+// once per floor; used on the UI thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "plugins/korvath/supports/beam_support.h"
+
+namespace sys {
+class Database;
+} // namespace sys
+
+namespace korvath {
+
+class ZrdFoucs;
+
+struct FloorCalcCaches {
+    // The floor the caches were built for; 0 = none.
+    std::uint64_t floorId = 0;
+    std::int32_t roofBottom = 0;
+    std::int32_t roofTop = 0;
+    std::int32_t roofCount = 0;
+    BeamSupportList supports;
+};
+
+FloorCalcCaches& ModuleFloorCalcCaches();
+
+// Builds the caches for the floor unless they are already built for it (a floor id of 0
+// rebuilds every time). With allMembers the supports of the whole floor are collected.
+void PrepareFloorCalcCaches(ZrdFoucs* beam, sys::Database* database, std::uint64_t floorId, bool allMembers);
+// Empties the support cache and the roof records; the caches then belong to no floor.
+void ClearFloorCalcCaches();
+
+} // namespace korvath

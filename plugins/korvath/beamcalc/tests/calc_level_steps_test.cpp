@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "plugins/korvath/beamcalc/beam_bar.h"
+#include "plugins/korvath/beamcalc/tests/calc_beam_fixture.h"
+
+namespace korvath {
+namespace {
+
+using testing::CalcBeamFixture;
+using testing::Rectangle;
+using testing::SupportMemberDouble;
+
+// Two spans meeting without a support, the second 100 lower: one group whose bar levels step
+// once. The support rows stop at the step (code 6) and nothing runs through the middle.
+TEST(CalcLevelSteps, GroupWhoseTopStepsOnceEndsItsRowsAtTheStep) {
+    CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.AddSpan(0, 4000);
+    f.AddSpan(4000, 9000);
+    f.ColumnAt(9000);
+    f.beam->spans[1].topNote.SetElevation(-100);
+    auto context = f.Context();
+    BeamRebarCalculator* owner = context->calculators[0].get();
+    BeamRebarCalculator* member = context->calculators[1].get();
+    ASSERT_EQ(member->owner, owner);
+    context->Calculate(nullptr, nullptr, nullptr, nullptr, nullptr, 0, -1);
+    EXPECT_EQ(owner->topLevelRuns.size(), 2u);
+    EXPECT_EQ(member->topLevel, owner->topLevel - 100);
+    EXPECT_EQ(member->topBarLevel, member->topLevel - owner->topCover - 4) << "the owner's covers";
+    EXPECT_EQ(member->sideCover, owner->sideCover);
+    EXPECT_TRUE(owner->topMidBars.runs.empty());
+    ASSERT_FALSE(owner->topLeftBars.runs.empty());
+    ASSERT_FALSE(owner->topRightBars.runs.empty());
+    for (const BeamBar* bar : owner->topLeftBars.runs[0].bars) {
+        EXPECT_EQ(bar->startKind, static_cast<std::uint32_t>(kBarAtStartSupport));
+        EXPECT_EQ(bar->endKind, static_cast<std::uint32_t>(kBarAtLevelChange));
+        ASSERT_EQ(bar->vertices.size(), 2u);
+        EXPECT_NEAR(bar->vertices.back().x, 4000, 1e-6) << "the start span's rows end at the step";
+        EXPECT_NEAR(bar->vertices.front().z, owner->topBarLevel - 6, 1e-6);
+    }
+    for (const BeamBar* bar : owner->topRightBars.runs[0].bars) {
+        EXPECT_EQ(bar->startKind, static_cast<std::uint32_t>(kBarAtLevelChange));
+        EXPECT_EQ(bar->endKind, static_cast<std::uint32_t>(kBarAtEndSupport));
+        ASSERT_EQ(bar->vertices.size(), 2u);
+        EXPECT_NEAR(bar->vertices.front().x, 4000, 1e-6);
+        EXPECT_NEAR(bar->vertices.back().x, 8700, 1e-6);
+        EXPECT_NEAR(bar->vertices.front().z, member->topBarLevel - 6, 1e-6);
+    }
+    // No bar is shared between the start and the end groups (the groups are not linked).
+    for (const BeamBar* a : owner->topLeftBars.runs[0].bars) {
+        for (const BeamBar* b : owner->topRightBars.runs[0].bars)
+            EXPECT_NE(a, b);
+    }
+}
+
+TEST(CalcLevelSteps, SpanKindsAndSlabOfARoofFollowingBeam) {
+    CalcBeamFixture f;
+    ModuleBeamSettings().slabThickness = 120;
+    f.AddSpan(-2000, -300);
+    f.ColumnAt(0);
+    f.AddSpan(300, 6000);
+    auto context = f.Context();
+    BeamRebarCalculator* tip = context->calculators[0].get();
+    BeamRebarCalculator* last = context->calculators[1].get();
+    tip->MarkSpanKinds();
+    EXPECT_EQ(f.beam->spans[0].GetSpanKind(), SpanKind::LeftCantilever);
+    EXPECT_EQ(f.beam->spans[1].GetSpanKind(), SpanKind::RightCantilever);
+
+    // A slab of 150 over the span, its top at the beam's top.
+    SupportMemberDouble& slab = f.scene.Add("CBanGouJian");
+    slab.outlines = MemberOutlineList{Rectangle(-3000, -3000, 7000, 3000)};
+    slab.solid =
+        sys::Bound3d(sys::Point3d(-3000, -3000, f.kStorey - 150), sys::Point3d(7000, 3000, f.kStorey));
+    BeamSupport& record = f.scene.Gather(slab);
+    record.kind = kSupportSlab;
+    last->FindSlabThickness();
+    EXPECT_EQ(last->slabThickness, 150);
+    f.beam->shapeMode = ZrdFoucs::kShapeTopProfile;
+    last->FindSlabThickness();
+    EXPECT_EQ(last->slabThickness, 120) << "a beam following a roof takes the setting";
+}
+
+TEST(CalcLevelSteps, CrossingItemsAreRecordedAlongTheBeam) {
+    CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.ColumnAt(6000);
+    f.AddSpan(0, 6000);
+    std::vector<CrossingItem> items(2);
+    items[0].points[0] = {4000, -1000};
+    items[0].points[1] = {4000, 1000};
+    items[1].points[0] = {1000, 1000};
+    items[1].points[1] = {1000, -1000};
+    auto context = std::make_unique<BeamCalcContext>(f.beam.get(), &f.scene.supports, 0, &items);
+    ASSERT_EQ(context->crossingRecords.size(), 2u);
+    const CrossingRecord& first = context->crossingRecords[0];
+    EXPECT_DOUBLE_EQ(first.sideA.x, 1000) << "sorted along the beam";
+    EXPECT_DOUBLE_EQ(first.sideA.y, 150);
+    EXPECT_DOUBLE_EQ(first.sideB.y, -150);
+    EXPECT_DOUBLE_EQ(std::abs(first.along.x - 1000), 150);
+    EXPECT_DOUBLE_EQ(context->crossingRecords[1].sideA.x, 4000);
+    EXPECT_NE(first.along.x - 1000, context->crossingRecords[1].along.x - 4000) << "opposite sides";
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+TEST(CalcLevelGaps, SlabsHoldingTheOutlineGiveTheirLevelGap) {
+    testing::CalcBeamFixture f;
+    f.AddSpan(0, 6000);
+    auto makeSlab = [&](double x0, double x1, int bottom, int top) -> BeamSupport& {
+        testing::SupportMemberDouble& slab = f.scene.Add("CBanGouJian");
+        slab.outlines = MemberOutlineList{testing::Rectangle(x0, -3000, x1, 3000)};
+        slab.solid = sys::Bound3d(sys::Point3d(x0, -3000, bottom), sys::Point3d(x1, 3000, top));
+        BeamSupport& record = f.scene.Gather(slab);
+        record.kind = kSupportSlab;
+        return record;
+    };
+    makeSlab(-1000, 7000, 3180, 3300); // holds the outline: gap 120
+    makeSlab(-1000, 7000, 2900, 3100); // 200 below the level: not looked at
+    makeSlab(2000, 3000, 3000, 3298);  // inside neither way round: partly under the outline
+    auto context = f.Context();
+    const std::vector<sys::Point2d> outline = {{0, -150}, {6000, -150}, {6000, 150}, {0, 150}};
+    int gap = 0;
+    context->MaxLevelGap(&gap, outline, 3300);
+    EXPECT_EQ(gap, 120);
+    SupportPart unknown;
+    unknown.top = 3300;
+    EXPECT_EQ(LevelGap(unknown), 0) << "a level not known gives no gap";
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+TEST(CalcCantilevers, RightCantileverBarsRunFromTheSupportToTheTip) {
+    testing::CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.ColumnAt(6000);
+    f.AddSpan(0, 5700);
+    f.AddSpan(6300, 8000);
+    f.beam->spans[1].supportNotes[0].SetText(L"3C22");
+    auto context = f.Context();
+    context->Calculate(nullptr, nullptr, nullptr, nullptr, nullptr, 0, -1);
+    BeamRebarCalculator& tip = *context->calculators[1];
+    EXPECT_EQ(f.beam->spans[1].GetSpanKind(), SpanKind::RightCantilever);
+    EXPECT_EQ(tip.EndCondition(true), 3);
+    ASSERT_EQ(tip.topLeftBars.runs.size(), 1u);
+    ASSERT_EQ(tip.topLeftBars.runs[0].bars.size(), 3u);
+    for (const BeamBar* bar : tip.topLeftBars.runs[0].bars) {
+        EXPECT_EQ(bar->startKind, static_cast<std::uint32_t>(kBarAtStartSupport));
+        EXPECT_EQ(bar->endKind, static_cast<std::uint32_t>(kBarFreeEnd));
+        ASSERT_EQ(bar->vertices.size(), 2u);
+        EXPECT_NEAR(bar->vertices.front().x, 6300, 1e-6);
+        EXPECT_NEAR(bar->vertices.back().x, 8000, 1e-6);
+    }
+    ASSERT_EQ(tip.bottomLeftBars.runs.size(), 1u);
+    EXPECT_EQ(tip.bottomLeftBars.runs[0].bars.size(), 4u) << "the beam's bottom bars";
+    EXPECT_FALSE(f.beam->IsCalcIncomplete());
+}
+
+TEST(CalcCantilevers, SideBarsOfJoinedSpansSplitWhereTheirSpecChanges) {
+    testing::CalcBeamFixture f;
+    f.beam->notation.SideBars.SetCount(3, 12, 4, false);
+    f.ColumnAt(0);
+    f.AddSpan(0, 4000);
+    f.AddSpan(4000, 9000);
+    f.ColumnAt(9000);
+    f.beam->spans[1].bottomNote.SideBars.SetCount(3, 14, 6, false);
+    auto context = f.Context();
+    BeamRebarCalculator* owner = context->calculators[0].get();
+    ASSERT_EQ(context->calculators[1]->owner, owner);
+    context->Calculate(nullptr, nullptr, nullptr, nullptr, nullptr, 0, -1);
+    // Two runs of calculators, each with its two side runs, gathered by the owner.
+    ASSERT_EQ(owner->sideBars.runs.size(), 4u);
+    EXPECT_EQ(owner->sideBars.runs[0].bars.size(), 2u);
+    EXPECT_EQ(owner->sideBars.runs[2].bars.size(), 3u);
+    const BeamBar* first = owner->sideBars.runs[0].bars[0];
+    const BeamBar* second = owner->sideBars.runs[2].bars[0];
+    EXPECT_EQ(first->startKind, static_cast<std::uint32_t>(kBarAtStartSupport));
+    EXPECT_EQ(first->endKind, static_cast<std::uint32_t>(kBarAtLevelChange));
+    EXPECT_EQ(second->startKind, static_cast<std::uint32_t>(kBarAtLevelChange));
+    EXPECT_EQ(second->endKind, static_cast<std::uint32_t>(kBarAtEndSupport));
+    EXPECT_EQ(second->kindSpec.spec.DiameterMm(), 14);
+    EXPECT_TRUE(context->calculators[1]->sideBars.runs.empty()) << "a member hands its runs to its owner";
+}
+
+} // namespace
+} // namespace korvath

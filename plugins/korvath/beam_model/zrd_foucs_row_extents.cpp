@@ -6,7 +6,7 @@
 #include "plugins/korvath/beam_model/span_query.h"
 #include "plugins/korvath/beam_model/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
-#include "plugins/korvath/model/bar_rows_text.h"
+#include "plugins/korvath/beam/bar_row_text.h"
 
 namespace korvath {
 

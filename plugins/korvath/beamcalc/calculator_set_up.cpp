@@ -13,7 +13,7 @@
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/beamcalc/set_up_rows.h"
-#include "plugins/korvath/model/bar_rows_text.h"
+#include "plugins/korvath/beam/bar_row_text.h"
 #include "plugins/korvath/model/floor_queries.h"
 #include "plugins/korvath/rules/beam_settings.h"
 

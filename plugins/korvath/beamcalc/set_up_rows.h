@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "plugins/korvath/beamcalc/bar_run_list.h"
-#include "plugins/korvath/model/bar_rows_text.h"
+#include "plugins/korvath/beam/bar_row_text.h"
 #include "tolvek/sys/geometry/point3d.h"
 
 namespace korvath {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "plugins/korvath/model/bar_rows_text.h"
+#include "plugins/korvath/beam/bar_row_text.h"
 
 namespace korvath {
 namespace {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "plugins/korvath/beam/bar_row_text.h"
 #include "plugins/korvath/beam/beam_kind.h"
 #include "plugins/korvath/beam_model/beam_span_model.h"
 #include "plugins/korvath/beam_model/span_annotation_lookup.h"
@@ -13,7 +14,6 @@
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/beamcalc/set_up_rows.h"
-#include "plugins/korvath/beam/bar_row_text.h"
 #include "plugins/korvath/model/floor_queries.h"
 #include "plugins/korvath/rules/beam_settings.h"
 

@@ -8,6 +8,7 @@
 
 #include "plugins/zelmont/model/beam_form_section.h"
 #include "plugins/zelmont/solids/beam_form_solid.h"
+#include "tolvek/sys/draw/pattern_fill.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 
@@ -60,6 +61,7 @@ public:
     std::vector<CutOffset> endCut;
 
     // Caches of the chain that starts here; never stored.
+    sys::PatternFill hatch; // of the plan outline, drawn while the member is locked
     std::vector<BeamFormSpanSolid> gradeZones;
     BeamFormSolid solid;
     std::vector<sys::Point2d> outlineCache;
@@ -83,6 +85,18 @@ public:
     void StoreCut(const std::vector<sys::Point2d>& points, bool atStart);
     // Of two crossing beams the lower (then the narrower) one is cut.
     bool IsSmallerThan(const BeamFormSpan& other) const;
+    // Grip moves (span_edits.cpp): k 0 start, 1 or 3 end, 4 arc middle; true when the span
+    // has shrunk below about 15.8 mm.
+    bool MoveGrip(int k, const sys::GripDragData& drag, int index);
+    // Mode 0: shifted so that the outline point lies on the target; 1: start onto the
+    // target line; 2: end onto it.
+    void AlignTo(int mode, const sys::Point2d& targetStart, const sys::Point2d& targetEnd,
+                 const sys::Point2d& point);
+    // Free ends moved onto the faces of the supports ahead of them.
+    void ExtendToSupports(int index);
+    // The anchor of the collective label on this span (only while the cached direction is
+    // zero).
+    void PlaceLabel();
     // Recomputes both cut lines against the module's neighbour list (span_cuts.cpp).
     void CutByNeighbours(int index);
     // Key 4: the offset outline with its arcs as a bulge polygon, counter-clockwise.

@@ -15,6 +15,9 @@
 
 namespace zelmont {
 
+struct BeamFormBreakRequest;
+struct BeamFormConnectRequest;
+
 // Text keys of the in-place edits: 1 number, 2 notation, 0x1000 + i the section text and
 // 0x2000 + i the top text of span i.
 inline constexpr int kTextNumber = 1;
@@ -70,6 +73,9 @@ public:
     // sys::Entity
     const wchar_t* DisplayName() const override;
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
+    void GetGrips(sys::GripArray* grips) override;
+    void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool commit) override;
     void SetTextField(int field, const wchar_t* text, int option) override;
     void GetProperties(sys::EntityPropertyList* list) override;
     bool SetProperty(const wchar_t* name, sys::Variant* value) override;
@@ -85,6 +91,8 @@ public:
     int ConcreteGrade() const override;
     bool ExportLayout(const wchar_t* name, void* context) override;
     int SupportedEdits() const override;
+    sys::Grip* AddGrip(const sys::Point3d& point) override;
+    void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
 
     // Operations of the drawing commands and the recognition.
     int AddSpan(sys::Point2d a, sys::Point2d b, bool clear);
@@ -105,6 +113,19 @@ public:
     // The span chain from *index (advanced past it) as bulge vertices; true when it has an
     // arc.
     bool GetSpanChain(int* index, std::vector<sys::PolyVertex>* out);
+    // The plan: outlines (filled or not), span texts and the collective label.
+    void DrawPlan(sys::WorldDraw* draw, bool texts, bool filled);
+    // which 0: the span texts (in-situ), 1: the collective label.
+    static bool IsAnnotationShown(int which);
+    // The label anchor's position along its span, 0 to 1.
+    double LabelRatio() const { return (labelPlace >> 1) / 100.0; }
+    // Query keys 4000, 4001, 4002, 4004 and 4005.
+    void ToggleSpanArc(const sys::Point2d& point);
+    void AlignEdge(const sys::Point2d& pickedStart, const sys::Point2d& pickedEnd,
+                   const sys::Point2d& targetStart, const sys::Point2d& targetEnd);
+    void ExtendEnds(const std::vector<ZrdMBFouces*>& members);
+    void Break(BeamFormBreakRequest* request);
+    int Connect(BeamFormConnectRequest* request);
     // Every chain's solid into the sink (views and formwork collector).
     void DrawSolids(sys::WorldDraw* draw);
     // Sets every span's back pointer.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "plugins/zelmont/geometry/beam_form_neighbour_list.h"
+#include "plugins/zelmont/model/beam_form_requests.h"
 #include "plugins/zelmont/model/host_access.h"
 #include "plugins/zelmont/model/zrd_mb_fouces.h"
 #include "tolvek/sys/geometry/bound2d.h"
@@ -39,8 +41,10 @@ struct SpanRange {
 
 bool ZrdMBFouces::GetProperty(int key, void* out) const {
     if (out == nullptr) return false;
-    // The spans' back pointers are a cache of this object's address.
-    const_cast<ZrdMBFouces*>(this)->AdoptSpans();
+    // The spans' back pointers are a cache of this object's address; the edit keys are the
+    // commands' way to change the member through the property protocol.
+    ZrdMBFouces* self = const_cast<ZrdMBFouces*>(this);
+    self->AdoptSpans();
     switch (key) {
     case kElevationRange: {
         long long top = -INT32_MAX;
@@ -120,13 +124,27 @@ bool ZrdMBFouces::GetProperty(int key, void* out) const {
         return true;
     }
     case kToggleArc:
-    case kAlignEdge:
+        self->ToggleSpanArc(*static_cast<const sys::Point2d*>(out));
+        return true;
+    case kAlignEdge: {
+        const auto* p = static_cast<const sys::Point3d*>(out);
+        self->AlignEdge({p[0].x, p[0].y}, {p[1].x, p[1].y}, {p[2].x, p[2].y}, {p[3].x, p[3].y});
+        ClearBeamFormNeighbours();
+        self->Rebuild(true);
+        return true;
+    }
     case kExtendEnds:
+        self->ExtendEnds(*static_cast<const std::vector<ZrdMBFouces*>*>(out));
+        return true;
     case kBreak:
-    case kConnect:
-        // stub: filled in with the member's editing (arc toggle, edge alignment, end
-        // extension, break and connect).
-        return false;
+        self->Break(static_cast<BeamFormBreakRequest*>(out));
+        return true;
+    case kConnect: {
+        auto* request = static_cast<BeamFormConnectRequest*>(out);
+        request->joined = 0;
+        self->Connect(request);
+        return true;
+    }
     default:
         return false;
     }

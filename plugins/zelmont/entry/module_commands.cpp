@@ -2,16 +2,9 @@
 
 namespace zelmont {
 
-// stub: filled in with the drawing panel and span drawing (points, window recognition).
-void OnMBBDrawPT() {}
-void OnMBAutoDraw() {}
+// stub: filled in with the drawing panel (its dialog template and four buttons); until then
+// the ribbon button shows nothing and its commands run by name.
 void OnShowDrawBeamPanel() {}
 void DeleteDrawBeamPanel() {}
-
-// stub: filled in with the span editing commands (align, connect, break, straight/arc).
-void OnMBBDUI() {}
-void OnMBBCONN() {}
-void OnMBBBRK() {}
-void OnMBBZH() {}
 
 } // namespace zelmont

@@ -1,14 +1,8 @@
-// The module's commands and the ribbon callback that shows its drawing panel.
+// The ribbon callback that shows the module's drawing panel, and the panel's end.
 #pragma once
 
 namespace zelmont {
 
-void OnMBBDrawPT();
-void OnMBAutoDraw();
-void OnMBBDUI();
-void OnMBBCONN();
-void OnMBBBRK();
-void OnMBBZH();
 void OnShowDrawBeamPanel();
 // Code 2: the panel, when it was ever shown, is deleted.
 void DeleteDrawBeamPanel();

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "plugins/zelmont/commands/span_drawing_commands.h"
+#include "plugins/zelmont/commands/span_editing_commands.h"
 #include "plugins/zelmont/entry/module_commands.h"
 #include "plugins/zelmont/geometry/beam_form_neighbour_list.h"
 #include "plugins/zelmont/model/module_state.h"

@@ -245,9 +245,15 @@ void BeamFormSpan::CutByNeighbours(int index) {
 
 int ZrdMBFouces::Rebuild(bool clearList) {
     if (clearList) ClearBeamFormNeighbours();
+    // The outlines, solids and hatches follow the edit that asked for the rebuild even when
+    // no neighbour recomputes the cut lines: without this a section edit on a floor with no
+    // supports kept drawing the old section.
+    AdoptSpans();
+    for (BeamFormSpan& span : spans)
+        span.ClearCaches();
+    labelDirection = {};
     CollectBeamFormNeighbours(this, 0, true);
     if (BeamFormNeighbours().empty()) return 0;
-    AdoptSpans();
     for (int i = 0; i < SpanCount(); ++i)
         spans[static_cast<std::size_t>(i)].CutByNeighbours(i);
     return SpanCount();

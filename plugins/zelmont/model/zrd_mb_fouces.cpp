@@ -244,6 +244,9 @@ void ZrdMBFouces::Read(sys::ReadStream* s) {
 
 int ZrdMBFouces::AddSpan(sys::Point2d a, sys::Point2d b, bool clear) {
     if (clear) spans.clear();
+    // A new span may continue the last chain: its cached outline and solid are stale.
+    for (BeamFormSpan& span : spans)
+        span.ClearCaches();
     if (std::fabs(a.x - b.x) < 5.0) a.x = b.x;
     if (std::fabs(a.y - b.y) < 5.0) a.y = b.y;
     if (a.Subtract(b).LengthSquared() < 250.0) return -1;

@@ -10,6 +10,7 @@
 #include "plugins/zelmont/solids/chain_solids.h"
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
+#include "tolvek/sys/entity/variant.h"
 
 namespace zelmont {
 namespace {
@@ -49,6 +50,22 @@ TEST(FormworkFaces, FreeBeamHandsOverSidesTopAndBottom) {
     beam->SetBottomFormwork(false);
     beam->spans[0].ClearCaches();
     EXPECT_EQ(FaceFlagsDrawn(*beam, sys::kDrawKindMold), (std::vector<int>{1, 1, 1, 1, 0, 128}));
+}
+
+TEST(FormworkFaces, SectionEditWithoutNeighboursRedrawsTheNewSection) {
+    FloorFixture floor;
+    ZrdMBFouces* beam = floor.Beam({0, 0}, {6000, 0});
+    FaceFlagsDrawn(*beam, sys::kDrawKindMold);
+    sys::Variant text = sys::Variant::FromString(L"400x800");
+    ASSERT_TRUE(beam->SetProperty(L"截面", &text));
+    FaceFlagsDrawn(*beam, sys::kDrawKindMold);
+    const BeamFormSolid& solid = beam->spans[0].solid;
+    ASSERT_EQ(solid.Faces().size(), 6u);
+    EXPECT_EQ(solid.Faces()[5].points[0].z, 2200); // 3000 - 800
+    double y = 0;
+    for (const sys::Point3d& p : solid.Faces()[4].points)
+        y = std::max(y, p.y);
+    EXPECT_EQ(y, 200);
 }
 
 TEST(FormworkFaces, ArcSpanHasArcWallSides) {

@@ -79,6 +79,21 @@ TEST(SpanGrips, VertexGripSplitsAndDragsTheSharedPoint) {
     EXPECT_EQ(beam.spans[1].start.y, 1000); // the next span follows the vertex
 }
 
+TEST(MemberEdits, NumbersFollowRowsOfHorizontalBeams) {
+    ZrdMBFouces top = Straight({0, 3000});
+    top.spans[0].start.y = top.spans[0].end.y = 5000;
+    ZrdMBFouces right = Straight({4000, 7000});
+    ZrdMBFouces left = Straight({0, 3000});
+    std::vector<sys::ZrRebarOwner*> members{&top, &right, &left};
+    top.SetNumber(members, L"KL1+");
+    EXPECT_EQ(left.number, L"KL1");
+    EXPECT_EQ(right.number, L"KL2");
+    EXPECT_EQ(top.number, L"KL3");
+    ZrdMBFouces alone = Straight({0, 3000});
+    alone.SetNumber({&alone}, L"L7+");
+    EXPECT_EQ(alone.number, L"L7");
+}
+
 TEST(MemberEdits, ToggleArcBreakAndConnect) {
     FloorFixture floor;
     ZrdMBFouces* beam = floor.Beam({0, 0}, {3000, 0});

@@ -1,6 +1,9 @@
 // The member's stored record: defaults, a round trip with every field, the older version
 // without the bottom-formwork byte, and truncated or forged records.
 #include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -89,6 +92,33 @@ TEST(MemberRecord, VersionZeroKeepsBottomFormworkOn) {
     ASSERT_TRUE(Load(bytes, back));
     EXPECT_EQ(back.bottomFormwork, 1);
     EXPECT_EQ(back.labelOffset, 800u);
+}
+
+// The reader's fuzz seeds, kept as fixtures: each loads and saves back to a record that
+// loads to the same member.
+TEST(MemberRecord, StoredFixturesLoadAndSaveBack) {
+    const char* const names[] = {"one_span", "explicit_tops", "version_zero"};
+    for (const char* name : names) {
+        std::ifstream file(std::string("../../../../fuzz/corpus/beam_formwork_record_fuzz/") + name,
+                           std::ios::binary);
+        ASSERT_TRUE(file) << name;
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                              std::istreambuf_iterator<char>());
+        ZrdMBFouces beam;
+        ASSERT_TRUE(Load(bytes, beam)) << name;
+        ZrdMBFouces again;
+        ASSERT_TRUE(Load(Saved(beam), again)) << name;
+        EXPECT_TRUE(again.IsEqual(&beam)) << name;
+        EXPECT_EQ(Saved(again), Saved(beam)) << name;
+        if (std::string(name) == "version_zero") {
+            EXPECT_EQ(beam.bottomFormwork, 1);
+            EXPECT_EQ(beam.name, L"WKL3");
+        }
+        if (std::string(name) == "explicit_tops") {
+            EXPECT_EQ(beam.spans[1].topEnd, 200);
+            EXPECT_EQ(beam.spans[1].profile.size(), 4u);
+        }
+    }
 }
 
 TEST(MemberRecord, TruncatedRecordsAreRefusedAndLeaveTheMemberAlone) {

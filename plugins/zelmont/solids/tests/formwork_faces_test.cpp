@@ -1,6 +1,7 @@
 // The faces a beam hands to the formwork collector with their flags, and the zones near
 // columns of a higher concrete grade that the collector's second pass attributes to them.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,9 @@
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/formwork/mold_collector.h"
+#include "tolvek/sys/formwork/mold_member.h"
+#include "tolvek/sys/formwork/mold_world_draw3.h"
 
 namespace zelmont {
 namespace {
@@ -50,6 +54,36 @@ TEST(FormworkFaces, FreeBeamHandsOverSidesTopAndBottom) {
     beam->SetBottomFormwork(false);
     beam->spans[0].ClearCaches();
     EXPECT_EQ(FaceFlagsDrawn(*beam, sys::kDrawKindMold), (std::vector<int>{1, 1, 1, 1, 0, 128}));
+}
+
+TEST(FormworkFaces, TheHostsCollectorKeepsTheFacesAndFlagsAsOneBody) {
+    FloorFixture floor;
+    ZrdMBFouces* beam = floor.Beam({0, 0}, {6000, 0});
+    sys::MoldCollector collector(0);
+    sys::MoldMember member;
+    sys::MoldWorldDraw3 sink(sys::kDrawKindMold);
+    sink.Init(&collector, &member);
+    beam->WorldDraw(&sink, 0);
+    ASSERT_EQ(member.pieces.size(), 1u); // the last face's 128 closed the body
+    std::vector<int> flags;
+    double formwork = 0;
+    for (const auto& face : member.pieces[0]->faces) {
+        flags.push_back(face->flags);
+        if (!face->IsFormwork() || face->loops.empty()) continue;
+        const std::vector<sys::Point3d>& loop = face->loops[0];
+        sys::Point3d n{0, 0, 0};
+        for (std::size_t i = 0; i < loop.size(); ++i) {
+            const sys::Point3d& a = loop[i];
+            const sys::Point3d& b = loop[(i + 1) % loop.size()];
+            n.x += (a.y - b.y) * (a.z + b.z);
+            n.y += (a.z - b.z) * (a.x + b.x);
+            n.z += (a.x - b.x) * (a.y + b.y);
+        }
+        formwork += std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z) / 2;
+    }
+    EXPECT_EQ(flags, (std::vector<int>{1, 1, 1, 1, 0, 130}));
+    // Two sides 6000 × 600, two ends 300 × 600 and the bottom 6000 × 300, in mm².
+    EXPECT_NEAR(formwork, 2 * 6000 * 600 + 2 * 300 * 600 + 6000 * 300, 1e-3);
 }
 
 TEST(FormworkFaces, SectionEditWithoutNeighboursRedrawsTheNewSection) {

@@ -1,4 +1,5 @@
 #include "plugins/zelmont/geometry/beam_form_edge.h"
+#include "plugins/zelmont/geometry/whole_millimetres.h"
 
 #include <algorithm>
 #include <cmath>
@@ -196,8 +197,8 @@ bool SplitEdgeAtNeighbour(const BeamFormNeighbour& n, BeamFormEdge* g,
         MoveEdgeEnd(&c, cuts[k - 1], false);
         c.endNeighbour = &n;
         if (const sys::Point2d* v = vertex()) {
-            g->offset = static_cast<int>((g->start - *v).Dot(g->direction));
-            c.offset = static_cast<int>((c.start - *v).Dot(g->direction));
+            g->offset = TruncatedInt((g->start - *v).Dot(g->direction));
+            c.offset = TruncatedInt((c.start - *v).Dot(g->direction));
         }
         out->push_back(c);
     }

@@ -1,4 +1,5 @@
 #include "plugins/zelmont/geometry/beam_form_neighbour_list.h"
+#include "plugins/zelmont/geometry/whole_millimetres.h"
 
 #include <algorithm>
 #include <climits>
@@ -51,8 +52,8 @@ JunctionRegistry& Registry() {
 bool VerticalRange(const sys::Entity* entity, int* top, int* bottom) {
     sys::Bound3d box;
     if (!entity->GetProperty(3, &box) || box.IsEmpty()) return false;
-    *bottom = static_cast<int>(box.min.z);
-    *top = static_cast<int>(box.max.z);
+    *bottom = TruncatedInt(box.min.z);
+    *top = TruncatedInt(box.max.z);
     return true;
 }
 
@@ -109,7 +110,7 @@ bool MakeNeighbourOutline(BeamFormNeighbour* record, const std::vector<sys::Poly
         sys::Arc2d arc;
         if (!sys::Arc2d::FromBulge(edgeStart.point, edgeEnd.point, edgeStart.bulge, arc)) continue;
         const double radius = std::trunc(arc.radius);
-        const int steps = static_cast<int>(57.29578 * arc.Sweep());
+        const int steps = TruncatedInt(57.29578 * arc.Sweep());
         std::vector<sys::Point2d> inner;
         for (int i = 1; i < steps; ++i) {
             const double a = arc.startAngle + i * 0.017453;

@@ -4,6 +4,7 @@
 
 #include "plugins/zelmont/geometry/span_chain.h"
 #include "plugins/zelmont/geometry/span_geometry.h"
+#include "plugins/zelmont/geometry/whole_millimetres.h"
 #include "plugins/zelmont/model/beam_form_span.h"
 #include "plugins/zelmont/model/zrd_mb_fouces.h"
 
@@ -84,13 +85,13 @@ int BeamFormSpan::Centreline(std::vector<sys::Point2d>* out) const {
     if (bulge == 0.0f || !EdgeArcOf(start, end, bulge, &arc)) {
         out->push_back(start);
         out->push_back(end);
-        return static_cast<int>((end - start).Length());
+        return TruncatedInt((end - start).Length());
     }
-    const int count = static_cast<int>(std::fabs(arc.sweep) / 0.017453 + 0.5);
+    const int count = TruncatedInt(std::fabs(arc.sweep) / 0.017453 + 0.5);
     for (int k = 0; k < count; ++k) {
         out->push_back(count > 1 ? arc.PointAt(static_cast<double>(k) / (count - 1)) : start);
     }
-    return static_cast<int>(std::fabs(arc.sweep) * arc.radius);
+    return TruncatedInt(std::fabs(arc.sweep) * arc.radius);
 }
 
 int BeamFormSpan::Outline(std::vector<sys::Point2d>* out) const {
@@ -102,7 +103,7 @@ int BeamFormSpan::Outline(std::vector<sys::Point2d>* out) const {
         const double rightChange = arc.sweep > 0 ? w / 2 : -w / 2;
         const double leftChange = -rightChange;
         // One point per 2 degrees on each side, both ends included.
-        const int count = static_cast<int>(std::fabs(arc.sweep) / 0.034906 + 0.5);
+        const int count = TruncatedInt(std::fabs(arc.sweep) / 0.034906 + 0.5);
         if (count > 2) {
             for (int k = 0; k < count; ++k)
                 out->push_back(arc.PointAt(static_cast<double>(k) / (count - 1), rightChange));

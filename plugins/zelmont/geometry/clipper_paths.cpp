@@ -1,12 +1,26 @@
 #include "plugins/zelmont/geometry/clipper_paths.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zelmont {
 
+namespace {
+
+// Coordinates of a model file or an imported drawing may be anything: beyond a thousand
+// kilometres (or not a number) they stay inside the range polyclipping accepts, which
+// would otherwise throw from the middle of a drawing.
+ClipperLib::cInt Scaled(double millimetres) {
+    constexpr double kLimit = 1e12;
+    if (std::isnan(millimetres)) return 0;
+    return static_cast<ClipperLib::cInt>(
+        std::llround(std::clamp(millimetres, -kLimit, kLimit) * kClipperScale));
+}
+
+} // namespace
+
 ClipperLib::IntPoint ToClipper(const sys::Point2d& p) {
-    return {static_cast<ClipperLib::cInt>(std::llround(p.x * kClipperScale)),
-            static_cast<ClipperLib::cInt>(std::llround(p.y * kClipperScale))};
+    return {Scaled(p.x), Scaled(p.y)};
 }
 
 sys::Point2d FromClipper(const ClipperLib::IntPoint& p) {

@@ -7,6 +7,7 @@
 #include "plugins/zelmont/geometry/beam_form_edge.h"
 #include "plugins/zelmont/geometry/beam_form_neighbour_list.h"
 #include "plugins/zelmont/geometry/span_geometry.h"
+#include "plugins/zelmont/geometry/whole_millimetres.h"
 #include "plugins/zelmont/model/beam_form_requests.h"
 #include "plugins/zelmont/model/host_access.h"
 #include "plugins/zelmont/model/zrd_mb_fouces.h"
@@ -107,7 +108,7 @@ void ZrdMBFouces::MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool,
         labelSpan = static_cast<std::uint8_t>(best);
         int place;
         if (along > 0 && along < total) {
-            place = static_cast<int>(along / total * 100) * 2;
+            place = TruncatedInt(along / total * 100) * 2;
         } else if (along < 1) {
             place = 0;
             foot = axis.front();
@@ -117,7 +118,7 @@ void ZrdMBFouces::MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool,
         }
         if (!left) place |= 1;
         labelPlace = static_cast<std::uint8_t>(place);
-        labelOffset = static_cast<std::uint32_t>((q - foot).Length());
+        labelOffset = TruncatedUInt32((q - foot).Length());
         labelDirection = {};
         return;
     }

@@ -1,4 +1,5 @@
 #include "plugins/zelmont/geometry/span_geometry.h"
+#include "plugins/zelmont/geometry/whole_millimetres.h"
 
 #include <cmath>
 #include <numbers>
@@ -203,7 +204,7 @@ void FlattenBulgedPolyline(const std::vector<sys::PolyVertex>& in, std::vector<s
     for (std::size_t i = 0; i + 1 < in.size(); ++i) {
         EdgeArc arc;
         if (in[i].bulge != 0.0f && EdgeArcOf(in[i].point, in[i + 1].point, in[i].bulge, &arc)) {
-            const int count = static_cast<int>(std::fabs(arc.sweep) / 0.034906 + 0.5);
+            const int count = TruncatedInt(std::fabs(arc.sweep) / 0.034906 + 0.5);
             if (count > 1) {
                 for (int k = 0; k < count; ++k)
                     out->push_back(arc.PointAt(static_cast<double>(k) / count));

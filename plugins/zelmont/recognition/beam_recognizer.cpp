@@ -1,4 +1,5 @@
 #include "plugins/zelmont/recognition/beam_recognizer.h"
+#include "plugins/zelmont/geometry/whole_millimetres.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,7 @@ namespace zelmont {
 namespace {
 
 int Rounded(double x) {
-    return static_cast<int>(x + 0.5);
+    return TruncatedInt(x + 0.5);
 }
 
 } // namespace
@@ -159,7 +160,7 @@ void ExtendEdgeChainOneWay(BeamRecognizer& r, std::deque<BeamFormEdge>& group,
             }
             if (!r.GapWithinWidth(gap)) continue;
             q.spent = true;
-            q.offset = static_cast<int>((q.start - origin).Dot(current->direction));
+            q.offset = TruncatedInt((q.start - origin).Dot(current->direction));
             current = &q;
             chain.push_back(&q);
             took = true;
@@ -225,7 +226,7 @@ void BeamRecognizer::PairEdges(std::vector<BeamStrip>* strips) {
                 }
             }
             if (partner == nullptr) continue;
-            partner->offset = static_cast<int>((partner->start - s.start).Dot(s.direction));
+            partner->offset = TruncatedInt((partner->start - s.start).Dot(s.direction));
             partner->spent = true;
             s.offset = 0;
             s.spent = true;

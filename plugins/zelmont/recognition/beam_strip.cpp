@@ -1,4 +1,5 @@
 #include "plugins/zelmont/recognition/beam_strip.h"
+#include "plugins/zelmont/geometry/whole_millimetres.h"
 
 #include <algorithm>
 #include <cmath>
@@ -129,7 +130,7 @@ BeamStrip::BeamStrip(BeamRecognizer* recognizer, int group, std::vector<BeamForm
     centre = &owner->centres.back();
     edgeOffsets[0] = -w / 2;
     edgeOffsets[1] = w / 2;
-    widthGroups.push_back({static_cast<int>(w), {{-w / 2, w / 2}}});
+    widthGroups.push_back({TruncatedInt(w), {{-w / 2, w / 2}}});
     BindSectionTexts(group);
 }
 
@@ -140,10 +141,10 @@ void BeamStrip::BindSectionTexts(int group) {
     const sys::Bound2d box = centre->bounds.Inflate(1500, 1500);
     for (SectionText& t : owner->texts[static_cast<std::size_t>(group)]) {
         if (t.text.beamNameMark || !t.text.box.Intersects(box)) continue;
-        const double b = static_cast<int>((t.text.centre - centre->start).Dot(centre->direction));
+        const double b = TruncatedInt((t.text.centre - centre->start).Dot(centre->direction));
         const double c = 0.6 * t.text.width;
         if (std::max(0.0, b - c) > std::min(centre->length, b + c)) continue;
-        t.text.across = static_cast<int>((t.text.centre - centre->start).Dot(centre->normal));
+        t.text.across = TruncatedInt((t.text.centre - centre->start).Dot(centre->normal));
         SectionHit& hit = t.section.IsEmpty() ? nearestTop : nearestSection;
         if (std::abs(static_cast<long long>(t.text.across)) <
             std::abs(static_cast<long long>(hit.distance))) {
@@ -175,8 +176,8 @@ int BeamStrip::SplitAtCrossings(std::vector<BeamStrip>& strips, std::size_t self
         if (ea != eb) {
             splitThis = ea < eb;
         } else {
-            const int la = static_cast<int>(centre->length);
-            const int lb = static_cast<int>(b.centre->length);
+            const int la = TruncatedInt(centre->length);
+            const int lb = TruncatedInt(b.centre->length);
             if (std::abs(la - lb) > 100) {
                 splitThis = la >= lb;
             } else {

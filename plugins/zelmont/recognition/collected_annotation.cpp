@@ -1,4 +1,5 @@
 #include "plugins/zelmont/recognition/collected_annotation.h"
+#include "plugins/zelmont/geometry/whole_millimetres.h"
 
 #include <algorithm>
 #include <climits>
@@ -72,7 +73,7 @@ int TextDistanceToStrip(const BeamStrip& strip, const SectionText& a) {
         return INT_MAX;
     const double d1 = std::fabs((strip.first.front()->start - a.text.corner).Dot(a.text.normal));
     const double d2 = std::fabs((strip.second.front()->start - a.text.corner).Dot(a.text.normal));
-    return static_cast<int>(std::min(d1, d2));
+    return TruncatedInt(std::min(d1, d2));
 }
 
 void CollectedAnnotation::FindStrip(std::deque<BeamFormEdge>& leaders, std::vector<BeamStrip>& strips) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "plugins/zelmont/geometry/beam_form_neighbour_list.h"
+#include "plugins/zelmont/geometry/whole_millimetres.h"
 #include "plugins/zelmont/model/host_access.h"
 #include "plugins/zelmont/model/zrd_mb_fouces.h"
 #include "plugins/zelmont/recognition/beam_recognizer.h"
@@ -121,7 +122,7 @@ void BeamStrip::FitToEdges() {
             for (std::size_t i = 0; i < offsets.size() && offsets[i] <= 1; ++i) {
                 for (std::size_t j = i + 1; j < offsets.size(); ++j) {
                     if (offsets[j] < 0) continue;
-                    const int width = static_cast<int>(std::fabs(offsets[j] - offsets[i]));
+                    const int width = TruncatedInt(std::fabs(offsets[j] - offsets[i]));
                     auto group =
                         std::find_if(widthGroups.begin(), widthGroups.end(), [width](const EdgePairGroup& e) {
                             return std::abs(e.width - width) < 2;

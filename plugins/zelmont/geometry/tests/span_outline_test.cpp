@@ -124,3 +124,25 @@ TEST(SpanCuts, TheLowerOfTwoCrossingBeamsIsCut) {
 
 } // namespace
 } // namespace zelmont
+
+namespace zelmont {
+namespace {
+
+// A member read from a hostile record: far and non-finite coordinates draw and cut without
+// failing.
+TEST(SpanOutline, HostileCoordinatesStayDefined) {
+    testing::FloorFixture floor;
+    floor.Column({0, 0}, 30);
+    ZrdMBFouces* beam = floor.Beam({0, 0}, {6000, 0});
+    beam->AddSpan({6000, 0}, {1e300, 0}, false);
+    beam->AddSpan({1e300, 0}, {std::nan(""), 5}, false);
+    beam->spans.push_back(BeamFormSpan({-1e305, 1e305}, {1e305, -1e305}, 3e38f));
+    EXPECT_NO_THROW(beam->Rebuild(true));
+    std::vector<sys::Point2d> axis;
+    for (const BeamFormSpan& span : beam->spans) {
+        EXPECT_GE(span.Centreline(&axis), 0);
+    }
+}
+
+} // namespace
+} // namespace zelmont

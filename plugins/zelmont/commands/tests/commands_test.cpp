@@ -12,7 +12,12 @@
 #include "plugins/zelmont/commands/span_drawing_commands.h"
 #include "plugins/zelmont/commands/span_editing_commands.h"
 #include "plugins/zelmont/commands/tests/command_host.h"
+#include "plugins/zelmont/geometry/beam_form_neighbour_list.h"
 #include "plugins/zelmont/model/module_state.h"
+#include "plugins/zelmont/recognition/recognition_layers.h"
+#include "tolvek/sys/cad/cad_entity_list.h"
+#include "tolvek/sys/cad/cad_line.h"
+#include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/entity/variant.h"
 
 namespace zelmont {
@@ -114,6 +119,42 @@ TEST(AutoDraw, BorrowedEmptyLayerListOnlyReports) {
     EXPECT_TRUE(host.editor.prompts.empty()); // no layer picking, no window prompt
     korvath::testing::FakeApplication none;
     BorrowBeamModuleVariables(none, false);
+}
+
+TEST(AutoDraw, RecognisedMembersAreStoredInOneTransaction) {
+    CommandHost host;
+    AddBeamLineLayer(L"梁");
+    AddAnnotationLayer(L"引线");
+    std::vector<sys::CadEntry> entries;
+    auto add = [&entries](std::unique_ptr<sys::CadEntity> e, const wchar_t* layer) {
+        e->SetLayerName(layer);
+        sys::CadEntry entry;
+        entry.entity = std::move(e);
+        entries.push_back(std::move(entry));
+    };
+    add(std::make_unique<sys::CadLine>(sys::Point2d(0, -150), sys::Point2d(6000, -150)), L"梁");
+    add(std::make_unique<sys::CadLine>(sys::Point2d(0, 150), sys::Point2d(6000, 150)), L"梁");
+    add(std::make_unique<sys::CadLine>(sys::Point2d(0, 4850), sys::Point2d(6000, 4850)), L"梁");
+    add(std::make_unique<sys::CadLine>(sys::Point2d(0, 5150), sys::Point2d(6000, 5150)), L"梁");
+    add(std::make_unique<sys::CadText>(L"KL4(1) 300x600", -1, sys::Point2d(1000, 1000), 200.0, 0.0, 1.0, 0),
+        L"文字");
+    add(std::make_unique<sys::CadLine>(sys::Point2d(1000, 1000), sys::Point2d(1000, 0)), L"引线");
+    std::vector<sys::CadEntry*> pointers;
+    for (sys::CadEntry& e : entries)
+        pointers.push_back(&e);
+    host.editor.cadLists.emplace_back(1, nullptr, 0, sys::Matrix44(), static_cast<int>(pointers.size()),
+                                      pointers.data());
+    OnMBAutoDraw();
+    const std::vector<ZrdMBFouces*> members = host.database.Members();
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0]->name, L"KL4");
+    EXPECT_EQ(members[0]->GetColor().Value(), sys::Color().Value());
+    EXPECT_EQ(members[1]->GetColor().Value(), 0x2222FFu); // the strip no annotation names
+    EXPECT_EQ(host.database.begun, 1);
+    EXPECT_EQ(host.database.committed, 1);
+    EXPECT_TRUE(BeamFormNeighbours().empty());
+    Module().beamLineLayers.clear();
+    Module().annotationLayers.clear();
 }
 
 TEST(BreakCommand, StartInAJointBreaksTheMemberAtOnce) {

@@ -113,6 +113,29 @@ TEST(EdgePairing, GapsOfCrossingBeamsAreBridged) {
     }
 }
 
+TEST(EdgePairing, TheLongerOfTwoFullyCrossingStripsIsSplitAtTheOthersEdges) {
+    Drawing drawing;
+    drawing.BeamLines(0, 6000, 0, 300);
+    drawing.Line({2850, -2000}, {2850, 2000});
+    drawing.Line({3150, -2000}, {3150, 2000});
+    drawing.Text(L"300x600", {3000, 5000});
+    BeamRecognizer r = BeamRecognizer::FromWindow(drawing.Selection(), &drawing.floor.host.editor);
+    std::vector<BeamStrip> strips;
+    r.PairEdges(&strips);
+    ASSERT_EQ(strips.size(), 2u);
+    SplitCrossingStrips(&strips);
+    ASSERT_EQ(strips.size(), 3u);
+    EXPECT_NEAR(strips[0].centre->start.x, 0, 1e-9);
+    EXPECT_NEAR(strips[0].centre->end.x, 2850, 1e-9);
+    EXPECT_NEAR(strips[1].centre->length, 4000, 1e-9); // the shorter one stays whole
+    EXPECT_NEAR(strips[2].centre->start.x, 3150, 1e-9);
+    EXPECT_NEAR(strips[2].centre->end.x, 6000, 1e-9);
+    for (const BeamStrip& s : strips) {
+        EXPECT_FALSE(s.first.empty());
+        EXPECT_FALSE(s.second.empty());
+    }
+}
+
 // Three collinear strips between two columns, y = 0, width 300, and an annotation above.
 void ThreeStrips(Drawing& drawing) {
     drawing.floor.Column({3000, 0}, 30, 400);

@@ -166,6 +166,38 @@ TEST(WindowRecognition, LeaderToTheFirstOfThreeStripsMakesAMemberOfThreeSpans) {
     EXPECT_TRUE(BeamFormNeighbours().empty()); // caches emptied at the end
 }
 
+TEST(WindowRecognition, ASecondAnnotationOnTheLineSplitsTheChain) {
+    Drawing drawing;
+    ThreeStrips(drawing);
+    drawing.Text(L"KL1(2) 300x600", {1000, 1000});
+    drawing.Line({1000, 1000}, {1000, 0}, L"引线");
+    drawing.Text(L"KL2(1) 250x500", {7000, 1000});
+    drawing.Line({7000, 1000}, {7000, 0}, L"引线");
+    std::vector<ZrdMBFouces> members;
+    RecognizeBeamsInWindow(drawing.Selection(), &members, &drawing.floor.host.editor);
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0].name, L"KL1");
+    EXPECT_EQ(members[0].SpanCount(), 2);
+    EXPECT_EQ(members[1].name, L"KL2");
+    EXPECT_EQ(members[1].SpanCount(), 1);
+    EXPECT_EQ(members[1].section.width, 250);
+    EXPECT_NEAR(members[1].spans[0].start.x, 6200, 1e-6);
+}
+
+TEST(EdgePairing, TheFarthestMatchingPartnerIsTaken) {
+    Drawing drawing;
+    drawing.Line({0, 0}, {6000, 0});
+    drawing.Line({0, 300}, {6000, 300});
+    drawing.Line({0, 600}, {6000, 600});
+    drawing.Text(L"300x600", {3000, 3000});
+    drawing.Text(L"600x900", {3000, 4000});
+    BeamRecognizer r = BeamRecognizer::FromWindow(drawing.Selection(), &drawing.floor.host.editor);
+    std::vector<BeamStrip> strips;
+    r.PairEdges(&strips);
+    ASSERT_EQ(strips.size(), 1u);
+    EXPECT_EQ(strips[0].Width(), 600);
+}
+
 TEST(WindowRecognition, StripsWithoutAnnotationAreMarkedForChecking) {
     Drawing drawing;
     ThreeStrips(drawing);

@@ -1,0 +1,24 @@
+// What the module's commands share: the open document's database and editor, the step
+// hints on the status bar, and storing a new member on the current floor.
+#pragma once
+
+#include <cstdint>
+
+namespace sys {
+class Database;
+class Editor;
+class Entity;
+class Transaction;
+} // namespace sys
+
+namespace zelmont {
+
+sys::Editor* OpenEditor();
+// 1 clears the hint; 2 connect, 3 break, 5 edge alignment, 6 straight/arc.
+void ShowBeamFormStepHint(int code);
+void ShowPromptText(const wchar_t* text);
+// Adds the entity through the transaction and lists it on the current floor; its id, or 0.
+std::uint64_t StoreOnCurrentFloor(sys::Database& database, sys::Transaction& transaction,
+                                  sys::Entity* entity);
+
+} // namespace zelmont

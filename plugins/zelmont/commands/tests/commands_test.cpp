@@ -1,0 +1,265 @@
+// The module's commands run against a scripted editor: drawing a member by points, the
+// recognition's layer check, breaking, connecting, the straight/arc switch and the mode
+// switch of edge alignment.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/zelmont/commands/break_beam_jig.h"
+#include "plugins/zelmont/commands/pt_pick_jig.h"
+#include "plugins/zelmont/commands/span_drawing_commands.h"
+#include "plugins/zelmont/commands/span_editing_commands.h"
+#include "plugins/zelmont/commands/tests/command_host.h"
+#include "plugins/zelmont/geometry/beam_form_neighbour_list.h"
+#include "plugins/zelmont/model/module_state.h"
+#include "plugins/zelmont/recognition/recognition_layers.h"
+#include "tolvek/sys/cad/cad_entity_list.h"
+#include "tolvek/sys/cad/cad_line.h"
+#include "tolvek/sys/cad/cad_text.h"
+#include "tolvek/sys/entity/variant.h"
+
+namespace zelmont {
+namespace {
+
+using testing::CommandHost;
+
+ZrdMBFouces Beam(std::vector<std::pair<double, double>> spans) {
+    ZrdMBFouces beam;
+    beam.ParseNotation(L"KL1 300x600");
+    for (const auto& [a, b] : spans)
+        beam.AddSpan({a, 0}, {b, 0}, false);
+    return beam;
+}
+
+bool Prompted(const CommandHost& host, const std::wstring& text) {
+    return std::find(host.editor.prompts.begin(), host.editor.prompts.end(), text) !=
+           host.editor.prompts.end();
+}
+
+TEST(DrawByPoints, DefaultAnnotationAndTwoSpansMakeOneMember) {
+    CommandHost host;
+    Module().lastBeamNotation = L"KL1 300*600";
+    host.editor.cadLists.emplace_back(); // right button: the default notation
+    host.Click(0, 0);
+    host.Click(3000, 0);
+    host.Click(3000, 0);
+    host.Click(6000, 0);
+    host.Cancel();                                                                  // no third span
+    host.editor.cadLists.emplace_back(-1, nullptr, 0, sys::Matrix44(), 0, nullptr); // ends
+    OnMBBDrawPT();
+    const std::vector<ZrdMBFouces*> members = host.database.Members();
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_EQ(members[0]->name, L"KL1");
+    EXPECT_EQ(members[0]->section.width, 300);
+    ASSERT_EQ(members[0]->SpanCount(), 2);
+    EXPECT_EQ(members[0]->spans[1].end.x, 6000);
+    EXPECT_EQ(host.database.committed, 1);
+    EXPECT_EQ(Module().lastBeamNotation, L"KL1 300x600");
+    EXPECT_TRUE(Prompted(host, L"选择集中标注[KL1 300*600]"));
+    EXPECT_TRUE(Prompted(host, L"选择集中标注[KL1 300x600]")); // the prompt returns with the new default
+    Module().lastBeamNotation = L"KL1 300*600";
+}
+
+TEST(DrawByPoints, RightButtonAtTheFirstEndCreatesNothing) {
+    CommandHost host;
+    host.editor.cadLists.emplace_back();
+    host.Click(0, 0);
+    host.Cancel();
+    OnMBBDrawPT();
+    EXPECT_TRUE(host.database.Members().empty());
+    EXPECT_EQ(host.database.begun, 0);
+    EXPECT_EQ(host.editor.prompts.size(), 3u); // annotation, start, end: then the command ended
+}
+
+TEST(DrawByPoints, ANameAloneTakesTheSectionOfAKnownMember) {
+    CommandHost host;
+    ZrdMBFouces known = Beam({{0, 3000}});
+    known.name = L"KL8";
+    known.section = {250, 550, 0, kTopUnset};
+    host.database.Store(known);
+    host.editor.cadLists.emplace_back(2, L"KL8", 0, sys::Matrix44(), 0, nullptr); // typed
+    host.Click(0, 5000);
+    host.Click(4000, 5000);
+    host.Cancel();
+    OnMBBDrawPT();
+    const std::vector<ZrdMBFouces*> members = host.database.Members();
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[1]->section.width, 250);
+    EXPECT_EQ(members[1]->section.height, 550);
+    Module().lastBeamNotation = L"KL1 300*600";
+}
+
+TEST(PickJig, SpansAndOutlines) {
+    PTPickJig jig(151);
+    jig.AddPoint({0, 0});
+    jig.AddPoint({3000, 0});
+    jig.CloseSpan();
+    ASSERT_EQ(jig.spans.size(), 1u);
+    EXPECT_EQ(jig.spans[0][1].x, 3000);
+    ASSERT_EQ(jig.outlines.size(), 1u);
+    ASSERT_EQ(jig.outlines[0].size(), 4u);
+    EXPECT_EQ(jig.outlines[0][0].y, 151);
+    EXPECT_EQ(jig.outlines[0][3].y, -151);
+    sys::Point3d base;
+    EXPECT_TRUE(jig.GetBasePoint(base));
+    const auto bent = PTPickJig::OffsetCentreLine({{0, 0}, {1000, 0}, {1000, 1000}}, 10);
+    EXPECT_NEAR(bent[1].x, 1000 - 10 / std::sqrt(2.0), 1e-9); // inner vertices are not mitred
+}
+
+TEST(AutoDraw, BorrowedEmptyLayerListOnlyReports) {
+    CommandHost host;
+    std::set<std::wstring> korvathLines;
+    sys::Variant address;
+    address.AssignUInt64(reinterpret_cast<std::uintptr_t>(&korvathLines));
+    host.app.RegisterModuleData("sblinelayer", &address);
+    BorrowBeamModuleVariables(host.app, false);
+    OnMBAutoDraw();
+    EXPECT_TRUE(host.editor.prompts.empty()); // no layer picking, no window prompt
+    korvath::testing::FakeApplication none;
+    BorrowBeamModuleVariables(none, false);
+}
+
+TEST(AutoDraw, RecognisedMembersAreStoredInOneTransaction) {
+    CommandHost host;
+    AddBeamLineLayer(L"梁");
+    AddAnnotationLayer(L"引线");
+    std::vector<sys::CadEntry> entries;
+    auto add = [&entries](std::unique_ptr<sys::CadEntity> e, const wchar_t* layer) {
+        e->SetLayerName(layer);
+        sys::CadEntry entry;
+        entry.entity = std::move(e);
+        entries.push_back(std::move(entry));
+    };
+    add(std::make_unique<sys::CadLine>(sys::Point2d(0, -150), sys::Point2d(6000, -150)), L"梁");
+    add(std::make_unique<sys::CadLine>(sys::Point2d(0, 150), sys::Point2d(6000, 150)), L"梁");
+    add(std::make_unique<sys::CadLine>(sys::Point2d(0, 4850), sys::Point2d(6000, 4850)), L"梁");
+    add(std::make_unique<sys::CadLine>(sys::Point2d(0, 5150), sys::Point2d(6000, 5150)), L"梁");
+    add(std::make_unique<sys::CadText>(L"KL4(1) 300x600", -1, sys::Point2d(1000, 1000), 200.0, 0.0, 1.0, 0),
+        L"文字");
+    add(std::make_unique<sys::CadLine>(sys::Point2d(1000, 1000), sys::Point2d(1000, 0)), L"引线");
+    std::vector<sys::CadEntry*> pointers;
+    for (sys::CadEntry& e : entries)
+        pointers.push_back(&e);
+    host.editor.cadLists.emplace_back(1, nullptr, 0, sys::Matrix44(), static_cast<int>(pointers.size()),
+                                      pointers.data());
+    OnMBAutoDraw();
+    const std::vector<ZrdMBFouces*> members = host.database.Members();
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0]->name, L"KL4");
+    EXPECT_EQ(members[0]->GetColor().Value(), sys::Color().Value());
+    EXPECT_EQ(members[1]->GetColor().Value(), 0x2222FFu); // the strip no annotation names
+    EXPECT_EQ(host.database.begun, 1);
+    EXPECT_EQ(host.database.committed, 1);
+    EXPECT_TRUE(BeamFormNeighbours().empty());
+    Module().beamLineLayers.clear();
+    Module().annotationLayers.clear();
+}
+
+TEST(BreakCommand, StartInAJointBreaksTheMemberAtOnce) {
+    CommandHost host;
+    ZrdMBFouces* beam = host.database.Store(Beam({{0, 3000}, {3500, 6000}}));
+    host.PickEntity(beam->Handle(), 1000, 0);
+    host.Click(3200, 0);
+    OnMBBBRK();
+    const std::vector<ZrdMBFouces*> members = host.database.Members();
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0]->SpanCount(), 1);
+    EXPECT_EQ(members[1]->SpanCount(), 1);
+    EXPECT_EQ(members[1]->spans[0].start.x, 3500);
+}
+
+TEST(BreakCommand, SpaceTogglesTheModeAndTwoPointsCutTheSpan) {
+    CommandHost host;
+    ZrdMBFouces* beam = host.database.Store(Beam({{0, 6000}}));
+    host.PickEntity(beam->Handle(), 1000, 0);
+    host.Click(2000, 100);
+    host.Key(32);
+    host.Key(32);
+    host.Click(2500, -100);
+    OnMBBBRK();
+    EXPECT_TRUE(Prompted(host, L"选择指定打断终点[打断跨]"));
+    EXPECT_TRUE(Prompted(host, L"选择指定打断终点[打断梁]"));
+    ASSERT_EQ(beam->SpanCount(), 2);
+    EXPECT_NEAR(beam->spans[0].end.x, 2000, 1e-9);
+    EXPECT_NEAR(beam->spans[1].start.x, 2500, 1e-9);
+}
+
+TEST(BreakCommand, PointsAreLocatedOnSpansAndInGapsOnly) {
+    const ZrdMBFouces beam = Beam({{0, 2000}, {2500, 6000}});
+    BreakBeamJig jig(7, beam);
+    struct Case {
+        sys::Point2d point;
+        int result, span;
+        double projectedX;
+    };
+    const Case cases[] = {
+        {{1000, 150}, 1, 0, 1000},  // within 0.52 × 300 of the centre line
+        {{1000, 160}, 0, -1, 1000}, // beyond it
+        {{2200, 100}, 2, 0, 2200},  // in the gap
+        {{2200, 400}, 0, -1, 2200}, // beside the gap
+        {{-800, 0}, 0, -1, -800},   // behind the member, in line with the gap
+        {{4000, -20}, 1, 1, 4000},
+    };
+    for (const Case& c : cases) {
+        sys::Point2d p = c.point, d;
+        int index = -1;
+        EXPECT_EQ(jig.LocatePoint(&p, &d, &index), c.result) << c.point.x << "," << c.point.y;
+        EXPECT_EQ(index, c.span) << c.point.x;
+        EXPECT_NEAR(p.x, c.projectedX, 1e-9);
+        if (c.result != 0) {
+            EXPECT_NEAR(p.y, 0, 1e-9);
+        }
+    }
+}
+
+TEST(ConnectCommand, LastSpanToFirstSpanLeavesOneMember) {
+    CommandHost host;
+    ZrdMBFouces* a = host.database.Store(Beam({{0, 3000}}));
+    ZrdMBFouces* b = host.database.Store(Beam({{3000, 6000}}));
+    a->AddSpan({3000, 0}, {3000, 0}, false); // refused: a keeps one span
+    host.Click(1500, 0);
+    host.Click(4500, 0);
+    host.Cancel();
+    OnMBBCONN();
+    const std::vector<ZrdMBFouces*> members = host.database.Members();
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_EQ(members[0]->SpanCount(), 2);
+    EXPECT_TRUE(b->IsErased() || a->IsErased());
+}
+
+TEST(ConnectCommand, TouchingSpansOfOneMemberJoinNothing) {
+    CommandHost host;
+    ZrdMBFouces* a = host.database.Store(Beam({{0, 3000}, {3002, 6000}}));
+    host.Click(1500, 0);
+    host.Click(4500, 0);
+    host.Cancel();
+    OnMBBCONN();
+    EXPECT_EQ(a->SpanCount(), 2);
+}
+
+TEST(ArcCommand, CancelledPickChangesNothing) {
+    CommandHost host;
+    ZrdMBFouces* beam = host.database.Store(Beam({{0, 6000}}));
+    OnMBBZH();
+    EXPECT_EQ(host.database.committed, 1);
+    EXPECT_EQ(beam->spans[0].bulge, 0.0f);
+    host.PickEntity(beam->Handle(), 3000, 0);
+    OnMBBZH();
+    EXPECT_NE(beam->spans[0].bulge, 0.0f);
+}
+
+TEST(AlignCommand, F1SwitchesModeWithoutEnding) {
+    CommandHost host;
+    host.editor.lines.emplace_back(3, 112, 0, sys::Segment3d());
+    host.editor.entityLists.emplace_back(3, nullptr, 112, std::vector<std::uint64_t>{}, sys::Bound3d());
+    OnMBBDUI();
+    const std::vector<std::wstring> expected{L"选择要对齐的线 【F1】:切换梁端模式",
+                                             L"选择梁构件 【F1】:切换边线模式",
+                                             L"选择要对齐的线 【F1】:切换梁端模式"};
+    EXPECT_EQ(host.editor.prompts, expected);
+}
+
+} // namespace
+} // namespace zelmont

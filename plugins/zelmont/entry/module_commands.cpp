@@ -1,0 +1,33 @@
+#include "plugins/zelmont/entry/module_commands.h"
+
+#include <memory>
+
+#include "plugins/zelmont/entry/draw_beam_panel.h"
+#include "plugins/zelmont/model/host_access.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/document/editor.h"
+
+namespace zelmont {
+
+namespace {
+
+// Made on the first click of "绘制梁" and kept until the module is detached.
+std::unique_ptr<DrawBeamFrom>& Panel() {
+    static std::unique_ptr<DrawBeamFrom> panel;
+    return panel;
+}
+
+} // namespace
+
+void OnShowDrawBeamPanel() {
+    if (Panel() == nullptr) Panel() = std::make_unique<DrawBeamFrom>();
+    sys::Document* document = OpenDocument();
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (editor != nullptr) editor->ShowPanel(Panel().get());
+}
+
+void DeleteDrawBeamPanel() {
+    Panel().reset();
+}
+
+} // namespace zelmont

@@ -1,0 +1,18 @@
+// The beam formwork module as a whole: what each host code does, and the registration of
+// its commands, display categories, ribbon buttons and member class.
+#pragma once
+
+namespace sys {
+class Application;
+}
+
+namespace zelmont {
+
+// Answers 1 for every code.
+int OnPluginMessage(int code, void* argument);
+// Code 1: everything the module registers, in its fixed order.
+void RegisterBeamFormworkCommands(sys::Application* app);
+// True when the host's edition tag starts with 'm'.
+bool IsFormworkEdition();
+
+} // namespace zelmont

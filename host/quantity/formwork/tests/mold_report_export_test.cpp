@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cwchar>
+#include <vector>
 #include <filesystem>
 #include <string>
 
@@ -11,6 +13,8 @@
 #include "host/quantity/formwork/mold_report_table.h"
 #include "host/quantity/formwork/mold_table_form.h"
 #include "host/quantity/formwork/tests/mold_test_support.h"
+#include "platform/dialogs/common_dialogs.h"
+#include "platform/dialogs/message_box.h"
 #include "tolvek/sys/db/in_database.h"
 
 namespace {
@@ -67,6 +71,50 @@ TEST_F(MoldReportExportTest, TheWorkbookHoldsEveryRowOneLowerWithNumbersForDetai
     EXPECT_TRUE(Has(listing, "height 8 30.0")) << "130 characters make two lines of 15 points\n" << listing;
     EXPECT_NE(listing.find("width B 70."), std::string::npos) << listing;
     EXPECT_NE(listing.find("B2 str '"), std::string::npos) << "a summary value is a text cell\n" << listing;
+}
+
+// The save dialog answers a path of the test's choosing; message boxes are recorded.
+struct ExportAnswers {
+    std::wstring path;
+    std::vector<std::wstring> messages;
+};
+
+int CALLBACK AnswerSave(void* context, UINT kind, void* record) {
+    if (kind != PLATFORM_CDLG_SAVE) return 0;
+    auto* ofn = static_cast<OPENFILENAMEW*>(record);
+    const std::wstring& path = static_cast<ExportAnswers*>(context)->path;
+    if (path.size() + 1 > ofn->nMaxFile) return 0;
+    std::wcscpy(ofn->lpstrFile, path.c_str());
+    return 1;
+}
+
+int CALLBACK RecordBox(void* context, HWND, LPCWSTR text, LPCWSTR, UINT) {
+    static_cast<ExportAnswers*>(context)->messages.push_back(text ? text : L"");
+    return IDOK;
+}
+
+// The chosen name gets ".xlsx" when it has none; an export that cannot be written says so
+// instead of passing for done.
+TEST_F(MoldReportExportTest, TheExportCompletesTheNameAndSaysWhenItFails) {
+    FloorMoldData& data = GetFloorMoldData(Database().CurrentFloorId());
+    data.SetAreaFormula(AddMember(Spec().Label(L"KL1")), 0, L"1");
+    MoldTableForm form;
+    form.ShowFloor(data, MoldTableForm::MTable::kFormwork);
+    ASSERT_GE(form.Table().GetRowCount(), 3);
+
+    ExportAnswers answers;
+    PlatformSetCommonDialogHook(&AnswerSave, &answers);
+    PlatformSetMessageBoxHook(&RecordBox, &answers);
+    answers.path = project_.wstring() + L"/报表";
+    form.ExportExcel();
+    EXPECT_TRUE(std::filesystem::is_regular_file(project_ / "报表.xlsx"));
+    EXPECT_TRUE(answers.messages.empty());
+
+    answers.path = project_.wstring() + L"/no such folder/报表.xlsx";
+    form.ExportExcel();
+    PlatformSetCommonDialogHook(nullptr, nullptr);
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0].rfind(L"保存文件失败!", 0), 0u);
 }
 
 } // namespace

@@ -250,8 +250,9 @@ TEST_F(MoldReportFormTest, TheTreeShowsEachFloorsReportsAndTheTotals) {
     EXPECT_EQ(firstNames[6], L"KL2");
     EXPECT_EQ(firstNames[7], L"KL10");
     EXPECT_EQ(undoAfterReclick, 1u);
-    // Families in the order first met: KL10 has the lowest id.
-    EXPECT_EQ(totalNames, (std::vector<std::wstring>{L"梁", L"柱", L"总计"}));
+    // Families in the order first met, members by ascending id.
+    const bool beamFirst = std::min(kl10_, kl2_) < kz1_;
+    EXPECT_EQ(totalNames, (std::vector<std::wstring>{beamFirst ? L"梁" : L"柱", beamFirst ? L"柱" : L"梁", L"总计"}));
 }
 
 } // namespace

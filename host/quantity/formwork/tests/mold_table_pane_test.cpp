@@ -3,6 +3,10 @@
 // outlive the floor records they came from.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "platform/windows.h"
+
 #include "host/quantity/formwork/floor_mold_data.h"
 #include "host/quantity/formwork/mold_data_store.h"
 #include "host/quantity/formwork/mold_table.h"
@@ -137,6 +141,62 @@ TEST_F(MoldPaneTest, RowsNeverOutliveTheRecordsTheyShow) {
     ClearMoldData();
     EXPECT_EQ(pane.GetRowCount(), 0);
     EXPECT_EQ(pane.CellText(1, 0), L"");
+}
+
+} // namespace
+
+namespace {
+
+LRESULT CALLBACK PlainProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+// The pane as the main frame makes it: a window with the grid inside, whose "复制表" puts the
+// rows on the clipboard in the "HTML Format" (the header first) next to what is there.
+TEST_F(MoldPaneTest, CopyTablePutsTheRowsOnTheClipboardAsHtml) {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = &PlainProc;
+    wc.lpszClassName = L"MoldPaneTestParent";
+    RegisterClassW(&wc);
+    HWND parent = CreateWindowExW(0, L"MoldPaneTestParent", L"模板量测试", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                  800, 300, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(parent, nullptr);
+    MoldTable pane;
+    ASSERT_TRUE(pane.Create(L"模板量", CWnd::FromHandle(parent), RECT{0, 0, 800, 200}, TRUE, 305,
+                            WS_CHILD | WS_VISIBLE | CBRS_BOTTOM));
+    pane.MoveWindow(0, 0, 800, 200);
+    moldtest::Pump();
+    EXPECT_EQ(pane.Grid().GetDocument(), &pane);
+
+    const std::uint64_t beam = AddMember(Spec().Label(L"KL1"));
+    FloorMoldData& data = GetFloorMoldData(Database().CurrentFloorId());
+    data.SetAreaFormula(beam, 0, L"1");
+    data.SetAreaFormula(beam, 1, L"2");
+    Select(pane, {beam});
+    EXPECT_GE(pane.GetRowHeight(0), 40) << "measured in the grid's window";
+
+    ASSERT_TRUE(OpenClipboard(parent));
+    EmptyClipboard();
+    const char text[] = "kept";
+    HGLOBAL kept = GlobalAlloc(GMEM_MOVEABLE, sizeof text);
+    std::memcpy(GlobalLock(kept), text, sizeof text);
+    GlobalUnlock(kept);
+    SetClipboardData(CF_TEXT, kept);
+    CloseClipboard();
+
+    pane.SendMessage(WM_COMMAND, MoldTable::kCopyTableCommand, 0);
+    ASSERT_TRUE(OpenClipboard(parent));
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT)) << "the clipboard is not emptied first";
+    HANDLE html = GetClipboardData(RegisterClipboardFormatW(L"HTML Format"));
+    ASSERT_NE(html, nullptr);
+    const std::string copied(static_cast<const char*>(GlobalLock(html)));
+    GlobalUnlock(html);
+    CloseClipboard();
+    EXPECT_EQ(copied.rfind("Version:1.0\r\n", 0), 0u) << copied;
+    EXPECT_NE(copied.find(pane.TableHtml()), std::string::npos) << copied;
+
+    pane.DestroyWindow();
+    DestroyWindow(parent);
 }
 
 } // namespace

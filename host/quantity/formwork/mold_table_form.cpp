@@ -72,6 +72,8 @@ BOOL MoldTableForm::OnInitDialog() {
     splitter_.SetSplitPercent(15);
     tree_.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT,
                  RECT{0, 0, 100, 100}, &splitter_, kTreeId);
+    // The reports' pictures: the first two of the report toolbars' strip.
+    if (treeImages_.Create(kReportToolbar, 16, 0, RGB(255, 0, 255))) tree_.SetImageList(&treeImages_, TVSIL_NORMAL);
     RegisterGridHost();
     gridWindow_ = CreateWindowExW(0, kGridClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, 100, 100, splitter_.GetSafeHwnd(),
                                   nullptr, nullptr, nullptr);

@@ -16,6 +16,7 @@
 
 #include "host/view/splitter_window.h"
 #include "platform/afx/dialog_ex.h"
+#include "platform/afx/image_list.h"
 #include "platform/afx/tool_bar.h"
 #include "platform/afx/tree_ctrl.h"
 #include "tolvek/sys/datagrid/data_grid_view.h"
@@ -104,6 +105,7 @@ private:
     CMFCToolBar toolbar_;
     CSplitter splitter_;
     CTreeCtrl tree_;
+    CImageList treeImages_; // 0 模板量, 1 砼量
     HWND gridWindow_ = nullptr;
     sys::DataGridView grid_;
     HTREEITEM currentItem_ = nullptr;

@@ -205,11 +205,13 @@ protected:
 
 TEST_F(MoldReportFormTest, TheTreeShowsEachFloorsReportsAndTheTotals) {
     Fill();
-    FloorAt(0).SetRepeatCount(3);
+    Floor().SetRepeatCount(3);
     MoldTableForm form;
     std::vector<std::wstring> roots;
     std::vector<std::wstring> firstNames;
     std::vector<std::wstring> totalNames;
+    std::wstring floorTotal;
+    std::wstring buildingTotal;
     std::size_t undoAfterReclick = 0;
     auto item = [&form](int root, int child) {
         CTreeCtrl& tree = form.Tree();
@@ -232,12 +234,14 @@ TEST_F(MoldReportFormTest, TheTreeShowsEachFloorsReportsAndTheTotals) {
         [&](HWND) {
             firstNames = Names(form.Table());
             form.Table().SetCellText(1, RowNamed(form.Table(), L"KL2"), L"8");
+            floorTotal = form.Table().CellText(1, RowNamed(form.Table(), L"总计"));
             form.ShowItem(item(current, 0)); // the report shown: nothing happens
             undoAfterReclick = form.Table().undo.size();
         },
         [&](HWND) { form.ShowItem(item(static_cast<int>(roots.size()) - 1, 0)); },
         [&](HWND) {
             totalNames = Names(form.Table());
+            buildingTotal = form.Table().CellText(1, RowNamed(form.Table(), L"总计"));
             PostMessageW(form.GetSafeHwnd(), WM_CLOSE, 0, 0);
         },
     });
@@ -251,6 +255,9 @@ TEST_F(MoldReportFormTest, TheTreeShowsEachFloorsReportsAndTheTotals) {
     EXPECT_EQ(firstNames[7], L"KL10");
     EXPECT_EQ(undoAfterReclick, 1u);
     // Families in the order first met, members by ascending id.
+    // The edited floor counts its three storeys: 柱 5 + 梁 (2 + 4 + 8) = 19, three times.
+    EXPECT_EQ(floorTotal, L"19");
+    EXPECT_EQ(buildingTotal, L"57");
     const bool beamFirst = std::min(kl10_, kl2_) < kz1_;
     EXPECT_EQ(totalNames, (std::vector<std::wstring>{beamFirst ? L"梁" : L"柱", beamFirst ? L"柱" : L"梁", L"总计"}));
 }

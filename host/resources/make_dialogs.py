@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the DLGTEMPLATE files of the host's small dialogs (about box, settings, system
-settings, network open, progress, the formwork report) beside this script. Run it after changing a layout; the .dlg files are committed."""
+settings, network open, progress, rebar statistics) beside this script. Run it after changing a layout; the .dlg files are committed."""
 import pathlib
 import struct
 
@@ -86,16 +86,14 @@ PROGRESS = template("", (310, 64), [
     (CHILD, (10, 30, 290, 14), 1005, "msctls_progress32", ""),
 ], style=WS_POPUP | WS_BORDER | DS_SETFONT)
 
-# The formwork report "报表": a resizable frame without controls; the form lays out its
-# toolbar, tree and grid itself.
-WS_THICKFRAME, WS_MAXIMIZEBOX, WS_MINIMIZEBOX = 0x00040000, 0x00010000, 0x00020000
-MOLD_REPORT = template("报表", (400, 250), [],
-                       style=WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX | DS_SETFONT)
+# The rebar statistics: resizable, no controls (the form makes its toolbar, tabs and grids).
+WS_THICKFRAME, WS_MAXIMIZEBOX = 0x00040000, 0x00010000
+QUERY_FORM = template("", (320, 200), [],
+                      style=WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX | DS_SETFONT)
 
 if __name__ == "__main__":
     here = pathlib.Path(__file__).resolve().parent
     for name, data in [("about_box", ABOUT), ("settings_dialog", SETTINGS),
                        ("system_settings", SYSTEM_SETTINGS), ("network_open", NETWORK_OPEN),
-                       ("progress_dialog", PROGRESS),
-                       ("mold_report", MOLD_REPORT)]:
+                       ("progress_dialog", PROGRESS), ("query_form", QUERY_FORM)]:
         (here / f"{name}.dlg").write_bytes(data)

@@ -14,8 +14,8 @@
 #include "host/project/floor_pane.h"
 #include "host/project/dwg_helper.h"
 #include "host/project/property_pane.h"
-#include "host/quantity/compute_mold_quantities.h"
-#include "host/quantity/mold_table.h"
+#include "host/quantity/formwork/mold_table.h"
+#include "host/quantity/formwork/run_mold_calculation.h"
 #include "host/quantity/table_view_pane.h"
 #include "host/shell/app_f.h"
 #include "host/shell/application_messages.h"
@@ -122,6 +122,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWndEx)
     ON_COMMAND(32809, &CMainFrame::OnOpenConsole)
     ON_COMMAND(32801, &CMainFrame::OnCalculate)
     ON_COMMAND(32874, &CMainFrame::OnMoldCompute)
+    ON_COMMAND(32878, &CMainFrame::OnMoldReport)
     ON_COMMAND_RANGE(32875, 32877, &CMainFrame::OnPartitionCommand)
     ON_COMMAND_RANGE(205, 219, &CMainFrame::OnApplicationLook)
     ON_UPDATE_COMMAND_UI_RANGE(205, 219, &CMainFrame::OnUpdateApplicationLook)
@@ -395,13 +396,13 @@ LRESULT CMainFrame::OnInvoke(WPARAM wParam, LPARAM lParam) {
         if (lParam == 0)
             RunCalculationBatchFromFrame();
         else if (lParam == 1)
-            ComputeMoldQuantities();
+            RunMoldCalculation();
         return 0;
     case 3:
         if (!m_moldPane || !m_moldPane->GetSafeHwnd()) {
             CreateMoldPane();
         } else if (!m_moldPane->IsVisible()) {
-            m_moldPane->ShowEntities(nullptr, 0);
+            m_moldPane->SetSelection(nullptr, 0);
             m_moldPane->ShowPane(TRUE, FALSE, TRUE);
             RecalcLayout();
         }
@@ -568,8 +569,8 @@ void CMainFrame::OnSelectionChanged(int count, int option) {
         m_propertyPane->ShowEntities(nullptr, -1);
     else
         m_propertyPane->ShowEntities(entities.data(), static_cast<int>(entities.size()));
-    if (m_moldPane && m_moldPane->GetSafeHwnd() && m_moldPane->IsVisible())
-        m_moldPane->ShowEntities(&entities, static_cast<int>(entities.size()));
+    if (m_moldPane && m_moldPane->GetSafeHwnd() && m_moldPane->IsVisible() && !entities.empty())
+        m_moldPane->SetSelection(entities.data(), static_cast<int>(entities.size()));
 }
 
 void CMainFrame::SetPropertyPaneState(std::uint32_t changeBits) {

@@ -130,6 +130,8 @@ public:
     afx_msg void OnOpenConsole();
     afx_msg void OnCalculate();
     afx_msg void OnMoldCompute();
+    // "查看报表": the formwork report over the main window.
+    afx_msg void OnMoldReport();
     // The partition commands: draw a rectangle, draw a polygon, the partitions form.
     afx_msg void OnPartitionCommand(UINT id);
 

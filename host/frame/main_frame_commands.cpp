@@ -8,7 +8,8 @@
 #include "host/frame/member_commands.h"
 #include "host/project/partition_form.h"
 #include "host/project/property_pane.h"
-#include "host/quantity/mold_table.h"
+#include "host/quantity/formwork/mold_table.h"
+#include "host/quantity/formwork/mold_table_form.h"
 #include "host/quantity/table_view_pane.h"
 #include "host/shell/app_f.h"
 #include "tolvek/sys/db/in_block_table.h"
@@ -203,6 +204,8 @@ void CMainFrame::OnPartitionCommand(UINT id) {
     else if (id == ID_PARTITION_FORM)
         OnPartitionForm(GetSafeHwnd());
 }
+
+void CMainFrame::OnMoldReport() { ShowMoldReport(); }
 
 void CMainFrame::OnMoldCompute() {
     sys::DocumentA* document = OpenDocument();

@@ -34,6 +34,7 @@
 #include "host/project/progress_dialog.h"
 #include "host/project/project_header.h"
 #include "host/project/project_sheet_xml.h"
+#include "host/quantity/formwork/mold_data_store.h"
 #include "host/shell/app_f.h"
 #include "host/shell/plugin_loader.h"
 #include "host/shell/release_date.h"
@@ -194,6 +195,8 @@ bool CADView::OpenProject(const wchar_t* path) {
         DestroyDocument();
     }
 
+    // The previous project's formwork formulas must not survive into this one.
+    ClearMoldData();
     ProgressDlg progress;
     progress.Start(0);
 
@@ -373,6 +376,10 @@ bool CADView::SaveProject() {
         modelWritten = document_->SaveModel();
         NotifyPluginsProjectSaved(&theAppF, folder.c_str());
     }
+
+    // The floors whose formwork formulas were edited since their last file.
+    if (!SaveModifiedMoldData())
+        failed.push_back(MoldDataFolder());
 
     const std::wstring sheets = folder + kSheetsFolder;
     if (!network && !IsFolder(sheets))

@@ -7,8 +7,8 @@
 #include "host/project/dock_form_pane.h"
 #include "host/project/floor_pane.h"
 #include "host/project/property_pane.h"
-#include "host/quantity/compute_mold_quantities.h"
-#include "host/quantity/mold_table.h"
+#include "host/frame/calc_context.h"
+#include "host/quantity/formwork/mold_table.h"
 #include "host/quantity/table_view_pane.h"
 #include "host/shell/app_f.h"
 #include "host/shell/application_messages.h"
@@ -111,21 +111,21 @@ TEST_F(MainFrameServicesTest, FormworkPaneAndCalculation) {
     CMainFrame* frame = Frame();
     Send(frame, CMainFrameIvoke, 3, 0);
     ASSERT_NE(frame->GetMoldPane(), nullptr);
-    EXPECT_EQ(frame->GetMoldPane()->FillCount(), 0);
     frame->GetMoldPane()->ShowPane(FALSE, FALSE, FALSE);
     Send(frame, CMainFrameIvoke, 3, 0);
     EXPECT_TRUE(frame->GetMoldPane()->IsVisible());
-    EXPECT_EQ(frame->GetMoldPane()->FillCount(), 1);
-    EXPECT_TRUE(frame->GetMoldPane()->LastFromMemberList());
+    EXPECT_EQ(frame->GetMoldPane()->GetRowCount(), 0);
 
     // The rebar list hides the formwork pane.
     RebarMemberList none;
     Send(frame, CMainFrameIvoke, 1, reinterpret_cast<LPARAM>(&none));
     EXPECT_FALSE(frame->GetMoldPane()->IsVisible());
 
-    const int runs = ComputeMoldQuantitiesRuns();
+    // Without a project the formwork calculation does nothing and leaves the list alone.
+    CalcMemberList = {7};
     EXPECT_EQ(Send(frame, CMainFrameIvoke, 2, 1), 0);
-    EXPECT_EQ(ComputeMoldQuantitiesRuns(), runs + 1);
+    EXPECT_EQ(CalcMemberList, MemberIdList{7});
+    CalcMemberList.clear();
     EXPECT_EQ(Send(frame, CMainFrameIvoke, 9, 0), 0);
 }
 

@@ -1,0 +1,105 @@
+#include "host/quantity/formwork/mold_data_store.h"
+
+#include <cwchar>
+
+#include "host/quantity/formwork/mold_data_file.h"
+#include "host/shell/app_f.h"
+#include "platform/windows.h"
+#include "tolvek/sys/db/in_database.h"
+#include "tolvek/sys/document/document_a.h"
+#include "tolvek/sys/model/model_paths.h"
+#include "tolvek/sys/stream/memory_stream.h"
+
+namespace {
+
+std::uint64_t generation = 0;
+
+sys::DocumentA* OpenDocument() { return theAppF.document; }
+
+bool IsLocalFolder(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool IsLocalFile(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+std::wstring FilePath(std::uint64_t floorId) { return MoldDataFolder() + L"\\" + MoldDataFileName(floorId); }
+
+} // namespace
+
+MoldDataStore& MoldDataStoreInstance() {
+    static MoldDataStore store;
+    return store;
+}
+
+FloorMoldData& GetFloorMoldData(std::uint64_t floorId) {
+    MoldDataStore& store = MoldDataStoreInstance();
+    for (const auto& record : store)
+        if (record->floorId == floorId) return *record;
+    auto record = std::make_unique<FloorMoldData>(floorId);
+    ReadMoldData(*record);
+    store.push_back(std::move(record));
+    return *store.back();
+}
+
+void ClearMoldData() {
+    MoldDataStoreInstance().clear();
+    ++generation;
+}
+
+std::uint64_t MoldDataGeneration() { return generation; }
+
+bool SaveModifiedMoldData() {
+    bool all = true;
+    for (const auto& record : MoldDataStoreInstance())
+        if (record->modified && !WriteMoldData(*record)) all = false;
+    return all;
+}
+
+std::wstring MoldDataFolder() {
+    sys::DocumentA* document = OpenDocument();
+    if (!document || document->ProjectFolder().empty()) return {};
+    return document->ProjectFolder() + L"\\模板";
+}
+
+std::wstring MoldDataFileName(std::uint64_t floorId) {
+    wchar_t name[16] = {};
+    std::swprintf(name, 16, L"%10X", static_cast<unsigned>(floorId & 0xFFFFFFFFu));
+    return std::wstring(name) + L".dt";
+}
+
+bool WriteMoldData(FloorMoldData& record) {
+    sys::DocumentA* document = OpenDocument();
+    sys::InDatabase* database = document ? document->GetInDatabase() : nullptr;
+    const std::wstring folder = MoldDataFolder();
+    if (!database || folder.empty()) return false;
+
+    sys::MemoryStream stream;
+    // Members erased since their calculation stay in memory but not in the file.
+    EncodeMoldData(
+        record,
+        [database](std::uint64_t id) {
+            const sys::HandledObject* object = database->Lookup(id);
+            return object && !object->IsErased();
+        },
+        stream);
+    // A project on the network store has no local folder to make; the save sends the file.
+    if (!sys::IsNetworkPath(folder.c_str()) && !IsLocalFolder(folder)) CreateDirectoryW(folder.c_str(), nullptr);
+    if (!stream.SaveFile(FilePath(record.floorId).c_str())) return false;
+    record.modified = false;
+    return true;
+}
+
+void ReadMoldData(FloorMoldData& record) {
+    record.members.clear();
+    const std::wstring folder = MoldDataFolder();
+    if (folder.empty() || !IsLocalFolder(folder)) return;
+    const std::wstring path = FilePath(record.floorId);
+    if (!IsLocalFile(path)) return;
+    std::unique_ptr<sys::MemoryStream> file = sys::MemoryStream::LoadFile(path.c_str());
+    if (!file) return;
+    DecodeMoldData(file->Data(), file->Size(), record);
+}

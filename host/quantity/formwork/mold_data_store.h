@@ -1,0 +1,37 @@
+// The process-wide store of the floors' formwork formulas (MoldDataStore) and the ".dt"
+// files in the project's folder "模板" that keep them, one file per floor. User-interface
+// thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/quantity/formwork/floor_mold_data.h"
+
+// Owned records in the order floors were first asked for; at most one per floor id.
+using MoldDataStore = std::vector<std::unique_ptr<FloorMoldData>>;
+MoldDataStore& MoldDataStoreInstance();
+
+// The floor's record, made and read from its file on the first request. Never fails: a
+// floor without a file gets an empty record. The record lives until ClearMoldData.
+FloorMoldData& GetFloorMoldData(std::uint64_t floorId);
+// Deletes every record (opening a project, so that the previous project's do not survive).
+void ClearMoldData();
+// Counts the ClearMoldData calls: holders of records compare it to know theirs are gone.
+std::uint64_t MoldDataGeneration();
+// WriteMoldData for every modified record, in store order; false when any write failed.
+bool SaveModifiedMoldData();
+// Writes the record's file with the members that still live in the open document's
+// database. The modified flag is cleared only when the file was written: a failed save
+// keeps it, so that the next project save tries again.
+bool WriteMoldData(FloorMoldData& record);
+// Replaces the record's members by its file's content; the modified flag is left alone.
+void ReadMoldData(FloorMoldData& record);
+
+// The open project's formwork folder (its folder followed by "\模板"); empty without one.
+std::wstring MoldDataFolder();
+// The floor's file name: the low 32 bits of the id as "%10X" (upper-case hexadecimal,
+// padded on the left with blanks to 10 characters), then ".dt".
+std::wstring MoldDataFileName(std::uint64_t floorId);

@@ -1,0 +1,24 @@
+// The formwork calculation of the members chosen with "计算模板": the options dialog, then
+// one area formula and one volume formula per member and partition into the current
+// floor's record, whose ".dt" file is written at once.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace sys {
+class InDatabase;
+class PartitionTask;
+} // namespace sys
+
+// The whole run on the user-interface thread (the main frame's "CMainFrame_Ivoke" 2 / 1):
+// nothing without a current floor; the dialog over the main window (cancel empties the
+// calculation list); then CalculateMoldQuantities with the host's calculation list.
+void RunMoldCalculation();
+
+// The calculation proper, without the dialog: `partitions` is the floor's partition task
+// when the run goes by partition, else null; `joints` runs the joint pass for the volumes.
+// Ids without a live object are skipped; locked members keep their entries. Empties the
+// list and writes the floor's file; answers whether the file was written.
+bool CalculateMoldQuantities(sys::InDatabase& database, std::uint64_t floorId, const sys::PartitionTask* partitions,
+                             bool joints, std::vector<std::uint64_t>& members);

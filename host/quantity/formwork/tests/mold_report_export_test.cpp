@@ -1,0 +1,120 @@
+// Exporting the formwork report as xlsx, read back with openpyxl: the title row, summary
+// values as text, detail values as numbers ("错误" as 0), merged headings, row heights.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <vector>
+#include <filesystem>
+#include <string>
+
+#include "host/quantity/formwork/floor_mold_data.h"
+#include "host/quantity/formwork/mold_data_store.h"
+#include "host/quantity/formwork/mold_report_table.h"
+#include "host/quantity/formwork/mold_table_form.h"
+#include "host/quantity/formwork/tests/mold_test_support.h"
+#include "platform/dialogs/common_dialogs.h"
+#include "platform/dialogs/message_box.h"
+#include "tolvek/sys/db/in_database.h"
+
+namespace {
+
+using moldtest::MoldTest;
+using moldtest::Spec;
+
+// What openpyxl reads from the workbook (read_xlsx.py's listing), or its error output.
+std::string ReadWithOpenpyxl(const std::filesystem::path& path) {
+    const std::string command =
+        std::string("timeout 60 /usr/bin/python3 '") + READ_XLSX_SCRIPT + "' '" + path.string() + "' 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return "cannot run python3";
+    std::string out;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    pclose(pipe);
+    return out;
+}
+
+bool Has(const std::string& listing, const std::string& line) {
+    return listing.find(line + "\n") != std::string::npos;
+}
+
+class MoldReportExportTest : public MoldTest {};
+
+TEST_F(MoldReportExportTest, TheWorkbookHoldsEveryRowOneLowerWithNumbersForDetails) {
+    Partition({{0, 1}, {1, 2}});
+    FloorMoldData& data = GetFloorMoldData(Database().CurrentFloorId());
+    const std::uint64_t a = AddMember(Spec().Label(L"KL1"));
+    const std::uint64_t b = AddMember(Spec().Label(L"KL2"));
+    data.SetAreaFormula(a, 0, L"1.5+1");
+    data.SetAreaFormula(b, 2, std::wstring(130, L'1')); // 130 characters: two lines of 65
+    data.SetAreaFormula(b, 0, L"(");
+    MoldTableForm form;
+    form.ShowFloor(data, MoldTableForm::MTable::kFormwork);
+    MoldTableForm::MTable& table = form.Table();
+    const std::filesystem::path path = project_ / "report.xlsx";
+    ASSERT_TRUE(form.WriteWorkbook(path.wstring().c_str()));
+    const std::string listing = ReadWithOpenpyxl(path);
+
+    // Rows: 梁, 总计, 构件, KL1, KL2 (failed), 分区2, KL2.
+    ASSERT_EQ(table.GetRowCount(), 7) << listing;
+    EXPECT_TRUE(Has(listing, "merged A1:C1")) << listing;
+    EXPECT_TRUE(Has(listing, "A2 str '梁'")) << listing;
+    EXPECT_TRUE(Has(listing, "merged B2:C2")) << listing;
+    EXPECT_TRUE(Has(listing, "A5 str 'KL1'")) << listing;
+    EXPECT_TRUE(Has(listing, "C5 float 2.5")) << listing;
+    EXPECT_TRUE(Has(listing, "C6 int 0")) << listing;
+    EXPECT_TRUE(Has(listing, "merged A7:B7")) << listing;
+    EXPECT_TRUE(Has(listing, "A8 str 'KL2'")) << listing;
+    EXPECT_TRUE(Has(listing, "height 1 30.0")) << listing;
+    EXPECT_TRUE(Has(listing, "height 2 20.0")) << listing;
+    EXPECT_TRUE(Has(listing, "height 8 30.0")) << "130 characters make two lines of 15 points\n" << listing;
+    EXPECT_NE(listing.find("width B 70."), std::string::npos) << listing;
+    EXPECT_NE(listing.find("B2 str '"), std::string::npos) << "a summary value is a text cell\n" << listing;
+}
+
+// The save dialog answers a path of the test's choosing; message boxes are recorded.
+struct ExportAnswers {
+    std::wstring path;
+    std::vector<std::wstring> messages;
+};
+
+int CALLBACK AnswerSave(void* context, UINT kind, void* record) {
+    if (kind != PLATFORM_CDLG_SAVE) return 0;
+    auto* ofn = static_cast<OPENFILENAMEW*>(record);
+    const std::wstring& path = static_cast<ExportAnswers*>(context)->path;
+    if (path.size() + 1 > ofn->nMaxFile) return 0;
+    std::wcscpy(ofn->lpstrFile, path.c_str());
+    return 1;
+}
+
+int CALLBACK RecordBox(void* context, HWND, LPCWSTR text, LPCWSTR, UINT) {
+    static_cast<ExportAnswers*>(context)->messages.push_back(text ? text : L"");
+    return IDOK;
+}
+
+// The chosen name gets ".xlsx" when it has none; an export that cannot be written says so
+// instead of passing for done.
+TEST_F(MoldReportExportTest, TheExportCompletesTheNameAndSaysWhenItFails) {
+    FloorMoldData& data = GetFloorMoldData(Database().CurrentFloorId());
+    data.SetAreaFormula(AddMember(Spec().Label(L"KL1")), 0, L"1");
+    MoldTableForm form;
+    form.ShowFloor(data, MoldTableForm::MTable::kFormwork);
+    ASSERT_GE(form.Table().GetRowCount(), 3);
+
+    ExportAnswers answers;
+    PlatformSetCommonDialogHook(&AnswerSave, &answers);
+    PlatformSetMessageBoxHook(&RecordBox, &answers);
+    answers.path = project_.wstring() + L"/报表";
+    form.ExportExcel();
+    EXPECT_TRUE(std::filesystem::is_regular_file(project_ / "报表.xlsx"));
+    EXPECT_TRUE(answers.messages.empty());
+
+    answers.path = project_.wstring() + L"/no such folder/报表.xlsx";
+    form.ExportExcel();
+    PlatformSetCommonDialogHook(nullptr, nullptr);
+    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_EQ(answers.messages[0].rfind(L"保存文件失败!", 0), 0u);
+}
+
+} // namespace

@@ -1,0 +1,265 @@
+// The formwork report: a floor's formwork and concrete reports (summaries, partition
+// headings, natural order of labels, supplementary polylines), editing with subtotals and
+// undo, the building totals with storey counts, and the modal form driven through its tree.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "host/quantity/formwork/floor_mold_data.h"
+#include "host/quantity/formwork/mold_data_store.h"
+#include "host/quantity/formwork/mold_report_table.h"
+#include "host/quantity/formwork/mold_table_form.h"
+#include "host/quantity/formwork/tests/modal_script.h"
+#include "host/quantity/formwork/tests/mold_test_support.h"
+#include "tolvek/sys/db/in_block_table.h"
+#include "tolvek/sys/db/in_database.h"
+
+namespace {
+
+using moldtest::ModalScript;
+using moldtest::MoldTest;
+using moldtest::Spec;
+
+// Column 0 of every row, and the texts of one row.
+std::vector<std::wstring> Names(MoldTableForm::MTable& table) {
+    std::vector<std::wstring> out;
+    for (int r = 0; r < table.GetRowCount(); ++r) out.push_back(table.CellText(0, r));
+    return out;
+}
+
+std::vector<std::wstring> Row(MoldTableForm::MTable& table, int r) {
+    std::vector<std::wstring> out;
+    for (int c = 0; c < table.GetColumnCount(); ++c) out.push_back(table.CellText(c, r));
+    return out;
+}
+
+int RowNamed(MoldTableForm::MTable& table, const std::wstring& name, int from = 0) {
+    for (int r = from; r < table.GetRowCount(); ++r)
+        if (table.CellText(0, r) == name) return r;
+    return -1;
+}
+
+class MoldReportTest : public MoldTest {
+protected:
+    // KL10, KL2 and KZ1 on the current floor in partitions 0, 2 and 3, and a slab whose
+    // formula fails; entries of an erased member are left out.
+    void Fill() {
+        data_ = &GetFloorMoldData(Database().CurrentFloorId());
+        kl10_ = AddMember(Spec().Label(L"KL10"));
+        kl2_ = AddMember(Spec().Label(L"KL2").Material(L"C35"));
+        kz1_ = AddMember(Spec().Display(L"柱").Label(L"KZ1"));
+        slab_ = AddMember(Spec().Display(L"板").Label(L"B1"));
+        gone_ = AddMember(Spec().Label(L"KL3"));
+        data_->SetAreaFormula(kl10_, 0, L"1+1");
+        data_->SetVolumeFormula(kl10_, 0, L"0.5");
+        data_->SetAreaFormula(kl10_, 2, L"4");
+        data_->SetVolumeFormula(kl10_, 2, L"0.25");
+        data_->SetAreaFormula(kl2_, 2, L"3");
+        data_->SetVolumeFormula(kl2_, 2, L"1");
+        data_->SetAreaFormula(kz1_, 3, L"5");
+        data_->SetVolumeFormula(kz1_, 3, L"2");
+        data_->SetAreaFormula(slab_, 2, L"1+*");
+        data_->SetAreaFormula(gone_, 0, L"100");
+        Erase(gone_);
+    }
+    FloorMoldData* data_ = nullptr;
+    std::uint64_t kl10_ = 0, kl2_ = 0, kz1_ = 0, slab_ = 0, gone_ = 0;
+};
+
+TEST_F(MoldReportTest, FloorFormworkReportGroupsByPartitionInNaturalOrder) {
+    Fill();
+    Partition({{0, 1}, {1, 2}, {2, 3}}, {L"", L"", L"东区"});
+    MoldTableForm form;
+    form.ShowFloor(*data_, MoldTableForm::MTable::kFormwork);
+    MoldTableForm::MTable& table = form.Table();
+    const std::vector<std::wstring> expected = {
+        L"柱", L"梁", L"总计", L"构件",          // summaries: families with a total, then the sum
+        L"KL10",                                  // partition 0: no heading
+        L"分区2", L"KL2", L"KL10", L"B1",        // KL2 before KL10; the slab's family comes after
+        L"东区", L"KZ1",                          // a named path
+    };
+    EXPECT_EQ(Names(table), expected);
+    EXPECT_EQ(table.title, std::wstring(Database().CurrentBuilding().Name()) + Floor().Name() + L"模板量");
+    EXPECT_EQ(Row(table, 0), (std::vector<std::wstring>{L"柱", L"5", L""}));
+    EXPECT_EQ(Row(table, 1), (std::vector<std::wstring>{L"梁", L"9", L""}));
+    EXPECT_EQ(Row(table, 2), (std::vector<std::wstring>{L"总计", L"14", L""}));
+    EXPECT_EQ(Row(table, 3), (std::vector<std::wstring>{L"构件", L"计算式", L"工程量m2"}));
+    EXPECT_EQ(Row(table, 8), (std::vector<std::wstring>{L"B1", L"1+*", L"错误"}));
+    EXPECT_EQ(table.CellText(2, 5), L"7") << "the subtotal of partition 2 leaves the failed row out";
+    EXPECT_EQ(table.GetCellTextColor(2, 5), 0xFFFF00FFu);
+    EXPECT_EQ(table.GetCellBackColor(2, 8), 0xFFFF0000u);
+    EXPECT_EQ(table.GetCellBackColor(2, 6), 0u);
+    // Only a member row's formula can be edited; summaries span from column 1 on.
+    EXPECT_EQ(table.GetCellFlags(1, 6), 1);
+    EXPECT_EQ(table.GetCellFlags(1, 0), 0x8001);
+    sys::DataGridView::Range range = sys::DataGridView::MergeQueryStart();
+    table.GetMergedRange(2, 0, &range);
+    EXPECT_EQ(range.firstColumn, 1);
+    EXPECT_EQ(range.columnCount, 2);
+}
+
+TEST_F(MoldReportTest, ConcreteReportSumsByMaterial) {
+    Fill();
+    MoldTableForm form;
+    form.ShowFloor(*data_, MoldTableForm::MTable::kConcrete);
+    MoldTableForm::MTable& table = form.Table();
+    const int c30 = RowNamed(table, L"C30");
+    const int c35 = RowNamed(table, L"C35");
+    ASSERT_GE(c30, 0) << "no material property and grade 30 give C30";
+    ASSERT_GE(c35, 0);
+    EXPECT_EQ(table.CellText(1, c30), L"2.750") << "summaries show three decimals";
+    EXPECT_EQ(table.CellText(1, c35), L"1");
+    EXPECT_EQ(table.CellText(1, RowNamed(table, L"总计")), L"3.750");
+    const int kl2 = RowNamed(table, L"KL2");
+    EXPECT_EQ(Row(table, kl2), (std::vector<std::wstring>{L"KL2", L"C35", L"1", L"1"}));
+    EXPECT_EQ(table.title.substr(table.title.size() - 2), L"砼量");
+}
+
+TEST_F(MoldReportTest, EditingAFormulaUpdatesSubtotalAndSummariesAndUndoGoesBackStepByStep) {
+    Fill();
+    const std::uint64_t plate = AddPolyline(L"后浇带", L"C40", 2000, 1000);
+    MoldTableForm form;
+    form.ShowFloor(*data_, MoldTableForm::MTable::kFormwork);
+    MoldTableForm::MTable& table = form.Table();
+    EXPECT_EQ(table.CellText(1, RowNamed(table, L"补充量")), L"2");
+    EXPECT_EQ(table.CellText(1, RowNamed(table, L"总计")), L"16");
+    const int kl2 = RowNamed(table, L"KL2");
+
+    table.SetCellText(1, kl2, L"3+3");
+    EXPECT_EQ(data_->Find(kl2_)->front().areaFormula, L"3+3") << "the floor's stored formula changes";
+    EXPECT_TRUE(data_->modified);
+    EXPECT_EQ(table.CellText(2, kl2), L"6");
+    EXPECT_EQ(table.CellText(2, RowNamed(table, L"分区2")), L"10");
+    EXPECT_EQ(table.CellText(1, RowNamed(table, L"梁")), L"12");
+    EXPECT_EQ(table.CellText(1, RowNamed(table, L"补充量")), L"2");
+    EXPECT_EQ(table.CellText(1, RowNamed(table, L"总计")), L"19");
+
+    table.SetCellText(1, kl2, L"oops(");
+    EXPECT_EQ(table.CellText(2, kl2), L"0") << "an edit that fails counts 0";
+    EXPECT_EQ(table.GetCellBackColor(2, kl2), 0xFFFF0000u);
+    const int kz1 = RowNamed(table, L"KZ1");
+    table.SetCellText(1, kz1, L"6");
+    EXPECT_EQ(table.CellText(1, RowNamed(table, L"柱")), L"6");
+
+    // A supplementary row is not changed.
+    const int supplement = RowNamed(table, L"后浇带");
+    const std::wstring before = table.CellText(1, supplement);
+    table.SetCellText(1, supplement, L"99");
+    EXPECT_EQ(table.CellText(1, supplement), before);
+    EXPECT_EQ(table.undo.size(), 3u);
+
+    table.Undo();
+    EXPECT_EQ(data_->Find(kz1_)->front().areaFormula, L"5");
+    table.Undo();
+    EXPECT_EQ(data_->Find(kl2_)->front().areaFormula, L"3+3");
+    table.Undo();
+    EXPECT_EQ(data_->Find(kl2_)->front().areaFormula, L"3");
+    EXPECT_EQ(table.CellText(2, kl2), L"3");
+    EXPECT_EQ(table.CellText(2, RowNamed(table, L"分区2")), L"7");
+    EXPECT_EQ(table.CellText(1, RowNamed(table, L"总计")), L"16");
+    EXPECT_TRUE(data_->modified) << "undo keeps the floor marked";
+    table.Undo(); // nothing left: nothing happens
+    EXPECT_NE(plate, 0u);
+}
+
+TEST_F(MoldReportTest, BuildingTotalsCountAFloorAsOftenAsItsStoreys) {
+    sys::InBlockTable& lower = FloorAt(0);
+    sys::InBlockTable& upper = FloorAt(1);
+    upper.SetRepeatCount(3);
+    const std::uint64_t column = AddMember(Spec().Display(L"柱").Label(L"KZ1"), &lower);
+    const std::uint64_t beam = AddMember(Spec().Label(L"KL1"), &upper);
+    AddPolyline(L"补板", L"C25", 1000, 1000, &upper);
+    FloorMoldData& low = GetFloorMoldData(lower.Handle());
+    FloorMoldData& up = GetFloorMoldData(upper.Handle());
+    low.SetAreaFormula(column, 0, L"2");
+    low.SetVolumeFormula(column, 0, L"0.5");
+    up.SetAreaFormula(beam, 0, L"1.5");
+    up.SetVolumeFormula(beam, 0, L"0.2");
+    up.SetAreaFormula(beam, 1, L"-4"); // below 0: not counted
+
+    MoldTableForm form;
+    form.ShowTotals(MoldTableForm::MTable::kFormwork);
+    const MoldTableForm::NamedTotals formwork = {{L"柱", 2.0}, {L"梁", 4.5}, {L"补充量", 3.0}};
+    EXPECT_EQ(form.FormworkTotals(), formwork);
+    EXPECT_EQ(Names(form.Table()), (std::vector<std::wstring>{L"柱", L"梁", L"补充量", L"总计"}));
+    EXPECT_EQ(form.Table().CellText(1, 3), L"9.500");
+    ASSERT_EQ(form.ConcreteTotals().size(), 2u);
+    EXPECT_EQ(form.ConcreteTotals()[0].first, L"C30");
+    EXPECT_NEAR(form.ConcreteTotals()[0].second, 1.1, 1e-12);
+    EXPECT_EQ(form.ConcreteTotals()[1].first, L"C25");
+    EXPECT_NEAR(form.ConcreteTotals()[1].second, 1.5, 1e-12);
+
+    // The totals cannot be edited.
+    form.Table().SetCellText(1, 0, L"100");
+    EXPECT_TRUE(form.Table().undo.empty());
+    EXPECT_EQ(form.Table().CellText(1, 0), L"2");
+}
+
+// The modal form: its tree lists the floors with both reports and "总计"; a click shows the
+// report, a click on the report shown keeps its undo steps.
+class MoldReportFormTest : public MoldReportTest {
+protected:
+    bool UseNullDriver() const override { return std::getenv("QUARNEL_MOLD_X11") == nullptr; }
+};
+
+TEST_F(MoldReportFormTest, TheTreeShowsEachFloorsReportsAndTheTotals) {
+    Fill();
+    Floor().SetRepeatCount(3);
+    MoldTableForm form;
+    std::vector<std::wstring> roots;
+    std::vector<std::wstring> firstNames;
+    std::vector<std::wstring> totalNames;
+    std::wstring floorTotal;
+    std::wstring buildingTotal;
+    std::size_t undoAfterReclick = 0;
+    auto item = [&form](int root, int child) {
+        CTreeCtrl& tree = form.Tree();
+        HTREEITEM r = tree.GetRootItem();
+        while (r && root-- > 0) r = tree.GetNextSiblingItem(r);
+        HTREEITEM c = r ? tree.GetChildItem(r) : nullptr;
+        while (c && child-- > 0) c = tree.GetNextSiblingItem(c);
+        return c;
+    };
+    const int current = [&] {
+        const auto& floors = Database().CurrentBuilding().Floors();
+        return static_cast<int>(std::find(floors.begin(), floors.end(), Database().CurrentFloorId()) - floors.begin());
+    }();
+    ModalScript script(L"报表", {
+        [&](HWND) {
+            for (HTREEITEM r = form.Tree().GetRootItem(); r; r = form.Tree().GetNextSiblingItem(r))
+                roots.push_back(form.Tree().GetItemText(r));
+        },
+        [&](HWND) { form.ShowItem(item(current, 0)); },
+        [&](HWND) {
+            firstNames = Names(form.Table());
+            form.Table().SetCellText(1, RowNamed(form.Table(), L"KL2"), L"8");
+            floorTotal = form.Table().CellText(1, RowNamed(form.Table(), L"总计"));
+            form.ShowItem(item(current, 0)); // the report shown: nothing happens
+            undoAfterReclick = form.Table().undo.size();
+        },
+        [&](HWND) { form.ShowItem(item(static_cast<int>(roots.size()) - 1, 0)); },
+        [&](HWND) {
+            totalNames = Names(form.Table());
+            buildingTotal = form.Table().CellText(1, RowNamed(form.Table(), L"总计"));
+            PostMessageW(form.GetSafeHwnd(), WM_CLOSE, 0, 0);
+        },
+    });
+    form.DoModal();
+    ASSERT_TRUE(script.Finished());
+    ASSERT_EQ(roots.size(), Database().CurrentBuilding().Floors().size() + 1);
+    EXPECT_EQ(roots.back(), L"总计");
+    EXPECT_EQ(roots[static_cast<std::size_t>(current)], Floor().Name());
+    ASSERT_GE(firstNames.size(), 8u);
+    EXPECT_EQ(firstNames[6], L"KL2");
+    EXPECT_EQ(firstNames[7], L"KL10");
+    EXPECT_EQ(undoAfterReclick, 1u);
+    // Families in the order first met, members by ascending id.
+    // The edited floor counts its three storeys: 柱 5 + 梁 (2 + 4 + 8) = 19, three times.
+    EXPECT_EQ(floorTotal, L"19");
+    EXPECT_EQ(buildingTotal, L"57");
+    const bool beamFirst = std::min(kl10_, kl2_) < kz1_;
+    EXPECT_EQ(totalNames, (std::vector<std::wstring>{beamFirst ? L"梁" : L"柱", beamFirst ? L"柱" : L"梁", L"总计"}));
+}
+
+} // namespace

@@ -105,7 +105,8 @@ if __name__ == "__main__":
     strip(os.path.join(here, "main_small.bmp"), 11, 16, 5)         # 324: small pictures of the menu
     application_button(os.path.join(here, "application_button.bmp"))  # 372
     # 325: the report toolbars' pictures (1 打印, 2 导出Excel文件, 10 撤销 among them) and the
-    # toolbar block that names its one resource button (version, image size, count, ids).
+    # toolbar block that names its one resource button (version, image size, count, ids): the
+    # project settings of the floor pane, which the report forms replace by their own buttons.
     strip(os.path.join(here, "report_toolbar.bmp"), 11, 16, 20)
     with open(os.path.join(here, "report_toolbar.bin"), "wb") as f:
-        f.write(struct.pack("<HHHHH", 1, 16, 16, 1, 261))
+        f.write(struct.pack("<HHHHH", 1, 16, 16, 1, 32801))

@@ -77,7 +77,11 @@ void PaneTestMember::Write(sys::WriteStream* stream) const {
     stream->WriteDouble(length);
     stream->WriteWString(name.c_str());
     stream->WriteByte((refuseLength ? 1 : 0) | (extraRow ? 2 : 0) | (emptyRow ? 4 : 0));
-    stream->WriteWString(lengthChoices.c_str());
+    // A button row's choice text holds a callback address in 16-bit units, which may be lone
+    // surrogates no text encoding keeps: the units are stored as they are.
+    stream->WriteUInt32(static_cast<std::uint32_t>(lengthChoices.size()));
+    for (wchar_t unit : lengthChoices)
+        stream->WriteUInt32(static_cast<std::uint32_t>(unit));
 }
 
 void PaneTestMember::Read(sys::ReadStream* stream) {
@@ -89,7 +93,10 @@ void PaneTestMember::Read(sys::ReadStream* stream) {
     refuseLength = (flags & 1) != 0;
     extraRow = (flags & 2) != 0;
     emptyRow = (flags & 4) != 0;
-    stream->ReadWString(lengthChoices);
+    const std::uint32_t count = stream->ReadUInt32();
+    lengthChoices.clear();
+    for (std::uint32_t i = 0; i < count && i < 4096; ++i)
+        lengthChoices.push_back(static_cast<wchar_t>(stream->ReadUInt32()));
 }
 
 void Pump() {

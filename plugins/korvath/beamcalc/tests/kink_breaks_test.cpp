@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "plugins/korvath/beam_model/beam_span_model.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
@@ -209,6 +210,48 @@ TEST_F(FoldedSpan, TwoKinksMakeThreePieces) {
     calc.BreakAtPlanKinks();
     EXPECT_EQ(run.bars.size(), 4u);
     EXPECT_EQ(context.BarCount(), bars);
+}
+
+// In elevation top bars break only where the top folds into a valley, bottom and side bars
+// only at ridges; without a face in reach the broken ends run straight on by the fold length.
+TEST_F(FoldedSpan, ProfileBreaksTopBarsAtValleysOthersAtRidges) {
+    ModuleBeamSettings().foldedBreakAngle = 170;
+    BeamSpanModel span(sys::Point2d{0, 0}, sys::Point2d{6000, 0});
+    span.topProfile = {{0, 0, 3000}, {3000, 0, 2500}, {6000, 0, 3000}};
+    calc.span = &span;
+    calc.centreLine = {{0, 0}, {6000, 0}};
+    struct Case {
+        int groupKind;
+        double middle; // the z of the middle point against 3000 at both ends
+        bool breaks;
+    };
+    const Case cases[] = {{1, 2500, true}, {1, 3500, false}, {2, 3500, true}, {2, 2500, false}, {3, 3500, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.groupKind << " " << c.middle);
+        BarGroup& group = c.groupKind == 1 ? calc.topLeftBars : c.groupKind == 2 ? calc.bottomLeftBars : calc.sideBars;
+        calc.topLeftBars.runs.clear();
+        calc.bottomLeftBars.runs.clear();
+        calc.sideBars.runs.clear();
+        calc.bottomLeftBars.kind = 2;
+        group.runs.assign(1, BarRun{});
+        BeamBar* bar = AddBar(group.runs[0], {{0, 0, 3000}, {3000, 0, c.middle}, {6000, 0, 3000}});
+        calc.BreakAtProfileKinks();
+        EXPECT_EQ(bar->passFlags & 4, 4);
+        ASSERT_EQ(group.runs[0].bars.size(), c.breaks ? 2u : 1u);
+        if (!c.breaks) continue;
+        const BeamBar* piece = group.runs[0].bars[1];
+        EXPECT_EQ(piece->startKind, static_cast<std::uint32_t>(kBarAtStartSupport));
+        EXPECT_EQ(piece->endKind, 5u);
+        ASSERT_EQ(piece->vertices.size(), 2u);
+        // On along the first slope by 500 past the fold.
+        const double slope = std::hypot(3000.0, 500.0);
+        EXPECT_NEAR(piece->vertices.back().x, 3000 + 500 * 3000 / slope, 1e-6);
+        EXPECT_NEAR(piece->vertices.back().z, c.middle + 500 * (c.middle - 3000) / slope, 1e-6);
+        EXPECT_EQ(bar->startKind, 5u);
+        ASSERT_EQ(bar->vertices.size(), 2u);
+        EXPECT_NEAR(bar->vertices.front().x, 3000 - 500 * 3000 / slope, 1e-6);
+    }
+    calc.span = nullptr;
 }
 
 } // namespace

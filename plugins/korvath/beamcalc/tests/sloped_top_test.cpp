@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "plugins/korvath/beam_model/beam_span_model.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
@@ -109,6 +110,25 @@ TEST_F(SlopedSpan, FreeEndNeitherLapsNorTrims) {
     EXPECT_EQ(top->startKind, 3u);
     EXPECT_NEAR(bottom->vertices.front().x, 0, 1e-6);
     EXPECT_NEAR(bottom->vertices.back().x, 6000, 1e-6);
+}
+
+// The deeper end of a haunched left cantilever lifts the bottom bars' first point by the
+// height difference plus 12 once; recomputing the group keeps the laid path.
+TEST_F(SlopedSpan, CantileverTipIsRaisedOnce) {
+    BeamSpanModel span(sys::Point2d{0, 0}, sys::Point2d{6000, 0});
+    span.flags = 1; // left cantilever
+    calc.span = &span;
+    calc.variableHeight = 1;
+    calc.section.height = 600;
+    calc.section.secondHeight = 400;
+    calc.rightEnd.parts.clear();
+    BeamBar* bar = AddBar(calc.bottomMidBars.runs[0], {{0, 0, 100}, {6000, 0, 100}}, 1, 4);
+    calc.FitBarsToSlopedTop();
+    EXPECT_NEAR(bar->vertices.front().z, 100 + 212, 1e-6);
+    EXPECT_NEAR(bar->vertices.back().z, 100, 1e-6);
+    calc.FitBarsToSlopedTop();
+    EXPECT_NEAR(bar->vertices.front().z, 100 + 212, 1e-6);
+    calc.span = nullptr;
 }
 
 } // namespace

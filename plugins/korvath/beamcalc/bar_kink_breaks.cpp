@@ -2,8 +2,8 @@
 // kinks. A straight bar cannot be bent round a sharp corner of the beam, so it is cut at the
 // corner into two pieces; each runs on past the corner by the fold anchorage and is hooked
 // when it reaches the far side (or face) of the beam first. The pieces stay in the bar's row.
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <utility>
@@ -85,8 +85,8 @@ void AddHook(BeamBar& bar, const sys::Point3d& hook, double length, bool atStart
 
 // The piece cut off the front of `bar` at point j: points 0..j with their bulges. The first
 // piece of a bar takes over its start code and placement values.
-std::unique_ptr<BeamBar> FrontPiece(BeamRebarCalculator* c, const BeamBar& bar, std::size_t j, bool firstPiece,
-                                    bool inPlan) {
+std::unique_ptr<BeamBar> FrontPiece(BeamRebarCalculator* c, const BeamBar& bar, std::size_t j,
+                                    bool firstPiece, bool inPlan) {
     auto piece = std::make_unique<BeamBar>();
     piece->startCalc = c;
     piece->endCalc = c;
@@ -127,7 +127,8 @@ void DropFront(BeamBar& bar, std::size_t j) {
 
 // `count` is the number of bars the run had before the pass: the pieces appended since are
 // not its last bar.
-void BreakBarInPlan(BeamRebarCalculator* c, BarRun& run, std::size_t index, std::size_t count, int groupKind) {
+void BreakBarInPlan(BeamRebarCalculator* c, BarRun& run, std::size_t index, std::size_t count,
+                    int groupKind) {
     BeamBar* bar = run.bars[index];
     if (bar == nullptr || (bar->passFlags & kSeenInPlan) != 0) return;
     bar->passFlags = kSeenInPlan;
@@ -140,7 +141,8 @@ void BreakBarInPlan(BeamRebarCalculator* c, BarRun& run, std::size_t index, std:
     const bool lastOfRun = index + 1 == count;
     bool firstPiece = true;
     std::size_t j = static_cast<std::size_t>(bar->leadingCount) + 1;
-    while (bar->vertices.size() >= bar->trailingCount + 1u && j + 1 < bar->vertices.size() - bar->trailingCount) {
+    while (bar->vertices.size() >= bar->trailingCount + 1u &&
+           j + 1 < bar->vertices.size() - bar->trailingCount) {
         if (BulgeAt(*bar, j - 1) || BulgeAt(*bar, j)) {
             ++j;
             continue;
@@ -157,8 +159,10 @@ void BreakBarInPlan(BeamRebarCalculator* c, BarRun& run, std::size_t index, std:
         }
         const double t = -u.y * w.x + u.x * w.y;
         bool skip;
-        if (groupKind == 3) skip = (t > 0 && run.code == 1) || (t < 0 && run.code == 2);
-        else skip = (t > 0 && lastOfRun) || (t < 0 && firstOfRun);
+        if (groupKind == 3)
+            skip = (t > 0 && run.code == 1) || (t < 0 && run.code == 2);
+        else
+            skip = (t > 0 && lastOfRun) || (t < 0 && firstOfRun);
         if (skip) {
             ++j;
             continue;
@@ -207,7 +211,8 @@ void ExtendBrokenEndInProfile(BeamRebarCalculator* c, BeamBar& bar, const sys::P
     const sys::Point3d d = Unit3d(Minus(m, n));
     sys::Point3d hit;
     if (HitTopFace(*c, upperFaces, m, d, &hit)) {
-        const double reach = std::trunc(d.x * (hit.x - m.x) + d.y * (hit.y - m.y) + d.z * (hit.z - m.z) + 0.5);
+        const double reach =
+            std::trunc(d.x * (hit.x - m.x) + d.y * (hit.y - m.y) + d.z * (hit.z - m.z) + 0.5);
         if (reach < length || ModuleBeamSettings().breakToFarSide != 0) {
             m = hit;
             AddHook(bar, hook, FoldLength(*c, bar, false), atStart);
@@ -231,7 +236,8 @@ void BreakBarInProfile(BeamRebarCalculator* c, BarRun& run, std::size_t index, i
     const int breakAngle = ModuleBeamSettings().foldedBreakAngle;
     bool firstPiece = true;
     std::size_t j = static_cast<std::size_t>(bar->leadingCount) + 1;
-    while (bar->vertices.size() >= bar->trailingCount + 1u && j + 1 < bar->vertices.size() - bar->trailingCount) {
+    while (bar->vertices.size() >= bar->trailingCount + 1u &&
+           j + 1 < bar->vertices.size() - bar->trailingCount) {
         const sys::Point3d s = Minus(bar->vertices[j - 1], bar->vertices[j]);
         const sys::Point3d r = Minus(bar->vertices[j + 1], bar->vertices[j]);
         const double z = s.z + r.z;

@@ -50,8 +50,10 @@ void CutBack(std::vector<sys::Point3d>& path, int length, bool atStart) {
             a = Along(a, b, rest);
             return;
         }
-        if (atStart) path.erase(path.begin());
-        else path.pop_back();
+        if (atStart)
+            path.erase(path.begin());
+        else
+            path.pop_back();
         rest -= d;
     }
 }
@@ -77,8 +79,10 @@ void BeamRebarCalculator::DrapeBarsOnTop(BarGroup& group) {
             std::vector<sys::Point3d> path = DrapedAtDepth(*this, bar->vertices);
             if (raiseTip) {
                 const double rise = section.MaxHeight() - section.MinHeight() + 12;
-                if (kind == SpanKind::LeftCantilever) path.front().z += rise;
-                else path.back().z += rise;
+                if (kind == SpanKind::LeftCantilever)
+                    path.front().z += rise;
+                else
+                    path.back().z += rise;
             }
             bar->vertices = std::move(path);
             bar->bulges.resize(bar->vertices.size(), 0.0);
@@ -122,12 +126,15 @@ void BeamRebarCalculator::ExtendAlongTop(BeamBar& bar, int rowLevel, int length,
     const double le = Distance(endA, endB);
     const double lx = Distance(ext[0], ext[1]);
     if (le > 0.0 && lx > 0.0) {
-        const double cosine = ((endB.x - endA.x) * (ext[1].x - ext[0].x) + (endB.y - endA.y) * (ext[1].y - ext[0].y) +
-                               (endB.z - endA.z) * (ext[1].z - ext[0].z)) /
-                              (le * lx);
+        const double cosine =
+            ((endB.x - endA.x) * (ext[1].x - ext[0].x) + (endB.y - endA.y) * (ext[1].y - ext[0].y) +
+             (endB.z - endA.z) * (ext[1].z - ext[0].z)) /
+            (le * lx);
         if (std::fabs(cosine) > 0.997) {
-            if (atStart) path.erase(path.begin());
-            else path.pop_back();
+            if (atStart)
+                path.erase(path.begin());
+            else
+                path.pop_back();
             ext.erase(ext.begin());
         }
     }
@@ -142,7 +149,8 @@ void BeamRebarCalculator::ExtendAlongTop(BeamBar& bar, int rowLevel, int length,
 void BeamRebarCalculator::FitBarsToSlopedTop() {
     std::vector<int> rowLevels;
     for (const BarRun& run : topMidBars.runs) {
-        const bool has = !run.bars.empty() && run.bars.front() != nullptr && !run.bars.front()->vertices.empty();
+        const bool has =
+            !run.bars.empty() && run.bars.front() != nullptr && !run.bars.front()->vertices.empty();
         rowLevels.push_back(has ? static_cast<int>(run.bars.front()->vertices.front().z) : 0);
     }
     DrapeBarsOnTop(topLeftBars);

@@ -1,7 +1,8 @@
+// LapLengthMemo and the thinnest bar of a row that decides a lap.
 #include "plugins/korvath/beamcalc/lap_length_memo.h"
 
-#include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beam/kind_spec.h"
+#include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/rules/beam_settings.h"
 
 namespace korvath {
@@ -36,8 +37,10 @@ int LapLengthMemo::Get(std::size_t row, bool atStart, bool erection, BeamKind ki
     if (!other.IsEmpty() && (spec.IsEmpty() || HalfMillimetres(other) < HalfMillimetres(spec))) spec = other;
     int lap = 0;
     const BeamSettings& settings = ModuleBeamSettings();
-    if (erection) settings.ErectionBarLap(grade, spec, &lap);
-    else settings.ThroughBarLap(grade, spec, kind, &lap);
+    if (erection)
+        settings.ErectionBarLap(grade, spec, &lap);
+    else
+        settings.ThroughBarLap(grade, spec, kind, &lap);
     slot = lap == 0 ? -1 : lap;
     return lap;
 }

@@ -88,7 +88,8 @@ void BendRunEndsAtLevelChange(BeamRebarCalculator* c, int type, BarGroup& group)
     for (BarRun& run : group.runs) {
         for (BeamBar* bar : run.bars) {
             if (bar == nullptr) continue;
-            const int anchorage = ModuleBeamSettings().VariableSectionAnchorage(grade, type, bar->kindSpec.spec, useLa);
+            const int anchorage =
+                ModuleBeamSettings().VariableSectionAnchorage(grade, type, bar->kindSpec.spec, useLa);
             if (bar->startKind == kBarAtLevelChange) {
                 bar->startKind = kDone;
                 BendEnd(*bar, run, type, anchorage, true);

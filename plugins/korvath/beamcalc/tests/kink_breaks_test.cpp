@@ -225,10 +225,13 @@ TEST_F(FoldedSpan, ProfileBreaksTopBarsAtValleysOthersAtRidges) {
         double middle; // the z of the middle point against 3000 at both ends
         bool breaks;
     };
-    const Case cases[] = {{1, 2500, true}, {1, 3500, false}, {2, 3500, true}, {2, 2500, false}, {3, 3500, true}};
+    const Case cases[] = {
+        {1, 2500, true}, {1, 3500, false}, {2, 3500, true}, {2, 2500, false}, {3, 3500, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.groupKind << " " << c.middle);
-        BarGroup& group = c.groupKind == 1 ? calc.topLeftBars : c.groupKind == 2 ? calc.bottomLeftBars : calc.sideBars;
+        BarGroup& group = c.groupKind == 1   ? calc.topLeftBars
+                          : c.groupKind == 2 ? calc.bottomLeftBars
+                                             : calc.sideBars;
         calc.topLeftBars.runs.clear();
         calc.bottomLeftBars.runs.clear();
         calc.sideBars.runs.clear();

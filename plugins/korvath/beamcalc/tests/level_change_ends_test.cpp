@@ -125,7 +125,8 @@ TEST(RowStagger, StraightEndsOfLowerRowsMoveOutByRow) {
     calc.bottomLeftBars.kind = 2;
     calc.bottomLeftBars.runs = {BarRun(1, {}), BarRun(2, {}), BarRun(3, {})};
     const int hookLengths[2] = {300, 0};
-    const auto add = [&](int row, RebarSpec spec, std::uint8_t kind = KindSpec::kOrdinary, bool bothBent = false) {
+    const auto add = [&](int row, RebarSpec spec, std::uint8_t kind = KindSpec::kOrdinary,
+                         bool bothBent = false) {
         auto bar = std::make_unique<BeamBar>();
         bar->vertices = {{0, 0, 50}, {3000, 0, 50}};
         bar->startKind = kBarAtStartSupport;

@@ -38,8 +38,8 @@ protected:
     }
     void TearDown() override { ModuleBeamSettings() = saved; }
 
-    BeamBar* AddBar(BarRun& run, std::vector<sys::Point3d> path, std::uint32_t startKind, std::uint32_t endKind,
-                    std::uint8_t kind = KindSpec::kOrdinary) {
+    BeamBar* AddBar(BarRun& run, std::vector<sys::Point3d> path, std::uint32_t startKind,
+                    std::uint32_t endKind, std::uint8_t kind = KindSpec::kOrdinary) {
         auto bar = std::make_unique<BeamBar>();
         bar->vertices = std::move(path);
         bar->startKind = startKind;
@@ -59,7 +59,8 @@ protected:
 TEST_F(SlopedSpan, UnanchoredBottomBarsLoseATenthAtEachEnd) {
     BarRun& bottom = calc.bottomMidBars.runs[0];
     BeamBar* straight = AddBar(bottom, {{0, 0, 100}, {6000, 0, 100}}, 2, 4, KindSpec::kNotIntoSupport);
-    BeamBar* kinked = AddBar(bottom, {{0, 0, 100}, {600, 0, 100}, {6000, 0, 100}}, 2, 4, KindSpec::kNotIntoSupport);
+    BeamBar* kinked =
+        AddBar(bottom, {{0, 0, 100}, {600, 0, 100}, {6000, 0, 100}}, 2, 4, KindSpec::kNotIntoSupport);
     BeamBar* anchored = AddBar(bottom, {{0, 0, 100}, {6000, 0, 100}}, 2, 4);
     calc.FitBarsToSlopedTop();
     ASSERT_EQ(straight->vertices.size(), 2u);

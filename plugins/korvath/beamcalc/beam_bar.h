@@ -97,6 +97,11 @@ public:
     std::uint8_t layState = 0;
     // 0 open, 1 settled at a middle support or handed over, 2 fixed (never re-marked).
     std::uint8_t status = 0;
+    // Bit 0 seen by the plan-kink break, bit 1 laid on the top faces, bit 2 seen by the
+    // profile-kink break, bit 3 made by a break.
+    std::uint8_t passFlags = 0;
+    // Set once the row stagger has looked at the bar.
+    std::uint8_t visited = 0;
     // Where the bar's end lines cross steel-section columns at the start and at the end.
     std::vector<sys::Point3d> startGuide;
     std::vector<sys::Point3d> endGuide;

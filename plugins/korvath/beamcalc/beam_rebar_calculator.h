@@ -201,6 +201,14 @@ public:
     void CreateTransverseBars();
     void CollectRings(std::vector<KeyedStirrupRing>& out);
 
+    // ---- Kinks, sloped tops (bar_kink_breaks.cpp, bars_on_sloped_top.cpp) ----
+    // Runs a broken bar end on by `length` in plan, up to the beam side on the turn's side
+    // (`sideSign`), and hooks it along `hook` when it reaches that side first.
+    void ExtendBrokenEndInPlan(BeamBar& bar, sys::Point2d hook, int length, int sideSign, bool atStart);
+    void BreakGroupInProfile(BarGroup& group);
+    void DrapeBarsOnTop(BarGroup& group);
+    void ExtendAlongTop(BeamBar& bar, int rowLevel, int length, bool atStart);
+
 private:
     // Set-up helpers.
     void SetUpGroup();

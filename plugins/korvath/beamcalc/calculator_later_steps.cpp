@@ -15,21 +15,6 @@ template <typename Step> void WalkGroups(BeamRebarCalculator* c, Step step) {
 
 } // namespace
 
-// stub: filled in with the breaking of bars at kinks in plan.
-void BeamRebarCalculator::BreakAtPlanKinks() {
-    WalkGroups(this, [](BeamRebarCalculator* c) { c->BreakAtPlanKinks(); });
-}
-
-// stub: filled in with the bars on sloped tops.
-void BeamRebarCalculator::FitBarsToSlopedTop() {
-    WalkGroups(this, [](BeamRebarCalculator* c) { c->FitBarsToSlopedTop(); });
-}
-
-// stub: filled in with the breaking of bars at kinks of the top profile.
-void BeamRebarCalculator::BreakAtProfileKinks() {
-    WalkGroups(this, [](BeamRebarCalculator* c) { c->BreakAtProfileKinks(); });
-}
-
 // stub: filled in with the bar rules of sloped beams.
 void BeamRebarCalculator::ApplyBarRules(int flags) {
     WalkGroups(this, [flags](BeamRebarCalculator* c) { c->ApplyBarRules(flags); });
@@ -73,16 +58,6 @@ void BeamRebarCalculator::JoinAtMiddleSupports() {
 // stub: filled in with the anchorage at supports and cantilever tips.
 void BeamRebarCalculator::AnchorBarEnds() {
     WalkGroups(this, [](BeamRebarCalculator* c) { c->AnchorBarEnds(); });
-}
-
-// stub: filled in with the level-change ends.
-void BeamRebarCalculator::BendAtLevelChanges() {
-    WalkGroups(this, [](BeamRebarCalculator* c) { c->BendAtLevelChanges(); });
-}
-
-// stub: filled in with the row stagger of bottom bars.
-void BeamRebarCalculator::StaggerBottomRows() {
-    WalkGroups(this, [](BeamRebarCalculator* c) { c->StaggerBottomRows(); });
 }
 
 // stub: filled in with the joints along slope lines.

@@ -14,7 +14,9 @@ using testing::Rectangle;
 using testing::SupportMemberDouble;
 
 // Two spans meeting without a support, the second 100 lower: one group whose bar levels step
-// once. The support rows stop at the step (code 6) and nothing runs through the middle.
+// once. The support rows stop at the step and nothing runs through the middle; the level
+// change then finishes both ends there (code 7): the upper rows are pulled back and bent
+// down into the lower span, the lower rows run on straight into the upper span's section.
 TEST(CalcLevelSteps, GroupWhoseTopStepsOnceEndsItsRowsAtTheStep) {
     CalcBeamFixture f;
     f.ColumnAt(0);
@@ -36,16 +38,26 @@ TEST(CalcLevelSteps, GroupWhoseTopStepsOnceEndsItsRowsAtTheStep) {
     ASSERT_FALSE(owner->topRightBars.runs.empty());
     for (const BeamBar* bar : owner->topLeftBars.runs[0].bars) {
         EXPECT_EQ(bar->startKind, static_cast<std::uint32_t>(kBarAtStartSupport));
-        EXPECT_EQ(bar->endKind, static_cast<std::uint32_t>(kBarAtLevelChange));
+        EXPECT_EQ(bar->endKind, 7u);
         ASSERT_EQ(bar->vertices.size(), 2u);
-        EXPECT_NEAR(bar->vertices.back().x, 4000, 1e-6) << "the start span's rows end at the step";
+        EXPECT_NEAR(bar->vertices.back().x, 4000 - 25, 1e-6) << "the start span's rows end at the step";
         EXPECT_NEAR(bar->vertices.front().z, owner->topBarLevel - 6, 1e-6);
+        // laE = 40d of C25 plus the height above the lower span's top, turned at its own bottom
+        // bar level since the leg is deeper than the section.
+        const int above = static_cast<int>(bar->vertices.back().z - member->topLevel);
+        ASSERT_EQ(bar->endShape.header, 58);
+        int first = 0;
+        int second = 0;
+        bar->endShape.SegmentLength(0, &first);
+        bar->endShape.SegmentLength(1, &second);
+        EXPECT_EQ(first + second, 1000 + above);
     }
     for (const BeamBar* bar : owner->topRightBars.runs[0].bars) {
-        EXPECT_EQ(bar->startKind, static_cast<std::uint32_t>(kBarAtLevelChange));
+        EXPECT_EQ(bar->startKind, 7u);
         EXPECT_EQ(bar->endKind, static_cast<std::uint32_t>(kBarAtEndSupport));
         ASSERT_EQ(bar->vertices.size(), 2u);
-        EXPECT_NEAR(bar->vertices.front().x, 4000, 1e-6);
+        EXPECT_NEAR(bar->vertices.front().x, 4000 - 1000, 1e-6) << "on by laE into the upper span";
+        EXPECT_EQ(bar->startShape.header, 0);
         EXPECT_NEAR(bar->vertices.back().x, 8700, 1e-6);
         EXPECT_NEAR(bar->vertices.front().z, member->topBarLevel - 6, 1e-6);
     }

@@ -14,6 +14,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "plugins/korvath/beamcalc/bar_run_list.h"
@@ -34,6 +36,7 @@ class BeamCalcContext;
 class BeamSpanModel;
 class ZrdFoucs;
 class BeamBar;
+class ZrdGroupRing;
 
 // Bar position codes, kept at each end of a bar with the calculator at that end.
 enum BarPositionCode : std::uint32_t {
@@ -199,7 +202,15 @@ public:
     void FitJointsToSlopeLines();
     void PlaceBarJoints(bool force, int flags, int mode);
     void CreateTransverseBars();
-    void CollectRings(std::vector<KeyedStirrupRing>& out);
+
+    // ---- Stirrup ring groups (stirrup_ring_groups.cpp) ----
+    // Adds this calculator's keyed rings to the bundles of a full calculation.
+    void CollectRings(std::vector<RingBundle>& bundles);
+    // The span's label ("左挑", "右挑", "%d跨"); kind becomes 1 for a left and 2 for a right
+    // cantilever and is left unchanged otherwise.
+    void SpanLabel(std::wstring& text, int& kind);
+    // Merges this calculator's rings into the beam's ring groups (a single group recomputed).
+    void MakeRingGroups(std::vector<std::unique_ptr<ZrdGroupRing>>& groups, std::uint64_t ownerId);
 
 private:
     // Set-up helpers.

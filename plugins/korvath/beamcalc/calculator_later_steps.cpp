@@ -60,11 +60,6 @@ void BeamRebarCalculator::LapMidBars() {
     WalkGroups(this, [](BeamRebarCalculator* c) { c->LapMidBars(); });
 }
 
-// stub: filled in with the spacer bars.
-void BeamRebarCalculator::PlaceSpacerBars() {
-    WalkGroups(this, [](BeamRebarCalculator* c) { c->PlaceSpacerBars(); });
-}
-
 // stub: filled in with the joining over middle supports.
 void BeamRebarCalculator::JoinAtMiddleSupports() {
     WalkGroups(this, [](BeamRebarCalculator* c) { c->JoinAtMiddleSupports(); });
@@ -98,11 +93,6 @@ void BeamRebarCalculator::PlaceBarJoints(bool force, int flags, int mode) {
 // stub: filled in with the stirrups, ties and hanger bars.
 void BeamRebarCalculator::CreateTransverseBars() {
     WalkGroups(this, [](BeamRebarCalculator* c) { c->CreateTransverseBars(); });
-}
-
-// stub: filled in with the stirrup ring groups; appends this calculator's ring records.
-void BeamRebarCalculator::CollectRings(std::vector<KeyedStirrupRing>& out) {
-    out.insert(out.end(), keyedStirrupRings.begin(), keyedStirrupRings.end());
 }
 
 } // namespace korvath

@@ -35,16 +35,6 @@ void BeamRebarCalculator::ApplyBarRules(int flags) {
     WalkGroups(this, [flags](BeamRebarCalculator* c) { c->ApplyBarRules(flags); });
 }
 
-// stub: filled in with the side-bar offsets.
-void BeamRebarCalculator::CollectSideBarOffsets() {
-    WalkGroups(this, [](BeamRebarCalculator* c) { c->CollectSideBarOffsets(); });
-}
-
-// stub: filled in with the stirrup run-on into supports.
-void BeamRebarCalculator::ComputeStirrupRunOn() {
-    WalkGroups(this, [](BeamRebarCalculator* c) { c->ComputeStirrupRunOn(); });
-}
-
 // stub: filled in with the stirrup zones.
 void BeamRebarCalculator::BuildStirrupZones() {
     WalkGroups(this, [](BeamRebarCalculator* c) { c->BuildStirrupZones(); });

@@ -212,6 +212,14 @@ public:
     // Merges this calculator's rings into the beam's ring groups (a single group recomputed).
     void MakeRingGroups(std::vector<std::unique_ptr<ZrdGroupRing>>& groups, std::uint64_t ownerId);
 
+    // ---- Haunch and inner rings (haunch_rings.cpp) ----
+    // Moves the point vertically onto the plane of the start (or end) haunch line, whose
+    // direction is the plane's normal; a plane that holds the vertical leaves it unchanged.
+    void ProjectOntoHaunch(sys::Point3d& point, bool atStart) const;
+    // The number of longitudinal bars the inner rings of a stirrup with `legs` legs are laid
+    // out on; count is in-out (inner_stirrup_layout.cpp).
+    void ReferenceBarCount(int legs, int& count);
+
 private:
     // Set-up helpers.
     void SetUpGroup();

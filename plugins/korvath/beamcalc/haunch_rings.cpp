@@ -23,10 +23,14 @@ constexpr std::uint32_t kEndHaunchMark = 1;
 constexpr std::uint32_t kStartHaunchMark = 2;
 constexpr std::uint32_t kFoundationMark = 4;
 
-bool IsFoundation(const BeamRebarCalculator& c) { return c.context != nullptr && c.context->isFoundationBeam != 0; }
+bool IsFoundation(const BeamRebarCalculator& c) {
+    return c.context != nullptr && c.context->isFoundationBeam != 0;
+}
 
 // The next multiple of 10 at or above the value.
-int RoundUpToTen(double value) { return static_cast<int>(std::ceil(value / 10.0)) * 10; }
+int RoundUpToTen(double value) {
+    return static_cast<int>(std::ceil(value / 10.0)) * 10;
+}
 
 int RoundedDepth(const BeamRebarCalculator& c, const StirrupSite& site) {
     return static_cast<int>(HaunchDepth(c, site) + 0.5);
@@ -36,15 +40,17 @@ std::uint32_t Position(std::int32_t offset, std::int32_t base) {
     return static_cast<std::uint32_t>(std::max<std::int64_t>(0, static_cast<std::int64_t>(offset) - base));
 }
 
-std::uint32_t Height(int value) { return static_cast<std::uint32_t>(std::max(0, value)); }
+std::uint32_t Height(int value) {
+    return static_cast<std::uint32_t>(std::max(0, value));
+}
 
 std::uint32_t HaunchMark(bool atStart, bool foundation) {
     return (atStart ? kStartHaunchMark : kEndHaunchMark) | (foundation ? kFoundationMark : 0);
 }
 
 // The heights of the haunch form: the depth at the haunch's deep end first.
-void HaunchHeights(const BeamRebarCalculator& c, const std::vector<StirrupSite>& sites, bool atStart, int& height,
-                   int& second) {
+void HaunchHeights(const BeamRebarCalculator& c, const std::vector<StirrupSite>& sites, bool atStart,
+                   int& height, int& second) {
     const int front = RoundedDepth(c, sites.front());
     const int back = RoundedDepth(c, sites.back());
     height = atStart ? front : back;
@@ -115,7 +121,8 @@ void AddHaunchLegs(int ringHeight, int legExtra, const std::vector<StirrupSite>&
     run.index = calculator.spanIndex;
     run.direction = first.across.Negated();
     run.direction.RotateAboutAxis(first.up, kLegTurn);
-    BeamRebarCalculator* maker = !atStart && !calculator.members.empty() ? calculator.members.back() : &calculator;
+    BeamRebarCalculator* maker =
+        !atStart && !calculator.members.empty() ? calculator.members.back() : &calculator;
     const bool foundation = IsFoundation(calculator);
     for (const StirrupSite& p : sites) {
         const double d = HaunchDepth(calculator, p);
@@ -154,8 +161,9 @@ void AddInnerRings(int ringWidth, double tolerance, int legExtra, const std::vec
     bool firstInner = true;
     for (const StirrupSite& p : sites) {
         if (p.legs <= 3) continue;
-        const bool keep = p.offset != 0 && previous != nullptr &&
-                          (haunchForm || (previous->legs == p.legs && previous->spec == p.spec && previous->run == p.run));
+        const bool keep =
+            p.offset != 0 && previous != nullptr &&
+            (haunchForm || (previous->legs == p.legs && previous->spec == p.spec && previous->run == p.run));
         const bool otherRun = previous == nullptr || previous->run != p.run;
         sys::Point3d point = p.point;
         if (!keep) {
@@ -201,11 +209,11 @@ void AddInnerRings(int ringWidth, double tolerance, int legExtra, const std::vec
     std::vector<StirrupRing>& target = calculator.Owner()->stirrupRings;
     const std::size_t added = target.size();
     for (StirrupRing& ring : made) {
-        auto same = std::find_if(target.begin() + static_cast<std::ptrdiff_t>(added), target.end(),
-                                 [&](const StirrupRing& r) {
-                                     return r.positions == ring.positions && r.direction.Dot(ring.direction) > tolerance &&
-                                            r.height == ring.height && r.width == ring.width;
-                                 });
+        auto same = std::find_if(
+            target.begin() + static_cast<std::ptrdiff_t>(added), target.end(), [&](const StirrupRing& r) {
+                return r.positions == ring.positions && r.direction.Dot(ring.direction) > tolerance &&
+                       r.height == ring.height && r.width == ring.width;
+            });
         if (same != target.end()) {
             if (!ring.locations.empty()) same->AddLocation(ring.locations.front());
             continue;

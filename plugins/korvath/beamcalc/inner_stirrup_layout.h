@@ -12,7 +12,7 @@ class BeamRebarCalculator;
 // Clears offsets, then one offset per inner ring (from one side of the outer ring to the
 // near side of the inner ring) and the inner width, for the legs, the reference bar count and
 // the outer ring's width.
-void InnerStirrupLayout(BeamRebarCalculator& calculator, int legs, int bars, int width, std::vector<double>& offsets,
-                        int& innerWidth);
+void InnerStirrupLayout(BeamRebarCalculator& calculator, int legs, int bars, int width,
+                        std::vector<double>& offsets, int& innerWidth);
 
 } // namespace korvath

@@ -18,7 +18,9 @@ bool TakesTie(const BeamBar* bar) {
     return bar != nullptr && !bar->vertices.empty() && bar->startKind != kNoTieStart;
 }
 
-int TruncatedZ(const BeamBar& bar) { return static_cast<int>(bar.vertices.front().z); }
+int TruncatedZ(const BeamBar& bar) {
+    return static_cast<int>(bar.vertices.front().z);
+}
 
 } // namespace
 
@@ -37,7 +39,8 @@ void BeamRebarCalculator::CollectSideBarOffsets() {
             const sys::Point3d across = sys::Point3d(-along.y, along.x, 0).Normalized();
             const sys::Point3d normal = along.Cross(across);
             for (const BeamBar* bar : firstRun.bars)
-                if (TakesTie(bar)) sideBarOffsets.push_back(static_cast<int>((bar->vertices.front().z - p0.z) * normal.z));
+                if (TakesTie(bar))
+                    sideBarOffsets.push_back(static_cast<int>((bar->vertices.front().z - p0.z) * normal.z));
         } else if (!members.empty()) {
             // Each run of a group serves the spans from its first bar's start to its end.
             for (const BarRun& run : sideBars.runs) {

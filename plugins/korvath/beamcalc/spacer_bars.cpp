@@ -30,7 +30,8 @@ public:
     void Place(const sys::Point2d& at, const sys::Point2d& side) {
         std::vector<sys::Point3d> points{sys::Point3d(at.x - side.x, at.y - side.y, p_.level),
                                          sys::Point3d(at.x + side.x, at.y + side.y, p_.level)};
-        BeamBar* bar = calculator_.context->AdoptBar(NewShapeBar(p_.spec, &calculator_, std::move(points), 0));
+        BeamBar* bar =
+            calculator_.context->AdoptBar(NewShapeBar(p_.spec, &calculator_, std::move(points), 0));
         if (bar != nullptr) run_.bars.push_back(bar);
     }
 
@@ -76,7 +77,8 @@ void WalkSpacers(const SpacerPlacement& p, BeamRebarCalculator& calculator, doub
                     // Mended: a remainder within the clearance would put the extra bar behind
                     // the last one; it gets none.
                     const double last = left - kEndClearance;
-                    if ((p.roundUp || left / spacing >= 0.5) && last > 0) walk.Place(at.Add(r.Multiply(last)), side);
+                    if ((p.roundUp || left / spacing >= 0.5) && last > 0)
+                        walk.Place(at.Add(r.Multiply(last)), side);
                     done = true;
                     break;
                 }
@@ -108,8 +110,8 @@ void WalkSpacers(const SpacerPlacement& p, BeamRebarCalculator& calculator, doub
     if (!run.bars.empty()) calculator.spacerBars.runs.push_back(std::move(run));
 }
 
-void PlaceSpacerRows(BeamRebarCalculator& calculator, const std::vector<int>& atStart, const std::vector<int>& atEnd,
-                     int spanLength, bool bottom) {
+void PlaceSpacerRows(BeamRebarCalculator& calculator, const std::vector<int>& atStart,
+                     const std::vector<int>& atEnd, int spanLength, bool bottom) {
     const std::size_t n = std::max(atStart.size(), atEnd.size());
     if (n == 0) return;
     const BeamSettings& settings = ModuleBeamSettings();
@@ -151,8 +153,8 @@ void BeamRebarCalculator::PlaceSpacerBars() {
     const BeamSettings& settings = ModuleBeamSettings();
     const int spanLength = static_cast<int>(GroupLength());
     if (settings.padTopSpacing != 0)
-        PlaceSpacerRows(*this, SupportRowExtents(topLeftBars, spanLength), SupportRowExtents(topRightBars, spanLength),
-                        spanLength, false);
+        PlaceSpacerRows(*this, SupportRowExtents(topLeftBars, spanLength),
+                        SupportRowExtents(topRightBars, spanLength), spanLength, false);
     if (settings.padBottomSpacing != 0)
         PlaceSpacerRows(*this, SupportRowExtents(bottomLeftBars, spanLength),
                         SupportRowExtents(bottomRightBars, spanLength), spanLength, true);

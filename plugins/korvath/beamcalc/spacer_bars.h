@@ -35,8 +35,8 @@ enum SpacerWalkMode : int {
 
 // The spacer bars of one side: atStart and atEnd hold the support-row extents at the start
 // and at the end (one per gap between rows), spanLength the group's length.
-void PlaceSpacerRows(BeamRebarCalculator& calculator, const std::vector<int>& atStart, const std::vector<int>& atEnd,
-                     int spanLength, bool bottom);
+void PlaceSpacerRows(BeamRebarCalculator& calculator, const std::vector<int>& atStart,
+                     const std::vector<int>& atEnd, int spanLength, bool bottom);
 // One run of spacer bars over `length` along the path, appended to the calculator's
 // spacerBars when it holds bars. The context adopts the bars; without a context nothing is
 // placed.

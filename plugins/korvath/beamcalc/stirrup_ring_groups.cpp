@@ -32,13 +32,20 @@ bool SameTorsion(const BeamCalcContext& context, int a, int b) {
 
 // Rings that lie the same way along the span: size, stirrup positions and axis.
 bool SamePlacement(const StirrupRing& a, const StirrupRing& b) {
-    return a.width == b.width && a.height == b.height && a.positions == b.positions && a.direction == b.direction;
+    return a.width == b.width && a.height == b.height && a.positions == b.positions &&
+           a.direction == b.direction;
 }
 
-bool IsLeftCantilever(const BeamRebarCalculator& c) { return IsFree(c.leftEnd) && !IsFree(c.rightEnd); }
-bool IsRightCantilever(const BeamRebarCalculator& c) { return !IsFree(c.leftEnd) && IsFree(c.rightEnd); }
+bool IsLeftCantilever(const BeamRebarCalculator& c) {
+    return IsFree(c.leftEnd) && !IsFree(c.rightEnd);
+}
+bool IsRightCantilever(const BeamRebarCalculator& c) {
+    return !IsFree(c.leftEnd) && IsFree(c.rightEnd);
+}
 
-bool IsFoundation(const BeamRebarCalculator& c) { return c.context != nullptr && c.context->isFoundationBeam != 0; }
+bool IsFoundation(const BeamRebarCalculator& c) {
+    return c.context != nullptr && c.context->isFoundationBeam != 0;
+}
 
 std::wstring Cut(std::wstring text) {
     if (text.size() > StirrupSet::kLabelLength) text.resize(StirrupSet::kLabelLength);
@@ -93,7 +100,8 @@ void BeamRebarCalculator::CollectRings(std::vector<RingBundle>& bundles) {
             continue;
         }
         if (labelKind != 0 || ring.flags != 0)
-            ring.AddSideFlags(static_cast<std::uint32_t>(labelKind) | (IsFoundation(*this) ? kFoundationMark : 0));
+            ring.AddSideFlags(static_cast<std::uint32_t>(labelKind) |
+                              (IsFoundation(*this) ? kFoundationMark : 0));
         bundles.push_back(RingBundle{keyed.key, {ring}});
     }
 }
@@ -123,7 +131,8 @@ void FormRingGroups(const BeamCalcContext& context, std::vector<RingBundle>& bun
     }
 }
 
-void BeamRebarCalculator::MakeRingGroups(std::vector<std::unique_ptr<ZrdGroupRing>>& groups, std::uint64_t ownerId) {
+void BeamRebarCalculator::MakeRingGroups(std::vector<std::unique_ptr<ZrdGroupRing>>& groups,
+                                         std::uint64_t ownerId) {
     for (std::size_t i = 0; i < stirrupRings.size(); ++i) {
         StirrupRing& first = stirrupRings[i];
         if (first.positions.empty()) continue;
@@ -137,7 +146,8 @@ void BeamRebarCalculator::MakeRingGroups(std::vector<std::unique_ptr<ZrdGroupRin
             other.positions.clear();
         }
         if (labelKind != 0)
-            first.AddSideFlags(static_cast<std::uint32_t>(labelKind) | (IsFoundation(*this) ? kFoundationMark : 0));
+            first.AddSideFlags(static_cast<std::uint32_t>(labelKind) |
+                               (IsFoundation(*this) ? kFoundationMark : 0));
         bool taken = false;
         for (std::unique_ptr<ZrdGroupRing>& group : groups) {
             if (group != nullptr && group->TryAddSet(first)) {

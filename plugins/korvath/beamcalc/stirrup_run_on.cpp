@@ -29,9 +29,11 @@ const BeamBar* LargestAnchoredBar(const BarGroup& group, bool atStart) {
     const BeamBar* best = nullptr;
     for (const BeamBar* bar : group.runs.front().bars) {
         if (bar == nullptr) continue;
-        const bool anchored = atStart ? bar->startKind == BeamBar::kStartSupport : bar->endKind == BeamBar::kEndSupport;
+        const bool anchored =
+            atStart ? bar->startKind == BeamBar::kStartSupport : bar->endKind == BeamBar::kEndSupport;
         if (!anchored) continue;
-        if (best == nullptr || bar->kindSpec.spec.DiameterMm() >= best->kindSpec.spec.DiameterMm()) best = bar;
+        if (best == nullptr || bar->kindSpec.spec.DiameterMm() >= best->kindSpec.spec.DiameterMm())
+            best = bar;
     }
     return best;
 }
@@ -41,14 +43,18 @@ int SupportClass(const SpanEnd& end) {
     return end.parts.front()->support->KindClass();
 }
 
-std::uint16_t ToExtension(int value) { return static_cast<std::uint16_t>(std::clamp(value, 0, 0xFFFF)); }
+std::uint16_t ToExtension(int value) {
+    return static_cast<std::uint16_t>(std::clamp(value, 0, 0xFFFF));
+}
 
-sys::Point2d PlanDirection(const sys::Point2d& from, const sys::Point2d& to) { return to.Subtract(from).Normalized(); }
+sys::Point2d PlanDirection(const sys::Point2d& from, const sys::Point2d& to) {
+    return to.Subtract(from).Normalized();
+}
 
 // The run-on at one end of `at` (the group's first calculator at the start, its last at the
 // end) from the bars of `group`; limit keeps its value when no bar is anchored there.
 void RunOnAtEnd(BeamRebarCalculator& self, BeamRebarCalculator& at, const BarGroup& group, bool atStart,
-                       int& limit) {
+                int& limit) {
     const BeamBar* bar = LargestAnchoredBar(group, atStart);
     if (bar == nullptr || bar->vertices.size() < 2 || at.centreLine.size() < 2) return;
     const std::vector<sys::Point3d>& v = bar->vertices;
@@ -66,13 +72,13 @@ void RunOnAtEnd(BeamRebarCalculator& self, BeamRebarCalculator& at, const BarGro
     SpanEnd& end = atStart ? at.leftEnd : at.rightEnd;
     const int beamKind = self.beam != nullptr ? self.beam->Kind() : 0;
     const bool anyHeight = self.context != nullptr && self.context->OptionBit1();
-    const bool found =
-        end.FindBarSupports(probe, nullptr, anyHeight, beamKind == kBeamKindWKL, beamKind == kBeamKindKZL, 1, available);
+    const bool found = end.FindBarSupports(probe, nullptr, anyHeight, beamKind == kBeamKindWKL,
+                                           beamKind == kBeamKindKZL, 1, available);
     const int grade = end.EndConcreteGrade();
     const BeamSettings& settings = ModuleBeamSettings();
     int anchorage = 0;
-    settings.AnchorageLength(1, grade, static_cast<BeamKind>(beamKind), bar->kindSpec.spec, at.EndCondition(atStart),
-                             true, SupportClass(end), 0, false, 0, &anchorage);
+    settings.AnchorageLength(1, grade, static_cast<BeamKind>(beamKind), bar->kindSpec.spec,
+                             at.EndCondition(atStart), true, SupportClass(end), 0, false, 0, &anchorage);
     limit = anchorage;
     int cover = 0;
     if (found) {

@@ -43,7 +43,8 @@ bool RowLargestSpec(const BarGroup& group, std::size_t row, RebarSpec& spec) {
     const BeamBar* largest = nullptr;
     for (const BeamBar* bar : group.runs[row].bars) {
         if (bar == nullptr) continue;
-        if (largest == nullptr || bar->kindSpec.spec.DiameterMm() > largest->kindSpec.spec.DiameterMm()) largest = bar;
+        if (largest == nullptr || bar->kindSpec.spec.DiameterMm() > largest->kindSpec.spec.DiameterMm())
+            largest = bar;
     }
     if (largest == nullptr) return false;
     spec = largest->kindSpec.spec;

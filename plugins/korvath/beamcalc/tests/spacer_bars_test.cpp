@@ -40,8 +40,9 @@ struct SpacerFixture {
 
     // A bar of the row group from one position code to another, laid along x.
     BeamBar* Bar(double x0, double x1, std::uint32_t startKind, std::uint32_t endKind, int diameter = 25) {
-        BeamBar* bar = context->AdoptBar(
-            NewShapeBar(RebarSpec{3, static_cast<std::uint8_t>(diameter)}, calc, {sys::Point3d(x0, 0, 560), sys::Point3d(x1, 0, 560)}, 0));
+        BeamBar* bar =
+            context->AdoptBar(NewShapeBar(RebarSpec{3, static_cast<std::uint8_t>(diameter)}, calc,
+                                          {sys::Point3d(x0, 0, 560), sys::Point3d(x1, 0, 560)}, 0));
         bar->startKind = startKind;
         bar->endKind = endKind;
         return bar;
@@ -70,21 +71,21 @@ struct WalkCase {
 };
 
 TEST(SpacerBars, WalkPlacesBarsAtTheSpacingAndRoundsTheLastInterval) {
+    // clang-format off
     const WalkCase cases[] = {
-        {"2000 from the start, 0.95 of a spacing left", 2000, kSpacersFromStart, 1000, false, {50, 1050, 1950}},
+        {"2000 from the start, 0.95 left", 2000, kSpacersFromStart, 1000, false, {50, 1050, 1950}},
         {"spacing 1500, 0.3 left is dropped", 2000, kSpacersFromStart, 1500, false, {50, 1550}},
         {"spacing 1500 rounded up", 2000, kSpacersFromStart, 1500, true, {50, 1550, 1950}},
         {"2000 from the end", 2000, kSpacersFromEnd, 1000, false, {4050, 4950, 5950}},
-        {"whole span, 1.9 spacings left", 6000, kSpacersWholePath, 1000, false,
-         {50, 1050, 2050, 3050, 4050, 5050, 5950}},
-        {"whole span, 1.3 spacings left", 5400, kSpacersWholePath, 1000, false, {50, 1050, 2050, 3050, 4050, 5350}},
-        {"whole span, 1.3 spacings rounded up", 5400, kSpacersWholePath, 1000, true,
-         {50, 1050, 2050, 3050, 4050, 5050, 5350}},
+        {"1.9 left", 6000, kSpacersWholePath, 1000, false, {50, 1050, 2050, 3050, 4050, 5050, 5950}},
+        {"1.3 left", 5400, kSpacersWholePath, 1000, false, {50, 1050, 2050, 3050, 4050, 5350}},
+        {"1.3 left rounded up", 5400, kSpacersWholePath, 1000, true, {50, 1050, 2050, 3050, 4050, 5050, 5350}},
         // The two cases below would otherwise put a bar behind the last one or beyond the
         // end point.
-        {"30 left, rounded up: no bar behind the last", 1080, kSpacersFromStart, 1000, true, {50, 1050}},
-        {"short whole span rounded up: one bar at the end point", 900, kSpacersWholePath, 1000, true, {50, 850}},
+        {"30 left, rounded up", 1080, kSpacersFromStart, 1000, true, {50, 1050}},
+        {"short whole span rounded up", 900, kSpacersWholePath, 1000, true, {50, 850}},
     };
+    // clang-format on
     for (const WalkCase& c : cases) {
         SCOPED_TRACE(c.name);
         SpacerFixture s;
@@ -140,7 +141,7 @@ TEST(SpacerBars, RowExtentsFromTheSecondRow) {
     SpacerFixture s;
     BarGroup group;
     group.runs.resize(4);
-    group.runs[0].bars = {s.Bar(0, 6000, 2, 4)};                           // the first row is not measured
+    group.runs[0].bars = {s.Bar(0, 6000, 2, 4)};                          // the first row is not measured
     group.runs[1].bars = {s.Bar(0, 1500, 2, 3), s.Bar(4200, 6000, 3, 4)}; // the longer support bar
     group.runs[2].bars = {s.Bar(0, 2000, 1, 3), s.Bar(0, 6000, 1, 4)};    // through the span
     group.runs[3].bars = {s.Bar(2000, 3000, 3, 3)};                       // no support bar

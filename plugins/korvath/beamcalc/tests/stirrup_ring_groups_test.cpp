@@ -97,7 +97,8 @@ TEST(StirrupRingGroups, EqualRingsOfTwoSpansFormOneGroupUnlessTheirTorsionDiffer
             ASSERT_EQ(first.Sets().size(), 2u);
             EXPECT_EQ(first.Sets()[0].label, L"1跨");
             EXPECT_EQ(first.Sets()[1].label, L"2跨");
-            EXPECT_EQ(first.Sets()[1].locations.front(), sys::Point3d(6000, 0, 0)) << "the ring's own location";
+            EXPECT_EQ(first.Sets()[1].locations.front(), sys::Point3d(6000, 0, 0))
+                << "the ring's own location";
         } else {
             EXPECT_EQ(static_cast<const ZrdGroupRing&>(*out[1]).Sets()[0].label, L"2跨");
         }

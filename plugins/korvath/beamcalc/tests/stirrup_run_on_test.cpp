@@ -11,9 +11,10 @@ namespace {
 
 using testing::CalcBeamFixture;
 
-BeamBar* TopBar(BeamCalcContext& context, BeamRebarCalculator* calc, std::vector<sys::Point3d> points, int diameter,
-                std::uint32_t startKind, std::uint32_t endKind) {
-    BeamBar* bar = context.AdoptBar(NewShapeBar(RebarSpec{3, static_cast<std::uint8_t>(diameter)}, calc, std::move(points), 0));
+BeamBar* TopBar(BeamCalcContext& context, BeamRebarCalculator* calc, std::vector<sys::Point3d> points,
+                int diameter, std::uint32_t startKind, std::uint32_t endKind) {
+    BeamBar* bar = context.AdoptBar(
+        NewShapeBar(RebarSpec{3, static_cast<std::uint8_t>(diameter)}, calc, std::move(points), 0));
     bar->startKind = startKind;
     bar->endKind = endKind;
     return bar;
@@ -46,10 +47,12 @@ TEST(StirrupRunOn, RunOnIsTheStraightAnchorageOfTheThickestAnchoredTopBarOrWhatT
     OneSpan s;
     BeamRebarCalculator& c = *s.calc;
     const double z = 565;
-    AddRun(c.topMidBars, {TopBar(*s.context, &c, {sys::Point3d(-100, 0, z), sys::Point3d(3000, 0, z)}, 20, 2, 3),
-                          TopBar(*s.context, &c, {sys::Point3d(-200, 0, z), sys::Point3d(3000, 0, z)}, 25, 2, 3),
-                          TopBar(*s.context, &c, {sys::Point3d(-290, 0, z), sys::Point3d(3000, 0, z)}, 28, 3, 3)});
-    AddRun(c.topRightBars, {TopBar(*s.context, &c, {sys::Point3d(4000, 0, z), sys::Point3d(6500, 0, z)}, 25, 3, 4)});
+    AddRun(c.topMidBars,
+           {TopBar(*s.context, &c, {sys::Point3d(-100, 0, z), sys::Point3d(3000, 0, z)}, 20, 2, 3),
+            TopBar(*s.context, &c, {sys::Point3d(-200, 0, z), sys::Point3d(3000, 0, z)}, 25, 2, 3),
+            TopBar(*s.context, &c, {sys::Point3d(-290, 0, z), sys::Point3d(3000, 0, z)}, 28, 3, 3)});
+    AddRun(c.topRightBars,
+           {TopBar(*s.context, &c, {sys::Point3d(4000, 0, z), sys::Point3d(6500, 0, z)}, 25, 3, 4)});
     c.ComputeStirrupRunOn();
     // Start: the C25 (the C28 is not anchored there) reaches 3200 past its inner point:
     // the anchorage holds. End: its 2500 long last segment is longer than 1000 too.
@@ -59,8 +62,9 @@ TEST(StirrupRunOn, RunOnIsTheStraightAnchorageOfTheThickestAnchoredTopBarOrWhatT
     OneSpan t;
     BeamRebarCalculator& d = *t.calc;
     // A bar whose first segment is shorter than the anchorage runs on by that segment.
-    AddRun(d.topMidBars, {TopBar(*t.context, &d, {sys::Point3d(-200, 0, z), sys::Point3d(400, 0, z),
-                                                   sys::Point3d(3000, 0, z)}, 25, 2, 3)});
+    AddRun(d.topMidBars,
+           {TopBar(*t.context, &d,
+                   {sys::Point3d(-200, 0, z), sys::Point3d(400, 0, z), sys::Point3d(3000, 0, z)}, 25, 2, 3)});
     d.ComputeStirrupRunOn();
     EXPECT_EQ(t.Span().startExtension, 600);
     EXPECT_EQ(t.Span().endExtension, 0) << "no bar anchored at the end";
@@ -74,8 +78,8 @@ TEST(StirrupRunOn, EndsWithoutAnchoredBarsAndFoundationBeamsKeepTheirRunOn) {
         s.Span().endExtension = 130;
         BeamRebarCalculator& c = *s.calc;
         const std::uint32_t startKind = foundation ? 2 : 3;
-        AddRun(c.topMidBars, {TopBar(*s.context, &c, {sys::Point3d(-200, 0, 565), sys::Point3d(3000, 0, 565)}, 25,
-                                     startKind, 3)});
+        AddRun(c.topMidBars, {TopBar(*s.context, &c, {sys::Point3d(-200, 0, 565), sys::Point3d(3000, 0, 565)},
+                                     25, startKind, 3)});
         s.context->isFoundationBeam = foundation ? 1 : 0;
         c.ComputeStirrupRunOn();
         EXPECT_EQ(s.Span().startExtension, 120);
@@ -124,12 +128,18 @@ TEST(SideBarOffsets, DepthsOfTheFirstSideRowBelowTheTop) {
     c.CollectSideBarOffsets();
     EXPECT_TRUE(c.sideBarOffsets.empty()) << "no side bars";
 
-    AddRun(c.sideBars, {TopBar(*s.context, &c, {sys::Point3d(0, 0, top - 200.6), sys::Point3d(6000, 0, top - 200.6)}, 12, 2, 4),
-                        TopBar(*s.context, &c, {sys::Point3d(0, 0, top - 400), sys::Point3d(6000, 0, top - 400)}, 12, 5, 4),
-                        TopBar(*s.context, &c, {sys::Point3d(0, 0, top - 350), sys::Point3d(6000, 0, top - 350)}, 12, 2, 4)});
-    AddRun(c.sideBars, {TopBar(*s.context, &c, {sys::Point3d(0, 0, top - 100), sys::Point3d(6000, 0, top - 100)}, 12, 2, 4)});
+    AddRun(
+        c.sideBars,
+        {TopBar(*s.context, &c, {sys::Point3d(0, 0, top - 200.6), sys::Point3d(6000, 0, top - 200.6)}, 12, 2,
+                4),
+         TopBar(*s.context, &c, {sys::Point3d(0, 0, top - 400), sys::Point3d(6000, 0, top - 400)}, 12, 5, 4),
+         TopBar(*s.context, &c, {sys::Point3d(0, 0, top - 350), sys::Point3d(6000, 0, top - 350)}, 12, 2,
+                4)});
+    AddRun(c.sideBars, {TopBar(*s.context, &c,
+                               {sys::Point3d(0, 0, top - 100), sys::Point3d(6000, 0, top - 100)}, 12, 2, 4)});
     c.CollectSideBarOffsets();
-    EXPECT_EQ(c.sideBarOffsets, (std::vector<int>{-201, -350})) << "z truncated first; the first run only; start code 5 takes no tie";
+    EXPECT_EQ(c.sideBarOffsets, (std::vector<int>{-201, -350}))
+        << "z truncated first; the first run only; start code 5 takes no tie";
 }
 
 TEST(SideBarOffsets, AGroupRunServesTheSpansItCrosses) {
@@ -146,10 +156,14 @@ TEST(SideBarOffsets, AGroupRunServesTheSpansItCrosses) {
     BeamRebarCalculator* third = context->calculators[2].get();
     ASSERT_EQ(first->members.size(), 2u) << "spans meeting without a support form one group";
     const double top = second->topLevel;
-    BeamBar* bar = TopBar(*context, second, {sys::Point3d(4000, 0, top - 300), sys::Point3d(11000, 0, top - 300)}, 12, 2, 4);
+    BeamBar* bar = TopBar(*context, second,
+                          {sys::Point3d(4000, 0, top - 300), sys::Point3d(11000, 0, top - 300)}, 12, 2, 4);
     bar->endCalc = third;
     AddRun(first->sideBars, {bar}, 2);
-    AddRun(first->sideBars, {TopBar(*context, first, {sys::Point3d(300, 0, top - 100), sys::Point3d(11000, 0, top - 100)}, 12, 2, 4)}, 1);
+    AddRun(first->sideBars,
+           {TopBar(*context, first, {sys::Point3d(300, 0, top - 100), sys::Point3d(11000, 0, top - 100)}, 12,
+                   2, 4)},
+           1);
     first->CollectSideBarOffsets();
     EXPECT_TRUE(first->sideBarOffsets.empty()) << "its run is not a group run";
     EXPECT_EQ(second->sideBarOffsets, (std::vector<int>{-300}));

@@ -70,6 +70,21 @@ TEST(StirrupRunOn, RunOnIsTheStraightAnchorageOfTheThickestAnchoredTopBarOrWhatT
     EXPECT_EQ(t.Span().endExtension, 0) << "no bar anchored at the end";
 }
 
+TEST(StirrupRunOn, ASupportFoundAlongTheProbeTakesTheEndCoverOff) {
+    OneSpan s;
+    BeamRebarCalculator& c = *s.calc;
+    // The probe starts at the centre line's second point, 400 from the column face, and
+    // runs back through the column.
+    c.centreLine = {sys::Point2d(300, 0), sys::Point2d(700, 0), sys::Point2d(6300, 0)};
+    const double z = 565;
+    AddRun(c.topMidBars, {TopBar(*s.context, &c,
+                                 {sys::Point3d(-200, 0, z), sys::Point3d(400, 0, z), sys::Point3d(3000, 0, z)},
+                                 25, 2, 3)});
+    c.ComputeStirrupRunOn();
+    // 600 reached, less the large end cover (50) of a support deeper than the end cover.
+    EXPECT_EQ(s.Span().startExtension, 550);
+}
+
 TEST(StirrupRunOn, EndsWithoutAnchoredBarsAndFoundationBeamsKeepTheirRunOn) {
     for (const bool foundation : {false, true}) {
         SCOPED_TRACE(foundation ? "foundation beam" : "no anchored bar");

@@ -31,6 +31,8 @@ ZrdGroupRing::ZrdGroupRing(std::uint64_t ownerId, StirrupSet first) : ZrdGroupRi
 
 ZrdGroupRing::ZrdGroupRing(const sys::HandledObject& owner) : ZrdGroupRing() { ownerId_ = owner.Handle(); }
 
+ZrdGroupRing::ZrdGroupRing(const ZrdGroupRing& other) : ZrdGroupRing() { other.CopyInto(*this); }
+
 ZrdGroupRing::~ZrdGroupRing() = default;
 
 sys::HandledObject* ZrdGroupRing::Create() { return new (std::nothrow) ZrdGroupRing(); }

@@ -29,6 +29,10 @@ public:
     ZrdGroupRing(std::uint64_t ownerId, StirrupSet first);
     // An empty group of the member `owner`.
     explicit ZrdGroupRing(const sys::HandledObject& owner);
+    // The entity part, the owner id and every set, deep; the copy is a new object (no
+    // handle, no pending partition).
+    ZrdGroupRing(const ZrdGroupRing& other);
+    ZrdGroupRing& operator=(const ZrdGroupRing&) = delete;
     ~ZrdGroupRing() override;
 
     static sys::HandledObject* Create();

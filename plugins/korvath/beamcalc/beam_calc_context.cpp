@@ -10,6 +10,7 @@
 #include "plugins/korvath/beam_model/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
+#include "plugins/korvath/beamcalc/stirrup_ring_groups.h"
 #include "plugins/korvath/model/floor_queries.h"
 #include "plugins/korvath/model/host_access.h"
 #include "plugins/korvath/rules/beam_settings.h"
@@ -223,10 +224,10 @@ int BeamCalcContext::Calculate(std::vector<std::unique_ptr<sys::Entity>>* barOut
     if (flags == -1 || (flags & 8) != 0) {
         first->CreateTransverseBars();
         first->HandOverTieGroups(flags);
-        std::vector<KeyedStirrupRing> rings;
+        std::vector<RingBundle> bundles;
         for (auto& c : calculators)
-            c->CollectRings(rings);
-        // stub: the ring records become stirrup-group entities with the stirrup rings.
+            c->CollectRings(bundles);
+        if (ringOutput != nullptr) FormRingGroups(*this, bundles, beam->Handle(), *ringOutput);
     }
     return 0;
 }

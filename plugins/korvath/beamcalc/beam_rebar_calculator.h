@@ -14,6 +14,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "plugins/korvath/beamcalc/bar_run_list.h"
@@ -34,6 +36,7 @@ class BeamCalcContext;
 class BeamSpanModel;
 class ZrdFoucs;
 class BeamBar;
+class ZrdGroupRing;
 
 // Bar position codes, kept at each end of a bar with the calculator at that end.
 enum BarPositionCode : std::uint32_t {
@@ -199,7 +202,23 @@ public:
     void FitJointsToSlopeLines();
     void PlaceBarJoints(bool force, int flags, int mode);
     void CreateTransverseBars();
-    void CollectRings(std::vector<KeyedStirrupRing>& out);
+
+    // ---- Stirrup ring groups (stirrup_ring_groups.cpp) ----
+    // Adds this calculator's keyed rings to the bundles of a full calculation.
+    void CollectRings(std::vector<RingBundle>& bundles);
+    // The span's label ("左挑", "右挑", "%d跨"); kind becomes 1 for a left and 2 for a right
+    // cantilever and is left unchanged otherwise.
+    void SpanLabel(std::wstring& text, int& kind);
+    // Merges this calculator's rings into the beam's ring groups (a single group recomputed).
+    void MakeRingGroups(std::vector<std::unique_ptr<ZrdGroupRing>>& groups, std::uint64_t ownerId);
+
+    // ---- Haunch and inner rings (haunch_rings.cpp) ----
+    // Moves the point vertically onto the plane of the start (or end) haunch line, whose
+    // direction is the plane's normal; a plane that holds the vertical leaves it unchanged.
+    void ProjectOntoHaunch(sys::Point3d& point, bool atStart) const;
+    // The number of longitudinal bars the inner rings of a stirrup with `legs` legs are laid
+    // out on; count is in-out (inner_stirrup_layout.cpp).
+    void ReferenceBarCount(int legs, int& count);
 
     // ---- Kinks, sloped tops (bar_kink_breaks.cpp, bars_on_sloped_top.cpp) ----
     // Runs a broken bar end on by `length` in plan, up to the beam side on the turn's side

@@ -20,16 +20,6 @@ void BeamRebarCalculator::ApplyBarRules(int flags) {
     WalkGroups(this, [flags](BeamRebarCalculator* c) { c->ApplyBarRules(flags); });
 }
 
-// stub: filled in with the side-bar offsets.
-void BeamRebarCalculator::CollectSideBarOffsets() {
-    WalkGroups(this, [](BeamRebarCalculator* c) { c->CollectSideBarOffsets(); });
-}
-
-// stub: filled in with the stirrup run-on into supports.
-void BeamRebarCalculator::ComputeStirrupRunOn() {
-    WalkGroups(this, [](BeamRebarCalculator* c) { c->ComputeStirrupRunOn(); });
-}
-
 // stub: filled in with the stirrup zones.
 void BeamRebarCalculator::BuildStirrupZones() {
     WalkGroups(this, [](BeamRebarCalculator* c) { c->BuildStirrupZones(); });
@@ -43,11 +33,6 @@ void BeamRebarCalculator::AdjustBarsAtSteelColumns() {
 // stub: filled in with the laps of mid-span bars.
 void BeamRebarCalculator::LapMidBars() {
     WalkGroups(this, [](BeamRebarCalculator* c) { c->LapMidBars(); });
-}
-
-// stub: filled in with the spacer bars.
-void BeamRebarCalculator::PlaceSpacerBars() {
-    WalkGroups(this, [](BeamRebarCalculator* c) { c->PlaceSpacerBars(); });
 }
 
 // stub: filled in with the joining over middle supports.
@@ -73,11 +58,6 @@ void BeamRebarCalculator::PlaceBarJoints(bool force, int flags, int mode) {
 // stub: filled in with the stirrups, ties and hanger bars.
 void BeamRebarCalculator::CreateTransverseBars() {
     WalkGroups(this, [](BeamRebarCalculator* c) { c->CreateTransverseBars(); });
-}
-
-// stub: filled in with the stirrup ring groups; appends this calculator's ring records.
-void BeamRebarCalculator::CollectRings(std::vector<KeyedStirrupRing>& out) {
-    out.insert(out.end(), keyedStirrupRings.begin(), keyedStirrupRings.end());
 }
 
 } // namespace korvath

@@ -1,21 +1,27 @@
-// StirrupRing: one stirrup ring kind of a span, and the ring with its zone key.
-// stub: filled in with the stirrup rings; until then a ring carries only its bars.
+// StirrupRing: one stirrup ring kind of a span as the calculator makes it. It is the stirrup
+// set of the ring groups (ZrdGroupRing), so that a ring moves into a group without a
+// conversion; KeyedStirrupRing adds the zone key the stirrup steps give it, and RingBundle
+// gathers the equal rings of all spans during a full calculation.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "plugins/korvath/bars/stirrup_set.h"
+
 namespace korvath {
 
-class BeamBar;
-
-struct StirrupRing {
-    std::vector<BeamBar*> bars;
-};
+using StirrupRing = StirrupSet;
 
 struct KeyedStirrupRing {
     std::int32_t key = 0;
     StirrupRing ring;
+};
+
+// The rings of all spans that may share one ring group; the first ring decides what joins.
+struct RingBundle {
+    std::int32_t key = 0;
+    std::vector<StirrupRing> rings;
 };
 
 } // namespace korvath

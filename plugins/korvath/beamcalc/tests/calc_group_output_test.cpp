@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "plugins/korvath/bars/zrd_group_rebar.h"
+#include "plugins/korvath/beamcalc/beam_bar.h"
+#include "plugins/korvath/beamcalc/tests/calc_beam_fixture.h"
+
+namespace korvath {
+namespace {
+
+using testing::CalcBeamFixture;
+
+// A grouped bar entity as the test reads it: its kind, and per bar item its name and its
+// number of bars.
+struct GroupSeen {
+    int kind = 0;
+    std::vector<std::pair<std::wstring, int>> items;
+
+    bool operator==(const GroupSeen&) const = default;
+};
+
+void PrintTo(const GroupSeen& g, std::ostream* os) {
+    *os << "kind " << g.kind << ":";
+    for (const auto& [name, n] : g.items) {
+        *os << " [";
+        for (wchar_t c : name)
+            *os << (c < 128 ? std::string(1, static_cast<char>(c)) : "U+" + std::to_string(static_cast<int>(c)));
+        *os << " x" << n << "]";
+    }
+}
+
+std::vector<GroupSeen> Seen(const std::vector<std::unique_ptr<sys::Entity>>& out, std::uint64_t owner) {
+    std::vector<GroupSeen> seen;
+    for (const auto& e : out) {
+        const auto* g = dynamic_cast<const ZrdGroupRebar*>(e.get());
+        if (g == nullptr) {
+            seen.push_back({-1, {}});
+            continue;
+        }
+        EXPECT_EQ(g->OwnerId(), owner);
+        GroupSeen s;
+        s.kind = g->kind;
+        for (const RebarShapeEdit& item : g->records)
+            s.items.emplace_back(item.name, static_cast<int>(item.lines.size()));
+        seen.push_back(std::move(s));
+    }
+    return seen;
+}
+
+// KL1 300x600, top 2C25, bottom 4C25, side bars G4C12, C8 stirrups, storey 3300, 600
+// columns (the set-up test derives the bars of such a span in full). Each span's clear
+// length is 5400: the top rows are separate, over the start support (300..2100 of the span:
+// start kind 2 at both ends), in the middle (kinds 3 and 3) and over the end support (kinds
+// 4 and 4), 2 bars each; the 4 bottom bars run from support to support (kinds 2 and 4) and
+// the three bottom groups share them; the side bars make 2 rows a face.
+// The names, from the kinds at the bar's ends (span numbers from 1, no cantilever):
+//   start row (2, 2) "支座k右"; middle row (3, 3) "k跨中"; end row (4, 4) "支座k+1左".
+//   A bottom row of a beam of one span runs through the whole beam from support to support:
+//     no span part; of a span among several (2, 4) "k跨". Side rows of a span among
+//     several "k跨", of a beam of one span no name.
+// Grouping: the rows of like bars (same spec, shape and length) of every span share one
+// entity, one item per row; the shared bottom bars go over once; the side rows of both
+// faces share one entity.
+struct OutputCase {
+    const char* name;
+    int spans;
+    std::vector<GroupSeen> bars;
+};
+
+TEST(CalcGroupOutput, RowsBecomeGroupedBarEntitiesWithTheirNames) {
+    const OutputCase cases[] = {
+        {"one span between two columns",
+         1,
+         {{1, {{L"上1排(支座1右)", 2}}},
+          {1, {{L"上1排(1跨中)", 2}}},
+          {1, {{L"上1排(支座2左)", 2}}},
+          {3, {{L"", 2}, {L"", 2}}},
+          {2, {{L"下1排", 4}}}}},
+        {"two spans over three columns",
+         2,
+         {{1, {{L"上1排(支座1右)", 2}, {L"上1排(支座2右)", 2}}},
+          {1, {{L"上1排(1跨中)", 2}, {L"上1排(2跨中)", 2}}},
+          {1, {{L"上1排(支座2左)", 2}, {L"上1排(支座3左)", 2}}},
+          {3, {{L"(1跨)", 2}, {L"(1跨)", 2}, {L"(2跨)", 2}, {L"(2跨)", 2}}},
+          {2, {{L"下1排(1跨)", 4}, {L"下1排(2跨)", 4}}}}},
+    };
+    for (const OutputCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalcBeamFixture f;
+        f.beam->notation.SideBars.SetCount(3, 12, 4, false);
+        // Spans are drawn between the column faces.
+        for (int i = 0; i <= c.spans; ++i)
+            f.ColumnAt(6000.0 * i);
+        for (int i = 0; i < c.spans; ++i)
+            f.AddSpan(i == 0 ? 0.0 : 6000.0 * i + 300, 6000.0 * (i + 1) - (i + 1 == c.spans ? 0.0 : 300));
+        auto context = f.Context();
+        std::vector<std::unique_ptr<sys::Entity>> bars, rings, groups, fixed;
+        ASSERT_EQ(context->Calculate(&bars, &rings, &groups, &fixed, nullptr, 77, -1), 0);
+        EXPECT_EQ(Seen(bars, 77), c.bars);
+        EXPECT_TRUE(groups.empty());
+        EXPECT_TRUE(fixed.empty());
+        // The rows merged into an entity are emptied; the first row of each keeps its bars.
+        std::size_t kept = 0;
+        for (const BarRun& run : context->TopBars().runs)
+            kept += run.bars.empty() ? 0 : 1;
+        EXPECT_EQ(kept, 0u) << "rows made into entities are emptied";
+
+        // Without outputs the lists stay with the context for the caller to read.
+        ASSERT_EQ(context->Calculate(nullptr, nullptr, nullptr, nullptr, nullptr, 77, -1), 0);
+        EXPECT_EQ(context->TopBars().runs.size(), 3u * static_cast<std::size_t>(c.spans));
+        EXPECT_EQ(context->BottomBars().runs.size(), static_cast<std::size_t>(c.spans));
+    }
+}
+
+// Only the requested groups become entities: bottom bars alone.
+TEST(CalcGroupOutput, OnlyTheRequestedGroupsAreOutput) {
+    CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.ColumnAt(6000);
+    f.AddSpan(0, 6000);
+    auto context = f.Context();
+    std::vector<std::unique_ptr<sys::Entity>> bars;
+    ASSERT_EQ(context->Calculate(&bars, nullptr, nullptr, nullptr, nullptr, 5, 2), 0);
+    EXPECT_EQ(Seen(bars, 5), (std::vector<GroupSeen>{{2, {{L"下1排", 4}}}}));
+}
+
+} // namespace
+} // namespace korvath

@@ -127,5 +127,58 @@ TEST(CalcGroupOutput, OnlyTheRequestedGroupsAreOutput) {
     EXPECT_EQ(Seen(bars, 5), (std::vector<GroupSeen>{{2, {{L"下1排", 4}}}}));
 }
 
+// A span of 15000 between two 600 columns: the bottom bars run 300..14700, 14400 long,
+// longer than the first stock length of the rules (12000), so each gets one sleeve.
+//   Without zones each bar is cut by stock length: the joint 12000 from its start, all
+//   four bars alike, one entity whose item carries the joint.
+//   With zones the bottom bars take the end thirds of the clear span, [0, 4800] and
+//   [9600, 14400] from the span's start; the first bar's joint (12000) lies in the second;
+//   the stagger distance of a sleeve on a 25 bar, 35 x 25 = 875, keeps the next bar's joint
+//   out of [11125, 12875], and so on alternately: two joint places, two entities of two
+//   bars each.
+TEST(CalcGroupOutput, LongBarsAreSplicedBeforeTheyAreGrouped) {
+    for (const bool zoned : {false, true}) {
+        SCOPED_TRACE(zoned ? "zoned" : "by stock length");
+        CalcBeamFixture f;
+        ModuleBeamSettings().SetBottomBarJointZoned(zoned);
+        f.ColumnAt(0);
+        f.ColumnAt(15000);
+        f.AddSpan(0, 15000);
+        auto context = f.Context();
+        std::vector<std::unique_ptr<sys::Entity>> bars;
+        ASSERT_EQ(context->Calculate(&bars, nullptr, nullptr, nullptr, nullptr, 5, 2), 0);
+        const BeamRebarCalculator& c = *context->calculators[0];
+        ASSERT_EQ(c.bottomMidBars.runs.size(), 1u);
+        const std::vector<BeamBar*>& row = c.bottomMidBars.runs[0].bars;
+        ASSERT_EQ(row.size(), 4u);
+        std::vector<int> at;
+        for (const BeamBar* bar : row) {
+            ASSERT_EQ(bar->joints.size(), 1u);
+            EXPECT_EQ(bar->joints[0].Type(), RebarJoint::kSleeve);
+            at.push_back(bar->joints[0].gap);
+        }
+        EXPECT_EQ(at[0], 12000);
+        if (!zoned) {
+            EXPECT_EQ(at, (std::vector<int>{12000, 12000, 12000, 12000}));
+            ASSERT_EQ(bars.size(), 1u);
+        } else {
+            for (std::size_t i = 1; i < at.size(); ++i) {
+                EXPECT_GE(std::abs(at[i] - at[i - 1]), 875) << "neighbouring joints staggered";
+                EXPECT_TRUE(at[i] <= 4800 || at[i] >= 9600) << "joint inside an end third";
+                EXPECT_EQ(at[i], at[i % 2 == 0 ? 0 : 1]);
+            }
+            ASSERT_EQ(bars.size(), 2u);
+        }
+        for (const auto& e : bars) {
+            const auto* g = dynamic_cast<const ZrdGroupRebar*>(e.get());
+            ASSERT_NE(g, nullptr);
+            EXPECT_EQ(g->kind, 2);
+            ASSERT_EQ(g->records.size(), 1u);
+            EXPECT_EQ(g->records[0].lines.size(), zoned ? 2u : 4u);
+            EXPECT_EQ(g->records[0].joints.size(), 1u) << "the item carries the bars' joint";
+        }
+    }
+}
+
 } // namespace
 } // namespace korvath

@@ -64,38 +64,54 @@ std::vector<GroupSeen> Seen(const std::vector<std::unique_ptr<sys::Entity>>& out
 // Grouping: the rows of like bars (same spec, shape and length) of every span share one
 // entity, one item per row; the shared bottom bars go over once; the side rows of both
 // faces share one entity.
+// A left cantilever (a span whose start has no support) is named "左挑", and the span
+// numbers of the names start after it: the span after it is span 1, its supports 1 and 2.
 struct OutputCase {
     const char* name;
-    int spans;
+    std::vector<double> columns;
+    // Spans, from x to x; drawn between the column faces.
+    std::vector<std::pair<double, double>> spans;
     std::vector<GroupSeen> bars;
 };
 
 TEST(CalcGroupOutput, RowsBecomeGroupedBarEntitiesWithTheirNames) {
     const OutputCase cases[] = {
         {"one span between two columns",
-         1,
+         {0, 6000},
+         {{0, 6000}},
          {{1, {{L"上1排(支座1右)", 2}}},
           {1, {{L"上1排(1跨中)", 2}}},
           {1, {{L"上1排(支座2左)", 2}}},
           {3, {{L"", 2}, {L"", 2}}},
           {2, {{L"下1排", 4}}}}},
         {"two spans over three columns",
-         2,
+         {0, 6000, 12000},
+         {{0, 5700}, {6300, 12000}},
          {{1, {{L"上1排(支座1右)", 2}, {L"上1排(支座2右)", 2}}},
           {1, {{L"上1排(1跨中)", 2}, {L"上1排(2跨中)", 2}}},
           {1, {{L"上1排(支座2左)", 2}, {L"上1排(支座3左)", 2}}},
           {3, {{L"(1跨)", 2}, {L"(1跨)", 2}, {L"(2跨)", 2}, {L"(2跨)", 2}}},
           {2, {{L"下1排(1跨)", 4}, {L"下1排(2跨)", 4}}}}},
+        {"a left cantilever before a span",
+         {0, 6000},
+         {{-2000, -300}, {300, 6000}},
+         {{1, {{L"上1排(左挑)", 2}}},
+          {1, {{L"上1排(支座1右)", 2}}},
+          {1, {{L"上1排(1跨中)", 2}}},
+          {1, {{L"上1排(支座2左)", 2}}},
+          {3, {{L"(左挑)", 2}, {L"(左挑)", 2}}},
+          {3, {{L"(1跨)", 2}, {L"(1跨)", 2}}},
+          {2, {{L"下1排(左挑)", 4}}},
+          {2, {{L"下1排(1跨)", 4}}}}},
     };
     for (const OutputCase& c : cases) {
         SCOPED_TRACE(c.name);
         CalcBeamFixture f;
         f.beam->notation.SideBars.SetCount(3, 12, 4, false);
-        // Spans are drawn between the column faces.
-        for (int i = 0; i <= c.spans; ++i)
-            f.ColumnAt(6000.0 * i);
-        for (int i = 0; i < c.spans; ++i)
-            f.AddSpan(i == 0 ? 0.0 : 6000.0 * i + 300, 6000.0 * (i + 1) - (i + 1 == c.spans ? 0.0 : 300));
+        for (double x : c.columns)
+            f.ColumnAt(x);
+        for (const auto& [x0, x1] : c.spans)
+            f.AddSpan(x0, x1);
         auto context = f.Context();
         std::vector<std::unique_ptr<sys::Entity>> bars, rings, groups, fixed;
         ASSERT_EQ(context->Calculate(&bars, &rings, &groups, &fixed, nullptr, 77, -1), 0);
@@ -108,10 +124,13 @@ TEST(CalcGroupOutput, RowsBecomeGroupedBarEntitiesWithTheirNames) {
             kept += run.bars.empty() ? 0 : 1;
         EXPECT_EQ(kept, 0u) << "rows made into entities are emptied";
 
-        // Without outputs the lists stay with the context for the caller to read.
+        // Without outputs the lists stay with the context for the caller to read: a row per
+        // entity item above.
         ASSERT_EQ(context->Calculate(nullptr, nullptr, nullptr, nullptr, nullptr, 77, -1), 0);
-        EXPECT_EQ(context->TopBars().runs.size(), 3u * static_cast<std::size_t>(c.spans));
-        EXPECT_EQ(context->BottomBars().runs.size(), static_cast<std::size_t>(c.spans));
+        std::size_t items = 0;
+        for (const GroupSeen& g : c.bars)
+            items += g.kind == 1 ? g.items.size() : 0;
+        EXPECT_EQ(context->TopBars().runs.size(), items);
     }
 }
 

@@ -92,6 +92,15 @@ TEST(CalcGroupOutput, RowsBecomeGroupedBarEntitiesWithTheirNames) {
           {1, {{L"上1排(支座2左)", 2}, {L"上1排(支座3左)", 2}}},
           {3, {{L"(1跨)", 2}, {L"(1跨)", 2}, {L"(2跨)", 2}, {L"(2跨)", 2}}},
           {2, {{L"下1排(1跨)", 4}, {L"下1排(2跨)", 4}}}}},
+        // Spans that meet on the axis with no column between them are computed as one group
+        // (300..11700); its pieces over the supports and in the middle are joined bar by bar
+        // into bars from the first support to the last: through bars, "通长".
+        {"two spans joined without a support between them",
+         {0, 12000},
+         {{0, 6000}, {6000, 12000}},
+         {{1, {{L"上1排(通长)", 2}}},
+          {3, {{L"(通长)", 2}, {L"(通长)", 2}}},
+          {2, {{L"下1排(通长)", 4}}}}},
         {"a left cantilever before a span",
          {0, 6000},
          {{-2000, -300}, {300, 6000}},

@@ -95,7 +95,8 @@ public:
     std::int32_t compareSecond = 0;
     // 0 until the bar is laid along its span's centre line.
     std::uint8_t layState = 0;
-    // 0 open, 1 settled at a middle support or handed over, 2 fixed (never re-marked).
+    // 0 open, 1 settled at a middle support or handed over, 2 fixed: put into a row of like
+    // bars when handed over, and never re-marked.
     std::uint8_t status = 0;
     // Where the bar's end lines cross steel-section columns at the start and at the end.
     std::vector<sys::Point3d> startGuide;

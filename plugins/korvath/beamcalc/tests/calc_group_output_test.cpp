@@ -208,5 +208,34 @@ TEST(CalcGroupOutput, LongBarsAreSplicedBeforeTheyAreGrouped) {
     }
 }
 
+// The facts naming and grouping read: a left cantilever, two spans joined into the group
+// of the first (no support between them) with a free end, and the torsion mark of a span's
+// side bars as its stirrup flag.
+TEST(CalcRowContext, FactsComeFromTheChain) {
+    CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.AddSpan(-2000, -300);
+    f.AddSpan(300, 4000);
+    f.AddSpan(4000, 7000);
+    auto context = f.Context();
+    ASSERT_EQ(context->calculators.size(), 3u);
+    BeamRebarCalculator* tip = context->calculators[0].get();
+    BeamRebarCalculator* a = context->calculators[1].get();
+    BeamRebarCalculator* b = context->calculators[2].get();
+    ASSERT_EQ(b->owner, a) << "the fixture joins the last two spans";
+    b->sideBarsTorsion = 1;
+    const RowContext facts = RowContext::FromCalculators(context->calculators, 1);
+    EXPECT_EQ(facts.flagByte, 1);
+    EXPECT_TRUE(facts.Facts(tip).leftCantilever);
+    EXPECT_FALSE(facts.Facts(tip).rightCantilever);
+    EXPECT_EQ(facts.Facts(tip).owner, nullptr);
+    EXPECT_FALSE(facts.Facts(a).leftCantilever);
+    EXPECT_TRUE(facts.Facts(a).hasMembers);
+    EXPECT_EQ(facts.Facts(b).owner, a);
+    EXPECT_TRUE(facts.Facts(b).rightCantilever);
+    EXPECT_EQ(facts.OwnerSpanIndex(b), 1);
+    EXPECT_EQ(facts.stirrupFlags, (std::vector<std::uint8_t>{0, 0, 1}));
+}
+
 } // namespace
 } // namespace korvath

@@ -9,12 +9,13 @@ namespace korvath {
 
 namespace {
 
-// The bar's state byte (0 new, 1 laid or handed over) becomes 2 once the bar was put into
-// a row of like bars.
+// The bar's status (0 open, 1 handed over) becomes 2 once the bar was put into a row of
+// like bars: a bar that several groups of a span share (a bar through the span) is grouped
+// once, and the hand-over marking leaves it alone from then on.
 constexpr std::uint8_t kGrouped = 2;
 
 std::uint8_t& GroupMark(BeamBar& bar) {
-    return bar.layState;
+    return bar.status;
 }
 
 bool HasUnjoinedEnd(const BeamBar& bar) {

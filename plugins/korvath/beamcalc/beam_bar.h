@@ -95,7 +95,8 @@ public:
     std::int32_t compareSecond = 0;
     // 0 until the bar is laid along its span's centre line.
     std::uint8_t layState = 0;
-    // 0 open, 1 settled at a middle support or handed over, 2 fixed (never re-marked).
+    // 0 open, 1 settled at a middle support or handed over, 2 fixed: put into a row of like
+    // bars when handed over, and never re-marked.
     std::uint8_t status = 0;
     // Bit 0 seen by the plan-kink break, bit 1 laid on the top faces, bit 2 seen by the
     // profile-kink break, bit 3 made by a break.

@@ -10,6 +10,7 @@
 #include "plugins/korvath/beam_model/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
+#include "plugins/korvath/beamcalc/group_list_output.h"
 #include "plugins/korvath/beamcalc/stirrup_ring_groups.h"
 #include "plugins/korvath/model/floor_queries.h"
 #include "plugins/korvath/model/host_access.h"
@@ -176,12 +177,8 @@ int BeamCalcContext::Calculate(std::vector<std::unique_ptr<sys::Entity>>* barOut
                                std::vector<std::unique_ptr<sys::Entity>>* groupOutput,
                                std::vector<std::unique_ptr<sys::Entity>>* fixedBars,
                                std::vector<BeamBar*>* created, std::uint64_t key, int flags) {
-    (void)barOutput;
     (void)ringOutput;
-    (void)groupOutput;
-    (void)fixedBars;
     (void)created;
-    (void)key;
     if (beam == nullptr) return 0;
     if (OptionBit0() && OptionBit1()) return 1;
     Reset();
@@ -211,6 +208,7 @@ int BeamCalcContext::Calculate(std::vector<std::unique_ptr<sys::Entity>>* barOut
     if (!isFoundationBeam) first->StaggerBottomRows();
     if (!OverrideMode()) first->FitJointsToSlopeLines();
     const bool force = OptionBit0() || OverrideMode() || extraFlag || spansJoinedFlag;
+    rowContext = RowContext::FromCalculators(calculators, overrideFlag);
     first->PlaceBarJoints(force, flags, 0);
     first->HandOverBars(flags, force);
     stepList.clear();
@@ -218,16 +216,19 @@ int BeamCalcContext::Calculate(std::vector<std::unique_ptr<sys::Entity>>* barOut
     RegroupBarRuns(false);
     for (GroupSlot slot : {kSideSlot, kSideTieSlot, kDiagonalSlot, kCrossSlot})
         SortRunsByKey(GroupList(slot).runs);
-    // stub: the group lists become grouped bar entities (bar output, fixed bars) with the
-    // grouped bar entities from rows; until then the lists stay with the context for the
-    // caller to read.
+    for (GroupSlot slot : {kTopSlot, kSideSlot, kBottomSlot})
+        OutputBarGroups(GroupList(slot), barOutput, key, rowContext);
+    OutputFixedBarGroups(GroupList(kSpacerSlot), fixedBars, key, rowContext);
     if (flags == -1 || (flags & 8) != 0) {
         first->CreateTransverseBars();
         first->HandOverTieGroups(flags);
+        OutputBarGroups(GroupList(kHaunchSlot), barOutput, key, rowContext);
         std::vector<RingBundle> bundles;
         for (auto& c : calculators)
             c->CollectRings(bundles);
         if (ringOutput != nullptr) FormRingGroups(*this, bundles, beam->Handle(), *ringOutput);
+        OutputBarGroups(GroupList(kSingleLegSlot), groupOutput, key, rowContext);
+        OutputBarGroups(GroupList(kSideTieSlot), groupOutput, key, rowContext);
     }
     return 0;
 }

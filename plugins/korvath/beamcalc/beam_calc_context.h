@@ -17,6 +17,7 @@
 #include "plugins/korvath/beamcalc/bar_run_list.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/beamcalc/crossing_record.h"
+#include "plugins/korvath/beamcalc/row_context.h"
 #include "plugins/korvath/notation/beam_section.h"
 #include "plugins/korvath/supports/beam_support.h"
 #include "tolvek/sys/geometry/point2d.h"
@@ -168,6 +169,9 @@ public:
     const BeamSupportList* supports = nullptr;
     // Per span: the stretches marked by MarkBarStretches.
     std::vector<std::vector<SpanStretch>> spanMarks;
+    // What naming and grouping the handed-over rows read of the calculators; filled by
+    // Calculate once the spans are set up.
+    RowContext rowContext;
 
 private:
     void BuildCalculators(bool full);

@@ -44,15 +44,15 @@ BeamRebarCalculator::BeamRebarCalculator(BeamCalcContext* ctx, ZrdFoucs* owningB
         previous->next = this;
     }
     // The station along the beam axis, from the chain as far as it exists now.
-    station.calculator = this;
+    station.owner = this;
     BeamRebarCalculator* first = First();
     if (!first->centreLine.empty()) {
-        station.axisOrigin = first->centreLine.front();
-        station.axisDirection = first->centreLine.back().Subtract(first->centreLine.front()).Normalized();
+        station.origin = first->centreLine.front();
+        station.direction = first->centreLine.back().Subtract(first->centreLine.front()).Normalized();
     }
     if (!centreLine.empty()) {
         station.start = static_cast<std::int32_t>(
-            centreLine.front().Subtract(station.axisOrigin).Dot(station.axisDirection));
+            centreLine.front().Subtract(station.origin).Dot(station.direction));
     }
     station.end = station.start + static_cast<std::int32_t>(GroupLength());
     startExtensionOpen = 1;

@@ -8,6 +8,9 @@
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
+#include "plugins/korvath/beamcalc/row_context.h"
+#include "plugins/korvath/beamcalc/row_list_operations.h"
+#include "plugins/korvath/beamcalc/staggered_run_split.h"
 #include "plugins/korvath/model/polyline_offsets.h"
 #include "plugins/korvath/rules/beam_settings.h"
 
@@ -15,18 +18,17 @@ namespace korvath {
 
 namespace {
 
-// Appends the group's runs to the target.
-// stub: each run is split into its pieces with the row splitting, and single-leg ties follow
-// their merging rule with the stirrups; until then the runs go over as they are.
-void AppendRunsTo(const BarGroup& group, BarGroup& target) {
-    target.runs.insert(target.runs.end(), group.runs.begin(), group.runs.end());
+// Appends the group's runs to the target, each split into rows of like bars; a bar that
+// several groups share goes over once. Single-leg ties with a context keep the first row
+// of a span whose legs differ in length whole (their merging with the stirrups).
+void AppendRunsTo(const BarGroup& group, BarGroup& target, const RowContext* context) {
+    const RowContext none;
+    CollectRowGroups(group, target, context != nullptr ? *context : none);
 }
 
-// stub: the joints of the runs from `first` on are arranged with the joint positions of
-// sloped beams; until then the joints stay where the bars have them.
-void ArrangeJoints(BarGroup& list, std::size_t first) {
-    (void)list;
-    (void)first;
+// Appends the group's runs as they are.
+void AppendRunsUnsplit(const BarGroup& group, BarGroup& target) {
+    target.runs.insert(target.runs.end(), group.runs.begin(), group.runs.end());
 }
 
 // The slab band around a span is this much wider than the beam on each side.
@@ -52,30 +54,30 @@ void BeamRebarCalculator::HandOverBars(int flags, bool force) {
         SetBarStatus(topRightBars, 1);
         BarGroup& target = context->TopBars();
         const std::size_t n = target.runs.size();
-        AppendRunsTo(topLeftBars, target);
-        AppendRunsTo(topMidBars, target);
-        AppendRunsTo(topRightBars, target);
-        if (!(settings.TopBarJointZoned() && !force)) ArrangeJoints(target, n);
+        AppendRunsTo(topLeftBars, target, nullptr);
+        AppendRunsTo(topMidBars, target, nullptr);
+        AppendRunsTo(topRightBars, target, nullptr);
+        if (!(settings.TopBarJointZoned() && !force)) SplitStaggeredRuns(target, static_cast<int>(n));
     }
     if (all || (flags & 4) != 0) {
         SetBarStatus(sideBars, 1);
         BarGroup& target = context->SideBars();
         const std::size_t n = target.runs.size();
-        AppendRunsTo(sideBars, target);
-        ArrangeJoints(target, n);
+        AppendRunsTo(sideBars, target, nullptr);
+        SplitStaggeredRuns(target, static_cast<int>(n));
     }
     if (all || (flags & 2) != 0) {
         BarGroup& target = context->BottomBars();
         const std::size_t n = target.runs.size();
-        AppendRunsTo(bottomLeftBars, target);
-        AppendRunsTo(bottomMidBars, target);
-        AppendRunsTo(bottomRightBars, target);
-        if (!(settings.BottomBarJointZoned() && !force)) ArrangeJoints(target, n);
+        AppendRunsTo(bottomLeftBars, target, nullptr);
+        AppendRunsTo(bottomMidBars, target, nullptr);
+        AppendRunsTo(bottomRightBars, target, nullptr);
+        if (!(settings.BottomBarJointZoned() && !force)) SplitStaggeredRuns(target, static_cast<int>(n));
     }
     if (all) {
-        AppendRunsTo(couplingCrossBars, context->GroupList(BeamCalcContext::kCrossSlot));
-        AppendRunsTo(couplingDiagonalBars, context->GroupList(BeamCalcContext::kDiagonalSlot));
-        AppendRunsTo(spacerBars, context->GroupList(BeamCalcContext::kSpacerSlot));
+        AppendRunsUnsplit(couplingCrossBars, context->GroupList(BeamCalcContext::kCrossSlot));
+        AppendRunsUnsplit(couplingDiagonalBars, context->GroupList(BeamCalcContext::kDiagonalSlot));
+        AppendRunsUnsplit(spacerBars, context->GroupList(BeamCalcContext::kSpacerSlot));
     }
     if (singleGroup == 0) {
         if (BeamRebarCalculator* following = NextGroup()) following->HandOverBars(flags, force);
@@ -85,9 +87,9 @@ void BeamRebarCalculator::HandOverBars(int flags, bool force) {
 void BeamRebarCalculator::HandOverTieGroups(int flags) {
     if (context == nullptr) return;
     if (flags == -1 || (flags & 8) != 0) {
-        AppendRunsTo(singleLegBars, context->GroupList(BeamCalcContext::kSingleLegSlot));
-        AppendRunsTo(sideBarTies, context->GroupList(BeamCalcContext::kSideTieSlot));
-        AppendRunsTo(haunchBars, context->GroupList(BeamCalcContext::kHaunchSlot));
+        AppendRunsTo(singleLegBars, context->GroupList(BeamCalcContext::kSingleLegSlot), &context->rowContext);
+        AppendRunsTo(sideBarTies, context->GroupList(BeamCalcContext::kSideTieSlot), &context->rowContext);
+        AppendRunsTo(haunchBars, context->GroupList(BeamCalcContext::kHaunchSlot), nullptr);
     }
     if (singleGroup == 0) {
         if (BeamRebarCalculator* following = NextGroup()) following->HandOverTieGroups(flags);

@@ -50,11 +50,6 @@ void BeamRebarCalculator::FitJointsToSlopeLines() {
     WalkGroups(this, [](BeamRebarCalculator* c) { c->FitJointsToSlopeLines(); });
 }
 
-// stub: filled in with the bar joints of sloped beams.
-void BeamRebarCalculator::PlaceBarJoints(bool force, int flags, int mode) {
-    WalkGroups(this, [=](BeamRebarCalculator* c) { c->PlaceBarJoints(force, flags, mode); });
-}
-
 // stub: filled in with the stirrups, ties and hanger bars.
 void BeamRebarCalculator::CreateTransverseBars() {
     WalkGroups(this, [](BeamRebarCalculator* c) { c->CreateTransverseBars(); });

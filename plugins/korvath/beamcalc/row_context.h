@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -31,6 +32,11 @@ public:
     std::vector<std::uint8_t> stirrupFlags;
     // Together with the beam's option bit 1, turns on the end axes of the bar items.
     std::uint8_t flagByte = 0;
+
+    // The facts of every calculator of a beam's chain: its ends, its group and the torsion
+    // mark of its side bars as the stirrup flag of its span.
+    static RowContext FromCalculators(const std::vector<std::unique_ptr<BeamRebarCalculator>>& calculators,
+                                      std::uint8_t flagByte);
 
     SpanChainFacts Facts(const BeamRebarCalculator* calculator) const;
     // 0 for a span index the context does not know.

@@ -1,17 +1,11 @@
 // RowSpec: one row of bars as the beam notation gives it: the kind and spec of each bar,
-// in order across the beam, and the row's number.
+// in order across the beam, and the row's number. It is the notation's own row record.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
-#include "plugins/korvath/beam/kind_spec.h"
+#include "plugins/korvath/beam/bar_row.h"
 
 namespace korvath {
 
-struct RowSpec {
-    std::vector<KindSpec> bars;
-    std::uint8_t rowNumber = 0;
-};
+using RowSpec = BarRow;
 
 } // namespace korvath

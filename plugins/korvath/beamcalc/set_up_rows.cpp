@@ -9,13 +9,13 @@
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
+#include "plugins/korvath/beamcalc/lay_row_bars.h"
+#include "plugins/korvath/beamcalc/row_list_operations.h"
 
 namespace korvath {
 
 namespace {
 
-// Rows are stacked this far apart, upwards for bottom rows.
-constexpr double kRowStep = 50.0;
 // Reaching within this of the span counts as reaching across it.
 constexpr double kAcrossSlack = 5.0;
 
@@ -38,37 +38,18 @@ bool RowsEqual(const BarRows& a, const BarRows& b) {
 }
 
 void LinkRuns(BarGroup& a, BarGroup& b, BarGroup* c) {
-    // stub: filled in with the pairing of rows across zones (bars of equal rows joined into
-    // one bar); until then the zone rows keep their own bars.
-    (void)a;
-    (void)b;
-    (void)c;
+    MergeRowListPair(a, b, c);
 }
 
 void SetUpRows::BuildRow(BarGroup& group, BeamRebarCalculator* first, const BarRow* row,
                          const sys::Point3d& direction, int level, int rowIndex, std::uint32_t startCode,
                          std::uint32_t endCode, int kind, BeamRebarCalculator* last) const {
     if (row == nullptr || calc.context == nullptr) return;
-    // stub: the bars of a row are laid by the row layout of the calculator's rows when it
-    // lands; this is the same rule: bars spread across the width less the covers, the first
-    // bar at the cover, rows 50 apart.
-    const bool bottom = kind == 2;
-    const int coverAcross = static_cast<int>(cover + 6.0);
-    const int n = static_cast<int>(row->bars.size());
-    const double spacing = static_cast<double>(width - 2 * coverAcross) / (n > 1 ? n - 1 : 1);
-    const double z =
-        static_cast<int>(level + (bottom ? 1.0 : -1.5) * 4) + rowIndex * (bottom ? kRowStep : -kRowStep);
-    sys::Point3d position(0, coverAcross, z);
-    BarRun run;
-    run.code = row->rowNumber;
-    run.direction = direction;
-    for (const KindSpec& spec : row->bars) {
-        BeamBar* bar =
-            calc.context->AdoptBar(NewRowBar(spec, startCode, endCode, first, position, spacing, last));
-        run.bars.push_back(bar);
-        position.y += spacing;
-    }
-    group.runs.push_back(std::move(run));
+    std::vector<std::unique_ptr<BeamBar>> made;
+    LayRowBars(group, first, row, direction, width, cover, level, rowIndex, startCode, endCode, kind, last, made);
+    // The context holds every computed bar; the row only points at them.
+    for (std::unique_ptr<BeamBar>& bar : made)
+        calc.context->AdoptBar(std::move(bar));
 }
 
 void SetUpRows::Build(BarGroup& group, const BarRows& rows, const sys::Point3d& direction,

@@ -96,13 +96,14 @@ TEST(CalcSetUp, OneSpanFrameBeamBetweenTwoColumns) {
         c.sideBars,
         {{300, 5700, 115, 3082}, {300, 5700, 115, 2893}, {300, 5700, -115, 3082}, {300, 5700, -115, 2893}});
 
-    // Handed over: three top runs and three bottom runs, and the side runs.
+    // Handed over as rows of like bars: the three top rows; the bottom bars, which the three
+    // bottom groups share, once; the side rows.
     EXPECT_EQ(context->TopBars().runs.size(), 3u);
-    EXPECT_EQ(context->BottomBars().runs.size(), 3u);
+    EXPECT_EQ(context->BottomBars().runs.size(), 1u);
     EXPECT_EQ(context->SideBars().runs.size(), 2u);
     for (const BarRun& run : context->TopBars().runs) {
         for (const BeamBar* bar : run.bars)
-            EXPECT_EQ(bar->status, 1);
+            EXPECT_EQ(bar->status, 2) << "handed over and grouped";
     }
     // Frame columns do not take the anchorage of a beam end.
     EXPECT_EQ(c.startSupportHolds, 0);

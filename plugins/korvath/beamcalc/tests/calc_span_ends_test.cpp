@@ -92,7 +92,9 @@ TEST(CalcHandOver, OnlyTheRequestedGroupsReachTheContext) {
     context->Calculate(nullptr, nullptr, nullptr, nullptr, nullptr, 0, 2);
     BeamRebarCalculator* c = context->calculators[0].get();
     EXPECT_TRUE(context->TopBars().runs.empty());
-    EXPECT_EQ(context->BottomBars().runs.size(), 3u);
+    // The through bars that the three bottom groups share go over once, as one row.
+    ASSERT_EQ(context->BottomBars().runs.size(), 1u);
+    EXPECT_EQ(context->BottomBars().runs[0].bars, c->bottomMidBars.runs[0].bars);
     ASSERT_FALSE(c->topLeftBars.runs.empty());
     for (const BeamBar* bar : c->topLeftBars.runs[0].bars)
         EXPECT_EQ(bar->status, 0) << "top bars not handed over keep their status";

@@ -110,7 +110,7 @@ TEST(SplitInto, LikeBarsShareARowAndGroupedBarsAreLeftOut) {
     BeamBar* b = beam.Bar(0, 0, 2, 4, 0, 5004, 260);
     BeamBar* longer = beam.Bar(0, 0, 2, 4, 0, 5010, 150);
     BeamBar* grouped = beam.Bar(0, 0, 2, 4, 0, 5000, 100);
-    grouped->layState = 2;
+    grouped->status = 2;
     BeamBar* single = beam.Bar(0, 0, 2, 4, 0, 5000, 120);
     single->vertices.resize(1);
     row.bars = {a, longer, b, grouped, single};
@@ -127,9 +127,9 @@ TEST(SplitInto, LikeBarsShareARowAndGroupedBarsAreLeftOut) {
         EXPECT_EQ(r.points, row.points);
         EXPECT_EQ(r.direction.z, 1.0);
     }
-    EXPECT_EQ(a->layState, 2);
-    EXPECT_EQ(longer->layState, 2);
-    EXPECT_EQ(single->layState, 0);
+    EXPECT_EQ(a->status, 2);
+    EXPECT_EQ(longer->status, 2);
+    EXPECT_EQ(single->status, 0);
 }
 
 // Bars with an end that is never joined at a support are alike only with their ends
@@ -177,7 +177,7 @@ TEST(CollectRowGroups, SplitsEachRowAndKeepsTheFirstRowOfStirrupLegs) {
     CollectRowGroups(next, out, beam.context);
     ASSERT_EQ(out.runs.size(), 2u);
     EXPECT_EQ(out.runs[1].bars, (std::vector<BeamBar*>{shortLeg, longLeg}));
-    EXPECT_EQ(shortLeg->layState, 0);
+    EXPECT_EQ(shortLeg->status, 0);
 }
 
 TEST(GroupBySpec, OneRowPerSpecWithoutFlaggedOrNotIntoSupportBars) {

@@ -55,11 +55,6 @@ void BeamRebarCalculator::AdjustBarsAtSteelColumns() {
     WalkGroups(this, [](BeamRebarCalculator* c) { c->AdjustBarsAtSteelColumns(); });
 }
 
-// stub: filled in with the laps of mid-span bars.
-void BeamRebarCalculator::LapMidBars() {
-    WalkGroups(this, [](BeamRebarCalculator* c) { c->LapMidBars(); });
-}
-
 // stub: filled in with the spacer bars.
 void BeamRebarCalculator::PlaceSpacerBars() {
     WalkGroups(this, [](BeamRebarCalculator* c) { c->PlaceSpacerBars(); });
@@ -68,11 +63,6 @@ void BeamRebarCalculator::PlaceSpacerBars() {
 // stub: filled in with the joining over middle supports.
 void BeamRebarCalculator::JoinAtMiddleSupports() {
     WalkGroups(this, [](BeamRebarCalculator* c) { c->JoinAtMiddleSupports(); });
-}
-
-// stub: filled in with the anchorage at supports and cantilever tips.
-void BeamRebarCalculator::AnchorBarEnds() {
-    WalkGroups(this, [](BeamRebarCalculator* c) { c->AnchorBarEnds(); });
 }
 
 // stub: filled in with the level-change ends.

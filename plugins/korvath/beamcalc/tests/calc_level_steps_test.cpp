@@ -26,7 +26,7 @@ TEST(CalcLevelSteps, GroupWhoseTopStepsOnceEndsItsRowsAtTheStep) {
     BeamRebarCalculator* owner = context->calculators[0].get();
     BeamRebarCalculator* member = context->calculators[1].get();
     ASSERT_EQ(member->owner, owner);
-    context->Calculate(nullptr, nullptr, nullptr, nullptr, nullptr, 0, -1);
+    testing::RunSetUpOnly(*context);
     EXPECT_EQ(owner->topLevelRuns.size(), 2u);
     EXPECT_EQ(member->topLevel, owner->topLevel - 100);
     EXPECT_EQ(member->topBarLevel, member->topLevel - owner->topCover - 4) << "the owner's covers";
@@ -148,7 +148,7 @@ TEST(CalcCantilevers, RightCantileverBarsRunFromTheSupportToTheTip) {
     f.AddSpan(6300, 8000);
     f.beam->spans[1].supportNotes[0].SetText(L"3C22");
     auto context = f.Context();
-    context->Calculate(nullptr, nullptr, nullptr, nullptr, nullptr, 0, -1);
+    testing::RunSetUpOnly(*context);
     BeamRebarCalculator& tip = *context->calculators[1];
     EXPECT_EQ(f.beam->spans[1].GetSpanKind(), SpanKind::RightCantilever);
     EXPECT_EQ(tip.EndCondition(true), 3);

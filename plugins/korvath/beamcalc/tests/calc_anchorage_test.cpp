@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "plugins/korvath/beamcalc/beam_bar.h"
+#include "plugins/korvath/beamcalc/tests/calc_beam_fixture.h"
+
+namespace korvath {
+namespace {
+
+using testing::CalcBeamFixture;
+
+BeamRebarCalculator& SetUpOnly(BeamCalcContext& context) { return testing::RunSetUpOnly(context); }
+
+const BeamBar& BarAt(const BarGroup& group, std::size_t row, std::size_t index) {
+    return *group.runs.at(row).bars.at(index);
+}
+
+// A column of the given depth along the beam (x), 600 across, centred at x.
+void ColumnOfDepth(CalcBeamFixture& f, double x, double depth) {
+    f.scene.Column(x - depth / 2, -300, x + depth / 2, 300, 0, CalcBeamFixture::kStorey);
+}
+
+// KL 300x600, bottom 4C25 through one span between two columns of depth D. The host's laE is
+// 40d = 1000 for C25; at an edge column the anchorage is max(laE, 0.5 D + 5d) = 1000. The bar
+// anchors straight when D - 25 >= 1000, that is from D = 1025 on; below it stops inside the
+// far face and bends.
+TEST(CalcAnchorage, StraightExactlyWhenTheSupportHoldsTheAnchorageAndTheCover) {
+    struct Case {
+        double depth;
+        bool straight;
+    };
+    for (const Case& k : {Case{1025, true}, Case{1024, false}, Case{1200, true}, Case{600, false}}) {
+        SCOPED_TRACE(k.depth);
+        CalcBeamFixture f;
+        ColumnOfDepth(f, 0, k.depth);
+        ColumnOfDepth(f, 8000, k.depth);
+        f.AddSpan(0, 8000);
+        auto context = f.Context();
+        BeamRebarCalculator& c = SetUpOnly(*context);
+        const double nearFace = k.depth / 2;
+        const double farFace = -k.depth / 2;
+        const BeamBar& bar = BarAt(c.bottomLeftBars, 0, 0);
+        ASSERT_NEAR(bar.vertices.front().x, nearFace, 1e-6) << "set-up starts the bar at the near face";
+        c.AnchorBarEnds();
+        EXPECT_FALSE(f.beam->IsCalcIncomplete());
+        const double start = bar.vertices.front().x;
+        if (k.straight) {
+            EXPECT_NEAR(start, nearFace - 1000, 1e-6);
+            EXPECT_EQ(bar.startShape.SegmentCount(), 0);
+        } else {
+            EXPECT_GT(start, farFace) << "clamped inside the far face";
+            EXPECT_LT(start, farFace + 100);
+            EXPECT_EQ(bar.startShape.SegmentCount(), 1) << "bent into the support";
+        }
+        // The finish end is the mirror image.
+        const double end = bar.vertices.back().x;
+        if (k.straight) EXPECT_NEAR(end, 8000 - nearFace + 1000, 1e-6);
+        else EXPECT_LT(end, 8000 + k.depth / 2);
+        EXPECT_EQ(bar.endShape.SegmentCount(), k.straight ? 0 : 1);
+    }
+}
+
+// "直锚附加" lengthens a straight anchorage only while the end stays more than 25 inside the
+// far face: with D = 1100 there are 75 to spare, so 50 is added and 80 is not.
+TEST(CalcAnchorage, StraightAnchorageExtraOnlyWhenItStillFits) {
+    for (const int extra : {50, 74, 75, 80}) {
+        SCOPED_TRACE(extra);
+        CalcBeamFixture f;
+        ModuleBeamSettings().straightAnchorageExtra = static_cast<std::uint8_t>(extra);
+        ColumnOfDepth(f, 0, 1100);
+        ColumnOfDepth(f, 8000, 1100);
+        f.AddSpan(0, 8000);
+        auto context = f.Context();
+        BeamRebarCalculator& c = SetUpOnly(*context);
+        c.AnchorBarEnds();
+        const double added = extra < 75 ? extra : 0;
+        EXPECT_NEAR(BarAt(c.bottomLeftBars, 0, 0).vertices.front().x, 550 - 1000 - added, 1e-6);
+    }
+}
+
+// A bottom bar that does not reach into the support stops short of each supported end by a
+// tenth of the group length; its neighbours are anchored as usual.
+TEST(CalcAnchorage, BottomBarNotIntoTheSupportLosesATenthAtEachSupportedEnd) {
+    CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.ColumnAt(6000);
+    f.AddSpan(0, 6000);
+    auto context = f.Context();
+    BeamRebarCalculator& c = SetUpOnly(*context);
+    BeamBar& bar = *c.bottomLeftBars.runs.at(0).bars.at(1);
+    bar.kindSpec.kind = KindSpec::kNotIntoSupport;
+    ASSERT_DOUBLE_EQ(c.GroupLength(), 5400.0);
+    c.AnchorBarEnds();
+    EXPECT_NEAR(bar.vertices.front().x, 300 + 540, 1e-6);
+    EXPECT_NEAR(bar.vertices.back().x, 5700 - 540, 1e-6);
+    EXPECT_EQ(bar.startShape.SegmentCount(), 0);
+    EXPECT_EQ(bar.endShape.SegmentCount(), 0);
+    EXPECT_LT(BarAt(c.bottomLeftBars, 0, 0).vertices.front().x, 300.0) << "an ordinary bar runs into the column";
+}
+
+// A top bar's anchorage raises the span's stirrup extension at both ends.
+TEST(CalcAnchorage, TopAnchorageRaisesTheStirrupExtensionAtBothEnds) {
+    CalcBeamFixture f;
+    ColumnOfDepth(f, 0, 1100);
+    ColumnOfDepth(f, 8000, 1100);
+    f.AddSpan(0, 8000);
+    auto context = f.Context();
+    BeamRebarCalculator& c = SetUpOnly(*context);
+    c.AnchorBarEnds();
+    EXPECT_EQ(f.beam->spans[0].startExtension, 1000);
+    EXPECT_EQ(f.beam->spans[0].endExtension, 1000);
+}
+
+// A bar whose end is at a level change (code 6) or that has a single point is never touched.
+TEST(CalcAnchorage, LevelChangeEndsAndSinglePointBarsStayAsTheyAre) {
+    CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.ColumnAt(6000);
+    f.AddSpan(0, 6000);
+    auto context = f.Context();
+    BeamRebarCalculator& c = SetUpOnly(*context);
+    BeamBar& levelChange = *c.bottomLeftBars.runs.at(0).bars.at(0);
+    levelChange.startKind = kBarAtLevelChange;
+    levelChange.endKind = kBarAtLevelChange;
+    BeamBar& single = *c.bottomLeftBars.runs.at(0).bars.at(1);
+    single.vertices.resize(1);
+    const auto before = levelChange.vertices;
+    const auto singleBefore = single.vertices;
+    c.AnchorBarEnds();
+    EXPECT_EQ(levelChange.vertices, before);
+    EXPECT_EQ(single.vertices, singleBefore);
+    EXPECT_EQ(levelChange.startShape.SegmentCount(), 0);
+}
+
+// ---- cantilever tips ----
+
+// A right cantilever of length L beyond a 600 column at x 6000 (its face at 6300), after a
+// span from a column at x 0; the support bars over the column run out to the tip.
+struct Cantilever {
+    CalcBeamFixture f;
+    std::unique_ptr<BeamCalcContext> context;
+    BeamRebarCalculator* first = nullptr;
+    BeamRebarCalculator* tip = nullptr;
+
+    Cantilever(int length, int height, const wchar_t* supportBars) {
+        f.beam->notation.Section.Set(400, height);
+        f.ColumnAt(0);
+        f.ColumnAt(6000);
+        f.AddSpan(0, 5700);
+        f.AddSpan(6300, 6300 + length);
+        f.beam->spans[1].supportNotes[0].SetText(supportBars);
+        context = f.Context();
+        first = &SetUpOnly(*context);
+        tip = context->calculators.at(1).get();
+    }
+    const BarGroup& TipBars() { return tip->topLeftBars; }
+    void Anchor() { first->AnchorBarEnds(); }
+};
+
+// With 2-leg stirrups the first top row sends only some bars to the tip (plain bend, the
+// settings' kind 0 here); the others are bent down (kind 5).
+TEST(CalcCantileverTips, FirstRowPatternFollowsTheStirrupLegs) {
+    struct Case {
+        const wchar_t* bars;
+        std::string pattern;
+    };
+    for (const Case& k : {Case{L"3C25", "101"}, Case{L"4C25", "1001"}, Case{L"5C25", "10101"},
+                          Case{L"6C25", "101101"}, Case{L"7C25", "1010101"}, Case{L"2C25", "11"}}) {
+        SCOPED_TRACE(k.pattern);
+        Cantilever t(3000, 600, k.bars);
+        ASSERT_FALSE(t.TipBars().runs.empty());
+        const BarRun& row = t.TipBars().runs.front();
+        ASSERT_EQ(row.bars.size(), k.pattern.size());
+        t.Anchor();
+        std::string got;
+        for (const BeamBar* bar : row.bars) {
+            ASSERT_EQ(bar->endKind, static_cast<std::uint32_t>(kBarFreeEnd));
+            // Kind 5 is the bent-down end; kind 1 with one segment the plain bend.
+            got += bar->endShape.Kind() == 5 ? '0' : '1';
+        }
+        EXPECT_EQ(got, k.pattern);
+    }
+}
+
+// The second top row of a cantilever with h = 700 keeps a plain end at L = 3000 (below 3001
+// and 5h + 1 = 3501) and is bent down at L = 3600, stopping a quarter of L from the tip.
+TEST(CalcCantileverTips, SecondRowIsBentDownOnlyOnALongCantilever) {
+    struct Case {
+        int length;
+        bool bentDown;
+    };
+    for (const Case& k : {Case{3000, false}, Case{3600, true}}) {
+        SCOPED_TRACE(k.length);
+        Cantilever t(k.length, 700, L"4C25 2/2");
+        ASSERT_EQ(t.TipBars().runs.size(), 2u);
+        const BeamBar& bar = BarAt(t.TipBars(), 1, 0);
+        const double tipX = bar.vertices.back().x;
+        ASSERT_NEAR(tipX, 6300 + k.length, 1e-6);
+        t.Anchor();
+        const double moved = tipX - bar.vertices.back().x;
+        if (k.bentDown) {
+            EXPECT_EQ(bar.endShape.Kind(), 5);
+            EXPECT_NEAR(moved, k.length / 4, 1e-6);
+        } else {
+            EXPECT_EQ(bar.endShape.SegmentCount(), 1);
+            EXPECT_NE(bar.endShape.Kind(), 5);
+            // The cantilever cover plus one row indent.
+            EXPECT_NEAR(moved, 25 + 50, 1e-6);
+        }
+    }
+}
+
+// The tip bend is "悬挑梁上弯钩" but never more than the smaller height less 50.
+TEST(CalcCantileverTips, TipBendStaysBelowTheSectionHeight) {
+    Cantilever t(3000, 600, L"2C25");
+    ModuleBeamSettings().cantileverTopHook = L"30d";
+    t.Anchor();
+    int bend = 0;
+    BarAt(t.TipBars(), 0, 0).endShape.SegmentLength(0, &bend);
+    EXPECT_EQ(bend, 550);
+}
+
+// ---- laps of mid bars ----
+
+// The through bars over the middle of a span lap with the support bars at both cuts.
+TEST(CalcLaps, MidBarsAreLengthenedByTheLapAtBothCuts) {
+    CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.ColumnAt(6000);
+    f.AddSpan(0, 6000);
+    auto context = f.Context();
+    BeamRebarCalculator& c = SetUpOnly(*context);
+    const BeamBar& bar = BarAt(c.topMidBars, 0, 0);
+    ASSERT_NEAR(bar.vertices.front().x, 2100, 1e-6);
+    ASSERT_NEAR(bar.vertices.back().x, 3900, 1e-6);
+    c.LapMidBars();
+    // "1.4*lae" with laE = 40d = 1000.
+    EXPECT_NEAR(bar.vertices.front().x, 2100 - 1400, 1e-6);
+    EXPECT_NEAR(bar.vertices.back().x, 3900 + 1400, 1e-6);
+    EXPECT_EQ(bar.startShape.SegmentCount(), 0);
+}
+
+// A thinner support bar sets the lap: C20 support bars under C25 mid bars lap 1.4 x 40 x 20.
+TEST(CalcLaps, ThinnerSupportBarSetsTheLap) {
+    CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.ColumnAt(6000);
+    f.AddSpan(0, 6000);
+    auto context = f.Context();
+    BeamRebarCalculator& c = SetUpOnly(*context);
+    for (BeamBar* support : c.topLeftBars.runs.at(0).bars)
+        support->kindSpec.spec.diameter = 20;
+    const BeamBar& bar = BarAt(c.topMidBars, 0, 0);
+    c.LapMidBars();
+    EXPECT_NEAR(bar.vertices.front().x, 2100 - 1120, 1e-6);
+    EXPECT_NEAR(bar.vertices.back().x, 3900 + 1400, 1e-6);
+}
+
+// A lap that would run past the far face less the cover stops there and bends 15d.
+TEST(CalcLaps, LapPastTheFarFaceStopsAtItAndBends) {
+    CalcBeamFixture f;
+    ModuleBeamSettings().throughBarLap = L"3000";
+    f.ColumnAt(0);
+    f.ColumnAt(6000);
+    f.AddSpan(0, 6000);
+    auto context = f.Context();
+    BeamRebarCalculator& c = SetUpOnly(*context);
+    const BeamBar& bar = BarAt(c.topMidBars, 0, 0);
+    c.LapMidBars();
+    int cover = 0;
+    ModuleBeamSettings().CoverForBar(600, 1, 0, &cover);
+    EXPECT_NEAR(bar.vertices.front().x, -300 + cover, 1e-6);
+    ASSERT_EQ(bar.startShape.SegmentCount(), 1);
+    int bend = 0;
+    bar.startShape.SegmentLength(0, &bend);
+    EXPECT_EQ(bend, 15 * 25);
+}
+
+// Erection bars lap by "架立筋搭接".
+TEST(CalcLaps, ErectionBarsUseTheirOwnLap) {
+    CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.ColumnAt(6000);
+    f.AddSpan(0, 6000);
+    auto context = f.Context();
+    BeamRebarCalculator& c = SetUpOnly(*context);
+    BeamBar& bar = *c.topMidBars.runs.at(0).bars.at(0);
+    bar.kindSpec.kind = KindSpec::kErection;
+    bar.kindCopy = KindSpec::kErection;
+    c.LapMidBars();
+    EXPECT_NEAR(bar.vertices.front().x, 2100 - 150, 1e-6);
+    EXPECT_NEAR(bar.vertices.back().x, 3900 + 150, 1e-6);
+}
+
+// A cantilever at the end of the beam is left alone: a mid bar cut inside it keeps its end,
+// while the same bar in the span before it is lapped.
+TEST(CalcLaps, RightCantileverIsSkipped) {
+    for (const bool inTip : {true, false}) {
+        SCOPED_TRACE(inTip);
+        Cantilever t(3000, 600, L"2C25");
+        BeamRebarCalculator* calc = inTip ? t.tip : t.first;
+        const double x0 = inTip ? 7300 : 2000;
+        auto owned = std::make_unique<BeamBar>();
+        owned->vertices = {{x0, 100, 3265}, {x0 + 1000, 100, 3265}};
+        owned->startCalc = owned->endCalc = calc;
+        owned->startKind = kBarCutInSpan;
+        owned->endKind = kBarAtEndSupport;
+        owned->kindSpec.spec = RebarSpec{3, 25};
+        BeamBar* bar = t.context->AdoptBar(std::move(owned));
+        calc->topMidBars.runs.emplace_back();
+        calc->topMidBars.runs.back().bars.push_back(bar);
+        t.first->LapMidBars();
+        EXPECT_NEAR(bar->vertices.front().x, inTip ? x0 : x0 - 1400, 1e-6);
+    }
+}
+
+} // namespace
+} // namespace korvath

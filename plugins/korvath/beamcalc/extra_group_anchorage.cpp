@@ -36,6 +36,18 @@ bool CrossPlane(const sys::Line3d& line, const sys::Point3d& normal, const sys::
     return sys::Plane3d(normal, through).IntersectLine(line, *out);
 }
 
+// The support's faces replaced by the cut of the rising line with the plane the distance below
+// the supports' top. Only a cut between the near and the far face is taken: one beyond the far
+// face (a support reaching far above the bar) would send the bar out of the support.
+bool CutsBelowTop(SpanEnd& end, const sys::Line3d& probe, int distance) {
+    const std::vector<SupportHit> faces = end.hits;
+    if (faces.size() < 2 || !end.AddLevelCrossing(probe, distance)) return false;
+    const double along = end.hits.back().along;
+    if (along >= faces.front().along && along <= faces[1].along) return true;
+    end.hits = faces;
+    return false;
+}
+
 } // namespace
 
 void BeamRebarCalculator::AnchorExtraGroup(int kind) {
@@ -89,7 +101,7 @@ void BeamRebarCalculator::AnchorExtraGroup(int kind) {
                 }
                 int cover = 0;
                 bool againstFlat = false;
-                if (kind == 11 && probe.direction.z >= kRising && end.AddLevelCrossing(probe, topCover + kBelowTopCover)) {
+                if (kind == 11 && probe.direction.z >= kRising && CutsBelowTop(end, probe, topCover + kBelowTopCover)) {
                     e.Point() = end.hits.back().point;
                     depth = end.hits.size() == 2 ? static_cast<int>(std::abs(end.hits[1].along - end.hits[0].along)) : 0;
                     againstFlat = true;

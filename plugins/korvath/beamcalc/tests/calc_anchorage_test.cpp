@@ -316,5 +316,82 @@ TEST(CalcLaps, RightCantileverIsSkipped) {
     }
 }
 
+// ---- coupling-beam cross bars and haunch bars ----
+
+// A coupling-beam cross bar C22 whose support is deeper than its anchorage laE = 40d = 880
+// runs straight into it by exactly 880 along the bar beyond the near face; in a 600 column
+// it stops inside the far face and is bent.
+TEST(CalcExtraGroups, CouplingCrossBarAnchorsStraightIntoADeepSupport) {
+    for (const double depth : {1000.0, 600.0}) {
+        SCOPED_TRACE(depth);
+        CalcBeamFixture f;
+        f.beam->notation.Kind = kBeamKindLL;
+        f.beam->notation.Diagonal.Set(2, 3, 22, 1, true);
+        // Columns running on above the floor, so that the rising bar stays inside them.
+        f.scene.Column(-depth / 2, -300, depth / 2, 300, 0, 2 * CalcBeamFixture::kStorey);
+        f.scene.Column(8000 - depth / 2, -300, 8000 + depth / 2, 300, 0, 2 * CalcBeamFixture::kStorey);
+        f.AddSpan(0, 8000);
+        auto context = f.Context();
+        BeamRebarCalculator& c = SetUpOnly(*context);
+        ASSERT_FALSE(c.couplingCrossBars.runs.empty());
+        const BeamBar& bar = BarAt(c.couplingCrossBars, 0, 0);
+        const sys::Point3d p0 = bar.vertices.front();
+        const sys::Point3d p1 = bar.vertices.back();
+        const sys::Point3d dir = p0.Subtract(p1).Normalized();
+        const double nearFace = depth / 2;
+        ASSERT_NEAR(p0.x, nearFace, 1e-6);
+        c.AnchorBarEnds();
+        const sys::Point3d moved = bar.vertices.front();
+        if (depth == 1000.0) {
+            EXPECT_NEAR(moved.Subtract(p0).Dot(dir), 880, 1e-6) << "along the bar from the near face";
+            EXPECT_NEAR(moved.Subtract(p0).Cross(dir).Length(), 0, 1e-6) << "on the bar's line";
+            EXPECT_EQ(bar.startShape.SegmentCount(), 0);
+        } else {
+            EXPECT_GT(moved.x, -depth / 2) << "inside the far face";
+            EXPECT_EQ(bar.startShape.SegmentCount(), 1);
+        }
+    }
+}
+
+// Haunch bars C25 (laE 1000) rise 400 over 500 from a 600 column into the span. Into the
+// column the bar stops at the far face less the cover and the rest of its anchorage goes
+// straight down; into the beam it rises until the level plane 35 below the top (about 600
+// along the bar), then runs on level for the rest.
+TEST(CalcExtraGroups, HaunchBarsStopAtTheSupportAndAtTheLevelPlane) {
+    CalcBeamFixture f;
+    notation::HaunchSpec haunch;
+    haunch.length = 500;
+    haunch.height = 400;
+    haunch.bars.spec = RebarSpec{3, 25};
+    haunch.bars.number = 4;
+    f.beam->notation.Haunch = haunch;
+    f.scene.Column(-600, -300, 0, 300, 0, CalcBeamFixture::kStorey);
+    f.scene.Column(6000, -300, 6600, 300, 0, CalcBeamFixture::kStorey);
+    f.AddSpan(0, 6000);
+    auto context = f.Context();
+    BeamRebarCalculator& c = SetUpOnly(*context);
+    ASSERT_FALSE(c.haunchBars.runs.empty());
+    const BeamBar& bar = BarAt(c.haunchBars, 0, 0);
+    ASSERT_EQ(bar.vertices.size(), 2u);
+    const sys::Point3d low = bar.vertices.front();
+    const sys::Point3d high = bar.vertices.back();
+    c.AnchorBarEnds();
+    const std::vector<sys::Point3d>& v = bar.vertices;
+    ASSERT_EQ(v.size(), 4u);
+    // Into the column: run along the bar, then the rest straight down.
+    const sys::Point3d down = low.Subtract(high).Normalized();
+    const double runIn = v[1].Subtract(low).Dot(down);
+    EXPECT_GT(v[1].x, -600) << "inside the far face";
+    EXPECT_NEAR(v[0].x, v[1].x, 1e-6);
+    EXPECT_NEAR(v[1].z - v[0].z + runIn, 1000, 1.0) << "run and bend make the anchorage";
+    // Into the beam: up to the level plane, then level.
+    EXPECT_NEAR(v[2].z, 3300 - 25 - 10, 1.0) << "the run is whole millimetres";
+    EXPECT_NEAR(v[3].z, v[2].z, 1e-6);
+    const double runUp = v[2].Subtract(high).Length();
+    EXPECT_LT(runUp, 1000) << "the level plane comes before the full anchorage";
+    EXPECT_NEAR(runUp + (v[3].x - v[2].x), 1000, 1.0);
+    EXPECT_GT(v[3].x, v[2].x);
+}
+
 } // namespace
 } // namespace korvath

@@ -113,6 +113,59 @@ TEST(CalcAnchorage, TopAnchorageRaisesTheStirrupExtensionAtBothEnds) {
     EXPECT_EQ(f.beam->spans[0].endExtension, 1000);
 }
 
+// A WKL top bar at a column whose top is the beam's top takes the roof-beam bend; at a wall
+// the same bar is bent as a KL bar at an edge support.
+TEST(CalcAnchorage, RoofBeamTopBarsBendByTheSupportUnderThem) {
+    for (const bool wall : {false, true}) {
+        SCOPED_TRACE(wall ? "wall" : "column");
+        CalcBeamFixture f;
+        f.beam->notation.Kind = kBeamKindWKL;
+        ModuleBeamSettings().wklMiddleTopHook = L"1234";
+        ModuleBeamSettings().wklEndTopHook = L"1111";
+        ModuleBeamSettings().klEndTopHook = L"777";
+        if (wall) {
+            f.scene.Wall(-300, -1000, 300, 1000, 600, 0, CalcBeamFixture::kStorey);
+        } else {
+            f.ColumnAt(0);
+        }
+        f.ColumnAt(6000);
+        f.AddSpan(0, 6000);
+        auto context = f.Context();
+        BeamRebarCalculator& c = SetUpOnly(*context);
+        const BeamBar& bar = BarAt(c.topLeftBars, 0, 0);
+        c.AnchorBarEnds();
+        ASSERT_EQ(bar.startShape.SegmentCount(), 1);
+        int bend = 0;
+        bar.startShape.SegmentLength(0, &bend);
+        EXPECT_EQ(bend, wall ? 777 : 1234);
+        EXPECT_LT(bar.vertices.front().x, 0.0) << "into the support, short of its far face";
+        EXPECT_GT(bar.vertices.front().x, -300.0);
+    }
+}
+
+// A bar with an arc keeps its end point at the face on a straight anchorage: the anchorage
+// length stays on the bar as its straight length.
+TEST(CalcAnchorage, ArcBarKeepsTheAnchorageAsItsStraightLength) {
+    CalcBeamFixture f;
+    ColumnOfDepth(f, 0, 1100);
+    ColumnOfDepth(f, 8000, 1100);
+    f.AddSpan(0, 8000);
+    auto context = f.Context();
+    BeamRebarCalculator& c = SetUpOnly(*context);
+    BeamBar& bar = *c.bottomLeftBars.runs.at(0).bars.at(0);
+    // A gentle arc in the middle of the bar; its ends stay straight.
+    const sys::Point3d a = bar.vertices.front();
+    const sys::Point3d b = bar.vertices.back();
+    bar.vertices = {a, {3000, a.y, a.z}, {5000, a.y, a.z}, b};
+    bar.bulges = {0.0, 0.01, 0.0, 0.0};
+    ASSERT_TRUE(bar.HasArc());
+    c.AnchorBarEnds();
+    EXPECT_NEAR(bar.vertices.front().x, 550, 1e-6);
+    EXPECT_EQ(bar.startStraight, 1000);
+    EXPECT_NEAR(bar.vertices.back().x, 8000 - 550, 1e-6);
+    EXPECT_EQ(bar.endStraight, 1000);
+}
+
 // A bar whose end is at a level change (code 6) or that has a single point is never touched.
 TEST(CalcAnchorage, LevelChangeEndsAndSinglePointBarsStayAsTheyAre) {
     CalcBeamFixture f;

@@ -275,6 +275,21 @@ TEST(CalcCantileverTips, TipBendStaysBelowTheSectionHeight) {
     EXPECT_EQ(bend, 550);
 }
 
+// A tapered cantilever (600 at the support, 400 at the tip) lifts its bottom bars at the tip
+// by the difference of the heights; they keep no end shape and stop the cover short of it.
+TEST(CalcCantileverTips, TaperedCantileverLiftsTheBottomBars) {
+    Cantilever t(2000, 600, L"2C25");
+    t.tip->section.secondHeight = 400;
+    ASSERT_FALSE(t.tip->bottomLeftBars.runs.empty());
+    const BeamBar& bar = BarAt(t.tip->bottomLeftBars, 0, 0);
+    ASSERT_EQ(bar.endKind, static_cast<std::uint32_t>(kBarFreeEnd));
+    const sys::Point3d before = bar.vertices.back();
+    t.Anchor();
+    EXPECT_NEAR(bar.vertices.back().z - before.z, 200, 1e-6);
+    EXPECT_NEAR(before.x - bar.vertices.back().x, 25, 1e-6);
+    EXPECT_EQ(bar.endShape.SegmentCount(), 0);
+}
+
 // ---- laps of mid bars ----
 
 // The through bars over the middle of a span lap with the support bars at both cuts.

@@ -153,6 +153,12 @@ void EndAnchorage::AnchorBar(BeamBar* bar, int row) {
         const std::vector<sys::Point3d>& profile = atStart_ ? endSpan->topProfileA : endSpan->topProfileB;
         if (override_ && !profile.empty()) level = static_cast<int>(atStart_ ? profile.front().z : profile.back().z);
         w.roofColumnTop = end_.IsColumnEndAt(level);
+        // A column that goes on into the floor above is no roof column top: the bar is
+        // anchored as a frame beam's.
+        if (w.roofColumnTop && c_.context != nullptr && c_.context->supports != nullptr &&
+            end_.IsCoveredFromOtherFloor(*c_.context->supports, kSupportColumn, 0)) {
+            w.beamKind = kBeamKindKL;
+        }
     }
     if (kind_ == 1 && !override_ && (w.endCondition == 2 || w.endCondition == 3) && neighbour_ != nullptr)
         w.levelStep = std::max(c_.topLevel - neighbour_->topLevel, 0);

@@ -113,20 +113,29 @@ TEST(CalcAnchorage, TopAnchorageRaisesTheStirrupExtensionAtBothEnds) {
     EXPECT_EQ(f.beam->spans[0].endExtension, 1000);
 }
 
-// A WKL top bar at a column whose top is the beam's top takes the roof-beam bend; at a wall
-// the same bar is bent as a KL bar at an edge support.
+// A WKL top bar at a column whose top is the beam's top takes the roof-beam bend; at a wall,
+// or at a column that goes on into the floor above, the same bar is bent as a KL bar at an
+// edge support.
 TEST(CalcAnchorage, RoofBeamTopBarsBendByTheSupportUnderThem) {
-    for (const bool wall : {false, true}) {
-        SCOPED_TRACE(wall ? "wall" : "column");
+    enum Support { kRoofColumn, kWall, kColumnGoingOn };
+    for (const Support support : {kRoofColumn, kWall, kColumnGoingOn}) {
+        SCOPED_TRACE(support);
         CalcBeamFixture f;
         f.beam->notation.Kind = kBeamKindWKL;
         ModuleBeamSettings().wklMiddleTopHook = L"1234";
         ModuleBeamSettings().wklEndTopHook = L"1111";
         ModuleBeamSettings().klEndTopHook = L"777";
-        if (wall) {
+        if (support == kWall) {
             f.scene.Wall(-300, -1000, 300, 1000, 600, 0, CalcBeamFixture::kStorey);
         } else {
             f.ColumnAt(0);
+        }
+        if (support == kColumnGoingOn) {
+            testing::SupportMemberDouble& above = f.scene.Add("CZhuGouJian");
+            above.outlines = MemberOutlineList{testing::Rectangle(-300, -300, 300, 300)};
+            above.solid = sys::Bound3d(sys::Point3d(-300, -300, 0), sys::Point3d(300, 300, CalcBeamFixture::kStorey));
+            above.flags[kColumnIsFrame] = true;
+            f.scene.Gather(above, CalcBeamFixture::kStorey, false);
         }
         f.ColumnAt(6000);
         f.AddSpan(0, 6000);
@@ -137,7 +146,7 @@ TEST(CalcAnchorage, RoofBeamTopBarsBendByTheSupportUnderThem) {
         ASSERT_EQ(bar.startShape.SegmentCount(), 1);
         int bend = 0;
         bar.startShape.SegmentLength(0, &bend);
-        EXPECT_EQ(bend, wall ? 777 : 1234);
+        EXPECT_EQ(bend, support == kRoofColumn ? 1234 : 777);
         EXPECT_LT(bar.vertices.front().x, 0.0) << "into the support, short of its far face";
         EXPECT_GT(bar.vertices.front().x, -300.0);
     }

@@ -24,7 +24,8 @@ constexpr int kArcLineLength = 200;
 constexpr double kSameAcross = 3.0;
 
 // The spec the lap rule works with: the bar's own, or its partner's when the partner (the
-// support bar of the same row at this cut, nearest across the beam) is thinner.
+// support bar of the same row at this cut, nearest across the beam) is thinner. The support
+// bars carry their group's position code at both ends.
 RebarSpec LapSpec(const BeamBar& bar, const BarGroup& partners, std::size_t row, bool atStart) {
     const RebarSpec own = bar.kindSpec.spec;
     if (row >= partners.runs.size()) return own;
@@ -32,7 +33,7 @@ RebarSpec LapSpec(const BeamBar& bar, const BarGroup& partners, std::size_t row,
     double bestGap = 0.0;
     for (const BeamBar* p : partners.runs[row].bars) {
         if (p == nullptr) continue;
-        if (atStart ? p->startKind != kBarAtStartSupport : p->endKind != kBarAtEndSupport) continue;
+        if (atStart ? p->endKind != kBarAtStartSupport : p->startKind != kBarAtEndSupport) continue;
         const double gap = std::abs(p->startSideOffset - bar.startSideOffset);
         if (best == nullptr || gap < bestGap) {
             best = p;

@@ -62,6 +62,33 @@ TEST(CalcAnchorage, StraightExactlyWhenTheSupportHoldsTheAnchorageAndTheCover) {
     }
 }
 
+// At a middle support too shallow for the anchorage, a bar that the next span lets run on is
+// anchored straight into it instead of being bent.
+TEST(CalcAnchorage, ShallowMiddleSupportLetsTheBarRunOnIntoTheNextSpan) {
+    CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.ColumnAt(6000);
+    f.ColumnAt(12000);
+    f.AddSpan(0, 5700);
+    f.AddSpan(6300, 12000);
+    f.beam->spans[0].supportNotes[2].SetText(L"4C25");
+    f.beam->spans[1].supportNotes[0].SetText(L"4C25");
+    auto context = f.Context();
+    BeamRebarCalculator& c = SetUpOnly(*context);
+    BeamRebarCalculator& second = *context->calculators.at(1);
+    const BeamBar& endBar = BarAt(c.topRightBars, 0, 0);
+    const BeamBar& startBar = BarAt(second.topLeftBars, 0, 0);
+    ASSERT_EQ(endBar.endKind, static_cast<std::uint32_t>(kBarAtEndSupport));
+    ASSERT_EQ(startBar.startKind, static_cast<std::uint32_t>(kBarAtStartSupport));
+    c.AnchorBarEnds();
+    EXPECT_NEAR(endBar.vertices.back().x, 5700 + 1000, 1e-6);
+    EXPECT_EQ(endBar.endShape.SegmentCount(), 0);
+    EXPECT_NEAR(startBar.vertices.front().x, 6300 - 1000, 1e-6);
+    EXPECT_EQ(startBar.startShape.SegmentCount(), 0);
+    // The beam's end supports are no such case: there the bars bend.
+    EXPECT_EQ(BarAt(c.topLeftBars, 0, 0).startShape.SegmentCount(), 1);
+}
+
 // "直锚附加" lengthens a straight anchorage only while the end stays more than 25 inside the
 // far face: with D = 1100 there are 75 to spare, so 50 is added and 80 is not.
 TEST(CalcAnchorage, StraightAnchorageExtraOnlyWhenItStillFits) {
@@ -243,6 +270,23 @@ TEST(CalcCantileverTips, FirstRowPatternFollowsTheStirrupLegs) {
             got += bar->endShape.Kind() == 5 ? '0' : '1';
         }
         EXPECT_EQ(got, k.pattern);
+    }
+}
+
+// With as many stirrup legs as bars every first-row bar runs to the tip, with the end kind
+// the settings give (bits 4 to 7 of the option byte).
+TEST(CalcCantileverTips, EnoughStirrupLegsSendEveryBarToTheTip) {
+    for (const int legs : {2, 4}) {
+        SCOPED_TRACE(legs);
+        Cantilever t(3000, 600, L"4C25");
+        t.f.beam->notation.Stirrups.Set(RebarSpec{3, 8}, RebarSpec{}, 100, 200, legs);
+        ModuleBeamSettings().label = 0x30;
+        t.Anchor();
+        std::string kinds;
+        for (const BeamBar* bar : t.TipBars().runs.front().bars)
+            kinds += bar->endShape.SegmentCount() == 4 ? 'T' : (bar->endShape.Kind() == 5 ? 'D' : '?');
+        // The settings' kind 3 runs to the tip with four segments; the others are bent down.
+        EXPECT_EQ(kinds, legs == 4 ? "TTTT" : "TDDT");
     }
 }
 

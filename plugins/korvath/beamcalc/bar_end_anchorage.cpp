@@ -125,9 +125,11 @@ void EndAnchorage::Run() {
         return;
     }
     // The haunch cut of the middle-support step already ends these bars at the haunch.
-    const bool haunchHere = atStart_ ? c_.haunch.AtLeftEnd() : last_->haunch.AtRightEnd();
+    const BeamSpanModel* endSpan = atStart_ ? c_.span : last_->span;
+    const bool haunchHere =
+        endSpan != nullptr && (atStart_ ? endSpan->StartCondition() : endSpan->EndCondition());
     const bool haunchBars = (kind_ == 2 && !foundation_) || (kind_ == 1 && foundation_);
-    if (haunchHere && !c_.haunch.IsEmpty() && settings_.HaunchBottomIntoHaunch() && !override_ && haunchBars) return;
+    if (haunchHere && settings_.HaunchBottomIntoHaunch() && !override_ && haunchBars) return;
 
     BarGroup& group = c_.EndGroup(kind_, atStart_);
     for (BarRun& run : group.runs) {

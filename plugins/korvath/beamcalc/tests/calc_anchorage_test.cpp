@@ -514,5 +514,32 @@ TEST(CalcExtraGroups, HaunchBarsStopAtTheSupportAndAtTheLevelPlane) {
     EXPECT_GT(v[3].x, v[2].x);
 }
 
+// When the settings anchor bottom bars into the haunch, the bottom bars at a haunched end
+// are left to the haunch cut; otherwise they are anchored into the column.
+TEST(CalcExtraGroups, BottomBarsAtAHaunchAreLeftToTheHaunchCut) {
+    for (const bool intoHaunch : {true, false}) {
+        SCOPED_TRACE(intoHaunch);
+        CalcBeamFixture f;
+        ModuleBeamSettings().SetHaunchBottomIntoHaunch(intoHaunch);
+        notation::HaunchSpec haunch;
+        haunch.length = 500;
+        haunch.height = 250;
+        haunch.bars.spec = RebarSpec{3, 25};
+        haunch.bars.number = 4;
+        f.beam->notation.Haunch = haunch;
+        f.scene.Column(-600, -300, 0, 300, 0, CalcBeamFixture::kStorey);
+        f.scene.Column(6000, -300, 6600, 300, 0, CalcBeamFixture::kStorey);
+        f.AddSpan(0, 6000);
+        auto context = f.Context();
+        BeamRebarCalculator& c = SetUpOnly(*context);
+        ASSERT_TRUE(f.beam->spans[0].StartCondition());
+        const BeamBar& bar = BarAt(c.bottomLeftBars, 0, 0);
+        const double before = bar.vertices.front().x;
+        c.AnchorBarEnds();
+        if (intoHaunch) EXPECT_EQ(bar.vertices.front().x, before);
+        else EXPECT_LT(bar.vertices.front().x, before);
+    }
+}
+
 } // namespace
 } // namespace korvath

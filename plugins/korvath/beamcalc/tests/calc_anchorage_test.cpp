@@ -541,5 +541,43 @@ TEST(CalcExtraGroups, BottomBarsAtAHaunchAreLeftToTheHaunchCut) {
     }
 }
 
+// A whole beam with cantilevers at both ends, two spans and side bars runs through every step:
+// each bar end at a support or a tip has been anchored or cut back.
+TEST(CalcAnchorage, WholeBeamWithCantileversAtBothEnds) {
+    CalcBeamFixture f;
+    f.beam->notation.SideBars.SetCount(3, 12, 4, false);
+    f.ColumnAt(2000);
+    f.ColumnAt(8000);
+    f.ColumnAt(14000);
+    f.AddSpan(0, 1700);
+    f.AddSpan(2300, 7700);
+    f.AddSpan(8300, 13700);
+    f.AddSpan(14300, 16000);
+    f.beam->spans[0].supportNotes[2].SetText(L"4C25 2/2");
+    f.beam->spans[3].supportNotes[0].SetText(L"3C22");
+    auto context = f.Context();
+    ASSERT_EQ(context->Calculate(nullptr, nullptr, nullptr, nullptr, nullptr, 0, -1), 0);
+    EXPECT_FALSE(f.beam->IsCalcIncomplete());
+    const BeamRebarCalculator& left = *context->calculators.front();
+    const BeamRebarCalculator& right = *context->calculators.back();
+    int tips = 0;
+    for (const BarRun& run : left.topRightBars.runs) {
+        for (const BeamBar* bar : run.bars) {
+            if (bar->startCalc != &left || bar->startKind != kBarFreeEnd) continue;
+            EXPECT_GT(bar->vertices.front().x, 0.0) << "cut back from the tip";
+            ++tips;
+        }
+    }
+    for (const BarRun& run : right.topLeftBars.runs) {
+        for (const BeamBar* bar : run.bars) {
+            if (bar->endCalc != &right || bar->endKind != kBarFreeEnd) continue;
+            EXPECT_LT(bar->vertices.back().x, 16000.0) << "cut back from the tip";
+            EXPECT_NE(bar->endShape.SegmentCount(), 0);
+            ++tips;
+        }
+    }
+    EXPECT_EQ(tips, 4 + 3);
+}
+
 } // namespace
 } // namespace korvath

@@ -415,6 +415,39 @@ TEST(CalcLaps, ErectionBarsUseTheirOwnLap) {
     EXPECT_NEAR(bar.vertices.back().x, 3900 + 150, 1e-6);
 }
 
+// Foundation beams carry their main bars at the bottom: their bottom mid bars lap too, those
+// of other beams do not.
+TEST(CalcLaps, FoundationBeamsLapTheirBottomMidBars) {
+    for (const BeamKind kind : {kBeamKindJL, kBeamKindKL}) {
+        SCOPED_TRACE(kind);
+        CalcBeamFixture f;
+        f.ColumnAt(0);
+        f.ColumnAt(6000);
+        f.AddSpan(0, 6000);
+        auto context = f.Context();
+        BeamRebarCalculator& c = SetUpOnly(*context);
+        // The supports as a frame beam finds them; the lap step then sees the beam's kind.
+        f.beam->notation.Kind = kind;
+        const double z = c.bottomBarLevel + 4;
+        auto owned = std::make_unique<BeamBar>();
+        owned->vertices = {{2000, 100, z}, {4000, 100, z}};
+        owned->startCalc = owned->endCalc = &c;
+        owned->startKind = owned->endKind = kBarCutInSpan;
+        owned->kindSpec.spec = RebarSpec{3, 25};
+        BeamBar* bar = context->AdoptBar(std::move(owned));
+        c.bottomMidBars.runs.clear();
+        c.bottomMidBars.runs.emplace_back();
+        c.bottomMidBars.runs.back().bars.push_back(bar);
+        c.LapMidBars();
+        int lap = 0;
+        ModuleBeamSettings().ThroughBarLap(f.beam->ConcreteGrade(), RebarSpec{3, 25}, kind, &lap);
+        ASSERT_GT(lap, 0);
+        const double expected = kind == kBeamKindJL ? lap : 0;
+        EXPECT_NEAR(bar->vertices.front().x, 2000 - expected, 1e-6);
+        EXPECT_NEAR(bar->vertices.back().x, 4000 + expected, 1e-6);
+    }
+}
+
 // A cantilever at the end of the beam is left alone: a mid bar cut inside it keeps its end,
 // while the same bar in the span before it is lapped.
 TEST(CalcLaps, RightCantileverIsSkipped) {

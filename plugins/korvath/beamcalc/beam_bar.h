@@ -106,6 +106,9 @@ public:
     // Where the bar's end lines cross steel-section columns at the start and at the end.
     std::vector<sys::Point3d> startGuide;
     std::vector<sys::Point3d> endGuide;
+    // The straight length an end of a bar with an arc keeps instead of moving its end point.
+    std::int32_t startStraight = 0;
+    std::int32_t endStraight = 0;
 
     BeamBar() = default;
 

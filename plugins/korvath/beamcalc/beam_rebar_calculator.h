@@ -11,6 +11,10 @@
 //   calculator_set_up.cpp              set-up: levels, group position, longitudinal bars
 //   calculator_set_up_extras.cpp       set-up: side bars, coupling-beam bars, haunches
 //   calculator_later_steps.cpp         the steps that later work fills in (marked stubs)
+//   bar_end_anchorage.cpp              anchorage of bar ends at supports
+//   cantilever_tip_ends.cpp            bar ends at cantilever tips
+//   extra_group_anchorage.cpp          anchorage of coupling-beam groups and haunch bars
+//   mid_bar_laps.cpp                   laps of mid-span bars with the support bars
 #pragma once
 
 #include <cstdint>
@@ -227,6 +231,20 @@ public:
     void BreakGroupInProfile(BarGroup& group);
     void DrapeBarsOnTop(BarGroup& group);
     void ExtendAlongTop(BeamBar& bar, int rowLevel, int length, bool atStart);
+
+    // ---- Anchorage (bar_end_anchorage.cpp, cantilever_tip_ends.cpp, extra_group_anchorage.cpp) ----
+    // Anchors the bar ends of one kind (1 top, 2 bottom, 3 side) at this group's two ends.
+    void AnchorRowEnds(int kind);
+    // The free-tip branch of AnchorRowEnds: bars ending at a cantilever tip.
+    void AnchorTipEnds(int kind, bool atStart);
+    // The coupling-beam groups (11 cross, 12 diagonal) and the haunch bars.
+    void AnchorExtraGroup(int kind);
+    void AnchorHaunchBars();
+
+    // ---- Laps (mid_bar_laps.cpp) ----
+    // Laps the mid bars of one face (1 top, 2 bottom) with the support bars of the group.
+    void LapRows(BeamRebarCalculator* last, BeamRebarCalculator* following, SpanEnd& lastEnd, int beamKind,
+                 int face);
 
 private:
     // Set-up helpers.

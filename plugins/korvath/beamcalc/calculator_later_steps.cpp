@@ -30,19 +30,9 @@ void BeamRebarCalculator::AdjustBarsAtSteelColumns() {
     WalkGroups(this, [](BeamRebarCalculator* c) { c->AdjustBarsAtSteelColumns(); });
 }
 
-// stub: filled in with the laps of mid-span bars.
-void BeamRebarCalculator::LapMidBars() {
-    WalkGroups(this, [](BeamRebarCalculator* c) { c->LapMidBars(); });
-}
-
 // stub: filled in with the joining over middle supports.
 void BeamRebarCalculator::JoinAtMiddleSupports() {
     WalkGroups(this, [](BeamRebarCalculator* c) { c->JoinAtMiddleSupports(); });
-}
-
-// stub: filled in with the anchorage at supports and cantilever tips.
-void BeamRebarCalculator::AnchorBarEnds() {
-    WalkGroups(this, [](BeamRebarCalculator* c) { c->AnchorBarEnds(); });
 }
 
 // stub: filled in with the joints along slope lines.

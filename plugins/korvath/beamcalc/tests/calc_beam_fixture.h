@@ -54,4 +54,14 @@ public:
     }
 };
 
+// Runs the calculation as far as its set-up step, so that a test sees the bars as the set-up
+// laid them, before the later steps lap, join and anchor them. Answers the first calculator.
+inline BeamRebarCalculator& RunSetUpOnly(BeamCalcContext& context) {
+    context.Reset();
+    context.ResetCalculation();
+    BeamRebarCalculator& first = *context.calculators.front();
+    first.SetUp();
+    return first;
+}
+
 } // namespace korvath::testing

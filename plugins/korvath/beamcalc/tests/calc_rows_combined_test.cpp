@@ -23,7 +23,7 @@ struct OverlappingSupportBars : CalcBeamFixture {
         beam->spans[0].supportNotes[0].SetText(start);
         beam->spans[0].supportNotes[2].SetText(end);
         context = Context();
-        context->Calculate(nullptr, nullptr, nullptr, nullptr, nullptr, 0, -1);
+        testing::RunSetUpOnly(*context);
         calc = context->calculators.front().get();
     }
 };

@@ -64,8 +64,7 @@ TEST(CalcSetUp, OneSpanFrameBeamBetweenTwoColumns) {
     f.ColumnAt(6000);
     f.AddSpan(0, 6000);
     auto context = f.Context();
-    ASSERT_EQ(context->Calculate(nullptr, nullptr, nullptr, nullptr, nullptr, 0, -1), 0);
-    BeamRebarCalculator& c = *context->calculators.front();
+    BeamRebarCalculator& c = testing::RunSetUpOnly(*context);
     EXPECT_DOUBLE_EQ(c.length, 5400.0);
     EXPECT_EQ(c.topLevel, 3300);
     EXPECT_EQ(c.sideCover, 25);
@@ -98,6 +97,7 @@ TEST(CalcSetUp, OneSpanFrameBeamBetweenTwoColumns) {
 
     // Handed over as rows of like bars: the three top rows; the bottom bars, which the three
     // bottom groups share, once; the side rows.
+    ASSERT_EQ(context->Calculate(nullptr, nullptr, nullptr, nullptr, nullptr, 0, -1), 0);
     EXPECT_EQ(context->TopBars().runs.size(), 3u);
     EXPECT_EQ(context->BottomBars().runs.size(), 1u);
     EXPECT_EQ(context->SideBars().runs.size(), 2u);
@@ -172,7 +172,7 @@ TEST(CalcSetUp, ShortSpanTakesTheStrongerSupportBarsThroughout) {
     // The span is 900 long between the faces; support bars reaching 1000 reach across.
     ModuleBeamSettings().firstRowExtension = L"1000";
     auto context = f.Context();
-    context->Calculate(nullptr, nullptr, nullptr, nullptr, nullptr, 0, -1);
+    testing::RunSetUpOnly(*context);
     BeamRebarCalculator& c = *context->calculators.front();
     ASSERT_EQ(c.topRightBars.runs.size(), 1u);
     ASSERT_EQ(c.topRightBars.runs[0].bars.size(), 4u);
@@ -199,8 +199,7 @@ TEST(CalcSetUp, CouplingBeamCrossBarsSpanCornerToCorner) {
     f.ColumnAt(6000);
     f.AddSpan(0, 6000);
     auto context = f.Context();
-    context->Calculate(nullptr, nullptr, nullptr, nullptr, nullptr, 0, -1);
-    BeamRebarCalculator& c = *context->calculators.front();
+    BeamRebarCalculator& c = testing::RunSetUpOnly(*context);
     EXPECT_EQ(c.sideCover, 30);
     ASSERT_EQ(c.couplingCrossBars.runs.size(), 2u);
     const BarRun& down = c.couplingCrossBars.runs[0];
@@ -213,6 +212,7 @@ TEST(CalcSetUp, CouplingBeamCrossBarsSpanCornerToCorner) {
     EXPECT_DOUBLE_EQ(first[1].x, 5700);
     EXPECT_DOUBLE_EQ(first[1].z, 2729 + 25);
     EXPECT_DOUBLE_EQ(down.bars[1]->vertices[0].y, 114);
+    context->Calculate(nullptr, nullptr, nullptr, nullptr, nullptr, 0, -1);
     EXPECT_EQ(context->GroupList(BeamCalcContext::kCrossSlot).runs.size(), 2u) << "handed over";
 
     // A coupling beam of two joined spans gets no such bars.

@@ -86,7 +86,7 @@ TEST(CalcSpanOutputs, HaunchesAtColumnsMarkTheSpanEnds) {
         f.scene.Column(c.end, -300, c.end + 600, 300, 0, f.kStorey);
         f.AddSpan(0, c.end);
         auto context = f.Context();
-        context->Calculate(nullptr, nullptr, nullptr, nullptr, nullptr, 0, -1);
+        testing::RunSetUpOnly(*context);
         BeamRebarCalculator& calc = *context->calculators.front();
         EXPECT_EQ(calc.haunchBars.runs.size(), static_cast<std::size_t>(c.bars));
         EXPECT_EQ(f.beam->spans[0].StartCondition(), c.start);

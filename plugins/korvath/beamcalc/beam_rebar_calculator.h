@@ -14,6 +14,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "plugins/korvath/beamcalc/bar_run_list.h"
@@ -34,6 +36,8 @@ class BeamCalcContext;
 class BeamSpanModel;
 class ZrdFoucs;
 class BeamBar;
+class ZrdDiaoJin;
+struct SpanMark;
 
 // Bar position codes, kept at each end of a bar with the calculator at that end.
 enum BarPositionCode : std::uint32_t {
@@ -200,6 +204,29 @@ public:
     void PlaceBarJoints(bool force, int flags, int mode);
     void CreateTransverseBars();
     void CollectRings(std::vector<KeyedStirrupRing>& out);
+
+    // ---- Stirrups (calculator_stirrup_zones.cpp, calculator_transverse_bars.cpp) ----
+    // Lays [start, start + length) over the zones with a kind, extra count and source.
+    void MarkZone(int start, int zoneLength, int kind, int extra, int source);
+    // An extra stirrup range; without inGroup the start is a position along the beam axis.
+    void MarkExtraRange(int start, int zoneLength, bool inGroup);
+    // The zones (and stirrup runs) again from the span's stored zones.
+    void RebuildStirrupZones();
+    // The number of longitudinal bars the inner stirrup rings are laid out on; `count` is
+    // kept when the chosen source has no rows, and becomes 0 when below `legs`.
+    void ReferenceBarCount(int legs, int& count);
+    // The group length not covered by the span's zones and its zone start.
+    int ZoneGap() const;
+    // The span's marks and those of the members, positions along the group.
+    void CollectGroupMarks(std::vector<SpanMark>& list) const;
+    // The member in which a group position lies; null without members or outside them.
+    BeamRebarCalculator* GroupCalculatorAt(const SpanMark& mark);
+    // `created` receives the hanger bar entities with their partition index; null makes none.
+    void CreateTransverseBars(std::vector<std::pair<std::int32_t, std::unique_ptr<ZrdDiaoJin>>>* created,
+                              std::uint64_t ownerId);
+    // The runs of the tie, single-leg, haunch and coupling-beam groups regrouped by
+    // partition; the rings copied into keyedStirrupRings.
+    void GroupRingRuns();
 
 private:
     // Set-up helpers.

@@ -45,11 +45,6 @@ void BeamRebarCalculator::ComputeStirrupRunOn() {
     WalkGroups(this, [](BeamRebarCalculator* c) { c->ComputeStirrupRunOn(); });
 }
 
-// stub: filled in with the stirrup zones.
-void BeamRebarCalculator::BuildStirrupZones() {
-    WalkGroups(this, [](BeamRebarCalculator* c) { c->BuildStirrupZones(); });
-}
-
 // stub: filled in with the bar ends at steel-section columns.
 void BeamRebarCalculator::AdjustBarsAtSteelColumns() {
     WalkGroups(this, [](BeamRebarCalculator* c) { c->AdjustBarsAtSteelColumns(); });
@@ -93,11 +88,6 @@ void BeamRebarCalculator::FitJointsToSlopeLines() {
 // stub: filled in with the bar joints of sloped beams.
 void BeamRebarCalculator::PlaceBarJoints(bool force, int flags, int mode) {
     WalkGroups(this, [=](BeamRebarCalculator* c) { c->PlaceBarJoints(force, flags, mode); });
-}
-
-// stub: filled in with the stirrups, ties and hanger bars.
-void BeamRebarCalculator::CreateTransverseBars() {
-    WalkGroups(this, [](BeamRebarCalculator* c) { c->CreateTransverseBars(); });
 }
 
 // stub: filled in with the stirrup ring groups; appends this calculator's ring records.

@@ -3,7 +3,6 @@
 // legs of odd leg counts and, at the secondary-beam crossings, the hanger bars.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "plugins/korvath/beam/stirrup_spec.h"
 #include "plugins/korvath/beam_model/beam_span_model.h"
@@ -182,7 +181,11 @@ void BeamRebarCalculator::CreateTransverseBars(CreatedHangers* created, std::uin
             const int slack = z.kind == 1 ? z.spacing % 100 + 1 : 51;
             while (pi < sites.size()) {
                 const StirrupSite& p = sites[pi];
-                if (p.distance > zoneEnd + slack &&
+                // A dense zone's last stirrup may stand in the zone after it (laid there to
+                // close the spacing); it still counts in its own zone, or the walk would
+                // fall out of step and leave the following zone without its stirrups.
+                const bool ownKind = IsOddKind(p.kind) && SpanKindOf(p.kind) == z.kind;
+                if (p.distance > zoneEnd + slack && !ownKind &&
                     (isFirst || (!isLast && zones[zi + 1].kind == z.kind)))
                     break;
                 bool counted = false;

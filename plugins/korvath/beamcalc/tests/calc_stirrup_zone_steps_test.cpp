@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "plugins/korvath/beamcalc/beam_bar.h"
+#include "plugins/korvath/beamcalc/tests/calc_beam_fixture.h"
+
+namespace korvath {
+namespace {
+
+using testing::CalcBeamFixture;
+
+BarRun RowOf(std::size_t bars) {
+    BarRun run;
+    run.bars.assign(bars, nullptr);
+    return run;
+}
+
+TEST(CalcStirrupZoneSteps, ReferenceBarCountBySource) {
+    struct Case {
+        int reference;
+        int legs;
+        int start;
+        int expected;
+    };
+    // Top: left 4, right 6, middle 5; bottom: left 7.
+    const Case cases[] = {
+        {1, 4, 0, 6},  // largest first top row
+        {2, 4, 0, 7},  // the bottom rows count too
+        {0, 4, 5, 5},  // no source: the caller's count stays
+        {1, 8, 0, 0},  // fewer bars than legs
+        {0, 4, 0, 0},  // zero stays zero
+    };
+    const BeamSettings saved = ModuleBeamSettings();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.reference << "/" << c.legs);
+        ModuleBeamSettings().innerStirrupMode = static_cast<std::uint8_t>(c.reference);
+        BeamRebarCalculator calc;
+        calc.topLeftBars.runs.push_back(RowOf(4));
+        calc.topRightBars.runs.push_back(RowOf(6));
+        calc.topMidBars.runs.push_back(RowOf(5));
+        calc.bottomLeftBars.runs.push_back(RowOf(7));
+        int count = c.start;
+        calc.ReferenceBarCount(c.legs, count);
+        EXPECT_EQ(count, c.expected);
+    }
+    ModuleBeamSettings() = saved;
+}
+
+TEST(CalcStirrupZoneSteps, RebuildFromTheStoredZones) {
+    CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.ColumnAt(6000);
+    f.AddSpan(0, 6000);
+    auto context = f.Context();
+    BeamRebarCalculator* c = context->calculators.front().get();
+    c->SetUp();
+    c->BuildStirrupZones();
+    const std::vector<CalcStirrupZone> built = c->stirrupZones;
+    ASSERT_EQ(built.size(), 3u);
+    c->RebuildStirrupZones();
+    ASSERT_EQ(c->stirrupZones.size(), built.size());
+    for (std::size_t i = 0; i < built.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(c->stirrupZones[i].start, built[i].start);
+        EXPECT_EQ(c->stirrupZones[i].length, built[i].length);
+        EXPECT_EQ(c->stirrupZones[i].kind, built[i].kind);
+        EXPECT_EQ(c->stirrupZones[i].spacing, built[i].spacing);
+        EXPECT_EQ(c->stirrupZones[i].group, built[i].group);
+    }
+
+    // An edited store: a haunch zone and a run-on zone come back as their calculator kinds.
+    BeamSpanModel& span = f.beam->spans[0];
+    span.stirrupZoneStart = -200;
+    span.stirrupZones.insert(span.stirrupZones.begin(), StirrupZone{8, 200, 100, 0, 0});
+    span.stirrupZones[1].kind = 4;
+    c->RebuildStirrupZones();
+    ASSERT_EQ(c->stirrupZones.size(), 4u);
+    EXPECT_EQ(c->stirrupZones[0].kind, CalcStirrupZone::kRunOn);
+    EXPECT_EQ(c->stirrupZones[0].start, -200);
+    EXPECT_EQ(c->stirrupZones[1].kind, CalcStirrupZone::kHaunch);
+    EXPECT_EQ(c->stirrupZones[1].start, 0);
+    EXPECT_EQ(c->stirrupZones[1].group, 1);
+}
+
+TEST(CalcStirrupZoneSteps, ExtraRangesAlongTheBeamAxis) {
+    CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.ColumnAt(6000);
+    f.AddSpan(0, 6000);
+    auto context = f.Context();
+    BeamRebarCalculator* c = context->calculators.front().get();
+    c->SetUp();
+    c->BuildStirrupZones();
+    const std::size_t before = c->stirrupZones.size();
+    c->MarkExtraRange(c->station.start - 100, 200, false);
+    EXPECT_EQ(c->stirrupZones.size(), before) << "a start before the group is ignored";
+    c->MarkExtraRange(c->station.start + 2000, 300, false);
+    bool found = false;
+    for (const CalcStirrupZone& z : c->stirrupZones)
+        if (z.kind == CalcStirrupZone::kExtraRange) {
+            found = true;
+            EXPECT_EQ(z.start, 2000);
+            EXPECT_EQ(z.length, 300);
+        }
+    EXPECT_TRUE(found);
+}
+
+TEST(CalcStirrupZoneSteps, TiesAlternateBetweenStaggeredSets) {
+    CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.ColumnAt(6000);
+    f.AddSpan(0, 6000);
+    auto context = f.Context();
+    BeamRebarCalculator* c = context->calculators.front().get();
+    c->SetUp();
+    c->BuildStirrupZones();
+    // Two side-bar rows; the tie spec has no spacing, so ties stand 2 x 200 apart.
+    c->sideBars.runs.push_back(BarRun{});
+    c->sideBarOffsets = {150, 300};
+    c->sideBarTies.runs.clear();
+    c->CreateTransverseBars(nullptr, 0);
+    ASSERT_EQ(c->sideBarTies.runs.size(), 1u) << "no partitions: one run";
+    const BarRun& run = c->sideBarTies.runs.front();
+    EXPECT_EQ(run.code, 1);
+    ASSERT_GE(run.bars.size(), 4u);
+    std::vector<double> row0;
+    std::vector<double> row1;
+    const double top = run.bars.front()->vertices.front().z;
+    for (const BeamBar* bar : run.bars) {
+        ASSERT_EQ(bar->vertices.size(), 2u);
+        EXPECT_NEAR(bar->vertices[1].y - bar->vertices[0].y, 250.0, 1e-6) << "300 less the covers, across";
+        EXPECT_EQ(std::abs(bar->startShape.SegmentTurn(0)), 135);
+        (std::abs(bar->vertices.front().z - top) < 1.0 ? row0 : row1).push_back(bar->vertices.front().x);
+    }
+    ASSERT_GE(row0.size(), 2u);
+    ASSERT_GE(row1.size(), 2u);
+    for (std::size_t i = 1; i < row0.size(); ++i)
+        EXPECT_GE(row0[i] - row0[i - 1], 395.0);
+    // The second row is the other set: it never shares a position with the first.
+    for (double x : row1)
+        for (double y : row0)
+            EXPECT_GT(std::abs(x - y), 1.0);
+}
+
+} // namespace
+} // namespace korvath

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "plugins/korvath/beamcalc/beam_bar.h"
+#include "plugins/korvath/beamcalc/recompute_group.h"
 #include "plugins/korvath/beamcalc/tests/calc_beam_fixture.h"
 
 namespace korvath {
@@ -143,6 +144,47 @@ TEST(CalcStirrupZoneSteps, TiesAlternateBetweenStaggeredSets) {
     for (double x : row1)
         for (double y : row0)
             EXPECT_GT(std::abs(x - y), 1.0);
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+// The editor changed the stored zones: the recalculation keeps them and counts the stirrups
+// in them; the extra ranges given replace the span's.
+TEST(CalcStirrupZoneSteps, RecomputeKeepsTheEditedZones) {
+    CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.ColumnAt(6000);
+    f.AddSpan(0, 6000);
+    auto context = f.Context();
+    BeamRebarCalculator* c = context->calculators.front().get();
+    c->SetUp();
+    c->BuildStirrupZones();
+    BeamSpanModel& span = f.beam->spans[0];
+    ASSERT_EQ(span.stirrupZones.size(), 3u);
+    // A shorter start zone and a longer middle one.
+    span.stirrupZones[0].length -= 300;
+    span.stirrupZones[1].length += 300;
+    const std::vector<StirrupZone> edited = span.stirrupZones;
+    std::vector<std::vector<BeamSpanModel::ExtraStirrupRange>> extra(1);
+    extra[0].push_back({2000, 300});
+    EXPECT_EQ(RecomputeGroup(*context, 0, 77, &extra), c);
+    ASSERT_EQ(span.stirrupZones.size(), edited.size());
+    for (std::size_t i = 0; i < edited.size(); ++i) {
+        EXPECT_EQ(span.stirrupZones[i].length, edited[i].length);
+        EXPECT_EQ(span.stirrupZones[i].kind, edited[i].kind);
+    }
+    EXPECT_EQ(span.stirrupZones[0].stirrupCount, 7) << "600 at spacing 100 from 50";
+    EXPECT_EQ(span.extraStirrupRanges, extra[0]);
+    EXPECT_EQ(c->singleGroup, 0);
+    bool marked = false;
+    for (const CalcStirrupZone& z : c->stirrupZones)
+        marked = marked || (z.kind == CalcStirrupZone::kExtraRange && z.start == 2000);
+    EXPECT_TRUE(marked);
+    EXPECT_EQ(RecomputeGroup(*context, 5, 77, nullptr), nullptr);
 }
 
 } // namespace

@@ -55,7 +55,10 @@ public:
     double Forward(std::vector<StirrupSite>& out, std::size_t i, const StirrupSegment* previous, int startSkip,
                    int endSkip, double carry) {
         const StirrupSegment& seg = segments_[i];
-        if (seg.zone.kind == CalcStirrupZone::kAdditional) return Additional(out, i, startSkip, endSkip);
+        // A close-spaced middle zone is kept as kind 2 without a count of its own: it is laid
+        // at its spacing, or it would get no stirrups at all.
+        if (seg.zone.kind == CalcStirrupZone::kAdditional && seg.zone.extra > 0)
+            return Additional(out, i, startSkip, endSkip);
         StirrupSite t = TemplateOf(seg);
         const double len = seg.zone.length;
         const double d0 = startDistance_[i];
@@ -190,7 +193,6 @@ public:
             count = n - 1;
             shared = len - 50;
         }
-        // A zone without a count of its own gives no stirrups here.
         if (count <= 0) return 0.0;
         const sys::Point3d first = seg.origin.Add(seg.direction.Multiply(firstAt));
         const double d0 = startDistance_[i] + firstAt;

@@ -214,3 +214,25 @@ TEST(StirrupPositions, RoundUp10) {
 
 } // namespace
 } // namespace korvath
+
+namespace korvath {
+namespace {
+
+// Normal spacing 90 between dense ends makes the middle zone kind 2 with no count of its
+// own; it still gets its stirrups at its spacing.
+TEST(StirrupPositions, CloseSpacedMiddleZoneIsLaidAtItsSpacing) {
+    std::vector<StirrupSegment> segments =
+        Segments({CalcStirrupZone(50, 2, 0, 900, 1, 0, 1, 1), CalcStirrupZone(90, 2, 900, 1200, 2, 0, 2, 0),
+                  CalcStirrupZone(50, 2, 2100, 900, 1, 0, 1, 1)});
+    std::vector<StirrupSite> sites;
+    LayOutStirrups(segments, sites, 0.999, true, 2950);
+    int middle = 0;
+    for (const StirrupSite& s : sites)
+        if (s.point.x > 1000.0 && s.point.x < 2000.0) ++middle;
+    EXPECT_GE(middle, 10);
+    for (std::size_t i = 1; i < sites.size(); ++i)
+        EXPECT_LE(sites[i].point.x - sites[i - 1].point.x, 90.0 + 1e-6) << i;
+}
+
+} // namespace
+} // namespace korvath

@@ -6,6 +6,7 @@
 
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/recompute_group.h"
+#include "plugins/korvath/beamcalc/stirrup_positions.h"
 #include "plugins/korvath/beamcalc/tests/calc_beam_fixture.h"
 
 namespace korvath {
@@ -185,6 +186,45 @@ TEST(CalcStirrupZoneSteps, RecomputeKeepsTheEditedZones) {
         marked = marked || (z.kind == CalcStirrupZone::kExtraRange && z.start == 2000);
     EXPECT_TRUE(marked);
     EXPECT_EQ(RecomputeGroup(*context, 5, 77, nullptr), nullptr);
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+// A span whose stirrups run on 200 into the start support: a kind-7 zone in front, the
+// stored zones start 200 before the span and the stirrup path with them.
+TEST(CalcStirrupZoneSteps, RunOnIntoTheStartSupport) {
+    CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.ColumnAt(6000);
+    f.AddSpan(0, 6000);
+    auto context = f.Context();
+    BeamRebarCalculator* c = context->calculators.front().get();
+    c->SetUp();
+    BeamSpanModel& span = f.beam->spans[0];
+    span.startExtension = 200;
+    c->startSupportHolds = 1;
+    ModuleBeamSettings().topFloorLLStirrupSpacing = 150;
+    c->BuildStirrupZones();
+    ASSERT_EQ(c->stirrupZones.size(), 4u);
+    EXPECT_EQ(c->stirrupZones[0].kind, CalcStirrupZone::kRunOn);
+    EXPECT_EQ(c->stirrupZones[0].start, -200);
+    EXPECT_EQ(c->stirrupZones[0].length, 200);
+    EXPECT_EQ(c->stirrupZones[0].spacing, 150);
+    EXPECT_EQ(span.stirrupZoneStart, -200);
+    ASSERT_EQ(span.stirrupZones.size(), 4u);
+    EXPECT_EQ(span.stirrupZones[0].kind, 8);
+    EXPECT_EQ(span.stirrupZones[0].legs, 0);
+
+    // The span runs between the column faces at 300 and 5700.
+    std::vector<sys::Point3d> path;
+    BuildStirrupPath(*c, path);
+    ASSERT_GE(path.size(), 2u);
+    EXPECT_NEAR(path.front().x, 100.0, 1e-6);
+    EXPECT_NEAR(path.back().x, 5700.0, 1e-6) << "the path is as long as the zones";
 }
 
 } // namespace

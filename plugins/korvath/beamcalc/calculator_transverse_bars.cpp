@@ -138,7 +138,8 @@ void BeamRebarCalculator::CreateTransverseBars(CreatedHangers* created, std::uin
 
         const RebarSpec dense = s.dense;
         const RebarSpec normal = s.normal.IsEmpty() ? s.dense : s.normal;
-        const RebarSpec haunchSpec = haunch.spacingBars.spec;
+        // A haunch without stirrups of its own takes the dense stirrups, as its zones do.
+        const RebarSpec haunchSpec = haunch.spacingBars.spec.IsEmpty() ? s.dense : haunch.spacingBars.spec;
         std::vector<sys::Point3d> path;
         BuildStirrupPath(*this, path);
         pathCopy = path;

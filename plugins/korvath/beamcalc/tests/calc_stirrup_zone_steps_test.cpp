@@ -6,6 +6,7 @@
 
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/recompute_group.h"
+#include "plugins/korvath/notation/haunch_spec.h"
 #include "plugins/korvath/beamcalc/stirrup_positions.h"
 #include "plugins/korvath/beamcalc/tests/calc_beam_fixture.h"
 
@@ -225,6 +226,42 @@ TEST(CalcStirrupZoneSteps, RunOnIntoTheStartSupport) {
     ASSERT_GE(path.size(), 2u);
     EXPECT_NEAR(path.front().x, 100.0, 1e-6);
     EXPECT_NEAR(path.back().x, 5700.0, 1e-6) << "the path is as long as the zones";
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+// Haunches at both columns: haunch zones at the ends (the haunch dense length is 0 by
+// default, so no dense zone beside them), counted with the stirrups laid in them.
+TEST(CalcStirrupZoneSteps, HaunchZonesAtBothEnds) {
+    CalcBeamFixture f;
+    notation::HaunchSpec haunch;
+    haunch.length = 500;
+    haunch.height = 250;
+    haunch.bars.spec = RebarSpec{3, 25};
+    haunch.bars.number = 4;
+    f.beam->notation.Haunch = haunch;
+    f.ColumnAt(0);
+    f.ColumnAt(6000);
+    f.AddSpan(0, 6000);
+    auto context = f.Context();
+    BeamRebarCalculator* c = context->calculators.front().get();
+    c->SetUp();
+    c->BuildStirrupZones();
+    BeamSpanModel& span = f.beam->spans[0];
+    std::vector<int> kinds;
+    for (const StirrupZone& z : span.stirrupZones)
+        kinds.push_back(z.kind);
+    ASSERT_EQ(kinds, (std::vector<int>{4, 0, 4}));
+    EXPECT_EQ(c->stirrupZones.front().kind, CalcStirrupZone::kHaunch);
+    EXPECT_EQ(c->stirrupZones.front().length, 500);
+    EXPECT_EQ(c->stirrupZones.back().start, 4900);
+    c->CreateTransverseBars(nullptr, 0);
+    for (const StirrupZone& z : span.stirrupZones)
+        EXPECT_GT(z.stirrupCount, 0) << static_cast<int>(z.kind);
 }
 
 } // namespace

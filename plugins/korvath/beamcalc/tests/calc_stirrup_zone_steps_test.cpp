@@ -266,3 +266,46 @@ TEST(CalcStirrupZoneSteps, HaunchZonesAtBothEnds) {
 
 } // namespace
 } // namespace korvath
+
+namespace korvath {
+namespace {
+
+// Two spans joined without a support between them, the second deeper: the group splits into
+// two stirrup runs, one zone each, marked with the run index.
+TEST(CalcStirrupZoneSteps, SplitGroupGivesOneZonePerRun) {
+    CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.ColumnAt(12000);
+    f.AddSpan(0, 6000);
+    f.AddSpan(6000, 12000).bottomNote.Section.Set(300, 700);
+    auto context = f.Context();
+    BeamRebarCalculator* c = context->calculators.front().get();
+    ASSERT_EQ(c->members.size(), 1u) << "the spans form one group";
+    c->SetUp();
+    ASSERT_TRUE(c->topLevelRuns.size() > 1 || c->bottomLevelRuns.size() > 1);
+    c->BuildStirrupZones();
+    ASSERT_EQ(c->stirrupRuns.size(), 2u);
+    ASSERT_EQ(c->stirrupZones.size(), 2u);
+    EXPECT_EQ(c->stirrupZones[0].group, CalcStirrupZone::RunGroup(0));
+    EXPECT_EQ(c->stirrupZones[1].group, CalcStirrupZone::RunGroup(1));
+    EXPECT_LT(c->stirrupZones[0].group, 0);
+    EXPECT_EQ(c->stirrupZones[1].start, c->stirrupZones[0].length);
+    EXPECT_EQ(c->stirrupZones[0].spacing, 100) << "a run's zone takes its dense spacing";
+    EXPECT_EQ(f.beam->spans[0].stirrupZones.size(), 2u);
+
+    // Rebuilt from the store, the zones find their runs again.
+    c->RebuildStirrupZones();
+    ASSERT_EQ(c->stirrupZones.size(), 2u);
+    EXPECT_EQ(c->stirrupZones[1].group, CalcStirrupZone::RunGroup(1));
+
+    // The stirrups of both runs are laid along the whole group and counted per run.
+    c->BuildStirrupZones();
+    c->CreateTransverseBars(nullptr, 0);
+    const std::vector<StirrupZone>& stored = f.beam->spans[0].stirrupZones;
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_GT(stored[0].stirrupCount, 40);
+    EXPECT_GT(stored[1].stirrupCount, 40);
+}
+
+} // namespace
+} // namespace korvath

@@ -82,6 +82,12 @@ void InnerStirrupLayout(const BeamSettings& settings, int legs, int bars, int wi
     }
 }
 
+void InnerStirrupLayout(const BeamRebarCalculator& calculator, int legs, int bars, int width,
+                        std::vector<double>& offsets, int& innerWidth) {
+    (void)calculator;
+    InnerStirrupLayout(ModuleBeamSettings(), legs, bars, width, offsets, innerWidth);
+}
+
 void BeamRebarCalculator::ReferenceBarCount(int legs, int& count) {
     const int reference = ModuleBeamSettings().innerStirrupMode;
     auto raise = [&count](const BarGroup& group, bool first) {

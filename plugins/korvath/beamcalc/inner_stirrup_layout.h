@@ -7,6 +7,7 @@
 
 namespace korvath {
 
+class BeamRebarCalculator;
 class BeamSettings;
 
 // Clears `offsets` and fills one offset per inner ring: the distance (mm) from one side of
@@ -14,5 +15,8 @@ class BeamSettings;
 // the inner rings' width, rounded by the inner stirrup settings.
 void InnerStirrupLayout(const BeamSettings& settings, int legs, int bars, int width, std::vector<double>& offsets,
                         int& innerWidth);
+// The same with the module's beam settings, for the calculator's ring builder.
+void InnerStirrupLayout(const BeamRebarCalculator& calculator, int legs, int bars, int width,
+                        std::vector<double>& offsets, int& innerWidth);
 
 } // namespace korvath

@@ -92,16 +92,18 @@ void BeamRebarCalculator::BuildStirrupZones() {
             for (std::size_t i = 0; i < runs.size(); ++i) {
                 const RunSpan& r = runs[i];
                 c.stirrupRuns.push_back(r.calculators);
-                c.stirrupZones.emplace_back(r.spec.denseSpacing, r.spec.legs, r.start, r.length, CalcStirrupZone::kNormal,
-                                            0, 1, CalcStirrupZone::RunGroup(static_cast<int>(i)));
+                c.stirrupZones.emplace_back(r.spec.denseSpacing, r.spec.legs, r.start, r.length,
+                                            CalcStirrupZone::kNormal, 0, 1,
+                                            CalcStirrupZone::RunGroup(static_cast<int>(i)));
                 spanZones.push_back(SpanZone(0, r.length, r.spec.denseSpacing, r.spec.legs));
             }
             BeamRebarCalculator& first = *runs.front().calculators.front();
             if (!first.haunch.IsEmpty() && first.haunch.AtLeftEnd()) {
                 const RunSpan& r = runs.front();
                 const int h = first.haunch.length;
-                const int haunchSpacing =
-                    first.haunch.spacingBars.spec.IsEmpty() ? r.spec.denseSpacing : first.haunch.spacingBars.number;
+                const int haunchSpacing = first.haunch.spacingBars.spec.IsEmpty()
+                                              ? r.spec.denseSpacing
+                                              : first.haunch.spacingBars.number;
                 CalcStirrupZone& z = c.stirrupZones.front();
                 z.start += h;
                 z.length -= h;
@@ -117,16 +119,18 @@ void BeamRebarCalculator::BuildStirrupZones() {
                     c.stirrupZones.insert(c.stirrupZones.begin(), dense);
                 }
                 const int legs = c.stirrupZones.front().legs;
-                c.stirrupZones.insert(c.stirrupZones.begin(),
-                                      CalcStirrupZone(haunchSpacing, legs, 0, h, CalcStirrupZone::kHaunch, 0, 1, 1));
+                c.stirrupZones.insert(
+                    c.stirrupZones.begin(),
+                    CalcStirrupZone(haunchSpacing, legs, 0, h, CalcStirrupZone::kHaunch, 0, 1, 1));
                 spanZones.insert(spanZones.begin(), SpanZone(4, h, haunchSpacing, legs));
             }
             BeamRebarCalculator& last = *runs.back().calculators.back();
             if (!last.haunch.IsEmpty() && last.haunch.AtRightEnd()) {
                 const RunSpan& r = runs.back();
                 const int h = last.haunch.length;
-                const int haunchSpacing =
-                    last.haunch.spacingBars.spec.IsEmpty() ? r.spec.denseSpacing : last.haunch.spacingBars.number;
+                const int haunchSpacing = last.haunch.spacingBars.spec.IsEmpty()
+                                              ? r.spec.denseSpacing
+                                              : last.haunch.spacingBars.number;
                 CalcStirrupZone& z = c.stirrupZones.back();
                 z.length -= h;
                 spanZones.back().length = static_cast<std::uint32_t>(std::max(z.length, 0));
@@ -159,8 +163,8 @@ void BeamRebarCalculator::BuildStirrupZones() {
                 in.denseAtEnds = startFree == endFree;
                 if (in.denseAtEnds && s.normalSpacing != 0 && s.normalSpacing != s.denseSpacing) {
                     settings.EvaluateWithSeismicMinimum(BeamSettings::CurrentFloorBeamSettings().denseZone,
-                                                        c.section.width, c.section.MaxHeight(), in.groupLength,
-                                                        &in.denseLength);
+                                                        c.section.width, c.section.MaxHeight(),
+                                                        in.groupLength, &in.denseLength);
                     if (settings.beamSupportNoDense != 0 && IsFrameClass(c.beam->Kind())) {
                         in.noDenseAtStart = FirstSupportIsBeam(c.leftEnd);
                         in.noDenseAtEnd = FirstSupportIsBeam(lastCalc->rightEnd);
@@ -183,14 +187,17 @@ void BeamRebarCalculator::BuildStirrupZones() {
                 const int e = c.span->startExtension;
                 c.span->stirrupZoneStart = -e;
                 const CalcStirrupZone& first = c.stirrupZones.front();
-                c.stirrupZones.insert(c.stirrupZones.begin(), CalcStirrupZone(runOn, first.legs, first.start - e, e,
-                                                                              CalcStirrupZone::kRunOn, 0, 1, 1));
+                c.stirrupZones.insert(
+                    c.stirrupZones.begin(),
+                    CalcStirrupZone(runOn, first.legs, first.start - e, e, CalcStirrupZone::kRunOn, 0, 1, 1));
                 spanZones.insert(spanZones.begin(), SpanZone(8, e, runOn, 0));
             }
-            if (lastCalc->span != nullptr && lastCalc->span->endExtension != 0 && lastCalc->endSupportHolds != 0) {
+            if (lastCalc->span != nullptr && lastCalc->span->endExtension != 0 &&
+                lastCalc->endSupportHolds != 0) {
                 const int e = lastCalc->span->endExtension;
                 const CalcStirrupZone& last = c.stirrupZones.back();
-                c.stirrupZones.emplace_back(runOn, last.legs, last.End(), e, CalcStirrupZone::kRunOn, 0, 1, 1);
+                c.stirrupZones.emplace_back(runOn, last.legs, last.End(), e, CalcStirrupZone::kRunOn, 0, 1,
+                                            1);
                 spanZones.push_back(SpanZone(8, e, runOn, 0));
             }
         }
@@ -236,7 +243,8 @@ void BeamRebarCalculator::RebuildStirrupZones() {
         } else if (split && z.kind < 4) {
             int run = 0;
             for (std::size_t i = 0; i < runs.size(); ++i) {
-                const int overlap = std::min(at + zoneLength, runs[i].start + runs[i].length) - std::max(at, runs[i].start);
+                const int overlap =
+                    std::min(at + zoneLength, runs[i].start + runs[i].length) - std::max(at, runs[i].start);
                 if (overlap > 4) {
                     run = static_cast<int>(i);
                     break;

@@ -129,7 +129,8 @@ void BeamRebarCalculator::CreateTransverseBars(CreatedHangers* created, std::uin
     // 2. Zones, segments and positions.
     if (!s.IsEmpty() && !stirrupZones.empty() && span != nullptr) {
         for (const BeamSpanModel::ExtraStirrupRange& r : span->extraStirrupRanges)
-            MarkZone(r.start, static_cast<int>(std::min<std::uint32_t>(r.length, 0x7FFFFFFF)), CalcStirrupZone::kExtraRange, 0, 0);
+            MarkZone(r.start, static_cast<int>(std::min<std::uint32_t>(r.length, 0x7FFFFFFF)),
+                     CalcStirrupZone::kExtraRange, 0, 0);
         for (std::size_t i = 0; i < marks.size(); ++i)
             for (const ZoneStretch& st : AdditionalStirrupStretches(marks[i]))
                 MarkZone(st.start, st.length, CalcStirrupZone::kAdditional, marks[i].extraStirrups,
@@ -195,7 +196,8 @@ void BeamRebarCalculator::CreateTransverseBars(CreatedHangers* created, std::uin
                 } else if (p.distance + 50 >= zoneStart && p.distance + 50 < zoneEnd) {
                     counted = true;
                 }
-                if (!counted && p.kind == 0 && pi > 0 && p.run >= 0 && sites[pi - 1].run == p.run) counted = true;
+                if (!counted && p.kind == 0 && pi > 0 && p.run >= 0 && sites[pi - 1].run == p.run)
+                    counted = true;
                 if (!counted) {
                     if (p.kind != 0 || z.kind != 0 || isLast || zones[zi + 1].kind == 0) break;
                 }
@@ -253,7 +255,8 @@ void BeamRebarCalculator::CreateTransverseBars(CreatedHangers* created, std::uin
                         half = p.across.Multiply(tieLength * 0.5);
                     }
                     const sys::Point3d v = p.point.Add(lift).Add(p.along.Multiply(4));
-                    std::unique_ptr<BeamBar> bar = NewShapeBar(tieSpec, this, {v.Subtract(half), v.Add(half)}, 1);
+                    std::unique_ptr<BeamBar> bar =
+                        NewShapeBar(tieSpec, this, {v.Subtract(half), v.Add(half)}, 1);
                     bar->endCalc = this;
                     bar->startShape.SetSingleSegment(0, 135);
                     bar->endShape.SetSingleSegment(0, 135);
@@ -269,7 +272,8 @@ void BeamRebarCalculator::CreateTransverseBars(CreatedHangers* created, std::uin
 
         // 7. Single legs of odd leg counts.
         if (context != nullptr) {
-            const int legExtra = settings.LegStirrupOption() ? std::max(s.dense.DiameterMm(), s.normal.DiameterMm()) : 0;
+            const int legExtra =
+                settings.LegStirrupOption() ? std::max(s.dense.DiameterMm(), s.normal.DiameterMm()) : 0;
             int legLength = RoundUp10(ringHeight + 2 * legExtra);
             int endOffset = 0;
             int startShift = 0;
@@ -309,7 +313,8 @@ void BeamRebarCalculator::CreateTransverseBars(CreatedHangers* created, std::uin
                 }
                 const sys::Point3d mid = p.point.Add(p.along.Multiply(4));
                 const sys::Point3d a = mid.Add(p.up.Multiply((endOffset - p.offset - legExtra) * startShift));
-                const sys::Point3d b = mid.Subtract(top).Add(p.up.Multiply((endOffset - p.offset) * endShift));
+                const sys::Point3d b =
+                    mid.Subtract(top).Add(p.up.Multiply((endOffset - p.offset) * endShift));
                 std::unique_ptr<BeamBar> bar = NewShapeBar(p.spec, this, {a, b}, 1);
                 bar->endCalc = this;
                 bar->startShape.SetSingleSegment(0, 90);
@@ -358,7 +363,8 @@ void BeamRebarCalculator::CreateTransverseBars(CreatedHangers* created, std::uin
             } else {
                 axisPoint = axisPoint.Add(down.Multiply(height));
             }
-            const HangerPlacement placement(axisPoint, across, along, static_cast<std::uint8_t>(std::min(n, 255)),
+            const HangerPlacement placement(axisPoint, across, along,
+                                            static_cast<std::uint8_t>(std::min(n, 255)),
                                             static_cast<std::int16_t>(spacing), label);
             // The calculation context holds no partition object on this platform build.
             const std::int32_t partition = -1;
@@ -368,16 +374,18 @@ void BeamRebarCalculator::CreateTransverseBars(CreatedHangers* created, std::uin
             bool joined = false;
             for (auto& entry : *created) {
                 if (entry.first != partition || entry.second == nullptr) continue;
-                if (entry.second->TryAddPlacement(mark.hangerBar.spec, h16, static_cast<std::uint8_t>(shape.angle),
-                                                  straight16, slope16, mark.width, placement)) {
+                if (entry.second->TryAddPlacement(mark.hangerBar.spec, h16,
+                                                  static_cast<std::uint8_t>(shape.angle), straight16, slope16,
+                                                  mark.width, placement)) {
                     joined = true;
                     break;
                 }
             }
             if (!joined)
-                created->emplace_back(partition, std::make_unique<ZrdDiaoJin>(
-                                                     ownerId, mark.hangerBar.spec, static_cast<std::uint8_t>(shape.angle),
-                                                     h16, mark.width, straight16, slope16, placement));
+                created->emplace_back(
+                    partition, std::make_unique<ZrdDiaoJin>(ownerId, mark.hangerBar.spec,
+                                                            static_cast<std::uint8_t>(shape.angle), h16,
+                                                            mark.width, straight16, slope16, placement));
         }
     }
 

@@ -34,10 +34,10 @@ struct LayoutEntry {
 
 // Fixed layouts where the bars do not split evenly between the legs.
 constexpr LayoutEntry kLayouts[] = {
-    {4, 5, 1, {{1, 2}, {}}},        {4, 6, 1, {{2, 1}, {}}},        {4, 7, 1, {{2, 2}, {}}},
-    {4, 8, 1, {{2, 3}, {}}},        {4, 9, 1, {{3, 2}, {}}},        {4, 10, 1, {{3, 3}, {}}},
-    {6, 7, 2, {{1, 1}, {4, 1}}},    {6, 8, 2, {{1, 1}, {5, 1}}},    {6, 9, 2, {{1, 2}, {5, 2}}},
-    {6, 10, 2, {{1, 2}, {6, 2}}},   {6, 11, 2, {{2, 2}, {7, 2}}},
+    {4, 5, 1, {{1, 2}, {}}},      {4, 6, 1, {{2, 1}, {}}},      {4, 7, 1, {{2, 2}, {}}},
+    {4, 8, 1, {{2, 3}, {}}},      {4, 9, 1, {{3, 2}, {}}},      {4, 10, 1, {{3, 3}, {}}},
+    {6, 7, 2, {{1, 1}, {4, 1}}},  {6, 8, 2, {{1, 1}, {5, 1}}},  {6, 9, 2, {{1, 2}, {5, 2}}},
+    {6, 10, 2, {{1, 2}, {6, 2}}}, {6, 11, 2, {{2, 2}, {7, 2}}},
 };
 
 const LayoutEntry* FindLayout(int evenLegs, int bars) {
@@ -52,8 +52,8 @@ int FirstRowCount(const BarGroup& group) {
 
 } // namespace
 
-void InnerStirrupLayout(const BeamSettings& settings, int legs, int bars, int width, std::vector<double>& offsets,
-                        int& innerWidth) {
+void InnerStirrupLayout(const BeamSettings& settings, int legs, int bars, int width,
+                        std::vector<double>& offsets, int& innerWidth) {
     offsets.clear();
     const bool useTable = bars > legs || (bars == legs && legs % 2 != 0);
     const LayoutEntry* entry = useTable ? FindLayout(legs % 2 != 0 ? legs - 1 : legs, bars) : nullptr;

@@ -13,8 +13,8 @@ class BeamSettings;
 // Clears `offsets` and fills one offset per inner ring: the distance (mm) from one side of
 // the outer ring (`width` wide) to the near side of the inner ring; `innerWidth` receives
 // the inner rings' width, rounded by the inner stirrup settings.
-void InnerStirrupLayout(const BeamSettings& settings, int legs, int bars, int width, std::vector<double>& offsets,
-                        int& innerWidth);
+void InnerStirrupLayout(const BeamSettings& settings, int legs, int bars, int width,
+                        std::vector<double>& offsets, int& innerWidth);
 // The same with the module's beam settings, for the calculator's ring builder.
 void InnerStirrupLayout(const BeamRebarCalculator& calculator, int legs, int bars, int width,
                         std::vector<double>& offsets, int& innerWidth);

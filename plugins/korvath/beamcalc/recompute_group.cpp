@@ -6,8 +6,9 @@
 
 namespace korvath {
 
-BeamRebarCalculator* RecomputeGroup(BeamCalcContext& context, int spanIndex, std::uint64_t ownerId,
-                                    const std::vector<std::vector<BeamSpanModel::ExtraStirrupRange>>* extraRanges) {
+BeamRebarCalculator*
+RecomputeGroup(BeamCalcContext& context, int spanIndex, std::uint64_t ownerId,
+               const std::vector<std::vector<BeamSpanModel::ExtraStirrupRange>>* extraRanges) {
     context.Reset();
     context.ResetCalculation();
     if (spanIndex < 0 || static_cast<std::size_t>(spanIndex) >= context.calculators.size()) return nullptr;
@@ -23,7 +24,8 @@ BeamRebarCalculator* RecomputeGroup(BeamCalcContext& context, int spanIndex, std
     c->CollectSideBarOffsets();
     first->ComputeStirrupRunOn();
     c->RebuildStirrupZones();
-    if (extraRanges != nullptr && static_cast<std::size_t>(spanIndex) < extraRanges->size() && c->span != nullptr)
+    if (extraRanges != nullptr && static_cast<std::size_t>(spanIndex) < extraRanges->size() &&
+        c->span != nullptr)
         c->span->extraStirrupRanges = (*extraRanges)[static_cast<std::size_t>(spanIndex)];
     c->CreateTransverseBars(nullptr, ownerId);
     c->HandOverTieGroups(9);

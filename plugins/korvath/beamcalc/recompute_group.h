@@ -14,7 +14,8 @@ class BeamRebarCalculator;
 
 // `extraRanges`, when given, holds per span index the extra stirrup ranges that replace the
 // span's own. Null when the context has no calculator at that index.
-BeamRebarCalculator* RecomputeGroup(BeamCalcContext& context, int spanIndex, std::uint64_t ownerId,
-                                    const std::vector<std::vector<BeamSpanModel::ExtraStirrupRange>>* extraRanges);
+BeamRebarCalculator*
+RecomputeGroup(BeamCalcContext& context, int spanIndex, std::uint64_t ownerId,
+               const std::vector<std::vector<BeamSpanModel::ExtraStirrupRange>>* extraRanges);
 
 } // namespace korvath

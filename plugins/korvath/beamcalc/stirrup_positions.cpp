@@ -52,8 +52,8 @@ public:
         : segments_(segments), startDistance_(startDistance) {}
 
     // Lays one segment forwards; returns the carry for the next segment.
-    double Forward(std::vector<StirrupSite>& out, std::size_t i, const StirrupSegment* previous, int startSkip,
-                   int endSkip, double carry) {
+    double Forward(std::vector<StirrupSite>& out, std::size_t i, const StirrupSegment* previous,
+                   int startSkip, int endSkip, double carry) {
         const StirrupSegment& seg = segments_[i];
         // A close-spaced middle zone is kept as kind 2 without a count of its own: it is laid
         // at its spacing, or it would get no stirrups at all.
@@ -66,8 +66,8 @@ public:
         int offset = 0;
         auto place = [&](double step) {
             pos += step;
-            out.emplace_back(seg.origin.Add(seg.direction.Multiply(pos)), offset, static_cast<int>(std::lround(d0 + pos)),
-                             t);
+            out.emplace_back(seg.origin.Add(seg.direction.Multiply(pos)), offset,
+                             static_cast<int>(std::lround(d0 + pos)), t);
         };
         const int spacing = seg.spacing;
         if (spacing <= 0) return 0.0;
@@ -130,7 +130,8 @@ public:
 
     // Lays a trailing dense segment backwards from its end; the sites' distances hold the
     // step from the site before. Returns the length left at the segment's start.
-    double DenseEnd(std::vector<StirrupSite>& out, std::size_t i, StirrupSegment* before, int endSkip, double carry) {
+    double DenseEnd(std::vector<StirrupSite>& out, std::size_t i, StirrupSegment* before, int endSkip,
+                    double carry) {
         StirrupSegment& seg = segments_[i];
         const StirrupSite t = TemplateOf(seg);
         const double len = seg.zone.length;
@@ -213,7 +214,8 @@ private:
 };
 
 bool IsDenseEndKind(int kind) {
-    return kind == CalcStirrupZone::kDense || kind == CalcStirrupZone::kHaunch || kind == CalcStirrupZone::kRunOn;
+    return kind == CalcStirrupZone::kDense || kind == CalcStirrupZone::kHaunch ||
+           kind == CalcStirrupZone::kRunOn;
 }
 
 // The sites one segment produced: [begin, end) of the site list.
@@ -273,7 +275,8 @@ void BuildStirrupPath(BeamRebarCalculator& c, std::vector<sys::Point3d>& path) {
     }
 }
 
-void CutPath(std::vector<sys::Point3d>& path, std::vector<sys::Point3d>& piece, double length, bool planMode) {
+void CutPath(std::vector<sys::Point3d>& path, std::vector<sys::Point3d>& piece, double length,
+             bool planMode) {
     piece.clear();
     std::size_t head = 0;
     while (length > 1.0 && path.size() - head >= 2) {
@@ -306,8 +309,8 @@ void CutPath(std::vector<sys::Point3d>& path, std::vector<sys::Point3d>& piece, 
 }
 
 void AppendSegments(std::vector<StirrupSegment>& segments, const std::vector<sys::Point3d>& piece,
-                    const CalcStirrupZone& zone, BeamRebarCalculator* calculator, RebarSpec dense, RebarSpec normal,
-                    RebarSpec haunch) {
+                    const CalcStirrupZone& zone, BeamRebarCalculator* calculator, RebarSpec dense,
+                    RebarSpec normal, RebarSpec haunch) {
     for (std::size_t k = 0; k + 1 < piece.size(); ++k) {
         StirrupSegment s;
         s.zone = zone;
@@ -325,7 +328,8 @@ void AppendSegments(std::vector<StirrupSegment>& segments, const std::vector<sys
                 BeamRebarCalculator* first = calculator->stirrupRuns[static_cast<std::size_t>(s.run)].front();
                 if (first->span != nullptr) QueryBeamSpan(*first->span, kSpanStirrups, first->beam, &runSpec);
             }
-            const bool useDense = zone.kind == CalcStirrupZone::kDense || zone.kind == CalcStirrupZone::kAdditional ||
+            const bool useDense = zone.kind == CalcStirrupZone::kDense ||
+                                  zone.kind == CalcStirrupZone::kAdditional ||
                                   (zone.kind == CalcStirrupZone::kNormal && runSpec.normal.IsEmpty());
             s.spec = useDense ? runSpec.dense : runSpec.normal;
         } else {
@@ -393,8 +397,8 @@ void LayOutStirrups(std::vector<StirrupSegment>& segments, std::vector<StirrupSi
         if (segments[i].zone.length <= 0) continue;
         const bool isLast = i + 1 == denseFrom;
         const std::size_t begin = sites.size();
-        carry = layout.Forward(sites, i, previous, i == first ? startSkip : 0, isLast && !hasDenseEnd ? endSkip : 0,
-                               carry);
+        carry = layout.Forward(sites, i, previous, i == first ? startSkip : 0,
+                               isLast && !hasDenseEnd ? endSkip : 0, carry);
         if (i + 2 == last && segments[last - 1].zone.kind == CalcStirrupZone::kDense)
             carry = std::min(carry, static_cast<double>(segments[last - 1].spacing));
         const StirrupSegment& seg = segments[i];
@@ -420,8 +424,9 @@ void LayOutStirrups(std::vector<StirrupSegment>& segments, std::vector<StirrupSi
                 extra.run = t.run;
                 const sys::Point3d at = n.origin.Add(n.direction.Multiply(need));
                 const int offset = sites.size() > begin ? sites.back().offset + seg.spacing : 0;
-                const int distance = !sites.empty() ? sites.back().distance + seg.spacing
-                                                    : static_cast<int>(std::lround(startDistance[next] + need));
+                const int distance = !sites.empty()
+                                         ? sites.back().distance + seg.spacing
+                                         : static_cast<int>(std::lround(startDistance[next] + need));
                 sites.emplace_back(at, offset, distance, extra);
                 n.origin = at;
                 n.zone.length -= static_cast<std::int32_t>(need);
@@ -492,15 +497,16 @@ void LayOutStirrups(std::vector<StirrupSegment>& segments, std::vector<StirrupSi
     for (std::size_t k = 1; k < sites.size();) {
         const sys::Point3d d = sites[k].point.Subtract(sites[k - 1].point);
         if (std::abs(d.x) < 5.0 && std::abs(d.y) < 5.0 && std::abs(d.z) < 5.0) {
-            sites.erase(sites.begin() + static_cast<std::ptrdiff_t>((sites[k - 1].kind & 1) != 0 ? k : k - 1));
+            sites.erase(sites.begin() +
+                        static_cast<std::ptrdiff_t>((sites[k - 1].kind & 1) != 0 ? k : k - 1));
             continue;
         }
         ++k;
     }
 }
 
-void StaggerSites(const std::vector<StirrupSite>& sites, std::vector<std::size_t>& a, std::vector<std::size_t>& b,
-                  int spacing) {
+void StaggerSites(const std::vector<StirrupSite>& sites, std::vector<std::size_t>& a,
+                  std::vector<std::size_t>& b, int spacing) {
     a.clear();
     b.clear();
     if (sites.empty()) return;

@@ -70,8 +70,8 @@ void CutPath(std::vector<sys::Point3d>& path, std::vector<sys::Point3d>& piece, 
 // One segment per pair of consecutive points of the piece, with the zone's spacing, legs,
 // run and stirrup spec. Run specs come from the calculator's stirrup runs.
 void AppendSegments(std::vector<StirrupSegment>& segments, const std::vector<sys::Point3d>& piece,
-                    const CalcStirrupZone& zone, BeamRebarCalculator* calculator, RebarSpec dense, RebarSpec normal,
-                    RebarSpec haunch);
+                    const CalcStirrupZone& zone, BeamRebarCalculator* calculator, RebarSpec dense,
+                    RebarSpec normal, RebarSpec haunch);
 
 // Lays the stirrups out along the segments. Segments that got no stirrup are removed.
 // `endDistance` is the distance of the last stirrup, for the dense zone laid from the end.
@@ -79,8 +79,8 @@ void LayOutStirrups(std::vector<StirrupSegment>& segments, std::vector<StirrupSi
                     bool hasNormalZone, int endDistance);
 
 // Two staggered subsets (indices into sites) about `spacing` apart each.
-void StaggerSites(const std::vector<StirrupSite>& sites, std::vector<std::size_t>& a, std::vector<std::size_t>& b,
-                  int spacing);
+void StaggerSites(const std::vector<StirrupSite>& sites, std::vector<std::size_t>& a,
+                  std::vector<std::size_t>& b, int spacing);
 
 // The next multiple of 10 at or above the value.
 int RoundUp10(int value);

@@ -134,8 +134,8 @@ void MergeEqualZones(std::vector<CalcStirrupZone>& zones) {
     while (i < zones.size()) {
         CalcStirrupZone& before = zones[i - 1];
         const CalcStirrupZone& q = zones[i];
-        if (q.kind == before.kind && q.legs == before.legs && q.spacing == before.spacing && q.group == before.group &&
-            before.group >= 0) {
+        if (q.kind == before.kind && q.legs == before.legs && q.spacing == before.spacing &&
+            q.group == before.group && before.group >= 0) {
             if (q.kind == CalcStirrupZone::kAdditional && before.kind == CalcStirrupZone::kAdditional &&
                 q.source != before.source)
                 before.extra += q.extra;

@@ -6,9 +6,9 @@
 
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/recompute_group.h"
-#include "plugins/korvath/notation/haunch_spec.h"
 #include "plugins/korvath/beamcalc/stirrup_positions.h"
 #include "plugins/korvath/beamcalc/tests/calc_beam_fixture.h"
+#include "plugins/korvath/notation/haunch_spec.h"
 
 namespace korvath {
 namespace {
@@ -30,11 +30,11 @@ TEST(CalcStirrupZoneSteps, ReferenceBarCountBySource) {
     };
     // Top: left 4, right 6, middle 5; bottom: left 7.
     const Case cases[] = {
-        {1, 4, 0, 6},  // largest first top row
-        {2, 4, 0, 7},  // the bottom rows count too
-        {0, 4, 5, 5},  // no source: the caller's count stays
-        {1, 8, 0, 0},  // fewer bars than legs
-        {0, 4, 0, 0},  // zero stays zero
+        {1, 4, 0, 6}, // largest first top row
+        {2, 4, 0, 7}, // the bottom rows count too
+        {0, 4, 5, 5}, // no source: the caller's count stays
+        {1, 8, 0, 0}, // fewer bars than legs
+        {0, 4, 0, 0}, // zero stays zero
     };
     const BeamSettings saved = ModuleBeamSettings();
     for (const Case& c : cases) {

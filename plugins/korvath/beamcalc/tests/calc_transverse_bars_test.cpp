@@ -110,7 +110,8 @@ TEST(CalcTransverseBars, HangerBarsSpreadAcrossTheBeam) {
         if (foundation) {
             EXPECT_EQ(first.spacing, -half);
             EXPECT_NEAR(first.across.y, -1.0, 1e-9);
-            EXPECT_NEAR(first.base.z, path[0].z, 1e-6) << "a foundation beam's hangers start at the axis level";
+            EXPECT_NEAR(first.base.z, path[0].z, 1e-6)
+                << "a foundation beam's hangers start at the axis level";
         } else {
             EXPECT_EQ(first.spacing, half);
             EXPECT_NEAR(first.across.y, 1.0, 1e-9);

@@ -146,9 +146,12 @@ TEST(StirrupPositions, CuttingThePath) {
 TEST(StirrupPositions, SegmentsTakeTheZoneSpec) {
     std::vector<StirrupSegment> segments;
     const std::vector<sys::Point3d> piece = {{0, 0, 0}, {300, 400, 0}};
-    AppendSegments(segments, piece, CalcStirrupZone(150, 4, 0, 500, 4, 0, 0, 0), nullptr, Bar(10), Bar(8), Bar(12));
-    AppendSegments(segments, piece, CalcStirrupZone(150, 4, 0, 500, 3, 0, 1, 1), nullptr, Bar(10), Bar(8), Bar(12));
-    AppendSegments(segments, piece, CalcStirrupZone(150, 4, 0, 500, 0, 0, 1, 1), nullptr, Bar(10), Bar(8), Bar(12));
+    AppendSegments(segments, piece, CalcStirrupZone(150, 4, 0, 500, 4, 0, 0, 0), nullptr, Bar(10), Bar(8),
+                   Bar(12));
+    AppendSegments(segments, piece, CalcStirrupZone(150, 4, 0, 500, 3, 0, 1, 1), nullptr, Bar(10), Bar(8),
+                   Bar(12));
+    AppendSegments(segments, piece, CalcStirrupZone(150, 4, 0, 500, 0, 0, 1, 1), nullptr, Bar(10), Bar(8),
+                   Bar(12));
     ASSERT_EQ(segments.size(), 3u);
     EXPECT_EQ(segments[0].spacing, 100) << "an extra range is laid at 100";
     EXPECT_EQ(segments[0].spec, Bar(8));
@@ -170,9 +173,9 @@ TEST(StirrupPositions, DuplicatesCollapse) {
     const Case cases[] = {{0, 200, CalcStirrupZone::kAdditional}, {1, 100, CalcStirrupZone::kDense}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kindBefore);
-        std::vector<StirrupSegment> segments =
-            Segments({CalcStirrupZone(c.spacingBefore, 2, 0, 1050, c.kindBefore, 0, 1, 0),
-                      CalcStirrupZone(50, 2, 1050, 100, 2, 2, 0, 0), CalcStirrupZone(200, 2, 1150, 1000, 0, 0, 1, 0)});
+        std::vector<StirrupSegment> segments = Segments(
+            {CalcStirrupZone(c.spacingBefore, 2, 0, 1050, c.kindBefore, 0, 1, 0),
+             CalcStirrupZone(50, 2, 1050, 100, 2, 2, 0, 0), CalcStirrupZone(200, 2, 1150, 1000, 0, 0, 1, 0)});
         std::vector<StirrupSite> sites;
         LayOutStirrups(segments, sites, 0.999, false, 2100);
         int at1050 = 0;

@@ -142,13 +142,29 @@ TEST(StirrupZones, MarkingAStretch) {
         std::vector<Shape> expected;
     };
     const std::vector<Case> cases = {
-        {"inside the normal zone: split in three", 1000, 100,
-         {{0, 900, 1, 100}, {900, 100, 0, 200}, {1000, 100, 2, 50}, {1100, 1000, 0, 200}, {2100, 900, 1, 100}}},
-        {"inside a dense zone: unchanged", 300, 100, {{0, 900, 1, 100}, {900, 1200, 0, 200}, {2100, 900, 1, 100}}},
-        {"at the normal zone's start", 900, 100,
+        {"inside the normal zone: split in three",
+         1000,
+         100,
+         {{0, 900, 1, 100},
+          {900, 100, 0, 200},
+          {1000, 100, 2, 50},
+          {1100, 1000, 0, 200},
+          {2100, 900, 1, 100}}},
+        {"inside a dense zone: unchanged",
+         300,
+         100,
+         {{0, 900, 1, 100}, {900, 1200, 0, 200}, {2100, 900, 1, 100}}},
+        {"at the normal zone's start",
+         900,
+         100,
          {{0, 900, 1, 100}, {900, 100, 2, 200}, {1000, 1100, 0, 200}, {2100, 900, 1, 100}}},
-        {"covering the whole normal zone", 900, 1200, {{0, 900, 1, 100}, {900, 1200, 2, 200}, {2100, 900, 1, 100}}},
-        {"from a dense zone into the normal one", 800, 300,
+        {"covering the whole normal zone",
+         900,
+         1200,
+         {{0, 900, 1, 100}, {900, 1200, 2, 200}, {2100, 900, 1, 100}}},
+        {"from a dense zone into the normal one",
+         800,
+         300,
          {{0, 900, 1, 100}, {900, 200, 2, 200}, {1100, 1000, 0, 200}, {2100, 900, 1, 100}}},
     };
     for (const Case& c : cases) {
@@ -194,7 +210,10 @@ TEST(StirrupZones, AdditionalStirrupsBesideACrossingBeam) {
     mark.extraStirrups = 3;
     for (const ZoneStretch& s : AdditionalStirrupStretches(mark))
         MarkZoneIn(zones, s.start, s.length, CalcStirrupZone::kAdditional, mark.extraStirrups, 0);
-    ExpectShapes(zones, {{0, 2775, 0, 200}, {2775, 100, 2, 50}, {2875, 250, 0, 200}, {3125, 100, 2, 50},
+    ExpectShapes(zones, {{0, 2775, 0, 200},
+                         {2775, 100, 2, 50},
+                         {2875, 250, 0, 200},
+                         {3125, 100, 2, 50},
                          {3225, 2775, 0, 200}});
     EXPECT_EQ(zones[1].extra, 3);
     EXPECT_EQ(zones[3].extra, 3);
@@ -202,14 +221,19 @@ TEST(StirrupZones, AdditionalStirrupsBesideACrossingBeam) {
 
 TEST(StirrupZones, MergingAdjacentEqualZones) {
     std::vector<CalcStirrupZone> zones = {
-        CalcStirrupZone(200, 2, 0, 1000, 0, 0, 1, 0),   CalcStirrupZone(50, 2, 1000, 100, 2, 2, 0, 0),
-        CalcStirrupZone(50, 2, 1100, 100, 2, 3, 1, 0),  CalcStirrupZone(50, 2, 1200, 100, 2, 1, 0, 0),
-        CalcStirrupZone(200, 2, 1300, 500, 0, 0, 1, 0), CalcStirrupZone(200, 2, 1800, 500, 0, 0, 1,
-                                                                         CalcStirrupZone::RunGroup(0)),
+        CalcStirrupZone(200, 2, 0, 1000, 0, 0, 1, 0),
+        CalcStirrupZone(50, 2, 1000, 100, 2, 2, 0, 0),
+        CalcStirrupZone(50, 2, 1100, 100, 2, 3, 1, 0),
+        CalcStirrupZone(50, 2, 1200, 100, 2, 1, 0, 0),
+        CalcStirrupZone(200, 2, 1300, 500, 0, 0, 1, 0),
+        CalcStirrupZone(200, 2, 1800, 500, 0, 0, 1, CalcStirrupZone::RunGroup(0)),
         CalcStirrupZone(200, 2, 2300, 500, 0, 0, 1, CalcStirrupZone::RunGroup(0)),
     };
     MergeEqualZones(zones);
-    ExpectShapes(zones, {{0, 1000, 0, 200}, {1000, 300, 2, 50}, {1300, 500, 0, 200}, {1800, 500, 0, 200},
+    ExpectShapes(zones, {{0, 1000, 0, 200},
+                         {1000, 300, 2, 50},
+                         {1300, 500, 0, 200},
+                         {1800, 500, 0, 200},
                          {2300, 500, 0, 200}});
     // Different marks add their counts; the same mark's do not.
     EXPECT_EQ(zones[1].extra, 5);

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plugins/korvath/beamcalc/bar_run_list.h"
@@ -41,6 +42,8 @@ class BeamSpanModel;
 class ZrdFoucs;
 class BeamBar;
 class ZrdGroupRing;
+class ZrdDiaoJin;
+struct SpanMark;
 
 // Bar position codes, kept at each end of a bar with the calculator at that end.
 enum BarPositionCode : std::uint32_t {
@@ -221,7 +224,8 @@ public:
     // direction is the plane's normal; a plane that holds the vertical leaves it unchanged.
     void ProjectOntoHaunch(sys::Point3d& point, bool atStart) const;
     // The number of longitudinal bars the inner rings of a stirrup with `legs` legs are laid
-    // out on; count is in-out (inner_stirrup_layout.cpp).
+    // out on; `count` is kept when the chosen source has no rows, and becomes 0 when below
+    // `legs` (inner_stirrup_layout.cpp).
     void ReferenceBarCount(int legs, int& count);
 
     // ---- Kinks, sloped tops (bar_kink_breaks.cpp, bars_on_sloped_top.cpp) ----
@@ -245,6 +249,26 @@ public:
     // Laps the mid bars of one face (1 top, 2 bottom) with the support bars of the group.
     void LapRows(BeamRebarCalculator* last, BeamRebarCalculator* following, SpanEnd& lastEnd, int beamKind,
                  int face);
+
+    // ---- Stirrups (calculator_stirrup_zones.cpp, calculator_transverse_bars.cpp) ----
+    // Lays [start, start + length) over the zones with a kind, extra count and source.
+    void MarkZone(int start, int zoneLength, int kind, int extra, int source);
+    // An extra stirrup range; without inGroup the start is a position along the beam axis.
+    void MarkExtraRange(int start, int zoneLength, bool inGroup);
+    // The zones (and stirrup runs) again from the span's stored zones.
+    void RebuildStirrupZones();
+    // The group length not covered by the span's zones and its zone start.
+    int ZoneGap() const;
+    // The span's marks and those of the members, positions along the group.
+    void CollectGroupMarks(std::vector<SpanMark>& list) const;
+    // The member in which a group position lies; null without members or outside them.
+    BeamRebarCalculator* GroupCalculatorAt(const SpanMark& mark);
+    // `created` receives the hanger bar entities with their partition index; null makes none.
+    void CreateTransverseBars(std::vector<std::pair<std::int32_t, std::unique_ptr<ZrdDiaoJin>>>* created,
+                              std::uint64_t ownerId);
+    // The runs of the tie, single-leg, haunch and coupling-beam groups regrouped by
+    // partition; the rings copied into keyedStirrupRings.
+    void GroupRingRuns();
 
 private:
     // Set-up helpers.

@@ -20,11 +20,6 @@ void BeamRebarCalculator::ApplyBarRules(int flags) {
     WalkGroups(this, [flags](BeamRebarCalculator* c) { c->ApplyBarRules(flags); });
 }
 
-// stub: filled in with the stirrup zones.
-void BeamRebarCalculator::BuildStirrupZones() {
-    WalkGroups(this, [](BeamRebarCalculator* c) { c->BuildStirrupZones(); });
-}
-
 // stub: filled in with the bar ends at steel-section columns.
 void BeamRebarCalculator::AdjustBarsAtSteelColumns() {
     WalkGroups(this, [](BeamRebarCalculator* c) { c->AdjustBarsAtSteelColumns(); });
@@ -38,11 +33,6 @@ void BeamRebarCalculator::JoinAtMiddleSupports() {
 // stub: filled in with the joints along slope lines.
 void BeamRebarCalculator::FitJointsToSlopeLines() {
     WalkGroups(this, [](BeamRebarCalculator* c) { c->FitJointsToSlopeLines(); });
-}
-
-// stub: filled in with the stirrups, ties and hanger bars.
-void BeamRebarCalculator::CreateTransverseBars() {
-    WalkGroups(this, [](BeamRebarCalculator* c) { c->CreateTransverseBars(); });
 }
 
 } // namespace korvath

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "plugins/korvath/beamcalc/stirrup_site.h"
+#include "plugins/korvath/beamcalc/stirrup_positions.h"
 
 namespace korvath {
 

@@ -1,6 +1,6 @@
-// InnerStirrupLayout: the width of the inner rings of a stirrup with more than two legs and
-// where they sit across the beam.
-// stub: filled in with the inner stirrup layout; until then no inner ring is laid out.
+// The inner rings of a stirrup with more than two legs: their width and where they sit
+// across the outer ring. An inner ring encloses a group of the top bars, so its width is a
+// whole number of bar intervals.
 #pragma once
 
 #include <vector>
@@ -8,11 +8,15 @@
 namespace korvath {
 
 class BeamRebarCalculator;
+class BeamSettings;
 
-// Clears offsets, then one offset per inner ring (from one side of the outer ring to the
-// near side of the inner ring) and the inner width, for the legs, the reference bar count and
-// the outer ring's width.
-void InnerStirrupLayout(BeamRebarCalculator& calculator, int legs, int bars, int width,
+// Clears `offsets` and fills one offset per inner ring: the distance (mm) from one side of
+// the outer ring (`width` wide) to the near side of the inner ring; `innerWidth` receives
+// the inner rings' width, rounded by the inner stirrup settings.
+void InnerStirrupLayout(const BeamSettings& settings, int legs, int bars, int width,
+                        std::vector<double>& offsets, int& innerWidth);
+// The same with the module's beam settings, for the calculator's ring builder.
+void InnerStirrupLayout(const BeamRebarCalculator& calculator, int legs, int bars, int width,
                         std::vector<double>& offsets, int& innerWidth);
 
 } // namespace korvath

@@ -1,0 +1,38 @@
+// Single-group recalculation for the beam rebar editor.
+#include "plugins/korvath/beamcalc/recompute_group.h"
+
+#include "plugins/korvath/beamcalc/beam_calc_context.h"
+#include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
+
+namespace korvath {
+
+BeamRebarCalculator*
+RecomputeGroup(BeamCalcContext& context, int spanIndex, std::uint64_t ownerId,
+               const std::vector<std::vector<BeamSpanModel::ExtraStirrupRange>>* extraRanges) {
+    context.Reset();
+    context.ResetCalculation();
+    if (spanIndex < 0 || static_cast<std::size_t>(spanIndex) >= context.calculators.size()) return nullptr;
+    BeamRebarCalculator* c = context.calculators[static_cast<std::size_t>(spanIndex)].get();
+    BeamRebarCalculator* first = context.calculators.front().get();
+    c->singleGroup = 1;
+    first->SetUp();
+    if (context.OptionBit0()) first->BreakAtPlanKinks();
+    if (context.OverrideMode()) {
+        first->FitBarsToSlopedTop();
+        first->BreakAtProfileKinks();
+    }
+    c->CollectSideBarOffsets();
+    first->ComputeStirrupRunOn();
+    c->RebuildStirrupZones();
+    if (extraRanges != nullptr && static_cast<std::size_t>(spanIndex) < extraRanges->size() &&
+        c->span != nullptr)
+        c->span->extraStirrupRanges = (*extraRanges)[static_cast<std::size_t>(spanIndex)];
+    c->CreateTransverseBars(nullptr, ownerId);
+    c->HandOverTieGroups(9);
+    // stub: filled in with the stirrup ring groups: the span's rings merge into the beam's
+    // ring groups, then the context hands its bar groups over.
+    c->singleGroup = 0;
+    return c;
+}
+
+} // namespace korvath

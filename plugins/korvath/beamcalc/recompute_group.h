@@ -1,0 +1,21 @@
+// The recalculation of one calculator group after the user edited a span's stirrup zones in
+// the beam rebar editor: the stored zones are kept and the transverse bars are made again.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "plugins/korvath/beam_model/beam_span_model.h"
+
+namespace korvath {
+
+class BeamCalcContext;
+class BeamRebarCalculator;
+
+// `extraRanges`, when given, holds per span index the extra stirrup ranges that replace the
+// span's own. Null when the context has no calculator at that index.
+BeamRebarCalculator*
+RecomputeGroup(BeamCalcContext& context, int spanIndex, std::uint64_t ownerId,
+               const std::vector<std::vector<BeamSpanModel::ExtraStirrupRange>>* extraRanges);
+
+} // namespace korvath

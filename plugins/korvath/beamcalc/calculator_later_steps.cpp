@@ -50,11 +50,6 @@ void BeamRebarCalculator::BuildStirrupZones() {
     WalkGroups(this, [](BeamRebarCalculator* c) { c->BuildStirrupZones(); });
 }
 
-// stub: filled in with the bar ends at steel-section columns.
-void BeamRebarCalculator::AdjustBarsAtSteelColumns() {
-    WalkGroups(this, [](BeamRebarCalculator* c) { c->AdjustBarsAtSteelColumns(); });
-}
-
 // stub: filled in with the laps of mid-span bars.
 void BeamRebarCalculator::LapMidBars() {
     WalkGroups(this, [](BeamRebarCalculator* c) { c->LapMidBars(); });

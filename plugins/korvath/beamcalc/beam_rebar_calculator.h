@@ -165,6 +165,9 @@ public:
     std::int32_t CutOffForRow(int row, int mode, RebarSpec spec, bool atStart);
     void LayBarsAlongSpan(BarGroup& group, double layLength);
     void JoinHaunchBarsAcross();
+    // The bottom bars (top bars of a foundation beam) anchored into the span's haunch instead
+    // of the support: 1 at the start, 0 at the end of the group.
+    void CutAtHaunch(int atStart);
 
     // ---- Hand-over and end queries (calculator_hand_over.cpp) ----
     void HandOverBars(int flags, bool force);

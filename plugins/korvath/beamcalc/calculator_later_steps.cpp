@@ -60,11 +60,6 @@ void BeamRebarCalculator::PlaceSpacerBars() {
     WalkGroups(this, [](BeamRebarCalculator* c) { c->PlaceSpacerBars(); });
 }
 
-// stub: filled in with the joining over middle supports.
-void BeamRebarCalculator::JoinAtMiddleSupports() {
-    WalkGroups(this, [](BeamRebarCalculator* c) { c->JoinAtMiddleSupports(); });
-}
-
 // stub: filled in with the anchorage at supports and cantilever tips.
 void BeamRebarCalculator::AnchorBarEnds() {
     WalkGroups(this, [](BeamRebarCalculator* c) { c->AnchorBarEnds(); });

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "plugins/korvath/beam_model/beam_span_model.h"
+#include "plugins/korvath/beamcalc/beam_bar.h"
+#include "plugins/korvath/beamcalc/tests/calc_beam_fixture.h"
+
+namespace korvath {
+namespace {
+
+using testing::CalcBeamFixture;
+
+// KL1 300x600 over three 600 columns at x 0, 6000 and 12000: two spans with a middle
+// support 600 wide (gap 600). Bottom bars 4C25 run over each whole span.
+struct TwoSpans {
+    CalcBeamFixture f;
+    std::unique_ptr<BeamCalcContext> context;
+
+    explicit TwoSpans(int secondHeight, const wchar_t* secondBottomBars = nullptr, std::uint8_t option = 0) {
+        f.ColumnAt(0);
+        f.ColumnAt(6000);
+        f.ColumnAt(12000);
+        // The spans end at the faces of the middle column.
+        f.AddSpan(0, 5700);
+        f.AddSpan(6300, 12000);
+        if (secondHeight != 600) f.beam->spans[1].bottomNote.Section.Set(300, secondHeight);
+        if (secondBottomBars != nullptr) f.beam->spans[1].bottomNote.SetText(secondBottomBars);
+        context = std::make_unique<BeamCalcContext>(f.beam.get(), &f.scene.supports, option);
+        context->Calculate(nullptr, nullptr, nullptr, nullptr, nullptr, 0, -1);
+    }
+    BeamRebarCalculator& First() { return *context->calculators[0]; }
+    BeamRebarCalculator& Second() { return *context->calculators[1]; }
+
+    // Bars of the first span's bottom rows that ended at the middle support and now run on.
+    int JoinedBottomBars() {
+        int joined = 0;
+        for (const BarRun& run : First().bottomRightBars.runs) {
+            for (const BeamBar* bar : run.bars) {
+                if (!bar->jointVertices.empty() && bar->endCalc == &Second()) ++joined;
+            }
+        }
+        return joined;
+    }
+};
+
+struct BottomCase {
+    const char* name;
+    int secondHeight;
+    const wchar_t* secondBottomBars;
+    int joined;
+};
+
+class BottomStepTable : public ::testing::TestWithParam<BottomCase> {};
+
+// Both spans share their top; the second one's height sets the bottom step. A step of 25 or
+// more keeps every bottom bar apart, below it the rows pair in order and all four join,
+// bar by bar as far as the pieces have one diameter.
+TEST_P(BottomStepTable, BottomsDifferingBy25OrMoreNeverJoin) {
+    const BottomCase& c = GetParam();
+    TwoSpans beam(c.secondHeight, c.secondBottomBars);
+    ASSERT_EQ(beam.context->calculators.size(), 2u);
+    ASSERT_EQ(beam.First().NextGroup(), &beam.Second());
+    EXPECT_EQ(beam.JoinedBottomBars(), c.joined);
+    if (c.joined != 0) {
+        // The row after the support names the merged bars.
+        const BeamBar* merged = beam.First().bottomRightBars.runs[0].bars[0];
+        EXPECT_EQ(beam.Second().bottomLeftBars.runs[0].bars[0], merged);
+        EXPECT_EQ(merged->vertices.size(), 4u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BottomStepTable,
+                         ::testing::Values(BottomCase{"level", 600, nullptr, 4},
+                                           BottomCase{"deeperBy24", 624, nullptr, 4},
+                                           BottomCase{"deeperBy25", 625, nullptr, 0},
+                                           BottomCase{"deeperBy100", 700, nullptr, 0},
+                                           BottomCase{"shallowerBy24", 576, nullptr, 4},
+                                           BottomCase{"shallowerBy25", 575, nullptr, 0},
+                                           // Level bottoms, but the pieces differ in diameter.
+                                           BottomCase{"otherDiameter", 600, L"4C22", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MiddleSupportJoins, BottomJoinModeTwoKeepsBottomBarsApart) {
+    // Bits 0-1 of the option byte: the bottom-join mode of a frame beam.
+    TwoSpans beam(600, nullptr, 2);
+    EXPECT_EQ(beam.JoinedBottomBars(), 0);
+    // The top bars are not affected by the bottom mode.
+    EXPECT_EQ(beam.First().topRightBars.runs[0].bars[0]->endCalc, &beam.Second());
+}
+
+TEST(MiddleSupportJoins, TopBarsJoinOverTheSupportAndTheLastGroupIsSettled) {
+    TwoSpans beam(600);
+    int joined = 0;
+    for (const BarRun& run : beam.First().topRightBars.runs) {
+        for (const BeamBar* bar : run.bars) {
+            if (bar->endCalc == &beam.Second()) ++joined;
+        }
+    }
+    EXPECT_EQ(joined, 2);
+    for (const BarRun& run : beam.Second().bottomRightBars.runs) {
+        for (const BeamBar* bar : run.bars) EXPECT_NE(bar->status, 0);
+    }
+}
+
+} // namespace
+} // namespace korvath

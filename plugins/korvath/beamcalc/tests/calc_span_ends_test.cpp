@@ -94,6 +94,11 @@ TEST(CalcHandOver, OnlyTheRequestedGroupsReachTheContext) {
     EXPECT_TRUE(context->TopBars().runs.empty());
     EXPECT_EQ(context->BottomBars().runs.size(), 3u);
     ASSERT_FALSE(c->topLeftBars.runs.empty());
+    // The joining step settles the last span's bars; a hand-over of the bottom bars alone
+    // leaves the top bars' status as it finds it.
+    for (BeamBar* bar : c->topLeftBars.runs[0].bars)
+        bar->status = 0;
+    c->HandOverBars(2, false);
     for (const BeamBar* bar : c->topLeftBars.runs[0].bars)
         EXPECT_EQ(bar->status, 0) << "top bars not handed over keep their status";
 

@@ -178,6 +178,13 @@ public:
     void FindSlabThickness();
     void MarkSpanKinds();
 
+    // ---- Top profile and face strips (span_top_profile.cpp) ----
+    // The span's top profile cut from the context's slope lines, its face strips (four
+    // corners each in topProfileA and topProfileB) and its distinct levels.
+    void BuildTopProfile();
+    // A flat profile at the level for a span outside the sloped stretch, with its strips.
+    void MakeFlatTopFaces(int level);
+
     // ---- Set-up (calculator_set_up.cpp, calculator_set_up_extras.cpp) ----
     void SetUp();
     // Appends the member to the last run when its bar level (top or bottom) equals that of

@@ -34,6 +34,7 @@ class BeamCalcContext;
 class BeamSpanModel;
 class ZrdFoucs;
 class BeamBar;
+struct SlopeLine;
 
 // Bar position codes, kept at each end of a bar with the calculator at that end.
 enum BarPositionCode : std::uint32_t {
@@ -184,6 +185,11 @@ public:
     void BuildTopProfile();
     // A flat profile at the level for a span outside the sloped stretch, with its strips.
     void MakeFlatTopFaces(int level);
+    // The beam's centre and side lines appended to the context's slope lines, a new line
+    // wherever the beam turns or changes width.
+    void AddBeamLines(bool noEndStretches);
+    // The stretch where the line enters the supports at this span's start (or end).
+    void MarkLineStretch(SlopeLine& line, bool atStart);
 
     // ---- Set-up (calculator_set_up.cpp, calculator_set_up_extras.cpp) ----
     void SetUp();

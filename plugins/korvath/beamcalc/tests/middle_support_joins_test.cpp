@@ -104,5 +104,32 @@ TEST(MiddleSupportJoins, TopBarsJoinOverTheSupportAndTheLastGroupIsSettled) {
     }
 }
 
+// One span between two columns with 1500-long haunches at both ends; the settings anchor
+// bottom bars into the haunch. The bottom bars (laE 40d = 1000 for C25) end 1000 beyond each
+// haunch's inner end: 300 + 1500 - 1000 = 800 and 5700 - 1500 + 1000 = 5200.
+TEST(MiddleSupportJoins, BottomBarsAnchorIntoTheHaunchesOfASingleSpan) {
+    for (const bool intoHaunch : {true, false}) {
+        SCOPED_TRACE(intoHaunch);
+        CalcBeamFixture f;
+        ModuleBeamSettings().SetHaunchBottomIntoHaunch(intoHaunch);
+        f.ColumnAt(0);
+        f.ColumnAt(6000);
+        f.AddSpan(0, 6000);
+        f.beam->notation.Haunch.length = 1500;
+        f.beam->notation.Haunch.height = 300;
+        f.beam->notation.Haunch.bars.spec = RebarSpec{3, 25};
+        f.beam->notation.Haunch.bars.number = 2;
+        auto context = f.Context();
+        context->Calculate(nullptr, nullptr, nullptr, nullptr, nullptr, 0, -1);
+        const BeamRebarCalculator& c = *context->calculators.front();
+        ASSERT_FALSE(c.bottomLeftBars.runs.empty());
+        for (const BeamBar* bar : c.bottomLeftBars.runs[0].bars) {
+            ASSERT_EQ(bar->vertices.size(), 2u);
+            EXPECT_NEAR(bar->vertices.front().x, intoHaunch ? 800 : 300, 1e-6);
+            EXPECT_NEAR(bar->vertices.back().x, intoHaunch ? 5200 : 5700, 1e-6);
+        }
+    }
+}
+
 } // namespace
 } // namespace korvath

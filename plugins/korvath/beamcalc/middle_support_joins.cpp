@@ -39,7 +39,7 @@ constexpr double kParallel = 0.999;
 constexpr double kArcParallel = 0.999997;
 // Side bars that continue each other run this close to parallel ...
 constexpr double kSideBarParallel = 0.99;
-// ... and start this close across to the first bar's end.
+// ... and start this close in height (square to the bar) to the first bar's end.
 constexpr double kSideBarReach = 10.0;
 
 sys::Point2d LeftNormal(const sys::Point2d& v) {
@@ -118,8 +118,8 @@ sys::Point3d EndDirection(const BeamBar& bar, bool atStart) {
 }
 
 // Row i of the side bars here continues in row i of n's: each bar ending at its end support
-// takes over the first bar of the other row that starts at its support, runs parallel and
-// starts within reach across it.
+// takes over the first bar of the other row that starts at n's start support, runs parallel
+// and starts at its height.
 void JoinSideRows(BeamRebarCalculator& here, BeamRebarCalculator& n) {
     const std::size_t rows = std::min(here.sideBars.runs.size(), n.sideBars.runs.size());
     for (std::size_t i = 0; i < rows; ++i) {
@@ -128,11 +128,14 @@ void JoinSideRows(BeamRebarCalculator& here, BeamRebarCalculator& n) {
         for (BeamBar* a : rowA.bars) {
             if (a == nullptr || a->endKind != kBarAtEndSupport || a->vertices.size() < 2) continue;
             const sys::Point3d u = EndDirection(*a, false);
-            const sys::Point3d across = sys::Point3d(-u.y, u.x, 0.0).Normalized();
+            // The bar's vertical normal: up, square to the bar.
+            const sys::Point3d up = sys::Point3d(0, 0, 1).Subtract(u.Multiply(u.z)).Normalized();
             for (BeamBar*& b : rowB.bars) {
-                if (b == nullptr || b == a || b->startKind != kBarAtStartSupport || b->vertices.size() < 2) continue;
+                if (b == nullptr || b == a || b->startCalc != &n || b->startKind != kBarAtStartSupport ||
+                    b->vertices.size() < 2)
+                    continue;
                 if (std::abs(EndDirection(*b, true).Dot(u)) < kSideBarParallel) continue;
-                if (std::abs(b->vertices.front().Subtract(a->vertices.back()).Dot(across)) > kSideBarReach) continue;
+                if (std::abs(b->vertices.front().Subtract(a->vertices.back()).Dot(up)) > kSideBarReach) continue;
                 a->Append(*b);
                 b = a;
                 a->status = 1;

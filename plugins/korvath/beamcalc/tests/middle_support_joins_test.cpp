@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,9 @@ struct TwoSpans {
     CalcBeamFixture f;
     std::unique_ptr<BeamCalcContext> context;
 
-    explicit TwoSpans(int secondHeight, const wchar_t* secondBottomBars = nullptr, std::uint8_t option = 0) {
+    explicit TwoSpans(int secondHeight, const wchar_t* secondBottomBars = nullptr, std::uint8_t option = 0,
+                      bool sideBars = false) {
+        if (sideBars) f.beam->notation.SideBars.SetCount(3, 12, 4, false);
         f.ColumnAt(0);
         f.ColumnAt(6000);
         f.ColumnAt(12000);
@@ -130,6 +133,45 @@ TEST(MiddleSupportJoins, BottomBarsAnchorIntoTheHaunchesOfASingleSpan) {
         }
     }
 }
+
+struct SideCase {
+    const char* name;
+    std::uint8_t option; // bits 4-5: the side-bar join mode
+    bool joined;
+};
+
+class SideJoinTable : public ::testing::TestWithParam<SideCase> {};
+
+// Side bars G4C12 (a row on each side, two bars one above the other) over the 600 support. Mode 0 joins only where the two
+// straight anchorages (15d = 180 each) do not fit the support (360 < 580: they stay open);
+// mode 1 joins row with row; mode 2 settles them apart.
+TEST_P(SideJoinTable, SideBarsJoinRowByRowByTheirMode) {
+    const SideCase& c = GetParam();
+    TwoSpans beam(600, nullptr, c.option, true);
+    const BarGroup& first = beam.First().sideBars;
+    // A row on each side, each with two bars one above the other.
+    ASSERT_EQ(first.runs.size(), 2u);
+    for (std::size_t i = 0; i < first.runs.size(); ++i) {
+        ASSERT_EQ(first.runs[i].bars.size(), 2u);
+        for (std::size_t k = 0; k < 2; ++k) {
+            const BeamBar* bar = first.runs[i].bars[k];
+            EXPECT_EQ(bar->endCalc == &beam.Second(), c.joined);
+            if (!c.joined) continue;
+            // Each bar continues the bar of the same row at its own height, not the bar above.
+            const std::vector<BeamBar*>& next = beam.Second().sideBars.runs[i].bars;
+            EXPECT_NE(std::find(next.begin(), next.end(), bar), next.end());
+            ASSERT_EQ(bar->vertices.size(), 4u);
+            EXPECT_NEAR(bar->vertices[1].z, bar->vertices[2].z, 1e-6);
+            EXPECT_NEAR(bar->vertices[1].y, bar->vertices[2].y, 1e-6);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SideJoinTable,
+                         ::testing::Values(SideCase{"anchorsFit", 0x00, false},
+                                           SideCase{"alwaysJoin", 0x10, true},
+                                           SideCase{"neverJoin", 0x20, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace korvath

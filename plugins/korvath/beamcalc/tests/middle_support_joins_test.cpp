@@ -173,5 +173,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, SideJoinTable,
                                            SideCase{"neverJoin", 0x20, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// An L-shaped beam: along x to a corner column, then along y. The side lines of both spans
+// meet at the corner, so the joint turns left and the top bars turn the corner as one bar.
+TEST(MiddleSupportJoins, TopBarsTurnTheCornerAtATurningJoint) {
+    CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.ColumnAt(6000);
+    f.ColumnAt(6000, 6000);
+    f.AddSpan(0, 5700);
+    f.AddSpan(6000, 6000, 300, 5700);
+    auto context = f.Context();
+    context->Calculate(nullptr, nullptr, nullptr, nullptr, nullptr, 0, -1);
+    BeamRebarCalculator& first = *context->calculators[0];
+    BeamRebarCalculator& second = *context->calculators[1];
+    ASSERT_EQ(first.NextGroup(), &second);
+    ASSERT_FALSE(first.topRightBars.runs.empty());
+    int turned = 0;
+    for (const BeamBar* bar : first.topRightBars.runs[0].bars) {
+        if (bar->endCalc != &second) continue;
+        ++turned;
+        // The bar runs along x, then along y from where the two bar lines cross.
+        ASSERT_GE(bar->vertices.size(), 3u);
+        const sys::Point3d& corner = bar->vertices[bar->jointVertices.front()];
+        EXPECT_NEAR(bar->vertices.front().y, corner.y, 1e-6);
+        EXPECT_NEAR(bar->vertices.back().x, corner.x, 1e-6);
+    }
+    EXPECT_EQ(turned, 2);
+}
+
 } // namespace
 } // namespace korvath

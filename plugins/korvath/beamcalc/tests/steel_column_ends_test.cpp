@@ -77,17 +77,17 @@ TEST_F(SteelColumnEnds, OrdinaryColumnsLeaveTheBarsAlone) {
     EXPECT_TRUE(side->endGuide.empty());
 }
 
-struct PartCase {
+struct BarKindCase {
     const char* name;
     bool top, bottom, side;
 };
 
-class SteelColumnParts : public SteelColumnEnds, public ::testing::WithParamInterface<PartCase> {};
+class SteelColumnBarKinds : public SteelColumnEnds, public ::testing::WithParamInterface<BarKindCase> {};
 
-// Each bar part is treated only when its bars are connected to the steel; the crossings go in
+// Each bar kind is treated only when its bars are connected to the steel; the crossings go in
 // nearest first.
-TEST_P(SteelColumnParts, OnlyConnectedPartsGetTheSteelCrossings) {
-    const PartCase& c = GetParam();
+TEST_P(SteelColumnBarKinds, OnlyConnectedBarKindsGetTheSteelCrossings) {
+    const BarKindCase& c = GetParam();
     SteelEnd start(-400, -100, true);
     start.Carry(first.leftEnd);
     Connect(c.top, c.bottom, c.side);
@@ -106,11 +106,11 @@ TEST_P(SteelColumnParts, OnlyConnectedPartsGetTheSteelCrossings) {
     EXPECT_TRUE(side->endGuide.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SteelColumnParts,
-                         ::testing::Values(PartCase{"allBreak", false, false, false},
-                                           PartCase{"topBreaks", false, true, true},
-                                           PartCase{"onlyTopConnected", true, false, false},
-                                           PartCase{"allConnected", true, true, true}),
+INSTANTIATE_TEST_SUITE_P(Cases, SteelColumnBarKinds,
+                         ::testing::Values(BarKindCase{"allBreak", false, false, false},
+                                           BarKindCase{"topBreaks", false, true, true},
+                                           BarKindCase{"onlyTopConnected", true, false, false},
+                                           BarKindCase{"allConnected", true, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SteelColumnEnds, GroupEndIsTreatedWithTheLastMembersEnd) {

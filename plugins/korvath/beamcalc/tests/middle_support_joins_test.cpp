@@ -20,7 +20,7 @@ struct TwoSpans {
     std::unique_ptr<BeamCalcContext> context;
 
     explicit TwoSpans(int secondHeight, const wchar_t* secondBottomBars = nullptr, std::uint8_t option = 0,
-                      bool sideBars = false) {
+                      bool sideBars = false, int secondTopStep = 0) {
         if (sideBars) f.beam->notation.SideBars.SetCount(3, 12, 4, false);
         f.ColumnAt(0);
         f.ColumnAt(6000);
@@ -29,6 +29,7 @@ struct TwoSpans {
         f.AddSpan(0, 5700);
         f.AddSpan(6300, 12000);
         if (secondHeight != 600) f.beam->spans[1].bottomNote.Section.Set(300, secondHeight);
+        if (secondTopStep != 0) f.beam->spans[1].topNote.SetElevation(secondTopStep);
         if (secondBottomBars != nullptr) f.beam->spans[1].bottomNote.SetText(secondBottomBars);
         context = std::make_unique<BeamCalcContext>(f.beam.get(), &f.scene.supports, option);
         context->Calculate(nullptr, nullptr, nullptr, nullptr, nullptr, 0, -1);
@@ -199,6 +200,19 @@ TEST(MiddleSupportJoins, TopBarsTurnTheCornerAtATurningJoint) {
         EXPECT_NEAR(bar->vertices.back().x, corner.x, 1e-6);
     }
     EXPECT_EQ(turned, 2);
+}
+
+// The top bars run on while the top levels differ by no more than the "面筋连接" rule with
+// l = gap - 50 = 550: the default l/6 gives 91.
+TEST(MiddleSupportJoins, TopBarsJoinOnlyWithinTheTopStepLimit) {
+    for (const int step : {-91, -92}) {
+        SCOPED_TRACE(step);
+        TwoSpans beam(600, nullptr, 0, false, step);
+        ASSERT_EQ(beam.Second().topLevel, beam.First().topLevel + step);
+        int joined = 0;
+        for (const BeamBar* bar : beam.First().topRightBars.runs[0].bars) joined += bar->endCalc == &beam.Second();
+        EXPECT_EQ(joined, step == -91 ? 2 : 0);
+    }
 }
 
 } // namespace

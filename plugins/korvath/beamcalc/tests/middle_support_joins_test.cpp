@@ -215,5 +215,27 @@ TEST(MiddleSupportJoins, TopBarsJoinOnlyWithinTheTopStepLimit) {
     }
 }
 
+// Bottom-join mode 0: bottom bars whose two straight anchorages (laE 40d = 1000 each) fit
+// into the support stay apart. A 2000 wide support (gap 2000) does not hold them (2000 is
+// not less than 1980); a 2100 wide one does (2000 < 2080).
+TEST(MiddleSupportJoins, BottomBarsStayApartWhereBothAnchoragesFitTheSupport) {
+    for (const int width : {2000, 2100}) {
+        SCOPED_TRACE(width);
+        CalcBeamFixture f;
+        f.ColumnAt(0);
+        f.scene.Column(6000 - width / 2, -300, 6000 + width / 2, 300, 0, f.kStorey);
+        f.ColumnAt(12000 + width);
+        f.AddSpan(0, 6000 - width / 2);
+        f.AddSpan(6000 + width / 2, 12000 + width);
+        auto context = f.Context();
+        context->Calculate(nullptr, nullptr, nullptr, nullptr, nullptr, 0, -1);
+        BeamRebarCalculator& second = *context->calculators[1];
+        int joined = 0;
+        for (const BeamBar* bar : context->calculators[0]->bottomRightBars.runs[0].bars)
+            joined += bar->endCalc == &second;
+        EXPECT_EQ(joined, width == 2000 ? 4 : 0);
+    }
+}
+
 } // namespace
 } // namespace korvath

@@ -1,5 +1,6 @@
-// SlopeLine: one slope line of a beam's last calculation (three 3D polylines, a width and the
-// stretches at both ends). The beam keeps a copy of the calculation's list only to copy,
+// SlopeLine: one slope line of a beam's last calculation (three 3D polylines: the centre, the
+// left and the right side line; a width; and per polyline the stretches at both ends, two
+// points each, empty when unset). The beam keeps a copy of the calculation's list only to copy,
 // compare and free it.
 #pragma once
 
@@ -12,8 +13,8 @@ namespace korvath {
 struct SlopeLine {
     std::vector<sys::Point3d> lines[3];
     double width = 0.0;
-    std::vector<sys::Point3d> startStretch;
-    std::vector<sys::Point3d> endStretch;
+    std::vector<sys::Point3d> startStretch[3];
+    std::vector<sys::Point3d> endStretch[3];
 
     SlopeLine() = default;
     explicit SlopeLine(double w) : width(w) {}
@@ -21,10 +22,11 @@ struct SlopeLine {
     bool operator==(const SlopeLine& other) const
     {
         for (int i = 0; i < 3; ++i) {
-            if (!SameLine(lines[i], other.lines[i])) return false;
+            if (!SameLine(lines[i], other.lines[i]) || !SameLine(startStretch[i], other.startStretch[i]) ||
+                !SameLine(endStretch[i], other.endStretch[i]))
+                return false;
         }
-        return width == other.width && SameLine(startStretch, other.startStretch) &&
-               SameLine(endStretch, other.endStretch);
+        return width == other.width;
     }
 
 private:

@@ -44,6 +44,7 @@ class BeamBar;
 class ZrdGroupRing;
 class ZrdDiaoJin;
 struct SpanMark;
+struct SlopeLine;
 
 // Bar position codes, kept at each end of a bar with the calculator at that end.
 enum BarPositionCode : std::uint32_t {
@@ -175,6 +176,9 @@ public:
     std::int32_t CutOffForRow(int row, int mode, RebarSpec spec, bool atStart);
     void LayBarsAlongSpan(BarGroup& group, double layLength);
     void JoinHaunchBarsAcross();
+    // The bottom bars (top bars of a foundation beam) anchored into the span's haunch instead
+    // of the support: 1 at the start, 0 at the end of the group.
+    void CutAtHaunch(int atStart);
 
     // ---- Hand-over and end queries (calculator_hand_over.cpp) ----
     void HandOverBars(int flags, bool force);
@@ -184,6 +188,18 @@ public:
     int EndCondition(bool atStart);
     void FindSlabThickness();
     void MarkSpanKinds();
+
+    // ---- Top profile and face strips (span_top_profile.cpp) ----
+    // The span's top profile cut from the context's slope lines, its face strips (four
+    // corners each in topProfileA and topProfileB) and its distinct levels.
+    void BuildTopProfile();
+    // A flat profile at the level for a span outside the sloped stretch, with its strips.
+    void MakeFlatTopFaces(int level);
+    // The beam's centre and side lines appended to the context's slope lines, a new line
+    // wherever the beam turns or changes width.
+    void AddBeamLines(bool noEndStretches);
+    // The stretch where the line enters the supports at this span's start (or end).
+    void MarkLineStretch(SlopeLine& line, bool atStart);
 
     // ---- Set-up (calculator_set_up.cpp, calculator_set_up_extras.cpp) ----
     void SetUp();

@@ -20,16 +20,6 @@ void BeamRebarCalculator::ApplyBarRules(int flags) {
     WalkGroups(this, [flags](BeamRebarCalculator* c) { c->ApplyBarRules(flags); });
 }
 
-// stub: filled in with the bar ends at steel-section columns.
-void BeamRebarCalculator::AdjustBarsAtSteelColumns() {
-    WalkGroups(this, [](BeamRebarCalculator* c) { c->AdjustBarsAtSteelColumns(); });
-}
-
-// stub: filled in with the joining over middle supports.
-void BeamRebarCalculator::JoinAtMiddleSupports() {
-    WalkGroups(this, [](BeamRebarCalculator* c) { c->JoinAtMiddleSupports(); });
-}
-
 // stub: filled in with the joints along slope lines.
 void BeamRebarCalculator::FitJointsToSlopeLines() {
     WalkGroups(this, [](BeamRebarCalculator* c) { c->FitJointsToSlopeLines(); });

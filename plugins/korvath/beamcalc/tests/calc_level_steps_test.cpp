@@ -166,12 +166,14 @@ TEST(CalcCantilevers, RightCantileverBarsRunFromTheSupportToTheTip) {
     EXPECT_EQ(tip.EndCondition(true), 3);
     ASSERT_EQ(tip.topLeftBars.runs.size(), 1u);
     ASSERT_EQ(tip.topLeftBars.runs[0].bars.size(), 3u);
+    // The support bars over the column run on from the back span to the tip.
+    ASSERT_EQ(context->Calculate(nullptr, nullptr, nullptr, nullptr, nullptr, 0, -1), 0);
     for (const BeamBar* bar : tip.topLeftBars.runs[0].bars) {
-        EXPECT_EQ(bar->startKind, static_cast<std::uint32_t>(kBarAtStartSupport));
         EXPECT_EQ(bar->endKind, static_cast<std::uint32_t>(kBarFreeEnd));
-        ASSERT_EQ(bar->vertices.size(), 2u);
-        EXPECT_NEAR(bar->vertices.front().x, 6300, 1e-6);
-        EXPECT_NEAR(bar->vertices.back().x, 8000, 1e-6);
+        EXPECT_EQ(bar->startCalc, context->calculators[0].get());
+        ASSERT_EQ(bar->vertices.size(), 4u);
+        EXPECT_NEAR(bar->vertices[2].x, 6300, 1e-6);
+        EXPECT_NEAR(bar->vertices.back().x, 8000 - 25, 1e-6) << "the tip's cover";
     }
     ASSERT_EQ(tip.bottomLeftBars.runs.size(), 1u);
     EXPECT_EQ(tip.bottomLeftBars.runs[0].bars.size(), 4u) << "the beam's bottom bars";

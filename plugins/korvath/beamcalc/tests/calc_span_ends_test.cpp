@@ -96,6 +96,11 @@ TEST(CalcHandOver, OnlyTheRequestedGroupsReachTheContext) {
     ASSERT_EQ(context->BottomBars().runs.size(), 1u);
     EXPECT_EQ(context->BottomBars().runs[0].bars, c->bottomMidBars.runs[0].bars);
     ASSERT_FALSE(c->topLeftBars.runs.empty());
+    // The joining step settles the last span's bars; a hand-over of the bottom bars alone
+    // leaves the top bars' status as it finds it.
+    for (BeamBar* bar : c->topLeftBars.runs[0].bars)
+        bar->status = 0;
+    c->HandOverBars(2, false);
     for (const BeamBar* bar : c->topLeftBars.runs[0].bars)
         EXPECT_EQ(bar->status, 0) << "top bars not handed over keep their status";
 

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "plugins/korvath/beamcalc/beam_bar.h"
+#include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
+#include "plugins/korvath/rules/beam_settings.h"
+#include "plugins/korvath/supports/tests/support_member_double.h"
+
+namespace korvath {
+namespace {
+
+using testing::SupportMemberDouble;
+
+// A steel-section column carrying one end: its steel lies 100..400 beyond the span end at
+// x 0 (start) or x 6000 (end), whatever line asks.
+struct SteelEnd {
+    SupportMemberDouble member{"CZhuGouJian"};
+    BeamSupport support;
+
+    SteelEnd(double x0, double x1, bool steel) {
+        member.steelLine = std::make_pair(sys::Point2d(x0, 0), sys::Point2d(x1, 0));
+        support.kind = kSupportColumn;
+        support.entity = &member;
+        support.hasSteelSection = steel;
+        support.parts.emplace_back();
+        support.parts.back().support = &support;
+    }
+    void Carry(SpanEnd& end) { end.parts.push_back(&support.parts.front()); }
+};
+
+class SteelColumnEnds : public ::testing::Test {
+protected:
+    BeamSettings saved = ModuleBeamSettings();
+    BeamRebarCalculator first;
+    BeamRebarCalculator member;
+    std::vector<std::unique_ptr<BeamBar>> bars;
+
+    SteelColumnEnds() {
+        first.centreLine = {{0, 0}, {3000, 0}};
+        member.centreLine = {{3000, 0}, {6000, 0}};
+    }
+    ~SteelColumnEnds() override { ModuleBeamSettings() = saved; }
+
+    // One bar from x0 to x1 in a run of its own in the group.
+    BeamBar* Bar(BarGroup& group, double x0, double x1, std::uint32_t startKind, std::uint32_t endKind) {
+        bars.push_back(std::make_unique<BeamBar>());
+        BeamBar* bar = bars.back().get();
+        bar->vertices = {{x0, 0, 3000}, {x1, 0, 3000}};
+        bar->bulges = {0, 0};
+        bar->startKind = startKind;
+        bar->endKind = endKind;
+        group.runs.emplace_back();
+        group.runs.back().bars.push_back(bar);
+        return bar;
+    }
+    static void Connect(bool top, bool bottom, bool side) {
+        BeamSettings& s = ModuleBeamSettings();
+        if (top != s.SteelColumnConnection(BeamSettings::kTopBars)) s.ToggleSteelColumnConnection(1);
+        if (bottom != s.SteelColumnConnection(BeamSettings::kBottomBars)) s.ToggleSteelColumnConnection(2);
+        if (side != s.SteelColumnConnection(BeamSettings::kSideBars)) s.ToggleSteelColumnConnection(3);
+    }
+};
+
+TEST_F(SteelColumnEnds, OrdinaryColumnsLeaveTheBarsAlone) {
+    SteelEnd start(-400, -100, false);
+    SteelEnd end(6100, 6400, false);
+    start.Carry(first.leftEnd);
+    end.Carry(first.rightEnd);
+    Connect(true, true, true);
+    BeamBar* top = Bar(first.topLeftBars, 0, 1000, kBarAtStartSupport, kBarCutInSpan);
+    BeamBar* side = Bar(first.sideBars, 0, 3000, kBarAtStartSupport, kBarAtEndSupport);
+    first.AdjustBarsAtSteelColumns();
+    EXPECT_TRUE(top->startGuide.empty());
+    EXPECT_TRUE(side->startGuide.empty());
+    EXPECT_TRUE(side->endGuide.empty());
+}
+
+struct BarKindCase {
+    const char* name;
+    bool top, bottom, side;
+};
+
+class SteelColumnBarKinds : public SteelColumnEnds, public ::testing::WithParamInterface<BarKindCase> {};
+
+// Each bar kind is treated only when its bars are connected to the steel; the crossings go in
+// nearest first.
+TEST_P(SteelColumnBarKinds, OnlyConnectedBarKindsGetTheSteelCrossings) {
+    const BarKindCase& c = GetParam();
+    SteelEnd start(-400, -100, true);
+    start.Carry(first.leftEnd);
+    Connect(c.top, c.bottom, c.side);
+    BeamBar* top = Bar(first.topLeftBars, 0, 1000, kBarAtStartSupport, kBarCutInSpan);
+    BeamBar* bottom = Bar(first.bottomLeftBars, 0, 1000, kBarAtStartSupport, kBarCutInSpan);
+    BeamBar* side = Bar(first.sideBars, 0, 3000, kBarAtStartSupport, kBarAtEndSupport);
+    BeamBar* haunch = Bar(first.haunchBars, 0, 800, kBarAtStartSupport, kBarCutInSpan);
+    first.AdjustBarsAtSteelColumns();
+
+    const std::vector<sys::Point3d> crossings = {{-100, 0, 0}, {-400, 0, 0}};
+    EXPECT_EQ(top->startGuide, c.top ? crossings : std::vector<sys::Point3d>{});
+    EXPECT_EQ(bottom->startGuide, c.bottom ? crossings : std::vector<sys::Point3d>{});
+    EXPECT_EQ(side->startGuide, c.side ? crossings : std::vector<sys::Point3d>{});
+    EXPECT_EQ(haunch->startGuide, c.side ? crossings : std::vector<sys::Point3d>{});
+    // The end has an ordinary support: no bar is treated there.
+    EXPECT_TRUE(side->endGuide.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SteelColumnBarKinds,
+                         ::testing::Values(BarKindCase{"allBreak", false, false, false},
+                                           BarKindCase{"topBreaks", false, true, true},
+                                           BarKindCase{"onlyTopConnected", true, false, false},
+                                           BarKindCase{"allConnected", true, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SteelColumnEnds, GroupEndIsTreatedWithTheLastMembersEnd) {
+    // The owner's own right end is a junction; the group ends at the member's steel column.
+    first.members.push_back(&member);
+    member.owner = &first;
+    SteelEnd end(6100, 6400, true);
+    end.Carry(member.rightEnd);
+    Connect(true, true, true);
+    BeamBar* top = Bar(first.topRightBars, 5000, 6000, kBarCutInSpan, kBarAtEndSupport);
+    BeamBar* side = Bar(first.sideBars, 0, 6000, kBarAtStartSupport, kBarAtEndSupport);
+    first.AdjustBarsAtSteelColumns();
+    const std::vector<sys::Point3d> crossings = {{6100, 0, 0}, {6400, 0, 0}};
+    EXPECT_EQ(top->endGuide, crossings);
+    EXPECT_EQ(side->endGuide, crossings);
+    EXPECT_TRUE(side->startGuide.empty());
+}
+
+TEST_F(SteelColumnEnds, BarCutInsideTheSpanIsNotTreatedAtThatEnd) {
+    SteelEnd start(-400, -100, true);
+    SteelEnd end(6100, 6400, true);
+    first.centreLine = {{0, 0}, {6000, 0}};
+    start.Carry(first.leftEnd);
+    end.Carry(first.rightEnd);
+    Connect(true, true, true);
+    BeamBar* cut = Bar(first.bottomLeftBars, 1500, 2500, kBarCutInSpan, kBarCutInSpan);
+    BeamBar* through = Bar(first.sideBars, 1500, 6000, kBarCutInSpan, kBarAtEndSupport);
+    first.AdjustBarsAtSteelColumns();
+    EXPECT_TRUE(cut->startGuide.empty());
+    EXPECT_TRUE(through->startGuide.empty());
+    EXPECT_EQ(through->endGuide.size(), 2u);
+}
+
+} // namespace
+} // namespace korvath

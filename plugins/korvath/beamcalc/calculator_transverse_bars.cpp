@@ -264,9 +264,12 @@ void BeamRebarCalculator::CreateTransverseBars(CreatedHangers* created, std::uin
         std::vector<StirrupSite> mainSites;
         for (const StirrupSite& p : sites) {
             const int k = p.kind & 7;
-            if (!haunch.IsEmpty() && k == 3) startHaunch.push_back(p);
-            else if (!haunch.IsEmpty() && k == 5) endHaunch.push_back(p);
-            else mainSites.push_back(p);
+            if (!haunch.IsEmpty() && k == 3)
+                startHaunch.push_back(p);
+            else if (!haunch.IsEmpty() && k == 5)
+                endHaunch.push_back(p);
+            else
+                mainSites.push_back(p);
         }
         AddHaunchRings(ringWidth, startHaunch, *this, true);
 
@@ -303,8 +306,8 @@ void BeamRebarCalculator::CreateTransverseBars(CreatedHangers* created, std::uin
                     ring = stirrupRings.size() - 1;
                     haveRing = true;
                 }
-                stirrupRings[ring].positions.push_back(
-                    static_cast<std::uint32_t>(std::max<std::int64_t>(0, std::int64_t{p.offset} - baseOffset)));
+                stirrupRings[ring].positions.push_back(static_cast<std::uint32_t>(
+                    std::max<std::int64_t>(0, std::int64_t{p.offset} - baseOffset)));
                 before = &p;
             }
         }

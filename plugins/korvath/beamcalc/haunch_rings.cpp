@@ -165,7 +165,7 @@ void AddInnerRings(int ringWidth, double tolerance, int legExtra, const std::vec
             if (!haunchForm && otherRun) {
                 const BeamRebarCalculator& start = RunStart(calculator, p.run);
                 ringHeight = RoundUp10(start.section.MinHeight() + 2.0 * legExtra - calculator.topCover -
-                                          calculator.bottomCover);
+                                       calculator.bottomCover);
                 second = 0;
             }
             int count = 0;

@@ -13,7 +13,9 @@
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/beamcalc/hanger_geometry.h"
+#include "plugins/korvath/beamcalc/haunch_rings.h"
 #include "plugins/korvath/beamcalc/stirrup_positions.h"
+#include "plugins/korvath/beamcalc/stirrup_ring.h"
 #include "plugins/korvath/beamcalc/stirrup_zone_layout.h"
 #include "plugins/korvath/beamcalc/zrd_diao_jin.h"
 #include "plugins/korvath/notation/tie_bar_spec.h"
@@ -30,21 +32,6 @@ sys::Point3d Rotate(const sys::Point3d& v, const sys::Point3d& axis, double angl
     const double c = std::cos(angle);
     const double s = std::sin(angle);
     return v.Multiply(c).Add(axis.Cross(v).Multiply(s)).Add(axis.Multiply(axis.Dot(v) * (1.0 - c)));
-}
-
-bool IsLeftCantilever(const BeamRebarCalculator& c) {
-    return IsFree(c.leftEnd) && !IsFree(c.rightEnd) && c.members.empty();
-}
-
-// The label of a span in hanger and ring descriptions: "左挑", "右挑" or "%d跨", a leading
-// cantilever not counted.
-std::wstring SpanLabelOf(BeamRebarCalculator& c) {
-    if (c.owner != nullptr) return SpanLabelOf(*c.owner);
-    if (IsLeftCantilever(c)) return L"左挑";
-    if (!IsFree(c.leftEnd) && IsFree(c.rightEnd) && c.members.empty()) return L"右挑";
-    const BeamRebarCalculator* first = c.First();
-    const int number = IsLeftCantilever(*first) ? c.spanIndex : c.spanIndex + 1;
-    return std::to_wstring(number) + L"跨";
 }
 
 int PlanLength(const std::vector<sys::Point3d>& piece) {
@@ -266,9 +253,65 @@ void BeamRebarCalculator::CreateTransverseBars(CreatedHangers* created, std::uin
             }
         }
 
-        // 5.-6. Haunch positions and the outer rings.
-        // stub: filled in with the stirrup ring records (outer, haunch and inner rings) once
-        // the ring record carries its fields; the positions above are what they are made of.
+        // 5. The positions inside a haunch take rings of their own, as deep as the haunch.
+        const int ringWidth = section.width - 2 * sideCover;
+        int tipHeight = 0;
+        if (section.HasSecondHeight() && IsFree(leftEnd) != IsFree(rightEnd))
+            tipHeight = section.MinHeight() - topCover - bottomCover;
+        const int baseHeight = ringHeight;
+        std::vector<StirrupSite> startHaunch;
+        std::vector<StirrupSite> endHaunch;
+        std::vector<StirrupSite> mainSites;
+        for (const StirrupSite& p : sites) {
+            const int k = p.kind & 7;
+            if (!haunch.IsEmpty() && k == 3)
+                startHaunch.push_back(p);
+            else if (!haunch.IsEmpty() && k == 5)
+                endHaunch.push_back(p);
+            else
+                mainSites.push_back(p);
+        }
+        AddHaunchRings(ringWidth, startHaunch, *this, true);
+
+        // 6. Outer rings: one ring for every straight stretch of positions of one spec and one
+        // stirrup run.
+        BeamRebarCalculator* last = GroupLast();
+        {
+            std::size_t ring = 0;
+            bool haveRing = false;
+            const StirrupSite* before = nullptr;
+            std::int32_t baseOffset = 0;
+            for (const StirrupSite& p : mainSites) {
+                const int beforeRun = before != nullptr ? before->run : -1;
+                const bool otherRun = p.run >= 0 && p.run != beforeRun;
+                if (otherRun && static_cast<std::size_t>(p.run) < stirrupRuns.size() &&
+                    !stirrupRuns[static_cast<std::size_t>(p.run)].empty()) {
+                    const BeamRebarCalculator* f = stirrupRuns[static_cast<std::size_t>(p.run)].front();
+                    ringHeight = f->section.MinHeight() - topCover - bottomCover;
+                    tipHeight = 0;
+                }
+                const bool turned = before != nullptr && std::fabs(before->along.Dot(p.along)) < tolerance;
+                if (!haveRing || !(p.spec == before->spec) || p.offset == 0 || turned || p.run != beforeRun) {
+                    StirrupSetValues values;
+                    values.spec = p.spec;
+                    values.width = static_cast<std::uint32_t>(std::max(0, ringWidth));
+                    values.height = static_cast<std::uint32_t>(std::max(0, ringHeight));
+                    values.direction = p.along;
+                    StirrupRing made(1, spanIndex, p.distance, p.point.Subtract(p.up.Multiply(4)), values);
+                    if (tipHeight != 0 && tipHeight != ringHeight)
+                        made.SetSecondHeight(static_cast<std::uint32_t>(std::max(0, tipHeight)));
+                    const bool hasBase = (!haveRing && !startHaunch.empty()) || otherRun || turned;
+                    baseOffset = hasBase ? p.offset : 0;
+                    stirrupRings.push_back(std::move(made));
+                    ring = stirrupRings.size() - 1;
+                    haveRing = true;
+                }
+                stirrupRings[ring].positions.push_back(static_cast<std::uint32_t>(
+                    std::max<std::int64_t>(0, std::int64_t{p.offset} - baseOffset)));
+                before = &p;
+            }
+        }
+        if (last != nullptr) AddHaunchRings(ringWidth, endHaunch, *last, false);
 
         // 7. Single legs of odd leg counts.
         if (context != nullptr) {
@@ -293,7 +336,7 @@ void BeamRebarCalculator::CreateTransverseBars(CreatedHangers* created, std::uin
             BarRun* current = nullptr;
             const StirrupSite* before = nullptr;
             sys::Point3d top;
-            for (const StirrupSite& p : sites) {
+            for (const StirrupSite& p : mainSites) {
                 if (p.legs % 2 == 0) continue;
                 if (p.run >= 0 && (before == nullptr || before->run != p.run) &&
                     static_cast<std::size_t>(p.run) < stirrupRuns.size() &&
@@ -322,7 +365,14 @@ void BeamRebarCalculator::CreateTransverseBars(CreatedHangers* created, std::uin
                 current->bars.push_back(context->AdoptBar(std::move(bar)));
                 before = &p;
             }
-            // 8. Haunch legs and inner rings come with the ring records (stub above).
+            AddHaunchLegs(ringHeight, legExtra, startHaunch, *this, true);
+            if (last != nullptr) AddHaunchLegs(ringHeight, legExtra, endHaunch, *last, false);
+            // 8. Inner rings of stirrups with more than three legs.
+            AddInnerRings(ringWidth, tolerance, legExtra, startHaunch, *this, 0, 0, baseHeight, true);
+            AddInnerRings(ringWidth, tolerance, legExtra, mainSites, *this, ringHeight, tipHeight, baseHeight,
+                          false);
+            if (last != nullptr)
+                AddInnerRings(ringWidth, tolerance, legExtra, endHaunch, *last, 0, 0, baseHeight, false);
             context->RegisterBars(singleLegBars);
             context->RegisterBars(sideBarTies);
         }
@@ -333,7 +383,9 @@ void BeamRebarCalculator::CreateTransverseBars(CreatedHangers* created, std::uin
         std::vector<sys::Point3d> path = pathCopy;
         if (path.empty()) BuildStirrupPath(*this, path);
         const HangerSpread spreadBase = HangerSpreadFor(section.width, sideCover, 1);
-        const std::wstring label = SpanLabelOf(*this);
+        std::wstring label;
+        int labelKind = 0;
+        SpanLabel(label, labelKind);
         int height = 0;
         settings.HangerBarHeight(section.MaxHeight(), &height);
         HangerShape shape = HangerShapeFor(section.MaxHeight(), height);

@@ -27,11 +27,6 @@ bool IsFoundation(const BeamRebarCalculator& c) {
     return c.context != nullptr && c.context->isFoundationBeam != 0;
 }
 
-// The next multiple of 10 at or above the value.
-int RoundUpToTen(double value) {
-    return static_cast<int>(std::ceil(value / 10.0)) * 10;
-}
-
 int RoundedDepth(const BeamRebarCalculator& c, const StirrupSite& site) {
     return static_cast<int>(HaunchDepth(c, site) + 0.5);
 }
@@ -129,10 +124,10 @@ void AddHaunchLegs(int ringHeight, int legExtra, const std::vector<StirrupSite>&
         sys::Point3d from = p.point;
         sys::Point3d to;
         if (foundation) {
-            from = p.point.Subtract(p.up.Multiply(RoundUpToTen(2.0 * legExtra - d)));
+            from = p.point.Subtract(p.up.Multiply(RoundUp10(2.0 * legExtra - d)));
             to = p.point.Subtract(p.up.Multiply(ringHeight));
         } else {
-            to = p.point.Subtract(p.up.Multiply(RoundUpToTen(d + 2.0 * legExtra)));
+            to = p.point.Subtract(p.up.Multiply(RoundUp10(d + 2.0 * legExtra)));
         }
         std::unique_ptr<BeamBar> leg = NewShapeBar(p.spec, maker, {from, to}, 0);
         leg->status = 1;
@@ -169,8 +164,8 @@ void AddInnerRings(int ringWidth, double tolerance, int legExtra, const std::vec
         if (!keep) {
             if (!haunchForm && otherRun) {
                 const BeamRebarCalculator& start = RunStart(calculator, p.run);
-                ringHeight = RoundUpToTen(start.section.MinHeight() + 2.0 * legExtra - calculator.topCover -
-                                          calculator.bottomCover);
+                ringHeight = RoundUp10(start.section.MinHeight() + 2.0 * legExtra - calculator.topCover -
+                                       calculator.bottomCover);
                 second = 0;
             }
             int count = 0;

@@ -543,9 +543,9 @@ void StaggerSites(const std::vector<StirrupSite>& sites, std::vector<std::size_t
     }
 }
 
-int RoundUp10(int value) {
-    const int down = static_cast<int>(std::floor(value / 10.0)) * 10;
-    return down == value ? value : down + 10;
+int RoundUp10(double value) {
+    const double down = std::floor(value / 10.0) * 10.0;
+    return static_cast<int>(down == value ? down : down + 10.0);
 }
 
 } // namespace korvath

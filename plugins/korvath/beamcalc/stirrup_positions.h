@@ -82,7 +82,8 @@ void LayOutStirrups(std::vector<StirrupSegment>& segments, std::vector<StirrupSi
 void StaggerSites(const std::vector<StirrupSite>& sites, std::vector<std::size_t>& a,
                   std::vector<std::size_t>& b, int spacing);
 
-// The next multiple of 10 at or above the value.
-int RoundUp10(int value);
+// The next multiple of 10 at or above the value (unrounded lengths, such as haunch depths,
+// are rounded up as they are).
+int RoundUp10(double value);
 
 } // namespace korvath

@@ -61,9 +61,29 @@ std::vector<GroupSeen> Seen(const std::vector<std::unique_ptr<sys::Entity>>& out
 //   A bottom row of a beam of one span runs through the whole beam from support to support:
 //     no span part; of a span among several (2, 4) "k跨". Side rows of a span among
 //     several "k跨", of a beam of one span no name.
-// Grouping: the rows of like bars (same spec, shape and length) of every span share one
-// entity, one item per row; the shared bottom bars go over once; the side rows of both
-// faces share one entity.
+// Grouping: the rows of like bars (same kinds at their ends, spec, end shapes and length) of
+// every span share one entity, one item per row; the shared bottom bars go over once; the
+// side rows of both faces share one entity.
+// Anchorage decides which rows are alike (laE = 40d = 1000 for C25, 15d for C12):
+//   At a column at an end of the beam 600 - 25 < 1000: the top and bottom bars stop 50 inside
+//     its far face and bend down (up) 15d = 375.
+//   At the middle column of two spans the bars run on straight into the next span by laE:
+//     the end row of span 1 runs 3900..6700, the start row of span 2 5300..8100 (2800 each,
+//     no bend), the bottom bars of span 1 -250..6700 (bent at the start), of span 2
+//     5300..12250 (bent at the end).
+//   The middle rows lap 1.4 laE = 1400 with the support rows at both ends (700..5300 of each
+//     span) and stay alike; the side bars run 15d = 180 straight into both supports of their
+//     span, 5760 long in either span.
+//   So over three columns only the middle rows and the side rows are alike: the start row
+//   of span 1 (bent) and of span 2 (straight), the end rows of span 1 (straight, kinds 4) and
+//   span 2 (bent), and the bottom rows of the two spans (bent at opposite ends) make entities
+//   of their own; the straight rows over the middle column differ in their end kinds (4 and
+//   2) and are not merged either.
+// Side-bar ties (kind 10, the group output): spaced twice the normal stirrup spacing, 400;
+// the stirrup positions of a span are split into two staggered sets for the two side-bar
+// rows, 14 and 13 ties in a clear span of 5400: one item of 27 ties per span of the group, and
+// 57 in the clear 11400 of spans joined without a support between them; a cantilever of
+// 1700 takes 9.
 // A left cantilever (a span whose start has no support) is named "左挑", and the span
 // numbers of the names start after it: the span after it is span 1, its supports 1 and 2.
 struct OutputCase {
@@ -72,6 +92,7 @@ struct OutputCase {
     // Spans, from x to x; drawn between the column faces.
     std::vector<std::pair<double, double>> spans;
     std::vector<GroupSeen> bars;
+    std::vector<GroupSeen> ties;
 };
 
 TEST(CalcGroupOutput, RowsBecomeGroupedBarEntitiesWithTheirNames) {
@@ -83,15 +104,20 @@ TEST(CalcGroupOutput, RowsBecomeGroupedBarEntitiesWithTheirNames) {
           {1, {{L"上1排(1跨中)", 2}}},
           {1, {{L"上1排(支座2左)", 2}}},
           {3, {{L"", 2}, {L"", 2}}},
-          {2, {{L"下1排", 4}}}}},
+          {2, {{L"下1排", 4}}}},
+         {{10, {{L"(1跨)", 27}}}}},
         {"two spans over three columns",
          {0, 6000, 12000},
          {{0, 5700}, {6300, 12000}},
-         {{1, {{L"上1排(支座1右)", 2}, {L"上1排(支座2右)", 2}}},
+         {{1, {{L"上1排(支座1右)", 2}}},
           {1, {{L"上1排(1跨中)", 2}, {L"上1排(2跨中)", 2}}},
-          {1, {{L"上1排(支座2左)", 2}, {L"上1排(支座3左)", 2}}},
+          {1, {{L"上1排(支座2左)", 2}}},
+          {1, {{L"上1排(支座2右)", 2}}},
+          {1, {{L"上1排(支座3左)", 2}}},
           {3, {{L"(1跨)", 2}, {L"(1跨)", 2}, {L"(2跨)", 2}, {L"(2跨)", 2}}},
-          {2, {{L"下1排(1跨)", 4}, {L"下1排(2跨)", 4}}}}},
+          {2, {{L"下1排(1跨)", 4}}},
+          {2, {{L"下1排(2跨)", 4}}}},
+         {{10, {{L"(1跨)", 27}, {L"(2跨)", 27}}}}},
         // Spans that meet on the axis with no column between them are computed as one group
         // (300..11700); its pieces over the supports and in the middle are joined bar by bar
         // into bars from the first support to the last: through bars, "通长".
@@ -100,7 +126,8 @@ TEST(CalcGroupOutput, RowsBecomeGroupedBarEntitiesWithTheirNames) {
          {{0, 6000}, {6000, 12000}},
          {{1, {{L"上1排(通长)", 2}}},
           {3, {{L"(通长)", 2}, {L"(通长)", 2}}},
-          {2, {{L"下1排(通长)", 4}}}}},
+          {2, {{L"下1排(通长)", 4}}}},
+         {{10, {{L"(1跨)", 57}}}}},
         {"a left cantilever before a span",
          {0, 6000},
          {{-2000, -300}, {300, 6000}},
@@ -111,7 +138,8 @@ TEST(CalcGroupOutput, RowsBecomeGroupedBarEntitiesWithTheirNames) {
           {3, {{L"(左挑)", 2}, {L"(左挑)", 2}}},
           {3, {{L"(1跨)", 2}, {L"(1跨)", 2}}},
           {2, {{L"下1排(左挑)", 4}}},
-          {2, {{L"下1排(1跨)", 4}}}}},
+          {2, {{L"下1排(1跨)", 4}}}},
+         {{10, {{L"(左挑)", 9}, {L"(1跨)", 27}}}}},
     };
     for (const OutputCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,7 +153,7 @@ TEST(CalcGroupOutput, RowsBecomeGroupedBarEntitiesWithTheirNames) {
         std::vector<std::unique_ptr<sys::Entity>> bars, rings, groups, fixed;
         ASSERT_EQ(context->Calculate(&bars, &rings, &groups, &fixed, nullptr, 77, -1), 0);
         EXPECT_EQ(Seen(bars, 77), c.bars);
-        EXPECT_TRUE(groups.empty());
+        EXPECT_EQ(Seen(groups, 77), c.ties);
         EXPECT_TRUE(fixed.empty());
         // The rows merged into an entity are emptied; the first row of each keeps its bars.
         std::size_t kept = 0;
@@ -155,14 +183,26 @@ TEST(CalcGroupOutput, OnlyTheRequestedGroupsAreOutput) {
     EXPECT_EQ(Seen(bars, 5), (std::vector<GroupSeen>{{2, {{L"下1排", 4}}}}));
 }
 
-// A span of 15000 between two 600 columns: the bottom bars run 300..14700, 14400 long,
-// longer than the first stock length of the rules (12000), so each gets one sleeve.
-//   Without zones each bar is cut by stock length: the joint 12000 from its start, all
-//   four bars alike, one entity whose item carries the joint.
+// A span of 15000 between two 600 columns: the bottom bars are anchored into both columns
+// (600 - 25 < laE = 1000): they run from 50 inside the far face of one to 50 inside the
+// far face of the other, -250..15250, 15500 long, and bend 15d = 375 at both ends. Longer
+// than the first stock length of the rules (12000; then 9000, 8000, 6000, 4000, 3000), each
+// gets sleeves (joint length 0). A joint's distance is the length of bar from the previous
+// joint or from the bar's start; the first piece also carries the start bend.
+//   Without zones each bar is cut by stock length: 12000 - 375 = 11625 from its start, and
+//   the 3875 left fit one stock bar: one joint, all four bars alike, one entity whose item
+//   carries the joint.
 //   With zones the bottom bars take the end thirds of the clear span, [0, 4800] and
-//   [9600, 14400] from the span's start; the first bar's joint (12000) lies in the second;
-//   the stagger distance of a sleeve on a 25 bar, 35 x 25 = 875, keeps the next bar's joint
-//   out of [11125, 12875], and so on alternately: two joint places, two entities of two
+//   [9600, 14400] measured from the clear span's start (x 300); a bar starts at -550 there
+//   and ends at 14950. The first bar's first cut, 11625, ends at 11075, inside the second
+//   zone: one joint at 11625, and the rest fits. The sleeve's stagger distance on a 25 bar,
+//   35 x 25 = 875, keeps the next bar out of [10200, 11950]: its zones are [0, 4800],
+//   [9600, 10200] and [11950, 14400]. Its cuts of 11625, 8625, 7625 and 5625 end outside
+//   them, that of the 4000 stock bar (3625) ends at 3075, inside the first zone: a joint at
+//   3625. From there a full 12000 would end past the last zone and not leave a piece; 9000
+//   ends at 12075, inside the last zone: a joint 9000 further, and the rest fits. The third
+//   bar is kept out of the second bar's joints only ([2200, 3950], [11200, 12950]) and is
+//   cut like the first, the fourth like the second: two joint patterns, two entities of two
 //   bars each.
 TEST(CalcGroupOutput, LongBarsAreSplicedBeforeTheyAreGrouped) {
     for (const bool zoned : {false, true}) {
@@ -179,31 +219,32 @@ TEST(CalcGroupOutput, LongBarsAreSplicedBeforeTheyAreGrouped) {
         ASSERT_EQ(c.bottomMidBars.runs.size(), 1u);
         const std::vector<BeamBar*>& row = c.bottomMidBars.runs[0].bars;
         ASSERT_EQ(row.size(), 4u);
-        std::vector<int> at;
+        std::vector<std::vector<int>> at;
         for (const BeamBar* bar : row) {
-            ASSERT_EQ(bar->joints.size(), 1u);
-            EXPECT_EQ(bar->joints[0].Type(), RebarJoint::kSleeve);
-            at.push_back(bar->joints[0].gap);
+            EXPECT_NEAR(bar->vertices.front().x, -250, 1e-6);
+            EXPECT_NEAR(bar->vertices.back().x, 15250, 1e-6);
+            at.emplace_back();
+            for (const RebarJoint& joint : bar->joints) {
+                EXPECT_EQ(joint.Type(), RebarJoint::kSleeve);
+                at.back().push_back(joint.gap);
+            }
         }
-        EXPECT_EQ(at[0], 12000);
+        const std::vector<int> first{11625};
+        const std::vector<int> second{3625, 9000};
         if (!zoned) {
-            EXPECT_EQ(at, (std::vector<int>{12000, 12000, 12000, 12000}));
+            EXPECT_EQ(at, (std::vector<std::vector<int>>{first, first, first, first}));
             ASSERT_EQ(bars.size(), 1u);
         } else {
-            for (std::size_t i = 1; i < at.size(); ++i) {
-                EXPECT_GE(std::abs(at[i] - at[i - 1]), 875) << "neighbouring joints staggered";
-                EXPECT_TRUE(at[i] <= 4800 || at[i] >= 9600) << "joint inside an end third";
-                EXPECT_EQ(at[i], at[i % 2 == 0 ? 0 : 1]);
-            }
+            EXPECT_EQ(at, (std::vector<std::vector<int>>{first, second, first, second}));
             ASSERT_EQ(bars.size(), 2u);
         }
-        for (const auto& e : bars) {
-            const auto* g = dynamic_cast<const ZrdGroupRebar*>(e.get());
+        for (std::size_t i = 0; i < bars.size(); ++i) {
+            const auto* g = dynamic_cast<const ZrdGroupRebar*>(bars[i].get());
             ASSERT_NE(g, nullptr);
             EXPECT_EQ(g->kind, 2);
             ASSERT_EQ(g->records.size(), 1u);
             EXPECT_EQ(g->records[0].lines.size(), zoned ? 2u : 4u);
-            EXPECT_EQ(g->records[0].joints.size(), 1u) << "the item carries the bars' joint";
+            EXPECT_EQ(g->records[0].joints.size(), i == 0 ? 1u : 2u) << "the item carries its bars' joints";
         }
     }
 }

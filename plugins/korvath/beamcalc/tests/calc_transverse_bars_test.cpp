@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "plugins/korvath/bars/zrd_group_ring.h"
 #include "plugins/korvath/beam_model/span_mark.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/hanger_geometry.h"
@@ -189,6 +190,44 @@ TEST(CalcTransverseBars, SingleLegsForOddLegCountsAndStirrupCounts) {
             EXPECT_EQ(static_cast<int>(legBars), counted) << "one single leg per stirrup";
             EXPECT_EQ(s.c->singleLegBars.runs.size(), 1u) << "no partitions: one run";
         }
+    }
+}
+
+// Two like spans over three columns, run through the whole calculation: each span's stirrups
+// make one outer ring record of its 2-leg C8 stirrups (300 - 2 side covers by 600 less the top
+// and bottom covers), and the rings of both spans, alike, go into one ring group, labelled by
+// their spans.
+TEST(CalcTransverseBars, OuterRingsOfLikeSpansShareOneRingGroup) {
+    CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.ColumnAt(6000);
+    f.ColumnAt(12000);
+    f.AddSpan(0, 5700);
+    f.AddSpan(6300, 12000);
+    auto context = f.Context();
+    std::vector<std::unique_ptr<sys::Entity>> bars, rings, groups, fixed;
+    ASSERT_EQ(context->Calculate(&bars, &rings, &groups, &fixed, nullptr, 77, -1), 0);
+    ASSERT_EQ(rings.size(), 1u);
+    const auto* group = dynamic_cast<const ZrdGroupRing*>(rings[0].get());
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->Sets().size(), 2u);
+    const BeamRebarCalculator& c = *context->calculators[0];
+    std::uint32_t stirrups = 0;
+    for (const StirrupZone& z : c.span->stirrupZones)
+        stirrups += static_cast<std::uint32_t>(z.stirrupCount);
+    ASSERT_GT(stirrups, 20u) << "the span has its stirrups counted";
+    const wchar_t* labels[] = {L"1跨", L"2跨"};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const StirrupSet& set = group->Sets()[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(set.label, labels[i]);
+        EXPECT_EQ(set.kind, 1);
+        EXPECT_EQ(set.spanIndex, static_cast<int>(i));
+        EXPECT_EQ(set.spec, (RebarSpec{3, 8}));
+        EXPECT_EQ(set.width, static_cast<std::uint32_t>(300 - 2 * c.sideCover));
+        EXPECT_EQ(set.height, static_cast<std::uint32_t>(600 - c.topCover - c.bottomCover));
+        EXPECT_EQ(set.positions.size(), stirrups) << "a ring at every stirrup of the span";
+        EXPECT_EQ(set.positions, group->Sets()[0].positions);
     }
 }
 

@@ -213,6 +213,10 @@ TEST(StirrupPositions, RoundUp10) {
     const int cases[][2] = {{250, 250}, {251, 260}, {-15, -10}, {0, 0}, {-20, -20}, {9, 10}};
     for (const auto& c : cases)
         EXPECT_EQ(RoundUp10(c[0]), c[1]) << c[0];
+    // Unrounded lengths (haunch depths) go up as they are, not truncated first.
+    EXPECT_EQ(RoundUp10(250.5), 260);
+    EXPECT_EQ(RoundUp10(260.0), 260);
+    EXPECT_EQ(RoundUp10(-15.5), -10);
 }
 
 } // namespace

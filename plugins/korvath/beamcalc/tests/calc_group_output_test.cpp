@@ -75,10 +75,8 @@ std::vector<GroupSeen> Seen(const std::vector<std::unique_ptr<sys::Entity>>& out
 //     span) and stay alike; the side bars run 15d = 180 straight into both supports of their
 //     span, 5760 long in either span.
 //   So over three columns only the middle rows and the side rows are alike: the start row
-//   of span 1 (bent) and of span 2 (straight), the end rows of span 1 (straight, kinds 4) and
-//   span 2 (bent), and the bottom rows of the two spans (bent at opposite ends) make entities
-//   of their own; the straight rows over the middle column differ in their end kinds (4 and
-//   2) and are not merged either.
+//   of span 1 (bent) and the end row of span 2 (bent) make entities of their own; the rows
+//   and bottom bars that run on over the middle column are then joined there (see the case).
 // Side-bar ties (kind 10, the group output): spaced twice the normal stirrup spacing, 400;
 // the stirrup positions of a span are split into two staggered sets for the two side-bar
 // rows, 14 and 13 ties in a clear span of 5400: one item of 27 ties per span of the group, and
@@ -106,17 +104,22 @@ TEST(CalcGroupOutput, RowsBecomeGroupedBarEntitiesWithTheirNames) {
           {3, {{L"", 2}, {L"", 2}}},
           {2, {{L"下1排", 4}}}},
          {{10, {{L"(1跨)", 27}}}}},
+        // Over the middle column the bars of the two spans meet at equal levels and specs and
+        // are joined there: the end row of span 1 and the start row of span 2 become one row
+        // over support 2, "支座2" (3900..8100); the bottom bars become bars from end to end,
+        // "通长", 12500 long (-250..12250): longer than the first stock length (12000) they
+        // take a sleeve each, staggered, and the two joint places make two entities of two
+        // bars.
         {"two spans over three columns",
          {0, 6000, 12000},
          {{0, 5700}, {6300, 12000}},
          {{1, {{L"上1排(支座1右)", 2}}},
           {1, {{L"上1排(1跨中)", 2}, {L"上1排(2跨中)", 2}}},
-          {1, {{L"上1排(支座2左)", 2}}},
-          {1, {{L"上1排(支座2右)", 2}}},
+          {1, {{L"上1排(支座2)", 2}}},
           {1, {{L"上1排(支座3左)", 2}}},
           {3, {{L"(1跨)", 2}, {L"(1跨)", 2}, {L"(2跨)", 2}, {L"(2跨)", 2}}},
-          {2, {{L"下1排(1跨)", 4}}},
-          {2, {{L"下1排(2跨)", 4}}}},
+          {2, {{L"下1排(通长)", 2}}},
+          {2, {{L"下1排(通长)", 2}}}},
          {{10, {{L"(1跨)", 27}, {L"(2跨)", 27}}}}},
         // Spans that meet on the axis with no column between them are computed as one group
         // (300..11700); its pieces over the supports and in the middle are joined bar by bar
@@ -128,17 +131,19 @@ TEST(CalcGroupOutput, RowsBecomeGroupedBarEntitiesWithTheirNames) {
           {3, {{L"(通长)", 2}, {L"(通长)", 2}}},
           {2, {{L"下1排(通长)", 4}}}},
          {{10, {{L"(1跨)", 57}}}}},
+        // Over the column at the cantilever's root the cantilever's top bars and the start row
+        // of span 1 are joined into one row that runs from the span to the tip, "支座1"; the
+        // bottom bars of the cantilever and of the span, alike, are joined into bars from the
+        // tip to the far column, "通长".
         {"a left cantilever before a span",
          {0, 6000},
          {{-2000, -300}, {300, 6000}},
-         {{1, {{L"上1排(左挑)", 2}}},
-          {1, {{L"上1排(支座1右)", 2}}},
+         {{1, {{L"上1排(支座1)", 2}}},
           {1, {{L"上1排(1跨中)", 2}}},
           {1, {{L"上1排(支座2左)", 2}}},
           {3, {{L"(左挑)", 2}, {L"(左挑)", 2}}},
           {3, {{L"(1跨)", 2}, {L"(1跨)", 2}}},
-          {2, {{L"下1排(左挑)", 4}}},
-          {2, {{L"下1排(1跨)", 4}}}},
+          {2, {{L"下1排(通长)", 4}}}},
          {{10, {{L"(左挑)", 9}, {L"(1跨)", 27}}}}},
     };
     for (const OutputCase& c : cases) {

@@ -1,5 +1,6 @@
-// Laying the rows of a beam's notation across the section: one bar per spec of a row,
-// spread evenly between the side covers, each further row 50 mm further into the section.
+// Laying the rows of a beam's notation across the section: one bar for each grade and
+// diameter entry of a row, spread evenly between the side covers, each further row 50 mm
+// further into the section.
 #pragma once
 
 #include <cstdint>

@@ -9,37 +9,13 @@
 #include "host/quantity/shape_draw2.h"
 #include "host/quantity/shape_record.h"
 #include "tolvek/sys/entity/grade_diameter.h"
+#include "host/quantity/tests/fake_bar.h"
 #include "tolvek/sys/rebar/zr_rebar_base.h"
 
 namespace {
 
 using Vertex = sys::RebarShapeVertex;
-using Describe = std::function<void(sys::ZrRebarBase::Perform*)>;
-
-class FakeBar final : public sys::ZrRebarBase {
-public:
-    explicit FakeBar(Describe describe, int kind = 1, int diameter = 20, int count = 4)
-        : describe_(std::move(describe)), kind_(kind), diameter_(diameter), count_(count) {}
-
-    std::uint64_t OwnerId() const override { return 1; }
-    sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override {
-        out->grade = 3;
-        out->diameter = static_cast<std::uint8_t>(diameter_);
-        return out;
-    }
-    int GetCount(std::uint16_t* multiplier, int) const override {
-        *multiplier = 1;
-        return count_;
-    }
-    int Kind() const override { return kind_; }
-    void DescribeShape(Perform* visitor, int, int) const override { describe_(visitor); }
-
-private:
-    Describe describe_;
-    int kind_;
-    int diameter_;
-    int count_;
-};
+using Describe = DescribeShapeFn;
 
 Describe Straight(std::uint64_t value, int end1, int end2) {
     return [=](sys::ZrRebarBase::Perform* p) { p->StraightBar(value, end1, end2, 90); };

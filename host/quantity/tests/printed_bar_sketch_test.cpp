@@ -8,6 +8,7 @@
 
 #include "host/quantity/printed_bar_sketch.h"
 #include "tolvek/sys/entity/grade_diameter.h"
+#include "host/quantity/tests/fake_bar.h"
 #include "tolvek/sys/rebar/zr_rebar_base.h"
 #include "tolvek/ui/draw/gdi_plus_font.h"
 #include "tolvek/ui/draw/gdi_plus_helper.h"
@@ -15,27 +16,7 @@
 namespace {
 
 using Vertex = sys::RebarShapeVertex;
-using Describe = std::function<void(sys::ZrRebarBase::Perform*)>;
-
-class FakeBar final : public sys::ZrRebarBase {
-public:
-    explicit FakeBar(Describe describe) : describe_(std::move(describe)) {}
-    std::uint64_t OwnerId() const override { return 1; }
-    sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override {
-        out->grade = 3;
-        out->diameter = 12;
-        return out;
-    }
-    int GetCount(std::uint16_t* multiplier, int) const override {
-        *multiplier = 1;
-        return 1;
-    }
-    int Kind() const override { return 1; }
-    void DescribeShape(Perform* visitor, int, int) const override { describe_(visitor); }
-
-private:
-    Describe describe_;
-};
+using Describe = DescribeShapeFn;
 
 Vertex At(float x, float y) {
     Vertex v{};

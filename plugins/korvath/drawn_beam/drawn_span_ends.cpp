@@ -45,11 +45,13 @@ bool DrawnRun::SupportAtEnd(const BeamSupportList& members, bool atStart, sys::P
         SortHitsByAlong(hits);
         const SupportHit& hit = hits.front();
         if (std::abs(hit.along - length) > 1 || hit.part == nullptr) continue;
-        const std::vector<sys::Point2d>& vertices = hit.part->vertices;
-        if (hit.edge < 0 || static_cast<std::size_t>(hit.edge) >= vertices.size()) continue;
-        const std::size_t i = static_cast<std::size_t>(hit.edge);
-        edge[0] = vertices[i];
-        edge[1] = vertices[(i + 1) % vertices.size()];
+        // The face crossed: edge i runs from vertex i-1 to vertex i.
+        if (hit.edge < 0 || hit.edge >= hit.part->vertexCount ||
+            static_cast<std::size_t>(hit.part->vertexCount) > hit.part->vertices.size()) {
+            continue;
+        }
+        edge[0] = hit.part->EdgeStartVertex(hit.edge);
+        edge[1] = hit.part->vertices[static_cast<std::size_t>(hit.edge)];
         return true;
     }
     return false;

@@ -140,7 +140,8 @@ TEST(BuildSpans, BetweenParallelSideBeamsTheSpanRunsSquareFromTheirCommonStretch
     // Common stretch of the faces: y -500..1000, middle 250.
     EXPECT_NEAR(p.front().x, 0, 1e-6);
     EXPECT_NEAR(p.back().x, 6000, 1e-6);
-    EXPECT_NEAR(p.front().y, p.back().y, 1e-6);
+    EXPECT_NEAR(p.front().y, 250, 1e-6);
+    EXPECT_NEAR(p.back().y, 250, 1e-6);
 }
 
 struct FootingCase {

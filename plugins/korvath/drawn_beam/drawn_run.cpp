@@ -28,9 +28,12 @@ bool SameLine(const sys::Segment2d& a, const sys::Segment2d& b)
 
 } // namespace
 
-DrawnRun::DrawnRun(BeamSegment* from)
-    : start(from->start), end(from->end), direction(from->direction), segment(from)
+DrawnRun::DrawnRun(BeamSegment* from) : segment(from)
 {
+    if (from == nullptr) return;
+    start = from->start;
+    end = from->end;
+    direction = from->direction;
     normal = direction.Perpendicular();
     length = end.Subtract(start).Dot(direction);
 }

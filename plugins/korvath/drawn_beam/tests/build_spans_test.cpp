@@ -188,3 +188,48 @@ TEST(BuildSpans, TextsBesideTheEdgesBecomeTheSpansAnnotation)
 
 } // namespace
 } // namespace korvath
+
+namespace korvath {
+namespace {
+
+using namespace korvath::testing;
+
+EdgeInterval Paired(double from, double to)
+{
+    EdgeInterval iv;
+    iv.from = from;
+    iv.to = to;
+    iv.offsets = {-150, 150};
+    iv.pairs = {{-150, 150}};
+    iv.width = 300;
+    return iv;
+}
+
+struct GapCase {
+    const char* name;
+    bool column;
+    std::size_t spans;
+};
+
+class SeparatedIntervalsTest : public ::testing::TestWithParam<GapCase> {};
+
+TEST_P(SeparatedIntervalsTest, JoinedUnlessAColumnStandsBetween)
+{
+    SupportScene scene;
+    if (GetParam().column) scene.Column(2800, -300, 3200, 300);
+    DrawnRun run = DrawnRun::FromPoints(sys::Point2d(0, 0), sys::Point2d(6000, 0));
+    run.intervals = {Paired(0, 2800), Paired(3200, 6000)};
+    std::vector<std::unique_ptr<BeamSpanModel>> spans;
+    run.BuildSpansFromEdges(scene.supports, spans);
+    ASSERT_EQ(spans.size(), GetParam().spans);
+    std::vector<sys::Point2d> p;
+    spans[0]->CollectEdgePoints(p, false);
+    EXPECT_NEAR(p.back().x, GetParam().column ? 2800 : 6000, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Between, SeparatedIntervalsTest,
+                         ::testing::Values(GapCase{"Nothing", false, 1}, GapCase{"Column", true, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace korvath

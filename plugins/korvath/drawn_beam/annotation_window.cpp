@@ -8,12 +8,13 @@ namespace korvath {
 
 namespace {
 
-double TextCentre(const CadTextPick& text) { return text.start + (text.end - text.start) / 2.0; }
+double TextCentre(const CadTextPick& text) {
+    return text.start + (text.end - text.start) / 2.0;
+}
 
 } // namespace
 
-void AnnotationWindow::Consider(CadTextPick* text, bool below)
-{
+void AnnotationWindow::Consider(CadTextPick* text, bool below) {
     if (best != nullptr) {
         if (below && text->offset < 0 && text->offset < best->offset) return;
         if (!below && text->offset > 0 && text->offset > best->offset) return;
@@ -21,8 +22,7 @@ void AnnotationWindow::Consider(CadTextPick* text, bool below)
     Update(text);
 }
 
-void AnnotationWindow::Update(CadTextPick* text)
-{
+void AnnotationWindow::Update(CadTextPick* text) {
     const double lo = std::max(from, static_cast<double>(text->start));
     const double hi = std::min(to, static_cast<double>(text->end));
     if (lo > hi) return;

@@ -14,31 +14,53 @@ namespace {
 constexpr std::size_t kTextCapacity = 255;
 
 // How far the insertion point lies from the lower-left corner, by the alignment code.
-sys::Point2d AlignmentShift(int code, const sys::Point2d& direction, const sys::Point2d& up, double w, double h)
-{
+sys::Point2d AlignmentShift(int code, const sys::Point2d& direction, const sys::Point2d& up, double w,
+                            double h) {
     double along = 0.0;
     double across = 0.0;
     switch (code) {
-    case 1: along = 0.48 * w; break;
-    case 2: along = 0.96 * w; break;
-    case 4: across = 0.48 * h; break;
-    case 5: across = 0.5 * h; along = 0.48 * w; break;
-    case 6: across = 0.5 * h; along = 0.96 * w; break;
-    case 8: across = h; break;
-    case 9: across = h; along = 0.48 * w; break;
-    case 10: across = h; along = 0.96 * w; break;
-    default: break;
+    case 1:
+        along = 0.48 * w;
+        break;
+    case 2:
+        along = 0.96 * w;
+        break;
+    case 4:
+        across = 0.48 * h;
+        break;
+    case 5:
+        across = 0.5 * h;
+        along = 0.48 * w;
+        break;
+    case 6:
+        across = 0.5 * h;
+        along = 0.96 * w;
+        break;
+    case 8:
+        across = h;
+        break;
+    case 9:
+        across = h;
+        along = 0.48 * w;
+        break;
+    case 10:
+        across = h;
+        along = 0.96 * w;
+        break;
+    default:
+        break;
     }
     return direction.Multiply(along).Add(up.Multiply(across));
 }
 
-double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
+double Finite(double v) {
+    return std::isfinite(v) ? v : 0.0;
+}
 
 } // namespace
 
 CadTextPick::CadTextPick(const sys::CadText& source, sys::Editor* view, const sys::Matrix44* matrix)
-    : entity(&source)
-{
+    : entity(&source) {
     const double rotation = Finite(source.Rotation());
     const double textHeight = Finite(source.Height());
     sys::Point2d insertion = source.Position();
@@ -51,13 +73,13 @@ CadTextPick::CadTextPick(const sys::CadText& source, sys::Editor* view, const sy
                                             static_cast<float>(Finite(source.WidthFactor()))));
     }
     const sys::Point2d dir(std::cos(rotation), std::sin(rotation));
-    const sys::Point2d corner =
-        insertion.Subtract(AlignmentShift(source.Alignment(), dir, dir.Perpendicular(), measured, textHeight));
+    const sys::Point2d corner = insertion.Subtract(
+        AlignmentShift(source.Alignment(), dir, dir.Perpendicular(), measured, textHeight));
     Place(corner, rotation, textHeight, measured);
 }
 
-CadTextPick CadTextPick::ForBeamDrawing(const sys::CadText& source, sys::Editor* view, const sys::Matrix44* matrix)
-{
+CadTextPick CadTextPick::ForBeamDrawing(const sys::CadText& source, sys::Editor* view,
+                                        const sys::Matrix44* matrix) {
     CadTextPick pick(source, view, matrix);
     pick.band = 7 * pick.height;
     pick.assigned = false;
@@ -65,8 +87,7 @@ CadTextPick CadTextPick::ForBeamDrawing(const sys::CadText& source, sys::Editor*
     return pick;
 }
 
-void CadTextPick::Place(const sys::Point2d& corner, double rotation, double textHeight, double textWidth)
-{
+void CadTextPick::Place(const sys::Point2d& corner, double rotation, double textHeight, double textWidth) {
     height = textHeight;
     width = textWidth;
     direction = sys::Point2d(std::cos(rotation), std::sin(rotation));
@@ -76,8 +97,7 @@ void CadTextPick::Place(const sys::Point2d& corner, double rotation, double text
     box = sys::Bound2d(origin, origin.Add(direction.Multiply(width)).Add(normal.Multiply(height)));
 }
 
-bool HasBeamNameLetter(std::wstring_view text)
-{
+bool HasBeamNameLetter(std::wstring_view text) {
     for (std::size_t i = 0; i + 1 < text.size(); ++i) {
         if (text[i] != L'L' && text[i] != L'l') continue;
         const wchar_t next = text[i + 1];

@@ -45,7 +45,8 @@ struct CadTextPick {
     // Without a view the width is 0; the matrix, when given, moves the insertion point.
     CadTextPick(const sys::CadText& entity, sys::Editor* view, const sys::Matrix44* matrix);
 
-    static CadTextPick ForBeamDrawing(const sys::CadText& entity, sys::Editor* view, const sys::Matrix44* matrix);
+    static CadTextPick ForBeamDrawing(const sys::CadText& entity, sys::Editor* view,
+                                      const sys::Matrix44* matrix);
 
     // Fixes direction, normal, centre and box from the corner, the rotation and the size.
     void Place(const sys::Point2d& corner, double rotation, double textHeight, double textWidth);

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "plugins/korvath/beamcalc/calc_classes.h"
 #include "plugins/korvath/beam_model/span_query.h"
+#include "plugins/korvath/beamcalc/calc_classes.h"
 #include "plugins/korvath/notation/beam_notation.h"
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/entity/entity.h"
@@ -21,23 +21,22 @@ constexpr double kShortestSegment = 100.0;
 constexpr int kFoundationCarriesBeams = 1008;
 constexpr int kBeamNotationKey = 100;
 
-bool IsFinite(const sys::Point2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool IsFinite(const sys::Point2d& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
 
-bool IsFoundationMember(const BeamSupport& support)
-{
+bool IsFoundationMember(const BeamSupport& support) {
     return support.kind == kSupportFooting || support.kind == kSupportPileCap;
 }
 
-bool KeepFoundation(const sys::Entity& member, bool withFoundations)
-{
+bool KeepFoundation(const sys::Entity& member, bool withFoundations) {
     if (withFoundations) return true;
     std::int32_t answer = 0;
     if (!member.GetProperty(kFoundationCarriesBeams, &answer)) return true;
     return answer != 0;
 }
 
-bool StandsInLevel(const BeamSupport& support, int lowestLevel, int elevation)
-{
+bool StandsInLevel(const BeamSupport& support, int lowestLevel, int elevation) {
     if (support.box3d.IsEmpty()) return false;
     return std::max(support.box3d.min.z, static_cast<double>(lowestLevel)) <
            std::min(support.box3d.max.z, static_cast<double>(elevation));
@@ -45,8 +44,7 @@ bool StandsInLevel(const BeamSupport& support, int lowestLevel, int elevation)
 
 // JL, KL, BKL, KBL, XTL, WKL, KZL, LLK and JZL cut a beam drawn across them whatever their
 // depth.
-bool IsFrameKindMember(const sys::Entity& member)
-{
+bool IsFrameKindMember(const sys::Entity& member) {
     notation::BeamNotation beamNotation;
     if (!member.GetProperty(kBeamNotationKey, &beamNotation)) return false;
     return IsFrameClass(beamNotation.KindByte());
@@ -54,8 +52,7 @@ bool IsFrameKindMember(const sys::Entity& member)
 
 // Beams (and door members) about as deep as the drawn one that are no frame beams, and
 // every one more than 5 mm shallower, only border the spans.
-bool IsSideMember(const sys::Entity& member, int drawnHeight)
-{
+bool IsSideMember(const sys::Entity& member, int drawnHeight) {
     notation::BeamSection memberSection;
     const bool answered = member.GetProperty(kSpanSection, &memberSection);
     const int memberHeight = answered ? memberSection.MaxHeight() : 0;
@@ -65,9 +62,9 @@ bool IsSideMember(const sys::Entity& member, int drawnHeight)
 
 } // namespace
 
-DrawnBeamContext::DrawnBeamContext(const std::vector<sys::Segment2d>& path, const notation::BeamSection& beamSection)
-    : section(beamSection)
-{
+DrawnBeamContext::DrawnBeamContext(const std::vector<sys::Segment2d>& path,
+                                   const notation::BeamSection& beamSection)
+    : section(beamSection) {
     for (const sys::Segment2d& line : path) {
         if (!IsFinite(line.start) || !IsFinite(line.end)) continue;
         BeamSegment segment(line.start, line.end);
@@ -76,16 +73,14 @@ DrawnBeamContext::DrawnBeamContext(const std::vector<sys::Segment2d>& path, cons
     }
 }
 
-DrawnBeamContext::~DrawnBeamContext()
-{
+DrawnBeamContext::~DrawnBeamContext() {
     segments.clear();
     FreeBeamSupports(supports);
     FreeBeamSupports(sideMembers);
 }
 
 void DrawnBeamContext::CollectSupports(const std::vector<sys::Entity*>& members, std::uint64_t floorId,
-                                       int elevation, int topOffset, int layer, bool withFoundations)
-{
+                                       int elevation, int topOffset, int layer, bool withFoundations) {
     if (segments.empty()) return;
     const sys::Point2d firstStart = segments.front().start;
     const int drawnHeight = section.MaxHeight();
@@ -113,8 +108,7 @@ void DrawnBeamContext::CollectSupports(const std::vector<sys::Entity*>& members,
 
 void DrawnBeamContext::GroupCadEntities(const std::vector<sys::Segment2d>& lines,
                                         const std::vector<const sys::CadText*>& texts, sys::Editor* view,
-                                        const sys::Matrix44* matrix)
-{
+                                        const sys::Matrix44* matrix) {
     GroupLines(lines);
     std::vector<CadTextPick> picks;
     picks.reserve(texts.size());
@@ -124,8 +118,7 @@ void DrawnBeamContext::GroupCadEntities(const std::vector<sys::Segment2d>& lines
     GroupTexts(std::move(picks));
 }
 
-void DrawnBeamContext::GroupLines(const std::vector<sys::Segment2d>& lines)
-{
+void DrawnBeamContext::GroupLines(const std::vector<sys::Segment2d>& lines) {
     for (const sys::Segment2d& line : lines) {
         if (!IsFinite(line.start) || !IsFinite(line.end)) continue;
         const sys::Point2d v = line.Vector();
@@ -147,12 +140,12 @@ void DrawnBeamContext::GroupLines(const std::vector<sys::Segment2d>& lines)
     }
 }
 
-void DrawnBeamContext::GroupTexts(std::vector<CadTextPick> picks)
-{
+void DrawnBeamContext::GroupTexts(std::vector<CadTextPick> picks) {
     for (CadTextPick& pick : picks) {
         if (!IsFinite(pick.centre) || !IsFinite(pick.direction)) continue;
         std::size_t g = 0;
-        while (g < textGroups.size() && !(textGroupDirs[g].Dot(pick.direction) > 0.9997)) ++g;
+        while (g < textGroups.size() && !(textGroupDirs[g].Dot(pick.direction) > 0.9997))
+            ++g;
         if (g == textGroups.size()) {
             textGroups.emplace_back();
             textGroupDirs.push_back(pick.direction);
@@ -161,8 +154,7 @@ void DrawnBeamContext::GroupTexts(std::vector<CadTextPick> picks)
     }
 }
 
-const CadLineGroup* DrawnBeamContext::LineGroupAlong(const sys::Point2d& dir) const
-{
+const CadLineGroup* DrawnBeamContext::LineGroupAlong(const sys::Point2d& dir) const {
     const CadLineGroup* best = nullptr;
     double bestCosine = 0.9997;
     for (std::size_t g = 0; g < lineGroups.size(); ++g) {
@@ -176,8 +168,7 @@ const CadLineGroup* DrawnBeamContext::LineGroupAlong(const sys::Point2d& dir) co
     return best;
 }
 
-bool LineGroupHasParallel(const CadLineGroup& group, const sys::Point2d& dir)
-{
+bool LineGroupHasParallel(const CadLineGroup& group, const sys::Point2d& dir) {
     for (std::size_t i = 1; i < group.size(); ++i) {
         if (std::abs(group[i].Vector().Normalized().Dot(dir)) >= 0.999) return true;
     }

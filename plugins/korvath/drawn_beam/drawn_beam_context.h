@@ -64,11 +64,12 @@ public:
     std::vector<sys::Point2d> textGroupDirs;
 
     // Members are not owned and must outlive the context.
-    void CollectSupports(const std::vector<sys::Entity*>& members, std::uint64_t floorId, int elevation, int topOffset,
-                         int layer, bool withFoundations);
+    void CollectSupports(const std::vector<sys::Entity*>& members, std::uint64_t floorId, int elevation,
+                         int topOffset, int layer, bool withFoundations);
     // view measures the texts (null: width 0); matrix, when given, places them.
-    void GroupCadEntities(const std::vector<sys::Segment2d>& lines, const std::vector<const sys::CadText*>& texts,
-                          sys::Editor* view, const sys::Matrix44* matrix);
+    void GroupCadEntities(const std::vector<sys::Segment2d>& lines,
+                          const std::vector<const sys::CadText*>& texts, sys::Editor* view,
+                          const sys::Matrix44* matrix);
     void GroupLines(const std::vector<sys::Segment2d>& lines);
     void GroupTexts(std::vector<CadTextPick> picks);
     // The group most nearly along the direction (|cos| above 0.9997), or null.

@@ -15,21 +15,18 @@ namespace {
 // Intervals cut from hostile drawings must not recurse without end.
 constexpr int kDeepestInsert = 64;
 
-bool SamePoint(const sys::Point2d& a, const sys::Point2d& b)
-{
+bool SamePoint(const sys::Point2d& a, const sys::Point2d& b) {
     return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1;
 }
 
-bool SameLine(const sys::Segment2d& a, const sys::Segment2d& b)
-{
+bool SameLine(const sys::Segment2d& a, const sys::Segment2d& b) {
     return (SamePoint(a.start, b.start) && SamePoint(a.end, b.end)) ||
            (SamePoint(a.start, b.end) && SamePoint(a.end, b.start));
 }
 
 } // namespace
 
-DrawnRun::DrawnRun(BeamSegment* from) : segment(from)
-{
+DrawnRun::DrawnRun(BeamSegment* from) : segment(from) {
     if (from == nullptr) return;
     start = from->start;
     end = from->end;
@@ -38,8 +35,7 @@ DrawnRun::DrawnRun(BeamSegment* from) : segment(from)
     length = end.Subtract(start).Dot(direction);
 }
 
-DrawnRun DrawnRun::FromPoints(const sys::Point2d& a, const sys::Point2d& b)
-{
+DrawnRun DrawnRun::FromPoints(const sys::Point2d& a, const sys::Point2d& b) {
     DrawnRun run;
     run.start = a;
     run.end = b;
@@ -49,9 +45,8 @@ DrawnRun DrawnRun::FromPoints(const sys::Point2d& a, const sys::Point2d& b)
     return run;
 }
 
-void DrawnRun::FindEdgeLines(const std::vector<CadLineGroup>& groups, const std::vector<sys::Point2d>& groupDirs,
-                             double maxOffset)
-{
+void DrawnRun::FindEdgeLines(const std::vector<CadLineGroup>& groups,
+                             const std::vector<sys::Point2d>& groupDirs, double maxOffset) {
     const CadLineGroup* group = nullptr;
     double groupCosine = 0.0;
     double best = 0.996;
@@ -71,8 +66,8 @@ void DrawnRun::FindEdgeLines(const std::vector<CadLineGroup>& groups, const std:
     for (const sys::Segment2d& line : *group) {
         const double c = OffsetOf(line.end);
         if (std::abs(c) > maxOffset) continue;
-        const bool duplicate =
-            std::any_of(taken.begin(), taken.end(), [&](const sys::Segment2d& t) { return SameLine(t, line); });
+        const bool duplicate = std::any_of(taken.begin(), taken.end(),
+                                           [&](const sys::Segment2d& t) { return SameLine(t, line); });
         if (duplicate) continue;
         const sys::Segment2d oriented = groupCosine < 0 ? sys::Segment2d(line.end, line.start) : line;
         const double near = AlongOf(oriented.start);
@@ -92,8 +87,7 @@ void DrawnRun::FindEdgeLines(const std::vector<CadLineGroup>& groups, const std:
     if (taken.size() > 1 && (bothSides || axisAndSide)) Realign(taken);
 }
 
-void DrawnRun::Realign(const std::vector<sys::Segment2d>& lines)
-{
+void DrawnRun::Realign(const std::vector<sys::Segment2d>& lines) {
     if (lines.empty()) return;
     const sys::Point2d first = lines.front().Vector().Normalized();
     if (first.x == 0 && first.y == 0) return;
@@ -101,12 +95,12 @@ void DrawnRun::Realign(const std::vector<sys::Segment2d>& lines)
     length = direction.Dot(end.Subtract(start));
     end = start.Add(direction.Multiply(length));
     normal = direction.Perpendicular();
-    for (const sys::Segment2d& line : lines) AddInterval(line);
+    for (const sys::Segment2d& line : lines)
+        AddInterval(line);
     MergeIntervals();
 }
 
-void DrawnRun::AddInterval(const sys::Segment2d& line)
-{
+void DrawnRun::AddInterval(const sys::Segment2d& line) {
     EdgeInterval iv;
     iv.from = AlongOf(line.start);
     iv.to = AlongOf(line.end);
@@ -118,10 +112,11 @@ void DrawnRun::AddInterval(const sys::Segment2d& line)
     if (InsertInterval(iv)) intervals.push_back(std::move(iv));
 }
 
-bool DrawnRun::InsertInterval(EdgeInterval& iv) { return InsertInterval(iv, 0); }
+bool DrawnRun::InsertInterval(EdgeInterval& iv) {
+    return InsertInterval(iv, 0);
+}
 
-bool DrawnRun::InsertInterval(EdgeInterval& iv, int depth)
-{
+bool DrawnRun::InsertInterval(EdgeInterval& iv, int depth) {
     if (std::abs(iv.from - iv.to) < 3 || iv.offsets.empty() || iv.from < 0) return false;
     if (depth > kDeepestInsert) return false;
     for (std::size_t i = 0; i < intervals.size();) {
@@ -142,8 +137,7 @@ bool DrawnRun::InsertInterval(EdgeInterval& iv, int depth)
     return iv.from != iv.to;
 }
 
-void DrawnRun::MergeIntervals()
-{
+void DrawnRun::MergeIntervals() {
     std::erase_if(intervals, [](EdgeInterval& iv) { return !iv.IsValid(); });
     std::stable_sort(intervals.begin(), intervals.end(),
                      [](const EdgeInterval& a, const EdgeInterval& b) { return a.from < b.from; });
@@ -162,8 +156,7 @@ void DrawnRun::MergeIntervals()
     }
 }
 
-void DrawnRun::AssignTexts(std::vector<CadTextGroup>& groups, const std::vector<sys::Point2d>& groupDirs)
-{
+void DrawnRun::AssignTexts(std::vector<CadTextGroup>& groups, const std::vector<sys::Point2d>& groupDirs) {
     for (std::size_t g = 0; g < groups.size() && g < groupDirs.size(); ++g) {
         if (!(groupDirs[g].Dot(direction) > 0.999997)) continue;
         for (CadTextPick& text : groups[g]) {
@@ -173,11 +166,13 @@ void DrawnRun::AssignTexts(std::vector<CadTextGroup>& groups, const std::vector<
             text.offset = OffsetOf(text.centre);
             for (EdgeInterval& iv : intervals) {
                 if (iv.offsets.empty()) continue;
-                if (!(std::max(iv.from, static_cast<double>(text.start)) < std::min(iv.to, static_cast<double>(text.end))))
+                if (!(std::max(iv.from, static_cast<double>(text.start)) <
+                      std::min(iv.to, static_cast<double>(text.end))))
                     continue;
                 const double lowest = *std::min_element(iv.offsets.begin(), iv.offsets.end());
                 const double highest = *std::max_element(iv.offsets.begin(), iv.offsets.end());
-                if (std::abs(lowest - text.offset) < text.band || std::abs(highest - text.offset) < text.band) {
+                if (std::abs(lowest - text.offset) < text.band ||
+                    std::abs(highest - text.offset) < text.band) {
                     iv.texts.push_back(&text);
                     break;
                 }
@@ -186,8 +181,7 @@ void DrawnRun::AssignTexts(std::vector<CadTextGroup>& groups, const std::vector<
     }
 }
 
-void DrawnRun::DetectWidth(int width)
-{
+void DrawnRun::DetectWidth(int width) {
     int w = width;
     for (EdgeInterval& iv : intervals) {
         for (const CadTextPick* text : iv.texts) {
@@ -196,7 +190,8 @@ void DrawnRun::DetectWidth(int width)
             if (notation::FindBeamSection(text->text, &found)) w = found.width;
         }
     }
-    for (EdgeInterval& iv : intervals) iv.PairEdges(w);
+    for (EdgeInterval& iv : intervals)
+        iv.PairEdges(w);
 }
 
 } // namespace korvath

@@ -49,9 +49,11 @@ public:
     void DetectWidth(int width);
 
     // Spans of the run from its edge pairs, appended to out.
-    void BuildSpansFromEdges(const BeamSupportList& supports, std::vector<std::unique_ptr<BeamSpanModel>>& out);
+    void BuildSpansFromEdges(const BeamSupportList& supports,
+                             std::vector<std::unique_ptr<BeamSpanModel>>& out);
     // One span when the edges gave none: across two parallel side members, or the run itself.
-    void BuildFallbackSpan(std::vector<std::unique_ptr<BeamSpanModel>>& out, const BeamSupportList& sideMembers);
+    void BuildFallbackSpan(std::vector<std::unique_ptr<BeamSpanModel>>& out,
+                           const BeamSupportList& sideMembers);
     // The face of a member that closes the run at one end; edge gets the face's two vertices.
     bool SupportAtEnd(const BeamSupportList& members, bool atStart, sys::Point2d edge[2]) const;
 

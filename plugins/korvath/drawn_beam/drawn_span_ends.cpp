@@ -13,15 +13,14 @@ namespace korvath {
 
 namespace {
 
-void SortDescending(std::vector<SupportHit>& hits)
-{
-    std::stable_sort(hits.begin(), hits.end(), [](const SupportHit& a, const SupportHit& b) { return a.along > b.along; });
+void SortDescending(std::vector<SupportHit>& hits) {
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const SupportHit& a, const SupportHit& b) { return a.along > b.along; });
 }
 
 // The crossings of the first member near the box that the line crosses at least twice.
 bool FirstCrossedMember(const BeamSupportList& members, const sys::Line2d& line, const sys::Bound2d& box,
-                        std::vector<SupportHit>& hits)
-{
+                        std::vector<SupportHit>& hits) {
     for (const auto& member : members) {
         if (member == nullptr || !member->box2d.IntersectsWithin(box, 2)) continue;
         hits.clear();
@@ -33,8 +32,7 @@ bool FirstCrossedMember(const BeamSupportList& members, const sys::Line2d& line,
 
 } // namespace
 
-bool DrawnRun::SupportAtEnd(const BeamSupportList& members, bool atStart, sys::Point2d edge[2]) const
-{
+bool DrawnRun::SupportAtEnd(const BeamSupportList& members, bool atStart, sys::Point2d edge[2]) const {
     const sys::Line2d line = atStart ? sys::Line2d::Through(end, start) : sys::Line2d::Through(start, end);
     const sys::Bound2d box(start, end);
     for (const auto& member : members) {
@@ -57,8 +55,7 @@ bool DrawnRun::SupportAtEnd(const BeamSupportList& members, bool atStart, sys::P
     return false;
 }
 
-bool DrawnBeamContext::SideHitBehind(SupportHit& hit, const DrawnRun& run, const sys::Bound2d& box) const
-{
+bool DrawnBeamContext::SideHitBehind(SupportHit& hit, const DrawnRun& run, const sys::Bound2d& box) const {
     std::vector<SupportHit> hits;
     if (!FirstCrossedMember(supports, sys::Line2d(run.start, run.direction), box, hits)) return false;
     SortDescending(hits);
@@ -68,8 +65,7 @@ bool DrawnBeamContext::SideHitBehind(SupportHit& hit, const DrawnRun& run, const
     return true;
 }
 
-bool DrawnBeamContext::SideMemberAtEnd(sys::Point2d& p, const DrawnRun& run, const sys::Bound2d& box) const
-{
+bool DrawnBeamContext::SideMemberAtEnd(sys::Point2d& p, const DrawnRun& run, const sys::Bound2d& box) const {
     std::vector<SupportHit> hits;
     if (!FirstCrossedMember(sideMembers, sys::Line2d(run.start, run.direction), box, hits)) return false;
     SortDescending(hits);
@@ -80,22 +76,19 @@ bool DrawnBeamContext::SideMemberAtEnd(sys::Point2d& p, const DrawnRun& run, con
     return true;
 }
 
-int DrawnBeamContext::SpanWidth(BeamSpanModel& span, ZrdFoucs* beam) const
-{
+int DrawnBeamContext::SpanWidth(BeamSpanModel& span, ZrdFoucs* beam) const {
     notation::BeamSection own;
     QueryBeamSpan(span, kSpanSection, beam, &own);
     return own.width < 1 ? section.width : own.width;
 }
 
-notation::BeamSection DrawnBeamContext::MarkSection(BeamSpanModel& span, ZrdFoucs* beam) const
-{
+notation::BeamSection DrawnBeamContext::MarkSection(BeamSpanModel& span, ZrdFoucs* beam) const {
     notation::BeamSection own;
     QueryBeamSpan(span, kSpanSection, beam, &own);
     return own.IsEmpty() ? section : own;
 }
 
-void DrawnBeamContext::MoveSpanEnds(BeamSpanModel& span)
-{
+void DrawnBeamContext::MoveSpanEnds(BeamSpanModel& span) {
     const int h = SpanWidth(span, nullptr) / 2;
     std::vector<sys::Point2d> points;
     span.CollectEdgePoints(points, false);

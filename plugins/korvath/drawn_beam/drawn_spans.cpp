@@ -24,34 +24,35 @@ struct SpanRow {
     double sum = 0.0;
 };
 
-bool HasOnePair(const EdgeInterval& iv) { return iv.pairs.size() == 1; }
+bool HasOnePair(const EdgeInterval& iv) {
+    return iv.pairs.size() == 1;
+}
 
-bool PairsMatch(const std::pair<double, double>& a, const std::pair<double, double>& b, double tolerance)
-{
+bool PairsMatch(const std::pair<double, double>& a, const std::pair<double, double>& b, double tolerance) {
     return std::abs(a.first - b.first) <= tolerance && std::abs(a.second - b.second) <= tolerance;
 }
 
-std::vector<sys::Point2d> CentrePoints(const BeamSpanModel& span)
-{
+std::vector<sys::Point2d> CentrePoints(const BeamSpanModel& span) {
     std::vector<sys::Point2d> points;
     span.CollectEdgePoints(points, false);
     return points;
 }
 
 // The top of a strip footing (or kind-5 member) under a span end; INT_MAX when none.
-int FootingTop(const SupportPart* part)
-{
+int FootingTop(const SupportPart* part) {
     if (part == nullptr || part->support == nullptr || !part->support->IsKind5Or7()) return INT_MAX;
     if (part->bottom == kUnknownElevation) return INT_MAX;
     return part->top;
 }
 
-int ClampToInt(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX)); }
+int ClampToInt(std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
+}
 
 } // namespace
 
-void DrawnRun::BuildSpansFromEdges(const BeamSupportList& supports, std::vector<std::unique_ptr<BeamSpanModel>>& out)
-{
+void DrawnRun::BuildSpansFromEdges(const BeamSupportList& supports,
+                                   std::vector<std::unique_ptr<BeamSpanModel>>& out) {
     std::vector<SpanRow> rows;
     for (std::size_t i = 0; i < intervals.size();) {
         EdgeInterval& first = intervals[i];
@@ -62,7 +63,8 @@ void DrawnRun::BuildSpansFromEdges(const BeamSupportList& supports, std::vector<
         std::size_t j = i + 1;
         double chainEnd = first.to;
         std::pair<double, double> lastPair = first.pairs.front();
-        while (j < intervals.size() && HasOnePair(intervals[j]) && std::abs(chainEnd - intervals[j].from) <= 5 &&
+        while (j < intervals.size() && HasOnePair(intervals[j]) &&
+               std::abs(chainEnd - intervals[j].from) <= 5 &&
                PairsMatch(intervals[j].pairs.front(), lastPair, 1)) {
             lastPair = intervals[j].pairs.front();
             chainEnd = intervals[j].to;
@@ -70,9 +72,11 @@ void DrawnRun::BuildSpansFromEdges(const BeamSupportList& supports, std::vector<
             ++j;
         }
         const auto [a, b] = first.pairs.front();
-        const sys::Point2d centreStart = start.Add(direction.Multiply(first.from)).Add(normal.Multiply((a + b) / 2));
+        const sys::Point2d centreStart =
+            start.Add(direction.Multiply(first.from)).Add(normal.Multiply((a + b) / 2));
         const sys::Point2d centreEnd = centreStart.Add(direction.Multiply(first.to - first.from));
-        first.supportList = SupportList(centreStart, centreEnd, sys::Bound3d(), sys::TruncToInt(std::abs(a + b)), 0, 0);
+        first.supportList =
+            SupportList(centreStart, centreEnd, sys::Bound3d(), sys::TruncToInt(std::abs(a + b)), 0, 0);
         first.supportList.CollectCrossings(supports);
         auto row = std::find_if(rows.begin(), rows.end(), [&](const SpanRow& r) {
             return PairsMatch(r.intervals.front()->pairs.front(), first.pairs.front(), 1);
@@ -86,9 +90,11 @@ void DrawnRun::BuildSpansFromEdges(const BeamSupportList& supports, std::vector<
         i = j;
     }
     if (rows.size() > 1) {
-        std::stable_sort(rows.begin(), rows.end(), [](const SpanRow& x, const SpanRow& y) { return x.sum > y.sum; });
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const SpanRow& x, const SpanRow& y) { return x.sum > y.sum; });
         for (std::size_t r = 1; r < rows.size(); ++r) {
-            for (EdgeInterval* iv : rows[r].intervals) iv->pairs.clear();
+            for (EdgeInterval* iv : rows[r].intervals)
+                iv->pairs.clear();
         }
     }
     for (std::size_t c = 0; c < intervals.size(); ++c) {
@@ -107,19 +113,21 @@ void DrawnRun::BuildSpansFromEdges(const BeamSupportList& supports, std::vector<
         }
         const auto [a, b] = current.pairs.front();
         const sys::Point2d p0 = start.Add(direction.Multiply(current.from)).Add(normal.Multiply((a + b) / 2));
-        auto span = std::make_unique<BeamSpanModel>(p0, p0.Add(direction.Multiply(current.to - current.from)));
+        auto span =
+            std::make_unique<BeamSpanModel>(p0, p0.Add(direction.Multiply(current.to - current.from)));
         if (!current.texts.empty()) current.AssignAnnotations(*span);
         out.push_back(std::move(span));
     }
 }
 
-void DrawnRun::BuildFallbackSpan(std::vector<std::unique_ptr<BeamSpanModel>>& out, const BeamSupportList& sideMembers)
-{
+void DrawnRun::BuildFallbackSpan(std::vector<std::unique_ptr<BeamSpanModel>>& out,
+                                 const BeamSupportList& sideMembers) {
     sys::Point2d p0 = start;
     sys::Point2d p1 = end;
     sys::Point2d edgeA[2];
     sys::Point2d edgeB[2];
-    if (!sideMembers.empty() && SupportAtEnd(sideMembers, true, edgeA) && SupportAtEnd(sideMembers, false, edgeB)) {
+    if (!sideMembers.empty() && SupportAtEnd(sideMembers, true, edgeA) &&
+        SupportAtEnd(sideMembers, false, edgeB)) {
         const sys::Point2d u = edgeA[1].Subtract(edgeA[0]).Normalized();
         const sys::Point2d v = edgeB[1].Subtract(edgeB[0]).Normalized();
         const double cosine = u.Dot(v);
@@ -149,8 +157,7 @@ void DrawnRun::BuildFallbackSpan(std::vector<std::unique_ptr<BeamSpanModel>>& ou
     out.push_back(std::move(span));
 }
 
-void DrawnBeamContext::BuildSpans(std::vector<std::unique_ptr<BeamSpanModel>>& out)
-{
+void DrawnBeamContext::BuildSpans(std::vector<std::unique_ptr<BeamSpanModel>>& out) {
     const double maxOffset = section.width == 0 ? 500.0 : 2.5 * section.width;
     std::vector<DrawnRun> runs;
     for (BeamSegment& segment : segments) {
@@ -200,9 +207,11 @@ void DrawnBeamContext::BuildSpans(std::vector<std::unique_ptr<BeamSpanModel>>& o
         if (t == INT_MAX) continue;
         const std::int64_t difference = static_cast<std::int64_t>(t) - floorTop;
         if (std::abs(difference) <= 9) continue;
-        for (std::size_t k = first; k < out.size(); ++k) out[k]->SetTopElevationIfUnset(ClampToInt(difference));
+        for (std::size_t k = first; k < out.size(); ++k)
+            out[k]->SetTopElevationIfUnset(ClampToInt(difference));
     }
-    for (std::size_t k = firstOfAll; k < out.size(); ++k) MoveSpanEnds(*out[k]);
+    for (std::size_t k = firstOfAll; k < out.size(); ++k)
+        MoveSpanEnds(*out[k]);
 }
 
 } // namespace korvath

@@ -5,8 +5,7 @@
 
 namespace korvath {
 
-bool EdgeInterval::IsValid()
-{
+bool EdgeInterval::IsValid() {
     std::sort(offsets.begin(), offsets.end());
     // Two drawn copies of one edge count once.
     std::vector<double> kept;
@@ -21,8 +20,7 @@ bool EdgeInterval::IsValid()
     return !allAbove && !allBelow;
 }
 
-int EdgeInterval::Overlap(EdgeInterval& iv, EdgeInterval& out)
-{
+int EdgeInterval::Overlap(EdgeInterval& iv, EdgeInterval& out) {
     if (std::abs(iv.from - from) <= 3 && std::abs(iv.to - to) <= 3) {
         offsets.insert(offsets.end(), iv.offsets.begin(), iv.offsets.end());
         return 0;
@@ -50,8 +48,7 @@ int EdgeInterval::Overlap(EdgeInterval& iv, EdgeInterval& out)
     return 1;
 }
 
-void EdgeInterval::SplitAround(EdgeInterval& outer, EdgeInterval& inner, EdgeInterval& out)
-{
+void EdgeInterval::SplitAround(EdgeInterval& outer, EdgeInterval& inner, EdgeInterval& out) {
     out = EdgeInterval();
     out.from = outer.from;
     out.to = inner.from;
@@ -60,8 +57,7 @@ void EdgeInterval::SplitAround(EdgeInterval& outer, EdgeInterval& inner, EdgeInt
     inner.offsets.insert(inner.offsets.end(), outer.offsets.begin(), outer.offsets.end());
 }
 
-void EdgeInterval::PairEdges(int w)
-{
+void EdgeInterval::PairEdges(int w) {
     width = w;
     pairs.clear();
     for (std::size_t i = 0; i < offsets.size(); ++i) {
@@ -78,8 +74,7 @@ void EdgeInterval::PairEdges(int w)
     }
 }
 
-void EdgeInterval::ExtendBy(EdgeInterval& other)
-{
+void EdgeInterval::ExtendBy(EdgeInterval& other) {
     to = other.to;
     texts.insert(texts.end(), other.texts.begin(), other.texts.end());
     other.pairs.clear();

@@ -18,13 +18,14 @@ struct Range {
     double to = 0.0;
 };
 
-bool Near(const Range& a, const Range& b) { return std::max(a.from, b.from) < std::min(a.to, b.to) + 5; }
+bool Near(const Range& a, const Range& b) {
+    return std::max(a.from, b.from) < std::min(a.to, b.to) + 5;
+}
 
 } // namespace
 
 void DrawnBeamContext::DetectHangerMarks(BeamSpanModel& span, const sys::Point2d& p, const sys::Point2d& u,
-                                         double length, ZrdFoucs* beam)
-{
+                                         double length, ZrdFoucs* beam) {
     const CadLineGroup* strokes = LineGroupAlong(u);
     if (strokes == nullptr) return;
     const sys::Point2d n = u.Perpendicular();
@@ -75,7 +76,8 @@ void DrawnBeamContext::DetectHangerMarks(BeamSpanModel& span, const sys::Point2d
             candidates.emplace_back(e, &text);
         }
     }
-    std::stable_sort(other.begin(), other.end(), [](const Range& a, const Range& b) { return a.from < b.from; });
+    std::stable_sort(other.begin(), other.end(),
+                     [](const Range& a, const Range& b) { return a.from < b.from; });
     for (const Range& r : other) {
         const double l = r.to - r.from;
         const double position = r.from + l / 2;

@@ -7,8 +7,7 @@
 
 namespace korvath {
 
-RebarSpecN HangerTextFinder::TakeSpec(double position, const std::vector<Candidate>& texts)
-{
+RebarSpecN HangerTextFinder::TakeSpec(double position, const std::vector<Candidate>& texts) {
     CadTextPick* chosen = nullptr;
     double nearest = 0.0;
     for (const auto& [along, text] : texts) {

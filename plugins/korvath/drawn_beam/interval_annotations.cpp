@@ -19,20 +19,17 @@ namespace {
 // The joined text of one place.
 constexpr std::size_t kJoinedCapacity = 255;
 
-void Append(std::wstring& joined, const std::wstring& text)
-{
+void Append(std::wstring& joined, const std::wstring& text) {
     if (joined.size() >= kJoinedCapacity) return;
     joined.append(text, 0, kJoinedCapacity - joined.size());
 }
 
-bool OverlapsAlong(const CadTextPick& a, const CadTextPick& b)
-{
+bool OverlapsAlong(const CadTextPick& a, const CadTextPick& b) {
     return std::max(a.start, b.start) < std::min(a.end, b.end);
 }
 
 // A text best in a side window and in the middle one stays with the nearer of them.
-void Share(AnnotationWindow& side, AnnotationWindow& middle, bool left)
-{
+void Share(AnnotationWindow& side, AnnotationWindow& middle, bool left) {
     if (side.best == nullptr || side.best != middle.best) return;
     const CadTextPick& text = *side.best;
     const double b = std::abs(middle.Centre() - (text.start + text.width / 2));
@@ -46,15 +43,16 @@ void Share(AnnotationWindow& side, AnnotationWindow& middle, bool left)
 }
 
 // Further lines of a middle annotation, each stacked away from the beam.
-void AppendStackedLines(std::wstring& joined, CadTextPick* first, const std::vector<CadTextPick*>& list, bool below)
-{
+void AppendStackedLines(std::wstring& joined, CadTextPick* first, const std::vector<CadTextPick*>& list,
+                        bool below) {
     const CadTextPick* current = first;
     for (std::size_t guard = 0; guard <= list.size(); ++guard) {
         CadTextPick* next = nullptr;
         for (CadTextPick* t : list) {
             if (t->assigned || !OverlapsAlong(*t, *current)) continue;
-            const bool beyond = below ? t->offset < current->offset && current->offset - t->offset < 1.5 * t->height
-                                      : t->offset - current->offset > 1.5 * t->height;
+            const bool beyond =
+                below ? t->offset < current->offset && current->offset - t->offset < 1.5 * t->height
+                      : t->offset - current->offset > 1.5 * t->height;
             if (beyond) {
                 next = t;
                 break;
@@ -70,21 +68,19 @@ void AppendStackedLines(std::wstring& joined, CadTextPick* first, const std::vec
 
 } // namespace
 
-std::vector<AnnotationWindow> EdgeInterval::AnnotationWindows() const
-{
+std::vector<AnnotationWindow> EdgeInterval::AnnotationWindows() const {
     const double length = to - from;
     return {{from, from + 0.25 * length, nullptr},
             {from + 0.34 * length, from + 0.66 * length, nullptr},
             {from + 0.75 * length, to, nullptr}};
 }
 
-void EdgeInterval::AssignAnnotations(BeamSpanModel& span)
-{
-    for (const auto& [code, text] : SortAnnotations()) SetAnnotationText(span, code, text, nullptr);
+void EdgeInterval::AssignAnnotations(BeamSpanModel& span) {
+    for (const auto& [code, text] : SortAnnotations())
+        SetAnnotationText(span, code, text, nullptr);
 }
 
-std::vector<std::pair<int, std::wstring>> EdgeInterval::SortAnnotations()
-{
+std::vector<std::pair<int, std::wstring>> EdgeInterval::SortAnnotations() {
     std::vector<AnnotationWindow> above = AnnotationWindows();
     std::vector<AnnotationWindow> below = AnnotationWindows();
     const int band = width / 2 + 1;
@@ -95,7 +91,8 @@ std::vector<std::pair<int, std::wstring>> EdgeInterval::SortAnnotations()
         if (text->offset < 0) {
             listBelow.push_back(text);
             if (text->offset < -band - 1.5 * text->height) continue;
-            for (AnnotationWindow& w : below) w.Consider(text, true);
+            for (AnnotationWindow& w : below)
+                w.Consider(text, true);
         } else {
             listAbove.push_back(text);
             if (text->offset > band + 1.5 * text->height) continue;
@@ -114,9 +111,12 @@ std::vector<std::pair<int, std::wstring>> EdgeInterval::SortAnnotations()
         bool below;
     };
     const Place places[] = {
-        {&above[0], kAnnotationTopLeft, nullptr, false},     {&above[1], kAnnotationTopMiddle, &listAbove, false},
-        {&above[2], kAnnotationTopRight, nullptr, false},    {&below[0], kAnnotationBottomLeft, nullptr, true},
-        {&below[1], kAnnotationBottomMiddle, &listBelow, true}, {&below[2], kAnnotationBottomRight, nullptr, true},
+        {&above[0], kAnnotationTopLeft, nullptr, false},
+        {&above[1], kAnnotationTopMiddle, &listAbove, false},
+        {&above[2], kAnnotationTopRight, nullptr, false},
+        {&below[0], kAnnotationBottomLeft, nullptr, true},
+        {&below[1], kAnnotationBottomMiddle, &listBelow, true},
+        {&below[2], kAnnotationBottomRight, nullptr, true},
     };
     std::vector<std::pair<int, std::wstring>> result;
     for (const Place& place : places) {

@@ -25,8 +25,7 @@ struct StrokeGroup {
     double end = 0.0;
 };
 
-void CountGap(std::vector<Tally>& table, double gap)
-{
+void CountGap(std::vector<Tally>& table, double gap) {
     for (Tally& t : table) {
         if (std::abs(t.value - gap) <= 1) {
             ++t.count;
@@ -36,8 +35,7 @@ void CountGap(std::vector<Tally>& table, double gap)
     table.push_back({gap, 1});
 }
 
-void CountDistance(std::vector<Tally>& table, double distance)
-{
+void CountDistance(std::vector<Tally>& table, double distance) {
     for (Tally& t : table) {
         if (std::abs(t.value - distance) <= 15) {
             ++t.count;
@@ -49,8 +47,7 @@ void CountDistance(std::vector<Tally>& table, double distance)
 }
 
 // Sorted positions with duplicate strokes removed; the usual stroke gaps tallied.
-std::vector<Tally> TallyGaps(std::vector<double>& positions)
-{
+std::vector<Tally> TallyGaps(std::vector<double>& positions) {
     std::vector<Tally> table;
     for (std::size_t i = 1; i < positions.size();) {
         const double gap = positions[i] - positions[i - 1];
@@ -67,8 +64,7 @@ std::vector<Tally> TallyGaps(std::vector<double>& positions)
 }
 
 // Removes strokes that break the usual spacing G between their neighbours.
-void DropStrays(std::vector<double>& p, double g)
-{
+void DropStrays(std::vector<double>& p, double g) {
     for (std::size_t i = 0; i + 2 < p.size();) {
         const double ab = p[i + 1] - p[i];
         const double bc = p[i + 2] - p[i + 1];
@@ -83,8 +79,7 @@ void DropStrays(std::vector<double>& p, double g)
     }
 }
 
-std::vector<StrokeGroup> GroupStrokes(const std::vector<double>& p, double w, std::vector<Tally>& table)
-{
+std::vector<StrokeGroup> GroupStrokes(const std::vector<double>& p, double w, std::vector<Tally>& table) {
     std::vector<StrokeGroup> groups;
     const double g0 = p[1] - p[0];
     const bool oddCount = p.size() % 2 != 0;
@@ -122,8 +117,7 @@ std::vector<StrokeGroup> GroupStrokes(const std::vector<double>& p, double w, st
 } // namespace
 
 void DrawnBeamContext::DetectStirrupMarks(BeamSpanModel& span, const sys::Point2d& p, const sys::Point2d& u,
-                                          double length, ZrdFoucs* beam)
-{
+                                          double length, ZrdFoucs* beam) {
     const sys::Point2d n = u.Perpendicular();
     const CadLineGroup* strokes = LineGroupAlong(n);
     if (strokes == nullptr) return;
@@ -142,7 +136,8 @@ void DrawnBeamContext::DetectStirrupMarks(BeamSpanModel& span, const sys::Point2
         std::sort(positions.begin(), positions.end());
         table = TallyGaps(positions);
         if (table.size() > 1) {
-            std::stable_sort(table.begin(), table.end(), [](const Tally& a, const Tally& b) { return a.count > b.count; });
+            std::stable_sort(table.begin(), table.end(),
+                             [](const Tally& a, const Tally& b) { return a.count > b.count; });
             DropStrays(positions, table.front().value);
         }
         table.clear();
@@ -151,7 +146,8 @@ void DrawnBeamContext::DetectStirrupMarks(BeamSpanModel& span, const sys::Point2
     const double w = MarkSection(span, beam).width;
     const std::vector<StrokeGroup> groups = GroupStrokes(positions, w, table);
     if (table.empty() || groups.empty()) return;
-    std::stable_sort(table.begin(), table.end(), [](const Tally& a, const Tally& b) { return a.value > b.value; });
+    std::stable_sort(table.begin(), table.end(),
+                     [](const Tally& a, const Tally& b) { return a.value > b.value; });
     RebarSpecSpacing noSpec;
     noSpec.Clear();
     for (const Tally& entry : table) {

@@ -19,14 +19,12 @@ struct Beside {
     EdgeInterval interval;
     std::deque<CadTextPick> texts;
 
-    Beside()
-    {
+    Beside() {
         interval.from = 6000;
         interval.to = 11000;
         interval.width = 300;
     }
-    CadTextPick& Add(const std::wstring& text, int start, int end, double offset, double height = 250)
-    {
+    CadTextPick& Add(const std::wstring& text, int start, int end, double offset, double height = 250) {
         CadTextPick& t = texts.emplace_back();
         t.text = text;
         t.start = start;
@@ -40,8 +38,7 @@ struct Beside {
     }
 };
 
-TEST(AnnotationWindows, QuarterThirdsAndQuarter)
-{
+TEST(AnnotationWindows, QuarterThirdsAndQuarter) {
     Beside b;
     const std::vector<AnnotationWindow> w = b.interval.AnnotationWindows();
     ASSERT_EQ(w.size(), 3u);
@@ -53,8 +50,7 @@ TEST(AnnotationWindows, QuarterThirdsAndQuarter)
     EXPECT_DOUBLE_EQ(w[2].to, 11000);
 }
 
-TEST(AssignAnnotations, EachPlaceGetsItsText)
-{
+TEST(AssignAnnotations, EachPlaceGetsItsText) {
     Beside b;
     b.Add(L"4C25", 6100, 6900, 300);
     b.Add(L"2C25", 8000, 8800, 300);
@@ -68,11 +64,11 @@ TEST(AssignAnnotations, EachPlaceGetsItsText)
                                                      {1280, L"3C20"},
                                                      {512, L"4C22\n"},
                                                      {1536, L"5C20"}}));
-    for (const CadTextPick& t : b.texts) EXPECT_TRUE(t.assigned);
+    for (const CadTextPick& t : b.texts)
+        EXPECT_TRUE(t.assigned);
 }
 
-TEST(AssignAnnotations, NamesAndFarTextsReachNoPlace)
-{
+TEST(AssignAnnotations, NamesAndFarTextsReachNoPlace) {
     Beside b;
     b.Add(L"KL1(2)", 8000, 8800, 300);
     // band 151 + 1.5 x 250 = 526.
@@ -81,8 +77,7 @@ TEST(AssignAnnotations, NamesAndFarTextsReachNoPlace)
     EXPECT_TRUE(b.interval.SortAnnotations().empty());
 }
 
-TEST(AssignAnnotations, SideTextsNearerTheBeamWin)
-{
+TEST(AssignAnnotations, SideTextsNearerTheBeamWin) {
     Beside b;
     b.Add(L"4C25", 6100, 6900, 500);
     b.Add(L"2C25", 6100, 6900, 300);
@@ -100,8 +95,7 @@ struct ShareCase {
 
 class SharedTextTest : public ::testing::TestWithParam<ShareCase> {};
 
-TEST_P(SharedTextTest, GoesToTheNearerWindow)
-{
+TEST_P(SharedTextTest, GoesToTheNearerWindow) {
     const ShareCase& c = GetParam();
     Beside b;
     b.Add(L"4C25", c.start, c.end, 300);
@@ -131,8 +125,7 @@ struct StackCase {
 
 class StackedLinesTest : public ::testing::TestWithParam<StackCase> {};
 
-TEST_P(StackedLinesTest, FurtherLinesAwayFromTheBeam)
-{
+TEST_P(StackedLinesTest, FurtherLinesAwayFromTheBeam) {
     const StackCase& c = GetParam();
     Beside b;
     b.Add(L"2C25", 8000, 8800, c.first);
@@ -149,8 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, StackedLinesTest,
                                            StackCase{"BottomApart", -300, -700, L"2C25\n", 512}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(AssignAnnotations, JoinedTextIsCut)
-{
+TEST(AssignAnnotations, JoinedTextIsCut) {
     Beside b;
     b.Add(std::wstring(200, L'C'), 8000, 8800, 300);
     b.Add(std::wstring(200, L'D'), 8000, 8800, 800);
@@ -159,8 +151,7 @@ TEST(AssignAnnotations, JoinedTextIsCut)
     EXPECT_EQ(emitted[0].second.size(), 255u);
 }
 
-TEST(SetAnnotationText, CodesReachTheirItems)
-{
+TEST(SetAnnotationText, CodesReachTheirItems) {
     BeamSpanModel span(sys::Point2d(0, 0), sys::Point2d(6000, 0));
     SetAnnotationText(span, kAnnotationTopLeft, L"4C25", nullptr);
     SetAnnotationText(span, kAnnotationTopRight, L"6C25", nullptr);

@@ -16,22 +16,19 @@ constexpr int kFloorTop = 3000;
 
 using Spans = std::vector<std::unique_ptr<BeamSpanModel>>;
 
-std::vector<sys::Point2d> Points(const BeamSpanModel& span)
-{
+std::vector<sys::Point2d> Points(const BeamSpanModel& span) {
     std::vector<sys::Point2d> p;
     span.CollectEdgePoints(p, false);
     return p;
 }
 
 // Edge lines of a beam of the given width centred on y, from x0 to x1.
-std::vector<sys::Segment2d> Edges(double x0, double x1, double width, double y = 0)
-{
+std::vector<sys::Segment2d> Edges(double x0, double x1, double width, double y = 0) {
     return {Line(x0, y + width / 2, x1, y + width / 2), Line(x0, y - width / 2, x1, y - width / 2)};
 }
 
 Spans Build(DrawnBeamContext& context, const std::vector<sys::Entity*>& members,
-            const std::vector<sys::Segment2d>& lines, std::vector<CadTextPick> texts = {})
-{
+            const std::vector<sys::Segment2d>& lines, std::vector<CadTextPick> texts = {}) {
     context.floorTop = kFloorTop;
     context.CollectSupports(members, 0, kFloorTop, 0, 0, false);
     context.GroupLines(lines);
@@ -49,8 +46,7 @@ struct EndCase {
 
 class ColumnFaceTest : public ::testing::TestWithParam<EndCase> {};
 
-TEST_P(ColumnFaceTest, ShortEndMovesOntoTheFace)
-{
+TEST_P(ColumnFaceTest, ShortEndMovesOntoTheFace) {
     const EndCase& c = GetParam();
     SupportScene scene;
     SupportMemberDouble& column = AddColumn(scene, 6000 + c.gap, -300, 6400 + c.gap, 300, 0, kFloorTop);
@@ -70,8 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Gaps, ColumnFaceTest,
                                            EndCase{"Short400", 400, 6000}, EndCase{"Short4", 4, 6000}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(BuildSpans, StartMovesBackOntoAColumnFaceToo)
-{
+TEST(BuildSpans, StartMovesBackOntoAColumnFaceToo) {
     SupportScene scene;
     SupportMemberDouble& column = AddColumn(scene, -500, -300, -100, 300, 0, kFloorTop);
     DrawnBeamContext context(Path(0, 0, 6000, 0), Section(300, 600));
@@ -80,8 +75,7 @@ TEST(BuildSpans, StartMovesBackOntoAColumnFaceToo)
     EXPECT_NEAR(Points(*spans[0]).front().x, -100, 1e-6);
 }
 
-TEST(BuildSpans, SpanFollowsTheMiddleBetweenTheEdgesOverTheWholeRun)
-{
+TEST(BuildSpans, SpanFollowsTheMiddleBetweenTheEdgesOverTheWholeRun) {
     // The plan's beam lies 40 mm off the clicked path and its edges stop short of its ends.
     DrawnBeamContext context(Path(0, 0, 6000, 0), Section(300, 600));
     const Spans spans = Build(context, {}, Edges(500, 5500, 300, 40));
@@ -93,8 +87,7 @@ TEST(BuildSpans, SpanFollowsTheMiddleBetweenTheEdgesOverTheWholeRun)
     EXPECT_NEAR(p[1].y, 40, 1e-6);
 }
 
-TEST(BuildSpans, ColumnsCutThePathIntoSpans)
-{
+TEST(BuildSpans, ColumnsCutThePathIntoSpans) {
     SupportScene scene;
     SupportMemberDouble& column = AddColumn(scene, 2800, -300, 3200, 300, 0, kFloorTop);
     DrawnBeamContext context(Path(0, 0, 6000, 0), Section(300, 600));
@@ -104,20 +97,19 @@ TEST(BuildSpans, ColumnsCutThePathIntoSpans)
     EXPECT_NEAR(Points(*spans[1]).front().x, 3200, 1e-6);
 }
 
-TEST(BuildSpans, EdgesOfTheWiderPlanBeamWinWhenLonger)
-{
+TEST(BuildSpans, EdgesOfTheWiderPlanBeamWinWhenLonger) {
     // 300 wide edges over 4000, 250 wide over 2000; no section text: both widths are tried
     // only through the drawn width, so give the drawn width 300.
     DrawnBeamContext context(Path(0, 0, 6000, 0), Section(300, 600));
     std::vector<sys::Segment2d> lines = Edges(0, 4000, 300);
-    for (const sys::Segment2d& l : Edges(4000, 6000, 250, 100)) lines.push_back(l);
+    for (const sys::Segment2d& l : Edges(4000, 6000, 250, 100))
+        lines.push_back(l);
     const Spans spans = Build(context, {}, lines);
     ASSERT_EQ(spans.size(), 1u);
     EXPECT_NEAR(Points(*spans[0]).front().y, 0, 1e-6);
 }
 
-TEST(BuildSpans, WithoutEdgesTheRunIsTheSpan)
-{
+TEST(BuildSpans, WithoutEdgesTheRunIsTheSpan) {
     DrawnBeamContext context(Path(0, 0, 6000, 0), Section(300, 600));
     const Spans spans = Build(context, {}, {});
     ASSERT_EQ(spans.size(), 1u);
@@ -126,8 +118,7 @@ TEST(BuildSpans, WithoutEdgesTheRunIsTheSpan)
     EXPECT_EQ(p.back(), sys::Point2d(6000, 0));
 }
 
-TEST(BuildSpans, BetweenParallelSideBeamsTheSpanRunsSquareFromTheirCommonStretch)
-{
+TEST(BuildSpans, BetweenParallelSideBeamsTheSpanRunsSquareFromTheirCommonStretch) {
     // Two secondary beams as deep as the drawn one; the clicked path runs slanted from the
     // face of the first to the face of the second.
     BeamMemberDouble first(-200, -1000, 0, 1000, kFloorTop, 600, kBeamKindL);
@@ -152,8 +143,7 @@ struct FootingCase {
 
 class StripFootingTest : public ::testing::TestWithParam<FootingCase> {};
 
-TEST_P(StripFootingTest, SpanTakesTheFootingsTop)
-{
+TEST_P(StripFootingTest, SpanTakesTheFootingsTop) {
     const FootingCase& c = GetParam();
     SupportScene scene;
     std::vector<sys::Entity*> members;
@@ -175,8 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Tops, StripFootingTest,
                                            FootingCase{"Below10", 2990, -10}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(BuildSpans, TextsBesideTheEdgesBecomeTheSpansAnnotation)
-{
+TEST(BuildSpans, TextsBesideTheEdgesBecomeTheSpansAnnotation) {
     DrawnBeamContext context(Path(0, 0, 6000, 0), Section(300, 600));
     std::vector<CadTextPick> texts{TextAt(L"4C25", 200, 200, 250, 700), TextAt(L"2C25", 2700, 200, 250, 700),
                                    TextAt(L"KL1(1) 300x600", 2000, 700, 250, 2500)};
@@ -194,8 +183,7 @@ namespace {
 
 using namespace korvath::testing;
 
-EdgeInterval Paired(double from, double to)
-{
+EdgeInterval Paired(double from, double to) {
     EdgeInterval iv;
     iv.from = from;
     iv.to = to;
@@ -213,8 +201,7 @@ struct GapCase {
 
 class SeparatedIntervalsTest : public ::testing::TestWithParam<GapCase> {};
 
-TEST_P(SeparatedIntervalsTest, JoinedUnlessAColumnStandsBetween)
-{
+TEST_P(SeparatedIntervalsTest, JoinedUnlessAColumnStandsBetween) {
     SupportScene scene;
     if (GetParam().column) scene.Column(2800, -300, 3200, 300);
     DrawnRun run = DrawnRun::FromPoints(sys::Point2d(0, 0), sys::Point2d(6000, 0));

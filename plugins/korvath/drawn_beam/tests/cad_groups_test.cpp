@@ -10,8 +10,7 @@ namespace {
 
 using namespace korvath::testing;
 
-TEST(GroupLines, ShortLinesAreIgnored)
-{
+TEST(GroupLines, ShortLinesAreIgnored) {
     DrawnBeamContext context(Path(0, 0, 6000, 0), Section(300, 600));
     context.GroupLines({Line(0, 0, 9, 0), Line(0, 0, 5, 4.9)});
     EXPECT_TRUE(context.lineGroups.empty());
@@ -19,8 +18,7 @@ TEST(GroupLines, ShortLinesAreIgnored)
     EXPECT_EQ(context.lineGroups.size(), 1u);
 }
 
-TEST(GroupLines, OppositeSensesShareOneGroupTheSecondReversed)
-{
+TEST(GroupLines, OppositeSensesShareOneGroupTheSecondReversed) {
     DrawnBeamContext context(Path(0, 0, 6000, 0), Section(300, 600));
     context.GroupLines({Line(0, 150, 6000, 150), Line(6000, -150, 0, -150), Line(100, 0, 100, 400)});
     ASSERT_EQ(context.lineGroups.size(), 2u);
@@ -30,13 +28,11 @@ TEST(GroupLines, OppositeSensesShareOneGroupTheSecondReversed)
     EXPECT_EQ(context.lineGroupDirs[1], sys::Point2d(0, 1));
 }
 
-sys::Segment2d LineAtAngle(double radians)
-{
+sys::Segment2d LineAtAngle(double radians) {
     return Line(0, 0, 1000 * std::cos(radians), 1000 * std::sin(radians));
 }
 
-TEST(GroupLines, SlightlySkewLineJoinsOnlyAGroupWithAParallelLine)
-{
+TEST(GroupLines, SlightlySkewLineJoinsOnlyAGroupWithAParallelLine) {
     // 0.07 rad: cos 0.9976 to the group's direction, between the two limits.
     const sys::Segment2d skew = LineAtAngle(0.07);
     DrawnBeamContext lonely(Path(0, 0, 6000, 0), Section(300, 600));
@@ -50,8 +46,7 @@ TEST(GroupLines, SlightlySkewLineJoinsOnlyAGroupWithAParallelLine)
     EXPECT_EQ(withParallel.lineGroups[0].size(), 3u);
 }
 
-TEST(GroupTexts, UpsideDownTextOpensItsOwnGroup)
-{
+TEST(GroupTexts, UpsideDownTextOpensItsOwnGroup) {
     DrawnBeamContext context(Path(0, 0, 6000, 0), Section(300, 600));
     CadTextPick a = TextAt(L"KL1", 0, 0, 250, 600);
     CadTextPick b = TextAt(L"2C20", 0, 500, 250, 600);
@@ -65,8 +60,7 @@ TEST(GroupTexts, UpsideDownTextOpensItsOwnGroup)
     EXPECT_FALSE(context.textGroups[0][1].ignored);
 }
 
-TEST(LineGroupAlong, TakesTheClosestDirectionAboveTheLimit)
-{
+TEST(LineGroupAlong, TakesTheClosestDirectionAboveTheLimit) {
     DrawnBeamContext context(Path(0, 0, 6000, 0), Section(300, 600));
     context.GroupLines({Line(0, 0, 1000, 20), Line(0, 0, 0, 1000)});
     EXPECT_EQ(context.LineGroupAlong(sys::Point2d(1, 0)), &context.lineGroups[0]);
@@ -74,14 +68,14 @@ TEST(LineGroupAlong, TakesTheClosestDirectionAboveTheLimit)
     EXPECT_EQ(context.LineGroupAlong(sys::Point2d(1, 1).Normalized()), nullptr);
 }
 
-TEST(BeamNameLetter, NamesAreNotAnnotations)
-{
+TEST(BeamNameLetter, NamesAreNotAnnotations) {
     const struct {
         const wchar_t* text;
         bool name;
-    } cases[] = {{L"KL1(2)", true}, {L"L", false}, {L"(L)", false}, {L"KL", false}, {L"2C25", false},
-                 {L"AL）", false},  {L"l2", true}};
-    for (const auto& c : cases) EXPECT_EQ(HasBeamNameLetter(c.text), c.name) << static_cast<const void*>(c.text);
+    } cases[] = {{L"KL1(2)", true}, {L"L", false},    {L"(L)", false}, {L"KL", false},
+                 {L"2C25", false},  {L"AL）", false}, {L"l2", true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(HasBeamNameLetter(c.text), c.name) << static_cast<const void*>(c.text);
 }
 
 } // namespace

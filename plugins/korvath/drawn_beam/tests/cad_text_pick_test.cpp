@@ -14,14 +14,13 @@ namespace {
 
 struct AlignmentCase {
     int code;
-    double along; // of the width
+    double along;  // of the width
     double across; // of the height
 };
 
 class AlignmentTest : public ::testing::TestWithParam<AlignmentCase> {};
 
-TEST_P(AlignmentTest, CornerFromTheInsertionPoint)
-{
+TEST_P(AlignmentTest, CornerFromTheInsertionPoint) {
     const AlignmentCase& c = GetParam();
     testing::MeasuringEditor view;
     // Four characters of height 300: 840 wide.
@@ -37,14 +36,14 @@ TEST_P(AlignmentTest, CornerFromTheInsertionPoint)
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, AlignmentTest,
-                         ::testing::Values(AlignmentCase{0, 0, 0}, AlignmentCase{1, 0.48, 0}, AlignmentCase{2, 0.96, 0},
-                                           AlignmentCase{3, 0, 0}, AlignmentCase{4, 0, 0.48},
-                                           AlignmentCase{5, 0.48, 0.5}, AlignmentCase{6, 0.96, 0.5},
-                                           AlignmentCase{8, 0, 1}, AlignmentCase{9, 0.48, 1},
-                                           AlignmentCase{10, 0.96, 1}, AlignmentCase{11, 0, 0}));
+                         ::testing::Values(AlignmentCase{0, 0, 0}, AlignmentCase{1, 0.48, 0},
+                                           AlignmentCase{2, 0.96, 0}, AlignmentCase{3, 0, 0},
+                                           AlignmentCase{4, 0, 0.48}, AlignmentCase{5, 0.48, 0.5},
+                                           AlignmentCase{6, 0.96, 0.5}, AlignmentCase{8, 0, 1},
+                                           AlignmentCase{9, 0.48, 1}, AlignmentCase{10, 0.96, 1},
+                                           AlignmentCase{11, 0, 0}));
 
-TEST(CadTextPick, RotatedTextReadsUpward)
-{
+TEST(CadTextPick, RotatedTextReadsUpward) {
     testing::MeasuringEditor view;
     const sys::CadText text(L"KL1(2)", -1, sys::Point2d(0, 0), 250, std::acos(-1.0) / 2, 1.0, 0);
     const CadTextPick pick = CadTextPick::ForBeamDrawing(text, &view, nullptr);
@@ -54,8 +53,7 @@ TEST(CadTextPick, RotatedTextReadsUpward)
     EXPECT_TRUE(pick.ignored);
 }
 
-TEST(CadTextPick, WithoutAViewTheWidthIsZero)
-{
+TEST(CadTextPick, WithoutAViewTheWidthIsZero) {
     const sys::CadText text(L"2C25", -1, sys::Point2d(10, 20), 300, 0, 1.0, 2);
     const CadTextPick pick(text, nullptr, nullptr);
     EXPECT_EQ(pick.width, 0);
@@ -63,8 +61,7 @@ TEST(CadTextPick, WithoutAViewTheWidthIsZero)
     EXPECT_EQ(pick.entity, &text);
 }
 
-TEST(CadTextPick, LongTextsAreCut)
-{
+TEST(CadTextPick, LongTextsAreCut) {
     const std::wstring longText(400, L'C');
     const sys::CadText text(longText.c_str(), -1, sys::Point2d(0, 0), 300, 0, 1.0, 0);
     const CadTextPick pick(text, nullptr, nullptr);

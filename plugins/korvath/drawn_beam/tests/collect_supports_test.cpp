@@ -19,8 +19,7 @@ struct CrossingCase {
 
 class CrossingBeamTest : public ::testing::TestWithParam<CrossingCase> {};
 
-TEST_P(CrossingBeamTest, CutsThePathOrBordersIt)
-{
+TEST_P(CrossingBeamTest, CutsThePathOrBordersIt) {
     const CrossingCase& c = GetParam();
     BeamMemberDouble crossing(2900, -1000, 3100, 1000, kFloorTop, c.depth, c.kind);
     DrawnBeamContext context(Path(0, 0, 6000, 0), Section(300, 600));
@@ -49,8 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CrossingBeamTest,
                                            CrossingCase{"KL800", kBeamKindKL, 800, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CollectSupports, BeamWithoutSectionCountsAsShallow)
-{
+TEST(CollectSupports, BeamWithoutSectionCountsAsShallow) {
     BeamMemberDouble crossing(2900, -1000, 3100, 1000, kFloorTop, 600, kBeamKindKL);
     crossing.answersSection = false;
     DrawnBeamContext context(Path(0, 0, 6000, 0), Section(300, 600));
@@ -67,8 +65,7 @@ struct ColumnCase {
 
 class ColumnLevelTest : public ::testing::TestWithParam<ColumnCase> {};
 
-TEST_P(ColumnLevelTest, OnlyColumnsReachingTheBeamCount)
-{
+TEST_P(ColumnLevelTest, OnlyColumnsReachingTheBeamCount) {
     const ColumnCase& c = GetParam();
     SupportScene scene;
     SupportMemberDouble& column = AddColumn(scene, 2800, -300, 3200, 300, c.bottom, c.top);
@@ -95,8 +92,7 @@ struct FootingCase {
 
 class FootingTest : public ::testing::TestWithParam<FootingCase> {};
 
-TEST_P(FootingTest, FootingsNeedTheOptionOrTheirOwnYes)
-{
+TEST_P(FootingTest, FootingsNeedTheOptionOrTheirOwnYes) {
     const FootingCase& c = GetParam();
     SupportScene scene;
     SupportMemberDouble& footing = scene.Add("ZrdFoot");
@@ -115,8 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, FootingTest,
                                            FootingCase{"NoAnswer", false, std::nullopt, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CollectSupports, ShortPiecesAreDroppedAndMarksFollowThePath)
-{
+TEST(CollectSupports, ShortPiecesAreDroppedAndMarksFollowThePath) {
     SupportScene scene;
     // The column leaves 50 mm of path before it: too short to be a span.
     SupportMemberDouble& column = AddColumn(scene, 50, -300, 450, 300, 0, 3000);
@@ -127,9 +122,9 @@ TEST(CollectSupports, ShortPiecesAreDroppedAndMarksFollowThePath)
     EXPECT_EQ(context.segments[0].mark, 450);
 }
 
-TEST(DrawnBeamContext, ShortPathSegmentsAreDropped)
-{
-    DrawnBeamContext context({Line(0, 0, 99, 0), Line(99, 0, 99, 5000), Line(99, 5000, 150, 5000)}, Section(300, 600));
+TEST(DrawnBeamContext, ShortPathSegmentsAreDropped) {
+    DrawnBeamContext context({Line(0, 0, 99, 0), Line(99, 0, 99, 5000), Line(99, 5000, 150, 5000)},
+                             Section(300, 600));
     ASSERT_EQ(context.segments.size(), 1u);
     EXPECT_NEAR(context.segments[0].length, 5000, 1e-9);
 }

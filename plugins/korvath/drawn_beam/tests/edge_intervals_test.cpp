@@ -9,16 +9,14 @@ namespace {
 
 using namespace korvath::testing;
 
-DrawnRun RunWith(DrawnBeamContext& context, const std::vector<sys::Segment2d>& lines)
-{
+DrawnRun RunWith(DrawnBeamContext& context, const std::vector<sys::Segment2d>& lines) {
     context.GroupLines(lines);
     DrawnRun run(&context.segments.front());
     run.FindEdgeLines(context.lineGroups, context.lineGroupDirs, 2.5 * context.section.width);
     return run;
 }
 
-TEST(EdgeLines, TwoEdgesAlongTheWholeRunGiveOneIntervalWithOnePair)
-{
+TEST(EdgeLines, TwoEdgesAlongTheWholeRunGiveOneIntervalWithOnePair) {
     DrawnBeamContext context(Path(0, 0, 6000, 0), Section(300, 600));
     DrawnRun run = RunWith(context, {Line(-200, 150, 6200, 150), Line(6200, -150, -200, -150)});
     ASSERT_EQ(run.intervals.size(), 1u);
@@ -38,8 +36,7 @@ struct EdgeCase {
 
 class EdgeCaseTest : public ::testing::TestWithParam<EdgeCase> {};
 
-TEST_P(EdgeCaseTest, IntervalCount)
-{
+TEST_P(EdgeCaseTest, IntervalCount) {
     DrawnBeamContext context(Path(0, 0, 6000, 0), Section(300, 600));
     const DrawnRun run = RunWith(context, GetParam().lines);
     EXPECT_EQ(run.intervals.size(), GetParam().intervals);
@@ -66,8 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"EndsJustAfterTheRunStarts", {Line(-3000, 150, 4, 150), Line(-3000, -150, 4, -150)}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(EdgeLines, OverlappingLinesAreCutSoEachPieceKnowsItsLines)
-{
+TEST(EdgeLines, OverlappingLinesAreCutSoEachPieceKnowsItsLines) {
     // The lower edge is missing over the first 1000: that stretch is no beam.
     DrawnBeamContext context(Path(0, 0, 6000, 0), Section(300, 600));
     const DrawnRun run = RunWith(context, {Line(0, 150, 6000, 150), Line(1000, -150, 6000, -150)});
@@ -77,8 +73,7 @@ TEST(EdgeLines, OverlappingLinesAreCutSoEachPieceKnowsItsLines)
     EXPECT_EQ(run.intervals[0].offsets, (std::vector<double>{-150, 150}));
 }
 
-TEST(EdgeLines, CopiesOfOneEdgeAreOneOffset)
-{
+TEST(EdgeLines, CopiesOfOneEdgeAreOneOffset) {
     DrawnBeamContext context(Path(0, 0, 6000, 0), Section(300, 600));
     const DrawnRun run =
         RunWith(context, {Line(0, 150, 6000, 150), Line(0, 149.5, 6000, 149.5), Line(0, -150, 6000, -150)});
@@ -95,8 +90,7 @@ struct WidthCase {
 
 class SectionTextTest : public ::testing::TestWithParam<WidthCase> {};
 
-TEST_P(SectionTextTest, ReadWithinFiveAndAHalfWidths)
-{
+TEST_P(SectionTextTest, ReadWithinFiveAndAHalfWidths) {
     const WidthCase& c = GetParam();
     DrawnBeamContext context(Path(0, 0, 6000, 0), Section(c.width, 600));
     // Edges 250 apart, as the text says; wide search so that both are taken.
@@ -119,8 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Widths, SectionTextTest,
                                            WidthCase{"BelowAt100", 100, -500, 250}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-EdgeInterval Stretch(double from, double to, double offset)
-{
+EdgeInterval Stretch(double from, double to, double offset) {
     EdgeInterval iv;
     iv.from = from;
     iv.to = to;
@@ -128,8 +121,7 @@ EdgeInterval Stretch(double from, double to, double offset)
     return iv;
 }
 
-TEST(EdgeInterval, OverlapKeepsEveryLineOfTheCommonStretch)
-{
+TEST(EdgeInterval, OverlapKeepsEveryLineOfTheCommonStretch) {
     EdgeInterval p = Stretch(0, 100, 1);
     EdgeInterval iv = Stretch(40, 160, 2);
     EdgeInterval out;
@@ -141,8 +133,7 @@ TEST(EdgeInterval, OverlapKeepsEveryLineOfTheCommonStretch)
     EXPECT_EQ(out.offsets, (std::vector<double>{2, 1}));
 }
 
-TEST(EdgeInterval, OverlapOfTheSameOrOfDisjointStretches)
-{
+TEST(EdgeInterval, OverlapOfTheSameOrOfDisjointStretches) {
     EdgeInterval out;
     EdgeInterval disjoint = Stretch(100, 200, 3);
     EdgeInterval p = Stretch(0, 100, 1);
@@ -152,8 +143,7 @@ TEST(EdgeInterval, OverlapOfTheSameOrOfDisjointStretches)
     EXPECT_EQ(p.offsets, (std::vector<double>{1, 3}));
 }
 
-TEST(EdgeInterval, InnerStretchSplitsTheOuter)
-{
+TEST(EdgeInterval, InnerStretchSplitsTheOuter) {
     EdgeInterval p = Stretch(0, 100, 1);
     EdgeInterval inner = Stretch(30, 60, 2);
     EdgeInterval out;

@@ -18,8 +18,8 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 using Spans = std::vector<std::unique_ptr<BeamSpanModel>>;
 
-Spans RunAll(DrawnBeamContext& context, const std::vector<sys::Segment2d>& lines, std::vector<CadTextPick> texts)
-{
+Spans RunAll(DrawnBeamContext& context, const std::vector<sys::Segment2d>& lines,
+             std::vector<CadTextPick> texts) {
     context.CollectSupports({}, 0, 3000, 0, 0, false);
     context.GroupLines(lines);
     context.GroupTexts(std::move(texts));
@@ -37,8 +37,7 @@ Spans RunAll(DrawnBeamContext& context, const std::vector<sys::Segment2d>& lines
     return spans;
 }
 
-bool AllFinite(const Spans& spans)
-{
+bool AllFinite(const Spans& spans) {
     for (const auto& span : spans) {
         std::vector<sys::Point2d> p;
         span->CollectEdgePoints(p, false);
@@ -49,30 +48,29 @@ bool AllFinite(const Spans& spans)
     return true;
 }
 
-TEST(HostileDrawings, EmptyEverything)
-{
+TEST(HostileDrawings, EmptyEverything) {
     DrawnBeamContext context({}, notation::BeamSection{});
     const Spans spans = RunAll(context, {}, {});
     EXPECT_TRUE(spans.empty());
 }
 
-TEST(HostileDrawings, EmptySectionStillBuildsFromTheRun)
-{
+TEST(HostileDrawings, EmptySectionStillBuildsFromTheRun) {
     DrawnBeamContext context(Path(0, 0, 6000, 0), notation::BeamSection{});
     const Spans spans = RunAll(context, {Line(0, 150, 6000, 150), Line(0, -150, 6000, -150)}, {});
     EXPECT_EQ(spans.size(), 1u);
     EXPECT_TRUE(AllFinite(spans));
 }
 
-TEST(HostileDrawings, DegenerateAndNonFiniteGeometry)
-{
+TEST(HostileDrawings, DegenerateAndNonFiniteGeometry) {
     std::vector<sys::Segment2d> path{Line(0, 0, 0, 0), Line(kNaN, 0, 6000, 0), Line(0, 0, kInf, 0),
                                      Line(0, 0, 6000, 0)};
     DrawnBeamContext context(path, Section(300, 600));
     ASSERT_EQ(context.segments.size(), 1u);
-    std::vector<sys::Segment2d> lines{Line(0, 0, 0, 0),       Line(5, 5, 5, 5),          Line(kNaN, kNaN, 1, 1),
-                                      Line(0, 150, kInf, 150), Line(0, 150, 6000, 150),  Line(6000, 150, 0, 150),
-                                      Line(0, -150, 6000, -150), Line(3000, -100, 3000, 100), Line(3000, 100, 3000, -100)};
+    std::vector<sys::Segment2d> lines{Line(0, 0, 0, 0),           Line(5, 5, 5, 5),
+                                      Line(kNaN, kNaN, 1, 1),     Line(0, 150, kInf, 150),
+                                      Line(0, 150, 6000, 150),    Line(6000, 150, 0, 150),
+                                      Line(0, -150, 6000, -150),  Line(3000, -100, 3000, 100),
+                                      Line(3000, 100, 3000, -100)};
     CadTextPick nanText = TextAt(L"300x600", kNaN, 0, 250, 1000);
     CadTextPick zeroText = TextAt(L"", 100, 100, 0, 0);
     CadTextPick hugeText = TextAt(L"2C25", 1e300, 1e300, 1e300, 1e300);
@@ -81,22 +79,21 @@ TEST(HostileDrawings, DegenerateAndNonFiniteGeometry)
     EXPECT_TRUE(AllFinite(spans));
 }
 
-TEST(HostileDrawings, HugeCoordinates)
-{
+TEST(HostileDrawings, HugeCoordinates) {
     for (double far : {1e9, 1e15, 1e200}) {
         DrawnBeamContext context(Path(far, far, far + 6000, far), Section(300, 600));
         std::vector<sys::Segment2d> lines{Line(far, far + 150, far + 6000, far + 150),
-                                          Line(far, far - 150, far + 6000, far - 150), Line(-far, -far, far, far),
-                                          Line(0, 0, far, 0)};
-        for (double x = 1000; x < 1600; x += 50) lines.push_back(Line(far + x, far - 100, far + x, far + 100));
+                                          Line(far, far - 150, far + 6000, far - 150),
+                                          Line(-far, -far, far, far), Line(0, 0, far, 0)};
+        for (double x = 1000; x < 1600; x += 50)
+            lines.push_back(Line(far + x, far - 100, far + x, far + 100));
         const Spans spans = RunAll(context, lines, {TextAt(L"4C25", far + 100, far + 200, 250, 700)});
         EXPECT_LE(spans.size(), 1u) << far;
         EXPECT_TRUE(AllFinite(spans)) << far;
     }
 }
 
-TEST(HostileDrawings, HugePathAndManyOverlappingLines)
-{
+TEST(HostileDrawings, HugePathAndManyOverlappingLines) {
     DrawnBeamContext context(Path(-1e12, 0, 1e12, 0), Section(300, 600));
     std::vector<sys::Segment2d> lines;
     // Staggered overlapping copies on both sides cut each other into many pieces.
@@ -109,8 +106,7 @@ TEST(HostileDrawings, HugePathAndManyOverlappingLines)
     EXPECT_TRUE(AllFinite(spans));
 }
 
-TEST(HostileDrawings, MembersWithoutGeometry)
-{
+TEST(HostileDrawings, MembersWithoutGeometry) {
     SupportScene scene;
     SupportMemberDouble& noOutline = scene.Add("CZhuGouJian");
     SupportMemberDouble& unknown = scene.Add("Whatever");

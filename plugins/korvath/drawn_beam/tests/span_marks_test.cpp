@@ -19,17 +19,17 @@ struct MarkedSpan {
     DrawnBeamContext context{Path(0, 0, kSpanLength, 0), Section(300, 600)};
     BeamSpanModel span{sys::Point2d(0, 0), sys::Point2d(kSpanLength, 0)};
 
-    void StirrupStrokes(const std::vector<double>& at, double offCentre = 0)
-    {
+    void StirrupStrokes(const std::vector<double>& at, double offCentre = 0) {
         std::vector<sys::Segment2d> lines;
-        for (double x : at) lines.push_back(Line(x, -100 + offCentre, x, 100 + offCentre));
+        for (double x : at)
+            lines.push_back(Line(x, -100 + offCentre, x, 100 + offCentre));
         context.GroupLines(lines);
         context.DetectStirrupMarks(span, sys::Point2d(0, 0), sys::Point2d(1, 0), kSpanLength, nullptr);
     }
-    std::vector<std::pair<int, int>> Marks() const
-    {
+    std::vector<std::pair<int, int>> Marks() const {
         std::vector<std::pair<int, int>> out;
-        for (const SpanMark& m : span.marks) out.emplace_back(m.position, m.width);
+        for (const SpanMark& m : span.marks)
+            out.emplace_back(m.position, m.width);
         return out;
     }
 };
@@ -43,8 +43,7 @@ struct StrokeCase {
 
 class StirrupStrokeTest : public ::testing::TestWithParam<StrokeCase> {};
 
-TEST_P(StirrupStrokeTest, MarksBetweenStrokeGroups)
-{
+TEST_P(StirrupStrokeTest, MarksBetweenStrokeGroups) {
     MarkedSpan s;
     s.StirrupStrokes(GetParam().strokes, GetParam().offCentre);
     EXPECT_EQ(s.Marks(), GetParam().marks);
@@ -68,8 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         StrokeCase{"OutsideTheSpan", {2, 50, 100, 6000, 6050, 6100}, 0, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(StirrupMarks, NoCrossingLinesNoMarks)
-{
+TEST(StirrupMarks, NoCrossingLinesNoMarks) {
     MarkedSpan s;
     s.context.GroupLines({Line(0, 150, 6000, 150)});
     s.context.DetectStirrupMarks(s.span, sys::Point2d(0, 0), sys::Point2d(1, 0), kSpanLength, nullptr);
@@ -84,8 +82,7 @@ struct HangerCase {
 
 class HangerStrokeTest : public ::testing::TestWithParam<HangerCase> {};
 
-TEST_P(HangerStrokeTest, MarksFromTheSideWithFewerStrokes)
-{
+TEST_P(HangerStrokeTest, MarksFromTheSideWithFewerStrokes) {
     MarkedSpan s;
     s.context.GroupLines(GetParam().strokes);
     s.context.DetectHangerMarks(s.span, sys::Point2d(0, 0), sys::Point2d(1, 0), kSpanLength, nullptr);
@@ -100,7 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
         HangerCase{"BothSides",
                    {Line(2000, 100, 2400, 100), Line(3000, 100, 3400, 100), Line(4000, -100, 4400, -100)},
                    {{4200, 400}}},
-        HangerCase{"EqualCountsMarkBelow", {Line(2000, 100, 2400, 100), Line(4000, -100, 4400, -100)}, {{4200, 400}}},
+        HangerCase{"EqualCountsMarkBelow",
+                   {Line(2000, 100, 2400, 100), Line(4000, -100, 4400, -100)},
+                   {{4200, 400}}},
         HangerCase{"OverlappingOtherSideDropped",
                    {Line(2000, 100, 2400, 100), Line(3000, 100, 3400, 100), Line(2403, -100, 2600, -100)},
                    {}},
@@ -115,10 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(HangerMarks, BarNotationBesideTheStrokesGivesTheSpec)
-{
+TEST(HangerMarks, BarNotationBesideTheStrokesGivesTheSpec) {
     MarkedSpan s;
-    s.context.GroupLines({Line(2000, 100, 2400, 100), Line(3000, 100, 3400, 100), Line(4000, -100, 4400, -100)});
+    s.context.GroupLines(
+        {Line(2000, 100, 2400, 100), Line(3000, 100, 3400, 100), Line(4000, -100, 4400, -100)});
     s.context.GroupTexts({TextAt(L"2C18", 4100, 300, 250, 500)});
     s.context.DetectHangerMarks(s.span, sys::Point2d(0, 0), sys::Point2d(1, 0), kSpanLength, nullptr);
     ASSERT_EQ(s.span.marks.size(), 1u);
@@ -127,8 +126,7 @@ TEST(HangerMarks, BarNotationBesideTheStrokesGivesTheSpec)
     EXPECT_TRUE(s.context.textGroups[0][0].assigned);
 }
 
-TEST(HangerTextFinder, TakesTheNearestUnassignedTextWithinReach)
-{
+TEST(HangerTextFinder, TakesTheNearestUnassignedTextWithinReach) {
     std::deque<CadTextPick> texts;
     const auto add = [&](const wchar_t* text, bool assigned) -> CadTextPick* {
         CadTextPick& t = texts.emplace_back();

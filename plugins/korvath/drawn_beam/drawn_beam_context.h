@@ -13,8 +13,11 @@
 //                            texts in that box grown by a further 2500, view, matrix);
 //   std::vector<std::unique_ptr<BeamSpanModel>> spans;
 //   context.BuildSpans(spans);
-//   for each span appended to the beam: context.DetectHangerMarks(...), then
-//                                       context.DetectStirrupMarks(...)
+//   for each span appended to the beam (P its first centre-line point, u the unit direction
+//   from its first to its last point, L its length):
+//       context.DetectHangerMarks(span, P, u, L, beam); context.DetectStirrupMarks(span, P, u, L, beam);
+// The members and the drawing's text entities are borrowed: they must outlive the context.
+// An empty path, or one whose segments are all shorter than 100 mm, builds no span.
 #pragma once
 
 #include <cstdint>

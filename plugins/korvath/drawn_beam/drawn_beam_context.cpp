@@ -168,6 +168,12 @@ const CadLineGroup* DrawnBeamContext::LineGroupAlong(const sys::Point2d& dir) co
     return best;
 }
 
+notation::BeamSection DrawnBeamContext::MarkSection(BeamSpanModel& span, ZrdFoucs* beam) const {
+    notation::BeamSection own;
+    QueryBeamSpan(span, kSpanSection, beam, &own);
+    return own.IsEmpty() ? section : own;
+}
+
 bool LineGroupHasParallel(const CadLineGroup& group, const sys::Point2d& dir) {
     for (std::size_t i = 1; i < group.size(); ++i) {
         if (std::abs(group[i].Vector().Normalized().Dot(dir)) >= 0.999) return true;

@@ -82,12 +82,6 @@ int DrawnBeamContext::SpanWidth(BeamSpanModel& span, ZrdFoucs* beam) const {
     return own.width < 1 ? section.width : own.width;
 }
 
-notation::BeamSection DrawnBeamContext::MarkSection(BeamSpanModel& span, ZrdFoucs* beam) const {
-    notation::BeamSection own;
-    QueryBeamSpan(span, kSpanSection, beam, &own);
-    return own.IsEmpty() ? section : own;
-}
-
 void DrawnBeamContext::MoveSpanEnds(BeamSpanModel& span) {
     const int h = SpanWidth(span, nullptr) / 2;
     std::vector<sys::Point2d> points;

@@ -1,0 +1,24 @@
+#include "plugins/korvath/edit_commands/beam_rebar_clear.h"
+
+#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/model/entity_operations.h"
+
+namespace korvath {
+
+void ClearBeamRebar(ZrdFoucs& beam, sys::Transaction* transaction)
+{
+    if (transaction != nullptr && !beam.rebarIds.empty())
+        EraseEntities(beam.rebarIds.data(), static_cast<int>(beam.rebarIds.size()), transaction);
+    beam.ClearRebar(nullptr);
+    // The owner operation may still be the library's, which keeps everything: the command
+    // must leave the beam without rebar either way.
+    beam.rebarIds.clear();
+    beam.dimensionLines.clear();
+    beam.slopeLines.clear();
+    beam.shapeMode = 0;
+    beam.citedBeamId = 0;
+    beam.citingBeamIds.clear();
+    beam.ApplyDisplayDefaults(kBeamColourDefault);
+}
+
+} // namespace korvath

@@ -79,7 +79,17 @@ public:
     void SetStandardView(int) override {}
     void SetViewRotation(const sys::Point2d&) override {}
     void MeasureDrawable(sys::Bound2d&, sys::CadEntity*) override {}
-    void MeasureEntity(sys::Bound3d&, sys::Entity*) override {}
+    // A beam measures as the outlines of its spans.
+    void MeasureEntity(sys::Bound3d& out, sys::Entity* entity) override
+    {
+        if (entity == nullptr || !entity->IsKindOf(&ZrdFoucs::ClassDesc)) return;
+        auto* beam = static_cast<ZrdFoucs*>(entity);
+        for (BeamSpanModel& span : beam->spans) {
+            std::vector<sys::Point2d> outline;
+            span.GetOutline(outline, beam);
+            for (const sys::Point2d& p : outline) out.Extend(p.ToPoint3d());
+        }
+    }
     void SetHidden(const std::vector<sys::Entity*>*) override { ++hideCalls; }
     sys::PromptPartsResult& GetParts(sys::PromptPartsResult& out, const wchar_t* prompt, int,
                                      sys::CadEntityFilter) override
@@ -139,7 +149,7 @@ public:
     void Query(int, void*, ...) override {}
     bool GetPartitionEdges(std::uint64_t, std::vector<sys::PartitionEdge>*) override { return false; }
     sys::PartitionTask* GetPartitions(std::uint64_t) override { return nullptr; }
-    std::int64_t CurrentLayer() override { return 0; }
+    std::int64_t CurrentLayer() override { return database->CurrentLayer(); }
 };
 
 class CommandHost {

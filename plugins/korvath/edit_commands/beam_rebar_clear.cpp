@@ -1,7 +1,12 @@
 #include "plugins/korvath/edit_commands/beam_rebar_clear.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/edit_commands/command_access.h"
 #include "plugins/korvath/model/entity_operations.h"
+#include "tolvek/sys/db/transaction.h"
 
 namespace korvath {
 
@@ -19,6 +24,17 @@ void ClearBeamRebar(ZrdFoucs& beam, sys::Transaction* transaction)
     beam.citedBeamId = 0;
     beam.citingBeamIds.clear();
     beam.ApplyDisplayDefaults(kBeamColourDefault);
+}
+
+void DropCitations(ZrdFoucs& beam, sys::Transaction& transaction, bool alsoCiting)
+{
+    const bool cites = beam.citedBeamId != 0;
+    const std::vector<std::uint64_t> citing = !cites && alsoCiting ? beam.citingBeamIds : std::vector<std::uint64_t>{};
+    beam.ReleaseCitations(&transaction, alsoCiting);
+    if (cites) ClearBeamRebar(beam, &transaction);
+    for (std::uint64_t id : citing) {
+        if (ZrdFoucs* other = AsBeam(transaction.GetObject(id, true))) ClearBeamRebar(*other, &transaction);
+    }
 }
 
 } // namespace korvath

@@ -121,7 +121,7 @@ void BreakBeamJig::ApplyBreak(sys::Database& database)
             // The gap runs from the nearer pick to the farther one, whichever came first.
             SpanHit cut = PositionOf(endHit) < PositionOf(startHit) ? endHit : startHit;
             cut.width = static_cast<int>(startPoint.Subtract(endPoint).Length());
-            writable->ReleaseCitations(&transaction, false);
+            DropCitations(*writable, transaction, false);
             writable->SplitSpanAt(cut);
             ClearBeamRebar(*writable, &transaction);
             if (breakBeam == 1) {
@@ -149,7 +149,7 @@ void BreakBeamJig::SplitAtSupport(int k, sys::Database& database)
     sys::Transaction& transaction = *scope.Get();
     if (isFoucs) {
         if (ZrdFoucs* writable = AsBeam(transaction.GetObject(beamId, true))) {
-            writable->ReleaseCitations(&transaction, false);
+            DropCitations(*writable, transaction, false);
             ZrdFoucs tail;
             ZrdFoucs::MoveSpansToBeam(writable, &tail, k - 1);
             if (tail.SpanCount() > 0) AppendEntityToFloor(&tail, &transaction);

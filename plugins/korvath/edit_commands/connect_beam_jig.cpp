@@ -94,8 +94,8 @@ void ConnectBeamJig::Apply(sys::Transaction& transaction)
         ZrdFoucs* first = AsBeam(transaction.GetObject(firstId, true));
         ZrdFoucs* second = secondId == firstId ? first : AsBeam(transaction.GetObject(secondId, true));
         if (first != nullptr && second != nullptr) {
-            first->ReleaseCitations(&transaction, false);
-            if (second != first) second->ReleaseCitations(&transaction, false);
+            DropCitations(*first, transaction, false);
+            if (second != first) DropCitations(*second, transaction, false);
             const bool joined = ZrdFoucs::JoinSpans(first, firstHit.span, second, secondHit.span);
             if (joined && second != first) second->SetErased();
             ClearBeamRebar(*first, &transaction);

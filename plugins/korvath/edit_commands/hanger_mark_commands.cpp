@@ -6,6 +6,7 @@
 
 #include "plugins/korvath/edit_commands/auto_hanger_marks.h"
 #include "plugins/korvath/edit_commands/beam_kou_jig.h"
+#include "plugins/korvath/edit_commands/beam_rebar_clear.h"
 #include "plugins/korvath/edit_commands/command_access.h"
 #include "plugins/korvath/edit_commands/edit_commands.h"
 #include "plugins/korvath/entry/command_hints.h"
@@ -61,11 +62,11 @@ void PlaceAt(sys::Database& database, std::uint64_t id, const SpanHit& hit, int 
     if (scope.Get() == nullptr) return;
     if (ZrdFoucs* beam = OpenUnlockedBeam(*scope.Get(), id)) {
         if (kind == BeamKouJig::kHangerBar) {
-            beam->ReleaseCitations(scope.Get(), false);
+            DropCitations(*beam, *scope.Get(), false);
             beam->PlaceMark(hit, kind);
         } else {
             beam->PlaceMark(hit, kind);
-            beam->ReleaseCitations(scope.Get(), false);
+            DropCitations(*beam, *scope.Get(), false);
         }
     }
     scope.Commit();

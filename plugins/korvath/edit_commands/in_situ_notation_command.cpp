@@ -3,14 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "plugins/korvath/beam/notation_text.h"
 #include "plugins/korvath/beam_model/zrd_foucs.h"
 #include "plugins/korvath/edit_commands/beam_rebar_clear.h"
 #include "plugins/korvath/edit_commands/command_access.h"
 #include "plugins/korvath/edit_commands/edit_commands.h"
+#include "plugins/korvath/edit_commands/in_situ_notation_text.h"
 #include "plugins/korvath/entry/command_hints.h"
-#include "plugins/korvath/notation/notation_text_ops.h"
-#include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction_scope.h"
 #include "tolvek/sys/document/editor.h"
@@ -24,24 +22,6 @@ namespace {
 
 constexpr int kInSituHint = 15;
 constexpr int kEndHint = 23;
-// The joined texts are held like the notation box's buffer: 600 characters with the end.
-constexpr std::size_t kTextCapacity = 599;
-
-bool IsDrawingText(sys::CadEntity* item) { return item != nullptr && item->HasTag("text"); }
-
-// The picked texts in pick order, each followed by a line feed, cut at the capacity.
-std::wstring JoinedTexts(const sys::PromptCadEntitysResult& picked)
-{
-    std::wstring joined;
-    for (int i = 0; i < picked.Count(); ++i) {
-        sys::CadEntity* item = picked.At(i);
-        if (!IsDrawingText(item)) continue;
-        joined += static_cast<sys::CadText*>(item)->Text();
-        joined += L'\n';
-    }
-    if (joined.size() > kTextCapacity) joined.resize(kTextCapacity);
-    return joined;
-}
 
 // Writes the text to every place picked on the beam until a pick ends otherwise.
 void WriteToPlaces(sys::Database& database, sys::Editor& editor, std::uint64_t id, const std::wstring& text,
@@ -89,11 +69,9 @@ void BBZHU()
                 running = false;
                 break;
             }
-            std::wstring text = JoinedTexts(picked);
+            int collected = 0;
+            const std::wstring text = PickedNotationText(picked, &collected);
             if (text.empty()) continue;
-            const int collected = static_cast<int>(text.size());
-            NormalizeNotationText(text);
-            notation::LineFeedsToSpaces(text);
             WriteToPlaces(*database, *editor, pick.EntityId(), text, collected);
         }
     }

@@ -64,8 +64,12 @@ int BreakBeamJig::HitFormworkBeam(const std::vector<FormworkOutline>& outlines, 
         if (gap.LengthSquared() <= kShortGapSquared) continue;
         const double length = gap.Length();
         const sys::Point2d d = gap.Normalized();
-        const double c = point.Subtract(g).Dot(d);
-        if (length > 1.0 && c < length - 1.0) {
+        const sys::Point2d offset = point.Subtract(g);
+        const double c = offset.Dot(d);
+        // Only inside the gap itself: a point beside an earlier outline, or far off to the
+        // side, is no support pick.
+        const bool inGap = c > 0.0 && std::abs(offset.Dot(Perp(d))) <= kSideTolerance * outline.width;
+        if (length > 1.0 && c < length - 1.0 && inGap) {
             *hit = SpanHit{static_cast<int>(i - 1), c, outline.width, 1};
             *direction = d;
             point = g.Add(d.Multiply(c));

@@ -163,6 +163,38 @@ TEST(RebarClearCommand, ClearsTheRebarOfTheSelectedBeamsInOneUndoStepAndSkipsLoc
     EXPECT_NE(host.database.GetObject(bar), nullptr);
 }
 
+TEST(RebarClearCommand, ClearingACitedBeamAlsoClearsTheBeamsThatCiteIt)
+{
+    CommandHost host;
+    ZrdFoucs cited;
+    NamedBeam(cited, L"KL1", {0, 3000}, 0);
+    const std::uint64_t citedId = host.Store(cited);
+    ZrdFoucs citing;
+    NamedBeam(citing, L"KL1", {0, 3000}, 3000);
+    const std::uint64_t citingId = host.Store(citing);
+    ZrdFoucs bystander;
+    NamedBeam(bystander, L"KL1", {0, 3000}, 6000);
+    const std::uint64_t bystanderId = host.Store(bystander);
+    const std::uint64_t citingBar = StoreBar(host);
+    const std::uint64_t bystanderBar = StoreBar(host);
+    {
+        sys::Transaction* t = host.database.BeginTransaction();
+        auto* c = static_cast<ZrdFoucs*>(t->GetObject(citingId, true));
+        c->CiteBeam(static_cast<ZrdFoucs*>(t->GetObject(citedId, true)));
+        c->rebarIds = {citingBar};
+        static_cast<ZrdFoucs*>(t->GetObject(bystanderId, true))->rebarIds = {bystanderBar};
+        t->Commit();
+    }
+    ASSERT_EQ(host.Beam(citingId)->citedBeamId, citedId);
+    host.PickEntities({citedId});
+    BCLR();
+    EXPECT_EQ(host.Beam(citingId)->citedBeamId, 0u);
+    EXPECT_TRUE(host.Beam(citingId)->rebarIds.empty());
+    EXPECT_EQ(host.database.GetObject(citingBar), nullptr);
+    EXPECT_TRUE(host.Beam(citedId)->citingBeamIds.empty());
+    EXPECT_EQ(host.Beam(bystanderId)->rebarIds, (std::vector<std::uint64_t>{bystanderBar}));
+}
+
 TEST(SpanConvertCommand, TwiceOnOneSegmentGivesTheStraightSegmentBackAndEachIsOneUndoStep)
 {
     CommandHost host;

@@ -128,8 +128,13 @@ TEST(EdgeAlignCommand, AParallelLineTakesThePickedEdgeAndAnAngledOneChangesNothi
         ASSERT_EQ(found, 2);
         host.editor.lines.push_back(Line(0, c.a, c.b));
         host.editor.lines.push_back(Line(id, edge[0], edge[1]));
+        const int records = host.database.UndoRecords().Count();
         BDUI();
         EXPECT_NEAR(host.Beam(id)->spans[0].centreLine[0].point.y, c.centreY, 1e-6) << c.b.y;
+        if (c.centreY == 0) continue;
+        EXPECT_EQ(host.database.UndoRecords().Count(), records + 1);
+        ASSERT_TRUE(host.database.Undo());
+        EXPECT_EQ(host.Beam(id)->spans[0].centreLine[0].point.y, 0);
     }
 }
 

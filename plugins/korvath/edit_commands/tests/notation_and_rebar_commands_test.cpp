@@ -132,6 +132,34 @@ TEST(RebarReferenceCommand, CitingReplacesAnEarlierCitationAndBreakingFromTheCit
     EXPECT_EQ(host.editor.prompts.back(), L"选择断开引用梁构件[1:匹配模式 2:非匹配模式 3:断开引用√]");
 }
 
+TEST(RebarReferenceCommand, OneUndoTakesBackBothSidesOfTheLinksOfOneSelection)
+{
+    CommandHost host;
+    ZrdFoucs cited;
+    NamedBeam(cited, L"KL1", {0, 3000}, 0);
+    const std::uint64_t citedId = host.Store(cited);
+    ZrdFoucs a;
+    NamedBeam(a, L"KL2", {0, 3000}, 3000);
+    const std::uint64_t aId = host.Store(a);
+    ZrdFoucs b;
+    NamedBeam(b, L"KL3", {0, 3000}, 6000);
+    const std::uint64_t bId = host.Store(b);
+    const int records = host.database.UndoRecords().Count();
+    host.EntityText(L"2"); // non-match mode: any name
+    host.PickEntity(citedId);
+    host.PickEntities({aId, bId, citedId});
+    BCite();
+    EXPECT_EQ(host.Beam(aId)->citedBeamId, citedId);
+    EXPECT_EQ(host.Beam(bId)->citedBeamId, citedId);
+    EXPECT_EQ(host.Beam(citedId)->citedBeamId, 0u);
+    EXPECT_EQ(host.Beam(citedId)->citingBeamIds, (std::vector<std::uint64_t>{aId, bId}));
+    EXPECT_EQ(host.editor.prompts.back(), L"^选择引用梁构件");
+    EXPECT_EQ(host.database.UndoRecords().Count(), records + 1);
+    ASSERT_TRUE(host.database.Undo());
+    EXPECT_EQ(host.Beam(aId)->citedBeamId, 0u);
+    EXPECT_TRUE(host.Beam(citedId)->citingBeamIds.empty());
+}
+
 TEST(RebarClearCommand, ClearsTheRebarOfTheSelectedBeamsInOneUndoStepAndSkipsLockedOnes)
 {
     CommandHost host;

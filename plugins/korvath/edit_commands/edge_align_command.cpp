@@ -1,5 +1,11 @@
 // "BDUI": in edge mode a picked span edge moves onto a picked line; in end mode the free
 // ends of the selected beams reach to the nearest support edge. F1 switches the modes.
+//
+//                     F1 at the line prompt
+//   start --> EDGE ----------------------------> END MODE   (support edges gathered the
+//              ^  <----------------------------     |        first time, kept for the run)
+//              |      F1 at the beam selection      |
+//              +--> finished: any other answer <----+
 #include <vector>
 
 #include "plugins/korvath/beam_model/zrd_foucs.h"

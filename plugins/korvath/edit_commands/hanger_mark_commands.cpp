@@ -1,5 +1,13 @@
 // "BDJIN" and "BDGU": hanger bar and hanger stirrup marks placed by hand at a picked point
 // of a span, or found at every crossing of the selected beams (F1 switches).
+//
+//            space: next insertion mode, typed number: width     status 1: marks found
+//                 +------+                                          +------+
+//                 v      |                 F1                       v      |
+//   start --> MANUAL (point prompt) ----------------------> AUTOMATIC (beam selection)
+//                 |      ^   point on a span: one mark         |
+//                 |      +------------------------------------- F1
+//                 +-- anything else --> END <-- anything else --+
 #include <cmath>
 #include <cstdio>
 #include <cwchar>

@@ -102,8 +102,8 @@ int CrossingPosition(const std::vector<sys::Point2d>& s, int w1, const std::vect
 
 void AutoPlaceHangerMarks(sys::Transaction& transaction, const sys::PromptEntitysResult& selection, int kind)
 {
-    const RebarSpecN spec = kind == 1 ? DefaultHangerBarSpec() : RebarSpecN{};
-    if (kind == 1 && spec.spec.IsEmpty()) {
+    const RebarSpecN bars = kind == 1 ? DefaultHangerBarSpec() : RebarSpecN{};
+    if (kind == 1 && bars.spec.IsEmpty()) {
         transaction.Commit();
         return;
     }
@@ -124,7 +124,7 @@ void AutoPlaceHangerMarks(sys::Transaction& transaction, const sys::PromptEntity
                     if (!t.box.Intersects(box)) continue;
                     const int position = CrossingPosition(s.points, s.width, t.points, t.width);
                     if (position <= kSmallestPosition) continue;
-                    beam->GetSpan(k)->FindOrAddMark(position, t.width + kMarkExtraWidth, kind != 0, beam, spec);
+                    beam->GetSpan(k)->FindOrAddMark(position, t.width + kMarkExtraWidth, kind != 0, beam, bars);
                 }
             }
         }

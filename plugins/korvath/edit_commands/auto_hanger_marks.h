@@ -15,7 +15,7 @@ class Transaction;
 namespace korvath {
 
 // The module's default hanger-bar grade and diameter from the beam project settings; its
-// spec is empty when none is set.
+// grade and diameter are empty when none is set.
 RebarSpecN DefaultHangerBarSpec();
 
 // Distance in mm from the start of span S (centre-line points, width w1) to where span T
@@ -24,7 +24,7 @@ RebarSpecN DefaultHangerBarSpec();
 int CrossingPosition(const std::vector<sys::Point2d>& s, int w1, const std::vector<sys::Point2d>& t, int w2);
 
 // Replaces every mark of the selected unlocked beams by the marks of their crossings, then
-// commits. Hanger bars (kind 1) without a default hanger-bar spec place nothing.
+// commits. Hanger bars (kind 1) without a default grade and diameter place nothing.
 void AutoPlaceHangerMarks(sys::Transaction& transaction, const sys::PromptEntitysResult& selection, int kind);
 
 } // namespace korvath

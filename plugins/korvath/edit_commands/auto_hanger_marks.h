@@ -14,8 +14,8 @@ class Transaction;
 
 namespace korvath {
 
-// The module's default hanger-bar grade and diameter from the beam project settings; its
-// grade and diameter are empty when none is set.
+// The module's default hanger bars (count, grade and diameter) from the beam project
+// settings; grade and diameter are empty when none is set.
 RebarSpecN DefaultHangerBarSpec();
 
 // Distance in mm from the start of span S (centre-line points, width w1) to where span T

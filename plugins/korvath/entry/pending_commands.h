@@ -9,16 +9,6 @@ namespace korvath::pending {
 void BDraw();
 void BARC();
 void BCAD();
-void BRegex();
-void BCite();
-void BDUI();
-void BCONN();
-void BBRK();
-void BBZHU();
-void BDJIN();
-void BDGU();
-void BZH();
-void BCLR();
 void ROOF();
 void REROOF();
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "plugins/korvath/edit_commands/edit_commands.h"
 #include "plugins/korvath/entry/module_panels.h"
 #include "plugins/korvath/entry/pending_commands.h"
 #include "tolvek/sys/app/application.h"
@@ -35,21 +36,21 @@ constexpr RibbonItem kItems[] = {
     {L"梁", L"操作", L"排布图", L"批量导出梁排图", "BCAD", p::BCAD, nullptr, 205, false},
     {L"梁", L"操作", L"梁编号", L"显示梁编号操作界面", nullptr, nullptr, ShowBeamSNOFormPanel, 200, false},
     {L"梁", L"操作", L"编辑工具", L"梁编辑操作工具", nullptr, nullptr, nullptr, 0, false},
-    {L"梁", L"操作:编辑工具", L"匹配", L"将梁标注复制到没有标注的梁上", "BRegex", p::BRegex, nullptr, 168, false},
-    {L"梁", L"操作:编辑工具", L"引用", L"两条梁引用钢筋或断开引用钢筋", "BCite", p::BCite, nullptr, 226, false},
-    {L"梁", L"操作:编辑工具", L"边对齐", L"先选择需要对齐的线，再选择需要对齐的梁边线", "BDUI", p::BDUI, nullptr, 162,
+    {L"梁", L"操作:编辑工具", L"匹配", L"将梁标注复制到没有标注的梁上", "BRegex", BRegex, nullptr, 168, false},
+    {L"梁", L"操作:编辑工具", L"引用", L"两条梁引用钢筋或断开引用钢筋", "BCite", BCite, nullptr, 226, false},
+    {L"梁", L"操作:编辑工具", L"边对齐", L"先选择需要对齐的线，再选择需要对齐的梁边线", "BDUI", BDUI, nullptr, 162,
      false},
-    {L"梁", L"操作:编辑工具", L"连接", L"将梁的两跨连接为一跨；或将两条梁连接为一条", "BCONN", p::BCONN, nullptr, 159,
+    {L"梁", L"操作:编辑工具", L"连接", L"将梁的两跨连接为一跨；或将两条梁连接为一条", "BCONN", BCONN, nullptr, 159,
      false},
-    {L"梁", L"操作:编辑工具", L"打断", L"将梁的一跨打断为两跨；或将一条梁打断为两条", "BBRK", p::BBRK, nullptr, 158,
+    {L"梁", L"操作:编辑工具", L"打断", L"将梁的一跨打断为两跨；或将一条梁打断为两条", "BBRK", BBRK, nullptr, 158,
      false},
-    {L"梁", L"操作:编辑工具", L"原位", L"修改指定梁原位标注", "BBZHU", p::BBZHU, nullptr, 163, false},
+    {L"梁", L"操作:编辑工具", L"原位", L"修改指定梁原位标注", "BBZHU", BBZHU, nullptr, 163, false},
     {L"梁", L"操作:编辑工具", L"吊筋", L"选择梁跨一点放置吊筋吊箍\n【空格键】切换插入点\n【F1】切换模式", "BDJIN",
-     p::BDJIN, nullptr, 161, false},
-    {L"梁", L"操作:编辑工具", L"吊箍", L"选择梁跨一点放置吊箍\n【空格键】切换插入点\n【F1】切换模式", "BDGU", p::BDGU,
+     BDJIN, nullptr, 161, false},
+    {L"梁", L"操作:编辑工具", L"吊箍", L"选择梁跨一点放置吊箍\n【空格键】切换插入点\n【F1】切换模式", "BDGU", BDGU,
      nullptr, 160, false},
-    {L"梁", L"操作:编辑工具", L"转换", L"弧跨↔直跨互转", "BZH", p::BZH, nullptr, 202, false},
-    {L"梁", L"操作:编辑工具", L"清空", L"清空指定梁的钢筋数据", "BCLR", p::BCLR, nullptr, 167, false},
+    {L"梁", L"操作:编辑工具", L"转换", L"弧跨↔直跨互转", "BZH", BZH, nullptr, 202, false},
+    {L"梁", L"操作:编辑工具", L"清空", L"清空指定梁的钢筋数据", "BCLR", BCLR, nullptr, 167, false},
     {L"梁", L"梁表", L"LL表", L"显示LL表操作界面", nullptr, nullptr, ShowLLTablePanel, 137, false},
     {L"梁", L"梁表", L"腰筋表", L"显示腰筋表操作界面", nullptr, nullptr, ShowSideBarTablePanel, 138, false},
     {L"梁", L"梁表", L"箍筋表", L"显示箍筋表操作界面", nullptr, nullptr, ShowStirrupTablePanel, 138, false},

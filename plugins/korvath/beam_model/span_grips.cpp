@@ -59,8 +59,7 @@ void BeamSpanModel::GetGrips(const ZrdFoucs* beam, sys::GripArray* grips, int in
     // builds it here, as its drawing would.
     if (labelAnchors.empty() && beam != nullptr)
         BuildAnchorLines(beam->annotationPosition, SpanSectionInForce(*this, beam).width, beam);
-    if (labelAnchors.size() == 4)
-        grips->Add(Flat(labelAnchors[kLeaderAnchor].origin), span_keys::kAnnotationGripTag);
+    if (labelAnchors.size() == 4) grips->Add(Flat(labelAnchors[kLeaderAnchor].origin), span_keys::kAnnotationGripTag);
 }
 
 bool BeamSpanModel::MoveGrip(const ZrdFoucs* beam, int tag, const sys::Point2d& position, const sys::Point2d& move,

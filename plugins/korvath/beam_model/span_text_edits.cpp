@@ -61,11 +61,16 @@ std::uint8_t DefaultBendAngle(const notation::BeamSection& section)
 int SupportSlot(int item)
 {
     switch (item) {
-    case span_keys::kStartTop: return 0;
-    case span_keys::kStartBottom: return 1;
-    case span_keys::kEndTop: return 2;
-    case span_keys::kEndBottom: return 3;
-    default: return -1;
+    case span_keys::kStartTop:
+        return 0;
+    case span_keys::kStartBottom:
+        return 1;
+    case span_keys::kEndTop:
+        return 2;
+    case span_keys::kEndBottom:
+        return 3;
+    default:
+        return -1;
     }
 }
 
@@ -111,7 +116,10 @@ void BeamSpanModel::SetItemText(int key, ZrdFoucs* beam, const std::wstring& tex
     RebarSpecN spec;
     if (!RebarSpecN::ParseCountPrefix(typed, &spec) || !spec.IsSet()) spec.Clear();
 
+    const bool cleared = typed.empty() || typed == L"0";
     if ((key & span_keys::kHangerBarBit) != 0) {
+        // Only an empty field takes the hanger bars away; a text that holds no bars is refused.
+        if (!spec.IsSet() && !cleared) return;
         mark.hangerBar = spec;
         if (!spec.IsSet()) {
             mark.hangerFlag = 0;
@@ -126,7 +134,7 @@ void BeamSpanModel::SetItemText(int key, ZrdFoucs* beam, const std::wstring& tex
         mark.text = ModuleBeamSettings().hangerBars.bars.substr(0, SpanMark::kMaxText);
         return;
     }
-    if (typed.empty() || typed == L"0") {
+    if (cleared) {
         if (mark.hangerBar.IsSet())
             mark.extraStirrups = 0;
         else

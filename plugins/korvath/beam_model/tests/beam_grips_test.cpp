@@ -165,10 +165,10 @@ TEST_F(BeamGrips, GripsThatNameNothingAndLockedBeamsChangeNothing)
     const auto unchanged = [&] {
         for (std::size_t i = 0; i < before.size(); ++i) EXPECT_TRUE(beam.spans[i].IsEqual(&before[i]));
     };
-    Drag(0x20002, Point3d(0, 0, 0), {500, 500});        // span 2 of two
-    Drag(0x20200, Point3d(0, 0, 0), {500, 500});        // vertex 2 of two
-    Drag(0x40100, Point3d(3000, 0, 0), {0, 500});       // an arc grip on a straight segment
-    Drag(0x80000, Point3d(0, 0, 0), {500, 500});        // no kind bit
+    Drag(0x20002, Point3d(0, 0, 0), {500, 500});  // span 2 of two
+    Drag(0x20200, Point3d(0, 0, 0), {500, 500});  // vertex 2 of two
+    Drag(0x40100, Point3d(3000, 0, 0), {0, 500}); // an arc grip on a straight segment
+    Drag(0x80000, Point3d(0, 0, 0), {500, 500});  // no kind bit
     unchanged();
     before = beam.spans;
 
@@ -332,6 +332,18 @@ TEST_F(BeamGrips, TransformingKeepsSpansMarksAndProfilesTogether)
         EXPECT_NEAR(b.spans[1].topProfile[1].y, profileEnd.y, 1e-6) << c.name;
         EXPECT_EQ(b.spans[1].topProfile[1].z, 3300) << c.name;
     }
+}
+
+TEST_F(BeamGrips, ABeamWithoutSpansHasNoGripsAndTakesNone)
+{
+    beam.spans.clear();
+    EXPECT_TRUE(Grips().empty());
+    DropAnnotation({100, 100});
+    Drag(0x20000, Point3d(0, 0, 0), {100, 100});
+    EXPECT_EQ(beam.annotationPosition, ZrdFoucs::kDefaultAnnotationPosition);
+    EXPECT_EQ(beam.AddGrip(Point3d(0, 0, 0)), nullptr);
+    beam.TransformBy(sys::Matrix44::Scaling(-1, 1, 1));
+    EXPECT_TRUE(beam.spans.empty());
 }
 
 } // namespace

@@ -15,9 +15,11 @@ void ZrdFoucs::SetTextField(int field, const wchar_t* text, int /*option*/)
     if (field == span_keys::kNotationField) {
         notation::BeamNotation parsed;
         parsed.Clear();
-        if (notation::ParseBeamNotation(typed, &parsed)) {
+        // Blanks alone would "parse" into a notation with no name and nothing in it.
+        const bool blank = typed.find_first_not_of(L" \t\r\n\u3000") == std::wstring::npos;
+        if (!blank && notation::ParseBeamNotation(typed, &parsed)) {
             notation = parsed;
-        } else if (notation::BeamNotation known; BeamSettings::FindLLNotation(typed, &known)) {
+        } else if (notation::BeamNotation known; !blank && BeamSettings::FindLLNotation(typed, &known)) {
             // A bare name of the coupling-beam table stands for that table's notation.
             notation = known;
         }

@@ -99,7 +99,7 @@ TEST(BeamInPlaceText, ANotationThatDoesNotParseIsRefusedButTheSpansRedraw)
     ZrdFoucs beam;
     MakeBeam(beam);
     const notation::BeamNotation before = beam.notation;
-    for (const wchar_t* typed : {L"", static_cast<const wchar_t*>(nullptr)}) {
+    for (const wchar_t* typed : {L"", static_cast<const wchar_t*>(nullptr), L"   ", L"\u3000\r\n", L"abc", L"???"}) {
         std::vector<Point2d> outline;
         beam.spans[0].GetOutline(outline, &beam);
         ASSERT_FALSE(beam.spans[0].outlineCache.empty());

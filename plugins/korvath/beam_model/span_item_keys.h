@@ -10,7 +10,7 @@ namespace korvath::span_keys {
 // In-place text: (key & kInSituBits) == kInSituBits routes to span (key & kSpanIndexMask).
 inline constexpr int kInSituBits = 0xF0000;
 inline constexpr int kSpanIndexMask = 0xFF;
-// A mark's additional stirrup count; with kHangerBarBit its hanger bar spec instead. The
+// A mark's additional stirrup count; with kHangerBarBit its hanger bars instead. The
 // mark index sits in bits 8-15.
 inline constexpr int kMarkBits = 0x1F0000;
 inline constexpr int kHangerBarBit = 0x200000;

@@ -113,24 +113,24 @@ void BeamSpanModel::SetItemText(int key, ZrdFoucs* beam, const std::wstring& tex
 
     std::wstring typed = text.substr(0, kMaxTypedText);
     NormalizeNotationText(typed);
-    RebarSpecN spec;
-    if (!RebarSpecN::ParseCountPrefix(typed, &spec) || !spec.IsSet()) spec.Clear();
+    RebarSpecN bars;
+    if (!RebarSpecN::ParseCountPrefix(typed, &bars) || !bars.IsSet()) bars.Clear();
 
     const bool cleared = typed.empty() || typed == L"0";
     if ((key & span_keys::kHangerBarBit) != 0) {
         // Only an empty field takes the hanger bars away; a text that holds no bars is refused.
-        if (!spec.IsSet() && !cleared) return;
-        mark.hangerBar = spec;
-        if (!spec.IsSet()) {
+        if (!bars.IsSet() && !cleared) return;
+        mark.hangerBar = bars;
+        if (!bars.IsSet()) {
             mark.hangerFlag = 0;
             mark.text.clear();
         }
         return;
     }
-    if (mark.hangerFlag == 0 && spec.IsSet()) {
+    if (mark.hangerFlag == 0 && bars.IsSet()) {
         // Bars typed into the count of a mark without hanger bars give it hanger bars.
         mark.hangerFlag = DefaultBendAngle(SpanSectionInForce(*this, beam));
-        mark.hangerBar = spec;
+        mark.hangerBar = bars;
         mark.text = ModuleBeamSettings().hangerBars.bars.substr(0, SpanMark::kMaxText);
         return;
     }

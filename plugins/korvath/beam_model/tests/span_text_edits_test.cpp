@@ -243,6 +243,12 @@ TEST_F(SpanTextEdits, ATopNoteKeepsItsElevationOnlyWithABeam)
     EXPECT_EQ(Span().topNote.GetElevation(), -50);
     EXPECT_EQ(Span().topNote.Text(), L"2C22");
 
+    // The body of the old top is not kept.
+    Span().faceCache.resize(3);
+    Span().SetItemText(key, &beam_, L"(+0.100) 2C22");
+    EXPECT_EQ(Span().topNote.GetElevation(), 100);
+    EXPECT_TRUE(Span().faceCache.empty());
+
     Span().SetItemText(key, nullptr, L"(-0.050) 2C22");
     EXPECT_EQ(Span().topNote.GetElevation(), notation::beamyuanwei_top::kNoElevation);
     EXPECT_EQ(Span().topNote.Text(), L"2C22");

@@ -74,7 +74,8 @@ bool DropOnSpan(const BeamSpanModel& span, const sys::Point2d& p, bool first, bo
 void ZrdFoucs::GetGrips(sys::GripArray* grips)
 {
     if (grips == nullptr) return;
-    for (int i = 0; i < SpanCount(); ++i)
+    // A tag names spans up to 255; a grip beyond would move another span.
+    for (int i = 0; i < SpanCount() && i <= span_keys::kSpanIndexMask; ++i)
         spans[static_cast<std::size_t>(i)].GetGrips(this, grips, i, i == annotationSpan);
 }
 

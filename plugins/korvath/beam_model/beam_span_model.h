@@ -24,6 +24,7 @@
 #include "tolvek/sys/solid/loop_face.h"
 
 namespace sys {
+class GripArray;
 class ReadStream;
 class WriteStream;
 } // namespace sys
@@ -207,6 +208,24 @@ public:
     // change ends and the marks are mirrored along the span; mirrored marks that fall off
     // the target span are dropped.
     static void CopyAnnotationsFrom(BeamSpanModel& target, const BeamSpanModel& source, bool reversed);
+
+    // Text typed in place and grips (keys and tags in span_item_keys.h).
+
+    // The plain text of a non-empty in-situ item and its length; false for an empty item
+    // or a key that names none.
+    bool GetItemText(std::wstring& out, int& length, int key) const;
+    // The text into the mark or in-situ item the key names; a key naming neither changes
+    // nothing.
+    void SetItemText(int key, ZrdFoucs* beam, const std::wstring& text);
+    // key: one of the six in-situ item keys.
+    void SetInSituText(int key, const std::wstring& text, ZrdFoucs* beam);
+    // Vertex grips, arc grips on the outer edge, and on the annotated span the leader point
+    // of the concentrated annotation (not in the formwork edition).
+    void GetGrips(const ZrdFoucs* beam, sys::GripArray* grips, int index, bool annotated);
+    // A vertex or arc grip (tag, and its position when the grips were collected) moved by
+    // `move`; scale is the view's length of a pixel. True when the tag named a grip.
+    bool MoveGrip(const ZrdFoucs* beam, int tag, const sys::Point2d& position, const sys::Point2d& move,
+                  double scale);
 
 
     std::vector<StirrupZone> stirrupZones;

@@ -11,6 +11,8 @@
 //   zrd_foucs_edits*.cpp               editing operations for commands, calculator, editor
 //   zrd_foucs_table_refresh.cpp        a name-only notation completed from a coupling-beam table
 //   zrd_foucs_row_extents.cpp          the widest bar rows of the notes
+//   zrd_foucs_grips.cpp                grips, their drags, added grips, transformation
+//   zrd_foucs_in_place_text.cpp        text typed in place
 //   zrd_foucs_drawing_stubs.cpp        drawing and grips
 //   zrd_foucs_rebar_owner_stubs.cpp    rebar-owner operations
 #pragma once

@@ -14,20 +14,4 @@ void ZrdFoucs::DrawInPenColor(sys::WorldDraw* draw, void* argument)
     sys::ZrRebarOwner::DrawInPenColor(draw, argument);
 }
 
-void ZrdFoucs::SetTextField(int field, const wchar_t* text, int option)
-{
-    sys::ZrRebarOwner::SetTextField(field, text, option);
-}
-
-void ZrdFoucs::GetGrips(sys::GripArray* grips) { sys::ZrRebarOwner::GetGrips(grips); }
-
-void ZrdFoucs::MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool commit)
-{
-    sys::ZrRebarOwner::MoveGrip(grip, drag, snapped, commit);
-}
-
-void ZrdFoucs::TransformBy(const sys::Matrix44& matrix) { sys::ZrRebarOwner::TransformBy(matrix); }
-
-sys::Grip* ZrdFoucs::AddGrip(const sys::Point3d& point) { return sys::ZrRebarOwner::AddGrip(point); }
-
 } // namespace korvath

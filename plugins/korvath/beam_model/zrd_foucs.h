@@ -12,7 +12,7 @@
 //   zrd_foucs_table_refresh.cpp        a name-only notation completed from a coupling-beam table
 //   zrd_foucs_row_extents.cpp          the widest bar rows of the notes
 //   zrd_foucs_drawing_stubs.cpp        drawing and grips
-//   zrd_foucs_rebar_owner_stubs.cpp    rebar-owner operations
+//   zrd_foucs_rebar_owner.cpp          rebar-owner operations
 #pragma once
 
 #include <cstdint>

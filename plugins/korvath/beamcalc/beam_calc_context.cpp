@@ -224,7 +224,7 @@ int BeamCalcContext::Calculate(std::vector<std::unique_ptr<sys::Entity>>* barOut
         std::vector<RingBundle> bundles;
         for (auto& c : calculators)
             c->CollectRings(bundles);
-        if (ringOutput != nullptr) FormRingGroups(*this, bundles, beam->Handle(), *ringOutput);
+        if (ringOutput != nullptr) FormRingGroups(*this, bundles, key, *ringOutput);
         OutputBarGroups(GroupList(kSingleLegSlot), groupOutput, key, rowContext);
         OutputBarGroups(GroupList(kSideTieSlot), groupOutput, key, rowContext);
     }

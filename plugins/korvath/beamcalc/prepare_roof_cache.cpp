@@ -20,7 +20,10 @@ int& PreparedBatch() {
 void PrepareRoofCache(ZrdFoucs* beam, int batchId) {
     if (beam == nullptr) return;
     int& prepared = PreparedBatch();
-    if (batchId != 0 && batchId == prepared) return;
+    // Caches emptied since (a settings reload drops them) are built again in the same batch.
+    if (batchId != 0 && batchId == prepared && ModuleFloorCalcCaches().floorId == beam->BlockId() &&
+        beam->BlockId() != 0)
+        return;
     prepared = batchId;
     // The floor caches keep a floor's records until another floor asks; between two batches
     // the members may have moved, so a new batch always builds them again.

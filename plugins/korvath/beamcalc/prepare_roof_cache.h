@@ -8,7 +8,8 @@ namespace korvath {
 class ZrdFoucs;
 
 // A batch id of 0 (a calculation outside a batch) builds the caches anew for the beam
-// alone; another id builds them for the beam's whole floor unless this id built them last.
+// alone; another id builds them for the beam's whole floor unless this id built them last
+// for that floor and they were not emptied since.
 void PrepareRoofCache(ZrdFoucs* beam, int batchId);
 
 } // namespace korvath

@@ -1,5 +1,6 @@
 // Rebar-owner operations of the beam: its calculation in the host's batch, its rebar lists,
 // its label and its concrete grade.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -44,11 +45,12 @@ void AddToBeam(ZrdFoucs& beam, RebarEntityList& list, sys::Transaction& transact
 } // namespace
 
 // The rebar editor form is not part of this build: the beam keeps the library's behaviour.
-void ZrdFoucs::OpenEditor() { sys::ZrRebarOwner::OpenEditor(); }
+void ZrdFoucs::OpenEditor() {
+    sys::ZrRebarOwner::OpenEditor();
+}
 
 void ZrdFoucs::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
-                            sys::PartitionObj* partitions, int startTick)
-{
+                            sys::PartitionObj* partitions, int startTick) {
     (void)edges;
     (void)partitions;
     if (IsLocked()) return;
@@ -75,26 +77,29 @@ void ZrdFoucs::ComputeRebar(sys::Transaction* transaction, const std::vector<sys
     if (IsCalcIncomplete()) ApplyDisplayDefaults(kBeamColourError);
 }
 
-int ZrdFoucs::CollectRebar(sys::HandledTableOnlyAdd* list, int option)
-{
-    if (rebarIds.empty() && citedBeamId != 0) {
+int ZrdFoucs::CollectRebar(sys::HandledTableOnlyAdd* list, int option) {
+    (void)option;
+    // A beam without rebar of its own lists the beam it cites. The citations are followed
+    // with a record of the beams passed, so that beams citing each other round a circle end
+    // with nothing rather than never.
+    const ZrdFoucs* source = this;
+    std::vector<const ZrdFoucs*> passed;
+    while (source->rebarIds.empty() && source->citedBeamId != 0) {
+        passed.push_back(source);
         sys::Database* database = OpenDatabase();
-        sys::HandledObject* cited = database != nullptr ? database->GetObject(citedBeamId) : nullptr;
-        // A beam that cites itself, directly or round a circle, would never return.
-        if (cited == nullptr || cited == this || !cited->IsKindOfName("ZrdFoucs")) return 0;
-        auto* source = static_cast<ZrdFoucs*>(cited);
-        if (source->rebarIds.empty()) return 0;
-        return source->CollectRebar(list, option);
+        sys::HandledObject* cited = database != nullptr ? database->GetObject(source->citedBeamId) : nullptr;
+        if (cited == nullptr || !cited->IsKindOfName("ZrdFoucs")) return 0;
+        source = static_cast<const ZrdFoucs*>(cited);
+        if (std::find(passed.begin(), passed.end(), source) != passed.end()) return 0;
     }
     if (list != nullptr) {
-        for (std::uint64_t id : rebarIds)
+        for (std::uint64_t id : source->rebarIds)
             list->AddRebarId(id);
     }
-    return static_cast<int>(rebarIds.size());
+    return static_cast<int>(source->rebarIds.size());
 }
 
-void ZrdFoucs::ClearRebar(std::vector<std::uint64_t>* handles)
-{
+void ZrdFoucs::ClearRebar(std::vector<std::uint64_t>* handles) {
     if (handles != nullptr) handles->insert(handles->end(), rebarIds.begin(), rebarIds.end());
     dimensionLines.clear();
     ApplyDisplayDefaults(kBeamColourDefault);
@@ -104,8 +109,7 @@ void ZrdFoucs::ClearRebar(std::vector<std::uint64_t>* handles)
     citedBeamId = 0;
 }
 
-void ZrdFoucs::GetLabel(std::wstring* out) const
-{
+void ZrdFoucs::GetLabel(std::wstring* out) const {
     if (out == nullptr) return;
     *out = number;
     if (!number.empty()) *out += L' ';
@@ -113,12 +117,13 @@ void ZrdFoucs::GetLabel(std::wstring* out) const
     LoadBarLengthModulus();
 }
 
-int ZrdFoucs::ConcreteGrade() const
-{
+int ZrdFoucs::ConcreteGrade() const {
     if (concreteGrade != 0) return concreteGrade;
     return FloorConcreteGrade(BlockId(), IsFoundationBeam() ? kFamilyFoundation : kFamilyBeam);
 }
 
-int ZrdFoucs::SupportedEdits() const { return kEditAddGrip; }
+int ZrdFoucs::SupportedEdits() const {
+    return kEditAddGrip;
+}
 
 } // namespace korvath

@@ -33,18 +33,26 @@ Points CentreLineOf(const BeamSpanModel& span) {
     return out;
 }
 
-double SquaredLength(const sys::Point2d& v) { return v.x * v.x + v.y * v.y; }
+double SquaredLength(const sys::Point2d& v) {
+    return v.x * v.x + v.y * v.y;
+}
 
 sys::Point2d Unit(const sys::Point2d& v) {
     const double length = std::sqrt(SquaredLength(v));
     return length > 0.0 ? sys::Point2d(v.x / length, v.y / length) : sys::Point2d();
 }
 
-sys::Point2d Perp(const sys::Point2d& v) { return sys::Point2d(-v.y, v.x); }
+sys::Point2d Perp(const sys::Point2d& v) {
+    return sys::Point2d(-v.y, v.x);
+}
 
-double Dot(const sys::Point2d& a, const sys::Point2d& b) { return a.x * b.x + a.y * b.y; }
+double Dot(const sys::Point2d& a, const sys::Point2d& b) {
+    return a.x * b.x + a.y * b.y;
+}
 
-bool Near(double a, double b, double tolerance) { return std::abs(a - b) <= tolerance; }
+bool Near(double a, double b, double tolerance) {
+    return std::abs(a - b) <= tolerance;
+}
 
 // Section, top and the lengths of the centre-line segments.
 bool SpanShapesMatch(ZrdFoucs& x, BeamSpanModel& a, ZrdFoucs& y, BeamSpanModel& b) {
@@ -91,7 +99,9 @@ bool JointsMatch(const Points& aPrev, const Points& a, const Points& bNext, cons
            Near(offsetA, offsetB, kOffsetTolerance);
 }
 
-bool ConcreteGradesMatch(const ZrdFoucs& x, const ZrdFoucs& y) { return x.ConcreteGrade() == y.ConcreteGrade(); }
+bool ConcreteGradesMatch(const ZrdFoucs& x, const ZrdFoucs& y) {
+    return x.ConcreteGrade() == y.ConcreteGrade();
+}
 
 // Reading first: only beams are opened for writing, and only those that take part.
 ZrdFoucs* OpenUnlockedBeam(sys::Transaction& transaction, std::uint64_t id) {
@@ -105,7 +115,8 @@ ZrdFoucs* OpenUnlockedBeam(sys::Transaction& transaction, std::uint64_t id) {
 
 } // namespace
 
-void CollectBeamPartitions(ZrdFoucs& beam, const sys::PartitionObj* partitions, std::vector<std::int32_t>& out) {
+void CollectBeamPartitions(ZrdFoucs& beam, const sys::PartitionObj* partitions,
+                           std::vector<std::int32_t>& out) {
     out.clear();
     if (partitions == nullptr) return;
     std::vector<sys::Point2d> outline;
@@ -131,7 +142,8 @@ bool SpansMatch(ZrdFoucs& x, ZrdFoucs& y, bool reversed) {
         if (i == 0) continue;
         const int neighbour = reversed ? j + 1 : j - 1;
         if (!JointsMatch(CentreLineOf(x.spans[static_cast<std::size_t>(i - 1)]), CentreLineOf(a),
-                         CentreLineOf(y.spans[static_cast<std::size_t>(neighbour)]), CentreLineOf(b), reversed))
+                         CentreLineOf(y.spans[static_cast<std::size_t>(neighbour)]), CentreLineOf(b),
+                         reversed))
             return false;
     }
     return true;
@@ -170,7 +182,8 @@ void AutoCiteIdenticalBeams(const CalculationBatchRecord& batch) {
         x->ApplyDisplayDefaults(kBeamColourCited);
         std::vector<std::uint64_t>& citing = match->citingBeamIds;
         // A beam cited again after an earlier batch is listed once.
-        if (std::find(citing.begin(), citing.end(), x->Handle()) == citing.end()) citing.push_back(x->Handle());
+        if (std::find(citing.begin(), citing.end(), x->Handle()) == citing.end())
+            citing.push_back(x->Handle());
         x->citedBeamId = match->Handle();
     }
 }

@@ -17,7 +17,8 @@ struct CalculationBatchRecord;
 
 // The distinct partitions that the outline points of the beam's spans lie in, in order of
 // first appearance; empty without partitions.
-void CollectBeamPartitions(ZrdFoucs& beam, const sys::PartitionObj* partitions, std::vector<std::int32_t>& out);
+void CollectBeamPartitions(ZrdFoucs& beam, const sys::PartitionObj* partitions,
+                           std::vector<std::int32_t>& out);
 
 // Whether the two beams' spans match one by one, in the same order or with Y's spans taken
 // from its last one back: sections, tops, centre lines and the joints between spans.

@@ -6,11 +6,12 @@
 
 namespace korvath {
 
-void RunBeamCalculation(BeamCalcContext& context, BeamCalcOutputs& outputs, std::uint64_t beamId, int reserved,
-                        int flags) {
+void RunBeamCalculation(BeamCalcContext& context, BeamCalcOutputs& outputs, std::uint64_t beamId,
+                        int reserved, int flags) {
     (void)reserved;
     BeamCalcContext::CreatedHangers hangers;
-    context.Calculate(&outputs.bars, &outputs.rings, &outputs.ties, &outputs.spacers, &hangers, beamId, flags);
+    context.Calculate(&outputs.bars, &outputs.rings, &outputs.ties, &outputs.spacers, &hangers, beamId,
+                      flags);
     for (auto& [partition, hanger] : hangers) {
         (void)partition;
         if (hanger != nullptr) outputs.hangers.push_back(std::move(hanger));

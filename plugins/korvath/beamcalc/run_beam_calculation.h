@@ -34,7 +34,7 @@ struct BeamCalcOutputs {
 // Runs the calculation of the context's beam for the request flags (-1 everything) and
 // appends the new entities, owned by the beam with the id, to the outputs. `reserved` is
 // passed as 0.
-void RunBeamCalculation(BeamCalcContext& context, BeamCalcOutputs& outputs, std::uint64_t beamId, int reserved,
-                        int flags);
+void RunBeamCalculation(BeamCalcContext& context, BeamCalcOutputs& outputs, std::uint64_t beamId,
+                        int reserved, int flags);
 
 } // namespace korvath

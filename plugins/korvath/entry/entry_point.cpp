@@ -51,7 +51,8 @@ int Dispatch(int code, void* argument)
         break;
     case kCalculationEnd:
         // Before the host commits the batch, so the citations go into its undo record.
-        if (argument != nullptr) korvath::AutoCiteIdenticalBeams(*static_cast<korvath::CalculationBatchRecord*>(argument));
+        if (argument != nullptr)
+            korvath::AutoCiteIdenticalBeams(*static_cast<korvath::CalculationBatchRecord*>(argument));
         break;
     default:
         break;

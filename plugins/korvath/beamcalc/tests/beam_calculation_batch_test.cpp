@@ -39,8 +39,7 @@ public:
     explicit CopyingTransaction(testing::FakeDatabase& database) : database_(database) {}
 
     sys::HandledObject* GetObject(std::uint64_t handle, bool) override { return database_.GetObject(handle); }
-    std::uint64_t AddObject(sys::HandledObject* object) override
-    {
+    std::uint64_t AddObject(sys::HandledObject* object) override {
         if (object == nullptr) return 0;
         std::unique_ptr<sys::HandledObject> copy(object->Clone(nullptr));
         if (copy == nullptr) return 0;
@@ -64,8 +63,8 @@ class FailingMember final : public sys::ZrRebarOwner {
 public:
     static inline const sys::ClassDescriptor kDesc{"FailingMember", &sys::ZrRebarOwner::ClassDesc, nullptr};
     const sys::ClassDescriptor* GetClassDesc() const override { return &kDesc; }
-    void ComputeRebar(sys::Transaction*, const std::vector<sys::PartitionEdge>*, sys::PartitionObj*, int) override
-    {
+    void ComputeRebar(sys::Transaction*, const std::vector<sys::PartitionEdge>*, sys::PartitionObj*,
+                      int) override {
         throw "err";
     }
 };
@@ -88,27 +87,23 @@ protected:
     std::vector<std::unique_ptr<sys::Entity>> members;
     int batchTick = 1000;
 
-    BeamBatch()
-    {
+    BeamBatch() {
         host.floor.storeyHeight = kStorey;
         host.floor.bottomElevation = 0;
         ClearFloorCalcCaches();
     }
-    ~BeamBatch() override
-    {
+    ~BeamBatch() override {
         ClearFloorCalcCaches();
         ModuleBeamSettings() = savedSettings;
     }
 
-    void Place(sys::Entity& entity)
-    {
+    void Place(sys::Entity& entity) {
         host.database.AddObject(&entity);
         entity.SetBlockId(&host.floor);
         host.floor.entities.push_back(entity.Handle());
     }
     // A 600 column centred at (x, y), storey high.
-    void Column(double x, double y = 0)
-    {
+    void Column(double x, double y = 0) {
         auto m = std::make_unique<SupportMemberDouble>("CZhuGouJian");
         m->outlines = MemberOutlineList{testing::Rectangle(x - 300, y - 300, x + 300, y + 300)};
         m->solid = sys::Bound3d(sys::Point3d(x - 300, y - 300, 0), sys::Point3d(x + 300, y + 300, kStorey));
@@ -117,8 +112,8 @@ protected:
         members.push_back(std::move(m));
     }
     // A KL 300x600, top 2C25, bottom 4C25, C8 stirrups, with spans from x0 to x1 at y.
-    ZrdFoucs& Beam(const std::vector<std::pair<double, double>>& spans, double y = 0, const wchar_t* name = L"KL1")
-    {
+    ZrdFoucs& Beam(const std::vector<std::pair<double, double>>& spans, double y = 0,
+                   const wchar_t* name = L"KL1") {
         auto beam = std::make_unique<ZrdFoucs>();
         notation::BeamNotation& n = beam->notation;
         n.Kind = kBeamKindKL;
@@ -135,8 +130,7 @@ protected:
         return out;
     }
     // Two spans between three columns along y = const.
-    ZrdFoucs& TwoSpanBeam(double y = 0, const wchar_t* name = L"KL1")
-    {
+    ZrdFoucs& TwoSpanBeam(double y = 0, const wchar_t* name = L"KL1") {
         Column(0, y);
         Column(6000, y);
         Column(12000, y);
@@ -145,8 +139,7 @@ protected:
 
     // The host's batch: every member computes in the one transaction until one throws, the
     // module hears code 11 with the batch record, and the transaction is committed.
-    void RunBatch(std::vector<std::uint64_t> ids)
-    {
+    void RunBatch(std::vector<std::uint64_t> ids) {
         const int tick = ++batchTick;
         for (std::uint64_t id : ids) {
             sys::HandledObject* object = transaction.GetObject(id, true);
@@ -165,14 +158,15 @@ protected:
     sys::HandledObject* Stored(std::uint64_t id) { return host.database.GetObject(id); }
 };
 
-std::uint32_t ColourOf(const ZrdFoucs& beam) { return beam.GetColor().Value(); }
+std::uint32_t ColourOf(const ZrdFoucs& beam) {
+    return beam.GetColor().Value();
+}
 
 // The two-span beam's bars come into the database in the order of the calculation's lists
 // 1 (grouped bars), 5 (hanger bars), 3 (ties), 2 (stirrup groups) and 4 (spacer bars), each
 // recorded on the beam and put on the floor; the stirrups of the two alike spans form one
 // group labelled by span.
-TEST_F(BeamBatch, TwoSpanBeamAddsItsRebarInListOrder)
-{
+TEST_F(BeamBatch, TwoSpanBeamAddsItsRebarInListOrder) {
     ModuleBeamSettings().padFlags |= BeamSettings::kPadCalculate;
     ZrdFoucs& beam = TwoSpanBeam();
     beam.notation.Stirrups.Set(RebarSpec{3, 8}, RebarSpec{}, 100, 200, 3);
@@ -190,8 +184,8 @@ TEST_F(BeamBatch, TwoSpanBeamAddsItsRebarInListOrder)
     EXPECT_EQ(transaction.committed, 1);
     EXPECT_EQ(ColourOf(beam), static_cast<std::uint32_t>(ModuleBeamSettings().colorComputed));
     ASSERT_EQ(transaction.added.size(), beam.rebarIds.size());
-    const std::vector<std::uint64_t> onFloor(host.floor.entities.end() - static_cast<long>(beam.rebarIds.size()),
-                                             host.floor.entities.end());
+    const std::vector<std::uint64_t> onFloor(
+        host.floor.entities.end() - static_cast<long>(beam.rebarIds.size()), host.floor.entities.end());
     EXPECT_EQ(onFloor, beam.rebarIds) << "every entity goes on the current floor as it is added";
 
     // The same calculation again gives the lists the batch added, in their order.
@@ -234,8 +228,7 @@ TEST_F(BeamBatch, TwoSpanBeamAddsItsRebarInListOrder)
 
 // A one-span beam: its old rebar is erased by the next batch, its shape state survives the
 // calculation, its lists answer its ids and a clear hands them out.
-TEST_F(BeamBatch, RecomputingErasesTheOldRebarAndClearingHandsItOut)
-{
+TEST_F(BeamBatch, RecomputingErasesTheOldRebarAndClearingHandsItOut) {
     Column(0);
     Column(6000);
     ZrdFoucs& beam = Beam({{0, 6000}});
@@ -276,8 +269,7 @@ TEST_F(BeamBatch, RecomputingErasesTheOldRebarAndClearingHandsItOut)
     EXPECT_TRUE(none.ids.empty());
 }
 
-TEST_F(BeamBatch, ShapeStateSurvivesTheCalculation)
-{
+TEST_F(BeamBatch, ShapeStateSurvivesTheCalculation) {
     Column(0);
     Column(6000);
     ZrdFoucs& beam = Beam({{0, 6000}});
@@ -289,8 +281,7 @@ TEST_F(BeamBatch, ShapeStateSurvivesTheCalculation)
 
 // Caches emptied within a batch (a settings reload drops them) are built again for the next
 // beam rather than left empty, which would leave it without supports.
-TEST_F(BeamBatch, CachesEmptiedWithinABatchAreBuiltAgain)
-{
+TEST_F(BeamBatch, CachesEmptiedWithinABatchAreBuiltAgain) {
     ZrdFoucs& a = TwoSpanBeam(0);
     ZrdFoucs& b = TwoSpanBeam(5000);
     a.ComputeRebar(&transaction, nullptr, nullptr, 4711);
@@ -302,8 +293,7 @@ TEST_F(BeamBatch, CachesEmptiedWithinABatchAreBuiltAgain)
 
 // Locked: nothing changes. Incomplete (no stirrup spec): the error colour wins over the
 // computed one although bars were made.
-TEST_F(BeamBatch, LockedBeamsKeepTheirRebarAndIncompleteOnesShowTheErrorColour)
-{
+TEST_F(BeamBatch, LockedBeamsKeepTheirRebarAndIncompleteOnesShowTheErrorColour) {
     Column(0);
     Column(6000);
     ZrdFoucs& locked = Beam({{0, 6000}});
@@ -326,8 +316,7 @@ TEST_F(BeamBatch, LockedBeamsKeepTheirRebarAndIncompleteOnesShowTheErrorColour)
 // A member that fails ends the computing: the beam before it keeps its bars, the beam after
 // it is not computed, and the module still hears the end of the batch, which makes the
 // uncomputed twin cite the computed beam before the one commit.
-TEST_F(BeamBatch, AFailingMemberStopsTheBatchAndEarlierBeamsKeepTheirBars)
-{
+TEST_F(BeamBatch, AFailingMemberStopsTheBatchAndEarlierBeamsKeepTheirBars) {
     ModuleBeamSettings().autoReference = 1;
     ZrdFoucs& before = TwoSpanBeam(0);
     auto failing = std::make_unique<FailingMember>();
@@ -358,21 +347,18 @@ protected:
     AutoCiting() { ModuleBeamSettings().autoReference = 1; }
 
     // A computed beam: spans of 5700 and 2700 along y = 0.
-    ZrdFoucs& Computed(double y = 0)
-    {
+    ZrdFoucs& Computed(double y = 0) {
         ZrdFoucs& beam = Beam({{0, 5700}, {6300, 9000}}, y);
         beam.rebarIds = {900 + static_cast<std::uint64_t>(y)};
         return beam;
     }
-    void Cite(std::vector<std::uint64_t> ids, sys::PartitionTask* partitions = nullptr)
-    {
+    void Cite(std::vector<std::uint64_t> ids, sys::PartitionTask* partitions = nullptr) {
         CalculationBatchRecord record{&transaction, nullptr, partitions, &ids};
         AutoCiteIdenticalBeams(record);
     }
 };
 
-TEST_F(AutoCiting, IdenticalUncomputedBeamsCiteTheOneComputedBeam)
-{
+TEST_F(AutoCiting, IdenticalUncomputedBeamsCiteTheOneComputedBeam) {
     struct Case {
         const char* what;
         std::vector<std::pair<double, double>> spans;
@@ -393,12 +379,11 @@ TEST_F(AutoCiting, IdenticalUncomputedBeamsCiteTheOneComputedBeam)
         EXPECT_EQ(x.citedBeamId, k.cites ? y.Handle() : 0u);
         EXPECT_EQ(y.citingBeamIds.size(), k.cites ? 1u : 0u);
         EXPECT_EQ(ColourOf(x), static_cast<std::uint32_t>(k.cites ? ModuleBeamSettings().colorReferenced
-                                                                   : ModuleBeamSettings().colorDefault));
+                                                                  : ModuleBeamSettings().colorDefault));
     }
 }
 
-TEST_F(AutoCiting, NoCitationWhenTheBeamsDifferOrTheSettingIsOff)
-{
+TEST_F(AutoCiting, NoCitationWhenTheBeamsDifferOrTheSettingIsOff) {
     struct Case {
         const char* what;
         void (*change)(ZrdFoucs& x, ZrdFoucs& y);
@@ -423,8 +408,7 @@ TEST_F(AutoCiting, NoCitationWhenTheBeamsDifferOrTheSettingIsOff)
     }
 }
 
-TEST_F(AutoCiting, TwoIdenticalComputedBeamsAreCitedByNone)
-{
+TEST_F(AutoCiting, TwoIdenticalComputedBeamsAreCitedByNone) {
     ZrdFoucs& a = Computed(0);
     ZrdFoucs& b = Computed(2000);
     ZrdFoucs& x = Beam({{9000, 6300}, {5700, 0}}, 5000);
@@ -435,8 +419,7 @@ TEST_F(AutoCiting, TwoIdenticalComputedBeamsAreCitedByNone)
 }
 
 // Beams in different partitions stay apart; in the same one they cite.
-TEST_F(AutoCiting, PartitionsMustBeTheSame)
-{
+TEST_F(AutoCiting, PartitionsMustBeTheSame) {
     sys::PartitionTask partitions;
     partitions.AddPath({{-1000, -1000}, {10000, -1000}, {10000, 3000}, {-1000, 3000}}, L"一区");
     partitions.AddPath({{-1000, 3000}, {10000, 3000}, {10000, 9000}, {-1000, 9000}}, L"二区");
@@ -453,8 +436,7 @@ TEST_F(AutoCiting, PartitionsMustBeTheSame)
 
 // A beam already citing another one and without rebar is pointed at its new match; the old
 // cited beam keeps its entry.
-TEST_F(AutoCiting, ACitingBeamIsRepointed)
-{
+TEST_F(AutoCiting, ACitingBeamIsRepointed) {
     ZrdFoucs& old = Beam({{0, 3000}}, 8000);
     old.rebarIds = {1};
     ZrdFoucs& y = Computed();
@@ -470,8 +452,7 @@ TEST_F(AutoCiting, ACitingBeamIsRepointed)
 
 // ---- Label, grade and lists of a cited beam ----
 
-TEST_F(BeamBatch, LabelIsTheNumberAndTheName)
-{
+TEST_F(BeamBatch, LabelIsTheNumberAndTheName) {
     struct Case {
         const wchar_t* number;
         const wchar_t* label;
@@ -486,8 +467,7 @@ TEST_F(BeamBatch, LabelIsTheNumberAndTheName)
     }
 }
 
-TEST_F(BeamBatch, ConcreteGradeIsTheBeamsOwnElseTheFloorsForItsFamily)
-{
+TEST_F(BeamBatch, ConcreteGradeIsTheBeamsOwnElseTheFloorsForItsFamily) {
     host.floor.concreteGrades[1] = 25;
     host.floor.concreteGrades[4] = 40;
     struct Case {
@@ -495,7 +475,8 @@ TEST_F(BeamBatch, ConcreteGradeIsTheBeamsOwnElseTheFloorsForItsFamily)
         std::uint8_t own;
         int grade;
     };
-    const Case cases[] = {{kBeamKindKL, 0, 40}, {kBeamKindJL, 0, 25}, {kBeamKindKL, 35, 35}, {kBeamKindJL, 50, 50}};
+    const Case cases[] = {
+        {kBeamKindKL, 0, 40}, {kBeamKindJL, 0, 25}, {kBeamKindKL, 35, 35}, {kBeamKindJL, 50, 50}};
     for (const Case& k : cases) {
         ZrdFoucs& beam = Beam({{0, 6000}});
         beam.notation.Kind = k.kind;
@@ -504,17 +485,35 @@ TEST_F(BeamBatch, ConcreteGradeIsTheBeamsOwnElseTheFloorsForItsFamily)
     }
 }
 
-TEST_F(BeamBatch, ACitedBeamThatIsGoneOrCitesBackListsNothing)
-{
-    ZrdFoucs& a = Beam({{0, 6000}});
-    ZrdFoucs& b = Beam({{0, 6000}}, 4000);
-    a.citedBeamId = b.Handle();
-    b.citedBeamId = a.Handle();
-    IdList listed;
-    EXPECT_EQ(a.CollectRebar(&listed, 0), 0);
-    a.citedBeamId = 424242;
-    EXPECT_EQ(a.CollectRebar(&listed, 0), 0);
-    EXPECT_TRUE(listed.ids.empty());
+// A beam lists the rebar of the beam at the end of its citations; a citation that leads
+// nowhere or back round a circle lists nothing.
+TEST_F(BeamBatch, ACitingBeamListsTheRebarAtTheEndOfItsCitations) {
+    struct Case {
+        const char* what;
+        int citedByC; // index of the beam C cites, -1 none
+        bool cHasRebar;
+        std::uint64_t aCites; // 0: B
+        std::vector<std::uint64_t> listed;
+    };
+    const Case cases[] = {
+        {"A cites B cites C", -1, true, 0, {31, 32}},
+        {"C has nothing and cites none", -1, false, 0, {}},
+        {"round a circle", 0, false, 0, {}},
+        {"cited beam gone", -1, true, 424242, {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        ZrdFoucs& a = Beam({{0, 6000}});
+        ZrdFoucs& b = Beam({{0, 6000}}, 4000);
+        ZrdFoucs& c = Beam({{0, 6000}}, 8000);
+        a.citedBeamId = k.aCites != 0 ? k.aCites : b.Handle();
+        b.citedBeamId = c.Handle();
+        if (k.cHasRebar) c.rebarIds = {31, 32};
+        if (k.citedByC == 0) c.citedBeamId = a.Handle();
+        IdList listed;
+        EXPECT_EQ(a.CollectRebar(&listed, 0), static_cast<int>(k.listed.size()));
+        EXPECT_EQ(listed.ids, k.listed);
+    }
 }
 
 } // namespace

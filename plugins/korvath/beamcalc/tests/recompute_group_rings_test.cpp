@@ -42,7 +42,8 @@ TEST(RecomputeGroupRings, TheSpansRingsJoinAnAcceptingGroupElseANewOne) {
             << "the calculation's groups belong to the beam it was given";
         // The beam's groups as the editor holds them: the first span's set only.
         std::vector<std::unique_ptr<ZrdGroupRing>> groups;
-        groups.push_back(std::make_unique<ZrdGroupRing>(*static_cast<const ZrdGroupRing*>(outputs.rings[0].get())));
+        groups.push_back(
+            std::make_unique<ZrdGroupRing>(*static_cast<const ZrdGroupRing*>(outputs.rings[0].get())));
         ASSERT_EQ(groups[0]->Sets().size(), 2u);
         groups[0]->Sets().pop_back();
         groups[0]->Sets()[0].spec = k.groupSpec;

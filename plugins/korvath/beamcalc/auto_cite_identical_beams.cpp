@@ -79,7 +79,10 @@ bool JointsMatch(const Points& aPrev, const Points& a, const Points& bNext, cons
     const sys::Point2d aPrevDir = Unit(aPrev.back().Subtract(aPrev[aPrev.size() - 2]));
     const double lengthA = SquaredLength(a.front().Subtract(aPrev.back()));
     const double angleA = std::abs(Dot(aPrevDir, Unit(a[1].Subtract(a.front()))));
-    const double offsetA = std::abs(Dot(Perp(aPrevDir), aPrev.front().Subtract(a.back())));
+    // The offset across the joint itself, as the reversed comparison measures it; measured
+    // from the far ends of the spans it would differ between a beam and its reversed twin
+    // as soon as the beam has a corner.
+    const double offsetA = std::abs(Dot(Perp(aPrevDir), a.front().Subtract(aPrev.back())));
     double lengthB = 0.0;
     double angleB = 0.0;
     double offsetB = 0.0;
@@ -88,7 +91,7 @@ bool JointsMatch(const Points& aPrev, const Points& a, const Points& bNext, cons
         const sys::Point2d dir = Unit(bNext.back().Subtract(bNext[bNext.size() - 2]));
         lengthB = SquaredLength(b.front().Subtract(bNext.back()));
         angleB = std::abs(Dot(dir, Unit(b[1].Subtract(b.front()))));
-        offsetB = std::abs(Dot(Perp(dir), bNext.front().Subtract(b.back())));
+        offsetB = std::abs(Dot(Perp(dir), b.front().Subtract(bNext.back())));
     } else {
         const sys::Point2d dir = Unit(bNext.front().Subtract(bNext[1]));
         lengthB = SquaredLength(b.back().Subtract(bNext.front()));

@@ -3,6 +3,7 @@
 // after the batch, and the beam's rebar lists.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -380,6 +381,41 @@ TEST_F(AutoCiting, IdenticalUncomputedBeamsCiteTheOneComputedBeam) {
         EXPECT_EQ(y.citingBeamIds.size(), k.cites ? 1u : 0u);
         EXPECT_EQ(ColourOf(x), static_cast<std::uint32_t>(k.cites ? ModuleBeamSettings().colorReferenced
                                                                   : ModuleBeamSettings().colorDefault));
+    }
+}
+
+// Beams with a corner: a computed beam of 5700 along x, then 2700 up y after a 300 x 300
+// joint; the uncomputed one drawn from the other end, or with its corner at another angle.
+TEST_F(AutoCiting, BeamsWithACornerCiteFromEitherEnd) {
+    struct Case {
+        const char* what;
+        std::vector<std::vector<sys::Point2d>> spans;
+        bool cites;
+    };
+    const double y = 5000;
+    const Case cases[] = {
+        {"same order", {{{0, y}, {5700, y}}, {{6000, y + 300}, {6000, y + 3000}}}, true},
+        {"drawn from the other end", {{{6000, y + 3000}, {6000, y + 300}}, {{5700, y}, {0, y}}}, true},
+        // As long a joint, but straight on instead of 300 across.
+        {"joint without the offset across",
+         {{{0, y}, {5700, y}}, {{5700 + std::sqrt(180000.0), y}, {5700 + std::sqrt(180000.0), y + 2700}}},
+         false},
+        {"corner at 45 degrees",
+         {{{0, y}, {5700, y}},
+          {{6000, y + 300}, {6000 + 2700 / std::sqrt(2.0), y + 300 + 2700 / std::sqrt(2.0)}}},
+         false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        ZrdFoucs& computed = Beam({});
+        computed.AppendSpan(BeamSpanModel(sys::Point2d(0, 0), sys::Point2d(5700, 0)));
+        computed.AppendSpan(BeamSpanModel(sys::Point2d(6000, 300), sys::Point2d(6000, 3000)));
+        computed.rebarIds = {1};
+        ZrdFoucs& x = Beam({});
+        for (const auto& line : k.spans)
+            x.AppendSpan(BeamSpanModel(line[0], line[1]));
+        Cite({computed.Handle(), x.Handle()});
+        EXPECT_EQ(x.citedBeamId, k.cites ? computed.Handle() : 0u);
     }
 }
 

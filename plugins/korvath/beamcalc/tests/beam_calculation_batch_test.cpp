@@ -293,7 +293,7 @@ TEST_F(BeamBatch, CachesEmptiedWithinABatchAreBuiltAgain) {
 }
 
 // Locked: nothing changes. Incomplete (no stirrup spec): the error colour wins over the
-// computed one although bars were made.
+// computed one although bars were made. Nothing made: the default colour.
 TEST_F(BeamBatch, LockedBeamsKeepTheirRebarAndIncompleteOnesShowTheErrorColour) {
     Column(0);
     Column(6000);
@@ -305,13 +305,18 @@ TEST_F(BeamBatch, LockedBeamsKeepTheirRebarAndIncompleteOnesShowTheErrorColour) 
     locked.rebarIds = {501, 502};
     locked.ApplyDisplayDefaults(kBeamColourExported);
     locked.SetLocked(true);
-    RunBatch({locked.Handle(), incomplete.Handle()});
+    ZrdFoucs& empty = Beam({}, 8000);
+    empty.ApplyDisplayDefaults(kBeamColourCited);
+    RunBatch({locked.Handle(), incomplete.Handle(), empty.Handle()});
 
     EXPECT_EQ(locked.rebarIds, (std::vector<std::uint64_t>{501, 502}));
     EXPECT_EQ(ColourOf(locked), static_cast<std::uint32_t>(ModuleBeamSettings().colorExported));
     EXPECT_TRUE(incomplete.IsCalcIncomplete());
     EXPECT_FALSE(incomplete.rebarIds.empty());
     EXPECT_EQ(ColourOf(incomplete), static_cast<std::uint32_t>(ModuleBeamSettings().colorError));
+    EXPECT_TRUE(empty.rebarIds.empty());
+    EXPECT_EQ(ColourOf(empty), static_cast<std::uint32_t>(ModuleBeamSettings().colorDefault))
+        << "a calculation that made nothing leaves the default colour";
 }
 
 // A member that fails ends the computing: the beam before it keeps its bars, the beam after

@@ -14,7 +14,7 @@
 //   zrd_foucs_grips.cpp                grips, their drags, added grips, transformation
 //   zrd_foucs_in_place_text.cpp        text typed in place
 //   zrd_foucs_drawing_stubs.cpp        drawing and grips
-//   zrd_foucs_rebar_owner_stubs.cpp    rebar-owner operations
+//   zrd_foucs_rebar_owner.cpp          rebar-owner operations
 #pragma once
 
 #include <cstdint>

@@ -175,10 +175,8 @@ void BeamCalcContext::JoinSpans() {
 int BeamCalcContext::Calculate(std::vector<std::unique_ptr<sys::Entity>>* barOutput,
                                std::vector<std::unique_ptr<sys::Entity>>* ringOutput,
                                std::vector<std::unique_ptr<sys::Entity>>* groupOutput,
-                               std::vector<std::unique_ptr<sys::Entity>>* fixedBars,
-                               std::vector<BeamBar*>* created, std::uint64_t key, int flags) {
-    (void)ringOutput;
-    (void)created;
+                               std::vector<std::unique_ptr<sys::Entity>>* fixedBars, CreatedHangers* created,
+                               std::uint64_t key, int flags) {
     if (beam == nullptr) return 0;
     if (OptionBit0() && OptionBit1()) return 1;
     Reset();
@@ -220,13 +218,13 @@ int BeamCalcContext::Calculate(std::vector<std::unique_ptr<sys::Entity>>* barOut
         OutputBarGroups(GroupList(slot), barOutput, key, rowContext);
     OutputFixedBarGroups(GroupList(kSpacerSlot), fixedBars, key, rowContext);
     if (flags == -1 || (flags & 8) != 0) {
-        first->CreateTransverseBars();
+        first->CreateTransverseBars(created, key);
         first->HandOverTieGroups(flags);
         OutputBarGroups(GroupList(kHaunchSlot), barOutput, key, rowContext);
         std::vector<RingBundle> bundles;
         for (auto& c : calculators)
             c->CollectRings(bundles);
-        if (ringOutput != nullptr) FormRingGroups(*this, bundles, beam->Handle(), *ringOutput);
+        if (ringOutput != nullptr) FormRingGroups(*this, bundles, key, *ringOutput);
         OutputBarGroups(GroupList(kSingleLegSlot), groupOutput, key, rowContext);
         OutputBarGroups(GroupList(kSideTieSlot), groupOutput, key, rowContext);
     }

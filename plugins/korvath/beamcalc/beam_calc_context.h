@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "plugins/korvath/beam_model/slope_line.h"
@@ -29,6 +30,7 @@ class Entity;
 namespace korvath {
 
 class BeamBar;
+class ZrdDiaoJin;
 class ZrdFoucs;
 struct SupportPart;
 
@@ -77,13 +79,17 @@ public:
 
     void PrepareRoofPass(ZrdFoucs* beam);
 
+    // The hanger bar entities of a calculation, each with the partition of its first placement.
+    using CreatedHangers = std::vector<std::pair<std::int32_t, std::unique_ptr<ZrdDiaoJin>>>;
+
     // Runs the steps. flags -1 everything, bit 0 top bars, bit 1 bottom bars, bit 3 stirrups
-    // and hangers. The outputs receive new rebar entities; each may be null. 1 when the beam
-    // is refused (not straight and following a roof), else 0.
+    // and hangers. The outputs receive new rebar entities; each may be null, and without
+    // `created` no hanger bars are made. 1 when the beam is refused (not straight and
+    // following a roof), else 0.
     int Calculate(std::vector<std::unique_ptr<sys::Entity>>* barOutput,
                   std::vector<std::unique_ptr<sys::Entity>>* ringOutput,
                   std::vector<std::unique_ptr<sys::Entity>>* groupOutput,
-                  std::vector<std::unique_ptr<sys::Entity>>* fixedBars, std::vector<BeamBar*>* created,
+                  std::vector<std::unique_ptr<sys::Entity>>* fixedBars, CreatedHangers* created,
                   std::uint64_t key, int flags);
     // Every span reset, the group lists emptied and every bar and scratch entity freed.
     void Reset();

@@ -1,6 +1,7 @@
 // Single-group recalculation for the beam rebar editor.
 #include "plugins/korvath/beamcalc/recompute_group.h"
 
+#include "plugins/korvath/bars/zrd_group_ring.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 
@@ -8,7 +9,8 @@ namespace korvath {
 
 BeamRebarCalculator*
 RecomputeGroup(BeamCalcContext& context, int spanIndex, std::uint64_t ownerId,
-               const std::vector<std::vector<BeamSpanModel::ExtraStirrupRange>>* extraRanges) {
+               const std::vector<std::vector<BeamSpanModel::ExtraStirrupRange>>* extraRanges,
+               std::vector<std::unique_ptr<ZrdGroupRing>>* ringGroups) {
     context.Reset();
     context.ResetCalculation();
     if (spanIndex < 0 || static_cast<std::size_t>(spanIndex) >= context.calculators.size()) return nullptr;
@@ -29,8 +31,11 @@ RecomputeGroup(BeamCalcContext& context, int spanIndex, std::uint64_t ownerId,
         c->span->extraStirrupRanges = (*extraRanges)[static_cast<std::size_t>(spanIndex)];
     c->CreateTransverseBars(nullptr, ownerId);
     c->HandOverTieGroups(9);
-    // stub: filled in with the stirrup ring groups: the span's rings merge into the beam's
-    // ring groups, then the context hands its bar groups over.
+    // Without the beam's groups the rings are still labelled as the editor shows them.
+    std::vector<std::unique_ptr<ZrdGroupRing>> scratch;
+    c->MakeRingGroups(ringGroups != nullptr ? *ringGroups : scratch, ownerId);
+    for (const BarGroup& group : context.groupLists)
+        context.RegisterBars(group);
     c->singleGroup = 0;
     return c;
 }

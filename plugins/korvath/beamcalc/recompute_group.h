@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "plugins/korvath/beam_model/beam_span_model.h"
@@ -11,11 +12,15 @@ namespace korvath {
 
 class BeamCalcContext;
 class BeamRebarCalculator;
+class ZrdGroupRing;
 
 // `extraRanges`, when given, holds per span index the extra stirrup ranges that replace the
-// span's own. Null when the context has no calculator at that index.
+// span's own. The span's rings are merged into `ringGroups`, the beam's stirrup groups, when
+// given (new groups are owned by `ownerId`). Null when the context has no calculator at that
+// index.
 BeamRebarCalculator*
 RecomputeGroup(BeamCalcContext& context, int spanIndex, std::uint64_t ownerId,
-               const std::vector<std::vector<BeamSpanModel::ExtraStirrupRange>>* extraRanges);
+               const std::vector<std::vector<BeamSpanModel::ExtraStirrupRange>>* extraRanges,
+               std::vector<std::unique_ptr<ZrdGroupRing>>* ringGroups = nullptr);
 
 } // namespace korvath

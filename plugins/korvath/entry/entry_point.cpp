@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "plugins/korvath/beamcalc/auto_cite_identical_beams.h"
+#include "plugins/korvath/beamcalc/calculation_batch_record.h"
 #include "plugins/korvath/entry/korvath_module.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/entry_point.h"
@@ -48,8 +50,9 @@ int Dispatch(int code, void* argument)
         }
         break;
     case kCalculationEnd:
-        // STUB: the beams of a calculation batch are recomputed here once the beam entity
-        // and its calculator land (RecomputeBeams).
+        // Before the host commits the batch, so the citations go into its undo record.
+        if (argument != nullptr)
+            korvath::AutoCiteIdenticalBeams(*static_cast<korvath::CalculationBatchRecord*>(argument));
         break;
     default:
         break;

@@ -1,0 +1,34 @@
+// The floor caches prepared once per calculation batch.
+#include "plugins/korvath/beamcalc/prepare_roof_cache.h"
+
+#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beamcalc/floor_calc_caches.h"
+#include "plugins/korvath/model/host_access.h"
+
+namespace korvath {
+
+namespace {
+
+// The batch the caches were built for; used on the UI thread only.
+int& PreparedBatch() {
+    static int batch = 0;
+    return batch;
+}
+
+} // namespace
+
+void PrepareRoofCache(ZrdFoucs* beam, int batchId) {
+    if (beam == nullptr) return;
+    int& prepared = PreparedBatch();
+    // Caches emptied since (a settings reload drops them) are built again in the same batch.
+    if (batchId != 0 && batchId == prepared && ModuleFloorCalcCaches().floorId == beam->BlockId() &&
+        beam->BlockId() != 0)
+        return;
+    prepared = batchId;
+    // The floor caches keep a floor's records until another floor asks; between two batches
+    // the members may have moved, so a new batch always builds them again.
+    ClearFloorCalcCaches();
+    PrepareFloorCalcCaches(beam, OpenDatabase(), batchId != 0 ? beam->BlockId() : 0, batchId != 0);
+}
+
+} // namespace korvath

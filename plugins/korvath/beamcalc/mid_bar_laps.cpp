@@ -86,6 +86,10 @@ void BeamRebarCalculator::LapRows(BeamRebarCalculator* last, BeamRebarCalculator
             if (bar == nullptr || bar->vertices.size() < 2) continue;
             int laps[2] = {0, 0};
             bool noted = false;
+            // The end cut measures from the bar as it was laid: once the start lap has moved a
+            // two-point bar's first point outward, a line from there would miss the far support
+            // of a short span and leave the lap running out through it.
+            const sys::Point3d endInner = BarEnd{bar, false}.Inner();
             for (int s = 0; s < 2; ++s) {
                 const LapSide& side = sides[s];
                 const BarEnd e{bar, side.atStart};
@@ -103,8 +107,9 @@ void BeamRebarCalculator::LapRows(BeamRebarCalculator* last, BeamRebarCalculator
                     line = sys::Line3d(e.Point().Subtract(dir.Multiply(kArcLineLength)), dir);
                     reach = kArcLineLength;
                 } else {
-                    dir = e.Point().Subtract(e.Inner()).Normalized();
-                    line = sys::Line3d(e.Inner(), dir);
+                    const sys::Point3d inner = side.atStart ? e.Inner() : endInner;
+                    dir = e.Point().Subtract(inner).Normalized();
+                    line = sys::Line3d(inner, dir);
                     reach = static_cast<int>(length);
                 }
                 if (dir.LengthSquared() == 0.0) continue;

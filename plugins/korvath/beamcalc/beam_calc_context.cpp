@@ -220,6 +220,10 @@ int BeamCalcContext::Calculate(std::vector<std::unique_ptr<sys::Entity>>* barOut
         OutputBarGroups(GroupList(slot), barOutput, key, rowContext);
     OutputFixedBarGroups(GroupList(kSpacerSlot), fixedBars, key, rowContext);
     if (flags == -1 || (flags & 8) != 0) {
+        if (flags == -1 && ModuleBeamSettings().AddedStirrupsAtLaps() && barOutput != nullptr) {
+            MarkLapStretches(*barOutput);
+            CloseSpanMarks();
+        }
         first->CreateTransverseBars();
         first->HandOverTieGroups(flags);
         OutputBarGroups(GroupList(kHaunchSlot), barOutput, key, rowContext);
@@ -355,40 +359,6 @@ void BeamCalcContext::SpanRecordsOf(int spanNumber, std::vector<SpanRecord>* out
     if (out == nullptr) return;
     for (const SpanRecord& r : spanRecords) {
         if (r.spanNumber == spanNumber) out->push_back(r);
-    }
-}
-
-void BeamCalcContext::ClearSpanMarks() {
-    spanMarks.assign(calculators.size(), {});
-}
-
-void BeamCalcContext::CloseSpanMarks() {
-    // stub: the marked stretches are closed into the spans' marks with the stirrup labels.
-}
-
-void BeamCalcContext::MarkBarStretches(const sys::Point2d& a, const sys::Point2d& b) {
-    if (spanMarks.size() != calculators.size()) spanMarks.resize(calculators.size());
-    const sys::Point2d ab = b.Subtract(a);
-    const double abLength = ab.Length();
-    if (abLength <= 0.0) return;
-    const sys::Point2d abDir = ab.Divide(abLength);
-    for (std::size_t s = 0; s < calculators.size(); ++s) {
-        const BeamRebarCalculator& c = *calculators[s];
-        for (std::size_t i = 1; i < c.centreLine.size(); ++i) {
-            const sys::Point2d p = c.centreLine[i - 1];
-            const sys::Point2d pq = c.centreLine[i].Subtract(p);
-            const double pqLength = pq.Length();
-            if (pqLength <= 0.0) continue;
-            const sys::Point2d u = pq.Divide(pqLength);
-            if (u.Dot(abDir) < 0.9997) continue;
-            const sys::Point2d ap = a.Subtract(p);
-            const double across = std::abs(ap.x * u.y - ap.y * u.x);
-            if (across > c.section.width / 2.0) continue;
-            const double projection = ap.Dot(u);
-            const double from = std::max(0.0, projection);
-            const double to = std::min(pqLength, projection + abLength);
-            if (to > from) spanMarks[s].push_back({from, to - from});
-        }
     }
 }
 

@@ -90,7 +90,8 @@ void CalculateBuilding(benchmark::State& state, int floors, int beamsPerFloor) {
                 korvath::BeamCalcContext context(beam.get(), &scene.supports, 0);
                 std::vector<std::unique_ptr<sys::Entity>> bars, rings, groups, fixed;
                 context.Calculate(&bars, &rings, &groups, &fixed, nullptr, 1, -1);
-                entities += static_cast<std::int64_t>(bars.size() + rings.size() + groups.size() + fixed.size());
+                entities +=
+                    static_cast<std::int64_t>(bars.size() + rings.size() + groups.size() + fixed.size());
                 ++beams;
             }
         }
@@ -116,7 +117,8 @@ void BM_CalculateFullBuilding(benchmark::State& state) {
 bool FullBuildingAsked(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg.rfind("--benchmark_filter=", 0) == 0 && arg.find("FullBuilding") != std::string::npos) return true;
+        if (arg.rfind("--benchmark_filter=", 0) == 0 && arg.find("FullBuilding") != std::string::npos)
+            return true;
     }
     return false;
 }

@@ -41,7 +41,8 @@ void PrintTo(const EntitySeen& e, std::ostream* os) {
     for (const ItemSeen& i : e.items) {
         *os << " [";
         for (wchar_t c : i.name)
-            *os << (c < 128 ? std::string(1, static_cast<char>(c)) : "U+" + std::to_string(static_cast<int>(c)));
+            *os << (c < 128 ? std::string(1, static_cast<char>(c))
+                            : "U+" + std::to_string(static_cast<int>(c)));
         *os << " x" << i.bars << " " << i.length << " bends";
         for (int b : i.startBends)
             *os << " s" << b;
@@ -71,7 +72,8 @@ std::vector<EntitySeen> Seen(const std::vector<std::unique_ptr<sys::Entity>>& ou
         }
         EntitySeen s{g->kind, {}};
         for (const RebarShapeEdit& r : g->records) {
-            ItemSeen item{r.name, static_cast<int>(r.lines.size()), 0, Bends(r.startShape), Bends(r.endShape)};
+            ItemSeen item{r.name, static_cast<int>(r.lines.size()), 0, Bends(r.startShape),
+                          Bends(r.endShape)};
             for (std::size_t i = 0; i < r.lines.size(); ++i) {
                 const int length = static_cast<int>(PolylineLength3d(r.lines[i]));
                 if (i == 0) item.length = length;

@@ -150,7 +150,8 @@ TEST(CalcStretchMarks, LapsOfTheBarOutputGetExtraStirrupsWhenTheLabelAsks) {
         f.AddSpan(0, 15000);
         auto context = f.Context();
         std::vector<std::unique_ptr<sys::Entity>> bars;
-        ASSERT_EQ(context->Calculate(c.withOutput ? &bars : nullptr, nullptr, nullptr, nullptr, nullptr, 5, c.flags),
+        ASSERT_EQ(context->Calculate(c.withOutput ? &bars : nullptr, nullptr, nullptr, nullptr, nullptr, 5,
+                                     c.flags),
                   0);
         EXPECT_EQ(f.beam->spans[0].extraStirrupRanges, c.ranges);
         if (!c.zones.empty()) EXPECT_EQ(ZonesOf(*context->calculators[0]), c.zones);
@@ -165,7 +166,8 @@ TEST(CalcStretchMarks, LapsOfTheBarOutputGetExtraStirrupsWhenTheLabelAsks) {
 // On two spans the second span's laps lie at the same places of its own zones.
 TEST(CalcStretchMarks, MidSpanLapsGetAnExtraZone) {
     const std::vector<Zone> plain{{0, 900, 1}, {900, 3600, 0}, {4500, 900, 1}};
-    const std::vector<Zone> lapped{{0, 900, 1}, {900, 900, 4}, {1800, 1800, 0}, {3600, 900, 4}, {4500, 900, 1}};
+    const std::vector<Zone> lapped{
+        {0, 900, 1}, {900, 900, 4}, {1800, 1800, 0}, {3600, 900, 4}, {4500, 900, 1}};
     for (const int spans : {1, 2}) {
         for (const std::uint8_t label : {std::uint8_t{0}, std::uint8_t{1}}) {
             SCOPED_TRACE(::testing::Message() << spans << " spans, label " << int{label});

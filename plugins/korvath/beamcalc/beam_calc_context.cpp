@@ -172,11 +172,12 @@ void BeamCalcContext::JoinSpans() {
         c->station.end = c->station.start + static_cast<std::int32_t>(c->GroupLength());
 }
 
-int BeamCalcContext::Calculate(std::vector<std::unique_ptr<sys::Entity>>* barOutput,
-                               std::vector<std::unique_ptr<sys::Entity>>* ringOutput,
-                               std::vector<std::unique_ptr<sys::Entity>>* groupOutput,
-                               std::vector<std::unique_ptr<sys::Entity>>* fixedBars,
-                               std::vector<BeamBar*>* created, std::uint64_t key, int flags) {
+int BeamCalcContext::Calculate(
+    std::vector<std::unique_ptr<sys::Entity>>* barOutput,
+    std::vector<std::unique_ptr<sys::Entity>>* ringOutput,
+    std::vector<std::unique_ptr<sys::Entity>>* groupOutput,
+    std::vector<std::unique_ptr<sys::Entity>>* fixedBars, std::vector<BeamBar*>* created, std::uint64_t key,
+    int flags, const std::vector<std::vector<BeamSpanModel::ExtraStirrupRange>>* extraRanges) {
     (void)ringOutput;
     (void)created;
     if (beam == nullptr) return 0;
@@ -220,9 +221,16 @@ int BeamCalcContext::Calculate(std::vector<std::unique_ptr<sys::Entity>>* barOut
         OutputBarGroups(GroupList(slot), barOutput, key, rowContext);
     OutputFixedBarGroups(GroupList(kSpacerSlot), fixedBars, key, rowContext);
     if (flags == -1 || (flags & 8) != 0) {
-        if (flags == -1 && ModuleBeamSettings().AddedStirrupsAtLaps() && barOutput != nullptr) {
-            MarkLapStretches(*barOutput);
-            CloseSpanMarks();
+        if (ModuleBeamSettings().AddedStirrupsAtLaps()) {
+            if (flags == -1) {
+                if (barOutput != nullptr) MarkLapStretches(*barOutput);
+                CloseSpanMarks();
+            } else if (extraRanges != nullptr) {
+                for (std::size_t i = 0; i < calculators.size() && i < extraRanges->size(); ++i) {
+                    if (calculators[i]->span != nullptr)
+                        calculators[i]->span->extraStirrupRanges = (*extraRanges)[i];
+                }
+            }
         }
         first->CreateTransverseBars();
         first->HandOverTieGroups(flags);

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "plugins/korvath/beam_model/beam_span_model.h"
 #include "plugins/korvath/beam_model/slope_line.h"
 #include "plugins/korvath/beamcalc/bar_run_list.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
@@ -75,11 +76,15 @@ public:
     // Runs the steps. flags -1 everything, bit 0 top bars, bit 1 bottom bars, bit 3 stirrups
     // and hangers. The outputs receive new rebar entities; each may be null. 1 when the beam
     // is refused (not straight and following a roof), else 0.
+    // `extraRanges`, per span index, are the stretches that get added stirrups at laps when
+    // only part of the bars is computed (the beam rebar editor measures them on its rows);
+    // a calculation of everything marks the laps of its own bar output instead.
     int Calculate(std::vector<std::unique_ptr<sys::Entity>>* barOutput,
                   std::vector<std::unique_ptr<sys::Entity>>* ringOutput,
                   std::vector<std::unique_ptr<sys::Entity>>* groupOutput,
                   std::vector<std::unique_ptr<sys::Entity>>* fixedBars, std::vector<BeamBar*>* created,
-                  std::uint64_t key, int flags);
+                  std::uint64_t key, int flags,
+                  const std::vector<std::vector<BeamSpanModel::ExtraStirrupRange>>* extraRanges = nullptr);
     // Every span reset, the group lists emptied and every bar and scratch entity freed.
     void Reset();
     // Before each calculation: stirrup extensions cleared, groups emptied, all bars freed.

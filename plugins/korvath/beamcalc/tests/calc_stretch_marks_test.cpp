@@ -158,6 +158,43 @@ TEST(CalcStretchMarks, LapsOfTheBarOutputGetExtraStirrupsWhenTheLabelAsks) {
     }
 }
 
+// A calculation of part of the bars (stirrups only) takes the stretches it is given per span
+// (the editor measures them on its rows) when the label asks for added stirrups at laps; a
+// calculation of everything marks its own output instead and ignores them. KL1 on 600
+// columns 6000 apart, zones of L 5400 as below: the mid-span laps give extra zones [900,
+// 1800) and [3600, 4500), and the given stretch [1500, 2000) lengthens the first to 2000.
+TEST(CalcStretchMarks, GivenStretchesServeAPartialCalculation) {
+    struct Case {
+        const char* name;
+        std::uint8_t label;
+        int flags;
+        std::vector<Range> ranges;
+        std::vector<Zone> zones;
+    };
+    const std::vector<Zone> plain{{0, 900, 1}, {900, 3600, 0}, {4500, 900, 1}};
+    const Case cases[] = {
+        {"stirrups only, label bit 0 set",
+         0x01,
+         8,
+         {{1500, 500}},
+         {{0, 900, 1}, {900, 1100, 4}, {2000, 1600, 0}, {3600, 900, 4}, {4500, 900, 1}}},
+        {"stirrups only, label bit 0 clear", 0x00, 8, {}, plain},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalcBeamFixture f;
+        ModuleBeamSettings().label = c.label;
+        f.ColumnAt(0);
+        f.ColumnAt(6000);
+        f.AddSpan(0, 6000);
+        auto context = f.Context();
+        const std::vector<std::vector<Range>> given{{{1500, 500}}};
+        ASSERT_EQ(context->Calculate(nullptr, nullptr, nullptr, nullptr, nullptr, 5, c.flags, &given), 0);
+        EXPECT_EQ(f.beam->spans[0].extraStirrupRanges, c.ranges);
+        EXPECT_EQ(ZonesOf(*context->calculators[0]), c.zones);
+    }
+}
+
 // KL1 between 600 columns 6000 apart: the mid-span top row laps 1400 with the support rows,
 // x 700..2100 and 3900..5300, 400..1800 and 3600..5000 of the span's zones (L 5400: dense
 // [0, 900), normal [900, 4500), dense [4500, 5400)). With the label's bit 0 each lap gets an

@@ -176,7 +176,8 @@ int BeamCalcContext::Calculate(std::vector<std::unique_ptr<sys::Entity>>* barOut
                                std::vector<std::unique_ptr<sys::Entity>>* ringOutput,
                                std::vector<std::unique_ptr<sys::Entity>>* groupOutput,
                                std::vector<std::unique_ptr<sys::Entity>>* fixedBars, CreatedHangers* created,
-                               std::uint64_t key, int flags) {
+                               std::uint64_t key, int flags,
+                               const std::vector<std::vector<BeamSpanModel::ExtraStirrupRange>>* extraRanges) {
     if (beam == nullptr) return 0;
     if (OptionBit0() && OptionBit1()) return 1;
     Reset();
@@ -218,6 +219,17 @@ int BeamCalcContext::Calculate(std::vector<std::unique_ptr<sys::Entity>>* barOut
         OutputBarGroups(GroupList(slot), barOutput, key, rowContext);
     OutputFixedBarGroups(GroupList(kSpacerSlot), fixedBars, key, rowContext);
     if (flags == -1 || (flags & 8) != 0) {
+        if (ModuleBeamSettings().AddedStirrupsAtLaps()) {
+            if (flags == -1) {
+                if (barOutput != nullptr) MarkLapStretches(*barOutput);
+                CloseSpanMarks();
+            } else if (extraRanges != nullptr) {
+                for (std::size_t i = 0; i < calculators.size() && i < extraRanges->size(); ++i) {
+                    if (calculators[i]->span != nullptr)
+                        calculators[i]->span->extraStirrupRanges = (*extraRanges)[i];
+                }
+            }
+        }
         first->CreateTransverseBars(created, key);
         first->HandOverTieGroups(flags);
         OutputBarGroups(GroupList(kHaunchSlot), barOutput, key, rowContext);
@@ -353,40 +365,6 @@ void BeamCalcContext::SpanRecordsOf(int spanNumber, std::vector<SpanRecord>* out
     if (out == nullptr) return;
     for (const SpanRecord& r : spanRecords) {
         if (r.spanNumber == spanNumber) out->push_back(r);
-    }
-}
-
-void BeamCalcContext::ClearSpanMarks() {
-    spanMarks.assign(calculators.size(), {});
-}
-
-void BeamCalcContext::CloseSpanMarks() {
-    // stub: the marked stretches are closed into the spans' marks with the stirrup labels.
-}
-
-void BeamCalcContext::MarkBarStretches(const sys::Point2d& a, const sys::Point2d& b) {
-    if (spanMarks.size() != calculators.size()) spanMarks.resize(calculators.size());
-    const sys::Point2d ab = b.Subtract(a);
-    const double abLength = ab.Length();
-    if (abLength <= 0.0) return;
-    const sys::Point2d abDir = ab.Divide(abLength);
-    for (std::size_t s = 0; s < calculators.size(); ++s) {
-        const BeamRebarCalculator& c = *calculators[s];
-        for (std::size_t i = 1; i < c.centreLine.size(); ++i) {
-            const sys::Point2d p = c.centreLine[i - 1];
-            const sys::Point2d pq = c.centreLine[i].Subtract(p);
-            const double pqLength = pq.Length();
-            if (pqLength <= 0.0) continue;
-            const sys::Point2d u = pq.Divide(pqLength);
-            if (u.Dot(abDir) < 0.9997) continue;
-            const sys::Point2d ap = a.Subtract(p);
-            const double across = std::abs(ap.x * u.y - ap.y * u.x);
-            if (across > c.section.width / 2.0) continue;
-            const double projection = ap.Dot(u);
-            const double from = std::max(0.0, projection);
-            const double to = std::min(pqLength, projection + abLength);
-            if (to > from) spanMarks[s].push_back({from, to - from});
-        }
     }
 }
 

@@ -5,6 +5,7 @@
 //
 //   beam_calc_context.cpp              construction, joining of spans, calculation, reset
 //   beam_calc_context_supports.cpp     support search at span ends, slab and level queries
+//   beam_calc_context_marks.cpp        stretches of the spans that get extra stirrups
 //   floor_calc_caches.cpp              the module-wide caches of one floor
 #pragma once
 
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "plugins/korvath/beam_model/beam_span_model.h"
 #include "plugins/korvath/beam_model/slope_line.h"
 #include "plugins/korvath/beamcalc/bar_run_list.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
@@ -39,12 +41,6 @@ struct SpanRecord {
     std::int32_t spanNumber = 0;
     std::int32_t start = 0;
     std::int32_t length = 0;
-};
-
-// One stretch of a span along which a bar runs: start and length along the span.
-struct SpanStretch {
-    double start = 0.0;
-    double length = 0.0;
 };
 
 // The absolute difference of a support piece's two levels; 0 when either is not known.
@@ -86,11 +82,15 @@ public:
     // and hangers. The outputs receive new rebar entities; each may be null, and without
     // `created` no hanger bars are made. 1 when the beam is refused (not straight and
     // following a roof), else 0.
+    // `extraRanges`, per span index, are the stretches that get added stirrups at laps when
+    // only part of the bars is computed (the beam rebar editor measures them on its rows);
+    // a calculation of everything marks the laps of its own bar output instead.
     int Calculate(std::vector<std::unique_ptr<sys::Entity>>* barOutput,
                   std::vector<std::unique_ptr<sys::Entity>>* ringOutput,
                   std::vector<std::unique_ptr<sys::Entity>>* groupOutput,
                   std::vector<std::unique_ptr<sys::Entity>>* fixedBars, CreatedHangers* created,
-                  std::uint64_t key, int flags);
+                  std::uint64_t key, int flags,
+                  const std::vector<std::vector<BeamSpanModel::ExtraStirrupRange>>* extraRanges = nullptr);
     // Every span reset, the group lists emptied and every bar and scratch entity freed.
     void Reset();
     // Before each calculation: stirrup extensions cleared, groups emptied, all bars freed.
@@ -120,9 +120,16 @@ public:
     void MarkBeam();
     void LevelRange(int* max, int* min) const;
     void SpanRecordsOf(int spanNumber, std::vector<SpanRecord>* out) const;
+    // ---- Stretches that get extra stirrups (beam_calc_context_marks.cpp) ----
+    // The marks are the spans' extra stirrup ranges, measured along each calculator's
+    // centre line from its first point.
     void ClearSpanMarks();
+    // Sorts and merges the marks of every span.
     void CloseSpanMarks();
+    // Marks, on every span that the plan segment a-b runs along, the stretch it covers.
     void MarkBarStretches(const sys::Point2d& a, const sys::Point2d& b);
+    // Marks the lap regions of the top and bottom bar entities of a bar output.
+    void MarkLapStretches(const std::vector<std::unique_ptr<sys::Entity>>& barOutput);
     void RegroupBarRuns(bool top);
     static void SortRunsByKey(std::vector<BarRun>& runs);
 
@@ -173,8 +180,6 @@ public:
     // The support records searched at span ends: the module's floor cache unless a caller
     // handed its own list. Not owned.
     const BeamSupportList* supports = nullptr;
-    // Per span: the stretches marked by MarkBarStretches.
-    std::vector<std::vector<SpanStretch>> spanMarks;
     // What naming and grouping the handed-over rows read of the calculators; filled by
     // Calculate once the spans are set up.
     RowContext rowContext;

@@ -3,6 +3,8 @@
 // them there. Each mid bar is extended at such a cut by the lap length; when the lap would run
 // past the support's far face (less the cover), it stops there and is bent down 15d instead.
 // Foundation beams, whose main bars lie at the bottom, lap their bottom mid bars the same way.
+// With the setting for added stirrups at laps, each lap gets a stirrup zone of its own.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -53,6 +55,31 @@ struct LapSide {
     bool atStart;
 };
 
+// How far along a polyline the point's foot lies; before its start or past its end the first
+// or last segment is taken on, so that the answer is negative or beyond the length there.
+double AlongLine(const std::vector<sys::Point2d>& line, const sys::Point2d& point) {
+    double best = 0.0;
+    double bestGap = -1.0;
+    double before = 0.0;
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const sys::Point2d d = line[i].Subtract(line[i - 1]);
+        const double length = d.Length();
+        if (length <= 0.0) continue;
+        const sys::Point2d u = d.Divide(length);
+        const sys::Point2d offset = point.Subtract(line[i - 1]);
+        double t = offset.Dot(u);
+        if (i > 1) t = std::max(t, 0.0);
+        if (i + 1 < line.size()) t = std::min(t, length);
+        const double gap = offset.Subtract(u.Multiply(t)).Length();
+        if (bestGap < 0.0 || gap < bestGap) {
+            bestGap = gap;
+            best = before + t;
+        }
+        before += length;
+    }
+    return best;
+}
+
 } // namespace
 
 void BeamRebarCalculator::LapMidBars() {
@@ -86,6 +113,10 @@ void BeamRebarCalculator::LapRows(BeamRebarCalculator* last, BeamRebarCalculator
             if (bar == nullptr || bar->vertices.size() < 2) continue;
             int laps[2] = {0, 0};
             bool noted = false;
+            // The end cut measures from the bar as it was laid: once the start lap has moved a
+            // two-point bar's first point outward, a line from there would miss the far support
+            // of a short span and leave the lap running out through it.
+            const sys::Point3d endInner = BarEnd{bar, false}.Inner();
             for (int s = 0; s < 2; ++s) {
                 const LapSide& side = sides[s];
                 const BarEnd e{bar, side.atStart};
@@ -103,8 +134,9 @@ void BeamRebarCalculator::LapRows(BeamRebarCalculator* last, BeamRebarCalculator
                     line = sys::Line3d(e.Point().Subtract(dir.Multiply(kArcLineLength)), dir);
                     reach = kArcLineLength;
                 } else {
-                    dir = e.Point().Subtract(e.Inner()).Normalized();
-                    line = sys::Line3d(e.Inner(), dir);
+                    const sys::Point3d inner = side.atStart ? e.Inner() : endInner;
+                    dir = e.Point().Subtract(inner).Normalized();
+                    line = sys::Line3d(inner, dir);
                     reach = static_cast<int>(length);
                 }
                 if (dir.LengthSquared() == 0.0) continue;
@@ -153,9 +185,18 @@ void BeamRebarCalculator::LapRows(BeamRebarCalculator* last, BeamRebarCalculator
                     laps[s] = lap;
                     noted = true;
                 } else {
+                    // The zone covers the lap: from the moved start point, or from the end point
+                    // before it moves, on into the span.
+                    const sys::Point3d zoneStart = side.atStart ? e.Point().Add(dir.Multiply(lap)) : e.Point();
                     e.Point() = e.Point().Add(dir.Multiply(lap));
-                    // stub: the extra stirrup range over the lap (settings' label bit 0) is marked
-                    // here once the stirrup zones keep extra ranges.
+                    if (settings.AddedStirrupsAtLaps()) {
+                        // The group's station start plus the distance along its centre line as
+                        // it lies now, moved onto the supports: the measure of its zones.
+                        std::vector<sys::Point2d> groupLine;
+                        AppendGroupCentreLine(groupLine);
+                        const double along = AlongLine(groupLine, {zoneStart.x, zoneStart.y});
+                        MarkExtraRange(station.start + static_cast<int>(std::lround(along)), lap, false);
+                    }
                 }
             }
             if (noted && span != nullptr) {

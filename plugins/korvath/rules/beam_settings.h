@@ -277,6 +277,8 @@ public:
     // Which of `count` ties are set; `n` the high nibble of the label byte.
     void TiePattern(int count, int limit, std::vector<std::uint8_t>* flags, int* n) const;
     bool HasTiePattern() const { return label > 15 && (label & 0x08) != 0; }
+    // Bit 0 of the label byte: stirrups are added over the laps of the longitudinal bars.
+    bool AddedStirrupsAtLaps() const { return (label & 0x01) != 0; }
     void SelectBeamMouthHangerBars(const FloorBeamSettings& floor, int sectionHeight, int value,
                                    JunctionHangerSettings* out) const;
     void PickTieBarEntry(int value, RebarSpec* out) const;

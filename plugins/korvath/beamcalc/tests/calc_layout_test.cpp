@@ -45,30 +45,6 @@ TEST(CalcLayout, BarsOfAnArcSpanFollowTheArc) {
     EXPECT_NEAR(std::abs(std::abs(angle) - std::acos(-1.0)), 1.0 / 3.0, 1e-6);
 }
 
-TEST(CalcLayout, BarStretchesAreMarkedOnTheSpansTheyRunAlong) {
-    CalcBeamFixture f;
-    f.ColumnAt(0);
-    f.AddSpan(0, 5700);
-    f.ColumnAt(6000);
-    f.AddSpan(6300, 12000);
-    f.ColumnAt(12000);
-    auto context = f.Context();
-    context->ClearSpanMarks();
-    // Along the beam, 100 off its axis, from x 1000 to x 8000.
-    context->MarkBarStretches({1000, 100}, {8000, 100});
-    // Across the beam: marks nothing.
-    context->MarkBarStretches({2000, -1000}, {2000, 1000});
-    // Beside the beam, farther than half the width: marks nothing.
-    context->MarkBarStretches({1000, 200}, {8000, 200});
-    ASSERT_EQ(context->spanMarks.size(), 2u);
-    ASSERT_EQ(context->spanMarks[0].size(), 1u);
-    EXPECT_DOUBLE_EQ(context->spanMarks[0][0].start, 700);
-    EXPECT_DOUBLE_EQ(context->spanMarks[0][0].length, 5400 - 700);
-    ASSERT_EQ(context->spanMarks[1].size(), 1u);
-    EXPECT_DOUBLE_EQ(context->spanMarks[1][0].start, 0);
-    EXPECT_DOUBLE_EQ(context->spanMarks[1][0].length, 8000 - 6300);
-}
-
 TEST(CalcLayout, TopRunsRegroupByRowKeepingThroughRunsFirst) {
     CalcBeamFixture f;
     f.ColumnAt(0);

@@ -319,6 +319,31 @@ TEST_F(BeamSettingsFileTest, ReadingDefaultsAndLegacyWords)
     EXPECT_FALSE(s.SteelColumnConnection(2));
 }
 
+// The label byte: absent it reads 0; its bit 0 asks for added stirrups at laps.
+TEST_F(BeamSettingsFileTest, LabelByteAndItsLapStirrupBit)
+{
+    struct Case {
+        const wchar_t* file;
+        int label;
+        bool lapStirrups;
+    };
+    const Case cases[] = {
+        {L"<梁设置><设置一 筋角=\"15\"/></梁设置>", 0, false},
+        {L"<梁设置><设置一 标签=\"1\"/></梁设置>", 1, true},
+        {L"<梁设置><设置一 标签=\"45\"/></梁设置>", 45, true},
+        {L"<梁设置><设置一 标签=\"48\"/></梁设置>", 48, false},
+    };
+    for (const Case& c : cases) {
+        WriteFile(c.file);
+        // A value left from an earlier project does not survive a file without the byte.
+        BeamSettings s;
+        s.label = 0x2D;
+        ASSERT_EQ(LoadBeamSettingsFile(path_, &s, &floors_), SettingsLoad::kLoaded);
+        EXPECT_EQ(s.label, c.label);
+        EXPECT_EQ(s.AddedStirrupsAtLaps(), c.lapStirrups);
+    }
+}
+
 TEST_F(BeamSettingsFileTest, LayersAndFloors)
 {
     WriteFile(L"<梁设置><梁线图层><L>A</L><X>B</X><L>A</L></梁线图层>"

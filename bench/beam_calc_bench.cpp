@@ -1,0 +1,138 @@
+// Beam rebar calculation speed: a synthetic building whose floors each hold KL beams of one to
+// four spans on 600 columns, every beam computed through the calculation into its bar, ring
+// and tie entities, reported in beams per second. The support search of each beam looks
+// through all columns of its floor, as the floor cache holds them in the batch.
+// The calculation's caches are module-wide and unguarded (one calculation at a time on the UI
+// thread), so the batch cannot run beams in parallel and there is no threaded run.
+// The default run computes a small building; BM_CalculateFullBuilding (30 floors of 1 000
+// beams) is long and runs only when asked for by name
+// (--benchmark_filter=BM_CalculateFullBuilding).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "plugins/korvath/beam/beam_kind.h"
+#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beamcalc/beam_calc_context.h"
+#include "plugins/korvath/model/tests/host_doubles.h"
+#include "plugins/korvath/rules/beam_settings.h"
+#include "plugins/korvath/rules/tests/fake_rule_host.h"
+#include "plugins/korvath/supports/tests/support_member_double.h"
+#include "tolvek/sys/entity/entity.h"
+
+namespace {
+
+using korvath::testing::SupportScene;
+
+constexpr int kStorey = 3300;
+constexpr double kSpan = 6000;
+// Beams lie this far apart across, so that their columns never meet.
+constexpr double kBeamPitch = 2000;
+
+// The columns of one floor: beam i runs along y = i × pitch over 1 + i % 4 spans.
+int SpansOf(int beam) {
+    return 1 + beam % 4;
+}
+
+void AddColumns(SupportScene& scene, int beams) {
+    for (int i = 0; i < beams; ++i) {
+        const double y = i * kBeamPitch;
+        for (int c = 0; c <= SpansOf(i); ++c) {
+            const double x = c * kSpan;
+            scene.Column(x - 300, y - 300, x + 300, y + 300, 0, kStorey);
+        }
+    }
+}
+
+// KL 300x600 with top 2C25, bottom 4C25, side bars G4C12 and C8 stirrups; its spans drawn
+// between the column faces.
+std::unique_ptr<korvath::ZrdFoucs> MakeBeam(int index) {
+    auto beam = std::make_unique<korvath::ZrdFoucs>();
+    beam->SetBlockHandle(10);
+    korvath::notation::BeamNotation& n = beam->notation;
+    n.Kind = korvath::kBeamKindKL;
+    n.NameText = L"KL" + std::to_wstring(index + 1);
+    n.Section.Set(300, 600);
+    n.Stirrups.Set(korvath::RebarSpec{3, 8}, korvath::RebarSpec{}, 100, 200, 2);
+    n.TopBars = L"2C25";
+    n.BottomBars = L"4C25";
+    n.SideBars.SetCount(3, 12, 4, false);
+    const double y = index * kBeamPitch;
+    const int spans = SpansOf(index);
+    for (int s = 0; s < spans; ++s) {
+        const double x0 = s * kSpan + (s > 0 ? 300 : 0);
+        const double x1 = (s + 1) * kSpan - (s + 1 < spans ? 300 : 0);
+        beam->AppendSpan(korvath::BeamSpanModel(sys::Point2d(x0, y), sys::Point2d(x1, y)));
+    }
+    return beam;
+}
+
+void CalculateBuilding(benchmark::State& state, int floors, int beamsPerFloor) {
+    korvath::testing::HostFixture host;
+    host.floor.storeyHeight = kStorey;
+    host.floor.bottomElevation = 0;
+    korvath::testing::ScopedFakeRuleHost rules;
+    const korvath::BeamSettings saved = korvath::ModuleBeamSettings();
+    korvath::ModuleBeamSettings() = korvath::BeamSettings();
+    // Every floor of the synthetic building has the same plan, so one floor's columns serve
+    // them all.
+    SupportScene scene;
+    AddColumns(scene, beamsPerFloor);
+
+    std::int64_t beams = 0;
+    std::int64_t entities = 0;
+    for (auto _ : state) {
+        for (int f = 0; f < floors; ++f) {
+            for (int i = 0; i < beamsPerFloor; ++i) {
+                std::unique_ptr<korvath::ZrdFoucs> beam = MakeBeam(i);
+                korvath::BeamCalcContext context(beam.get(), &scene.supports, 0);
+                std::vector<std::unique_ptr<sys::Entity>> bars, rings, groups, fixed;
+                context.Calculate(&bars, &rings, &groups, &fixed, nullptr, 1, -1);
+                entities +=
+                    static_cast<std::int64_t>(bars.size() + rings.size() + groups.size() + fixed.size());
+                ++beams;
+            }
+        }
+    }
+    korvath::ModuleBeamSettings() = saved;
+    state.counters["beams/s"] = benchmark::Counter(static_cast<double>(beams), benchmark::Counter::kIsRate);
+    state.counters["entities/beam"] =
+        benchmark::Counter(beams == 0 ? 0.0 : static_cast<double>(entities) / static_cast<double>(beams));
+}
+
+// A few floors of a few hundred beams: the default run.
+void BM_CalculateBuilding(benchmark::State& state) {
+    CalculateBuilding(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+}
+BENCHMARK(BM_CalculateBuilding)->ArgNames({"floors", "beams"})->Args({2, 200})->Unit(benchmark::kMillisecond);
+
+// The full building: 30 floors of 1 000 beams, one pass.
+void BM_CalculateFullBuilding(benchmark::State& state) {
+    CalculateBuilding(state, 30, 1000);
+}
+
+// Registered only when the filter names it, so that the default run stays short.
+bool FullBuildingAsked(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--benchmark_filter=", 0) == 0 && arg.find("FullBuilding") != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (FullBuildingAsked(argc, argv))
+        benchmark::RegisterBenchmark("BM_CalculateFullBuilding", BM_CalculateFullBuilding)
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -198,7 +198,7 @@ public:
     // become the mark's.
     void FindOrAddMark(int position, int width, bool automatic, ZrdFoucs* beam, RebarSpecN hangerBars);
     // Fills the mark's additional stirrups from the rules for the stirrup spacing in force
-    // at its position; a buffer flag of 127 asks for the hanger bars' angle, default spec
+    // at its position; a buffer flag of 127 asks for the hanger bars' angle, default grade and diameter
     // and text as well.
     void CompleteMark(ZrdFoucs* beam, JunctionHangerSettings buffer, SpanMark& mark);
     // Completes every mark again, asking for hanger bars where a mark has them.

@@ -25,7 +25,7 @@ constexpr int kArcLineLength = 200;
 // Partners whose positions across the beam differ by less than this are taken at once.
 constexpr double kSameAcross = 3.0;
 
-// The spec the lap rule works with: the bar's own, or its partner's when the partner (the
+// The grade and diameter the lap rule works with: the bar's own, or its partner's when the partner (the
 // support bar of the same row at this cut, nearest across the beam) is thinner. The support
 // bars carry their group's position code at both ends.
 RebarSpec LapSpec(const BeamBar& bar, const BarGroup& partners, std::size_t row, bool atStart) {

@@ -15,8 +15,8 @@ public:
     // A text and where along the span its origin lies.
     using Candidate = std::pair<double, CadTextPick*>;
 
-    // The count and spec of the nearest unassigned text within 1500 of the position, which
-    // is then marked assigned; an empty spec when there is none.
+    // The count, grade and diameter of the nearest unassigned text within 1500 of the position, which
+    // is then marked assigned; an empty one when there is none.
     static RebarSpecN TakeSpec(double position, const std::vector<Candidate>& texts);
 };
 

@@ -292,7 +292,7 @@ TEST_F(BeamBatch, CachesEmptiedWithinABatchAreBuiltAgain) {
     EXPECT_EQ(b.rebarIds.size(), a.rebarIds.size());
 }
 
-// Locked: nothing changes. Incomplete (no stirrup spec): the error colour wins over the
+// Locked: nothing changes. Incomplete (no stirrup grade and diameter): the error colour wins over the
 // computed one although bars were made. Nothing made: the default colour.
 TEST_F(BeamBatch, LockedBeamsKeepTheirRebarAndIncompleteOnesShowTheErrorColour) {
     Column(0);

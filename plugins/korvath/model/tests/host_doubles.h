@@ -287,7 +287,9 @@ public:
         out[0] = L'\0';
         return false;
     }
-    std::int32_t GetEditionTag() override { return 0; }
+    // Four characters, the first in the low byte; "m001" is the formwork edition.
+    std::int32_t editionTag = 0;
+    std::int32_t GetEditionTag() override { return editionTag; }
     std::int32_t ShowMessage(const wchar_t*, const wchar_t*, std::int32_t) override { return 0; }
     void AddSettingsPage(sys::SettingClass*) override {}
     LRESULT ShowPrompt(const wchar_t*) override { return 0; }

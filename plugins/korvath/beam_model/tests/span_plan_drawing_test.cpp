@@ -241,5 +241,19 @@ TEST_F(SpanPlanDrawing, ArcSpanDrawsTwoOffsetEdgesAndTheirEnds)
     EXPECT_TRUE(sink.CallsOf("DrawPolyline").empty());
 }
 
+TEST_F(SpanPlanDrawing, MarkOffTheSpanAndSpanOfOnePointDrawNoTexts)
+{
+    AddMark(7000, 250, true); // beyond the 6000 of the span: a mark read from a damaged record
+    SpanDrawingSink sink = Draw(sys::kDrawKindScreen);
+    EXPECT_TRUE(sink.Segments(10.0).empty());
+    EXPECT_EQ(sink.Find(L"3"), nullptr);
+
+    span->centreLine.resize(1);
+    span->ResetCaches();
+    sink = Draw(sys::kDrawKindCad, false, 70);
+    EXPECT_TRUE(sink.drawn.empty());
+    EXPECT_EQ(sink.layers, std::vector<std::wstring>{L"Layer:梁边线"});
+}
+
 } // namespace
 } // namespace korvath

@@ -20,6 +20,8 @@ namespace korvath {
 
 namespace {
 
+using span_drawing::Anchor;
+using span_drawing::AnchorOf;
 using span_drawing::AngleOf;
 using span_drawing::At;
 using span_drawing::kWidthFactor;
@@ -41,18 +43,6 @@ constexpr double kFormworkLeaderCut = 370.0;
 const wchar_t* const kTopPlaceholder = L"上中原位";
 const wchar_t* const kBottomPlaceholder = L"下中原位";
 const wchar_t* const kSupportPlaceholder = L"支座原位";
-
-struct Anchor {
-    sys::Point2d p;
-    sys::Point2d d;
-    sys::Point2d n; // d turned 90° counter-clockwise
-};
-
-Anchor AnchorOf(const sys::Line2d& line)
-{
-    const sys::Point2d d = line.Direction();
-    return {line.Origin(), d, d.Perpendicular()};
-}
 
 // One in-situ note: under its key, its value in green or the placeholder in grey.
 void DrawNote(sys::WorldDraw* draw, std::uint32_t key, const sys::Point2d& at, const sys::Point2d& direction,

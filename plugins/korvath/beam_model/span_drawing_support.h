@@ -1,5 +1,6 @@
 // Small pieces the span drawings share: the pen from a COLORREF-style word, 2D points as
-// text positions, direction angles and the CAD layer selection of the export sink.
+// text positions, label anchors, direction angles and the CAD layer selection of the export
+// sink.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/export/cad_layer_key.h"
+#include "tolvek/sys/geometry/line2d.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
 
@@ -23,6 +25,20 @@ inline void SetPen(sys::WorldDraw* draw, std::uint32_t colour)
 }
 
 inline sys::Point3d At(const sys::Point2d& p) { return {p.x, p.y, 0.0}; }
+
+// A label anchor of a span: its point, its unit direction and that turned 90° counter-
+// clockwise (the side the top texts go to).
+struct Anchor {
+    sys::Point2d p;
+    sys::Point2d d;
+    sys::Point2d n;
+};
+
+inline Anchor AnchorOf(const sys::Line2d& line)
+{
+    const sys::Point2d d = line.Direction();
+    return {line.Origin(), d, d.Perpendicular()};
+}
 
 inline float AngleOf(const sys::Point2d& direction) { return static_cast<float>(direction.Angle()); }
 

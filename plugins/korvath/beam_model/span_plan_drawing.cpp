@@ -15,6 +15,8 @@ namespace korvath {
 
 namespace {
 
+using span_drawing::Anchor;
+using span_drawing::AnchorOf;
 using span_drawing::AngleOf;
 using span_drawing::At;
 using span_drawing::kWidthFactor;
@@ -31,18 +33,6 @@ constexpr int kNoteOffset = 20;
 constexpr double kFormworkLeaderCut = 370.0;
 // The editable field of the beam's number in the drawing.
 constexpr std::uint64_t kNumberField = 2;
-
-struct Anchor {
-    sys::Point2d p;
-    sys::Point2d d;
-    sys::Point2d n;
-};
-
-Anchor AnchorOf(const sys::Line2d& line)
-{
-    const sys::Point2d d = line.Direction();
-    return {line.Origin(), d, d.Perpendicular()};
-}
 
 void DrawNote(sys::WorldDraw* draw, const std::wstring& text, const sys::Point2d& at, const sys::Point2d& direction,
               int alignment)

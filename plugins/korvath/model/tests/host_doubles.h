@@ -263,6 +263,8 @@ class FakeApplication final : public sys::Application {
 public:
     sys::Document* document = nullptr;
     std::map<std::string, void*> data;
+    // The first byte 'm' makes the formwork edition.
+    std::int32_t editionTag = 0;
 
     sys::Document* GetDocument() override { return document; }
     bool RegisterCommand(const char*, sys::CommandFunction) override { return false; }
@@ -287,8 +289,6 @@ public:
         out[0] = L'\0';
         return false;
     }
-    // Four characters, the first in the low byte; "m001" is the formwork edition.
-    std::int32_t editionTag = 0;
     std::int32_t GetEditionTag() override { return editionTag; }
     std::int32_t ShowMessage(const wchar_t*, const wchar_t*, std::int32_t) override { return 0; }
     void AddSettingsPage(sys::SettingClass*) override {}

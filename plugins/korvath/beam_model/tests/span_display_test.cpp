@@ -231,9 +231,9 @@ TEST_F(SpanDisplay, MarksCarryTheirCountAndHangerKeys)
     std::vector<std::pair<std::uint64_t, std::wstring>> keyed;
     for (const DrawnText& t : sink.drawn)
         if (t.key >= 0x1F0000) keyed.emplace_back(t.key, t.text);
-    const std::wstring spec = L"2" + std::wstring(1, wchar_t(129 + 3)) + L"16";
+    const std::wstring hangerText = L"2" + std::wstring(1, wchar_t(129 + 3)) + L"16";
     EXPECT_EQ(keyed, (std::vector<std::pair<std::uint64_t, std::wstring>>{
-                         {0x1F0002, L"4"}, {0x1F0102, L"4"}, {0x3F0102, spec}}));
+                         {0x1F0002, L"4"}, {0x1F0102, L"4"}, {0x3F0102, hangerText}}));
     EXPECT_EQ(sink.Segments(10.0).size(), 12u);
     const DrawnText* single = sink.Find(L"4");
     ASSERT_NE(single, nullptr);

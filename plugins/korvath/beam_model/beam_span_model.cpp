@@ -99,6 +99,7 @@ void BeamSpanModel::ResetCaches()
 {
     outlineCache.clear();
     labelAnchors.clear();
+    fillCache.Free();
     faceCache.clear();
     solidCache.Clear();
     formworkPieces.clear();

@@ -14,6 +14,7 @@
 #include "plugins/korvath/notation/beam_section.h"
 #include "plugins/korvath/notation/in_situ_items.h"
 #include "plugins/korvath/solids/solid_model.h"
+#include "tolvek/sys/draw/pattern_fill.h"
 #include "tolvek/sys/geometry/line2d.h"
 #include "tolvek/sys/geometry/line3d.h"
 #include "tolvek/sys/geometry/matrix44.h"
@@ -260,6 +261,8 @@ public:
     // Display caches: derived, never stored or compared.
     std::vector<sys::Point2d> outlineCache;
     std::vector<sys::Line2d> labelAnchors;
+    // The hatch of a locked beam's band.
+    sys::PatternFill fillCache;
     SolidModel solidCache;
     std::vector<FormworkPiece> formworkPieces;
 

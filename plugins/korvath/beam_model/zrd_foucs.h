@@ -13,7 +13,7 @@
 //   zrd_foucs_row_extents.cpp          the widest bar rows of the notes
 //   zrd_foucs_grips.cpp                grips, their drags, added grips, transformation
 //   zrd_foucs_in_place_text.cpp        text typed in place
-//   zrd_foucs_drawing_stubs.cpp        drawing and grips
+//   zrd_foucs_drawing.cpp              plan and 3D drawing through the spans
 //   zrd_foucs_rebar_owner.cpp          rebar-owner operations
 #pragma once
 

@@ -51,12 +51,6 @@ static_assert(sizeof kNodes / sizeof kNodes[0] == 27);
 
 } // namespace
 
-DisplayToggles& ModuleDisplayToggles()
-{
-    static DisplayToggles toggles;
-    return toggles;
-}
-
 void RegisterDisplayFilters(sys::Application& app, bool formworkEdition)
 {
     DisplayToggles& toggles = ModuleDisplayToggles();

@@ -1,0 +1,438 @@
+// The 3D view of a floor of beams: 1 000 beams of one 6 m span each on a 25 x 40 grid,
+// every one drawn by the beam itself (its span solid, built on its first frame and kept)
+// with its computed bars (top, bottom and side bars as tubes, from one calculation of a
+// beam between two 600 columns, drawn at each beam's place), on the software renderer.
+//   BM_BeamViewFrame: whole frames of the view in the rebar render mode, finished with
+//   glFinish; "fps" is frames per second of wall time.
+//   BM_BareTriangles: the same triangles (the solids' faces fanned, the tubes' strips
+//   split) from one vertex buffer holding one beam with its bars, drawn once per beam at
+//   its place with one call, lit, in the same context.
+//   BM_BeamViewVsBare: both kinds of frame in turn; "ratio" is the time of the beam
+//   frames over that of the bare ones. Reported, never asserted.
+// Needs an X display with GLX (DISPLAY); without one every benchmark reports an error.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// GLEW before the GL header, after the layer's (which gives the system headers APIENTRY).
+#include "platform/windows.h"
+#include <GL/glew.h>
+
+#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beamcalc/tests/calc_beam_fixture.h"
+#include "tolvek/sys/draw/bulge_tube_sweep.h"
+#include "tolvek/sys/draw/draw_kinds.h"
+#include "tolvek/sys/draw/tube_strip_sink.h"
+#include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/gl/gl_context.h"
+#include "tolvek/sys/gl/view_transform.h"
+
+// As in the other GL benchmarks: fontconfig's pattern blocks and Mesa's software driver keep
+// memory the leak checker of sanitised builds cannot follow.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:swrast_dri.so\n";
+}
+
+extern "C" __attribute__((visibility("default"))) const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
+namespace {
+
+constexpr int kBeams = 1000;
+constexpr int kColumns = 25;
+constexpr double kSpan = 6000.0;
+constexpr double kPitchX = 8000.0;
+constexpr double kPitchY = 6000.0;
+constexpr int kWidth = 1000;
+constexpr int kHeight = 700;
+
+sys::Point2d BeamOrigin(int i) {
+    return {(i % kColumns) * kPitchX, (i / kColumns) * kPitchY};
+}
+
+// Whatever the view would fill, as triangles in one array: polygons fanned with the normal
+// and pen in force, tube strips split into two triangles a quad, in the base frame.
+class TriangleCapture final : public sys::WorldDraw, public sys::TubeStripSink {
+public:
+    struct Corner {
+        float position[3];
+        float normal[3];
+        std::uint8_t colour[4];
+    };
+    std::vector<Corner> vertices;
+    std::vector<GLuint> indices;
+
+    int Kind() override { return sys::kDrawKindScreen; }
+    int RenderMode() override { return sys::kRenderRebar; }
+    void SetColor(std::uint8_t r, std::uint8_t g, std::uint8_t b) override {
+        colour_[0] = r;
+        colour_[1] = g;
+        colour_[2] = b;
+    }
+    int PushMatrix() override {
+        stack_.push_back(frame_);
+        return static_cast<int>(stack_.size());
+    }
+    void PopMatrix() override {
+        if (stack_.empty()) return;
+        frame_ = stack_.back();
+        stack_.pop_back();
+    }
+    void Translate(double dx, double dy, double dz) override {
+        frame_ = sys::Matrix44::Multiply(sys::Matrix44::Translation(dx, dy, dz), frame_);
+    }
+    void TranslateBy(const sys::Point3d& offset) override { Translate(offset.x, offset.y, offset.z); }
+    void Rotate(double angle, const sys::Point3d& axis) override {
+        frame_ = sys::Matrix44::Multiply(sys::Matrix44::Rotation(axis, angle), frame_);
+    }
+    void MultMatrix(const sys::Matrix44& matrix) override { frame_ = sys::Matrix44::Multiply(matrix, frame_); }
+    void SetEntity(std::uint64_t) override {}
+    void DrawLine2d(const sys::Point2d&, const sys::Point2d&) override {}
+    void DrawLine2dAlt(const sys::Point2d&, const sys::Point2d&) override {}
+    void DrawLine3d(const sys::Point3d&, const sys::Point3d&) override {}
+    void DrawLine3dAlt(const sys::Point3d&, const sys::Point3d&) override {}
+    void DrawCircle(const sys::Point3d&, double) override {}
+    void DrawArc(const sys::Point3d&, double, double, double) override {}
+    void DrawPolyline(const sys::Point2d*, int, double, bool) override {}
+    void DrawBulgePolyline(const sys::PolyVertex*, int, double, bool) override {}
+    void SetFaceFlags(std::uint64_t) override {}
+    void SetNormal(const sys::Point3d& normal) override { normal_ = frame_.TransformVector3d(normal); }
+    void DrawTriangle(const sys::Point3d& a, const sys::Point3d& b, const sys::Point3d& c) override {
+        const sys::Point3d points[3] = {a, b, c};
+        DrawPolygon(points, 3);
+    }
+    void DrawPolygonWithHoles(const sys::PlanarFace&) override {}
+    void DrawPolygon(const sys::Point3d* points, int count) override {
+        if (count < 3) return;
+        const auto first = static_cast<GLuint>(vertices.size());
+        for (int i = 0; i < count; ++i)
+            Vertex(points[i].x, points[i].y, points[i].z);
+        for (int i = 1; i + 1 < count; ++i)
+            indices.insert(indices.end(), {first, first + i, first + i + 1});
+    }
+    void DrawArcWall(const sys::Arc2d&, double) override {}
+    void DrawArcBand(const sys::Arc2d&, double) override {}
+    void DrawCylinder(const sys::Point3d&, double, double) override {}
+    void SetTextKey(std::uint64_t) override {}
+    void DrawText(const sys::Point3d&, const wchar_t*, float, float, int, float) override {}
+    void DrawTextScaled(const sys::Point3d&, const wchar_t*, float, float, int, float, float) override {}
+    void DrawTube(double radius, double innerBendRadius, const sys::Point3d* points, int count, int segments,
+                  bool) override {
+        DrawTubeAlong(radius, innerBendRadius, points, count, segments, this);
+    }
+    void DrawBulgeTube(const sys::PolyVertex* points, int count, double radius, double innerBendRadius,
+                       int startHook, int endHook, int segments, bool) override {
+        sys::DrawBulgeTubeSweep(this, this, radius, innerBendRadius, points, count, startHook, endHook, segments);
+    }
+    void DrawStrokedPolyline(const sys::PolyVertex*, int, double, double, int, int, bool) override {}
+    void DrawBandOutline(const float*, int, int, int, float, float) override {}
+    void DrawDimension(const sys::Point2d&, const sys::Point2d&, const sys::Point2d&, double, double, double,
+                       const wchar_t*, double, double, std::int32_t, double) override {}
+    void DrawDimensionEx(const sys::Point2d&, const sys::Point2d&, const sys::Point2d&, double, double, double,
+                         double, const wchar_t*, double, double, std::int32_t, double) override {}
+    void DrawPolyline2d(const sys::PolyVertex*, int, int, double) override {}
+    void FillPolygon2d(const sys::Point2d*, int, int, double) override {}
+    void DrawArcBand2d(const sys::Point2d&, const sys::Point2d&, double, double, float, double) override {}
+    void DrawVertexBuffer(const sys::PatternFill&) override {}
+    void DrawSphere(const sys::Point3d&, double, int) override {}
+
+    void BeginStrip() override { stripStart_ = vertices.size(); }
+    void EndStrip() override {
+        const std::size_t end = vertices.size();
+        for (std::size_t v = stripStart_; v + 3 < end; v += 2) {
+            const auto a = static_cast<GLuint>(v);
+            indices.insert(indices.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
+        }
+    }
+    void TexCoord(double, double) override {}
+    void Vertex(double x, double y, double z) override {
+        const sys::Point3d p = frame_.TransformPoint3d(sys::Point3d(x, y, z));
+        Corner c{};
+        c.position[0] = static_cast<float>(p.x);
+        c.position[1] = static_cast<float>(p.y);
+        c.position[2] = static_cast<float>(p.z);
+        c.normal[0] = static_cast<float>(normal_.x);
+        c.normal[1] = static_cast<float>(normal_.y);
+        c.normal[2] = static_cast<float>(normal_.z);
+        c.colour[0] = colour_[0];
+        c.colour[1] = colour_[1];
+        c.colour[2] = colour_[2];
+        c.colour[3] = 255;
+        vertices.push_back(c);
+    }
+
+private:
+    sys::Matrix44 frame_;
+    std::vector<sys::Matrix44> stack_;
+    sys::Point3d normal_{0.0, 0.0, 1.0};
+    std::uint8_t colour_[3] = {255, 255, 255};
+    std::size_t stripStart_ = 0;
+};
+
+// The captured triangles of one beam in two buffers, drawn with one call, lit.
+class BareTriangles {
+public:
+    explicit BareTriangles(const TriangleCapture& capture) {
+        count_ = static_cast<GLsizei>(capture.indices.size());
+        glGenBuffers(2, buffers_);
+        glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(capture.vertices.size() * sizeof(TriangleCapture::Corner)),
+                     capture.vertices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(capture.indices.size() * sizeof(GLuint)),
+                     capture.indices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    }
+    ~BareTriangles() { glDeleteBuffers(2, buffers_); }
+    BareTriangles(const BareTriangles&) = delete;
+    BareTriangles& operator=(const BareTriangles&) = delete;
+
+    GLsizei Triangles() const { return count_ / 3; }
+
+    // Once at each offset.
+    void Draw(sys::GLContext& gl, const std::vector<sys::Point2d>& offsets) const {
+        gl.SetLighting(true);
+        glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_NORMAL_ARRAY);
+        glEnableClientState(GL_COLOR_ARRAY);
+        glVertexPointer(3, GL_FLOAT, sizeof(TriangleCapture::Corner),
+                        reinterpret_cast<const void*>(offsetof(TriangleCapture::Corner, position)));
+        glNormalPointer(GL_FLOAT, sizeof(TriangleCapture::Corner),
+                        reinterpret_cast<const void*>(offsetof(TriangleCapture::Corner, normal)));
+        glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(TriangleCapture::Corner),
+                       reinterpret_cast<const void*>(offsetof(TriangleCapture::Corner, colour)));
+        for (const sys::Point2d& o : offsets) {
+            gl.PushMatrix();
+            gl.Translate(o.x, o.y, 0.0);
+            glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
+            gl.PopMatrix();
+        }
+        glDisableClientState(GL_COLOR_ARRAY);
+        glDisableClientState(GL_NORMAL_ARRAY);
+        glDisableClientState(GL_VERTEX_ARRAY);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        gl.SetLighting(false);
+    }
+
+private:
+    GLuint buffers_[2] = {0, 0};
+    GLsizei count_ = 0;
+};
+
+LRESULT CALLBACK PlainProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_ERASEBKGND) return 1;
+    return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+// The window, its context, the floor of beams and their bars, made once for the run.
+class Scene {
+public:
+    static Scene* Get() {
+        if (!made_) {
+            made_ = true;
+            instance_ = Make();
+        }
+        return instance_.get();
+    }
+    // Before the program ends, while the window layer's state is still there.
+    static void Destroy() { instance_.reset(); }
+
+    ~Scene() {
+        if (gl_) {
+            gl_->MakeCurrent();
+            bare_.reset();
+            gl_.reset();
+        }
+        if (window_ != nullptr) DestroyWindow(window_);
+    }
+
+    void Frame() {
+        gl_->BeginFrame(&view_, 0, 0, kWidth, kHeight);
+        gl_->renderMode = sys::kRenderRebar;
+        DrawFloor(*gl_);
+        glFinish();
+        gl_->EndFrame();
+    }
+
+    void BareFrame() {
+        gl_->BeginFrame(&view_, 0, 0, kWidth, kHeight);
+        gl_->renderMode = sys::kRenderRebar;
+        bare_->Draw(*gl_, offsets_);
+        glFinish();
+        gl_->EndFrame();
+    }
+
+    int Triangles() const { return bare_->Triangles() * kBeams; }
+    int BarEntities() const { return static_cast<int>(bars_.size()); }
+
+private:
+    static std::unique_ptr<Scene> Make() {
+        std::unique_ptr<Scene> scene(new Scene());
+        if (!scene->gl_ || scene->bars_.empty()) scene.reset();
+        return scene;
+    }
+
+    Scene() {
+        // One beam between two columns, computed once; its bars stand for every beam's.
+        fixture_.ColumnAt(0);
+        fixture_.ColumnAt(kSpan);
+        fixture_.AddSpan(0, kSpan);
+        fixture_.beam->notation.SideBars.SetCount(3, 12, 4, false);
+        {
+            auto context = fixture_.Context();
+            std::vector<std::unique_ptr<sys::Entity>> rings, groups, fixed;
+            context->Calculate(&bars_, &rings, &groups, &fixed, nullptr, 1, -1);
+            for (auto* list : {&rings, &groups, &fixed})
+                for (auto& entity : *list)
+                    bars_.push_back(std::move(entity));
+        }
+        beams_.reserve(kBeams);
+        for (int i = 0; i < kBeams; ++i) {
+            auto beam = std::make_unique<korvath::ZrdFoucs>();
+            beam->notation = fixture_.beam->notation;
+            beam->SetBlockHandle(10);
+            const sys::Point2d o = BeamOrigin(i);
+            offsets_.push_back(o);
+            beam->AppendSpan(korvath::BeamSpanModel(o, sys::Point2d(o.x + kSpan, o.y)));
+            beams_.push_back(std::move(beam));
+        }
+
+        WNDCLASSW cls{};
+        cls.lpfnWndProc = &PlainProc;
+        cls.lpszClassName = L"BeamViewBenchWindow";
+        RegisterClassW(&cls);
+        window_ = CreateWindowExW(0, L"BeamViewBenchWindow", L"beam view bench", WS_POPUP, 0, 0, kWidth, kHeight,
+                                  nullptr, nullptr, nullptr, nullptr);
+        if (window_ == nullptr) return;
+        ShowWindow(window_, SW_SHOWNOACTIVATE);
+        MSG msg;
+        for (int i = 0; i < 1000 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++i)
+            DispatchMessageW(&msg);
+        gl_ = sys::GLContext::CreateForWindow(window_);
+        if (!gl_) return;
+        gl_->SetBackground(0, 0, 0);
+        gl_->SetLightPosition(0, 19000, 19000, 99000);
+        gl_->SetLightPosition(1, -9000, -19000, 9000);
+
+        sys::Bound2d floor;
+        floor.Extend(sys::Point2d(0.0, 0.0));
+        floor.Extend(sys::Point2d(kColumns * kPitchX, (kBeams / kColumns) * kPitchY));
+        view_.ZoomToFit(kWidth, kHeight, floor);
+        view_.pivot = sys::Point3d(kColumns * kPitchX / 2, (kBeams / kColumns) * kPitchY / 2, 0.0);
+        view_.Orbit(0.3f, -0.6f);
+
+        // Every beam is the first one moved: its triangles, drawn at each place, are the floor's.
+        TriangleCapture capture;
+        DrawBeam(capture, 0);
+        gl_->MakeCurrent();
+        bare_ = std::make_unique<BareTriangles>(capture);
+    }
+
+    void DrawFloor(sys::WorldDraw& draw) {
+        for (int i = 0; i < kBeams; ++i)
+            DrawBeam(draw, i);
+    }
+
+    void DrawBeam(sys::WorldDraw& draw, int i) {
+        beams_[static_cast<std::size_t>(i)]->WorldDraw(&draw, sys::kColorModeNormal);
+        const sys::Point2d o = offsets_[static_cast<std::size_t>(i)];
+        draw.PushMatrix();
+        draw.Translate(o.x, o.y, 0.0);
+        for (const auto& bar : bars_)
+            bar->WorldDraw(&draw, sys::kColorModeNormal);
+        draw.PopMatrix();
+    }
+
+    static inline bool made_ = false;
+    static inline std::unique_ptr<Scene> instance_;
+
+    korvath::testing::CalcBeamFixture fixture_;
+    std::vector<std::unique_ptr<sys::Entity>> bars_;
+    std::vector<std::unique_ptr<korvath::ZrdFoucs>> beams_;
+    std::vector<sys::Point2d> offsets_;
+    HWND window_ = nullptr;
+    std::unique_ptr<sys::GLContext> gl_;
+    sys::ViewTransform view_;
+    std::unique_ptr<BareTriangles> bare_;
+};
+
+Scene* SceneOrSkip(benchmark::State& state) {
+    Scene* scene = Scene::Get();
+    if (scene == nullptr) state.SkipWithError("no X display with GLX, or no bars computed");
+    return scene;
+}
+
+void BM_BeamViewFrame(benchmark::State& state) {
+    Scene* scene = SceneOrSkip(state);
+    if (scene == nullptr) return;
+    scene->Frame(); // the first frame builds the span solids
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        scene->Frame();
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    state.counters["fps"] = static_cast<double>(state.iterations()) / seconds.count();
+    state.counters["bar_entities"] = scene->BarEntities();
+}
+
+void BM_BareTriangles(benchmark::State& state) {
+    Scene* scene = SceneOrSkip(state);
+    if (scene == nullptr) return;
+    scene->BareFrame();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        scene->BareFrame();
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    state.counters["fps"] = static_cast<double>(state.iterations()) / seconds.count();
+    state.counters["triangles"] = scene->Triangles();
+}
+
+// The two kinds of frame in turn, so that a busy machine slows both alike.
+void BM_BeamViewVsBare(benchmark::State& state) {
+    Scene* scene = SceneOrSkip(state);
+    if (scene == nullptr) return;
+    scene->Frame();
+    scene->BareFrame();
+    std::chrono::duration<double> view{0}, bare{0};
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        scene->Frame();
+        const auto t1 = std::chrono::steady_clock::now();
+        scene->BareFrame();
+        const auto t2 = std::chrono::steady_clock::now();
+        view += t1 - t0;
+        bare += t2 - t1;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["view_ms"] = view.count() * 1000.0 / n;
+    state.counters["bare_ms"] = bare.count() * 1000.0 / n;
+    state.counters["ratio"] = view.count() / bare.count();
+}
+
+// Real time: llvmpipe rasterises on threads of its own.
+// A frame of the whole floor takes seconds in a sanitised build: few iterations.
+BENCHMARK(BM_BeamViewFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_BareTriangles)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_BeamViewVsBare)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+} // namespace
+
+// benchmark_main's own main is not linked in: the scene is deleted before exit.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    Scene::Destroy();
+    benchmark::Shutdown();
+    return 0;
+}

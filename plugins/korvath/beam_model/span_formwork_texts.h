@@ -1,0 +1,19 @@
+// The in-situ texts a span shows in the formwork edition, which carries no bars: the top
+// elevation offset in metres and the span's own section and haunch size.
+#pragma once
+
+#include <string>
+
+namespace korvath {
+
+class BeamSpanModel;
+
+// "+" for 0 or more, then the offset in metres rounded half up to two decimals with one
+// decimal kept (-100 "-0.1", 0 "+0.0", 1234 "+1.23"); at most 9 characters.
+std::wstring FormworkTopOffsetText(int offsetMillimetres);
+
+// The span's own section ("300x600"), then on a line of its own its own haunch size
+// ("YL500x250"); either may be absent, so the text may be empty. At most 255 characters.
+std::wstring FormworkBottomText(const BeamSpanModel& span);
+
+} // namespace korvath

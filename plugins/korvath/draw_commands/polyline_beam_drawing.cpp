@@ -74,6 +74,8 @@ bool DrawBeamAlongPolyline(std::wstring* text, const DrawnSpanBuilderMaker& make
     const std::uint64_t floorId = database->CurrentFloorId();
     const int storeyHeight = FloorElevation(floorId);
     bool stored = false;
+    // The drawing texts picked as the notation, left out of every beam's texts.
+    std::vector<sys::CadEntity*> notationItems;
 
     for (;;) {
         ZrdFoucs beam;
@@ -96,8 +98,11 @@ bool DrawBeamAlongPolyline(std::wstring* text, const DrawnSpanBuilderMaker& make
             *text = beam.notation.FormatWith(L"\n", 1, false);
             if (text->size() > kPanelTextCapacity) text->resize(kPanelTextCapacity);
         }
-        std::vector<sys::CadEntity*> notationItems;
-        for (int i = 0; !typed && i < pick.Count(); ++i) notationItems.push_back(pick.At(i));
+        // Kept at once: the pick's list is the view's and changes with the next box search.
+        if (!typed) {
+            notationItems.clear();
+            for (int i = 0; i < pick.Count(); ++i) notationItems.push_back(pick.At(i));
+        }
 
         ZrdFoucs::ZrdFoucsJig jig(&beam);
         const PathEnd end = PickPath(*editor, jig);

@@ -167,6 +167,7 @@ void DrawBeamsSpanBySpan(const DrawnSpanBuilderMaker& makeBuilder)
             BeamSpanModel& stored = beam.spans.back();
             std::vector<sys::Point2d> points;
             stored.CollectEdgePoints(points, true);
+            if (points.size() < 2) continue;
             const sys::Point2d chord = points.back().Subtract(points.front());
             builder->FinishSpan(stored, points.front(), chord.Normalized(), chord.Length(), beam);
         }

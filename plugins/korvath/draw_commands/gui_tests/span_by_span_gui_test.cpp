@@ -402,6 +402,11 @@ TEST_F(SpanBySpanOnScreen, PickedAnnotationAndPathGiveOneBeamOfTwoSpansBetweenTh
     ASSERT_TRUE(beams[0]->GetProperty(11, &spans));
     EXPECT_EQ(spans, 2);
     Shot("QUARNEL_BDRAW_SHOT");
+    if (std::getenv("QUARNEL_BDRAW_SHOT_3D") != nullptr) {
+        Doc().SetStandardView(5, true); // 西南视图
+        Shot("QUARNEL_BDRAW_SHOT_3D");
+        Doc().SetStandardView(0, true);
+    }
 
     // Escape ends the command at the annotation prompt; one undo takes the beam back.
     PlatformInjectKey(VK_ESCAPE, TRUE, 0, 0);

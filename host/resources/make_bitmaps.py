@@ -97,6 +97,54 @@ def application_button(path, n=32):
     write_bmp(path, rows)
 
 
+def program_mark(n):
+    """The program's mark at n pixels: the application button's rounded square and storey
+    outline, scaled, as (r, g, b, a) rows with a transparent outside."""
+    k = n / 32.0
+    rows = []
+    for y in range(n):
+        row = []
+        for x in range(n):
+            cx, cy = (x - (n - 1) / 2.0) / k, (y - (n - 1) / 2.0) / k
+            r = math.hypot(max(0.0, abs(cx) - 9), max(0.0, abs(cy) - 9))
+            if r > 6:
+                row.append((0, 0, 0, 0))
+                continue
+            white = (abs(cx) <= 9 and abs(cy) <= 9) and (
+                abs(abs(cy) - 8) <= 1 or abs(cy) <= 1 or abs(abs(cx) - 8) <= 1)
+            row.append((255, 255, 255, 255) if white else (28, 84, 160, 255))
+        rows.append(row)
+    return rows
+
+
+def write_ico(path, sizes):
+    """An .ico of 32-bit pictures with straight alpha (and the AND mask the format asks for)."""
+    pictures = []
+    for n in sizes:
+        rows = program_mark(n)
+        colour = bytearray()
+        mask = bytearray()
+        mask_stride = ((n + 31) // 32) * 4
+        for row in reversed(rows):  # bottom-up
+            bits = bytearray(mask_stride)
+            for x, (r, g, b, a) in enumerate(row):
+                colour += bytes((b, g, r, a))
+                if a == 0:
+                    bits[x // 8] |= 0x80 >> (x % 8)
+            mask += bits
+        info = struct.pack("<IiiHHIIiiII", 40, n, 2 * n, 1, 32, 0, len(colour) + len(mask), 0, 0, 0, 0)
+        pictures.append((n, info + colour + mask))
+    data = struct.pack("<HHH", 0, 1, len(pictures))
+    offset = 6 + 16 * len(pictures)
+    for n, body in pictures:
+        data += struct.pack("<BBBBHHII", n % 256, n % 256, 0, 0, 1, 32, len(body), offset)
+        offset += len(body)
+    for _, body in pictures:
+        data += body
+    with open(path, "wb") as f:
+        f.write(data)
+
+
 if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
     strip(os.path.join(here, "ribbon_small.bmp"), 44, 16)          # 110: the categories' small pictures
@@ -110,3 +158,5 @@ if __name__ == "__main__":
     strip(os.path.join(here, "report_toolbar.bmp"), 11, 16, 20)
     with open(os.path.join(here, "report_toolbar.bin"), "wb") as f:
         f.write(struct.pack("<HHHHH", 1, 16, 16, 1, 32801))
+    # 128: the program's icon (the report forms' small icon, the about box's picture).
+    write_ico(os.path.join(here, "program.ico"), (16, 32, 48))

@@ -47,6 +47,28 @@ LRESULT GetText(HWND hwnd, WPARAM capacity, LPWSTR buffer) {
     return static_cast<LRESULT>(n);
 }
 
+// WM_SETICON and WM_GETICON: kind 1 is the big icon, 0 the small one (2 asks for the small
+// one and falls back on the big, as the caption would show it).
+LRESULT SetIcon(HWND hwnd, WPARAM kind, HICON icon) {
+    UserGuard lock(UserLock());
+    Window* w = Find(hwnd);
+    if (!w || kind > 1) return 0;
+    HICON& slot = kind == 1 ? w->bigIcon : w->smallIcon;
+    HICON previous = slot;
+    slot = icon;
+    return reinterpret_cast<LRESULT>(previous);
+}
+
+LRESULT GetIcon(HWND hwnd, WPARAM kind) {
+    UserGuard lock(UserLock());
+    Window* w = Find(hwnd);
+    if (!w) return 0;
+    if (kind == 1) return reinterpret_cast<LRESULT>(w->bigIcon);
+    if (kind == 0) return reinterpret_cast<LRESULT>(w->smallIcon);
+    if (kind == 2) return reinterpret_cast<LRESULT>(w->smallIcon ? w->smallIcon : w->bigIcon);
+    return 0;
+}
+
 struct Frame {
     RECT window; // screen
     RECT client; // screen
@@ -241,6 +263,10 @@ PLATFORM_API LRESULT WINAPI DefWindowProcW(HWND hWnd, UINT Msg, WPARAM wParam, L
         return TRUE;
     case WM_GETTEXT:
         return GetText(hWnd, wParam, reinterpret_cast<LPWSTR>(lParam));
+    case WM_SETICON:
+        return SetIcon(hWnd, wParam, reinterpret_cast<HICON>(lParam));
+    case WM_GETICON:
+        return GetIcon(hWnd, wParam);
     case WM_GETTEXTLENGTH: {
         UserGuard lock(UserLock());
         Window* w = Find(hWnd);

@@ -76,6 +76,8 @@ struct Window {
     LONG_PTR userData = 0;
     std::vector<BYTE> extra;
     std::wstring text;
+    HICON bigIcon = nullptr; // WM_SETICON's; the caller keeps owning them
+    HICON smallIcon = nullptr;
     std::vector<Property> props;
     std::unique_ptr<SubclassChain> subclass;
 

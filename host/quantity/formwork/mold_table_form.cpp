@@ -18,6 +18,8 @@ constexpr UINT kReportTemplate = 346;
 constexpr UINT kReportToolbar = 325;
 constexpr UINT kSplitterId = 0xE900;
 constexpr UINT kTreeId = 1;
+constexpr UINT kProgramIcon = 128;
+constexpr WPARAM kIconSmall = 0; // ICON_SMALL of WM_SETICON
 constexpr DWORD_PTR kTotalsFormwork = 1;
 constexpr DWORD_PTR kTotalsConcrete = 2;
 constexpr wchar_t kGridClass[] = L"MoldReportGrid";
@@ -79,6 +81,11 @@ BOOL MoldTableForm::OnInitDialog() {
                                   nullptr, nullptr, nullptr);
     splitter_.SetPanes(tree_.GetSafeHwnd(), gridWindow_);
     if (gridWindow_) grid_.Attach(gridWindow_);
+
+    if (HINSTANCE instance = AfxGetResourceHandle()) {
+        if (HICON icon = ::LoadIconW(instance, MAKEINTRESOURCEW(kProgramIcon)))
+            SendMessage(WM_SETICON, kIconSmall, reinterpret_cast<LPARAM>(icon));
+    }
 
     // A quarter of the main window in from its corner, half its size.
     RECT main{0, 0, 1200, 800};

@@ -222,6 +222,22 @@ TEST_F(WindowData, TextGoesThroughMessages) {
     EXPECT_EQ(buffer[15], L'\0');
 }
 
+TEST_F(WindowData, IconsAreKeptByKindAndTheOldOneReturned) {
+    HWND w = Make(WS_POPUP, 0, 0, 10, 10);
+    HICON big = reinterpret_cast<HICON>(static_cast<INT_PTR>(0x1000));
+    HICON small = reinterpret_cast<HICON>(static_cast<INT_PTR>(0x2000));
+    EXPECT_EQ(SendMessageW(w, WM_GETICON, 2, 0), 0) << "no icon yet";
+    EXPECT_EQ(SendMessageW(w, WM_SETICON, 1, reinterpret_cast<LPARAM>(big)), 0);
+    EXPECT_EQ(SendMessageW(w, WM_GETICON, 2, 0), reinterpret_cast<LRESULT>(big)) << "the small one falls back on the big";
+    EXPECT_EQ(SendMessageW(w, WM_GETICON, 0, 0), 0);
+    EXPECT_EQ(SendMessageW(w, WM_SETICON, 0, reinterpret_cast<LPARAM>(small)), 0);
+    EXPECT_EQ(SendMessageW(w, WM_SETICON, 0, reinterpret_cast<LPARAM>(small)), reinterpret_cast<LRESULT>(small));
+    EXPECT_EQ(SendMessageW(w, WM_GETICON, 2, 0), reinterpret_cast<LRESULT>(small));
+    EXPECT_EQ(SendMessageW(w, WM_GETICON, 1, 0), reinterpret_cast<LRESULT>(big));
+    EXPECT_EQ(SendMessageW(w, WM_SETICON, 7, reinterpret_cast<LPARAM>(small)), 0) << "an unknown kind is ignored";
+    EXPECT_EQ(SendMessageW(w, WM_GETICON, 7, 0), 0);
+}
+
 TEST_F(WindowData, PropertiesByNameOrAtom) {
     HWND w = Make(WS_POPUP, 0, 0, 10, 10);
     HANDLE one = reinterpret_cast<HANDLE>(1);

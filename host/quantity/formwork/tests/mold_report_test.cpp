@@ -213,6 +213,7 @@ TEST_F(MoldReportFormTest, TheTreeShowsEachFloorsReportsAndTheTotals) {
     std::wstring floorTotal;
     std::wstring buildingTotal;
     std::size_t undoAfterReclick = 0;
+    LRESULT smallIcon = 0;
     auto item = [&form](int root, int child) {
         CTreeCtrl& tree = form.Tree();
         HTREEITEM r = tree.GetRootItem();
@@ -227,6 +228,7 @@ TEST_F(MoldReportFormTest, TheTreeShowsEachFloorsReportsAndTheTotals) {
     }();
     ModalScript script(L"报表", {
         [&](HWND) {
+            smallIcon = ::SendMessageW(form.GetSafeHwnd(), WM_GETICON, 0 /* ICON_SMALL */, 0);
             for (HTREEITEM r = form.Tree().GetRootItem(); r; r = form.Tree().GetNextSiblingItem(r))
                 roots.push_back(form.Tree().GetItemText(r));
         },
@@ -249,6 +251,7 @@ TEST_F(MoldReportFormTest, TheTreeShowsEachFloorsReportsAndTheTotals) {
     ASSERT_TRUE(script.Finished());
     ASSERT_EQ(roots.size(), Database().CurrentBuilding().Floors().size() + 1);
     EXPECT_EQ(roots.back(), L"总计");
+    EXPECT_NE(smallIcon, 0) << "the program's icon is the report's small icon";
     EXPECT_EQ(roots[static_cast<std::size_t>(current)], Floor().Name());
     ASSERT_GE(firstNames.size(), 8u);
     EXPECT_EQ(firstNames[6], L"KL2");

@@ -234,11 +234,12 @@ protected:
     void TearDown() override
     {
         if (view_ != nullptr && view_->Document() != nullptr) view_->Document()->StopThreads();
-        if (entry_ != nullptr) entry_(2, nullptr);
-        if (module_ != nullptr) FreeLibrary(module_);
         sys::DocumentA::SetSnapSwitch(true);
+        // The project goes first: its beams are the module's objects.
         app_.Close();
         theAppF.document = nullptr;
+        if (entry_ != nullptr) entry_(2, nullptr);
+        if (module_ != nullptr) FreeLibrary(module_);
         std::error_code ignored;
         if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
     }
@@ -401,6 +402,20 @@ TEST_F(SpanBySpanOnScreen, PickedAnnotationAndPathGiveOneBeamOfTwoSpansBetweenTh
     std::int32_t spans = 0;
     ASSERT_TRUE(beams[0]->GetProperty(11, &spans));
     EXPECT_EQ(spans, 2);
+    // Each span runs between the faces of its columns (600 wide, at 0, 6000 and 12000).
+    const double faces[2][2] = {{300, 5700}, {6300, 11700}};
+    for (std::int32_t i = 0; i < spans && i < 2; ++i) {
+        struct SpanRecord {
+            std::int32_t index;
+            void* record;
+        };
+        sys::Bound2d box;
+        SpanRecord record{i, &box};
+        ASSERT_TRUE(beams[0]->GetProperty(13, &record));
+        EXPECT_NEAR(box.min.x, faces[i][0], 1.0) << i;
+        EXPECT_NEAR(box.max.x, faces[i][1], 1.0) << i;
+        EXPECT_NEAR(box.Height(), 300, 1.0) << i;
+    }
     Shot("QUARNEL_BDRAW_SHOT");
     if (std::getenv("QUARNEL_BDRAW_SHOT_3D") != nullptr) {
         Doc().SetStandardView(5, true); // 西南视图

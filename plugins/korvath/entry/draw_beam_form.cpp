@@ -7,6 +7,7 @@
 #include "plugins/korvath/beam/notation_text.h"
 #include "plugins/korvath/beam_model/beam_query_codes.h"
 #include "plugins/korvath/draw_commands/drawing_entities.h"
+#include "plugins/korvath/draw_commands/notation_history.h"
 #include "plugins/korvath/draw_commands/polyline_beam_drawing.h"
 #include "plugins/korvath/entry/command_hints.h"
 #include "plugins/korvath/model/host_access.h"
@@ -19,7 +20,6 @@
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
-#include "tolvek/ui/text/natural_key.h"
 #include "tolvek/ui/widgets/button.h"
 #include "tolvek/ui/widgets/list_box.h"
 #include "tolvek/ui/widgets/text_box.h"
@@ -67,14 +67,6 @@ DrawBeamPanelState& DrawBeamPanel()
 {
     static DrawBeamPanelState state;
     return state;
-}
-
-std::wstring ShortNotationText(const std::wstring& text)
-{
-    notation::BeamNotation parsed;
-    parsed.Clear();
-    notation::ParseBeamNotation(text, &parsed);
-    return parsed.FormatHeader();
 }
 
 DrawBeamForm::DrawBeamForm() : ui::Form(sys::ModuleInstance(), kTemplateId) {}
@@ -159,18 +151,7 @@ void DrawBeamForm::RebuildList(const notation::BeamNotation* added)
     auto* list = dynamic_cast<ui::ListBox*>(GetControl(kHistory));
     if (list != nullptr) list->Clear();
     std::vector<notation::BeamNotation>& history = DrawBeamPanel().history;
-    if (added != nullptr && std::find(history.begin(), history.end(), *added) == history.end())
-        history.push_back(*added);
-    std::vector<sys::NaturalKey> keys;
-    keys.reserve(history.size());
-    for (notation::BeamNotation& n : history) keys.emplace_back(n.Name().c_str(), &n);
-    std::stable_sort(keys.begin(), keys.end(), [](const sys::NaturalKey& a, const sys::NaturalKey& b) {
-        return a.Less(b);
-    });
-    std::vector<notation::BeamNotation> sorted;
-    sorted.reserve(history.size());
-    for (const sys::NaturalKey& key : keys) sorted.push_back(*static_cast<notation::BeamNotation*>(key.Item()));
-    history = std::move(sorted);
+    AddToNotationHistory(history, added);
     if (list == nullptr) return;
     for (const notation::BeamNotation& n : history) {
         // One line per record: the parts separated by blanks.

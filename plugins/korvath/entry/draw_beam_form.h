@@ -64,9 +64,6 @@ struct DrawBeamPanelState {
 
 DrawBeamPanelState& DrawBeamPanel();
 
-// The notation's short form: name and section, the further header lines.
-std::wstring ShortNotationText(const std::wstring& text);
-
 // Command bodies of the panel, run on the command thread.
 void RunPanelDraw();
 void PickNotationForPanel();

@@ -188,6 +188,7 @@ public:
     {
         const std::uint64_t handle = nextHandle++;
         member->SetHandle(handle);
+        member->SetBlockHandle(on.Handle());
         borrowed[handle] = member;
         on.entities.push_back(handle);
     }

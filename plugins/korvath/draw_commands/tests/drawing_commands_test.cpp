@@ -13,6 +13,7 @@
 #include "plugins/korvath/draw_commands/bdraw_command.h"
 #include "plugins/korvath/draw_commands/polyline_beam_drawing.h"
 #include "plugins/korvath/draw_commands/tests/draw_host.h"
+#include "plugins/korvath/supports/tests/support_member_double.h"
 #include "tolvek/sys/cad/cad_line.h"
 #include "tolvek/sys/cad/cad_text.h"
 
@@ -385,6 +386,78 @@ TEST(PolylineDrawing, NoSpanStoresNothingAndAsksForTheNextBeam)
     EXPECT_FALSE(DrawBeamAlongPolyline(&text, drawtest::ScriptedBuilders(log)));
     EXPECT_TRUE(host.database.Stored<ZrdFoucs>().empty());
     EXPECT_EQ(Count(host.editor.prompts, L"指定绘制起点"), 2);
+}
+
+// ---- with the module's span builder
+
+// Three 600 wide columns at x = 0, 6000 and 12000, and the beam's edge lines between them.
+class ColumnsAndPlan {
+public:
+    explicit ColumnsAndPlan(DrawHost& host)
+    {
+        for (double x : {0.0, 6000.0, 12000.0}) {
+            columns_.push_back(std::make_unique<testing::SupportMemberDouble>("CZhuGouJian"));
+            testing::SupportMemberDouble& c = *columns_.back();
+            c.outlines = MemberOutlineList{testing::Rectangle(x - 300, -300, x + 300, 300)};
+            c.solid = sys::Bound3d(sys::Point3d(x - 300, -300, 0), sys::Point3d(x + 300, 300, 3000));
+            c.flags[kColumnIsFrame] = true;
+            host.database.Place(&c, host.database.floor);
+        }
+        for (double y : {-150.0, 150.0}) {
+            drawing_.Line(300, y, 5700, y);
+            drawing_.Line(6300, y, 11700, y);
+        }
+        annotation = {drawing_.Text(L"KL1(2) 300x600", 1600, 1300)};
+        host.editor.drawing = drawing_.Entries();
+    }
+    std::vector<sys::CadEntry*> annotation;
+
+private:
+    std::vector<std::unique_ptr<testing::SupportMemberDouble>> columns_;
+    Drawing drawing_;
+};
+
+void ExpectSpansBetweenTheColumns(const ZrdFoucs& beam)
+{
+    ASSERT_EQ(beam.SpanCount(), 2);
+    const double faces[2][2] = {{300, 5700}, {6300, 11700}};
+    for (int i = 0; i < 2; ++i) {
+        const BeamSpanModel& span = beam.spans[static_cast<std::size_t>(i)];
+        ASSERT_GE(span.centreLine.size(), 2u);
+        EXPECT_NEAR(span.centreLine.front().point.x, faces[i][0], 1.0) << i;
+        EXPECT_NEAR(span.centreLine.back().point.x, faces[i][1], 1.0) << i;
+        EXPECT_NEAR(span.centreLine.front().point.y, 0, 1.0) << i;
+    }
+}
+
+TEST(WithTheSpanBuilder, SpanBySpanDrawingFromColumnToColumn)
+{
+    DrawHost host;
+    ColumnsAndPlan scene(host);
+    host.PickAnnotation(scene.annotation);
+    host.Click(0, 0);
+    host.Click(12000, 0);
+    host.RightClick();
+    host.RightClick();
+    BDraw();
+    const std::vector<ZrdFoucs*> beams = host.database.Stored<ZrdFoucs>();
+    ASSERT_EQ(beams.size(), 1u);
+    ExpectSpansBetweenTheColumns(*beams[0]);
+}
+
+TEST(WithTheSpanBuilder, PolylineDrawingFromColumnToColumn)
+{
+    DrawHost host;
+    ColumnsAndPlan scene(host);
+    host.Click(0, 0);
+    host.Click(6000, 0);
+    host.Click(12000, 0);
+    host.RightClick();
+    std::wstring text = L"KL1 300x600";
+    EXPECT_TRUE(DrawBeamAlongPolyline(&text));
+    const std::vector<ZrdFoucs*> beams = host.database.Stored<ZrdFoucs>();
+    ASSERT_EQ(beams.size(), 1u);
+    ExpectSpansBetweenTheColumns(*beams[0]);
 }
 
 } // namespace

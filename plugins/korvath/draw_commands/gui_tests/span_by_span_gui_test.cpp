@@ -326,8 +326,6 @@ protected:
         const bool ok = PumpUntil(
             [](void* c) {
                 auto* w = static_cast<Wait*>(c);
-                if (auto* p = dynamic_cast<sys::Tool_GetPoint*>(w->self->Doc().CurrentTool()); p && std::getenv("BDRAW_TRACE"))
-                    fprintf(stderr, "point prompt %p status %d\n", (void*)p, p->Status());
                 w->found = dynamic_cast<Tool*>(w->self->Doc().CurrentTool());
                 return w->found != nullptr && w->found != w->after && w->found->Status() == -1;
             },

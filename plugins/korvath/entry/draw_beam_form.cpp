@@ -1,9 +1,11 @@
 #include "plugins/korvath/entry/draw_beam_form.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "platform/user/message.h"
+#include "platform/user/subclass.h"
 #include "plugins/korvath/beam/notation_text.h"
 #include "plugins/korvath/beam_model/beam_query_codes.h"
 #include "plugins/korvath/draw_commands/drawing_entities.h"
@@ -43,6 +45,9 @@ enum ControlId : int {
     kHistory = 1062,
 };
 
+constexpr int kAllItems[] = {kDrawGroup,  kNotationBox, kPickNotation, kDraw,     kDrawFormwork,      kRecogniseGroup,
+                             kBeamLines, kLeaderLines, kHangerNotes,  kRecognise, kRecogniseFormwork, kHistory};
+
 // The box's text saved and kept, its terminator not counted.
 constexpr int kBoxCapacity = 256;
 // The draw text handed to the drawing step.
@@ -74,6 +79,8 @@ DrawBeamForm::DrawBeamForm() : ui::Form(sys::ModuleInstance(), kTemplateId) {}
 DrawBeamForm::~DrawBeamForm()
 {
     if (Hwnd() != nullptr && DrawBeamPanel().panel == Hwnd()) DrawBeamPanel().panel = nullptr;
+    // Ended while this is still the panel, so that its own WM_DESTROY handling runs.
+    if (Hwnd() != nullptr) DestroyWindow(Hwnd());
 }
 
 LRESULT DrawBeamForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -93,6 +100,7 @@ LRESULT DrawBeamForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DESTROY:
         SaveBoxText();
         if (DrawBeamPanel().panel == Hwnd()) DrawBeamPanel().panel = nullptr;
+        ReleaseItemWindows();
         break;
     default:
         break;
@@ -100,6 +108,17 @@ LRESULT DrawBeamForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     const LRESULT result = ui::Form::WndProc(message, wParam, lParam);
     if (message == WM_SIZE) OnSize(LOWORD(lParam), HIWORD(lParam));
     return result;
+}
+
+void DrawBeamForm::ReleaseItemWindows()
+{
+    // The item wrappers were made by this module, which hooked their windows with its own
+    // copy of the routing procedure. When the host's copy of the dialog procedure ends the
+    // dialog it frees the wrappers but only unhooks its own copy, so the item windows would
+    // route their last messages to freed wrappers. Unhooked here, they no longer do.
+    for (const int id : kAllItems) {
+        if (HWND item = GetDlgItem(Hwnd(), id)) RemoveWindowSubclass(item, &ui::Control::SubclassProc, 0);
+    }
 }
 
 std::wstring DrawBeamForm::BoxText()
@@ -160,32 +179,46 @@ void DrawBeamForm::RebuildList(const notation::BeamNotation* added)
     }
 }
 
+RECT DrawBeamForm::ItemRect(int id) const
+{
+    // Measured on the windows, in the panel's client frame: a wrapper made for a template
+    // item does not know where its window lies.
+    RECT r{};
+    HWND item = GetDlgItem(Hwnd(), id);
+    if (item == nullptr || !GetWindowRect(item, &r)) return RECT{};
+    POINT corners[2] = {{r.left, r.top}, {r.right, r.bottom}};
+    MapWindowPoints(nullptr, Hwnd(), corners, 2);
+    return RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
+void DrawBeamForm::PlaceItem(int id, int x, int width)
+{
+    const RECT r = ItemRect(id);
+    if (ui::Control* c = GetControl(id)) c->SetBounds(x, r.top, width, r.bottom - r.top);
+}
+
 void DrawBeamForm::OnSize(int width, int height)
 {
+    if (Hwnd() == nullptr || GetDlgItem(Hwnd(), kNotationBox) == nullptr) return;
     const int w = std::max(width, kMinimumWidth);
-    ui::Control* group = GetControl(kDrawGroup);
-    ui::Control* box = GetControl(kNotationBox);
-    ui::Control* list = GetControl(kHistory);
-    ui::Control* recogniseGroup = GetControl(kRecogniseGroup);
-    if (group == nullptr || box == nullptr || list == nullptr || recogniseGroup == nullptr) return;
-    const int m1 = group->GetLeft();
-    group->SetWidth(w - 2 * m1);
-    const int m = box->GetLeft();
-    box->SetWidth(w - 2 * m);
+    const RECT group = ItemRect(kDrawGroup);
+    const int m1 = group.left;
+    PlaceItem(kDrawGroup, m1, w - 2 * m1);
+    const int m = ItemRect(kNotationBox).left;
+    PlaceItem(kNotationBox, m, w - 2 * m);
     const int b = (w - 2 * m - 10) / 3;
-    const auto row = [&](std::initializer_list<int> ids, int width, int gap) {
-        int x = m;
-        for (const int id : ids) {
-            if (ui::Control* c = GetControl(id)) c->SetBounds(x, c->GetTop(), width, c->GetHeight());
-            x += width + gap;
-        }
-    };
-    row({kPickNotation, kDraw, kDrawFormwork}, b, 5);
-    row({kBeamLines, kLeaderLines, kHangerNotes}, b, 5);
-    row({kRecognise, kRecogniseFormwork}, (w - 2 * m - 5) / 2, 5);
-    list->SetBounds(list->GetLeft(), list->GetTop(), w - m, height - group->GetHeight() - 25);
-    const int m2 = recogniseGroup->GetLeft();
-    recogniseGroup->SetWidth(w - 2 * m2);
+    for (const auto& row : {std::array<int, 3>{kPickNotation, kDraw, kDrawFormwork},
+                            std::array<int, 3>{kBeamLines, kLeaderLines, kHangerNotes}}) {
+        for (int i = 0; i < 3; ++i) PlaceItem(row[static_cast<std::size_t>(i)], m + i * (b + 5), b);
+    }
+    const int b2 = (w - 2 * m - 5) / 2;
+    PlaceItem(kRecognise, m, b2);
+    PlaceItem(kRecogniseFormwork, m + b2 + 5, b2);
+    const RECT list = ItemRect(kHistory);
+    if (ui::Control* c = GetControl(kHistory))
+        c->SetBounds(list.left, list.top, w - m, height - (group.bottom - group.top) - 25);
+    const int m2 = ItemRect(kRecogniseGroup).left;
+    PlaceItem(kRecogniseGroup, m2, w - 2 * m2);
 }
 
 void DrawBeamForm::StartDraw()

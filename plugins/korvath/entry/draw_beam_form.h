@@ -47,6 +47,10 @@ private:
     void ShowSelectedNotation();
     void StartDraw();
     void SaveBoxText();
+    void ReleaseItemWindows();
+    RECT ItemRect(int id) const;
+    // Moves the item to x with the width, keeping its top and height.
+    void PlaceItem(int id, int x, int width);
     std::wstring BoxText();
 };
 

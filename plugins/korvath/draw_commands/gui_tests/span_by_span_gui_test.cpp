@@ -4,6 +4,7 @@
 // right click to end the run and another to end the picking.
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <new>
@@ -35,6 +36,7 @@
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
+#include "tolvek/ui/control/form.h"
 
 namespace drawgui {
 namespace {
@@ -148,6 +150,8 @@ class FullEditionHost final : public sys::Application {
 public:
     explicit FullEditionHost(AppF& host) : host_(host) {}
     std::map<std::string, sys::CommandFunction> commands;
+    // The ribbon callbacks ("->" and the callback's address) by caption.
+    std::map<std::wstring, void (*)()> callbacks;
 
     sys::Document* GetDocument() override { return host_.GetDocument(); }
     bool RegisterCommand(const char* name, sys::CommandFunction function) override
@@ -156,9 +160,14 @@ public:
         return true;
     }
     void RegisterEntityClass(const sys::ClassDescriptor* descriptor) override { host_.RegisterEntityClass(descriptor); }
-    RButton* AddRibbonButton(const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*, const char*,
-                             std::int32_t) override
+    RButton* AddRibbonButton(const wchar_t*, const wchar_t*, const wchar_t* caption, const wchar_t*,
+                             const char* command, std::int32_t) override
     {
+        if (command != nullptr && command[0] == '-' && command[1] == '>') {
+            void (*callback)() = nullptr;
+            std::memcpy(&callback, command + 2, sizeof callback);
+            callbacks[caption] = callback;
+        }
         return nullptr;
     }
     RCheckBox* AddRibbonCheckBox(const wchar_t*, const wchar_t*, const wchar_t*, const char*) override
@@ -225,6 +234,12 @@ protected:
             entry_(3, module_);
         }
         ASSERT_EQ(host_.commands.count("BDraw"), 1u);
+        // The host's side panel: a window right of the frame that panels are embedded in.
+        Pane() = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 1000, 0, 300, 700, nullptr, nullptr,
+                                 nullptr, nullptr);
+        HostViewLinks().showDockForm = [](ui::Control* form) {
+            static_cast<ui::Form*>(form)->ShowEmbedded(Pane(), nullptr);
+        };
         sys::DocumentA::SetSnapSwitch(false);
         *Doc().View() = sys::ViewState();
         Doc().View()->scale = kScale;
@@ -238,8 +253,11 @@ protected:
         // The project goes first: its beams are the module's objects.
         app_.Close();
         theAppF.document = nullptr;
-        if (entry_ != nullptr) entry_(2, nullptr);
+        HostViewLinks() = ViewLinks{};
+        if (entry_ != nullptr) entry_(2, nullptr); // deletes the panel
         if (module_ != nullptr) FreeLibrary(module_);
+        if (Pane() != nullptr) DestroyWindow(Pane());
+        Pane() = nullptr;
         std::error_code ignored;
         if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
     }
@@ -361,6 +379,11 @@ protected:
     FullEditionHost host_{theAppF};
     HMODULE module_ = nullptr;
     sys::EntryPointFunction entry_ = nullptr;
+    static HWND& Pane()
+    {
+        static HWND pane = nullptr;
+        return pane;
+    }
 };
 
 TEST_F(SpanBySpanOnScreen, PickedAnnotationAndPathGiveOneBeamOfTwoSpansBetweenTheColumns)
@@ -369,6 +392,23 @@ TEST_F(SpanBySpanOnScreen, PickedAnnotationAndPathGiveOneBeamOfTwoSpansBetweenTh
     Floor().GetProperty(2, &storey);
     for (double x : {0.0, 6000.0, 12000.0}) AddColumn(x, 0, storey);
     ImportPlan();
+    // The drawing panel beside the view, as its ribbon button shows it.
+    host_.callbacks.at(L"绘制梁")();
+    viewtest::Pump();
+    // Its first button row spans the pane's width in three equal buttons, 5 apart.
+    HWND panel = GetWindow(Pane(), GW_CHILD);
+    ASSERT_NE(panel, nullptr);
+    RECT box{}, row[3]{};
+    GetWindowRect(GetDlgItem(panel, 1003), &box);
+    const int ids[3] = {1058, 1002, 1004};
+    for (int i = 0; i < 3; ++i) GetWindowRect(GetDlgItem(panel, ids[i]), &row[i]);
+    for (int i = 1; i < 3; ++i) {
+        EXPECT_EQ(row[i].top, row[0].top) << ids[i];
+        EXPECT_EQ(row[i].right - row[i].left, row[0].right - row[0].left) << ids[i];
+        EXPECT_EQ(row[i].left - row[i - 1].right, 5) << ids[i];
+    }
+    EXPECT_EQ(row[0].left, box.left);
+    EXPECT_NEAR(row[2].right, box.right, 2);
     Doc().RunCommand(host_.commands.at("BDraw"));
 
     // The annotation: a window around its two texts, then the right button.

@@ -469,5 +469,46 @@ TEST_F(SpanBySpanOnScreen, PickedAnnotationAndPathGiveOneBeamOfTwoSpansBetweenTh
     EXPECT_TRUE(Beams().empty());
 }
 
+TEST_F(SpanBySpanOnScreen, ThePanelDrawsAlongOnePathAndListsTheNotation)
+{
+    std::int32_t storey = 3000;
+    Floor().GetProperty(2, &storey);
+    for (double x : {0.0, 6000.0, 12000.0}) AddColumn(x, 0, storey);
+    ImportPlan();
+    host_.callbacks.at(L"绘制梁")();
+    viewtest::Pump();
+    HWND panel = GetWindow(Pane(), GW_CHILD);
+    ASSERT_NE(panel, nullptr);
+    SetWindowTextW(GetDlgItem(panel, 1003), L"KL2 300x600");
+    SendMessageW(GetDlgItem(panel, 1002), BM_CLICK, 0, 0);
+
+    sys::Tool_GetPoint* start = WaitForPrompt<sys::Tool_GetPoint>();
+    ASSERT_NE(start, nullptr);
+    Click(0, 0);
+    sys::Tool_GetPoint* next = WaitForPrompt<sys::Tool_GetPoint>(start);
+    ASSERT_NE(next, nullptr);
+    Click(12000, 0);
+    sys::Tool_GetPoint* more = WaitForPrompt<sys::Tool_GetPoint>(next);
+    ASSERT_NE(more, nullptr);
+    RightClick(12000, 0); // the path ends: the beam is stored
+    sys::Tool_GetPoint* nextBeam = WaitForPrompt<sys::Tool_GetPoint>(more);
+    ASSERT_NE(nextBeam, nullptr);
+    RightClick(9000, 2000); // no further beam
+    ASSERT_TRUE(PumpUntil([](void* c) { return !static_cast<sys::DocumentA*>(c)->IsCommandRunning(); }, &Doc()));
+    viewtest::Pump();
+
+    const std::vector<sys::HandledObject*> beams = Beams();
+    ASSERT_EQ(beams.size(), 1u);
+    std::int32_t spans = 0;
+    ASSERT_TRUE(beams[0]->GetProperty(11, &spans));
+    EXPECT_EQ(spans, 2);
+    HWND list = GetDlgItem(panel, 1062);
+    ASSERT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 1);
+    wchar_t line[256] = {};
+    SendMessageW(list, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(line));
+    EXPECT_EQ(std::wstring(line).rfind(L"KL2 300x600", 0), 0u);
+    Shot("QUARNEL_PANEL_SHOT");
+}
+
 } // namespace
 } // namespace drawgui

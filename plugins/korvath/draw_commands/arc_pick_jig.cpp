@@ -6,8 +6,7 @@
 
 namespace korvath {
 
-void ArcPickJig::Draw(const sys::JigCursor& cursor, sys::WorldDraw* draw)
-{
+void ArcPickJig::Draw(const sys::JigCursor& cursor, sys::WorldDraw* draw) {
     if (draw == nullptr) return;
     sys::Arc2d arc;
     if (ArcThroughPoints(start, end, sys::Point2d(cursor.point.x, cursor.point.y), &arc)) {

@@ -22,8 +22,7 @@ namespace {
 constexpr int kHintArcBeam = 25;
 constexpr int kHintClear = 23;
 
-bool PointOf(const sys::PromptPointResult& answer, sys::Point2d* out)
-{
+bool PointOf(const sys::PromptPointResult& answer, sys::Point2d* out) {
     if (answer.Status() != 1) return false;
     sys::Point3d p;
     answer.GetPoint(p);
@@ -32,8 +31,7 @@ bool PointOf(const sys::PromptPointResult& answer, sys::Point2d* out)
 }
 
 // Spans until a start or an end is not answered with a point.
-std::vector<std::vector<sys::Point2d>> PickSpans(sys::Editor& editor)
-{
+std::vector<std::vector<sys::Point2d>> PickSpans(sys::Editor& editor) {
     std::vector<std::vector<sys::Point2d>> spans;
     for (;;) {
         sys::PromptPointResult answer;
@@ -53,8 +51,7 @@ std::vector<std::vector<sys::Point2d>> PickSpans(sys::Editor& editor)
 
 } // namespace
 
-BeamSpanModel SpanFromPickedPoints(const std::vector<sys::Point2d>& points, int width)
-{
+BeamSpanModel SpanFromPickedPoints(const std::vector<sys::Point2d>& points, int width) {
     sys::Arc2d arc;
     if (width != 0 && points.size() == 3 && ArcThroughPoints(points[0], points[1], points[2], &arc)) {
         // The span's own arc constructor takes the point on the arc in the middle.
@@ -64,8 +61,7 @@ BeamSpanModel SpanFromPickedPoints(const std::vector<sys::Point2d>& points, int 
     return BeamSpanModel(points);
 }
 
-void BARC()
-{
+void BARC() {
     ShowCommandHint(kHintArcBeam);
     sys::Document* document = OpenDocument();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
@@ -81,7 +77,8 @@ void BARC()
     if (!picked.empty()) {
         notation::BeamSection section;
         beam.notation.GetSection(&section);
-        for (const std::vector<sys::Point2d>& points : picked) beam.AppendSpan(SpanFromPickedPoints(points, section.width));
+        for (const std::vector<sys::Point2d>& points : picked)
+            beam.AppendSpan(SpanFromPickedPoints(points, section.width));
         TransactionScope scope(nullptr);
         if (scope.Get() != nullptr) {
             beam.TopFromStripFooting(scope.Get());

@@ -36,8 +36,7 @@ constexpr int kDefaultSearchWidth = 500;
 // Texts that annotate a span may stand this far outside the span's band.
 constexpr double kTextMargin = 2500.0;
 
-bool AskPoint(sys::Editor& editor, const wchar_t* prompt, PTPickJig& jig, sys::Point2d* out)
-{
+bool AskPoint(sys::Editor& editor, const wchar_t* prompt, PTPickJig& jig, sys::Point2d* out) {
     sys::PromptPointResult answer;
     editor.GetPoint(answer, prompt, &jig);
     if (answer.Status() != 1) return false;
@@ -48,20 +47,20 @@ bool AskPoint(sys::Editor& editor, const wchar_t* prompt, PTPickJig& jig, sys::P
 }
 
 // Runs of points until the start of a run is not answered with a point.
-void PickRuns(sys::Editor& editor, PTPickJig& jig)
-{
+void PickRuns(sys::Editor& editor, PTPickJig& jig) {
     sys::Point2d p;
     while (AskPoint(editor, L"指定梁跨起点", jig, &p)) {
         jig.StartRun(p);
-        while (AskPoint(editor, L"指定梁跨下一点", jig, &p)) jig.AddPoint(p);
+        while (AskPoint(editor, L"指定梁跨下一点", jig, &p))
+            jig.AddPoint(p);
         jig.EndRun();
     }
 }
 
-std::vector<sys::CadEntity*> PickedItems(const sys::PromptCadEntitysResult& pick)
-{
+std::vector<sys::CadEntity*> PickedItems(const sys::PromptCadEntitysResult& pick) {
     std::vector<sys::CadEntity*> items;
-    for (int i = 0; i < pick.Count(); ++i) items.push_back(pick.At(i));
+    for (int i = 0; i < pick.Count(); ++i)
+        items.push_back(pick.At(i));
     return items;
 }
 
@@ -75,12 +74,10 @@ struct FloorPlace {
 
 // Every segment of every run through its own builder; the last builder is returned, for
 // the finishing of the spans.
-std::unique_ptr<DrawnSpanBuilder> BuildRunSpans(const PTPickJig& jig, const ZrdFoucs& beam,
-                                                const std::vector<sys::CadEntity*>& notationItems,
-                                                const FloorPlace& place, sys::Editor& editor,
-                                                sys::Transaction* transaction, const DrawnSpanBuilderMaker& make,
-                                                std::vector<BeamSpanModel>* spans)
-{
+std::unique_ptr<DrawnSpanBuilder>
+BuildRunSpans(const PTPickJig& jig, const ZrdFoucs& beam, const std::vector<sys::CadEntity*>& notationItems,
+              const FloorPlace& place, sys::Editor& editor, sys::Transaction* transaction,
+              const DrawnSpanBuilderMaker& make, std::vector<BeamSpanModel>* spans) {
     notation::BeamSection section;
     beam.notation.GetSection(&section);
     const double w = section.width != 0 ? section.width : kDefaultSearchWidth;
@@ -108,13 +105,14 @@ std::unique_ptr<DrawnSpanBuilder> BuildRunSpans(const PTPickJig& jig, const ZrdF
             }
 
             std::vector<sys::Entity*> members;
-            CollectDrawingSupports(transaction, memberBox, place.floorId, place.nextFloorId, foundation, false,
-                                   &members);
+            CollectDrawingSupports(transaction, memberBox, place.floorId, place.nextFloorId, foundation,
+                                   false, &members);
 
-            std::unique_ptr<DrawnSpanBuilder> builder = make({sys::Segment2d(run[k - 1], run[k])}, section,
-                                                             place.floorTop);
+            std::unique_ptr<DrawnSpanBuilder> builder =
+                make({sys::Segment2d(run[k - 1], run[k])}, section, place.floorTop);
             if (!builder) continue;
-            builder->AddSupports(members, place.floorId, place.storeyHeight, topOffset, place.layer, foundation);
+            builder->AddSupports(members, place.floorId, place.storeyHeight, topOffset, place.layer,
+                                 foundation);
             builder->AddDrawingItems(lines, texts, &editor, textItems);
             builder->BuildSpans(spans);
             last = std::move(builder);
@@ -125,8 +123,7 @@ std::unique_ptr<DrawnSpanBuilder> BuildRunSpans(const PTPickJig& jig, const ZrdF
 
 } // namespace
 
-void DrawBeamsSpanBySpan(const DrawnSpanBuilderMaker& makeBuilder)
-{
+void DrawBeamsSpanBySpan(const DrawnSpanBuilderMaker& makeBuilder) {
     ShowCommandHint(kHintSpanBySpan);
     sys::Document* document = OpenDocument();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
@@ -178,6 +175,8 @@ void DrawBeamsSpanBySpan(const DrawnSpanBuilderMaker& makeBuilder)
     ShowCommandHint(kHintClear);
 }
 
-void BDraw() { DrawBeamsSpanBySpan(MakeDrawnSpanBuilder); }
+void BDraw() {
+    DrawBeamsSpanBySpan(MakeDrawnSpanBuilder);
+}
 
 } // namespace korvath

@@ -19,8 +19,7 @@
 
 namespace korvath {
 
-void CollectFloorBeamNotations(LL_Table* sameLayer, LL_Table* otherLayer)
-{
+void CollectFloorBeamNotations(LL_Table* sameLayer, LL_Table* otherLayer) {
     sys::Document* document = OpenDocument();
     sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
     if (database == nullptr) return;
@@ -29,12 +28,14 @@ void CollectFloorBeamNotations(LL_Table* sameLayer, LL_Table* otherLayer)
     sys::Transaction* transaction = scope.Get();
     if (transaction == nullptr) return;
     const std::uint64_t floorId = database->CurrentFloorId();
-    auto* floor = static_cast<sys::BlockTable*>(floorId != 0 ? transaction->GetObject(floorId, false) : nullptr);
+    auto* floor =
+        static_cast<sys::BlockTable*>(floorId != 0 ? transaction->GetObject(floorId, false) : nullptr);
     if (floor == nullptr) return;
     const std::int32_t count = floor->EntityCount();
     for (std::int32_t i = 0; i < count; ++i) {
         auto* entity = static_cast<sys::Entity*>(transaction->GetObject(floor->EntityAt(i), false));
-        if (entity == nullptr || entity->ClassName() == nullptr || std::strcmp(entity->ClassName(), "ZrdFoucs") != 0)
+        if (entity == nullptr || entity->ClassName() == nullptr ||
+            std::strcmp(entity->ClassName(), "ZrdFoucs") != 0)
             continue;
         notation::BeamNotation found;
         if (!entity->GetProperty(kBeamNotation, &found) || found.IsEmpty()) continue;
@@ -43,9 +44,8 @@ void CollectFloorBeamNotations(LL_Table* sameLayer, LL_Table* otherLayer)
     }
 }
 
-bool PickBeamNotation(ZrdFoucs* beam, sys::Editor* editor, sys::PromptCadEntitysResult* pick, const wchar_t* text,
-                      const LL_Table* sameLayer, const LL_Table* otherLayer)
-{
+bool PickBeamNotation(ZrdFoucs* beam, sys::Editor* editor, sys::PromptCadEntitysResult* pick,
+                      const wchar_t* text, const LL_Table* sameLayer, const LL_Table* otherLayer) {
     if (beam == nullptr) return false;
     std::wstring notationText;
     if (text != nullptr && text[0] != L'\0') {

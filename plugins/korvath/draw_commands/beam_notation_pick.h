@@ -24,7 +24,7 @@ void CollectFloorBeamNotations(LL_Table* sameLayer, LL_Table* otherLayer);
 // that answer) into the beam's notation. A notation that names a beam and nothing else takes
 // the data of that name from the floor's coupling-beam table, then sameLayer, then
 // otherLayer. True when the beam then has a section width.
-bool PickBeamNotation(ZrdFoucs* beam, sys::Editor* editor, sys::PromptCadEntitysResult* pick, const wchar_t* text,
-                      const LL_Table* sameLayer, const LL_Table* otherLayer);
+bool PickBeamNotation(ZrdFoucs* beam, sys::Editor* editor, sys::PromptCadEntitysResult* pick,
+                      const wchar_t* text, const LL_Table* sameLayer, const LL_Table* otherLayer);
 
 } // namespace korvath

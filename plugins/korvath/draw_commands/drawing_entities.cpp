@@ -15,17 +15,20 @@ namespace {
 // |cos| above which the two edges of a closed two-vertex polyline are one line.
 constexpr double kParallelCos = 0.9999;
 
-bool Distinct(const sys::Point2d& a, const sys::Point2d& b) { return a.x != b.x || a.y != b.y; }
+bool Distinct(const sys::Point2d& a, const sys::Point2d& b) {
+    return a.x != b.x || a.y != b.y;
+}
 
-void AddPolylineEdges(const sys::CadPolyline& poly, const sys::Matrix44& matrix, std::vector<sys::Segment2d>* out)
-{
+void AddPolylineEdges(const sys::CadPolyline& poly, const sys::Matrix44& matrix,
+                      std::vector<sys::Segment2d>* out) {
     const int n = poly.VertexCount();
     std::vector<sys::Point2d> points;
     for (int i = 0; i < n; ++i) {
         const sys::Point2d p = poly.GetVertex(i, &matrix).point;
         if (points.empty() || Distinct(points.back(), p)) points.push_back(p);
     }
-    for (std::size_t i = 1; i < points.size(); ++i) out->emplace_back(points[i - 1], points[i]);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        out->emplace_back(points[i - 1], points[i]);
     if (!poly.IsClosed() || points.size() < 2 || !Distinct(points.back(), points.front())) return;
     if (points.size() == 2) {
         const sys::Point2d a = points[1].Subtract(points[0]).Normalized();
@@ -37,15 +40,15 @@ void AddPolylineEdges(const sys::CadPolyline& poly, const sys::Matrix44& matrix,
 
 } // namespace
 
-bool IsDrawingLineEntity(sys::CadEntity* item)
-{
+bool IsDrawingLineEntity(sys::CadEntity* item) {
     return item != nullptr && (item->HasTag("poly") || item->HasTag("line"));
 }
 
-bool IsDrawingTextEntity(sys::CadEntity* item) { return item != nullptr && item->HasTag("text"); }
+bool IsDrawingTextEntity(sys::CadEntity* item) {
+    return item != nullptr && item->HasTag("text");
+}
 
-int JoinCadTexts(const sys::PromptCadEntitysResult& result, std::wstring* out)
-{
+int JoinCadTexts(const sys::PromptCadEntitysResult& result, std::wstring* out) {
     out->clear();
     for (int i = 0; i < result.Count(); ++i) {
         sys::CadEntity* item = result.At(i);
@@ -58,8 +61,7 @@ int JoinCadTexts(const sys::PromptCadEntitysResult& result, std::wstring* out)
     return static_cast<int>(out->size());
 }
 
-void CollectCadSegments(const sys::PromptCadEntitysResult& result, std::vector<sys::Segment2d>* out)
-{
+void CollectCadSegments(const sys::PromptCadEntitysResult& result, std::vector<sys::Segment2d>* out) {
     const sys::Matrix44& matrix = result.Matrix();
     for (int i = 0; i < result.Count(); ++i) {
         sys::CadEntity* item = result.At(i);

@@ -30,11 +30,12 @@ public:
 
     // The members that may carry the beam, with the floor they stand on and the beam's
     // vertical place: the storey height and its top's offset from the floor top.
-    virtual void AddSupports(const std::vector<sys::Entity*>& members, std::uint64_t floorId, int storeyHeight,
-                             int topOffset, std::int64_t layer, bool foundation) = 0;
+    virtual void AddSupports(const std::vector<sys::Entity*>& members, std::uint64_t floorId,
+                             int storeyHeight, int topOffset, std::int64_t layer, bool foundation) = 0;
     // The drawing's lines (as plan segments) and texts around the path.
-    virtual void AddDrawingItems(const std::vector<sys::Segment2d>& lines, const std::vector<sys::CadEntity*>& texts,
-                                 sys::Editor* editor, const sys::PromptCadEntitysResult& pick) = 0;
+    virtual void AddDrawingItems(const std::vector<sys::Segment2d>& lines,
+                                 const std::vector<sys::CadEntity*>& texts, sys::Editor* editor,
+                                 const sys::PromptCadEntitysResult& pick) = 0;
     // Appends the spans found along the path, in order.
     virtual void BuildSpans(std::vector<BeamSpanModel>* out) = 0;
     // Records on a stored span (start p0, unit direction d, length L) the marks the drawing

@@ -31,15 +31,13 @@ constexpr int kDefaultSearchWidth = 500;
 constexpr double kTextMargin = 2500.0;
 constexpr int kEscape = 27;
 
-void ReportNoSection()
-{
+void ReportNoSection() {
     if (sys::Application* app = sys::AppInstance()) app->ShowMessage(L"未检测到梁截面！", L"提示", MB_OK);
 }
 
 enum class PathEnd { kDone, kEscaped, kNoStart };
 
-PathEnd PickPath(sys::Editor& editor, ZrdFoucs::ZrdFoucsJig& jig)
-{
+PathEnd PickPath(sys::Editor& editor, ZrdFoucs::ZrdFoucsJig& jig) {
     sys::PromptPointResult answer;
     editor.GetPointPlain(answer, L"指定绘制起点");
     if (answer.Status() != 1) return PathEnd::kNoStart;
@@ -58,10 +56,11 @@ PathEnd PickPath(sys::Editor& editor, ZrdFoucs::ZrdFoucsJig& jig)
 
 } // namespace
 
-bool DrawBeamAlongPolyline(std::wstring* text) { return DrawBeamAlongPolyline(text, MakeDrawnSpanBuilder); }
+bool DrawBeamAlongPolyline(std::wstring* text) {
+    return DrawBeamAlongPolyline(text, MakeDrawnSpanBuilder);
+}
 
-bool DrawBeamAlongPolyline(std::wstring* text, const DrawnSpanBuilderMaker& makeBuilder)
-{
+bool DrawBeamAlongPolyline(std::wstring* text, const DrawnSpanBuilderMaker& makeBuilder) {
     sys::Document* document = OpenDocument();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
@@ -101,7 +100,8 @@ bool DrawBeamAlongPolyline(std::wstring* text, const DrawnSpanBuilderMaker& make
         // Kept at once: the pick's list is the view's and changes with the next box search.
         if (!typed) {
             notationItems.clear();
-            for (int i = 0; i < pick.Count(); ++i) notationItems.push_back(pick.At(i));
+            for (int i = 0; i < pick.Count(); ++i)
+                notationItems.push_back(pick.At(i));
         }
 
         ZrdFoucs::ZrdFoucsJig jig(&beam);
@@ -111,7 +111,8 @@ bool DrawBeamAlongPolyline(std::wstring* text, const DrawnSpanBuilderMaker& make
         const double w = section.width;
         sys::Bound2d fixed;
         jig.AddPointsTo(fixed);
-        const sys::Bound2d memberBox = fixed.Inflate(w != 0 ? w : kDefaultSearchWidth, w != 0 ? w : kDefaultSearchWidth);
+        const sys::Bound2d memberBox =
+            fixed.Inflate(w != 0 ? w : kDefaultSearchWidth, w != 0 ? w : kDefaultSearchWidth);
         const sys::Bound2d textBox = memberBox.Inflate(kTextMargin, kTextMargin);
         sys::PromptCadEntitysResult lineItems;
         editor->GetCadEntitiesInBox(lineItems, memberBox, IsDrawingLineEntity);
@@ -134,8 +135,9 @@ bool DrawBeamAlongPolyline(std::wstring* text, const DrawnSpanBuilderMaker& make
             sameLayer.AddNotation(&copy);
         }
         const int top = beam.notation.TopElevation;
-        builder->AddSupports(members, floorId, storeyHeight, top == notation::BeamNotation::kNoElevation ? 0 : top,
-                             document->CurrentLayer(), beam.IsFoundationBeam());
+        builder->AddSupports(members, floorId, storeyHeight,
+                             top == notation::BeamNotation::kNoElevation ? 0 : top, document->CurrentLayer(),
+                             beam.IsFoundationBeam());
         std::vector<sys::CadEntity*> texts;
         for (int i = 0; i < textItems.Count(); ++i) {
             sys::CadEntity* item = textItems.At(i);

@@ -7,21 +7,18 @@ namespace korvath {
 
 PTPickJig::PTPickJig(int width) : halfWidth(static_cast<int>(width * 0.5 + 1)) {}
 
-void PTPickJig::StartRun(const sys::Point2d& p)
-{
+void PTPickJig::StartRun(const sys::Point2d& p) {
     picking = true;
     spans.push_back({p, p});
 }
 
-void PTPickJig::AddPoint(const sys::Point2d& p)
-{
+void PTPickJig::AddPoint(const sys::Point2d& p) {
     if (spans.empty()) return;
     spans.back().back() = p;
     spans.back().push_back(p);
 }
 
-void PTPickJig::EndRun()
-{
+void PTPickJig::EndRun() {
     picking = false;
     if (spans.empty()) return;
     std::vector<sys::Point2d>& run = spans.back();
@@ -34,8 +31,7 @@ void PTPickJig::EndRun()
     }
 }
 
-void PTPickJig::BuildOutline(const std::vector<sys::Point2d>& run, std::vector<sys::Point2d>& outline) const
-{
+void PTPickJig::BuildOutline(const std::vector<sys::Point2d>& run, std::vector<sys::Point2d>& outline) const {
     outline.clear();
     OffsetPolyline(run, halfWidth, outline);
     std::vector<sys::Point2d> other;
@@ -43,16 +39,14 @@ void PTPickJig::BuildOutline(const std::vector<sys::Point2d>& run, std::vector<s
     outline.insert(outline.end(), other.rbegin(), other.rend());
 }
 
-bool PTPickJig::GetBasePoint(sys::Point3d& out)
-{
+bool PTPickJig::GetBasePoint(sys::Point3d& out) {
     if (spans.empty() || spans.back().size() < 2) return false;
     const std::vector<sys::Point2d>& run = spans.back();
     out = run[run.size() - 2].ToPoint3d();
     return true;
 }
 
-void PTPickJig::Draw(const sys::JigCursor& cursor, sys::WorldDraw* draw)
-{
+void PTPickJig::Draw(const sys::JigCursor& cursor, sys::WorldDraw* draw) {
     if (draw == nullptr) return;
     for (const std::vector<sys::Point2d>& outline : outlines) {
         draw->FillPolygon2d(outline.data(), static_cast<int>(outline.size()), 0, 1.0);

@@ -8,12 +8,13 @@ namespace korvath {
 
 namespace {
 
-sys::Point2d EdgeDirection(const sys::Point2d& from, const sys::Point2d& to) { return to.Subtract(from).Normalized(); }
+sys::Point2d EdgeDirection(const sys::Point2d& from, const sys::Point2d& to) {
+    return to.Subtract(from).Normalized();
+}
 
 } // namespace
 
-void JoinMeetingSpans(std::vector<BeamSpanModel>& spans)
-{
+void JoinMeetingSpans(std::vector<BeamSpanModel>& spans) {
     std::size_t l = 0;
     while (l + 1 < spans.size()) {
         BeamSpanModel& a = spans[l];

@@ -45,8 +45,9 @@ enum ControlId : int {
     kHistory = 1062,
 };
 
-constexpr int kAllItems[] = {kDrawGroup,  kNotationBox, kPickNotation, kDraw,     kDrawFormwork,      kRecogniseGroup,
-                             kBeamLines, kLeaderLines, kHangerNotes,  kRecognise, kRecogniseFormwork, kHistory};
+constexpr int kAllItems[] = {kDrawGroup,    kNotationBox,    kPickNotation,      kDraw,
+                             kDrawFormwork, kRecogniseGroup, kBeamLines,         kLeaderLines,
+                             kHangerNotes,  kRecognise,      kRecogniseFormwork, kHistory};
 
 // The box's text saved and kept, its terminator not counted.
 constexpr int kBoxCapacity = 256;
@@ -56,41 +57,42 @@ constexpr int kHintPickNotation = 18;
 constexpr int kHintClear = 23;
 constexpr int kSpace = 32;
 
-sys::Document* PanelDocument() { return OpenDocument(); }
+sys::Document* PanelDocument() {
+    return OpenDocument();
+}
 
 // The notation with lines separated by "\r\n", with letters for the grades.
-std::wstring EditText(const notation::BeamNotation& n) { return n.Format(false); }
+std::wstring EditText(const notation::BeamNotation& n) {
+    return n.Format(false);
+}
 
-void SendToPanel(UINT message, LPARAM lParam)
-{
+void SendToPanel(UINT message, LPARAM lParam) {
     if (HWND panel = DrawBeamPanel().panel) SendMessageW(panel, message, 0, lParam);
 }
 
 } // namespace
 
-DrawBeamPanelState& DrawBeamPanel()
-{
+DrawBeamPanelState& DrawBeamPanel() {
     static DrawBeamPanelState state;
     return state;
 }
 
 DrawBeamForm::DrawBeamForm() : ui::Form(sys::ModuleInstance(), kTemplateId) {}
 
-DrawBeamForm::~DrawBeamForm()
-{
+DrawBeamForm::~DrawBeamForm() {
     if (Hwnd() != nullptr && DrawBeamPanel().panel == Hwnd()) DrawBeamPanel().panel = nullptr;
     // Ended while this is still the panel, so that its own WM_DESTROY handling runs.
     if (Hwnd() != nullptr) DestroyWindow(Hwnd());
 }
 
-LRESULT DrawBeamForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
+LRESULT DrawBeamForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case kNotationTextMessage: {
         const auto* text = reinterpret_cast<const wchar_t*>(lParam);
         notation::BeamNotation parsed;
         if (text != nullptr && notation::ParseBeamNotation(text, &parsed)) {
-            if (auto* box = dynamic_cast<ui::TextBox*>(GetControl(kNotationBox))) box->SetText(EditText(parsed).c_str());
+            if (auto* box = dynamic_cast<ui::TextBox*>(GetControl(kNotationBox)))
+                box->SetText(EditText(parsed).c_str());
         }
         return 0;
     }
@@ -110,8 +112,7 @@ LRESULT DrawBeamForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     return result;
 }
 
-void DrawBeamForm::ReleaseItemWindows()
-{
+void DrawBeamForm::ReleaseItemWindows() {
     // The item wrappers were made by this module, which hooked their windows with its own
     // copy of the routing procedure. When the host's copy of the dialog procedure ends the
     // dialog it frees the wrappers but only unhooks its own copy, so the item windows would
@@ -121,8 +122,7 @@ void DrawBeamForm::ReleaseItemWindows()
     }
 }
 
-std::wstring DrawBeamForm::BoxText()
-{
+std::wstring DrawBeamForm::BoxText() {
     auto* box = dynamic_cast<ui::TextBox*>(GetControl(kNotationBox));
     if (box == nullptr) return {};
     wchar_t buffer[kBoxCapacity + 1] = {};
@@ -130,16 +130,14 @@ std::wstring DrawBeamForm::BoxText()
     return buffer;
 }
 
-void DrawBeamForm::SaveBoxText()
-{
+void DrawBeamForm::SaveBoxText() {
     DrawBeamPanelState& state = DrawBeamPanel();
     state.drawText = BoxText();
     if (formwork) state.drawText = ShortNotationText(state.drawText);
     state.keptText = state.drawText;
 }
 
-void DrawBeamForm::OnLoad()
-{
+void DrawBeamForm::OnLoad() {
     sys::Application* app = sys::AppInstance();
     formwork = app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
     SetText(L"绘制梁");
@@ -148,15 +146,16 @@ void DrawBeamForm::OnLoad()
         list->DoubleClick = ui::MakeEventHandler(this, &DrawBeamForm::OnListDoubleClick);
         list->SelectedIndexChanged = ui::MakeEventHandler(this, &DrawBeamForm::OnSelectionChanged);
     }
-    for (const int id : {kPickNotation, kDraw, kDrawFormwork, kBeamLines, kLeaderLines, kHangerNotes, kRecognise,
-                         kRecogniseFormwork}) {
+    for (const int id : {kPickNotation, kDraw, kDrawFormwork, kBeamLines, kLeaderLines, kHangerNotes,
+                         kRecognise, kRecogniseFormwork}) {
         if (auto* button = dynamic_cast<ui::Button*>(GetControl(id))) {
             button->Click = ui::MakeEventHandler(this, &DrawBeamForm::OnButton);
         }
     }
     DrawBeamPanelState& state = DrawBeamPanel();
     if (formwork) state.keptText = ShortNotationText(state.keptText);
-    if (auto* box = dynamic_cast<ui::TextBox*>(GetControl(kNotationBox))) box->SetText(state.keptText.c_str());
+    if (auto* box = dynamic_cast<ui::TextBox*>(GetControl(kNotationBox)))
+        box->SetText(state.keptText.c_str());
     int width = 0;
     int height = 0;
     GetClientSize(&width, &height);
@@ -165,8 +164,7 @@ void DrawBeamForm::OnLoad()
     ui::Form::OnLoad();
 }
 
-void DrawBeamForm::RebuildList(const notation::BeamNotation* added)
-{
+void DrawBeamForm::RebuildList(const notation::BeamNotation* added) {
     auto* list = dynamic_cast<ui::ListBox*>(GetControl(kHistory));
     if (list != nullptr) list->Clear();
     std::vector<notation::BeamNotation>& history = DrawBeamPanel().history;
@@ -179,8 +177,7 @@ void DrawBeamForm::RebuildList(const notation::BeamNotation* added)
     }
 }
 
-RECT DrawBeamForm::ItemRect(int id) const
-{
+RECT DrawBeamForm::ItemRect(int id) const {
     // Measured on the windows, in the panel's client frame: a wrapper made for a template
     // item does not know where its window lies.
     RECT r{};
@@ -191,14 +188,12 @@ RECT DrawBeamForm::ItemRect(int id) const
     return RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
 }
 
-void DrawBeamForm::PlaceItem(int id, int x, int width)
-{
+void DrawBeamForm::PlaceItem(int id, int x, int width) {
     const RECT r = ItemRect(id);
     if (ui::Control* c = GetControl(id)) c->SetBounds(x, r.top, width, r.bottom - r.top);
 }
 
-void DrawBeamForm::OnSize(int width, int height)
-{
+void DrawBeamForm::OnSize(int width, int height) {
     if (Hwnd() == nullptr || GetDlgItem(Hwnd(), kNotationBox) == nullptr) return;
     const int w = std::max(width, kMinimumWidth);
     const RECT group = ItemRect(kDrawGroup);
@@ -209,7 +204,8 @@ void DrawBeamForm::OnSize(int width, int height)
     const int b = (w - 2 * m - 10) / 3;
     for (const auto& row : {std::array<int, 3>{kPickNotation, kDraw, kDrawFormwork},
                             std::array<int, 3>{kBeamLines, kLeaderLines, kHangerNotes}}) {
-        for (int i = 0; i < 3; ++i) PlaceItem(row[static_cast<std::size_t>(i)], m + i * (b + 5), b);
+        for (int i = 0; i < 3; ++i)
+            PlaceItem(row[static_cast<std::size_t>(i)], m + i * (b + 5), b);
     }
     const int b2 = (w - 2 * m - 5) / 2;
     PlaceItem(kRecognise, m, b2);
@@ -221,16 +217,14 @@ void DrawBeamForm::OnSize(int width, int height)
     PlaceItem(kRecogniseGroup, m2, w - 2 * m2);
 }
 
-void DrawBeamForm::StartDraw()
-{
+void DrawBeamForm::StartDraw() {
     sys::Document* document = PanelDocument();
     if (document == nullptr) return;
     DrawBeamPanel().drawText = BoxText();
     document->RunCommand(RunPanelDraw);
 }
 
-void DrawBeamForm::OnButton(ui::Control*, void* id)
-{
+void DrawBeamForm::OnButton(ui::Control*, void* id) {
     sys::Document* document = PanelDocument();
     if (document == nullptr) return;
     switch (static_cast<int>(reinterpret_cast<std::intptr_t>(id))) {
@@ -253,8 +247,7 @@ void DrawBeamForm::OnButton(ui::Control*, void* id)
     }
 }
 
-void DrawBeamForm::ShowSelectedNotation()
-{
+void DrawBeamForm::ShowSelectedNotation() {
     auto* list = dynamic_cast<ui::ListBox*>(GetControl(kHistory));
     if (list == nullptr) return;
     const int index = list->GetSelectedIndex();
@@ -264,26 +257,26 @@ void DrawBeamForm::ShowSelectedNotation()
         box->SetText(EditText(history[static_cast<std::size_t>(index)]).c_str());
 }
 
-void DrawBeamForm::OnSelectionChanged(ui::Control*, void*) { ShowSelectedNotation(); }
+void DrawBeamForm::OnSelectionChanged(ui::Control*, void*) {
+    ShowSelectedNotation();
+}
 
-void DrawBeamForm::OnListDoubleClick(ui::Control*, void*)
-{
+void DrawBeamForm::OnListDoubleClick(ui::Control*, void*) {
     if (PanelDocument() == nullptr) return;
     ShowSelectedNotation();
     StartDraw();
 }
 
-void RunPanelDraw()
-{
+void RunPanelDraw() {
     std::wstring text = DrawBeamPanel().drawText;
     if (text.size() > kDrawTextCapacity) text.resize(kDrawTextCapacity);
     if (!DrawBeamAlongPolyline(&text)) return;
     notation::BeamNotation drawn;
-    if (notation::ParseBeamNotation(text, &drawn)) SendToPanel(DrawBeamForm::kNotationRecordMessage, reinterpret_cast<LPARAM>(&drawn));
+    if (notation::ParseBeamNotation(text, &drawn))
+        SendToPanel(DrawBeamForm::kNotationRecordMessage, reinterpret_cast<LPARAM>(&drawn));
 }
 
-void PickNotationForPanel()
-{
+void PickNotationForPanel() {
     ShowCommandHint(kHintPickNotation);
     sys::Document* document = OpenDocument();
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;

@@ -53,26 +53,23 @@ public:
     static const sys::ClassDescriptor ClassDesc;
     static sys::HandledObject* Create() { return new (std::nothrow) TestColumn(); }
     const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
-    void Write(sys::WriteStream* stream) const override
-    {
-        for (double v : {box.min.x, box.min.y, box.max.x, box.max.y}) stream->WriteDouble(v);
+    void Write(sys::WriteStream* stream) const override {
+        for (double v : {box.min.x, box.min.y, box.max.x, box.max.y})
+            stream->WriteDouble(v);
         stream->WriteInt32(top);
     }
-    void Read(sys::ReadStream* stream) override
-    {
+    void Read(sys::ReadStream* stream) override {
         box.min.x = stream->ReadDouble();
         box.min.y = stream->ReadDouble();
         box.max.x = stream->ReadDouble();
         box.max.y = stream->ReadDouble();
         top = stream->ReadInt32();
     }
-    void WorldDraw(sys::WorldDraw* draw, int) override
-    {
+    void WorldDraw(sys::WorldDraw* draw, int) override {
         const std::vector<sys::Point2d> square = Corners();
         draw->FillPolygon2d(square.data(), 4, 0, 1.0);
     }
-    bool GetProperty(int key, void* out) const override
-    {
+    bool GetProperty(int key, void* out) const override {
         switch (key) {
         case 1: { // top, bottom
             auto* levels = static_cast<std::int32_t*>(out);
@@ -80,20 +77,27 @@ public:
             levels[1] = 0;
             return true;
         }
-        case 2: static_cast<sys::Bound2d*>(out)->ExtendBox(box); return true;
-        case 3: *static_cast<sys::Bound3d*>(out) = Solid(); return true;
+        case 2:
+            static_cast<sys::Bound2d*>(out)->ExtendBox(box);
+            return true;
+        case 3:
+            *static_cast<sys::Bound3d*>(out) = Solid();
+            return true;
         case 32: { // the outline at an elevation
             struct Query {
                 std::int32_t elevation;
                 std::vector<std::vector<sys::PolyVertex>>* outlines;
             };
             std::vector<sys::PolyVertex> outline;
-            for (const sys::Point2d& p : Corners()) outline.emplace_back(p);
+            for (const sys::Point2d& p : Corners())
+                outline.emplace_back(p);
             static_cast<Query*>(out)->outlines->assign(1, outline);
             return true;
         }
-        case 26: *static_cast<bool*>(out) = true; return true; // a frame column
-        case 1007: {                                           // where a line meets the solid
+        case 26:
+            *static_cast<bool*>(out) = true;
+            return true; // a frame column
+        case 1007: {     // where a line meets the solid
             struct Query {
                 sys::Line3d line;
                 std::vector<sys::Point3d>* points;
@@ -102,7 +106,8 @@ public:
             Cross(q->line, q->points);
             return true;
         }
-        default: return false;
+        default:
+            return false;
         }
     }
 
@@ -110,17 +115,14 @@ public:
     std::int32_t top = 3000;
 
 private:
-    std::vector<sys::Point2d> Corners() const
-    {
+    std::vector<sys::Point2d> Corners() const {
         return {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
     }
-    sys::Bound3d Solid() const
-    {
+    sys::Bound3d Solid() const {
         return sys::Bound3d(sys::Point3d(box.min.x, box.min.y, 0), sys::Point3d(box.max.x, box.max.y, top));
     }
     // Entry and exit of the line through the box (slab clipping).
-    void Cross(const sys::Line3d& line, std::vector<sys::Point3d>* points) const
-    {
+    void Cross(const sys::Line3d& line, std::vector<sys::Point3d>* points) const {
         const sys::Bound3d s = Solid();
         const double lo[3] = {s.min.x, s.min.y, s.min.z};
         const double hi[3] = {s.max.x, s.max.y, s.max.z};
@@ -142,7 +144,8 @@ private:
         points->push_back(line.origin.Add(line.direction.Multiply(t1)));
     }
 };
-const sys::ClassDescriptor TestColumn::ClassDesc = {"CZhuGouJian", &sys::Entity::ClassDesc, &TestColumn::Create};
+const sys::ClassDescriptor TestColumn::ClassDesc = {"CZhuGouJian", &sys::Entity::ClassDesc,
+                                                    &TestColumn::Create};
 
 // The host's services as the full edition answers them: everything goes to the host but the
 // edition tag, and the commands a module registers are kept here by name.
@@ -154,15 +157,15 @@ public:
     std::map<std::wstring, void (*)()> callbacks;
 
     sys::Document* GetDocument() override { return host_.GetDocument(); }
-    bool RegisterCommand(const char* name, sys::CommandFunction function) override
-    {
+    bool RegisterCommand(const char* name, sys::CommandFunction function) override {
         commands[name] = function;
         return true;
     }
-    void RegisterEntityClass(const sys::ClassDescriptor* descriptor) override { host_.RegisterEntityClass(descriptor); }
+    void RegisterEntityClass(const sys::ClassDescriptor* descriptor) override {
+        host_.RegisterEntityClass(descriptor);
+    }
     RButton* AddRibbonButton(const wchar_t*, const wchar_t*, const wchar_t* caption, const wchar_t*,
-                             const char* command, std::int32_t) override
-    {
+                             const char* command, std::int32_t) override {
         if (command != nullptr && command[0] == '-' && command[1] == '>') {
             void (*callback)() = nullptr;
             std::memcpy(&callback, command + 2, sizeof callback);
@@ -170,23 +173,19 @@ public:
         }
         return nullptr;
     }
-    RCheckBox* AddRibbonCheckBox(const wchar_t*, const wchar_t*, const wchar_t*, const char*) override
-    {
+    RCheckBox* AddRibbonCheckBox(const wchar_t*, const wchar_t*, const wchar_t*, const char*) override {
         return nullptr;
     }
     RComboBox* AddRibbonComboBox(const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*, std::int32_t,
-                                 std::int32_t*) override
-    {
+                                 std::int32_t*) override {
         return nullptr;
     }
     void* AddRibbonSeparator(const wchar_t*, const wchar_t*) override { return nullptr; }
-    bool ShowOpenFileDialog(const wchar_t* title, const wchar_t* filter, wchar_t out[256]) override
-    {
+    bool ShowOpenFileDialog(const wchar_t* title, const wchar_t* filter, wchar_t out[256]) override {
         return host_.ShowOpenFileDialog(title, filter, out);
     }
     std::int32_t GetEditionTag() override { return 'f' | ('0' << 8) | ('0' << 16) | ('1' << 24); }
-    std::int32_t ShowMessage(const wchar_t* text, const wchar_t* caption, std::int32_t type) override
-    {
+    std::int32_t ShowMessage(const wchar_t* text, const wchar_t* caption, std::int32_t type) override {
         return host_.ShowMessage(text, caption, type);
     }
     void AddSettingsPage(sys::SettingClass*) override {}
@@ -196,11 +195,14 @@ public:
     sys::PathFactory* GetPathFactory() override { return host_.GetPathFactory(); }
     sys::SolidFactory* GetCsgFactory() override { return host_.GetCsgFactory(); }
     sys::SolidFactory2* GetCsgFactory2() override { return host_.GetCsgFactory2(); }
-    bool RegisterModuleData(const char* name, void* data) override { return host_.RegisterModuleData(name, data); }
-    void* FindModuleData(const char* module, const char* name) override { return host_.FindModuleData(module, name); }
+    bool RegisterModuleData(const char* name, void* data) override {
+        return host_.RegisterModuleData(name, data);
+    }
+    void* FindModuleData(const char* module, const char* name) override {
+        return host_.FindModuleData(module, name);
+    }
     void RegisterComponentCategory(const wchar_t*, const char*, std::uint8_t*) override {}
-    sys::Entity* CloneEntity(sys::Entity* source, sys::Entity* target) override
-    {
+    sys::Entity* CloneEntity(sys::Entity* source, sys::Entity* target) override {
         return host_.CloneEntity(source, target);
     }
 
@@ -210,8 +212,7 @@ private:
 
 class SpanBySpanOnScreen : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
         sys::RegisterViewMessages();
         view_ = app_.Start();
@@ -235,8 +236,8 @@ protected:
         }
         ASSERT_EQ(host_.commands.count("BDraw"), 1u);
         // The host's side panel: a window right of the frame that panels are embedded in.
-        Pane() = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 1000, 0, 300, 700, nullptr, nullptr,
-                                 nullptr, nullptr);
+        Pane() = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 1000, 0, 300,
+                                 700, nullptr, nullptr, nullptr, nullptr);
         HostViewLinks().showDockForm = [](ui::Control* form) {
             static_cast<ui::Form*>(form)->ShowEmbedded(Pane(), nullptr);
         };
@@ -246,8 +247,7 @@ protected:
         ::SetFocus(view_->GetSafeHwnd());
         viewtest::Pump();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         if (view_ != nullptr && view_->Document() != nullptr) view_->Document()->StopThreads();
         sys::DocumentA::SetSnapSwitch(true);
         // The project goes first: its beams are the module's objects.
@@ -264,10 +264,11 @@ protected:
 
     sys::DocumentA& Doc() { return *view_->Document(); }
     sys::InDatabase& Db() { return *Doc().GetInDatabase(); }
-    sys::InBlockTable& Floor() { return *static_cast<sys::InBlockTable*>(Db().Lookup(Db().CurrentFloorId())); }
+    sys::InBlockTable& Floor() {
+        return *static_cast<sys::InBlockTable*>(Db().Lookup(Db().CurrentFloorId()));
+    }
 
-    void AddColumn(double x, double y, std::int32_t top)
-    {
+    void AddColumn(double x, double y, std::int32_t top) {
         TestColumn column;
         column.box = sys::Bound2d(sys::Point2d(x - 300, y - 300), sys::Point2d(x + 300, y + 300));
         column.top = top;
@@ -276,19 +277,18 @@ protected:
         Floor().AppendEntity(&column);
         t->Commit();
     }
-    void AddDrawing(sys::FloorDrawing& drawing, std::unique_ptr<sys::CadEntity> entity, const wchar_t* layer)
-    {
+    void AddDrawing(sys::FloorDrawing& drawing, std::unique_ptr<sys::CadEntity> entity,
+                    const wchar_t* layer) {
         entity->SetLayerName(layer);
         drawing.Append(std::move(entity));
     }
-    void Line(sys::FloorDrawing& drawing, double x1, double y1, double x2, double y2, const wchar_t* layer)
-    {
-        AddDrawing(drawing, std::make_unique<sys::CadLine>(sys::Point2d(x1, y1), sys::Point2d(x2, y2)), layer);
+    void Line(sys::FloorDrawing& drawing, double x1, double y1, double x2, double y2, const wchar_t* layer) {
+        AddDrawing(drawing, std::make_unique<sys::CadLine>(sys::Point2d(x1, y1), sys::Point2d(x2, y2)),
+                   layer);
     }
     // The plan of the test: axes, column outlines, the beam's edge lines between the columns
     // and its concentrated annotation above the first span.
-    void ImportPlan()
-    {
+    void ImportPlan() {
         auto owned = std::make_unique<sys::FloorDrawing>();
         sys::FloorDrawing& drawing = *owned;
         Db().Drawings().push_back(std::move(owned));
@@ -308,23 +308,23 @@ protected:
         }
         Line(drawing, 1500, 150, 1500, 1200, L"集中标注");
         AddDrawing(drawing,
-                   std::make_unique<sys::CadText>(L"KL1(2) 300x600", -1, sys::Point2d(1600, 1300), 250.0, 0.0, 0.8, 0),
+                   std::make_unique<sys::CadText>(L"KL1(2) 300x600", -1, sys::Point2d(1600, 1300), 250.0, 0.0,
+                                                  0.8, 0),
                    L"集中标注");
-        AddDrawing(drawing,
-                   std::make_unique<sys::CadText>(L"C8@100/200(2)", -1, sys::Point2d(1600, 950), 250.0, 0.0, 0.8, 0),
-                   L"集中标注");
+        AddDrawing(
+            drawing,
+            std::make_unique<sys::CadText>(L"C8@100/200(2)", -1, sys::Point2d(1600, 950), 250.0, 0.0, 0.8, 0),
+            L"集中标注");
     }
 
-    POINT ScreenOf(double x, double y)
-    {
+    POINT ScreenOf(double x, double y) {
         sys::Point3d window;
         Doc().WorldToScreen(sys::Point3d(x, y, 0), &window, 1);
         POINT p{static_cast<LONG>(std::lround(window.x)), static_cast<LONG>(std::lround(window.y))};
         ::ClientToScreen(view_->GetSafeHwnd(), &p);
         return p;
     }
-    void Press(double x, double y, UINT button)
-    {
+    void Press(double x, double y, UINT button) {
         const POINT p = ScreenOf(x, y);
         PlatformInjectMouseMove(p.x, p.y, 0);
         viewtest::Pump();
@@ -334,8 +334,7 @@ protected:
     void Click(double x, double y) { Press(x, y, VK_LBUTTON); }
     void RightClick(double x, double y) { Press(x, y, VK_RBUTTON); }
 
-    template <typename Tool> Tool* WaitForPrompt(const void* after = nullptr)
-    {
+    template <typename Tool> Tool* WaitForPrompt(const void* after = nullptr) {
         struct Wait {
             SpanBySpanOnScreen* self;
             const void* after;
@@ -350,8 +349,7 @@ protected:
             &wait);
         return ok ? wait.found : nullptr;
     }
-    std::vector<sys::HandledObject*> Beams()
-    {
+    std::vector<sys::HandledObject*> Beams() {
         std::vector<sys::HandledObject*> out;
         sys::InBlockTable& floor = Floor();
         for (std::int32_t i = 0; i < floor.EntityCount(); ++i) {
@@ -361,15 +359,16 @@ protected:
         }
         return out;
     }
-    void Shot(const char* variable)
-    {
+    void Shot(const char* variable) {
         const char* path = std::getenv(variable);
         if (path == nullptr) return;
-        for (int i = 0; i < 20; ++i) viewtest::Pump();
+        for (int i = 0; i < 20; ++i)
+            viewtest::Pump();
         ::InvalidateRect(AfxGetMainWnd()->GetSafeHwnd(), nullptr, TRUE);
         ::UpdateWindow(AfxGetMainWnd()->GetSafeHwnd());
         viewtest::Pump();
-        const std::string command = std::string("import -display ") + std::getenv("DISPLAY") + " -window root " + path;
+        const std::string command =
+            std::string("import -display ") + std::getenv("DISPLAY") + " -window root " + path;
         EXPECT_EQ(std::system(command.c_str()), 0);
     }
 
@@ -379,18 +378,17 @@ protected:
     FullEditionHost host_{theAppF};
     HMODULE module_ = nullptr;
     sys::EntryPointFunction entry_ = nullptr;
-    static HWND& Pane()
-    {
+    static HWND& Pane() {
         static HWND pane = nullptr;
         return pane;
     }
 };
 
-TEST_F(SpanBySpanOnScreen, PickedAnnotationAndPathGiveOneBeamOfTwoSpansBetweenTheColumns)
-{
+TEST_F(SpanBySpanOnScreen, PickedAnnotationAndPathGiveOneBeamOfTwoSpansBetweenTheColumns) {
     std::int32_t storey = 3000;
     Floor().GetProperty(2, &storey);
-    for (double x : {0.0, 6000.0, 12000.0}) AddColumn(x, 0, storey);
+    for (double x : {0.0, 6000.0, 12000.0})
+        AddColumn(x, 0, storey);
     ImportPlan();
     // The drawing panel beside the view, as its ribbon button shows it.
     host_.callbacks.at(L"绘制梁")();
@@ -401,7 +399,8 @@ TEST_F(SpanBySpanOnScreen, PickedAnnotationAndPathGiveOneBeamOfTwoSpansBetweenTh
     RECT box{}, row[3]{};
     GetWindowRect(GetDlgItem(panel, 1003), &box);
     const int ids[3] = {1058, 1002, 1004};
-    for (int i = 0; i < 3; ++i) GetWindowRect(GetDlgItem(panel, ids[i]), &row[i]);
+    for (int i = 0; i < 3; ++i)
+        GetWindowRect(GetDlgItem(panel, ids[i]), &row[i]);
     for (int i = 1; i < 3; ++i) {
         EXPECT_EQ(row[i].top, row[0].top) << ids[i];
         EXPECT_EQ(row[i].right - row[i].left, row[0].right - row[0].left) << ids[i];
@@ -464,16 +463,17 @@ TEST_F(SpanBySpanOnScreen, PickedAnnotationAndPathGiveOneBeamOfTwoSpansBetweenTh
     // Escape ends the command at the annotation prompt; one undo takes the beam back.
     PlatformInjectKey(VK_ESCAPE, TRUE, 0, 0);
     PlatformInjectKey(VK_ESCAPE, FALSE, 0, 0);
-    ASSERT_TRUE(PumpUntil([](void* c) { return !static_cast<sys::DocumentA*>(c)->IsCommandRunning(); }, &Doc()));
+    ASSERT_TRUE(
+        PumpUntil([](void* c) { return !static_cast<sys::DocumentA*>(c)->IsCommandRunning(); }, &Doc()));
     EXPECT_TRUE(Db().Undo());
     EXPECT_TRUE(Beams().empty());
 }
 
-TEST_F(SpanBySpanOnScreen, ThePanelDrawsAlongOnePathAndListsTheNotation)
-{
+TEST_F(SpanBySpanOnScreen, ThePanelDrawsAlongOnePathAndListsTheNotation) {
     std::int32_t storey = 3000;
     Floor().GetProperty(2, &storey);
-    for (double x : {0.0, 6000.0, 12000.0}) AddColumn(x, 0, storey);
+    for (double x : {0.0, 6000.0, 12000.0})
+        AddColumn(x, 0, storey);
     ImportPlan();
     host_.callbacks.at(L"绘制梁")();
     viewtest::Pump();
@@ -494,7 +494,8 @@ TEST_F(SpanBySpanOnScreen, ThePanelDrawsAlongOnePathAndListsTheNotation)
     sys::Tool_GetPoint* nextBeam = WaitForPrompt<sys::Tool_GetPoint>(more);
     ASSERT_NE(nextBeam, nullptr);
     RightClick(9000, 2000); // no further beam
-    ASSERT_TRUE(PumpUntil([](void* c) { return !static_cast<sys::DocumentA*>(c)->IsCommandRunning(); }, &Doc()));
+    ASSERT_TRUE(
+        PumpUntil([](void* c) { return !static_cast<sys::DocumentA*>(c)->IsCommandRunning(); }, &Doc()));
     viewtest::Pump();
 
     const std::vector<sys::HandledObject*> beams = Beams();

@@ -36,42 +36,40 @@ public:
     std::vector<bool> jigGiven;
     std::vector<sys::Bound2d> boxes;
 
-    sys::PromptPointResult& GetPoint(sys::PromptPointResult& out, const wchar_t* prompt, sys::DrawJig* jig) override
-    {
+    sys::PromptPointResult& GetPoint(sys::PromptPointResult& out, const wchar_t* prompt,
+                                     sys::DrawJig* jig) override {
         jigGiven.push_back(jig != nullptr);
         return NextPoint(out, prompt);
     }
     sys::PromptPointResult& GetPointFrom(sys::PromptPointResult& out, const wchar_t* prompt,
-                                         const sys::Point3d*) override
-    {
+                                         const sys::Point3d*) override {
         return NextPoint(out, prompt);
     }
-    sys::PromptPointResult& GetPointPlain(sys::PromptPointResult& out, const wchar_t* prompt) override
-    {
+    sys::PromptPointResult& GetPointPlain(sys::PromptPointResult& out, const wchar_t* prompt) override {
         return NextPoint(out, prompt);
     }
-    sys::PromptEntityResult& GetEntity(sys::PromptEntityResult& out, const wchar_t*, sys::PromptFilter) override
-    {
+    sys::PromptEntityResult& GetEntity(sys::PromptEntityResult& out, const wchar_t*,
+                                       sys::PromptFilter) override {
         return out;
     }
-    sys::PromptEntitysResult& GetEntities(sys::PromptEntitysResult& out, const wchar_t*, sys::PromptFilter) override
-    {
+    sys::PromptEntitysResult& GetEntities(sys::PromptEntitysResult& out, const wchar_t*,
+                                          sys::PromptFilter) override {
         return out;
     }
-    sys::PromptCadEntitysResult& GetCadEntitiesInBox(sys::PromptCadEntitysResult& out, const sys::Bound2d& box,
-                                                     sys::CadEntityFilter filter) override
-    {
+    sys::PromptCadEntitysResult& GetCadEntitiesInBox(sys::PromptCadEntitysResult& out,
+                                                     const sys::Bound2d& box,
+                                                     sys::CadEntityFilter filter) override {
         boxes.push_back(box);
         found_.emplace_back();
         for (sys::CadEntry* entry : drawing) {
             if (filter == nullptr || filter(entry->entity.get())) found_.back().push_back(entry);
         }
-        return out = sys::PromptCadEntitysResult(1, nullptr, 0, sys::Matrix44(),
-                                                 static_cast<int>(found_.back().size()), found_.back().data());
+        return out =
+                   sys::PromptCadEntitysResult(1, nullptr, 0, sys::Matrix44(),
+                                               static_cast<int>(found_.back().size()), found_.back().data());
     }
     sys::PromptCadEntitysResult& GetCadEntities(sys::PromptCadEntitysResult& out, const wchar_t* prompt,
-                                                sys::CadEntityFilter) override
-    {
+                                                sys::CadEntityFilter) override {
         prompts.emplace_back(prompt);
         if (cadPicks.empty()) return out = sys::PromptCadEntitysResult();
         out = cadPicks.front();
@@ -79,8 +77,7 @@ public:
         return out;
     }
     sys::PromptCadEntityResult& GetCadEntity(sys::PromptCadEntityResult& out, const wchar_t*,
-                                             sys::CadEntityFilter) override
-    {
+                                             sys::CadEntityFilter) override {
         return out;
     }
     LRESULT ShowDialog(ui::Control*) override { return 0; }
@@ -89,42 +86,43 @@ public:
     void SetStandardView(int) override {}
     void SetViewRotation(const sys::Point2d&) override {}
     void MeasureDrawable(sys::Bound2d&, sys::CadEntity*) override {}
-    void MeasureEntity(sys::Bound3d& out, sys::Entity* entity) override
-    {
+    void MeasureEntity(sys::Bound3d& out, sys::Entity* entity) override {
         sys::Bound2d box;
         out.SetEmpty();
         if (entity != nullptr && entity->GetProperty(2, &box) && !box.IsEmpty())
             out = sys::Bound3d(box.min.ToPoint3d(), box.max.ToPoint3d());
     }
     void SetHidden(const std::vector<sys::Entity*>*) override {}
-    sys::PromptPartsResult& GetParts(sys::PromptPartsResult& out, const wchar_t*, int, sys::CadEntityFilter) override
-    {
+    sys::PromptPartsResult& GetParts(sys::PromptPartsResult& out, const wchar_t*, int,
+                                     sys::CadEntityFilter) override {
         return out;
     }
-    bool QueryRegions(sys::RegionSet*, const sys::Point2d&, std::vector<sys::Point2d>&) override { return false; }
-    bool FindRegion(const sys::Point2d&, std::vector<sys::Point2d>&, const char* const*) override { return false; }
+    bool QueryRegions(sys::RegionSet*, const sys::Point2d&, std::vector<sys::Point2d>&) override {
+        return false;
+    }
+    bool FindRegion(const sys::Point2d&, std::vector<sys::Point2d>&, const char* const*) override {
+        return false;
+    }
     sys::RegionSet* BuildRegions(const char* const*) override { return nullptr; }
     void FreeRegions(sys::RegionSet*) override {}
-    sys::PromptLineResult& GetLine(sys::PromptLineResult& out, const wchar_t*, int, sys::DrawJig*) override
-    {
+    sys::PromptLineResult& GetLine(sys::PromptLineResult& out, const wchar_t*, int, sys::DrawJig*) override {
         return out;
     }
-    sys::PromptLinesResult& GetLines(sys::PromptLinesResult& out, const wchar_t*, int, sys::DrawJig*) override
-    {
+    sys::PromptLinesResult& GetLines(sys::PromptLinesResult& out, const wchar_t*, int,
+                                     sys::DrawJig*) override {
         return out;
     }
     double MeasureText(const wchar_t*, float, float) override { return 0; }
     LRESULT RunOnUiThread(sys::ViewThreadFunction, LPARAM) override { return 0; }
-    int PickInView(sys::EntityDrawFunction, sys::Entity*, const sys::Bound3d&, std::vector<sys::DepthHit>&) override
-    {
+    int PickInView(sys::EntityDrawFunction, sys::Entity*, const sys::Bound3d&,
+                   std::vector<sys::DepthHit>&) override {
         return 0;
     }
     void HideDrawingLayer(const wchar_t*) override {}
     void DropCachedDrawing(sys::Entity*) override {}
 
 private:
-    sys::PromptPointResult& NextPoint(sys::PromptPointResult& out, const wchar_t* prompt)
-    {
+    sys::PromptPointResult& NextPoint(sys::PromptPointResult& out, const wchar_t* prompt) {
         prompts.emplace_back(prompt);
         if (points.empty()) return out = sys::PromptPointResult();
         const PointAnswer a = points.front();
@@ -146,19 +144,16 @@ public:
     int begun = 0;
     int committed = 0;
 
-    CopyingDatabase()
-    {
+    CopyingDatabase() {
         floor.SetHandle(10);
         upper.SetHandle(20);
     }
-    sys::Transaction* BeginTransaction() override
-    {
+    sys::Transaction* BeginTransaction() override {
         ++begun;
         return this;
     }
     std::uint64_t CurrentFloorId() override { return 10; }
-    sys::HandledObject* GetObject(std::uint64_t handle) override
-    {
+    sys::HandledObject* GetObject(std::uint64_t handle) override {
         if (handle == 10) return &floor;
         if (handle == 20) return &upper;
         if (auto b = borrowed.find(handle); b != borrowed.end()) return b->second;
@@ -171,8 +166,7 @@ public:
     std::int32_t BuildingCount() override { return 1; }
     sys::BuildingTable* GetBuilding(std::int32_t) override { return nullptr; }
     sys::HandledObject* GetObject(std::uint64_t handle, bool) override { return GetObject(handle); }
-    std::uint64_t AddObject(sys::HandledObject* object) override
-    {
+    std::uint64_t AddObject(sys::HandledObject* object) override {
         if (object == nullptr) return 0;
         const std::uint64_t handle = nextHandle++;
         object->SetHandle(handle);
@@ -184,16 +178,14 @@ public:
     void Commit() override { ++committed; }
 
     // A member of the test's own, listed on a floor.
-    void Place(sys::Entity* member, testing::FakeFloor& on)
-    {
+    void Place(sys::Entity* member, testing::FakeFloor& on) {
         const std::uint64_t handle = nextHandle++;
         member->SetHandle(handle);
         member->SetBlockHandle(on.Handle());
         borrowed[handle] = member;
         on.entities.push_back(handle);
     }
-    template <typename T> std::vector<T*> Stored()
-    {
+    template <typename T> std::vector<T*> Stored() {
         std::vector<T*> out;
         for (std::uint64_t id : floor.entities) {
             if (auto* m = dynamic_cast<T*>(GetObject(id))) out.push_back(m);
@@ -236,34 +228,28 @@ public:
     bool RegisterCommand(const char*, sys::CommandFunction) override { return false; }
     void RegisterEntityClass(const sys::ClassDescriptor*) override {}
     RButton* AddRibbonButton(const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*, const char*,
-                             std::int32_t) override
-    {
+                             std::int32_t) override {
         return nullptr;
     }
-    RCheckBox* AddRibbonCheckBox(const wchar_t*, const wchar_t*, const wchar_t*, const char*) override
-    {
+    RCheckBox* AddRibbonCheckBox(const wchar_t*, const wchar_t*, const wchar_t*, const char*) override {
         return nullptr;
     }
     RComboBox* AddRibbonComboBox(const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*, std::int32_t,
-                                 std::int32_t*) override
-    {
+                                 std::int32_t*) override {
         return nullptr;
     }
     void* AddRibbonSeparator(const wchar_t*, const wchar_t*) override { return nullptr; }
-    bool ShowOpenFileDialog(const wchar_t*, const wchar_t*, wchar_t out[256]) override
-    {
+    bool ShowOpenFileDialog(const wchar_t*, const wchar_t*, wchar_t out[256]) override {
         out[0] = L'\0';
         return false;
     }
     std::int32_t GetEditionTag() override { return 0; }
-    std::int32_t ShowMessage(const wchar_t* text, const wchar_t* caption, std::int32_t) override
-    {
+    std::int32_t ShowMessage(const wchar_t* text, const wchar_t* caption, std::int32_t) override {
         messages.push_back({text, caption});
         return 0;
     }
     void AddSettingsPage(sys::SettingClass*) override {}
-    LRESULT ShowPrompt(const wchar_t* text) override
-    {
+    LRESULT ShowPrompt(const wchar_t* text) override {
         shownPrompts.emplace_back(text);
         return 0;
     }
@@ -293,25 +279,22 @@ struct BuilderLog {
 class ScriptedBuilder final : public DrawnSpanBuilder {
 public:
     ScriptedBuilder(BuilderLog& log, std::vector<sys::Segment2d> path) : log_(log), path_(std::move(path)) {}
-    void AddSupports(const std::vector<sys::Entity*>& members, std::uint64_t, int, int topOffset, std::int64_t,
-                     bool) override
-    {
+    void AddSupports(const std::vector<sys::Entity*>& members, std::uint64_t, int, int topOffset,
+                     std::int64_t, bool) override {
         log_.memberCounts.push_back(members.size());
         log_.topOffsets.push_back(topOffset);
     }
     void AddDrawingItems(const std::vector<sys::Segment2d>& lines, const std::vector<sys::CadEntity*>& texts,
-                         sys::Editor*, const sys::PromptCadEntitysResult&) override
-    {
+                         sys::Editor*, const sys::PromptCadEntitysResult&) override {
         log_.lineCounts.push_back(lines.size());
         log_.textCounts.push_back(texts.size());
     }
-    void BuildSpans(std::vector<BeamSpanModel>* out) override
-    {
+    void BuildSpans(std::vector<BeamSpanModel>* out) override {
         if (log_.noSpans) return;
-        for (const sys::Segment2d& s : path_) out->emplace_back(s.start, s.end);
+        for (const sys::Segment2d& s : path_)
+            out->emplace_back(s.start, s.end);
     }
-    void FinishSpan(BeamSpanModel&, const sys::Point2d&, const sys::Point2d&, double, ZrdFoucs&) override
-    {
+    void FinishSpan(BeamSpanModel&, const sys::Point2d&, const sys::Point2d&, double, ZrdFoucs&) override {
         ++log_.finished;
     }
 
@@ -320,8 +303,7 @@ private:
     std::vector<sys::Segment2d> path_;
 };
 
-inline DrawnSpanBuilderMaker ScriptedBuilders(BuilderLog& log)
-{
+inline DrawnSpanBuilderMaker ScriptedBuilders(BuilderLog& log) {
     return [&log](const std::vector<sys::Segment2d>& path, const notation::BeamSection&, int) {
         log.paths.push_back(path);
         return std::make_unique<ScriptedBuilder>(log, path);
@@ -335,8 +317,7 @@ public:
     CopyingDatabase database;
     ScriptedEditor editor;
 
-    DrawHost()
-    {
+    DrawHost() {
         document.database = &database;
         document.editor = &editor;
         app.document = &document;
@@ -351,8 +332,7 @@ public:
     void Key(int key) { editor.points.push_back({3, {}, key}); }
     void RightClick() { editor.points.push_back({0, {}, 0}); }
     // The user picks these drawing entries as the annotation.
-    void PickAnnotation(std::vector<sys::CadEntry*>& entries)
-    {
+    void PickAnnotation(std::vector<sys::CadEntry*>& entries) {
         editor.cadPicks.emplace_back(1, nullptr, 0, sys::Matrix44(), static_cast<int>(entries.size()),
                                      entries.data());
     }

@@ -29,24 +29,21 @@ const sys::ClassDescriptor kPier = {"ZrdXZD", nullptr, nullptr};
 // The imported drawing of a test: entries it owns, handed to the editor.
 class Drawing {
 public:
-    sys::CadEntry* Text(const wchar_t* text, double x, double y)
-    {
+    sys::CadEntry* Text(const wchar_t* text, double x, double y) {
         return Add(std::make_unique<sys::CadText>(text, -1, sys::Point2d(x, y), 200.0, 0.0, 1.0, 0));
     }
-    sys::CadEntry* Line(double x1, double y1, double x2, double y2)
-    {
+    sys::CadEntry* Line(double x1, double y1, double x2, double y2) {
         return Add(std::make_unique<sys::CadLine>(sys::Point2d(x1, y1), sys::Point2d(x2, y2)));
     }
-    std::vector<sys::CadEntry*> Entries()
-    {
+    std::vector<sys::CadEntry*> Entries() {
         std::vector<sys::CadEntry*> out;
-        for (auto& e : entries_) out.push_back(e.get());
+        for (auto& e : entries_)
+            out.push_back(e.get());
         return out;
     }
 
 private:
-    sys::CadEntry* Add(std::unique_ptr<sys::CadEntity> entity)
-    {
+    sys::CadEntry* Add(std::unique_ptr<sys::CadEntity> entity) {
         auto entry = std::make_unique<sys::CadEntry>();
         entry->entity = std::move(entity);
         entries_.push_back(std::move(entry));
@@ -55,15 +52,13 @@ private:
     std::vector<std::unique_ptr<sys::CadEntry>> entries_;
 };
 
-int Count(const std::vector<std::wstring>& prompts, const std::wstring& text)
-{
+int Count(const std::vector<std::wstring>& prompts, const std::wstring& text) {
     return static_cast<int>(std::count(prompts.begin(), prompts.end(), text));
 }
 
 class SpanBySpan : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         annotation_ = drawing_.Text(L"KL1(2) 300x600", 1500, 800);
         drawing_.Text(L"KL9 250x500", 1500, -800);
         drawing_.Line(0, 150, 6000, 150);
@@ -81,8 +76,7 @@ protected:
     BuilderLog log_;
 };
 
-TEST_F(SpanBySpan, TwoRunsWithAGapMakeOneBeamOfTwoSpans)
-{
+TEST_F(SpanBySpan, TwoRunsWithAGapMakeOneBeamOfTwoSpans) {
     host_.Click(0, 0);
     host_.Click(2800, 0);
     host_.RightClick();
@@ -111,8 +105,7 @@ TEST_F(SpanBySpan, TwoRunsWithAGapMakeOneBeamOfTwoSpans)
     EXPECT_EQ(host_.editor.boxes[1].min.x, -2800); // the texts' box: 2500 more
 }
 
-TEST_F(SpanBySpan, SpansThatMeetAreJoinedAcrossRunsAndAtBends)
-{
+TEST_F(SpanBySpan, SpansThatMeetAreJoinedAcrossRunsAndAtBends) {
     host_.Click(0, 0);
     host_.Click(3000, 0);
     host_.Click(3000, 4000);
@@ -130,8 +123,7 @@ TEST_F(SpanBySpan, SpansThatMeetAreJoinedAcrossRunsAndAtBends)
     EXPECT_EQ(beams[0]->spans[0].centreLine[2].point.y, 8000);
 }
 
-TEST_F(SpanBySpan, AStartAloneEndsTheCommandWithoutABeamAndClearsThePrompt)
-{
+TEST_F(SpanBySpan, AStartAloneEndsTheCommandWithoutABeamAndClearsThePrompt) {
     host_.Click(0, 0);
     host_.RightClick(); // at the next point: the run is dropped
     host_.RightClick(); // at the next start
@@ -141,8 +133,7 @@ TEST_F(SpanBySpan, AStartAloneEndsTheCommandWithoutABeamAndClearsThePrompt)
     EXPECT_EQ(Count(host_.editor.prompts, L"选择集中标注"), 1);
 }
 
-TEST_F(SpanBySpan, APathWithoutSpansStoresNoBeam)
-{
+TEST_F(SpanBySpan, APathWithoutSpansStoresNoBeam) {
     log_.noSpans = true;
     host_.Click(0, 0);
     host_.Click(6000, 0);
@@ -153,8 +144,7 @@ TEST_F(SpanBySpan, APathWithoutSpansStoresNoBeam)
     EXPECT_EQ(Count(host_.editor.prompts, L"选择集中标注"), 2); // the next beam is asked for
 }
 
-TEST_F(SpanBySpan, SupportsAreFoundOnThisFloorAndTheFloorAbove)
-{
+TEST_F(SpanBySpan, SupportsAreFoundOnThisFloorAndTheFloorAbove) {
     struct Case {
         bool upperFloor;
         std::size_t found;
@@ -182,8 +172,7 @@ TEST_F(SpanBySpan, SupportsAreFoundOnThisFloorAndTheFloorAbove)
     }
 }
 
-TEST(SpanBySpanNotation, ANameAloneTakesTheDataOfTheFloorsBeamOnTheCurrentLayerFirst)
-{
+TEST(SpanBySpanNotation, ANameAloneTakesTheDataOfTheFloorsBeamOnTheCurrentLayerFirst) {
     DrawHost host;
     host.document.layer = 3;
     ZrdFoucs other;
@@ -212,8 +201,7 @@ TEST(SpanBySpanNotation, ANameAloneTakesTheDataOfTheFloorsBeamOnTheCurrentLayerF
     EXPECT_EQ(beams[2]->Layer(), 3);
 }
 
-TEST(SpanBySpanNotation, AnAnnotationWithoutASectionEndsTheCommandSilently)
-{
+TEST(SpanBySpanNotation, AnAnnotationWithoutASectionEndsTheCommandSilently) {
     DrawHost host;
     Drawing drawing;
     std::vector<sys::CadEntry*> picked = {drawing.Text(L"KL7", 0, 500)};
@@ -228,10 +216,11 @@ TEST(SpanBySpanNotation, AnAnnotationWithoutASectionEndsTheCommandSilently)
 
 // ---- arc beams
 
-double DistanceFromOrigin(const sys::Point2d& p) { return std::hypot(p.x, p.y); }
+double DistanceFromOrigin(const sys::Point2d& p) {
+    return std::hypot(p.x, p.y);
+}
 
-TEST(ArcSpan, TheCentreLineLiesHalfTheWidthInsideThePickedArc)
-{
+TEST(ArcSpan, TheCentreLineLiesHalfTheWidthInsideThePickedArc) {
     const BeamSpanModel span = SpanFromPickedPoints({{-6000, 0}, {6000, 0}, {0, 6000}}, 300);
     ASSERT_EQ(span.centreLine.size(), 2u);
     EXPECT_NEAR(DistanceFromOrigin(span.centreLine[0].point), 5850, 1e-6);
@@ -244,8 +233,7 @@ TEST(ArcSpan, TheCentreLineLiesHalfTheWidthInsideThePickedArc)
     EXPECT_GT(middle.y, 5000); // the arc bulges towards the picked point
 }
 
-TEST(ArcSpan, StraightSpansRunThroughThePointsInPickingOrder)
-{
+TEST(ArcSpan, StraightSpansRunThroughThePointsInPickingOrder) {
     struct Case {
         const char* what;
         std::vector<sys::Point2d> picked;
@@ -265,8 +253,7 @@ TEST(ArcSpan, StraightSpansRunThroughThePointsInPickingOrder)
     }
 }
 
-TEST(ArcBeamCommand, PickedSpansMakeOneBeamAndACancelledEndDropsItsStart)
-{
+TEST(ArcBeamCommand, PickedSpansMakeOneBeamAndACancelledEndDropsItsStart) {
     DrawHost host;
     Drawing drawing;
     std::vector<sys::CadEntry*> picked = {drawing.Text(L"KL3 300x700", 0, 500)};
@@ -286,16 +273,14 @@ TEST(ArcBeamCommand, PickedSpansMakeOneBeamAndACancelledEndDropsItsStart)
     EXPECT_TRUE(beams[0]->spans[0].HasArcSegment());
     EXPECT_FALSE(beams[0]->spans[1].HasArcSegment());
     EXPECT_EQ(host.database.committed, 2); // the floor's notations, then the beam
-    EXPECT_EQ(host.app.shownPrompts,
-              (std::vector<std::wstring>{L"①指定跨起点和终点;②点取弧跨上一点", L""}));
+    EXPECT_EQ(host.app.shownPrompts, (std::vector<std::wstring>{L"①指定跨起点和终点;②点取弧跨上一点", L""}));
     EXPECT_EQ(host.editor.prompts,
               (std::vector<std::wstring>{L"选择集中标注", L"指定梁跨起点", L"指定梁跨终点", L"指定弧跨上的点",
                                          L"指定梁跨起点", L"指定梁跨终点", L"指定弧跨上的点", L"指定梁跨起点",
                                          L"指定梁跨终点"}));
 }
 
-TEST(ArcBeamCommand, NoSpanStoresNothing)
-{
+TEST(ArcBeamCommand, NoSpanStoresNothing) {
     DrawHost host;
     Drawing drawing;
     std::vector<sys::CadEntry*> picked = {drawing.Text(L"KL3 300x700", 0, 500)};
@@ -308,8 +293,7 @@ TEST(ArcBeamCommand, NoSpanStoresNothing)
 
 // ---- the panel's polyline drawing
 
-TEST(PolylineDrawing, ANotationWithoutASectionIsReported)
-{
+TEST(PolylineDrawing, ANotationWithoutASectionIsReported) {
     DrawHost host;
     std::wstring text = L"KL1";
     BuilderLog log;
@@ -320,8 +304,7 @@ TEST(PolylineDrawing, ANotationWithoutASectionIsReported)
     EXPECT_TRUE(host.editor.prompts.empty());
 }
 
-TEST(PolylineDrawing, APickedNotationServesEveryBeamOfTheRun)
-{
+TEST(PolylineDrawing, APickedNotationServesEveryBeamOfTheRun) {
     DrawHost host;
     Drawing drawing;
     std::vector<sys::CadEntry*> picked = {drawing.Text(L"KL1(2) 300x600", 0, 500)};
@@ -350,8 +333,7 @@ TEST(PolylineDrawing, APickedNotationServesEveryBeamOfTheRun)
     EXPECT_EQ(beams[1]->notation.Name(), L"KL1");
 }
 
-TEST(PolylineDrawing, EscapeDropsTheBeamBeingDrawnAndKeepsTheOnesBefore)
-{
+TEST(PolylineDrawing, EscapeDropsTheBeamBeingDrawnAndKeepsTheOnesBefore) {
     struct Case {
         const char* what;
         int beamsBefore;
@@ -374,8 +356,7 @@ TEST(PolylineDrawing, EscapeDropsTheBeamBeingDrawnAndKeepsTheOnesBefore)
     }
 }
 
-TEST(PolylineDrawing, NoSpanStoresNothingAndAsksForTheNextBeam)
-{
+TEST(PolylineDrawing, NoSpanStoresNothingAndAsksForTheNextBeam) {
     DrawHost host;
     host.Click(0, 0);
     host.Click(6000, 0);
@@ -393,8 +374,7 @@ TEST(PolylineDrawing, NoSpanStoresNothingAndAsksForTheNextBeam)
 // Three 600 wide columns at x = 0, 6000 and 12000, and the beam's edge lines between them.
 class ColumnsAndPlan {
 public:
-    explicit ColumnsAndPlan(DrawHost& host)
-    {
+    explicit ColumnsAndPlan(DrawHost& host) {
         for (double x : {0.0, 6000.0, 12000.0}) {
             columns_.push_back(std::make_unique<testing::SupportMemberDouble>("CZhuGouJian"));
             testing::SupportMemberDouble& c = *columns_.back();
@@ -417,8 +397,7 @@ private:
     Drawing drawing_;
 };
 
-void ExpectSpansBetweenTheColumns(const ZrdFoucs& beam)
-{
+void ExpectSpansBetweenTheColumns(const ZrdFoucs& beam) {
     ASSERT_EQ(beam.SpanCount(), 2);
     const double faces[2][2] = {{300, 5700}, {6300, 11700}};
     for (int i = 0; i < 2; ++i) {
@@ -430,8 +409,7 @@ void ExpectSpansBetweenTheColumns(const ZrdFoucs& beam)
     }
 }
 
-TEST(WithTheSpanBuilder, SpanBySpanDrawingFromColumnToColumn)
-{
+TEST(WithTheSpanBuilder, SpanBySpanDrawingFromColumnToColumn) {
     DrawHost host;
     ColumnsAndPlan scene(host);
     host.PickAnnotation(scene.annotation);
@@ -445,8 +423,7 @@ TEST(WithTheSpanBuilder, SpanBySpanDrawingFromColumnToColumn)
     ExpectSpansBetweenTheColumns(*beams[0]);
 }
 
-TEST(WithTheSpanBuilder, PolylineDrawingFromColumnToColumn)
-{
+TEST(WithTheSpanBuilder, PolylineDrawingFromColumnToColumn) {
     DrawHost host;
     ColumnsAndPlan scene(host);
     host.Click(0, 0);

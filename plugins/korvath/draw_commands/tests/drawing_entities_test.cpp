@@ -18,16 +18,15 @@ namespace {
 
 class Items {
 public:
-    void Add(std::unique_ptr<sys::CadEntity> entity)
-    {
+    void Add(std::unique_ptr<sys::CadEntity> entity) {
         auto entry = std::make_unique<sys::CadEntry>();
         entry->entity = std::move(entity);
         pointers_.push_back(entry.get());
         entries_.push_back(std::move(entry));
     }
-    sys::PromptCadEntitysResult Result(const sys::Matrix44& matrix = sys::Matrix44())
-    {
-        return sys::PromptCadEntitysResult(1, nullptr, 0, matrix, static_cast<int>(pointers_.size()), pointers_.data());
+    sys::PromptCadEntitysResult Result(const sys::Matrix44& matrix = sys::Matrix44()) {
+        return sys::PromptCadEntitysResult(1, nullptr, 0, matrix, static_cast<int>(pointers_.size()),
+                                           pointers_.data());
     }
 
 private:
@@ -35,15 +34,15 @@ private:
     std::vector<sys::CadEntry*> pointers_;
 };
 
-std::unique_ptr<sys::CadPolyline> Poly(std::vector<sys::Point2d> points, bool closed)
-{
+std::unique_ptr<sys::CadPolyline> Poly(std::vector<sys::Point2d> points, bool closed) {
     std::vector<sys::PolyVertex> vertices;
-    for (const sys::Point2d& p : points) vertices.emplace_back(p);
-    return std::make_unique<sys::CadPolyline>(vertices.data(), static_cast<int>(vertices.size()), closed, 0.0f);
+    for (const sys::Point2d& p : points)
+        vertices.emplace_back(p);
+    return std::make_unique<sys::CadPolyline>(vertices.data(), static_cast<int>(vertices.size()), closed,
+                                              0.0f);
 }
 
-TEST(DrawingEntities, FiltersGoByTheItemsTag)
-{
+TEST(DrawingEntities, FiltersGoByTheItemsTag) {
     sys::CadLine line({0, 0}, {1, 0});
     sys::CadText text(L"KL1", -1, {0, 0}, 200, 0, 1, 0);
     auto poly = Poly({{0, 0}, {1, 0}}, false);
@@ -55,8 +54,7 @@ TEST(DrawingEntities, FiltersGoByTheItemsTag)
     EXPECT_FALSE(IsDrawingTextEntity(nullptr));
 }
 
-TEST(DrawingEntities, TextsAreJoinedLineByLineAndCutAt599Characters)
-{
+TEST(DrawingEntities, TextsAreJoinedLineByLineAndCutAt599Characters) {
     Items items;
     items.Add(std::make_unique<sys::CadText>(L"KL1(2) 300x600", -1, sys::Point2d(0, 0), 200.0, 0.0, 1.0, 0));
     items.Add(std::make_unique<sys::CadLine>(sys::Point2d(0, 0), sys::Point2d(1, 0)));
@@ -68,13 +66,13 @@ TEST(DrawingEntities, TextsAreJoinedLineByLineAndCutAt599Characters)
     const std::wstring longText(400, L'A');
     Items many;
     for (int i = 0; i < 5; ++i)
-        many.Add(std::make_unique<sys::CadText>(longText.c_str(), -1, sys::Point2d(0, 0), 200.0, 0.0, 1.0, 0));
+        many.Add(
+            std::make_unique<sys::CadText>(longText.c_str(), -1, sys::Point2d(0, 0), 200.0, 0.0, 1.0, 0));
     EXPECT_EQ(JoinCadTexts(many.Result(), &joined), 599);
     EXPECT_EQ(joined.size(), 599u);
 }
 
-TEST(DrawingEntities, SegmentsOfLinesAndPolylines)
-{
+TEST(DrawingEntities, SegmentsOfLinesAndPolylines) {
     struct Case {
         const char* what;
         std::vector<sys::Point2d> points;

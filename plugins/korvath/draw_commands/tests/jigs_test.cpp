@@ -18,29 +18,26 @@ namespace {
 class PolygonSink final : public drawtest::RecordingSink {
 public:
     std::vector<std::vector<sys::Point2d>> polygons;
-    void FillPolygon2d(const sys::Point2d* points, int count, int fillType, double value) override
-    {
+    void FillPolygon2d(const sys::Point2d* points, int count, int fillType, double value) override {
         RecordingSink::FillPolygon2d(points, count, fillType, value);
         polygons.emplace_back(points, points + count);
     }
 };
 
-sys::JigCursor CursorAt(double x, double y)
-{
+sys::JigCursor CursorAt(double x, double y) {
     sys::JigCursor cursor;
     cursor.point = sys::Point3d(x, y, 0);
     return cursor;
 }
 
-double MaxAbsY(const std::vector<sys::Point2d>& points)
-{
+double MaxAbsY(const std::vector<sys::Point2d>& points) {
     double m = 0;
-    for (const sys::Point2d& p : points) m = std::max(m, std::abs(p.y));
+    for (const sys::Point2d& p : points)
+        m = std::max(m, std::abs(p.y));
     return m;
 }
 
-TEST(PTPickJig, BandIsHalfTheWidthPlusOneTruncatedOnEachSide)
-{
+TEST(PTPickJig, BandIsHalfTheWidthPlusOneTruncatedOnEachSide) {
     struct Case {
         int width;
         int half;
@@ -59,8 +56,7 @@ TEST(PTPickJig, BandIsHalfTheWidthPlusOneTruncatedOnEachSide)
     }
 }
 
-TEST(PTPickJig, EndedRunsKeepTheirBandAndAStartAloneIsDropped)
-{
+TEST(PTPickJig, EndedRunsKeepTheirBandAndAStartAloneIsDropped) {
     PTPickJig jig(300);
     jig.StartRun({0, 0});
     jig.AddPoint({3000, 0});
@@ -86,8 +82,7 @@ TEST(PTPickJig, EndedRunsKeepTheirBandAndAStartAloneIsDropped)
     EXPECT_EQ(jig.spans[0].back().y, 4000);
 }
 
-TEST(PTPickJig, NoBasePointBeforeTheFirstRun)
-{
+TEST(PTPickJig, NoBasePointBeforeTheFirstRun) {
     PTPickJig jig(300);
     sys::Point3d base;
     EXPECT_FALSE(jig.GetBasePoint(base));
@@ -96,8 +91,7 @@ TEST(PTPickJig, NoBasePointBeforeTheFirstRun)
     EXPECT_TRUE(sink.polygons.empty());
 }
 
-TEST(ZrdFoucsJig, PointsWithinFiveInBothAxesAreOnePoint)
-{
+TEST(ZrdFoucsJig, PointsWithinFiveInBothAxesAreOnePoint) {
     ZrdFoucs beam;
     ZrdFoucs::ZrdFoucsJig jig(&beam);
     ASSERT_TRUE(jig.AddPoint({0, 0}));
@@ -119,8 +113,7 @@ TEST(ZrdFoucsJig, PointsWithinFiveInBothAxesAreOnePoint)
     EXPECT_EQ(box.min.y, 0);
 }
 
-TEST(ZrdFoucsJig, BandIsTheSectionWideAndDegeneratesWithoutWidth)
-{
+TEST(ZrdFoucsJig, BandIsTheSectionWideAndDegeneratesWithoutWidth) {
     struct Case {
         const wchar_t* notation;
         double half;
@@ -138,8 +131,7 @@ TEST(ZrdFoucsJig, BandIsTheSectionWideAndDegeneratesWithoutWidth)
     }
 }
 
-TEST(ArcPickJig, DrawsThePickedArcOrTheStraightSpan)
-{
+TEST(ArcPickJig, DrawsThePickedArcOrTheStraightSpan) {
     ArcPickJig jig({-6000, 0}, {6000, 0});
     drawtest::RecordingSink arc;
     jig.Draw(CursorAt(0, 6000), &arc);

@@ -10,22 +10,20 @@
 namespace korvath {
 namespace {
 
-notation::BeamNotation Parsed(const wchar_t* text)
-{
+notation::BeamNotation Parsed(const wchar_t* text) {
     notation::BeamNotation n;
     notation::ParseBeamNotation(text, &n);
     return n;
 }
 
-std::vector<std::wstring> Names(const std::vector<notation::BeamNotation>& history)
-{
+std::vector<std::wstring> Names(const std::vector<notation::BeamNotation>& history) {
     std::vector<std::wstring> names;
-    for (const notation::BeamNotation& n : history) names.push_back(n.Name());
+    for (const notation::BeamNotation& n : history)
+        names.push_back(n.Name());
     return names;
 }
 
-TEST(NotationHistory, NamesSortByNumberValueAndEqualRecordsAreKeptOnce)
-{
+TEST(NotationHistory, NamesSortByNumberValueAndEqualRecordsAreKeptOnce) {
     std::vector<notation::BeamNotation> history;
     for (const wchar_t* text : {L"KL10 300x600", L"L1 200x400", L"KL2 300x700", L"KL10 300x600"}) {
         const notation::BeamNotation n = Parsed(text);
@@ -44,8 +42,7 @@ TEST(NotationHistory, NamesSortByNumberValueAndEqualRecordsAreKeptOnce)
     EXPECT_EQ(history.size(), 4u);
 }
 
-TEST(NotationHistory, TheShortFormKeepsNameAndSectionAndDropsTheBars)
-{
+TEST(NotationHistory, TheShortFormKeepsNameAndSectionAndDropsTheBars) {
     const std::wstring text = ShortNotationText(L"KL1(2) 300x600\r\nC8@100/200(2)\r\n2C25;3C22");
     EXPECT_EQ(text.rfind(L"KL1", 0), 0u);
     EXPECT_NE(text.find(L"300x600"), std::wstring::npos);

@@ -8,8 +8,7 @@
 namespace korvath {
 namespace {
 
-TEST(PromptTable, EntriesSendTheirExactTexts)
-{
+TEST(PromptTable, EntriesSendTheirExactTexts) {
     struct Case {
         int entry;
         std::vector<std::wstring> sent;

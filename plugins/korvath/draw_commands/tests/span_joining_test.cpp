@@ -9,15 +9,14 @@
 namespace korvath {
 namespace {
 
-std::vector<sys::Point2d> Points(const BeamSpanModel& span)
-{
+std::vector<sys::Point2d> Points(const BeamSpanModel& span) {
     std::vector<sys::Point2d> out;
-    for (const sys::PolyVertex& v : span.centreLine) out.push_back(v.point);
+    for (const sys::PolyVertex& v : span.centreLine)
+        out.push_back(v.point);
     return out;
 }
 
-TEST(JoinMeetingSpans, GapAndDirectionDecide)
-{
+TEST(JoinMeetingSpans, GapAndDirectionDecide) {
     struct Case {
         const char* what;
         sys::Point2d secondStart;
@@ -45,8 +44,7 @@ TEST(JoinMeetingSpans, GapAndDirectionDecide)
     }
 }
 
-TEST(JoinMeetingSpans, AChainOfThreeBecomesOneAndTheNextPairIsTriedAfterAGap)
-{
+TEST(JoinMeetingSpans, AChainOfThreeBecomesOneAndTheNextPairIsTriedAfterAGap) {
     std::vector<BeamSpanModel> spans;
     spans.emplace_back(sys::Point2d(0, 0), sys::Point2d(1000, 0));
     spans.emplace_back(sys::Point2d(1000, 0), sys::Point2d(2000, 0));

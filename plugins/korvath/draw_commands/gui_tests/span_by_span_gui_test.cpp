@@ -28,6 +28,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/document/tool_get_cad_entity.h"
+#include "tolvek/sys/document/tool_get_entity.h"
 #include "tolvek/sys/document/tool_get_point.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/bound2d.h"
@@ -509,6 +510,40 @@ TEST_F(SpanBySpanOnScreen, ThePanelDrawsAlongOnePathAndListsTheNotation) {
     SendMessageW(list, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(line));
     EXPECT_EQ(std::wstring(line).rfind(L"KL2 300x600", 0), 0u);
     Shot("QUARNEL_PANEL_SHOT");
+}
+
+TEST_F(SpanBySpanOnScreen, ThePanelTakesAPickedAnnotationAndIgnoresTextsThatAreNoNotation) {
+    ImportPlan();
+    host_.callbacks.at(L"绘制梁")();
+    viewtest::Pump();
+    HWND panel = GetWindow(Pane(), GW_CHILD);
+    ASSERT_NE(panel, nullptr);
+    HWND box = GetDlgItem(panel, 1003);
+    SetWindowTextW(box, L"L5 200x400");
+    // Not a notation: the box keeps its text.
+    SendMessageW(panel, WM_USER + 2, 0, reinterpret_cast<LPARAM>(L"说明"));
+    wchar_t text[300] = {};
+    GetWindowTextW(box, text, 300);
+    EXPECT_STREQ(text, L"L5 200x400");
+
+    // The pick starts in beam mode; the space bar switches to the drawing's texts.
+    SendMessageW(GetDlgItem(panel, 1058), BM_CLICK, 0, 0);
+    ASSERT_NE(WaitForPrompt<sys::Tool_GetEntity>(), nullptr);
+    ::SetFocus(view_->GetSafeHwnd());
+    PlatformInjectKey(VK_SPACE, TRUE, L' ', 0);
+    PlatformInjectKey(VK_SPACE, FALSE, L' ', 0);
+    ASSERT_NE(WaitForPrompt<sys::Tool_GetCadEntity>(), nullptr);
+    Click(1400, 1800);
+    Click(5800, 600);
+    RightClick(5800, 600);
+    ASSERT_TRUE(
+        PumpUntil([](void* c) { return !static_cast<sys::DocumentA*>(c)->IsCommandRunning(); }, &Doc()));
+    viewtest::Pump();
+    GetWindowTextW(box, text, 300);
+    const std::wstring shown = text;
+    EXPECT_EQ(shown.rfind(L"KL1", 0), 0u);
+    EXPECT_NE(shown.find(L"300x600"), std::wstring::npos);
+    EXPECT_NE(shown.find(L"\r\n"), std::wstring::npos); // the stirrups on a line of their own
 }
 
 } // namespace

@@ -86,6 +86,9 @@ public:
         bool operator==(const DimensionLine&) const = default;
     };
 
+    // The preview of a new beam's path while its points are picked (zrd_foucs_jig.h).
+    class ZrdFoucsJig;
+
     // Name "ZrdFoucs", parent ZrRebarOwner, factory Create.
     static const sys::ClassDescriptor ClassDesc;
 

@@ -3,8 +3,6 @@
 
 namespace korvath::pending {
 
-void BDraw() {}
-void BARC() {}
 void BCAD() {}
 void ROOF() {}
 void REROOF() {}

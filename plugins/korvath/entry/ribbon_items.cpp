@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "plugins/korvath/draw_commands/barc_command.h"
+#include "plugins/korvath/draw_commands/bdraw_command.h"
 #include "plugins/korvath/edit_commands/edit_commands.h"
 #include "plugins/korvath/entry/module_panels.h"
 #include "plugins/korvath/entry/pending_commands.h"
@@ -30,8 +32,8 @@ namespace p = pending;
 constexpr RibbonItem kItems[] = {
     {L"梁", L"操作", L"绘制梁", L"显示[绘制梁、识别梁]操作界面", nullptr, nullptr, ShowDrawBeamFormPanel, 136, false},
     {L"梁", L"操作", L"拾取绘制", L"1：连续左键拾取跨点，右键结束一跨的绘制\n2：起点终点拾取支座边或支座内", "BDraw",
-     p::BDraw, nullptr, 172, false},
-    {L"梁", L"操作", L"绘制弧梁", L"指定梁跨起点和终点，再指定弧跨上一点", "BARC", p::BARC, nullptr, 201, false},
+     BDraw, nullptr, 172, false},
+    {L"梁", L"操作", L"绘制弧梁", L"指定梁跨起点和终点，再指定弧跨上一点", "BARC", BARC, nullptr, 201, false},
     {L"梁", L"操作", L"水平腋", L"显示绘制水平加腋操作界面", nullptr, nullptr, ShowSPYFormPanel, 225, false},
     {L"梁", L"操作", L"排布图", L"批量导出梁排图", "BCAD", p::BCAD, nullptr, 205, false},
     {L"梁", L"操作", L"梁编号", L"显示梁编号操作界面", nullptr, nullptr, ShowBeamSNOFormPanel, 200, false},

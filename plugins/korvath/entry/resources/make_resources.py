@@ -119,7 +119,7 @@ def bmp(rows):
 WS_CHILD, WS_VISIBLE, WS_TABSTOP, WS_VSCROLL, WS_BORDER = 0x40000000, 0x10000000, 0x00010000, 0x00200000, 0x00800000
 DS_SETFONT, DS_CONTROL = 0x40, 0x400
 BS_PUSHBUTTON, BS_GROUPBOX = 0, 7
-ES_MULTILINE, ES_AUTOVSCROLL, ES_WANTRETURN = 0x4, 0x40, 0x1000
+ES_MULTILINE, ES_AUTOVSCROLL, ES_AUTOHSCROLL, ES_WANTRETURN = 0x4, 0x40, 0x80, 0x1000
 LBS_NOTIFY, LBS_NOINTEGRALHEIGHT = 0x1, 0x100
 BUTTON, EDIT, LISTBOX = 0x80, 0x81, 0x83
 CHILD = WS_CHILD | WS_VISIBLE
@@ -145,19 +145,19 @@ def button(rect, item_id, caption):
 
 
 DRAW_BEAM_FORM = template((145, 351), [
-    (CHILD | BS_GROUPBOX, (5, 5, 135, 132), 1060, BUTTON, "绘制梁"),
-    (CHILD | WS_TABSTOP | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, (12, 18, 121, 58),
+    (CHILD | BS_GROUPBOX, (7, 7, 124, 93), 1060, BUTTON, "绘制梁"),
+    (CHILD | WS_TABSTOP | WS_BORDER | ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_WANTRETURN, (11, 17, 113, 62),
      1003, EDIT, ""),
-    button((12, 82, 121, 14), 1058, "拾取标注"),
-    button((12, 100, 121, 14), 1002, "绘制梁"),
-    button((12, 118, 121, 14), 1004, "绘制梁模型"),
-    (CHILD | BS_GROUPBOX, (5, 142, 135, 110), 1085, BUTTON, "识别梁"),
-    button((12, 155, 121, 14), 1008, "梁边线"),
-    button((12, 173, 121, 14), 1009, "集中标注"),
-    button((12, 191, 121, 14), 1010, "吊筋吊箍"),
-    button((12, 209, 121, 14), 1011, "自动识别"),
-    button((12, 227, 121, 14), 1012, "识别梁模型"),
-    (CHILD | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, (5, 258, 135, 88), 1062, LISTBOX,
+    button((11, 82, 40, 14), 1058, "拾取标注"),
+    button((54, 82, 36, 14), 1002, "绘制梁"),
+    button((93, 82, 36, 14), 1004, "绘制梁模型"),
+    (CHILD | BS_GROUPBOX, (7, 101, 131, 47), 1085, BUTTON, "识别梁"),
+    button((14, 113, 36, 14), 1008, "梁边线"),
+    button((53, 113, 36, 14), 1009, "集中标注"),
+    button((91, 113, 44, 14), 1010, "吊筋吊箍"),
+    button((15, 130, 50, 14), 1011, "自动识别"),
+    button((79, 130, 50, 14), 1012, "识别梁模型"),
+    (CHILD | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, (7, 151, 131, 193), 1062, LISTBOX,
      ""),
 ], 9, "Microsoft Sans Serif")
 

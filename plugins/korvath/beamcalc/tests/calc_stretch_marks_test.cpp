@@ -154,7 +154,9 @@ TEST(CalcStretchMarks, LapsOfTheBarOutputGetExtraStirrupsWhenTheLabelAsks) {
                                      c.flags),
                   0);
         EXPECT_EQ(f.beam->spans[0].extraStirrupRanges, c.ranges);
-        if (!c.zones.empty()) EXPECT_EQ(ZonesOf(*context->calculators[0]), c.zones);
+        if (!c.zones.empty()) {
+            EXPECT_EQ(ZonesOf(*context->calculators[0]), c.zones);
+        }
     }
 }
 

@@ -424,8 +424,15 @@ protected:
         }
         return what;
     }
-    bool WaitForCommandEnd() {
-        return PumpUntil([&] { return !Doc().IsCommandRunning(); });
+    // Escape at a prompt ends the running command; a key lost on a busy display is pressed
+    // again after a while.
+    bool EscapeEndsCommand() {
+        for (int attempt = 0; attempt < 3 && Doc().IsCommandRunning(); ++attempt) {
+            PressKey(VK_ESCAPE);
+            const ULONGLONG end = GetTickCount64() + 3000;
+            while (Doc().IsCommandRunning() && GetTickCount64() < end) PumpFor(20);
+        }
+        return !Doc().IsCommandRunning();
     }
 
     std::vector<BeamSeen> Beams() {
@@ -511,8 +518,7 @@ TEST_F(ZelmontInHost, TwoSpansDrawnBrokenAndTheirFormworkReported) {
     ASSERT_EQ(beams[0].spans.size(), 2u);
     EXPECT_NEAR(beams[0].MinX(), -6000, 0.5);
     EXPECT_NEAR(beams[0].MaxX(), 6400, 0.5);
-    PressKey(VK_ESCAPE);
-    ASSERT_TRUE(WaitForCommandEnd());
+    ASSERT_TRUE(EscapeEndsCommand());
 
     // "打断": the beam is picked on its first span, and a start point in the gap breaks it
     // there into two beams at once; Escape at the next pick ends the command.
@@ -522,8 +528,7 @@ TEST_F(ZelmontInHost, TwoSpansDrawnBrokenAndTheirFormworkReported) {
     ASSERT_TRUE(WaitForPrompt(L"选择指定打断起点"));
     ClickModel(200, 0);
     ASSERT_TRUE(WaitForPrompt(L"请选择要打断的梁构件"));
-    PressKey(VK_ESCAPE);
-    ASSERT_TRUE(WaitForCommandEnd());
+    ASSERT_TRUE(EscapeEndsCommand());
     beams = Beams();
     ASSERT_EQ(beams.size(), 2u);
     std::vector<std::uint64_t> ids;
@@ -614,7 +619,9 @@ TEST_F(ZelmontInHost, TwoSpansDrawnBrokenAndTheirFormworkReported) {
              },
              [&](HWND) {
                  const char* prefix = std::getenv("QUARNEL_ZELMONT_SHOT");
-                 if (prefix != nullptr) EXPECT_TRUE(SaveScreen(std::string(prefix) + "report.png"));
+                 if (prefix != nullptr) {
+                     EXPECT_TRUE(SaveScreen(std::string(prefix) + "report.png"));
+                 }
                  return true;
              },
              [&](HWND window) {

@@ -3,22 +3,14 @@
 #include <string>
 
 #include "tolvek/ui/control/control.h"
-#include "tolvek/ui/control/create_params.h"
 
 void DockFormPane::ShowForm(ui::Control* form) {
     if (!form || !GetSafeHwnd()) return;
     if (form_ && form_ != form) HideForm();
     form_ = form;
-    if (!form->Hwnd()) {
-        // A form asks for a captioned window of its own; docked, it becomes a plain child of
-        // the pane (its class, text and extended style kept).
-        ui::CreateParams params{};
-        form->GetCreateParams(params);
-        params.style = (params.style & ~(WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_BORDER |
-                                         WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) |
-                       WS_CHILD | WS_CLIPSIBLINGS;
-        form->CreateControlWindow(GetSafeHwnd(), params, nullptr);
-    }
+    // The form makes its own window (a plug-in's form with the plug-in's code): a plain
+    // child of the pane, or one made from its dialog template.
+    if (!form->Hwnd()) form->CreateDocked(GetSafeHwnd());
     if (!form->Hwnd()) {
         form_ = nullptr;
         return;

@@ -78,14 +78,17 @@ void DrawBeamFrom::OnSize(int width, int) {
     if (group == nullptr || lines == nullptr || annotations == nullptr || recognise == nullptr ||
         draw == nullptr)
         return;
-    const int margin = group->GetLeft();
+    // The items answer screen positions; they are placed relative to the form's window.
+    int left = 0, top = 0;
+    GetLocation(&left, &top);
+    const int margin = group->GetLeft() - left;
     group->SetWidth(w - 2 * margin);
-    const int x0 = lines->GetLeft();
-    const int y1 = lines->GetTop();
+    const int x0 = lines->GetLeft() - left;
+    const int y1 = lines->GetTop() - top;
     const int bw = (w - 2 * x0 - 5) / 2;
     lines->SetBounds(x0, y1, bw, lines->GetHeight());
     annotations->SetBounds(x0 + bw + 5, y1, bw, annotations->GetHeight());
-    const int y2 = recognise->GetTop();
+    const int y2 = recognise->GetTop() - top;
     recognise->SetBounds(x0, y2, bw, recognise->GetHeight());
     draw->SetBounds(x0 + bw + 5, y2, bw, draw->GetHeight());
 }

@@ -61,6 +61,16 @@ void Control::CreateWindowIn(HWND parent) {
     CreateControlWindow(parent, params, nullptr);
 }
 
+void Control::CreateDocked(HWND parent) {
+    if (parent == nullptr || HasWindow()) return;
+    CreateParams params{};
+    GetCreateParams(params);
+    params.style = (params.style & ~(WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_BORDER |
+                                     WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) |
+                   WS_CHILD | WS_CLIPSIBLINGS;
+    CreateControlWindow(parent, params, nullptr);
+}
+
 void Control::CreateControlWindow(HWND parent, const CreateParams& params, HINSTANCE instance) {
     if (instance == nullptr && parent != nullptr)
         instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));

@@ -77,6 +77,11 @@ public:
     virtual void OnKeyDown(int key, int keyData);
     virtual void OnKeyUp(int key, int keyData);
     virtual void OnMenuCommand(WPARAM wParam);
+    // Makes the window as a plain child of a pane that docks the control: its own class,
+    // text and extended style, without caption or frame. A form made from a module's dialog
+    // template has the dialog manager make it with its items instead. Runs the creating
+    // build's code, so that a plug-in's control is made by the plug-in's copy of the toolkit.
+    virtual void CreateDocked(HWND parent);
 
     // ---- windows ----
     HWND Hwnd() const { return hwnd_; }

@@ -46,6 +46,9 @@ public:
     // Class "sys_Form", the caption, style and extended style from the border style and the
     // caption boxes.
     void GetCreateParams(CreateParams& params) override;
+    // A form from a module's dialog resource is shown embedded in the parent (its items made
+    // by the dialog manager); any other form as a plain child.
+    void CreateDocked(HWND parent) override;
     // Fires Load; runs once the window exists, before it is placed or shown.
     virtual void OnLoad();
     // wParam of the WM_CLOSE; derived forms ask here, for example, whether to save.

@@ -120,6 +120,14 @@ void Form::ShowEmbedded(HWND host, const RECT* rect) {
     UpdateWindow(dialog);
 }
 
+void Form::CreateDocked(HWND parent) {
+    if (template_ != nullptr && IS_INTRESOURCE(template_)) {
+        if (!HasWindow()) ShowEmbedded(parent, nullptr);
+        return;
+    }
+    Control::CreateDocked(parent);
+}
+
 void Form::ShowPopup(HWND owner, int x, int y, int width, int height) {
     HWND ownerWindow = owner != nullptr && IsWindow(owner) ? owner : GetActiveWindow();
     RECT around{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};

@@ -427,6 +427,47 @@ TEST_F(HostBeamBatch, TheHostsBatchComputesBeamsAndTheTwinCites)
     EXPECT_TRUE(none.ids.empty());
 }
 
+// A second batch erases the bars of the first in its transaction and records the new ones; a
+// beam locked meanwhile keeps its bars and its colour.
+TEST_F(HostBeamBatch, ARecomputationReplacesTheBarsAndALockKeepsThem)
+{
+    AddColumn(0, 0);
+    AddColumn(6000, 0);
+    AddColumn(0, 5000);
+    AddColumn(6000, 5000);
+    BeamRecipe a;
+    a.spans = {{0, 6000}};
+    BeamRecipe b = a;
+    b.name = L"KL2";
+    b.y = 5000;
+    const std::uint64_t recomputed = AddBeam(a);
+    const std::uint64_t locked = AddBeam(b);
+    RunBatch({recomputed, locked});
+    const std::vector<std::uint64_t> first = RebarIds(recomputed);
+    const std::vector<std::uint64_t> kept = RebarIds(locked);
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(kept.empty());
+
+    sys::Transaction* transaction = Database().BeginTransaction();
+    static_cast<sys::ZrRebarOwner*>(transaction->GetObject(locked, true))->SetLocked(true);
+    transaction->Commit();
+    RunBatch({recomputed, locked});
+
+    const std::vector<std::uint64_t> second = RebarIds(recomputed);
+    EXPECT_EQ(second.size(), first.size());
+    for (std::uint64_t id : first) {
+        const sys::HandledObject* old = Stored(id);
+        EXPECT_TRUE(old == nullptr || old->IsErased()) << "the earlier bars are erased";
+    }
+    for (std::uint64_t id : second) {
+        const sys::HandledObject* now = Stored(id);
+        EXPECT_TRUE(now != nullptr && !now->IsErased());
+    }
+    EXPECT_EQ(RebarIds(locked), kept);
+    EXPECT_EQ(ClassesOf(kept), ClassesOf(second)) << "the locked beam's bars stay in the database";
+    EXPECT_EQ(Beam(locked).GetColor().Value(), kColourComputed);
+}
+
 // The floor's partitions reach the beam's calculation: two equal hanger crossings of one span
 // share one hanger entity on a floor without partitions, and get one each when a partition
 // boundary runs between them.

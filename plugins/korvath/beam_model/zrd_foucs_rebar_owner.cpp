@@ -51,12 +51,13 @@ void ZrdFoucs::OpenEditor() {
 
 void ZrdFoucs::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
                             sys::PartitionObj* partitions, int startTick) {
+    // The host hands the partitions over only when the floor has them; the shared edges add
+    // nothing that the partitions do not answer.
     (void)edges;
-    (void)partitions;
     if (IsLocked()) return;
     SetCalcIncomplete(false);
     PrepareRoofCache(this, startTick);
-    BeamCalcContext context(this, nullptr, ModuleBeamSettings().continuityFlags);
+    BeamCalcContext context(this, nullptr, ModuleBeamSettings().continuityFlags, nullptr, partitions);
 
     const std::uint8_t keptShape = shapeMode;
     std::vector<std::uint64_t> old;

@@ -17,6 +17,8 @@
 #include "plugins/korvath/rules/beam_settings.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/partition/partition_obj.h"
 
 namespace korvath {
 
@@ -57,9 +59,11 @@ BeamCalcContext::BeamCalcContext() {
 }
 
 BeamCalcContext::BeamCalcContext(ZrdFoucs* calcBeam, const BeamSupportList* supportList, std::uint8_t option,
-                                 const std::vector<CrossingItem>* crossingItems)
+                                 const std::vector<CrossingItem>* crossingItems,
+                                 const sys::PartitionObj* floorPartitions)
     : BeamCalcContext() {
     optionByte = option;
+    partitions = floorPartitions;
     beam = calcBeam;
     if (beam == nullptr) return;
     const std::uint64_t floorId = beam->BlockId();
@@ -88,6 +92,23 @@ BeamCalcContext::BeamCalcContext(ZrdFoucs* calcBeam, const BeamSupportList* supp
             topFloorFlag = database->NextFloorId(database->CurrentFloorId()) == 0;
     }
     if (!calculators.empty()) calculators.front()->TestEndSupports();
+}
+
+// The library numbers partitions from 1 and answers 0 for none; the calculation marks none
+// with -1, as it does every bar of a floor without partitions.
+std::int32_t BeamCalcContext::PartitionOfPoint(const sys::Point3d& point) const {
+    if (partitions == nullptr) return -1;
+    const sys::Point2d plan(point.x, point.y);
+    const std::int32_t n = partitions->IndexOfPoint(&plan);
+    return n > 0 ? n : -1;
+}
+
+std::int32_t BeamCalcContext::PartitionOfSegment(const sys::Point3d& a, const sys::Point3d& b) const {
+    if (partitions == nullptr) return -1;
+    const sys::PolyVertex start(a.x, a.y);
+    const sys::Point2d end(b.x, b.y);
+    const std::int32_t n = partitions->IndexOfEdge(&start, &end);
+    return n > 0 ? n : -1;
 }
 
 BeamCalcContext::~BeamCalcContext() {

@@ -24,9 +24,11 @@
 #include "plugins/korvath/notation/beam_section.h"
 #include "plugins/korvath/supports/beam_support.h"
 #include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/geometry/point3d.h"
 
 namespace sys {
 class Entity;
+class PartitionObj;
 } // namespace sys
 
 namespace korvath {
@@ -64,9 +66,11 @@ public:
 
     // The full construction for a calculation: one calculator per span, supports at the
     // ends, spans joined into groups, end support tests. `supports` (not owned) is handed to
-    // the first calculator; `crossingItems` may be null.
+    // the first calculator; `crossingItems` may be null. `partitions` (not owned) is the
+    // floor's partitions, null when the floor has none.
     BeamCalcContext(ZrdFoucs* beam, const BeamSupportList* supports, std::uint8_t optionByte,
-                    const std::vector<CrossingItem>* crossingItems = nullptr);
+                    const std::vector<CrossingItem>* crossingItems = nullptr,
+                    const sys::PartitionObj* partitions = nullptr);
     // The reduced construction of the roof pass; PrepareRoofPass finishes it.
     BeamCalcContext();
     BeamCalcContext(const BeamCalcContext&) = delete;
@@ -138,6 +142,12 @@ public:
     BarGroup& SideBars() { return GroupList(kSideSlot); }
     BarGroup& BottomBars() { return GroupList(kBottomSlot); }
 
+    // ---- Partitions ----
+    // The partition of a plan point, or of the straight plan segment from a to b; -1 when
+    // it lies in none or the floor has no partitions.
+    std::int32_t PartitionOfPoint(const sys::Point3d& point) const;
+    std::int32_t PartitionOfSegment(const sys::Point3d& a, const sys::Point3d& b) const;
+
     // ---- Supports (beam_calc_context_supports.cpp) ----
     // The support pieces at each end of the centre line whose list is given.
     void FindSupports(bool useProfile, const std::vector<sys::Point2d>& line,
@@ -180,6 +190,8 @@ public:
     // The support records searched at span ends: the module's floor cache unless a caller
     // handed its own list. Not owned.
     const BeamSupportList* supports = nullptr;
+    // The floor's partitions; null when the floor has none. Not owned.
+    const sys::PartitionObj* partitions = nullptr;
     // What naming and grouping the handed-over rows read of the calculators; filled by
     // Calculate once the spans are set up.
     RowContext rowContext;

@@ -418,8 +418,7 @@ void BeamRebarCalculator::CreateTransverseBars(CreatedHangers* created, std::uin
             const HangerPlacement placement(axisPoint, across, along,
                                             static_cast<std::uint8_t>(std::min(n, 255)),
                                             static_cast<std::int16_t>(spacing), label);
-            // The calculation context holds no partition object on this platform build.
-            const std::int32_t partition = -1;
+            const std::int32_t partition = context != nullptr ? context->PartitionOfPoint(axisPoint) : -1;
             const auto h16 = static_cast<std::uint16_t>(std::clamp(height, 0, 0xFFFF));
             const auto straight16 = static_cast<std::uint16_t>(std::clamp(straight, 0, 0xFFFF));
             const auto slope16 = static_cast<std::uint16_t>(std::clamp(shape.slope, 0, 0xFFFF));
@@ -454,11 +453,19 @@ void BeamRebarCalculator::CreateTransverseBars(CreatedHangers* created, std::uin
 
 void BeamRebarCalculator::GroupRingRuns() {
     // Without a partition object every bar is in partition -1: the runs of one code merge.
-    auto regroup = [](BarGroup& group) {
+    // Ties stand at one point, so their first point places them; the longer bars by the
+    // line from their first to their last point.
+    const BeamCalcContext* calc = context;
+    auto partitionOf = [calc](const BeamBar* bar, bool byPoint) -> std::int32_t {
+        if (calc == nullptr || bar == nullptr || bar->vertices.empty()) return -1;
+        if (byPoint) return calc->PartitionOfPoint(bar->vertices.front());
+        return calc->PartitionOfSegment(bar->vertices.front(), bar->vertices.back());
+    };
+    auto regroup = [&partitionOf](BarGroup& group, bool byPoint) {
         std::vector<BarRun> grouped;
         for (BarRun& run : group.runs) {
             for (BeamBar* bar : run.bars) {
-                const int partition = -1;
+                const std::int32_t partition = partitionOf(bar, byPoint);
                 BarRun* target = nullptr;
                 for (BarRun& g : grouped)
                     if (g.code == run.code && g.points.size() == 1 && g.points.front() == partition) {
@@ -479,11 +486,11 @@ void BeamRebarCalculator::GroupRingRuns() {
         }
         group.runs = std::move(grouped);
     };
-    regroup(singleLegBars);
-    regroup(sideBarTies);
-    regroup(haunchBars);
-    regroup(couplingDiagonalBars);
-    regroup(couplingCrossBars);
+    regroup(singleLegBars, true);
+    regroup(sideBarTies, true);
+    regroup(haunchBars, false);
+    regroup(couplingDiagonalBars, false);
+    regroup(couplingCrossBars, false);
     for (const StirrupRing& ring : stirrupRings)
         keyedStirrupRings.push_back(KeyedStirrupRing{-1, ring});
 }

@@ -139,7 +139,9 @@ protected:
     }
 
     // The host's batch: every member computes in the one transaction until one throws, the
-    // module hears code 11 with the batch record, and the transaction is committed.
+    // module hears code 11 with the batch record, and the transaction is committed. The
+    // host's own loop links the host's build of the library, which cannot sit beside the
+    // plug-ins' build here; the entry tests run it with the module loaded from its file.
     void RunBatch(std::vector<std::uint64_t> ids) {
         const int tick = ++batchTick;
         for (std::uint64_t id : ids) {

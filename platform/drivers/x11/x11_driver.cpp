@@ -176,6 +176,18 @@ void X11Driver::ExpectConfigureLocked(NativeWindow& w) {
     if (w.configures.size() > kMaxPendingConfigures) w.configures.pop_front();
 }
 
+void X11Driver::RaiseOwnedLocked(HWND owner, int depth) {
+    // Owners form no cycles; the bound only keeps a damaged table from recursing on.
+    if (depth > 32) return;
+    for (auto& [hwnd, c] : windows_) {
+        if (c.owner != owner || c.parent || !c.xid || !c.conn || !c.visible) continue;
+        ExpectConfigureLocked(c);
+        XRaiseWindow(c.conn->display, c.xid);
+        XFlush(c.conn->display);
+        RaiseOwnedLocked(hwnd, depth + 1);
+    }
+}
+
 void X11Driver::ShowLocked(HWND hwnd, NativeWindow& w) {
     Display* d = w.conn->display;
     const bool empty = Width(w.window) <= 0 || Height(w.window) <= 0;
@@ -377,6 +389,9 @@ void X11Driver::WindowPosChanged(HWND hwnd, const wm::NativeWindowState& state, 
             ExpectConfigureLocked(w);
             if (insertAfter == HWND_TOP) {
                 XRaiseWindow(d, w.xid);
+                // A window manager keeps transient windows above their owner; without one,
+                // a raised owner would hide the dialog that disables it.
+                if (!w.parent && !windowManager_) RaiseOwnedLocked(hwnd, 0);
             } else if (insertAfter == HWND_BOTTOM) {
                 XLowerWindow(d, w.xid);
             } else {

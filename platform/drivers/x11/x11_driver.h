@@ -135,6 +135,8 @@ private:
     void PlaceLocked(NativeWindow& w);
     // A top-level window's ConfigureNotify for a request of the layer's is due.
     void ExpectConfigureLocked(NativeWindow& w);
+    // Raises the top-level windows the window owns, and theirs, above it (lock held).
+    void RaiseOwnedLocked(HWND owner, int depth);
     // Maps or unmaps as the window's state asks (lock held).
     void ShowLocked(HWND hwnd, NativeWindow& w);
     void SetTopLevelPropertiesLocked(NativeWindow& w);

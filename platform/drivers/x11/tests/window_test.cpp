@@ -4,6 +4,7 @@
 
 #include <GL/glx.h>
 
+#include <algorithm>
 #include <string>
 
 using namespace x11test;
@@ -120,6 +121,32 @@ TEST_F(Windows, MovesZOrderAndVisibilityFollowTheLayer) {
     PumpFor(50);
     EXPECT_EQ(MapState(display, top), IsUnmapped);
     EXPECT_EQ(MapState(display, a), IsUnviewable); // mapped, but its parent is not
+    EXPECT_EQ(PlatformX11ErrorCount(), errorsBefore);
+}
+
+// Without a window manager nobody else keeps a dialog above its owner: raising the owner
+// (a click on it, an activation) must not bury the dialog that disables it.
+TEST_F(Windows, OwnedWindowsStayAboveTheirRaisedOwner) {
+    HWND owner = Make(L"X11TestRec", WS_POPUP | WS_VISIBLE, 40, 40, 400, 300);
+    HWND dialog = Make(L"X11TestRec", WS_POPUP | WS_VISIBLE, 100, 100, 200, 150, owner);
+    HWND stranger = Make(L"X11TestRec", WS_POPUP | WS_VISIBLE, 500, 40, 100, 100);
+    ASSERT_TRUE(Settle({owner, dialog, stranger}));
+    auto rank = [this](HWND hwnd) {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+        std::vector<Window> order(children, children + count);
+        if (children) XFree(children);
+        std::reverse(order.begin(), order.end());
+        const auto it = std::find(order.begin(), order.end(), PlatformX11Window(hwnd));
+        return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+    };
+    if (rank(owner) < 0) GTEST_SKIP() << "a window manager frames the top-level windows";
+    SetWindowPos(owner, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    PumpFor(50);
+    EXPECT_LT(rank(dialog), rank(owner));
+    EXPECT_LT(rank(owner), rank(stranger));
     EXPECT_EQ(PlatformX11ErrorCount(), errorsBefore);
 }
 

@@ -13,6 +13,7 @@
 #include "plugins/korvath/beam_model/beam_span_model.h"
 #include "plugins/korvath/draw_commands/drawn_span_builder.h"
 #include "plugins/korvath/model/tests/host_doubles.h"
+#include "plugins/korvath/model/tests/null_editor.h"
 #include "tolvek/sys/cad/cad_entity_list.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
@@ -26,7 +27,7 @@ struct PointAnswer {
     int key = 0;
 };
 
-class ScriptedEditor final : public sys::Editor {
+class ScriptedEditor final : public testing::NullEditor {
 public:
     std::deque<PointAnswer> points;
     std::deque<sys::PromptCadEntitysResult> cadPicks;
@@ -48,14 +49,6 @@ public:
     sys::PromptPointResult& GetPointPlain(sys::PromptPointResult& out, const wchar_t* prompt) override {
         return NextPoint(out, prompt);
     }
-    sys::PromptEntityResult& GetEntity(sys::PromptEntityResult& out, const wchar_t*,
-                                       sys::PromptFilter) override {
-        return out;
-    }
-    sys::PromptEntitysResult& GetEntities(sys::PromptEntitysResult& out, const wchar_t*,
-                                          sys::PromptFilter) override {
-        return out;
-    }
     sys::PromptCadEntitysResult& GetCadEntitiesInBox(sys::PromptCadEntitysResult& out,
                                                      const sys::Bound2d& box,
                                                      sys::CadEntityFilter filter) override {
@@ -76,50 +69,12 @@ public:
         cadPicks.pop_front();
         return out;
     }
-    sys::PromptCadEntityResult& GetCadEntity(sys::PromptCadEntityResult& out, const wchar_t*,
-                                             sys::CadEntityFilter) override {
-        return out;
-    }
-    LRESULT ShowDialog(ui::Control*) override { return 0; }
-    LRESULT ShowPanel(ui::Control*) override { return 0; }
-    void GetViewMatrix(sys::Matrix44&) override {}
-    void SetStandardView(int) override {}
-    void SetViewRotation(const sys::Point2d&) override {}
-    void MeasureDrawable(sys::Bound2d&, sys::CadEntity*) override {}
     void MeasureEntity(sys::Bound3d& out, sys::Entity* entity) override {
         sys::Bound2d box;
         out.SetEmpty();
         if (entity != nullptr && entity->GetProperty(2, &box) && !box.IsEmpty())
             out = sys::Bound3d(box.min.ToPoint3d(), box.max.ToPoint3d());
     }
-    void SetHidden(const std::vector<sys::Entity*>*) override {}
-    sys::PromptPartsResult& GetParts(sys::PromptPartsResult& out, const wchar_t*, int,
-                                     sys::CadEntityFilter) override {
-        return out;
-    }
-    bool QueryRegions(sys::RegionSet*, const sys::Point2d&, std::vector<sys::Point2d>&) override {
-        return false;
-    }
-    bool FindRegion(const sys::Point2d&, std::vector<sys::Point2d>&, const char* const*) override {
-        return false;
-    }
-    sys::RegionSet* BuildRegions(const char* const*) override { return nullptr; }
-    void FreeRegions(sys::RegionSet*) override {}
-    sys::PromptLineResult& GetLine(sys::PromptLineResult& out, const wchar_t*, int, sys::DrawJig*) override {
-        return out;
-    }
-    sys::PromptLinesResult& GetLines(sys::PromptLinesResult& out, const wchar_t*, int,
-                                     sys::DrawJig*) override {
-        return out;
-    }
-    double MeasureText(const wchar_t*, float, float) override { return 0; }
-    LRESULT RunOnUiThread(sys::ViewThreadFunction, LPARAM) override { return 0; }
-    int PickInView(sys::EntityDrawFunction, sys::Entity*, const sys::Bound3d&,
-                   std::vector<sys::DepthHit>&) override {
-        return 0;
-    }
-    void HideDrawingLayer(const wchar_t*) override {}
-    void DropCachedDrawing(sys::Entity*) override {}
 
 private:
     sys::PromptPointResult& NextPoint(sys::PromptPointResult& out, const wchar_t* prompt) {

@@ -10,6 +10,7 @@
 
 #include "plugins/korvath/beam_model/zrd_foucs.h"
 #include "plugins/korvath/model/tests/host_doubles.h"
+#include "plugins/korvath/model/tests/null_editor.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/transaction.h"
@@ -25,7 +26,7 @@
 namespace korvath::testing {
 
 // An unanswered prompt ends the command the way a right click does (status 0).
-class ScriptedEditor final : public sys::Editor {
+class ScriptedEditor final : public NullEditor {
 public:
     std::deque<sys::PromptPointResult> points;
     std::deque<sys::PromptEntityResult> entities;
@@ -57,11 +58,6 @@ public:
     {
         return Next(entityLists, out, prompt);
     }
-    sys::PromptCadEntitysResult& GetCadEntitiesInBox(sys::PromptCadEntitysResult& out, const sys::Bound2d&,
-                                                     sys::CadEntityFilter) override
-    {
-        return out;
-    }
     sys::PromptCadEntitysResult& GetCadEntities(sys::PromptCadEntitysResult& out, const wchar_t* prompt,
                                                 sys::CadEntityFilter) override
     {
@@ -73,12 +69,6 @@ public:
         prompts.emplace_back(prompt);
         return out = sys::PromptCadEntityResult();
     }
-    LRESULT ShowDialog(ui::Control*) override { return 0; }
-    LRESULT ShowPanel(ui::Control*) override { return 0; }
-    void GetViewMatrix(sys::Matrix44&) override {}
-    void SetStandardView(int) override {}
-    void SetViewRotation(const sys::Point2d&) override {}
-    void MeasureDrawable(sys::Bound2d&, sys::CadEntity*) override {}
     // A beam measures as the outlines of its spans.
     void MeasureEntity(sys::Bound3d& out, sys::Entity* entity) override
     {
@@ -101,26 +91,10 @@ public:
         parts.pop_front();
         return out;
     }
-    bool QueryRegions(sys::RegionSet*, const sys::Point2d&, std::vector<sys::Point2d>&) override { return false; }
-    bool FindRegion(const sys::Point2d&, std::vector<sys::Point2d>&, const char* const*) override { return false; }
-    sys::RegionSet* BuildRegions(const char* const*) override { return nullptr; }
-    void FreeRegions(sys::RegionSet*) override {}
     sys::PromptLineResult& GetLine(sys::PromptLineResult& out, const wchar_t* prompt, int, sys::DrawJig*) override
     {
         return Next(lines, out, prompt);
     }
-    sys::PromptLinesResult& GetLines(sys::PromptLinesResult& out, const wchar_t*, int, sys::DrawJig*) override
-    {
-        return out;
-    }
-    double MeasureText(const wchar_t*, float, float) override { return 0; }
-    LRESULT RunOnUiThread(sys::ViewThreadFunction, LPARAM) override { return 0; }
-    int PickInView(sys::EntityDrawFunction, sys::Entity*, const sys::Bound3d&, std::vector<sys::DepthHit>&) override
-    {
-        return 0;
-    }
-    void HideDrawingLayer(const wchar_t*) override {}
-    void DropCachedDrawing(sys::Entity*) override {}
 
 private:
     template <typename R>

@@ -13,7 +13,9 @@
 #include "plugins/korvath/beam_model/beam_span_model.h"
 #include "plugins/korvath/draw_commands/drawn_span_builder.h"
 #include "plugins/korvath/model/tests/host_doubles.h"
+#include "plugins/korvath/model/tests/null_document.h"
 #include "plugins/korvath/model/tests/null_editor.h"
+#include "plugins/korvath/model/tests/scoped_app_instance.h"
 #include "tolvek/sys/cad/cad_entity_list.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
@@ -149,22 +151,13 @@ public:
     }
 };
 
-class ScriptedDocument final : public sys::Document {
+class ScriptedDocument final : public testing::NullDocument {
 public:
     CopyingDatabase* database = nullptr;
     ScriptedEditor* editor = nullptr;
     std::int64_t layer = 0;
     sys::Database* GetDatabase() override { return database; }
-    bool Undo() override { return false; }
-    bool Redo() override { return false; }
-    void OnDatabaseChanged(std::uint32_t) override {}
     sys::Editor* GetEditor() override { return editor; }
-    void RunCommand(sys::CommandFunction) override {}
-    void RunCommandThen(sys::CommandFunction, sys::CompletionCallback) override {}
-    void RunCommandByName(const char*) override {}
-    void Query(int, void*, ...) override {}
-    bool GetPartitionEdges(std::uint64_t, std::vector<sys::PartitionEdge>*) override { return false; }
-    sys::PartitionTask* GetPartitions(std::uint64_t) override { return nullptr; }
     std::int64_t CurrentLayer() override { return layer; }
 };
 
@@ -276,12 +269,7 @@ public:
         document.database = &database;
         document.editor = &editor;
         app.document = &document;
-        previous_ = sys::AppInstance();
-        sys::SetAppInstance(&app);
     }
-    ~DrawHost() { sys::SetAppInstance(previous_); }
-    DrawHost(const DrawHost&) = delete;
-    DrawHost& operator=(const DrawHost&) = delete;
 
     void Click(double x, double y) { editor.points.push_back({1, {x, y}, 0}); }
     void Key(int key) { editor.points.push_back({3, {}, key}); }
@@ -294,7 +282,7 @@ public:
     void CancelAnnotation() { editor.cadPicks.emplace_back(); }
 
 private:
-    sys::Application* previous_ = nullptr;
+    testing::ScopedAppInstance appInstance_{&app};
 };
 
 } // namespace korvath::drawtest

@@ -10,7 +10,9 @@
 
 #include "plugins/korvath/beam_model/zrd_foucs.h"
 #include "plugins/korvath/model/tests/host_doubles.h"
+#include "plugins/korvath/model/tests/null_document.h"
 #include "plugins/korvath/model/tests/null_editor.h"
+#include "plugins/korvath/model/tests/scoped_app_instance.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/transaction.h"
@@ -108,21 +110,14 @@ private:
     }
 };
 
-class DatabaseDocument final : public sys::Document {
+class DatabaseDocument final : public NullDocument {
 public:
     sys::InDatabase* database = nullptr;
     ScriptedEditor* editor = nullptr;
     sys::Database* GetDatabase() override { return database; }
     bool Undo() override { return database->Undo(); }
     bool Redo() override { return database->Redo(); }
-    void OnDatabaseChanged(std::uint32_t) override {}
     sys::Editor* GetEditor() override { return editor; }
-    void RunCommand(sys::CommandFunction) override {}
-    void RunCommandThen(sys::CommandFunction, sys::CompletionCallback) override {}
-    void RunCommandByName(const char*) override {}
-    void Query(int, void*, ...) override {}
-    bool GetPartitionEdges(std::uint64_t, std::vector<sys::PartitionEdge>*) override { return false; }
-    sys::PartitionTask* GetPartitions(std::uint64_t) override { return nullptr; }
     std::int64_t CurrentLayer() override { return database->CurrentLayer(); }
 };
 
@@ -138,12 +133,7 @@ public:
         document.database = &database;
         document.editor = &editor;
         app.document = &document;
-        previous_ = sys::AppInstance();
-        sys::SetAppInstance(&app);
     }
-    ~CommandHost() { sys::SetAppInstance(previous_); }
-    CommandHost(const CommandHost&) = delete;
-    CommandHost& operator=(const CommandHost&) = delete;
 
     // Answers for the scripted prompts.
     void Click(double x, double y) { editor.points.emplace_back(1, nullptr, 0, sys::Point3d{x, y, 0}, sys::Point2d{}); }
@@ -193,7 +183,7 @@ public:
     }
 
 private:
-    sys::Application* previous_ = nullptr;
+    ScopedAppInstance appInstance_{&app};
 };
 
 // Straight spans along y = `y` between consecutive stations, 300 wide, named KL1.

@@ -12,7 +12,6 @@
 // Needs an X display with GLX (DISPLAY); without one every benchmark reports an error.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -22,6 +21,7 @@
 #include "platform/windows.h"
 #include <GL/glew.h>
 
+#include "bench/frame_timing.h"
 #include "bench/gl_bench_window.h"
 #include "bench/triangle_capture.h"
 #include "plugins/korvath/beam_model/zrd_foucs.h"
@@ -246,47 +246,23 @@ Scene* SceneOrSkip(benchmark::State& state) {
 void BM_BeamViewFrame(benchmark::State& state) {
     Scene* scene = SceneOrSkip(state);
     if (scene == nullptr) return;
-    scene->Frame(); // the first frame builds the span solids
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
-        scene->Frame();
-    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    state.counters["fps"] = static_cast<double>(state.iterations()) / seconds.count();
+    // The first frame builds the span solids.
+    TimeFrames(state, [&] { scene->Frame(); });
     state.counters["bar_entities"] = scene->BarEntities();
 }
 
 void BM_BareTriangles(benchmark::State& state) {
     Scene* scene = SceneOrSkip(state);
     if (scene == nullptr) return;
-    scene->BareFrame();
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
-        scene->BareFrame();
-    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    state.counters["fps"] = static_cast<double>(state.iterations()) / seconds.count();
+    TimeFrames(state, [&] { scene->BareFrame(); });
     state.counters["triangles"] = scene->Triangles();
 }
 
-// The two kinds of frame in turn, so that a busy machine slows both alike.
+// The two kinds of frame in turn.
 void BM_BeamViewVsBare(benchmark::State& state) {
     Scene* scene = SceneOrSkip(state);
     if (scene == nullptr) return;
-    scene->Frame();
-    scene->BareFrame();
-    std::chrono::duration<double> view{0}, bare{0};
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        scene->Frame();
-        const auto t1 = std::chrono::steady_clock::now();
-        scene->BareFrame();
-        const auto t2 = std::chrono::steady_clock::now();
-        view += t1 - t0;
-        bare += t2 - t1;
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["view_ms"] = view.count() * 1000.0 / n;
-    state.counters["bare_ms"] = bare.count() * 1000.0 / n;
-    state.counters["ratio"] = view.count() / bare.count();
+    TimeInTurn(state, "view_ms", [&] { scene->Frame(); }, [&] { scene->BareFrame(); });
 }
 
 // Real time: llvmpipe rasterises on threads of its own.

@@ -20,7 +20,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstddef>
 #include <memory>
@@ -30,6 +29,7 @@
 #include "platform/windows.h"
 #include <GL/glew.h>
 
+#include "bench/frame_timing.h"
 #include "bench/gl_bench_window.h"
 #include "bench/triangle_capture.h"
 #include "tolvek/sys/draw/draw_kinds.h"
@@ -369,12 +369,7 @@ void Frames(benchmark::State& state, Scene::Lists lists) {
         state.SkipWithError("no X display with GLX");
         return;
     }
-    scene->Frame(lists); // the first call of a list may do one-off work
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
-        scene->Frame(lists);
-    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    state.counters["fps"] = static_cast<double>(state.iterations()) / seconds.count();
+    TimeFrames(state, [&] { scene->Frame(lists); });
 }
 
 void BM_FramePerEntityLists(benchmark::State& state) {
@@ -391,38 +386,18 @@ void BM_FrameBareBuffers(benchmark::State& state) {
         state.SkipWithError("no X display with GLX");
         return;
     }
-    scene->BareFrame();
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
-        scene->BareFrame();
-    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    state.counters["fps"] = static_cast<double>(state.iterations()) / seconds.count();
+    TimeFrames(state, [&] { scene->BareFrame(); });
     state.counters["triangles"] = scene->Triangles();
 }
 
-// The two kinds of frame in turn, so that a busy machine slows both alike.
+// The two kinds of frame in turn.
 void ListVsBare(benchmark::State& state, Scene::Lists lists) {
     Scene* scene = Scene::Get();
     if (scene == nullptr) {
         state.SkipWithError("no X display with GLX");
         return;
     }
-    scene->Frame(lists);
-    scene->BareFrame();
-    std::chrono::duration<double> list{0}, bare{0};
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        scene->Frame(lists);
-        const auto t1 = std::chrono::steady_clock::now();
-        scene->BareFrame();
-        const auto t2 = std::chrono::steady_clock::now();
-        list += t1 - t0;
-        bare += t2 - t1;
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["list_ms"] = list.count() * 1000.0 / n;
-    state.counters["bare_ms"] = bare.count() * 1000.0 / n;
-    state.counters["ratio"] = list.count() / bare.count();
+    TimeInTurn(state, "list_ms", [&] { scene->Frame(lists); }, [&] { scene->BareFrame(); });
 }
 
 void BM_ModelListVsBare(benchmark::State& state) {

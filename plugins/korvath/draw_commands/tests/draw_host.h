@@ -13,6 +13,7 @@
 #include "plugins/korvath/beam_model/beam_span_model.h"
 #include "plugins/korvath/draw_commands/drawn_span_builder.h"
 #include "plugins/korvath/model/tests/host_doubles.h"
+#include "plugins/korvath/model/tests/null_application.h"
 #include "plugins/korvath/model/tests/null_document.h"
 #include "plugins/korvath/model/tests/null_editor.h"
 #include "plugins/korvath/model/tests/scoped_app_instance.h"
@@ -166,50 +167,21 @@ struct Message {
     std::wstring caption;
 };
 
-class RecordingApplication final : public sys::Application {
+class RecordingApplication final : public testing::NullApplication {
 public:
     sys::Document* document = nullptr;
     std::vector<std::wstring> shownPrompts;
     std::vector<Message> messages;
 
     sys::Document* GetDocument() override { return document; }
-    bool RegisterCommand(const char*, sys::CommandFunction) override { return false; }
-    void RegisterEntityClass(const sys::ClassDescriptor*) override {}
-    RButton* AddRibbonButton(const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*, const char*,
-                             std::int32_t) override {
-        return nullptr;
-    }
-    RCheckBox* AddRibbonCheckBox(const wchar_t*, const wchar_t*, const wchar_t*, const char*) override {
-        return nullptr;
-    }
-    RComboBox* AddRibbonComboBox(const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*, std::int32_t,
-                                 std::int32_t*) override {
-        return nullptr;
-    }
-    void* AddRibbonSeparator(const wchar_t*, const wchar_t*) override { return nullptr; }
-    bool ShowOpenFileDialog(const wchar_t*, const wchar_t*, wchar_t out[256]) override {
-        out[0] = L'\0';
-        return false;
-    }
-    std::int32_t GetEditionTag() override { return 0; }
     std::int32_t ShowMessage(const wchar_t* text, const wchar_t* caption, std::int32_t) override {
         messages.push_back({text, caption});
         return 0;
     }
-    void AddSettingsPage(sys::SettingClass*) override {}
     LRESULT ShowPrompt(const wchar_t* text) override {
         shownPrompts.emplace_back(text);
         return 0;
     }
-    void RegisterUniqueHook(sys::DrawHook) override {}
-    HWND GetMainWindow() override { return nullptr; }
-    sys::PathFactory* GetPathFactory() override { return nullptr; }
-    sys::SolidFactory* GetCsgFactory() override { return nullptr; }
-    sys::SolidFactory2* GetCsgFactory2() override { return nullptr; }
-    bool RegisterModuleData(const char*, void*) override { return false; }
-    void* FindModuleData(const char*, const char*) override { return nullptr; }
-    void RegisterComponentCategory(const wchar_t*, const char*, std::uint8_t*) override {}
-    sys::Entity* CloneEntity(sys::Entity*, sys::Entity*) override { return nullptr; }
 };
 
 // What the builders made by a ScriptedBuilders were handed, and the spans they give: each

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "plugins/korvath/model/tests/null_application.h"
 #include "plugins/korvath/model/tests/null_document.h"
 #include "plugins/korvath/model/tests/null_editor.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -194,7 +195,7 @@ public:
     std::int64_t CurrentLayer() override { return currentLayer; }
 };
 
-class FakeApplication final : public sys::Application {
+class FakeApplication final : public NullApplication {
 public:
     sys::Document* document = nullptr;
     std::map<std::string, void*> data;
@@ -202,37 +203,7 @@ public:
     std::int32_t editionTag = 0;
 
     sys::Document* GetDocument() override { return document; }
-    bool RegisterCommand(const char*, sys::CommandFunction) override { return false; }
-    void RegisterEntityClass(const sys::ClassDescriptor*) override {}
-    RButton* AddRibbonButton(const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*, const char*,
-                             std::int32_t) override
-    {
-        return nullptr;
-    }
-    RCheckBox* AddRibbonCheckBox(const wchar_t*, const wchar_t*, const wchar_t*, const char*) override
-    {
-        return nullptr;
-    }
-    RComboBox* AddRibbonComboBox(const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*, std::int32_t,
-                                 std::int32_t*) override
-    {
-        return nullptr;
-    }
-    void* AddRibbonSeparator(const wchar_t*, const wchar_t*) override { return nullptr; }
-    bool ShowOpenFileDialog(const wchar_t*, const wchar_t*, wchar_t out[256]) override
-    {
-        out[0] = L'\0';
-        return false;
-    }
     std::int32_t GetEditionTag() override { return editionTag; }
-    std::int32_t ShowMessage(const wchar_t*, const wchar_t*, std::int32_t) override { return 0; }
-    void AddSettingsPage(sys::SettingClass*) override {}
-    LRESULT ShowPrompt(const wchar_t*) override { return 0; }
-    void RegisterUniqueHook(sys::DrawHook) override {}
-    HWND GetMainWindow() override { return nullptr; }
-    sys::PathFactory* GetPathFactory() override { return nullptr; }
-    sys::SolidFactory* GetCsgFactory() override { return nullptr; }
-    sys::SolidFactory2* GetCsgFactory2() override { return nullptr; }
     // Names compared without case, as the host does.
     bool RegisterModuleData(const char* name, void* value) override
     {
@@ -243,8 +214,6 @@ public:
         auto it = data.find(Lower(name));
         return it == data.end() ? nullptr : it->second;
     }
-    void RegisterComponentCategory(const wchar_t*, const char*, std::uint8_t*) override {}
-    sys::Entity* CloneEntity(sys::Entity*, sys::Entity*) override { return nullptr; }
 
 private:
     static std::string Lower(const char* text)

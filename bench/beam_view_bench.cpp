@@ -12,7 +12,6 @@
 // Needs an X display with GLX (DISPLAY); without one every benchmark reports an error.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -22,11 +21,12 @@
 #include "platform/windows.h"
 #include <GL/glew.h>
 
+#include "bench/frame_timing.h"
+#include "bench/gl_bench_window.h"
+#include "bench/triangle_capture.h"
 #include "plugins/korvath/beam_model/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/tests/calc_beam_fixture.h"
-#include "tolvek/sys/draw/bulge_tube_sweep.h"
 #include "tolvek/sys/draw/draw_kinds.h"
-#include "tolvek/sys/draw/tube_strip_sink.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/gl/gl_context.h"
@@ -56,134 +56,23 @@ sys::Point2d BeamOrigin(int i) {
     return {(i % kColumns) * kPitchX, (i / kColumns) * kPitchY};
 }
 
-// Whatever the view would fill, as triangles in one array: polygons fanned with the normal
-// and pen in force, tube strips split into two triangles a quad, in the base frame.
-class TriangleCapture final : public sys::WorldDraw, public sys::TubeStripSink {
-public:
-    struct Corner {
-        float position[3];
-        float normal[3];
-        std::uint8_t colour[4];
-    };
-    std::vector<Corner> vertices;
-    std::vector<GLuint> indices;
-
-    int Kind() override { return sys::kDrawKindScreen; }
-    int RenderMode() override { return sys::kRenderRebar; }
-    void SetColor(std::uint8_t r, std::uint8_t g, std::uint8_t b) override {
-        colour_[0] = r;
-        colour_[1] = g;
-        colour_[2] = b;
-    }
-    int PushMatrix() override {
-        stack_.push_back(frame_);
-        return static_cast<int>(stack_.size());
-    }
-    void PopMatrix() override {
-        if (stack_.empty()) return;
-        frame_ = stack_.back();
-        stack_.pop_back();
-    }
-    void Translate(double dx, double dy, double dz) override {
-        frame_ = sys::Matrix44::Multiply(sys::Matrix44::Translation(dx, dy, dz), frame_);
-    }
-    void TranslateBy(const sys::Point3d& offset) override { Translate(offset.x, offset.y, offset.z); }
-    void Rotate(double angle, const sys::Point3d& axis) override {
-        frame_ = sys::Matrix44::Multiply(sys::Matrix44::Rotation(axis, angle), frame_);
-    }
-    void MultMatrix(const sys::Matrix44& matrix) override { frame_ = sys::Matrix44::Multiply(matrix, frame_); }
-    void SetEntity(std::uint64_t) override {}
-    void DrawLine2d(const sys::Point2d&, const sys::Point2d&) override {}
-    void DrawLine2dAlt(const sys::Point2d&, const sys::Point2d&) override {}
-    void DrawLine3d(const sys::Point3d&, const sys::Point3d&) override {}
-    void DrawLine3dAlt(const sys::Point3d&, const sys::Point3d&) override {}
-    void DrawCircle(const sys::Point3d&, double) override {}
-    void DrawArc(const sys::Point3d&, double, double, double) override {}
-    void DrawPolyline(const sys::Point2d*, int, double, bool) override {}
-    void DrawBulgePolyline(const sys::PolyVertex*, int, double, bool) override {}
-    void SetFaceFlags(std::uint64_t) override {}
-    void SetNormal(const sys::Point3d& normal) override { normal_ = frame_.TransformVector3d(normal); }
-    void DrawTriangle(const sys::Point3d& a, const sys::Point3d& b, const sys::Point3d& c) override {
-        const sys::Point3d points[3] = {a, b, c};
-        DrawPolygon(points, 3);
-    }
-    void DrawPolygonWithHoles(const sys::PlanarFace&) override {}
-    void DrawPolygon(const sys::Point3d* points, int count) override {
-        if (count < 3) return;
-        const auto first = static_cast<GLuint>(vertices.size());
-        for (int i = 0; i < count; ++i)
-            Vertex(points[i].x, points[i].y, points[i].z);
-        for (int i = 1; i + 1 < count; ++i)
-            indices.insert(indices.end(), {first, first + i, first + i + 1});
-    }
-    void DrawArcWall(const sys::Arc2d&, double) override {}
-    void DrawArcBand(const sys::Arc2d&, double) override {}
-    void DrawCylinder(const sys::Point3d&, double, double) override {}
-    void SetTextKey(std::uint64_t) override {}
-    void DrawText(const sys::Point3d&, const wchar_t*, float, float, int, float) override {}
-    void DrawTextScaled(const sys::Point3d&, const wchar_t*, float, float, int, float, float) override {}
-    void DrawTube(double radius, double innerBendRadius, const sys::Point3d* points, int count, int segments,
-                  bool) override {
-        DrawTubeAlong(radius, innerBendRadius, points, count, segments, this);
-    }
-    void DrawBulgeTube(const sys::PolyVertex* points, int count, double radius, double innerBendRadius,
-                       int startHook, int endHook, int segments, bool) override {
-        sys::DrawBulgeTubeSweep(this, this, radius, innerBendRadius, points, count, startHook, endHook, segments);
-    }
-    void DrawStrokedPolyline(const sys::PolyVertex*, int, double, double, int, int, bool) override {}
-    void DrawBandOutline(const float*, int, int, int, float, float) override {}
-    void DrawDimension(const sys::Point2d&, const sys::Point2d&, const sys::Point2d&, double, double, double,
-                       const wchar_t*, double, double, std::int32_t, double) override {}
-    void DrawDimensionEx(const sys::Point2d&, const sys::Point2d&, const sys::Point2d&, double, double, double,
-                         double, const wchar_t*, double, double, std::int32_t, double) override {}
-    void DrawPolyline2d(const sys::PolyVertex*, int, int, double) override {}
-    void FillPolygon2d(const sys::Point2d*, int, int, double) override {}
-    void DrawArcBand2d(const sys::Point2d&, const sys::Point2d&, double, double, float, double) override {}
-    void DrawVertexBuffer(const sys::PatternFill&) override {}
-    void DrawSphere(const sys::Point3d&, double, int) override {}
-
-    void BeginStrip() override { stripStart_ = vertices.size(); }
-    void EndStrip() override {
-        const std::size_t end = vertices.size();
-        for (std::size_t v = stripStart_; v + 3 < end; v += 2) {
-            const auto a = static_cast<GLuint>(v);
-            indices.insert(indices.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
-        }
-    }
-    void TexCoord(double, double) override {}
-    void Vertex(double x, double y, double z) override {
-        const sys::Point3d p = frame_.TransformPoint3d(sys::Point3d(x, y, z));
-        Corner c{};
-        c.position[0] = static_cast<float>(p.x);
-        c.position[1] = static_cast<float>(p.y);
-        c.position[2] = static_cast<float>(p.z);
-        c.normal[0] = static_cast<float>(normal_.x);
-        c.normal[1] = static_cast<float>(normal_.y);
-        c.normal[2] = static_cast<float>(normal_.z);
-        c.colour[0] = colour_[0];
-        c.colour[1] = colour_[1];
-        c.colour[2] = colour_[2];
-        c.colour[3] = 255;
-        vertices.push_back(c);
-    }
-
-private:
-    sys::Matrix44 frame_;
-    std::vector<sys::Matrix44> stack_;
-    sys::Point3d normal_{0.0, 0.0, 1.0};
-    std::uint8_t colour_[3] = {255, 255, 255};
-    std::size_t stripStart_ = 0;
+// The solids' faces and the bars' tubes with the pen in force.
+struct BeamCorner {
+    float position[3];
+    float normal[3];
+    std::uint8_t colour[4];
 };
+using BeamCapture = TriangleCapture<BeamCorner>;
 
 // The captured triangles of one beam in two buffers, drawn with one call, lit.
 class BareTriangles {
 public:
-    explicit BareTriangles(const TriangleCapture& capture) {
+    explicit BareTriangles(const BeamCapture& capture) {
         count_ = static_cast<GLsizei>(capture.indices.size());
         glGenBuffers(2, buffers_);
         glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
         glBufferData(GL_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(capture.vertices.size() * sizeof(TriangleCapture::Corner)),
+                     static_cast<GLsizeiptr>(capture.vertices.size() * sizeof(BeamCorner)),
                      capture.vertices.data(), GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(capture.indices.size() * sizeof(GLuint)),
@@ -205,12 +94,12 @@ public:
         glEnableClientState(GL_VERTEX_ARRAY);
         glEnableClientState(GL_NORMAL_ARRAY);
         glEnableClientState(GL_COLOR_ARRAY);
-        glVertexPointer(3, GL_FLOAT, sizeof(TriangleCapture::Corner),
-                        reinterpret_cast<const void*>(offsetof(TriangleCapture::Corner, position)));
-        glNormalPointer(GL_FLOAT, sizeof(TriangleCapture::Corner),
-                        reinterpret_cast<const void*>(offsetof(TriangleCapture::Corner, normal)));
-        glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(TriangleCapture::Corner),
-                       reinterpret_cast<const void*>(offsetof(TriangleCapture::Corner, colour)));
+        glVertexPointer(3, GL_FLOAT, sizeof(BeamCorner),
+                        reinterpret_cast<const void*>(offsetof(BeamCorner, position)));
+        glNormalPointer(GL_FLOAT, sizeof(BeamCorner),
+                        reinterpret_cast<const void*>(offsetof(BeamCorner, normal)));
+        glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(BeamCorner),
+                       reinterpret_cast<const void*>(offsetof(BeamCorner, colour)));
         for (const sys::Point2d& o : offsets) {
             gl.PushMatrix();
             gl.Translate(o.x, o.y, 0.0);
@@ -230,11 +119,6 @@ private:
     GLsizei count_ = 0;
 };
 
-LRESULT CALLBACK PlainProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_ERASEBKGND) return 1;
-    return DefWindowProcW(hwnd, msg, wParam, lParam);
-}
-
 // The window, its context, the floor of beams and their bars, made once for the run.
 class Scene {
 public:
@@ -252,9 +136,8 @@ public:
         if (gl_) {
             gl_->MakeCurrent();
             bare_.reset();
-            gl_.reset();
+            window_.reset();
         }
-        if (window_ != nullptr) DestroyWindow(window_);
     }
 
     void Frame() {
@@ -308,22 +191,9 @@ private:
             beams_.push_back(std::move(beam));
         }
 
-        WNDCLASSW cls{};
-        cls.lpfnWndProc = &PlainProc;
-        cls.lpszClassName = L"BeamViewBenchWindow";
-        RegisterClassW(&cls);
-        window_ = CreateWindowExW(0, L"BeamViewBenchWindow", L"beam view bench", WS_POPUP, 0, 0, kWidth, kHeight,
-                                  nullptr, nullptr, nullptr, nullptr);
-        if (window_ == nullptr) return;
-        ShowWindow(window_, SW_SHOWNOACTIVATE);
-        MSG msg;
-        for (int i = 0; i < 1000 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++i)
-            DispatchMessageW(&msg);
-        gl_ = sys::GLContext::CreateForWindow(window_);
+        window_ = std::make_unique<GlBenchWindow>(L"BeamViewBenchWindow", L"beam view bench", kWidth, kHeight);
+        gl_ = window_->Gl();
         if (!gl_) return;
-        gl_->SetBackground(0, 0, 0);
-        gl_->SetLightPosition(0, 19000, 19000, 99000);
-        gl_->SetLightPosition(1, -9000, -19000, 9000);
 
         sys::Bound2d floor;
         floor.Extend(sys::Point2d(0.0, 0.0));
@@ -333,7 +203,7 @@ private:
         view_.Orbit(0.3f, -0.6f);
 
         // Every beam is the first one moved: its triangles, drawn at each place, are the floor's.
-        TriangleCapture capture;
+        BeamCapture capture(sys::kRenderRebar);
         DrawBeam(capture, 0);
         gl_->MakeCurrent();
         bare_ = std::make_unique<BareTriangles>(capture);
@@ -361,8 +231,8 @@ private:
     std::vector<std::unique_ptr<sys::Entity>> bars_;
     std::vector<std::unique_ptr<korvath::ZrdFoucs>> beams_;
     std::vector<sys::Point2d> offsets_;
-    HWND window_ = nullptr;
-    std::unique_ptr<sys::GLContext> gl_;
+    std::unique_ptr<GlBenchWindow> window_;
+    sys::GLContext* gl_ = nullptr; // window_'s
     sys::ViewTransform view_;
     std::unique_ptr<BareTriangles> bare_;
 };
@@ -376,47 +246,23 @@ Scene* SceneOrSkip(benchmark::State& state) {
 void BM_BeamViewFrame(benchmark::State& state) {
     Scene* scene = SceneOrSkip(state);
     if (scene == nullptr) return;
-    scene->Frame(); // the first frame builds the span solids
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
-        scene->Frame();
-    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    state.counters["fps"] = static_cast<double>(state.iterations()) / seconds.count();
+    // The first frame builds the span solids.
+    TimeFrames(state, [&] { scene->Frame(); });
     state.counters["bar_entities"] = scene->BarEntities();
 }
 
 void BM_BareTriangles(benchmark::State& state) {
     Scene* scene = SceneOrSkip(state);
     if (scene == nullptr) return;
-    scene->BareFrame();
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
-        scene->BareFrame();
-    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    state.counters["fps"] = static_cast<double>(state.iterations()) / seconds.count();
+    TimeFrames(state, [&] { scene->BareFrame(); });
     state.counters["triangles"] = scene->Triangles();
 }
 
-// The two kinds of frame in turn, so that a busy machine slows both alike.
+// The two kinds of frame in turn.
 void BM_BeamViewVsBare(benchmark::State& state) {
     Scene* scene = SceneOrSkip(state);
     if (scene == nullptr) return;
-    scene->Frame();
-    scene->BareFrame();
-    std::chrono::duration<double> view{0}, bare{0};
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        scene->Frame();
-        const auto t1 = std::chrono::steady_clock::now();
-        scene->BareFrame();
-        const auto t2 = std::chrono::steady_clock::now();
-        view += t1 - t0;
-        bare += t2 - t1;
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["view_ms"] = view.count() * 1000.0 / n;
-    state.counters["bare_ms"] = bare.count() * 1000.0 / n;
-    state.counters["ratio"] = view.count() / bare.count();
+    TimeInTurn(state, "view_ms", [&] { scene->Frame(); }, [&] { scene->BareFrame(); });
 }
 
 // Real time: llvmpipe rasterises on threads of its own.

@@ -20,7 +20,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstddef>
 #include <memory>
@@ -30,7 +29,10 @@
 #include "platform/windows.h"
 #include <GL/glew.h>
 
-#include "tolvek/sys/draw/tube_strip_sink.h"
+#include "bench/frame_timing.h"
+#include "bench/gl_bench_window.h"
+#include "bench/triangle_capture.h"
+#include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/gl/gl_context.h"
@@ -79,110 +81,14 @@ void DrawBar(sys::WorldDraw& gl, const BarEntity& bar, std::uint64_t id) {
     gl.DrawTube(12.5, 50.0, bar.points, 3, 8, true);
 }
 
-// The surface of the tubes as the screen sink receives it, gathered into arrays: every quad
-// strip becomes triangles of the same vertices with the same winding. Positions carry the
-// frame the tube routines set up, normals the facet normals they hand on.
-class TubeCapture final : public sys::WorldDraw, public sys::TubeStripSink {
-public:
-    struct Corner {
-        float position[3];
-        float normal[3];
-        float texCoord[2];
-    };
-    std::vector<Corner> vertices;
-    std::vector<GLuint> indices;
-
-    int Kind() override { return 1; }
-    int RenderMode() override { return 2; }
-    void SetColor(std::uint8_t, std::uint8_t, std::uint8_t) override {}
-    int PushMatrix() override {
-        stack_.push_back(frame_);
-        return static_cast<int>(stack_.size());
-    }
-    void PopMatrix() override {
-        if (stack_.empty()) return;
-        frame_ = stack_.back();
-        stack_.pop_back();
-    }
-    void Translate(double dx, double dy, double dz) override {
-        frame_ = sys::Matrix44::Multiply(sys::Matrix44::Translation(dx, dy, dz), frame_);
-    }
-    void TranslateBy(const sys::Point3d& offset) override { Translate(offset.x, offset.y, offset.z); }
-    void Rotate(double angle, const sys::Point3d& axis) override {
-        frame_ = sys::Matrix44::Multiply(sys::Matrix44::Rotation(axis, angle), frame_);
-    }
-    void MultMatrix(const sys::Matrix44& matrix) override { frame_ = sys::Matrix44::Multiply(matrix, frame_); }
-    void SetEntity(std::uint64_t) override {}
-    void DrawLine2d(const sys::Point2d&, const sys::Point2d&) override {}
-    void DrawLine2dAlt(const sys::Point2d&, const sys::Point2d&) override {}
-    void DrawLine3d(const sys::Point3d&, const sys::Point3d&) override {}
-    void DrawLine3dAlt(const sys::Point3d&, const sys::Point3d&) override {}
-    void DrawCircle(const sys::Point3d&, double) override {}
-    void DrawArc(const sys::Point3d&, double, double, double) override {}
-    void DrawPolyline(const sys::Point2d*, int, double, bool) override {}
-    void DrawBulgePolyline(const sys::PolyVertex*, int, double, bool) override {}
-    void SetFaceFlags(std::uint64_t) override {}
-    void SetNormal(const sys::Point3d& normal) override { normal_ = frame_.TransformVector3d(normal); }
-    void DrawTriangle(const sys::Point3d&, const sys::Point3d&, const sys::Point3d&) override {}
-    void DrawPolygonWithHoles(const sys::PlanarFace&) override {}
-    void DrawPolygon(const sys::Point3d*, int) override {}
-    void DrawArcWall(const sys::Arc2d&, double) override {}
-    void DrawArcBand(const sys::Arc2d&, double) override {}
-    void DrawCylinder(const sys::Point3d&, double, double) override {}
-    void SetTextKey(std::uint64_t) override {}
-    void DrawText(const sys::Point3d&, const wchar_t*, float, float, int, float) override {}
-    void DrawTextScaled(const sys::Point3d&, const wchar_t*, float, float, int, float, float) override {}
-    void DrawTube(double radius, double innerBendRadius, const sys::Point3d* points, int count, int segments,
-                  bool) override {
-        DrawTubeAlong(radius, innerBendRadius, points, count, segments, this);
-    }
-    void DrawBulgeTube(const sys::PolyVertex*, int, double, double, int, int, int, bool) override {}
-    void DrawStrokedPolyline(const sys::PolyVertex*, int, double, double, int, int, bool) override {}
-    void DrawBandOutline(const float*, int, int, int, float, float) override {}
-    void DrawDimension(const sys::Point2d&, const sys::Point2d&, const sys::Point2d&, double, double, double,
-                       const wchar_t*, double, double, std::int32_t, double) override {}
-    void DrawDimensionEx(const sys::Point2d&, const sys::Point2d&, const sys::Point2d&, double, double, double,
-                         double, const wchar_t*, double, double, std::int32_t, double) override {}
-    void DrawPolyline2d(const sys::PolyVertex*, int, int, double) override {}
-    void FillPolygon2d(const sys::Point2d*, int, int, double) override {}
-    void DrawArcBand2d(const sys::Point2d&, const sys::Point2d&, double, double, float, double) override {}
-    void DrawVertexBuffer(const sys::PatternFill&) override {}
-    void DrawSphere(const sys::Point3d&, double, int) override {}
-
-    void BeginStrip() override { stripStart_ = vertices.size(); }
-    void EndStrip() override {
-        // Quad k of the strip is v0 v1 v3 v2 of its four vertices: two triangles, same turn.
-        const std::size_t end = vertices.size();
-        for (std::size_t v = stripStart_; v + 3 < end; v += 2) {
-            const GLuint a = static_cast<GLuint>(v);
-            indices.insert(indices.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
-        }
-    }
-    void TexCoord(double u, double v) override {
-        texCoord_[0] = static_cast<float>(u);
-        texCoord_[1] = static_cast<float>(v);
-    }
-    void Vertex(double x, double y, double z) override {
-        const sys::Point3d p = frame_.TransformPoint3d(sys::Point3d(x, y, z));
-        Corner v{};
-        v.position[0] = static_cast<float>(p.x);
-        v.position[1] = static_cast<float>(p.y);
-        v.position[2] = static_cast<float>(p.z);
-        v.normal[0] = static_cast<float>(normal_.x);
-        v.normal[1] = static_cast<float>(normal_.y);
-        v.normal[2] = static_cast<float>(normal_.z);
-        v.texCoord[0] = texCoord_[0];
-        v.texCoord[1] = texCoord_[1];
-        vertices.push_back(v);
-    }
-
-private:
-    sys::Matrix44 frame_;
-    std::vector<sys::Matrix44> stack_;
-    sys::Point3d normal_{0.0, 0.0, 1.0};
-    float texCoord_[2] = {0.0f, 0.0f};
-    std::size_t stripStart_ = 0;
+// The tubes' surface as the screen sink receives it, with the texture coordinates the
+// tube routines hand on.
+struct TubeCorner {
+    float position[3];
+    float normal[3];
+    float texCoord[2];
 };
+using TubeCapture = TriangleCapture<TubeCorner>;
 
 // The lines and the tube triangles in two vertex buffers, drawn with one call each.
 class BareBuffers {
@@ -200,7 +106,7 @@ public:
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lines.size() * sizeof(LineVertex)), lines.data(),
                      GL_STATIC_DRAW);
         glBindBuffer(GL_ARRAY_BUFFER, buffers_[1]);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(tubes.vertices.size() * sizeof(TubeCapture::Corner)),
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(tubes.vertices.size() * sizeof(TubeCorner)),
                      tubes.vertices.data(), GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[2]);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(tubes.indices.size() * sizeof(GLuint)),
@@ -235,12 +141,12 @@ public:
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[2]);
         glEnableClientState(GL_NORMAL_ARRAY);
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-        glVertexPointer(3, GL_FLOAT, sizeof(TubeCapture::Corner),
-                        reinterpret_cast<const void*>(offsetof(TubeCapture::Corner, position)));
-        glNormalPointer(GL_FLOAT, sizeof(TubeCapture::Corner),
-                        reinterpret_cast<const void*>(offsetof(TubeCapture::Corner, normal)));
-        glTexCoordPointer(2, GL_FLOAT, sizeof(TubeCapture::Corner),
-                          reinterpret_cast<const void*>(offsetof(TubeCapture::Corner, texCoord)));
+        glVertexPointer(3, GL_FLOAT, sizeof(TubeCorner),
+                        reinterpret_cast<const void*>(offsetof(TubeCorner, position)));
+        glNormalPointer(GL_FLOAT, sizeof(TubeCorner),
+                        reinterpret_cast<const void*>(offsetof(TubeCorner, normal)));
+        glTexCoordPointer(2, GL_FLOAT, sizeof(TubeCorner),
+                          reinterpret_cast<const void*>(offsetof(TubeCorner, texCoord)));
         glDrawElements(GL_TRIANGLES, triangleIndexCount_, GL_UNSIGNED_INT, nullptr);
         glDisableClientState(GL_TEXTURE_COORD_ARRAY);
         glDisableClientState(GL_NORMAL_ARRAY);
@@ -257,11 +163,6 @@ private:
     GLsizei lineCount_ = 0;
     GLsizei triangleIndexCount_ = 0;
 };
-
-LRESULT CALLBACK PlainProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_ERASEBKGND) return 1;
-    return DefWindowProcW(hwnd, msg, wParam, lParam);
-}
 
 // The window, its context, the entities and both kinds of lists, made once for all the
 // benchmarks of the run.
@@ -286,11 +187,10 @@ public:
                 gl_->DeleteList(name);
             gl_->DeleteList(modelList_);
             gl_->DeleteList(piecesList_);
-            pieces_.Drop(gl_.get());
+            pieces_.Drop(gl_);
             bare_.reset();
-            gl_.reset();
+            window_.reset();
         }
-        if (window_ != nullptr) DestroyWindow(window_);
     }
 
     enum class Lists { kPerEntity, kModel, kPieces };
@@ -354,7 +254,7 @@ public:
     // The pieces all compiled anew, as when the view first shows the model.
     void CompileAllPieces() {
         gl_->MakeCurrent();
-        pieces_.Drop(gl_.get());
+        pieces_.Drop(gl_);
         RebuildModelPieces();
     }
     int PiecesCompiled() const { return pieces_.Compiled(); }
@@ -377,22 +277,9 @@ private:
     }
 
     Scene() {
-        WNDCLASSW cls{};
-        cls.lpfnWndProc = &PlainProc;
-        cls.lpszClassName = L"GlBenchWindow";
-        RegisterClassW(&cls);
-        window_ = CreateWindowExW(0, L"GlBenchWindow", L"gl bench", WS_POPUP, 0, 0, kWidth, kHeight, nullptr,
-                                  nullptr, nullptr, nullptr);
-        if (window_ == nullptr) return;
-        ShowWindow(window_, SW_SHOWNOACTIVATE);
-        MSG msg;
-        for (int i = 0; i < 1000 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++i)
-            DispatchMessageW(&msg);
-        gl_ = sys::GLContext::CreateForWindow(window_);
+        window_ = std::make_unique<GlBenchWindow>(L"GlBenchWindow", L"gl bench", kWidth, kHeight);
+        gl_ = window_->Gl();
         if (!gl_) return;
-        gl_->SetBackground(0, 0, 0);
-        gl_->SetLightPosition(0, 19000, 19000, 99000);
-        gl_->SetLightPosition(1, -9000, -19000, 9000);
 
         // Lines on a 400 x 250 grid 500 mm apart, alternately across and up; bars on a
         // 100 x 100 grid over the same 200 m x 125 m floor.
@@ -445,7 +332,7 @@ private:
                                  {line.red, line.green, line.blue, 255}});
             }
         }
-        TubeCapture tubes;
+        TubeCapture tubes(sys::kRenderEdges);
         for (const BarEntity& bar : bars_)
             tubes.DrawTube(12.5, 50.0, bar.points, 3, 8, true);
         bare_ = std::make_unique<BareBuffers>(lines, tubes);
@@ -463,8 +350,8 @@ private:
     static inline bool made_ = false;
     static inline std::unique_ptr<Scene> instance_;
 
-    HWND window_ = nullptr;
-    std::unique_ptr<sys::GLContext> gl_;
+    std::unique_ptr<GlBenchWindow> window_;
+    sys::GLContext* gl_ = nullptr; // window_'s
     sys::ViewTransform view_;
     std::vector<LineEntity> lines_;
     std::vector<BarEntity> bars_;
@@ -482,12 +369,7 @@ void Frames(benchmark::State& state, Scene::Lists lists) {
         state.SkipWithError("no X display with GLX");
         return;
     }
-    scene->Frame(lists); // the first call of a list may do one-off work
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
-        scene->Frame(lists);
-    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    state.counters["fps"] = static_cast<double>(state.iterations()) / seconds.count();
+    TimeFrames(state, [&] { scene->Frame(lists); });
 }
 
 void BM_FramePerEntityLists(benchmark::State& state) {
@@ -504,38 +386,18 @@ void BM_FrameBareBuffers(benchmark::State& state) {
         state.SkipWithError("no X display with GLX");
         return;
     }
-    scene->BareFrame();
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
-        scene->BareFrame();
-    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    state.counters["fps"] = static_cast<double>(state.iterations()) / seconds.count();
+    TimeFrames(state, [&] { scene->BareFrame(); });
     state.counters["triangles"] = scene->Triangles();
 }
 
-// The two kinds of frame in turn, so that a busy machine slows both alike.
+// The two kinds of frame in turn.
 void ListVsBare(benchmark::State& state, Scene::Lists lists) {
     Scene* scene = Scene::Get();
     if (scene == nullptr) {
         state.SkipWithError("no X display with GLX");
         return;
     }
-    scene->Frame(lists);
-    scene->BareFrame();
-    std::chrono::duration<double> list{0}, bare{0};
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        scene->Frame(lists);
-        const auto t1 = std::chrono::steady_clock::now();
-        scene->BareFrame();
-        const auto t2 = std::chrono::steady_clock::now();
-        list += t1 - t0;
-        bare += t2 - t1;
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["list_ms"] = list.count() * 1000.0 / n;
-    state.counters["bare_ms"] = bare.count() * 1000.0 / n;
-    state.counters["ratio"] = list.count() / bare.count();
+    TimeInTurn(state, "list_ms", [&] { scene->Frame(lists); }, [&] { scene->BareFrame(); });
 }
 
 void BM_ModelListVsBare(benchmark::State& state) {

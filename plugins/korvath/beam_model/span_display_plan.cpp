@@ -25,6 +25,8 @@ using span_drawing::AnchorOf;
 using span_drawing::AngleOf;
 using span_drawing::At;
 using span_drawing::kWidthFactor;
+using span_drawing::NotationPlacement;
+using span_drawing::PlaceNotation;
 using span_drawing::SetPen;
 
 constexpr std::uint32_t kPlaceholderGrey = 0x7F7C6F; // (111, 124, 127)
@@ -38,7 +40,6 @@ constexpr int kTopOffset = 215;
 constexpr int kNoteOffset = 20;
 constexpr int kHatchType = 2;
 constexpr double kHatchSpacing = 50.0;
-constexpr double kFormworkLeaderCut = 370.0;
 
 const wchar_t* const kTopPlaceholder = L"上中原位";
 const wchar_t* const kBottomPlaceholder = L"下中原位";
@@ -146,35 +147,17 @@ void DrawNotes(BeamSpanModel& span, sys::WorldDraw* draw, bool formwork, const Z
 void DrawNotation(BeamSpanModel& span, sys::WorldDraw* draw, bool formwork, const ZrdFoucs* beam, int placement,
                   int w2)
 {
-    const Anchor a3 = AnchorOf(span.labelAnchors[3]);
     SetPen(draw, kYellow);
-    const sys::Point2d r = a3.n.Negated();
-    const double leader = static_cast<double>(beam->leaderLength) + w2;
-    std::wstring text;
-    std::wstring label;
-    sys::Point2d t;
-    if (!formwork) {
-        beam->GetProperty(kBeamNotationText, &text);
-        beam->GetNumber(&label);
-        draw->DrawLine2d(a3.p.Add(r.Multiply(leader)), a3.p);
-        t = a3.p;
-    } else {
-        beam->GetProperty(kBeamLabelText, &text);
-        t = a3.p.Add(r.Multiply(leader - kFormworkLeaderCut));
-        draw->DrawLine2d(a3.p.Add(r.Multiply(leader)), t);
-    }
-    const bool flipped = (placement & 1) != 0;
-    const sys::Point2d v = flipped ? a3.d.Negated() : a3.d;
-    const int alignment = flipped ? 0 : 8;
-    t = t.Add(v.Multiply(50.0));
-    if (!label.empty()) {
+    const NotationPlacement n = PlaceNotation(span.labelAnchors[3], formwork, *beam, placement, w2);
+    draw->DrawLine2d(n.leaderStart, n.leaderEnd);
+    if (!n.label.empty()) {
         draw->SetTextKey(kBeamNumberKey);
-        draw->DrawText(At(t), label.c_str(), 300.0f, AngleOf(v), alignment, kWidthFactor);
-        t = t.Add(r.Multiply(320.0));
+        draw->DrawText(At(n.labelAt), n.label.c_str(), 300.0f, AngleOf(n.direction), n.alignment, kWidthFactor);
     }
     draw->SetEntity(kBeamNotationKey);
     draw->SetTextKey(kBeamNotationKey);
-    draw->DrawTextScaled(At(t), text.c_str(), kNoteHeight, AngleOf(v), alignment, kWidthFactor, kNotePitch);
+    draw->DrawTextScaled(At(n.textAt), n.text.c_str(), kNoteHeight, AngleOf(n.direction), n.alignment,
+                         kWidthFactor, kNotePitch);
     draw->SetEntity(0);
 }
 

@@ -20,6 +20,8 @@ using span_drawing::AnchorOf;
 using span_drawing::AngleOf;
 using span_drawing::At;
 using span_drawing::kWidthFactor;
+using span_drawing::NotationPlacement;
+using span_drawing::PlaceNotation;
 using span_drawing::SelectCadLayer;
 
 constexpr float kNoteHeight = 100.0f;
@@ -30,7 +32,6 @@ constexpr float kNotationPitch = 230.0f;
 constexpr float kNumberHeight = 300.0f;
 constexpr int kTopOffset = 215;
 constexpr int kNoteOffset = 20;
-constexpr double kFormworkLeaderCut = 370.0;
 // The editable field of the beam's number in the drawing.
 constexpr std::uint64_t kNumberField = 2;
 
@@ -131,33 +132,15 @@ void DrawNotation(BeamSpanModel& span, sys::WorldDraw* draw, bool formwork, cons
                   int w2)
 {
     SelectCadLayer(draw, L"Layer:梁集中标注");
-    const Anchor a3 = AnchorOf(span.labelAnchors[3]);
-    const sys::Point2d r = a3.n.Negated();
-    const double leader = static_cast<double>(beam->leaderLength) + w2;
-    std::wstring text;
-    std::wstring label;
-    sys::Point2d t;
-    if (!formwork) {
-        beam->GetProperty(kBeamNotationText, &text);
-        beam->GetNumber(&label);
-        draw->DrawLine2d(a3.p.Add(r.Multiply(leader)), a3.p);
-        t = a3.p;
-    } else {
-        beam->GetProperty(kBeamLabelText, &text);
-        t = a3.p.Add(r.Multiply(leader - kFormworkLeaderCut));
-        draw->DrawLine2d(a3.p.Add(r.Multiply(leader)), t);
-    }
-    const bool flipped = (placement & 1) != 0;
-    const sys::Point2d v = flipped ? a3.d.Negated() : a3.d;
-    const int alignment = flipped ? 0 : 8;
-    t = t.Add(v.Multiply(50.0));
-    if (!label.empty()) {
+    const NotationPlacement n = PlaceNotation(span.labelAnchors[3], formwork, *beam, placement, w2);
+    draw->DrawLine2d(n.leaderStart, n.leaderEnd);
+    if (!n.label.empty()) {
         draw->SetTextKey(kNumberField);
-        draw->DrawText(At(t), label.c_str(), kNumberHeight, AngleOf(v), alignment, kWidthFactor);
-        t = t.Add(r.Multiply(320.0));
+        draw->DrawText(At(n.labelAt), n.label.c_str(), kNumberHeight, AngleOf(n.direction), n.alignment,
+                       kWidthFactor);
     }
-    draw->DrawTextScaled(At(t), text.c_str(), kNotationHeight, AngleOf(v), alignment, kWidthFactor,
-                         kNotationPitch);
+    draw->DrawTextScaled(At(n.textAt), n.text.c_str(), kNotationHeight, AngleOf(n.direction), n.alignment,
+                         kWidthFactor, kNotationPitch);
 }
 
 } // namespace

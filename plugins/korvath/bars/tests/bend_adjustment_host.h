@@ -9,22 +9,15 @@
 #include <vector>
 
 #include "plugins/korvath/model/tests/host_doubles.h"
+#include "plugins/korvath/model/tests/null_document.h"
 
 namespace korvath::testing {
 
-class BendAdjustmentDocument final : public sys::Document {
+class BendAdjustmentDocument final : public NullDocument {
 public:
     std::map<int, float> adjustments;
     std::vector<int> askedAngles;
 
-    sys::Database* GetDatabase() override { return nullptr; }
-    bool Undo() override { return false; }
-    bool Redo() override { return false; }
-    void OnDatabaseChanged(std::uint32_t) override {}
-    sys::Editor* GetEditor() override { return nullptr; }
-    void RunCommand(sys::CommandFunction) override {}
-    void RunCommandThen(sys::CommandFunction, sys::CompletionCallback) override {}
-    void RunCommandByName(const char*) override {}
     void Query(int code, void* out, ...) override
     {
         if (code != 14) return;
@@ -37,9 +30,6 @@ public:
         const float value = it == adjustments.end() ? 0.0f : it->second;
         std::memcpy(out, &value, sizeof value);
     }
-    bool GetPartitionEdges(std::uint64_t, std::vector<sys::PartitionEdge>*) override { return false; }
-    sys::PartitionTask* GetPartitions(std::uint64_t) override { return nullptr; }
-    std::int64_t CurrentLayer() override { return 0; }
 };
 
 class BendAdjustmentHost {

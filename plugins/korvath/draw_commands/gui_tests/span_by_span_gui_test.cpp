@@ -18,6 +18,7 @@
 #include "host/view/tests/view_fixture.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/wm/inject.h"
+#include "plugins/korvath/model/tests/null_application.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/registration_lock.h"
 #include "tolvek/sys/cad/cad_line.h"
@@ -150,7 +151,7 @@ const sys::ClassDescriptor TestColumn::ClassDesc = {"CZhuGouJian", &sys::Entity:
 
 // The host's services as the full edition answers them: everything goes to the host but the
 // edition tag, and the commands a module registers are kept here by name.
-class FullEditionHost final : public sys::Application {
+class FullEditionHost final : public korvath::testing::NullApplication {
 public:
     explicit FullEditionHost(AppF& host) : host_(host) {}
     std::map<std::string, sys::CommandFunction> commands;
@@ -174,14 +175,6 @@ public:
         }
         return nullptr;
     }
-    RCheckBox* AddRibbonCheckBox(const wchar_t*, const wchar_t*, const wchar_t*, const char*) override {
-        return nullptr;
-    }
-    RComboBox* AddRibbonComboBox(const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*, std::int32_t,
-                                 std::int32_t*) override {
-        return nullptr;
-    }
-    void* AddRibbonSeparator(const wchar_t*, const wchar_t*) override { return nullptr; }
     bool ShowOpenFileDialog(const wchar_t* title, const wchar_t* filter, wchar_t out[256]) override {
         return host_.ShowOpenFileDialog(title, filter, out);
     }
@@ -189,9 +182,7 @@ public:
     std::int32_t ShowMessage(const wchar_t* text, const wchar_t* caption, std::int32_t type) override {
         return host_.ShowMessage(text, caption, type);
     }
-    void AddSettingsPage(sys::SettingClass*) override {}
     LRESULT ShowPrompt(const wchar_t* text) override { return host_.ShowPrompt(text); }
-    void RegisterUniqueHook(sys::DrawHook) override {}
     HWND GetMainWindow() override { return host_.GetMainWindow(); }
     sys::PathFactory* GetPathFactory() override { return host_.GetPathFactory(); }
     sys::SolidFactory* GetCsgFactory() override { return host_.GetCsgFactory(); }
@@ -202,7 +193,6 @@ public:
     void* FindModuleData(const char* module, const char* name) override {
         return host_.FindModuleData(module, name);
     }
-    void RegisterComponentCategory(const wchar_t*, const char*, std::uint8_t*) override {}
     sys::Entity* CloneEntity(sys::Entity* source, sys::Entity* target) override {
         return host_.CloneEntity(source, target);
     }

@@ -13,6 +13,10 @@
 #include "plugins/korvath/beam_model/beam_span_model.h"
 #include "plugins/korvath/draw_commands/drawn_span_builder.h"
 #include "plugins/korvath/model/tests/host_doubles.h"
+#include "plugins/korvath/model/tests/null_application.h"
+#include "plugins/korvath/model/tests/null_document.h"
+#include "plugins/korvath/model/tests/null_editor.h"
+#include "plugins/korvath/model/tests/scoped_app_instance.h"
 #include "tolvek/sys/cad/cad_entity_list.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
@@ -26,7 +30,7 @@ struct PointAnswer {
     int key = 0;
 };
 
-class ScriptedEditor final : public sys::Editor {
+class ScriptedEditor final : public testing::NullEditor {
 public:
     std::deque<PointAnswer> points;
     std::deque<sys::PromptCadEntitysResult> cadPicks;
@@ -48,14 +52,6 @@ public:
     sys::PromptPointResult& GetPointPlain(sys::PromptPointResult& out, const wchar_t* prompt) override {
         return NextPoint(out, prompt);
     }
-    sys::PromptEntityResult& GetEntity(sys::PromptEntityResult& out, const wchar_t*,
-                                       sys::PromptFilter) override {
-        return out;
-    }
-    sys::PromptEntitysResult& GetEntities(sys::PromptEntitysResult& out, const wchar_t*,
-                                          sys::PromptFilter) override {
-        return out;
-    }
     sys::PromptCadEntitysResult& GetCadEntitiesInBox(sys::PromptCadEntitysResult& out,
                                                      const sys::Bound2d& box,
                                                      sys::CadEntityFilter filter) override {
@@ -76,50 +72,12 @@ public:
         cadPicks.pop_front();
         return out;
     }
-    sys::PromptCadEntityResult& GetCadEntity(sys::PromptCadEntityResult& out, const wchar_t*,
-                                             sys::CadEntityFilter) override {
-        return out;
-    }
-    LRESULT ShowDialog(ui::Control*) override { return 0; }
-    LRESULT ShowPanel(ui::Control*) override { return 0; }
-    void GetViewMatrix(sys::Matrix44&) override {}
-    void SetStandardView(int) override {}
-    void SetViewRotation(const sys::Point2d&) override {}
-    void MeasureDrawable(sys::Bound2d&, sys::CadEntity*) override {}
     void MeasureEntity(sys::Bound3d& out, sys::Entity* entity) override {
         sys::Bound2d box;
         out.SetEmpty();
         if (entity != nullptr && entity->GetProperty(2, &box) && !box.IsEmpty())
             out = sys::Bound3d(box.min.ToPoint3d(), box.max.ToPoint3d());
     }
-    void SetHidden(const std::vector<sys::Entity*>*) override {}
-    sys::PromptPartsResult& GetParts(sys::PromptPartsResult& out, const wchar_t*, int,
-                                     sys::CadEntityFilter) override {
-        return out;
-    }
-    bool QueryRegions(sys::RegionSet*, const sys::Point2d&, std::vector<sys::Point2d>&) override {
-        return false;
-    }
-    bool FindRegion(const sys::Point2d&, std::vector<sys::Point2d>&, const char* const*) override {
-        return false;
-    }
-    sys::RegionSet* BuildRegions(const char* const*) override { return nullptr; }
-    void FreeRegions(sys::RegionSet*) override {}
-    sys::PromptLineResult& GetLine(sys::PromptLineResult& out, const wchar_t*, int, sys::DrawJig*) override {
-        return out;
-    }
-    sys::PromptLinesResult& GetLines(sys::PromptLinesResult& out, const wchar_t*, int,
-                                     sys::DrawJig*) override {
-        return out;
-    }
-    double MeasureText(const wchar_t*, float, float) override { return 0; }
-    LRESULT RunOnUiThread(sys::ViewThreadFunction, LPARAM) override { return 0; }
-    int PickInView(sys::EntityDrawFunction, sys::Entity*, const sys::Bound3d&,
-                   std::vector<sys::DepthHit>&) override {
-        return 0;
-    }
-    void HideDrawingLayer(const wchar_t*) override {}
-    void DropCachedDrawing(sys::Entity*) override {}
 
 private:
     sys::PromptPointResult& NextPoint(sys::PromptPointResult& out, const wchar_t* prompt) {
@@ -194,22 +152,13 @@ public:
     }
 };
 
-class ScriptedDocument final : public sys::Document {
+class ScriptedDocument final : public testing::NullDocument {
 public:
     CopyingDatabase* database = nullptr;
     ScriptedEditor* editor = nullptr;
     std::int64_t layer = 0;
     sys::Database* GetDatabase() override { return database; }
-    bool Undo() override { return false; }
-    bool Redo() override { return false; }
-    void OnDatabaseChanged(std::uint32_t) override {}
     sys::Editor* GetEditor() override { return editor; }
-    void RunCommand(sys::CommandFunction) override {}
-    void RunCommandThen(sys::CommandFunction, sys::CompletionCallback) override {}
-    void RunCommandByName(const char*) override {}
-    void Query(int, void*, ...) override {}
-    bool GetPartitionEdges(std::uint64_t, std::vector<sys::PartitionEdge>*) override { return false; }
-    sys::PartitionTask* GetPartitions(std::uint64_t) override { return nullptr; }
     std::int64_t CurrentLayer() override { return layer; }
 };
 
@@ -218,50 +167,21 @@ struct Message {
     std::wstring caption;
 };
 
-class RecordingApplication final : public sys::Application {
+class RecordingApplication final : public testing::NullApplication {
 public:
     sys::Document* document = nullptr;
     std::vector<std::wstring> shownPrompts;
     std::vector<Message> messages;
 
     sys::Document* GetDocument() override { return document; }
-    bool RegisterCommand(const char*, sys::CommandFunction) override { return false; }
-    void RegisterEntityClass(const sys::ClassDescriptor*) override {}
-    RButton* AddRibbonButton(const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*, const char*,
-                             std::int32_t) override {
-        return nullptr;
-    }
-    RCheckBox* AddRibbonCheckBox(const wchar_t*, const wchar_t*, const wchar_t*, const char*) override {
-        return nullptr;
-    }
-    RComboBox* AddRibbonComboBox(const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*, std::int32_t,
-                                 std::int32_t*) override {
-        return nullptr;
-    }
-    void* AddRibbonSeparator(const wchar_t*, const wchar_t*) override { return nullptr; }
-    bool ShowOpenFileDialog(const wchar_t*, const wchar_t*, wchar_t out[256]) override {
-        out[0] = L'\0';
-        return false;
-    }
-    std::int32_t GetEditionTag() override { return 0; }
     std::int32_t ShowMessage(const wchar_t* text, const wchar_t* caption, std::int32_t) override {
         messages.push_back({text, caption});
         return 0;
     }
-    void AddSettingsPage(sys::SettingClass*) override {}
     LRESULT ShowPrompt(const wchar_t* text) override {
         shownPrompts.emplace_back(text);
         return 0;
     }
-    void RegisterUniqueHook(sys::DrawHook) override {}
-    HWND GetMainWindow() override { return nullptr; }
-    sys::PathFactory* GetPathFactory() override { return nullptr; }
-    sys::SolidFactory* GetCsgFactory() override { return nullptr; }
-    sys::SolidFactory2* GetCsgFactory2() override { return nullptr; }
-    bool RegisterModuleData(const char*, void*) override { return false; }
-    void* FindModuleData(const char*, const char*) override { return nullptr; }
-    void RegisterComponentCategory(const wchar_t*, const char*, std::uint8_t*) override {}
-    sys::Entity* CloneEntity(sys::Entity*, sys::Entity*) override { return nullptr; }
 };
 
 // What the builders made by a ScriptedBuilders were handed, and the spans they give: each
@@ -321,12 +241,7 @@ public:
         document.database = &database;
         document.editor = &editor;
         app.document = &document;
-        previous_ = sys::AppInstance();
-        sys::SetAppInstance(&app);
     }
-    ~DrawHost() { sys::SetAppInstance(previous_); }
-    DrawHost(const DrawHost&) = delete;
-    DrawHost& operator=(const DrawHost&) = delete;
 
     void Click(double x, double y) { editor.points.push_back({1, {x, y}, 0}); }
     void Key(int key) { editor.points.push_back({3, {}, key}); }
@@ -339,7 +254,7 @@ public:
     void CancelAnnotation() { editor.cadPicks.emplace_back(); }
 
 private:
-    sys::Application* previous_ = nullptr;
+    testing::ScopedAppInstance appInstance_{&app};
 };
 
 } // namespace korvath::drawtest

@@ -10,6 +10,9 @@
 
 #include "plugins/korvath/beam_model/zrd_foucs.h"
 #include "plugins/korvath/model/tests/host_doubles.h"
+#include "plugins/korvath/model/tests/null_document.h"
+#include "plugins/korvath/model/tests/null_editor.h"
+#include "plugins/korvath/model/tests/scoped_app_instance.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/transaction.h"
@@ -25,7 +28,7 @@
 namespace korvath::testing {
 
 // An unanswered prompt ends the command the way a right click does (status 0).
-class ScriptedEditor final : public sys::Editor {
+class ScriptedEditor final : public NullEditor {
 public:
     std::deque<sys::PromptPointResult> points;
     std::deque<sys::PromptEntityResult> entities;
@@ -57,11 +60,6 @@ public:
     {
         return Next(entityLists, out, prompt);
     }
-    sys::PromptCadEntitysResult& GetCadEntitiesInBox(sys::PromptCadEntitysResult& out, const sys::Bound2d&,
-                                                     sys::CadEntityFilter) override
-    {
-        return out;
-    }
     sys::PromptCadEntitysResult& GetCadEntities(sys::PromptCadEntitysResult& out, const wchar_t* prompt,
                                                 sys::CadEntityFilter) override
     {
@@ -73,12 +71,6 @@ public:
         prompts.emplace_back(prompt);
         return out = sys::PromptCadEntityResult();
     }
-    LRESULT ShowDialog(ui::Control*) override { return 0; }
-    LRESULT ShowPanel(ui::Control*) override { return 0; }
-    void GetViewMatrix(sys::Matrix44&) override {}
-    void SetStandardView(int) override {}
-    void SetViewRotation(const sys::Point2d&) override {}
-    void MeasureDrawable(sys::Bound2d&, sys::CadEntity*) override {}
     // A beam measures as the outlines of its spans.
     void MeasureEntity(sys::Bound3d& out, sys::Entity* entity) override
     {
@@ -101,26 +93,10 @@ public:
         parts.pop_front();
         return out;
     }
-    bool QueryRegions(sys::RegionSet*, const sys::Point2d&, std::vector<sys::Point2d>&) override { return false; }
-    bool FindRegion(const sys::Point2d&, std::vector<sys::Point2d>&, const char* const*) override { return false; }
-    sys::RegionSet* BuildRegions(const char* const*) override { return nullptr; }
-    void FreeRegions(sys::RegionSet*) override {}
     sys::PromptLineResult& GetLine(sys::PromptLineResult& out, const wchar_t* prompt, int, sys::DrawJig*) override
     {
         return Next(lines, out, prompt);
     }
-    sys::PromptLinesResult& GetLines(sys::PromptLinesResult& out, const wchar_t*, int, sys::DrawJig*) override
-    {
-        return out;
-    }
-    double MeasureText(const wchar_t*, float, float) override { return 0; }
-    LRESULT RunOnUiThread(sys::ViewThreadFunction, LPARAM) override { return 0; }
-    int PickInView(sys::EntityDrawFunction, sys::Entity*, const sys::Bound3d&, std::vector<sys::DepthHit>&) override
-    {
-        return 0;
-    }
-    void HideDrawingLayer(const wchar_t*) override {}
-    void DropCachedDrawing(sys::Entity*) override {}
 
 private:
     template <typename R>
@@ -134,21 +110,14 @@ private:
     }
 };
 
-class DatabaseDocument final : public sys::Document {
+class DatabaseDocument final : public NullDocument {
 public:
     sys::InDatabase* database = nullptr;
     ScriptedEditor* editor = nullptr;
     sys::Database* GetDatabase() override { return database; }
     bool Undo() override { return database->Undo(); }
     bool Redo() override { return database->Redo(); }
-    void OnDatabaseChanged(std::uint32_t) override {}
     sys::Editor* GetEditor() override { return editor; }
-    void RunCommand(sys::CommandFunction) override {}
-    void RunCommandThen(sys::CommandFunction, sys::CompletionCallback) override {}
-    void RunCommandByName(const char*) override {}
-    void Query(int, void*, ...) override {}
-    bool GetPartitionEdges(std::uint64_t, std::vector<sys::PartitionEdge>*) override { return false; }
-    sys::PartitionTask* GetPartitions(std::uint64_t) override { return nullptr; }
     std::int64_t CurrentLayer() override { return database->CurrentLayer(); }
 };
 
@@ -164,12 +133,7 @@ public:
         document.database = &database;
         document.editor = &editor;
         app.document = &document;
-        previous_ = sys::AppInstance();
-        sys::SetAppInstance(&app);
     }
-    ~CommandHost() { sys::SetAppInstance(previous_); }
-    CommandHost(const CommandHost&) = delete;
-    CommandHost& operator=(const CommandHost&) = delete;
 
     // Answers for the scripted prompts.
     void Click(double x, double y) { editor.points.emplace_back(1, nullptr, 0, sys::Point3d{x, y, 0}, sys::Point2d{}); }
@@ -219,7 +183,7 @@ public:
     }
 
 private:
-    sys::Application* previous_ = nullptr;
+    ScopedAppInstance appInstance_{&app};
 };
 
 // Straight spans along y = `y` between consecutive stations, 300 wide, named KL1.

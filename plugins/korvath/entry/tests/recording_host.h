@@ -14,6 +14,7 @@
 
 #include "host/shell/plugin_loader.h"
 #include "platform/module/module.h"
+#include "plugins/korvath/model/tests/null_document.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 
@@ -35,18 +36,10 @@ inline bool SameText(const std::string& a, const char* b)
 }
 
 // The open project: Query code 6 answers its folder; nothing else is there.
-class ProjectDocument final : public sys::Document {
+class ProjectDocument final : public NullDocument {
 public:
     std::wstring folder;
 
-    sys::Database* GetDatabase() override { return nullptr; }
-    bool Undo() override { return false; }
-    bool Redo() override { return false; }
-    void OnDatabaseChanged(std::uint32_t) override {}
-    sys::Editor* GetEditor() override { return nullptr; }
-    void RunCommand(sys::CommandFunction) override {}
-    void RunCommandThen(sys::CommandFunction, sys::CompletionCallback) override {}
-    void RunCommandByName(const char*) override {}
     void Query(int code, void* out, ...) override
     {
         if (code != 6) return;
@@ -54,9 +47,6 @@ public:
         std::wcsncpy(text, folder.c_str(), 255);
         text[255] = L'\0';
     }
-    bool GetPartitionEdges(std::uint64_t, std::vector<sys::PartitionEdge>*) override { return false; }
-    sys::PartitionTask* GetPartitions(std::uint64_t) override { return nullptr; }
-    std::int64_t CurrentLayer() override { return 0; }
 };
 
 struct RecordedButton {

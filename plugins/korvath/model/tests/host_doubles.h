@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "plugins/korvath/model/tests/null_application.h"
+#include "plugins/korvath/model/tests/null_document.h"
+#include "plugins/korvath/model/tests/null_editor.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
@@ -75,51 +78,17 @@ private:
     sys::Bound2d box_;
 };
 
-class FakeEditor final : public sys::Editor {
+class FakeEditor final : public NullEditor {
 public:
     int measured = 0;
     // The forms shown in the side panel, in order.
     std::vector<ui::Control*> panels;
 
-    sys::PromptPointResult& GetPoint(sys::PromptPointResult& out, const wchar_t*, sys::DrawJig*) override { return out; }
-    sys::PromptPointResult& GetPointFrom(sys::PromptPointResult& out, const wchar_t*, const sys::Point3d*) override
-    {
-        return out;
-    }
-    sys::PromptPointResult& GetPointPlain(sys::PromptPointResult& out, const wchar_t*) override { return out; }
-    sys::PromptEntityResult& GetEntity(sys::PromptEntityResult& out, const wchar_t*, sys::PromptFilter) override
-    {
-        return out;
-    }
-    sys::PromptEntitysResult& GetEntities(sys::PromptEntitysResult& out, const wchar_t*, sys::PromptFilter) override
-    {
-        return out;
-    }
-    sys::PromptCadEntitysResult& GetCadEntitiesInBox(sys::PromptCadEntitysResult& out, const sys::Bound2d&,
-                                                     sys::CadEntityFilter) override
-    {
-        return out;
-    }
-    sys::PromptCadEntitysResult& GetCadEntities(sys::PromptCadEntitysResult& out, const wchar_t*,
-                                                sys::CadEntityFilter) override
-    {
-        return out;
-    }
-    sys::PromptCadEntityResult& GetCadEntity(sys::PromptCadEntityResult& out, const wchar_t*,
-                                             sys::CadEntityFilter) override
-    {
-        return out;
-    }
-    LRESULT ShowDialog(ui::Control*) override { return 0; }
     LRESULT ShowPanel(ui::Control* form) override
     {
         panels.push_back(form);
         return 0;
     }
-    void GetViewMatrix(sys::Matrix44&) override {}
-    void SetStandardView(int) override {}
-    void SetViewRotation(const sys::Point2d&) override {}
-    void MeasureDrawable(sys::Bound2d&, sys::CadEntity*) override {}
     void MeasureEntity(sys::Bound3d& out, sys::Entity* entity) override
     {
         ++measured;
@@ -129,31 +98,6 @@ public:
             out = sys::Bound3d(sys::Point3d{box.min.x, box.min.y, 0}, sys::Point3d{box.max.x, box.max.y, 0});
         }
     }
-    void SetHidden(const std::vector<sys::Entity*>*) override {}
-    sys::PromptPartsResult& GetParts(sys::PromptPartsResult& out, const wchar_t*, int, sys::CadEntityFilter) override
-    {
-        return out;
-    }
-    bool QueryRegions(sys::RegionSet*, const sys::Point2d&, std::vector<sys::Point2d>&) override { return false; }
-    bool FindRegion(const sys::Point2d&, std::vector<sys::Point2d>&, const char* const*) override { return false; }
-    sys::RegionSet* BuildRegions(const char* const*) override { return nullptr; }
-    void FreeRegions(sys::RegionSet*) override {}
-    sys::PromptLineResult& GetLine(sys::PromptLineResult& out, const wchar_t*, int, sys::DrawJig*) override
-    {
-        return out;
-    }
-    sys::PromptLinesResult& GetLines(sys::PromptLinesResult& out, const wchar_t*, int, sys::DrawJig*) override
-    {
-        return out;
-    }
-    double MeasureText(const wchar_t*, float, float) override { return 0; }
-    LRESULT RunOnUiThread(sys::ViewThreadFunction, LPARAM) override { return 0; }
-    int PickInView(sys::EntityDrawFunction, sys::Entity*, const sys::Bound3d&, std::vector<sys::DepthHit>&) override
-    {
-        return 0;
-    }
-    void HideDrawingLayer(const wchar_t*) override {}
-    void DropCachedDrawing(sys::Entity*) override {}
 };
 
 class FakeDatabase final : public sys::Database, public sys::Transaction {
@@ -215,7 +159,7 @@ private:
     }
 };
 
-class FakeDocument final : public sys::Document {
+class FakeDocument final : public NullDocument {
 public:
     FakeDatabase* database = nullptr;
     FakeEditor* editor = nullptr;
@@ -229,13 +173,7 @@ public:
     std::vector<int> lastAnchorageArgs;
 
     sys::Database* GetDatabase() override { return database; }
-    bool Undo() override { return false; }
-    bool Redo() override { return false; }
-    void OnDatabaseChanged(std::uint32_t) override {}
     sys::Editor* GetEditor() override { return editor; }
-    void RunCommand(sys::CommandFunction) override {}
-    void RunCommandThen(sys::CommandFunction, sys::CompletionCallback) override {}
-    void RunCommandByName(const char*) override {}
     void Query(int code, void* out, ...) override
     {
         va_list args;
@@ -254,12 +192,10 @@ public:
         }
         va_end(args);
     }
-    bool GetPartitionEdges(std::uint64_t, std::vector<sys::PartitionEdge>*) override { return false; }
-    sys::PartitionTask* GetPartitions(std::uint64_t) override { return nullptr; }
     std::int64_t CurrentLayer() override { return currentLayer; }
 };
 
-class FakeApplication final : public sys::Application {
+class FakeApplication final : public NullApplication {
 public:
     sys::Document* document = nullptr;
     std::map<std::string, void*> data;
@@ -267,37 +203,7 @@ public:
     std::int32_t editionTag = 0;
 
     sys::Document* GetDocument() override { return document; }
-    bool RegisterCommand(const char*, sys::CommandFunction) override { return false; }
-    void RegisterEntityClass(const sys::ClassDescriptor*) override {}
-    RButton* AddRibbonButton(const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*, const char*,
-                             std::int32_t) override
-    {
-        return nullptr;
-    }
-    RCheckBox* AddRibbonCheckBox(const wchar_t*, const wchar_t*, const wchar_t*, const char*) override
-    {
-        return nullptr;
-    }
-    RComboBox* AddRibbonComboBox(const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*, std::int32_t,
-                                 std::int32_t*) override
-    {
-        return nullptr;
-    }
-    void* AddRibbonSeparator(const wchar_t*, const wchar_t*) override { return nullptr; }
-    bool ShowOpenFileDialog(const wchar_t*, const wchar_t*, wchar_t out[256]) override
-    {
-        out[0] = L'\0';
-        return false;
-    }
     std::int32_t GetEditionTag() override { return editionTag; }
-    std::int32_t ShowMessage(const wchar_t*, const wchar_t*, std::int32_t) override { return 0; }
-    void AddSettingsPage(sys::SettingClass*) override {}
-    LRESULT ShowPrompt(const wchar_t*) override { return 0; }
-    void RegisterUniqueHook(sys::DrawHook) override {}
-    HWND GetMainWindow() override { return nullptr; }
-    sys::PathFactory* GetPathFactory() override { return nullptr; }
-    sys::SolidFactory* GetCsgFactory() override { return nullptr; }
-    sys::SolidFactory2* GetCsgFactory2() override { return nullptr; }
     // Names compared without case, as the host does.
     bool RegisterModuleData(const char* name, void* value) override
     {
@@ -308,8 +214,6 @@ public:
         auto it = data.find(Lower(name));
         return it == data.end() ? nullptr : it->second;
     }
-    void RegisterComponentCategory(const wchar_t*, const char*, std::uint8_t*) override {}
-    sys::Entity* CloneEntity(sys::Entity*, sys::Entity*) override { return nullptr; }
 
 private:
     static std::string Lower(const char* text)

@@ -210,6 +210,9 @@ public:
                       sys::PartitionObj* partitions, int startTick) override;
     int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
     void ClearRebar(std::vector<std::uint64_t>* handles) override;
+    // ClearRebar, with the entities it lets go erased through the transaction (when there is
+    // one), so that no bar stays in the floor without its beam.
+    void EraseRebar(sys::Transaction* transaction);
     void GetLabel(std::wstring* out) const override;
     // Sets or clears bit 2 of the flags; always reports a change.
     bool SetLocked(bool locked) override;

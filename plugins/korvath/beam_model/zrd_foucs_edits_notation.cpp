@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "plugins/korvath/beam_model/zrd_foucs.h"
-#include "plugins/korvath/model/entity_operations.h"
 #include "tolvek/sys/db/transaction.h"
 
 namespace korvath {
@@ -16,15 +15,6 @@ ZrdFoucs* OpenBeamForWrite(sys::Transaction* transaction, std::uint64_t id)
     sys::HandledObject* object = transaction->GetObject(id, true);
     if (object == nullptr || !object->IsKindOf(&ZrdFoucs::ClassDesc)) return nullptr;
     return static_cast<ZrdFoucs*>(object);
-}
-
-// The beam's rebar goes with the citation: its entities are erased, not only forgotten, so
-// that no bar is left in the floor without an owner.
-void ClearRebarErasing(ZrdFoucs& beam, sys::Transaction* transaction)
-{
-    std::vector<std::uint64_t> old;
-    beam.ClearRebar(&old);
-    if (transaction != nullptr && !old.empty()) EraseEntities(old.data(), static_cast<int>(old.size()), transaction);
 }
 
 } // namespace
@@ -66,14 +56,14 @@ void ZrdFoucs::ReleaseCitations(sys::Transaction* transaction, bool alsoCiting)
             std::vector<std::uint64_t>& citing = cited->citingBeamIds;
             citing.erase(std::remove(citing.begin(), citing.end(), Handle()), citing.end());
         }
-        ClearRebarErasing(*this, transaction);
+        EraseRebar(transaction);
         return;
     }
     if (!alsoCiting) return;
     // ClearRebar of a citing beam ends its citation, which would change this list.
     const std::vector<std::uint64_t> citing = citingBeamIds;
     for (std::uint64_t id : citing) {
-        if (ZrdFoucs* beam = OpenBeamForWrite(transaction, id)) ClearRebarErasing(*beam, transaction);
+        if (ZrdFoucs* beam = OpenBeamForWrite(transaction, id)) beam->EraseRebar(transaction);
     }
     citingBeamIds.clear();
 }

@@ -60,9 +60,7 @@ void ZrdFoucs::ComputeRebar(sys::Transaction* transaction, const std::vector<sys
     BeamCalcContext context(this, nullptr, ModuleBeamSettings().continuityFlags, nullptr, partitions);
 
     const std::uint8_t keptShape = shapeMode;
-    std::vector<std::uint64_t> old;
-    ClearRebar(&old);
-    if (transaction != nullptr) EraseEntities(old.data(), static_cast<int>(old.size()), transaction);
+    EraseRebar(transaction);
     shapeMode = keptShape;
 
     BeamCalcOutputs outputs;
@@ -108,6 +106,12 @@ void ZrdFoucs::ClearRebar(std::vector<std::uint64_t>* handles) {
     rebarIds.clear();
     citingBeamIds.clear();
     citedBeamId = 0;
+}
+
+void ZrdFoucs::EraseRebar(sys::Transaction* transaction) {
+    std::vector<std::uint64_t> old;
+    ClearRebar(&old);
+    if (transaction != nullptr && !old.empty()) EraseEntities(old.data(), static_cast<int>(old.size()), transaction);
 }
 
 void ZrdFoucs::GetLabel(std::wstring* out) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plugins/zelmont/geometry/meet_lines.h"
 #include "plugins/zelmont/geometry/beam_form_edge.h"
 #include "plugins/zelmont/geometry/beam_form_neighbour_list.h"
 #include "plugins/zelmont/geometry/span_geometry.h"
@@ -13,16 +14,6 @@
 namespace zelmont {
 
 namespace {
-
-bool MeetLines(const sys::Point2d& o1, const sys::Point2d& d1, const sys::Point2d& o2, const sys::Point2d& d2,
-               sys::Point2d* out) {
-    const double den = d1.Cross(d2);
-    if (den == 0.0) return false;
-    const double t = (o2 - o1).Cross(d2) / den;
-    if (!std::isfinite(t)) return false;
-    *out = o1.Add(d1.Multiply(t));
-    return true;
-}
 
 // Snaps a moved end point q towards the fixed one f: axis-parallel within 25 pixels, onto
 // the old direction within 25 pixels, and a single span never shorter than 50.

@@ -1,4 +1,5 @@
 #include "plugins/zelmont/geometry/span_geometry.h"
+#include "plugins/zelmont/geometry/meet_lines.h"
 #include "plugins/zelmont/geometry/whole_millimetres.h"
 
 #include <cmath>
@@ -26,16 +27,6 @@ struct OffsetEdge {
     double radius = 0;   // arc only
     bool counterClockwise = true;
 };
-
-bool MeetLines(const sys::Point2d& o1, const sys::Point2d& d1, const sys::Point2d& o2, const sys::Point2d& d2,
-               sys::Point2d* out) {
-    const double den = d1.Cross(d2);
-    if (den == 0.0) return false;
-    const double t = (o2 - o1).Cross(d2) / den;
-    if (!std::isfinite(t)) return false;
-    *out = o1.Add(d1.Multiply(t));
-    return true;
-}
 
 int LineCircle(const sys::Point2d& o, const sys::Point2d& d, const sys::Point2d& c, double r,
                sys::Point2d out[2]) {

@@ -1,4 +1,5 @@
 #include "plugins/zelmont/recognition/beam_strip.h"
+#include "plugins/zelmont/geometry/meet_lines.h"
 #include "plugins/zelmont/geometry/whole_millimetres.h"
 
 #include <algorithm>
@@ -10,16 +11,6 @@
 namespace zelmont {
 
 namespace {
-
-bool MeetLines(const sys::Point2d& o1, const sys::Point2d& d1, const sys::Point2d& o2, const sys::Point2d& d2,
-               sys::Point2d* out) {
-    const double den = d1.Cross(d2);
-    if (den == 0.0) return false;
-    const double t = (o2 - o1).Cross(d2) / den;
-    if (!std::isfinite(t)) return false;
-    *out = o1.Add(d1.Multiply(t));
-    return true;
-}
 
 int EndsAtNeighbours(const BeamStrip& s) {
     return (s.centre->startNeighbour != nullptr ? 1 : 0) + (s.centre->endNeighbour != nullptr ? 1 : 0);

@@ -195,8 +195,9 @@ bool IsCantileverGroup(BeamRebarCalculator* c) {
     return !(startHeld && endHeld);
 }
 
-// stub: filled in with the face strips of the top profile; until the span builds them no
-// face is hit and the broken end runs straight on.
+// stub: filled in with the roof geometry's face hit. Profile kinks are broken only in the
+// override mode, which the roof pass sets; until roofs come no face is hit and the broken
+// end runs straight on.
 bool HitTopFace(const BeamRebarCalculator&, bool, const sys::Point3d&, const sys::Point3d&, sys::Point3d*) {
     return false;
 }

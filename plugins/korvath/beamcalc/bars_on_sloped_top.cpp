@@ -32,8 +32,9 @@ sys::Point3d Along(const sys::Point3d& a, const sys::Point3d& b, double length) 
 }
 
 // The path laid on the span's upper faces, lowered by the depth of its first point below the
-// top. stub: filled in with the face strips of the top profile; until the span builds them
-// the top counts as following the path itself, which keeps every point where it is.
+// top. stub: filled in with the roof geometry's draping of a path on a face strip. Only the
+// override mode, which the roof pass sets, lays bars on a sloped top; until roofs come the top
+// counts as following the path itself, which keeps every point where it is.
 std::vector<sys::Point3d> DrapedAtDepth(const BeamRebarCalculator&, const std::vector<sys::Point3d>& path) {
     return path;
 }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "plugins/korvath/beam/beam_kind.h"
+#include "plugins/korvath/specs/beam_kind.h"
 
 namespace korvath {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "plugins/korvath/beam/rebar_spec_n.h"
-#include "plugins/korvath/beam/spec_text.h"
+#include "plugins/korvath/specs/rebar_spec_n.h"
+#include "plugins/korvath/specs/spec_text.h"
 
 namespace korvath {
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "plugins/korvath/beam/stirrup_spec.h"
 #include "plugins/korvath/notation/beam_section.h"
+#include "plugins/korvath/specs/stirrup_spec.h"
 
 namespace korvath {
 

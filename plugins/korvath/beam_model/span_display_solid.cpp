@@ -1,10 +1,10 @@
 // A span in the 3D views and in the formwork collector.
-#include "plugins/korvath/beam/beam_kind.h"
 #include "plugins/korvath/beam_model/beam_span_model.h"
 #include "plugins/korvath/beam_model/span_display.h"
 #include "plugins/korvath/beam_model/span_drawing_support.h"
 #include "plugins/korvath/beam_model/span_joint_zone_solids.h"
 #include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/specs/beam_kind.h"
 
 namespace korvath {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "plugins/korvath/beam/rebar_spec_n.h"
+#include "plugins/korvath/specs/rebar_spec_n.h"
 
 namespace korvath {
 

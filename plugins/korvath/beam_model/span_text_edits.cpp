@@ -4,12 +4,12 @@
 #include <optional>
 #include <string_view>
 
-#include "plugins/korvath/beam/notation_text.h"
 #include "plugins/korvath/beam_model/beam_span_model.h"
 #include "plugins/korvath/beam_model/span_item_keys.h"
 #include "plugins/korvath/beam_model/span_query.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/floor_beam_settings.h"
+#include "plugins/korvath/specs/notation_text.h"
 
 namespace korvath {
 

@@ -5,9 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "plugins/korvath/beam/beam_kind.h"
-#include "plugins/korvath/beam/side_bar_spec.h"
-#include "plugins/korvath/beam/stirrup_spec.h"
 #include "plugins/korvath/beam_model/beam_kind_text.h"
 #include "plugins/korvath/beam_model/counted_bar_spec.h"
 #include "plugins/korvath/beam_model/stirrup_cover_defaults.h"
@@ -16,6 +13,9 @@
 #include "plugins/korvath/model/floor_queries.h"
 #include "plugins/korvath/notation/bar_list.h"
 #include "plugins/korvath/notation/notation_numbers.h"
+#include "plugins/korvath/specs/beam_kind.h"
+#include "plugins/korvath/specs/side_bar_spec.h"
+#include "plugins/korvath/specs/stirrup_spec.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/entity/entity_property_list.h"

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "plugins/korvath/beam/side_bar_spec.h"
-#include "plugins/korvath/beam/stirrup_spec.h"
 #include "plugins/korvath/beam_model/beam_query_codes.h"
 #include "plugins/korvath/beam_model/span_levels.h"
 #include "plugins/korvath/beam_model/span_query.h"
@@ -16,6 +14,8 @@
 #include "plugins/korvath/notation/diagonal_bar_spec.h"
 #include "plugins/korvath/notation/haunch_spec.h"
 #include "plugins/korvath/notation/tie_bar_spec.h"
+#include "plugins/korvath/specs/side_bar_spec.h"
+#include "plugins/korvath/specs/stirrup_spec.h"
 #include "tolvek/sys/formwork/mold_numbers.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"

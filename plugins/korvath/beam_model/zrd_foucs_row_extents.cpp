@@ -2,11 +2,11 @@
 // the largest bar count met over the spans and the width of the span where it was met.
 #include <string>
 
-#include "plugins/korvath/beam/bar_row_text.h"
 #include "plugins/korvath/beam_model/span_annotation_lookup.h"
 #include "plugins/korvath/beam_model/span_query.h"
 #include "plugins/korvath/beam_model/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
+#include "plugins/korvath/specs/bar_row_text.h"
 
 namespace korvath {
 

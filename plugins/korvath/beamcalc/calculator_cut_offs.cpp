@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plugins/korvath/beam/beam_kind.h"
 #include "plugins/korvath/beam_model/beam_span_model.h"
 #include "plugins/korvath/beam_model/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
@@ -13,6 +12,7 @@
 #include "plugins/korvath/beamcalc/calc_classes.h"
 #include "plugins/korvath/beamcalc/lay_bars_along_line.h"
 #include "plugins/korvath/rules/beam_settings.h"
+#include "plugins/korvath/specs/beam_kind.h"
 
 namespace korvath {
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plugins/korvath/beam/stirrup_spec.h"
 #include "plugins/korvath/beam_model/beam_span_model.h"
 #include "plugins/korvath/beam_model/span_mark.h"
 #include "plugins/korvath/beam_model/span_query.h"
@@ -20,6 +19,7 @@
 #include "plugins/korvath/beamcalc/zrd_diao_jin.h"
 #include "plugins/korvath/notation/tie_bar_spec.h"
 #include "plugins/korvath/rules/beam_settings.h"
+#include "plugins/korvath/specs/stirrup_spec.h"
 
 namespace korvath {
 

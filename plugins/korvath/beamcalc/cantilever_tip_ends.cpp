@@ -7,8 +7,6 @@
 #include <cmath>
 #include <vector>
 
-#include "plugins/korvath/beam/beam_kind.h"
-#include "plugins/korvath/beam/stirrup_spec.h"
 #include "plugins/korvath/beam_model/beam_span_model.h"
 #include "plugins/korvath/beam_model/span_query.h"
 #include "plugins/korvath/beam_model/zrd_foucs.h"
@@ -16,6 +14,8 @@
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/rules/beam_settings.h"
+#include "plugins/korvath/specs/beam_kind.h"
+#include "plugins/korvath/specs/stirrup_spec.h"
 
 namespace korvath {
 

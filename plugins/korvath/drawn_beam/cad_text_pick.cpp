@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "plugins/korvath/beam/notation_text.h"
+#include "plugins/korvath/specs/notation_text.h"
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/document/editor.h"
 #include "tolvek/sys/geometry/matrix44.h"

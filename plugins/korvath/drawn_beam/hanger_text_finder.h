@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "plugins/korvath/beam/rebar_spec_n.h"
+#include "plugins/korvath/specs/rebar_spec_n.h"
 
 namespace korvath {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "plugins/korvath/beam/notation_text.h"
 #include "plugins/korvath/beam_model/beam_span_model.h"
+#include "plugins/korvath/specs/notation_text.h"
 
 namespace korvath {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "plugins/korvath/beam/rebar_spec_spacing.h"
 #include "plugins/korvath/beam_model/beam_span_model.h"
 #include "plugins/korvath/drawn_beam/drawn_beam_context.h"
+#include "plugins/korvath/specs/rebar_spec_spacing.h"
 #include "tolvek/sys/formwork/mold_numbers.h"
 
 namespace korvath {

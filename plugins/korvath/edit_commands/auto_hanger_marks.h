@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "plugins/korvath/beam/rebar_spec_n.h"
+#include "plugins/korvath/specs/rebar_spec_n.h"
 #include "tolvek/sys/geometry/point2d.h"
 
 namespace sys {

@@ -1,7 +1,7 @@
 #include "plugins/korvath/edit_commands/in_situ_notation_text.h"
 
-#include "plugins/korvath/beam/notation_text.h"
 #include "plugins/korvath/notation/notation_text_ops.h"
+#include "plugins/korvath/specs/notation_text.h"
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 

@@ -6,7 +6,6 @@
 
 #include "platform/user/message.h"
 #include "platform/user/subclass.h"
-#include "plugins/korvath/beam/notation_text.h"
 #include "plugins/korvath/beam_model/beam_query_codes.h"
 #include "plugins/korvath/draw_commands/drawing_entities.h"
 #include "plugins/korvath/draw_commands/notation_history.h"
@@ -14,6 +13,7 @@
 #include "plugins/korvath/entry/command_hints.h"
 #include "plugins/korvath/model/host_access.h"
 #include "plugins/korvath/model/transaction_scope.h"
+#include "plugins/korvath/specs/notation_text.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"

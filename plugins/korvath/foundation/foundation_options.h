@@ -23,7 +23,7 @@
 #include <cstdint>
 #include <string>
 
-#include "plugins/korvath/beam/rebar_spec.h"
+#include "plugins/korvath/specs/rebar_spec.h"
 #include "tolvek/sys/entity/variant.h"
 
 namespace sys {

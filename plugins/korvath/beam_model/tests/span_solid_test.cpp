@@ -8,13 +8,13 @@
 #include <limits>
 #include <vector>
 
-#include "plugins/korvath/beam/beam_kind.h"
 #include "plugins/korvath/beam_model/beam_span_model.h"
 #include "plugins/korvath/beam_model/span_joint_zone_solids.h"
 #include "plugins/korvath/beam_model/span_query.h"
 #include "plugins/korvath/beam_model/zrd_foucs.h"
 #include "plugins/korvath/notation/haunch_spec.h"
 #include "plugins/korvath/solids/solid_model.h"
+#include "plugins/korvath/specs/beam_kind.h"
 #include "plugins/korvath/supports/beam_support.h"
 #include "tolvek/sys/formwork/mold_collector.h"
 #include "tolvek/sys/formwork/mold_face.h"

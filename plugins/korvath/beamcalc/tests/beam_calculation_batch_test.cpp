@@ -11,8 +11,6 @@
 
 #include "plugins/korvath/bars/zrd_group_rebar.h"
 #include "plugins/korvath/bars/zrd_group_ring.h"
-#include "plugins/korvath/beam/beam_kind.h"
-#include "plugins/korvath/beam/stirrup_spec.h"
 #include "plugins/korvath/beam_model/span_mark.h"
 #include "plugins/korvath/beam_model/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/auto_cite_identical_beams.h"
@@ -24,6 +22,8 @@
 #include "plugins/korvath/model/tests/host_doubles.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/tests/fake_rule_host.h"
+#include "plugins/korvath/specs/beam_kind.h"
+#include "plugins/korvath/specs/stirrup_spec.h"
 #include "plugins/korvath/supports/tests/support_member_double.h"
 #include "tolvek/sys/partition/partition_task.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"

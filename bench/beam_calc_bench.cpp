@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/model/tests/host_doubles.h"
 #include "plugins/korvath/rules/beam_settings.h"

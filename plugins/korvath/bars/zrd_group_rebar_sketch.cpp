@@ -15,8 +15,8 @@
 #include <functional>
 
 #include "plugins/korvath/bars/whole_millimetres.h"
-#include "plugins/korvath/beam_model/beam_query_codes.h"
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/beam_query_codes.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/model/bar_length_rounding.h"
 #include "plugins/korvath/model/coordinate_clusters.h"
 #include "plugins/korvath/model/host_access.h"

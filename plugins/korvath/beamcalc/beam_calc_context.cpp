@@ -6,8 +6,8 @@
 #include <climits>
 #include <cmath>
 
-#include "plugins/korvath/beam_model/beam_span_model.h"
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
 #include "plugins/korvath/beamcalc/group_list_output.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/supports/support_part.h"
 #include "tolvek/sys/geometry/bound2d.h"

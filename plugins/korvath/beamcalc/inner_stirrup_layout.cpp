@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "plugins/korvath/beam_model/span_annotation_lookup.h"
-#include "plugins/korvath/beam_model/span_query.h"
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/span_annotation_lookup.h"
+#include "plugins/korvath/beam/span_query.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/rules/beam_settings.h"

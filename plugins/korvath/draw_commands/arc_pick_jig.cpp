@@ -1,6 +1,6 @@
 #include "plugins/korvath/draw_commands/arc_pick_jig.h"
 
-#include "plugins/korvath/beam_model/arc_through_points.h"
+#include "plugins/korvath/beam/arc_through_points.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/arc2d.h"
 

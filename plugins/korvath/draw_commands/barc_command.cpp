@@ -1,7 +1,7 @@
 #include "plugins/korvath/draw_commands/barc_command.h"
 
-#include "plugins/korvath/beam_model/arc_through_points.h"
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/arc_through_points.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/draw_commands/arc_pick_jig.h"
 #include "plugins/korvath/draw_commands/beam_notation_pick.h"
 #include "plugins/korvath/entry/command_hints.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/draw_commands/beam_notation_pick.h"
 #include "plugins/korvath/draw_commands/drawing_entities.h"
 #include "plugins/korvath/draw_commands/drawing_supports.h"

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "plugins/korvath/beam_model/beam_query_codes.h"
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/beam_query_codes.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/draw_commands/drawing_entities.h"
 #include "plugins/korvath/model/host_access.h"
 #include "plugins/korvath/model/transaction_scope.h"

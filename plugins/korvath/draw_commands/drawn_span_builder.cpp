@@ -2,7 +2,7 @@
 // the plan's edge lines, the spans between the supports, their in-situ texts and marks.
 #include "plugins/korvath/draw_commands/drawn_span_builder.h"
 
-#include "plugins/korvath/beam_model/beam_span_model.h"
+#include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/drawn_beam/drawn_beam_context.h"
 #include "tolvek/sys/cad/cad_entity.h"
 #include "tolvek/sys/cad/cad_text.h"

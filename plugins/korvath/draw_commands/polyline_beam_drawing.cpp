@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/dialogs/message_box.h"
-#include "plugins/korvath/beam_model/zrd_foucs.h"
-#include "plugins/korvath/beam_model/zrd_foucs_jig.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/beam/zrd_foucs_jig.h"
 #include "plugins/korvath/draw_commands/beam_notation_pick.h"
 #include "plugins/korvath/draw_commands/drawing_entities.h"
 #include "plugins/korvath/draw_commands/drawing_supports.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "plugins/korvath/beam_model/beam_span_model.h"
+#include "plugins/korvath/beam/beam_span_model.h"
 
 namespace korvath {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "plugins/korvath/beam_model/span_query.h"
+#include "plugins/korvath/beam/span_query.h"
 #include "plugins/korvath/beamcalc/calc_classes.h"
 #include "plugins/korvath/notation/beam_notation.h"
 #include "tolvek/sys/cad/cad_text.h"

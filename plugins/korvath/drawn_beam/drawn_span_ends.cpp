@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plugins/korvath/beam_model/beam_span_model.h"
-#include "plugins/korvath/beam_model/span_query.h"
+#include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/beam/span_query.h"
 #include "plugins/korvath/drawn_beam/drawn_beam_context.h"
 #include "plugins/korvath/supports/support_part.h"
 #include "tolvek/sys/geometry/line2d.h"

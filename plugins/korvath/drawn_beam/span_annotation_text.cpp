@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "plugins/korvath/beam_model/beam_span_model.h"
+#include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/specs/notation_text.h"
 
 namespace korvath {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "plugins/korvath/beam_model/beam_query_codes.h"
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/beam_query_codes.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/edit_commands/command_access.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "tolvek/sys/app/app_instance.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "plugins/korvath/beam_model/beam_location_distance.h"
+#include "plugins/korvath/beam/beam_location_distance.h"
 #include "plugins/korvath/edit_commands/beam_rebar_clear.h"
 #include "plugins/korvath/edit_commands/command_access.h"
 #include "plugins/korvath/model/entity_operations.h"

@@ -1,6 +1,6 @@
 #include "plugins/korvath/edit_commands/command_access.h"
 
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"

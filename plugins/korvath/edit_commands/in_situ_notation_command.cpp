@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/edit_commands/beam_rebar_clear.h"
 #include "plugins/korvath/edit_commands/command_access.h"
 #include "plugins/korvath/edit_commands/edit_commands.h"

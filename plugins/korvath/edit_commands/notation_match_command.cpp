@@ -2,7 +2,7 @@
 // match mode only to beams of the same name, in mirror mode from the opposite end.
 #include <string>
 
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/edit_commands/beam_rebar_clear.h"
 #include "plugins/korvath/edit_commands/command_access.h"
 #include "plugins/korvath/edit_commands/edit_commands.h"

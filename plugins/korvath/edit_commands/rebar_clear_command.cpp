@@ -1,5 +1,5 @@
 // "BCLR": drops the computed rebar of the selected beams and of the beams that cite them.
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/edit_commands/beam_rebar_clear.h"
 #include "plugins/korvath/edit_commands/command_access.h"
 #include "plugins/korvath/edit_commands/edit_commands.h"

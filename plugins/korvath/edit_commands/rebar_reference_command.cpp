@@ -2,12 +2,12 @@
 // its name), or a picked beam's links are broken on both sides.
 #include <string>
 
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/beam_query_codes.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/edit_commands/beam_rebar_clear.h"
 #include "plugins/korvath/edit_commands/command_access.h"
 #include "plugins/korvath/edit_commands/edit_commands.h"
 #include "plugins/korvath/entry/command_hints.h"
-#include "plugins/korvath/beam_model/beam_query_codes.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/db/database.h"

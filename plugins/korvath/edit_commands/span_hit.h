@@ -3,7 +3,7 @@
 // segment. The beam model's location record is that answer.
 #pragma once
 
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 
 namespace korvath {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "plugins/korvath/beam_model/span_end_candidate.h"
+#include "plugins/korvath/beam/span_end_candidate.h"
 #include "plugins/korvath/supports/beam_support.h"
 
 namespace sys {

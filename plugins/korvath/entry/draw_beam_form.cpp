@@ -6,7 +6,7 @@
 
 #include "platform/user/message.h"
 #include "platform/user/subclass.h"
-#include "plugins/korvath/beam_model/beam_query_codes.h"
+#include "plugins/korvath/beam/beam_query_codes.h"
 #include "plugins/korvath/draw_commands/drawing_entities.h"
 #include "plugins/korvath/draw_commands/notation_history.h"
 #include "plugins/korvath/draw_commands/polyline_beam_drawing.h"

@@ -2,7 +2,7 @@
 
 #include "plugins/korvath/bars/zrd_group_rebar.h"
 #include "plugins/korvath/bars/zrd_group_ring.h"
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/zrd_diao_jin.h"
 #include "plugins/korvath/entry/basics_project_setting_form.h"
 #include "plugins/korvath/entry/beam_project_setting_form.h"

@@ -11,8 +11,8 @@
 
 #include "plugins/korvath/bars/zrd_group_rebar.h"
 #include "plugins/korvath/bars/zrd_group_ring.h"
-#include "plugins/korvath/beam_model/span_mark.h"
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/span_mark.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/auto_cite_identical_beams.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/calculation_batch_record.h"

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/model/tests/host_doubles.h"
 #include "plugins/korvath/rules/beam_settings.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "plugins/korvath/bars/zrd_group_ring.h"
-#include "plugins/korvath/beam_model/span_mark.h"
+#include "plugins/korvath/beam/span_mark.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/hanger_geometry.h"
 #include "plugins/korvath/beamcalc/stirrup_positions.h"

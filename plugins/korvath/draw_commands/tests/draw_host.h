@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "plugins/korvath/beam_model/beam_span_model.h"
+#include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/draw_commands/drawn_span_builder.h"
 #include "plugins/korvath/model/tests/host_doubles.h"
 #include "plugins/korvath/model/tests/null_application.h"

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/draw_commands/barc_command.h"
 #include "plugins/korvath/draw_commands/bdraw_command.h"
 #include "plugins/korvath/draw_commands/polyline_beam_drawing.h"

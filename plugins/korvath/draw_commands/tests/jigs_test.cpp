@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/korvath/beam_model/zrd_foucs.h"
-#include "plugins/korvath/beam_model/zrd_foucs_jig.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/beam/zrd_foucs_jig.h"
 #include "plugins/korvath/draw_commands/arc_pick_jig.h"
 #include "plugins/korvath/draw_commands/pt_pick_jig.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"

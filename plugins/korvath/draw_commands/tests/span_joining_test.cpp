@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/korvath/beam_model/beam_span_model.h"
+#include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/draw_commands/span_joining.h"
 
 namespace korvath {

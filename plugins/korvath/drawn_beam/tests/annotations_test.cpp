@@ -3,7 +3,7 @@
 
 #include <deque>
 
-#include "plugins/korvath/beam_model/beam_span_model.h"
+#include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/drawn_beam/span_annotation_text.h"
 #include "plugins/korvath/drawn_beam/tests/drawn_beam_fixture.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "plugins/korvath/beam_model/span_query.h"
+#include "plugins/korvath/beam/span_query.h"
 #include "plugins/korvath/drawn_beam/cad_text_pick.h"
 #include "plugins/korvath/drawn_beam/drawn_beam_context.h"
 #include "plugins/korvath/notation/beam_notation.h"

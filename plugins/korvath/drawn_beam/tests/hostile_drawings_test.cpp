@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "plugins/korvath/beam_model/beam_span_model.h"
+#include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/drawn_beam/tests/drawn_beam_fixture.h"
 
 namespace korvath {

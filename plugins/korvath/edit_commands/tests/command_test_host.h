@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/model/tests/host_doubles.h"
 #include "plugins/korvath/model/tests/null_document.h"
 #include "plugins/korvath/model/tests/null_editor.h"

@@ -7,7 +7,7 @@
 
 #include "plugins/korvath/beam/beam_query_codes.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/model/host_access.h"
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"

@@ -6,8 +6,8 @@
 #include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/beam/span_query.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/model/floor_queries.h"
-#include "plugins/korvath/model/polyline_offsets.h"
+#include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/polyline_offsets.h"
 
 namespace korvath {
 

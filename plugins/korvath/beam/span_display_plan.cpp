@@ -12,7 +12,7 @@
 #include "plugins/korvath/beam/span_mark_symbol.h"
 #include "plugins/korvath/beam/span_query.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/model/display_toggles.h"
+#include "plugins/korvath/common/display_toggles.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "tolvek/sys/fill/build_pattern_fill.h"
 

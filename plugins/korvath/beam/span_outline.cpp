@@ -5,7 +5,7 @@
 
 #include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/beam/span_query.h"
-#include "plugins/korvath/model/polyline_offsets.h"
+#include "plugins/korvath/common/polyline_offsets.h"
 #include "tolvek/sys/geometry/arc2d.h"
 
 namespace korvath {

@@ -12,7 +12,7 @@
 #include "plugins/korvath/beam/span_levels.h"
 #include "plugins/korvath/beam/span_query_shapes.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/model/floor_queries.h"
+#include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/notation/diagonal_bar_spec.h"
 #include "plugins/korvath/notation/haunch_spec.h"
 #include "plugins/korvath/notation/tie_bar_spec.h"

@@ -6,7 +6,7 @@
 #include "plugins/korvath/beam/span_levels.h"
 #include "plugins/korvath/beam/span_query.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/model/floor_queries.h"
+#include "plugins/korvath/common/floor_queries.h"
 
 namespace korvath {
 

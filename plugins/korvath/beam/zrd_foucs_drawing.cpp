@@ -13,7 +13,7 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
-#include "plugins/korvath/model/host_access.h"
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"

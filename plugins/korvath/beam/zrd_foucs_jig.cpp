@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "plugins/korvath/model/polyline_offsets.h"
+#include "plugins/korvath/common/polyline_offsets.h"
 #include "tolvek/sys/draw/world_draw.h"
 
 namespace korvath {

@@ -11,7 +11,7 @@
 #include "plugins/korvath/beamcalc/row_context.h"
 #include "plugins/korvath/beamcalc/row_list_operations.h"
 #include "plugins/korvath/beamcalc/staggered_run_split.h"
-#include "plugins/korvath/model/polyline_offsets.h"
+#include "plugins/korvath/common/polyline_offsets.h"
 #include "plugins/korvath/rules/beam_settings.h"
 
 namespace korvath {

@@ -12,7 +12,7 @@
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/beamcalc/set_up_rows.h"
-#include "plugins/korvath/model/floor_queries.h"
+#include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/specs/bar_row_text.h"
 #include "plugins/korvath/specs/beam_kind.h"

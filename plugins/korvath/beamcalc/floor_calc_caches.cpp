@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/model/member_class_lists.h"
+#include "plugins/korvath/common/member_class_lists.h"
 
 namespace korvath {
 

@@ -3,7 +3,7 @@
 
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
-#include "plugins/korvath/model/host_access.h"
+#include "plugins/korvath/common/host_access.h"
 
 namespace korvath {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "plugins/korvath/model/host_access.h"
+#include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/editor.h"
 #include "tolvek/sys/entity/grade_diameter.h"

@@ -5,9 +5,9 @@
 
 #include "plugins/korvath/beam/beam_query_codes.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/common/transaction_scope.h"
 #include "plugins/korvath/draw_commands/drawing_entities.h"
-#include "plugins/korvath/model/host_access.h"
-#include "plugins/korvath/model/transaction_scope.h"
 #include "plugins/korvath/rules/ll_table.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/block_table.h"

@@ -1,6 +1,6 @@
 #include "plugins/korvath/draw_commands/drawing_supports.h"
 
-#include "plugins/korvath/model/member_class_lists.h"
+#include "plugins/korvath/common/member_class_lists.h"
 #include "tolvek/sys/geometry/bound2d.h"
 
 namespace korvath {

@@ -1,6 +1,6 @@
 #include "plugins/korvath/draw_commands/pt_pick_jig.h"
 
-#include "plugins/korvath/model/polyline_offsets.h"
+#include "plugins/korvath/common/polyline_offsets.h"
 #include "tolvek/sys/draw/world_draw.h"
 
 namespace korvath {

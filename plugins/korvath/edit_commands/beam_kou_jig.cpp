@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "plugins/korvath/model/entity_operations.h"
+#include "plugins/korvath/common/entity_operations.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"

@@ -4,9 +4,9 @@
 #include <climits>
 #include <cwchar>
 
-#include "plugins/korvath/model/floor_queries.h"
-#include "plugins/korvath/model/host_access.h"
-#include "plugins/korvath/model/value_conversions.h"
+#include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/common/value_conversions.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/plugin/expression_evaluator_a.h"
 #include "tolvek/sys/xml/xml_node.h"

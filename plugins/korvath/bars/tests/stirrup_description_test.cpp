@@ -10,7 +10,7 @@
 #include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/beam/stirrup_zone.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/model/tests/host_doubles.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
 #include "tolvek/sys/partition/partition_obj.h"
 
 namespace korvath {

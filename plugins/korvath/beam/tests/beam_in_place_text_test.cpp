@@ -7,7 +7,7 @@
 
 #include "plugins/korvath/beam/span_item_keys.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/model/tests/host_doubles.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/transaction_scope.h"
 #include "tolvek/sys/entity/grip_array.h"

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/model/elevation_text.h"
-#include "plugins/korvath/model/floor_queries.h"
-#include "plugins/korvath/model/tests/host_doubles.h"
+#include "plugins/korvath/common/elevation_text.h"
+#include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/rules/tests/fake_rule_host.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"

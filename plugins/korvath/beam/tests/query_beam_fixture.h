@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/model/tests/host_doubles.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
 
 namespace korvath::testing {
 

@@ -7,7 +7,7 @@
 
 #include "plugins/korvath/beam/tests/query_beam_fixture.h"
 #include "plugins/korvath/beam/tests/span_drawing_sink.h"
-#include "plugins/korvath/model/display_toggles.h"
+#include "plugins/korvath/common/display_toggles.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "tolvek/sys/draw/draw_kinds.h"
 

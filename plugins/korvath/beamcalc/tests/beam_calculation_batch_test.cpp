@@ -19,7 +19,7 @@
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
 #include "plugins/korvath/beamcalc/run_beam_calculation.h"
 #include "plugins/korvath/beamcalc/zrd_diao_jin.h"
-#include "plugins/korvath/model/tests/host_doubles.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/tests/fake_rule_host.h"
 #include "plugins/korvath/specs/beam_kind.h"

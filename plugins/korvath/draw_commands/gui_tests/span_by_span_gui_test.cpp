@@ -18,7 +18,7 @@
 #include "host/view/tests/view_fixture.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/wm/inject.h"
-#include "plugins/korvath/model/tests/null_application.h"
+#include "plugins/korvath/common/tests/null_application.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/registration_lock.h"
 #include "tolvek/sys/cad/cad_line.h"

@@ -3,7 +3,7 @@
 
 #include <cwchar>
 
-#include "plugins/korvath/model/tests/null_editor.h"
+#include "plugins/korvath/common/tests/null_editor.h"
 
 namespace korvath::testing {
 

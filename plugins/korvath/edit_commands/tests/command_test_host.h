@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/model/tests/host_doubles.h"
-#include "plugins/korvath/model/tests/null_document.h"
-#include "plugins/korvath/model/tests/null_editor.h"
-#include "plugins/korvath/model/tests/scoped_app_instance.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
+#include "plugins/korvath/common/tests/null_document.h"
+#include "plugins/korvath/common/tests/null_editor.h"
+#include "plugins/korvath/common/tests/scoped_app_instance.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/transaction.h"

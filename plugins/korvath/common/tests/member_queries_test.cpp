@@ -1,6 +1,6 @@
-#include "plugins/korvath/model/entity_operations.h"
-#include "plugins/korvath/model/member_class_lists.h"
-#include "plugins/korvath/model/tests/host_doubles.h"
+#include "plugins/korvath/common/entity_operations.h"
+#include "plugins/korvath/common/member_class_lists.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
 
 #include <gtest/gtest.h>
 

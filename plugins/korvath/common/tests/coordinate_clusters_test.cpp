@@ -1,4 +1,4 @@
-#include "plugins/korvath/model/coordinate_clusters.h"
+#include "plugins/korvath/common/coordinate_clusters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "plugins/korvath/model/host_access.h"
+#include "plugins/korvath/common/host_access.h"
 
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"

@@ -1,6 +1,6 @@
-#include "plugins/korvath/model/transaction_scope.h"
+#include "plugins/korvath/common/transaction_scope.h"
 
-#include "plugins/korvath/model/host_access.h"
+#include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 

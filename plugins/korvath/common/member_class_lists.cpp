@@ -1,12 +1,12 @@
-#include "plugins/korvath/model/member_class_lists.h"
+#include "plugins/korvath/common/member_class_lists.h"
 
 #include <cstring>
 #include <memory>
 
-#include "plugins/korvath/model/entity_operations.h"
-#include "plugins/korvath/model/floor_queries.h"
-#include "plugins/korvath/model/host_access.h"
-#include "plugins/korvath/model/transaction_scope.h"
+#include "plugins/korvath/common/entity_operations.h"
+#include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/common/transaction_scope.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"

@@ -1,6 +1,6 @@
-#include "plugins/korvath/model/elevation_text.h"
+#include "plugins/korvath/common/elevation_text.h"
 
-#include "plugins/korvath/model/floor_queries.h"
+#include "plugins/korvath/common/floor_queries.h"
 #include "tolvek/sys/geometry/number_text.h"
 
 namespace korvath {

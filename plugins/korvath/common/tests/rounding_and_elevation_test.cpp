@@ -1,6 +1,6 @@
-#include "plugins/korvath/model/bar_length_rounding.h"
-#include "plugins/korvath/model/elevation_text.h"
-#include "plugins/korvath/model/tests/host_doubles.h"
+#include "plugins/korvath/common/bar_length_rounding.h"
+#include "plugins/korvath/common/elevation_text.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
 
 #include <gtest/gtest.h>
 

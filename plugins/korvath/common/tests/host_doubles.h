@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "plugins/korvath/model/tests/null_application.h"
-#include "plugins/korvath/model/tests/null_document.h"
-#include "plugins/korvath/model/tests/null_editor.h"
+#include "plugins/korvath/common/tests/null_application.h"
+#include "plugins/korvath/common/tests/null_document.h"
+#include "plugins/korvath/common/tests/null_editor.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"

@@ -1,11 +1,11 @@
-#include "plugins/korvath/model/entity_operations.h"
+#include "plugins/korvath/common/entity_operations.h"
 
 #include <algorithm>
 
+#include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/common/transaction_scope.h"
 #include "plugins/korvath/editor/quick_rebar_fu_shi_shape.h"
 #include "plugins/korvath/editor/quick_rebar_shape.h"
-#include "plugins/korvath/model/host_access.h"
-#include "plugins/korvath/model/transaction_scope.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"

@@ -1,5 +1,5 @@
 // The module's one set of display toggles.
-#include "plugins/korvath/model/display_toggles.h"
+#include "plugins/korvath/common/display_toggles.h"
 
 namespace korvath {
 

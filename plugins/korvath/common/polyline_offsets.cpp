@@ -1,4 +1,4 @@
-#include "plugins/korvath/model/polyline_offsets.h"
+#include "plugins/korvath/common/polyline_offsets.h"
 
 #include <cmath>
 

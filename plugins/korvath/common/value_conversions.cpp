@@ -1,4 +1,4 @@
-#include "plugins/korvath/model/value_conversions.h"
+#include "plugins/korvath/common/value_conversions.h"
 
 #include <cfloat>
 #include <climits>

@@ -1,6 +1,6 @@
-#include "plugins/korvath/model/floor_queries.h"
-#include "plugins/korvath/model/tests/host_doubles.h"
-#include "plugins/korvath/model/value_conversions.h"
+#include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
+#include "plugins/korvath/common/value_conversions.h"
 
 #include <gtest/gtest.h>
 

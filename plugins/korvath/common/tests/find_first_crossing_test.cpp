@@ -1,4 +1,4 @@
-#include "plugins/korvath/model/find_first_crossing.h"
+#include "plugins/korvath/common/find_first_crossing.h"
 
 #include <gtest/gtest.h>
 

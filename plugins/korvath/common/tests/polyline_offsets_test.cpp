@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/korvath/model/polyline_offsets.h"
+#include "plugins/korvath/common/polyline_offsets.h"
 
 namespace korvath {
 namespace {

@@ -1,9 +1,9 @@
-#include "plugins/korvath/model/bar_length_rounding.h"
+#include "plugins/korvath/common/bar_length_rounding.h"
 
 #include <climits>
 #include <cstdint>
 
-#include "plugins/korvath/model/host_access.h"
+#include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/app/document.h"
 
 namespace korvath {

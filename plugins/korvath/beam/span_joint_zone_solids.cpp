@@ -11,8 +11,8 @@
 #include "plugins/korvath/beam/span_side_faces.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
+#include "plugins/korvath/common/solid_model.h"
 #include "plugins/korvath/notation/haunch_spec.h"
-#include "plugins/korvath/solids/solid_model.h"
 #include "plugins/korvath/supports/beam_support.h"
 #include "tolvek/sys/entity/entity.h"
 

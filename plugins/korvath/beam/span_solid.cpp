@@ -10,8 +10,8 @@
 #include "plugins/korvath/beam/span_side_faces.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/common/polyline_offsets.h"
+#include "plugins/korvath/common/solid_model.h"
 #include "plugins/korvath/notation/haunch_spec.h"
-#include "plugins/korvath/solids/solid_model.h"
 #include "tolvek/sys/geometry/arc2d.h"
 
 namespace korvath {

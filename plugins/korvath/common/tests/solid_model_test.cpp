@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "plugins/korvath/solids/solid_model.h"
+#include "plugins/korvath/common/solid_model.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 
 namespace {

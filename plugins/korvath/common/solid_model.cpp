@@ -1,6 +1,6 @@
 // SolidModel: faces and prisms with their normals and kinds, curved faces, the face flags of
 // the formwork collector, heights above a plan point and the drawing into a sink.
-#include "plugins/korvath/solids/solid_model.h"
+#include "plugins/korvath/common/solid_model.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/korvath/draw_commands/drawing_entities.h"
+#include "plugins/korvath/commands/draw/drawing_entities.h"
 #include "tolvek/sys/cad/cad_entity_list.h"
 #include "tolvek/sys/cad/cad_line.h"
 #include "tolvek/sys/cad/cad_polyline.h"

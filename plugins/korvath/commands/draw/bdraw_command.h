@@ -3,7 +3,7 @@
 // beam stored per annotation.
 #pragma once
 
-#include "plugins/korvath/draw_commands/drawn_span_builder.h"
+#include "plugins/korvath/commands/draw/drawn_span_builder.h"
 
 namespace korvath {
 

@@ -1,4 +1,4 @@
-#include "plugins/korvath/draw_commands/pt_pick_jig.h"
+#include "plugins/korvath/commands/draw/pt_pick_jig.h"
 
 #include "plugins/korvath/common/polyline_offsets.h"
 #include "tolvek/sys/draw/world_draw.h"

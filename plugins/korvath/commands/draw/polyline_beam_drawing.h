@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "plugins/korvath/draw_commands/drawn_span_builder.h"
+#include "plugins/korvath/commands/draw/drawn_span_builder.h"
 
 namespace korvath {
 

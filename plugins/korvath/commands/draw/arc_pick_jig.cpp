@@ -1,4 +1,4 @@
-#include "plugins/korvath/draw_commands/arc_pick_jig.h"
+#include "plugins/korvath/commands/draw/arc_pick_jig.h"
 
 #include "plugins/korvath/beam/arc_through_points.h"
 #include "tolvek/sys/draw/world_draw.h"

@@ -1,4 +1,4 @@
-#include "plugins/korvath/draw_commands/drawing_supports.h"
+#include "plugins/korvath/commands/draw/drawing_supports.h"
 
 #include "plugins/korvath/common/member_class_lists.h"
 #include "tolvek/sys/geometry/bound2d.h"

@@ -1,4 +1,4 @@
-#include "plugins/korvath/draw_commands/bdraw_command.h"
+#include "plugins/korvath/commands/draw/bdraw_command.h"
 
 #include <algorithm>
 #include <climits>
@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/commands/draw/beam_notation_pick.h"
+#include "plugins/korvath/commands/draw/drawing_entities.h"
+#include "plugins/korvath/commands/draw/drawing_supports.h"
+#include "plugins/korvath/commands/draw/pt_pick_jig.h"
+#include "plugins/korvath/commands/draw/span_joining.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/transaction_scope.h"
-#include "plugins/korvath/draw_commands/beam_notation_pick.h"
-#include "plugins/korvath/draw_commands/drawing_entities.h"
-#include "plugins/korvath/draw_commands/drawing_supports.h"
-#include "plugins/korvath/draw_commands/pt_pick_jig.h"
-#include "plugins/korvath/draw_commands/span_joining.h"
 #include "plugins/korvath/entry/command_hints.h"
 #include "plugins/korvath/rules/ll_table.h"
 #include "tolvek/sys/app/document.h"

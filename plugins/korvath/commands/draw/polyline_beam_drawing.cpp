@@ -1,4 +1,4 @@
-#include "plugins/korvath/draw_commands/polyline_beam_drawing.h"
+#include "plugins/korvath/commands/draw/polyline_beam_drawing.h"
 
 #include <algorithm>
 #include <vector>
@@ -6,13 +6,13 @@
 #include "platform/dialogs/message_box.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beam/zrd_foucs_jig.h"
+#include "plugins/korvath/commands/draw/beam_notation_pick.h"
+#include "plugins/korvath/commands/draw/drawing_entities.h"
+#include "plugins/korvath/commands/draw/drawing_supports.h"
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/transaction_scope.h"
-#include "plugins/korvath/draw_commands/beam_notation_pick.h"
-#include "plugins/korvath/draw_commands/drawing_entities.h"
-#include "plugins/korvath/draw_commands/drawing_supports.h"
 #include "plugins/korvath/rules/ll_table.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"

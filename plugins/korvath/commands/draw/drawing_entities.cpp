@@ -1,4 +1,4 @@
-#include "plugins/korvath/draw_commands/drawing_entities.h"
+#include "plugins/korvath/commands/draw/drawing_entities.h"
 
 #include <cmath>
 

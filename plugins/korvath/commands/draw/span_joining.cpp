@@ -1,4 +1,4 @@
-#include "plugins/korvath/draw_commands/span_joining.h"
+#include "plugins/korvath/commands/draw/span_joining.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // The drawing commands' span builder: the drawn beam context, which finds the runs between
 // the plan's edge lines, the spans between the supports, their in-situ texts and marks.
-#include "plugins/korvath/draw_commands/drawn_span_builder.h"
+#include "plugins/korvath/commands/draw/drawn_span_builder.h"
 
 #include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/drawn_beam/drawn_beam_context.h"

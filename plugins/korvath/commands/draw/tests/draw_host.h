@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/commands/draw/drawn_span_builder.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/common/tests/null_application.h"
 #include "plugins/korvath/common/tests/null_document.h"
 #include "plugins/korvath/common/tests/null_editor.h"
 #include "plugins/korvath/common/tests/scoped_app_instance.h"
-#include "plugins/korvath/draw_commands/drawn_span_builder.h"
 #include "tolvek/sys/cad/cad_entity_list.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"

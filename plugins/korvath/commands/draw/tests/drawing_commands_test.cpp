@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/draw_commands/barc_command.h"
-#include "plugins/korvath/draw_commands/bdraw_command.h"
-#include "plugins/korvath/draw_commands/polyline_beam_drawing.h"
-#include "plugins/korvath/draw_commands/tests/draw_host.h"
+#include "plugins/korvath/commands/draw/barc_command.h"
+#include "plugins/korvath/commands/draw/bdraw_command.h"
+#include "plugins/korvath/commands/draw/polyline_beam_drawing.h"
+#include "plugins/korvath/commands/draw/tests/draw_host.h"
 #include "plugins/korvath/supports/tests/support_member_double.h"
 #include "tolvek/sys/cad/cad_line.h"
 #include "tolvek/sys/cad/cad_text.h"

@@ -7,8 +7,8 @@
 
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beam/zrd_foucs_jig.h"
-#include "plugins/korvath/draw_commands/arc_pick_jig.h"
-#include "plugins/korvath/draw_commands/pt_pick_jig.h"
+#include "plugins/korvath/commands/draw/arc_pick_jig.h"
+#include "plugins/korvath/commands/draw/pt_pick_jig.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 
 namespace korvath {

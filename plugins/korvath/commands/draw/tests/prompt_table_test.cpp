@@ -2,7 +2,7 @@
 // entry 0, the shared text of 13 and 1301, and nothing for numbers not in the table.
 #include <gtest/gtest.h>
 
-#include "plugins/korvath/draw_commands/tests/draw_host.h"
+#include "plugins/korvath/commands/draw/tests/draw_host.h"
 #include "plugins/korvath/entry/command_hints.h"
 
 namespace korvath {

@@ -1,13 +1,13 @@
-#include "plugins/korvath/draw_commands/beam_notation_pick.h"
+#include "plugins/korvath/commands/draw/beam_notation_pick.h"
 
 #include <cstring>
 #include <string>
 
 #include "plugins/korvath/beam/beam_query_codes.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/commands/draw/drawing_entities.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/transaction_scope.h"
-#include "plugins/korvath/draw_commands/drawing_entities.h"
 #include "plugins/korvath/rules/ll_table.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/block_table.h"

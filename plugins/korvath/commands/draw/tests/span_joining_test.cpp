@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/korvath/beam/beam_span_model.h"
-#include "plugins/korvath/draw_commands/span_joining.h"
+#include "plugins/korvath/commands/draw/span_joining.h"
 
 namespace korvath {
 namespace {

@@ -1,4 +1,4 @@
-#include "plugins/korvath/draw_commands/notation_history.h"
+#include "plugins/korvath/commands/draw/notation_history.h"
 
 #include <algorithm>
 

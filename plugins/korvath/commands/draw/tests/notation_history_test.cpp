@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/korvath/draw_commands/notation_history.h"
+#include "plugins/korvath/commands/draw/notation_history.h"
 
 namespace korvath {
 namespace {

@@ -1,8 +1,8 @@
 // "BCLR": drops the computed rebar of the selected beams and of the beams that cite them.
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/edit_commands/beam_rebar_clear.h"
-#include "plugins/korvath/edit_commands/command_access.h"
-#include "plugins/korvath/edit_commands/edit_commands.h"
+#include "plugins/korvath/commands/edit/beam_rebar_clear.h"
+#include "plugins/korvath/commands/edit/command_access.h"
+#include "plugins/korvath/commands/edit/edit_commands.h"
 #include "plugins/korvath/entry/command_hints.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction_scope.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "plugins/korvath/edit_commands/span_hit.h"
+#include "plugins/korvath/commands/edit/span_hit.h"
 #include "tolvek/sys/document/draw_jig.h"
 #include "tolvek/sys/geometry/point2d.h"
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "plugins/korvath/edit_commands/formwork_requests.h"
-#include "plugins/korvath/edit_commands/span_hit.h"
+#include "plugins/korvath/commands/edit/formwork_requests.h"
+#include "plugins/korvath/commands/edit/span_hit.h"
 #include "tolvek/sys/document/draw_jig.h"
 #include "tolvek/sys/geometry/point2d.h"
 

@@ -1,10 +1,10 @@
-#include "plugins/korvath/edit_commands/beam_rebar_clear.h"
+#include "plugins/korvath/commands/edit/beam_rebar_clear.h"
 
 #include <cstdint>
 #include <vector>
 
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/edit_commands/command_access.h"
+#include "plugins/korvath/commands/edit/command_access.h"
 #include "tolvek/sys/db/transaction.h"
 
 namespace korvath {

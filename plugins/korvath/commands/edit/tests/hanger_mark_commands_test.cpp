@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/korvath/edit_commands/auto_hanger_marks.h"
-#include "plugins/korvath/edit_commands/command_access.h"
-#include "plugins/korvath/edit_commands/edit_commands.h"
-#include "plugins/korvath/edit_commands/tests/command_test_host.h"
+#include "plugins/korvath/commands/edit/auto_hanger_marks.h"
+#include "plugins/korvath/commands/edit/command_access.h"
+#include "plugins/korvath/commands/edit/edit_commands.h"
+#include "plugins/korvath/commands/edit/tests/command_test_host.h"
 #include "plugins/korvath/entry/display_filters.h"
 #include "plugins/korvath/rules/beam_settings.h"
 

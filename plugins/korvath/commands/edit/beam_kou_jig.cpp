@@ -1,4 +1,4 @@
-#include "plugins/korvath/edit_commands/beam_kou_jig.h"
+#include "plugins/korvath/commands/edit/beam_kou_jig.h"
 
 #include <array>
 #include <vector>

@@ -1,11 +1,11 @@
-#include "plugins/korvath/edit_commands/auto_hanger_marks.h"
+#include "plugins/korvath/commands/edit/auto_hanger_marks.h"
 
 #include <cmath>
 #include <cstdint>
 
 #include "plugins/korvath/beam/beam_query_codes.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/edit_commands/command_access.h"
+#include "plugins/korvath/commands/edit/command_access.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/korvath/edit_commands/command_access.h"
-#include "plugins/korvath/edit_commands/edit_commands.h"
-#include "plugins/korvath/edit_commands/tests/command_test_host.h"
+#include "plugins/korvath/commands/edit/command_access.h"
+#include "plugins/korvath/commands/edit/edit_commands.h"
+#include "plugins/korvath/commands/edit/tests/command_test_host.h"
 
 namespace korvath {
 namespace {

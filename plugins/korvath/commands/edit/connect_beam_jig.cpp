@@ -1,10 +1,10 @@
-#include "plugins/korvath/edit_commands/connect_beam_jig.h"
+#include "plugins/korvath/commands/edit/connect_beam_jig.h"
 
 #include <vector>
 
-#include "plugins/korvath/edit_commands/beam_rebar_clear.h"
-#include "plugins/korvath/edit_commands/command_access.h"
-#include "plugins/korvath/edit_commands/formwork_requests.h"
+#include "plugins/korvath/commands/edit/beam_rebar_clear.h"
+#include "plugins/korvath/commands/edit/command_access.h"
+#include "plugins/korvath/commands/edit/formwork_requests.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"

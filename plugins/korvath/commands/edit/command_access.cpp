@@ -1,4 +1,4 @@
-#include "plugins/korvath/edit_commands/command_access.h"
+#include "plugins/korvath/commands/edit/command_access.h"
 
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "tolvek/sys/app/app_instance.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "plugins/korvath/edit_commands/formwork_requests.h"
+#include "plugins/korvath/commands/edit/formwork_requests.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
 namespace korvath::testing {

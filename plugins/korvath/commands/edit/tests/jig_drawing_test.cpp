@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/korvath/edit_commands/beam_kou_jig.h"
-#include "plugins/korvath/edit_commands/break_beam_jig.h"
-#include "plugins/korvath/edit_commands/connect_beam_jig.h"
-#include "plugins/korvath/edit_commands/tests/command_test_host.h"
+#include "plugins/korvath/commands/edit/beam_kou_jig.h"
+#include "plugins/korvath/commands/edit/break_beam_jig.h"
+#include "plugins/korvath/commands/edit/connect_beam_jig.h"
+#include "plugins/korvath/commands/edit/tests/command_test_host.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 
 namespace korvath {

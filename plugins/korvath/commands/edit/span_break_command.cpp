@@ -2,9 +2,9 @@
 // picked support gap.
 #include <string>
 
-#include "plugins/korvath/edit_commands/break_beam_jig.h"
-#include "plugins/korvath/edit_commands/command_access.h"
-#include "plugins/korvath/edit_commands/edit_commands.h"
+#include "plugins/korvath/commands/edit/break_beam_jig.h"
+#include "plugins/korvath/commands/edit/command_access.h"
+#include "plugins/korvath/commands/edit/edit_commands.h"
 #include "plugins/korvath/entry/command_hints.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/document/editor.h"

@@ -1,7 +1,7 @@
 // "BCONN": joins two picked spans, of one beam or of two beams, pair after pair.
-#include "plugins/korvath/edit_commands/command_access.h"
-#include "plugins/korvath/edit_commands/connect_beam_jig.h"
-#include "plugins/korvath/edit_commands/edit_commands.h"
+#include "plugins/korvath/commands/edit/command_access.h"
+#include "plugins/korvath/commands/edit/connect_beam_jig.h"
+#include "plugins/korvath/commands/edit/edit_commands.h"
 #include "plugins/korvath/entry/command_hints.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction_scope.h"

@@ -1,12 +1,12 @@
-#include "plugins/korvath/edit_commands/break_beam_jig.h"
+#include "plugins/korvath/commands/edit/break_beam_jig.h"
 
 #include <cmath>
 #include <utility>
 
 #include "plugins/korvath/beam/beam_location_distance.h"
+#include "plugins/korvath/commands/edit/beam_rebar_clear.h"
+#include "plugins/korvath/commands/edit/command_access.h"
 #include "plugins/korvath/common/entity_operations.h"
-#include "plugins/korvath/edit_commands/beam_rebar_clear.h"
-#include "plugins/korvath/edit_commands/command_access.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction_scope.h"
 #include "tolvek/sys/draw/world_draw.h"

@@ -1,8 +1,8 @@
-#include "plugins/korvath/edit_commands/support_edge_list.h"
+#include "plugins/korvath/commands/edit/support_edge_list.h"
 
 #include <memory>
 
-#include "plugins/korvath/edit_commands/command_access.h"
+#include "plugins/korvath/commands/edit/command_access.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/korvath/edit_commands/break_beam_jig.h"
-#include "plugins/korvath/edit_commands/command_access.h"
-#include "plugins/korvath/edit_commands/edit_commands.h"
-#include "plugins/korvath/edit_commands/tests/command_test_host.h"
-#include "plugins/korvath/edit_commands/tests/formwork_member_double.h"
+#include "plugins/korvath/commands/edit/break_beam_jig.h"
+#include "plugins/korvath/commands/edit/command_access.h"
+#include "plugins/korvath/commands/edit/edit_commands.h"
+#include "plugins/korvath/commands/edit/tests/command_test_host.h"
+#include "plugins/korvath/commands/edit/tests/formwork_member_double.h"
 
 namespace korvath {
 namespace {

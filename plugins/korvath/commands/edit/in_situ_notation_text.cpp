@@ -1,4 +1,4 @@
-#include "plugins/korvath/edit_commands/in_situ_notation_text.h"
+#include "plugins/korvath/commands/edit/in_situ_notation_text.h"
 
 #include "plugins/korvath/notation/notation_text_ops.h"
 #include "plugins/korvath/specs/notation_text.h"

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/edit_commands/beam_rebar_clear.h"
-#include "plugins/korvath/edit_commands/command_access.h"
-#include "plugins/korvath/edit_commands/edit_commands.h"
-#include "plugins/korvath/edit_commands/in_situ_notation_text.h"
+#include "plugins/korvath/commands/edit/beam_rebar_clear.h"
+#include "plugins/korvath/commands/edit/command_access.h"
+#include "plugins/korvath/commands/edit/edit_commands.h"
+#include "plugins/korvath/commands/edit/in_situ_notation_text.h"
 #include "plugins/korvath/entry/command_hints.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction_scope.h"

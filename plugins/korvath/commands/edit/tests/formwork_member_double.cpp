@@ -1,4 +1,4 @@
-#include "plugins/korvath/edit_commands/tests/formwork_member_double.h"
+#include "plugins/korvath/commands/edit/tests/formwork_member_double.h"
 
 #include <new>
 

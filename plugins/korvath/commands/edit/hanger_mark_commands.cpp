@@ -12,11 +12,11 @@
 #include <cstdio>
 #include <cwchar>
 
-#include "plugins/korvath/edit_commands/auto_hanger_marks.h"
-#include "plugins/korvath/edit_commands/beam_kou_jig.h"
-#include "plugins/korvath/edit_commands/beam_rebar_clear.h"
-#include "plugins/korvath/edit_commands/command_access.h"
-#include "plugins/korvath/edit_commands/edit_commands.h"
+#include "plugins/korvath/commands/edit/auto_hanger_marks.h"
+#include "plugins/korvath/commands/edit/beam_kou_jig.h"
+#include "plugins/korvath/commands/edit/beam_rebar_clear.h"
+#include "plugins/korvath/commands/edit/command_access.h"
+#include "plugins/korvath/commands/edit/edit_commands.h"
 #include "plugins/korvath/entry/command_hints.h"
 #include "plugins/korvath/entry/display_filters.h"
 #include "tolvek/sys/db/database.h"

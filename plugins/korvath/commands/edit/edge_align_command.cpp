@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "plugins/korvath/edit_commands/beam_rebar_clear.h"
-#include "plugins/korvath/edit_commands/command_access.h"
-#include "plugins/korvath/edit_commands/edit_commands.h"
-#include "plugins/korvath/edit_commands/formwork_requests.h"
-#include "plugins/korvath/edit_commands/support_edge_list.h"
+#include "plugins/korvath/commands/edit/beam_rebar_clear.h"
+#include "plugins/korvath/commands/edit/command_access.h"
+#include "plugins/korvath/commands/edit/edit_commands.h"
+#include "plugins/korvath/commands/edit/formwork_requests.h"
+#include "plugins/korvath/commands/edit/support_edge_list.h"
 #include "plugins/korvath/entry/command_hints.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"

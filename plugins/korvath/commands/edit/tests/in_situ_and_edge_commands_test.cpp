@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/korvath/edit_commands/command_access.h"
-#include "plugins/korvath/edit_commands/edit_commands.h"
-#include "plugins/korvath/edit_commands/in_situ_notation_text.h"
-#include "plugins/korvath/edit_commands/tests/command_test_host.h"
+#include "plugins/korvath/commands/edit/command_access.h"
+#include "plugins/korvath/commands/edit/edit_commands.h"
+#include "plugins/korvath/commands/edit/in_situ_notation_text.h"
+#include "plugins/korvath/commands/edit/tests/command_test_host.h"
 #include "tolvek/sys/cad/cad_entity_list.h"
 #include "tolvek/sys/cad/cad_line.h"
 #include "tolvek/sys/cad/cad_text.h"

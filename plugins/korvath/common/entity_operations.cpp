@@ -4,8 +4,8 @@
 
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/transaction_scope.h"
-#include "plugins/korvath/editor/quick_rebar_fu_shi_shape.h"
-#include "plugins/korvath/editor/quick_rebar_shape.h"
+#include "plugins/korvath/forms/rebar_editor/quick_rebar_fu_shi_shape.h"
+#include "plugins/korvath/forms/rebar_editor/quick_rebar_shape.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"

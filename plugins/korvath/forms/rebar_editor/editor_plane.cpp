@@ -1,4 +1,4 @@
-#include "plugins/korvath/editor/editor_plane.h"
+#include "plugins/korvath/forms/rebar_editor/editor_plane.h"
 
 namespace korvath {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/korvath/editor/editor_plane.h"
-#include "plugins/korvath/editor/quick_rebar_fu_shi_shape.h"
-#include "plugins/korvath/editor/quick_rebar_shape.h"
+#include "plugins/korvath/forms/rebar_editor/editor_plane.h"
+#include "plugins/korvath/forms/rebar_editor/quick_rebar_fu_shi_shape.h"
+#include "plugins/korvath/forms/rebar_editor/quick_rebar_shape.h"
 
 namespace korvath {
 namespace {

@@ -1,4 +1,4 @@
-#include "plugins/korvath/editor/quick_rebar_shape.h"
+#include "plugins/korvath/forms/rebar_editor/quick_rebar_shape.h"
 
 namespace korvath {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/korvath/foundation/strip_level_change.h"
+#include "plugins/korvath/footing/strip_level_change.h"
 
 namespace korvath {
 namespace {

@@ -1,6 +1,6 @@
 // The options section read from and written into 基础设置.xml while every other section of
 // the file, read by nobody here, survives the save: whole files, damaged and truncated ones.
-#include "plugins/korvath/foundation/foundation_settings_file.h"
+#include "plugins/korvath/settings/foundation_settings_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,7 +11,7 @@
 #include <iterator>
 #include <string>
 
-#include "plugins/korvath/foundation/foundation_options.h"
+#include "plugins/korvath/settings/foundation_options.h"
 #include "tolvek/sys/xml/xml_node.h"
 
 namespace korvath {

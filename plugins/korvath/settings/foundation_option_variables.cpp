@@ -1,6 +1,6 @@
-#include "plugins/korvath/foundation/foundation_option_variables.h"
+#include "plugins/korvath/settings/foundation_option_variables.h"
 
-#include "plugins/korvath/foundation/foundation_options.h"
+#include "plugins/korvath/settings/foundation_options.h"
 #include "tolvek/sys/app/application.h"
 
 namespace korvath {

@@ -1,4 +1,4 @@
-#include "plugins/korvath/foundation/foundation_options.h"
+#include "plugins/korvath/settings/foundation_options.h"
 
 #include <cerrno>
 #include <climits>

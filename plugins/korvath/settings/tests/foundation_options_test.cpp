@@ -1,6 +1,6 @@
 #include "plugins/korvath/common/tests/host_doubles.h"
-#include "plugins/korvath/foundation/foundation_option_variables.h"
-#include "plugins/korvath/foundation/foundation_options.h"
+#include "plugins/korvath/settings/foundation_option_variables.h"
+#include "plugins/korvath/settings/foundation_options.h"
 
 #include <gtest/gtest.h>
 

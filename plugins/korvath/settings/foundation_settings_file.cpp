@@ -1,10 +1,10 @@
-#include "plugins/korvath/foundation/foundation_settings_file.h"
+#include "plugins/korvath/settings/foundation_settings_file.h"
 
 #include <memory>
 #include <vector>
 
-#include "plugins/korvath/foundation/foundation_options.h"
 #include "platform/kernel/codepage.h"
+#include "plugins/korvath/settings/foundation_options.h"
 #include "tolvek/sys/stream/memory_stream.h"
 #include "tolvek/sys/xml/xml_node.h"
 

@@ -3,7 +3,7 @@
 #include "plugins/korvath/commands/draw/drawn_span_builder.h"
 
 #include "plugins/korvath/beam/beam_span_model.h"
-#include "plugins/korvath/drawn_beam/drawn_beam_context.h"
+#include "plugins/korvath/recognition/drawn_beam_context.h"
 #include "tolvek/sys/cad/cad_entity.h"
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"

@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "plugins/korvath/beam/beam_span_model.h"
-#include "plugins/korvath/drawn_beam/tests/drawn_beam_fixture.h"
+#include "plugins/korvath/recognition/tests/drawn_beam_fixture.h"
 
 namespace korvath {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "plugins/korvath/drawn_beam/annotation_window.h"
-#include "plugins/korvath/drawn_beam/cad_text_pick.h"
-#include "plugins/korvath/drawn_beam/edge_interval.h"
-#include "plugins/korvath/drawn_beam/span_annotation_text.h"
+#include "plugins/korvath/recognition/annotation_window.h"
+#include "plugins/korvath/recognition/cad_text_pick.h"
+#include "plugins/korvath/recognition/edge_interval.h"
+#include "plugins/korvath/recognition/span_annotation_text.h"
 #include "tolvek/sys/formwork/mold_numbers.h"
 
 namespace korvath {

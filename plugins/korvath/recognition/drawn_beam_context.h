@@ -24,9 +24,9 @@
 #include <memory>
 #include <vector>
 
-#include "plugins/korvath/drawn_beam/cad_text_pick.h"
-#include "plugins/korvath/drawn_beam/drawn_run.h"
 #include "plugins/korvath/notation/beam_section.h"
+#include "plugins/korvath/recognition/cad_text_pick.h"
+#include "plugins/korvath/recognition/drawn_run.h"
 #include "plugins/korvath/supports/beam_segment.h"
 #include "plugins/korvath/supports/beam_support.h"
 #include "tolvek/sys/geometry/bound2d.h"

@@ -1,7 +1,7 @@
 // Which crossing members cut a drawn beam's path into spans and which only border it.
 #include <gtest/gtest.h>
 
-#include "plugins/korvath/drawn_beam/tests/drawn_beam_fixture.h"
+#include "plugins/korvath/recognition/tests/drawn_beam_fixture.h"
 
 namespace korvath {
 namespace {

@@ -1,10 +1,10 @@
-#include "plugins/korvath/drawn_beam/drawn_run.h"
+#include "plugins/korvath/recognition/drawn_run.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "plugins/korvath/drawn_beam/cad_text_pick.h"
 #include "plugins/korvath/notation/beam_section.h"
+#include "plugins/korvath/recognition/cad_text_pick.h"
 #include "plugins/korvath/supports/beam_segment.h"
 #include "tolvek/sys/formwork/mold_numbers.h"
 

@@ -1,4 +1,4 @@
-#include "plugins/korvath/drawn_beam/edge_interval.h"
+#include "plugins/korvath/recognition/edge_interval.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "plugins/korvath/drawn_beam/tests/drawn_beam_fixture.h"
+#include "plugins/korvath/recognition/tests/drawn_beam_fixture.h"
 
 namespace korvath {
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "plugins/korvath/beam/beam_span_model.h"
-#include "plugins/korvath/drawn_beam/drawn_beam_context.h"
-#include "plugins/korvath/drawn_beam/hanger_text_finder.h"
+#include "plugins/korvath/recognition/drawn_beam_context.h"
+#include "plugins/korvath/recognition/hanger_text_finder.h"
 #include "tolvek/sys/formwork/mold_numbers.h"
 
 namespace korvath {

@@ -1,4 +1,4 @@
-#include "plugins/korvath/drawn_beam/span_annotation_text.h"
+#include "plugins/korvath/recognition/span_annotation_text.h"
 
 #include <string>
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "plugins/korvath/drawn_beam/annotation_window.h"
+#include "plugins/korvath/recognition/annotation_window.h"
 #include "plugins/korvath/supports/support_list.h"
 
 namespace korvath {

@@ -4,8 +4,8 @@
 #include <deque>
 
 #include "plugins/korvath/beam/beam_span_model.h"
-#include "plugins/korvath/drawn_beam/span_annotation_text.h"
-#include "plugins/korvath/drawn_beam/tests/drawn_beam_fixture.h"
+#include "plugins/korvath/recognition/span_annotation_text.h"
+#include "plugins/korvath/recognition/tests/drawn_beam_fixture.h"
 
 namespace korvath {
 namespace {

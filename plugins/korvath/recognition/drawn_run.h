@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "plugins/korvath/drawn_beam/edge_interval.h"
+#include "plugins/korvath/recognition/edge_interval.h"
 #include "plugins/korvath/supports/beam_support.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"

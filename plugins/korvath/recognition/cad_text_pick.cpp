@@ -1,4 +1,4 @@
-#include "plugins/korvath/drawn_beam/cad_text_pick.h"
+#include "plugins/korvath/recognition/cad_text_pick.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "plugins/korvath/drawn_beam/hanger_text_finder.h"
+#include "plugins/korvath/recognition/hanger_text_finder.h"
 
 #include <cmath>
 
-#include "plugins/korvath/drawn_beam/cad_text_pick.h"
+#include "plugins/korvath/recognition/cad_text_pick.h"
 #include "tolvek/sys/formwork/mold_numbers.h"
 
 namespace korvath {

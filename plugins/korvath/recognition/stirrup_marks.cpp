@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "plugins/korvath/beam/beam_span_model.h"
-#include "plugins/korvath/drawn_beam/drawn_beam_context.h"
+#include "plugins/korvath/recognition/drawn_beam_context.h"
 #include "plugins/korvath/specs/rebar_spec_spacing.h"
 #include "tolvek/sys/formwork/mold_numbers.h"
 

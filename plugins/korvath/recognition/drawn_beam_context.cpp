@@ -1,4 +1,4 @@
-#include "plugins/korvath/drawn_beam/drawn_beam_context.h"
+#include "plugins/korvath/recognition/drawn_beam_context.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // section text and the pairs of edges one width apart.
 #include <gtest/gtest.h>
 
-#include "plugins/korvath/drawn_beam/tests/drawn_beam_fixture.h"
+#include "plugins/korvath/recognition/tests/drawn_beam_fixture.h"
 
 namespace korvath {
 namespace {

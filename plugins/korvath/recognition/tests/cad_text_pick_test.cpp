@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "plugins/korvath/drawn_beam/cad_text_pick.h"
-#include "plugins/korvath/drawn_beam/tests/measuring_editor.h"
+#include "plugins/korvath/recognition/cad_text_pick.h"
+#include "plugins/korvath/recognition/tests/measuring_editor.h"
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/geometry/matrix44.h"
 

@@ -1,8 +1,8 @@
-#include "plugins/korvath/drawn_beam/annotation_window.h"
+#include "plugins/korvath/recognition/annotation_window.h"
 
 #include <algorithm>
 
-#include "plugins/korvath/drawn_beam/cad_text_pick.h"
+#include "plugins/korvath/recognition/cad_text_pick.h"
 
 namespace korvath {
 

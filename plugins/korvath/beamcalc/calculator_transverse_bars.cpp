@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plugins/korvath/bars/zrd_diao_jin.h"
 #include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/beam/span_mark.h"
 #include "plugins/korvath/beam/span_query.h"
@@ -16,7 +17,6 @@
 #include "plugins/korvath/beamcalc/stirrup_positions.h"
 #include "plugins/korvath/beamcalc/stirrup_ring.h"
 #include "plugins/korvath/beamcalc/stirrup_zone_layout.h"
-#include "plugins/korvath/beamcalc/zrd_diao_jin.h"
 #include "plugins/korvath/notation/tie_bar_spec.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/specs/stirrup_spec.h"

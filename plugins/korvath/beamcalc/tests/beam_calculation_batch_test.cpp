@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "plugins/korvath/bars/zrd_diao_jin.h"
 #include "plugins/korvath/bars/zrd_group_rebar.h"
 #include "plugins/korvath/bars/zrd_group_ring.h"
 #include "plugins/korvath/beam/span_mark.h"
@@ -18,7 +19,6 @@
 #include "plugins/korvath/beamcalc/calculation_batch_record.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
 #include "plugins/korvath/beamcalc/run_beam_calculation.h"
-#include "plugins/korvath/beamcalc/zrd_diao_jin.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/tests/fake_rule_host.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "plugins/korvath/roof/hanger_bar_group.h"
+#include "plugins/korvath/bars/hanger_bar_group.h"
 #include "plugins/korvath/specs/rebar_spec.h"
 #include "tolvek/sys/entity/class_descriptor.h"
 #include "tolvek/sys/rebar/zr_rebar.h"

@@ -1,4 +1,4 @@
-#include "plugins/korvath/beamcalc/zrd_diao_jin.h"
+#include "plugins/korvath/bars/zrd_diao_jin.h"
 
 #include <algorithm>
 #include <cmath>

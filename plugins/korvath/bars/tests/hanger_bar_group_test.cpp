@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "plugins/korvath/roof/hanger_bar_group.h"
+#include "plugins/korvath/bars/hanger_bar_group.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/stream/file_stream.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "plugins/korvath/beamcalc/zrd_diao_jin.h"
+#include "plugins/korvath/bars/zrd_diao_jin.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/stream/file_stream.h"

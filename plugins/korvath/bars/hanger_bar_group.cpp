@@ -1,4 +1,4 @@
-#include "plugins/korvath/roof/hanger_bar_group.h"
+#include "plugins/korvath/bars/hanger_bar_group.h"
 
 #include <utility>
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "plugins/zelmont/model/host_access.h"
+#include "plugins/zelmont/common/host_access.h"
 #include "tolvek/sys/builtin/zr_line2d.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"

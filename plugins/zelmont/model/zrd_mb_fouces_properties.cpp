@@ -4,7 +4,7 @@
 #include <cwchar>
 #include <string>
 
-#include "plugins/zelmont/model/host_access.h"
+#include "plugins/zelmont/common/host_access.h"
 #include "plugins/zelmont/model/zrd_mb_fouces.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"

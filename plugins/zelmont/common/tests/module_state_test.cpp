@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/korvath/common/tests/host_doubles.h"
-#include "plugins/zelmont/model/module_state.h"
+#include "plugins/zelmont/common/module_state.h"
 #include "tolvek/sys/entity/variant.h"
 
 namespace zelmont {

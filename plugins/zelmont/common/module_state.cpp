@@ -1,4 +1,4 @@
-#include "plugins/zelmont/model/module_state.h"
+#include "plugins/zelmont/common/module_state.h"
 
 #include <cstdint>
 

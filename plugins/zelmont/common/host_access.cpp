@@ -1,4 +1,4 @@
-#include "plugins/zelmont/model/host_access.h"
+#include "plugins/zelmont/common/host_access.h"
 
 #include <cstring>
 

@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plugins/zelmont/beam/beam_form_span.h"
+#include "plugins/zelmont/beam/zrd_mb_fouces.h"
 #include "plugins/zelmont/geometry/span_chain.h"
 #include "plugins/zelmont/geometry/span_geometry.h"
 #include "plugins/zelmont/geometry/whole_millimetres.h"
-#include "plugins/zelmont/model/beam_form_span.h"
-#include "plugins/zelmont/model/zrd_mb_fouces.h"
 
 namespace zelmont {
 

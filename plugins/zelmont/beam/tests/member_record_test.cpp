@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/zelmont/model/zrd_mb_fouces.h"
+#include "plugins/zelmont/beam/zrd_mb_fouces.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace zelmont {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/zelmont/model/notation_text.h"
-#include "plugins/zelmont/model/zrd_mb_fouces.h"
+#include "plugins/zelmont/beam/notation_text.h"
+#include "plugins/zelmont/beam/zrd_mb_fouces.h"
 
 namespace zelmont {
 namespace {

@@ -1,4 +1,4 @@
-#include "plugins/zelmont/model/notation_text.h"
+#include "plugins/zelmont/beam/notation_text.h"
 
 namespace zelmont {
 

@@ -4,8 +4,8 @@
 #include <cwchar>
 #include <string>
 
+#include "plugins/zelmont/beam/zrd_mb_fouces.h"
 #include "plugins/zelmont/common/host_access.h"
-#include "plugins/zelmont/model/zrd_mb_fouces.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/number_text.h"

@@ -1,8 +1,8 @@
-#include "plugins/zelmont/model/beam_form_section.h"
+#include "plugins/zelmont/beam/beam_form_section.h"
 
 #include <algorithm>
 
-#include "plugins/zelmont/model/notation_text.h"
+#include "plugins/zelmont/beam/notation_text.h"
 #include "tolvek/sys/geometry/number_text.h"
 
 namespace zelmont {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "plugins/zelmont/model/beam_form_section.h"
-#include "plugins/zelmont/model/beam_form_span.h"
+#include "plugins/zelmont/beam/beam_form_section.h"
+#include "plugins/zelmont/beam/beam_form_span.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"

@@ -16,7 +16,7 @@
 //   byte gradeAndLock, byte labelSpan, byte labelPlace
 //   uint32 labelOffset
 //   byte bottomFormwork                          version 1 only
-#include "plugins/zelmont/model/zrd_mb_fouces.h"
+#include "plugins/zelmont/beam/zrd_mb_fouces.h"
 
 #include <cmath>
 #include <memory>

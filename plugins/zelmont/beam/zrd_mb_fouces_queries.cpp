@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <climits>
 
+#include "plugins/zelmont/beam/beam_form_neighbour_list.h"
 #include "plugins/zelmont/beam/beam_form_requests.h"
 #include "plugins/zelmont/beam/zrd_mb_fouces.h"
 #include "plugins/zelmont/common/host_access.h"
-#include "plugins/zelmont/geometry/beam_form_neighbour_list.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "plugins/zelmont/beam/beam_form_edge.h"
+#include "plugins/zelmont/beam/beam_form_neighbour_list.h"
+#include "plugins/zelmont/beam/span_chain.h"
+#include "plugins/zelmont/beam/span_geometry.h"
 #include "plugins/zelmont/beam/zrd_mb_fouces.h"
-#include "plugins/zelmont/geometry/beam_form_edge.h"
-#include "plugins/zelmont/geometry/beam_form_neighbour_list.h"
-#include "plugins/zelmont/geometry/span_chain.h"
-#include "plugins/zelmont/geometry/span_geometry.h"
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/world_draw.h"
 

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/zelmont/beam/tests/floor_fixture.h"
 #include "plugins/zelmont/beam/zrd_mb_fouces.h"
-#include "plugins/zelmont/geometry/tests/floor_fixture.h"
 #include "plugins/zelmont/solids/chain_solids.h"
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/zelmont/beam/tests/floor_fixture.h"
 #include "plugins/zelmont/beam/zrd_mb_fouces.h"
 #include "plugins/zelmont/common/module_state.h"
-#include "plugins/zelmont/geometry/tests/floor_fixture.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 
 namespace zelmont {

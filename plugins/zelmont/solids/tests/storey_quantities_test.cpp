@@ -50,8 +50,8 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/zelmont/beam/tests/floor_fixture.h"
 #include "plugins/zelmont/beam/zrd_mb_fouces.h"
-#include "plugins/zelmont/geometry/tests/floor_fixture.h"
 #include "tolvek/sys/formwork/mold_collector.h"
 #include "tolvek/sys/formwork/mold_face.h"
 #include "tolvek/sys/formwork/tests/formwork_test_support.h"

@@ -1,5 +1,5 @@
-#include "plugins/zelmont/geometry/beam_form_neighbour_list.h"
-#include "plugins/zelmont/geometry/whole_millimetres.h"
+#include "plugins/zelmont/beam/beam_form_neighbour_list.h"
+#include "plugins/zelmont/beam/whole_millimetres.h"
 
 #include <algorithm>
 #include <climits>

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "plugins/zelmont/beam/beam_form_span.h"
+#include "plugins/zelmont/beam/span_chain.h"
+#include "plugins/zelmont/beam/span_geometry.h"
+#include "plugins/zelmont/beam/whole_millimetres.h"
 #include "plugins/zelmont/beam/zrd_mb_fouces.h"
-#include "plugins/zelmont/geometry/span_chain.h"
-#include "plugins/zelmont/geometry/span_geometry.h"
-#include "plugins/zelmont/geometry/whole_millimetres.h"
 
 namespace zelmont {
 

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "plugins/zelmont/beam/beam_form_requests.h"
+#include "plugins/zelmont/beam/tests/floor_fixture.h"
 #include "plugins/zelmont/beam/zrd_mb_fouces.h"
-#include "plugins/zelmont/geometry/tests/floor_fixture.h"
 #include "tolvek/sys/entity/grip.h"
 #include "tolvek/sys/geometry/point3d.h"
 

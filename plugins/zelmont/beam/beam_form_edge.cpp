@@ -1,10 +1,10 @@
-#include "plugins/zelmont/geometry/beam_form_edge.h"
-#include "plugins/zelmont/geometry/whole_millimetres.h"
+#include "plugins/zelmont/beam/beam_form_edge.h"
+#include "plugins/zelmont/beam/whole_millimetres.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "plugins/zelmont/geometry/clipper_paths.h"
+#include "plugins/zelmont/beam/clipper_paths.h"
 #include "tolvek/sys/geometry/line2d.h"
 
 namespace zelmont {

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/zelmont/geometry/beam_form_edge.h"
-#include "plugins/zelmont/geometry/beam_form_neighbour_list.h"
-#include "plugins/zelmont/geometry/tests/floor_fixture.h"
+#include "plugins/zelmont/beam/beam_form_edge.h"
+#include "plugins/zelmont/beam/beam_form_neighbour_list.h"
+#include "plugins/zelmont/beam/tests/floor_fixture.h"
 
 namespace zelmont {
 namespace {

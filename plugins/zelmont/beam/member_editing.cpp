@@ -4,13 +4,13 @@
 #include <cmath>
 #include <memory>
 
+#include "plugins/zelmont/beam/beam_form_edge.h"
+#include "plugins/zelmont/beam/beam_form_neighbour_list.h"
 #include "plugins/zelmont/beam/beam_form_requests.h"
+#include "plugins/zelmont/beam/span_geometry.h"
+#include "plugins/zelmont/beam/whole_millimetres.h"
 #include "plugins/zelmont/beam/zrd_mb_fouces.h"
 #include "plugins/zelmont/common/host_access.h"
-#include "plugins/zelmont/geometry/beam_form_edge.h"
-#include "plugins/zelmont/geometry/beam_form_neighbour_list.h"
-#include "plugins/zelmont/geometry/span_geometry.h"
-#include "plugins/zelmont/geometry/whole_millimetres.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"

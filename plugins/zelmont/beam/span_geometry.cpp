@@ -1,6 +1,6 @@
-#include "plugins/zelmont/geometry/span_geometry.h"
-#include "plugins/zelmont/geometry/meet_lines.h"
-#include "plugins/zelmont/geometry/whole_millimetres.h"
+#include "plugins/zelmont/beam/span_geometry.h"
+#include "plugins/zelmont/beam/meet_lines.h"
+#include "plugins/zelmont/beam/whole_millimetres.h"
 
 #include <cmath>
 #include <numbers>

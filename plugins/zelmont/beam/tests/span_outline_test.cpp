@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/zelmont/beam/span_chain.h"
+#include "plugins/zelmont/beam/tests/floor_fixture.h"
 #include "plugins/zelmont/beam/zrd_mb_fouces.h"
-#include "plugins/zelmont/geometry/span_chain.h"
-#include "plugins/zelmont/geometry/tests/floor_fixture.h"
 
 namespace zelmont {
 namespace {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plugins/zelmont/beam/beam_form_edge.h"
+#include "plugins/zelmont/beam/beam_form_neighbour_list.h"
 #include "plugins/zelmont/beam/beam_form_span.h"
+#include "plugins/zelmont/beam/meet_lines.h"
+#include "plugins/zelmont/beam/span_geometry.h"
 #include "plugins/zelmont/beam/zrd_mb_fouces.h"
-#include "plugins/zelmont/geometry/beam_form_edge.h"
-#include "plugins/zelmont/geometry/beam_form_neighbour_list.h"
-#include "plugins/zelmont/geometry/meet_lines.h"
-#include "plugins/zelmont/geometry/span_geometry.h"
 #include "tolvek/sys/entity/grip.h"
 
 namespace zelmont {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "plugins/zelmont/geometry/beam_form_neighbour_list.h"
+#include "plugins/zelmont/beam/beam_form_neighbour_list.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/point2d.h"
 

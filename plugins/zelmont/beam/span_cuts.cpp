@@ -5,11 +5,11 @@
 
 #include <polyclipping/clipper.hpp>
 
+#include "plugins/zelmont/beam/beam_form_edge.h"
+#include "plugins/zelmont/beam/beam_form_neighbour_list.h"
 #include "plugins/zelmont/beam/beam_form_span.h"
+#include "plugins/zelmont/beam/clipper_paths.h"
 #include "plugins/zelmont/beam/zrd_mb_fouces.h"
-#include "plugins/zelmont/geometry/beam_form_edge.h"
-#include "plugins/zelmont/geometry/beam_form_neighbour_list.h"
-#include "plugins/zelmont/geometry/clipper_paths.h"
 
 namespace zelmont {
 

@@ -1,4 +1,4 @@
-#include "plugins/zelmont/geometry/clipper_paths.h"
+#include "plugins/zelmont/beam/clipper_paths.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "plugins/korvath/common/tests/host_doubles.h"
+#include "plugins/zelmont/beam/beam_form_neighbour_list.h"
 #include "plugins/zelmont/beam/zrd_mb_fouces.h"
-#include "plugins/zelmont/geometry/beam_form_neighbour_list.h"
 #include "tolvek/sys/entity/class_descriptor.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/bound2d.h"

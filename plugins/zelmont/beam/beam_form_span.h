@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "plugins/zelmont/beam/beam_form_section.h"
-#include "plugins/zelmont/solids/beam_form_solid.h"
+#include "plugins/zelmont/beam/beam_form_solid.h"
 #include "tolvek/sys/draw/pattern_fill.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"

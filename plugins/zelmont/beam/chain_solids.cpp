@@ -1,4 +1,4 @@
-#include "plugins/zelmont/solids/chain_solids.h"
+#include "plugins/zelmont/beam/chain_solids.h"
 
 #include <algorithm>
 #include <cmath>

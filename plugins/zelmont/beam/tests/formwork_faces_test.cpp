@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/zelmont/beam/chain_solids.h"
 #include "plugins/zelmont/beam/tests/floor_fixture.h"
 #include "plugins/zelmont/beam/zrd_mb_fouces.h"
-#include "plugins/zelmont/solids/chain_solids.h"
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/entity/variant.h"

@@ -1,4 +1,4 @@
-#include "plugins/zelmont/solids/beam_form_solid.h"
+#include "plugins/zelmont/beam/beam_form_solid.h"
 
 #include <cmath>
 #include <utility>

@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "plugins/zelmont/beam/beam_form_neighbour_list.h"
+#include "plugins/zelmont/beam/chain_solids.h"
 #include "plugins/zelmont/beam/span_chain.h"
 #include "plugins/zelmont/beam/span_geometry.h"
 #include "plugins/zelmont/beam/zrd_mb_fouces.h"
 #include "plugins/zelmont/common/module_state.h"
-#include "plugins/zelmont/solids/chain_solids.h"
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/fill/build_pattern_fill.h"

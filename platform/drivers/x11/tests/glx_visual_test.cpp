@@ -18,6 +18,8 @@
 #include <X11/Xutil.h>
 #undef CursorShape
 
+#include "platform/drivers/x11/tests/glx_query_display.h"
+
 namespace {
 
 using platform::drivers::x11::ChooseGlxVisual;
@@ -35,10 +37,25 @@ bool DriverLoaded() {
 // The choice as GLX's client library makes it: the configurations glXChooseFBConfig gives
 // for the request, best first, the first with a 24-bit visual (else the first).
 unsigned long ClientChoice(Display* d, int screen, int depthBits) {
-    const int attributes[] = {GLX_X_RENDERABLE, True,         GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT, GLX_RENDER_TYPE,
-                              GLX_RGBA_BIT,     GLX_X_VISUAL_TYPE, GLX_TRUE_COLOR, GLX_RED_SIZE,   8,
-                              GLX_GREEN_SIZE,   8,            GLX_BLUE_SIZE,     8,              GLX_DEPTH_SIZE,
-                              depthBits,        GLX_DOUBLEBUFFER, True,          None};
+    const int attributes[] = {GLX_X_RENDERABLE,
+                              True,
+                              GLX_DRAWABLE_TYPE,
+                              GLX_WINDOW_BIT,
+                              GLX_RENDER_TYPE,
+                              GLX_RGBA_BIT,
+                              GLX_X_VISUAL_TYPE,
+                              GLX_TRUE_COLOR,
+                              GLX_RED_SIZE,
+                              8,
+                              GLX_GREEN_SIZE,
+                              8,
+                              GLX_BLUE_SIZE,
+                              8,
+                              GLX_DEPTH_SIZE,
+                              depthBits,
+                              GLX_DOUBLEBUFFER,
+                              True,
+                              None};
     int count = 0;
     GLXFBConfig* configs = glXChooseFBConfig(d, screen, attributes, &count);
     if (!configs) return 0;
@@ -56,16 +73,14 @@ unsigned long ClientChoice(Display* d, int screen, int depthBits) {
     return chosen ? chosen : fallback;
 }
 
+// GLX's client library is asked through the connection that stays open (glx_query_display.h).
 class GlxVisual : public ::testing::Test {
 protected:
     void SetUp() override {
-        display_ = XOpenDisplay(nullptr);
+        display_ = x11test::GlxQueryDisplay();
         if (!display_) GTEST_SKIP() << "no X display";
         int error = 0, event = 0;
         if (!glXQueryExtension(display_, &error, &event)) GTEST_SKIP() << "no GLX";
-    }
-    void TearDown() override {
-        if (display_) XCloseDisplay(display_);
     }
     Display* display_ = nullptr;
 };

@@ -37,25 +37,10 @@ bool DriverLoaded() {
 // The choice as GLX's client library makes it: the configurations glXChooseFBConfig gives
 // for the request, best first, the first with a 24-bit visual (else the first).
 unsigned long ClientChoice(Display* d, int screen, int depthBits) {
-    const int attributes[] = {GLX_X_RENDERABLE,
-                              True,
-                              GLX_DRAWABLE_TYPE,
-                              GLX_WINDOW_BIT,
-                              GLX_RENDER_TYPE,
-                              GLX_RGBA_BIT,
-                              GLX_X_VISUAL_TYPE,
-                              GLX_TRUE_COLOR,
-                              GLX_RED_SIZE,
-                              8,
-                              GLX_GREEN_SIZE,
-                              8,
-                              GLX_BLUE_SIZE,
-                              8,
-                              GLX_DEPTH_SIZE,
-                              depthBits,
-                              GLX_DOUBLEBUFFER,
-                              True,
-                              None};
+    const int attributes[] = {GLX_X_RENDERABLE, True,         GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT, GLX_RENDER_TYPE,
+                              GLX_RGBA_BIT,     GLX_X_VISUAL_TYPE, GLX_TRUE_COLOR, GLX_RED_SIZE,   8,
+                              GLX_GREEN_SIZE,   8,            GLX_BLUE_SIZE,     8,              GLX_DEPTH_SIZE,
+                              depthBits,        GLX_DOUBLEBUFFER, True,          None};
     int count = 0;
     GLXFBConfig* configs = glXChooseFBConfig(d, screen, attributes, &count);
     if (!configs) return 0;

@@ -1,9 +1,11 @@
 // X windows behind HWNDs: geometry, tree, Z order, visibility, reparenting, title, the
 // window manager's close request and moves, all seen from a connection of the test's own.
-#include "platform/drivers/x11/tests/glx_query_display.h"
 #include "platform/drivers/x11/tests/x11_fixture.h"
 
 #include <GL/glx.h>
+
+// After the layer's headers (through the fixture): Xlib's macros would rename its names.
+#include "platform/drivers/x11/tests/glx_query_display.h"
 
 #include <algorithm>
 #include <string>

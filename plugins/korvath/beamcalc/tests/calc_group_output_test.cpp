@@ -7,6 +7,7 @@
 #include "plugins/korvath/bars/zrd_group_rebar.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/tests/calc_beam_fixture.h"
+#include "tolvek/sys/entity/variant.h"
 
 namespace korvath {
 namespace {
@@ -160,6 +161,61 @@ TEST(CalcGroupOutput, RowsBecomeGroupedBarEntitiesWithTheirNames) {
         for (const GroupSeen& g : c.bars)
             items += g.kind == 1 ? g.items.size() : 0;
         EXPECT_EQ(context->TopBars().runs.size(), items);
+    }
+}
+
+// A coupling beam's diagonal bars (对角斜筋, the crossing pairs) and bent bars (折线筋) typed
+// in the property pane become bar entities of their own kinds, 11 and 12, in a calculation
+// of everything: LL1 200x500 between walls 200 thick, "2C22" and "2C14". Each crossing
+// pair is two runs, one bar of each per bar of the count; the bent bars four runs. A
+// calculation of part of the bars, and a beam without them, make none.
+TEST(CalcGroupOutput, CouplingBeamDiagonalBarsTypedInThePaneBecomeEntities) {
+    const struct {
+        const char* name;
+        const wchar_t* diagonal;
+        const wchar_t* bent;
+        int flags;
+        std::vector<int> kinds;
+    } cases[] = {
+        {"both typed", L"2C22", L"2C14", -1, {1, 3, 2, 11, 12}},
+        {"diagonal bars alone", L"2C22", L"", -1, {1, 3, 2, 11}},
+        {"none typed", L"", L"", -1, {1, 3, 2}},
+        {"top and bottom bars only", L"2C22", L"2C14", 3, {1, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalcBeamFixture f;
+        notation::BeamNotation& n = f.beam->notation;
+        n.Kind = kBeamKindLL;
+        n.NameText = L"LL1";
+        n.Section.Set(200, 500);
+        n.TopBars = L"2C20";
+        n.BottomBars = L"2C20";
+        n.SideBars.SetCount(3, 12, 4, false);
+        for (const auto& [name, text] : {std::pair{L"对角斜筋", c.diagonal}, std::pair{L"折线筋", c.bent}}) {
+            sys::Variant value = sys::Variant::FromString(text);
+            ASSERT_TRUE(f.beam->SetProperty(name, &value));
+        }
+        f.scene.Wall(-100, -1500, 100, 1500, 200, 0, CalcBeamFixture::kStorey);
+        f.scene.Wall(2300, -1500, 2500, 1500, 200, 0, CalcBeamFixture::kStorey);
+        f.AddSpan(0, 2400);
+        auto context = f.Context();
+        std::vector<std::unique_ptr<sys::Entity>> bars;
+        ASSERT_EQ(context->Calculate(&bars, nullptr, nullptr, nullptr, nullptr, 9, c.flags), 0);
+        std::vector<int> kinds;
+        for (const GroupSeen& g : Seen(bars, 9)) {
+            kinds.push_back(g.kind);
+            int count = 0;
+            for (const auto& item : g.items)
+                count += item.second;
+            if (g.kind == 11) {
+                EXPECT_EQ(count, 4) << "two runs of two bars";
+            }
+            if (g.kind == 12) {
+                EXPECT_EQ(count, 8) << "four runs of two bars";
+            }
+        }
+        EXPECT_EQ(kinds, c.kinds);
     }
 }
 

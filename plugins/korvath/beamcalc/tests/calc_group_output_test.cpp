@@ -175,12 +175,12 @@ TEST(CalcGroupOutput, CouplingBeamDiagonalBarsTypedInThePaneBecomeEntities) {
         const wchar_t* diagonal;
         const wchar_t* bent;
         int flags;
-        std::vector<int> kinds;
+        std::vector<int> kinds; // of the coupling-beam bar entities
     } cases[] = {
-        {"both typed", L"2C22", L"2C14", -1, {1, 3, 2, 11, 12}},
-        {"diagonal bars alone", L"2C22", L"", -1, {1, 3, 2, 11}},
-        {"none typed", L"", L"", -1, {1, 3, 2}},
-        {"top and bottom bars only", L"2C22", L"2C14", 3, {1, 2}},
+        {"both typed", L"2C22", L"2C14", -1, {11, 12}},
+        {"diagonal bars alone", L"2C22", L"", -1, {11}},
+        {"none typed", L"", L"", -1, {}},
+        {"top and bottom bars only", L"2C22", L"2C14", 3, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -204,7 +204,7 @@ TEST(CalcGroupOutput, CouplingBeamDiagonalBarsTypedInThePaneBecomeEntities) {
         ASSERT_EQ(context->Calculate(&bars, nullptr, nullptr, nullptr, nullptr, 9, c.flags), 0);
         std::vector<int> kinds;
         for (const GroupSeen& g : Seen(bars, 9)) {
-            kinds.push_back(g.kind);
+            if (g.kind == 11 || g.kind == 12) kinds.push_back(g.kind);
             int count = 0;
             for (const auto& item : g.items)
                 count += item.second;

@@ -126,7 +126,7 @@ TEST(MemberRecord, VersionZeroKeepsBottomFormworkOn) {
 // The reader's fuzz seeds, kept as fixtures: each loads and saves back to a record that
 // loads to the same member.
 TEST(MemberRecord, StoredFixturesLoadAndSaveBack) {
-    const char* const names[] = {"one_span", "explicit_tops", "version_zero"};
+    const char* const names[] = {"one_span", "explicit_tops", "version_zero", "cross_cuts"};
     for (const char* name : names) {
         std::ifstream file(std::string(ZELMONT_SOURCE_ROOT "/fuzz/corpus/beam_formwork_record_fuzz/") + name,
                            std::ios::binary);
@@ -142,6 +142,12 @@ TEST(MemberRecord, StoredFixturesLoadAndSaveBack) {
         if (std::string(name) == "version_zero") {
             EXPECT_EQ(beam.bottomFormwork, 1);
             EXPECT_EQ(beam.name, L"WKL3");
+        }
+        if (std::string(name) == "cross_cuts") {
+            ASSERT_EQ(beam.spans.size(), 1u);
+            ASSERT_EQ(beam.spans[0].crossCuts.size(), 1u);
+            EXPECT_EQ(beam.spans[0].crossCuts[0].size(), 4u);
+            EXPECT_EQ(beam.spans[0].crossCuts[0][1], (CutOffset{3150, -150}));
         }
         if (std::string(name) == "explicit_tops") {
             EXPECT_EQ(beam.spans[1].topEnd, 200);

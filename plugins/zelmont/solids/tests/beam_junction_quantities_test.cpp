@@ -173,6 +173,36 @@ TEST(BeamJunctionQuantities, TheFormulasNameTheCutPieces) {
     EXPECT_EQ(rows[stopped].volume, L"0.513+0.513");
 }
 
+// The joint pass counts a beam's concrete near columns of a higher grade with those columns,
+// and leaves the crossing out of what stays with the beam. KL2 (C30) runs between two C40
+// columns 600 square at (3000, -3000) and (3000, 3000), their faces at y -2700 and 2700, and
+// crosses KL1, drawn before it, at y 0. Within max(600 / 2, 500) + 600 / 2 = 800 of each face
+// its concrete goes to the column; of the rest, y -1900 .. 1900, the crossing [-150, 150]
+// is KL1's: two pieces of 1750, 1.75 x 0.3 x 0.6 = 0.315 m³ each. KL1 keeps its 1.08.
+TEST(BeamJunctionQuantities, TheJointPassLeavesTheCrossingOut) {
+    FloorFixture floor;
+    floor.Column({3000, -3000}, 40);
+    floor.Column({3000, 3000}, 40);
+    ZrdMBFouces* through = floor.Beam({0, 0}, {6000, 0}, L"KL1 300x600");
+    ZrdMBFouces* stopped = floor.Beam({3000, -3000}, {3000, 3000}, L"KL2 300x600");
+    ASSERT_EQ(through->Rebuild(true), 1);
+    ASSERT_EQ(stopped->Rebuild(true), 1);
+    ClearBeamFormNeighbours();
+    sys::MoldCollector collector(1);
+    collector.AddEntity(through);
+    collector.AddEntity(stopped);
+    std::vector<sys::MoldResultRow> rows;
+    collector.Compute(nullptr, rows);
+    std::map<const sys::Entity*, std::wstring> volumes;
+    for (const sys::MoldResultRow& row : rows) {
+        ui::String volume;
+        sys::MoldResultRow::VolumeFormula(row, volume);
+        volumes[row.entity] = volume.c_str();
+    }
+    EXPECT_EQ(volumes[through], L"1.08");
+    EXPECT_EQ(volumes[stopped], L"0.315+0.315");
+}
+
 // The cuts are stored with the spans: a copy read back from its record measures the same.
 TEST(BeamJunctionQuantities, CrossCutsAreKeptWithTheMember) {
     FloorFixture floor;

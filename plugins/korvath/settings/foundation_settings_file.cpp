@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "platform/kernel/codepage.h"
+#include "plugins/korvath/foundation/foundation_settings.h"
 #include "plugins/korvath/settings/foundation_options.h"
+#include "plugins/korvath/settings/settings_xml_path.h"
 #include "tolvek/sys/stream/memory_stream.h"
 #include "tolvek/sys/xml/xml_node.h"
 
@@ -19,8 +21,7 @@ constexpr const wchar_t* kOptionsSection = L"基础工程设置";
 
 enum class TreeLoad { kLoaded, kMissing, kDamaged };
 
-TreeLoad LoadTree(const std::wstring& path, XmlNode* root)
-{
+TreeLoad LoadTree(const std::wstring& path, XmlNode* root) {
     if (path.empty()) return TreeLoad::kMissing;
     try {
         if (!XmlNode::LoadFile(path.c_str(), root)) return TreeLoad::kMissing;
@@ -33,10 +34,9 @@ TreeLoad LoadTree(const std::wstring& path, XmlNode* root)
     return bytes != nullptr && bytes->Size() > 0 ? TreeLoad::kDamaged : TreeLoad::kMissing;
 }
 
-// Appends a copy of `element` to `parent`: the element written out and read back, which
-// keeps its attributes, texts and children exactly as the file will hold them.
-bool AppendCopy(const XmlNode& element, XmlNode* parent)
-{
+// Makes `target` a copy of `element`: the element written out and read back, which keeps
+// its attributes, texts and children exactly as the file will hold them.
+bool CopyInto(const XmlNode& element, XmlNode* target) {
     std::vector<char> bytes;
     element.Serialize(bytes, 0, CP_GBK);
     if (bytes.empty() || bytes.size() > 0x7FFFFFFF) return false;
@@ -45,25 +45,87 @@ bool AppendCopy(const XmlNode& element, XmlNode* parent)
     if (n <= 0) return false;
     std::wstring text(static_cast<std::size_t>(n), L'\0');
     MultiByteToWideChar(CP_GBK, 0, bytes.data(), size, text.data(), n);
-    XmlNode* copy = parent->AddChild(element.Name());
     try {
-        copy->Parse(text.c_str());
+        target->Parse(text.c_str());
     } catch (...) {
         return false;
     }
     return true;
 }
 
-bool KeepAside(const std::wstring& path)
-{
+// Appends a copy of `element` to `parent`.
+bool AppendCopy(const XmlNode& element, XmlNode* parent) {
+    return CopyInto(element, parent->AddChild(element.Name()));
+}
+
+bool KeepAside(const std::wstring& path) {
     const std::unique_ptr<sys::MemoryStream> bytes = sys::MemoryStream::LoadFile(path.c_str());
     return bytes != nullptr && bytes->SaveFile((path + L".damaged").c_str());
 }
 
+constexpr const wchar_t* kFileName = L"基础设置";
+
+// The order in which a section element's name is matched.
+constexpr FoundationSection kReadOrder[] = {
+    FoundationSection::kOptions,
+    FoundationSection::kSumpPit,
+    FoundationSection::kRaft,
+    FoundationSection::kRaftMesh,
+    FoundationSection::kRaftTieBars,
+    FoundationSection::kColumnPier,
+    FoundationSection::kStripFooting,
+    FoundationSection::kRectangularFooting,
+    FoundationSection::kSlopedFooting,
+    FoundationSection::kSteppedFooting,
+    FoundationSection::kRectangularPileCap,
+    FoundationSection::kSlopedPileCap,
+    FoundationSection::kSteppedPileCap,
+    FoundationSection::kCagePileCap,
+    FoundationSection::kBeamPileCap,
+    FoundationSection::kHaunch,
+    FoundationSection::kFreeRebar,
+};
+
+constexpr FoundationSection kWriteOrder[] = {
+    FoundationSection::kOptions,
+    FoundationSection::kSumpPit,
+    FoundationSection::kRaft,
+    FoundationSection::kRaftMesh,
+    FoundationSection::kRaftTieBars,
+    FoundationSection::kStripFooting,
+    FoundationSection::kColumnPier,
+    FoundationSection::kRectangularFooting,
+    FoundationSection::kSlopedFooting,
+    FoundationSection::kSteppedFooting,
+    FoundationSection::kRectangularPileCap,
+    FoundationSection::kSlopedPileCap,
+    FoundationSection::kSteppedPileCap,
+    FoundationSection::kCagePileCap,
+    FoundationSection::kBeamPileCap,
+    FoundationSection::kHaunch,
+    FoundationSection::kFreeRebar,
+};
+
+bool SectionOf(const XmlNode& element, FoundationSection* section) {
+    for (FoundationSection candidate : kReadOrder) {
+        if (element.NameIs(FoundationSectionName(candidate), true)) {
+            *section = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+// A copy of the element as the file holds it, or null when it cannot be made.
+std::unique_ptr<XmlNode> CopyOf(const XmlNode& element) {
+    auto copy = std::make_unique<XmlNode>(element.Name());
+    if (!CopyInto(element, copy.get())) return nullptr;
+    return copy;
+}
+
 } // namespace
 
-FoundationFileLoad LoadFoundationOptionsFile(const std::wstring& path, FoundationOptions* options)
-{
+FoundationFileLoad LoadFoundationOptionsFile(const std::wstring& path, FoundationOptions* options) {
     XmlNode root;
     switch (LoadTree(path, &root)) {
     case TreeLoad::kMissing:
@@ -80,8 +142,7 @@ FoundationFileLoad LoadFoundationOptionsFile(const std::wstring& path, Foundatio
     return FoundationFileLoad::kLoaded;
 }
 
-FoundationFileSave SaveFoundationOptionsFile(const std::wstring& path, const FoundationOptions& options)
-{
+FoundationFileSave SaveFoundationOptionsFile(const std::wstring& path, const FoundationOptions& options) {
     if (path.empty()) return FoundationFileSave::kFailed;
     XmlNode stored;
     const TreeLoad load = LoadTree(path, &stored);
@@ -113,7 +174,72 @@ FoundationFileSave SaveFoundationOptionsFile(const std::wstring& path, const Fou
         }
     }
     if (!root.SaveFile(path.c_str())) return FoundationFileSave::kFailed;
-    return load == TreeLoad::kDamaged ? FoundationFileSave::kSavedDamagedKeptAside : FoundationFileSave::kSaved;
+    return load == TreeLoad::kDamaged ? FoundationFileSave::kSavedDamagedKeptAside
+                                      : FoundationFileSave::kSaved;
+}
+
+FoundationSettingsLoad LoadFoundationSettingsFile(const std::wstring& path, FoundationSettings* model) {
+    XmlNode root;
+    switch (LoadTree(path, &root)) {
+    case TreeLoad::kMissing:
+        return FoundationSettingsLoad::kMissing;
+    case TreeLoad::kDamaged:
+        return FoundationSettingsLoad::kDamaged;
+    case TreeLoad::kLoaded:
+        break;
+    }
+    // The version is read by no one: every version is read the same way.
+    for (int i = 0; i < root.ChildCount(); ++i) {
+        const XmlNode& element = *root.Child(i);
+        FoundationSection section;
+        if (!SectionOf(element, &section)) continue;
+        try {
+            model->ReadSection(section, element);
+        } catch (...) {
+            // What could not be read is kept as it stands, so that the next save does not
+            // put defaults in its place.
+            for (int j = i; j < root.ChildCount(); ++j) {
+                const XmlNode& rest = *root.Child(j);
+                if (SectionOf(rest, &section)) model->KeepUnread(section, CopyOf(rest));
+            }
+            return FoundationSettingsLoad::kPartial;
+        }
+    }
+    return FoundationSettingsLoad::kLoaded;
+}
+
+FoundationSettingsLoad LoadFoundationSettings(FoundationSettings* model, const wchar_t* projectFolder) {
+    return LoadFoundationSettingsFile(SettingsXmlPath(kFileName, projectFolder), model);
+}
+
+FoundationFileSave SaveFoundationSettingsFile(const std::wstring& path, const FoundationSettings& model) {
+    if (path.empty()) return FoundationFileSave::kFailed;
+    XmlNode stored;
+    const TreeLoad load = LoadTree(path, &stored);
+    if (load == TreeLoad::kDamaged && !KeepAside(path)) return FoundationFileSave::kFailed;
+
+    XmlNode root(kRoot);
+    root.SetAttribute(L"version", L"1");
+    for (FoundationSection section : kWriteOrder) {
+        if (const XmlNode* unread = model.Unread(section)) {
+            if (!AppendCopy(*unread, &root)) return FoundationFileSave::kFailed;
+            continue;
+        }
+        // An element without attributes or children ends its parent's list when the file
+        // is read: every section after it would be lost. Such a section is left out, and
+        // its member keeps its values on the next reading.
+        sys::XmlNode element(FoundationSectionName(section));
+        model.WriteSection(section, element);
+        if (element.IsEmpty()) continue;
+        if (!AppendCopy(element, &root)) return FoundationFileSave::kFailed;
+    }
+    if (!root.SaveFile(path.c_str())) return FoundationFileSave::kFailed;
+    return load == TreeLoad::kDamaged ? FoundationFileSave::kSavedDamagedKeptAside
+                                      : FoundationFileSave::kSaved;
+}
+
+FoundationFileSave SaveFoundationSettings(const FoundationSettings& model) {
+    return SaveFoundationSettingsFile(SettingsXmlPath(kFileName, nullptr), model);
 }
 
 } // namespace korvath

@@ -12,6 +12,7 @@
 namespace korvath {
 
 class FoundationOptions;
+class FoundationSettings;
 
 enum class FoundationFileLoad {
     kLoaded,
@@ -21,10 +22,22 @@ enum class FoundationFileLoad {
     kDamaged,
 };
 
+// The whole settings model.
+enum class FoundationSettingsLoad {
+    kLoaded,
+    // No file, an empty one, or no project: the model keeps its values.
+    kMissing,
+    // The file does not parse: nothing read; the next save keeps it aside first.
+    kDamaged,
+    // A section could not be read: those before keep what they read, that one and the
+    // rest are kept in the model as the file held them, for the next save.
+    kPartial,
+};
+
 enum class FoundationFileSave {
     kSaved,
     // The stored file did not parse: it was copied beside itself (".damaged") whole before
-    // a new file with the options alone was written.
+    // a new file was written.
     kSavedDamagedKeptAside,
     // Nothing was written: no path, the damaged file could not be kept aside, or the write
     // failed (the old file then stays as it was).
@@ -39,5 +52,17 @@ FoundationFileLoad LoadFoundationOptionsFile(const std::wstring& path, Foundatio
 // (later ones are dropped), or first when the file has none; the other sections are written
 // back as they were stored.
 FoundationFileSave SaveFoundationOptionsFile(const std::wstring& path, const FoundationOptions& options);
+
+// Reads the file of `projectFolder`'s project (the open project's without one) into the
+// model: each section element, in file order, into its member; other elements are skipped.
+FoundationSettingsLoad LoadFoundationSettings(FoundationSettings* model, const wchar_t* projectFolder);
+FoundationSettingsLoad LoadFoundationSettingsFile(const std::wstring& path, FoundationSettings* model);
+
+// Writes the whole model, every section in the file's order, to the open project's file.
+// A stored file that does not parse is copied beside itself first; the result says whether
+// that happened, and kFailed (nothing written) reaches the caller when the copy or the write
+// fails, the library having shown its own message for a file held by another program.
+FoundationFileSave SaveFoundationSettings(const FoundationSettings& model);
+FoundationFileSave SaveFoundationSettingsFile(const std::wstring& path, const FoundationSettings& model);
 
 } // namespace korvath

@@ -21,7 +21,8 @@ constexpr const wchar_t* kOptionsSection = L"基础工程设置";
 
 enum class TreeLoad { kLoaded, kMissing, kDamaged };
 
-TreeLoad LoadTree(const std::wstring& path, XmlNode* root) {
+TreeLoad LoadTree(const std::wstring& path, XmlNode* root)
+{
     if (path.empty()) return TreeLoad::kMissing;
     try {
         if (!XmlNode::LoadFile(path.c_str(), root)) return TreeLoad::kMissing;
@@ -36,7 +37,8 @@ TreeLoad LoadTree(const std::wstring& path, XmlNode* root) {
 
 // Makes `target` a copy of `element`: the element written out and read back, which keeps
 // its attributes, texts and children exactly as the file will hold them.
-bool CopyInto(const XmlNode& element, XmlNode* target) {
+bool CopyInto(const XmlNode& element, XmlNode* target)
+{
     std::vector<char> bytes;
     element.Serialize(bytes, 0, CP_GBK);
     if (bytes.empty() || bytes.size() > 0x7FFFFFFF) return false;
@@ -54,11 +56,13 @@ bool CopyInto(const XmlNode& element, XmlNode* target) {
 }
 
 // Appends a copy of `element` to `parent`.
-bool AppendCopy(const XmlNode& element, XmlNode* parent) {
+bool AppendCopy(const XmlNode& element, XmlNode* parent)
+{
     return CopyInto(element, parent->AddChild(element.Name()));
 }
 
-bool KeepAside(const std::wstring& path) {
+bool KeepAside(const std::wstring& path)
+{
     const std::unique_ptr<sys::MemoryStream> bytes = sys::MemoryStream::LoadFile(path.c_str());
     return bytes != nullptr && bytes->SaveFile((path + L".damaged").c_str());
 }
@@ -106,7 +110,8 @@ constexpr FoundationSection kWriteOrder[] = {
     FoundationSection::kFreeRebar,
 };
 
-bool SectionOf(const XmlNode& element, FoundationSection* section) {
+bool SectionOf(const XmlNode& element, FoundationSection* section)
+{
     for (FoundationSection candidate : kReadOrder) {
         if (element.NameIs(FoundationSectionName(candidate), true)) {
             *section = candidate;
@@ -117,7 +122,8 @@ bool SectionOf(const XmlNode& element, FoundationSection* section) {
 }
 
 // A copy of the element as the file holds it, or null when it cannot be made.
-std::unique_ptr<XmlNode> CopyOf(const XmlNode& element) {
+std::unique_ptr<XmlNode> CopyOf(const XmlNode& element)
+{
     auto copy = std::make_unique<XmlNode>(element.Name());
     if (!CopyInto(element, copy.get())) return nullptr;
     return copy;
@@ -125,7 +131,8 @@ std::unique_ptr<XmlNode> CopyOf(const XmlNode& element) {
 
 } // namespace
 
-FoundationFileLoad LoadFoundationOptionsFile(const std::wstring& path, FoundationOptions* options) {
+FoundationFileLoad LoadFoundationOptionsFile(const std::wstring& path, FoundationOptions* options)
+{
     XmlNode root;
     switch (LoadTree(path, &root)) {
     case TreeLoad::kMissing:
@@ -142,7 +149,8 @@ FoundationFileLoad LoadFoundationOptionsFile(const std::wstring& path, Foundatio
     return FoundationFileLoad::kLoaded;
 }
 
-FoundationFileSave SaveFoundationOptionsFile(const std::wstring& path, const FoundationOptions& options) {
+FoundationFileSave SaveFoundationOptionsFile(const std::wstring& path, const FoundationOptions& options)
+{
     if (path.empty()) return FoundationFileSave::kFailed;
     XmlNode stored;
     const TreeLoad load = LoadTree(path, &stored);
@@ -178,7 +186,8 @@ FoundationFileSave SaveFoundationOptionsFile(const std::wstring& path, const Fou
                                       : FoundationFileSave::kSaved;
 }
 
-FoundationSettingsLoad LoadFoundationSettingsFile(const std::wstring& path, FoundationSettings* model) {
+FoundationSettingsLoad LoadFoundationSettingsFile(const std::wstring& path, FoundationSettings* model)
+{
     XmlNode root;
     switch (LoadTree(path, &root)) {
     case TreeLoad::kMissing:
@@ -208,11 +217,13 @@ FoundationSettingsLoad LoadFoundationSettingsFile(const std::wstring& path, Foun
     return FoundationSettingsLoad::kLoaded;
 }
 
-FoundationSettingsLoad LoadFoundationSettings(FoundationSettings* model, const wchar_t* projectFolder) {
+FoundationSettingsLoad LoadFoundationSettings(FoundationSettings* model, const wchar_t* projectFolder)
+{
     return LoadFoundationSettingsFile(SettingsXmlPath(kFileName, projectFolder), model);
 }
 
-FoundationFileSave SaveFoundationSettingsFile(const std::wstring& path, const FoundationSettings& model) {
+FoundationFileSave SaveFoundationSettingsFile(const std::wstring& path, const FoundationSettings& model)
+{
     if (path.empty()) return FoundationFileSave::kFailed;
     XmlNode stored;
     const TreeLoad load = LoadTree(path, &stored);
@@ -238,7 +249,8 @@ FoundationFileSave SaveFoundationSettingsFile(const std::wstring& path, const Fo
                                       : FoundationFileSave::kSaved;
 }
 
-FoundationFileSave SaveFoundationSettings(const FoundationSettings& model) {
+FoundationFileSave SaveFoundationSettings(const FoundationSettings& model)
+{
     return SaveFoundationSettingsFile(SettingsXmlPath(kFileName, nullptr), model);
 }
 

@@ -38,26 +38,19 @@ public:
     std::uint8_t concreteGrades[7] = {0, 30, 30, 30, 30, 30, 30};
     std::vector<std::uint64_t> entities;
 
-    bool GetProperty(int key, void* out) const override {
+    bool GetProperty(int key, void* out) const override
+    {
         switch (key) {
-        case 2:
-            std::memcpy(out, &storeyHeight, sizeof storeyHeight);
-            return true;
-        case 3:
-            std::memcpy(out, &bottomElevation, sizeof bottomElevation);
-            return true;
-        case 7:
-            std::memcpy(out, &seismicGrade, sizeof seismicGrade);
-            return true;
-        case 8:
-            std::memcpy(out, concreteGrades, sizeof concreteGrades);
-            return true;
-        default:
-            return false;
+        case 2: std::memcpy(out, &storeyHeight, sizeof storeyHeight); return true;
+        case 3: std::memcpy(out, &bottomElevation, sizeof bottomElevation); return true;
+        case 7: std::memcpy(out, &seismicGrade, sizeof seismicGrade); return true;
+        case 8: std::memcpy(out, concreteGrades, sizeof concreteGrades); return true;
+        default: return false;
         }
     }
     std::int32_t EntityCount() const override { return static_cast<std::int32_t>(entities.size()); }
-    std::uint64_t AppendEntity(sys::Entity* entity) override {
+    std::uint64_t AppendEntity(sys::Entity* entity) override
+    {
         if (entity == nullptr || entity->Handle() == 0) throw "err";
         entities.push_back(entity->Handle());
         return entity->Handle();
@@ -70,10 +63,10 @@ public:
 // measures as its extents.
 class FakeMember final : public sys::Entity {
 public:
-    FakeMember(const sys::ClassDescriptor* descriptor, sys::Bound2d box)
-        : descriptor_(descriptor), box_(box) {}
+    FakeMember(const sys::ClassDescriptor* descriptor, sys::Bound2d box) : descriptor_(descriptor), box_(box) {}
     const sys::ClassDescriptor* GetClassDesc() const override { return descriptor_; }
-    bool GetProperty(int key, void* out) const override {
+    bool GetProperty(int key, void* out) const override
+    {
         if (key != 2) return false;
         *static_cast<sys::Bound2d*>(out) = box_;
         return true;
@@ -91,11 +84,13 @@ public:
     // The forms shown in the side panel, in order.
     std::vector<ui::Control*> panels;
 
-    LRESULT ShowPanel(ui::Control* form) override {
+    LRESULT ShowPanel(ui::Control* form) override
+    {
         panels.push_back(form);
         return 0;
     }
-    void MeasureEntity(sys::Bound3d& out, sys::Entity* entity) override {
+    void MeasureEntity(sys::Bound3d& out, sys::Entity* entity) override
+    {
         ++measured;
         sys::Bound2d box;
         out.SetEmpty();
@@ -116,12 +111,14 @@ public:
     int committed = 0;
     std::vector<std::unique_ptr<sys::HandledObject>> added;
 
-    sys::Transaction* BeginTransaction() override {
+    sys::Transaction* BeginTransaction() override
+    {
         ++begun;
         return this;
     }
     std::uint64_t CurrentFloorId() override { return currentFloor; }
-    sys::HandledObject* GetObject(std::uint64_t handle) override {
+    sys::HandledObject* GetObject(std::uint64_t handle) override
+    {
         auto it = objects.find(handle);
         return it == objects.end() || it->second->IsErased() ? nullptr : it->second;
     }
@@ -133,7 +130,8 @@ public:
 
     // The transaction: writing copies are the stored objects themselves here.
     sys::HandledObject* GetObject(std::uint64_t handle, bool) override { return GetObject(handle); }
-    std::uint64_t AddObject(sys::HandledObject* object) override {
+    std::uint64_t AddObject(sys::HandledObject* object) override
+    {
         if (object == nullptr) return 0;
         const std::uint64_t handle = nextHandle++;
         object->SetHandle(handle);
@@ -142,20 +140,20 @@ public:
     }
     void Commit() override { ++committed; }
 
-    void AddFloor(std::uint64_t handle, FakeFloor* floor) {
+    void AddFloor(std::uint64_t handle, FakeFloor* floor)
+    {
         floor->SetHandle(handle);
         objects[handle] = floor;
         floorOrder.push_back(handle);
     }
 
 private:
-    std::uint64_t Neighbour(std::uint64_t floor, int step) {
+    std::uint64_t Neighbour(std::uint64_t floor, int step)
+    {
         for (std::size_t i = 0; i < floorOrder.size(); ++i) {
             if (floorOrder[i] != floor) continue;
             const long long j = static_cast<long long>(i) + step;
-            return j >= 0 && j < static_cast<long long>(floorOrder.size())
-                       ? floorOrder[static_cast<std::size_t>(j)]
-                       : 0;
+            return j >= 0 && j < static_cast<long long>(floorOrder.size()) ? floorOrder[static_cast<std::size_t>(j)] : 0;
         }
         return 0;
     }
@@ -178,14 +176,14 @@ public:
 
     sys::Database* GetDatabase() override { return database; }
     sys::Editor* GetEditor() override { return editor; }
-    void Query(int code, void* out, ...) override {
+    void Query(int code, void* out, ...) override
+    {
         va_list args;
         va_start(args, out);
         if (code == 2 || code == 4) {
             lastAnchorageArgs.clear();
             const int count = code == 2 ? 3 : 4;
-            for (int i = 0; i < count; ++i)
-                lastAnchorageArgs.push_back(va_arg(args, int));
+            for (int i = 0; i < count; ++i) lastAnchorageArgs.push_back(va_arg(args, int));
             const int factor = code == 2 ? laFactor : laeFactor;
             std::memcpy(out, &factor, sizeof factor);
         } else if (code == 8 || code == 9) {
@@ -210,19 +208,21 @@ public:
     sys::Document* GetDocument() override { return document; }
     std::int32_t GetEditionTag() override { return editionTag; }
     // Names compared without case, as the host does.
-    bool RegisterModuleData(const char* name, void* value) override {
+    bool RegisterModuleData(const char* name, void* value) override
+    {
         return data.emplace(Lower(name), value).second;
     }
-    void* FindModuleData(const char*, const char* name) override {
+    void* FindModuleData(const char*, const char* name) override
+    {
         auto it = data.find(Lower(name));
         return it == data.end() ? nullptr : it->second;
     }
 
 private:
-    static std::string Lower(const char* text) {
+    static std::string Lower(const char* text)
+    {
         std::string s = text;
-        for (char& c : s)
-            c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        for (char& c : s) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
         return s;
     }
 };
@@ -237,7 +237,8 @@ public:
     FakeFloor floor;
     FakeEditor editor;
 
-    HostFixture() {
+    HostFixture()
+    {
         document.database = &database;
         document.editor = &editor;
         app.document = &document;

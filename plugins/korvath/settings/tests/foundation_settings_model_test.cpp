@@ -176,6 +176,23 @@ TEST_F(FoundationSettingsModelTest, ASectionWithNothingToWriteDoesNotCutOffTheOt
     EXPECT_EQ(read.freeRebar.spec, L"C12@120") << "the section after the empty one is read";
 }
 
+// Whatever a file held, what was read saves to a file that reads and saves the same again.
+TEST_F(FoundationSettingsModelTest, ASavedFileReadsAndSavesTheSameAgain)
+{
+    WriteTree(L"<设置 version=\"1\"><基础工程设置 搭接长度=\"40d\"><承台基础 颜色=\"5\" 透明度=\"20\"/></基础工程设置><集水坑 编号=\"JSK1+#\" 延伸宽度=\"h+200\" 角度=\"300\" 坑深=\"70000\" 坑口筋=\"C16@200\"/><筏板 编号=\"B1+\" U形筋=\"C6@300\" 侧面纵筋=\"3C8\" 混凝土强度=\"C35\" 底标高=\"-200\" 板厚=\"20\" 封边类型=\"U型封边\" 端部弯钩=\"12d\" U形封边弯钩=\"max(15d,200)\" 放坡高度=\"9000\"/><钢筋网 编号=\"自动\" 角度=\"-90\" 类型=\"底加筋\" X向=\"C18@200\" Y向=\"C16/18@200\"/><筏板拉钩 类型=\"马凳\" 规格=\"C6@600*600矩\" 起步距=\"S/2\"/><条形基础 编号=\"TJ1\" H1=\"400\" H2=\"-1\" W1=\"500\" W2=\"240\" W3=\"-1\" 横向=\"C12@150\" 纵向=\"A10@200\"/><下柱墩 名称=\"柱墩-1+\" 识别规格=\"是\" X向=\"C8@200\" Y向=\"C8@200\" 水平筋=\"同主筋\" 宽=\"3000\" 长=\"3000\" 坡宽=\"450\" 坑深=\"300\"/><矩形独立 编号=\"DJ-1\" X向=\"C8@150\" Y向=\"C8@150\" 长=\"200\" 宽=\"1400\" 高=\"300\"/><坡形独立 编号=\"DJp-1\" X向=\"C8@150\" 长=\"1400\" 宽=\"1400\" 高=\"300\" X=\"467\" Y=\"467\" 二层长=\"466\" 二层宽=\"466\" 二层高=\"300\"/><阶形独立 编号=\"DJj-1\" 长=\"1400\" 宽=\"1400\" 高=\"300\"/><矩形承台 编号=\"CT-1\" 面筋弯钩=\"10d\" 底筋弯钩=\"10d\" X向底筋=\"C8@200\" 筏板底筋=\"是\" 长=\"1400\" 宽=\"1400\" 高=\"300\"/><坡形承台 编号=\"CTp-1\" X向面筋=\"C8/10@150\" 长=\"1400\" 宽=\"1400\" 高=\"300\" X=\"0\"/><阶形承台 编号=\"CTj-1\" 长=\"1400\" 宽=\"1400\" 高=\"300\"/><笼式承台 编号=\"CTl-1\" X向筋=\"C8@150\" Y向筋=\"C8@150\" 长=\"1400\" 宽=\"1400\" 高=\"200\"/><梁式承台 编号=\"CTL1\" 截面=\"600x800/700\" 面筋=\"6C22\" 面筋弯钩=\"10d\" 底筋=\"6C25\" 底筋弯钩=\"10d\" 腰筋=\"G4C8\" 腰筋弯钩=\"10d\" 箍筋=\"C8@150/200(2)\" 拉钩=\"LC6@300\"/><水平加腋 名称=\"SPY1+\" 配筋=\"3C18\" 纵筋=\"C8@100\"/><自由画 名称=\"JIN1+\" 左索引=\"300\" 右索引=\"1\" 规格=\"C8@200\" 保护层=\"25\" 起步距=\"50\"/></设置>");
+    FoundationSettings first;
+    ASSERT_EQ(LoadFoundationSettingsFile(path_, &first), FoundationSettingsLoad::kLoaded);
+    EXPECT_EQ(first.stripFooting.W3, 0) << "a negative width reads as its minimum";
+    EXPECT_EQ(first.raft.SlopeHeight(), RaftParams::kMaxSlopeHeight);
+    EXPECT_TRUE(first.raft.IsUEdgeClosure());
+    ASSERT_EQ(SaveFoundationSettingsFile(path_, first), FoundationFileSave::kSaved);
+    const std::string once = Bytes(file_);
+    FoundationSettings second;
+    ASSERT_EQ(LoadFoundationSettingsFile(path_, &second), FoundationSettingsLoad::kLoaded);
+    ASSERT_EQ(SaveFoundationSettingsFile(path_, second), FoundationFileSave::kSaved);
+    EXPECT_EQ(Bytes(file_), once);
+}
+
 TEST_F(FoundationSettingsModelTest, AFailedWriteReachesTheCaller) {
     // The file's place is taken by a folder: nothing can be written there.
     fs::create_directories(file_);

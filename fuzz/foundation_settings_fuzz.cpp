@@ -1,6 +1,7 @@
-// Fuzz target: the reader of the foundation settings file 基础设置.xml. The input is the
-// file: it is read into a fresh settings model as a form or a project save reads it; what was
-// read is saved, must read back, and its second save must give the same bytes as the first.
+// Fuzz target: the foundation settings file 基础设置.xml as the beam module reads it at project
+// open and rewrites it at save. The input is the file: its options section is read, then the
+// options are saved into a copy of it. What a save must keep: every section other than the
+// options as the file held it, or, for a file that cannot be read, the whole file beside.
 // fuzz-link: korvath_core
 //
 // Input: a file in code page 936.
@@ -9,12 +10,17 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "fuzz/fuzz_support.h"
-#include "plugins/korvath/foundation/foundation_settings.h"
+#include "plugins/korvath/settings/foundation_options.h"
 #include "plugins/korvath/settings/foundation_settings_file.h"
+#include "tolvek/sys/xml/xml_node.h"
 
 namespace {
+
+using korvath::FoundationFileLoad;
+using korvath::FoundationFileSave;
 
 const fuzz::ScratchFolder& Scratch() {
     static const fuzz::ScratchFolder folder;
@@ -26,16 +32,25 @@ std::string Bytes(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Reads `from` into a fresh model and saves it to `to`; false when nothing was read.
-bool ReadAndSave(const std::string& from, const std::string& to) {
-    korvath::FoundationSettings model;
-    if (korvath::LoadFoundationSettingsFile(fuzz::ScratchFolder::Wide(from), &model) !=
-        korvath::FoundationSettingsLoad::kLoaded)
-        return false;
-    if (korvath::SaveFoundationSettingsFile(fuzz::ScratchFolder::Wide(to), model) !=
-        korvath::FoundationFileSave::kSaved)
-        fuzz::Fail("foundation_settings_fuzz", "settings that were read do not save");
-    return true;
+std::string Serialised(const sys::XmlNode& node) {
+    std::vector<char> out;
+    node.Serialize(out, 0, 936);
+    return std::string(out.begin(), out.end());
+}
+
+// The sections of a file other than the options, each written out.
+std::vector<std::string> OtherSections(const std::string& path) {
+    sys::XmlNode root;
+    try {
+        if (!sys::XmlNode::LoadFile(fuzz::ScratchFolder::Wide(path).c_str(), &root)) return {};
+    } catch (...) {
+        return {};
+    }
+    std::vector<std::string> sections;
+    for (int i = 0; i < root.ChildCount(); ++i) {
+        if (!root.Child(i)->NameIs(L"基础工程设置", true)) sections.push_back(Serialised(*root.Child(i)));
+    }
+    return sections;
 }
 
 } // namespace
@@ -43,13 +58,36 @@ bool ReadAndSave(const std::string& from, const std::string& to) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > (1u << 20)) return 0;
     const std::string input = Scratch().File("input.xml");
-    const std::string first = Scratch().File("first.xml");
-    const std::string second = Scratch().File("second.xml");
-    if (!fuzz::ScratchFolder::Put(input, data, size))
-        fuzz::Fail("foundation_settings_fuzz", "the scratch file cannot be written");
-    if (!ReadAndSave(input, first)) return 0;
-    if (!ReadAndSave(first, second)) fuzz::Fail("foundation_settings_fuzz", "saved settings do not read back");
-    if (Bytes(first) != Bytes(second))
-        fuzz::Fail("foundation_settings_fuzz", "saved settings are saved back differently");
+    const std::string saved = Scratch().File("saved.xml");
+    std::remove((saved + ".damaged").c_str());
+    if (!fuzz::ScratchFolder::Put(input, data, size) || !fuzz::ScratchFolder::Put(saved, data, size))
+        fuzz::Fail("foundation_settings_fuzz", "the scratch files cannot be written");
+
+    korvath::FoundationOptions options;
+    const FoundationFileLoad load = korvath::LoadFoundationOptionsFile(fuzz::ScratchFolder::Wide(input), &options);
+    const FoundationFileSave save = korvath::SaveFoundationOptionsFile(fuzz::ScratchFolder::Wide(saved), options);
+
+    if (load == FoundationFileLoad::kDamaged) {
+        if (save != FoundationFileSave::kSavedDamagedKeptAside)
+            fuzz::Fail("foundation_settings_fuzz", "a damaged file is not kept aside");
+        if (Bytes(saved + ".damaged") != Bytes(input))
+            fuzz::Fail("foundation_settings_fuzz", "the file kept aside is not the file");
+        return 0;
+    }
+    if (save != FoundationFileSave::kSaved) fuzz::Fail("foundation_settings_fuzz", "a readable file does not save");
+    if (OtherSections(saved) != OtherSections(input))
+        fuzz::Fail("foundation_settings_fuzz", "a section other than the options changed");
+
+    korvath::FoundationOptions back;
+    if (korvath::LoadFoundationOptionsFile(fuzz::ScratchFolder::Wide(saved), &back) != FoundationFileLoad::kLoaded)
+        fuzz::Fail("foundation_settings_fuzz", "the saved file does not read back");
+    sys::XmlNode first(L"基础工程设置");
+    sys::XmlNode second(L"基础工程设置");
+    options.WriteXml(first);
+    back.WriteXml(second);
+    // Compared as stored: a text that code page 936 cannot hold is stored as the code page
+    // writes it, and reads back as that.
+    if (Serialised(first) != Serialised(second))
+        fuzz::Fail("foundation_settings_fuzz", "the options do not read back as saved");
     return 0;
 }

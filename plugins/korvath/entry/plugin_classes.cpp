@@ -5,6 +5,7 @@
 #include "plugins/korvath/bars/zrd_group_ring.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/entry/basics_project_setting_form.h"
+#include "plugins/korvath/footing/zrd_foot.h"
 #include "plugins/korvath/entry/beam_project_setting_form.h"
 #include "plugins/korvath/entry/roo_ban_project_setting_form.h"
 #include "tolvek/sys/app/application.h"
@@ -20,7 +21,7 @@ constexpr PluginClass kClasses[] = {
     {"ZrdAlone", nullptr},
     {"ZrdFoucs", &ZrdFoucs::ClassDesc},
     {"ZrdBasicModelClass", nullptr},
-    {"ZrdFoot", nullptr},
+    {"ZrdFoot", &ZrdFoot::ClassDesc},
     {"ZrdRebarFoot", nullptr},
     {"ZrdPile", nullptr},
     {"ZrdPileCage", nullptr},

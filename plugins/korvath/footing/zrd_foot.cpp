@@ -1,0 +1,282 @@
+#include "plugins/korvath/footing/zrd_foot.h"
+
+#include <cmath>
+#include <new>
+
+#include "plugins/korvath/beam/element_array_streams.h"
+#include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/foundation/section_fields.h"
+#include "plugins/korvath/settings/foundation_option_variables.h"
+#include "plugins/korvath/settings/foundation_options.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/geometry/bound3d.h"
+#include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/rebar/handled_table_only_add.h"
+#include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/write_stream.h"
+
+namespace korvath {
+
+namespace {
+
+// Query keys.
+constexpr int kQueryElevations = 1;
+constexpr int kQueryPlanBound = 2;
+constexpr int kQueryBound = 3;
+constexpr int kQueryOutlines = 4;
+constexpr int kQueryParams = 7;
+constexpr int kQuerySeismicGrade = 1001;
+constexpr int kQueryConcreteGrade = 1002;
+constexpr int kQueryRaftBottomBroken = 1008;
+constexpr int kQueryCorners = 1009;
+constexpr int kQueryRaftTopBroken = 1012;
+constexpr int kQueryHeight = 10008;
+
+std::uint32_t DefaultColour() {
+    sys::Application* host = sys::AppInstance();
+    if (host != nullptr && (host->GetEditionTag() & 0xFF) == 'm') return ZrdFoot::kFormworkColour;
+    return static_cast<std::uint32_t>(FoundationOptionsOfModule().footingColor);
+}
+
+} // namespace
+
+const sys::ClassDescriptor ZrdFoot::ClassDesc{"ZrdFoot", &sys::ZrRebarOwner::ClassDesc, &ZrdFoot::Create};
+
+ZrdFoot::ZrdFoot() {
+    SetColor(sys::Color(DefaultColour()));
+}
+
+ZrdFoot::ZrdFoot(const FootingParams& record) : ZrdFoot() {
+    ApplyParams(record);
+}
+
+ZrdFoot::~ZrdFoot() = default;
+
+sys::HandledObject* ZrdFoot::Create() {
+    return new (std::nothrow) ZrdFoot;
+}
+
+const sys::ClassDescriptor* ZrdFoot::GetClassDesc() const {
+    return &ClassDesc;
+}
+
+const wchar_t* ZrdFoot::DisplayName() const {
+    return L"独立基础";
+}
+
+sys::HandledObject* ZrdFoot::Clone(sys::HandledObject* target) const {
+    if (target == this) return target;
+    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdFoot err !";
+    if (target == nullptr) {
+        target = Create();
+        if (target == nullptr) throw std::bad_alloc();
+    }
+    ZrdFoot& to = *static_cast<ZrdFoot*>(target);
+    sys::Entity::Clone(&to);
+    to.rebarIds = rebarIds;
+    to.solidDirty = solidDirty;
+    to.params.Assign(params);
+    to.lockAndGrade = lockAndGrade;
+    to.cover = cover;
+    to.reductionModes = reductionModes;
+    return target;
+}
+
+bool ZrdFoot::IsEqual(const sys::HandledObject* other) const {
+    if (other == nullptr) return false;
+    if (other == this) return true;
+    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
+    const ZrdFoot& o = *static_cast<const ZrdFoot*>(other);
+    return rebarIds == o.rebarIds && params.Equals(o.params) && solidDirty == o.solidDirty &&
+           lockAndGrade == o.lockAndGrade && cover == o.cover && reductionModes == o.reductionModes;
+}
+
+void ZrdFoot::Write(sys::WriteStream* stream) const {
+    sys::WriteStream& s = *stream;
+    s.WriteByte(kVersion);
+    s.WriteByte(static_cast<int>(layer_ & 0xFF));
+    s.WriteByte(lockAndGrade);
+    WriteIdArray(s, rebarIds);
+    params.Write(s);
+    s.WriteByte(cover);
+    s.WriteByte(reductionModes);
+    s.WriteUInt32(GetColor().Rgb());
+}
+
+void ZrdFoot::Read(sys::ReadStream* stream) {
+    // Into a copy first: a record that ends early leaves this footing as it was.
+    ZrdFoot work;
+    Clone(&work);
+    work.ReadRecord(*stream);
+    work.Clone(this);
+}
+
+void ZrdFoot::ReadRecord(sys::ReadStream& s) {
+    int version = s.ReadByte();
+    if (version > kVersion) version = kVersion;
+    SetLayer(version >= 4 ? s.ReadByte() : 1);
+    if (version >= 2) lockAndGrade = s.ReadByte();
+    if (version <= 2) s.ReadUInt32();
+    ReadIdArray(s, rebarIds);
+    params.Read(s);
+    // The record is trusted for nothing: a kind of 3 is read as rectangular, so that it
+    // neither streams nor draws a second tier it does not have.
+    if (params.SectionKind() == 3) params.flags &= static_cast<std::uint8_t>(~FootingBlock::kKindBits);
+    if (version >= 5) cover = s.ReadByte();
+    if (version >= 6) reductionModes = s.ReadByte();
+    if (version >= 7) SetColor(sys::Color(s.ReadUInt32() & 0xFFFFFF));
+}
+
+void ZrdFoot::Elevations(int* top, int* bottom) const {
+    *top = FloorTopElevation(BlockId()) + params.topOffset;
+    double low = static_cast<double>(*top) - params.tiers[0].height;
+    if (!params.IsRectangular()) low -= params.tiers[1].height;
+    *bottom = TruncateToInt(low);
+}
+
+bool ZrdFoot::GetProperty(int key, void* out) const {
+    switch (key) {
+    case kQueryElevations: {
+        auto* levels = static_cast<std::int32_t*>(out);
+        Elevations(&levels[0], &levels[1]);
+        return true;
+    }
+    case kQueryPlanBound:
+        PlanBound(static_cast<sys::Bound2d*>(out));
+        return true;
+    case kQueryBound: {
+        auto* box = static_cast<sys::Bound3d*>(out);
+        const double top = params.TopLevel(BlockId());
+        const double bottom = params.BottomLevel(BlockId());
+        for (const sys::Point2d& p : params.BaseOutline()) {
+            box->Extend(sys::Point3d(p.x, p.y, top));
+            box->Extend(sys::Point3d(p.x, p.y, bottom));
+        }
+        return true;
+    }
+    case kQueryOutlines: {
+        auto* lists = static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out);
+        std::vector<std::vector<sys::Point2d>> outlines;
+        Outlines(&outlines);
+        for (const auto& outline : outlines) {
+            std::vector<sys::PolyVertex> vertices;
+            for (const sys::Point2d& p : outline)
+                vertices.emplace_back(p);
+            lists->push_back(std::move(vertices));
+        }
+        return true;
+    }
+    case kQueryParams:
+        static_cast<FootingParams*>(out)->Assign(params);
+        return true;
+    case kQuerySeismicGrade:
+        *static_cast<std::int32_t*>(out) = FloorSeismicGrade(BlockId());
+        return true;
+    case kQueryConcreteGrade:
+        *static_cast<std::int32_t*>(out) = ConcreteGrade();
+        return true;
+    case kQueryRaftBottomBroken:
+        *static_cast<std::uint8_t*>(out) = params.RaftBottomBarsBroken() ? 1 : 0;
+        return true;
+    case kQueryCorners: {
+        struct Corners {
+            std::int32_t top;
+            std::vector<sys::Point2d>* points;
+        };
+        auto* corners = static_cast<Corners*>(out);
+        if (corners->points != nullptr) *corners->points = params.BaseOutline();
+        corners->top = FloorTopElevation(BlockId()) + params.topOffset;
+        return true;
+    }
+    case kQueryRaftTopBroken:
+        *static_cast<std::uint8_t*>(out) = params.RaftTopBarsBroken() ? 1 : 0;
+        return true;
+    case kQueryHeight:
+        *static_cast<std::int32_t*>(out) = TruncateToInt(params.tiers[0].height);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ZrdFoot::TransformBy(const sys::Matrix44& matrix) {
+    const sys::Point2d corner = matrix.TransformPoint2d(sys::Point2d(params.tiers[0].x, params.tiers[0].y));
+    SetPlanPosition(params, corner);
+    SetPlanRotation(params, matrix.TransformVector2d(params.LengthDirection()).Angle());
+    solidDirty = true;
+}
+
+int ZrdFoot::CollectRebar(sys::HandledTableOnlyAdd* list, int /*option*/) {
+    if (list == nullptr) return 0;
+    for (std::uint64_t id : rebarIds)
+        list->AddRebarId(id);
+    return static_cast<int>(rebarIds.size());
+}
+
+void ZrdFoot::ClearRebar(std::vector<std::uint64_t>* handles) {
+    if (handles != nullptr) handles->insert(handles->end(), rebarIds.begin(), rebarIds.end());
+    rebarIds.clear();
+}
+
+void ZrdFoot::GetLabel(std::wstring* out) const {
+    *out = params.name;
+}
+
+bool ZrdFoot::SetLocked(bool locked) {
+    lockAndGrade = static_cast<std::uint8_t>((lockAndGrade & ~0x01) | (locked ? 0x01 : 0));
+    return true;
+}
+
+int ZrdFoot::ConcreteGrade() const {
+    if (lockAndGrade > 1) return lockAndGrade / 2;
+    return FloorConcreteGrade(BlockId(), kFamilyFoundation);
+}
+
+std::wstring ZrdFoot::ConcreteGradeText() const {
+    if (lockAndGrade > 1) return L"C" + std::to_wstring(lockAndGrade / 2);
+    return L"默认[C" + std::to_wstring(ConcreteGrade()) + L"]";
+}
+
+int ZrdFoot::ReductionMode(int side) const {
+    if (side < 0 || side >= kFootingSideCount) return kReduceAutomatic;
+    return (reductionModes >> (2 * side)) & 0x03;
+}
+
+std::wstring ZrdFoot::ReductionModeText(int side) const {
+    switch (ReductionMode(side)) {
+    case kReduce:
+        return L"缩减";
+    case kDoNotReduce:
+        return L"不缩减";
+    default:
+        return L"自动";
+    }
+}
+
+void ZrdFoot::SetReductionMode(int side, int mode) {
+    if (side < 0 || side >= kFootingSideCount) return;
+    const int shift = 2 * side;
+    reductionModes =
+        static_cast<std::uint8_t>((reductionModes & ~(0x03 << shift)) | ((mode & 0x03) << shift));
+}
+
+void ZrdFoot::ApplyParams(const FootingParams& record) {
+    params.Assign(record);
+    params.UpdateUnplacedFlag();
+    solidDirty = true;
+}
+
+void ZrdFoot::Outlines(std::vector<std::vector<sys::Point2d>>* outlines) const {
+    outlines->clear();
+    params.AppendOutlines(outlines);
+}
+
+void ZrdFoot::PlanBound(sys::Bound2d* bound) const {
+    for (const sys::Point2d& p : params.BaseOutline())
+        bound->Extend(p);
+}
+
+} // namespace korvath

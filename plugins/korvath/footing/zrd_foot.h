@@ -1,0 +1,92 @@
+// ZrdFoot: the isolated footing (独立基础): a block of concrete under columns, rectangular,
+// stepped or sloped, placed by one plan corner and a rotation, with its top relative to the
+// top of its floor, two bottom bar meshes, its own or the floor's concrete grade, its own or
+// the project's bottom cover and a bar length reduction mode per side. Its bars are
+// ZrdRebarFoot entities whose ids it keeps.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "plugins/korvath/foundation/footing_params.h"
+#include "tolvek/sys/rebar/zr_rebar_owner.h"
+
+namespace sys {
+struct Bound2d;
+}
+
+namespace korvath {
+
+// The sides of a footing: 0 from P3 to P0 (where the X bars start), 1 from P0 to P1 (where
+// the Y bars start), 2 from P1 to P2, 3 from P2 to P3.
+inline constexpr int kFootingSideCount = 4;
+
+enum FootingReduction : int {
+    kReduceAutomatic = 0, // 自动
+    kReduce = 1,          // 缩减
+    kDoNotReduce = 2,     // 不缩减
+};
+
+class ZrdFoot : public sys::ZrRebarOwner {
+public:
+    static constexpr int kVersion = 7;
+    // Cover limits of a footing's own cover; 0 takes the project's.
+    static constexpr int kMinCover = 10;
+    static constexpr int kMaxCover = 250;
+    static constexpr std::uint32_t kFormworkColour = 0xC0DCC0;
+
+    static const sys::ClassDescriptor ClassDesc;
+
+    FootingParams params;
+    std::uint8_t cover = 0;
+    bool solidDirty = false;
+    std::uint8_t reductionModes = 0;
+    std::vector<std::uint64_t> rebarIds;
+    // Bit 0 locked; bits 1-7 the concrete grade (0: the floor's).
+    std::uint8_t lockAndGrade = 0;
+
+    ZrdFoot();
+    explicit ZrdFoot(const FootingParams& record);
+    ~ZrdFoot() override;
+
+    static sys::HandledObject* Create();
+    const sys::ClassDescriptor* GetClassDesc() const override;
+    // Into itself: unchanged; into another class: throws "ZrdFoot err !"; null: a new one.
+    sys::HandledObject* Clone(sys::HandledObject* target) const override;
+    bool IsEqual(const sys::HandledObject* other) const override;
+    void Write(sys::WriteStream* stream) const override;
+    // A record cut short leaves the footing as it was.
+    void Read(sys::ReadStream* stream) override;
+    bool GetProperty(int key, void* out) const override;
+    const wchar_t* DisplayName() const override;
+    void TransformBy(const sys::Matrix44& matrix) override;
+    // Shown on every layer.
+    int Layer() const override { return 0; }
+    bool OnEditEvent(int, std::uint32_t) override { return false; }
+
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    void ClearRebar(std::vector<std::uint64_t>* handles) override;
+    void GetLabel(std::wstring* out) const override;
+    bool SetLocked(bool locked) override;
+    bool IsLocked() const override { return (lockAndGrade & 0x01) != 0; }
+    int ConcreteGrade() const override;
+    int IsCalcExcluded() const override { return 0; }
+    int SupportedEdits() const override { return kEditNumber; }
+
+    // "C30", or "默认[C30]" with the floor's grade.
+    std::wstring ConcreteGradeText() const;
+    int ReductionMode(int side) const;
+    std::wstring ReductionModeText(int side) const;
+    void SetReductionMode(int side, int mode);
+    void ApplyParams(const FootingParams& record);
+    void Outlines(std::vector<std::vector<sys::Point2d>>* outlines) const;
+    void PlanBound(sys::Bound2d* bound) const;
+    // The top and bottom in absolute elevations (query 1).
+    void Elevations(int* top, int* bottom) const;
+
+private:
+    void ReadRecord(sys::ReadStream& stream);
+};
+
+} // namespace korvath

@@ -6,6 +6,7 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/entry/basics_project_setting_form.h"
 #include "plugins/korvath/footing/zrd_foot.h"
+#include "plugins/korvath/footing/zrd_rebar_foot.h"
 #include "plugins/korvath/entry/beam_project_setting_form.h"
 #include "plugins/korvath/entry/roo_ban_project_setting_form.h"
 #include "tolvek/sys/app/application.h"
@@ -22,7 +23,7 @@ constexpr PluginClass kClasses[] = {
     {"ZrdFoucs", &ZrdFoucs::ClassDesc},
     {"ZrdBasicModelClass", nullptr},
     {"ZrdFoot", &ZrdFoot::ClassDesc},
-    {"ZrdRebarFoot", nullptr},
+    {"ZrdRebarFoot", &ZrdRebarFoot::ClassDesc},
     {"ZrdPile", nullptr},
     {"ZrdPileCage", nullptr},
     {"ZrdPileBeam", nullptr},

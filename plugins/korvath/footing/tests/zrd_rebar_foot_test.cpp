@@ -1,0 +1,94 @@
+// A footing's bar set: where its bars lie, its description, its record and its label.
+#include "plugins/korvath/footing/zrd_rebar_foot.h"
+
+#include <gtest/gtest.h>
+
+#include "tolvek/sys/stream/file_stream.h"
+
+namespace korvath {
+namespace {
+
+// The distances of the bars across the set from the first one.
+std::vector<double> Across(const ZrdRebarFoot& set) {
+    std::vector<sys::Point3d> positions;
+    set.BarPositions(&positions);
+    std::vector<double> out;
+    for (const sys::Point3d& p : positions)
+        out.push_back(p.y - set.start.y);
+    return out;
+}
+
+ZrdRebarFoot Set(int count, double pitch, int extent, std::uint8_t flags, int spacing = 0, int tail = 0) {
+    ZrdRebarFoot set(1, sys::Point3d(40, 25, 100), sys::Point2d(pitch, 0), count, RebarSpec{3, 12}, flags,
+                     2920, extent, spacing, 40);
+    set.tail = static_cast<std::uint16_t>(tail);
+    return set;
+}
+
+TEST(ZrdRebarFoot, BarPositions) {
+    std::vector<double> plain = Across(Set(21, 150, 2950, 0));
+    ASSERT_EQ(plain.size(), 21u);
+    EXPECT_DOUBLE_EQ(plain[19], 2850);
+    EXPECT_DOUBLE_EQ(plain[20], 2950);
+
+    const std::vector<double> half = Across(Set(12, 300, 2950, ZrdRebarFoot::kHalfFirstStep));
+    ASSERT_EQ(half.size(), 12u);
+    EXPECT_DOUBLE_EQ(half[1], 150);
+    EXPECT_DOUBLE_EQ(half[2], 450);
+    EXPECT_DOUBLE_EQ(half[10], 2850);
+    EXPECT_DOUBLE_EQ(half[11], 2950);
+
+    const std::vector<double> tailed = Across(Set(9, 300, 2000, ZrdRebarFoot::kHalfFirstStep, 150, 50));
+    EXPECT_EQ(tailed, (std::vector<double>{0, 150, 450, 750, 1050, 1350, 1650, 2000, 1800}));
+}
+
+TEST(ZrdRebarFoot, DescriptionAndRecord) {
+    ZrdRebarFoot plain = Set(21, 150, 2950, 0);
+    std::wstring text;
+    plain.AppendDescription(&text);
+    EXPECT_EQ(text, L"@150");
+
+    ZrdRebarFoot wide = Set(12, 600, 2950, ZrdRebarFoot::kHalfFirstStep, 300);
+    wide.labelPos = 0x1020;
+    wide.SetColor(sys::Color(0x0000FF));
+    sys::FileStream s;
+    wide.Write(&s);
+    s.Seek(0);
+    ZrdRebarFoot read;
+    read.Read(&s);
+    text.clear();
+    read.AppendDescription(&text);
+    EXPECT_EQ(text, L"@300") << "not the low byte, 44";
+    EXPECT_TRUE(read.IsEqual(&wide));
+    EXPECT_EQ(read.labelPos, 0x1020);
+
+    // A set whose spacing fits a byte keeps the usual record.
+    sys::FileStream narrow;
+    Set(12, 300, 2950, ZrdRebarFoot::kHalfFirstStep, 150).Write(&narrow);
+    EXPECT_EQ(narrow.Data()[0], ZrdRebarFoot::kVersion);
+
+    // A record cut short leaves the set as it was.
+    ZrdRebarFoot kept = Set(3, 100, 200, 0);
+    sys::FileStream cut;
+    cut.Write(s.Data(), static_cast<int>(s.Size() - 4));
+    cut.Seek(0);
+    EXPECT_ANY_THROW(kept.Read(&cut));
+    EXPECT_EQ(kept.barCount, 3);
+}
+
+TEST(ZrdRebarFoot, LabelMoves) {
+    ZrdRebarFoot pair = Set(2, 2950, 2950, 0, 150);
+    pair.MoveLabel(sys::Point2d(40 + 1460, 25 + 2000));
+    EXPECT_EQ(pair.LabelPercent(0), 50) << "a pair keeps its place across";
+    EXPECT_EQ(pair.LabelPercent(1), 50);
+    ZrdRebarFoot many = Set(21, 150, 2950, 0);
+    many.MoveLabel(sys::Point2d(-500, 25 + 5900));
+    EXPECT_EQ(many.LabelPercent(0), 100);
+    EXPECT_EQ(many.LabelPercent(1), 0);
+    sys::HandledObject* copy = many.Clone(nullptr);
+    EXPECT_TRUE(many.IsEqual(copy));
+    delete copy;
+}
+
+} // namespace
+} // namespace korvath

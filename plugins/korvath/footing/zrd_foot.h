@@ -65,6 +65,10 @@ public:
     int Layer() const override { return 0; }
     bool OnEditEvent(int, std::uint32_t) override { return false; }
 
+    // Unless locked: erases the old bar sets and lays out new ones through the transaction,
+    // placing an unplaced second tier around the columns first.
+    void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
+                      sys::PartitionObj* partitions, int startTick) override;
     int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
     void ClearRebar(std::vector<std::uint64_t>* handles) override;
     void GetLabel(std::wstring* out) const override;

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <new>
 
+#include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/footingcalc/footing_bar_joints.h"
+#include "plugins/korvath/settings/foundation_option_variables.h"
+#include "plugins/korvath/settings/foundation_options.h"
+#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -178,6 +183,24 @@ void ZrdRebarFoot::BarPositions(std::vector<sys::Point3d>* positions) const {
             p = sys::Point3d(p.x + w.x * pitch, p.y + w.y * pitch, p.z);
         }
     }
+}
+
+void ZrdRebarFoot::PlaceJoints() {
+    joints.clear();
+    sys::Document* document = OpenDocument();
+    if (document == nullptr) return;
+    const sys::GradeDiameter bar(spec.grade, spec.DiameterMm());
+    int stock = 0;
+    document->Query(15, &stock, bar);
+    int type = 0;
+    document->Query(16, &type, bar, 0);
+    std::uint8_t length = 0;
+    document->Query(13, &length, type);
+    RebarJoint joint(0, static_cast<std::uint8_t>(type + 1), static_cast<std::int8_t>(length));
+    if (joint.Type() == RebarJoint::kLap)
+        joint.length = static_cast<std::int16_t>(joint.length + FoundationOptionsOfModule().LapLength(spec));
+    joint.spec = spec;
+    joints = FootingBarJoints(static_cast<int>(barLength), (barFlags & kStaggered) != 0, stock, joint);
 }
 
 sys::Point2d ZrdRebarFoot::ReferencePoint() const {

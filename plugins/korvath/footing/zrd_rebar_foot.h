@@ -79,6 +79,8 @@ public:
 
     // The start points of all bars.
     void BarPositions(std::vector<sys::Point3d>* positions) const;
+    // The joints of the set's bars from the project's stock length and joint for its bars.
+    void PlaceJoints();
     // The point by which a partition places the set.
     sys::Point2d ReferencePoint() const;
     int LabelPercent(int which) const;

@@ -168,3 +168,35 @@ TEST(ZrdFoot, ReductionModesPerSide) {
 
 } // namespace
 } // namespace korvath
+
+namespace korvath {
+namespace {
+
+TEST(ZrdFootCompute, ALargeFootingGetsAnEdgePairAndStaggeredBarsEachWay)
+{
+    testing::HostFixture host;
+    FootingParams params;
+    params.tiers[0].length = 3000;
+    params.tiers[0].width = 3000;
+    params.barsX.Set(3, 12, 150);
+    params.barsY.Set(3, 12, 150);
+    ZrdFoot foot(params);
+    foot.cover = 40;
+    foot.rebarIds = {};
+    foot.ComputeRebar(&host.database, nullptr, nullptr, 0);
+    EXPECT_EQ(foot.rebarIds.size(), 4u);
+
+    ZrdFoot locked(params);
+    locked.SetLocked(true);
+    locked.rebarIds = {99};
+    locked.ComputeRebar(&host.database, nullptr, nullptr, 0);
+    EXPECT_EQ(locked.rebarIds, std::vector<std::uint64_t>{99}) << "a locked footing keeps its bars";
+
+    params.barsX.Set(3, 12, 4);
+    ZrdFoot narrowSpacing(params);
+    narrowSpacing.ComputeRebar(&host.database, nullptr, nullptr, 0);
+    EXPECT_EQ(narrowSpacing.rebarIds.size(), 2u) << "spacing 4 gives no X bars";
+}
+
+} // namespace
+} // namespace korvath

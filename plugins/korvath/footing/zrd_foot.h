@@ -59,6 +59,15 @@ public:
     // A record cut short leaves the footing as it was.
     void Read(sys::ReadStream* stream) override;
     bool GetProperty(int key, void* out) const override;
+    void GetProperties(sys::EntityPropertyList* list) override;
+    // Applies one row of the property pane; false when refused (a locked footing refuses
+    // all but the base rows; a size text of fewer than three numbers changes nothing and is
+    // refused).
+    bool SetProperty(const wchar_t* name, sys::Variant* value) override;
+    // In-place texts: 1 the name; 0x10 + side the side's reduction mode ("=" all sides);
+    // 0x102-0x107 the second tier's near offset, size and far offset along the length, then
+    // along the width ("=" symmetric, "==" both directions).
+    void SetTextField(int field, const wchar_t* text, int option) override;
     const wchar_t* DisplayName() const override;
     void TransformBy(const sys::Matrix44& matrix) override;
     // Shown on every layer.

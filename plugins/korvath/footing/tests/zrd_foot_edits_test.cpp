@@ -1,0 +1,86 @@
+// The isolated footing's rows in the property pane and its texts typed in place.
+#include <gtest/gtest.h>
+
+#include "plugins/korvath/common/tests/host_doubles.h"
+#include "plugins/korvath/footing/zrd_foot.h"
+#include "tolvek/sys/entity/variant.h"
+
+namespace korvath {
+namespace {
+
+// Applies a row; the shown text, or "(refused)".
+std::wstring Apply(ZrdFoot& foot, const wchar_t* name, const wchar_t* text) {
+    sys::Variant value = sys::Variant::FromString(text);
+    if (!foot.SetProperty(name, &value)) return L"(refused)";
+    const wchar_t* shown = value.GetString();
+    return shown != nullptr ? shown : L"";
+}
+
+TEST(ZrdFootEdits, CoverRotationGradeAndSize) {
+    testing::HostFixture host;
+    host.document.covers[0] = 40;
+    ZrdFoot foot;
+    const struct {
+        const wchar_t* text;
+        int stored;
+        const wchar_t* shown;
+    } covers[] = {{L"5", 0, L"按设置[40]"}, {L"300", 250, L"250"}, {L"40.9", 40, L"40"}, {L"10", 10, L"10"}};
+    for (const auto& c : covers) {
+        EXPECT_EQ(Apply(foot, L"底保护层", c.text), c.shown) << c.text;
+        EXPECT_EQ(foot.cover, c.stored) << c.text;
+    }
+
+    EXPECT_EQ(Apply(foot, L"旋转角度", L"-90"), L"270");
+    EXPECT_FLOAT_EQ(static_cast<float>(foot.params.rotation), 4.71238899F);
+    EXPECT_EQ(Apply(foot, L"旋转角度", L"720"), L"360");
+
+    EXPECT_EQ(Apply(foot, L"砼强度", L"C35"), L"C35");
+    EXPECT_EQ(foot.lockAndGrade, 70);
+    EXPECT_EQ(Apply(foot, L"砼强度", L"默认[C30]"), L"默认[C30]");
+    EXPECT_EQ(foot.lockAndGrade, 0);
+
+    EXPECT_EQ(Apply(foot, L"尺寸", L"2000x1600"), L"(refused)") << "fewer than three numbers are not applied";
+    EXPECT_EQ(foot.params.SizeText(), L"1400x1400x300");
+    EXPECT_EQ(Apply(foot, L"尺寸", L"2000x1600x500"), L"2000x1600x500");
+
+    EXPECT_EQ(Apply(foot, L"X向", L"无"), L"");
+    EXPECT_TRUE(foot.params.barsX.spec.IsEmpty());
+    EXPECT_EQ(Apply(foot, L"筏板底筋", L"断开"), L"断开");
+    EXPECT_TRUE(foot.params.RaftBottomBarsBroken());
+    EXPECT_EQ(Apply(foot, L"其它", L"1"), L"(refused)");
+
+    foot.SetLocked(true);
+    EXPECT_EQ(Apply(foot, L"编号", L"J-9"), L"(refused)");
+    foot.SetTextField(1, L"J-9", 0);
+    EXPECT_EQ(foot.params.name, L"J-9") << "a name typed in place applies to a locked footing too";
+}
+
+TEST(ZrdFootEdits, InPlaceSecondTierAndSides) {
+    FootingParams params = FootingParams::ForKind(FootingBlock::kStepped);
+    params.tiers[0].length = 2000;
+    params.tiers[0].width = 1600;
+    ZrdFoot foot(params);
+    foot.SetTextField(0x102, L"==600", 0);
+    EXPECT_EQ(foot.params.tiers[1].x, 600);
+    EXPECT_EQ(foot.params.tiers[1].length, 800);
+    EXPECT_EQ(foot.params.tiers[1].y, 600);
+    EXPECT_EQ(foot.params.tiers[1].width, 400);
+
+    ZrdFoot sized(params);
+    sized.SetTextField(0x103, L"600", 0);
+    EXPECT_EQ(sized.params.tiers[1].x, 700);
+    EXPECT_EQ(sized.params.tiers[1].length, 600);
+
+    foot.SetTextField(0x12, L"=sj", 0);
+    EXPECT_EQ(foot.reductionModes, 0x55);
+    foot.SetTextField(0x12, L"BSJ", 0);
+    EXPECT_EQ(foot.ReductionMode(2), kDoNotReduce);
+    EXPECT_EQ(foot.ReductionMode(1), kReduce);
+    foot.SetTextField(0x11, L"s", 0);
+    EXPECT_EQ(foot.ReductionMode(1), kReduce) << "s alone changes nothing";
+    foot.SetTextField(0x11, L"0", 0);
+    EXPECT_EQ(foot.ReductionMode(1), kReduceAutomatic);
+}
+
+} // namespace
+} // namespace korvath

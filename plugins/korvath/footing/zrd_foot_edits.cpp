@@ -1,0 +1,206 @@
+#include <algorithm>
+#include <cmath>
+#include <cwchar>
+#include <string>
+#include <string_view>
+
+#include "plugins/korvath/common/elevation_text.h"
+#include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/footing/zrd_foot.h"
+#include "plugins/korvath/foundation/section_fields.h"
+#include "plugins/korvath/notation/notation_numbers.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/entity/entity_property_list.h"
+#include "tolvek/sys/entity/variant.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr const wchar_t* kPart = L"构件";
+constexpr const wchar_t* kBars = L"配筋";
+constexpr const wchar_t* kBroken = L"断开";
+constexpr float kDegree = 0.017453292F;
+
+bool FormworkEdition() {
+    sys::Application* app = sys::AppInstance();
+    return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
+}
+
+void AddRow(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name,
+            const std::wstring& value, const wchar_t* description, const wchar_t* choices) {
+    const sys::Variant v = sys::Variant::FromString(value.c_str());
+    list->Add(category, name, &v, description, choices);
+}
+
+bool Is(const wchar_t* name, const wchar_t* expected) {
+    return std::wcscmp(name, expected) == 0;
+}
+
+// "%d", or "按设置[%d]" with the project's cover when the footing has none of its own.
+std::wstring CoverText(int cover) {
+    if (cover != 0) return std::to_wstring(cover);
+    int project = 0;
+    ProjectCoverText(&project, 0, nullptr);
+    return L"按设置[" + std::to_wstring(project) + L"]";
+}
+
+int RotationDegrees(double rotation) {
+    return static_cast<int>(57.29578 * rotation);
+}
+
+// The reduction mode a side text names: "sj" 缩减, "bsj" 不缩减, "0" 自动; -1 for none.
+int ReductionModeOf(std::wstring_view text) {
+    const auto has = [&](wchar_t lower) {
+        return std::any_of(text.begin(), text.end(),
+                           [&](wchar_t c) { return c == lower || c == lower - 32; });
+    };
+    if (text.size() >= 2 && has(L's') && has(L'j') && !has(L'b')) return kReduce;
+    if (text.size() >= 3 && has(L'b') && has(L's') && has(L'j')) return kDoNotReduce;
+    if (!text.empty() && text[0] == L'0') return kReduceAutomatic;
+    return -1;
+}
+
+} // namespace
+
+void ZrdFoot::GetProperties(sys::EntityPropertyList* list) {
+    sys::ZrRebarOwner::GetProperties(list);
+    if (list == nullptr) return;
+    std::wstring top;
+    FormatTopElevationText(params.topOffset, &top);
+    std::wstring bottom;
+    FormatTopElevationText(params.topOffset - params.TotalHeight(), &bottom);
+    const std::wstring grades = L"默认[C" +
+                                std::to_wstring(FloorConcreteGrade(BlockId(), kFamilyFoundation)) +
+                                L"]\nC15\nC20\nC25\nC30\nC35\nC40\nC45\nC50\nC55\nC60\n";
+    AddRow(list, kPart, L"类型", DisplayName(), L"无法修改", nullptr);
+    AddRow(list, kPart, L"编号", params.name, L"", L"");
+    AddRow(list, kPart, L"独基类型", SectionKindName(params), L"无法修改", L"");
+    AddRow(list, kPart, L"顶标高(m)", top, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)", nullptr);
+    AddRow(list, kPart, L"底标高(m)", bottom, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际底标高)", nullptr);
+    AddRow(list, kPart, L"尺寸", params.SizeText(), L"支持格式：\n长x宽x高+高", L"");
+    AddRow(list, kPart, L"砼强度", ConcreteGradeText(), L"下拉选择", grades.c_str());
+    if (FormworkEdition()) return;
+    AddRow(list, kPart, L"旋转角度", std::to_wstring(RotationDegrees(params.rotation)),
+           L"支持格式：数字\n范围：[0,180]", L"");
+    AddRow(list, kPart, L"底保护层", CoverText(cover), L"支持格式：[0]按项目设置\n或数字范围：[10,250]", L"");
+    AddRow(list, kBars, L"筏板底筋", params.RaftBottomBarsBroken() ? kBroken : L"连通", L"下拉选择",
+           L"连通\n断开\n");
+    AddRow(list, kBars, L"筏板面筋", params.RaftTopBarsBroken() ? kBroken : L"连通", L"下拉选择",
+           L"连通\n断开\n");
+    AddRow(list, kBars, L"X向", params.barsX.spec.IsEmpty() ? std::wstring() : params.barsX.FormatSpacing(),
+           L"支持格式：\nC8@100", L"");
+    AddRow(list, kBars, L"Y向", params.barsY.spec.IsEmpty() ? std::wstring() : params.barsY.FormatSpacing(),
+           L"支持格式：\nC8@100", L"");
+}
+
+bool ZrdFoot::SetProperty(const wchar_t* name, sys::Variant* value) {
+    if (sys::ZrRebarOwner::SetProperty(name, value)) return true;
+    if (name == nullptr || value == nullptr || IsLocked()) return false;
+    const wchar_t* raw = value->GetString();
+    const std::wstring text = raw != nullptr ? raw : L"";
+    std::wstring shown;
+    if (Is(name, L"编号")) {
+        params.name = text.substr(0, kSectionTextCapacity);
+        shown = params.name;
+    } else if (Is(name, L"底保护层")) {
+        const int v = TruncateToInt(std::wcstod(text.c_str(), nullptr));
+        cover = static_cast<std::uint8_t>(v < kMinCover ? 0 : std::min(v, kMaxCover));
+        shown = CoverText(cover);
+    } else if (Is(name, L"顶标高(m)")) {
+        int offset = params.topOffset;
+        notation::ParseTopElevationText(text, &offset, FloorTopElevation(0));
+        params.topOffset = offset;
+        FormatTopElevationText(params.topOffset, &shown);
+        solidDirty = true;
+    } else if (Is(name, L"底标高(m)")) {
+        const int floorTop = FloorTopElevation(0);
+        const int height = params.TotalHeight();
+        int bottom = params.topOffset - height;
+        notation::ParseElevationTextEx(text, &bottom, floorTop + bottom, floorTop);
+        params.topOffset = bottom + height;
+        FormatTopElevationText(params.topOffset - height, &shown);
+        solidDirty = true;
+    } else if (Is(name, L"筏板底筋")) {
+        params.SetRaftBottomBarsBroken(text == kBroken);
+        return true;
+    } else if (Is(name, L"筏板面筋")) {
+        params.SetRaftTopBarsBroken(text == kBroken);
+        return true;
+    } else if (Is(name, L"尺寸")) {
+        // Fewer than three numbers change nothing: the edit is not reported as applied.
+        if (!params.SetSizeText(text)) return false;
+        shown = params.SizeText();
+        solidDirty = true;
+    } else if (Is(name, L"X向") || Is(name, L"Y向")) {
+        RebarSpecN& bars = Is(name, L"X向") ? params.barsX : params.barsY;
+        RebarSpecN found;
+        if (RebarSpecN::FindSpacing(text, &found)) {
+            bars = found;
+            shown = bars.FormatSpacing();
+        } else {
+            bars.Clear();
+        }
+    } else if (Is(name, L"旋转角度")) {
+        long long v = TruncateToInt(std::wcstod(text.c_str(), nullptr));
+        // Whole turns come off while the angle is above 360 or below 0: 720 stays 360.
+        if (v > 360) v = (v - 1) % 360 + 1;
+        if (v < 0) v = (v % 360 + 360) % 360;
+        params.rotation = static_cast<float>(kDegree * static_cast<float>(v));
+        shown = std::to_wstring(RotationDegrees(params.rotation));
+        solidDirty = true;
+    } else if (Is(name, L"砼强度")) {
+        const int lock = lockAndGrade & 0x01;
+        if (!text.empty() && text[0] == L'默') {
+            lockAndGrade = static_cast<std::uint8_t>(lock);
+        } else {
+            const int grade = text.empty() ? 0 : TruncateToInt(std::wcstod(text.c_str() + 1, nullptr));
+            // The grade is kept in seven bits: one that does not fit is refused rather than
+            // stored as another.
+            if (grade < 0 || grade > 127) return false;
+            lockAndGrade = static_cast<std::uint8_t>(grade * 2 + lock);
+        }
+        shown = ConcreteGradeText();
+    } else {
+        return false;
+    }
+    value->AssignString(shown.c_str());
+    return true;
+}
+
+void ZrdFoot::SetTextField(int field, const wchar_t* text, int /*option*/) {
+    const std::wstring_view typed = text != nullptr ? std::wstring_view(text) : std::wstring_view();
+    if (field == 1) {
+        params.name = std::wstring(typed.substr(0, kSectionTextCapacity));
+        return;
+    }
+    if (IsLocked()) return;
+    if ((field & 0x100) != 0) {
+        const int k = field & 0xFF;
+        const bool alongLength = k <= 4;
+        const int part = alongLength ? k - 2 : k - 5;
+        if (part < FootingBlock::kNearOffset || part > FootingBlock::kFarOffset) return;
+        const bool symmetric = !typed.empty() && typed[0] == L'=';
+        const bool both = typed.size() > 1 && typed[1] == L'=';
+        std::wstring_view rest = typed;
+        while (!rest.empty() && rest.front() == L'=')
+            rest.remove_prefix(1);
+        int value = 0;
+        notation::ParseIntPrefix(rest, &value);
+        params.SetSecondTier(value, part, alongLength, symmetric);
+        if (both) params.SetSecondTier(value, part, !alongLength, symmetric);
+        return;
+    }
+    if ((field & 0x10) != 0) {
+        const bool all = !typed.empty() && typed[0] == L'=';
+        const int mode = ReductionModeOf(all ? typed.substr(1) : typed);
+        if (mode < 0) return;
+        if (all)
+            reductionModes = static_cast<std::uint8_t>(mode * 0x55);
+        else
+            SetReductionMode(field & 0x0F, mode);
+    }
+}
+
+} // namespace korvath

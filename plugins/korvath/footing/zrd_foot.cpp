@@ -82,6 +82,7 @@ sys::HandledObject* ZrdFoot::Clone(sys::HandledObject* target) const {
     to.lockAndGrade = lockAndGrade;
     to.cover = cover;
     to.reductionModes = reductionModes;
+    to.solid = SolidModel{};
     return target;
 }
 

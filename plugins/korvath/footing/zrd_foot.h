@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "plugins/korvath/common/solid_model.h"
 #include "plugins/korvath/foundation/footing_params.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
@@ -45,6 +46,8 @@ public:
     std::vector<std::uint64_t> rebarIds;
     // Bit 0 locked; bits 1-7 the concrete grade (0: the floor's).
     std::uint8_t lockAndGrade = 0;
+    // The 3D model, rebuilt when drawn while empty or dirty.
+    SolidModel solid;
 
     ZrdFoot();
     explicit ZrdFoot(const FootingParams& record);
@@ -59,6 +62,10 @@ public:
     // A record cut short leaves the footing as it was.
     void Read(sys::ReadStream* stream) override;
     bool GetProperty(int key, void* out) const override;
+    // 3D: the cached solid. Plan: outlines, fill or bar lines, side labels (flags bit 0),
+    // each side as its own item (bit 2) and the name.
+    void WorldDraw(sys::WorldDraw* draw, int flags) override;
+    void BuildSolidModel();
     void GetProperties(sys::EntityPropertyList* list) override;
     // Applies one row of the property pane; false when refused (a locked footing refuses
     // all but the base rows; a size text of fewer than three numbers changes nothing and is

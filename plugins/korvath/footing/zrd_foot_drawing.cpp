@@ -1,0 +1,153 @@
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "plugins/korvath/common/display_toggles.h"
+#include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/footing/zrd_foot.h"
+#include "plugins/korvath/foundation/section_fields.h"
+#include "plugins/korvath/settings/foundation_option_variables.h"
+#include "plugins/korvath/settings/foundation_options.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/draw/world_draw.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr int kMinSpacing = 5;
+
+bool FormworkEdition() {
+    sys::Application* app = sys::AppInstance();
+    return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
+}
+
+std::vector<sys::Point3d> Ring(const std::vector<sys::Point2d>& corners, double z, bool reversed) {
+    std::vector<sys::Point3d> ring;
+    for (const sys::Point2d& p : corners)
+        ring.emplace_back(p.x, p.y, z);
+    if (reversed) ring = {ring[3], ring[2], ring[1], ring[0]};
+    return ring;
+}
+
+// As many lines as the calculation makes bars, at the places of an unreduced set.
+void DrawFootingBarLines(sys::WorldDraw* draw, const sys::Point2d& p, const sys::Point2d& e,
+                         const sys::Point2d& d, int s, int range, int length) {
+    if (s < kMinSpacing || range < 0) return;
+    int n = range / s;
+    if (range % s > 0.45 * s) ++n;
+    for (int i = 0; i < n; ++i) {
+        const sys::Point2d a = p + e * (static_cast<double>(i) * s);
+        draw->DrawLine2d(a, a + d * length);
+    }
+    const sys::Point2d last = p + e * range;
+    draw->DrawLine2d(last, last + d * length);
+}
+
+} // namespace
+
+void ZrdFoot::BuildSolidModel() {
+    solid = SolidModel::SolidModelOfKind(5);
+    const double e = FloorElevation(BlockId()) + params.topOffset;
+    const double h = params.tiers[0].height;
+    const std::vector<sys::Point2d> base = params.BaseOutline();
+    if (params.IsRectangular()) {
+        solid.Extrude(Ring(base, e, false), Ring(base, static_cast<int>(e - h), false), 3, SolidModel::kSide,
+                      false);
+        return;
+    }
+    std::vector<std::vector<sys::Point2d>> outlines;
+    params.AppendOutlines(&outlines);
+    const std::vector<sys::Point2d>& tier = outlines[1];
+    const int z1 = static_cast<int>(e - params.tiers[1].height);
+    const int z2 = static_cast<int>(z1 - h);
+    if (params.SectionKind() == FootingBlock::kStepped) {
+        solid.Extrude(Ring(base, z1, false), Ring(base, z2, false), 3, SolidModel::kSide, true);
+        solid.Extrude(Ring(tier, e, false), Ring(tier, z1, false), 3, SolidModel::kSide, true);
+        return;
+    }
+    solid.Extrude(Ring(base, z2, true), Ring(base, z1, true), 1, SolidModel::kSide, false);
+    solid.Extrude(Ring(base, z1, true), Ring(tier, e, true), 2, SolidModel::kSlopedSide, false);
+}
+
+void ZrdFoot::WorldDraw(sys::WorldDraw* draw, int flags) {
+    if (draw == nullptr) return;
+    const sys::Color colour = GetColor();
+    draw->SetColor(colour.Red(), colour.Green(), colour.Blue());
+    if (draw->RenderMode() != 0) {
+        if (solid.IsEmpty() || solidDirty) {
+            BuildSolidModel();
+            solidDirty = false;
+        }
+        solid.Draw(draw);
+        return;
+    }
+
+    std::vector<std::vector<sys::Point2d>> outlines;
+    Outlines(&outlines);
+    const std::vector<sys::Point2d>& base = outlines[0];
+    const sys::Point2d u = params.LengthDirection();
+    const sys::Point2d v = params.WidthDirection();
+    const FoundationOptions& options = FoundationOptionsOfModule();
+    if (FormworkEdition()) {
+        draw->FillPolygon2d(base.data(), 4, 0, 0.7);
+    } else if (const int t = options.footingFillType; t == 0) {
+        const std::int32_t ownCover = cover;
+        const int c = CoverOrProjectDefault(&ownCover);
+        const int length = TruncateToInt(params.tiers[0].length);
+        const int width = TruncateToInt(params.tiers[0].width);
+        if (!params.barsY.spec.IsEmpty()) {
+            const int sY = options.FlatStartDistance(params.barsY.number);
+            DrawFootingBarLines(draw, base[0] + u * sY + v * c, u, v, params.barsY.number, length - 2 * sY,
+                                width - 2 * c);
+        }
+        if (!params.barsX.spec.IsEmpty()) {
+            const int sX = options.FlatStartDistance(params.barsX.number);
+            DrawFootingBarLines(draw, base[0] + v * sX + u * c, v, u, params.barsX.number, width - 2 * sX,
+                                length - 2 * c);
+        }
+    } else if (t > 2 || !IsLocked()) {
+        draw->FillPolygon2d(base.data(), 4, t, 200.0);
+    }
+    if ((flags & 0x04) != 0) {
+        const int order[4][3] = {{3, 0, 4}, {0, 1, 1}, {1, 2, 2}, {2, 3, 3}};
+        for (const auto& side : order) {
+            draw->SetEntity(side[2]);
+            draw->DrawLine2d(base[static_cast<std::size_t>(side[0])],
+                             base[static_cast<std::size_t>(side[1])]);
+        }
+        draw->SetEntity(0);
+    }
+    draw->SetColor(255, 255, 255);
+    for (const auto& outline : outlines)
+        draw->DrawPolyline(outline.data(), 4, 1.0, true);
+    if (params.SectionKind() == FootingBlock::kSloped && outlines.size() > 1)
+        for (std::size_t i = 0; i < 4; ++i)
+            draw->DrawLine2d(base[i], outlines[1][i]);
+
+    const double r = params.rotation;
+    if ((flags & 0x01) != 0) {
+        const double half = std::numbers::pi / 2;
+        const struct {
+            std::size_t from;
+            std::size_t to;
+            double angle;
+            int alignment;
+        } sides[4] = {{3, 0, r + half, 9}, {0, 1, r, 1}, {1, 2, r + half, 1}, {2, 3, r, 9}};
+        for (int s = 0; s < kFootingSideCount; ++s) {
+            const sys::Point2d mid = sys::Point2d::MidPoint(base[sides[s].from], base[sides[s].to]);
+            draw->SetTextKey(static_cast<std::uint64_t>(0x10 + s));
+            draw->DrawText(sys::Point3d(mid.x, mid.y, 0.0), ReductionModeText(s).c_str(), 50.0F,
+                           static_cast<float>(sides[s].angle), sides[s].alignment, 0.7F);
+        }
+    }
+    if (ModuleDisplayToggles().footingName != 0) {
+        const sys::Point2d at = base[0] + u * 30.0 + v * 30.0;
+        draw->SetTextKey(1);
+        draw->DrawText(sys::Point3d(at.x, at.y, 0.0), params.name.c_str(), 300.0F, static_cast<float>(r), 0,
+                       0.7F);
+    }
+}
+
+} // namespace korvath

@@ -25,6 +25,12 @@ GradeDiameter RebarAltSpacingSpec::SecondSpec() const {
     return spec;
 }
 
+RebarSpacingSpec RebarAltSpacingSpec::SecondToSpacingSpec(const RebarAltSpacingSpec& spec) {
+    RebarSpacingSpec out;
+    out.Set(spec.SecondSpec(), static_cast<unsigned>(spec.Spacing()));
+    return out;
+}
+
 const wchar_t* RebarAltSpacingSpec::ParsePrefix(const wchar_t* text, int* length) {
     Clear();
     if (length != nullptr) *length = 0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec.h"
 
 namespace sys {
 
@@ -26,6 +27,8 @@ struct RebarAltSpacingSpec {
     bool HasSecondDiameter() const;
     // {grade, second diameter} when HasSecondDiameter, else {grade, first diameter}.
     GradeDiameter SecondSpec() const;
+    // The spacing notation of the second bar (SecondSpec) with this notation's spacing.
+    static RebarSpacingSpec SecondToSpacingSpec(const RebarAltSpacingSpec& spec);
 
     // Finds the first notation in text: from each position in turn, a grade, a diameter,
     // optionally "/" with an optional grade (ignored) and a second diameter, then "@" or

@@ -27,4 +27,21 @@ const wchar_t* RebarCountSpecList::Parse(const wchar_t* text, RebarCountSpecList
     return p;
 }
 
+RebarCountSpecList RebarCountSpecList::FromText(const wchar_t* text) {
+    RebarCountSpecList list;
+    Parse(text, list);
+    return list;
+}
+
+int RebarCountSpecList::Format(wchar_t* buffer, bool letters) const {
+    if (buffer == nullptr || items_.empty()) return 0;
+    int n = 0;
+    for (const RebarCountSpec& item : items_) {
+        if (n > 0) buffer[n++] = L'+';
+        n += item.Format(buffer + n, letters);
+    }
+    buffer[n] = 0;
+    return n;
+}
+
 } // namespace sys

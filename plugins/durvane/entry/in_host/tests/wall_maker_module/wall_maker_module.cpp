@@ -3,7 +3,7 @@
 // command. It never attaches to a host.
 #include <memory>
 
-#include "plugins/durvane/entry/tests/wall_maker_module/wall_recipe.h"
+#include "plugins/durvane/entry/in_host/tests/wall_maker_module/wall_recipe.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/app/entry_point.h"
 

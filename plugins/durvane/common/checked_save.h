@@ -12,6 +12,7 @@ enum class SaveOutcome {
     kNotWritten,   // the save itself failed; the old file is unchanged
     kNotReadBack,  // written, but it could not be read back
     kDiffers,      // written three times and read back different each time
+    kKeptUnread,   // not written: the file could not be read when the project opened
 };
 
 SaveOutcome SaveAndVerify(const sys::MemoryStream& stream, const wchar_t* path);

@@ -56,6 +56,9 @@ void ReportTableSave(SaveOutcome outcome, const wchar_t* file) {
     case SaveOutcome::kDiffers:
         Report(L"保存文件失败!\n校验不成功!\n" + path);
         return;
+    case SaveOutcome::kKeptUnread:
+        Report(std::wstring(file) + L"打开工程时无法读取，保存时未改写该文件。\n" + path);
+        return;
     }
 }
 

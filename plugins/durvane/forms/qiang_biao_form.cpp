@@ -47,9 +47,10 @@ void QiangBiao_Form::OnGridMouseDown(ui::Control*, ui::MouseEventArgs* args) {
     menu.ShowAtCursor(Hwnd());
 }
 
-void QiangBiao_Form::OnCommand(int id, int code) {
+void QiangBiao_Form::OnMenuCommand(WPARAM wParam) {
+    const int id = LOWORD(wParam);
     if (id < kAddRow || id > kSortByElevation) {
-        ui::Form::OnCommand(id, code);
+        ui::Form::OnMenuCommand(wParam);
         return;
     }
     ui::DataGridView::Range selection;

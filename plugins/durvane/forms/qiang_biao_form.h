@@ -29,7 +29,8 @@ public:
 
     void OnLoad() override;
     void OnSize(int width, int height) override;
-    void OnCommand(int id, int code) override;
+    // The context menu's choice (WM_COMMAND from the menu).
+    void OnMenuCommand(WPARAM wParam) override;
 
     // Runs a context-menu command on the building's rows (deleting the selection: from its
     // first row, as many as selected, the last first) and redraws the grid.

@@ -48,7 +48,7 @@ SectionList& CurrentSectionList();
 // Reads the open project's file into the (emptied) table.
 TableLoad LoadSectionTable();
 // Drops the lists of buildings that are gone and writes the table, verified; a table whose
-// file failed to load is not written (kNotWritten).
+// file failed to load is not written (kKeptUnread).
 SaveOutcome SaveSectionTable();
 
 // The table's bytes as the file holds them, and the table read from such bytes, either form

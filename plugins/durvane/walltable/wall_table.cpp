@@ -148,7 +148,8 @@ TableLoad LoadWallTable() {
 SaveOutcome SaveWallTable() {
     sys::Database* database = OpenDatabase();
     const std::wstring path = WallFilePath(nullptr, kFileName);
-    if (database == nullptr || path.empty() || LoadFailed()) return SaveOutcome::kNotWritten;
+    if (database == nullptr || path.empty()) return SaveOutcome::kNotWritten;
+    if (LoadFailed()) return SaveOutcome::kKeptUnread;
     std::set<std::uint64_t> buildings;
     for (std::int32_t i = 0; i < database->BuildingCount(); ++i)
         if (sys::BuildingTable* building = database->GetBuilding(i)) buildings.insert(building->BuildingId());

@@ -254,7 +254,7 @@ TEST_F(SectionTableFile, ADamagedFileIsReportedAndNotOverwritten) {
         EXPECT_EQ(LoadSectionTable(), TableLoad::kDamaged);
         EXPECT_TRUE(ModuleSectionTable().empty()) << "what was read is dropped";
         CurrentSectionList().push_back(WallSectionRecord());
-        EXPECT_EQ(SaveSectionTable(), SaveOutcome::kNotWritten);
+        EXPECT_EQ(SaveSectionTable(), SaveOutcome::kKeptUnread);
         EXPECT_EQ(FileBytes(), bad) << "left as it is";
     }
     ClearSectionTable();

@@ -155,7 +155,7 @@ TEST_F(WallTableFile, ADamagedOrNewerFileIsNotOverwritten) {
         EXPECT_EQ(LoadWallTable(), TableLoad::kDamaged);
         EXPECT_TRUE(ModuleWallTable().empty());
         WallTableFor(1).push_back(WallTableRow());
-        EXPECT_EQ(SaveWallTable(), SaveOutcome::kNotWritten);
+        EXPECT_EQ(SaveWallTable(), SaveOutcome::kKeptUnread);
         EXPECT_EQ(FileBytes(), bad);
     }
 }

@@ -22,7 +22,6 @@ void Make(WallRecipe& recipe) {
     wall->path = {durvane::WallPathVertex(sys::PolyVertex(recipe.x0, recipe.y0), 0, 0),
                   durvane::WallPathVertex(sys::PolyVertex(recipe.x1, recipe.y1), 0, 0)};
     wall->RebuildSegments(false, false);
-    if (recipe.tieBar != 0) wall->tieBars.push_back(recipe.tieBar);
     recipe.made = wall.release();
 }
 

@@ -19,8 +19,6 @@ struct WallRecipe {
     std::int32_t rowCount = 2;
     std::int32_t outerCover = 25;
     std::int32_t innerCover = 25;
-    // A tie id the wall already lists, as a stored wall with bars does; 0 for none.
-    std::uint64_t tieBar = 0;
     // The made wall; the caller frees it through its virtual destructor.
     sys::HandledObject* made = nullptr;
 };

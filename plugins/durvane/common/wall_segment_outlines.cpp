@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <optional>
 
@@ -102,11 +103,17 @@ void GatherMembers(std::uint64_t wallHandle, bool withColumns, bool withWalls, O
         const auto self = std::find_if(walls.begin(), walls.end(),
                                        [&](const sys::HandledObject* w) { return w->Handle() == wallHandle; });
         if (self != walls.end()) walls.erase(self);
-        for (sys::HandledObject* wall : walls) {
+        // Each wall's loops go before those gathered so far: the last wall's come first. They
+        // are put together in that order and inserted once (inserting wall by wall at the
+        // front moved the whole list for every wall).
+        OutlineList loopsFirst;
+        for (auto it = walls.rbegin(); it != walls.rend(); ++it) {
             OutlineList loops;
-            wall->GetProperty(kOutlinesKey, &loops);
-            members.insert(members.begin(), loops.begin(), loops.end());
+            (*it)->GetProperty(kOutlinesKey, &loops);
+            loopsFirst.insert(loopsFirst.end(), std::make_move_iterator(loops.begin()), std::make_move_iterator(loops.end()));
         }
+        members.insert(members.begin(), std::make_move_iterator(loopsFirst.begin()),
+                       std::make_move_iterator(loopsFirst.end()));
     }
 }
 

@@ -124,6 +124,29 @@ TEST(WallSegmentOutlines, AWallLoopHostsAVertexBeforeAColumn) {
     ExpectNear({out[0][2].point, out[0][3].point}, {{3900, -100}, {3900, 100}});
 }
 
+TEST(WallSegmentOutlines, TheLastWallsLoopsComeFirstEachInItsOwnOrder) {
+    WallHost host;
+    // Walls listed on the floor in the order 1, 2, 3; wall 2 answers two loops. Each loop is
+    // told apart by its first corner's x.
+    host.database.Put(Column(9000, 0, 9100, 100), WallHost::kFloor);
+    host.database.Put(std::make_unique<NamedMember>("CQiangGouJian", testing::TestOutlineList{Rectangle(1000, 0, 1100, 100)}),
+                      WallHost::kFloor);
+    host.database.Put(std::make_unique<NamedMember>(
+                          "CQiangGouJian",
+                          testing::TestOutlineList{Rectangle(2000, 0, 2100, 100), Rectangle(2500, 0, 2600, 100)}),
+                      WallHost::kFloor);
+    host.database.Put(std::make_unique<NamedMember>("CQiangGouJian", testing::TestOutlineList{Rectangle(3000, 0, 3100, 100)}),
+                      WallHost::kFloor);
+    std::vector<sys::PolyVertex> path = Path({{0, -5000}, {10, -5000}});
+    OutlineList members;
+    members.push_back(Rectangle(7000, 0, 7100, 100)); // handed in by the caller
+    OutlineList out;
+    BuildWallSegmentOutlines(path, 1, 200, out, true, true, &members);
+    std::vector<double> firstX;
+    for (const Outline& outline : members) firstX.push_back(outline.front().point.x);
+    EXPECT_EQ(firstX, (std::vector<double>{3000, 2000, 2500, 1000, 7000, 9000}));
+}
+
 TEST(WallSegmentOutlines, TheWallItselfIsNotItsOwnMember) {
     WallHost host;
     const std::uint64_t self = host.database.Put(

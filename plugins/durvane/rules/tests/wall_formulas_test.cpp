@@ -59,7 +59,7 @@ TEST_F(WallFormulas, LapsAreAtLeast300AndRoundedToFive) {
     };
     const Case cases[] = {{L"1.2*Lae", 300},  {L"1202.4", 1200}, {L"1203", 1205}, {L"1202.9", 1200},
                           {L"1204", 1205},    {L"1205", 1205},   {L"299", 300},   {L"301", 300},
-                          {L"x+1", 300}};
+                          {L"x+1", 300},      {L"0", 300},       {L"250", 300}};
     host.document.laeFactor = 0;
     for (const Case& c : cases) {
         ModuleWallSettings().HorizontalLap = c.formula;

@@ -38,6 +38,17 @@ InnerStirrupSettings& ColumnInnerStirrupSettings() {
     return settings;
 }
 
+ProjectColumnSettings& ProjectColumnSettingsOfModule() {
+    static ProjectColumnSettings settings;
+    return settings;
+}
+
+void ReadColumnSettingsXml(const wchar_t*, bool) {}
+
+bool WriteColumnSettingsXml() {
+    return true;
+}
+
 int RoundInnerStirrupSize(bool outer, int value) {
     if (outer) return value / 10 * 10 + (value % 10 > 4 ? 10 : 0);
     return RoundTo(value, FirstModulus(ColumnInnerStirrupSettings().roundingModuli));

@@ -1,8 +1,8 @@
-// The column settings that the section geometry reads: the allowance added to an inner
-// stirrup side along a section side, and the moduli to which inner stirrup sizes round.
+// The column settings that this part of the module reads: the inner stirrup allowance and
+// rounding moduli of the section geometry, and the project values the module copies at load.
 //
-// Stub: the column settings record (柱设置.xml) comes with the column member; until then
-// these keep their defaults and nothing reads or writes them from a project.
+// Stub: the column settings record (柱设置.xml) with its pages comes with the column member;
+// until then these keep their defaults and nothing reads or writes them from a project.
 #pragma once
 
 #include <string>
@@ -18,6 +18,22 @@ struct InnerStirrupSettings {
 
 // The module's one record.
 InnerStirrupSettings& ColumnInnerStirrupSettings();
+
+// The project column settings ("工程设置") that the module copies at load.
+struct ProjectColumnSettings {
+    int topCover = 50;                   // "柱顶保护层"
+    std::wstring topHook = L"12d";       // "柱顶弯钩"
+    std::wstring lapLength = L"1.4*Lae"; // "搭接接头长度 "
+};
+
+// The module's record of the open project (the defaults while none is read).
+ProjectColumnSettings& ProjectColumnSettingsOfModule();
+
+// Stub: reading and writing "柱设置.xml" in the project's folder "柱" come with the column
+// settings; until then they leave the records at their defaults. A null folder is the open
+// project's; withFloors also takes the per-floor records.
+void ReadColumnSettingsXml(const wchar_t* folder, bool withFloors);
+bool WriteColumnSettingsXml();
 
 // An outer size to the nearest 10 (a remainder above 4 rounds up); an inner one by the first
 // modulus listed in the settings, 10 when none is.

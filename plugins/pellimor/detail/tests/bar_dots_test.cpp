@@ -90,6 +90,16 @@ TEST(BarDots, ACornerDotBelongsToTheSegmentThatStartsThere) {
     EXPECT_EQ(Positions(drawing), (std::vector<sys::Point2d>{{40, 40}, {200, 40}, {360, 40}, {360, 300}}));
 }
 
+TEST(BarDots, ADotJustBeforeASegmentsEndWaitsForTheNextSegment) {
+    DaYang drawing;
+    AddOutline(drawing, {{0, 0}, {400, 0}, {400, 600}, {0, 600}});
+    // (358.5, 40) lies at t = 0.995 on the bottom segment: left for the right one, which it
+    // is not on (1.5 mm before the corner), so it follows as a dot off the line.
+    AddBars(drawing, {{358.5, 40}, {360, 300}, {40, 40}});
+    drawing.OrderBarDots();
+    EXPECT_EQ(Positions(drawing), (std::vector<sys::Point2d>{{40, 40}, {360, 300}, {358.5, 40}}));
+}
+
 TEST(BarDots, BarsSpreadEvenlyOnACircle) {
     DaYang drawing;
     AddOutline(drawing, {{sys::Point2d(300, 0), 1.0f}, {sys::Point2d(300, 600), 1.0f}});

@@ -3,6 +3,7 @@
 // suffix letter.
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/dialogs/common_dialogs.h"
 #include "platform/kernel/file.h"
 #include "plugins/pellimor/common/column_type.h"
 #include "plugins/pellimor/common/dimension_jig.h"
@@ -62,6 +64,59 @@ TEST(DwgSaveDialog, StartsInTheProjectSubfolderMadeWhenMissing) {
         EXPECT_EQ(DwgSaveInitialFolder(L"/柱"), L"") << "longer than the dialog takes";
     }
     EXPECT_EQ(DwgSaveInitialFolder(L"/柱"), L"") << "no project";
+    fs::remove_all(folder);
+}
+
+struct SeenDialog {
+    int calls = 0;
+    UINT kind = 0;
+    std::wstring initialFolder, defaultName, defaultExtension, filter;
+    DWORD flags = 0;
+    DWORD filterIndex = 0;
+    int answer = 1; // 1 accept with the path below, 0 cancel
+    std::wstring chosen;
+};
+
+int CALLBACK AnswerDialog(void* context, UINT kind, void* record) {
+    auto* seen = static_cast<SeenDialog*>(context);
+    auto* dialog = static_cast<OPENFILENAMEW*>(record);
+    ++seen->calls;
+    seen->kind = kind;
+    seen->initialFolder = dialog->lpstrInitialDir != nullptr ? dialog->lpstrInitialDir : L"(none)";
+    seen->defaultName = dialog->lpstrFile;
+    seen->defaultExtension = dialog->lpstrDefExt != nullptr ? dialog->lpstrDefExt : L"";
+    seen->filter = std::wstring(dialog->lpstrFilter, 12);
+    seen->flags = dialog->Flags;
+    seen->filterIndex = dialog->nFilterIndex;
+    if (seen->answer == 1) {
+        seen->chosen.copy(dialog->lpstrFile, dialog->nMaxFile - 1);
+        dialog->lpstrFile[std::min<std::size_t>(seen->chosen.size(), dialog->nMaxFile - 1)] = L'\0';
+    }
+    return seen->answer;
+}
+
+TEST(DwgSaveDialog, AsksForADwgPathInTheSubfolder) {
+    const fs::path folder = FreshFolder("pellimor_dwg_ask_");
+    testing::OpenProject project(folder.wstring());
+    SeenDialog seen;
+    seen.chosen = folder.wstring() + L"/柱/一层柱.dwg";
+    PlatformSetCommonDialogHook(&AnswerDialog, &seen);
+    EXPECT_EQ(AskDwgSavePath(L"/柱", nullptr, L"一层柱"), seen.chosen);
+    EXPECT_EQ(seen.kind, static_cast<UINT>(PLATFORM_CDLG_SAVE));
+    EXPECT_EQ(seen.initialFolder, folder.wstring() + L"/柱");
+    EXPECT_EQ(seen.defaultName, L"一层柱");
+    EXPECT_EQ(seen.defaultExtension, L"dwg");
+    EXPECT_EQ(seen.filter, std::wstring(L"*.dwg\0*.dwg\0", 12));
+    EXPECT_EQ(seen.filterIndex, 1u);
+    EXPECT_EQ(seen.flags & (OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST), static_cast<DWORD>(OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST));
+    // A default name longer than the dialog's buffer is cut, not written past it.
+    seen.answer = 0;
+    EXPECT_EQ(AskDwgSavePath(L"/柱", nullptr, std::wstring(400, L'名')), L"") << "cancelled";
+    EXPECT_EQ(seen.defaultName.size(), 259u);
+    project.document.folder = L"IP:/10.0.0.1:7000/工程";
+    EXPECT_EQ(AskDwgSavePath(L"/人防", nullptr, L"x"), L"");
+    EXPECT_EQ(seen.initialFolder, L"(none)");
+    PlatformSetCommonDialogHook(nullptr, nullptr);
     fs::remove_all(folder);
 }
 

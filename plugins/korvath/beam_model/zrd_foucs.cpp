@@ -1,5 +1,6 @@
 #include "plugins/korvath/beam_model/zrd_foucs.h"
 
+#include <algorithm>
 #include <new>
 
 #include "plugins/korvath/rules/beam_settings.h"
@@ -99,6 +100,15 @@ bool ZrdFoucs::SetLocked(bool locked)
 bool ZrdFoucs::IsFoundationBeam() const { return notation.IsFoundationBeam(); }
 
 bool ZrdFoucs::IsCouplingBeam() const { return notation.IsCouplingBeam(); }
+
+bool ZrdFoucs::SpecialEndMode() const
+{
+    auto carries = [](const notation::fouces_bottom& n) {
+        return n.Diagonal.bars.number != 0 || n.Bent.bars.number != 0;
+    };
+    if (carries(notation)) return true;
+    return std::any_of(spans.begin(), spans.end(), [&](const BeamSpanModel& s) { return carries(s.bottomNote); });
+}
 
 void ZrdFoucs::CopyFieldsTo(ZrdFoucs& target) const
 {

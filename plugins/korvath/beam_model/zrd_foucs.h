@@ -142,6 +142,10 @@ public:
     // Packed record accessors.
     bool IsFoundationBeam() const;
     bool IsCouplingBeam() const;
+    // The calculation's special end mode, in which a coupling beam's diagonal and bent bars
+    // are handed out as bars. The record keeps no field for it: a beam is in it when its
+    // notation or a span's in-situ note carries such bars.
+    bool SpecialEndMode() const;
     std::uint8_t Kind() const { return notation.KindByte(); }
     int SpanCount() const { return static_cast<int>(spans.size()); }
 

@@ -292,7 +292,9 @@ void EndAnchorage::AnchoringSupport(const BarEnd& e, EndWork& w, const sys::Line
     if (kind_ == 1 && w.beamKind == kBeamKindWKL && !w.roofColumnTop) w.effectiveKind = kBeamKindKL;
 
     const std::vector<sys::Point3d>& guide = e.Guide();
-    if (!settings_.SteelColumnConnection(kind_) && end_.HasSteelColumn() && guide.size() >= 2) {
+    // The steel crossings were found only for the bar kinds whose "型钢柱" attribute is not
+    // "断开" (AdjustBarsAtSteelColumns); the same kinds take the steel-column rules here.
+    if (settings_.SteelColumnConnection(kind_) && end_.HasSteelColumn() && guide.size() >= 2) {
         w.steelColumn = true;
         w.supportDepth = static_cast<int>(Flattened(guide.back().Subtract(guide.front())).Dot(
             guide.back().Subtract(guide.front())));

@@ -238,6 +238,10 @@ int BeamCalcContext::Calculate(std::vector<std::unique_ptr<sys::Entity>>* barOut
         SortRunsByKey(GroupList(slot).runs);
     for (GroupSlot slot : {kTopSlot, kSideSlot, kBottomSlot})
         OutputBarGroups(GroupList(slot), barOutput, key, rowContext);
+    if (beam->SpecialEndMode() && beam->shapeMode == 0 && flags == -1) {
+        OutputBarGroups(GroupList(kCrossSlot), barOutput, key, rowContext);
+        OutputBarGroups(GroupList(kDiagonalSlot), barOutput, key, rowContext);
+    }
     OutputFixedBarGroups(GroupList(kSpacerSlot), fixedBars, key, rowContext);
     if (flags == -1 || (flags & 8) != 0) {
         if (ModuleBeamSettings().AddedStirrupsAtLaps()) {

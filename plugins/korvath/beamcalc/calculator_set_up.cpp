@@ -291,7 +291,11 @@ void BeamRebarCalculator::SetUpGroup() {
         for (BarGroup* g :
              {&topLeftBars, &topMidBars, &topRightBars, &bottomLeftBars, &bottomMidBars, &bottomRightBars})
             context->RegisterBars(*g);
-        if (topLevelRuns.size() == 1) {
+        // Where the support bars are the through bars themselves (same grade and diameter at
+        // the same place across the beam) the pieces become one bar from support to support;
+        // only bars that differ from the through bars stop at their cut-offs and lap there.
+        // A span alone has one top level run without listing it.
+        if (topLevelRuns.size() == 1 || members.empty()) {
             LinkRuns(topLeftBars, topMidBars, &topRightBars);
             LinkRuns(topMidBars, topRightBars, nullptr);
         }

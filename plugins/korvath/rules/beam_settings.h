@@ -266,6 +266,8 @@ public:
     int TopBarConnectionZone(int l) const;
     int TopBarConnectionOffset(int l) const;
     void PadLength(int w, int* out) const;
+    // The dense stirrup zone by a floor rule: at seismic grade 1 at least 2h; the default rule
+    // at least 500.
     void EvaluateWithSeismicMinimum(const std::wstring& text, int d, int h, int l, int* out) const;
 
     // ---- Other rules (see beam_settings_rules.cpp) ----

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plugins/zelmont/geometry/beam_junction_rule.h"
 #include "plugins/zelmont/geometry/span_chain.h"
 #include "plugins/zelmont/geometry/span_geometry.h"
 #include "plugins/zelmont/geometry/whole_millimetres.h"
@@ -20,6 +21,7 @@ void BeamFormSpan::ClearCaches() {
 void BeamFormSpan::ClearCutsAndCaches() {
     startCut.clear();
     endCut.clear();
+    crossCuts.clear();
     ClearCaches();
 }
 
@@ -149,11 +151,28 @@ void BeamFormSpan::StoreCut(const std::vector<sys::Point2d>& points, bool atStar
     }
 }
 
+void BeamFormSpan::CrossCuts(std::vector<std::vector<sys::Point2d>>* out) const {
+    out->clear();
+    for (const std::vector<CutOffset>& cut : crossCuts) {
+        std::vector<sys::Point2d> points;
+        for (const CutOffset& c : cut)
+            points.push_back({start.x + c.dx, start.y + c.dy});
+        out->push_back(std::move(points));
+    }
+}
+
+void BeamFormSpan::StoreCrossCut(const std::vector<sys::Point2d>& points) {
+    if (points.size() < 3) return;
+    std::vector<CutOffset> cut;
+    for (const sys::Point2d& p : points)
+        cut.push_back({static_cast<float>(p.x - start.x), static_cast<float>(p.y - start.y)});
+    crossCuts.push_back(std::move(cut));
+}
+
+// A taller but narrower beam is not cut by a lower, wider one: only one of two beams may
+// give way where they meet, or their junction would be measured with neither.
 bool BeamFormSpan::IsSmallerThan(const BeamFormSpan& other) const {
-    const BeamFormSection a = EffectiveSection();
-    const BeamFormSection b = other.EffectiveSection();
-    if (a.MaxHeight() < b.MaxHeight()) return true;
-    return a.width < b.width;
+    return SectionIsSmaller(EffectiveSection(), other.EffectiveSection());
 }
 
 void BeamFormSpan::BulgeOutline(std::vector<sys::PolyVertex>* out) const {

@@ -7,6 +7,7 @@
 
 #include "plugins/zelmont/geometry/beam_form_edge.h"
 #include "plugins/zelmont/geometry/beam_form_neighbour_list.h"
+#include "plugins/zelmont/geometry/beam_junction_rule.h"
 #include "plugins/zelmont/geometry/clipper_paths.h"
 #include "plugins/zelmont/model/beam_form_span.h"
 #include "plugins/zelmont/model/zrd_mb_fouces.h"
@@ -164,6 +165,42 @@ const BeamFormSpan* SpanOfRecord(const BeamFormNeighbour& record) {
     return &member->spans[static_cast<std::size_t>(record.index)];
 }
 
+// Whether an end of the span (its axis end point or an end corner of its outline) lies in
+// the polygon, boundary included.
+bool SpanEndsIn(const BeamFormSpan& span, const std::vector<sys::Point2d>& polygon) {
+    std::vector<sys::Point2d> outline;
+    const int n = span.Outline(&outline);
+    const sys::Point2d ends[6] = {span.start,
+                                  span.end,
+                                  outline.front(),
+                                  outline.back(),
+                                  outline[static_cast<std::size_t>(n - 1)],
+                                  outline[static_cast<std::size_t>(n)]};
+    return std::any_of(std::begin(ends), std::end(ends),
+                       [&polygon](const sys::Point2d& p) { return PointInOutline(p, polygon) != 0; });
+}
+
+JunctionParty PartyOf(const BeamFormSpan& span, bool endsInOther) {
+    JunctionParty party;
+    party.section = span.EffectiveSection();
+    party.endsInOther = endsInOther;
+    if (span.owner != nullptr) {
+        party.frameBeam = IsFrameBeamName(span.owner->name);
+        party.handle = span.owner->Handle();
+    }
+    return party;
+}
+
+// A piece of the outline that no end corner of the span touches lies between its ends.
+bool TouchesEndCorner(const std::vector<sys::Point2d>& piece, int n,
+                      const std::vector<sys::Point2d>& outline) {
+    const int m = static_cast<int>(outline.size());
+    for (const CutVertex& v : MatchPiece(piece, outline)) {
+        if (v.at == 0 || v.at == n - 1 || v.at == n || v.at == m - 1) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void BeamFormSpan::CutByNeighbours(int index) {
@@ -178,7 +215,7 @@ void BeamFormSpan::CutByNeighbours(int index) {
     const sys::Point2d middle = sys::Point2d::MidPoint(start, end);
     const std::uint64_t ownHandle = owner != nullptr ? owner->Handle() : 0;
 
-    std::vector<const std::vector<sys::Point2d>*> startGroup, endGroup;
+    std::vector<const std::vector<sys::Point2d>*> startGroup, endGroup, crossers;
     for (const auto& holder : BeamFormNeighbours()) {
         const BeamFormNeighbour& record = *holder;
         if (record.kind == kNeighbourBeamSpan && record.entity != nullptr &&
@@ -187,9 +224,12 @@ void BeamFormSpan::CutByNeighbours(int index) {
         }
         if (!NeighbourOverlaps(record, bounds, top, bottom)) continue;
         if (!IsJunctionOpen(owner, index, record)) continue;
+        const BeamFormSpan* other = nullptr;
         if (record.kind == kNeighbourBeamSpan) {
-            const BeamFormSpan* other = SpanOfRecord(record);
-            if (other == nullptr || !IsSmallerThan(*other)) continue;
+            other = SpanOfRecord(record);
+            if (other == nullptr) continue;
+            const JunctionParty self = PartyOf(*this, SpanEndsIn(*this, record.outline));
+            if (!YieldsAtJunction(self, PartyOf(*other, SpanEndsIn(*other, outline)))) continue;
         }
         auto inside = [&record](const sys::Point2d& p) { return PointInOutline(p, record.outline) != 0; };
         if (inside(start) || inside(outline.front()) || inside(outline.back())) {
@@ -202,12 +242,20 @@ void BeamFormSpan::CutByNeighbours(int index) {
             RecordJunction(owner, index, record);
             const sys::Point2d p = FromClipper(common.front().front());
             ((p - middle).Dot(d) < 0 ? startGroup : endGroup).push_back(&record.outline);
+            // A beam that crosses between the ends leaves a piece that no cut line holds.
+            if (other != nullptr) crossers.push_back(&record.outline);
         } else {
             RecordJunction(owner, index, record);
             endGroup.push_back(&record.outline);
         }
     }
     if (startGroup.empty() && endGroup.empty()) return;
+    if (!crossers.empty()) {
+        for (const ClipperLib::Path& piece : Intersect(outline, UnionOutlines(crossers))) {
+            const std::vector<sys::Point2d> points = FromClipperPath(piece);
+            if (!TouchesEndCorner(points, n, outline)) StoreCrossCut(points);
+        }
+    }
     ClipperLib::Paths clip = UnionOutlines(startGroup);
     const ClipperLib::Paths ends = UnionOutlines(endGroup);
     clip.insert(clip.end(), ends.begin(), ends.end());

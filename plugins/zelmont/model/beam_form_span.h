@@ -59,6 +59,10 @@ public:
     std::vector<ProfilePair> profile;
     std::vector<CutOffset> startCut;
     std::vector<CutOffset> endCut;
+    // Where a beam this span yields to crosses it between its ends: the pieces of the span's
+    // outline inside that beam, as offsets from the start point. The formwork leaves them
+    // out, so that the junction is measured with the beam that runs through.
+    std::vector<std::vector<CutOffset>> crossCuts;
 
     // Caches of the chain that starts here; never stored.
     sys::PatternFill hatch; // of the plan outline, drawn while the member is locked
@@ -68,7 +72,7 @@ public:
     int chainEnd = -1;
 
     void ClearCaches();
-    // Cut lines too: the start of every recomputation.
+    // Cut lines and cross cuts too: the start of every recomputation.
     void ClearCutsAndCaches();
 
     // Geometry (beam_form_span_geometry.cpp).
@@ -83,7 +87,10 @@ public:
     bool ContinuesInto(const BeamFormSpan& next) const;
     void CutLine(std::vector<sys::Point2d>* out, bool atStart) const;
     void StoreCut(const std::vector<sys::Point2d>& points, bool atStart);
-    // Of two crossing beams the lower (then the narrower) one is cut.
+    // The cross cuts as points; StoreCrossCut adds one (fewer than 3 points are not kept).
+    void CrossCuts(std::vector<std::vector<sys::Point2d>>* out) const;
+    void StoreCrossCut(const std::vector<sys::Point2d>& points);
+    // The lower, then the narrower, of two beams.
     bool IsSmallerThan(const BeamFormSpan& other) const;
     // Grip moves (span_edits.cpp): k 0 start, 1 or 3 end, 4 arc middle; true when the span
     // has shrunk below about 15.8 mm.

@@ -1,7 +1,8 @@
 // The member's identity, copies, comparison and its stream record.
 //
 // Record (little-endian, widths of the library's streams):
-//   byte    version (1; version 0 has no bottom-formwork byte)
+//   byte    version (2 when a span has cross cuts, else 1; version 0 has no
+//           bottom-formwork byte)
 //   uint32  colour word
 //   uint32  span count, then per span:
 //             varuint n, n × {int16, int16}      height profile
@@ -15,7 +16,10 @@
 //   uint16 width, uint16 height, uint16 end height, int32 top offset   member section
 //   byte gradeAndLock, byte labelSpan, byte labelPlace
 //   uint32 labelOffset
-//   byte bottomFormwork                          version 1 only
+//   byte bottomFormwork                          version 1 and later
+//   per span, version 2 and later:               cross cuts (a record without any is
+//             varuint n, n × {varuint m,          written as version 1)
+//                             m × {float dx, float dy}}  offsets from the span's start
 #include "plugins/zelmont/model/zrd_mb_fouces.h"
 
 #include <cmath>
@@ -31,6 +35,7 @@ namespace zelmont {
 namespace {
 
 constexpr std::uint8_t kRecordVersion = 1;
+constexpr std::uint8_t kCrossCutVersion = 2;
 
 void WriteSection(sys::WriteStream* s, const BeamFormSection& section) {
     s->WriteUInt16(section.width);
@@ -68,6 +73,13 @@ std::vector<CutOffset> ReadCut(sys::ReadStream* s) {
         cut.push_back(c);
     }
     return cut;
+}
+
+bool HasCrossCuts(const std::vector<BeamFormSpan>& spans) {
+    for (const BeamFormSpan& span : spans) {
+        if (!span.crossCuts.empty()) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -152,7 +164,8 @@ bool ZrdMBFouces::IsEqual(const sys::HandledObject* other) const {
         const BeamFormSpan& b = o.spans[i];
         if (a.start.Differs(b.start) || a.end.Differs(b.end) || a.bulge != b.bulge ||
             !a.section.SameValues(b.section) || a.topStart != b.topStart || a.topEnd != b.topEnd ||
-            a.profile != b.profile || a.startCut != b.startCut || a.endCut != b.endCut) {
+            a.profile != b.profile || a.startCut != b.startCut || a.endCut != b.endCut ||
+            a.crossCuts != b.crossCuts) {
             return false;
         }
     }
@@ -160,7 +173,8 @@ bool ZrdMBFouces::IsEqual(const sys::HandledObject* other) const {
 }
 
 void ZrdMBFouces::Write(sys::WriteStream* s) const {
-    s->WriteByte(kRecordVersion);
+    const bool crossCuts = HasCrossCuts(spans);
+    s->WriteByte(crossCuts ? kCrossCutVersion : kRecordVersion);
     s->WriteUInt32(GetColor().Value());
     s->WriteUInt32(static_cast<std::uint32_t>(spans.size()));
     for (const BeamFormSpan& span : spans) {
@@ -188,6 +202,12 @@ void ZrdMBFouces::Write(sys::WriteStream* s) const {
     s->WriteByte(labelPlace);
     s->WriteUInt32(labelOffset);
     s->WriteByte(bottomFormwork);
+    if (!crossCuts) return;
+    for (const BeamFormSpan& span : spans) {
+        s->WriteVarUInt(static_cast<std::uint32_t>(span.crossCuts.size()));
+        for (const std::vector<CutOffset>& cut : span.crossCuts)
+            WriteCut(s, cut);
+    }
 }
 
 void ZrdMBFouces::Read(sys::ReadStream* s) {
@@ -226,6 +246,13 @@ void ZrdMBFouces::Read(sys::ReadStream* s) {
     in.labelPlace = s->ReadByte();
     in.labelOffset = s->ReadUInt32();
     if (version != 0) in.bottomFormwork = s->ReadByte();
+    if (version >= kCrossCutVersion) {
+        for (BeamFormSpan& span : in.spans) {
+            const std::uint32_t n = s->ReadVarUInt();
+            for (std::uint32_t k = 0; k < n; ++k)
+                span.crossCuts.push_back(ReadCut(s));
+        }
+    }
 
     color_.Set(colour);
     labelOffset = in.labelOffset;

@@ -6,6 +6,7 @@
 
 #include "plugins/zelmont/geometry/beam_form_edge.h"
 #include "plugins/zelmont/geometry/beam_form_neighbour_list.h"
+#include "plugins/zelmont/geometry/clipper_paths.h"
 #include "plugins/zelmont/geometry/span_chain.h"
 #include "plugins/zelmont/geometry/span_geometry.h"
 #include "plugins/zelmont/model/zrd_mb_fouces.h"
@@ -63,6 +64,43 @@ sys::Point2d Direction(const BeamFormSpan& span) {
     return (span.end - span.start).Normalized();
 }
 
+// The bodies of a chain outline once the cross cuts of its spans (first to one before
+// last) are left out, in order along the chain. The outline stays whole when there are none,
+// or when leaving them out would leave a hole, which no extruded body can have.
+std::vector<std::vector<sys::Point2d>> LeaveOutCrossCuts(const ZrdMBFouces& owner, int first, int last,
+                                                         const std::vector<sys::Point2d>& outline) {
+    ClipperLib::Paths cuts;
+    for (int i = std::max(first, 0); i < last && i < owner.SpanCount(); ++i) {
+        std::vector<std::vector<sys::Point2d>> pieces;
+        owner.spans[static_cast<std::size_t>(i)].CrossCuts(&pieces);
+        for (const std::vector<sys::Point2d>& piece : pieces)
+            cuts.push_back(ToClipperPath(piece));
+    }
+    if (cuts.empty()) return {outline};
+    ClipperLib::Clipper c;
+    c.AddPath(ToClipperPath(outline), ClipperLib::ptSubject, true);
+    c.AddPaths(cuts, ClipperLib::ptClip, true);
+    ClipperLib::Paths left;
+    c.Execute(ClipperLib::ctDifference, left, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    std::vector<std::vector<sys::Point2d>> bodies;
+    for (const ClipperLib::Path& path : left) {
+        if (!ClipperLib::Orientation(path)) return {outline};
+        if (path.size() >= 3) bodies.push_back(FromClipperPath(path));
+    }
+    if (bodies.empty()) return {outline};
+    const sys::Point2d origin = outline.front();
+    const sys::Point2d along = Direction(owner.spans[static_cast<std::size_t>(first)]);
+    auto station = [&](const std::vector<sys::Point2d>& body) {
+        double lowest = std::numeric_limits<double>::max();
+        for (const sys::Point2d& p : body)
+            lowest = std::min(lowest, (p - origin).Dot(along));
+        return lowest;
+    };
+    std::stable_sort(bodies.begin(), bodies.end(),
+                     [&](const auto& a, const auto& b) { return station(a) < station(b); });
+    return bodies;
+}
+
 } // namespace
 
 void BuildChainSolid(BeamFormSpan& s, int* index) {
@@ -80,7 +118,8 @@ void BuildChainSolid(BeamFormSpan& s, int* index) {
     BuildChainOutline(s, &walk, &outline, nullptr, false);
     if (outline.size() < 3) return;
     if (!anyArc) {
-        s.solid.ExtrudeOutline(outline, top, bottom);
+        for (const std::vector<sys::Point2d>& body : LeaveOutCrossCuts(*owner, first, *index, outline))
+            s.solid.ExtrudeOutline(body, top, bottom);
         return;
     }
     const std::vector<sys::Point2d>& flat = s.outlineCache.empty() ? outline : s.outlineCache;
@@ -265,11 +304,13 @@ void BuildGradeZoneSolids(BeamFormSpan& s, int* index) {
             c2 = std::max(c2, (p - b).Dot(u));
     }
     const SpanElevations v = s.Elevations();
+    const int chainEnd = *index;
     auto zone = [&](std::uint64_t handle, const std::vector<sys::Point2d>& piece) {
         BeamFormSpanSolid z;
         z.entity = handle;
         z.solid = BeamFormSolid(1);
-        z.solid.ExtrudeOutline(piece, v.topStart, v.bottomStart);
+        for (const std::vector<sys::Point2d>& body : LeaveOutCrossCuts(*owner, first, chainEnd, piece))
+            z.solid.ExtrudeOutline(body, v.topStart, v.bottomStart);
         s.gradeZones.push_back(std::move(z));
     };
     double len1 = c1 + w;

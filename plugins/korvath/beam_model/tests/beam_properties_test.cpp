@@ -194,6 +194,22 @@ TEST_F(BeamProperties, DiagonalBarsOnlyOnCouplingBeams)
     EXPECT_EQ(shown, L"");
 }
 
+// The record keeps no special end mode: a beam is in it when its notation or an in-situ note
+// of a span carries diagonal or bent bars.
+TEST_F(BeamProperties, DiagonalOrBentBarsPutTheBeamInTheSpecialEndMode)
+{
+    beam_.notation.SetName(L"LL2");
+    beam_.AppendSpan(BeamSpanModel(sys::Point2d(0, 0), sys::Point2d(3000, 0)));
+    beam_.AppendSpan(BeamSpanModel(sys::Point2d(3000, 0), sys::Point2d(6000, 0)));
+    EXPECT_FALSE(beam_.SpecialEndMode());
+    ASSERT_TRUE(Set(L"对角斜筋", L"2C22"));
+    EXPECT_TRUE(beam_.SpecialEndMode());
+    ASSERT_TRUE(Set(L"对角斜筋", L""));
+    EXPECT_FALSE(beam_.SpecialEndMode());
+    beam_.spans[1].bottomNote.Bent.Set(2, 3, 14, 2, false);
+    EXPECT_TRUE(beam_.SpecialEndMode());
+}
+
 TEST_F(BeamProperties, ConcreteGrade)
 {
     std::wstring shown;

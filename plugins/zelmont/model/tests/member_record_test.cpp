@@ -83,6 +83,35 @@ TEST(MemberRecord, EveryFieldSurvivesARoundTrip) {
     EXPECT_EQ(Saved(back), bytes);
 }
 
+// Cross cuts need the second version; every record without them stays the first, byte for
+// byte, so that files written before them read and compare as they did.
+TEST(MemberRecord, CrossCutsAreWrittenInTheSecondVersion) {
+    ZrdMBFouces beam = FullBeam();
+    const std::vector<std::uint8_t> before = Saved(beam);
+    beam.spans[1].crossCuts = {{{100, -150}, {400, -150}, {400, 150}, {100, 150}},
+                               {{900, -150}, {950, 0}, {900, 150}}};
+    const std::vector<std::uint8_t> bytes = Saved(beam);
+    EXPECT_EQ(before.front(), 1);
+    EXPECT_EQ(bytes.front(), 2);
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + 1,
+                                        bytes.begin() + static_cast<std::ptrdiff_t>(before.size())),
+              std::vector<std::uint8_t>(before.begin() + 1, before.end()));
+    ZrdMBFouces back;
+    ASSERT_TRUE(Load(bytes, back));
+    EXPECT_TRUE(back.IsEqual(&beam));
+    EXPECT_TRUE(back.spans[0].crossCuts.empty());
+    ASSERT_EQ(back.spans[1].crossCuts.size(), 2u);
+    EXPECT_EQ(back.spans[1].crossCuts[1].size(), 3u);
+    const ZrdMBFouces plain = FullBeam();
+    EXPECT_FALSE(back.IsEqual(&plain));
+    for (std::size_t n = before.size(); n < bytes.size(); ++n) {
+        ZrdMBFouces cut;
+        EXPECT_FALSE(Load(
+            std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)), cut))
+            << n;
+    }
+}
+
 TEST(MemberRecord, VersionZeroKeepsBottomFormworkOn) {
     std::vector<std::uint8_t> bytes = Saved(FullBeam());
     bytes.front() = 0;
@@ -97,7 +126,7 @@ TEST(MemberRecord, VersionZeroKeepsBottomFormworkOn) {
 // The reader's fuzz seeds, kept as fixtures: each loads and saves back to a record that
 // loads to the same member.
 TEST(MemberRecord, StoredFixturesLoadAndSaveBack) {
-    const char* const names[] = {"one_span", "explicit_tops", "version_zero"};
+    const char* const names[] = {"one_span", "explicit_tops", "version_zero", "cross_cuts"};
     for (const char* name : names) {
         std::ifstream file(std::string(ZELMONT_SOURCE_ROOT "/fuzz/corpus/beam_formwork_record_fuzz/") + name,
                            std::ios::binary);
@@ -113,6 +142,12 @@ TEST(MemberRecord, StoredFixturesLoadAndSaveBack) {
         if (std::string(name) == "version_zero") {
             EXPECT_EQ(beam.bottomFormwork, 1);
             EXPECT_EQ(beam.name, L"WKL3");
+        }
+        if (std::string(name) == "cross_cuts") {
+            ASSERT_EQ(beam.spans.size(), 1u);
+            ASSERT_EQ(beam.spans[0].crossCuts.size(), 1u);
+            EXPECT_EQ(beam.spans[0].crossCuts[0].size(), 4u);
+            EXPECT_EQ(beam.spans[0].crossCuts[0][1], (CutOffset{3150, -150}));
         }
         if (std::string(name) == "explicit_tops") {
             EXPECT_EQ(beam.spans[1].topEnd, 200);

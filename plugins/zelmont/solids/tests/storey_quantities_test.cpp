@@ -15,8 +15,8 @@
 // 1. Top 3000 (the floor top, no offsets), bottom 3000 - 600 = 2400. The span runs along
 //    +x, so its left side (+y, y = 150) faces the slab and its right side (y = -150) the
 //    outside.
-// 2. The columns are neighbours of the beam; the other beams are too, but a beam is cut by
-//    another only when it is lower or narrower, and all four are alike. The start (0, 0)
+// 2. The columns are neighbours of the beam; the other beams are too, but two alike beams
+//    that both end where they meet (a corner) keep their own ends. The start (0, 0)
 //    lies inside the first column, so the part of the outline inside it is cut off along its
 //    face x = 250; the end likewise at x = 5750. Outline (250, -150), (5750, -150),
 //    (5750, 150), (250, 150): 5500 long.

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "plugins/korvath/model/tests/host_doubles.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/zelmont/geometry/beam_form_neighbour_list.h"
 #include "plugins/zelmont/model/zrd_mb_fouces.h"
 #include "tolvek/sys/entity/class_descriptor.h"

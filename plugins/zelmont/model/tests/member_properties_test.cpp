@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/korvath/model/tests/host_doubles.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/zelmont/model/zrd_mb_fouces.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/korvath/model/tests/host_doubles.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/zelmont/model/module_state.h"
 #include "tolvek/sys/entity/variant.h"
 

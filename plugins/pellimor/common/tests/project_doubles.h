@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "plugins/korvath/model/tests/null_application.h"
-#include "plugins/korvath/model/tests/null_document.h"
-#include "plugins/korvath/model/tests/scoped_app_instance.h"
+#include "plugins/korvath/common/tests/null_application.h"
+#include "plugins/korvath/common/tests/null_document.h"
+#include "plugins/korvath/common/tests/scoped_app_instance.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/building_table.h"
 #include "tolvek/sys/db/database.h"

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/korvath/entry/tests/recording_host.h"
-#include "plugins/korvath/model/tests/null_application.h"
+#include "plugins/korvath/common/tests/null_application.h"
 #include "tolvek/sys/entity/class_descriptor.h"
 #include "tolvek/sys/entity/handled_object.h"
 

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/korvath/model/tests/null_application.h"
-#include "plugins/korvath/model/tests/null_document.h"
-#include "plugins/korvath/model/tests/scoped_app_instance.h"
+#include "plugins/korvath/common/tests/null_application.h"
+#include "plugins/korvath/common/tests/null_document.h"
+#include "plugins/korvath/common/tests/scoped_app_instance.h"
 #include "plugins/pellimor/geometry/section_polygon_queries.h"
 #include "tolvek/sys/db/database.h"
 

@@ -57,6 +57,13 @@ TEST(PointInBulgePolygon, TellsInsideOutsideAndBoundary) {
         EXPECT_EQ(Locate(*c.polygon, c.x, c.y), c.expected)
             << "#" << (&c - cases) << " (" << c.x << ", " << c.y << ")";
     }
+    // A rounded corner: the quarter circle from (10, 5) to (5, 10) ends level with the top
+    // edge, so a ray along y = 10 from the left touches it once at its end, as a vertex.
+    const std::vector<sys::PolyVertex> rounded{
+        {0, 0}, {10, 0}, {sys::Point2d(10, 5), static_cast<float>(std::tan(kPi / 8))}, {5, 10}, {0, 10}};
+    EXPECT_EQ(Locate(rounded, -1, 10), 0);
+    EXPECT_EQ(Locate(rounded, -1, 9.9), 0);
+    EXPECT_EQ(Locate(rounded, 8, 8), 1);
     const std::vector<sys::PolyVertex> single{{0, 0}};
     EXPECT_EQ(Locate(single, 0, 0), 0);
     EXPECT_EQ(sys::PointInBulgePolygon(nullptr, 4, sys::Point2d(0, 0)), 0);
@@ -190,7 +197,12 @@ TEST(GeometryAdditions, MidpointsScalingAndStrictBoxes) {
     EXPECT_DOUBLE_EQ(moved.y, 23);
     EXPECT_DOUBLE_EQ(moved.z, 34);
     const sys::Bound2d a({0, 0}, {10, 10});
-    EXPECT_FALSE(sys::Bound2d::IntersectsStrictly(a, sys::Bound2d({10, 0}, {20, 10}))) << "touching";
+    for (const sys::Bound2d& touching : {sys::Bound2d({10, 0}, {20, 10}), sys::Bound2d({-10, 0}, {0, 10}),
+                                         sys::Bound2d({0, 10}, {10, 20}), sys::Bound2d({0, -10}, {10, 0})}) {
+        EXPECT_FALSE(sys::Bound2d::IntersectsStrictly(a, touching))
+            << "touching at " << touching.min.x << ", " << touching.min.y;
+        EXPECT_FALSE(sys::Bound2d::IntersectsStrictly(touching, a));
+    }
     EXPECT_TRUE(a.Intersects(sys::Bound2d({10, 0}, {20, 10})));
     EXPECT_TRUE(sys::Bound2d::IntersectsStrictly(a, sys::Bound2d({9.9, 0}, {20, 10})));
     EXPECT_FALSE(sys::Bound2d::IntersectsStrictly(a, sys::Bound2d()));

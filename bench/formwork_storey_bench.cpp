@@ -37,7 +37,12 @@ void BM_StoreyFormwork(benchmark::State& state) {
     state.counters["beams"] = static_cast<double>(storey.beams.size());
     state.counters["members"] = static_cast<double>(storey.members.size());
 }
-BENCHMARK(BM_StoreyFormwork)->ArgName("columns")->Arg(23)->Arg(72)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreyFormwork)
+    ->ArgName("columns")
+    ->Arg(23)
+    ->Arg(72)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // Drawing the storey: every beam finds its columns and neighbouring beams and is cut at them.
 void BM_StoreyDrawing(benchmark::State& state) {
@@ -46,14 +51,18 @@ void BM_StoreyDrawing(benchmark::State& state) {
         benchmark::DoNotOptimize(storey.beams.data());
     }
 }
-BENCHMARK(BM_StoreyDrawing)->ArgName("columns")->Arg(23)->Arg(72)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreyDrawing)
+    ->ArgName("columns")
+    ->Arg(23)
+    ->Arg(72)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    return bench::RunWithRatios(argc, argv,
-                                {{"formwork, 10 224 / 1 012 beams", "BM_StoreyFormwork/columns:72",
-                                  "BM_StoreyFormwork/columns:23"},
-                                 {"drawing, 10 224 / 1 012 beams", "BM_StoreyDrawing/columns:72",
-                                  "BM_StoreyDrawing/columns:23"}});
+    return bench::RunWithRatios(
+        argc, argv,
+        {{"formwork, 10 224 / 1 012 beams", "BM_StoreyFormwork/columns:72", "BM_StoreyFormwork/columns:23"},
+         {"drawing, 10 224 / 1 012 beams", "BM_StoreyDrawing/columns:72", "BM_StoreyDrawing/columns:23"}});
 }

@@ -8,6 +8,7 @@
 #include "plugins/zelmont/commands/command_support.h"
 #include "plugins/zelmont/commands/pt_pick_jig.h"
 #include "plugins/zelmont/geometry/beam_form_neighbour_list.h"
+#include "plugins/zelmont/geometry/neighbour_plan_index.h"
 #include "plugins/zelmont/model/host_access.h"
 #include "plugins/zelmont/model/module_state.h"
 #include "plugins/zelmont/model/zrd_mb_fouces.h"
@@ -204,8 +205,12 @@ void OnMBAutoDraw() {
                 stored.push_back(m);
             }
             BeginJunctionBatch(BeamFormNeighbours());
-            for (ZrdMBFouces* m : stored)
-                m->Rebuild(false);
+            {
+                // Cutting moves no member, so one plan index serves the whole batch.
+                ScopedNeighbourPlanIndex index(*database, database->CurrentFloorId());
+                for (ZrdMBFouces* m : stored)
+                    m->Rebuild(false);
+            }
             transaction->Commit();
             ClearJunctionBatch();
             ClearBeamFormNeighbours();

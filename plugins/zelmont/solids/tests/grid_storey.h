@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "plugins/zelmont/geometry/beam_form_neighbour_list.h"
+#include "plugins/zelmont/geometry/neighbour_plan_index.h"
 #include "plugins/zelmont/geometry/tests/floor_fixture.h"
 #include "plugins/zelmont/model/zrd_mb_fouces.h"
 #include "plugins/zelmont/solids/tests/storey_members.h"
@@ -50,8 +51,11 @@ public:
                 beam(centre(i, j), centre(i, j + 1));
         for (int j = 0; j + 1 < n; ++j)
             for (int i = 0; i + 1 < n; ++i)
-                members.push_back(floor.Add(std::make_unique<StoreySlab>(BayOutline(centre(i, j)), 2880, 3000)));
-        // Each beam finds its columns and neighbours the way drawing it does.
+                members.push_back(
+                    floor.Add(std::make_unique<StoreySlab>(BayOutline(centre(i, j)), 2880, 3000)));
+        // Each beam finds its columns and neighbours and is cut at them, as a batch of drawn
+        // beams is.
+        ScopedNeighbourPlanIndex index(floor.host.database, floor.host.floor.Handle());
         for (ZrdMBFouces* b : beams)
             b->Rebuild(true);
         ClearBeamFormNeighbours();
@@ -70,8 +74,9 @@ public:
             ui::String area, volume;
             sys::MoldResultRow::AreaFormula(row, area);
             sys::MoldResultRow::VolumeFormula(row, volume);
-            out += std::to_string(row.entity ? row.entity->Handle() : 0) + ' ' + std::to_string(row.regionIndex) +
-                   ' ' + formworktest::Utf8(area.c_str()) + ' ' + formworktest::Utf8(volume.c_str()) + '\n';
+            out += std::to_string(row.entity ? row.entity->Handle() : 0) + ' ' +
+                   std::to_string(row.regionIndex) + ' ' + formworktest::Utf8(area.c_str()) + ' ' +
+                   formworktest::Utf8(volume.c_str()) + '\n';
         }
         return out;
     }

@@ -51,8 +51,8 @@
 #include <gtest/gtest.h>
 
 #include "plugins/zelmont/geometry/tests/floor_fixture.h"
-#include "plugins/zelmont/solids/tests/storey_members.h"
 #include "plugins/zelmont/model/zrd_mb_fouces.h"
+#include "plugins/zelmont/solids/tests/storey_members.h"
 #include "tolvek/sys/formwork/mold_collector.h"
 #include "tolvek/sys/formwork/mold_face.h"
 #include "tolvek/sys/formwork/tests/formwork_test_support.h"

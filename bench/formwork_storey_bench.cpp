@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "bench/ratio_reporter.h"
-#include "plugins/zelmont/solids/tests/grid_storey.h"
+#include "plugins/zelmont/beam/tests/grid_storey.h"
 
 namespace {
 

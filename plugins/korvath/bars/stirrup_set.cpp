@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "plugins/korvath/bars/stirrup_hoop.h"
-#include "plugins/korvath/beam_model/stirrup_zone.h"
+#include "plugins/korvath/beam/stirrup_zone.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"

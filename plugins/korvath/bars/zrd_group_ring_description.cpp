@@ -4,9 +4,9 @@
 
 #include "plugins/korvath/bars/stirrup_description.h"
 #include "plugins/korvath/bars/zrd_group_ring.h"
-#include "plugins/korvath/beam_model/stirrup_zone.h"
-#include "plugins/korvath/beam_model/zrd_foucs.h"
-#include "plugins/korvath/model/host_access.h"
+#include "plugins/korvath/beam/stirrup_zone.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/db/database.h"
 
 namespace korvath {

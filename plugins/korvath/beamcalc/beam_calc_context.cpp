@@ -6,14 +6,14 @@
 #include <climits>
 #include <cmath>
 
-#include "plugins/korvath/beam_model/beam_span_model.h"
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
 #include "plugins/korvath/beamcalc/group_list_output.h"
 #include "plugins/korvath/beamcalc/stirrup_ring_groups.h"
-#include "plugins/korvath/model/floor_queries.h"
-#include "plugins/korvath/model/host_access.h"
+#include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/entity.h"

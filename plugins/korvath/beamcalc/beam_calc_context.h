@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "plugins/korvath/beam_model/beam_span_model.h"
-#include "plugins/korvath/beam_model/slope_line.h"
+#include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/beam/slope_line.h"
 #include "plugins/korvath/beamcalc/bar_run_list.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/beamcalc/crossing_record.h"

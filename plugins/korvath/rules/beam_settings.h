@@ -14,15 +14,15 @@
 #include <string_view>
 #include <vector>
 
-#include "plugins/korvath/beam/beam_kind.h"
-#include "plugins/korvath/beam/rebar_spec.h"
-#include "plugins/korvath/beam/side_bar_spec.h"
-#include "plugins/korvath/beam/stirrup_spec.h"
 #include "plugins/korvath/rules/floor_beam_settings.h"
 #include "plugins/korvath/rules/joint_type.h"
 #include "plugins/korvath/rules/ring_table.h"
 #include "plugins/korvath/rules/twist_table.h"
 #include "plugins/korvath/rules/yc_table.h"
+#include "plugins/korvath/specs/beam_kind.h"
+#include "plugins/korvath/specs/rebar_spec.h"
+#include "plugins/korvath/specs/side_bar_spec.h"
+#include "plugins/korvath/specs/stirrup_spec.h"
 
 namespace korvath {
 

@@ -6,10 +6,10 @@
 #include <map>
 #include <string>
 
-#include "plugins/korvath/beam/rebar_spec_spacing.h"
 #include "plugins/korvath/rules/ll_table.h"
 #include "plugins/korvath/rules/ring_table.h"
 #include "plugins/korvath/rules/twist_table.h"
+#include "plugins/korvath/specs/rebar_spec_spacing.h"
 
 namespace sys {
 class XmlNode;

@@ -7,10 +7,10 @@
 
 #include "plugins/korvath/bars/stirrup_description.h"
 #include "plugins/korvath/bars/zrd_group_ring.h"
-#include "plugins/korvath/beam_model/beam_span_model.h"
-#include "plugins/korvath/beam_model/stirrup_zone.h"
-#include "plugins/korvath/beam_model/zrd_foucs.h"
-#include "plugins/korvath/model/tests/host_doubles.h"
+#include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/beam/stirrup_zone.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
 #include "tolvek/sys/partition/partition_obj.h"
 
 namespace korvath {

@@ -1,14 +1,22 @@
 // Rebar statistics speed: the weight and joint statistics of 1 000 000 bars (1 000 members
 // of 1 000 bars each, of a few specifications, some with couplers) measured through the
-// sketch chain, and the xlsx export of a statistics table of 100 000 rows.
+// sketch chain, and the xlsx export of a statistics table of 100 000 rows. The export of
+// 50 000 rows of 50 000 distinct texts is timed against deflating the same XML parts alone,
+// what any writer of the package must do; the ratio of the two is printed last.
+//   rebar_statistics_bench --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
+#include <unzip.h>
+#include <zlib.h>
 
+#include <cstdio>
 #include <cstring>
+#include <cwchar>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "host/quantity/query_form_join_table.h"
 #include "host/quantity/query_form_weight_table.h"
 #include "host/quantity/save_xlsx_workbook.h"
@@ -115,4 +123,97 @@ void BM_ExportOfAHundredThousandRows(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportOfAHundredThousandRows)->Unit(benchmark::kMillisecond);
 
+// A member name and its weight per row: every name differs, so each is a shared string of its
+// own.
+class DistinctTexts : public ui::DataGridView::Document {
+public:
+    static constexpr int kRows = 50000;
+    int GetColumnCount() override { return 2; }
+    int GetRowCount() override { return kRows; }
+    int GetColumnWidth(int) override { return 80; }
+    int GetRowHeight(int) override { return 20; }
+    int GetCellText(int column, int row, wchar_t* buffer) override {
+        if (column == 0) return std::swprintf(buffer, 64, L"第%d层框架梁KL%d", row % 40 + 1, row);
+        return std::swprintf(buffer, 64, L"%d.%02d", 1000 + row, row % 100);
+    }
+};
+
+void ExportDistinctTexts(const std::filesystem::path& path, benchmark::State& state) {
+    DistinctTexts table;
+    XlsxWorkbook workbook;
+    FillStatisticsWorkbook(workbook, table, {});
+    if (!SaveXlsxWorkbook(workbook, path.wstring().c_str()))
+        state.SkipWithError("the workbook was not written");
+}
+
+std::filesystem::path DistinctTextsPath() {
+    return std::filesystem::temp_directory_path() / "rebar_statistics_bench_texts.xlsx";
+}
+
+void BM_ExportOfDistinctTexts(benchmark::State& state) {
+    const std::filesystem::path path = DistinctTextsPath();
+    for (auto _ : state)
+        ExportDistinctTexts(path, state);
+    state.SetItemsProcessed(state.iterations() * DistinctTexts::kRows);
+}
+BENCHMARK(BM_ExportOfDistinctTexts)->Unit(benchmark::kMillisecond);
+
+// The inflated parts of the exported package.
+std::vector<std::string> PackageParts(const std::filesystem::path& path) {
+    std::vector<std::string> parts;
+    unzFile zip = unzOpen64(path.string().c_str());
+    if (zip == nullptr) return parts;
+    for (int at = unzGoToFirstFile(zip); at == UNZ_OK; at = unzGoToNextFile(zip)) {
+        if (unzOpenCurrentFile(zip) != UNZ_OK) break;
+        std::string part;
+        char buffer[65536];
+        int read = 0;
+        while ((read = unzReadCurrentFile(zip, buffer, sizeof buffer)) > 0)
+            part.append(buffer, static_cast<std::size_t>(read));
+        unzCloseCurrentFile(zip);
+        parts.push_back(std::move(part));
+    }
+    unzClose(zip);
+    return parts;
+}
+
+// Raw deflate at the default level, as the package's entries are written.
+std::size_t Deflate(const std::string& in, std::vector<unsigned char>& out) {
+    z_stream z{};
+    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return 0;
+    out.resize(deflateBound(&z, static_cast<uLong>(in.size())));
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+    z.avail_in = static_cast<uInt>(in.size());
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    deflate(&z, Z_FINISH);
+    const std::size_t written = z.total_out;
+    deflateEnd(&z);
+    return written;
+}
+
+void BM_DeflateOfTheSameXml(benchmark::State& state) {
+    const std::filesystem::path path = DistinctTextsPath();
+    ExportDistinctTexts(path, state);
+    const std::vector<std::string> parts = PackageParts(path);
+    if (parts.empty()) state.SkipWithError("the workbook could not be read back");
+    std::vector<unsigned char> out;
+    std::size_t bytes = 0;
+    for (auto _ : state)
+        for (const std::string& part : parts)
+            bytes += Deflate(part, out);
+    benchmark::DoNotOptimize(bytes);
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    state.SetItemsProcessed(state.iterations() * DistinctTexts::kRows);
+}
+BENCHMARK(BM_DeflateOfTheSameXml)->Unit(benchmark::kMillisecond);
+
 } // namespace
+
+int main(int argc, char** argv) {
+    return bench::RunWithRatios(
+        argc, argv,
+        {{"xlsx export / deflate of its XML", "BM_ExportOfDistinctTexts", "BM_DeflateOfTheSameXml"}});
+}

@@ -1,5 +1,6 @@
 #include "host/quantity/statistics_workbook.h"
 
+#include <cmath>
 #include <cwchar>
 
 #include "host/quantity/xlsx_workbook.h"
@@ -10,6 +11,15 @@ constexpr int kCellText = 5536; // what a text cell may hold, terminator include
 constexpr float kColumnWidth = 16.0f;
 constexpr float kWrittenRowHeight = 20.0f;
 constexpr int kCentred = 5;
+
+// A cell that begins with a digit is a number only when it is one whole: "3000+2*375" is a
+// length formula, which a number cell would cut to 3000.
+bool WholeNumber(const wchar_t* text, double& value) {
+    if (text[0] < L'0' || text[0] > L'9') return false;
+    wchar_t* end = nullptr;
+    value = std::wcstod(text, &end);
+    return end != text && *end == 0 && std::isfinite(value);
+}
 
 } // namespace
 
@@ -43,8 +53,9 @@ void FillStatisticsWorkbook(XlsxWorkbook& workbook, ui::DataGridView::Document& 
                 font = symbolFont;
             else if (index == fonts.bold)
                 font = boldFont;
-            if (text[0] >= L'0' && text[0] <= L'9')
-                sheet->SetNumber(column, row, std::wcstod(text.data(), nullptr), font, kCentred);
+            double number = 0.0;
+            if (WholeNumber(text.data(), number))
+                sheet->SetNumber(column, row, number, font, kCentred);
             else
                 sheet->SetText(column, row, text.data(), font, kCentred);
             sheet->SetRowHeight(row, kWrittenRowHeight);

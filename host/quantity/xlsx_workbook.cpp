@@ -17,9 +17,8 @@ XlsxSheet* XlsxWorkbook::AddSheet(std::uint32_t columns, std::uint32_t rows) {
 
 int XlsxWorkbook::SharedStringIndex(const wchar_t* text) {
     const std::wstring_view wanted(text ? text : L"");
-    for (std::size_t i = 0; i < strings_.size(); ++i) {
-        if (strings_[i] == wanted) return static_cast<int>(i);
-    }
-    strings_.emplace_back(wanted);
-    return static_cast<int>(strings_.size() - 1);
+    // An export of tens of thousands of distinct texts asks once per cell.
+    const auto [at, added] = stringIndex_.try_emplace(std::wstring(wanted), static_cast<int>(strings_.size()));
+    if (added) strings_.emplace_back(wanted);
+    return at->second;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/quantity/xlsx_sheet.h"
@@ -33,6 +34,7 @@ public:
 
 private:
     std::vector<std::wstring> strings_;
+    std::unordered_map<std::wstring, int> stringIndex_; // position of each text in strings_
     XlsxStyleTable styles_;
     std::vector<std::unique_ptr<XlsxSheet>> sheets_;
 };

@@ -1,4 +1,6 @@
 #include "plugins/zelmont/beam/beam_form_neighbour_list.h"
+
+#include "plugins/zelmont/beam/neighbour_plan_index.h"
 #include "plugins/zelmont/beam/whole_millimetres.h"
 
 #include <algorithm>
@@ -197,6 +199,11 @@ void AddBeamFormNeighbour(sys::Entity* entity, int floorHeight) {
     }
 }
 
+bool IsBeamFormNeighbourClass(const sys::Entity& entity) {
+    const std::string_view name = entity.ClassName();
+    return IsOneOf(name, kCandidateClasses) || name == kBeamClass;
+}
+
 void CollectBeamFormNeighbours(sys::Entity* source, int margin, bool includeBeams) {
     sys::Database* database = OpenDatabase();
     if (database == nullptr || source == nullptr) return;
@@ -217,16 +224,27 @@ void CollectBeamFormNeighbours(sys::Entity* source, int margin, bool includeBeam
     if (floor == nullptr) return;
     std::uint16_t height = 0;
     floor->GetProperty(2, &height);
-    const std::int32_t count = floor->EntityCount();
-    for (std::int32_t i = 0; i < count; ++i) {
-        auto* entity = dynamic_cast<sys::Entity*>(database->GetObject(floor->EntityAt(i)));
-        if (entity == nullptr) continue;
+    auto consider = [&](sys::Entity* entity) {
         const std::string_view name = entity->ClassName();
         const bool candidate = IsOneOf(name, kCandidateClasses) ||
                                (includeBeams && name == kBeamClass && entity->Handle() != source->Handle());
-        if (!candidate || entity == source || Listed(entity)) continue;
+        if (!candidate || entity == source || Listed(entity)) return;
         sys::Bound2d plan;
         if (entity->GetProperty(2, &plan) && plan.Intersects(box)) AddBeamFormNeighbour(entity, height);
+    };
+    const NeighbourPlanIndex* index = ActiveNeighbourPlanIndex();
+    if (index != nullptr && index->FloorId() == floorId) {
+        // Only members whose box meets this one can pass the test below; in floor order.
+        std::vector<sys::Entity*> near;
+        index->Find(box, near);
+        for (sys::Entity* entity : near)
+            consider(entity);
+        return;
+    }
+    const std::int32_t count = floor->EntityCount();
+    for (std::int32_t i = 0; i < count; ++i) {
+        auto* entity = dynamic_cast<sys::Entity*>(database->GetObject(floor->EntityAt(i)));
+        if (entity != nullptr) consider(entity);
     }
 }
 

@@ -47,7 +47,10 @@ void ClearBeamFormNeighbours();
 
 // Appends the neighbours around the source: with margin 0 a member (its plan box grown by
 // 500), else a line entity (its end points' box grown by the margin, on the current floor).
+// Within a ScopedNeighbourPlanIndex of that floor only the members near the box are looked at.
 void CollectBeamFormNeighbours(sys::Entity* source, int margin, bool includeBeams);
+// Whether the entity is of a class that can be a beam's neighbour (beams included).
+bool IsBeamFormNeighbourClass(const sys::Entity& entity);
 // Classifies one entity by its class name and appends its records.
 void AddBeamFormNeighbour(sys::Entity* entity, int floorHeight);
 // Flattens the bulge polygon (one point per whole degree of an arc) into the record,

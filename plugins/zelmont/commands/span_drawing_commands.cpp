@@ -6,6 +6,7 @@
 
 #include "platform/dialogs/message_box.h"
 #include "plugins/zelmont/beam/beam_form_neighbour_list.h"
+#include "plugins/zelmont/beam/neighbour_plan_index.h"
 #include "plugins/zelmont/beam/zrd_mb_fouces.h"
 #include "plugins/zelmont/commands/command_support.h"
 #include "plugins/zelmont/commands/pt_pick_jig.h"
@@ -204,8 +205,12 @@ void OnMBAutoDraw() {
                 stored.push_back(m);
             }
             BeginJunctionBatch(BeamFormNeighbours());
-            for (ZrdMBFouces* m : stored)
-                m->Rebuild(false);
+            {
+                // Cutting moves no member, so one plan index serves the whole batch.
+                ScopedNeighbourPlanIndex index(*database, database->CurrentFloorId());
+                for (ZrdMBFouces* m : stored)
+                    m->Rebuild(false);
+            }
             transaction->Commit();
             ClearJunctionBatch();
             ClearBeamFormNeighbours();

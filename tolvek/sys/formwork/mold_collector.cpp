@@ -33,6 +33,7 @@ void MoldCollector::AddEntity(Entity* entity) {
     member->entity = entity;
 
     MoldMember& kept = *members_.emplace_back(std::move(member));
+    byHandle_.emplace(entity->Handle(), &kept);
     const auto pending = pending_.find(entity->Handle());
     if (pending != pending_.end()) {
         for (auto& piece : pending->second->pieces)
@@ -42,8 +43,8 @@ void MoldCollector::AddEntity(Entity* entity) {
 }
 
 MoldMember* MoldCollector::FindMember(std::uint64_t handle) {
-    for (const auto& member : members_)
-        if (member->entity && member->entity->Handle() == handle) return member.get();
+    const auto member = byHandle_.find(handle);
+    if (member != byHandle_.end()) return member->second;
     auto& pending = pending_[handle];
     if (!pending) pending = std::make_unique<MoldMember>();
     return pending.get();
@@ -58,8 +59,16 @@ void MoldCollector::AddCylinder(std::uint64_t handle, std::unique_ptr<MoldPiece>
 }
 
 void MoldCollector::Compute(const Regions* regions, std::vector<MoldResultRow>& rows) {
-    for (const auto& member : members_)
-        ComputeMember(*member, regions, rows);
+    const MoldFaceIndex index(members_);
+    faceIndex_ = &index;
+    try {
+        for (const auto& member : members_)
+            ComputeMember(*member, regions, rows);
+    } catch (...) {
+        faceIndex_ = nullptr;
+        throw;
+    }
+    faceIndex_ = nullptr;
 }
 
 void MoldCollector::ComputeMember(const MoldMember& member, const Regions* regions,

@@ -10,10 +10,12 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "tolvek/sys/formwork/mold_area_item.h"
 #include "tolvek/sys/formwork/mold_face.h"
+#include "tolvek/sys/formwork/mold_face_index.h"
 #include "tolvek/sys/formwork/mold_member.h"
 #include "tolvek/sys/formwork/mold_piece.h"
 #include "tolvek/sys/formwork/mold_result_row.h"
@@ -76,7 +78,8 @@ public:
     // Measures f (a face m or a cut of it) into the row, less what faces of the collected
     // members cover when m's contacts are deducted (flag 1).
     void AddFaceArea(const LoopFace& f, const MoldFace& m, MoldResultRow& row);
-    // Lowers x by the contacts of f with every face except m; stops once x is negligible.
+    // Lowers x by the contacts of f with every face except m, in collection order; stops once
+    // x is negligible. Only the faces the face index finds facing f can touch it.
     void DeductContacts(const LoopFace& f, const MoldFace& m, double& x, std::vector<MoldAreaItem>& contacts);
     // The area where g covers f: faces facing each other in parallel planes at most 10 mm
     // apart, flattened onto f's coordinate plane and intersected. The overlap's item goes
@@ -89,6 +92,11 @@ private:
     int mode_;
     std::vector<std::unique_ptr<MoldMember>> members_;
     std::map<std::uint64_t, std::unique_ptr<MoldMember>> pending_;
+    // The first collected member of each entity handle.
+    std::unordered_map<std::uint64_t, MoldMember*> byHandle_;
+    // The faces of the members while Compute runs; a measure made outside it indexes them
+    // for that call alone.
+    const MoldFaceIndex* faceIndex_ = nullptr;
 };
 
 // The name under which the face sink sees the collector.

@@ -1,5 +1,6 @@
 // sys::MoldCollector: measuring formwork faces and deducting where other faces cover them.
 #include <cstdio>
+#include <memory>
 
 #include "tolvek/sys/formwork/loop_face_geometry.h"
 #include "tolvek/sys/formwork/mold_collector.h"
@@ -71,14 +72,27 @@ void MoldCollector::AddFaceArea(const LoopFace& f, const MoldFace& m, MoldResult
 
 void MoldCollector::DeductContacts(const LoopFace& f, const MoldFace& m, double& x,
                                    std::vector<MoldAreaItem>& contacts) {
-    for (const auto& member : members_) {
-        for (const auto& piece : member->pieces) {
-            for (const auto& g : piece->faces) {
-                if (g.get() == &m) continue;
-                x -= ContactArea(f, *g, contacts);
-                if (x < kMoldNegligible) return;
-            }
-        }
+    if (x < kMoldNegligible) {
+        // Already negligible: the walk over every face stops after the first one.
+        for (const auto& member : members_)
+            for (const auto& piece : member->pieces)
+                for (const auto& g : piece->faces) {
+                    if (g.get() == &m) continue;
+                    x -= ContactArea(f, *g, contacts);
+                    return;
+                }
+        return;
+    }
+    std::unique_ptr<MoldFaceIndex> own;
+    if (!faceIndex_) own = std::make_unique<MoldFaceIndex>(members_);
+    const MoldFaceIndex& index = faceIndex_ ? *faceIndex_ : *own;
+    // Faces that cannot touch f give 0 and no contact, so leaving them out changes nothing.
+    std::vector<const MoldFace*> candidates;
+    index.Candidates(f, candidates);
+    for (const MoldFace* g : candidates) {
+        if (g == &m) continue;
+        x -= ContactArea(f, *g, contacts);
+        if (x < kMoldNegligible) return;
     }
 }
 

@@ -1,0 +1,68 @@
+// Formwork quantities ("计算模板") of one storey at building scale: a grid of columns with KL
+// 300×600 beams between them and a slab in every bay, the beams drawn and cut at their supports
+// by the beam formwork module, then every member measured by the formwork collector and its
+// formulas written, as the host's calculation does. 23 × 23 columns hold 1 012 beams, 72 × 72
+// hold 10 224; the calculation must grow about linearly with the storey, so the ratio of the
+// two stays near 10 (the goal is at most 12).
+//   formwork_storey_bench --benchmark_repetitions=5
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+#include "bench/ratio_reporter.h"
+#include "plugins/zelmont/beam/tests/grid_storey.h"
+
+namespace {
+
+using zelmont::testing::GridStorey;
+
+// One storey per size, built once: drawing it is measured on its own below.
+GridStorey& Storey(int columnsPerSide) {
+    static std::map<int, std::unique_ptr<GridStorey>> storeys;
+    auto& storey = storeys[columnsPerSide];
+    if (!storey) storey = std::make_unique<GridStorey>(columnsPerSide);
+    return *storey;
+}
+
+// The calculation: collect every member's faces, compute the rows, write the formulas.
+void BM_StoreyFormwork(benchmark::State& state) {
+    GridStorey& storey = Storey(static_cast<int>(state.range(0)));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string report = storey.Report();
+        bytes += report.size();
+        benchmark::DoNotOptimize(report.data());
+    }
+    state.counters["beams"] = static_cast<double>(storey.beams.size());
+    state.counters["members"] = static_cast<double>(storey.members.size());
+}
+BENCHMARK(BM_StoreyFormwork)
+    ->ArgName("columns")
+    ->Arg(23)
+    ->Arg(72)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// Drawing the storey: every beam finds its columns and neighbouring beams and is cut at them.
+void BM_StoreyDrawing(benchmark::State& state) {
+    for (auto _ : state) {
+        GridStorey storey(static_cast<int>(state.range(0)));
+        benchmark::DoNotOptimize(storey.beams.data());
+    }
+}
+BENCHMARK(BM_StoreyDrawing)
+    ->ArgName("columns")
+    ->Arg(23)
+    ->Arg(72)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return bench::RunWithRatios(
+        argc, argv,
+        {{"formwork, 10 224 / 1 012 beams", "BM_StoreyFormwork/columns:72", "BM_StoreyFormwork/columns:23"},
+         {"drawing, 10 224 / 1 012 beams", "BM_StoreyDrawing/columns:72", "BM_StoreyDrawing/columns:23"}});
+}

@@ -298,6 +298,9 @@ bool CADView::CreateProject(const std::wstring& location, const std::wstring& na
             SaveProject();
         DestroyDocument();
     }
+    // As at an open: the previous project's formwork formulas, saved or not, are not the new
+    // project's, and its first save would write them into its own folder.
+    ClearMoldData();
 
     if (!network && !IsFolder(folder))
         CreateDirectoryW(folder.c_str(), nullptr);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/project/tests/project_fixture.h"
+#include "host/quantity/formwork/mold_data_store.h"
 #include "host/shell/app_f.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
@@ -80,6 +81,23 @@ TEST_F(ProjectTest, ABuildingAndThreeFloorsComeBackAfterSaveCloseAndOpen) {
     EXPECT_EQ(Describe(*view_->Document()->GetInDatabase()), before);
     EXPECT_FALSE(view_->rewriteHeader);
     EXPECT_EQ(theAppF.document, view_->Document());
+}
+
+// Formulas edited in one project and not saved belong to it alone: a new project starts
+// without them and its saves write none into its own formwork folder.
+TEST_F(ProjectTest, ANewProjectStartsWithoutThePreviousProjectsFormworkEdits) {
+    sys::DocumentA& first = Create(kName);
+    PretendPluginLoaded();
+    const std::uint64_t floor = first.GetInDatabase()->CurrentBuilding().Floors().front();
+    FloorMoldData& edited = GetFloorMoldData(floor);
+    edited.SetAreaFormula(0x1234, 0, L"9*9");
+    edited.modified = true;
+
+    Answers() = {IDNO};
+    Create(L"工程乙");
+    EXPECT_TRUE(GetFloorMoldData(floor).members.empty());
+    ASSERT_TRUE(view_->SaveProject());
+    EXPECT_FALSE(std::filesystem::exists(Folder(L"工程乙") / PathOf(L"模板")));
 }
 
 TEST_F(ProjectTest, SavingWithNoPlugInLoadedWritesNothing) {

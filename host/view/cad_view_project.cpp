@@ -397,7 +397,10 @@ bool CADView::SaveProject() {
             text += L"\n" + path;
         MessageBoxW(GetSafeHwnd(), text.c_str(), L"保存文件", MB_ICONWARNING | MB_OK);
     }
-    return modelWritten && failed.empty();
+    const bool saved = modelWritten && failed.empty();
+    // A save that went well says so too: without a word the user cannot tell it happened.
+    if (saved) theAppF.ShowPrompt(L"工程已保存");
+    return saved;
 }
 
 void CADView::ShowOpenProjectDialog() {

@@ -103,7 +103,9 @@ TEST_F(ProjectTest, ANewProjectStartsWithoutThePreviousProjectsFormworkEdits) {
 TEST_F(ProjectTest, SavingWithNoPlugInLoadedWritesNothing) {
     Create(kName);
     std::filesystem::remove_all(Folder(kName) / PathOf(L"楼层"));
+    ProjectTestFrame::Prompts().clear();
     EXPECT_FALSE(view_->SaveProject());
+    EXPECT_TRUE(ProjectTestFrame::Prompts().empty()) << "no word of a save that did not happen";
     EXPECT_FALSE(std::filesystem::exists(Folder(kName) / PathOf(L"楼层")));
     EXPECT_FALSE(std::filesystem::exists(Folder(kName) / PathOf(L"图纸")));
 }
@@ -112,7 +114,9 @@ TEST_F(ProjectTest, EverySaveWritesTheModelAndMakesAMissingFloorsFolder) {
     Create(kName);
     PretendPluginLoaded();
     std::filesystem::remove_all(Folder(kName) / PathOf(L"楼层"));
+    ProjectTestFrame::Prompts().clear();
     EXPECT_TRUE(view_->SaveProject());
+    EXPECT_EQ(ProjectTestFrame::Prompts(), std::vector<std::wstring>{L"工程已保存"}) << "the save is said";
     EXPECT_TRUE(std::filesystem::is_regular_file(Model(kName)));
     // Nothing half-written is left beside the files.
     for (const auto& entry : std::filesystem::directory_iterator(Folder(kName) / PathOf(L"楼层")))

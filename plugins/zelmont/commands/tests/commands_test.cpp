@@ -186,6 +186,34 @@ TEST(BreakCommand, SpaceTogglesTheModeAndTwoPointsCutTheSpan) {
     EXPECT_NEAR(beam->spans[1].start.x, 2500, 1e-9);
 }
 
+// A break that changes nothing is said: two points in different spans, or a point off the
+// member, leave it whole; a break that cuts a span says nothing.
+TEST(BreakCommand, ABreakThatChangesNothingIsSaid) {
+    const std::wstring said = L"!打断点须在梁的同一跨内或两跨之间，梁未打断";
+    struct Case {
+        const char* what;
+        double startX, startY, endX, endY;
+        bool unbroken;
+    };
+    const Case cases[] = {
+        {"two points in one span", 1000, 0, 1500, 0, false},
+        {"points in different spans", 1000, 0, 4000, 0, true},
+        {"the end off the member", 1000, 0, 1500, 900, true},
+    };
+    for (const Case& c : cases) {
+        CommandHost host;
+        ZrdMBFouces* beam = host.database.Store(Beam({{0, 3000}, {3500, 6000}}));
+        host.PickEntity(beam->Handle(), 1000, 0);
+        host.Click(c.startX, c.startY);
+        host.Click(c.endX, c.endY);
+        OnMBBBRK();
+        const bool told =
+            std::find(host.app.prompts.begin(), host.app.prompts.end(), said) != host.app.prompts.end();
+        EXPECT_EQ(told, c.unbroken) << c.what;
+        EXPECT_EQ(beam->SpanCount() == 2, c.unbroken) << c.what;
+    }
+}
+
 TEST(BreakCommand, PointsAreLocatedOnSpansAndInGapsOnly) {
     const ZrdMBFouces beam = Beam({{0, 2000}, {2500, 6000}});
     BreakBeamJig jig(7, beam);

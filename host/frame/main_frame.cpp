@@ -377,6 +377,36 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return CFrameWndEx::WindowProc(message, wParam, lParam);
 }
 
+BOOL CMainFrame::PreTranslateMessage(MSG* pMsg) {
+    if (HandTypingToView(pMsg)) {
+        // The view reads its keys before they are dispatched, as it does when it has the
+        // keyboard; the walk that brought the key here started at the pane.
+        CView* view = GetActiveView();
+        if (view && view->PreTranslateMessage(pMsg)) return TRUE;
+    }
+    return CFrameWndEx::PreTranslateMessage(pMsg);
+}
+
+bool CMainFrame::HandTypingToView(MSG* msg) {
+    if (!msg || !m_propertyPane || !m_propertyPane->GetSafeHwnd()) return false;
+    const bool character = msg->message == WM_CHAR && msg->wParam >= 0x20 && msg->wParam != 0x7F;
+    const bool escape = msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE;
+    if (!character && !escape) return false;
+    const HWND pane = m_propertyPane->GetSafeHwnd();
+    if (!msg->hwnd || (msg->hwnd != pane && !::IsChild(pane, msg->hwnd))) return false;
+    // A value being edited in the list keeps its keys.
+    wchar_t cls[32] = {};
+    ::GetClassNameW(msg->hwnd, cls, 32);
+    if (::lstrcmpiW(cls, L"Edit") == 0 || ::lstrcmpiW(cls, L"ComboBox") == 0) return false;
+    CView* view = GetActiveView();
+    if (!view || !view->GetSafeHwnd()) return false;
+    // A click in the tree or the list left the keyboard there, where typed commands were
+    // lost: the user types to the drawing's command line.
+    ::SetFocus(view->GetSafeHwnd());
+    msg->hwnd = view->GetSafeHwnd();
+    return true;
+}
+
 LRESULT CMainFrame::OnInvoke(WPARAM wParam, LPARAM lParam) {
     switch (wParam) {
     case 1: {

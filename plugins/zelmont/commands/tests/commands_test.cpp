@@ -91,6 +91,21 @@ TEST(DrawByPoints, ANameAloneTakesTheSectionOfAKnownMember) {
     Module().lastBeamNotation = L"KL1 300*600";
 }
 
+// A notation without a section, of a beam the floor does not know, draws nothing; it is
+// said, and the prompt returns without a default.
+TEST(DrawByPoints, ANotationWithoutASectionIsSaid) {
+    CommandHost host;
+    host.editor.cadLists.emplace_back(2, L"KL3(2) 250600", 0, sys::Matrix44(), 0, nullptr); // typed
+    host.editor.cadLists.emplace_back(-1, nullptr, 0, sys::Matrix44(), 0, nullptr);         // ends
+    OnMBBDrawPT();
+    EXPECT_TRUE(host.database.Members().empty());
+    EXPECT_EQ(std::count(host.app.prompts.begin(), host.app.prompts.end(),
+                         L"!集中标注中没有截面尺寸，也没有同名的梁：KL3(2) 250600"),
+              1);
+    EXPECT_TRUE(Prompted(host, L"选择集中标注"));
+    Module().lastBeamNotation = L"KL1 300*600";
+}
+
 TEST(PickJig, SpansAndOutlines) {
     PTPickJig jig(151);
     jig.AddPoint({0, 0});

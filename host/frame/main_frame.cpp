@@ -163,6 +163,11 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCTW& cs) {
 }
 
 void CMainFrame::ActivateFrame(int nCmdShow) {
+    // The panes' saved places came back as the frame loaded, also a form pane shown when the
+    // program ended; no form is in it now, and an empty pane only takes the drawing's room.
+    if (m_dockFormPane && m_dockFormPane->GetSafeHwnd() && !m_dockFormPane->Form() &&
+        m_dockFormPane->IsVisible())
+        m_dockFormPane->ShowPane(FALSE, FALSE, FALSE);
     CFrameWndEx::ActivateFrame(nCmdShow);
     RecalcLayout();
 }
@@ -293,9 +298,11 @@ bool CMainFrame::CreateFloorPanes() {
     m_floorPane->EnableDocking(CBRS_ALIGN_ANY);
     DockPane(m_floorPane.get());
 
+    // The property pane takes its height out of the floor list's and keeps it when the frame
+    // grows: with its tabs, its list and the description under it, it asks for half.
     RECT floorRect{};
     m_floorPane->GetWindowRect(&floorRect);
-    const int propertyHeight = (floorRect.bottom - floorRect.top) * 20 / 100;
+    const int propertyHeight = (floorRect.bottom - floorRect.top) * 50 / 100;
     m_propertyPane = std::make_unique<PropertyPane>();
     if (!m_propertyPane->Create(L"属性表", this, RECT{0, 0, width, propertyHeight}, TRUE, kPropertyPaneId,
                                 kPaneStyle | CBRS_LEFT, AFX_CBRS_REGULAR_TABS, kSidePaneAbilities))

@@ -2,6 +2,7 @@
 // header, model or rebar list that is missing or damaged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -98,6 +99,35 @@ TEST_F(ProjectTest, ANewProjectStartsWithoutThePreviousProjectsFormworkEdits) {
     EXPECT_TRUE(GetFloorMoldData(floor).members.empty());
     ASSERT_TRUE(view_->SaveProject());
     EXPECT_FALSE(std::filesystem::exists(Folder(L"工程乙") / PathOf(L"模板")));
+}
+
+// A project opens on the floor it was left on, not on its first floor; another project's
+// floor does not carry over.
+TEST_F(ProjectTest, AProjectOpensOnTheFloorItWasLeftOn) {
+    sys::DocumentA& created = Create(kName);
+    PretendPluginLoaded();
+    sys::InDatabase& database = *created.GetInDatabase();
+    const std::vector<std::uint64_t> floors = database.CurrentBuilding().Floors();
+    ASSERT_GE(floors.size(), 3u);
+    database.SetCurrentFloor(floors[2]);
+    ASSERT_TRUE(view_->SaveProject());
+
+    Answers() = {IDNO};
+    Create(L"工程乙"); // leaves the first project, whose floor is remembered
+    ASSERT_NE(view_->Document()->CurrentFloorId(), 0u);
+    Answers() = {IDNO};
+    ASSERT_TRUE(view_->OpenProject(Wide(Header(kName)).c_str()));
+    EXPECT_EQ(view_->Document()->CurrentFloorId(), floors[2]);
+
+    // Without a remembered floor (a project from elsewhere) it opens on its first floor.
+    Answers() = {IDNO};
+    Create(L"工程丙");
+    for (int i = 1; i <= 10; ++i)
+        AfxGetApp()->WriteProfileString(L"LastFloor", (L"Project" + std::to_wstring(i)).c_str(), L"");
+    Answers() = {IDNO};
+    ASSERT_TRUE(view_->OpenProject(Wide(Header(kName)).c_str()));
+    EXPECT_EQ(std::find(floors.begin(), floors.end(), view_->Document()->CurrentFloorId()) - floors.begin(),
+              0);
 }
 
 TEST_F(ProjectTest, SavingWithNoPlugInLoadedWritesNothing) {

@@ -54,13 +54,6 @@ class Road:
         return os.path.join(self.work, *parts)
 
 
-def free_display():
-    for n in range(200, 300):
-        if not os.path.exists("/tmp/.X%d-lock" % n) and not os.path.exists("/tmp/.X11-unix/X%d" % n):
-            return ":%d" % n
-    raise ScenarioError("no free display number")
-
-
 def wait_until(what, probe, timeout):
     deadline = time.monotonic() + timeout
     while not probe():
@@ -70,9 +63,18 @@ def wait_until(what, probe, timeout):
 
 
 def start_display(log):
-    display = free_display()
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1600x1000x24", "-nolisten", "tcp", "-dpi", "96"],
-                            stdout=log, stderr=subprocess.STDOUT)
+    # The server picks a free display number itself and says which: two roads started at
+    # once never share one.
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1600x1000x24", "-nolisten", "tcp",
+                             "-dpi", "96"], stdout=log, stderr=subprocess.STDOUT, pass_fds=(write,))
+    os.close(write)
+    with os.fdopen(read) as answer:
+        number = answer.readline().strip()
+    if not number.isdigit():
+        stop(xvfb)
+        raise ScenarioError("Xvfb did not start")
+    display = ":" + number
     env = dict(os.environ, DISPLAY=display)
     wait_until("no display " + display,
                lambda: subprocess.run(["xdpyinfo"], env=env, capture_output=True).returncode == 0, 30)

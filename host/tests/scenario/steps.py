@@ -61,20 +61,26 @@ def wait_main_window(u, project=None, timeout=120):
     return u.wait_window(title, timeout)
 
 
+# The ribbon's tabs and buttons: below the caption the program draws itself on a bare
+# display, at the top of the screen under a window manager that draws none.
+TAB_ROW = (0, 0, 1000, 60)
+RIBBON = (0, 25, 1600, 115)
+
+
 def ribbon_tab(u, name):
-    u.click_text(name, size=RIBBON_SIZE, region=(0, 20, 1000, 30))
+    u.click_text(name, size=RIBBON_SIZE, region=TAB_ROW)
 
 
 def ribbon_button(u, caption, tab=None):
     if tab:
         ribbon_tab(u, tab)
-    u.click_text(caption, size=RIBBON_SIZE, region=(0, 40, 4000, 100))
+    u.click_text(caption, size=RIBBON_SIZE, region=RIBBON)
 
 
 def application_menu(u, item):
-    """The round button left of the tabs, then an item of its menu."""
-    tab = u.wait_text("开始", size=RIBBON_SIZE, region=(0, 20, 1000, 30))
-    u.click(tab.x - 150 if tab.x > 170 else 20, tab.centre[1])
+    """The round button at the left end of the tabs' row, then an item of its menu."""
+    tab = u.wait_text("开始", size=RIBBON_SIZE, region=TAB_ROW)
+    u.click(18, tab.centre[1])
     u.click_text(item, size=RIBBON_SIZE)
 
 
@@ -162,11 +168,29 @@ def answer_file_dialog(u, path, titles=FILE_DIALOG_TITLES, timeout=30):
     title, window = shown[0]
     x, y, w, h = u.geometry(window)
     field = u.wait_text("文件名", region=(x, y, w, h))
+    parts = path.split("/")
+    ascii_parts = 0
+    while ascii_parts < len(parts) and all(ord(c) < 127 for c in parts[ascii_parts]):
+        ascii_parts += 1
     u.click(field.x + field.width + 100, field.centre[1])
     u.key("ctrl+a")
-    u.type(path)
+    if ascii_parts == len(parts):
+        u.type(path)
+        u.key("Return")
+        u.wait_window_gone(title)
+        return
+    # Only ASCII is typed: the folder up to the first name that is not, then the rest by
+    # double clicks on the dialog's lists, as a user picks them.
+    u.type("/".join(parts[:ascii_parts]) + "/")
     u.key("Return")
-    u.wait_window_gone(title)
+    for name in parts[ascii_parts:-1]:
+        u.click_text(name, double=True, region=(x, y, w, h))
+    u.click_text(parts[-1], double=True, region=(x, y, w, h))
+    try:
+        u.wait_window_gone(title, timeout=10)
+    except ScenarioError:
+        u.key("Return")
+        u.wait_window_gone(title)
 
 
 # ---- floors ----
@@ -267,6 +291,9 @@ def view_region(u, window):
     (and the tallest of rows) that are mostly black, whatever is drawn in it."""
     x, y, w, h = u.geometry(window)
     screen = u.shot()
+    # A window manager's frame may push a window's edges past the screen's.
+    x, y = max(x, 0), max(y, 0)
+    w, h = min(w, screen.width - x), min(h, screen.height - y)
     rows = range(y + h // 4, y + 3 * h // 4, max(1, h // 40))
     columns = [c for c in range(x, x + w) if sum(screen.pixel(c, r) == (0, 0, 0) for r in rows) * 2 > len(rows)]
     left, right = _widest(columns)

@@ -425,12 +425,21 @@ def compute_formwork(u, window, box_of):
 
 
 def whole_grid(u, region):
-    """The whole axis grid once the view has settled; a turn of the wheel away when part of
-    it lies outside the view (a prompt may have reset the view)."""
-    for _ in range(4):
+    """The whole axis grid once the view has settled; when part of it lies outside the view
+    (a prompt may have reset the view), the whole floor shown, then turns of the wheel away."""
+    x, y, w, h = region
+    for attempt in range(4):
         grid = settled_grid(u, region)
         if len(grid.columns) >= 6 and len(grid.rows) >= 3:
             return grid
+        # Lines cut off at the right or the top still name the rest rightly: axis 1 and A,
+        # counted from the left and the bottom, are seen clear of the view's edges.
+        if (len(grid.columns) >= 3 and len(grid.rows) >= 3 and grid.columns[0] > x + 30 and
+                grid.rows[0] < y + h - 30):
+            return grid
+        if attempt == 0:
+            zoom_extents(u, region)
+            continue
         u.move(region[0] + region[2] // 2, region[1] + region[3] // 2)
         u.wheel(-1)
     raise ScenarioError("the whole axis grid is not seen in the view")

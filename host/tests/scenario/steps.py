@@ -485,14 +485,14 @@ def report_picture(u, index):
 
 def export_report(u, window, path):
     """"导出Excel文件": the report as a workbook at the path."""
-    report_toolbar_button(u, window, report_picture(u, REPORT_EXPORT))
+    report_toolbar_button(u, window, report_picture(u, REPORT_EXPORT), FILE_DIALOG_TITLES)
     answer_file_dialog(u, path)
     u.wait_for("the workbook " + path, lambda s: os.path.isfile(path) and os.path.getsize(path) > 0)
 
 
 def print_report(u, window, path):
     """"打印" on the PDF printer, which asks where the document goes."""
-    report_toolbar_button(u, window, report_picture(u, REPORT_PRINT))
+    report_toolbar_button(u, window, report_picture(u, REPORT_PRINT), ("打印设置",))
     u.wait_window("打印设置")
     u.click_text("确定")
     u.wait_window_gone("打印设置")
@@ -537,12 +537,21 @@ def pdf_text(path):
     return out.stdout
 
 
-def report_toolbar_button(u, window, picture):
-    """A picture-only button of the report's toolbar, found by its picture (a PPM)."""
+def report_toolbar_button(u, window, picture, opens):
+    """A picture-only button of the report's toolbar, found by its picture (a PPM), clicked
+    until a window titled one of `opens` shows: a click that comes while a window manager
+    still sets the report up may not reach it."""
     x, y, w, _ = u.geometry(window)
     box = u.wait_for("the toolbar button", lambda s: (u.find_picture(picture, screen=s, region=(x, y, w, 80)) or
                                                       [None])[0])
-    u.click(*box.centre)
+    for _ in range(3):
+        u.click(*box.centre)
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            if any(u.windows(t) for t in opens):
+                return
+            time.sleep(0.2)
+    raise ScenarioError("the toolbar button opened none of %s" % "/".join(opens))
 
 
 def _differs(a, b):

@@ -163,6 +163,11 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCTW& cs) {
 }
 
 void CMainFrame::ActivateFrame(int nCmdShow) {
+    // The panes' saved places came back as the frame loaded, also a form pane shown when the
+    // program ended; no form is in it now, and an empty pane only takes the drawing's room.
+    if (m_dockFormPane && m_dockFormPane->GetSafeHwnd() && !m_dockFormPane->Form() &&
+        m_dockFormPane->IsVisible())
+        m_dockFormPane->ShowPane(FALSE, FALSE, FALSE);
     CFrameWndEx::ActivateFrame(nCmdShow);
     RecalcLayout();
 }
@@ -293,9 +298,11 @@ bool CMainFrame::CreateFloorPanes() {
     m_floorPane->EnableDocking(CBRS_ALIGN_ANY);
     DockPane(m_floorPane.get());
 
+    // The property pane takes its height out of the floor list's and keeps it when the frame
+    // grows: with its tabs, its list and the description under it, it asks for half.
     RECT floorRect{};
     m_floorPane->GetWindowRect(&floorRect);
-    const int propertyHeight = (floorRect.bottom - floorRect.top) * 20 / 100;
+    const int propertyHeight = (floorRect.bottom - floorRect.top) * 50 / 100;
     m_propertyPane = std::make_unique<PropertyPane>();
     if (!m_propertyPane->Create(L"属性表", this, RECT{0, 0, width, propertyHeight}, TRUE, kPropertyPaneId,
                                 kPaneStyle | CBRS_LEFT, AFX_CBRS_REGULAR_TABS, kSidePaneAbilities))
@@ -375,6 +382,36 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     }
     return CFrameWndEx::WindowProc(message, wParam, lParam);
+}
+
+BOOL CMainFrame::PreTranslateMessage(MSG* pMsg) {
+    if (HandTypingToView(pMsg)) {
+        // The view reads its keys before they are dispatched, as it does when it has the
+        // keyboard; the walk that brought the key here started at the pane.
+        CView* view = GetActiveView();
+        if (view && view->PreTranslateMessage(pMsg)) return TRUE;
+    }
+    return CFrameWndEx::PreTranslateMessage(pMsg);
+}
+
+bool CMainFrame::HandTypingToView(MSG* msg) {
+    if (!msg || !m_propertyPane || !m_propertyPane->GetSafeHwnd()) return false;
+    const bool character = msg->message == WM_CHAR && msg->wParam >= 0x20 && msg->wParam != 0x7F;
+    const bool escape = msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE;
+    if (!character && !escape) return false;
+    const HWND pane = m_propertyPane->GetSafeHwnd();
+    if (!msg->hwnd || (msg->hwnd != pane && !::IsChild(pane, msg->hwnd))) return false;
+    // A value being edited in the list keeps its keys.
+    wchar_t cls[32] = {};
+    ::GetClassNameW(msg->hwnd, cls, 32);
+    if (::lstrcmpiW(cls, L"Edit") == 0 || ::lstrcmpiW(cls, L"ComboBox") == 0) return false;
+    CView* view = GetActiveView();
+    if (!view || !view->GetSafeHwnd()) return false;
+    // A click in the tree or the list left the keyboard there, where typed commands were
+    // lost: the user types to the drawing's command line.
+    ::SetFocus(view->GetSafeHwnd());
+    msg->hwnd = view->GetSafeHwnd();
+    return true;
 }
 
 LRESULT CMainFrame::OnInvoke(WPARAM wParam, LPARAM lParam) {
@@ -589,6 +626,7 @@ void CMainFrame::OnClose() {
             if (answer == IDYES && !SaveProjectThroughView()) return;
         }
         document->StopThreads();
+        RememberLastFloorThroughView();
         if (document->GetInDatabase()) document->GetInDatabase()->SetCurrentFloor(0);
     }
     if (m_floorPane && m_floorPane->GetSafeHwnd()) {

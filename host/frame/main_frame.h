@@ -64,6 +64,9 @@ public:
     // lays itself out again once it is shown.
     void ActivateFrame(int nCmdShow = -1) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Typing in the property pane's member tree or property list (none of which takes text)
+    // goes to the 3D view's command line, with the keyboard (HandTypingToView).
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // ---- what other parts of the host call ----
     void SetFloorPaneCaption(const wchar_t* text);
@@ -153,6 +156,9 @@ protected:
 
 private:
     LRESULT OnInvoke(WPARAM wParam, LPARAM lParam);
+    // A printable character or Escape meant for a window of the property pane that takes no
+    // text is sent to the view instead, and the view gets the keyboard; true when it was.
+    bool HandTypingToView(MSG* msg);
     LRESULT OnHostService(WPARAM wParam, LPARAM lParam, bool& handled);
     void ArrangeRibbon();
     void BuildMainCategory();

@@ -3,6 +3,7 @@
 #include "host/frame/calculation_batch.h"
 #include "host/frame/main_frame.h"
 #include "host/view/cad_view.h"
+#include "tolvek/sys/document/document_a.h"
 
 namespace {
 
@@ -17,6 +18,10 @@ bool SaveProjectThroughView() {
     return !view || view->SaveProject();
 }
 
+void RememberLastFloorThroughView() {
+    if (CADView* view = ActiveView()) view->RememberLastFloor();
+}
+
 bool OpenProjectThroughView(const wchar_t* path) {
     CADView* view = ActiveView();
     return view && view->OpenProject(path);
@@ -24,6 +29,8 @@ bool OpenProjectThroughView(const wchar_t* path) {
 
 void RunCalculationBatchFromFrame() { RunCalculationBatch(); }
 
-// The document does not yet keep the store's file time of the model it loaded, so a
-// project is never reported as changed on the store.
-bool RemoteModelNewer(sys::DocumentA*) { return false; }
+// The document keeps the store's time stamp of the model it last loaded or saved and asks
+// the store for the one there now.
+bool RemoteModelNewer(sys::DocumentA* document) {
+    return document && document->IsNetworkModelChanged();
+}

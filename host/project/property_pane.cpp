@@ -137,6 +137,8 @@ int PropertyPane::OnCreate(LPCREATESTRUCTW lpCreateStruct) {
     grid_.SetVSDotNetLook();
     grid_.EnableDescriptionArea();
     grid_.MarkModifiedProperties();
+    // Yes-or-no rows ("锁定") read in the program's language.
+    grid_.SetBoolLabels(L"是", L"否");
 
     if (!tree_.Create(WS_CHILD | TVS_LINESATROOT | TVS_HASLINES | TVS_HASBUTTONS, empty, this, kTreeId))
         return -1;

@@ -237,6 +237,14 @@ void CMFCPropertyGridCtrl::UpdateFonts() {
     ::ReleaseDC(m_hWnd, dc);
 }
 
+void CMFCPropertyGridCtrl::SetBoolLabels(LPCWSTR lpszTrue, LPCWSTR lpszFalse) {
+    m_strTrue = lpszTrue ? lpszTrue : L"True";
+    m_strFalse = lpszFalse ? lpszFalse : L"False";
+    for (auto& prop : m_lstProps)
+        prop->UpdateBoolOptions();
+    if (m_hWnd) ::InvalidateRect(m_hWnd, nullptr, TRUE);
+}
+
 void CMFCPropertyGridCtrl::AdjustLayout() {
     if (!m_hWnd) return;
     RECT client{};

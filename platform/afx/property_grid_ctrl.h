@@ -77,6 +77,11 @@ public:
     HFONT GetBoldFont() const { return m_hBoldFont; }
     // Lays the rows out for the current size, font and expansion.
     void AdjustLayout();
+    // The texts of the two values of yes-or-no rows ("True" and "False" until set): shown,
+    // offered in their lists and read back.
+    void SetBoolLabels(LPCWSTR lpszTrue, LPCWSTR lpszFalse);
+    const std::wstring& TrueLabel() const { return m_strTrue; }
+    const std::wstring& FalseLabel() const { return m_strFalse; }
 
 protected:
     afx_msg void OnPaint();
@@ -118,6 +123,8 @@ private:
     void UpdateFonts();
     void DestroyInPlace();
 
+    std::wstring m_strTrue = L"True";
+    std::wstring m_strFalse = L"False";
     std::vector<std::unique_ptr<CMFCPropertyGridProperty>> m_lstProps;
     CMFCPropertyGridProperty* m_pSel = nullptr;
     HWND m_hWndInPlace = nullptr;

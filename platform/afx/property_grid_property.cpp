@@ -78,7 +78,20 @@ CMFCPropertyGridProperty* CMFCPropertyGridProperty::FindSubItemByData(DWORD_PTR 
 
 void CMFCPropertyGridProperty::SetOwnerList(CMFCPropertyGridCtrl* pWndList) {
     m_pWndList = pWndList;
+    UpdateBoolOptions();
     for (auto& sub : m_lstSubItems) sub->SetOwnerList(pWndList);
+}
+
+std::wstring CMFCPropertyGridProperty::BoolText(bool value) const {
+    if (m_pWndList) return value ? m_pWndList->TrueLabel() : m_pWndList->FalseLabel();
+    return value ? L"True" : L"False";
+}
+
+void CMFCPropertyGridProperty::UpdateBoolOptions() {
+    if (m_varValue.vt != VT_BOOL) return;
+    m_lstOptions = {BoolText(true), BoolText(false)};
+    for (auto& sub : m_lstSubItems)
+        sub->UpdateBoolOptions();
 }
 
 int CMFCPropertyGridProperty::Level() const {
@@ -165,6 +178,7 @@ std::wstring CMFCPropertyGridProperty::FormatProperty() {
         }
         return out;
     }
+    if (m_varValue.vt == VT_BOOL) return BoolText(m_varValue.boolVal != 0);
     return m_varValue.ToText();
 }
 
@@ -175,11 +189,11 @@ BOOL CMFCPropertyGridProperty::TextToVar(const std::wstring& strText) {
         m_varValue = COleVariant(strText);
         return TRUE;
     case VT_BOOL: {
-        if (strText == L"True" || strText == L"true") {
+        if (strText == BoolText(true) || strText == L"True" || strText == L"true") {
             m_varValue = COleVariant(true);
             return TRUE;
         }
-        if (strText == L"False" || strText == L"false") {
+        if (strText == BoolText(false) || strText == L"False" || strText == L"false") {
             m_varValue = COleVariant(false);
             return TRUE;
         }

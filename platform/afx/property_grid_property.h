@@ -134,6 +134,10 @@ protected:
 
 private:
     void SetOwnerList(CMFCPropertyGridCtrl* pWndList);
+    // A yes-or-no value's text: the owning grid's labels, "True" and "False" without one.
+    std::wstring BoolText(bool value) const;
+    // A yes-or-no row offers the owning grid's two labels (and so do its sub-items).
+    void UpdateBoolOptions();
     int Level() const;
 
     std::vector<std::unique_ptr<CMFCPropertyGridProperty>> m_lstSubItems;

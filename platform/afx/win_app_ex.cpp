@@ -1,7 +1,11 @@
 // CWinAppEx: values relative to the registry base, the state-loading steps and the managers.
 #include "platform/afx/win_app_ex.h"
 
+#include <cwchar>
+#include <string>
+
 #include "platform/afx/frame_wnd_ex.h"
+#include "platform/windows.h"
 
 IMPLEMENT_DYNAMIC(CWinAppEx, CWinApp)
 
@@ -92,6 +96,7 @@ BOOL CWinAppEx::WriteSectionInt(LPCWSTR lpszSubSection, LPCWSTR lpszEntry, int n
 
 BOOL CWinAppEx::LoadState(CFrameWndEx* pFrame) {
     PreLoadState();
+    if (pFrame) LoadWindowPlacement(*pFrame);
     // A missing or damaged docking state leaves the panes where the frame put them.
     if (pFrame) pFrame->GetDockingManager()->LoadState(Section(L"DockingManager").c_str());
     LoadCustomState();
@@ -100,5 +105,44 @@ BOOL CWinAppEx::LoadState(CFrameWndEx* pFrame) {
 
 BOOL CWinAppEx::SaveState(CFrameWndEx* pFrame) {
     if (!pFrame) return FALSE;
+    StoreWindowPlacement(*pFrame);
     return pFrame->GetDockingManager()->SaveState(Section(L"DockingManager").c_str());
+}
+
+// The main frame's placement, as the frame had it when the program ended: its restored
+// rectangle ("MainWindowRect", left, top, right and bottom) and whether it was maximized
+// ("ShowCmd"). Only the main frame's is kept.
+void CWinAppEx::StoreWindowPlacement(CFrameWndEx& frame) {
+    if (m_pMainWnd != &frame || !frame.GetSafeHwnd()) return;
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    if (!::GetWindowPlacement(frame.GetSafeHwnd(), &placement)) return;
+    const RECT& r = placement.rcNormalPosition;
+    const std::wstring rect = std::to_wstring(r.left) + L"," + std::to_wstring(r.top) + L"," +
+                              std::to_wstring(r.right) + L"," + std::to_wstring(r.bottom);
+    const std::wstring section = Section(L"WindowPlacement");
+    WriteProfileString(section.c_str(), L"MainWindowRect", rect.c_str());
+    WriteProfileInt(section.c_str(), L"ShowCmd",
+                    placement.showCmd == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+}
+
+void CWinAppEx::LoadWindowPlacement(CFrameWndEx& frame) {
+    // The main frame loads its state before the document template names it the main window.
+    if ((m_pMainWnd && m_pMainWnd != &frame) || !frame.GetSafeHwnd()) return;
+    const std::wstring section = Section(L"WindowPlacement");
+    const std::wstring text = GetProfileString(section.c_str(), L"MainWindowRect", L"");
+    long values[4] = {};
+    if (std::swscanf(text.c_str(), L"%ld,%ld,%ld,%ld", &values[0], &values[1], &values[2], &values[3]) != 4)
+        return;
+    RECT r{values[0], values[1], values[2], values[3]};
+    // A rectangle of another screen, or no rectangle at all, is no place to open in.
+    const int screenW = ::GetSystemMetrics(SM_CXSCREEN);
+    const int screenH = ::GetSystemMetrics(SM_CYSCREEN);
+    const LONG w = r.right - r.left, h = r.bottom - r.top;
+    if (w < 100 || h < 100 || w > 2 * screenW || h > 2 * screenH || r.right <= 0 || r.bottom <= 0 ||
+        r.left >= screenW || r.top >= screenH)
+        return;
+    ::MoveWindow(frame.GetSafeHwnd(), r.left, r.top, w, h, FALSE);
+    const int show = static_cast<int>(GetProfileInt(section.c_str(), L"ShowCmd", SW_SHOWNORMAL));
+    m_nCmdShow = show == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
 }

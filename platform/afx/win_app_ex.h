@@ -36,6 +36,10 @@ public:
     // Run by the main frame when it closes: the frame's docking state under the base.
     virtual BOOL SaveState(CFrameWndEx* pFrame);
     virtual void PreLoadState() {}
+    // The main frame's placement: stored when the state is saved, and taken back (its
+    // restored rectangle, and the show command the frame is first shown with) when loaded.
+    void StoreWindowPlacement(CFrameWndEx& frame);
+    void LoadWindowPlacement(CFrameWndEx& frame);
     // Where the panes and bars restore what they saved (they add to it).
     virtual void LoadCustomState() {}
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "platform/gdi/pixel_surface.h"
 
@@ -26,6 +27,11 @@ public:
     // The pixels of the page being drawn; null between pages and on information contexts,
     // where drawing does nothing. Read and replaced under the GDI lock.
     virtual PixelSurface* Page() = 0;
+    // A line of text drawn on the page, its cell's top-left corner at (x, top) and `height`
+    // high, in device coordinates: a device that keeps words apart from pixels keeps it.
+    virtual void NoteText(std::wstring_view text, double x, double top, double height) {
+        (void)text, (void)x, (void)top, (void)height;
+    }
 };
 
 } // namespace platform::gdi

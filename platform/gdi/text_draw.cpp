@@ -105,6 +105,12 @@ void paintTransformedRect(DeviceContext& dc, const double m[6], double l, double
 } // namespace
 
 int DrawTextLineAt(DeviceContext& dc, std::wstring_view text, LONG x, LONG top, const TextLineStyle& style) {
+    // A printed page keeps its words beside its pixels, so that its document can be searched.
+    if (dc.type == DeviceContext::Type::Device && dc.device && style.textVisible && !text.empty() &&
+        dc.state.font) {
+        const PointF at = dc.ToDeviceF(x, top);
+        dc.device->NoteText(text, at.x, at.y, dc.state.font->Metrics().height * dc.WorldScale());
+    }
     if (dc.WorldIdentity()) {
         POINT p = dc.ToDevice(x, top);
         return DrawTextLine(dc, text, dc.SurfaceX(p.x), dc.SurfaceY(p.y), style);

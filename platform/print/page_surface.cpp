@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "platform/kernel/unicode_text.h"
+
 namespace platform::print {
 
 std::unique_ptr<PageSurface> PageSurface::Make(const PageGeometry& g) {
@@ -35,6 +37,10 @@ std::uint32_t* PageSurface::Row(int y) {
 cairo_surface_t* PageSurface::Picture() {
     cairo_surface_mark_dirty(surface_);
     return surface_;
+}
+
+void PageSurface::NoteText(std::wstring_view text, double x, double top, double height) {
+    texts_.push_back(Text{ToUtf8(text), x, top, height});
 }
 
 } // namespace platform::print

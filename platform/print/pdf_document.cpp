@@ -1,6 +1,11 @@
 // The PDF document of a print job.
 #include "platform/print/pdf_document.h"
 
+#include <pango/pangocairo.h>
+
+#include <cmath>
+#include <vector>
+
 #include <cairo-pdf.h>
 
 #include "platform/kernel/error.h"
@@ -41,12 +46,36 @@ cairo_status_t PdfDocument::WriteBytes(void* closure, const unsigned char* data,
     return doc->output_->Write(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
+namespace {
+
+void DrawTexts(cairo_t* cr, const std::vector<PageSurface::Text>& texts) {
+    if (texts.empty()) return;
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* font = pango_font_description_from_string("Sans");
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    for (const PageSurface::Text& t : texts) {
+        if (!(t.height > 0) || !std::isfinite(t.x) || !std::isfinite(t.top)) continue;
+        pango_font_description_set_absolute_size(font, t.height * 0.8 * PANGO_SCALE);
+        pango_layout_set_font_description(layout, font);
+        pango_layout_set_text(layout, t.utf8.c_str(), static_cast<int>(t.utf8.size()));
+        cairo_move_to(cr, t.x, t.top);
+        pango_cairo_show_layout(cr, layout);
+    }
+    pango_font_description_free(font);
+    g_object_unref(layout);
+}
+
+} // namespace
+
 bool PdfDocument::AddPage(PageSurface& page) {
     if (!pdf_) return false;
     const PageGeometry& g = page.Geometry();
     cairo_pdf_surface_set_size(pdf_, g.width * kPointsPerInch / g.dpiX, g.height * kPointsPerInch / g.dpiY);
     cairo_t* cr = cairo_create(pdf_);
     cairo_scale(cr, kPointsPerInch / g.dpiX, kPointsPerInch / g.dpiY);
+    // The page's words go beneath its picture, which hides them: a reader of the document
+    // finds and copies them where they are seen.
+    DrawTexts(cr, page.Texts());
     cairo_set_source_surface(cr, page.Picture(), 0, 0);
     cairo_paint(cr);
     cairo_show_page(cr);

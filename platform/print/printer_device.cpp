@@ -10,6 +10,7 @@
 #include "platform/kernel/error.h"
 #include "platform/kernel/unicode_text.h"
 #include "platform/print/winspool.h"
+#include "platform/user/input.h"
 
 namespace platform::print {
 
@@ -46,6 +47,9 @@ std::wstring AskForFile(const std::wstring& docName, DWORD* error) {
     ofn.lpstrFile = path.data();
     ofn.nMaxFile = static_cast<DWORD>(path.size());
     ofn.lpstrTitle = L"打印输出另存为";
+    // Owned by the window that prints (the active one): an unowned dialog goes behind the
+    // windows of the program at their next activation, and the program waits on it unseen.
+    ofn.hwndOwner = GetActiveWindow();
     ofn.lpstrDefExt = L"pdf";
     ofn.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
     if (!GetSaveFileNameW(&ofn)) {

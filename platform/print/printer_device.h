@@ -34,6 +34,9 @@ public:
 
     RECT Bounds() const override;
     gdi::PixelSurface* Page() override { return page_.get(); }
+    void NoteText(std::wstring_view text, double x, double top, double height) override {
+        if (page_) page_->NoteText(text, x, top, height);
+    }
 
     // What GetDeviceCaps answers for the current settings.
     std::shared_ptr<const gdi::DeviceCapsTable> Caps() const;

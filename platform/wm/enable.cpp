@@ -5,6 +5,22 @@
 
 using namespace platform::wm;
 
+namespace {
+
+// The driver hears of it: a disabled owner makes its owned windows modal for a window manager.
+void TellDriver(HWND hwnd) {
+    NativeWindowState state;
+    {
+        UserGuard lock(UserLock());
+        Window* w = Find(hwnd);
+        if (!w) return;
+        state = NativeStateLocked(*w);
+    }
+    ActiveDriver().SetWindowStyle(hwnd, state);
+}
+
+} // namespace
+
 extern "C" {
 
 PLATFORM_API BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable) {
@@ -17,7 +33,10 @@ PLATFORM_API BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable) {
         if (bEnable && wasDisabled) w->style &= ~static_cast<DWORD>(WS_DISABLED);
     }
     if (bEnable) {
-        if (wasDisabled) SendTo(hWnd, WM_ENABLE, TRUE, 0);
+        if (wasDisabled) {
+            TellDriver(hWnd);
+            SendTo(hWnd, WM_ENABLE, TRUE, 0);
+        }
         return wasDisabled ? TRUE : FALSE;
     }
     if (wasDisabled) return TRUE;
@@ -36,6 +55,7 @@ PLATFORM_API BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable) {
         }
     }
     if (focusInside) SetFocusInternal(nullptr);
+    TellDriver(hWnd);
     SendTo(hWnd, WM_ENABLE, FALSE, 0);
     return FALSE;
 }

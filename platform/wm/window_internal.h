@@ -31,6 +31,10 @@ NativeWindowState NativeStateLocked(const Window& w);
 // just below a sibling. Top-level windows without WS_EX_TOPMOST stay below those with it.
 void LinkLocked(Window& parent, Window& w, HWND insertAfter);
 void UnlinkLocked(Window& parent, HWND hwnd);
+// After the top-level window w moved in the Z order: the windows it owns, directly or not,
+// that now lie below it go just above it, in their own order, as an owned window is always
+// above its owner. Answers the windows moved, topmost first. Nothing is sent to them.
+std::vector<HWND> KeepOwnedAboveLocked(Window& desktop, const Window& w);
 // Sends WM_PARENTNOTIFY up the chain of parents of a child window (without the lock).
 void NotifyParents(HWND child, UINT event, LPARAM lParam);
 

@@ -152,6 +152,13 @@ BOOL SetWindowPosInternal(HWND hwnd, HWND insertAfter, int x, int y, int cx, int
     NativeWindowState state;
     HWND above;
     bool nowVisible;
+    // Owned windows the move left below their owner and go above it again, topmost first.
+    struct Restacked {
+        HWND hwnd;
+        NativeWindowState state;
+        HWND above;
+    };
+    std::vector<Restacked> restacked;
     {
         UserGuard lock(UserLock());
         Window* w = FindOrFail(hwnd);
@@ -161,8 +168,15 @@ BOOL SetWindowPosInternal(HWND hwnd, HWND insertAfter, int x, int y, int cx, int
         oldClient = w->client;
         w->window = newWindow;
         w->client = newClient;
-        if (!(wp.flags & SWP_NOZORDER))
-            if (Window* parent = ParentOf(*w)) LinkLocked(*parent, *w, wp.hwndInsertAfter);
+        if (!(wp.flags & SWP_NOZORDER)) {
+            if (Window* parent = ParentOf(*w)) {
+                LinkLocked(*parent, *w, wp.hwndInsertAfter);
+                if (IsDesktop(parent->hwnd))
+                    for (HWND h : KeepOwnedAboveLocked(*parent, *w))
+                        if (const Window* o = Find(h))
+                            restacked.push_back({h, NativeStateLocked(*o), HWND_TOP});
+            }
+        }
         if (wp.flags & SWP_SHOWWINDOW) w->style |= WS_VISIBLE;
         if (wp.flags & SWP_HIDEWINDOW) w->style &= ~static_cast<DWORD>(WS_VISIBLE);
         if (Width(oldClient) == Width(newClient) && Height(oldClient) == Height(newClient))
@@ -176,7 +190,13 @@ BOOL SetWindowPosInternal(HWND hwnd, HWND insertAfter, int x, int y, int cx, int
         nowVisible = IsVisibleLocked(*w);
         state = NativeStateLocked(*w);
         above = SiblingAbove(*w);
+        for (Restacked& r : restacked)
+            if (const Window* o = Find(r.hwnd)) r.above = SiblingAbove(*o);
     }
+    // The driver stacks each window below the one above it, so the highest goes first and
+    // the window that moved last: what each is put below is in its place by then.
+    for (const Restacked& r : restacked)
+        ActiveDriver().WindowPosChanged(r.hwnd, r.state, r.above, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ActiveDriver().WindowPosChanged(hwnd, state, above, wp.flags);
 
     if (!(wp.flags & (SWP_NOACTIVATE | SWP_HIDEWINDOW)) && nowVisible) {

@@ -1,6 +1,8 @@
 // The window tree: parents, owners, siblings in Z order, enumeration and control ids.
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "platform/kernel/error.h"
 #include "platform/user/message.h"
 #include "platform/wm/window_internal.h"
@@ -70,6 +72,42 @@ void LinkLocked(Window& parent, Window& w, HWND insertAfter) {
         }
     }
     c.insert(c.begin(), w.hwnd); // an unknown sibling: the top
+}
+
+namespace {
+
+// Whether `w` is owned by `owner`, directly or through owners of owners.
+bool OwnedBy(const Window& w, HWND owner) {
+    HWND at = w.owner;
+    for (int depth = 0; at && depth < 256; ++depth) {
+        if (at == owner) return true;
+        const Window* next = Find(at);
+        at = next ? next->owner : nullptr;
+    }
+    return false;
+}
+
+} // namespace
+
+std::vector<HWND> KeepOwnedAboveLocked(Window& desktop, const Window& w) {
+    auto& c = desktop.children;
+    const auto self = std::find(c.begin(), c.end(), w.hwnd);
+    if (self == c.end()) return {};
+    // Only the windows the move left below their owner are moved, in their own order; those
+    // still above keep their places (a topmost tip stays in the topmost band).
+    std::vector<HWND> below;
+    for (auto it = self + 1; it != c.end(); ++it) {
+        const Window* o = Find(*it);
+        if (!o || !OwnedBy(*o, w.hwnd)) continue;
+        if (IsTopmost(&w) && !IsTopmost(o)) continue; // it would break into the topmost band
+        below.push_back(*it);
+    }
+    if (below.empty()) return {};
+    for (HWND h : below)
+        UnlinkLocked(desktop, h);
+    const auto at = std::find(c.begin(), c.end(), w.hwnd);
+    c.insert(at, below.begin(), below.end());
+    return below;
 }
 
 void NotifyParents(HWND child, UINT event, LPARAM lParam) {

@@ -140,6 +140,60 @@ TEST_F(MainFrameCommandsTest, ThePropertyPaneFollowsTheSelection) {
     EXPECT_EQ(frame->GetPropertyPane()->Grid().GetPropertyCount(), 0);
 }
 
+// After a click in the member tree or the property list the keyboard is there, yet what the
+// user types is a command for the drawing: it reaches the view's command line, and Escape
+// clears the drawing's selection. A value being edited keeps its keys.
+TEST_F(MainFrameCommandsTest, TypingInThePropertyPaneGoesToTheViewsCommandLine) {
+    Start();
+    OpenDocument();
+    CMainFrame* frame = Frame();
+    const std::uint64_t circle = AddCircle(50.0);
+    // Runs queued messages as the program's loop does, with the frame's pre-translation.
+    auto pumpAsTheProgram = [this] {
+        MSG msg;
+        for (int i = 0; i < 500 && PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE); ++i)
+            if (msg.message == WM_QUIT || !App().PumpMessage()) break;
+    };
+    struct Case {
+        const char* what;
+        HWND target;
+    };
+    PropertyPane& pane = *frame->GetPropertyPane();
+    const Case cases[] = {{"the member tree", pane.Tree().GetSafeHwnd()},
+                          {"the property list", pane.Grid().GetSafeHwnd()}};
+    const HWND view = frame->GetActiveView()->GetSafeHwnd();
+    for (const Case& c : cases) {
+        ASSERT_NE(c.target, nullptr) << c.what;
+        ::SetFocus(c.target);
+        PostMessageW(c.target, WM_CHAR, L'z', 1);
+        pumpAsTheProgram();
+        // The view has the keyboard, and its typing box (its child) took what was typed.
+        EXPECT_TRUE(::GetFocus() == view || ::IsChild(view, ::GetFocus())) << c.what;
+        EXPECT_TRUE(theAppF.document->IsTyping()) << c.what;
+        PostMessageW(view, WM_KEYDOWN, VK_ESCAPE, 1); // the typing box closes, nothing runs
+        pumpAsTheProgram();
+        EXPECT_FALSE(theAppF.document->IsTyping()) << c.what;
+
+        theAppF.document->SelectEntities(&circle, 1);
+        ::SetFocus(c.target);
+        PostMessageW(c.target, WM_KEYDOWN, VK_ESCAPE, 1);
+        pumpAsTheProgram();
+        EXPECT_EQ(theAppF.document->SelectionCount(), 0u) << c.what << ": Escape clears the selection";
+    }
+    // An edit box inside the pane keeps what is typed into it.
+    HWND edit = CreateWindowExW(0, L"Edit", L"", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, pane.GetSafeHwnd(),
+                                nullptr, nullptr, nullptr);
+    ASSERT_NE(edit, nullptr);
+    ::SetFocus(edit);
+    PostMessageW(edit, WM_CHAR, L'7', 1);
+    pumpAsTheProgram();
+    EXPECT_EQ(::GetFocus(), edit);
+    wchar_t text[8] = {};
+    ::GetWindowTextW(edit, text, 8);
+    EXPECT_STREQ(text, L"7");
+    ::DestroyWindow(edit);
+}
+
 TEST_F(MainFrameCommandsTest, SnapSwitchFlips) {
     Start();
     CMainFrame* frame = Frame();

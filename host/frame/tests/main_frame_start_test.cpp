@@ -39,6 +39,12 @@ int WindowWidth(CWnd* window) {
     return rect.right - rect.left;
 }
 
+int WindowHeight(CWnd* window) {
+    RECT rect{};
+    window->GetWindowRect(&rect);
+    return rect.bottom - rect.top;
+}
+
 } // namespace
 
 using MainFrameStartTest = MainFrameTest;
@@ -128,6 +134,30 @@ TEST_F(MainFrameStartTest, PanesAndPromptLabelAreThere) {
     EXPECT_EQ(frame->PromptLabel()->GetText(), L"");
     theAppF.ShowPrompt(L"选择对象");
     EXPECT_EQ(frame->PromptLabel()->GetText(), L"选择对象");
+}
+
+// The first start fills the screen and the side column is shared by the floor list and the
+// property pane; the next start opens as the frame was left.
+TEST_F(MainFrameStartTest, TheFirstStartFillsTheScreenAndTheNextOpensAsLeft) {
+    std::filesystem::remove_all(root_ / "config");
+    Start();
+    EXPECT_TRUE(::IsZoomed(Frame()->GetSafeHwnd()));
+    const int floorHeight = WindowHeight(Frame()->GetFloorPane());
+    const int propertyHeight = WindowHeight(Frame()->GetPropertyPane());
+    EXPECT_GT(propertyHeight * 100, (floorHeight + propertyHeight) * 25) << "the property pane is no strip";
+    EXPECT_GT(floorHeight * 100, (floorHeight + propertyHeight) * 35) << "nor the floor list";
+    EXPECT_FALSE(Frame()->GetDockFormPane()->IsVisible());
+    // A form shown in the form pane when the program ends is not there at the next start.
+    ui::Form form;
+    form.SetText(L"绘制梁");
+    Frame()->ShowDockForm(&form);
+    ASSERT_TRUE(Frame()->GetDockFormPane()->IsVisible());
+    Stop();
+    Start();
+    EXPECT_TRUE(::IsZoomed(Frame()->GetSafeHwnd()));
+    EXPECT_EQ(WindowHeight(Frame()->GetFloorPane()), floorHeight);
+    EXPECT_EQ(WindowHeight(Frame()->GetPropertyPane()), propertyHeight);
+    EXPECT_FALSE(Frame()->GetDockFormPane()->IsVisible()) << "the empty form pane stays hidden";
 }
 
 TEST_F(MainFrameStartTest, ADockedFormBecomesAPlainChildOfTheFormPane) {

@@ -55,6 +55,20 @@ std::filesystem::path PathOf(const std::wstring& text) {
 IMPLEMENT_DYNCREATE(ProjectTestDocument, CDocument)
 IMPLEMENT_DYNCREATE(ProjectTestFrame, CFrameWndEx)
 
+std::vector<std::wstring>& ProjectTestFrame::Prompts() {
+    static std::vector<std::wstring> prompts;
+    return prompts;
+}
+
+LRESULT ProjectTestFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_USER + 21) {
+        const auto* text = reinterpret_cast<const wchar_t*>(wParam);
+        Prompts().push_back(text ? text : L"");
+        return 0;
+    }
+    return CFrameWndEx::WindowProc(message, wParam, lParam);
+}
+
 void Pump() {
     MSG msg;
     for (int i = 0; i < 500 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {

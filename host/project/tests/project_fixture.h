@@ -20,8 +20,13 @@ class ProjectTestDocument : public CDocument {
     DECLARE_DYNCREATE(ProjectTestDocument)
 };
 
+// Keeps the texts the program shows on its prompt line (the main window's WM_USER + 21).
 class ProjectTestFrame : public CFrameWndEx {
     DECLARE_DYNCREATE(ProjectTestFrame)
+
+public:
+    static std::vector<std::wstring>& Prompts();
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
 class ProjectTestApp : public CWinAppEx {

@@ -2,11 +2,13 @@
 // header, model or rebar list that is missing or damaged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
 
 #include "host/project/tests/project_fixture.h"
+#include "host/quantity/formwork/mold_data_store.h"
 #include "host/shell/app_f.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
@@ -82,10 +84,58 @@ TEST_F(ProjectTest, ABuildingAndThreeFloorsComeBackAfterSaveCloseAndOpen) {
     EXPECT_EQ(theAppF.document, view_->Document());
 }
 
+// Formulas edited in one project and not saved belong to it alone: a new project starts
+// without them and its saves write none into its own formwork folder.
+TEST_F(ProjectTest, ANewProjectStartsWithoutThePreviousProjectsFormworkEdits) {
+    sys::DocumentA& first = Create(kName);
+    PretendPluginLoaded();
+    const std::uint64_t floor = first.GetInDatabase()->CurrentBuilding().Floors().front();
+    FloorMoldData& edited = GetFloorMoldData(floor);
+    edited.SetAreaFormula(0x1234, 0, L"9*9");
+    edited.modified = true;
+
+    Answers() = {IDNO};
+    Create(L"工程乙");
+    EXPECT_TRUE(GetFloorMoldData(floor).members.empty());
+    ASSERT_TRUE(view_->SaveProject());
+    EXPECT_FALSE(std::filesystem::exists(Folder(L"工程乙") / PathOf(L"模板")));
+}
+
+// A project opens on the floor it was left on, not on its first floor; another project's
+// floor does not carry over.
+TEST_F(ProjectTest, AProjectOpensOnTheFloorItWasLeftOn) {
+    sys::DocumentA& created = Create(kName);
+    PretendPluginLoaded();
+    sys::InDatabase& database = *created.GetInDatabase();
+    const std::vector<std::uint64_t> floors = database.CurrentBuilding().Floors();
+    ASSERT_GE(floors.size(), 3u);
+    database.SetCurrentFloor(floors[2]);
+    ASSERT_TRUE(view_->SaveProject());
+
+    Answers() = {IDNO};
+    Create(L"工程乙"); // leaves the first project, whose floor is remembered
+    ASSERT_NE(view_->Document()->CurrentFloorId(), 0u);
+    Answers() = {IDNO};
+    ASSERT_TRUE(view_->OpenProject(Wide(Header(kName)).c_str()));
+    EXPECT_EQ(view_->Document()->CurrentFloorId(), floors[2]);
+
+    // Without a remembered floor (a project from elsewhere) it opens on its first floor.
+    Answers() = {IDNO};
+    Create(L"工程丙");
+    for (int i = 1; i <= 10; ++i)
+        AfxGetApp()->WriteProfileString(L"LastFloor", (L"Project" + std::to_wstring(i)).c_str(), L"");
+    Answers() = {IDNO};
+    ASSERT_TRUE(view_->OpenProject(Wide(Header(kName)).c_str()));
+    EXPECT_EQ(std::find(floors.begin(), floors.end(), view_->Document()->CurrentFloorId()) - floors.begin(),
+              0);
+}
+
 TEST_F(ProjectTest, SavingWithNoPlugInLoadedWritesNothing) {
     Create(kName);
     std::filesystem::remove_all(Folder(kName) / PathOf(L"楼层"));
+    ProjectTestFrame::Prompts().clear();
     EXPECT_FALSE(view_->SaveProject());
+    EXPECT_TRUE(ProjectTestFrame::Prompts().empty()) << "no word of a save that did not happen";
     EXPECT_FALSE(std::filesystem::exists(Folder(kName) / PathOf(L"楼层")));
     EXPECT_FALSE(std::filesystem::exists(Folder(kName) / PathOf(L"图纸")));
 }
@@ -94,7 +144,9 @@ TEST_F(ProjectTest, EverySaveWritesTheModelAndMakesAMissingFloorsFolder) {
     Create(kName);
     PretendPluginLoaded();
     std::filesystem::remove_all(Folder(kName) / PathOf(L"楼层"));
+    ProjectTestFrame::Prompts().clear();
     EXPECT_TRUE(view_->SaveProject());
+    EXPECT_EQ(ProjectTestFrame::Prompts(), std::vector<std::wstring>{L"工程已保存"}) << "the save is said";
     EXPECT_TRUE(std::filesystem::is_regular_file(Model(kName)));
     // Nothing half-written is left beside the files.
     for (const auto& entry : std::filesystem::directory_iterator(Folder(kName) / PathOf(L"楼层")))

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "host/frame/view_bridge.h"
 #include "host/project/network_history.h"
 #include "host/project/tests/loopback_project_store.h"
 #include "host/project/tests/project_fixture.h"
@@ -92,6 +93,20 @@ TEST_F(ProjectNetworkTest, AProjectComesBackFromTheStoreAndARefusedUploadIsAFail
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Boxes()[0].text, sys::kSaveFailedText);
     EXPECT_EQ(store_.File("远程\\楼层\\远程.raro"), model);
+}
+
+// The main frame's minute timer asks whether another user saved the project on the store
+// since it was opened or saved here: only a newer model file there says yes.
+TEST_F(ProjectNetworkTest, AModelSavedOnTheStoreByAnotherUserIsNoticed) {
+    ASSERT_TRUE(view_->CreateProject(store_.Location(L""), L"共用"));
+    sys::DocumentA* document = view_->Document();
+    EXPECT_FALSE(RemoteModelNewer(document)) << "just written from here";
+    store_.PutFile("共用\\楼层\\共用.raro", store_.File("共用\\楼层\\共用.raro")); // another user saves
+    EXPECT_TRUE(RemoteModelNewer(document));
+    PretendPluginLoaded();
+    ASSERT_TRUE(view_->SaveProject());
+    EXPECT_FALSE(RemoteModelNewer(view_->Document())) << "saved here again";
+    EXPECT_FALSE(RemoteModelNewer(nullptr));
 }
 
 TEST_F(ProjectNetworkTest, AHeaderWhoseModelTheStoreLacksLeavesTheOpenProject) {

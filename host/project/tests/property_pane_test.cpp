@@ -40,6 +40,7 @@ TEST_F(PropertyPaneTest, OneMemberShowsEveryRowUnderItsCategory) {
     EXPECT_FALSE(layer->IsAllowEdit()); // options without "&1": chosen, not typed
     EXPECT_NE(dynamic_cast<CMFCPropertyGridColorProperty*>(Row(L"颜色")), nullptr);
     EXPECT_EQ(Row(L"锁定")->GetValue().vt, VT_BOOL);
+    EXPECT_EQ(Shown(L"锁定"), L"否") << "yes and no in the program's language";
     CMFCPropertyGridProperty* length = Row(L"长度");
     ASSERT_NE(length, nullptr);
     EXPECT_EQ(length->GetValue().vt, VT_R8);

@@ -28,6 +28,10 @@ bool IsLocalFile(const std::wstring& path) {
 
 std::wstring FilePath(std::uint64_t floorId) { return MoldDataFolder() + L"\\" + MoldDataFileName(floorId); }
 
+std::wstring PaddedFilePath(std::uint64_t floorId) {
+    return MoldDataFolder() + L"\\" + PaddedMoldDataFileName(floorId);
+}
+
 } // namespace
 
 MoldDataStore& MoldDataStoreInstance() {
@@ -67,6 +71,12 @@ std::wstring MoldDataFolder() {
 
 std::wstring MoldDataFileName(std::uint64_t floorId) {
     wchar_t name[16] = {};
+    std::swprintf(name, 16, L"%X", static_cast<unsigned>(floorId & 0xFFFFFFFFu));
+    return std::wstring(name) + L".dt";
+}
+
+std::wstring PaddedMoldDataFileName(std::uint64_t floorId) {
+    wchar_t name[16] = {};
     std::swprintf(name, 16, L"%10X", static_cast<unsigned>(floorId & 0xFFFFFFFFu));
     return std::wstring(name) + L".dt";
 }
@@ -89,6 +99,9 @@ bool WriteMoldData(FloorMoldData& record) {
     // A project on the network store has no local folder to make; the save sends the file.
     if (!sys::IsNetworkPath(folder.c_str()) && !IsLocalFolder(folder)) CreateDirectoryW(folder.c_str(), nullptr);
     if (!stream.SaveFile(FilePath(record.floorId).c_str())) return false;
+    // The file of the earlier name would otherwise be read no more and keep old formulas.
+    const std::wstring padded = PaddedFilePath(record.floorId);
+    if (!sys::IsNetworkPath(folder.c_str()) && IsLocalFile(padded)) DeleteFileW(padded.c_str());
     record.modified = false;
     return true;
 }
@@ -97,7 +110,8 @@ void ReadMoldData(FloorMoldData& record) {
     record.members.clear();
     const std::wstring folder = MoldDataFolder();
     if (folder.empty() || !IsLocalFolder(folder)) return;
-    const std::wstring path = FilePath(record.floorId);
+    std::wstring path = FilePath(record.floorId);
+    if (!IsLocalFile(path)) path = PaddedFilePath(record.floorId);
     if (!IsLocalFile(path)) return;
     std::unique_ptr<sys::MemoryStream> file = sys::MemoryStream::LoadFile(path.c_str());
     if (!file) return;

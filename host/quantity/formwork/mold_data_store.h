@@ -32,6 +32,9 @@ void ReadMoldData(FloorMoldData& record);
 
 // The open project's formwork folder (its folder followed by "\模板"); empty without one.
 std::wstring MoldDataFolder();
-// The floor's file name: the low 32 bits of the id as "%10X" (upper-case hexadecimal,
-// padded on the left with blanks to 10 characters), then ".dt".
+// The floor's file name: the low 32 bits of the id in upper-case hexadecimal, then ".dt".
 std::wstring MoldDataFileName(std::uint64_t floorId);
+// The name earlier versions wrote: the same digits padded on the left with blanks to 10
+// characters ("%10X"), which file managers and shells show as a name starting with blanks.
+// Read when the floor has no file of the new name; a save writes the new name and removes it.
+std::wstring PaddedMoldDataFileName(std::uint64_t floorId);

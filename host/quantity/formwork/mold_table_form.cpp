@@ -62,8 +62,12 @@ BOOL MoldTableForm::OnInitDialog() {
     // and "撤销".
     if (toolbar_.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS)) {
         toolbar_.SetOwner(this);
+        // The buttons are the report's own commands: routed through the main frame, which the
+        // modal report is owned by, they would run the frame's commands of those ids.
+        toolbar_.SetRouteCommandsViaFrame(FALSE);
         const CMFCToolBarButton print(kMoldReportPrint, 1, L"打印");
-        if (!toolbar_.LoadToolBar(kReportToolbar) || toolbar_.ReplaceButton(kMoldReportPrint, print) == 0)
+        const bool loaded = toolbar_.LoadToolBar(kReportToolbar) && toolbar_.GetCount() > 0;
+        if (!loaded || toolbar_.ReplaceButton(toolbar_.GetItemID(0), print) == 0)
             toolbar_.InsertButton(print);
         toolbar_.InsertButton(CMFCToolBarButton(kMoldReportExport, 2, L"导出Excel文件"));
         toolbar_.InsertSeparator();

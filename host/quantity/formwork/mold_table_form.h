@@ -83,6 +83,7 @@ public:
 
     MTable& Table() { return *table_; }
     CTreeCtrl& Tree() { return tree_; }
+    CMFCToolBar& Toolbar() { return toolbar_; }
     sys::DataGridView& Grid() { return grid_; }
     HTREEITEM CurrentItem() const { return currentItem_; }
     // The tree click's work for an item (the hit test aside).

@@ -101,6 +101,14 @@ void RunMoldCalculation() {
         CalcMemberList.clear();
         return;
     }
-    CalculateMoldQuantities(*database, floorId, partitioned && MoldCalcByPartition ? &floor->Partitions() : nullptr,
-                            MoldCalcJoints, CalcMemberList);
+    const std::size_t members = CalcMemberList.size();
+    const bool written = CalculateMoldQuantities(
+        *database, floorId, partitioned && MoldCalcByPartition ? &floor->Partitions() : nullptr,
+        MoldCalcJoints, CalcMemberList);
+    theAppF.ShowPrompt(MoldCalculationNotice(members, written).c_str());
+}
+
+std::wstring MoldCalculationNotice(std::size_t members, bool written) {
+    if (!written) return L"!模板计算完成，但模板文件未能写入";
+    return L"模板计算完成：" + std::to_wstring(members) + L"个构件";
 }

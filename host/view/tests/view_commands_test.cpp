@@ -8,6 +8,7 @@
 #include "host/frame/calc_context.h"
 #include "host/view/cad_view_command_ids.h"
 #include "host/view/tests/view_fixture.h"
+#include "platform/dialogs/message_box.h"
 #include "platform/wm/inject.h"
 #include "tolvek/sys/cad/cad_entity.h"
 #include "tolvek/sys/cad/cad_line.h"
@@ -311,6 +312,42 @@ void RecordRequests() {
         g_requests.range = range;
         return true;
     };
+    HostViewLinks().showRebarPrint = [](const std::uint64_t*, int, CWnd*) {
+        ++g_requests.prints;
+        return true;
+    };
+}
+
+// The boxes shown, by their texts.
+std::vector<std::wstring> g_boxes;
+
+int CALLBACK RecordBox(void*, HWND, LPCWSTR text, LPCWSTR caption, UINT) {
+    g_boxes.push_back(std::wstring(caption ? caption : L"") + L"|" + (text ? text : L""));
+    return IDOK;
+}
+
+// Until the program can print drawings and rebar lists, the two print commands say so at
+// once: no range or members are asked for to no end.
+TEST_F(ViewCommandTest, PrintCommandsWithoutTheirFormsSaySoAndAskForNothing) {
+    struct Case {
+        UINT id;
+        const wchar_t* box;
+    };
+    const Case cases[] = {
+        {ID_PRINT_RANGE, L"Quarnel3D模板|打印图纸尚不可用：本版本还没有打印图纸的功能。"},
+        {ID_PRINT_MEMBERS, L"Quarnel3D模板|打印构件尚不可用：本版本还没有打印构件钢筋的功能。"},
+    };
+    HostViewLinks().showDrawingPrint = nullptr;
+    HostViewLinks().showRebarPrint = nullptr;
+    PlatformSetMessageBoxHook(&RecordBox, nullptr);
+    for (const Case& c : cases) {
+        g_boxes.clear();
+        Command(c.id);
+        Pump();
+        EXPECT_EQ(g_boxes, std::vector<std::wstring>{c.box}) << c.id;
+        EXPECT_EQ(Doc().CurrentTool(), static_cast<sys::ToolBase*>(Doc().DefaultTool())) << "nothing asked";
+    }
+    PlatformSetMessageBoxHook(nullptr, nullptr);
 }
 
 TEST_F(ViewCommandTest, StatisticsOfAllOrChosenFloorsReachTheViewAsServicesSixAndSeven) {

@@ -150,6 +150,51 @@ TEST_F(DockStateRestart, SidesSizesFloatingAutoHideAndHiddenPanesSurviveARestart
     EXPECT_EQ(Where(frame_->below).left, 0);
 }
 
+// The main frame opens where it was when the program ended, maximized when it was; a
+// stored place that no screen can show is left alone.
+TEST_F(DockStateRestart, TheMainFramesPlaceAndMaximizedStateSurviveARestart) {
+    struct Case {
+        const char* what;
+        RECT normal;
+        bool maximized;
+        const wchar_t* damage; // a value written over the stored rectangle, or null
+        bool restored;
+    };
+    const Case cases[] = {
+        {"a restored frame", {30, 20, 730, 520}, false, nullptr, true},
+        {"a maximized frame", {40, 30, 640, 430}, true, nullptr, true},
+        {"a rectangle no screen shows", {30, 20, 730, 520}, false, L"5000,5000,5600,5400", false},
+        {"letters", {30, 20, 730, 520}, false, L"a,b,c,d", false},
+    };
+    for (const Case& c : cases) {
+        ::ShowWindow(frame_->GetSafeHwnd(), SW_SHOWNORMAL);
+        ::MoveWindow(frame_->GetSafeHwnd(), c.normal.left, c.normal.top, c.normal.right - c.normal.left,
+                     c.normal.bottom - c.normal.top, TRUE);
+        if (c.maximized) ::ShowWindow(frame_->GetSafeHwnd(), SW_SHOWMAXIMIZED);
+        Pump();
+        std::vector<std::pair<const wchar_t*, const wchar_t*>> damage;
+        if (c.damage) {
+            app_->Close();
+            DockApp writer;
+            writer.WriteProfileString(L"Workspace\\WindowPlacement", L"MainWindowRect", c.damage);
+            app_.reset();
+            frame_ = nullptr;
+            Start();
+        } else {
+            Restart();
+        }
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof placement;
+        ASSERT_TRUE(::GetWindowPlacement(frame_->GetSafeHwnd(), &placement)) << c.what;
+        const RECT& r = placement.rcNormalPosition;
+        EXPECT_EQ(r.left == c.normal.left && r.top == c.normal.top && r.right == c.normal.right &&
+                      r.bottom == c.normal.bottom,
+                  c.restored)
+            << c.what;
+        EXPECT_EQ(::IsZoomed(frame_->GetSafeHwnd()) != FALSE, c.maximized && c.restored) << c.what;
+    }
+}
+
 TEST_F(DockStateRestart, AnotherSideAndStackingOrderSurviveARestart) {
     MakeOtherLayout();
     Restart();

@@ -294,6 +294,31 @@ TEST_F(PropertyGridTest, AnOptionListChoosesAnOption) {
     }
 }
 
+// A program in another language names the two values of yes-or-no rows: the rows show them,
+// offer them and read the choice back, whether the labels came before or after the row.
+TEST_F(PropertyGridTest, YesOrNoRowsUseTheGridsLabels) {
+    for (const bool labelsFirst : {true, false}) {
+        SCOPED_TRACE(labelsFirst ? "labels before the row" : "labels after the row");
+        grid_.RemoveAll();
+        grid_.SetBoolLabels(L"True", L"False");
+        if (labelsFirst) grid_.SetBoolLabels(L"是", L"否");
+        auto* prop = new CMFCPropertyGridProperty(L"锁定", COleVariant(true));
+        grid_.AddProperty(prop);
+        if (!labelsFirst) grid_.SetBoolLabels(L"是", L"否");
+        EXPECT_EQ(prop->FormatProperty(), L"是");
+        ASSERT_EQ(prop->GetOptionCount(), 2);
+        EXPECT_STREQ(prop->GetOption(0), L"是");
+        EXPECT_STREQ(prop->GetOption(1), L"否");
+        Click(ValuePoint(*prop));
+        ASSERT_NE(InPlace(), nullptr);
+        Key(VK_DOWN);
+        Key(VK_RETURN);
+        EXPECT_EQ(prop->FormatProperty(), L"否");
+        EXPECT_TRUE(prop->GetValue() == COleVariant(false)) << "still a VT_BOOL";
+    }
+    grid_.SetBoolLabels(L"True", L"False");
+}
+
 TEST_F(PropertyGridTest, ModifiedValuesAreBoldWhenMarked) {
     auto* prop = new CMFCPropertyGridProperty(L"标高", COleVariant(L"12345"));
     grid_.AddProperty(prop);

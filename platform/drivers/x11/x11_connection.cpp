@@ -44,6 +44,8 @@ void InternAtoms(Display* display, Atoms* atoms) {
         {"_NET_WM_WINDOW_TYPE_NORMAL", &atoms->netWmWindowTypeNormal},
         {"_NET_WM_WINDOW_TYPE_DIALOG", &atoms->netWmWindowTypeDialog},
         {"_NET_ACTIVE_WINDOW", &atoms->netActiveWindow},
+        {"_NET_WM_STATE", &atoms->netWmState},
+        {"_NET_WM_STATE_MODAL", &atoms->netWmStateModal},
         {"_NET_SUPPORTING_WM_CHECK", &atoms->netSupportingWmCheck},
         {"_QUARNEL_SELECTION", &atoms->transfer},
         {"_QUARNEL_TIMESTAMP", &atoms->stamp},

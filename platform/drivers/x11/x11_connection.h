@@ -32,6 +32,8 @@ struct Atoms {
     Atom netWmWindowTypeNormal;
     Atom netWmWindowTypeDialog;
     Atom netActiveWindow;
+    Atom netWmState;
+    Atom netWmStateModal;
     Atom netSupportingWmCheck;
     Atom transfer; // where this connection has selections put for it
     Atom stamp;    // appended to (with nothing) for a server timestamp

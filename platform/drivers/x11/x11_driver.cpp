@@ -176,18 +176,6 @@ void X11Driver::ExpectConfigureLocked(NativeWindow& w) {
     if (w.configures.size() > kMaxPendingConfigures) w.configures.pop_front();
 }
 
-void X11Driver::RaiseOwnedLocked(HWND owner, int depth) {
-    // Owners form no cycles; the bound only keeps a damaged table from recursing on.
-    if (depth > 32) return;
-    for (auto& [hwnd, c] : windows_) {
-        if (c.owner != owner || c.parent || !c.xid || !c.conn || !c.visible) continue;
-        ExpectConfigureLocked(c);
-        XRaiseWindow(c.conn->display, c.xid);
-        XFlush(c.conn->display);
-        RaiseOwnedLocked(hwnd, depth + 1);
-    }
-}
-
 void X11Driver::ShowLocked(HWND hwnd, NativeWindow& w) {
     Display* d = w.conn->display;
     const bool empty = Width(w.window) <= 0 || Height(w.window) <= 0;
@@ -255,6 +243,39 @@ void X11Driver::SetTopLevelPropertiesLocked(NativeWindow& w) {
         XSetTransientForHint(d, w.xid, owner);
     else
         XDeleteProperty(d, w.xid, XA_WM_TRANSIENT_FOR);
+    UpdateModalLocked(w);
+}
+
+void X11Driver::UpdateModalLocked(NativeWindow& w) {
+    if (w.parent || !w.xid) return;
+    bool modal = false;
+    if (w.owner) {
+        auto it = windows_.find(w.owner);
+        modal = it != windows_.end() && (it->second.style & WS_DISABLED) != 0;
+    }
+    if (modal == w.modal) return;
+    w.modal = modal;
+    Display* d = w.conn->display;
+    const Atoms& a = w.conn->atoms;
+    if (windowManager_ && w.mapped) {
+        // A shown window's state belongs to the window manager: it is asked.
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = w.xid;
+        e.xclient.message_type = a.netWmState;
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = modal ? 1 : 0; // add, remove
+        e.xclient.data.l[1] = static_cast<long>(a.netWmStateModal);
+        e.xclient.data.l[3] = 1; // from an application
+        XSendEvent(d, w.conn->root, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    } else if (modal) {
+        const long state = static_cast<long>(a.netWmStateModal);
+        XChangeProperty(d, w.xid, a.netWmState, XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&state), 1);
+    } else {
+        XDeleteProperty(d, w.xid, a.netWmState);
+    }
+    XFlush(d);
 }
 
 void X11Driver::MakeTopLevelLocked(NativeWindow& w) {
@@ -389,9 +410,6 @@ void X11Driver::WindowPosChanged(HWND hwnd, const wm::NativeWindowState& state, 
             ExpectConfigureLocked(w);
             if (insertAfter == HWND_TOP) {
                 XRaiseWindow(d, w.xid);
-                // A window manager keeps transient windows above their owner; without one,
-                // a raised owner would hide the dialog that disables it.
-                if (!w.parent && !windowManager_) RaiseOwnedLocked(hwnd, 0);
             } else if (insertAfter == HWND_BOTTOM) {
                 XLowerWindow(d, w.xid);
             } else {
@@ -432,8 +450,13 @@ void X11Driver::SetWindowStyle(HWND hwnd, const wm::NativeWindowState& state) {
     std::lock_guard guard(lock_);
     auto it = windows_.find(hwnd);
     if (it == windows_.end()) return;
+    const bool enabledChanged = ((it->second.style ^ state.style) & WS_DISABLED) != 0;
     it->second.style = state.style;
     it->second.exStyle = state.exStyle;
+    // A modal loop disables the owner: the windows it owns become modal, and stop being so.
+    if (enabledChanged && !it->second.parent)
+        for (auto& [owned, c] : windows_)
+            if (c.owner == hwnd && !c.parent) UpdateModalLocked(c);
 }
 
 Window X11Driver::XWindowOf(HWND hwnd) {

@@ -19,6 +19,11 @@
 // no insets) and its moves and resizes come back through ConfigureNotify; windows without a
 // caption (menus, lists, tips) are override-redirect.
 //
+// Stacking. Without a window manager X stacks the top-level windows exactly as the core
+// orders them (owned windows above their owner); with one, an owned window is a dialog
+// transient for its owner, and modal while the owner is disabled, so that the window
+// manager keeps it above the owner.
+//
 // Reading pixels back. X orders requests only within a connection, so before GDI reads a
 // window or the screen through one connection, the driver syncs every other connection that
 // drew since (drawing_sync.h).
@@ -63,6 +68,7 @@ struct NativeWindow {
     bool mapped = false;           // the driver asked X to show it
     bool iconic = false;           // the driver asked the window manager to iconify it
     bool viewable = false;         // X reported it shown (MapNotify)
+    bool modal = false;            // told as modal: its owner is disabled
     XRectangle placed{0, 0, 1, 1}; // the geometry X was last given (in the X parent)
     XIC ic = nullptr;              // a top-level window's input context
     std::deque<RECT> configures;   // top-level: geometries asked for whose notices are due
@@ -135,11 +141,12 @@ private:
     void PlaceLocked(NativeWindow& w);
     // A top-level window's ConfigureNotify for a request of the layer's is due.
     void ExpectConfigureLocked(NativeWindow& w);
-    // Raises the top-level windows the window owns, and theirs, above it (lock held).
-    void RaiseOwnedLocked(HWND owner, int depth);
     // Maps or unmaps as the window's state asks (lock held).
     void ShowLocked(HWND hwnd, NativeWindow& w);
     void SetTopLevelPropertiesLocked(NativeWindow& w);
+    // A top-level window whose owner is disabled is modal for a window manager: its
+    // _NET_WM_STATE says so, as a property before it is shown and by request after.
+    void UpdateModalLocked(NativeWindow& w);
     void MakeTopLevelLocked(NativeWindow& w);
     void MakeChildLocked(NativeWindow& w);
     void FocusLocked(NativeWindow& w);

@@ -1,5 +1,5 @@
 // Print jobs: pages drawn with GDI, GDI+ and OpenGL on a printer DC become the pages of a PDF
-// document, read back here as pixels; documents for queues reach the print system with their
+// document, read back here as pixels and words; documents for queues reach the print system with their
 // options; cancelled and failed jobs leave nothing behind and say so.
 #include <GL/gl.h>
 
@@ -167,6 +167,22 @@ TEST(PrintJob, TwoPagesOfEveryKindOfDrawingToAPdfFile) {
     EXPECT_NEAR(one.height, 1169, 1);
     EXPECT_NEAR(two.width, 1169, 1);
     EXPECT_NEAR(two.height, 827, 1);
+
+    // The words drawn are the document's own, on their pages: found and copied by a reader,
+    // as pdftotext does.
+    auto pageText = [&](int page) {
+        const fs::path text = dir / ("page-" + std::to_string(page) + ".txt");
+        EXPECT_EQ(printtest::Run({"pdftotext", "-f", std::to_string(page), "-l", std::to_string(page),
+                                  pdf.string(), text.string()}),
+                  0);
+        return ReadAll(text);
+    };
+    const std::string words1 = pageText(1);
+    const std::string words2 = pageText(2);
+    EXPECT_NE(words1.find("宋体打印测试"), std::string::npos) << words1;
+    EXPECT_NE(words1.find("Quarnel Print"), std::string::npos) << words1;
+    EXPECT_NE(words2.find("第二页 Page 2"), std::string::npos) << words2;
+    EXPECT_EQ(words2.find("宋体打印测试"), std::string::npos) << words2;
 
     auto scaled = [](const RECT& r) {
         return RECT{r.left / 6, r.top / 6, (r.right + 5) / 6, (r.bottom + 5) / 6};
@@ -408,6 +424,7 @@ struct SaveAnswer {
     int answer = 1;
     std::wstring path;
     std::wstring proposed;
+    HWND owner = nullptr;
 };
 
 int CALLBACK AnswerSave(void* context, UINT kind, void* record) {
@@ -415,6 +432,7 @@ int CALLBACK AnswerSave(void* context, UINT kind, void* record) {
     if (kind != PLATFORM_CDLG_SAVE) return -1;
     auto* ofn = static_cast<OPENFILENAMEW*>(record);
     a->proposed = ofn->lpstrFile;
+    a->owner = ofn->hwndOwner;
     if (a->answer == 1) {
         a->path.copy(ofn->lpstrFile, a->path.size());
         ofn->lpstrFile[a->path.size()] = 0;
@@ -436,6 +454,19 @@ TEST(PrintJob, ThePdfPrinterAsksWhereToSave) {
     EXPECT_GT(EndDoc(printer.dc), 0);
     EXPECT_EQ(answer.proposed, L"图纸_1_首层.pdf");
     EXPECT_EQ(ReadAll(dir / "chosen.pdf").substr(0, 5), "%PDF-");
+    EXPECT_EQ(answer.owner, nullptr) << "no window of the program is active";
+
+    // The question belongs to the window that prints: left unowned it would fall behind the
+    // program's windows when they are activated, and the program would wait on it unseen.
+    HWND printing = CreateWindowExW(0, L"STATIC", L"报表", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr,
+                                    nullptr, nullptr, nullptr);
+    ASSERT_NE(printing, nullptr);
+    SetActiveWindow(printing);
+    EXPECT_GT(StartDocW(printer.dc, &info), 0);
+    PrintPages(printer.dc, 1);
+    EXPECT_GT(EndDoc(printer.dc), 0);
+    EXPECT_EQ(answer.owner, printing);
+    DestroyWindow(printing);
 
     answer.answer = 0;
     SetLastError(0);

@@ -123,6 +123,52 @@ TEST_F(WindowData, TreeRelations) {
     EXPECT_EQ(SetParent(b, aa), nullptr) << "a window cannot go below its own descendant";
 }
 
+// An owned window is always above its owner: however the owner moves in the Z order, the
+// windows it owns (and theirs) that end up below it go just above it, in their own order.
+// A modal dialog left below its owner would take no clicks and the program would look frozen.
+TEST_F(WindowData, OwnedWindowsStayAboveTheirOwner) {
+    enum Who { kOwner, kDialog, kBox, kStranger, kTip };
+    struct Case {
+        const char* what;
+        Who moved;
+        int insertAfter; // -1 HWND_TOP, -2 HWND_BOTTOM, else a Who to go below
+        std::vector<Who> order;
+    };
+    const Case cases[] = {
+        {"owner raised", kOwner, -1, {kTip, kBox, kDialog, kOwner, kStranger}},
+        {"owner put below a stranger", kOwner, kStranger, {kTip, kStranger, kBox, kDialog, kOwner}},
+        {"owner sent to the bottom", kOwner, -2, {kTip, kStranger, kBox, kDialog, kOwner}},
+        {"dialog raised above its box", kDialog, -1, {kTip, kBox, kDialog, kStranger, kOwner}},
+        {"stranger raised over all of them", kStranger, -1, {kTip, kStranger, kBox, kDialog, kOwner}},
+    };
+    for (const Case& c : cases) {
+        HWND w[5];
+        w[kOwner] = Make(WS_OVERLAPPED | WS_VISIBLE, 0, 0, 400, 300);
+        w[kDialog] = Make(WS_POPUP | WS_VISIBLE, 50, 50, 200, 150, w[kOwner]);
+        w[kBox] = Make(WS_POPUP | WS_VISIBLE, 80, 80, 100, 60, w[kDialog]);
+        w[kStranger] = Make(WS_POPUP | WS_VISIBLE, 500, 0, 100, 100);
+        // A tip stays in the topmost band, above the windows of its owner.
+        w[kTip] = Make(WS_POPUP | WS_VISIBLE, 0, 400, 50, 20, w[kOwner], 0, L"WmTestRec", WS_EX_TOPMOST);
+        // Made in that order, each on top: the stranger lies above the owner's windows.
+        SetWindowPos(w[kOwner], HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        const HWND after = c.insertAfter == -1   ? HWND_TOP
+                           : c.insertAfter == -2 ? HWND_BOTTOM
+                                                 : w[c.insertAfter];
+        SetWindowPos(w[c.moved], after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        std::vector<Who> order;
+        for (HWND h = GetWindow(GetDesktopWindow(), GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
+            for (int i = 0; i < 5; ++i)
+                if (h == w[i]) order.push_back(static_cast<Who>(i));
+        EXPECT_EQ(order, c.order) << c.what;
+        // A click on the dialog reaches the dialog, not the owner it disables.
+        if (c.moved == kOwner) {
+            EXPECT_EQ(WindowFromPoint(POINT{60, 60}), w[kDialog]) << c.what;
+        }
+        for (HWND h : w)
+            DestroyWindow(h);
+    }
+}
+
 TEST_F(WindowData, CoordinatesThroughFramesAndParents) {
     HWND top = Make(WS_POPUP | WS_BORDER, 100, 50, 300, 200);
     HWND child = Make(WS_CHILD | WS_BORDER | WS_VISIBLE, 10, 20, 100, 80, top, 1);

@@ -117,7 +117,11 @@ void OnMBBDrawPT() {
         LoadKnownBeamSections();
         if (!member->ParseNotation(text.c_str())) {
             Module().lastBeamNotation.clear();
-            if (!LookupKnownSection(member.get())) continue;
+            if (!LookupKnownSection(member.get())) {
+                // Asked again without a word, the user would not know what was wrong.
+                ShowPromptText((L"!集中标注中没有截面尺寸，也没有同名的梁：" + text).c_str());
+                continue;
+            }
         }
         Module().lastBeamNotation = member->FormatNotation(0, false);
         PTPickJig jig(static_cast<int>(member->section.width * 0.5) + 1);

@@ -28,6 +28,16 @@ sys::Point2d Plan(const sys::Point3d& p) {
     return {p.x, p.y};
 }
 
+// Where the member's spans begin and end: what a break changes.
+std::vector<sys::Point2d> SpanEnds(const ZrdMBFouces& beam) {
+    std::vector<sys::Point2d> ends;
+    for (const BeamFormSpan& span : beam.spans) {
+        ends.push_back(span.start);
+        ends.push_back(span.end);
+    }
+    return ends;
+}
+
 // Edge-line mode; false when the command ends, true to switch modes.
 bool AlignEdges(sys::Database& database, sys::Editor& editor) {
     while (true) {
@@ -127,12 +137,23 @@ void OnMBBBRK() {
         const auto* beam = dynamic_cast<const ZrdMBFouces*>(database->GetObject(pick.EntityId()));
         if (beam == nullptr || beam->IsLocked()) continue;
         BreakBeamJig jig(pick.EntityId(), *beam);
+        const std::vector<sys::Point2d> before = SpanEnds(*beam);
+        // A break that changed nothing (points outside the member, or in two of its spans)
+        // is said, so that the user does not take the member for broken.
+        const auto sayIfUnbroken = [&] {
+            const auto* after = dynamic_cast<const ZrdMBFouces*>(database->GetObject(pick.EntityId()));
+            if (after != nullptr && SpanEnds(*after) == before)
+                ShowPromptText(L"!打断点须在梁的同一跨内或两跨之间，梁未打断");
+        };
         sys::PromptPointResult start;
         editor->GetPoint(start, L"选择指定打断起点", &jig);
         if (start.Status() != 1) break;
         sys::Point3d p;
         start.GetPoint(p);
-        if (jig.TakePoint(Plan(p), *database) == 2) continue;
+        if (jig.TakePoint(Plan(p), *database) == 2) {
+            sayIfUnbroken();
+            continue;
+        }
         bool ended = false;
         while (true) {
             const std::wstring prompt =
@@ -149,6 +170,7 @@ void OnMBBBRK() {
             }
             end.GetPoint(p);
             if (jig.TakePoint(Plan(p), *database) != 2) jig.BreakBetweenPoints(*database);
+            sayIfUnbroken();
             break;
         }
         if (ended) break;

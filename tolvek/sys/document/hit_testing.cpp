@@ -38,6 +38,13 @@ bool ShiftHeld() {
     return GetKeyState(VK_SHIFT) < 0;
 }
 
+// The axis grid is where members are placed, not a member: members drawn on its lines lie at
+// its depth, and a click or a box meant for them would take the grid along or instead.
+// It takes part in a pick only when nothing else is hit.
+bool IsPlacementReference(const Entity& entity) {
+    return entity.IsKindOfName("ZrAxisGrid");
+}
+
 // The window position of a model point, truncated to a pixel and held inside the int range.
 POINT PixelOf(DocumentA& document, const Point3d& model) {
     Point3d at(-1.0e9, -1.0e9, 0.0);
@@ -78,15 +85,20 @@ bool DocumentA::SelectAt(const POINT* point, const RECT* box, int mode, bool gri
         Line3d ray;
         PickRay(&ray, point->x, point->y, true);
         InWorldDepth sink = MakeDepthSink(view, renderMode, point->x, point->y, *box, kDepthPick, &ray);
-        for (const EntityTable& entry : floor->Entries()) {
-            Entity* entity = PickCandidate(*database_, entry, layerFilter);
-            if (!entity || !MatchesClassFilter(filter, entity)) continue;
-            sink.SetCandidate(entry.handle);
-            // In the rebar view a member without its bars shown draws as the rotated view does.
-            const bool rotatedLook = renderMode == 3 && !(entry.flags & kEntryShowsBars);
-            if (rotatedLook) sink.renderMode = 2;
-            entity->WorldDraw(&sink, (entry.flags & kEntrySelected) ? 1 : 0);
-            sink.renderMode = renderMode;
+        for (const bool references : {false, true}) {
+            if (references && sink.BestEntity() != 0) break;
+            for (const EntityTable& entry : floor->Entries()) {
+                Entity* entity = PickCandidate(*database_, entry, layerFilter);
+                if (!entity || !MatchesClassFilter(filter, entity) ||
+                    IsPlacementReference(*entity) != references)
+                    continue;
+                sink.SetCandidate(entry.handle);
+                // In the rebar view a member without its bars shown draws as the rotated view does.
+                const bool rotatedLook = renderMode == 3 && !(entry.flags & kEntryShowsBars);
+                if (rotatedLook) sink.renderMode = 2;
+                entity->WorldDraw(&sink, (entry.flags & kEntrySelected) ? 1 : 0);
+                sink.renderMode = renderMode;
+            }
         }
         EntityTable* entry = sink.BestEntity() != 0 ? floor->FindEntry(sink.BestEntity()) : nullptr;
         if (entry) {
@@ -113,11 +125,16 @@ bool DocumentA::SelectAt(const POINT* point, const RECT* box, int mode, bool gri
         }
     } else {
         InWorldPoint sink = MakeBoxSink(view, renderMode, point->x, point->y, *box, mode);
+        std::vector<EntityTable*> hits;
+        std::vector<EntityTable*> referenceHits;
         for (EntityTable& entry : floor->Entries()) {
             Entity* entity = PickCandidate(*database_, entry, layerFilter);
             if (!entity || !MatchesClassFilter(filter, entity)) continue;
             entity->WorldDraw(&sink, 0);
-            if (!sink.TakeResult()) continue;
+            if (sink.TakeResult()) (IsPlacementReference(*entity) ? referenceHits : hits).push_back(&entry);
+        }
+        for (EntityTable* hitEntry : hits.empty() ? referenceHits : hits) {
+            EntityTable& entry = *hitEntry;
             hit = true;
             if (!(entry.flags & kEntrySelected)) {
                 entry.flags |= kEntrySelected;

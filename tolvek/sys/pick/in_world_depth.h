@@ -23,7 +23,8 @@
 
 namespace sys {
 
-// Snap kinds, the result codes of modes 0 and 1; at equal depth the smaller code wins.
+// Snap kinds, the result codes of modes 0 and 1; at equal depth the smaller code wins, in
+// mode 0 among points about as near the cursor (see kClearlyNearerPixels).
 inline constexpr std::uint64_t kSnapEnd = 1;          // a vertex of a line or polyline
 inline constexpr std::uint64_t kSnapCentre = 2;       // the centre of a circle (mode 0)
 inline constexpr std::uint64_t kSnapMid = 4;          // the mid point of an edge (mode 0)
@@ -47,6 +48,9 @@ inline constexpr int kDepthText = 2;
 class InWorldDepth : public WorldDraw, public DrawPen {
 public:
     static constexpr std::size_t kMaxEdges = 10;
+    // Mode 0, at one depth: a point nearer the cursor by more than this (window pixels)
+    // beats one of a smaller kind.
+    static constexpr double kClearlyNearerPixels = 3.0;
     // The characters of the picked text, its terminating zero included; a longer text is
     // cut to one less and terminated.
     static constexpr int kTextBufferLength = 65535;
@@ -86,6 +90,8 @@ public:
     double bestDepth = 0.0;
     std::uint64_t bestEntity = 0;
     std::uint64_t bestKind = 0;
+    // Window pixels from the cursor to the best point.
+    double bestDistance = 0.0;
     // Mode 0: the last nearest point offered, the fallback when nothing ranks.
     Point3d nearestPoint;
     bool hasNearest = false;
@@ -138,9 +144,13 @@ public:
     PickPixel ProjectLocal(const Point3d& p) const;
 
     // A candidate point in the world: accepted when inside the clip square and the depth
-    // limits, and nearer along the ray than the best (or as near with a smaller kind). In
-    // mode 0 a nearest point only becomes the fallback.
+    // limits, and nearer along the ray than the best (or as near with a smaller kind, in
+    // mode 0 unless clearly farther from the cursor). In mode 0 a nearest point only becomes
+    // the fallback.
     bool Offer(const Point3d& world, std::uint64_t kind);
+    // Whether a point of that depth, kind and distance from the cursor ranks above the best.
+    bool Beats(double depth, std::uint64_t kind, double distance) const;
+    double CursorDistance(const Point3d& world) const;
     // The crossing of two edges lifted onto each; the nearer lift replaces the best
     // whatever its depth.
     bool OfferIntersection(const Point3d& onA, const DepthEdge& a, const Point3d& onB, const DepthEdge& b);

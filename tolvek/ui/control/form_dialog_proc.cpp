@@ -44,6 +44,9 @@ INT_PTR CALLBACK Form::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
                 item->hwnd_ = nullptr;
             }
             form->ownedItems_.clear();
+            // The window is gone: a form that kept its handle would look shown to whoever
+            // shows it again (a side pane), and the handle may come back for another window.
+            form->hwnd_ = nullptr;
         }
         return 0;
     default:

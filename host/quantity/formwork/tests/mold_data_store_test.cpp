@@ -15,17 +15,23 @@ namespace {
 using moldtest::MoldTest;
 using moldtest::Spec;
 
-TEST(MoldDataFileName, IsTheLow32BitsInTenUpperCaseHexDigitsPaddedWithBlanks) {
+// The name holds no blanks: a name starting with blanks is one a user cannot tell from
+// another in a file manager, and shells need it quoted.
+TEST(MoldDataFileName, IsTheLow32BitsInUpperCaseHexDigits) {
     struct Case {
         std::uint64_t id;
         const wchar_t* name;
+        const wchar_t* padded; // what earlier versions wrote
     } cases[] = {
-        {0x5A000301, L"  5A000301.dt"},
-        {0x1F, L"        1F.dt"},
-        {0x77000000FFFFFFFFull, L"  FFFFFFFF.dt"},
-        {0, L"         0.dt"},
+        {0x5A000301, L"5A000301.dt", L"  5A000301.dt"},
+        {0x1F, L"1F.dt", L"        1F.dt"},
+        {0x77000000FFFFFFFFull, L"FFFFFFFF.dt", L"  FFFFFFFF.dt"},
+        {0, L"0.dt", L"         0.dt"},
     };
-    for (const Case& c : cases) EXPECT_EQ(MoldDataFileName(c.id), c.name) << std::hex << c.id;
+    for (const Case& c : cases) {
+        EXPECT_EQ(MoldDataFileName(c.id), c.name) << std::hex << c.id;
+        EXPECT_EQ(PaddedMoldDataFileName(c.id), c.padded) << std::hex << c.id;
+    }
 }
 
 class MoldDataStoreTest : public MoldTest {};
@@ -73,6 +79,32 @@ TEST_F(MoldDataStoreTest, AnErasedMemberStaysInMemoryButNotInTheFile) {
     const FloorMoldData& back = GetFloorMoldData(floor);
     EXPECT_EQ(back.members.size(), 1u);
     EXPECT_NE(back.Find(kept), nullptr);
+}
+
+// A project saved by an earlier version keeps its formulas in a file whose name starts with
+// blanks: it is read when there is no file of the new name, and the next save leaves only
+// the new one.
+TEST_F(MoldDataStoreTest, AFileOfTheEarlierPaddedNameIsReadAndReplacedBySaving) {
+    const std::uint64_t floor = Database().CurrentFloorId();
+    const std::uint64_t a = AddMember(Spec().Label(L"KL1"));
+    FloorMoldData& data = GetFloorMoldData(floor);
+    data.SetAreaFormula(a, 0, L"1*2");
+    ASSERT_TRUE(WriteMoldData(data));
+    const std::filesystem::path current = MoldFolder() / std::filesystem::path(MoldDataFileName(floor));
+    const std::filesystem::path padded = MoldFolder() / std::filesystem::path(PaddedMoldDataFileName(floor));
+    std::filesystem::rename(current, padded); // as an earlier version left it
+
+    ClearMoldData();
+    FloorMoldData& read = GetFloorMoldData(floor);
+    ASSERT_NE(read.Find(a), nullptr) << "read from the padded name";
+    EXPECT_EQ(read.Find(a)->front().areaFormula, L"1*2");
+
+    read.SetAreaFormula(a, 0, L"3");
+    ASSERT_TRUE(WriteMoldData(read));
+    EXPECT_TRUE(std::filesystem::is_regular_file(current));
+    EXPECT_FALSE(std::filesystem::exists(padded)) << "no second file with older formulas";
+    ClearMoldData();
+    EXPECT_EQ(GetFloorMoldData(floor).Find(a)->front().areaFormula, L"3");
 }
 
 // A save that fails must not pass for a saved one: the record stays modified, so that the

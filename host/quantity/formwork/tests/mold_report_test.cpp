@@ -265,4 +265,59 @@ TEST_F(MoldReportFormTest, TheTreeShowsEachFloorsReportsAndTheTotals) {
     EXPECT_EQ(totalNames, (std::vector<std::wstring>{beamFirst ? L"梁" : L"柱", beamFirst ? L"柱" : L"梁", L"总计"}));
 }
 
+// The toolbar holds the report's own buttons, each with its text for the tip, and a click on
+// one reaches the report also when the report is owned by a frame (the main window): the
+// frame does not take the report's commands.
+TEST_F(MoldReportFormTest, TheToolbarsButtonsAreTheReportsOwnAndReachIt) {
+    Fill();
+    auto* frame = new CFrameWnd; // deletes itself with its window
+    ASSERT_TRUE(frame->Create(nullptr, L"主窗口", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 1000, 700}));
+    MoldTableForm form(frame);
+    std::vector<UINT> ids;
+    std::vector<std::wstring> texts;
+    std::size_t undoBefore = 0, undoAfter = 0;
+    std::wstring edited, undone;
+    const int row = [&] {
+        form.ShowFloor(*data_, MoldTableForm::MTable::kFormwork);
+        return RowNamed(form.Table(), L"KL2");
+    }();
+    ModalScript script(L"报表", {
+                                    [&](HWND) {
+                                        CMFCToolBar& bar = form.Toolbar();
+                                        for (int i = 0; i < bar.GetCount(); ++i) {
+                                            ids.push_back(bar.GetItemID(i));
+                                            texts.push_back(bar.GetButtonText(i));
+                                        }
+                                        form.ShowFloor(*data_, MoldTableForm::MTable::kFormwork);
+                                        form.Table().SetCellText(1, row, L"8");
+                                        edited = form.Table().CellText(1, row);
+                                        undoBefore = form.Table().undo.size();
+                                    },
+                                    [&](HWND) {
+                                        // A click on "撤销", as the mouse gives it.
+                                        CMFCToolBar& bar = form.Toolbar();
+                                        RECT r{};
+                                        bar.GetItemRect(bar.CommandToIndex(kMoldReportUndo), &r);
+                                        const LPARAM at =
+                                            MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+                                        ::SendMessageW(bar.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+                                        ::SendMessageW(bar.GetSafeHwnd(), WM_LBUTTONUP, 0, at);
+                                    },
+                                    [&](HWND) {
+                                        undoAfter = form.Table().undo.size();
+                                        undone = form.Table().CellText(1, row);
+                                        PostMessageW(form.GetSafeHwnd(), WM_CLOSE, 0, 0);
+                                    },
+                                });
+    form.DoModal();
+    ASSERT_TRUE(script.Finished());
+    if (::IsWindow(frame->GetSafeHwnd())) frame->DestroyWindow();
+    EXPECT_EQ(ids, (std::vector<UINT>{kMoldReportPrint, kMoldReportExport, 0, kMoldReportUndo}));
+    EXPECT_EQ(texts, (std::vector<std::wstring>{L"打印", L"导出Excel文件", L"", L"撤销"}));
+    EXPECT_EQ(edited, L"8");
+    EXPECT_EQ(undoBefore, 1u);
+    EXPECT_EQ(undoAfter, 0u) << "the click reached the report";
+    EXPECT_EQ(undone, L"3");
+}
+
 } // namespace

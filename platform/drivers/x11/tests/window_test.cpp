@@ -130,28 +130,84 @@ TEST_F(Windows, MovesZOrderAndVisibilityFollowTheLayer) {
 }
 
 // Without a window manager nobody else keeps a dialog above its owner: raising the owner
-// (a click on it, an activation) must not bury the dialog that disables it.
+// (a click on it, an activation) must not bury the dialog that disables it, also when the
+// owner goes below a topmost tip rather than to the very top.
 TEST_F(Windows, OwnedWindowsStayAboveTheirRaisedOwner) {
-    HWND owner = Make(L"X11TestRec", WS_POPUP | WS_VISIBLE, 40, 40, 400, 300);
-    HWND dialog = Make(L"X11TestRec", WS_POPUP | WS_VISIBLE, 100, 100, 200, 150, owner);
-    HWND stranger = Make(L"X11TestRec", WS_POPUP | WS_VISIBLE, 500, 40, 100, 100);
-    ASSERT_TRUE(Settle({owner, dialog, stranger}));
-    auto rank = [this](HWND hwnd) {
-        Window root = 0, parent = 0;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
-        std::vector<Window> order(children, children + count);
-        if (children) XFree(children);
-        std::reverse(order.begin(), order.end());
-        const auto it = std::find(order.begin(), order.end(), PlatformX11Window(hwnd));
-        return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+    struct Case {
+        const char* what;
+        bool tip;
     };
-    if (rank(owner) < 0) GTEST_SKIP() << "a window manager frames the top-level windows";
-    SetWindowPos(owner, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    PumpFor(50);
-    EXPECT_LT(rank(dialog), rank(owner));
-    EXPECT_LT(rank(owner), rank(stranger));
+    for (const Case& c : {Case{"nothing topmost", false}, Case{"below a topmost tip", true}}) {
+        HWND owner = Make(L"X11TestRec", WS_POPUP | WS_VISIBLE, 40, 40, 400, 300);
+        HWND dialog = Make(L"X11TestRec", WS_POPUP | WS_VISIBLE, 100, 100, 200, 150, owner);
+        HWND stranger = Make(L"X11TestRec", WS_POPUP | WS_VISIBLE, 500, 40, 100, 100);
+        HWND tip = nullptr;
+        if (c.tip) {
+            tip = CreateWindowExW(WS_EX_TOPMOST, L"X11TestRec", L"", WS_POPUP | WS_VISIBLE, 600, 300, 60, 20,
+                                  owner, nullptr, nullptr, nullptr);
+            windows.push_back(tip);
+        }
+        ASSERT_TRUE(Settle({owner, dialog, stranger})) << c.what;
+        auto rank = [this](HWND hwnd) {
+            Window root = 0, parent = 0;
+            Window* children = nullptr;
+            unsigned int count = 0;
+            XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+            std::vector<Window> order(children, children + count);
+            if (children) XFree(children);
+            std::reverse(order.begin(), order.end());
+            const auto it = std::find(order.begin(), order.end(), PlatformX11Window(hwnd));
+            return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+        };
+        if (rank(owner) < 0) GTEST_SKIP() << "a window manager frames the top-level windows";
+        SetWindowPos(owner, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        PumpFor(50);
+        EXPECT_LT(rank(dialog), rank(owner)) << c.what;
+        EXPECT_LT(rank(owner), rank(stranger)) << c.what;
+        if (tip) {
+            EXPECT_LT(rank(tip), rank(dialog)) << c.what;
+        }
+        EXPECT_EQ(PlatformX11ErrorCount(), errorsBefore);
+        for (HWND h : {tip, stranger, dialog, owner})
+            if (h) DestroyWindow(h);
+    }
+}
+
+// A window manager keeps a dialog above its owner by its hints: the dialog type, transient
+// for the owner, and modal while the owner is disabled.
+TEST_F(Windows, OwnedWindowsAskAWindowManagerToKeepThemAbove) {
+    HWND owner = Make(L"X11TestRec", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 400, 300);
+    HWND dialog = Make(L"X11TestRec", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 100, 200, 150, owner);
+    ASSERT_TRUE(Settle({owner, dialog}));
+    const Window xdialog = PlatformX11Window(dialog);
+    auto atoms = [&](const char* property) {
+        std::vector<Atom> out;
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, xdialog, XInternAtom(display, property, False), 0, 16, False, XA_ATOM,
+                               &type, &format, &count, &after, &data) == Success &&
+            data && format == 32)
+            out.assign(reinterpret_cast<const long*>(data), reinterpret_cast<const long*>(data) + count);
+        if (data) XFree(data);
+        return out;
+    };
+    const Atom modal = XInternAtom(display, "_NET_WM_STATE_MODAL", False);
+    auto isModal = [&] {
+        const std::vector<Atom> state = atoms("_NET_WM_STATE");
+        return std::find(state.begin(), state.end(), modal) != state.end();
+    };
+    Window transientFor = 0;
+    EXPECT_TRUE(XGetTransientForHint(display, xdialog, &transientFor));
+    EXPECT_EQ(transientFor, PlatformX11Window(owner));
+    EXPECT_EQ(atoms("_NET_WM_WINDOW_TYPE"),
+              std::vector<Atom>{XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False)});
+    EXPECT_FALSE(isModal());
+    EnableWindow(owner, FALSE);
+    EXPECT_TRUE(PumpUntil([&] { return isModal(); }, 2000)) << "a disabled owner makes its dialog modal";
+    EnableWindow(owner, TRUE);
+    EXPECT_TRUE(PumpUntil([&] { return !isModal(); }, 2000)) << "and modal no longer once enabled again";
     EXPECT_EQ(PlatformX11ErrorCount(), errorsBefore);
 }
 

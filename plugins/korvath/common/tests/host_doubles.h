@@ -204,8 +204,14 @@ public:
     std::map<std::string, void*> data;
     // The first byte 'm' makes the formwork edition.
     std::int32_t editionTag = 0;
+    // What the module showed on the prompt line, in order.
+    std::vector<std::wstring> prompts;
 
     sys::Document* GetDocument() override { return document; }
+    LRESULT ShowPrompt(const wchar_t* text) override {
+        prompts.emplace_back(text ? text : L"");
+        return 0;
+    }
     std::int32_t GetEditionTag() override { return editionTag; }
     // Names compared without case, as the host does.
     bool RegisterModuleData(const char* name, void* value) override

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <cwchar>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,7 @@ public:
     std::string loadingModule;
 
     std::vector<std::string> commands;
+    std::map<std::string, sys::CommandFunction> functions;
     std::vector<const sys::ClassDescriptor*> classes;
     std::vector<RecordedButton> buttons;
     std::vector<sys::SettingClass*> pages;
@@ -87,9 +89,9 @@ public:
     }
 
     sys::Document* GetDocument() override { return document; }
-    bool RegisterCommand(const char* name, sys::CommandFunction) override
-    {
+    bool RegisterCommand(const char* name, sys::CommandFunction function) override {
         commands.emplace_back(name);
+        functions[name] = function;
         return true;
     }
     void RegisterEntityClass(const sys::ClassDescriptor* descriptor) override { classes.push_back(descriptor); }

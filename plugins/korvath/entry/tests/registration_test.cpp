@@ -165,6 +165,22 @@ TEST(KorvathFullEdition, RegistersEveryFilterClassPageButtonCommandAndVariable)
                  L"10d");
 }
 
+// The commands whose code is still to come say so when their buttons are clicked, rather
+// than doing nothing without a word.
+TEST(KorvathFullEdition, CommandsStillToComeSayTheyAreNotAvailable) {
+    RecordingApplication app;
+    LoadedModule module(KORVATH_MODULE_PATH, app, "KORVATH");
+    ASSERT_TRUE(module.Loaded());
+    const std::map<std::string, std::wstring> said = {
+        {"BCAD", L"!排布图尚不可用"}, {"ROOF", L"!绘制屋面尚不可用"}, {"REROOF", L"!刷新标高尚不可用"}};
+    for (const auto& [name, text] : said) {
+        ASSERT_NE(app.functions[name], nullptr) << name;
+        app.prompts.clear();
+        app.functions[name]();
+        EXPECT_EQ(app.prompts, std::vector<std::wstring>{text}) << name;
+    }
+}
+
 TEST(KorvathFullEdition, EveryRibbonPictureIsABitmapOfTheModule)
 {
     RecordingApplication app;

@@ -91,6 +91,21 @@ TEST(DrawByPoints, ANameAloneTakesTheSectionOfAKnownMember) {
     Module().lastBeamNotation = L"KL1 300*600";
 }
 
+// A notation without a section, of a beam the floor does not know, draws nothing; it is
+// said, and the prompt returns without a default.
+TEST(DrawByPoints, ANotationWithoutASectionIsSaid) {
+    CommandHost host;
+    host.editor.cadLists.emplace_back(2, L"KL3(2) 250600", 0, sys::Matrix44(), 0, nullptr); // typed
+    host.editor.cadLists.emplace_back(-1, nullptr, 0, sys::Matrix44(), 0, nullptr);         // ends
+    OnMBBDrawPT();
+    EXPECT_TRUE(host.database.Members().empty());
+    EXPECT_EQ(std::count(host.app.prompts.begin(), host.app.prompts.end(),
+                         L"!集中标注中没有截面尺寸，也没有同名的梁：KL3(2) 250600"),
+              1);
+    EXPECT_TRUE(Prompted(host, L"选择集中标注"));
+    Module().lastBeamNotation = L"KL1 300*600";
+}
+
 TEST(PickJig, SpansAndOutlines) {
     PTPickJig jig(151);
     jig.AddPoint({0, 0});
@@ -184,6 +199,34 @@ TEST(BreakCommand, SpaceTogglesTheModeAndTwoPointsCutTheSpan) {
     ASSERT_EQ(beam->SpanCount(), 2);
     EXPECT_NEAR(beam->spans[0].end.x, 2000, 1e-9);
     EXPECT_NEAR(beam->spans[1].start.x, 2500, 1e-9);
+}
+
+// A break that changes nothing is said: two points in different spans, or a point off the
+// member, leave it whole; a break that cuts a span says nothing.
+TEST(BreakCommand, ABreakThatChangesNothingIsSaid) {
+    const std::wstring said = L"!打断点须在梁的同一跨内或两跨之间，梁未打断";
+    struct Case {
+        const char* what;
+        double startX, startY, endX, endY;
+        bool unbroken;
+    };
+    const Case cases[] = {
+        {"two points in one span", 1000, 0, 1500, 0, false},
+        {"points in different spans", 1000, 0, 4000, 0, true},
+        {"the end off the member", 1000, 0, 1500, 900, true},
+    };
+    for (const Case& c : cases) {
+        CommandHost host;
+        ZrdMBFouces* beam = host.database.Store(Beam({{0, 3000}, {3500, 6000}}));
+        host.PickEntity(beam->Handle(), 1000, 0);
+        host.Click(c.startX, c.startY);
+        host.Click(c.endX, c.endY);
+        OnMBBBRK();
+        const bool told =
+            std::find(host.app.prompts.begin(), host.app.prompts.end(), said) != host.app.prompts.end();
+        EXPECT_EQ(told, c.unbroken) << c.what;
+        EXPECT_EQ(beam->SpanCount() == 2, c.unbroken) << c.what;
+    }
 }
 
 TEST(BreakCommand, PointsAreLocatedOnSpansAndInGapsOnly) {

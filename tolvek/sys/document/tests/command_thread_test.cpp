@@ -2,6 +2,7 @@
 // the one waiting in a prompt, a command that ignores the stop is left to finish while the
 // UI goes on, failures thrown by commands, commands started from a command, completion
 // callbacks, undo refused while the model is in use, and the view messages commands send.
+#include <cwchar>
 #include <thread>
 
 #include "tolvek/sys/app/registration_lock.h"
@@ -178,6 +179,36 @@ TEST_F(CommandThread, ByNameRunsOnAThreadOfItsOwnAndEndsWithTheDefaultTool) {
     document_->RunCommandByName("rEfReSh");
     PumpFor(20);
     EXPECT_EQ(g_runs.load(), runs + 1);
+}
+
+// A name typed at the default tool runs its command; what names no command is said so on
+// the prompt line (an error: the "!" mark), rather than dropped without a word.
+TEST_F(CommandThread, ATypedNameRunsItsCommandOrIsSaidToBeUnknown) {
+    Register("DocTestTyped", &CmdRecordThread);
+    g_ranOn = 0;
+    struct Case {
+        const wchar_t* typed;
+        bool runs;
+        const wchar_t* said; // null: nothing
+    };
+    const Case cases[] = {
+        {L"doctesttyped", true, nullptr},
+        {L"Refresh", false, nullptr},
+        {L"NoSuchDocTestCommand", false, L"!未知命令：NoSuchDocTestCommand"},
+        {L"画线", false, L"!未知命令：画线"},
+    };
+    for (const Case& c : cases) {
+        const std::size_t saidBefore = App().Prompts().size();
+        const int runs = g_runs;
+        document_->DefaultTool()->OnText(c.typed);
+        PumpUntil([&] { return g_runs != runs && Idle(*document_); }, c.runs ? 5000 : 50);
+        EXPECT_EQ(g_runs != runs, c.runs) << std::string(c.typed, c.typed + std::wcslen(c.typed));
+        const std::vector<std::wstring> said = App().Prompts();
+        const std::vector<std::wstring> added(said.begin() + static_cast<std::ptrdiff_t>(saidBefore),
+                                              said.end());
+        EXPECT_EQ(added, c.said ? std::vector<std::wstring>{c.said} : std::vector<std::wstring>{})
+            << std::string(c.typed, c.typed + std::wcslen(c.typed));
+    }
 }
 
 TEST_F(CommandThread, ASecondCommandEndsTheFirstWaitingInAPrompt) {

@@ -9,6 +9,7 @@
 #include <numbers>
 #include <string>
 
+#include "tolvek/sys/builtin/zr_axis_grid.h"
 #include "tolvek/sys/db/in_transaction.h"
 #include "tolvek/sys/document/entity_outlines.h"
 #include "tolvek/sys/document/in_editor.h"
@@ -209,6 +210,37 @@ TEST_F(Picks, AWindowBoxTakesWhatLiesInsideACrossingBoxAlsoWhatItTouches) {
     Doc().ClearSelection(false);
     ASSERT_TRUE(Doc().SelectAt(&a, &box, 1, false, nullptr));
     EXPECT_EQ(Selection(), (std::vector<std::uint64_t>{inside, crossing}));
+}
+
+// Members are drawn on the axis grid's lines, at its depth: a click or a box meant for a
+// member takes the member, and the grid only where nothing else is hit.
+TEST_F(Picks, TheAxisGridGivesWayToTheMembersOnItsLines) {
+    // The grid's lines x = 0 and y = 0 pass through the view, from -1000 or so onwards.
+    sys::ZrAxisGrid gridEntity(sys::Point2d(0, 0), 0.0, 6, 3);
+    const std::uint64_t grid = AddObject(gridEntity);
+    const std::uint64_t beam = AddLine<BeamLine>(Point3d(100, 0, 0), Point3d(300, 0, 0));
+    struct Case {
+        const char* what;
+        sys::Point2d from, to; // a click when equal, else a box (mode 1: crossing)
+        std::vector<std::uint64_t> selected;
+    };
+    const Case cases[] = {
+        {"a click on the member over the line", {200, 0}, {200, 0}, {beam}},
+        {"a click on the line alone", {-200, 0}, {-200, 0}, {grid}},
+        {"a crossing box over both", {150, -50}, {250, 50}, {beam}},
+        {"a crossing box over the line alone", {-250, -50}, {-150, 50}, {grid}},
+    };
+    for (const Case& c : cases) {
+        Doc().ClearSelection(false);
+        if (c.from.x == c.to.x && c.from.y == c.to.y) {
+            ASSERT_TRUE(Select(c.from.x, c.from.y, 0)) << c.what;
+        } else {
+            const POINT a = PixelOf(c.from.x, c.from.y), b = PixelOf(c.to.x, c.to.y);
+            const RECT box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+            ASSERT_TRUE(Doc().SelectAt(&a, &box, 1, false, nullptr)) << c.what;
+        }
+        EXPECT_EQ(Selection(), c.selected) << c.what;
+    }
 }
 
 TEST_F(Picks, GripsAreShownOnlyWhereTheViewLooksAlongZ) {

@@ -218,6 +218,35 @@ TEST(InWorldDepth, SnapsToExactPoints) {
          1,
          {50, 47, 0},
          1},
+        {"at one depth an axis crossing under the cursor beats a corner nine pixels off",
+         {100, 100},
+         [](InWorldDepth& s) {
+             Line(s, 1, Point2d(0, 100), Point2d(250, 100));
+             Line(s, 2, Point2d(100, 0), Point2d(100, 250));
+             Line(s, 3, Point2d(106, 107), Point2d(250, 250)); // a member's corner, drawn last
+         },
+         8,
+         {100, 100, 0},
+         2},
+        {"... while an end point about as near still wins by its kind",
+         {100, 100},
+         [](InWorldDepth& s) {
+             Line(s, 1, Point2d(0, 100), Point2d(250, 100));
+             Line(s, 2, Point2d(100, 0), Point2d(100, 250));
+             Line(s, 3, Point2d(102, 101), Point2d(250, 250));
+         },
+         1,
+         {102, 101, 0},
+         3},
+        {"a mid point under the cursor beats an end point drawn before it, eight pixels off",
+         {100, 100},
+         [](InWorldDepth& s) {
+             Line(s, 2, Point2d(108, 100), Point2d(108, 250));
+             Line(s, 1, Point2d(0, 100), Point2d(200, 100));
+         },
+         4,
+         {100, 100, 0},
+         1},
         {"nothing under the cursor",
          {10, 10},
          [](InWorldDepth& s) { Line(s, 1, Point2d(50, 50), Point2d(150, 50)); },

@@ -516,6 +516,27 @@ TEST_F(FormTest, ResourceTemplateEmbeddedInItsHost) {
     EXPECT_TRUE(IsWindowVisible(form.Hwnd()));
 }
 
+// A side pane destroys the window of the form it hides and embeds the form again when it is
+// shown again: the form must not keep the handle of its destroyed window.
+TEST_F(FormTest, AnEmbeddedTemplateFormForgetsItsDestroyedWindowAndEmbedsAgain) {
+    HWND host = MakeOwner(40, 40, 300, 200);
+    RecordingForm form;
+    form.SetTemplate(MAKEINTRESOURCEW(kTemplateId));
+    form.CreateDocked(host);
+    HWND first = form.Hwnd();
+    ASSERT_NE(first, nullptr);
+    DestroyWindow(first);
+    EXPECT_EQ(form.Hwnd(), nullptr);
+
+    form.CreateDocked(host);
+    ASSERT_NE(form.Hwnd(), nullptr);
+    EXPECT_TRUE(IsWindow(form.Hwnd()));
+    EXPECT_EQ(GetAncestor(form.Hwnd(), GA_PARENT), host);
+    EXPECT_NE(GetDlgItem(form.Hwnd(), 1), nullptr) << "its items are made again";
+    EXPECT_TRUE(IsWindowVisible(form.Hwnd()));
+    EXPECT_EQ(Entries("form OnLoad").size(), 2u);
+}
+
 TEST_F(FormTest, DescriptionTextIsNotShownModelessly) {
     HWND owner = MakeOwner();
     RecordingForm form;

@@ -1,0 +1,81 @@
+"""The beams' formwork road: a new project, 1层 made current, an axis grid, four beams drawn
+by clicks on its points, "计算模板", the report ("查看报表") exported and printed, the project
+saved, the program ended and started again, the project opened: the beams, their formulas
+and the floor are back.
+
+The layout: KL1 along axis A and KL2 along axis B from 1 to 3, L1 on axis 2 between them,
+KL3(2) along C from 1 to 3 in two spans. Their formwork, in m²:
+  KL1 0.6*(0.3+0.3+6.0+6.0)+0.3*6.0-0.2*0.4 = 9.280 (L1 meets it: its end comes off)
+  KL2 0.5*(0.25+0.25+6.0+6.0)+0.25*6.0-0.2*0.4 = 7.670
+  L1  2.725*(0.2+0.4+0.4) = 2.725
+  KL3 0.6*(0.25+0.25+6.0+6.0)+0.25*6.0 = 9.000
+28.675 in all (19.675 without KL3).
+"""
+
+import steps
+
+PROJECT = "新工程"
+FLOOR = "1层"
+BEAMS = [
+    ("KL1 300x600", [("1/A", "3/A")]),
+    ("KL2 250x500", [("1/B", "3/B")]),
+    ("L1 200x400", [("2/A", "2/B")]),
+    ("KL3(2) 250x600", [("1/C", "2/C"), ("2/C", "3/C")]),
+]
+FORMULAS = {
+    "KL1": "0.6*(0.3+0.3+6.0+6.0)+0.3*6.0-0.2*0.4",
+    "KL2": "0.5*(0.25+0.25+6.0+6.0)+0.25*6.0-0.2*0.4",
+    "KL3": "0.6*(0.25+0.25+6.0+6.0)+0.25*6.0",
+    "L1": "2.725*(0.2+0.4+0.4)",
+}
+TOTAL = 28.675
+
+
+def run(road):
+    u, program = road.user, road.program
+    folder = road.path("projects")
+    header = "%s/%s/%s.zaz" % (folder, PROJECT, PROJECT)
+
+    program.start()
+    road.step("started", steps.wait_main_window, u)
+    window = road.step("new-project", steps.new_project, u, folder, PROJECT)
+    road.step("floor-current", steps.make_floor_current, u, FLOOR)
+    road.step("axis-grid", steps.place_axis_grid, u, window)
+    road.step("beams", steps.draw_beams, u, window, BEAMS)
+    road.step("beams-seen", steps.expect_beams, u, window, BEAMS)
+    road.step("formwork", steps.compute_formwork, u, window, lambda g: g.box("1/A", "3/C", margin=40))
+    first = report_road(road, "first")
+    road.step("save", steps.save_project, u)
+    status = road.step("quit", steps.close_program, u, program, window, road.window_manager, "否")
+    steps.expect(status == 0, "the program ended with status %d" % status)
+
+    program.start()
+    road.step("started-again", steps.wait_main_window, u)
+    window = road.step("open-project", steps.open_project, u, header, PROJECT)
+    road.step("floor-back", steps.expect_floor_current, u, FLOOR)
+    road.step("beams-back", steps.expect_beams, u, window, BEAMS)
+    again = report_road(road, "again")
+    steps.expect(again == first, "the report after reopening differs: %r against %r" % (again, first))
+    status = road.step("quit-again", steps.close_program, u, program, window, road.window_manager, "否")
+    steps.expect(status == 0, "the program ended with status %d" % status)
+
+
+def report_road(road, name):
+    """The report of the floor exported and printed; what the workbook says."""
+    u = road.user
+    report = road.step(name + "-report", steps.open_report, u)
+    road.step(name + "-report-floor", steps.report_floor, u, report, FLOOR)
+    workbook = road.path("out", name + ".xlsx")
+    road.step(name + "-export", steps.export_report, u, report, workbook)
+    rows = steps.read_report_workbook(workbook)
+    for label, formula in FORMULAS.items():
+        steps.expect(rows.get(label, (None,))[0] == formula,
+                     "the workbook's row of %s: %r, not %r" % (label, rows.get(label), formula))
+    steps.expect(abs((rows.get("总计", (None, 0))[1] or 0) - TOTAL) < 1e-6,
+                 "the workbook's total: %r, not %r" % (rows.get("总计"), TOTAL))
+    pdf = road.path("out", name + ".pdf")
+    road.step(name + "-print", steps.print_report, u, report, pdf)
+    text = steps.pdf_text(pdf)
+    steps.expect("模板量" in text and "KL1" in text, "the printed report lacks its title or rows:\n" + text[:400])
+    road.step(name + "-report-closed", steps.close_report, u, report)
+    return rows

@@ -1,0 +1,251 @@
+"""The user of the scenario test: sees the screen and uses the mouse and the keyboard.
+
+Everything goes through the X server, as a person's input and sight would: input through
+XTest (xdotool), sight through screenshots of the root window (ImageMagick's import), texts
+found on them by scenario_screen_text, windows found by their titles. Nothing here reads
+the program's memory, files or windows' contents otherwise.
+
+Every wait polls with a deadline; nothing sleeps for a fixed time in the hope that the
+program is done.
+"""
+
+import os
+import subprocess
+import time
+
+
+class ScenarioError(Exception):
+    """A step could not be done: what was looked for and not seen."""
+
+
+class Box:
+    """Where a text or picture was seen on the screen."""
+
+    def __init__(self, x, y, width, height, score=1.0, size=0):
+        self.x, self.y, self.width, self.height, self.score, self.size = x, y, width, height, score, size
+
+    @property
+    def centre(self):
+        return self.x + self.width // 2, self.y + self.height // 2
+
+    def __repr__(self):
+        return "Box(%d, %d, %d, %d, %.2f, size %d)" % (self.x, self.y, self.width, self.height, self.score,
+                                                       self.size)
+
+
+class Screen:
+    """One screenshot: its pixels (binary PPM) and the file they came from."""
+
+    def __init__(self, path):
+        self.path = path
+        with open(path, "rb") as f:
+            data = f.read()
+        fields, at = [], 0
+        while len(fields) < 4:
+            while data[at:at + 1].isspace():
+                at += 1
+            if data[at:at + 1] == b"#":
+                at = data.index(b"\n", at)
+                continue
+            end = at
+            while not data[end:end + 1].isspace():
+                end += 1
+            fields.append(data[at:end])
+            at = end
+        if fields[0] != b"P6" or int(fields[3]) != 255:
+            raise ScenarioError("%s is no binary PPM" % path)
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = data[at + 1:]
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.width + x)
+        return self.pixels[i], self.pixels[i + 1], self.pixels[i + 2]
+
+
+class User:
+    """A person at the display `display`; screenshots go to `folder`."""
+
+    def __init__(self, display, folder, finder, log=print):
+        self.display = display
+        self.folder = folder
+        self.log = log
+        self.env = dict(os.environ, DISPLAY=display)
+        self._shots = 0
+        self._finder = subprocess.Popen([finder, "--serve"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        stderr=subprocess.DEVNULL, env=self.env, text=True, encoding="utf-8")
+
+    def close(self):
+        if self._finder.poll() is None:
+            self._finder.stdin.close()
+            try:
+                self._finder.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self._finder.kill()
+                self._finder.wait()
+
+    # ---- sight ----
+
+    def shot(self, keep_as=None):
+        """A screenshot now; with `keep_as`, also kept as a PNG under that name."""
+        self._shots += 1
+        path = os.path.join(self.folder, "screen-%d.ppm" % (self._shots % 2))
+        self._run(["import", "-window", "root", "-depth", "8", "ppm:" + path])
+        if keep_as:
+            self._run(["convert", path, os.path.join(self.folder, keep_as + ".png")])
+        return Screen(path)
+
+    def find_text(self, text, screen=None, region=None, size=None, threshold=None, bold=False, every=False):
+        """The boxes where `text` is written, best first (only the best unless `every`)."""
+        screen = screen or self.shot()
+        words = [screen.path, text]
+        if region:
+            words += ["--region", ",".join(str(int(v)) for v in region)]
+        if size:
+            words += ["--size", ",".join(str(s) for s in (size if isinstance(size, (list, tuple)) else [size]))]
+        if threshold:
+            words += ["--threshold", str(threshold)]
+        if bold:
+            words.append("--bold")
+        if every:
+            words.append("--all")
+        return self._ask(words)
+
+    def _ask(self, words):
+        self._finder.stdin.write("\t".join(words) + "\n")
+        self._finder.stdin.flush()
+        boxes = []
+        while True:
+            line = self._finder.stdout.readline()
+            if line == "":
+                raise ScenarioError("the text finder ended")
+            line = line.strip()
+            if not line:
+                return boxes
+            if line == "error":
+                raise ScenarioError("the text finder did not understand %r" % words)
+            x, y, w, h, score, size = line.split()
+            boxes.append(Box(int(x), int(y), int(w), int(h), float(score), int(size)))
+
+    def find_picture(self, picture, screen=None, region=None, threshold=0.85):
+        """The boxes where the picture (a PPM, magenta transparent) is drawn, best first."""
+        screen = screen or self.shot()
+        words = [screen.path, picture, "--picture", "--all", "--threshold", str(threshold)]
+        if region:
+            words += ["--region", ",".join(str(int(v)) for v in region)]
+        return self._ask(words)
+
+    def picture_of_strip(self, strip, index, size):
+        """The index-th square picture of a resource strip (a .bmp), as a PPM to look for."""
+        path = os.path.join(self.folder, "picture-%s-%d.ppm" % (os.path.basename(strip), index))
+        self._run(["convert", strip, "-crop", "%dx%d+%d+0" % (size, size, index * size), "+repage", "-depth", "8",
+                   "ppm:" + path])
+        return path
+
+    def wait_for(self, what, probe, timeout=30):
+        """Polls `probe(screen)` on fresh screenshots until it answers something."""
+        deadline = time.monotonic() + timeout
+        while True:
+            screen = self.shot()
+            found = probe(screen)
+            if found:
+                return found
+            if time.monotonic() > deadline:
+                raise ScenarioError("not seen within %d s: %s" % (timeout, what))
+            time.sleep(0.2)
+
+    def wait_text(self, text, timeout=30, **where):
+        return self.wait_for("the text %r" % text, lambda s: (self.find_text(text, screen=s, **where) or [None])[0],
+                             timeout)
+
+    def wait_no_text(self, text, timeout=30, **where):
+        self.wait_for("no more %r" % text, lambda s: not self.find_text(text, screen=s, **where), timeout)
+
+    # ---- windows, by their titles ----
+
+    def windows(self, title):
+        """The ids of the shown windows whose title is exactly `title`."""
+        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % _regex(title)],
+                             env=self.env, capture_output=True, text=True)
+        return [int(w) for w in out.stdout.split()]
+
+    def wait_window(self, title, timeout=30):
+        deadline = time.monotonic() + timeout
+        while True:
+            found = self.windows(title)
+            if found:
+                return found[-1]
+            if time.monotonic() > deadline:
+                raise ScenarioError("no window %r within %d s" % (title, timeout))
+            time.sleep(0.2)
+
+    def wait_window_gone(self, title, timeout=30):
+        deadline = time.monotonic() + timeout
+        while self.windows(title):
+            if time.monotonic() > deadline:
+                raise ScenarioError("the window %r is still there after %d s" % (title, timeout))
+            time.sleep(0.2)
+
+    def activate(self, window):
+        """Brings the window to the front with the keyboard, as a click on its title would."""
+        self._run(["xdotool", "windowactivate", "--sync", str(window)])
+
+    def geometry(self, window):
+        """(x, y, width, height) of a window on the screen."""
+        out = self._run(["xdotool", "getwindowgeometry", "--shell", str(window)])
+        values = dict(line.split("=", 1) for line in out.split() if "=" in line)
+        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    # ---- hands ----
+
+    def move(self, x, y):
+        # Two moves, so that the program sees the pointer arrive and settle.
+        self._run(["xdotool", "mousemove", str(x - 2), str(y - 2)])
+        self._run(["xdotool", "mousemove", str(x), str(y)])
+
+    def click(self, x, y, button=1, double=False):
+        self.move(x, y)
+        time.sleep(0.15)
+        if double:
+            self._run(["xdotool", "click", "--repeat", "2", "--delay", "90", str(button)])
+        else:
+            self._run(["xdotool", "click", str(button)])
+
+    def click_text(self, text, button=1, double=False, timeout=30, **where):
+        box = self.wait_text(text, timeout=timeout, **where)
+        self.click(*box.centre, button=button, double=double)
+        return box
+
+    def wheel(self, notches):
+        """Turns the wheel: forward (positive) or back, a notch at a time."""
+        for _ in range(abs(notches)):
+            self._run(["xdotool", "click", "4" if notches > 0 else "5"])
+            time.sleep(0.1)
+
+    def drag(self, x0, y0, x1, y1):
+        self.move(x0, y0)
+        self._run(["xdotool", "mousedown", "1"])
+        for k in range(1, 6):
+            self._run(["xdotool", "mousemove", str(x0 + (x1 - x0) * k // 5), str(y0 + (y1 - y0) * k // 5)])
+            time.sleep(0.05)
+        self._run(["xdotool", "mouseup", "1"])
+
+    def type(self, text):
+        """Types plain ASCII text (other characters need key maps changed under the program)."""
+        if any(ord(c) > 126 for c in text):
+            raise ScenarioError("only ASCII is typed: %r" % text)
+        self._run(["xdotool", "type", "--delay", "60", text])
+
+    def key(self, *keys):
+        for k in keys:
+            self._run(["xdotool", "key", k])
+            time.sleep(0.05)
+
+    def _run(self, command):
+        out = subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=60)
+        if out.returncode != 0:
+            raise ScenarioError("%s failed: %s" % (" ".join(command), out.stderr.strip()))
+        return out.stdout
+
+
+def _regex(text):
+    return "".join("\\" + c if c in ".^$*+?()[]{}|\\" else c for c in text)

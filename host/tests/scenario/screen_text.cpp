@@ -1,0 +1,468 @@
+// scenario_screen_text: finds a text on a screenshot, the way a person reads the screen.
+//
+//   scenario_screen_text <screenshot.ppm> <text> [options]    one question
+//   scenario_screen_text --serve                               questions on standard input
+//
+// options: --size px[,px...]  --bold  --region x,y,w,h  --threshold t  --all  --picture
+//
+// With --picture the "text" names a binary PPM of a picture (a button's image from the
+// program's resources), looked for as it is, its magenta pixels (the transparent colour of
+// the resource strips) left out of the comparison.
+//
+// The text is drawn with the program's own text drawing (the platform layer's GDI, on a
+// memory DC, with the face the program asks for) at each pixel size given (11 to 16 when
+// none is), and looked for on the screenshot (a binary PPM, as ImageMagick's "convert x.png
+// ppm:" writes it) by normalised cross-correlation of the glyphs' coverage with the
+// screen's brightness: the same glyphs in any colour on any plain background score near 1,
+// dark on light or light on dark alike. Answers one line per match, best first,
+// "x y width height score size" (the box of the text's ink on the screen); nothing scores
+// the threshold (0.82 unless given): no line.
+//
+// One question exits 0 with a match, 1 without, 2 on bad arguments. Serving, each line of
+// standard input is a question, its words separated by tabs (the screenshot, the text, then
+// the options), and each answer ends with an empty line ("error" for a bad question); the
+// last screenshot read is kept while its file stays the same. Starting the layer's text
+// drawing takes a while, so the step library (steps.py) keeps one server running. It reads
+// no window of the program, only the screen.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include "platform/windows.h"
+#include "platform/wm/inject.h"
+
+namespace {
+
+struct Gray {
+    int width = 0;
+    int height = 0;
+    std::vector<float> pixels; // brightness 0..255, rows top first
+    float At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+struct Match {
+    int x, y, width, height;
+    double score;
+    int size;
+};
+
+// A binary PPM (P6, maxval 255); false when the file is not one.
+bool ReadPpm(const char* path, Gray* out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::string magic;
+    in >> magic;
+    auto next = [&](int* value) {
+        in >> std::ws;
+        while (in.peek() == '#') {
+            std::string comment;
+            std::getline(in, comment);
+            in >> std::ws;
+        }
+        return static_cast<bool>(in >> *value);
+    };
+    int w = 0, h = 0, maxval = 0;
+    if (magic != "P6" || !next(&w) || !next(&h) || !next(&maxval) || maxval != 255) return false;
+    if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return false;
+    in.get();
+    std::vector<unsigned char> rgb(static_cast<std::size_t>(w) * h * 3);
+    if (!in.read(reinterpret_cast<char*>(rgb.data()), static_cast<std::streamsize>(rgb.size()))) return false;
+    out->width = w;
+    out->height = h;
+    out->pixels.resize(static_cast<std::size_t>(w) * h);
+    for (std::size_t i = 0; i < out->pixels.size(); ++i)
+        out->pixels[i] = 0.299f * rgb[3 * i] + 0.587f * rgb[3 * i + 1] + 0.114f * rgb[3 * i + 2];
+    return true;
+}
+
+// The coverage (0 paper .. 1 ink) of the text drawn black on white, cut to its ink.
+struct Glyphs {
+    int width = 0;
+    int height = 0;
+    std::vector<float> ink;
+    std::vector<bool> used; // empty: every pixel counts
+    int size = 0;
+};
+
+// A picture as it is drawn: its brightness as the "ink", its magenta pixels left out.
+Glyphs LoadPicture(const std::string& path) {
+    Glyphs g;
+    std::ifstream in(path, std::ios::binary);
+    std::string magic;
+    int w = 0, h = 0, maxval = 0;
+    if (!(in >> magic >> w >> h >> maxval) || magic != "P6" || maxval != 255 || w <= 0 || h <= 0 || w > 512 ||
+        h > 512)
+        return g;
+    in.get();
+    std::vector<unsigned char> rgb(static_cast<std::size_t>(w) * h * 3);
+    if (!in.read(reinterpret_cast<char*>(rgb.data()), static_cast<std::streamsize>(rgb.size()))) return g;
+    g.width = w;
+    g.height = h;
+    g.size = h;
+    g.ink.resize(static_cast<std::size_t>(w) * h);
+    g.used.resize(g.ink.size());
+    for (std::size_t i = 0; i < g.ink.size(); ++i) {
+        const unsigned char r = rgb[3 * i], gr = rgb[3 * i + 1], b = rgb[3 * i + 2];
+        g.used[i] = !(r == 255 && gr == 0 && b == 255);
+        g.ink[i] = 0.299f * r + 0.587f * gr + 0.114f * b;
+    }
+    return g;
+}
+
+Glyphs Render(const std::wstring& text, int pixels, bool bold) {
+    Glyphs g;
+    g.size = pixels;
+    HDC dc = CreateCompatibleDC(nullptr);
+    if (!dc) return g;
+    HFONT font =
+        CreateFontW(-pixels, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"宋体");
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    const int w = extent.cx + 8;
+    const int h = extent.cy + 8;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap && bits && w > 8 && h > 8) {
+        HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+        PatBlt(dc, 0, 0, w, h, WHITENESS);
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, RGB(0, 0, 0));
+        TextOutW(dc, 4, 4, text.c_str(), static_cast<int>(text.size()));
+        GdiFlush();
+        const auto* px = static_cast<const std::uint32_t*>(bits);
+        int left = w, top = h, right = -1, bottom = -1;
+        std::vector<float> ink(static_cast<std::size_t>(w) * h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t p = px[static_cast<std::size_t>(y) * w + x];
+                const float lum =
+                    0.299f * ((p >> 16) & 0xFF) + 0.587f * ((p >> 8) & 0xFF) + 0.114f * (p & 0xFF);
+                const float a = 1.0f - lum / 255.0f;
+                ink[static_cast<std::size_t>(y) * w + x] = a;
+                if (a > 0.1f) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        if (right >= left && bottom >= top) {
+            g.width = right - left + 1;
+            g.height = bottom - top + 1;
+            g.ink.resize(static_cast<std::size_t>(g.width) * g.height);
+            for (int y = 0; y < g.height; ++y)
+                for (int x = 0; x < g.width; ++x)
+                    g.ink[static_cast<std::size_t>(y) * g.width + x] =
+                        ink[static_cast<std::size_t>(top + y) * w + left + x];
+        }
+        SelectObject(dc, oldBitmap);
+    }
+    if (bitmap) DeleteObject(bitmap);
+    SelectObject(dc, oldFont);
+    DeleteObject(font);
+    DeleteDC(dc);
+    return g;
+}
+
+// Pictures are few pixels on a small region: each window is compared in full, over the
+// picture's own pixels only.
+void SearchPicture(const Gray& screen, const Glyphs& g, const RECT& region, double threshold,
+                   std::vector<Match>* found) {
+    std::vector<int> pixels;
+    for (int i = 0; i < g.width * g.height; ++i)
+        if (g.used[static_cast<std::size_t>(i)]) pixels.push_back(i);
+    if (pixels.size() < 8) return;
+    double mean = 0;
+    for (int i : pixels)
+        mean += g.ink[static_cast<std::size_t>(i)];
+    mean /= static_cast<double>(pixels.size());
+    double norm = 0;
+    for (int i : pixels)
+        norm += (g.ink[static_cast<std::size_t>(i)] - mean) * (g.ink[static_cast<std::size_t>(i)] - mean);
+    if (norm <= 0) return;
+    const int x0 = std::max<int>(0, region.left), y0 = std::max<int>(0, region.top);
+    const int x1 = std::min<int>(screen.width, region.right) - g.width;
+    const int y1 = std::min<int>(screen.height, region.bottom) - g.height;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            double s = 0, q = 0, dot = 0;
+            for (int i : pixels) {
+                const double v = screen.At(x + i % g.width, y + i / g.width);
+                s += v;
+                q += v * v;
+                dot += (g.ink[static_cast<std::size_t>(i)] - mean) * v;
+            }
+            const double n = static_cast<double>(pixels.size());
+            const double variance = q - s * s / n;
+            if (variance <= 1e-6) continue;
+            // Drawn as it is: the same picture correlates positively, never inverted.
+            const double score = dot / std::sqrt(norm * variance);
+            if (score >= threshold) found->push_back({x, y, g.width, g.height, score, g.size});
+        }
+}
+
+// Sums of the brightness and of its square over rectangles, each in constant time.
+struct Integral {
+    int width = 0;
+    std::vector<double> sum, squares; // (w + 1) x (h + 1)
+    explicit Integral(const Gray& g) : width(g.width + 1) {
+        sum.assign(static_cast<std::size_t>(g.width + 1) * (g.height + 1), 0.0);
+        squares = sum;
+        for (int y = 0; y < g.height; ++y)
+            for (int x = 0; x < g.width; ++x) {
+                const double v = g.At(x, y);
+                const std::size_t i = static_cast<std::size_t>(y + 1) * width + x + 1;
+                sum[i] = v + sum[i - 1] + sum[i - width] - sum[i - width - 1];
+                squares[i] = v * v + squares[i - 1] + squares[i - width] - squares[i - width - 1];
+            }
+    }
+    double Box(const std::vector<double>& t, int x, int y, int w, int h) const {
+        const auto at = [&](int xx, int yy) { return t[static_cast<std::size_t>(yy) * width + xx]; };
+        return at(x + w, y + h) - at(x, y + h) - at(x + w, y) + at(x, y);
+    }
+};
+
+void Search(const Gray& screen, const Integral& integral, const Glyphs& g, const RECT& region,
+            double threshold, std::vector<Match>* found) {
+    if (g.ink.empty()) return;
+    const int n = g.width * g.height;
+    double mean = 0;
+    for (float a : g.ink)
+        mean += a;
+    mean /= n;
+    std::vector<float> centred(g.ink.size());
+    double norm = 0;
+    for (std::size_t i = 0; i < g.ink.size(); ++i) {
+        centred[i] = static_cast<float>(g.ink[i] - mean);
+        norm += static_cast<double>(centred[i]) * centred[i];
+    }
+    if (norm <= 0) return;
+    // The strongest strokes first: a window that disagrees there is left after a few.
+    std::vector<int> order(g.ink.size());
+    for (int i = 0; i < n; ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&](int a, int b) { return std::fabs(centred[a]) > std::fabs(centred[b]); });
+    const int probe = std::max(16, n / 6);
+    double probeNorm = 0;
+    for (int k = 0; k < probe && k < n; ++k)
+        probeNorm += static_cast<double>(centred[order[k]]) * centred[order[k]];
+
+    const int x0 = std::max<int>(0, region.left), y0 = std::max<int>(0, region.top);
+    const int x1 = std::min<int>(screen.width, region.right) - g.width;
+    const int y1 = std::min<int>(screen.height, region.bottom) - g.height;
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            const double s = integral.Box(integral.sum, x, y, g.width, g.height);
+            const double q = integral.Box(integral.squares, x, y, g.width, g.height);
+            const double variance = q - s * s / n;
+            if (variance < 200.0 * n / 16) continue; // no text on a plain patch
+            const double windowMean = s / n;
+            double partial = 0, partialSquares = 0;
+            for (int k = 0; k < probe && k < n; ++k) {
+                const int i = order[k];
+                const double v = screen.At(x + i % g.width, y + i / g.width) - windowMean;
+                partial += centred[i] * v;
+                partialSquares += v * v;
+            }
+            if (partialSquares <= 0 ||
+                std::fabs(partial) / std::sqrt(probeNorm * partialSquares) < threshold - 0.15)
+                continue;
+            double dot = 0;
+            for (int i = 0; i < n; ++i)
+                dot += centred[i] * (screen.At(x + i % g.width, y + i / g.width) - windowMean);
+            const double score = std::fabs(dot) / std::sqrt(norm * variance);
+            if (score >= threshold) found->push_back({x, y, g.width, g.height, score, g.size});
+        }
+    }
+}
+
+// Keeps the best of overlapping matches.
+std::vector<Match> Distinct(std::vector<Match> all) {
+    std::sort(all.begin(), all.end(), [](const Match& a, const Match& b) { return a.score > b.score; });
+    std::vector<Match> kept;
+    for (const Match& m : all) {
+        bool overlaps = false;
+        for (const Match& k : kept)
+            if (m.x < k.x + k.width && k.x < m.x + m.width && m.y < k.y + k.height && k.y < m.y + m.height) {
+                overlaps = true;
+                break;
+            }
+        if (!overlaps) kept.push_back(m);
+    }
+    return kept;
+}
+
+std::vector<int> ParseInts(const char* text) {
+    std::vector<int> out;
+    const char* p = text;
+    while (*p) {
+        char* end = nullptr;
+        const long v = std::strtol(p, &end, 10);
+        if (end == p) return {};
+        out.push_back(static_cast<int>(v));
+        p = *end == ',' ? end + 1 : end;
+        if (*end != ',' && *end != '\0') return {};
+    }
+    return out;
+}
+
+struct Question {
+    std::string screenshot;
+    std::wstring text;
+    std::vector<int> sizes{11, 12, 13, 14, 15, 16};
+    bool bold = false;
+    bool all = false;
+    bool picture = false;
+    std::string picturePath;
+    double threshold = 0.82;
+    RECT region{0, 0, 1 << 20, 1 << 20};
+};
+
+// The words of a question: screenshot, text, options. False when they make none.
+bool ParseQuestion(const std::vector<std::string>& words, Question* q) {
+    if (words.size() < 2 || words[0].empty() || words[1].empty()) return false;
+    q->screenshot = words[0];
+    q->picturePath = words[1];
+    std::wstring text(words[1].size() + 1, L'\0');
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, words[1].c_str(), -1, text.data(), static_cast<int>(text.size()));
+    if (length <= 1) return false;
+    text.resize(static_cast<std::size_t>(length - 1));
+    q->text = text;
+    for (std::size_t i = 2; i < words.size(); ++i) {
+        const std::string& arg = words[i];
+        const bool hasValue = i + 1 < words.size();
+        if (arg == "--bold") {
+            q->bold = true;
+        } else if (arg == "--all") {
+            q->all = true;
+        } else if (arg == "--picture") {
+            q->picture = true;
+        } else if (arg == "--size" && hasValue) {
+            q->sizes = ParseInts(words[++i].c_str());
+            if (q->sizes.empty()) return false;
+        } else if (arg == "--region" && hasValue) {
+            const std::vector<int> r = ParseInts(words[++i].c_str());
+            if (r.size() != 4) return false;
+            q->region = RECT{r[0], r[1], r[0] + r[2], r[1] + r[3]};
+        } else if (arg == "--threshold" && hasValue) {
+            q->threshold = std::atof(words[++i].c_str());
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The last screenshot read, kept while its file is the same.
+struct Screen {
+    std::string path;
+    long long stamp = -1;
+    Gray gray;
+    std::unique_ptr<Integral> integral;
+};
+
+long long FileStamp(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return -1;
+    return static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec + st.st_size;
+}
+
+// The matches, best first; false when the screenshot cannot be read.
+bool Answer(const Question& q, Screen* screen, std::vector<Match>* out) {
+    const long long stamp = FileStamp(q.screenshot);
+    if (screen->path != q.screenshot || screen->stamp != stamp || !screen->integral) {
+        screen->integral.reset();
+        if (!ReadPpm(q.screenshot.c_str(), &screen->gray)) return false;
+        screen->path = q.screenshot;
+        screen->stamp = stamp;
+        screen->integral = std::make_unique<Integral>(screen->gray);
+    }
+    std::vector<Match> found;
+    if (q.picture) {
+        const Glyphs picture = LoadPicture(q.picturePath);
+        if (picture.ink.empty()) return false;
+        SearchPicture(screen->gray, picture, q.region, q.threshold, &found);
+    } else {
+        for (int size : q.sizes)
+            Search(screen->gray, *screen->integral, Render(q.text, size, q.bold), q.region, q.threshold,
+                   &found);
+    }
+    *out = Distinct(std::move(found));
+    if (!q.all && out->size() > 1) out->erase(out->begin() + 1, out->end());
+    return true;
+}
+
+void Print(const std::vector<Match>& matches) {
+    for (const Match& m : matches)
+        std::printf("%d %d %d %d %.3f %d\n", m.x, m.y, m.width, m.height, m.score, m.size);
+}
+
+int Serve() {
+    Screen screen;
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        std::vector<std::string> words;
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t tab = line.find('\t', start);
+            words.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+            if (tab == std::string::npos) break;
+            start = tab + 1;
+        }
+        Question q;
+        std::vector<Match> matches;
+        if (!ParseQuestion(words, &q) || !Answer(q, &screen, &matches))
+            std::printf("error\n");
+        else
+            Print(matches);
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Nothing of the display is needed: the text is drawn in memory.
+    PlatformUseNullDriver();
+    if (argc == 2 && std::string(argv[1]) == "--serve") return Serve();
+    std::vector<std::string> words(argv + 1, argv + argc);
+    Question q;
+    if (!ParseQuestion(words, &q)) {
+        std::fprintf(stderr,
+                     "usage: scenario_screen_text <screenshot.ppm> <text> [--size px[,px...]] [--bold] "
+                     "[--region x,y,w,h] [--threshold t] [--all] [--picture]\n"
+                     "       scenario_screen_text --serve\n");
+        return 2;
+    }
+    Screen screen;
+    std::vector<Match> matches;
+    if (!Answer(q, &screen, &matches)) {
+        std::fprintf(stderr, "scenario_screen_text: %s is no binary PPM\n", q.screenshot.c_str());
+        return 2;
+    }
+    Print(matches);
+    return matches.empty() ? 1 : 0;
+}

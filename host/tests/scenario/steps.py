@@ -1,0 +1,558 @@
+"""The steps of the program's roads, as a user takes them: what to click, what to type and
+what to wait for, in the program's own words.
+
+A road (road_*.py) is a list of these steps. A step finds what it clicks on the screen by
+its text (or, for a picture-only button, by its picture from the program's resources),
+waits for the prompt or window it expects, and fails with a ScenarioError naming what it
+did not see. The program is started and ended by Program.
+"""
+
+import os
+import subprocess
+import time
+
+from scenario_user import Box, ScenarioError
+
+MAIN_TITLE = "Quarnel3D模板"
+
+# Where the texts of the program's parts are drawn, and at what pixel size.
+RIBBON_SIZE = 12
+GRID_SIZE = 13  # the floor list's grid: 10 points
+GRID_THRESHOLD = 0.78  # its text is drawn at a fractional size, not quite as GDI draws it
+
+
+class Program:
+    """The program under test: started with its plug-ins, ended by the user or at the end."""
+
+    def __init__(self, path, home, log_path, env):
+        self.path = path
+        self.home = home
+        self.log_path = log_path
+        self.env = env
+        self.process = None
+
+    def start(self, *args):
+        log = open(self.log_path, "ab")
+        self.process = subprocess.Popen([self.path, *args], cwd=self.home, env=self.env, stdout=log,
+                                        stderr=subprocess.STDOUT)
+        log.close()
+
+    def running(self):
+        return self.process is not None and self.process.poll() is None
+
+    def wait_exit(self, timeout=60):
+        """The exit status once the program has ended by itself."""
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise ScenarioError("the program did not end within %d s" % timeout)
+
+    def kill(self):
+        if self.running():
+            self.process.kill()
+            self.process.wait()
+
+
+# ---- the main window ----
+
+def wait_main_window(u, project=None, timeout=120):
+    """The main window, with the project's name in its title when one is named."""
+    title = MAIN_TITLE if project is None else "%s--%s" % (MAIN_TITLE, project)
+    return u.wait_window(title, timeout)
+
+
+# The ribbon's tabs and buttons: below the caption the program draws itself on a bare
+# display, at the top of the screen under a window manager that draws none.
+TAB_ROW = (0, 0, 1000, 60)
+RIBBON = (0, 25, 1600, 115)
+
+
+def ribbon_tab(u, name):
+    u.click_text(name, size=RIBBON_SIZE, region=TAB_ROW)
+
+
+def ribbon_button(u, caption, tab=None):
+    if tab:
+        ribbon_tab(u, tab)
+    u.click_text(caption, size=RIBBON_SIZE, region=RIBBON)
+
+
+def application_menu(u, item):
+    """The round button at the left end of the tabs' row, then an item of its menu."""
+    tab = u.wait_text("开始", size=RIBBON_SIZE, region=TAB_ROW)
+    u.click(18, tab.centre[1])
+    u.click_text(item, size=RIBBON_SIZE)
+
+
+def wait_status(u, text, timeout=60):
+    """A word of the program on its status bar (the prompt line)."""
+    screen = u.shot()
+    return u.wait_text(text, timeout=timeout, region=(0, screen.height - 40, screen.width, 40))
+
+
+# ---- projects ----
+
+def new_project(u, folder, name="新工程"):
+    application_menu(u, "新建工程")
+    u.wait_window("新建工程")
+    place = u.wait_text("位置:")
+    u.click(place.x + place.width + 150, place.centre[1])
+    u.type(folder)
+    u.click_text("确定")
+    u.wait_window_gone("新建工程")
+    return wait_main_window(u, name)
+
+
+def open_project(u, zaz_path, name):
+    application_menu(u, "打开工程")
+    answer_file_dialog(u, zaz_path)
+    return wait_main_window(u, name, timeout=120)
+
+
+def save_project(u):
+    application_menu(u, "保存")
+    wait_status(u, "工程已保存")
+
+
+def close_program(u, program, window, window_manager, save_answer=None):
+    """Ends the program as a user does: the window manager's Alt+F4 under one, else the close
+    box the program draws on its own caption; answers the save question when it comes."""
+    if window_manager:
+        u.activate(window)
+        u.key("alt+F4")
+    else:
+        x, y, w, _ = u.geometry(window)
+        u.click(x + w - 12, y + 11)
+    if save_answer:
+        answer_message(u, "保存工程", save_answer)
+    return program.wait_exit()
+
+
+def answer_message(u, title, answer):
+    """Clicks a button of a message box: the lowest place its caption is seen in the box, as
+    the question above the buttons may hold the same word ("是否保存" and "否")."""
+    window = u.wait_window(title)
+    region = u.geometry(window)
+    boxes = u.wait_for("the button %s" % answer, lambda s: u.find_text(answer, screen=s, region=region, every=True))
+    button = max(boxes, key=lambda b: b.y)
+    # A click that comes while the box is still being set up may not reach its button: the
+    # box is clicked again while it stays.
+    for attempt in range(3):
+        u.click(*button.centre)
+        try:
+            u.wait_window_gone(title, timeout=10)
+            return
+        except ScenarioError:
+            if attempt == 2:
+                raise
+
+
+def expect(condition, what):
+    if not condition:
+        raise ScenarioError(what)
+
+
+FILE_DIALOG_TITLES = ("打开", "另存为", "打开工程", "打印输出另存为")
+
+
+def answer_file_dialog(u, path, titles=FILE_DIALOG_TITLES, timeout=30):
+    """Types the whole path into the name field of the file dialog that opened, and confirms."""
+    deadline = time.monotonic() + timeout
+    while True:
+        shown = [(t, w) for t in titles for w in u.windows(t)]
+        if shown:
+            break
+        if time.monotonic() > deadline:
+            raise ScenarioError("no file dialog (%s) within %d s" % ("/".join(titles), timeout))
+        time.sleep(0.2)
+    title, window = shown[0]
+    x, y, w, h = u.geometry(window)
+    field = u.wait_text("文件名", region=(x, y, w, h))
+    parts = path.split("/")
+    ascii_parts = 0
+    while ascii_parts < len(parts) and all(ord(c) < 127 for c in parts[ascii_parts]):
+        ascii_parts += 1
+    u.click(field.x + field.width + 100, field.centre[1])
+    u.key("ctrl+a")
+    if ascii_parts == len(parts):
+        u.type(path)
+        u.key("Return")
+        u.wait_window_gone(title)
+        return
+    # Only ASCII is typed: the folder up to the first name that is not, then the rest by
+    # double clicks on the dialog's lists, as a user picks them.
+    u.type("/".join(parts[:ascii_parts]) + "/")
+    u.key("Return")
+    for name in parts[ascii_parts:-1]:
+        u.click_text(name, double=True, region=(x, y, w, h))
+    u.click_text(parts[-1], double=True, region=(x, y, w, h))
+    try:
+        u.wait_window_gone(title, timeout=10)
+    except ScenarioError:
+        u.key("Return")
+        u.wait_window_gone(title)
+
+
+# ---- floors ----
+
+def make_floor_current(u, floor):
+    """A double click on the floor's row header, at the left end of its row in the list."""
+    box = u.wait_text(floor, size=GRID_SIZE, threshold=GRID_THRESHOLD, region=(0, 120, 420, 700))
+    screen = u.shot()
+    y = box.centre[1]
+    paper = screen.pixel(box.x - 3, y)
+    x = box.x - 3
+    while x > 0 and _differs(screen.pixel(x, y), paper) < 60:
+        x -= 1
+    u.click(x - 10, y, double=True)
+    u.wait_for("the floor %s current" % floor, lambda s: _row_is_current(s, x - 10, y))
+
+
+def expect_floor_current(u, floor):
+    """The floor's row header shows the current floor's arrow."""
+    box = u.wait_text(floor, size=GRID_SIZE, threshold=GRID_THRESHOLD, region=(0, 120, 420, 700))
+    screen = u.shot()
+    y = box.centre[1]
+    paper = screen.pixel(box.x - 3, y)
+    x = box.x - 3
+    while x > 0 and _differs(screen.pixel(x, y), paper) < 60:
+        x -= 1
+    if not _row_is_current(screen, x - 10, y):
+        raise ScenarioError("the floor %s is not the current one" % floor)
+
+
+def _row_is_current(screen, x, y):
+    # The current floor's row header shows an arrow: a few dark-blue pixels in the cell.
+    return any(_blue_arrow(screen.pixel(x + dx, y)) for dx in range(-6, 7))
+
+
+def _blue_arrow(p):
+    r, g, b = p
+    return b > 150 and r < 120 and b - r > 60
+
+
+# ---- the view ----
+
+class AxisGrid:
+    """Where the lines of an axis grid lie on the screen: columns left to right ("1", "2",
+    ...), rows bottom to top ("A", "B", ...)."""
+
+    def __init__(self, columns, rows):
+        self.columns, self.rows = columns, rows
+
+    def point(self, name):
+        """The screen point of an intersection named like "2/A"."""
+        column, row = name.split("/")
+        try:
+            return self.columns[int(column) - 1], self.rows[ord(row.upper()) - ord("A")]
+        except IndexError:
+            raise ScenarioError("no axis point %s on the screen (columns %s, rows %s)" % (name, self.columns,
+                                                                                     self.rows))
+
+    def box(self, corner, other, margin=0):
+        """Two screen corners around two intersections, the first upper left."""
+        (x0, y0), (x1, y1) = self.point(corner), self.point(other)
+        return ((min(x0, x1) - margin, min(y0, y1) - margin), (max(x0, x1) + margin, max(y0, y1) + margin))
+
+
+def _axis_red(p):
+    r, g, b = p
+    return 70 <= r <= 160 and g < 40 and b < 40
+
+
+def find_axis_grid(u, region):
+    """The axis lines in the region of the screen (x, y, width, height), by their dark red."""
+    screen = u.shot()
+    x0, y0, w, h = region
+    step = 4
+    # Beams cover parts of the lines, and nothing else is drawn in that red.
+    columns = _runs([x for x in range(x0, x0 + w)
+                     if sum(_axis_red(screen.pixel(x, y)) for y in range(y0, y0 + h, step)) * step > h * 0.08])
+    rows = _runs([y for y in range(y0, y0 + h)
+                  if sum(_axis_red(screen.pixel(x, y)) for x in range(x0, x0 + w, step)) * step > w * 0.08])
+    return AxisGrid(columns, sorted(rows, reverse=True))
+
+
+def _runs(values):
+    """The middles of the runs of neighbouring values."""
+    out, run = [], []
+    for v in values:
+        if run and v != run[-1] + 1:
+            out.append(run[len(run) // 2])
+            run = []
+        run.append(v)
+    if run:
+        out.append(run[len(run) // 2])
+    return out
+
+
+def view_region(u, window):
+    """The 3D view of the main window: its black area, found as the widest run of columns
+    (and the tallest of rows) that are mostly black, whatever is drawn in it."""
+    x, y, w, h = u.geometry(window)
+    screen = u.shot()
+    # A window manager's frame may push a window's edges past the screen's.
+    x, y = max(x, 0), max(y, 0)
+    w, h = min(w, screen.width - x), min(h, screen.height - y)
+    rows = range(y + h // 4, y + 3 * h // 4, max(1, h // 40))
+    columns = [c for c in range(x, x + w) if sum(screen.pixel(c, r) == (0, 0, 0) for r in rows) * 2 > len(rows)]
+    left, right = _widest(columns)
+    cols = range(left, right, max(1, (right - left) // 40))
+    lines = [r for r in range(y, y + h) if sum(screen.pixel(c, r) == (0, 0, 0) for c in cols) * 2 > len(cols)]
+    top, bottom = _widest(lines)
+    return left, top, right - left, bottom - top
+
+
+def _widest(values, gap=4):
+    """The widest run of values with holes of at most `gap`, as (first, last + 1)."""
+    best, start, last = (0, 0), None, None
+    for v in values:
+        if start is None or v - last > gap:
+            start = v
+        last = v
+        if last + 1 - start > best[1] - best[0]:
+            best = (start, last + 1)
+    if best == (0, 0):
+        raise ScenarioError("no view seen")
+    return best
+
+
+def zoom_extents(u, region):
+    """A double click of the middle button shows the whole floor."""
+    x, y, w, h = region
+    u.click(x + w // 2, y + h // 2, button=2, double=True)
+
+
+PROMPT_SIZE = 16  # the prompt beside the pointer
+
+
+def wait_prompt(u, text, near, timeout=30):
+    """The prompt that the view shows beside the pointer."""
+    u.move(*near)
+    return u.wait_text(text, timeout=timeout, size=PROMPT_SIZE)
+
+
+def place_axis_grid(u, window):
+    ribbon_button(u, "放置轴网", tab="工具")
+    region = view_region(u, window)
+    x, y, w, h = region
+    at = (x + w // 5, y + h * 4 // 5)
+    wait_prompt(u, "指定插入点", at)
+    u.click(*at)
+    ribbon_tab(u, "开始")
+    zoom_extents(u, region)
+    return u.wait_for("the axis grid", lambda s: _grid_if_whole(u, region))
+
+
+def _grid_if_whole(u, region):
+    grid = find_axis_grid(u, region)
+    return grid if len(grid.columns) >= 6 and len(grid.rows) >= 3 else None
+
+
+def member_family(u, name):
+    """A member family's button on the floor list's bar ("梁", "基础", "板"): its panel joins
+    the ribbon."""
+    u.click_text(name, size=RIBBON_SIZE, region=(0, 140, 420, 80))
+
+
+def draw_beams(u, window, beams):
+    """Draws beams by clicks on grid points: `beams` lists (notation, [spans]), each span a
+    pair of intersections ("1/A", "3/A"). Answers the axis grid as it lay while drawing."""
+    member_family(u, "梁")
+    ribbon_button(u, "绘制梁")
+    u.wait_text("拾取绘制", size=11)
+    region = view_region(u, window)
+    zoom_extents(u, region)
+    grid = u.wait_for("the axis grid", lambda s: _grid_if_whole(u, region))
+    u.click_text("拾取绘制", size=11)
+    away = (region[0] + region[2] // 2, region[1] + 20)
+    for notation, spans in beams:
+        wait_prompt(u, "选择集中标注", away)
+        u.type(notation)
+        u.key("Return")
+        for start, end in spans:
+            wait_prompt(u, "指定梁跨起点", away)
+            u.click(*grid.point(start))
+            wait_prompt(u, "指定梁跨终点", away)
+            u.click(*grid.point(end))
+        wait_prompt(u, "指定梁跨起点", away)
+        u.click(*away, button=3)
+    wait_prompt(u, "选择集中标注", away)
+    u.key("Escape")
+    return grid
+
+
+def expect_beams(u, window, beams):
+    """Every span of the beams shows its grey body between its two axis points."""
+    region = view_region(u, window)
+    zoom_extents(u, region)
+    grid = u.wait_for("the axis grid", lambda s: _grid_if_whole(u, region))
+    screen = u.shot()
+    missing = []
+    for notation, spans in beams:
+        for start, end in spans:
+            (x0, y0), (x1, y1) = grid.point(start), grid.point(end)
+            across = (0, 3) if y0 == y1 else (3, 0)
+            for f in (0.2, 0.8):
+                x, y = int(x0 + (x1 - x0) * f) + across[0], int(y0 + (y1 - y0) * f) + across[1]
+                if not _beam_grey(screen.pixel(x, y)):
+                    missing.append("%s %s-%s at %d,%d %s" % (notation, start, end, x, y, screen.pixel(x, y)))
+    if missing:
+        raise ScenarioError("beams not seen: " + "; ".join(missing))
+
+
+def _beam_grey(p):
+    r, g, b = p
+    return 140 <= r <= 215 and max(r, g, b) - min(r, g, b) < 20
+
+
+# ---- formwork ----
+
+def compute_formwork(u, window, box_of):
+    """"计算模板": the members in a box (box_of(axis grid) gives its corners), then its dialog.
+    The pick resets the view to the plan: the box is taken once the view has settled."""
+    ribbon_button(u, "计算模板")
+    region = view_region(u, window)
+    wait_prompt(u, "选择要计算的构件", (region[0] + 20, region[1] + 20))
+    grid = whole_grid(u, region)
+    (x0, y0), (x1, y1) = box_of(grid)
+    u.drag(x0, y0, x1, y1)
+    u.click(x1, y1, button=3)
+    u.wait_window("模板计算")
+    u.click_text("确定")
+    u.wait_window_gone("模板计算")
+    wait_status(u, "模板计算完成")
+
+
+def whole_grid(u, region):
+    """The whole axis grid once the view has settled; when part of it lies outside the view
+    (a prompt may have reset the view), the whole floor shown, then turns of the wheel away."""
+    x, y, w, h = region
+    for attempt in range(4):
+        grid = settled_grid(u, region)
+        if len(grid.columns) >= 6 and len(grid.rows) >= 3:
+            return grid
+        # Lines cut off at the right or the top still name the rest rightly: axis 1 and A,
+        # counted from the left and the bottom, are seen clear of the view's edges.
+        if (len(grid.columns) >= 3 and len(grid.rows) >= 3 and grid.columns[0] > x + 30 and
+                grid.rows[0] < y + h - 30):
+            return grid
+        if attempt == 0:
+            zoom_extents(u, region)
+            continue
+        u.move(region[0] + region[2] // 2, region[1] + region[3] // 2)
+        u.wheel(-1)
+    raise ScenarioError("the whole axis grid is not seen in the view")
+
+
+def settled_grid(u, region, timeout=30):
+    """The axis lines seen once two looks a moment apart find them in the same place."""
+    last = None
+
+    def probe(screen):
+        nonlocal last
+        grid = find_axis_grid(u, region)
+        same = last and grid.columns and grid.columns == last.columns and grid.rows == last.rows
+        last = grid
+        return grid if same else None
+
+    return u.wait_for("the axis grid at rest", probe, timeout)
+
+
+def open_report(u):
+    ribbon_button(u, "查看报表")
+    window = u.wait_window("报表")
+    return window
+
+
+def report_floor(u, window, floor, report="模板量"):
+    """Shows a floor's report: its node in the report's tree opened, then the report."""
+    x, y, w, h = u.geometry(window)
+    tree = (x, y, w // 4, h)
+    node = u.wait_text(floor, region=tree)
+    u.click(*node.centre, double=True)
+    below = (x, node.y + node.height, w // 4, 60)
+    u.click_text(report, region=below)
+
+
+RESOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources")
+REPORT_PRINT, REPORT_EXPORT = 1, 2  # pictures of the report toolbar's strip
+
+
+def report_picture(u, index):
+    return u.picture_of_strip(os.path.join(RESOURCES, "report_toolbar.bmp"), index, 16)
+
+
+def export_report(u, window, path):
+    """"导出Excel文件": the report as a workbook at the path."""
+    report_toolbar_button(u, window, report_picture(u, REPORT_EXPORT), FILE_DIALOG_TITLES)
+    answer_file_dialog(u, path)
+    u.wait_for("the workbook " + path, lambda s: os.path.isfile(path) and os.path.getsize(path) > 0)
+
+
+def print_report(u, window, path):
+    """"打印" on the PDF printer, which asks where the document goes."""
+    report_toolbar_button(u, window, report_picture(u, REPORT_PRINT), ("打印设置",))
+    u.wait_window("打印设置")
+    u.click_text("确定")
+    u.wait_window_gone("打印设置")
+    answer_file_dialog(u, path)
+    u.wait_for("the printed document " + path, lambda s: os.path.isfile(path) and os.path.getsize(path) > 0)
+
+
+def close_report(u, window):
+    u.key("Escape")
+    u.wait_window_gone("报表")
+
+
+def read_report_workbook(path):
+    """The member rows of an exported report: label -> (formula, value), and "总计"."""
+    import openpyxl
+
+    book = openpyxl.load_workbook(path, data_only=True)
+    rows = {}
+    for row in book.active.iter_rows(values_only=True):
+        cells = [c for c in row if c is not None]
+        if len(cells) < 2 or not isinstance(cells[0], str):
+            continue
+        # Detail rows hold the formula as text and the quantity as a number; summary rows
+        # their sum as text.
+        numbers, texts = [], []
+        for c in cells[1:]:
+            if isinstance(c, (int, float)):
+                numbers.append(float(c))
+                continue
+            try:
+                numbers.append(float(c))
+            except ValueError:
+                texts.append(c)
+        rows[cells[0]] = (texts[0] if texts else None, numbers[-1] if numbers else None)
+    return rows
+
+
+def pdf_text(path):
+    out = subprocess.run(["pdftotext", "-layout", path, "-"], capture_output=True, text=True, timeout=60)
+    if out.returncode != 0:
+        raise ScenarioError("pdftotext cannot read %s: %s" % (path, out.stderr.strip()))
+    return out.stdout
+
+
+def report_toolbar_button(u, window, picture, opens):
+    """A picture-only button of the report's toolbar, found by its picture (a PPM), clicked
+    until a window titled one of `opens` shows: a click that comes while a window manager
+    still sets the report up may not reach it."""
+    x, y, w, _ = u.geometry(window)
+    box = u.wait_for("the toolbar button", lambda s: (u.find_picture(picture, screen=s, region=(x, y, w, 80)) or
+                                                      [None])[0])
+    for _ in range(3):
+        u.click(*box.centre)
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            if any(u.windows(t) for t in opens):
+                return
+            time.sleep(0.2)
+    raise ScenarioError("the toolbar button opened none of %s" % "/".join(opens))
+
+
+def _differs(a, b):
+    return sum(abs(p - q) for p, q in zip(a, b))

@@ -20,12 +20,12 @@
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/document/command_context.h"
 #include "tolvek/sys/document/document_a.h"
-#include "tolvek/sys/document/editor.h"
+#include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
-#include "tolvek/sys/geometry/bound2d.h"
-#include "tolvek/sys/geometry/matrix44.h"
 
 namespace {
 

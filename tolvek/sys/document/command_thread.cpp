@@ -53,8 +53,8 @@
 #include "tolvek/sys/document/builtin_commands.h"
 #include "tolvek/sys/document/command_table.h"
 #include "tolvek/sys/document/document_a.h"
-#include "tolvek/sys/document/in_editor.h"
 #include "tolvek/sys/document/net_bridge.h"
+#include "tolvek/sys/document/prompt/in_editor.h"
 #include "tolvek/sys/pick/display_mode.h"
 
 namespace sys {

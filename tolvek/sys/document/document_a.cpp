@@ -6,7 +6,7 @@
 #include "tolvek/sys/db/in_floors.h"
 #include "tolvek/sys/document/builtin_commands.h"
 #include "tolvek/sys/document/command_table.h"
-#include "tolvek/sys/document/in_editor.h"
+#include "tolvek/sys/document/prompt/in_editor.h"
 #include "tolvek/sys/document/tool_default.h"
 
 namespace sys {

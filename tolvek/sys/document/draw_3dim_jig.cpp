@@ -7,7 +7,7 @@
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/draw_jig.h"
-#include "tolvek/sys/document/editor.h"
+#include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"

@@ -4,7 +4,7 @@
 #include "tolvek/sys/db/transaction_scope.h"
 #include "tolvek/sys/document/builtin_commands.h"
 #include "tolvek/sys/document/command_context.h"
-#include "tolvek/sys/document/editor.h"
+#include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 
 namespace sys {

@@ -2,7 +2,7 @@
 #include "tolvek/sys/document/edit_selection.h"
 
 #include "tolvek/sys/document/command_context.h"
-#include "tolvek/sys/document/editor.h"
+#include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 
 namespace sys {

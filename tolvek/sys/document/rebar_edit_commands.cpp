@@ -22,7 +22,7 @@
 #include "tolvek/sys/document/builtin_commands.h"
 #include "tolvek/sys/document/command_context.h"
 #include "tolvek/sys/document/document_a.h"
-#include "tolvek/sys/document/editor.h"
+#include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/document/rebar_edit_filter.h"
 #include "tolvek/sys/entity/grip.h"
 #include "tolvek/sys/formwork/zr_mold_polyline.h"

@@ -1,7 +1,7 @@
 // The selection filters of the rebar editing commands.
 #pragma once
 
-#include "tolvek/sys/document/prompt_filter.h"
+#include "tolvek/sys/document/prompt/prompt_filter.h"
 
 namespace sys {
 

@@ -9,7 +9,7 @@
 #include "tolvek/sys/document/builtin_commands.h"
 #include "tolvek/sys/document/command_context.h"
 #include "tolvek/sys/document/document_a.h"
-#include "tolvek/sys/document/editor.h"
+#include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 
 namespace sys {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "tolvek/sys/document/document_a.h"
-#include "tolvek/sys/document/prompt_text.h"
+#include "tolvek/sys/document/prompt/prompt_text.h"
 #include "tolvek/sys/pick/display_mode.h"
 
 namespace sys {

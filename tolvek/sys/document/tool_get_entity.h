@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "tolvek/sys/document/prompt_filter.h"
-#include "tolvek/sys/document/prompt_signal.h"
-#include "tolvek/sys/document/prompt_text.h"
+#include "tolvek/sys/document/prompt/prompt_filter.h"
+#include "tolvek/sys/document/prompt/prompt_signal.h"
+#include "tolvek/sys/document/prompt/prompt_text.h"
 #include "tolvek/sys/document/tool_base.h"
 #include "tolvek/sys/document/tool_selection_box.h"
 #include "tolvek/sys/geometry/bound3d.h"

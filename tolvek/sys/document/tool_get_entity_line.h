@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "tolvek/sys/document/draw_jig.h"
-#include "tolvek/sys/document/prompt_signal.h"
+#include "tolvek/sys/document/prompt/prompt_signal.h"
 #include "tolvek/sys/document/tool_base.h"
 #include "tolvek/sys/document/tool_selection_box.h"
 #include "tolvek/sys/prompt/segment_record.h"

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "tolvek/sys/document/prompt_filter.h"
-#include "tolvek/sys/document/prompt_signal.h"
+#include "tolvek/sys/document/prompt/prompt_filter.h"
+#include "tolvek/sys/document/prompt/prompt_signal.h"
 #include "tolvek/sys/document/tool_base.h"
 #include "tolvek/sys/document/tool_selection_box.h"
 #include "tolvek/sys/prompt/prompt_parts_result.h"

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "tolvek/sys/document/draw_jig.h"
-#include "tolvek/sys/document/prompt_signal.h"
-#include "tolvek/sys/document/prompt_text.h"
+#include "tolvek/sys/document/prompt/prompt_signal.h"
+#include "tolvek/sys/document/prompt/prompt_text.h"
 #include "tolvek/sys/document/tool_base.h"
 #include "tolvek/sys/geometry/point2d.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "tolvek/sys/document/document_a.h"
-#include "tolvek/sys/document/prompt_text.h"
+#include "tolvek/sys/document/prompt/prompt_text.h"
 #include "tolvek/sys/document/tool_base.h"
 
 namespace sys {

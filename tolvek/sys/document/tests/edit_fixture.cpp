@@ -6,7 +6,7 @@
 #include "tolvek/sys/classes/class_module_map.h"
 #include "tolvek/sys/db/in_transaction.h"
 #include "tolvek/sys/document/entity_outlines.h"
-#include "tolvek/sys/document/prompt_text.h"
+#include "tolvek/sys/document/prompt/prompt_text.h"
 #include "tolvek/sys/document/tool_default.h"
 #include "tolvek/sys/document/tool_get_cad_entity.h"
 #include "tolvek/sys/document/tool_get_entity.h"

@@ -11,7 +11,7 @@
 
 #include "tolvek/sys/db/in_transaction.h"
 #include "tolvek/sys/document/entity_outlines.h"
-#include "tolvek/sys/document/in_editor.h"
+#include "tolvek/sys/document/prompt/in_editor.h"
 #include "tolvek/sys/document/tests/prompt_fixture.h"
 #include "tolvek/sys/document/tool_get_entity_line.h"
 #include "tolvek/sys/document/tool_get_point.h"

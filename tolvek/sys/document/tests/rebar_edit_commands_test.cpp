@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tolvek/sys/document/grip_list.h"
-#include "tolvek/sys/document/prompt_text.h"
+#include "tolvek/sys/document/prompt/prompt_text.h"
 #include "tolvek/sys/document/tests/edit_fixture.h"
 #include "tolvek/sys/document/tool_default.h"
 #include "tolvek/sys/document/tool_get_entity.h"

@@ -4,7 +4,7 @@
 
 #include "tolvek/sys/app/tests/vtable_slot.h"
 #include "tolvek/sys/document/draw_jig.h"
-#include "tolvek/sys/document/editor.h"
+#include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"

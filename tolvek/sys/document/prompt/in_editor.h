@@ -44,7 +44,7 @@
 #include <functional>
 
 #include "platform/windows.h"
-#include "tolvek/sys/document/editor.h"
+#include "tolvek/sys/document/prompt/editor.h"
 
 namespace sys {
 

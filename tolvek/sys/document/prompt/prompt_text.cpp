@@ -1,4 +1,4 @@
-#include "tolvek/sys/document/prompt_text.h"
+#include "tolvek/sys/document/prompt/prompt_text.h"
 
 #include <cwchar>
 #include <vector>

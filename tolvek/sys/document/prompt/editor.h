@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tolvek/sys/document/prompt_filter.h"
+#include "tolvek/sys/document/prompt/prompt_filter.h"
 #include "tolvek/sys/document/view_messages.h"
 #include "tolvek/sys/pick/depth_vertex.h"
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "tolvek/sys/db/in_transaction.h"
-#include "tolvek/sys/document/editor.h"
-#include "tolvek/sys/document/in_editor.h"
-#include "tolvek/sys/document/prompt_text.h"
+#include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/document/prompt/in_editor.h"
+#include "tolvek/sys/document/prompt/prompt_text.h"
 #include "tolvek/sys/document/tests/prompt_fixture.h"
 #include "tolvek/sys/document/tool_default.h"
 #include "tolvek/sys/document/tool_get_entity.h"

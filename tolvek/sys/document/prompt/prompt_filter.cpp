@@ -1,4 +1,4 @@
-#include "tolvek/sys/document/prompt_filter.h"
+#include "tolvek/sys/document/prompt/prompt_filter.h"
 
 #include <cstring>
 

@@ -4,9 +4,9 @@
 
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/document_a.h"
-#include "tolvek/sys/document/in_editor.h"
-#include "tolvek/sys/document/prompt_event.h"
-#include "tolvek/sys/document/prompt_text.h"
+#include "tolvek/sys/document/prompt/in_editor.h"
+#include "tolvek/sys/document/prompt/prompt_event.h"
+#include "tolvek/sys/document/prompt/prompt_text.h"
 #include "tolvek/sys/document/tool_get_cad_entity.h"
 #include "tolvek/sys/document/tool_get_entity.h"
 #include "tolvek/sys/document/tool_get_entity_parts.h"

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "tolvek/sys/db/in_transaction.h"
-#include "tolvek/sys/document/editor.h"
 #include "tolvek/sys/document/entity_outlines.h"
-#include "tolvek/sys/document/in_editor.h"
+#include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/document/prompt/in_editor.h"
 #include "tolvek/sys/document/tests/prompt_fixture.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"

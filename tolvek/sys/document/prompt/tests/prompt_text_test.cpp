@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "tolvek/sys/document/prompt_filter.h"
-#include "tolvek/sys/document/prompt_text.h"
+#include "tolvek/sys/document/prompt/prompt_filter.h"
+#include "tolvek/sys/document/prompt/prompt_text.h"
 #include "tolvek/sys/document/tests/prompt_fixture.h"
 
 namespace {

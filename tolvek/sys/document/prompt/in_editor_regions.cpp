@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "tolvek/sys/document/document_a.h"
-#include "tolvek/sys/document/in_editor.h"
+#include "tolvek/sys/document/prompt/in_editor.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/planar/region_set.h"
 

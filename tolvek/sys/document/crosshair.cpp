@@ -2,8 +2,8 @@
 // comes from the view's cursors (UpdateCursor); the context's crosshair operation receives
 // the style, the position and the two sizes.
 #include "tolvek/sys/document/document_a.h"
-#include "tolvek/sys/document/tool_3d_look.h"
-#include "tolvek/sys/document/tool_base.h"
+#include "tolvek/sys/document/tool/tool_3d_look.h"
+#include "tolvek/sys/document/tool/tool_base.h"
 #include "tolvek/sys/gl/gl_context.h"
 
 namespace sys {

@@ -7,7 +7,7 @@
 #include "tolvek/sys/document/builtin_commands.h"
 #include "tolvek/sys/document/command_table.h"
 #include "tolvek/sys/document/prompt/in_editor.h"
-#include "tolvek/sys/document/tool_default.h"
+#include "tolvek/sys/document/tool/tool_default.h"
 
 namespace sys {
 

@@ -17,7 +17,7 @@
 #include "tolvek/sys/db/in_floors.h"
 #include "tolvek/sys/document/command_table.h"
 #include "tolvek/sys/document/document_a.h"
-#include "tolvek/sys/document/tool_3d_look.h"
+#include "tolvek/sys/document/tool/tool_3d_look.h"
 #include "tolvek/sys/document/view_state_transform.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/angle.h"

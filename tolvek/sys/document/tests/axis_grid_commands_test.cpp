@@ -9,8 +9,8 @@
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/tests/edit_fixture.h"
-#include "tolvek/sys/document/tool_get_entity.h"
-#include "tolvek/sys/document/tool_get_point.h"
+#include "tolvek/sys/document/tool/tool_get_entity.h"
+#include "tolvek/sys/document/tool/tool_get_point.h"
 
 namespace {
 

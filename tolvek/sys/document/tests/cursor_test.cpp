@@ -6,7 +6,7 @@
 
 #include "tolvek/sys/document/cursor_sele_box.h"
 #include "tolvek/sys/document/tests/document_fixture.h"
-#include "tolvek/sys/document/tool_3d_look.h"
+#include "tolvek/sys/document/tool/tool_3d_look.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "tolvek/sys/db/floor_drawing.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/tests/edit_fixture.h"
-#include "tolvek/sys/document/tool_default.h"
-#include "tolvek/sys/document/tool_get_cad_entity.h"
-#include "tolvek/sys/document/tool_get_entity.h"
-#include "tolvek/sys/document/tool_get_point.h"
+#include "tolvek/sys/document/tool/tool_default.h"
+#include "tolvek/sys/document/tool/tool_get_cad_entity.h"
+#include "tolvek/sys/document/tool/tool_get_entity.h"
+#include "tolvek/sys/document/tool/tool_get_point.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "tolvek/sys/db/serialised_copy.h"
 #include "tolvek/sys/document/entity_copies.h"
 #include "tolvek/sys/document/tests/edit_fixture.h"
-#include "tolvek/sys/document/tool_get_point.h"
+#include "tolvek/sys/document/tool/tool_get_point.h"
 
 extern char** environ;
 

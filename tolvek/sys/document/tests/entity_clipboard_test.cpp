@@ -16,7 +16,7 @@
 #include "tolvek/sys/document/entity_clipboard.h"
 #include "tolvek/sys/document/entity_copies.h"
 #include "tolvek/sys/document/tests/edit_fixture.h"
-#include "tolvek/sys/document/tool_get_point.h"
+#include "tolvek/sys/document/tool/tool_get_point.h"
 #include "tolvek/sys/stream/file_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 

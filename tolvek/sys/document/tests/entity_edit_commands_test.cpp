@@ -16,10 +16,10 @@
 #include "tolvek/sys/document/entity_draw_jig.h"
 #include "tolvek/sys/document/mold_polyline_form.h"
 #include "tolvek/sys/document/tests/edit_fixture.h"
-#include "tolvek/sys/document/tool_default.h"
-#include "tolvek/sys/document/tool_get_entity.h"
-#include "tolvek/sys/document/tool_get_entity_line.h"
-#include "tolvek/sys/document/tool_get_point.h"
+#include "tolvek/sys/document/tool/tool_default.h"
+#include "tolvek/sys/document/tool/tool_get_entity.h"
+#include "tolvek/sys/document/tool/tool_get_entity_line.h"
+#include "tolvek/sys/document/tool/tool_get_point.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "tolvek/sys/document/mold_polyline_form.h"
 #include "tolvek/sys/document/tests/edit_fixture.h"
-#include "tolvek/sys/document/tool_default.h"
-#include "tolvek/sys/document/tool_get_point.h"
+#include "tolvek/sys/document/tool/tool_default.h"
+#include "tolvek/sys/document/tool/tool_get_point.h"
 #include "tolvek/sys/formwork/zr_mold_polyline.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "tolvek/sys/document/cursor_line.h"
 #include "tolvek/sys/document/draw_jig.h"
 #include "tolvek/sys/document/tests/prompt_fixture.h"
-#include "tolvek/sys/document/tool_3d_look.h"
-#include "tolvek/sys/document/tool_default.h"
-#include "tolvek/sys/document/tool_get_point.h"
+#include "tolvek/sys/document/tool/tool_3d_look.h"
+#include "tolvek/sys/document/tool/tool_default.h"
+#include "tolvek/sys/document/tool/tool_get_point.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace {

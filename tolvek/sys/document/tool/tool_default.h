@@ -4,8 +4,8 @@
 // on a right click.
 #pragma once
 
-#include "tolvek/sys/document/tool_base.h"
-#include "tolvek/sys/document/tool_selection_box.h"
+#include "tolvek/sys/document/tool/tool_base.h"
+#include "tolvek/sys/document/tool/tool_selection_box.h"
 
 namespace sys {
 

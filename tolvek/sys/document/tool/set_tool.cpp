@@ -1,6 +1,6 @@
 // Installing tools on the UI thread.
 #include "tolvek/sys/document/document_a.h"
-#include "tolvek/sys/document/tool_default.h"
+#include "tolvek/sys/document/tool/tool_default.h"
 
 namespace sys {
 

@@ -1,4 +1,4 @@
-#include "tolvek/sys/document/tool_get_point.h"
+#include "tolvek/sys/document/tool/tool_get_point.h"
 
 #include "tolvek/sys/document/document_a.h"
 

@@ -1,4 +1,4 @@
-#include "tolvek/sys/document/tool_default.h"
+#include "tolvek/sys/document/tool/tool_default.h"
 
 #include <string>
 

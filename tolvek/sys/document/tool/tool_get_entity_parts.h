@@ -10,8 +10,8 @@
 
 #include "tolvek/sys/document/prompt/prompt_filter.h"
 #include "tolvek/sys/document/prompt/prompt_signal.h"
-#include "tolvek/sys/document/tool_base.h"
-#include "tolvek/sys/document/tool_selection_box.h"
+#include "tolvek/sys/document/tool/tool_base.h"
+#include "tolvek/sys/document/tool/tool_selection_box.h"
 #include "tolvek/sys/prompt/prompt_parts_result.h"
 
 namespace sys {

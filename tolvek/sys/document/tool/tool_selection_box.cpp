@@ -1,4 +1,4 @@
-#include "tolvek/sys/document/tool_selection_box.h"
+#include "tolvek/sys/document/tool/tool_selection_box.h"
 
 #include <algorithm>
 #include <cmath>

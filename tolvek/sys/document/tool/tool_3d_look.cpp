@@ -1,4 +1,4 @@
-#include "tolvek/sys/document/tool_3d_look.h"
+#include "tolvek/sys/document/tool/tool_3d_look.h"
 
 #include <algorithm>
 #include <cmath>

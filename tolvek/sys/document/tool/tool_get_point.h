@@ -9,7 +9,7 @@
 #include "tolvek/sys/document/draw_jig.h"
 #include "tolvek/sys/document/prompt/prompt_signal.h"
 #include "tolvek/sys/document/prompt/prompt_text.h"
-#include "tolvek/sys/document/tool_base.h"
+#include "tolvek/sys/document/tool/tool_base.h"
 #include "tolvek/sys/geometry/point2d.h"
 
 namespace sys {

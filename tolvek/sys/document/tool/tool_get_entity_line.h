@@ -11,8 +11,8 @@
 
 #include "tolvek/sys/document/draw_jig.h"
 #include "tolvek/sys/document/prompt/prompt_signal.h"
-#include "tolvek/sys/document/tool_base.h"
-#include "tolvek/sys/document/tool_selection_box.h"
+#include "tolvek/sys/document/tool/tool_base.h"
+#include "tolvek/sys/document/tool/tool_selection_box.h"
 #include "tolvek/sys/prompt/segment_record.h"
 
 namespace sys {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "tolvek/sys/document/tool_base.h"
+#include "tolvek/sys/document/tool/tool_base.h"
 
 namespace sys {
 

@@ -9,7 +9,7 @@
 #include "tolvek/sys/document/align_matrix.h"
 #include "tolvek/sys/document/builtin_commands.h"
 #include "tolvek/sys/document/command_context.h"
-#include "tolvek/sys/document/modify_align_jig.h"
+#include "tolvek/sys/document/jig/modify_align_jig.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/prompt/prompt_line_result.h"
 

@@ -11,7 +11,7 @@
 #include "tolvek/sys/db/transaction_scope.h"
 #include "tolvek/sys/document/builtin_commands.h"
 #include "tolvek/sys/document/command_context.h"
-#include "tolvek/sys/document/draw_jig.h"
+#include "tolvek/sys/document/jig/draw_jig.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/bound3d.h"

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "tolvek/sys/app/application.h"
-#include "tolvek/sys/document/draw_3dim_jig.h"
+#include "tolvek/sys/document/jig/draw_3dim_jig.h"
 
 namespace sys {
 

@@ -18,7 +18,7 @@
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/document/edit_selection.h"
 #include "tolvek/sys/document/entity_copies.h"
-#include "tolvek/sys/document/entity_draw_jig.h"
+#include "tolvek/sys/document/jig/entity_draw_jig.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"

@@ -1,8 +1,8 @@
 // The editor's prompt cycle (drawn in in_editor.h), the point prompts and the edge prompts.
 #include "tolvek/sys/document/prompt/in_editor.h"
 
-#include "tolvek/sys/document/cursor_line.h"
 #include "tolvek/sys/document/document_a.h"
+#include "tolvek/sys/document/jig/cursor_line.h"
 #include "tolvek/sys/document/prompt/prompt_event.h"
 #include "tolvek/sys/document/tool/tool_get_entity_line.h"
 #include "tolvek/sys/document/tool/tool_get_point.h"

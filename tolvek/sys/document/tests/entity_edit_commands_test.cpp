@@ -13,7 +13,7 @@
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/align_matrix.h"
 #include "tolvek/sys/document/builtin_commands.h"
-#include "tolvek/sys/document/entity_draw_jig.h"
+#include "tolvek/sys/document/jig/entity_draw_jig.h"
 #include "tolvek/sys/document/mold_polyline_form.h"
 #include "tolvek/sys/document/tests/edit_fixture.h"
 #include "tolvek/sys/document/tool/tool_default.h"

@@ -3,7 +3,7 @@
 #include <new>
 
 #include "tolvek/sys/db/in_transaction.h"
-#include "tolvek/sys/document/draw_jig.h"
+#include "tolvek/sys/document/jig/draw_jig.h"
 #include "tolvek/sys/document/tool/tool_base.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"

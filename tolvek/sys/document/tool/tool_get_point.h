@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "tolvek/sys/document/draw_jig.h"
+#include "tolvek/sys/document/jig/draw_jig.h"
 #include "tolvek/sys/document/prompt/prompt_signal.h"
 #include "tolvek/sys/document/prompt/prompt_text.h"
 #include "tolvek/sys/document/tool/tool_base.h"

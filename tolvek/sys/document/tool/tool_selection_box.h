@@ -15,7 +15,7 @@
 #pragma once
 
 #include "platform/windows.h"
-#include "tolvek/sys/document/cursor_sele_box.h"
+#include "tolvek/sys/document/jig/cursor_sele_box.h"
 
 namespace sys {
 

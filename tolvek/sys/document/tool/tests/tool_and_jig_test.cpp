@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "tolvek/sys/document/builtin_commands.h"
-#include "tolvek/sys/document/cursor_line.h"
-#include "tolvek/sys/document/draw_jig.h"
+#include "tolvek/sys/document/jig/cursor_line.h"
+#include "tolvek/sys/document/jig/draw_jig.h"
 #include "tolvek/sys/document/tests/prompt_fixture.h"
 #include "tolvek/sys/document/tool/tool_3d_look.h"
 #include "tolvek/sys/document/tool/tool_default.h"

@@ -1,5 +1,5 @@
 // The preview of "Align".
-#include "tolvek/sys/document/modify_align_jig.h"
+#include "tolvek/sys/document/jig/modify_align_jig.h"
 
 #include "tolvek/sys/draw/world_draw.h"
 

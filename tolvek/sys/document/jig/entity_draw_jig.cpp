@@ -1,5 +1,5 @@
 // The drag preview of the entity editing commands.
-#include "tolvek/sys/document/entity_draw_jig.h"
+#include "tolvek/sys/document/jig/entity_draw_jig.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 // with a solid outline otherwise.
 #pragma once
 
-#include "tolvek/sys/document/draw_jig.h"
+#include "tolvek/sys/document/jig/draw_jig.h"
 
 namespace sys {
 

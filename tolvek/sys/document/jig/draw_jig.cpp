@@ -1,4 +1,4 @@
-#include "tolvek/sys/document/draw_jig.h"
+#include "tolvek/sys/document/jig/draw_jig.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
 // The command "DIM" and its dimension jig.
-#include "tolvek/sys/document/draw_3dim_jig.h"
+#include "tolvek/sys/document/jig/draw_3dim_jig.h"
 
 #include <cmath>
 
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
-#include "tolvek/sys/document/draw_jig.h"
+#include "tolvek/sys/document/jig/draw_jig.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/point2d.h"

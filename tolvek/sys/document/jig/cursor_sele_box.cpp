@@ -1,4 +1,4 @@
-#include "tolvek/sys/document/cursor_sele_box.h"
+#include "tolvek/sys/document/jig/cursor_sele_box.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // sys::ModifyAlignJig: the preview of "Align": the target line, drawn red across the view.
 #pragma once
 
-#include "tolvek/sys/document/draw_jig.h"
+#include "tolvek/sys/document/jig/draw_jig.h"
 #include "tolvek/sys/geometry/point2d.h"
 
 namespace sys {

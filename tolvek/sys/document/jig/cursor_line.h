@@ -2,7 +2,7 @@
 // a base point shows (a jig the prompt builds on its stack).
 #pragma once
 
-#include "tolvek/sys/document/draw_jig.h"
+#include "tolvek/sys/document/jig/draw_jig.h"
 #include "tolvek/sys/draw/world_draw.h"
 
 namespace sys {

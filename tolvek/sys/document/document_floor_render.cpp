@@ -13,7 +13,7 @@
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/in_floors.h"
-#include "tolvek/sys/document/command_table.h"
+#include "tolvek/sys/document/command/command_table.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/document/frame_layout.h"
 #include "tolvek/sys/document/tool/tool_base.h"

@@ -19,7 +19,7 @@
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/in_floors.h"
-#include "tolvek/sys/document/command_table.h"
+#include "tolvek/sys/document/command/command_table.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/gl/display_list_slots.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "tolvek/sys/document/can_entity_clipboard.h"
+#include "tolvek/sys/document/command/can_entity_clipboard.h"
 #include "tolvek/sys/document/jig/draw_jig.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/point2d.h"

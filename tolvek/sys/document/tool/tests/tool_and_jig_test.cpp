@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tolvek/sys/document/builtin_commands.h"
+#include "tolvek/sys/document/command/builtin_commands.h"
 #include "tolvek/sys/document/jig/cursor_line.h"
 #include "tolvek/sys/document/jig/draw_jig.h"
 #include "tolvek/sys/document/tests/prompt_fixture.h"

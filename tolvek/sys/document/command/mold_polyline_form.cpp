@@ -1,5 +1,5 @@
 // The side-panel form "补充数据" of the supplementary formwork items.
-#include "tolvek/sys/document/mold_polyline_form.h"
+#include "tolvek/sys/document/command/mold_polyline_form.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -8,7 +8,7 @@
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/db/in_database.h"
-#include "tolvek/sys/document/command_context.h"
+#include "tolvek/sys/document/command/command_context.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/ui/text/text_string.h"

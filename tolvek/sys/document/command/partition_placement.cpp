@@ -4,7 +4,7 @@
 // Neither command opens a transaction: the floor's partition list changes directly and no
 // undo record is made. The document's partitions-changed byte makes the next save write the
 // partition file.
-#include "tolvek/sys/document/partition_placement.h"
+#include "tolvek/sys/document/command/partition_placement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +13,8 @@
 
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
-#include "tolvek/sys/document/builtin_commands.h"
-#include "tolvek/sys/document/command_context.h"
+#include "tolvek/sys/document/command/builtin_commands.h"
+#include "tolvek/sys/document/command/command_context.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/document/jig/draw_jig.h"
 #include "tolvek/sys/document/prompt/editor.h"

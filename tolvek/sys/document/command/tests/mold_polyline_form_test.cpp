@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tolvek/sys/document/mold_polyline_form.h"
-#include "tolvek/sys/document/tests/edit_fixture.h"
+#include "tolvek/sys/document/command/mold_polyline_form.h"
+#include "tolvek/sys/document/command/tests/edit_fixture.h"
 #include "tolvek/sys/document/tool/tool_default.h"
 #include "tolvek/sys/document/tool/tool_get_point.h"
 #include "tolvek/sys/formwork/zr_mold_polyline.h"

@@ -9,8 +9,8 @@
 #include <system_error>
 #include <vector>
 
-#include "tolvek/sys/document/partition_placement.h"
-#include "tolvek/sys/document/tests/edit_fixture.h"
+#include "tolvek/sys/document/command/partition_placement.h"
+#include "tolvek/sys/document/command/tests/edit_fixture.h"
 #include "tolvek/sys/document/tool/tool_get_point.h"
 #include "tolvek/sys/geometry/polygon.h"
 #include "tolvek/sys/partition/partition_task.h"

@@ -2,8 +2,8 @@
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/transaction_scope.h"
-#include "tolvek/sys/document/builtin_commands.h"
-#include "tolvek/sys/document/command_context.h"
+#include "tolvek/sys/document/command/builtin_commands.h"
+#include "tolvek/sys/document/command/command_context.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 

@@ -1,5 +1,5 @@
 // The transformation of "Align".
-#include "tolvek/sys/document/align_matrix.h"
+#include "tolvek/sys/document/command/align_matrix.h"
 
 #include <algorithm>
 #include <cmath>

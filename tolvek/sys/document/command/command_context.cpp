@@ -1,5 +1,5 @@
 // The pieces every built-in command shares.
-#include "tolvek/sys/document/command_context.h"
+#include "tolvek/sys/document/command/command_context.h"
 
 #include <cmath>
 #include <cwchar>

@@ -6,7 +6,7 @@
 
 #include "tolvek/sys/app/registration_lock.h"
 #include "tolvek/sys/db/in_transaction.h"
-#include "tolvek/sys/document/builtin_commands.h"
+#include "tolvek/sys/document/command/builtin_commands.h"
 #include "tolvek/sys/document/tests/document_fixture.h"
 #include "tolvek/sys/document/tool/tool_default.h"
 

@@ -1,4 +1,4 @@
-#include "tolvek/sys/document/command_table.h"
+#include "tolvek/sys/document/command/command_table.h"
 
 #include <algorithm>
 #include <map>

@@ -8,7 +8,7 @@
 #include "tolvek/sys/builtin/zr_axis_grid.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/transaction.h"
-#include "tolvek/sys/document/tests/edit_fixture.h"
+#include "tolvek/sys/document/command/tests/edit_fixture.h"
 #include "tolvek/sys/document/tool/tool_get_entity.h"
 #include "tolvek/sys/document/tool/tool_get_point.h"
 

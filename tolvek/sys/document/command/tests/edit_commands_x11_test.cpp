@@ -22,8 +22,8 @@
 #include "tolvek/sys/builtin/zr_text.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/serialised_copy.h"
-#include "tolvek/sys/document/entity_copies.h"
-#include "tolvek/sys/document/tests/edit_fixture.h"
+#include "tolvek/sys/document/command/entity_copies.h"
+#include "tolvek/sys/document/command/tests/edit_fixture.h"
 #include "tolvek/sys/document/tool/tool_get_point.h"
 
 extern char** environ;

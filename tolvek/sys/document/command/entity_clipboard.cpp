@@ -18,7 +18,7 @@
 // order. The reader expects anything: data from another program that is truncated, whose
 // counts or lengths run past the block, or whose class texts are too long ends the paste
 // with "err" before anything is added.
-#include "tolvek/sys/document/entity_clipboard.h"
+#include "tolvek/sys/document/command/entity_clipboard.h"
 
 #include <cstring>
 #include <limits>
@@ -31,10 +31,10 @@
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/object_kinds.h"
 #include "tolvek/sys/db/transaction_scope.h"
-#include "tolvek/sys/document/can_entity_clipboard.h"
-#include "tolvek/sys/document/command_context.h"
+#include "tolvek/sys/document/command/can_entity_clipboard.h"
+#include "tolvek/sys/document/command/command_context.h"
+#include "tolvek/sys/document/command/entity_copies.h"
 #include "tolvek/sys/document/document_a.h"
-#include "tolvek/sys/document/entity_copies.h"
 #include "tolvek/sys/document/jig/draw_jig.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"

@@ -1,7 +1,7 @@
 // The selection of the entity editing commands.
-#include "tolvek/sys/document/edit_selection.h"
+#include "tolvek/sys/document/command/edit_selection.h"
 
-#include "tolvek/sys/document/command_context.h"
+#include "tolvek/sys/document/command/command_context.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 

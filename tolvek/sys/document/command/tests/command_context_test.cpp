@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tolvek/sys/document/command_context.h"
+#include "tolvek/sys/document/command/command_context.h"
 
 namespace {
 

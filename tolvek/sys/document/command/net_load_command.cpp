@@ -2,7 +2,7 @@
 #include "platform/windows.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
-#include "tolvek/sys/document/builtin_commands.h"
+#include "tolvek/sys/document/command/builtin_commands.h"
 #include "tolvek/sys/document/net_bridge.h"
 
 namespace sys {

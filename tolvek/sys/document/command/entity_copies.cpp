@@ -1,5 +1,5 @@
 // Copies of entities placed as new entities.
-#include "tolvek/sys/document/entity_copies.h"
+#include "tolvek/sys/document/command/entity_copies.h"
 
 #include "tolvek/sys/db/object_kinds.h"
 #include "tolvek/sys/db/serialised_copy.h"

@@ -13,7 +13,7 @@
 #include "tolvek/sys/cad/cad_line.h"
 #include "tolvek/sys/db/floor_drawing.h"
 #include "tolvek/sys/db/in_database.h"
-#include "tolvek/sys/document/tests/edit_fixture.h"
+#include "tolvek/sys/document/command/tests/edit_fixture.h"
 #include "tolvek/sys/document/tool/tool_default.h"
 #include "tolvek/sys/document/tool/tool_get_cad_entity.h"
 #include "tolvek/sys/document/tool/tool_get_entity.h"

@@ -1,4 +1,4 @@
-#include "tolvek/sys/document/tests/edit_fixture.h"
+#include "tolvek/sys/document/command/tests/edit_fixture.h"
 
 #include <cmath>
 #include <new>

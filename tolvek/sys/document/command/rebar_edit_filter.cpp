@@ -1,5 +1,5 @@
 // The selection filters of the rebar editing commands.
-#include "tolvek/sys/document/rebar_edit_filter.h"
+#include "tolvek/sys/document/command/rebar_edit_filter.h"
 
 #include "tolvek/sys/db/object_kinds.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"

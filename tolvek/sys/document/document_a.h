@@ -60,7 +60,7 @@
 #include "tolvek/sys/db/floor_change_listener.h"
 #include "tolvek/sys/db/view_state.h"
 #include "tolvek/sys/document/design_settings.h"
-#include "tolvek/sys/document/grip_list.h"
+#include "tolvek/sys/document/grip/grip_list.h"
 #include "tolvek/sys/document/model_lock.h"
 #include "tolvek/sys/document/pick_job.h"
 #include "tolvek/sys/document/prompt/editor.h"

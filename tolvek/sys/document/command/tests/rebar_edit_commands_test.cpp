@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tolvek/sys/document/command/tests/edit_fixture.h"
-#include "tolvek/sys/document/grip_list.h"
+#include "tolvek/sys/document/grip/grip_list.h"
 #include "tolvek/sys/document/prompt/prompt_text.h"
 #include "tolvek/sys/document/tool/tool_default.h"
 #include "tolvek/sys/document/tool/tool_get_entity.h"

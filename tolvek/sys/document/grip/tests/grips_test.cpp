@@ -5,7 +5,7 @@
 #include <new>
 
 #include "tolvek/sys/db/in_transaction.h"
-#include "tolvek/sys/document/grip_list.h"
+#include "tolvek/sys/document/grip/grip_list.h"
 #include "tolvek/sys/document/tests/prompt_fixture.h"
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/stream/read_stream.h"

@@ -1,4 +1,4 @@
-#include "tolvek/sys/document/grip_list.h"
+#include "tolvek/sys/document/grip/grip_list.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/serialised_copy.h"
 #include "tolvek/sys/db/transaction_scope.h"
-#include "tolvek/sys/document/grip_draw_work.h"
+#include "tolvek/sys/document/grip/grip_draw_work.h"
 #include "tolvek/sys/document/view_projection.h"
 #include "tolvek/sys/gl/gl_context.h"
 

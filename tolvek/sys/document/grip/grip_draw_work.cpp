@@ -1,4 +1,4 @@
-#include "tolvek/sys/document/grip_draw_work.h"
+#include "tolvek/sys/document/grip/grip_draw_work.h"
 
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/point2d.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tolvek/sys/document/frame_layout.h"
+#include "tolvek/sys/document/render/frame_layout.h"
 #include "tolvek/sys/geometry/angle.h"
 
 namespace {

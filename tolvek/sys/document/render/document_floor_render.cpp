@@ -15,7 +15,7 @@
 #include "tolvek/sys/db/in_floors.h"
 #include "tolvek/sys/document/command/command_table.h"
 #include "tolvek/sys/document/document_a.h"
-#include "tolvek/sys/document/frame_layout.h"
+#include "tolvek/sys/document/render/frame_layout.h"
 #include "tolvek/sys/document/tool/tool_base.h"
 #include "tolvek/sys/document/tool/tool_get_entity_line.h"
 #include "tolvek/sys/entity/entity.h"

@@ -1,4 +1,4 @@
-#include "tolvek/sys/document/frame_layout.h"
+#include "tolvek/sys/document/render/frame_layout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -13,7 +13,7 @@
 #include "fuzz/fuzz_support.h"
 #include "tolvek/sys/builtin/builtin_classes.h"
 #include "tolvek/sys/classes/class_module_map.h"
-#include "tolvek/sys/document/entity_clipboard.h"
+#include "tolvek/sys/document/command/entity_clipboard.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/formwork/zr_mold_polyline.h"
 #include "tolvek/sys/geometry/bound3d.h"

@@ -14,9 +14,9 @@
 #include "host/shell/app_f.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
+#include "tolvek/sys/document/command/mold_polyline_form.h"
 #include "tolvek/sys/document/document_a.h"
-#include "tolvek/sys/document/in_editor.h"
-#include "tolvek/sys/document/mold_polyline_form.h"
+#include "tolvek/sys/document/prompt/in_editor.h"
 #include "tolvek/sys/pick/display_mode.h"
 
 namespace {

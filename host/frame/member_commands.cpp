@@ -14,7 +14,7 @@
 #include "tolvek/sys/db/object_kinds.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/document_a.h"
-#include "tolvek/sys/document/editor.h"
+#include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 
 std::vector<std::uint64_t> RebarViewMembers;

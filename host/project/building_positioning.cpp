@@ -7,8 +7,8 @@
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/in_floors.h"
 #include "tolvek/sys/document/document_a.h"
-#include "tolvek/sys/document/draw_jig.h"
-#include "tolvek/sys/document/editor.h"
+#include "tolvek/sys/document/jig/draw_jig.h"
+#include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 

@@ -17,7 +17,7 @@
 #include "tolvek/sys/app/registration_lock.h"
 #include "tolvek/sys/classes/class_module_map.h"
 #include "tolvek/sys/db/serialised_copy.h"
-#include "tolvek/sys/document/command_table.h"
+#include "tolvek/sys/document/command/command_table.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/solid/combine_solids.h"

@@ -18,14 +18,14 @@
 #include "tolvek/sys/cad/cad_entity.h"
 #include "tolvek/sys/db/floor_drawing.h"
 #include "tolvek/sys/db/in_block_table.h"
-#include "tolvek/sys/document/command_context.h"
+#include "tolvek/sys/document/command/command_context.h"
 #include "tolvek/sys/document/document_a.h"
-#include "tolvek/sys/document/editor.h"
+#include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
-#include "tolvek/sys/geometry/bound2d.h"
-#include "tolvek/sys/geometry/matrix44.h"
 
 namespace {
 

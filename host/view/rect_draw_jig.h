@@ -2,7 +2,7 @@
 // range prompt). No rubber line; drawn in the sink's current colour.
 #pragma once
 
-#include "tolvek/sys/document/draw_jig.h"
+#include "tolvek/sys/document/jig/draw_jig.h"
 #include "tolvek/sys/geometry/point2d.h"
 
 namespace sys {

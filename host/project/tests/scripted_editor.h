@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tolvek/sys/document/editor.h"
+#include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"

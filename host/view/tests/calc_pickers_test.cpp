@@ -16,7 +16,7 @@
 #include "tolvek/sys/db/in_transaction.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/document_a.h"
-#include "tolvek/sys/document/tool_get_entity.h"
+#include "tolvek/sys/document/tool/tool_get_entity.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"

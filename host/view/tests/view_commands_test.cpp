@@ -16,9 +16,9 @@
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/document_a.h"
-#include "tolvek/sys/document/tool_default.h"
-#include "tolvek/sys/document/tool_get_cad_entity.h"
-#include "tolvek/sys/document/tool_get_point.h"
+#include "tolvek/sys/document/tool/tool_default.h"
+#include "tolvek/sys/document/tool/tool_get_cad_entity.h"
+#include "tolvek/sys/document/tool/tool_get_point.h"
 #include "tolvek/sys/geometry/bound2d.h"
 
 namespace viewtest {

@@ -13,7 +13,7 @@
 #include "host/view/cad_view.h"
 #include "platform/afx/afxwinappex.h"
 #include "platform/windows.h"
-#include "tolvek/sys/document/tool_base.h"
+#include "tolvek/sys/document/tool/tool_base.h"
 #include "tolvek/sys/entity/entity.h"
 
 namespace viewtest {

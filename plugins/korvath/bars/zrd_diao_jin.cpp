@@ -7,7 +7,7 @@
 
 #include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/app/document.h"
-#include "tolvek/sys/document/editor.h"
+#include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"

@@ -14,7 +14,7 @@
 #include "plugins/korvath/common/bar_length_rounding.h"
 #include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/app/document.h"
-#include "tolvek/sys/document/editor.h"
+#include "tolvek/sys/document/prompt/editor.h"
 
 namespace korvath {
 

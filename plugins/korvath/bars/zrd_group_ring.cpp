@@ -11,7 +11,7 @@
 #include "plugins/korvath/rules/beam_settings.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
-#include "tolvek/sys/document/editor.h"
+#include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/stream/read_stream.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "plugins/korvath/beam/zrd_foucs.h"
-#include "tolvek/sys/document/draw_jig.h"
+#include "tolvek/sys/document/jig/draw_jig.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/segment2d.h"

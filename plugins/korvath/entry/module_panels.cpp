@@ -7,7 +7,7 @@
 #include "plugins/korvath/entry/draw_beam_form.h"
 #include "plugins/korvath/entry/pending_form.h"
 #include "tolvek/sys/app/document.h"
-#include "tolvek/sys/document/editor.h"
+#include "tolvek/sys/document/prompt/editor.h"
 
 namespace korvath {
 

@@ -4,7 +4,7 @@
 
 #include "plugins/korvath/specs/notation_text.h"
 #include "tolvek/sys/cad/cad_text.h"
-#include "tolvek/sys/document/editor.h"
+#include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/matrix44.h"
 
 namespace korvath {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "plugins/zelmont/beam/zrd_mb_fouces.h"
-#include "tolvek/sys/document/draw_jig.h"
+#include "tolvek/sys/document/jig/draw_jig.h"
 
 namespace sys {
 class Database;

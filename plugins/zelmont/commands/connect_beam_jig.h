@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "tolvek/sys/document/draw_jig.h"
+#include "tolvek/sys/document/jig/draw_jig.h"
 #include "tolvek/sys/geometry/point2d.h"
 
 namespace sys {

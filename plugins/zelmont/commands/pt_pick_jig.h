@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tolvek/sys/document/draw_jig.h"
+#include "tolvek/sys/document/jig/draw_jig.h"
 #include "tolvek/sys/geometry/point2d.h"
 
 namespace zelmont {

@@ -5,7 +5,7 @@
 #include "plugins/zelmont/common/host_access.h"
 #include "plugins/zelmont/entry/draw_beam_panel.h"
 #include "tolvek/sys/app/document.h"
-#include "tolvek/sys/document/editor.h"
+#include "tolvek/sys/document/prompt/editor.h"
 
 namespace zelmont {
 

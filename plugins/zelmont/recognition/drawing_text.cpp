@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "tolvek/sys/cad/cad_text.h"
-#include "tolvek/sys/document/editor.h"
+#include "tolvek/sys/document/prompt/editor.h"
 
 namespace zelmont {
 

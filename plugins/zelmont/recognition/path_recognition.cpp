@@ -13,7 +13,7 @@
 #include "plugins/zelmont/recognition/known_beam_sections.h"
 #include "tolvek/sys/builtin/zr_line2d.h"
 #include "tolvek/sys/cad/cad_entity.h"
-#include "tolvek/sys/document/editor.h"
+#include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 
 namespace zelmont {

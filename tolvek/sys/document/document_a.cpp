@@ -4,10 +4,10 @@
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/in_floors.h"
-#include "tolvek/sys/document/builtin_commands.h"
-#include "tolvek/sys/document/command_table.h"
-#include "tolvek/sys/document/in_editor.h"
-#include "tolvek/sys/document/tool_default.h"
+#include "tolvek/sys/document/command/builtin_commands.h"
+#include "tolvek/sys/document/command/command_table.h"
+#include "tolvek/sys/document/prompt/in_editor.h"
+#include "tolvek/sys/document/tool/tool_default.h"
 
 namespace sys {
 

@@ -18,7 +18,7 @@
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/document/pick_candidate.h"
 #include "tolvek/sys/document/pick_sinks.h"
-#include "tolvek/sys/document/tool_selection_box.h"
+#include "tolvek/sys/document/tool/tool_selection_box.h"
 #include "tolvek/sys/entity/entity.h"
 
 namespace sys {

@@ -31,9 +31,9 @@
 #include "tolvek/sys/document/entity_outlines.h"
 #include "tolvek/sys/document/pick_candidate.h"
 #include "tolvek/sys/document/pick_sinks.h"
-#include "tolvek/sys/document/tool_base.h"
-#include "tolvek/sys/document/tool_get_entity_line.h"
-#include "tolvek/sys/document/tool_selection_box.h"
+#include "tolvek/sys/document/tool/tool_base.h"
+#include "tolvek/sys/document/tool/tool_get_entity_line.h"
+#include "tolvek/sys/document/tool/tool_selection_box.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/partition/partition_task.h"
 

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "tolvek/sys/document/document_a.h"
-#include "tolvek/sys/document/draw_jig.h"
+#include "tolvek/sys/document/jig/draw_jig.h"
 
 namespace sys {
 

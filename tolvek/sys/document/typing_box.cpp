@@ -8,8 +8,8 @@
 #include <string>
 
 #include "tolvek/sys/document/document_a.h"
-#include "tolvek/sys/document/prompt_text.h"
-#include "tolvek/sys/document/tool_base.h"
+#include "tolvek/sys/document/prompt/prompt_text.h"
+#include "tolvek/sys/document/tool/tool_base.h"
 
 namespace sys {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "tolvek/sys/document/document_a.h"
-#include "tolvek/sys/document/tool_3d_look.h"
-#include "tolvek/sys/document/tool_base.h"
+#include "tolvek/sys/document/tool/tool_3d_look.h"
+#include "tolvek/sys/document/tool/tool_base.h"
 
 namespace sys {
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "tolvek/sys/document/document_a.h"
-#include "tolvek/sys/document/tool_base.h"
-#include "tolvek/sys/document/tool_default.h"
+#include "tolvek/sys/document/tool/tool_base.h"
+#include "tolvek/sys/document/tool/tool_default.h"
 
 namespace sys {
 

@@ -47,7 +47,7 @@
 
 #include "platform/windows.h"
 #include "tolvek/sys/cad/cad_entity_list.h"
-#include "tolvek/sys/document/cursor_sele_box.h"
+#include "tolvek/sys/document/jig/cursor_sele_box.h"
 #include "tolvek/sys/gl/view_transform.h"
 
 namespace sys {

@@ -4,7 +4,7 @@
 
 #include <GL/gl.h>
 
-#include "tolvek/sys/document/draw_jig.h"
+#include "tolvek/sys/document/jig/draw_jig.h"
 #include "tolvek/sys/gl/gl_context.h"
 
 namespace {

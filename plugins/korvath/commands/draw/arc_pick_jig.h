@@ -2,7 +2,7 @@
 // the straight span while the cursor lies in line with them.
 #pragma once
 
-#include "tolvek/sys/document/draw_jig.h"
+#include "tolvek/sys/document/jig/draw_jig.h"
 #include "tolvek/sys/geometry/point2d.h"
 
 namespace korvath {

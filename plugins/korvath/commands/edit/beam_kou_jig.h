@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "plugins/korvath/commands/edit/span_hit.h"
-#include "tolvek/sys/document/draw_jig.h"
+#include "tolvek/sys/document/jig/draw_jig.h"
 #include "tolvek/sys/geometry/point2d.h"
 
 namespace korvath {

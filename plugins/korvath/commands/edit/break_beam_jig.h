@@ -8,7 +8,7 @@
 
 #include "plugins/korvath/commands/edit/formwork_requests.h"
 #include "plugins/korvath/commands/edit/span_hit.h"
-#include "tolvek/sys/document/draw_jig.h"
+#include "tolvek/sys/document/jig/draw_jig.h"
 #include "tolvek/sys/geometry/point2d.h"
 
 namespace sys {

@@ -19,7 +19,7 @@
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction_scope.h"
-#include "tolvek/sys/document/editor.h"
+#include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_line_result.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "tolvek/sys/document/editor.h"
+#include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/bound3d.h"
 
 namespace korvath::testing {

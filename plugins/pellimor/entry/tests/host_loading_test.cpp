@@ -14,7 +14,7 @@
 #include "platform/windows.h"
 #include "plugins/korvath/entry/tests/recording_host.h"
 #include "tolvek/sys/app/registration_lock.h"
-#include "tolvek/sys/document/command_table.h"
+#include "tolvek/sys/document/command/command_table.h"
 
 namespace pellimor {
 namespace {

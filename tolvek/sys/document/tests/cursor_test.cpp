@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "tolvek/sys/document/cursor_sele_box.h"
+#include "tolvek/sys/document/jig/cursor_sele_box.h"
 #include "tolvek/sys/document/tests/document_fixture.h"
-#include "tolvek/sys/document/tool_3d_look.h"
+#include "tolvek/sys/document/tool/tool_3d_look.h"
 
 namespace {
 

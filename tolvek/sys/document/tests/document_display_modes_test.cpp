@@ -4,8 +4,8 @@
 
 #include "tolvek/sys/db/floor_drawing.h"
 #include "tolvek/sys/document/tests/render_fixture.h"
-#include "tolvek/sys/document/tool_3d_look.h"
-#include "tolvek/sys/document/tool_default.h"
+#include "tolvek/sys/document/tool/tool_3d_look.h"
+#include "tolvek/sys/document/tool/tool_default.h"
 #include "tolvek/sys/document/view_messages.h"
 #include "tolvek/sys/document/view_state_transform.h"
 #include "tolvek/sys/draw/world_draw.h"

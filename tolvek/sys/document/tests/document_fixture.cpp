@@ -4,8 +4,8 @@
 
 #include "tolvek/sys/app/registration_lock.h"
 #include "tolvek/sys/db/in_transaction.h"
-#include "tolvek/sys/document/command_table.h"
-#include "tolvek/sys/document/in_editor.h"
+#include "tolvek/sys/document/command/command_table.h"
+#include "tolvek/sys/document/prompt/in_editor.h"
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"

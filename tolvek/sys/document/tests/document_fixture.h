@@ -20,7 +20,7 @@
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/document_a.h"
-#include "tolvek/sys/document/tool_base.h"
+#include "tolvek/sys/document/tool/tool_base.h"
 #include "tolvek/sys/entity/entity.h"
 
 namespace doctest {

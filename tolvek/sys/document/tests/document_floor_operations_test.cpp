@@ -7,7 +7,7 @@
 #include "tolvek/sys/db/floor_drawing.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/tests/render_fixture.h"
-#include "tolvek/sys/document/tool_default.h"
+#include "tolvek/sys/document/tool/tool_default.h"
 #include "tolvek/sys/gl/gl_context.h"
 #include "tolvek/sys/partition/partition_edge.h"
 #include "tolvek/sys/pick/display_mode.h"

@@ -12,7 +12,7 @@
 #include "platform/kernel/timing.h"
 #include "tolvek/sys/db/in_floors.h"
 #include "tolvek/sys/document/tests/render_fixture.h"
-#include "tolvek/sys/document/tool_default.h"
+#include "tolvek/sys/document/tool/tool_default.h"
 #include "tolvek/sys/gl/gl_context.h"
 #include "tolvek/sys/pick/display_mode.h"
 

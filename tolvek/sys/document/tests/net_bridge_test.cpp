@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "tolvek/sys/app/registration_lock.h"
-#include "tolvek/sys/document/command_table.h"
+#include "tolvek/sys/document/command/command_table.h"
 #include "tolvek/sys/document/net_bridge.h"
 #include "tolvek/sys/document/tests/document_fixture.h"
 #include "tolvek/sys/document/tests/fake_bridge/fake_bridge.h"

@@ -3,8 +3,8 @@
 #include <new>
 
 #include "tolvek/sys/db/in_transaction.h"
-#include "tolvek/sys/document/draw_jig.h"
-#include "tolvek/sys/document/tool_base.h"
+#include "tolvek/sys/document/jig/draw_jig.h"
+#include "tolvek/sys/document/tool/tool_base.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 

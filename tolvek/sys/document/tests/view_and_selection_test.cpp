@@ -4,10 +4,10 @@
 #include <string>
 
 #include "tolvek/sys/app/registration_lock.h"
-#include "tolvek/sys/document/builtin_commands.h"
-#include "tolvek/sys/document/command_table.h"
+#include "tolvek/sys/document/command/builtin_commands.h"
+#include "tolvek/sys/document/command/command_table.h"
 #include "tolvek/sys/document/tests/document_fixture.h"
-#include "tolvek/sys/document/tool_default.h"
+#include "tolvek/sys/document/tool/tool_default.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tolvek/sys/document/tests/prompt_fixture.h"
-#include "tolvek/sys/document/tool_get_point.h"
+#include "tolvek/sys/document/tool/tool_get_point.h"
 #include "tolvek/sys/pick/display_mode.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 

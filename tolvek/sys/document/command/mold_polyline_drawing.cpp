@@ -1,0 +1,265 @@
+// The drawing command of the formwork form: formwork polylines drawn as rectangles or
+// polygons, named from the form's running name, with the surface formula of the faces that
+// count; and the sizes typed at its prompts.
+#include <algorithm>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include "platform/windows.h"
+#include "tolvek/sys/db/in_database.h"
+#include "tolvek/sys/db/transaction_scope.h"
+#include "tolvek/sys/document/command/command_context.h"
+#include "tolvek/sys/document/command/mold_polyline_form.h"
+#include "tolvek/sys/document/jig/draw_jig.h"
+#include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/color.h"
+#include "tolvek/sys/formwork/zr_mold_polyline.h"
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/prompt/prompt_point_result.h"
+#include "tolvek/ui/text/text_string.h"
+
+namespace sys {
+
+namespace {
+
+// The prompt texts are kept within a buffer of this many characters.
+constexpr std::size_t kPromptChars = 255;
+// A point within this distance of the start closes a polygon of three or more points.
+constexpr double kCloseDistanceSquared = 100.0;
+
+// A number at the front of the text: digits, then optionally "." and digits ("。" was made
+// "." before). Its value in metres (100 and more read as millimetres) and its length; 0 for
+// no number.
+std::size_t ReadSize(const std::wstring& text, std::size_t at, double& metres) {
+    std::size_t end = at;
+    while (end < text.size() && text[end] >= L'0' && text[end] <= L'9')
+        ++end;
+    if (end == at) return 0;
+    if (end < text.size() && text[end] == L'.') {
+        ++end;
+        while (end < text.size() && text[end] >= L'0' && text[end] <= L'9')
+            ++end;
+    }
+    double value = ReadDecimal(text.substr(at, end - at));
+    if (value >= 100.0) value /= 1000.0;
+    metres = value;
+    return end - at;
+}
+
+std::wstring SizePrompt(const wchar_t* head, double width, double height) {
+    // A typed value may be of any size: the digits are printed in full and only the shown
+    // text is cut.
+    wchar_t w[400];
+    wchar_t h[400];
+    std::swprintf(w, sizeof w / sizeof w[0], L"%.*f", 2, width);
+    std::swprintf(h, sizeof h / sizeof h[0], L"%.*f", 2, height);
+    std::wstring text = std::wstring(head) + L"[宽" + w + L"][高" + h + L"]";
+    if (text.size() >= kPromptChars) text.resize(kPromptChars - 1);
+    return text;
+}
+
+// What the command reads of the form's values, taken on the UI thread that writes them.
+struct FormValues {
+    double width = 0.0;  // metres
+    double height = 0.0; // metres
+    int widthMillimetres = 0;
+    std::wstring material;
+    int faces = 0;
+    bool rectangle = false;
+};
+
+LRESULT ReadFormValues(LPARAM argument) {
+    auto* values = reinterpret_cast<FormValues*>(argument);
+    values->width = MoldPolylineForm::RememberedWidth / 1000.0;
+    values->height = MoldPolylineForm::RememberedHeight / 1000.0;
+    values->widthMillimetres = MoldPolylineForm::RememberedWidth;
+    values->material = MoldPolylineForm::RememberedMaterial;
+    values->faces = MoldPolylineForm::FaceFlags;
+    values->rectangle = MoldPolylineForm::RectangleMode;
+    return 0;
+}
+
+// The name request to the open form (on the UI thread, which owns the form's window): out
+// receives the next name and the marks "+" count; a null out counts the marks "++".
+LRESULT AskFormForName(LPARAM argument) {
+    HWND form = MoldPolylineForm::OpenWindow;
+    if (!form || !IsWindow(form)) return 0;
+    NMHDR header{};
+    header.hwndFrom = form;
+    header.idFrom = static_cast<UINT_PTR>(argument);
+    header.code = MoldPolylineForm::kNameNotify;
+    SendMessageW(form, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
+    return 0;
+}
+
+std::wstring SurfaceFormula(const ZrMoldPolyline& polyline, double width, double height, int faces) {
+    const bool bottom = (faces & MoldPolylineForm::kFaceBottom) != 0;
+    const bool top = (faces & MoldPolylineForm::kFaceTop) != 0;
+    const bool sides = (faces & MoldPolylineForm::kFaceSides) != 0;
+    std::wstring formula;
+    if (width > 0.0) {
+        if (bottom && top)
+            formula = L"W*L*2";
+        else if (bottom || top)
+            formula = L"W*L";
+        if (height > 0.0 && sides) formula += formula.empty() ? L"L*H*2" : L"+L*H*2";
+    } else {
+        if (polyline.IsClosed() && polyline.Area() != 0.0) {
+            if (bottom && top)
+                formula = L"S*2";
+            else if (bottom || top)
+                formula = L"S";
+        }
+        if (height > 0.0 && sides) formula += formula.empty() ? L"L*H" : L"+L*H";
+    }
+    return formula;
+}
+
+} // namespace
+
+bool MoldPolylineForm::ParseSizeText(const wchar_t* typed, double& width, double& height) {
+    if (!typed) return false;
+    std::wstring text(typed);
+    std::replace(text.begin(), text.end(), L'\u3002', L'.');
+    if (text.empty()) return false;
+    const wchar_t letter = text[0];
+    if ((letter == L'W' || letter == L'w' || letter == L'H' || letter == L'h') && text.size() > 1 &&
+        text[1] >= L'0' && text[1] <= L'9') {
+        double value = 0.0;
+        ReadSize(text, 1, value);
+        (letter == L'W' || letter == L'w' ? width : height) = value;
+        return true;
+    }
+    double first = 0.0;
+    std::size_t at = ReadSize(text, 0, first);
+    if (at == 0) return false;
+    while (at < text.size() && text[at] == L' ')
+        ++at;
+    if (at >= text.size() || (text[at] != L'*' && text[at] != L'x' && text[at] != L'X')) return false;
+    ++at;
+    while (at < text.size() && text[at] == L' ')
+        ++at;
+    double second = 0.0;
+    if (ReadSize(text, at, second) == 0) return false;
+    width = first;
+    height = second;
+    return true;
+}
+
+void MoldPolylineForm::DrawMoldPolyline() {
+    // The fixed points and the moving point, red, as wide as half the width.
+    class myJig final : public DrawJig {
+    public:
+        bool GetBasePoint(Point3d& out) override {
+            if (points.size() < 2) return false;
+            const Point2d& p = points[points.size() - 2];
+            out = Point3d(p.x, p.y, 0.0);
+            return true;
+        }
+        bool GetSecondBasePoint(Point3d& out) override {
+            if (points.size() < 4) return false;
+            out = Point3d(points.front().x, points.front().y, 0.0);
+            return true;
+        }
+        void Draw(const JigCursor& cursor, WorldDraw* draw) override {
+            if (points.empty()) return;
+            points.back() = Point2d(cursor.point.x, cursor.point.y);
+            if (!draw) return;
+            draw->SetColor(255, 0, 0);
+            const double lineWidth = widthMillimetres > 7 ? widthMillimetres / 2.0 : 4.0;
+            if (rectangle && points.size() == 2) {
+                const Bound2d box(points[0], points[1]);
+                const Point2d corners[4] = {box.min, Point2d(box.max.x, box.min.y), box.max,
+                                            Point2d(box.min.x, box.max.y)};
+                draw->DrawPolyline(corners, 4, lineWidth, true);
+            } else {
+                draw->DrawPolyline(points.data(), static_cast<int>(points.size()), lineWidth, false);
+            }
+        }
+        std::vector<Point2d> points;
+        int widthMillimetres = 0;
+        bool rectangle = false;
+    };
+
+    CommandContext c;
+    if (!c.Valid()) return;
+    Editor& editor = c.Editor();
+    FormValues values;
+    editor.RunOnUiThread(&ReadFormValues, reinterpret_cast<LPARAM>(&values));
+    // The run's own width and height: a typed size changes them, not the form's.
+    double width = values.width;
+    double height = values.height;
+    myJig jig;
+    jig.widthMillimetres = values.widthMillimetres;
+    jig.rectangle = values.rectangle;
+    int made = 0;
+
+    for (;;) {
+        PromptPointResult first;
+        editor.GetPointPlain(first, SizePrompt(L"指定起点", width, height).c_str());
+        if (first.Status() == 2) {
+            ParseSizeText(first.TypedText().c_str(), width, height);
+            continue;
+        }
+        if (first.Status() != 1) break;
+        Point3d s3;
+        first.GetPoint(s3);
+        const Point2d start(s3.x, s3.y);
+        jig.points = {start, start};
+        bool closed = false;
+        for (;;) {
+            PromptPointResult next;
+            editor.GetPoint(next, SizePrompt(L"指定下一点", width, height).c_str(), &jig);
+            if (next.Status() == 2) {
+                const std::wstring typed = next.TypedText();
+                if (typed == L"C" || typed == L"c") {
+                    closed = true;
+                    break;
+                }
+                ParseSizeText(typed.c_str(), width, height);
+                continue;
+            }
+            if (next.Status() != 1) break;
+            Point3d p3;
+            next.GetPoint(p3);
+            const Point2d p(p3.x, p3.y);
+            if (jig.rectangle && jig.points.size() == 2) {
+                const Bound2d box(start, p);
+                const Point2d corner(box.min.x, box.max.y);
+                jig.points = {box.min, Point2d(box.max.x, box.min.y), box.max, corner, corner};
+                closed = true;
+                break;
+            }
+            if (jig.points.size() > 3 && p.Subtract(start).LengthSquared() <= kCloseDistanceSquared) {
+                closed = true;
+                break;
+            }
+            jig.points.back() = p;
+            jig.points.push_back(p);
+        }
+        if (jig.points.size() < 3) continue;
+
+        ui::String name;
+        editor.RunOnUiThread(&AskFormForName, reinterpret_cast<LPARAM>(&name));
+        std::vector<Point2d> outline(jig.points.begin(), jig.points.end() - 1);
+        ZrMoldPolyline polyline(outline.data(), static_cast<int>(outline.size()), 0, closed);
+        polyline.SetName(name.c_str());
+        polyline.SetMaterial(values.material.c_str());
+        polyline.SetHeight(height);
+        polyline.SetWidth(width);
+        const std::wstring formula = SurfaceFormula(polyline, width, height, values.faces);
+        polyline.SetAreaFormula(formula.c_str(), -1);
+        polyline.SetColor(Color::FromRgb(255, 0, 0));
+
+        TransactionScope transaction(c.Database());
+        InBlockTable* floor = c.OpenCurrentFloor(*transaction.Get());
+        c.AddToFloor(*transaction.Get(), *floor, polyline);
+        transaction.Commit();
+        ++made;
+    }
+    if (made > 0) editor.RunOnUiThread(&AskFormForName, 0);
+}
+
+} // namespace sys

@@ -4,7 +4,7 @@
 
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
-#include "tolvek/sys/document/command_table.h"
+#include "tolvek/sys/document/command/command_table.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/document/prompt/prompt_text.h"
 #include "tolvek/sys/pick/display_mode.h"

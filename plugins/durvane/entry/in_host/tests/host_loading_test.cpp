@@ -12,7 +12,7 @@
 #include "host/shell/plugin_loader.h"
 #include "tolvek/sys/app/registration_lock.h"
 #include "tolvek/sys/classes/class_module_map.h"
-#include "tolvek/sys/document/command_table.h"
+#include "tolvek/sys/document/command/command_table.h"
 #include "tolvek/sys/entity/class_descriptor.h"
 
 namespace durvane {

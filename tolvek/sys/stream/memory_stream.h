@@ -87,6 +87,9 @@ public:
     // file was written, flushed and put in place, its folder synced; on false the old file
     // is unchanged.
     bool SaveFile(const wchar_t* path) const;
+    // Removes the temporary file that a local SaveFile to path leaves beside it when the
+    // process is stopped part-way (a failed save removes its own).
+    static void RemoveUnfinishedSave(const wchar_t* path);
     // Null for a missing, empty, unreadable or 4 GiB and larger file; a local file loads
     // as an owned, read-only stream at position 0.
     static std::unique_ptr<MemoryStream> LoadFile(const wchar_t* path);

@@ -39,6 +39,9 @@ public:
     // new end moves back to it. Throws "Write" for a read-only stream.
     void Truncate(std::uint32_t size);
     void Reserve(std::uint32_t n);
+    // Makes room for exactly n bytes when there is less (no doubling beyond them), for a
+    // writer that knows where its stream ends.
+    void ReserveExactly(std::uint32_t n);
     void Write(const void* bytes, std::uint32_t n);
     void Append(const MemoryStream& other);
     std::uint32_t Read(void* buffer, std::uint32_t n);

@@ -4,6 +4,7 @@
 
 #include "host/shell/app_f.h"
 #include "platform/dialogs/message_box.h"
+#include "platform/module/module_check.h"
 #include "platform/windows.h"
 #include "tolvek/sys/app/registration_lock.h"
 

@@ -22,6 +22,7 @@
 
 #include "platform/kernel/error.h"
 #include "platform/module/module.h"
+#include "platform/module/module_check.h"
 
 namespace platform::module_detail {
 

@@ -14,6 +14,7 @@
 #include "platform/kernel/error.h"
 #include "platform/module/elf_image_check.h"
 #include "platform/module/module_base.h"
+#include "platform/module/module_check.h"
 #include "platform/module/module_path.h"
 
 using namespace platform::module_detail;
@@ -76,8 +77,8 @@ PLATFORM_API HMODULE WINAPI LoadLibraryW(LPCWSTR lpLibFileName) {
         SetLastError(ERROR_MOD_NOT_FOUND);
         return nullptr;
     }
-    if (const DWORD verdict = CheckModulePath(*path, nullptr); verdict != ERROR_SUCCESS) {
-        SetLastError(verdict);
+    if (CheckModulePath(*path, nullptr) != ERROR_SUCCESS) {
+        SetLastError(ERROR_MOD_NOT_FOUND);
         return nullptr;
     }
     // Always a path with a '/', so dlopen never searches for it.

@@ -13,15 +13,6 @@
 #ifndef ERROR_PROC_NOT_FOUND
 #define ERROR_PROC_NOT_FOUND 127L
 #endif
-#ifndef ERROR_BAD_EXE_FORMAT
-#define ERROR_BAD_EXE_FORMAT 193L
-#endif
-#ifndef ERROR_BAD_FILE_TYPE
-#define ERROR_BAD_FILE_TYPE 222L
-#endif
-#ifndef ERROR_FILE_CORRUPT
-#define ERROR_FILE_CORRUPT 1392L
-#endif
 
 // Callers always cast it to the function's real type. Declared returning void rather than
 // INT_PTR because GCC's -Wcast-function-type (in -Wextra) accepts a cast from void (*)() to
@@ -33,9 +24,7 @@ extern "C" {
 // path is loaded as given; any other name ('\\' taken as '/') is taken relative to the
 // program's folder and never searched for along LD_LIBRARY_PATH or the system folders.
 // Loading a loaded module again answers the same handle and counts one more reference.
-// The file is checked before it is mapped (PlatformCheckModuleFile without an export), so
-// that a file cut short fails instead of faulting inside the loader. Failure answers null
-// with the check's code, or ERROR_MOD_NOT_FOUND when the loader refuses the file.
+// Failure answers null with ERROR_MOD_NOT_FOUND.
 PLATFORM_API HMODULE WINAPI LoadLibraryW(LPCWSTR lpLibFileName);
 // Drops one reference taken by LoadLibraryW; the last one unloads the module. A handle that
 // LoadLibraryW did not answer gives FALSE with ERROR_INVALID_HANDLE.
@@ -50,13 +39,4 @@ PLATFORM_API DWORD WINAPI GetModuleFileNameW(HMODULE hModule, LPWSTR lpFilename,
 // Null: the program's own module. A name: that module when it is loaded already (the name
 // is resolved as LoadLibraryW resolves it); no reference is taken.
 PLATFORM_API HMODULE WINAPI GetModuleHandleW(LPCWSTR lpModuleName);
-
-// Checks the file a module name names (resolved as LoadLibraryW resolves it) without
-// mapping or running any of it: ERROR_SUCCESS when the loader can map it whole and, with
-// requiredExport, it exports that function. Otherwise ERROR_MOD_NOT_FOUND (no such file,
-// or a link that leads nowhere), ERROR_ACCESS_DENIED or ERROR_READ_FAULT (it cannot be
-// read), ERROR_DIRECTORY (a folder), ERROR_BAD_FILE_TYPE (a device or other special file),
-// ERROR_BAD_EXE_FORMAT (no shared object for this machine), ERROR_FILE_CORRUPT (cut short
-// or damaged) or ERROR_PROC_NOT_FOUND (the export is missing).
-PLATFORM_API DWORD WINAPI PlatformCheckModuleFile(LPCWSTR lpFileName, LPCSTR lpRequiredExport);
 }

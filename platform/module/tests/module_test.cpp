@@ -67,25 +67,21 @@ TEST(Module, TheSameFileGivesTheSameHandleHoweverItIsNamed) {
     EXPECT_EQ(GetModuleHandleW(L"PLATFORM_MODULE_TEST_ALPHA.so"), bare.module);
 }
 
-TEST(Module, MissingOrUnloadableFilesFail) {
+TEST(Module, MissingOrUnloadableFilesFailWithModNotFound) {
     const std::wstring notAModule =
         fs::path(PLATFORM_MODULE_TEST_DIR "/resources/program.resources").wstring();
-    const struct {
-        const wchar_t* name;
-        DWORD error;
-    } cases[] = {
-        {L"platform_module_test_missing.so", ERROR_MOD_NOT_FOUND},
-        {L"/nonexistent/folder/module.so", ERROR_MOD_NOT_FOUND},
-        {L"", ERROR_MOD_NOT_FOUND},
+    const wchar_t* cases[] = {
+        L"platform_module_test_missing.so",
+        L"/nonexistent/folder/module.so",
+        L"",
         // Found by the system's library search, but not beside the program: never searched.
-        {L"libm.so.6", ERROR_MOD_NOT_FOUND},
-        // Refused before the loader sees it.
-        {notAModule.c_str(), ERROR_BAD_EXE_FORMAT},
+        L"libm.so.6",
+        notAModule.c_str(),
     };
-    for (const auto& c : cases) {
+    for (const wchar_t* name : cases) {
         SetLastError(0);
-        EXPECT_EQ(LoadLibraryW(c.name), nullptr) << fs::path(c.name);
-        EXPECT_EQ(GetLastError(), static_cast<DWORD>(c.error)) << fs::path(c.name);
+        EXPECT_EQ(LoadLibraryW(name), nullptr) << fs::path(name);
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND)) << fs::path(name);
     }
 }
 

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "plugins/korvath/beam/beam_kind.h"
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
-#include "plugins/korvath/model/tests/host_doubles.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/tests/fake_rule_host.h"
+#include "plugins/korvath/specs/beam_kind.h"
 #include "plugins/korvath/supports/tests/support_member_double.h"
 #include "tolvek/sys/entity/entity.h"
 

@@ -24,7 +24,7 @@
 #include "bench/frame_timing.h"
 #include "bench/gl_bench_window.h"
 #include "bench/triangle_capture.h"
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/tests/calc_beam_fixture.h"
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/world_draw.h"

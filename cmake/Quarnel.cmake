@@ -1,5 +1,7 @@
 # Build helpers shared by every folder.
 set(QUARNEL_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+# Runs a command on a virtual X display of its own (quarnel_add_test_suites' DRIVES_WINDOWS).
+set(QUARNEL_ON_OWN_DISPLAY ${CMAKE_CURRENT_LIST_DIR}/../tools/on_own_display)
 
 # quarnel_library(NAME <target> [DEPS <targets...>])
 # A static library of the .cpp files in the calling folder (its tests/ folder left out).
@@ -18,10 +20,11 @@ function(quarnel_library)
   endif()
 endfunction()
 
-# quarnel_tests(NAME <target> LIBS <targets...>)
-# One GoogleTest program from the calling folder's tests/*.cpp, registered with CTest.
+# quarnel_tests(NAME <target> LIBS <targets...> [DRIVES_WINDOWS])
+# One GoogleTest program from the calling folder's tests/*.cpp, registered with CTest;
+# DRIVES_WINDOWS as for quarnel_add_test_suites.
 function(quarnel_tests)
-  cmake_parse_arguments(Q "" "NAME" "LIBS" ${ARGN})
+  cmake_parse_arguments(Q "DRIVES_WINDOWS" "NAME" "LIBS" ${ARGN})
   if(NOT QUARNEL_TESTS)
     return()
   endif()
@@ -32,10 +35,14 @@ function(quarnel_tests)
   add_executable(${Q_NAME} ${srcs})
   target_include_directories(${Q_NAME} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${Q_NAME} PRIVATE ${Q_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  quarnel_add_test_suites(${Q_NAME})
+  if(Q_DRIVES_WINDOWS)
+    quarnel_add_test_suites(${Q_NAME} DRIVES_WINDOWS)
+  else()
+    quarnel_add_test_suites(${Q_NAME})
+  endif()
 endfunction()
 
-# quarnel_add_test_suites(<target> [PROPERTIES <name> <value>...])
+# quarnel_add_test_suites(<target> [DRIVES_WINDOWS] [PROPERTIES <name> <value>...])
 # Registers a GoogleTest program with CTest as one test per suite, "<target>.<Suite>", that
 # runs the suite's tests in one process (--gtest_filter=<Suite>.*): starting a test process
 # (sanitizers, fonts, the window layer) costs more than most tests take. The suites are
@@ -43,8 +50,15 @@ endfunction()
 # shows as one failing test "<target>_NOT_BUILT". Each suite runs in the calling folder's
 # tests/ folder, may take up to 600 s, and is scheduled by its count of tests until CTest
 # has timed it; PROPERTIES adds to or overrides these test properties.
+#
+# This is the one place that says which suites use the X display. A program marked
+# DRIVES_WINDOWS runs each suite on a virtual display of its own (tools/on_own_display), so
+# that one suite's windows, pointer, focus and OpenGL drawing never reach another's; its
+# suites carry the label "windows" (tools/test treats their reruns apart). Every other suite
+# runs with DISPLAY unset, on the layer's display-less driver: it can reach no display, and
+# one that needs windows on a display fails or skips where it would otherwise have shared one.
 function(quarnel_add_test_suites target)
-  cmake_parse_arguments(Q "" "" "PROPERTIES" ${ARGN})
+  cmake_parse_arguments(Q "DRIVES_WINDOWS" "" "PROPERTIES" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
   add_custom_command(TARGET ${target} POST_BUILD
@@ -55,7 +69,13 @@ function(quarnel_add_test_suites target)
   # A changed listing script relinks the program, so that its suites are listed again.
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${QUARNEL_CMAKE_DIR}/QuarnelTestSuites.cmake)
 
-  set(properties WORKING_DIRECTORY ${dir} TIMEOUT 600 ${Q_PROPERTIES})
+  set(launcher "")
+  if(Q_DRIVES_WINDOWS)
+    set(launcher "[==[${QUARNEL_ON_OWN_DISPLAY}]==] ")
+    set(properties WORKING_DIRECTORY ${dir} TIMEOUT 600 LABELS windows ${Q_PROPERTIES})
+  else()
+    set(properties WORKING_DIRECTORY ${dir} TIMEOUT 600 ENVIRONMENT_MODIFICATION DISPLAY=unset: ${Q_PROPERTIES})
+  endif()
   set(property_text "")
   while(properties)
     list(POP_FRONT properties name value)
@@ -66,7 +86,7 @@ function(quarnel_add_test_suites target)
 "if(EXISTS [==[${suites_file}]==])
   include([==[${suites_file}]==])
   foreach(suite size IN ZIP_LISTS quarnel_suites quarnel_suite_sizes)
-    add_test(\"${target}.\${suite}\" [==[$<TARGET_FILE:${target}>]==] \"--gtest_filter=\${suite}.*\")
+    add_test(\"${target}.\${suite}\" ${launcher}[==[$<TARGET_FILE:${target}>]==] \"--gtest_filter=\${suite}.*\")
     set_tests_properties(\"${target}.\${suite}\" PROPERTIES COST \${size}${property_text})
   endforeach()
 else()

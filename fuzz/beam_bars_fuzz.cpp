@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
+#include "plugins/korvath/bars/zrd_diao_jin.h"
 #include "plugins/korvath/bars/zrd_group_rebar.h"
 #include "plugins/korvath/bars/zrd_group_ring.h"
-#include "plugins/korvath/beamcalc/zrd_diao_jin.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace {

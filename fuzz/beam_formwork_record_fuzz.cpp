@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
-#include "plugins/zelmont/model/zrd_mb_fouces.h"
+#include "plugins/zelmont/beam/zrd_mb_fouces.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace {

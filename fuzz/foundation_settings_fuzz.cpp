@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
-#include "plugins/korvath/foundation/foundation_options.h"
-#include "plugins/korvath/foundation/foundation_settings_file.h"
+#include "plugins/korvath/settings/foundation_options.h"
+#include "plugins/korvath/settings/foundation_settings_file.h"
 #include "tolvek/sys/xml/xml_node.h"
 
 namespace {

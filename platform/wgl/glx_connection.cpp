@@ -26,11 +26,13 @@ struct ThreadHolder {
 };
 thread_local ThreadHolder threadHolder;
 
-// Once a context is made, the connection it was made on stays open for the life of the
-// process, and with it the OpenGL driver GLX loaded. Otherwise GLX unloads the driver when
-// the last connection that uses it closes, that is whenever the last thread that draws with
-// OpenGL ends (or the main thread, at exit): the next one would load it again, and the blocks
-// the driver keeps for itself would lose their owner. The hold is never let go.
+// The first connection on which GLX loads the OpenGL driver (asking for a visual's
+// configuration does, as making a context does) stays open for the life of the process, and
+// with it the driver. Otherwise GLX unloads the driver when the last connection that uses it
+// closes, that is whenever the last thread that described a pixel format or drew with OpenGL
+// ends (or the main thread, at exit): the next one would load it again, and the blocks the
+// driver keeps for itself would lose their owner; the leak checker then reports them from a
+// module it can no longer name, so no suppression can match them. The hold is never let go.
 void KeepDriverLoaded(const std::shared_ptr<void>& connection) {
     static const std::shared_ptr<void>* const keeper = new std::shared_ptr<void>(connection);
     static_cast<void>(keeper);
@@ -69,6 +71,7 @@ bool GlxConnection::DescribeVisual(unsigned long visualId, GlxVisual* out) {
         if (info) XFree(info);
         return false;
     }
+    KeepDriverLoaded(keepAlive_);
     auto get = [&](int attribute) {
         int value = 0;
         return glXGetConfig(d, info, attribute, &value) == 0 ? value : 0;

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "plugins/korvath/beam/rebar_spec_n.h"
+#include "plugins/korvath/specs/rebar_spec_n.h"
 
 namespace korvath {
 

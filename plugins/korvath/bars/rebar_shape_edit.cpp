@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "plugins/korvath/beam_model/element_array_streams.h"
+#include "plugins/korvath/beam/element_array_streams.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 

@@ -33,7 +33,7 @@
 #include "plugins/korvath/bars/rebar_section_count.h"
 #include "plugins/korvath/bars/rebar_shape_code.h"
 #include "plugins/korvath/bars/rebar_shape_line.h"
-#include "plugins/korvath/beam/rebar_spec.h"
+#include "plugins/korvath/specs/rebar_spec.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/geometry/segment3d.h"

@@ -15,7 +15,7 @@
 #include <iterator>
 
 #include "plugins/korvath/bars/whole_millimetres.h"
-#include "plugins/korvath/model/bar_length_rounding.h"
+#include "plugins/korvath/common/bar_length_rounding.h"
 #include "plugins/korvath/rules/beam_settings.h"
 
 namespace korvath {

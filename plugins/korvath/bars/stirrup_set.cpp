@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "plugins/korvath/bars/stirrup_hoop.h"
-#include "plugins/korvath/beam_model/stirrup_zone.h"
+#include "plugins/korvath/beam/stirrup_zone.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -189,7 +189,8 @@ void StirrupSet::AddZoneCounts(const std::vector<StirrupZone>& zones, std::vecto
         int spacing;
     };
     std::vector<Piece> pieces;
-    std::int64_t lo = -50;
+    // Stations are measured from the support face (the first hoop stands 50 off it).
+    std::int64_t lo = 0;
     const bool firstAtSupport = n > 0 && (zones.front().kind & 1) != 0;
     const bool lastAtSupport = n > 0 && (zones.back().kind & 1) != 0;
     for (std::size_t i = 0; i < n; ++i) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "plugins/korvath/beam/rebar_spec.h"
+#include "plugins/korvath/specs/rebar_spec.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/point3d.h"
 

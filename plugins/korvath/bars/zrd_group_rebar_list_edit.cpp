@@ -11,8 +11,8 @@
 #include <cwchar>
 
 #include "plugins/korvath/bars/whole_millimetres.h"
-#include "plugins/korvath/model/bar_length_rounding.h"
-#include "plugins/korvath/model/host_access.h"
+#include "plugins/korvath/common/bar_length_rounding.h"
+#include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/editor.h"
 

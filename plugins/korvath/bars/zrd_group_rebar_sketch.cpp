@@ -15,13 +15,13 @@
 #include <functional>
 
 #include "plugins/korvath/bars/whole_millimetres.h"
-#include "plugins/korvath/beam/beam_kind.h"
-#include "plugins/korvath/beam_model/beam_query_codes.h"
-#include "plugins/korvath/beam_model/zrd_foucs.h"
-#include "plugins/korvath/model/bar_length_rounding.h"
-#include "plugins/korvath/model/coordinate_clusters.h"
-#include "plugins/korvath/model/host_access.h"
+#include "plugins/korvath/beam/beam_query_codes.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/common/bar_length_rounding.h"
+#include "plugins/korvath/common/coordinate_clusters.h"
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/rules/beam_settings.h"
+#include "plugins/korvath/specs/beam_kind.h"
 #include "tolvek/sys/db/database.h"
 
 namespace korvath {

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <new>
 
-#include "plugins/korvath/beam_model/beam_query_codes.h"
-#include "plugins/korvath/beam_model/zrd_foucs.h"
-#include "plugins/korvath/model/host_access.h"
+#include "plugins/korvath/beam/beam_query_codes.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"

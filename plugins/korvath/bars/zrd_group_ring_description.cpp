@@ -4,9 +4,9 @@
 
 #include "plugins/korvath/bars/stirrup_description.h"
 #include "plugins/korvath/bars/zrd_group_ring.h"
-#include "plugins/korvath/beam_model/stirrup_zone.h"
-#include "plugins/korvath/beam_model/zrd_foucs.h"
-#include "plugins/korvath/model/host_access.h"
+#include "plugins/korvath/beam/stirrup_zone.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/db/database.h"
 
 namespace korvath {
@@ -33,6 +33,9 @@ struct Run {
     std::int64_t end;
 };
 
+// A hoop's distance from the start of its span: the calculator's base already holds the 50
+// that the first hoop stands off the support face, so no further 50 is added here; adding it
+// counted the last hoop of a dense zone with the zone after it.
 std::int64_t Station(const StirrupSet& set, std::size_t k) { return std::int64_t{set.base} + set.positions[k]; }
 
 // The counts of one span taken from the zone table's given counts, matched against the
@@ -64,8 +67,8 @@ bool GivenCounts(const std::vector<const StirrupSet*>& group, std::size_t groupS
     // Sets whose hoops follow on within one spacing make one run.
     std::vector<Run> runs;
     for (const StirrupSet* set : sets) {
-        const std::int64_t a = Station(*set, 0) + 50;
-        const std::int64_t b = Station(*set, set->positions.size() - 1) + 50;
+        const std::int64_t a = Station(*set, 0);
+        const std::int64_t b = Station(*set, set->positions.size() - 1);
         if (!runs.empty() && runs.back().end + maxSpacing >= a)
             runs.back().end = b;
         else
@@ -146,7 +149,7 @@ bool GivenCounts(const std::vector<const StirrupSet*>& group, std::size_t groupS
                 for (std::int64_t p = 0; p < n; ++p) {
                     if (k == firstSet && p < forwardTotal) continue;
                     if (k + 1 == endSet && p >= n - backwardTotal) continue;
-                    const std::int64_t s = Station(set, static_cast<std::size_t>(p)) + 50;
+                    const std::int64_t s = Station(set, static_cast<std::size_t>(p));
                     if (zoneStart[i] < s && s <= zoneEnd[i]) ++count;
                 }
             }

@@ -6,9 +6,9 @@
 #include <map>
 #include <string_view>
 
-#include "plugins/korvath/beam_model/beam_span_model.h"
-#include "plugins/korvath/beam_model/span_query.h"
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/beam/span_query.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/calculation_batch_record.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "tolvek/sys/db/transaction.h"

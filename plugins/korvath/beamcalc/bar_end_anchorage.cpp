@@ -7,14 +7,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plugins/korvath/beam/beam_kind.h"
-#include "plugins/korvath/beam_model/beam_span_model.h"
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/bar_end_access.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
-#include "plugins/korvath/model/floor_queries.h"
+#include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/rules/beam_settings.h"
+#include "plugins/korvath/specs/beam_kind.h"
 #include "plugins/korvath/supports/beam_support.h"
 #include "tolvek/sys/geometry/plane3d.h"
 
@@ -292,7 +292,9 @@ void EndAnchorage::AnchoringSupport(const BarEnd& e, EndWork& w, const sys::Line
     if (kind_ == 1 && w.beamKind == kBeamKindWKL && !w.roofColumnTop) w.effectiveKind = kBeamKindKL;
 
     const std::vector<sys::Point3d>& guide = e.Guide();
-    if (!settings_.SteelColumnConnection(kind_) && end_.HasSteelColumn() && guide.size() >= 2) {
+    // The steel crossings were found only for the bar kinds whose "型钢柱" attribute is not
+    // "断开" (AdjustBarsAtSteelColumns); the same kinds take the steel-column rules here.
+    if (settings_.SteelColumnConnection(kind_) && end_.HasSteelColumn() && guide.size() >= 2) {
         w.steelColumn = true;
         w.supportDepth = static_cast<int>(Flattened(guide.back().Subtract(guide.front())).Dot(
             guide.back().Subtract(guide.front())));

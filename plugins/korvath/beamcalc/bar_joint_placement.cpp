@@ -1,7 +1,7 @@
 // BeamRebarCalculator: where the long bars of the beam are spliced. The chain's spans and
 // their bar lists are handed to the joint placement, which gives every bar its joint rule
 // and its joints by zones or by stock length.
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/beamcalc/joint_span.h"

@@ -10,7 +10,7 @@
 
 #include "plugins/korvath/bars/rebar_joint.h"
 #include "plugins/korvath/bars/rebar_shape_code.h"
-#include "plugins/korvath/beam/kind_spec.h"
+#include "plugins/korvath/specs/kind_spec.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
 

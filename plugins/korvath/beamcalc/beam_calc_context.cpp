@@ -6,14 +6,14 @@
 #include <climits>
 #include <cmath>
 
-#include "plugins/korvath/beam_model/beam_span_model.h"
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
 #include "plugins/korvath/beamcalc/group_list_output.h"
 #include "plugins/korvath/beamcalc/stirrup_ring_groups.h"
-#include "plugins/korvath/model/floor_queries.h"
-#include "plugins/korvath/model/host_access.h"
+#include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/entity.h"
@@ -238,6 +238,10 @@ int BeamCalcContext::Calculate(std::vector<std::unique_ptr<sys::Entity>>* barOut
         SortRunsByKey(GroupList(slot).runs);
     for (GroupSlot slot : {kTopSlot, kSideSlot, kBottomSlot})
         OutputBarGroups(GroupList(slot), barOutput, key, rowContext);
+    if (beam->SpecialEndMode() && beam->shapeMode == 0 && flags == -1) {
+        OutputBarGroups(GroupList(kCrossSlot), barOutput, key, rowContext);
+        OutputBarGroups(GroupList(kDiagonalSlot), barOutput, key, rowContext);
+    }
     OutputFixedBarGroups(GroupList(kSpacerSlot), fixedBars, key, rowContext);
     if (flags == -1 || (flags & 8) != 0) {
         if (ModuleBeamSettings().AddedStirrupsAtLaps()) {

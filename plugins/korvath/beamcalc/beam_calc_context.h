@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "plugins/korvath/beam_model/beam_span_model.h"
-#include "plugins/korvath/beam_model/slope_line.h"
+#include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/beam/slope_line.h"
 #include "plugins/korvath/beamcalc/bar_run_list.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/beamcalc/crossing_record.h"
@@ -36,6 +36,7 @@ namespace korvath {
 class BeamBar;
 class ZrdDiaoJin;
 class ZrdFoucs;
+struct SupportHit;
 struct SupportPart;
 
 // A record of the step list that carries a span number.
@@ -47,6 +48,10 @@ struct SpanRecord {
 
 // The absolute difference of a support piece's two levels; 0 when either is not known.
 int LevelGap(const SupportPart& part);
+// Whether the crossing of a probe along `direction` with a beam's outline lies too far
+// behind the probe's start for the end to run into that beam: behind it at all, or, on an
+// edge within 45 degrees of the direction, by more than 0.45 of the beam's width `size`.
+bool IsBelowCrossingLimit(const sys::Point2d& direction, const SupportHit& crossing, double size);
 
 class BeamCalcContext {
 public:
@@ -153,9 +158,10 @@ public:
     void FindSupports(bool useProfile, const std::vector<sys::Point2d>& line,
                       const notation::BeamSection& section, std::vector<SupportPart*>* startList,
                       std::vector<SupportPart*>* endList, const int levels[2]);
-    // The pieces at one end: end point, outward direction and the end's level.
+    // The pieces at one end: end point, outward direction and the end's level; an end that
+    // follows its span's top profile holds only beams to that level.
     void CollectCrossingSupports(const sys::Point2d& endPoint, const sys::Point2d& outward,
-                                 const notation::BeamSection& section, int level,
+                                 const notation::BeamSection& section, int level, bool followsProfile,
                                  std::vector<SupportPart*>* out);
     // The largest slab thickness over the band at the level; 0 when none.
     void SlabThicknessOver(int* thickness, const std::vector<sys::Point2d>& band, int level) const;

@@ -7,7 +7,7 @@
 
 #include "plugins/korvath/bars/rebar_shape_edit.h"
 #include "plugins/korvath/bars/zrd_group_rebar.h"
-#include "plugins/korvath/beam_model/beam_span_model.h"
+#include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "tolvek/sys/entity/entity.h"
 

@@ -2,8 +2,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/beam_query_codes.h"
+#include "plugins/korvath/beam/span_query.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
+#include "plugins/korvath/supports/support_hit.h"
 #include "plugins/korvath/supports/support_part.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/line2d.h"
@@ -23,6 +26,10 @@ constexpr double kBandHalf = 0.6;
 constexpr double kBoxTolerance = 5.0;
 // An end level this little above a support's bottom does not rest on it.
 constexpr int kAboveBottom = 15;
+// A crossed beam edge within 45 degrees of the probe may lie this share of the beam's width
+// behind the probe's start.
+constexpr double kNearlyAlong = 0.707107;
+constexpr double kAlongShare = 0.45;
 
 double Across(const sys::Point2d& origin, const sys::Point2d& direction, const sys::Point2d& p) {
     const sys::Point2d v = p.Subtract(origin);
@@ -34,22 +41,51 @@ double Across(const sys::Point2d& origin, const sys::Point2d& direction, const s
 void BeamCalcContext::FindSupports(bool useProfile, const std::vector<sys::Point2d>& line,
                                    const notation::BeamSection& section, std::vector<SupportPart*>* startList,
                                    std::vector<SupportPart*>* endList, const int levels[2]) {
-    (void)useProfile;
     if (line.size() < 2) return;
     if (startList != nullptr) {
         const sys::Point2d outward = line[0].Subtract(line[1]).Normalized();
-        CollectCrossingSupports(line[0], outward, section, levels[0], startList);
+        CollectCrossingSupports(line[0], outward, section, levels[0], useProfile, startList);
     }
     if (endList != nullptr) {
         const std::size_t n = line.size();
         const sys::Point2d outward = line[n - 1].Subtract(line[n - 2]).Normalized();
-        CollectCrossingSupports(line[n - 1], outward, section, levels[1], endList);
+        CollectCrossingSupports(line[n - 1], outward, section, levels[1], useProfile, endList);
     }
 }
 
+bool IsBelowCrossingLimit(const sys::Point2d& direction, const SupportHit& crossing, double size) {
+    double limit = 0.0;
+    if (crossing.part != nullptr && crossing.edge >= 0 &&
+        static_cast<std::size_t>(crossing.edge) < crossing.part->edges.size()) {
+        const sys::Point2d& edge = crossing.part->edges[static_cast<std::size_t>(crossing.edge)].direction;
+        if (std::abs(edge.Dot(direction)) > kNearlyAlong) limit = -kAlongShare * size;
+    }
+    return crossing.along < limit;
+}
+
+namespace {
+
+// The width of span `index` of a beam member; 0 when it does not answer.
+double SpanWidthOf(const sys::Entity& member, int index) {
+    BeamSpanWidth query;
+    query.index = index;
+    return member.GetProperty(kBeamSpanWidth, &query) ? query.width : 0.0;
+}
+
+// Whether the span of the other beam at the point lies below the end's level, so that the
+// end can rest on it.
+bool SpanTakesEnd(const sys::Entity& member, int index, const sys::Point2d& at, double level) {
+    SpanPointLevels query;
+    query.point = sys::Point3d(at.x, at.y, level);
+    query.spanIndex = index;
+    return member.GetProperty(kBeamSpanPointLevels, &query);
+}
+
+} // namespace
+
 void BeamCalcContext::CollectCrossingSupports(const sys::Point2d& endPoint, const sys::Point2d& outward,
                                               const notation::BeamSection& section, int level,
-                                              std::vector<SupportPart*>* out) {
+                                              bool followsProfile, std::vector<SupportPart*>* out) {
     if (out == nullptr || supports == nullptr) return;
     if (outward.LengthSquared() == 0.0) return;
     const double half = kBandHalf * section.width;
@@ -60,6 +96,7 @@ void BeamCalcContext::CollectCrossingSupports(const sys::Point2d& endPoint, cons
     box.Extend(probe.Add(outward.Multiply(kProbeAhead)).Add(side.Multiply(half)));
     box.Extend(probe.Add(outward.Multiply(kProbeAhead)).Subtract(side.Multiply(half)));
     const int height = section.MaxHeight();
+    const bool specialEnds = beam != nullptr && beam->SpecialEndMode();
     for (const auto& record : *supports) {
         if (record == nullptr || record->kind == kSupportSlab) continue;
         if (beam != nullptr && record->entity == beam) continue;
@@ -67,22 +104,34 @@ void BeamCalcContext::CollectCrossingSupports(const sys::Point2d& endPoint, cons
         const int bottom = static_cast<int>(record->box3d.min.z);
         const int top = static_cast<int>(record->box3d.max.z);
         if (record->box3d.IsEmpty()) continue;
-        // Beams are always held to the end's level; other members only for a beam that
-        // is not a foundation beam.
-        if ((record->kind == kSupportBeam || !isFoundationBeam) &&
-            (top <= level - height || level < bottom + kAboveBottom))
+        if (followsProfile) {
+            // An end that follows its span's top profile takes its level from there: only a
+            // beam it would sit below is passed over.
+            if (record->kind == kSupportBeam && level < bottom + kAboveBottom) continue;
+        } else if ((record->kind == kSupportBeam || (!isFoundationBeam && !specialEnds)) &&
+                   (top <= level - height || level < bottom + kAboveBottom)) {
+            // Beams are always held to the end's level; other members only for a beam that
+            // is neither a foundation beam nor in the special end mode.
             continue;
+        }
         for (SupportPart& part : record->parts) {
             if (!part.box.IntersectsWithin(box, 0.0)) continue;
             part.BuildEdges();
-            if (record->kind == kSupportBeam) {
-                // A beam whose outline the probe meets behind its start is one this end
-                // runs alongside, not into.
+            if (record->kind == kSupportBeam && record->entity != nullptr) {
+                // A beam whose outline the probe meets well behind its start is one this end
+                // runs alongside, not into; and the beam must lie low enough to carry it.
                 std::vector<SupportHit> hits;
                 part.CrossLine(sys::Line2d(probe, outward), &hits, 1.0);
-                const bool behind =
-                    std::any_of(hits.begin(), hits.end(), [](const SupportHit& h) { return h.along < 0.0; });
-                if (behind) continue;
+                const double size = SpanWidthOf(*record->entity, part.index);
+                if (std::any_of(hits.begin(), hits.end(),
+                                [&](const SupportHit& h) { return IsBelowCrossingLimit(outward, h, size); }))
+                    continue;
+                SortHitsByAlong(hits);
+                const sys::Point2d at =
+                    hits.empty() ? probe : sys::Point2d(hits.front().point.x, hits.front().point.y);
+                if (!SpanTakesEnd(*record->entity, part.index, at,
+                                  static_cast<double>(level) + floorElevation))
+                    continue;
             }
             const bool inBand = std::any_of(part.edges.begin(), part.edges.end(), [&](const OutlineEdge& e) {
                 if (e.start.Subtract(probe).Dot(outward) <= 0.0) return false;

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "plugins/korvath/beam_model/beam_span_model.h"
-#include "plugins/korvath/beam_model/span_query.h"
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/beam/span_query.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 

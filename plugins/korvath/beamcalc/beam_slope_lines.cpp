@@ -7,7 +7,7 @@
 
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
-#include "plugins/korvath/model/polyline_offsets.h"
+#include "plugins/korvath/common/polyline_offsets.h"
 #include "plugins/korvath/supports/support_part.h"
 
 namespace korvath {

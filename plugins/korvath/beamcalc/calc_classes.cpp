@@ -1,7 +1,7 @@
 // The calculator's classes of beams, supports and diameters.
 #include "plugins/korvath/beamcalc/calc_classes.h"
 
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/supports/beam_support.h"
 
 namespace korvath {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "plugins/korvath/beam/beam_kind.h"
+#include "plugins/korvath/specs/beam_kind.h"
 
 namespace korvath {
 

@@ -3,15 +3,15 @@
 // the span kinds written into the beam.
 #include <algorithm>
 
-#include "plugins/korvath/beam_model/beam_span_model.h"
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/beamcalc/row_context.h"
 #include "plugins/korvath/beamcalc/row_list_operations.h"
 #include "plugins/korvath/beamcalc/staggered_run_split.h"
-#include "plugins/korvath/model/polyline_offsets.h"
+#include "plugins/korvath/common/polyline_offsets.h"
 #include "plugins/korvath/rules/beam_settings.h"
 
 namespace korvath {

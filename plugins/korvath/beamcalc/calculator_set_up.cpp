@@ -4,18 +4,18 @@
 #include <cmath>
 #include <string>
 
-#include "plugins/korvath/beam/bar_row_text.h"
-#include "plugins/korvath/beam/beam_kind.h"
-#include "plugins/korvath/beam_model/beam_span_model.h"
-#include "plugins/korvath/beam_model/span_annotation_lookup.h"
-#include "plugins/korvath/beam_model/span_query.h"
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/beam/span_annotation_lookup.h"
+#include "plugins/korvath/beam/span_query.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/beamcalc/set_up_rows.h"
-#include "plugins/korvath/model/floor_queries.h"
+#include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/rules/beam_settings.h"
+#include "plugins/korvath/specs/bar_row_text.h"
+#include "plugins/korvath/specs/beam_kind.h"
 
 namespace korvath {
 
@@ -291,7 +291,11 @@ void BeamRebarCalculator::SetUpGroup() {
         for (BarGroup* g :
              {&topLeftBars, &topMidBars, &topRightBars, &bottomLeftBars, &bottomMidBars, &bottomRightBars})
             context->RegisterBars(*g);
-        if (topLevelRuns.size() == 1) {
+        // Where the support bars are the through bars themselves (same grade and diameter at
+        // the same place across the beam) the pieces become one bar from support to support;
+        // only bars that differ from the through bars stop at their cut-offs and lap there.
+        // A span alone has one top level run without listing it.
+        if (topLevelRuns.size() == 1 || members.empty()) {
             LinkRuns(topLeftBars, topMidBars, &topRightBars);
             LinkRuns(topMidBars, topRightBars, nullptr);
         }

@@ -5,17 +5,17 @@
 #include <cmath>
 #include <utility>
 
-#include "plugins/korvath/beam/beam_kind.h"
-#include "plugins/korvath/beam/side_bar_spec.h"
-#include "plugins/korvath/beam/stirrup_spec.h"
-#include "plugins/korvath/beam_model/beam_span_model.h"
-#include "plugins/korvath/beam_model/span_query.h"
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/beam/span_query.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/notation/diagonal_bar_spec.h"
 #include "plugins/korvath/rules/beam_settings.h"
+#include "plugins/korvath/specs/beam_kind.h"
+#include "plugins/korvath/specs/side_bar_spec.h"
+#include "plugins/korvath/specs/stirrup_spec.h"
 #include "plugins/korvath/supports/support_part.h"
 
 namespace korvath {

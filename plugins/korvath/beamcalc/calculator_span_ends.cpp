@@ -4,18 +4,19 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "plugins/korvath/beam_model/beam_span_model.h"
-#include "plugins/korvath/beam_model/span_query.h"
+#include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/beam/span_query.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/supports/support_part.h"
 #include "tolvek/sys/geometry/bound3d.h"
+#include "tolvek/sys/geometry/polygon.h"
 
 namespace korvath {
 
 namespace {
 
-// Spans whose ends lie closer than this (squared: 16) meet without a support search.
+// Spans whose ends lie closer than this (squared: 16) meet.
 constexpr double kSharedEndSquared = 16.0;
 // They must share more than this much of their height.
 constexpr int kSharedHeight = 50;
@@ -37,6 +38,13 @@ double PolylineLength(const std::vector<sys::Point2d>& line) {
     for (std::size_t i = 1; i < line.size(); ++i)
         total += line[i].Subtract(line[i - 1]).Length();
     return total;
+}
+
+// Whether a support piece found at the end holds the point (its outline included).
+bool HoldsPoint(const SpanEnd& end, const sys::Point2d& point) {
+    return std::any_of(end.parts.begin(), end.parts.end(), [&point](const SupportPart* part) {
+        return part != nullptr && sys::PointInPolygon2d(part->vertices, point) != 0;
+    });
 }
 
 // Moves the end point onto the first support hit and takes the support's same-floor flag.
@@ -78,16 +86,19 @@ void BeamRebarCalculator::FindEndSupports(bool isFoundation, bool profileFlag) {
         levels[0] = static_cast<int>(span->topProfile.front().z);
         levels[1] = static_cast<int>(span->topProfile.back().z);
     }
+    // Spans that meet are searched too: drawn centre to centre they meet inside the column
+    // they rest on, and such an end must find it as an end drawn to its face does. Where
+    // no support holds the meeting point the spans simply continue each other.
     std::vector<SupportPart*> startList;
     std::vector<SupportPart*> endList;
-    if (context != nullptr) {
-        context->FindSupports(useProfile, centreLine, section, joinedStart ? nullptr : &startList,
-                              joinedEnd ? nullptr : &endList, levels);
-    }
-    if (!joinedStart)
-        leftEnd.FindEndSupports(topLevel, startList, centreLine.front(), section.width, isFoundation, true);
-    if (!joinedEnd)
-        rightEnd.FindEndSupports(topLevel, endList, centreLine.back(), section.width, isFoundation, true);
+    if (context != nullptr)
+        context->FindSupports(useProfile, centreLine, section, &startList, &endList, levels);
+    const SpanEnd freeStart = leftEnd;
+    const SpanEnd freeEnd = rightEnd;
+    leftEnd.FindEndSupports(topLevel, startList, centreLine.front(), section.width, isFoundation, true);
+    if (joinedStart && !HoldsPoint(leftEnd, centreLine.front())) leftEnd = freeStart;
+    rightEnd.FindEndSupports(topLevel, endList, centreLine.back(), section.width, isFoundation, true);
+    if (joinedEnd && !HoldsPoint(rightEnd, centreLine.back())) rightEnd = freeEnd;
 
     if (!IsFree(leftEnd) && !leftEnd.hits.empty()) {
         const SupportHit& hit = leftEnd.hits.front();

@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plugins/korvath/beam/stirrup_spec.h"
-#include "plugins/korvath/beam_model/beam_span_model.h"
-#include "plugins/korvath/beam_model/span_query.h"
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/beam/span_query.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/beamcalc/calc_classes.h"
 #include "plugins/korvath/beamcalc/stirrup_zone_layout.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/floor_beam_settings.h"
+#include "plugins/korvath/specs/stirrup_spec.h"
 #include "plugins/korvath/supports/beam_support.h"
 #include "plugins/korvath/supports/support_part.h"
 

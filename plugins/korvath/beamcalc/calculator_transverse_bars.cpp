@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plugins/korvath/beam/stirrup_spec.h"
-#include "plugins/korvath/beam_model/beam_span_model.h"
-#include "plugins/korvath/beam_model/span_mark.h"
-#include "plugins/korvath/beam_model/span_query.h"
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/bars/zrd_diao_jin.h"
+#include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/beam/span_mark.h"
+#include "plugins/korvath/beam/span_query.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
@@ -17,9 +17,9 @@
 #include "plugins/korvath/beamcalc/stirrup_positions.h"
 #include "plugins/korvath/beamcalc/stirrup_ring.h"
 #include "plugins/korvath/beamcalc/stirrup_zone_layout.h"
-#include "plugins/korvath/beamcalc/zrd_diao_jin.h"
 #include "plugins/korvath/notation/tie_bar_spec.h"
 #include "plugins/korvath/rules/beam_settings.h"
+#include "plugins/korvath/specs/stirrup_spec.h"
 
 namespace korvath {
 

@@ -5,8 +5,8 @@
 #include <climits>
 #include <vector>
 
-#include "plugins/korvath/beam_model/zrd_foucs.h"
-#include "plugins/korvath/model/member_class_lists.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/common/member_class_lists.h"
 
 namespace korvath {
 

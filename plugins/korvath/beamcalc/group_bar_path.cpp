@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "plugins/korvath/beam_model/element_array_streams.h"
+#include "plugins/korvath/beam/element_array_streams.h"
 #include "plugins/korvath/beamcalc/group_bar_set.h"
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/stream/read_stream.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "plugins/korvath/model/bar_length_rounding.h"
+#include "plugins/korvath/common/bar_length_rounding.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 

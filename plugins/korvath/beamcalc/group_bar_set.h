@@ -22,8 +22,8 @@
 
 #include "plugins/korvath/bars/rebar_joint.h"
 #include "plugins/korvath/bars/rebar_shape_code.h"
-#include "plugins/korvath/beam/rebar_spec.h"
 #include "plugins/korvath/beamcalc/group_bar_path.h"
+#include "plugins/korvath/specs/rebar_spec.h"
 
 namespace korvath {
 

@@ -5,14 +5,14 @@
 #include <cmath>
 #include <string>
 
-#include "plugins/korvath/beam/bar_row.h"
-#include "plugins/korvath/beam/bar_row_text.h"
-#include "plugins/korvath/beam_model/span_annotation_lookup.h"
-#include "plugins/korvath/beam_model/span_query.h"
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/span_annotation_lookup.h"
+#include "plugins/korvath/beam/span_query.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/rules/beam_settings.h"
+#include "plugins/korvath/specs/bar_row.h"
+#include "plugins/korvath/specs/bar_row_text.h"
 
 namespace korvath {
 

@@ -1,9 +1,9 @@
 // LapLengthMemo and the thinnest bar of a row that decides a lap.
 #include "plugins/korvath/beamcalc/lap_length_memo.h"
 
-#include "plugins/korvath/beam/kind_spec.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/rules/beam_settings.h"
+#include "plugins/korvath/specs/kind_spec.h"
 
 namespace korvath {
 

@@ -5,9 +5,9 @@
 #include <array>
 #include <cstdint>
 
-#include "plugins/korvath/beam/beam_kind.h"
-#include "plugins/korvath/beam/rebar_spec.h"
 #include "plugins/korvath/beamcalc/bar_run_list.h"
+#include "plugins/korvath/specs/beam_kind.h"
+#include "plugins/korvath/specs/rebar_spec.h"
 
 namespace korvath {
 

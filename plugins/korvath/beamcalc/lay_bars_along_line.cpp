@@ -4,7 +4,7 @@
 
 #include "plugins/korvath/beamcalc/bar_run.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
-#include "plugins/korvath/model/polyline_offsets.h"
+#include "plugins/korvath/common/polyline_offsets.h"
 
 namespace korvath {
 

@@ -8,13 +8,13 @@
 #include <cmath>
 #include <vector>
 
-#include "plugins/korvath/beam/beam_kind.h"
-#include "plugins/korvath/beam_model/beam_span_model.h"
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/bar_end_access.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/rules/beam_settings.h"
+#include "plugins/korvath/specs/beam_kind.h"
 
 namespace korvath {
 

@@ -1,9 +1,9 @@
 // The floor caches prepared once per calculation batch.
 #include "plugins/korvath/beamcalc/prepare_roof_cache.h"
 
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
-#include "plugins/korvath/model/host_access.h"
+#include "plugins/korvath/common/host_access.h"
 
 namespace korvath {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "plugins/korvath/beam_model/beam_span_model.h"
+#include "plugins/korvath/beam/beam_span_model.h"
 
 namespace korvath {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "plugins/korvath/beam/rebar_spec.h"
+#include "plugins/korvath/specs/rebar_spec.h"
 
 namespace korvath {
 

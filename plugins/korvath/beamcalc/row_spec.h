@@ -2,7 +2,7 @@
 // in order across the beam, and the row's number. It is the notation's own row record.
 #pragma once
 
-#include "plugins/korvath/beam/bar_row.h"
+#include "plugins/korvath/specs/bar_row.h"
 
 namespace korvath {
 

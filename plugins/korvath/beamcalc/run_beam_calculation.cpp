@@ -1,8 +1,8 @@
 // The calculation driver of one beam.
 #include "plugins/korvath/beamcalc/run_beam_calculation.h"
 
+#include "plugins/korvath/bars/zrd_diao_jin.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
-#include "plugins/korvath/beamcalc/zrd_diao_jin.h"
 
 namespace korvath {
 

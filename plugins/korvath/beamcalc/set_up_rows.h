@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "plugins/korvath/beam/bar_row_text.h"
 #include "plugins/korvath/beamcalc/bar_run_list.h"
+#include "plugins/korvath/specs/bar_row_text.h"
 #include "tolvek/sys/geometry/point3d.h"
 
 namespace korvath {

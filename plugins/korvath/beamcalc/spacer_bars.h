@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "plugins/korvath/beam/rebar_spec.h"
 #include "plugins/korvath/beamcalc/bar_run_list.h"
+#include "plugins/korvath/specs/rebar_spec.h"
 #include "tolvek/sys/geometry/point2d.h"
 
 namespace korvath {

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plugins/korvath/beam/stirrup_spec.h"
-#include "plugins/korvath/beam_model/beam_span_model.h"
-#include "plugins/korvath/beam_model/span_query.h"
+#include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/beam/span_query.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
+#include "plugins/korvath/specs/stirrup_spec.h"
 
 namespace korvath {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "plugins/korvath/beam/rebar_spec.h"
 #include "plugins/korvath/beamcalc/calc_stirrup_zone.h"
+#include "plugins/korvath/specs/rebar_spec.h"
 #include "tolvek/sys/geometry/point3d.h"
 
 namespace korvath {

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plugins/korvath/beam/beam_kind.h"
-#include "plugins/korvath/beam_model/beam_span_model.h"
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/rules/beam_settings.h"
+#include "plugins/korvath/specs/beam_kind.h"
 #include "plugins/korvath/supports/beam_support.h"
 #include "plugins/korvath/supports/support_part.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "plugins/korvath/beam_model/span_mark.h"
+#include "plugins/korvath/beam/span_mark.h"
 
 namespace korvath {
 

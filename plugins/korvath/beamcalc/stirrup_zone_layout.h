@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "plugins/korvath/beam/stirrup_spec.h"
-#include "plugins/korvath/beam_model/stirrup_zone.h"
+#include "plugins/korvath/beam/stirrup_zone.h"
 #include "plugins/korvath/beamcalc/calc_stirrup_zone.h"
+#include "plugins/korvath/specs/stirrup_spec.h"
 
 namespace korvath {
 

@@ -1,9 +1,9 @@
 // The module's display-filter nodes in the host's tree. The host keeps each toggle's address
-// (model/display_toggles.h) and writes 0 or 1 into it; the module's drawing code and other
+// (common/display_toggles.h) and writes 0 or 1 into it; the module's drawing code and other
 // modules (through the published addresses) read it.
 #pragma once
 
-#include "plugins/korvath/model/display_toggles.h"
+#include "plugins/korvath/common/display_toggles.h"
 
 namespace sys {
 class Application;

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "platform/user/message.h"
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/entry/draw_beam_form.h"
 #include "plugins/korvath/entry/pending_form.h"
-#include "plugins/korvath/model/host_access.h"
-#include "platform/user/message.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/editor.h"
 

@@ -1,9 +1,9 @@
 #include "plugins/korvath/entry/plugin_classes.h"
 
+#include "plugins/korvath/bars/zrd_diao_jin.h"
 #include "plugins/korvath/bars/zrd_group_rebar.h"
 #include "plugins/korvath/bars/zrd_group_ring.h"
-#include "plugins/korvath/beam_model/zrd_foucs.h"
-#include "plugins/korvath/beamcalc/zrd_diao_jin.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/entry/basics_project_setting_form.h"
 #include "plugins/korvath/entry/beam_project_setting_form.h"
 #include "plugins/korvath/entry/roo_ban_project_setting_form.h"

@@ -4,8 +4,8 @@
 
 #include "plugins/korvath/entry/display_filters.h"
 #include "plugins/korvath/entry/recognition_layers.h"
-#include "plugins/korvath/foundation/foundation_option_variables.h"
-#include "plugins/korvath/foundation/foundation_options.h"
+#include "plugins/korvath/settings/foundation_option_variables.h"
+#include "plugins/korvath/settings/foundation_options.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/entity/variant.h"
 

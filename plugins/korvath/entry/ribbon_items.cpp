@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "plugins/korvath/draw_commands/barc_command.h"
-#include "plugins/korvath/draw_commands/bdraw_command.h"
-#include "plugins/korvath/edit_commands/edit_commands.h"
+#include "plugins/korvath/commands/draw/barc_command.h"
+#include "plugins/korvath/commands/draw/bdraw_command.h"
+#include "plugins/korvath/commands/edit/edit_commands.h"
 #include "plugins/korvath/entry/module_panels.h"
 #include "plugins/korvath/entry/pending_commands.h"
 #include "tolvek/sys/app/application.h"

@@ -1,8 +1,8 @@
 #include "plugins/korvath/forms/ring_table_grid.h"
 
-#include "plugins/korvath/beam/beam_kind_list.h"
-#include "plugins/korvath/beam/notation_text.h"
 #include "plugins/korvath/forms/ui_beam_table.h"
+#include "plugins/korvath/specs/beam_kind_list.h"
+#include "plugins/korvath/specs/notation_text.h"
 
 namespace korvath {
 

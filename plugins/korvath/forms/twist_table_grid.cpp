@@ -1,7 +1,7 @@
 #include "plugins/korvath/forms/twist_table_grid.h"
 
-#include "plugins/korvath/beam/notation_text.h"
 #include "plugins/korvath/forms/ui_beam_table.h"
+#include "plugins/korvath/specs/notation_text.h"
 #include "tolvek/ui/widgets/list_box.h"
 
 namespace korvath {

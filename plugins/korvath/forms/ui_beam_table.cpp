@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cwchar>
 
-#include "plugins/korvath/beam/notation_text.h"
 #include "plugins/korvath/rules/condition_text.h"
 #include "plugins/korvath/rules/joint_type.h"
+#include "plugins/korvath/specs/notation_text.h"
 #include "tolvek/ui/grid/data_grid_view.h"
 
 namespace korvath {

@@ -1,7 +1,7 @@
 #include "plugins/korvath/notation/bar_list.h"
 
-#include "plugins/korvath/beam/rebar_spec_n.h"
-#include "plugins/korvath/beam/spec_text.h"
+#include "plugins/korvath/specs/rebar_spec_n.h"
+#include "plugins/korvath/specs/spec_text.h"
 
 namespace korvath::notation {
 

@@ -1,10 +1,10 @@
 #include "plugins/korvath/notation/beam_notation.h"
 
-#include "plugins/korvath/beam/notation_text.h"
-#include "plugins/korvath/beam/spec_text.h"
-#include "plugins/korvath/beam/wide_text_writer.h"
 #include "plugins/korvath/notation/bar_list.h"
 #include "plugins/korvath/notation/notation_text_ops.h"
+#include "plugins/korvath/specs/notation_text.h"
+#include "plugins/korvath/specs/spec_text.h"
+#include "plugins/korvath/specs/wide_text_writer.h"
 
 namespace korvath::notation {
 

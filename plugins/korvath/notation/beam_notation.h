@@ -11,13 +11,13 @@
 #include <utility>
 #include <vector>
 
-#include "plugins/korvath/beam/beam_kind.h"
-#include "plugins/korvath/beam/side_bar_spec.h"
-#include "plugins/korvath/beam/stirrup_spec.h"
 #include "plugins/korvath/notation/beam_section.h"
 #include "plugins/korvath/notation/diagonal_bar_spec.h"
 #include "plugins/korvath/notation/haunch_spec.h"
 #include "plugins/korvath/notation/tie_bar_spec.h"
+#include "plugins/korvath/specs/beam_kind.h"
+#include "plugins/korvath/specs/side_bar_spec.h"
+#include "plugins/korvath/specs/stirrup_spec.h"
 
 namespace korvath {
 class WideTextWriter;

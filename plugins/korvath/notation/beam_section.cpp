@@ -1,8 +1,8 @@
 #include "plugins/korvath/notation/beam_section.h"
 
-#include "plugins/korvath/beam/spec_text.h"
-#include "plugins/korvath/beam/wide_text_writer.h"
 #include "plugins/korvath/notation/wide_text.h"
+#include "plugins/korvath/specs/spec_text.h"
+#include "plugins/korvath/specs/wide_text_writer.h"
 
 namespace korvath::notation {
 

@@ -1,7 +1,7 @@
 #include "plugins/korvath/notation/diagonal_bar_spec.h"
 
-#include "plugins/korvath/beam/spec_text.h"
-#include "plugins/korvath/beam/wide_text_writer.h"
+#include "plugins/korvath/specs/spec_text.h"
+#include "plugins/korvath/specs/wide_text_writer.h"
 
 namespace korvath::notation {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "plugins/korvath/beam/rebar_spec_n.h"
+#include "plugins/korvath/specs/rebar_spec_n.h"
 
 namespace korvath {
 class WideTextWriter;

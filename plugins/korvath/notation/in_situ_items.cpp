@@ -1,8 +1,8 @@
 #include "plugins/korvath/notation/in_situ_items.h"
 
-#include "plugins/korvath/beam/wide_text_writer.h"
 #include "plugins/korvath/notation/bar_list.h"
 #include "plugins/korvath/notation/notation_text_ops.h"
+#include "plugins/korvath/specs/wide_text_writer.h"
 
 namespace korvath::notation {
 

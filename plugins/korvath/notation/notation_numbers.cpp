@@ -2,9 +2,9 @@
 
 #include <climits>
 
-#include "plugins/korvath/beam/spec_text.h"
-#include "plugins/korvath/beam/wide_text_writer.h"
 #include "plugins/korvath/notation/notation_text_ops.h"
+#include "plugins/korvath/specs/spec_text.h"
+#include "plugins/korvath/specs/wide_text_writer.h"
 
 namespace korvath::notation {
 

@@ -2,10 +2,10 @@
 // in-situ items. These bytes are part of the beam entity's record: their order is binding.
 #pragma once
 
-#include "plugins/korvath/beam/side_bar_spec.h"
-#include "plugins/korvath/beam/stirrup_spec.h"
 #include "plugins/korvath/notation/beam_notation.h"
 #include "plugins/korvath/notation/in_situ_items.h"
+#include "plugins/korvath/specs/side_bar_spec.h"
+#include "plugins/korvath/specs/stirrup_spec.h"
 
 namespace sys {
 class ReadStream;

@@ -3,8 +3,8 @@
 #include <climits>
 #include <cstdint>
 
-#include "plugins/korvath/beam/spec_text.h"
-#include "plugins/korvath/beam/wide_text_writer.h"
+#include "plugins/korvath/specs/spec_text.h"
+#include "plugins/korvath/specs/wide_text_writer.h"
 
 namespace korvath::notation {
 

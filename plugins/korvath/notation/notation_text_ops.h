@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "plugins/korvath/beam/notation_text.h"
+#include "plugins/korvath/specs/notation_text.h"
 
 namespace korvath {
 class WideTextWriter;

@@ -1,8 +1,8 @@
 #include "plugins/korvath/notation/tie_bar_spec.h"
 
-#include "plugins/korvath/beam/rebar_spec_n.h"
-#include "plugins/korvath/beam/spec_text.h"
-#include "plugins/korvath/beam/wide_text_writer.h"
+#include "plugins/korvath/specs/rebar_spec_n.h"
+#include "plugins/korvath/specs/spec_text.h"
+#include "plugins/korvath/specs/wide_text_writer.h"
 
 namespace korvath::notation {
 

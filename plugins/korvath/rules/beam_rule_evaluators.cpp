@@ -11,6 +11,7 @@
 
 #include "plugins/korvath/rules/beam_rule_host.h"
 #include "plugins/korvath/rules/beam_settings.h"
+#include "plugins/korvath/rules/floor_beam_settings.h"
 #include "tolvek/sys/plugin/expression_evaluator_a.h"
 
 namespace korvath {
@@ -506,6 +507,10 @@ void BeamSettings::EvaluateWithSeismicMinimum(const std::wstring& text, int d, i
     variables["h"] = h;
     variables["l"] = l;
     *out = EvaluateInt(text, variables);
+    // The detailing rules ask for 1.5h (2h at seismic grade 1) and never less than 500; a
+    // rule the user typed is taken as typed.
+    if (text == FloorBeamSettings::kDefaultDenseZone)
+        *out = std::max(*out, FloorBeamSettings::kDenseZoneMinimum);
     if (FloorSeismic() == 1) *out = std::max(*out, 2 * h);
 }
 

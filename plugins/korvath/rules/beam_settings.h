@@ -14,15 +14,15 @@
 #include <string_view>
 #include <vector>
 
-#include "plugins/korvath/beam/beam_kind.h"
-#include "plugins/korvath/beam/rebar_spec.h"
-#include "plugins/korvath/beam/side_bar_spec.h"
-#include "plugins/korvath/beam/stirrup_spec.h"
 #include "plugins/korvath/rules/floor_beam_settings.h"
 #include "plugins/korvath/rules/joint_type.h"
 #include "plugins/korvath/rules/ring_table.h"
 #include "plugins/korvath/rules/twist_table.h"
 #include "plugins/korvath/rules/yc_table.h"
+#include "plugins/korvath/specs/beam_kind.h"
+#include "plugins/korvath/specs/rebar_spec.h"
+#include "plugins/korvath/specs/side_bar_spec.h"
+#include "plugins/korvath/specs/stirrup_spec.h"
 
 namespace korvath {
 
@@ -266,6 +266,8 @@ public:
     int TopBarConnectionZone(int l) const;
     int TopBarConnectionOffset(int l) const;
     void PadLength(int w, int* out) const;
+    // The dense stirrup zone by a floor rule: at seismic grade 1 at least 2h; the default rule
+    // at least 500.
     void EvaluateWithSeismicMinimum(const std::wstring& text, int d, int h, int l, int* out) const;
 
     // ---- Other rules (see beam_settings_rules.cpp) ----

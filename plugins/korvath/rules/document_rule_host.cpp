@@ -1,7 +1,7 @@
 #include "plugins/korvath/rules/document_rule_host.h"
 
-#include "plugins/korvath/model/floor_queries.h"
-#include "plugins/korvath/model/host_access.h"
+#include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/handled_object.h"

@@ -6,10 +6,10 @@
 #include <map>
 #include <string>
 
-#include "plugins/korvath/beam/rebar_spec_spacing.h"
 #include "plugins/korvath/rules/ll_table.h"
 #include "plugins/korvath/rules/ring_table.h"
 #include "plugins/korvath/rules/twist_table.h"
+#include "plugins/korvath/specs/rebar_spec_spacing.h"
 
 namespace sys {
 class XmlNode;
@@ -45,7 +45,11 @@ struct FloorBeamSettings {
     static constexpr std::size_t kDenseZoneCapacity = 9;
     static constexpr std::size_t kCoverCapacity = 10;
 
-    std::wstring denseZone = L"1.5*H";
+    // The densification zone at each end of a span, a formula of h; the default gives at
+    // least kDenseZoneMinimum (BeamSettings::EvaluateWithSeismicMinimum).
+    static constexpr const wchar_t* kDefaultDenseZone = L"1.5*H";
+    static constexpr int kDenseZoneMinimum = 500;
+    std::wstring denseZone = kDefaultDenseZone;
     bool useTieBars = false;
     bool useProject = true;
     std::uint8_t llStirrupCover = 30;

@@ -5,8 +5,8 @@
 // The four children are read by position; the floor's name is written for people only.
 #include "plugins/korvath/rules/floor_beam_settings.h"
 
-#include "plugins/korvath/beam/rebar_spec_n.h"
 #include "plugins/korvath/rules/xml_fields.h"
+#include "plugins/korvath/specs/rebar_spec_n.h"
 #include "tolvek/sys/xml/xml_node.h"
 
 namespace korvath {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "plugins/korvath/beam/notation_text.h"
-#include "plugins/korvath/rules/condition_text.h"
 #include "plugins/korvath/notation/notation_numbers.h"
+#include "plugins/korvath/rules/condition_text.h"
+#include "plugins/korvath/specs/notation_text.h"
 
 namespace korvath {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "plugins/korvath/beam/beam_kind.h"
-#include "plugins/korvath/beam/stirrup_spec.h"
+#include "plugins/korvath/specs/beam_kind.h"
+#include "plugins/korvath/specs/stirrup_spec.h"
 
 namespace sys {
 class XmlNode;

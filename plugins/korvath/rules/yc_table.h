@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "plugins/korvath/beam/rebar_spec.h"
 #include "plugins/korvath/rules/joint_type.h"
+#include "plugins/korvath/specs/rebar_spec.h"
 
 namespace sys {
 class XmlNode;

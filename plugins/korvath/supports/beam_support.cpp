@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "plugins/korvath/beam_model/beam_query_codes.h"
-#include "plugins/korvath/beam_model/span_levels.h"
-#include "plugins/korvath/model/floor_queries.h"
+#include "plugins/korvath/beam/beam_query_codes.h"
+#include "plugins/korvath/beam/span_levels.h"
+#include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/supports/support_queries.h"
 #include "tolvek/sys/entity/entity.h"
 

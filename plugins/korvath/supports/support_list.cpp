@@ -7,8 +7,8 @@
 
 #include <polyclipping/clipper.hpp>
 
-#include "plugins/korvath/beam_model/span_levels.h"
-#include "plugins/korvath/model/floor_queries.h"
+#include "plugins/korvath/beam/span_levels.h"
+#include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/supports/support_queries.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/formwork/mold_numbers.h"

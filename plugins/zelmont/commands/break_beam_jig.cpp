@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "plugins/zelmont/model/beam_form_requests.h"
+#include "plugins/zelmont/beam/beam_form_requests.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/draw/world_draw.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "plugins/zelmont/model/zrd_mb_fouces.h"
+#include "plugins/zelmont/beam/zrd_mb_fouces.h"
 #include "tolvek/sys/document/draw_jig.h"
 
 namespace sys {

@@ -1,6 +1,6 @@
 #include "plugins/zelmont/commands/command_support.h"
 
-#include "plugins/zelmont/model/host_access.h"
+#include "plugins/zelmont/common/host_access.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"

@@ -3,10 +3,10 @@
 #include <string_view>
 #include <vector>
 
-#include "plugins/zelmont/geometry/beam_form_neighbour_list.h"
-#include "plugins/zelmont/model/beam_form_requests.h"
-#include "plugins/zelmont/model/host_access.h"
-#include "plugins/zelmont/model/zrd_mb_fouces.h"
+#include "plugins/zelmont/beam/beam_form_neighbour_list.h"
+#include "plugins/zelmont/beam/beam_form_requests.h"
+#include "plugins/zelmont/beam/zrd_mb_fouces.h"
+#include "plugins/zelmont/common/host_access.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "platform/dialogs/message_box.h"
+#include "plugins/zelmont/beam/beam_form_neighbour_list.h"
+#include "plugins/zelmont/beam/zrd_mb_fouces.h"
 #include "plugins/zelmont/commands/command_support.h"
 #include "plugins/zelmont/commands/pt_pick_jig.h"
-#include "plugins/zelmont/geometry/beam_form_neighbour_list.h"
-#include "plugins/zelmont/model/host_access.h"
-#include "plugins/zelmont/model/module_state.h"
-#include "plugins/zelmont/model/zrd_mb_fouces.h"
+#include "plugins/zelmont/common/host_access.h"
+#include "plugins/zelmont/common/module_state.h"
 #include "plugins/zelmont/recognition/known_beam_sections.h"
 #include "plugins/zelmont/recognition/path_recognition.h"
 #include "plugins/zelmont/recognition/recognition_layers.h"

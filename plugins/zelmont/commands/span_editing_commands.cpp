@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "plugins/zelmont/beam/zrd_mb_fouces.h"
 #include "plugins/zelmont/commands/break_beam_jig.h"
 #include "plugins/zelmont/commands/command_support.h"
 #include "plugins/zelmont/commands/connect_beam_jig.h"
-#include "plugins/zelmont/model/host_access.h"
-#include "plugins/zelmont/model/zrd_mb_fouces.h"
+#include "plugins/zelmont/common/host_access.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/editor.h"

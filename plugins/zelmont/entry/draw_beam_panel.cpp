@@ -5,7 +5,7 @@
 
 #include "platform/user/message.h"
 #include "plugins/zelmont/commands/span_drawing_commands.h"
-#include "plugins/zelmont/model/host_access.h"
+#include "plugins/zelmont/common/host_access.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/ui/widgets/button.h"

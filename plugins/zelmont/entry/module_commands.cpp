@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "plugins/zelmont/common/host_access.h"
 #include "plugins/zelmont/entry/draw_beam_panel.h"
-#include "plugins/zelmont/model/host_access.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/editor.h"
 

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <cstring>
 
+#include "plugins/zelmont/beam/beam_form_neighbour_list.h"
+#include "plugins/zelmont/beam/zrd_mb_fouces.h"
 #include "plugins/zelmont/commands/span_drawing_commands.h"
 #include "plugins/zelmont/commands/span_editing_commands.h"
+#include "plugins/zelmont/common/module_state.h"
 #include "plugins/zelmont/entry/module_commands.h"
-#include "plugins/zelmont/geometry/beam_form_neighbour_list.h"
-#include "plugins/zelmont/model/module_state.h"
-#include "plugins/zelmont/model/zrd_mb_fouces.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 

@@ -1,5 +1,5 @@
 #include "plugins/zelmont/recognition/beam_recognizer.h"
-#include "plugins/zelmont/geometry/whole_millimetres.h"
+#include "plugins/zelmont/beam/whole_millimetres.h"
 
 #include <algorithm>
 #include <cmath>

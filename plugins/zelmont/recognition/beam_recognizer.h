@@ -7,8 +7,8 @@
 #include <deque>
 #include <vector>
 
-#include "plugins/zelmont/geometry/beam_form_edge.h"
-#include "plugins/zelmont/model/beam_form_section.h"
+#include "plugins/zelmont/beam/beam_form_edge.h"
+#include "plugins/zelmont/beam/beam_form_section.h"
 #include "plugins/zelmont/recognition/drawing_text.h"
 
 namespace sys {

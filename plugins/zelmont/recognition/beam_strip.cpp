@@ -1,6 +1,6 @@
 #include "plugins/zelmont/recognition/beam_strip.h"
-#include "plugins/zelmont/geometry/meet_lines.h"
-#include "plugins/zelmont/geometry/whole_millimetres.h"
+#include "plugins/zelmont/beam/meet_lines.h"
+#include "plugins/zelmont/beam/whole_millimetres.h"
 
 #include <algorithm>
 #include <cmath>

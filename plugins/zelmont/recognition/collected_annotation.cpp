@@ -1,11 +1,11 @@
 #include "plugins/zelmont/recognition/collected_annotation.h"
-#include "plugins/zelmont/geometry/whole_millimetres.h"
+#include "plugins/zelmont/beam/whole_millimetres.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 
-#include "plugins/zelmont/geometry/beam_form_neighbour_list.h"
+#include "plugins/zelmont/beam/beam_form_neighbour_list.h"
 #include "plugins/zelmont/recognition/known_beam_sections.h"
 #include "plugins/zelmont/recognition/window_recognition.h"
 #include "tolvek/sys/builtin/zr_line2d.h"

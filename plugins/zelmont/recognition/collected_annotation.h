@@ -6,7 +6,7 @@
 #include <deque>
 #include <vector>
 
-#include "plugins/zelmont/model/zrd_mb_fouces.h"
+#include "plugins/zelmont/beam/zrd_mb_fouces.h"
 #include "plugins/zelmont/recognition/beam_recognizer.h"
 #include "plugins/zelmont/recognition/beam_strip.h"
 

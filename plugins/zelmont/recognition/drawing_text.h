@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "plugins/zelmont/model/beam_form_section.h"
+#include "plugins/zelmont/beam/beam_form_section.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/point2d.h"

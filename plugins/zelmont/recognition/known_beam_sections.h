@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "plugins/zelmont/geometry/beam_form_edge.h"
-#include "plugins/zelmont/model/beam_form_section.h"
+#include "plugins/zelmont/beam/beam_form_edge.h"
+#include "plugins/zelmont/beam/beam_form_section.h"
 
 namespace zelmont {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "plugins/zelmont/geometry/beam_form_neighbour_list.h"
-#include "plugins/zelmont/geometry/whole_millimetres.h"
-#include "plugins/zelmont/model/host_access.h"
-#include "plugins/zelmont/model/zrd_mb_fouces.h"
+#include "plugins/zelmont/beam/beam_form_neighbour_list.h"
+#include "plugins/zelmont/beam/whole_millimetres.h"
+#include "plugins/zelmont/beam/zrd_mb_fouces.h"
+#include "plugins/zelmont/common/host_access.h"
 #include "plugins/zelmont/recognition/beam_recognizer.h"
 #include "plugins/zelmont/recognition/beam_strip.h"
 #include "plugins/zelmont/recognition/known_beam_sections.h"

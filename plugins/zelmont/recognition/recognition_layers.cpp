@@ -1,6 +1,6 @@
 #include "plugins/zelmont/recognition/recognition_layers.h"
 
-#include "plugins/zelmont/model/module_state.h"
+#include "plugins/zelmont/common/module_state.h"
 
 namespace zelmont {
 

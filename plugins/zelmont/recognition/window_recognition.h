@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "plugins/zelmont/model/zrd_mb_fouces.h"
+#include "plugins/zelmont/beam/zrd_mb_fouces.h"
 
 namespace sys {
 class Editor;

@@ -18,6 +18,8 @@
 #include <X11/Xutil.h>
 #undef CursorShape
 
+#include "platform/drivers/x11/tests/glx_query_display.h"
+
 namespace {
 
 using platform::drivers::x11::ChooseGlxVisual;
@@ -56,16 +58,14 @@ unsigned long ClientChoice(Display* d, int screen, int depthBits) {
     return chosen ? chosen : fallback;
 }
 
+// GLX's client library is asked through the connection that stays open (glx_query_display.h).
 class GlxVisual : public ::testing::Test {
 protected:
     void SetUp() override {
-        display_ = XOpenDisplay(nullptr);
+        display_ = x11test::GlxQueryDisplay();
         if (!display_) GTEST_SKIP() << "no X display";
         int error = 0, event = 0;
         if (!glXQueryExtension(display_, &error, &event)) GTEST_SKIP() << "no GLX";
-    }
-    void TearDown() override {
-        if (display_) XCloseDisplay(display_);
     }
     Display* display_ = nullptr;
 };

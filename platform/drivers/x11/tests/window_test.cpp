@@ -4,6 +4,9 @@
 
 #include <GL/glx.h>
 
+// After the layer's headers (through the fixture): Xlib's macros would rename its names.
+#include "platform/drivers/x11/tests/glx_query_display.h"
+
 #include <algorithm>
 #include <string>
 
@@ -78,16 +81,18 @@ TEST_F(Windows, TopLevelWithChildrenMapsWithTheLayersGeometry) {
     // Every window can take a GL pixel format: its visual is double-buffered RGBA with depth.
     XWindowAttributes a{};
     ASSERT_TRUE(XGetWindowAttributes(display, PlatformX11Window(left), &a));
+    Display* glx = GlxQueryDisplay();
+    ASSERT_NE(glx, nullptr);
     XVisualInfo wanted{};
     wanted.visualid = XVisualIDFromVisual(a.visual);
     int count = 0;
-    XVisualInfo* info = XGetVisualInfo(display, VisualIDMask, &wanted, &count);
+    XVisualInfo* info = XGetVisualInfo(glx, VisualIDMask, &wanted, &count);
     ASSERT_NE(info, nullptr);
     int useGl = 0, doubleBuffer = 0, rgba = 0, depth = 0;
-    glXGetConfig(display, info, GLX_USE_GL, &useGl);
-    glXGetConfig(display, info, GLX_DOUBLEBUFFER, &doubleBuffer);
-    glXGetConfig(display, info, GLX_RGBA, &rgba);
-    glXGetConfig(display, info, GLX_DEPTH_SIZE, &depth);
+    glXGetConfig(glx, info, GLX_USE_GL, &useGl);
+    glXGetConfig(glx, info, GLX_DOUBLEBUFFER, &doubleBuffer);
+    glXGetConfig(glx, info, GLX_RGBA, &rgba);
+    glXGetConfig(glx, info, GLX_DEPTH_SIZE, &depth);
     XFree(info);
     EXPECT_TRUE(useGl && doubleBuffer && rgba);
     EXPECT_GT(depth, 0);

@@ -8,8 +8,8 @@
 #include <map>
 #include <vector>
 
-#include "plugins/korvath/model/tests/host_doubles.h"
-#include "plugins/korvath/model/tests/null_document.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
+#include "plugins/korvath/common/tests/null_document.h"
 
 namespace korvath::testing {
 

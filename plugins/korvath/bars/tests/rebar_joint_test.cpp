@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "plugins/korvath/beam/tests/byte_streams.h"
+#include "plugins/korvath/specs/tests/byte_streams.h"
 
 namespace korvath {
 namespace {

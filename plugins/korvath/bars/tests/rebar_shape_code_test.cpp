@@ -6,7 +6,7 @@
 #include <string>
 
 #include "plugins/korvath/bars/tests/bend_adjustment_host.h"
-#include "plugins/korvath/beam/tests/byte_streams.h"
+#include "plugins/korvath/specs/tests/byte_streams.h"
 
 namespace korvath {
 namespace {

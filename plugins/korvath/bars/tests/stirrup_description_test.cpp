@@ -7,10 +7,10 @@
 
 #include "plugins/korvath/bars/stirrup_description.h"
 #include "plugins/korvath/bars/zrd_group_ring.h"
-#include "plugins/korvath/beam_model/beam_span_model.h"
-#include "plugins/korvath/beam_model/stirrup_zone.h"
-#include "plugins/korvath/beam_model/zrd_foucs.h"
-#include "plugins/korvath/model/tests/host_doubles.h"
+#include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/beam/stirrup_zone.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
 #include "tolvek/sys/partition/partition_obj.h"
 
 namespace korvath {
@@ -33,6 +33,8 @@ Zones ShortSpan() { return {Zone(1, 350, 100, 4), Zone(0, 2000, 200, 10), Zone(1
 // End zones of 5 at 100 around 12 at 200: 3300 mm.
 Zones LongSpan() { return {Zone(1, 450, 100, 5), Zone(0, 2400, 200, 12), Zone(1, 450, 100, 5)}; }
 
+// The calculator measures a hoop's station from the support face, its first hoop standing
+// 50 off it: a run whose first hoop is the span's first has base 50.
 StirrupSet HoopRun(int span, std::int32_t base, int count, std::uint32_t spacing, int locations = 1)
 {
     StirrupSetValues values;
@@ -54,8 +56,9 @@ void AddSpanRuns(ZrdGroupRing& group, int span, bool longSpan, int locations = 1
     const int middle = longSpan ? 12 : 10;
     const int middleStart = (ends - 1) * 100 + 200;
     const int lastStart = middleStart + (middle - 1) * 200 + 100;
-    const StirrupSet runs[] = {HoopRun(span, 0, ends, 100, locations), HoopRun(span, middleStart, middle, 200, locations),
-                               HoopRun(span, lastStart, ends, 100, locations)};
+    const StirrupSet runs[] = {HoopRun(span, 50, ends, 100, locations),
+                               HoopRun(span, 50 + middleStart, middle, 200, locations),
+                               HoopRun(span, 50 + lastStart, ends, 100, locations)};
     for (const StirrupSet& set : runs) {
         if (group.Sets().empty())
             group.Sets().push_back(set);
@@ -102,7 +105,7 @@ TEST(StirrupDescriptionGiven, TaperedSpansNeverMerge)
 {
     ZrdGroupRing group;
     for (int span = 0; span < 2; ++span) {
-        StirrupSet set = HoopRun(span, 0, 4, 100);
+        StirrupSet set = HoopRun(span, 50, 4, 100);
         set.SetSecondHeight(400);
         if (group.Sets().empty())
             group.Sets().push_back(set);
@@ -117,34 +120,34 @@ TEST(StirrupDescriptionGiven, UnknownSpanGivesNothing)
 {
     ZrdGroupRing group;
     AddSpanRuns(group, 0, false);
-    ASSERT_TRUE(group.TryAddSet(HoopRun(4, 0, 4, 100)));
+    ASSERT_TRUE(group.TryAddSet(HoopRun(4, 50, 4, 100)));
     EXPECT_EQ(Describe(group, {ShortSpan()}, true), L"");
 }
 
 TEST(StirrupDescriptionStations, CountsStationsPerZonePiece)
 {
     const Zones zones = {Zone(1, 500, 100, 0), Zone(0, 3000, 200, 0), Zone(1, 500, 100, 0)};
-    ZrdGroupRing middle(1, HoopRun(0, 700, 12, 200));
+    ZrdGroupRing middle(1, HoopRun(0, 750, 12, 200));
     EXPECT_EQ(Describe(middle, {zones}, false), L"@200 1跨12");
 
-    // The end pieces reach 55 mm past the end zones into the support and lose as much to
-    // the middle zone: stations 0..500 at 100 and 505 fall into the first piece.
-    ZrdGroupRing ends(1, HoopRun(0, -40, 7, 90));
+    // The end pieces reach 55 mm past the end zones and lose as much to the middle zone:
+    // stations from the face up to 555 fall into the first piece.
+    ZrdGroupRing ends(1, HoopRun(0, 10, 7, 90));
     EXPECT_EQ(Describe(ends, {zones}, false), L"@100 1跨7");
-    ZrdGroupRing across(1, HoopRun(0, 400, 3, 100));
+    ZrdGroupRing across(1, HoopRun(0, 450, 3, 100));
     EXPECT_EQ(Describe(across, {zones}, false), L"@100/200 1跨2+1");
 
     // A set in a span the beam does not have is skipped.
-    ZrdGroupRing stray(1, HoopRun(0, 700, 12, 200));
-    ASSERT_TRUE(stray.TryAddSet(HoopRun(7, 0, 3, 100)));
+    ZrdGroupRing stray(1, HoopRun(0, 750, 12, 200));
+    ASSERT_TRUE(stray.TryAddSet(HoopRun(7, 50, 3, 100)));
     EXPECT_EQ(Describe(stray, {zones}, false), L"@200 1跨12,@ 8跨");
 }
 
 TEST(StirrupDescriptionStations, NoSpansStillNamesEachSpanGroup)
 {
-    ZrdGroupRing one(1, HoopRun(0, 0, 4, 100));
+    ZrdGroupRing one(1, HoopRun(0, 50, 4, 100));
     EXPECT_EQ(Describe(one, {}, false), L"@ 1跨");
-    ZrdGroupRing two(1, HoopRun(0, 0, 4, 100, 2));
+    ZrdGroupRing two(1, HoopRun(0, 50, 4, 100, 2));
     EXPECT_EQ(Describe(two, {}, false), L"@ 1跨()*2");
 }
 
@@ -183,7 +186,7 @@ TEST(StirrupDescriptionOwner, ReadsTheOwnerBeamsZonesThroughTheDatabase)
     EXPECT_EQ(text, L"@100/200 1跨4+10+4");
 
     // Without given counts the stations are counted instead: the end pieces reach only
-    // 55 mm into the middle zone, so its last hoop (2300) counts with the right end.
+    // 55 mm into the middle zone, so its last hoop (2350) counts with the right end.
     for (StirrupZone& z : beam.GetSpan(0)->stirrupZones) z.stirrupCount = 0;
     text.clear();
     group.AppendDescription(&text);

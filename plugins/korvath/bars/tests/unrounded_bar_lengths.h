@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/korvath/model/bar_length_rounding.h"
+#include "plugins/korvath/common/bar_length_rounding.h"
 
 namespace korvath::bartest {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "plugins/korvath/beam_model/tests/query_beam_fixture.h"
 #include "plugins/korvath/bars/tests/straight_bar_group.h"
 #include "plugins/korvath/bars/tests/unrounded_bar_lengths.h"
+#include "plugins/korvath/beam/tests/query_beam_fixture.h"
 #include "plugins/korvath/rules/beam_settings.h"
 
 namespace korvath {

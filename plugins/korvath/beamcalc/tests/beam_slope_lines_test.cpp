@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "plugins/korvath/beam_model/slope_line.h"
+#include "plugins/korvath/beam/slope_line.h"
 #include "plugins/korvath/beamcalc/tests/calc_beam_fixture.h"
 
 namespace korvath {

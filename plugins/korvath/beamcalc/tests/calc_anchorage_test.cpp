@@ -345,12 +345,21 @@ TEST(CalcCantileverTips, TaperedCantileverLiftsTheBottomBars) {
 
 // ---- laps of mid bars ----
 
+// Through bars lap only with support bars that differ from them: C28 support bars at both
+// ends of the fixture's 2C25 through bars. Their cut-offs stay Ln/3 and the laps are the
+// thinner through bars' own.
+void ThickerSupportBars(CalcBeamFixture& f) {
+    f.beam->spans[0].supportNotes[0].SetText(L"2C28");
+    f.beam->spans[0].supportNotes[2].SetText(L"2C28");
+}
+
 // The through bars over the middle of a span lap with the support bars at both cuts.
 TEST(CalcLaps, MidBarsAreLengthenedByTheLapAtBothCuts) {
     CalcBeamFixture f;
     f.ColumnAt(0);
     f.ColumnAt(6000);
     f.AddSpan(0, 6000);
+    ThickerSupportBars(f);
     auto context = f.Context();
     BeamRebarCalculator& c = SetUpOnly(*context);
     const BeamBar& bar = BarAt(c.topMidBars, 0, 0);
@@ -363,12 +372,14 @@ TEST(CalcLaps, MidBarsAreLengthenedByTheLapAtBothCuts) {
     EXPECT_EQ(bar.startShape.SegmentCount(), 0);
 }
 
-// A thinner support bar sets the lap: C20 support bars under C25 mid bars lap 1.4 x 40 x 20.
+// A thinner support bar sets the lap: C20 support bars at the start under C25 mid bars lap
+// 1.4 x 40 x 20; at the end the C28 support bars leave the mid bars' own 1.4 x 40 x 25.
 TEST(CalcLaps, ThinnerSupportBarSetsTheLap) {
     CalcBeamFixture f;
     f.ColumnAt(0);
     f.ColumnAt(6000);
     f.AddSpan(0, 6000);
+    ThickerSupportBars(f);
     auto context = f.Context();
     BeamRebarCalculator& c = SetUpOnly(*context);
     for (BeamBar* support : c.topLeftBars.runs.at(0).bars)
@@ -386,6 +397,7 @@ TEST(CalcLaps, LapPastTheFarFaceStopsAtItAndBends) {
     f.ColumnAt(0);
     f.ColumnAt(6000);
     f.AddSpan(0, 6000);
+    ThickerSupportBars(f);
     auto context = f.Context();
     BeamRebarCalculator& c = SetUpOnly(*context);
     const BeamBar& bar = BarAt(c.topMidBars, 0, 0);
@@ -405,6 +417,7 @@ TEST(CalcLaps, ErectionBarsUseTheirOwnLap) {
     f.ColumnAt(0);
     f.ColumnAt(6000);
     f.AddSpan(0, 6000);
+    ThickerSupportBars(f);
     auto context = f.Context();
     BeamRebarCalculator& c = SetUpOnly(*context);
     BeamBar& bar = *c.topMidBars.runs.at(0).bars.at(0);

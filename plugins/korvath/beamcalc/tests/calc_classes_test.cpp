@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/calc_classes.h"
 #include "plugins/korvath/supports/beam_support.h"
 

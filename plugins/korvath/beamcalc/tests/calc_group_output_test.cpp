@@ -7,6 +7,7 @@
 #include "plugins/korvath/bars/zrd_group_rebar.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/tests/calc_beam_fixture.h"
+#include "tolvek/sys/entity/variant.h"
 
 namespace korvath {
 namespace {
@@ -52,10 +53,10 @@ std::vector<GroupSeen> Seen(const std::vector<std::unique_ptr<sys::Entity>>& out
 
 // KL1 300x600, top 2C25, bottom 4C25, side bars G4C12, C8 stirrups, storey 3300, 600
 // columns (the set-up test derives the bars of such a span in full). Each span's clear
-// length is 5400: the top rows are separate, over the start support (300..2100 of the span:
-// start kind 2 at both ends), in the middle (kinds 3 and 3) and over the end support (kinds
-// 4 and 4), 2 bars each; the 4 bottom bars run from support to support (kinds 2 and 4) and
-// the three bottom groups share them; the side bars make 2 rows a face.
+// length is 5400. No in-situ note names other support bars, so the bars over the supports
+// are the through bars themselves: the pieces over the start support, in the middle and
+// over the end support are one bar from support to support (kinds 2 and 4), 2 bars, as the
+// 4 bottom bars are; the side bars make 2 rows a face.
 // The names, from the kinds at the bar's ends (span numbers from 1, no cantilever):
 //   start row (2, 2) "支座k右"; middle row (3, 3) "k跨中"; end row (4, 4) "支座k+1左".
 //   A bottom row of a beam of one span runs through the whole beam from support to support:
@@ -67,16 +68,11 @@ std::vector<GroupSeen> Seen(const std::vector<std::unique_ptr<sys::Entity>>& out
 // Anchorage decides which rows are alike (laE = 40d = 1000 for C25, 15d for C12):
 //   At a column at an end of the beam 600 - 25 < 1000: the top and bottom bars stop 50 inside
 //     its far face and bend down (up) 15d = 375.
-//   At the middle column of two spans the bars run on straight into the next span by laE:
-//     the end row of span 1 runs 3900..6700, the start row of span 2 5300..8100 (2800 each,
-//     no bend), the bottom bars of span 1 -250..6700 (bent at the start), of span 2
-//     5300..12250 (bent at the end).
-//   The middle rows lap 1.4 laE = 1400 with the support rows at both ends (700..5300 of each
-//     span) and stay alike; the side bars run 15d = 180 straight into both supports of their
-//     span, 5760 long in either span.
-//   So over three columns only the middle rows and the side rows are alike: the start row
-//   of span 1 (bent) and the end row of span 2 (bent) make entities of their own; the rows
-//   and bottom bars that run on over the middle column are then joined there (see the case).
+//   At the middle column of two spans the bars of each span would run on straight into the
+//     next span by laE; alike at equal levels, they are joined there instead.
+//   The side bars run 15d = 180 straight into both supports of their span, 5760 long in
+//   either span. The top and bottom bars that run on over the middle column are joined there
+//   (see the case).
 // Side-bar ties (kind 10, the group output): spaced twice the normal stirrup spacing, 400;
 // the stirrup positions of a span are split into two staggered sets for the two side-bar
 // rows, 14 and 13 ties in a clear span of 5400: one item of 27 ties per span of the group, and
@@ -95,28 +91,23 @@ struct OutputCase {
 
 TEST(CalcGroupOutput, RowsBecomeGroupedBarEntitiesWithTheirNames) {
     const OutputCase cases[] = {
+        // The top bars run from support to support, -250..6250, bent at both ends: a beam of
+        // one span names them, as its bottom row, without a span part.
         {"one span between two columns",
          {0, 6000},
          {{0, 6000}},
-         {{1, {{L"上1排(支座1右)", 2}}},
-          {1, {{L"上1排(1跨中)", 2}}},
-          {1, {{L"上1排(支座2左)", 2}}},
-          {3, {{L"", 2}, {L"", 2}}},
-          {2, {{L"下1排", 4}}}},
+         {{1, {{L"上1排", 2}}}, {3, {{L"", 2}, {L"", 2}}}, {2, {{L"下1排", 4}}}},
          {{10, {{L"(1跨)", 27}}}}},
         // Over the middle column the bars of the two spans meet at equal levels and specs and
-        // are joined there: the end row of span 1 and the start row of span 2 become one row
-        // over support 2, "支座2" (3900..8100); the bottom bars become bars from end to end,
-        // "通长", 12500 long (-250..12250): longer than the first stock length (12000) they
-        // take a sleeve each, staggered, and the two joint places make two entities of two
-        // bars.
+        // are joined there: top and bottom bars become bars from end to end, "通长", 12500
+        // long (-250..12250): longer than the first stock length (12000) they take a sleeve
+        // each, staggered, and the two joint places make two entities, of one top bar and of
+        // two bottom bars each.
         {"two spans over three columns",
          {0, 6000, 12000},
          {{0, 5700}, {6300, 12000}},
-         {{1, {{L"上1排(支座1右)", 2}}},
-          {1, {{L"上1排(1跨中)", 2}, {L"上1排(2跨中)", 2}}},
-          {1, {{L"上1排(支座2)", 2}}},
-          {1, {{L"上1排(支座3左)", 2}}},
+         {{1, {{L"上1排(通长)", 1}}},
+          {1, {{L"上1排(通长)", 1}}},
           {3, {{L"(1跨)", 2}, {L"(1跨)", 2}, {L"(2跨)", 2}, {L"(2跨)", 2}}},
           {2, {{L"下1排(通长)", 2}}},
           {2, {{L"下1排(通长)", 2}}}},
@@ -131,16 +122,13 @@ TEST(CalcGroupOutput, RowsBecomeGroupedBarEntitiesWithTheirNames) {
           {3, {{L"(通长)", 2}, {L"(通长)", 2}}},
           {2, {{L"下1排(通长)", 4}}}},
          {{10, {{L"(1跨)", 57}}}}},
-        // Over the column at the cantilever's root the cantilever's top bars and the start row
-        // of span 1 are joined into one row that runs from the span to the tip, "支座1"; the
-        // bottom bars of the cantilever and of the span, alike, are joined into bars from the
-        // tip to the far column, "通长".
+        // Over the column at the cantilever's root the cantilever's top bars and the through
+        // bars of span 1, alike, are joined into bars from the tip to the far column, "通长";
+        // so are the bottom bars of the cantilever and of the span.
         {"a left cantilever before a span",
          {0, 6000},
          {{-2000, -300}, {300, 6000}},
-         {{1, {{L"上1排(支座1)", 2}}},
-          {1, {{L"上1排(1跨中)", 2}}},
-          {1, {{L"上1排(支座2左)", 2}}},
+         {{1, {{L"上1排(通长)", 2}}},
           {3, {{L"(左挑)", 2}, {L"(左挑)", 2}}},
           {3, {{L"(1跨)", 2}, {L"(1跨)", 2}}},
           {2, {{L"下1排(通长)", 4}}}},
@@ -173,6 +161,61 @@ TEST(CalcGroupOutput, RowsBecomeGroupedBarEntitiesWithTheirNames) {
         for (const GroupSeen& g : c.bars)
             items += g.kind == 1 ? g.items.size() : 0;
         EXPECT_EQ(context->TopBars().runs.size(), items);
+    }
+}
+
+// A coupling beam's diagonal bars (对角斜筋, the crossing pairs) and bent bars (折线筋) typed
+// in the property pane become bar entities of their own kinds, 11 and 12, in a calculation
+// of everything: LL1 200x500 between walls 200 thick, "2C22" and "2C14". Each crossing
+// pair is two runs, one bar of each per bar of the count; the bent bars four runs. A
+// calculation of part of the bars, and a beam without them, make none.
+TEST(CalcGroupOutput, CouplingBeamDiagonalBarsTypedInThePaneBecomeEntities) {
+    const struct {
+        const char* name;
+        const wchar_t* diagonal;
+        const wchar_t* bent;
+        int flags;
+        std::vector<int> kinds; // of the coupling-beam bar entities
+    } cases[] = {
+        {"both typed", L"2C22", L"2C14", -1, {11, 12}},
+        {"diagonal bars alone", L"2C22", L"", -1, {11}},
+        {"none typed", L"", L"", -1, {}},
+        {"top and bottom bars only", L"2C22", L"2C14", 3, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CalcBeamFixture f;
+        notation::BeamNotation& n = f.beam->notation;
+        n.Kind = kBeamKindLL;
+        n.NameText = L"LL1";
+        n.Section.Set(200, 500);
+        n.TopBars = L"2C20";
+        n.BottomBars = L"2C20";
+        n.SideBars.SetCount(3, 12, 4, false);
+        for (const auto& [name, text] : {std::pair{L"对角斜筋", c.diagonal}, std::pair{L"折线筋", c.bent}}) {
+            sys::Variant value = sys::Variant::FromString(text);
+            ASSERT_TRUE(f.beam->SetProperty(name, &value));
+        }
+        f.scene.Wall(-100, -1500, 100, 1500, 200, 0, CalcBeamFixture::kStorey);
+        f.scene.Wall(2300, -1500, 2500, 1500, 200, 0, CalcBeamFixture::kStorey);
+        f.AddSpan(0, 2400);
+        auto context = f.Context();
+        std::vector<std::unique_ptr<sys::Entity>> bars;
+        ASSERT_EQ(context->Calculate(&bars, nullptr, nullptr, nullptr, nullptr, 9, c.flags), 0);
+        std::vector<int> kinds;
+        for (const GroupSeen& g : Seen(bars, 9)) {
+            if (g.kind == 11 || g.kind == 12) kinds.push_back(g.kind);
+            int count = 0;
+            for (const auto& item : g.items)
+                count += item.second;
+            if (g.kind == 11) {
+                EXPECT_EQ(count, 4) << "two runs of two bars";
+            }
+            if (g.kind == 12) {
+                EXPECT_EQ(count, 8) << "four runs of two bars";
+            }
+        }
+        EXPECT_EQ(kinds, c.kinds);
     }
 }
 

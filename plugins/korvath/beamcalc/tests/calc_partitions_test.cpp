@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "plugins/korvath/beam_model/span_mark.h"
+#include "plugins/korvath/bars/zrd_diao_jin.h"
+#include "plugins/korvath/beam/span_mark.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/tests/calc_beam_fixture.h"
-#include "plugins/korvath/beamcalc/zrd_diao_jin.h"
 #include "tolvek/sys/partition/partition_task.h"
 
 namespace korvath {

@@ -52,8 +52,10 @@ void ExpectExtents(const BarGroup& group, const std::vector<Extent>& expected) {
 //     300 - 70 = 230: 2 top bars at 35 and 265, 4 bottom bars 76.67 apart; measured from the
 //     centre line, the left face at y +150: y +115 and -115, and +115, +38.33, -38.33, -115.
 //   Cut-offs: "Ln/3" with l = ln = 5400 gives 1800 at each support; 1800 + 1800 < 5400, so
-//     the top rows are separate: over the start 300..2100, in the middle 2100..3900, over the
-//     end 3900..5700. The bottom bars run through, 300..5700, held by all three bottom groups.
+//     the top rows are laid separately: over the start 300..2100, in the middle 2100..3900,
+//     over the end 3900..5700. Without in-situ notes the support rows are the through bars
+//     themselves (2C25 at the same places), and the pieces are joined into the through bars,
+//     300..5700, which the three top groups share, as the bottom bars are.
 //   Side bars G4C12: bottom zone = 0 x 45 + slab 0 + 8 + 25 = 33, zone = 600 - 33 = 567,
 //     2 rows a side 567 / 3 = 189 apart from the top bar level down: z 3082 and 2893, at
 //     6 + 29 = 35 from each face: y +115 and -115.
@@ -74,9 +76,17 @@ TEST(CalcSetUp, OneSpanFrameBeamBetweenTwoColumns) {
     EXPECT_EQ(f.beam->spans[0].GetSpanKind(), SpanKind::Ordinary);
     EXPECT_FALSE(f.beam->IsCalcIncomplete());
 
-    ExpectExtents(c.topLeftBars, {{300, 2100, 115, 3265}, {300, 2100, -115, 3265}});
-    ExpectExtents(c.topMidBars, {{2100, 3900, 115, 3265}, {2100, 3900, -115, 3265}});
-    ExpectExtents(c.topRightBars, {{3900, 5700, 115, 3265}, {3900, 5700, -115, 3265}});
+    const std::vector<Extent> top = {{300, 5700, 115, 3265}, {300, 5700, -115, 3265}};
+    ExpectExtents(c.topLeftBars, top);
+    ExpectExtents(c.topMidBars, top);
+    ExpectExtents(c.topRightBars, top);
+    ASSERT_EQ(c.topMidBars.runs.size(), 1u);
+    EXPECT_EQ(c.topLeftBars.runs[0].bars, c.topMidBars.runs[0].bars) << "one set of through bars";
+    EXPECT_EQ(c.topRightBars.runs[0].bars, c.topMidBars.runs[0].bars);
+    for (const BeamBar* bar : c.topMidBars.runs[0].bars) {
+        EXPECT_EQ(bar->startKind, static_cast<std::uint32_t>(kBarAtStartSupport));
+        EXPECT_EQ(bar->endKind, static_cast<std::uint32_t>(kBarAtEndSupport));
+    }
     const double third = 230.0 / 3;
     const std::vector<Extent> bottom = {{300, 5700, 115, 2733},
                                         {300, 5700, 115 - third, 2733},
@@ -95,10 +105,10 @@ TEST(CalcSetUp, OneSpanFrameBeamBetweenTwoColumns) {
         c.sideBars,
         {{300, 5700, 115, 3082}, {300, 5700, 115, 2893}, {300, 5700, -115, 3082}, {300, 5700, -115, 2893}});
 
-    // Handed over as rows of like bars: the three top rows; the bottom bars, which the three
-    // bottom groups share, once; the side rows.
+    // Handed over as rows of like bars: the top and the bottom bars, each shared by three
+    // groups, once; the side rows.
     ASSERT_EQ(context->Calculate(nullptr, nullptr, nullptr, nullptr, nullptr, 0, -1), 0);
-    EXPECT_EQ(context->TopBars().runs.size(), 3u);
+    EXPECT_EQ(context->TopBars().runs.size(), 1u);
     EXPECT_EQ(context->BottomBars().runs.size(), 1u);
     EXPECT_EQ(context->SideBars().runs.size(), 2u);
     for (const BarRun& run : context->TopBars().runs) {

@@ -8,22 +8,33 @@ namespace {
 
 using testing::CalcBeamFixture;
 
-TEST(CalcSpanEnds, NearbyEndsOfOverlappingSpansSearchNoSupport) {
-    for (const double gap : {3.0, 5.0}) {
-        SCOPED_TRACE(gap);
+// Spans whose ends meet continue each other unless a support holds the meeting point: drawn
+// centre to centre through a column they rest on it as spans drawn to its faces do.
+TEST(CalcSpanEnds, EndsThatMeetRestOnTheSupportThatHoldsThem) {
+    const struct {
+        double gap;
+        bool column;
+        bool supported;
+    } cases[] = {
+        {3.0, true, true}, {5.0, true, true}, {0.0, true, true}, {3.0, false, false}, {5.0, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "gap " << c.gap << (c.column ? " column" : " no column"));
         CalcBeamFixture f;
         f.ColumnAt(0);
         f.AddSpan(0, 6000);
-        f.AddSpan(6000 + gap, 9000);
-        f.ColumnAt(6000);
+        f.AddSpan(6000 + c.gap, 9000);
+        if (c.column) f.ColumnAt(6000);
         f.ColumnAt(9000);
         auto context = f.Context();
         BeamRebarCalculator* a = context->calculators[0].get();
         BeamRebarCalculator* b = context->calculators[1].get();
-        const bool searched = gap >= 4;
-        EXPECT_EQ(!IsFree(a->rightEnd), searched);
-        EXPECT_EQ(!IsFree(b->leftEnd), searched);
-        EXPECT_EQ(b->owner == a, !searched) << "ends that were not searched are free and join";
+        EXPECT_EQ(!IsFree(a->rightEnd), c.supported);
+        EXPECT_EQ(!IsFree(b->leftEnd), c.supported);
+        EXPECT_EQ(b->owner == a, !c.supported) << "ends without a support continue each other";
+        if (c.supported) {
+            EXPECT_NEAR(a->centreLine.back().x, 5700, 1e-6) << "moved onto the column's face";
+            EXPECT_NEAR(b->centreLine.front().x, 6300, 1e-6);
+        }
     }
 }
 

@@ -3,7 +3,7 @@
 #include <climits>
 #include <vector>
 
-#include "plugins/korvath/beam_model/span_joint_zone_solids.h"
+#include "plugins/korvath/beam/span_joint_zone_solids.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
 #include "plugins/korvath/beamcalc/tests/calc_beam_fixture.h"

@@ -99,6 +99,16 @@ TEST(CalcStretchMarks, ClosingMergesEachSpansStretches) {
     EXPECT_EQ(f.beam->spans[1].extraStirrupRanges, (std::vector<Range>{{700, 500}}));
 }
 
+// Through bars lap only with support bars unlike them: C28 over every support of the
+// fixture's 2C25 through bars. The cut-offs stay Ln/3 and each lap is the through bars' own,
+// 1.4 laE = 1400.
+void ThickerSupportBars(CalcBeamFixture& f) {
+    for (BeamSpanModel& span : f.beam->spans) {
+        span.supportNotes[0].SetText(L"2C28");
+        span.supportNotes[2].SetText(L"2C28");
+    }
+}
+
 // KL1 on two 600 columns 15000 apart with bottom bars 4C14: laE = 560 fits the columns
 // (575), so the bars run 560 past the faces, -260..15260. C14 takes the default row of the
 // raw-material table: laps of 1.4 laE = 784, rounded to 780, placed by stock length. The
@@ -107,8 +117,8 @@ TEST(CalcStretchMarks, ClosingMergesEachSpansStretches) {
 // from x 3460, 9180, 960 and 11680; less the span's start at the face (x 300) that gives
 // the stretches 3160, 8880, 660 and 11380, 780 each.
 // The zones of the span (L 14400, dense 900 at both ends) take each stretch as an extra
-// zone, and the mid-span top bars' laps too (below): [3400, 4800) and [9600, 11000) run
-// into the bottom laps' stretches beside them.
+// zone, and the laps of the mid-span top bars with C28 support bars too (below):
+// [3400, 4800) and [9600, 11000) run into the bottom laps' stretches beside them.
 TEST(CalcStretchMarks, LapsOfTheBarOutputGetExtraStirrupsWhenTheLabelAsks) {
     struct Case {
         const char* name;
@@ -148,6 +158,7 @@ TEST(CalcStretchMarks, LapsOfTheBarOutputGetExtraStirrupsWhenTheLabelAsks) {
         f.ColumnAt(0);
         f.ColumnAt(15000);
         f.AddSpan(0, 15000);
+        ThickerSupportBars(f);
         auto context = f.Context();
         std::vector<std::unique_ptr<sys::Entity>> bars;
         ASSERT_EQ(context->Calculate(c.withOutput ? &bars : nullptr, nullptr, nullptr, nullptr, nullptr, 5,
@@ -163,7 +174,8 @@ TEST(CalcStretchMarks, LapsOfTheBarOutputGetExtraStirrupsWhenTheLabelAsks) {
 // A calculation of part of the bars (stirrups only) takes the stretches it is given per span
 // (the editor measures them on its rows) when the label asks for added stirrups at laps; a
 // calculation of everything marks its own output instead and ignores them. KL1 on 600
-// columns 6000 apart, zones of L 5400 as below: the mid-span laps give extra zones [900,
+// columns 6000 apart with C28 support bars, zones of L 5400 as below: the mid-span laps give
+// extra zones [900,
 // 1800) and [3600, 4500), and the given stretch [1500, 2000) lengthens the first to 2000.
 TEST(CalcStretchMarks, GivenStretchesServeAPartialCalculation) {
     struct Case {
@@ -189,6 +201,7 @@ TEST(CalcStretchMarks, GivenStretchesServeAPartialCalculation) {
         f.ColumnAt(0);
         f.ColumnAt(6000);
         f.AddSpan(0, 6000);
+        ThickerSupportBars(f);
         auto context = f.Context();
         const std::vector<std::vector<Range>> given{{{1500, 500}}};
         ASSERT_EQ(context->Calculate(nullptr, nullptr, nullptr, nullptr, nullptr, 5, c.flags, &given), 0);
@@ -197,7 +210,7 @@ TEST(CalcStretchMarks, GivenStretchesServeAPartialCalculation) {
     }
 }
 
-// KL1 between 600 columns 6000 apart: the mid-span top row laps 1400 with the support rows,
+// KL1 between 600 columns 6000 apart: the mid-span top row laps 1400 with the C28 support rows,
 // x 700..2100 and 3900..5300, 400..1800 and 3600..5000 of the span's zones (L 5400: dense
 // [0, 900), normal [900, 4500), dense [4500, 5400)). With the label's bit 0 each lap gets an
 // extra zone where it is not dense already; the lap at the start is measured from the
@@ -217,6 +230,7 @@ TEST(CalcStretchMarks, MidSpanLapsGetAnExtraZone) {
             // Drawn between the column faces, so that the middle column parts the spans.
             for (int i = 0; i < spans; ++i)
                 f.AddSpan(6000.0 * i + (i > 0 ? 300 : 0), 6000.0 * (i + 1) - (i + 1 < spans ? 300 : 0));
+            ThickerSupportBars(f);
             auto context = f.Context();
             ASSERT_EQ(context->Calculate(nullptr, nullptr, nullptr, nullptr, nullptr, 5, -1), 0);
             for (const auto& c : context->calculators)

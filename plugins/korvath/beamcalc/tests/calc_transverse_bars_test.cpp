@@ -4,13 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "plugins/korvath/bars/zrd_diao_jin.h"
 #include "plugins/korvath/bars/zrd_group_ring.h"
-#include "plugins/korvath/beam_model/span_mark.h"
+#include "plugins/korvath/beam/span_mark.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/hanger_geometry.h"
 #include "plugins/korvath/beamcalc/stirrup_positions.h"
 #include "plugins/korvath/beamcalc/tests/calc_beam_fixture.h"
-#include "plugins/korvath/beamcalc/zrd_diao_jin.h"
 
 namespace korvath {
 namespace {

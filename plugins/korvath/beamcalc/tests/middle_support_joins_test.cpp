@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "plugins/korvath/beam_model/beam_span_model.h"
+#include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/tests/calc_beam_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/korvath/bars/zrd_group_rebar.h"
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/bar_run_list.h"
 #include "plugins/korvath/beamcalc/build_row_groups.h"
 #include "plugins/korvath/beamcalc/build_side_bar_groups.h"

@@ -5,6 +5,7 @@
 
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
+#include "plugins/korvath/beamcalc/tests/calc_beam_fixture.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/supports/tests/support_member_double.h"
 
@@ -142,6 +143,62 @@ TEST_F(SteelColumnEnds, BarCutInsideTheSpanIsNotTreatedAtThatEnd) {
     EXPECT_TRUE(cut->startGuide.empty());
     EXPECT_TRUE(through->startGuide.empty());
     EXPECT_EQ(through->endGuide.size(), 2u);
+}
+
+// KL1 300x600 (top 2C25 through from column to column) on 600 columns at x 0 and 6000; the
+// column at 6000 holds steel from x 5850 to 6150 across the beam's line. The top bars' end
+// there: laE = 1000 does not fit the 600 column, so they are bent.
+//   Top bars "断开" at the steel: the column is an ordinary one to them, the bars stop 50
+//   inside its far face, at 6250, and bend 15d = 375.
+//   Top bars "连接": the step that finds the crossings gives them the steel's near and far
+//   faces (5850, 6150), and the anchorage stops them the "型钢柱" distance short of the near
+//   face: 5850 - 20 = 5830; the hook follows the type: 1 the "弯钩" rule (12d = 300), 2 a
+//   steel-column end without a bend (kind 11).
+TEST(SteelColumnAnchorage, TheStepsTreatTheSameBarKinds) {
+    const struct {
+        const char* name;
+        bool connected;
+        int type;
+        double endX;
+        int bend;
+        int kind; // of the end shape: 0 a plain bend, 11 a steel-column end
+    } cases[] = {
+        {"top bars break at the steel", false, 1, 6250, 375, 0},
+        {"top bars connect, hook rule", true, 1, 5830, 300, 0},
+        {"top bars connect, no bend", true, 2, 5830, 0, 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::CalcBeamFixture f;
+        BeamSettings& settings = ModuleBeamSettings();
+        if (c.connected != settings.SteelColumnConnection(BeamSettings::kTopBars))
+            settings.ToggleSteelColumnConnection(BeamSettings::kTopBars);
+        settings.SetSteelColumnType(c.type);
+        settings.steelColumnDistance = 20;
+        settings.steelColumnHook = L"12d";
+        f.ColumnAt(0);
+        SupportMemberDouble& column = f.scene.Add("CZhuGouJian");
+        column.outlines = MemberOutlineList{testing::Rectangle(5700, -300, 6300, 300)};
+        column.solid = sys::Bound3d(sys::Point3d(5700, -300, 0), sys::Point3d(6300, 300, f.kStorey));
+        column.flags[kColumnIsFrame] = true;
+        column.flags[kColumnHasSteel] = true;
+        column.steelLine = std::make_pair(sys::Point2d(5850, 0), sys::Point2d(6150, 0));
+        f.scene.Gather(column);
+        f.AddSpan(0, 6000);
+        auto context = f.Context();
+        ASSERT_EQ(context->Calculate(nullptr, nullptr, nullptr, nullptr, nullptr, 7, -1), 0);
+        const BeamRebarCalculator& calc = *context->calculators.front();
+        ASSERT_FALSE(calc.topRightBars.runs.empty());
+        for (const BeamBar* bar : calc.topRightBars.runs.front().bars) {
+            EXPECT_NEAR(bar->vertices.back().x, c.endX, 1e-6);
+            int bend = 0;
+            if (bar->endShape.SegmentCount() > 0) bar->endShape.SegmentLength(0, &bend);
+            EXPECT_EQ(bend, c.bend);
+            RebarShapeCode shape;
+            RebarShapeCode::BuildEnd(&shape, static_cast<std::uint8_t>(c.kind), 0, 25, c.bend, 0);
+            EXPECT_EQ(bar->endShape.Kind(), shape.Kind());
+        }
+    }
 }
 
 } // namespace

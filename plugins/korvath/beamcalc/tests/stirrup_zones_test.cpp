@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "plugins/korvath/beam_model/span_mark.h"
+#include "plugins/korvath/beam/span_mark.h"
 #include "plugins/korvath/beamcalc/stirrup_zone_layout.h"
 
 namespace korvath {

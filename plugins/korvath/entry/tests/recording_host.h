@@ -14,7 +14,7 @@
 
 #include "host/shell/plugin_loader.h"
 #include "platform/module/module.h"
-#include "plugins/korvath/model/tests/null_document.h"
+#include "plugins/korvath/common/tests/null_document.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 

@@ -1,5 +1,3 @@
-#include "plugins/korvath/beam/notation_text.h"
-#include "plugins/korvath/beam/stirrup_spec.h"
 #include "plugins/korvath/notation/bar_list.h"
 #include "plugins/korvath/notation/beam_section.h"
 #include "plugins/korvath/notation/diagonal_bar_spec.h"
@@ -7,6 +5,8 @@
 #include "plugins/korvath/notation/in_situ_items.h"
 #include "plugins/korvath/notation/notation_text_ops.h"
 #include "plugins/korvath/notation/tie_bar_spec.h"
+#include "plugins/korvath/specs/notation_text.h"
+#include "plugins/korvath/specs/stirrup_spec.h"
 
 #include <gtest/gtest.h>
 

@@ -286,6 +286,30 @@ TEST_F(BeamRulesTest, SmallEvaluators)
     EXPECT_EQ(out, 1000);
 }
 
+// The default dense-zone rule gives 1.5h and never less than 500 (2h at seismic grade 1); a
+// rule the user typed is taken as typed, the grade-1 minimum still applying.
+TEST_F(BeamRulesTest, DenseZoneOfTheDefaultRuleIsAtLeast500)
+{
+    const wchar_t* standard = FloorBeamSettings::kDefaultDenseZone;
+    const struct {
+        const wchar_t* rule;
+        int grade;
+        int h;
+        int expected;
+    } cases[] = {
+        {standard, 2, 300, 500}, {standard, 3, 333, 500}, {standard, 2, 334, 501}, {standard, 2, 600, 900},
+        {standard, 1, 200, 500}, {standard, 1, 300, 600}, {L"1.5*h", 2, 300, 450}, {L"400", 4, 300, 400},
+        {L"400", 1, 300, 600},
+    };
+    for (const auto& c : cases) {
+        host.floorSeismicGrade = c.grade;
+        int out = -1;
+        settings.EvaluateWithSeismicMinimum(c.rule, 300, c.h, 6000, &out);
+        EXPECT_EQ(out, c.expected) << "grade " << c.grade << " h " << c.h;
+    }
+    EXPECT_EQ(FloorBeamSettings().denseZone, standard);
+}
+
 TEST_F(BeamRulesTest, CoversFromTheProjectOrTheFloor)
 {
     int out = -1;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "plugins/korvath/beam_model/beam_query_codes.h"
+#include "plugins/korvath/beam/beam_query_codes.h"
 #include "plugins/korvath/supports/beam_support.h"
 #include "plugins/korvath/supports/support_queries.h"
 #include "tolvek/sys/entity/class_descriptor.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "plugins/korvath/model/member_class_lists.h"
-#include "plugins/korvath/model/tests/host_doubles.h"
+#include "plugins/korvath/common/member_class_lists.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/supports/beam_support.h"
 #include "plugins/korvath/supports/tests/support_member_double.h"
 

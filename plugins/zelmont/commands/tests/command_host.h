@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "plugins/korvath/model/tests/host_doubles.h"
-#include "plugins/zelmont/model/zrd_mb_fouces.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
+#include "plugins/zelmont/beam/zrd_mb_fouces.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"

@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/zelmont/beam/beam_form_neighbour_list.h"
 #include "plugins/zelmont/commands/break_beam_jig.h"
 #include "plugins/zelmont/commands/pt_pick_jig.h"
 #include "plugins/zelmont/commands/span_drawing_commands.h"
 #include "plugins/zelmont/commands/span_editing_commands.h"
 #include "plugins/zelmont/commands/tests/command_host.h"
-#include "plugins/zelmont/geometry/beam_form_neighbour_list.h"
-#include "plugins/zelmont/model/module_state.h"
+#include "plugins/zelmont/common/module_state.h"
 #include "plugins/zelmont/recognition/recognition_layers.h"
 #include "tolvek/sys/cad/cad_entity_list.h"
 #include "tolvek/sys/cad/cad_line.h"

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/module/resource.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/entry/tests/recording_host.h"
-#include "plugins/korvath/model/tests/host_doubles.h"
 
 namespace zelmont {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "plugins/zelmont/geometry/tests/floor_fixture.h"
-#include "plugins/zelmont/model/module_state.h"
+#include "plugins/zelmont/beam/tests/floor_fixture.h"
+#include "plugins/zelmont/common/module_state.h"
 #include "plugins/zelmont/recognition/recognition_layers.h"
 #include "tolvek/sys/cad/cad_entity_list.h"
 #include "tolvek/sys/cad/cad_line.h"

@@ -3,10 +3,10 @@
 // command. It never attaches to a host.
 #include <memory>
 
-#include "plugins/korvath/beam/beam_kind.h"
-#include "plugins/korvath/beam_model/span_mark.h"
-#include "plugins/korvath/beam_model/zrd_foucs.h"
+#include "plugins/korvath/beam/span_mark.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/entry/tests/beam_maker_module/beam_recipe.h"
+#include "plugins/korvath/specs/beam_kind.h"
 #include "tolvek/sys/app/entry_point.h"
 
 namespace {

@@ -1,0 +1,177 @@
+// Texts typed in place into a span: its in-situ notes, and the additional stirrup count,
+// crossing-beam width and hanger bars of its marks.
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+#include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/beam/span_item_keys.h"
+#include "plugins/korvath/beam/span_query.h"
+#include "plugins/korvath/rules/beam_settings.h"
+#include "plugins/korvath/rules/floor_beam_settings.h"
+#include "plugins/korvath/specs/notation_text.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr std::size_t kMaxTypedText = 255;
+constexpr int kMaxExtraStirrups = 10;
+constexpr int kMaxCrossingWidth = 2000;
+// The flag of a mark buffer that asks the rules for a complete mark.
+constexpr std::uint8_t kAutomaticRequest = 127;
+// Digits beyond this are still read but no longer raise the value: every bound applied
+// afterwards is far below it, and nothing can wrap.
+constexpr long long kSaturation = 1000000000;
+
+bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+
+// The integer part of the number that leads the text (blanks, a sign, digits, a fraction);
+// none when no digit leads it, so that a word is refused rather than read as 0.
+std::optional<long long> LeadingInteger(std::wstring_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == L' ' || text[i] == L'\t')) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) negative = text[i++] == L'-';
+    long long value = 0;
+    bool digits = false;
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
+        digits = true;
+        value = std::min(value * 10 + (text[i] - L'0'), kSaturation);
+    }
+    if (!digits && i + 1 < text.size() && text[i] == L'.' && IsDigit(text[i + 1])) digits = true;
+    if (!digits) return std::nullopt;
+    return negative ? -value : value;
+}
+
+// The hanger bars' bend angle the rules give a section: 45 up to a height of 800, else 60.
+std::uint8_t DefaultBendAngle(const notation::BeamSection& section)
+{
+    FloorBeamSettings request;
+    request.hangerBars.attr = kAutomaticRequest;
+    JunctionHangerSettings answer;
+    // Spacing 0: only the angle is asked for, not the stirrup count table.
+    ModuleBeamSettings().SelectBeamMouthHangerBars(request, section.height, 0, &answer);
+    return answer.attr;
+}
+
+// The support note an in-situ key names: 0 start top, 1 start bottom, 2 end top, 3 end
+// bottom; -1 for any other key.
+int SupportSlot(int item)
+{
+    switch (item) {
+    case span_keys::kStartTop:
+        return 0;
+    case span_keys::kStartBottom:
+        return 1;
+    case span_keys::kEndTop:
+        return 2;
+    case span_keys::kEndBottom:
+        return 3;
+    default:
+        return -1;
+    }
+}
+
+} // namespace
+
+bool BeamSpanModel::GetItemText(std::wstring& out, int& length, int key) const
+{
+    if (span_keys::IsMarkKey(key)) return false;
+    std::wstring text;
+    switch (span_keys::KeyItem(key)) {
+    case span_keys::kTopMiddle:
+        if (topNote.IsEmpty()) return false;
+        text = topNote.Format(false);
+        break;
+    case span_keys::kBottomMiddle:
+        if (bottomNote.IsEmpty()) return false;
+        text = bottomNote.Format(false);
+        break;
+    default: {
+        const int slot = SupportSlot(span_keys::KeyItem(key));
+        if (slot < 0 || supportNotes[slot].IsEmpty()) return false;
+        text = supportNotes[slot].Format(false);
+        break;
+    }
+    }
+    out = std::move(text);
+    length = static_cast<int>(out.size());
+    return true;
+}
+
+void BeamSpanModel::SetItemText(int key, ZrdFoucs* beam, const std::wstring& text)
+{
+    if (!span_keys::IsMarkKey(key)) {
+        SetInSituText(span_keys::KeyItem(key), text, beam);
+        return;
+    }
+    const std::size_t m = static_cast<std::size_t>(span_keys::KeyNumber(key));
+    if (m >= marks.size()) return;
+    SpanMark& mark = marks[m];
+
+    std::wstring typed = text.substr(0, kMaxTypedText);
+    NormalizeNotationText(typed);
+    RebarSpecN bars;
+    if (!RebarSpecN::ParseCountPrefix(typed, &bars) || !bars.IsSet()) bars.Clear();
+
+    const bool cleared = typed.empty() || typed == L"0";
+    if ((key & span_keys::kHangerBarBit) != 0) {
+        // Only an empty field takes the hanger bars away; a text that holds no bars is refused.
+        if (!bars.IsSet() && !cleared) return;
+        mark.hangerBar = bars;
+        if (!bars.IsSet()) {
+            mark.hangerFlag = 0;
+            mark.text.clear();
+        }
+        return;
+    }
+    if (mark.hangerFlag == 0 && bars.IsSet()) {
+        // Bars typed into the count of a mark without hanger bars give it hanger bars.
+        mark.hangerFlag = DefaultBendAngle(SpanSectionInForce(*this, beam));
+        mark.hangerBar = bars;
+        mark.text = ModuleBeamSettings().hangerBars.bars.substr(0, SpanMark::kMaxText);
+        return;
+    }
+    if (cleared) {
+        if (mark.hangerBar.IsSet())
+            mark.extraStirrups = 0;
+        else
+            marks.erase(marks.begin() + static_cast<std::ptrdiff_t>(m));
+        return;
+    }
+    if (typed[0] == L'w' || typed[0] == L'W') {
+        const std::optional<long long> width = LeadingInteger(std::wstring_view(typed).substr(1));
+        if (!width || *width == 0) return;
+        mark.width = static_cast<std::uint16_t>(std::min<long long>(std::abs(*width), kMaxCrossingWidth));
+        return;
+    }
+    const std::optional<long long> count = LeadingInteger(typed);
+    if (!count) return;
+    mark.extraStirrups = static_cast<std::uint8_t>(*count < 0 ? 1 : std::min<long long>(*count, kMaxExtraStirrups));
+}
+
+void BeamSpanModel::SetInSituText(int key, const std::wstring& text, ZrdFoucs* beam)
+{
+    switch (key) {
+    case span_keys::kTopMiddle:
+        topNote = notation::beamyuanwei_top();
+        topNote.Parse(text);
+        if (beam == nullptr) topNote.SetElevation(notation::beamyuanwei_top::kNoElevation);
+        // The top elevation shapes the body, its faces and solids.
+        ResetCaches();
+        return;
+    case span_keys::kBottomMiddle:
+        // The note may carry the span's own section.
+        bottomNote = notation::beamyuanwei_bottom();
+        bottomNote.Parse(text);
+        ResetCaches();
+        return;
+    default:
+        if (const int slot = SupportSlot(key); slot >= 0) supportNotes[slot].Parse(text);
+        return;
+    }
+}
+
+} // namespace korvath

@@ -1,0 +1,173 @@
+#include "plugins/korvath/beam/zrd_foucs.h"
+
+#include <algorithm>
+#include <new>
+
+#include "plugins/korvath/rules/beam_settings.h"
+
+namespace korvath {
+
+const sys::ClassDescriptor ZrdFoucs::ClassDesc{"ZrdFoucs", &sys::ZrRebarOwner::ClassDesc, &ZrdFoucs::Create};
+
+ZrdFoucs::ZrdFoucs() { ApplyDisplayDefaults(kBeamColourDefault); }
+
+ZrdFoucs::~ZrdFoucs() = default;
+
+sys::HandledObject* ZrdFoucs::Create() { return new (std::nothrow) ZrdFoucs; }
+
+const sys::ClassDescriptor* ZrdFoucs::GetClassDesc() const { return &ClassDesc; }
+
+const wchar_t* ZrdFoucs::DisplayName() const { return L"梁"; }
+
+void ZrdFoucs::ApplyDisplayDefaults(int group)
+{
+    const BeamSettings& settings = ModuleBeamSettings();
+    int word = 0;
+    switch (group) {
+    case kBeamColourDefault: word = settings.colorDefault; break;
+    case kBeamColourComputed: word = settings.colorComputed; break;
+    case kBeamColourError: word = settings.colorError; break;
+    case kBeamColourExported: word = settings.colorExported; break;
+    case kBeamColourCited: word = settings.colorReferenced; break;
+    default: return;
+    }
+    SetColor(sys::Color(static_cast<std::uint32_t>(word)));
+}
+
+BeamSpanModel* ZrdFoucs::GetSpan(int i)
+{
+    if (i < 0 || i >= SpanCount()) return nullptr;
+    return &spans[static_cast<std::size_t>(i)];
+}
+
+const BeamSpanModel* ZrdFoucs::GetSpan(int i) const
+{
+    if (i < 0 || i >= SpanCount()) return nullptr;
+    return &spans[static_cast<std::size_t>(i)];
+}
+
+void ZrdFoucs::AppendSpan(const BeamSpanModel& span)
+{
+    BeamSpanModel copy;
+    span.CopyTo(copy);
+    spans.push_back(std::move(copy));
+}
+
+void ZrdFoucs::IndexOfSpan(const BeamSpanModel* span, int* index) const
+{
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        if (&spans[i] == span) {
+            *index = static_cast<int>(i);
+            return;
+        }
+    }
+}
+
+void ZrdFoucs::SetHandEdited(bool on)
+{
+    flags = static_cast<std::uint8_t>(on ? flags | kFlagHandEdited : flags & ~kFlagHandEdited);
+}
+
+void ZrdFoucs::SetCalcIncomplete(bool on)
+{
+    flags = static_cast<std::uint8_t>(on ? flags | kFlagCalcIncomplete : flags & ~kFlagCalcIncomplete);
+}
+
+bool ZrdFoucs::IsMergeOn(int n) const
+{
+    if (n < 1 || n > 3) return false;
+    return (flags & (1u << (n + 3))) == 0;
+}
+
+void ZrdFoucs::ToggleMerge(int n)
+{
+    if (n < 1 || n > 3) return;
+    flags = static_cast<std::uint8_t>(flags ^ (1u << (n + 3)));
+}
+
+bool ZrdFoucs::SetLocked(bool locked)
+{
+    if (locked) {
+        flags = static_cast<std::uint8_t>(flags | kFlagLocked);
+    } else {
+        flags = static_cast<std::uint8_t>(flags & ~kFlagLocked);
+        // A locked span is drawn hatched; the hatch must not outlive the lock.
+        for (BeamSpanModel& span : spans) span.ResetCaches();
+    }
+    return true;
+}
+
+bool ZrdFoucs::IsFoundationBeam() const { return notation.IsFoundationBeam(); }
+
+bool ZrdFoucs::IsCouplingBeam() const { return notation.IsCouplingBeam(); }
+
+bool ZrdFoucs::SpecialEndMode() const
+{
+    auto carries = [](const notation::fouces_bottom& n) {
+        return n.Diagonal.bars.number != 0 || n.Bent.bars.number != 0;
+    };
+    if (carries(notation)) return true;
+    return std::any_of(spans.begin(), spans.end(), [&](const BeamSpanModel& s) { return carries(s.bottomNote); });
+}
+
+void ZrdFoucs::CopyFieldsTo(ZrdFoucs& target) const
+{
+    sys::Entity::Clone(&target);
+    target.annotationSpan = annotationSpan;
+    target.annotationPosition = annotationPosition;
+    target.notation = notation;
+    target.rebarIds = rebarIds;
+    target.slopeLines = slopeLines;
+    target.flags = flags;
+    target.dimensionLines = dimensionLines;
+    target.concreteGrade = concreteGrade;
+    target.shapeMode = shapeMode;
+    target.number = number;
+    target.leaderLength = leaderLength;
+    if (IsFoundationBeam()) {
+        target.coverTop = coverTop;
+        target.coverBottom = coverBottom;
+        target.coverSides = coverSides;
+    }
+    target.spans.clear();
+    target.spans.reserve(spans.size());
+    for (const BeamSpanModel& span : spans) target.AppendSpan(span);
+}
+
+sys::HandledObject* ZrdFoucs::Clone(sys::HandledObject* target) const
+{
+    if (target == this) return target;
+    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdFoucs Error !";
+    if (target == nullptr) {
+        target = Create();
+        if (target == nullptr) throw std::bad_alloc();
+    }
+    CopyFieldsTo(*static_cast<ZrdFoucs*>(target));
+    return target;
+}
+
+bool ZrdFoucs::IsEqual(const sys::HandledObject* other) const
+{
+    if (other == nullptr) return false;
+    if (other == this) return true;
+    if (!other->IsKindOf(&ClassDesc)) return false;
+    if (!sys::Entity::IsEqual(other)) return false;
+    const ZrdFoucs& o = *static_cast<const ZrdFoucs*>(other);
+    if (annotationSpan != o.annotationSpan || annotationPosition != o.annotationPosition || !(notation == o.notation) ||
+        rebarIds != o.rebarIds || spans.size() != o.spans.size() || GetColor().Differs(o.GetColor()) ||
+        !(slopeLines == o.slopeLines) || shapeMode != o.shapeMode || flags != o.flags ||
+        !(dimensionLines == o.dimensionLines) || concreteGrade != o.concreteGrade || number != o.number ||
+        leaderLength != o.leaderLength) {
+        return false;
+    }
+    if (IsFoundationBeam() &&
+        (coverTop != o.coverTop || coverBottom != o.coverBottom || coverSides != o.coverSides)) {
+        return false;
+    }
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        if (!spans[i].IsEqual(&o.spans[i])) return false;
+    }
+    return true;
+}
+
+} // namespace korvath

@@ -1,0 +1,239 @@
+// The beam's rows in the property pane and the edits the pane sends back.
+#include <climits>
+#include <cstdio>
+#include <cwchar>
+#include <string>
+#include <string_view>
+
+#include "plugins/korvath/beam/beam_kind_text.h"
+#include "plugins/korvath/beam/counted_bar_spec.h"
+#include "plugins/korvath/beam/stirrup_cover_defaults.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/common/elevation_text.h"
+#include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/notation/bar_list.h"
+#include "plugins/korvath/notation/notation_numbers.h"
+#include "plugins/korvath/specs/beam_kind.h"
+#include "plugins/korvath/specs/side_bar_spec.h"
+#include "plugins/korvath/specs/stirrup_spec.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/entity/entity_property_list.h"
+#include "tolvek/sys/entity/variant.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr int kMinCover = 10;
+constexpr int kMaxCover = 250;
+// The bar texts are edited in the 30-character fields of the older pane.
+constexpr std::size_t kBarTextCapacity = 29;
+constexpr std::size_t kSpanCountCapacity = 19;
+constexpr long long kMaxLayer = 255;
+
+// The formwork edition's tag starts with 'm'; it shows no bar settings.
+bool FormworkEdition()
+{
+    sys::Application* app = sys::AppInstance();
+    return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
+}
+
+void AddRow(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name, const std::wstring& value,
+            const wchar_t* description, const wchar_t* choices)
+{
+    const sys::Variant v = sys::Variant::FromString(value.c_str());
+    list->Add(category, name, &v, description, choices);
+}
+
+std::wstring Printf(const wchar_t* format, int value)
+{
+    wchar_t buffer[64];
+    std::swprintf(buffer, sizeof buffer / sizeof buffer[0], format, value);
+    return buffer;
+}
+
+bool Is(const wchar_t* name, const wchar_t* expected) { return std::wcscmp(name, expected) == 0; }
+
+// Leading digits after an optional sign; 0 without any. Saturates instead of overflowing.
+long long LeadingInteger(std::wstring_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == L' ') ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == L'-' || text[i] == L'+')) negative = text[i++] == L'-';
+    long long value = 0;
+    for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i) {
+        if (value < 1000000000LL) value = value * 10 + (text[i] - L'0');
+    }
+    return negative ? -value : value;
+}
+
+std::uint8_t ClampCover(long long value)
+{
+    if (value == 0) return 0;
+    if (value < kMinCover) return kMinCover;
+    if (value > kMaxCover) return kMaxCover;
+    return static_cast<std::uint8_t>(value);
+}
+
+} // namespace
+
+std::wstring ZrdFoucs::KindText() const
+{
+    std::wstring text;
+    BeamKindText(notation.Kind, &text);
+    return text;
+}
+
+std::wstring ZrdFoucs::SpanCountText() const
+{
+    unsigned ordinary = 0;
+    int cantilevers = 0;
+    for (const BeamSpanModel& span : spans) span.CountKinds(ordinary, cantilevers);
+    std::wstring text = std::to_wstring(ordinary);
+    if (cantilevers != 0) text += static_cast<wchar_t>(L'A' + cantilevers - 1);
+    if (cantilevers > 2 || (ordinary == 0 && cantilevers == 0)) text += L"错误";
+    return text.substr(0, kSpanCountCapacity);
+}
+
+std::wstring ZrdFoucs::ConcreteGradeText() const
+{
+    if (concreteGrade != 0) return Printf(L"C%d", concreteGrade);
+    const int family = IsFoundationBeam() ? kFamilyFoundation : kFamilyBeam;
+    return Printf(L"默认[C%d]", FloorConcreteGrade(0, family));
+}
+
+std::wstring ZrdFoucs::CoverText(int which) const
+{
+    int own = 0;
+    switch (which) {
+    case 1: own = coverTop; break;
+    case 2: own = coverBottom; break;
+    case 3: own = coverSides; break;
+    default: return {};
+    }
+    if (own != 0) return Printf(L"%d", own);
+    return Printf(L"默认[%d]", DefaultStirrupCover(which));
+}
+
+void ZrdFoucs::GetProperties(sys::EntityPropertyList* list)
+{
+    sys::ZrRebarOwner::GetProperties(list);
+    if (list == nullptr) return;
+
+    AddRow(list, L"梁", L"编号", number, L"梁编号", nullptr);
+    AddRow(list, L"梁", L"名称", notation.Name(), L"梁名称", L"");
+    std::wstring choices;
+    BeamKindChoices(&choices, ParseBeamKind(notation.Name().c_str(), static_cast<int>(notation.Name().size())));
+    AddRow(list, L"梁", L"类型", KindText(), L"梁类型", choices.c_str());
+    AddRow(list, L"梁", L"跨数", SpanCountText(), L"无法修改", nullptr);
+
+    std::wstring elevation;
+    FormatTopElevationText(TopElevationOffset(), &elevation);
+    AddRow(list, L"构件", L"顶标高(m)", elevation, L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)", nullptr);
+    const std::wstring grades =
+        Printf(L"默认[C%d]\nC15\nC20\nC25\nC30\nC35\nC40\nC45\nC50\nC55\nC60\n", FloorConcreteGrade(0, kFamilyBeam));
+    AddRow(list, L"构件", L"砼强度", ConcreteGradeText(), L"下拉选择", grades.c_str());
+
+    if (FormworkEdition() || !IsFoundationBeam()) return;
+    static constexpr const wchar_t* kCoverHelp = L"支持格式：[10-250]\n0:使用默认";
+    AddRow(list, L"箍筋保护层", L"上", CoverText(1), kCoverHelp, L"");
+    AddRow(list, L"箍筋保护层", L"下", CoverText(2), kCoverHelp, L"");
+    AddRow(list, L"箍筋保护层", L"两侧", CoverText(3), kCoverHelp, L"");
+}
+
+bool ZrdFoucs::SetProperty(const wchar_t* name, sys::Variant* value)
+{
+    if (sys::ZrRebarOwner::SetProperty(name, value)) return true;
+    if (name == nullptr || value == nullptr || IsLocked()) return false;
+    const wchar_t* raw = value->GetString();
+    const std::wstring_view text = raw != nullptr ? std::wstring_view(raw) : std::wstring_view();
+    std::wstring shown;
+
+    if (Is(name, L"图层")) {
+        const long long layer = text.size() > 2 ? LeadingInteger(text.substr(2)) : 0;
+        // The stored record keeps the layer in a byte; a number it cannot hold is refused.
+        if (layer < 0 || layer > kMaxLayer) return false;
+        SetLayer(static_cast<int>(layer));
+        shown = Printf(L"图层%d", Layer());
+    } else if (Is(name, L"上") || Is(name, L"下") || Is(name, L"两侧")) {
+        const int which = Is(name, L"上") ? 1 : Is(name, L"下") ? 2 : 3;
+        (which == 1 ? coverTop : which == 2 ? coverBottom : coverSides) = ClampCover(LeadingInteger(text));
+        shown = CoverText(which);
+    } else if (Is(name, L"加腋筋")) {
+        notation.ParseHaunchText(text, false);
+        if (!notation.Haunch.IsEmpty()) shown = notation.Haunch.Format();
+    } else if (Is(name, L"类型")) {
+        BeamKind kind = ParseBeamKind(std::wstring(text).c_str(), static_cast<int>(text.size()));
+        if (kind == kBeamKindNone && !text.empty() && text[0] == L'自')
+            kind = ParseBeamKind(notation.Name().c_str(), static_cast<int>(notation.Name().size()));
+        if (kind == kBeamKindNone) kind = kBeamKindKL;
+        notation.SetKind(kind);
+        ResetSpanCaches();
+        shown = KindText();
+    } else if (Is(name, L"编号")) {
+        number.assign(text);
+        shown = number;
+    } else if (Is(name, L"名称")) {
+        const std::wstring newName(text);
+        notation.SetName(newName.c_str());
+        shown = notation.Name();
+    } else if (Is(name, L"顶标高(m)")) {
+        int offset = notation.TopElevation;
+        notation::ParseTopElevationText(text, &offset, FloorTopElevation(0));
+        notation.TopElevation = offset;
+        ResetSpanCaches();
+        FormatTopElevationText(TopElevationOffset(), &shown);
+    } else if (Is(name, L"截面")) {
+        notation::BeamSection section;
+        if (!notation::FindBeamSection(text, &section)) section.Clear();
+        notation.Section = section;
+        ResetSpanCaches();
+        if (!section.IsEmpty()) shown = section.Format();
+    } else if (Is(name, L"上部筋") || Is(name, L"下部筋")) {
+        std::wstring bars(text.substr(0, kBarTextCapacity));
+        if (notation::ScanBarList(notation::NotationWorkText(bars)) == 0) bars.clear();
+        if (Is(name, L"上部筋")) notation.SetTopBars(bars);
+        else notation.SetBottomBars(bars);
+        shown = bars;
+    } else if (Is(name, L"腰筋")) {
+        SideBarSpec sideBars;
+        if (!FindSideBarSpec(L"G" + std::wstring(text), &sideBars)) sideBars.Clear();
+        notation.SideBars = sideBars;
+        if (!sideBars.IsEmpty()) shown = sideBars.Format();
+    } else if (Is(name, L"箍筋")) {
+        StirrupSpec stirrups;
+        if (!FindStirrupSpec(std::wstring(text) + L"(2)", &stirrups)) stirrups.Clear();
+        notation.Stirrups = stirrups;
+        if (!stirrups.IsEmpty()) shown = stirrups.Format();
+    } else if (Is(name, L"拉钩")) {
+        notation::TieBarSpec tie;
+        if (notation::ParseTieBarSpec(text, &tie) == 0) tie.Clear();
+        notation.Tie = tie;
+        if (tie.spec.DiameterMm() != 0) shown = tie.Format();
+    } else if ((Is(name, L"对角斜筋") || Is(name, L"折线筋")) && IsCouplingBeam()) {
+        const bool diagonal = Is(name, L"对角斜筋");
+        notation::DiagonalBarSpec bars;
+        bars.Set(0, 0, 0, 0, diagonal);
+        if (!ParseCountedBarSpec(text, &bars)) bars.Set(0, 0, 0, 0, diagonal);
+        (diagonal ? notation.Diagonal : notation.Bent) = bars;
+        if (!bars.IsEmpty()) shown = bars.Format();
+    } else if (Is(name, L"砼强度")) {
+        if (!text.empty() && text[0] == L'默') {
+            concreteGrade = 0;
+        } else {
+            const long long grade = text.empty() ? 0 : LeadingInteger(text.substr(1));
+            // The grade is stored in a byte; a number it cannot hold is refused.
+            if (grade < 0 || grade > 255) return false;
+            concreteGrade = static_cast<std::uint8_t>(grade);
+        }
+        shown = ConcreteGradeText();
+    } else {
+        return false;
+    }
+    value->AssignString(shown.c_str());
+    return true;
+}
+
+} // namespace korvath

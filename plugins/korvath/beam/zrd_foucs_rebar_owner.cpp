@@ -1,0 +1,134 @@
+// Rebar-owner operations of the beam: its calculation in the host's batch, its rebar lists,
+// its label and its concrete grade.
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/beamcalc/beam_calc_context.h"
+#include "plugins/korvath/beamcalc/prepare_roof_cache.h"
+#include "plugins/korvath/beamcalc/run_beam_calculation.h"
+#include "plugins/korvath/common/bar_length_rounding.h"
+#include "plugins/korvath/common/entity_operations.h"
+#include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/rules/beam_settings.h"
+#include "tolvek/sys/db/block_table.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/rebar/handled_table_only_add.h"
+
+namespace korvath {
+
+namespace {
+
+// The current floor for writing through the transaction; null without one.
+sys::BlockTable* CurrentFloorForWrite(sys::Transaction& transaction) {
+    sys::Database* database = OpenDatabase();
+    const std::uint64_t floorId = database != nullptr ? database->CurrentFloorId() : 0;
+    if (floorId == 0) return nullptr;
+    return static_cast<sys::BlockTable*>(transaction.GetObject(floorId, true));
+}
+
+// The database stores its own copy of each entity; the lists keep and free theirs.
+void AddToBeam(ZrdFoucs& beam, RebarEntityList& list, sys::Transaction& transaction, sys::BlockTable* floor) {
+    for (const std::unique_ptr<sys::Entity>& entity : list) {
+        if (entity == nullptr) continue;
+        const std::uint64_t id = transaction.AddObject(entity.get());
+        if (id == 0) continue;
+        beam.rebarIds.push_back(id);
+        if (floor != nullptr) floor->AppendEntity(entity.get());
+    }
+}
+
+} // namespace
+
+// The rebar editor form is not part of this build: the beam keeps the library's behaviour.
+void ZrdFoucs::OpenEditor() {
+    sys::ZrRebarOwner::OpenEditor();
+}
+
+void ZrdFoucs::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
+                            sys::PartitionObj* partitions, int startTick) {
+    // The host hands the partitions over only when the floor has them; the shared edges add
+    // nothing that the partitions do not answer.
+    (void)edges;
+    if (IsLocked()) return;
+    SetCalcIncomplete(false);
+    PrepareRoofCache(this, startTick);
+    BeamCalcContext context(this, nullptr, ModuleBeamSettings().continuityFlags, nullptr, partitions);
+
+    const std::uint8_t keptShape = shapeMode;
+    EraseRebar(transaction);
+    shapeMode = keptShape;
+
+    BeamCalcOutputs outputs;
+    RunBeamCalculation(context, outputs, Handle(), 0, -1);
+
+    if (transaction != nullptr) {
+        sys::BlockTable* floor = CurrentFloorForWrite(*transaction);
+        for (RebarEntityList* list :
+             {&outputs.bars, &outputs.hangers, &outputs.ties, &outputs.rings, &outputs.spacers})
+            AddToBeam(*this, *list, *transaction, floor);
+    }
+    if (!rebarIds.empty()) ApplyDisplayDefaults(kBeamColourComputed);
+    if (IsCalcIncomplete()) ApplyDisplayDefaults(kBeamColourError);
+}
+
+int ZrdFoucs::CollectRebar(sys::HandledTableOnlyAdd* list, int option) {
+    (void)option;
+    // A beam without rebar of its own lists the beam it cites. The citations are followed
+    // with a record of the beams passed, so that beams citing each other round a circle end
+    // with nothing rather than never.
+    const ZrdFoucs* source = this;
+    std::vector<const ZrdFoucs*> passed;
+    while (source->rebarIds.empty() && source->citedBeamId != 0) {
+        passed.push_back(source);
+        sys::Database* database = OpenDatabase();
+        sys::HandledObject* cited = database != nullptr ? database->GetObject(source->citedBeamId) : nullptr;
+        if (cited == nullptr || !cited->IsKindOfName("ZrdFoucs")) return 0;
+        source = static_cast<const ZrdFoucs*>(cited);
+        if (std::find(passed.begin(), passed.end(), source) != passed.end()) return 0;
+    }
+    if (list != nullptr) {
+        for (std::uint64_t id : source->rebarIds)
+            list->AddRebarId(id);
+    }
+    return static_cast<int>(source->rebarIds.size());
+}
+
+void ZrdFoucs::ClearRebar(std::vector<std::uint64_t>* handles) {
+    if (handles != nullptr) handles->insert(handles->end(), rebarIds.begin(), rebarIds.end());
+    dimensionLines.clear();
+    ApplyDisplayDefaults(kBeamColourDefault);
+    shapeMode = 0;
+    rebarIds.clear();
+    citingBeamIds.clear();
+    citedBeamId = 0;
+}
+
+void ZrdFoucs::EraseRebar(sys::Transaction* transaction) {
+    std::vector<std::uint64_t> old;
+    ClearRebar(&old);
+    if (transaction != nullptr && !old.empty()) EraseEntities(old.data(), static_cast<int>(old.size()), transaction);
+}
+
+void ZrdFoucs::GetLabel(std::wstring* out) const {
+    if (out == nullptr) return;
+    *out = number;
+    if (!number.empty()) *out += L' ';
+    *out += notation.NameText;
+    LoadBarLengthModulus();
+}
+
+int ZrdFoucs::ConcreteGrade() const {
+    if (concreteGrade != 0) return concreteGrade;
+    return FloorConcreteGrade(BlockId(), IsFoundationBeam() ? kFamilyFoundation : kFamilyBeam);
+}
+
+int ZrdFoucs::SupportedEdits() const {
+    return kEditAddGrip;
+}
+
+} // namespace korvath

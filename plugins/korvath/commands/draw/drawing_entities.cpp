@@ -1,0 +1,80 @@
+#include "plugins/korvath/commands/draw/drawing_entities.h"
+
+#include <cmath>
+
+#include "tolvek/sys/cad/cad_entity.h"
+#include "tolvek/sys/cad/cad_line.h"
+#include "tolvek/sys/cad/cad_polyline.h"
+#include "tolvek/sys/cad/cad_text.h"
+#include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
+
+namespace korvath {
+
+namespace {
+
+// |cos| above which the two edges of a closed two-vertex polyline are one line.
+constexpr double kParallelCos = 0.9999;
+
+bool Distinct(const sys::Point2d& a, const sys::Point2d& b) {
+    return a.x != b.x || a.y != b.y;
+}
+
+void AddPolylineEdges(const sys::CadPolyline& poly, const sys::Matrix44& matrix,
+                      std::vector<sys::Segment2d>* out) {
+    const int n = poly.VertexCount();
+    std::vector<sys::Point2d> points;
+    for (int i = 0; i < n; ++i) {
+        const sys::Point2d p = poly.GetVertex(i, &matrix).point;
+        if (points.empty() || Distinct(points.back(), p)) points.push_back(p);
+    }
+    for (std::size_t i = 1; i < points.size(); ++i)
+        out->emplace_back(points[i - 1], points[i]);
+    if (!poly.IsClosed() || points.size() < 2 || !Distinct(points.back(), points.front())) return;
+    if (points.size() == 2) {
+        const sys::Point2d a = points[1].Subtract(points[0]).Normalized();
+        const sys::Point2d b = points[0].Subtract(points[1]).Normalized();
+        if (std::abs(a.Dot(b)) > kParallelCos) return;
+    }
+    out->emplace_back(points.back(), points.front());
+}
+
+} // namespace
+
+bool IsDrawingLineEntity(sys::CadEntity* item) {
+    return item != nullptr && (item->HasTag("poly") || item->HasTag("line"));
+}
+
+bool IsDrawingTextEntity(sys::CadEntity* item) {
+    return item != nullptr && item->HasTag("text");
+}
+
+int JoinCadTexts(const sys::PromptCadEntitysResult& result, std::wstring* out) {
+    out->clear();
+    for (int i = 0; i < result.Count(); ++i) {
+        sys::CadEntity* item = result.At(i);
+        if (!IsDrawingTextEntity(item)) continue;
+        out->append(static_cast<const sys::CadText*>(item)->Text());
+        out->append(L"\r\n");
+        if (out->size() >= kJoinedTextCapacity) break;
+    }
+    if (out->size() > kJoinedTextCapacity) out->resize(kJoinedTextCapacity);
+    return static_cast<int>(out->size());
+}
+
+void CollectCadSegments(const sys::PromptCadEntitysResult& result, std::vector<sys::Segment2d>* out) {
+    const sys::Matrix44& matrix = result.Matrix();
+    for (int i = 0; i < result.Count(); ++i) {
+        sys::CadEntity* item = result.At(i);
+        if (item == nullptr) continue;
+        if (item->HasTag("line")) {
+            const auto* line = static_cast<const sys::CadLine*>(item);
+            const sys::Point2d a = line->StartPoint(&matrix);
+            const sys::Point2d b = line->EndPoint(&matrix);
+            if (Distinct(a, b)) out->emplace_back(a, b);
+        } else if (item->HasTag("poly")) {
+            AddPolylineEdges(*static_cast<const sys::CadPolyline*>(item), matrix, out);
+        }
+    }
+}
+
+} // namespace korvath

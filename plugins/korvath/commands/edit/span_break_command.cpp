@@ -1,0 +1,76 @@
+// "BBRK": breaks a span between two picked points, or the beam there, or the beam at a
+// picked support gap.
+#include <string>
+
+#include "plugins/korvath/commands/edit/break_beam_jig.h"
+#include "plugins/korvath/commands/edit/command_access.h"
+#include "plugins/korvath/commands/edit/edit_commands.h"
+#include "plugins/korvath/entry/command_hints.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/document/editor.h"
+#include "tolvek/sys/prompt/prompt_entity_result.h"
+#include "tolvek/sys/prompt/prompt_point_result.h"
+#include "tolvek/sys/rebar/zr_rebar_owner.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr int kBreakHint = 11;
+constexpr int kEndHint = 23;
+
+enum class Step { kNextBeam, kEnd };
+
+sys::Point2d PointOf(const sys::PromptPointResult& answer)
+{
+    sys::Point3d p;
+    answer.GetPoint(p);
+    return PlanPoint(p);
+}
+
+// The two points on one beam; kEnd when a prompt was not answered with a point.
+Step BreakOneBeam(sys::Database& database, sys::Editor& editor, BreakBeamJig& jig)
+{
+    sys::PromptPointResult start;
+    editor.GetPoint(start, L"选择指定打断起点", &jig);
+    if (start.Status() != 1) return Step::kEnd;
+    if (jig.Pick(PointOf(start), database) == BreakBeamJig::kAtGap) return Step::kNextBeam;
+    while (true) {
+        const std::wstring prompt = std::wstring(L"选择指定打断终点") + (jig.breakBeam == 1 ? L"[打断梁]" : L"[打断跨]");
+        sys::PromptPointResult end;
+        editor.GetPoint(end, prompt.c_str(), &jig);
+        if (end.Status() == 3 && end.Key() == kKeySpace) {
+            jig.ToggleMode();
+            continue;
+        }
+        if (end.Status() != 1) return Step::kEnd;
+        if (jig.Pick(PointOf(end), database) != BreakBeamJig::kAtGap) jig.ApplyBreak(database);
+        return Step::kNextBeam;
+    }
+}
+
+bool IsLocked(const sys::HandledObject* object)
+{
+    return object->IsKindOfName("ZrRebarOwner") && static_cast<const sys::ZrRebarOwner*>(object)->IsLocked();
+}
+
+} // namespace
+
+void BBRK()
+{
+    ShowCommandHint(kBreakHint);
+    sys::Database* database = CommandDatabase();
+    sys::Editor* editor = CommandEditor();
+    while (database != nullptr && editor != nullptr) {
+        sys::PromptEntityResult pick;
+        editor->GetEntity(pick, L"请选择要打断的梁构件", kBeamAndFormworkFilter);
+        if (pick.Status() != 1) break;
+        sys::HandledObject* object = database->GetObject(pick.EntityId());
+        if (object == nullptr || IsLocked(object)) continue;
+        BreakBeamJig jig(pick.EntityId(), object);
+        if (BreakOneBeam(*database, *editor, jig) == Step::kEnd) break;
+    }
+    ShowCommandHint(kEndHint);
+}
+
+} // namespace korvath

@@ -1,0 +1,48 @@
+#include "plugins/korvath/common/bar_length_rounding.h"
+
+#include <climits>
+#include <cstdint>
+
+#include "plugins/korvath/common/host_access.h"
+#include "tolvek/sys/app/document.h"
+
+namespace korvath {
+
+BarLengthRounding& BarLengthRoundingOfModule()
+{
+    static BarLengthRounding state;
+    return state;
+}
+
+void LoadBarLengthModulus()
+{
+    sys::Document* document = OpenDocument();
+    if (document == nullptr) return;
+    int setting = 0;
+    document->Query(10, &setting);
+    int modulus = setting & 0x0F;
+    if (modulus == 2) modulus = 5;
+    if (modulus == 3) modulus = 10;
+    if (modulus == 4) modulus = 50;
+    BarLengthRounding& state = BarLengthRoundingOfModule();
+    state.modulus = modulus;
+    state.mode = (setting >> 4) & 0x0F;
+}
+
+void RoundBarLength(int* length)
+{
+    BarLengthRounding& state = BarLengthRoundingOfModule();
+    if (length == nullptr || *length == 0 || state.modulus == 1) return;
+    if (state.modulus == 0) LoadBarLengthModulus();
+    const int modulus = state.modulus;
+    // A modulus of 0 cannot come from the host; dividing by it would be undefined.
+    if (modulus <= 1) return;
+    const std::int64_t value = *length;
+    const std::int64_t r = value % modulus;
+    if (r == 0) return;
+    std::int64_t rounded = value - r;
+    if ((state.mode == 0 && r * 2 >= modulus) || state.mode == 1) rounded = value + modulus - r;
+    *length = static_cast<int>(rounded > INT_MAX ? INT_MAX : (rounded < INT_MIN ? INT_MIN : rounded));
+}
+
+} // namespace korvath

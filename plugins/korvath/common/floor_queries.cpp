@@ -1,0 +1,81 @@
+#include "plugins/korvath/common/floor_queries.h"
+
+#include "plugins/korvath/common/host_access.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/entity/handled_object.h"
+
+namespace korvath {
+
+namespace {
+
+enum FloorProperty : int {
+    kStoreyHeight = 2,
+    kBottomElevation = 3,
+    kSeismicGrade = 7,
+    kConcreteGrades = 8,
+};
+
+int BottomElevation(std::uint64_t floorId)
+{
+    std::int32_t value = 0;
+    if (const sys::HandledObject* floor = FindFloor(floorId)) floor->GetProperty(kBottomElevation, &value);
+    return value;
+}
+
+} // namespace
+
+sys::HandledObject* FindFloor(std::uint64_t floorId)
+{
+    sys::Database* database = OpenDatabase();
+    if (database == nullptr) return nullptr;
+    if (floorId == 0) floorId = database->CurrentFloorId();
+    return floorId != 0 ? database->GetObject(floorId) : nullptr;
+}
+
+int FloorSeismicGrade(std::uint64_t floorId)
+{
+    std::int32_t value = 0;
+    if (const sys::HandledObject* floor = FindFloor(floorId)) floor->GetProperty(kSeismicGrade, &value);
+    return value;
+}
+
+int FloorConcreteGrade(std::uint64_t floorId, int family)
+{
+    std::uint8_t grades[7] = {};
+    if (family < 0 || family >= 7) return 0;
+    if (const sys::HandledObject* floor = FindFloor(floorId)) floor->GetProperty(kConcreteGrades, grades);
+    return grades[family];
+}
+
+int FloorElevation(std::uint64_t floorId)
+{
+    std::int16_t value = 0;
+    if (const sys::HandledObject* floor = FindFloor(floorId)) floor->GetProperty(kStoreyHeight, &value);
+    return value;
+}
+
+int FloorTopElevation(std::uint64_t floorId)
+{
+    return BottomElevation(floorId) + FloorElevation(floorId);
+}
+
+int AbsoluteElevation(int offset, std::uint64_t floorId)
+{
+    return offset + BottomElevation(floorId);
+}
+
+int ProjectCoverText(int* cover, int family, std::wstring* buffer)
+{
+    std::uint8_t value = 0;
+    // A negative index would make the host copy all seven bytes into the one byte.
+    if (sys::Document* document = OpenDocument(); document != nullptr && family >= 0 && family < 7) {
+        document->Query(9, &value, family);
+    }
+    if (cover != nullptr) *cover = value;
+    if (buffer == nullptr) return 0;
+    *buffer = L"按工程(" + std::to_wstring(value) + L")";
+    return static_cast<int>(buffer->size());
+}
+
+} // namespace korvath

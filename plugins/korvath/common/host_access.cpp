@@ -1,0 +1,21 @@
+#include "plugins/korvath/common/host_access.h"
+
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/document.h"
+
+namespace korvath {
+
+sys::Document* OpenDocument()
+{
+    sys::Application* app = sys::AppInstance();
+    return app != nullptr ? app->GetDocument() : nullptr;
+}
+
+sys::Database* OpenDatabase()
+{
+    sys::Document* document = OpenDocument();
+    return document != nullptr ? document->GetDatabase() : nullptr;
+}
+
+} // namespace korvath

@@ -1,0 +1,255 @@
+// Test doubles of the host's interfaces that the module's shared operations reach: the
+// application with its published data, a document that answers the design queries from
+// fields, a database of floors and entities, and a floor. Install() makes the application
+// the library's host for the scope of a test.
+#pragma once
+
+#include <cstdarg>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "plugins/korvath/common/tests/null_application.h"
+#include "plugins/korvath/common/tests/null_document.h"
+#include "plugins/korvath/common/tests/null_editor.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/db/block_table.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/editor.h"
+#include "tolvek/sys/entity/class_descriptor.h"
+#include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/geometry/bound3d.h"
+
+namespace korvath::testing {
+
+// A floor with the properties the module asks for and an entity list.
+class FakeFloor final : public sys::BlockTable {
+public:
+    std::int16_t storeyHeight = 3000;
+    std::int32_t bottomElevation = 0;
+    std::int32_t seismicGrade = 2;
+    std::uint8_t concreteGrades[7] = {0, 30, 30, 30, 30, 30, 30};
+    std::vector<std::uint64_t> entities;
+
+    bool GetProperty(int key, void* out) const override
+    {
+        switch (key) {
+        case 2: std::memcpy(out, &storeyHeight, sizeof storeyHeight); return true;
+        case 3: std::memcpy(out, &bottomElevation, sizeof bottomElevation); return true;
+        case 7: std::memcpy(out, &seismicGrade, sizeof seismicGrade); return true;
+        case 8: std::memcpy(out, concreteGrades, sizeof concreteGrades); return true;
+        default: return false;
+        }
+    }
+    std::int32_t EntityCount() const override { return static_cast<std::int32_t>(entities.size()); }
+    std::uint64_t AppendEntity(sys::Entity* entity) override
+    {
+        if (entity == nullptr || entity->Handle() == 0) throw "err";
+        entities.push_back(entity->Handle());
+        return entity->Handle();
+    }
+    std::uint64_t EntityAt(std::int32_t n) const override { return entities[static_cast<std::size_t>(n)]; }
+    std::uint64_t BuildingId() const override { return 0; }
+};
+
+// A member of a named class with a plan box (property 2), which the fake editor also
+// measures as its extents.
+class FakeMember final : public sys::Entity {
+public:
+    FakeMember(const sys::ClassDescriptor* descriptor, sys::Bound2d box) : descriptor_(descriptor), box_(box) {}
+    const sys::ClassDescriptor* GetClassDesc() const override { return descriptor_; }
+    bool GetProperty(int key, void* out) const override
+    {
+        if (key != 2) return false;
+        *static_cast<sys::Bound2d*>(out) = box_;
+        return true;
+    }
+    void SetBox(sys::Bound2d box) { box_ = box; }
+
+private:
+    const sys::ClassDescriptor* descriptor_;
+    sys::Bound2d box_;
+};
+
+class FakeEditor final : public NullEditor {
+public:
+    int measured = 0;
+    // The forms shown in the side panel, in order.
+    std::vector<ui::Control*> panels;
+
+    LRESULT ShowPanel(ui::Control* form) override
+    {
+        panels.push_back(form);
+        return 0;
+    }
+    void MeasureEntity(sys::Bound3d& out, sys::Entity* entity) override
+    {
+        ++measured;
+        sys::Bound2d box;
+        out.SetEmpty();
+        if (entity != nullptr && entity->GetProperty(2, &box) && !box.IsEmpty()) {
+            out = sys::Bound3d(sys::Point3d{box.min.x, box.min.y, 0}, sys::Point3d{box.max.x, box.max.y, 0});
+        }
+    }
+};
+
+class FakeDatabase final : public sys::Database, public sys::Transaction {
+public:
+    std::uint64_t currentFloor = 0;
+    // Stored objects by handle; floors are stored objects too. Owned by the test.
+    std::map<std::uint64_t, sys::HandledObject*> objects;
+    std::vector<std::uint64_t> floorOrder;
+    std::uint64_t nextHandle = 1000;
+    int begun = 0;
+    int committed = 0;
+    std::vector<std::unique_ptr<sys::HandledObject>> added;
+
+    sys::Transaction* BeginTransaction() override
+    {
+        ++begun;
+        return this;
+    }
+    std::uint64_t CurrentFloorId() override { return currentFloor; }
+    sys::HandledObject* GetObject(std::uint64_t handle) override
+    {
+        auto it = objects.find(handle);
+        return it == objects.end() || it->second->IsErased() ? nullptr : it->second;
+    }
+    std::uint64_t NextFloorId(std::uint64_t floor) override { return Neighbour(floor, +1); }
+    std::uint64_t PreviousFloorId(std::uint64_t floor) override { return Neighbour(floor, -1); }
+    sys::CadEntityTable* GetCadEntityTable(std::uint64_t) override { return nullptr; }
+    std::int32_t BuildingCount() override { return 1; }
+    sys::BuildingTable* GetBuilding(std::int32_t) override { return nullptr; }
+
+    // The transaction: writing copies are the stored objects themselves here.
+    sys::HandledObject* GetObject(std::uint64_t handle, bool) override { return GetObject(handle); }
+    std::uint64_t AddObject(sys::HandledObject* object) override
+    {
+        if (object == nullptr) return 0;
+        const std::uint64_t handle = nextHandle++;
+        object->SetHandle(handle);
+        objects[handle] = object;
+        return handle;
+    }
+    void Commit() override { ++committed; }
+
+    void AddFloor(std::uint64_t handle, FakeFloor* floor)
+    {
+        floor->SetHandle(handle);
+        objects[handle] = floor;
+        floorOrder.push_back(handle);
+    }
+
+private:
+    std::uint64_t Neighbour(std::uint64_t floor, int step)
+    {
+        for (std::size_t i = 0; i < floorOrder.size(); ++i) {
+            if (floorOrder[i] != floor) continue;
+            const long long j = static_cast<long long>(i) + step;
+            return j >= 0 && j < static_cast<long long>(floorOrder.size()) ? floorOrder[static_cast<std::size_t>(j)] : 0;
+        }
+        return 0;
+    }
+};
+
+class FakeDocument final : public NullDocument {
+public:
+    FakeDatabase* database = nullptr;
+    FakeEditor* editor = nullptr;
+    // Anchorage factors (codes 2 and 4), covers by family (9), the rounding byte (10).
+    int laFactor = 35;
+    int laeFactor = 40;
+    std::uint8_t covers[7] = {40, 40, 25, 15, 20, 15, 20};
+    int roundingByte = 0x01;
+    std::int64_t currentLayer = 0;
+    // The arguments of the last anchorage query: concrete, steel, seismic, large.
+    std::vector<int> lastAnchorageArgs;
+
+    sys::Database* GetDatabase() override { return database; }
+    sys::Editor* GetEditor() override { return editor; }
+    void Query(int code, void* out, ...) override
+    {
+        va_list args;
+        va_start(args, out);
+        if (code == 2 || code == 4) {
+            lastAnchorageArgs.clear();
+            const int count = code == 2 ? 3 : 4;
+            for (int i = 0; i < count; ++i) lastAnchorageArgs.push_back(va_arg(args, int));
+            const int factor = code == 2 ? laFactor : laeFactor;
+            std::memcpy(out, &factor, sizeof factor);
+        } else if (code == 9) {
+            const int index = va_arg(args, int);
+            if (index >= 0 && index < 7) *static_cast<std::uint8_t*>(out) = covers[index];
+        } else if (code == 10) {
+            std::memcpy(out, &roundingByte, sizeof roundingByte);
+        }
+        va_end(args);
+    }
+    std::int64_t CurrentLayer() override { return currentLayer; }
+};
+
+class FakeApplication final : public NullApplication {
+public:
+    sys::Document* document = nullptr;
+    std::map<std::string, void*> data;
+    // The first byte 'm' makes the formwork edition.
+    std::int32_t editionTag = 0;
+
+    sys::Document* GetDocument() override { return document; }
+    std::int32_t GetEditionTag() override { return editionTag; }
+    // Names compared without case, as the host does.
+    bool RegisterModuleData(const char* name, void* value) override
+    {
+        return data.emplace(Lower(name), value).second;
+    }
+    void* FindModuleData(const char*, const char* name) override
+    {
+        auto it = data.find(Lower(name));
+        return it == data.end() ? nullptr : it->second;
+    }
+
+private:
+    static std::string Lower(const char* text)
+    {
+        std::string s = text;
+        for (char& c : s) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        return s;
+    }
+};
+
+// One open project with one current floor (handle 10) and the library pointed at it for
+// the fixture's life.
+class HostFixture {
+public:
+    FakeApplication app;
+    FakeDocument document;
+    FakeDatabase database;
+    FakeFloor floor;
+    FakeEditor editor;
+
+    HostFixture()
+    {
+        document.database = &database;
+        document.editor = &editor;
+        app.document = &document;
+        database.AddFloor(10, &floor);
+        database.currentFloor = 10;
+        previous_ = sys::AppInstance();
+        sys::SetAppInstance(&app);
+    }
+    ~HostFixture() { sys::SetAppInstance(previous_); }
+    HostFixture(const HostFixture&) = delete;
+    HostFixture& operator=(const HostFixture&) = delete;
+
+private:
+    sys::Application* previous_ = nullptr;
+};
+
+} // namespace korvath::testing

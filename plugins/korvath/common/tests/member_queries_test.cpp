@@ -1,0 +1,186 @@
+#include "plugins/korvath/common/entity_operations.h"
+#include "plugins/korvath/common/member_class_lists.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace korvath {
+namespace {
+
+const sys::ClassDescriptor kColumn{"CZhuGouJian", &sys::Entity::ClassDesc, nullptr};
+const sys::ClassDescriptor kBeam{"ZrdFoucs", &sys::Entity::ClassDesc, nullptr};
+const sys::ClassDescriptor kBeamVariant{"ZrdFoucsVariant", &kBeam, nullptr};
+const sys::ClassDescriptor kSlab{"Gravik", &sys::Entity::ClassDesc, nullptr};
+const sys::ClassDescriptor kFooting{"ZrdFoot", &sys::Entity::ClassDesc, nullptr};
+const sys::ClassDescriptor kRoof{"ZrdRoof", &sys::Entity::ClassDesc, nullptr};
+const sys::ClassDescriptor kSecondaryWall{"CGGQiangGj", &sys::Entity::ClassDesc, nullptr};
+
+sys::Bound2d Box(double x0, double y0, double x1, double y1)
+{
+    return sys::Bound2d(sys::Point2d{x0, y0}, sys::Point2d{x1, y1});
+}
+
+// Floors 5 (below), 10 (current) and 20 (above), and members placed on them.
+class MemberQueries : public ::testing::Test {
+protected:
+    MemberQueries()
+    {
+        host.database.AddFloor(5, &below);
+        host.database.AddFloor(20, &above);
+        host.database.floorOrder = {5, 10, 20};
+        host.floor.storeyHeight = 3000;
+        above.storeyHeight = 4500;
+    }
+
+    testing::FakeMember* Place(testing::FakeFloor& floor, const sys::ClassDescriptor& kind, sys::Bound2d box)
+    {
+        members.push_back(std::make_unique<testing::FakeMember>(&kind, box));
+        testing::FakeMember* member = members.back().get();
+        host.database.AddObject(member);
+        member->SetBlockId(&floor);
+        floor.entities.push_back(member->Handle());
+        return member;
+    }
+
+    static bool Holds(const BeamSupportList& list, const sys::Entity* entity)
+    {
+        return std::any_of(list.begin(), list.end(), [entity](const auto& s) { return s->entity == entity; });
+    }
+
+    testing::HostFixture host;
+    testing::FakeFloor below;
+    testing::FakeFloor above;
+    std::vector<std::unique_ptr<testing::FakeMember>> members;
+};
+
+TEST_F(MemberQueries, BeamSupportsByExactNameWithinTheGrownBox)
+{
+    testing::FakeMember* beam = Place(host.floor, kBeam, Box(0, 0, 6000, 300));
+    testing::FakeMember* near = Place(host.floor, kColumn, Box(-400, -200, 0, 400));
+    testing::FakeMember* touching = Place(host.floor, kSlab, Box(8500, 0, 9000, 300));
+    testing::FakeMember* far = Place(host.floor, kColumn, Box(8501, 0, 9000, 300));
+    testing::FakeMember* variant = Place(host.floor, kBeamVariant, Box(0, 0, 100, 100));
+    testing::FakeMember* otherBeam = Place(host.floor, kBeam, Box(3000, -3000, 3300, 0));
+    testing::FakeMember* upstairs = Place(above, kColumn, Box(0, 0, 400, 400));
+    testing::FakeMember* wall = Place(host.floor, kSecondaryWall, Box(0, 0, 100, 100));
+
+    BeamSupportList supports;
+    CollectBeamSupports(beam, nullptr, &supports, kSupportsCurrentFloor);
+    EXPECT_FALSE(Holds(supports, beam)) << "a member is not its own support";
+    EXPECT_TRUE(Holds(supports, near));
+    EXPECT_TRUE(Holds(supports, touching)) << "touching the grown box at an edge counts";
+    EXPECT_FALSE(Holds(supports, far));
+    EXPECT_FALSE(Holds(supports, variant)) << "a derived class is not named";
+    EXPECT_TRUE(Holds(supports, otherBeam));
+    EXPECT_FALSE(Holds(supports, upstairs)) << "flag 1 looks at the current floor only";
+    EXPECT_FALSE(Holds(supports, wall));
+    ASSERT_EQ(supports.size(), 3u);
+    EXPECT_EQ(supports[0]->elevationOffset, 3000);
+    EXPECT_TRUE(supports[0]->sameFloor);
+
+    supports.clear();
+    CollectBeamSupports(beam, nullptr, &supports, kSupportsCurrentFloor | kSupportsFloorAbove | kSupportsSecondaryWalls);
+    EXPECT_TRUE(Holds(supports, upstairs));
+    EXPECT_TRUE(Holds(supports, wall));
+    EXPECT_EQ(supports.back()->entity, upstairs);
+    EXPECT_FALSE(supports.back()->sameFloor);
+    EXPECT_EQ(host.database.begun, host.database.committed) << "every transaction begun is committed";
+
+    supports.clear();
+    CollectBeamSupports(nullptr, nullptr, &supports, kSupportsCurrentFloor | kSupportsFloorBelow);
+    EXPECT_TRUE(Holds(supports, beam)) << "without a member nothing is excluded or boxed";
+    EXPECT_TRUE(Holds(supports, far));
+
+    supports.clear();
+    beam->SetBox(sys::Bound2d());
+    EXPECT_NO_THROW(CollectBeamSupports(beam, nullptr, &supports, kSupportsCurrentFloor));
+    EXPECT_TRUE(supports.empty()) << "a member without a plan box has no supports";
+}
+
+TEST_F(MemberQueries, HeightFollowsTheMembersFloorUnlessAsked)
+{
+    host.database.currentFloor = 20;
+    testing::FakeMember* beam = Place(host.floor, kBeam, Box(0, 0, 6000, 300));
+    Place(above, kColumn, Box(0, 0, 400, 400));
+    BeamSupportList supports;
+    CollectBeamSupports(beam, nullptr, &supports, kSupportsCurrentFloor);
+    ASSERT_EQ(supports.size(), 1u) << "the floors are the database's current floor's";
+    EXPECT_EQ(supports[0]->elevationOffset, 3000);
+    supports.clear();
+    CollectBeamSupports(beam, nullptr, &supports, kSupportsCurrentFloor | kSupportsCurrentFloorHeight);
+    EXPECT_EQ(supports[0]->elevationOffset, 4500);
+}
+
+TEST_F(MemberQueries, ColumnsOnAFootingAndRoofs)
+{
+    testing::FakeMember* footing = Place(host.floor, kFooting, Box(0, 0, 2000, 2000));
+    BeamSupportList columns;
+    CollectColumnsOnMember(footing, nullptr, &columns);
+    EXPECT_TRUE(columns.empty()) << "no column module, no columns";
+
+    testing::FakeMember* own = Place(host.floor, kColumn, Box(800, 800, 1200, 1200));
+    testing::FakeMember* upper = Place(above, kColumn, Box(800, 800, 1200, 1200));
+    Place(above, kColumn, Box(5000, 5000, 5400, 5400));
+    CollectColumnsOnMember(footing, nullptr, &columns);
+    ASSERT_EQ(columns.size(), 2u);
+    EXPECT_EQ(columns[0]->entity, own);
+    EXPECT_TRUE(columns[0]->sameFloor);
+    EXPECT_EQ(columns[1]->entity, upper);
+    EXPECT_FALSE(columns[1]->sameFloor);
+    EXPECT_EQ(columns[1]->elevationOffset, 3000);
+
+    testing::FakeMember* roof1 = Place(host.floor, kRoof, Box(0, 0, 1, 1));
+    testing::FakeMember* roof2 = Place(host.floor, kRoof, Box(0, 0, 1, 1));
+    roof2->SetLayer(3);
+    std::vector<sys::Entity*> roofs;
+    CollectCurrentFloorRoofs(nullptr, &roofs);
+    EXPECT_EQ(roofs, (std::vector<sys::Entity*>{roof1, roof2}));
+    host.document.currentLayer = 3;
+    roofs.clear();
+    CollectCurrentFloorRoofs(nullptr, &roofs);
+    EXPECT_EQ(roofs, (std::vector<sys::Entity*>{roof2}));
+}
+
+TEST_F(MemberQueries, CollectByKindsAndInBox)
+{
+    testing::FakeMember* beam = Place(host.floor, kBeam, Box(0, 0, 100, 100));
+    testing::FakeMember* variant = Place(host.floor, kBeamVariant, Box(100, 100, 200, 200));
+    Place(host.floor, kColumn, Box(0, 0, 10, 10));
+
+    const sys::ClassDescriptor* both[] = {&kBeamVariant, &kBeam};
+    std::vector<sys::Entity*> found;
+    CollectEntitiesOfKinds(both, nullptr, &found, false);
+    EXPECT_EQ(found, (std::vector<sys::Entity*>{beam, variant, variant})) << "a kind of both is listed twice";
+
+    found.clear();
+    const sys::Bound2d box = Box(200, 200, 500, 500);
+    CollectEntitiesInBox(both, nullptr, &box, &found, false);
+    EXPECT_EQ(found, (std::vector<sys::Entity*>{variant})) << "touching at a corner meets the box";
+    found.clear();
+    CollectEntitiesInBox(both, nullptr, nullptr, &found, false);
+    EXPECT_EQ(found, (std::vector<sys::Entity*>{beam, variant}));
+}
+
+TEST_F(MemberQueries, AppendAndErase)
+{
+    testing::FakeMember made(&kBeam, Box(0, 0, 1, 1));
+    const std::uint64_t id = AppendEntityToFloor(&made, nullptr);
+    EXPECT_NE(id, 0u);
+    EXPECT_EQ(made.Handle(), id);
+    EXPECT_EQ(host.floor.entities.back(), id);
+    EXPECT_EQ(host.database.begun, 1);
+    EXPECT_EQ(host.database.committed, 1);
+
+    EraseEntities(nullptr, 0, nullptr);
+    EXPECT_EQ(host.database.begun, 1) << "a count of 0 does nothing";
+    const std::uint64_t ids[] = {id, 999999};
+    EraseEntities(ids, 2, nullptr);
+    EXPECT_TRUE(made.IsErased());
+    EXPECT_EQ(host.database.committed, 2);
+}
+
+} // namespace
+} // namespace korvath

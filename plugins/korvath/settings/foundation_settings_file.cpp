@@ -1,0 +1,131 @@
+#include "plugins/korvath/settings/foundation_settings_file.h"
+
+#include <memory>
+#include <vector>
+
+#include "platform/kernel/codepage.h"
+#include "plugins/korvath/settings/foundation_options.h"
+#include "tolvek/sys/stream/memory_stream.h"
+#include "tolvek/sys/stream/unread_file.h"
+#include "tolvek/sys/xml/xml_node.h"
+
+namespace korvath {
+
+namespace {
+
+using sys::XmlNode;
+
+constexpr const wchar_t* kRoot = L"设置";
+constexpr const wchar_t* kOptionsSection = L"基础工程设置";
+
+enum class TreeLoad { kLoaded, kMissing, kDamaged, kUnreadable };
+
+// A file that gave no bytes: missing (or empty), or there and unreadable.
+TreeLoad Unread(const std::wstring& path)
+{
+    return sys::WhyUnread(path.c_str()) == sys::UnreadFile::kUnreadable ? TreeLoad::kUnreadable : TreeLoad::kMissing;
+}
+
+TreeLoad LoadTree(const std::wstring& path, XmlNode* root)
+{
+    if (path.empty()) return TreeLoad::kMissing;
+    try {
+        if (!XmlNode::LoadFile(path.c_str(), root)) return Unread(path);
+    } catch (...) {
+        return TreeLoad::kDamaged;
+    }
+    // The reader empties the tree when the markup breaks off; an empty file reads empty too.
+    if (root->Name()[0] != L'\0') return TreeLoad::kLoaded;
+    const std::unique_ptr<sys::MemoryStream> bytes = sys::MemoryStream::LoadFile(path.c_str());
+    if (bytes == nullptr) return Unread(path);
+    return bytes->Size() > 0 ? TreeLoad::kDamaged : TreeLoad::kMissing;
+}
+
+// Appends a copy of `element` to `parent`: the element written out and read back, which
+// keeps its attributes, texts and children exactly as the file will hold them.
+bool AppendCopy(const XmlNode& element, XmlNode* parent)
+{
+    std::vector<char> bytes;
+    element.Serialize(bytes, 0, CP_GBK);
+    if (bytes.empty() || bytes.size() > 0x7FFFFFFF) return false;
+    const int size = static_cast<int>(bytes.size());
+    const int n = MultiByteToWideChar(CP_GBK, 0, bytes.data(), size, nullptr, 0);
+    if (n <= 0) return false;
+    std::wstring text(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_GBK, 0, bytes.data(), size, text.data(), n);
+    XmlNode* copy = parent->AddChild(element.Name());
+    try {
+        copy->Parse(text.c_str());
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+bool KeepAside(const std::wstring& path)
+{
+    const std::unique_ptr<sys::MemoryStream> bytes = sys::MemoryStream::LoadFile(path.c_str());
+    return bytes != nullptr && bytes->SaveFile((path + L".damaged").c_str());
+}
+
+} // namespace
+
+FoundationFileLoad LoadFoundationOptionsFile(const std::wstring& path, FoundationOptions* options)
+{
+    XmlNode root;
+    switch (LoadTree(path, &root)) {
+    case TreeLoad::kMissing:
+        return FoundationFileLoad::kMissing;
+    case TreeLoad::kDamaged:
+        return FoundationFileLoad::kDamaged;
+    case TreeLoad::kUnreadable:
+        return FoundationFileLoad::kUnreadable;
+    case TreeLoad::kLoaded:
+        break;
+    }
+    for (int i = 0; i < root.ChildCount(); ++i) {
+        const XmlNode& section = *root.Child(i);
+        if (section.NameIs(kOptionsSection, true)) options->ReadXml(section);
+    }
+    return FoundationFileLoad::kLoaded;
+}
+
+FoundationFileSave SaveFoundationOptionsFile(const std::wstring& path, const FoundationOptions& options)
+{
+    if (path.empty()) return FoundationFileSave::kFailed;
+    XmlNode stored;
+    const TreeLoad load = LoadTree(path, &stored);
+    // What the file held but this module does not read must survive the save: a file that
+    // does not parse is kept whole beside the new one, or not replaced at all; one that
+    // cannot be read is not replaced.
+    if (load == TreeLoad::kUnreadable) return FoundationFileSave::kUnreadable;
+    if (load == TreeLoad::kDamaged && !KeepAside(path)) return FoundationFileSave::kFailed;
+
+    bool hasOptions = false;
+    for (int i = 0; load == TreeLoad::kLoaded && i < stored.ChildCount(); ++i)
+        hasOptions = hasOptions || stored.Child(i)->NameIs(kOptionsSection, true);
+
+    XmlNode root(kRoot);
+    root.SetAttribute(L"version", L"1");
+    // Without one in the file, the options section leads it.
+    bool written = false;
+    if (!hasOptions) {
+        options.WriteXml(*root.AddChild(kOptionsSection));
+        written = true;
+    }
+    for (int i = 0; load == TreeLoad::kLoaded && i < stored.ChildCount(); ++i) {
+        const XmlNode& section = *stored.Child(i);
+        if (section.NameIs(kOptionsSection, true)) {
+            // A later copy would be read over the one written here on the next load: the
+            // written section stands for all of them.
+            if (!written) options.WriteXml(*root.AddChild(kOptionsSection));
+            written = true;
+        } else if (!AppendCopy(section, &root)) {
+            return FoundationFileSave::kFailed;
+        }
+    }
+    if (!root.SaveFile(path.c_str())) return FoundationFileSave::kFailed;
+    return load == TreeLoad::kDamaged ? FoundationFileSave::kSavedDamagedKeptAside : FoundationFileSave::kSaved;
+}
+
+} // namespace korvath

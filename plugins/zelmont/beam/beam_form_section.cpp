@@ -1,0 +1,139 @@
+#include "plugins/zelmont/beam/beam_form_section.h"
+
+#include <algorithm>
+
+#include "plugins/zelmont/beam/notation_text.h"
+#include "tolvek/sys/geometry/number_text.h"
+
+namespace zelmont {
+
+namespace {
+
+constexpr std::size_t kTextCapacity = 255;
+
+bool IsDigit(wchar_t c) {
+    return c >= L'0' && c <= L'9';
+}
+
+} // namespace
+
+void BeamFormSection::AddTopOffset(std::int32_t* value) const {
+    if (HasTopOffset()) *value += topOffset;
+}
+
+int BeamFormSection::ParseSize(const wchar_t* text) {
+    std::uint32_t w = 0;
+    const int nw = ReadUnsignedInteger(text, &w);
+    if (nw < 2 || text[nw] != L'x') return 0;
+    std::uint32_t h = 0;
+    const int nh = ReadUnsignedInteger(text + nw + 1, &h);
+    if (nh < 2) return 0;
+    int read = nw + 1 + nh;
+    std::uint32_t e = 0;
+    if (text[read] == L'/') {
+        const int ne = ReadUnsignedInteger(text + read + 1, &e);
+        if (ne >= 2) {
+            read += 1 + ne;
+        } else {
+            e = 0;
+        }
+    }
+    width = static_cast<std::uint16_t>(w);
+    height = static_cast<std::uint16_t>(h);
+    endHeight = static_cast<std::uint16_t>(e);
+    return read;
+}
+
+int BeamFormSection::ParseTopOffset(const wchar_t* text) {
+    if (text[0] != L'+' && text[0] != L'-') return 0;
+    const long long sign = text[0] == L'-' ? -1 : 1;
+    int i = 1;
+    long long metres = 0;
+    // At most 9 digits count, so that a long run cannot overflow; the rest is read past.
+    int digits = 0;
+    while (IsDigit(text[i])) {
+        if (digits++ < 9) metres = metres * 10 + (text[i] - L'0');
+        ++i;
+    }
+    long long millimetres = 0;
+    if (text[i] == L'.') {
+        ++i;
+        int decimals = 0;
+        while (decimals < 3 && IsDigit(text[i])) {
+            millimetres = millimetres * 10 + (text[i] - L'0');
+            ++decimals;
+            ++i;
+        }
+        for (; decimals < 3; ++decimals)
+            millimetres *= 10;
+    }
+    const long long value = sign * (metres * 1000 + millimetres);
+    if (value == 0) {
+        topOffset = kTopUnset;
+    } else {
+        // Offsets beyond the 32-bit range are no real beam; they stop at its ends, clear of
+        // the two marker values.
+        topOffset = static_cast<std::int32_t>(std::clamp<long long>(value, INT32_MIN + 1LL, INT32_MAX - 1LL));
+    }
+    return i;
+}
+
+void BeamFormSection::ParseText(const wchar_t* text) {
+    std::wstring copy = NormalisedCopy(text);
+    TakeSize(copy, this);
+    TakeTopOffset(copy, this);
+}
+
+std::wstring BeamFormSection::SizeText() const {
+    if (IsEmpty()) return {};
+    std::wstring s = std::to_wstring(width) + L"x" + std::to_wstring(height);
+    if (endHeight != 0) s += L"/" + std::to_wstring(endHeight);
+    return s;
+}
+
+std::wstring BeamFormSection::Format(int option) const {
+    std::wstring s;
+    if (option == 0 || option == 1) s = SizeText();
+    if ((option == 0 || option == 2) && HasTopOffset() && topOffset != 0) s += FormatTopOffsetText(topOffset);
+    return s;
+}
+
+std::wstring NormalisedCopy(const wchar_t* text) {
+    std::wstring copy = text != nullptr ? std::wstring(text) : std::wstring();
+    if (copy.size() > kTextCapacity) copy.resize(kTextCapacity);
+    copy.push_back(L'\0');
+    const int length = NormaliseNotationText(copy.data());
+    copy.resize(static_cast<std::size_t>(length));
+    return copy;
+}
+
+bool TakeSize(std::wstring& text, BeamFormSection* section) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int read = section->ParseSize(text.c_str() + i);
+        if (read == 0) continue;
+        std::size_t blank = static_cast<std::size_t>(read);
+        if (i + blank < text.size()) ++blank;
+        std::fill_n(text.begin() + static_cast<std::ptrdiff_t>(i), blank, L' ');
+        return true;
+    }
+    return false;
+}
+
+bool TakeTopOffset(const std::wstring& text, BeamFormSection* section) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (section->ParseTopOffset(text.c_str() + i) != 0) return true;
+    }
+    return false;
+}
+
+std::wstring FormatTopOffsetText(std::int32_t offset) {
+    wchar_t number[sys::kFormatNumberBufferSize];
+    sys::FormatNumber(offset / 1000.0, 3, number);
+    std::wstring s = L"(";
+    if (offset > 0) s += L"+";
+    s += number;
+    s += L")";
+    return s;
+}
+
+} // namespace zelmont

@@ -1,0 +1,77 @@
+// Which of two beams that meet gives way: the rule decides for each pair from both sides,
+// and for every pair exactly one of the two is cut, except at a corner, where neither is.
+#include <gtest/gtest.h>
+
+#include <cwchar>
+#include <string>
+
+#include "plugins/zelmont/beam/beam_junction_rule.h"
+
+namespace zelmont {
+namespace {
+
+BeamFormSection Section(int width, int height, int endHeight = 0) {
+    BeamFormSection s;
+    s.width = static_cast<std::uint16_t>(width);
+    s.height = static_cast<std::uint16_t>(height);
+    s.endHeight = static_cast<std::uint16_t>(endHeight);
+    return s;
+}
+
+JunctionParty Party(BeamFormSection section, bool frame, bool ends, std::uint64_t handle) {
+    return {section, frame, ends, handle};
+}
+
+struct JunctionCase {
+    const char* name;
+    JunctionParty a;
+    JunctionParty b;
+    bool aCut;
+    bool bCut;
+};
+
+TEST(BeamJunctionRule, OneOfTwoBeamsGivesWay) {
+    const BeamFormSection kl = Section(300, 600);
+    const JunctionCase cases[] = {
+        {"a lower beam is cut", Party(Section(300, 500), true, false, 1), Party(kl, false, false, 2), true,
+         false},
+        {"of equal heights the narrower is cut", Party(Section(250, 600), true, false, 1),
+         Party(kl, false, true, 2), true, false},
+        {"a taller but narrower beam runs through a lower wider one",
+         Party(Section(250, 700), false, false, 2), Party(Section(400, 600), true, false, 1), false, true},
+        {"the larger end height counts", Party(Section(300, 500, 700), false, false, 2),
+         Party(Section(300, 650), false, false, 1), false, true},
+        {"a frame beam runs through an L of its section", Party(kl, true, false, 2),
+         Party(kl, false, false, 1), false, true},
+        {"a frame beam runs through even where it ends", Party(kl, true, true, 2), Party(kl, false, false, 1),
+         false, true},
+        {"of equal kinds the beam that ends stops (T)", Party(kl, true, false, 2), Party(kl, true, true, 1),
+         false, true},
+        {"at a crossing the beam drawn first runs through", Party(kl, true, false, 1),
+         Party(kl, true, false, 2), false, true},
+        {"two L beams crossing likewise", Party(kl, false, false, 7), Party(kl, false, false, 3), true,
+         false},
+        {"at a corner neither is cut", Party(kl, true, true, 1), Party(kl, true, true, 2), false, false},
+    };
+    for (const JunctionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(YieldsAtJunction(c.a, c.b), c.aCut);
+        EXPECT_EQ(YieldsAtJunction(c.b, c.a), c.bCut);
+    }
+}
+
+TEST(BeamJunctionRule, FrameBeamsByName) {
+    const struct {
+        const wchar_t* name;
+        bool frame;
+    } cases[] = {
+        {L"KL1", true},  {L"WKL12", true}, {L"KZL3a", true}, {L"kl2", true}, {L"KL", true},    {L"L1", false},
+        {L"LL1", false}, {L"XL2", false},  {L"KLL1", false}, {L"", false},   {L"JKL1", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsFrameBeamName(c.name), c.frame) << std::string(c.name, c.name + std::wcslen(c.name));
+    }
+}
+
+} // namespace
+} // namespace zelmont

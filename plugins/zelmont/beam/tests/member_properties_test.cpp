@@ -1,0 +1,140 @@
+// The member's rows in the property pane and the edits sent back, on a floor whose base is
+// at 3000 and whose height is 3000 (its top at 6000), beams of C30.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/korvath/common/tests/host_doubles.h"
+#include "plugins/zelmont/beam/zrd_mb_fouces.h"
+#include "tolvek/sys/entity/entity_property_list.h"
+#include "tolvek/sys/entity/variant.h"
+
+namespace zelmont {
+namespace {
+
+struct Row {
+    std::wstring category, name, value, choices;
+};
+
+class RowList final : public sys::EntityPropertyList {
+public:
+    std::vector<Row> rows;
+    void Add(const wchar_t* category, const wchar_t* name, const sys::Variant* value, const wchar_t*,
+             const wchar_t* choices) override {
+        const wchar_t* text = value != nullptr ? value->GetString() : nullptr;
+        rows.push_back({category, name, text != nullptr ? text : L"", choices != nullptr ? choices : L""});
+    }
+    const Row* Find(const std::wstring& name) const {
+        for (const Row& r : rows) {
+            if (r.name == name) return &r;
+        }
+        return nullptr;
+    }
+};
+
+class MemberProperties : public ::testing::Test {
+protected:
+    korvath::testing::HostFixture host;
+    ZrdMBFouces beam;
+
+    MemberProperties() {
+        host.floor.bottomElevation = 3000;
+        host.floor.storeyHeight = 3000;
+        beam.SetBlockHandle(10);
+    }
+
+    std::wstring Edit(const wchar_t* name, const wchar_t* text, bool* applied = nullptr) {
+        sys::Variant v = sys::Variant::FromString(text);
+        const bool ok = beam.SetProperty(name, &v);
+        if (applied != nullptr) *applied = ok;
+        const wchar_t* shown = v.GetString();
+        return shown != nullptr ? shown : L"";
+    }
+};
+
+TEST_F(MemberProperties, TopElevationTexts) {
+    EXPECT_EQ(beam.FormatTopElevation(-50), L"-0.050(5.950)");
+    EXPECT_EQ(beam.FormatTopElevation(0), L"随层(6.0)");
+    EXPECT_EQ(beam.FormatTopElevation(500), L"0.500(6.500)");
+
+    struct Case {
+        const wchar_t* text;
+        std::int32_t current, expected;
+    };
+    const Case cases[] = {
+        {L"3米", 0, 3000},           {L"3000", 0, 3000}, {L"3.0", 0, 3000},       {L"12", 0, 12},
+        {L"-0.05", 0, -50},          {L"", 100, 0},      {L"随层(6.000)", 0, 0},  {L"随层(6.5)", 0, 500},
+        {L"-0.05(5.950)", -50, -50}, {L"(7)", 0, 1000},  {L"abc", 20, kTopUnset},
+    };
+    for (const Case& c : cases) {
+        std::int32_t offset = c.current;
+        beam.ParseTopElevation(c.text, &offset);
+        EXPECT_EQ(offset, c.expected) << c.text;
+    }
+}
+
+TEST_F(MemberProperties, RowsInTheirOrder) {
+    beam.number = L"3";
+    beam.name = L"KL2";
+    beam.section = {300, 600, 450, -50};
+    RowList list;
+    beam.GetProperties(&list);
+    ASSERT_GE(list.rows.size(), 6u);
+    const std::vector<Row> own(list.rows.end() - 6, list.rows.end());
+    EXPECT_EQ(own[0].name, L"编号");
+    EXPECT_EQ(own[0].value, L"3");
+    EXPECT_EQ(own[1].name, L"名称");
+    EXPECT_EQ(own[2].value, L"300x600/450");
+    EXPECT_EQ(own[3].value, L"-0.050(5.950)");
+    EXPECT_EQ(own[4].value, L"默认[C30]");
+    EXPECT_EQ(own[4].choices, L"默认[C30]\nC15\nC20\nC25\nC30\nC35\nC40\nC45\nC50\nC55\nC60\n");
+    EXPECT_EQ(own[5].value, L"有");
+    ASSERT_NE(list.Find(L"锁定"), nullptr);
+}
+
+TEST_F(MemberProperties, EditsAndTheirShownValues) {
+    EXPECT_EQ(Edit(L"砼强度", L"C35"), L"C35");
+    EXPECT_EQ(beam.ConcreteGrade(), 35);
+    EXPECT_EQ(beam.gradeAndLock, 70);
+    EXPECT_EQ(Edit(L"砼强度", L"默认[C30]"), L"默认[C30]");
+    EXPECT_EQ(beam.ConcreteGrade(), 30);
+
+    EXPECT_EQ(Edit(L"截面", L"３５０×７００"), L"350x700");
+    EXPECT_EQ(beam.section.width, 350);
+    EXPECT_EQ(Edit(L"顶标高(m)", L"-0.1"), L"-0.100(5.900)");
+    EXPECT_EQ(beam.TopOffset(), -100);
+
+    Edit(L"底模板", L"无");
+    EXPECT_FALSE(beam.HasBottomFormwork());
+    Edit(L"底模板", L"有");
+    EXPECT_TRUE(beam.HasBottomFormwork());
+
+    bool applied = true;
+    Edit(L"未知", L"x", &applied);
+    EXPECT_FALSE(applied);
+
+    beam.SetLocked(true);
+    Edit(L"编号", L"9", &applied);
+    EXPECT_FALSE(applied);
+    EXPECT_TRUE(beam.number.empty());
+}
+
+TEST_F(MemberProperties, LabelAndFloorAnswers) {
+    std::wstring label;
+    beam.name = L"KL1";
+    beam.GetLabel(&label);
+    EXPECT_EQ(label, L"KL1");
+    beam.number = L"5";
+    beam.GetLabel(&label);
+    EXPECT_EQ(label, L"5 KL1");
+
+    host.floor.seismicGrade = 3;
+    int grade = 0;
+    EXPECT_TRUE(beam.GetProperty(1001, &grade));
+    EXPECT_EQ(grade, 3);
+    EXPECT_EQ(beam.SupportedEdits(), 384);
+}
+
+} // namespace
+} // namespace zelmont

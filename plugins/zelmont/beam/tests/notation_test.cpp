@@ -1,0 +1,163 @@
+// Notation texts: the folding of typed and imported characters, the integers read from
+// them, and the member's notation, section and top texts parsed from them.
+#include <cstdint>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "plugins/zelmont/beam/notation_text.h"
+#include "plugins/zelmont/beam/zrd_mb_fouces.h"
+
+namespace zelmont {
+namespace {
+
+std::wstring Normalised(std::wstring text) {
+    text.push_back(L'\0');
+    const int n = NormaliseNotationText(text.data());
+    text.resize(static_cast<std::size_t>(n));
+    return text;
+}
+
+TEST(NotationText, FoldsTypedAndImportedCharacters) {
+    struct Case {
+        std::wstring in, out;
+    };
+    const Case cases[] = {
+        {L" KL1(2) ３００×６００ ", L"KL1(2) 300x600"},
+        {L"%%13212", L"C12"}, // the CAD grade code for 2
+        {L"ｋｌ２", L"KL2"},  // full-width small letters become capitals
+        {L"ＫＬ３", L"KL3"},
+        {L"   ", L""},
+        {L"kl1 X * x", L"kl1 x x x"}, // ASCII lower case stays
+        {L"%%1a", L"%%1a"},           // no digit after the code: copied
+        {L"%%13", L"%%13"},
+        {std::wstring{wchar_t{130}, wchar_t{142}, wchar_t{139}}, L"AJ"},
+        {std::wstring{L'2', wchar_t{0xA1A2}, L'3', wchar_t{0x3001}, L'4'}, L"2/3/4"},
+        {L"（２）。", L"(2)."},
+        {L"A 　", L"A 　"}, // only ASCII blanks are trimmed
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Normalised(c.in), c.out) << "input of " << c.in.size() << " characters";
+}
+
+TEST(NotationText, ReadsUnsignedIntegersIntoThePresetAccumulator) {
+    std::uint32_t v = 0;
+    EXPECT_EQ(ReadUnsignedInteger(L"123a", &v), 3);
+    EXPECT_EQ(v, 123u);
+    v = 7;
+    EXPECT_EQ(ReadUnsignedInteger(L"a1", &v), 0);
+    EXPECT_EQ(v, 7u);
+    v = 5;
+    EXPECT_EQ(ReadUnsignedInteger(L"2", &v), 1);
+    EXPECT_EQ(v, 52u);
+    v = 0;
+    EXPECT_EQ(ReadUnsignedInteger(L"4294967296", &v), 10); // wraps at 32 bits
+    EXPECT_EQ(v, 0u);
+}
+
+TEST(MemberNotation, ParsesNameSizeAndTop) {
+    struct Case {
+        const wchar_t* text;
+        bool answer;
+        const wchar_t* name;
+        int width, height, endHeight;
+        std::int32_t top;
+    };
+    const Case cases[] = {
+        {L"KL1 300x600", true, L"KL1", 300, 600, 0, kTopUnset},
+        {L"300X600/500", true, L"", 300, 600, 500, kTopUnset},
+        {L"30x600", true, L"", 30, 600, 0, kTopUnset},
+        {L"3x600", false, L"", 0, 0, 0, kTopUnset},
+        {L"300x600/5", true, L"", 300, 600, 0, kTopUnset}, // a one-digit end height is not read
+        {L"KL2(3) 300x600/500 (-0.050)", true, L"KL2", 300, 600, 500, -50},
+        {L"ｗｋｌ１０ ３５０×７００（+1.2）", true, L"WKL10", 350, 700, 0, 1200},
+        {L"L-3_a 250*500", true, L"L-3_a", 250, 500, 0, kTopUnset},
+    };
+    for (const Case& c : cases) {
+        ZrdMBFouces beam;
+        EXPECT_EQ(beam.ParseNotation(c.text), c.answer) << c.text;
+        EXPECT_EQ(beam.name, c.name) << c.text;
+        EXPECT_EQ(beam.section.width, c.width) << c.text;
+        EXPECT_EQ(beam.section.height, c.height) << c.text;
+        EXPECT_EQ(beam.section.endHeight, c.endHeight) << c.text;
+        EXPECT_EQ(beam.section.topOffset, c.top) << c.text;
+    }
+}
+
+TEST(MemberNotation, NotationWithoutSizeKeepsTheSize) {
+    ZrdMBFouces beam;
+    beam.ParseNotation(L"KL1 300x600");
+    EXPECT_TRUE(beam.ParseNotation(L"KL5"));
+    EXPECT_EQ(beam.name, L"KL5");
+    EXPECT_EQ(beam.section.width, 300);
+}
+
+TEST(MemberNotation, SpanTopTexts) {
+    struct Case {
+        const wchar_t* text;
+        std::int32_t top;
+    };
+    const Case cases[] = {{L"+.5", 500},      {L"-0.05", -50},     {L"+0", kTopUnset},
+                          {L"h-1.25", -1250}, {L"abc", kTopUnset}, {L"+3", 3000}};
+    for (const Case& c : cases) {
+        ZrdMBFouces beam;
+        beam.AddSpan({0, 0}, {6000, 0}, true);
+        beam.spans[0].section.topOffset = 123;
+        beam.SetTextField(kTextSpanTop, c.text, 0);
+        EXPECT_EQ(beam.spans[0].section.topOffset, c.top) << c.text;
+    }
+}
+
+TEST(MemberNotation, SpanSectionTextKeepsTheOffsetOnlyAfterABlank) {
+    ZrdMBFouces beam;
+    beam.ParseNotation(L"KL1 250x500");
+    beam.AddSpan({0, 0}, {6000, 0}, true);
+
+    beam.SetTextField(kTextSpanSection, L"300x600 +0.5", 0);
+    EXPECT_EQ(beam.spans[0].section.width, 300);
+    EXPECT_EQ(beam.spans[0].section.height, 600);
+    EXPECT_EQ(beam.spans[0].section.topOffset, 500);
+
+    beam.spans[0].section = BeamFormSection();
+    beam.SetTextField(kTextSpanSection, L"300x600+0.5", 0);
+    EXPECT_EQ(beam.spans[0].section.width, 300);
+    EXPECT_EQ(beam.spans[0].section.topOffset, kTopUnset); // the '+' after the size was blanked
+
+    // The member's own size, or no size at all, leaves the span on the member's.
+    beam.SetTextField(kTextSpanSection, L"250x500", 0);
+    EXPECT_TRUE(beam.spans[0].section.IsEmpty());
+    beam.spans[0].section.width = 400;
+    beam.spans[0].section.height = 800;
+    beam.SetTextField(kTextSpanSection, L"no size", 0);
+    EXPECT_TRUE(beam.spans[0].section.IsEmpty());
+}
+
+TEST(MemberNotation, LockedMemberIgnoresTextsAndUnknownSpansAreIgnored) {
+    ZrdMBFouces beam;
+    beam.AddSpan({0, 0}, {6000, 0}, true);
+    beam.SetTextField(kTextSpanTop + 5, L"+1", 0); // no span 5
+    EXPECT_EQ(beam.spans[0].section.topOffset, kTopUnset);
+    beam.SetLocked(true);
+    beam.SetTextField(kTextNumber, L"7", 0);
+    beam.SetTextField(kTextNotation, L"KL9 300x600", 0);
+    EXPECT_TRUE(beam.number.empty());
+    EXPECT_TRUE(beam.name.empty());
+}
+
+TEST(MemberNotation, FormatsLongAndShortNotation) {
+    ZrdMBFouces beam;
+    beam.name = L"KL1";
+    EXPECT_EQ(beam.FormatNotation(L' ', true), L"KL1");
+    beam.section.width = 300;
+    beam.section.height = 600;
+    beam.section.endHeight = 500;
+    beam.section.topOffset = -50;
+    EXPECT_EQ(beam.FormatNotation(L'\n', true), L"(-0.050)\nKL1 300x600/500");
+    EXPECT_EQ(beam.FormatNotation(0, false), L"KL1 300x600/500(-0.050)");
+    beam.name.clear();
+    beam.section.topOffset = 3000;
+    EXPECT_EQ(beam.FormatNotation(0, false), L"未知 300x600/500(+3)");
+}
+
+} // namespace
+} // namespace zelmont

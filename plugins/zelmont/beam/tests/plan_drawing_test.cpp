@@ -1,0 +1,64 @@
+// The member in plan: the outline, the span texts with their edit keys, and the
+// collective label switched by the annotation toggles.
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/zelmont/beam/tests/floor_fixture.h"
+#include "plugins/zelmont/beam/zrd_mb_fouces.h"
+#include "plugins/zelmont/common/module_state.h"
+#include "tolvek/sys/draw/tests/recording_sink.h"
+
+namespace zelmont {
+namespace {
+
+std::vector<double> TextKeys(ZrdMBFouces& beam) {
+    drawtest::RecordingSink sink;
+    sink.kind = 1;
+    sink.mode = 0;
+    beam.WorldDraw(&sink, 0);
+    std::vector<double> keys;
+    for (const drawtest::Call& c : sink.CallsOf("SetTextKey"))
+        keys.push_back(c.args[0]);
+    return keys;
+}
+
+TEST(PlanDrawing, SpanTextsAndLabelCarryTheirEditKeys) {
+    testing::FloorFixture floor;
+    ZrdMBFouces* beam = floor.Beam({0, 0}, {3000, 0});
+    beam->AddSpan({3000, 0}, {6000, 0}, false);
+    beam->spans[1].section.topOffset = 100;
+    beam->number = L"3";
+    EXPECT_EQ(TextKeys(*beam), (std::vector<double>{0x1000, 0x2001, 0x1001, 1, 2}));
+
+    Module().showInSituAnnotation = 0;
+    Module().showCollectiveAnnotation = 0;
+    EXPECT_TRUE(TextKeys(*beam).empty());
+    Module().showInSituAnnotation = 1;
+    Module().showCollectiveAnnotation = 1;
+}
+
+TEST(PlanDrawing, PenDrawingOnlyWithThePlanOption) {
+    testing::FloorFixture floor;
+    ZrdMBFouces* beam = floor.Beam({0, 0}, {3000, 0});
+    struct Options {
+        std::uint32_t field = 0;
+        std::uint32_t flags = 0;
+    } options;
+    drawtest::RecordingSink none;
+    beam->DrawInPenColor(&none, &options);
+    EXPECT_TRUE(none.calls.empty());
+    options.flags = 0x400;
+    drawtest::RecordingSink outline;
+    beam->DrawInPenColor(&outline, &options);
+    EXPECT_EQ(outline.CallsOf("DrawPolyline").size(), 1u);
+    EXPECT_TRUE(outline.CallsOf("FillPolygon2d").empty());
+    EXPECT_TRUE(outline.CallsOf("SetTextKey").empty());
+    options.flags = 0xC00;
+    drawtest::RecordingSink texts;
+    beam->DrawInPenColor(&texts, &options);
+    EXPECT_EQ(texts.CallsOf("SetTextKey").size(), 2u); // the span's section and the notation
+}
+
+} // namespace
+} // namespace zelmont

@@ -1,0 +1,279 @@
+// The member's notation, its rows in the property pane, the edits the pane sends back and
+// the texts typed in place in the view.
+#include <algorithm>
+#include <cwchar>
+#include <string>
+
+#include "plugins/zelmont/beam/zrd_mb_fouces.h"
+#include "plugins/zelmont/common/host_access.h"
+#include "tolvek/sys/entity/entity_property_list.h"
+#include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/geometry/number_text.h"
+
+namespace zelmont {
+
+namespace {
+
+constexpr int kBeamFamily = 4;
+
+bool IsNameCharacter(wchar_t c) {
+    return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9') || c == L'-' ||
+           c == L'—' || c == L'_';
+}
+
+void AddRow(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name,
+            const std::wstring& value, const wchar_t* description, const wchar_t* choices) {
+    const sys::Variant v = sys::Variant::FromString(value.c_str());
+    list->Add(category, name, &v, description, choices);
+}
+
+// Metres with 3 decimals, always with a point ("3" is written "3.0").
+std::wstring MetresText(long long millimetres) {
+    wchar_t buffer[sys::kFormatNumberBufferSize];
+    sys::FormatNumber(static_cast<double>(millimetres) / 1000.0, 3, buffer);
+    std::wstring s = buffer;
+    if (s.find(L'.') == std::wstring::npos) s += L".0";
+    return s;
+}
+
+// A number typed as metres or millimetres: blanks and '+' skipped, an optional '-', digits,
+// one point and at most 3 decimals. With a point, or below 10, it is metres. False when no
+// digit was read.
+bool ReadMetreRule(const std::wstring& text, long long* millimetres) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == L' ' || text[i] == L'+'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && text[i] == L'-') {
+        negative = true;
+        ++i;
+    }
+    long long whole = 0;
+    int digits = 0;
+    while (i < text.size() && text[i] >= L'0' && text[i] <= L'9') {
+        if (digits < 9) whole = whole * 10 + (text[i] - L'0');
+        ++digits;
+        ++i;
+    }
+    bool point = false;
+    long long fraction = 0;
+    int decimals = 0;
+    if (i < text.size() && (text[i] == L'.' || text[i] == L'。')) {
+        point = true;
+        ++i;
+        while (decimals < 3 && i < text.size() && text[i] >= L'0' && text[i] <= L'9') {
+            fraction = fraction * 10 + (text[i] - L'0');
+            ++decimals;
+            ++i;
+        }
+    }
+    if (digits == 0 && decimals == 0) return false;
+    long long value;
+    if (point || whole < 10) {
+        for (int d = decimals; d < 3; ++d)
+            fraction *= 10;
+        value = whole * 1000 + fraction;
+    } else {
+        value = whole;
+    }
+    *millimetres = negative ? -value : value;
+    return true;
+}
+
+std::int32_t ClampOffset(long long value) {
+    return static_cast<std::int32_t>(std::clamp<long long>(value, INT32_MIN + 1LL, INT32_MAX - 1LL));
+}
+
+} // namespace
+
+// ----------------------------------------------------------------- notation
+
+bool ZrdMBFouces::ParseNotation(const wchar_t* text) {
+    std::wstring t = NormalisedCopy(text);
+    TakeSize(t, &section);
+    name.clear();
+    const std::size_t l = t.find_first_of(L"Ll");
+    if (l != std::wstring::npos) {
+        std::size_t first = l;
+        while (first > 0 && IsNameCharacter(t[first - 1]))
+            --first;
+        std::size_t last = l + 1;
+        while (last < t.size() && IsNameCharacter(t[last]))
+            ++last;
+        name = t.substr(first, last - first);
+        std::fill(t.begin() + static_cast<std::ptrdiff_t>(first),
+                  t.begin() + static_cast<std::ptrdiff_t>(last), L' ');
+    }
+    TakeTopOffset(t, &section);
+    return section.width != 0;
+}
+
+std::wstring ZrdMBFouces::FormatNotation(wchar_t separator, bool longForm) const {
+    std::wstring s;
+    if (longForm) {
+        if (section.HasTopOffset()) s += FormatTopOffsetText(section.topOffset);
+        if (!name.empty() || !section.IsEmpty()) {
+            if (!s.empty() && separator != 0) s += separator;
+            s += name.substr(0, 200);
+            if (!name.empty() && !section.IsEmpty()) s += L' ';
+            s += section.SizeText();
+        }
+        return s;
+    }
+    s = name.empty() ? std::wstring(L"未知 ") : name.substr(0, 200) + L" ";
+    s += section.Format(0);
+    return s;
+}
+
+// ------------------------------------------------------------ floor texts
+
+int ZrdMBFouces::FloorBeamGrade() const {
+    return FloorConcreteGradeOf(BlockId(), kBeamFamily);
+}
+int ZrdMBFouces::FloorHeight() const {
+    return FloorHeightOf(BlockId());
+}
+int ZrdMBFouces::FloorBase() const {
+    return FloorBaseOf(BlockId());
+}
+
+std::wstring ZrdMBFouces::FormatGrade() const {
+    if (gradeAndLock > 1) return L"C" + std::to_wstring(gradeAndLock >> 1);
+    return L"默认[C" + std::to_wstring(FloorBeamGrade()) + L"]";
+}
+
+std::wstring ZrdMBFouces::FormatTopElevation(std::int32_t offset) const {
+    const long long top = static_cast<long long>(FloorBase()) + FloorHeight() + offset;
+    std::wstring s = offset != 0 ? MetresText(offset) : std::wstring(L"随层");
+    return s + L"(" + MetresText(top) + L")";
+}
+
+void ZrdMBFouces::ParseTopElevation(const wchar_t* text, std::int32_t* offset) const {
+    std::wstring t = text != nullptr && text[0] != L'\0' ? std::wstring(text) : std::wstring(L"0");
+    std::wstring first = t;
+    std::wstring second;
+    bool hasSecond = false;
+    const std::size_t paren = t.find_first_of(L"(（");
+    if (paren != std::wstring::npos) {
+        first = t.substr(0, paren);
+        second = t.substr(paren + 1);
+        hasSecond = true;
+    }
+    if (t.rfind(L"随层", 0) == 0) {
+        first = L"随层";
+        second = t.substr(2);
+        hasSecond = true;
+        if (!second.empty() && (second[0] == L'(' || second[0] == L'（')) second.erase(0, 1);
+    }
+    long long firstValue = 0;
+    const bool firstRead = ReadMetreRule(first, &firstValue);
+    if (!hasSecond && !firstRead) {
+        *offset = kTopUnset;
+        return;
+    }
+    if (firstValue != *offset) {
+        *offset = ClampOffset(firstValue);
+        return;
+    }
+    long long secondValue = 0;
+    if (hasSecond && ReadMetreRule(second, &secondValue)) {
+        *offset = ClampOffset(secondValue - (static_cast<long long>(FloorBase()) + FloorHeight()));
+    }
+}
+
+// ---------------------------------------------------------- property pane
+
+void ZrdMBFouces::GetProperties(sys::EntityPropertyList* list) {
+    if (list == nullptr) return;
+    sys::ZrRebarOwner::GetProperties(list);
+    AddRow(list, L"梁", L"编号", number, L"梁编号", nullptr);
+    AddRow(list, L"梁", L"名称", name, L"梁名称", L"");
+    AddRow(list, L"梁", L"截面", section.SizeText(), L"截面", L"");
+    AddRow(list, L"构件", L"顶标高(m)", FormatTopElevation(TopOffset()),
+           L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)", nullptr);
+    const std::wstring choices = L"默认[C" + std::to_wstring(FloorBeamGrade()) +
+                                 L"]\nC15\nC20\nC25\nC30\nC35\nC40\nC45\nC50\nC55\nC60\n";
+    AddRow(list, L"构件", L"砼强度", FormatGrade(), L"下拉选择", choices.c_str());
+    AddRow(list, L"构件", L"底模板", HasBottomFormwork() ? L"有" : L"无", L"下拉选择", L"有\n无\n");
+}
+
+bool ZrdMBFouces::SetProperty(const wchar_t* propertyName, sys::Variant* value) {
+    if (sys::ZrRebarOwner::SetProperty(propertyName, value)) return true;
+    if (IsLocked() || propertyName == nullptr || value == nullptr) return false;
+    const wchar_t* raw = value->GetString();
+    const std::wstring text = raw != nullptr ? raw : L"";
+    const std::wstring_view n = propertyName;
+    if (n == L"编号") {
+        number = text;
+    } else if (n == L"名称") {
+        name = text;
+    } else if (n == L"顶标高(m)") {
+        std::int32_t offset = TopOffset();
+        ParseTopElevation(text.c_str(), &offset);
+        section.topOffset = offset;
+        value->AssignString(FormatTopElevation(TopOffset()).c_str());
+        Rebuild(true);
+    } else if (n == L"截面") {
+        section.ParseText(text.c_str());
+        Rebuild(true);
+        value->AssignString(section.SizeText().c_str());
+    } else if (n == L"砼强度") {
+        if (!text.empty() && text[0] == L'默') {
+            gradeAndLock = 0;
+        } else {
+            const double grade = text.size() > 1 ? sys::ParseDouble(text.c_str() + 1) : 0.0;
+            // Bits 1-7 hold the grade: values outside them are no concrete grade.
+            const int g = grade > 0 && grade < 128 ? static_cast<int>(grade) : 0;
+            gradeAndLock = static_cast<std::uint8_t>(g * 2);
+        }
+        value->AssignString(FormatGrade().c_str());
+    } else if (n == L"底模板") {
+        bottomFormwork =
+            static_cast<std::uint8_t>(text == L"有" ? (bottomFormwork | 1) : (bottomFormwork & ~1));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// -------------------------------------------------------- in-place texts
+
+void ZrdMBFouces::SetTextField(int field, const wchar_t* text, int) {
+    if (IsLocked() || text == nullptr) return;
+    if (field == kTextNumber) {
+        number = text;
+        return;
+    }
+    if (field == kTextNotation) {
+        const BeamFormSection before = section;
+        ParseNotation(text);
+        if (!section.SameValues(before)) Rebuild(true);
+        return;
+    }
+    const bool sectionText = field >= kTextSpanSection && field < kTextSpanSection + 0x1000;
+    const bool topText = field >= kTextSpanTop && field < kTextSpanTop + 0x1000;
+    if (!sectionText && !topText) return;
+    const int i = field & 0xFFF;
+    if (i >= SpanCount()) return;
+    BeamFormSpan& span = spans[static_cast<std::size_t>(i)];
+    std::wstring t = NormalisedCopy(text);
+    if (sectionText) {
+        BeamFormSection read;
+        if (!TakeSize(t, &read)) read = BeamFormSection();
+        if (read.width == section.width && read.height == section.height &&
+            read.endHeight == section.endHeight) {
+            read.width = read.height = read.endHeight = 0;
+        }
+        span.section.width = read.width;
+        span.section.height = read.height;
+        span.section.endHeight = read.endHeight;
+        BeamFormSection top;
+        if (TakeTopOffset(t, &top)) span.section.topOffset = top.topOffset;
+    } else {
+        BeamFormSection top;
+        span.section.topOffset = TakeTopOffset(t, &top) ? top.topOffset : kTopUnset;
+    }
+    Rebuild(true);
+}
+
+} // namespace zelmont

@@ -1,0 +1,55 @@
+#include "plugins/zelmont/common/host_access.h"
+
+#include <cstring>
+
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/entity/handled_object.h"
+
+namespace zelmont {
+
+sys::Document* OpenDocument() {
+    sys::Application* app = sys::AppInstance();
+    return app != nullptr ? app->GetDocument() : nullptr;
+}
+
+sys::Database* OpenDatabase() {
+    sys::Document* document = OpenDocument();
+    return document != nullptr ? document->GetDatabase() : nullptr;
+}
+
+sys::HandledObject* FindFloor(std::uint64_t floorId) {
+    sys::Database* database = OpenDatabase();
+    if (database == nullptr) return nullptr;
+    if (floorId == 0) floorId = database->CurrentFloorId();
+    return floorId != 0 ? database->GetObject(floorId) : nullptr;
+}
+
+int FloorHeightOf(std::uint64_t floorId) {
+    std::uint16_t value = 0;
+    if (const sys::HandledObject* floor = FindFloor(floorId)) floor->GetProperty(2, &value);
+    return value;
+}
+
+int FloorBaseOf(std::uint64_t floorId) {
+    std::int32_t value = 0;
+    if (const sys::HandledObject* floor = FindFloor(floorId)) floor->GetProperty(3, &value);
+    return value;
+}
+
+int FloorSeismicGradeOf(std::uint64_t floorId) {
+    std::int32_t value = 0;
+    if (const sys::HandledObject* floor = FindFloor(floorId)) floor->GetProperty(7, &value);
+    return value;
+}
+
+int FloorConcreteGradeOf(std::uint64_t floorId, int family) {
+    std::uint8_t grades[7] = {};
+    if (family < 0 || family >= 7) return 0;
+    if (const sys::HandledObject* floor = FindFloor(floorId)) floor->GetProperty(8, grades);
+    return grades[family];
+}
+
+} // namespace zelmont

@@ -120,7 +120,7 @@ DWORD CheckElfImage(std::uint64_t size, const ImageReader& read, const char* req
         }
         if (count > (size - header.e_shoff) / sizeof(Elf64_Shdr)) return ERROR_FILE_CORRUPT;
         sections.resize(static_cast<std::size_t>(count));
-        if (!read(header.e_shoff, sections.data(), sections.size() * sizeof(Elf64_Shdr)))
+        if (!sections.empty() && !read(header.e_shoff, sections.data(), sections.size() * sizeof(Elf64_Shdr)))
             return ERROR_FILE_CORRUPT;
         for (const Elf64_Shdr& section : sections) {
             if (section.sh_type != SHT_NOBITS && !Inside(section.sh_offset, section.sh_size, size))

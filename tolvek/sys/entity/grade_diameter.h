@@ -46,6 +46,12 @@ struct GradeDiameter {
     // and answers 0 for a grade of 0 or above 10 or a diameter byte of 0; an empty text and
     // 0 when only the half bit is set.
     int Format(wchar_t* out, bool asLetter) const;
+
+    // Plug-ins' build only. Throws "err" for a negative (or non-finite) grade or diameter.
+    // Grades 1-9 are stored and 10-15 stored as 1; 0 and above 15 keep the grade. The
+    // diameter byte is always replaced: the whole millimetres in 7 bits, and the half bit
+    // when the first decimal is 5 or more (12.45 gives 12, 12.5 gives 12 and a half).
+    void SetFrom(int grade, float diameter);
 };
 
 static_assert(sizeof(GradeDiameter) == 2);

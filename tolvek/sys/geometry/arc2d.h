@@ -66,6 +66,12 @@ struct Arc2d {
     // angle, negative for a clockwise edge). The arc always runs counter-clockwise, so a
     // negative bulge gives the arc from q to p. False for equal points or a zero bulge.
     static bool FromBulge(const Point2d& p, const Point2d& q, double bulge, Arc2d& out);
+
+    // ---- plug-ins' build only ----
+    // The points where two arcs meet: 0 when their boxes are apart, the centres coincide
+    // (within 1e-6) or the circles do not meet; else the circles' crossings (a touching
+    // point once) that lie in the angular range of both arcs, written to out in order.
+    static int IntersectArc(const Arc2d& a, const Arc2d& b, Point2d out[2]);
 };
 
 } // namespace sys

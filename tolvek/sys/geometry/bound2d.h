@@ -62,6 +62,8 @@ struct Bound2d {
     // n taken modulo 4: 0 (min.x, min.y), 1 (max.x, min.y), 2 (max.x, max.y),
     // 3 (min.x, max.y); (0, 0) for an empty box.
     Point2d Corner(int n) const;
+    // Open overlap: false when either box is empty or they only touch. Plug-ins' build only.
+    static bool IntersectsStrictly(const Bound2d& a, const Bound2d& b);
 };
 
 } // namespace sys

@@ -34,6 +34,10 @@ struct Line2d {
     // lie on one side or both on the line (within 1e-6 of the line's normal direction, not
     // normalised). Plug-ins' build only.
     int IntersectSegment(const Segment2d& segment, Point2d* out) const;
+    // Where the line (its direction a unit vector) meets the circle: 0 when it passes
+    // farther than the radius from the centre, 1 (the foot) at exactly the radius, else 2,
+    // ordered along the direction. Plug-ins' build only.
+    int IntersectCircle(const Point2d& centre, double radius, Point2d out[2]) const;
 };
 
 inline constexpr Line2d Line2d::XAxis{Point2d{0.0, 0.0}, Point2d{1.0, 0.0}};

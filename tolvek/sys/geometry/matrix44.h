@@ -31,6 +31,8 @@ struct Matrix44 {
     }
     // a * b: applying the product applies a first, then b.
     static Matrix44 Multiply(const Matrix44& a, const Matrix44& b);
+    // Scaling by (sx, sy, sz) that keeps the point p fixed. Plug-ins' build only.
+    static Matrix44 ScalingAbout(double sx, double sy, double sz, const Point3d& p);
 
     // (x, y, 0) through the matrix, translation included.
     Point2d TransformPoint2d(const Point2d& p) const {

@@ -18,6 +18,9 @@ struct Point3d {
     // The coordinate at index modulo 3 (0 x, 1 y, 2 z) of a coordinate triple; the index is
     // not negative. Defined only in the plug-ins' build of the library.
     static double Component(const double coordinates[3], int index);
+    // Per coordinate: a's value when both are exactly equal, else 0.5a + 0.5b. Plug-ins'
+    // build only.
+    static Point3d Midpoint(const Point3d& a, const Point3d& b);
 
     // The origin and the unit vectors of the axes, fixed for the whole process.
     static const Point3d Origin;

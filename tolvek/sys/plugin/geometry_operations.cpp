@@ -1,11 +1,13 @@
 // The geometry operations that only the plug-ins' build of the library carries: midpoints,
-// mitre vectors, boxes, line and plane crossings, arc accessors and vertex comparisons.
+// mitre vectors, boxes, line, circle and plane crossings, arc accessors and crossings,
+// scaling about a point and vertex comparisons.
 #include <cmath>
 
 #include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/geometry/line2d.h"
+#include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/plane3d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/geometry/segment2d.h"
@@ -33,6 +35,68 @@ double NormalisedAngle(double angle) {
 } // namespace
 
 Point2d Point2d::MidPoint(const Point2d& a, const Point2d& b) { return {Middle(a.x, b.x), Middle(a.y, b.y)}; }
+
+Point3d Point3d::Midpoint(const Point3d& a, const Point3d& b) {
+    return {Middle(a.x, b.x), Middle(a.y, b.y), Middle(a.z, b.z)};
+}
+
+Matrix44 Matrix44::ScalingAbout(double sx, double sy, double sz, const Point3d& p) {
+    return Matrix44(sx, 0, 0, p.x - sx * p.x, 0, sy, 0, p.y - sy * p.y, 0, 0, sz, p.z - sz * p.z);
+}
+
+bool Bound2d::IntersectsStrictly(const Bound2d& a, const Bound2d& b) {
+    if (a.IsEmpty() || b.IsEmpty()) return false;
+    return b.max.x > a.min.x && a.max.x > b.min.x && b.max.y > a.min.y && a.max.y > b.min.y;
+}
+
+int Line2d::IntersectCircle(const Point2d& centre, double radius, Point2d out[2]) const {
+    const Point2d normal = direction.Perpendicular();
+    const double s = normal.Dot(origin.Subtract(centre));
+    if (AbsValue(s) > radius) return 0;
+    if (s == 0) {
+        out[0] = centre.Subtract(direction.Multiply(radius));
+        out[1] = centre.Add(direction.Multiply(radius));
+        return 2;
+    }
+    const Point2d foot = centre.Add(normal.Multiply(s));
+    if (AbsValue(s) == radius) {
+        out[0] = foot;
+        return 1;
+    }
+    const double h = std::sqrt(radius * radius - s * s);
+    out[0] = foot.Subtract(direction.Multiply(h));
+    out[1] = foot.Add(direction.Multiply(h));
+    return 2;
+}
+
+int Arc2d::IntersectArc(const Arc2d& a, const Arc2d& b, Point2d out[2]) {
+    if (!a.BoundingBox().Intersects(b.BoundingBox())) return 0;
+    const Point2d between = b.center.Subtract(a.center);
+    const double d = between.Length();
+    if (d <= 1e-6 || d > a.radius + b.radius || AbsValue(a.radius - b.radius) > d) return 0;
+    const Point2d u = between.Divide(d);
+    const double f = d * d - b.radius * b.radius + a.radius * a.radius;
+    const double along = f / (2 * d);
+    const double h2 = (4 * d * d * a.radius * a.radius - f * f) / (4 * d * d);
+    if (h2 < -1e-6) return 0;
+    const Point2d m = a.center.Add(u.Multiply(along));
+    Point2d candidates[2];
+    int count = 0;
+    const double h = h2 < 0 ? 0 : std::sqrt(h2);
+    if (h < 1e-6) {
+        candidates[count++] = m;
+    } else {
+        const Point2d w = u.Perpendicular();
+        candidates[count++] = m.Add(w.Multiply(h));
+        candidates[count++] = m.Subtract(w.Multiply(h));
+    }
+    int written = 0;
+    for (int i = 0; i < count; ++i) {
+        if (a.ContainsPointAngle(candidates[i]) && b.ContainsPointAngle(candidates[i]))
+            out[written++] = candidates[i];
+    }
+    return written;
+}
 
 Point2d MiterVector(const Point2d& d1, const Point2d& d2) {
     const Point2d s(d1.x + d2.x, d1.y + d2.y);

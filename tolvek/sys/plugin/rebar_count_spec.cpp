@@ -1,5 +1,9 @@
 #include "tolvek/sys/plugin/rebar_count_spec.h"
 
+#include <cwchar>
+
+#include "tolvek/sys/plugin/notation_setter_rules.h"
+
 namespace sys {
 
 namespace {
@@ -60,6 +64,37 @@ GradeDiameter RebarCountSpec::Spec() const {
     spec.grade = static_cast<std::uint8_t>(gradeByte & 0x0F);
     spec.diameter = diameterByte;
     return spec;
+}
+
+RebarCountSpec RebarCountSpec::FromText(const wchar_t* text) {
+    RebarCountSpec spec;
+    spec.ParsePrefix(text, nullptr);
+    return spec;
+}
+
+bool RebarCountSpec::IsValid() const {
+    const int grade = gradeByte & 0x0F;
+    return count != 0 && grade >= 1 && grade <= 10 && (diameterByte & 0x7F) != 0;
+}
+
+void RebarCountSpec::SetSpec(int grade, float diameter) {
+    ThrowIfNegative(grade);
+    ThrowIfNegative(diameter);
+    if (const auto code = GradeCodeToStore(grade))
+        gradeByte = static_cast<std::uint8_t>((gradeByte & 0xF0) | *code);
+    if (const auto byte = DiameterByteToStore(diameter)) diameterByte = *byte;
+}
+
+int RebarCountSpec::Format(wchar_t* buffer, bool letters) const {
+    if (buffer == nullptr) return 0;
+    buffer[0] = 0;
+    const int grade = gradeByte & 0x0F;
+    if (count == 0 || diameterByte == 0 || grade == 0 || grade > 10) return 0;
+    wchar_t spec[GradeDiameter::kFormatCapacity];
+    if (Spec().Format(spec, letters) == 0) return 0;
+    const bool parentheses = (gradeByte & kParenthesesBit) != 0;
+    std::swprintf(buffer, kFormatCapacity, parentheses ? L"(%u%ls)" : L"%u%ls", unsigned{count}, spec);
+    return static_cast<int>(std::wcslen(buffer));
 }
 
 } // namespace sys

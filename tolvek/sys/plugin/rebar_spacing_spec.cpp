@@ -1,5 +1,9 @@
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
 
+#include <algorithm>
+
+#include "tolvek/sys/plugin/notation_setter_rules.h"
+
 namespace sys {
 
 namespace {
@@ -80,6 +84,25 @@ int RebarSpacingSpec::Format(wchar_t* buffer, bool letters) const {
     }
     buffer[n] = 0;
     return n;
+}
+
+RebarSpacingSpec RebarSpacingSpec::FromText(const wchar_t* text) {
+    RebarSpacingSpec spec;
+    spec.ParsePrefix(text, nullptr);
+    return spec;
+}
+
+void RebarSpacingSpec::SetSpacing(int spacing) {
+    ThrowIfNegative(spacing);
+    word = static_cast<std::uint16_t>((word & 0xF000) | std::min(spacing, 4095));
+}
+
+void RebarSpacingSpec::SetSpec(int grade, float diameter) {
+    ThrowIfNegative(grade);
+    ThrowIfNegative(diameter);
+    if (const auto code = GradeCodeToStore(grade))
+        word = static_cast<std::uint16_t>((*code << 12) | (word & 0xFFF));
+    if (const auto byte = DiameterByteToStore(diameter)) diameterByte = *byte;
 }
 
 bool RebarSpacingSpec::IsValid() const {

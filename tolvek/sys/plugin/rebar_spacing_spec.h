@@ -43,6 +43,16 @@ struct RebarSpacingSpec {
 
     // Grade 1 to 10, a diameter and a spacing.
     bool IsValid() const;
+
+    // The record read from text by ParsePrefix (empty when the text holds none).
+    static RebarSpacingSpec FromText(const wchar_t* text);
+    const wchar_t* AssignText(const wchar_t* text) { return ParsePrefix(text, nullptr); }
+    // Throws "err" for a negative spacing; stores at most 4095, the grade kept.
+    void SetSpacing(int spacing);
+    // Throws "err" for negative input. A grade of 1 to 15 replaces the grade bits, 0 and
+    // above 15 keep them; a diameter of 5 to 99 mm replaces the diameter byte (the half bit
+    // for any fraction), any other keeps it.
+    void SetSpec(int grade, float diameter);
 };
 
 static_assert(sizeof(RebarSpacingSpec) == 4);

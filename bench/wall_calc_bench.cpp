@@ -1,0 +1,98 @@
+// The wall's calculation as the host's batch runs it, floor by floor: 1 000 and 10 000 walls
+// on floors of the same size (a grid of about 110 walls 6 m long between 600 mm columns), in
+// walls per second. The bar generation is the module's own, so this measures the driver: its
+// guards, the rebuilt outlines, the profiles and the storing of the tie bars. A wall looks
+// through the columns and walls of its own floor only, so the time grows with the number of
+// floors, linearly.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "plugins/durvane/common/tests/member_doubles.h"
+#include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/settings/qiang_setting.h"
+#include "plugins/durvane/wall/cqiang_gou_jian.h"
+
+namespace {
+
+using durvane::CQiangGouJian;
+using durvane::WallPathVertex;
+using durvane::testing::WallHost;
+
+constexpr double kPitch = 6000;
+constexpr double kHalfColumn = 300;
+constexpr int kBays = 7; // 2 x 8 x 7 = 112 walls a floor
+
+struct Floor {
+    std::uint64_t id = 0;
+    std::vector<CQiangGouJian*> walls;
+};
+
+// The grid of columns and walls on one floor; the objects stay owned by the host's database.
+Floor BuildFloor(WallHost& host, std::uint64_t id) {
+    if (id != WallHost::kFloor) host.database.AddFloor(id, 3000);
+    Floor floor{id, {}};
+    for (int i = 0; i <= kBays; ++i)
+        for (int j = 0; j <= kBays; ++j) {
+            const double x = i * kPitch, y = j * kPitch;
+            host.database.Put(
+                durvane::testing::Column(x - kHalfColumn, y - kHalfColumn, x + kHalfColumn, y + kHalfColumn),
+                id);
+        }
+    auto add = [&](double x0, double y0, double x1, double y1) {
+        auto wall = std::make_unique<CQiangGouJian>();
+        wall->thickness = 250;
+        wall->rowCount = 2;
+        wall->outerCover = 25;
+        wall->innerCover = 25;
+        wall->tieSpec = sys::RebarTieSpec::FromText(L"C6@600x600");
+        wall->path = {WallPathVertex(sys::PolyVertex(x0, y0), 0, 0),
+                      WallPathVertex(sys::PolyVertex(x1, y1), 0, 0)};
+        wall->RebuildSegments(false, false);
+        floor.walls.push_back(wall.get());
+        host.database.Put(std::move(wall), id);
+    };
+    for (int i = 0; i <= kBays; ++i)
+        for (int j = 0; j < kBays; ++j) {
+            add(i * kPitch, j * kPitch - 100, i * kPitch, (j + 1) * kPitch + 100);
+            add(j * kPitch - 100, i * kPitch, (j + 1) * kPitch + 100, i * kPitch);
+        }
+    return floor;
+}
+
+void BM_ComputeWalls(benchmark::State& state) {
+    durvane::ModuleWallSettings() = durvane::MakeDefaultWallSettings();
+    WallHost host;
+    const int wanted = static_cast<int>(state.range(0));
+    const int perFloor = 2 * (kBays + 1) * kBays;
+    const int floorCount = std::max(1, wanted / perFloor);
+    std::vector<Floor> floors;
+    for (int f = 0; f < floorCount; ++f)
+        floors.push_back(BuildFloor(host, WallHost::kFloor + static_cast<std::uint64_t>(f)));
+    std::size_t walls = 0;
+    for (const Floor& floor : floors)
+        walls += floor.walls.size();
+
+    std::size_t computed = 0;
+    for (auto _ : state) {
+        for (const Floor& floor : floors) {
+            host.database.currentFloor = floor.id;
+            for (CQiangGouJian* wall : floor.walls) {
+                wall->ComputeRebar(&host.database, nullptr, nullptr, 0);
+                computed += wall->tieBars.empty() ? 0 : 1;
+            }
+        }
+    }
+    if (computed != walls * static_cast<std::size_t>(state.iterations()))
+        state.SkipWithError("a wall was not computed");
+    state.counters["walls"] = static_cast<double>(walls);
+    state.counters["walls/s"] =
+        benchmark::Counter(static_cast<double>(walls), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_ComputeWalls)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,123 @@
+#include "plugins/durvane/bars/cqiang_la_gou.h"
+
+#include <cstdio>
+#include <new>
+
+#include "plugins/durvane/common/record_reads.h"
+#include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/write_stream.h"
+
+namespace durvane {
+
+const sys::ClassDescriptor CQiang_LaGou::ClassDesc{"CQiang_LaGou", &sys::ZrRebar::ClassDesc, &CQiang_LaGou::Create};
+
+sys::HandledObject* CQiang_LaGou::Create() {
+    return new (std::nothrow) CQiang_LaGou();
+}
+
+CQiang_LaGou::CQiang_LaGou(std::uint64_t ownerId, const sys::RebarTieSpec& spec) : WallBar(ownerId) {
+    name = std::to_wstring(spec.spacingAcross) + L"x" + std::to_wstring(spec.spacingAlong) +
+           (spec.pattern != 0 ? L"矩" : L"梅");
+}
+
+sys::HandledObject* CQiang_LaGou::Clone(sys::HandledObject* target) const {
+    if (target == this) return target;
+    target = CloneTarget(ClassDesc, target);
+    sys::Entity::Clone(target);
+    auto& tie = *static_cast<CQiang_LaGou*>(target);
+    tie.ownerId_ = ownerId_;
+    tie.rows = rows;
+    tie.tieSpec = tieSpec;
+    tie.length = length;
+    tie.name = name;
+    tie.isDowel = isDowel;
+    return target;
+}
+
+bool CQiang_LaGou::IsEqual(const sys::HandledObject* other) const {
+    if (other == this) return true;
+    if (other == nullptr || !other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
+    const auto& o = *static_cast<const CQiang_LaGou*>(other);
+    return ownerId_ == o.ownerId_ && rows == o.rows && tieSpec.Equals(o.tieSpec) && length == o.length &&
+           name == o.name && isDowel == o.isDowel;
+}
+
+void CQiang_LaGou::Write(sys::WriteStream* stream) const {
+    sys::WriteStream& s = *stream;
+    s.WriteByte(kVersion);
+    s.WriteUInt64(ownerId_);
+    s.WriteByte(tieSpec.bar.grade);
+    s.WriteByte(tieSpec.bar.diameter);
+    s.WriteUInt16(tieSpec.spacingAcross);
+    s.WriteUInt16(tieSpec.spacingAlong);
+    s.WriteByte(tieSpec.pattern != 0 ? 1 : 0);
+    s.WriteVarInt(length);
+    s.WriteVarInt(static_cast<std::int32_t>(rows.size()));
+    for (const QiangTieRow& row : rows) {
+        s.WritePoint2d(row.direction);
+        s.WritePoint2d(row.origin);
+        s.WriteVarInt(static_cast<std::int32_t>(row.positions.size()));
+        for (const sys::Point2d& p : row.positions) s.WritePoint2d(p);
+    }
+    s.WriteWString(name.c_str());
+    s.WriteByte(isDowel ? 1 : 0);
+}
+
+void CQiang_LaGou::Read(sys::ReadStream* stream) {
+    sys::ReadStream& s = *stream;
+    const int version = s.ReadByte();
+    if (version > kVersion) throw "err";
+    ownerId_ = s.ReadUInt64();
+    tieSpec.bar.grade = s.ReadByte();
+    tieSpec.bar.diameter = s.ReadByte();
+    tieSpec.spacingAcross = s.ReadUInt16();
+    tieSpec.spacingAlong = s.ReadUInt16();
+    tieSpec.pattern = s.ReadByte() != 0 ? 1 : 0;
+    length = s.ReadVarInt();
+    rows.clear();
+    const std::int32_t rowCount = ReadVarCount(s);
+    for (std::int32_t r = 0; r < rowCount; ++r) {
+        QiangTieRow row;
+        row.direction = s.ReadPoint2d();
+        row.origin = s.ReadPoint2d();
+        const std::int32_t n = ReadVarCount(s);
+        for (std::int32_t k = 0; k < n; ++k) row.positions.push_back(s.ReadPoint2d());
+        rows.push_back(std::move(row));
+    }
+    name = ReadText(s);
+    if (version >= 3) isDowel = s.ReadByte() != 0;
+}
+
+sys::GradeDiameter* CQiang_LaGou::GetGradeDiameter(sys::GradeDiameter* out) const {
+    if (out != nullptr) *out = tieSpec.bar;
+    return out;
+}
+
+std::size_t CQiang_LaGou::PositionCount() const {
+    std::size_t n = 0;
+    for (const QiangTieRow& row : rows) n += row.positions.size();
+    return n;
+}
+
+int CQiang_LaGou::GetCount(std::uint16_t* groups, int) const {
+    if (groups != nullptr) *groups = 1;
+    return static_cast<int>(PositionCount());
+}
+
+void CQiang_LaGou::AppendDescription(std::wstring* text) const {
+    if (text != nullptr) *text += name;
+}
+
+bool CQiang_LaGou::LiesInPartition(const sys::PartitionObj& partitions, std::int32_t current) const {
+    if (rows.empty() || rows.front().positions.empty()) return false;
+    for (const QiangTieRow& row : rows) {
+        for (const sys::Point2d& p : row.positions) {
+            const sys::Point2d plan = row.origin.Add(row.direction.Multiply(p.x));
+            if (partitions.IndexOfPoint(&plan) == current) return true;
+        }
+    }
+    return false;
+}
+
+} // namespace durvane

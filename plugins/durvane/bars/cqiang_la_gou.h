@@ -1,0 +1,67 @@
+// CQiang_LaGou: the tie bars (拉钩) of a wall, one entity for the ties of the wall body and a
+// copy for those of the dowel zone: rows of ties, each tie a position along its row (x) at an
+// elevation (y), crossing the wall.
+//
+// Record (version 3): byte 3 | uint64 owner | tie grade byte | tie diameter byte | the two
+// spacings (uint16 each) | byte pattern (1 矩) | var length | var rows, per row: direction
+// (2 doubles), origin (2 doubles), var positions, per position x and y (doubles) | name
+// (counted UTF-8) | byte dowel (version 3 only).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "plugins/durvane/bars/wall_bar.h"
+#include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/plugin/rebar_tie_spec.h"
+
+namespace durvane {
+
+struct QiangTieRow {
+    sys::Point2d direction; // unit plan vector along the row
+    sys::Point2d origin;    // where the row starts
+    std::vector<sys::Point2d> positions; // x along the row, y the elevation
+
+    bool operator==(const QiangTieRow& o) const {
+        return direction == o.direction && origin == o.origin && positions == o.positions;
+    }
+};
+
+class CQiang_LaGou final : public WallBar {
+public:
+    static constexpr int kVersion = 3;
+    static const sys::ClassDescriptor ClassDesc;
+    static sys::HandledObject* Create();
+
+    CQiang_LaGou() = default;
+    // The ties of the wall ownerId marked "<across>x<along>矩" (or 梅) after the spec; the tie
+    // spec itself stays zero until the caller copies it in.
+    CQiang_LaGou(std::uint64_t ownerId, const sys::RebarTieSpec& spec);
+
+    const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
+    sys::HandledObject* Clone(sys::HandledObject* target) const override;
+    bool IsEqual(const sys::HandledObject* other) const override;
+    void Write(sys::WriteStream* stream) const override;
+    void Read(sys::ReadStream* stream) override;
+
+    sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override;
+    // Every position of every row; one group.
+    int GetCount(std::uint16_t* groups, int) const override;
+    void AppendDescription(std::wstring* text) const override;
+    int Kind() const override { return 2; }
+
+    bool IsDowel() const override { return isDowel; }
+    bool LiesInPartition(const sys::PartitionObj& partitions, std::int32_t current) const override;
+
+    // The number of tie positions of all rows.
+    std::size_t PositionCount() const;
+
+    sys::RebarTieSpec tieSpec;
+    std::int32_t length = 0;
+    bool isDowel = false;
+    std::wstring name;
+    std::vector<QiangTieRow> rows;
+};
+
+} // namespace durvane

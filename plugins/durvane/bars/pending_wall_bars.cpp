@@ -1,0 +1,49 @@
+// STUB: see pending_wall_bars.h; replaced class by class as the bars' own work lands.
+#include "plugins/durvane/bars/pending_wall_bars.h"
+
+#include <new>
+
+#include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/write_stream.h"
+
+namespace durvane {
+
+sys::HandledObject* PendingWallBar::Clone(sys::HandledObject* target) const {
+    if (target == this) return target;
+    target = CloneTarget(*GetClassDesc(), target);
+    sys::Entity::Clone(target);
+    auto& bar = *static_cast<PendingWallBar*>(target);
+    bar.ownerId_ = ownerId_;
+    bar.record = record;
+    return target;
+}
+
+bool PendingWallBar::IsEqual(const sys::HandledObject* other) const {
+    if (other == this) return true;
+    if (other == nullptr || !other->IsKindOf(GetClassDesc()) || !sys::Entity::IsEqual(other)) return false;
+    const auto& o = *static_cast<const PendingWallBar*>(other);
+    return ownerId_ == o.ownerId_ && record == o.record;
+}
+
+void PendingWallBar::Write(sys::WriteStream* stream) const {
+    record.Write(*stream);
+}
+
+void PendingWallBar::Read(sys::ReadStream* stream) {
+    record.Read(*stream);
+    ownerId_ = record.OwnerAfterVersion();
+}
+
+#define DURVANE_PENDING_WALL_BAR_BODY(ClassName)                                                                \
+    const sys::ClassDescriptor ClassName::ClassDesc{#ClassName, &sys::ZrRebar::ClassDesc, &ClassName::Create}; \
+    sys::HandledObject* ClassName::Create() { return new (std::nothrow) ClassName(); }
+
+DURVANE_PENDING_WALL_BAR_BODY(CQiang_LiJin)
+DURVANE_PENDING_WALL_BAR_BODY(CQiang_ZQJin)
+DURVANE_PENDING_WALL_BAR_BODY(CQiang_YDJin)
+DURVANE_PENDING_WALL_BAR_BODY(CQiang_YDLGuJin)
+DURVANE_PENDING_WALL_BAR_BODY(CDongK_GangJin)
+
+#undef DURVANE_PENDING_WALL_BAR_BODY
+
+} // namespace durvane

@@ -1,0 +1,80 @@
+// The wall tie entity's mark, record and count, and the placeholder bars that keep records
+// they do not read.
+#include <cstdint>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/durvane/bars/cqiang_la_gou.h"
+#include "plugins/durvane/bars/pending_wall_bars.h"
+#include "tolvek/sys/stream/file_stream.h"
+
+namespace durvane {
+namespace {
+
+std::vector<std::uint8_t> Saved(const sys::HandledObject& bar) {
+    sys::FileStream s;
+    bar.Write(&s);
+    return std::vector<std::uint8_t>(s.Data(), s.Data() + s.Size());
+}
+
+void Load(const std::vector<std::uint8_t>& bytes, sys::HandledObject& bar) {
+    sys::FileStream s;
+    s.sys::MemoryStream::Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    s.Seek(0);
+    bar.Read(&s);
+}
+
+TEST(TieBar, TheMarkFollowsTheSpacingsAndPattern) {
+    sys::RebarTieSpec spec = sys::RebarTieSpec::FromText(L"C6@600x450矩");
+    EXPECT_EQ(CQiang_LaGou(5, spec).name, L"600x450矩");
+    spec.pattern = 0;
+    const CQiang_LaGou staggered(5, spec);
+    EXPECT_EQ(staggered.name, L"600x450梅");
+    EXPECT_FALSE(staggered.tieSpec.IsValid()) << "the caller copies the spec in";
+    EXPECT_EQ(staggered.OwnerId(), 5u);
+    EXPECT_EQ(staggered.Kind(), 2);
+}
+
+TEST(TieBar, RecordsOfEveryVersion) {
+    CQiang_LaGou tie(9, sys::RebarTieSpec::FromText(L"C8@400x400矩"));
+    tie.tieSpec = sys::RebarTieSpec::FromText(L"C8@400x300矩");
+    tie.length = -300;
+    tie.isDowel = true;
+    tie.rows = {{{1, 0}, {100, 200}, {{0, 50}, {400, 50}}}, {{0, 1}, {0, 0}, {{10, 90}}}};
+    const std::vector<std::uint8_t> bytes = Saved(tie);
+    CQiang_LaGou back;
+    Load(bytes, back);
+    EXPECT_TRUE(back.IsEqual(&tie));
+    std::uint16_t groups = 0;
+    EXPECT_EQ(back.GetCount(&groups, 0), 3);
+    EXPECT_EQ(groups, 1);
+
+    std::vector<std::uint8_t> two(bytes.begin(), bytes.end() - 1);
+    two[0] = 2;
+    CQiang_LaGou older;
+    Load(two, older);
+    EXPECT_FALSE(older.isDowel) << "a version-2 record leaves the flag as it was";
+    EXPECT_EQ(older.rows, tie.rows);
+    std::vector<std::uint8_t> four = bytes;
+    four[0] = 4;
+    EXPECT_THROW(Load(four, older), const char*);
+}
+
+TEST(PendingWallBars, KeepTheRecordTheyReadByteForByte) {
+    std::vector<std::uint8_t> record{9, 1, 2, 3, 4, 5, 6, 7, 8};
+    for (int i = 0; i < 5000; ++i) record.push_back(static_cast<std::uint8_t>(i * 7));
+    CQiang_LiJin bar;
+    Load(record, bar);
+    EXPECT_EQ(Saved(bar), record);
+    EXPECT_EQ(bar.OwnerId(), 0x0807060504030201u);
+    std::unique_ptr<sys::HandledObject> copy(bar.Clone(nullptr));
+    EXPECT_TRUE(copy->IsEqual(&bar));
+    EXPECT_STREQ(copy->ClassName(), "CQiang_LiJin");
+    CQiang_ZQJin other;
+    EXPECT_FALSE(other.IsEqual(&bar));
+    EXPECT_THROW(bar.Clone(&other), const char*);
+}
+
+} // namespace
+} // namespace durvane

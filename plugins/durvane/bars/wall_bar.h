@@ -1,0 +1,33 @@
+// WallBar: what every wall bar entity answers besides sys::ZrRebar: whether it belongs to the
+// dowel group (插筋, anchored in what lies below the wall) or to the bars above it (上接), which
+// also names its rebar-list category, and whether one of its samples lies in a partition.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "tolvek/sys/rebar/zr_rebar.h"
+
+namespace sys {
+class PartitionObj;
+}
+
+namespace durvane {
+
+class WallBar : public sys::ZrRebar {
+public:
+    WallBar() = default;
+    explicit WallBar(std::uint64_t ownerId) : sys::ZrRebar(ownerId) {}
+
+    virtual bool IsDowel() const = 0;
+    // Whether the rebar list shows the bar when it is no dowel (vertical bars of kind 0 are
+    // not shown).
+    virtual bool ListedWhenOrdinary() const { return true; }
+    // A sample of the bar (a piece, a position) lies in partition `current`.
+    virtual bool LiesInPartition(const sys::PartitionObj& partitions, std::int32_t current) const;
+
+    // "插筋" for a dowel, else "上接".
+    void CategoryText(std::wstring* text) const override;
+};
+
+} // namespace durvane

@@ -1,0 +1,38 @@
+#include "plugins/durvane/common/opaque_record.h"
+
+#include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/write_stream.h"
+
+namespace durvane {
+
+namespace {
+
+constexpr int kPiece = 4096;
+// Records are far smaller; a stream that never ends is not read on for ever.
+constexpr std::size_t kMaxRecord = std::size_t{64} << 20;
+
+} // namespace
+
+void OpaqueRecord::Read(sys::ReadStream& s) {
+    bytes.clear();
+    std::uint8_t piece[kPiece];
+    for (;;) {
+        const int n = s.Read(piece, kPiece);
+        if (n <= 0) break;
+        bytes.insert(bytes.end(), piece, piece + n);
+        if (n < kPiece || bytes.size() > kMaxRecord) break;
+    }
+}
+
+void OpaqueRecord::Write(sys::WriteStream& s) const {
+    if (!bytes.empty()) s.Write(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+std::uint64_t OpaqueRecord::OwnerAfterVersion() const {
+    if (bytes.size() < 9) return 0;
+    std::uint64_t owner = 0;
+    for (int i = 0; i < 8; ++i) owner |= std::uint64_t{bytes[static_cast<std::size_t>(1 + i)]} << (8 * i);
+    return owner;
+}
+
+} // namespace durvane

@@ -1,0 +1,162 @@
+#include "plugins/durvane/entry/durvane_module.h"
+
+#include <cstdint>
+#include <string>
+
+#include "platform/dialogs/message_box.h"
+#include "plugins/durvane/common/host_access.h"
+#include "plugins/durvane/entry/module_state.h"
+#include "plugins/durvane/entry/wall_registration.h"
+#include "plugins/durvane/sections/section_table.h"
+#include "plugins/durvane/settings/wall_settings_file.h"
+#include "plugins/durvane/walltable/wall_table.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
+
+namespace durvane {
+
+namespace {
+
+enum Code : int {
+    kAttach = 1,
+    kDetach = 2,
+    kModuleHandle = 3,
+    kProjectOpened = 4,
+    kProjectSaved = 5,
+    kVersion = 6,
+    kSettingsImported = 7,
+};
+
+constexpr std::int32_t kInterfaceVersion = 48;
+constexpr const wchar_t* kCaption = L"Quarnel3D模板";
+
+void SetHostApplication(sys::Application* app) {
+    if (sys::AppInstance() == nullptr) sys::SetAppInstance(app);
+}
+
+void Report(const std::wstring& text) {
+    ShowModuleMessage(text, kCaption, MB_OK | MB_ICONWARNING);
+}
+
+void ReportTableLoad(TableLoad load, const wchar_t* file) {
+    if (load != TableLoad::kDamaged) return;
+    Report(std::wstring(file) + L"无法读取，其中的内容未载入；保存工程时不改写该文件。\n" +
+           WallFilePath(nullptr, file));
+}
+
+void ReportTableSave(SaveOutcome outcome, const wchar_t* file) {
+    const std::wstring path = WallFilePath(nullptr, file);
+    switch (outcome) {
+    case SaveOutcome::kSaved:
+        return;
+    case SaveOutcome::kNotWritten:
+        Report(L"保存文件失败!\n" + path);
+        return;
+    case SaveOutcome::kNotReadBack:
+    case SaveOutcome::kDiffers:
+        Report(L"保存文件失败!\n校验不成功!\n" + path);
+        return;
+    case SaveOutcome::kKeptUnread:
+        Report(std::wstring(file) + L"打开工程时无法读取，保存时未改写该文件。\n" + path);
+        return;
+    }
+}
+
+void ReportSettingsLoad(WallSettingsLoad load) {
+    if (load == WallSettingsLoad::kDamaged)
+        Report(L"墙设置文件无法读取；墙设置取默认值。\n" + WallFilePath(nullptr, L"墙设置.xml"));
+}
+
+void DeleteForms(bool placementToo) {
+    ModuleForms& forms = ModuleWallForms();
+    forms.wallTableForm.reset();
+    forms.sectionForm.reset();
+    if (placementToo) forms.placementForm.reset();
+}
+
+} // namespace
+
+void OnProjectOpened() {
+    // An error of a reader ends up here as a report, never thrown back to the host.
+    try {
+        ClearSectionTable();
+        ReportTableLoad(LoadSectionTable(), L"墙剖面.f");
+    } catch (...) {
+        ClearSectionTable();
+        Report(L"墙剖面.f无法读取，其中的内容未载入。");
+    }
+    ClearWallTable();
+    ModuleWallFloorRecords().clear();
+    ModuleWallSettings() = MakeDefaultWallSettings();
+    try {
+        ReportSettingsLoad(LoadWallSettingsXml(nullptr, true));
+    } catch (...) {
+        ModuleWallSettings() = MakeDefaultWallSettings();
+        Report(L"墙设置文件无法读取；墙设置取默认值。");
+    }
+    try {
+        ReportTableLoad(LoadWallTable(), L"墙表.f");
+    } catch (...) {
+        ClearWallTable();
+        Report(L"墙表.f无法读取，其中的内容未载入。");
+    }
+    ModuleForms& forms = ModuleWallForms();
+    forms.sectionForm.reset();
+    forms.wallTableForm.reset();
+}
+
+void OnProjectSaved() {
+    switch (SaveWallSettingsXml()) {
+    case WallSettingsSave::kSaved:
+        break;
+    case WallSettingsSave::kSavedDamagedKeptAside:
+        Report(L"墙设置文件无法读取，已另存为“墙设置.xml.damaged”；墙设置已重新保存。");
+        break;
+    case WallSettingsSave::kFailed:
+        Report(L"保存文件失败!\n" + WallFilePath(nullptr, L"墙设置.xml"));
+        break;
+    }
+    ReportTableSave(SaveWallTable(), L"墙表.f");
+    ReportTableSave(SaveSectionTable(), L"墙剖面.f");
+}
+
+void OnSettingsImported(const wchar_t* folder) {
+    ModuleWallSettings() = MakeDefaultWallSettings();
+    try {
+        LoadWallSettingsXml(folder, false);
+    } catch (...) {
+        ModuleWallSettings() = MakeDefaultWallSettings();
+    }
+}
+
+int OnPluginMessage(int code, void* argument) {
+    switch (code) {
+    case kAttach:
+        SetHostApplication(static_cast<sys::Application*>(argument));
+        if (sys::Application* host = Host()) RegisterWallModule(*host);
+        break;
+    case kDetach:
+        DeleteForms(true);
+        break;
+    case kModuleHandle:
+        sys::SetModuleInstance(static_cast<HINSTANCE>(argument));
+        break;
+    case kProjectOpened:
+        OnProjectOpened();
+        break;
+    case kProjectSaved:
+        OnProjectSaved();
+        break;
+    case kVersion:
+        if (argument != nullptr) *static_cast<std::int32_t*>(argument) = kInterfaceVersion;
+        break;
+    case kSettingsImported:
+        OnSettingsImported(static_cast<const wchar_t*>(argument));
+        break;
+    default:
+        break;
+    }
+    return 1;
+}
+
+} // namespace durvane

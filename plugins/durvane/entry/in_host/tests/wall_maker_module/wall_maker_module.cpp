@@ -1,0 +1,33 @@
+// A module for the tests that makes walls from a recipe with its own copy of the wall member,
+// so that a test of the host can put walls into the host's database without a placement
+// command. It never attaches to a host.
+#include <memory>
+
+#include "plugins/durvane/entry/in_host/tests/wall_maker_module/wall_recipe.h"
+#include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/app/entry_point.h"
+
+namespace {
+
+using durvane::testing::WallRecipe;
+
+void Make(WallRecipe& recipe) {
+    auto wall = std::make_unique<durvane::CQiangGouJian>();
+    wall->memberName = recipe.name != nullptr ? recipe.name : L"";
+    wall->thickness = recipe.thickness;
+    wall->rowCount = recipe.rowCount;
+    wall->outerCover = recipe.outerCover;
+    wall->innerCover = recipe.innerCover;
+    wall->tieSpec = sys::RebarTieSpec::FromText(L"C6@600x600矩");
+    wall->path = {durvane::WallPathVertex(sys::PolyVertex(recipe.x0, recipe.y0), 0, 0),
+                  durvane::WallPathVertex(sys::PolyVertex(recipe.x1, recipe.y1), 0, 0)};
+    wall->RebuildSegments(false, false);
+    recipe.made = wall.release();
+}
+
+} // namespace
+
+QUARNEL_PLUGIN_ENTRY int EntryPoint(int code, void* argument) {
+    if (code == durvane::testing::kMakeWall && argument != nullptr) Make(*static_cast<WallRecipe*>(argument));
+    return 1;
+}

@@ -1,0 +1,26 @@
+// What the tests of the host ask the wall maker module for: a straight wall of the given
+// path, thickness, rows and covers, made with the maker's own copy of the wall member.
+#pragma once
+
+#include <cstdint>
+
+namespace sys {
+class HandledObject;
+}
+
+namespace durvane::testing {
+
+constexpr int kMakeWall = 1000;
+
+struct WallRecipe {
+    const wchar_t* name = L"Q1";
+    double x0 = 0, y0 = 0, x1 = 3000, y1 = 0;
+    std::int32_t thickness = 200;
+    std::int32_t rowCount = 2;
+    std::int32_t outerCover = 25;
+    std::int32_t innerCover = 25;
+    // The made wall; the caller frees it through its virtual destructor.
+    sys::HandledObject* made = nullptr;
+};
+
+} // namespace durvane::testing

@@ -1,0 +1,65 @@
+// STUB: see pending_commands.h.
+#include "plugins/durvane/entry/pending_commands.h"
+
+#include "plugins/durvane/common/host_access.h"
+#include "tolvek/sys/app/application.h"
+
+namespace durvane {
+
+namespace {
+
+void NotYet() {
+    if (sys::Application* app = Host()) app->ShowPrompt(L"!此功能尚未提供");
+}
+
+} // namespace
+
+void ShowPlaceWallForm() {
+    NotYet();
+}
+
+void CmdKxQiang() {
+    NotYet();
+}
+
+void CmdQiangNeiWaiDD() {
+    NotYet();
+}
+
+void CmdQiangFengDing() {
+    NotYet();
+}
+
+void CmdQiangLaTong() {
+    NotYet();
+}
+
+void CmdQiangZhuanHu() {
+    NotYet();
+}
+
+void CmdQiangZJiao() {
+    NotYet();
+}
+
+void CmdQiangChongLian() {
+    NotYet();
+}
+
+void CmdQiangSpJinReCal() {
+    NotYet();
+}
+
+void CmdQiangModifyZC() {
+    NotYet();
+}
+
+void CmdQiangLiJinPaiBu() {
+    NotYet();
+}
+
+void CmdFZWaterStop() {
+    NotYet();
+}
+
+} // namespace durvane

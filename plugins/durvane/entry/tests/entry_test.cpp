@@ -1,0 +1,283 @@
+// The wall module's entry in process: what it registers in the formwork edition and in the
+// full one, the version it answers, what project opening, saving and importing do to its
+// tables and forms, and what it tells the user about files it cannot read or write.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/entry/durvane_module.h"
+#include "plugins/durvane/entry/module_state.h"
+#include "plugins/durvane/forms/settings_pages.h"
+#include "plugins/durvane/sections/section_table.h"
+#include "plugins/durvane/settings/wall_settings_file.h"
+#include "plugins/durvane/walltable/wall_table.h"
+#include "tolvek/sys/app/app_instance.h"
+
+namespace durvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TestApplication;
+using testing::WallHost;
+
+struct Button {
+    std::wstring category, panel, caption, tooltip;
+    std::string command;
+    int image;
+};
+
+// Records what the module registers.
+class Registrations final : public korvath::testing::NullApplication {
+public:
+    std::int32_t editionTag = 0x3130306D; // "m001"
+    std::vector<std::string> classes, commands;
+    std::vector<std::wstring> categories;
+    std::vector<std::uint8_t*> toggles;
+    std::vector<Button> buttons;
+    std::vector<sys::SettingClass*> pages;
+    std::vector<std::string> refused; // commands answered as taken
+
+    std::int32_t GetEditionTag() override { return editionTag; }
+    void RegisterEntityClass(const sys::ClassDescriptor* d) override { classes.emplace_back(d->name); }
+    bool RegisterCommand(const char* name, sys::CommandFunction) override {
+        commands.emplace_back(name);
+        for (const std::string& taken : refused)
+            if (taken == name) return false;
+        return true;
+    }
+    void RegisterComponentCategory(const wchar_t* path, const char*, std::uint8_t* toggle) override {
+        categories.emplace_back(path);
+        toggles.push_back(toggle);
+    }
+    RButton* AddRibbonButton(const wchar_t* category, const wchar_t* panel, const wchar_t* caption,
+                             const wchar_t* tooltip, const char* command, std::int32_t image) override {
+        std::string text = command != nullptr && command[0] == '-' && command[1] == '>' ? "->" : (command ? command : "");
+        buttons.push_back({category, panel, caption, tooltip, text, image});
+        return nullptr;
+    }
+    void AddSettingsPage(sys::SettingClass* page) override { pages.push_back(page); }
+};
+
+class Entry : public ::testing::Test {
+protected:
+    void SetUp() override { sys::SetAppInstance(nullptr); }
+    void TearDown() override { sys::SetAppInstance(nullptr); }
+};
+
+TEST_F(Entry, TheFormworkEditionRegistersTheColumnWallsAndTheirButtonAlone) {
+    Registrations app;
+    OnPluginMessage(1, &app);
+    EXPECT_EQ(app.classes, (std::vector<std::string>{"CQiangGouJian", "CQiang_SPGangJin", "CQiang_LiJin", "CQiang_LaGou",
+                                                     "CQiang_ZQJin", "CQiang_YDJin", "CQiang_YDLGuJin", "CDongK_GangJin",
+                                                     "CGGQiangGj", "ErCiCGGQiangGj"}));
+    EXPECT_EQ(app.categories, (std::vector<std::wstring>{L"柱墙", L"柱墙/柱墙名称"}));
+    EXPECT_EQ(app.toggles[1], &ModuleDisplayToggles().ShowWallNames);
+    ASSERT_EQ(app.buttons.size(), 1u);
+    EXPECT_EQ(app.buttons[0].category, L"柱墙");
+    EXPECT_EQ(app.buttons[0].panel, L"柱墙");
+    EXPECT_EQ(app.buttons[0].caption, L"放置柱墙");
+    EXPECT_EQ(app.buttons[0].command, "->");
+    EXPECT_EQ(app.buttons[0].image, 120);
+    EXPECT_TRUE(app.commands.empty());
+    ASSERT_EQ(app.pages.size(), 2u) << "both settings pages stay";
+    EXPECT_EQ(app.pages[0], &ModuleSettingPage());
+    EXPECT_EQ(app.pages[1], &ModuleFloorSettingPage());
+    wchar_t caption[16] = {};
+    ModuleSettingPage().form.GetText(caption, 16);
+    EXPECT_STREQ(caption, L"柱墙");
+}
+
+TEST_F(Entry, TheFullEditionRegistersEverything) {
+    Registrations app;
+    app.editionTag = 0x3130305A;
+    OnPluginMessage(1, &app);
+    EXPECT_EQ(app.classes.size(), 11u);
+    EXPECT_EQ(app.classes.back(), "CWaStop_GouJian") << "registered last";
+    EXPECT_EQ(app.categories, (std::vector<std::wstring>{L"墙", L"墙/上接钢筋排布", L"墙/下插钢筋排布", L"墙/墙名称",
+                                                         L"墙/标高标注", L"墙/洞口标注", L"止水钢板"}));
+    EXPECT_EQ(app.commands.size(), 11u);
+    ASSERT_EQ(app.buttons.size(), 13u);
+    EXPECT_EQ(app.buttons[0].caption, L"放置墙");
+    EXPECT_EQ(app.buttons[0].tooltip, L"显示墙表及墙剖面图操作界面");
+    EXPECT_EQ(app.buttons[2].caption, L"钢筋编辑");
+    EXPECT_EQ(app.buttons[2].command, "") << "the group button";
+    EXPECT_EQ(app.buttons[3].panel, L"墙:钢筋编辑");
+    EXPECT_EQ(app.buttons[3].command, "QiangNeiWaiDD");
+    EXPECT_EQ(app.buttons[12].category, L"基础");
+    EXPECT_EQ(app.buttons[12].panel, L"零星钢筋");
+    EXPECT_EQ(app.buttons[12].image, 121);
+    std::vector<int> images;
+    for (const Button& b : app.buttons) images.push_back(b.image);
+    EXPECT_EQ(images, (std::vector<int>{120, 130, 0, 119, 127, 128, 133, 134, 0, 0, 0, 0, 121}));
+}
+
+TEST_F(Entry, ATakenCommandGetsNoButton) {
+    Registrations app;
+    app.editionTag = 0x3130305A;
+    app.refused = {"QiangLaTong", "FZWaterStop"};
+    OnPluginMessage(1, &app);
+    EXPECT_EQ(app.commands.size(), 11u) << "registration goes on";
+    EXPECT_EQ(app.buttons.size(), 11u);
+    for (const Button& b : app.buttons) {
+        EXPECT_NE(b.caption, L"墙拉通");
+        EXPECT_NE(b.caption, L"止水钢板");
+    }
+}
+
+TEST_F(Entry, VersionAndTheFirstHostKept) {
+    std::int32_t version = 0;
+    OnPluginMessage(6, &version);
+    EXPECT_EQ(version, 48);
+    Registrations first, second;
+    OnPluginMessage(1, &first);
+    OnPluginMessage(1, &second);
+    EXPECT_EQ(sys::AppInstance(), &first);
+    EXPECT_EQ(second.classes.size(), 0u) << "registration goes to the host kept";
+    EXPECT_EQ(first.classes.size(), 20u);
+}
+
+class ProjectCodes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::path(::testing::TempDir()) / ("durvane_entry_" + std::to_string(getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(root_ / fs::path(u8"墙"));
+        const std::string folder = root_.string();
+        host.document.folder = std::wstring(folder.begin(), folder.end());
+        ModuleWallSettings() = MakeDefaultWallSettings();
+        ClearWallTable();
+        ClearSectionTable();
+    }
+    void TearDown() override {
+        ModuleWallForms().placementForm.reset();
+        ModuleWallForms().wallTableForm.reset();
+        ModuleWallForms().sectionForm.reset();
+        ModuleWallSettings() = MakeDefaultWallSettings();
+        ModuleWallFloorRecords().clear();
+        ClearWallTable();
+        ClearSectionTable();
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+    fs::path File(const char8_t* name) const { return root_ / fs::path(u8"墙") / fs::path(name); }
+    void Write(const char8_t* name, const std::string& bytes) const {
+        std::ofstream out(File(name), std::ios::binary);
+        out << bytes;
+    }
+    std::string Read(const char8_t* name) const {
+        std::ifstream in(File(name), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    WallHost host;
+    fs::path root_;
+};
+
+TEST_F(ProjectCodes, OpeningAProjectRebuildsTheTablesAndClosesTheTableForms) {
+    ModuleWallForms().placementForm = std::make_unique<ui::Form>();
+    ModuleWallForms().wallTableForm = std::make_unique<ui::Form>();
+    ModuleWallForms().sectionForm = std::make_unique<ui::Form>();
+    ModuleWallSettings().EndCover = 99;
+    WallTableFor(1);
+    SetWallFloorRecord(WallHost::kFloor, WallFloorRecord{L"x", L"", 1});
+    OnPluginMessage(4, nullptr);
+    EXPECT_NE(ModuleWallForms().placementForm, nullptr) << "the placement form survives";
+    EXPECT_EQ(ModuleWallForms().wallTableForm, nullptr);
+    EXPECT_EQ(ModuleWallForms().sectionForm, nullptr);
+    EXPECT_EQ(ModuleWallSettings().EndCover, 50);
+    EXPECT_TRUE(ModuleWallTable().empty());
+    EXPECT_TRUE(ModuleWallFloorRecords().empty());
+    EXPECT_TRUE(host.app.messages.empty());
+
+    OnPluginMessage(2, nullptr);
+    EXPECT_EQ(ModuleWallForms().placementForm, nullptr) << "detaching deletes every form";
+}
+
+TEST_F(ProjectCodes, SavingWritesTheThreeFilesAndOpeningReadsThemBack) {
+    ModuleWallSettings().JointSpacing = 700;
+    WallTableFor(1)[0].thickness = 350;
+    CurrentSectionList().push_back(WallSectionRecord());
+    OnPluginMessage(5, nullptr);
+    EXPECT_TRUE(host.app.messages.empty());
+    EXPECT_FALSE(Read(u8"墙设置.xml").empty());
+    EXPECT_EQ(Read(u8"墙表.f").substr(0, 4), "QBDO");
+    EXPECT_EQ(Read(u8"墙剖面.f").substr(0, 4), "PMDO");
+    ModuleWallSettings() = MakeDefaultWallSettings();
+    ClearWallTable();
+    ClearSectionTable();
+    OnPluginMessage(4, nullptr);
+    EXPECT_EQ(ModuleWallSettings().JointSpacing, 700);
+    EXPECT_EQ(ModuleWallTable()[1].at(0).thickness, 350);
+    EXPECT_EQ(ModuleSectionTable()[1].size(), 1u);
+}
+
+TEST_F(ProjectCodes, ImportResetsTheProjectSettingsBeforeReadingTheOthers) {
+    Write(u8"墙设置.xml", "<\xc7\xbd\xc9\xe8\xd6\xc3><\xb9\xa4\xb3\xcc\xc9\xe8\xd6\xc3 JointSpacing=\"1\"/></\xc7\xbd\xc9\xe8\xd6\xc3>");
+    ModuleWallSettings().EndCover = 99;
+    SetWallFloorRecord(WallHost::kFloor, WallFloorRecord{L"keep", L"", 1});
+    WallTableFor(1);
+    const std::string folder = root_.string();
+    const std::wstring other(folder.begin(), folder.end());
+    OnPluginMessage(7, const_cast<wchar_t*>(other.c_str()));
+    EXPECT_EQ(ModuleWallSettings().EndCover, 50) << "a key missing there takes its default";
+    EXPECT_EQ(FindWallFloorRecord(WallHost::kFloor).LowStubText, L"keep") << "floor records stay";
+    EXPECT_EQ(ModuleWallTable().size(), 1u) << "the wall table stays";
+}
+
+TEST_F(ProjectCodes, UnreadableFilesAreReportedAtOpeningAndKeptAtSaving) {
+    Write(u8"墙表.f", std::string("QBDO\x03\x00\x00", 7));
+    Write(u8"墙剖面.f", std::string("PMDO\x02\x01", 6));
+    Write(u8"墙设置.xml", "<");
+    OnPluginMessage(4, nullptr);
+    ASSERT_EQ(host.app.messages.size(), 3u);
+    EXPECT_NE(host.app.messages[0].find(L"墙剖面.f无法读取"), std::wstring::npos);
+    EXPECT_NE(host.app.messages[1].find(L"墙设置文件无法读取"), std::wstring::npos);
+    EXPECT_NE(host.app.messages[2].find(L"墙表.f无法读取"), std::wstring::npos);
+    host.app.messages.clear();
+    OnPluginMessage(5, nullptr);
+    EXPECT_EQ(Read(u8"墙表.f"), std::string("QBDO\x03\x00\x00", 7)) << "not overwritten";
+    EXPECT_EQ(Read(u8"墙剖面.f"), std::string("PMDO\x02\x01", 6));
+    EXPECT_EQ(Read(u8"墙设置.xml.damaged"), "<");
+    ASSERT_EQ(host.app.messages.size(), 3u);
+    EXPECT_NE(host.app.messages[0].find(L"墙设置.xml.damaged"), std::wstring::npos);
+    EXPECT_NE(host.app.messages[1].find(L"墙表.f打开工程时无法读取，保存时未改写该文件"), std::wstring::npos);
+    EXPECT_NE(host.app.messages[2].find(L"墙剖面.f打开工程时无法读取"), std::wstring::npos);
+}
+
+TEST_F(ProjectCodes, AFailedSaveIsReported) {
+    host.document.folder = L"/proc/no-such-project";
+    OnPluginMessage(5, nullptr);
+    ASSERT_EQ(host.app.messages.size(), 3u);
+    for (const std::wstring& message : host.app.messages)
+        EXPECT_EQ(message.rfind(L"保存文件失败!", 0), 0u) << std::string(message.begin(), message.end());
+}
+
+TEST_F(ProjectCodes, SettingsPagesEditWorkingCopies) {
+    QiangSettingPage& page = ModuleSettingPage();
+    ASSERT_EQ(page.GetPage(1, WallHost::kFloor), nullptr);
+    ui::Form* form = page.GetPage(0, 0);
+    ASSERT_EQ(form, &page.form);
+    ModuleWallSettings().EndCover = 60;
+    page.LoadPage(form);
+    page.form.working.EndCover = 70;
+    EXPECT_EQ(ModuleWallSettings().EndCover, 60) << "a working copy";
+    page.ApplyPage(form);
+    EXPECT_EQ(ModuleWallSettings().EndCover, 70);
+
+    QiangLCSettingPage& floors = ModuleFloorSettingPage();
+    EXPECT_EQ(floors.GetPage(0, 0), nullptr);
+    ui::Form* floorForm = floors.GetPage(1, 555);
+    floors.LoadPage(floorForm);
+    EXPECT_EQ(floors.form.working, WallFloorRecord()) << "the default record";
+    floors.form.working.TieHook = 1;
+    floors.ApplyPage(floorForm);
+    EXPECT_EQ(FindWallFloorRecord(555).TieHook, 1);
+}
+
+} // namespace
+} // namespace durvane

@@ -1,0 +1,16 @@
+// What the wall module registers with the host while it is loaded (code 1): its entity
+// classes, its two settings pages, its display categories, its commands and ribbon buttons;
+// in the formwork edition only the column-wall category and the button 放置柱墙.
+#pragma once
+
+namespace sys {
+class Application;
+}
+
+namespace durvane {
+
+// True when the low byte of the host's edition tag is 'm'.
+bool IsFormworkEdition();
+void RegisterWallModule(sys::Application& host);
+
+} // namespace durvane

@@ -1,0 +1,251 @@
+#include "plugins/durvane/settings/wall_settings_file.h"
+
+#include <cstdint>
+#include <cwchar>
+#include <memory>
+#include <string>
+
+#include "plugins/durvane/common/floor_info.h"
+#include "plugins/durvane/common/host_access.h"
+#include "tolvek/sys/stream/memory_stream.h"
+#include "tolvek/sys/xml/xml_node.h"
+#include "tolvek/ui/control/attribute_readers.h"
+
+namespace durvane {
+
+namespace {
+
+constexpr const wchar_t* kRoot = L"墙设置";
+constexpr const wchar_t* kProject = L"工程设置";
+constexpr const wchar_t* kFloors = L"楼层设置";
+constexpr const wchar_t* kFloor = L"Floor";
+constexpr const wchar_t* kFileName = L"墙设置.xml";
+
+enum class Kind { kText, kInt, kUInt, kBool, kOption };
+
+struct Field {
+    const wchar_t* key;
+    Kind kind;
+    std::wstring QiangSetting::* text = nullptr;
+    std::int32_t QiangSetting::* number = nullptr;
+    std::uint32_t QiangSetting::* unsignedNumber = nullptr;
+    bool QiangSetting::* flag = nullptr;
+    int option = 0;
+};
+
+Field Text(const wchar_t* key, std::wstring QiangSetting::* member) {
+    return Field{key, Kind::kText, member};
+}
+Field Int(const wchar_t* key, std::int32_t QiangSetting::* member) {
+    return Field{key, Kind::kInt, nullptr, member};
+}
+Field UInt(const wchar_t* key, std::uint32_t QiangSetting::* member) {
+    return Field{key, Kind::kUInt, nullptr, nullptr, member};
+}
+Field Bool(const wchar_t* key, bool QiangSetting::* member) {
+    return Field{key, Kind::kBool, nullptr, nullptr, nullptr, member};
+}
+Field Option(const wchar_t* key, int index) {
+    return Field{key, Kind::kOption, nullptr, nullptr, nullptr, nullptr, index};
+}
+
+// The 40 attributes in the order they are written.
+const Field kFields[] = {
+    Text(L"水平筋外侧弯钩", &QiangSetting::HorizontalOuterHook),
+    Text(L"水平筋内侧弯钩", &QiangSetting::HorizontalInnerHook),
+    Text(L"水平接头长", &QiangSetting::HorizontalLap),
+    Int(L"接头间距", &QiangSetting::JointSpacing),
+    Bool(L"转角樯方式", &QiangSetting::CornerMode),
+    Text(L"立筋起弯钩", &QiangSetting::VerticalStartHook),
+    Text(L"立筋止弯钩", &QiangSetting::VerticalEndHook),
+    Text(L"立筋接头长", &QiangSetting::VerticalLap),
+    Text(L"立筋变截面插筋", &QiangSetting::SectionChangeDowel),
+    Int(L"基础底保护层", &QiangSetting::FoundationBottomCover),
+    Int(L"墙内侧保护层", &QiangSetting::InnerCoverSetting),
+    Int(L"墙外侧保护层", &QiangSetting::OuterCoverSetting),
+    Int(L"墙端部保护层", &QiangSetting::EndCover),
+    Int(L"插筋方式", &QiangSetting::DowelMode),
+    Int(L"插筋弯钩伸至", &QiangSetting::DowelHookToPitBottom),
+    Int(L"墙顶保护层", &QiangSetting::TopCover),
+    Text(L"低桩长", &QiangSetting::LowStubLength),
+    Text(L"高桩长", &QiangSetting::HighStubLength),
+    UInt(L"默认颜色", &QiangSetting::DefaultColour),
+    UInt(L"计算完成颜色", &QiangSetting::CalculatedColour),
+    UInt(L"二次颜色", &QiangSetting::SecondaryWallColour),
+    UInt(L"透明度", &QiangSetting::Transparency),
+    Int(L"甩头长度1", &QiangSetting::ProjectingLength1),
+    Int(L"甩头长度2", &QiangSetting::ProjectingLength2),
+    Text(L"起步距", &QiangSetting::StartDistance),
+    Int(L"定位箍数量", &QiangSetting::PositioningBarCount),
+    Int(L"反丝弯钩大于", &QiangSetting::ReverseThreadHookAbove),
+    Int(L"重连距离", &QiangSetting::ReconnectDistance),
+    Int(L"墙字高编号", &QiangSetting::NameTextHeight),
+    Int(L"墙字高长度", &QiangSetting::LengthTextHeight),
+    Option(L"上接钢筋排布", kShowUpperSplice),
+    Option(L"下插钢筋排布", kShowDowels),
+    Option(L"墙名称", kShowNames),
+    Option(L"标高标注", kShowElevations),
+    Option(L"洞口标注", kShowOpenings),
+    Option(L"立筋弯钩", kShowVerticalHooks),
+    Bool(L"基坑直锚", &QiangSetting::PitStraightAnchor),
+    Text(L"暗柱弯钩", &QiangSetting::HiddenColumnHook),
+    Text(L"端柱弯钩", &QiangSetting::EndColumnHook),
+    Text(L"翼墙弯钩", &QiangSetting::WingWallHook),
+};
+static_assert(sizeof(kFields) / sizeof(kFields[0]) == 40);
+
+// An unsigned attribute in decimal, or in hexadecimal after "0x"/"0X"; the default when
+// missing; a text that is no number reads as 0.
+template <typename Unsigned> Unsigned UnsignedAttribute(const sys::XmlNode& element, const wchar_t* name,
+                                                        Unsigned defaultValue) {
+    const wchar_t* text = element.GetAttribute(name, nullptr);
+    if (text == nullptr) return defaultValue;
+    while (*text == L' ' || *text == L'\t') ++text;
+    int base = 10;
+    if (text[0] == L'0' && (text[1] == L'x' || text[1] == L'X')) {
+        text += 2;
+        base = 16;
+    }
+    return static_cast<Unsigned>(std::wcstoull(text, nullptr, base));
+}
+
+void ReadFloorRecords(const sys::XmlNode& root) {
+    for (int i = 0; i < root.ChildCount(); ++i) {
+        const sys::XmlNode* floors = root.Child(i);
+        if (!floors->NameIs(kFloors, true)) continue;
+        for (int j = 0; j < floors->ChildCount(); ++j) {
+            const sys::XmlNode* floor = floors->Child(j);
+            if (!floor->NameIs(kFloor, true)) continue;
+            const auto id = UnsignedAttribute<std::uint64_t>(*floor, L"ID", 0);
+            if (id == 0) continue;
+            WallFloorRecord& record = ModuleWallFloorRecords()[id];
+            record.LowStubText = floor->GetAttribute(L"低桩字符", L"");
+            record.HighStubText = floor->GetAttribute(L"高桩字符", L"");
+            record.TieHook = ui::GetIntAttribute(floor, L"拉勾弯钩", record.TieHook);
+        }
+    }
+}
+
+void WriteFloorRecords(sys::XmlNode& root) {
+    sys::XmlNode* floors = root.AddChild(kFloors);
+    for (const auto& [id, record] : ModuleWallFloorRecords()) {
+        std::wstring name;
+        if (!GetFloorInfo(id, &name, nullptr, nullptr)) continue;
+        sys::XmlNode* floor = floors->AddChild(kFloor);
+        floor->SetAttribute(L"Name", name.c_str());
+        floor->SetAttributeF(L"ID", L"%llu", static_cast<unsigned long long>(id));
+        floor->SetAttribute(L"低桩字符", record.LowStubText.c_str());
+        floor->SetAttribute(L"高桩字符", record.HighStubText.c_str());
+        floor->SetAttributeF(L"拉勾弯钩", L"%d", record.TieHook);
+    }
+}
+
+enum class TreeLoad { kLoaded, kMissing, kDamaged };
+
+TreeLoad LoadTree(const std::wstring& path, sys::XmlNode& root) {
+    try {
+        if (sys::XmlNode::LoadFile(path.c_str(), &root)) return TreeLoad::kLoaded;
+    } catch (const char*) {
+        return TreeLoad::kDamaged;
+    }
+    return TreeLoad::kMissing;
+}
+
+} // namespace
+
+void ReadWallProjectSettings(QiangSetting& s, const sys::XmlNode& root) {
+    if (!root.NameIs(kRoot, true)) return;
+    for (int i = 0; i < root.ChildCount(); ++i) {
+        const sys::XmlNode* element = root.Child(i);
+        if (!element->NameIs(kProject, false)) continue;
+        for (const Field& field : kFields) {
+            switch (field.kind) {
+            case Kind::kText:
+                if (const wchar_t* text = element->GetAttribute(field.key, nullptr)) s.*field.text = text;
+                break;
+            case Kind::kInt:
+                s.*field.number = ui::GetIntAttribute(element, field.key, s.*field.number);
+                break;
+            case Kind::kUInt:
+                s.*field.unsignedNumber = UnsignedAttribute(*element, field.key, s.*field.unsignedNumber);
+                break;
+            case Kind::kBool:
+                s.*field.flag = ui::GetBoolAttribute(element, field.key, s.*field.flag);
+                break;
+            case Kind::kOption: {
+                std::int32_t& option = s.DisplayOptions[static_cast<std::size_t>(field.option)];
+                option = ui::GetIntAttribute(element, field.key, option);
+                break;
+            }
+            }
+        }
+    }
+    if (s.DowelMode == 2 && (s.VerticalStartHook.empty() || s.VerticalStartHook[0] != L'+'))
+        s.VerticalStartHook.insert(s.VerticalStartHook.begin(), L'+');
+}
+
+void WriteWallProjectSettings(const QiangSetting& s, sys::XmlNode& root) {
+    sys::XmlNode* element = root.AddChild(kProject);
+    for (const Field& field : kFields) {
+        switch (field.kind) {
+        case Kind::kText:
+            element->SetAttribute(field.key, (s.*field.text).c_str());
+            break;
+        case Kind::kInt:
+            element->SetAttributeF(field.key, L"%d", s.*field.number);
+            break;
+        case Kind::kUInt:
+            element->SetAttributeF(field.key, L"%u", s.*field.unsignedNumber);
+            break;
+        case Kind::kBool:
+            element->SetAttribute(field.key, s.*field.flag ? L"True" : L"False");
+            break;
+        case Kind::kOption:
+            element->SetAttributeF(field.key, L"%d", s.DisplayOptions[static_cast<std::size_t>(field.option)]);
+            break;
+        }
+    }
+}
+
+WallSettingsLoad LoadWallSettingsXml(const wchar_t* folder, bool withFloorRecords) {
+    const std::wstring path = WallFilePath(folder, kFileName);
+    if (path.empty()) return WallSettingsLoad::kMissing;
+    sys::XmlNode root;
+    switch (LoadTree(path, root)) {
+    case TreeLoad::kMissing:
+        return WallSettingsLoad::kMissing;
+    case TreeLoad::kDamaged:
+        return WallSettingsLoad::kDamaged;
+    case TreeLoad::kLoaded:
+        break;
+    }
+    if (!root.NameIs(kRoot, true)) return WallSettingsLoad::kDamaged;
+    ReadWallProjectSettings(ModuleWallSettings(), root);
+    if (withFloorRecords) ReadFloorRecords(root);
+    return WallSettingsLoad::kLoaded;
+}
+
+WallSettingsSave SaveWallSettingsXml() {
+    const std::wstring path = WallFilePath(nullptr, kFileName);
+    if (path.empty()) return WallSettingsSave::kFailed;
+    // A file that no longer parses holds what only a person can recover: it goes aside whole
+    // before the settings in memory replace it.
+    bool keptAside = false;
+    {
+        sys::XmlNode old;
+        const TreeLoad load = LoadTree(path, old);
+        const bool damaged = load == TreeLoad::kDamaged || (load == TreeLoad::kLoaded && !old.NameIs(kRoot, true));
+        if (damaged) {
+            const std::unique_ptr<sys::MemoryStream> bytes = sys::MemoryStream::LoadFile(path.c_str());
+            if (bytes == nullptr || !bytes->SaveFile((path + L".damaged").c_str())) return WallSettingsSave::kFailed;
+            keptAside = true;
+        }
+    }
+    sys::XmlNode root(kRoot);
+    WriteWallProjectSettings(ModuleWallSettings(), root);
+    WriteFloorRecords(root);
+    if (!root.SaveFile(path.c_str())) return WallSettingsSave::kFailed;
+    return keptAside ? WallSettingsSave::kSavedDamagedKeptAside : WallSettingsSave::kSaved;
+}
+
+} // namespace durvane

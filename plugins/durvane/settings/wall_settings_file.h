@@ -1,0 +1,52 @@
+// The wall settings file "墙设置.xml" in the project's folder "墙" (code page 936):
+//
+//   <墙设置>
+//     <工程设置 水平筋外侧弯钩="0.8*Lae" ... 翼墙弯钩="15d"/>   the 40 project settings
+//     <楼层设置>
+//       <Floor Name="1层" ID="4294967554" 低桩字符="..." 高桩字符="..." 拉勾弯钩="0"/>
+//     </楼层设置>
+//   </墙设置>
+//
+// Formulas are written as their text, integers with "%d", colours and 透明度 with "%u", the two
+// switches as "True" or "False". Reading takes integers in decimal or after "0x" in
+// hexadecimal, switches as true only for "True" in any case; a missing attribute leaves its
+// setting as it was (the caller reset the record first). The key 转角樯方式 is spelt with 樯.
+// Floor records are written for floors that still exist, in ascending id; their Name is
+// written for people and never read.
+#pragma once
+
+#include "plugins/durvane/settings/qiang_setting.h"
+
+namespace sys {
+class XmlNode;
+}
+
+namespace durvane {
+
+enum class WallSettingsLoad {
+    kLoaded,
+    kMissing, // no project, no file or an empty one: nothing read
+    kDamaged, // the file does not parse, or its root is not 墙设置: nothing read
+};
+
+enum class WallSettingsSave {
+    kSaved,
+    // The file there did not parse: it was kept beside itself (".damaged") first.
+    kSavedDamagedKeptAside,
+    // Nothing written: no project, the damaged file could not be kept aside, or the write
+    // failed (the old file stays as it was).
+    kFailed,
+};
+
+// Every element "工程设置" of the root, in order, applied to the record.
+void ReadWallProjectSettings(QiangSetting& settings, const sys::XmlNode& root);
+// Appends the element "工程设置" with the 40 settings to the root.
+void WriteWallProjectSettings(const QiangSetting& settings, sys::XmlNode& root);
+
+// Reads "%s\墙\墙设置.xml" of the folder (null: the open project's) into the module's record
+// and, with the flag, into its floor records.
+WallSettingsLoad LoadWallSettingsXml(const wchar_t* folder, bool withFloorRecords);
+// Writes the module's record and its floor records to the open project's file.
+WallSettingsSave SaveWallSettingsXml();
+
+} // namespace durvane

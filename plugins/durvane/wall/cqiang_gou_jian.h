@@ -1,0 +1,191 @@
+// CQiangGouJian: the wall member (墙): a reinforced-concrete wall along a centre path of
+// straight and arc segments on one floor, with its thickness, its bottom and top relative to
+// the floor, its bar rows, ties, coping and openings, and the ids of the bar entities its
+// calculation made. The floor's database owns the wall; the wall keeps only the ids of its bars.
+//
+// Index: class descriptor and construction - stored record (cqiang_gou_jian_record.cpp) -
+// geometry (cqiang_gou_jian_geometry.cpp) - property answers (cqiang_gou_jian_queries.cpp) -
+// rebar owner operations (cqiang_gou_jian_rebar.cpp) - placement data and derived values
+// (cqiang_gou_jian_placement.cpp).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "plugins/durvane/bars/qiang_bar_records.h"
+#include "plugins/durvane/common/wall_property_keys.h"
+#include "plugins/durvane/wall/qiang_coping_spec.h"
+#include "plugins/durvane/wall/wall_records.h"
+#include "tolvek/sys/plugin/rebar_tie_spec.h"
+#include "tolvek/sys/rebar/zr_rebar_owner.h"
+
+namespace sys {
+class Solid2;
+}
+
+namespace durvane {
+
+class CQiang_SPGangJin;
+struct WallSectionLevel;
+
+// The placement form's record handed to a wall.
+struct QiangPlacementData {
+    std::wstring memberName;
+    std::int32_t thickness = 0;
+    std::array<QiangLayerSpec, 9> rows{};
+    std::int32_t rowCount = 0;
+    sys::RebarTieSpec tieSpec;
+};
+
+class CQiangGouJian final : public sys::ZrRebarOwner {
+public:
+    static constexpr int kVersion = 22;
+    static constexpr int kMaxRows = 9;
+    static const sys::ClassDescriptor ClassDesc;
+    static sys::HandledObject* Create();
+
+    CQiangGouJian();
+
+    // ---- sys::HandledObject ----
+    bool GetProperty(int key, void* out) const override;
+    const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
+    // Into another wall or a new one; "err" for a target of another class.
+    sys::HandledObject* Clone(sys::HandledObject* target) const override;
+    bool IsEqual(const sys::HandledObject* other) const override;
+    void Write(sys::WriteStream* stream) const override;
+    // Versions 0 to 22; "err" above and when the data end early.
+    void Read(sys::ReadStream* stream) override;
+
+    // ---- sys::Entity ----
+    const wchar_t* DisplayName() const override { return L"墙"; }
+    int Layer() const override { return 0; }
+
+    // ---- sys::ZrRebarOwner ----
+    void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
+                      sys::PartitionObj* partitions, int startTick) override;
+    // Option 1 merges horizontal bars that continue each other.
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    // Forgets every bar (their ids handed out when a list is given) and takes the default colour.
+    void ClearRebar(std::vector<std::uint64_t>* handles) override;
+    void GetLabel(std::wstring* out) const override;
+    bool SetLocked(bool value) override;
+    bool IsLocked() const override { return locked != 0; }
+    int ConcreteGrade() const override;
+    int SupportedEdits() const override;
+
+    // ClearRebar, with the bars it lets go erased through the transaction.
+    void EraseRebar(sys::Transaction* transaction);
+    // The collection, listing only the bars with a sample in the partition given (all with
+    // none): ordinary bars first, dowels after them.
+    int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partitions, int option);
+
+    // ---- geometry ----
+    // The segments' loops rebuilt from the path and the thickness (cut at the floor's columns
+    // and other walls with the flags), each segment keeping its openings; arc segments get the
+    // plain band of their arc.
+    void RebuildSegments(bool withColumns, bool withWalls);
+    // Absolute bottom and top (mm) over the plan point of segment i, interpolated between the
+    // segment's vertex offsets; false for a segment shorter (or an arc sweep smaller) than 0.01.
+    bool ElevationAt(int segment, const sys::Point2d& point, double& bottom, double& top) const;
+    // The loops of all segments, neighbours of equal elevations that share an end edge joined.
+    WallLoopList MergedLoops() const;
+    // The box of an opening of segment i (direction u of the segment's chord) as a solid.
+    void BuildOpeningBox(sys::Solid2& out, const WallOpening& opening, const sys::Point2d& u, int segment) const;
+
+    // ---- faces and sections ----
+    // Per merged loop (key 16 order; one loop, or all for -1) the polygons of the wall's top
+    // and bottom, each vertex's mark the height relative to the floor's bottom elevation.
+    void TopProfile(std::vector<std::vector<QiangBarPath>>& out, int mergedLoop) const;
+    void BottomProfile(std::vector<std::vector<QiangBarPath>>& out, int stamp, int mergedLoop) const;
+    // Where the ray of the line crosses the wall's section in the vertical plane through it
+    // (world points; the list must come empty), and the first section polygon there.
+    void SectionCrossings(const sys::Line3d& line, std::vector<sys::Point3d>& out, int mergedLoop) const;
+    void FirstSection(const sys::Line3d& line, std::vector<sys::Point3d>& polygon, int mergedLoop) const;
+    // One group per merged loop without arcs: bottom faces, top faces, side faces.
+    void FaceGroups(std::vector<WallFaceGroup>& out) const;
+
+    // ---- derived values ----
+    int AbsoluteTop() const;    // floor bottom + storey height + topOffset
+    int AbsoluteBottom() const; // floor bottom + bottomOffset
+    int Height() const;         // storey height + topOffset - bottomOffset
+    int InnerCover() const;     // innerCover, else the settings' (else the project's)
+    int OuterCover() const;
+    int EffectiveTieHook() const;  // tieHook, else the floor record's
+    int EffectiveDowelMode() const; // dowelMode, else the settings'
+    int RowCount() const { return rowCount; }
+    CQiangGouJian& SetRowCount(int count);
+    // Row i (row 0 for -1).
+    QiangLayerSpec RowSpec(int row) const;
+    bool HasLayoutBars() const { return !horizontalBars.empty() || !verticalBars.empty(); }
+    // With the section flag set, the level for the wall's floor of the first section of the
+    // current building named as the wall; null otherwise.
+    const WallSectionLevel* SectionRecord() const;
+    // The section level's coping when the wall's own is none and there is one, else the own.
+    QiangCopingSpec EffectiveCoping() const;
+
+    // ---- placement ----
+    void ApplyPlacementData(const QiangPlacementData& data);
+    // False, with a message box, for a thickness above 10000 or row 0's spacings above 700.
+    bool CheckPlacementData() const;
+
+    // ---- fields ----
+    std::wstring memberName = L"Q1";
+    std::wstring number;
+    std::uint8_t locked = 0;
+    std::int32_t bottomOffset = 0;
+    std::int32_t topOffset = 0;
+    std::int32_t foundationThickness = 500;
+    std::int32_t thickness = 0;
+    std::vector<WallPathVertex> path;
+    std::vector<WallSegment> segments;
+    std::array<QiangLayerSpec, kMaxRows> rows;
+    QiangCopingSpec coping;
+    std::int32_t outerCover = 0;
+    std::int32_t innerCover = 0;
+    std::int32_t rowCount = 0;
+    sys::RebarTieSpec tieSpec;
+    std::uint8_t fromSection = 0;
+    std::uint8_t hookStyle = 1;     // 1 自动 ... 7 对向
+    std::uint8_t dowelMode = 255;   // 255 按工程
+    std::uint8_t tieHook = 255;     // 255 按楼层
+    std::uint8_t concreteGrade = 0; // 0 按楼层
+    std::uint8_t topFollowsRoof = 1;
+    std::vector<std::uint64_t> tieBars;
+    std::vector<std::uint64_t> verticalBars;
+    std::vector<std::uint64_t> strengtheningBars;
+    std::vector<std::uint64_t> copingBars;
+    std::vector<std::uint64_t> copingStirrups;
+    std::vector<std::uint64_t> openingBars;
+    std::vector<HorizontalBarEntry> horizontalBars;
+
+private:
+    void ReadPath(sys::ReadStream& s, int version);
+    void FixColourAfterRead();
+    int FloorBottom() const;
+    int StoreyHeight() const;
+    bool AnswerGeometry(int key, void* out) const;
+};
+
+// The anchor of a horizontal bar's label on run k at the fraction f of the chosen edge: the
+// point, the unit direction (only for an edge longer than 1) and the chord length; the index
+// of the edge.
+int HorizontalBarRunAnchor(int k, double f, CQiang_SPGangJin& bar, sys::Point2d* point, sys::Point2d* direction,
+                           double* length);
+
+// The solid of one wall loop from its top rings, side faces and bottom rings.
+void BuildSolidFromRings(sys::Solid2& out, const std::vector<std::vector<sys::Point3d>>& tops,
+                         const std::vector<std::vector<sys::Point3d>>& sides,
+                         const std::vector<std::vector<sys::Point3d>>& bottoms);
+
+// The largest and the smallest mark of every vertex of every path of every group, starting
+// from the value passed in.
+using WallProfile = std::vector<std::vector<QiangBarPath>>;
+void MaxBarMark(const WallProfile& groups, std::int32_t& value);
+void MinBarMark(const WallProfile& groups, std::int32_t& value);
+
+// Two paths of the same length whose corresponding vertices lie at most 10 mm apart.
+bool BarPathsNearlyEqual(const QiangBarPath& a, const QiangBarPath& b);
+
+} // namespace durvane

@@ -1,0 +1,43 @@
+// STUB: see pending_wall_members.h.
+#include "plugins/durvane/wall/pending_wall_members.h"
+
+#include <new>
+
+namespace durvane {
+
+template <class Base> sys::HandledObject* PendingMember<Base>::Clone(sys::HandledObject* target) const {
+    if (target == this) return target;
+    target = sys::Entity::CloneTarget(*this->GetClassDesc(), target);
+    sys::Entity::Clone(target);
+    static_cast<PendingMember*>(target)->record = record;
+    return target;
+}
+
+template <class Base> bool PendingMember<Base>::IsEqual(const sys::HandledObject* other) const {
+    if (other == this) return true;
+    if (other == nullptr || !other->IsKindOf(this->GetClassDesc()) || !sys::Entity::IsEqual(other)) return false;
+    return record == static_cast<const PendingMember*>(other)->record;
+}
+
+template class PendingMember<sys::ZrRebarOwner>;
+template class PendingMember<sys::Entity>;
+
+const sys::ClassDescriptor CGGQiangGj::ClassDesc{"CGGQiangGj", &sys::ZrRebarOwner::ClassDesc, &CGGQiangGj::Create};
+const sys::ClassDescriptor ErCiCGGQiangGj::ClassDesc{"ErCiCGGQiangGj", &sys::ZrRebarOwner::ClassDesc,
+                                                     &ErCiCGGQiangGj::Create};
+const sys::ClassDescriptor CWaStop_GouJian::ClassDesc{"CWaStop_GouJian", &sys::Entity::ClassDesc,
+                                                      &CWaStop_GouJian::Create};
+
+sys::HandledObject* CGGQiangGj::Create() {
+    return new (std::nothrow) CGGQiangGj();
+}
+
+sys::HandledObject* ErCiCGGQiangGj::Create() {
+    return new (std::nothrow) ErCiCGGQiangGj();
+}
+
+sys::HandledObject* CWaStop_GouJian::Create() {
+    return new (std::nothrow) CWaStop_GouJian();
+}
+
+} // namespace durvane

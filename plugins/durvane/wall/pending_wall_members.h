@@ -1,0 +1,45 @@
+// STUB: the module's other members, whose own fields, records, drawing and calculation come
+// with the secondary-structure walls, column-walls and water stops: the structural column-wall
+// (CGGQiangGj, 结构柱墙), the secondary-structure wall (ErCiCGGQiangGj, 二次结构墙) and the
+// water-stop steel plate (CWaStop_GouJian, 止水钢板). Until then each is registered under its
+// class name and keeps a stored record as the bytes it was read from, so that projects keep
+// these members unchanged.
+#pragma once
+
+#include "plugins/durvane/common/opaque_record.h"
+#include "tolvek/sys/rebar/zr_rebar_owner.h"
+
+namespace durvane {
+
+template <class Base> class PendingMember : public Base {
+public:
+    sys::HandledObject* Clone(sys::HandledObject* target) const override;
+    bool IsEqual(const sys::HandledObject* other) const override;
+    void Write(sys::WriteStream* stream) const override { record.Write(*stream); }
+    void Read(sys::ReadStream* stream) override { record.Read(*stream); }
+
+    OpaqueRecord record;
+};
+
+class CGGQiangGj final : public PendingMember<sys::ZrRebarOwner> {
+public:
+    static const sys::ClassDescriptor ClassDesc;
+    static sys::HandledObject* Create();
+    const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
+};
+
+class ErCiCGGQiangGj final : public PendingMember<sys::ZrRebarOwner> {
+public:
+    static const sys::ClassDescriptor ClassDesc;
+    static sys::HandledObject* Create();
+    const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
+};
+
+class CWaStop_GouJian final : public PendingMember<sys::Entity> {
+public:
+    static const sys::ClassDescriptor ClassDesc;
+    static sys::HandledObject* Create();
+    const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
+};
+
+} // namespace durvane

@@ -1,0 +1,170 @@
+// The wall's derived geometry: segments rebuilt from the path, merged loops, elevations at a
+// point, the opening box, the solid of rings and the anchor of a bar label.
+#include <cmath>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
+#include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/solid/solid2.h"
+
+namespace durvane {
+namespace {
+
+using testing::WallHost;
+
+CQiangGouJian Wall(std::initializer_list<sys::Point2d> points, int thickness = 200) {
+    CQiangGouJian wall;
+    wall.thickness = thickness;
+    for (const sys::Point2d& p : points) wall.path.emplace_back(sys::PolyVertex(p), 0, 0);
+    wall.RebuildSegments(false, false);
+    return wall;
+}
+
+TEST(WallGeometry, AnLMergesIntoOneLoopWhenItsOffsetsAgree) {
+    CQiangGouJian wall = Wall({{0, 0}, {1000, 0}, {1000, 1000}});
+    ASSERT_EQ(wall.segments.size(), 2u);
+    WallLoopList merged = wall.MergedLoops();
+    ASSERT_EQ(merged.size(), 1u);
+    const std::vector<sys::Point2d> expected{{900, 100}, {0, 100}, {0, -100}, {1100, -100}, {1100, 1000}, {900, 1000}};
+    ASSERT_EQ(merged[0].size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(merged[0][i].point.x, expected[i].x, 1e-9) << i;
+        EXPECT_NEAR(merged[0][i].point.y, expected[i].y, 1e-9) << i;
+    }
+    WallLoopList answered;
+    ASSERT_TRUE(wall.GetProperty(kWallMergedLoops, &answered));
+    EXPECT_EQ(answered.size(), 1u);
+
+    wall.path[1].topOffset = 100;
+    EXPECT_EQ(wall.MergedLoops().size(), 2u) << "different offsets at the second vertex";
+    wall.path[1].topOffset = 0;
+    wall.segments[1].loops[0][0].bulge = 0.1f;
+    EXPECT_EQ(wall.MergedLoops().size(), 2u) << "an arc at the joint";
+}
+
+TEST(WallGeometry, RebuildingKeepsOpeningsAndGivesArcsTheirBand) {
+    CQiangGouJian wall = Wall({{0, 0}, {3000, 0}});
+    WallOpening door;
+    door.from = 500;
+    door.to = 1500;
+    wall.segments[0].openings.push_back(door);
+    wall.path.emplace_back(sys::PolyVertex(3000, 3000), 0, 0);
+    wall.path[1].bulge = 0.4142136f; // a quarter circle
+    wall.RebuildSegments(false, false);
+    ASSERT_EQ(wall.segments.size(), 2u);
+    EXPECT_EQ(wall.segments[0].openings.size(), 1u) << "openings survive a rebuild";
+    EXPECT_TRUE(wall.segments[1].openings.empty()) << "a new segment has none";
+    const WallLoopVertices& band = wall.segments[1].loops.at(0);
+    ASSERT_EQ(band.size(), 4u);
+    EXPECT_FLOAT_EQ(band[1].bulge, 0.4142136f);
+    EXPECT_FLOAT_EQ(band[3].bulge, -0.4142136f);
+    EXPECT_EQ(band[0].bulge, 0.0f);
+    // A counter-clockwise arc: the left face lies towards the centre (3000 - 1500, 1500).
+    EXPECT_NEAR(band[0].point.Subtract(sys::Point2d(1500, 1500)).Length(), 2121.32 - 100, 0.01);
+    EXPECT_NEAR(band[1].point.Subtract(sys::Point2d(1500, 1500)).Length(), 2121.32 + 100, 0.01);
+}
+
+TEST(WallGeometry, ElevationsAtAPointInterpolateAndExtrapolate) {
+    WallHost host;
+    host.database.Floor(WallHost::kFloor).bottomElevation = 1000;
+    CQiangGouJian wall = Wall({{0, 0}, {1000, 0}});
+    wall.SetBlockHandle(WallHost::kFloor);
+    wall.path[1].topOffset = 200;
+    wall.path[1].bottomOffset = -100;
+    struct Case {
+        sys::Point2d p;
+        double bottom, top;
+    };
+    const Case cases[] = {{{0, 0}, 1000, 4000}, {{500, 50}, 950, 4100}, {{2000, 0}, 800, 4400}};
+    for (const Case& c : cases) {
+        double bottom = 0, top = 0;
+        ASSERT_TRUE(wall.ElevationAt(0, c.p, bottom, top));
+        EXPECT_DOUBLE_EQ(bottom, c.bottom);
+        EXPECT_DOUBLE_EQ(top, c.top);
+    }
+    CQiangGouJian tiny = Wall({{0, 0}, {0.005, 0}});
+    double bottom = 0, top = 0;
+    EXPECT_FALSE(tiny.ElevationAt(0, {0, 0}, bottom, top));
+    EXPECT_FALSE(wall.ElevationAt(1, {0, 0}, bottom, top));
+}
+
+TEST(WallGeometry, ArcElevationsRunFromTheFirstVertexWhateverTheTurn) {
+    WallHost host;
+    for (const float bulge : {1.0f, -1.0f}) {
+        CQiangGouJian wall = Wall({{0, 0}, {1000, 0}});
+        wall.path[0].bulge = bulge; // a half circle
+        wall.path[1].topOffset = 1000;
+        const sys::Point2d middle(500, bulge > 0 ? -500 : 500);
+        double bottom = 0, top = 0;
+        ASSERT_TRUE(wall.ElevationAt(0, middle, bottom, top)) << bulge;
+        EXPECT_NEAR(top, 500, 1e-6) << bulge;
+    }
+}
+
+TEST(WallGeometry, TheOpeningBoxHasSixTaggedFaces) {
+    CQiangGouJian wall = Wall({{0, 0}, {3000, 0}});
+    WallOpening o;
+    o.from = 1000;
+    o.to = 2000;
+    o.bottom = 900;
+    o.height = 2100;
+    sys::Solid2 box;
+    wall.BuildOpeningBox(box, o, {1, 0}, 0);
+    ASSERT_EQ(box.VertexCount(), 8);
+    EXPECT_EQ(*box.Vertex(0), sys::Point3d(1000, -100, 900));
+    EXPECT_EQ(*box.Vertex(6), sys::Point3d(2000, 100, 3000));
+    ASSERT_EQ(box.Faces().size(), 6u);
+    int bottoms = 0;
+    for (const sys::SolidFace& face : box.Faces()) bottoms += face.tag == 2 ? 1 : 0;
+    EXPECT_EQ(bottoms, 1);
+    EXPECT_EQ(box.Faces()[0].tag, 2);
+    EXPECT_NEAR(box.Volume(), 1.0 * 0.2 * 2.1, 1e-9) << "closed and facing out";
+}
+
+TEST(WallGeometry, RingsShareVerticesWithin1e5) {
+    const std::vector<std::vector<sys::Point3d>> tops{{{0, 0, 10}, {10, 0, 10}, {10, 10, 10}, {0, 10, 10}}};
+    const std::vector<std::vector<sys::Point3d>> bottoms{{{0, 0, 0}, {0, 10, 0}, {10, 10, 0}, {10, 0, 0}}};
+    const std::vector<std::vector<sys::Point3d>> sides{{{0, 0, 0.000001}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}}};
+    sys::Solid2 solid;
+    BuildSolidFromRings(solid, tops, sides, bottoms);
+    EXPECT_EQ(solid.VertexCount(), 8);
+    ASSERT_EQ(solid.Faces().size(), 3u);
+    EXPECT_EQ(solid.Faces()[0].tag, 0);
+    EXPECT_EQ(solid.Faces()[1].tag, 1);
+    EXPECT_NEAR(solid.Faces()[0].plane.normal.z, 1.0, 1e-12) << "a top drawn counter-clockwise faces up";
+}
+
+TEST(WallGeometry, LabelsAnchorOnTheLongerOrMiddleEdge) {
+    CQiang_SPGangJin bar;
+    auto run = [](std::initializer_list<sys::Point2d> points) {
+        QiangBarPath path;
+        for (const sys::Point2d& p : points) path.emplace_back(p.x, p.y, 0);
+        return QiangBarRun(path, {0}, 1);
+    };
+    bar.runs = {run({{0, 0}, {100, 0}, {100, 500}}), run({{0, 0}, {300, 0}, {300, 300}}),
+                run({{0, 0}, {1000, 0}, {1000, 0.5}, {2000, 0.5}}), run({{0, 0}, {1000, 0}})};
+    struct Case {
+        int run;
+        int edge;
+        sys::Point2d point;
+        sys::Point2d direction;
+    };
+    const Case cases[] = {{0, 1, {100, 250}, {0, 1}},
+                          {1, 0, {150, 0}, {1, 0}},
+                          {2, 1, {1000, 0.25}, {1, 0}},
+                          {3, 0, {500, 0}, {1, 0}}};
+    for (const Case& c : cases) {
+        sys::Point2d point, direction;
+        double length = 0;
+        EXPECT_EQ(HorizontalBarRunAnchor(c.run, 0.5, bar, &point, &direction, &length), c.edge) << c.run;
+        EXPECT_NEAR(point.x, c.point.x, 1e-9) << c.run;
+        EXPECT_NEAR(point.y, c.point.y, 1e-9) << c.run;
+        EXPECT_EQ(direction, c.direction) << c.run << ": an edge of at most 1 mm keeps the first edge's";
+    }
+}
+
+} // namespace
+} // namespace durvane

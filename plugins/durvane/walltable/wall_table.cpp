@@ -1,0 +1,177 @@
+#include "plugins/durvane/walltable/wall_table.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <tuple>
+
+#include "plugins/durvane/common/floor_info.h"
+#include "plugins/durvane/common/host_access.h"
+#include "tolvek/sys/db/building_table.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/stream/file_stream.h"
+#include "tolvek/ui/text/natural_key.h"
+
+namespace durvane {
+
+namespace {
+
+constexpr char kMagic[4] = {'Q', 'B', 'D', 'O'};
+constexpr int kFileVersion = 2;
+constexpr int kListVersion = 2;
+constexpr int kLegacyLimit = 1000;
+constexpr const wchar_t* kFileName = L"墙表.f";
+
+bool& LoadFailed() {
+    static bool failed = false;
+    return failed;
+}
+
+void ReadRows(WallTableRows& rows, sys::ReadStream& s, int count) {
+    if (static_cast<int>(rows.size()) > count) rows.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        if (static_cast<std::size_t>(i) >= rows.size()) rows.emplace_back();
+        rows[static_cast<std::size_t>(i)].Read(s);
+    }
+}
+
+// The rows of the older form, per floor id, go to the buildings that list the floor.
+TableLoad ReadLegacy(WallTable& table, sys::ReadStream& s) {
+    const int floors = s.ReadUInt16();
+    if (floors > kLegacyLimit) return TableLoad::kIgnored;
+    std::map<std::uint64_t, WallTableRows> byFloor;
+    for (int f = 0; f < floors; ++f) {
+        const std::uint64_t floorId = s.ReadUInt64();
+        WallTableRows rows;
+        ReadRows(rows, s, s.ReadUInt16());
+        int height = 0, bottom = 0;
+        const bool exists = GetFloorInfo(floorId, nullptr, &height, &bottom);
+        for (WallTableRow& row : rows) {
+            row.from = exists ? bottom : 0;
+            row.to = exists ? bottom + height : 0;
+        }
+        WallTableRows& kept = byFloor[floorId];
+        kept.insert(kept.end(), rows.begin(), rows.end());
+    }
+    sys::Database* database = OpenDatabase();
+    if (database == nullptr) return TableLoad::kLoaded;
+    for (const auto& [floorId, rows] : byFloor) {
+        for (std::int32_t b = 0; b < database->BuildingCount(); ++b) {
+            sys::BuildingTable* building = database->GetBuilding(b);
+            if (building == nullptr) continue;
+            bool lists = false;
+            for (std::int32_t k = 0; k < building->FloorCount() && !lists; ++k) lists = building->FloorIdAt(k) == floorId;
+            if (!lists) continue;
+            WallTableRows& list = table[building->BuildingId()];
+            list.insert(list.end(), rows.begin(), rows.end());
+        }
+    }
+    return TableLoad::kLoaded;
+}
+
+bool NameLess(const WallTableRow& a, const WallTableRow& b) {
+    return sys::NaturalKey(a.name.c_str(), nullptr).Less(sys::NaturalKey(b.name.c_str(), nullptr));
+}
+
+} // namespace
+
+WallTable& ModuleWallTable() {
+    static WallTable table;
+    return table;
+}
+
+void ClearWallTable() {
+    ModuleWallTable().clear();
+    LoadFailed() = false;
+}
+
+WallTableRows& WallTableFor(std::uint64_t buildingId) {
+    WallTableRows& rows = ModuleWallTable()[buildingId];
+    if (rows.empty()) {
+        WallTableRow row;
+        row.name = L"默认Q1";
+        row.from = WallTableRow::kFoundation;
+        row.to = WallTableRow::kTop;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void WriteWallTable(const WallTable& table, sys::WriteStream& s) {
+    s.Write(kMagic, 4);
+    s.WriteByte(kFileVersion);
+    s.WriteUInt16(static_cast<std::uint16_t>(table.size()));
+    for (const auto& [id, rows] : table) {
+        s.WriteUInt64(id);
+        s.WriteByte(kListVersion);
+        s.WriteUInt16(static_cast<std::uint16_t>(rows.size()));
+        for (const WallTableRow& row : rows) row.Write(s);
+    }
+}
+
+TableLoad ReadWallTable(WallTable& table, sys::FileStream& s) {
+    char magic[4] = {};
+    s.sys::MemoryStream::Read(magic, 4);
+    if (std::memcmp(magic, kMagic, 4) != 0) {
+        s.Seek(0);
+        return ReadLegacy(table, s);
+    }
+    if (s.ReadByte() > kFileVersion) throw "err";
+    const int buildings = s.ReadUInt16();
+    for (int b = 0; b < buildings; ++b) {
+        const std::uint64_t id = s.ReadUInt64();
+        if (s.ReadByte() > kListVersion) throw "err";
+        ReadRows(table[id], s, s.ReadUInt16());
+    }
+    return TableLoad::kLoaded;
+}
+
+TableLoad LoadWallTable() {
+    if (OpenDocument() == nullptr) return TableLoad::kMissing;
+    const std::wstring path = WallFilePath(nullptr, kFileName);
+    if (path.empty()) return TableLoad::kMissing;
+    const std::unique_ptr<sys::MemoryStream> bytes = sys::MemoryStream::LoadFile(path.c_str());
+    if (bytes == nullptr) return TableLoad::kMissing;
+    sys::FileStream s;
+    s.sys::MemoryStream::Write(bytes->Data(), bytes->Size());
+    s.Seek(0);
+    try {
+        return ReadWallTable(ModuleWallTable(), s);
+    } catch (const char*) {
+        ModuleWallTable().clear();
+        LoadFailed() = true;
+        return TableLoad::kDamaged;
+    }
+}
+
+SaveOutcome SaveWallTable() {
+    sys::Database* database = OpenDatabase();
+    const std::wstring path = WallFilePath(nullptr, kFileName);
+    if (database == nullptr || path.empty()) return SaveOutcome::kNotWritten;
+    if (LoadFailed()) return SaveOutcome::kKeptUnread;
+    std::set<std::uint64_t> buildings;
+    for (std::int32_t i = 0; i < database->BuildingCount(); ++i)
+        if (sys::BuildingTable* building = database->GetBuilding(i)) buildings.insert(building->BuildingId());
+    WallTable& table = ModuleWallTable();
+    for (auto it = table.begin(); it != table.end();) it = buildings.count(it->first) != 0 ? std::next(it) : table.erase(it);
+    sys::FileStream s;
+    WriteWallTable(table, s);
+    return SaveAndVerify(s, path.c_str());
+}
+
+void SortRowsByName(WallTableRows& rows) {
+    std::stable_sort(rows.begin(), rows.end(), NameLess);
+}
+
+void SortRowsByElevation(WallTableRows& rows) {
+    std::stable_sort(rows.begin(), rows.end(), [](const WallTableRow& a, const WallTableRow& b) {
+        return std::tie(a.from, a.to, a.name) < std::tie(b.from, b.to, b.name);
+    });
+}
+
+void SortRowPointersByName(std::vector<WallTableRow*>& rows) {
+    std::stable_sort(rows.begin(), rows.end(), [](const WallTableRow* a, const WallTableRow* b) { return NameLess(*a, *b); });
+}
+
+} // namespace durvane

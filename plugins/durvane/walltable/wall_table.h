@@ -1,0 +1,54 @@
+// The wall table (墙表) of the open project by building, and its file "墙\墙表.f":
+//
+//   4  "QBDO"
+//   1  version 2
+//   2  uint16 building count
+//      per building in ascending id: uint64 id, list: byte version 2, uint16 rows, the rows
+//      (wall_table_row.h)
+//
+// A file without the magic is the older form: uint16 floor count (at most 1000), per floor
+// uint64 floor id, uint16 rows and the rows, each taking its floor's range; the rows go to
+// every building that lists the floor, floors in ascending id.
+//
+// A file that cannot be read whole (newer, cut short) is reported when the project opens,
+// what was read of it is dropped, and the file is left as it is at the next save.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "plugins/durvane/common/checked_save.h"
+#include "plugins/durvane/sections/section_table.h"
+#include "plugins/durvane/walltable/wall_table_row.h"
+
+namespace sys {
+class FileStream;
+class WriteStream;
+} // namespace sys
+
+namespace durvane {
+
+using WallTableRows = std::vector<WallTableRow>;
+using WallTable = std::map<std::uint64_t, WallTableRows>;
+
+WallTable& ModuleWallTable();
+// Empties the table and forgets a failed load.
+void ClearWallTable();
+// The building's rows; a building without rows first gets the row "默认Q1" from 基础 to 顶.
+WallTableRows& WallTableFor(std::uint64_t buildingId);
+
+TableLoad LoadWallTable();
+SaveOutcome SaveWallTable();
+
+void WriteWallTable(const WallTable& table, sys::WriteStream& s);
+// Either form; throws "err" for a newer version or data that end early.
+TableLoad ReadWallTable(WallTable& table, sys::FileStream& s);
+
+// Row sorts of the form and the placement form: by the natural order of the names (Q2 before
+// Q10); by from, then to, then name.
+void SortRowsByName(WallTableRows& rows);
+void SortRowsByElevation(WallTableRows& rows);
+void SortRowPointersByName(std::vector<WallTableRow*>& rows);
+
+} // namespace durvane

@@ -1,0 +1,59 @@
+#include "plugins/pellimor/common/host_access.h"
+
+#include "platform/dialogs/message_box.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/db/building_table.h"
+#include "tolvek/sys/db/database.h"
+
+namespace pellimor {
+
+namespace {
+
+// The document writes at most 255 units and the terminator.
+constexpr int kFolderCapacity = 256;
+
+} // namespace
+
+sys::Application* GetHostApplication() {
+    return sys::AppInstance();
+}
+
+sys::Document* OpenDocument() {
+    sys::Application* app = GetHostApplication();
+    return app != nullptr ? app->GetDocument() : nullptr;
+}
+
+sys::Database* OpenDatabase() {
+    sys::Document* document = OpenDocument();
+    return document != nullptr ? document->GetDatabase() : nullptr;
+}
+
+bool ProjectFolder(std::wstring* folder) {
+    sys::Document* document = OpenDocument();
+    if (document == nullptr) return false;
+    wchar_t text[kFolderCapacity] = {};
+    document->Query(6, text);
+    text[kFolderCapacity - 1] = L'\0';
+    *folder = text;
+    return true;
+}
+
+std::vector<std::uint64_t> BuildingIds() {
+    std::vector<std::uint64_t> ids;
+    sys::Database* database = OpenDatabase();
+    if (database == nullptr) return ids;
+    const std::int32_t count = database->BuildingCount();
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (sys::BuildingTable* building = database->GetBuilding(i)) ids.push_back(building->BuildingId());
+    }
+    return ids;
+}
+
+void ShowWarning(const std::wstring& text, const wchar_t* caption) {
+    if (sys::Application* app = GetHostApplication())
+        app->ShowMessage(text.c_str(), caption, MB_OK | MB_ICONWARNING);
+}
+
+} // namespace pellimor

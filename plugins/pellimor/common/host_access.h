@@ -1,0 +1,32 @@
+// The module's way to the host: the open document, its database, the project folder and
+// the project's buildings, and messages to the user.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sys {
+class Application;
+class Database;
+class Document;
+} // namespace sys
+
+namespace pellimor {
+
+// The host-services object kept at attach time; null before.
+sys::Application* GetHostApplication();
+// The open document and its database; null while no project is open.
+sys::Document* OpenDocument();
+sys::Database* OpenDatabase();
+// The open project's folder (the document's query 6); false without a project.
+bool ProjectFolder(std::wstring* folder);
+// The ids of all buildings of the open project, the default one first; empty without one.
+std::vector<std::uint64_t> BuildingIds();
+// A warning box over the main window (nothing without a host).
+void ShowWarning(const std::wstring& text, const wchar_t* caption);
+
+// The product title, the caption of the module's messages.
+constexpr const wchar_t* kProductTitle = L"Quarnel3D模板";
+
+} // namespace pellimor

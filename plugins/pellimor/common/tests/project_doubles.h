@@ -1,0 +1,146 @@
+// Doubles of the host for the column module's tests: an application that records its
+// messages, a document that names the project folder, and a database of buildings, floors
+// and stored objects. Install() makes the application the library's host for a scope.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <cwchar>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "plugins/korvath/common/tests/null_application.h"
+#include "plugins/korvath/common/tests/null_document.h"
+#include "plugins/korvath/common/tests/scoped_app_instance.h"
+#include "tolvek/sys/db/block_table.h"
+#include "tolvek/sys/db/building_table.h"
+#include "tolvek/sys/db/database.h"
+
+namespace pellimor::testing {
+
+class ProjectBuilding final : public sys::BuildingTable {
+public:
+    explicit ProjectBuilding(std::uint64_t id) : id_(id) {}
+    std::uint64_t BuildingId() override { return id_; }
+    const wchar_t* Name() override { return L""; }
+    std::int32_t FloorCount() override { return 0; }
+    std::uint64_t FloorIdAt(std::int32_t) override { return 0; }
+    void GetTransform(std::uint64_t, sys::Matrix44* out) override { *out = sys::Matrix44(); }
+
+private:
+    std::uint64_t id_;
+};
+
+// A floor that answers its name (into 256 units, as the host's floors do), storey height
+// and bottom elevation, and lists its entities.
+class ProjectFloor final : public sys::BlockTable {
+public:
+    std::wstring name = L"1F";
+    std::int16_t storeyHeight = 3000;
+    std::int32_t bottomElevation = 0;
+    std::vector<std::uint64_t> entities;
+
+    bool GetProperty(int key, void* out) const override {
+        switch (key) {
+        case 1: {
+            const std::size_t n = std::min<std::size_t>(name.size(), 255);
+            auto* text = static_cast<wchar_t*>(out);
+            std::copy_n(name.data(), n, text);
+            text[n] = L'\0';
+            return true;
+        }
+        case 2:
+            std::memcpy(out, &storeyHeight, sizeof storeyHeight);
+            return true;
+        case 3:
+            std::memcpy(out, &bottomElevation, sizeof bottomElevation);
+            return true;
+        default:
+            return false;
+        }
+    }
+    std::int32_t EntityCount() const override { return static_cast<std::int32_t>(entities.size()); }
+    std::uint64_t AppendEntity(sys::Entity*) override { return 0; }
+    std::uint64_t EntityAt(std::int32_t n) const override { return entities[static_cast<std::size_t>(n)]; }
+    std::uint64_t BuildingId() const override { return 0; }
+};
+
+class ProjectDatabase final : public sys::Database {
+public:
+    std::vector<std::unique_ptr<ProjectBuilding>> buildings;
+    // Stored objects by handle, owned by the test.
+    std::map<std::uint64_t, sys::HandledObject*> objects;
+    std::uint64_t currentFloor = 0;
+
+    ProjectDatabase() { buildings.push_back(std::make_unique<ProjectBuilding>(0x100)); }
+    void AddBuilding(std::uint64_t id) { buildings.push_back(std::make_unique<ProjectBuilding>(id)); }
+    void Store(std::uint64_t handle, sys::HandledObject* object) {
+        object->SetHandle(handle);
+        objects[handle] = object;
+    }
+
+    sys::Transaction* BeginTransaction() override { return nullptr; }
+    std::uint64_t CurrentFloorId() override { return currentFloor; }
+    sys::HandledObject* GetObject(std::uint64_t handle) override {
+        const auto it = objects.find(handle);
+        return it == objects.end() ? nullptr : it->second;
+    }
+    std::uint64_t NextFloorId(std::uint64_t) override { return 0; }
+    std::uint64_t PreviousFloorId(std::uint64_t) override { return 0; }
+    sys::CadEntityTable* GetCadEntityTable(std::uint64_t) override { return nullptr; }
+    std::int32_t BuildingCount() override { return static_cast<std::int32_t>(buildings.size()); }
+    sys::BuildingTable* GetBuilding(std::int32_t n) override {
+        if (n < 0 || n >= BuildingCount()) return nullptr;
+        return buildings[static_cast<std::size_t>(n)].get();
+    }
+};
+
+class ProjectDocument final : public korvath::testing::NullDocument {
+public:
+    std::wstring folder;
+    ProjectDatabase database;
+
+    sys::Database* GetDatabase() override { return &database; }
+    void Query(int code, void* out, ...) override {
+        if (code != 6) return;
+        auto* text = static_cast<wchar_t*>(out);
+        std::wcsncpy(text, folder.c_str(), 255);
+        text[255] = L'\0';
+    }
+};
+
+struct ShownMessage {
+    std::wstring text, caption;
+};
+
+class ProjectApplication final : public korvath::testing::NullApplication {
+public:
+    sys::Document* document = nullptr;
+    std::int32_t editionTag = 0x3130306D; // "m001"
+    std::vector<ShownMessage> messages;
+
+    sys::Document* GetDocument() override { return document; }
+    std::int32_t GetEditionTag() override { return editionTag; }
+    std::int32_t ShowMessage(const wchar_t* text, const wchar_t* caption, std::int32_t) override {
+        messages.push_back({text != nullptr ? text : L"", caption != nullptr ? caption : L""});
+        return 1;
+    }
+};
+
+// An open project in a folder of the test's own: the application installed as the host for
+// the scope, with its document and database.
+struct OpenProject {
+    ProjectApplication app;
+    ProjectDocument document;
+    korvath::testing::ScopedAppInstance scope{&app};
+
+    explicit OpenProject(const std::wstring& folder) {
+        document.folder = folder;
+        app.document = &document;
+    }
+};
+
+} // namespace pellimor::testing

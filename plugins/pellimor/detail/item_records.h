@@ -1,0 +1,44 @@
+// The pieces that the items' records share: versions, narrowed coordinates, vertex
+// triples and counted UTF-8 texts, in the template-file form (a memory stream) and in the
+// model-stream form (the library's write and read stream interfaces).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/plugin/rebar_alt_dense_spacing_spec.h"
+#include "tolvek/sys/stream/memory_stream.h"
+#include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/write_stream.h"
+
+namespace pellimor {
+
+// The version byte of a record; "err" when it is above the newest one this reader knows.
+int ReadVersion(sys::MemoryStream& stream, int newest);
+int ReadVersion(sys::ReadStream& stream, int newest);
+
+// {f32 x, f32 y, f32 bulge}.
+void WriteVertex(sys::MemoryStream& stream, const sys::PolyVertex& v);
+sys::PolyVertex ReadVertex(sys::MemoryStream& stream);
+// {f32 x, f32 y}.
+void WritePoint(sys::MemoryStream& stream, const sys::Point2d& p);
+sys::Point2d ReadPoint(sys::MemoryStream& stream);
+
+// A counted UTF-8 text (an empty one is the single byte 0); read back it is cut at a NUL.
+void WriteText(sys::MemoryStream& stream, const std::wstring& text);
+std::wstring ReadText(sys::MemoryStream& stream);
+void WriteText(sys::WriteStream& stream, const std::wstring& text);
+std::wstring ReadText(sys::ReadStream& stream);
+
+// Exactly n raw bytes, or "err".
+void ReadRaw(sys::ReadStream& stream, void* bytes, int n);
+
+// The older single-diameter stirrup notation (diameter byte, grade and spacing word,
+// normal spacing) brought into the alternating form: printed with the grade as a letter
+// and read back.
+sys::RebarAltDenseSpacingSpec FromOlderNotation(std::uint8_t diameter, std::uint16_t word,
+                                                std::uint16_t normal);
+
+} // namespace pellimor

@@ -1,0 +1,32 @@
+#include "plugins/pellimor/detail/jv_xing_base.h"
+
+#include "plugins/pellimor/detail/item_records.h"
+
+namespace pellimor {
+
+void JvXing_Base::CloneInto(DY_Base& target) const {
+    SameKind<JvXing_Base>(target).corners = corners;
+}
+
+std::unique_ptr<DY_Base> JvXing_Base::Clone() const {
+    return std::make_unique<JvXing_Base>(*this);
+}
+
+void JvXing_Base::Read(sys::MemoryStream& stream) {
+    ReadVersion(stream, kRecordVersion);
+    for (sys::PolyVertex& corner : corners)
+        corner = ReadVertex(stream);
+}
+
+void JvXing_Base::Write(sys::MemoryStream& stream) const {
+    stream.WriteByte(kRecordVersion);
+    for (const sys::PolyVertex& corner : corners)
+        WriteVertex(stream, corner);
+}
+
+void JvXing_Base::ShiftOrigin(float dx, float dy) {
+    for (sys::PolyVertex& corner : corners)
+        corner.point = corner.point.Subtract(sys::Point2d(dx, dy));
+}
+
+} // namespace pellimor

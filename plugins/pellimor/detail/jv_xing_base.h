@@ -1,0 +1,26 @@
+// JvXing_Base: a rectangle (矩形) of a detail, its four corners in order.
+#pragma once
+
+#include <array>
+
+#include "plugins/pellimor/detail/dy_base.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
+
+namespace pellimor {
+
+class JvXing_Base final : public DY_Base {
+public:
+    static constexpr int kRecordVersion = 2;
+
+    void CloneInto(DY_Base& target) const override;
+    std::unique_ptr<DY_Base> Clone() const override;
+    int TypeCode() const override { return kRectangleItem; }
+    // u8 version 2 (0 and 1 alike); four corners as f32 x, y, bulge.
+    void Read(sys::MemoryStream& stream) override;
+    void Write(sys::MemoryStream& stream) const override;
+    void ShiftOrigin(float dx, float dy) override;
+
+    std::array<sys::PolyVertex, 4> corners{};
+};
+
+} // namespace pellimor

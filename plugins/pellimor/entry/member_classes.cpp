@@ -1,0 +1,62 @@
+// STUB (see member_classes.h).
+#include "plugins/pellimor/entry/member_classes.h"
+
+#include <array>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+#include "tolvek/sys/rebar/zr_rebar.h"
+#include "tolvek/sys/rebar/zr_rebar_owner.h"
+
+namespace pellimor {
+
+namespace {
+
+template <std::size_t I> struct PendingClass;
+
+// A member or bar of class I: the base's behaviour under its own descriptor.
+template <std::size_t I, typename Base> class PendingObject final : public Base {
+public:
+    const sys::ClassDescriptor* GetClassDesc() const override;
+    static sys::HandledObject* Create() { return new (std::nothrow) PendingObject(); }
+};
+
+constexpr const char* kNames[kMemberClassCount] = {
+    "CZhuGouJian",  "CZhuJin_GangJin", "CGuJin_GangJin",  "CMenKanGouJian", "CMenLiangGouJian",
+    "CMenKan_SpGJ", "CMenKan_GuJin",   "CZaoXingGouJian", "CZaoXing_SpJin", "CZaoXing_GuJin",
+    "CZM_SpJin",    "CZM_TBGuJin",     "CZM_QJGuJin",     "CZM_XieJin",     "CZM_LongGuJin",
+};
+
+// Members: the column, the door sill and lintel, the shaped node; the others are bars.
+constexpr bool IsMember(std::size_t i) {
+    return i == 0 || i == 3 || i == 4 || i == 7;
+}
+
+template <std::size_t I>
+using ObjectOf = PendingObject<I, std::conditional_t<IsMember(I), sys::ZrRebarOwner, sys::ZrRebar>>;
+
+template <std::size_t I> struct PendingClass { static const sys::ClassDescriptor descriptor; };
+
+template <std::size_t I>
+const sys::ClassDescriptor PendingClass<I>::descriptor{
+    kNames[I], IsMember(I) ? &sys::ZrRebarOwner::ClassDesc : &sys::ZrRebar::ClassDesc, &ObjectOf<I>::Create};
+
+template <std::size_t I, typename Base>
+const sys::ClassDescriptor* PendingObject<I, Base>::GetClassDesc() const {
+    return &PendingClass<I>::descriptor;
+}
+
+template <std::size_t... I> constexpr auto Descriptors(std::index_sequence<I...>) {
+    return std::array<const sys::ClassDescriptor*, kMemberClassCount>{&PendingClass<I>::descriptor...};
+}
+
+const auto kDescriptors = Descriptors(std::make_index_sequence<kMemberClassCount>());
+
+} // namespace
+
+const sys::ClassDescriptor* const* MemberClasses() {
+    return kDescriptors.data();
+}
+
+} // namespace pellimor

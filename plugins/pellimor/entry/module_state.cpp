@@ -1,0 +1,33 @@
+#include "plugins/pellimor/entry/module_state.h"
+
+#include "platform/user/message.h"
+#include "plugins/pellimor/common/column_settings.h"
+
+namespace pellimor {
+
+ModuleState::ModuleState() {
+    const ProjectColumnSettings& defaults = ProjectColumnSettingsOfModule();
+    CapTopCover = defaults.topCover;
+    CapHookLength = defaults.topHook;
+    LapJointLength = defaults.lapLength;
+    DefaultStirrupSpec = sys::RebarSpacingSpec::FromText(L"C8@200");
+    QuickDrawIvoke = RegisterWindowMessageW(L"QuickDraw_Ivoke");
+}
+
+ModuleState& Module() {
+    static ModuleState state;
+    return state;
+}
+
+namespace {
+
+// The state is built when the module is loaded, before the host's first code.
+[[maybe_unused]] const bool kBuiltAtLoad = (Module(), true);
+
+} // namespace
+
+std::unique_ptr<PendingWindow> CreateNodeLibraryWindow() {
+    return std::make_unique<PendingWindow>();
+}
+
+} // namespace pellimor

@@ -1,0 +1,73 @@
+// The column module's state while it is loaded: display toggles, column-top capping
+// options and default texts shared by its windows, the windows that live with the module,
+// and the per-floor settings. It is reset on every project open and written on every save.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "plugins/pellimor/entry/pending_parts.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec.h"
+
+namespace pellimor {
+
+// Stub: the per-floor column settings ("楼层设置") come with the column settings.
+struct FloorColumnSettings {};
+
+struct ModuleState {
+    ModuleState();
+
+    // Display-filter toggles, handed to the host with the display categories.
+    std::uint8_t ShowColumnName = 0;      // "柱/柱名称"
+    std::uint8_t ShowColumnBarDetail = 0; // "柱/柱筋详图"
+    std::uint8_t ShowRenFangName = 0;     // "人防/人防名称"
+    std::uint8_t ShowNodeName = 0;        // "线条造型/造型名称"
+
+    // Column-top capping options.
+    std::uint8_t CapOnlyUnconnected = 1;   // "只封无连接"
+    std::uint8_t CapInnerStraight = 1;     // "内部直锚"
+    std::uint8_t CapNonCornerStraight = 1; // "非角筋直锚"
+    std::uint8_t CapUseAnchorPlate = 0;    // "使用锚板"
+    // Copies of the project settings "柱顶保护层", "柱顶弯钩" and "搭接接头长度 " taken at
+    // load, from the defaults; neither a project open nor a settings import refreshes them.
+    int CapTopCover = 0;
+    std::wstring CapHookLength;
+    std::wstring LapJointLength;
+
+    // The last texts used in the diameter-change form and the applicable-bars pop-up.
+    std::wstring DefaultLapText = L"1.4*Lae";
+    std::wstring DefaultAnchorText = L"12d";
+    std::wstring DefaultLaeText = L"1.4Lae";
+    sys::RebarSpacingSpec DefaultStirrupSpec;
+
+    std::map<std::uint64_t, FloorColumnSettings> FloorSettingsTable;
+
+    // Windows made at load: the column detail library ("柱大样库"), the civil-air-defence
+    // library ("人防库") and the in-place detail editor.
+    PendingWindow Form_ZhuDaYang;
+    PendingWindow Form_RenFangDaYang;
+    PendingWindow Form_DaYang_BianJi;
+    // Windows made by their ribbon buttons on first use: placing door members, drawing
+    // shaped nodes, placing column details, column caps, connection schematics.
+    std::unique_ptr<PendingWindow> Form_FZ_MK;
+    std::unique_ptr<PendingWindow> Form_FZ_ZX;
+    std::unique_ptr<PendingWindow> Form_DaYang_Ceng;
+    std::unique_ptr<PendingWindow> Form_FZ_ZM;
+    std::unique_ptr<PendingWindow> Form_LjSyt;
+    // The shaped-node library ("节点库"), made at the first project open, gone only with the
+    // module.
+    std::unique_ptr<PendingWindow> NodeLibraryWindow;
+
+    // The registered window message "QuickDraw_Ivoke".
+    unsigned QuickDrawIvoke = 0;
+};
+
+// The module's one state.
+ModuleState& Module();
+
+// A new shaped-node library window.
+std::unique_ptr<PendingWindow> CreateNodeLibraryWindow();
+
+} // namespace pellimor

@@ -1,0 +1,116 @@
+#include "plugins/pellimor/entry/pellimor_module.h"
+
+#include "plugins/pellimor/common/column_settings.h"
+#include "plugins/pellimor/entry/module_state.h"
+#include "plugins/pellimor/entry/pending_parts.h"
+#include "plugins/pellimor/entry/registration.h"
+#include "plugins/pellimor/templates/detail_libraries.h"
+#include "plugins/pellimor/templates/detail_template_files.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
+
+namespace pellimor {
+
+namespace {
+
+enum Code {
+    kAttach = 1,
+    kDetach = 2,
+    kModuleHandle = 3,
+    kProjectOpened = 4,
+    kProjectSaved = 5,
+    kVersion = 6,
+    kSettingsImported = 7,
+};
+
+void ResetSettings() {
+    ProjectColumnSettingsOfModule() = ProjectColumnSettings();
+    InitRenFangDefaults();
+}
+
+void ProjectOpened() {
+    ModuleState& state = Module();
+    state.FloorSettingsTable.clear();
+    ResetSettings();
+    ReadColumnSettingsXml(nullptr, true);
+
+    DetailLibraries& libraries = Libraries();
+    libraries.ProjectOpened();
+    state.Form_ZhuDaYang.Reset(true);
+    ClearConnectionSchematics();
+    LoadConnectionSchematics();
+    state.Form_RenFangDaYang.Reset(true);
+    if (state.NodeLibraryWindow == nullptr) state.NodeLibraryWindow = CreateNodeLibraryWindow();
+    state.NodeLibraryWindow->Reset(true);
+    // The column-cap window stays: it shows nothing of one project.
+    state.Form_LjSyt.reset();
+    state.Form_DaYang_Ceng.reset();
+    state.Form_FZ_MK.reset();
+    state.Form_FZ_ZX.reset();
+}
+
+void ProjectSaved() {
+    WriteColumnSettingsXml();
+    DetailLibraries& libraries = Libraries();
+    SaveColumnDetailDb(libraries.ColumnDetailDb, false);
+    SaveConnectionSchematics();
+    if (libraries.RenFangDetailDb != nullptr) SaveRenFangDetailDb(*libraries.RenFangDetailDb);
+    SaveNodeDetailDb(libraries.NodeDetailDb);
+}
+
+void SettingsImported(const wchar_t* folder) {
+    ResetSettings();
+    ReadColumnSettingsXml(folder, false);
+}
+
+void Detached() {
+    ModuleState& state = Module();
+    DetailLibraries& libraries = Libraries();
+    libraries.ColumnDetailDb.Clear();
+    state.Form_DaYang_Ceng.reset();
+    libraries.RenFangDetailDb.reset();
+    state.Form_FZ_MK.reset();
+    libraries.NodeDetailDb.Clear();
+    state.Form_FZ_ZX.reset();
+    state.Form_LjSyt.reset();
+    state.Form_FZ_ZM.reset();
+}
+
+} // namespace
+
+std::int32_t GetPluginVersion() {
+    return kPluginVersion;
+}
+
+int OnPluginMessage(int code, void* argument) {
+    switch (code) {
+    case kVersion:
+        if (argument != nullptr) *static_cast<std::int32_t*>(argument) = GetPluginVersion();
+        break;
+    case kAttach:
+        // Only the first host is kept; a later attach registers with that one.
+        if (sys::AppInstance() == nullptr) sys::SetAppInstance(static_cast<sys::Application*>(argument));
+        OnPluginLoad();
+        break;
+    case kModuleHandle:
+        sys::SetModuleInstance(static_cast<HINSTANCE>(argument));
+        break;
+    case kProjectOpened:
+        ProjectOpened();
+        break;
+    case kProjectSaved:
+        ProjectSaved();
+        break;
+    case kSettingsImported:
+        SettingsImported(static_cast<const wchar_t*>(argument));
+        break;
+    case kDetach:
+        Detached();
+        break;
+    default:
+        break;
+    }
+    return 1;
+}
+
+} // namespace pellimor

@@ -1,0 +1,28 @@
+// STUBS (see pending_parts.h).
+#include "plugins/pellimor/entry/pending_parts.h"
+
+namespace pellimor {
+
+void ClearConnectionSchematics() {}
+void LoadConnectionSchematics() {}
+bool SaveConnectionSchematics() {
+    return true;
+}
+void InitRenFangDefaults() {}
+
+void OnZY() {}
+void OnZhuFengDing() {}
+void OnZhuXcFjzm() {}
+void OnBianJinChuLi() {}
+void OnZhuLaTong() {}
+void OnZhuChaXun() {}
+void OnModifyZC() {}
+void OnQingXieZhuZi() {}
+void OnDaoChuZCB() {}
+void OnClearBiaoJi() {}
+void OnReCalGuJin() {}
+void OnZongJinPaiBu() {}
+void OnRenFangPaiBu() {}
+void JieDianZhuanHu() {}
+
+} // namespace pellimor

@@ -1,0 +1,46 @@
+// STUBS for the parts of the column module that later work brings: its windows (the
+// detail libraries, the placement panels, the column caps, shaped nodes and door members),
+// its named commands, the connection schematics (连接示意图.f) and the civil-air-defence
+// settings. They keep the module's entry, registration and project lifecycle whole until
+// then: windows are made, reset and deleted at the right codes but show nothing, commands do
+// nothing.
+#pragma once
+
+#include <memory>
+
+namespace pellimor {
+
+// Stub: one window of the module whose content comes later.
+class PendingWindow {
+public:
+    virtual ~PendingWindow() = default;
+    // Empties the window and, with close, closes it and forgets its remembered size.
+    virtual void Reset(bool) {}
+};
+
+// Stub: the connection schematics come with the column views.
+void ClearConnectionSchematics();
+void LoadConnectionSchematics();
+bool SaveConnectionSchematics();
+
+// Stub: the civil-air-defence settings ("人防设置") come with the door members.
+void InitRenFangDefaults();
+
+// Stub command functions: the column commands, the civil-air-defence layout export and
+// the shaped nodes' arc command come with their members.
+void OnZY();
+void OnZhuFengDing();
+void OnZhuXcFjzm();
+void OnBianJinChuLi();
+void OnZhuLaTong();
+void OnZhuChaXun();
+void OnModifyZC();
+void OnQingXieZhuZi();
+void OnDaoChuZCB();
+void OnClearBiaoJi();
+void OnReCalGuJin();
+void OnZongJinPaiBu();
+void OnRenFangPaiBu();
+void JieDianZhuanHu();
+
+} // namespace pellimor

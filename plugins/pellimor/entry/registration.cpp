@@ -1,0 +1,137 @@
+#include "plugins/pellimor/entry/registration.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/entry/member_classes.h"
+#include "plugins/pellimor/entry/module_state.h"
+#include "plugins/pellimor/entry/pending_parts.h"
+#include "plugins/pellimor/entry/ribbon_callbacks.h"
+#include "plugins/pellimor/entry/settings_pages.h"
+#include "tolvek/sys/app/application.h"
+
+namespace pellimor {
+
+namespace {
+
+using Callback = void (*)();
+
+// A ribbon row: a named command (registered first; its button only when that succeeds),
+// a callback, or neither (a group button).
+struct RibbonRow {
+    const wchar_t* category;
+    const wchar_t* panel;
+    const wchar_t* caption;
+    const wchar_t* tooltip;
+    const char* command;
+    sys::CommandFunction run;
+    Callback callback;
+    int image;
+};
+
+constexpr const wchar_t* kColumns = L"柱墙";
+constexpr const wchar_t* kTools = L"柱:编辑工具";
+
+// The column and civil-air-defence items of the full edition.
+const RibbonRow kFullEditionRows[] = {
+    {kColumns, L"柱", L"柱大样库", L"", nullptr, nullptr, ShowColumnDetailLibrary, 197},
+    {kColumns, L"柱", L"连接示意", L"", nullptr, nullptr, ShowConnectionSchematics, 208},
+    {kColumns, L"柱", L"放置柱", L"", nullptr, nullptr, ShowColumnPlacementPanel, 207},
+    {kColumns, L"柱", L"编辑工具", L"", "", nullptr, nullptr, 0},
+    {kColumns, kTools, L"原位编辑", L"选择编辑一个柱大样，命令：ZY", "ZY", OnZY, nullptr, 201},
+    {kColumns, kTools, L"柱封顶", L"批量操作柱封顶", "ZhuFengDing", OnZhuFengDing, nullptr, 209},
+    {kColumns, kTools, L"非角直锚", L"批量计算插筋非角筋直锚", "Zhu_XC_FJZM", OnZhuXcFjzm, nullptr, 204},
+    {kColumns, kTools, L"变径处理", L"在上层框选，显示变径处理操作界面", "BianJinChuLi", OnBianJinChuLi,
+     nullptr, 216},
+    {kColumns, kTools, L"柱拉通", L"取消接头", "ZhuLaTong", OnZhuLaTong, nullptr, 213},
+    {kColumns, kTools, L"柱查询", L"上层操作，比较下层钢筋与本层钢筋", "ZhuChaXun", OnZhuChaXun, nullptr,
+     222},
+    {kColumns, kTools, L"修改桩长", L"", "ModifyZC", OnModifyZC, nullptr, 0},
+    {kColumns, kTools, L"设置倾斜", L"", "QingXieZhuZi", OnQingXieZhuZi, nullptr, 0},
+    {kColumns, kTools, L"导出桩长表", L"", "DaoChu_ZCB", OnDaoChuZCB, nullptr, 0},
+    {kColumns, kTools, L"导入桩长表", L"", nullptr, nullptr, ImportMeasurementTable, 0},
+    {kColumns, kTools, L"清除标记", L"", "Clear_BiaoJi", OnClearBiaoJi, nullptr, 0},
+    {kColumns, kTools, L"重算箍筋", L"", "ReCalGuJin", OnReCalGuJin, nullptr, 0},
+    {kColumns, kTools, L"纵筋排布", L"", "ZongJinPaiBu", OnZongJinPaiBu, nullptr, 0},
+    {kColumns, kTools, L"柱帽", L"", nullptr, nullptr, ShowColumnCapPanel, 0},
+    {kColumns, L"人防", L"人防库", L"", nullptr, nullptr, ShowRenFangLibrary, 211},
+    {kColumns, L"人防", L"放置人防", L"", nullptr, nullptr, ShowDoorPlacementPanel, 210},
+    {kColumns, L"人防", L"导出排布图", L"", "RenFangPaiBu", OnRenFangPaiBu, nullptr, 0},
+};
+
+// The shaped-node items of both editions.
+const RibbonRow kNodeRows[] = {
+    {L"板", L"节点", L"节点库", L"", nullptr, nullptr, ShowNodeLibrary, 0},
+    {L"板", L"节点", L"绘制节点", L"", nullptr, nullptr, ShowNodeDrawingPanel, 0},
+    {L"板", L"节点", L"节点转弧", L"", "JieDianZhuanHu", JieDianZhuanHu, nullptr, 0},
+};
+
+// "->" and the 8 bytes of the callback's address: the host calls it on a click.
+struct CallbackText {
+    char bytes[2 + sizeof(Callback) + 1] = {};
+
+    explicit CallbackText(Callback callback) {
+        bytes[0] = '-';
+        bytes[1] = '>';
+        std::memcpy(bytes + 2, &callback, sizeof callback);
+    }
+};
+
+// Adds the row; false when its command name was refused (the row's button is then left
+// out).
+bool AddRow(sys::Application& host, const RibbonRow& row) {
+    if (row.callback != nullptr) {
+        const CallbackText text(row.callback);
+        host.AddRibbonButton(row.category, row.panel, row.caption, row.tooltip, text.bytes, row.image);
+        return true;
+    }
+    if (row.run != nullptr && !host.RegisterCommand(row.command, row.run)) return false;
+    host.AddRibbonButton(row.category, row.panel, row.caption, row.tooltip, row.command, row.image);
+    return true;
+}
+
+void RegisterClasses(sys::Application& host, std::size_t begin, std::size_t end) {
+    const sys::ClassDescriptor* const* classes = MemberClasses();
+    for (std::size_t i = begin; i < end; ++i)
+        host.RegisterEntityClass(classes[i]);
+}
+
+void RegisterClassesAndCategories(sys::Application& host) {
+    ModuleState& state = Module();
+    RegisterClasses(host, 0, 3);
+    host.RegisterComponentCategory(L"柱", "CZhuGouJian", nullptr);
+    host.RegisterComponentCategory(L"柱/柱名称", nullptr, &state.ShowColumnName);
+    host.RegisterComponentCategory(L"柱/柱筋详图", nullptr, &state.ShowColumnBarDetail);
+    RegisterClasses(host, 3, 7);
+    host.RegisterComponentCategory(L"人防", "CMenKanGouJian|CMenLiangGouJian", nullptr);
+    host.RegisterComponentCategory(L"人防/人防名称", nullptr, &state.ShowRenFangName);
+    RegisterClasses(host, 7, 10);
+    host.RegisterComponentCategory(L"线条造型", "CZaoXingGouJian", nullptr);
+    host.RegisterComponentCategory(L"线条造型/造型名称", nullptr, &state.ShowNodeName);
+    RegisterClasses(host, 10, kMemberClassCount);
+}
+
+} // namespace
+
+bool IsFormworkHost() {
+    sys::Application* host = GetHostApplication();
+    return host != nullptr && (host->GetEditionTag() & 0xFF) == 'm';
+}
+
+void OnPluginLoad() {
+    sys::Application* host = GetHostApplication();
+    if (host == nullptr) return;
+    RegisterClassesAndCategories(*host);
+    if (!IsFormworkHost()) {
+        host->AddSettingsPage(&ZhuSetting());
+        host->AddSettingsPage(&ZhuLCSetting());
+        for (const RibbonRow& row : kFullEditionRows)
+            AddRow(*host, row);
+    }
+    for (const RibbonRow& row : kNodeRows) {
+        if (!AddRow(*host, row)) return;
+    }
+}
+
+} // namespace pellimor

@@ -1,0 +1,52 @@
+// STUBS (see ribbon_callbacks.h).
+#include "plugins/pellimor/entry/ribbon_callbacks.h"
+
+#include <memory>
+
+#include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/entry/module_state.h"
+
+namespace pellimor {
+
+namespace {
+
+bool ProjectOpen() {
+    return OpenDocument() != nullptr;
+}
+
+void MakeOnce(std::unique_ptr<PendingWindow>& window) {
+    if (ProjectOpen() && window == nullptr) window = std::make_unique<PendingWindow>();
+}
+
+} // namespace
+
+void ShowColumnDetailLibrary() {}
+
+void ShowConnectionSchematics() {
+    // A window that is not shown any more is built anew.
+    Module().Form_LjSyt = std::make_unique<PendingWindow>();
+}
+
+void ShowColumnPlacementPanel() {
+    MakeOnce(Module().Form_DaYang_Ceng);
+}
+
+void ImportMeasurementTable() {}
+
+void ShowColumnCapPanel() {
+    MakeOnce(Module().Form_FZ_ZM);
+}
+
+void ShowRenFangLibrary() {}
+
+void ShowDoorPlacementPanel() {
+    MakeOnce(Module().Form_FZ_MK);
+}
+
+void ShowNodeLibrary() {}
+
+void ShowNodeDrawingPanel() {
+    MakeOnce(Module().Form_FZ_ZX);
+}
+
+} // namespace pellimor

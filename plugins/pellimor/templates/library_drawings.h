@@ -1,0 +1,19 @@
+// The drawing classes of the three detail libraries: column details (柱大样), civil-air-
+// defence details (人防大样) and shaped-node details (线条造型大样).
+#pragma once
+
+#include "plugins/pellimor/detail/da_yang.h"
+
+namespace pellimor {
+
+// Stub: the column detail's own fields (elevation range and the rest) and its record come
+// with the column detail library; until then it is a plain detail drawing.
+class ZhuDaYang final : public DaYang {};
+
+// Stub: the civil-air-defence detail's own fields come with the door members.
+class RenFangDaYang final : public DaYang {};
+
+// Stub: the shaped-node detail's own fields come with the shaped nodes.
+class ZaoXingDaYang final : public DaYang {};
+
+} // namespace pellimor

@@ -1,0 +1,322 @@
+// The three detail template files of a project: their bytes, older forms, newer and
+// damaged files that must survive the next save, backups, and failed saves.
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/pellimor/common/tests/project_doubles.h"
+#include "plugins/pellimor/templates/detail_libraries.h"
+#include "plugins/pellimor/templates/detail_template_files.h"
+#include "plugins/pellimor/templates/library_drawings.h"
+#include "tolvek/sys/stream/memory_stream.h"
+
+namespace pellimor {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint64_t kFirstBuilding = 0x100;
+
+std::string Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Put(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string StreamBytes(const sys::MemoryStream& stream) {
+    return std::string(reinterpret_cast<const char*>(stream.Data()), stream.Size());
+}
+
+// An entry with a drawing of one rectangle outline and the name.
+std::unique_ptr<DataBase_DaYang> Entry(const std::wstring& name) {
+    auto drawing = std::make_unique<ZhuDaYang>();
+    drawing->name = name;
+    const sys::PolyVertex v[] = {{0, 0}, {400, 0}, {400, 600}, {0, 600}};
+    drawing->AddItem(std::make_unique<BianKuang_Base>(v, 4));
+    return std::make_unique<DataBase_DaYang>(std::move(drawing));
+}
+
+std::string EntryBytes(const std::wstring& name) {
+    sys::MemoryStream stream;
+    Entry(name)->Write(stream);
+    return StreamBytes(stream);
+}
+
+std::string Counted(const std::string& utf8) {
+    return std::string(1, static_cast<char>(utf8.size())) + utf8;
+}
+
+std::string U16(int v) {
+    return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
+}
+
+std::string U64(std::uint64_t v) {
+    std::string out;
+    for (int i = 0; i < 8; ++i)
+        out += static_cast<char>((v >> (8 * i)) & 0xFF);
+    return out;
+}
+
+class DetailTemplateFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static std::atomic<int> counter{0};
+        folder_ = fs::temp_directory_path() /
+                  ("pellimor_templates_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        project_ = std::make_unique<testing::OpenProject>(folder_.wstring());
+        Libraries().ProjectOpened();
+    }
+    void TearDown() override {
+        Libraries().ProjectOpened();
+        project_.reset();
+        std::error_code ignored;
+        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(folder_, ignored);
+    }
+
+    fs::path ColumnFile() const { return folder_ / "柱" / "柱大样" / "柱大样.f"; }
+    fs::path ColumnBackup() const { return folder_ / "柱" / "柱大样" / "柱大样.bak"; }
+    fs::path RenFangFile() const { return folder_ / "人防" / "人防大样" / "人防大样.f"; }
+    fs::path NodeFile() const { return folder_ / "线条造型" / "线条造型大样" / "线条造型大样.f"; }
+    const std::vector<testing::ShownMessage>& Messages() const { return project_->app.messages; }
+
+    fs::path folder_;
+    std::unique_ptr<testing::OpenProject> project_;
+};
+
+TEST_F(DetailTemplateFiles, NoFileNoDetailsWritesNothingThenOneDetailWritesVersionTwo) {
+    DetailLibraries& libraries = Libraries();
+    libraries.OpenColumnLibrary();
+    EXPECT_EQ(libraries.ColumnDetailDb.EntryCount(), 0);
+    EXPECT_TRUE(libraries.Save());
+    EXPECT_FALSE(fs::exists(ColumnFile())) << "nothing to write, also after the library was opened";
+    EXPECT_FALSE(fs::exists(RenFangFile()));
+
+    libraries.ColumnDetailDb.ListFor(kFirstBuilding).Add(Entry(L"KZ1"));
+    EXPECT_TRUE(libraries.Save());
+    const std::string expected =
+        Counted("ZhuDaYang") + Counted("2") + U16(1) + U64(kFirstBuilding) + U16(1) + EntryBytes(L"KZ1");
+    EXPECT_EQ(Bytes(ColumnFile()), expected);
+    EXPECT_TRUE(Messages().empty());
+
+    // Read back in a newly opened project.
+    libraries.ProjectOpened();
+    libraries.OpenColumnLibrary();
+    ASSERT_EQ(libraries.ColumnDetailDb.EntryCount(), 1);
+    EXPECT_EQ(libraries.ColumnDetailDb.ListFor(kFirstBuilding).At(0)->drawing->name, L"KZ1");
+    EXPECT_EQ(libraries.ReadDetailDbVersion, 2);
+}
+
+TEST_F(DetailTemplateFiles, TheBackupHasTheBytesOfTheFile) {
+    Dong_DataListEx& map = Libraries().ColumnDetailDb;
+    map.ListFor(kFirstBuilding).Add(Entry(L"KZ1"));
+    map.ListFor(kFirstBuilding).Add(Entry(L"KZ2"));
+    ASSERT_TRUE(SaveColumnDetailDb(map, true));
+    EXPECT_FALSE(fs::exists(ColumnFile())) << "a backup writes only the backup";
+    ASSERT_TRUE(SaveColumnDetailDb(map, false));
+    EXPECT_EQ(Bytes(ColumnBackup()), Bytes(ColumnFile()));
+}
+
+TEST_F(DetailTemplateFiles, HeaderTextInAnyCaseAndTheFirstVersion) {
+    // Version 1: the entries of the first building, a lower-case header; a drawing without
+    // an outline is dropped.
+    auto bare = std::make_unique<DataBase_DaYang>(std::make_unique<ZhuDaYang>());
+    sys::MemoryStream bareBytes;
+    bare->Write(bareBytes);
+    Put(ColumnFile(), Counted("zhudayang") + Counted("1") + U16(3) + EntryBytes(L"A") +
+                          StreamBytes(bareBytes) + EntryBytes(L"B"));
+    project_->document.database.AddBuilding(0x200);
+    DetailLibraries& libraries = Libraries();
+    libraries.OpenColumnLibrary();
+    ASSERT_EQ(libraries.ColumnDetailDb.lists.size(), 1u);
+    const DataListEx& list = libraries.ColumnDetailDb.ListFor(kFirstBuilding);
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.At(1)->drawing->name, L"B");
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(DetailTemplateFiles, OtherHeadersAndVersionZeroLoadNothingSilently) {
+    for (const std::string& head : {Counted("DaYang") + Counted("2"), Counted("ZhuDaYang") + Counted("0"),
+                                    Counted("ZhuDaYang") + Counted("x")}) {
+        Put(ColumnFile(), head + U16(1) + U64(kFirstBuilding) + U16(1) + EntryBytes(L"A"));
+        Libraries().ProjectOpened();
+        Libraries().OpenColumnLibrary();
+        EXPECT_EQ(Libraries().ColumnDetailDb.EntryCount(), 0);
+    }
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(DetailTemplateFiles, ANewerFileIsToldAndLeftUntouchedBySaves) {
+    const std::string newer = Counted("ZhuDaYang") + Counted("3") + "whatever a newer program writes";
+    Put(ColumnFile(), newer);
+    DetailLibraries& libraries = Libraries();
+    libraries.OpenColumnLibrary();
+    EXPECT_EQ(libraries.ColumnDetailDb.EntryCount(), 0);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text, L"正要打开的文件需要新版程序打开");
+    EXPECT_EQ(Messages()[0].caption, L"警告(柱大样)");
+
+    EXPECT_TRUE(libraries.Save()) << "nothing was added: nothing lost";
+    EXPECT_EQ(Bytes(ColumnFile()), newer);
+    // A detail added meanwhile is not written over the newer file; that is told.
+    libraries.ColumnDetailDb.ListFor(kFirstBuilding).Add(Entry(L"KZ9"));
+    EXPECT_FALSE(libraries.Save());
+    EXPECT_EQ(Bytes(ColumnFile()), newer);
+    EXPECT_EQ(Messages().size(), 2u);
+}
+
+TEST_F(DetailTemplateFiles, ADamagedFileKeepsWhatWasReadAndIsNotOverwritten) {
+    const std::string whole = Counted("ZhuDaYang") + Counted("2") + U16(1) + U64(kFirstBuilding) + U16(2) +
+                              EntryBytes(L"A") + EntryBytes(L"B");
+    const std::string cut = whole.substr(0, whole.size() - 10);
+    Put(ColumnFile(), cut);
+    EXPECT_THROW(LoadColumnDetailDb(Libraries().ColumnDetailDb), const char*);
+    Libraries().ProjectOpened();
+    Libraries().OpenColumnLibrary();
+    EXPECT_EQ(Libraries().ColumnDetailDb.EntryCount(), 1) << "the entry before the damage stays";
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_FALSE(Libraries().Save());
+    EXPECT_EQ(Bytes(ColumnFile()), cut);
+}
+
+TEST_F(DetailTemplateFiles, SavingDropsTheListsOfRemovedBuildings) {
+    project_->document.database.AddBuilding(0x200);
+    Dong_DataListEx& map = Libraries().ColumnDetailDb;
+    map.ListFor(kFirstBuilding).Add(Entry(L"A"));
+    map.ListFor(0x200).Add(Entry(L"B"));
+    map.ListFor(0x300).Add(Entry(L"C"));
+    ASSERT_TRUE(SaveColumnDetailDb(map, false));
+    EXPECT_EQ(map.lists.size(), 2u);
+    const std::string expected = Counted("ZhuDaYang") + Counted("2") + U16(2) + U64(kFirstBuilding) + U16(1) +
+                                 EntryBytes(L"A") + U64(0x200) + U16(1) + EntryBytes(L"B");
+    EXPECT_EQ(Bytes(ColumnFile()), expected);
+}
+
+TEST_F(DetailTemplateFiles, NodeFileWithMagicOlderFormAndNewerVersion) {
+    DetailLibraries& libraries = Libraries();
+    libraries.OpenNodeLibrary();
+    ASSERT_TRUE(libraries.Save());
+    EXPECT_EQ(Bytes(NodeFile()), std::string("ZXDO\x02", 5) + U16(0)) << "opened: written, empty";
+
+    // The older form: a u16 count first; read into the first building, written back with the
+    // magic.
+    Put(NodeFile(), U16(1) + EntryBytes(L"N1"));
+    libraries.ProjectOpened();
+    libraries.OpenNodeLibrary();
+    ASSERT_EQ(libraries.NodeDetailDb.ListFor(kFirstBuilding).Count(), 1);
+    ASSERT_TRUE(libraries.Save());
+    EXPECT_EQ(Bytes(NodeFile()),
+              std::string("ZXDO\x02", 5) + U16(1) + U64(kFirstBuilding) + U16(1) + EntryBytes(L"N1"));
+
+    // Versions 0 and 1 after the magic read like 2; 3 fails with "err".
+    Put(NodeFile(), std::string("ZXDO\x01", 5) + U16(1) + U64(kFirstBuilding) + U16(1) + EntryBytes(L"N2"));
+    Dong_DataListEx map;
+    LoadNodeDetailDb(map);
+    EXPECT_EQ(map.EntryCount(), 1);
+    const std::string newer = std::string("ZXDO\x03", 5) + U16(0);
+    Put(NodeFile(), newer);
+    try {
+        LoadNodeDetailDb(map);
+        ADD_FAILURE() << "no err";
+    } catch (const char* text) {
+        EXPECT_STREQ(text, "err");
+    }
+    libraries.ProjectOpened();
+    libraries.OpenNodeLibrary();
+    EXPECT_EQ(Messages().size(), 1u) << "the library reports it";
+    EXPECT_TRUE(libraries.Save());
+    EXPECT_EQ(Bytes(NodeFile()), newer);
+}
+
+TEST_F(DetailTemplateFiles, RenFangFileHasNoHeader) {
+    DetailLibraries& libraries = Libraries();
+    EXPECT_TRUE(libraries.Save());
+    EXPECT_FALSE(fs::exists(RenFangFile())) << "not written before its windows were used";
+    DataListEx& list = libraries.OpenRenFangLibrary();
+    list.Add(Entry(L"RF1"));
+    ASSERT_TRUE(libraries.Save());
+    EXPECT_EQ(Bytes(RenFangFile()), U16(1) + EntryBytes(L"RF1"));
+    libraries.ProjectOpened();
+    EXPECT_EQ(libraries.RenFangDetailDb, nullptr);
+    EXPECT_EQ(libraries.OpenRenFangLibrary().Count(), 1);
+}
+
+TEST_F(DetailTemplateFiles, ASecondProjectReadsItsOwnFilesAndLeavesThemAlone) {
+    Libraries().ColumnDetailDb.ListFor(kFirstBuilding).Add(Entry(L"P1"));
+    ASSERT_TRUE(Libraries().Save());
+    const fs::path second = folder_ / "second";
+    const std::string secondFile =
+        Counted("ZhuDaYang") + Counted("2") + U16(1) + U64(kFirstBuilding) + U16(1) + EntryBytes(L"P2");
+    Put(second / "柱" / "柱大样" / "柱大样.f", secondFile);
+    project_->document.folder = second.wstring();
+    Libraries().ProjectOpened();
+    EXPECT_TRUE(Libraries().Save());
+    EXPECT_EQ(Bytes(second / "柱" / "柱大样" / "柱大样.f"), secondFile) << "not opened, not written";
+    Libraries().OpenColumnLibrary();
+    EXPECT_EQ(Libraries().ColumnDetailDb.ListFor(kFirstBuilding).At(0)->drawing->name, L"P2");
+}
+
+TEST_F(DetailTemplateFiles, AFailedSaveIsReportedAndKeepsTheOldFile) {
+    Dong_DataListEx& map = Libraries().ColumnDetailDb;
+    map.ListFor(kFirstBuilding).Add(Entry(L"A"));
+    ASSERT_TRUE(SaveColumnDetailDb(map, false));
+    const std::string before = Bytes(ColumnFile());
+    map.ListFor(kFirstBuilding).Add(Entry(L"B"));
+    // The new file is written beside the old one; when that cannot be made the save fails.
+    fs::create_directories(folder_ / "柱" / "柱大样" / "柱大样.f.~save");
+    EXPECT_FALSE(SaveColumnDetailDb(map, false));
+    EXPECT_EQ(Bytes(ColumnFile()), before);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].text.find(L"保存文件失败"), std::wstring::npos);
+    EXPECT_FALSE(Libraries().Save()) << "the project's save hears of it";
+}
+
+TEST_F(DetailTemplateFiles, ASaveIntoAReadOnlyFolderFails) {
+    fs::create_directories(folder_ / "柱" / "柱大样");
+    fs::permissions(folder_ / "柱" / "柱大样",
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    if (::access((folder_ / "柱" / "柱大样").c_str(), W_OK) == 0)
+        GTEST_SKIP() << "the folder stays writable for root";
+    Libraries().ColumnDetailDb.ListFor(kFirstBuilding).Add(Entry(L"A"));
+    EXPECT_FALSE(Libraries().Save());
+    EXPECT_EQ(Messages().size(), 1u);
+}
+
+TEST_F(DetailTemplateFiles, AFolderThatIsAFileFailsAlsoForRoot) {
+    Put(folder_ / "柱", "not a folder");
+    Libraries().ColumnDetailDb.ListFor(kFirstBuilding).Add(Entry(L"A"));
+    EXPECT_FALSE(Libraries().Save());
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Bytes(folder_ / "柱"), "not a folder");
+}
+
+TEST_F(DetailTemplateFiles, WithoutAProjectNothingIsReadOrWritten) {
+    project_->app.document = nullptr;
+    Put(ColumnFile(),
+        Counted("ZhuDaYang") + Counted("2") + U16(1) + U64(kFirstBuilding) + U16(1) + EntryBytes(L"A"));
+    Dong_DataListEx map;
+    LoadColumnDetailDb(map);
+    EXPECT_EQ(map.EntryCount(), 0);
+    map.ListFor(kFirstBuilding).Add(Entry(L"B"));
+    EXPECT_FALSE(SaveColumnDetailDb(map, false));
+    EXPECT_EQ(map.EntryCount(), 1) << "no building list is dropped without a project";
+}
+
+} // namespace
+} // namespace pellimor

@@ -357,6 +357,10 @@ std::uint32_t ArchiveReader::ExtractToFile(int index, const void* target, int ki
 
     HANDLE file = INVALID_HANDLE_VALUE;
     bool ownsFile = false;
+    // A named target is written beside itself and renamed into place once the item came
+    // whole: a failed extraction leaves no partial file, and a file it would replace stays.
+    std::wstring finalPath;
+    std::wstring partial;
     if (kind == kArchiveFileName) {
         const std::wstring path = static_cast<const wchar_t*>(target);
         if (!StaysBelowFolder(path)) return kArchiveBadArgument;
@@ -371,8 +375,16 @@ std::uint32_t ArchiveReader::ExtractToFile(int index, const void* target, int ki
             return kArchiveOk;
         }
         EnsureFolderPath(root, folder.c_str());
+        // What could not be created over before cannot be replaced now: a folder, or a file
+        // marked read-only.
+        const DWORD existing = GetFileAttributesW(full.c_str());
+        if (existing != INVALID_FILE_ATTRIBUTES &&
+            (existing & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0)
+            return kArchiveCannotOpen;
         const DWORD attributes = entry.attributes & ~FILE_ATTRIBUTE_DIRECTORY;
-        file = CreateFileW(full.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+        finalPath = full;
+        partial = full + L".~part";
+        file = CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                            attributes ? attributes : FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE) return kArchiveCannotOpen;
         ownsFile = true;
@@ -402,7 +414,16 @@ std::uint32_t ArchiveReader::ExtractToFile(int index, const void* target, int ki
         if (!item_.Close() && result == kArchiveOk) result = kArchiveInflateFailed;
     }
     if (result == kArchiveOk) SetFileTime(file, &entry.creationTime, &entry.accessTime, &entry.writeTime);
-    if (ownsFile) CloseHandle(file);
+    if (ownsFile) {
+        // The close puts the bytes on the disk: one that fails is a failed write.
+        if (!CloseHandle(file) && result == kArchiveOk) result = kArchiveWriteFailed;
+        if (result == kArchiveOk && !MoveFileExW(partial.c_str(), finalPath.c_str(), MOVEFILE_REPLACE_EXISTING))
+            result = kArchiveWriteFailed;
+        if (result != kArchiveOk) {
+            SetFileAttributesW(partial.c_str(), FILE_ATTRIBUTE_NORMAL); // a read-only item's file
+            DeleteFileW(partial.c_str());
+        }
+    }
     return result;
 }
 

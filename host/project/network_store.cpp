@@ -8,7 +8,8 @@
 //   (operation 5) int32 len2, then len2 bytes of UTF-8: the new name
 // Replies to 1, 5 and 6 are a short text; the reply to 4 is an int32 size and that many
 // bytes of names separated by "\n". The store is outside the program: its replies are
-// bounded by size and every receive by the store's time-out.
+// bounded by size, and every request by the limits of network_limits.h (a time-out for each
+// send and receive, a deadline for the whole, a least rate).
 #include "host/project/network_store.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@
 #include "platform/kernel/codepage.h"
 #include "tolvek/sys/app/host_hooks.h"
 #include "tolvek/sys/net/network_path.h"
-#include "tolvek/sys/net/socket.h"
+#include "tolvek/sys/net/bounded_connection.h"
 
 namespace {
 
@@ -26,8 +27,6 @@ constexpr std::size_t kShortPathLimit = 224; // operations 1 and 4
 constexpr std::size_t kLongPathLimit = 255;  // operations 5 and 6
 constexpr int kShortReply = 100;
 constexpr int kListPiece = 10240;
-// A listing larger than this is no listing of sheet files: the rest is not waited for.
-constexpr std::size_t kListLimit = 16u << 20;
 
 void PutInt32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i)
@@ -49,21 +48,6 @@ bool Utf8Of(const std::wstring& text, std::size_t limit, std::string& out) {
 void PutText(std::vector<std::uint8_t>& out, const std::string& text) {
     PutInt32(out, static_cast<std::uint32_t>(text.size()));
     out.insert(out.end(), text.begin(), text.end());
-}
-
-bool SendAll(sys::Socket& socket, const std::vector<std::uint8_t>& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const int sent = socket.Send(bytes.data() + done, static_cast<int>(bytes.size() - done));
-        if (sent <= 0) return false;
-        done += static_cast<std::size_t>(sent);
-    }
-    return true;
-}
-
-// A connected socket whose every send and receive is bounded by the store's time-out.
-bool Connect(sys::Socket& socket, std::uint32_t address, std::uint16_t port) {
-    return socket.Connect(address, port, sys::kNetworkTimeoutMs) && socket.SetTimeout(sys::kNetworkTimeoutMs);
 }
 
 std::uint32_t ReadUInt32(const std::string& bytes) {
@@ -111,15 +95,15 @@ std::vector<std::uint8_t> BuildNetStoreRequest(std::uint32_t operation, const st
 }
 
 bool NetStoreRequest(std::uint32_t address, std::uint16_t port, const std::vector<std::uint8_t>& request,
-                     std::string& reply) {
-    sys::Socket socket(IPPROTO_TCP);
-    if (!Connect(socket, address, port)) return false;
-    if (SendAll(socket, request)) {
+                     std::string& reply, const sys::NetworkLimits& limits) {
+    sys::BoundedConnection connection(limits);
+    connection.ExpectBytes(request.size() + kShortReply);
+    if (!connection.Connect(address, port)) return false;
+    if (connection.SendAll(request.data(), request.size())) {
         char buffer[kShortReply];
-        const int got = socket.Receive(buffer, kShortReply);
+        const int got = connection.Receive(buffer, kShortReply);
         if (got > 0) reply.append(buffer, static_cast<std::size_t>(got));
     }
-    socket.Close();
     return true;
 }
 
@@ -140,30 +124,32 @@ int NetStoreCreateProject(const wchar_t* folder) {
 }
 
 bool NetStoreListFiles(std::uint32_t address, std::uint16_t port, const wchar_t* remotePattern,
-                       std::vector<std::wstring>& names) {
+                       std::vector<std::wstring>& names, const sys::NetworkLimits& limits) {
     if (remotePattern == nullptr) return false;
     const std::vector<std::uint8_t> request = BuildNetStoreRequest(kNetStoreListFiles, remotePattern);
     if (request.empty()) return false;
-    sys::Socket socket(IPPROTO_TCP);
-    if (!Connect(socket, address, port) || !SendAll(socket, request)) return false;
+    sys::BoundedConnection connection(limits);
+    connection.ExpectBytes(request.size() + 4);
+    if (!connection.Connect(address, port) || !connection.SendAll(request.data(), request.size())) return false;
 
     std::vector<char> piece(kListPiece);
     std::string received;
     // The size word may come split; without all four bytes there is no reply to read.
     while (received.size() < 4) {
-        const int got = socket.Receive(piece.data(), kListPiece);
+        const int got = connection.Receive(piece.data(), kListPiece);
         if (got <= 0) return false;
         received.append(piece.data(), static_cast<std::size_t>(got));
     }
-    const std::size_t announced = std::min<std::size_t>(ReadUInt32(received), kListLimit);
+    // A listing larger than the limit is no listing of sheet files: the rest is not waited for.
+    const std::size_t announced = std::min<std::size_t>(ReadUInt32(received), limits.maxListBytes);
+    connection.ExpectBytes(request.size() + 4 + announced);
     std::string text = received.substr(4);
     // Grown only as bytes come, never reserved from the announced size.
     while (text.size() < announced) {
-        const int got = socket.Receive(piece.data(), kListPiece);
+        const int got = connection.Receive(piece.data(), kListPiece);
         if (got <= 0) break; // a short reply: the names received so far
         text.append(piece.data(), static_cast<std::size_t>(got));
     }
-    socket.Close();
     if (text.size() > announced) text.resize(announced);
 
     std::size_t start = 0;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tolvek/sys/net/network_limits.h"
+
 // Request operations.
 inline constexpr std::uint32_t kNetStoreCreateFolder = 1;
 inline constexpr std::uint32_t kNetStoreListFiles = 4;
@@ -25,15 +27,19 @@ std::vector<std::uint8_t> BuildNetStoreRequest(std::uint32_t operation, const st
                                                const std::wstring& second = std::wstring());
 
 // Sends the request (address in network byte order, port in host order) and appends one
-// short reply (at most 100 bytes) to reply. False only when no connection was made.
+// short reply (at most 100 bytes) to reply. False only when no connection was made. Every
+// request is held to the limits (network_limits.h).
 bool NetStoreRequest(std::uint32_t address, std::uint16_t port, const std::vector<std::uint8_t>& request,
-                     std::string& reply);
+                     std::string& reply, const sys::NetworkLimits& limits = sys::kNetworkLimits);
 
 // 1 created, 2 exists already, 3 refused, 0 any failure.
 int NetStoreCreateProject(const wchar_t* folder);
 // Appends the names of the remote files matching the pattern; true when a reply arrived.
+// A listing that stops short (the store closed, or the limits' deadline or least rate cut
+// it) gives the names received so far; one announced beyond the limits' largest listing is
+// read only up to that size.
 bool NetStoreListFiles(std::uint32_t address, std::uint16_t port, const wchar_t* remotePattern,
-                       std::vector<std::wstring>& names);
+                       std::vector<std::wstring>& names, const sys::NetworkLimits& limits = sys::kNetworkLimits);
 bool NetStoreRenameFile(std::uint32_t address, std::uint16_t port, const wchar_t* remotePath,
                         const wchar_t* newName);
 bool NetStoreDeleteFile(std::uint32_t address, std::uint16_t port, const wchar_t* remotePath);

@@ -33,6 +33,7 @@
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/model/model_paths.h"
+#include "tolvek/sys/stream/unread_file.h"
 #include "tolvek/sys/xml/xml_node.h"
 
 namespace {
@@ -57,15 +58,15 @@ sys::InBlockTable* FloorOf(sys::InDatabase& database, std::uint64_t id) {
     return static_cast<sys::InBlockTable*>(object);
 }
 
-// The file's root into tree; an unreadable or malformed file leaves the tree empty.
+// The file's root into tree; a malformed file leaves the tree empty. False, with the tree
+// empty, when the file gave no bytes: it is missing, empty or cannot be read.
 bool LoadTree(const wchar_t* path, sys::XmlNode& tree) {
     try {
-        if (sys::XmlNode::LoadFile(path, &tree))
-            return true;
+        return sys::XmlNode::LoadFile(path, &tree);
     } catch (...) {
+        tree.Clear();
+        return true;
     }
-    tree.Clear();
-    return false;
 }
 
 // The id of an entry; 0 when it has none or it is no hexadecimal number.
@@ -141,7 +142,10 @@ bool WriteSheetXml(sys::InDatabase& database, const wchar_t* path) {
     }
 
     sys::XmlNode old;
-    LoadTree(path, old);
+    // The entries of floors whose sheets were never loaded live only in the old file: one
+    // that is there but cannot be read is not written over.
+    if (!LoadTree(path, old) && sys::WhyUnread(path) == sys::UnreadFile::kUnreadable)
+        return false;
     for (int i = 0; i < old.ChildCount(); ++i) {
         const sys::XmlNode& entry = *old.Child(i);
         auto found = records.find(EntryId(entry));

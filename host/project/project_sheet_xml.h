@@ -13,8 +13,8 @@ using SheetProgress = void (*)();
 
 // Writes the placements of the open project's floors to path, keeping the entries of floors
 // whose sheets were not loaded; nothing is written when the file would not change. False
-// when the file had to be written and could not be (the old file then unchanged); true
-// without an open project.
+// when the file had to be written and could not be, or when the old file is there but
+// cannot be read (the old file then unchanged); true without an open project.
 bool WriteSheetXml(const wchar_t* path);
 // The same over a database.
 bool WriteSheetXml(sys::InDatabase& database, const wchar_t* path);

@@ -11,6 +11,8 @@
 //   xl/styles.xml                  after the sheets: they add the cell formats they use
 //   [Content_Types].xml
 // Every part is one line after its XML declaration, with no whitespace between elements.
+// Cell texts are written so that any text opens (xlsx_xml_text.h: cut to the cell limit,
+// characters XML cannot carry escaped), and a number that is not finite as inline text.
 
 #include "host/quantity/save_xlsx_workbook.h"
 
@@ -119,7 +121,7 @@ void WriteSharedStrings(std::string& b, const std::vector<std::wstring>& strings
     AppendFormatted(b, "<sst xmlns=\"%s\" count=\"%zu\" uniqueCount=\"%zu\">", kMainNs, strings.size(), strings.size());
     for (const std::wstring& s : strings) {
         b += "<si><t>";
-        AppendXmlText(b, s.c_str());
+        AppendCellText(b, s.c_str());
         b += "</t></si>";
     }
     b += "</sst>";
@@ -154,6 +156,12 @@ void WriteRow(std::string& b, const XlsxRow& row, std::uint32_t index, std::uint
         if (format != 0) AppendFormatted(b, " s=\"%d\"", format);
         if (cell.kind == XlsxCell::kText) {
             AppendFormatted(b, " t=\"s\"><v>%d</v></c>", cell.stringIndex);
+        } else if (cell.kind == XlsxCell::kNumber && !std::isfinite(cell.number)) {
+            // A number cell holds finite numbers only; "inf" or "nan" in <v> makes the sheet
+            // unreadable. What the program computed is kept, as text.
+            b += " t=\"inlineStr\"><is><t>";
+            b += std::isnan(cell.number) ? "nan" : cell.number > 0 ? "inf" : "-inf";
+            b += "</t></is></c>";
         } else if (cell.kind == XlsxCell::kNumber) {
             b += "><v>";
             AppendNumber(b, cell.number);

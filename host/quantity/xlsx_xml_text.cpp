@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cwchar>
 
 namespace {
 
@@ -30,6 +31,30 @@ void AppendUtf8(std::string& bytes, char32_t c) {
 bool IsHighSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
+// The characters below U+0020 and beyond U+FFFD that XML 1.0 has no place for (surrogates
+// are taken care of where pairs are joined).
+bool IsOutsideXml(char32_t c) {
+    return (c < 0x20 && c != U'\t' && c != U'\n' && c != U'\r') || c == 0xFFFE || c == 0xFFFF;
+}
+
+bool IsHexDigit(wchar_t c) {
+    return (c >= L'0' && c <= L'9') || (c >= L'a' && c <= L'f') || (c >= L'A' && c <= L'F');
+}
+
+// "_x" + four hexadecimal digits + "_" at p: what a reader takes for an escaped character.
+bool StartsEscape(const wchar_t* p) {
+    if (p[0] != L'_' || (p[1] != L'x' && p[1] != L'X')) return false;
+    for (int i = 2; i < 6; ++i)
+        if (!IsHexDigit(p[i])) return false;
+    return p[6] == L'_';
+}
+
+void AppendEscape(std::wstring& out, char32_t c) {
+    wchar_t escape[8];
+    std::swprintf(escape, 8, L"_x%04X_", static_cast<unsigned>(c));
+    out += escape;
+}
+
 } // namespace
 
 void AppendXmlText(std::string& bytes, const wchar_t* text) {
@@ -52,9 +77,42 @@ void AppendXmlText(std::string& bytes, const wchar_t* text) {
             ++p;
         } else if (IsHighSurrogate(c) || IsLowSurrogate(c) || c > 0x10FFFF) {
             c = kReplacement;
+        } else if (IsOutsideXml(c)) {
+            continue;
         }
         AppendUtf8(bytes, c);
     }
+}
+
+void AppendCellText(std::string& bytes, const wchar_t* text) {
+    if (!text) return;
+    // The cell limit counts UTF-16 units: a character beyond U+FFFF takes two.
+    const std::size_t noteUnits = sizeof kXlsxCutNote / sizeof kXlsxCutNote[0] - 1;
+    std::size_t units = 0;
+    std::size_t length = 0;
+    std::size_t fits = 0; // the characters that leave room for the note
+    for (const wchar_t* p = text; *p != 0; ++p, ++length) {
+        units += static_cast<char32_t>(*p) > 0xFFFF ? 2 : 1;
+        if (units <= kXlsxCellTextLimit - noteUnits) fits = length + 1;
+    }
+    const bool cut = units > kXlsxCellTextLimit;
+    std::size_t kept = cut ? fits : length;
+    // A pair that came through UTF-16 is not split.
+    if (cut && kept > 0 && IsHighSurrogate(static_cast<char32_t>(text[kept - 1]))) --kept;
+
+    std::wstring out;
+    out.reserve(kept + noteUnits);
+    for (std::size_t i = 0; i < kept; ++i) {
+        const char32_t c = static_cast<char32_t>(text[i]);
+        if (IsOutsideXml(c))
+            AppendEscape(out, c);
+        else if (c == U'_' && StartsEscape(text + i))
+            AppendEscape(out, U'_');
+        else
+            out += text[i];
+    }
+    if (cut) out += kXlsxCutNote;
+    AppendXmlText(bytes, out.c_str());
 }
 
 void AppendFormatted(std::string& bytes, const char* format, ...) {

@@ -4,6 +4,7 @@
 
 #include "host/shell/app_f.h"
 #include "platform/dialogs/message_box.h"
+#include "platform/module/module_check.h"
 #include "platform/windows.h"
 #include "tolvek/sys/app/registration_lock.h"
 
@@ -11,6 +12,29 @@ namespace {
 
 constexpr std::size_t kExaminedPathLength = 256;
 constexpr std::size_t kMaxModuleNameLength = 49;
+constexpr wchar_t kLoadFailedCaption[] = L"程序加载失败";
+constexpr wchar_t kUnfitName[] = L"文件名不是模块名（只能由字母组成，至多 49 个）";
+
+// Why a plug-in file was not loaded, from the code of its check or of the loader.
+std::wstring SkipReason(DWORD code) {
+    switch (code) {
+    case ERROR_DIRECTORY:
+        return L"是文件夹";
+    case ERROR_BAD_FILE_TYPE:
+        return L"不是普通文件";
+    case ERROR_ACCESS_DENIED:
+    case ERROR_READ_FAULT:
+        return L"文件无法读取";
+    case ERROR_BAD_EXE_FORMAT:
+        return L"不是本机的程序模块";
+    case ERROR_FILE_CORRUPT:
+        return L"文件不完整或已损坏";
+    case ERROR_PROC_NOT_FOUND:
+        return L"没有导出 EntryPoint";
+    default:
+        return L"文件无法打开";
+    }
+}
 
 bool IsSeparator(wchar_t c) {
     return c == L'\\' || c == L'/';
@@ -83,24 +107,29 @@ sys::EntryPointFunction FindEntryPoint(HMODULE module) {
     return reinterpret_cast<sys::EntryPointFunction>(GetProcAddress(module, "EntryPoint"));
 }
 
-void LoadPlugin(AppF* app, const wchar_t* path) {
-    if (app == nullptr || path == nullptr) return;
+std::wstring LoadPlugin(AppF* app, const wchar_t* path) {
+    if (app == nullptr || path == nullptr) return std::wstring();
     const std::optional<std::string> name = PluginModuleName(path);
-    if (!name) return;
+    if (!name) return kUnfitName;
+    // Mapping a file cut short faults inside the loader, and loading runs the module's own
+    // start-up code: both only after the file has shown it is a whole module.
+    if (const DWORD verdict = PlatformCheckModuleFile(path, "EntryPoint"); verdict != ERROR_SUCCESS)
+        return SkipReason(verdict);
     HMODULE module = LoadLibraryW(path);
-    if (module == nullptr) return;
+    // The file passed the check: the loader refused it for what it needs (a library).
+    if (module == nullptr) return L"无法加载";
     const sys::EntryPointFunction entry = FindEntryPoint(module);
     if (entry == nullptr) {
         FreeLibrary(module);
-        return;
+        return SkipReason(ERROR_PROC_NOT_FOUND);
     }
     std::int32_t version = 0;
     entry(static_cast<int>(PluginMessage::QueryVersion), &version);
     if (version != PluginProtocolVersion) {
         FreeLibrary(module);
         const std::wstring text = L"程序文件：" + std::wstring(FileNameOf(path)) + L" 版本不正确，未能加载！";
-        MessageBoxW(nullptr, text.c_str(), L"程序加载失败", MB_OK);
-        return;
+        MessageBoxW(nullptr, text.c_str(), kLoadFailedCaption, MB_OK);
+        return std::wstring();
     }
     {
         // The module is named as loading only while its codes 1 and 3 run; the name must not
@@ -110,6 +139,7 @@ void LoadPlugin(AppF* app, const wchar_t* path) {
         entry(static_cast<int>(PluginMessage::ModuleHandle), module);
     }
     app->modules[*name] = module;
+    return std::wstring();
 }
 
 void ScanPlugins(AppF* app) {
@@ -131,13 +161,19 @@ void ScanPlugins(AppF* app, const std::wstring& folderPath) {
     WIN32_FIND_DATAW found{};
     HANDLE find = FindFirstFileW((folder + L"*.kvx").c_str(), &found);
     if (find == INVALID_HANDLE_VALUE) return;
+    std::wstring skipped;
     do {
         const std::wstring_view entry(found.cFileName);
-        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 || entry == L"." || entry == L"..")
-            continue;
-        LoadPlugin(app, (folder + found.cFileName).c_str());
+        if (entry == L"." || entry == L"..") continue;
+        std::wstring reason = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0
+                                  ? SkipReason(ERROR_DIRECTORY)
+                                  : LoadPlugin(app, (folder + found.cFileName).c_str());
+        if (!reason.empty()) skipped += L"\n" + std::wstring(entry) + L"：" + reason;
     } while (FindNextFileW(find, &found));
     FindClose(find);
+    // One message for all of them: the program goes on with the modules that loaded.
+    if (!skipped.empty())
+        MessageBoxW(nullptr, (L"以下程序文件未能加载：" + skipped).c_str(), kLoadFailedCaption, MB_OK | MB_ICONWARNING);
 }
 
 void NotifyPluginsFrameReady(AppF* app) {

@@ -14,15 +14,20 @@
 
 class AppF;
 
-// Loads every plug-in of the program's folder, with registration open meanwhile.
+// Loads every plug-in of the program's folder, with registration open meanwhile. The
+// "*.kvx" entries that were skipped are named, each with its reason, in one message at the
+// end of the scan.
 void ScanPlugins(AppF* app);
 // The same for the plug-ins of another folder (a trailing separator is optional).
 void ScanPlugins(AppF* app, const std::wstring& folder);
 
-// Loads one plug-in file: a file with an unfit name, one that cannot be loaded or has no
-// EntryPoint is skipped silently; one that answers another version is freed with a
-// message.
-void LoadPlugin(AppF* app, const wchar_t* path);
+// Loads one plug-in file. The file is checked before anything maps or runs it (a shared
+// object for this machine, whole as its headers say, exporting EntryPoint), so that a file
+// cut short cannot bring the program down. Answers why a file was skipped: its name is no
+// module name, it fails the check, or the loader refuses it; empty when it was loaded, or
+// when it answered another version, which is told in a message of its own and the library
+// freed.
+std::wstring LoadPlugin(AppF* app, const wchar_t* path);
 
 // The module name of a plug-in path: its base name upper-cased, when it is made of at most
 // 49 letters and the file name has an extension; nothing otherwise. Only the first 256

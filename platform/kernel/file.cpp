@@ -309,6 +309,7 @@ PLATFORM_API BOOL WINAPI DeleteFileW(LPCWSTR lpFileName) {
     std::string path;
     DWORD error = 0;
     if (!platform::DiskPath(lpFileName, path, &error)) return fail(error);
+    if (platform::FileFaultFails(PLATFORM_FAULT_DELETE, &error)) return fail(error);
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return failErrno(errno, path);
     if (S_ISDIR(st.st_mode)) return fail(ERROR_ACCESS_DENIED);

@@ -191,6 +191,10 @@ std::shared_ptr<FileObject> OpenFile(const std::string& path, DWORD access, DWOR
         SetLastError(faultError);
         return nullptr;
     }
+    if (wantsRead(access) && !wantsWrite(access) && FileFaultFails(PLATFORM_FAULT_OPEN_READ, &faultError)) {
+        SetLastError(faultError);
+        return nullptr;
+    }
     int flags = O_CLOEXEC | O_NOCTTY;
     if (wantsRead(access) && wantsWrite(access))
         flags |= O_RDWR;

@@ -2,13 +2,19 @@
 #include "platform/module/module.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <map>
 #include <mutex>
 
 #include "platform/kernel/error.h"
+#include "platform/module/elf_image_check.h"
 #include "platform/module/module_base.h"
+#include "platform/module/module_check.h"
 #include "platform/module/module_path.h"
 
 using namespace platform::module_detail;
@@ -29,6 +35,20 @@ std::mutex& OpenModulesMutex() {
 std::map<const void*, OpenModule>& OpenModules() {
     static std::map<const void*, OpenModule> modules;
     return modules;
+}
+
+// The check of the file at a resolved path (see PlatformCheckModuleFile).
+DWORD CheckModulePath(const std::string& path, const char* requiredExport) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == EACCES || errno == EPERM) return ERROR_ACCESS_DENIED;
+        if (errno == EISDIR) return ERROR_DIRECTORY;
+        if (errno == EIO) return ERROR_READ_FAULT;
+        return ERROR_MOD_NOT_FOUND;
+    }
+    const DWORD verdict = CheckElfFile(fd, requiredExport);
+    ::close(fd);
+    return verdict;
 }
 
 HMODULE ToHandle(const void* base) {
@@ -53,8 +73,16 @@ PLATFORM_API HMODULE WINAPI LoadLibraryW(LPCWSTR lpLibFileName) {
         return nullptr;
     }
     const auto path = ResolveModulePath(lpLibFileName);
+    if (!path) {
+        SetLastError(ERROR_MOD_NOT_FOUND);
+        return nullptr;
+    }
+    if (CheckModulePath(*path, nullptr) != ERROR_SUCCESS) {
+        SetLastError(ERROR_MOD_NOT_FOUND);
+        return nullptr;
+    }
     // Always a path with a '/', so dlopen never searches for it.
-    void* handle = path ? dlopen(path->c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
+    void* handle = dlopen(path->c_str(), RTLD_NOW | RTLD_LOCAL);
     const void* base = handle ? BaseOfDlHandle(handle) : nullptr;
     if (base == nullptr) {
         if (handle != nullptr) dlclose(handle);
@@ -177,5 +205,11 @@ PLATFORM_API HMODULE WINAPI GetModuleHandleW(LPCWSTR lpModuleName) {
         return nullptr;
     }
     return ToHandle(base);
+}
+
+PLATFORM_API DWORD WINAPI PlatformCheckModuleFile(LPCWSTR lpFileName, LPCSTR lpRequiredExport) {
+    if (lpFileName == nullptr) return ERROR_INVALID_PARAMETER;
+    const auto path = ResolveModulePath(lpFileName);
+    return path ? CheckModulePath(*path, lpRequiredExport) : ERROR_MOD_NOT_FOUND;
 }
 }

@@ -11,6 +11,8 @@
 #include "host/project/archive_names.h"
 #include "host/project/archive_reader.h"
 #include "host/project/tests/archive_test_zip.h"
+#include "platform/kernel/error.h"
+#include "platform/kernel/file_fault.h"
 
 namespace {
 
@@ -48,6 +50,7 @@ protected:
         fs::current_path(root_ / "inner");
     }
     void TearDown() override {
+        PlatformSetFileFault(0, 0, 0);
         fs::current_path(saved_);
         fs::remove_all(root_);
     }
@@ -315,6 +318,57 @@ TEST_F(ArchiveReaderTest, HostileOrWrongInputGivesCodesNotCrashes) {
     EXPECT_EQ(ExtractArchiveItemToMemory(archive.get(), 0, buffer.data(), 8192), kArchiveInflateFailed);
     EXPECT_EQ(ExtractArchiveItem(archive.get(), 0, const_cast<wchar_t*>(L"damaged.bin"), 0, kArchiveFileName),
               kArchiveInflateFailed);
+}
+
+// An extraction into a file that fails part-way (damaged data, a full disk) leaves no part
+// of the item behind, and a file of that name that was there before stays as it was.
+TEST_F(ArchiveReaderTest, AFailedExtractionLeavesNoPartialFile) {
+    const auto data = NoiseBytes(200000, 7);
+    auto zip = MakeZip({{"item.bin", data}});
+    auto damaged = zip;
+    for (std::size_t at = 30 + 8 + 100000; at < 30 + 8 + 100100; ++at)
+        damaged[at] ^= 0x5a;
+    struct Case {
+        const char* what;
+        const std::vector<std::uint8_t>* archive;
+        DWORD fault;
+        std::uint32_t result;
+    };
+    const Case cases[] = {
+        {"damaged data", &damaged, 0, kArchiveInflateFailed},
+        {"disk full", &zip, PLATFORM_FAULT_WRITE, kArchiveWriteFailed},
+        {"close fails", &zip, PLATFORM_FAULT_FLUSH, kArchiveWriteFailed},
+        {"rename fails", &zip, PLATFORM_FAULT_MOVE, kArchiveWriteFailed},
+    };
+    for (const Case& c : cases) {
+        for (const bool existed : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (existed ? ", over an old file" : ""));
+            // The folder is the current one: it is emptied, not removed.
+            for (const auto& e : fs::directory_iterator(root_ / "inner"))
+                fs::remove_all(e.path());
+            if (existed) std::ofstream("item.bin", std::ios::binary) << "old";
+            auto archive = OpenArchiveFromMemory(c.archive->data(), static_cast<std::uint32_t>(c.archive->size()),
+                                                 nullptr);
+            ASSERT_TRUE(archive);
+            PlatformSetFileFault(c.fault, ERROR_DISK_FULL, 4096);
+            EXPECT_EQ(ExtractArchiveItem(archive.get(), 0, const_cast<wchar_t*>(L"item.bin"), 0, kArchiveFileName),
+                      c.result);
+            PlatformSetFileFault(0, 0, 0);
+            std::vector<std::string> left;
+            for (const auto& e : fs::directory_iterator(root_ / "inner"))
+                left.push_back(e.path().filename().string());
+            EXPECT_EQ(left, existed ? std::vector<std::string>{"item.bin"} : std::vector<std::string>{});
+            if (existed) {
+                EXPECT_EQ(ReadText("item.bin"), "old");
+            }
+        }
+    }
+    // Whole, it replaces the old file.
+    auto archive = OpenArchiveFromMemory(zip.data(), static_cast<std::uint32_t>(zip.size()), nullptr);
+    ASSERT_TRUE(archive);
+    EXPECT_EQ(ExtractArchiveItem(archive.get(), 0, const_cast<wchar_t*>(L"item.bin"), 0, kArchiveFileName), kArchiveOk);
+    const std::string whole = ReadText("item.bin");
+    EXPECT_TRUE(whole.size() == data.size() && std::memcmp(whole.data(), data.data(), data.size()) == 0);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "platform/winsock/winsock2.h"
 #include "tolvek/sys/app/host_hooks.h"
 #include "tolvek/sys/net/network_file_time.h"
+#include "tolvek/sys/net/network_limits.h"
 #include "tolvek/sys/net/network_path.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
@@ -174,6 +175,43 @@ TEST_F(NetworkStoreTest, ListingReadsTheAnnouncedNamesFromAnyNumberOfPieces) {
     }
     std::vector<std::wstring> names;
     EXPECT_FALSE(NetStoreListFiles(Loopback(), 1, L"p\\*.dwg", names));
+}
+
+// A listing that comes a byte at a time is cut at the deadline its announced size fixes
+// (here a third of a second, as the test's limits set it), or where a second moves too few
+// bytes: the names that came by then. Left alone it would take a second and give all six.
+TEST_F(NetworkStoreTest, ADrippingListingIsCutAtItsDeadlineOrItsStall) {
+    const std::string text = "a.dwg\nb.dwg\nc.dwg\nd.dwg\ne.dwg\nf.dwg\n";
+    std::vector<std::string> pieces{Int32Text(static_cast<std::int32_t>(text.size()))};
+    for (char c : text)
+        pieces.emplace_back(1, c);
+    sys::NetworkLimits deadline = sys::kNetworkLimits;
+    deadline.graceMs = 300;
+    deadline.minBytesPerSecond = 1000000;
+    sys::NetworkLimits stall = sys::kNetworkLimits;
+    stall.minBytesPerSecond = 1000;
+    stall.stallWindowMs = 300;
+    for (const sys::NetworkLimits& limits : {deadline, stall}) {
+        store_.SetScriptedReply(pieces);
+        std::vector<std::wstring> names;
+        EXPECT_TRUE(NetStoreListFiles(Loopback(), store_.Port(), L"p\\图纸\\*.dwg", names, limits));
+        EXPECT_LT(names.size(), 4u);
+    }
+    // With the program's own limits, the same store gives every name.
+    store_.SetScriptedReply(pieces);
+    std::vector<std::wstring> names;
+    EXPECT_TRUE(NetStoreListFiles(Loopback(), store_.Port(), L"p\\图纸\\*.dwg", names));
+    EXPECT_EQ(names.size(), 6u);
+}
+
+// A listing announced beyond the largest one is read only up to that size.
+TEST_F(NetworkStoreTest, AListingIsReadNoFurtherThanTheLargestListing) {
+    sys::NetworkLimits limits = sys::kNetworkLimits;
+    limits.maxListBytes = 12;
+    store_.SetScriptedReply({Int32Text(-1) + "a.dwg\nb.dwg\nc.dwg\n"});
+    std::vector<std::wstring> names;
+    EXPECT_TRUE(NetStoreListFiles(Loopback(), store_.Port(), L"p\\*.dwg", names, limits));
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"a.dwg", L"b.dwg"}));
 }
 
 TEST_F(NetworkStoreTest, RenameAndDeleteSucceedOnlyOnOk) {

@@ -177,4 +177,62 @@ TEST_F(PartitionFormTest, AnEditedLabelNamesThePartition) {
     EXPECT_TRUE(document_->PartitionsChanged());
 }
 
+// A middle floor takes the partitions of the floor above or below: their paths, names and
+// strip, which 确定 stores. Each button is offered only while that floor has partitions.
+TEST_F(PartitionFormTest, CopyingFromTheFloorAboveOrBelowTakesItsPartitionsAndStrip) {
+    sys::InDatabase& database = *document_->GetInDatabase();
+    const std::uint64_t above = database.NextFloorId(floorId_);
+    ASSERT_NE(above, 0u) << "the current floor has one above it";
+    // The floor above is the middle floor: it has one above and one below it.
+    floorId_ = above;
+    floor_ = static_cast<sys::InBlockTable*>(database.Lookup(floorId_));
+    const std::uint64_t upper = database.NextFloorId(floorId_);
+    const std::uint64_t lower = database.PreviousFloorId(floorId_);
+    ASSERT_NE(upper, 0u);
+    ASSERT_NE(lower, 0u);
+    auto* upperFloor = static_cast<sys::InBlockTable*>(database.Lookup(upper));
+    auto* lowerFloor = static_cast<sys::InBlockTable*>(database.Lookup(lower));
+    AddPartition(L"本层", 0);
+
+    HWND window = Open();
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window, PartitionForm::kCopyAbove)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window, PartitionForm::kCopyBelow)));
+    Press(IDCANCEL);
+
+    upperFloor->Partitions().AddPath({{0, 0}, {500, 0}, {500, 500}}, L"上区");
+    upperFloor->Partitions().AddPath({{600, 0}, {900, 0}, {900, 500}}, L"");
+    upperFloor->Partitions().SetPostCastStrip(true);
+    upperFloor->Partitions().SetStripWidth(1500);
+    lowerFloor->Partitions().AddPath({{-50, 0}, {-10, 0}, {-10, 40}}, L"下区");
+    lowerFloor->Partitions().SetStripWidth(700);
+    struct Case {
+        const char* what;
+        int button;
+        std::vector<std::wstring> names;
+        double firstX;
+        bool centre;
+        int width;
+    };
+    const Case cases[] = {
+        {"above", PartitionForm::kCopyAbove, {L"上区", L""}, 0.0, true, 1500},
+        {"below", PartitionForm::kCopyBelow, {L"下区"}, -50.0, false, 700},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window = Open();
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(window, c.button)));
+        Press(c.button);
+        EXPECT_EQ(Item(static_cast<int>(c.names.size())), nullptr) << "the floor's own partition is replaced";
+        Press(IDOK);
+        const auto& paths = floor_->Partitions().Paths();
+        ASSERT_EQ(paths.size(), c.names.size());
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            EXPECT_EQ(paths[i].name, c.names[i]);
+        EXPECT_EQ(paths[0].points[0].x, c.firstX);
+        EXPECT_EQ(floor_->Partitions().PostCastStrip(), c.centre);
+        EXPECT_EQ(floor_->Partitions().StripWidth(), c.width);
+        EXPECT_TRUE(document_->PartitionsChanged());
+    }
+}
+
 } // namespace

@@ -6,6 +6,8 @@
 
 #include "host/project/project_sheet_xml.h"
 #include "host/project/tests/project_fixture.h"
+#include "platform/kernel/error.h"
+#include "platform/kernel/file_fault.h"
 #include "tolvek/sys/db/floor_drawing.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
@@ -17,6 +19,10 @@ namespace {
 
 class SheetXmlTest : public ProjectTest {
 protected:
+    void TearDown() override {
+        PlatformSetFileFault(0, 0, 0);
+        ProjectTest::TearDown();
+    }
     void SetUp() override {
         ProjectTest::SetUp();
         document_ = &Create(L"图纸工程");
@@ -108,6 +114,44 @@ TEST_F(SheetXmlTest, AnUnchangedTreeIsNotWrittenAgain) {
 TEST_F(SheetXmlTest, ADamagedListIsReplacedByTheFloorsThatHaveSheets) {
     WriteBytes(list_, "<Sheet><Floor ID=");
     AttachDrawing(0, L"一层.dwg", 0.0, 0.0);
+    ASSERT_TRUE(WriteSheetXml(*database_, Wide(list_).c_str()));
+    sys::XmlNode tree;
+    ASSERT_TRUE(sys::XmlNode::LoadFile(Wide(list_).c_str(), &tree));
+    EXPECT_EQ(tree.ChildCount(), 1);
+}
+
+// A list that is there but cannot be read holds the only record of the sheets of floors
+// that were not loaded: the save fails and leaves it as it was, whether the device refuses
+// to open it or fails part-way through reading it.
+TEST_F(SheetXmlTest, AListThatCannotBeReadIsNotWrittenOver) {
+    AttachDrawing(0, L"一层.dwg", 0.0, 0.0);
+    WriteOldList(1);
+    const std::string before = ReadBytes(list_);
+    struct Case {
+        const char* what;
+        DWORD ops;
+        ULONGLONG budget;
+    };
+    for (const Case& c :
+         {Case{"open", PLATFORM_FAULT_OPEN_READ, 0}, Case{"read at once", PLATFORM_FAULT_READ, 0},
+          Case{"read part-way", PLATFORM_FAULT_READ, 10}}) {
+        SCOPED_TRACE(c.what);
+        PlatformSetFileFault(c.ops, ERROR_READ_FAULT, c.budget);
+        EXPECT_FALSE(WriteSheetXml(*database_, Wide(list_).c_str()));
+        PlatformSetFileFault(0, 0, 0);
+        EXPECT_EQ(ReadBytes(list_), before);
+    }
+    // Once it reads again, the save merges it.
+    EXPECT_TRUE(WriteSheetXml(*database_, Wide(list_).c_str()));
+    sys::XmlNode tree;
+    ASSERT_TRUE(sys::XmlNode::LoadFile(Wide(list_).c_str(), &tree));
+    EXPECT_EQ(tree.ChildCount(), 2);
+}
+
+// An empty list holds nothing to keep: it is written like a missing one.
+TEST_F(SheetXmlTest, AnEmptyListIsWrittenLikeAMissingOne) {
+    AttachDrawing(0, L"一层.dwg", 0.0, 0.0);
+    WriteBytes(list_, "");
     ASSERT_TRUE(WriteSheetXml(*database_, Wide(list_).c_str()));
     sys::XmlNode tree;
     ASSERT_TRUE(sys::XmlNode::LoadFile(Wide(list_).c_str(), &tree));

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -147,12 +149,18 @@ TEST_F(PluginLoaderTest, ScanLoadsFitModulesWithCodes613InFolderOrder) {
     }
     EXPECT_EQ(seen.size(), 4u);
 
-    // The wrong version: one message box without owner, the library freed.
-    ASSERT_EQ(boxes_.size(), 1u);
+    // The wrong version: one message box without owner, the library freed. Then the files
+    // skipped for other reasons, all in one box at the end.
+    ASSERT_EQ(boxes_.size(), 2u);
     EXPECT_EQ(boxes_[0].text, L"程序文件：Old.kvx 版本不正确，未能加载！");
     EXPECT_EQ(boxes_[0].caption, L"程序加载失败");
     EXPECT_EQ(boxes_[0].type, static_cast<UINT>(MB_OK));
     EXPECT_FALSE(boxes_[0].owned);
+    const std::wstring unfit = L"：文件名不是模块名（只能由字母组成，至多 49 个）";
+    EXPECT_EQ(boxes_[1].text, L"以下程序文件未能加载：\nBad2.kvx" + unfit + L"\nNoEntry.kvx：没有导出 EntryPoint\n" +
+                                  std::wstring(50, L'Z').replace(1, 49, 49, L'z') + L".kvx" + unfit);
+    EXPECT_EQ(boxes_[1].caption, L"程序加载失败");
+    EXPECT_FALSE(boxes_[1].owned);
     EXPECT_EQ(GetModuleHandleW(PluginPath("Old.kvx").c_str()), nullptr);
     EXPECT_EQ(GetModuleHandleW(PluginPath("NoEntry.kvx").c_str()), nullptr);
     EXPECT_EQ(GetModuleHandleW(PluginPath("Bad2.kvx").c_str()), nullptr);
@@ -253,6 +261,72 @@ TEST_F(PluginLoaderTest, AppFDestructorDetachesModulesStillLoaded) {
     app_.reset();
     EXPECT_EQ(Log(), (std::vector<std::string>{"ALPHA 2 app"}));
     EXPECT_EQ(GetModuleHandleW(PluginPath("Alpha.kvx").c_str()), nullptr);
+}
+
+// A folder of files that are no whole module for this machine: copies of a good module cut
+// short (mapping one faulted inside the loader and stopped the program), empty and text
+// files, a folder, links that lead nowhere or to a device, a program without the export and
+// a module for another processor. The scan loads the good module and names every other
+// file, with its reason, in one message.
+TEST_F(PluginLoaderTest, DamagedAndForeignFilesAreNamedAndSkipped) {
+    namespace fs = std::filesystem;
+    char pattern[] = "/tmp/host_shell_hostile_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path folder = pattern;
+    const fs::path good = std::string(HOST_SHELL_TEST_PLUGINS) + "/Alpha.kvx";
+    std::string bytes;
+    {
+        std::ifstream in(good, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(bytes.size(), 8192u);
+    const auto put = [&](const char* name, const std::string& content) {
+        std::ofstream(folder / name, std::ios::binary) << content;
+    };
+    fs::copy_file(good, folder / "Alpha.kvx");
+    const std::size_t size = bytes.size();
+    const struct {
+        const char* name;
+        std::size_t length;
+    } cuts[] = {{"CutA.kvx", 63},           {"CutB.kvx", 4096},         {"CutC.kvx", size / 4},
+                {"CutD.kvx", size / 2},     {"CutE.kvx", size * 3 / 4}, {"CutF.kvx", size - 1}};
+    for (const auto& cut : cuts)
+        put(cut.name, bytes.substr(0, cut.length));
+    put("Empty.kvx", "");
+    put("Text.kvx", "这不是程序模块\n");
+    std::string foreign = bytes;
+    foreign[18] = static_cast<char>(183); // e_machine: AArch64 on x86-64, x86-64 elsewhere
+    foreign[19] = 0;
+    if (foreign.compare(0, 20, bytes, 0, 20) == 0) foreign[18] = 62;
+    put("Foreign.kvx", foreign);
+    fs::create_directory(folder / "Folder.kvx");
+    fs::create_symlink(folder / "Loop.kvx", folder / "Loop.kvx");
+    fs::create_symlink("/dev/zero", folder / "Zero.kvx");
+    fs::copy_file("/bin/true", folder / "Program.kvx");
+
+    ScanPlugins(app_.get(), Wide(folder.string()));
+
+    std::vector<std::string> names;
+    for (const auto& [name, module] : app_->modules)
+        names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"ALPHA"}));
+    ASSERT_EQ(boxes_.size(), 1u);
+    const std::wstring cutShort = L"：文件不完整或已损坏";
+    EXPECT_EQ(boxes_[0].text, L"以下程序文件未能加载："
+                              L"\nCutA.kvx：不是本机的程序模块"
+                              L"\nCutB.kvx" + cutShort + L"\nCutC.kvx" + cutShort + L"\nCutD.kvx" + cutShort +
+                                  L"\nCutE.kvx" + cutShort + L"\nCutF.kvx" + cutShort +
+                                  L"\nEmpty.kvx：不是本机的程序模块"
+                                  L"\nFolder.kvx：是文件夹"
+                                  L"\nForeign.kvx：不是本机的程序模块"
+                                  L"\nLoop.kvx：文件无法打开"
+                                  L"\nProgram.kvx：没有导出 EntryPoint"
+                                  L"\nText.kvx：不是本机的程序模块"
+                                  L"\nZero.kvx：不是普通文件");
+    EXPECT_EQ(boxes_[0].caption, L"程序加载失败");
+    EXPECT_FALSE(boxes_[0].owned);
+    UnloadPlugins(app_.get());
+    fs::remove_all(folder);
 }
 
 } // namespace

@@ -94,18 +94,21 @@ protected:
         PlatformInjectKey(VK_ESCAPE, TRUE, 0, 0);
         PlatformInjectKey(VK_ESCAPE, FALSE, 0, 0);
     }
-    // Pumps until a point prompt other than `after` waits; that prompt, or null.
-    sys::Tool_GetPoint* WaitForPointPrompt(const sys::Tool_GetPoint* after = nullptr) {
+    // Pumps until a point prompt waits; that prompt, or null. The input injected before is
+    // dispatched first, so that a prompt it answered no longer waits: the prompt's tool lives
+    // on the command thread's stack, and the next prompt's tool may take the answered one's
+    // address, so an address tells one prompt from the next only by chance.
+    sys::Tool_GetPoint* WaitForPointPrompt() {
+        Pump();
         struct Wait {
             ViewCommandTest* self;
-            const sys::Tool_GetPoint* after;
             sys::Tool_GetPoint* found;
-        } wait{this, after, nullptr};
+        } wait{this, nullptr};
         const bool ok = PumpUntil(
             [](void* c) {
                 auto* w = static_cast<Wait*>(c);
                 w->found = dynamic_cast<sys::Tool_GetPoint*>(w->self->Doc().CurrentTool());
-                return w->found && w->found != w->after && w->found->Status() == -1;
+                return w->found && w->found->Status() == -1;
             },
             &wait);
         return ok ? wait.found : nullptr;
@@ -141,17 +144,13 @@ TEST_F(ViewCommandTest, TypingTwoStartsTwoPointModeAndAnyOtherTextAsksAgain) {
     drawing->SetInsertionPoint(100, 200);
 
     Command(ID_DWG_POINT);
-    sys::Tool_GetPoint* first = WaitForPointPrompt();
-    ASSERT_NE(first, nullptr);
+    ASSERT_NE(WaitForPointPrompt(), nullptr);
     TypeLine(L"x");
-    sys::Tool_GetPoint* again = WaitForPointPrompt(first);
-    ASSERT_NE(again, nullptr);
+    ASSERT_NE(WaitForPointPrompt(), nullptr) << "asked again";
     TypeLine(L"20");
-    sys::Tool_GetPoint* onSheet = WaitForPointPrompt(again);
-    ASSERT_NE(onSheet, nullptr);
+    ASSERT_NE(WaitForPointPrompt(), nullptr) << "the point on the sheet";
     ClickAt(5000, 0);
-    sys::Tool_GetPoint* onModel = WaitForPointPrompt(onSheet);
-    ASSERT_NE(onModel, nullptr);
+    ASSERT_NE(WaitForPointPrompt(), nullptr) << "the point in the model";
     ClickAt(0, 0);
     ASSERT_TRUE(WaitForCommandEnd());
 
@@ -270,10 +269,9 @@ TEST_F(SheetCommandTest, MovingTranslatesThePicksAndCancellingTheEndLeavesThem) 
     auto* column = static_cast<sys::CadLine*>(drawing_->Entries()[2].entity.get());
     Command(ID_DWG_MOVE);
     ASSERT_TRUE(PickBox(1500, -500, 3500, -1500));
-    sys::Tool_GetPoint* from = WaitForPointPrompt();
-    ASSERT_NE(from, nullptr);
+    ASSERT_NE(WaitForPointPrompt(), nullptr);
     ClickAt(0, 0);
-    ASSERT_NE(WaitForPointPrompt(from), nullptr);
+    ASSERT_NE(WaitForPointPrompt(), nullptr);
     PressEscape();
     ASSERT_TRUE(WaitForCommandEnd());
     EXPECT_EQ(column->StartPoint().x, 2000);
@@ -281,10 +279,9 @@ TEST_F(SheetCommandTest, MovingTranslatesThePicksAndCancellingTheEndLeavesThem) 
 
     Command(ID_DWG_MOVE);
     ASSERT_TRUE(PickBox(1500, -500, 3500, -1500));
-    from = WaitForPointPrompt();
-    ASSERT_NE(from, nullptr);
+    ASSERT_NE(WaitForPointPrompt(), nullptr);
     ClickAt(0, 0);
-    ASSERT_NE(WaitForPointPrompt(from), nullptr);
+    ASSERT_NE(WaitForPointPrompt(), nullptr);
     ClickAt(-1000, 400);
     ASSERT_TRUE(WaitForCommandEnd());
     EXPECT_EQ(column->StartPoint().x, 1000);
@@ -366,10 +363,9 @@ TEST_F(ViewCommandTest, StatisticsOfAllOrChosenFloorsReachTheViewAsServicesSixAn
 TEST_F(ViewCommandTest, PrintRangeSendsTheBoxOfTheTwoCorners) {
     RecordRequests();
     Command(ID_PRINT_RANGE);
-    sys::Tool_GetPoint* first = WaitForPointPrompt();
-    ASSERT_NE(first, nullptr);
+    ASSERT_NE(WaitForPointPrompt(), nullptr);
     ClickAt(2000, 1000);
-    ASSERT_NE(WaitForPointPrompt(first), nullptr);
+    ASSERT_NE(WaitForPointPrompt(), nullptr);
     ClickAt(-1000, -2000);
     ASSERT_TRUE(WaitForCommandEnd());
 

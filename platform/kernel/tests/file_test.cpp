@@ -1,3 +1,5 @@
+#include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -212,6 +214,79 @@ TEST_F(FileTest, FaultsOfCreateFlushReadAndMove) {
     EXPECT_FALSE(CopyFileW(Wide("a").c_str(), Wide("c").c_str(), FALSE));
     EXPECT_FALSE(Exists(Native("c")));
     EXPECT_EQ(GetText(Native("a")), "0123456789");
+}
+
+// A file that exists but cannot be read: opening it for reading fails, as on a device that
+// answers EIO, while opening for writing and deleting are separate faults.
+TEST_F(FileTest, FaultsOfOpeningForReadingAndOfDeleting) {
+    PutText(Native("a"), "0123456789");
+    PlatformSetFileFault(PLATFORM_FAULT_OPEN_READ, ERROR_READ_FAULT, 0);
+    EXPECT_EQ(Open("a", GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_READ_FAULT));
+    HANDLE w = Open("b", GENERIC_WRITE, 0, CREATE_ALWAYS); // writing is not affected
+    EXPECT_NE(w, INVALID_HANDLE_VALUE);
+    CloseHandle(w);
+    EXPECT_NE(GetFileAttributesW(Wide("a").c_str()), INVALID_FILE_ATTRIBUTES); // it still exists
+
+    PlatformSetFileFault(PLATFORM_FAULT_DELETE, ERROR_ACCESS_DENIED, 0);
+    EXPECT_FALSE(DeleteFileW(Wide("a").c_str()));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    EXPECT_TRUE(Exists(Native("a")));
+    PlatformSetFileFault(0, 0, 0);
+    EXPECT_TRUE(DeleteFileW(Wide("a").c_str()));
+}
+
+// The step plan counts every call of the planned operations and fails exactly the steps
+// named, whatever operation falls on them; the others go through.
+TEST_F(FileTest, StepPlanFailsTheNamedStepsOnly) {
+    struct Case {
+        const char* name;
+        ULONGLONG failing;
+        bool firstWrite, move, secondWrite;
+    };
+    const Case cases[] = {
+        {"none", 0x0, true, true, true},
+        {"first", 0x1, false, true, true},
+        {"second", 0x2, true, false, true},
+        {"third", 0x4, true, true, false},
+        {"first and third", 0x5, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PutText(Native("src"), "s");
+        HANDLE h = Open("w", GENERIC_WRITE, 0, CREATE_ALWAYS); // before the plan: not a step
+        ASSERT_NE(h, INVALID_HANDLE_VALUE);
+        PlatformSetFileFaultSteps(PLATFORM_FAULT_WRITE | PLATFORM_FAULT_MOVE, ERROR_WRITE_FAULT, c.failing,
+                                  FALSE);
+        DWORD n = 0;
+        EXPECT_EQ(WriteFile(h, "ab", 2, &n, nullptr) != FALSE, c.firstWrite);
+        EXPECT_EQ(MoveFileExW(Wide("src").c_str(), Wide("dst").c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE,
+                  c.move);
+        EXPECT_EQ(WriteFile(h, "cd", 2, &n, nullptr) != FALSE, c.secondWrite);
+        // Reads are not in the plan and are not counted.
+        EXPECT_EQ(PlatformFileFaultStepCount(), 3u);
+        PlatformSetFileFaultSteps(0, 0, 0, FALSE);
+        CloseHandle(h);
+        EXPECT_EQ(GetText(Native("w")), std::string(c.firstWrite ? "ab" : "") + (c.secondWrite ? "cd" : ""));
+        EXPECT_EQ(Exists(Native("dst")), c.move);
+        ::unlink(Native("dst").c_str());
+    }
+}
+
+// A planned kill ends the process at that step, before the operation: what the files then
+// hold is what a crash leaves.
+TEST_F(FileTest, StepPlanKillsTheProcessBeforeTheStep) {
+    PutText(Native("src"), "s");
+    EXPECT_EXIT(
+        {
+            PlatformSetFileFaultSteps(PLATFORM_FAULT_MOVE, 0, 0x2, TRUE);
+            MoveFileExW(Wide("src").c_str(), Wide("one").c_str(), 0);
+            MoveFileExW(Wide("one").c_str(), Wide("two").c_str(), 0);
+            std::exit(0);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    EXPECT_TRUE(Exists(Native("one")));
+    EXPECT_FALSE(Exists(Native("two")));
 }
 
 TEST_F(FileTest, CopyUnderDiskFullLeavesNoPartialTarget) {

@@ -29,6 +29,13 @@ void ReportFoundation(const wchar_t* text)
     if (sys::Application* app = sys::AppInstance()) app->ShowMessage(text, kFoundationFile, MB_OK | MB_ICONWARNING);
 }
 
+// The foundation file that the last load found there but could not read: the options in
+// memory are the defaults, not what it holds, and are not written into it until the next
+// load has read it.
+std::wstring g_unreadFoundationPath;
+
+constexpr const wchar_t* kFoundationNotSaved = L"基础设置文件无法读取，基础设置未保存，原文件未改动。";
+
 } // namespace
 
 void SetApplication(sys::Application* app)
@@ -80,10 +87,12 @@ void ReloadSettings(const std::wstring* folder)
     LoadBeamSettings(folderText);
 
     FoundationOptions loaded;
-    if (LoadFoundationOptionsFile(SettingsXmlPath(kFoundationFile, folderText), &loaded) ==
-        FoundationFileLoad::kDamaged) {
-        ReportFoundation(L"基础设置文件无法读取；基础设置取默认值。");
-    }
+    const std::wstring foundationPath = SettingsXmlPath(kFoundationFile, folderText);
+    const FoundationFileLoad load = LoadFoundationOptionsFile(foundationPath, &loaded);
+    g_unreadFoundationPath = load == FoundationFileLoad::kUnreadable ? foundationPath : std::wstring();
+    if (load == FoundationFileLoad::kDamaged) ReportFoundation(L"基础设置文件无法读取；基础设置取默认值。");
+    if (load == FoundationFileLoad::kUnreadable)
+        ReportFoundation(L"基础设置文件无法读取；基础设置取默认值，保存工程时不会覆盖此文件。");
     // Assigned in place: the published variables keep their addresses.
     FoundationOptionsOfModule().Assign(loaded);
 }
@@ -95,6 +104,10 @@ void SaveSettings()
 
     const std::wstring path = SettingsXmlPath(kFoundationFile, nullptr);
     if (path.empty()) return;
+    if (path == g_unreadFoundationPath) {
+        ReportFoundation(kFoundationNotSaved);
+        return;
+    }
     switch (SaveFoundationOptionsFile(path, FoundationOptionsOfModule())) {
     case FoundationFileSave::kSaved:
         break;
@@ -103,6 +116,9 @@ void SaveSettings()
         break;
     case FoundationFileSave::kFailed:
         ReportFoundation(L"基础设置保存失败，原文件未改动。");
+        break;
+    case FoundationFileSave::kUnreadable:
+        ReportFoundation(kFoundationNotSaved);
         break;
     }
 }

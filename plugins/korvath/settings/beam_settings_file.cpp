@@ -33,6 +33,7 @@
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/stream/memory_stream.h"
+#include "tolvek/sys/stream/unread_file.h"
 #include "tolvek/sys/xml/xml_node.h"
 
 namespace korvath {
@@ -470,6 +471,14 @@ void Report(const wchar_t* text)
     if (sys::Application* app = sys::AppInstance()) app->ShowMessage(text, L"梁设置", MB_OK | MB_ICONWARNING);
 }
 
+// The file the module's last load found there but could not read; empty when it read one
+// or found none.
+std::wstring& UnreadSettingsPath()
+{
+    static std::wstring path;
+    return path;
+}
+
 } // namespace
 
 void WriteBeamSettingsTree(const BeamSettings& s, const FloorBeamSettingsStore& floors, BeamRuleHost& host,
@@ -545,16 +554,19 @@ SettingsLoad LoadBeamSettingsFile(const std::wstring& path, BeamSettings* settin
     XmlNode root;
     bool damaged = false;
     try {
-        if (!XmlNode::LoadFile(path.c_str(), &root)) return SettingsLoad::kMissing;
+        if (!XmlNode::LoadFile(path.c_str(), &root))
+            return sys::WhyUnread(path.c_str()) == sys::UnreadFile::kUnreadable ? SettingsLoad::kUnreadable
+                                                                                 : SettingsLoad::kMissing;
         // A file that held no element at all reads as an empty tree.
         damaged = root.Name()[0] == L'\0';
     } catch (const char*) {
         damaged = true;
     }
     if (damaged) {
-        // The next save writes the settings in memory over the file: keep what it held.
-        if (const std::unique_ptr<sys::MemoryStream> bytes = sys::MemoryStream::LoadFile(path.c_str()))
-            bytes->SaveFile((path + L".damaged").c_str());
+        // The next save writes the settings in memory over the file: keep what it held, and
+        // where that cannot be done, the file must not be written over at all.
+        const std::unique_ptr<sys::MemoryStream> bytes = sys::MemoryStream::LoadFile(path.c_str());
+        if (!bytes || !bytes->SaveFile((path + L".damaged").c_str())) return SettingsLoad::kUnreadable;
         return SettingsLoad::kDamaged;
     }
     ReadBeamSettingsTree(root, settings, floors);
@@ -563,18 +575,27 @@ SettingsLoad LoadBeamSettingsFile(const std::wstring& path, BeamSettings* settin
 
 bool SaveBeamSettings()
 {
-    const bool saved = SaveBeamSettingsFile(SettingsXmlPath(L"梁设置", nullptr), ModuleBeamSettings(),
-                                            FloorBeamSettingsOfModule(), RuleHost());
+    const std::wstring path = SettingsXmlPath(L"梁设置", nullptr);
+    if (!path.empty() && path == UnreadSettingsPath()) {
+        Report(L"梁设置文件无法读取，梁设置未保存，原文件未改动。");
+        return false;
+    }
+    const bool saved = SaveBeamSettingsFile(path, ModuleBeamSettings(), FloorBeamSettingsOfModule(), RuleHost());
     if (!saved) Report(L"梁设置保存失败，请检查工程文件夹是否可写。");
     return saved;
 }
 
 SettingsLoad LoadBeamSettings(const wchar_t* projectFolder)
 {
-    const SettingsLoad result = LoadBeamSettingsFile(SettingsXmlPath(L"梁设置", projectFolder),
-                                                     &ModuleBeamSettings(), &FloorBeamSettingsOfModule());
+    const std::wstring path = SettingsXmlPath(L"梁设置", projectFolder);
+    const SettingsLoad result = LoadBeamSettingsFile(path, &ModuleBeamSettings(), &FloorBeamSettingsOfModule());
+    // The settings in memory stand for the file only after a load that read it or found
+    // none; until the next load, an unreadable file is kept from the saves.
+    UnreadSettingsPath() = result == SettingsLoad::kUnreadable ? path : std::wstring();
     if (result == SettingsLoad::kDamaged)
         Report(L"梁设置文件无法读取，已另存为“梁设置.xml.damaged”；梁设置取默认值。");
+    if (result == SettingsLoad::kUnreadable)
+        Report(L"梁设置文件无法读取；梁设置取默认值，保存工程时不会覆盖此文件。");
     return result;
 }
 

@@ -23,6 +23,10 @@ enum class SettingsLoad {
     // The file is not an XML tree: nothing changed; the file was copied aside (".damaged")
     // so that the next save, which writes the settings in memory, cannot lose it.
     kDamaged,
+    // The file is there but could not be read (a device or permission error), or it is
+    // damaged and could not be copied aside: nothing changed, and the settings in memory
+    // must not be written over it.
+    kUnreadable,
 };
 
 // The element tree of the file: the root 梁设置 with its children in their written order.
@@ -39,11 +43,12 @@ bool SaveBeamSettingsFile(const std::wstring& path, const BeamSettings& settings
 SettingsLoad LoadBeamSettingsFile(const std::wstring& path, BeamSettings* settings, FloorBeamSettingsStore* floors);
 
 // The module's settings and floor records into the open project's file. A failed save is
-// told to the user and answered false.
+// told to the user and answered false; so is a save over the file that the last load found
+// unreadable, which is not written (the settings in memory are not what it holds).
 bool SaveBeamSettings();
 // The file of `projectFolder`, or of the open project when null, into the module's settings
-// and floor records. The caller resets the settings to their defaults first. A damaged file
-// is told to the user.
+// and floor records. The caller resets the settings to their defaults first. A damaged or
+// unreadable file is told to the user.
 SettingsLoad LoadBeamSettings(const wchar_t* projectFolder);
 
 } // namespace korvath

@@ -8,6 +8,7 @@
 #include "plugins/korvath/settings/foundation_options.h"
 #include "plugins/korvath/settings/settings_xml_path.h"
 #include "tolvek/sys/stream/memory_stream.h"
+#include "tolvek/sys/stream/unread_file.h"
 #include "tolvek/sys/xml/xml_node.h"
 
 namespace korvath {
@@ -19,20 +20,27 @@ using sys::XmlNode;
 constexpr const wchar_t* kRoot = L"设置";
 constexpr const wchar_t* kOptionsSection = L"基础工程设置";
 
-enum class TreeLoad { kLoaded, kMissing, kDamaged };
+enum class TreeLoad { kLoaded, kMissing, kDamaged, kUnreadable };
+
+// A file that gave no bytes: missing (or empty), or there and unreadable.
+TreeLoad Unread(const std::wstring& path)
+{
+    return sys::WhyUnread(path.c_str()) == sys::UnreadFile::kUnreadable ? TreeLoad::kUnreadable : TreeLoad::kMissing;
+}
 
 TreeLoad LoadTree(const std::wstring& path, XmlNode* root)
 {
     if (path.empty()) return TreeLoad::kMissing;
     try {
-        if (!XmlNode::LoadFile(path.c_str(), root)) return TreeLoad::kMissing;
+        if (!XmlNode::LoadFile(path.c_str(), root)) return Unread(path);
     } catch (...) {
         return TreeLoad::kDamaged;
     }
     // The reader empties the tree when the markup breaks off; an empty file reads empty too.
     if (root->Name()[0] != L'\0') return TreeLoad::kLoaded;
     const std::unique_ptr<sys::MemoryStream> bytes = sys::MemoryStream::LoadFile(path.c_str());
-    return bytes != nullptr && bytes->Size() > 0 ? TreeLoad::kDamaged : TreeLoad::kMissing;
+    if (bytes == nullptr) return Unread(path);
+    return bytes->Size() > 0 ? TreeLoad::kDamaged : TreeLoad::kMissing;
 }
 
 // Makes `target` a copy of `element`: the element written out and read back, which keeps
@@ -139,6 +147,8 @@ FoundationFileLoad LoadFoundationOptionsFile(const std::wstring& path, Foundatio
         return FoundationFileLoad::kMissing;
     case TreeLoad::kDamaged:
         return FoundationFileLoad::kDamaged;
+    case TreeLoad::kUnreadable:
+        return FoundationFileLoad::kUnreadable;
     case TreeLoad::kLoaded:
         break;
     }
@@ -155,7 +165,9 @@ FoundationFileSave SaveFoundationOptionsFile(const std::wstring& path, const Fou
     XmlNode stored;
     const TreeLoad load = LoadTree(path, &stored);
     // What the file held but this module does not read must survive the save: a file that
-    // cannot be read is kept whole beside the new one, or not replaced at all.
+    // does not parse is kept whole beside the new one, or not replaced at all; one that
+    // cannot be read is not replaced.
+    if (load == TreeLoad::kUnreadable) return FoundationFileSave::kUnreadable;
     if (load == TreeLoad::kDamaged && !KeepAside(path)) return FoundationFileSave::kFailed;
 
     bool hasOptions = false;

@@ -20,6 +20,8 @@ enum class FoundationFileLoad {
     kMissing,
     // The file holds no element tree (it does not parse, or stops part-way): nothing read.
     kDamaged,
+    // The file is there but could not be read (a device or permission error): nothing read.
+    kUnreadable,
 };
 
 // The whole settings model.
@@ -42,6 +44,9 @@ enum class FoundationFileSave {
     // Nothing was written: no path, the damaged file could not be kept aside, or the write
     // failed (the old file then stays as it was).
     kFailed,
+    // Nothing was written: the stored file is there but could not be read, so its other
+    // sections could not be carried over.
+    kUnreadable,
 };
 
 // Reads the options section of the file into `options` (each occurrence in turn, as the

@@ -11,6 +11,7 @@
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/model/daily_backup.h"
 #include "tolvek/sys/model/model_paths.h"
+#include "tolvek/sys/model/save_commit.h"
 #include "tolvek/sys/net/network_file_time.h"
 #include "tolvek/sys/net/network_path.h"
 #include "tolvek/sys/partition/partition_file.h"
@@ -28,9 +29,6 @@ constexpr std::uint32_t kBackupImageCapacity = 65536;
 constexpr std::uint32_t kKeptBufferSlack = 4;
 constexpr wchar_t kFloorsFolder[] = L"\\楼层";
 constexpr wchar_t kPartitionsName[] = L"Partition.data";
-// A new file is written here, beside the one it replaces, and renamed over it once it is
-// whole (the model's once it also reads back).
-constexpr wchar_t kBesideSuffix[] = L".~new";
 
 enum class Recovery { kNone, kRecover, kRefused };
 
@@ -83,21 +81,6 @@ Recovery OfferRecovery(const std::wstring& model, std::wstring& readPath, FILETI
 bool PutInPlace(const std::wstring& finished, const std::wstring& path, bool writeThrough) {
     const DWORD flags = MOVEFILE_REPLACE_EXISTING | (writeThrough ? MOVEFILE_WRITE_THROUGH : 0);
     return MoveFileExW(finished.c_str(), path.c_str(), flags) != FALSE;
-}
-
-// The bytes of a file, to be put back should the save not finish. True with none for a
-// file that is missing or empty; false for one that exists and cannot be read.
-bool KeepForRollBack(const std::wstring& path, std::unique_ptr<MemoryStream>& out) {
-    out = MemoryStream::LoadFile(path.c_str());
-    if (out || !IsFile(path)) return true;
-    HANDLE file =
-        CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    LARGE_INTEGER size{};
-    const bool empty = GetFileSizeEx(file, &size) != FALSE && size.QuadPart == 0;
-    CloseHandle(file);
-    return empty;
 }
 
 // The store's time stamp of a network path, 0 when there is none.
@@ -164,12 +147,19 @@ int ModelFile::WriteVerified(const FileStream& image, const std::wstring& tempor
 
 bool ModelFile::SaveLocal(const FileStream& image, const std::wstring& partitionsPath,
                           const std::wstring& path) const {
+    const SaveFiles files{path, partitionsPath};
+    // A save cut after its commit is finished first: its new files are the save, and files
+    // written now must not take their places half-way.
+    if (!FinishCommittedSave(files)) return false;
     const bool withPartitions = f_.partitionsChanged;
-    const std::wstring partitionsNew = partitionsPath + kBesideSuffix;
-    const std::wstring modelNew = path + kBesideSuffix;
+    const std::wstring partitionsNew = files.NewPartitions();
+    const std::wstring modelNew = files.NewModel();
 
     // Nothing of the old save is touched until both new files are whole beside it.
-    if (withPartitions && !WritePartitions(*f_.database, partitionsNew.c_str())) return false;
+    if (withPartitions && !WritePartitions(*f_.database, partitionsNew.c_str())) {
+        DropUncommittedSave(files);
+        return false;
+    }
     bool verified = false;
     for (int attempt = 0; attempt < kSaveAttempts && !verified; ++attempt) {
         const int outcome = WriteVerified(image, modelNew);
@@ -178,7 +168,7 @@ bool ModelFile::SaveLocal(const FileStream& image, const std::wstring& partition
         if (outcome == 1 && attempt + 1 < kSaveAttempts) Sleep(kRetryDelayMs);
     }
     if (!verified) {
-        if (withPartitions) DeleteFileW(partitionsNew.c_str());
+        DropUncommittedSave(files);
         return false;
     }
     if (!withPartitions) {
@@ -187,24 +177,13 @@ bool ModelFile::SaveLocal(const FileStream& image, const std::wstring& partition
         return false;
     }
 
-    // Partitions first, then the model; a model that cannot follow takes the old partitions
-    // back, so that the folder holds the old save, partitions and model together. The two
-    // renames follow each other as closely as they can, and the model's sync of their one
-    // folder puts both on the disk.
-    std::unique_ptr<MemoryStream> oldPartitions;
-    if (!KeepForRollBack(partitionsPath, oldPartitions) ||
-        !PutInPlace(partitionsNew, partitionsPath, false)) {
-        DeleteFileW(partitionsNew.c_str());
-        DeleteFileW(modelNew.c_str());
+    // Two files cannot be renamed at once: once committed, the pair is put in place by this
+    // save or, should it be cut, by the next save or open (save_commit.cpp).
+    if (!CommitSave(files)) {
+        DropUncommittedSave(files);
         return false;
     }
-    if (PutInPlace(modelNew, path, true)) return true;
-    DeleteFileW(modelNew.c_str());
-    if (oldPartitions)
-        oldPartitions->SaveFile(partitionsPath.c_str());
-    else
-        DeleteFileW(partitionsPath.c_str());
-    return false;
+    return FinishCommittedSave(files);
 }
 
 bool ModelFile::SaveToStore(const FileStream& image, const std::wstring& partitionsPath,
@@ -268,10 +247,17 @@ bool ModelFile::LoadModel(const wchar_t* path, ModelProgress progress, bool sett
     }
     const std::wstring modelPath(path);
     const bool network = IsNetworkPath(path);
-    std::wstring readPath = modelPath;
+    // A save that was cut is finished or rolled back before anything is read; one that
+    // cannot be finished now is read from its new files.
+    SaveFiles files = SaveFilesOf(modelPath);
+    if (!network) {
+        if (!settingsOnly && FinishCommittedSave(files)) DropUncommittedSave(files);
+        files = FilesToRead(files);
+    }
+    std::wstring readPath = files.model;
     bool recovering = false;
     FILETIME modelTime{};
-    if (!settingsOnly && !network) {
+    if (!settingsOnly && !network && readPath == modelPath) {
         switch (OfferRecovery(modelPath, readPath, modelTime, f_.messages)) {
         case Recovery::kNone:
             break;
@@ -313,7 +299,7 @@ bool ModelFile::LoadModel(const wchar_t* path, ModelProgress progress, bool sett
         else
             f_.messages.Show(kRecoverFailedText, kRecoverCaption, ModelMessageKind::kWarning);
     }
-    ReadPartitions(*image.database, (FolderOf(readPath) + L"Partition.data").c_str());
+    ReadPartitions(*image.database, files.partitions.c_str());
     f_.database = std::move(image.database);
     f_.changedSinceBackup = false;
     f_.partitionsChanged = false;

@@ -76,14 +76,17 @@ public:
     void WriteModel(FileStream& out) const;
     // Writes "<folder>\楼层\<name>.raro", with "Partition.data" when the partitions
     // changed. Locally both are written beside the old files, the model read back and
-    // compared (up to three writes 1000 ms apart), and only when both are whole are they
-    // renamed into place, partitions first; should the model's rename fail, the old
-    // partitions are put back. On the network store the model is uploaded first, then the
-    // partitions. On any failure "保存文件失败!\n校验不成功!" is shown once, the answer is
-    // false and partitionsChanged stays set, so that the next save writes them again.
+    // compared (up to three writes 1000 ms apart), and only when both are whole is the
+    // pair committed and renamed into place, partitions first (save_commit.h): a save cut
+    // after its commit is finished by the next save or open, one cut before it leaves the
+    // old pair. On the network store the model is uploaded first, then the partitions. On
+    // any failure "保存文件失败!\n校验不成功!" is shown once, the answer is false and
+    // partitionsChanged stays set, so that the next save writes them again.
     bool SaveModel();
-    // Reads a model file; settingsOnly takes the design settings alone. False, with the
-    // document unchanged, for a missing, empty or damaged file (a damaged one says so).
+    // Reads a model file; settingsOnly takes the design settings alone. A full read first
+    // finishes or rolls back a local save that was cut, and reads the committed new files
+    // of one it cannot finish. False, with the document unchanged, for a missing, empty or
+    // damaged file (a damaged one says so).
     // A recovered ".back" copy that cannot be written over the model is said so with
     // "恢复文件失败!\n写入模型文件不成功!"; it is still what the document holds.
     bool LoadModel(const wchar_t* path, ModelProgress progress, bool settingsOnly);

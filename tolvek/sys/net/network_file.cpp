@@ -13,22 +13,22 @@
 // Reply to a download: int32 data length c, then c bytes of file content.
 //
 // The peer is outside the program and treated as hostile: the length word is gathered
-// whole, a negative length or a reply shorter than it announces is a failure, the stream
-// grows only as bytes arrive, every send and receive is bounded by the store's time-out,
-// and the whole transfer by a deadline that moves on only as bytes go through, so a
-// silent or dripping store costs the caller seconds, not the program.
+// whole, a negative length, one beyond the largest file or a reply shorter than it
+// announces is a failure, the stream grows only as bytes arrive and never beyond the
+// announced length, and the transfer is held to the NetworkLimits (network_limits.h): a
+// time-out for each send and receive, a deadline for the whole that the announced size
+// fixes, and a least rate over every stall window.
 #include "tolvek/sys/net/network_file.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cwchar>
 #include <new>
 #include <vector>
 
 #include "platform/kernel/codepage.h"
 #include "tolvek/sys/app/host_hooks.h"
+#include "tolvek/sys/net/bounded_connection.h"
 #include "tolvek/sys/net/network_path.h"
-#include "tolvek/sys/net/socket.h"
 #include "tolvek/sys/stream/memory_stream.h"
 
 namespace sys {
@@ -86,84 +86,15 @@ bool PrepareRequest(const wchar_t* path, std::uint32_t operation, std::uint32_t 
     return true;
 }
 
-// The TCP connection of one transfer. Every call on it is bounded by the store's time-out
-// and by what is left of the transfer's deadline; each byte that goes through moves the
-// deadline on by the time it may take at the bound's minimum rate.
-class Transfer {
-public:
-    explicit Transfer(const NetworkTransferBound& bound)
-        : socket_(IPPROTO_TCP), bound_(bound), start_(Clock::now()) {}
-
-    bool Connect(const Request& request) {
-        const std::uint32_t left = LeftMs();
-        if (left == 0) return false;
-        const auto wait = static_cast<std::uint16_t>(std::min<std::uint32_t>(kNetworkTimeoutMs, left));
-        return socket_.Connect(request.address, request.port, wait);
-    }
-
-    // One send call may take only part of the bytes: go on until all are sent.
-    bool SendAll(const std::uint8_t* bytes, std::uint32_t n) {
-        while (n > 0) {
-            if (!BoundNextCall()) return false;
-            const int piece = n > 0x40000000u ? 0x40000000 : static_cast<int>(n);
-            const int sent = socket_.Send(bytes, piece);
-            if (sent <= 0) return false;
-            moved_ += static_cast<std::uint32_t>(sent);
-            bytes += sent;
-            n -= static_cast<std::uint32_t>(sent);
-        }
-        return true;
-    }
-
-    // One receive call: the bytes received, 0 when the store closed, or SOCKET_ERROR (also
-    // when the deadline has passed).
-    int Receive(void* buffer, int n) {
-        if (!BoundNextCall()) return SOCKET_ERROR;
-        const int got = socket_.Receive(buffer, n);
-        if (got > 0) moved_ += static_cast<std::uint32_t>(got);
-        return got;
-    }
-
-private:
-    using Clock = std::chrono::steady_clock;
-
-    std::uint32_t LeftMs() const {
-        const std::uint64_t earned =
-            bound_.minBytesPerSecond == 0 ? 0 : moved_ * 1000 / bound_.minBytesPerSecond;
-        const std::uint64_t allowed = bound_.graceMs + earned;
-        const auto elapsed = static_cast<std::uint64_t>(
-            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_).count());
-        return allowed > elapsed
-                   ? static_cast<std::uint32_t>(std::min<std::uint64_t>(allowed - elapsed, UINT32_MAX))
-                   : 0;
-    }
-
-    // The time-out of the next call: the store's, or less near the deadline. False once the
-    // deadline has passed.
-    bool BoundNextCall() {
-        const std::uint32_t left = LeftMs();
-        if (left == 0) return false;
-        const std::uint32_t timeout = std::min<std::uint32_t>(kNetworkTimeoutMs, left);
-        if (timeout == timeoutMs_) return true;
-        timeoutMs_ = timeout;
-        return socket_.SetTimeout(timeout);
-    }
-
-    Socket socket_;
-    NetworkTransferBound bound_;
-    Clock::time_point start_;
-    std::uint64_t moved_ = 0;
-    std::uint32_t timeoutMs_ = 0;
-};
-
 } // namespace
 
-bool SaveNetworkFile(const wchar_t* path, const MemoryStream& stream, const NetworkTransferBound& bound) {
+bool SaveNetworkFile(const wchar_t* path, const MemoryStream& stream, const NetworkLimits& limits) {
     Request request;
     if (!PrepareRequest(path, kUpload, stream.Size(), request)) return false;
-    Transfer transfer(bound);
-    if (!transfer.Connect(request)) return false;
-    if (!transfer.SendAll(request.header.data(), static_cast<std::uint32_t>(request.header.size())) ||
+    BoundedConnection transfer(limits);
+    transfer.ExpectBytes(request.header.size() + stream.Size() + kReplyBytes);
+    if (!transfer.Connect(request.address, request.port)) return false;
+    if (!transfer.SendAll(request.header.data(), request.header.size()) ||
         !transfer.SendAll(stream.Data(), stream.Size()))
         return false;
 
@@ -180,13 +111,13 @@ bool SaveNetworkFile(const wchar_t* path, const MemoryStream& stream, const Netw
 
 namespace {
 
-std::unique_ptr<MemoryStream> Download(const wchar_t* path, const NetworkTransferBound& bound) {
+std::unique_ptr<MemoryStream> Download(const wchar_t* path, const NetworkLimits& limits) {
     Request request;
     if (!PrepareRequest(path, kDownload, 0, request)) return nullptr;
-    Transfer transfer(bound);
-    if (!transfer.Connect(request)) return nullptr;
-    if (!transfer.SendAll(request.header.data(), static_cast<std::uint32_t>(request.header.size())))
-        return nullptr;
+    BoundedConnection transfer(limits);
+    transfer.ExpectBytes(request.header.size() + 4);
+    if (!transfer.Connect(request.address, request.port)) return nullptr;
+    if (!transfer.SendAll(request.header.data(), request.header.size())) return nullptr;
 
     std::vector<std::uint8_t> chunk(kReceiveChunk);
     // The 4-byte length word may come in several pieces.
@@ -199,20 +130,24 @@ std::unique_ptr<MemoryStream> Download(const wchar_t* path, const NetworkTransfe
     const std::int32_t announced = static_cast<std::int32_t>(
         static_cast<std::uint32_t>(chunk[0]) | static_cast<std::uint32_t>(chunk[1]) << 8 |
         static_cast<std::uint32_t>(chunk[2]) << 16 | static_cast<std::uint32_t>(chunk[3]) << 24);
-    if (announced < 0) return nullptr;
+    if (announced < 0 || static_cast<std::uint32_t>(announced) > limits.maxFileBytes) return nullptr;
     const std::uint32_t expected = static_cast<std::uint32_t>(announced);
+    transfer.ExpectBytes(request.header.size() + 4 + std::uint64_t{expected});
 
-    // Grown as the bytes come, never reserved from the announced length; bytes beyond the
-    // announced length are not part of the file.
+    // Grown as the bytes come, never reserved from the announced length alone and never
+    // beyond it; bytes beyond the announced length are not part of the file.
     auto stream = std::make_unique<MemoryStream>();
     std::uint32_t pending = static_cast<std::uint32_t>(received - 4);
     const std::uint8_t* data = chunk.data() + 4;
     for (;;) {
         const std::uint32_t take = std::min(pending, expected - stream->Size());
+        if (take > stream->Capacity() - stream->Size())
+            stream->ReserveExactly(
+                std::min(expected, std::max(stream->Size() + take, stream->Capacity() * 2)));
         stream->Write(data, take);
         if (stream->Size() >= expected) break;
         const int got = transfer.Receive(chunk.data(), kReceiveChunk);
-        // Closed, failed, timed out or past the deadline before the whole file came.
+        // Closed, failed, timed out, stalled or past the deadline before the whole file came.
         if (got <= 0) return nullptr;
         pending = static_cast<std::uint32_t>(got);
         data = chunk.data();
@@ -223,10 +158,10 @@ std::unique_ptr<MemoryStream> Download(const wchar_t* path, const NetworkTransfe
 
 } // namespace
 
-std::unique_ptr<MemoryStream> LoadNetworkFile(const wchar_t* path, const NetworkTransferBound& bound) {
+std::unique_ptr<MemoryStream> LoadNetworkFile(const wchar_t* path, const NetworkLimits& limits) {
     // A file larger than the memory the program can get is no file either.
     try {
-        return Download(path, bound);
+        return Download(path, limits);
     } catch (const char*) {
         return nullptr;
     } catch (const std::bad_alloc&) {

@@ -13,6 +13,7 @@
 #include "tolvek/sys/net/network_file_time.h"
 
 #include "platform/kernel/codepage.h"
+#include "tolvek/sys/net/network_limits.h"
 #include "tolvek/sys/net/socket.h"
 
 namespace sys {
@@ -34,7 +35,7 @@ int ExchangeDatagram(std::uint32_t address, std::uint16_t port, const void* byte
     Socket socket(IPPROTO_UDP);
     // Connecting a datagram socket fixes its peer: replies from any other host or port are
     // dropped by the system, so no one else can answer in the store's name.
-    if (!socket.Connect(address, port, 0) || !socket.SetTimeout(kNetworkTimeoutMs)) return 0;
+    if (!socket.Connect(address, port, 0) || !socket.SetTimeout(kNetworkLimits.callMs)) return 0;
     if (socket.Send(bytes, n) != n) return 0;
     int received = socket.Receive(reply, kDatagramReplySize);
     return received > 0 ? received : 0;

@@ -11,8 +11,8 @@ constexpr int kDatagramReplySize = 100;
 
 // Sends one datagram of n bytes to address (network byte order) and port and receives one
 // reply into reply (kDatagramReplySize bytes). Only a reply from that address and port
-// counts, and it must come within the store's time-out. Answers the reply's length, 0 on
-// any socket error or time-out.
+// counts, and it must come within the time-out of one call (network_limits.h). Answers the
+// reply's length, 0 on any socket error or time-out.
 int ExchangeDatagram(std::uint32_t address, std::uint16_t port, const void* bytes, int n,
                      std::uint8_t (&reply)[kDatagramReplySize]);
 

@@ -7,10 +7,6 @@
 
 namespace sys {
 
-// How long the network store may take to accept a connection, and to answer or take each
-// piece of a transfer, before the operation fails.
-constexpr std::uint16_t kNetworkTimeoutMs = 3000;
-
 class Socket {
 public:
     // 6 (TCP) opens a stream socket, 17 (UDP) a datagram socket; handle 0 when the system

@@ -143,6 +143,16 @@ void MemoryStream::Reserve(std::uint32_t n) {
     capacity_ = grown;
 }
 
+void MemoryStream::ReserveExactly(std::uint32_t n) {
+    if (capacity_ >= n) return;
+    if (!owned_) throw "err";
+    auto* fresh = new std::uint8_t[n];
+    if (size_ != 0) std::memcpy(fresh, buffer_, size_);
+    delete[] buffer_;
+    buffer_ = fresh;
+    capacity_ = n;
+}
+
 void MemoryStream::Write(const void* bytes, std::uint32_t n) {
     if (!bytes || n == 0) return;
     if (!writable_) throw "Write";

@@ -39,6 +39,9 @@ public:
     // new end moves back to it. Throws "Write" for a read-only stream.
     void Truncate(std::uint32_t size);
     void Reserve(std::uint32_t n);
+    // Makes room for exactly n bytes when there is less (no doubling beyond them), for a
+    // writer that knows where its stream ends.
+    void ReserveExactly(std::uint32_t n);
     void Write(const void* bytes, std::uint32_t n);
     void Append(const MemoryStream& other);
     std::uint32_t Read(void* buffer, std::uint32_t n);
@@ -87,6 +90,9 @@ public:
     // file was written, flushed and put in place, its folder synced; on false the old file
     // is unchanged.
     bool SaveFile(const wchar_t* path) const;
+    // Removes the temporary file that a local SaveFile to path leaves beside it when the
+    // process is stopped part-way (a failed save removes its own).
+    static void RemoveUnfinishedSave(const wchar_t* path);
     // Null for a missing, empty, unreadable or 4 GiB and larger file; a local file loads
     // as an owned, read-only stream at position 0.
     static std::unique_ptr<MemoryStream> LoadFile(const wchar_t* path);

@@ -29,6 +29,8 @@ constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
 // cache while it is compared.
 constexpr std::uint32_t kComparePiece = 256 * 1024;
 constexpr wchar_t kBusyText[] = L"文件被其它程序占用!";
+// The new file of a local save, beside its target until it is whole.
+constexpr wchar_t kSaveSuffix[] = L".~save";
 
 bool IsNetworkPath(const wchar_t* path) {
     return (path[0] == L'I' || path[0] == L'i') && (path[1] == L'P' || path[1] == L'p');
@@ -120,7 +122,7 @@ bool MemoryStream::SaveFile(const wchar_t* path) const {
     if (path[0] != L'\0' && IsNetworkPath(path)) return SaveNetworkFile(path, *this);
 
     const std::wstring target(path);
-    const std::wstring temporary = target + L".~save";
+    const std::wstring temporary = target + kSaveSuffix;
 
     HANDLE created = CreateForWriting(temporary);
     if (created == INVALID_HANDLE_VALUE) {
@@ -143,6 +145,11 @@ bool MemoryStream::SaveFile(const wchar_t* path) const {
     }
     if (!ok) DeleteFileW(temporary.c_str());
     return ok;
+}
+
+void MemoryStream::RemoveUnfinishedSave(const wchar_t* path) {
+    if (!path || path[0] == L'\0' || IsNetworkPath(path)) return;
+    DeleteFileW((std::wstring(path) + kSaveSuffix).c_str());
 }
 
 std::unique_ptr<MemoryStream> MemoryStream::LoadFile(const wchar_t* path) {

@@ -320,4 +320,64 @@ TEST_F(MoldReportFormTest, TheToolbarsButtonsAreTheReportsOwnAndReachIt) {
     EXPECT_EQ(undone, L"3");
 }
 
+// Each report keeps its own column widths: the formwork report's three and the concrete
+// report's four are set apart, and a width set in one is found there again, never in the
+// other.
+TEST_F(MoldReportTest, EachReportKeepsItsOwnColumnWidths) {
+    Fill();
+    MoldTableForm form;
+    MoldTableForm::MTable& table = form.Table();
+    const auto widths = [&table] {
+        std::vector<int> out;
+        for (int c = -1; c <= table.GetColumnCount(); ++c) out.push_back(table.GetColumnWidth(c));
+        return out;
+    };
+    form.ShowFloor(*data_, MoldTableForm::MTable::kFormwork);
+    EXPECT_EQ(widths(), (std::vector<int>{40, 100, 700, 100, 0}));
+    table.SetColumnWidth(1, 555);
+    form.ShowFloor(*data_, MoldTableForm::MTable::kConcrete);
+    EXPECT_EQ(widths(), (std::vector<int>{40, 200, 200, 400, 100, 0}));
+    table.SetColumnWidth(0, 333);
+    table.SetColumnWidth(4, 999); // no such column
+    EXPECT_EQ(widths(), (std::vector<int>{40, 333, 200, 400, 100, 0}));
+    form.ShowFloor(*data_, MoldTableForm::MTable::kFormwork);
+    EXPECT_EQ(widths(), (std::vector<int>{40, 100, 555, 100, 0}));
+}
+
+// An undo scrolls the report back to the rows it showed when the edit was made, so that the
+// cell whose formula comes back is in sight.
+TEST_F(MoldReportFormTest, UndoScrollsBackToTheRowsShownAtTheEdit) {
+    Fill();
+    MoldTableForm form;
+    std::vector<int> firstRows;
+    const int current = [&] {
+        const auto& floors = Database().CurrentBuilding().Floors();
+        return static_cast<int>(std::find(floors.begin(), floors.end(), Database().CurrentFloorId()) - floors.begin());
+    }();
+    ModalScript script(L"报表", {
+        [&](HWND) {
+            HTREEITEM r = form.Tree().GetRootItem();
+            for (int i = 0; r && i < current; ++i) r = form.Tree().GetNextSiblingItem(r);
+            form.ShowItem(form.Tree().GetChildItem(r));
+        },
+        [&](HWND) {
+            MoldTableForm::MTable& table = form.Table();
+            form.Grid().SetFirstRow(4);
+            table.SetCellText(1, RowNamed(table, L"KL2"), L"8");
+            form.Grid().SetFirstRow(2);
+            table.SetCellText(1, RowNamed(table, L"KZ1"), L"9");
+            form.Grid().SetFirstRow(0);
+            firstRows.push_back(form.Grid().GetFirstRow());
+            table.Undo();
+            firstRows.push_back(form.Grid().GetFirstRow());
+            table.Undo();
+            firstRows.push_back(form.Grid().GetFirstRow());
+            PostMessageW(form.GetSafeHwnd(), WM_CLOSE, 0, 0);
+        },
+    });
+    form.DoModal();
+    ASSERT_TRUE(script.Finished());
+    EXPECT_EQ(firstRows, (std::vector<int>{0, 2, 4}));
+}
+
 } // namespace

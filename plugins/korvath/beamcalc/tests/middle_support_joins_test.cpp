@@ -243,5 +243,101 @@ TEST(MiddleSupportJoins, BottomBarsStayApartWhereBothAnchoragesFitTheSupport) {
     }
 }
 
+// Two spans in line over a middle column, the second shifted sideways by `offset`. Their
+// top bars join while the two 300 wide beams overlap by their side cover and 10 more (all
+// of them in line, those that meet when shifted); past that, the beams miss each other and
+// every bar stays in its span.
+TEST(MiddleSupportJoins, BeamsShiftedSidewaysJoinUntilTheyMissEachOther) {
+    int cover = 0;
+    {
+        CalcBeamFixture f;
+        f.ColumnAt(0);
+        f.AddSpan(0, 6000);
+        auto context = f.Context();
+        context->Calculate(nullptr, nullptr, nullptr, nullptr, nullptr, 0, -1);
+        cover = static_cast<int>(context->calculators[0]->sideCover);
+    }
+    ASSERT_GT(cover, 0);
+    // Overlap 300 - |offset| against cover + 10: the last joining offset is 290 - cover.
+    const int last = 290 - cover;
+    const struct {
+        int offset;
+        int joined; // -1: some, not all
+    } cases[] = {{0, 2}, {last, -1}, {last + 1, 0}, {-last, -1}, {-last - 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offset);
+        CalcBeamFixture f;
+        f.ColumnAt(0);
+        f.ColumnAt(6000);
+        f.ColumnAt(12000, c.offset);
+        f.AddSpan(0, 5700);
+        f.AddSpan(6300, 12000, c.offset, c.offset);
+        auto context = f.Context();
+        context->Calculate(nullptr, nullptr, nullptr, nullptr, nullptr, 0, -1);
+        ASSERT_EQ(context->calculators.size(), 2u);
+        BeamRebarCalculator& first = *context->calculators[0];
+        BeamRebarCalculator& second = *context->calculators[1];
+        ASSERT_EQ(first.NextGroup(), &second);
+        ASSERT_FALSE(first.topRightBars.runs.empty());
+        int joined = 0;
+        for (const BeamBar* bar : first.topRightBars.runs[0].bars) joined += bar->endCalc == &second;
+        if (c.joined >= 0) {
+            EXPECT_EQ(joined, c.joined);
+        } else {
+            // Overlapping only just: the joint is straight on, and the bars that meet join.
+            EXPECT_GT(joined, 0);
+        }
+    }
+}
+
+// "中间锚固方式": 连通 runs the haunch bars of both sides of a middle support on through it,
+// each pair as one bar; 不连通 leaves them apart.
+TEST(MiddleSupportJoins, HaunchBarsRunThroughAMiddleSupportOnlyWhenSetTo) {
+    for (const bool through : {true, false}) {
+        SCOPED_TRACE(through);
+        CalcBeamFixture f;
+        ModuleBeamSettings().SetHaunchMiddleThrough(through);
+        f.ColumnAt(0);
+        f.ColumnAt(6000);
+        f.ColumnAt(12000);
+        f.AddSpan(0, 5700);
+        f.AddSpan(6300, 12000);
+        f.beam->notation.Haunch.length = 1500;
+        f.beam->notation.Haunch.height = 300;
+        f.beam->notation.Haunch.bars.spec = RebarSpec{3, 25};
+        f.beam->notation.Haunch.bars.number = 2;
+        auto context = f.Context();
+        context->Calculate(nullptr, nullptr, nullptr, nullptr, nullptr, 0, -1);
+        ASSERT_EQ(context->calculators.size(), 2u);
+        BeamRebarCalculator& first = *context->calculators[0];
+        BeamRebarCalculator& second = *context->calculators[1];
+        const auto run = [](BeamRebarCalculator& c, int code) -> const BarRun* {
+            for (const BarRun& r : c.haunchBars.runs)
+                if (r.code == code) return &r;
+            return nullptr;
+        };
+        const BarRun* before = run(first, 0);
+        const BarRun* after = run(second, 1);
+        ASSERT_NE(before, nullptr) << "the first span's haunch at the middle support";
+        ASSERT_NE(after, nullptr) << "the second span's haunch at the middle support";
+        ASSERT_EQ(before->bars.size(), 2u);
+        ASSERT_EQ(after->bars.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(after->bars[i] == before->bars[i], through);
+            const std::vector<sys::Point3d>& a = before->bars[i]->vertices;
+            const std::vector<sys::Point3d>& b = after->bars[i]->vertices;
+            if (through) {
+                // One bar from the first haunch over the support into the second.
+                EXPECT_LT(a.front().x, 5700);
+                EXPECT_GT(a.back().x, 6300);
+            } else {
+                // Each anchored into the column from its own side.
+                EXPECT_LT(a.back().x, 6300);
+                EXPECT_GT(b.front().x, 5700);
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace korvath

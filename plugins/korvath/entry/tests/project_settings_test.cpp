@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/kernel/error.h"
+#include "platform/kernel/file_fault.h"
 #include "plugins/korvath/entry/tests/recording_host.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/xml/xml_node.h"
@@ -33,6 +35,7 @@ protected:
     }
     ~ProjectSettingsTest() override
     {
+        PlatformSetFileFault(0, 0, 0);
         std::error_code ignored;
         fs::remove_all(root_, ignored);
     }
@@ -161,6 +164,43 @@ TEST_F(ProjectSettingsTest, SavingOverAFoundationFileThatDoesNotParseKeepsItAsid
         ASSERT_GE(saved.ChildCount(), 1);
         EXPECT_STREQ(saved.Child(0)->Name(), L"基础工程设置");
     }
+}
+
+// Settings files that are there but cannot be read when the project opens: the open says
+// so for each, and the project's saves leave both as they were, even once the device reads
+// again, until a later open has read them.
+TEST_F(ProjectSettingsTest, SettingsFilesThatCannotBeReadAtOpenAreNotWrittenOver)
+{
+    LoadedModule korvath(KORVATH_MODULE_PATH, app_, "KORVATH");
+    ASSERT_TRUE(korvath.Loaded());
+    const fs::path project = Project("unread", PileColorFile(111));
+    Open(project);
+    std::wstring folder = document_.folder;
+    korvath.Send(4, folder.data());
+    korvath.Send(5, folder.data()); // both files written as they were read
+    const std::string beam = Bytes(project / "楼层" / "梁设置.xml");
+    const std::string foundation = Bytes(project / "楼层" / "基础设置.xml");
+    ASSERT_FALSE(beam.empty());
+    ASSERT_TRUE(app_.messages.empty());
+
+    PlatformSetFileFault(PLATFORM_FAULT_OPEN_READ, ERROR_READ_FAULT, 0);
+    korvath.Send(4, folder.data());
+    PlatformSetFileFault(0, 0, 0);
+    EXPECT_EQ(app_.messages.size(), 2u) << "told at open, one for each file";
+    for (int save = 0; save < 2; ++save) {
+        korvath.Send(5, folder.data());
+        EXPECT_EQ(Bytes(project / "楼层" / "梁设置.xml"), beam);
+        EXPECT_EQ(Bytes(project / "楼层" / "基础设置.xml"), foundation);
+    }
+    EXPECT_EQ(app_.messages.size(), 6u) << "each save tells of both files it did not write";
+
+    app_.messages.clear();
+    korvath.Send(4, folder.data());
+    korvath.Send(5, folder.data());
+    EXPECT_TRUE(app_.messages.empty());
+    const auto* colour = static_cast<const sys::Variant*>(app_.FindModuleData("korvath", "pilecolor"));
+    ASSERT_NE(colour, nullptr);
+    EXPECT_EQ(colour->ToInt(), 111) << "read again, and so written again";
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <iterator>
 
+#include "platform/kernel/error.h"
+#include "platform/kernel/file_fault.h"
 #include "plugins/korvath/rules/tests/fake_rule_host.h"
 #include "plugins/korvath/settings/settings_xml_path.h"
 #include "tolvek/sys/xml/xml_node.h"
@@ -36,6 +38,7 @@ protected:
     }
     ~BeamSettingsFileTest() override
     {
+        PlatformSetFileFault(0, 0, 0);
         std::error_code ignored;
         fs::permissions(project_ / "楼层", fs::perms::owner_all, fs::perm_options::add, ignored);
         fs::remove_all(project_, ignored);
@@ -387,6 +390,54 @@ TEST_F(BeamSettingsFileTest, MissingAndDamagedFiles)
     EXPECT_EQ(s.width, 5) << "nothing changes";
     std::ifstream kept(project_ / "楼层" / "梁设置.xml.damaged", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "<root a=\"1\"><unclosed");
+}
+
+// A file that is there but fails to read: nothing changes, and until a later load reads
+// it, the module's saves leave it as it was (the settings in memory are the defaults).
+TEST_F(BeamSettingsFileTest, AFileThatCannotBeReadIsKeptFromTheSaves)
+{
+    ASSERT_TRUE(SaveBeamSettingsFile(path_, Changed(), floors_, host()));
+    const std::string original = FileBytes();
+    struct Case {
+        const char* what;
+        DWORD ops;
+        ULONGLONG budget;
+    };
+    for (const Case& c : {Case{"open", PLATFORM_FAULT_OPEN_READ, 0}, Case{"read", PLATFORM_FAULT_READ, 0},
+                          Case{"read part-way", PLATFORM_FAULT_READ, 100}}) {
+        SCOPED_TRACE(c.what);
+        BeamSettings s;
+        PlatformSetFileFault(c.ops, ERROR_READ_FAULT, c.budget);
+        EXPECT_EQ(LoadBeamSettingsFile(path_, &s, &floors_), SettingsLoad::kUnreadable);
+        EXPECT_EQ(s, BeamSettings()) << "nothing changes";
+
+        ModuleBeamSettings() = BeamSettings();
+        EXPECT_EQ(LoadBeamSettings(nullptr), SettingsLoad::kUnreadable);
+        PlatformSetFileFault(0, 0, 0);
+        EXPECT_FALSE(SaveBeamSettings()) << "the device reads again, but memory holds the defaults";
+        EXPECT_EQ(FileBytes(), original);
+        EXPECT_FALSE(fs::exists(project_ / "楼层" / "梁设置.xml.damaged"));
+    }
+    // A load that reads the file lets the saves write it again.
+    EXPECT_EQ(LoadBeamSettings(nullptr), SettingsLoad::kLoaded);
+    EXPECT_EQ(ModuleBeamSettings(), Changed());
+    EXPECT_TRUE(SaveBeamSettings());
+    ModuleBeamSettings() = BeamSettings();
+}
+
+// A damaged file whose copy cannot be made is the only copy of what it held: it is kept
+// from the saves like an unreadable one.
+TEST_F(BeamSettingsFileTest, ADamagedFileThatCannotBeKeptAsideIsKeptFromTheSaves)
+{
+    fs::create_directories(project_ / "楼层" / "梁设置.xml.damaged" / "x");
+    {
+        std::ofstream out(project_ / "楼层" / "梁设置.xml", std::ios::binary);
+        out << "<root a=\"1\"><unclosed";
+    }
+    EXPECT_EQ(LoadBeamSettings(nullptr), SettingsLoad::kUnreadable);
+    EXPECT_FALSE(SaveBeamSettings());
+    EXPECT_EQ(FileBytes(), "<root a=\"1\"><unclosed");
+    ModuleBeamSettings() = BeamSettings();
 }
 
 TEST_F(BeamSettingsFileTest, AFailedSaveIsReportedAndLeavesTheOldFileWhole)

@@ -11,6 +11,8 @@
 #include <iterator>
 #include <string>
 
+#include "platform/kernel/error.h"
+#include "platform/kernel/file_fault.h"
 #include "plugins/korvath/settings/foundation_options.h"
 #include "tolvek/sys/xml/xml_node.h"
 
@@ -35,6 +37,7 @@ protected:
     }
     ~FoundationSettingsFileTest() override
     {
+        PlatformSetFileFault(0, 0, 0);
         std::error_code ignored;
         fs::remove_all(folder_.parent_path(), ignored);
     }
@@ -174,6 +177,33 @@ TEST_F(FoundationSettingsFileTest, ADamagedFileThatCannotBeKeptAsideIsNotReplace
     fs::create_directories(folder_ / "基础设置.xml.damaged" / "x");
     EXPECT_EQ(SaveFoundationOptionsFile(path_, Changed()), FoundationFileSave::kFailed);
     EXPECT_EQ(Bytes(folder_ / "基础设置.xml"), original);
+}
+
+// A file that is there but fails to read (a device answering EIO on opening, at once or
+// part-way through): nothing read, and a save neither writes over it nor keeps a copy of
+// what it could not read. The faults are on reading only, so a save that wrote would show.
+TEST_F(FoundationSettingsFileTest, AFileThatCannotBeReadIsNeitherReadNorReplaced)
+{
+    WriteTree(L"<设置 version=\"1\"><集水坑 底筋=\"C12@200\"/><基础工程设置 搭接长度=\"40d\"/></设置>");
+    const std::string original = Bytes(folder_ / "基础设置.xml");
+    struct Case {
+        const char* what;
+        DWORD ops;
+        ULONGLONG budget;
+    };
+    for (const Case& c : {Case{"open", PLATFORM_FAULT_OPEN_READ, 0}, Case{"read", PLATFORM_FAULT_READ, 0},
+                          Case{"read part-way", PLATFORM_FAULT_READ, 20}}) {
+        SCOPED_TRACE(c.what);
+        PlatformSetFileFault(c.ops, ERROR_READ_FAULT, c.budget);
+        FoundationOptions read = Changed();
+        EXPECT_EQ(LoadFoundationOptionsFile(path_, &read), FoundationFileLoad::kUnreadable);
+        EXPECT_EQ(read.pileCapColor.ToInt(), 111) << "nothing read";
+        PlatformSetFileFault(c.ops, ERROR_READ_FAULT, c.budget);
+        EXPECT_EQ(SaveFoundationOptionsFile(path_, FoundationOptions()), FoundationFileSave::kUnreadable);
+        PlatformSetFileFault(0, 0, 0);
+        EXPECT_EQ(Bytes(folder_ / "基础设置.xml"), original);
+        EXPECT_FALSE(fs::exists(folder_ / "基础设置.xml.damaged"));
+    }
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "tolvek/sys/cad/cad_entity_list.h"
 #include "tolvek/sys/cad/cad_line.h"
 #include "tolvek/sys/cad/cad_text.h"
+#include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/entity/variant.h"
 
 namespace zelmont {
@@ -255,6 +256,83 @@ TEST(BreakCommand, PointsAreLocatedOnSpansAndInGapsOnly) {
             EXPECT_NEAR(p.y, 0, 1e-9);
         }
     }
+}
+
+sys::JigCursor CursorAt(double x, double y) {
+    sys::JigCursor cursor;
+    cursor.point = {x, y, 0};
+    return cursor;
+}
+
+// The point lists of the polylines drawn, in order.
+std::vector<std::vector<double>> Polylines(const drawtest::RecordingSink& sink) {
+    std::vector<std::vector<double>> out;
+    for (const drawtest::Call& call : sink.calls) {
+        if (call.op != "DrawPolyline") continue;
+        EXPECT_EQ(call.args[1], 5.0) << "drawn 5 wide";
+        EXPECT_EQ(call.args[2], 0.0) << "open";
+        out.emplace_back(call.args.begin() + 3, call.args.end());
+    }
+    return out;
+}
+
+// In the gap between two spans the preview shows where the joint breaks: a bar across the
+// beam's width on each side of the cursor, each with an arrow pointing away from it.
+TEST(BreakCommand, InAGapThePreviewShowsTwoBarsWithArrowsPointingApart) {
+    const ZrdMBFouces beam = Beam({{0, 2000}, {2500, 6000}});
+    BreakBeamJig jig(7, beam);
+    drawtest::RecordingSink sink;
+    jig.Draw(CursorAt(2200, 100), &sink);
+    ASSERT_FALSE(sink.calls.empty());
+    EXPECT_EQ(sink.calls.front().op, "SetColor");
+    EXPECT_EQ(sink.calls.front().args, (std::vector<double>{0, 255, 0}));
+    EXPECT_EQ(Polylines(sink), (std::vector<std::vector<double>>{{2210, 150, 2210, -150},
+                                                                  {2210, 0, 2249, 0},
+                                                                  {2240, 20, 2250, 0, 2240, -20},
+                                                                  {2190, 150, 2190, -150},
+                                                                  {2190, 0, 2151, 0},
+                                                                  {2160, 20, 2150, 0, 2160, -20}}));
+    EXPECT_TRUE(sink.texts.empty());
+}
+
+// On a span the preview names what the break does; once the start is taken it also shows
+// the stretch from the start to the cursor with a bar across the beam at each end. Off the
+// member it draws nothing but its colour.
+TEST(BreakCommand, OnASpanThePreviewNamesTheModeAndShowsTheStretch) {
+    const ZrdMBFouces beam = Beam({{0, 4000}});
+    BreakBeamJig jig(7, beam);
+    drawtest::RecordingSink label;
+    jig.Draw(CursorAt(1500, 80), &label);
+    ASSERT_EQ(label.texts.size(), 1u);
+    EXPECT_EQ(label.texts[0].text, L"打断跨");
+    EXPECT_EQ(label.texts[0].position.x, 1500);
+    EXPECT_EQ(label.texts[0].position.y, 0) << "on the centre line";
+    EXPECT_EQ(label.texts[0].height, 100.0f);
+    EXPECT_EQ(label.texts[0].widthFactor, 0.7f);
+    EXPECT_TRUE(label.lines.empty()) << "no start yet";
+
+    jig.ToggleMode();
+    jig.haveStart = true;
+    jig.startPoint = {1000, 0};
+    drawtest::RecordingSink stretch;
+    jig.Draw(CursorAt(1500, 80), &stretch);
+    ASSERT_EQ(stretch.texts.size(), 1u);
+    EXPECT_EQ(stretch.texts[0].text, L"打断梁");
+    ASSERT_EQ(stretch.lines.size(), 3u);
+    const auto expectLine = [](const drawtest::Segment& s, double ax, double ay, double bx, double by) {
+        EXPECT_EQ(s.a.x, ax);
+        EXPECT_EQ(s.a.y, ay);
+        EXPECT_EQ(s.b.x, bx);
+        EXPECT_EQ(s.b.y, by);
+    };
+    expectLine(stretch.lines[0], 1000, 0, 1500, 0);
+    expectLine(stretch.lines[1], 1000, 150, 1000, -150);
+    expectLine(stretch.lines[2], 1500, 150, 1500, -150);
+
+    drawtest::RecordingSink off;
+    jig.Draw(CursorAt(1500, 900), &off);
+    ASSERT_EQ(off.calls.size(), 1u);
+    EXPECT_EQ(off.calls[0].op, "SetColor");
 }
 
 TEST(ConnectCommand, LastSpanToFirstSpanLeavesOneMember) {

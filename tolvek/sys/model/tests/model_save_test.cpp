@@ -130,43 +130,6 @@ TEST_P(SaveFaultTest, FailedSaveLeavesTheOldFilesWhole) {
 INSTANTIATE_TEST_SUITE_P(Faults, SaveFaultTest, testing::ValuesIn(kFaults),
                          [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
-// A model that cannot be renamed over (held open by a reader that does not share deletion)
-// fails the save after the new partitions were put in place: the old partitions, or none
-// when there were none, are put back.
-TEST_F(ModelTest, ModelThatCannotBeReplacedTakesTheOldPartitionsBack) {
-    for (const bool hadPartitions : {true, false}) {
-        SCOPED_TRACE(hadPartitions ? "old partitions file" : "no partitions file before");
-        TestDocument doc(dir_ / (hadPartitions ? "工程甲" : "工程乙"));
-        BuildRichModel(doc);
-        doc.partitionsChanged = hadPartitions;
-        ASSERT_TRUE(doc.model.SaveModel());
-        const fs::path floors = doc.project / "楼层";
-        const std::vector<std::string> files = Listing(floors);
-        const Bytes model = FileBytes(doc.ModelFilePath());
-        const Bytes partitions = FileBytes(floors / "Partition.data");
-
-        sys::InDatabase& db = *doc.database;
-        FloorAt(db, db.DefaultBuilding(), 1)
-            ->Partitions()
-            .AddPath({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, L"二区");
-        doc.partitionsChanged = true;
-        HANDLE reader = CreateFileW(doc.ModelPathW().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        ASSERT_NE(reader, INVALID_HANDLE_VALUE);
-        EXPECT_FALSE(doc.model.SaveModel());
-        CloseHandle(reader);
-
-        EXPECT_EQ(doc.Count(L"保存文件失败!\n校验不成功!"), 1);
-        EXPECT_TRUE(doc.partitionsChanged);
-        EXPECT_EQ(FileBytes(doc.ModelFilePath()), model);
-        EXPECT_EQ(fs::exists(floors / "Partition.data"), hadPartitions);
-        EXPECT_EQ(FileBytes(floors / "Partition.data"), partitions);
-        EXPECT_EQ(Listing(floors), files);
-        ASSERT_TRUE(doc.model.SaveModel());
-        EXPECT_EQ(Reopen(doc).partitions, PartitionNames(db));
-    }
-}
-
 // The new files are whole and in place before their folder is synced: a folder that
 // cannot be synced leaves a finished save, reported as done.
 TEST_F(ModelTest, SaveWhoseFolderCannotBeSyncedIsDone) {

@@ -32,10 +32,16 @@ const wchar_t kUserId[] = L"QUARNEL-甲01";
 // by then (its time-out is 3000 ms), or it would take the late answer for a success.
 constexpr int kLate = 6000;
 
-// Whole-transfer bounds short enough for a test: one second, and a second more for each
-// 1000 bytes (or 1 MB) that went through.
-constexpr sys::NetworkTransferBound kShortBound{1000, 1000};
-constexpr sys::NetworkTransferBound kShortFastBound{1000, 1000000};
+// Limits short enough for a test: a second's grace, and a second more for each 1000 bytes
+// (or 1 MB) the transfer moves; optionally a stall window and a largest file.
+constexpr sys::NetworkLimits Limits(std::uint32_t graceMs, std::uint32_t bytesPerSecond,
+                                    std::uint32_t stallWindowMs = 600000,
+                                    std::uint32_t maxFileBytes = sys::kNetworkLimits.maxFileBytes) {
+    return {
+        3000, 3000, graceMs, bytesPerSecond, stallWindowMs, maxFileBytes, sys::kNetworkLimits.maxListBytes};
+}
+constexpr sys::NetworkLimits kShortBound = Limits(1000, 1000);
+constexpr sys::NetworkLimits kShortFastBound = Limits(1000, 1000000);
 
 // The header the store must receive, written out from the protocol table.
 Bytes ExpectedHeader(std::uint32_t operation, std::uint32_t dataSize, const std::string& remoteUtf8) {
@@ -86,7 +92,7 @@ struct UploadCase {
     const char* name;
     TcpScript reply;
     bool saved;
-    sys::NetworkTransferBound bound = sys::kNetworkTransferBound;
+    sys::NetworkLimits bound = sys::kNetworkLimits;
 };
 
 void PrintTo(const UploadCase& c, std::ostream* os) {
@@ -142,7 +148,7 @@ struct DownloadCase {
     TcpScript reply;
     bool loaded;
     Bytes content; // when loaded
-    sys::NetworkTransferBound bound = sys::kNetworkTransferBound;
+    sys::NetworkLimits bound = sys::kNetworkLimits;
 };
 
 Bytes Lengthed(std::int32_t announced, const Bytes& content) {
@@ -166,6 +172,8 @@ TEST_P(DownloadReplyTest, GivesTheFileOrNull) {
         EXPECT_EQ(BytesOf(*stream), c.content);
         EXPECT_EQ(stream->Tell(), 0u);
         EXPECT_TRUE(stream->IsWritable());
+        // Its memory is the announced size, not a doubling beyond it.
+        EXPECT_EQ(stream->Capacity(), c.content.size());
     }
 }
 
@@ -181,32 +189,69 @@ TcpScript Dripping(const Bytes& content, std::size_t piece, int pauseMs) {
     return script;
 }
 
+// A fast first piece of `fast` bytes (with the announced length of all), then `drips`
+// single bytes `pauseMs` apart.
+TcpScript FastThenDrip(std::size_t fast, std::size_t drips, int pauseMs) {
+    const Bytes content = Pattern(fast + drips);
+    TcpScript script{{Lengthed(static_cast<std::int32_t>(content.size()),
+                               Bytes(content.begin(), content.begin() + static_cast<long>(fast)))},
+                     pauseMs};
+    for (std::size_t i = fast; i < content.size(); ++i)
+        script.pieces.push_back(Bytes{content[i]});
+    return script;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Replies, DownloadReplyTest,
-    testing::Values(DownloadCase{"whole", {{Lengthed(60, kSixty)}}, true, kSixty},
-                    DownloadCase{"empty", {{Int32Bytes(0)}}, true, {}},
-                    // The length word arrives in two pieces, the data in a third.
-                    DownloadCase{"lengthSplit", {{Bytes{60, 0}, Bytes{0, 0}, kSixty}, 100}, true, kSixty},
-                    // Bytes beyond the announced length are no part of the file.
-                    DownloadCase{"moreThanAnnounced",
-                                 {{Lengthed(10, kSixty)}},
-                                 true,
-                                 Bytes(kSixty.begin(), kSixty.begin() + 10)},
-                    // A store that announces 100 bytes and closes after 60 gave no file.
-                    DownloadCase{"shorterThanAnnounced", {{Lengthed(100, kSixty)}}, false, {}},
-                    DownloadCase{"negativeLength", {{Lengthed(-1, kSixty)}}, false, {}},
-                    DownloadCase{"hugeNegativeLength", {{Lengthed(INT32_MIN, kSixty)}}, false, {}},
-                    DownloadCase{"hugeLengthThenClose", {{Lengthed(INT32_MAX, kSixty)}}, false, {}},
-                    DownloadCase{"partialLengthThenClose", {{Bytes{1, 2}}}, false, {}},
-                    DownloadCase{"closedWithoutReply", {{}}, false, {}},
-                    DownloadCase{"lateReply", {{Lengthed(60, kSixty)}, 0, kLate}, false, {}},
-                    // A byte every 100 ms: each receive is well within its time-out, and the
-                    // whole file would take 6 s, far past the bound.
-                    DownloadCase{"slowDrip", Dripping(kSixty, 1, 100), false, {}, kShortBound},
-                    // 1000 bytes every 300 ms: past the bound's first second, yet each piece
-                    // earns a second more, so the file comes whole.
-                    DownloadCase{"steadyPastTheGrace", Dripping(kFiveThousand, 1000, 300), true,
-                                 kFiveThousand, kShortBound}),
+    testing::Values(
+        DownloadCase{"whole", {{Lengthed(60, kSixty)}}, true, kSixty},
+        DownloadCase{"empty", {{Int32Bytes(0)}}, true, {}},
+        // The length word arrives in two pieces, the data in a third.
+        DownloadCase{"lengthSplit", {{Bytes{60, 0}, Bytes{0, 0}, kSixty}, 100}, true, kSixty},
+        // Bytes beyond the announced length are no part of the file.
+        DownloadCase{
+            "moreThanAnnounced", {{Lengthed(10, kSixty)}}, true, Bytes(kSixty.begin(), kSixty.begin() + 10)},
+        // A store that announces 100 bytes and closes after 60 gave no file.
+        DownloadCase{"shorterThanAnnounced", {{Lengthed(100, kSixty)}}, false, {}},
+        DownloadCase{"negativeLength", {{Lengthed(-1, kSixty)}}, false, {}},
+        DownloadCase{"hugeNegativeLength", {{Lengthed(INT32_MIN, kSixty)}}, false, {}},
+        DownloadCase{"hugeLengthThenClose", {{Lengthed(INT32_MAX, kSixty)}}, false, {}},
+        DownloadCase{"partialLengthThenClose", {{Bytes{1, 2}}}, false, {}},
+        DownloadCase{"closedWithoutReply", {{}}, false, {}},
+        DownloadCase{"lateReply", {{Lengthed(60, kSixty)}, 0, kLate}, false, {}},
+        // A byte every 100 ms: each receive is well within its time-out, and the
+        // whole file would take 6 s, far past the bound.
+        DownloadCase{"slowDrip", Dripping(kSixty, 1, 100), false, {}, kShortBound},
+        // 1000 bytes every 300 ms: past the first second, but within the time the
+        // announced 5000 bytes need at 1000 a second, so the file comes whole.
+        DownloadCase{"steadyPastTheGrace", Dripping(kFiveThousand, 1000, 300), true, kFiveThousand,
+                     kShortBound},
+        // 50 000 bytes at once, then a byte every 150 ms: well within the deadline
+        // of the announced size (51 s), but a whole second that moves seven bytes
+        // is a stall.
+        DownloadCase{"fastThenDrip", FastThenDrip(50000, 30, 150), false, {}, Limits(1000, 1000, 1000)},
+        // The same store without the stall window: the file would come whole.
+        DownloadCase{"fastThenDripNoWindow", FastThenDrip(50000, 30, 150), true, Pattern(50030),
+                     Limits(1000, 1000)},
+        // A size beyond the largest file fails before anything more is read.
+        DownloadCase{"beyondTheLargestFile",
+                     {{Lengthed(5000, kFiveThousand)}},
+                     false,
+                     {},
+                     Limits(1000, 1000, 600000, 4999)},
+        DownloadCase{"theLargestFile",
+                     {{Lengthed(5000, kFiveThousand)}},
+                     true,
+                     kFiveThousand,
+                     Limits(1000, 1000, 600000, 5000)},
+        // A size the store could never send at the least rate in time is given up
+        // at the deadline it fixes: 5000 bytes announced, 60 sent, then silence
+        // (each receive within its time-out would wait on).
+        DownloadCase{"announcesMoreThanItSends",
+                     {{Lengthed(5000, kSixty), Bytes{1}, Bytes{2}, Bytes{3}}, 2500},
+                     false,
+                     {},
+                     Limits(500, 1000000)}),
     [](const testing::TestParamInfo<DownloadCase>& info) { return info.param.name; });
 
 TEST_F(NetworkFileTest, LargeFileComesInManyPieces) {
@@ -222,6 +267,22 @@ TEST_F(NetworkFileTest, LargeFileComesInManyPieces) {
     store.Finish();
     ASSERT_NE(stream, nullptr);
     EXPECT_EQ(BytesOf(*stream), content);
+    EXPECT_EQ(stream->Capacity(), content.size());
+}
+
+// A store that floods: the announced bytes and as many again, quickly. What comes beyond the
+// announced size is dropped as it comes, and the memory held is the announced size.
+TEST_F(NetworkFileTest, AFloodingStoreCostsNoMoreThanTheAnnouncedSize) {
+    const Bytes content = Pattern((1u << 19) + 1);
+    TcpScript script{{Int32Bytes(static_cast<std::int32_t>(content.size()))}};
+    for (int i = 0; i < 2; ++i)
+        script.pieces.push_back(content);
+    TcpStore store(script);
+    auto stream = sys::LoadNetworkFile(StorePath(store.Port(), L"big.raro").c_str());
+    store.Finish();
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(BytesOf(*stream), content);
+    EXPECT_EQ(stream->Capacity(), content.size());
 }
 
 // ---- refusals before and at the connection ---------------------------------------------

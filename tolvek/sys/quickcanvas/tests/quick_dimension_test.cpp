@@ -183,4 +183,56 @@ TEST(QuickDimension, ExtensionLinesStartOnTheDimensionLineWhenThroughIsCloserTha
     ExpectNear(aligned.strokes[0].b, {0, 150});
 }
 
+// The two ticks of a rotated dimension stand at the ends of its dimension line, crossing it
+// at 45 degrees, whatever its angle; a direction that reads backwards is turned round, so
+// the ticks come from the other point first.
+TEST(QuickDimension, RotatedTicksCrossTheDimensionLineEndsAt45Degrees) {
+    const double t = 50 * std::sqrt(0.5);
+    const struct {
+        const char* what;
+        double angle;
+        Point2d a, b, tick; // the line's ends, and a tick's half
+    } cases[] = {
+        {"along x", 0.0, {0, 800}, {600, 800}, {t, t}},
+        {"along y", std::numbers::pi / 2, {0, 0}, {0, 300}, {-t, t}},
+        {"backwards along x", std::numbers::pi, {600, 800}, {0, 800}, {t, t}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StrokeSink r;
+        QuickDimension dim;
+        dim.DrawRotated(&r, {0, 0}, {600, 300}, {0, 800}, c.angle);
+        ASSERT_EQ(r.paths.size(), 2u);
+        ASSERT_EQ(r.paths[0].size(), 2u);
+        ExpectNear(r.paths[0][0], c.a + c.tick);
+        ExpectNear(r.paths[0][1], c.a - c.tick);
+        ASSERT_EQ(r.paths[1].size(), 2u);
+        ExpectNear(r.paths[1][0], c.b + c.tick);
+        ExpectNear(r.paths[1][1], c.b - c.tick);
+    }
+}
+
+// The extension lines of a rotated dimension keep their gap from the points while the first
+// point lies at least the gap from the dimension line, and start on the line once it lies
+// closer. The second point, farther away, shows which rule was taken.
+TEST(QuickDimension, RotatedGapHoldsDownToExactlyTheGap) {
+    const struct {
+        double through;  // the dimension line's height; the first point is at 0
+        Point2d start;   // where the second extension line starts
+    } cases[] = {
+        {100.0, {600, 400}},  // exactly the gap: kept
+        {99.0, {600, 99}},    // closer: no gap, from the dimension line
+        {-100.0, {600, 200}}, // below, exactly the gap: kept, on the other side
+        {-99.0, {600, -99}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.through);
+        StrokeSink r;
+        QuickDimension dim;
+        dim.DrawRotated(&r, {0, 0}, {600, 300}, {0, c.through}, 0.0);
+        ASSERT_GE(r.strokes.size(), 2u);
+        ExpectNear(r.strokes[1].a, c.start);
+    }
+}
+
 } // namespace

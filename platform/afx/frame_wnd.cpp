@@ -140,7 +140,8 @@ void CFrameWnd::RecalcLayout(BOOL) {
     RECT client{};
     ::GetClientRect(m_hWnd, &client);
     // A status bar (either kind) takes its height along the bottom; the view gets the rest.
-    if (HWND bar = ::GetDlgItem(m_hWnd, AFX_IDW_STATUS_BAR); bar && ::IsWindowVisible(bar)) {
+    // The bar's own style decides, so that a layout made before the frame is shown keeps its room.
+    if (HWND bar = ::GetDlgItem(m_hWnd, AFX_IDW_STATUS_BAR); bar && (::GetWindowLongW(bar, GWL_STYLE) & WS_VISIBLE)) {
         auto* status = dynamic_cast<CStatusBar*>(FromHandlePermanent(bar));
         RECT barRect{};
         ::GetWindowRect(bar, &barRect);

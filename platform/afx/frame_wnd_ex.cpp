@@ -34,7 +34,9 @@ void CFrameWndEx::RecalcLayout(BOOL bNotify) {
     m_inRecalcLayoutEx = true;
     int top = 0;
     HWND ribbon = ::GetDlgItem(m_hWnd, AFX_IDW_RIBBON_BAR);
-    if (ribbon && ::IsWindowVisible(ribbon)) {
+    // The ribbon's own style, not its visibility on screen: a frame laid out while still
+    // hidden (its placement restored before it is shown) keeps the ribbon's room.
+    if (ribbon && (::GetWindowLongW(ribbon, GWL_STYLE) & WS_VISIBLE)) {
         auto* bar = dynamic_cast<CMFCRibbonBar*>(FromHandlePermanent(ribbon));
         RECT client{};
         ::GetClientRect(m_hWnd, &client);

@@ -39,6 +39,10 @@ public:
 
     static const sys::ClassDescriptor ClassDesc;
 
+    // The preview that places a new footing by corners or an insertion point
+    // (zrd_foot_jig.h).
+    class ZrdFootJig;
+
     FootingParams params;
     std::uint8_t cover = 0;
     bool solidDirty = false;

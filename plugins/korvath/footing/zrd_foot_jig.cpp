@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include <polyclipping/clipper.hpp>
@@ -18,11 +17,6 @@ namespace {
 // Outlines go to the clipper in hundredths of a millimetre.
 constexpr double kClipScale = 100.0;
 constexpr double kClipLimit = 1.0e12;
-
-double DirectionAngle(const sys::Point2d& direction) {
-    const double angle = std::atan2(direction.y, direction.x);
-    return angle < 0.0 ? angle + 2.0 * std::numbers::pi : angle;
-}
 
 bool ToClipPath(const std::vector<sys::Point2d>& outline, ClipperLib::Path* path) {
     for (const sys::Point2d& p : outline) {
@@ -82,7 +76,7 @@ void ZrdFoot::ZrdFootJig::Draw(const sys::JigCursor& cursor, sys::WorldDraw* dra
     case kInsertionPoint: {
         if (rotate && count != 0) {
             draw->DrawLine2d(c, lastPoint);
-            SetPlanRotation(footing->params, DirectionAngle((c - lastPoint).Normalized()));
+            SetPlanRotation(footing->params, (c - lastPoint).Normalized().Angle());
         } else {
             SetPlanPosition(footing->params, c);
         }

@@ -1,7 +1,6 @@
 #include "plugins/korvath/commands/draw/footing_placement.h"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "plugins/korvath/common/entity_operations.h"
@@ -19,7 +18,7 @@ namespace {
 constexpr int kPicked = 1;
 constexpr int kTyped = 2;
 constexpr int kKey = 3;
-constexpr double kRadiansPerDegree = 0.017453292;
+constexpr double kRadiansPerDegree = 0.01745329238474369;
 
 using Jig = ZrdFoot::ZrdFootJig;
 
@@ -66,16 +65,13 @@ bool PickInsertionPoint(sys::Editor& editor, Jig& jig) {
 bool PickRotation(sys::Editor& editor, Jig& jig) {
     sys::PromptPointResult answer;
     editor.GetPoint(answer, L"输入角度/指定插入点", &jig);
-    if (answer.Status() == kTyped) {
+    if (answer.Status() == kTyped && !answer.TypedText().empty()) {
         const std::wstring text = answer.TypedText();
         SetPlanRotation(jig.footing->params, sys::ParseDouble(text.c_str()) * kRadiansPerDegree);
         return true;
     }
     if (answer.Status() != kPicked) return false;
-    const sys::Point2d direction = PlanPoint(answer) - jig.lastPoint;
-    double angle = std::atan2(direction.y, direction.x);
-    if (angle < 0.0) angle += 2.0 * std::numbers::pi;
-    SetPlanRotation(jig.footing->params, angle);
+    SetPlanRotation(jig.footing->params, (PlanPoint(answer) - jig.lastPoint).Normalized().Angle());
     return true;
 }
 

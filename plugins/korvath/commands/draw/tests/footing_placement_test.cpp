@@ -49,7 +49,7 @@ TEST(FootingPlacement, InsertionPointKeysAndRotation) {
     host.Type(L"90");
     host.Key(kFootingRotateKey);
     host.Click(30000, 0);
-    host.Click(30000, 1000);
+    host.Click(29000, 0);
     host.Key(27);
     EXPECT_EQ(PlaceFootingsAtPoint(Square1400()), 3) << "the second on the first is refused";
     const auto stored = host.database.Stored<ZrdFoot>();
@@ -58,9 +58,9 @@ TEST(FootingPlacement, InsertionPointKeysAndRotation) {
     EXPECT_DOUBLE_EQ(stored[0]->params.tiers[0].y, 4300);
     // The centre stays the insertion point for the next footings.
     EXPECT_NEAR(stored[1]->params.rotation, std::numbers::pi / 2, 1e-6);
-    EXPECT_NEAR(stored[1]->params.tiers[0].x, 20700, 1e-3) << "degrees taken as 0.017453292 rad";
+    EXPECT_NEAR(stored[1]->params.tiers[0].x, 20700, 1e-6);
     EXPECT_NEAR(stored[1]->params.tiers[0].y, -700, 1e-3);
-    EXPECT_NEAR(stored[2]->params.rotation, std::numbers::pi / 2, 1e-12);
+    EXPECT_NEAR(stored[2]->params.rotation, std::numbers::pi, 1e-12) << "toward the picked point";
     ASSERT_GE(host.editor.prompts.size(), 8u);
     EXPECT_EQ(host.editor.prompts[0], L"指定点【正常】");
     EXPECT_EQ(host.editor.prompts[7], L"指定点【旋转】");

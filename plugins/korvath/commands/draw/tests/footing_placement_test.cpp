@@ -58,7 +58,7 @@ TEST(FootingPlacement, InsertionPointKeysAndRotation) {
     EXPECT_DOUBLE_EQ(stored[0]->params.tiers[0].y, 4300);
     // The centre stays the insertion point for the next footings.
     EXPECT_NEAR(stored[1]->params.rotation, std::numbers::pi / 2, 1e-6);
-    EXPECT_NEAR(stored[1]->params.tiers[0].x, 20700, 1e-6);
+    EXPECT_NEAR(stored[1]->params.tiers[0].x, 20700, 1e-3) << "a degree is taken at single precision";
     EXPECT_NEAR(stored[1]->params.tiers[0].y, -700, 1e-3);
     EXPECT_NEAR(stored[2]->params.rotation, std::numbers::pi, 1e-12) << "toward the picked point";
     ASSERT_GE(host.editor.prompts.size(), 8u);

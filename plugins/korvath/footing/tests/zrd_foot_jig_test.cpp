@@ -96,6 +96,29 @@ TEST(ZrdFootJig, ThreePointsTakeTheSideAndTheWidth) {
     }
 }
 
+// The three-point preview: a rubber line after one point, both sides and the footing after
+// two, with the cursor as the third point.
+TEST(ZrdFootJig, ThreePointPreview) {
+    testing::HostFixture host;
+    ZrdFoot foot = RectangularFooting(1400, 1400);
+    Jig jig(Jig::kThreePoints, &foot);
+    drawtest::RecordingSink none;
+    jig.Draw(CursorAt(5, 5), &none);
+    EXPECT_TRUE(none.calls.empty());
+    jig.AddPoint({0, 0});
+    drawtest::RecordingSink rubber;
+    jig.Draw(CursorAt(1000, 0), &rubber);
+    EXPECT_EQ(rubber.calls.size(), 1u);
+    EXPECT_EQ(rubber.CallsOf("DrawLine2d").size(), 1u);
+    jig.AddPoint({1000, 0});
+    drawtest::RecordingSink sides;
+    jig.Draw(CursorAt(500, -400), &sides);
+    EXPECT_GT(sides.CallsOf("DrawLine2d").size(), 2u) << "the two sides and the footing";
+    EXPECT_NEAR(foot.params.tiers[0].y, -400, 1e-9);
+    EXPECT_NEAR(foot.params.tiers[0].width, 400, 1e-9);
+    EXPECT_EQ(jig.count, 2) << "the cursor is no picked point";
+}
+
 TEST(ZrdFootJig, InsertionPointChoicesAndRotation) {
     testing::HostFixture host;
     ZrdFoot foot = RectangularFooting(1400, 1400);

@@ -11,6 +11,7 @@
 
 #include "plugins/korvath/common/solid_model.h"
 #include "plugins/korvath/foundation/footing_params.h"
+#include "tolvek/sys/draw/pattern_fill.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
 namespace sys {
@@ -52,6 +53,9 @@ public:
     std::uint8_t lockAndGrade = 0;
     // The 3D model, rebuilt when drawn while empty or dirty.
     SolidModel solid;
+    // The hatch of a locked footing in plan, built on its first drawing and dropped when the
+    // footing is unlocked or read.
+    sys::PatternFill lockHatch;
 
     ZrdFoot();
     explicit ZrdFoot(const FootingParams& record);

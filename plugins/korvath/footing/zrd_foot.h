@@ -101,6 +101,9 @@ public:
     int ConcreteGrade() const override;
     int IsCalcExcluded() const override { return 0; }
     int SupportedEdits() const override { return kEditNumber; }
+    // Names the footings by the pattern ("DJ-1+" gives DJ-1, DJ-2, ...) in plan order: by
+    // rows when the first two are further apart in x than in y, else by columns.
+    void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
 
     // "C30", or "默认[C30]" with the floor's grade.
     std::wstring ConcreteGradeText() const;

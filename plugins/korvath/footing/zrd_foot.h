@@ -85,6 +85,11 @@ public:
     void SetTextField(int field, const wchar_t* text, int option) override;
     const wchar_t* DisplayName() const override;
     void TransformBy(const sys::Matrix44& matrix) override;
+    // While the layout drawing is shown: the label of each bar set, index 1 for the first
+    // set; none for a locked footing.
+    void GetGrips(sys::GripArray* grips) override;
+    // Moves the set's label in a transaction of its own on every call.
+    void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool commit) override;
     // Shown on every layer.
     int Layer() const override { return 0; }
     bool OnEditEvent(int, std::uint32_t) override { return false; }

@@ -9,6 +9,7 @@
 #include "plugins/korvath/settings/foundation_options.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -228,6 +229,21 @@ void ZrdRebarFoot::MoveLabel(const sys::Point2d& point) {
         SetLabelPercent(0, static_cast<int>(std::clamp(SpreadDirection().Dot(q) / extent, 0.0, 1.0) * 100));
     if (barLength > 0)
         SetLabelPercent(1, static_cast<int>(std::clamp(BarDirection().Dot(q) / barLength, 0.0, 1.0) * 100));
+}
+
+sys::Point2d ZrdRebarFoot::LabelAnchor(const sys::Point2d* barStart) const {
+    sys::Point2d at(start.x, start.y);
+    if (barStart != nullptr) {
+        at = *barStart;
+    } else if (barCount > 2) {
+        at = at + SpreadDirection() * (extent * LabelPercent(0) * 0.01);
+    }
+    return at + BarDirection() * (barLength * LabelPercent(1) * 0.01);
+}
+
+void ZrdRebarFoot::AddLabelGrip(sys::GripArray& grips, int index) const {
+    const sys::Point2d anchor = LabelAnchor();
+    grips.Add(sys::Point3d(anchor.x, anchor.y, 0.0), index);
 }
 
 } // namespace korvath

@@ -15,6 +15,10 @@
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/rebar/zr_rebar.h"
 
+namespace sys {
+class GripArray;
+}
+
 namespace korvath {
 
 class ZrdRebarFoot : public sys::ZrRebar {
@@ -87,6 +91,11 @@ public:
     void SetLabelPercent(int which, int value);
     // The label dragged to `point` (plan): both percentages follow, held to 0..100.
     void MoveLabel(const sys::Point2d& point);
+    // Where the layout label stands: the bar start (the given one, or the labelled bar's)
+    // moved along the bar by the label's percentage.
+    sys::Point2d LabelAnchor(const sys::Point2d* barStart = nullptr) const;
+    // The label's anchor as a grip of the owning footing under the index.
+    void AddLabelGrip(sys::GripArray& grips, int index) const;
 
 private:
     void ReadRecord(sys::ReadStream& s);

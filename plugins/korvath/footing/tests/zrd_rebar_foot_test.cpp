@@ -1,8 +1,17 @@
-// A footing's bar set: where its bars lie, its description, its record and its label.
+// A footing's bar set: where its bars lie, its description, its record and its label, and
+// the footing's grips on those labels.
 #include "plugins/korvath/footing/zrd_rebar_foot.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+#include "plugins/korvath/common/display_toggles.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
+#include "plugins/korvath/footing/zrd_foot.h"
+#include "tolvek/sys/entity/grip.h"
+#include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace korvath {
@@ -88,6 +97,75 @@ TEST(ZrdRebarFoot, LabelMoves) {
     sys::HandledObject* copy = many.Clone(nullptr);
     EXPECT_TRUE(many.IsEqual(copy));
     delete copy;
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+struct CollectedGrip {
+    sys::Point3d at;
+    int index;
+};
+
+class GripCollector final : public sys::GripArray {
+public:
+    std::vector<CollectedGrip> grips;
+    sys::GripRecord* AddGrip(const sys::Point3d& position, int index) override {
+        grips.push_back({position, index});
+        return nullptr;
+    }
+    sys::GripRecord* AddReadyGrip(sys::Grip* grip, int, int) override {
+        std::unique_ptr<sys::Grip> owned(grip);
+        return nullptr;
+    }
+};
+
+class LayoutShown {
+public:
+    LayoutShown() { ModuleDisplayToggles().footingLayout = 1; }
+    ~LayoutShown() { ModuleDisplayToggles().footingLayout = 0; }
+};
+
+// The footing offers the label of each of its bar sets as a grip while the layout drawing is
+// shown, and a dragged grip moves that set's label.
+TEST(ZrdFootGrips, LabelsOfTheBarSets) {
+    testing::HostFixture host;
+    ZrdRebarFoot first = Set(21, 150, 2950, 0);
+    first.SetLabelPercent(0, 50);
+    first.SetLabelPercent(1, 25);
+    ZrdRebarFoot second = Set(2, 2950, 2950, 0, 150);
+    ZrdFoot foot;
+    foot.rebarIds = {host.database.AddObject(&first), 99999, host.database.AddObject(&second)};
+
+    GripCollector hidden;
+    foot.GetGrips(&hidden);
+    EXPECT_TRUE(hidden.grips.empty()) << "the layout drawing is off when the module loads";
+
+    LayoutShown shown;
+    GripCollector grips;
+    foot.GetGrips(&grips);
+    ASSERT_EQ(grips.grips.size(), 2u) << "a missing set has no grip";
+    EXPECT_EQ(grips.grips[0].index, 1);
+    EXPECT_EQ(grips.grips[1].index, 3);
+    EXPECT_DOUBLE_EQ(grips.grips[0].at.x, 40 + 730);
+    EXPECT_DOUBLE_EQ(grips.grips[0].at.y, 25 + 1475);
+
+    sys::Grip grip(grips.grips[0].at, 1);
+    sys::GripDragData drag;
+    drag.offset = sys::Point3d(730, -1475, 0);
+    foot.MoveGrip(&grip, drag, false, false);
+    EXPECT_EQ(first.LabelPercent(0), 0);
+    EXPECT_EQ(first.LabelPercent(1), 50);
+
+    sys::Grip outside(grips.grips[0].at, 7);
+    foot.MoveGrip(&outside, drag, false, true);
+    foot.SetLocked(true);
+    GripCollector locked;
+    foot.GetGrips(&locked);
+    EXPECT_TRUE(locked.grips.empty());
 }
 
 } // namespace

@@ -74,6 +74,10 @@ public:
     // each side as its own item (bit 2) and the name.
     void WorldDraw(sys::WorldDraw* draw, int flags) override;
     void BuildSolidModel();
+    // The layout drawing (排布图) for a record {leading word, flags}: bit 0 the outlines, bit 1
+    // also each bar set with its labels; nothing for a footing without bars.
+    void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
+    void DrawLayout(sys::WorldDraw* draw, std::uint32_t flags);
     void GetProperties(sys::EntityPropertyList* list) override;
     // Applies one row of the property pane; false when refused (a locked footing refuses
     // all but the base rows; a size text of fewer than three numbers changes nothing and is

@@ -1,16 +1,22 @@
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
 #include "plugins/korvath/common/display_toggles.h"
 #include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/footing/zrd_foot.h"
+#include "plugins/korvath/footing/zrd_rebar_foot.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_options.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/export/cad_layer_key.h"
 #include "tolvek/sys/fill/build_pattern_fill.h"
 
 namespace korvath {
@@ -19,6 +25,13 @@ namespace {
 
 constexpr int kMinSpacing = 5;
 constexpr int kLockHatchPattern = 2;
+constexpr std::uint32_t kLayoutOutlines = 0x01;
+constexpr std::uint32_t kLayoutBars = 0x02;
+constexpr std::uint32_t kLayoutAll = 15;
+
+void SelectCadLayer(sys::WorldDraw* draw, const wchar_t* layer) {
+    if (draw->Kind() == sys::kDrawKindCad) draw->SetTextKey(layer != nullptr ? sys::CadLayerKey(layer) : 0);
+}
 
 bool FormworkEdition() {
     sys::Application* app = sys::AppInstance();
@@ -122,6 +135,7 @@ void ZrdFoot::WorldDraw(sys::WorldDraw* draw, int flags) {
         return;
     }
 
+    if (ModuleDisplayToggles().footingLayout != 0) DrawLayout(draw, kLayoutAll);
     std::vector<std::vector<sys::Point2d>> outlines;
     Outlines(&outlines);
     const std::vector<sys::Point2d>& base = outlines[0];
@@ -191,6 +205,36 @@ void ZrdFoot::WorldDraw(sys::WorldDraw* draw, int flags) {
         if (lockHatch.count == 0) sys::BuildPatternFill(lockHatch, base.data(), 4, kLockHatchPattern, 50.0);
         draw->DrawVertexBuffer(lockHatch);
     }
+}
+
+void ZrdFoot::DrawInPenColor(sys::WorldDraw* draw, void* argument) {
+    if (draw == nullptr || argument == nullptr) return;
+    // The options record: a leading word, then the flags word.
+    std::uint32_t flags = 0;
+    std::memcpy(&flags, static_cast<const unsigned char*>(argument) + sizeof(std::uint32_t), sizeof flags);
+    DrawLayout(draw, flags);
+}
+
+void ZrdFoot::DrawLayout(sys::WorldDraw* draw, std::uint32_t flags) {
+    if (draw == nullptr || rebarIds.empty() || (flags & kLayoutOutlines) == 0) return;
+    const sys::Color colour = GetColor();
+    draw->SetColor(colour.Red(), colour.Green(), colour.Blue());
+    SelectCadLayer(draw, L"Layer:独立基础");
+    std::vector<std::vector<sys::Point2d>> outlines;
+    Outlines(&outlines);
+    for (const auto& outline : outlines)
+        draw->DrawPolyline(outline.data(), 4, 1.0, true);
+    SelectCadLayer(draw, nullptr);
+    if ((flags & kLayoutBars) == 0) return;
+    SelectCadLayer(draw, L"Layer:独立基础钢筋");
+    sys::Database* database = OpenDatabase();
+    for (std::size_t i = 0; database != nullptr && i < rebarIds.size(); ++i) {
+        const sys::HandledObject* object = database->GetObject(rebarIds[i]);
+        if (object != nullptr && std::strcmp(object->ClassName(), "ZrdRebarFoot") == 0)
+            static_cast<const ZrdRebarFoot*>(object)->DrawLayout(draw, static_cast<int>(i) + 1);
+    }
+    draw->SetColor(colour.Red(), colour.Green(), colour.Blue());
+    SelectCadLayer(draw, nullptr);
 }
 
 } // namespace korvath

@@ -8,6 +8,7 @@
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_options.h"
 #include "tolvek/sys/app/document.h"
+#include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/geometry/matrix44.h"
@@ -244,6 +245,33 @@ sys::Point2d ZrdRebarFoot::LabelAnchor(const sys::Point2d* barStart) const {
 void ZrdRebarFoot::AddLabelGrip(sys::GripArray& grips, int index) const {
     const sys::Point2d anchor = LabelAnchor();
     grips.Add(sys::Point3d(anchor.x, anchor.y, 0.0), index);
+}
+
+void ZrdRebarFoot::LabelBar(sys::Point2d* from, sys::Point2d* to) const {
+    sys::Point2d q0(start.x, start.y);
+    if (barCount > 2) q0 = q0 + SpreadDirection() * (extent * LabelPercent(0) * 0.01);
+    *from = q0;
+    *to = q0 + BarDirection() * static_cast<double>(barLength);
+}
+
+void ZrdRebarFoot::DrawLayout(sys::WorldDraw* draw, int /*index*/) const {
+    if (draw == nullptr) return;
+    const sys::Color colour(static_cast<std::uint32_t>(FoundationOptionsOfModule().meshColorBottomX.ToInt()));
+    draw->SetColor(colour.Red(), colour.Green(), colour.Blue());
+    sys::Point2d bar[2];
+    LabelBar(&bar[0], &bar[1]);
+    draw->DrawPolyline(bar, 2, 20.0, false);
+    const sys::Point2d r = BarDirection();
+    const sys::Point2d n = r.Perpendicular() * 50.0;
+    const sys::Point2d anchor = LabelAnchor();
+    const auto angle = static_cast<float>(r.Angle());
+    std::wstring countText = std::to_wstring(barCount);
+    spec.AppendText(countText, true);
+    const sys::Point2d left = anchor + n;
+    const sys::Point2d right = anchor - n;
+    draw->DrawText(sys::Point3d(left.x, left.y, 0.0), countText.c_str(), 200.0F, angle, 1, 0.7F);
+    draw->DrawText(sys::Point3d(right.x, right.y, 0.0), std::to_wstring(barLength).c_str(), 200.0F, angle, 9,
+                   0.7F);
 }
 
 } // namespace korvath

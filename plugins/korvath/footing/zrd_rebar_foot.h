@@ -17,7 +17,8 @@
 
 namespace sys {
 class GripArray;
-}
+class WorldDraw;
+} // namespace sys
 
 namespace korvath {
 
@@ -94,6 +95,12 @@ public:
     // Where the layout label stands: the bar start (the given one, or the labelled bar's)
     // moved along the bar by the label's percentage.
     sys::Point2d LabelAnchor(const sys::Point2d* barStart = nullptr) const;
+    // The bar that carries the layout labels: the first, or the one at the label's place
+    // across the set.
+    void LabelBar(sys::Point2d* from, sys::Point2d* to) const;
+    // The set in its footing's layout drawing: the labelled bar, its count and grade on its
+    // left and its length on its right.
+    void DrawLayout(sys::WorldDraw* draw, int index) const;
     // The label's anchor as a grip of the owning footing under the index.
     void AddLabelGrip(sys::GripArray& grips, int index) const;
 

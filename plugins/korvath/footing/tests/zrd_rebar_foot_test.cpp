@@ -10,8 +10,11 @@
 #include "plugins/korvath/common/display_toggles.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/footing/zrd_foot.h"
+#include "tolvek/sys/draw/draw_kinds.h"
+#include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/entity/grip.h"
 #include "tolvek/sys/entity/grip_array.h"
+#include "tolvek/sys/export/cad_layer_key.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace korvath {
@@ -166,6 +169,59 @@ TEST(ZrdFootGrips, LabelsOfTheBarSets) {
     GripCollector locked;
     foot.GetGrips(&locked);
     EXPECT_TRUE(locked.grips.empty());
+}
+
+// The CAD layers a drawing selects, an empty name where it resets the layer.
+class LayerSink final : public drawtest::RecordingSink {
+public:
+    std::vector<std::wstring> layers;
+    void SetTextKey(std::uint64_t key) override {
+        const wchar_t* name = sys::CadLayerKeyText(key);
+        layers.push_back(name != nullptr ? name : L"");
+    }
+};
+
+// The layout drawing: the footing's outlines, then each set's labelled bar with its count
+// and grade on the left and its length on the right; in the CAD export on their layers.
+TEST(ZrdFootGrips, LayoutDrawing) {
+    testing::HostFixture host;
+    ZrdRebarFoot set = Set(21, 150, 2950, 0);
+    ZrdFoot foot;
+    drawtest::RecordingSink none;
+    foot.DrawLayout(&none, 15);
+    EXPECT_TRUE(none.calls.empty()) << "a footing without bars draws no layout";
+    foot.rebarIds = {host.database.AddObject(&set)};
+
+    drawtest::RecordingSink outlinesOnly;
+    foot.DrawLayout(&outlinesOnly, 1);
+    EXPECT_EQ(outlinesOnly.CallsOf("DrawPolyline").size(), 1u);
+    EXPECT_TRUE(outlinesOnly.texts.empty());
+
+    drawtest::RecordingSink sink;
+    foot.DrawLayout(&sink, 15);
+    const auto lines = sink.CallsOf("DrawPolyline");
+    ASSERT_EQ(lines.size(), 2u) << "the outline and the labelled bar";
+    ASSERT_EQ(sink.texts.size(), 2u);
+    EXPECT_EQ(sink.texts[0].text.substr(0, 2), L"21");
+    EXPECT_EQ(sink.texts[1].text, L"2920");
+    EXPECT_EQ(sink.texts[0].alignment, 1);
+    EXPECT_EQ(sink.texts[1].alignment, 9);
+    EXPECT_GT(sink.texts[0].position.y, sink.texts[1].position.y) << "count on the left of a bar along x";
+
+    std::uint32_t options[2] = {1, 15};
+    drawtest::RecordingSink export_;
+    foot.DrawInPenColor(&export_, options);
+    EXPECT_EQ(export_.CallsOf("DrawPolyline").size(), 2u) << "the export's record asks for both";
+
+    LayerSink cad;
+    cad.kind = sys::kDrawKindCad;
+    foot.DrawLayout(&cad, 15);
+    EXPECT_EQ(cad.layers, (std::vector<std::wstring>{L"Layer:独立基础", L"", L"Layer:独立基础钢筋", L""}));
+
+    LayoutShown shown;
+    drawtest::RecordingSink plan;
+    foot.WorldDraw(&plan, 0);
+    EXPECT_EQ(plan.texts.size(), 3u) << "the layout's two labels and the name";
 }
 
 } // namespace

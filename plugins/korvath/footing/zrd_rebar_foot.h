@@ -73,6 +73,9 @@ public:
     // "@300": the explicit spacing, or the pitch.
     void AppendDescription(std::wstring* text) const override;
     int Kind() const override { return 0; }
+    // One straight bar cut at its joints: equal middle pieces counted once with their
+    // number, the joints labelled.
+    void DescribeShape(Perform* visitor, int width, int height) const override;
 
     bool IsReversed() const { return (barFlags & kReversed) != 0; }
     bool HasExplicitSpacing() const { return (barFlags & kExplicitSpacing) != 0; }

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "plugins/korvath/common/display_toggles.h"
@@ -15,6 +17,7 @@
 #include "tolvek/sys/entity/grip.h"
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/export/cad_layer_key.h"
+#include "tolvek/sys/rebar/rebar_shape_vertex.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace korvath {
@@ -222,6 +225,73 @@ TEST(ZrdFootGrips, LayoutDrawing) {
     drawtest::RecordingSink plan;
     foot.WorldDraw(&plan, 0);
     EXPECT_EQ(plan.texts.size(), 3u) << "the layout's two labels and the name";
+}
+
+class SketchRecorder final : public sys::ZrRebarBase::Perform {
+public:
+    std::vector<sys::RebarShapeVertex> records;
+    int polylines = 0;
+    void FreeShape(const sys::RebarShapeVertex*, int, int, int) override {}
+    void Polyline(const sys::RebarShapeVertex* vertices, int count, int end1, int end2) override {
+        ++polylines;
+        records.assign(vertices, vertices + count);
+        EXPECT_EQ(end1, 0);
+        EXPECT_EQ(end2, 0);
+    }
+    void Stirrup(std::uint64_t, std::uint64_t, int, int, int) override {}
+    void StraightBar(std::uint64_t, int, int, int) override {}
+    void Special(const int*, int) override {}
+};
+
+// Packed records: their fields are read by value.
+std::int64_t LengthOf(const sys::RebarShapeVertex& record) {
+    return record.length;
+}
+int FlagsOf(const sys::RebarShapeVertex& record) {
+    return record.flags;
+}
+
+std::u16string LabelOf(const sys::RebarShapeVertex& record) {
+    char16_t units[7] = {};
+    std::memcpy(units, reinterpret_cast<const unsigned char*>(&record) + 23, sizeof units);
+    std::u16string out(units, 7);
+    return out.substr(0, out.find(u'\0'));
+}
+
+// The rebar list's sketch: a bar without joints is one length; a jointed bar shows its first
+// piece with the joint's length, equal middle pieces once with their number, and the rest.
+TEST(ZrdRebarFoot, ListSketch) {
+    ZrdRebarFoot plain = Set(21, 150, 2950, 0);
+    SketchRecorder whole;
+    plain.DescribeShape(&whole, 300, 80);
+    ASSERT_EQ(whole.records.size(), 2u);
+    EXPECT_EQ(LengthOf(whole.records[0]), 2920);
+
+    ZrdRebarFoot lapped = Set(21, 150, 2950, 0);
+    lapped.barLength = 12000;
+    lapped.joints = {RebarJoint(8500, RebarJoint::kLap, 500)};
+    SketchRecorder lap;
+    lapped.DescribeShape(&lap, 300, 80);
+    ASSERT_EQ(lap.records.size(), 3u);
+    EXPECT_EQ(LengthOf(lap.records[0]), 9000);
+    EXPECT_EQ(FlagsOf(lap.records[1]) & 0x0001, 1);
+    EXPECT_EQ(LengthOf(lap.records[1]), 4000);
+    EXPECT_EQ(FlagsOf(lap.records[1]) >> 12, RebarJoint::kLap - 1);
+    EXPECT_FALSE(LabelOf(lap.records[1]).empty());
+    EXPECT_EQ(LengthOf(lap.records[2]), 0) << "the last record is empty";
+
+    ZrdRebarFoot sleeved = Set(21, 150, 2950, 0);
+    sleeved.barLength = 40000;
+    sleeved.joints = {RebarJoint(9000, RebarJoint::kSleeve, 0), RebarJoint(9000, RebarJoint::kSleeve, 0),
+                      RebarJoint(9000, RebarJoint::kSleeve, 0), RebarJoint(9000, RebarJoint::kSleeve, 0)};
+    SketchRecorder sleeve;
+    sleeved.DescribeShape(&sleeve, 300, 80);
+    ASSERT_EQ(sleeve.records.size(), 4u) << "the first piece alone, the three others counted";
+    EXPECT_EQ(LengthOf(sleeve.records[0]), 9000);
+    EXPECT_EQ(FlagsOf(sleeve.records[1]) & 0x0006, 0x0004);
+    EXPECT_EQ(LengthOf(sleeve.records[1]), (std::int64_t{3} << 32) | 9000);
+    EXPECT_EQ(LengthOf(sleeve.records[2]), 40000 - 36000);
+    EXPECT_EQ(sleeve.polylines, 1);
 }
 
 } // namespace

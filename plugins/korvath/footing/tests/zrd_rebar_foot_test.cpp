@@ -292,6 +292,16 @@ TEST(ZrdRebarFoot, ListSketch) {
     EXPECT_EQ(LengthOf(sleeve.records[1]), (std::int64_t{3} << 32) | 9000);
     EXPECT_EQ(LengthOf(sleeve.records[2]), 40000 - 36000);
     EXPECT_EQ(sleeve.polylines, 1);
+
+    // Middle pieces carry a lap at both ends.
+    lapped.barLength = 30000;
+    lapped.joints = {RebarJoint(8500, RebarJoint::kLap, 500), RebarJoint(8000, RebarJoint::kLap, 500),
+                     RebarJoint(8000, RebarJoint::kLap, 500)};
+    SketchRecorder laps;
+    lapped.DescribeShape(&laps, 300, 80);
+    ASSERT_EQ(laps.records.size(), 4u);
+    EXPECT_EQ(LengthOf(laps.records[1]), (std::int64_t{2} << 32) | 9000);
+    EXPECT_EQ(LengthOf(laps.records[2]), 30000 - 24500 + 500);
 }
 
 } // namespace

@@ -274,4 +274,33 @@ void ZrdRebarFoot::DrawLayout(sys::WorldDraw* draw, int /*index*/) const {
                    0.7F);
 }
 
+void ZrdRebarFoot::WorldDraw(sys::WorldDraw* draw, int colorMode) {
+    if (draw == nullptr) return;
+    if (colorMode == 1) {
+        draw->SetColor(255, 0, 0);
+    } else {
+        const sys::Color colour(
+            static_cast<std::uint32_t>(FoundationOptionsOfModule().meshColorBottomX.ToInt()));
+        draw->SetColor(colour.Red(), colour.Green(), colour.Blue());
+    }
+    const sys::Point2d d = BarDirection();
+    const sys::Point3d r(d.x, d.y, 0.0);
+    const bool staggered = (barFlags & 0x7F) == kStaggered;
+    const int shift = staggered ? static_cast<int>(barLength * 1.1111 * 0.1 + 0.5) - 2 * cover : 0;
+    std::vector<sys::Point3d> positions;
+    BarPositions(&positions);
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const sys::Point3d p = staggered && i % 2 == 1 ? positions[i] + r * shift : positions[i];
+        const sys::Point3d bar[2] = {p, p + r * static_cast<double>(barLength)};
+        draw->DrawTube(4.0, 8.0, bar, 2, 10, false);
+        double a = 0.0;
+        for (const RebarJoint& joint : joints) {
+            a += joint.gap;
+            const double h = std::max(joint.EffectiveLength() / 2, 25);
+            const sys::Point3d sleeve[2] = {p + r * (a - h), p + r * (a + h)};
+            draw->DrawTube(8.0, 8.0, sleeve, 2, 10, false);
+        }
+    }
+}
+
 } // namespace korvath

@@ -104,6 +104,8 @@ public:
     // The set in its footing's layout drawing: the labelled bar, its count and grade on its
     // left and its length on its right.
     void DrawLayout(sys::WorldDraw* draw, int index) const;
+    // The bars as tubes with a sleeve at each joint; a staggered set shifts its odd bars.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
     // The label's anchor as a grip of the owning footing under the index.
     void AddLabelGrip(sys::GripArray& grips, int index) const;
 

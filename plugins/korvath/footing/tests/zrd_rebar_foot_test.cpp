@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plugins/korvath/common/display_toggles.h"
@@ -183,6 +184,34 @@ public:
         layers.push_back(name != nullptr ? name : L"");
     }
 };
+
+class TubeSink final : public drawtest::RecordingSink {
+public:
+    std::vector<std::pair<sys::Point3d, sys::Point3d>> tubes;
+    void DrawTube(double, double, const sys::Point3d* points, int count, int, bool) override {
+        if (count == 2) tubes.emplace_back(points[0], points[1]);
+    }
+};
+
+// In 3D each bar is a tube and each joint a sleeve around it; a staggered set made by the
+// calculation shifts its odd bars along.
+TEST(ZrdFootGrips, BarsAsTubes) {
+    testing::HostFixture host;
+    ZrdRebarFoot set = Set(3, 150, 300, ZrdRebarFoot::kStaggered);
+    set.barLength = 2700;
+    set.joints = {RebarJoint(1000, RebarJoint::kSleeve, 0)};
+    TubeSink sink;
+    set.WorldDraw(&sink, 1);
+    ASSERT_EQ(sink.tubes.size(), 6u) << "three bars, each with one sleeve";
+    ASSERT_EQ(sink.CallsOf("SetColor").size(), 1u);
+    EXPECT_EQ(sink.CallsOf("SetColor")[0].args[0], 255) << "red in colour mode 1";
+    // Bars run along x from x 40; the second is shifted by int(2700 x 1.1111 x 0.1 + 0.5) - 2 x 40.
+    EXPECT_DOUBLE_EQ(sink.tubes[0].first.x, 40);
+    EXPECT_DOUBLE_EQ(sink.tubes[2].first.x, 40 + 220);
+    EXPECT_DOUBLE_EQ(sink.tubes[2].second.x, 40 + 220 + 2700);
+    EXPECT_DOUBLE_EQ(sink.tubes[3].first.x, 40 + 220 + 1000 - 25) << "a sleeve of at least 50";
+    EXPECT_DOUBLE_EQ(sink.tubes[4].first.x, 40);
+}
 
 // The layout drawing: the footing's outlines, then each set's labelled bar with its count
 // and grade on the left and its length on the right; in the CAD export on their layers.

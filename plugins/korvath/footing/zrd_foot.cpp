@@ -113,6 +113,7 @@ void ZrdFoot::Read(sys::ReadStream* stream) {
     Clone(&work);
     work.ReadRecord(*stream);
     work.Clone(this);
+    lockHatch.Free();
 }
 
 void ZrdFoot::ReadRecord(sys::ReadStream& s) {
@@ -228,6 +229,7 @@ void ZrdFoot::GetLabel(std::wstring* out) const {
 
 bool ZrdFoot::SetLocked(bool locked) {
     lockAndGrade = static_cast<std::uint8_t>((lockAndGrade & ~0x01) | (locked ? 0x01 : 0));
+    if (!locked) lockHatch.Free();
     return true;
 }
 

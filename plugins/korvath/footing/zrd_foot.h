@@ -11,6 +11,7 @@
 
 #include "plugins/korvath/common/solid_model.h"
 #include "plugins/korvath/foundation/footing_params.h"
+#include "tolvek/sys/draw/pattern_fill.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
 namespace sys {
@@ -39,6 +40,10 @@ public:
 
     static const sys::ClassDescriptor ClassDesc;
 
+    // The preview that places a new footing by corners or an insertion point
+    // (zrd_foot_jig.h).
+    class ZrdFootJig;
+
     FootingParams params;
     std::uint8_t cover = 0;
     bool solidDirty = false;
@@ -48,6 +53,9 @@ public:
     std::uint8_t lockAndGrade = 0;
     // The 3D model, rebuilt when drawn while empty or dirty.
     SolidModel solid;
+    // The hatch of a locked footing in plan, built on its first drawing and dropped when the
+    // footing is unlocked or read.
+    sys::PatternFill lockHatch;
 
     ZrdFoot();
     explicit ZrdFoot(const FootingParams& record);
@@ -66,6 +74,10 @@ public:
     // each side as its own item (bit 2) and the name.
     void WorldDraw(sys::WorldDraw* draw, int flags) override;
     void BuildSolidModel();
+    // The layout drawing (排布图) for a record {leading word, flags}: bit 0 the outlines, bit 1
+    // also each bar set with its labels; nothing for a footing without bars.
+    void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
+    void DrawLayout(sys::WorldDraw* draw, std::uint32_t flags);
     void GetProperties(sys::EntityPropertyList* list) override;
     // Applies one row of the property pane; false when refused (a locked footing refuses
     // all but the base rows; a size text of fewer than three numbers changes nothing and is
@@ -77,6 +89,11 @@ public:
     void SetTextField(int field, const wchar_t* text, int option) override;
     const wchar_t* DisplayName() const override;
     void TransformBy(const sys::Matrix44& matrix) override;
+    // While the layout drawing is shown: the label of each bar set, index 1 for the first
+    // set; none for a locked footing.
+    void GetGrips(sys::GripArray* grips) override;
+    // Moves the set's label in a transaction of its own on every call.
+    void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool commit) override;
     // Shown on every layer.
     int Layer() const override { return 0; }
     bool OnEditEvent(int, std::uint32_t) override { return false; }
@@ -93,6 +110,9 @@ public:
     int ConcreteGrade() const override;
     int IsCalcExcluded() const override { return 0; }
     int SupportedEdits() const override { return kEditNumber; }
+    // Names the footings by the pattern ("DJ-1+" gives DJ-1, DJ-2, ...) in plan order: by
+    // rows when the first two are further apart in x than in y, else by columns.
+    void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
 
     // "C30", or "默认[C30]" with the floor's grade.
     std::wstring ConcreteGradeText() const;

@@ -1,22 +1,37 @@
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
 #include "plugins/korvath/common/display_toggles.h"
 #include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/footing/zrd_foot.h"
+#include "plugins/korvath/footing/zrd_rebar_foot.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_options.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/export/cad_layer_key.h"
+#include "tolvek/sys/fill/build_pattern_fill.h"
 
 namespace korvath {
 
 namespace {
 
 constexpr int kMinSpacing = 5;
+constexpr int kLockHatchPattern = 2;
+constexpr std::uint32_t kLayoutOutlines = 0x01;
+constexpr std::uint32_t kLayoutBars = 0x02;
+constexpr std::uint32_t kLayoutAll = 15;
+
+void SelectCadLayer(sys::WorldDraw* draw, const wchar_t* layer) {
+    if (draw->Kind() == sys::kDrawKindCad) draw->SetTextKey(layer != nullptr ? sys::CadLayerKey(layer) : 0);
+}
 
 bool FormworkEdition() {
     sys::Application* app = sys::AppInstance();
@@ -43,6 +58,42 @@ void DrawFootingBarLines(sys::WorldDraw* draw, const sys::Point2d& p, const sys:
     }
     const sys::Point2d last = p + e * range;
     draw->DrawLine2d(last, last + d * length);
+}
+
+// The six dimensions of the second tier's offsets and sizes, each keyed by the in-place text
+// that retypes it.
+void DrawSecondTierDimensions(sys::WorldDraw* draw, const FootingParams& params,
+                              const std::vector<sys::Point2d>& base) {
+    const sys::Point2d u = params.LengthDirection();
+    const sys::Point2d v = params.WidthDirection();
+    const SecondTierPlacement t = params.SecondTierLayout();
+    const sys::Point2d d1 = base[0] + u * t.offsetAlongLength;
+    const sys::Point2d d2 = d1 + u * t.length;
+    const sys::Point2d g1 = base[0] + v * t.offsetAlongWidth;
+    const sys::Point2d g2 = g1 + v * t.width;
+    const double r = params.rotation;
+    const double across = r + std::numbers::pi / 2;
+    const struct {
+        std::uint64_t key;
+        sys::Point2d a, b;
+        int which;
+        bool alongLength;
+    } dimensions[] = {
+        {0x102, base[0], d1, FootingBlock::kNearOffset, true},
+        {0x103, d1, d2, FootingBlock::kTierSize, true},
+        {0x104, d2, base[1], FootingBlock::kFarOffset, true},
+        {0x105, base[0], g1, FootingBlock::kNearOffset, false},
+        {0x106, g1, g2, FootingBlock::kTierSize, false},
+        {0x107, g2, base[3], FootingBlock::kFarOffset, false},
+    };
+    for (const auto& d : dimensions) {
+        const sys::Point2d mid = sys::Point2d::MidPoint(d.a, d.b);
+        const sys::Point2d line = mid - (d.alongLength ? v : u) * 100.0;
+        const std::wstring text = params.SecondTierText(d.which, d.alongLength);
+        draw->SetTextKey(d.key);
+        draw->DrawDimensionEx(d.a, d.b, line, d.alongLength ? r : across, 0.0, 30.0, 50.0, text.c_str(),
+                              100.0, d.alongLength ? -100.0 : 10.0, 0, 0.7);
+    }
 }
 
 } // namespace
@@ -84,6 +135,7 @@ void ZrdFoot::WorldDraw(sys::WorldDraw* draw, int flags) {
         return;
     }
 
+    if (ModuleDisplayToggles().footingLayout != 0) DrawLayout(draw, kLayoutAll);
     std::vector<std::vector<sys::Point2d>> outlines;
     Outlines(&outlines);
     const std::vector<sys::Point2d>& base = outlines[0];
@@ -141,6 +193,7 @@ void ZrdFoot::WorldDraw(sys::WorldDraw* draw, int flags) {
             draw->DrawText(sys::Point3d(mid.x, mid.y, 0.0), ReductionModeText(s).c_str(), 50.0F,
                            static_cast<float>(sides[s].angle), sides[s].alignment, 0.7F);
         }
+        if (!params.IsRectangular()) DrawSecondTierDimensions(draw, params, base);
     }
     if (ModuleDisplayToggles().footingName != 0) {
         const sys::Point2d at = base[0] + u * 30.0 + v * 30.0;
@@ -148,6 +201,40 @@ void ZrdFoot::WorldDraw(sys::WorldDraw* draw, int flags) {
         draw->DrawText(sys::Point3d(at.x, at.y, 0.0), params.name.c_str(), 300.0F, static_cast<float>(r), 0,
                        0.7F);
     }
+    if (IsLocked()) {
+        if (lockHatch.count == 0) sys::BuildPatternFill(lockHatch, base.data(), 4, kLockHatchPattern, 50.0);
+        draw->DrawVertexBuffer(lockHatch);
+    }
+}
+
+void ZrdFoot::DrawInPenColor(sys::WorldDraw* draw, void* argument) {
+    if (draw == nullptr || argument == nullptr) return;
+    // The options record: a leading word, then the flags word.
+    std::uint32_t flags = 0;
+    std::memcpy(&flags, static_cast<const unsigned char*>(argument) + sizeof(std::uint32_t), sizeof flags);
+    DrawLayout(draw, flags);
+}
+
+void ZrdFoot::DrawLayout(sys::WorldDraw* draw, std::uint32_t flags) {
+    if (draw == nullptr || rebarIds.empty() || (flags & kLayoutOutlines) == 0) return;
+    const sys::Color colour = GetColor();
+    draw->SetColor(colour.Red(), colour.Green(), colour.Blue());
+    SelectCadLayer(draw, L"Layer:独立基础");
+    std::vector<std::vector<sys::Point2d>> outlines;
+    Outlines(&outlines);
+    for (const auto& outline : outlines)
+        draw->DrawPolyline(outline.data(), 4, 1.0, true);
+    SelectCadLayer(draw, nullptr);
+    if ((flags & kLayoutBars) == 0) return;
+    SelectCadLayer(draw, L"Layer:独立基础钢筋");
+    sys::Database* database = OpenDatabase();
+    for (std::size_t i = 0; database != nullptr && i < rebarIds.size(); ++i) {
+        const sys::HandledObject* object = database->GetObject(rebarIds[i]);
+        if (object != nullptr && std::strcmp(object->ClassName(), "ZrdRebarFoot") == 0)
+            static_cast<const ZrdRebarFoot*>(object)->DrawLayout(draw, static_cast<int>(i) + 1);
+    }
+    draw->SetColor(colour.Red(), colour.Green(), colour.Blue());
+    SelectCadLayer(draw, nullptr);
 }
 
 } // namespace korvath

@@ -7,6 +7,7 @@
 #include "plugins/korvath/common/elevation_text.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/footing/zrd_foot.h"
+#include "plugins/korvath/foundation/member_texts.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "plugins/korvath/notation/notation_numbers.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -36,14 +37,6 @@ void AddRow(sys::EntityPropertyList* list, const wchar_t* category, const wchar_
 
 bool Is(const wchar_t* name, const wchar_t* expected) {
     return std::wcscmp(name, expected) == 0;
-}
-
-// "%d", or "按设置[%d]" with the project's cover when the footing has none of its own.
-std::wstring CoverText(int cover) {
-    if (cover != 0) return std::to_wstring(cover);
-    int project = 0;
-    ProjectCoverText(&project, 0, nullptr);
-    return L"按设置[" + std::to_wstring(project) + L"]";
 }
 
 int RotationDegrees(double rotation) {
@@ -84,7 +77,8 @@ void ZrdFoot::GetProperties(sys::EntityPropertyList* list) {
     if (FormworkEdition()) return;
     AddRow(list, kPart, L"旋转角度", std::to_wstring(RotationDegrees(params.rotation)),
            L"支持格式：数字\n范围：[0,180]", L"");
-    AddRow(list, kPart, L"底保护层", CoverText(cover), L"支持格式：[0]按项目设置\n或数字范围：[10,250]", L"");
+    AddRow(list, kPart, L"底保护层", FormatValueOrDefault(cover),
+           L"支持格式：[0]按项目设置\n或数字范围：[10,250]", L"");
     AddRow(list, kBars, L"筏板底筋", params.RaftBottomBarsBroken() ? kBroken : L"连通", L"下拉选择",
            L"连通\n断开\n");
     AddRow(list, kBars, L"筏板面筋", params.RaftTopBarsBroken() ? kBroken : L"连通", L"下拉选择",
@@ -107,7 +101,7 @@ bool ZrdFoot::SetProperty(const wchar_t* name, sys::Variant* value) {
     } else if (Is(name, L"底保护层")) {
         const int v = TruncateToInt(std::wcstod(text.c_str(), nullptr));
         cover = static_cast<std::uint8_t>(v < kMinCover ? 0 : std::min(v, kMaxCover));
-        shown = CoverText(cover);
+        shown = FormatValueOrDefault(cover);
     } else if (Is(name, L"顶标高(m)")) {
         int offset = params.topOffset;
         notation::ParseTopElevationText(text, &offset, FloorTopElevation(0));

@@ -8,7 +8,9 @@
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_options.h"
 #include "tolvek/sys/app/document.h"
+#include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -228,6 +230,77 @@ void ZrdRebarFoot::MoveLabel(const sys::Point2d& point) {
         SetLabelPercent(0, static_cast<int>(std::clamp(SpreadDirection().Dot(q) / extent, 0.0, 1.0) * 100));
     if (barLength > 0)
         SetLabelPercent(1, static_cast<int>(std::clamp(BarDirection().Dot(q) / barLength, 0.0, 1.0) * 100));
+}
+
+sys::Point2d ZrdRebarFoot::LabelAnchor(const sys::Point2d* barStart) const {
+    sys::Point2d at(start.x, start.y);
+    if (barStart != nullptr) {
+        at = *barStart;
+    } else if (barCount > 2) {
+        at = at + SpreadDirection() * (extent * LabelPercent(0) * 0.01);
+    }
+    return at + BarDirection() * (barLength * LabelPercent(1) * 0.01);
+}
+
+void ZrdRebarFoot::AddLabelGrip(sys::GripArray& grips, int index) const {
+    const sys::Point2d anchor = LabelAnchor();
+    grips.Add(sys::Point3d(anchor.x, anchor.y, 0.0), index);
+}
+
+void ZrdRebarFoot::LabelBar(sys::Point2d* from, sys::Point2d* to) const {
+    sys::Point2d q0(start.x, start.y);
+    if (barCount > 2) q0 = q0 + SpreadDirection() * (extent * LabelPercent(0) * 0.01);
+    *from = q0;
+    *to = q0 + BarDirection() * static_cast<double>(barLength);
+}
+
+void ZrdRebarFoot::DrawLayout(sys::WorldDraw* draw, int /*index*/) const {
+    if (draw == nullptr) return;
+    const sys::Color colour(static_cast<std::uint32_t>(FoundationOptionsOfModule().meshColorBottomX.ToInt()));
+    draw->SetColor(colour.Red(), colour.Green(), colour.Blue());
+    sys::Point2d bar[2];
+    LabelBar(&bar[0], &bar[1]);
+    draw->DrawPolyline(bar, 2, 20.0, false);
+    const sys::Point2d r = BarDirection();
+    const sys::Point2d n = r.Perpendicular() * 50.0;
+    const sys::Point2d anchor = LabelAnchor();
+    const auto angle = static_cast<float>(r.Angle());
+    std::wstring countText = std::to_wstring(barCount);
+    spec.AppendText(countText, true);
+    const sys::Point2d left = anchor + n;
+    const sys::Point2d right = anchor - n;
+    draw->DrawText(sys::Point3d(left.x, left.y, 0.0), countText.c_str(), 200.0F, angle, 1, 0.7F);
+    draw->DrawText(sys::Point3d(right.x, right.y, 0.0), std::to_wstring(barLength).c_str(), 200.0F, angle, 9,
+                   0.7F);
+}
+
+void ZrdRebarFoot::WorldDraw(sys::WorldDraw* draw, int colorMode) {
+    if (draw == nullptr) return;
+    if (colorMode == 1) {
+        draw->SetColor(255, 0, 0);
+    } else {
+        const sys::Color colour(
+            static_cast<std::uint32_t>(FoundationOptionsOfModule().meshColorBottomX.ToInt()));
+        draw->SetColor(colour.Red(), colour.Green(), colour.Blue());
+    }
+    const sys::Point2d d = BarDirection();
+    const sys::Point3d r(d.x, d.y, 0.0);
+    const bool staggered = (barFlags & 0x7F) == kStaggered;
+    const int shift = staggered ? static_cast<int>(barLength * 1.1111 * 0.1 + 0.5) - 2 * cover : 0;
+    std::vector<sys::Point3d> positions;
+    BarPositions(&positions);
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const sys::Point3d p = staggered && i % 2 == 1 ? positions[i] + r * shift : positions[i];
+        const sys::Point3d bar[2] = {p, p + r * static_cast<double>(barLength)};
+        draw->DrawTube(4.0, 8.0, bar, 2, 10, false);
+        double a = 0.0;
+        for (const RebarJoint& joint : joints) {
+            a += joint.gap;
+            const double h = std::max(joint.EffectiveLength() / 2, 25);
+            const sys::Point3d sleeve[2] = {p + r * (a - h), p + r * (a + h)};
+            draw->DrawTube(8.0, 8.0, sleeve, 2, 10, false);
+        }
+    }
 }
 
 } // namespace korvath

@@ -15,6 +15,11 @@
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/rebar/zr_rebar.h"
 
+namespace sys {
+class GripArray;
+class WorldDraw;
+} // namespace sys
+
 namespace korvath {
 
 class ZrdRebarFoot : public sys::ZrRebar {
@@ -68,6 +73,9 @@ public:
     // "@300": the explicit spacing, or the pitch.
     void AppendDescription(std::wstring* text) const override;
     int Kind() const override { return 0; }
+    // One straight bar cut at its joints: equal middle pieces counted once with their
+    // number, the joints labelled.
+    void DescribeShape(Perform* visitor, int width, int height) const override;
 
     bool IsReversed() const { return (barFlags & kReversed) != 0; }
     bool HasExplicitSpacing() const { return (barFlags & kExplicitSpacing) != 0; }
@@ -87,6 +95,19 @@ public:
     void SetLabelPercent(int which, int value);
     // The label dragged to `point` (plan): both percentages follow, held to 0..100.
     void MoveLabel(const sys::Point2d& point);
+    // Where the layout label stands: the bar start (the given one, or the labelled bar's)
+    // moved along the bar by the label's percentage.
+    sys::Point2d LabelAnchor(const sys::Point2d* barStart = nullptr) const;
+    // The bar that carries the layout labels: the first, or the one at the label's place
+    // across the set.
+    void LabelBar(sys::Point2d* from, sys::Point2d* to) const;
+    // The set in its footing's layout drawing: the labelled bar, its count and grade on its
+    // left and its length on its right.
+    void DrawLayout(sys::WorldDraw* draw, int index) const;
+    // The bars as tubes with a sleeve at each joint; a staggered set shifts its odd bars.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // The label's anchor as a grip of the owning footing under the index.
+    void AddLabelGrip(sys::GripArray& grips, int index) const;
 
 private:
     void ReadRecord(sys::ReadStream& s);

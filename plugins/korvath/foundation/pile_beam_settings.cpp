@@ -78,6 +78,24 @@ std::wstring FirstBarGroup(std::wstring_view text, std::size_t* at = nullptr, st
     return {};
 }
 
+// A cap's stirrups written with one bar keep that bar's legs for the second zone too, as
+// the default record does; the beam parser leaves those legs 0 when no second bar is given.
+void MatchSecondLegs(StirrupSpec& stirrups) {
+    if (stirrups.normal.DiameterMm() == 0) stirrups.normalLegs = stirrups.legs;
+}
+
+std::size_t ParseCapStirrups(std::wstring_view text, StirrupSpec* stirrups) {
+    const std::size_t used = ParseStirrupSpec(text, stirrups);
+    if (used != 0) MatchSecondLegs(*stirrups);
+    return used;
+}
+
+bool FindCapStirrups(std::wstring_view text, StirrupSpec* stirrups) {
+    if (!FindStirrupSpec(text, stirrups)) return false;
+    MatchSecondLegs(*stirrups);
+    return true;
+}
+
 std::wstring WithoutBlanks(std::wstring_view text) {
     std::wstring out;
     for (wchar_t c : text)
@@ -119,9 +137,9 @@ std::size_t FindBarGroupText(std::wstring_view text) {
 PileBeamSettings::PileBeamSettings() {
     section.Set(600, 800);
     sideBars.SetCount(kGradeC, 8, 4, false);
-    // The parser's reading of the text the default shows, so that typing that text back
-    // gives the default record again.
-    ParseStirrupSpec(L"C8@150(2)", &stirrups);
+    RebarSpec c8;
+    c8.Set(kGradeC, 8);
+    stirrups.Set(c8, RebarSpec{}, 150, 0, 2);
 }
 
 void PileBeamSettings::KeepInvariant() {
@@ -189,7 +207,7 @@ void PileBeamSettings::SetText(std::wstring_view text, int item) {
             name = buffer.substr(start, end - start);
             Blank(buffer, start, end - start);
         }
-        TakeFirst(buffer, [this](std::wstring_view at) { return ParseStirrupSpec(at, &stirrups); });
+        TakeFirst(buffer, [this](std::wstring_view at) { return ParseCapStirrups(at, &stirrups); });
         TakeFirst(buffer, [this](std::wstring_view at) { return notation::ParseTieBarSpec(at, &ties); });
         TakeFirst(buffer, [this](std::wstring_view at) { return ParseSideBarSpec(at, &sideBars); });
         TakeFirst(buffer, [this](std::wstring_view at) { return notation::ParseBeamSection(at, &section); });
@@ -210,7 +228,7 @@ void PileBeamSettings::SetText(std::wstring_view text, int item) {
         FindSideBarSpec(text, &sideBars);
         break;
     case kStirrups:
-        FindStirrupSpec(text, &stirrups);
+        FindCapStirrups(text, &stirrups);
         break;
     case kTies:
         notation::FindTieBarSpec(text, &ties);
@@ -317,7 +335,7 @@ void PileBeamSettings::ReadXml(const sys::XmlNode& element) {
     sideHook = SectionText(element, L"腰筋弯钩");
     if (SectionHas(element, L"截面")) notation::FindBeamSection(SectionText(element, L"截面"), &section);
     if (SectionHas(element, L"腰筋")) FindSideBarSpec(SectionText(element, L"腰筋"), &sideBars);
-    if (SectionHas(element, L"箍筋")) FindStirrupSpec(SectionText(element, L"箍筋"), &stirrups);
+    if (SectionHas(element, L"箍筋")) FindCapStirrups(SectionText(element, L"箍筋"), &stirrups);
     if (SectionHas(element, L"拉钩")) notation::FindTieBarSpec(SectionText(element, L"拉钩"), &ties);
 }
 

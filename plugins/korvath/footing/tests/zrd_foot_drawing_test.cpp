@@ -1,6 +1,9 @@
 // The isolated footing drawn in plan and in 3D.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/footing/zrd_foot.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
@@ -24,6 +27,42 @@ TEST(ZrdFootDrawing, PlanOutlinesLabelsAndName) {
     EXPECT_EQ(sink.texts[0].text, L"自动");
     EXPECT_EQ(sink.texts[4].text, L"DJp-1");
     EXPECT_EQ(sink.CallsOf("FillPolygon2d").size(), 1u);
+}
+
+// With labels asked for, a stepped or sloped footing dimensions its second tier under the
+// keys that retype each value; a rectangular one has none. A locked footing builds its hatch
+// once and draws it on every redraw until unlocked.
+TEST(ZrdFootDrawing, SecondTierDimensionsAndLockHatch) {
+    testing::HostFixture host;
+    ZrdFoot stepped(FootingParams::ForKind(FootingBlock::kStepped));
+    drawtest::RecordingSink sink;
+    stepped.WorldDraw(&sink, 0x01);
+    EXPECT_EQ(sink.CallsOf("DrawDimensionEx").size(), 6u);
+    std::vector<double> keys;
+    for (const auto& call : sink.CallsOf("SetTextKey"))
+        keys.push_back(call.args[0]);
+    for (double key : {258.0, 259.0, 260.0, 261.0, 262.0, 263.0})
+        EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
+    drawtest::RecordingSink noLabels;
+    stepped.WorldDraw(&noLabels, 0);
+    EXPECT_TRUE(noLabels.CallsOf("DrawDimensionEx").empty());
+    drawtest::RecordingSink rectangular;
+    ZrdFoot(FootingParams::ForKind(FootingBlock::kRectangular)).WorldDraw(&rectangular, 0x01);
+    EXPECT_TRUE(rectangular.CallsOf("DrawDimensionEx").empty());
+
+    EXPECT_TRUE(sink.CallsOf("DrawVertexBuffer").empty()) << "not locked";
+    stepped.SetLocked(true);
+    drawtest::RecordingSink locked;
+    stepped.WorldDraw(&locked, 0);
+    ASSERT_EQ(locked.CallsOf("DrawVertexBuffer").size(), 1u);
+    EXPECT_GT(stepped.lockHatch.count, 0);
+    const sys::Point2d* built = stepped.lockHatch.points;
+    drawtest::RecordingSink again;
+    stepped.WorldDraw(&again, 0);
+    EXPECT_EQ(again.CallsOf("DrawVertexBuffer").size(), 1u);
+    EXPECT_EQ(stepped.lockHatch.points, built) << "built once";
+    stepped.SetLocked(false);
+    EXPECT_EQ(stepped.lockHatch.count, 0);
 }
 
 TEST(ZrdFootDrawing, ThreeDBuildsTheSolidOnce) {

@@ -172,8 +172,7 @@ TEST(ZrdFoot, ReductionModesPerSide) {
 namespace korvath {
 namespace {
 
-TEST(ZrdFootCompute, ALargeFootingGetsAnEdgePairAndStaggeredBarsEachWay)
-{
+TEST(ZrdFootCompute, ALargeFootingGetsAnEdgePairAndStaggeredBarsEachWay) {
     testing::HostFixture host;
     FootingParams params;
     params.tiers[0].length = 3000;
@@ -196,6 +195,41 @@ TEST(ZrdFootCompute, ALargeFootingGetsAnEdgePairAndStaggeredBarsEachWay)
     ZrdFoot narrowSpacing(params);
     narrowSpacing.ComputeRebar(&host.database, nullptr, nullptr, 0);
     EXPECT_EQ(narrowSpacing.rebarIds.size(), 2u) << "spacing 4 gives no X bars";
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+ZrdFoot FootingAt(double x, double y) {
+    FootingParams params = FootingParams::ForKind(FootingBlock::kRectangular);
+    params.tiers[0].x = x;
+    params.tiers[0].y = y;
+    return ZrdFoot(params);
+}
+
+TEST(ZrdFootNumbering, OneFootingOrRowsOrColumns) {
+    testing::HostFixture host;
+    ZrdFoot alone = FootingAt(0, 0);
+    alone.SetNumber({&alone}, L"DJ-7+");
+    EXPECT_EQ(alone.params.name, L"DJ-7");
+
+    // Picked in a muddle; the first two lie apart along x: rows, lowest first.
+    ZrdFoot a = FootingAt(6000, 5000), b = FootingAt(0, 0), c = FootingAt(6000, 100), d = FootingAt(0, 5100);
+    a.SetNumber({&a, &b, &c, &d}, L"DJ-1+");
+    EXPECT_EQ(b.params.name, L"DJ-1");
+    EXPECT_EQ(c.params.name, L"DJ-2");
+    EXPECT_EQ(d.params.name, L"DJ-3");
+    EXPECT_EQ(a.params.name, L"DJ-4");
+
+    // The first two lie apart along y: columns, leftmost first.
+    ZrdFoot e = FootingAt(0, 6000), f = FootingAt(100, 0), g = FootingAt(5000, 0);
+    e.SetNumber({&e, &f, &g}, L"J-10+");
+    EXPECT_EQ(f.params.name, L"J-10");
+    EXPECT_EQ(e.params.name, L"J-11");
+    EXPECT_EQ(g.params.name, L"J-12");
 }
 
 } // namespace

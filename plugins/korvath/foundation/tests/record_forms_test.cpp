@@ -5,6 +5,7 @@
 
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/foundation/foundation_settings.h"
+#include "plugins/korvath/notation/notation_streams.h"
 #include "tolvek/sys/stream/file_stream.h"
 #include "tolvek/sys/xml/xml_node.h"
 
@@ -125,6 +126,41 @@ TEST(FoundationRecordForms, StreamsReadBack) {
     StripFootingParams stripRead;
     stripRead.Read(stripBytes.s, StripFootingParams::kVersionWithW3);
     EXPECT_EQ(stripRead, strip);
+}
+
+// The stirrups of the default beam-type cap: grade C, 8 mm, 150 dense, no other spacing,
+// 2 legs in both zones, no count; typing their text or reading it from the settings file
+// gives the same record.
+TEST(FoundationRecordForms, DefaultBeamCapStirrups) {
+    testing::HostFixture host;
+    const PileBeamSettings defaults;
+    sys::FileStream s;
+    notation::WriteStirrups(defaults.stirrups, s);
+    const Bytes bytes(s.Data(), s.Data() + s.Size());
+    const Bytes head{0, 150, 0, 0, 0, 2, 2, 0};
+    ASSERT_GE(bytes.size(), head.size() + 2);
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 8), head);
+    EXPECT_EQ(defaults.stirrups.dense, (RebarSpec{3, 8}));
+    EXPECT_EQ(defaults.stirrups.normal, RebarSpec{});
+
+    PileBeamSettings typed;
+    typed.SetText(L"C10@100(4)", PileBeamSettings::kStirrups);
+    EXPECT_EQ(typed.stirrups.normalLegs, 4);
+    typed.SetText(L"C8@150(2)", PileBeamSettings::kStirrups);
+    EXPECT_EQ(typed, defaults);
+    EXPECT_EQ(Streamed(typed), Streamed(defaults));
+
+    sys::XmlNode section(L"梁式承台");
+    defaults.WriteXml(section);
+    PileBeamSettings read;
+    read.SetText(L"C10@100(4)", PileBeamSettings::kStirrups);
+    read.ReadXml(section);
+    EXPECT_EQ(read, defaults);
+
+    // A second bar keeps its own legs.
+    typed.SetText(L"C8@100(4)/C10@200(2)", PileBeamSettings::kStirrups);
+    EXPECT_EQ(typed.stirrups.legs, 4);
+    EXPECT_EQ(typed.stirrups.normalLegs, 2);
 }
 
 TEST(FoundationRecordForms, OlderStreams) {

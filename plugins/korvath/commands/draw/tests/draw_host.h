@@ -28,6 +28,7 @@ struct PointAnswer {
     int status = 1;
     sys::Point2d point;
     int key = 0;
+    std::wstring text;
 };
 
 class ScriptedEditor final : public testing::NullEditor {
@@ -85,7 +86,7 @@ private:
         if (points.empty()) return out = sys::PromptPointResult();
         const PointAnswer a = points.front();
         points.pop_front();
-        return out = sys::PromptPointResult(a.status, nullptr, a.key, a.point.ToPoint3d(), {});
+        return out = sys::PromptPointResult(a.status, a.text.c_str(), a.key, a.point.ToPoint3d(), {});
     }
     std::deque<std::vector<sys::CadEntry*>> found_;
 };
@@ -245,6 +246,7 @@ public:
 
     void Click(double x, double y) { editor.points.push_back({1, {x, y}, 0}); }
     void Key(int key) { editor.points.push_back({3, {}, key}); }
+    void Type(const wchar_t* text) { editor.points.push_back({2, {}, 0, text}); }
     void RightClick() { editor.points.push_back({0, {}, 0}); }
     // The user picks these drawing entries as the annotation.
     void PickAnnotation(std::vector<sys::CadEntry*>& entries) {

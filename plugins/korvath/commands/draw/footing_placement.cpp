@@ -1,0 +1,119 @@
+#include "plugins/korvath/commands/draw/footing_placement.h"
+
+#include <cmath>
+#include <string>
+
+#include "plugins/korvath/common/entity_operations.h"
+#include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/footing/zrd_foot_jig.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/geometry/number_text.h"
+#include "tolvek/sys/prompt/prompt_point_result.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr int kPicked = 1;
+constexpr int kTyped = 2;
+constexpr int kKey = 3;
+constexpr double kRadiansPerDegree = 0.01745329238474369;
+
+using Jig = ZrdFoot::ZrdFootJig;
+
+sys::Editor* CurrentEditor() {
+    sys::Document* document = OpenDocument();
+    return document != nullptr ? document->GetEditor() : nullptr;
+}
+
+sys::Point2d PlanPoint(const sys::PromptPointResult& answer) {
+    sys::Point3d p;
+    answer.GetPoint(p);
+    return {p.x, p.y};
+}
+
+void AppendCopy(const ZrdFoot& footing) {
+    // The database keeps its own copy; this one only carries the values.
+    ZrdFoot copy(footing.params);
+    copy.SetColor(footing.GetColor());
+    AppendEntityToFloor(&copy, nullptr);
+}
+
+// The insertion point, with its keys; false when the prompt ended otherwise.
+bool PickInsertionPoint(sys::Editor& editor, Jig& jig) {
+    for (;;) {
+        const std::wstring prompt = std::wstring(L"指定点【") + (jig.rotate ? L"旋转" : L"正常") + L"】";
+        sys::PromptPointResult answer;
+        editor.GetPoint(answer, prompt.c_str(), &jig);
+        if (answer.Status() == kPicked) {
+            jig.AddPoint(PlanPoint(answer));
+            return true;
+        }
+        if (answer.Status() != kKey) return false;
+        if (answer.Key() == kFootingNextInsertionKey) {
+            jig.NextBasePoint();
+        } else if (answer.Key() == kFootingRotateKey) {
+            jig.rotate = true;
+        } else {
+            return false;
+        }
+    }
+}
+
+// A typed angle in degrees or the direction from the placed point to a picked one.
+bool PickRotation(sys::Editor& editor, Jig& jig) {
+    sys::PromptPointResult answer;
+    editor.GetPoint(answer, L"输入角度/指定插入点", &jig);
+    if (answer.Status() == kTyped && !answer.TypedText().empty()) {
+        const std::wstring text = answer.TypedText();
+        SetPlanRotation(jig.footing->params, sys::ParseDouble(text.c_str()) * kRadiansPerDegree);
+        return true;
+    }
+    if (answer.Status() != kPicked) return false;
+    SetPlanRotation(jig.footing->params, (PlanPoint(answer) - jig.lastPoint).Normalized().Angle());
+    return true;
+}
+
+bool PickCorner(sys::Editor& editor, Jig& jig, const wchar_t* prompt) {
+    sys::PromptPointResult answer;
+    editor.GetPoint(answer, prompt, &jig);
+    if (answer.Status() != kPicked) return false;
+    jig.AddPoint(PlanPoint(answer));
+    return true;
+}
+
+} // namespace
+
+int PlaceFootingsAtPoint(const FootingParams& record) {
+    sys::Editor* editor = CurrentEditor();
+    if (editor == nullptr) return 0;
+    ZrdFoot footing(record);
+    Jig jig(Jig::kInsertionPoint, &footing);
+    int placed = 0;
+    for (;;) {
+        if (!PickInsertionPoint(*editor, jig)) break;
+        if (jig.rotate && !PickRotation(*editor, jig)) break;
+        if (!jig.Finish()) continue;
+        AppendCopy(footing);
+        ++placed;
+    }
+    return placed;
+}
+
+int PlaceFootingsByCorners(const FootingParams& record) {
+    sys::Editor* editor = CurrentEditor();
+    if (editor == nullptr) return 0;
+    ZrdFoot footing(record);
+    Jig jig(Jig::kTwoCorners, &footing);
+    int placed = 0;
+    for (;;) {
+        if (!PickCorner(*editor, jig, L"指定起点") || !PickCorner(*editor, jig, L"指定终点")) break;
+        if (!jig.Finish()) continue;
+        AppendCopy(footing);
+        ++placed;
+    }
+    return placed;
+}
+
+} // namespace korvath

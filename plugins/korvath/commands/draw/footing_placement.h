@@ -1,0 +1,20 @@
+// The drawing commands of the isolated-footing form: footings built from the form's record,
+// placed at a point (with a choice of the footing's point that lands on it and an optional
+// rotation) or by two opposite corners, each appended to the current floor when the
+// placement jig accepts it. Both repeat until a prompt is cancelled.
+#pragma once
+
+namespace korvath {
+
+class FootingParams;
+
+// The key that moves the insertion point to the next corner or the centre.
+inline constexpr int kFootingNextInsertionKey = 32;
+// The key that asks for a rotation after the point.
+inline constexpr int kFootingRotateKey = 112;
+
+// The footings placed.
+int PlaceFootingsAtPoint(const FootingParams& record);
+int PlaceFootingsByCorners(const FootingParams& record);
+
+} // namespace korvath

@@ -1,0 +1,71 @@
+// The footing form's drawing commands driven through their prompts: corners, insertion
+// points, the rotation step, and footings refused on an equal one.
+#include "plugins/korvath/commands/draw/footing_placement.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "plugins/korvath/commands/draw/tests/draw_host.h"
+#include "plugins/korvath/footing/zrd_foot.h"
+
+namespace korvath {
+namespace {
+
+using drawtest::DrawHost;
+
+FootingParams Square1400() {
+    return FootingParams::ForKind(FootingBlock::kRectangular);
+}
+
+TEST(FootingPlacement, TwoCornersUntilCancelled) {
+    DrawHost host;
+    host.Click(1000, 1000);
+    host.Click(2500, 1800);
+    host.Click(0, 0);
+    host.Click(100, 500);
+    host.Click(5000, 0);
+    host.RightClick();
+    EXPECT_EQ(PlaceFootingsByCorners(Square1400()), 1);
+    const auto stored = host.database.Stored<ZrdFoot>();
+    ASSERT_EQ(stored.size(), 1u) << "the narrow one is refused";
+    const FootingTier& t = stored[0]->params.tiers[0];
+    EXPECT_DOUBLE_EQ(t.x, 1000);
+    EXPECT_DOUBLE_EQ(t.y, 1000);
+    EXPECT_DOUBLE_EQ(t.length, 1500);
+    EXPECT_DOUBLE_EQ(t.width, 800);
+    EXPECT_EQ(host.editor.prompts, (std::vector<std::wstring>{L"指定起点", L"指定终点", L"指定起点",
+                                                              L"指定终点", L"指定起点", L"指定终点"}));
+}
+
+TEST(FootingPlacement, InsertionPointKeysAndRotation) {
+    DrawHost host;
+    for (int i = 0; i < 4; ++i)
+        host.Key(kFootingNextInsertionKey);
+    host.Click(5000, 5000);
+    host.Click(5000, 5000);
+    host.Key(kFootingRotateKey);
+    host.Click(20000, 0);
+    host.Type(L"90");
+    host.Key(kFootingRotateKey);
+    host.Click(30000, 0);
+    host.Click(29000, 0);
+    host.Key(27);
+    EXPECT_EQ(PlaceFootingsAtPoint(Square1400()), 3) << "the second on the first is refused";
+    const auto stored = host.database.Stored<ZrdFoot>();
+    ASSERT_EQ(stored.size(), 3u);
+    EXPECT_DOUBLE_EQ(stored[0]->params.tiers[0].x, 4300) << "the centre on the point";
+    EXPECT_DOUBLE_EQ(stored[0]->params.tiers[0].y, 4300);
+    // The centre stays the insertion point for the next footings.
+    EXPECT_NEAR(stored[1]->params.rotation, std::numbers::pi / 2, 1e-6);
+    EXPECT_NEAR(stored[1]->params.tiers[0].x, 20700, 1e-3) << "a degree is taken at single precision";
+    EXPECT_NEAR(stored[1]->params.tiers[0].y, -700, 1e-3);
+    EXPECT_NEAR(stored[2]->params.rotation, std::numbers::pi, 1e-12) << "toward the picked point";
+    ASSERT_GE(host.editor.prompts.size(), 8u);
+    EXPECT_EQ(host.editor.prompts[0], L"指定点【正常】");
+    EXPECT_EQ(host.editor.prompts[7], L"指定点【旋转】");
+    EXPECT_EQ(host.editor.prompts[8], L"输入角度/指定插入点");
+}
+
+} // namespace
+} // namespace korvath

@@ -1,6 +1,7 @@
 // CWinAppEx: values relative to the registry base, the state-loading steps and the managers.
 #include "platform/afx/win_app_ex.h"
 
+#include <cerrno>
 #include <cwchar>
 #include <string>
 
@@ -131,9 +132,19 @@ void CWinAppEx::LoadWindowPlacement(CFrameWndEx& frame) {
     if ((m_pMainWnd && m_pMainWnd != &frame) || !frame.GetSafeHwnd()) return;
     const std::wstring section = Section(L"WindowPlacement");
     const std::wstring text = GetProfileString(section.c_str(), L"MainWindowRect", L"");
-    long values[4] = {};
-    if (std::swscanf(text.c_str(), L"%ld,%ld,%ld,%ld", &values[0], &values[1], &values[2], &values[3]) != 4)
-        return;
+    // The stored text is outside input: four numbers, each one no screen could exceed, or
+    // nothing is restored (out-of-range numbers must not overflow the sizes worked out below).
+    LONG values[4] = {};
+    const wchar_t* at = text.c_str();
+    for (int i = 0; i < 4; ++i) {
+        wchar_t* end = nullptr;
+        errno = 0;
+        const long v = std::wcstol(at, &end, 10);
+        if (end == at || errno == ERANGE || v < -1000000 || v > 1000000) return;
+        if (*end != (i < 3 ? L',' : L'\0')) return;
+        values[i] = static_cast<LONG>(v);
+        at = end + 1;
+    }
     RECT r{values[0], values[1], values[2], values[3]};
     // A rectangle of another screen, or no rectangle at all, is no place to open in.
     const int screenW = ::GetSystemMetrics(SM_CXSCREEN);

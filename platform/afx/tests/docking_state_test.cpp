@@ -165,6 +165,10 @@ TEST_F(DockStateRestart, TheMainFramesPlaceAndMaximizedStateSurviveARestart) {
         {"a maximized frame", {40, 30, 640, 430}, true, nullptr, true},
         {"a rectangle no screen shows", {30, 20, 730, 520}, false, L"5000,5000,5600,5400", false},
         {"letters", {30, 20, 730, 520}, false, L"a,b,c,d", false},
+        // Sizes worked out from these would overflow: the text is refused before that.
+        {"numbers beyond any screen", {30, 20, 730, 520}, false, L"-2147483648,0,2147483647,500", false},
+        {"numbers beyond a long", {30, 20, 730, 520}, false, L"99999999999999999999,0,100,500", false},
+        {"a fifth number", {30, 20, 730, 520}, false, L"30,20,730,520,9", false},
     };
     for (const Case& c : cases) {
         ::ShowWindow(frame_->GetSafeHwnd(), SW_SHOWNORMAL);

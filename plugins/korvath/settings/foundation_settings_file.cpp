@@ -206,6 +206,8 @@ FoundationSettingsLoad LoadFoundationSettingsFile(const std::wstring& path, Foun
         return FoundationSettingsLoad::kMissing;
     case TreeLoad::kDamaged:
         return FoundationSettingsLoad::kDamaged;
+    case TreeLoad::kUnreadable:
+        return FoundationSettingsLoad::kUnreadable;
     case TreeLoad::kLoaded:
         break;
     }
@@ -239,6 +241,8 @@ FoundationFileSave SaveFoundationSettingsFile(const std::wstring& path, const Fo
     if (path.empty()) return FoundationFileSave::kFailed;
     XmlNode stored;
     const TreeLoad load = LoadTree(path, &stored);
+    // A file that is there but cannot be read may hold what no model has: never replaced.
+    if (load == TreeLoad::kUnreadable) return FoundationFileSave::kUnreadable;
     if (load == TreeLoad::kDamaged && !KeepAside(path)) return FoundationFileSave::kFailed;
 
     XmlNode root(kRoot);

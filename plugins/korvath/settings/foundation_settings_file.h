@@ -31,6 +31,8 @@ enum class FoundationSettingsLoad {
     kMissing,
     // The file does not parse: nothing read; the next save keeps it aside first.
     kDamaged,
+    // The file is there but cannot be read: nothing read, and no save replaces it.
+    kUnreadable,
     // A section could not be read: those before keep what they read, that one and the
     // rest are kept in the model as the file held them, for the next save.
     kPartial,

@@ -12,6 +12,8 @@
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/foundation/foundation_settings.h"
 #include "plugins/korvath/settings/foundation_settings_file.h"
+#include "platform/kernel/error.h"
+#include "platform/kernel/file_fault.h"
 #include "tolvek/sys/xml/xml_node.h"
 
 namespace korvath {
@@ -144,6 +146,23 @@ TEST_F(FoundationSettingsModelTest, ADamagedFileIsReportedAndKeptAsideBeforeTheN
     EXPECT_EQ(read.raft.thickness, 555);
 }
 
+TEST_F(FoundationSettingsModelTest, AFileThatCannotBeReadIsNeitherReadNorReplaced) {
+    WriteTree(L"<设置 version=\"1\"><筏板 板厚=\"800\"/></设置>");
+    const std::string stored = Bytes(file_);
+    for (const DWORD ops : {DWORD{PLATFORM_FAULT_OPEN_READ}, DWORD{PLATFORM_FAULT_READ}}) {
+        FoundationSettings model;
+        model.raft.thickness = 555;
+        PlatformSetFileFault(ops, ERROR_READ_FAULT, 0);
+        EXPECT_EQ(LoadFoundationSettingsFile(path_, &model), FoundationSettingsLoad::kUnreadable);
+        EXPECT_EQ(model.raft.thickness, 555) << "nothing read";
+        PlatformSetFileFault(ops, ERROR_READ_FAULT, 0);
+        EXPECT_EQ(SaveFoundationSettingsFile(path_, model), FoundationFileSave::kUnreadable);
+        PlatformSetFileFault(0, 0, 0);
+        EXPECT_EQ(Bytes(file_), stored) << "the file kept as it was";
+        EXPECT_FALSE(fs::exists(project_ / "楼层" / "基础设置.xml.damaged"));
+    }
+}
+
 TEST_F(FoundationSettingsModelTest, SectionsAReadingNeverReachedAreWrittenBackAsStored) {
     WriteTree(L"<设置><筏板 板厚=\"800\" 手写=\"是\"/></设置>");
     sys::XmlNode root;
@@ -194,10 +213,12 @@ TEST_F(FoundationSettingsModelTest, ASavedFileReadsAndSavesTheSameAgain)
 }
 
 TEST_F(FoundationSettingsModelTest, AFailedWriteReachesTheCaller) {
-    // The file's place is taken by a folder: nothing can be written there.
+    // The file's place is taken by a folder: nothing can be read or written there, and the
+    // save says so before it tries.
     fs::create_directories(file_);
     FoundationSettings model;
-    EXPECT_EQ(SaveFoundationSettingsFile(path_, model), FoundationFileSave::kFailed);
+    EXPECT_EQ(SaveFoundationSettingsFile(path_, model), FoundationFileSave::kUnreadable);
+    EXPECT_TRUE(fs::is_directory(file_));
     EXPECT_EQ(SaveFoundationSettingsFile(L"", model), FoundationFileSave::kFailed);
 }
 

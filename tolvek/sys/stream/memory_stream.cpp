@@ -65,6 +65,24 @@ int EncodeUtf8(const wchar_t* text, int n, std::uint8_t* out, std::uint32_t room
     }
     return static_cast<int>(k);
 }
+
+// The code pages whose bytes 00..7F are ASCII and stand each for one unit alone.
+bool IsAsciiCompatible(UINT codePage) {
+    return codePage == CP_UTF8 || codePage == CP_GBK || codePage == CP_ACP || codePage == CP_OEMCP;
+}
+
+// No byte with the high bit set, eight at a time.
+bool IsAscii(const std::uint8_t* p, std::uint32_t n) {
+    std::uint32_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, sizeof word);
+        if ((word & 0x8080808080808080ull) != 0) return false;
+    }
+    for (; i < n; ++i)
+        if (p[i] & 0x80) return false;
+    return true;
+}
 } // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -401,12 +419,22 @@ int MemoryStream::ReadWString(std::wstring& out, UINT codePage) {
     if (count == 0) return 0;
     const auto* bytes = reinterpret_cast<const char*>(buffer_ + position_);
     const int n = static_cast<int>(count);
-    int units = MultiByteToWideChar(codePage, 0, bytes, n, nullptr, 0);
-    if (units > 0) {
-        out.resize(static_cast<std::size_t>(units));
-        units = MultiByteToWideChar(codePage, 0, bytes, n, out.data(), units);
+    int units = 0;
+    if (IsAsciiCompatible(codePage) && IsAscii(buffer_ + position_, count)) {
+        // Most stored texts are plain ASCII, which every page of ours maps unit for byte.
+        out.resize(count);
+        for (std::uint32_t i = 0; i < count; ++i)
+            out[i] = static_cast<wchar_t>(buffer_[position_ + i]);
+        units = n;
+    } else {
+        // Converted once, straight into the text: neither page we read makes more units
+        // than it was given bytes.
+        out.resize(count);
+        units = MultiByteToWideChar(codePage, 0, bytes, n, out.data(), n);
         out.resize(units > 0 ? static_cast<std::size_t>(units) : 0);
-        // A stored NUL ends the text; the count returned is still that of the conversion.
+    }
+    // A stored NUL ends the text; the count returned is still that of the conversion.
+    if (units > 0) {
         const std::size_t nul = out.find(L'\0');
         if (nul != std::wstring::npos) out.resize(nul);
     }

@@ -82,6 +82,7 @@
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/in_floors.h"
 #include "tolvek/sys/db/object_kinds.h"
+#include "tolvek/sys/model/listed_entity_index.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace sys {
@@ -332,17 +333,6 @@ void AttachBuilding(const ModelBuilding& b) {
     CopyStoredView(b.view, building->View());
     for (InBlockTable* floor : b.floors)
         building->InsertFloor(floor, -1);
-}
-
-// An entity list holds entities only: a floor, building or the layer table listed there
-// would be deleted with the floor while it is still in use.
-void CheckEntityLists(InDatabase& database, const std::vector<InBlockTable*>& floors) {
-    for (const InBlockTable* floor : floors) {
-        for (const EntityTable& e : floor->Entries()) {
-            const HandledObject* o = database.Lookup(e.handle);
-            if (o && !IsEntityObject(o)) throw Damaged{};
-        }
-    }
 }
 
 } // namespace
@@ -673,6 +663,9 @@ void ReadModel(FileStream& in, int version, Document* document, ModelProgress pr
 
     ReadMarker(in, markers.second);
     const std::uint32_t recordCount = CheckedCount(in.ReadInt32(), in, kRecordLengthBytes);
+    ListedEntityIndex listed(read);
+    ClassKinds kinds;
+    bool listsHoldNonEntity = false;
     for (std::uint32_t i = 0; i < recordCount; ++i) {
         if (progress) progress();
         const std::int32_t size = in.ReadInt32();
@@ -687,6 +680,7 @@ void ReadModel(FileStream& in, int version, Document* document, ModelProgress pr
         if (!object) continue;
         const char* className = object->ClassName();
         if (!className || !*className) continue;
+        HandledObject* stored = object.get();
         try {
             object->SetHandle(handle);
             object->Read(&record);
@@ -694,15 +688,15 @@ void ReadModel(FileStream& in, int version, Document* document, ModelProgress pr
         } catch (...) {
             ++out.failedRecords;
             messages.Show(ObjectReadErrorText(className), kOpenCaption, ModelMessageKind::kNotice);
+            continue;
         }
+        if (!listed.Link(*stored, kinds.Of(*stored))) listsHoldNonEntity = true;
     }
 
-    for (InBlockTable* floor : read)
-        floor->RelinkEntities(*database);
+    if (listsHoldNonEntity || !listed.Finish(*database)) throw Damaged{};
     if (progress) progress();
     for (const ModelBuilding& b : buildings)
         AttachBuilding(b);
-    CheckEntityLists(*database, read);
     out.database = std::move(database);
 }
 

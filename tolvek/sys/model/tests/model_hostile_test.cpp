@@ -228,6 +228,28 @@ TEST_F(HostileTest, UnknownClassInTheTableSkipsItsRecordsSilently) {
     EXPECT_NE(doc_->database->GetObject(Handle(1, 6, 1)), nullptr);
 }
 
+// Every listed entity knows the floor that lists it, the last one where several do; an entry
+// naming the slot of a record under another tag names nothing, and a record that no list
+// names is read without a floor.
+TEST_F(HostileTest, EntitiesKnowTheLastFloorThatListsThem) {
+    ImageSpec spec = SmallModel();
+    spec.buildings[0].floors[0].entities = {Handle(1, 4, 1)};
+    spec.defaultFloors[1].entities.push_back(Handle(1, 5, 2)); // the circle's slot, another tag
+    spec.classes.push_back({3, "TESTMOD:TestSetting"});
+    spec.records.push_back({Handle(1, 9, 1), 3, {}});
+    spec.records.push_back({Handle(1, 10, 1), 1, LineBody(5, 5, 6, 6)});
+    PutFile(doc_->ModelFilePath(), Encode(spec));
+    ASSERT_TRUE(doc_->Load());
+    EXPECT_TRUE(doc_->shown.empty());
+    auto entity = [&](std::uint64_t h) { return static_cast<sys::Entity*>(doc_->database->GetObject(h)); };
+    EXPECT_EQ(entity(Handle(1, 4, 1))->BlockId(), Handle(1, 8, 3)); // the annex's floor, read last
+    EXPECT_EQ(entity(Handle(1, 5, 1))->BlockId(), Handle(1, 2, 9));
+    EXPECT_EQ(entity(Handle(1, 6, 1))->BlockId(), Handle(1, 3, 9));
+    EXPECT_EQ(entity(Handle(1, 10, 1))->BlockId(), 0u);
+    EXPECT_EQ(doc_->database->Lookup(Handle(1, 5, 2)), nullptr);
+    EXPECT_NE(doc_->database->GetObject(Handle(1, 9, 1)), nullptr);
+}
+
 // A record's handle that the database refuses is that record's error; the rest is read.
 TEST_F(HostileTest, BadObjectHandlesAreRecordErrors) {
     struct Case {
@@ -276,6 +298,12 @@ TEST_F(HostileTest, BadFloorAndBuildingHandlesFailTheLoad) {
          [](ImageSpec& s) { s.defaultFloors[0].entities.push_back(Handle(1, 3, 9)); }},
         {"entity list naming the default building",
          [](ImageSpec& s) { s.defaultFloors[1].entities.push_back(1); }},
+        {"entity list naming a record that is no entity",
+         [](ImageSpec& s) {
+             s.classes.push_back({3, "TESTMOD:TestSetting"});
+             s.records.push_back({Handle(1, 9, 1), 3, {}});
+             s.buildings[0].floors[0].entities.push_back(Handle(1, 9, 1));
+         }},
     };
     for (const Case& c : cases) {
         ImageSpec spec = SmallModel();

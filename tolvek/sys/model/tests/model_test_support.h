@@ -136,6 +136,16 @@ public:
 inline const sys::ClassDescriptor LocalEntity::ClassDesc = {"LocalEntity", &sys::Entity::ClassDesc,
                                                             &LocalEntity::Create};
 
+// A plug-in object that is no entity (a setting the module stores in the model file).
+class TestSetting : public sys::HandledObject {
+public:
+    static const sys::ClassDescriptor ClassDesc;
+    static sys::HandledObject* Create() { return new (std::nothrow) TestSetting(); }
+    const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
+};
+inline const sys::ClassDescriptor TestSetting::ClassDesc = {"TestSetting", &sys::HandledObject::ClassDesc,
+                                                            &TestSetting::Create};
+
 // What the host does at start-up and while it loads the plug-ins.
 inline void RegisterClasses() {
     sys::RegisterBuiltinClasses();
@@ -144,6 +154,7 @@ inline void RegisterClasses() {
     sys::RegisterClassModule(&TestBar::ClassDesc, "TESTMOD");
     sys::RegisterClassModule(&UnwritableEntity::ClassDesc, "TESTMOD");
     sys::RegisterClassModule(&UnreadableEntity::ClassDesc, "TESTMOD");
+    sys::RegisterClassModule(&TestSetting::ClassDesc, "TESTMOD");
 }
 
 // ---------------------------------------------------------------------------------------

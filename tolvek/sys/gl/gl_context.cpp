@@ -99,6 +99,9 @@ GLContext::~GLContext() {
         *list = 0;
     }
     SharedModelChunks().Forget(*this, current);
+    std::vector<int> tubes;
+    tubeLists_.TakeAll(tubes);
+    if (current) DeleteTubeLists(tubes);
     if (barTexture_ != 0 && current) {
         const GLuint name = barTexture_;
         glDeleteTextures(1, &name);
@@ -180,6 +183,9 @@ void GLContext::BeginFrame(ViewTransform* transform, double x, double y, double 
     glFrontFace(GL_CCW);
     glLineStipple(3, 0xAAAA);
     glPolygonStipple(HighlightStipple());
+    std::vector<int> stale;
+    tubeLists_.StartFrame(stale);
+    DeleteTubeLists(stale);
 }
 
 void GLContext::EndFrame() {

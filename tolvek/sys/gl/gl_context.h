@@ -36,6 +36,7 @@
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/gl/in_place_text_view.h"
+#include "tolvek/sys/gl/tube_list_cache.h"
 #include "tolvek/sys/gl/view_transform.h"
 
 namespace sys {
@@ -152,6 +153,11 @@ public:
     // How often the normal was set, by SetNormal or by the drawing of a body: a change
     // tells that drawing left a normal of its own.
     std::uint64_t NormalsSet() const { return normalsSet_; }
+    // Bar tubes swept into vertices (drawn immediately or compiled into a list), for tests
+    // of the tube lists (tube_list_cache.h): a tube drawn again from its list adds nothing.
+    std::uint64_t TubesSwept() const { return tubesSwept_; }
+    // False: every tube is swept as it is drawn (what the tube lists are checked against).
+    bool cacheTubes = true;
     // A hash of what compiled drawing depends on besides the calls themselves and the
     // carried state: the view, the viewport, the background, the view's fields, the matrix
     // depth. Drawing compiled under one key draws the same under the same key.
@@ -375,6 +381,13 @@ private:
     // force now; the translation is 0 while there is none.
     std::vector<Point3d> framesNotCompiled_;
     Point3d frameOffset_{0.0, 0.0, 0.0};
+    // The tube's draw from its list when there is one, or its compilation into a new one;
+    // false when it is to be drawn immediately. `sweep` draws it.
+    template <typename Sweep> bool DrawTubeFromList(const Sweep& sweep);
+    // Deletes the lists in `names` (the context is current).
+    void DeleteTubeLists(std::vector<int>& names);
+    TubeListCache tubeLists_;
+    std::uint64_t tubesSwept_ = 0;
     // List names made by this context (NewListName) and not deleted through it.
     std::unordered_set<int> madeLists_;
 };

@@ -252,15 +252,76 @@ void GLContext::UnbindBarTexture(bool textured) {
     glDisable(GL_TEXTURE_2D);
 }
 
+void GLContext::DeleteTubeLists(std::vector<int>& names) {
+    for (int name : names)
+        DeleteList(name);
+    names.clear();
+}
+
+template <typename Sweep> bool GLContext::DrawTubeFromList(const Sweep& sweep) {
+    // Inside a list being compiled the tube goes into that list, as before.
+    if (!cacheTubes || listMode_ != 0) return false;
+    std::vector<int> stale;
+    tubeLists_.CheckView(View().matrix, stale);
+    DeleteTubeLists(stale);
+    if (const TubeListCache::Entry* entry = tubeLists_.Find()) {
+        CallList(entry->list);
+        SetLighting(false);
+        normal_ = entry->lastNormal;
+        normalsSet_ += entry->normals;
+        return true;
+    }
+    if (!tubeLists_.Settled()) return false;
+    TubeListCache::Entry entry;
+    entry.list = NewListName();
+    if (entry.list == 0) return false;
+    const std::uint64_t normalsBefore = normalsSet_;
+    BeginList(entry.list, GL_COMPILE);
+    try {
+        sweep();
+    } catch (...) {
+        EndList();
+        DeleteList(entry.list);
+        throw;
+    }
+    EndList();
+    entry.normals = normalsSet_ - normalsBefore;
+    entry.lastNormal = normal_;
+    tubeLists_.Add(entry);
+    CallList(entry.list);
+    SetLighting(false);
+    return true;
+}
+
 void GLContext::DrawTube(double radius, double innerBendRadius, const Point3d* points, int count, int segments,
                          bool textured) {
     if (streamHash_ != nullptr)
         return streamHash_->DrawTube(radius, innerBendRadius, points, count, segments, textured);
-    SetLighting(true);
-    BindBarTexture(textured);
-    DrawTubeAlong(radius, innerBendRadius, points, count, segments, this);
-    UnbindBarTexture(textured);
-    SetLighting(false);
+    const auto sweep = [&] {
+        ++tubesSwept_;
+        SetLighting(true);
+        BindBarTexture(textured);
+        DrawTubeAlong(radius, innerBendRadius, points, count, segments, this);
+        UnbindBarTexture(textured);
+        SetLighting(false);
+    };
+    // A bent bar (count -1) reads its first point only.
+    const int stored = count == -1 ? 1 : count;
+    if (points != nullptr && stored > 0) {
+        tubeLists_.Key() += 'T';
+        tubeLists_.Append(radius);
+        tubeLists_.Append(innerBendRadius);
+        tubeLists_.Append(count);
+        tubeLists_.Append(segments);
+        tubeLists_.Append(textured);
+        for (int i = 0; i < stored; ++i) {
+            tubeLists_.Append(points[i].x);
+            tubeLists_.Append(points[i].y);
+            tubeLists_.Append(points[i].z);
+        }
+        if (DrawTubeFromList(sweep)) return;
+    }
+    sweep();
 }
 
 void GLContext::DrawBulgeTube(const PolyVertex* vertices, int count, double radius, double innerBendRadius,
@@ -268,11 +329,31 @@ void GLContext::DrawBulgeTube(const PolyVertex* vertices, int count, double radi
     if (streamHash_ != nullptr)
         return streamHash_->DrawBulgeTube(vertices, count, radius, innerBendRadius, startHook, endHook,
                                           segments, textured);
-    SetLighting(true);
-    BindBarTexture(textured);
-    DrawBulgeTubeSweep(this, this, radius, innerBendRadius, vertices, count, startHook, endHook, segments);
-    UnbindBarTexture(textured);
-    SetLighting(false);
+    const auto sweep = [&] {
+        ++tubesSwept_;
+        SetLighting(true);
+        BindBarTexture(textured);
+        DrawBulgeTubeSweep(this, this, radius, innerBendRadius, vertices, count, startHook, endHook, segments);
+        UnbindBarTexture(textured);
+        SetLighting(false);
+    };
+    if (vertices != nullptr && count > 0) {
+        tubeLists_.Key() += 'B';
+        tubeLists_.Append(radius);
+        tubeLists_.Append(innerBendRadius);
+        tubeLists_.Append(count);
+        tubeLists_.Append(startHook);
+        tubeLists_.Append(endHook);
+        tubeLists_.Append(segments);
+        tubeLists_.Append(textured);
+        for (int i = 0; i < count; ++i) {
+            tubeLists_.Append(vertices[i].point.x);
+            tubeLists_.Append(vertices[i].point.y);
+            tubeLists_.Append(vertices[i].bulge);
+        }
+        if (DrawTubeFromList(sweep)) return;
+    }
+    sweep();
 }
 
 void GLContext::DrawBandOutline(const float* xyBulge, int count, int startCode, int endCode, float radius,

@@ -136,13 +136,19 @@ void AppendNumber(std::string& b, double value) {
 }
 
 void WriteRow(std::string& b, const XlsxRow& row, std::uint32_t index, std::uint32_t columns, XlsxStyleTable& styles) {
-    AppendFormatted(b, "<row r=\"%u\" spans=\"1:%u\"", index + 1, columns);
+    b += "<row r=\"";
+    AppendDecimal(b, static_cast<long long>(index) + 1);
+    b += "\" spans=\"1:";
+    AppendDecimal(b, columns);
+    b += '"';
     if (row.height != 0) {
-        if (row.height % 10 == 0) {
-            AppendFormatted(b, " ht=\"%u\"", row.height / 10);
-        } else {
-            AppendFormatted(b, " ht=\"%u.%u\"", row.height / 10, row.height % 10);
+        b += " ht=\"";
+        AppendDecimal(b, row.height / 10);
+        if (row.height % 10 != 0) {
+            b += '.';
+            AppendDecimal(b, row.height % 10);
         }
+        b += '"';
         b += " customHeight=\"1\"";
     }
     b += '>';
@@ -153,9 +159,15 @@ void WriteRow(std::string& b, const XlsxRow& row, std::uint32_t index, std::uint
         AppendCellReference(b, c, index);
         b += '"';
         const int format = styles.CellFormatIndex(cell.font, cell.alignment, cell.border, cell.fill);
-        if (format != 0) AppendFormatted(b, " s=\"%d\"", format);
+        if (format != 0) {
+            b += " s=\"";
+            AppendDecimal(b, format);
+            b += '"';
+        }
         if (cell.kind == XlsxCell::kText) {
-            AppendFormatted(b, " t=\"s\"><v>%d</v></c>", cell.stringIndex);
+            b += " t=\"s\"><v>";
+            AppendDecimal(b, cell.stringIndex);
+            b += "</v></c>";
         } else if (cell.kind == XlsxCell::kNumber && !std::isfinite(cell.number)) {
             // A number cell holds finite numbers only; "inf" or "nan" in <v> makes the sheet
             // unreadable. What the program computed is kept, as text.

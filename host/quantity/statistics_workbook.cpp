@@ -1,7 +1,9 @@
 #include "host/quantity/statistics_workbook.h"
 
+#include <charconv>
 #include <cmath>
 #include <cwchar>
+#include <system_error>
 
 #include "host/quantity/xlsx_workbook.h"
 
@@ -12,13 +14,22 @@ constexpr float kColumnWidth = 16.0f;
 constexpr float kWrittenRowHeight = 20.0f;
 constexpr int kCentred = 5;
 
-// A cell that begins with a digit is a number only when it is one whole: "3000+2*375" is a
-// length formula, which a number cell would cut to 3000.
+// A cell that begins with a digit is a number only when it is one whole decimal number:
+// "3000+2*375" is a length formula, which a number cell would cut to 3000, and "0x10" a
+// text, not 16. Read without the locale (a sheet asks for every cell).
 bool WholeNumber(const wchar_t* text, double& value) {
     if (text[0] < L'0' || text[0] > L'9') return false;
-    wchar_t* end = nullptr;
-    value = std::wcstod(text, &end);
-    return end != text && *end == 0 && std::isfinite(value);
+    constexpr std::size_t kLongest = 256;
+    char digits[kLongest];
+    std::size_t n = 0;
+    for (; text[n] != 0; ++n) {
+        const wchar_t c = text[n];
+        const bool numeric = (c >= L'0' && c <= L'9') || c == L'.' || c == L'e' || c == L'E' || c == L'+' || c == L'-';
+        if (!numeric || n == kLongest) return false;
+        digits[n] = static_cast<char>(c);
+    }
+    const auto [end, error] = std::from_chars(digits, digits + n, value);
+    return error == std::errc() && end == digits + n && std::isfinite(value);
 }
 
 } // namespace

@@ -18,7 +18,9 @@ XlsxSheet* XlsxWorkbook::AddSheet(std::uint32_t columns, std::uint32_t rows) {
 int XlsxWorkbook::SharedStringIndex(const wchar_t* text) {
     const std::wstring_view wanted(text ? text : L"");
     // An export of tens of thousands of distinct texts asks once per cell.
-    const auto [at, added] = stringIndex_.try_emplace(std::wstring(wanted), static_cast<int>(strings_.size()));
-    if (added) strings_.emplace_back(wanted);
-    return at->second;
+    if (const auto at = stringIndex_.find(wanted); at != stringIndex_.end()) return at->second;
+    const int index = static_cast<int>(strings_.size());
+    strings_.emplace_back(wanted);
+    stringIndex_.emplace(strings_.back(), index);
+    return index;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -34,7 +35,12 @@ public:
 
 private:
     std::vector<std::wstring> strings_;
-    std::unordered_map<std::wstring, int> stringIndex_; // position of each text in strings_
+    // Looked up by the caller's text itself: no key is made for a text already there.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::wstring_view text) const { return std::hash<std::wstring_view>{}(text); }
+    };
+    std::unordered_map<std::wstring, int, TextHash, std::equal_to<>> stringIndex_; // position in strings_
     XlsxStyleTable styles_;
     std::vector<std::unique_ptr<XlsxSheet>> sheets_;
 };

@@ -2,6 +2,7 @@
 
 #include "host/quantity/xlsx_xml_text.h"
 
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 #include <cwchar>
@@ -61,6 +62,10 @@ void AppendXmlText(std::string& bytes, const wchar_t* text) {
     if (!text) return;
     for (const wchar_t* p = text; *p != 0; ++p) {
         char32_t c = static_cast<char32_t>(*p);
+        if (c >= 0x20 && c < 0x80 && c != U'"' && c != U'&' && c != U'\'' && c != U'<' && c != U'>') {
+            bytes += static_cast<char>(c);
+            continue;
+        }
         switch (c) {
         case U'"': bytes += "&quot;"; continue;
         case U'&': bytes += "&amp;"; continue;
@@ -100,6 +105,17 @@ void AppendCellText(std::string& bytes, const wchar_t* text) {
     // A pair that came through UTF-16 is not split.
     if (cut && kept > 0 && IsHighSurrogate(static_cast<char32_t>(text[kept - 1]))) --kept;
 
+    // Most texts need none of the escapes below: they go straight to AppendXmlText.
+    bool plain = !cut;
+    for (std::size_t i = 0; plain && i < kept; ++i) {
+        const char32_t c = static_cast<char32_t>(text[i]);
+        plain = !IsOutsideXml(c) && !(c == U'_' && StartsEscape(text + i));
+    }
+    if (plain) {
+        AppendXmlText(bytes, text);
+        return;
+    }
+
     std::wstring out;
     out.reserve(kept + noteUnits);
     for (std::size_t i = 0; i < kept; ++i) {
@@ -137,5 +153,11 @@ void AppendCellReference(std::string& bytes, std::uint32_t column, std::uint32_t
         bytes += static_cast<char>('A' + ((column - 702) / 26) % 26);
         bytes += static_cast<char>('A' + (column - 702) % 26);
     }
-    AppendFormatted(bytes, "%llu", static_cast<unsigned long long>(row) + 1);
+    AppendDecimal(bytes, static_cast<long long>(row) + 1);
+}
+
+void AppendDecimal(std::string& bytes, long long value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    bytes.append(buffer, result.ptr);
 }

@@ -21,6 +21,9 @@ inline constexpr wchar_t kXlsxCutNote[] = L"…（已截断）";
 void AppendCellText(std::string& bytes, const wchar_t* text);
 // Appends a printf-style formatted text of at most 254 bytes.
 void AppendFormatted(std::string& bytes, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Appends the decimal digits of a whole number, as "%lld" writes them, without the locale
+// and format parsing of printf (a sheet writes several for every cell).
+void AppendDecimal(std::string& bytes, long long value);
 // Appends the A1-style reference of a 0-based column and row; throws "err" for a column
 // beyond XFD (16383).
 void AppendCellReference(std::string& bytes, std::uint32_t column, std::uint32_t row);

@@ -45,6 +45,8 @@ TEST_F(StatisticsWorkbookTest, OnlyWholeNumbersBecomeNumberCells) {
         {L"3000 ", "str '3000 '"},
         {L"1e999", "str '1e999'"}, // beyond a double
         {L"-", "str '-'"},
+        {L"0x10", "str '0x10'"}, // not read as hexadecimal 16
+        {L"0X1p4", "str '0X1p4'"},
     };
     std::vector<std::wstring> texts;
     for (const Case& c : cases)

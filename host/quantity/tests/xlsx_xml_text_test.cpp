@@ -1,6 +1,7 @@
 // The XML byte writers: cell references, escaped UTF-8 text and bounded formatting.
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,18 @@ TEST(XlsxCellReference, ColumnsAndRows) {
         std::string bytes = "<";
         AppendCellReference(bytes, c.column, c.row);
         EXPECT_EQ(bytes, std::string("<") + c.reference) << c.column;
+    }
+}
+
+TEST(XlsxDecimal, WritesWhatPrintfWrites) {
+    const long long cases[] = {0, 7, -1, 10, 99, 100, 12345, 2147483647LL, -2147483648LL, 4294967296LL,
+                               9223372036854775807LL, -9223372036854775807LL - 1};
+    for (long long value : cases) {
+        char printed[32];
+        std::snprintf(printed, sizeof printed, "%lld", value);
+        std::string bytes = "<";
+        AppendDecimal(bytes, value);
+        EXPECT_EQ(bytes, std::string("<") + printed);
     }
 }
 

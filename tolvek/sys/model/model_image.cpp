@@ -82,7 +82,8 @@
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/in_floors.h"
 #include "tolvek/sys/db/object_kinds.h"
-#include "tolvek/sys/model/listed_entity_index.h"
+#include "tolvek/sys/model/class_kinds.h"
+#include "tolvek/sys/model/entity_list_linker.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace sys {
@@ -663,7 +664,7 @@ void ReadModel(FileStream& in, int version, Document* document, ModelProgress pr
 
     ReadMarker(in, markers.second);
     const std::uint32_t recordCount = CheckedCount(in.ReadInt32(), in, kRecordLengthBytes);
-    ListedEntityIndex listed(read);
+    EntityListLinker listed(read);
     ClassKinds kinds;
     bool listsHoldNonEntity = false;
     for (std::uint32_t i = 0; i < recordCount; ++i) {
@@ -693,7 +694,7 @@ void ReadModel(FileStream& in, int version, Document* document, ModelProgress pr
         if (!listed.Link(*stored, kinds.Of(*stored))) listsHoldNonEntity = true;
     }
 
-    if (listsHoldNonEntity || !listed.Finish(*database)) throw Damaged{};
+    if (listsHoldNonEntity || !listed.Finish(*database, kinds)) throw Damaged{};
     if (progress) progress();
     for (const ModelBuilding& b : buildings)
         AttachBuilding(b);

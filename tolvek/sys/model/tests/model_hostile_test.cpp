@@ -233,6 +233,9 @@ TEST_F(HostileTest, UnknownClassInTheTableSkipsItsRecordsSilently) {
 // names is read without a floor.
 TEST_F(HostileTest, EntitiesKnowTheLastFloorThatListsThem) {
     ImageSpec spec = SmallModel();
+    // The line of the second floor is listed first on the first floor too, out of the
+    // order of the records.
+    spec.defaultFloors[0].entities.insert(spec.defaultFloors[0].entities.begin(), Handle(1, 6, 1));
     spec.buildings[0].floors[0].entities = {Handle(1, 4, 1)};
     spec.defaultFloors[1].entities.push_back(Handle(1, 5, 2)); // the circle's slot, another tag
     spec.classes.push_back({3, "TESTMOD:TestSetting"});

@@ -417,29 +417,29 @@ int MemoryStream::ReadWString(std::wstring& out, UINT codePage) {
     out.clear();
     const std::uint32_t count = ReadBlockCount();
     if (count == 0) return 0;
-    const auto* bytes = reinterpret_cast<const char*>(buffer_ + position_);
+    const std::uint8_t* const first = buffer_ + position_;
     const int n = static_cast<int>(count);
-    int units = 0;
-    if (IsAsciiCompatible(codePage) && IsAscii(buffer_ + position_, count)) {
-        // Most stored texts are plain ASCII, which every page of ours maps unit for byte.
-        out.resize(count);
-        for (std::uint32_t i = 0; i < count; ++i)
-            out[i] = static_cast<wchar_t>(buffer_[position_ + i]);
-        units = n;
-    } else {
-        // Converted once, straight into the text: neither page we read makes more units
-        // than it was given bytes.
-        out.resize(count);
-        units = MultiByteToWideChar(codePage, 0, bytes, n, out.data(), n);
-        out.resize(units > 0 ? static_cast<std::size_t>(units) : 0);
-    }
-    // A stored NUL ends the text; the count returned is still that of the conversion.
-    if (units > 0) {
-        const std::size_t nul = out.find(L'\0');
-        if (nul != std::wstring::npos) out.resize(nul);
-    }
     position_ += count;
-    return units > 0 ? units : 0;
+    if (IsAsciiCompatible(codePage) && IsAscii(first, count)) {
+        // Most stored texts are plain ASCII, which every page of ours maps unit for byte;
+        // a stored NUL ends the text here as below.
+        const auto* nul = static_cast<const std::uint8_t*>(std::memchr(first, 0, count));
+        out.assign(first, nul ? nul : first + count);
+        return n;
+    }
+    // Converted once, straight into the text: neither page we read makes more units than
+    // it was given bytes.
+    out.resize(count);
+    const int units = MultiByteToWideChar(codePage, 0, reinterpret_cast<const char*>(first), n, out.data(), n);
+    if (units <= 0) {
+        out.clear();
+        return 0;
+    }
+    out.resize(static_cast<std::size_t>(units));
+    // A stored NUL ends the text; the count returned is still that of the conversion.
+    const std::size_t nul = out.find(L'\0');
+    if (nul != std::wstring::npos) out.resize(nul);
+    return units;
 }
 
 } // namespace sys

@@ -9,6 +9,9 @@
 //   its place with one call, lit, in the same context.
 //   BM_BeamViewVsBare: both kinds of frame in turn; "ratio" is the time of the beam
 //   frames over that of the bare ones. Reported, never asserted.
+// The bars' tubes are swept on the first frame of a view and compiled into the context's
+// tube lists on the second (tube_list_cache.h); the frames timed come after both, as the
+// frames of a view that stays put do.
 // Needs an X display with GLX (DISPLAY); without one every benchmark reports an error.
 #include <benchmark/benchmark.h>
 
@@ -262,6 +265,7 @@ void BM_BareTriangles(benchmark::State& state) {
 void BM_BeamViewVsBare(benchmark::State& state) {
     Scene* scene = SceneOrSkip(state);
     if (scene == nullptr) return;
+    scene->Frame(); // the view's first frame: the tube lists are compiled on the next
     TimeInTurn(state, "view_ms", [&] { scene->Frame(); }, [&] { scene->BareFrame(); });
 }
 

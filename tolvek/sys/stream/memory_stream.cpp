@@ -66,6 +66,50 @@ int EncodeUtf8(const wchar_t* text, int n, std::uint8_t* out, std::uint32_t room
     return static_cast<int>(k);
 }
 
+// The units of n well-formed UTF-8 bytes into out (room for n units), or -1 at the first
+// ill-formed sequence, whose replacement the code page converter is left to make. The
+// well-formed sequences are those of the Unicode standard's table 3-7: the lead byte fixes
+// the length and the range of the second byte, which excludes overlong forms, surrogates
+// and values beyond U+10FFFF; later bytes are 80..BF.
+int DecodeUtf8(const std::uint8_t* s, std::uint32_t n, wchar_t* out) {
+    std::uint32_t i = 0;
+    int k = 0;
+    while (i < n) {
+        const std::uint32_t b0 = s[i];
+        if (b0 < 0x80) {
+            out[k++] = static_cast<wchar_t>(b0);
+            ++i;
+            continue;
+        }
+        std::uint32_t need = 0, lo = 0x80, hi = 0xBF, cp = 0;
+        if (b0 >= 0xC2 && b0 <= 0xDF) {
+            need = 1;
+            cp = b0 & 0x1F;
+        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+            need = 2;
+            cp = b0 & 0x0F;
+            if (b0 == 0xE0) lo = 0xA0;
+            if (b0 == 0xED) hi = 0x9F;
+        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+            need = 3;
+            cp = b0 & 0x07;
+            if (b0 == 0xF0) lo = 0x90;
+            if (b0 == 0xF4) hi = 0x8F;
+        } else {
+            return -1;
+        }
+        if (need > n - i - 1) return -1;
+        for (std::uint32_t j = 1; j <= need; ++j) {
+            const std::uint32_t b = s[i + j];
+            if (b < (j == 1 ? lo : 0x80) || b > (j == 1 ? hi : 0xBF)) return -1;
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        out[k++] = static_cast<wchar_t>(cp);
+        i += need + 1;
+    }
+    return k;
+}
+
 // The code pages whose bytes 00..7F are ASCII and stand each for one unit alone.
 bool IsAsciiCompatible(UINT codePage) {
     return codePage == CP_UTF8 || codePage == CP_GBK || codePage == CP_ACP || codePage == CP_OEMCP;
@@ -430,7 +474,9 @@ int MemoryStream::ReadWString(std::wstring& out, UINT codePage) {
     // Converted once, straight into the text: neither page we read makes more units than
     // it was given bytes.
     out.resize(count);
-    const int units = MultiByteToWideChar(codePage, 0, reinterpret_cast<const char*>(first), n, out.data(), n);
+    int units = codePage == CP_UTF8 ? DecodeUtf8(first, count, out.data()) : -1;
+    if (units < 0)
+        units = MultiByteToWideChar(codePage, 0, reinterpret_cast<const char*>(first), n, out.data(), n);
     if (units <= 0) {
         out.clear();
         return 0;

@@ -66,17 +66,19 @@ int EncodeUtf8(const wchar_t* text, int n, std::uint8_t* out, std::uint32_t room
     return static_cast<int>(k);
 }
 
-// The units of n well-formed UTF-8 bytes into out (room for n units), or -1 at the first
-// ill-formed sequence, whose replacement the code page converter is left to make. The
+// The units of n well-formed UTF-8 bytes into out (room for n units), with the position of
+// the first NUL among them in `nul` (-1 for none), or -1 at the first ill-formed sequence, whose replacement the code page converter is left to make. The
 // well-formed sequences are those of the Unicode standard's table 3-7: the lead byte fixes
 // the length and the range of the second byte, which excludes overlong forms, surrogates
 // and values beyond U+10FFFF; later bytes are 80..BF.
-int DecodeUtf8(const std::uint8_t* s, std::uint32_t n, wchar_t* out) {
+int DecodeUtf8(const std::uint8_t* s, std::uint32_t n, wchar_t* out, int& nul) {
     std::uint32_t i = 0;
     int k = 0;
+    nul = -1;
     while (i < n) {
         const std::uint32_t b0 = s[i];
         if (b0 < 0x80) {
+            if (b0 == 0 && nul < 0) nul = k;
             out[k++] = static_cast<wchar_t>(b0);
             ++i;
             continue;
@@ -474,17 +476,20 @@ int MemoryStream::ReadWString(std::wstring& out, UINT codePage) {
     // Converted once, straight into the text: neither page we read makes more units than
     // it was given bytes.
     out.resize(count);
-    int units = codePage == CP_UTF8 ? DecodeUtf8(first, count, out.data()) : -1;
-    if (units < 0)
-        units = MultiByteToWideChar(codePage, 0, reinterpret_cast<const char*>(first), n, out.data(), n);
+    // A stored NUL ends the text; the count returned is still that of the conversion.
+    int nul = -1;
+    if (const int units = codePage == CP_UTF8 ? DecodeUtf8(first, count, out.data(), nul) : -1; units >= 0) {
+        out.resize(static_cast<std::size_t>(nul >= 0 ? nul : units));
+        return units;
+    }
+    const int units = MultiByteToWideChar(codePage, 0, reinterpret_cast<const char*>(first), n, out.data(), n);
     if (units <= 0) {
         out.clear();
         return 0;
     }
     out.resize(static_cast<std::size_t>(units));
-    // A stored NUL ends the text; the count returned is still that of the conversion.
-    const std::size_t nul = out.find(L'\0');
-    if (nul != std::wstring::npos) out.resize(nul);
+    const std::size_t at = out.find(L'\0');
+    if (at != std::wstring::npos) out.resize(at);
     return units;
 }
 

@@ -220,6 +220,10 @@ class User:
         else:
             self._run(["xdotool", "click", str(button)])
 
+    def press(self, button=1):
+        """A click where the pointer rests, without moving it first."""
+        self._run(["xdotool", "click", str(button)])
+
     def click_text(self, text, button=1, double=False, timeout=30, **where):
         box = self.wait_text(text, timeout=timeout, **where)
         self.click(*box.centre, button=button, double=double)

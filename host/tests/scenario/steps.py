@@ -389,9 +389,10 @@ SNAP_LABELS = ("交点", "垂足", "中点", "端点")
 
 def click_snapped(u, point):
     """A click on a grid point once the view shows that it snaps there: the label beside the
-    pointer names the snap instead of the prompt. The search runs beside the view, so a
-    click that comes before it has answered takes the point under the pointer, to the whole
-    millimetre, and a beam drawn so may come out a millimetre longer or shorter."""
+    pointer names the snap instead of the prompt. The search runs beside the view and may
+    answer seconds after the pointer came; a click before that takes the point under the
+    pointer cut to the whole millimetre toward zero, and an axis point that the pixel gives
+    back as 2999.9999 mm becomes 2999: a beam drawn so comes out a millimetre off."""
     u.move(*point)
     u.wait_for("a snap at %d,%d" % point, lambda s: any(u.find_text(t, screen=s, size=PROMPT_SIZE)
                                                         for t in SNAP_LABELS))

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes the DLGTEMPLATE files of the host's small dialogs (about box, settings, system
-settings, network open, progress, rebar statistics) beside this script. Run it after changing a layout; the .dlg files are committed."""
+settings, network open, progress, rebar statistics) and the report toolbars' button block
+beside this script. Run it after changing a layout; the files are committed. The pictures
+are drawn by tools/ribbon_bitmaps.py from pictures.txt."""
 import pathlib
 import struct
 
@@ -97,3 +99,7 @@ if __name__ == "__main__":
                        ("system_settings", SYSTEM_SETTINGS), ("network_open", NETWORK_OPEN),
                        ("progress_dialog", PROGRESS), ("query_form", QUERY_FORM)]:
         (here / f"{name}.dlg").write_bytes(data)
+    # 325: the toolbar block that names the report toolbars' one resource button (version,
+    # image size, count, ids): the project settings of the floor pane, which the report
+    # forms replace by their own buttons.
+    (here / "report_toolbar.bin").write_bytes(struct.pack("<HHHHH", 1, 16, 16, 1, 32801))

@@ -5,8 +5,11 @@
 // WinSock and OLE have stopped.
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
+#include "host/frame/r_button.h"
 #include "host/frame/ribbon_registration.h"
 #include "host/frame/tests/main_frame_fixture.h"
 #include "host/project/dock_form_pane.h"
@@ -107,6 +110,39 @@ TEST_F(MainFrameStartTest, StartsToTheMainFrameWithTheRearrangedRibbon) {
     EXPECT_STREQ(layers->GetItem(5), L"图层5");
     EXPECT_EQ(layers->GetDropDownHeight(), 200);
     EXPECT_EQ(layers->GetWidth(), 40);
+}
+
+// Every button of the host's ribbon shows a picture and a tip, and a picture is one
+// command's: two commands never share the picture of one strip, which would show the one
+// as the other (the pictures are drawn per command by tools/ribbon_bitmaps.py).
+TEST_F(MainFrameStartTest, EveryRibbonButtonHasATipAndAPictureOfItsOwnCommand) {
+    Start();
+    CMFCRibbonBar& ribbon = Frame()->Ribbon();
+    ASSERT_EQ(ribbon.GetCategoryCount(), 3);
+    // The strips of each category: the menu's small 324 and large 114, then 开始 and 工具.
+    const UINT small[] = {324, 110, 110};
+    const UINT large[] = {114, 114, 111};
+    std::map<std::pair<UINT, int>, std::set<UINT>> commandsOfPicture;
+    int buttons = 0;
+    for (int c = 0; c < 3; ++c) {
+        std::vector<CMFCRibbonBaseElement*> elements;
+        ribbon.GetCategory(c)->GetElements(elements);
+        for (CMFCRibbonBaseElement* element : elements) {
+            auto* button = dynamic_cast<CMFCRibbonButton*>(element);
+            if (!button || dynamic_cast<RButton*>(button)) continue; // the modules' carry their own bitmaps
+            ++buttons;
+            EXPECT_FALSE(button->GetToolTipText().empty()) << button->GetID();
+            const int smallIndex = button->GetImageIndex(FALSE);
+            const int largeIndex = button->GetImageIndex(TRUE);
+            EXPECT_TRUE(smallIndex >= 0 || largeIndex >= 0) << "no picture: " << button->GetID();
+            if (smallIndex >= 0) commandsOfPicture[{small[c], smallIndex}].insert(button->GetID());
+            if (largeIndex >= 0) commandsOfPicture[{large[c], largeIndex}].insert(button->GetID());
+        }
+    }
+    EXPECT_GT(buttons, 50);
+    for (const auto& [picture, commands] : commandsOfPicture)
+        EXPECT_EQ(commands.size(), 1u) << "strip " << picture.first << " picture " << picture.second << " shows "
+                                       << commands.size() << " commands, the first " << *commands.begin();
 }
 
 TEST_F(MainFrameStartTest, PanesAndPromptLabelAreThere) {

@@ -14,6 +14,8 @@
 #include "host/project/tests/floor_test_support.h"
 #include "host/shell/app_f.h"
 #include "platform/afx/frame_wnd_ex.h"
+#include "platform/controls/commctrl_tooltip.h"
+#include "platform/wm/inject.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/in_floors.h"
 
@@ -99,6 +101,29 @@ TEST_F(FloorPaneTest, ToolbarHoldsSettingsAndOrderedCategoryButtons) {
     ::GetWindowRect(pane_.View().GetSafeHwnd(), &viewRect);
     EXPECT_GT(barRect.bottom, barRect.top);
     EXPECT_EQ(viewRect.top, barRect.bottom) << "the floor list fills the rest below the toolbar";
+}
+
+// The settings button shows only its picture: resting the mouse on it shows its tip.
+TEST_F(FloorPaneTest, ThePictureOnlySettingsButtonShowsItsTip) {
+    FloorPane::FloorViewToolBar& bar = pane_.ToolBar();
+    ASSERT_EQ(bar.GetItemID(0), kCmdProjectSettings);
+    const auto visibleTip = [] {
+        for (HWND w = ::FindWindowW(TOOLTIPS_CLASSW, nullptr); w; w = ::GetWindow(w, GW_HWNDNEXT)) {
+            wchar_t cls[32] = L"";
+            ::GetClassNameW(w, cls, 32);
+            if (std::wstring(cls) == TOOLTIPS_CLASSW && ::IsWindowVisible(w)) return true;
+        }
+        return false;
+    };
+    RECT r{};
+    bar.GetItemRect(0, &r);
+    POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ::ClientToScreen(bar.GetSafeHwnd(), &p);
+    PlatformInjectMouseMove(p.x - 2, p.y - 2, 0);
+    PlatformInjectMouseMove(p.x, p.y, 0);
+    // The tip waits for the mouse to rest: rounds of 20 ms, three seconds at most.
+    for (int i = 0; i < 150 && !visibleTip(); ++i) Pump(20);
+    EXPECT_TRUE(visibleTip()) << "the settings button has no tip";
 }
 
 TEST_F(FloorPaneTest, ShowsABuildingWithThreeFloors) {

@@ -190,10 +190,20 @@ class User:
         self._run(["xdotool", "windowactivate", "--sync", str(window)])
 
     def geometry(self, window):
-        """(x, y, width, height) of a window on the screen."""
-        out = self._run(["xdotool", "getwindowgeometry", "--shell", str(window)])
-        values = dict(line.split("=", 1) for line in out.split() if "=" in line)
-        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+        """(x, y, width, height) of a window on the screen. The server translates the
+        window's origin to the root: xdotool's getwindowgeometry adds a window manager's
+        frame offset once more, which put every region below a framed window's top (the
+        report's toolbar fell outside the region it was looked for in)."""
+        out = self._run(["xwininfo", "-id", str(window)])
+        values = {}
+        for line in out.splitlines():
+            key, _, value = line.strip().partition(":")
+            values[key] = value.strip()
+        try:
+            return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]), int(values["Width"]),
+                    int(values["Height"]))
+        except (KeyError, ValueError):
+            raise ScenarioError("no geometry of the window %d: %s" % (window, out.strip()))
 
     # ---- hands ----
 
@@ -209,6 +219,10 @@ class User:
             self._run(["xdotool", "click", "--repeat", "2", "--delay", "90", str(button)])
         else:
             self._run(["xdotool", "click", str(button)])
+
+    def press(self, button=1):
+        """A click where the pointer rests, without moving it first."""
+        self._run(["xdotool", "click", str(button)])
 
     def click_text(self, text, button=1, double=False, timeout=30, **where):
         box = self.wait_text(text, timeout=timeout, **where)

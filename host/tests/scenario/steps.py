@@ -372,14 +372,31 @@ def draw_beams(u, window, beams):
         u.key("Return")
         for start, end in spans:
             wait_prompt(u, "指定梁跨起点", away)
-            u.click(*grid.point(start))
+            click_snapped(u, grid.point(start))
             wait_prompt(u, "指定梁跨终点", away)
-            u.click(*grid.point(end))
+            click_snapped(u, grid.point(end))
         wait_prompt(u, "指定梁跨起点", away)
         u.click(*away, button=3)
     wait_prompt(u, "选择集中标注", away)
     u.key("Escape")
     return grid
+
+
+# The snaps that land on an axis point: the lines' crossing, the foot from the last point,
+# the middle of a line, an end. Not "最近点", the point of a line nearest the pointer.
+SNAP_LABELS = ("交点", "垂足", "中点", "端点")
+
+
+def click_snapped(u, point):
+    """A click on a grid point once the view shows that it snaps there: the label beside the
+    pointer names the snap instead of the prompt. The search runs beside the view and may
+    answer seconds after the pointer came; a click before that takes the point under the
+    pointer cut to the whole millimetre toward zero, and an axis point that the pixel gives
+    back as 2999.9999 mm becomes 2999: a beam drawn so comes out a millimetre off."""
+    u.move(*point)
+    u.wait_for("a snap at %d,%d" % point, lambda s: any(u.find_text(t, screen=s, size=PROMPT_SIZE)
+                                                        for t in SNAP_LABELS))
+    u.press()
 
 
 def expect_beams(u, window, beams):

@@ -1,66 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the beam formwork module's five small ribbon pictures and writes its dialog template
-1006 (the beam drawing panel) beside this script. Run it again after changing a picture or
-the layout; the files are committed. Picture 102 is a 24-bit bitmap on white (the ribbon takes
-the top-left pixel as the transparent key); 103 to 106 are 32-bit bitmaps whose background is
-fully transparent."""
+"""Writes the beam formwork module's dialog template 1006 (the beam drawing panel) beside this
+script. Run it again after changing the layout; the file is committed. The ribbon pictures
+are drawn by tools/ribbon_bitmaps.py from pictures.txt."""
 import pathlib
 import struct
-
-WHITE = (255, 255, 255)
-
-# id: (bits, colour, shape)
-PICTURES = {
-    102: (24, (210, 150, 20), "arc"),      # 转换
-    103: (32, (90, 90, 90), "align"),      # 边对齐
-    104: (32, (32, 96, 176), "join"),      # 连接
-    105: (32, (200, 72, 40), "break"),     # 打断
-    106: (32, (40, 150, 70), "beam"),      # 绘制梁
-}
-SIZE = 16
-
-
-def inside(shape, u, v):
-    """Whether the point (u, v), both -1..1 across the cell, lies in the pictogram."""
-    if shape == "beam":
-        return abs(v) <= 0.25 and abs(u) <= 0.85 or (abs(abs(u) - 0.7) <= 0.15 and abs(v) <= 0.65)
-    if shape == "align":
-        return abs(u + 0.7) <= 0.15 or (abs(v) <= 0.3 and -0.5 <= u <= 0.85)
-    if shape == "join":
-        return abs(v) <= 0.25 and abs(u) <= 0.85 and not (abs(u) <= 0.12 and abs(v) <= 0.12)
-    if shape == "break":
-        return abs(v) <= 0.25 and 0.2 <= abs(u) <= 0.85
-    if shape == "arc":
-        r = (u * u + (v - 0.8) ** 2) ** 0.5
-        return abs(r - 1.2) <= 0.25 and v <= 0.6
-    return False
-
-
-def picture(colour, shape):
-    """Rows top-down of (r, g, b) or None for the background."""
-    rows = []
-    for y in range(SIZE):
-        c = (SIZE - 1) / 2.0
-        rows.append([colour if inside(shape, (x - c) / (SIZE / 2.0), (y - c) / (SIZE / 2.0)) else None
-                     for x in range(SIZE)])
-    return rows
-
-
-def bmp(rows, bits):
-    height, width = len(rows), len(rows[0])
-    stride = (width * bits // 8 + 3) & ~3
-    pixels = bytearray()
-    for row in reversed(rows):  # bottom-up
-        line = bytearray()
-        for p in row:
-            r, g, b = p if p is not None else WHITE
-            line += bytes((b, g, r)) if bits == 24 else bytes((b, g, r, 255 if p is not None else 0))
-        line += b"\0" * (stride - len(line))
-        pixels += line
-    header = struct.pack("<2sIHHI", b"BM", 14 + 40 + len(pixels), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, bits, 0, len(pixels), 2835, 2835, 0, 0)
-    return header + info + pixels
-
 
 WS_CHILD, WS_VISIBLE, WS_TABSTOP = 0x40000000, 0x10000000, 0x00010000
 DS_SETFONT, DS_CONTROL = 0x40, 0x400
@@ -98,12 +41,4 @@ DRAW_BEAM_PANEL = template((218, 320), [
 
 if __name__ == "__main__":
     here = pathlib.Path(__file__).resolve().parent
-    for picture_id, (bits, colour, shape) in PICTURES.items():
-        (here / f"ribbon_{picture_id}.bmp").write_bytes(bmp(picture(colour, shape), bits))
     (here / "draw_beam_panel.dlg").write_bytes(DRAW_BEAM_PANEL)
-    with open(here / "zelmont.resources", "w", encoding="utf-8") as script:
-        script.write("# The beam formwork module's resources (quarnel-rc script), written by make_resources.py:\n"
-                     "# the ribbon pictures and the beam drawing panel.\n")
-        for picture_id in sorted(PICTURES):
-            script.write(f"BITMAP {picture_id} ribbon_{picture_id}.bmp\n")
-        script.write("DIALOG 1006 draw_beam_panel.dlg\n")

@@ -138,6 +138,25 @@ TEST_F(ModuleFileCheckTest, ASegmentReachingPastTheEndIsRefused) {
     }
 }
 
+// A section whose bytes would lie past the end of the file, every segment whole: the
+// section headers say the file was longer than it is. The loader alone would map it.
+TEST_F(ModuleFileCheckTest, ASectionReachingPastTheEndIsRefused) {
+    const Elf64_Ehdr& h = Header();
+    ASSERT_NE(h.e_shoff, 0u);
+    int checked = 0;
+    for (std::size_t i = 1; i < h.e_shnum; ++i) {
+        const std::size_t at = h.e_shoff + i * sizeof(Elf64_Shdr);
+        Elf64_Shdr section;
+        std::memcpy(&section, good_.data() + at, sizeof section);
+        if (section.sh_type == SHT_NOBITS || section.sh_offset > good_.size()) continue;
+        section.sh_size = good_.size() - section.sh_offset + 1;
+        ExpectRefused(Put("section.so", Patched(at, &section, sizeof section)), ERROR_FILE_CORRUPT,
+                      ("section " + std::to_string(i)).c_str());
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
 TEST_F(ModuleFileCheckTest, WhatIsNoFileOfAModule) {
     fs::create_directory(folder_ / "folder.so");
     fs::create_symlink(folder_ / "loop.so", folder_ / "loop.so");

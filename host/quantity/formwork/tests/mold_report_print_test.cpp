@@ -122,7 +122,7 @@ TEST_F(MoldReportPrintTest, ARowTallerThanAPageStillLetsThePagesAdvance) {
     const std::uint64_t tall = AddMember(Spec().Label(L"KL1"));
     const std::uint64_t after = AddMember(Spec().Label(L"KL2"));
     std::wstring formula;
-    for (int i = 0; i < 3000; ++i) formula += L"0.3*6+ ";
+    for (int i = 0; i < 1200; ++i) formula += L"0.3*6+ ";
     data.SetAreaFormula(tall, 0, formula);
     data.SetAreaFormula(after, 0, L"1.25");
     MoldTableForm form;

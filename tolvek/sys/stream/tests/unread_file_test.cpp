@@ -2,6 +2,8 @@
 // name and each way a read can fail.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -85,6 +87,31 @@ TEST_F(UnreadFileTest, AFileThatFailsToReadIsUnreadable) {
         PlatformSetFileFault(0, 0, 0);
     }
     EXPECT_NE(sys::MemoryStream::LoadFile(W("settings.xml").c_str()), nullptr);
+}
+
+// A file in a folder that the user may not search: it may well be there, so it is not taken
+// for missing. Root searches every folder, so as root the look runs in a child that has
+// given up root for an ordinary user.
+TEST_F(UnreadFileTest, AFileBehindAFolderThatCannotBeSearchedIsUnreadable) {
+    fs::create_directories(dir_ / "locked");
+    Put("locked/settings.xml", "<settings/>");
+    fs::permissions(dir_ / "locked", fs::perms::owner_all, fs::perm_options::replace);
+    const std::wstring path = W("locked/settings.xml");
+    if (::geteuid() != 0) {
+        EXPECT_EQ(sys::WhyUnread(path.c_str()), UnreadFile::kUnreadable);
+        return;
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(2);
+        ::_exit(sys::WhyUnread(path.c_str()) == UnreadFile::kUnreadable ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: taken for missing; 2: could not become an ordinary user";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,13 @@
 #include "host/shell/plugin_loader.h"
 #include "host/view/tests/view_fixture.h"
 #include "platform/wm/inject.h"
+#include "plugins/korvath/commands/draw/gui_tests/test_column.h"
 #include "plugins/korvath/common/tests/null_application.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/registration_lock.h"
+#include "tolvek/sys/cad/cad_line.h"
+#include "tolvek/sys/db/floor_drawing.h"
+#include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/document/document_a.h"
@@ -152,6 +157,36 @@ protected:
         return *static_cast<sys::InBlockTable*>(Db().Lookup(Db().CurrentFloorId()));
     }
 
+    // A column 600 square centred on the point, standing to the given top.
+    void AddColumn(double x, double y, std::int32_t top) {
+        TestColumn column;
+        column.box = sys::Bound2d(sys::Point2d(x - 300, y - 300), sys::Point2d(x + 300, y + 300));
+        column.top = top;
+        sys::Transaction* t = Db().BeginTransaction();
+        t->AddObject(&column);
+        Floor().AppendEntity(&column);
+        t->Commit();
+    }
+    // An imported drawing entity on the named layer.
+    void AddDrawing(sys::FloorDrawing& drawing, std::unique_ptr<sys::CadEntity> entity,
+                    const wchar_t* layer) {
+        entity->SetLayerName(layer);
+        drawing.Append(std::move(entity));
+    }
+    void Line(sys::FloorDrawing& drawing, double x1, double y1, double x2, double y2, const wchar_t* layer) {
+        AddDrawing(drawing, std::make_unique<sys::CadLine>(sys::Point2d(x1, y1), sys::Point2d(x2, y2)),
+                   layer);
+    }
+    // A drawing shown on the current floor, owned by the database.
+    sys::FloorDrawing& ImportDrawing() {
+        auto owned = std::make_unique<sys::FloorDrawing>();
+        sys::FloorDrawing& drawing = *owned;
+        Db().Drawings().push_back(std::move(owned));
+        Floor().SetDrawing(&drawing);
+        Floor().SetDrawingShown(true);
+        return drawing;
+    }
+
     // A window of odd height puts the model origin half a pixel off: the view moves by that
     // half so that a click lands on the model point it was aimed at.
     void AlignModelOnPixels() {
@@ -221,15 +256,15 @@ protected:
         }
         return true;
     }
-    // Waits for an open point prompt, answers it with the action and waits until the prompt
-    // has taken the answer.
-    template <typename Action> bool AnswerPointPrompt(Action action) {
-        sys::Tool_GetPoint* prompt = WaitForPrompt<sys::Tool_GetPoint>();
+    // Waits for an open prompt of the tool's kind, answers it with the action and waits until
+    // the prompt has taken the answer.
+    template <typename Tool, typename Action> bool AnswerPrompt(Action action) {
+        Tool* prompt = WaitForPrompt<Tool>();
         if (prompt == nullptr) return false;
         action();
         struct Wait {
             ModuleOnScreen* self;
-            sys::Tool_GetPoint* prompt;
+            Tool* prompt;
         } wait{this, prompt};
         return PumpEachUntil(
             [](void* c) {
@@ -237,6 +272,9 @@ protected:
                 return w->self->Doc().CurrentTool() != w->prompt || w->prompt->Status() != -1;
             },
             &wait);
+    }
+    template <typename Action> bool AnswerPointPrompt(Action action) {
+        return AnswerPrompt<sys::Tool_GetPoint>(action);
     }
     bool ClickPoint(double x, double y) {
         return AnswerPointPrompt([&] { Click(x, y); });

@@ -266,5 +266,32 @@ TEST_F(BeamBuilding, ANameWithoutSectionOrLinesKeepsTheNameOverAWidthOnlySection
     EXPECT_EQ(beams[0]->GetColor().Value(), ErrorColour());
 }
 
+TEST_F(BeamBuilding, ANameOnlyTwinDrawnTheOtherWayTakesTheInsituTextsLeftAndRightExchanged) {
+    r.maxWidth = 300;
+    const auto piece = [&](double x0, double x1, double y) {
+        r.pieces.push_back(std::make_unique<BeamPiece>(RecogLine({x0, y + 150}, {x1, y + 150}),
+                                                       RecogLine({x0, y - 150}, {x1, y - 150}), 300));
+    };
+    // The annotated KL2: spans 6000 and 4500 along y = 0; the name-only one along y = 5000
+    // with the 4500 span first.
+    piece(0, 6000, 0);
+    piece(6400, 10900, 0);
+    piece(0, 4500, 5000);
+    piece(4900, 10900, 5000);
+    Name(L"KL2(2) 300x600", 100);
+    r.AddTextPick(Text(L"KL2(2)", 100, 5250), kLayerOther);
+    r.annotations.back()->CopyNotationFrom(*r.annotations.front());
+    // The annotated beam's second span: a text at its left end and one at its right end.
+    r.AddTextPick(Text(L"2C25", 6500, 250), kLayerOther);
+    r.AddTextPick(Text(L"4C20", 10100, 250), kLayerOther);
+    r.BuildBeams();
+    ASSERT_EQ(host.database.Stored<ZrdFoucs>().size(), 2u);
+    const BeamPiece& twin = *r.pieces[2];
+    ASSERT_EQ(twin.Insitu(kAnnotationTopLeft).size(), 1u);
+    ASSERT_EQ(twin.Insitu(kAnnotationTopRight).size(), 1u);
+    EXPECT_EQ(twin.Insitu(kAnnotationTopLeft)[0]->text, L"4C20");
+    EXPECT_EQ(twin.Insitu(kAnnotationTopRight)[0]->text, L"2C25");
+}
+
 } // namespace
 } // namespace korvath

@@ -43,11 +43,11 @@ Group* GroupAcross(std::vector<Group>& groups, const sys::Point2d& v, DirectionO
 
 } // namespace
 
-// Automatic marks where new beams meet (the "梁口吊筋" setting) are not read yet: the step
-// that adds them after the beams are built is still to come, so the run adds only the
-// marks the drawing shows.
+// The beams already on the floor are not listed: only the beams of the run get automatic marks.
 BeamRecognizer::BeamRecognizer(sys::Editor* editorValue, sys::Transaction* transactionValue)
-    : transaction(transactionValue), editor(editorValue) {}
+    : transaction(transactionValue), editor(editorValue) {
+    ReadAutomaticMarkSetting();
+}
 
 BeamRecognizer::~BeamRecognizer() {
     transaction = nullptr;

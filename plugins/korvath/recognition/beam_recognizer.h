@@ -81,6 +81,10 @@ public:
     void ResolveBeamEnds();
     void ExtendToCrossingBeams();
     void BuildBeams();
+    // The last step: marks where the new beams end on each other's sides.
+    void AddIntersectionMarks();
+    // autoMarks and markTemplate from the floor's (or the project's) "梁口吊筋" mode.
+    void ReadAutomaticMarkSetting();
 
     std::vector<BeamPiece*> PiecePointers() const;
 };

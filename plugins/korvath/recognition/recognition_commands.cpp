@@ -198,6 +198,7 @@ void RecognizeBeams(bool checkLayers) {
         recognizer.ResolveBeamEnds();
         recognizer.ExtendToCrossingBeams();
         recognizer.BuildBeams();
+        recognizer.AddIntersectionMarks();
     }
     transaction->Commit();
     ShowPrompt(L"");

@@ -11,6 +11,7 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/commands/draw/tests/draw_host.h"
 #include "plugins/korvath/recognition/span_annotation_text.h"
+#include "plugins/korvath/rules/beam_settings.h"
 
 namespace korvath {
 namespace {
@@ -291,6 +292,46 @@ TEST_F(BeamBuilding, ANameOnlyTwinDrawnTheOtherWayTakesTheInsituTextsLeftAndRigh
     ASSERT_EQ(twin.Insitu(kAnnotationTopRight).size(), 1u);
     EXPECT_EQ(twin.Insitu(kAnnotationTopLeft)[0]->text, L"4C20");
     EXPECT_EQ(twin.Insitu(kAnnotationTopRight)[0]->text, L"2C25");
+}
+
+TEST(BeamRecognizerMarks, TheBeamMouthSettingDecidesAutomaticMarks) {
+    BeamSettings& settings = ModuleBeamSettings();
+    const JunctionHangerSettings saved = settings.hangerBars;
+    const struct {
+        int mode;
+        bool on;
+        int kind;
+    } cases[] = {{1, true, 1}, {2, true, 0}, {3, true, 1}, {4, false, 0}, {5, false, 0}};
+    for (const auto& c : cases) {
+        settings.hangerBars.attr = static_cast<std::uint8_t>(c.mode);
+        settings.hangerBars.spec.Set(3, 16, 2);
+        BeamRecognizer r(nullptr, nullptr);
+        EXPECT_EQ(r.autoMarks, c.on) << c.mode;
+        EXPECT_EQ(r.markTemplate.kind, c.kind) << c.mode;
+        if (c.kind == 1) EXPECT_EQ(r.markTemplate.spec.number, 2) << c.mode;
+    }
+    settings.hangerBars = saved;
+}
+
+TEST_F(BeamBuilding, ANewBeamEndingOnTheSideOfAnotherGivesItAnAutomaticMark) {
+    r.maxWidth = 300;
+    r.autoMarks = true;
+    r.markTemplate.kind = 1;
+    r.markTemplate.spec.Set(3, 16, 2);
+    // A main beam along x from 0 to 8000 and a secondary beam from its side at x 4000 up.
+    r.pieces.push_back(std::make_unique<BeamPiece>(RecogLine({0, 150}, {8000, 150}), RecogLine({0, -150}, {8000, -150}), 300));
+    r.pieces.push_back(std::make_unique<BeamPiece>(RecogLine({3850, 150}, {3850, 3000}), RecogLine({4150, 150}, {4150, 3000}), 250));
+    r.AddTextPick(Text(L"KL1(1) 300x600", 100, 250), kLayerOther);
+    r.annotations.back()->lines.push_back(Text(L"C8@100/200(2)", 100, -2000));
+    r.BuildBeams();
+    r.AddIntersectionMarks();
+    const std::vector<ZrdFoucs*> beams = host.database.Stored<ZrdFoucs>();
+    ASSERT_EQ(beams.size(), 2u);
+    const ZrdFoucs* main = beams[0]->notation.Name() == L"KL1" ? beams[0] : beams[1];
+    ASSERT_EQ(main->SpanCount(), 1);
+    ASSERT_EQ(main->spans[0].marks.size(), 1u);
+    EXPECT_EQ(main->spans[0].marks[0].position, 4000);
+    EXPECT_EQ(main->spans[0].marks[0].hangerBar.number, 2);
 }
 
 } // namespace

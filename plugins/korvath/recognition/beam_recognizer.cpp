@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plugins/korvath/notation/beam_notation.h"
 #include "plugins/korvath/notation/beam_section.h"
+#include "plugins/korvath/rules/beam_settings.h"
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/entity/entity.h"
 
@@ -156,10 +158,16 @@ void BeamRecognizer::CollectSupportsAndAnnotations(const std::vector<sys::Entity
         annotation->FindLinesAndLeader(*this);
     std::stable_sort(annotations.begin(), annotations.end(),
                      [](const auto& a, const auto& b) { return a->sortKey < b->sortKey; });
-    // An annotation that carries only a name takes its notation from the first one of the
-    // same name and span count. (The floor's beam table is not consulted here yet.)
+    // An annotation that carries only a name takes its notation from the floor's beam table,
+    // or from the first one of the same name and span count.
     for (std::size_t i = 0; i < annotations.size(); ++i) {
-        const BeamAnnotation& a = *annotations[i];
+        BeamAnnotation& a = *annotations[i];
+        notation::BeamNotation found;
+        if (a.IsIncomplete() && !a.name.empty() && BeamSettings::FindLLNotation(a.name, &found)) {
+            found.Section = a.section;
+            a.nameText.text = found.Format(false);
+            NoteSectionWidth(a.nameText.text);
+        }
         for (std::size_t j = i + 1; j < annotations.size(); ++j) {
             BeamAnnotation& b = *annotations[j];
             if (b.name == a.name && b.spanCount == a.spanCount && b.IsIncomplete()) b.CopyNotationFrom(a);

@@ -79,6 +79,27 @@ TEST(BeamRecognizerCollection, SegmentsShorterThan51AreDroppedAndRunLeftToRight)
     EXPECT_EQ(r.beamLineGroups.size(), 2u) << "vertical lines have a group of their own; other layers none";
 }
 
+TEST(BeamRecognizerAnnotations, FurtherLinesAtTheirPitchAndANameOnlyTwinTakesThem) {
+    BeamRecognizer r(nullptr, nullptr);
+    // Lines 300 apart under the name, then one 360 further (60 more than the first gap,
+    // above trunc(0.23 x 250) = 57): only the first two are the annotation's.
+    r.AddTextPick(Text(L"KL1(2) 300x600", 0, 3000), kLayerOther);
+    r.AddTextPick(Text(L"C8@100/200(2)", 0, 2700), kLayerOther);
+    r.AddTextPick(Text(L"2C25;4C25", 0, 2400), kLayerOther);
+    r.AddTextPick(Text(L"G4C12", 0, 2040), kLayerOther);
+    r.AddTextPick(Text(L"KL1(2)", 9000, 3000), kLayerOther);
+    r.CollectSupportsAndAnnotations({}, 10, 3000);
+    ASSERT_EQ(r.annotations.size(), 2u);
+    const BeamAnnotation& full = *r.annotations[0];
+    const BeamAnnotation& twin = *r.annotations[1];
+    ASSERT_EQ(full.lines.size(), 2u);
+    EXPECT_EQ(full.lines[1].text, L"2C25;4C25");
+    EXPECT_FALSE(full.copied);
+    EXPECT_TRUE(twin.copied);
+    EXPECT_EQ(twin.lines.size(), 2u);
+    EXPECT_EQ(twin.section.width, 300);
+}
+
 TEST(BeamRecognizerPairing, SideLinesPairOnlyWithinTenOfAWidthRead) {
     const struct {
         double distance;

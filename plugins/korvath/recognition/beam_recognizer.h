@@ -20,7 +20,6 @@ namespace sys {
 class CadText;
 class Editor;
 class Entity;
-class Matrix44;
 class Transaction;
 } // namespace sys
 

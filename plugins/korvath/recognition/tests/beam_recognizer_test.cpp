@@ -28,12 +28,6 @@ CadTextPick Text(const wchar_t* text, double x, double y, double rotation = 0.0)
     return pick;
 }
 
-// A horizontal beam drawn by its two side lines from x0 to x1, centred on y.
-void HorizontalBeam(BeamRecognizer& r, double x0, double x1, double y, double width) {
-    r.AddSegment({x0, y - width / 2}, {x1, y - width / 2}, kLayerBeamLine);
-    r.AddSegment({x0, y + width / 2}, {x1, y + width / 2}, kLayerBeamLine);
-}
-
 TEST(BeamRecognizerCollection, AnnotationsReadNameSpansAndCantilevers) {
     const struct {
         const wchar_t* text;
@@ -329,7 +323,9 @@ TEST(BeamRecognizerMarks, TheBeamMouthSettingDecidesAutomaticMarks) {
         BeamRecognizer r(nullptr, nullptr);
         EXPECT_EQ(r.autoMarks, c.on) << c.mode;
         EXPECT_EQ(r.markTemplate.kind, c.kind) << c.mode;
-        if (c.kind == 1) EXPECT_EQ(r.markTemplate.spec.number, 2) << c.mode;
+        if (c.kind == 1) {
+            EXPECT_EQ(r.markTemplate.spec.number, 2) << c.mode;
+        }
     }
     settings.hangerBars = saved;
 }

@@ -1,5 +1,8 @@
 #include "plugins/korvath/haunch/jy_rebar.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "plugins/korvath/beam/element_array_streams.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -40,6 +43,33 @@ void ReadPaths(sys::ReadStream& stream, std::vector<std::vector<sys::Point2d>>& 
 }
 
 } // namespace
+
+int JYRebar::DistributionCount(std::size_t path) const {
+    if (path >= paths.size() || layers.empty()) return 0;
+    const int spacing = layers.front().countOrSpacing;
+    if (spacing <= 0) return 0;
+    long long length = 0;
+    const std::vector<sys::Point2d>& points = paths[path];
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const double segment = (points[i] - points[i - 1]).Length();
+        if (std::isfinite(segment)) length += static_cast<long long>(std::min(segment, 1e12));
+    }
+    long long count = length / spacing + 1;
+    if (static_cast<double>(length % spacing) > 0.45 * spacing) ++count;
+    return static_cast<int>(std::min<long long>(count, 2147483647));
+}
+
+int JYRebar::BarCount() const {
+    long long total = 0;
+    if (isDistribution != 0) {
+        for (std::size_t k = 0; k < paths.size(); ++k)
+            total += DistributionCount(k);
+    } else {
+        for (const HaunchBarLayer& layer : layers)
+            total += layer.countOrSpacing;
+    }
+    return static_cast<int>(std::min<long long>(total, 2147483647));
+}
 
 void JYRebar::Write(sys::WriteStream& stream) const {
     stream.WriteByte(isDistribution);

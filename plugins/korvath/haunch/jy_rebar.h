@@ -34,6 +34,13 @@ struct JYRebar {
     // One per path for main bars; the first alone for distribution bars.
     std::vector<HaunchBarLayer> layers;
 
+    // Distribution bars on one path at the first layer's spacing: its length (whole
+    // millimetres per segment) over the spacing, plus one, and one more for a remainder above
+    // 0.45 of the spacing.
+    int DistributionCount(std::size_t path) const;
+    // Main bars: the counts of every layer; distribution bars: every path's count.
+    int BarCount() const;
+
     void Write(sys::WriteStream& stream) const;
     // The owner's version chooses the layout (below 2: the single layer before the paths).
     void Read(sys::ReadStream& stream, std::uint64_t owner, int ownerVersion);

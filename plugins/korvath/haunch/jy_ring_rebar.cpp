@@ -1,9 +1,21 @@
 #include "plugins/korvath/haunch/jy_ring_rebar.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
 namespace korvath {
+
+int JYRingRebar::RingCount() const {
+    const int spacing = spec.Spacing();
+    if (runs.empty() || spacing <= 0) return runs.empty() ? 0 : 1;
+    const double run = (runs.front().end - runs.front().start).Length();
+    const long long length = std::isfinite(run) ? static_cast<long long>(std::min(run, 1e12)) : 0;
+    if (length + 1 < spacing) return 1;
+    return static_cast<int>(std::min<long long>((length + 1) / spacing + 1, 65535));
+}
 
 void JYRingRebar::Write(sys::WriteStream& stream) const {
     stream.WriteByte(spec.diameterByte);

@@ -27,6 +27,10 @@ struct JYRingRebar {
     std::int32_t top = 0;
     std::vector<sys::Segment2d> runs;
 
+    // Rings on one run: 1 on a run shorter than the spacing less 1, else the run's length
+    // (whole millimetres) plus 1 over the spacing, plus one.
+    int RingCount() const;
+
     void Write(sys::WriteStream& stream) const;
     void Read(sys::ReadStream& stream, std::uint64_t owner);
 };

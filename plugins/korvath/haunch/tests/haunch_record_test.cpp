@@ -137,6 +137,35 @@ TEST(HaunchRecord, ALaterVersionOrAShortRecordIsRefusedAndChangesNothing) {
     EXPECT_EQ(kept.number, L"keep");
 }
 
+TEST(HaunchBars, DistributionBarsAndRingsPerPath) {
+    JYRebar distribution;
+    distribution.isDistribution = 1;
+    distribution.layers = {{3000, 450, 200}};
+    const struct {
+        double length;
+        int count;
+    } cases[] = {{1000, 6}, {1090, 6}, {1091, 7}, {600, 4}};
+    for (const auto& c : cases) {
+        // Two legs: 500 along x, the rest along y.
+        distribution.paths = {{{0, 0}, {500, 0}, {500, c.length - 500}}};
+        EXPECT_EQ(distribution.DistributionCount(0), c.count) << c.length;
+    }
+    distribution.paths = {{{0, 0}, {1000, 0}}, {{0, 0}, {1091, 0}}};
+    EXPECT_EQ(distribution.BarCount(), 13);
+
+    JYRebar main;
+    main.paths = {{{0, 0}, {1000, 0}}, {{0, 0}, {0, 800}}};
+    main.layers = {{3000, 444, 4}, {3000, 444, 3}};
+    EXPECT_EQ(main.BarCount(), 7) << "the counts of the layers";
+
+    JYRingRebar rings;
+    rings.spec.Set(sys::GradeDiameter{3, 8}, 150);
+    rings.runs = {{{0, 0}, {0, 148}}};
+    EXPECT_EQ(rings.RingCount(), 1);
+    rings.runs = {{{0, 0}, {0, 899}}};
+    EXPECT_EQ(rings.RingCount(), 7) << "(899 + 1) / 150 + 1";
+}
+
 TEST(HaunchValues, TypedValuesAsStored) {
     const struct {
         const wchar_t* text;

@@ -222,7 +222,8 @@ int ZrdFoot::CollectRebar(sys::HandledTableOnlyAdd* list, int /*option*/) {
 
 int ZrdFoot::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const {
     if (list == nullptr) return 0;
-    if (partition == nullptr) {
+    // The list's partition 0 shows every partition.
+    if (partition == nullptr || partition->Selected() == 0) {
         for (std::uint64_t id : rebarIds)
             list->AddRebarId(id);
         return static_cast<int>(rebarIds.size());

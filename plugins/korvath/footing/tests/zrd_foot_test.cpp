@@ -253,6 +253,9 @@ TEST(ZrdFootCompute, ThePartitionOfTheListTakesTheSetsWhoseReferencePointItHolds
     EXPECT_EQ(own.ids, std::vector<std::uint64_t>{foot.rebarIds[1]});
     EXPECT_EQ(foot.CollectRebarIn(&others, &otherPart), 2);
     EXPECT_EQ(others.ids, (std::vector<std::uint64_t>{foot.rebarIds[0], foot.rebarIds[2]}));
+    const OnePointPartition allParts(sets[1]->ReferencePoint(), 0);
+    IdList every;
+    EXPECT_EQ(foot.CollectRebarIn(&every, &allParts), 4) << "partition 0 of the list shows them all";
 }
 
 } // namespace

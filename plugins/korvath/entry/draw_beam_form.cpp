@@ -13,6 +13,8 @@
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/transaction_scope.h"
 #include "plugins/korvath/entry/command_hints.h"
+#include "plugins/korvath/entry/recognition_layers.h"
+#include "plugins/korvath/recognition/recognition_commands.h"
 #include "plugins/korvath/specs/notation_text.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
@@ -240,9 +242,19 @@ void DrawBeamForm::OnButton(ui::Control*, void* id) {
     case kRecogniseFormwork:
         document->RunCommandByName("MBAutoDraw");
         break;
+    case kBeamLines:
+        document->RunCommandThen(PickBeamLineLayers, PublishRecognitionLayers);
+        break;
+    case kLeaderLines:
+        document->RunCommandThen(PickLeaderLineLayers, PublishRecognitionLayers);
+        break;
+    case kHangerNotes:
+        document->RunCommandThen(PickHangerMarkLayers, PublishRecognitionLayers);
+        break;
+    case kRecognise:
+        document->RunCommandThen(AutoRecognizeBeams, PublishRecognitionLayers);
+        break;
     default:
-        // STUB: the layer picks and the window recognition of the beam recognition run here
-        // once that code lands.
         break;
     }
 }

@@ -14,4 +14,8 @@ using LayerNameSet = std::set<std::wstring>;
 LayerNameSet& BeamLineLayers();
 LayerNameSet& AnnotationLeaderLayers();
 
+// The two sets made equal to the beam settings' beam-line and leader layer lists, after the
+// pick commands have changed them.
+void PublishRecognitionLayers();
+
 } // namespace korvath

@@ -1,10 +1,13 @@
 #include "plugins/korvath/footing/zrd_foot.h"
 
 #include <cmath>
+#include <cstring>
 #include <new>
 
 #include "plugins/korvath/beam/element_array_streams.h"
 #include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/footing/zrd_rebar_foot.h"
 #include "plugins/korvath/foundation/section_fields.h"
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_options.h"
@@ -14,6 +17,8 @@
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -212,10 +217,29 @@ void ZrdFoot::TransformBy(const sys::Matrix44& matrix) {
 }
 
 int ZrdFoot::CollectRebar(sys::HandledTableOnlyAdd* list, int /*option*/) {
+    return CollectRebarIn(list, nullptr);
+}
+
+int ZrdFoot::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const {
     if (list == nullptr) return 0;
-    for (std::uint64_t id : rebarIds)
+    // The list's partition 0 shows every partition.
+    if (partition == nullptr || partition->Selected() == 0) {
+        for (std::uint64_t id : rebarIds)
+            list->AddRebarId(id);
+        return static_cast<int>(rebarIds.size());
+    }
+    const std::int32_t own = partition->Selected();
+    sys::Database* database = OpenDatabase();
+    int added = 0;
+    for (std::uint64_t id : rebarIds) {
+        sys::HandledObject* object = database != nullptr ? database->GetObject(id) : nullptr;
+        if (object == nullptr || std::strcmp(object->ClassName(), "ZrdRebarFoot") != 0) continue;
+        const sys::Point2d reference = static_cast<const ZrdRebarFoot*>(object)->ReferencePoint();
+        if (partition->IndexOfPoint(&reference) != own) continue;
         list->AddRebarId(id);
-    return static_cast<int>(rebarIds.size());
+        ++added;
+    }
+    return added;
 }
 
 void ZrdFoot::ClearRebar(std::vector<std::uint64_t>* handles) {

@@ -102,7 +102,11 @@ public:
     // placing an unplaced second tier around the columns first.
     void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
                       sys::PartitionObj* partitions, int startTick) override;
+    // The library's listing passes an option number and no partition, so it lists every set.
     int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    // The sets the partition places in its own part (by their reference points), or every
+    // set without a partition; a set no longer in the database is skipped.
+    int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const;
     void ClearRebar(std::vector<std::uint64_t>* handles) override;
     void GetLabel(std::wstring* out) const override;
     bool SetLocked(bool locked) override;

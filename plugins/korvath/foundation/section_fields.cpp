@@ -42,7 +42,12 @@ void ReadSpacingBars(const sys::XmlNode& element, const wchar_t* name, RebarSpec
 }
 
 void WriteSpacingBars(sys::XmlNode& element, const wchar_t* name, const RebarSpecN& bars) {
-    if (!bars.spec.IsEmpty()) WriteSectionText(element, name, bars.FormatSpacing());
+    if (bars.spec.IsEmpty()) return;
+    // A spec without its "@" does not read as a spacing form, so a spacing of 0 read from a
+    // file ("C6@0") is written as it was read rather than as the spec alone.
+    std::wstring text = bars.FormatSpacing();
+    if (bars.number == 0) text += L"@0";
+    WriteSectionText(element, name, text);
 }
 
 void ReadAltBars(const sys::XmlNode& element, const wchar_t* name, AltBarSpec* bars) {

@@ -11,7 +11,7 @@
 namespace sys {
 class CadText;
 class Editor;
-class Matrix44;
+struct Matrix44;
 } // namespace sys
 
 namespace korvath {

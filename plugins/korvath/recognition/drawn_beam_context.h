@@ -37,7 +37,7 @@ namespace sys {
 class CadText;
 class Editor;
 class Entity;
-class Matrix44;
+struct Matrix44;
 } // namespace sys
 
 namespace korvath {

@@ -5,9 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
+#include <vector>
 
 #include "plugins/korvath/common/tests/host_doubles.h"
+#include "plugins/korvath/footing/zrd_rebar_foot.h"
+#include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/stream/file_stream.h"
@@ -195,6 +200,62 @@ TEST(ZrdFootCompute, ALargeFootingGetsAnEdgePairAndStaggeredBarsEachWay) {
     ZrdFoot narrowSpacing(params);
     narrowSpacing.ComputeRebar(&host.database, nullptr, nullptr, 0);
     EXPECT_EQ(narrowSpacing.rebarIds.size(), 2u) << "spacing 4 gives no X bars";
+}
+
+// The rebar list's partition: its own part is 1; a set is in it when its reference point is
+// the one point given.
+class OnePointPartition final : public sys::PartitionObj {
+public:
+    explicit OnePointPartition(sys::Point2d inside, std::int32_t selected) : inside_(inside), selected_(selected) {}
+    std::int32_t Selected() const override { return selected_; }
+    std::int32_t IndexOfEdge(const sys::PolyVertex*, const sys::Point2d*) const override { return 0; }
+    std::int32_t IndexOfPoint(const sys::Point2d* point) const override {
+        return point->x == inside_.x && point->y == inside_.y ? 1 : 2;
+    }
+
+private:
+    sys::Point2d inside_;
+    std::int32_t selected_;
+};
+
+class IdList final : public sys::HandledTableOnlyAdd {
+public:
+    std::vector<std::uint64_t> ids;
+    void AddRebar(sys::ZrRebarBase*) override {}
+    void AddRebarId(std::uint64_t id) override { ids.push_back(id); }
+};
+
+TEST(ZrdFootCompute, ThePartitionOfTheListTakesTheSetsWhoseReferencePointItHolds) {
+    testing::HostFixture host;
+    // Three sets along x, 2000 long, one bar each: their reference points are the middles
+    // of their bars, at x 1000, 4000 and 7000.
+    std::vector<std::unique_ptr<ZrdRebarFoot>> sets;
+    ZrdFoot foot(FootingParams::ForKind(FootingBlock::kRectangular));
+    for (double x : {0.0, 3000.0, 6000.0}) {
+        auto set = std::make_unique<ZrdRebarFoot>();
+        set->start = sys::Point3d(x, 500, 0);
+        set->step = sys::Point2d(150, 0);
+        set->barLength = 2000;
+        set->barCount = 1;
+        foot.rebarIds.push_back(host.database.AddObject(set.get()));
+        sets.push_back(std::move(set));
+    }
+    foot.rebarIds.push_back(424242); // a set gone from the database
+    ASSERT_EQ(sets[1]->ReferencePoint().x, 4000);
+
+    IdList all;
+    EXPECT_EQ(foot.CollectRebar(&all, 0), 4) << "the library's listing has no partition";
+    EXPECT_EQ(all.ids, foot.rebarIds);
+
+    const OnePointPartition ownPart(sets[1]->ReferencePoint(), 1), otherPart(sets[1]->ReferencePoint(), 2);
+    IdList own, others;
+    EXPECT_EQ(foot.CollectRebarIn(&own, &ownPart), 1);
+    EXPECT_EQ(own.ids, std::vector<std::uint64_t>{foot.rebarIds[1]});
+    EXPECT_EQ(foot.CollectRebarIn(&others, &otherPart), 2);
+    EXPECT_EQ(others.ids, (std::vector<std::uint64_t>{foot.rebarIds[0], foot.rebarIds[2]}));
+    const OnePointPartition allParts(sets[1]->ReferencePoint(), 0);
+    IdList every;
+    EXPECT_EQ(foot.CollectRebarIn(&every, &allParts), 4) << "partition 0 of the list shows them all";
 }
 
 } // namespace

@@ -128,6 +128,17 @@ TEST_F(FoundationSettingsModelTest, OrderExtraElementsAndVersionDoNotMatter) {
     EXPECT_EQ(twice.raft.name, L"B2");
 }
 
+TEST_F(FoundationSettingsModelTest, ABarSpacingOfZeroIsSavedSoThatItReadsBackAsRead) {
+    WriteTree(L"<设置><筏板 U形筋=\"C6@0\"/></设置>");
+    FoundationSettings first;
+    ASSERT_EQ(LoadFoundationSettingsFile(path_, &first), FoundationSettingsLoad::kLoaded);
+    ASSERT_EQ(first.raft.uBars.number, 0);
+    ASSERT_EQ(SaveFoundationSettingsFile(path_, first), FoundationFileSave::kSaved);
+    FoundationSettings second;
+    ASSERT_EQ(LoadFoundationSettingsFile(path_, &second), FoundationSettingsLoad::kLoaded);
+    EXPECT_EQ(second.raft.uBars, first.raft.uBars) << "not the default C6@300";
+}
+
 TEST_F(FoundationSettingsModelTest, ADamagedFileIsReportedAndKeptAsideBeforeTheNextSave) {
     const std::string damaged = "<设置 version=\"1\"><筏板 板厚=\"800\"/><集水坑 坑深=";
     std::ofstream(file_, std::ios::binary) << damaged;

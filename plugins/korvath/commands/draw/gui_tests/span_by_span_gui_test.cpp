@@ -16,6 +16,8 @@
 #include "host/shell/app_f.h"
 #include "host/shell/plugin_loader.h"
 #include "host/view/tests/view_fixture.h"
+#include "plugins/korvath/commands/draw/gui_tests/module_on_screen.h"
+#include "plugins/korvath/commands/draw/gui_tests/test_column.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/wm/inject.h"
 #include "plugins/korvath/common/tests/null_application.h"
@@ -48,243 +50,21 @@ using viewtest::PumpUntil;
 // Model millimetres per pixel of the plan.
 constexpr double kScale = 25.0;
 
-// A column of the columns module as the beam module asks it: its plan box, its levels and
-// its outline; drawn in plan as a filled square.
-class TestColumn final : public sys::Entity {
-public:
-    static const sys::ClassDescriptor ClassDesc;
-    static sys::HandledObject* Create() { return new (std::nothrow) TestColumn(); }
-    const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
-    void Write(sys::WriteStream* stream) const override {
-        for (double v : {box.min.x, box.min.y, box.max.x, box.max.y})
-            stream->WriteDouble(v);
-        stream->WriteInt32(top);
-    }
-    void Read(sys::ReadStream* stream) override {
-        box.min.x = stream->ReadDouble();
-        box.min.y = stream->ReadDouble();
-        box.max.x = stream->ReadDouble();
-        box.max.y = stream->ReadDouble();
-        top = stream->ReadInt32();
-    }
-    void WorldDraw(sys::WorldDraw* draw, int) override {
-        const std::vector<sys::Point2d> square = Corners();
-        draw->FillPolygon2d(square.data(), 4, 0, 1.0);
-    }
-    bool GetProperty(int key, void* out) const override {
-        switch (key) {
-        case 1: { // top, bottom
-            auto* levels = static_cast<std::int32_t*>(out);
-            levels[0] = top;
-            levels[1] = 0;
-            return true;
-        }
-        case 2:
-            static_cast<sys::Bound2d*>(out)->ExtendBox(box);
-            return true;
-        case 3:
-            *static_cast<sys::Bound3d*>(out) = Solid();
-            return true;
-        case 32: { // the outline at an elevation
-            struct Query {
-                std::int32_t elevation;
-                std::vector<std::vector<sys::PolyVertex>>* outlines;
-            };
-            std::vector<sys::PolyVertex> outline;
-            for (const sys::Point2d& p : Corners())
-                outline.emplace_back(p);
-            static_cast<Query*>(out)->outlines->assign(1, outline);
-            return true;
-        }
-        case 26:
-            *static_cast<bool*>(out) = true;
-            return true; // a frame column
-        case 1007: {     // where a line meets the solid
-            struct Query {
-                sys::Line3d line;
-                std::vector<sys::Point3d>* points;
-            };
-            auto* q = static_cast<Query*>(out);
-            Cross(q->line, q->points);
-            return true;
-        }
-        default:
-            return false;
-        }
-    }
-
-    sys::Bound2d box;
-    std::int32_t top = 3000;
-
-private:
-    std::vector<sys::Point2d> Corners() const {
-        return {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
-    }
-    sys::Bound3d Solid() const {
-        return sys::Bound3d(sys::Point3d(box.min.x, box.min.y, 0), sys::Point3d(box.max.x, box.max.y, top));
-    }
-    // Entry and exit of the line through the box (slab clipping).
-    void Cross(const sys::Line3d& line, std::vector<sys::Point3d>* points) const {
-        const sys::Bound3d s = Solid();
-        const double lo[3] = {s.min.x, s.min.y, s.min.z};
-        const double hi[3] = {s.max.x, s.max.y, s.max.z};
-        const double o[3] = {line.origin.x, line.origin.y, line.origin.z};
-        const double d[3] = {line.direction.x, line.direction.y, line.direction.z};
-        double t0 = -1e18, t1 = 1e18;
-        for (int k = 0; k < 3; ++k) {
-            if (std::abs(d[k]) < 1e-12) {
-                if (o[k] < lo[k] || o[k] > hi[k]) return;
-                continue;
-            }
-            double a = (lo[k] - o[k]) / d[k], b = (hi[k] - o[k]) / d[k];
-            if (a > b) std::swap(a, b);
-            t0 = std::max(t0, a);
-            t1 = std::min(t1, b);
-        }
-        if (t0 > t1 || points == nullptr) return;
-        points->push_back(line.origin.Add(line.direction.Multiply(t0)));
-        points->push_back(line.origin.Add(line.direction.Multiply(t1)));
-    }
-};
-const sys::ClassDescriptor TestColumn::ClassDesc = {"CZhuGouJian", &sys::Entity::ClassDesc,
-                                                    &TestColumn::Create};
-
-// The host's services as the full edition answers them: everything goes to the host but the
-// edition tag, and the commands a module registers are kept here by name.
-class FullEditionHost final : public korvath::testing::NullApplication {
-public:
-    explicit FullEditionHost(AppF& host) : host_(host) {}
-    std::map<std::string, sys::CommandFunction> commands;
-    // The ribbon callbacks ("->" and the callback's address) by caption.
-    std::map<std::wstring, void (*)()> callbacks;
-
-    sys::Document* GetDocument() override { return host_.GetDocument(); }
-    bool RegisterCommand(const char* name, sys::CommandFunction function) override {
-        commands[name] = function;
-        return true;
-    }
-    void RegisterEntityClass(const sys::ClassDescriptor* descriptor) override {
-        host_.RegisterEntityClass(descriptor);
-    }
-    RButton* AddRibbonButton(const wchar_t*, const wchar_t*, const wchar_t* caption, const wchar_t*,
-                             const char* command, std::int32_t) override {
-        if (command != nullptr && command[0] == '-' && command[1] == '>') {
-            void (*callback)() = nullptr;
-            std::memcpy(&callback, command + 2, sizeof callback);
-            callbacks[caption] = callback;
-        }
-        return nullptr;
-    }
-    bool ShowOpenFileDialog(const wchar_t* title, const wchar_t* filter, wchar_t out[256]) override {
-        return host_.ShowOpenFileDialog(title, filter, out);
-    }
-    std::int32_t GetEditionTag() override { return 'f' | ('0' << 8) | ('0' << 16) | ('1' << 24); }
-    std::int32_t ShowMessage(const wchar_t* text, const wchar_t* caption, std::int32_t type) override {
-        return host_.ShowMessage(text, caption, type);
-    }
-    LRESULT ShowPrompt(const wchar_t* text) override { return host_.ShowPrompt(text); }
-    HWND GetMainWindow() override { return host_.GetMainWindow(); }
-    sys::PathFactory* GetPathFactory() override { return host_.GetPathFactory(); }
-    sys::SolidFactory* GetCsgFactory() override { return host_.GetCsgFactory(); }
-    sys::SolidFactory2* GetCsgFactory2() override { return host_.GetCsgFactory2(); }
-    bool RegisterModuleData(const char* name, void* data) override {
-        return host_.RegisterModuleData(name, data);
-    }
-    void* FindModuleData(const char* module, const char* name) override {
-        return host_.FindModuleData(module, name);
-    }
-    sys::Entity* CloneEntity(sys::Entity* source, sys::Entity* target) override {
-        return host_.CloneEntity(source, target);
-    }
-
-private:
-    AppF& host_;
-};
-
-class SpanBySpanOnScreen : public ::testing::Test {
+class SpanBySpanOnScreen : public ModuleOnScreen {
 protected:
+    const wchar_t* ModulePath() const override { return KORVATH_MODULE_PATH_W; }
+    void RegisterTestClasses() override { theAppF.RegisterEntityClass(&TestColumn::ClassDesc); }
+    double Scale() const override { return kScale; }
     void SetUp() override {
-        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
-        sys::RegisterViewMessages();
-        view_ = app_.Start();
-        ASSERT_NE(view_, nullptr);
-        const HWND main = AfxGetMainWnd()->GetSafeHwnd();
-        ::MoveWindow(main, 0, 0, 1000, 700, TRUE);
-        viewtest::Pump();
-        root_ = std::filesystem::temp_directory_path() / ("quarnel_bdraw_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root_);
-        ASSERT_TRUE(view_->CreateProject(root_.wstring(), L"测试"));
-        theAppF.document = view_->Document();
-        {
-            sys::RegistrationOpenScope open;
-            theAppF.RegisterEntityClass(&TestColumn::ClassDesc);
-            module_ = LoadLibraryW(KORVATH_MODULE_PATH_W);
-            ASSERT_NE(module_, nullptr);
-            entry_ = FindEntryPoint(module_);
-            ASSERT_NE(entry_, nullptr);
-            entry_(1, static_cast<sys::Application*>(&host_));
-            entry_(3, module_);
-        }
+        ModuleOnScreen::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_EQ(host_.commands.count("BDraw"), 1u);
-        // The host's side panel: a window right of the frame that panels are embedded in.
-        Pane() = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 1000, 0, 300,
-                                 700, nullptr, nullptr, nullptr, nullptr);
-        HostViewLinks().showDockForm = [](ui::Control* form) {
-            static_cast<ui::Form*>(form)->ShowEmbedded(Pane(), nullptr);
-        };
-        sys::DocumentA::SetSnapSwitch(false);
-        *Doc().View() = sys::ViewState();
-        Doc().View()->scale = kScale;
-        ::SetFocus(view_->GetSafeHwnd());
-        viewtest::Pump();
-    }
-    void TearDown() override {
-        if (view_ != nullptr && view_->Document() != nullptr) view_->Document()->StopThreads();
-        sys::DocumentA::SetSnapSwitch(true);
-        // The project goes first: its beams are the module's objects.
-        app_.Close();
-        theAppF.document = nullptr;
-        HostViewLinks() = ViewLinks{};
-        if (entry_ != nullptr) entry_(2, nullptr); // deletes the panel
-        if (module_ != nullptr) FreeLibrary(module_);
-        if (Pane() != nullptr) DestroyWindow(Pane());
-        Pane() = nullptr;
-        std::error_code ignored;
-        if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
     }
 
-    sys::DocumentA& Doc() { return *view_->Document(); }
-    sys::InDatabase& Db() { return *Doc().GetInDatabase(); }
-    sys::InBlockTable& Floor() {
-        return *static_cast<sys::InBlockTable*>(Db().Lookup(Db().CurrentFloorId()));
-    }
-
-    void AddColumn(double x, double y, std::int32_t top) {
-        TestColumn column;
-        column.box = sys::Bound2d(sys::Point2d(x - 300, y - 300), sys::Point2d(x + 300, y + 300));
-        column.top = top;
-        sys::Transaction* t = Db().BeginTransaction();
-        t->AddObject(&column);
-        Floor().AppendEntity(&column);
-        t->Commit();
-    }
-    void AddDrawing(sys::FloorDrawing& drawing, std::unique_ptr<sys::CadEntity> entity,
-                    const wchar_t* layer) {
-        entity->SetLayerName(layer);
-        drawing.Append(std::move(entity));
-    }
-    void Line(sys::FloorDrawing& drawing, double x1, double y1, double x2, double y2, const wchar_t* layer) {
-        AddDrawing(drawing, std::make_unique<sys::CadLine>(sys::Point2d(x1, y1), sys::Point2d(x2, y2)),
-                   layer);
-    }
     // The plan of the test: axes, column outlines, the beam's edge lines between the columns
     // and its concentrated annotation above the first span.
     void ImportPlan() {
-        auto owned = std::make_unique<sys::FloorDrawing>();
-        sys::FloorDrawing& drawing = *owned;
-        Db().Drawings().push_back(std::move(owned));
-        Floor().SetDrawing(&drawing);
-        Floor().SetDrawingShown(true);
+        sys::FloorDrawing& drawing = ImportDrawing();
         for (double x : {0.0, 6000.0, 12000.0}) {
             Line(drawing, x, -2500, x, 2500, L"轴线");
             Line(drawing, x - 300, -300, x + 300, -300, L"柱");
@@ -308,71 +88,7 @@ protected:
             L"集中标注");
     }
 
-    POINT ScreenOf(double x, double y) {
-        sys::Point3d window;
-        Doc().WorldToScreen(sys::Point3d(x, y, 0), &window, 1);
-        POINT p{static_cast<LONG>(std::lround(window.x)), static_cast<LONG>(std::lround(window.y))};
-        ::ClientToScreen(view_->GetSafeHwnd(), &p);
-        return p;
-    }
-    void Press(double x, double y, UINT button) {
-        const POINT p = ScreenOf(x, y);
-        PlatformInjectMouseMove(p.x, p.y, 0);
-        viewtest::Pump();
-        PlatformInjectMouseButton(button, TRUE, 0);
-        PlatformInjectMouseButton(button, FALSE, 0);
-    }
-    void Click(double x, double y) { Press(x, y, VK_LBUTTON); }
-    void RightClick(double x, double y) { Press(x, y, VK_RBUTTON); }
-
-    template <typename Tool> Tool* WaitForPrompt(const void* after = nullptr) {
-        struct Wait {
-            SpanBySpanOnScreen* self;
-            const void* after;
-            Tool* found;
-        } wait{this, after, nullptr};
-        const bool ok = PumpUntil(
-            [](void* c) {
-                auto* w = static_cast<Wait*>(c);
-                w->found = dynamic_cast<Tool*>(w->self->Doc().CurrentTool());
-                return w->found != nullptr && w->found != w->after && w->found->Status() == -1;
-            },
-            &wait);
-        return ok ? wait.found : nullptr;
-    }
-    std::vector<sys::HandledObject*> Beams() {
-        std::vector<sys::HandledObject*> out;
-        sys::InBlockTable& floor = Floor();
-        for (std::int32_t i = 0; i < floor.EntityCount(); ++i) {
-            sys::HandledObject* object = Db().Lookup(floor.EntityAt(i));
-            if (object != nullptr && !object->IsErased() && std::string(object->ClassName()) == "ZrdFoucs")
-                out.push_back(object);
-        }
-        return out;
-    }
-    void Shot(const char* variable) {
-        const char* path = std::getenv(variable);
-        if (path == nullptr) return;
-        for (int i = 0; i < 20; ++i)
-            viewtest::Pump();
-        ::InvalidateRect(AfxGetMainWnd()->GetSafeHwnd(), nullptr, TRUE);
-        ::UpdateWindow(AfxGetMainWnd()->GetSafeHwnd());
-        viewtest::Pump();
-        const std::string command =
-            std::string("import -display ") + std::getenv("DISPLAY") + " -window root " + path;
-        EXPECT_EQ(std::system(command.c_str()), 0);
-    }
-
-    viewtest::ViewTestApp app_;
-    CADView* view_ = nullptr;
-    std::filesystem::path root_;
-    FullEditionHost host_{theAppF};
-    HMODULE module_ = nullptr;
-    sys::EntryPointFunction entry_ = nullptr;
-    static HWND& Pane() {
-        static HWND pane = nullptr;
-        return pane;
-    }
+    std::vector<sys::HandledObject*> Beams() { return Members("ZrdFoucs"); }
 };
 
 TEST_F(SpanBySpanOnScreen, PickedAnnotationAndPathGiveOneBeamOfTwoSpansBetweenTheColumns) {
@@ -452,10 +168,8 @@ TEST_F(SpanBySpanOnScreen, PickedAnnotationAndPathGiveOneBeamOfTwoSpansBetweenTh
     }
 
     // Escape ends the command at the annotation prompt; one undo takes the beam back.
-    PlatformInjectKey(VK_ESCAPE, TRUE, 0, 0);
-    PlatformInjectKey(VK_ESCAPE, FALSE, 0, 0);
-    ASSERT_TRUE(
-        PumpUntil([](void* c) { return !static_cast<sys::DocumentA*>(c)->IsCommandRunning(); }, &Doc()));
+    Key(VK_ESCAPE);
+    ASSERT_TRUE(WaitForCommandEnd());
     EXPECT_TRUE(Db().Undo());
     EXPECT_TRUE(Beams().empty());
 }
@@ -485,8 +199,7 @@ TEST_F(SpanBySpanOnScreen, ThePanelDrawsAlongOnePathAndListsTheNotation) {
     sys::Tool_GetPoint* nextBeam = WaitForPrompt<sys::Tool_GetPoint>(more);
     ASSERT_NE(nextBeam, nullptr);
     RightClick(9000, 2000); // no further beam
-    ASSERT_TRUE(
-        PumpUntil([](void* c) { return !static_cast<sys::DocumentA*>(c)->IsCommandRunning(); }, &Doc()));
+    ASSERT_TRUE(WaitForCommandEnd());
     viewtest::Pump();
 
     const std::vector<sys::HandledObject*> beams = Beams();
@@ -520,14 +233,12 @@ TEST_F(SpanBySpanOnScreen, ThePanelTakesAPickedAnnotationAndIgnoresTextsThatAreN
     SendMessageW(GetDlgItem(panel, 1058), BM_CLICK, 0, 0);
     ASSERT_NE(WaitForPrompt<sys::Tool_GetEntity>(), nullptr);
     ::SetFocus(view_->GetSafeHwnd());
-    PlatformInjectKey(VK_SPACE, TRUE, L' ', 0);
-    PlatformInjectKey(VK_SPACE, FALSE, L' ', 0);
+    Key(VK_SPACE, L' ');
     ASSERT_NE(WaitForPrompt<sys::Tool_GetCadEntity>(), nullptr);
     Click(1400, 1800);
     Click(5800, 600);
     RightClick(5800, 600);
-    ASSERT_TRUE(
-        PumpUntil([](void* c) { return !static_cast<sys::DocumentA*>(c)->IsCommandRunning(); }, &Doc()));
+    ASSERT_TRUE(WaitForCommandEnd());
     viewtest::Pump();
     GetWindowTextW(box, text, 300);
     const std::wstring shown = text;

@@ -14,10 +14,6 @@ void NotYet() {
 
 } // namespace
 
-void ShowPlaceWallForm() {
-    NotYet();
-}
-
 void CmdKxQiang() {
     NotYet();
 }

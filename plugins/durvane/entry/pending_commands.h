@@ -8,7 +8,6 @@
 
 namespace durvane {
 
-void ShowPlaceWallForm(); // the ribbon callback of 放置墙 and 放置柱墙
 void CmdKxQiang();        // KX_Qiang
 void CmdQiangNeiWaiDD();  // QiangNeiWaiDD
 void CmdQiangFengDing();  // QiangFengDing

@@ -9,6 +9,7 @@
 #include "plugins/durvane/entry/module_state.h"
 #include "plugins/durvane/entry/pending_commands.h"
 #include "plugins/durvane/forms/settings_pages.h"
+#include "plugins/durvane/placementform/fz_qiang_form.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/wall/pending_wall_members.h"
 #include "tolvek/sys/app/application.h"

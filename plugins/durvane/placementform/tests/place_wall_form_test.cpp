@@ -1,0 +1,150 @@
+// The placement form as the side pane shows it: caption, tabs and visible pages by edition, the
+// switch between tabs, the wall types of the current floor in the wall-table tree, the typed
+// values that survive the form's window, and the one instance the button makes.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/windows.h"
+#include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/entry/module_state.h"
+#include "plugins/durvane/placementform/fz_qiang_form.h"
+#include "plugins/durvane/walltable/wall_table.h"
+#include "plugins/korvath/common/tests/null_editor.h"
+
+namespace durvane {
+namespace {
+
+using testing::WallHost;
+
+constexpr std::int32_t kFormworkTag = 0x3130306D; // "m001"
+
+// The side pane: a window of its own into which the editor embeds the panel it is given.
+class PaneEditor final : public korvath::testing::NullEditor {
+public:
+    ui::Form pane;
+    ui::Control* shown = nullptr;
+    int shows = 0;
+    PaneEditor() { pane.ShowModeless(nullptr); }
+    LRESULT ShowPanel(ui::Control* form) override {
+        ++shows;
+        shown = form;
+        if (auto* f = dynamic_cast<ui::Form*>(form)) {
+            RECT r{0, 0, 320, 700};
+            f->ShowEmbedded(pane.Hwnd(), &r);
+        }
+        return 0;
+    }
+};
+
+std::wstring Caption(ui::Form& form) {
+    wchar_t text[32] = {};
+    form.GetText(text, 32);
+    return text;
+}
+
+class PlaceWallForm : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host.document.editor = &editor;
+        ClearWallTable();
+        ModuleWallForms().placementForm.reset();
+    }
+    void TearDown() override {
+        ModuleWallForms().placementForm.reset();
+        ClearWallTable();
+    }
+    FZQiangForm& Shown() {
+        ShowPlaceWallForm();
+        EXPECT_NE(PlaceWallFormInstance(), nullptr);
+        return *PlaceWallFormInstance();
+    }
+    WallHost host;
+    PaneEditor editor;
+};
+
+TEST_F(PlaceWallForm, TheFormworkEditionOffersOnlyTheStructuralTab) {
+    host.app.editionTag = kFormworkTag;
+    FZQiangForm& form = Shown();
+    ASSERT_NE(form.Hwnd(), nullptr);
+    EXPECT_EQ(Caption(form), L"柱墙放置");
+    EXPECT_EQ(form.tabs.GetTabCount(), 1);
+    EXPECT_TRUE(form.columnWalls.IsVisible());
+    EXPECT_TRUE(form.secondaryWalls.IsVisible());
+    EXPECT_FALSE(form.wallTable.IsVisible());
+    EXPECT_FALSE(form.sections.IsVisible());
+    EXPECT_FALSE(form.openings.IsVisible());
+    EXPECT_EQ(form.secondaryWalls.FieldHeight(), 120);
+}
+
+TEST_F(PlaceWallForm, TheFullEditionOpensOnTheWallTable) {
+    FZQiangForm& form = Shown();
+    EXPECT_EQ(Caption(form), L"墙放置");
+    EXPECT_EQ(form.tabs.GetTabCount(), 4);
+    EXPECT_EQ(form.tabs.GetSelectedIndex(), 0);
+    EXPECT_TRUE(form.wallTable.IsVisible());
+    EXPECT_FALSE(form.columnWalls.IsVisible());
+    EXPECT_FALSE(form.secondaryWalls.IsVisible());
+    // Switching: every page hidden first, then the chosen tab's.
+    form.OnTabSelecting(nullptr, nullptr);
+    EXPECT_FALSE(form.wallTable.IsVisible());
+    form.ShowPagesOf(3);
+    EXPECT_TRUE(form.columnWalls.IsVisible());
+    EXPECT_TRUE(form.secondaryWalls.IsVisible());
+    EXPECT_FALSE(form.wallTable.IsVisible());
+    form.OnTabSelecting(nullptr, nullptr);
+    form.ShowPagesOf(0);
+    EXPECT_TRUE(form.wallTable.IsVisible());
+    EXPECT_FALSE(form.columnWalls.IsVisible());
+}
+
+TEST_F(PlaceWallForm, TheTreeListsTheTypesThatReachIntoTheFloor) {
+    host.database.Floor(WallHost::kFloor).bottomElevation = 3000;
+    host.database.Floor(WallHost::kFloor).storeyHeight = 3000;
+    WallTableRows& rows = WallTableFor(1);
+    rows.clear();
+    WallTableRow low, here, all;
+    low.name = L"Q1", low.from = 0, low.to = 3000;
+    here.name = L"Q2", here.from = 2000, here.to = 4000, here.thickness = 250;
+    all.name = L"Q3", all.from = WallTableRow::kFoundation, all.to = WallTableRow::kTop;
+    rows = {low, here, all};
+    FZQiangForm& form = Shown();
+    // The pane's notice of another floor or building lists the tree again.
+    NMHDR notice{editor.pane.Hwnd(), 0, FZQiangForm::kFloorChangedCode};
+    SendMessageW(form.Hwnd(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice));
+    ASSERT_EQ(form.wallTable.listed.size(), 2u);
+    EXPECT_EQ(form.wallTable.listed[0]->name, L"Q2");
+    EXPECT_EQ(WallTypeItemText(*form.wallTable.listed[0]), L"Q2 250 2.000～4.000");
+    EXPECT_EQ(WallTypeItemText(*form.wallTable.listed[1]), L"Q3 200 基础～顶");
+}
+
+TEST_F(PlaceWallForm, OneInstanceWhoseTypedValuesOutliveItsWindow) {
+    host.app.editionTag = kFormworkTag;
+    FZQiangForm& form = Shown();
+    form.columnWalls.nameBox.SetText(L"GZ7+");
+    EXPECT_EQ(form.columnWalls.storedName, L"GZ7+");
+    EXPECT_EQ(ColumnWallNameCounter(), 7);
+    // Another panel takes the pane: the form's window goes, the object stays.
+    HWND first = form.Hwnd();
+    DestroyWindow(first);
+    EXPECT_FALSE(IsWindow(first));
+    FZQiangForm& again = Shown();
+    EXPECT_EQ(&again, &form);
+    EXPECT_EQ(editor.shows, 2);
+    ASSERT_NE(again.Hwnd(), nullptr);
+    wchar_t name[16] = {};
+    again.columnWalls.nameBox.GetText(name, 16);
+    EXPECT_STREQ(name, L"GZ7+");
+    EXPECT_EQ(again.tabs.GetTabCount(), 1) << "the tabs are added again with the window";
+}
+
+TEST_F(PlaceWallForm, WithoutADocumentTheFormIsMadeButNotShown) {
+    host.app.document = nullptr;
+    ShowPlaceWallForm();
+    ASSERT_NE(PlaceWallFormInstance(), nullptr);
+    EXPECT_EQ(PlaceWallFormInstance()->Hwnd(), nullptr);
+    EXPECT_EQ(editor.shows, 0);
+}
+
+} // namespace
+} // namespace durvane

@@ -47,6 +47,17 @@ void FZQiangForm::OnLoad() {
     ui::Form::OnLoad();
 }
 
+void FZQiangForm::CreateDocked(HWND parent) {
+    const bool made = Hwnd() == nullptr;
+    ui::Form::CreateDocked(parent);
+    if (made && Hwnd() != nullptr) {
+        OnLoad();
+        int width = 0, height = 0;
+        GetClientSize(&width, &height);
+        OnSize(width, height);
+    }
+}
+
 LRESULT FZQiangForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     bool refresh = message == WM_SHOWWINDOW && wParam != 0;
     if (message == WM_NOTIFY && lParam != 0) {

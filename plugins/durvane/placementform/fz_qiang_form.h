@@ -24,6 +24,8 @@ public:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnSize(int width, int height) override;
     void OnLoad() override;
+    // The side pane makes the window as a plain child; the form then loads as when shown.
+    void CreateDocked(HWND parent) override;
 
     void OnTabSelecting(ui::Control* sender, void* args);
     void OnTabSelected(ui::Control* sender, void* args);

@@ -256,8 +256,12 @@ TEST_F(PlaceWallsOnScreen, ATypeClickedInTheTreeAndTwoPointsWithTwoSpacesGiveAWa
     ::SetForegroundWindow(AfxGetMainWnd()->GetSafeHwnd());
     ::SetFocus(view_->GetSafeHwnd());
     viewtest::Pump();
-    Click(0, 0);
-    sys::Tool_GetPoint* next = WaitForPrompt(start);
+    // The first press on the view may only bring it forward: given again when no point came.
+    sys::Tool_GetPoint* next = nullptr;
+    for (int attempt = 0; attempt < 3 && next == nullptr; ++attempt) {
+        Click(0, 0);
+        next = WaitForPrompt(start);
+    }
     ASSERT_NE(next, nullptr);
     Space();
     sys::Tool_GetPoint* after1 = WaitForPrompt(next);

@@ -7,9 +7,16 @@
 #include "plugins/durvane/entry/module_state.h"
 #include "plugins/durvane/entry/wall_registration.h"
 #include "tolvek/sys/app/document.h"
+#include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/document/prompt/editor.h"
 
 namespace durvane {
+
+namespace {
+
+constexpr int kOrderStrip = 137;
+
+} // namespace
 
 FZQiangForm::FZQiangForm() : formwork(IsFormworkEdition()), secondaryWalls(formwork) {
     tabs.Selecting = ui::MakeEventHandler(this, &FZQiangForm::OnTabSelecting);
@@ -41,6 +48,9 @@ void FZQiangForm::OnLoad() {
         openings.Hide();
         columnWalls.Hide();
         secondaryWalls.Hide();
+        // The three order buttons' pictures: one strip of 16 x 16 cells, white transparent.
+        wallTable.toolbar.SetImageSize(16, 16);
+        wallTable.toolbar.LoadImageStrip(sys::ModuleInstance(), kOrderStrip, 16, 16, RGB(255, 255, 255));
     }
     columnWalls.Restore();
     secondaryWalls.Restore();

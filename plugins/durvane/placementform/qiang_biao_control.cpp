@@ -1,9 +1,12 @@
 #include "plugins/durvane/placementform/qiang_biao_control.h"
 
 #include "platform/windows.h"
+#include <algorithm>
+
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/placement/place_walls_by_points.h"
+#include "plugins/durvane/placementform/wall_table_pick.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/walltable/wall_table.h"
 #include "tolvek/sys/app/document.h"
@@ -62,25 +65,112 @@ void DrawWallFromRowCommand() {
     if (prototype.CheckPlacementData()) PlaceWallsByPoints(prototype);
 }
 
+std::wstring NameGroupText(const WallTableRow& row, int count) {
+    return row.name + L" 共" + std::to_wstring(count) + L"个";
+}
+
+std::wstring LevelGroupText(const WallTableRow& row, int count) {
+    return ElevationText(row.from) + L"~" + ElevationText(row.to) + L" 共" + std::to_wstring(count) + L"个";
+}
+
+void SortRowPointersByLevel(std::vector<WallTableRow*>& rows) {
+    std::stable_sort(rows.begin(), rows.end(), [](const WallTableRow* a, const WallTableRow* b) {
+        if (a->from != b->from) return a->from < b->from;
+        if (a->to != b->to) return a->to < b->to;
+        return a->name < b->name;
+    });
+}
+
+namespace {
+
+constexpr int kImageOnly = 0;
+constexpr int kTextOnly = 2;
+
+} // namespace
+
 QiangBiao_Control::QiangBiao_Control() {
+    toolbar.SetImageSize(24, 24);
+    toolbar.AddButton(L"", ui::MakeEventHandler(this, &QiangBiao_Control::OnOrderBySequence), 0, kImageOnly, 0)
+        ->SetTip(L"按顺序排列");
+    toolbar.AddButton(L"", ui::MakeEventHandler(this, &QiangBiao_Control::OnOrderByName), 1, kImageOnly, 0)
+        ->SetTip(L"按名称排列");
+    toolbar.AddButton(L"", ui::MakeEventHandler(this, &QiangBiao_Control::OnOrderByLevel), 2, kImageOnly, 0)
+        ->SetTip(L"按标高排列");
+    toolbar.AddButton(L"拾取墙表", ui::MakeEventHandler(this, &QiangBiao_Control::OnPickTable), -1, kTextOnly, 0);
+    toolbar.AddButton(L"编辑墙表", ui::MakeEventHandler(this, &QiangBiao_Control::OnEditTable), -1, kTextOnly, 0);
     tree.ItemClick = ui::MakeEventHandler(this, &QiangBiao_Control::OnTreeClick);
+    AddChild(&toolbar);
     AddChild(&tree);
 }
+
+void QiangBiao_Control::Insert(HTREEITEM parent, WallTableRow* row) {
+    listed.push_back(row);
+    tree.InsertItem(parent, WallTypeItemText(*row).c_str(), 0, 0, row);
+}
+
+template <typename Same, typename Label>
+void QiangBiao_Control::ListGroups(std::vector<WallTableRow*> rows, Same same, Label label) {
+    for (std::size_t i = 0; i < rows.size();) {
+        std::size_t j = i + 1;
+        while (j < rows.size() && same(*rows[i], *rows[j])) ++j;
+        std::vector<WallTableRow*> group(rows.begin() + static_cast<long>(i), rows.begin() + static_cast<long>(j));
+        SortRowPointersByName(group);
+        HTREEITEM root = tree.InsertItem(TVI_ROOT, label(*rows[i], static_cast<int>(j - i)).c_str(), 0, 0, nullptr);
+        for (WallTableRow* row : group) Insert(root, row);
+        i = j;
+    }
+}
+
+void QiangBiao_Control::OnOrderBySequence(ui::Control*, void*) {
+    listed.clear();
+    if (tree.Hwnd() == nullptr) return;
+    SendMessageW(tree.Hwnd(), TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
+    std::vector<WallTableRow*> rows = RowsOfCurrentFloor();
+    SortRowPointersByName(rows);
+    for (WallTableRow* row : rows) Insert(TVI_ROOT, row);
+}
+
+void QiangBiao_Control::OnOrderByName(ui::Control*, void*) {
+    listed.clear();
+    if (tree.Hwnd() == nullptr) return;
+    SendMessageW(tree.Hwnd(), TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
+    std::vector<WallTableRow*> rows = RowsOfCurrentFloor();
+    SortRowPointersByName(rows);
+    ListGroups(rows, [](const WallTableRow& a, const WallTableRow& b) { return a.name == b.name; }, NameGroupText);
+}
+
+void QiangBiao_Control::OnOrderByLevel(ui::Control*, void*) {
+    listed.clear();
+    if (tree.Hwnd() == nullptr) return;
+    SendMessageW(tree.Hwnd(), TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
+    std::vector<WallTableRow*> rows = RowsOfCurrentFloor();
+    SortRowPointersByLevel(rows);
+    ListGroups(
+        rows, [](const WallTableRow& a, const WallTableRow& b) { return a.from == b.from && a.to == b.to; },
+        LevelGroupText);
+}
+
+void QiangBiao_Control::OnPickTable(ui::Control*, void*) {
+    if (sys::Document* document = OpenDocument()) document->RunCommandThen(PickWallTableCommand, AfterPickWallTable);
+}
+
+// STUB: the wall-table editor form opens from here once its placement-side opening (the form
+// of the current building, refreshing this tree when it closes) is wired; the form itself is
+// in forms/.
+void QiangBiao_Control::OnEditTable(ui::Control*, void*) {}
 
 QiangBiao_Control::~QiangBiao_Control() = default;
 
 void QiangBiao_Control::OnSize(int width, int height) {
-    tree.SetBounds(0, 0, width, height);
+    const int bar = toolbar.Hwnd() != nullptr ? toolbar.LayoutInParent() : 0;
+    tree.SetBounds(0, bar, width, height - bar);
 }
 
 void QiangBiao_Control::RefreshTree() {
     listed.clear();
     if (tree.Hwnd() == nullptr) return;
     SendMessageW(tree.Hwnd(), TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
-    for (WallTableRow* row : RowsOfCurrentFloor()) {
-        listed.push_back(row);
-        tree.InsertItem(TVI_ROOT, WallTypeItemText(*row).c_str(), 0, 0, row);
-    }
+    for (WallTableRow* row : RowsOfCurrentFloor()) Insert(TVI_ROOT, row);
 }
 
 void QiangBiao_Control::OnTreeClick(ui::Control*, void* item) {

@@ -9,6 +9,7 @@
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/entry/module_state.h"
 #include "plugins/durvane/placementform/fz_qiang_form.h"
+#include "plugins/durvane/placementform/wall_table_pick.h"
 #include "plugins/durvane/walltable/wall_table.h"
 #include "plugins/korvath/common/tests/null_editor.h"
 
@@ -144,6 +145,93 @@ TEST_F(PlaceWallForm, WithoutADocumentTheFormIsMadeButNotShown) {
     ASSERT_NE(PlaceWallFormInstance(), nullptr);
     EXPECT_EQ(PlaceWallFormInstance()->Hwnd(), nullptr);
     EXPECT_EQ(editor.shows, 0);
+}
+
+// The item texts under the tree's root, each child indented by two blanks.
+std::vector<std::wstring> TreeTexts(HWND tree) {
+    std::vector<std::wstring> out;
+    for (auto item = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0)); item != nullptr;
+         item = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item)))) {
+        auto text = [tree](HTREEITEM i) {
+            wchar_t buffer[100] = {};
+            TVITEMW tv{};
+            tv.mask = TVIF_TEXT;
+            tv.hItem = i;
+            tv.pszText = buffer;
+            tv.cchTextMax = 100;
+            SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&tv));
+            return std::wstring(buffer);
+        };
+        out.push_back(text(item));
+        for (auto child = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(item)));
+             child != nullptr;
+             child = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(child))))
+            out.push_back(L"  " + text(child));
+    }
+    return out;
+}
+
+WallTableRow Row(const wchar_t* name, std::int32_t from, std::int32_t to) {
+    WallTableRow row;
+    row.name = name;
+    row.from = from;
+    row.to = to;
+    return row;
+}
+
+TEST_F(PlaceWallForm, TheThreeOrdersOfTheTree) {
+    WallTableRows& rows = WallTableFor(1);
+    rows = {Row(L"Q10", 0, 3000), Row(L"Q2", -1000, 3000), Row(L"Q2", 0, 3000), Row(L"Q1", 0, 3000)};
+    FZQiangForm& form = Shown();
+    HWND tree = form.wallTable.tree.Hwnd();
+    ASSERT_NE(tree, nullptr);
+    form.wallTable.OnOrderBySequence(nullptr, nullptr);
+    EXPECT_EQ(TreeTexts(tree), (std::vector<std::wstring>{L"Q1 200 0.000～3.000", L"Q2 200 -1.000～3.000",
+                                                           L"Q2 200 0.000～3.000", L"Q10 200 0.000～3.000"}));
+    form.wallTable.OnOrderByName(nullptr, nullptr);
+    EXPECT_EQ(TreeTexts(tree),
+              (std::vector<std::wstring>{L"Q1 共1个", L"  Q1 200 0.000～3.000", L"Q2 共2个", L"  Q2 200 -1.000～3.000",
+                                         L"  Q2 200 0.000～3.000", L"Q10 共1个", L"  Q10 200 0.000～3.000"}));
+    form.wallTable.OnOrderByLevel(nullptr, nullptr);
+    EXPECT_EQ(TreeTexts(tree),
+              (std::vector<std::wstring>{L"-1.000~3.000 共1个", L"  Q2 200 -1.000～3.000", L"0.000~3.000 共3个",
+                                         L"  Q1 200 0.000～3.000", L"  Q2 200 0.000～3.000", L"  Q10 200 0.000～3.000"}));
+    EXPECT_EQ(form.wallTable.listed.size(), 4u);
+}
+
+int g_asked = 0;
+int g_answer = IDYES;
+int Answer() {
+    ++g_asked;
+    return g_answer;
+}
+
+TEST_F(PlaceWallForm, APickedTableIsMergedWithOneQuestion) {
+    struct Case {
+        int answer;
+        std::vector<std::wstring> names;
+        std::int32_t thicknessOfFirstQ1;
+    };
+    const Case cases[] = {
+        {IDYES, {L"Q1", L"Q3"}, 300},
+        {IDNO, {L"Q1", L"Q1(重复)", L"Q1(重复)", L"Q3"}, 200},
+        {IDCANCEL, {L"Q1", L"Q3"}, 200},
+    };
+    for (const Case& c : cases) {
+        WallTableRows& table = WallTableFor(1);
+        table = {Row(L"Q1", 0, 3000)};
+        WallTableRow again = Row(L"Q1", 0, 3000);
+        again.thickness = 300;
+        WallTableRows picked = {again, again, Row(L"Q3", 0, 3000)};
+        g_asked = 0;
+        g_answer = c.answer;
+        MergeIntoWallTable(picked, 1, Answer);
+        EXPECT_EQ(g_asked, 1) << c.answer;
+        std::vector<std::wstring> names;
+        for (const WallTableRow& r : table) names.push_back(r.name);
+        EXPECT_EQ(names, c.names) << c.answer;
+        EXPECT_EQ(table[0].thickness, c.thicknessOfFirstQ1) << c.answer;
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/placement/centre_on_drawing_lines.h"
+#include "plugins/durvane/placement/cqiang_hu_jig.h"
 #include "plugins/durvane/placement/cqiang_jig.h"
 #include "plugins/durvane/placement/place_walls_by_points.h"
 #include "plugins/durvane/placement/wall_path_alignment.h"
@@ -286,6 +287,24 @@ TEST_F(PlaceWalls, JTakesTheCrossingOfTwoDrawingLinesAsTheLastPoint) {
     ASSERT_EQ(walls.size(), 1u);
     ExpectPath(Axis(*walls[0]), {{2000, 300}, {0, 300}});
     EXPECT_EQ(editor.prompts.back(), L"指定起点") << "the next wall is asked for";
+}
+
+TEST(WallArcJig, AnArcThroughTheCursorAndNothingOnTheChord) {
+    CQiangHu_Jig jig(200, sys::PolyVertex(0, 0), sys::PolyVertex(sys::Point2d(1000, 0), 0.5f));
+    sys::Point3d base;
+    EXPECT_FALSE(jig.GetBasePoint(base));
+    EXPECT_FALSE(jig.GetSecondBasePoint(base));
+    drawtest::RecordingSink onChord;
+    sys::JigCursor cursor;
+    cursor.point = {400, 0, 0};
+    jig.Draw(cursor, &onChord);
+    EXPECT_TRUE(onChord.calls.empty());
+    drawtest::RecordingSink off;
+    cursor.point = {500, -500, 0};
+    jig.Draw(cursor, &off);
+    ASSERT_EQ(off.calls.size(), 1u);
+    EXPECT_EQ(off.calls[0].op, "DrawBulgePolyline");
+    EXPECT_EQ(off.calls[0].args[1], 200.0);
 }
 
 TEST(WallPointVerdict, ByStatus) {

@@ -1,5 +1,7 @@
 // The rules of the column-wall and secondary-wall groups: the "+" numbering of names, the
 // outline drawn by points, and the template files' paths and names.
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 
 #include "plugins/durvane/structural/column_wall_outline.h"
 #include "plugins/durvane/structural/secondary_wall_templates.h"
+#include "plugins/durvane/structural/snap_arc_bulge.h"
 #include "plugins/durvane/structural/structural_wall_naming.h"
 
 namespace durvane {
@@ -76,6 +79,31 @@ TEST(SecondaryWallTemplates, LongNamesAndPathsAreKeptWhole) {
     EXPECT_EQ(SecondaryWallTemplateName(path), name);
     EXPECT_EQ(SecondaryWallTemplateName(L"C:\\a.b\\模板"), L"模板");
     EXPECT_EQ(SecondaryWallTemplateName(L"x.v1.zqmb"), L"x.v1");
+}
+
+// The point of the arc from (0, 0) to (1000, 0) that sweeps the angle (degrees; negative
+// clockwise) halfway along it.
+sys::Point2d Through(double degrees) {
+    const double b = std::tan(degrees * std::numbers::pi / 180.0 / 4.0);
+    return {500.0, -500.0 * b};
+}
+
+TEST(SnapArcBulge, ArcsNearAQuarterTurnBecomeOne) {
+    const sys::Point2d a(0, 0), b(1000, 0);
+    const double quarter = std::tan(std::numbers::pi / 8.0);
+    struct Case {
+        double degrees;
+        double snapped; // degrees
+    };
+    const Case cases[] = {{85, 90}, {75, 75}, {-85, -90}, {5, 0}, {185, 180}, {98, 90}, {100, 100}};
+    for (const Case& c : cases) {
+        EXPECT_NEAR(ArcBulgeThrough(a, Through(c.degrees), b), std::tan(c.degrees * std::numbers::pi / 720.0), 1e-9)
+            << c.degrees;
+        EXPECT_NEAR(SnapArcBulge(a, Through(c.degrees), b), std::tan(c.snapped * std::numbers::pi / 720.0), 1e-9)
+            << c.degrees;
+    }
+    EXPECT_NEAR(SnapArcBulge(a, Through(85), b), quarter, 1e-12);
+    EXPECT_EQ(SnapArcBulge(a, {500, 0}, b), 0.0) << "three points on one line";
 }
 
 } // namespace

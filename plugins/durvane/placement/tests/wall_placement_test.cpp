@@ -12,6 +12,8 @@
 
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/placement/centre_on_drawing_lines.h"
+#include "plugins/durvane/placement/cggq_jig.h"
+#include "plugins/durvane/placement/cqiang_dong_jig.h"
 #include "plugins/durvane/placement/cqiang_hu_jig.h"
 #include "plugins/durvane/placement/cqiang_jig.h"
 #include "plugins/durvane/placement/place_walls_by_points.h"
@@ -305,6 +307,68 @@ TEST(WallArcJig, AnArcThroughTheCursorAndNothingOnTheChord) {
     ASSERT_EQ(off.calls.size(), 1u);
     EXPECT_EQ(off.calls[0].op, "DrawBulgePolyline");
     EXPECT_EQ(off.calls[0].args[1], 200.0);
+}
+
+int CountOf(const drawtest::RecordingSink& sink, const char* op) {
+    int n = 0;
+    for (const drawtest::Call& call : sink.calls) n += call.op == op ? 1 : 0;
+    return n;
+}
+
+TEST(OpeningJig, FinishedBoxesWithDiagonalsAndOneToTheCursor) {
+    CQiangDong_Jig jig;
+    sys::Point3d base;
+    EXPECT_FALSE(jig.GetBasePoint(base));
+    jig.points = {{0, 0}, {1000, 0}, {2000, 0}};
+    EXPECT_TRUE(jig.GetBasePoint(base)) << "an opening waits for its end";
+    EXPECT_EQ(base.x, 2000.0);
+    drawtest::RecordingSink sink;
+    sys::JigCursor cursor;
+    cursor.point = {2800, 0, 0};
+    jig.Draw(cursor, &sink);
+    EXPECT_EQ(sink.lines.size(), 12u) << "two boxes of four sides and two diagonals";
+    EXPECT_NEAR(sink.lines[0].a.y, -100.0, 1e-9);
+    jig.outlineOnly = true;
+    drawtest::RecordingSink outline;
+    jig.Draw(cursor, &outline);
+    EXPECT_EQ(outline.lines.size(), 10u) << "no diagonals to the cursor";
+    jig.points.pop_back();
+    EXPECT_FALSE(jig.GetBasePoint(base));
+}
+
+TEST(ColumnWallJig, ALineACircleOrTheClosedOutline) {
+    WallHost host;
+    CGGQ_Jig jig;
+    sys::JigCursor cursor;
+    cursor.point = {300, 400, 0};
+    drawtest::RecordingSink empty;
+    jig.Draw(cursor, &empty);
+    EXPECT_EQ(CountOf(empty, "SetColor"), 1);
+    jig.points = {sys::PolyVertex(sys::Point2d(0, 0), 1.0f)};
+    drawtest::RecordingSink circle;
+    jig.Draw(cursor, &circle);
+    ASSERT_EQ(CountOf(circle, "DrawCircle"), 1);
+    for (const drawtest::Call& call : circle.calls) {
+        if (call.op != "DrawCircle") continue;
+        EXPECT_NEAR(call.args[3], 500.0, 1e-9) << "the radius to the cursor";
+    }
+    jig.points = {sys::PolyVertex(0, 0)};
+    drawtest::RecordingSink line;
+    jig.Draw(cursor, &line);
+    EXPECT_EQ(line.lines.size(), 1u);
+    jig.points = {sys::PolyVertex(0, 0), sys::PolyVertex(1000, 0), sys::PolyVertex(1000, 1000)};
+    sys::Point3d p;
+    EXPECT_TRUE(jig.GetSecondBasePoint(p));
+    EXPECT_EQ(p.x, 0.0);
+    drawtest::RecordingSink closed;
+    jig.Draw(cursor, &closed);
+    EXPECT_EQ(CountOf(closed, "DrawBulgePolyline"), 1);
+    ASSERT_EQ(CountOf(closed, "DrawPolyline2d"), 1);
+    for (const drawtest::Call& call : closed.calls) {
+        if (call.op != "DrawPolyline2d") continue;
+        EXPECT_EQ(call.args[0], 4.0) << "the points and the cursor";
+        EXPECT_NEAR(call.args[2], 0.9, 1e-9) << "the default transparency of 10";
+    }
 }
 
 TEST(WallPointVerdict, ByStatus) {

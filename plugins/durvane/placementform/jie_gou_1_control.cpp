@@ -4,6 +4,7 @@
 
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
+#include "plugins/durvane/structural/field_texts.h"
 #include "plugins/durvane/structural/structural_wall_naming.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/db/database.h"
@@ -72,6 +73,9 @@ JieGou_1_Control::JieGou_1_Control() {
     materialBox.SelectedIndexChanged = ui::MakeEventHandler(this, &JieGou_1_Control::OnMaterialSelected);
     specBox.SelectedIndexChanged = ui::MakeEventHandler(this, &JieGou_1_Control::OnSpecSelected);
     kindBox.SelectedIndexChanged = ui::MakeEventHandler(this, &JieGou_1_Control::OnKindSelected);
+    nameBox.EditFinished = ui::MakeEventHandler(this, &JieGou_1_Control::OnFieldEdited);
+    materialBox.EditFinished = ui::MakeEventHandler(this, &JieGou_1_Control::OnFieldEdited);
+    specBox.EditFinished = ui::MakeEventHandler(this, &JieGou_1_Control::OnFieldEdited);
     for (ui::Button* b : {&pickName, &draw, &recognise, &circle, &arc, &layers})
         b->Click = ui::MakeEventHandler(this, &JieGou_1_Control::OnPending);
 
@@ -143,6 +147,20 @@ void JieGou_1_Control::OnSpecSelected(ui::Control*, void*) {
 
 void JieGou_1_Control::OnKindSelected(ui::Control*, void*) {
     storedKind = kindBox.GetSelectedIndex();
+}
+
+void JieGou_1_Control::OnFieldEdited(ui::Control* sender, void*) {
+    if (sender == &nameBox) {
+        wchar_t text[kNameBoxChars + 1] = {};
+        nameBox.GetText(text, static_cast<int>(kNameBoxChars + 1));
+        nameBox.SetText(TrimSpaces(text).c_str());
+        return;
+    }
+    auto* box = sender == &materialBox ? &materialBox : (sender == &specBox ? &specBox : nullptr);
+    if (box == nullptr) return;
+    const std::wstring trimmed = TrimSpaces(ShownText(*box, static_cast<int>(kNameBoxChars + 1)));
+    if (IsSpecText(trimmed)) box->SetEditText(trimmed);
+    (box == &materialBox ? storedMaterial : storedSpec) = trimmed;
 }
 
 // STUB: the column-wall commands (draw by points, recognition, circle, arc, layers, name pick)

@@ -33,6 +33,9 @@ public:
     void OnMaterialChanged(bool store);
     // The form's reload: the list refilled without storing, then the kept values put back.
     void Restore();
+    // A field left after a change: the name trimmed and written back; a material or
+    // specification trimmed, written back when it has the lists' form, and kept.
+    void OnFieldEdited(ui::Control* sender, void* args);
 
     std::wstring storedName = L"Q1+";
     std::wstring storedMaterial = L"混凝土";

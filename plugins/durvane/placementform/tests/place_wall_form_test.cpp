@@ -234,5 +234,22 @@ TEST_F(PlaceWallForm, APickedTableIsMergedWithOneQuestion) {
     }
 }
 
+TEST_F(PlaceWallForm, TypedSpecificationsAreTrimmedAndKept) {
+    host.app.editionTag = kFormworkTag;
+    FZQiangForm& form = Shown();
+    JieGou_1_Control& group = form.columnWalls;
+    group.specBox.SetEditText(L"  C35 ");
+    group.OnFieldEdited(&group.specBox, nullptr);
+    EXPECT_EQ(group.storedSpec, L"C35");
+    EXPECT_EQ(ShownText(group.specBox), L"C35");
+    group.specBox.SetEditText(L" 自定义 ");
+    group.OnFieldEdited(&group.specBox, nullptr);
+    EXPECT_EQ(group.storedSpec, L"自定义") << "kept even when it has no list form";
+    EXPECT_EQ(ShownText(group.specBox), L" 自定义 ") << "and left in the box as typed";
+    group.nameBox.SetText(L" Q5+ ");
+    group.OnFieldEdited(&group.nameBox, nullptr);
+    EXPECT_EQ(group.storedName, L"Q5+");
+}
+
 } // namespace
 } // namespace durvane

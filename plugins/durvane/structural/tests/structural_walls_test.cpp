@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/durvane/structural/column_wall_outline.h"
+#include "plugins/durvane/structural/field_texts.h"
 #include "plugins/durvane/structural/secondary_wall_templates.h"
 #include "plugins/durvane/structural/snap_arc_bulge.h"
 #include "plugins/durvane/structural/structural_wall_naming.h"
@@ -104,6 +105,20 @@ TEST(SnapArcBulge, ArcsNearAQuarterTurnBecomeOne) {
     }
     EXPECT_NEAR(SnapArcBulge(a, Through(85), b), quarter, 1e-12);
     EXPECT_EQ(SnapArcBulge(a, {500, 0}, b), 0.0) << "three points on one line";
+}
+
+TEST(StructuralWallFields, TrimmingAndTheSpecificationForm) {
+    EXPECT_EQ(TrimSpaces(L"  C30 "), L"C30");
+    EXPECT_EQ(TrimSpaces(L"   "), L"");
+    EXPECT_EQ(TrimSpaces(L"红 砖"), L"红 砖");
+    struct Case {
+        const wchar_t* text;
+        bool spec;
+    };
+    const Case cases[] = {{L"C30", true},         {L"C3", false},       {L"C300", false},  {L"240*115*53", true},
+                          {L"600*200", false},    {L"600*200*", false}, {L"*1*2*3", false}, {L"1*2*3*4", false},
+                          {L"按楼层(C30)", false}, {L"", false}};
+    for (const Case& c : cases) EXPECT_EQ(IsSpecText(c.text), c.spec) << std::wstring(c.text).size();
 }
 
 } // namespace

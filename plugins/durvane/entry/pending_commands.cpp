@@ -18,19 +18,11 @@ void CmdKxQiang() {
     NotYet();
 }
 
-void CmdQiangNeiWaiDD() {
-    NotYet();
-}
-
 void CmdQiangFengDing() {
     NotYet();
 }
 
 void CmdQiangLaTong() {
-    NotYet();
-}
-
-void CmdQiangZhuanHu() {
     NotYet();
 }
 

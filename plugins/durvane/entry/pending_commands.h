@@ -1,6 +1,5 @@
 // STUB: the commands of the wall ribbon, which come with wall placement and rebar editing:
-// placing walls from the placement form, recognising walls from a drawing, swapping a wall's
-// sides, closing wall tops, removing joints, turning segments into arcs, joining corner walls,
+// recognising walls from a drawing, closing wall tops, removing joints, joining corner walls,
 // reconnecting vertical bars, recomputing horizontal bars, changing stub lengths, exporting
 // the layout drawing and placing water-stop plates. Until then each tells the user so on the
 // prompt line and changes nothing.
@@ -9,10 +8,8 @@
 namespace durvane {
 
 void CmdKxQiang();        // KX_Qiang
-void CmdQiangNeiWaiDD();  // QiangNeiWaiDD
 void CmdQiangFengDing();  // QiangFengDing
 void CmdQiangLaTong();    // QiangLaTong
-void CmdQiangZhuanHu();   // QiangZhuanHu
 void CmdQiangZJiao();     // Qiang_ZJiao
 void CmdQiangChongLian(); // Qiang_ChongLian
 void CmdQiangSpJinReCal(); // Qiang_SpJin_ReCal

@@ -12,6 +12,10 @@ class Control;
 
 namespace durvane {
 
+// The font of the placement form's fields.
+inline constexpr const wchar_t* kFormFont = L"宋体";
+inline constexpr int kFormFontPoints = 10;
+
 class FieldComboBox final : public ui::ComboBox {
 public:
     explicit FieldComboBox(bool listOnly) { listOnly_ = listOnly; }

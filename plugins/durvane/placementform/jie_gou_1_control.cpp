@@ -79,10 +79,13 @@ JieGou_1_Control::JieGou_1_Control() {
     for (ui::Button* b : {&pickName, &draw, &recognise, &circle, &arc, &layers})
         b->Click = ui::MakeEventHandler(this, &JieGou_1_Control::OnPending);
 
+    SetFont(kFormFont, kFormFontPoints);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&nameLabel, &materialLabel, &specLabel, &kindLabel,
                                                               &nameBox, &pickName, &materialBox, &specBox, &kindBox,
-                                                              &circle, &recognise, &draw, &arc, &layers})
+                                                              &circle, &recognise, &draw, &arc, &layers}) {
+        c->SetFont(kFormFont, kFormFontPoints);
         AddChild(c);
+    }
     OnMaterialChanged(false);
 }
 

@@ -40,6 +40,11 @@ JieGou_2_Control::JieGou_2_Control(bool formwork) : formwork_(formwork) {
     materialBox.SelectedIndexChanged = ui::MakeEventHandler(this, &JieGou_2_Control::OnMaterialSelected);
     for (ui::Button* b : {&pickName, &draw, &arc, &openings})
         b->Click = ui::MakeEventHandler(this, &JieGou_2_Control::OnPending);
+    SetFont(kFormFont, kFormFontPoints);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&nameLabel, &materialLabel, &specLabel, &widthLabel,
+                                                              &nameBox, &pickName, &materialBox, &specBox, &widthBox,
+                                                              &draw, &arc, &openings, &templateLabel, &templateBox})
+        c->SetFont(kFormFont, kFormFontPoints);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&nameLabel, &materialLabel, &specLabel, &widthLabel,
                                                               &nameBox, &pickName, &materialBox, &specBox, &widthBox,
                                                               &draw, &arc, &openings})

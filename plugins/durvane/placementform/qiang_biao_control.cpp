@@ -6,6 +6,7 @@
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/placement/place_walls_by_points.h"
+#include "plugins/durvane/placementform/form_fields.h"
 #include "plugins/durvane/placementform/wall_table_pick.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/walltable/wall_table.h"
@@ -89,6 +90,9 @@ constexpr int kTextOnly = 2;
 } // namespace
 
 QiangBiao_Control::QiangBiao_Control() {
+    toolbar.SetFont(kFormFont, 14);
+    tree.SetFont(kFormFont, 12);
+    tree.SetItemHeightScale(1.2f);
     toolbar.SetImageSize(24, 24);
     toolbar.AddButton(L"", ui::MakeEventHandler(this, &QiangBiao_Control::OnOrderBySequence), 0, kImageOnly, 0)
         ->SetTip(L"按顺序排列");

@@ -143,6 +143,7 @@ protected:
         PlatformInjectMouseMove(p.x, p.y, 0);
         viewtest::Pump();
         PlatformInjectMouseButton(button, TRUE, 0);
+        viewtest::Pump();
         PlatformInjectMouseButton(button, FALSE, 0);
         viewtest::Pump();
     }
@@ -252,7 +253,8 @@ TEST_F(PlaceWallsOnScreen, ATypeClickedInTheTreeAndTwoPointsWithTwoSpacesGiveAWa
 
     sys::Tool_GetPoint* start = WaitForPrompt();
     ASSERT_NE(start, nullptr);
-    // The user turns to the view.
+    // The user turns to the view; the tree keeps no hold of the mouse.
+    ::ReleaseCapture();
     ::SetForegroundWindow(AfxGetMainWnd()->GetSafeHwnd());
     ::SetFocus(view_->GetSafeHwnd());
     viewtest::Pump();

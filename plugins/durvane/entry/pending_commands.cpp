@@ -26,10 +26,6 @@ void CmdQiangLaTong() {
     NotYet();
 }
 
-void CmdQiangZJiao() {
-    NotYet();
-}
-
 void CmdQiangChongLian() {
     NotYet();
 }

@@ -1,7 +1,6 @@
 // STUB: the commands of the wall ribbon, which come with wall placement and rebar editing:
-// recognising walls from a drawing, closing wall tops, removing joints, joining corner walls,
-// reconnecting vertical bars, recomputing horizontal bars, changing stub lengths, exporting
-// the layout drawing and placing water-stop plates. Until then each tells the user so on the
+// recognising walls from a drawing, closing wall tops, removing joints, reconnecting vertical
+// bars, recomputing horizontal bars, changing stub lengths, exporting the layout drawing and placing water-stop plates. Until then each tells the user so on the
 // prompt line and changes nothing.
 #pragma once
 
@@ -10,7 +9,6 @@ namespace durvane {
 void CmdKxQiang();        // KX_Qiang
 void CmdQiangFengDing();  // QiangFengDing
 void CmdQiangLaTong();    // QiangLaTong
-void CmdQiangZJiao();     // Qiang_ZJiao
 void CmdQiangChongLian(); // Qiang_ChongLian
 void CmdQiangSpJinReCal(); // Qiang_SpJin_ReCal
 void CmdQiangModifyZC();  // Qiang_ModifyZC

@@ -7,6 +7,7 @@
 #include "plugins/durvane/bars/pending_wall_bars.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/entry/module_state.h"
+#include "plugins/durvane/commands/wall_column_joins.h"
 #include "plugins/durvane/commands/wall_geometry_commands.h"
 #include "plugins/durvane/entry/pending_commands.h"
 #include "plugins/durvane/forms/settings_pages.h"

@@ -8,6 +8,7 @@
 #include "plugins/durvane/placementform/jie_gou_2_control.h"
 #include "plugins/durvane/placementform/pending_pages.h"
 #include "plugins/durvane/placementform/qiang_biao_control.h"
+#include "plugins/durvane/placementform/qiang_dong_control.h"
 #include "tolvek/ui/control/form.h"
 #include "tolvek/ui/widgets/tab_control.h"
 

@@ -1,6 +1,6 @@
-// STUB: the section page (剖面图, the wall sections that reach the current floor) and the
-// opening page (墙洞) of the placement form are pages of their own later work: the section tab
-// and the wall-opening tab. They stand here as empty pages so that the form has its five tabs.
+// STUB: the section page (剖面图, the wall sections that reach the current floor) of the
+// placement form is the page of its own later work, the section tab. It stands here as an
+// empty page so that the form has its tabs.
 #pragma once
 
 #include "tolvek/ui/widgets/group_box.h"
@@ -12,7 +12,5 @@ public:
     // STUB: lists nothing yet.
     void RefreshSections() {}
 };
-
-class QiangDong_Control final : public ui::GroupBox {};
 
 } // namespace durvane

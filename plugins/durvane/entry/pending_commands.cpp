@@ -14,10 +14,6 @@ void NotYet() {
 
 } // namespace
 
-void CmdKxQiang() {
-    NotYet();
-}
-
 void CmdQiangFengDing() {
     NotYet();
 }

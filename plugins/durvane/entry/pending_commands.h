@@ -1,12 +1,11 @@
 // STUB: the commands of the wall ribbon, which come with wall placement and rebar editing:
-// recognising walls from a drawing, closing wall tops, removing joints, reconnecting vertical
-// bars, recomputing horizontal bars, changing stub lengths, exporting the layout drawing and placing water-stop plates. Until then each tells the user so on the
-// prompt line and changes nothing.
+// closing wall tops, removing joints, reconnecting vertical bars, recomputing horizontal bars,
+// changing stub lengths, exporting the layout drawing and placing water-stop plates. Until
+// then each tells the user so on the prompt line and changes nothing.
 #pragma once
 
 namespace durvane {
 
-void CmdKxQiang();        // KX_Qiang
 void CmdQiangFengDing();  // QiangFengDing
 void CmdQiangLaTong();    // QiangLaTong
 void CmdQiangChongLian(); // Qiang_ChongLian

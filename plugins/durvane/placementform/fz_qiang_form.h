@@ -6,7 +6,7 @@
 
 #include "plugins/durvane/placementform/jie_gou_1_control.h"
 #include "plugins/durvane/placementform/jie_gou_2_control.h"
-#include "plugins/durvane/placementform/pending_pages.h"
+#include "plugins/durvane/placementform/qiang_pmt_control.h"
 #include "plugins/durvane/placementform/qiang_biao_control.h"
 #include "plugins/durvane/placementform/qiang_dong_control.h"
 #include "tolvek/ui/control/form.h"

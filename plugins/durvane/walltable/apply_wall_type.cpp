@@ -38,14 +38,16 @@ void ApplyWallSection(CQiangGouJian& wall, const WallSectionRecord& section) {
     }
     wall.tieSpec = level->ties;
     wall.fromSection = 1;
-    // A section that begins or ends inside the floor cuts the wall there; one that runs
-    // through the floor leaves it following the floor.
+    // The level's range relative to the floor: a level that begins or ends inside the floor
+    // (the section's lowest and highest) cuts the wall there, one that spans it leaves 0.
     sys::Database* database = OpenDatabase();
     int height = 0, bottom = 0;
     if (database != nullptr) GetFloorInfo(database->CurrentFloorId(), nullptr, &height, &bottom);
-    const long long floorTop = static_cast<long long>(bottom) + height;
-    wall.bottomOffset = section.bottom > bottom ? static_cast<std::int32_t>(section.bottom - static_cast<long long>(bottom)) : 0;
-    wall.topOffset = section.top < floorTop ? static_cast<std::int32_t>(section.top - floorTop) : 0;
+    std::int32_t levelBottom = bottom;
+    std::int32_t levelTop = bottom + height;
+    section.LevelRange(static_cast<int>(level - section.levels.data()), floors, levelBottom, levelTop);
+    wall.bottomOffset = levelBottom - bottom;
+    wall.topOffset = levelTop - (bottom + height);
 }
 
 } // namespace durvane

@@ -5,11 +5,14 @@
 
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
+#include "plugins/durvane/entry/module_state.h"
+#include "plugins/durvane/forms/qiang_biao_form.h"
 #include "plugins/durvane/placement/place_walls_by_points.h"
 #include "plugins/durvane/placementform/form_fields.h"
 #include "plugins/durvane/placementform/wall_table_pick.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/walltable/wall_table.h"
+#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/building_table.h"
 #include "tolvek/sys/db/database.h"
@@ -158,10 +161,17 @@ void QiangBiao_Control::OnPickTable(ui::Control*, void*) {
     if (sys::Document* document = OpenDocument()) document->RunCommandThen(PickWallTableCommand, AfterPickWallTable);
 }
 
-// STUB: the wall-table editor form opens from here once its placement-side opening (the form
-// of the current building, refreshing this tree when it closes) is wired; the form itself is
-// in forms/.
-void QiangBiao_Control::OnEditTable(ui::Control*, void*) {}
+void QiangBiao_Control::OnEditTable(ui::Control*, void*) {
+    std::unique_ptr<ui::Form>& form = ModuleWallForms().wallTableForm;
+    if (form != nullptr) {
+        if (form->Hwnd() != nullptr && IsWindowVisible(form->Hwnd())) return;
+        if (form->Hwnd() != nullptr) PostMessageW(form->Hwnd(), WM_CLOSE, 0, 0);
+        form.reset();
+    }
+    form = std::make_unique<QiangBiao_Form>(CurrentBuildingId());
+    sys::Application* app = Host();
+    form->ShowModeless(app != nullptr ? app->GetMainWindow() : nullptr);
+}
 
 QiangBiao_Control::~QiangBiao_Control() = default;
 

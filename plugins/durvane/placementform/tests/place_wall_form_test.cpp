@@ -253,3 +253,26 @@ TEST_F(PlaceWallForm, TypedSpecificationsAreTrimmedAndKept) {
 
 } // namespace
 } // namespace durvane
+
+namespace durvane {
+namespace {
+
+TEST_F(PlaceWallForm, TheTableEditorOpensOnceWhileItIsShown) {
+    FZQiangForm& form = Shown();
+    form.wallTable.OnEditTable(nullptr, nullptr);
+    ui::Form* first = ModuleWallForms().wallTableForm.get();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->Hwnd(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(first->Hwnd()));
+    form.wallTable.OnEditTable(nullptr, nullptr);
+    EXPECT_EQ(ModuleWallForms().wallTableForm.get(), first) << "a shown editor is left as it is";
+    // The user closed it: the next press makes a new one.
+    ShowWindow(first->Hwnd(), SW_HIDE);
+    form.wallTable.OnEditTable(nullptr, nullptr);
+    ASSERT_NE(ModuleWallForms().wallTableForm, nullptr);
+    EXPECT_TRUE(IsWindowVisible(ModuleWallForms().wallTableForm->Hwnd()));
+    ModuleWallForms().wallTableForm.reset();
+}
+
+} // namespace
+} // namespace durvane

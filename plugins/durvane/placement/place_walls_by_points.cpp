@@ -136,6 +136,7 @@ void PlaceWallsByPoints(const CQiangGouJian& prototype) {
             v.topOffset = prototype.topOffset;
             v.bottomOffset = prototype.bottomOffset;
         }
+        wall.FollowRampBottoms();
         StoreWall(*database, wall);
     }
 }

@@ -27,7 +27,7 @@ void ApplyWallSection(CQiangGouJian& wall, const WallSectionRecord& section) {
     if (level == nullptr) return;
     wall.memberName = section.name;
     wall.thickness = level->thickness;
-    const int count = std::clamp(level->layers, 1, CQiangGouJian::kMaxRows);
+    const int count = std::clamp(level->layers, 0, CQiangGouJian::kMaxRows);
     wall.rowCount = count;
     // The section names its bars by face, the wall numbers its rows across the thickness:
     // row 0 takes the right face, the last row the left face and the rows between the middle

@@ -43,7 +43,7 @@ bool SameShownRows(const durvane::WallTableRow& a, const durvane::WallTableRow& 
     return true;
 }
 
-[[maybe_unused]] void CheckLayers(const std::wstring& text, bool horizontal) {
+void CheckLayers(const std::wstring& text, bool horizontal) {
     durvane::WallTableRow row;
     row.rowCount = kRows;
     durvane::ParseRebarLayers(row, horizontal, text);
@@ -56,7 +56,7 @@ bool SameShownRows(const durvane::WallTableRow& a, const durvane::WallTableRow& 
         fuzz::Fail("wall_notation_fuzz", "the shown bar layers are shown differently");
 }
 
-[[maybe_unused]] void CheckCoping(const std::wstring& text) {
+void CheckCoping(const std::wstring& text) {
     const durvane::QiangCopingSpec coping(text.c_str());
     const std::wstring shown = durvane::QiangCopingSpec::Format(coping);
     durvane::QiangCopingSpec again(shown.c_str());
@@ -79,16 +79,8 @@ bool SameShownRows(const durvane::WallTableRow& a, const durvane::WallTableRow& 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > (1u << 12)) return 0;
     const std::wstring text = fuzz::WideFromUtf8(data, size);
-    // Every text is read and shown under the sanitizers. The round trips (CheckLayers,
-    // CheckCoping) do not hold yet: a shown coping can read to another kind
-    // ("%2%%13981Cdd;"), and texts with control characters show their layers differently.
-    // They run again once those readers are mended.
-    durvane::WallTableRow row;
-    row.rowCount = kRows;
-    durvane::ParseRebarLayers(row, false, text);
-    durvane::ParseRebarLayers(row, true, text);
-    (void)durvane::FormatRebarLayers(row, false);
-    (void)durvane::FormatRebarLayers(row, true);
-    (void)durvane::QiangCopingSpec::Format(durvane::QiangCopingSpec(text.c_str()));
+    CheckLayers(text, false);
+    CheckLayers(text, true);
+    CheckCoping(text);
     return 0;
 }

@@ -14,31 +14,11 @@ void NotYet() {
 
 } // namespace
 
-void ShowPlaceWallForm() {
-    NotYet();
-}
-
-void CmdKxQiang() {
-    NotYet();
-}
-
-void CmdQiangNeiWaiDD() {
-    NotYet();
-}
-
 void CmdQiangFengDing() {
     NotYet();
 }
 
 void CmdQiangLaTong() {
-    NotYet();
-}
-
-void CmdQiangZhuanHu() {
-    NotYet();
-}
-
-void CmdQiangZJiao() {
     NotYet();
 }
 

@@ -1,20 +1,13 @@
 // STUB: the commands of the wall ribbon, which come with wall placement and rebar editing:
-// placing walls from the placement form, recognising walls from a drawing, swapping a wall's
-// sides, closing wall tops, removing joints, turning segments into arcs, joining corner walls,
-// reconnecting vertical bars, recomputing horizontal bars, changing stub lengths, exporting
-// the layout drawing and placing water-stop plates. Until then each tells the user so on the
-// prompt line and changes nothing.
+// closing wall tops, removing joints, reconnecting vertical bars, recomputing horizontal bars,
+// changing stub lengths, exporting the layout drawing and placing water-stop plates. Until
+// then each tells the user so on the prompt line and changes nothing.
 #pragma once
 
 namespace durvane {
 
-void ShowPlaceWallForm(); // the ribbon callback of 放置墙 and 放置柱墙
-void CmdKxQiang();        // KX_Qiang
-void CmdQiangNeiWaiDD();  // QiangNeiWaiDD
 void CmdQiangFengDing();  // QiangFengDing
 void CmdQiangLaTong();    // QiangLaTong
-void CmdQiangZhuanHu();   // QiangZhuanHu
-void CmdQiangZJiao();     // Qiang_ZJiao
 void CmdQiangChongLian(); // Qiang_ChongLian
 void CmdQiangSpJinReCal(); // Qiang_SpJin_ReCal
 void CmdQiangModifyZC();  // Qiang_ModifyZC

@@ -127,6 +127,9 @@ public:
 
     // ---- placement ----
     void ApplyPlacementData(const QiangPlacementData& data);
+    // Each path vertex on a ramp slab of the current floor takes the slab's top there, relative
+    // to the floor's bottom, as its bottom offset.
+    void FollowRampBottoms();
     // False, with a message box, for a thickness above 10000 or row 0's spacings above 700.
     bool CheckPlacementData() const;
 

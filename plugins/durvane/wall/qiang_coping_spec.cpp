@@ -3,6 +3,7 @@
 #include <cwchar>
 #include <cwctype>
 
+#include "plugins/durvane/common/readable_grade.h"
 #include "plugins/durvane/wall/wall_records.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -63,6 +64,14 @@ bool NumberAt(const wchar_t* p, std::int32_t* value) {
     return true;
 }
 
+// Every item shows a text that reads back to it: a count of 0 (groups whose 16-bit sum came
+// round to 0) shows nothing, and a grade the letters cannot give back is lost at the next read.
+bool ShownReadsBack(const sys::RebarCountSpecList& list) {
+    for (const sys::RebarCountSpec& item : list.Items())
+        if (item.count == 0 || !IsReadableGrade(item.gradeByte & 0x0F)) return false;
+    return true;
+}
+
 } // namespace
 
 QiangCopingSpec::QiangCopingSpec(const wchar_t* text) {
@@ -85,31 +94,37 @@ void QiangCopingSpec::Parse(QiangCopingSpec& coping, const wchar_t* text) {
         coping = QiangCopingSpec();
         return;
     }
+    // Worked out on a copy: a text whose coping would not come back from its own shown text
+    // is refused as a whole, and the coping stays as it was.
+    QiangCopingSpec read = coping;
     sys::RebarCountSpecList top;
     const wchar_t* afterTop = sys::RebarCountSpecList::Parse(text, top);
-    if (afterTop != nullptr) coping.topBars = top;
+    if (afterTop != nullptr) read.topBars = top;
     sys::RebarCountSpecList bottom;
     if (afterTop != nullptr) sys::RebarCountSpecList::Parse(afterTop, bottom);
     sys::RebarSpacingSpec stirrup;
     const wchar_t* afterStirrup = stirrup.ParsePrefix(text, nullptr);
-    std::int32_t height = coping.height;
-    std::int32_t legs = coping.legs;
+    std::int32_t height = read.height;
+    std::int32_t legs = read.legs;
     if (afterStirrup != nullptr && std::wcslen(afterStirrup) > 2) {
         NumberAt(afterStirrup + 1, &height);
         if (const wchar_t* open = std::wcschr(afterStirrup, L'(')) NumberAt(open + 1, &legs);
     }
-    const int a = BarsInAll(coping.topBars);
+    const int a = BarsInAll(read.topBars);
     const int b = BarsInAll(bottom);
     if ((b > 0 && (a < 2 || b < 2)) || (b == 0 && a < 4)) {
-        coping.bottomBars.Clear();
-        coping.stirrup.Clear();
-        coping.height = 0;
-        return;
+        read.bottomBars.Clear();
+        read.stirrup.Clear();
+        read.height = 0;
+    } else {
+        read.bottomBars = bottom;
+        read.stirrup = stirrup;
+        read.height = height;
+        read.legs = legs;
     }
-    coping.bottomBars = bottom;
-    coping.stirrup = stirrup;
-    coping.height = height;
-    coping.legs = legs;
+    if (!ShownReadsBack(read.topBars) || !ShownReadsBack(read.bottomBars)) return;
+    if (read.stirrup.IsValid() && !IsReadableGrade(read.stirrup.Spec().grade)) return;
+    coping = read;
 }
 
 std::wstring QiangCopingSpec::Format(const QiangCopingSpec& coping) {

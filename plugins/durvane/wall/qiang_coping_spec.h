@@ -39,7 +39,9 @@ struct QiangCopingSpec {
     // text the top bars, the next list after it the bottom bars, the first spacing notation
     // the stirrup, after it a number (height) and a number after "(" (legs). With a bars on
     // top and b below: b > 0 and (a < 2 or b < 2), or b = 0 and a < 4, keep the top bars only
-    // (bottom bars and stirrup cleared, height 0); else the whole beam is taken.
+    // (bottom bars and stirrup cleared, height 0); else the whole beam is taken. A text whose
+    // coping would not read back from its shown text (a bar count that adds up to 0 in 16
+    // bits, grade code 10, shown "J", in the bars or the stirrup taken) leaves it unchanged.
     static void Parse(QiangCopingSpec& coping, const wchar_t* text);
     // The top bars, ";" and the bottom bars when there are any, and with a valid stirrup
     // ";" stirrup ";" height, and "(" legs ")" when they are not 2.

@@ -6,6 +6,7 @@
 
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
+#include "plugins/durvane/common/readable_grade.h"
 #include "plugins/durvane/common/record_reads.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -15,8 +16,9 @@ namespace durvane {
 
 namespace {
 
+// A notation that its shown text gives back.
 bool Valid(const sys::RebarAltSpacingSpec& spec) {
-    return spec.Spec().IsValid() && spec.Spacing() > 0;
+    return spec.Spec().IsValid() && IsReadableGrade(spec.Spec().grade) && spec.Spacing() > 0;
 }
 
 sys::RebarAltSpacingSpec& Side(QiangLayerSpec& layer, bool horizontal) {
@@ -27,8 +29,15 @@ const sys::RebarAltSpacingSpec& Side(const QiangLayerSpec& layer, bool horizonta
     return horizontal ? layer.horizontal : layer.vertical;
 }
 
+// The second diameter as far as it is shown: none when it equals the first ("C10/10@200" is
+// shown "C10@200").
+int ShownSecondDiameter(const sys::RebarAltSpacingSpec& spec) {
+    return spec.HasSecondDiameter() ? spec.secondDiameterByte : 0;
+}
+
+// Alike as shown, so that rows showing the same text are shown once.
 bool SameSpec(const sys::RebarAltSpacingSpec& a, const sys::RebarAltSpacingSpec& b) {
-    return a.diameterByte == b.diameterByte && a.secondDiameterByte == b.secondDiameterByte && a.word == b.word;
+    return a.diameterByte == b.diameterByte && ShownSecondDiameter(a) == ShownSecondDiameter(b) && a.word == b.word;
 }
 
 std::wstring Text(const sys::RebarAltSpacingSpec& spec) {

@@ -47,10 +47,11 @@ struct WallTableRow {
 };
 
 // The notations of the chosen side (horizontal or vertical) of rows 1..rowCount: row 1 alone
-// when the others equal it, else all joined by "+".
+// when the others show the same text, else all joined by "+".
 std::wstring FormatRebarLayers(const WallTableRow& row, bool horizontal);
 // Without "+" a valid notation goes to every row 1..rowCount; with "+" part k to row k + 1
-// (invalid parts and parts past the ninth change nothing). Always true.
+// (invalid parts, parts of grade code 10, which is shown "J" and so would not read back, and
+// parts past the ninth change nothing). Always true.
 bool ParseRebarLayers(WallTableRow& row, bool horizontal, const std::wstring& text);
 
 // 起标高 and 止标高 as shown ("基础", "顶", else metres "%0.3f"), and as typed: the text's

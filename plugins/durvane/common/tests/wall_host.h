@@ -81,7 +81,10 @@ public:
     std::vector<std::unique_ptr<TestBuilding>> buildings;
     std::map<std::uint64_t, std::unique_ptr<sys::HandledObject>> objects;
     std::uint64_t nextHandle = 5000;
+    int begun = 0;
     int commits = 0;
+    // The current floor's imported drawing, when a test gives one.
+    sys::CadEntityTable* drawing = nullptr;
 
     TestDatabase() { buildings.push_back(std::make_unique<TestBuilding>()); }
 
@@ -108,7 +111,10 @@ public:
         return handle;
     }
 
-    sys::Transaction* BeginTransaction() override { return this; }
+    sys::Transaction* BeginTransaction() override {
+        ++begun;
+        return this;
+    }
     std::uint64_t CurrentFloorId() override { return currentFloor; }
     sys::HandledObject* GetObject(std::uint64_t handle) override {
         const auto it = objects.find(handle);
@@ -116,7 +122,9 @@ public:
     }
     std::uint64_t NextFloorId(std::uint64_t floor) override { return Neighbour(floor, 1); }
     std::uint64_t PreviousFloorId(std::uint64_t floor) override { return Neighbour(floor, -1); }
-    sys::CadEntityTable* GetCadEntityTable(std::uint64_t) override { return nullptr; }
+    sys::CadEntityTable* GetCadEntityTable(std::uint64_t floor) override {
+        return floor == currentFloor ? drawing : nullptr;
+    }
     std::int32_t BuildingCount() override { return static_cast<std::int32_t>(buildings.size()); }
     sys::BuildingTable* GetBuilding(std::int32_t n) override {
         if (n < 0) n = currentBuilding;
@@ -153,6 +161,7 @@ private:
 class TestDocument final : public korvath::testing::NullDocument {
 public:
     TestDatabase* database = nullptr;
+    sys::Editor* editor = nullptr;
     std::wstring folder;
     // Lae factors by diameter class (up to 25, 26 and more) unless a table row says otherwise.
     int laeFactor = 40;
@@ -170,6 +179,7 @@ public:
     std::vector<int> lastLae;
 
     sys::Database* GetDatabase() override { return database; }
+    sys::Editor* GetEditor() override { return editor; }
     void Query(int code, void* out, ...) override {
         va_list args;
         va_start(args, out);

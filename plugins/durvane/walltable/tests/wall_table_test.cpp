@@ -256,5 +256,40 @@ TEST(WallTableGrid, BarRowsJoinedByPlus) {
     EXPECT_EQ(Cell(document, 6, 0), L"C12@200+C10@150+C12@200") << "an invalid part changes nothing";
 }
 
+// Typed bar layers on a row of four, as shown, and the shown text reads back to rows that show
+// the same (the last inputs are ones the notation fuzz target found). Grade code 10 is shown
+// "J", which no reader takes, so a part of that grade changes nothing.
+TEST(WallTableGrid, ShownBarLayersReadBack) {
+    WallHost host;
+    struct Case {
+        const std::wstring typed;
+        const wchar_t* shown;
+    };
+    const Case cases[] = {
+        {L"C10@150", L"C10@150"},
+        {L"C10/8@150+C10@150", L"C10/8@150+C10@150+C12@200+C12@200"},
+        {L"C%%13910@200", L"C12@200"},
+        {L"\u008b10@200", L"C12@200"},
+        {L"C10@200+\u008b10@150+C8@100", L"C10@200+C12@200+C8@100+C12@200"},
+        // A second diameter equal to the first is not shown, so those rows show as one.
+        {L"C10@200+C10/C10@200+C10@200+C10@200", L"C10@200"},
+        {L"C10@200+C10/C1C10@200+C10/C10@200\u0001 0@200\u0001+C10/C1C10@200 155~0", L"C10@200"},
+        {L"C10@22+Cq0/C10@22\u0013@22+C10/C10@22\u0013@5", L"C10@22+C10@22+C10@22+C12@200"},
+    };
+    for (const Case& c : cases) {
+        for (const bool horizontal : {false, true}) {
+            WallTableRow row;
+            row.rowCount = 4;
+            EXPECT_TRUE(ParseRebarLayers(row, horizontal, c.typed));
+            const std::wstring shown = FormatRebarLayers(row, horizontal);
+            EXPECT_EQ(shown, c.shown) << c.typed.size();
+            WallTableRow again;
+            again.rowCount = 4;
+            ParseRebarLayers(again, horizontal, shown);
+            EXPECT_EQ(FormatRebarLayers(again, horizontal), shown);
+        }
+    }
+}
+
 } // namespace
 } // namespace durvane

@@ -1,0 +1,32 @@
+// Small pieces the placement form's pages share: an editable or list-only combo box whose edit
+// text can be set, the text a control's window shows, and the scaled layout lengths.
+#pragma once
+
+#include <string>
+
+#include "tolvek/ui/widgets/combo_box.h"
+
+namespace ui {
+class Control;
+}
+
+namespace durvane {
+
+// The font of the placement form's fields.
+inline constexpr const wchar_t* kFormFont = L"宋体";
+inline constexpr int kFormFontPoints = 10;
+
+class FieldComboBox final : public ui::ComboBox {
+public:
+    explicit FieldComboBox(bool listOnly) { listOnly_ = listOnly; }
+    // The edit field's text, kept for the window until it exists.
+    void SetEditText(const std::wstring& text);
+};
+
+// What the control's window shows, at most `capacity` - 1 characters; empty without a window.
+std::wstring ShownText(const ui::Control& control, int capacity = 50);
+
+// 96-DPI pixels times the interface scale, truncated.
+int Scaled(double pixels);
+
+} // namespace durvane

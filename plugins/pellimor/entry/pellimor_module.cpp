@@ -51,6 +51,7 @@ void ReportSettingsSave(ColumnSettingsSave save) {
     const std::wstring path = ColumnSettingsPath(nullptr);
     switch (save) {
     case ColumnSettingsSave::kSaved:
+    case ColumnSettingsSave::kNoProject:
         return;
     case ColumnSettingsSave::kSavedDamagedKeptAside:
         ShowWarning(L"柱设置文件已损坏，已另存为“柱设置.xml.damaged”；柱设置已重新保存。\n" + path, kProductTitle);

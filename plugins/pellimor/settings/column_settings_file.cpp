@@ -321,7 +321,7 @@ ColumnSettingsLoad ReadColumnSettingsXml(const wchar_t* folder, bool withFloors)
 
 ColumnSettingsSave WriteColumnSettingsXml() {
     const std::wstring path = ColumnSettingsPath(nullptr);
-    if (path.empty()) return ColumnSettingsSave::kFailed;
+    if (path.empty()) return ColumnSettingsSave::kNoProject;
     bool keptAside = false;
     {
         sys::XmlNode old;

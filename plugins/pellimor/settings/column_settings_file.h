@@ -38,9 +38,10 @@ enum class ColumnSettingsLoad {
 
 enum class ColumnSettingsSave {
     kSaved,
+    kNoProject,             // nothing to save into
     kSavedDamagedKeptAside, // the damaged file went aside (".damaged") first
     kUnreadable,            // the file there cannot be read: not replaced
-    kFailed,                // no project, the damaged file could not be kept aside, or the write failed
+    kFailed,                // the damaged file could not be kept aside, or the write failed
 };
 
 // The file of the folder (null: the open project's); empty without one.

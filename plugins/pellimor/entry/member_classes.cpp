@@ -1,7 +1,9 @@
 // STUB (see member_classes.h).
 #include "plugins/pellimor/entry/member_classes.h"
 
+#include "plugins/pellimor/column/cgu_jin_gang_jin.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 
 #include <array>
 #include <new>
@@ -53,6 +55,10 @@ const sys::ClassDescriptor* PendingObject<I, Base>::GetClassDesc() const {
 template <std::size_t I> constexpr const sys::ClassDescriptor* DescriptorOf() {
     if constexpr (I == 0)
         return &CZhuGouJian::ClassDesc;
+    else if constexpr (I == 1)
+        return &CZhuJin_GangJin::ClassDesc;
+    else if constexpr (I == 2)
+        return &CGuJin_GangJin::ClassDesc;
     else
         return &PendingClass<I>::descriptor;
 }

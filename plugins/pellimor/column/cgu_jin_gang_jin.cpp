@@ -113,7 +113,14 @@ void CGuJin_GangJin::Write(sys::WriteStream* stream) const {
 }
 
 void CGuJin_GangJin::Read(sys::ReadStream* stream) {
-    sys::ReadStream& s = *stream;
+    // A record that does not read leaves the object as it was: it is read into a copy.
+    CGuJin_GangJin staged;
+    Clone(&staged);
+    staged.ReadRecord(*stream);
+    staged.Clone(this);
+}
+
+void CGuJin_GangJin::ReadRecord(sys::ReadStream& s) {
     const int version = ReadVersion(s, kRecordVersion);
     ownerId_ = s.ReadUInt64();
     baseZone = s.ReadByte() != 0 ? 1 : 0;

@@ -67,6 +67,9 @@ public:
     std::uint8_t endHook = 3;
     std::vector<std::int32_t> legLengths;
     std::wstring text;
+
+private:
+    void ReadRecord(sys::ReadStream& stream);
 };
 
 } // namespace pellimor

@@ -127,6 +127,7 @@ public:
     std::wstring number;
 
 private:
+    void ReadRecord(sys::ReadStream& stream);
     // The column's height on its own floor.
     std::int32_t OwnHeight() const;
 };

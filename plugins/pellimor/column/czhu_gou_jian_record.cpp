@@ -167,7 +167,14 @@ void CZhuGouJian::Write(sys::WriteStream* stream) const {
 }
 
 void CZhuGouJian::Read(sys::ReadStream* stream) {
-    sys::ReadStream& s = *stream;
+    // A record that does not read leaves the object as it was: it is read into a copy.
+    CZhuGouJian staged;
+    Clone(&staged);
+    staged.ReadRecord(*stream);
+    staged.Clone(this);
+}
+
+void CZhuGouJian::ReadRecord(sys::ReadStream& s) {
     const int version = ReadVersion(s, kRecordVersion);
     const std::uint8_t flags = version >= 12 ? s.ReadByte() : 0;
     placement.m[0][0] = s.ReadDouble();
@@ -216,7 +223,8 @@ void CZhuGouJian::Read(sys::ReadStream* stream) {
     if (flags & kHasRectangles) sectionRectangles = ReadRectangles(s);
     upperFloorFlag = s.ReadByte() != 0 ? 1 : 0;
     if (flags & kHasLean) {
-        const float angle = s.ReadFloat();
+        // The direction in double precision, so that it gives the same angle again.
+        const double angle = s.ReadFloat();
         tiltDirection = sys::Point2d(std::cos(angle), std::sin(angle));
         tiltOffset = s.ReadFloat();
     }

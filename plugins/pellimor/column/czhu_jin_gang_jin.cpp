@@ -21,7 +21,8 @@ double Squared(const sys::Point2d& a, const sys::Point2d& b) {
 }
 
 sys::Point2d FromAngle(float angle) {
-    return {std::cos(angle), std::sin(angle)};
+    const double a = angle;
+    return {std::cos(a), std::sin(a)};
 }
 
 } // namespace
@@ -130,7 +131,14 @@ void CZhuJin_GangJin::Write(sys::WriteStream* stream) const {
 }
 
 void CZhuJin_GangJin::Read(sys::ReadStream* stream) {
-    sys::ReadStream& s = *stream;
+    // A record that does not read leaves the object as it was: it is read into a copy.
+    CZhuJin_GangJin staged;
+    Clone(&staged);
+    staged.ReadRecord(*stream);
+    staged.Clone(this);
+}
+
+void CZhuJin_GangJin::ReadRecord(sys::ReadStream& s) {
     const int version = ReadVersion(s, kRecordVersion);
     if (version <= 1) return;
     ownerId_ = s.ReadUInt64();

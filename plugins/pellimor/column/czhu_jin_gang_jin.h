@@ -102,6 +102,9 @@ public:
     S_X_ZhuJin barSet;
     std::wstring description;
     std::vector<ZhuJinRun> runs;
+
+private:
+    void ReadRecord(sys::ReadStream& stream);
 };
 
 } // namespace pellimor

@@ -145,8 +145,10 @@ template <typename Unsigned> Unsigned ReadUnsigned(const wchar_t* text) {
     return value;
 }
 
-void ReadFloors(const sys::XmlNode& root) {
-    FloorSettingsTable& table = CurrentFloorSettingsTable();
+} // namespace
+
+void ReadFloorSettings(FloorSettingsTable& table, const sys::XmlNode& root) {
+    if (!root.NameIs(kRoot, true)) return;
     for (int i = 0; i < root.ChildCount(); ++i) {
         const sys::XmlNode* floors = root.Child(i);
         if (!floors->NameIs(kFloors, true)) continue;
@@ -163,6 +165,8 @@ void ReadFloors(const sys::XmlNode& root) {
         }
     }
 }
+
+namespace {
 
 void WriteFloors(sys::XmlNode& root) {
     sys::XmlNode* floors = root.AddChild(kFloors);
@@ -315,7 +319,7 @@ ColumnSettingsLoad ReadColumnSettingsXml(const wchar_t* folder, bool withFloors)
     }
     ReadProjectColumnSettings(CurrentColumnSettings(), root);
     ReadRenFangSettings(CurrentRenFangSettings(), root);
-    if (withFloors) ReadFloors(root);
+    if (withFloors) ReadFloorSettings(CurrentFloorSettingsTable(), root);
     return ColumnSettingsLoad::kLoaded;
 }
 

@@ -53,6 +53,9 @@ void ReadProjectColumnSettings(ColumnProjectSettings& settings, const sys::XmlNo
 void WriteProjectColumnSettings(const ColumnProjectSettings& settings, sys::XmlNode& root);
 // Every "人防设置" child of a root named 柱设置, applied to the covers.
 void ReadRenFangSettings(RenFangSettings& covers, const sys::XmlNode& root);
+// Every "Floor" of every "楼层设置" of a root named 柱设置: an entry per id (0 skipped), made
+// with the floor defaults when new; the stirrup-count lists are appended to.
+void ReadFloorSettings(FloorSettingsTable& table, const sys::XmlNode& root);
 void WriteRenFangSettings(const RenFangSettings& covers, sys::XmlNode& root);
 
 // Unsigned attributes: the default when absent (the name matched ignoring case), the parse

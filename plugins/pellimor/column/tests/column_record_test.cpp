@@ -258,10 +258,15 @@ TEST(ColumnRecord, ANewerOrCutRecordIsAnError) {
     CZhuGouJian read;
     EXPECT_THROW(Load(bytes, read), const char*);
     bytes[0] = 18;
+    CZhuGouJian before;
+    before.SetColor(sys::Color::FromRgb(9, 9, 9));
+    before.number = L"kept";
     for (std::size_t n = 0; n < bytes.size(); ++n) {
         CZhuGouJian cut;
+        before.Clone(&cut);
         EXPECT_THROW(Load(Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)), cut), const char*)
             << n << " of " << bytes.size();
+        EXPECT_TRUE(cut.IsEqual(&before)) << "a record that does not read changes nothing, cut at " << n;
     }
     Bytes section = bytes;
     // The section record follows the flags, placement, lock, grade and id lists.

@@ -22,14 +22,18 @@
 
 namespace pellimor::testing {
 
+// A building with its floors (lowest first) and its placement.
 class ProjectBuilding final : public sys::BuildingTable {
 public:
     explicit ProjectBuilding(std::uint64_t id) : id_(id) {}
+    std::vector<std::uint64_t> floors;
+    sys::Matrix44 placement;
+
     std::uint64_t BuildingId() override { return id_; }
     const wchar_t* Name() override { return L""; }
-    std::int32_t FloorCount() override { return 0; }
-    std::uint64_t FloorIdAt(std::int32_t) override { return 0; }
-    void GetTransform(std::uint64_t, sys::Matrix44* out) override { *out = sys::Matrix44(); }
+    std::int32_t FloorCount() override { return static_cast<std::int32_t>(floors.size()); }
+    std::uint64_t FloorIdAt(std::int32_t n) override { return floors[static_cast<std::size_t>(n)]; }
+    void GetTransform(std::uint64_t, sys::Matrix44* out) override { *out = placement; }
 
 private:
     std::uint64_t id_;
@@ -97,13 +101,30 @@ public:
         const auto it = objects.find(handle);
         return it == objects.end() ? nullptr : it->second;
     }
-    std::uint64_t NextFloorId(std::uint64_t) override { return 0; }
-    std::uint64_t PreviousFloorId(std::uint64_t) override { return 0; }
+    std::uint64_t NextFloorId(std::uint64_t floor) override { return Neighbour(floor, 1); }
+    std::uint64_t PreviousFloorId(std::uint64_t floor) override { return Neighbour(floor, -1); }
     sys::CadEntityTable* GetCadEntityTable(std::uint64_t) override { return nullptr; }
     std::int32_t BuildingCount() override { return static_cast<std::int32_t>(buildings.size()); }
+    // The current building (n < 0) is the one of currentBuilding.
+    std::int32_t currentBuilding = 0;
     sys::BuildingTable* GetBuilding(std::int32_t n) override {
-        if (n < 0 || n >= BuildingCount()) return nullptr;
+        if (n < 0) n = currentBuilding;
+        if (n >= BuildingCount()) return nullptr;
         return buildings[static_cast<std::size_t>(n)].get();
+    }
+
+private:
+    // The floor before or after the floor in its own building; 0 at either end.
+    std::uint64_t Neighbour(std::uint64_t floor, int step) const {
+        for (const auto& building : buildings) {
+            const auto& f = building->floors;
+            for (std::size_t i = 0; i < f.size(); ++i) {
+                if (f[i] != floor) continue;
+                if (step < 0) return i > 0 ? f[i - 1] : 0;
+                return i + 1 < f.size() ? f[i + 1] : 0;
+            }
+        }
+        return 0;
     }
 };
 

@@ -275,6 +275,15 @@ sys::HandledObject* CZhuJin_GangJin::CloneRun(sys::HandledObject* target, int n)
     return target;
 }
 
+bool CZhuJin_GangJin::HasBottomLap() const {
+    if (!barSet.isDowel || runs.empty()) return false;
+    sys::Database* database = OpenDatabase();
+    const sys::HandledObject* owner = database != nullptr ? database->GetObject(ownerId_) : nullptr;
+    if (owner == nullptr || !owner->IsKindOf(&CZhuGouJian::ClassDesc)) return false;
+    const auto& column = *static_cast<const CZhuGouJian*>(owner);
+    return column.ColumnType() == 1 && runs.front().bottom > column.section.bottomOffset;
+}
+
 void CZhuJin_GangJin::AppendRuns(const CZhuJin_GangJin& other) {
     const std::vector<ZhuJinRun> copies = other.runs;
     runs.insert(runs.end(), copies.begin(), copies.end());

@@ -98,6 +98,9 @@ public:
     // column's section dot at its position.
     sys::HandledObject* CloneRun(sys::HandledObject* target, int n) const;
     void AppendRuns(const CZhuJin_GangJin& other);
+    // A top piece of a secondary construction column: a dowel-type set with runs whose owner
+    // is such a column and whose first run starts above the column's bottom offset.
+    bool HasBottomLap() const;
 
     S_X_ZhuJin barSet;
     std::wstring description;

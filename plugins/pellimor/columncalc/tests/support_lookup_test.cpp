@@ -14,6 +14,7 @@
 #include "plugins/pellimor/columncalc/floor_below.h"
 #include "plugins/pellimor/columncalc/support_lookup.h"
 #include "plugins/pellimor/common/host_database_queries.h"
+#include "plugins/pellimor/columncalc/tests/stub_member.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/entity/entity.h"
@@ -22,85 +23,8 @@
 namespace pellimor {
 namespace {
 
-// A member of another module: its class name and what it answers by key.
-class StubMember final : public sys::Entity {
-public:
-    explicit StubMember(const char* name) : descriptor_{name, &sys::Entity::ClassDesc, nullptr} {}
-    const sys::ClassDescriptor* GetClassDesc() const override { return &descriptor_; }
-
-    std::optional<std::array<std::int32_t, 2>> topBottom; // key 1
-    std::optional<sys::Bound2d> box;                      // key 2
-    OutlineList outlines;                                 // key 4
-    std::optional<sys::Point3d> elevations;               // key 9 {top, slab bottom, pit bottom}
-    std::int32_t wallTopOffset = 0;                       // key 18
-    std::optional<std::uint8_t> supportFlag;              // key 118
-    struct Span {
-        sys::Bound2d box;
-        std::int32_t depth, top;
-    };
-    std::vector<Span> spans; // keys 11, 13, 114
-    std::int32_t seismic = 2, concrete = 35;
-
-    bool GetProperty(int key, void* out) const override {
-        switch (key) {
-        case 1:
-            if (!topBottom) return false;
-            std::memcpy(out, topBottom->data(), 8);
-            return true;
-        case 2:
-            if (!box) return false;
-            *static_cast<sys::Bound2d*>(out) = *box;
-            return true;
-        case 4:
-            if (outlines.empty()) return false;
-            *static_cast<OutlineList*>(out) = outlines;
-            return true;
-        case 9:
-            if (!elevations) return false;
-            *static_cast<sys::Point3d*>(out) = *elevations;
-            return true;
-        case 11:
-            *static_cast<std::int32_t*>(out) = static_cast<std::int32_t>(spans.size());
-            return true;
-        case 13: {
-            auto* q = static_cast<SpanBoundsQuery*>(out);
-            if (q->span < 0 || static_cast<std::size_t>(q->span) >= spans.size()) return false;
-            *q->bounds = spans[static_cast<std::size_t>(q->span)].box;
-            return true;
-        }
-        case 114: {
-            auto* q = static_cast<SpanHeightQuery*>(out);
-            if (q->span < 0 || static_cast<std::size_t>(q->span) >= spans.size()) return false;
-            q->height = spans[static_cast<std::size_t>(q->span)].depth;
-            q->top = spans[static_cast<std::size_t>(q->span)].top;
-            return true;
-        }
-        case 18:
-            *static_cast<std::int32_t*>(out) = wallTopOffset;
-            return true;
-        case 118:
-            if (!supportFlag) return false;
-            *static_cast<std::uint8_t*>(out) = *supportFlag;
-            return true;
-        case 1001:
-            *static_cast<std::int32_t*>(out) = seismic;
-            return true;
-        case 1002:
-            *static_cast<std::int32_t*>(out) = concrete;
-            return true;
-        default:
-            return false;
-        }
-    }
-
-private:
-    sys::ClassDescriptor descriptor_;
-};
-
-std::vector<sys::PolyVertex> Square(double x0, double y0, double size) {
-    return {sys::PolyVertex(x0, y0), sys::PolyVertex(x0 + size, y0), sys::PolyVertex(x0 + size, y0 + size),
-            sys::PolyVertex(x0, y0 + size)};
-}
+using testing::Square;
+using testing::StubMember;
 
 // Two floors of 3000 mm (bottoms 0 and 3000) in the default building; the column stands on
 // the upper one (its bottom at 3000).

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "plugins/pellimor/columncalc/column_zones.h"
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/bound2d.h"
@@ -30,6 +31,8 @@ public:
     struct Span {
         sys::Bound2d box;
         std::int32_t depth, top;
+        std::vector<sys::PolyVertex> outline = {}; // key 4001
+        std::int32_t bottomAt = 0;                 // key 117: top is `top`
     };
     std::vector<Span> spans; // keys 11, 13, 114
     std::int32_t seismic = 2, concrete = 35;
@@ -66,6 +69,21 @@ public:
             if (q->span < 0 || static_cast<std::size_t>(q->span) >= spans.size()) return false;
             q->height = spans[static_cast<std::size_t>(q->span)].depth;
             q->top = spans[static_cast<std::size_t>(q->span)].top;
+            return true;
+        }
+        case 4001: {
+            auto* q = static_cast<BeamSpanOutlineQuery*>(out);
+            if (q->span < 0 || static_cast<std::size_t>(q->span) >= spans.size()) return false;
+            auto* list = static_cast<std::vector<sys::PolyVertex>*>(q->outline);
+            const auto& o = spans[static_cast<std::size_t>(q->span)].outline;
+            list->insert(list->end(), o.begin(), o.end());
+            return true;
+        }
+        case 117: {
+            auto* q = static_cast<BeamSpanElevationQuery*>(out);
+            if (q->span < 0 || static_cast<std::size_t>(q->span) >= spans.size()) return false;
+            q->top = spans[static_cast<std::size_t>(q->span)].top;
+            q->bottom = spans[static_cast<std::size_t>(q->span)].bottomAt;
             return true;
         }
         case 18:

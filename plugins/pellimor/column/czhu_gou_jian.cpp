@@ -1,6 +1,7 @@
 // The column's descriptor, construction, copy, comparison, derived values and lean.
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 
+#include <array>
 #include <cmath>
 #include <new>
 
@@ -10,6 +11,7 @@
 #include "plugins/pellimor/settings/column_settings.h"
 #include "plugins/pellimor/templates/library_drawings.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/geometry/bound2d.h"
 
 namespace pellimor {
 
@@ -234,6 +236,64 @@ bool CZhuGouJian::SameSectionShape(const CZhuGouJian& a, const CZhuGouJian& b) {
         if (std::fabs(u.x - v.x) > 10 || std::fabs(u.y - v.y) > 10) return false;
     }
     return true;
+}
+
+std::vector<sys::PolyVertex> CZhuGouJian::PlanOutline() const {
+    std::vector<sys::PolyVertex> outline;
+    if (sectionOutlines.empty()) return outline;
+    const sys::Matrix44& m = placement;
+    // A placement that mirrors turns every arc the other way.
+    const bool mirrors = m.m[0][0] * m.m[1][1] - m.m[0][1] * m.m[1][0] < 0;
+    for (const OutlineVertex& v : sectionOutlines.front().Vertices())
+        outline.emplace_back(m.TransformPoint2d(v.vertex.point), mirrors ? -v.vertex.bulge : v.vertex.bulge);
+    double area = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const sys::Point2d& p = outline[i].point;
+        const sys::Point2d& q = outline[(i + 1) % outline.size()].point;
+        area += p.x * q.y - q.x * p.y;
+    }
+    if (area < 0) {
+        // Reversed, each arc keeps its edge: the bulge of the edge from i to i+1 moves to
+        // vertex i+1 and changes sign.
+        std::vector<sys::PolyVertex> reversed;
+        const std::size_t n = outline.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t i = (n - k) % n;
+            const std::size_t before = (i + n - 1) % n;
+            reversed.emplace_back(outline[i].point, -outline[before].bulge);
+        }
+        outline = std::move(reversed);
+    }
+    return outline;
+}
+
+bool CZhuGouJian::GetProperty(int key, void* out) const {
+    switch (key) {
+    case 1: {
+        const std::int64_t bottom = section.BottomElevation(BlockId());
+        const std::int64_t top = bottom + section.Height(BlockId());
+        auto* range = static_cast<std::int32_t*>(out);
+        range[0] = static_cast<std::int32_t>(top);
+        range[1] = section.footingThickness < 0 ? -2147483647 : static_cast<std::int32_t>(bottom);
+        return true;
+    }
+    case 2: {
+        if (sectionOutlines.empty()) return false;
+        sys::Bound2d box;
+        std::array<double, 4> extent{};
+        sectionOutlines.front().TransformedExtent(extent, placement);
+        *static_cast<sys::Bound2d*>(out) = sys::Bound2d(sys::Point2d(extent[2], extent[3]),
+                                                         sys::Point2d(extent[0], extent[1]));
+        return true;
+    }
+    case 4: {
+        if (sectionOutlines.empty()) return false;
+        *static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out) = {PlanOutline()};
+        return true;
+    }
+    default:
+        return sys::ZrRebarOwner::GetProperty(key, out);
+    }
 }
 
 void CZhuGouJian::GetLabel(std::wstring* out) const {

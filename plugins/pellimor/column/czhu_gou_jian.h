@@ -52,6 +52,13 @@ public:
     void Write(sys::WriteStream* stream) const override;
     void Read(sys::ReadStream* stream) override;
 
+    // Key 1 {top, bottom} elevations on its floor (the bottom -2147483647 while the footing
+    // thickness is an assumed one), key 2 the plan box of its first outline, key 4 that outline
+    // in plan as a one-element list, counter-clockwise. Other keys come with the column views.
+    bool GetProperty(int key, void* out) const override;
+    // The first outline in plan coordinates, counter-clockwise; empty without an outline.
+    std::vector<sys::PolyVertex> PlanOutline() const;
+
     const wchar_t* DisplayName() const override { return L"柱"; }
     void SetTextField(int, const wchar_t*, int) override {}
     void Reserved13(sys::Grip*, const wchar_t*) override {}

@@ -7,6 +7,7 @@
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
+#include "plugins/pellimor/common/member_properties.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "plugins/pellimor/templates/library_drawings.h"
@@ -142,6 +143,47 @@ TEST(ColumnMember, FromADetailDrawing) {
     // Hc 700, Hn 6000: max(700, 1000, 500).
     EXPECT_EQ(column.section.topDenseLength, 1000);
     EXPECT_EQ(column.section.bottomDenseLength, 1000);
+}
+
+} // namespace
+} // namespace pellimor
+
+namespace pellimor {
+namespace {
+
+TEST(ColumnMember, WhatItAnswersOtherModules) {
+    testing::OpenProject project(L"/tmp");
+    testing::ProjectFloor floor;
+    floor.bottomElevation = 3000;
+    project.document.database.Store(0x300, &floor);
+    CZhuGouJian column;
+    column.SetBlockHandle(0x300);
+    std::int32_t range[2] = {0, 0};
+    sys::Bound2d box;
+    EXPECT_FALSE(column.GetProperty(2, &box)) << "no outline";
+    // A clockwise outline, placed 1000 mm along x.
+    const sys::PolyVertex clockwise[] = {{0, 0}, {0, 600}, {400, 600}, {400, 0}};
+    column.sectionOutlines.emplace_back(clockwise, 4);
+    column.placement = sys::Matrix44::Translation(1000, 0, 0);
+    column.section.bottomOffset = 100;
+    ASSERT_TRUE(column.GetProperty(1, range));
+    EXPECT_EQ(range[0], 3000 + 100 + 2900);
+    EXPECT_EQ(range[1], -2147483647) << "an assumed footing thickness";
+    column.section.footingThickness = 800;
+    column.GetProperty(1, range);
+    EXPECT_EQ(range[1], 3100);
+    ASSERT_TRUE(column.GetProperty(2, &box));
+    EXPECT_DOUBLE_EQ(box.min.x, 1000);
+    EXPECT_DOUBLE_EQ(box.max.y, 600);
+    OutlineList outlines;
+    ASSERT_TRUE(column.GetProperty(4, &outlines));
+    ASSERT_EQ(outlines.size(), 1u);
+    double area = 0;
+    const auto& o = outlines[0];
+    for (std::size_t i = 0; i < o.size(); ++i)
+        area += o[i].point.x * o[(i + 1) % o.size()].point.y - o[(i + 1) % o.size()].point.x * o[i].point.y;
+    EXPECT_GT(area, 0) << "counter-clockwise";
+    EXPECT_DOUBLE_EQ(o[0].point.x, 1000);
 }
 
 } // namespace

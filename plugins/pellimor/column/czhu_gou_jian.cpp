@@ -332,6 +332,20 @@ std::uint8_t CZhuGouJian::FloorConcreteGrade() const {
         pellimor::FloorConcreteGrade(BlockId(), IsFrameColumn() ? kConcreteFamilyColumn : kConcreteFamilyWall));
 }
 
+int CZhuGouJian::ConcreteGrade() const {
+    return concreteGrade != 0 ? concreteGrade : FloorConcreteGrade();
+}
+
+bool CZhuGouJian::IsCircularColumn() const {
+    if (sectionOutlines.empty() || sectionOutlines.front().VertexCount() != 2) return false;
+    const BianKuang_Base& o = sectionOutlines.front();
+    return std::fabs(o.Vertex(0).vertex.bulge - 1) <= 0.01 && std::fabs(o.Vertex(1).vertex.bulge - 1) <= 0.01;
+}
+
+int CZhuGouJian::CircularStirrupMode() const {
+    return circularStirrupMode != 0 ? circularStirrupMode : CurrentColumnSettings().circularStirrupMode;
+}
+
 std::int32_t CZhuGouJian::FloorSeismicGrade() const {
     return pellimor::FloorSeismicGrade(BlockId());
 }

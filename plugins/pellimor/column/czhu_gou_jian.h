@@ -71,6 +71,8 @@ public:
     bool SetLocked(bool locked) override;
     bool IsLocked() const override { return locked != 0; }
     int IsCalcExcluded() const override { return 0; }
+    // Its own grade, else its floor's.
+    int ConcreteGrade() const override;
     int SupportedEdits() const override { return kEditNumber; }
     sys::Grip* AddGrip(const sys::Point3d&) override { return nullptr; }
 
@@ -97,6 +99,10 @@ public:
     void SetStirrupSpec(const sys::RebarAltDenseSpacingSpec& notation);
     void DetachCap(sys::Transaction* transaction);
     bool HasCap() const { return cap.Owner() != nullptr; }
+    // The first outline is a circle: two vertices, both bulges within 0.01 of 1.
+    bool IsCircularColumn() const;
+    // Its own circular-stirrup mode, else the project's.
+    int CircularStirrupMode() const;
 
     // ---- lean ----
     bool IsInclined() const;

@@ -184,6 +184,17 @@ TEST(ColumnMember, WhatItAnswersOtherModules) {
         area += o[i].point.x * o[(i + 1) % o.size()].point.y - o[(i + 1) % o.size()].point.x * o[i].point.y;
     EXPECT_GT(area, 0) << "counter-clockwise";
     EXPECT_DOUBLE_EQ(o[0].point.x, 1000);
+
+    floor.concreteGrades[2] = 40;
+    floor.concreteGrades[3] = 30;
+    column.section.name = L"KZ1";
+    EXPECT_EQ(column.ConcreteGrade(), 40) << "a frame column takes the floor's column grade";
+    column.section.name = L"GBZ1";
+    EXPECT_EQ(column.ConcreteGrade(), 30) << "another column the wall grade";
+    column.concreteGrade = 25;
+    EXPECT_EQ(column.ConcreteGrade(), 25);
+    EXPECT_FALSE(column.IsCircularColumn());
+    EXPECT_EQ(column.CircularStirrupMode(), 1);
 }
 
 } // namespace

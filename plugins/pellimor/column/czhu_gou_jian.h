@@ -103,6 +103,9 @@ public:
     bool IsCircularColumn() const;
     // Its own circular-stirrup mode, else the project's.
     int CircularStirrupMode() const;
+    // Of its longitudinal bars other than dowels: 1 all capped at the top (also none), 2 some,
+    // 0 none.
+    int CapStatus() const;
 
     // ---- lean ----
     bool IsInclined() const;

@@ -9,8 +9,8 @@
 // Versions 0 and 1 hold nothing after the version; 2 an older layout of point lists; 3 two
 // spare bytes after the bar set and, like 4, only the upper id.
 //
-// STUB: the bar queries, rebar-list answers and drawing come with the bar queries; until then
-// the rebar interface keeps the base behaviour.
+// STUB: the drawing in 3D, the shape comparison for merging and the joint kind chosen by the
+// connection rules for bar sizes come with the column drawing and the column views.
 #pragma once
 
 #include <cstdint>
@@ -19,17 +19,27 @@
 
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/rebar/rebar_shape_vertex.h"
 #include "tolvek/sys/rebar/zr_rebar.h"
 
 namespace pellimor {
 
 class CZhuGouJian;
 struct ColumnBarPlan;
+class CZhuJin_GangJin;
+
+// One of the column's bars is a dowel with a run at the point (column coordinates, within 1).
+bool ColumnHasDowelAt(const sys::Point2d& p, const CZhuGouJian& column);
 
 // Top-end words of a bar set.
 constexpr std::int32_t kTopContinues = 0;
 constexpr std::int32_t kTopMechanical = 1;
 constexpr std::int32_t kTopStraight = 0xFFFF;
+
+// The kind of a top-end word: 0 continues, 1 mechanical anchorage, 9 straight end, 10 a bend
+// whose length is the word itself.
+enum TopMarkKind : int { kMarkContinues = 0, kMarkMechanical = 1, kMarkStraight = 9, kMarkBend = 10 };
+int TopMarkKindOf(std::int32_t topHook);
 
 class S_X_ZhuJin {
 public:
@@ -89,6 +99,46 @@ public:
     void Read(sys::ReadStream* stream) override;
 
     bool GetProperty(int, void*) const override { return false; }
+
+    // ---- the rebar list ----
+    sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override;
+    int GetCount(std::uint16_t* multiplier, int) const override;
+    void AppendDescription(std::wstring* text) const override;
+    void CategoryText(std::wstring* text) const override;
+    void DescribeShape(sys::ZrRebarBase::Perform* visitor, int, int) const override;
+    // Column 1 a length (the lower bend or the top bend), 4 the bar, 5 the description; true
+    // when something changed.
+    bool ApplyListEdit(int code, const wchar_t* text) override;
+
+    // ---- linked bars (a missing bar or owner counts as none) ----
+    const CZhuJin_GangJin* UpperBar(int n) const;
+    const CZhuJin_GangJin* LowerBar(int n) const;
+    const CZhuJin_GangJin* ContinuousUpperBar(int n, int* run) const;
+    const CZhuJin_GangJin* BarAboveJoint(int n) const;
+    // -1 without an upper bar.
+    int UpperJointType(int n) const;
+
+    // ---- elevations and positions ----
+    const CZhuGouJian* Owner() const;
+    std::int32_t OwnerStoreyHeight() const;
+    std::int32_t OwnerTopOffset() const;
+    std::int32_t RunTopLevel(int n) const;
+    // Absolute: run top, run bottom, member bottom, member top; nothing without an owner.
+    void RunElevations(int n, std::int32_t* runTop, std::int32_t* runBottom, std::int32_t* memberBottom,
+                       std::int32_t* memberTop) const;
+    sys::Point2d RunWorldPosition(int n) const;
+    int FindRunAt(const sys::Point2d& world) const;
+    int FindRunAtTop(const sys::Point2d& world) const;
+
+    // ---- bar size, joint, length ----
+    sys::GradeDiameter RunDetailSpec(int n) const;
+    // The bar the list shows: the larger bar beyond the next joint with "钢筋小变大".
+    sys::GradeDiameter EffectiveGradeDiameter(int n) const;
+    sys::GradeDiameter LowerBarSpec(int n) const;
+    int JointType() const;
+    std::int32_t CutLength() const;
+    bool OwnerUnderRoof() const;
+    void FillJointMark(sys::RebarShapeVertex& vertex) const;
     int Layer() const override { return 0; }
     bool OnEditEvent(int, std::uint32_t) override { return false; }
 

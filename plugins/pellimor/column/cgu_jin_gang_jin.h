@@ -8,7 +8,7 @@
 // has the layout of 6.
 //
 // STUB: the counts, shape sketch and list edits of the rebar list come with the stirrup
-// counts, and the drawing with the stirrup drawing; until then they keep the base behaviour.
+// counts; until then they keep the base behaviour.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +45,10 @@ public:
     bool IsEqual(const sys::HandledObject* other) const override;
     void Write(sys::WriteStream* stream) const override;
     void Read(sys::ReadStream* stream) override;
+    // Red in colour mode 2, else green, whatever the set's own colour; then the stirrups.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // Each path at each height of its group, placed and leaned as the column.
+    void DrawStirrups(sys::WorldDraw* draw) const;
 
     bool GetProperty(int, void*) const override { return false; }
     int Layer() const override { return 0; }

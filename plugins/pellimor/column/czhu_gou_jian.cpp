@@ -417,4 +417,56 @@ sys::Point3d CZhuGouJian::TiltAxis() const {
     return {tiltDirection.x, tiltDirection.y, tiltOffset / h};
 }
 
+void CZhuGouJian::TiltPoints3d(sys::Point3d* points, int n, std::int32_t a, const sys::Matrix44& matrix,
+                               const CZhuGouJian* upper) const {
+    if (points == nullptr || n <= 0) return;
+    for (int i = 0; i < n; ++i)
+        points[i] = matrix.TransformPoint3d(points[i]);
+    if (IsInclined() && a != 0) {
+        const double k = tiltOffset / a;
+        for (int i = 0; i < n; ++i) {
+            points[i].x += tiltDirection.x * points[i].z * k;
+            points[i].y += tiltDirection.y * points[i].z * k;
+        }
+    }
+    if (upper == nullptr) return;
+    const std::int32_t e = upper->OwnHeight();
+    const double k = e != 0 ? upper->tiltOffset / e : 0.0;
+    for (int j = 0; j + 1 < n; ++j) {
+        if (std::fabs(points[j].z - a) >= 10) continue;
+        for (int i = j + 1; i < n; ++i) {
+            const double rise = points[i].z - a;
+            points[i].x = points[j].x + upper->tiltDirection.x * rise * k;
+            points[i].y = points[j].y + upper->tiltDirection.y * rise * k;
+        }
+        break;
+    }
+}
+
+void CZhuGouJian::TiltPointsElevation(sys::Point2d* points, int n, std::int32_t a, std::int32_t b,
+                                      const CZhuGouJian* upper) const {
+    if (points == nullptr || n <= 0) return;
+    double referenceX = points[0].x;
+    if (IsInclined() && a != 0) {
+        const double k = tiltOffset / a;
+        for (int i = 0; i < n; ++i)
+            points[i].x += (points[i].y - b) * k;
+        referenceX += tiltOffset;
+    }
+    if (upper == nullptr) return;
+    const double top = static_cast<double>(a) + b + section.bottomOffset;
+    const std::int32_t e = upper->OwnHeight();
+    const double k = e != 0 ? upper->tiltOffset / e : 0.0;
+    if (n == 1) {
+        if (points[0].y >= top - 10) points[0].x = referenceX + (points[0].y - top) * k;
+        return;
+    }
+    for (int j = 0; j + 1 < n; ++j) {
+        if (points[j].y < top - 10) continue;
+        for (int i = j + 1; i < n; ++i)
+            points[i].x = points[j].x + (points[i].y - top) * k;
+        break;
+    }
+}
+
 } // namespace pellimor

@@ -116,6 +116,14 @@ public:
     std::int32_t TiltedVertical(std::int32_t a) const;
     double TiltAngle() const;
     sys::Point3d TiltAxis() const;
+    // Bar points to the world: the matrix applied, then this column's lean by height (a: its
+    // height); with an upper column, the points after the first one at this column's top
+    // lean from there as the upper column does.
+    void TiltPoints3d(sys::Point3d* points, int n, std::int32_t a, const sys::Matrix44& matrix,
+                      const CZhuGouJian* upper) const;
+    // The same for (x, height) points of an elevation view whose column bottom lies at b.
+    void TiltPointsElevation(sys::Point2d* points, int n, std::int32_t a, std::int32_t b,
+                             const CZhuGouJian* upper) const;
 
     // ---- fields ----
     sys::Matrix44 placement;

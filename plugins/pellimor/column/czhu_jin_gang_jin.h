@@ -9,8 +9,8 @@
 // Versions 0 and 1 hold nothing after the version; 2 an older layout of point lists; 3 two
 // spare bytes after the bar set and, like 4, only the upper id.
 //
-// STUB: the drawing in 3D, the shape comparison for merging and the joint kind chosen by the
-// connection rules for bar sizes come with the column drawing and the column views.
+// STUB: the shape comparison for merging and the joint kind chosen by the connection rules
+// for bar sizes come with the column views.
 #pragma once
 
 #include <cstdint>
@@ -99,6 +99,11 @@ public:
     void Read(sys::ReadStream* stream) override;
 
     bool GetProperty(int, void*) const override { return false; }
+    // Red in colour mode 2, else cyan, whatever the bar's own colour; then the bars.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // Each run as a tube through its ends and bends, the bar that passes on through the joint
+    // above, the joint marks and the starter from the floor to a body bar without a dowel.
+    void DrawBars(sys::WorldDraw* draw) const;
 
     // ---- the rebar list ----
     sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override;

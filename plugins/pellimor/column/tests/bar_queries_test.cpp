@@ -1,6 +1,6 @@
 // What a column's longitudinal bars answer: the bars they join, their levels, the bar the
 // rebar list shows, joint marks, cut lengths, their shape and edits in the rebar list, and
-// whether a column's bars are capped.
+// whether a column's bars are capped; the bars and stirrups drawn in 3D, leaned as the column.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -9,11 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/pellimor/column/cgu_jin_gang_jin.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/rules/column_formulas.h"
 #include "plugins/pellimor/settings/column_settings.h"
+#include "tolvek/sys/draw/tests/recording_sink.h"
 
 namespace pellimor {
 namespace {
@@ -339,6 +341,141 @@ TEST_F(ColumnBarQueries, CapStatusOverTheColumnsBars) {
     EXPECT_EQ(column.CapStatus(), 1) << "dowels are not counted";
     EXPECT_TRUE(ColumnHasDowelAt({40.5, 39.5}, column));
     EXPECT_FALSE(ColumnHasDowelAt({41, 40}, column));
+}
+
+// Keeps the points of every tube and the centre of every sphere.
+class TubeSink final : public drawtest::RecordingSink {
+public:
+    void DrawTube(double radius, double bend, const sys::Point3d* points, int count, int segments,
+                  bool textured) override {
+        RecordingSink::DrawTube(radius, bend, points, count, segments, textured);
+        tubes.push_back({radius, std::vector<sys::Point3d>(points, points + count)});
+    }
+    void DrawSphere(const sys::Point3d& centre, double r, int segments) override {
+        RecordingSink::DrawSphere(centre, r, segments);
+        spheres.push_back(centre);
+    }
+    struct Tube {
+        double radius;
+        std::vector<sys::Point3d> points;
+    };
+    std::vector<Tube> tubes;
+    std::vector<sys::Point3d> spheres;
+};
+
+TEST(ColumnLean, BarPointsLeanWithTheColumnAndTheColumnAbove) {
+    testing::OpenProject project(L"/tmp");
+    testing::ProjectFloor floor;
+    project.document.database.Store(kLowerFloor, &floor);
+    CZhuGouJian column, upper;
+    column.SetBlockHandle(kLowerFloor);
+    upper.SetBlockHandle(kLowerFloor);
+    column.tiltDirection = {1, 0};
+    column.tiltOffset = 300;
+    sys::Point3d points[] = {{0, 0, 0}, {0, 0, 1500}, {0, 0, 3000}, {0, 0, 4500}};
+    column.TiltPoints3d(points, 4, 3000, sys::Matrix44::Translation(100, 0, 0), nullptr);
+    EXPECT_DOUBLE_EQ(points[0].x, 100);
+    EXPECT_DOUBLE_EQ(points[1].x, 250);
+    EXPECT_DOUBLE_EQ(points[3].x, 550);
+    // Above the top the upper column's lean takes over from the top point.
+    upper.tiltDirection = {0, 1};
+    upper.tiltOffset = 600;
+    sys::Point3d more[] = {{0, 0, 0}, {0, 0, 3005}, {0, 0, 4500}};
+    column.TiltPoints3d(more, 3, 3000, sys::Matrix44(), &upper);
+    EXPECT_DOUBLE_EQ(more[2].x, more[1].x);
+    EXPECT_DOUBLE_EQ(more[2].y, 1500 * 600.0 / 3000);
+    // Upright: only the matrix.
+    column.tiltOffset = 0.5;
+    sys::Point3d one[] = {{1, 2, 3000}};
+    column.TiltPoints3d(one, 1, 3000, sys::Matrix44::Translation(10, 0, 0), nullptr);
+    EXPECT_DOUBLE_EQ(one[0].x, 11);
+
+    column.tiltOffset = 300;
+    sys::Point2d view[] = {{0, 1000}, {0, 2500}, {0, 4000}, {0, 5500}};
+    column.TiltPointsElevation(view, 4, 3000, 1000, &upper);
+    EXPECT_DOUBLE_EQ(view[0].x, 0);
+    EXPECT_DOUBLE_EQ(view[1].x, 150);
+    EXPECT_DOUBLE_EQ(view[2].x, 300) << "the top";
+    EXPECT_DOUBLE_EQ(view[3].x, 300 + 1500 * 600.0 / 3000) << "leans on as the column above";
+    sys::Point2d single[] = {{0, 5500}};
+    column.TiltPointsElevation(single, 1, 3000, 1000, &upper);
+    EXPECT_DOUBLE_EQ(single[0].x, 300 + 1500 * 600.0 / 3000);
+}
+
+TEST_F(ColumnBarQueries, ABodyBarDrawsItsTubeLapAndStarter) {
+    bar.barSet.topHook = 200;
+    TubeSink sink;
+    bar.WorldDraw(&sink, 0);
+    ASSERT_FALSE(sink.CallsOf("SetColor").empty());
+    EXPECT_EQ(sink.CallsOf("SetColor")[0].args, (std::vector<double>{0, 255, 255}));
+    EXPECT_EQ(sink.CallsOf("PushMatrix").size(), sink.CallsOf("PopMatrix").size());
+    ASSERT_EQ(sink.tubes.size(), 3u) << "the bar, its lap and the starter from the floor";
+    const auto& body = sink.tubes[0].points;
+    ASSERT_EQ(body.size(), 3u);
+    EXPECT_DOUBLE_EQ(body[0].x, 1040);
+    EXPECT_DOUBLE_EQ(body[1].z, 3500);
+    EXPECT_DOUBLE_EQ(body[2].x, 1240) << "the top bend";
+    const auto& lap = sink.tubes[1];
+    EXPECT_EQ(lap.radius, 12);
+    EXPECT_DOUBLE_EQ(lap.points[1].z, -600);
+    EXPECT_EQ(sink.tubes[2].radius, 10);
+
+    sink.tubes.clear();
+    bar.WorldDraw(&sink, 2);
+    EXPECT_EQ(sink.CallsOf("SetColor").back().args.size(), 3u);
+    bar.barSet.jointType = kJointButtWeld;
+    column.barRebarIds.push_back(kThirdBar);
+    CZhuJin_GangJin dowel;
+    dowel.SetOwnerId(kColumn);
+    dowel.runs = {BarRun(-850, 0)};
+    project.document.database.Store(kThirdBar, &dowel);
+    TubeSink welded;
+    bar.DrawBars(&welded);
+    EXPECT_EQ(welded.tubes.size(), 1u) << "a dowel below: no starter";
+    ASSERT_EQ(welded.spheres.size(), 1u);
+    EXPECT_DOUBLE_EQ(welded.spheres[0].x, 1040);
+
+    CZhuJin_GangJin orphan;
+    orphan.runs = {BarRun(0, 100)};
+    TubeSink none;
+    orphan.DrawBars(&none);
+    EXPECT_TRUE(none.calls.empty());
+}
+
+TEST_F(ColumnBarQueries, APassingBarDrawsOnThroughTheFloorAbove) {
+    upperBar.barSet.jointType = kJointNone;
+    upperBar.barSet.topHook = 150;
+    TubeSink sink;
+    bar.DrawBars(&sink);
+    ASSERT_GE(sink.tubes.size(), 2u);
+    const auto& on = sink.tubes[1].points;
+    ASSERT_EQ(on.size(), 3u);
+    EXPECT_DOUBLE_EQ(on[0].z, 3500);
+    EXPECT_DOUBLE_EQ(on[1].z, 3500 + 3000);
+    EXPECT_DOUBLE_EQ(on[2].x, 1040 + 150);
+}
+
+TEST_F(ColumnBarQueries, StirrupSetsDrawAtEachHeight) {
+    CGuJin_GangJin set;
+    set.SetOwnerId(kColumn);
+    set.paths = {{sys::PolyVertex(30, 30), sys::PolyVertex(370, 30)}, {sys::PolyVertex(0, 0)}};
+    set.heights = {{50, 150}, {250}};
+    column.tiltDirection = {1, 0};
+    column.tiltOffset = 300;
+    drawtest::RecordingSink sink;
+    set.WorldDraw(&sink, 1);
+    EXPECT_EQ(sink.CallsOf("SetColor")[0].args, (std::vector<double>{0, 255, 0}));
+    EXPECT_EQ(sink.CallsOf("DrawBandOutline").size(), 3u);
+    const auto moves = sink.CallsOf("TranslateBy");
+    ASSERT_EQ(moves.size(), 3u);
+    EXPECT_DOUBLE_EQ(moves[1].args[0], 15) << "leaned at 150 of 3000";
+    EXPECT_DOUBLE_EQ(moves[2].args[2], 250);
+    EXPECT_EQ(sink.CallsOf("PushMatrix").size(), 4u);
+    EXPECT_EQ(sink.CallsOf("PopMatrix").size(), 4u);
+    set.heights.clear();
+    drawtest::RecordingSink empty;
+    set.DrawStirrups(&empty);
+    EXPECT_TRUE(empty.calls.empty());
 }
 
 } // namespace

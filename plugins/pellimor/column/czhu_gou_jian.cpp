@@ -5,18 +5,22 @@
 #include <cmath>
 #include <new>
 
+#include "plugins/pellimor/column/column_display.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/rules/column_formulas.h"
 #include "plugins/pellimor/rules/project_grades.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "plugins/pellimor/templates/library_drawings.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/entity/grip.h"
+#include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/geometry/bound2d.h"
 
 namespace pellimor {
 
 namespace {
 
+constexpr int kLabelGrip = 1;
 constexpr double kHalfPi = 1.5707963267948966;
 
 bool SamePlacement(const sys::Matrix44& a, const sys::Matrix44& b) {
@@ -467,6 +471,19 @@ void CZhuGouJian::TiltPointsElevation(sys::Point2d* points, int n, std::int32_t 
             points[i].x = points[j].x + (points[i].y - top) * k;
         break;
     }
+}
+
+void CZhuGouJian::GetGrips(sys::GripArray* grips) {
+    if (grips == nullptr || !ColumnNamesShown() || sectionOutlines.empty()) return;
+    std::array<double, 4> extent{};
+    sectionOutlines.front().TransformedExtent(extent, placement);
+    grips->Add(sys::Point3d(extent[0] + labelOffset.x, extent[1] + labelOffset.y, 0), kLabelGrip);
+}
+
+void CZhuGouJian::MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool, bool) {
+    if (grip == nullptr || grip->Index() != kLabelGrip) return;
+    labelOffset.x += drag.offset.x;
+    labelOffset.y += drag.offset.y;
 }
 
 } // namespace pellimor

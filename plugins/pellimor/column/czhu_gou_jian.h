@@ -75,6 +75,14 @@ public:
     int ConcreteGrade() const override;
     int SupportedEdits() const override { return kEditNumber; }
     sys::Grip* AddGrip(const sys::Point3d&) override { return nullptr; }
+    // While "柱/柱名称" is shown: the label's grip (index 1) off the upper-right corner of the
+    // first outline's plan box.
+    void GetGrips(sys::GripArray* grips) override;
+    // The label grip moves the label offset by the drag.
+    void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool commit) override;
+    // STUB: the column rebar editing form and the cap form come with the column commands;
+    // until then a double click on a column opens nothing.
+    void OpenEditor() override {}
 
     // ---- the partial comparisons of the detail editing ----
     bool SameSectionItems(const CZhuGouJian& other) const;

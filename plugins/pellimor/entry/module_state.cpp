@@ -1,6 +1,7 @@
 #include "plugins/pellimor/entry/module_state.h"
 
 #include "platform/user/message.h"
+#include "plugins/pellimor/column/column_display.h"
 #include "plugins/pellimor/settings/column_settings.h"
 
 namespace pellimor {
@@ -12,6 +13,7 @@ ModuleState::ModuleState() {
     LapJointLength = defaults.lapJointLength;
     DefaultStirrupSpec = sys::RebarSpacingSpec::FromText(L"C8@200");
     QuickDrawIvoke = RegisterWindowMessageW(L"QuickDraw_Ivoke");
+    BindColumnNameDisplay(&ShowColumnName);
 }
 
 ModuleState& Module() {

@@ -2,15 +2,19 @@
 // lean, and its construction from a column detail drawing.
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "plugins/pellimor/column/column_display.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/common/member_properties.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "plugins/pellimor/templates/library_drawings.h"
+#include "tolvek/sys/entity/grip.h"
+#include "tolvek/sys/entity/grip_array.h"
 
 namespace pellimor {
 namespace {
@@ -195,6 +199,53 @@ TEST(ColumnMember, WhatItAnswersOtherModules) {
     EXPECT_EQ(column.ConcreteGrade(), 25);
     EXPECT_FALSE(column.IsCircularColumn());
     EXPECT_EQ(column.CircularStirrupMode(), 1);
+}
+
+class GripList final : public sys::GripArray {
+public:
+    sys::GripRecord* AddGrip(const sys::Point3d& position, int index) override {
+        grips.push_back(std::make_unique<sys::Grip>(position, index));
+        return nullptr;
+    }
+    sys::GripRecord* AddReadyGrip(sys::Grip* grip, int, int) override {
+        grips.emplace_back(grip);
+        return nullptr;
+    }
+    std::vector<std::unique_ptr<sys::Grip>> grips;
+};
+
+TEST(ColumnMember, TheLabelGripShowsWithTheNamesAndMovesTheLabel) {
+    CZhuGouJian column;
+    const sys::PolyVertex outline[] = {{0, 0}, {400, 0}, {400, 600}, {0, 600}};
+    column.sectionOutlines.emplace_back(outline, 4);
+    column.placement = sys::Matrix44::Translation(1000, 2000, 0);
+    column.labelOffset = {10, 20};
+    std::uint8_t shown = 0;
+    BindColumnNameDisplay(&shown);
+    GripList hidden;
+    column.GetGrips(&hidden);
+    EXPECT_TRUE(hidden.grips.empty()) << "names hidden";
+    shown = 1;
+    GripList list;
+    column.GetGrips(&list);
+    ASSERT_EQ(list.grips.size(), 1u);
+    EXPECT_EQ(list.grips[0]->Index(), 1);
+    sys::Point3d at;
+    list.grips[0]->Position(at);
+    EXPECT_DOUBLE_EQ(at.x, 1410);
+    EXPECT_DOUBLE_EQ(at.y, 2620);
+    sys::GripDragData drag;
+    drag.offset = {5, -7, 3};
+    column.MoveGrip(list.grips[0].get(), drag, false, true);
+    EXPECT_DOUBLE_EQ(column.labelOffset.x, 15);
+    EXPECT_DOUBLE_EQ(column.labelOffset.y, 13);
+    sys::Grip other({0, 0, 0}, 2);
+    column.MoveGrip(&other, drag, false, true);
+    EXPECT_DOUBLE_EQ(column.labelOffset.x, 15) << "only the label grip moves anything";
+    BindColumnNameDisplay(nullptr);
+    GripList unbound;
+    column.GetGrips(&unbound);
+    EXPECT_TRUE(unbound.grips.empty());
 }
 
 } // namespace

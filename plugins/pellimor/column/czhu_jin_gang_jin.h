@@ -9,8 +9,8 @@
 // Versions 0 and 1 hold nothing after the version; 2 an older layout of point lists; 3 two
 // spare bytes after the bar set and, like 4, only the upper id.
 //
-// STUB: the shape comparison for merging and the joint kind chosen by the connection rules
-// for bar sizes come with the column views.
+// STUB: the joint kind chosen by the connection rules for bar sizes comes with the column
+// views.
 #pragma once
 
 #include <cstdint>
@@ -144,6 +144,9 @@ public:
     std::int32_t CutLength() const;
     bool OwnerUnderRoof() const;
     void FillJointMark(sys::RebarShapeVertex& vertex) const;
+    // Whether the other bar group has bars of the same shape, size and joints, so that the
+    // two can be listed as one.
+    bool IsSameBar(const sys::HandledObject* other) const;
     int Layer() const override { return 0; }
     bool OnEditEvent(int, std::uint32_t) override { return false; }
 

@@ -478,5 +478,45 @@ TEST_F(ColumnBarQueries, StirrupSetsDrawAtEachHeight) {
     EXPECT_TRUE(empty.calls.empty());
 }
 
+TEST_F(ColumnBarQueries, AlikeBarsAreListedAsOne) {
+    EXPECT_TRUE(bar.IsSameBar(&bar));
+    EXPECT_FALSE(bar.IsSameBar(nullptr));
+    CGuJin_GangJin set;
+    EXPECT_FALSE(bar.IsSameBar(&set));
+
+    constexpr std::uint64_t kTwin = 0x630, kTwinUpper = 0x640;
+    CZhuJin_GangJin twin, twinUpper;
+    twin.SetOwnerId(kColumn);
+    twin.barSet = bar.barSet;
+    twin.runs = {BarRun(0, 500, kUpperBar)};
+    twin.runs[0].position = {360, 40};
+    twinUpper.SetOwnerId(kUpperColumn);
+    twinUpper.barSet = upperBar.barSet;
+    twinUpper.runs = {BarRun(500, 500, 0, kTwin)};
+    twinUpper.runs[0].position = {360, 40};
+    project.document.database.Store(kTwin, &twin);
+    project.document.database.Store(kTwinUpper, &twinUpper);
+    EXPECT_TRUE(bar.IsSameBar(&twin)) << "elsewhere in the section, under the same joint";
+    twin.runs[0].top = 600;
+    EXPECT_FALSE(bar.IsSameBar(&twin)) << "longer";
+    twin.runs[0].top = 500.5;
+    EXPECT_TRUE(bar.IsSameBar(&twin)) << "within 1 mm";
+
+    // One under a sleeve, one under a lap: not alike.
+    twin.runs[0].upperBarId = kTwinUpper;
+    twinUpper.barSet.jointType = kJointLap;
+    EXPECT_FALSE(bar.IsSameBar(&twin));
+    EXPECT_FALSE(twin.IsSameBar(&bar));
+    twinUpper.barSet.jointType = kJointSleeve;
+    EXPECT_TRUE(bar.IsSameBar(&twin));
+
+    // Bars passing on through the floor above compare their whole lengths.
+    upperBar.barSet.jointType = kJointNone;
+    twinUpper.barSet.jointType = kJointNone;
+    EXPECT_TRUE(bar.IsSameBar(&twin));
+    twinUpper.runs[0].top = 900;
+    EXPECT_FALSE(bar.IsSameBar(&twin));
+}
+
 } // namespace
 } // namespace pellimor

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/common/member_properties.h"
 #include "plugins/pellimor/geometry/section_polygon_queries.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
@@ -24,56 +25,11 @@ constexpr const char* kSupportClasses[] = {
 // The host floors write up to 255 units of name and the terminator.
 constexpr int kFloorNameCapacity = 256;
 
-bool Named(const sys::HandledObject& object, const char* name) {
-    const char* own = object.ClassName();
-    return own != nullptr && std::strcmp(own, name) == 0;
-}
-
-// The floor of the open project's database and a visit of its stored entities.
-template <typename Visit> void ForEachEntity(std::uint64_t floorId, Visit visit) {
-    if (floorId == 0) return;
-    sys::Database* database = OpenDatabase();
-    if (database == nullptr) return;
-    auto* floor = static_cast<sys::BlockTable*>(database->GetObject(floorId));
-    if (floor == nullptr) return;
-    const std::int32_t count = floor->EntityCount();
-    for (std::int32_t i = 0; i < count; ++i) {
-        if (sys::HandledObject* object = database->GetObject(floor->EntityAt(i))) {
-            if (!visit(*object)) return;
-        }
-    }
-}
-
-OutlineList Outlines(const sys::HandledObject& object) {
-    OutlineList outlines;
-    if (!object.GetProperty(4, &outlines)) outlines.clear();
-    return outlines;
-}
-
-bool OutlineHolds(const std::vector<sys::PolyVertex>& outline, const sys::Point2d& p) {
-    return !outline.empty() &&
-           sys::PointInBulgePolygon(outline.data(), static_cast<int>(outline.size()), p) != 0;
-}
-
 bool OutlineHasInside(const std::vector<sys::PolyVertex>& outline, const sys::Point2d& p) {
     return !outline.empty() &&
            sys::PointInBulgePolygon(outline.data(), static_cast<int>(outline.size()), p) == 1;
 }
 
-sys::Bound2d PlanBox(const sys::HandledObject& object) {
-    sys::Bound2d box;
-    if (!object.GetProperty(2, &box)) box = sys::Bound2d();
-    return box;
-}
-
-// Whole millimetres, toward zero; values beyond an int (a damaged answer) are held at its
-// ends.
-int Whole(double value) {
-    if (!(value == value)) return 0;
-    return static_cast<int>(std::clamp(std::trunc(value), -2147483648.0, 2147483647.0));
-}
-
-// A full circle written as two half circles: its centre and squared radius.
 bool AsCircle(const sys::PolyVertex* v, int count, sys::Point2d& centre, double& radius2) {
     if (count != 2 || std::fabs(v[0].bulge - 1) > 0.001 || std::fabs(v[1].bulge - 1) > 0.001) return false;
     centre = sys::Point2d::MidPoint(v[0].point, v[1].point);

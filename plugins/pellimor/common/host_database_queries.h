@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "plugins/pellimor/common/member_properties.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
@@ -18,7 +19,6 @@ class HandledObject;
 
 namespace pellimor {
 
-using OutlineList = std::vector<std::vector<sys::PolyVertex>>;
 
 // Property 13 of a beam: the plan box of one span.
 struct SpanBoundsQuery {

@@ -36,6 +36,7 @@ public:
     void LoadFromStream(sys::ReadStream& stream);
 
     const std::vector<sys::Point2d>& Vertices() const { return leader_; }
+    void SetVertices(const std::vector<sys::Point2d>& leader) { leader_ = leader; }
     // Appended when the leader is empty, else it replaces the first leader point.
     void SetFirstVertex(const sys::Point2d& p);
     const sys::Point2d& Anchor() const { return anchor_; }

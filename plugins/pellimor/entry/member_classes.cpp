@@ -1,6 +1,10 @@
 // STUB (see member_classes.h).
 #include "plugins/pellimor/entry/member_classes.h"
 
+#include "plugins/pellimor/column/cgu_jin_gang_jin.h"
+#include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "plugins/pellimor/column/czhu_jin_gang_jin.h"
+
 #include <array>
 #include <new>
 #include <type_traits>
@@ -47,8 +51,20 @@ const sys::ClassDescriptor* PendingObject<I, Base>::GetClassDesc() const {
     return &PendingClass<I>::descriptor;
 }
 
+// The classes that are built answer with their own descriptors.
+template <std::size_t I> constexpr const sys::ClassDescriptor* DescriptorOf() {
+    if constexpr (I == 0)
+        return &CZhuGouJian::ClassDesc;
+    else if constexpr (I == 1)
+        return &CZhuJin_GangJin::ClassDesc;
+    else if constexpr (I == 2)
+        return &CGuJin_GangJin::ClassDesc;
+    else
+        return &PendingClass<I>::descriptor;
+}
+
 template <std::size_t... I> constexpr auto Descriptors(std::index_sequence<I...>) {
-    return std::array<const sys::ClassDescriptor*, kMemberClassCount>{&PendingClass<I>::descriptor...};
+    return std::array<const sys::ClassDescriptor*, kMemberClassCount>{DescriptorOf<I>()...};
 }
 
 const auto kDescriptors = Descriptors(std::make_index_sequence<kMemberClassCount>());

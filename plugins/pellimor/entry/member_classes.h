@@ -3,9 +3,10 @@
 // nodes with theirs, and the bars of column caps. The model file names each as
 // "PELLIMOR:" and the class name, so the names are part of that format.
 //
-// Stub: the member and bar classes come with their members. Until then each descriptor
-// makes a plain member (a sys::ZrRebarOwner) or bar (a sys::ZrRebar) that answers its own
-// class name and stores nothing of its own.
+// Stub: the member and bar classes come with their members; the column (CZhuGouJian) with
+// its bar entities (CZhuJin_GangJin, CGuJin_GangJin) is built. Until then each other
+// descriptor makes a plain member (a sys::ZrRebarOwner) or bar (a sys::ZrRebar) that
+// answers its own class name and stores nothing of its own.
 #pragma once
 
 #include <cstddef>

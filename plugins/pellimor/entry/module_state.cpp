@@ -1,17 +1,19 @@
 #include "plugins/pellimor/entry/module_state.h"
 
 #include "platform/user/message.h"
-#include "plugins/pellimor/common/column_settings.h"
+#include "plugins/pellimor/column/column_display.h"
+#include "plugins/pellimor/settings/column_settings.h"
 
 namespace pellimor {
 
 ModuleState::ModuleState() {
-    const ProjectColumnSettings& defaults = ProjectColumnSettingsOfModule();
-    CapTopCover = defaults.topCover;
-    CapHookLength = defaults.topHook;
-    LapJointLength = defaults.lapLength;
+    const ColumnProjectSettings& defaults = CurrentColumnSettings();
+    CapTopCover = defaults.columnTopCover;
+    CapHookLength = defaults.columnTopHook;
+    LapJointLength = defaults.lapJointLength;
     DefaultStirrupSpec = sys::RebarSpacingSpec::FromText(L"C8@200");
     QuickDrawIvoke = RegisterWindowMessageW(L"QuickDraw_Ivoke");
+    BindColumnNameDisplay(&ShowColumnName);
 }
 
 ModuleState& Module() {

@@ -1,10 +1,9 @@
 // The column module's state while it is loaded: display toggles, column-top capping
-// options and default texts shared by its windows, the windows that live with the module,
-// and the per-floor settings. It is reset on every project open and written on every save.
+// options and default texts shared by its windows, and the windows that live with the
+// module. The column settings live with their file (settings/column_settings.h).
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -12,9 +11,6 @@
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
 
 namespace pellimor {
-
-// Stub: the per-floor column settings ("楼层设置") come with the column settings.
-struct FloorColumnSettings {};
 
 struct ModuleState {
     ModuleState();
@@ -41,8 +37,6 @@ struct ModuleState {
     std::wstring DefaultAnchorText = L"12d";
     std::wstring DefaultLaeText = L"1.4Lae";
     sys::RebarSpacingSpec DefaultStirrupSpec;
-
-    std::map<std::uint64_t, FloorColumnSettings> FloorSettingsTable;
 
     // Windows made at load: the column detail library ("柱大样库"), the civil-air-defence
     // library ("人防库") and the in-place detail editor.

@@ -1,9 +1,11 @@
 #include "plugins/pellimor/entry/pellimor_module.h"
 
-#include "plugins/pellimor/common/column_settings.h"
+#include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/entry/module_state.h"
 #include "plugins/pellimor/entry/pending_parts.h"
 #include "plugins/pellimor/entry/registration.h"
+#include "plugins/pellimor/settings/column_settings.h"
+#include "plugins/pellimor/settings/column_settings_file.h"
 #include "plugins/pellimor/templates/detail_libraries.h"
 #include "plugins/pellimor/templates/detail_template_files.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -24,15 +26,50 @@ enum Code {
 };
 
 void ResetSettings() {
-    ProjectColumnSettingsOfModule() = ProjectColumnSettings();
-    InitRenFangDefaults();
+    InitProjectColumnDefaults(CurrentColumnSettings());
+    InitRenFangDefaults(CurrentRenFangSettings());
+}
+
+void ReportSettingsLoad(ColumnSettingsLoad load) {
+    switch (load) {
+    case ColumnSettingsLoad::kLoaded:
+    case ColumnSettingsLoad::kMissing:
+        return;
+    case ColumnSettingsLoad::kDamaged:
+        ShowWarning(L"柱设置文件已损坏，柱设置取默认值；保存工程时原文件另存为“柱设置.xml.damaged”。\n" +
+                        ColumnSettingsPath(nullptr),
+                    kProductTitle);
+        return;
+    case ColumnSettingsLoad::kUnreadable:
+        ShowWarning(L"柱设置文件无法读取，柱设置取默认值；保存工程时不改写该文件。\n" + ColumnSettingsPath(nullptr),
+                    kProductTitle);
+        return;
+    }
+}
+
+void ReportSettingsSave(ColumnSettingsSave save) {
+    const std::wstring path = ColumnSettingsPath(nullptr);
+    switch (save) {
+    case ColumnSettingsSave::kSaved:
+    case ColumnSettingsSave::kNoProject:
+        return;
+    case ColumnSettingsSave::kSavedDamagedKeptAside:
+        ShowWarning(L"柱设置文件已损坏，已另存为“柱设置.xml.damaged”；柱设置已重新保存。\n" + path, kProductTitle);
+        return;
+    case ColumnSettingsSave::kUnreadable:
+        ShowWarning(L"柱设置文件无法读取，保存时未改写该文件。\n" + path, kProductTitle);
+        return;
+    case ColumnSettingsSave::kFailed:
+        ShowWarning(L"保存文件失败!\n" + path, kProductTitle);
+        return;
+    }
 }
 
 void ProjectOpened() {
     ModuleState& state = Module();
-    state.FloorSettingsTable.clear();
+    CurrentFloorSettingsTable().clear();
     ResetSettings();
-    ReadColumnSettingsXml(nullptr, true);
+    ReportSettingsLoad(ReadColumnSettingsXml(nullptr, true));
 
     DetailLibraries& libraries = Libraries();
     libraries.ProjectOpened();
@@ -50,7 +87,7 @@ void ProjectOpened() {
 }
 
 void ProjectSaved() {
-    WriteColumnSettingsXml();
+    ReportSettingsSave(WriteColumnSettingsXml());
     DetailLibraries& libraries = Libraries();
     SaveColumnDetailDb(libraries.ColumnDetailDb, false);
     SaveConnectionSchematics();

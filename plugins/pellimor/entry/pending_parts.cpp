@@ -8,7 +8,6 @@ void LoadConnectionSchematics() {}
 bool SaveConnectionSchematics() {
     return true;
 }
-void InitRenFangDefaults() {}
 
 void OnZY() {}
 void OnZhuFengDing() {}

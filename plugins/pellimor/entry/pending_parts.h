@@ -1,9 +1,8 @@
 // STUBS for the parts of the column module that later work brings: its windows (the
 // detail libraries, the placement panels, the column caps, shaped nodes and door members),
-// its named commands, the connection schematics (连接示意图.f) and the civil-air-defence
-// settings. They keep the module's entry, registration and project lifecycle whole until
-// then: windows are made, reset and deleted at the right codes but show nothing, commands do
-// nothing.
+// its named commands and the connection schematics (连接示意图.f). They keep the module's
+// entry, registration and project lifecycle whole until then: windows are made, reset and
+// deleted at the right codes but show nothing, commands do nothing.
 #pragma once
 
 #include <memory>
@@ -22,9 +21,6 @@ public:
 void ClearConnectionSchematics();
 void LoadConnectionSchematics();
 bool SaveConnectionSchematics();
-
-// Stub: the civil-air-defence settings ("人防设置") come with the door members.
-void InitRenFangDefaults();
 
 // Stub command functions: the column commands, the civil-air-defence layout export and
 // the shaped nodes' arc command come with their members.

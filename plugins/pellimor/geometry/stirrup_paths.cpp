@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plugins/pellimor/common/column_settings.h"
+#include "plugins/pellimor/rules/column_formulas.h"
+#include "plugins/pellimor/settings/column_settings.h"
 #include "plugins/pellimor/geometry/arc_measures.h"
 #include "plugins/pellimor/geometry/circle_bj.h"
 #include "plugins/pellimor/geometry/fang_xiang_line.h"
@@ -269,7 +270,7 @@ int StirrupLegLength(bool outer, const std::vector<sys::PolyVertex>& outline, co
             const sys::Point2d& p = outline[i].point;
             const sys::Point2d& q = outline[(i + 1) % n].point;
             if (IsParallelNear(a.point, b.point, p, q, kLine) && ProjectionsOverlap(a.point, b.point, p, q)) {
-                value += ColumnInnerStirrupSettings().widthAdjustment;
+                value += CurrentColumnSettings().innerStirrupWidthAdjust;
                 break;
             }
         }

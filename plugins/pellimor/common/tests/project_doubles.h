@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdint>
 #include <cstring>
 #include <cwchar>
@@ -21,26 +22,32 @@
 
 namespace pellimor::testing {
 
+// A building with its floors (lowest first) and its placement.
 class ProjectBuilding final : public sys::BuildingTable {
 public:
     explicit ProjectBuilding(std::uint64_t id) : id_(id) {}
+    std::vector<std::uint64_t> floors;
+    sys::Matrix44 placement;
+
     std::uint64_t BuildingId() override { return id_; }
     const wchar_t* Name() override { return L""; }
-    std::int32_t FloorCount() override { return 0; }
-    std::uint64_t FloorIdAt(std::int32_t) override { return 0; }
-    void GetTransform(std::uint64_t, sys::Matrix44* out) override { *out = sys::Matrix44(); }
+    std::int32_t FloorCount() override { return static_cast<std::int32_t>(floors.size()); }
+    std::uint64_t FloorIdAt(std::int32_t n) override { return floors[static_cast<std::size_t>(n)]; }
+    void GetTransform(std::uint64_t, sys::Matrix44* out) override { *out = placement; }
 
 private:
     std::uint64_t id_;
 };
 
 // A floor that answers its name (into 256 units, as the host's floors do), storey height
-// and bottom elevation, and lists its entities.
+// and bottom elevation, its seismic grade and concrete grades, and lists its entities.
 class ProjectFloor final : public sys::BlockTable {
 public:
     std::wstring name = L"1F";
     std::int16_t storeyHeight = 3000;
     std::int32_t bottomElevation = 0;
+    std::int32_t seismicGrade = 0;
+    std::uint8_t concreteGrades[7] = {};
     std::vector<std::uint64_t> entities;
 
     bool GetProperty(int key, void* out) const override {
@@ -57,6 +64,12 @@ public:
             return true;
         case 3:
             std::memcpy(out, &bottomElevation, sizeof bottomElevation);
+            return true;
+        case 7:
+            std::memcpy(out, &seismicGrade, sizeof seismicGrade);
+            return true;
+        case 8:
+            std::memcpy(out, concreteGrades, sizeof concreteGrades);
             return true;
         default:
             return false;
@@ -88,27 +101,109 @@ public:
         const auto it = objects.find(handle);
         return it == objects.end() ? nullptr : it->second;
     }
-    std::uint64_t NextFloorId(std::uint64_t) override { return 0; }
-    std::uint64_t PreviousFloorId(std::uint64_t) override { return 0; }
+    std::uint64_t NextFloorId(std::uint64_t floor) override { return Neighbour(floor, 1); }
+    std::uint64_t PreviousFloorId(std::uint64_t floor) override { return Neighbour(floor, -1); }
     sys::CadEntityTable* GetCadEntityTable(std::uint64_t) override { return nullptr; }
     std::int32_t BuildingCount() override { return static_cast<std::int32_t>(buildings.size()); }
+    // The current building (n < 0) is the one of currentBuilding.
+    std::int32_t currentBuilding = 0;
     sys::BuildingTable* GetBuilding(std::int32_t n) override {
-        if (n < 0 || n >= BuildingCount()) return nullptr;
+        if (n < 0) n = currentBuilding;
+        if (n >= BuildingCount()) return nullptr;
         return buildings[static_cast<std::size_t>(n)].get();
     }
+
+private:
+    // The floor before or after the floor in its own building; 0 at either end.
+    std::uint64_t Neighbour(std::uint64_t floor, int step) const {
+        for (const auto& building : buildings) {
+            const auto& f = building->floors;
+            for (std::size_t i = 0; i < f.size(); ++i) {
+                if (f[i] != floor) continue;
+                if (step < 0) return i > 0 ? f[i - 1] : 0;
+                return i + 1 < f.size() ? f[i + 1] : 0;
+            }
+        }
+        return 0;
+    }
+};
+
+// The arguments of the last anchorage query (code 4).
+struct LaeQuery {
+    int concrete = -1, steel = -1, seismic = -1, large = -1;
 };
 
 class ProjectDocument final : public korvath::testing::NullDocument {
 public:
     std::wstring folder;
     ProjectDatabase database;
+    // The project's answers: anchorage factors (Lae / d by query 4, La / d by query 1), the
+    // seismic grade, concrete grades and covers by member family, the rounding settings, the
+    // weld factors, the stock length and the joint of the project's table.
+    std::int32_t laeFactor = 0;
+    std::int32_t laFactor = 0;
+    std::int32_t seismicGrade = 0;
+    std::uint8_t concreteGrades[7] = {};
+    std::uint8_t covers[7] = {};
+    std::int32_t lengthRounding = 5;
+    std::int32_t countRounding = 5;
+    std::uint8_t weldFactors[2] = {10, 5};
+    std::int32_t stockLength = 9000;
+    std::int32_t jointCode = 0;
+    LaeQuery lastLae;
 
     sys::Database* GetDatabase() override { return &database; }
     void Query(int code, void* out, ...) override {
-        if (code != 6) return;
-        auto* text = static_cast<wchar_t*>(out);
-        std::wcsncpy(text, folder.c_str(), 255);
-        text[255] = L'\0';
+        va_list args;
+        va_start(args, out);
+        switch (code) {
+        case 1:
+            *static_cast<std::int32_t*>(out) = laFactor;
+            break;
+        case 4:
+            lastLae.concrete = va_arg(args, int);
+            lastLae.steel = va_arg(args, int);
+            lastLae.seismic = va_arg(args, int);
+            lastLae.large = va_arg(args, int);
+            *static_cast<std::int32_t*>(out) = laeFactor;
+            break;
+        case 6: {
+            auto* text = static_cast<wchar_t*>(out);
+            std::wcsncpy(text, folder.c_str(), 255);
+            text[255] = L'\0';
+            break;
+        }
+        case 7:
+            *static_cast<std::int32_t*>(out) = seismicGrade;
+            break;
+        case 8:
+        case 9: {
+            const int family = va_arg(args, int);
+            if (family >= 0 && family < 7)
+                *static_cast<std::uint8_t*>(out) = code == 8 ? concreteGrades[family] : covers[family];
+            break;
+        }
+        case 10:
+            *static_cast<std::int32_t*>(out) = lengthRounding;
+            break;
+        case 11:
+            *static_cast<std::int32_t*>(out) = countRounding;
+            break;
+        case 12: {
+            const int index = va_arg(args, int);
+            if (index == 0 || index == 1) *static_cast<std::uint8_t*>(out) = weldFactors[index];
+            break;
+        }
+        case 15:
+            *static_cast<std::int32_t*>(out) = stockLength;
+            break;
+        case 16:
+            *static_cast<std::int32_t*>(out) = jointCode;
+            break;
+        default:
+            break;
+        }
+        va_end(args);
     }
 };
 

@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/pellimor/common/column_settings.h"
 #include "plugins/pellimor/geometry/outline_offsetting.h"
 #include "plugins/pellimor/geometry/stirrup_paths.h"
+#include "plugins/pellimor/rules/column_formulas.h"
+#include "plugins/pellimor/settings/column_settings.h"
 
 namespace pellimor {
 namespace {
@@ -123,9 +124,9 @@ TEST(StirrupPaths, InnerSidesTakeTheAllowanceAlongASectionSide) {
     // bottom face but meets no outline side when extended.
     const Section wide({{0, 0}, {1000, 0}, {1000, 600}, {0, 600}});
     const sys::PolyVertex a(300, 40), b(700, 40);
-    InnerStirrupSettings& settings = ColumnInnerStirrupSettings();
-    const InnerStirrupSettings saved = settings;
-    settings.widthAdjustment = 15;
+    ColumnProjectSettings& settings = CurrentColumnSettings();
+    const ColumnProjectSettings saved = settings;
+    settings.innerStirrupWidthAdjust = 15;
     EXPECT_EQ(StirrupLegLength(false, wide.outline, wide.edges, a, b, Covers(25), false), 440)
         << "no allowance asked";
     EXPECT_EQ(StirrupLegLength(false, wide.outline, wide.edges, a, b, Covers(25), true), 450) << "435 + 15";

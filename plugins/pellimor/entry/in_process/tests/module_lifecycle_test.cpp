@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/user/message.h"
-#include "plugins/pellimor/common/column_settings.h"
+#include "plugins/pellimor/settings/column_settings.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/entry/module_state.h"
 #include "plugins/pellimor/entry/pellimor_module.h"
@@ -126,11 +126,44 @@ TEST_F(ModuleLifecycle, AProjectOpenEmptiesTheLibrariesAndASaveWritesOnlyWhatWas
 
 TEST_F(ModuleLifecycle, ASettingsImportTouchesNoLibrary) {
     Libraries().ColumnDetailDb.ListFor(0x100).Add(Entry());
-    ProjectColumnSettingsOfModule().topCover = 35;
+    CurrentColumnSettings().columnTopCover = 35;
     const std::wstring other = (folder_ / "other").wstring();
     OnPluginMessage(7, const_cast<wchar_t*>(other.c_str()));
-    EXPECT_EQ(ProjectColumnSettingsOfModule().topCover, 50) << "back to the defaults";
+    EXPECT_EQ(CurrentColumnSettings().columnTopCover, 50) << "back to the defaults";
     EXPECT_EQ(Libraries().ColumnDetailDb.EntryCount(), 1);
+}
+
+TEST_F(ModuleLifecycle, TheColumnSettingsFileFollowsOpenSaveAndImport) {
+    CurrentColumnSettings().columnHook = L"20d";
+    ColumnFloorSettings floor;
+    floor.topDenseZone = L"Hc";
+    SetFloorSettings(0x100, floor);
+    OnPluginMessage(5, nullptr);
+    ASSERT_TRUE(fs::exists(folder_ / "柱" / "柱设置.xml"));
+    OnPluginMessage(4, nullptr);
+    EXPECT_EQ(CurrentColumnSettings().columnHook, L"20d");
+    // The floor 0x100 is no floor of this project: its entry was not written.
+    EXPECT_TRUE(CurrentFloorSettingsTable().empty());
+
+    SetFloorSettings(0x200, floor);
+    CurrentColumnSettings().columnHook = L"30d";
+    const std::wstring other = (folder_).wstring();
+    OnPluginMessage(7, const_cast<wchar_t*>(other.c_str()));
+    EXPECT_EQ(CurrentColumnSettings().columnHook, L"20d");
+    EXPECT_EQ(CurrentFloorSettingsTable().size(), 1u) << "an import leaves the floor entries";
+}
+
+TEST_F(ModuleLifecycle, AMalformedSettingsFileIsToldAndLeavesTheDefaults) {
+    fs::create_directories(folder_ / "柱");
+    std::ofstream(folder_ / "柱" / "柱设置.xml", std::ios::binary) << "<a b=\"";
+    CurrentColumnSettings().columnHook = L"20d";
+    project_->app.messages.clear();
+    EXPECT_EQ(OnPluginMessage(4, nullptr), 1);
+    EXPECT_EQ(CurrentColumnSettings().columnHook, L"max(6d,150)");
+    ASSERT_EQ(project_->app.messages.size(), 1u);
+    EXPECT_NE(project_->app.messages[0].text.find(L"柱设置"), std::wstring::npos);
+    OnPluginMessage(5, nullptr);
+    EXPECT_TRUE(fs::exists(folder_ / "柱" / "柱设置.xml.damaged"));
 }
 
 TEST_F(ModuleLifecycle, ADetachEmptiesTheLibrariesAndDeletesTheWindows) {

@@ -1,0 +1,79 @@
+// CGuJin_GangJin: one stirrup set of a column: a stirrup shape of one bar and hook pair laid
+// at a list of heights (mm above the floor's bottom elevation), one path per group.
+//
+// Record (version 6): u8 6 | u64 ownerId | u8 baseZone | u8 shapeKind | u16 n paths, each
+// u16 k + k {f32 x, f32 y, f32 bulge} | u8 grade, u8 diameter | u8 startHook, u8 endHook |
+// u16 n + n i32 leg lengths | u16 n groups, each u16 k + k i32 heights | text. Version 5
+// carries, before the text, u16 n + n var-int adjusted counts; every other version up to 6
+// has the layout of 6.
+//
+// STUB: the counts, shape sketch and list edits of the rebar list come with the stirrup
+// counts; until then they keep the base behaviour.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/rebar/zr_rebar.h"
+
+namespace pellimor {
+
+class CZhuGouJian;
+
+enum StirrupShapeKind : std::uint8_t {
+    kClosedHoop = 1,
+    kStraightTie = 2,
+    kOtherPath = 3,
+};
+
+class CGuJin_GangJin final : public sys::ZrRebar {
+public:
+    static constexpr int kRecordVersion = 6;
+    static const sys::ClassDescriptor ClassDesc;
+
+    CGuJin_GangJin() = default;
+    // A set of the column: its hooks start at 0.
+    explicit CGuJin_GangJin(const CZhuGouJian& column);
+    ~CGuJin_GangJin() override;
+
+    static sys::HandledObject* Create();
+    const sys::ClassDescriptor* GetClassDesc() const override;
+    sys::HandledObject* Clone(sys::HandledObject* target) const override;
+    bool IsEqual(const sys::HandledObject* other) const override;
+    void Write(sys::WriteStream* stream) const override;
+    void Read(sys::ReadStream* stream) override;
+    // Red in colour mode 2, else green, whatever the set's own colour; then the stirrups.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // Each path at each height of its group, placed and leaned as the column.
+    void DrawStirrups(sys::WorldDraw* draw) const;
+
+    bool GetProperty(int, void*) const override { return false; }
+    int Layer() const override { return 0; }
+    bool OnEditEvent(int, std::uint32_t) override { return false; }
+
+    sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override;
+    void AppendDescription(std::wstring* text) const override;
+    // "核心箍" for core stirrups, else "插筋" for base-zone sets, else "上接".
+    void CategoryText(std::wstring* text) const override;
+    // 2 for ties, else 1.
+    int Kind() const override { return shapeKind == kStraightTie ? 2 : 1; }
+
+    std::vector<std::vector<sys::PolyVertex>> paths;
+    std::vector<std::vector<std::int32_t>> heights;
+    std::vector<std::int32_t> adjustedCounts; // only version 5 stores them
+    std::uint8_t baseZone = 0;
+    std::uint8_t shapeKind = kOtherPath;
+    sys::GradeDiameter gradeDiameter;
+    std::uint8_t startHook = 3;
+    std::uint8_t endHook = 3;
+    std::vector<std::int32_t> legLengths;
+    std::wstring text;
+
+private:
+    void ReadRecord(sys::ReadStream& stream);
+};
+
+} // namespace pellimor

@@ -1,0 +1,14 @@
+// The module's display toggle "柱/柱名称", which the module's state owns and binds here at
+// load, so that the columns can ask it without knowing the module's entry.
+#pragma once
+
+#include <cstdint>
+
+namespace pellimor {
+
+// The toggle byte lives as long as the module; null unbinds it.
+void BindColumnNameDisplay(const std::uint8_t* toggle);
+// False while nothing is bound.
+bool ColumnNamesShown();
+
+} // namespace pellimor

@@ -1,0 +1,167 @@
+// CZhuGouJian: the column member (柱), one per column and floor. It holds a copy of the items
+// of the column detail drawing it was placed from, the placement of that section in plan,
+// its ZhuSection, the ids of its longitudinal-bar and stirrup-set entities, its cap and its
+// own settings (number, grades, type, lean). Other objects are reached by id through the
+// open database each time; a missing one counts as absent.
+//
+// STUB: the drawing, property rows, rebar computation and collection, layout export, the
+// column rebar editor and the cap editing form come with their parts; until then those
+// operations keep the base behaviour.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "plugins/pellimor/column/zhu_mao_zu_jian.h"
+#include "plugins/pellimor/column/zhu_section.h"
+#include "plugins/pellimor/detail/bian_kuang_base.h"
+#include "plugins/pellimor/detail/biao_zhu_base.h"
+#include "plugins/pellimor/detail/dian_jin_base.h"
+#include "plugins/pellimor/detail/gu_jin_base.h"
+#include "plugins/pellimor/detail/jv_xing_base.h"
+#include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/geometry/point3d.h"
+#include "tolvek/sys/rebar/zr_rebar_owner.h"
+
+namespace pellimor {
+
+class ZhuDaYang;
+
+class CZhuGouJian final : public sys::ZrRebarOwner {
+public:
+    static constexpr int kRecordVersion = 18;
+    static const sys::ClassDescriptor ClassDesc;
+
+    CZhuGouJian();
+    // A column of the detail on the current floor: its items copied, its densified zones
+    // from the floor's settings; number, placement, lean, grades and elevations default.
+    explicit CZhuGouJian(const ZhuDaYang& detail);
+    ~CZhuGouJian() override;
+    CZhuGouJian(const CZhuGouJian&) = delete;
+    CZhuGouJian& operator=(const CZhuGouJian&) = delete;
+
+    static sys::HandledObject* Create();
+    const sys::ClassDescriptor* GetClassDesc() const override;
+
+    // A copy into the target (a new column when null; "err" for another class).
+    sys::HandledObject* Clone(sys::HandledObject* target) const override;
+    bool IsEqual(const sys::HandledObject* other) const override;
+    // The version-18 record; Read takes versions 0 to 18 ("err" above, or when cut short).
+    void Write(sys::WriteStream* stream) const override;
+    void Read(sys::ReadStream* stream) override;
+
+    // Key 1 {top, bottom} elevations on its floor (the bottom -2147483647 while the footing
+    // thickness is an assumed one), key 2 the plan box of its first outline, key 4 that outline
+    // in plan as a one-element list, counter-clockwise. Other keys come with the column views.
+    bool GetProperty(int key, void* out) const override;
+    // The first outline in plan coordinates, counter-clockwise; empty without an outline.
+    std::vector<sys::PolyVertex> PlanOutline() const;
+
+    const wchar_t* DisplayName() const override { return L"柱"; }
+    void SetTextField(int, const wchar_t*, int) override {}
+    void Reserved13(sys::Grip*, const wchar_t*) override {}
+    void Reserved15(void*, void*, int) override {}
+    // The column shows on every layer.
+    int Layer() const override { return 0; }
+    bool OnEditEvent(int, std::uint32_t) override { return false; }
+
+    void GetLabel(std::wstring* out) const override;
+    bool SetLocked(bool locked) override;
+    bool IsLocked() const override { return locked != 0; }
+    int IsCalcExcluded() const override { return 0; }
+    // Its own grade, else its floor's.
+    int ConcreteGrade() const override;
+    int SupportedEdits() const override { return kEditNumber; }
+    sys::Grip* AddGrip(const sys::Point3d&) override { return nullptr; }
+    // While "柱/柱名称" is shown: the label's grip (index 1) off the upper-right corner of the
+    // first outline's plan box.
+    void GetGrips(sys::GripArray* grips) override;
+    // The label grip moves the label offset by the drag.
+    void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool commit) override;
+    // STUB: the column rebar editing form and the cap form come with the column commands;
+    // until then a double click on a column opens nothing.
+    void OpenEditor() override {}
+
+    // ---- the partial comparisons of the detail editing ----
+    bool SameSectionItems(const CZhuGouJian& other) const;
+    bool SameOutlineAndDots(const CZhuGouJian& other) const;
+    // First outlines and bar dots alike within 10 mm (bulges within 0.001), in list order.
+    static bool SameSectionShape(const CZhuGouJian& a, const CZhuGouJian& b);
+
+    // ---- derived values ----
+    // The stored type, or for none 3 (框架柱) when the name holds "KZ", else 4 (暗柱).
+    int ColumnType() const;
+    bool IsFrameColumn() const { return ColumnType() == 3; }
+    bool HasBars() const { return !barRebarIds.empty() || !stirrupRebarIds.empty(); }
+    // Neither "TZ" nor "GZ" in the name.
+    bool IsPlainColumnName() const;
+    std::int32_t StirrupCover() const;
+    std::int32_t TieCover() const;
+    // The grades of the column's floor (the project's when its block names no floor).
+    std::uint8_t FloorConcreteGrade() const;
+    std::int32_t FloorSeismicGrade() const;
+    std::int32_t SeismicGrade() const;
+    // Sets the section's notation and the stirrup items that followed the old one.
+    void SetStirrupSpec(const sys::RebarAltDenseSpacingSpec& notation);
+    void DetachCap(sys::Transaction* transaction);
+    bool HasCap() const { return cap.Owner() != nullptr; }
+    // The first outline is a circle: two vertices, both bulges within 0.01 of 1.
+    bool IsCircularColumn() const;
+    // Its own circular-stirrup mode, else the project's.
+    int CircularStirrupMode() const;
+    // Of its longitudinal bars other than dowels: 1 all capped at the top (also none), 2 some,
+    // 0 none.
+    int CapStatus() const;
+
+    // ---- lean ----
+    bool IsInclined() const;
+    void ApplyTiltToPoint(sys::Point2d& point) const;
+    void ApplyTiltToPolyline(std::vector<std::vector<sys::Point2d>>& polylines) const;
+    sys::Point2d TiltShiftAt(std::int32_t a, std::int32_t b) const;
+    std::int32_t TiltedLength(std::int32_t a) const;
+    std::int32_t TiltedVertical(std::int32_t a) const;
+    double TiltAngle() const;
+    sys::Point3d TiltAxis() const;
+    // Bar points to the world: the matrix applied, then this column's lean by height (a: its
+    // height); with an upper column, the points after the first one at this column's top
+    // lean from there as the upper column does.
+    void TiltPoints3d(sys::Point3d* points, int n, std::int32_t a, const sys::Matrix44& matrix,
+                      const CZhuGouJian* upper) const;
+    // The same for (x, height) points of an elevation view whose column bottom lies at b.
+    void TiltPointsElevation(sys::Point2d* points, int n, std::int32_t a, std::int32_t b,
+                             const CZhuGouJian* upper) const;
+
+    // ---- fields ----
+    sys::Matrix44 placement;
+    std::vector<BianKuang_Base> sectionOutlines;
+    std::vector<GuJin_Base> sectionStirrups;
+    std::vector<DianJin_Base> sectionBarDots;
+    std::vector<BiaoZhu_Base> sectionAnnotations;
+    std::vector<JvXing_Base> sectionRectangles;
+    std::vector<std::vector<sys::Point2d>> sectionPolylines;
+    CZhuMao_ZuJian cap;
+    ZhuSection section;
+    sys::Point2d labelOffset;
+    std::int32_t circularStirrupMode = 0; // 0: the project's; neither stored nor copied
+    std::uint8_t concreteGrade = 0;       // 0: the floor's
+    std::uint8_t seismicGrade = 0;        // 0: the floor's
+    std::uint8_t topByRoofLine = 1;
+    std::uint8_t upperFloorFlag = 0;
+    sys::Point2d tiltDirection;
+    double tiltOffset = 0;
+    std::uint8_t columnType = 0;
+    std::vector<std::uint64_t> stirrupRebarIds;
+    std::vector<std::uint64_t> barRebarIds;
+    std::uint16_t markerFlags = 0; // copied and compared, never stored
+    std::uint8_t locked = 0;
+    std::wstring number;
+
+private:
+    void ReadRecord(sys::ReadStream& stream);
+    // The column's height on its own floor.
+    std::int32_t OwnHeight() const;
+};
+
+} // namespace pellimor

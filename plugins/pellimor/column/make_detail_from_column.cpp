@@ -1,0 +1,108 @@
+#include "plugins/pellimor/column/make_detail_from_column.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "plugins/pellimor/detail/data_base_da_yang.h"
+#include "plugins/pellimor/geometry/section_polygon_queries.h"
+#include "plugins/pellimor/templates/library_drawings.h"
+
+namespace pellimor {
+namespace {
+
+bool IsUnitStep(double v) {
+    return std::fabs(v) < 1e-6 || std::fabs(std::fabs(v) - 1) < 1e-6;
+}
+
+bool IsMirrored(const sys::Matrix44& m) {
+    return m.m[0][0] * m.m[1][1] - m.m[0][1] * m.m[1][0] <= 0;
+}
+
+template <typename T>
+std::unique_ptr<T> CloneAs(const T& item) {
+    std::unique_ptr<DY_Base> copy = item.Clone();
+    return std::unique_ptr<T>(static_cast<T*>(copy.release()));
+}
+
+} // namespace
+
+sys::Matrix44 ColumnDetailOrientation(const CZhuGouJian& column) {
+    const sys::Matrix44& p = column.placement;
+    const double a = p.m[0][0], b = p.m[0][1], c = p.m[1][0], d = p.m[1][1];
+    const bool quarterTurn = IsUnitStep(a) && IsUnitStep(b) && IsUnitStep(c) && IsUnitStep(d) &&
+                             std::fabs(std::fabs(a * d - b * c) - 1) < 1e-6;
+    sys::Matrix44 o;
+    if (!quarterTurn) return o;
+    o.m[0][0] = a;
+    o.m[0][1] = b;
+    o.m[1][0] = c;
+    o.m[1][1] = d;
+    return o;
+}
+
+std::unique_ptr<DataBase_DaYang> MakeDetailFromColumn(const CZhuGouJian& column) {
+    auto drawing = std::make_unique<ZhuDaYang>();
+    drawing->name = column.section.name;
+    drawing->stirrupSpec = column.section.stirrupSpec;
+    const sys::Matrix44 o = ColumnDetailOrientation(column);
+    const bool mirrored = IsMirrored(column.placement);
+    const auto turn = [&](const sys::Point2d& p) { return o.TransformPoint2d(p); };
+
+    for (const BianKuang_Base& outline : column.sectionOutlines) {
+        const std::vector<sys::PolyVertex> source = outline.GetPolyVertices();
+        auto item = std::make_unique<BianKuang_Base>(source.data(), static_cast<int>(source.size()));
+        std::vector<sys::PolyVertex> vertices = item->GetPolyVertices();
+        for (sys::PolyVertex& v : vertices)
+            v.point = turn(v.point);
+        if (!IsCounterClockwise(vertices)) {
+            // Reversed, each vertex with the bulge of the vertex after it in the new order, so
+            // an arc stays on the edge it belonged to.
+            const std::size_t n = vertices.size();
+            std::vector<sys::PolyVertex> reversed(n);
+            for (std::size_t k = 0; k < n; ++k) {
+                reversed[k] = vertices[n - 1 - k];
+                reversed[k].bulge = vertices[n - 1 - (k + 1) % n].bulge;
+            }
+            vertices = std::move(reversed);
+        }
+        std::vector<OutlineVertex>& stored = item->Vertices();
+        stored.clear();
+        for (const sys::PolyVertex& v : vertices)
+            stored.push_back({v, 0});
+        item->OffsetEdges(kDetailCover);
+        drawing->AddItem(std::move(item));
+    }
+    for (const GuJin_Base& stirrup : column.sectionStirrups) {
+        std::unique_ptr<GuJin_Base> item = CloneAs(stirrup);
+        for (sys::PolyVertex& v : item->MutablePath()) {
+            v.point = turn(v.point);
+            if (mirrored) v.bulge = -v.bulge;
+        }
+        drawing->AddItem(std::move(item));
+    }
+    for (const DianJin_Base& dot : column.sectionBarDots) {
+        const sys::Point2d p = turn(dot.Position());
+        drawing->AddItem(std::make_unique<DianJin_Base>(static_cast<float>(p.x), static_cast<float>(p.y),
+                                                        dot.IsHighStub(), dot.Spec()));
+    }
+    for (const BiaoZhu_Base& annotation : column.sectionAnnotations) {
+        std::unique_ptr<BiaoZhu_Base> item = CloneAs(annotation);
+        std::vector<sys::Point2d> leader = item->Vertices();
+        for (sys::Point2d& p : leader)
+            p = turn(p);
+        item->SetVertices(leader);
+        item->SetAnchor(turn(item->Anchor()));
+        drawing->AddItem(std::move(item));
+    }
+    for (const JvXing_Base& rectangle : column.sectionRectangles) {
+        std::unique_ptr<JvXing_Base> item = CloneAs(rectangle);
+        for (sys::PolyVertex& corner : item->corners)
+            corner.point = turn(corner.point);
+        drawing->AddItem(std::move(item));
+    }
+    return std::make_unique<DataBase_DaYang>(std::move(drawing));
+}
+
+} // namespace pellimor

@@ -1,0 +1,252 @@
+// The column member: its identity, copy and comparison tolerances, lock, derived values and
+// lean, and its construction from a column detail drawing.
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/pellimor/column/column_display.h"
+#include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "plugins/pellimor/column/czhu_jin_gang_jin.h"
+#include "plugins/pellimor/common/member_properties.h"
+#include "plugins/pellimor/common/tests/project_doubles.h"
+#include "plugins/pellimor/settings/column_settings.h"
+#include "plugins/pellimor/templates/library_drawings.h"
+#include "tolvek/sys/entity/grip.h"
+#include "tolvek/sys/entity/grip_array.h"
+
+namespace pellimor {
+namespace {
+
+TEST(ColumnMember, ANewColumn) {
+    CZhuGouJian column;
+    EXPECT_STREQ(column.ClassName(), "CZhuGouJian");
+    EXPECT_STREQ(column.DisplayName(), L"柱");
+    EXPECT_EQ(column.Layer(), 0);
+    EXPECT_FALSE(column.HasBars());
+    EXPECT_EQ(column.SupportedEdits(), 0x100);
+    EXPECT_EQ(column.section.footingThickness, -500);
+    EXPECT_EQ(column.topByRoofLine, 1);
+    EXPECT_TRUE(column.SetLocked(true));
+    EXPECT_FALSE(column.SetLocked(true));
+    EXPECT_TRUE(column.IsLocked());
+    column.section.name = L"KZ1";
+    column.number = L"3";
+    std::wstring label;
+    column.GetLabel(&label);
+    EXPECT_EQ(label, L"3 KZ1");
+    column.number.clear();
+    column.GetLabel(&label);
+    EXPECT_EQ(label, L"KZ1");
+}
+
+TEST(ColumnMember, CopiesAndTheTolerancesOfComparison) {
+    CZhuGouJian column;
+    column.section.name = L"KZ1";
+    column.labelOffset = {100, 0};
+    column.tiltOffset = 5;
+    column.tiltDirection = {1, 0};
+    column.markerFlags = 3;
+    std::unique_ptr<sys::HandledObject> copy(column.Clone(nullptr));
+    EXPECT_TRUE(copy->IsEqual(&column));
+    auto& c = *static_cast<CZhuGouJian*>(copy.get());
+    EXPECT_EQ(c.markerFlags, 3) << "copied though never stored";
+    c.labelOffset.x = 103;
+    EXPECT_TRUE(c.IsEqual(&column)) << "3 mm";
+    c.labelOffset.x = 104;
+    EXPECT_FALSE(c.IsEqual(&column)) << "4 mm";
+    c.labelOffset.x = 100;
+    c.tiltOffset = 14;
+    EXPECT_TRUE(c.IsEqual(&column));
+    c.tiltOffset = 16;
+    EXPECT_FALSE(c.IsEqual(&column));
+    c.tiltOffset = 5;
+    c.section.topOffset = 1;
+    EXPECT_FALSE(c.IsEqual(&column));
+    CZhuJin_GangJin bar;
+    EXPECT_THROW(column.Clone(&bar), const char*);
+    EXPECT_EQ(column.Clone(&column), &column);
+}
+
+TEST(ColumnMember, TypeCoverAndStirrupNotation) {
+    CZhuGouJian column;
+    column.section.name = L"KZ2";
+    EXPECT_TRUE(column.IsFrameColumn());
+    column.section.name = L"GBZ1";
+    EXPECT_EQ(column.ColumnType(), 4);
+    EXPECT_TRUE(column.IsPlainColumnName());
+    column.section.name = L"GZ1";
+    EXPECT_FALSE(column.IsPlainColumnName());
+    column.columnType = 3;
+    EXPECT_TRUE(column.IsFrameColumn());
+    CurrentColumnSettings().frameStirrupCover = 25;
+    EXPECT_EQ(column.StirrupCover(), 25);
+    EXPECT_EQ(column.TieCover(), 15);
+    column.section.stirrupCover = 30;
+    EXPECT_EQ(column.StirrupCover(), 30);
+    InitProjectColumnDefaults(CurrentColumnSettings());
+
+    const auto old = sys::RebarAltDenseSpacingSpec::FromText(L"C8@100/200");
+    const auto own = sys::RebarAltDenseSpacingSpec::FromText(L"C10@100");
+    column.section.stirrupSpec = old;
+    const sys::PolyVertex square[] = {{0, 0}, {400, 0}, {400, 600}, {0, 600}};
+    column.sectionStirrups.emplace_back(square, 4, old, 3, 3, nullptr);
+    column.sectionStirrups.emplace_back(square, 4, own, 3, 3, nullptr);
+    const auto notation = sys::RebarAltDenseSpacingSpec::FromText(L"C12@150");
+    column.SetStirrupSpec(notation);
+    EXPECT_EQ(column.sectionStirrups[0].GetSpec().word, notation.word);
+    EXPECT_EQ(column.sectionStirrups[1].GetSpec().word, own.word) << "its own notation stays";
+}
+
+TEST(ColumnMember, Lean) {
+    testing::OpenProject project(L"/tmp");
+    testing::ProjectFloor floor;
+    project.document.database.Store(0x300, &floor);
+    CZhuGouJian column;
+    column.SetBlockHandle(0x300);
+    column.tiltOffset = 1;
+    EXPECT_EQ(column.TiltedLength(3000), 3000);
+    EXPECT_EQ(column.TiltedVertical(3000), 3000);
+    EXPECT_DOUBLE_EQ(column.TiltAngle(), 1.5707963267948966);
+    EXPECT_EQ(column.TiltAxis().z, 1.0);
+    EXPECT_EQ(column.TiltShiftAt(100, 3000).x, 0.0);
+    column.tiltOffset = 300;
+    column.tiltDirection = {0, 1};
+    EXPECT_EQ(column.TiltedLength(3000), 3015);
+    EXPECT_EQ(column.TiltedVertical(3015), 3000);
+    EXPECT_DOUBLE_EQ(column.TiltShiftAt(1500, 3000).y, 150);
+    sys::Point2d p(10, 10);
+    column.ApplyTiltToPoint(p);
+    EXPECT_DOUBLE_EQ(p.y, 310);
+}
+
+TEST(ColumnMember, FromADetailDrawing) {
+    testing::OpenProject project(L"/tmp");
+    testing::ProjectFloor floor;
+    floor.storeyHeight = 6000;
+    project.document.database.Store(0x300, &floor);
+    project.document.database.currentFloor = 0x300;
+    ZhuDaYang detail;
+    detail.name = L"KZ7";
+    detail.stirrupSpec = sys::RebarAltDenseSpacingSpec::FromText(L"C10@100/200");
+    const sys::PolyVertex outline[] = {{0, 0}, {400, 0}, {400, 700}, {0, 700}};
+    detail.AddItem(std::make_unique<BianKuang_Base>(outline, 4));
+    const sys::PolyVertex circle[] = {{sys::Point2d(40, 350), 1.0f}, {sys::Point2d(360, 350), 1.0f},
+                                      {sys::Point2d(40, 350), 0.0f}};
+    detail.AddItem(std::make_unique<GuJin_Base>(circle, 3, sys::RebarAltDenseSpacingSpec::FromText(L"C8@200"), 3,
+                                                3, nullptr));
+    detail.AddItem(std::make_unique<DianJin_Base>(40.f, 40.f, true, sys::GradeDiameter(3, 25)));
+    const CZhuGouJian column(detail);
+    EXPECT_EQ(column.section.name, L"KZ7");
+    ASSERT_EQ(column.sectionOutlines.size(), 1u);
+    EXPECT_EQ(column.sectionOutlines[0].VertexCount(), 4);
+    ASSERT_EQ(column.sectionStirrups.size(), 1u);
+    EXPECT_EQ(column.sectionStirrups[0].GetSpec().word, detail.stirrupSpec.word) << "a circle takes the section's";
+    EXPECT_EQ(column.sectionBarDots.size(), 1u);
+    // Hc 700, Hn 6000: max(700, 1000, 500).
+    EXPECT_EQ(column.section.topDenseLength, 1000);
+    EXPECT_EQ(column.section.bottomDenseLength, 1000);
+}
+
+} // namespace
+} // namespace pellimor
+
+namespace pellimor {
+namespace {
+
+TEST(ColumnMember, WhatItAnswersOtherModules) {
+    testing::OpenProject project(L"/tmp");
+    testing::ProjectFloor floor;
+    floor.bottomElevation = 3000;
+    project.document.database.Store(0x300, &floor);
+    CZhuGouJian column;
+    column.SetBlockHandle(0x300);
+    std::int32_t range[2] = {0, 0};
+    sys::Bound2d box;
+    EXPECT_FALSE(column.GetProperty(2, &box)) << "no outline";
+    // A clockwise outline, placed 1000 mm along x.
+    const sys::PolyVertex clockwise[] = {{0, 0}, {0, 600}, {400, 600}, {400, 0}};
+    column.sectionOutlines.emplace_back(clockwise, 4);
+    column.placement = sys::Matrix44::Translation(1000, 0, 0);
+    column.section.bottomOffset = 100;
+    ASSERT_TRUE(column.GetProperty(1, range));
+    EXPECT_EQ(range[0], 3000 + 100 + 2900);
+    EXPECT_EQ(range[1], -2147483647) << "an assumed footing thickness";
+    column.section.footingThickness = 800;
+    column.GetProperty(1, range);
+    EXPECT_EQ(range[1], 3100);
+    ASSERT_TRUE(column.GetProperty(2, &box));
+    EXPECT_DOUBLE_EQ(box.min.x, 1000);
+    EXPECT_DOUBLE_EQ(box.max.y, 600);
+    OutlineList outlines;
+    ASSERT_TRUE(column.GetProperty(4, &outlines));
+    ASSERT_EQ(outlines.size(), 1u);
+    double area = 0;
+    const auto& o = outlines[0];
+    for (std::size_t i = 0; i < o.size(); ++i)
+        area += o[i].point.x * o[(i + 1) % o.size()].point.y - o[(i + 1) % o.size()].point.x * o[i].point.y;
+    EXPECT_GT(area, 0) << "counter-clockwise";
+    EXPECT_DOUBLE_EQ(o[0].point.x, 1000);
+
+    floor.concreteGrades[2] = 40;
+    floor.concreteGrades[3] = 30;
+    column.section.name = L"KZ1";
+    EXPECT_EQ(column.ConcreteGrade(), 40) << "a frame column takes the floor's column grade";
+    column.section.name = L"GBZ1";
+    EXPECT_EQ(column.ConcreteGrade(), 30) << "another column the wall grade";
+    column.concreteGrade = 25;
+    EXPECT_EQ(column.ConcreteGrade(), 25);
+    EXPECT_FALSE(column.IsCircularColumn());
+    EXPECT_EQ(column.CircularStirrupMode(), 1);
+}
+
+class GripList final : public sys::GripArray {
+public:
+    sys::GripRecord* AddGrip(const sys::Point3d& position, int index) override {
+        grips.push_back(std::make_unique<sys::Grip>(position, index));
+        return nullptr;
+    }
+    sys::GripRecord* AddReadyGrip(sys::Grip* grip, int, int) override {
+        grips.emplace_back(grip);
+        return nullptr;
+    }
+    std::vector<std::unique_ptr<sys::Grip>> grips;
+};
+
+TEST(ColumnMember, TheLabelGripShowsWithTheNamesAndMovesTheLabel) {
+    CZhuGouJian column;
+    const sys::PolyVertex outline[] = {{0, 0}, {400, 0}, {400, 600}, {0, 600}};
+    column.sectionOutlines.emplace_back(outline, 4);
+    column.placement = sys::Matrix44::Translation(1000, 2000, 0);
+    column.labelOffset = {10, 20};
+    std::uint8_t shown = 0;
+    BindColumnNameDisplay(&shown);
+    GripList hidden;
+    column.GetGrips(&hidden);
+    EXPECT_TRUE(hidden.grips.empty()) << "names hidden";
+    shown = 1;
+    GripList list;
+    column.GetGrips(&list);
+    ASSERT_EQ(list.grips.size(), 1u);
+    EXPECT_EQ(list.grips[0]->Index(), 1);
+    sys::Point3d at;
+    list.grips[0]->Position(at);
+    EXPECT_DOUBLE_EQ(at.x, 1410);
+    EXPECT_DOUBLE_EQ(at.y, 2620);
+    sys::GripDragData drag;
+    drag.offset = {5, -7, 3};
+    column.MoveGrip(list.grips[0].get(), drag, false, true);
+    EXPECT_DOUBLE_EQ(column.labelOffset.x, 15);
+    EXPECT_DOUBLE_EQ(column.labelOffset.y, 13);
+    sys::Grip other({0, 0, 0}, 2);
+    column.MoveGrip(&other, drag, false, true);
+    EXPECT_DOUBLE_EQ(column.labelOffset.x, 15) << "only the label grip moves anything";
+    BindColumnNameDisplay(nullptr);
+    GripList unbound;
+    column.GetGrips(&unbound);
+    EXPECT_TRUE(unbound.grips.empty());
+}
+
+} // namespace
+} // namespace pellimor

@@ -1,0 +1,45 @@
+// What every stored member answers through the common property query, as the column module
+// asks it of the members of other modules: the class name, plan outlines (key 4) and plan
+// box (key 2), and a walk over the stored entities of a floor.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "plugins/pellimor/common/host_access.h"
+#include "tolvek/sys/db/block_table.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/entity/handled_object.h"
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
+
+namespace pellimor {
+
+using OutlineList = std::vector<std::vector<sys::PolyVertex>>;
+
+bool Named(const sys::HandledObject& object, const char* name);
+// Key 4; empty when the member does not answer.
+OutlineList Outlines(const sys::HandledObject& object);
+// Key 2; empty when the member does not answer.
+sys::Bound2d PlanBox(const sys::HandledObject& object);
+// Inside or on the border of a bulged outline (never for an empty one).
+bool OutlineHolds(const std::vector<sys::PolyVertex>& outline, const sys::Point2d& p);
+// Whole millimetres, toward zero; values beyond an int (a damaged answer) are held at its ends.
+int Whole(double value);
+
+// Visits the stored entities of the floor in list order while visit answers true.
+template <typename Visit> void ForEachEntity(std::uint64_t floorId, Visit visit) {
+    if (floorId == 0) return;
+    sys::Database* database = OpenDatabase();
+    if (database == nullptr) return;
+    auto* floor = static_cast<sys::BlockTable*>(database->GetObject(floorId));
+    if (floor == nullptr) return;
+    const std::int32_t count = floor->EntityCount();
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (sys::HandledObject* object = database->GetObject(floor->EntityAt(i))) {
+            if (!visit(*object)) return;
+        }
+    }
+}
+
+} // namespace pellimor

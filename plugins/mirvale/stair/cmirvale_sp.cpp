@@ -1,5 +1,6 @@
 #include "plugins/mirvale/stair/cmirvale_sp.h"
 
+#include <memory>
 #include <new>
 
 #include "tolvek/sys/stream/read_stream.h"
@@ -97,7 +98,18 @@ void CMirvale_SP::Write(sys::WriteStream* stream) const {
 }
 
 void CMirvale_SP::Read(sys::ReadStream* stream) {
-    sys::ReadStream& s = *stream;
+    // A record that does not read leaves the stair as it was, not half replaced.
+    const std::unique_ptr<sys::HandledObject> before(Clone(nullptr));
+    try {
+        ReadRecord(*stream);
+    } catch (...) {
+        if (before) before->Clone(this);
+        throw;
+    }
+}
+
+void CMirvale_SP::ReadRecord(sys::ReadStream& s) {
+    sys::ReadStream* stream = &s;
     if (s.ReadByte() > kVersion) throw "err";
     ReadBase(s);
     width1 = s.ReadInt32();

@@ -24,6 +24,8 @@ public:
     sys::HandledObject* Clone(sys::HandledObject* target) const override;
     bool IsEqual(const sys::HandledObject* other) const override;
     void Write(sys::WriteStream* stream) const override;
+    // "err" for a newer version, an unknown flight type or a record cut short; the stair then
+    // stays as it was.
     void Read(sys::ReadStream* stream) override;
 
     int StairKind() const override { return 1; }
@@ -46,6 +48,9 @@ public:
 
 protected:
     void CopyTo(CMirvale_SP& target) const;
+
+private:
+    void ReadRecord(sys::ReadStream& s);
 };
 
 class CMirvale_JD final : public CMirvale_SP {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fuzz/record_round_trip.h"
 #include "plugins/mirvale/stair/cmirvale_sp.h"
 #include "tolvek/sys/stream/file_stream.h"
 
@@ -168,6 +169,42 @@ TEST(StairRecord, CloneCopiesEverythingIntoAnIndependentStair) {
     static_cast<CMirvale_JD*>(copy.get())->assemblies[0].flight->height = 1;
     EXPECT_EQ(jd.assemblies[0].flight->height, 1600) << "every copy owns its flights";
     EXPECT_FALSE(copy->IsEqual(&jd));
+}
+
+} // namespace
+} // namespace mirvale
+
+namespace mirvale {
+namespace {
+
+// Every prefix of a full record, and the record with each byte flipped in turn, through the
+// stored-record fuzzer's own check: a record that reads saves back to itself, one that does
+// not read leaves the stair as it was.
+TEST(StairRecord, EveryCutAndFlippedRecordKeepsTheRoundTripProperty) {
+    CMirvale_SP sp;
+    Fill(sp);
+    const std::vector<std::uint8_t> bytes = Saved(sp);
+    for (std::size_t n = 0; n <= bytes.size(); ++n) {
+        fuzz::CheckRecordRoundTrip<CMirvale_SP>("stair_record_test", bytes.data(), n);
+        fuzz::CheckRecordRoundTrip<CMirvale_JD>("stair_record_test", bytes.data(), n);
+    }
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        std::vector<std::uint8_t> flipped = bytes;
+        flipped[i] ^= 0x5A;
+        fuzz::CheckRecordRoundTrip<CMirvale_SP>("stair_record_test", flipped.data(), flipped.size());
+    }
+}
+
+TEST(StairRecord, ARecordCutShortLeavesTheStairAsItWas) {
+    CMirvale_SP stair;
+    Fill(stair);
+    const std::vector<std::uint8_t> before = Saved(stair);
+    CMirvale_SP other;
+    other.width1 = 999;
+    std::vector<std::uint8_t> cut = Saved(other);
+    cut.resize(cut.size() - 1);
+    EXPECT_THROW(Load(cut, stair), const char*);
+    EXPECT_EQ(Saved(stair), before);
 }
 
 } // namespace

@@ -40,6 +40,24 @@ public:
     // width1 + gap + width2.
     int TotalWidth() const { return width1 + gap + width2; }
 
+    // The frames (row vectors; each multiplies what m already holds). A flight's frame
+    // reaches the stair's by FlightTransform and the world plan by StairTransform; the parts
+    // of an assembly are placed in the flight's frame first. An edited list (the stair
+    // editor's working copy) replaces the stair's own assemblies; an index outside the list
+    // leaves m as it is.
+    void FlightTransform(int flight, sys::Matrix44& m, const std::vector<LT_ZZ>* edited = nullptr) const;
+    void LandingBeamTransform(int flight, sys::Matrix44& m) const;
+    void PlatformTransform(int flight, sys::Matrix44& m) const;
+    // With an assembly given, its values are used and the index is ignored.
+    void SideBeamTransform(int flight, const LT_ZZ* assembly, sys::Matrix44& m) const;
+    void EdgeBeamTransform(int flight, const LT_ZZ* assembly, sys::Matrix44& m) const;
+    void OtherSideBeamTransform(int flight, const LT_ZZ* assembly, sys::Matrix44& m) const;
+    void StairTransform(sys::Matrix44& m) const;
+    // The line along the run through the middle of the width, and the one across the width at
+    // half the length: the mirrors of 跑道反向 and 平台交换.
+    void RunAxis(sys::Point2d& a, sys::Point2d& b) const;
+    void CrossAxis(sys::Point2d& a, sys::Point2d& b) const;
+
     std::vector<LT_ZZ> assemblies;
     std::int32_t width1 = 0;
     std::int32_t gap = 100;
@@ -48,6 +66,8 @@ public:
 
 protected:
     void CopyTo(CMirvale_SP& target) const;
+    // The height at which flight i starts: the rises of the flights under it.
+    virtual int FlightBaseHeight(int flight, const std::vector<LT_ZZ>& list) const;
 
 private:
     void ReadRecord(sys::ReadStream& s);
@@ -73,6 +93,10 @@ public:
     int DistributeHeight(int rise) override;
     int TotalRise() const override;
     int RunCount() const override;
+
+protected:
+    // Flights climb in pairs: flight i starts on the rises of flights i - 1, i - 3, ...
+    int FlightBaseHeight(int flight, const std::vector<LT_ZZ>& list) const override;
 };
 
 } // namespace mirvale

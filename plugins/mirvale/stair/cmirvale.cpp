@@ -4,6 +4,12 @@
 #include <numbers>
 #include <utility>
 
+#include "plugins/mirvale/common/beam_search.h"
+#include "plugins/mirvale/common/host_access.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/entity/color.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -34,12 +40,67 @@ bool CMirvale::SetLocked(bool lock) {
     return changed;
 }
 
-// STUB: erasing the bars through a transaction arrives with the stair's rebar computation;
-// here the groups are handed out and forgotten, as a copy of the stair needs.
+// A copy of the stair hands its bars out and forgets them; erasing them is ClearRebarThrough.
 void CMirvale::ClearRebar(std::vector<std::uint64_t>* handles) {
     if (handles != nullptr)
         for (const auto& group : rebarIds) handles->insert(handles->end(), group.begin(), group.end());
     rebarIds.clear();
+}
+
+void CMirvale::ClearRebarThrough(sys::Transaction* transaction) {
+    if (transaction != nullptr)
+        for (const auto& group : rebarIds)
+            for (std::uint64_t id : group)
+                if (sys::HandledObject* bar = transaction->GetObject(id, true)) bar->SetErased();
+    rebarIds.clear();
+}
+
+void CMirvale::TransformBy(const sys::Matrix44& matrix) {
+    const sys::Point2d u{std::cos(angle), std::sin(angle)};
+    const sys::Point2d v{-u.y, u.x};
+    const sys::Point2d b = matrix.TransformPoint2d(basePoint);
+    const sys::Point2d c = matrix.TransformPoint2d({basePoint.x + u.x, basePoint.y + u.y});
+    const sys::Point2d d = matrix.TransformPoint2d({basePoint.x + v.x, basePoint.y + v.y});
+    sys::Point2d u2{c.x - b.x, c.y - b.y};
+    const sys::Point2d v2{d.x - b.x, d.y - b.y};
+    if (u2.x * v2.y - u2.y * v2.x < 0.0) {
+        u2 = {-u2.x, -u2.y};
+        directionFlag = !directionFlag;
+    }
+    angle = std::atan2(u2.y, u2.x);
+    basePoint = b;
+    sys::Application* app = Host();
+    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
+    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
+    sys::Transaction* transaction = database != nullptr ? database->BeginTransaction() : nullptr;
+    ClearRebarThrough(transaction);
+    if (transaction != nullptr) transaction->Commit();
+}
+
+namespace {
+
+// The current floor's bottom elevation and storey height; 0 and 0 without an open project.
+void CurrentFloor(int* bottom, int* storey) {
+    *bottom = 0;
+    *storey = 0;
+    sys::Application* app = Host();
+    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
+    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
+    if (database != nullptr) GetFloorInfo(database->CurrentFloorId(), nullptr, storey, bottom);
+}
+
+} // namespace
+
+int CMirvale::AbsoluteBottom() const {
+    int bottom = 0, storey = 0;
+    CurrentFloor(&bottom, &storey);
+    return bottomOffset + bottom;
+}
+
+int CMirvale::AbsoluteTop() const {
+    int bottom = 0, storey = 0;
+    CurrentFloor(&bottom, &storey);
+    return topOffset + bottom + storey;
 }
 
 void CMirvale::SetFromCorners(const sys::Point2d& p0In, const sys::Point2d& p1In, bool runAlongX, bool swapEnds) {

@@ -30,6 +30,15 @@ public:
     int IsCalcExcluded() const override { return 0; }
     int SupportedEdits() const override { return 0; }
     void ClearRebar(std::vector<std::uint64_t>* handles) override;
+    // Moves, turns or mirrors the stair (a mirror inverts directionFlag); its bars are erased
+    // and must be computed again.
+    void TransformBy(const sys::Matrix44& matrix) override;
+    // Erases each bar through the transaction (those it still finds), then forgets them all.
+    void ClearRebarThrough(sys::Transaction* transaction);
+    // The elevations on the database's current floor: the offsets plus the floor's bottom,
+    // the top also plus its storey height; the offsets alone without an open project.
+    int AbsoluteBottom() const;
+    int AbsoluteTop() const;
 
     // The stair's own operations; the bodies here are those of a stair of no kind.
     virtual int StairKind() const { return 0; }
@@ -39,6 +48,8 @@ public:
     virtual void SetSize(float totalWidth, float stairLength);
     // Shares the rise among the flights; 0 (and nothing changed) for a rise under 100 mm.
     virtual int DistributeHeight(int rise);
+    // The same for the rise between AbsoluteBottom and AbsoluteTop.
+    int DistributeFloorHeight() { return DistributeHeight(AbsoluteTop() - AbsoluteBottom()); }
     virtual int FlightWidth(int flight) const;
     virtual int TotalRise() const { return 0; }
     virtual int RunCount() const { return 0; }

@@ -24,6 +24,11 @@ public:
     ~CMirvale() override;
 
     const wchar_t* DisplayName() const override { return L"楼梯"; }
+    // The library's rows, then "名称", "顶标高(m)" and "底标高(m)" under "构件".
+    void GetProperties(sys::EntityPropertyList* list) override;
+    // The library's rows first (the lock among them); then, unless the stair is locked, the
+    // name and the two elevations, after which the flights follow the new rise.
+    bool SetProperty(const wchar_t* name, sys::Variant* value) override;
     void GetLabel(std::wstring* out) const override;
     bool SetLocked(bool lock) override;
     bool IsLocked() const override { return locked; }
@@ -69,6 +74,8 @@ public:
     bool locked = false;
 
 protected:
+    // The rows of this part, after the library's and the stair kind's.
+    void AddOwnProperties(sys::EntityPropertyList* list) const;
     // The base part of the record, which the stairs' records embed.
     void WriteBase(sys::WriteStream& s) const;
     void ReadBase(sys::ReadStream& s);

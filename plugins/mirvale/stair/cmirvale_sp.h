@@ -29,6 +29,8 @@ public:
     void Read(sys::ReadStream* stream) override;
 
     int StairKind() const override { return 1; }
+    // The library's rows, "类型", the name and elevations, then the three widths.
+    void GetProperties(sys::EntityPropertyList* list) override;
     // The standard flight types (AT to ET) get a TL1 of 200, platforms of a quarter of the
     // length and flights of what is left.
     void SetSize(float totalWidth, float length) override;

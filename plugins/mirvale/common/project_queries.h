@@ -1,0 +1,17 @@
+// What the stair parts ask of the open project: the anchorage length of a bar and the cover
+// of a member family.
+#pragma once
+
+#include <cstdint>
+
+namespace mirvale {
+
+// la in millimetres: the project's whole-number factor for the concrete grade (30 for C30),
+// the steel grade number (1 to 10) and whether the diameter is above 25, times the diameter;
+// 0 without an open project or when the project answers no factor.
+int QueryLa(int concreteGrade, int steelGrade, int diameter);
+// The cover in millimetres of member family 1 (foundation) to 6 (other); 0 without an open
+// project, for a family outside that range or when the project holds none.
+std::uint8_t QueryCover(int family);
+
+} // namespace mirvale

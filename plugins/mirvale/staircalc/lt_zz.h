@@ -1,0 +1,47 @@
+// A flight assembly: what one flight of a stair needs, its flight object, the four stair
+// beams TL1 to TL4 and the platform slab TB1. The assembly owns its flight; every copy owns a
+// clone of its own.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "plugins/mirvale/staircalc/mirvale_data_at.h"
+#include "plugins/mirvale/staircalc/ping_tai_ban_data.h"
+#include "plugins/mirvale/staircalc/ti_liang_data.h"
+
+namespace sys {
+class ReadStream;
+class WriteStream;
+} // namespace sys
+
+namespace mirvale {
+
+class LT_ZZ {
+public:
+    LT_ZZ();
+    LT_ZZ(const LT_ZZ& other);
+    LT_ZZ& operator=(const LT_ZZ& other);
+    LT_ZZ(LT_ZZ&&) noexcept = default;
+    LT_ZZ& operator=(LT_ZZ&&) noexcept = default;
+    virtual ~LT_ZZ() = default;
+
+    // The flight's own flag; false without a flight.
+    bool StraightAnchor() const;
+    // The length the assembly takes along the run: flight, TL1 and platform; the flight
+    // counts 0 when there is none.
+    double RunLength() const;
+    double LandingDepth() const;
+
+    // Needs a flight (its type code leads the record); an assembly without one writes a
+    // default AT in its place rather than a record that could not be read back.
+    void Write(sys::WriteStream* stream) const;
+    // A type code that names no flight type throws "err" and leaves no flight.
+    void Read(sys::ReadStream* stream);
+
+    std::unique_ptr<MirvaleData_AT> flight;
+    std::array<TiLiangData, 4> beams;
+    PingTaiBanData platform;
+};
+
+} // namespace mirvale

@@ -89,6 +89,10 @@ void WriteFloorSettings(const SlabFloorSettingsMap& map, sys::XmlNode& root) {
         floor->SetAttributeF(L"ID", L"%llu", static_cast<unsigned long long>(id));
         floor->SetAttributeF(L"板厚", L"%d", entry.Thickness);
         sys::XmlNode* table = floor->AddChild(kTable);
+        // The library leaves an element without attributes and children out of the file, and
+        // a Floor without children reads back with the three default rows: the count keeps
+        // an emptied table empty.
+        table->SetAttributeF(L"行数", L"%d", static_cast<int>(entry.BottomBars.size()));
         for (const auto& [label, notation] : entry.BottomBars) {
             sys::XmlNode* row = table->AddChild(kRow);
             row->SetAttribute(L"编号", label.c_str());

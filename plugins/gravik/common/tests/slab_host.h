@@ -1,0 +1,135 @@
+// A host for the slab module's tests: the wall module's database double (floors by the
+// class name "InBlockTable", a transaction that stores copies), a document that answers the
+// design queries the slab code asks from fields, an editor that answers point prompts from a
+// script, and an application that records prompts and messages. SlabHost installs it as the
+// library's host for a test's scope.
+#pragma once
+
+#include <cstdarg>
+#include <cstring>
+#include <cwchar>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/korvath/common/tests/null_editor.h"
+#include "tolvek/sys/prompt/prompt_point_result.h"
+
+namespace gravik::testing {
+
+using durvane::testing::TestDatabase;
+using durvane::testing::TestFloor;
+
+// Point prompts answered in order: a point is picked (status 1), anything else ends with
+// the status given (a right click: -1); past the script every prompt is cancelled.
+class ScriptedEditor final : public korvath::testing::NullEditor {
+public:
+    struct Answer {
+        int status;
+        sys::Point3d point;
+    };
+    std::deque<Answer> script;
+    std::vector<std::wstring> prompts;
+    std::vector<bool> withJig;
+
+    void Pick(double x, double y) { script.push_back({1, sys::Point3d(x, y, 0)}); }
+    void End() { script.push_back({-1, {}}); }
+
+    sys::PromptPointResult& GetPoint(sys::PromptPointResult& out, const wchar_t* prompt, sys::DrawJig* jig) override {
+        withJig.push_back(jig != nullptr);
+        return Next(out, prompt);
+    }
+    sys::PromptPointResult& GetPointPlain(sys::PromptPointResult& out, const wchar_t* prompt) override {
+        withJig.push_back(false);
+        return Next(out, prompt);
+    }
+    LRESULT ShowPanel(ui::Control* panel) override {
+        shown = panel;
+        return 0;
+    }
+    ui::Control* shown = nullptr;
+
+private:
+    sys::PromptPointResult& Next(sys::PromptPointResult& out, const wchar_t* prompt) {
+        prompts.emplace_back(prompt != nullptr ? prompt : L"");
+        Answer a{-2, {}};
+        if (!script.empty()) {
+            a = script.front();
+            script.pop_front();
+        }
+        out = sys::PromptPointResult(a.status, L"", 0, a.point, sys::Point2d());
+        return out;
+    }
+};
+
+class SlabDocument final : public korvath::testing::NullDocument {
+public:
+    TestDatabase* database = nullptr;
+    ScriptedEditor* editor = nullptr;
+    std::wstring folder;
+    int anchorageFactor = 35;
+    int projectSeismic = 3;
+    std::uint8_t concreteGrades[7] = {20, 30, 30, 30, 30, 30, 30};
+    // The grades of the last anchorage query: concrete, steel.
+    std::vector<int> lastAnchorage;
+    std::vector<sys::CommandFunction> started;
+
+    sys::Database* GetDatabase() override { return database; }
+    sys::Editor* GetEditor() override { return editor; }
+    void RunCommand(sys::CommandFunction f) override { started.push_back(f); }
+    void Query(int code, void* out, ...) override {
+        va_list args;
+        va_start(args, out);
+        switch (code) {
+        case 1: {
+            lastAnchorage.clear();
+            lastAnchorage.push_back(va_arg(args, int));
+            lastAnchorage.push_back(va_arg(args, int));
+            const int factor = lastAnchorage[0] < 1 || lastAnchorage[1] < 1 ? 0 : anchorageFactor;
+            std::memcpy(out, &factor, sizeof factor);
+            break;
+        }
+        case 6:
+            std::wcsncpy(static_cast<wchar_t*>(out), folder.c_str(), 254);
+            static_cast<wchar_t*>(out)[254] = 0;
+            break;
+        case 7: std::memcpy(out, &projectSeismic, sizeof projectSeismic); break;
+        case 8: {
+            const int index = va_arg(args, int);
+            if (index >= 0 && index < 7) *static_cast<std::uint8_t*>(out) = concreteGrades[index];
+            break;
+        }
+        default: break;
+        }
+        va_end(args);
+    }
+};
+
+// The application, its document, editor and database; the default building holds one floor
+// (handle 100, 3000 high) that is current.
+struct SlabHost {
+    durvane::testing::TestApplication app;
+    SlabDocument document;
+    ScriptedEditor editor;
+    TestDatabase database;
+    sys::Application* previous = nullptr;
+
+    static constexpr std::uint64_t kFloor = 100;
+
+    SlabHost() {
+        document.database = &database;
+        document.editor = &editor;
+        app.document = &document;
+        database.AddFloor(kFloor, 3000);
+        previous = sys::AppInstance();
+        sys::SetAppInstance(&app);
+    }
+    ~SlabHost() { sys::SetAppInstance(previous); }
+    SlabHost(const SlabHost&) = delete;
+    SlabHost& operator=(const SlabHost&) = delete;
+
+    TestFloor& Floor() { return database.Floor(kFloor); }
+};
+
+} // namespace gravik::testing

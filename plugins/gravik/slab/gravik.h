@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "tolvek/sys/draw/pattern_fill.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
@@ -41,6 +42,10 @@ public:
     void Write(sys::WriteStream* stream) const override;
     void Read(sys::ReadStream* stream) override;
     const wchar_t* DisplayName() const override { return L"板"; }
+    // Plan (render mode 0), the solid (1) or the top outline (2, 3), and the openings.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // The number and openings for the DWG export, on the layers Z3D_BBH and Z3D_BDK.
+    void DrawInPenColor(sys::WorldDraw* draw, void* options) override;
     void GetGrips(sys::GripArray* grips) override;
     void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool commit) override;
     void GetProperties(sys::EntityPropertyList* list) override;
@@ -69,11 +74,14 @@ public:
     const sys::Point2d& LabelOffset() const { return labelOffset_; }
 
 private:
-    void DropFill() { fillCached_ = false; }
+    void DropFill() { fill_.Free(); }
+    void DrawPlan(sys::WorldDraw& draw);
+    void DrawSolid(sys::WorldDraw& draw, double top, double bottom);
+    void DrawOpenings(sys::WorldDraw& draw, int mode, int colorMode, double top);
 
-    // Whether the grid hatch has been built for the current outline (the plan drawing
-    // builds it; every outline change drops it).
-    bool fillCached_ = false;
+    // The grid hatch of the outline, built by the plan drawing when empty and dropped by
+    // every outline change.
+    sys::PatternFill fill_;
     std::vector<sys::PolyVertex> outline_;
     sys::Point2d labelPoint_;
     std::wstring number_;

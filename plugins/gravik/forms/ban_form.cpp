@@ -10,6 +10,7 @@
 #include "plugins/gravik/forms/layout_values.h"
 #include "plugins/gravik/settings/slab_floor_settings.h"
 #include "plugins/gravik/settings/slab_layout_settings.h"
+#include "platform/controls/commctrl_edit.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/ui/control/ui_scale.h"
@@ -28,7 +29,7 @@ std::unique_ptr<BanForm>& PanelSlot() {
     return panel;
 }
 
-std::wstring BoxText(ui::TextBox& box) {
+std::wstring BoxText(CentredTextBox& box) {
     wchar_t buffer[kTextCapacity] = {};
     box.GetText(buffer, kTextCapacity);
     buffer[kTextCapacity - 1] = 0;
@@ -56,6 +57,11 @@ void NotYet() {
 }
 
 } // namespace
+
+void CentredTextBox::GetCreateParams(ui::CreateParams& params) {
+    ui::TextBox::GetCreateParams(params);
+    params.style |= ES_CENTER;
+}
 
 void EditCombo::SetEditText(const std::wstring& text) {
     text_ = text;
@@ -168,7 +174,21 @@ ZButtonBan* BanForm::Button(const wchar_t* caption) {
     return nullptr;
 }
 
+LRESULT BanForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_DESTROY) loadedFor_ = nullptr;
+    const LRESULT result = ui::Form::WndProc(message, wParam, lParam);
+    if (message == WM_CREATE) LoadValues();
+    return result;
+}
+
 void BanForm::OnLoad() {
+    LoadValues();
+    ui::Form::OnLoad();
+}
+
+void BanForm::LoadValues() {
+    if (Hwnd() == nullptr || loadedFor_ == Hwnd()) return;
+    loadedFor_ = Hwnd();
     SetText(L"绘制板");
     const SlabLayoutSettings& s = ModuleSlabLayoutSettings();
     thickness_.SetText(Decimal(CurrentFloorSlabThickness()).c_str());
@@ -181,7 +201,6 @@ void BanForm::OnLoad() {
     heightDeduction_.SetEditText(Decimal(s.heightDeduction));
     fullLayout_.SetChecked(s.fullLayout);
     Prompt(L"勾选识别板厚拾取板厚标注图层，布置板自动识别板厚(格式:H=130)。");
-    ui::Form::OnLoad();
 }
 
 bool BanForm::ReadLayoutValues() {

@@ -11,6 +11,7 @@
 
 #include "plugins/gravik/forms/zbutton_ban.h"
 #include "tolvek/sys/app/application.h"
+#include "tolvek/ui/control/create_params.h"
 #include "tolvek/ui/control/form.h"
 #include "tolvek/ui/widgets/check_box.h"
 #include "tolvek/ui/widgets/combo_box.h"
@@ -26,19 +27,28 @@ public:
     std::wstring EditText(int capacity);
 };
 
+// A text box that centres its text.
+class CentredTextBox final : public ui::TextBox {
+public:
+    void GetCreateParams(ui::CreateParams& params) override;
+};
+
 class BanForm final : public ui::Form {
 public:
     explicit BanForm(bool formworkEdition);
     ~BanForm() override;
 
+    // Docked in the side panel the window is made without OnLoad: its creation refreshes
+    // the boxes as OnLoad does, once per window.
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnLoad() override;
     // Copies the controls into SlabLayoutSettings; false, with nothing after the thickness
     // read, when the thickness is outside 50 to 999.
     bool ReadLayoutValues();
 
-    ui::TextBox& NumberBox() { return number_; }
-    ui::TextBox& ElevationBox() { return elevation_; }
-    ui::TextBox& ThicknessBox() { return thickness_; }
+    CentredTextBox& NumberBox() { return number_; }
+    CentredTextBox& ElevationBox() { return elevation_; }
+    CentredTextBox& ThicknessBox() { return thickness_; }
     // The button of the caption, or null when this edition has none.
     ZButtonBan* Button(const wchar_t* caption);
     bool HasChairControls() const { return hasChairs_; }
@@ -63,13 +73,16 @@ private:
     void OnButton(ui::Control* sender, void*);
     void OnCheckChanged(ui::Control* sender, void*);
 
+    void LoadValues();
+
     bool formwork_;
+    HWND loadedFor_ = nullptr;
     bool hasChairs_;
     std::vector<std::unique_ptr<ui::Label>> labels_;
     std::vector<std::unique_ptr<ZButtonBan>> buttons_;
     std::vector<Command> commands_;
     std::vector<ui::Control*> shown_;
-    ui::TextBox number_, elevation_, thickness_;
+    CentredTextBox number_, elevation_, thickness_;
     ui::CheckBox recognise_, grid_, fullLayout_;
     EditCombo openingSize_, chairKind_, chairSpec_, startDistance_, heightDeduction_;
 };

@@ -413,6 +413,28 @@ protected:
         return slabs;
     }
 
+    // A further point of an outline, whose next prompt has the same text and may have the
+    // same tool object: answered when the prompt's rubber line starts at the point, which a
+    // small move of the cursor after the click shows.
+    void ClickNextPoint(double x, double y) {
+        bool answered = false;
+        for (int attempt = 0; attempt < 3 && !answered; ++attempt) {
+            const POINT at = ScreenOf(x, y);
+            Click(at);
+            const ULONGLONG end = GetTickCount64() + 3000;
+            static DWORD time = 900000;
+            while (!answered && GetTickCount64() < end) {
+                time += 100;
+                PlatformInjectMouseMove(at.x + 1 + (attempt & 1), at.y + 1, time);
+                PumpFor(50);
+                auto* point = dynamic_cast<sys::Tool_GetPoint*>(Doc().CurrentTool());
+                answered = point != nullptr && point->Status() == -1 &&
+                           std::fabs(point->ModelPoint().x - x) < 0.5 && std::fabs(point->ModelPoint().y - y) < 0.5;
+            }
+        }
+        EXPECT_TRUE(answered) << "the click at " << x << ", " << y << " answered nothing";
+    }
+
     // The box's text after it was typed and left for the number box.
     std::wstring Corrected(HWND box, HWND elsewhere, const wchar_t* typed) {
         ::SetFocus(box);
@@ -473,7 +495,7 @@ TEST_F(GravikInHost, ThePanelDrawsASlabThatOneUndoTakesBack) {
     ASSERT_TRUE(WaitForPrompt(L"指定起始点"));
     ClickModel(0, 0);
     ASSERT_TRUE(WaitForPrompt(L"指定下一点"));
-    ClickModel(3000, 2000);
+    ClickNextPoint(3000, 2000);
     ASSERT_TRUE(WaitForPrompt(L"指定下一点"));
     ClickModel(1500, -1500, VK_RBUTTON);
     ASSERT_TRUE(WaitForPrompt(L"指定起始点")) << "the command starts again";

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "tolvek/sys/geometry/line2d.h"
+
 namespace gravik {
 
 namespace {
@@ -88,6 +90,62 @@ bool SimplifyPolygon(std::vector<sys::Point2d>& ring, std::vector<sys::Point2d>&
         SimplifyOnce(ring, out);
     }
     return out.size() >= 3;
+}
+
+bool IsNearHorizontal(const sys::Point2d& d) {
+    return std::fabs(d.y) < std::fabs(d.x) + 1e-4;
+}
+
+bool CanonicalDirection(sys::Point2d& d) {
+    const bool negative = d.x > 0 ? d.x < -d.y : d.y < -d.x;
+    if (!negative) return true;
+    d = d.Negated();
+    return false;
+}
+
+bool SegmentsParallel(const sys::Point2d& a, const sys::Point2d& b, const sys::Point2d& c, const sys::Point2d& d) {
+    const sys::Point2d u = b.Subtract(a).Normalized();
+    const sys::Point2d v = d.Subtract(c).Normalized();
+    constexpr float kTolerance = 0.01f;
+    return (std::fabs(u.x - v.x) < kTolerance && std::fabs(u.y - v.y) < kTolerance) ||
+           (std::fabs(u.x + v.x) < kTolerance && std::fabs(u.y + v.y) < kTolerance);
+}
+
+int WrapIndex(int i, int n) {
+    if (i < 0) return i + n;
+    return i < n ? i : i - n;
+}
+
+bool ProjectNearStart(const sys::Point2d& p, const sys::Point2d& a, const sys::Point2d& b) {
+    sys::Point2d foot = p;
+    ProjectOntoSegment(foot, a, b, 1);
+    return foot.Subtract(a).Length() < 10.0;
+}
+
+void SharpenChamferNear(std::vector<sys::Point2d>& ring, int limit, const sys::Point2d& reference) {
+    const int n = static_cast<int>(ring.size());
+    if (n < 5) return;
+    bool replaced = false;
+    for (int k = 0; k <= n; ++k) {
+        const int cur = WrapIndex(k, n), prev = WrapIndex(k - 1, n), next = WrapIndex(k + 1, n);
+        const sys::Point2d& c = ring[static_cast<std::size_t>(cur)];
+        const sys::Point2d& p = ring[static_cast<std::size_t>(prev)];
+        const sys::Point2d& q = ring[static_cast<std::size_t>(next)];
+        if (c.Subtract(p).Length() >= limit + 1 || q.Subtract(c).Length() >= limit + 1) continue;
+        const double dc = c.Subtract(reference).Length();
+        if (!(dc < p.Subtract(reference).Length() && dc < q.Subtract(reference).Length())) continue;
+        const sys::Point2d& before = ring[static_cast<std::size_t>(WrapIndex(k - 2, n))];
+        const sys::Point2d& after = ring[static_cast<std::size_t>(WrapIndex(k + 2, n))];
+        if (SegmentsParallel(before, p, q, after)) continue;
+        sys::Point2d crossing;
+        if (sys::Line2d::Through(before, p).Intersect(sys::Line2d::Through(q, after), crossing) != 0) {
+            ring[static_cast<std::size_t>(cur)] = crossing;
+            replaced = true;
+        }
+    }
+    if (!replaced) return;
+    std::vector<sys::Point2d> copy = ring, out;
+    if (SimplifyPolygon(copy, out) && out.size() < ring.size()) ring = out;
 }
 
 } // namespace gravik

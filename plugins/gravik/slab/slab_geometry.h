@@ -32,4 +32,20 @@ sys::Point2d ArcMidPointFromBulge(const sys::Point2d& start, const sys::Point2d&
 // second pass runs. True when out keeps 3 or more vertices.
 bool SimplifyPolygon(std::vector<sys::Point2d>& ring, std::vector<sys::Point2d>& out);
 
+// |y| < |x| + 1e-4: a direction at 45 degrees counts as horizontal.
+bool IsNearHorizontal(const sys::Point2d& direction);
+// Negates a direction with x + y < 0; true when it stays as it was.
+bool CanonicalDirection(sys::Point2d& direction);
+// The unit directions of a→b and c→d agree, or are opposite, within 0.01 in each component.
+bool SegmentsParallel(const sys::Point2d& a, const sys::Point2d& b, const sys::Point2d& c, const sys::Point2d& d);
+// i + n below 0, i − n from n on (one wrap only).
+int WrapIndex(int i, int n);
+// ProjectOntoSegment with margin 1, on a copy; true when the foot lies less than 10 from a.
+bool ProjectNearStart(const sys::Point2d& p, const sys::Point2d& a, const sys::Point2d& b);
+
+// Squares off chamfered or rounded corners whose two edges are both shorter than limit + 1
+// and whose vertex is nearer to the reference than both neighbours: the vertex moves to the
+// crossing of the edges before and after. Rings of fewer than 5 vertices stay.
+void SharpenChamferNear(std::vector<sys::Point2d>& ring, int limit, const sys::Point2d& reference);
+
 } // namespace gravik

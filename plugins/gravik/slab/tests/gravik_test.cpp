@@ -11,7 +11,7 @@
 
 #include "plugins/gravik/common/display_switches.h"
 #include "plugins/gravik/common/tests/slab_host.h"
-#include "plugins/gravik/entry/pending_classes.h"
+#include "plugins/gravik/chairs/zma_deng.h"
 #include "plugins/gravik/slab/gravik.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/grip_array.h"

@@ -6,6 +6,9 @@
 #include "plugins/gravik/common/host_access.h"
 #include "plugins/gravik/settings/slab_layout_settings.h"
 #include "plugins/gravik/slab/gravik.h"
+#include "plugins/gravik/slab/slab_overlap.h"
+#include "platform/dialogs/message_box.h"
+#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
@@ -46,7 +49,7 @@ void ApplyThicknessLabel(const sys::Bound2d& box, std::int32_t& thickness) {
     }
 }
 
-std::uint64_t CreateSlab(std::vector<sys::PolyVertex>& outline, bool) {
+std::uint64_t CreateSlab(std::vector<sys::PolyVertex>& outline, bool checkOverlap) {
     if (outline.size() < 3) return 0;
     std::vector<sys::Point2d> points;
     for (const sys::PolyVertex& v : outline) points.push_back(v.point);
@@ -57,6 +60,10 @@ std::uint64_t CreateSlab(std::vector<sys::PolyVertex>& outline, bool) {
     sys::Database* db = OpenDatabase();
     if (db == nullptr) return 0;
     Gravik slab(points.data(), static_cast<int>(points.size()), false);
+    if (checkOverlap && SlabOverlapsOthers(slab)) {
+        MessageBoxW(Host()->GetMainWindow(), L"板存在重叠，请重新布置", L"布置板错误", MB_OK);
+        return 0;
+    }
     const SlabLayoutSettings& settings = ModuleSlabLayoutSettings();
     std::int32_t thickness = settings.thickness;
     sys::Bound2d box;

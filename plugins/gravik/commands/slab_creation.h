@@ -18,9 +18,8 @@ void ApplyThicknessLabel(const sys::Bound2d& box, std::int32_t& thickness);
 
 // Reverses the outline in place when its signed area is below 100 mm² (clockwise, or too
 // small), then adds the slab; the handle of the stored slab, 0 when nothing was stored (no
-// document, no floor, fewer than three vertices).
-// STUB: the overlap test with the slabs already there comes with the point placement, its
-// only caller that asks for it; until then checkOverlap is not looked at.
+// document, no floor, fewer than three vertices, or, with checkOverlap, an overlap with a
+// slab already there, which a message tells).
 std::uint64_t CreateSlab(std::vector<sys::PolyVertex>& outline, bool checkOverlap);
 
 } // namespace gravik

@@ -5,6 +5,7 @@
 
 #include "plugins/gravik/commands/draw_slabs.h"
 #include "plugins/gravik/commands/slab_number.h"
+#include "plugins/gravik/commands/slab_placement.h"
 #include "plugins/gravik/common/display_switches.h"
 #include "plugins/gravik/common/host_access.h"
 #include "plugins/gravik/forms/layout_values.h"
@@ -50,8 +51,8 @@ void Prompt(const wchar_t* text) {
     if (sys::Application* app = Host()) app->ShowPrompt(text);
 }
 
-// STUB: the commands of the other buttons (point and range placement, edge arcs, lowered
-// slabs, numbering, openings, chairs) come with their own work; until then each says so.
+// STUB: the commands of the other buttons (edge arcs, lowered slabs, numbering, openings,
+// chairs) come with their own work; until then each says so.
 void NotYet() {
     Prompt(L"!该功能尚未提供");
 }
@@ -93,8 +94,8 @@ BanForm::BanForm(bool formworkEdition) : formwork_(formworkEdition), hasChairs_(
         if (shown) commands_.push_back({caption, &button, run, reads, hint});
     };
     add(L"绘制板", 45, 96, 75, 28, true, DrawSlabs, true, L"绘制多边形，如果对角线2点绘制矩形。");
-    add(L"点布", 125, 96, 75, 28, true, NotYet, true, L"如果布置不上改用绘制。");
-    add(L"批量布置", 205, 96, 75, 28, true, NotYet, true, L"删除不需要的，没布置上的用绘制。");
+    add(L"点布", 125, 96, 75, 28, true, PlaceSlabAtPoint, true, L"如果布置不上改用绘制。");
+    add(L"批量布置", 205, 96, 75, 28, true, PickSlabRange, true, L"删除不需要的，没布置上的用绘制。");
     add(L"直线转弧", 125, 134, 75, 28, true, NotYet, false, nullptr);
     add(L"绘制降板", 205, 134, 75, 28, true, NotYet, true, L"是用于局部降板，需在已有板模型上绘制。");
     add(L"板编号", 45, 172, 75, 28, formwork_, NotYet, true, nullptr);
@@ -139,6 +140,7 @@ BanForm::BanForm(bool formworkEdition) : formwork_(formworkEdition), hasChairs_(
 
 BanForm::~BanForm() {
     SetSlabNumberShown(nullptr);
+    SetSlabRangeWindow(nullptr);
 }
 
 void BanForm::Place(ui::Control& control, int x, int y, int width, int height) {
@@ -175,7 +177,16 @@ ZButtonBan* BanForm::Button(const wchar_t* caption) {
 }
 
 LRESULT BanForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY) loadedFor_ = nullptr;
+    if (message == WM_DESTROY) {
+        loadedFor_ = nullptr;
+        SetSlabRangeWindow(nullptr);
+    }
+    // The range command waits in SendMessage while its range is filled here, on the UI
+    // thread.
+    if (message == WM_USER && wParam == 1 && lParam != 0) {
+        const auto* corners = reinterpret_cast<const sys::Point2d*>(lParam);
+        PlaceSlabsInRange(corners[0], corners[1]);
+    }
     const LRESULT result = ui::Form::WndProc(message, wParam, lParam);
     if (message == WM_CREATE) LoadValues();
     return result;
@@ -189,6 +200,7 @@ void BanForm::OnLoad() {
 void BanForm::LoadValues() {
     if (Hwnd() == nullptr || loadedFor_ == Hwnd()) return;
     loadedFor_ = Hwnd();
+    SetSlabRangeWindow(Hwnd());
     SetText(L"绘制板");
     const SlabLayoutSettings& s = ModuleSlabLayoutSettings();
     thickness_.SetText(Decimal(CurrentFloorSlabThickness()).c_str());

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <cwchar>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,21 @@ public:
         withJig.push_back(false);
         return Next(out, prompt);
     }
+    // The region around a point, as the region service finds it; none by default.
+    std::function<bool(const sys::Point2d&, std::vector<sys::Point2d>&)> region;
+    int regionSetsBuilt = 0, regionSetsFreed = 0;
+
+    bool QueryRegions(sys::RegionSet*, const sys::Point2d& p, std::vector<sys::Point2d>& out) override {
+        return region && region(p, out);
+    }
+    bool FindRegion(const sys::Point2d& p, std::vector<sys::Point2d>& out, const char* const*) override {
+        return region && region(p, out);
+    }
+    sys::RegionSet* BuildRegions(const char* const*) override {
+        ++regionSetsBuilt;
+        return nullptr;
+    }
+    void FreeRegions(sys::RegionSet*) override { ++regionSetsFreed; }
     LRESULT ShowPanel(ui::Control* panel) override {
         shown = panel;
         return 0;

@@ -47,6 +47,10 @@ void AdvanceSlabNumber(const std::wstring& pattern) {
     if (SlabNumberShown shown = g_shown.load()) shown(settings.numberPattern);
 }
 
+void ShowSlabNumber(const std::wstring& pattern) {
+    if (SlabNumberShown shown = g_shown.load()) shown(pattern);
+}
+
 void SetSlabNumberShown(SlabNumberShown shown) {
     g_shown.store(shown);
 }

@@ -14,6 +14,9 @@ std::wstring NextSlabNumberPattern(const std::wstring& pattern);
 // panel's number box when the panel has told where (SetSlabNumberShown).
 void AdvanceSlabNumber(const std::wstring& pattern);
 
+// Shows the pattern in the layout panel's number box when the panel has told where.
+void ShowSlabNumber(const std::wstring& pattern);
+
 // Called with every new pattern; the layout panel sets it while its window exists.
 using SlabNumberShown = void (*)(const std::wstring& pattern);
 void SetSlabNumberShown(SlabNumberShown shown);

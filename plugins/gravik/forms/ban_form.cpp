@@ -5,6 +5,8 @@
 
 #include "plugins/gravik/commands/draw_slabs.h"
 #include "plugins/gravik/commands/slab_number.h"
+#include "plugins/gravik/commands/slab_numbering.h"
+#include "plugins/gravik/commands/slab_openings.h"
 #include "plugins/gravik/commands/slab_placement.h"
 #include "plugins/gravik/common/display_switches.h"
 #include "plugins/gravik/common/host_access.h"
@@ -51,8 +53,7 @@ void Prompt(const wchar_t* text) {
     if (sys::Application* app = Host()) app->ShowPrompt(text);
 }
 
-// STUB: the commands of the other buttons (edge arcs, lowered slabs, numbering, openings,
-// chairs) come with their own work; until then each says so.
+// STUB: the commands of the other buttons (lowered slabs, chairs) come with their own work; until then each says so.
 void NotYet() {
     Prompt(L"!该功能尚未提供");
 }
@@ -96,15 +97,15 @@ BanForm::BanForm(bool formworkEdition) : formwork_(formworkEdition), hasChairs_(
     add(L"绘制板", 45, 96, 75, 28, true, DrawSlabs, true, L"绘制多边形，如果对角线2点绘制矩形。");
     add(L"点布", 125, 96, 75, 28, true, PlaceSlabAtPoint, true, L"如果布置不上改用绘制。");
     add(L"批量布置", 205, 96, 75, 28, true, PickSlabRange, true, L"删除不需要的，没布置上的用绘制。");
-    add(L"直线转弧", 125, 134, 75, 28, true, NotYet, false, nullptr);
+    add(L"直线转弧", 125, 134, 75, 28, true, ToggleSlabEdgeArc, false, nullptr);
     add(L"绘制降板", 205, 134, 75, 28, true, NotYet, true, L"是用于局部降板，需在已有板模型上绘制。");
-    add(L"板编号", 45, 172, 75, 28, formwork_, NotYet, true, nullptr);
+    add(L"板编号", 45, 172, 75, 28, formwork_, NumberSlabs, true, nullptr);
     AddLabel(L"长宽", 15, 212, 35, 28);
     for (const wchar_t* item : {L"0", L"500", L"600*600"}) openingSize_.AddItem(item);
     Place(openingSize_, 45, 214, 100, 24);
-    add(L"绘制板洞", 148, 212, 65, 28, true, NotYet, true,
+    add(L"绘制板洞", 148, 212, 65, 28, true, DrawSlabOpenings, true,
         L"格式：600*800矩形；600圆直径；0绘制多边形，如果对角线2点绘制矩形。");
-    add(L"删除板洞", 215, 212, 65, 28, true, NotYet, true, nullptr);
+    add(L"删除板洞", 215, 212, 65, 28, true, DeleteSlabOpenings, true, nullptr);
     for (const wchar_t* item : {L"拉钩", L"S钩", L"马凳"}) chairKind_.AddItem(item);
     for (const wchar_t* item : {L"C6@600*600矩", L"C8@600*600梅", L"C10@1200*600矩"}) chairSpec_.AddItem(item);
     for (const wchar_t* item : {L"S", L"S/2", L"300", L"600"}) startDistance_.AddItem(item);

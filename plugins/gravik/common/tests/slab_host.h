@@ -15,6 +15,9 @@
 
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/korvath/common/tests/null_editor.h"
+#include "tolvek/sys/prompt/prompt_entity_result.h"
+#include "tolvek/sys/prompt/prompt_entitys_result.h"
+#include "tolvek/sys/prompt/prompt_parts_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace gravik::testing {
@@ -45,6 +48,53 @@ public:
         withJig.push_back(false);
         return Next(out, prompt);
     }
+    // Selections answered in order (status 1), then cancelled.
+    std::deque<std::vector<std::uint64_t>> selections;
+    struct EntityPick {
+        sys::Point3d point;
+        std::uint64_t id;
+    };
+    std::deque<EntityPick> entityPicks;
+    // Part words of the picked parts, one pick each.
+    std::deque<std::uint64_t> partWords;
+    int hiddenCalls = 0;
+
+    sys::PromptEntitysResult& GetEntities(sys::PromptEntitysResult& out, const wchar_t* prompt,
+                                          sys::PromptFilter) override {
+        prompts.emplace_back(prompt != nullptr ? prompt : L"");
+        if (selections.empty()) {
+            out = sys::PromptEntitysResult(-2, L"", 0, {}, sys::Bound3d());
+        } else {
+            out = sys::PromptEntitysResult(1, L"", 0, selections.front(), sys::Bound3d());
+            selections.pop_front();
+        }
+        return out;
+    }
+    sys::PromptEntityResult& GetEntity(sys::PromptEntityResult& out, const wchar_t* prompt, sys::PromptFilter) override {
+        prompts.emplace_back(prompt != nullptr ? prompt : L"");
+        if (entityPicks.empty()) {
+            out = sys::PromptEntityResult(-2, L"", 0, sys::Point3d(), 0);
+        } else {
+            out = sys::PromptEntityResult(1, L"", 0, entityPicks.front().point, entityPicks.front().id);
+            entityPicks.pop_front();
+        }
+        return out;
+    }
+    sys::PromptPartsResult& GetParts(sys::PromptPartsResult& out, const wchar_t*, int, sys::CadEntityFilter) override {
+        if (partWords.empty()) {
+            out.Set(-2, L"", 0);
+        } else {
+            sys::PromptPart part;
+            part.key = 0;
+            part.object = partWords.front();
+            partWords.pop_front();
+            out.Parts().push_back(part);
+            out.Set(1, L"", 0);
+        }
+        return out;
+    }
+    void SetHidden(const std::vector<sys::Entity*>*) override { ++hiddenCalls; }
+
     // The region around a point, as the region service finds it; none by default.
     std::function<bool(const sys::Point2d&, std::vector<sys::Point2d>&)> region;
     int regionSetsBuilt = 0, regionSetsFreed = 0;

@@ -8,13 +8,13 @@
 #include "plugins/gravik/common/host_access.h"
 #include "plugins/gravik/forms/layout_values.h"
 #include "plugins/gravik/settings/slab_layout_settings.h"
+#include "plugins/gravik/slab/find_slab_at.h"
 #include "plugins/gravik/slab/gravik.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
-#include "tolvek/sys/plugin/bulge_polygon.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_parts_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
@@ -34,20 +34,6 @@ std::int32_t Truncated(const std::wstring& digits) {
         if (v > 2147483647LL) return 2147483647;
     }
     return static_cast<std::int32_t>(v);
-}
-
-// The first slab of the layer, in the floor's order, whose outline holds the point (its
-// border included).
-sys::HandledObject* FindSlabAt(sys::Database& db, sys::BlockTable& floor, const sys::Point2d& p, std::int64_t layer) {
-    for (std::int32_t i = 0; i < floor.EntityCount(); ++i) {
-        sys::HandledObject* object = db.GetObject(floor.EntityAt(i));
-        if (object == nullptr || !object->IsKindOfName("Gravik")) continue;
-        const auto* slab = static_cast<const Gravik*>(object);
-        if (slab->Layer() != layer) continue;
-        const std::vector<sys::PolyVertex>& outline = slab->Outline();
-        if (sys::PointInBulgePolygon(outline.data(), static_cast<int>(outline.size()), p) != 0) return object;
-    }
-    return nullptr;
 }
 
 } // namespace

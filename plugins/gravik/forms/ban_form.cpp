@@ -5,6 +5,7 @@
 
 #include "plugins/gravik/commands/draw_slabs.h"
 #include "plugins/gravik/commands/slab_number.h"
+#include "plugins/gravik/commands/lowered_slabs.h"
 #include "plugins/gravik/commands/slab_numbering.h"
 #include "plugins/gravik/commands/slab_openings.h"
 #include "plugins/gravik/commands/slab_placement.h"
@@ -53,7 +54,7 @@ void Prompt(const wchar_t* text) {
     if (sys::Application* app = Host()) app->ShowPrompt(text);
 }
 
-// STUB: the commands of the other buttons (lowered slabs, chairs) come with their own work; until then each says so.
+// STUB: the chair layout command of 计算马凳 (full edition) comes with the chair layout work come with their own work; until then each says so.
 void NotYet() {
     Prompt(L"!该功能尚未提供");
 }
@@ -98,7 +99,7 @@ BanForm::BanForm(bool formworkEdition) : formwork_(formworkEdition), hasChairs_(
     add(L"点布", 125, 96, 75, 28, true, PlaceSlabAtPoint, true, L"如果布置不上改用绘制。");
     add(L"批量布置", 205, 96, 75, 28, true, PickSlabRange, true, L"删除不需要的，没布置上的用绘制。");
     add(L"直线转弧", 125, 134, 75, 28, true, ToggleSlabEdgeArc, false, nullptr);
-    add(L"绘制降板", 205, 134, 75, 28, true, NotYet, true, L"是用于局部降板，需在已有板模型上绘制。");
+    add(L"绘制降板", 205, 134, 75, 28, true, DrawLoweredSlabs, true, L"是用于局部降板，需在已有板模型上绘制。");
     add(L"板编号", 45, 172, 75, 28, formwork_, NumberSlabs, true, nullptr);
     AddLabel(L"长宽", 15, 212, 35, 28);
     for (const wchar_t* item : {L"0", L"500", L"600*600"}) openingSize_.AddItem(item);

@@ -61,6 +61,11 @@ public:
     const std::vector<sys::PolyVertex>& Outline() const { return outline_; }
     // Replaces the outline and recomputes the label point.
     void SetOutline(std::vector<sys::PolyVertex> outline);
+    // Replaces the outline and keeps the label point where it was (a cut by a lowered slab).
+    void CutOutline(std::vector<sys::PolyVertex> outline) {
+        outline_ = std::move(outline);
+        DropFill();
+    }
     const std::vector<std::vector<sys::PolyVertex>>& Openings() const { return openings_; }
     std::vector<std::vector<sys::PolyVertex>>& Openings() { return openings_; }
     const std::wstring& Number() const { return number_; }

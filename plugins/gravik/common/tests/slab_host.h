@@ -172,10 +172,31 @@ public:
     }
 };
 
+class SlabApplication final : public korvath::testing::NullApplication {
+public:
+    sys::Document* document = nullptr;
+    std::int32_t editionTag = 0x3130305A; // "Z001": not the formwork edition
+    std::vector<std::wstring> messages;
+    std::vector<std::wstring> prompts;
+    sys::PathFactory* paths = nullptr;
+
+    sys::Document* GetDocument() override { return document; }
+    std::int32_t GetEditionTag() override { return editionTag; }
+    std::int32_t ShowMessage(const wchar_t* text, const wchar_t*, std::int32_t) override {
+        messages.emplace_back(text != nullptr ? text : L"");
+        return 1;
+    }
+    LRESULT ShowPrompt(const wchar_t* text) override {
+        prompts.emplace_back(text != nullptr ? text : L"");
+        return 0;
+    }
+    sys::PathFactory* GetPathFactory() override { return paths; }
+};
+
 // The application, its document, editor and database; the default building holds one floor
 // (handle 100, 3000 high) that is current.
 struct SlabHost {
-    durvane::testing::TestApplication app;
+    SlabApplication app;
     SlabDocument document;
     ScriptedEditor editor;
     TestDatabase database;

@@ -6,6 +6,7 @@
 #include <cwchar>
 #include <new>
 
+#include "plugins/gravik/chairs/zma_deng_steel.h"
 #include "plugins/gravik/common/display_switches.h"
 #include "plugins/gravik/settings/slab_project_settings.h"
 #include "plugins/gravik/slab/gravik.h"
@@ -456,15 +457,7 @@ void ZMaDeng::CategoryText(std::wstring* text) const {
 }
 
 void ZMaDeng::DescribeShape(Perform* visitor, int, int) const {
-    if (visitor == nullptr) return;
-    const int h = thickness - heightDeduction;
-    if (type == kChair) {
-        const int leg = std::max(100, static_cast<int>(10 * bar.Diameter()));
-        const int values[4] = {leg, h, leg, 0};
-        visitor->Special(values, 2);
-        return;
-    }
-    visitor->StraightBar(static_cast<std::uint64_t>(h < 0 ? 0 : h), type == L"S钩" ? -2 : 2, 2, 100);
+    if (visitor != nullptr) DescribeChairShape(*visitor, type, bar, thickness - heightDeduction);
 }
 
 } // namespace gravik

@@ -35,7 +35,6 @@ GRAVIK_PENDING_BODY(ZGJSteel, &kZSteelClassDesc)
 GRAVIK_PENDING_BODY(ZFBJSteel, &kZSteelClassDesc)
 GRAVIK_PENDING_BODY(ZJQJSteel, &kZSteelClassDesc)
 GRAVIK_PENDING_BODY(ZGuJinSteel, &sys::ZrRebar::ClassDesc)
-GRAVIK_PENDING_BODY(ZMaDengSteel, &sys::ZrRebar::ClassDesc)
 
 #undef GRAVIK_PENDING_BODY
 

@@ -1,8 +1,7 @@
 // STUB: the module's entity classes whose own fields, records, drawing and rebar-list views
 // come with later work: the single slab bar (ZBanSteel2) and the bar groups (ZDJSteel,
 // ZMJSteel, ZGJSteel, ZFBJSteel, ZJQJSteel) with the slab rebar; the hidden-beam stirrup bar
-// (ZGuJinSteel) with the hidden beams; the chair bar of older model files (ZMaDengSteel) with
-// the chair layout. Until then each is registered under its class name so that projects keep
+// (ZGuJinSteel) with the hidden beams. Until then each is registered under its class name so that projects keep
 // them: a stored record is held as it was read and written back byte for byte.
 #pragma once
 
@@ -40,7 +39,6 @@ GRAVIK_PENDING_CLASS(ZGJSteel, sys::ZrRebarOwner)
 GRAVIK_PENDING_CLASS(ZFBJSteel, sys::ZrRebarOwner)
 GRAVIK_PENDING_CLASS(ZJQJSteel, sys::ZrRebarOwner)
 GRAVIK_PENDING_CLASS(ZGuJinSteel, sys::ZrRebar)
-GRAVIK_PENDING_CLASS(ZMaDengSteel, sys::ZrRebar)
 
 #undef GRAVIK_PENDING_CLASS
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "plugins/gravik/chairs/zma_deng.h"
+#include "plugins/gravik/chairs/zma_deng_steel.h"
 #include "plugins/gravik/common/host_access.h"
 #include "plugins/gravik/entry/pending_classes.h"
 #include "plugins/gravik/entry/pending_commands.h"

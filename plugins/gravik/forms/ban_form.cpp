@@ -9,6 +9,7 @@
 #include "plugins/gravik/commands/slab_numbering.h"
 #include "plugins/gravik/commands/slab_openings.h"
 #include "plugins/gravik/commands/slab_placement.h"
+#include "plugins/gravik/commands/thickness_labels.h"
 #include "plugins/gravik/common/display_switches.h"
 #include "plugins/gravik/common/host_access.h"
 #include "plugins/gravik/forms/layout_values.h"
@@ -243,10 +244,10 @@ void BanForm::OnValueEdited(ui::Control* sender, void*) {
 
 void BanForm::OnCheckChanged(ui::Control* sender, void*) {
     if (sender == &recognise_ && recognise_.IsChecked()) {
-        // STUB: the recognition of thickness labels in the floor's drawing comes with its own
-        // work; until then ticking the box finds none.
-        ModuleSlabLayoutSettings().thicknessLabels.clear();
-        Prompt(L"自动识别h=130这样的板厚标注。");
+        if (sys::Document* document = OpenDocument()) {
+            document->RunCommand(RecogniseThicknessLabels);
+            Prompt(L"自动识别h=130这样的板厚标注。");
+        }
         return;
     }
     ModuleDisplaySwitches().ShowSlabGrid = grid_.IsChecked();

@@ -21,6 +21,10 @@
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
+namespace sys {
+class SolidFactory2;
+}
+
 namespace gravik {
 
 class Gravik final : public sys::ZrRebarOwner {
@@ -82,6 +86,8 @@ private:
     void DropFill() { fill_.Free(); }
     void DrawPlan(sys::WorldDraw& draw);
     void DrawSolid(sys::WorldDraw& draw, double top, double bottom);
+    // With openings: the prism with each opening's prism subtracted by the host's factory.
+    void DrawCutSolid(sys::WorldDraw& draw, sys::SolidFactory2& solids, double bottom);
     void DrawOpenings(sys::WorldDraw& draw, int mode, int colorMode, double top);
 
     // The grid hatch of the outline, built by the plan drawing when empty and dropped by

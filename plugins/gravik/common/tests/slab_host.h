@@ -191,6 +191,8 @@ public:
         return 0;
     }
     sys::PathFactory* GetPathFactory() override { return paths; }
+    sys::SolidFactory2* solids = nullptr;
+    sys::SolidFactory2* GetCsgFactory2() override { return solids; }
 };
 
 // The application, its document, editor and database; the default building holds one floor

@@ -4,7 +4,9 @@
 
 #include "plugins/gravik/common/tests/slab_host.h"
 #include "plugins/gravik/slab/gravik.h"
+#include "host/shell/geometry_factories.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
+#include "tolvek/sys/solid/solid2.h"
 
 namespace gravik {
 namespace {
@@ -107,6 +109,53 @@ TEST(SlabDrawing, TheExportWritesTheNumberOnlyWithItsFlag) {
     RecordingSink none;
     slab.DrawInPenColor(&none, options);
     EXPECT_TRUE(none.calls.empty());
+}
+
+// Stands in for the host's solid Boolean: the difference keeps a's faces and adds b's, so
+// that the faces of each opening's prism arrive with its tag.
+class KeepingSolids final : public sys::SolidFactory2 {
+public:
+    int calls = 0;
+    void Combine(const sys::Solid2& a, const sys::Solid2& b, int type, sys::Solid2& out) override {
+        ++calls;
+        EXPECT_EQ(type, 2);
+        std::vector<sys::Point3d> points = a.Vertices();
+        points.insert(points.end(), b.Vertices().begin(), b.Vertices().end());
+        out.SetVertices(points.data(), static_cast<int>(points.size()));
+        const auto copy = [&](const sys::Solid2& from, int offset) {
+            for (const sys::SolidFace& face : from.Faces()) {
+                sys::SolidFace f = face;
+                for (auto& e : f.edges) {
+                    e.first = out.Vertex(offset + static_cast<int>(e.first - from.Vertices().data()));
+                    e.second = out.Vertex(offset + static_cast<int>(e.second - from.Vertices().data()));
+                }
+                out.Faces().push_back(f);
+            }
+        };
+        copy(a, 0);
+        copy(b, a.VertexCount());
+    }
+};
+
+TEST(SlabDrawing, OpeningsAreCutThroughTheSolid) {
+    SlabHost host;
+    KeepingSolids solids;
+    host.app.solids = &solids;
+    Gravik slab;
+    slab.SetThickness(120);
+    slab.Openings().push_back({sys::PolyVertex(sys::Point2d(1000, 1000), 200.0f)});
+    slab.Openings().push_back({sys::PolyVertex(2000, 2000), sys::PolyVertex(2500, 2000), sys::PolyVertex(2500, 2500)});
+    RecordingSink sink;
+    sink.mode = 1;
+    slab.WorldDraw(&sink, 0);
+    EXPECT_EQ(solids.calls, 2);
+    const std::vector<drawtest::Call> faces = sink.CallsOf("DrawPolygonWithHoles");
+    EXPECT_EQ(faces.size(), 6u + 38u + 5u) << "the slab's prism, the 36-gon's and the triangle's";
+    const std::vector<drawtest::Call> flags = sink.CallsOf("SetFaceFlags");
+    ASSERT_EQ(flags.size(), faces.size());
+    EXPECT_EQ(static_cast<int>(flags.back().args[0]) & 128, 128) << "the last face drawn";
+    EXPECT_EQ(static_cast<int>(flags[6].args[0]) & 4, 4) << "the circle's first face";
+    EXPECT_EQ(static_cast<int>(flags[6 + 37].args[0]) & 8, 8) << "the circle's last face";
 }
 
 } // namespace

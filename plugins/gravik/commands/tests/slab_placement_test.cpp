@@ -21,7 +21,7 @@ using testing::SlabHost;
 class StubMember final : public sys::Entity {
 public:
     static inline const sys::ClassDescriptor BeamDesc{"ZrdFoucs", &sys::Entity::ClassDesc, nullptr};
-    static inline const sys::ClassDescriptor OtherDesc{"SomethingElse", &sys::Entity::ClassDesc, nullptr};
+    static inline const sys::ClassDescriptor ColumnWallDesc{"CGGQiangGj", &sys::Entity::ClassDesc, nullptr};
     const sys::ClassDescriptor* desc = &BeamDesc;
     std::vector<sys::PolyVertex> outline;
 
@@ -124,6 +124,17 @@ TEST_F(Placement, TwoMembersOrANarrowRangePlaceNothing) {
     host.editor.Pick(6500, 3500);
     PickSlabRange();
     EXPECT_EQ(Slabs().size(), 2u);
+}
+
+TEST_F(Placement, WithoutTheBoundingModulesNothingIsPlaced) {
+    EXPECT_EQ(PlaceSlabsInRange({-500, -500}, {9500, 6500}), 0) << "no beams, walls or columns at all";
+    // Column-walls bound the bays but give no grid lines.
+    xs_ = {0, 3000, 6000};
+    ys_ = {0, 3000};
+    for (double y : ys_) Beam(0, y - kHalf, 6000, y + kHalf, &StubMember::ColumnWallDesc);
+    for (double x : xs_) Beam(x - kHalf, 0, x + kHalf, 3000, &StubMember::ColumnWallDesc);
+    EXPECT_EQ(PlaceSlabsInRange({-500, -500}, {6500, 3500}), 0);
+    EXPECT_EQ(host.database.commits, 2) << "each batch commits its one transaction";
 }
 
 TEST_F(Placement, BeamsCloserThan400AreOneLine) {

@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "plugins/gravik/commands/draw_slabs.h"
+#include "plugins/gravik/commands/layout_chairs.h"
 #include "plugins/gravik/commands/slab_number.h"
 #include "plugins/gravik/commands/lowered_slabs.h"
 #include "plugins/gravik/commands/slab_numbering.h"
@@ -53,11 +54,6 @@ void ShowNumber(const std::wstring& pattern) {
 
 void Prompt(const wchar_t* text) {
     if (sys::Application* app = Host()) app->ShowPrompt(text);
-}
-
-// STUB: the chair layout command of 计算马凳 (full edition) comes with the chair layout work come with their own work; until then each says so.
-void NotYet() {
-    Prompt(L"!该功能尚未提供");
 }
 
 } // namespace
@@ -123,7 +119,7 @@ BanForm::BanForm(bool formworkEdition) : formwork_(formworkEdition), hasChairs_(
         Place(startDistance_, 98, 370, 60, 24);
         AddLabel(L"高度扣减", 45, 406, 50, 28);
         Place(heightDeduction_, 98, 408, 60, 24);
-        add(L"计算马凳", 168, 406, 75, 28, true, NotYet, true, L"面筋如果不是通长并且没有温度筋，就不要勾选满布。");
+        add(L"计算马凳", 168, 406, 75, 28, true, LayoutChairs, true, L"面筋如果不是通长并且没有温度筋，就不要勾选满布。");
     }
     for (ui::Control* box : {static_cast<ui::Control*>(&number_), static_cast<ui::Control*>(&elevation_),
                              static_cast<ui::Control*>(&thickness_), static_cast<ui::Control*>(&openingSize_),

@@ -1,5 +1,7 @@
 #include "plugins/gravik/chairs/zma_deng.h"
 
+#include "tolvek/sys/partition/partition_obj.h"
+
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -18,6 +20,7 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/bulge_polyline.h"
 #include "tolvek/sys/geometry/polygon.h"
+#include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/plugin/rebar_tie_spec.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -423,7 +426,15 @@ void ZMaDeng::TransformBy(const sys::Matrix44& matrix) {
 }
 
 int ZMaDeng::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
+    return CollectRebarIn(list, nullptr);
+}
+
+int ZMaDeng::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partitions) {
     if (list == nullptr) return 0;
+    if (partitions != nullptr) {
+        const sys::Point2d label = labelPoint.Add(labelOffset);
+        if (partitions->IndexOfPoint(&label) != partitions->Selected()) return 0;
+    }
     list->AddRebar(this);
     return 1;
 }

@@ -19,6 +19,10 @@
 #include "tolvek/sys/rebar/zr_rebar_base.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
+namespace sys {
+class PartitionObj;
+}
+
 namespace gravik {
 
 class Gravik;
@@ -51,6 +55,9 @@ public:
 
     void ComputeRebar(sys::Transaction*, const std::vector<sys::PartitionEdge>*, sys::PartitionObj*, int) override {}
     int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    // The group itself, with partitions only when its label (label point + offset) lies in
+    // the partition the list shows.
+    int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partitions);
     void ClearRebar(std::vector<std::uint64_t>* handles) override;
     void GetLabel(std::wstring* out) const override;
     bool SetLocked(bool) override { return false; }

@@ -8,6 +8,8 @@
 #include "plugins/gravik/settings/slab_project_settings.h"
 #include "plugins/gravik/slab/gravik.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace gravik {
@@ -59,6 +61,35 @@ TEST(Chairs, AStaggeredGridAddsTheShiftedPositions) {
     chairs.LayOut();
     EXPECT_EQ(chairs.pattern, 0);
     EXPECT_EQ(chairs.count, 35 + 24) << "the second pass at (600, 600) + k·600 inside: 4 × 6";
+}
+
+class Listed final : public sys::HandledTableOnlyAdd {
+public:
+    std::vector<sys::ZrRebarBase*> rows;
+    void AddRebar(sys::ZrRebarBase* bar) override { rows.push_back(bar); }
+    void AddRebarId(std::uint64_t) override {}
+};
+
+// Partition 1 below y = 700, 2 above it; the list shows partition 2.
+class HalvesAt700 final : public sys::PartitionObj {
+public:
+    std::int32_t Selected() const override { return 2; }
+    std::int32_t IndexOfEdge(const sys::PolyVertex*, const sys::Point2d*) const override { return 0; }
+    std::int32_t IndexOfPoint(const sys::Point2d* p) const override { return p->y < 700 ? 1 : 2; }
+};
+
+TEST(Chairs, TheGroupListsInThePartitionOfItsLabel) {
+    const HalvesAt700 partitions;
+    // The label point of the 1000 × 1000 slab is (500, 500); hooks sit 300 above it.
+    for (const auto& [type, listed] : {std::pair{L"马凳", 0}, std::pair{L"S钩", 1}}) {
+        const Gravik slab = Slab(1000, 1000, 120);
+        ZMaDeng chairs(type, L"C8@600*600矩", slab, L"S/2", 40);
+        Listed list;
+        EXPECT_EQ(chairs.CollectRebarIn(&list, &partitions), listed);
+        EXPECT_EQ(list.rows.size(), static_cast<std::size_t>(listed));
+        EXPECT_EQ(chairs.CollectRebarIn(&list, nullptr), 1) << "without partitions every group lists";
+        EXPECT_EQ(chairs.CollectRebar(&list, 0), 1);
+    }
 }
 
 TEST(Chairs, HooksSitAboveTheirLabelAndListAsStraightBars) {

@@ -18,6 +18,7 @@ constexpr int kCaptionLimit = 19;
 // A sketch text whose 8-bit form does not fit in 19 bytes is taken as empty.
 constexpr std::size_t kSketchBytes = 19;
 constexpr UINT kSystemCodePage = CP_ACP;
+constexpr std::int32_t kThinnestSlab = 50, kThickestSlab = 999, kDefaultSlab = 100;
 
 std::wstring* SketchSlot(SlabProjectSettings& s, std::uint16_t slot) {
     switch (slot) {
@@ -133,9 +134,33 @@ void BanSetting::ApplyPage(ui::Form* page) {
     if (page == &form) ModuleSlabProjectSettings() = form.working;
 }
 
-BanLCSetting::BanLCSetting() {
-    form.SetText(L"板");
+BanLCSetting::SettingLCForm::SettingLCForm() {
+    SetText(L"板");
+    grid.SetFont(L"宋体", 10);
+    AddChild(&grid);
+    grid.AddProperty(&thickness);
 }
+
+void BanLCSetting::SettingLCForm::OnSize(int width, int height) {
+    ui::Form::OnSize(width, height);
+    grid.SetBounds(0, 0, width, height);
+}
+
+int BanLCSetting::SettingLCForm::BanHou::GetName(wchar_t* buffer) {
+    return PutText(buffer, L"板厚");
+}
+
+int BanLCSetting::SettingLCForm::BanHou::GetValue(wchar_t* buffer) {
+    return PutText(buffer, std::to_wstring(working.Thickness).c_str());
+}
+
+bool BanLCSetting::SettingLCForm::BanHou::SetValue(const wchar_t* text) {
+    const std::int32_t typed = TypedInteger(text);
+    working.Thickness = typed < kThinnestSlab || typed > kThickestSlab ? kDefaultSlab : typed;
+    return true;
+}
+
+BanLCSetting::BanLCSetting() = default;
 
 ui::Form* BanLCSetting::GetPage(int isFloor, std::uint64_t floorHandle) {
     if (isFloor == 0) return nullptr;
@@ -144,11 +169,11 @@ ui::Form* BanLCSetting::GetPage(int isFloor, std::uint64_t floorHandle) {
 }
 
 void BanLCSetting::LoadPage(ui::Form* page) {
-    if (page == &form) form.working = ModuleSlabFloorSettings()[form.floorId];
+    if (page == &form) form.thickness.working = ModuleSlabFloorSettings()[form.floorId];
 }
 
 void BanLCSetting::ApplyPage(ui::Form* page) {
-    if (page == &form) ModuleSlabFloorSettings()[form.floorId] = form.working;
+    if (page == &form) ModuleSlabFloorSettings()[form.floorId] = form.thickness.working;
 }
 
 BanSetting& ModuleBanSetting() {

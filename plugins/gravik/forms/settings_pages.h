@@ -70,12 +70,29 @@ public:
 
 class BanLCSetting final : public sys::SettingClass {
 public:
-    // STUB: the page's thickness row comes with the floor-settings page; until then the
-    // form only carries the caption.
+    // The floor's 板厚 in a property grid that fills the page.
     class SettingLCForm final : public ui::Form {
     public:
-        SlabFloorSettings working;
+        // The row 板厚 over the page's working copy; a typed value outside 50..999 stores 100.
+        class BanHou final : public ui::PropertyGrid::Property {
+        public:
+            int GetName(wchar_t* buffer) override;
+            int GetValue(wchar_t* buffer) override;
+            bool SetValue(const wchar_t* text) override;
+            int GetEditFlags() override { return 1; }
+
+            SlabFloorSettings working;
+        };
+
+        SettingLCForm();
+        ~SettingLCForm() override = default;
+        SettingLCForm(const SettingLCForm&) = delete;
+        SettingLCForm& operator=(const SettingLCForm&) = delete;
+        void OnSize(int width, int height) override;
+
         std::uint64_t floorId = 0;
+        BanHou thickness;
+        ui::PropertyGrid grid;
     };
 
     BanLCSetting();

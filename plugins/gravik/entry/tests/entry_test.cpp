@@ -134,7 +134,7 @@ TEST_F(Entry, ThePagesShowOnlyWhereTheyBelong) {
     EXPECT_EQ(ModuleBanLCSetting().GetPage(0, 0), nullptr);
     EXPECT_EQ(ModuleBanLCSetting().GetPage(1, 5), &ModuleBanLCSetting().form);
     ModuleBanLCSetting().LoadPage(&ModuleBanLCSetting().form);
-    ModuleBanLCSetting().form.working.Thickness = 160;
+    ModuleBanLCSetting().form.thickness.SetValue(L"160");
     ModuleBanLCSetting().ApplyPage(&ModuleBanLCSetting().form);
     EXPECT_EQ(ModuleSlabFloorSettings()[5].Thickness, 160);
     ModuleSlabFloorSettings().clear();

@@ -139,3 +139,33 @@ TEST_F(ProjectPage, EditsReachTheModuleOnlyWhenApplied) {
 
 } // namespace
 } // namespace gravik
+
+namespace gravik {
+namespace {
+
+TEST(FloorPage, ThicknessRowKeeps50To999AndAppliesToItsFloorOnly) {
+    ModuleSlabFloorSettings().clear();
+    BanLCSetting page;
+    ModuleSlabFloorSettings()[7].Thickness = 120;
+    ASSERT_EQ(page.GetPage(1, 5), &page.form);
+    page.LoadPage(&page.form);
+    auto& row = page.form.thickness;
+    EXPECT_EQ(Name(row), L"板厚");
+    EXPECT_EQ(Value(row), L"100") << "a floor never seen";
+    EXPECT_EQ(row.GetEditFlags(), 1);
+    EXPECT_EQ(page.form.grid.RowCount(), 1);
+    for (const auto& [typed, stored] : {std::pair{L"30", 100}, std::pair{L"1000", 100}, std::pair{L"150", 150},
+                                        std::pair{L"50", 50}, std::pair{L"999", 999}, std::pair{L"厚", 100}}) {
+        EXPECT_TRUE(row.SetValue(typed));
+        EXPECT_EQ(row.working.Thickness, stored) << typed;
+    }
+    row.SetValue(L" 180");
+    EXPECT_EQ(ModuleSlabFloorSettings()[5].Thickness, 100) << "not before the page is applied";
+    page.ApplyPage(&page.form);
+    EXPECT_EQ(ModuleSlabFloorSettings()[5].Thickness, 180);
+    EXPECT_EQ(ModuleSlabFloorSettings()[7].Thickness, 120);
+    ModuleSlabFloorSettings().clear();
+}
+
+} // namespace
+} // namespace gravik

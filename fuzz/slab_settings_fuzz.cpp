@@ -43,7 +43,7 @@ std::string Written() {
     std::string text(out.begin(), out.end());
     for (const auto& [id, floor] : gravik::ModuleSlabFloorSettings()) {
         text += std::to_string(id) + ":" + std::to_string(floor.Thickness) + ":" +
-                std::to_string(floor.BottomBars.size()) + "\n";
+                std::to_string(floor.BottomBars.rows.size()) + "\n";
     }
     return text;
 }

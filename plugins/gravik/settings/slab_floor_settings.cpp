@@ -62,17 +62,17 @@ void ReadFloorSettings(SlabFloorSettingsMap& map, const sys::XmlNode& root) {
             SlabFloorSettings& entry = map[id];
             if (id != 0) entry.Thickness = ui::GetIntAttribute(floor, L"板厚", 100);
             if (floor->ChildCount() == 0) {
-                entry.BottomBars.emplace_back(L"B1", L"C8@200");
-                entry.BottomBars.emplace_back(L"B2", L"C10@200");
-                entry.BottomBars.emplace_back(L"B3", L"C12@200");
+                entry.BottomBars.rows.emplace_back(L"B1", L"C8@200");
+                entry.BottomBars.rows.emplace_back(L"B2", L"C10@200");
+                entry.BottomBars.rows.emplace_back(L"B3", L"C12@200");
                 continue;
             }
-            entry.BottomBars.clear();
+            entry.BottomBars.rows.clear();
             const sys::XmlNode* table = floor->Child(0);
             for (int k = 0; k < table->ChildCount(); ++k) {
                 const sys::XmlNode* row = table->Child(k);
                 if (!row->NameIs(kRow, true)) continue;
-                entry.BottomBars.emplace_back(RowText(*row, L"编号"), RowText(*row, L"配筋"));
+                entry.BottomBars.rows.emplace_back(RowText(*row, L"编号"), RowText(*row, L"配筋"));
             }
         }
     }
@@ -92,8 +92,8 @@ void WriteFloorSettings(const SlabFloorSettingsMap& map, sys::XmlNode& root) {
         // The library leaves an element without attributes and children out of the file, and
         // a Floor without children reads back with the three default rows: the count keeps
         // an emptied table empty.
-        table->SetAttributeF(L"行数", L"%d", static_cast<int>(entry.BottomBars.size()));
-        for (const auto& [label, notation] : entry.BottomBars) {
+        table->SetAttributeF(L"行数", L"%d", static_cast<int>(entry.BottomBars.rows.size()));
+        for (const auto& [label, notation] : entry.BottomBars.rows) {
             sys::XmlNode* row = table->AddChild(kRow);
             row->SetAttribute(L"编号", label.c_str());
             row->SetAttribute(L"配筋", notation.c_str());

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "plugins/gravik/settings/dj_table.h"
+
 namespace sys {
 class XmlNode;
 }
@@ -17,9 +19,8 @@ namespace gravik {
 
 struct SlabFloorSettings {
     std::int32_t Thickness = 100; // 板厚
-    // (编号, 配筋) in display order. STUB: the grid document that shows and edits the table
-    // comes with the slab rebar dialog.
-    std::vector<std::pair<std::wstring, std::wstring>> BottomBars;
+    // Its rows (编号, 配筋) in display order, and the grid model that shows and edits them.
+    LCSet_Ban::DJ_Table BottomBars;
 };
 
 using SlabFloorSettingsMap = std::map<std::uint64_t, SlabFloorSettings>;

@@ -96,7 +96,8 @@ TEST_F(SlabSettingsFile, EverythingStoredComesBack) {
     p.TemperatureBarFrom = 4000;
     p.TemperatureBarRounding = 30;
     const SlabProjectSettings saved = p;
-    ModuleSlabFloorSettings()[SlabHost::kFloor] = SlabFloorSettings{130, {{L"B1", L"C8@150"}, {L"B2", L"C10@100"}}};
+    ModuleSlabFloorSettings()[SlabHost::kFloor].Thickness = 130;
+    ModuleSlabFloorSettings()[SlabHost::kFloor].BottomBars.rows = {{L"B1", L"C8@150"}, {L"B2", L"C10@100"}};
     ModuleSlabFloorSettings()[999].Thickness = 150; // a floor the project no longer has
     SlabLayoutSettings& l = ModuleSlabLayoutSettings();
     l.thickness = 140;
@@ -113,7 +114,7 @@ TEST_F(SlabSettingsFile, EverythingStoredComesBack) {
     EXPECT_EQ(bytes.rfind(Gbk(L"<板设置>"), 0), 0u) << "no declaration line, code page 936";
 
     Reset();
-    ModuleSlabFloorSettings()[SlabHost::kFloor].BottomBars = {{L"old", L"C6@100"}};
+    ModuleSlabFloorSettings()[SlabHost::kFloor].BottomBars.rows = {{L"old", L"C6@100"}};
     ASSERT_EQ(LoadSlabSettingsFile(nullptr), SlabSettingsLoad::kLoaded);
     const SlabProjectSettings& r = ModuleSlabProjectSettings();
     EXPECT_EQ(r.StartDistance, L"S");
@@ -142,8 +143,8 @@ TEST_F(SlabSettingsFile, EverythingStoredComesBack) {
     EXPECT_EQ(r.TemperatureBarRounding, 30);
     const SlabFloorSettings& floor = ModuleSlabFloorSettings()[SlabHost::kFloor];
     EXPECT_EQ(floor.Thickness, 130);
-    ASSERT_EQ(floor.BottomBars.size(), 2u) << "the table is refilled, not added to";
-    EXPECT_EQ(floor.BottomBars[1].second, L"C10@100");
+    ASSERT_EQ(floor.BottomBars.rows.size(), 2u) << "the table is refilled, not added to";
+    EXPECT_EQ(floor.BottomBars.rows[1].second, L"C10@100");
     EXPECT_EQ(ModuleSlabFloorSettings().count(999), 0u) << "a floor that is gone is not written";
     EXPECT_EQ(ModuleSlabLayoutSettings().thickness, 140);
     EXPECT_EQ(ModuleSlabLayoutSettings().elevation, -20);
@@ -177,17 +178,17 @@ TEST_F(SlabSettingsFile, MissingAttributesTakeTheReadersDefaults) {
 }
 
 TEST_F(SlabSettingsFile, FloorsWithoutChildrenGetThreeRowsAndAnEmptyTableEmpties) {
-    ModuleSlabFloorSettings()[7].BottomBars = {{L"X", L"C6@100"}};
-    ModuleSlabFloorSettings()[8].BottomBars = {{L"Y", L"C6@100"}};
+    ModuleSlabFloorSettings()[7].BottomBars.rows = {{L"X", L"C6@100"}};
+    ModuleSlabFloorSettings()[8].BottomBars.rows = {{L"Y", L"C6@100"}};
     Write(L"<板设置><楼层设置><Floor ID=\"7\" 板厚=\"110\"/><Floor ID=\"0x8\"><底筋表数据 行数=\"0\"/></Floor>"
           L"<Floor 板厚=\"300\"><底筋表数据><Row 编号=\"Z\" 配筋=\"C6@1\"/></底筋表数据></Floor></楼层设置></板设置>");
     ASSERT_EQ(LoadSlabSettingsFile(nullptr), SlabSettingsLoad::kLoaded);
     const SlabFloorSettings& seven = ModuleSlabFloorSettings()[7];
     EXPECT_EQ(seven.Thickness, 110);
-    ASSERT_EQ(seven.BottomBars.size(), 4u) << "appended to what was there";
-    EXPECT_EQ(seven.BottomBars[1], (std::pair<std::wstring, std::wstring>{L"B1", L"C8@200"}));
-    EXPECT_EQ(seven.BottomBars[3].first, L"B3");
-    EXPECT_TRUE(ModuleSlabFloorSettings()[8].BottomBars.empty()) << "an empty table empties";
+    ASSERT_EQ(seven.BottomBars.rows.size(), 4u) << "appended to what was there";
+    EXPECT_EQ(seven.BottomBars.rows[1], (std::pair<std::wstring, std::wstring>{L"B1", L"C8@200"}));
+    EXPECT_EQ(seven.BottomBars.rows[3].first, L"B3");
+    EXPECT_TRUE(ModuleSlabFloorSettings()[8].BottomBars.rows.empty()) << "an empty table empties";
     EXPECT_EQ(ModuleSlabFloorSettings()[8].Thickness, 100);
     EXPECT_EQ(ModuleSlabFloorSettings().count(0), 0u) << "a Floor without an id changes no floor";
 }
@@ -195,9 +196,9 @@ TEST_F(SlabSettingsFile, FloorsWithoutChildrenGetThreeRowsAndAnEmptyTableEmpties
 TEST_F(SlabSettingsFile, AnEmptiedTableStaysEmpty) {
     ModuleSlabFloorSettings()[SlabHost::kFloor] = SlabFloorSettings{120, {}};
     ASSERT_EQ(SaveSlabSettingsFile(), SlabSettingsSave::kSaved);
-    ModuleSlabFloorSettings()[SlabHost::kFloor].BottomBars = {{L"X", L"C6@100"}};
+    ModuleSlabFloorSettings()[SlabHost::kFloor].BottomBars.rows = {{L"X", L"C6@100"}};
     ASSERT_EQ(LoadSlabSettingsFile(nullptr), SlabSettingsLoad::kLoaded);
-    EXPECT_TRUE(ModuleSlabFloorSettings()[SlabHost::kFloor].BottomBars.empty());
+    EXPECT_TRUE(ModuleSlabFloorSettings()[SlabHost::kFloor].BottomBars.rows.empty());
 }
 
 TEST_F(SlabSettingsFile, HistoriesReadUpToTheirLimitsOnceEach) {

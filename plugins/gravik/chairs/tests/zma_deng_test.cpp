@@ -1,0 +1,170 @@
+// The chair group of a slab: its frame over the slab, the count of a rectangular and of a
+// staggered grid, the label and the rebar-list row, the property edits that lay it out
+// again, and its stored record.
+#include <gtest/gtest.h>
+
+#include "plugins/gravik/chairs/zma_deng.h"
+#include "plugins/gravik/common/tests/slab_host.h"
+#include "plugins/gravik/settings/slab_project_settings.h"
+#include "plugins/gravik/slab/gravik.h"
+#include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/rebar/handled_table_only_add.h"
+#include "tolvek/sys/stream/file_stream.h"
+
+namespace gravik {
+namespace {
+
+Gravik Slab(double width, double height, std::int32_t thickness) {
+    std::vector<sys::Point2d> points = {{0, 0}, {width, 0}, {width, height}, {0, height}};
+    Gravik slab(points.data(), 4, false);
+    slab.SetThickness(thickness);
+    return slab;
+}
+
+class Shapes final : public sys::ZrRebarBase::Perform {
+public:
+    std::vector<int> special, straight;
+    void FreeShape(const sys::RebarShapeVertex*, int, int, int) override {}
+    void Polyline(const sys::RebarShapeVertex*, int, int, int) override {}
+    void Stirrup(std::uint64_t, std::uint64_t, int, int, int) override {}
+    void StraightBar(std::uint64_t length, int end1, int end2, int last) override {
+        straight = {static_cast<int>(length), end1, end2, last};
+    }
+    void Special(const int values[4], int kind) override { special = {values[0], values[1], values[2], kind}; }
+};
+
+TEST(Chairs, ARectangularGridOverA3000By4000Slab) {
+    const Gravik slab = Slab(3000, 4000, 120);
+    ZMaDeng chairs(L"马凳", L"C8@600*600矩", slab, L"S/2", 40);
+    chairs.LayOut();
+    EXPECT_EQ(chairs.startX, 300);
+    EXPECT_EQ(chairs.startY, 300);
+    EXPECT_EQ(chairs.extentX, 3000);
+    EXPECT_EQ(chairs.extentY, 4000);
+    EXPECT_EQ(chairs.columns, 6);
+    EXPECT_EQ(chairs.rows, 7);
+    EXPECT_EQ(chairs.count, 35) << "5 × 7 inside; the far lines are not strictly inside";
+    EXPECT_EQ(chairs.LabelText(), L"马凳80高 35个");
+    EXPECT_EQ(chairs.labelOffset, sys::Point2d(0, 0));
+    std::wstring row;
+    chairs.AppendDescription(&row);
+    EXPECT_EQ(row, L"600x600矩");
+    Shapes shapes;
+    chairs.DescribeShape(&shapes, 0, 0);
+    EXPECT_EQ(shapes.special, (std::vector<int>{100, 80, 100, 2}));
+}
+
+TEST(Chairs, AStaggeredGridAddsTheShiftedPositions) {
+    const Gravik slab = Slab(3000, 4000, 120);
+    ZMaDeng chairs(L"马凳", L"C8@600*600梅", slab, L"S/2", 40);
+    chairs.LayOut();
+    EXPECT_EQ(chairs.pattern, 0);
+    EXPECT_EQ(chairs.count, 35 + 24) << "the second pass at (600, 600) + k·600 inside: 4 × 6";
+}
+
+class Listed final : public sys::HandledTableOnlyAdd {
+public:
+    std::vector<sys::ZrRebarBase*> rows;
+    void AddRebar(sys::ZrRebarBase* bar) override { rows.push_back(bar); }
+    void AddRebarId(std::uint64_t) override {}
+};
+
+// Partition 1 below y = 700, 2 above it; the list shows partition 2.
+class HalvesAt700 final : public sys::PartitionObj {
+public:
+    std::int32_t Selected() const override { return 2; }
+    std::int32_t IndexOfEdge(const sys::PolyVertex*, const sys::Point2d*) const override { return 0; }
+    std::int32_t IndexOfPoint(const sys::Point2d* p) const override { return p->y < 700 ? 1 : 2; }
+};
+
+TEST(Chairs, TheGroupListsInThePartitionOfItsLabel) {
+    const HalvesAt700 partitions;
+    // The label point of the 1000 × 1000 slab is (500, 500); hooks sit 300 above it.
+    for (const auto& [type, listed] : {std::pair{L"马凳", 0}, std::pair{L"S钩", 1}}) {
+        const Gravik slab = Slab(1000, 1000, 120);
+        ZMaDeng chairs(type, L"C8@600*600矩", slab, L"S/2", 40);
+        Listed list;
+        EXPECT_EQ(chairs.CollectRebarIn(&list, &partitions), listed);
+        EXPECT_EQ(list.rows.size(), static_cast<std::size_t>(listed));
+        EXPECT_EQ(chairs.CollectRebarIn(&list, nullptr), 1) << "without partitions every group lists";
+        EXPECT_EQ(chairs.CollectRebar(&list, 0), 1);
+    }
+}
+
+TEST(Chairs, HooksSitAboveTheirLabelAndListAsStraightBars) {
+    const Gravik slab = Slab(3000, 4000, 150);
+    ZMaDeng hooks(L"S钩", L"C12@600*600矩", slab, L"S/2", 30);
+    EXPECT_EQ(hooks.labelOffset, sys::Point2d(0, 300));
+    Shapes shapes;
+    hooks.DescribeShape(&shapes, 0, 0);
+    EXPECT_EQ(shapes.straight, (std::vector<int>{120, -2, 2, 100}));
+    hooks.type = L"马凳";
+    hooks.DescribeShape(&shapes, 0, 0);
+    EXPECT_EQ(shapes.special[0], 120) << "ten diameters";
+}
+
+TEST(Chairs, SpacingEditsLayOutAgainAndZeroDividesNothing) {
+    const Gravik slab = Slab(3000, 4000, 120);
+    ZMaDeng chairs(L"马凳", L"C8@600*600矩", slab, L"S/2", 40);
+    chairs.LayOut();
+    sys::Variant zero = sys::Variant::FromInt(0);
+    EXPECT_TRUE(chairs.SetProperty(L"X间距", &zero));
+    EXPECT_EQ(chairs.count, 0);
+    sys::Variant spacing = sys::Variant::FromInt(1200);
+    EXPECT_TRUE(chairs.SetProperty(L"X间距", &spacing));
+    EXPECT_EQ(chairs.columns, (3000 - 600) / 1200 + 2);
+    EXPECT_EQ(chairs.count, 3 * 7) << "300, 1500 and 2700 across";
+    sys::Variant thickness = sys::Variant::FromInt(200);
+    EXPECT_TRUE(chairs.SetProperty(L"板厚", &thickness));
+    EXPECT_EQ(chairs.count, 21) << "the thickness changes the label, not the count";
+    EXPECT_EQ(chairs.LabelText(), L"马凳160高 21个");
+    sys::Variant bad = sys::Variant::FromString(L"xyz");
+    EXPECT_FALSE(chairs.SetProperty(L"级别直径", &bad));
+    EXPECT_EQ(chairs.bar.DiameterInt(), 8);
+}
+
+TEST(Chairs, AnExclusionOfTwoPointsExcludesNothing) {
+    const Gravik slab = Slab(3000, 4000, 120);
+    ZMaDeng chairs(L"马凳", L"C8@600*600矩", slab, L"S/2", 40);
+    chairs.exclusion = {{0, 0}, {3000, 4000}};
+    chairs.LayOut();
+    EXPECT_EQ(chairs.count, 35);
+    chairs.exclusion = {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
+    chairs.LayOut();
+    EXPECT_EQ(chairs.count, 35 - 4) << "300 and 900 each way lie inside the corner square";
+}
+
+std::vector<std::uint8_t> Saved(const ZMaDeng& chairs) {
+    sys::FileStream s;
+    chairs.Write(&s);
+    return std::vector<std::uint8_t>(s.Data(), s.Data() + s.Size());
+}
+
+TEST(Chairs, TheRecordComesBackAndANewerOneIsRefused) {
+    const Gravik slab = Slab(3000, 4000, 120);
+    ZMaDeng chairs(L"马凳", L"C8@600*600矩", slab, L"S/2", 40);
+    chairs.LayOut();
+    chairs.number = L"MD1";
+    chairs.SetLayer(2);
+    std::vector<std::uint8_t> bytes = Saved(chairs);
+    ZMaDeng back;
+    sys::FileStream s;
+    s.sys::MemoryStream::Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    s.Seek(0);
+    back.Read(&s);
+    EXPECT_EQ(Saved(back), bytes);
+    EXPECT_EQ(back.count, 35);
+    EXPECT_EQ(back.Layer(), 2);
+    EXPECT_FALSE(back.IsEqual(&chairs)) << "the working polygon is not stored";
+    bytes[0] = 3;
+    ZMaDeng refused;
+    sys::FileStream n;
+    n.sys::MemoryStream::Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    n.Seek(0);
+    EXPECT_THROW(refused.Read(&n), const char*);
+    EXPECT_EQ(Saved(refused), Saved(ZMaDeng()));
+}
+
+} // namespace
+} // namespace gravik

@@ -1,0 +1,47 @@
+#include "plugins/gravik/commands/slab_outline_input.h"
+
+#include "plugins/gravik/commands/ban_draw_jig.h"
+#include "plugins/gravik/common/host_access.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/prompt/prompt_point_result.h"
+
+namespace gravik {
+
+namespace {
+
+constexpr int kPicked = 1;
+
+sys::Point2d Plan(const sys::PromptPointResult& answer) {
+    sys::Point3d p;
+    answer.GetPoint(p);
+    return sys::Point2d(p.x, p.y);
+}
+
+} // namespace
+
+std::vector<sys::PolyVertex> DrawSlabOutline(std::vector<sys::PolyVertex>& work, bool copy) {
+    std::vector<sys::PolyVertex> result;
+    sys::Document* document = OpenDocument();
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (editor == nullptr) return result;
+    Host()->ShowPrompt(L"左键点击指定端点，右键结束");
+    sys::PromptPointResult first;
+    editor->GetPointPlain(first, L"指定起始点");
+    if (first.Status() != kPicked) return result;
+    BanDrawJig jig(sys::PolyVertex(Plan(first)), kJigPolygon);
+    sys::Point2d last = Plan(first);
+    for (;;) {
+        sys::PromptPointResult next;
+        editor->GetPoint(next, L"指定下一点", &jig);
+        if (next.Status() != kPicked) break;
+        last = Plan(next);
+        jig.AddPoint(sys::PolyVertex(last));
+    }
+    jig.Finish(last, work);
+    if (copy) result.insert(result.end(), work.begin(), work.end());
+    return result;
+}
+
+} // namespace gravik

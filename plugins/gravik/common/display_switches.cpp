@@ -1,0 +1,10 @@
+#include "plugins/gravik/common/display_switches.h"
+
+namespace gravik {
+
+DisplaySwitches& ModuleDisplaySwitches() {
+    static DisplaySwitches switches;
+    return switches;
+}
+
+} // namespace gravik

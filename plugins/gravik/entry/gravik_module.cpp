@@ -1,0 +1,121 @@
+#include "plugins/gravik/entry/gravik_module.h"
+
+#include <cstdint>
+#include <string>
+
+#include "platform/dialogs/message_box.h"
+#include "plugins/gravik/common/host_access.h"
+#include "plugins/gravik/entry/registration.h"
+#include "plugins/gravik/settings/slab_settings_file.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
+
+namespace gravik {
+
+namespace {
+
+enum Code : int {
+    kAttach = 1,
+    kDetach = 2,
+    kModuleHandle = 3,
+    kProjectOpened = 4,
+    kProjectSaved = 5,
+    kVersion = 6,
+    kSettingsImported = 7,
+};
+
+constexpr std::int32_t kInterfaceVersion = 48;
+
+void Report(const std::wstring& text) {
+    ShowModuleMessage(text, MB_OK | MB_ICONWARNING);
+}
+
+void ReportLoad(SlabSettingsLoad load, const std::wstring& path) {
+    switch (load) {
+    case SlabSettingsLoad::kLoaded:
+    case SlabSettingsLoad::kMissing:
+        return;
+    case SlabSettingsLoad::kDamaged:
+    case SlabSettingsLoad::kUnreadable:
+    case SlabSettingsLoad::kNotUnderstood:
+        Report(L"板设置文件无法读取，其中的设置未载入；保存工程时不改写该文件。\n" + path);
+        return;
+    }
+}
+
+void Load(const wchar_t* path, const std::wstring& shown) {
+    // A reader's error ends here as a report, never thrown back to the host.
+    try {
+        ReportLoad(LoadSlabSettingsFile(path), shown);
+    } catch (...) {
+        Report(L"板设置文件无法读取，其中的设置未全部载入。\n" + shown);
+    }
+}
+
+} // namespace
+
+void OnProjectOpened() {
+    Load(nullptr, SlabSettingsPath(nullptr));
+}
+
+void OnProjectSaved() {
+    const std::wstring path = SlabSettingsPath(nullptr);
+    SlabSettingsSave save = SlabSettingsSave::kFailed;
+    try {
+        save = SaveSlabSettingsFile();
+    } catch (...) {
+        save = SlabSettingsSave::kFailed;
+    }
+    switch (save) {
+    case SlabSettingsSave::kSaved:
+        return;
+    case SlabSettingsSave::kFailed:
+        Report(L"保存文件失败!\n" + path);
+        return;
+    case SlabSettingsSave::kKeptUnread:
+        Report(L"板设置文件无法读取，保存时未改写该文件，板设置未保存。\n" + path);
+        return;
+    }
+}
+
+void OnSettingsImported(const wchar_t* folder) {
+    if (folder == nullptr) return;
+    const std::wstring path = SlabSettingsPath(folder);
+    Load(path.c_str(), path);
+}
+
+int OnPluginMessage(int code, void* argument) {
+    switch (code) {
+    case kAttach:
+        if (sys::AppInstance() == nullptr) sys::SetAppInstance(static_cast<sys::Application*>(argument));
+        if (sys::Application* host = Host()) {
+            // The host refuses registrations once its registration is closed by throwing.
+            try {
+                RegisterSlabCommands(*host);
+            } catch (...) {
+            }
+        }
+        break;
+    case kModuleHandle:
+        sys::SetModuleInstance(static_cast<HINSTANCE>(argument));
+        break;
+    case kProjectOpened:
+        OnProjectOpened();
+        break;
+    case kProjectSaved:
+        OnProjectSaved();
+        break;
+    case kVersion:
+        if (argument != nullptr) *static_cast<std::int32_t*>(argument) = kInterfaceVersion;
+        break;
+    case kSettingsImported:
+        OnSettingsImported(static_cast<const wchar_t*>(argument));
+        break;
+    case kDetach:
+    default:
+        break;
+    }
+    return 1;
+}
+
+} // namespace gravik

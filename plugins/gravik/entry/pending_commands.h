@@ -1,0 +1,13 @@
+// STUB: the two named commands of the full edition: the partition calculation (FenQuJiSuan)
+// comes with the slab rebar, the switch of the bar groups' scale grips (SuoChiZhuanHuan) with
+// the bar groups. Until then each only tells the user it is not available yet.
+#pragma once
+
+namespace gravik {
+
+void CmdFenQuJiSuan();
+void CmdSuoChiZhuanHuan();
+// STUB: the slab rebar panel (布置板钢筋) comes with the slab rebar.
+void ShowSlabRebarDialog();
+
+} // namespace gravik

@@ -1,0 +1,17 @@
+// What the slab module registers with the host while it is loaded (code 1): its two settings
+// pages, its ten entity classes, its eight display categories and the button 绘制板; in any
+// edition but the formwork one also the rebar panel's button, the group 钢筋编辑 with its two
+// commands.
+#pragma once
+
+namespace sys {
+class Application;
+}
+
+namespace gravik {
+
+// True when the low byte of the host's edition tag is 'm'.
+bool IsFormworkEdition();
+void RegisterSlabCommands(sys::Application& host);
+
+} // namespace gravik

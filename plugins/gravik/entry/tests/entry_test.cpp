@@ -1,0 +1,209 @@
+// The slab module's entry in process: what it registers in the formwork edition and in the
+// full one, the version it answers, what the project codes do with the settings file, and
+// what it tells the user about a file it cannot read or write.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/gravik/common/tests/slab_host.h"
+#include "plugins/gravik/entry/gravik_module.h"
+#include "plugins/gravik/forms/ban_form.h"
+#include "plugins/gravik/forms/settings_pages.h"
+#include "plugins/gravik/settings/slab_layout_settings.h"
+#include "plugins/gravik/settings/slab_project_settings.h"
+#include "plugins/gravik/settings/slab_rebar_page_data.h"
+#include "tolvek/sys/app/app_instance.h"
+
+namespace gravik {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::SlabHost;
+
+struct Button {
+    std::wstring category, panel, caption, tooltip;
+    std::string command;
+    int image;
+};
+
+// Records what the module registers.
+class Registrations final : public korvath::testing::NullApplication {
+public:
+    std::int32_t editionTag = 0x3130306D; // "m001"
+    std::vector<std::string> classes, commands, categoryClasses;
+    std::vector<std::wstring> categories;
+    std::vector<Button> buttons;
+    std::vector<sys::SettingClass*> pages;
+    int separators = 0;
+
+    std::int32_t GetEditionTag() override { return editionTag; }
+    void RegisterEntityClass(const sys::ClassDescriptor* d) override { classes.emplace_back(d->name); }
+    bool RegisterCommand(const char* name, sys::CommandFunction) override {
+        commands.emplace_back(name);
+        return true;
+    }
+    void RegisterComponentCategory(const wchar_t* path, const char* list, std::uint8_t*) override {
+        categories.emplace_back(path);
+        categoryClasses.emplace_back(list != nullptr ? list : "");
+    }
+    RButton* AddRibbonButton(const wchar_t* category, const wchar_t* panel, const wchar_t* caption,
+                             const wchar_t* tooltip, const char* command, std::int32_t image) override {
+        std::string text = command != nullptr && command[0] == '-' && command[1] == '>' ? "->" : (command ? command : "");
+        buttons.push_back({category, panel, caption, tooltip, text, image});
+        return nullptr;
+    }
+    void* AddRibbonSeparator(const wchar_t*, const wchar_t*) override {
+        ++separators;
+        return nullptr;
+    }
+    void AddSettingsPage(sys::SettingClass* page) override { pages.push_back(page); }
+};
+
+class Entry : public ::testing::Test {
+protected:
+    void SetUp() override { sys::SetAppInstance(nullptr); }
+    void TearDown() override { sys::SetAppInstance(nullptr); }
+};
+
+const std::vector<std::string> kClasses = {"Gravik",   "ZBanSteel2",  "ZDJSteel", "ZMJSteel",    "ZGJSteel",
+                                           "ZFBJSteel", "ZJQJSteel", "ZGuJinSteel", "ZMaDeng", "ZMaDengSteel"};
+
+TEST_F(Entry, TheFormworkEditionRegistersOnlyTheDrawingButton) {
+    Registrations app;
+    OnPluginMessage(1, &app);
+    ASSERT_EQ(app.pages.size(), 2u);
+    EXPECT_EQ(app.pages[0], &ModuleBanSetting());
+    EXPECT_EQ(app.pages[1], &ModuleBanLCSetting());
+    EXPECT_EQ(app.classes, kClasses);
+    EXPECT_EQ(app.categories, (std::vector<std::wstring>{L"板", L"板/板模型", L"板/底筋", L"板/面筋", L"板/盖筋",
+                                                         L"板/分布筋", L"板/加强筋", L"板/马凳"}));
+    EXPECT_EQ(app.categoryClasses[0], "Gravik|ZDJSteel|ZMJSteel|ZGJSteel|ZFBJSteel|ZJQJSteel|ZMaDeng");
+    EXPECT_EQ(app.categoryClasses[7], "ZMaDeng");
+    ASSERT_EQ(app.buttons.size(), 1u);
+    EXPECT_EQ(app.buttons[0].category, L"板");
+    EXPECT_EQ(app.buttons[0].panel, L"楼层板");
+    EXPECT_EQ(app.buttons[0].caption, L"绘制板");
+    EXPECT_EQ(app.buttons[0].tooltip, L"绘制板\n显示绘制板和计算马凳操作界面");
+    EXPECT_EQ(app.buttons[0].command, "->");
+    EXPECT_EQ(app.buttons[0].image, 114);
+    EXPECT_TRUE(app.commands.empty()) << "no FenQuJiSuan, no SuoChiZhuanHuan";
+}
+
+TEST_F(Entry, AnyOtherEditionRegistersFiveButtonsAndBothCommands) {
+    Registrations app;
+    app.editionTag = 0x3130305A;
+    OnPluginMessage(1, &app);
+    EXPECT_EQ(app.classes, kClasses);
+    EXPECT_EQ(app.commands, (std::vector<std::string>{"FenQuJiSuan", "SuoChiZhuanHuan"}));
+    ASSERT_EQ(app.buttons.size(), 5u);
+    std::vector<std::wstring> captions;
+    std::vector<int> images;
+    for (const Button& b : app.buttons) {
+        captions.push_back(b.caption);
+        images.push_back(b.image);
+    }
+    EXPECT_EQ(captions, (std::vector<std::wstring>{L"绘制板", L"板钢筋", L"钢筋编辑", L"分区计算", L"缩尺转换"}));
+    EXPECT_EQ(images, (std::vector<int>{114, 119, 0, 124, 135}));
+    EXPECT_EQ(app.buttons[2].command, "") << "the group button";
+    EXPECT_EQ(app.buttons[3].panel, L"楼层板:钢筋编辑");
+    EXPECT_EQ(app.buttons[3].command, "FenQuJiSuan");
+    EXPECT_EQ(app.buttons[4].command, "SuoChiZhuanHuan");
+    EXPECT_EQ(app.separators, 1);
+}
+
+TEST_F(Entry, VersionAndTheFirstHostKept) {
+    std::int32_t version = 0;
+    OnPluginMessage(6, &version);
+    EXPECT_EQ(version, 48);
+    Registrations first, second;
+    OnPluginMessage(1, &first);
+    OnPluginMessage(1, &second);
+    EXPECT_EQ(sys::AppInstance(), &first);
+    EXPECT_TRUE(second.classes.empty());
+    for (int code : {2, 8, 10, 11, 99}) EXPECT_EQ(OnPluginMessage(code, nullptr), 1);
+}
+
+TEST_F(Entry, ThePagesShowOnlyWhereTheyBelong) {
+    EXPECT_EQ(ModuleBanSetting().GetPage(0, 0), &ModuleBanSetting().form);
+    EXPECT_EQ(ModuleBanSetting().GetPage(1, 5), nullptr);
+    EXPECT_EQ(ModuleBanLCSetting().GetPage(0, 0), nullptr);
+    EXPECT_EQ(ModuleBanLCSetting().GetPage(1, 5), &ModuleBanLCSetting().form);
+    ModuleBanLCSetting().LoadPage(&ModuleBanLCSetting().form);
+    ModuleBanLCSetting().form.thickness.SetValue(L"160");
+    ModuleBanLCSetting().ApplyPage(&ModuleBanLCSetting().form);
+    EXPECT_EQ(ModuleSlabFloorSettings()[5].Thickness, 160);
+    ModuleSlabFloorSettings().clear();
+}
+
+class ProjectCodes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::path(::testing::TempDir()) / ("gravik_entry_" + std::to_string(getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "open");
+        fs::create_directories(root_ / "other");
+        const std::string folder = (root_ / "open").string();
+        host.document.folder = std::wstring(folder.begin(), folder.end());
+        ModuleSlabProjectSettings() = SlabProjectSettings{};
+        ModuleSlabRebarPageData() = SlabRebarPageData{};
+    }
+    void TearDown() override {
+        ModuleSlabProjectSettings() = SlabProjectSettings{};
+        ModuleSlabRebarPageData() = SlabRebarPageData{};
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+    fs::path File(const char* project) const { return root_ / project / fs::path(u8"楼层") / fs::path(u8"板设置.xml"); }
+    SlabHost host;
+    fs::path root_;
+};
+
+TEST_F(ProjectCodes, SavingWritesTheOpenProjectsFileWhateverTheArgument) {
+    ModuleSlabProjectSettings().TextHeight = 321;
+    std::wstring other = (root_ / "other").wstring();
+    OnPluginMessage(5, other.data());
+    EXPECT_TRUE(fs::exists(File("open")));
+    EXPECT_FALSE(fs::exists(File("other")));
+    EXPECT_TRUE(host.app.messages.empty());
+
+    ModuleSlabProjectSettings().TextHeight = 1;
+    OnPluginMessage(4, other.data());
+    EXPECT_EQ(ModuleSlabProjectSettings().TextHeight, 321) << "code 4 reads the open project's file";
+}
+
+TEST_F(ProjectCodes, ImportingFromAFolderWithoutTheFileChangesNothing) {
+    ModuleSlabProjectSettings().TextHeight = 321;
+    std::wstring other = (root_ / "other").wstring();
+    OnPluginMessage(7, other.data());
+    EXPECT_EQ(ModuleSlabProjectSettings().TextHeight, 321);
+    EXPECT_TRUE(ModuleSlabRebarPageData().StrengtheningHistory.empty());
+    EXPECT_TRUE(host.app.messages.empty());
+}
+
+TEST_F(ProjectCodes, ADamagedFileIsReportedAtOpeningAndAtSaving) {
+    fs::create_directories(File("open").parent_path());
+    std::ofstream(File("open")) << "<broken";
+    OnPluginMessage(4, nullptr);
+    ASSERT_EQ(host.app.messages.size(), 1u);
+    EXPECT_NE(host.app.messages[0].find(L"板设置文件无法读取"), std::wstring::npos);
+    OnPluginMessage(5, nullptr);
+    ASSERT_EQ(host.app.messages.size(), 2u);
+    EXPECT_NE(host.app.messages[1].find(L"未改写"), std::wstring::npos);
+    std::ifstream in(File("open"));
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "<broken");
+}
+
+TEST_F(ProjectCodes, AFailedSaveIsReported) {
+    std::ofstream(root_ / "open" / fs::path(u8"楼层")) << "a file where the folder should be";
+    OnPluginMessage(5, nullptr);
+    ASSERT_EQ(host.app.messages.size(), 1u);
+    EXPECT_EQ(host.app.messages[0].rfind(L"保存文件失败!", 0), 0u);
+}
+
+} // namespace
+} // namespace gravik

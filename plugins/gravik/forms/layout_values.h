@@ -1,0 +1,21 @@
+// The number reading of the slab layout panel's boxes: a decimal number from the text's
+// leading characters, and the correction a box makes when it is left (the elevation under 9
+// read as metres, a thickness outside 50 to 1000 replaced by 100, rounded by 0.501).
+#pragma once
+
+#include <cstdint>
+
+namespace gravik {
+
+// Leading blanks skipped, an optional sign, digits with an optional decimal part; 0 when the
+// text holds no number there.
+double ParseLeadingNumber(const wchar_t* text);
+
+// The value a box shows after it was edited.
+std::int32_t CorrectedThickness(const wchar_t* text);
+std::int32_t CorrectedElevation(const wchar_t* text);
+
+// What a command takes from a box: the leading number truncated toward zero.
+std::int32_t TruncatedBoxValue(const wchar_t* text);
+
+} // namespace gravik

@@ -1,0 +1,171 @@
+// The project slab settings page: its 24 rows in grid order with their editors, the ranges
+// of the typed numbers, the switches, the sketch edits that must evaluate, and a working copy
+// that reaches the module's record only when the page is applied.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "plugins/gravik/forms/settings_pages.h"
+#include "plugins/gravik/settings/slab_project_settings.h"
+
+namespace gravik {
+namespace {
+
+using Property = ui::PropertyGrid::Property;
+
+std::wstring Name(Property& p) {
+    wchar_t buffer[ui::PropertyGrid::kTextCapacity] = {};
+    p.GetName(buffer);
+    return buffer;
+}
+std::wstring Value(Property& p) {
+    wchar_t buffer[ui::PropertyGrid::kTextCapacity] = {};
+    p.GetValue(buffer);
+    return buffer;
+}
+
+class ProjectPage : public ::testing::Test {
+protected:
+    void SetUp() override { ModuleSlabProjectSettings() = SlabProjectSettings{}; }
+    void TearDown() override { ModuleSlabProjectSettings() = SlabProjectSettings{}; }
+    BanSetting page;
+    BanSetting::SettingForm& form = page.form;
+};
+
+TEST_F(ProjectPage, RowsInGridOrderWithTheirEditors) {
+    const std::vector<std::pair<std::wstring, int>> expected = {
+        {L"字高", 1}, {L"起步距", 1}, {L"面筋接头分区", 2}, {L"搭接长度", 1}, {L"分区甩筋长度1", 1},
+        {L"分区甩筋长度2", 1}, {L"编号按板块显示", 2}, {L"底筋", 0}, {L"锚固", 2}, {L"保护层", 1},
+        {L"忽略角长度", 1}, {L"底筋长度取整", 1}, {L"加强筋锚固", 1}, {L"盖筋", 0}, {L"边部标注", 2},
+        {L"中部标注", 2}, {L"支座弯钩", 2}, {L"板中弯钩", 2}, {L"端支座扣减", 1}, {L"未标注长度", 1},
+        {L"盖筋长度取整", 1}, {L"分布筋", 0}, {L"搭接长度", 1}, {L"分布筋长度取整", 1}, {L"温度筋", 0},
+        {L"搭接长度", 1}, {L"起布长度", 1}, {L"温度筋长度取整", 1}};
+    ASSERT_EQ(form.grid.RowCount(), static_cast<int>(expected.size()));
+    for (int i = 0; i < form.grid.RowCount(); ++i) {
+        Property* row = form.grid.RowProperty(i);
+        EXPECT_EQ(Name(*row), expected[static_cast<std::size_t>(i)].first) << i;
+        EXPECT_EQ(row->GetEditFlags(), expected[static_cast<std::size_t>(i)].second) << i;
+    }
+    EXPECT_EQ(form.gaiJin.GetChild(7), nullptr);
+    EXPECT_EQ(form.gaiJin.GetChild(-1), nullptr);
+    EXPECT_EQ(form.diJin.GetChildCount(), 5);
+}
+
+TEST_F(ProjectPage, ValuesShowAsStoredAndListsOfferTheirChoices) {
+    page.LoadPage(&form);
+    EXPECT_EQ(Value(form.top[0]), L"200");
+    EXPECT_EQ(Value(form.top[2]), L"是");
+    EXPECT_EQ(Value(form.top[6]), L"否");
+    EXPECT_EQ(Value(*form.diJin.GetChild(0)), L"Max(w/2,5*d)");
+    EXPECT_EQ(Value(*form.gaiJin.GetChild(3)), L"H-30");
+    ui::ListBox list;
+    form.gaiJin.GetChild(2)->FillList(&list);
+    ASSERT_EQ(list.GetCount(), 3);
+    wchar_t first[64] = {};
+    list.GetItemText(0, first);
+    EXPECT_STREQ(first, L"Max(0.6*labe,15*d)");
+}
+
+TEST_F(ProjectPage, TypedNumbersKeepTheirRowsRange) {
+    struct Case {
+        Property* row;
+        const wchar_t* typed;
+        std::int32_t SlabProjectSettings::*value;
+        std::int32_t stored;
+    };
+    const Case cases[] = {
+        {form.diJin.GetChild(2), L"2000", &SlabProjectSettings::IgnoreColumnCorner, 500},
+        {form.diJin.GetChild(2), L"1400", &SlabProjectSettings::IgnoreColumnCorner, 1400},
+        {form.diJin.GetChild(2), L"-3", &SlabProjectSettings::IgnoreColumnCorner, 500},
+        {form.diJin.GetChild(2), L"0", &SlabProjectSettings::IgnoreColumnCorner, 0},
+        {form.diJin.GetChild(3), L"4", &SlabProjectSettings::BottomBarRounding, 50},
+        {form.diJin.GetChild(3), L"5", &SlabProjectSettings::BottomBarRounding, 5},
+        {form.diJin.GetChild(3), L"100", &SlabProjectSettings::BottomBarRounding, 100},
+        {form.diJin.GetChild(3), L"abc", &SlabProjectSettings::BottomBarRounding, 50},
+        {form.gaiJin.GetChild(6), L"260", &SlabProjectSettings::SupportTopBarRounding, 100},
+        {form.gaiJin.GetChild(6), L"250", &SlabProjectSettings::SupportTopBarRounding, 250},
+        {&form.top[0], L" 350mm", &SlabProjectSettings::TextHeight, 350},
+        {&form.top[0], L"mm", &SlabProjectSettings::TextHeight, 0},
+        {form.wenDuJin.GetChild(1), L"-12", &SlabProjectSettings::TemperatureBarFrom, -12},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(c.row->SetValue(c.typed));
+        EXPECT_EQ(form.working.*(c.value), c.stored) << c.typed;
+    }
+}
+
+TEST_F(ProjectPage, SwitchesAreOnOnlyForATextBeginningWith是) {
+    Property& zoning = form.top[2];
+    zoning.SetValue(L"否");
+    EXPECT_FALSE(form.working.TopBarJointZoning);
+    zoning.SetValue(L"是的");
+    EXPECT_TRUE(form.working.TopBarJointZoning);
+    zoning.SetValue(L"yes");
+    EXPECT_FALSE(form.working.TopBarJointZoning);
+    form.top[6].SetValue(L"是");
+    EXPECT_TRUE(form.working.NumberBySlab);
+    EXPECT_EQ(Value(form.top[6]), L"是");
+}
+
+TEST_F(ProjectPage, SketchEditsThatDoNotEvaluateAreRefused) {
+    EXPECT_TRUE(form.StoreSketchValue(1, L"max(w/2,5*D)", 1)) << "names in any case";
+    EXPECT_EQ(form.working.Anchorage, L"max(w/2,5*D)");
+    EXPECT_FALSE(form.StoreSketchValue(2, L"0.6*la", 1)) << "la is no variable of the sketch";
+    EXPECT_EQ(form.working.SupportHook, L"15*d");
+    EXPECT_FALSE(form.StoreSketchValue(3, L"70", 2)) << "only mode 1 edits";
+    EXPECT_FALSE(form.StoreSketchValue(4, L"70", 1));
+    EXPECT_FALSE(form.StoreSketchValue(3, L"1+1+1+1+1+1+1+1+1+10", 1)) << "longer than 19 bytes";
+    EXPECT_TRUE(form.StoreSketchValue(3, L"1+1+1+1+1+1+1+1+1+1", 1)) << "19 bytes fit";
+    EXPECT_TRUE(form.StoreSketchValue(3, L"h-20", 1));
+    EXPECT_EQ(form.working.MidSlabHook, L"h-20");
+    wchar_t shown[ui::PropertyGrid::kTextCapacity] = {};
+    EXPECT_EQ(BanSetting::SettingForm::GetSketchValue(3, &form, shown), 4);
+    EXPECT_STREQ(shown, L"h-20");
+    EXPECT_EQ(BanSetting::SettingForm::GetSketchValue(5, &form, shown), 0);
+}
+
+TEST_F(ProjectPage, EditsReachTheModuleOnlyWhenApplied) {
+    page.LoadPage(&form);
+    form.diJin.GetChild(1)->SetValue(L"25");
+    form.top[1].SetValue(L"S");
+    EXPECT_EQ(ModuleSlabProjectSettings().BottomCover, 15) << "a cancelled dialog changes nothing";
+    page.ApplyPage(&form);
+    EXPECT_EQ(ModuleSlabProjectSettings().BottomCover, 25);
+    EXPECT_EQ(ModuleSlabProjectSettings().StartDistance, L"S");
+    EXPECT_EQ(page.GetPage(1, 100), nullptr) << "not on a floor's settings";
+    EXPECT_EQ(page.GetPage(0, 0), &form);
+}
+
+} // namespace
+} // namespace gravik
+
+namespace gravik {
+namespace {
+
+TEST(FloorPage, ThicknessRowKeeps50To999AndAppliesToItsFloorOnly) {
+    ModuleSlabFloorSettings().clear();
+    BanLCSetting page;
+    ModuleSlabFloorSettings()[7].Thickness = 120;
+    ASSERT_EQ(page.GetPage(1, 5), &page.form);
+    page.LoadPage(&page.form);
+    auto& row = page.form.thickness;
+    EXPECT_EQ(Name(row), L"板厚");
+    EXPECT_EQ(Value(row), L"100") << "a floor never seen";
+    EXPECT_EQ(row.GetEditFlags(), 1);
+    EXPECT_EQ(page.form.grid.RowCount(), 1);
+    for (const auto& [typed, stored] : {std::pair{L"30", 100}, std::pair{L"1000", 100}, std::pair{L"150", 150},
+                                        std::pair{L"50", 50}, std::pair{L"999", 999}, std::pair{L"厚", 100}}) {
+        EXPECT_TRUE(row.SetValue(typed));
+        EXPECT_EQ(row.working.Thickness, stored) << typed;
+    }
+    row.SetValue(L" 180");
+    EXPECT_EQ(ModuleSlabFloorSettings()[5].Thickness, 100) << "not before the page is applied";
+    page.ApplyPage(&page.form);
+    EXPECT_EQ(ModuleSlabFloorSettings()[5].Thickness, 180);
+    EXPECT_EQ(ModuleSlabFloorSettings()[7].Thickness, 120);
+    ModuleSlabFloorSettings().clear();
+}
+
+} // namespace
+} // namespace gravik

@@ -1,0 +1,100 @@
+#include "plugins/gravik/settings/slab_settings_file.h"
+
+#include <memory>
+
+#include "platform/kernel/file.h"
+#include "plugins/gravik/common/host_access.h"
+#include "plugins/gravik/settings/slab_floor_settings.h"
+#include "plugins/gravik/settings/slab_layout_settings.h"
+#include "plugins/gravik/settings/slab_project_settings.h"
+#include "plugins/gravik/settings/slab_rebar_page_data.h"
+#include "tolvek/sys/stream/memory_stream.h"
+#include "tolvek/sys/stream/unread_file.h"
+#include "tolvek/sys/xml/xml_node.h"
+
+namespace gravik {
+
+namespace {
+
+constexpr const wchar_t* kRoot = L"板设置";
+constexpr const wchar_t* kFolder = L"\\楼层";
+constexpr const wchar_t* kFile = L"\\板设置.xml";
+
+enum class TreeLoad { kLoaded, kMissing, kDamaged, kUnreadable, kNotUnderstood };
+
+TreeLoad LoadTree(const std::wstring& path, sys::XmlNode& root) {
+    try {
+        if (!sys::XmlNode::LoadFile(path.c_str(), &root))
+            return sys::WhyUnread(path.c_str()) == sys::UnreadFile::kUnreadable ? TreeLoad::kUnreadable
+                                                                                 : TreeLoad::kMissing;
+    } catch (...) {
+        return TreeLoad::kDamaged;
+    }
+    if (root.Name()[0] != L'\0') return TreeLoad::kLoaded;
+    // An empty tree: an empty file, or a text that does not begin with an element.
+    const std::unique_ptr<sys::MemoryStream> bytes = sys::MemoryStream::LoadFile(path.c_str());
+    if (bytes == nullptr) return TreeLoad::kUnreadable;
+    return bytes->Size() > 0 ? TreeLoad::kNotUnderstood : TreeLoad::kMissing;
+}
+
+std::wstring ProjectFolderText() {
+    std::wstring folder;
+    return ProjectFolder(&folder) ? folder : std::wstring();
+}
+
+} // namespace
+
+std::wstring SlabSettingsPath(const wchar_t* folder) {
+    std::wstring path = folder != nullptr ? std::wstring(folder) : ProjectFolderText();
+    // An empty folder would put the file at the root of the file system.
+    if (path.empty()) return {};
+    return path + kFolder + kFile;
+}
+
+SlabSettingsLoad LoadSlabSettingsFile(const wchar_t* path) {
+    const std::wstring file = path != nullptr ? std::wstring(path) : SlabSettingsPath(nullptr);
+    if (file.empty()) return SlabSettingsLoad::kMissing;
+    sys::XmlNode root;
+    SlabSettingsLoad result = SlabSettingsLoad::kLoaded;
+    switch (LoadTree(file, root)) {
+    case TreeLoad::kMissing:
+        return SlabSettingsLoad::kMissing;
+    case TreeLoad::kDamaged:
+        return SlabSettingsLoad::kDamaged;
+    case TreeLoad::kUnreadable:
+        return SlabSettingsLoad::kUnreadable;
+    case TreeLoad::kNotUnderstood:
+        result = SlabSettingsLoad::kNotUnderstood;
+        break;
+    case TreeLoad::kLoaded:
+        break;
+    }
+    ReadProjectSettings(ModuleSlabProjectSettings(), root);
+    ReadFloorSettings(ModuleSlabFloorSettings(), root);
+    ReadSlabLayoutSettings(ModuleSlabLayoutSettings(), root);
+    ReadPageData(ModuleSlabRebarPageData(), root);
+    return result;
+}
+
+SlabSettingsSave SaveSlabSettingsFile() {
+    const std::wstring project = ProjectFolderText();
+    if (project.empty()) return SlabSettingsSave::kFailed;
+    const std::wstring folder = project + kFolder;
+    const std::wstring file = folder + kFile;
+    {
+        sys::XmlNode stored;
+        const TreeLoad load = LoadTree(file, stored);
+        if (load == TreeLoad::kDamaged || load == TreeLoad::kUnreadable || load == TreeLoad::kNotUnderstood)
+            return SlabSettingsSave::kKeptUnread;
+    }
+    if (GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES && !CreateDirectoryW(folder.c_str(), nullptr))
+        return SlabSettingsSave::kFailed;
+    sys::XmlNode root(kRoot);
+    WriteProjectSettings(ModuleSlabProjectSettings(), root);
+    WriteFloorSettings(ModuleSlabFloorSettings(), root);
+    WriteSlabLayoutSettings(ModuleSlabLayoutSettings(), root);
+    WritePageData(ModuleSlabRebarPageData(), root);
+    return root.SaveFile(file.c_str()) ? SlabSettingsSave::kSaved : SlabSettingsSave::kFailed;
+}
+
+} // namespace gravik

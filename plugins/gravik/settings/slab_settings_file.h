@@ -1,0 +1,46 @@
+// The slab settings file 板设置.xml in the project's folder 楼层 (code page 936, no declaration
+// line):
+//
+//   <板设置>
+//     <工程设置 字高="200" 起步距="S/2" ... 温度筋长度取整="100"/>     the 23 project values
+//     <楼层设置><Floor ID="4294967554" 板厚="120"><底筋表数据><Row 编号="B1" 配筋="C8@200"/>
+//       </底筋表数据></Floor></楼层设置>
+//     <板布置设置 板厚="100" ... 满布="True"/>
+//     <页面数据 面筋="True" ... 加强筋="2C16"/>
+//     <底筋配筋数据><Row 配筋="C8@200"/></底筋配筋数据> ... and the other four histories
+//   </板设置>
+//
+// The file is written whole at every save. A file that is there but cannot be read, or whose
+// text does not parse, may hold what nothing in memory has: it is reported when the project
+// opens and never replaced by a save, which reports that instead.
+#pragma once
+
+#include <string>
+
+namespace gravik {
+
+enum class SlabSettingsLoad {
+    kLoaded,
+    kMissing,    // no project, no file or an empty one: nothing read
+    kDamaged,    // a syntax error: no value changed
+    kUnreadable, // there but unreadable: no value changed
+    // The text does not begin with an element (a declaration line, other text): the readers
+    // met an empty tree and read nothing but their seeds.
+    kNotUnderstood,
+};
+
+enum class SlabSettingsSave {
+    kSaved,
+    kFailed,     // the folder could not be made or the file not written
+    kKeptUnread, // not written: the file there cannot be read and is left as it is
+};
+
+// folder + "\楼层\板设置.xml"; the open project's without a folder; empty without either.
+std::wstring SlabSettingsPath(const wchar_t* folder);
+
+// The file at the path, or the open project's one for null, into the module's values.
+SlabSettingsLoad LoadSlabSettingsFile(const wchar_t* path);
+// The module's values into the open project's file.
+SlabSettingsSave SaveSlabSettingsFile();
+
+} // namespace gravik

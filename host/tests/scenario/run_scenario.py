@@ -8,7 +8,7 @@ from outside as a user drives it.
 
 Each step leaves a screenshot in <folder>/shots; the folder is emptied when the road passes
 and kept, with the program's output and a screenshot of the moment it failed, when it does
-not. A road is a module road_<name>.py beside this file with run(road).
+not; the next run moves a failed run's folder to <folder>.failed. A road is a module road_<name>.py beside this file with run(road).
 """
 
 import argparse
@@ -64,10 +64,14 @@ def wait_until(what, probe, timeout):
 
 def start_display(log):
     # The server picks a free display number itself and says which: two roads started at
-    # once never share one.
+    # once never share one. Without -noreset it starts over each time its last client goes:
+    # the probe below, every xdotool and screenshot, the program between its two runs. A
+    # client that connects just then is cut off with the others (openbox, once, could not
+    # open its fresh display right after the probe had seen it).
     read, write = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1600x1000x24", "-nolisten", "tcp",
-                             "-dpi", "96"], stdout=log, stderr=subprocess.STDOUT, pass_fds=(write,))
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-noreset", "-screen", "0", "1600x1000x24",
+                             "-nolisten", "tcp", "-dpi", "96"], stdout=log, stderr=subprocess.STDOUT,
+                            pass_fds=(write,))
     os.close(write)
     with os.fdopen(read) as answer:
         number = answer.readline().strip()
@@ -82,11 +86,36 @@ def start_display(log):
 
 
 def start_window_manager(display, log):
+    """openbox on the display the runner started, once it has taken the screen: the root
+    names its check window and that window names it back (the program asks the window
+    manager for focus and frames only once one is there)."""
     env = dict(os.environ, DISPLAY=display)
     openbox = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=log, stderr=subprocess.STDOUT)
-    wait_until("no window manager on " + display, lambda: "window id #" in subprocess.run(
-        ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env, capture_output=True, text=True).stdout, 30)
+
+    def taken():
+        if openbox.poll() is not None:
+            raise ScenarioError("openbox ended with status %d on %s (its output: scenario.log)" %
+                                (openbox.returncode, display))
+        return _supporting_wm(env) is not None
+
+    try:
+        wait_until("no window manager on " + display, taken, 60)
+    except ScenarioError:
+        stop(openbox)
+        raise
     return openbox
+
+
+def _supporting_wm(env):
+    """The window manager's check window when it has set it up, else None."""
+    def check_window(*where):
+        out = subprocess.run(["xprop", *where, "_NET_SUPPORTING_WM_CHECK"], env=env, capture_output=True,
+                             text=True).stdout
+        _, found, rest = out.partition("window id # ")
+        return rest.split()[0] if found and rest.split() else None
+
+    window = check_window("-root")
+    return window if window and check_window("-id", window) == window else None
 
 
 def stop(process):
@@ -110,6 +139,11 @@ def main():
     args = parser.parse_args()
 
     work = os.path.abspath(args.work)
+    # A run that failed is kept beside the next one (CI runs a failed test again, into the
+    # same folder): the screenshots of the first failure are the ones asked for.
+    if os.path.exists(os.path.join(work, "FAILED")):
+        shutil.rmtree(work + ".failed", ignore_errors=True)
+        os.rename(work, work + ".failed")
     shutil.rmtree(work, ignore_errors=True)
     for folder in ("home", "shots", "screen", "projects", "out"):
         os.makedirs(os.path.join(work, folder))
@@ -140,7 +174,10 @@ def main():
                 user.shot(keep_as=os.path.join("..", "shots", "failed"))
             except Exception:
                 pass
-        print("scenario: FAILED; screenshots of each step in %s" % os.path.join(work, "shots"), flush=True)
+        with open(os.path.join(work, "FAILED"), "w") as f:
+            f.write(traceback.format_exc())
+        print("scenario: FAILED; screenshots of each step in %s (kept as %s.failed by the next run)" %
+              (os.path.join(work, "shots"), work), flush=True)
         try:
             with open(os.path.join(work, "program.log"), "rb") as f:
                 tail = f.read()[-4000:].decode("utf-8", "replace")

@@ -205,6 +205,23 @@ class User:
         except (KeyError, ValueError):
             raise ScenarioError("no geometry of the window %d: %s" % (window, out.strip()))
 
+    def wait_placed(self, window, timeout=30):
+        """(x, y, width, height) of a window once it is viewable and stays where it is: a
+        window manager frames a new window and moves it after it maps, and a place found
+        before that is a place the window has left."""
+        deadline = time.monotonic() + timeout
+        last = None
+        while True:
+            out = subprocess.run(["xwininfo", "-id", str(window)], env=self.env, capture_output=True, text=True,
+                                 timeout=60).stdout
+            place = self.geometry(window) if "Map State: IsViewable" in out else None
+            if place and place == last:
+                return place
+            last = place
+            if time.monotonic() > deadline:
+                raise ScenarioError("the window %d is not shown at rest within %d s" % (window, timeout))
+            time.sleep(0.3)
+
     # ---- hands ----
 
     def move(self, x, y):

@@ -132,12 +132,18 @@ def answer_message(u, title, answer):
     """Clicks a button of a message box: the lowest place its caption is seen in the box, as
     the question above the buttons may hold the same word ("是否保存" and "否")."""
     window = u.wait_window(title)
-    region = u.geometry(window)
-    boxes = u.wait_for("the button %s" % answer, lambda s: u.find_text(answer, screen=s, region=region, every=True))
-    button = max(boxes, key=lambda b: b.y)
+    # The button is looked for where the box is now, each time: the box may be drawn before
+    # it is framed and moved, and a click at the place it left lands on the window below.
     # A click that comes while the box is still being set up may not reach its button: the
     # box is clicked again while it stays.
     for attempt in range(3):
+        if attempt and not u.windows(title):
+            return
+        region = u.wait_placed(window)
+        boxes = u.wait_for("the button %s" % answer,
+                           lambda s: u.find_text(answer, screen=s, region=region, every=True))
+        button = max(boxes, key=lambda b: b.y)
+        u.log("scenario: %s: %s at %d,%d in the box at %s" % (title, answer, *button.centre, region))
         u.click(*button.centre)
         try:
             u.wait_window_gone(title, timeout=10)

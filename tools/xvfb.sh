@@ -9,7 +9,9 @@ QUARNEL_XVFB_SCREEN=(-screen 0 1600x1000x24 -dpi 96)
 # Starts an Xvfb and points DISPLAY at it. The server picks a free display number itself and
 # says which once it accepts connections (-displayfd), so callers started side by side never
 # race for a number. It is stopped when the calling shell exits, and killed should that shell
-# die without saying so (a test's time-out), so no server outlives its caller.
+# die without saying so (a test's time-out), so no server outlives its caller. -noreset: a
+# server that starts over when its last client leaves cuts off a client connecting just then
+# (a program that starts itself again as a child, a probe followed by the test).
 quarnel_start_own_xvfb() {
   local args=("$@")
   [ ${#args[@]} -gt 0 ] || args=("${QUARNEL_XVFB_SCREEN[@]}")
@@ -17,7 +19,7 @@ quarnel_start_own_xvfb() {
   number_file=$(mktemp "${TMPDIR:-/tmp}/quarnel-xvfb.XXXXXX") || return 1
   local guard=()
   command -v setpriv >/dev/null && guard=(setpriv --pdeathsig KILL)
-  "${guard[@]}" Xvfb -displayfd 3 -nolisten tcp "${args[@]}" 3>"$number_file" >/dev/null 2>&1 &
+  "${guard[@]}" Xvfb -displayfd 3 -nolisten tcp -noreset "${args[@]}" 3>"$number_file" >/dev/null 2>&1 &
   QUARNEL_XVFB_PID=$!
   trap 'kill "$QUARNEL_XVFB_PID" 2>/dev/null || true' EXIT
   local i n=""

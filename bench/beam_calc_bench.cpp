@@ -1,7 +1,8 @@
 // Beam rebar calculation speed: a synthetic building whose floors each hold KL beams of one to
 // four spans on 600 columns, every beam computed through the calculation into its bar, ring
-// and tie entities, reported in beams per second. The support search of each beam looks
-// through all columns of its floor, as the floor cache holds them in the batch.
+// and tie entities, reported in beams per CPU-second. The support search of each beam asks the
+// plan index of its floor's columns, built once per floor as the floor cache builds it in the
+// batch.
 // The calculation's caches are module-wide and unguarded (one calculation at a time on the UI
 // thread), so the batch cannot run beams in parallel and there is no threaded run.
 // The default run computes a small building; BM_CalculateFullBuilding (30 floors of 1 000
@@ -19,6 +20,7 @@
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/tests/fake_rule_host.h"
 #include "plugins/korvath/specs/beam_kind.h"
+#include "plugins/korvath/supports/support_plan_index.h"
 #include "plugins/korvath/supports/tests/support_member_double.h"
 #include "tolvek/sys/entity/entity.h"
 
@@ -85,9 +87,10 @@ void CalculateBuilding(benchmark::State& state, int floors, int beamsPerFloor) {
     std::int64_t entities = 0;
     for (auto _ : state) {
         for (int f = 0; f < floors; ++f) {
+            const korvath::SupportPlanIndex index(scene.supports);
             for (int i = 0; i < beamsPerFloor; ++i) {
                 std::unique_ptr<korvath::ZrdFoucs> beam = MakeBeam(i);
-                korvath::BeamCalcContext context(beam.get(), &scene.supports, 0);
+                korvath::BeamCalcContext context(beam.get(), &scene.supports, 0, nullptr, nullptr, &index);
                 std::vector<std::unique_ptr<sys::Entity>> bars, rings, groups, fixed;
                 context.Calculate(&bars, &rings, &groups, &fixed, nullptr, 1, -1);
                 entities +=

@@ -17,6 +17,7 @@ FloorCalcCaches& ModuleFloorCalcCaches() {
 
 void ClearFloorCalcCaches() {
     FloorCalcCaches& caches = ModuleFloorCalcCaches();
+    caches.index.Clear();
     FreeBeamSupports(caches.supports);
     // Emptied caches belong to no floor: the next preparation for the same floor must
     // build them again rather than find them "already built" and empty.
@@ -45,6 +46,7 @@ void PrepareFloorCalcCaches(ZrdFoucs* beam, sys::Database* database, std::uint64
     const int mode = allMembers ? 19 : 3;
     CollectBeamSupports(beams.size() <= 1 ? static_cast<sys::Entity*>(beam) : nullptr, nullptr,
                         &caches.supports, mode);
+    caches.index.Build(caches.supports);
 }
 
 } // namespace korvath

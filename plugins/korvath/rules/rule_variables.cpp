@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cstdint>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 #include "tolvek/ui/text/expression_program.h"
 
@@ -22,13 +24,36 @@ sys::ExpressionProgram Compile(const std::wstring& text, std::span<const std::st
     return sys::ExpressionProgram(text.c_str(), names, sys::ExpressionBuiltinFunction, false);
 }
 
-// The programs by the names they were read with (joined, in slot order), then by text.
-using ProgramsByText = std::unordered_map<std::wstring, sys::ExpressionProgram>;
+// A program with the names and the text it was read from. The programs are found by a hash
+// of both, so that finding one builds no key.
+struct StoredProgram {
+    std::vector<std::string> names;
+    std::wstring text;
+    sys::ExpressionProgram program;
+
+    bool Matches(std::span<const std::string_view> otherNames, const std::wstring& otherText) const {
+        return text == otherText && std::equal(names.begin(), names.end(), otherNames.begin(), otherNames.end());
+    }
+};
 
 struct ProgramStore {
-    std::unordered_map<std::string, ProgramsByText> byNames;
+    std::unordered_map<std::uint64_t, std::vector<StoredProgram>> byHash;
     std::size_t count = 0;
 };
+
+// FNV-1a over the names, each closed by a 0, and the text's characters.
+std::uint64_t HashOf(std::span<const std::string_view> names, const std::wstring& text) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto add = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    for (std::string_view name : names) {
+        for (char c : name)
+            add(static_cast<unsigned char>(c));
+        add(0);
+    }
+    for (wchar_t c : text)
+        add(static_cast<std::uint32_t>(c));
+    return h;
+}
 
 } // namespace
 
@@ -44,23 +69,19 @@ double& RuleVariables::operator[](std::string_view name) {
 
 double EvaluateRuleText(const std::wstring& text, const RuleVariables& variables) {
     thread_local ProgramStore store;
-    std::string key;
-    for (std::string_view name : variables.Names()) {
-        key += name;
-        key += ',';
+    const std::span<const std::string_view> names = variables.Names();
+    std::vector<StoredProgram>& bucket = store.byHash[HashOf(names, text)];
+    for (const StoredProgram& stored : bucket)
+        if (stored.Matches(names, text)) return stored.program.Run(variables.Values());
+    if (store.count >= kMaxPrograms) {
+        store.byHash.clear();
+        store.count = 0;
+        return EvaluateRuleText(text, variables);
     }
-    ProgramsByText& programs = store.byNames[key];
-    auto found = programs.find(text);
-    if (found == programs.end()) {
-        if (store.count >= kMaxPrograms) {
-            for (auto& [names, texts] : store.byNames)
-                texts.clear();
-            store.count = 0;
-        }
-        found = programs.emplace(text, Compile(text, variables.Names())).first;
-        ++store.count;
-    }
-    return found->second.Run(variables.Values());
+    StoredProgram& stored =
+        bucket.emplace_back(StoredProgram{{names.begin(), names.end()}, text, Compile(text, names)});
+    ++store.count;
+    return stored.program.Run(variables.Values());
 }
 
 } // namespace korvath

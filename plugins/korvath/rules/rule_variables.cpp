@@ -5,7 +5,10 @@
 #include <cfloat>
 #include <cstdint>
 #include <stdexcept>
+#include <mutex>
+#include <shared_mutex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "tolvek/ui/text/expression_program.h"
@@ -36,10 +39,18 @@ struct StoredProgram {
     }
 };
 
+// The module's programs. A plain static rather than one per thread: a thread's store would keep
+// the module from being unloaded. Programs are only ever added, under the lock.
 struct ProgramStore {
+    std::shared_mutex lock;
     std::unordered_map<std::uint64_t, std::vector<StoredProgram>> byHash;
     std::size_t count = 0;
 };
+
+ProgramStore& Programs() {
+    static ProgramStore store;
+    return store;
+}
 
 // FNV-1a over the names, each closed by a 0, and the text's characters.
 std::uint64_t HashOf(std::span<const std::string_view> names, const std::wstring& text) {
@@ -68,18 +79,28 @@ double& RuleVariables::operator[](std::string_view name) {
 }
 
 double EvaluateRuleText(const std::wstring& text, const RuleVariables& variables) {
-    thread_local ProgramStore store;
+    ProgramStore& store = Programs();
     const std::span<const std::string_view> names = variables.Names();
-    std::vector<StoredProgram>& bucket = store.byHash[HashOf(names, text)];
-    for (const StoredProgram& stored : bucket)
-        if (stored.Matches(names, text)) return stored.program.Run(variables.Values());
+    const std::uint64_t hash = HashOf(names, text);
+    {
+        std::shared_lock<std::shared_mutex> reading(store.lock);
+        const auto bucket = store.byHash.find(hash);
+        if (bucket != store.byHash.end())
+            for (const StoredProgram& stored : bucket->second)
+                if (stored.Matches(names, text)) return stored.program.Run(variables.Values());
+    }
+    // Read outside the lock; a program another thread stored meanwhile is taken instead.
+    sys::ExpressionProgram program = Compile(text, names);
+    std::unique_lock<std::shared_mutex> writing(store.lock);
     if (store.count >= kMaxPrograms) {
         store.byHash.clear();
         store.count = 0;
-        return EvaluateRuleText(text, variables);
     }
+    std::vector<StoredProgram>& bucket = store.byHash[hash];
+    for (const StoredProgram& stored : bucket)
+        if (stored.Matches(names, text)) return stored.program.Run(variables.Values());
     StoredProgram& stored =
-        bucket.emplace_back(StoredProgram{{names.begin(), names.end()}, text, Compile(text, names)});
+        bucket.emplace_back(StoredProgram{{names.begin(), names.end()}, text, std::move(program)});
     ++store.count;
     return stored.program.Run(variables.Values());
 }

@@ -30,7 +30,7 @@ private:
 
 // The value of the rule text with the variables, as the 8-bit evaluator gives it with the
 // library's functions: DBL_MAX when the text does not evaluate or holds a character outside
-// ASCII. Each thread keeps the programs of the texts it has read.
+// ASCII. The module keeps the programs of the texts it has read; safe from any thread.
 double EvaluateRuleText(const std::wstring& text, const RuleVariables& variables);
 
 } // namespace korvath

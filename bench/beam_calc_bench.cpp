@@ -105,11 +105,18 @@ void CalculateBuilding(benchmark::State& state, int floors, int beamsPerFloor) {
         benchmark::Counter(beams == 0 ? 0.0 : static_cast<double>(entities) / static_cast<double>(beams));
 }
 
-// A few floors of a few hundred beams: the default run.
+// A few floors of a few hundred beams: the default run; and one floor of 1 000 and of 10 000
+// beams, whose times should stand about 1 : 10 now that a beam end no longer looks at every
+// support of its floor.
 void BM_CalculateBuilding(benchmark::State& state) {
     CalculateBuilding(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
 }
-BENCHMARK(BM_CalculateBuilding)->ArgNames({"floors", "beams"})->Args({2, 200})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculateBuilding)
+    ->ArgNames({"floors", "beams"})
+    ->Args({2, 200})
+    ->Args({1, 1000})
+    ->Args({1, 10000})
+    ->Unit(benchmark::kMillisecond);
 
 // The full building: 30 floors of 1 000 beams, one pass.
 void BM_CalculateFullBuilding(benchmark::State& state) {

@@ -60,8 +60,7 @@ BeamCalcContext::BeamCalcContext() {
 
 BeamCalcContext::BeamCalcContext(ZrdFoucs* calcBeam, const BeamSupportList* supportList, std::uint8_t option,
                                  const std::vector<CrossingItem>* crossingItems,
-                                 const sys::PartitionObj* floorPartitions,
-                                 const SupportPlanIndex* listIndex)
+                                 const sys::PartitionObj* floorPartitions, const SupportPlanIndex* listIndex)
     : BeamCalcContext() {
     optionByte = option;
     partitions = floorPartitions;

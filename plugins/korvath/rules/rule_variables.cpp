@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cfloat>
 #include <cstdint>
-#include <stdexcept>
 #include <mutex>
 #include <shared_mutex>
+#include <stdexcept>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -35,7 +35,8 @@ struct StoredProgram {
     sys::ExpressionProgram program;
 
     bool Matches(std::span<const std::string_view> otherNames, const std::wstring& otherText) const {
-        return text == otherText && std::equal(names.begin(), names.end(), otherNames.begin(), otherNames.end());
+        return text == otherText &&
+               std::equal(names.begin(), names.end(), otherNames.begin(), otherNames.end());
     }
 };
 

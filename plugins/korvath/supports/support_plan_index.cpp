@@ -69,7 +69,8 @@ void SupportPlanIndex::Build(const BeamSupportList& list) {
     }
 }
 
-void SupportPlanIndex::Find(const sys::Bound2d& box, double tolerance, std::vector<std::uint32_t>& out) const {
+void SupportPlanIndex::Find(const sys::Bound2d& box, double tolerance,
+                            std::vector<std::uint32_t>& out) const {
     out.clear();
     if (list_ == nullptr || box.IsEmpty()) return;
     const BeamSupportList& list = *list_;

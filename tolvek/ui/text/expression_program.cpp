@@ -41,7 +41,8 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 
 class ExpressionProgram::Reader {
 public:
-    Reader(ExpressionProgram& program, const wchar_t* text, std::span<const std::string_view> names, bool remarks)
+    Reader(ExpressionProgram& program, const wchar_t* text, std::span<const std::string_view> names,
+           bool remarks)
         : program_(program), position_(text), names_(names), remarks_(remarks) {}
 
     void Read() {

@@ -23,8 +23,8 @@ public:
     // taken, as in an ExpressionVariables map). A text that is malformed, names an unknown
     // variable, nests too deeply or calls a function without a resolver gives an invalid
     // program. `remarks` as for ExpressionParser. A null text is invalid.
-    ExpressionProgram(const wchar_t* text, std::span<const std::string_view> names, ExpressionResolver resolver,
-                      bool remarks = true);
+    ExpressionProgram(const wchar_t* text, std::span<const std::string_view> names,
+                      ExpressionResolver resolver, bool remarks = true);
 
     bool Valid() const { return valid_; }
     // The value with values[i] for names[i]; DBL_MAX when the program is invalid or the

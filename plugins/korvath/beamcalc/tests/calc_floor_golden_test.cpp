@@ -83,7 +83,8 @@ struct Floor {
         n.NameText = L"KL" + std::to_wstring(i + 1);
         static const int kSections[3][2] = {{250, 500}, {300, 600}, {350, 700}};
         n.Section.Set(kSections[i % 3][0], kSections[i % 3][1]);
-        n.Stirrups.Set(RebarSpec{3, static_cast<std::uint8_t>(i % 2 == 0 ? 8 : 10)}, RebarSpec{}, 100, 200, 2 + 2 * (i % 2));
+        n.Stirrups.Set(RebarSpec{3, static_cast<std::uint8_t>(i % 2 == 0 ? 8 : 10)}, RebarSpec{}, 100, 200,
+                       2 + 2 * (i % 2));
         static const wchar_t* kTop[3] = {L"2C22", L"2C25", L"2C25+2C20"};
         static const wchar_t* kBottom[3] = {L"3C20", L"4C25", L"6C25 2/4"};
         n.TopBars = kTop[i % 3];
@@ -110,7 +111,8 @@ struct Floor {
         n.TopBars = L"2C16";
         n.BottomBars = L"3C18";
         const double x = kSpan / 2;
-        beam->AppendSpan(BeamSpanModel(sys::Point2d(x, i * kPitch + 150), sys::Point2d(x, (i + 1) * kPitch - 150)));
+        beam->AppendSpan(
+            BeamSpanModel(sys::Point2d(x, i * kPitch + 150), sys::Point2d(x, (i + 1) * kPitch - 150)));
         secondaries.push_back(std::move(beam));
     }
 };

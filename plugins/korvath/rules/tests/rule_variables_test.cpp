@@ -26,9 +26,10 @@ double ByEvaluator(const std::wstring& text, const RuleVariables& variables) {
 }
 
 TEST(RuleVariables, RuleTextsGiveTheEvaluatorsValues) {
-    const wchar_t* const texts[] = {L"max(lae,0.4*laE+15d)", L"15d", L"hc-30+15D", L"1.2*la", L"l/3",
-                                    L"max(0.5hc+5d,lae)",   L"h>600?h-50:h", L"w/2", L"", L"15d[注]",
-                                    L"15d 【注】",           L"q+1",          L"max(1)", L"1/0"};
+    const wchar_t* const texts[] = {
+        L"max(lae,0.4*laE+15d)", L"15d",          L"hc-30+15D", L"1.2*la", L"l/3",
+        L"max(0.5hc+5d,lae)",    L"h>600?h-50:h", L"w/2",       L"",       L"15d[注]",
+        L"15d 【注】",           L"q+1",          L"max(1)",    L"1/0",    L"15d\x7f"};
     for (int round = 0; round < 3; ++round) {
         for (const bool withHeight : {false, true}) {
             RuleVariables variables;

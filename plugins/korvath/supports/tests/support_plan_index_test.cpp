@@ -52,7 +52,8 @@ TEST(SupportPlanIndex, FindsWhatAWalkFindsInListOrder) {
     std::vector<std::uint32_t> found;
     for (int i = 0; i < 3000; ++i) {
         const double tolerance = i % 4 == 0 ? 0.0 : i % 4 == 1 ? 5.0 : i % 4 == 2 ? 1999.5 : -3.0;
-        const sys::Bound2d box = i % 500 == 0 ? sys::Bound2d() : RandomBox(random, 35000, i % 10 == 0 ? 90000 : 2000);
+        const sys::Bound2d box =
+            i % 500 == 0 ? sys::Bound2d() : RandomBox(random, 35000, i % 10 == 0 ? 90000 : 2000);
         index.Find(box, tolerance, found);
         ASSERT_EQ(found, Walk(list, box, tolerance)) << "search " << i;
     }

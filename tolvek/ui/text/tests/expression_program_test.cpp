@@ -47,10 +47,11 @@ double Programmed(const std::wstring& text, const Named& v, sys::ExpressionResol
 // Pieces that make up formulas, well formed and not: numbers, names (known, unknown, in
 // other case), operators, brackets, calls, blanks and remarks.
 const wchar_t* const kPieces[] = {
-    L"1",   L"0",   L"15",   L"2.5", L"0.", L"3000000000", L"d",   L"D",   L"lae", L"LaE", L"la",  L"h",
-    L"hc",  L"l",   L"ln",   L"x",   L"q",  L"+",          L"-",   L"*",   L"/",   L"(",   L")",   L"?",
-    L":",   L"|",   L"&",    L">",   L"<",  L"=",          L">=",  L"<=",  L",",   L" ",   L"\r\n", L"max(",
-    L"min(", L"abs(", L"f(", L"[r]", L"【r】", L"[",       L"0/0", L"1/0", L"-0",  L"5d",
+    L"1",     L"0",  L"15",  L"2.5", L"0.",   L"3000000000", L"d",    L"D",    L"lae", L"LaE",
+    L"la",    L"h",  L"hc",  L"l",   L"ln",   L"x",          L"q",    L"+",    L"-",   L"*",
+    L"/",     L"(",  L")",   L"?",   L":",    L"|",          L"&",    L">",    L"<",   L"=",
+    L">=",    L"<=", L",",   L" ",   L"\r\n", L"max(",       L"min(", L"abs(", L"f(",  L"[r]",
+    L"【r】", L"[",  L"0/0", L"1/0", L"-0",   L"5d",
 };
 
 std::wstring RandomText(std::mt19937& random) {
@@ -65,13 +66,16 @@ std::wstring RandomText(std::mt19937& random) {
 // A well-formed formula over the names d, lae and h, nested at most `depth` deep.
 std::wstring RandomFormula(std::mt19937& random, int depth) {
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
-    static const wchar_t* const kLeaves[] = {L"d", L"LAE", L"h", L"15d", L"0.4", L"2.5lae", L"0", L"3", L"100"};
-    static const wchar_t* const kOperators[] = {L"+", L"-", L"*", L"/", L">", L">=", L"<", L"<=", L"=", L"|", L"&"};
+    static const wchar_t* const kLeaves[] = {L"d",      L"LAE", L"h", L"15d", L"0.4",
+                                             L"2.5lae", L"0",   L"3", L"100"};
+    static const wchar_t* const kOperators[] = {L"+", L"-",  L"*", L"/", L">", L">=",
+                                                L"<", L"<=", L"=", L"|", L"&"};
     if (depth == 0 || pick(3) == 0) return kLeaves[pick(static_cast<int>(std::size(kLeaves)))];
     switch (pick(5)) {
     case 0:
-        return L"(" + RandomFormula(random, depth - 1) + L")" + kOperators[pick(static_cast<int>(std::size(kOperators)))] +
-               L"(" + RandomFormula(random, depth - 1) + L")";
+        return L"(" + RandomFormula(random, depth - 1) + L")" +
+               kOperators[pick(static_cast<int>(std::size(kOperators)))] + L"(" +
+               RandomFormula(random, depth - 1) + L")";
     case 1:
         return L"-(" + RandomFormula(random, depth - 1) + L")";
     case 2:
@@ -119,9 +123,8 @@ TEST(ExpressionProgram, RandomFormulasGiveTheEvaluatorsBits) {
             const double expected = Evaluated(text, v, sys::ExpressionBuiltinFunction, remarks);
             const double got = Programmed(text, v, sys::ExpressionBuiltinFunction, remarks);
             if (expected != DBL_MAX) ++valid;
-            ASSERT_TRUE(SameBits(expected, got))
-                << std::string(text.begin(), text.end()) << " remarks " << remarks << ": " << expected << " vs "
-                << got;
+            ASSERT_TRUE(SameBits(expected, got)) << std::string(text.begin(), text.end()) << " remarks "
+                                                 << remarks << ": " << expected << " vs " << got;
         }
     }
     EXPECT_GT(valid, 600) << valid;
@@ -129,9 +132,9 @@ TEST(ExpressionProgram, RandomFormulasGiveTheEvaluatorsBits) {
 
 TEST(ExpressionProgram, TheRuleFormulasGiveTheEvaluatorsBits) {
     const Named v{{"la", "lae", "d", "hc", "l", "h", "bf"}, {700, 800, 20, 600, 6000, 600, 0}};
-    for (const wchar_t* text :
-         {L"max(lae,0.4*lae+15d)", L"0.4lae+15d", L"hc-30+15d", L"max(0.5hc+5d,lae)", L"12d", L"15d", L"1.2*la",
-          L"h-50", L"max(1.5*h,500)", L"l/3", L"x>0?1:2", L"hc>600?hc-30:lae", L"abs(-d)", L"max(6d,150)"}) {
+    for (const wchar_t* text : {L"max(lae,0.4*lae+15d)", L"0.4lae+15d", L"hc-30+15d", L"max(0.5hc+5d,lae)",
+                                L"12d", L"15d", L"1.2*la", L"h-50", L"max(1.5*h,500)", L"l/3", L"x>0?1:2",
+                                L"hc>600?hc-30:lae", L"abs(-d)", L"max(6d,150)"}) {
         const std::wstring t(text);
         EXPECT_TRUE(SameBits(Evaluated(t, v, sys::ExpressionBuiltinFunction, false),
                              Programmed(t, v, sys::ExpressionBuiltinFunction, false)))
@@ -180,7 +183,8 @@ TEST(ExpressionProgram, ResolversAndLongFormulas) {
     calls += std::wstring(40, L')');
     EXPECT_EQ(Programmed(calls, none, sys::ExpressionBuiltinFunction, true), 2);
     const auto nested = [](int depth) {
-        return std::wstring(static_cast<std::size_t>(depth), L'(') + L"1" + std::wstring(static_cast<std::size_t>(depth), L')');
+        return std::wstring(static_cast<std::size_t>(depth), L'(') + L"1" +
+               std::wstring(static_cast<std::size_t>(depth), L')');
     };
     EXPECT_EQ(Programmed(nested(sys::ExpressionParser::kMaxNesting - 1), none, nullptr, true), 1);
     EXPECT_EQ(Programmed(nested(sys::ExpressionParser::kMaxNesting), none, nullptr, true), DBL_MAX);

@@ -3,15 +3,18 @@
 // and tie entities, reported in beams per CPU-second. The support search of each beam asks the
 // plan index of its floor's columns, built once per floor as the floor cache builds it in the
 // batch.
-// The calculation's caches are module-wide and unguarded (one calculation at a time on the UI
-// thread), so the batch cannot run beams in parallel and there is no threaded run.
+// The threaded run computes the beams of a floor on several threads that share its supports,
+// their index, the settings and the rule programs: the calculation's own part of a batch on
+// worker threads (the host's batch still computes its members one after another).
 // The default run computes a small building; BM_CalculateFullBuilding (30 floors of 1 000
 // beams) is long and runs only when asked for by name
 // (--benchmark_filter=BM_CalculateFullBuilding).
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "plugins/korvath/beam/zrd_foucs.h"
@@ -71,7 +74,9 @@ std::unique_ptr<korvath::ZrdFoucs> MakeBeam(int index) {
     return beam;
 }
 
-void CalculateBuilding(benchmark::State& state, int floors, int beamsPerFloor) {
+// The beams of each floor are taken in turn by `threads` threads (1: the calling thread alone),
+// each computing its beams into entities of its own.
+void CalculateBuilding(benchmark::State& state, int floors, int beamsPerFloor, int threads = 1) {
     korvath::testing::HostFixture host;
     host.floor.storeyHeight = kStorey;
     host.floor.bottomElevation = 0;
@@ -83,26 +88,37 @@ void CalculateBuilding(benchmark::State& state, int floors, int beamsPerFloor) {
     SupportScene scene;
     AddColumns(scene, beamsPerFloor);
 
-    std::int64_t beams = 0;
-    std::int64_t entities = 0;
+    std::atomic<std::int64_t> beams{0};
+    std::atomic<std::int64_t> entities{0};
     for (auto _ : state) {
         for (int f = 0; f < floors; ++f) {
             const korvath::SupportPlanIndex index(scene.supports);
-            for (int i = 0; i < beamsPerFloor; ++i) {
-                std::unique_ptr<korvath::ZrdFoucs> beam = MakeBeam(i);
-                korvath::BeamCalcContext context(beam.get(), &scene.supports, 0, nullptr, nullptr, &index);
-                std::vector<std::unique_ptr<sys::Entity>> bars, rings, groups, fixed;
-                context.Calculate(&bars, &rings, &groups, &fixed, nullptr, 1, -1);
-                entities +=
-                    static_cast<std::int64_t>(bars.size() + rings.size() + groups.size() + fixed.size());
-                ++beams;
+            std::atomic<int> next{0};
+            auto work = [&] {
+                for (int i = next++; i < beamsPerFloor; i = next++) {
+                    std::unique_ptr<korvath::ZrdFoucs> beam = MakeBeam(i);
+                    korvath::BeamCalcContext context(beam.get(), &scene.supports, 0, nullptr, nullptr, &index);
+                    std::vector<std::unique_ptr<sys::Entity>> bars, rings, groups, fixed;
+                    context.Calculate(&bars, &rings, &groups, &fixed, nullptr, 1, -1);
+                    entities += static_cast<std::int64_t>(bars.size() + rings.size() + groups.size() + fixed.size());
+                    ++beams;
+                }
+            };
+            if (threads <= 1) {
+                work();
+                continue;
             }
+            std::vector<std::thread> workers;
+            for (int t = 0; t < threads; ++t)
+                workers.emplace_back(work);
+            for (std::thread& worker : workers)
+                worker.join();
         }
     }
     korvath::ModuleBeamSettings() = saved;
-    state.counters["beams/s"] = benchmark::Counter(static_cast<double>(beams), benchmark::Counter::kIsRate);
-    state.counters["entities/beam"] =
-        benchmark::Counter(beams == 0 ? 0.0 : static_cast<double>(entities) / static_cast<double>(beams));
+    const auto count = static_cast<double>(beams.load());
+    state.counters["beams/s"] = benchmark::Counter(count, benchmark::Counter::kIsRate);
+    state.counters["entities/beam"] = benchmark::Counter(count == 0 ? 0.0 : static_cast<double>(entities) / count);
 }
 
 // A few floors of a few hundred beams: the default run; and one floor of 1 000 and of 10 000
@@ -123,6 +139,12 @@ void BM_CalculateFullBuilding(benchmark::State& state) {
     CalculateBuilding(state, 30, 1000);
 }
 
+// The full building on 1, 2 and 4 threads, timed by the clock on the wall: beams/s is then
+// per second of the whole run, and the ratio to the one-thread row is the speed-up.
+void BM_CalculateFullBuildingThreads(benchmark::State& state) {
+    CalculateBuilding(state, 30, 1000, static_cast<int>(state.range(0)));
+}
+
 // Registered only when the filter names it, so that the default run stays short.
 bool FullBuildingAsked(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
@@ -139,6 +161,15 @@ int main(int argc, char** argv) {
     if (FullBuildingAsked(argc, argv))
         benchmark::RegisterBenchmark("BM_CalculateFullBuilding", BM_CalculateFullBuilding)
             ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+    if (FullBuildingAsked(argc, argv))
+        benchmark::RegisterBenchmark("BM_CalculateFullBuildingThreads", BM_CalculateFullBuildingThreads)
+            ->ArgName("threads")
+            ->Arg(1)
+            ->Arg(2)
+            ->Arg(4)
+            ->Iterations(1)
+            ->UseRealTime()
             ->Unit(benchmark::kSecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

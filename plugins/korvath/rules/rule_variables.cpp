@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <cstdint>
+#include <memory>
 #include <mutex>
-#include <shared_mutex>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -17,9 +17,11 @@ namespace korvath {
 
 namespace {
 
-// The rule texts are the settings' few dozen; texts typed since are read again once the
-// programs grow past this.
+// The rule texts are the settings' few dozen; beyond this many programs, texts typed since are
+// read each time they are evaluated.
 constexpr std::size_t kMaxPrograms = 4096;
+// Each thread remembers this many of the programs it used last.
+constexpr std::size_t kRecent = 64;
 
 sys::ExpressionProgram Compile(const std::wstring& text, std::span<const std::string_view> names) {
     // The evaluator of rule texts reads 8-bit text: a character outside ASCII is no rule.
@@ -41,10 +43,11 @@ struct StoredProgram {
 };
 
 // The module's programs. A plain static rather than one per thread: a thread's store would keep
-// the module from being unloaded. Programs are only ever added, under the lock.
+// the module from being unloaded. Programs are only ever added, under the lock, and stay where
+// they are until the module goes.
 struct ProgramStore {
-    std::shared_mutex lock;
-    std::unordered_map<std::uint64_t, std::vector<StoredProgram>> byHash;
+    std::mutex lock;
+    std::unordered_map<std::uint64_t, std::vector<std::unique_ptr<StoredProgram>>> byHash;
     std::size_t count = 0;
 };
 
@@ -52,6 +55,14 @@ ProgramStore& Programs() {
     static ProgramStore store;
     return store;
 }
+
+// The programs a thread used last, by hash, so that the calculation threads find theirs without
+// meeting at the store's lock. Plain values: a thread ends with nothing to destroy.
+struct RecentProgram {
+    std::uint64_t hash = 0;
+    const StoredProgram* program = nullptr;
+};
+thread_local RecentProgram recentPrograms[kRecent];
 
 // FNV-1a over the names, each closed by a 0, and the text's characters.
 std::uint64_t HashOf(std::span<const std::string_view> names, const std::wstring& text) {
@@ -80,30 +91,28 @@ double& RuleVariables::operator[](std::string_view name) {
 }
 
 double EvaluateRuleText(const std::wstring& text, const RuleVariables& variables) {
-    ProgramStore& store = Programs();
     const std::span<const std::string_view> names = variables.Names();
     const std::uint64_t hash = HashOf(names, text);
+    RecentProgram& recent = recentPrograms[hash % kRecent];
+    if (recent.program != nullptr && recent.hash == hash && recent.program->Matches(names, text))
+        return recent.program->program.Run(variables.Values());
+    ProgramStore& store = Programs();
+    const StoredProgram* found = nullptr;
     {
-        std::shared_lock<std::shared_mutex> reading(store.lock);
-        const auto bucket = store.byHash.find(hash);
-        if (bucket != store.byHash.end())
-            for (const StoredProgram& stored : bucket->second)
-                if (stored.Matches(names, text)) return stored.program.Run(variables.Values());
+        std::lock_guard<std::mutex> guard(store.lock);
+        std::vector<std::unique_ptr<StoredProgram>>& bucket = store.byHash[hash];
+        for (const auto& stored : bucket)
+            if (stored->Matches(names, text)) found = stored.get();
+        if (found == nullptr && store.count < kMaxPrograms) {
+            bucket.push_back(std::make_unique<StoredProgram>(
+                StoredProgram{{names.begin(), names.end()}, text, Compile(text, names)}));
+            ++store.count;
+            found = bucket.back().get();
+        }
     }
-    // Read outside the lock; a program another thread stored meanwhile is taken instead.
-    sys::ExpressionProgram program = Compile(text, names);
-    std::unique_lock<std::shared_mutex> writing(store.lock);
-    if (store.count >= kMaxPrograms) {
-        store.byHash.clear();
-        store.count = 0;
-    }
-    std::vector<StoredProgram>& bucket = store.byHash[hash];
-    for (const StoredProgram& stored : bucket)
-        if (stored.Matches(names, text)) return stored.program.Run(variables.Values());
-    StoredProgram& stored =
-        bucket.emplace_back(StoredProgram{{names.begin(), names.end()}, text, std::move(program)});
-    ++store.count;
-    return stored.program.Run(variables.Values());
+    if (found == nullptr) return Compile(text, names).Run(variables.Values());
+    recent = {hash, found};
+    return found->program.Run(variables.Values());
 }
 
 } // namespace korvath

@@ -6,9 +6,11 @@
 // with the floor's support index and the one that walks every record give the same floor.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "plugins/korvath/beam/zrd_foucs.h"
@@ -117,15 +119,15 @@ struct Floor {
     }
 };
 
-// FNV-1a over every byte.
-struct Fingerprint {
-    std::uint64_t value = 1469598103934665603ull;
+// The bytes of one beam's calculation: its answer, then per output list the count and each
+// entity's class name and record.
+struct BeamRecord {
+    std::vector<std::uint8_t> bytes;
     std::size_t entities = 0;
 
-    void Add(const void* bytes, std::size_t n) {
-        const auto* p = static_cast<const std::uint8_t*>(bytes);
-        for (std::size_t i = 0; i < n; ++i)
-            value = (value ^ p[i]) * 1099511628211ull;
+    void Add(const void* data, std::size_t n) {
+        const auto* p = static_cast<const std::uint8_t*>(data);
+        bytes.insert(bytes.end(), p, p + n);
     }
     void Add(const std::vector<std::unique_ptr<sys::Entity>>& list) {
         const std::uint64_t count = list.size();
@@ -141,25 +143,57 @@ struct Fingerprint {
     }
 };
 
+// FNV-1a over the beams' bytes in floor order.
+struct Fingerprint {
+    std::uint64_t value = 1469598103934665603ull;
+    std::size_t entities = 0;
+
+    void Add(const BeamRecord& record) {
+        for (std::uint8_t b : record.bytes)
+            value = (value ^ b) * 1099511628211ull;
+        entities += record.entities;
+    }
+};
+
 // Each run on a floor of its own, so that nothing one run leaves on the beams reaches the other.
-Fingerprint CalculateFloor(bool indexed) {
+// With several threads each takes the next beam not yet taken; the records are summed in floor
+// order all the same.
+Fingerprint CalculateFloor(bool indexed, int threads = 1) {
     Floor floor;
     SupportPlanIndex plan;
     if (indexed) plan.Build(floor.scene.supports);
     const SupportPlanIndex* index = indexed ? &plan : nullptr;
-    Fingerprint print;
-    auto calculate = [&](ZrdFoucs& beam) {
-        BeamCalcContext context(&beam, &floor.scene.supports, 0, nullptr, nullptr, index);
+    std::vector<ZrdFoucs*> beams;
+    for (auto& beam : floor.girders)
+        beams.push_back(beam.get());
+    for (auto& beam : floor.secondaries)
+        beams.push_back(beam.get());
+    std::vector<BeamRecord> records(beams.size());
+    auto calculate = [&](std::size_t i) {
+        BeamCalcContext context(beams[i], &floor.scene.supports, 0, nullptr, nullptr, index);
         std::vector<std::unique_ptr<sys::Entity>> bars, rings, groups, fixed;
         const int refused = context.Calculate(&bars, &rings, &groups, &fixed, nullptr, 1, -1);
-        print.Add(&refused, sizeof refused);
+        records[i].Add(&refused, sizeof refused);
         for (const auto* list : {&bars, &rings, &groups, &fixed})
-            print.Add(*list);
+            records[i].Add(*list);
     };
-    for (auto& beam : floor.girders)
-        calculate(*beam);
-    for (auto& beam : floor.secondaries)
-        calculate(*beam);
+    if (threads <= 1) {
+        for (std::size_t i = 0; i < beams.size(); ++i)
+            calculate(i);
+    } else {
+        std::atomic<std::size_t> next{0};
+        std::vector<std::thread> workers;
+        for (int t = 0; t < threads; ++t)
+            workers.emplace_back([&] {
+                for (std::size_t i = next++; i < beams.size(); i = next++)
+                    calculate(i);
+            });
+        for (std::thread& worker : workers)
+            worker.join();
+    }
+    Fingerprint print;
+    for (const BeamRecord& record : records)
+        print.Add(record);
     return print;
 }
 
@@ -170,6 +204,14 @@ TEST(CalcFloorGolden, TheFloorsEntitiesAreUnchangedToTheByte) {
     EXPECT_EQ(indexed.entities, walked.entities);
     EXPECT_EQ(indexed.entities, kGoldenEntities);
     EXPECT_EQ(indexed.value, kGoldenFingerprint) << std::hex << indexed.value;
+}
+
+// The beams of one floor computed on four threads at once, sharing the floor's supports, their
+// index and the module's settings and rule programs, come to the same bytes as on one.
+TEST(CalcFloorGolden, FourThreadsComeToTheSameFloor) {
+    const Fingerprint threaded = CalculateFloor(true, 4);
+    EXPECT_EQ(threaded.entities, kGoldenEntities);
+    EXPECT_EQ(threaded.value, kGoldenFingerprint) << std::hex << threaded.value;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // FloorCalcCaches: the module-wide caches that serve every beam of one floor during a
 // calculation batch: the floor's support records with their plan index and the elevation
-// range of its roofs. Built
-// once per floor; used on the UI thread only.
+// range of its roofs. Built once per floor on the UI thread; while the beams of a batch are
+// calculated on several threads they only read them.
 #pragma once
 
 #include <cstdint>

@@ -7,6 +7,7 @@
 
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
+#include "plugins/korvath/beamcalc/beams_calculated_ahead.h"
 #include "plugins/korvath/beamcalc/prepare_roof_cache.h"
 #include "plugins/korvath/beamcalc/run_beam_calculation.h"
 #include "plugins/korvath/common/bar_length_rounding.h"
@@ -56,8 +57,11 @@ void ZrdFoucs::ComputeRebar(sys::Transaction* transaction, const std::vector<sys
     (void)edges;
     if (IsLocked()) return;
     BeamCalcOutputs outputs;
-    PrepareRoofCache(this, startTick);
-    CalculateRebar(partitions, outputs);
+    BeamsCalculatedAhead* ahead = OpenCalculationBatch();
+    if (ahead == nullptr || !ahead->Take(this, outputs)) {
+        PrepareRoofCache(this, startTick);
+        CalculateRebar(partitions, outputs);
+    }
     StoreRebar(transaction, outputs);
 }
 

@@ -7,14 +7,30 @@
 #include <system_error>
 #include <thread>
 
+#include <sched.h>
+
 #include "plugins/korvath/beam/zrd_foucs.h"
 
 namespace korvath {
 
+namespace {
+
+// The cores this process may run on, which under a CPU affinity (taskset, a container's
+// share) are fewer than the machine's.
+unsigned AvailableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&set));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+} // namespace
+
 std::vector<CalculatedBeam> CalculateBeamsSideBySide(const std::vector<ZrdFoucs*>& beams,
                                                      sys::PartitionObj* partitions, unsigned threads) {
     std::vector<CalculatedBeam> results(beams.size());
-    if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+    if (threads == 0) threads = AvailableCores();
     threads = static_cast<unsigned>(std::min<std::size_t>(threads, beams.size()));
     // Each worker takes the next beam not yet taken: beams differ widely in their cost, so a
     // fixed share per thread would leave threads idle at the end.

@@ -24,9 +24,9 @@ struct CalculatedBeam {
 };
 
 // Calculates every beam (ZrdFoucs::CalculateRebar) on up to `threads` threads, 0 meaning as many
-// as the machine has cores, and answers the results in the beams' order. The floor caches are
-// prepared before (PrepareRoofCache); while it runs nothing else may write to the database,
-// the beams or the settings, since the calculations read them unguarded.
+// as the machine has cores for this process, and answers the results in the beams' order. The floor caches
+// are prepared before (PrepareRoofCache); while it runs nothing else may write to the database, the beams or
+// the settings, since the calculations read them unguarded.
 std::vector<CalculatedBeam> CalculateBeamsSideBySide(const std::vector<ZrdFoucs*>& beams,
                                                      sys::PartitionObj* partitions, unsigned threads);
 

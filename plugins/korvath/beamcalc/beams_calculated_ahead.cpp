@@ -87,10 +87,10 @@ BeamsCalculatedAhead* OpenCalculationBatch() {
     return OpenBatch().get();
 }
 
-void BeginCalculationBatch(const CalculationBatchRecord& record) {
+void BeginCalculationBatch(const CalculationBatchRecord& record, unsigned threads) {
     OpenBatch().reset();
     try {
-        OpenBatch() = std::make_unique<BeamsCalculatedAhead>(record, 0);
+        OpenBatch() = std::make_unique<BeamsCalculatedAhead>(record, threads);
     } catch (...) {
         // Without the calculations made ahead every beam calculates itself at its turn.
         OpenBatch().reset();

@@ -59,7 +59,8 @@ private:
 // The batch's beams calculated ahead, from code 10 until code 11; null outside a batch. Used
 // on the UI thread only.
 BeamsCalculatedAhead* OpenCalculationBatch();
-void BeginCalculationBatch(const CalculationBatchRecord& record);
+// `threads` as for BeamsCalculatedAhead; the module's batch hook passes 0.
+void BeginCalculationBatch(const CalculationBatchRecord& record, unsigned threads = 0);
 void EndCalculationBatch();
 
 } // namespace korvath

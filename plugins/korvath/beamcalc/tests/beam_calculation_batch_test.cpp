@@ -3,6 +3,7 @@
 // after the batch, and the beam's rebar lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -18,10 +19,9 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/auto_cite_identical_beams.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
-#include "plugins/korvath/beamcalc/calculate_beams_side_by_side.h"
+#include "plugins/korvath/beamcalc/beams_calculated_ahead.h"
 #include "plugins/korvath/beamcalc/calculation_batch_record.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
-#include "plugins/korvath/beamcalc/prepare_roof_cache.h"
 #include "plugins/korvath/beamcalc/run_beam_calculation.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/rules/beam_settings.h"
@@ -587,6 +587,9 @@ struct TwoHundredBeamFloor : BatchFloor {
             ZrdFoucs& girder = Beam(runs, y, (L"KL" + std::to_wstring(r + 1)).c_str());
             girder.notation.BottomBars = kBottom[r % 3];
             girder.notation.Stirrups.Set(RebarSpec{3, 8}, RebarSpec{}, 100, 200, 2 + 2 * (r % 2));
+            // Without a stirrup grade and diameter the calculation is incomplete: the error
+            // colour shows what the calculation left on the beam.
+            if (r % 10 == 7) girder.notation.Stirrups = StirrupSpec{};
             beams.push_back(girder.Handle());
         }
         for (int r = 0; r + 1 <= 100 && beams.size() < 200; ++r) {
@@ -606,26 +609,13 @@ struct TwoHundredBeamFloor : BatchFloor {
         }
     }
 
-    // The batch in its two phases: the floor caches prepared for the batch, every beam
-    // calculated (on the given number of threads), then each beam's rebar stored in the
-    // batch order, a failed beam ending the batch there.
-    void RunInTwoPhases(unsigned threads) {
-        const int tick = ++batchTick;
-        std::vector<ZrdFoucs*> open;
-        for (std::uint64_t id : beams) {
-            auto* beam = static_cast<ZrdFoucs*>(transaction.GetObject(id, true));
-            if (!beam->IsLocked()) open.push_back(beam);
-        }
-        ASSERT_FALSE(open.empty());
-        PrepareRoofCache(open.front(), tick);
-        std::vector<CalculatedBeam> calculated = CalculateBeamsSideBySide(open, nullptr, threads);
-        for (std::size_t i = 0; i < open.size(); ++i) {
-            if (calculated[i].failure) break;
-            open[i]->StoreRebar(&transaction, calculated[i].outputs);
-        }
+    // The batch as the module runs it: every beam calculated when the batch begins (on the
+    // given number of threads), then each ComputeRebar of the batch only storing its beam.
+    void RunCalculatedAhead(unsigned threads) {
         CalculationBatchRecord record{&transaction, nullptr, nullptr, &beams};
-        AutoCiteIdenticalBeams(record);
-        transaction.Commit();
+        BeginCalculationBatch(record, threads);
+        RunBatch(beams);
+        EndCalculationBatch();
     }
 };
 
@@ -674,10 +664,10 @@ void ExpectSameBatch(const BatchResult& got, const BatchResult& expected) {
     EXPECT_TRUE(got.records == expected.records) << "the beams and their rebar to the byte";
 }
 
-// The batch computed beam by beam, and the same floor with every beam calculated first, on one
-// thread and on four, and stored afterwards in the batch order: the same entities with the
-// same ids, the same colours and the same floor. Each run has a floor of its own, each a
-// second batch over the first, so that the erasing of earlier rebar is compared too.
+// The batch computed beam by beam, and the same floor with every beam calculated when the batch
+// begins, on one thread and on four, and stored at each beam's turn in the batch order: the same entities
+// with the same ids, the same colours and the same floor. Each run has a floor of its own, each a second
+// batch over the first, so that the erasing of earlier rebar is compared too.
 TEST(BeamBatchInTwoPhases, TwoHundredBeamsComeToTheSameDatabaseOnOneThreadAndOnFour) {
     BatchResult oneByOne;
     {
@@ -688,11 +678,14 @@ TEST(BeamBatchInTwoPhases, TwoHundredBeamsComeToTheSameDatabaseOnOneThreadAndOnF
         oneByOne = ResultOf(floor);
     }
     ASSERT_GT(oneByOne.entities, 400u) << "every beam has bars and stirrups";
+    const auto error = static_cast<std::uint32_t>(ModuleBeamSettings().colorError);
+    EXPECT_EQ(std::count(oneByOne.colours.begin(), oneByOne.colours.end(), error), 10)
+        << "the incomplete girders";
     for (unsigned threads : {1u, 4u}) {
         SCOPED_TRACE(threads);
         TwoHundredBeamFloor floor;
-        floor.RunInTwoPhases(threads);
-        floor.RunInTwoPhases(threads);
+        floor.RunCalculatedAhead(threads);
+        floor.RunCalculatedAhead(threads);
         ExpectSameBatch(ResultOf(floor), oneByOne);
     }
 }

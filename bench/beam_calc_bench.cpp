@@ -1,25 +1,35 @@
 // Beam rebar calculation speed: a synthetic building whose floors each hold KL beams of one to
 // four spans on 600 columns, every beam computed through the calculation into its bar, ring
-// and tie entities, reported in beams per second. The support search of each beam looks
-// through all columns of its floor, as the floor cache holds them in the batch.
-// The calculation's caches are module-wide and unguarded (one calculation at a time on the UI
-// thread), so the batch cannot run beams in parallel and there is no threaded run.
+// and tie entities, reported in beams per CPU-second. The support search of each beam asks the
+// plan index of its floor's columns, built once per floor as the floor cache builds it in the
+// batch.
+// The threaded run computes the beams of a floor on several threads that share its supports,
+// their index, the settings and the rule programs. BM_CalculationBatch runs the module's part
+// of the host's batch end to end: beams and columns stored on a floor, the batch begun (the
+// beams calculated on worker threads), each beam's ComputeRebar storing its rebar in order.
 // The default run computes a small building; BM_CalculateFullBuilding (30 floors of 1 000
 // beams) is long and runs only when asked for by name
 // (--benchmark_filter=BM_CalculateFullBuilding).
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
+#include "plugins/korvath/beamcalc/beams_calculated_ahead.h"
+#include "plugins/korvath/beamcalc/calculation_batch_record.h"
+#include "plugins/korvath/beamcalc/floor_calc_caches.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/tests/fake_rule_host.h"
 #include "plugins/korvath/specs/beam_kind.h"
+#include "plugins/korvath/supports/support_plan_index.h"
 #include "plugins/korvath/supports/tests/support_member_double.h"
+#include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/entity/entity.h"
 
 namespace {
@@ -69,7 +79,9 @@ std::unique_ptr<korvath::ZrdFoucs> MakeBeam(int index) {
     return beam;
 }
 
-void CalculateBuilding(benchmark::State& state, int floors, int beamsPerFloor) {
+// The beams of each floor are taken in turn by `threads` threads (1: the calling thread alone),
+// each computing its beams into entities of its own.
+void CalculateBuilding(benchmark::State& state, int floors, int beamsPerFloor, int threads = 1) {
     korvath::testing::HostFixture host;
     host.floor.storeyHeight = kStorey;
     host.floor.bottomElevation = 0;
@@ -81,37 +93,151 @@ void CalculateBuilding(benchmark::State& state, int floors, int beamsPerFloor) {
     SupportScene scene;
     AddColumns(scene, beamsPerFloor);
 
-    std::int64_t beams = 0;
-    std::int64_t entities = 0;
+    std::atomic<std::int64_t> beams{0};
+    std::atomic<std::int64_t> entities{0};
     for (auto _ : state) {
         for (int f = 0; f < floors; ++f) {
-            for (int i = 0; i < beamsPerFloor; ++i) {
-                std::unique_ptr<korvath::ZrdFoucs> beam = MakeBeam(i);
-                korvath::BeamCalcContext context(beam.get(), &scene.supports, 0);
-                std::vector<std::unique_ptr<sys::Entity>> bars, rings, groups, fixed;
-                context.Calculate(&bars, &rings, &groups, &fixed, nullptr, 1, -1);
-                entities +=
-                    static_cast<std::int64_t>(bars.size() + rings.size() + groups.size() + fixed.size());
-                ++beams;
+            const korvath::SupportPlanIndex index(scene.supports);
+            std::atomic<int> next{0};
+            auto work = [&] {
+                for (int i = next++; i < beamsPerFloor; i = next++) {
+                    std::unique_ptr<korvath::ZrdFoucs> beam = MakeBeam(i);
+                    korvath::BeamCalcContext context(beam.get(), &scene.supports, 0, nullptr, nullptr,
+                                                     &index);
+                    std::vector<std::unique_ptr<sys::Entity>> bars, rings, groups, fixed;
+                    context.Calculate(&bars, &rings, &groups, &fixed, nullptr, 1, -1);
+                    entities +=
+                        static_cast<std::int64_t>(bars.size() + rings.size() + groups.size() + fixed.size());
+                    ++beams;
+                }
+            };
+            if (threads <= 1) {
+                work();
+                continue;
             }
+            std::vector<std::thread> workers;
+            for (int t = 0; t < threads; ++t)
+                workers.emplace_back(work);
+            for (std::thread& worker : workers)
+                worker.join();
         }
     }
     korvath::ModuleBeamSettings() = saved;
-    state.counters["beams/s"] = benchmark::Counter(static_cast<double>(beams), benchmark::Counter::kIsRate);
+    const auto count = static_cast<double>(beams.load());
+    state.counters["beams/s"] = benchmark::Counter(count, benchmark::Counter::kIsRate);
     state.counters["entities/beam"] =
-        benchmark::Counter(beams == 0 ? 0.0 : static_cast<double>(entities) / static_cast<double>(beams));
+        benchmark::Counter(count == 0 ? 0.0 : static_cast<double>(entities) / count);
 }
 
-// A few floors of a few hundred beams: the default run.
+// A few floors of a few hundred beams: the default run; and one floor of 1 000 and of 10 000
+// beams, whose times should stand about 1 : 10 now that a beam end no longer looks at every
+// support of its floor.
 void BM_CalculateBuilding(benchmark::State& state) {
     CalculateBuilding(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
 }
-BENCHMARK(BM_CalculateBuilding)->ArgNames({"floors", "beams"})->Args({2, 200})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculateBuilding)
+    ->ArgNames({"floors", "beams"})
+    ->Args({2, 200})
+    ->Args({1, 1000})
+    ->Args({1, 10000})
+    ->Unit(benchmark::kMillisecond);
 
 // The full building: 30 floors of 1 000 beams, one pass.
 void BM_CalculateFullBuilding(benchmark::State& state) {
     CalculateBuilding(state, 30, 1000);
 }
+
+// The full building on 1, 2 and 4 threads, timed by the clock on the wall: beams/s is then
+// per second of the whole run, and the ratio to the one-thread row is the speed-up.
+void BM_CalculateFullBuildingThreads(benchmark::State& state) {
+    CalculateBuilding(state, 30, 1000, static_cast<int>(state.range(0)));
+}
+
+// The batch's transaction as far as the bench needs it: the members are the stored objects,
+// and the added rebar gets a handle but is not kept (the calculation's lists free it).
+class CountingTransaction final : public sys::Transaction {
+public:
+    explicit CountingTransaction(korvath::testing::FakeDatabase& database) : database_(database) {}
+    sys::HandledObject* GetObject(std::uint64_t handle, bool) override { return database_.GetObject(handle); }
+    std::uint64_t AddObject(sys::HandledObject* object) override {
+        if (object == nullptr) return 0;
+        object->SetHandle(++next_);
+        return next_;
+    }
+    void Commit() override {}
+
+private:
+    korvath::testing::FakeDatabase& database_;
+    std::uint64_t next_ = 1ull << 40;
+};
+
+// One floor of `beams` beams stored with their columns, computed by one batch after another on
+// `threads` threads (0: every core); beams/s by the clock on the wall.
+void BM_CalculationBatch(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const auto threads = static_cast<unsigned>(state.range(1));
+    korvath::testing::HostFixture host;
+    host.floor.storeyHeight = kStorey;
+    host.floor.bottomElevation = 0;
+    korvath::testing::ScopedFakeRuleHost rules;
+    const korvath::BeamSettings saved = korvath::ModuleBeamSettings();
+    korvath::ModuleBeamSettings() = korvath::BeamSettings();
+    std::vector<std::unique_ptr<sys::Entity>> members;
+    auto place = [&](std::unique_ptr<sys::Entity> entity) {
+        host.database.AddObject(entity.get());
+        entity->SetBlockId(&host.floor);
+        host.floor.entities.push_back(entity->Handle());
+        members.push_back(std::move(entity));
+    };
+    std::vector<std::uint64_t> ids;
+    for (int i = 0; i < count; ++i) {
+        const double y = i * kBeamPitch;
+        for (int c = 0; c <= SpansOf(i); ++c) {
+            auto column = std::make_unique<korvath::testing::SupportMemberDouble>("CZhuGouJian");
+            const double x = c * kSpan;
+            column->outlines =
+                korvath::MemberOutlineList{korvath::testing::Rectangle(x - 300, y - 300, x + 300, y + 300)};
+            column->solid =
+                sys::Bound3d(sys::Point3d(x - 300, y - 300, 0), sys::Point3d(x + 300, y + 300, kStorey));
+            column->flags[korvath::kColumnIsFrame] = true;
+            place(std::move(column));
+        }
+        std::unique_ptr<korvath::ZrdFoucs> beam = MakeBeam(i);
+        korvath::ZrdFoucs* made = beam.get();
+        place(std::move(beam));
+        ids.push_back(made->Handle());
+    }
+    const std::size_t floorEntities = host.floor.entities.size();
+    CountingTransaction transaction(host.database);
+    int tick = 0;
+    for (auto _ : state) {
+        ++tick;
+        korvath::CalculationBatchRecord record{&transaction, nullptr, nullptr, &ids};
+        korvath::BeginCalculationBatch(record, threads);
+        for (std::uint64_t id : ids)
+            static_cast<korvath::ZrdFoucs*>(transaction.GetObject(id, true))
+                ->ComputeRebar(&transaction, nullptr, nullptr, tick);
+        korvath::EndCalculationBatch();
+        state.PauseTiming();
+        host.floor.entities.resize(floorEntities);
+        state.ResumeTiming();
+    }
+    korvath::ClearFloorCalcCaches();
+    korvath::ModuleBeamSettings() = saved;
+    state.counters["beams/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CalculationBatch)
+    ->ArgNames({"beams", "threads"})
+    ->Args({1000, 1})
+    ->Args({1000, 2})
+    ->Args({1000, 4})
+    ->Args({1000, 0})
+    ->Args({10000, 1})
+    ->Args({10000, 4})
+    ->Args({10000, 0})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Registered only when the filter names it, so that the default run stays short.
 bool FullBuildingAsked(int argc, char** argv) {
@@ -129,6 +255,15 @@ int main(int argc, char** argv) {
     if (FullBuildingAsked(argc, argv))
         benchmark::RegisterBenchmark("BM_CalculateFullBuilding", BM_CalculateFullBuilding)
             ->Iterations(1)
+            ->Unit(benchmark::kSecond);
+    if (FullBuildingAsked(argc, argv))
+        benchmark::RegisterBenchmark("BM_CalculateFullBuildingThreads", BM_CalculateFullBuildingThreads)
+            ->ArgName("threads")
+            ->Arg(1)
+            ->Arg(2)
+            ->Arg(4)
+            ->Iterations(1)
+            ->UseRealTime()
             ->Unit(benchmark::kSecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

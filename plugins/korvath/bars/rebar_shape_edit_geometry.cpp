@@ -68,8 +68,8 @@ void RebarShapeEdit::AddLineFromPoints(const std::vector<sys::Point3d>& points, 
     RebarShapeLine line;
     line.drawn = points;
     line.path = points;
-    std::vector<int> cranks;
-    if (crankIndices != nullptr) cranks = *crankIndices;
+    static const std::vector<int> kNoCranks;
+    const std::vector<int>& cranks = crankIndices != nullptr ? *crankIndices : kNoCranks;
     for (auto it = cranks.rbegin(); it != cranks.rend(); ++it) {
         const int a = *it;
         if (!CrankFits(line.path, a)) continue;

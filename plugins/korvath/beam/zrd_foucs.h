@@ -38,6 +38,7 @@ class BeamCalcContext;
 class LL_Table;
 // A member that can report where a line meets it; defined with the code that gathers them.
 struct SpanEndCandidate;
+struct BeamCalcOutputs;
 
 // The beam's display colour states; the colour words come from the module's beam settings.
 enum BeamColourGroup : int {
@@ -217,6 +218,12 @@ public:
     // ClearRebar, with the entities it lets go erased through the transaction (when there is
     // one), so that no bar stays in the floor without its beam.
     void EraseRebar(sys::Transaction* transaction);
+    // The two halves of ComputeRebar. The calculation reads the prepared floor caches and the
+    // settings and writes nothing but this beam's calculation state, so beams may be
+    // calculated side by side; storing erases the old rebar and adds the new through the
+    // transaction, one beam after another in the batch's order.
+    void CalculateRebar(sys::PartitionObj* partitions, BeamCalcOutputs& outputs);
+    void StoreRebar(sys::Transaction* transaction, BeamCalcOutputs& outputs);
     void GetLabel(std::wstring* out) const override;
     // Sets or clears bit 2 of the flags; always reports a change.
     bool SetLocked(bool locked) override;

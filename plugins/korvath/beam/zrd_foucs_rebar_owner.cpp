@@ -7,6 +7,7 @@
 
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
+#include "plugins/korvath/beamcalc/beams_calculated_ahead.h"
 #include "plugins/korvath/beamcalc/prepare_roof_cache.h"
 #include "plugins/korvath/beamcalc/run_beam_calculation.h"
 #include "plugins/korvath/common/bar_length_rounding.h"
@@ -55,17 +56,25 @@ void ZrdFoucs::ComputeRebar(sys::Transaction* transaction, const std::vector<sys
     // nothing that the partitions do not answer.
     (void)edges;
     if (IsLocked()) return;
-    SetCalcIncomplete(false);
-    PrepareRoofCache(this, startTick);
-    BeamCalcContext context(this, nullptr, ModuleBeamSettings().continuityFlags, nullptr, partitions);
+    BeamCalcOutputs outputs;
+    BeamsCalculatedAhead* ahead = OpenCalculationBatch();
+    if (ahead == nullptr || !ahead->Take(this, outputs)) {
+        PrepareRoofCache(this, startTick);
+        CalculateRebar(partitions, outputs);
+    }
+    StoreRebar(transaction, outputs);
+}
 
+void ZrdFoucs::CalculateRebar(sys::PartitionObj* partitions, BeamCalcOutputs& outputs) {
+    SetCalcIncomplete(false);
+    BeamCalcContext context(this, nullptr, ModuleBeamSettings().continuityFlags, nullptr, partitions);
+    RunBeamCalculation(context, outputs, Handle(), 0, -1);
+}
+
+void ZrdFoucs::StoreRebar(sys::Transaction* transaction, BeamCalcOutputs& outputs) {
     const std::uint8_t keptShape = shapeMode;
     EraseRebar(transaction);
     shapeMode = keptShape;
-
-    BeamCalcOutputs outputs;
-    RunBeamCalculation(context, outputs, Handle(), 0, -1);
-
     if (transaction != nullptr) {
         sys::BlockTable* floor = CurrentFloorForWrite(*transaction);
         for (RebarEntityList* list :
@@ -111,7 +120,8 @@ void ZrdFoucs::ClearRebar(std::vector<std::uint64_t>* handles) {
 void ZrdFoucs::EraseRebar(sys::Transaction* transaction) {
     std::vector<std::uint64_t> old;
     ClearRebar(&old);
-    if (transaction != nullptr && !old.empty()) EraseEntities(old.data(), static_cast<int>(old.size()), transaction);
+    if (transaction != nullptr && !old.empty())
+        EraseEntities(old.data(), static_cast<int>(old.size()), transaction);
 }
 
 void ZrdFoucs::GetLabel(std::wstring* out) const {

@@ -60,7 +60,7 @@ BeamCalcContext::BeamCalcContext() {
 
 BeamCalcContext::BeamCalcContext(ZrdFoucs* calcBeam, const BeamSupportList* supportList, std::uint8_t option,
                                  const std::vector<CrossingItem>* crossingItems,
-                                 const sys::PartitionObj* floorPartitions)
+                                 const sys::PartitionObj* floorPartitions, const SupportPlanIndex* listIndex)
     : BeamCalcContext() {
     optionByte = option;
     partitions = floorPartitions;
@@ -74,6 +74,7 @@ BeamCalcContext::BeamCalcContext(ZrdFoucs* calcBeam, const BeamSupportList* supp
     extraFlag = false;
     supports =
         supportList != nullptr && !supportList->empty() ? supportList : &ModuleFloorCalcCaches().supports;
+    supportIndex = supports == &ModuleFloorCalcCaches().supports ? &ModuleFloorCalcCaches().index : listIndex;
 
     // The roofs of the beam's floor. stub: the roof records are filled in with the roof
     // members; until then no floor has roofs, so a beam marked as following a roof has its
@@ -121,6 +122,7 @@ void BeamCalcContext::PrepareRoofPass(ZrdFoucs* calcBeam) {
     beam = calcBeam;
     if (beam == nullptr) return;
     supports = &ModuleFloorCalcCaches().supports;
+    supportIndex = &ModuleFloorCalcCaches().index;
     BuildCalculators(false);
     FitToRoofs();
     FillLevels();

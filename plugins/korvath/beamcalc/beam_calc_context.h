@@ -38,6 +38,7 @@ class ZrdDiaoJin;
 class ZrdFoucs;
 struct SupportHit;
 struct SupportPart;
+class SupportPlanIndex;
 
 // A record of the step list that carries a span number.
 struct SpanRecord {
@@ -72,10 +73,12 @@ public:
     // The full construction for a calculation: one calculator per span, supports at the
     // ends, spans joined into groups, end support tests. `supports` (not owned) is handed to
     // the first calculator; `crossingItems` may be null. `partitions` (not owned) is the
-    // floor's partitions, null when the floor has none.
+    // floor's partitions, null when the floor has none. `supportIndex` (not owned) is the plan
+    // index of a handed list, built once for its floor; the module's floor cache has its own.
     BeamCalcContext(ZrdFoucs* beam, const BeamSupportList* supports, std::uint8_t optionByte,
                     const std::vector<CrossingItem>* crossingItems = nullptr,
-                    const sys::PartitionObj* partitions = nullptr);
+                    const sys::PartitionObj* partitions = nullptr,
+                    const SupportPlanIndex* supportIndex = nullptr);
     // The reduced construction of the roof pass; PrepareRoofPass finishes it.
     BeamCalcContext();
     BeamCalcContext(const BeamCalcContext&) = delete;
@@ -196,6 +199,9 @@ public:
     // The support records searched at span ends: the module's floor cache unless a caller
     // handed its own list. Not owned.
     const BeamSupportList* supports = nullptr;
+    // The plan index of `supports`, null or built for another list when there is none: the
+    // searches then walk the whole list. Not owned.
+    const SupportPlanIndex* supportIndex = nullptr;
     // The floor's partitions; null when the floor has none. Not owned.
     const sys::PartitionObj* partitions = nullptr;
     // What naming and grouping the handed-over rows read of the calculators; filled by

@@ -8,6 +8,7 @@
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/supports/support_hit.h"
 #include "plugins/korvath/supports/support_part.h"
+#include "plugins/korvath/supports/support_plan_index.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/line2d.h"
 #include "tolvek/sys/geometry/polygon.h"
@@ -30,6 +31,25 @@ constexpr int kAboveBottom = 15;
 // behind the probe's start.
 constexpr double kNearlyAlong = 0.707107;
 constexpr double kAlongShare = 0.45;
+
+// The records of the list that may meet the box grown by tol, in list order: those the index
+// finds when it serves the list, else all of them.
+std::vector<BeamSupport*> RecordsNear(const BeamSupportList& list, const SupportPlanIndex* index,
+                                      const sys::Bound2d& box, double tol) {
+    std::vector<BeamSupport*> near;
+    if (index == nullptr || !index->Serves(list)) {
+        near.reserve(list.size());
+        for (const auto& record : list)
+            near.push_back(record.get());
+        return near;
+    }
+    std::vector<std::uint32_t> found;
+    index->Find(box, tol, found);
+    near.reserve(found.size());
+    for (std::uint32_t i : found)
+        near.push_back(list[i].get());
+    return near;
+}
 
 double Across(const sys::Point2d& origin, const sys::Point2d& direction, const sys::Point2d& p) {
     const sys::Point2d v = p.Subtract(origin);
@@ -97,7 +117,7 @@ void BeamCalcContext::CollectCrossingSupports(const sys::Point2d& endPoint, cons
     box.Extend(probe.Add(outward.Multiply(kProbeAhead)).Subtract(side.Multiply(half)));
     const int height = section.MaxHeight();
     const bool specialEnds = beam != nullptr && beam->SpecialEndMode();
-    for (const auto& record : *supports) {
+    for (BeamSupport* record : RecordsNear(*supports, supportIndex, box, kBoxTolerance)) {
         if (record == nullptr || record->kind == kSupportSlab) continue;
         if (beam != nullptr && record->entity == beam) continue;
         if (!record->box2d.IntersectsWithin(box, kBoxTolerance)) continue;
@@ -150,7 +170,7 @@ void BeamCalcContext::SlabThicknessOver(int* thickness, const std::vector<sys::P
     sys::Bound2d box(band.front());
     for (const sys::Point2d& p : band)
         box.Extend(p);
-    for (const auto& record : *supports) {
+    for (const BeamSupport* record : RecordsNear(*supports, supportIndex, box, 0.0)) {
         if (record == nullptr || record->kind != kSupportSlab || record->box3d.IsEmpty()) continue;
         if (!record->box2d.IntersectsWithin(box, 0.0)) continue;
         const int top = static_cast<int>(record->box3d.max.z);
@@ -174,7 +194,7 @@ void BeamCalcContext::MaxLevelGap(int* max, const std::vector<sys::Point2d>& out
         return std::all_of(points.begin(), points.end(),
                            [&](const sys::Point2d& p) { return sys::PointInPolygon2d(polygon, p) == 1; });
     };
-    for (const auto& record : *supports) {
+    for (const BeamSupport* record : RecordsNear(*supports, supportIndex, box, 0.0)) {
         if (record == nullptr || record->kind != kSupportSlab || record->parts.empty()) continue;
         if (record->box3d.IsEmpty() || !record->box2d.IntersectsWithin(box, 0.0)) continue;
         if (std::abs(static_cast<int>(record->box3d.max.z) - level) > 5) continue;

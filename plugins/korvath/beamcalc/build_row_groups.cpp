@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "plugins/korvath/bars/rebar_shape_edit.h"
 #include "plugins/korvath/bars/zrd_group_rebar.h"
@@ -156,7 +157,9 @@ void BuildRowGroups(BarRunList& list, std::vector<std::unique_ptr<sys::Entity>>&
             FillGroupFromArcBar(row, group.calcRecords.back(), category);
             continue;
         }
-        group.records.push_back(*items[j]);
+        // Each row's item goes into one group only: a row merged into an earlier one has its
+        // bars cleared and is never taken again, so its item is moved, not copied.
+        group.records.push_back(std::move(*items[j]));
         std::vector<double> bentLengths;
         if (category == 12 && j + 1 < rows) {
             bentLengths = SegmentLengths(f);
@@ -168,7 +171,7 @@ void BuildRowGroups(BarRunList& list, std::vector<std::unique_ptr<sys::Entity>>&
                 continue;
             }
             if (RowsMerge(category, row, later, context, bentLengths)) {
-                group.records.push_back(*items[k]);
+                group.records.push_back(std::move(*items[k]));
                 later.bars.clear();
             }
         }

@@ -162,7 +162,11 @@ void BeamRebarCalculator::BuildStirrupZones() {
                 const bool endFree = IsFree(lastCalc->rightEnd);
                 in.denseAtEnds = startFree == endFree;
                 if (in.denseAtEnds && s.normalSpacing != 0 && s.normalSpacing != s.denseSpacing) {
-                    settings.EvaluateWithSeismicMinimum(BeamSettings::CurrentFloorBeamSettings().denseZone,
+                    // The floor's record is only read: a floor without one has the default
+                    // zone, and the calculation adds no record to the settings.
+                    const FloorBeamSettings* floor = BeamSettings::FindCurrentFloorBeamSettings();
+                    static const FloorBeamSettings kDefaultFloor;
+                    settings.EvaluateWithSeismicMinimum(floor != nullptr ? floor->denseZone : kDefaultFloor.denseZone,
                                                         c.section.width, c.section.MaxHeight(),
                                                         in.groupLength, &in.denseLength);
                     if (settings.beamSupportNoDense != 0 && IsFrameClass(c.beam->Kind())) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <climits>
+#include <memory>
 #include <vector>
 
 #include "plugins/korvath/beam/zrd_foucs.h"
@@ -17,6 +18,7 @@ FloorCalcCaches& ModuleFloorCalcCaches() {
 
 void ClearFloorCalcCaches() {
     FloorCalcCaches& caches = ModuleFloorCalcCaches();
+    caches.index.Clear();
     FreeBeamSupports(caches.supports);
     // Emptied caches belong to no floor: the next preparation for the same floor must
     // build them again rather than find them "already built" and empty.
@@ -45,6 +47,12 @@ void PrepareFloorCalcCaches(ZrdFoucs* beam, sys::Database* database, std::uint64
     const int mode = allMembers ? 19 : 3;
     CollectBeamSupports(beams.size() <= 1 ? static_cast<sys::Entity*>(beam) : nullptr, nullptr,
                         &caches.supports, mode);
+    // The outline edges are otherwise made on a part's first crossing; made here, the beams
+    // of a batch only read the shared supports and may be calculated side by side.
+    for (const std::unique_ptr<BeamSupport>& support : caches.supports)
+        for (SupportPart& part : support->parts)
+            part.BuildEdges();
+    caches.index.Build(caches.supports);
 }
 
 } // namespace korvath

@@ -1,11 +1,13 @@
 // FloorCalcCaches: the module-wide caches that serve every beam of one floor during a
-// calculation batch: the floor's support records and the elevation range of its roofs. Built
-// once per floor; used on the UI thread only.
+// calculation batch: the floor's support records with their plan index and the elevation
+// range of its roofs. Built once per floor on the UI thread; while the beams of a batch are
+// calculated on several threads they only read them.
 #pragma once
 
 #include <cstdint>
 
 #include "plugins/korvath/supports/beam_support.h"
+#include "plugins/korvath/supports/support_plan_index.h"
 
 namespace sys {
 class Database;
@@ -22,6 +24,8 @@ struct FloorCalcCaches {
     std::int32_t roofTop = 0;
     std::int32_t roofCount = 0;
     BeamSupportList supports;
+    // The plan index of `supports`, built with them.
+    SupportPlanIndex index;
 };
 
 FloorCalcCaches& ModuleFloorCalcCaches();

@@ -349,6 +349,12 @@ void LayOutStirrups(std::vector<StirrupSegment>& segments, std::vector<StirrupSi
                     bool hasNormalZone, int endDistance) {
     sites.clear();
     if (segments.empty()) return;
+    // Room for about every stirrup the segments take, so that laying them seldom moves the list.
+    double room = 0.0;
+    for (const StirrupSegment& segment : segments)
+        if (segment.spacing > 0 && segment.zone.length > 0)
+            room += segment.zone.length / segment.spacing + 3.0;
+    sites.reserve(static_cast<std::size_t>(std::min(room, 100000.0)));
     std::vector<double> startDistance(segments.size(), 0.0);
     for (std::size_t i = 1; i < segments.size(); ++i)
         startDistance[i] = startDistance[i - 1] + segments[i - 1].zone.length;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "plugins/korvath/beamcalc/auto_cite_identical_beams.h"
+#include "plugins/korvath/beamcalc/beams_calculated_ahead.h"
 #include "plugins/korvath/beamcalc/calculation_batch_record.h"
 #include "plugins/korvath/entry/korvath_module.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -18,6 +19,7 @@ enum Code {
     kProjectSaved = 5,
     kVersion = 6,
     kSettingsImported = 7,
+    kCalculationBegin = 10,
     kCalculationEnd = 11,
 };
 
@@ -28,6 +30,7 @@ int Dispatch(int code, void* argument)
         korvath::OnPluginLoad(static_cast<sys::Application*>(argument));
         break;
     case kDetach:
+        korvath::EndCalculationBatch();
         korvath::OnPluginUnload();
         break;
     case kModuleInstance:
@@ -49,7 +52,13 @@ int Dispatch(int code, void* argument)
             korvath::ReloadSettings(&folder);
         }
         break;
+    case kCalculationBegin:
+        // The beams calculate on worker threads now; their ComputeRebar stores them in order.
+        if (argument != nullptr)
+            korvath::BeginCalculationBatch(*static_cast<korvath::CalculationBatchRecord*>(argument));
+        break;
     case kCalculationEnd:
+        korvath::EndCalculationBatch();
         // Before the host commits the batch, so the citations go into its undo record.
         if (argument != nullptr)
             korvath::AutoCiteIdenticalBeams(*static_cast<korvath::CalculationBatchRecord*>(argument));

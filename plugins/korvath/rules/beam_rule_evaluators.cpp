@@ -1,6 +1,7 @@
 // The rule evaluators of BeamSettings: each binds the variables a rule text may name,
 // evaluates the text with the 8-bit evaluator and truncates the value to whole millimetres.
 //
+// The texts are read once into programs over the variables' slots (rule_variables.h).
 // Variables: d the diameter (without the half millimetre), la = d x la factor, lae = d x lae
 // factor (the host's anchorage tables), l and ln lengths, h the beam height, hc the support
 // width, bf the flange width, W the beam width. Names match ignoring case ("laE").
@@ -12,13 +13,13 @@
 #include "plugins/korvath/rules/beam_rule_host.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/floor_beam_settings.h"
-#include "tolvek/sys/plugin/expression_evaluator_a.h"
+#include "plugins/korvath/rules/rule_variables.h"
 
 namespace korvath {
 
 namespace {
 
-using Variables = sys::ExpressionVariables;
+using Variables = RuleVariables;
 
 int Diameter(RebarSpec spec)
 {
@@ -49,13 +50,7 @@ int FloorSeismic()
 // a text with a character outside ASCII is not evaluated.
 double Evaluate(const std::wstring& text, const Variables& variables)
 {
-    std::string narrow;
-    narrow.reserve(text.size());
-    for (wchar_t c : text) {
-        if (c <= 0 || c > 126) return DBL_MAX;
-        narrow += static_cast<char>(c);
-    }
-    return sys::EvaluateExpressionA(&variables, narrow.c_str(), sys::ExpressionBuiltinFunction);
+    return EvaluateRuleText(text, variables);
 }
 
 // Truncated toward zero. The evaluator's error value, and any value an int cannot hold

@@ -3,7 +3,7 @@
 // piece's top; the crossings ordered along the line and pruned to an entry and exit pattern.
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <vector>
 
 #include "plugins/korvath/supports/outline_geometry.h"
 #include "plugins/korvath/supports/support_list.h"
@@ -249,7 +249,8 @@ bool SupportList::FindBarSupports(const sys::Line3d& bar, int* out, bool anyHeig
     const double z0 = bar.origin.z;
     const sys::Line3d shifted(bar.origin.Add(bar.direction.Multiply(kLineShift)), bar.direction);
     const sys::Point2d plan = PlanDirection(bar.direction);
-    std::set<const BeamSupport*> asked;
+    // The columns and walls already asked: a handful, so a list.
+    std::vector<const BeamSupport*> asked;
     for (SupportPart* part : parts) {
         const BeamSupport* s = part->support;
         if (s == nullptr) continue;
@@ -259,7 +260,7 @@ bool SupportList::FindBarSupports(const sys::Line3d& bar, int* out, bool anyHeig
                                kindClass == kSupportBeam || s->IsKind5Or7() || std::abs(bar.direction.z) >= 0.0001;
         if (!takesPart) continue;
         if (kindClass == kSupportColumn || kindClass == kSupportWall) {
-            if (asked.count(s) != 0) continue;
+            if (std::find(asked.begin(), asked.end(), s) != asked.end()) continue;
             sys::Line3d line = shifted;
             if (!s->sameFloor) {
                 line.origin.z = z0 - elevationOffset;
@@ -276,7 +277,7 @@ bool SupportList::FindBarSupports(const sys::Line3d& bar, int* out, bool anyHeig
                     p.z += elevationOffset;
                 }
             }
-            if (AppendSolidHits(*part, points, bar, hits)) asked.insert(s);
+            if (AppendSolidHits(*part, points, bar, hits)) asked.push_back(s);
             continue;
         }
         if (kindClass == kSupportBeam && std::abs(bar.direction.z) < 0.003 && (z0 > part->top || z0 < part->bottom)) {
@@ -330,7 +331,8 @@ bool SupportList::FindBarSupportsSimple(const sys::Line3d& bar, int expected)
     std::vector<SupportHit> otherFloor;
     const double z0 = bar.origin.z;
     const sys::Line3d shifted(bar.origin.Add(bar.direction.Multiply(kLineShift)), bar.direction);
-    std::set<const BeamSupport*> asked;
+    // The columns and walls already asked: a handful, so a list.
+    std::vector<const BeamSupport*> asked;
     for (SupportPart* part : parts) {
         const BeamSupport* s = part->support;
         if (s == nullptr) continue;
@@ -340,7 +342,7 @@ bool SupportList::FindBarSupportsSimple(const sys::Line3d& bar, int expected)
             AppendFaceCrossings(*part, bar, into);
             continue;
         }
-        if (asked.count(s) != 0) continue;
+        if (std::find(asked.begin(), asked.end(), s) != asked.end()) continue;
         std::vector<sys::Point3d> points;
         if (s->sameFloor) {
             points = AskSolid(*part, shifted);
@@ -351,7 +353,7 @@ bool SupportList::FindBarSupportsSimple(const sys::Line3d& bar, int expected)
             for (sys::Point3d& p : points)
                 p.z += elevationOffset;
         }
-        if (AppendSolidHits(*part, points, bar, into)) asked.insert(s);
+        if (AppendSolidHits(*part, points, bar, into)) asked.push_back(s);
     }
     if (otherFloor.size() > 1) hits.insert(hits.end(), otherFloor.begin(), otherFloor.end());
     SortHitsByAlong(hits);

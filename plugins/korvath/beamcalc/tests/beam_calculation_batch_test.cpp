@@ -3,7 +3,10 @@
 // after the batch, and the beam's rebar lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,6 +19,7 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/auto_cite_identical_beams.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
+#include "plugins/korvath/beamcalc/beams_calculated_ahead.h"
 #include "plugins/korvath/beamcalc/calculation_batch_record.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
 #include "plugins/korvath/beamcalc/run_beam_calculation.h"
@@ -27,6 +31,7 @@
 #include "plugins/korvath/supports/tests/support_member_double.h"
 #include "tolvek/sys/partition/partition_task.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
+#include "tolvek/sys/stream/file_stream.h"
 
 namespace korvath {
 namespace {
@@ -77,8 +82,9 @@ public:
     void AddRebarId(std::uint64_t id) override { ids.push_back(id); }
 };
 
-class BeamBatch : public ::testing::Test {
-protected:
+// A floor of the fake host with its batch transaction, the beam settings restored and the
+// module's floor caches emptied when it goes.
+struct BatchFloor {
     static constexpr int kStorey = 3300;
 
     testing::HostFixture host;
@@ -88,12 +94,12 @@ protected:
     std::vector<std::unique_ptr<sys::Entity>> members;
     int batchTick = 1000;
 
-    BeamBatch() {
+    BatchFloor() {
         host.floor.storeyHeight = kStorey;
         host.floor.bottomElevation = 0;
         ClearFloorCalcCaches();
     }
-    ~BeamBatch() override {
+    ~BatchFloor() {
         ClearFloorCalcCaches();
         ModuleBeamSettings() = savedSettings;
     }
@@ -160,6 +166,8 @@ protected:
 
     sys::HandledObject* Stored(std::uint64_t id) { return host.database.GetObject(id); }
 };
+
+class BeamBatch : public ::testing::Test, protected BatchFloor {};
 
 std::uint32_t ColourOf(const ZrdFoucs& beam) {
     return beam.GetColor().Value();
@@ -556,6 +564,129 @@ TEST_F(BeamBatch, ACitingBeamListsTheRebarAtTheEndOfItsCitations) {
         IdList listed;
         EXPECT_EQ(a.CollectRebar(&listed, 0), static_cast<int>(k.listed.size()));
         EXPECT_EQ(listed.ids, k.listed);
+    }
+}
+
+// 101 girders along x over 600 columns, with one to four spans and alternating sections and
+// bars, and between each girder and the next but the last a secondary L across, carried by the
+// two girders: 200 beams, on a fresh fake host of their own.
+struct TwoHundredBeamFloor : BatchFloor {
+    std::vector<std::uint64_t> beams;
+
+    TwoHundredBeamFloor() {
+        static const wchar_t* kBottom[3] = {L"4C25", L"3C20", L"6C25 2/4"};
+        for (int r = 0; r <= 100; ++r) {
+            const double y = r * 3000.0;
+            const int spans = 1 + r % 4;
+            std::vector<std::pair<double, double>> runs;
+            for (int c = 0; c <= spans; ++c)
+                Column(c * 6000.0, y);
+            for (int c = 0; c < spans; ++c)
+                runs.emplace_back(c == 0 ? 0.0 : c * 6000.0 + 300,
+                                  c + 1 == spans ? (c + 1) * 6000.0 : (c + 1) * 6000.0 - 300);
+            ZrdFoucs& girder = Beam(runs, y, (L"KL" + std::to_wstring(r + 1)).c_str());
+            girder.notation.BottomBars = kBottom[r % 3];
+            girder.notation.Stirrups.Set(RebarSpec{3, 8}, RebarSpec{}, 100, 200, 2 + 2 * (r % 2));
+            // Without a stirrup grade and diameter the calculation is incomplete: the error
+            // colour shows what the calculation left on the beam.
+            if (r % 10 == 7) girder.notation.Stirrups = StirrupSpec{};
+            beams.push_back(girder.Handle());
+        }
+        for (int r = 0; r + 1 <= 100 && beams.size() < 200; ++r) {
+            auto beam = std::make_unique<ZrdFoucs>();
+            notation::BeamNotation& n = beam->notation;
+            n.Kind = kBeamKindL;
+            n.NameText = L"L" + std::to_wstring(r + 1);
+            n.Section.Set(250, 500);
+            n.Stirrups.Set(RebarSpec{3, 8}, RebarSpec{}, 200, 200, 2);
+            n.TopBars = L"2C16";
+            n.BottomBars = L"3C18";
+            beam->AppendSpan(
+                BeamSpanModel(sys::Point2d(3000, r * 3000.0 + 150), sys::Point2d(3000, r * 3000.0 + 2850)));
+            Place(*beam);
+            beams.push_back(beam->Handle());
+            members.push_back(std::move(beam));
+        }
+    }
+
+    // The batch as the module runs it: every beam calculated when the batch begins (on the
+    // given number of threads), then each ComputeRebar of the batch only storing its beam.
+    void RunCalculatedAhead(unsigned threads) {
+        CalculationBatchRecord record{&transaction, nullptr, nullptr, &beams};
+        BeginCalculationBatch(record, threads);
+        RunBatch(beams);
+        EndCalculationBatch();
+    }
+};
+
+// What a batch leaves: per beam its stored record (rebar ids, colour and flags among it) and
+// per rebar entity its id, class and record, and the floor's entities in their order.
+struct BatchResult {
+    std::vector<std::uint64_t> ids;
+    std::vector<std::uint32_t> colours;
+    std::vector<std::uint64_t> floor;
+    std::vector<std::uint8_t> records;
+    std::size_t entities = 0;
+
+    void Add(const sys::HandledObject& object) {
+        const std::string name = object.ClassName();
+        records.insert(records.end(), name.begin(), name.end());
+        sys::FileStream stream;
+        object.Write(&stream);
+        const auto* bytes = static_cast<const std::uint8_t*>(stream.Data());
+        records.insert(records.end(), bytes, bytes + stream.Size());
+    }
+};
+
+BatchResult ResultOf(TwoHundredBeamFloor& floor) {
+    BatchResult result;
+    for (std::uint64_t id : floor.beams) {
+        const auto& beam = *static_cast<const ZrdFoucs*>(floor.Stored(id));
+        result.colours.push_back(ColourOf(beam));
+        result.Add(beam);
+        for (std::uint64_t rebar : beam.rebarIds) {
+            result.ids.push_back(rebar);
+            if (const sys::HandledObject* entity = floor.Stored(rebar)) {
+                result.Add(*entity);
+                ++result.entities;
+            }
+        }
+    }
+    result.floor = floor.host.floor.entities;
+    return result;
+}
+
+void ExpectSameBatch(const BatchResult& got, const BatchResult& expected) {
+    EXPECT_EQ(got.entities, expected.entities);
+    EXPECT_EQ(got.ids, expected.ids) << "the same ids in the same order";
+    EXPECT_EQ(got.colours, expected.colours);
+    EXPECT_EQ(got.floor, expected.floor) << "on the floor in the same order";
+    EXPECT_TRUE(got.records == expected.records) << "the beams and their rebar to the byte";
+}
+
+// The batch computed beam by beam, and the same floor with every beam calculated when the batch
+// begins, on one thread and on four, and stored at each beam's turn in the batch order: the same entities
+// with the same ids, the same colours and the same floor. Each run has a floor of its own, each a second
+// batch over the first, so that the erasing of earlier rebar is compared too.
+TEST(BeamBatchInTwoPhases, TwoHundredBeamsComeToTheSameDatabaseOnOneThreadAndOnFour) {
+    BatchResult oneByOne;
+    {
+        TwoHundredBeamFloor floor;
+        ASSERT_EQ(floor.beams.size(), 200u);
+        floor.RunBatch(floor.beams);
+        floor.RunBatch(floor.beams);
+        oneByOne = ResultOf(floor);
+    }
+    ASSERT_GT(oneByOne.entities, 400u) << "every beam has bars and stirrups";
+    const auto error = static_cast<std::uint32_t>(ModuleBeamSettings().colorError);
+    EXPECT_EQ(std::count(oneByOne.colours.begin(), oneByOne.colours.end(), error), 10)
+        << "the incomplete girders";
+    for (unsigned threads : {1u, 4u}) {
+        SCOPED_TRACE(threads);
+        TwoHundredBeamFloor floor;
+        floor.RunCalculatedAhead(threads);
+        floor.RunCalculatedAhead(threads);
+        ExpectSameBatch(ResultOf(floor), oneByOne);
     }
 }
 

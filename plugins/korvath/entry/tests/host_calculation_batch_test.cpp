@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include "host/frame/calc_context.h"
@@ -23,6 +24,7 @@
 #include "plugins/korvath/supports/support_queries.h"
 #include "tolvek/sys/app/registration_lock.h"
 #include "tolvek/sys/classes/class_module_map.h"
+#include "tolvek/sys/db/handle.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/in_transaction.h"
@@ -35,6 +37,7 @@
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
+#include "tolvek/sys/stream/file_stream.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -239,6 +242,18 @@ protected:
         PlatformSetMessageBoxHook(nullptr, nullptr);
         std::error_code ignored;
         fs::remove_all(root_, ignored);
+    }
+
+    // A fresh document in place of the open one, with the same folder; the module and its
+    // settings stay.
+    void NewDocument()
+    {
+        app_.document = nullptr;
+        document_.reset();
+        document_ = std::make_unique<sys::DocumentA>(view_);
+        document_->SetProjectFolder(Wide(root_.string()).c_str());
+        app_.document = document_.get();
+        Floor().SetHeight(kStorey);
     }
 
     sys::InDatabase& Database() { return *document_->GetInDatabase(); }
@@ -502,6 +517,137 @@ TEST_F(HostBeamBatch, HangersOfOneSpanSplitAtAPartitionBoundary)
         for (const std::string& name : ClassesOf(RebarIds(beam))) hangers += name == "ZrdDiaoJin" ? 1 : 0;
         EXPECT_EQ(hangers, k.hangerEntities);
     }
+}
+
+// What a batch leaves in the database: per member its stored record and colour, per rebar
+// entity its id, class and record, and the floor's entities in their order.
+struct BatchResult {
+    std::vector<std::uint64_t> ids;
+    std::vector<std::uint32_t> colours;
+    std::vector<std::uint64_t> floor;
+    std::vector<std::uint8_t> records;
+
+    void Add(const sys::HandledObject& object)
+    {
+        const std::string name = object.ClassName();
+        records.insert(records.end(), name.begin(), name.end());
+        sys::FileStream stream;
+        object.Write(&stream);
+        const auto* bytes = static_cast<const std::uint8_t*>(stream.Data());
+        records.insert(records.end(), bytes, bytes + stream.Size());
+    }
+};
+
+// The cores this process may run on, and a scope that keeps it (and the threads it starts) on
+// the first of them.
+class OnOneCore {
+public:
+    OnOneCore()
+    {
+        CPU_ZERO(&saved_);
+        sched_getaffinity(0, sizeof saved_, &saved_);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+            if (CPU_ISSET(cpu, &saved_)) {
+                CPU_SET(cpu, &one);
+                break;
+            }
+        sched_setaffinity(0, sizeof one, &one);
+    }
+    ~OnOneCore() { sched_setaffinity(0, sizeof saved_, &saved_); }
+    OnOneCore(const OnOneCore&) = delete;
+    OnOneCore& operator=(const OnOneCore&) = delete;
+
+private:
+    cpu_set_t saved_;
+};
+
+int AvailableCores()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
+}
+
+// A floor of 200 beams computed by the host's batch on one core and, in a fresh document, on
+// every core the process has: the same rebar entities with the same ids and records, the same
+// colours, the same floor, and one undo step takes each back to the floor before the batch.
+// 100 girders along x over 600 columns, one to four spans and two or three stirrup legs, and
+// between each girder and the next a one-span beam between two columns of its own, all of
+// them alike (the batch computes each: with automatic citing on, none is left uncomputed).
+TEST_F(HostBeamBatch, TwoHundredBeamsComeToTheSameDatabaseOnOneCoreAndOnAll)
+{
+    SetSettings({{L"自动引用=\"不启用\"", L"自动引用=\"启用\""}});
+    static const wchar_t* kNames[4] = {L"KL1", L"KL2", L"KL3", L"KL4"};
+    static const wchar_t* kBottom[3] = {L"4C25", L"3C20", L"6C25 2/4"};
+    auto build = [&] {
+        std::vector<std::uint64_t> beams;
+        for (int r = 0; r < 100; ++r) {
+            const double y = r * 4000.0;
+            const int spans = 1 + r % 4;
+            BeamRecipe girder;
+            girder.name = kNames[r % 4];
+            girder.y = y;
+            girder.legs = 2 + r % 2;
+            girder.bottomBars = kBottom[r % 3];
+            for (int c = 0; c <= spans; ++c) AddColumn(c * 6000.0, y);
+            for (int c = 0; c < spans; ++c)
+                girder.spans.push_back({c == 0 ? 0.0 : c * 6000.0 + 300, c + 1 == spans ? (c + 1) * 6000.0 : (c + 1) * 6000.0 - 300});
+            if (r % 5 == 0) girder.crossings = {{0, 2800, 250, 2}};
+            beams.push_back(AddBeam(girder));
+            BeamRecipe twin = girder;
+            twin.name = L"L1";
+            twin.y = y + 2000;
+            twin.spans = {{0, 6000}};
+            twin.crossings.clear();
+            AddColumn(0, y + 2000);
+            AddColumn(6000, y + 2000);
+            beams.push_back(AddBeam(twin));
+        }
+        return beams;
+    };
+    auto result = [&](const std::vector<std::uint64_t>& beams) {
+        BatchResult out;
+        for (std::uint64_t id : beams) {
+            out.colours.push_back(Beam(id).GetColor().Value());
+            out.Add(*Stored(id));
+            for (std::uint64_t rebar : RebarIds(id)) {
+                out.ids.push_back(rebar);
+                if (const sys::HandledObject* entity = Stored(rebar)) out.Add(*entity);
+            }
+        }
+        out.floor = FloorEntities();
+        return out;
+    };
+
+    std::vector<BatchResult> runs;
+    for (const bool oneCore : {true, false}) {
+        SCOPED_TRACE(oneCore ? "one core" : "every core");
+        // Ids carry a drawn tag: both documents draw the same ones.
+        sys::SeedHandleTags(4711);
+        NewDocument();
+        const std::vector<std::uint64_t> beams = build();
+        ASSERT_EQ(beams.size(), 200u);
+        const BatchResult before = result(beams);
+        {
+            std::unique_ptr<OnOneCore> pinned = oneCore ? std::make_unique<OnOneCore>() : nullptr;
+            RunBatch(beams);
+        }
+        EXPECT_TRUE(boxes_.empty());
+        runs.push_back(result(beams));
+        EXPECT_GT(runs.back().ids.size(), 200u) << "the girders have bars and stirrups";
+        EXPECT_TRUE(Database().Undo());
+        const BatchResult undone = result(beams);
+        EXPECT_TRUE(undone.records == before.records) << "one undo step takes the whole batch back";
+        EXPECT_EQ(undone.floor, before.floor);
+    }
+    if (AvailableCores() < 2) GTEST_SKIP() << "one core: nothing ran side by side";
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[1].ids, runs[0].ids) << "the same ids in the same order";
+    EXPECT_EQ(runs[1].colours, runs[0].colours);
+    EXPECT_EQ(runs[1].floor, runs[0].floor);
+    EXPECT_TRUE(runs[1].records == runs[0].records) << "the beams and their rebar to the byte";
 }
 
 } // namespace

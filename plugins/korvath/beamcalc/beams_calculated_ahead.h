@@ -1,0 +1,66 @@
+// BeamsCalculatedAhead: the beams of one of the host's calculation batches, calculated on
+// worker threads when the batch begins (code 10) and handed to their ComputeRebar one by one in
+// the batch's order, which then only stores them.
+//
+// The host's transaction hands out copies of the members opened for writing and writes them
+// back at its commit, so during the batch every calculation reads the database as it was
+// before the batch, whether the beams before it were stored already or not: calculating all
+// beams first and storing them after in the batch's order comes to the same database. What a
+// calculation leaves on its own beam (flags, shape state, slope lines, span kinds) is held back
+// until the beam's turn, so a beam the batch never reaches (a member before it failed) keeps
+// the state it had.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/beam/slope_line.h"
+#include "plugins/korvath/beamcalc/calculate_beams_side_by_side.h"
+#include "plugins/korvath/beamcalc/calculation_batch_record.h"
+
+namespace korvath {
+
+class ZrdFoucs;
+
+class BeamsCalculatedAhead {
+public:
+    // Opens the batch's beams through its transaction and calculates the unlocked ones on the
+    // floor of the first on `threads` threads (0: as many as the machine has cores).
+    BeamsCalculatedAhead(const CalculationBatchRecord& record, unsigned threads);
+    BeamsCalculatedAhead(const BeamsCalculatedAhead&) = delete;
+    BeamsCalculatedAhead& operator=(const BeamsCalculatedAhead&) = delete;
+
+    // The beam's calculation made ahead, its state put on the beam; throws what the calculation
+    // threw. False when there is none (then the beam calculates itself).
+    bool Take(ZrdFoucs* beam, BeamCalcOutputs& outputs);
+
+private:
+    // What a calculation writes on its own beam.
+    struct BeamState {
+        std::uint8_t flags = 0;
+        std::uint8_t shapeMode = 0;
+        std::vector<SlopeLine> slopeLines;
+        std::vector<BeamSpanModel> spans;
+    };
+    static BeamState StateOf(const ZrdFoucs& beam);
+    static void PutState(ZrdFoucs& beam, const BeamState& state);
+
+    std::vector<ZrdFoucs*> beams_;
+    // Each beam is put back in its state before its calculation until its turn.
+    std::vector<BeamState> before_;
+    std::vector<BeamState> after_;
+    std::vector<CalculatedBeam> results_;
+    std::vector<bool> taken_;
+    std::size_t next_ = 0;
+};
+
+// The batch's beams calculated ahead, from code 10 until code 11; null outside a batch. Used
+// on the UI thread only.
+BeamsCalculatedAhead* OpenCalculationBatch();
+// `threads` as for BeamsCalculatedAhead; the module's batch hook passes 0.
+void BeginCalculationBatch(const CalculationBatchRecord& record, unsigned threads = 0);
+void EndCalculationBatch();
+
+} // namespace korvath

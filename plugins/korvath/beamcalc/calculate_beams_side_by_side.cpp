@@ -1,0 +1,67 @@
+// The compute phase of a calculation batch on worker threads.
+#include "plugins/korvath/beamcalc/calculate_beams_side_by_side.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <system_error>
+#include <thread>
+
+#include <sched.h>
+
+#include "plugins/korvath/beam/zrd_foucs.h"
+
+namespace korvath {
+
+namespace {
+
+// The cores this process may run on, which under a CPU affinity (taskset, a container's
+// share) are fewer than the machine's.
+unsigned AvailableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&set));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+} // namespace
+
+std::vector<CalculatedBeam> CalculateBeamsSideBySide(const std::vector<ZrdFoucs*>& beams,
+                                                     sys::PartitionObj* partitions, unsigned threads) {
+    std::vector<CalculatedBeam> results(beams.size());
+    if (threads == 0) threads = AvailableCores();
+    threads = static_cast<unsigned>(std::min<std::size_t>(threads, beams.size()));
+    // Each worker takes the next beam not yet taken: beams differ widely in their cost, so a
+    // fixed share per thread would leave threads idle at the end.
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < beams.size(); i = next++) {
+            try {
+                beams[i]->CalculateRebar(partitions, results[i].outputs);
+            } catch (...) {
+                results[i].failure = std::current_exception();
+            }
+        }
+    };
+    if (threads <= 1) {
+        work();
+        return results;
+    }
+    std::vector<std::thread> workers;
+    workers.reserve(threads - 1);
+    for (unsigned t = 1; t < threads; ++t) {
+        // A machine that refuses more threads computes with the ones it gave.
+        try {
+            workers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    work();
+    for (std::thread& worker : workers)
+        worker.join();
+    return results;
+}
+
+} // namespace korvath

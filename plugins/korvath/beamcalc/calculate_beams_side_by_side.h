@@ -1,0 +1,33 @@
+// The compute phase of a calculation batch: the beams' calculations on worker threads, each
+// beam's outputs in a slot of its own, so that the batch stores them afterwards one beam after
+// another in its order and comes to the same database as when each beam is computed and stored
+// before the next.
+#pragma once
+
+#include <exception>
+#include <vector>
+
+#include "plugins/korvath/beamcalc/run_beam_calculation.h"
+
+namespace sys {
+class PartitionObj;
+} // namespace sys
+
+namespace korvath {
+
+class ZrdFoucs;
+
+// One beam's calculation: its outputs, or what it threw (then the outputs are to be dropped).
+struct CalculatedBeam {
+    BeamCalcOutputs outputs;
+    std::exception_ptr failure;
+};
+
+// Calculates every beam (ZrdFoucs::CalculateRebar) on up to `threads` threads, 0 meaning as many
+// as the machine has cores for this process, and answers the results in the beams' order. The floor caches
+// are prepared before (PrepareRoofCache); while it runs nothing else may write to the database, the beams or
+// the settings, since the calculations read them unguarded.
+std::vector<CalculatedBeam> CalculateBeamsSideBySide(const std::vector<ZrdFoucs*>& beams,
+                                                     sys::PartitionObj* partitions, unsigned threads);
+
+} // namespace korvath

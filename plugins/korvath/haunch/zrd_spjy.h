@@ -1,0 +1,116 @@
+// ZrdSPJY: the horizontal haunch (水平加腋), a plan polygon at a beam-column joint where the
+// beam widens sideways. It keeps its outline, the pieces left once its supports are cut away,
+// its typed depth, top, grade, anchorage and bar texts, and owns its bars by value.
+// The supports search, the bar generation, the drawing, grips and jig come with the haunch's
+// supports and calculation work; until then those operations keep the bases' behaviour.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "plugins/korvath/haunch/haunch_record.h"
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec.h"
+#include "tolvek/sys/rebar/zr_rebar_owner.h"
+
+namespace sys {
+class PartitionObj;
+}
+
+namespace korvath {
+
+class ZrdSPJY : public sys::ZrRebarOwner {
+public:
+    static const sys::ClassDescriptor ClassDesc;
+
+    static constexpr std::uint8_t kHookBit = 0x01;
+    static constexpr std::uint8_t kRingBit = 0x02;
+    static constexpr std::uint8_t kSpacingFormBit = 0x04;
+    static constexpr int kMinHeight = 100;
+    static constexpr int kMaxHeight = 20000;
+
+    // Not stored: the pieces as plain outlines, rebuilt on demand.
+    std::vector<std::vector<sys::Point2d>> pieceOutlines;
+    // Counter-clockwise, floor plan mm.
+    std::vector<sys::Point2d> outline;
+    std::vector<std::vector<HaunchVertex>> pieces;
+    std::vector<JYRebar> bars;
+    std::vector<JYRingRebar> ringBars;
+    std::wstring number;
+    std::int32_t topOffset = 0;
+    sys::RebarSpacingSpec distributionBar;
+    std::vector<sys::RebarSpacingSpec> mainBars;
+    std::uint16_t height = 0;
+    std::uint8_t barFlags = 0;
+    sys::Point2d labelPosition;
+    std::wstring anchorage = L"Lae";
+    // Bit 0 locked; bits 1-6 the typed grade x 2; bit 7 never set here.
+    std::uint8_t state = 0;
+    std::uint64_t gradeSupport = 0;
+
+    ZrdSPJY();
+    ~ZrdSPJY() override;
+
+    static sys::HandledObject* Create();
+    const sys::ClassDescriptor* GetClassDesc() const override;
+    void Write(sys::WriteStream* stream) const override;
+    // A record cut short (or of a later version) throws the stream's "err" and leaves the
+    // haunch as it was.
+    void Read(sys::ReadStream* stream) override;
+    const wchar_t* DisplayName() const override;
+    bool GetProperty(int key, void* out) const override;
+    void GetProperties(sys::EntityPropertyList* list) override;
+    bool SetProperty(const wchar_t* name, sys::Variant* value) override;
+    void TransformBy(const sys::Matrix44& matrix) override;
+
+    // The bars are plain records, not rebar-list entries, until the haunch's calculation
+    // work gives them that interface: nothing is listed yet.
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    void ClearRebar(std::vector<std::uint64_t>* handles) override;
+    void GetLabel(std::wstring* out) const override;
+    bool SetLocked(bool locked) override;
+    bool IsLocked() const override { return (state & 0x01) != 0; }
+    int ConcreteGrade() const override;
+    int IsCalcExcluded() const override { return 0; }
+    int SupportedEdits() const override { return kEditNumber; }
+    // A group is numbered in plan order: by rows when the first two differ less in y than in
+    // x, else by columns.
+    void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
+
+    void GetOutline(std::vector<sys::Point2d>* out) const { *out = outline; }
+    // Stored counter-clockwise: a clockwise polygon is reversed.
+    void SetOutline(const std::vector<sys::Point2d>& points);
+    void GetPieceOutlines(std::vector<std::vector<sys::Point2d>>* out) const;
+    sys::Bound2d PieceBounds() const;
+    void ResetLabelPosition();
+    void SetFromForm(const std::wstring& numberText, const std::wstring& mainBarsText,
+                     const std::wstring& distributionText);
+
+    // Whether the partition places the haunch (by its outline's area centroid) in its current
+    // part; always without a partition.
+    bool InCurrentPartition(const sys::PartitionObj* partition) const;
+    sys::Point2d ReferencePoint() const;
+
+    bool HasHookAnchorage() const { return (barFlags & kHookBit) != 0; }
+    bool IsRingDistribution() const { return (barFlags & kRingBit) != 0; }
+    bool IsSpacingForm() const { return (barFlags & kSpacingFormBit) != 0; }
+    int SecondRowStart() const { return barFlags >> 3; }
+    void SetSecondRowStart(int n);
+
+    int ResolveConcreteGrade(bool* fromSupport) const;
+    std::wstring FormatConcreteGrade() const;
+    std::wstring FormatAnchorage() const;
+    std::wstring FormatMainBars() const;
+    void SetMainBarsText(const std::wstring& text);
+    std::wstring FormatDistributionBar() const;
+
+    // The caches that a change of the geometry or the lock makes stale.
+    void DropCaches();
+
+private:
+    HaunchRecord ToRecord() const;
+};
+
+} // namespace korvath

@@ -1,0 +1,174 @@
+// The haunch's supports: the edge tests, a round column as the square around it, and the
+// cutting of a haunch by beams and columns with its grade support, top and depth.
+#include "plugins/korvath/haunch/haunch_outline_cut.h"
+
+#include <gtest/gtest.h>
+
+#include "plugins/korvath/common/tests/host_doubles.h"
+#include "plugins/korvath/haunch/haunch_support.h"
+#include "plugins/korvath/haunch/haunch_support_cache.h"
+#include "plugins/korvath/haunch/zrd_spjy.h"
+#include "plugins/korvath/supports/tests/support_member_double.h"
+
+namespace korvath {
+namespace {
+
+using testing::SupportMemberDouble;
+
+std::vector<sys::PolyVertex> Box(double x0, double y0, double x1, double y1) {
+    return testing::Rectangle(x0, y0, x1, y1);
+}
+
+std::vector<sys::Point2d> Square(double x0, double y0, double size) {
+    return {{x0, y0}, {x0 + size, y0}, {x0 + size, y0 + size}, {x0, y0 + size}};
+}
+
+TEST(HaunchEdge, OverlapWithinThreeMillimetresAndMoreThanOneShared) {
+    const HaunchEdge a({0, 0}, {1000, 0});
+    const struct {
+        sys::Point2d from, to;
+        bool overlaps;
+    } cases[] = {
+        {{100, 3}, {500, 3}, true},     {{100, 4}, {500, 4}, false},   {{500, -3}, {100, -3}, true},
+        {{999, 0}, {1500, 0}, false},   {{998, 0}, {1500, 0}, true},   {{100, 0}, {500, 100}, false},
+        {{-500, 0}, {-10, 0}, false},
+    };
+    for (const auto& c : cases) {
+        int from = -1, to = -1;
+        EXPECT_EQ(HaunchEdge::Overlap(a, HaunchEdge(c.from, c.to), &from, &to), c.overlaps)
+            << c.from.x << "," << c.from.y << " " << c.to.x << "," << c.to.y;
+    }
+    int from = 0, to = 0;
+    ASSERT_TRUE(HaunchEdge::Overlap(a, HaunchEdge({1200, 1}, {600, 1}), &from, &to));
+    EXPECT_EQ(from, 600);
+    EXPECT_EQ(to, 1000);
+
+    EXPECT_TRUE(HaunchEdge::PassesNear(a, {500, 1.5}));
+    EXPECT_FALSE(HaunchEdge::PassesNear(a, {500, 6}));
+    EXPECT_FALSE(HaunchEdge::PassesNear(HaunchEdge({0, 0}, {1000, 1000}), {500, 508}));
+    EXPECT_TRUE(HaunchEdge::PassesNear(HaunchEdge({0, 0}, {1000, 1000}), {500, 506}));
+    EXPECT_FALSE(HaunchEdge::PassesNear(a, {1003, 0}));
+}
+
+TEST(HaunchSupport, RoundColumnAsItsSquareAndBeamSegmentRectangle) {
+    const HaunchSupport round = HaunchSupport::FromOutline(
+        nullptr, {sys::PolyVertex({0, 0}, 1.0F), sys::PolyVertex({600, 0}, 1.0F)}, 3000, 0, kHaunchOnColumn);
+    ASSERT_EQ(round.outline.size(), 4U);
+    EXPECT_EQ(round.outline[0], sys::Point2d(0, -300));
+    EXPECT_EQ(round.outline[1], sys::Point2d(600, -300));
+    EXPECT_EQ(round.outline[2], sys::Point2d(600, 300));
+    EXPECT_EQ(round.outline[3], sys::Point2d(0, 300));
+    EXPECT_EQ(round.bounds.min, sys::Point2d(-10, -310));
+
+    const HaunchSupport beam = HaunchSupport::FromBeamSegment(nullptr, {0, 0}, {0, 4000}, 300, -50, -550);
+    ASSERT_EQ(beam.outline.size(), 4U);
+    EXPECT_EQ(beam.outline[0], sys::Point2d(150, 0));
+    EXPECT_EQ(beam.outline[2], sys::Point2d(-150, 4000));
+    EXPECT_EQ(beam.width, 300);
+}
+
+struct Joint {
+    testing::HostFixture host;
+    SupportMemberDouble c30{"CZhuGouJian"};
+    SupportMemberDouble c35{"CZhuGouJian"};
+    std::vector<HaunchSupport> records;
+
+    Joint() {
+        c30.grade = 30;
+        c35.grade = 35;
+        c30.SetHandle(501);
+        c35.SetHandle(502);
+    }
+    std::vector<HaunchSupport*> Pointers() {
+        std::vector<HaunchSupport*> out;
+        for (HaunchSupport& r : records)
+            out.push_back(&r);
+        return out;
+    }
+};
+
+TEST(HaunchCut, TheStrongestColumnGivesTheGradeAndBeamsTheTopAndDepth) {
+    Joint joint;
+    // Haunch 0..1000 square; columns on two corners, beams along two sides.
+    joint.records.push_back(HaunchSupport::FromOutline(&joint.c30, Box(-300, -300, 300, 300), 3000, 0, kHaunchOnColumn));
+    joint.records.push_back(HaunchSupport::FromOutline(&joint.c35, Box(700, 700, 1300, 1300), 3000, 0, kHaunchOnColumn));
+    joint.records.push_back(HaunchSupport::FromBeamSegment(nullptr, {0, -100}, {0, 1100}, 200, -50, -550));
+    joint.records.push_back(HaunchSupport::FromBeamSegment(nullptr, {-100, 1000}, {1100, 1000}, 200, 0, -600));
+    std::vector<HaunchSupport*> supports = joint.Pointers();
+
+    ZrdSPJY haunch;
+    haunch.SetOutline(Square(0, 0, 1000));
+    ASSERT_TRUE(CutHaunchOutline(haunch, haunch.outline, supports, nullptr));
+    EXPECT_EQ(haunch.gradeSupport, 502U) << "C35 over C30";
+    EXPECT_EQ(haunch.topOffset, -50);
+    EXPECT_EQ(haunch.height, 500);
+    EXPECT_TRUE(haunch.IsRingDistribution()) << "between ordinary beams the distribution bars are rings";
+    ASSERT_EQ(haunch.pieces.size(), 1U);
+    int marked = 0;
+    for (const HaunchVertex& v : haunch.pieces[0])
+        marked += v.onSupport != 0 ? 1 : 0;
+    EXPECT_GE(marked, 4);
+    EXPECT_LT(marked, static_cast<int>(haunch.pieces[0].size()));
+
+    // Equal grades: the first column keeps it. A typed grade clears the support.
+    joint.c35.grade = 30;
+    CutHaunchOutline(haunch, haunch.outline, supports, nullptr);
+    EXPECT_EQ(haunch.gradeSupport, 501U);
+    haunch.state = 40 * 2;
+    CutHaunchOutline(haunch, haunch.outline, supports, nullptr);
+    EXPECT_EQ(haunch.gradeSupport, 0U);
+}
+
+TEST(HaunchCut, AFoundationBeamKeepsTheDistributionKindAndMarkedSupportsAreListed) {
+    Joint joint;
+    joint.records.push_back(HaunchSupport::FromOutline(&joint.c30, Box(-300, -300, 300, 300), 3000, 0, kHaunchOnColumn));
+    joint.records.push_back(HaunchSupport::FromBeamSegment(nullptr, {0, -100}, {0, 1100}, 200, -50, -550));
+    joint.records[1].foundationBeam = true;
+    joint.records.push_back(HaunchSupport::FromBeamSegment(nullptr, {-100, 1000}, {1100, 1000}, 200, 0, -600));
+    // A column far away cuts nothing and marks nothing.
+    joint.records.push_back(HaunchSupport::FromOutline(&joint.c35, Box(5000, 5000, 5600, 5600), 3000, 0, kHaunchOnColumn));
+    std::vector<HaunchSupport*> supports = joint.Pointers();
+    ZrdSPJY haunch;
+    haunch.SetOutline(Square(0, 0, 1000));
+    CutHaunchOutline(haunch, haunch.outline, supports, nullptr);
+    EXPECT_FALSE(haunch.IsRingDistribution());
+
+    std::vector<HaunchSupport*> marked;
+    haunch.topOffset = 7;
+    CutHaunchOutline(haunch, haunch.outline, supports, &marked);
+    EXPECT_EQ(haunch.topOffset, 7) << "collecting the supports leaves the top alone";
+    ASSERT_EQ(marked.size(), 3U);
+    EXPECT_EQ(marked.end(), std::find(marked.begin(), marked.end(), &joint.records[3]));
+}
+
+TEST(HaunchCut, PieceEdgesThreeMillimetresBesideAColumnAreMarkedFourAreNot) {
+    for (const int gap : {3, 4}) {
+        Joint joint;
+        // The column stops short of the haunch's left side by the gap: its side is not cut
+        // away but lies beside the haunch's edge.
+        joint.records.push_back(
+            HaunchSupport::FromOutline(&joint.c30, Box(-600, 0, -gap, 1000), 3000, 0, kHaunchOnColumn));
+        std::vector<HaunchSupport*> supports = joint.Pointers();
+        ZrdSPJY haunch;
+        haunch.SetOutline(Square(0, 0, 1000));
+        CutHaunchOutline(haunch, haunch.outline, supports, nullptr);
+        ASSERT_EQ(haunch.pieces.size(), 1U);
+        int marked = 0;
+        for (const HaunchVertex& v : haunch.pieces[0])
+            marked += v.onSupport == kHaunchOnColumn ? 1 : 0;
+        EXPECT_EQ(marked, gap == 3 ? 1 : 0) << gap;
+    }
+}
+
+TEST(HaunchSupportCache, EachMemberOnceUntilReset) {
+    SupportMemberDouble column("CZhuGouJian");
+    ResetSupportCache();
+    EXPECT_FALSE(HaunchSupportCached(&column));
+    HaunchSupportCache().push_back(HaunchSupport::FromOutline(&column, Box(0, 0, 1, 1), 0, 0, kHaunchOnColumn));
+    EXPECT_TRUE(HaunchSupportCached(&column));
+    ResetSupportCache();
+    EXPECT_TRUE(HaunchSupportCache().empty());
+}
+
+} // namespace
+} // namespace korvath

@@ -1,8 +1,8 @@
 // ZrdSPJY: the horizontal haunch (水平加腋), a plan polygon at a beam-column joint where the
 // beam widens sideways. It keeps its outline, the pieces left once its supports are cut away,
 // its typed depth, top, grade, anchorage and bar texts, and owns its bars by value.
-// The supports search, the bar generation, the drawing, grips and jig come with the haunch's
-// supports and calculation work; until then those operations keep the bases' behaviour.
+// The bar generation, the drawing, grips and jig come with the haunch's
+// calculation and drawing work; until then those operations keep the bases' behaviour.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "plugins/korvath/haunch/haunch_record.h"
+#include "plugins/korvath/haunch/haunch_support.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
@@ -105,6 +106,11 @@ public:
     std::wstring FormatMainBars() const;
     void SetMainBarsText(const std::wstring& text);
     std::wstring FormatDistributionBar() const;
+
+    // Cuts the haunch by the beams and columns found near it (false, nothing changed, when
+    // no column is near). With supports, the records that marked a piece edge are listed and
+    // top, depth and distribution kind stay; without, the beams give them.
+    bool FindSupports(std::vector<HaunchSupport*>* supports);
 
     // The caches that a change of the geometry or the lock makes stale.
     void DropCaches();

@@ -4,6 +4,7 @@
 #include "plugins/korvath/common/elevation_text.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/haunch/haunch_support_cache.h"
 #include "plugins/korvath/haunch/haunch_values.h"
 #include "plugins/korvath/haunch/zrd_spjy.h"
 #include "plugins/korvath/notation/notation_numbers.h"
@@ -93,9 +94,10 @@ bool ZrdSPJY::SetProperty(const wchar_t* name, sys::Variant* value) {
             gradeSupport = 0;
             pieces.clear();
             DropCaches();
-            // The supports search (with top, height and distribution kind taken from the
-            // supports) and the emptying of the module's support cache come with the
-            // haunch supports work.
+            // Without a list the supports also give top, height and distribution kind; no
+            // support found leaves the pieces empty.
+            FindSupports(nullptr);
+            ResetSupportCache();
         } else if (!SetTypedGrade(text, &state)) {
             // A grade outside 1..63 does not fit the state bits: refused, never stored as
             // another grade.

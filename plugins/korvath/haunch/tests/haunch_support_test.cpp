@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/haunch/haunch_support.h"
 #include "plugins/korvath/haunch/haunch_support_cache.h"
 #include "plugins/korvath/haunch/zrd_spjy.h"
 #include "plugins/korvath/supports/tests/support_member_double.h"
+#include "tolvek/sys/entity/variant.h"
 
 namespace korvath {
 namespace {
@@ -168,6 +171,67 @@ TEST(HaunchSupportCache, EachMemberOnceUntilReset) {
     EXPECT_TRUE(HaunchSupportCached(&column));
     ResetSupportCache();
     EXPECT_TRUE(HaunchSupportCache().empty());
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+struct FloorWithColumns {
+    testing::HostFixture host;
+    testing::FakeFloor above;
+    std::vector<std::unique_ptr<SupportMemberDouble>> members;
+
+    FloorWithColumns() { host.database.AddFloor(20, &above); }
+    SupportMemberDouble& Column(double x0, double y0, double x1, double y1, int grade, testing::FakeFloor& floor) {
+        auto column = std::make_unique<SupportMemberDouble>("CZhuGouJian");
+        column->outlines = MemberOutlineList{testing::Rectangle(x0, y0, x1, y1)};
+        column->solid = sys::Bound3d(sys::Point3d{x0, y0, 0}, sys::Point3d{x1, y1, 3000});
+        column->grade = grade;
+        floor.entities.push_back(host.database.AddObject(column.get()));
+        members.push_back(std::move(column));
+        return *members.back();
+    }
+};
+
+TEST(HaunchFindSupports, AColumnWithinFiftyMillimetresIsNeeded) {
+    for (const double gap : {60.0, 40.0}) {
+        FloorWithColumns f;
+        ResetSupportCache();
+        f.Column(-600 - gap, 0, -gap, 600, 35, f.host.floor);
+        ZrdSPJY haunch;
+        haunch.SetOutline({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
+        EXPECT_EQ(haunch.FindSupports(nullptr), gap < 50) << gap;
+        EXPECT_EQ(haunch.pieces.empty(), gap > 50) << gap;
+        EXPECT_EQ(HaunchSupportCache().size(), gap < 50 ? 1U : 0U) << "only members near the haunch are cached";
+        ResetSupportCache();
+    }
+}
+
+TEST(HaunchFindSupports, ColumnsAboveCountOnlyAsFoundationSupportsAndGetSupportTakesTheStrongest) {
+    FloorWithColumns f;
+    ResetSupportCache();
+    SupportMemberDouble& above = f.Column(-300, -300, 300, 300, 50, f.above);
+    f.Column(700, 700, 1300, 1300, 30, f.host.floor);
+    SupportMemberDouble& c35 = f.Column(700, -300, 1300, 300, 35, f.host.floor);
+    ZrdSPJY haunch;
+    haunch.SetOutline({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
+    haunch.state = 40 * 2;
+    haunch.bars.resize(1);
+    sys::Variant value = sys::Variant::FromString(L"获取支座");
+    ASSERT_TRUE(haunch.SetProperty(L"砼强度", &value));
+    EXPECT_EQ(haunch.gradeSupport, c35.Handle()) << "the column above is no foundation support";
+    EXPECT_EQ(std::wstring(value.GetString()), L"支座[C35]");
+    EXPECT_TRUE(haunch.bars.empty());
+    EXPECT_TRUE(HaunchSupportCache().empty()) << "an edit that searched supports empties the cache";
+
+    above.flags[kColumnIsFoundationSupport] = true;
+    value = sys::Variant::FromString(L"获取支座");
+    ASSERT_TRUE(haunch.SetProperty(L"砼强度", &value));
+    EXPECT_EQ(haunch.gradeSupport, above.Handle());
+    EXPECT_EQ(std::wstring(value.GetString()), L"支座[C50]");
 }
 
 } // namespace

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
@@ -211,6 +215,27 @@ TEST(ZrdSPJY, NumberedInRowsFromLeftToRight) {
     EXPECT_EQ(b.number, L"SPJ1");
     EXPECT_EQ(a.number, L"SPJ2");
     EXPECT_EQ(c.number, L"SPJ3");
+}
+
+TEST(ZrdSPJY, OlderRecordsReadAndSaveAsVersionFour) {
+    testing::HostFixture host;
+    const std::filesystem::path seeds = "../../../../fuzz/corpus/zrd_spjy_fuzz";
+    ASSERT_TRUE(std::filesystem::is_directory(seeds));
+    int read = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(seeds)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ZrdSPJY haunch;
+        Load(haunch, bytes);
+        const std::vector<std::uint8_t> saved = Saved(haunch);
+        ASSERT_FALSE(saved.empty());
+        EXPECT_EQ(saved[0], 4) << entry.path();
+        ZrdSPJY again;
+        Load(again, saved);
+        EXPECT_EQ(Saved(again), saved) << entry.path();
+        ++read;
+    }
+    EXPECT_GE(read, 4);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "plugins/korvath/haunch/haunch_support_cache.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace korvath {
 
@@ -15,9 +16,29 @@ bool HaunchSupportCached(const sys::Entity* entity) {
 }
 
 void ResetSupportCache() {
-    // The calculation batch's stamp, which is cleared with the cache, comes with the haunch
-    // bar generation.
     HaunchSupportCache().clear();
+    LastHaunchBatchStamp() = 0;
+}
+
+int& LastHaunchBatchStamp() {
+    static int stamp = 0;
+    return stamp;
+}
+
+HaunchSupport* FindSupportAtPoint(const sys::Point2d& point) {
+    for (HaunchSupport& s : HaunchSupportCache()) {
+        if (s.bounds.IsEmpty() || !s.bounds.Contains(point)) continue;
+        s.BuildEdges();
+        for (const HaunchEdge& side : s.edges) {
+            if (side.bounds.IsEmpty() || !side.bounds.Contains(point)) continue;
+            const double x = (point - side.start).Dot(side.direction);
+            if (x < -0.5 || x > side.length + 1) continue;
+            const sys::Point2d normal = side.direction.Perpendicular();
+            if (std::fabs((point - side.end).Dot(normal)) <= 2 && std::fabs((point - side.start).Dot(normal)) <= 2)
+                return &s;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace korvath

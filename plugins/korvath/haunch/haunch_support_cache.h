@@ -16,5 +16,9 @@ bool HaunchSupportCached(const sys::Entity* entity);
 // Empties the cache (project opened, settings imported, module unloaded, each calculation
 // batch, the end of each haunch command and each edit that searched supports).
 void ResetSupportCache();
+// The calculation batch stamp last seen by a haunch; 0 after ResetSupportCache.
+int& LastHaunchBatchStamp();
+// The first cached support with a side within 2 mm of the point, or null.
+HaunchSupport* FindSupportAtPoint(const sys::Point2d& point);
 
 } // namespace korvath

@@ -1,8 +1,8 @@
 // ZrdSPJY: the horizontal haunch (水平加腋), a plan polygon at a beam-column joint where the
 // beam widens sideways. It keeps its outline, the pieces left once its supports are cut away,
 // its typed depth, top, grade, anchorage and bar texts, and owns its bars by value.
-// The bar generation, the drawing, grips and jig come with the haunch's
-// calculation and drawing work; until then those operations keep the bases' behaviour.
+// The drawing, grips and jig come with the haunch's drawing work; until then those
+// operations keep the bases' behaviour.
 #pragma once
 
 #include <cstdint>
@@ -65,6 +65,17 @@ public:
     void GetProperties(sys::EntityPropertyList* list) override;
     bool SetProperty(const wchar_t* name, sys::Variant* value) override;
     void TransformBy(const sys::Matrix44& matrix) override;
+
+    // Unless locked: the bars from the pieces, after the supports are found again (the
+    // support cache is emptied when the batch stamp changes).
+    void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
+                      sys::PartitionObj* partitions, int startTick) override;
+    // The bar paths of the pieces' free edges at the cover (plus 6 in ring mode); with
+    // ringPaths, also the paths at the cover, the cover then being the project's.
+    std::vector<std::vector<sys::Point2d>> BuildBarRuns(std::vector<std::vector<sys::Point2d>>* ringPaths, int* cover,
+                                                        bool ringMode) const;
+    void AddMainBars(int z, sys::GradeDiameter spec, const std::vector<std::vector<sys::Point2d>>& paths, int count,
+                     int spread);
 
     // The bars are plain records, not rebar-list entries, until the haunch's calculation
     // work gives them that interface: nothing is listed yet.

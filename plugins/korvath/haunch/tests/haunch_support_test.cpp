@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
+#include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/haunch/haunch_support.h"
 #include "plugins/korvath/haunch/haunch_support_cache.h"
@@ -232,6 +234,98 @@ TEST(HaunchFindSupports, ColumnsAboveCountOnlyAsFoundationSupportsAndGetSupportT
     ASSERT_TRUE(haunch.SetProperty(L"砼强度", &value));
     EXPECT_EQ(haunch.gradeSupport, above.Handle());
     EXPECT_EQ(std::wstring(value.GetString()), L"支座[C50]");
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+struct CornerHaunch : FloorWithColumns {
+    ZrdSPJY haunch;
+    CornerHaunch() {
+        host.document.covers[kFamilySlab] = 0;
+        Column(-600, 0, 0, 1000, 30, host.floor);
+        haunch.SetOutline({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
+        haunch.height = 500;
+        ResetSupportCache();
+    }
+    void Compute(const wchar_t* mainBars, int stamp = 1) {
+        haunch.SetMainBarsText(mainBars);
+        haunch.ComputeRebar(nullptr, nullptr, nullptr, stamp);
+    }
+};
+
+TEST(HaunchBars, CountFormRowsAtTheirPitchAndASingleBarAtMidDepth) {
+    CornerHaunch c;
+    c.Compute(L"4C20");
+    ASSERT_EQ(c.haunch.bars.size(), 1U);
+    const JYRebar& bar = c.haunch.bars[0];
+    ASSERT_EQ(bar.paths.size(), 1U) << "the three free sides are one run";
+    EXPECT_GE(bar.paths[0].size(), 4U);
+    // The ends stop at the column's side (the anchorage into it is not laid out yet); the
+    // corners lie at the cover.
+    const std::vector<sys::Point2d>& path = bar.paths[0];
+    EXPECT_NEAR(path.front().x, 0, 1e-6);
+    EXPECT_NEAR(path.back().x, 0, 1e-6);
+    for (std::size_t k = 1; k + 1 < path.size(); ++k) {
+        EXPECT_NEAR(std::min(std::fabs(path[k].x - 975), std::fabs(path[k].x - 25)), 0, 1e-6);
+        EXPECT_NEAR(std::min(std::fabs(path[k].y - 975), std::fabs(path[k].y - 25)), 0, 1e-6);
+    }
+    ASSERT_EQ(bar.layers.size(), 1U);
+    EXPECT_EQ(bar.layers[0], (HaunchBarLayer{3000 - 25 - 4, 444, 4})) << "pitch (450 - 4) / 3 = 148";
+
+    c.Compute(L"1C20", 2);
+    ASSERT_EQ(c.haunch.bars.size(), 1U);
+    EXPECT_EQ(c.haunch.bars[0].layers[0], (HaunchBarLayer{3000 - 25 - 4 - 225, 0, 1}));
+
+    c.Compute(L"3C22/2C22+1C20", 3);
+    int layers = 0, bars = 0;
+    for (const JYRebar& b : c.haunch.bars) {
+        layers += static_cast<int>(b.layers.size());
+        bars += b.BarCount();
+    }
+    EXPECT_EQ(bars, 6);
+    EXPECT_EQ(layers, 3);
+    EXPECT_EQ(LastHaunchBatchStamp(), 3);
+    ResetSupportCache();
+    EXPECT_EQ(LastHaunchBatchStamp(), 0);
+}
+
+TEST(HaunchBars, SpacingFormCountsAndStraightDistribution) {
+    const struct {
+        int height;
+        int bars;
+    } cases[] = {{450, 6}, {440, 5}};
+    for (const auto& k : cases) {
+        CornerHaunch c;
+        c.haunch.height = static_cast<std::uint16_t>(k.height);
+        c.haunch.distributionBar = sys::RebarSpacingSpec::FromText(L"C8@200");
+        c.Compute(L"C12@100");
+        ASSERT_EQ(c.haunch.bars.size(), 2U) << k.height;
+        EXPECT_EQ(c.haunch.bars[0].layers[0].countOrSpacing, k.bars) << k.height;
+        const JYRebar& distribution = c.haunch.bars[1];
+        EXPECT_EQ(distribution.isDistribution, 1);
+        EXPECT_EQ(distribution.layers[0], (HaunchBarLayer{2975, static_cast<std::uint16_t>(k.height - 50), 200}));
+        EXPECT_EQ(distribution.paths.size(), 1U);
+    }
+}
+
+TEST(HaunchBars, ALockedHaunchKeepsItsBarsAndRingModeLowersTheMainBars) {
+    CornerHaunch c;
+    c.haunch.bars.resize(3);
+    c.haunch.SetLocked(true);
+    c.Compute(L"4C20");
+    EXPECT_EQ(c.haunch.bars.size(), 3U);
+    c.haunch.SetLocked(false);
+    c.haunch.barFlags |= ZrdSPJY::kRingBit;
+    c.haunch.distributionBar = sys::RebarSpacingSpec::FromText(L"C8@200");
+    c.Compute(L"4C20");
+    ASSERT_EQ(c.haunch.bars.size(), 1U) << "rings are not straight distribution bars";
+    EXPECT_EQ(c.haunch.bars[0].layers[0].top, 2975 - 6 - 4);
+    for (const sys::Point2d& p : c.haunch.bars[0].paths[0])
+        EXPECT_LE(p.x, 1000 - 31 + 1e-6) << "the main bars lie 6 mm further in";
 }
 
 } // namespace

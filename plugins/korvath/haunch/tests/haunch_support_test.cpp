@@ -330,3 +330,50 @@ TEST(HaunchBars, ALockedHaunchKeepsItsBarsAndRingModeLowersTheMainBars) {
 
 } // namespace
 } // namespace korvath
+
+namespace korvath {
+namespace {
+
+// A path whose segments have the given lengths, turning left at each vertex.
+std::vector<sys::Point2d> PathOf(std::initializer_list<double> lengths) {
+    std::vector<sys::Point2d> path{{0, 0}};
+    const sys::Point2d directions[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    int k = 0;
+    for (double l : lengths)
+        path.push_back(path.back() + directions[k++ % 4] * l);
+    return path;
+}
+
+TEST(JYRebarPaths, SegmentLengthsWithinFiveMillimetresForwardsOrBackwards) {
+    const sys::GradeDiameter c20{3, 20};
+    const struct {
+        std::initializer_list<double> first, offered;
+        bool taken;
+    } cases[] = {
+        {{300, 2000, 304}, {300, 2000, 300}, true}, {{300, 2000, 304}, {2000, 300}, false},
+        {{300, 2000, 500}, {500, 2000, 300}, true}, {{300, 2000, 500}, {500, 2000, 400}, false},
+        {{300, 2000, 300}, {306, 2000, 300}, false},
+    };
+    for (const auto& c : cases) {
+        JYRebar bar;
+        bar.spec = c20;
+        ASSERT_TRUE(bar.TryAddPath(PathOf(c.first), c20));
+        EXPECT_EQ(bar.TryAddPath(PathOf(c.offered), c20), c.taken);
+        EXPECT_EQ(bar.paths.size(), c.taken ? 2U : 1U);
+    }
+    JYRebar other;
+    other.spec = c20;
+    EXPECT_FALSE(other.TryAddPath(PathOf({1000}), sys::GradeDiameter{3, 22})) << "another spec";
+
+    JYRebar distribution;
+    distribution.isDistribution = 1;
+    distribution.spec = sys::GradeDiameter{3, 8};
+    distribution.AddLayer(450, 200, 2975);
+    EXPECT_TRUE(distribution.TryAddPath(PathOf({149}), distribution.spec));
+    EXPECT_TRUE(distribution.paths.empty()) << "shorter than 0.75 of the spacing: answered, not kept";
+    EXPECT_TRUE(distribution.TryAddPath(PathOf({150}), distribution.spec));
+    EXPECT_EQ(distribution.paths.size(), 1U);
+}
+
+} // namespace
+} // namespace korvath

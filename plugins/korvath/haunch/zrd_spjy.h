@@ -1,8 +1,8 @@
 // ZrdSPJY: the horizontal haunch (水平加腋), a plan polygon at a beam-column joint where the
 // beam widens sideways. It keeps its outline, the pieces left once its supports are cut away,
 // its typed depth, top, grade, anchorage and bar texts, and owns its bars by value.
-// The drawing, grips and jig come with the haunch's drawing work; until then those
-// operations keep the bases' behaviour.
+// The drawing and the jig come with the haunch's drawing work; until then the drawing
+// keeps the bases' behaviour.
 #pragma once
 
 #include <cstdint>
@@ -65,6 +65,10 @@ public:
     void GetProperties(sys::EntityPropertyList* list) override;
     bool SetProperty(const wchar_t* name, sys::Variant* value) override;
     void TransformBy(const sys::Matrix44& matrix) override;
+    // Vertex i at index 2i + 2; the number at index 1 while the names are shown.
+    void GetGrips(sys::GripArray* grips) override;
+    // Ignored while locked. A vertex released finds the supports again.
+    void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool commit) override;
 
     // Unless locked: the bars from the pieces, after the supports are found again (the
     // support cache is emptied when the batch stamp changes).

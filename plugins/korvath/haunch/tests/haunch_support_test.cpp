@@ -7,12 +7,15 @@
 #include <cmath>
 #include <memory>
 
+#include "plugins/korvath/common/display_toggles.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/haunch/haunch_support.h"
 #include "plugins/korvath/haunch/haunch_support_cache.h"
 #include "plugins/korvath/haunch/zrd_spjy.h"
 #include "plugins/korvath/supports/tests/support_member_double.h"
+#include "tolvek/sys/entity/grip.h"
+#include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/entity/variant.h"
 
 namespace korvath {
@@ -373,6 +376,63 @@ TEST(JYRebarPaths, SegmentLengthsWithinFiveMillimetresForwardsOrBackwards) {
     EXPECT_TRUE(distribution.paths.empty()) << "shorter than 0.75 of the spacing: answered, not kept";
     EXPECT_TRUE(distribution.TryAddPath(PathOf({150}), distribution.spec));
     EXPECT_EQ(distribution.paths.size(), 1U);
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+class GripCollector final : public sys::GripArray {
+public:
+    std::vector<std::pair<sys::Point3d, int>> grips;
+    sys::GripRecord* AddGrip(const sys::Point3d& position, int index) override {
+        grips.emplace_back(position, index);
+        return nullptr;
+    }
+    sys::GripRecord* AddReadyGrip(sys::Grip* grip, int, int) override {
+        std::unique_ptr<sys::Grip> owned(grip);
+        return nullptr;
+    }
+};
+
+TEST(HaunchGrips, VerticesAndTheNumberWhileShownAndAReleasedVertexFindsTheSupports) {
+    CornerHaunch c;
+    c.haunch.labelPosition = {500, 500};
+    ModuleDisplayToggles().haunchName = 0;
+    GripCollector off;
+    c.haunch.GetGrips(&off);
+    ASSERT_EQ(off.grips.size(), 4U) << "no number grip while the names are hidden";
+    EXPECT_EQ(off.grips[1].second, 4);
+    EXPECT_EQ(off.grips[1].first.x, 1000);
+    ModuleDisplayToggles().haunchName = 1;
+    GripCollector on;
+    c.haunch.GetGrips(&on);
+    ASSERT_EQ(on.grips.size(), 5U);
+    EXPECT_EQ(on.grips.back().second, 1);
+    ModuleDisplayToggles().haunchName = 0;
+
+    sys::Grip vertex(sys::Point3d(1000, 0, 0), 4);
+    sys::GripDragData drag;
+    drag.offset = sys::Point3d(200, 0, 0);
+    c.haunch.MoveGrip(&vertex, drag, false, false);
+    EXPECT_EQ(c.haunch.outline[1].x, 1200);
+    EXPECT_TRUE(c.haunch.pieces.empty());
+    c.haunch.bars.resize(1);
+    c.haunch.MoveGrip(&vertex, drag, false, true);
+    EXPECT_FALSE(c.haunch.pieces.empty()) << "released: the supports are found again";
+    EXPECT_TRUE(c.haunch.bars.empty());
+    EXPECT_TRUE(HaunchSupportCache().empty());
+
+    c.haunch.SetLocked(true);
+    drag.offset = sys::Point3d(500, 0, 0);
+    c.haunch.MoveGrip(&vertex, drag, false, true);
+    EXPECT_EQ(c.haunch.outline[1].x, 1200) << "a locked haunch ignores grip moves";
+    c.haunch.SetLocked(false);
+    sys::Grip label(sys::Point3d(500, 500, 0), 1);
+    c.haunch.MoveGrip(&label, drag, false, false);
+    EXPECT_EQ(c.haunch.labelPosition.x, 1000);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // ZrdSPJY: the horizontal haunch (水平加腋), a plan polygon at a beam-column joint where the
 // beam widens sideways. It keeps its outline, the pieces left once its supports are cut away,
 // its typed depth, top, grade, anchorage and bar texts, and owns its bars by value.
-// The drawing and the jig come with the haunch's drawing work; until then the drawing
-// keeps the bases' behaviour.
+// The plan and 3D drawing come with the haunch's drawing work; until then the drawing keeps
+// the bases' behaviour.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +25,9 @@ namespace korvath {
 class ZrdSPJY : public sys::ZrRebarOwner {
 public:
     static const sys::ClassDescriptor ClassDesc;
+
+    // The preview while the outline's points are picked (zrd_spjy_jig.h).
+    class ZrdSPJYJig;
 
     static constexpr std::uint8_t kHookBit = 0x01;
     static constexpr std::uint8_t kRingBit = 0x02;

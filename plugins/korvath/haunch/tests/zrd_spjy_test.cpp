@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "plugins/korvath/common/tests/host_doubles.h"
+#include "plugins/korvath/haunch/zrd_spjy_jig.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/stream/file_stream.h"
@@ -236,6 +237,30 @@ TEST(ZrdSPJY, OlderRecordsReadAndSaveAsVersionFour) {
         ++read;
     }
     EXPECT_GE(read, 4);
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+TEST(ZrdSPJYJig, PointsTooNearTheLastOrAnyEarlierOneAddNothing) {
+    ZrdSPJY haunch;
+    ZrdSPJY::ZrdSPJYJig jig(haunch);
+    jig.AddPoint({0, 0});
+    jig.AddPoint({20, 0});
+    EXPECT_EQ(haunch.outline.size(), 1U) << "20 mm from the last point";
+    jig.AddPoint({1000, 0});
+    EXPECT_FALSE(jig.CanClose()) << "two points";
+    jig.AddPoint({1000, 1000});
+    jig.AddPoint({3, 0});
+    EXPECT_EQ(haunch.outline.size(), 3U) << "3 mm from the first point";
+    EXPECT_TRUE(jig.CanClose());
+    sys::Point3d base;
+    ASSERT_TRUE(jig.GetBasePoint(base));
+    EXPECT_EQ(base.x, 1000);
+    EXPECT_EQ(base.y, 1000);
 }
 
 } // namespace

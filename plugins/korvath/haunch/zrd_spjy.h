@@ -1,8 +1,7 @@
 // ZrdSPJY: the horizontal haunch (水平加腋), a plan polygon at a beam-column joint where the
 // beam widens sideways. It keeps its outline, the pieces left once its supports are cut away,
 // its typed depth, top, grade, anchorage and bar texts, and owns its bars by value.
-// The plan and 3D drawing come with the haunch's drawing work; until then the drawing keeps
-// the bases' behaviour.
+// Its 3D drawing comes with the rest of the haunch's drawing work.
 #pragma once
 
 #include <cstdint>
@@ -68,6 +67,9 @@ public:
     void GetProperties(sys::EntityPropertyList* list) override;
     bool SetProperty(const wchar_t* name, sys::Variant* value) override;
     void TransformBy(const sys::Matrix44& matrix) override;
+    // Plan: the pieces filled and outlined, and the number while names are shown.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
     // Vertex i at index 2i + 2; the number at index 1 while the names are shown.
     void GetGrips(sys::GripArray* grips) override;
     // Ignored while locked. A vertex released finds the supports again.

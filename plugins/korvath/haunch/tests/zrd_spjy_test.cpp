@@ -9,7 +9,9 @@
 #include <iterator>
 
 #include "plugins/korvath/common/tests/host_doubles.h"
+#include "plugins/korvath/common/display_toggles.h"
 #include "plugins/korvath/haunch/zrd_spjy_jig.h"
+#include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/stream/file_stream.h"
@@ -261,6 +263,48 @@ TEST(ZrdSPJYJig, PointsTooNearTheLastOrAnyEarlierOneAddNothing) {
     ASSERT_TRUE(jig.GetBasePoint(base));
     EXPECT_EQ(base.x, 1000);
     EXPECT_EQ(base.y, 1000);
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+std::vector<double> FirstColour(const drawtest::RecordingSink& sink) {
+    const auto calls = sink.CallsOf("SetColor");
+    return calls.empty() ? std::vector<double>{} : calls.front().args;
+}
+
+TEST(ZrdSPJYDrawing, DefaultColoursBeforeAndAfterTheCalculationAndAUserColour) {
+    ZrdSPJY haunch;
+    haunch.SetOutline(Square(0, 0, 600));
+    haunch.number = L"SPJ1";
+    {
+        drawtest::RecordingSink sink;
+        haunch.WorldDraw(&sink, 0);
+        EXPECT_EQ(FirstColour(sink), (std::vector<double>{255, 255, 255}));
+        ASSERT_EQ(sink.CallsOf("FillPolygon2d").size(), 1U);
+        EXPECT_EQ(sink.CallsOf("FillPolygon2d")[0].args, (std::vector<double>{4, 0, 0.5}));
+        EXPECT_EQ(sink.CallsOf("DrawPolyline").size(), 1U);
+        EXPECT_TRUE(sink.texts.empty()) << "names hidden";
+    }
+    haunch.bars.resize(1);
+    ModuleDisplayToggles().haunchName = 1;
+    {
+        drawtest::RecordingSink sink;
+        haunch.DrawInPenColor(&sink, nullptr);
+        EXPECT_EQ(FirstColour(sink), (std::vector<double>{255, 153, 153}));
+        ASSERT_EQ(sink.texts.size(), 1U);
+        EXPECT_EQ(sink.CallsOf("SetColor").back().args, (std::vector<double>{0, 0, 0})) << "black text in pen colour";
+    }
+    ModuleDisplayToggles().haunchName = 0;
+    haunch.SetColor(sys::Color(0x0000FF));
+    {
+        drawtest::RecordingSink sink;
+        haunch.WorldDraw(&sink, 0);
+        EXPECT_EQ(FirstColour(sink), (std::vector<double>{255, 0, 0}));
+    }
 }
 
 } // namespace

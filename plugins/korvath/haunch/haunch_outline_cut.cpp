@@ -43,8 +43,8 @@ bool Finite(const std::vector<sys::Point2d>& points) {
 
 } // namespace
 
-bool CutHaunchOutline(ZrdSPJY& haunch, const std::vector<sys::Point2d>& outline, std::vector<HaunchSupport*>& supports,
-                      std::vector<HaunchSupport*>* marked) {
+bool CutHaunchOutline(ZrdSPJY& haunch, const std::vector<sys::Point2d>& outline,
+                      std::vector<HaunchSupport*>& supports, std::vector<HaunchSupport*>* marked) {
     if (!Finite(outline)) return false;
     ClipperLib::Paths pieces{ToPath(outline)};
     std::vector<HaunchSupport*> cutting;
@@ -54,12 +54,14 @@ bool CutHaunchOutline(ZrdSPJY& haunch, const std::vector<sys::Point2d>& outline,
     bool columnCut = false;
     const bool gradeTyped = (haunch.state & 0x7E) != 0;
     for (HaunchSupport* s : supports) {
-        if (s == nullptr || (s->kind != kHaunchOnBeam && s->kind != kHaunchOnColumn) || !Finite(s->outline)) continue;
+        if (s == nullptr || (s->kind != kHaunchOnBeam && s->kind != kHaunchOnColumn) || !Finite(s->outline))
+            continue;
         ClipperLib::Clipper clipper;
         clipper.AddPaths(pieces, ClipperLib::ptSubject, true);
         clipper.AddPath(ToPath(s->outline), ClipperLib::ptClip, true);
         ClipperLib::Paths difference;
-        if (!clipper.Execute(ClipperLib::ctDifference, difference, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd))
+        if (!clipper.Execute(ClipperLib::ctDifference, difference, ClipperLib::pftEvenOdd,
+                             ClipperLib::pftEvenOdd))
             continue;
         if (s->kind == kHaunchOnColumn) {
             columnCut = true;

@@ -14,7 +14,7 @@ class ZrdSPJY;
 
 // True when a column took part in the cutting. With marked, the records that marked at least
 // one piece edge are appended once each, and top, depth and distribution kind are left alone.
-bool CutHaunchOutline(ZrdSPJY& haunch, const std::vector<sys::Point2d>& outline, std::vector<HaunchSupport*>& supports,
-                      std::vector<HaunchSupport*>* marked);
+bool CutHaunchOutline(ZrdSPJY& haunch, const std::vector<sys::Point2d>& outline,
+                      std::vector<HaunchSupport*>& supports, std::vector<HaunchSupport*>* marked);
 
 } // namespace korvath

@@ -58,8 +58,8 @@ struct HaunchSupport {
                                          int width, int top, int bottom);
     // A circle given as two half-circles becomes the square around it; otherwise the
     // polyline's points, bulges dropped.
-    static HaunchSupport FromOutline(sys::Entity* member, const std::vector<sys::PolyVertex>& polyline, int top,
-                                     int bottom, std::uint8_t kind);
+    static HaunchSupport FromOutline(sys::Entity* member, const std::vector<sys::PolyVertex>& polyline,
+                                     int top, int bottom, std::uint8_t kind);
 
     void BuildEdges();
     // The record's kind when the edge lies along one of its sides or inside its outline;

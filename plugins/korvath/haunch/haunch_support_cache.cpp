@@ -12,7 +12,8 @@ std::vector<HaunchSupport>& HaunchSupportCache() {
 
 bool HaunchSupportCached(const sys::Entity* entity) {
     const std::vector<HaunchSupport>& cache = HaunchSupportCache();
-    return std::any_of(cache.begin(), cache.end(), [&](const HaunchSupport& s) { return s.entity == entity; });
+    return std::any_of(cache.begin(), cache.end(),
+                       [&](const HaunchSupport& s) { return s.entity == entity; });
 }
 
 void ResetSupportCache() {
@@ -34,7 +35,8 @@ HaunchSupport* FindSupportAtPoint(const sys::Point2d& point) {
             const double x = (point - side.start).Dot(side.direction);
             if (x < -0.5 || x > side.length + 1) continue;
             const sys::Point2d normal = side.direction.Perpendicular();
-            if (std::fabs((point - side.end).Dot(normal)) <= 2 && std::fabs((point - side.start).Dot(normal)) <= 2)
+            if (std::fabs((point - side.end).Dot(normal)) <= 2 &&
+                std::fabs((point - side.start).Dot(normal)) <= 2)
                 return &s;
         }
     }

@@ -32,7 +32,8 @@ bool Near(sys::Editor* editor, const sys::Bound2d& bounds, sys::Entity* entity) 
     sys::Bound3d extents;
     editor->MeasureEntity(extents, entity);
     if (extents.IsEmpty()) return false;
-    return sys::Bound2d(sys::Point2d(extents.min.x, extents.min.y), sys::Point2d(extents.max.x, extents.max.y))
+    return sys::Bound2d(sys::Point2d(extents.min.x, extents.min.y),
+                        sys::Point2d(extents.max.x, extents.max.y))
         .Intersects(bounds);
 }
 
@@ -50,8 +51,8 @@ void AddBeam(std::vector<HaunchSupport>& list, ZrdFoucs& beam, int floorTop) {
         const int width = SpanSectionInForce(*span, &beam).width;
         const std::vector<sys::PolyVertex>& axis = span->centreLine;
         const auto add = [&](const sys::PolyVertex& p, const sys::PolyVertex& q) {
-            HaunchSupport s = HaunchSupport::FromBeamSegment(&beam, p.point, q.point, width, levels.top - floorTop,
-                                                             levels.bottom - floorTop);
+            HaunchSupport s = HaunchSupport::FromBeamSegment(&beam, p.point, q.point, width,
+                                                             levels.top - floorTop, levels.bottom - floorTop);
             s.foundationBeam = foundation;
             list.push_back(std::move(s));
         };
@@ -60,8 +61,8 @@ void AddBeam(std::vector<HaunchSupport>& list, ZrdFoucs& beam, int floorTop) {
     }
 }
 
-void ScanFloor(sys::Database& database, sys::Editor* editor, std::uint64_t floorId, const sys::Bound2d& bounds,
-               bool thisFloor, int floorTop) {
+void ScanFloor(sys::Database& database, sys::Editor* editor, std::uint64_t floorId,
+               const sys::Bound2d& bounds, bool thisFloor, int floorTop) {
     auto* floor = dynamic_cast<sys::BlockTable*>(database.GetObject(floorId));
     if (floor == nullptr) return;
     for (std::int32_t i = 0; i < floor->EntityCount(); ++i) {
@@ -86,7 +87,8 @@ void AddSupportRecords(sys::Editor* editor, const sys::Bound2d& bounds, std::vec
     } else if (std::strcmp(name, "CZhuGouJian") == 0) {
         if ((kindMask & 0x02) == 0) return;
         bool foundationSupport = false;
-        if (!thisFloor && !(entity->GetProperty(kColumnIsFoundationSupport, &foundationSupport) && foundationSupport))
+        if (!thisFloor &&
+            !(entity->GetProperty(kColumnIsFoundationSupport, &foundationSupport) && foundationSupport))
             return;
         if (Cached(list, entity) || !Near(editor, bounds, entity)) return;
         std::int32_t range[2] = {0, 0};
@@ -107,12 +109,14 @@ void AddSupportRecords(sys::Editor* editor, const sys::Bound2d& bounds, std::vec
         if (!entity->GetProperty(kMemberOutlines, &outlines) || outlines.empty()) return;
         std::int32_t levels[2] = {0, 0};
         entity->GetProperty(kMemberTopBottom, levels);
-        list.push_back(raft ? HaunchSupport::FromOutline(entity, outlines.front(), levels[1], levels[0], kHaunchOnRaft)
-                            : HaunchSupport::FromOutline(entity, outlines.front(), levels[0], levels[1], kHaunchOnSlab));
+        list.push_back(
+            raft ? HaunchSupport::FromOutline(entity, outlines.front(), levels[1], levels[0], kHaunchOnRaft)
+                 : HaunchSupport::FromOutline(entity, outlines.front(), levels[0], levels[1], kHaunchOnSlab));
     }
 }
 
-void CollectHaunchSupports(const ZrdSPJY& /*haunch*/, const sys::Bound2d& bounds, std::vector<HaunchSupport*>* out) {
+void CollectHaunchSupports(const ZrdSPJY& /*haunch*/, const sys::Bound2d& bounds,
+                           std::vector<HaunchSupport*>* out) {
     out->clear();
     sys::Document* document = OpenDocument();
     sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;

@@ -25,6 +25,7 @@ void AddSupportRecords(sys::Editor* editor, const sys::Bound2d& bounds, std::vec
 
 // Scans the current floor and the next one into the cache; out gets the cached records whose
 // bounds meet the bounds, beams first, then columns, rafts and slabs.
-void CollectHaunchSupports(const ZrdSPJY& haunch, const sys::Bound2d& bounds, std::vector<HaunchSupport*>* out);
+void CollectHaunchSupports(const ZrdSPJY& haunch, const sys::Bound2d& bounds,
+                           std::vector<HaunchSupport*>* out);
 
 } // namespace korvath

@@ -81,10 +81,10 @@ public:
                       sys::PartitionObj* partitions, int startTick) override;
     // The bar paths of the pieces' free edges at the cover (plus 6 in ring mode); with
     // ringPaths, also the paths at the cover, the cover then being the project's.
-    std::vector<std::vector<sys::Point2d>> BuildBarRuns(std::vector<std::vector<sys::Point2d>>* ringPaths, int* cover,
-                                                        bool ringMode) const;
-    void AddMainBars(int z, sys::GradeDiameter spec, const std::vector<std::vector<sys::Point2d>>& paths, int count,
-                     int spread);
+    std::vector<std::vector<sys::Point2d>> BuildBarRuns(std::vector<std::vector<sys::Point2d>>* ringPaths,
+                                                        int* cover, bool ringMode) const;
+    void AddMainBars(int z, sys::GradeDiameter spec, const std::vector<std::vector<sys::Point2d>>& paths,
+                     int count, int spread);
 
     // The bars are plain records, not rebar-list entries, until the haunch's calculation
     // work gives them that interface: nothing is listed yet.

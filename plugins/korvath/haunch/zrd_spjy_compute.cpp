@@ -68,8 +68,8 @@ std::vector<Run> RunsOfPiece(const std::vector<HaunchVertex>& piece, bool* found
 
 } // namespace
 
-std::vector<std::vector<sys::Point2d>> ZrdSPJY::BuildBarRuns(std::vector<std::vector<sys::Point2d>>* ringPaths,
-                                                             int* cover, bool ringMode) const {
+std::vector<std::vector<sys::Point2d>>
+ZrdSPJY::BuildBarRuns(std::vector<std::vector<sys::Point2d>>* ringPaths, int* cover, bool ringMode) const {
     std::vector<Run> runs;
     bool foundation = false;
     for (const auto& piece : pieces) {
@@ -119,7 +119,8 @@ void ZrdSPJY::AddMainBars(int z, sys::GradeDiameter spec, const std::vector<std:
     }
 }
 
-void ZrdSPJY::ComputeRebar(sys::Transaction* /*transaction*/, const std::vector<sys::PartitionEdge>* /*edges*/,
+void ZrdSPJY::ComputeRebar(sys::Transaction* /*transaction*/,
+                           const std::vector<sys::PartitionEdge>* /*edges*/,
                            sys::PartitionObj* /*partitions*/, int startTick) {
     if (IsLocked()) return;
     ClearRebar(nullptr);
@@ -157,7 +158,8 @@ void ZrdSPJY::ComputeRebar(sys::Transaction* /*transaction*/, const std::vector<
             if (spacing > 0) {
                 int count = height / spacing + 1;
                 if (height % spacing > 0.45 * spacing) ++count;
-                AddMainBars(z, mainBars[static_cast<std::size_t>(i)].Spec(), rowPaths, count, span - 2 * inset);
+                AddMainBars(z, mainBars[static_cast<std::size_t>(i)].Spec(), rowPaths, count,
+                            span - 2 * inset);
             }
             ++i;
             continue;
@@ -174,7 +176,8 @@ void ZrdSPJY::ComputeRebar(sys::Transaction* /*transaction*/, const std::vector<
             pitch = (span - 2 * inset - 4) / (total - 1);
         for (int k = i; k < c; ++k) {
             const int count = mainBars[static_cast<std::size_t>(k)].Spacing();
-            AddMainBars(z, mainBars[static_cast<std::size_t>(k)].Spec(), rowPaths, count, pitch * (count - 1));
+            AddMainBars(z, mainBars[static_cast<std::size_t>(k)].Spec(), rowPaths, count,
+                        pitch * (count - 1));
             z -= pitch * count;
         }
         i = c;

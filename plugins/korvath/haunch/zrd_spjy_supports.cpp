@@ -13,7 +13,8 @@ bool ZrdSPJY::FindSupports(std::vector<HaunchSupport*>* supports) {
     if (box.IsEmpty()) return false;
     std::vector<HaunchSupport*> found;
     CollectHaunchSupports(*this, box.Inflate(50, 50), &found);
-    if (std::none_of(found.begin(), found.end(), [](const HaunchSupport* s) { return s->kind == kHaunchOnColumn; }))
+    if (std::none_of(found.begin(), found.end(),
+                     [](const HaunchSupport* s) { return s->kind == kHaunchOnColumn; }))
         return false;
     return CutHaunchOutline(*this, outline, found, supports);
 }

@@ -37,8 +37,8 @@ TEST(HaunchEdge, OverlapWithinThreeMillimetresAndMoreThanOneShared) {
         sys::Point2d from, to;
         bool overlaps;
     } cases[] = {
-        {{100, 3}, {500, 3}, true},     {{100, 4}, {500, 4}, false},   {{500, -3}, {100, -3}, true},
-        {{999, 0}, {1500, 0}, false},   {{998, 0}, {1500, 0}, true},   {{100, 0}, {500, 100}, false},
+        {{100, 3}, {500, 3}, true},   {{100, 4}, {500, 4}, false}, {{500, -3}, {100, -3}, true},
+        {{999, 0}, {1500, 0}, false}, {{998, 0}, {1500, 0}, true}, {{100, 0}, {500, 100}, false},
         {{-500, 0}, {-10, 0}, false},
     };
     for (const auto& c : cases) {
@@ -98,10 +98,13 @@ struct Joint {
 TEST(HaunchCut, TheStrongestColumnGivesTheGradeAndBeamsTheTopAndDepth) {
     Joint joint;
     // Haunch 0..1000 square; columns on two corners, beams along two sides.
-    joint.records.push_back(HaunchSupport::FromOutline(&joint.c30, Box(-300, -300, 300, 300), 3000, 0, kHaunchOnColumn));
-    joint.records.push_back(HaunchSupport::FromOutline(&joint.c35, Box(700, 700, 1300, 1300), 3000, 0, kHaunchOnColumn));
+    joint.records.push_back(
+        HaunchSupport::FromOutline(&joint.c30, Box(-300, -300, 300, 300), 3000, 0, kHaunchOnColumn));
+    joint.records.push_back(
+        HaunchSupport::FromOutline(&joint.c35, Box(700, 700, 1300, 1300), 3000, 0, kHaunchOnColumn));
     joint.records.push_back(HaunchSupport::FromBeamSegment(nullptr, {0, -100}, {0, 1100}, 200, -50, -550));
-    joint.records.push_back(HaunchSupport::FromBeamSegment(nullptr, {-100, 1000}, {1100, 1000}, 200, 0, -600));
+    joint.records.push_back(
+        HaunchSupport::FromBeamSegment(nullptr, {-100, 1000}, {1100, 1000}, 200, 0, -600));
     std::vector<HaunchSupport*> supports = joint.Pointers();
 
     ZrdSPJY haunch;
@@ -129,12 +132,15 @@ TEST(HaunchCut, TheStrongestColumnGivesTheGradeAndBeamsTheTopAndDepth) {
 
 TEST(HaunchCut, AFoundationBeamKeepsTheDistributionKindAndMarkedSupportsAreListed) {
     Joint joint;
-    joint.records.push_back(HaunchSupport::FromOutline(&joint.c30, Box(-300, -300, 300, 300), 3000, 0, kHaunchOnColumn));
+    joint.records.push_back(
+        HaunchSupport::FromOutline(&joint.c30, Box(-300, -300, 300, 300), 3000, 0, kHaunchOnColumn));
     joint.records.push_back(HaunchSupport::FromBeamSegment(nullptr, {0, -100}, {0, 1100}, 200, -50, -550));
     joint.records[1].foundationBeam = true;
-    joint.records.push_back(HaunchSupport::FromBeamSegment(nullptr, {-100, 1000}, {1100, 1000}, 200, 0, -600));
+    joint.records.push_back(
+        HaunchSupport::FromBeamSegment(nullptr, {-100, 1000}, {1100, 1000}, 200, 0, -600));
     // A column far away cuts nothing and marks nothing.
-    joint.records.push_back(HaunchSupport::FromOutline(&joint.c35, Box(5000, 5000, 5600, 5600), 3000, 0, kHaunchOnColumn));
+    joint.records.push_back(
+        HaunchSupport::FromOutline(&joint.c35, Box(5000, 5000, 5600, 5600), 3000, 0, kHaunchOnColumn));
     std::vector<HaunchSupport*> supports = joint.Pointers();
     ZrdSPJY haunch;
     haunch.SetOutline(Square(0, 0, 1000));
@@ -172,7 +178,8 @@ TEST(HaunchSupportCache, EachMemberOnceUntilReset) {
     SupportMemberDouble column("CZhuGouJian");
     ResetSupportCache();
     EXPECT_FALSE(HaunchSupportCached(&column));
-    HaunchSupportCache().push_back(HaunchSupport::FromOutline(&column, Box(0, 0, 1, 1), 0, 0, kHaunchOnColumn));
+    HaunchSupportCache().push_back(
+        HaunchSupport::FromOutline(&column, Box(0, 0, 1, 1), 0, 0, kHaunchOnColumn));
     EXPECT_TRUE(HaunchSupportCached(&column));
     ResetSupportCache();
     EXPECT_TRUE(HaunchSupportCache().empty());
@@ -190,7 +197,8 @@ struct FloorWithColumns {
     std::vector<std::unique_ptr<SupportMemberDouble>> members;
 
     FloorWithColumns() { host.database.AddFloor(20, &above); }
-    SupportMemberDouble& Column(double x0, double y0, double x1, double y1, int grade, testing::FakeFloor& floor) {
+    SupportMemberDouble& Column(double x0, double y0, double x1, double y1, int grade,
+                                testing::FakeFloor& floor) {
         auto column = std::make_unique<SupportMemberDouble>("CZhuGouJian");
         column->outlines = MemberOutlineList{testing::Rectangle(x0, y0, x1, y1)};
         column->solid = sys::Bound3d(sys::Point3d{x0, y0, 0}, sys::Point3d{x1, y1, 3000});
@@ -210,7 +218,8 @@ TEST(HaunchFindSupports, AColumnWithinFiftyMillimetresIsNeeded) {
         haunch.SetOutline({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
         EXPECT_EQ(haunch.FindSupports(nullptr), gap < 50) << gap;
         EXPECT_EQ(haunch.pieces.empty(), gap > 50) << gap;
-        EXPECT_EQ(HaunchSupportCache().size(), gap < 50 ? 1U : 0U) << "only members near the haunch are cached";
+        EXPECT_EQ(HaunchSupportCache().size(), gap < 50 ? 1U : 0U)
+            << "only members near the haunch are cached";
         ResetSupportCache();
     }
 }
@@ -310,7 +319,8 @@ TEST(HaunchBars, SpacingFormCountsAndStraightDistribution) {
         EXPECT_EQ(c.haunch.bars[0].layers[0].countOrSpacing, k.bars) << k.height;
         const JYRebar& distribution = c.haunch.bars[1];
         EXPECT_EQ(distribution.isDistribution, 1);
-        EXPECT_EQ(distribution.layers[0], (HaunchBarLayer{2975, static_cast<std::uint16_t>(k.height - 50), 200}));
+        EXPECT_EQ(distribution.layers[0],
+                  (HaunchBarLayer{2975, static_cast<std::uint16_t>(k.height - 50), 200}));
         EXPECT_EQ(distribution.paths.size(), 1U);
     }
 }
@@ -353,8 +363,8 @@ TEST(JYRebarPaths, SegmentLengthsWithinFiveMillimetresForwardsOrBackwards) {
         std::initializer_list<double> first, offered;
         bool taken;
     } cases[] = {
-        {{300, 2000, 304}, {300, 2000, 300}, true}, {{300, 2000, 304}, {2000, 300}, false},
-        {{300, 2000, 500}, {500, 2000, 300}, true}, {{300, 2000, 500}, {500, 2000, 400}, false},
+        {{300, 2000, 304}, {300, 2000, 300}, true},  {{300, 2000, 304}, {2000, 300}, false},
+        {{300, 2000, 500}, {500, 2000, 300}, true},  {{300, 2000, 500}, {500, 2000, 400}, false},
         {{300, 2000, 300}, {306, 2000, 300}, false},
     };
     for (const auto& c : cases) {

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/common/display_toggles.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/haunch/zrd_spjy_jig.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/entity/entity_property_list.h"
@@ -227,7 +227,8 @@ TEST(ZrdSPJY, OlderRecordsReadAndSaveAsVersionFour) {
     int read = 0;
     for (const auto& entry : std::filesystem::directory_iterator(seeds)) {
         std::ifstream in(entry.path(), std::ios::binary);
-        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                              std::istreambuf_iterator<char>());
         ZrdSPJY haunch;
         Load(haunch, bytes);
         const std::vector<std::uint8_t> saved = Saved(haunch);
@@ -296,7 +297,8 @@ TEST(ZrdSPJYDrawing, DefaultColoursBeforeAndAfterTheCalculationAndAUserColour) {
         haunch.DrawInPenColor(&sink, nullptr);
         EXPECT_EQ(FirstColour(sink), (std::vector<double>{255, 153, 153}));
         ASSERT_EQ(sink.texts.size(), 1U);
-        EXPECT_EQ(sink.CallsOf("SetColor").back().args, (std::vector<double>{0, 0, 0})) << "black text in pen colour";
+        EXPECT_EQ(sink.CallsOf("SetColor").back().args, (std::vector<double>{0, 0, 0}))
+            << "black text in pen colour";
     }
     ModuleDisplayToggles().haunchName = 0;
     haunch.SetColor(sys::Color(0x0000FF));

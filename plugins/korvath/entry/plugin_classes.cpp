@@ -7,6 +7,7 @@
 #include "plugins/korvath/entry/basics_project_setting_form.h"
 #include "plugins/korvath/footing/zrd_foot.h"
 #include "plugins/korvath/footing/zrd_rebar_foot.h"
+#include "plugins/korvath/haunch/zrd_spjy.h"
 #include "plugins/korvath/entry/beam_project_setting_form.h"
 #include "plugins/korvath/entry/roo_ban_project_setting_form.h"
 #include "tolvek/sys/app/application.h"
@@ -44,7 +45,7 @@ constexpr PluginClass kClasses[] = {
     {"ZrdRoofBan", nullptr},
     {"ZrdRoofRebar", nullptr},
     {"ZrdRoofPlate", nullptr},
-    {"ZrdSPJY", nullptr},
+    {"ZrdSPJY", &ZrdSPJY::ClassDesc},
     // The raft's bars are stored in the model like every other class here, so the class
     // is registered with them; without it a saved model could not be read back.
     {"ZrdRaftRebar", nullptr},

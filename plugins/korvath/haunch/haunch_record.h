@@ -1,8 +1,7 @@
 // HaunchRecord: what a horizontal haunch (水平加腋, class "ZrdSPJY") stores in the model file:
 // its number, grade state, depth, top, anchorage, bar texts, outline, pieces and its bars by
-// value, in record version 4 (versions 0 to 3 read). The member class that holds it, with its
-// drawing, supports and calculation, is still to come; until then the class stays
-// unregistered.
+// value, in record version 4 (versions 0 to 3 read). The member ZrdSPJY reads and writes
+// itself through it.
 #pragma once
 
 #include <cstdint>

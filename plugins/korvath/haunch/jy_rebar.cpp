@@ -110,4 +110,49 @@ void JYRebar::Read(sys::ReadStream& stream, std::uint64_t owner, int ownerVersio
     *this = std::move(read);
 }
 
+namespace {
+
+std::vector<double> SegmentLengths(const std::vector<sys::Point2d>& path) {
+    std::vector<double> lengths;
+    for (std::size_t i = 1; i < path.size(); ++i)
+        lengths.push_back((path[i] - path[i - 1]).Length());
+    return lengths;
+}
+
+} // namespace
+
+bool JYRebar::TryAddPath(std::vector<sys::Point2d> path, sys::GradeDiameter pathSpec) {
+    if (pathSpec.grade != spec.grade || pathSpec.diameter != spec.diameter) return false;
+    const std::vector<double> lengths = SegmentLengths(path);
+    if (isDistribution != 0) {
+        double total = 0;
+        for (double l : lengths)
+            total += l;
+        const double spacing = layers.empty() ? 0 : layers.front().countOrSpacing;
+        if (total >= 0.75 * spacing) paths.push_back(std::move(path));
+        return true;
+    }
+    if (paths.empty()) {
+        paths.push_back(std::move(path));
+        return true;
+    }
+    const std::vector<double> first = SegmentLengths(paths.front());
+    if (first.size() != lengths.size()) return false;
+    const auto within = [&](bool backwards) {
+        for (std::size_t k = 0; k < lengths.size(); ++k) {
+            const double other = backwards ? first[first.size() - 1 - k] : first[k];
+            if (std::fabs(lengths[k] - other) > 5) return false;
+        }
+        return true;
+    };
+    if (!within(false) && !within(true)) return false;
+    paths.push_back(std::move(path));
+    return true;
+}
+
+void JYRebar::AddLayer(int height, int count, int top) {
+    layers.push_back({top, static_cast<std::uint16_t>(std::clamp(height, 0, 0xFFFF)),
+                      static_cast<std::uint16_t>(std::clamp(count, 0, 0xFFFF))});
+}
+
 } // namespace korvath

@@ -41,6 +41,12 @@ struct JYRebar {
     // Main bars: the counts of every layer; distribution bars: every path's count.
     int BarCount() const;
 
+    // Offers one more path of the spec: main bars take it when its segment lengths match the
+    // first path's within 5 mm, forwards or backwards; distribution bars take every path and
+    // drop, still answering true, one shorter than 0.75 of their spacing.
+    bool TryAddPath(std::vector<sys::Point2d> path, sys::GradeDiameter pathSpec);
+    void AddLayer(int height, int count, int top);
+
     void Write(sys::WriteStream& stream) const;
     // The owner's version chooses the layout (below 2: the single layer before the paths).
     void Read(sys::ReadStream& stream, std::uint64_t owner, int ownerVersion);

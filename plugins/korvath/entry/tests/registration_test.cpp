@@ -109,6 +109,14 @@ TEST(KorvathFullEdition, RegistersEveryFilterClassPageButtonCommandAndVariable)
         ASSERT_NE(made, nullptr) << bar;
         EXPECT_STREQ(made->ClassName(), bar);
     }
+    // The horizontal haunch is a member, read back from the model like the beam.
+    ASSERT_EQ(byName.count("ZrdSPJY"), 1u);
+    EXPECT_STREQ(byName["ZrdSPJY"]->parent->name, "ZrRebarOwner");
+    {
+        std::unique_ptr<sys::HandledObject> made(byName["ZrdSPJY"]->factory());
+        ASSERT_NE(made, nullptr);
+        EXPECT_STREQ(made->ClassName(), "ZrdSPJY");
+    }
     ASSERT_EQ(app.pages.size(), 3u);
     sys::SettingClass& beam = *app.pages[0];
     ui::Form* projectPage = beam.GetPage(0, 0);

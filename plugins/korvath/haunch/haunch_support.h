@@ -1,0 +1,74 @@
+// The members that support a horizontal haunch, as plan records: beams (one record per
+// straight end segment of a span), columns, rafts and slabs, with their elevations and the
+// edge tests that cut and mark the haunch's pieces.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
+
+namespace sys {
+class Entity;
+}
+
+namespace korvath {
+
+struct HaunchEdge {
+    sys::Point2d start;
+    sys::Point2d end;
+    sys::Point2d direction;
+    std::int32_t length = 0;
+    sys::Bound2d bounds;
+
+    HaunchEdge() = default;
+    HaunchEdge(const sys::Point2d& from, const sys::Point2d& to);
+
+    // Whether b lies along a (within 3 mm of its line, nearly parallel, sharing more than
+    // 1 mm); from and to, when given, the shared stretch measured along a from its start.
+    static bool Overlap(const HaunchEdge& a, const HaunchEdge& b, int* from, int* to);
+    static bool PassesNear(const HaunchEdge& edge, const sys::Point2d& point);
+};
+
+enum HaunchSupportKind : std::uint8_t {
+    kHaunchOnBeam = 1,
+    kHaunchOnColumn = 2,
+    kHaunchOnRaft = 4,
+    kHaunchOnSlab = 8,
+};
+
+struct HaunchSupport {
+    sys::Entity* entity = nullptr;
+    std::uint8_t kind = 0;
+    std::vector<sys::Point2d> outline;
+    std::int32_t top = 0;
+    std::int32_t bottom = 0;
+    // A beam's section width; 0 for the other kinds.
+    std::int32_t width = 0;
+    // A beam of a foundation beam; the beam tells when its segment is recorded.
+    bool foundationBeam = false;
+    sys::Bound2d bounds;
+    // Edge i runs from outline point i - 1 to point i (edge 0 from the last point).
+    std::vector<HaunchEdge> edges;
+
+    // A rectangle of the width around the segment p to q.
+    static HaunchSupport FromBeamSegment(sys::Entity* beam, const sys::Point2d& p, const sys::Point2d& q,
+                                         int width, int top, int bottom);
+    // A circle given as two half-circles becomes the square around it; otherwise the
+    // polyline's points, bulges dropped.
+    static HaunchSupport FromOutline(sys::Entity* member, const std::vector<sys::PolyVertex>& polyline,
+                                     int top, int bottom, std::uint8_t kind);
+
+    void BuildEdges();
+    // The record's kind when the edge lies along one of its sides or inside its outline;
+    // else -1.
+    int EdgeKind(const HaunchEdge& edge);
+    bool IsFoundationBeam() const { return kind == kHaunchOnBeam && foundationBeam; }
+
+private:
+    void SetBounds();
+};
+
+} // namespace korvath

@@ -1,0 +1,136 @@
+#include "plugins/korvath/haunch/haunch_support_scan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "plugins/korvath/beam/beam_span_model.h"
+#include "plugins/korvath/beam/span_query.h"
+#include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/haunch/haunch_support_cache.h"
+#include "plugins/korvath/haunch/zrd_spjy.h"
+#include "plugins/korvath/supports/support_queries.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/db/block_table.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/geometry/bound3d.h"
+
+namespace korvath {
+
+namespace {
+
+bool Cached(const std::vector<HaunchSupport>& list, const sys::Entity* entity) {
+    return std::any_of(list.begin(), list.end(), [&](const HaunchSupport& s) { return s.entity == entity; });
+}
+
+bool Near(sys::Editor* editor, const sys::Bound2d& bounds, sys::Entity* entity) {
+    if (editor == nullptr) return false;
+    sys::Bound3d extents;
+    editor->MeasureEntity(extents, entity);
+    if (extents.IsEmpty()) return false;
+    return sys::Bound2d(sys::Point2d(extents.min.x, extents.min.y),
+                        sys::Point2d(extents.max.x, extents.max.y))
+        .Intersects(bounds);
+}
+
+int Truncate(double v) {
+    return static_cast<int>(std::trunc(v));
+}
+
+void AddBeam(std::vector<HaunchSupport>& list, ZrdFoucs& beam, int floorTop) {
+    const bool foundation = beam.IsFoundationBeam();
+    for (int i = 0; i < beam.SpanCount(); ++i) {
+        BeamSpanModel* span = beam.GetSpan(i);
+        if (span == nullptr) continue;
+        SpanTopBottom levels;
+        if (!QueryBeamSpan(*span, kSpanTopBottom, &beam, &levels)) continue;
+        const int width = SpanSectionInForce(*span, &beam).width;
+        const std::vector<sys::PolyVertex>& axis = span->centreLine;
+        const auto add = [&](const sys::PolyVertex& p, const sys::PolyVertex& q) {
+            HaunchSupport s = HaunchSupport::FromBeamSegment(&beam, p.point, q.point, width,
+                                                             levels.top - floorTop, levels.bottom - floorTop);
+            s.foundationBeam = foundation;
+            list.push_back(std::move(s));
+        };
+        if (axis.size() >= 2 && axis[0].bulge == 0) add(axis[0], axis[1]);
+        if (axis.size() > 2 && axis[axis.size() - 2].bulge == 0) add(axis[axis.size() - 2], axis.back());
+    }
+}
+
+void ScanFloor(sys::Database& database, sys::Editor* editor, std::uint64_t floorId,
+               const sys::Bound2d& bounds, bool thisFloor, int floorTop) {
+    auto* floor = dynamic_cast<sys::BlockTable*>(database.GetObject(floorId));
+    if (floor == nullptr) return;
+    for (std::int32_t i = 0; i < floor->EntityCount(); ++i) {
+        auto* entity = dynamic_cast<sys::Entity*>(database.GetObject(floor->EntityAt(i)));
+        if (entity == nullptr) continue;
+        AddSupportRecords(editor, bounds, HaunchSupportCache(), entity, thisFloor, floorTop, 0xFF);
+    }
+}
+
+} // namespace
+
+void AddSupportRecords(sys::Editor* editor, const sys::Bound2d& bounds, std::vector<HaunchSupport>& list,
+                       sys::Entity* entity, bool thisFloor, int floorTop, unsigned kindMask) {
+    if (entity == nullptr) return;
+    const char* name = entity->ClassName();
+    if (name == nullptr) return;
+    if (std::strcmp(name, "ZrdFoucs") == 0) {
+        auto* beam = dynamic_cast<ZrdFoucs*>(entity);
+        if (beam == nullptr || (kindMask & 0x01) == 0 || !thisFloor) return;
+        if (Cached(list, entity) || !Near(editor, bounds, entity)) return;
+        AddBeam(list, *beam, floorTop);
+    } else if (std::strcmp(name, "CZhuGouJian") == 0) {
+        if ((kindMask & 0x02) == 0) return;
+        bool foundationSupport = false;
+        if (!thisFloor &&
+            !(entity->GetProperty(kColumnIsFoundationSupport, &foundationSupport) && foundationSupport))
+            return;
+        if (Cached(list, entity) || !Near(editor, bounds, entity)) return;
+        std::int32_t range[2] = {0, 0};
+        entity->GetProperty(kMemberTopBottom, range);
+        MemberOutlineList outlines;
+        ColumnOutlineQuery query{range[0], &outlines};
+        if (!entity->GetProperty(kColumnOutlineAt, &query) || outlines.empty()) return;
+        sys::Bound3d extents;
+        entity->GetProperty(kMemberSolidBox, &extents);
+        if (extents.IsEmpty()) return;
+        list.push_back(HaunchSupport::FromOutline(entity, outlines.front(), Truncate(extents.max.z),
+                                                  Truncate(extents.min.z), kHaunchOnColumn));
+    } else if (std::strcmp(name, "ZrdRaft") == 0 || std::strcmp(name, "Gravik") == 0) {
+        const bool raft = name[0] == 'Z';
+        if ((kindMask & (raft ? 0x04U : 0x08U)) == 0 || !thisFloor) return;
+        if (Cached(list, entity) || !Near(editor, bounds, entity)) return;
+        MemberOutlineList outlines;
+        if (!entity->GetProperty(kMemberOutlines, &outlines) || outlines.empty()) return;
+        std::int32_t levels[2] = {0, 0};
+        entity->GetProperty(kMemberTopBottom, levels);
+        list.push_back(
+            raft ? HaunchSupport::FromOutline(entity, outlines.front(), levels[1], levels[0], kHaunchOnRaft)
+                 : HaunchSupport::FromOutline(entity, outlines.front(), levels[0], levels[1], kHaunchOnSlab));
+    }
+}
+
+void CollectHaunchSupports(const ZrdSPJY& /*haunch*/, const sys::Bound2d& bounds,
+                           std::vector<HaunchSupport*>* out) {
+    out->clear();
+    sys::Document* document = OpenDocument();
+    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
+    if (database == nullptr) return;
+    sys::Editor* editor = document->GetEditor();
+    const std::uint64_t floor = database->CurrentFloorId();
+    const int floorTop = FloorTopElevation(floor);
+    ScanFloor(*database, editor, floor, bounds, true, floorTop);
+    const std::uint64_t next = database->NextFloorId(floor);
+    if (next != 0) ScanFloor(*database, editor, next, bounds, false, floorTop);
+    for (HaunchSupport& s : HaunchSupportCache())
+        if (s.bounds.Intersects(bounds)) out->push_back(&s);
+    std::stable_sort(out->begin(), out->end(),
+                     [](const HaunchSupport* a, const HaunchSupport* b) { return a->kind < b->kind; });
+}
+
+} // namespace korvath

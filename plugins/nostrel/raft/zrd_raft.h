@@ -1,0 +1,91 @@
+// The raft slab (基础筏板): a flat foundation slab of one thickness over a closed plan polygon,
+// with its mesh, middle, closure, side, tie-bar and chair specifications, and the tie-bar and
+// chair groups its calculation lays out. Its record is version 12 of "NOSTREL:ZrdRaft".
+//
+// The raft lays no mesh bars itself (its compute operation does nothing): the raft rebar
+// object and the foundation calculation ask it for its fields.
+//
+// STUB: the raft's queries and services, drawing, grips and in-place texts, property list,
+// bar parameters, outline geometry and numbering, and the tie-bar layout come with the later
+// raft work; here are its fields, copy, comparison and record.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "plugins/nostrel/raft/lg_rebar.h"
+#include "plugins/nostrel/raft/raft_outline_vertex.h"
+#include "plugins/nostrel/raft/zrd_base.h"
+#include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
+#include "tolvek/sys/plugin/rebar_count_spec.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec.h"
+
+namespace nostrel {
+
+class ZrdRaft final : public ZrdBase {
+public:
+    using LGRebar = nostrel::LGRebar;
+
+    static constexpr int kRecordVersion = 12;
+    // Bits of ZrdBase::flags that are the raft's own.
+    static constexpr std::uint8_t kMiddleLayerMask = 0x0E; // bits 1-3, 0 read as 2
+    static constexpr std::uint8_t kClipOverlap = 0x10;     // 交集区域 "裁剪"
+    static constexpr std::uint8_t kSHook = 0x20;           // tie-bar kind "S钩"
+    static constexpr std::uint8_t kStaggeredTies = 0x80;   // in gradeAndTiePattern: "梅"
+    static constexpr std::int16_t kStaggeredClosure = 0x2000;
+
+    static const sys::ClassDescriptor ClassDesc;
+    static sys::HandledObject* Create();
+    const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
+
+    ZrdRaft();
+
+    // Throws "ZrdRaft err !" for a target of another class.
+    sys::HandledObject* Clone(sys::HandledObject* target) const override;
+    bool IsEqual(const sys::HandledObject* other) const override;
+    void Write(sys::WriteStream* stream) const override;
+    // Throws "err" when the record ends early or is of a version newer than this reader; the
+    // raft then keeps what it held.
+    void Read(sys::ReadStream* stream) override;
+    // The raft's calculation is the tie-bar layout; its mesh bars are laid by others.
+    void ComputeRebar(sys::Transaction*, const std::vector<sys::PartitionEdge>*, sys::PartitionObj*, int) override {}
+
+    std::wstring number;
+    std::int16_t barAngle = 0;
+    sys::RebarAltSpacingSpec topBarsX, topBarsY, bottomBarsX, bottomBarsY;
+    sys::RebarSpacingSpec middleBars;
+    sys::RebarSpacingSpec uBars;
+    sys::RebarCountSpec sideBars;
+    std::uint8_t gradeAndTiePattern = 0;
+    std::uint8_t beamContinuity = 3;
+    std::int32_t topOffset = 0;
+    std::uint16_t thickness = 0;
+    std::wstring middleBarHook;
+    std::wstring endHook;
+    std::wstring sideBarHook = L"10d";
+    std::wstring uBarHook;
+    std::wstring crossLength;
+    std::uint16_t slopeWidth = 0;
+    std::int16_t closureFlags = kStaggeredClosure;
+    sys::GradeDiameter tieBar;
+    std::uint16_t tieSpacingX = 0;
+    std::uint16_t tieSpacingY = 0;
+    std::wstring tieStartDistance = L"S/2";
+    std::uint8_t tieHeightDeduction = 50;
+    sys::GradeDiameter chairBar;
+    std::uint16_t chairSpacing = 0;
+    std::uint16_t chairTopWidth = 100;
+    std::uint16_t chairFootLength = 100;
+    std::uint8_t chairHeightDeduction = 50;
+    std::wstring chairStartDistance = L"S/2";
+    std::uint16_t labelPosition = 0x3232;
+    std::vector<RaftOutlineVertex> outline;
+    mutable std::vector<LGRebar> tieBars;
+
+private:
+    void ReadRecord(sys::ReadStream& s);
+};
+
+} // namespace nostrel

@@ -1,7 +1,11 @@
 // The raft module's entry in process: what it registers in the formwork edition and in the
 // full one (through a recording host), the codes it answers, and the beam module's variables
 // it looks up at every project open.
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,6 +39,7 @@ public:
     std::vector<Button> buttons;
     std::map<std::string, sys::Variant*> published; // Korvath's variables by key
     std::vector<std::string> asked;                 // "module/key"
+    std::vector<std::wstring> messages;
 
     std::int32_t GetEditionTag() override { return editionTag; }
     void RegisterEntityClass(const sys::ClassDescriptor* d) override { classes.emplace_back(d->name); }
@@ -52,6 +57,10 @@ public:
         std::string text = command != nullptr && command[0] == '-' && command[1] == '>' ? "->" : (command ? command : "");
         buttons.push_back({category, panel, caption, tooltip, text, image});
         return nullptr;
+    }
+    std::int32_t ShowMessage(const wchar_t* text, const wchar_t*, std::int32_t) override {
+        messages.emplace_back(text);
+        return 1;
     }
     void* FindModuleData(const char* module, const char* key) override {
         asked.push_back(std::string(module) + "/" + key);
@@ -195,6 +204,57 @@ TEST_F(Entry, OpeningAProjectResetsTheBarTogglesButKeepsTheMainBarChoice) {
     EXPECT_EQ(t.RebarMain, 0) << "kept";
     EXPECT_EQ(t.RaftNames, 0) << "not reset by a project open";
     t = DisplayToggles();
+}
+
+namespace fs = std::filesystem;
+
+class ProjectFiles : public Entry {
+protected:
+    void SetUp() override {
+        Entry::SetUp();
+        root_ = fs::path(::testing::TempDir()) / ("nostrel_entry_" + std::to_string(getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(root_ / fs::path(u8"楼层"));
+        folder_ = root_.wstring();
+        file_ = root_ / fs::path(u8"楼层") / "basemsolid.data";
+        OnPluginMessage(1, &app_);
+    }
+    void TearDown() override {
+        OnPluginMessage(4, nullptr); // forget a kept file
+        fs::remove_all(root_);
+        Entry::TearDown();
+    }
+    void* Folder() { return const_cast<wchar_t*>(folder_.c_str()); }
+    std::string Get() {
+        std::ifstream in(file_, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    Registrations app_;
+    fs::path root_, file_;
+    std::wstring folder_;
+};
+
+TEST_F(ProjectFiles, ADamagedModelFileIsReportedAtOpenAndKeptAtSave) {
+    const std::string damaged = std::string("ZrdBaseMSolid") + '\x01' + std::string("\x09\0\0\0", 4);
+    std::ofstream(file_, std::ios::binary) << damaged;
+    EXPECT_EQ(OnPluginMessage(4, Folder()), 1) << "nothing thrown back to the host";
+    ASSERT_EQ(app_.messages.size(), 1u);
+    EXPECT_NE(app_.messages[0].find(L"basemsolid.data"), std::wstring::npos);
+    EXPECT_EQ(OnPluginMessage(5, Folder()), 1);
+    EXPECT_EQ(Get(), damaged);
+    EXPECT_EQ(app_.messages.size(), 2u) << "the kept file is reported at the save";
+}
+
+TEST_F(ProjectFiles, ASoundProjectSavesSilentlyAndAFailedSaveIsReported) {
+    OnPluginMessage(4, Folder());
+    OnPluginMessage(5, Folder());
+    EXPECT_TRUE(app_.messages.empty());
+    EXPECT_EQ(Get().size(), 18u);
+    fs::remove_all(root_ / fs::path(u8"楼层"));
+    std::ofstream(root_ / fs::path(u8"楼层")) << "x";
+    OnPluginMessage(5, Folder());
+    ASSERT_EQ(app_.messages.size(), 1u);
+    EXPECT_EQ(app_.messages[0].rfind(L"保存文件失败!", 0), 0u);
 }
 
 } // namespace

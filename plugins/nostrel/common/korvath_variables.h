@@ -36,7 +36,7 @@ enum class KorvathVariable : std::size_t {
     kXzdColor,          // xzdcolor
     kXzdFillType,       // xzdfilltype
     kXzdTran,           // xzdtran
-    kXzdModel,          // xzdmodel
+    kXzdModel,          // xzdmodel: as the beam module means it, non-zero 常规模式, 0 放射筋模式
     kRaftColor,         // raftcolor
     kRaftFillType,      // raftfilltype
     kRaftTran,          // rafttran

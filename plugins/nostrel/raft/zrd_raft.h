@@ -52,6 +52,29 @@ public:
     // The raft's calculation is the tie-bar layout; its mesh bars are laid by others.
     void ComputeRebar(sys::Transaction*, const std::vector<sys::PartitionEdge>*, sys::PartitionObj*, int) override {}
 
+    // The bar texts the property pane shows and reads back.
+    const wchar_t* TieTypeText() const { return (flags & kSHook) ? L"S钩" : L"拉钩"; }
+    void SetTieType(const wchar_t* text);
+    // "C8@100*200梅"; the buffer (room for 60 characters) is left alone without a valid bar
+    // and both spacings.
+    void FormatTieSpec(wchar_t* buffer) const;
+    void ParseTieSpec(const wchar_t* text);
+    void FormatChairSpec(wchar_t* buffer) const; // "C12@1000"
+    // The chair spacing is limited to 0..6500.
+    void ParseChairSpec(const wchar_t* text);
+    bool BeamContinuity(bool top) const { return (beamContinuity & (top ? 2 : 1)) != 0; }
+    void SetBeamContinuity(bool top, bool on);
+    const wchar_t* BeamContinuityText() const;
+    int MiddleLayerCount() const;
+    // "C8@200*2": the middle bars and their layer count (1 without "*"; limited to 1..7, the
+    // three bits it is kept in).
+    void ParseMiddleBars(const wchar_t* text);
+    // "C35": the grade bits, limited to 0..127; any other text gives 0 (the floor's default).
+    void ParseGrade(const wchar_t* text);
+    bool IsUClosure() const { return (closureFlags & kStaggeredClosure) == 0; }
+    // The end length of top and bottom bars at the slab edge for bars of diameter d.
+    void ClosureEndLength(int* length, int d, int deduction) const;
+
     std::wstring number;
     std::int16_t barAngle = 0;
     sys::RebarAltSpacingSpec topBarsX, topBarsY, bottomBarsX, bottomBarsY;

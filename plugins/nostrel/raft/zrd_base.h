@@ -28,6 +28,15 @@ public:
     bool IsLocked() const override { return (flags & kLocked) != 0; }
     bool ModelOutdated() const { return (flags & kModelOutdated) != 0; }
 
+    // 1 raft slab, 2 sump pit, 3 column pier, 4 slope edge; 0 for the base.
+    virtual int MemberKind() const { return 0; }
+    // Whether this member and other carry the same bars of the rebar parameter code (each
+    // class its own codes), so that the calculation may run those bars through both.
+    virtual bool MatchesRebarParam(const ZrdBase* /*other*/, int /*param*/) const { return false; }
+    // The 4-byte bar specification of one rebar parameter; nothing for a code the class
+    // does not answer.
+    virtual void GetRebarParam(std::uint32_t* /*out*/, int /*param*/) const {}
+
     std::uint8_t flags = kModelOutdated;
     std::vector<sys::Point2d> planOutline; // cache, filled by the derived classes' drawing
     // STUB: the member's faces in the module-wide model store, attached by the foundation

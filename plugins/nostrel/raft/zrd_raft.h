@@ -6,7 +6,7 @@
 // object and the foundation calculation ask it for its fields.
 //
 // STUB: the raft's queries and services, drawing, grips and in-place texts, property list,
-// bar parameters, outline geometry and numbering, and the tie-bar layout come with the later
+// outline geometry and numbering, and the tie-bar layout come with the later
 // raft work; here are its fields, copy, comparison and record.
 #pragma once
 
@@ -52,6 +52,14 @@ public:
     // The raft's calculation is the tie-bar layout; its mesh bars are laid by others.
     void ComputeRebar(sys::Transaction*, const std::vector<sys::PartitionEdge>*, sys::PartitionObj*, int) override {}
 
+    int MemberKind() const override { return 1; }
+    // The grade bits, or the floor's foundation grade when they are 0.
+    int ConcreteGrade() const override;
+    // Rebar parameter codes: 0-3 top X, top Y, bottom X, bottom Y; 4, 5 middle bars; 10 side
+    // bars; 11 U-shaped closure bars.
+    bool MatchesRebarParam(const ZrdBase* other, int param) const override;
+    void GetRebarParam(std::uint32_t* out, int param) const override;
+
     // The bar texts the property pane shows and reads back.
     const wchar_t* TieTypeText() const { return (flags & kSHook) ? L"S钩" : L"拉钩"; }
     void SetTieType(const wchar_t* text);
@@ -69,6 +77,8 @@ public:
     // "C8@200*2": the middle bars and their layer count (1 without "*"; limited to 1..7, the
     // three bits it is kept in).
     void ParseMiddleBars(const wchar_t* text);
+    // "C30", or "默认[C30]" with the floor's grade when the grade bits are 0 (room for 65).
+    void GradeText(wchar_t* buffer) const;
     // "C35": the grade bits, limited to 0..127; any other text gives 0 (the floor's default).
     void ParseGrade(const wchar_t* text);
     bool IsUClosure() const { return (closureFlags & kStaggeredClosure) == 0; }

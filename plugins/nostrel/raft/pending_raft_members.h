@@ -1,7 +1,7 @@
 // STUB: the raft module's other classes. The sump pit (ZrdCatch), the column pier under the
 // raft (ZrdZD), the slope edge (ZrdDJ) and the concrete quantity solid (ZrdBaseSolid) come
-// with the third raft-module issue (Nostrel III); the raft rebar object (ZrdAddRebar) with the
-// raft rebar object work. Until then each is registered under its class name and keeps a
+// with the third raft-module issue (Nostrel III). Until then each is registered under its
+// class name and keeps a
 // stored record as the bytes it was read from, so that projects keep these objects unchanged.
 #pragma once
 
@@ -32,7 +32,6 @@ NOSTREL_PENDING_CLASS(ZrdCatch, ZrdBase)
 NOSTREL_PENDING_CLASS(ZrdZD, ZrdBase)
 NOSTREL_PENDING_CLASS(ZrdDJ, ZrdBase)
 NOSTREL_PENDING_CLASS(ZrdBaseSolid, sys::ZrRebarOwner)
-NOSTREL_PENDING_CLASS(ZrdAddRebar, sys::ZrRebarOwner)
 
 #undef NOSTREL_PENDING_CLASS
 

@@ -4,7 +4,23 @@
 #include <cwchar>
 #include <string>
 
+#include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/write_stream.h"
+
 namespace nostrel {
+
+void RaftJoint::Write(sys::WriteStream& s) const {
+    s.WriteInt32(length);
+    s.WriteUInt32(static_cast<std::uint32_t>(position));
+    s.WriteByte(kind);
+}
+
+void RaftJoint::Read(sys::ReadStream& s) {
+    length = static_cast<std::int16_t>(s.ReadInt32());
+    position = static_cast<std::int32_t>(s.ReadUInt32());
+    kind = s.ReadByte();
+}
+
 
 namespace {
 

@@ -9,6 +9,12 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+
+namespace sys {
+class ReadStream;
+class WriteStream;
+} // namespace sys
 
 namespace nostrel {
 
@@ -27,6 +33,14 @@ struct RaftJoint {
     int LapLength() const { return IsLapOrWeld() ? length : 0; }
     int HalfLengthUp() const { return (length + 1) / 2; }
     int SpreadDistance() const;
+
+    bool Equals(const RaftJoint& other) const {
+        return std::abs(static_cast<long long>(position) - other.position) <= 1 && kind == other.kind &&
+               length == other.length;
+    }
+    // The record inside a bar group: length as i32, position, kind; no version byte.
+    void Write(sys::WriteStream& s) const;
+    void Read(sys::ReadStream& s);
 
     // The mark, and the length unless previous is the same lap, weld or crimped joint; into
     // out (room for 8 characters), not terminated when only the mark is written. The count.

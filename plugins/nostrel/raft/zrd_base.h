@@ -38,7 +38,7 @@ public:
     virtual void GetRebarParam(std::uint32_t* /*out*/, int /*param*/) const {}
 
     std::uint8_t flags = kModelOutdated;
-    std::vector<sys::Point2d> planOutline; // cache, filled by the derived classes' drawing
+    mutable std::vector<sys::Point2d> planOutline; // cache, filled by the derived classes' drawing
     // STUB: the member's faces in the module-wide model store, attached by the foundation
     // model builder of the later model-generation work; not owned.
     RaftModelFaces* model = nullptr;

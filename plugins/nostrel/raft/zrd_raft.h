@@ -6,8 +6,9 @@
 // object and the foundation calculation ask it for its fields.
 //
 // STUB: the raft's queries and services, drawing, grips and in-place texts, property list,
-// outline geometry and numbering, and the tie-bar layout come with the later
-// raft work; here are its fields, copy, comparison and record.
+// the solids of its outline, the cut solids of overlapping rafts, the edge pick drawing,
+// numbering and the tie-bar layout come with the later raft work; here are its fields,
+// copy, comparison, record, texts, bar parameters and outline geometry.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "plugins/nostrel/raft/lg_rebar.h"
 #include "plugins/nostrel/raft/raft_outline_vertex.h"
 #include "plugins/nostrel/raft/zrd_base.h"
+#include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
 #include "tolvek/sys/plugin/rebar_count_spec.h"
@@ -59,6 +61,21 @@ public:
     // bars; 11 U-shaped closure bars.
     bool MatchesRebarParam(const ZrdBase* other, int param) const override;
     void GetRebarParam(std::uint32_t* out, int param) const override;
+
+    // Outline geometry. Near-coincident vertices and vertices on the line of their neighbours
+    // are removed.
+    void NormalizeOutline();
+    void GetOutline(std::vector<sys::Point2d>* out) const;
+    // Fills the cached plan outline, when empty, from the upward faces of the generated model
+    // or else from the outline.
+    void EnsurePlanOutline() const;
+    sys::Bound2d OutlineBounds() const;
+    sys::Point2d LabelPoint() const;
+    // The bar angle in whole degrees from a to b when they are at least 1 mm apart; the
+    // distance.
+    double SetAngleFromPoints(const sys::Point2d& a, const sys::Point2d& b);
+    // 1 same top and thickness; 2 or 3 overlapping heights with other thicker or not; 0.
+    int VerticalRelation(const ZrdRaft& other) const;
 
     // The bar texts the property pane shows and reads back.
     const wchar_t* TieTypeText() const { return (flags & kSHook) ? L"S钩" : L"拉钩"; }

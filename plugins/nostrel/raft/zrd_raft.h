@@ -7,8 +7,8 @@
 //
 // STUB: the raft's queries and services, drawing, grips and in-place texts, property list,
 // the solids of its outline, the cut solids of overlapping rafts, the edge pick drawing,
-// numbering and the tie-bar layout come with the later raft work; here are its fields,
-// copy, comparison, record, texts, bar parameters and outline geometry.
+// and the tie-bar layout come with the later raft work; here are its fields,
+// copy, comparison, record, texts, bar parameters, outline geometry and numbering.
 #pragma once
 
 #include <cstdint>
@@ -74,6 +74,9 @@ public:
     // The bar angle in whole degrees from a to b when they are at least 1 mm apart; the
     // distance.
     double SetAngleFromPoints(const sys::Point2d& a, const sys::Point2d& b);
+    // Numbers the rafts among members (this one alone when there are none) in rows or columns
+    // by the pattern ("FB1+").
+    void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
     // 1 same top and thickness; 2 or 3 overlapping heights with other thicker or not; 0.
     int VerticalRelation(const ZrdRaft& other) const;
 

@@ -105,3 +105,38 @@ TEST(RaftOutline, VerticalRelationOfTwoRafts) {
 
 } // namespace
 } // namespace nostrel
+
+namespace nostrel {
+namespace {
+
+std::vector<RaftOutlineVertex> Box(double x, double y) {
+    return {RaftOutlineVertex{{x, y}}, RaftOutlineVertex{{x + 1000, y}}, RaftOutlineVertex{{x + 1000, y + 800}},
+            RaftOutlineVertex{{x, y + 800}}};
+}
+
+TEST(RaftNumbering, RaftsAreNumberedInRowsOrColumns) {
+    ZrdRaft left, middle, right;
+    left.outline = Box(0, 0);
+    middle.outline = Box(3000, 100);
+    right.outline = Box(6000, -50);
+    std::vector<sys::ZrRebarOwner*> picked = {&middle, &right, &left};
+    middle.SetNumber(picked, L"FB1+");
+    EXPECT_EQ(left.number, L"FB1");
+    EXPECT_EQ(middle.number, L"FB2");
+    EXPECT_EQ(right.number, L"FB3");
+
+    ZrdRaft top, bottom;
+    top.outline = Box(0, 5000);
+    bottom.outline = Box(50, 0);
+    std::vector<sys::ZrRebarOwner*> column = {&top, &bottom};
+    top.SetNumber(column, L"1+");
+    EXPECT_EQ(bottom.number, L"1");
+    EXPECT_EQ(top.number, L"2");
+
+    ZrdRaft alone;
+    alone.SetNumber({}, L"7+");
+    EXPECT_EQ(alone.number, L"7");
+}
+
+} // namespace
+} // namespace nostrel

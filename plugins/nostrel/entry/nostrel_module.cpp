@@ -1,0 +1,117 @@
+#include "plugins/nostrel/entry/nostrel_module.h"
+
+#include <cstdint>
+#include <string>
+
+#include "plugins/nostrel/common/host_access.h"
+#include "plugins/nostrel/common/korvath_variables.h"
+#include "plugins/nostrel/entry/module_state.h"
+#include "plugins/nostrel/entry/raft_registration.h"
+#include "plugins/nostrel/raft/raft_solids_file.h"
+#include "plugins/nostrel/raft/zrd_base.h"
+#include "platform/dialogs/message_box.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/db/database.h"
+
+namespace nostrel {
+
+namespace {
+
+enum Code : int {
+    kAttach = 1,
+    kDetach = 2,
+    kModuleHandle = 3,
+    kProjectOpened = 4,
+    kProjectSaved = 5,
+    kVersion = 6,
+    kSettingsImported = 7,
+    kCalculationBegins = 10,
+};
+
+constexpr std::int32_t kInterfaceVersion = 48;
+constexpr const wchar_t* kCaption = L"保存文件";
+
+// STUB: the raft floor caches of the raft rebar object come with that object's work; the
+// calculation of code 10 is the second raft-module issue's (Nostrel II).
+void ClearRaftCaches() {}
+void ComputeRaftQuantities(void*) {}
+
+void Report(const std::wstring& text) {
+    if (sys::Application* app = Host()) app->ShowMessage(text.c_str(), kCaption, MB_OK | MB_ICONWARNING);
+}
+
+// The raft member of the open document under a handle.
+ZrdBase* OpenMember(std::uint64_t handle) {
+    sys::Application* app = Host();
+    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
+    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
+    sys::HandledObject* object = database != nullptr ? database->GetObject(handle) : nullptr;
+    return object != nullptr && object->IsKindOf(&ZrdBase::ClassDesc) ? static_cast<ZrdBase*>(object) : nullptr;
+}
+
+void LoadModels(const wchar_t* folder) {
+    const std::wstring path = RaftSolidsPath(folder);
+    // A damaged file is reported here and kept; nothing is thrown back to the host.
+    try {
+        if (LoadRaftSolids(folder, OpenMember) != RaftSolidsLoad::kDamaged) return;
+    } catch (...) {
+    }
+    Report(L"基础模型文件无法读取，其中的模型未载入；保存工程时不改写该文件。\n" + path);
+}
+
+void SaveModels(const wchar_t* folder) {
+    const std::wstring path = RaftSolidsPath(folder);
+    switch (SaveRaftSolids(folder, OpenMember)) {
+    case RaftSolidsSave::kSaved:
+        return;
+    case RaftSolidsSave::kNotWritten:
+        Report(L"保存文件失败!\n" + path);
+        return;
+    case RaftSolidsSave::kKeptUnread:
+        Report(L"基础模型文件打开工程时无法读取，保存时未改写该文件。\n" + path);
+        return;
+    }
+}
+
+} // namespace
+
+void OnProjectOpened(const wchar_t* folder) {
+    LoadModels(folder);
+    ResetTogglesForProject();
+    ClearRaftCaches();
+    ReadKorvathVariables(Host());
+}
+
+int OnPluginMessage(int code, void* argument) {
+    switch (code) {
+    case kAttach:
+        RegisterRaftCommands(argument);
+        break;
+    case kDetach:
+        ClearRaftCaches();
+        break;
+    case kModuleHandle:
+        sys::SetModuleInstance(static_cast<HINSTANCE>(argument));
+        break;
+    case kProjectOpened:
+        OnProjectOpened(static_cast<const wchar_t*>(argument));
+        break;
+    case kProjectSaved:
+        SaveModels(static_cast<const wchar_t*>(argument));
+        break;
+    case kVersion:
+        if (argument != nullptr) *static_cast<std::int32_t*>(argument) = kInterfaceVersion;
+        break;
+    case kCalculationBegins:
+        ComputeRaftQuantities(argument);
+        break;
+    case kSettingsImported:
+    default:
+        break;
+    }
+    return 1;
+}
+
+} // namespace nostrel

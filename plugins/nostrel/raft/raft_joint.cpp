@@ -1,0 +1,123 @@
+#include "plugins/nostrel/raft/raft_joint.h"
+
+#include <cstdlib>
+#include <cwchar>
+#include <string>
+
+#include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/write_stream.h"
+
+namespace nostrel {
+
+void RaftJoint::Write(sys::WriteStream& s) const {
+    s.WriteInt32(length);
+    s.WriteUInt32(static_cast<std::uint32_t>(position));
+    s.WriteByte(kind);
+}
+
+void RaftJoint::Read(sys::ReadStream& s) {
+    length = static_cast<std::int16_t>(s.ReadInt32());
+    position = static_cast<std::int32_t>(s.ReadUInt32());
+    kind = s.ReadByte();
+}
+
+
+namespace {
+
+constexpr wchar_t kMarks[] = L"搭套反对单双挤";
+
+bool Is(wchar_t c, wchar_t lower) {
+    return c == lower || c == lower - (L'a' - L'A');
+}
+
+// The kind the text starts with, in the order of the kinds; 0 for none.
+int KindOf(const wchar_t* t, int n) {
+    const wchar_t c = t[0];
+    const wchar_t next = n > 1 ? t[1] : 0;
+    if (c == L'搭' || (Is(c, L'd') && Is(next, L'j'))) return 1;
+    if (c == L'套' || Is(c, L't')) return 2;
+    if (c == L'反' || (Is(c, L'f') && !Is(next, L'q'))) return 3;
+    if (c == L'对' || Is(c, L'd')) return 4;
+    if (c == L'单') return 5;
+    if (c == L'双' || Is(c, L's')) return 6;
+    if (c == L'挤') return 7;
+    return 0;
+}
+
+// The absolute value of the first integer among the n characters; false when there is none.
+// Values beyond the field are limited to it rather than wrapped.
+bool FirstNumber(const wchar_t* t, int n, long* value) {
+    int i = 0;
+    while (i < n && !(t[i] >= L'0' && t[i] <= L'9')) ++i;
+    if (i == n) return false;
+    long v = 0;
+    for (; i < n && t[i] >= L'0' && t[i] <= L'9'; ++i) v = v < 100000000 ? v * 10 + (t[i] - L'0') : v;
+    *value = v;
+    return true;
+}
+
+} // namespace
+
+int RaftJoint::EffectiveLength() const {
+    if (length == 0) return 0;
+    return IsLapOrWeld() ? length : length / 2;
+}
+
+int RaftJoint::SpreadDistance() const {
+    const int spread = static_cast<int>(1.5 * length);
+    return spread < 500 ? 500 : spread;
+}
+
+int RaftJoint::Format(wchar_t* out, const RaftJoint* previous) const {
+    const int type = Type();
+    if (type < 1 || type > 7) return 0;
+    out[0] = kMarks[type - 1];
+    const bool repeats = type == 1 || type == 5 || type == 6 || type == 7;
+    if (previous != nullptr && repeats && previous->Type() == type && previous->length == length) return 1;
+    int v = length;
+    while (v > 9999) v = static_cast<int>(v * 0.1);
+    if (v == 0) return 1;
+    const std::wstring digits = std::to_wstring(v);
+    for (std::size_t i = 0; i < digits.size(); ++i) out[1 + i] = digits[i];
+    out[1 + digits.size()] = 0;
+    return 1 + static_cast<int>(digits.size());
+}
+
+int RaftJoint::Parse(const wchar_t* text, int n) {
+    if (text == nullptr || n <= 0) return 0;
+    if (Is(text[0], L'f') && n > 1 && Is(text[1], L'q')) {
+        kind ^= kFlag;
+        return 4;
+    }
+    const int type = KindOf(text, n);
+    if (type != 0) SetType(type);
+    long value = 0;
+    const bool number = FirstNumber(text, n, &value);
+    length = static_cast<std::int16_t>(number ? (value > 32767 ? 32767 : value) : 0);
+    return (type != 0 ? 1 : 0) | (number ? 2 : 0);
+}
+
+bool ParseJointPosition(const wchar_t* text, RaftJoint* joint) {
+    if (text == nullptr) return false;
+    const wchar_t* plus = std::wcschr(text, L'+');
+    if (plus == nullptr) return false;
+    const std::wstring position(text, static_cast<std::size_t>(plus - text) > 255 ? text + 255 : plus);
+    const wchar_t* rest = plus + 1;
+    while (*rest == L' ') ++rest;
+    joint->Parse(rest, static_cast<int>(std::wcslen(rest)));
+    long value = 0;
+    std::size_t i = 0;
+    while (i < position.size() && position[i] == L' ') ++i;
+    if (i < position.size() && (position[i] == L'-' || position[i] == L'+')) ++i;
+    long v = 0;
+    bool any = false;
+    for (; i < position.size() && position[i] >= L'0' && position[i] <= L'9'; ++i) {
+        any = true;
+        v = v < 100000000 ? v * 10 + (position[i] - L'0') : v;
+    }
+    value = any ? v : 0;
+    joint->position = static_cast<std::int32_t>(value);
+    return true;
+}
+
+} // namespace nostrel

@@ -1,0 +1,26 @@
+// The generated foundation model of the raft members: each member's planar faces (loops of
+// points with their plane), kept in one module-wide store by member handle. The store owns
+// the faces; a member only points at its entry.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "tolvek/sys/geometry/plane3d.h"
+#include "tolvek/sys/geometry/point3d.h"
+
+namespace nostrel {
+
+struct RaftModelFace {
+    std::vector<std::vector<sys::Point3d>> loops; // the outer boundary first, then the holes
+    sys::Plane3d plane;
+};
+
+using RaftModelFaces = std::vector<RaftModelFace>;
+using RaftModelStore = std::map<std::uint64_t, std::unique_ptr<RaftModelFaces>>;
+
+RaftModelStore& ModuleRaftModelStore();
+
+} // namespace nostrel

@@ -1,0 +1,170 @@
+#include "plugins/nostrel/raft/raft_solids_file.h"
+
+#include <cstring>
+
+#include "plugins/nostrel/raft/zrd_base.h"
+#include "tolvek/sys/stream/memory_stream.h"
+#include "tolvek/sys/stream/unread_file.h"
+
+namespace nostrel {
+
+namespace {
+
+constexpr char kMagic[] = "ZrdBaseMSolid";
+constexpr std::size_t kMagicLength = 13;
+
+// Set when the file of the open project could not be read: the save leaves it alone.
+bool& KeptUnread() {
+    static bool kept = false;
+    return kept;
+}
+
+void WriteFace(sys::MemoryStream& s, const RaftModelFace& face) {
+    s.WriteDouble(face.plane.normal.x);
+    s.WriteDouble(face.plane.normal.y);
+    s.WriteDouble(face.plane.normal.z);
+    s.WriteVarUInt(static_cast<std::uint32_t>(face.loops.size()));
+    for (const auto& loop : face.loops) {
+        s.WriteVarUInt(static_cast<std::uint32_t>(loop.size()));
+        for (const sys::Point3d& p : loop) {
+            s.WriteDouble(p.x);
+            s.WriteDouble(p.y);
+            s.WriteDouble(p.z);
+        }
+    }
+}
+
+// Counts come from the file: lists grow one read element at a time, so a count past the
+// data ends in the stream's "err" rather than in a huge allocation.
+RaftModelFace ReadFace(sys::MemoryStream& s) {
+    RaftModelFace face;
+    sys::Point3d normal;
+    normal.x = s.ReadDouble();
+    normal.y = s.ReadDouble();
+    normal.z = s.ReadDouble();
+    const std::uint32_t loops = s.ReadVarUInt();
+    for (std::uint32_t i = 0; i < loops; ++i) {
+        std::vector<sys::Point3d> loop;
+        const std::uint32_t points = s.ReadVarUInt();
+        for (std::uint32_t k = 0; k < points; ++k) {
+            sys::Point3d p;
+            p.x = s.ReadDouble();
+            p.y = s.ReadDouble();
+            p.z = s.ReadDouble();
+            loop.push_back(p);
+        }
+        face.loops.push_back(std::move(loop));
+    }
+    // The plane's d is not stored; a face without points keeps d 0.
+    if (!face.loops.empty() && !face.loops.front().empty())
+        face.plane = sys::Plane3d(normal, face.loops.front().front());
+    else
+        face.plane = sys::Plane3d(normal, 0.0);
+    return face;
+}
+
+void ReadHead(sys::MemoryStream& s) {
+    char head[kMagicLength];
+    if (s.Read(head, kMagicLength) != kMagicLength) throw "err";
+    if (head[0] == kMagic[0]) {
+        if (std::memcmp(head, kMagic, kMagicLength) != 0) throw "err";
+        return;
+    }
+    // The counted-string form: a length byte, then the characters.
+    if (std::memcmp(head + 1, kMagic, kMagicLength - 1) != 0) throw "err";
+    if (s.ReadByte() != static_cast<std::uint8_t>(kMagic[kMagicLength - 1])) throw "err";
+}
+
+} // namespace
+
+std::wstring RaftSolidsPath(const wchar_t* projectFolder) {
+    return std::wstring(projectFolder != nullptr ? projectFolder : L"") + L"\\楼层\\basemsolid.data";
+}
+
+void WriteRaftSolids(sys::MemoryStream& s, RaftModelStore& store, const RaftMemberLookup& lookup) {
+    s.Write(kMagic, kMagicLength);
+    s.WriteByte(kRaftSolidsVersion);
+    const std::uint32_t countAt = s.Tell();
+    s.WriteInt32(0);
+    std::int32_t written = 0;
+    for (auto it = store.begin(); it != store.end();) {
+        if (!lookup || lookup(it->first) == nullptr || !it->second) {
+            it = store.erase(it);
+            continue;
+        }
+        s.WriteInt64(static_cast<std::int64_t>(it->first));
+        s.WriteVarUInt(static_cast<std::uint32_t>(it->second->size()));
+        for (const RaftModelFace& face : *it->second) WriteFace(s, face);
+        ++written;
+        ++it;
+    }
+    const std::uint32_t end = s.Tell();
+    s.Seek(countAt);
+    s.WriteInt32(written);
+    s.Seek(end);
+}
+
+void ReadRaftSolids(const std::uint8_t* bytes, std::size_t size, RaftModelStore& store) {
+    store.clear();
+    if (size > 0xFFFFFFFFu) throw "err";
+    sys::MemoryStream s(bytes, static_cast<std::uint32_t>(size));
+    try {
+        ReadHead(s);
+        // A newer file may hold what this reader would misread; it is refused and kept.
+        if (s.ReadByte() > kRaftSolidsVersion) throw "err";
+        const std::int32_t count = s.ReadInt32();
+        if (count < 0) throw "err";
+        for (std::int32_t i = 0; i < count; ++i) {
+            const auto handle = static_cast<std::uint64_t>(s.ReadInt64());
+            auto faces = std::make_unique<RaftModelFaces>();
+            const std::uint32_t faceCount = s.ReadVarUInt();
+            for (std::uint32_t k = 0; k < faceCount; ++k) faces->push_back(ReadFace(s));
+            store[handle] = std::move(faces);
+        }
+    } catch (...) {
+        store.clear();
+        throw "err";
+    }
+}
+
+RaftSolidsLoad LoadRaftSolids(const wchar_t* projectFolder, const RaftMemberLookup& lookup) {
+    RaftModelStore& store = ModuleRaftModelStore();
+    store.clear();
+    KeptUnread() = false;
+    if (projectFolder == nullptr || projectFolder[0] == 0) return RaftSolidsLoad::kNoFile;
+    const std::wstring path = RaftSolidsPath(projectFolder);
+    std::unique_ptr<sys::MemoryStream> file = sys::MemoryStream::LoadFile(path.c_str());
+    if (!file || file->Size() == 0) {
+        if (!file && sys::WhyUnread(path.c_str()) == sys::UnreadFile::kUnreadable) {
+            KeptUnread() = true;
+            return RaftSolidsLoad::kDamaged;
+        }
+        return RaftSolidsLoad::kNoFile;
+    }
+    RaftModelStore read;
+    try {
+        ReadRaftSolids(file->Data(), file->Size(), read);
+    } catch (...) {
+        KeptUnread() = true;
+        return RaftSolidsLoad::kDamaged;
+    }
+    for (auto& [handle, faces] : read) {
+        ZrdBase* member = lookup ? lookup(handle) : nullptr;
+        if (member == nullptr) continue;
+        // The member's outdated flag stays as its own record restored it.
+        member->model = faces.get();
+        store[handle] = std::move(faces);
+    }
+    return RaftSolidsLoad::kLoaded;
+}
+
+RaftSolidsSave SaveRaftSolids(const wchar_t* projectFolder, const RaftMemberLookup& lookup) {
+    if (KeptUnread()) return RaftSolidsSave::kKeptUnread;
+    if (projectFolder == nullptr || projectFolder[0] == 0) return RaftSolidsSave::kNotWritten;
+    sys::MemoryStream s;
+    WriteRaftSolids(s, ModuleRaftModelStore(), lookup);
+    const std::wstring path = RaftSolidsPath(projectFolder);
+    return s.SaveFile(path.c_str()) ? RaftSolidsSave::kSaved : RaftSolidsSave::kNotWritten;
+}
+
+} // namespace nostrel

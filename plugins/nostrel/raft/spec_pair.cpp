@@ -1,0 +1,68 @@
+#include "plugins/nostrel/raft/spec_pair.h"
+
+#include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/write_stream.h"
+
+namespace nostrel {
+
+namespace {
+
+constexpr int kFirst = 2;
+constexpr int kSecond = 1;
+constexpr int kSame = 4;
+
+bool SameSpec(const sys::RebarAltSpacingSpec& a, const sys::RebarAltSpacingSpec& b) {
+    return a.diameterByte == b.diameterByte && a.secondDiameterByte == b.secondDiameterByte && a.word == b.word;
+}
+
+void WriteSpec(sys::WriteStream& s, const sys::RebarAltSpacingSpec& spec) {
+    s.WriteByte(spec.diameterByte);
+    s.WriteByte(spec.secondDiameterByte);
+    s.WriteUInt16(spec.word);
+}
+
+void ReadSpec(sys::ReadStream& s, sys::RebarAltSpacingSpec* spec, bool present, bool olderRecord) {
+    if (olderRecord) {
+        if (present) spec->diameterByte = s.ReadByte();
+        spec->secondDiameterByte = s.ReadByte();
+        spec->word = s.ReadUInt16();
+        return;
+    }
+    if (!present) return;
+    spec->diameterByte = s.ReadByte();
+    spec->secondDiameterByte = s.ReadByte();
+    spec->word = s.ReadUInt16();
+}
+
+} // namespace
+
+bool IsValidAltSpec(const sys::RebarAltSpacingSpec& spec) {
+    const int grade = spec.word >> 12;
+    return grade >= 1 && grade <= 10 && spec.diameterByte != 0 && spec.Spacing() > 0;
+}
+
+void PackSpecPairState(const sys::RebarAltSpacingSpec& first, const sys::RebarAltSpacingSpec& second,
+                       std::uint16_t* codes, int shift) {
+    int code = 0;
+    if (SameSpec(first, second)) {
+        code = kSame | (IsValidAltSpec(first) ? kFirst : 0);
+    } else {
+        code = (IsValidAltSpec(first) ? kFirst : 0) | (IsValidAltSpec(second) ? kSecond : 0);
+    }
+    *codes = static_cast<std::uint16_t>(*codes | (code << shift));
+}
+
+void WriteSpecPair(sys::WriteStream& s, const sys::RebarAltSpacingSpec& first,
+                   const sys::RebarAltSpacingSpec& second, int code) {
+    if (code & kFirst) WriteSpec(s, first);
+    if (code & kSecond) WriteSpec(s, second);
+}
+
+void ReadSpecPair(sys::ReadStream& s, sys::RebarAltSpacingSpec* first, sys::RebarAltSpacingSpec* second, int code,
+                  bool olderRecord) {
+    ReadSpec(s, first, (code & kFirst) != 0, olderRecord);
+    ReadSpec(s, second, (code & kSecond) != 0, olderRecord);
+    if (code & kSame) *second = *first;
+}
+
+} // namespace nostrel

@@ -1,0 +1,30 @@
+// Two spacing notations of the two bar directions stored together under a 3-bit presence
+// code: bit 1 the first is stored, bit 0 the second, bit 2 the second equals the first (and
+// nothing of it is stored).
+#pragma once
+
+#include <cstdint>
+
+#include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
+
+namespace sys {
+class ReadStream;
+class WriteStream;
+} // namespace sys
+
+namespace nostrel {
+
+// Grade 1 to 10, a diameter and a spacing above 0.
+bool IsValidAltSpec(const sys::RebarAltSpacingSpec& spec);
+
+// ORs the presence code of the pair, shifted left by shift, into *codes.
+void PackSpecPairState(const sys::RebarAltSpacingSpec& first, const sys::RebarAltSpacingSpec& second,
+                       std::uint16_t* codes, int shift);
+void WriteSpecPair(sys::WriteStream& s, const sys::RebarAltSpacingSpec& first,
+                   const sys::RebarAltSpacingSpec& second, int code);
+// olderRecord: the layout before the current one, where only the diameter byte depends on
+// the spec's bit and the second diameter and the word are always there.
+void ReadSpecPair(sys::ReadStream& s, sys::RebarAltSpacingSpec* first, sys::RebarAltSpacingSpec* second, int code,
+                  bool olderRecord);
+
+} // namespace nostrel

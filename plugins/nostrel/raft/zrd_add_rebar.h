@@ -1,0 +1,118 @@
+// The raft rebar object (ZrdAddRebar, family 基础钢筋): one set of parallel raft bars on a
+// floor, described by its first and last bar lines, a spacing and its bar groups
+// (ChildRebar), which carry the bars' ends, joints and label positions. Its record is version
+// 3 of "NOSTREL:ZrdAddRebar".
+//
+// STUB: the object's geometry and drawing, editing, construction from the layout, bar
+// computation, numbering, rebar edits, the group's bar range and count, its geometry,
+// annotation and shape sketch, and the layer by kind come with the raft rebar object work
+// (Nostrel IV); here are the fields, copy, comparison, record and the groups' list texts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "plugins/nostrel/raft/raft_bar_end.h"
+#include "plugins/nostrel/raft/raft_joint.h"
+#include "tolvek/sys/geometry/plane3d.h"
+#include "tolvek/sys/geometry/point3d.h"
+#include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
+#include "tolvek/sys/rebar/zr_rebar_base.h"
+#include "tolvek/sys/rebar/zr_rebar_owner.h"
+
+namespace nostrel {
+
+class ZrdAddRebar final : public sys::ZrRebarOwner {
+public:
+    static constexpr int kRecordVersion = 3;
+    static constexpr std::uint8_t kKindMask = 0x0F;
+    static constexpr std::uint8_t kYDirection = 0x10;
+    static constexpr std::uint8_t kOutlineOnly = 0x20;
+    static constexpr std::uint8_t kVerticalSpread = 0x40;
+    static constexpr std::uint8_t kLockedBit = 0x80;
+    static constexpr int kAddedTopBars = 11; // kinds 11-13 are the user's added bars
+    static constexpr int kRadialBars = 8;
+
+    // A run of neighbouring bars of the object sharing their ends and joints.
+    class ChildRebar final : public sys::ZrRebarBase {
+    public:
+        static constexpr std::uint8_t kEvenBars = 0x01;
+        static constexpr std::uint8_t kOddBars = 0x02;
+        static constexpr std::uint8_t kExplicitRange = 0x04;
+        static constexpr std::uint8_t kOnPlane = 0x08;
+
+        ChildRebar() = default;
+        ChildRebar(const ChildRebar&) = default;
+        ChildRebar& operator=(const ChildRebar&) = default;
+        ~ChildRebar() = default;
+
+        std::uint64_t OwnerId() const override;
+        void AppendDescription(std::wstring* text) const override;
+        // The category code, its name and the direction suffix of the owner's kind.
+        void CategoryText(std::wstring* text) const override;
+        int Kind() const override { return 0; }
+        bool ApplyListEdit(int, const wchar_t*) override { return false; }
+
+        bool Equals(const ChildRebar& other) const;
+        bool Differs(const ChildRebar& other) const { return !Equals(other); }
+        void Write(sys::WriteStream& s) const;
+        // version: the owner's record version; owner must be set (the range is read for a
+        // radial owner).
+        void Read(sys::ReadStream& s, int version);
+
+        ZrdAddRebar* owner = nullptr; // not owned
+        std::int32_t startExt = 0;
+        std::int32_t endExt = 0;
+        std::uint8_t flags = 0;
+        std::uint16_t rangeFirst = 0;
+        std::uint16_t rangeLast = 0;
+        std::uint8_t alongPos = 50;
+        std::uint8_t acrossPos = 50;
+        sys::Plane3d plane;
+        std::vector<RaftJoint> joints;
+        RaftBarEnd startLegs;
+        RaftBarEnd endLegs;
+    };
+
+    static const sys::ClassDescriptor ClassDesc;
+    static sys::HandledObject* Create();
+    const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
+
+    ZrdAddRebar();
+    ZrdAddRebar(const ZrdAddRebar&) = delete;
+    ZrdAddRebar& operator=(const ZrdAddRebar&) = delete;
+
+    // Throws "ZrdAddRebar err !" for a target of another class.
+    sys::HandledObject* Clone(sys::HandledObject* target) const override;
+    bool IsEqual(const sys::HandledObject* other) const override;
+    void Write(sys::WriteStream* stream) const override;
+    // Throws "err" when the record ends early or is newer than this reader; the object then
+    // keeps what it held.
+    void Read(sys::ReadStream* stream) override;
+    void GetLabel(std::wstring* out) const override;
+    bool SetLocked(bool locked) override;
+    bool IsLocked() const override { return (kindFlags & kLockedBit) != 0; }
+
+    int RebarKind() const { return kindFlags & kKindMask; }
+    bool IsXDirection() const { return (kindFlags & kYDirection) == 0; }
+    bool IsOutlineOnly() const { return (kindFlags & kOutlineOnly) != 0; }
+    bool IsVerticalSpread() const { return (kindFlags & kVerticalSpread) != 0; }
+
+    ChildRebar defaultGroup;
+    std::wstring label;
+    std::wstring memberLabel;
+    std::uint8_t kindFlags = 0;
+    sys::RebarAltSpacingSpec spec;
+    std::vector<ChildRebar> groups;
+    sys::Point3d firstStart, lastStart;
+    std::uint32_t firstLength = 0;
+    std::uint32_t lastLength = 0;
+    sys::Point3d barDir, spreadDir;
+
+private:
+    void ReadRecord(sys::ReadStream& s);
+    void LinkGroups();
+};
+
+} // namespace nostrel

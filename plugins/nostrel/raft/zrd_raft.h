@@ -1,0 +1,144 @@
+// The raft slab (基础筏板): a flat foundation slab of one thickness over a closed plan polygon,
+// with its mesh, middle, closure, side, tie-bar and chair specifications, and the tie-bar and
+// chair groups its calculation lays out. Its record is version 12 of "NOSTREL:ZrdRaft".
+//
+// The raft lays no mesh bars itself (its compute operation does nothing): the raft rebar
+// object and the foundation calculation ask it for its fields.
+//
+// STUB: the raft's queries and services, drawing, grips and in-place texts, property list,
+// the solids of its outline, the cut solids of overlapping rafts, the edge pick drawing,
+// and the tie-bar layout come with the later raft work; here are its fields,
+// copy, comparison, record, texts, bar parameters, outline geometry and numbering.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "plugins/nostrel/raft/lg_rebar.h"
+#include "plugins/nostrel/raft/raft_outline_vertex.h"
+#include "plugins/nostrel/raft/zrd_base.h"
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
+#include "tolvek/sys/plugin/rebar_count_spec.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec.h"
+
+namespace nostrel {
+
+class ZrdRaft final : public ZrdBase {
+public:
+    using LGRebar = nostrel::LGRebar;
+
+    static constexpr int kRecordVersion = 12;
+    // Bits of ZrdBase::flags that are the raft's own.
+    static constexpr std::uint8_t kMiddleLayerMask = 0x0E; // bits 1-3, 0 read as 2
+    static constexpr std::uint8_t kClipOverlap = 0x10;     // 交集区域 "裁剪"
+    static constexpr std::uint8_t kSHook = 0x20;           // tie-bar kind "S钩"
+    static constexpr std::uint8_t kStaggeredTies = 0x80;   // in gradeAndTiePattern: "梅"
+    static constexpr std::int16_t kStaggeredClosure = 0x2000;
+
+    static const sys::ClassDescriptor ClassDesc;
+    static sys::HandledObject* Create();
+    const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
+
+    ZrdRaft();
+
+    // Throws "ZrdRaft err !" for a target of another class.
+    sys::HandledObject* Clone(sys::HandledObject* target) const override;
+    bool IsEqual(const sys::HandledObject* other) const override;
+    void Write(sys::WriteStream* stream) const override;
+    // Throws "err" when the record ends early or is of a version newer than this reader; the
+    // raft then keeps what it held.
+    void Read(sys::ReadStream* stream) override;
+    // The raft's calculation is the tie-bar layout; its mesh bars are laid by others.
+    void ComputeRebar(sys::Transaction*, const std::vector<sys::PartitionEdge>*, sys::PartitionObj*, int) override {}
+
+    int MemberKind() const override { return 1; }
+    // The grade bits, or the floor's foundation grade when they are 0.
+    int ConcreteGrade() const override;
+    // Rebar parameter codes: 0-3 top X, top Y, bottom X, bottom Y; 4, 5 middle bars; 10 side
+    // bars; 11 U-shaped closure bars.
+    bool MatchesRebarParam(const ZrdBase* other, int param) const override;
+    void GetRebarParam(std::uint32_t* out, int param) const override;
+
+    // Outline geometry. Near-coincident vertices and vertices on the line of their neighbours
+    // are removed.
+    void NormalizeOutline();
+    void GetOutline(std::vector<sys::Point2d>* out) const;
+    // Fills the cached plan outline, when empty, from the upward faces of the generated model
+    // or else from the outline.
+    void EnsurePlanOutline() const;
+    sys::Bound2d OutlineBounds() const;
+    sys::Point2d LabelPoint() const;
+    // The bar angle in whole degrees from a to b when they are at least 1 mm apart; the
+    // distance.
+    double SetAngleFromPoints(const sys::Point2d& a, const sys::Point2d& b);
+    // Numbers the rafts among members (this one alone when there are none) in rows or columns
+    // by the pattern ("FB1+").
+    void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
+    // 1 same top and thickness; 2 or 3 overlapping heights with other thicker or not; 0.
+    int VerticalRelation(const ZrdRaft& other) const;
+
+    // The bar texts the property pane shows and reads back.
+    const wchar_t* TieTypeText() const { return (flags & kSHook) ? L"S钩" : L"拉钩"; }
+    void SetTieType(const wchar_t* text);
+    // "C8@100*200梅"; the buffer (room for 60 characters) is left alone without a valid bar
+    // and both spacings.
+    void FormatTieSpec(wchar_t* buffer) const;
+    void ParseTieSpec(const wchar_t* text);
+    void FormatChairSpec(wchar_t* buffer) const; // "C12@1000"
+    // The chair spacing is limited to 0..6500.
+    void ParseChairSpec(const wchar_t* text);
+    bool BeamContinuity(bool top) const { return (beamContinuity & (top ? 2 : 1)) != 0; }
+    void SetBeamContinuity(bool top, bool on);
+    const wchar_t* BeamContinuityText() const;
+    int MiddleLayerCount() const;
+    // "C8@200*2": the middle bars and their layer count (1 without "*"; limited to 1..7, the
+    // three bits it is kept in).
+    void ParseMiddleBars(const wchar_t* text);
+    // "C30", or "默认[C30]" with the floor's grade when the grade bits are 0 (room for 65).
+    void GradeText(wchar_t* buffer) const;
+    // "C35": the grade bits, limited to 0..127; any other text gives 0 (the floor's default).
+    void ParseGrade(const wchar_t* text);
+    bool IsUClosure() const { return (closureFlags & kStaggeredClosure) == 0; }
+    // The end length of top and bottom bars at the slab edge for bars of diameter d.
+    void ClosureEndLength(int* length, int d, int deduction) const;
+
+    std::wstring number;
+    std::int16_t barAngle = 0;
+    sys::RebarAltSpacingSpec topBarsX, topBarsY, bottomBarsX, bottomBarsY;
+    sys::RebarSpacingSpec middleBars;
+    sys::RebarSpacingSpec uBars;
+    sys::RebarCountSpec sideBars;
+    std::uint8_t gradeAndTiePattern = 0;
+    std::uint8_t beamContinuity = 3;
+    std::int32_t topOffset = 0;
+    std::uint16_t thickness = 0;
+    std::wstring middleBarHook;
+    std::wstring endHook;
+    std::wstring sideBarHook = L"10d";
+    std::wstring uBarHook;
+    std::wstring crossLength;
+    std::uint16_t slopeWidth = 0;
+    std::int16_t closureFlags = kStaggeredClosure;
+    sys::GradeDiameter tieBar;
+    std::uint16_t tieSpacingX = 0;
+    std::uint16_t tieSpacingY = 0;
+    std::wstring tieStartDistance = L"S/2";
+    std::uint8_t tieHeightDeduction = 50;
+    sys::GradeDiameter chairBar;
+    std::uint16_t chairSpacing = 0;
+    std::uint16_t chairTopWidth = 100;
+    std::uint16_t chairFootLength = 100;
+    std::uint8_t chairHeightDeduction = 50;
+    std::wstring chairStartDistance = L"S/2";
+    std::uint16_t labelPosition = 0x3232;
+    std::vector<RaftOutlineVertex> outline;
+    mutable std::vector<LGRebar> tieBars;
+
+private:
+    void ReadRecord(sys::ReadStream& s);
+};
+
+} // namespace nostrel

@@ -38,11 +38,12 @@ TEST(StairDrawing, PlanOutlineCoversTheStairRectangleInTheWorld) {
     const auto corners = OutlineCorners(stair);
     ASSERT_EQ(corners.size(), 4u);
     // Width 2700 across x, length 6000 along y, from the base point.
-    EXPECT_NEAR(corners[0].x, 1000, 1e-6);
-    EXPECT_NEAR(corners[0].y, 2000, 1e-6);
-    EXPECT_NEAR(corners[2].x, 3700, 1e-6);
-    EXPECT_NEAR(corners[2].y, 8000, 1e-6);
-    EXPECT_NEAR(corners[2].z, 0, 1e-6);
+    const sys::Point3d expected[4] = {{1000, 2000, 0}, {3700, 2000, 0}, {3700, 8000, 0}, {1000, 8000, 0}};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_NEAR(corners[k].x, expected[k].x, 1e-6) << k;
+        EXPECT_NEAR(corners[k].y, expected[k].y, 1e-6) << k;
+        EXPECT_NEAR(corners[k].z, 0, 1e-6) << k;
+    }
 }
 
 TEST(StairDrawing, MirroredStairDrawsOnTheOtherSideOfItsBasePoint) {

@@ -33,6 +33,12 @@ public:
     // The outline and the first two assemblies in plan (the lock hatch over a locked stair),
     // every assembly in 3D; the colour mode has no effect.
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // The outline's corners (grips 0, 2, 4, 6) and the midpoints of its edges (1, 3, 5, 7),
+    // corner 0 at the base point.
+    void GetGrips(sys::GripArray* grips) override;
+    // Drags a corner or an edge: the width and length follow the drag in the stair's frame,
+    // the base point moves with the near or the left side, and the flights are sized again.
+    void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool commit) override;
     // The library's rows, "类型", the name and elevations, then the three widths.
     void GetProperties(sys::EntityPropertyList* list) override;
     // The standard flight types (AT to ET) get a TL1 of 200, platforms of a quarter of the

@@ -1,5 +1,4 @@
-// STUB: 跑道反向 and 平台交换 (the two mirror commands) are still to come with the rest of the
-// stair's command work; until then their buttons are shown and a click does nothing.
+// 双跑楼梯 and 剪刀楼梯: a new stair of two AT flights, placed by two corners.
 #include "plugins/mirvale/commands/stair_commands.h"
 
 #include <memory>
@@ -32,9 +31,5 @@ void OnShuangPao() {
 void OnJianDao() {
     PlaceNew<CMirvale_JD>();
 }
-
-void OnY_DuiChen() {}
-
-void OnX_DuiChen() {}
 
 } // namespace mirvale

@@ -24,6 +24,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/entity/class_descriptor.h"
+#include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace mirvale {
@@ -38,6 +39,8 @@ struct Answer {
 class ScriptedEditor final : public korvath::testing::NullEditor {
 public:
     std::deque<Answer> answers;
+    std::vector<std::uint64_t> picked;
+    bool pickedStairsOnly = false;
     std::vector<std::wstring> prompts;
     int jigDraws = 0;
 
@@ -54,6 +57,13 @@ public:
         const Answer a = answers.front();
         answers.pop_front();
         return out = sys::PromptPointResult(a.status, nullptr, a.key, {a.point.x, a.point.y, 0}, {});
+    }
+    sys::PromptEntitysResult& GetEntities(sys::PromptEntitysResult& out, const wchar_t* prompt,
+                                          sys::PromptFilter filter) override {
+        prompts.emplace_back(prompt);
+        pickedStairsOnly = filter != nullptr && std::string(filter[0]) == "CMirvale_SP" &&
+                           std::string(filter[1]) == "CMirvale_JD" && filter[2] == nullptr;
+        return out = sys::PromptEntitysResult(picked.empty() ? 0 : 1, nullptr, 0, picked, {});
     }
 };
 
@@ -282,6 +292,53 @@ TEST_F(StairPlacementCommand, SupportIsTheFarCornerWhenThePickGoesDown) {
     // The pick went down in y: the stair bears on the corner of largest x and y.
     ASSERT_NE(database().Stair(), nullptr);
     EXPECT_EQ(database().Stair()->bottomOffset, -300);
+}
+
+TEST_F(StairPlacementCommand, ReversingTheRunTwiceGivesTheStairBack) {
+    Click(0, 0);
+    Click(3000, 6000);
+    OnShuangPao();
+    CMirvale_SP* stair = database().Stair();
+    ASSERT_NE(stair, nullptr);
+    stair->rebarIds = {{1}, {2}};
+    editor().picked = {database().added.begin()->first};
+    OnY_DuiChen();
+    EXPECT_TRUE(editor().pickedStairsOnly);
+    EXPECT_EQ(editor().prompts.back(), L"选择楼梯");
+    EXPECT_FALSE(stair->directionFlag);
+    EXPECT_NEAR(stair->basePoint.x, 3000, 1e-6) << "the base moves to the mirrored corner";
+    EXPECT_NEAR(stair->basePoint.y, 0, 1e-6);
+    EXPECT_TRUE(stair->rebarIds.empty());
+    OnY_DuiChen();
+    EXPECT_TRUE(stair->directionFlag);
+    EXPECT_NEAR(stair->basePoint.x, 0, 1e-6);
+    EXPECT_NEAR(stair->basePoint.y, 0, 1e-6);
+    EXPECT_NEAR(stair->angle, 0, 1e-9);
+}
+
+TEST_F(StairPlacementCommand, SwappingTheLandingsPutsTheBaseAtTheFarEnd) {
+    Click(0, 0);
+    Click(3000, 6000);
+    OnShuangPao();
+    CMirvale_SP* stair = database().Stair();
+    ASSERT_NE(stair, nullptr);
+    stair->locked = true;
+    stair->rebarIds = {{1}, {2}};
+    editor().picked = {database().added.begin()->first};
+    OnX_DuiChen();
+    EXPECT_FALSE(stair->directionFlag);
+    EXPECT_NEAR(stair->basePoint.x, 0, 1e-6);
+    EXPECT_NEAR(stair->basePoint.y, 6000, 1e-6);
+    EXPECT_EQ(stair->TotalWidth(), 3000);
+    EXPECT_EQ(stair->stairLength, 6000);
+    EXPECT_TRUE(stair->rebarIds.empty()) << "a locked stair is mirrored and its bars erased too";
+}
+
+TEST_F(StairPlacementCommand, AnEmptySelectionCommitsAnEmptyTransaction) {
+    OnX_DuiChen();
+    EXPECT_EQ(database().begun, 1);
+    EXPECT_EQ(database().committed, 1);
+    EXPECT_TRUE(database().added.empty());
 }
 
 } // namespace

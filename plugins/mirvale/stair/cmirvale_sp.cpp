@@ -44,6 +44,7 @@ void CMirvale_SP::CopyTo(CMirvale_SP& target) const {
     target.gap = gap;
     target.width2 = width2;
     target.stairLength = stairLength;
+    target.lockHatch.Free();
 }
 
 sys::HandledObject* CMirvale_SP::Clone(sys::HandledObject* target) const {
@@ -125,9 +126,11 @@ void CMirvale_SP::ReadRecord(sys::ReadStream& s) {
         read.push_back(std::move(assembly));
     }
     assemblies = std::move(read);
+    lockHatch.Free();
 }
 
 void CMirvale_SP::SetSize(float totalWidth, float length) {
+    lockHatch.Free();
     stairLength = static_cast<std::int32_t>(length + 0.5f);
     width1 = width2 = static_cast<std::int32_t>((totalWidth - static_cast<float>(gap)) * 0.5f + 0.5f);
     for (LT_ZZ& assembly : assemblies) {
@@ -139,6 +142,7 @@ void CMirvale_SP::SetSize(float totalWidth, float length) {
 }
 
 void CMirvale_JD::SetSize(float totalWidth, float length) {
+    lockHatch.Free();
     stairLength = static_cast<std::int32_t>(length);
     width1 = width2 = static_cast<std::int32_t>((totalWidth - static_cast<float>(gap)) * 0.5f + 0.5f);
     for (LT_ZZ& assembly : assemblies) {

@@ -9,6 +9,7 @@
 
 #include "plugins/mirvale/stair/cmirvale.h"
 #include "plugins/mirvale/staircalc/lt_zz.h"
+#include "tolvek/sys/draw/pattern_fill.h"
 
 namespace mirvale {
 
@@ -29,6 +30,15 @@ public:
     void Read(sys::ReadStream* stream) override;
 
     int StairKind() const override { return 1; }
+    // The outline and the first two assemblies in plan (the lock hatch over a locked stair),
+    // every assembly in 3D; the colour mode has no effect.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // The outline's corners (grips 0, 2, 4, 6) and the midpoints of its edges (1, 3, 5, 7),
+    // corner 0 at the base point.
+    void GetGrips(sys::GripArray* grips) override;
+    // Drags a corner or an edge: the width and length follow the drag in the stair's frame,
+    // the base point moves with the near or the left side, and the flights are sized again.
+    void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool commit) override;
     // The library's rows, "类型", the name and elevations, then the three widths.
     void GetProperties(sys::EntityPropertyList* list) override;
     // The standard flight types (AT to ET) get a TL1 of 200, platforms of a quarter of the
@@ -65,6 +75,9 @@ public:
     std::int32_t gap = 100;
     std::int32_t width2 = 0;
     std::int32_t stairLength = 0;
+    // The hatch of a locked stair's outline, built when first drawn; emptied when the outline
+    // may have changed.
+    sys::PatternFill lockHatch;
 
 protected:
     void CopyTo(CMirvale_SP& target) const;

@@ -12,6 +12,7 @@
 
 namespace sys {
 class ReadStream;
+class WorldDraw;
 class WriteStream;
 } // namespace sys
 
@@ -38,6 +39,12 @@ public:
     void Write(sys::WriteStream* stream) const;
     // A type code that names no flight type throws "err" and leaves no flight.
     void Read(sys::ReadStream* stream);
+
+    // In the assembly's own frame: the platform in plan, the beams and platform as boxes of
+    // the stair's total width.
+    void DrawPlan(sys::WorldDraw* draw, int flightWidth, int totalWidth) const;
+    void DrawSolid(sys::WorldDraw* draw, int flightWidth, int totalWidth, bool mirrored) const;
+    void DrawEdges(sys::WorldDraw* draw, int flightWidth, int totalWidth) const;
 
     std::unique_ptr<MirvaleData_AT> flight;
     std::array<TiLiangData, 4> beams;

@@ -26,7 +26,7 @@ sys::RebarAltSpacingSpec Param(const ZrdRaft& raft, int code) {
     std::uint32_t word = 0xDEADBEEF;
     raft.GetRebarParam(&word, code);
     sys::RebarAltSpacingSpec spec;
-    std::memcpy(&spec, &word, sizeof word);
+    std::memcpy(static_cast<void*>(&spec), &word, sizeof word);
     return spec;
 }
 

@@ -15,7 +15,7 @@
 namespace sys {
 class CadPolyline;
 class CadText;
-class Matrix44;
+struct Matrix44;
 } // namespace sys
 
 namespace durvane {

@@ -73,6 +73,8 @@ public:
     const std::vector<std::vector<sys::PolyVertex>>& Openings() const { return openings_; }
     std::vector<std::vector<sys::PolyVertex>>& Openings() { return openings_; }
     const std::wstring& Number() const { return number_; }
+    // The owner's numbering of many members stays callable beside the slab's own number.
+    using sys::ZrRebarOwner::SetNumber;
     void SetNumber(std::wstring number) { number_ = std::move(number); }
     std::int32_t Thickness() const { return thickness_; }
     void SetThickness(std::int32_t thickness) { thickness_ = thickness; }

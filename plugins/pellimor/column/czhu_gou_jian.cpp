@@ -283,7 +283,6 @@ bool CZhuGouJian::GetProperty(int key, void* out) const {
     }
     case 2: {
         if (sectionOutlines.empty()) return false;
-        sys::Bound2d box;
         std::array<double, 4> extent{};
         sectionOutlines.front().TransformedExtent(extent, placement);
         *static_cast<sys::Bound2d*>(out) = sys::Bound2d(sys::Point2d(extent[2], extent[3]),

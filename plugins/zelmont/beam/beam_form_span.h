@@ -14,8 +14,8 @@
 
 namespace sys {
 struct GripDragData;
-class Bound2d;
-class Bound3d;
+struct Bound2d;
+struct Bound3d;
 } // namespace sys
 
 namespace zelmont {

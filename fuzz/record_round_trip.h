@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
@@ -33,7 +34,14 @@ template <class Record> bool LoadRecord(const std::uint8_t* data, std::size_t si
     return true;
 }
 
-template <class Record> void CheckRecordRoundTrip(const char* target, const std::uint8_t* data, std::size_t size)
+// Where the first save may still change a record read from outside (a field the record does
+// not store is dropped, an old record takes the current colour), the bytes are compared from
+// the second save on.
+enum class CompareFrom { kFirstSave, kSecondSave };
+
+template <class Record>
+void CheckRecordRoundTrip(const char* target, const std::uint8_t* data, std::size_t size,
+                          CompareFrom from = CompareFrom::kFirstSave)
 {
     Record record;
     const std::vector<std::uint8_t> before = SavedRecord(record);
@@ -41,10 +49,15 @@ template <class Record> void CheckRecordRoundTrip(const char* target, const std:
         if (SavedRecord(record) != before) Fail(target, "a record that does not read changed the member");
         return;
     }
-    const std::vector<std::uint8_t> first = SavedRecord(record);
-    Record again;
-    if (!LoadRecord(first.data(), first.size(), again)) Fail(target, "a saved record does not read back");
-    if (SavedRecord(again) != first) Fail(target, "a saved record is saved back differently");
+    std::vector<std::uint8_t> saved = SavedRecord(record);
+    const int settlingSaves = from == CompareFrom::kSecondSave ? 1 : 0;
+    for (int i = 0; i <= settlingSaves; ++i) {
+        Record again;
+        if (!LoadRecord(saved.data(), saved.size(), again)) Fail(target, "a saved record does not read back");
+        std::vector<std::uint8_t> next = SavedRecord(again);
+        if (i == settlingSaves && next != saved) Fail(target, "a saved record is saved back differently");
+        saved = std::move(next);
+    }
 }
 
 } // namespace fuzz

@@ -121,16 +121,19 @@ RButton* FindGroupButton(RibbonPanelRecord& record, const std::wstring& group) {
 void Forget(RibbonPanelRecord& record, RBElement* element) {
     record.elements.erase(std::remove(record.elements.begin(), record.elements.end(), element),
                           record.elements.end());
+    record.makers.erase(element);
     record.owned.erase(
         std::remove_if(record.owned.begin(), record.owned.end(),
                        [&](const std::unique_ptr<RBElement>& e) { return e.get() == element; }),
         record.owned.end());
 }
 
+// Module null: an element of the host's own.
 template <class Element>
-Element* Keep(RibbonPanelRecord& record, std::unique_ptr<Element> element, bool listed) {
+Element* Keep(RibbonPanelRecord& record, std::unique_ptr<Element> element, bool listed, const char* module) {
     Element* raw = element.get();
     if (listed) record.elements.push_back(raw);
+    if (module != nullptr) record.makers[raw] = module;
     record.owned.push_back(std::move(element));
     return raw;
 }
@@ -219,6 +222,46 @@ void ActivateRibbonCategoryRecord(RibbonCategoryRecord* record) {
     ShowRibbonCategoryRecord(record);
 }
 
+void ForgetModuleRibbonItems(AppF& app, const std::string& module) {
+    std::vector<const RibbonCategoryRecord*> changed;
+    for (const auto& category : app.ribbonItemLists) {
+        auto& panels = category->panels;
+        bool lost = false;
+        for (const auto& panel : panels) {
+            std::vector<RBElement*> gone;
+            for (const auto& [element, maker] : panel->makers) {
+                if (maker == module) gone.push_back(const_cast<RBElement*>(element));
+            }
+            if (gone.empty()) continue;
+            lost = true;
+            for (RBElement* element : panel->elements) {
+                if (element->Kind() != RBElement::KindButton) continue;
+                auto& items = static_cast<RButton*>(element)->subItems;
+                std::erase_if(items, [&](RButton* item) {
+                    return std::find(gone.begin(), gone.end(), static_cast<RBElement*>(item)) != gone.end();
+                });
+            }
+            for (RBElement* element : gone)
+                Forget(*panel, element);
+        }
+        if (!lost) continue;
+        changed.push_back(category.get());
+        std::erase_if(panels, [](const auto& panel) { return panel->owned.empty(); });
+    }
+    if (changed.empty()) return;
+    if (CMFCRibbonCategory* shown = FindOrAddRibbonCategory(nullptr, false)) {
+        // The ribbon holds clones of the forgotten elements, with the module's callbacks.
+        for (int i = shown->GetPanelCount() - 1; i >= kFixedPanels; --i) {
+            const auto* data = reinterpret_cast<const RibbonCategoryRecord*>(shown->GetPanel(i)->GetData());
+            if (std::find(changed.begin(), changed.end(), data) != changed.end()) shown->RemovePanel(i);
+        }
+        HostRibbonBar->RecalcLayout();
+    }
+    if (HostRibbonBar == nullptr) {
+        std::erase_if(app.ribbonItemLists, [](const auto& category) { return category->panels.empty(); });
+    }
+}
+
 // ---- AppF's ribbon operations ----
 
 RButton* AppF::AddRibbonButton(const wchar_t* category, const wchar_t* panel, const wchar_t* caption,
@@ -275,16 +318,16 @@ RButton* AppF::AddRibbonButton(const wchar_t* category, const wchar_t* panel, co
     }
 
     RibbonPanelRecord* record = FindOrAddRibbonItemList(*this, category, panelName.c_str());
-    if (groupName.empty()) return Keep(*record, std::move(button), true);
+    if (groupName.empty()) return Keep(*record, std::move(button), true, loadingModuleName);
     RButton* group = FindGroupButton(*record, groupName);
     if (menuMode != 0) {
         // Flat groups: the items stand in the panel one after another and the group button
         // goes with the first of them.
         if (group != nullptr) Forget(*record, group);
-        return Keep(*record, std::move(button), true);
+        return Keep(*record, std::move(button), true, loadingModuleName);
     }
     if (group == nullptr) return nullptr;
-    RButton* item = Keep(*record, std::move(button), false);
+    RButton* item = Keep(*record, std::move(button), false, loadingModuleName);
     group->subItems.push_back(item);
     return item;
 }
@@ -304,7 +347,7 @@ RCheckBox* AppF::AddRibbonCheckBox(const wchar_t* category, const wchar_t* panel
         return placed;
     }
     return Keep(*FindOrAddRibbonItemList(*this, category, panel),
-                std::make_unique<RCheckBox>(this, caption, state), true);
+                std::make_unique<RCheckBox>(this, caption, state), true, loadingModuleName);
 }
 
 RComboBox* AppF::AddRibbonComboBox(const wchar_t* category, const wchar_t* panel, const wchar_t* caption,
@@ -320,7 +363,8 @@ RComboBox* AppF::AddRibbonComboBox(const wchar_t* category, const wchar_t* panel
         return placed;
     }
     return Keep(*FindOrAddRibbonItemList(*this, category, panel),
-                std::make_unique<RComboBox>(this, caption, items, width, selection), true);
+                std::make_unique<RComboBox>(this, caption, items, width, selection), true,
+                loadingModuleName);
 }
 
 void* AppF::AddRibbonSeparator(const wchar_t* category, const wchar_t* panel) {
@@ -328,7 +372,8 @@ void* AppF::AddRibbonSeparator(const wchar_t* category, const wchar_t* panel) {
     if (category == nullptr) return nullptr;
     if (loadingModuleHandle != nullptr && !StartsWithColon(category)) {
         RSeparator* separator =
-            Keep(*FindOrAddRibbonItemList(*this, category, panel), std::make_unique<RSeparator>(), true);
+            Keep(*FindOrAddRibbonItemList(*this, category, panel), std::make_unique<RSeparator>(), true,
+                 loadingModuleName);
         return static_cast<CMFCRibbonBaseElement*>(separator);
     }
     CMFCRibbonPanel* destination =

@@ -4,6 +4,7 @@
 // operations are implemented here too (ribbon_registration.cpp).
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ struct RibbonPanelRecord {
     std::wstring name;
     std::vector<RBElement*> elements;
     std::vector<std::unique_ptr<RBElement>> owned;
+    // The module that registered each owned element (the host's own have no entry).
+    std::map<const RBElement*, std::string> makers;
 };
 
 struct RibbonCategoryRecord {
@@ -52,3 +55,9 @@ void ShowRibbonCategoryRecord(RibbonCategoryRecord* record);
 // module panels it shows (from the last backwards; meeting one of this record ends the
 // click) and shows the record.
 void ActivateRibbonCategoryRecord(RibbonCategoryRecord* record);
+// Takes the elements the module registered out of app's lists (and out of their group
+// buttons); their callbacks and values lived in the module. A panel record left empty goes,
+// and so does the ribbon's showing of every panel record that lost elements; a category
+// record left empty goes only while no frame shows the ribbon, whose floor pane may still
+// have a button for it.
+void ForgetModuleRibbonItems(AppF& app, const std::string& module);

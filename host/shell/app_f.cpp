@@ -74,7 +74,10 @@ sys::Document* AppF::GetDocument() {
 
 bool AppF::RegisterCommand(const char* name, sys::CommandFunction function) {
     sys::ThrowIfRegistrationLocked();
-    return sys::RegisterNamedCommand(name, function);
+    const bool entered = sys::RegisterNamedCommand(name, function);
+    if (entered && loadingModuleName != nullptr)
+        moduleRegistrations[loadingModuleName].commands.emplace_back(name, function);
+    return entered;
 }
 
 void AppF::RegisterEntityClass(const sys::ClassDescriptor* descriptor) {
@@ -126,6 +129,7 @@ std::int32_t AppF::ShowMessage(const wchar_t* text, const wchar_t* caption, std:
 void AppF::AddSettingsPage(sys::SettingClass* page) {
     sys::ThrowIfRegistrationLocked();
     settingsPages.push_back(page);
+    if (loadingModuleName != nullptr) moduleRegistrations[loadingModuleName].settingsPages.push_back(page);
 }
 
 LRESULT AppF::ShowPrompt(const wchar_t* text) {
@@ -142,7 +146,11 @@ LRESULT AppF::ShowPrompt(const wchar_t* text) {
 
 void AppF::RegisterUniqueHook(sys::DrawHook hook) {
     sys::ThrowIfRegistrationLocked();
+    const std::vector<sys::DrawHook>& hooks = sys::DrawHooks();
+    const bool listed = std::find(hooks.begin(), hooks.end(), hook) != hooks.end();
     sys::AddDrawHookFunction(hook);
+    if (!listed && hook != nullptr && loadingModuleName != nullptr)
+        moduleRegistrations[loadingModuleName].drawHooks.push_back(hook);
 }
 
 HWND AppF::GetMainWindow() {

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/shell/geometry_factories.h"
@@ -47,6 +48,15 @@ struct ModuleDataRecord {
     std::string module;
     std::string name;
     void* data = nullptr;
+};
+
+// What one module registered while it loaded, beside what the lists below file under its
+// name, so that unloading it takes all of it back: the functions and objects lived in the
+// module, and a later load of it must find its names free.
+struct ModuleRegistrations {
+    std::vector<std::pair<std::string, sys::CommandFunction>> commands;
+    std::vector<sys::DrawHook> drawHooks;
+    std::vector<sys::SettingClass*> settingsPages;
 };
 
 class AppF final : public sys::Application {
@@ -129,6 +139,7 @@ public:
     std::vector<sys::SettingClass*> settingsPages;
     std::vector<ComponentCategoryNode> categoryRoots;
     std::vector<ModuleDataRecord> moduleData;
+    std::map<std::string, ModuleRegistrations> moduleRegistrations; // by module name
     sys::CsgFactory csgFactory;
     CsgFactory2 csgFactory2;
     std::vector<std::unique_ptr<RibbonCategoryRecord>> ribbonItemLists;

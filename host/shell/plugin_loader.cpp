@@ -1,12 +1,16 @@
 #include "host/shell/plugin_loader.h"
 
+#include <algorithm>
 #include <cwctype>
 
+#include "host/frame/ribbon_registration.h"
 #include "host/shell/app_f.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/module/module_check.h"
 #include "platform/windows.h"
 #include "tolvek/sys/app/registration_lock.h"
+#include "tolvek/sys/classes/class_module_map.h"
+#include "tolvek/sys/document/command/command_table.h"
 
 namespace {
 
@@ -83,6 +87,26 @@ void Broadcast(AppF* app, PluginMessage code, void* argument) {
         // Every module had the export when it was loaded; a lost one is passed over.
         if (sys::EntryPointFunction entry = FindEntryPoint(module)) entry(static_cast<int>(code), argument);
     }
+}
+
+// Takes back everything the module registered: its functions, objects and class
+// descriptors live in the module, which is about to be freed, and a later load of the same
+// module must find its names free rather than be refused them.
+void ForgetModule(AppF& app, const std::string& name) {
+    if (auto found = app.moduleRegistrations.find(name); found != app.moduleRegistrations.end()) {
+        const ModuleRegistrations& made = found->second;
+        for (const auto& [command, function] : made.commands)
+            sys::RemoveCommandFunction(command.c_str(), function);
+        for (sys::DrawHook hook : made.drawHooks)
+            sys::RemoveDrawHookFunction(hook);
+        std::erase_if(app.settingsPages, [&](sys::SettingClass* page) {
+            return std::find(made.settingsPages.begin(), made.settingsPages.end(), page) != made.settingsPages.end();
+        });
+        app.moduleRegistrations.erase(found);
+    }
+    std::erase_if(app.moduleData, [&](const ModuleDataRecord& record) { return record.module == name; });
+    ForgetModuleRibbonItems(app, name);
+    sys::ForgetClassModule(name.c_str());
 }
 
 } // namespace
@@ -197,6 +221,7 @@ void UnloadPlugins(AppF* app) {
     for (const auto& [name, module] : app->modules) {
         if (sys::EntryPointFunction entry = FindEntryPoint(module))
             entry(static_cast<int>(PluginMessage::Detach), static_cast<sys::Application*>(app));
+        ForgetModule(*app, name);
         FreeLibrary(module);
     }
     app->modules.clear();

@@ -14,12 +14,16 @@
 
 #include <gtest/gtest.h>
 
+#include "host/frame/r_button.h"
 #include "host/frame/ribbon_registration.h"
+#include "host/frame/tests/ribbon_test_support.h"
 #include "host/shell/app_f.h"
 #include "host/shell/plugin_loader.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/windows.h"
 #include "tolvek/sys/app/registration_lock.h"
+#include "tolvek/sys/app/tests/fake_application.h"
+#include "tolvek/sys/document/command/command_table.h"
 
 namespace {
 
@@ -327,6 +331,55 @@ TEST_F(PluginLoaderTest, DamagedAndForeignFilesAreNamedAndSkipped) {
     EXPECT_FALSE(boxes_[0].owned);
     UnloadPlugins(app_.get());
     fs::remove_all(folder);
+}
+
+// The ribbon buttons of app's module lists with that caption.
+std::vector<RButton*> ButtonsCaptioned(AppF& app, const wchar_t* caption) {
+    std::vector<RButton*> found;
+    for (const auto& category : app.ribbonItemLists)
+        for (const auto& panel : category->panels)
+            for (RBElement* element : panel->elements)
+                if (element->Kind() == RBElement::KindButton && static_cast<RButton*>(element)->GetText() == caption)
+                    found.push_back(static_cast<RButton*>(element));
+    return found;
+}
+
+// A module unloaded and loaded again in one process, as a test program does that starts the
+// host twice: each load finds its command name free and its button alone, and a press and
+// the command reach the module as it is loaded now (the first load's functions are gone
+// with its library).
+TEST_F(PluginLoaderTest, AModuleLoadedAgainGetsItsCommandAndButtonAnew) {
+    const std::wstring path = Wide(std::string(HOST_SHELL_TEST_CALLBACK_PLUGINS) + "/Callback.kvx");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ClearLog();
+        {
+            sys::RegistrationOpenScope open;
+            LoadPlugin(app_.get(), path.c_str());
+        }
+        ASSERT_EQ(app_->modules.count("CALLBACK"), 1u);
+        const std::vector<RButton*> buttons = ButtonsCaptioned(*app_, L"按下");
+        ASSERT_EQ(buttons.size(), 1u) << "one button, the module's of this load";
+        // Pressed with a floor open; the host's own object has no project here.
+        test::FakeApplication host;
+        ribbontest::FakeDocument document;
+        document.database.currentFloor = 1;
+        host.document = &document;
+        buttons[0]->app = &host;
+        buttons[0]->OnClick(CPoint(0, 0));
+        const sys::CommandFunction command = sys::FindCommand("CALLBACKCOMMAND");
+        ASSERT_NE(command, nullptr);
+        command();
+        EXPECT_EQ(Log(), (std::vector<std::string>{"CALLBACK 6", "CALLBACK 1", "CALLBACK 3 handle",
+                                                   "CALLBACK 9 pressed", "CALLBACK 10 command"}));
+        EXPECT_NE(app_->FindModuleData("CALLBACK", "data"), nullptr);
+
+        UnloadPlugins(app_.get());
+        EXPECT_EQ(sys::FindCommand("CALLBACKCOMMAND"), nullptr);
+        EXPECT_TRUE(ButtonsCaptioned(*app_, L"按下").empty());
+        EXPECT_TRUE(app_->ribbonItemLists.empty()) << "no frame shows the emptied category";
+        EXPECT_EQ(app_->FindModuleData("CALLBACK", "data"), nullptr);
+    }
 }
 
 } // namespace

@@ -22,6 +22,12 @@ void RegisterClassModule(const ClassDescriptor* descriptor, const char* module) 
     MutableMap().try_emplace(descriptor, module);
 }
 
+void ForgetClassModule(const char* module) {
+    if (!module || module[0] == '\0')
+        return;
+    std::erase_if(MutableMap(), [&](const auto& entry) { return entry.second == module; });
+}
+
 std::string ClassText(const ClassDescriptor* descriptor) {
     const auto& map = GetClassModuleMap();
     const auto it = map.find(descriptor);

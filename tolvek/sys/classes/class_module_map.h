@@ -15,13 +15,16 @@ struct ClassDescriptor;
 // the library's own built-in entity classes, which are stored under the bare class name.
 using ClassModuleMap = std::map<const ClassDescriptor*, std::string>;
 
-// The library-wide map. Filled while the program starts and while plug-ins load; never
-// emptied while the program runs.
+// The library-wide map. Filled while the program starts and while plug-ins load; a module's
+// entries go when it is unloaded (their descriptors lived in the module).
 const ClassModuleMap& GetClassModuleMap();
 
 // Files the descriptor under the module (a copy of the name is kept). Nothing when either
 // is null; a descriptor already in the map keeps its first module.
 void RegisterClassModule(const ClassDescriptor* descriptor, const char* module);
+// Removes every descriptor filed under the module (compared byte for byte); nothing for a
+// null or empty name, which would take the library's own classes.
+void ForgetClassModule(const char* module);
 
 // The class text that names a mapped descriptor in a class table: the module name, a colon
 // and the class name, or the class name alone for an empty module name. Empty when the

@@ -1,8 +1,8 @@
 // A plug-in for the loader tests. It appends one line per call of its entry function,
 // "<name> <code>[ <note>]", to the file named by HOST_SHELL_TEST_PLUGIN_LOG, and registers
 // a little of everything while it is attached. Built several times with other names, a
-// wrong version (TEST_VERSION), a registration after loading (TEST_REGISTER_LATE) or
-// without its entry function (TEST_NO_ENTRY).
+// wrong version (TEST_VERSION), a registration after loading (TEST_REGISTER_LATE), a ribbon
+// button with a callback (TEST_CALLBACK) or without its entry function (TEST_NO_ENTRY).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -30,7 +30,25 @@ void Log(int code, const char* note) {
     }
 }
 
-void Command() {}
+void Command() {
+#ifdef TEST_CALLBACK
+    Log(10, "command");
+#endif
+}
+
+#ifdef TEST_CALLBACK
+void Pressed() {
+    Log(9, "pressed");
+}
+
+// A button whose command text carries the callback's address after "->".
+void AddCallbackButton() {
+    void (*callback)() = Pressed;
+    char text[2 + sizeof(callback)] = {'-', '>'};
+    std::memcpy(text + 2, &callback, sizeof(callback));
+    g_app->AddRibbonButton(L"回调", L"操作", L"按下", nullptr, text, 0);
+}
+#endif
 
 #ifdef TEST_REGISTER_LATE
 // Registers at a time the host has closed registration: the host must refuse.
@@ -60,6 +78,9 @@ int Entry(int code, void* argument) {
         g_app->RegisterCommand(TEST_NAME "COMMAND", Command);
         g_app->RegisterComponentCategory(L"测试/" TEST_NAME, nullptr, &g_toggle);
         g_app->AddRibbonButton(L"测试", L"操作", L"" TEST_NAME, nullptr, "TESTCOMMAND", 0);
+#ifdef TEST_CALLBACK
+        AddCallbackButton();
+#endif
 #ifdef TEST_PICTURES
         // Ids 201 and 202 are PNG images of 16 x 32 and 17 x 17, 203 a bitmap of 20 x 20; 999
         // names nothing.

@@ -47,10 +47,23 @@ CommandFunction FindCommand(const char* name) {
     return it == table.end() ? nullptr : it->second;
 }
 
+void RemoveCommandFunction(const char* name, CommandFunction function) {
+    if (!name)
+        return;
+    auto& table = Table();
+    const auto it = table.find(UpperName(name));
+    if (it != table.end() && it->second == function)
+        table.erase(it);
+}
+
 void AddDrawHookFunction(DrawHook hook) {
     auto& hooks = HookList();
     if (hook && std::find(hooks.begin(), hooks.end(), hook) == hooks.end())
         hooks.push_back(hook);
+}
+
+void RemoveDrawHookFunction(DrawHook hook) {
+    std::erase(HookList(), hook);
 }
 
 const std::vector<DrawHook>& DrawHooks() { return HookList(); }

@@ -2,7 +2,8 @@
 //
 // Both are written only while the registration lock is open (on the UI thread, while a
 // document registers its built-in commands, while the plug-ins load and while the .NET
-// bridge loads an assembly) and read afterwards; entries are never removed or replaced.
+// bridge loads an assembly) and read afterwards; entries are never replaced, and a plug-in's
+// go when the host unloads it (their functions lived in the module).
 #pragma once
 
 #include <vector>
@@ -18,8 +19,13 @@ bool RegisterCommandFunction(const char* name, CommandFunction function);
 // there is none.
 CommandFunction FindCommand(const char* name);
 
+// Removes the entry of that name when it holds that function; another's stays.
+void RemoveCommandFunction(const char* name, CommandFunction function);
+
 // Appends the hook unless it is null or listed already.
 void AddDrawHookFunction(DrawHook hook);
+// Removes the hook from the list.
+void RemoveDrawHookFunction(DrawHook hook);
 // The hooks in the order they were added.
 const std::vector<DrawHook>& DrawHooks();
 

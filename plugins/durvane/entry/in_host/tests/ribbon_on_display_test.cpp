@@ -5,15 +5,9 @@
 // placement form 柱墙放置 in the side pane. With QUARNEL_DURVANE_SHOT naming a path prefix,
 // the screens are saved as <prefix>ribbon.png and <prefix>placement_form.png. Without a
 // display the test is skipped.
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,123 +20,29 @@
 #include "host/view/cad_view.h"
 #include "platform/afx/ribbon_bar.h"
 #include "platform/afx/ribbon_category.h"
-#include "platform/dialogs/message_box.h"
 #include "platform/windows.h"
-#include "platform/wm/inject.h"
-
-extern char** environ;
+#include "plugins/testing/host_on_display.h"
+#include "plugins/testing/message_pump.h"
+#include "plugins/testing/ribbon_lookup.h"
+#include "plugins/testing/screen_shot.h"
+#include "plugins/testing/user_input.h"
+#include "plugins/testing/window_texts.h"
 
 namespace {
 
-void Dispatch() {
-    MSG msg;
-    for (int i = 0; i < 2000 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
-        if (msg.message == WM_QUIT) break;
-        if (AfxGetApp() && AfxGetApp()->PreTranslateMessage(&msg)) continue;
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
+using plugintest::Click;
+using plugintest::PumpFor;
+using plugintest::SaveScreen;
+using plugintest::ScreenCentre;
+using plugintest::FindVisibleText;
 
-void PumpFor(DWORD ms) {
-    const ULONGLONG end = GetTickCount64() + ms;
-    while (GetTickCount64() < end) {
-        Dispatch();
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-}
-
-bool SaveScreen(const std::string& path) {
-    char importName[] = "import";
-    char windowFlag[] = "-window";
-    char rootName[] = "root";
-    std::string target = path;
-    char* argv[] = {importName, windowFlag, rootName, target.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "import", nullptr, nullptr, argv, environ) != 0) return false;
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-POINT ScreenCentre(HWND window, const RECT& client) {
-    POINT p{(client.left + client.right) / 2, (client.top + client.bottom) / 2};
-    ClientToScreen(window, &p);
-    return p;
-}
-
-// A press and release through the X server, stamped well apart from the last click.
-void Click(POINT screen) {
-    static DWORD time = 100000;
-    time += 5000;
-    PlatformInjectMouseMove(screen.x, screen.y, time);
-    PumpFor(50);
-    PlatformInjectMouseButton(VK_LBUTTON, TRUE, time + 10);
-    PumpFor(50);
-    PlatformInjectMouseButton(VK_LBUTTON, FALSE, time + 60);
-    PumpFor(50);
-}
-
-int AnswerBox(void*, HWND, LPCWSTR, LPCWSTR, UINT) {
-    return IDOK;
-}
-
-class DurvaneOnDisplay : public ::testing::Test {
+class DurvaneOnDisplay : public plugintest::HostOnDisplayTest {
 protected:
-    void SetUp() override {
-        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
-        GetSystemMetrics(SM_CXSCREEN);
-        if (std::string(PlatformDriverName()) != "x11") GTEST_SKIP() << "not on the X11 driver";
-        char pattern[] = "/tmp/quarnel-durvane-host-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root_ = pattern;
-        const std::filesystem::path plugins = root_ / "plugins";
-        std::filesystem::create_directories(plugins);
-        std::filesystem::copy_file(DURVANE_MODULE_PATH, plugins / "Durvane.kvx");
-        setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
-        setenv("HOME", root_.c_str(), 1);
-        PlatformSetMessageBoxHook(&AnswerBox, nullptr);
-        CMainFrame::SetPluginFolder(plugins.wstring());
-        app_ = std::make_unique<Application>();
-        ASSERT_TRUE(app_->InitInstance());
-        ASSERT_NE(app_->Frame(), nullptr);
-        HWND main = app_->Frame()->GetSafeHwnd();
-        ::MoveWindow(main, 0, 0, 1600, 950, TRUE);
-        SetForegroundWindow(main);
-        PumpFor(300);
-    }
-    void TearDown() override {
-        if (app_) {
-            if (CWnd* main = app_->m_pMainWnd; main && main->GetSafeHwnd()) main->SendMessage(WM_CLOSE);
-            if (CWnd* main = app_->m_pMainWnd; main && main->GetSafeHwnd()) main->DestroyWindow();
-            Dispatch();
-            MSG quit;
-            PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
-            app_->ExitInstance();
-            app_.reset();
-        }
-        CMainFrame::SetPluginFolder(L"");
-        PlatformSetMessageBoxHook(nullptr, nullptr);
-        std::error_code ignored;
-        if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
-    }
+    DurvaneOnDisplay() : HostOnDisplayTest({"durvane", DURVANE_MODULE_PATH, L"Durvane.kvx", 1600, 950}) {}
 
     // The ribbon button with that caption and its category, or null.
     CMFCRibbonBaseElement* FindRibbonButton(const wchar_t* caption, CMFCRibbonCategory** where = nullptr) {
-        CMFCRibbonBar& ribbon = app_->Frame()->Ribbon();
-        for (int i = 0; i < ribbon.GetCategoryCount(); ++i) {
-            CMFCRibbonCategory* category = ribbon.GetCategory(i);
-            std::vector<CMFCRibbonBaseElement*> elements;
-            category->GetElements(elements);
-            for (CMFCRibbonBaseElement* element : elements) {
-                if (element == nullptr || element->GetText() != caption) continue;
-                if (where != nullptr) *where = category;
-                return element;
-            }
-        }
-        return nullptr;
+        return plugintest::FindRibbonButton(*app_->Frame(), caption, where);
     }
 
     // Clicks the floor pane's category button 柱墙 until the ribbon shows 放置柱墙.
@@ -164,33 +64,7 @@ protected:
         }
         return FindRibbonButton(L"放置柱墙", where);
     }
-
-    std::filesystem::path root_;
-    std::unique_ptr<Application> app_;
 };
-
-// The visible window under the top one whose text is the given one, or null.
-HWND FindVisibleText(HWND top, const wchar_t* text, bool anyVisibility = false) {
-    struct Search {
-        const wchar_t* text;
-        bool anyVisibility;
-        HWND found;
-    } search{text, anyVisibility, nullptr};
-    EnumChildWindows(
-        top,
-        [](HWND window, LPARAM argument) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(argument);
-            wchar_t buffer[64] = {};
-            GetWindowTextW(window, buffer, 64);
-            if (std::wstring(buffer) == s->text && (s->anyVisibility || IsWindowVisible(window))) {
-                s->found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
 
 // The number of tabs of each tab strip under the window.
 std::vector<int> TabCounts(HWND top) {
@@ -244,9 +118,7 @@ TEST_F(DurvaneOnDisplay, TheColumnWallCategoryShowsThePlacementButton) {
     }
 }
 
-// A suite of its own, so a process of its own: the host's registry of ribbon callbacks outlives
-// a module unloaded earlier in the same process, and a module loaded again would find its
-// callbacks already known and keep the old ones.
+// A suite of its own, which CTest runs on a display of its own.
 class DurvanePlacementOnDisplay : public DurvaneOnDisplay {};
 
 TEST_F(DurvanePlacementOnDisplay, ThePlacementButtonShowsTheColumnWallFormInTheSidePane) {

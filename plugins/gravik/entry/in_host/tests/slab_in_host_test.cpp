@@ -7,10 +7,6 @@
 //
 // With QUARNEL_GRAVIK_SHOT naming a path prefix, the screen is saved there as
 // <prefix>slab.png (the panel and the drawn slab). Without a display the test is skipped.
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -31,9 +27,13 @@
 #include "host/view/cad_view.h"
 #include "platform/afx/ribbon_bar.h"
 #include "platform/afx/ribbon_category.h"
-#include "platform/dialogs/message_box.h"
 #include "platform/windows.h"
 #include "platform/wm/inject.h"
+#include "plugins/testing/drawing_in_host.h"
+#include "plugins/testing/message_pump.h"
+#include "plugins/testing/screen_shot.h"
+#include "plugins/testing/user_input.h"
+#include "plugins/testing/window_texts.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/view_state.h"
@@ -44,360 +44,23 @@
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/ui/control/control.h"
 
-extern char** environ;
-
 namespace {
 
-constexpr DWORD kWait = 15000;  // bounds every wait that is expected to succeed
-constexpr double kScale = 20.0; // model millimetres per pixel of the plan
+using plugintest::Click;
+using plugintest::Dispatch;
+using plugintest::FindControl;
+using plugintest::PressKey;
+using plugintest::PumpFor;
+using plugintest::PumpUntil;
+using plugintest::SaveScreen;
+using plugintest::ScreenCentre;
+using plugintest::ButtonWithText;
+using plugintest::ChildrenOfClass;
+using plugintest::TextOf;
 
-void Dispatch() {
-    MSG msg;
-    for (int i = 0; i < 2000 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
-        if (msg.message == WM_QUIT) break;
-        if (AfxGetApp() && AfxGetApp()->PreTranslateMessage(&msg)) continue;
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
-
-bool PumpUntil(const std::function<bool()>& done) {
-    const ULONGLONG end = GetTickCount64() + kWait;
-    for (;;) {
-        Dispatch();
-        if (done()) return true;
-        if (GetTickCount64() >= end) return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-}
-
-void PumpFor(DWORD ms) {
-    const ULONGLONG end = GetTickCount64() + ms;
-    while (GetTickCount64() < end) {
-        Dispatch();
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-}
-
-// A press and release through the X server at a screen point, each stamped well after the
-// last so that two clicks never make a double click. With pump false nothing is dispatched
-// in between, so that it can run inside a modal loop's timer.
-void Click(POINT screen, UINT button = VK_LBUTTON, bool pump = true) {
-    static DWORD time = 100000;
-    time += 5000;
-    PlatformInjectMouseMove(screen.x, screen.y, time);
-    if (pump) PumpFor(50);
-    PlatformInjectMouseButton(button, TRUE, time + 10);
-    if (pump) PumpFor(50);
-    PlatformInjectMouseButton(button, FALSE, time + 60);
-    if (pump) PumpFor(50);
-}
-
-POINT ScreenCentre(HWND window, const RECT& client) {
-    POINT p{(client.left + client.right) / 2, (client.top + client.bottom) / 2};
-    ClientToScreen(window, &p);
-    return p;
-}
-
-// A control of that id anywhere under the window.
-HWND FindControl(HWND window, int id) {
-    struct Search {
-        int id;
-        HWND found;
-    } search{id, nullptr};
-    EnumChildWindows(
-        window,
-        [](HWND child, LPARAM context) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(context);
-            if (GetDlgCtrlID(child) != s->id) return TRUE;
-            s->found = child;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-void PressKey(UINT vk) {
-    PlatformInjectKey(vk, TRUE, 0, 0);
-    PlatformInjectKey(vk, FALSE, 0, 0);
-}
-
-int AnswerBox(void* context, HWND, LPCWSTR text, LPCWSTR, UINT) {
-    static_cast<std::vector<std::wstring>*>(context)->push_back(text ? text : L"");
-    return IDOK;
-}
-
-bool SaveScreen(const std::string& path) {
-    char importName[] = "import";
-    char windowFlag[] = "-window";
-    char rootName[] = "root";
-    std::string target = path;
-    char* argv[] = {importName, windowFlag, rootName, target.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "import", nullptr, nullptr, argv, environ) != 0) return false;
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// The children of the panel with that window class, ordered top to bottom, then left to
-// right.
-std::vector<HWND> ChildrenOfClass(HWND panel, const wchar_t* windowClass) {
-    struct Search {
-        const wchar_t* windowClass;
-        std::vector<HWND> found;
-    } search{windowClass, {}};
-    EnumChildWindows(
-        panel,
-        [](HWND child, LPARAM context) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(context);
-            wchar_t name[64] = {};
-            GetClassNameW(child, name, 64);
-            if (wcscasecmp(name, s->windowClass) == 0) s->found.push_back(child);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    std::sort(search.found.begin(), search.found.end(), [](HWND a, HWND b) {
-        RECT ra{}, rb{};
-        GetWindowRect(a, &ra);
-        GetWindowRect(b, &rb);
-        return ra.top != rb.top ? ra.top < rb.top : ra.left < rb.left;
-    });
-    return search.found;
-}
-
-HWND ChildWithText(HWND panel, const wchar_t* text) {
-    for (HWND child : ChildrenOfClass(panel, L"BUTTON")) {
-        wchar_t caption[64] = {};
-        GetWindowTextW(child, caption, 64);
-        if (std::wstring(caption) == text) return child;
-    }
-    return nullptr;
-}
-
-std::wstring TextOf(HWND window) {
-    wchar_t text[64] = {};
-    GetWindowTextW(window, text, 64);
-    return text;
-}
-
-class GravikInHost : public ::testing::Test {
+class GravikInHost : public plugintest::DrawingInHostTest {
 protected:
-    void SetUp() override {
-        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
-        GetSystemMetrics(SM_CXSCREEN); // chooses the driver: X11, since DISPLAY is set
-        if (std::string(PlatformDriverName()) != "x11") GTEST_SKIP() << "not on the X11 driver";
-        char pattern[] = "/tmp/quarnel-gravik-host-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root_ = pattern;
-        const std::filesystem::path plugins = root_ / "plugins";
-        std::filesystem::create_directories(plugins);
-        std::filesystem::create_directories(root_ / "project");
-        std::filesystem::copy_file(GRAVIK_MODULE_PATH, plugins / "Gravik.kvx");
-        setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
-        setenv("HOME", root_.c_str(), 1);
-        PlatformSetMessageBoxHook(&AnswerBox, &boxes_);
-        CMainFrame::SetPluginFolder(plugins.wstring());
-
-        app_ = std::make_unique<Application>();
-        ASSERT_TRUE(app_->InitInstance());
-        ASSERT_NE(app_->Frame(), nullptr);
-        HWND main = app_->Frame()->GetSafeHwnd();
-        ::MoveWindow(main, 0, 0, 1500, 950, TRUE);
-        SetForegroundWindow(main);
-        PumpFor(300);
-    }
-
-    void TearDown() override {
-        if (app_) {
-            // The project goes first, so that closing asks nothing.
-            theAppF.document = nullptr;
-            if (view_) view_->SetDocument(nullptr);
-            if (CWnd* main = app_->m_pMainWnd; main && main->GetSafeHwnd()) main->SendMessage(WM_CLOSE);
-            if (CWnd* main = app_->m_pMainWnd; main && main->GetSafeHwnd()) main->DestroyWindow();
-            Dispatch();
-            MSG quit;
-            PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
-            app_->ExitInstance();
-            app_.reset();
-        }
-        CMainFrame::SetPluginFolder(L"");
-        PlatformSetMessageBoxHook(nullptr, nullptr);
-        std::error_code ignored;
-        if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
-    }
-
-    // A project's document on the frame's view, in a plan of kScale millimetres per pixel
-    // with the model origin at the view's centre, without snapping.
-    void OpenDocument() {
-        view_ = dynamic_cast<CADView*>(app_->Frame()->GetActiveView());
-        ASSERT_NE(view_, nullptr);
-        view_->SetDocument(std::make_unique<sys::DocumentA>(view_->GetSafeHwnd()));
-        theAppF.document = view_->Document();
-        ASSERT_NE(theAppF.document, nullptr);
-        ASSERT_NE(Doc().CurrentFloorId(), 0u);
-        Doc().SetProjectFolder((root_ / "project").wstring().c_str());
-        Doc().SetProjectName(L"板");
-        sys::DocumentA::SetSnapSwitch(false);
-        *Doc().View() = sys::ViewState();
-        Doc().View()->scale = kScale;
-        Doc().Redraw();
-        ::SetFocus(view_->GetSafeHwnd());
-        PumpFor(200);
-    }
-
-    sys::DocumentA& Doc() { return *view_->Document(); }
-    sys::InDatabase& Db() { return *Doc().GetInDatabase(); }
-
-    POINT ScreenOf(double x, double y) {
-        sys::Point3d window;
-        Doc().WorldToScreen(sys::Point3d(x, y, 0), &window, 1);
-        POINT p{static_cast<LONG>(std::lround(window.x)), static_cast<LONG>(std::lround(window.y))};
-        ::ClientToScreen(view_->GetSafeHwnd(), &p);
-        return p;
-    }
-    // Clicks at a screen point until done holds: a click lost on a busy display (others'
-    // windows and input share it) is given again after a while.
-    bool ClickUntil(const std::function<POINT()>& where, const std::function<bool()>& done,
-                    UINT button = VK_LBUTTON) {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            // A right button answers at its press: its release follows at once, before the
-            // next prompt can take it.
-            Click(where(), button, button == VK_LBUTTON);
-            const ULONGLONG end = GetTickCount64() + 3000;
-            while (GetTickCount64() < end) {
-                if (done()) return true;
-                PumpFor(20);
-            }
-        }
-        return done();
-    }
-    // The status of the prompt the view waits on (-1 while it waits), or -2 for no prompt.
-    static int PromptStatus(sys::ToolBase* tool) {
-        if (auto* point = dynamic_cast<sys::Tool_GetPoint*>(tool)) return point->Status();
-        if (auto* pick = dynamic_cast<sys::Tool_GetEntity*>(tool)) return pick->Status();
-        if (auto* cad = dynamic_cast<sys::Tool_GetCadEntity*>(tool)) return cad->Status();
-        return -2;
-    }
-    // A click in the plan that answers the waiting prompt.
-    void ClickModel(double x, double y, UINT button = VK_LBUTTON) {
-        sys::ToolBase* waiting = Doc().CurrentTool();
-        EXPECT_TRUE(ClickUntil([&] { return ScreenOf(x, y); },
-                               [&] { return Doc().CurrentTool() != waiting || PromptStatus(waiting) != -1; }, button))
-            << "the click at " << x << ", " << y << " answered nothing";
-    }
-
-    // Clicks the floor pane's button of a member family, which brings the family's ribbon
-    // panels, until the ribbon shows the button with that caption.
-    void ShowFamilyPanels(const wchar_t* family, const wchar_t* button) {
-        FloorPane* floors = app_->Frame()->GetFloorPane();
-        ASSERT_NE(floors, nullptr);
-        CMFCToolBar& bar = floors->ToolBar();
-        for (int i = 0; i < bar.GetCount(); ++i) {
-            if (bar.GetButtonText(i) != family) continue;
-            RECT r{};
-            bar.GetItemRect(i, &r);
-            ASSERT_GT(r.right, r.left) << "not laid out";
-            // The family's panels come with the click; a click lost on a busy display is
-            // given again.
-            for (int attempt = 0; attempt < 3 && FindRibbonButton(button) == nullptr; ++attempt) {
-                Click(ScreenCentre(bar.GetSafeHwnd(), r));
-                const ULONGLONG end = GetTickCount64() + 3000;
-                while (FindRibbonButton(button) == nullptr && GetTickCount64() < end) PumpFor(50);
-            }
-            return;
-        }
-        FAIL() << "no family button";
-    }
-
-    // The ribbon button with that caption and its category, or null.
-    CMFCRibbonBaseElement* FindRibbonButton(const wchar_t* caption, CMFCRibbonCategory** where = nullptr) {
-        CMFCRibbonBar& ribbon = app_->Frame()->Ribbon();
-        for (int i = 0; i < ribbon.GetCategoryCount(); ++i) {
-            CMFCRibbonCategory* category = ribbon.GetCategory(i);
-            std::vector<CMFCRibbonBaseElement*> elements;
-            category->GetElements(elements);
-            for (CMFCRibbonBaseElement* element : elements) {
-                if (element == nullptr || element->GetText() != caption) continue;
-                if (where != nullptr) *where = category;
-                return element;
-            }
-        }
-        return nullptr;
-    }
-
-    // Shows the category of the ribbon button with that caption and clicks the button until
-    // done holds.
-    void ClickRibbonButton(const wchar_t* caption, const std::function<bool()>& done) {
-        ASSERT_TRUE(PumpUntil([&] { return FindRibbonButton(caption) != nullptr; })) << "no such ribbon button";
-        CMFCRibbonCategory* category = nullptr;
-        CMFCRibbonBaseElement* element = FindRibbonButton(caption, &category);
-        CMFCRibbonBar& ribbon = app_->Frame()->Ribbon();
-        ribbon.SetActiveCategory(category);
-        ribbon.RecalcLayout();
-        ::RedrawWindow(ribbon.GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-        PumpFor(200);
-        ASSERT_GT(element->GetRect().right, element->GetRect().left) << "not laid out";
-        EXPECT_TRUE(ClickUntil([&] { return ScreenCentre(ribbon.GetSafeHwnd(), element->GetRect()); }, done))
-            << "the ribbon button did nothing";
-    }
-
-    // Waits for the prompt of a running command: a point prompt or an entity pick with that
-    // text, or (text null) the annotation's drawing-entity selection.
-    bool IsWaitingFor(const wchar_t* text) {
-        sys::ToolBase* tool = Doc().CurrentTool();
-        if (text == nullptr) {
-            auto* cad = dynamic_cast<sys::Tool_GetCadEntity*>(tool);
-            return cad != nullptr && cad->Status() == -1;
-        }
-        if (auto* point = dynamic_cast<sys::Tool_GetPoint*>(tool))
-            return point->Status() == -1 && std::wstring(point->PromptText()) == text;
-        if (auto* pick = dynamic_cast<sys::Tool_GetEntity*>(tool))
-            return pick->Status() == -1 && pick->PromptText() == text;
-        return false;
-    }
-    bool WaitForPrompt(const wchar_t* text) {
-        const bool seen = PumpUntil([&] { return IsWaitingFor(text); });
-        PumpFor(50);
-        if (!seen) ADD_FAILURE() << "waiting: " << Waiting();
-        return seen;
-    }
-    // What the view waits for now, for a failure's message.
-    std::string Waiting() {
-        sys::ToolBase* tool = Doc().CurrentTool();
-        std::string what = Doc().IsCommandRunning() ? "a command runs; " : "no command; ";
-        std::wstring text;
-        if (auto* point = dynamic_cast<sys::Tool_GetPoint*>(tool))
-            text = L"point prompt " + std::wstring(point->PromptText()) + L" status " + std::to_wstring(point->Status());
-        else if (auto* pick = dynamic_cast<sys::Tool_GetEntity*>(tool))
-            text = L"pick " + pick->PromptText() + L" status " + std::to_wstring(pick->Status());
-        else if (auto* cad = dynamic_cast<sys::Tool_GetCadEntity*>(tool))
-            text = L"drawing pick status " + std::to_wstring(cad->Status());
-        else
-            text = tool == nullptr ? L"no tool" : L"another tool";
-        for (wchar_t c : text) {
-            if (c < 0x80) {
-                what += static_cast<char>(c);
-            } else {
-                what += static_cast<char>(0xE0 | (c >> 12));
-                what += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-                what += static_cast<char>(0x80 | (c & 0x3F));
-            }
-        }
-        return what;
-    }
-    // Escape at a prompt ends the running command; a key lost on a busy display is pressed
-    // again after a while.
-    bool EscapeEndsCommand() {
-        for (int attempt = 0; attempt < 3 && Doc().IsCommandRunning(); ++attempt) {
-            PressKey(VK_ESCAPE);
-            const ULONGLONG end = GetTickCount64() + 3000;
-            while (Doc().IsCommandRunning() && GetTickCount64() < end) PumpFor(20);
-        }
-        return !Doc().IsCommandRunning();
-    }
+    GravikInHost() : DrawingInHostTest({"gravik", GRAVIK_MODULE_PATH, L"Gravik.kvx", 1500, 950}, L"板") {}
 
     // The slabs of the current floor, each as its outline.
     std::vector<std::vector<sys::PolyVertex>> Slabs() {
@@ -453,10 +116,6 @@ protected:
         EXPECT_TRUE(SaveScreen(std::string(prefix) + what + ".png"));
     }
 
-    std::filesystem::path root_;
-    std::vector<std::wstring> boxes_;
-    std::unique_ptr<Application> app_;
-    CADView* view_ = nullptr;
 };
 
 TEST_F(GravikInHost, ThePanelDrawsASlabThatOneUndoTakesBack) {
@@ -470,9 +129,9 @@ TEST_F(GravikInHost, ThePanelDrawsASlabThatOneUndoTakesBack) {
     ASSERT_TRUE(PumpUntil([&] { return pane->Form() != nullptr && pane->Form()->Hwnd() != nullptr; }));
     HWND panel = pane->Form()->Hwnd();
     EXPECT_TRUE(IsWindowVisible(panel));
-    EXPECT_NE(ChildWithText(panel, L"板编号"), nullptr) << "the formwork edition's numbering button";
-    EXPECT_EQ(ChildWithText(panel, L"计算马凳"), nullptr) << "no chair controls";
-    EXPECT_EQ(ChildWithText(panel, L"满布"), nullptr);
+    EXPECT_NE(ButtonWithText(panel, L"板编号"), nullptr) << "the formwork edition's numbering button";
+    EXPECT_EQ(ButtonWithText(panel, L"计算马凳"), nullptr) << "no chair controls";
+    EXPECT_EQ(ButtonWithText(panel, L"满布"), nullptr);
     EXPECT_TRUE(ChildrenOfClass(panel, L"ComboBox").size() == 1u) << "only the opening size";
 
     // The boxes: number and elevation in the first row, thickness in the second.
@@ -487,7 +146,7 @@ TEST_F(GravikInHost, ThePanelDrawsASlabThatOneUndoTakesBack) {
     EXPECT_EQ(Corrected(elevation, number, L"0.45"), L"450");
     Corrected(elevation, number, L"0");
 
-    HWND draw = ChildWithText(panel, L"绘制板");
+    HWND draw = ButtonWithText(panel, L"绘制板");
     ASSERT_NE(draw, nullptr);
     RECT drawRect{};
     GetClientRect(draw, &drawRect);

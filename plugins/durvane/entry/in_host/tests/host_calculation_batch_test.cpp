@@ -3,10 +3,7 @@
 // by a test module with its own copy of the wall member), the way a model file brings them.
 // The engine that makes the bars is not part of the module yet, so a computed wall holds its
 // tie object alone.
-#include <unistd.h>
-
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,8 +15,8 @@
 #include "host/shell/app_f.h"
 #include "host/shell/plugin_loader.h"
 #include "platform/windows.h"
+#include "plugins/testing/host_in_process.h"
 #include "plugins/durvane/entry/in_host/tests/wall_maker_module/wall_recipe.h"
-#include "tolvek/sys/app/registration_lock.h"
 #include "tolvek/sys/classes/class_module_map.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
@@ -34,15 +31,12 @@
 namespace durvane {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::WallRecipe;
 
 constexpr std::uint32_t kComputedColour = 0xC2A64F30; // the settings' 计算完成颜色
 constexpr std::uint32_t kDefaultColour = 0xC2FFFFFF;  // the settings' 默认颜色
 
-std::wstring Wide(const std::string& text) {
-    return std::wstring(text.begin(), text.end());
-}
+using plugintest::Wide;
 
 class IdList final : public sys::HandledTableOnlyAdd {
 public:
@@ -61,19 +55,10 @@ public:
 class HostWallBatch : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::path(::testing::TempDir()) / ("host_wall_batch_" + std::to_string(getpid()));
-        fs::remove_all(root_);
-        fs::create_directories(root_ / fs::path(u8"楼层"));
-        view_ = CreateWindowExW(0, L"STATIC", L"view", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr, nullptr, nullptr);
-        ASSERT_NE(view_, nullptr);
-        document_ = std::make_unique<sys::DocumentA>(view_);
-        document_->SetProjectFolder(Wide(root_.string()).c_str());
-        app_.document = document_.get();
-        {
-            sys::RegistrationOpenScope open;
-            LoadPlugin(&app_, Wide(DURVANE_MODULE_PATH).c_str());
-        }
-        ASSERT_EQ(app_.modules.count("DURVANE"), 1u);
+        host_ = std::make_unique<plugintest::HostInProcess>("host_wall_batch_");
+        ASSERT_FALSE(host_->Folder().empty());
+        host_->Load(DURVANE_MODULE_PATH);
+        ASSERT_EQ(host_->App().modules.count("DURVANE"), 1u);
         maker_ = LoadLibraryW(Wide(DURVANE_WALL_MAKER_MODULE_PATH).c_str());
         ASSERT_NE(maker_, nullptr);
         make_ = FindEntryPoint(maker_);
@@ -85,17 +70,12 @@ protected:
     }
     void TearDown() override {
         CalcMemberList.clear();
-        // The stored walls and bars run the module's code when they go: the database goes first.
-        app_.document = nullptr;
-        document_.reset();
-        UnloadPlugins(&app_);
+        // The stored walls and bars run the module's code when they go: the host goes first.
+        host_.reset();
         if (maker_ != nullptr) FreeLibrary(maker_);
-        if (view_ != nullptr) DestroyWindow(view_);
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
     }
 
-    sys::InDatabase& Database() { return *document_->GetInDatabase(); }
+    sys::InDatabase& Database() { return *host_->Document().GetInDatabase(); }
     sys::InBlockTable& Floor() {
         return *static_cast<sys::InBlockTable*>(Database().Lookup(Database().CurrentFloorId()));
     }
@@ -121,7 +101,7 @@ protected:
         CalculationBatchHost host;
         host.database = &Database();
         host.progress = &progress;
-        for (const auto& [name, handle] : app_.modules) host.modules.push_back({Wide(name), FindEntryPoint(handle)});
+        for (const auto& [name, handle] : host_->App().modules) host.modules.push_back({Wide(name), FindEntryPoint(handle)});
         RunCalculationBatch(host);
     }
     sys::ZrRebarOwner& Wall(std::uint64_t id) { return *static_cast<sys::ZrRebarOwner*>(Database().Lookup(id)); }
@@ -131,10 +111,7 @@ protected:
         return list.ids;
     }
 
-    AppF app_;
-    fs::path root_;
-    HWND view_ = nullptr;
-    std::unique_ptr<sys::DocumentA> document_;
+    std::unique_ptr<plugintest::HostInProcess> host_;
     HMODULE maker_ = nullptr;
     sys::EntryPointFunction make_ = nullptr;
     const sys::ClassDescriptor* wallClass_ = nullptr;

@@ -10,7 +10,7 @@
 #include "host/frame/ribbon_registration.h"
 #include "host/shell/app_f.h"
 #include "host/shell/plugin_loader.h"
-#include "tolvek/sys/app/registration_lock.h"
+#include "plugins/testing/host_in_process.h"
 #include "tolvek/sys/classes/class_module_map.h"
 #include "tolvek/sys/document/command/command_table.h"
 #include "tolvek/sys/entity/class_descriptor.h"
@@ -18,17 +18,10 @@
 namespace nostrel {
 namespace {
 
-std::wstring Wide(const std::string& ascii) {
-    return std::wstring(ascii.begin(), ascii.end());
-}
-
 TEST(NostrelInTheHost, TheFormworkEditionGetsTheThreeFoundationButtons) {
     AppF app;
     ASSERT_EQ(app.GetEditionTag() & 0xFF, 'm');
-    {
-        sys::RegistrationOpenScope open;
-        LoadPlugin(&app, Wide(NOSTREL_MODULE_PATH).c_str());
-    }
+    plugintest::LoadModule(app, NOSTREL_MODULE_PATH);
     ASSERT_EQ(app.modules.count("NOSTREL"), 1u);
     std::vector<std::string> classes;
     for (const auto& [descriptor, module] : sys::GetClassModuleMap())

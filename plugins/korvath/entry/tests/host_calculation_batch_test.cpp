@@ -22,7 +22,7 @@
 #include "platform/windows.h"
 #include "plugins/korvath/entry/tests/beam_maker_module/beam_recipe.h"
 #include "plugins/korvath/supports/support_queries.h"
-#include "tolvek/sys/app/registration_lock.h"
+#include "plugins/testing/host_in_process.h"
 #include "tolvek/sys/classes/class_module_map.h"
 #include "tolvek/sys/db/handle.h"
 #include "tolvek/sys/db/in_block_table.h"
@@ -55,10 +55,7 @@ constexpr int kBeamRebarIds = 17;
 constexpr std::uint32_t kColourComputed = 54528;
 constexpr std::uint32_t kColourCited = 32768;
 
-std::wstring Wide(const std::string& text)
-{
-    return std::wstring(text.begin(), text.end());
-}
+using plugintest::Wide;
 
 // A 600 column of the column module, storey high, as the beam module looks at it: by its class
 // name and the support keys.
@@ -206,21 +203,12 @@ protected:
     void SetUp() override
     {
         // An ASCII folder: the platform's wide names of it are its bytes.
-        root_ = fs::path(::testing::TempDir()) / ("host_beam_batch_" + std::to_string(getpid()));
-        fs::remove_all(root_);
-        fs::create_directories(root_ / fs::path(u8"楼层"));
+        host_ = std::make_unique<plugintest::HostInProcess>("host_beam_batch_");
+        ASSERT_FALSE(host_->Folder().empty());
         PlatformSetMessageBoxHook(&RecordBox, &boxes_);
-        view_ = CreateWindowExW(0, L"STATIC", L"view", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr, nullptr, nullptr);
-        ASSERT_NE(view_, nullptr);
-        document_ = std::make_unique<sys::DocumentA>(view_);
-        document_->SetProjectFolder(Wide(root_.string()).c_str());
-        app_.document = document_.get();
         Floor().SetHeight(kStorey);
-        {
-            sys::RegistrationOpenScope open;
-            LoadPlugin(&app_, Wide(KORVATH_MODULE_PATH).c_str());
-        }
-        ASSERT_EQ(app_.modules.count("KORVATH"), 1u);
+        host_->Load(KORVATH_MODULE_PATH);
+        ASSERT_EQ(host_->App().modules.count("KORVATH"), 1u);
         maker_ = LoadLibraryW(Wide(KORVATH_BEAM_MAKER_MODULE_PATH).c_str());
         ASSERT_NE(maker_, nullptr);
         make_ = FindEntryPoint(maker_);
@@ -232,31 +220,22 @@ protected:
     void TearDown() override
     {
         CalcMemberList.clear();
-        // The stored beams and bars run the module's code when they go: the database goes
-        // before the module.
-        app_.document = nullptr;
-        document_.reset();
-        UnloadPlugins(&app_);
+        // The stored beams and bars run the module's code when they go: the host goes before
+        // the module's copy in the maker.
+        host_.reset();
         if (maker_ != nullptr) FreeLibrary(maker_);
-        if (view_ != nullptr) DestroyWindow(view_);
         PlatformSetMessageBoxHook(nullptr, nullptr);
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
     }
 
     // A fresh document in place of the open one, with the same folder; the module and its
     // settings stay.
     void NewDocument()
     {
-        app_.document = nullptr;
-        document_.reset();
-        document_ = std::make_unique<sys::DocumentA>(view_);
-        document_->SetProjectFolder(Wide(root_.string()).c_str());
-        app_.document = document_.get();
+        host_->NewDocument();
         Floor().SetHeight(kStorey);
     }
 
-    sys::InDatabase& Database() { return *document_->GetInDatabase(); }
+    sys::InDatabase& Database() { return *host_->Document().GetInDatabase(); }
     sys::InBlockTable& Floor()
     {
         return *static_cast<sys::InBlockTable*>(Database().Lookup(Database().CurrentFloorId()));
@@ -273,12 +252,12 @@ protected:
     // when the project opens, as a user's edit of the settings would be.
     void SetSettings(const std::vector<std::pair<const wchar_t*, const wchar_t*>>& changes)
     {
-        const std::wstring folder = Wide(root_.string());
-        NotifyPluginsProjectSaved(&app_, folder.c_str());
-        const fs::path file = root_ / fs::path(u8"楼层") / fs::path(u8"梁设置.xml");
+        const std::wstring folder = Wide(host_->Folder().string());
+        NotifyPluginsProjectSaved(&host_->App(), folder.c_str());
+        const fs::path file = host_->Folder() / fs::path(u8"楼层") / fs::path(u8"梁设置.xml");
         ASSERT_TRUE(fs::exists(file)) << "the module saves its beam settings with the project";
         for (const auto& [what, with] : changes) ASSERT_TRUE(ReplaceInFile(file, Gbk(what), Gbk(with))) << "a setting the module writes";
-        NotifyPluginsProjectOpened(&app_, folder.c_str());
+        NotifyPluginsProjectOpened(&host_->App(), folder.c_str());
     }
 
     std::uint64_t Add(sys::Entity& entity)
@@ -318,7 +297,7 @@ protected:
         CalculationBatchHost host;
         host.database = &Database();
         host.progress = &progress;
-        for (const auto& [name, handle] : app_.modules) host.modules.push_back({Wide(name), FindEntryPoint(handle)});
+        for (const auto& [name, handle] : host_->App().modules) host.modules.push_back({Wide(name), FindEntryPoint(handle)});
         RunCalculationBatch(host);
     }
 
@@ -346,10 +325,7 @@ protected:
         return ids;
     }
 
-    AppF app_;
-    fs::path root_;
-    HWND view_ = nullptr;
-    std::unique_ptr<sys::DocumentA> document_;
+    std::unique_ptr<plugintest::HostInProcess> host_;
     HMODULE maker_ = nullptr;
     sys::EntryPointFunction make_ = nullptr;
     const sys::ClassDescriptor* beamClass_ = nullptr;

@@ -1,28 +1,17 @@
 // Thickness labels among the texts of the floor's imported drawing.
-#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "plugins/gravik/commands/thickness_labels.h"
-#include "tolvek/sys/cad/cad_text.h"
-#include "tolvek/sys/db/cad_entity_table.h"
+#include "plugins/testing/imported_drawing.h"
 
 namespace gravik {
 namespace {
 
-class Drawing final : public sys::CadEntityTable {
-public:
-    std::vector<std::unique_ptr<sys::CadEntity>> items;
-    void Text(const wchar_t* text, double x, double y) {
-        items.push_back(std::make_unique<sys::CadText>(text, -1, sys::Point2d(x, y), 300, 0, 1, 0));
-    }
-    std::int32_t Count() override { return static_cast<std::int32_t>(items.size()); }
-    sys::CadEntity* At(std::int32_t n) override { return items[static_cast<std::size_t>(n)].get(); }
-    sys::Matrix44* Offset(sys::Matrix44* out) override {
-        *out = sys::Matrix44::Translation(-1000, 0, 0);
-        return out;
-    }
+// Inserted at 1000, 0.
+struct Drawing : plugintest::ImportedDrawing {
+    Drawing() { offset = sys::Matrix44::Translation(-1000, 0, 0); }
 };
 
 TEST(ThicknessLabels, TwoDigitsAndAbove50) {

@@ -20,8 +20,8 @@
 #include "plugins/durvane/placement/wall_path_alignment.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/korvath/common/tests/null_editor.h"
+#include "plugins/testing/imported_drawing.h"
 #include "tolvek/sys/cad/cad_line.h"
-#include "tolvek/sys/db/cad_entity_table.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
@@ -139,16 +139,8 @@ TEST(WallPathAlignment, TwoAndThreePointsBesideThePickedLine) {
 }
 
 // A drawing of lines, as the floor's imported-drawing table gives it.
-class LineDrawing final : public sys::CadEntityTable {
-public:
-    std::vector<std::unique_ptr<sys::CadEntity>> items;
-    void Add(sys::Point2d a, sys::Point2d b) { items.push_back(std::make_unique<sys::CadLine>(a, b)); }
-    std::int32_t Count() override { return static_cast<std::int32_t>(items.size()); }
-    sys::CadEntity* At(std::int32_t n) override { return items[static_cast<std::size_t>(n)].get(); }
-    sys::Matrix44* Offset(sys::Matrix44* out) override {
-        out->SetIdentity();
-        return out;
-    }
+struct LineDrawing : plugintest::ImportedDrawing {
+    void Add(sys::Point2d a, sys::Point2d b) { Line(a, b); }
 };
 
 TEST(CentreOnDrawingLines, ASegmentBetweenTwoEdgeLinesOneThicknessApartMovesOntoTheirMidline) {

@@ -19,6 +19,7 @@
 #include "plugins/pellimor/common/file_utilities.h"
 #include "plugins/pellimor/common/stirrup_spec_suffix.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
+#include "plugins/testing/imported_drawing.h"
 #include "tolvek/sys/db/cad_entity_table.h"
 #include "tolvek/sys/quickcanvas/tests/recording_renderer.h"
 
@@ -120,14 +121,9 @@ TEST(DwgSaveDialog, AsksForADwgPathInTheSubfolder) {
     fs::remove_all(folder);
 }
 
-class OffsetTable final : public sys::CadEntityTable {
-public:
-    std::int32_t Count() override { return 0; }
-    sys::CadEntity* At(std::int32_t) override { return nullptr; }
-    sys::Matrix44* Offset(sys::Matrix44* out) override {
-        *out = sys::Matrix44::Translation(-1000, -2000, 0);
-        return out;
-    }
+// An empty drawing inserted at 1000, 2000.
+struct OffsetTable : plugintest::ImportedDrawing {
+    OffsetTable() { offset = sys::Matrix44::Translation(-1000, -2000, 0); }
 };
 
 class DrawingDatabase final : public sys::Database {

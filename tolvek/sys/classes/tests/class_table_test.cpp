@@ -228,4 +228,19 @@ TEST_F(ClassTableTest, CountsTheBytesCannotHoldAreRefused) {
     EXPECT_TRUE(indexes.empty());
 }
 
+// A module's classes go when it is unloaded (their descriptors lived in it); the other
+// modules' and the library's own stay, and an empty name takes nothing.
+TEST_F(ClassTableTest, AModulesClassesAreForgottenAlone) {
+    sys::RegisterClassModule(&Unregistered::ClassDesc, "NOSTREL");
+    ASSERT_EQ(sys::ClassText(&Unregistered::ClassDesc), "NOSTREL:ZrdRaft");
+    sys::ForgetClassModule("");
+    sys::ForgetClassModule(nullptr);
+    EXPECT_EQ(sys::ClassText(L), "ZrTestLine");
+    sys::ForgetClassModule("NOSTREL");
+    EXPECT_EQ(sys::GetClassModuleMap().count(&Unregistered::ClassDesc), 0u);
+    EXPECT_EQ(sys::MatchClassText("NOSTREL:ZrdRaft"), nullptr);
+    EXPECT_EQ(sys::ClassText(K), "KORVATH:ZrdFoucs");
+    EXPECT_EQ(sys::ClassText(P), "PELLIMOR:ZrdFoucs");
+}
+
 } // namespace

@@ -19,6 +19,8 @@ using Selection = DocumentTest;
 
 void CmdA() {}
 void CmdB() {}
+void HookA(sys::WorldDraw*, std::uint64_t) {}
+void HookB(sys::WorldDraw*, std::uint64_t) {}
 
 TEST_F(Registration, LockedRegistrationThrowsAndTheTableKeepsItsFirstEntries) {
     ASSERT_TRUE(sys::IsRegistrationLocked());
@@ -56,6 +58,35 @@ TEST_F(Registration, LockedRegistrationThrowsAndTheTableKeepsItsFirstEntries) {
     DestroyWindow(other);
     EXPECT_EQ(sys::FindCommand("Copy"), &sys::__CopyEntities);
     EXPECT_TRUE(sys::IsRegistrationLocked());
+}
+
+// What an unloaded plug-in registered goes with it, and only that: a removal names the function
+// it expects, so that a name another took stays that other's; hooks go one by one.
+TEST_F(Registration, ACommandAndAHookAreRemovedOnlyAsTheyWereEntered) {
+    {
+        sys::RegistrationOpenScope open;
+        ASSERT_TRUE(sys::RegisterNamedCommand("DocTestRemoved", &CmdA));
+    }
+    sys::RemoveCommandFunction("doctestremoved", &CmdB);
+    EXPECT_EQ(sys::FindCommand("DocTestRemoved"), &CmdA) << "another's function: kept";
+    sys::RemoveCommandFunction(nullptr, &CmdA);
+    sys::RemoveCommandFunction("doctestremoved", &CmdA);
+    EXPECT_EQ(sys::FindCommand("DocTestRemoved"), nullptr);
+    {
+        sys::RegistrationOpenScope open;
+        EXPECT_TRUE(sys::RegisterNamedCommand("DocTestRemoved", &CmdB)) << "the name is free again";
+    }
+    EXPECT_EQ(sys::FindCommand("DocTestRemoved"), &CmdB);
+    sys::RemoveCommandFunction("DocTestRemoved", &CmdB);
+
+    const std::size_t hooks = sys::DrawHooks().size();
+    sys::AddDrawHookFunction(&HookA);
+    sys::AddDrawHookFunction(&HookB);
+    sys::RemoveDrawHookFunction(&HookA);
+    ASSERT_EQ(sys::DrawHooks().size(), hooks + 1);
+    EXPECT_EQ(sys::DrawHooks().back(), &HookB);
+    sys::RemoveDrawHookFunction(&HookB);
+    EXPECT_EQ(sys::DrawHooks().size(), hooks);
 }
 
 // A tool the document owns (Cancel answers true), counting its deletions.

@@ -248,6 +248,9 @@ void ForgetModuleRibbonItems(AppF& app, const std::string& module) {
         changed.push_back(category.get());
         std::erase_if(panels, [](const auto& panel) { return panel->owned.empty(); });
     }
+    if (HostRibbonBar == nullptr) {
+        std::erase_if(app.ribbonItemLists, [](const auto& category) { return category->panels.empty(); });
+    }
     if (changed.empty()) return;
     if (CMFCRibbonCategory* shown = FindOrAddRibbonCategory(nullptr, false)) {
         // The ribbon holds clones of the forgotten elements, with the module's callbacks.
@@ -256,9 +259,6 @@ void ForgetModuleRibbonItems(AppF& app, const std::string& module) {
             if (std::find(changed.begin(), changed.end(), data) != changed.end()) shown->RemovePanel(i);
         }
         HostRibbonBar->RecalcLayout();
-    }
-    if (HostRibbonBar == nullptr) {
-        std::erase_if(app.ribbonItemLists, [](const auto& category) { return category->panels.empty(); });
     }
 }
 

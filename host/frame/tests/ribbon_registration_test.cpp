@@ -21,8 +21,8 @@ int g_moduleSelf = 0;
 // A plug-in being attached: registration open and the module named as loading.
 class PluginLoading {
 public:
-    explicit PluginLoading(AppF& app) : app_(app) {
-        app_.loadingModuleName = "BEAM";
+    explicit PluginLoading(AppF& app, const char* name = "BEAM") : app_(app) {
+        app_.loadingModuleName = name;
         app_.loadingModuleHandle = reinterpret_cast<HMODULE>(&g_moduleSelf);
     }
     ~PluginLoading() {
@@ -203,6 +203,39 @@ TEST_F(RibbonRegistrationTest, DropDownGroupsCollectTheirItems) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->subItems, group->subItems);
     EXPECT_TRUE(shown->HasMenu());
+}
+
+// An unloaded module's items leave the lists, their group buttons and the ribbon's showing;
+// another module's items in the same category stay. The emptied category record stays while
+// a frame shows the ribbon (its floor pane may hold a button for it).
+TEST_F(RibbonRegistrationTest, AnUnloadedModulesItemsLeaveTheListsAndTheRibbon) {
+    RButton* group = nullptr;
+    {
+        PluginLoading loading(app);
+        group = app.AddRibbonButton(L"梁", L"操作", L"编辑工具", nullptr, nullptr, 0);
+        app.AddRibbonCheckBox(L"梁", L"显示", L"显示钢筋", nullptr);
+    }
+    {
+        PluginLoading loading(app, "HAUNCH");
+        app.AddRibbonButton(L"梁", L"操作:编辑工具", L"加腋", nullptr, "HAUNCH", 0);
+        app.AddRibbonButton(L"梁", L"加腋", L"加腋表", nullptr, "HAUNCHTABLE", 0);
+    }
+    ASSERT_EQ(group->subItems.size(), 1u);
+    ActivateRibbonCategoryRecord(Record(L"梁"));
+    ASSERT_EQ(Modules()->GetPanelCount(), 5);
+
+    ForgetModuleRibbonItems(app, "HAUNCH");
+    EXPECT_TRUE(group->subItems.empty());
+    EXPECT_EQ(PanelNames(*Record(L"梁")), (std::vector<std::wstring>{L"操作", L"显示"}));
+    EXPECT_EQ(Record(L"梁")->panels[0]->elements, (std::vector<RBElement*>{group}));
+    EXPECT_EQ(Modules()->GetPanelCount(), 2) << "no clone of a forgotten item is shown";
+
+    ForgetModuleRibbonItems(app, "BEAM");
+    ASSERT_NE(Record(L"梁"), nullptr);
+    EXPECT_TRUE(Record(L"梁")->panels.empty());
+    HostRibbonBar = nullptr; // the frame has gone
+    ForgetModuleRibbonItems(app, "BEAM");
+    EXPECT_TRUE(app.ribbonItemLists.empty());
 }
 
 TEST_F(RibbonRegistrationTest, FlatGroupsStandInThePanelAndTheGroupButtonGoes) {

@@ -18,7 +18,7 @@
 #include "host/shell/plugin_loader.h"
 #include "platform/windows.h"
 #include "plugins/korvath/entry/tests/recording_host.h"
-#include "tolvek/sys/app/registration_lock.h"
+#include "plugins/testing/host_in_process.h"
 #include "tolvek/sys/app/setting_class.h"
 #include "tolvek/sys/document/command/command_table.h"
 #include "tolvek/sys/entity/class_descriptor.h"
@@ -276,10 +276,7 @@ TEST(KorvathFormworkEdition, TheHostLoadsTheReducedSet)
 {
     AppF app;
     ASSERT_EQ(app.GetEditionTag() & 0xFF, 'm');
-    {
-        sys::RegistrationOpenScope open;
-        LoadPlugin(&app, Wide(KORVATH_MODULE_PATH).c_str());
-    }
+    plugintest::LoadModule(app, KORVATH_MODULE_PATH);
     ASSERT_EQ(app.modules.count("KORVATH"), 1u);
 
     // Buttons 22 to 27 in 基础 and 板, with their pictures (刷新标高 has none).

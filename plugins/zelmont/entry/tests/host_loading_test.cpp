@@ -12,7 +12,7 @@
 #include "host/shell/plugin_loader.h"
 #include "platform/windows.h"
 #include "plugins/korvath/entry/tests/recording_host.h"
-#include "tolvek/sys/app/registration_lock.h"
+#include "plugins/testing/host_in_process.h"
 #include "tolvek/sys/document/command/command_table.h"
 
 namespace zelmont {
@@ -25,10 +25,7 @@ using korvath::testing::Wide;
 TEST(ZelmontInTheHost, FormworkEditionButtonsCarryTheirPictures) {
     AppF app;
     ASSERT_EQ(app.GetEditionTag() & 0xFF, 'm');
-    {
-        sys::RegistrationOpenScope open;
-        LoadPlugin(&app, Wide(ZELMONT_MODULE_PATH).c_str());
-    }
+    plugintest::LoadModule(app, ZELMONT_MODULE_PATH);
     ASSERT_EQ(app.modules.count("ZELMONT"), 1u);
     std::vector<std::wstring> captions;
     for (const auto& category : app.ribbonItemLists) {

@@ -13,7 +13,7 @@
 #include "host/shell/plugin_loader.h"
 #include "platform/windows.h"
 #include "plugins/korvath/entry/tests/recording_host.h"
-#include "tolvek/sys/app/registration_lock.h"
+#include "plugins/testing/host_in_process.h"
 #include "tolvek/sys/document/command/command_table.h"
 
 namespace pellimor {
@@ -26,10 +26,7 @@ void NoCommand() {}
 TEST(PellimorInTheHost, FormworkEditionListsTheShapedNodeItems) {
     AppF app;
     ASSERT_EQ(app.GetEditionTag() & 0xFF, 'm');
-    {
-        sys::RegistrationOpenScope open;
-        LoadPlugin(&app, Wide(PELLIMOR_MODULE_PATH).c_str());
-    }
+    plugintest::LoadModule(app, PELLIMOR_MODULE_PATH);
     ASSERT_EQ(app.modules.count("PELLIMOR"), 1u);
     ASSERT_EQ(app.ribbonItemLists.size(), 1u);
     const auto& category = *app.ribbonItemLists[0];

@@ -21,6 +21,8 @@
 #include "platform/wm/inject.h"
 #include "plugins/korvath/commands/draw/gui_tests/test_column.h"
 #include "plugins/korvath/common/tests/null_application.h"
+#include "plugins/testing/screen_shot.h"
+#include "plugins/testing/temporary_folder.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/registration_lock.h"
 #include "tolvek/sys/cad/cad_line.h"
@@ -109,8 +111,9 @@ protected:
         const HWND main = AfxGetMainWnd()->GetSafeHwnd();
         ::MoveWindow(main, 0, 0, 1000, 700, TRUE);
         viewtest::Pump();
-        root_ = std::filesystem::temp_directory_path() / ("quarnel_ondisplay_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root_);
+        folder_ = std::make_unique<plugintest::TemporaryFolder>("quarnel_ondisplay_");
+        root_ = folder_->Path();
+        ASSERT_FALSE(root_.empty());
         ASSERT_TRUE(view_->CreateProject(root_.wstring(), L"测试"));
         theAppF.document = view_->Document();
         {
@@ -147,8 +150,7 @@ protected:
         if (module_ != nullptr) FreeLibrary(module_);
         if (Pane() != nullptr) DestroyWindow(Pane());
         Pane() = nullptr;
-        std::error_code ignored;
-        if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
+        folder_.reset();
     }
 
     sys::DocumentA& Doc() { return *view_->Document(); }
@@ -308,13 +310,12 @@ protected:
         ::InvalidateRect(AfxGetMainWnd()->GetSafeHwnd(), nullptr, TRUE);
         ::UpdateWindow(AfxGetMainWnd()->GetSafeHwnd());
         viewtest::Pump();
-        const std::string command =
-            std::string("import -display ") + std::getenv("DISPLAY") + " -window root " + path;
-        EXPECT_EQ(std::system(command.c_str()), 0);
+        EXPECT_TRUE(plugintest::SaveScreen(path));
     }
 
     viewtest::ViewTestApp app_;
     CADView* view_ = nullptr;
+    std::unique_ptr<plugintest::TemporaryFolder> folder_;
     std::filesystem::path root_;
     FullEditionHost host_{theAppF};
     HMODULE module_ = nullptr;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@
 #include "host/view/tests/view_fixture.h"
 #include "platform/wm/inject.h"
 #include "plugins/korvath/common/tests/null_application.h"
+#include "plugins/testing/screen_shot.h"
+#include "plugins/testing/temporary_folder.h"
 #include "tolvek/sys/app/registration_lock.h"
 #include "tolvek/sys/db/in_block_table.h"
 #include "tolvek/sys/db/in_database.h"
@@ -85,8 +88,9 @@ protected:
         ASSERT_NE(view_, nullptr);
         ::MoveWindow(AfxGetMainWnd()->GetSafeHwnd(), 0, 0, 1000, 700, TRUE);
         viewtest::Pump();
-        root_ = std::filesystem::temp_directory_path() / ("quarnel_walls_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root_);
+        folder_ = std::make_unique<plugintest::TemporaryFolder>("quarnel_walls_");
+        root_ = folder_->Path();
+        ASSERT_FALSE(root_.empty());
         ASSERT_TRUE(view_->CreateProject(root_.wstring(), L"测试"));
         theAppF.document = view_->Document();
         {
@@ -124,8 +128,7 @@ protected:
         if (module_ != nullptr) FreeLibrary(module_);
         if (Pane() != nullptr) DestroyWindow(Pane());
         Pane() = nullptr;
-        std::error_code ignored;
-        if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
+        folder_.reset();
     }
 
     sys::DocumentA& Doc() { return *view_->Document(); }
@@ -187,8 +190,7 @@ protected:
         ::InvalidateRect(AfxGetMainWnd()->GetSafeHwnd(), nullptr, TRUE);
         ::UpdateWindow(AfxGetMainWnd()->GetSafeHwnd());
         viewtest::Pump();
-        const std::string command = std::string("import -display ") + std::getenv("DISPLAY") + " -window root " + path;
-        EXPECT_EQ(std::system(command.c_str()), 0);
+        EXPECT_TRUE(plugintest::SaveScreen(path));
     }
     static HWND& Pane() {
         static HWND pane = nullptr;
@@ -197,6 +199,7 @@ protected:
 
     viewtest::ViewTestApp app_;
     CADView* view_ = nullptr;
+    std::unique_ptr<plugintest::TemporaryFolder> folder_;
     std::filesystem::path root_;
     FullEditionHost host_{theAppF};
     HMODULE module_ = nullptr;

@@ -214,10 +214,12 @@ void AppF::RegisterComponentCategory(const wchar_t* path, const char* classList,
         level = &node->children;
     }
     if (!node->classList.empty() || node->toggle != nullptr) return;
-    if (classList != nullptr)
+    if (classList != nullptr) {
         node->classList = classList;
-    else
+    } else {
         node->toggle = toggle;
+        if (loadingModuleName != nullptr) moduleRegistrations[loadingModuleName].categoryToggles.push_back(toggle);
+    }
 }
 
 sys::Entity* AppF::CloneEntity(sys::Entity* source, sys::Entity* target) {

@@ -57,6 +57,7 @@ struct ModuleRegistrations {
     std::vector<std::pair<std::string, sys::CommandFunction>> commands;
     std::vector<sys::DrawHook> drawHooks;
     std::vector<sys::SettingClass*> settingsPages;
+    std::vector<std::uint8_t*> categoryToggles;
 };
 
 class AppF final : public sys::Application {

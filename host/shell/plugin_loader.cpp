@@ -89,6 +89,18 @@ void Broadcast(AppF* app, PluginMessage code, void* argument) {
     }
 }
 
+// Lets go of the module's toggles in the component categories; a node left with nothing to
+// show goes.
+void ForgetCategoryToggles(std::vector<ComponentCategoryNode>& nodes, const std::vector<std::uint8_t*>& toggles) {
+    for (ComponentCategoryNode& node : nodes) {
+        if (std::find(toggles.begin(), toggles.end(), node.toggle) != toggles.end()) node.toggle = nullptr;
+        ForgetCategoryToggles(node.children, toggles);
+    }
+    std::erase_if(nodes, [](const ComponentCategoryNode& node) {
+        return node.classList.empty() && node.toggle == nullptr && node.children.empty();
+    });
+}
+
 // Takes back everything the module registered: its functions, objects and class
 // descriptors live in the module, which is about to be freed, and a later load of the same
 // module must find its names free rather than be refused them.
@@ -102,6 +114,7 @@ void ForgetModule(AppF& app, const std::string& name) {
         std::erase_if(app.settingsPages, [&](sys::SettingClass* page) {
             return std::find(made.settingsPages.begin(), made.settingsPages.end(), page) != made.settingsPages.end();
         });
+        ForgetCategoryToggles(app.categoryRoots, made.categoryToggles);
         app.moduleRegistrations.erase(found);
     }
     std::erase_if(app.moduleData, [&](const ModuleDataRecord& record) { return record.module == name; });

@@ -45,6 +45,6 @@ void NotifyPluginsProjectSaved(AppF* app, const wchar_t* folder);
 void NotifyPluginsSettingsImported(AppF* app, const wchar_t* folder);
 
 // Code 2 to every module, each freed right after its call, and what it registered (commands,
-// ribbon items, draw hooks, settings pages, module data, class descriptors) taken back
-// before; the map is left empty.
+// ribbon items, draw hooks, settings pages, component-category toggles, module data, class
+// descriptors) taken back before; the map is left empty.
 void UnloadPlugins(AppF* app);

@@ -373,12 +373,16 @@ TEST_F(PluginLoaderTest, AModuleLoadedAgainGetsItsCommandAndButtonAnew) {
         EXPECT_EQ(Log(), (std::vector<std::string>{"CALLBACK 6", "CALLBACK 1", "CALLBACK 3 handle",
                                                    "CALLBACK 9 pressed", "CALLBACK 10 command"}));
         EXPECT_NE(app_->FindModuleData("CALLBACK", "data"), nullptr);
+        ASSERT_EQ(app_->categoryRoots.size(), 1u);
+        ASSERT_EQ(app_->categoryRoots[0].children.size(), 1u);
+        EXPECT_NE(app_->categoryRoots[0].children[0].toggle, nullptr);
 
         UnloadPlugins(app_.get());
         EXPECT_EQ(sys::FindCommand("CALLBACKCOMMAND"), nullptr);
         EXPECT_TRUE(ButtonsCaptioned(*app_, L"按下").empty());
         EXPECT_TRUE(app_->ribbonItemLists.empty()) << "no frame shows the emptied category";
         EXPECT_EQ(app_->FindModuleData("CALLBACK", "data"), nullptr);
+        EXPECT_TRUE(app_->categoryRoots.empty()) << "no node keeps the module's toggle";
     }
 }
 

@@ -6,9 +6,9 @@
 // object and the foundation calculation ask it for its fields.
 //
 // STUB: the raft's queries and services, drawing, grips and in-place texts, property list,
-// the solids of its outline, the cut solids of overlapping rafts, the edge pick drawing,
-// and the tie-bar layout come with the later raft work; here are its fields,
-// copy, comparison, record, texts, bar parameters, outline geometry and numbering.
+// the solids of its outline, the cut solids of overlapping rafts and the edge pick drawing
+// come with the later raft work; here are its fields, copy, comparison, record, texts, bar
+// parameters, outline geometry, numbering, elevations and the tie-bar and chair layout.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "plugins/nostrel/raft/lg_rebar.h"
+#include "plugins/nostrel/raft/raft_bar_area.h"
 #include "plugins/nostrel/raft/raft_outline_vertex.h"
 #include "plugins/nostrel/raft/zrd_base.h"
 #include "tolvek/sys/geometry/bound2d.h"
@@ -25,6 +26,8 @@
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
 
 namespace nostrel {
+
+class FoundationCalcModel;
 
 class ZrdRaft final : public ZrdBase {
 public:
@@ -79,6 +82,29 @@ public:
     void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
     // 1 same top and thickness; 2 or 3 overlapping heights with other thicker or not; 0.
     int VerticalRelation(const ZrdRaft& other) const;
+
+    // Absolute elevations of the top and the bottom: the floor's storey height plus the top
+    // offset (less the thickness).
+    int TopElevation() const;
+    int BottomElevation() const;
+
+    // Lays out the tie bars and chairs over the raft's area anew, unless the raft's rebar is
+    // locked: inset by the model's cover, cut back where the other rafts that clip overlaps
+    // it, each bar as long as the model finds the foundation deep below it. The integer is
+    // not used; partitionEdges and partitions may be null.
+    void ComputeTieBars(const FoundationCalcModel& model, const std::vector<ZrdRaft*>& rafts, int,
+                        const std::vector<sys::PartitionEdge>* partitionEdges, const sys::PartitionObj* partitions);
+    // The start distances of the tie bars and chairs at their spacing across ("S/2"); 0 for a
+    // text that does not evaluate.
+    int TieStartDistance() const;
+    int ChairStartDistance() const;
+    // The direction of the bars (along), or across it.
+    void BarDirection(sys::Point2d* out, bool along) const;
+    bool IsTieStaggered() const { return (gradeAndTiePattern & kStaggeredTies) != 0; }
+    bool ClipsOverlap() const { return (flags & kClipOverlap) != 0; }
+    // The outline inset by the cover, less the overlapping rafts that clip it; false when the
+    // difference fails.
+    bool BarArea(const FoundationCalcModel& model, const std::vector<ZrdRaft*>& rafts, PlanPolygons* area) const;
 
     // The bar texts the property pane shows and reads back.
     const wchar_t* TieTypeText() const { return (flags & kSHook) ? L"S钩" : L"拉钩"; }

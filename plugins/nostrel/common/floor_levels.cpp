@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kStoreyHeight = 2;   // int16
 constexpr int kBaseElevation = 3;  // int32
+constexpr int kSeismicGrade = 7;   // int32
 
 const sys::HandledObject* FindFloor(std::uint64_t floorId) {
     sys::Application* app = sys::AppInstance();
@@ -38,6 +39,12 @@ int FloorTopElevation(std::uint64_t floorId) {
         floor->GetProperty(kBaseElevation, &base);
     }
     return base + height;
+}
+
+int FloorSeismicGrade(std::uint64_t floorId) {
+    std::int32_t grade = 0;
+    if (const sys::HandledObject* floor = FindFloor(floorId)) floor->GetProperty(kSeismicGrade, &grade);
+    return grade;
 }
 
 } // namespace nostrel

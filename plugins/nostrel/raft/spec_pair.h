@@ -24,6 +24,10 @@ void WriteSpecPair(sys::WriteStream& s, const sys::RebarAltSpacingSpec& first,
                    const sys::RebarAltSpacingSpec& second, int code);
 // olderRecord: the layout before the current one, where only the diameter byte depends on
 // the spec's bit and the second diameter and the word are always there.
+// "C12@200 C10@150": up to the first blank the first spec, from the next non-blank on the
+// second; a text of one spec gives both directions that spec. Each part is read on its own
+// (a part without a spec clears it).
+void ParseSpecPair(const wchar_t* text, sys::RebarAltSpacingSpec* first, sys::RebarAltSpacingSpec* second);
 void ReadSpecPair(sys::ReadStream& s, sys::RebarAltSpacingSpec* first, sys::RebarAltSpacingSpec* second, int code,
                   bool olderRecord);
 

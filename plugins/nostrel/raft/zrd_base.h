@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "tolvek/sys/geometry/point2d.h"
@@ -26,16 +27,29 @@ public:
     const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
 
     bool IsLocked() const override { return (flags & kLocked) != 0; }
+    bool SetLocked(bool locked) override;
+    int IsCalcExcluded() const override { return 1; } // raft members are calculated with their floor
+    bool ExportLayout(const wchar_t*, void*) override { return false; }
+    int SupportedEdits() const override { return 0; }
     bool ModelOutdated() const { return (flags & kModelOutdated) != 0; }
 
-    // 1 raft slab, 2 sump pit, 3 column pier, 4 slope edge; 0 for the base.
-    virtual int MemberKind() const { return 0; }
     // Whether this member and other carry the same bars of the rebar parameter code (each
     // class its own codes), so that the calculation may run those bars through both.
     virtual bool MatchesRebarParam(const ZrdBase* /*other*/, int /*param*/) const { return false; }
+    // 1 raft slab, 2 sump pit, 3 column pier, 4 slope edge; 0 for the base.
+    virtual int MemberKind() const { return 0; }
     // The 4-byte bar specification of one rebar parameter; nothing for a code the class
     // does not answer.
     virtual void GetRebarParam(std::uint32_t* /*out*/, int /*param*/) const {}
+    virtual const wchar_t* MemberName() const { return L""; }
+    // The label of a group of count identical members into out (room for 200 characters);
+    // its length.
+    virtual int FormatGroupLabel(wchar_t* out, const int* count) const;
+    // Whether other is identical in every defining field (identical members count together).
+    virtual bool SameGroupAs(const ZrdBase* /*other*/) const { return false; }
+    virtual void GetPlanOutline(std::vector<sys::Point2d>* /*out*/) const {}
+    // Appends the text of a failed model stage: 0 building, 1 merging, 2 clipping.
+    virtual void AppendModelError(std::wstring* text, int stage) const;
 
     std::uint8_t flags = kModelOutdated;
     mutable std::vector<sys::Point2d> planOutline; // cache, filled by the derived classes' drawing

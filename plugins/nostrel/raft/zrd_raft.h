@@ -58,6 +58,28 @@ public:
     void ComputeRebar(sys::Transaction*, const std::vector<sys::PartitionEdge>*, sys::PartitionObj*, int) override {}
 
     int MemberKind() const override { return 1; }
+    // The typed queries: 1 {top, bottom} absolute (from the floor's top), 2 the plan box, 3
+    // the box at the floor-coordinate levels, 4 the outline as a polyline, 9 the model's
+    // heights at a plan point, 1001 the floor's seismic grade, 1002 the concrete grade, 1009
+    // {top, outline}.
+    bool GetProperty(int key, void* out) const override;
+    const wchar_t* DisplayName() const override { return L"基础筏板"; }
+    const wchar_t* MemberName() const override { return number.c_str(); }
+    void GetLabel(std::wstring* out) const override { *out = number; }
+    // "FB1 800 " for one raft, "FB1(3个) 800 [锁]" for three locked ones.
+    int FormatGroupLabel(wchar_t* out, const int* count) const override;
+    // Same thickness, top offset, grade and tie pattern, number and mesh and middle bars.
+    bool SameGroupAs(const ZrdBase* other) const override;
+    void AppendModelError(std::wstring* text, int stage) const override;
+    // AddGrip and SetNumber.
+    int SupportedEdits() const override { return kEditAddGrip | kEditNumber; }
+    // Hands every tie-bar and chair group to the list; the count of the raft's groups.
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    // The same, with partitions only the groups whose first bar lies in the selected one.
+    int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partitions) const;
+    void ClearRebar(std::vector<std::uint64_t>*) override { tieBars.clear(); }
+    // Moves the outline points only: bulges, label position, bar angle and groups stay.
+    void TransformBy(const sys::Matrix44& m) override;
     // The grade bits, or the floor's foundation grade when they are 0.
     int ConcreteGrade() const override;
     // Rebar parameter codes: 0-3 top X, top Y, bottom X, bottom Y; 4, 5 middle bars; 10 side
@@ -68,7 +90,17 @@ public:
     // Outline geometry. Near-coincident vertices and vertices on the line of their neighbours
     // are removed.
     void NormalizeOutline();
-    void GetOutline(std::vector<sys::Point2d>* out) const;
+    // The vertex points in order; their count.
+    int GetOutline(std::vector<sys::Point2d>* out) const;
+    // Fewer than 3 points change nothing; else the outline becomes the points, cleaned,
+    // counter-clockwise and normalised.
+    void SetOutline(const std::vector<sys::Point2d>& points);
+    // The values the placement form gives a new raft: number, top bars ("C12@200" for both
+    // directions, or two specs separated by a blank), middle bars ("C8@200*2"), bottom bars,
+    // top offset and thickness (its absolute value; from 2000 the middle bars hook "12D").
+    void SetBasicParams(const wchar_t* number, const wchar_t* topBars, const wchar_t* middleBars,
+                        const wchar_t* bottomBars, const wchar_t* topOffset, const wchar_t* thickness);
+    void GetPlanOutline(std::vector<sys::Point2d>* out) const override;
     // Fills the cached plan outline, when empty, from the upward faces of the generated model
     // or else from the outline.
     void EnsurePlanOutline() const;

@@ -84,4 +84,23 @@ void ParseSpecPair(const wchar_t* text, sys::RebarAltSpacingSpec* first, sys::Re
         second->Parse(whole.c_str() + split);
 }
 
+namespace {
+
+std::wstring SpecText(const sys::RebarAltSpacingSpec& spec) {
+    wchar_t buffer[sys::RebarAltSpacingSpec::kFormatCapacity] = {};
+    spec.Format(buffer, true);
+    return buffer;
+}
+
+} // namespace
+
+std::wstring FormatSpecPair(const sys::RebarAltSpacingSpec& first, const sys::RebarAltSpacingSpec& second) {
+    const bool a = IsValidAltSpec(first), b = IsValidAltSpec(second);
+    if (!a && !b) return L"";
+    const bool same = first.diameterByte == second.diameterByte &&
+                      first.secondDiameterByte == second.secondDiameterByte && first.word == second.word;
+    if (same) return SpecText(first);
+    return (a ? SpecText(first) : L"0") + L" " + (b ? SpecText(second) : L"0");
+}
+
 } // namespace nostrel

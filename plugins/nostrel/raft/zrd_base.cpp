@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "plugins/nostrel/raft/raft_model_store.h"
+
 namespace nostrel {
 
 const sys::ClassDescriptor ZrdBase::ClassDesc{"ZrdBase", &sys::ZrRebarOwner::ClassDesc, &ZrdBase::Create};
@@ -13,6 +15,14 @@ sys::HandledObject* ZrdBase::Create() {
 bool ZrdBase::SetLocked(bool locked) {
     flags = static_cast<std::uint8_t>(locked ? (flags | kLocked) : (flags & ~kLocked));
     return true;
+}
+
+void ZrdBase::InvalidateModel(bool outdated) {
+    flags = static_cast<std::uint8_t>(flags & ~kModelOutdated);
+    if (!outdated) return;
+    flags = static_cast<std::uint8_t>(flags | kModelOutdated);
+    RaftModelStore& store = ModuleRaftModelStore();
+    if (auto entry = store.find(Handle()); entry != store.end() && entry->second) entry->second->clear();
 }
 
 int ZrdBase::FormatGroupLabel(wchar_t* out, const int*) const {

@@ -50,6 +50,8 @@ public:
     virtual void GetPlanOutline(std::vector<sys::Point2d>* /*out*/) const {}
     // Appends the text of a failed model stage: 0 building, 1 merging, 2 clipping.
     virtual void AppendModelError(std::wstring* text, int stage) const;
+    // Clears the outdated mark; with outdated, sets it and empties the member's stored faces.
+    virtual void InvalidateModel(bool outdated);
 
     std::uint8_t flags = kModelOutdated;
     mutable std::vector<sys::Point2d> planOutline; // cache, filled by the derived classes' drawing

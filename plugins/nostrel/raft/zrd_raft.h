@@ -78,6 +78,15 @@ public:
     // The same, with partitions only the groups whose first bar lies in the selected one.
     int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partitions) const;
     void ClearRebar(std::vector<std::uint64_t>*) override { tieBars.clear(); }
+    // Also forgets the plan outline when outdated.
+    void InvalidateModel(bool outdated) override;
+    // The property pane's rows: after the member's own, 构件 (type, number, top and bottom
+    // elevations) and 筏板 (grade, thickness, overlap); beyond the formwork edition also the
+    // bars, closure, tie bars and chairs.
+    void GetProperties(sys::EntityPropertyList* list) override;
+    // The pane's edits; the variant's text is replaced by what was stored where the value
+    // may differ. A locked raft takes only the member's own edits.
+    bool SetProperty(const wchar_t* name, sys::Variant* value) override;
     // Moves the outline points only: bulges, label position, bar angle and groups stay.
     void TransformBy(const sys::Matrix44& m) override;
     // The grade bits, or the floor's foundation grade when they are 0.
@@ -159,6 +168,10 @@ public:
     void GradeText(wchar_t* buffer) const;
     // "C35": the grade bits, limited to 0..127; any other text gives 0 (the floor's default).
     void ParseGrade(const wchar_t* text);
+    // "C8@200*2"; empty without valid middle bars.
+    std::wstring MiddleBarsText() const;
+    // The grade choices of the pane, the floor's default first.
+    std::wstring GradeChoices() const;
     bool IsUClosure() const { return (closureFlags & kStaggeredClosure) == 0; }
     // The end length of top and bottom bars at the slab edge for bars of diameter d.
     void ClosureEndLength(int* length, int d, int deduction) const;

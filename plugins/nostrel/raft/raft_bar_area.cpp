@@ -33,9 +33,10 @@ std::vector<sys::Point2d> ToPoints(const ClipperLib::Path& path) {
 
 } // namespace
 
-bool IntersectionArea(const std::vector<sys::Point2d>& subject, const std::vector<sys::Point2d>& clip,
-                      double* area) {
+bool IntersectionPolygons(const std::vector<sys::Point2d>& subject, const std::vector<sys::Point2d>& clip,
+                          PlanPolygons* polygons, double* area) {
     *area = 0;
+    if (polygons != nullptr) polygons->clear();
     ClipperLib::Path a, b;
     if (!ToPath(subject, &a) || !ToPath(clip, &b)) return false;
     ClipperLib::Clipper clipper;
@@ -48,8 +49,22 @@ bool IntersectionArea(const std::vector<sys::Point2d>& subject, const std::vecto
     } catch (const ClipperLib::clipperException&) {
         return false;
     }
-    for (const ClipperLib::Path& path : result) *area += ClipperLib::Area(path) / (kScale * kScale);
+    for (const ClipperLib::Path& path : result) {
+        *area += ClipperLib::Area(path) / (kScale * kScale);
+        if (polygons != nullptr) polygons->push_back(ToPoints(path));
+    }
     return true;
+}
+
+bool IntersectionArea(const std::vector<sys::Point2d>& subject, const std::vector<sys::Point2d>& clip,
+                      double* area) {
+    return IntersectionPolygons(subject, clip, nullptr, area);
+}
+
+bool StrictlyInside(const sys::Point2d& p, const std::vector<sys::Point2d>& outline) {
+    ClipperLib::Path path, point;
+    if (!ToPath(outline, &path) || !ToPath({p}, &point)) return false;
+    return ClipperLib::PointInPolygon(point.front(), path) == 1;
 }
 
 bool BarAreaDifference(const std::vector<sys::Point2d>& subject, const PlanPolygons& cuts, PlanPolygons* area) {

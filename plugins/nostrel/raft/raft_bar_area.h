@@ -1,6 +1,6 @@
 // The plan area a raft's tie bars and chairs are laid over: its inset outline less the inset
-// outlines of the overlapping rafts that clip it, as polygons (polyclipping, on a micrometre
-// grid).
+// outlines of the overlapping rafts that clip it, as polygons; and the overlaps of rafts the
+// cut solids come from (polyclipping, on a micrometre grid).
 #pragma once
 
 #include <vector>
@@ -15,6 +15,13 @@ using PlanPolygons = std::vector<std::vector<sys::Point2d>>;
 // false when the operation fails.
 bool IntersectionArea(const std::vector<sys::Point2d>& subject, const std::vector<sys::Point2d>& clip,
                       double* area);
+
+// The intersection itself as polygons, with the sum of their signed areas.
+bool IntersectionPolygons(const std::vector<sys::Point2d>& subject, const std::vector<sys::Point2d>& clip,
+                          PlanPolygons* polygons, double* area);
+
+// Whether p lies strictly inside the closed outline (not on its boundary).
+bool StrictlyInside(const sys::Point2d& p, const std::vector<sys::Point2d>& outline);
 
 // subject less every cut (even-odd); false when the operation fails. Without cuts the area
 // is subject itself, untouched.

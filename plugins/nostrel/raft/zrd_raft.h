@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,16 @@
 #include "tolvek/sys/plugin/rebar_count_spec.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
 
+namespace sys {
+class Solid2;
+class WorldDraw;
+} // namespace sys
+
 namespace nostrel {
 
 class FoundationCalcModel;
+struct FoundationModelContext;
+struct FoundationSolidRecord;
 
 class ZrdRaft final : public ZrdBase {
 public:
@@ -121,6 +129,10 @@ public:
     // Numbers the rafts among members (this one alone when there are none) in rows or columns
     // by the pattern ("FB1+").
     void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
+    // The slab's prism over the record's polygon from its level up by the thickness, cut back
+    // by the context's deductions, tagged with the raft.
+    std::unique_ptr<sys::Solid2> BuildSlabSolid(const FoundationSolidRecord& record,
+                                                const FoundationModelContext& context) const;
     // 1 same top and thickness; 2 or 3 overlapping heights with other thicker or not; 0.
     int VerticalRelation(const ZrdRaft& other) const;
 
@@ -211,5 +223,9 @@ public:
 private:
     void ReadRecord(sys::ReadStream& s);
 };
+
+// The outline's edges for the bar-angle command's edge pick: edge k (from vertex k-1 to vertex
+// k, the closing edge for k = the vertex count) under the entity tag k, 6 mm wide.
+void DrawOutlineEdgesForPick(const ZrdRaft& raft, sys::WorldDraw* draw);
 
 } // namespace nostrel

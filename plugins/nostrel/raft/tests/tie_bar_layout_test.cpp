@@ -322,11 +322,18 @@ TEST(TieBarLayout, AnOverlappingRaftThatClipsCutsTheArea) {
     other.topOffset = -1000;
     raft.ComputeTieBars(model, {&raft, &other}, 0, nullptr, nullptr);
     EXPECT_EQ(Total(raft.tieBars), 15);
-    // Nor does one whose overlap is under 100 mm².
+    // Nor does one whose overlap is under 100 mm² (a sliver 0.09 mm wide), which would move
+    // the bars at the end of every line.
     other.topOffset = 0;
-    Rectangle(other, 1995, 0, 3000, 19);
+    Rectangle(other, 1999.91, 0, 3000, 1000);
     raft.ComputeTieBars(model, {&raft, &other}, 0, nullptr, nullptr);
-    EXPECT_EQ(Total(raft.tieBars), 15);
+    EXPECT_EQ(AlongLine(raft.tieBars, 600), (std::vector<double>{200, 600, 1000, 1400, 1800}));
+    Rectangle(other, 1999.89, 0, 3000, 1000);
+    raft.ComputeTieBars(model, {&raft, &other}, 0, nullptr, nullptr);
+    const std::vector<double> cut = AlongLine(raft.tieBars, 600);
+    ASSERT_EQ(cut.size(), 5u);
+    // The last bar stands at 1799.89; its row keeps the run length in whole millimetres.
+    EXPECT_DOUBLE_EQ(cut.back(), 1799) << "110 mm² cut";
 }
 
 TEST(TieBarLayout, ARaftWhollyCutAwayHasNoBars) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
 namespace nostrel {
@@ -50,6 +51,9 @@ public:
     virtual void GetPlanOutline(std::vector<sys::Point2d>* /*out*/) const {}
     // Appends the text of a failed model stage: 0 building, 1 merging, 2 clipping.
     virtual void AppendModelError(std::wstring* text, int stage) const;
+    // The top (x) and bottom (y and z) of the member's model over the plan point (x, y), as
+    // absolute elevations; false, and io untouched, where no face lies over it.
+    bool ModelHeightsAt(sys::Point3d* io) const;
     // Clears the outdated mark; with outdated, sets it and empties the member's stored faces.
     virtual void InvalidateModel(bool outdated);
 

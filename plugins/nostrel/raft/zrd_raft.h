@@ -5,10 +5,10 @@
 // The raft lays no mesh bars itself (its compute operation does nothing): the raft rebar
 // object and the foundation calculation ask it for its fields.
 //
-// STUB: the raft's queries and services, drawing, grips and in-place texts, property list,
-// the solids of its outline, the cut solids of overlapping rafts and the edge pick drawing
-// come with the later raft work; here are its fields, copy, comparison, record, texts, bar
-// parameters, outline geometry, numbering, elevations and the tie-bar and chair layout.
+// STUB: the raft's drawing, grips and in-place texts (with the colour a new raft takes from
+// its display colour) come with the later raft work; here are its fields, copy, comparison,
+// record, texts, bar parameters, outline geometry, numbering, queries and services, property
+// list, slab solid, and the tie-bar and chair layout.
 #pragma once
 
 #include <cstdint>

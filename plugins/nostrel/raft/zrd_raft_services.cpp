@@ -85,9 +85,7 @@ bool ZrdRaft::GetProperty(int key, void* out) const {
         return true;
     }
     case 9:
-        // STUB: the heights of the generated foundation model at a point come with the model
-        // generation (the model builder of the later foundation work); until then no answer.
-        return false;
+        return ModelHeightsAt(static_cast<sys::Point3d*>(out));
     case 1001:
         *static_cast<std::int32_t*>(out) = FloorSeismicGrade(BlockId());
         return true;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/nostrel/common/elevation_text.h"
+#include "plugins/nostrel/raft/raft_model_store.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "tolvek/sys/entity/entity_property_list.h"
@@ -206,6 +207,49 @@ TEST(ElevationText, MetresAndMillimetres) {
     int offset = 77;
     ParseTopElevationText(L"abc", &offset, 0);
     EXPECT_EQ(offset, 77) << "no number, no change";
+}
+
+} // namespace
+} // namespace nostrel
+
+namespace nostrel {
+namespace {
+
+RaftModelFace Square(double z, double nz) {
+    RaftModelFace face;
+    face.loops.push_back({{0, 0, z}, {1000, 0, z}, {1000, 1000, z}, {0, 1000, z}});
+    face.plane = sys::Plane3d(sys::Point3d(0, 0, nz), sys::Point3d(0, 0, z));
+    return face;
+}
+
+TEST_F(RaftProperties, ModelHeightsOverAPointAreAbsolute) {
+    floor_.bottomElevation = 1000;
+    RaftModelFaces faces{Square(0, 1), Square(-800, -1)};
+    RaftModelFace wall;
+    wall.loops.push_back({{0, 0, 0}, {0, 1000, 0}, {0, 1000, -800}, {0, 0, -800}});
+    wall.plane = sys::Plane3d(sys::Point3d(-1, 0, 0), sys::Point3d(0, 0, 0));
+    faces.push_back(wall);
+    raft_.model = &faces;
+    sys::Point3d io(500, 500, 0);
+    ASSERT_TRUE(raft_.GetProperty(9, &io));
+    EXPECT_EQ(io.x, 1000) << "the top plus the floor's base";
+    EXPECT_EQ(io.y, 200);
+    EXPECT_EQ(io.z, 200);
+    sys::Point3d outside(1500, 500, 7);
+    EXPECT_FALSE(raft_.GetProperty(9, &outside));
+    EXPECT_EQ(outside, sys::Point3d(1500, 500, 7));
+    raft_.model = nullptr;
+    EXPECT_FALSE(raft_.GetProperty(9, &io)) << "no model, no answer";
+}
+
+TEST(RaftModelFace, ContainsNeedsThePlaneTheBoxAndTheLoops) {
+    RaftModelFace face = Square(0, 1);
+    face.loops.push_back({{400, 400, 0}, {600, 400, 0}, {600, 600, 0}, {400, 600, 0}}); // a hole
+    EXPECT_TRUE(face.Contains({100, 100, 0}));
+    EXPECT_FALSE(face.Contains({500, 500, 0})) << "in the hole";
+    EXPECT_FALSE(face.Contains({100, 100, 0.001})) << "off the plane";
+    EXPECT_FALSE(face.Contains({1000.02, 100, 0}));
+    EXPECT_FALSE(RaftModelFace().Contains({0, 0, 0}));
 }
 
 } // namespace

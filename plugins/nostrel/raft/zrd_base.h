@@ -10,7 +10,14 @@
 
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
+#include "tolvek/sys/entity/color.h"
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
+
+namespace sys {
+class WorldDraw;
+} // namespace sys
 
 namespace nostrel {
 
@@ -51,6 +58,22 @@ public:
     virtual void GetPlanOutline(std::vector<sys::Point2d>* /*out*/) const {}
     // Appends the text of a failed model stage: 0 building, 1 merging, 2 clipping.
     virtual void AppendModelError(std::wstring* text, int stage) const;
+    // Edits that create, copy, undo, redo, erase, move, mirror or rotate a member mark every
+    // raft member of the current floor outdated; never reports having transformed itself.
+    bool OnEditEvent(int event, std::uint32_t stamp) override;
+
+    // Points the member at its faces in the module's store, creating the entry, and empties
+    // them; with resetOutdated the outdated mark is cleared.
+    void AttachModel(bool resetOutdated);
+    // The member's own colour when it has one; else the kind's (pits and slope edges teal,
+    // rafts and piers by the edition and the beam module's colours).
+    sys::Color DisplayColor() const;
+    // The plan lines of the model's edges (a vertical edge is no line); false when there is no
+    // current model.
+    bool DrawModelPlanEdges(sys::WorldDraw* draw) const;
+    // The box of the model's faces, in absolute elevations; its plan box.
+    void ExtendByModelBounds(sys::Bound3d* box) const;
+    void ExtendByModelPlanBounds(sys::Bound2d* box) const;
     // The top (x) and bottom (y and z) of the member's model over the plan point (x, y), as
     // absolute elevations; false, and io untouched, where no face lies over it.
     bool ModelHeightsAt(sys::Point3d* io) const;

@@ -21,8 +21,10 @@ struct PitDouble final : ZrdBase {
 
 RaftModelFace Box2d() {
     RaftModelFace face;
-    // A closed loop listed with its first point again at the end, and one vertical edge.
-    face.loops.push_back({{0, 0, 0}, {1000, 0, 0}, {1000, 0, -800}, {1000, 1000, -800}, {0, 0, 0}});
+    // A closed loop listed with its first point again at the end, one vertical edge and one
+    // that moves under 2 mm in plan.
+    face.loops.push_back(
+        {{0, 0, 0}, {1000, 0, 0}, {1000, 0, -800}, {1000, 1000, -800}, {1001.5, 1001.5, -900}, {0, 0, 0}});
     face.plane = sys::Plane3d(sys::Point3d(0, 0, 1), 0.0);
     return face;
 }
@@ -55,7 +57,7 @@ TEST(ZrdBaseModel, PlanEdgesLeaveOutVerticalEdgesAndTheClosingEdge) {
     EXPECT_EQ(sink.CallsOf("DrawLine2d").size(), 3u);
     sys::Bound2d plan;
     raft.ExtendByModelPlanBounds(&plan);
-    EXPECT_EQ(plan.max, sys::Point2d(1000, 1000));
+    EXPECT_EQ(plan.max, sys::Point2d(1001.5, 1001.5));
 }
 
 TEST(ZrdBaseModel, DisplayColours) {
@@ -98,7 +100,7 @@ TEST(ZrdBaseModel, EditsMarkTheFloorsRaftMembersOutdated) {
     }
     sys::Bound3d box;
     b.ExtendByModelBounds(&box);
-    EXPECT_EQ(box.min.z, 200) << "absolute: the floor's base added";
+    EXPECT_EQ(box.min.z, 100) << "absolute: the floor's base added";
     EXPECT_EQ(box.max.z, 1000);
     EXPECT_FALSE(a.OnEditEvent(4, 0));
     EXPECT_TRUE(b.ModelOutdated());

@@ -23,6 +23,7 @@ bool ZrdBase::SetLocked(bool locked) {
 }
 
 void ZrdBase::InvalidateModel(bool outdated) {
+    planHatch.Free();
     flags = static_cast<std::uint8_t>(flags & ~kModelOutdated);
     if (!outdated) return;
     flags = static_cast<std::uint8_t>(flags | kModelOutdated);

@@ -10,6 +10,7 @@
 
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
+#include "tolvek/sys/draw/pattern_fill.h"
 #include "tolvek/sys/entity/color.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
@@ -77,11 +78,15 @@ public:
     // The top (x) and bottom (y and z) of the member's model over the plan point (x, y), as
     // absolute elevations; false, and io untouched, where no face lies over it.
     bool ModelHeightsAt(sys::Point3d* io) const;
-    // Clears the outdated mark; with outdated, sets it and empties the member's stored faces.
+    // Draws the model's faces: filled in render mode 1, as closed loops of lines otherwise; in
+    // red with bit 0 of colorMode, else in the member's colour.
+    void DrawModel(sys::WorldDraw* draw, int colorMode) const;
+    // Frees the hatch and clears the outdated mark; with outdated, sets it and empties the member's stored faces.
     virtual void InvalidateModel(bool outdated);
 
     std::uint8_t flags = kModelOutdated;
     mutable std::vector<sys::Point2d> planOutline; // cache, filled by the derived classes' drawing
+    mutable sys::PatternFill planHatch;            // cache of the locked plan's hatch
     // STUB: the member's faces in the module-wide model store, attached by the foundation
     // model builder of the later model-generation work; not owned.
     RaftModelFaces* model = nullptr;

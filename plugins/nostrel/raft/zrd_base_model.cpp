@@ -14,6 +14,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/draw/planar_face.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/variant.h"
 
@@ -83,6 +84,41 @@ sys::Color ZrdBase::DisplayColor() const {
         return sys::Color::FromRgb(128, 128, 64);
     }
     return sys::Color(0xFFFFFF);
+}
+
+void ZrdBase::DrawModel(sys::WorldDraw* draw, int colorMode) const {
+    if (draw == nullptr) return;
+    // STUB: a member without a current model has its floor's model regenerated first (render
+    // modes other than 0); the model builder comes with the foundation model work (Nostrel
+    // II/III), so until then only faces already stored are drawn.
+    if (colorMode & 1) {
+        draw->SetColor(255, 0, 0);
+    } else {
+        const sys::Color c = GetColor();
+        draw->SetColor(c.Red(), c.Green(), c.Blue());
+    }
+    if (model == nullptr) return;
+    const int mode = draw->RenderMode();
+    for (std::size_t f = 0; f < model->size(); ++f) {
+        const RaftModelFace& face = (*model)[f];
+        if (mode == 1) {
+            const double z = face.plane.normal.z;
+            std::uint64_t faceFlags = z > 0 ? 0 : z < -0.9997 ? 2 : 1;
+            if (f + 1 == model->size()) faceFlags |= 0x80;
+            draw->SetFaceFlags(faceFlags);
+            draw->SetNormal(face.plane.normal);
+            sys::PlanarFace planar;
+            planar.loops = face.loops;
+            planar.plane = face.plane;
+            draw->DrawPolygonWithHoles(planar);
+            continue;
+        }
+        for (const auto& loop : face.loops) {
+            if (loop.empty()) continue;
+            draw->DrawLine3d(loop.back(), loop.front());
+            for (std::size_t i = 1; i < loop.size(); ++i) draw->DrawLine3d(loop[i - 1], loop[i]);
+        }
+    }
 }
 
 bool ZrdBase::DrawModelPlanEdges(sys::WorldDraw* draw) const {

@@ -5,10 +5,11 @@
 // The raft lays no mesh bars itself (its compute operation does nothing): the raft rebar
 // object and the foundation calculation ask it for its fields.
 //
-// STUB: the raft's drawing, grips and in-place texts (with the colour a new raft takes from
-// its display colour) come with the later raft work; here are its fields, copy, comparison,
-// record, texts, bar parameters, outline geometry, numbering, queries and services, property
-// list, slab solid, and the tie-bar and chair layout.
+// STUB: the AddGrip command's vertex insertion (the editor's hit test on tagged edges) and the
+// colour a new raft takes from its display colour come with the later raft work; here are its
+// fields, copy, comparison, record, texts, bar parameters, outline geometry, numbering,
+// queries and services, property list, drawing, grips, in-place texts, slab solid, and the
+// tie-bar and chair layout.
 #pragma once
 
 #include <cstdint>
@@ -95,6 +96,21 @@ public:
     // The pane's edits; the variant's text is replaced by what was stored where the value
     // may differ. A locked raft takes only the member's own edits.
     bool SetProperty(const wchar_t* name, sys::Variant* value) override;
+    // The plan: the outline filled (hatched white while locked), its edges, the number and
+    // thickness at the label point while names are shown, and the tie bars and chairs; other
+    // render modes draw the foundation model.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // The edges, texts and groups in the colour already set; only with bit 0 of the filter's
+    // first byte.
+    void DrawInPenColor(sys::WorldDraw* draw, void* filter) override;
+    // The outline vertices (1..n) and, while names are shown, the label (0xF000); none while
+    // locked.
+    void GetGrips(sys::GripArray* grips) override;
+    // A vertex snaps to its neighbours' coordinates within 25 view pixels; an edge grip (0xF00
+    // with the vertex after which) inserts a vertex; the label keeps within the outline's box.
+    void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool commit) override;
+    // 1001 the number, 1002 the thickness (100..20000).
+    void SetTextField(int field, const wchar_t* text, int option) override;
     // Moves the outline points only: bulges, label position, bar angle and groups stay.
     void TransformBy(const sys::Matrix44& m) override;
     // The grade bits, or the floor's foundation grade when they are 0.

@@ -5,8 +5,8 @@
 // The raft lays no mesh bars itself (its compute operation does nothing): the raft rebar
 // object and the foundation calculation ask it for its fields.
 //
-// STUB: the AddGrip command's vertex insertion (the editor's hit test on tagged edges) and the
-// colour a new raft takes from its display colour come with the later raft work; here are its
+// STUB: the colour a new raft takes from its display colour comes with the later raft work;
+// here are its
 // fields, copy, comparison, record, texts, bar parameters, outline geometry, numbering,
 // queries and services, property list, drawing, grips, in-place texts, slab solid, and the
 // tie-bar and chair layout.
@@ -109,6 +109,9 @@ public:
     // A vertex snaps to its neighbours' coordinates within 25 view pixels; an edge grip (0xF00
     // with the vertex after which) inserts a vertex; the label keeps within the outline's box.
     void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool commit) override;
+    // Inserts a vertex at p into the outline edge the view finds under it; the new vertex's
+    // grip (the caller takes it over), or null.
+    sys::Grip* AddGrip(const sys::Point3d& p) override;
     // 1001 the number, 1002 the thickness (100..20000).
     void SetTextField(int field, const wchar_t* text, int option) override;
     // Moves the outline points only: bulges, label position, bar angle and groups stay.
@@ -243,5 +246,8 @@ private:
 // The outline's edges for the bar-angle command's edge pick: edge k (from vertex k-1 to vertex
 // k, the closing edge for k = the vertex count) under the entity tag k, 6 mm wide.
 void DrawOutlineEdgesForPick(const ZrdRaft& raft, sys::WorldDraw* draw);
+// The outline's edges for AddGrip's hit test: edge a -> a + 1 (the closing edge from the last
+// vertex) under the tag (a + 1) | 0xF00.
+void DrawTaggedEdges(sys::WorldDraw* draw, sys::Entity* raft);
 
 } // namespace nostrel

@@ -5,9 +5,16 @@
 #include <cstdint>
 #include <string>
 
+#include <memory>
+#include <vector>
+
+#include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/common/korvath_variables.h"
 #include "plugins/nostrel/entry/module_state.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/grip.h"
@@ -15,7 +22,9 @@
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/export/cad_layer_key.h"
 #include "tolvek/sys/fill/build_pattern_fill.h"
+#include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/geometry/number_text.h"
+#include "tolvek/sys/pick/depth_vertex.h"
 
 namespace nostrel {
 
@@ -144,6 +153,34 @@ void ZrdRaft::MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool, boo
         InvalidateModel(true);
         NormalizeOutline();
     }
+}
+
+void DrawTaggedEdges(sys::WorldDraw* draw, sys::Entity* entity) {
+    auto* raft = dynamic_cast<ZrdRaft*>(entity);
+    if (draw == nullptr || raft == nullptr) return;
+    const std::size_t n = raft->outline.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t a = i == 0 ? n - 1 : i - 1;
+        draw->SetEntity(((a + 1) & 0xFF) | kEdgeGrip);
+        draw->DrawLine2d(raft->outline[a].point, raft->outline[i].point);
+    }
+    draw->SetEntity(0);
+}
+
+sys::Grip* ZrdRaft::AddGrip(const sys::Point3d& p) {
+    if (outline.size() <= 2) return nullptr;
+    sys::Application* app = Host();
+    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (editor == nullptr) return nullptr;
+    std::vector<sys::DepthHit> hits;
+    if (editor->PickInView(&DrawTaggedEdges, this, sys::Bound3d(p), hits) != 1 || hits.empty()) return nullptr;
+    // The tag names the edge by its end vertex counted from 1: the new vertex goes before it
+    // (after the last vertex for the closing edge).
+    const std::size_t c = static_cast<std::size_t>(hits.front().object & 0xFF);
+    if (c > outline.size()) return nullptr;
+    outline.insert(outline.begin() + static_cast<long>(c), RaftOutlineVertex{sys::Point2d(p.x, p.y)});
+    return std::make_unique<sys::Grip>(p, static_cast<int>(c) + 1).release();
 }
 
 void ZrdRaft::SetTextField(int field, const wchar_t* text, int) {

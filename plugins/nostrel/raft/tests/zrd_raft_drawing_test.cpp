@@ -1,5 +1,6 @@
 // The raft in the views: plan fill, hatch while locked, edges and texts by the names toggle,
 // grips, grip moves and in-place texts.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -180,6 +181,73 @@ TEST(RaftDrawing, TheModelInThreeDimensions) {
     raft.WorldDraw(&lines, 0);
     EXPECT_EQ(lines.CallsOf("DrawLine3d").size(), 6u) << "each loop closed";
     raft.model = nullptr;
+}
+
+} // namespace
+} // namespace nostrel
+
+#include "plugins/korvath/common/tests/null_application.h"
+#include "plugins/korvath/common/tests/null_document.h"
+#include "plugins/korvath/common/tests/null_editor.h"
+#include "plugins/korvath/common/tests/scoped_app_instance.h"
+#include "tolvek/sys/pick/depth_vertex.h"
+
+namespace nostrel {
+namespace {
+
+// Hits the tagged line that passes within 1 mm of the pick point.
+class EdgeEditor final : public korvath::testing::NullEditor {
+public:
+    int PickInView(sys::EntityDrawFunction draw, sys::Entity* object, const sys::Bound3d& area,
+                   std::vector<sys::DepthHit>& hits) override {
+        struct Lines : drawtest::RecordingSink {
+            std::uint64_t tag = 0;
+            std::vector<std::pair<std::uint64_t, std::pair<sys::Point2d, sys::Point2d>>> tagged;
+            void SetEntity(std::uint64_t v) override { tag = v; }
+            void DrawLine2d(const sys::Point2d& a, const sys::Point2d& b) override { tagged.push_back({tag, {a, b}}); }
+        } sink;
+        draw(&sink, object);
+        const sys::Point2d p(area.min.x, area.min.y);
+        for (const auto& [tag, line] : sink.tagged) {
+            const sys::Point2d d = (line.second - line.first).Normalized();
+            const double along = (p - line.first).Dot(d);
+            if (along >= 0 && along <= (line.second - line.first).Length() &&
+                std::fabs((p - line.first).Dot(d.Perpendicular())) < 1) {
+                hits.push_back({0, tag});
+                return 1;
+            }
+        }
+        return 0;
+    }
+};
+class EditorDocument final : public korvath::testing::NullDocument {
+public:
+    EdgeEditor editor;
+    sys::Editor* GetEditor() override { return &editor; }
+};
+class EditorApplication final : public korvath::testing::NullApplication {
+public:
+    EditorDocument document;
+    sys::Document* GetDocument() override { return &document; }
+};
+
+TEST(RaftDrawing, AddGripInsertsAVertexIntoTheEdgeUnderThePoint) {
+    EditorApplication app;
+    korvath::testing::ScopedAppInstance scope(&app);
+    ZrdRaft raft;
+    Rectangle(raft); // (0,0) (2000,0) (2000,1000) (0,1000)
+    std::unique_ptr<sys::Grip> grip(raft.AddGrip(sys::Point3d(2000, 400, 0)));
+    ASSERT_NE(grip, nullptr);
+    ASSERT_EQ(raft.outline.size(), 5u);
+    EXPECT_EQ(raft.outline[2].point, sys::Point2d(2000, 400)) << "between vertices 1 and 2";
+    EXPECT_EQ(grip->Index(), 3);
+    std::unique_ptr<sys::Grip> closing(raft.AddGrip(sys::Point3d(0, 300, 0)));
+    ASSERT_NE(closing, nullptr);
+    EXPECT_EQ(raft.outline.back().point, sys::Point2d(0, 300)) << "after the last vertex on the closing edge";
+    EXPECT_EQ(closing->Index(), 6);
+    EXPECT_EQ(raft.AddGrip(sys::Point3d(1000, 500, 0)), nullptr) << "no edge under the point";
+    raft.outline.resize(2);
+    EXPECT_EQ(raft.AddGrip(sys::Point3d(0, 0, 0)), nullptr);
 }
 
 } // namespace

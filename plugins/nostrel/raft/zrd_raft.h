@@ -5,11 +5,8 @@
 // The raft lays no mesh bars itself (its compute operation does nothing): the raft rebar
 // object and the foundation calculation ask it for its fields.
 //
-// STUB: the colour a new raft takes from its display colour comes with the later raft work;
-// here are its
-// fields, copy, comparison, record, texts, bar parameters, outline geometry, numbering,
-// queries and services, property list, drawing, grips, in-place texts, slab solid, and the
-// tie-bar and chair layout.
+// The raft draws itself, offers grips and takes texts typed in place; its solids and cut
+// solids serve the foundation model, which the later model work builds.
 #pragma once
 
 #include <cstdint>

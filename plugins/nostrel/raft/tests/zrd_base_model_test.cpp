@@ -75,8 +75,10 @@ TEST(ZrdBaseModel, DisplayColours) {
     PitDouble pit;
     pit.SetColor(sys::Color(0));
     EXPECT_EQ(pit.DisplayColor().Value(), sys::Color::FromRgb(64, 128, 128).Value());
+    EXPECT_EQ(ZrdRaft().GetColor().Value(), 226756u) << "a new raft in the formwork edition's raft colour";
     project.app.editionTag = 0x31303066;
     EXPECT_EQ(pier.DisplayColor().Value(), sys::Color::FromRgb(128, 128, 64).Value()) << "no xzdcolor";
+    EXPECT_EQ(ZrdRaft().GetColor().Value(), 0xFFFFFFu) << "without raftcolor in the full edition";
 }
 
 TEST(ZrdBaseModel, EditsMarkTheFloorsRaftMembersOutdated) {

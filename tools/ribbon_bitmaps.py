@@ -32,6 +32,7 @@ LISTS = [
     "plugins/zelmont/entry/resources/pictures.txt",
     "plugins/pellimor/entry/resources/pictures.txt",
     "plugins/durvane/entry/resources/pictures.txt",
+    "plugins/nostrel/entry/resources/pictures.txt",
 ]
 
 BACKGROUNDS = {"white": (255, 255, 255), "magenta": (255, 0, 255)}
@@ -942,6 +943,41 @@ def _water_stop(c):
     c.line([(8, 2.5), (8, 6), (6, 8), (10, 10), (8, 12), (8, 13.5)], (96, 100, 110), 1.6)
 
 
+# ---- rafts ----
+
+def _raft_slab(c):
+    c.polygon([(0.5, 8), (4.5, 4), (15.5, 4), (11.5, 8)], fill=CONCRETE, edge=CONCRETE_DARK)
+    c.polygon([(0.5, 8), (11.5, 8), (11.5, 12), (0.5, 12)], fill=CONCRETE_DARK, edge=INK)
+    c.polygon([(11.5, 8), (15.5, 4), (15.5, 8), (11.5, 12)], fill=CONCRETE_DARK, edge=INK)
+    c.line([(2.5, 10), (9.5, 10)], BAR, 1.0)
+
+
+def _raft_calc_model(c):
+    _raft_slab(c)
+    c.circle(11.5, 11.5, 3.5, fill=GREEN, edge=INK)
+    c.line([(9.8, 11.6), (11.1, 12.9), (13.3, 10.2)], PAPER, 1.1)
+
+
+def _concrete_model(c):
+    box3d(c, 1.5, 6, 10, 7, 4)
+    c.line([(13, 1), (13, 6)], GREEN, 1.4)
+    c.line([(10.5, 3.5), (15.5, 3.5)], GREEN, 1.4)
+
+
+def _bar_angle(c):
+    c.rect(0.5, 2, 15.5, 14, fill=CONCRETE, edge=CONCRETE_DARK)
+    for k in range(3):
+        c.line([(2 + 4 * k, 13), (6 + 4 * k, 3)], BAR, 1.0)
+    c.arc(2.5, 13, 5, -90, -20, INK, 1.0, False)
+
+
+def _split_bars(c):
+    for y in (4, 8, 12):
+        c.line([(0.5, y), (6, y)], BAR, 1.2)
+        c.line([(10, y), (15.5, y)], BAR, 1.2)
+    c.dashed((8, 1), (8, 15), INK, 1.0)
+
+
 PICTURES = {
     # the host's program and project commands
     "new": _new, "open": _open, "network_open": _network_open, "save": _save, "print": _print,
@@ -993,6 +1029,9 @@ PICTURES = {
     "wall": _wall, "wall_recognise": _wall_recognise, "wall_swap": _wall_swap, "wall_cap": _wall_cap,
     "wall_through": _wall_through, "wall_arc": _wall_arc, "wall_corner": _wall_corner,
     "water_stop": _water_stop,
+    # rafts
+    "raft_slab": _raft_slab, "raft_calc_model": _raft_calc_model, "concrete_model": _concrete_model,
+    "bar_angle": _bar_angle, "split_bars": _split_bars,
 }
 
 

@@ -1,5 +1,8 @@
 #include "plugins/nostrel/raft/lg_rebar.h"
 
+#include <cmath>
+#include <cwchar>
+
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -12,7 +15,82 @@ std::uint32_t ReadCount(sys::ReadStream& s, int recordVersion) {
     return recordVersion >= 7 ? s.ReadUInt32() : s.ReadVarUInt();
 }
 
+constexpr double kSameRowStart = 5.0; // mm along the direction
+
+// Truncated towards zero; values beyond int (never from a real layout) give 0.
+std::int32_t Truncate(double v) {
+    return std::fabs(v) < 2e9 ? static_cast<std::int32_t>(v) : 0;
+}
+
 } // namespace
+
+LGRebar::LGRebar(std::uint64_t owner, const std::vector<BarRun>& runs, const sys::GradeDiameter& barSpec,
+                 std::uint8_t kindFlags, std::uint16_t along, std::uint16_t across, const sys::Point2d& dir)
+    : spec(barSpec), direction(dir), flags(kindFlags), spacingAlong(along), spacingAcross(across), ownerId(owner) {
+    if (!runs.empty()) barLength = static_cast<std::uint16_t>(runs.front().length);
+    const sys::Point2d perpendicular = direction.Perpendicular();
+    for (const BarRun& run : runs) {
+        if (run.sites.empty()) continue;
+        const sys::Point2d p = run.sites.front().position;
+        const std::int32_t a = Truncate((run.sites.back().position - p).Dot(direction));
+        const auto n = static_cast<std::uint16_t>(run.sites.size());
+        Row* same = nullptr;
+        if (n >= 2) {
+            for (Row& row : rows) {
+                if (row.runLength == a && row.count == n && std::fabs((p - row.first).Dot(direction)) <= kSameRowStart) {
+                    same = &row;
+                    break;
+                }
+            }
+        }
+        if (same != nullptr)
+            same->offsets.push_back(Truncate((p - same->first).Dot(perpendicular)));
+        else
+            rows.push_back({a, n, p, {}});
+    }
+}
+
+std::vector<sys::Point2d> LGRebar::RowPositions(const Row& row) const {
+    std::vector<sys::Point2d> positions;
+    for (int i = 0; i < row.count; ++i) {
+        const bool last = row.count >= 2 && i == row.count - 1;
+        positions.push_back(row.first + direction * (last ? static_cast<double>(row.runLength)
+                                                           : static_cast<double>(i) * spacingAlong));
+    }
+    return positions;
+}
+
+sys::GradeDiameter* LGRebar::GetGradeDiameter(sys::GradeDiameter* out) const {
+    *out = spec;
+    return out;
+}
+
+int LGRebar::GetCount(std::uint16_t* multiplier, int) const {
+    if (multiplier != nullptr) *multiplier = 1;
+    std::uint16_t total = 0;
+    for (const Row& row : rows)
+        total = static_cast<std::uint16_t>(total + (row.count <= 1 ? row.count : row.count * (row.offsets.size() + 1)));
+    return total;
+}
+
+void LGRebar::AppendDescription(std::wstring* text) const {
+    wchar_t buffer[40] = {};
+    if (IsChair())
+        std::swprintf(buffer, 40, L"@%d", spacingAlong);
+    else
+        std::swprintf(buffer, 40, L"%d*%d%ls", spacingAlong, spacingAcross, IsStaggered() ? L"梅" : L"矩");
+    text->append(buffer);
+}
+
+void LGRebar::DescribeShape(Perform* visitor, int, int) const {
+    if (IsChair()) {
+        const int values[4] = {footLength, barLength, topWidth, 0};
+        visitor->Special(values, 2);
+    } else {
+        // The S hook turns its first hook the other way.
+        visitor->StraightBar(barLength, GroupKind() == 2 ? -2 : 2, 2, 100);
+    }
+}
 
 void LGRebar::Write(sys::WriteStream& s) {
     if (IsChair()) spacingAcross = spacingAlong;

@@ -2,9 +2,7 @@
 // a direction in the end's local plane and a length that may vary linearly over a bar group,
 // or a mechanical end (coupler or thread) kept as one marker segment.
 //
-// STUB: the plan and 3D symbols of mechanical ends and their shape description come with the
-// raft rebar object's drawing; here are the lists, their geometry, comparison, merging,
-// lengths, shape codes and stream form.
+// A mechanical end draws its own plan and 3D symbol and names itself in the shape sketch.
 #pragma once
 
 #include <cstdint>
@@ -12,11 +10,14 @@
 #include <vector>
 
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
 
 namespace sys {
 class ReadStream;
+class WorldDraw;
 class WriteStream;
+struct RebarShapeVertex;
 } // namespace sys
 
 namespace nostrel {
@@ -65,6 +66,17 @@ public:
     float BendAllowance(const BendFactor& q) const;
     void TotalLength(int d, const BendFactor& q, int* out) const;
     void LengthRange(int* first, int* last) const;
+
+    // The kind of a mechanical end, 0 for legs.
+    int MechanicalKind() const { return IsMechanical() ? segments.front().lastLength : 0; }
+    // The symbol of a mechanical end at the bar end p, the bar running along d towards p: a
+    // sleeve 120 long (a reverse one crossed), or three strokes across the bar (slanted for a
+    // reverse thread). Nothing for legs.
+    void DrawMechanical2d(sys::WorldDraw* draw, const sys::Point2d& d, const sys::Point2d& p) const;
+    void DrawMechanical3d(sys::WorldDraw* draw, const sys::Point3d& d, const sys::Point3d& p) const;
+    // The end code (bits 3-6) and the text ("套", "反套", "丝", "反丝") of the shape sketch's
+    // vertex; only the code for legs.
+    void DescribeMechanical(sys::RebarShapeVertex* vertex) const;
 
     void Write(sys::WriteStream& s) const;
     void Read(sys::ReadStream& s);

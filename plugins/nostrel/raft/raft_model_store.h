@@ -16,6 +16,11 @@ namespace nostrel {
 struct RaftModelFace {
     std::vector<std::vector<sys::Point3d>> loops; // the outer boundary first, then the holes
     sys::Plane3d plane;
+
+    // Whether p lies on the face: within 1e-6 of its plane, inside its box grown by 0.01 and
+    // inside its loops (an odd number of crossings in the projection along the normal's
+    // largest component). False for a face without loops.
+    bool Contains(const sys::Point3d& p) const;
 };
 
 using RaftModelFaces = std::vector<RaftModelFace>;

@@ -1,5 +1,7 @@
 #include "plugins/nostrel/raft/spec_pair.h"
 
+#include <string>
+
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -63,6 +65,42 @@ void ReadSpecPair(sys::ReadStream& s, sys::RebarAltSpacingSpec* first, sys::Reba
     ReadSpec(s, first, (code & kFirst) != 0, olderRecord);
     ReadSpec(s, second, (code & kSecond) != 0, olderRecord);
     if (code & kSame) *second = *first;
+}
+
+void ParseSpecPair(const wchar_t* text, sys::RebarAltSpacingSpec* first, sys::RebarAltSpacingSpec* second) {
+    const std::wstring whole = text != nullptr ? text : L"";
+    std::size_t split = std::wstring::npos;
+    for (std::size_t i = 1; i < whole.size(); ++i) {
+        if (whole[i] != L' ' && whole[i - 1] == L' ') {
+            split = i;
+            break;
+        }
+    }
+    const std::wstring head = whole.substr(0, split);
+    first->Parse(head.c_str());
+    if (split == std::wstring::npos)
+        *second = *first;
+    else
+        second->Parse(whole.c_str() + split);
+}
+
+namespace {
+
+std::wstring SpecText(const sys::RebarAltSpacingSpec& spec) {
+    wchar_t buffer[sys::RebarAltSpacingSpec::kFormatCapacity] = {};
+    spec.Format(buffer, true);
+    return buffer;
+}
+
+} // namespace
+
+std::wstring FormatSpecPair(const sys::RebarAltSpacingSpec& first, const sys::RebarAltSpacingSpec& second) {
+    const bool a = IsValidAltSpec(first), b = IsValidAltSpec(second);
+    if (!a && !b) return L"";
+    const bool same = first.diameterByte == second.diameterByte &&
+                      first.secondDiameterByte == second.secondDiameterByte && first.word == second.word;
+    if (same) return SpecText(first);
+    return (a ? SpecText(first) : L"0") + L" " + (b ? SpecText(second) : L"0");
 }
 
 } // namespace nostrel

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
 
@@ -24,6 +25,13 @@ void WriteSpecPair(sys::WriteStream& s, const sys::RebarAltSpacingSpec& first,
                    const sys::RebarAltSpacingSpec& second, int code);
 // olderRecord: the layout before the current one, where only the diameter byte depends on
 // the spec's bit and the second diameter and the word are always there.
+// "C12@200 C10@150": up to the first blank the first spec, from the next non-blank on the
+// second; a text of one spec gives both directions that spec. Each part is read on its own
+// (a part without a spec clears it).
+void ParseSpecPair(const wchar_t* text, sys::RebarAltSpacingSpec* first, sys::RebarAltSpacingSpec* second);
+// The pane's text of a pair: empty when neither is valid, one notation when they are equal,
+// else both separated by a blank with "0" for one that is not valid.
+std::wstring FormatSpecPair(const sys::RebarAltSpacingSpec& first, const sys::RebarAltSpacingSpec& second);
 void ReadSpecPair(sys::ReadStream& s, sys::RebarAltSpacingSpec* first, sys::RebarAltSpacingSpec* second, int code,
                   bool olderRecord);
 

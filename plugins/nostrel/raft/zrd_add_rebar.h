@@ -3,10 +3,11 @@
 // (ChildRebar), which carry the bars' ends, joints and label positions. Its record is version
 // 3 of "NOSTREL:ZrdAddRebar".
 //
-// STUB: the object's geometry and drawing, editing, construction from the layout, bar
-// computation, numbering, rebar edits, the group's bar range and count, its geometry,
-// annotation and shape sketch, and the layer by kind come with the raft rebar object work
-// (Nostrel IV); here are the fields, copy, comparison, record and the groups' list texts.
+// STUB: the object's drawing, editing, construction from the layout, bar computation,
+// numbering, rebar edits, the group's bar pieces, hit test, annotation and shape sketch come
+// with the raft rebar object work (Nostrel IV); here are the fields, copy, comparison,
+// record, outline, bar count and lines, label point, layer by kind, typed queries, the
+// groups' list texts, range and count, and the rebar list.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "plugins/nostrel/raft/raft_bar_end.h"
 #include "plugins/nostrel/raft/raft_joint.h"
 #include "tolvek/sys/geometry/plane3d.h"
+#include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
 #include "tolvek/sys/rebar/zr_rebar_base.h"
@@ -53,6 +55,13 @@ public:
         void CategoryText(std::wstring* text) const override;
         int Kind() const override { return 0; }
         bool ApplyListEdit(int, const wchar_t*) override { return false; }
+
+        sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override;
+        // The group's bars; the multiplier 1.
+        int GetCount(std::uint16_t* multiplier, int) const override;
+        // The owner's bar indexes the group covers, inclusive.
+        void BarRange(int* first, int* last) const;
+        int GroupBarCount() const;
 
         bool Equals(const ChildRebar& other) const;
         bool Differs(const ChildRebar& other) const { return !Equals(other); }
@@ -95,6 +104,40 @@ public:
     bool IsLocked() const override { return (kindFlags & kLockedBit) != 0; }
 
     int RebarKind() const { return kindFlags & kKindMask; }
+    // The kind and direction from a layer code of the raft calculation; the whole byte is
+    // replaced (a code of 25 or more keeps it), odd codes other than 11 and 21 are Y bars.
+    void SetKindFromLayerCode(int code);
+    // The higher bar start relative to the floor's top.
+    int TopElevation() const;
+    sys::Point3d BarDirection() const { return barDir; }
+    const sys::RebarAltSpacingSpec& GetSpec() const { return spec; }
+    // "面加筋 L1 图层3", or "底加筋 L1(3个) 图层3" for count objects (room for 200 characters).
+    void ListText(wchar_t* out, int count) const;
+    // Same label, kind, spec and layer: one line of the raft panel's list.
+    bool SameListEntry(const ZrdAddRebar& other) const;
+
+    // Geometry: the outline's four corners (first bar start and end, last bar end and start),
+    // the number of bars, the line of every bar from the first to the last (shifted ends: the
+    // outer bars moved in by the direction's perpendicular), and where the label goes.
+    void Outline(std::vector<sys::Point2d>* out) const;
+    int BarCount() const;
+    struct BarLine {
+        sys::Point3d start, end;
+    };
+    void BarLines(std::vector<BarLine>* out, bool shiftedEnds) const;
+    sys::Point2d LabelPoint() const;
+
+    // The kind's name ("筏板:筏板面筋").
+    const wchar_t* DisplayName() const override;
+    // The layer follows the kind (the document's current layer for the user's added bars);
+    // the argument is not used.
+    void SetLayer(int layer) override;
+    // 2 the plan box, 4 the outline as a polyline, 1001 the floor's seismic grade, 1002 its
+    // foundation concrete grade.
+    bool GetProperty(int key, void* out) const override;
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    // With partitions, only what lies in the selected one.
+    int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partitions);
     bool IsXDirection() const { return (kindFlags & kYDirection) == 0; }
     bool IsOutlineOnly() const { return (kindFlags & kOutlineOnly) != 0; }
     bool IsVerticalSpread() const { return (kindFlags & kVerticalSpread) != 0; }

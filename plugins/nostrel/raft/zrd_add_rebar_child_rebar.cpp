@@ -1,4 +1,5 @@
 // The raft rebar object's bar group: its list texts, comparison and stored record.
+#include <algorithm>
 #include <cwchar>
 
 #include "plugins/nostrel/raft/zrd_add_rebar.h"
@@ -46,6 +47,53 @@ void ZrdAddRebar::ChildRebar::CategoryText(std::wstring* text) const {
     *text = meshed && !owner->IsXDirection() ? c.y : c.x;
     text->append(c.ownLabel ? owner->label : owner->memberLabel);
     if (meshed) text->append(owner->IsXDirection() ? L"X向" : L"Y向");
+}
+
+void ZrdAddRebar::ChildRebar::BarRange(int* first, int* last) const {
+    *first = 0;
+    *last = 0;
+    if (owner == nullptr) return;
+    if (owner->RebarKind() == kRadialBars) {
+        *last = rangeFirst - 1;
+        return;
+    }
+    const int n = owner->BarCount();
+    if (flags & kExplicitRange) {
+        *first = rangeFirst;
+        *last = rangeLast;
+    } else if (flags & kEvenBars) {
+        *last = n % 2 == 1 ? n - 1 : n - 2;
+    } else if (flags & kOddBars) {
+        *first = 1;
+        *last = n % 2 == 1 ? n - 2 : n - 1;
+    } else {
+        *last = n - 1;
+    }
+    if (*last >= n) *last = ((flags & kEvenBars) && n % 2 == 0) || ((flags & kOddBars) && n % 2 == 1) ? n - 2 : n - 1;
+}
+
+int ZrdAddRebar::ChildRebar::GroupBarCount() const {
+    if (owner == nullptr) return 0;
+    if (owner->RebarKind() == kRadialBars) return rangeFirst;
+    const int n = owner->BarCount();
+    if (flags & kEvenBars) return (n + 1) / 2;
+    if (flags & kOddBars) return n / 2;
+    if (flags & kExplicitRange) {
+        const int r = std::min(n - 1, static_cast<int>(rangeLast));
+        return r < rangeFirst ? 0 : r - rangeFirst + 1;
+    }
+    return n;
+}
+
+sys::GradeDiameter* ZrdAddRebar::ChildRebar::GetGradeDiameter(sys::GradeDiameter* out) const {
+    if (out == nullptr) return out;
+    *out = owner == nullptr ? sys::GradeDiameter() : (flags & kOddBars) ? owner->spec.SecondSpec() : owner->spec.Spec();
+    return out;
+}
+
+int ZrdAddRebar::ChildRebar::GetCount(std::uint16_t* multiplier, int) const {
+    if (multiplier != nullptr) *multiplier = 1;
+    return GroupBarCount();
 }
 
 bool ZrdAddRebar::ChildRebar::Equals(const ChildRebar& other) const {

@@ -5,10 +5,20 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/geometry/point3d.h"
+#include "tolvek/sys/draw/pattern_fill.h"
+#include "tolvek/sys/entity/color.h"
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
+
+namespace sys {
+class WorldDraw;
+} // namespace sys
 
 namespace nostrel {
 
@@ -26,19 +36,57 @@ public:
     const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
 
     bool IsLocked() const override { return (flags & kLocked) != 0; }
+    bool SetLocked(bool locked) override;
+    int IsCalcExcluded() const override { return 1; } // raft members are calculated with their floor
+    bool ExportLayout(const wchar_t*, void*) override { return false; }
+    int SupportedEdits() const override { return 0; }
     bool ModelOutdated() const { return (flags & kModelOutdated) != 0; }
 
-    // 1 raft slab, 2 sump pit, 3 column pier, 4 slope edge; 0 for the base.
-    virtual int MemberKind() const { return 0; }
     // Whether this member and other carry the same bars of the rebar parameter code (each
     // class its own codes), so that the calculation may run those bars through both.
     virtual bool MatchesRebarParam(const ZrdBase* /*other*/, int /*param*/) const { return false; }
+    // 1 raft slab, 2 sump pit, 3 column pier, 4 slope edge; 0 for the base.
+    virtual int MemberKind() const { return 0; }
     // The 4-byte bar specification of one rebar parameter; nothing for a code the class
     // does not answer.
     virtual void GetRebarParam(std::uint32_t* /*out*/, int /*param*/) const {}
+    virtual const wchar_t* MemberName() const { return L""; }
+    // The label of a group of count identical members into out (room for 200 characters);
+    // its length.
+    virtual int FormatGroupLabel(wchar_t* out, const int* count) const;
+    // Whether other is identical in every defining field (identical members count together).
+    virtual bool SameGroupAs(const ZrdBase* /*other*/) const { return false; }
+    virtual void GetPlanOutline(std::vector<sys::Point2d>* /*out*/) const {}
+    // Appends the text of a failed model stage: 0 building, 1 merging, 2 clipping.
+    virtual void AppendModelError(std::wstring* text, int stage) const;
+    // Edits that create, copy, undo, redo, erase, move, mirror or rotate a member mark every
+    // raft member of the current floor outdated; never reports having transformed itself.
+    bool OnEditEvent(int event, std::uint32_t stamp) override;
+
+    // Points the member at its faces in the module's store, creating the entry, and empties
+    // them; with resetOutdated the outdated mark is cleared.
+    void AttachModel(bool resetOutdated);
+    // The member's own colour when it has one; else the kind's (pits and slope edges teal,
+    // rafts and piers by the edition and the beam module's colours).
+    sys::Color DisplayColor() const;
+    // The plan lines of the model's edges (a vertical edge is no line); false when there is no
+    // current model.
+    bool DrawModelPlanEdges(sys::WorldDraw* draw) const;
+    // The box of the model's faces, in absolute elevations; its plan box.
+    void ExtendByModelBounds(sys::Bound3d* box) const;
+    void ExtendByModelPlanBounds(sys::Bound2d* box) const;
+    // The top (x) and bottom (y and z) of the member's model over the plan point (x, y), as
+    // absolute elevations; false, and io untouched, where no face lies over it.
+    bool ModelHeightsAt(sys::Point3d* io) const;
+    // Draws the model's faces: filled in render mode 1, as closed loops of lines otherwise; in
+    // red with bit 0 of colorMode, else in the member's colour.
+    void DrawModel(sys::WorldDraw* draw, int colorMode) const;
+    // Frees the hatch and clears the outdated mark; with outdated, sets it and empties the member's stored faces.
+    virtual void InvalidateModel(bool outdated);
 
     std::uint8_t flags = kModelOutdated;
     mutable std::vector<sys::Point2d> planOutline; // cache, filled by the derived classes' drawing
+    mutable sys::PatternFill planHatch;            // cache of the locked plan's hatch
     // STUB: the member's faces in the module-wide model store, attached by the foundation
     // model builder of the later model-generation work; not owned.
     RaftModelFaces* model = nullptr;

@@ -28,8 +28,8 @@ sys::HandledObject* ZrdRaft::Create() {
 }
 
 ZrdRaft::ZrdRaft() : tieBar(sys::GradeDiameter::FromText(L"C6")), chairBar(sys::GradeDiameter::FromText(L"C12")) {
-    // STUB: the colour of a new raft follows the member's display colour, which comes with
-    // the raft's drawing; until then the entity's default colour stands.
+    // A new raft shows in its edition's raft colour.
+    SetColor(DisplayColor());
 }
 
 sys::HandledObject* ZrdRaft::Clone(sys::HandledObject* target) const {

@@ -5,17 +5,17 @@
 // The raft lays no mesh bars itself (its compute operation does nothing): the raft rebar
 // object and the foundation calculation ask it for its fields.
 //
-// STUB: the raft's queries and services, drawing, grips and in-place texts, property list,
-// the solids of its outline, the cut solids of overlapping rafts, the edge pick drawing,
-// and the tie-bar layout come with the later raft work; here are its fields,
-// copy, comparison, record, texts, bar parameters, outline geometry and numbering.
+// The raft draws itself, offers grips and takes texts typed in place; its solids and cut
+// solids serve the foundation model, which the later model work builds.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "plugins/nostrel/raft/lg_rebar.h"
+#include "plugins/nostrel/raft/raft_bar_area.h"
 #include "plugins/nostrel/raft/raft_outline_vertex.h"
 #include "plugins/nostrel/raft/zrd_base.h"
 #include "tolvek/sys/geometry/bound2d.h"
@@ -24,7 +24,16 @@
 #include "tolvek/sys/plugin/rebar_count_spec.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
 
+namespace sys {
+class Solid2;
+class WorldDraw;
+} // namespace sys
+
 namespace nostrel {
+
+class FoundationCalcModel;
+struct FoundationModelContext;
+struct FoundationSolidRecord;
 
 class ZrdRaft final : public ZrdBase {
 public:
@@ -55,6 +64,55 @@ public:
     void ComputeRebar(sys::Transaction*, const std::vector<sys::PartitionEdge>*, sys::PartitionObj*, int) override {}
 
     int MemberKind() const override { return 1; }
+    // The typed queries: 1 {top, bottom} absolute (from the floor's top), 2 the plan box, 3
+    // the box at the floor-coordinate levels, 4 the outline as a polyline, 9 the model's
+    // heights at a plan point, 1001 the floor's seismic grade, 1002 the concrete grade, 1009
+    // {top, outline}.
+    bool GetProperty(int key, void* out) const override;
+    const wchar_t* DisplayName() const override { return L"基础筏板"; }
+    const wchar_t* MemberName() const override { return number.c_str(); }
+    void GetLabel(std::wstring* out) const override { *out = number; }
+    // "FB1 800 " for one raft, "FB1(3个) 800 [锁]" for three locked ones.
+    int FormatGroupLabel(wchar_t* out, const int* count) const override;
+    // Same thickness, top offset, grade and tie pattern, number and mesh and middle bars.
+    bool SameGroupAs(const ZrdBase* other) const override;
+    void AppendModelError(std::wstring* text, int stage) const override;
+    // AddGrip and SetNumber.
+    int SupportedEdits() const override { return kEditAddGrip | kEditNumber; }
+    // Hands every tie-bar and chair group to the list; the count of the raft's groups.
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    // The same, with partitions only the groups whose first bar lies in the selected one.
+    int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partitions) const;
+    void ClearRebar(std::vector<std::uint64_t>*) override { tieBars.clear(); }
+    // Also forgets the plan outline when outdated.
+    void InvalidateModel(bool outdated) override;
+    // The property pane's rows: after the member's own, 构件 (type, number, top and bottom
+    // elevations) and 筏板 (grade, thickness, overlap); beyond the formwork edition also the
+    // bars, closure, tie bars and chairs.
+    void GetProperties(sys::EntityPropertyList* list) override;
+    // The pane's edits; the variant's text is replaced by what was stored where the value
+    // may differ. A locked raft takes only the member's own edits.
+    bool SetProperty(const wchar_t* name, sys::Variant* value) override;
+    // The plan: the outline filled (hatched white while locked), its edges, the number and
+    // thickness at the label point while names are shown, and the tie bars and chairs; other
+    // render modes draw the foundation model.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // The edges, texts and groups in the colour already set; only with bit 0 of the filter's
+    // first byte.
+    void DrawInPenColor(sys::WorldDraw* draw, void* filter) override;
+    // The outline vertices (1..n) and, while names are shown, the label (0xF000); none while
+    // locked.
+    void GetGrips(sys::GripArray* grips) override;
+    // A vertex snaps to its neighbours' coordinates within 25 view pixels; an edge grip (0xF00
+    // with the vertex after which) inserts a vertex; the label keeps within the outline's box.
+    void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool commit) override;
+    // Inserts a vertex at p into the outline edge the view finds under it; the new vertex's
+    // grip (the caller takes it over), or null.
+    sys::Grip* AddGrip(const sys::Point3d& p) override;
+    // 1001 the number, 1002 the thickness (100..20000).
+    void SetTextField(int field, const wchar_t* text, int option) override;
+    // Moves the outline points only: bulges, label position, bar angle and groups stay.
+    void TransformBy(const sys::Matrix44& m) override;
     // The grade bits, or the floor's foundation grade when they are 0.
     int ConcreteGrade() const override;
     // Rebar parameter codes: 0-3 top X, top Y, bottom X, bottom Y; 4, 5 middle bars; 10 side
@@ -65,7 +123,17 @@ public:
     // Outline geometry. Near-coincident vertices and vertices on the line of their neighbours
     // are removed.
     void NormalizeOutline();
-    void GetOutline(std::vector<sys::Point2d>* out) const;
+    // The vertex points in order; their count.
+    int GetOutline(std::vector<sys::Point2d>* out) const;
+    // Fewer than 3 points change nothing; else the outline becomes the points, cleaned,
+    // counter-clockwise and normalised.
+    void SetOutline(const std::vector<sys::Point2d>& points);
+    // The values the placement form gives a new raft: number, top bars ("C12@200" for both
+    // directions, or two specs separated by a blank), middle bars ("C8@200*2"), bottom bars,
+    // top offset and thickness (its absolute value; from 2000 the middle bars hook "12D").
+    void SetBasicParams(const wchar_t* number, const wchar_t* topBars, const wchar_t* middleBars,
+                        const wchar_t* bottomBars, const wchar_t* topOffset, const wchar_t* thickness);
+    void GetPlanOutline(std::vector<sys::Point2d>* out) const override;
     // Fills the cached plan outline, when empty, from the upward faces of the generated model
     // or else from the outline.
     void EnsurePlanOutline() const;
@@ -77,8 +145,35 @@ public:
     // Numbers the rafts among members (this one alone when there are none) in rows or columns
     // by the pattern ("FB1+").
     void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
+    // The slab's prism over the record's polygon from its level up by the thickness, cut back
+    // by the context's deductions, tagged with the raft.
+    std::unique_ptr<sys::Solid2> BuildSlabSolid(const FoundationSolidRecord& record,
+                                                const FoundationModelContext& context) const;
     // 1 same top and thickness; 2 or 3 overlapping heights with other thicker or not; 0.
     int VerticalRelation(const ZrdRaft& other) const;
+
+    // Absolute elevations of the top and the bottom: the floor's storey height plus the top
+    // offset (less the thickness).
+    int TopElevation() const;
+    int BottomElevation() const;
+
+    // Lays out the tie bars and chairs over the raft's area anew, unless the raft's rebar is
+    // locked: inset by the model's cover, cut back where the other rafts that clip overlaps
+    // it, each bar as long as the model finds the foundation deep below it. The integer is
+    // not used; partitionEdges and partitions may be null.
+    void ComputeTieBars(const FoundationCalcModel& model, const std::vector<ZrdRaft*>& rafts, int,
+                        const std::vector<sys::PartitionEdge>* partitionEdges, const sys::PartitionObj* partitions);
+    // The start distances of the tie bars and chairs at their spacing across ("S/2"); 0 for a
+    // text that does not evaluate.
+    int TieStartDistance() const;
+    int ChairStartDistance() const;
+    // The direction of the bars (along), or across it.
+    void BarDirection(sys::Point2d* out, bool along) const;
+    bool IsTieStaggered() const { return (gradeAndTiePattern & kStaggeredTies) != 0; }
+    bool ClipsOverlap() const { return (flags & kClipOverlap) != 0; }
+    // The outline inset by the cover, less the overlapping rafts that clip it; false when the
+    // difference fails.
+    bool BarArea(const FoundationCalcModel& model, const std::vector<ZrdRaft*>& rafts, PlanPolygons* area) const;
 
     // The bar texts the property pane shows and reads back.
     const wchar_t* TieTypeText() const { return (flags & kSHook) ? L"S钩" : L"拉钩"; }
@@ -101,6 +196,10 @@ public:
     void GradeText(wchar_t* buffer) const;
     // "C35": the grade bits, limited to 0..127; any other text gives 0 (the floor's default).
     void ParseGrade(const wchar_t* text);
+    // "C8@200*2"; empty without valid middle bars.
+    std::wstring MiddleBarsText() const;
+    // The grade choices of the pane, the floor's default first.
+    std::wstring GradeChoices() const;
     bool IsUClosure() const { return (closureFlags & kStaggeredClosure) == 0; }
     // The end length of top and bottom bars at the slab edge for bars of diameter d.
     void ClosureEndLength(int* length, int d, int deduction) const;
@@ -140,5 +239,12 @@ public:
 private:
     void ReadRecord(sys::ReadStream& s);
 };
+
+// The outline's edges for the bar-angle command's edge pick: edge k (from vertex k-1 to vertex
+// k, the closing edge for k = the vertex count) under the entity tag k, 6 mm wide.
+void DrawOutlineEdgesForPick(const ZrdRaft& raft, sys::WorldDraw* draw);
+// The outline's edges for AddGrip's hit test: edge a -> a + 1 (the closing edge from the last
+// vertex) under the tag (a + 1) | 0xF00.
+void DrawTaggedEdges(sys::WorldDraw* draw, sys::Entity* raft);
 
 } // namespace nostrel

@@ -2,6 +2,7 @@
 // from two points and the vertical relation of two rafts.
 #include <cmath>
 
+#include "plugins/nostrel/raft/orient_outline.h"
 #include "plugins/nostrel/raft/raft_model_store.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "tolvek/sys/geometry/polygon.h"
@@ -37,10 +38,21 @@ void ZrdRaft::NormalizeOutline() {
     }
 }
 
-void ZrdRaft::GetOutline(std::vector<sys::Point2d>* out) const {
+int ZrdRaft::GetOutline(std::vector<sys::Point2d>* out) const {
     out->clear();
     for (const RaftOutlineVertex& v : outline) out->push_back(v.point);
+    return static_cast<int>(out->size());
 }
+
+void ZrdRaft::SetOutline(const std::vector<sys::Point2d>& points) {
+    if (points.size() < 3) return;
+    outline.clear();
+    for (const sys::Point2d& p : points) outline.push_back({p});
+    OrientOutline(outline);
+    NormalizeOutline();
+}
+
+void ZrdRaft::GetPlanOutline(std::vector<sys::Point2d>* out) const { GetOutline(out); }
 
 void ZrdRaft::EnsurePlanOutline() const {
     if (!planOutline.empty()) return;

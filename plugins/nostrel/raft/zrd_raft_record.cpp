@@ -113,6 +113,7 @@ void ZrdRaft::Read(sys::ReadStream* stream) {
     staged.ReadRecord(*stream);
     staged.Clone(this);
     planOutline.clear();
+    planHatch.Free();
     // STUB: the attached model's faces are emptied here once the foundation model store
     // comes with the model-generation work.
 }

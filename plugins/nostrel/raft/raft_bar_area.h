@@ -1,0 +1,30 @@
+// The plan area a raft's tie bars and chairs are laid over: its inset outline less the inset
+// outlines of the overlapping rafts that clip it, as polygons; and the overlaps of rafts the
+// cut solids come from (polyclipping, on a micrometre grid).
+#pragma once
+
+#include <vector>
+
+#include "tolvek/sys/geometry/point2d.h"
+
+namespace nostrel {
+
+using PlanPolygons = std::vector<std::vector<sys::Point2d>>;
+
+// The sum of the signed areas (mm²) of the intersection of two closed outlines (even-odd);
+// false when the operation fails.
+bool IntersectionArea(const std::vector<sys::Point2d>& subject, const std::vector<sys::Point2d>& clip,
+                      double* area);
+
+// The intersection itself as polygons, with the sum of their signed areas.
+bool IntersectionPolygons(const std::vector<sys::Point2d>& subject, const std::vector<sys::Point2d>& clip,
+                          PlanPolygons* polygons, double* area);
+
+// Whether p lies strictly inside the closed outline (not on its boundary).
+bool StrictlyInside(const sys::Point2d& p, const std::vector<sys::Point2d>& outline);
+
+// subject less every cut (even-odd); false when the operation fails. Without cuts the area
+// is subject itself, untouched.
+bool BarAreaDifference(const std::vector<sys::Point2d>& subject, const PlanPolygons& cuts, PlanPolygons* area);
+
+} // namespace nostrel

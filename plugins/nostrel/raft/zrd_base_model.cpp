@@ -1,0 +1,157 @@
+// The foundation members' link to their generated model: attaching to the module's store,
+// marking the floor's members outdated on edits, the display colour, the plan edges and boxes
+// of the faces.
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include "plugins/nostrel/common/floor_levels.h"
+#include "plugins/nostrel/common/host_access.h"
+#include "plugins/nostrel/common/korvath_variables.h"
+#include "plugins/nostrel/raft/raft_model_store.h"
+#include "plugins/nostrel/raft/zrd_base.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/db/block_table.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/draw/planar_face.h"
+#include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/variant.h"
+
+namespace nostrel {
+
+namespace {
+
+constexpr double kPointInPlan = 2.0; // mm: an edge shorter than this in x and y is vertical
+
+bool IsRaftMember(const char* name) {
+    return name != nullptr && (std::strcmp(name, "ZrdRaft") == 0 || std::strcmp(name, "ZrdCatch") == 0 ||
+                               std::strcmp(name, "ZrdZD") == 0 || std::strcmp(name, "ZrdDJ") == 0);
+}
+
+// The difference of the floor's top and its storey height: faces are in floor coordinates.
+int FloorBase(std::uint64_t floorId) { return FloorTopElevation(floorId) - FloorElevation(floorId); }
+
+} // namespace
+
+bool ZrdBase::OnEditEvent(int event, std::uint32_t) {
+    if (event != 1 && event != 2 && event != 4 && event != 6 && event != 8) return false;
+    model = nullptr;
+    sys::Application* app = Host();
+    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
+    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
+    if (database == nullptr) return false;
+    auto* floor = dynamic_cast<sys::BlockTable*>(database->GetObject(database->CurrentFloorId()));
+    if (floor == nullptr) return false;
+    for (std::int32_t i = 0; i < floor->EntityCount(); ++i) {
+        sys::HandledObject* object = database->GetObject(floor->EntityAt(i));
+        if (object == nullptr || !IsRaftMember(object->ClassName())) continue;
+        if (auto* member = dynamic_cast<ZrdBase*>(object)) member->InvalidateModel(true);
+    }
+    return false;
+}
+
+void ZrdBase::AttachModel(bool resetOutdated) {
+    RaftModelStore& store = ModuleRaftModelStore();
+    auto entry = store.find(Handle());
+    if (entry == store.end() || !entry->second) {
+        auto faces = std::make_unique<RaftModelFaces>();
+        model = faces.get();
+        store[Handle()] = std::move(faces);
+    } else if (model == nullptr) {
+        model = entry->second.get();
+    }
+    model->clear();
+    if (resetOutdated) InvalidateModel(false);
+}
+
+sys::Color ZrdBase::DisplayColor() const {
+    const sys::Color own = GetColor();
+    if (own.Rgb() > 10) return own;
+    const int kind = MemberKind();
+    if (kind == 2 || kind == 4) return sys::Color::FromRgb(64, 128, 128);
+    if (IsFormworkEdition()) {
+        if (kind == 1 && own.Rgb() < 10) return sys::Color(226756);
+        if (kind == 3) return sys::Color(10526884);
+        return sys::Color(0xFFFFFF);
+    }
+    if (kind == 1) {
+        if (const sys::Variant* v = FindKorvathVariable(KorvathVariable::kRaftColor)) return sys::Color(v->ToUInt());
+        return sys::Color(0xFFFFFF);
+    }
+    if (kind == 3) {
+        if (const sys::Variant* v = FindKorvathVariable(KorvathVariable::kXzdColor)) return sys::Color(v->ToUInt());
+        return sys::Color::FromRgb(128, 128, 64);
+    }
+    return sys::Color(0xFFFFFF);
+}
+
+void ZrdBase::DrawModel(sys::WorldDraw* draw, int colorMode) const {
+    if (draw == nullptr) return;
+    // STUB: a member without a current model has its floor's model regenerated first (render
+    // modes other than 0); the model builder comes with the foundation model work (Nostrel
+    // II/III), so until then only faces already stored are drawn.
+    if (colorMode & 1) {
+        draw->SetColor(255, 0, 0);
+    } else {
+        const sys::Color c = GetColor();
+        draw->SetColor(c.Red(), c.Green(), c.Blue());
+    }
+    if (model == nullptr) return;
+    const int mode = draw->RenderMode();
+    for (std::size_t f = 0; f < model->size(); ++f) {
+        const RaftModelFace& face = (*model)[f];
+        if (mode == 1) {
+            const double z = face.plane.normal.z;
+            std::uint64_t faceFlags = z > 0 ? 0 : z < -0.9997 ? 2 : 1;
+            if (f + 1 == model->size()) faceFlags |= 0x80;
+            draw->SetFaceFlags(faceFlags);
+            draw->SetNormal(face.plane.normal);
+            sys::PlanarFace planar;
+            planar.loops = face.loops;
+            planar.plane = face.plane;
+            draw->DrawPolygonWithHoles(planar);
+            continue;
+        }
+        for (const auto& loop : face.loops) {
+            if (loop.empty()) continue;
+            draw->DrawLine3d(loop.back(), loop.front());
+            for (std::size_t i = 1; i < loop.size(); ++i) draw->DrawLine3d(loop[i - 1], loop[i]);
+        }
+    }
+}
+
+bool ZrdBase::DrawModelPlanEdges(sys::WorldDraw* draw) const {
+    if (draw == nullptr || model == nullptr || model->empty() || ModelOutdated()) return false;
+    for (const RaftModelFace& face : *model)
+        for (const auto& loop : face.loops)
+            for (std::size_t i = 1; i < loop.size(); ++i) {
+                const sys::Point3d& a = loop[i - 1];
+                const sys::Point3d& b = loop[i];
+                if (std::fabs(a.x - b.x) < kPointInPlan && std::fabs(a.y - b.y) < kPointInPlan) continue;
+                draw->DrawLine2d(sys::Point2d(a.x, a.y), sys::Point2d(b.x, b.y));
+            }
+    return true;
+}
+
+void ZrdBase::ExtendByModelBounds(sys::Bound3d* box) const {
+    if (box == nullptr || model == nullptr) return;
+    sys::Bound3d faces;
+    for (const RaftModelFace& face : *model)
+        for (const auto& loop : face.loops)
+            for (const sys::Point3d& p : loop) faces.Extend(p);
+    if (faces.IsEmpty()) return;
+    const double base = FloorBase(BlockId());
+    faces.min.z += base;
+    faces.max.z += base;
+    box->ExtendBox(faces);
+}
+
+void ZrdBase::ExtendByModelPlanBounds(sys::Bound2d* box) const {
+    if (box == nullptr || model == nullptr) return;
+    for (const RaftModelFace& face : *model)
+        for (const auto& loop : face.loops)
+            for (const sys::Point3d& p : loop) box->Extend(sys::Point2d(p.x, p.y));
+}
+
+} // namespace nostrel

@@ -54,6 +54,8 @@ private:
     void OnMaterialSelected(ui::Control* sender, void* args);
     void OnSpecSelected(ui::Control* sender, void* args);
     void OnKindSelected(ui::Control* sender, void* args);
+    void OnRecognise(ui::Control* sender, void* args);
+    void OnPickLayers(ui::Control* sender, void* args);
     void OnPending(ui::Control* sender, void* args);
 };
 

@@ -85,6 +85,35 @@ CGGQiangGj::CGGQiangGj(const sys::Point2d* points, int count) : CGGQiangGj() {
     for (int i = 0; points != nullptr && i < count; ++i) outline.emplace_back(points[i]);
 }
 
+sys::HandledObject* CGGQiangGj::Clone(sys::HandledObject* target) const {
+    if (target == this) return target;
+    target = CloneTarget(ClassDesc, target);
+    sys::Entity::Clone(target);
+    auto& wall = *static_cast<CGGQiangGj*>(target);
+    wall.name = name;
+    wall.locked = locked;
+    wall.lockHatch.Free();
+    wall.labelOffset = labelOffset;
+    wall.bottomOffset = bottomOffset;
+    wall.topOffset = topOffset;
+    wall.outline = outline;
+    wall.material = material;
+    wall.spec = spec;
+    wall.memberType = memberType;
+    return target;
+}
+
+bool CGGQiangGj::IsEqual(const sys::HandledObject* other) const {
+    if (other == this) return true;
+    if (other == nullptr || !other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
+    const auto& o = *static_cast<const CGGQiangGj*>(other);
+    if (outline.size() != o.outline.size()) return false;
+    for (std::size_t i = 0; i < outline.size(); ++i)
+        if (!(outline[i].point == o.outline[i].point) || outline[i].bulge != o.outline[i].bulge) return false;
+    return name == o.name && locked == o.locked && labelOffset == o.labelOffset && bottomOffset == o.bottomOffset &&
+           topOffset == o.topOffset && material == o.material && spec == o.spec && memberType == o.memberType;
+}
+
 void CGGQiangGj::Write(sys::WriteStream* stream) const {
     sys::WriteStream& s = *stream;
     s.WriteByte(kVersion);

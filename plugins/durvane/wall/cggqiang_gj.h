@@ -41,6 +41,10 @@ public:
     // ---- sys::HandledObject ----
     bool GetProperty(int key, void* out) const override;
     const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
+    // Into another column-wall or a new one ("err" for a target of another class); the copy's
+    // lock hatch is empty, as after a read.
+    sys::HandledObject* Clone(sys::HandledObject* target) const override;
+    bool IsEqual(const sys::HandledObject* other) const override;
     void Write(sys::WriteStream* stream) const override;
     // Versions 0 to 3; "err" above and when the data end early. A record that does not read
     // leaves the member as it was.

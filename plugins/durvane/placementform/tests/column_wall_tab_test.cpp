@@ -3,7 +3,10 @@
 // that take the group's texts, name numbering and a bottom on the foundation below, in one
 // transaction; what meets a column-wall already on the floor is left out; and the layer
 // button's picking of the layers recognition reads.
+#include <cmath>
+#include <climits>
 #include <deque>
+#include <numbers>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "plugins/durvane/common/tests/member_doubles.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/entry/module_state.h"
+#include "plugins/durvane/placementform/column_wall_commands.h"
 #include "plugins/durvane/placementform/fz_qiang_form.h"
 #include "plugins/durvane/placementform/jie_gou_1_control.h"
 #include "plugins/durvane/recognition/column_wall_recognition.h"
@@ -22,8 +26,13 @@
 #include "tolvek/sys/cad/cad_circle.h"
 #include "tolvek/sys/cad/cad_entity_list.h"
 #include "tolvek/sys/cad/cad_line.h"
+#include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
+#include "tolvek/sys/prompt/prompt_entity_result.h"
+#include "tolvek/sys/prompt/prompt_entitys_result.h"
+#include "tolvek/sys/prompt/prompt_parts_result.h"
+#include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace durvane {
 namespace {
@@ -124,6 +133,45 @@ public:
         return out = sys::PromptCadEntityResult(item != nullptr ? 1 : -1, L"", 0, sys::Matrix44(), {}, item);
     }
     void HideDrawingLayer(const wchar_t* layer) override { hidden.emplace_back(layer != nullptr ? layer : L"-"); }
+
+    // Point answers, plain or with a jig, in order; then a cancel.
+    std::deque<sys::PromptPointResult> answers;
+    void Click(double x, double y) { answers.emplace_back(1, L"", 0, sys::Point3d(x, y, 0), sys::Point2d()); }
+    void Type(const wchar_t* text) { answers.emplace_back(2, text, 0, sys::Point3d(), sys::Point2d()); }
+    sys::PromptPointResult& GetPointPlain(sys::PromptPointResult& out, const wchar_t* prompt) override {
+        return GetPoint(out, prompt, nullptr);
+    }
+    sys::PromptPointResult& GetPoint(sys::PromptPointResult& out, const wchar_t* prompt, sys::DrawJig*) override {
+        prompts.emplace_back(prompt);
+        if (answers.empty()) return out = sys::PromptPointResult();
+        out = answers.front();
+        answers.pop_front();
+        return out;
+    }
+    // The pre-selection, a single pick, and the parts picked.
+    std::vector<std::uint64_t> selection;
+    std::uint64_t picked = 0;
+    std::vector<sys::PromptPart> parts;
+    std::vector<sys::Entity*> partSet;
+    sys::PromptEntitysResult& GetEntities(sys::PromptEntitysResult& out, const wchar_t* prompt,
+                                          sys::PromptFilter) override {
+        prompts.emplace_back(prompt);
+        return out = sys::PromptEntitysResult(selection.empty() ? 0 : 1, L"", 0, selection, {});
+    }
+    sys::PromptEntityResult& GetEntity(sys::PromptEntityResult& out, const wchar_t* prompt, sys::PromptFilter) override {
+        prompts.emplace_back(prompt);
+        return out = sys::PromptEntityResult(picked != 0 ? 1 : 0, L"", 0, sys::Point3d(), picked);
+    }
+    void SetHidden(const std::vector<sys::Entity*>* entities) override {
+        partSet = entities != nullptr ? *entities : std::vector<sys::Entity*>{};
+    }
+    sys::PromptPartsResult& GetParts(sys::PromptPartsResult& out, const wchar_t* prompt, int,
+                                     sys::CadEntityFilter) override {
+        prompts.emplace_back(prompt);
+        out.Parts() = parts;
+        out.Set(parts.empty() ? 0 : 1, nullptr, 0);
+        return out;
+    }
 
 private:
     std::vector<sys::CadEntry*> entries;
@@ -298,13 +346,21 @@ TEST_F(ColumnWallTab, ACancelledFrameMakesNoTransaction) {
     EXPECT_EQ(host.database.begun, 0);
 }
 
-TEST_F(ColumnWallTab, TheButtonsRunRecognitionAndTheLayerPick) {
+TEST_F(ColumnWallTab, EachButtonRunsItsCommand) {
     EdgeLayerFilter() = {L"OLD"};
     Group().layers.Click.Fire(&Group().layers, nullptr);
     EXPECT_TRUE(EdgeLayerFilter().empty()) << "emptied before the command starts";
     EXPECT_EQ(host.document.lastCommand, &CmdPickEdgeLayers);
-    Group().recognise.Click.Fire(&Group().recognise, nullptr);
-    EXPECT_EQ(host.document.lastCommand, &CmdRecognizeColumnWalls);
+    struct Case {
+        ui::Button* button;
+        sys::CommandFunction command;
+    };
+    for (const Case c : {Case{&Group().recognise, &CmdRecognizeColumnWalls}, Case{&Group().draw, &CmdDrawColumnWall},
+                         Case{&Group().circle, &CmdDrawCircularColumnWall}, Case{&Group().arc, &CmdArcColumnWallEdge},
+                         Case{&Group().pickName, &CmdPickColumnWallName}}) {
+        c.button->Click.Fire(c.button, nullptr);
+        EXPECT_EQ(host.document.lastCommand, c.command);
+    }
 }
 
 TEST_F(ColumnWallTab, PickedLayersAreHiddenUntilThePickingEnds) {
@@ -315,6 +371,135 @@ TEST_F(ColumnWallTab, PickedLayersAreHiddenUntilThePickingEnds) {
     EXPECT_EQ(EdgeLayerFilter(), (std::vector<std::wstring>{L"WALL-A", L"WALL-B"}));
     EXPECT_EQ(editor.hidden, (std::vector<std::wstring>{L"WALL-A", L"WALL-B", L"-"}));
     EXPECT_EQ(editor.prompts.back(), L"拾取墙边线图层");
+}
+
+std::vector<sys::Point2d> Points(const CGGQiangGj& wall) {
+    std::vector<sys::Point2d> out;
+    for (const sys::PolyVertex& v : wall.outline) out.push_back(v.point);
+    return out;
+}
+
+TEST_F(ColumnWallTab, TwoCornersMakeARectangleAndPointsOnOneLineNothing) {
+    editor.Click(0, 0);
+    editor.Click(3000, 2000);
+    CmdDrawColumnWall();
+    std::vector<CGGQiangGj*> made = Made();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(Points(*made[0]), (std::vector<sys::Point2d>{{0, 0}, {3000, 0}, {3000, 2000}, {0, 2000}}));
+    EXPECT_EQ(made[0]->name, L"Q1");
+    EXPECT_EQ(ShownName(), L"Q2+");
+    EXPECT_EQ(host.database.commits, 1);
+    EXPECT_EQ(editor.prompts[0], L"指定起始点");
+    EXPECT_EQ(editor.prompts[1], L"指定下一点");
+
+    editor.Click(0, 0);
+    editor.Click(3000, 0.5);
+    CmdDrawColumnWall();
+    editor.Click(0, 0);
+    CmdDrawColumnWall();
+    EXPECT_EQ(Made().size(), 1u);
+    EXPECT_EQ(host.database.begun, 1) << "no transaction without a member";
+}
+
+TEST_F(ColumnWallTab, PointsPickedClockwiseAreStoredTheOtherWayRound) {
+    editor.Click(0, 0);
+    editor.Click(0, 1000);
+    editor.Click(1000, 1000);
+    CmdDrawColumnWall();
+    const std::vector<CGGQiangGj*> made = Made();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(Points(*made[0]), (std::vector<sys::Point2d>{{1000, 1000}, {0, 1000}, {0, 0}}));
+}
+
+TEST_F(ColumnWallTab, ACircleByItsCentreAndATypedOrPickedRadius) {
+    struct Case {
+        const wchar_t* typed; // null: a pick at (1000, 1600)
+        bool made;
+        double radius;
+    };
+    int count = 0;
+    for (const Case c : {Case{L"500", true, 500}, Case{nullptr, true, 600}, Case{L"0", false, 0},
+                         Case{L"abc", false, 0}, Case{L"-300", true, 300}}) {
+        editor.Click(1000, 1000);
+        if (c.typed != nullptr)
+            editor.Type(c.typed);
+        else
+            editor.Click(1000, 1600);
+        CmdDrawCircularColumnWall();
+        const std::vector<CGGQiangGj*> made = Made();
+        ASSERT_EQ(made.size(), static_cast<std::size_t>(count + (c.made ? 1 : 0))) << (c.typed ? c.typed : L"pick");
+        if (!c.made) continue;
+        ++count;
+        const CGGQiangGj& wall = *made.back();
+        EXPECT_EQ(Points(wall), (std::vector<sys::Point2d>{{1000 - c.radius, 1000}, {1000 + c.radius, 1000}}));
+        EXPECT_TRUE(wall.IsCircle());
+    }
+    editor.Click(1000, 1000);
+    CmdDrawCircularColumnWall(); // the radius cancelled
+    EXPECT_EQ(Made().size(), 3u);
+}
+
+TEST_F(ColumnWallTab, AnEdgeTurnedIntoAnArcSnapsToQuarterTurns) {
+    const std::uint64_t id =
+        host.database.Put(std::make_unique<CGGQiangGj>(testing::Rectangle(0, 0, 1000, 1000)), WallHost::kFloor);
+    auto& wall = *dynamic_cast<CGGQiangGj*>(host.database.GetObject(id));
+    // The middle of an arc of the angle over the first edge (0,0)-(1000,0), below it.
+    const auto through = [](double degrees) {
+        const double half = degrees * std::numbers::pi / 360.0;
+        const double r = 500.0 / std::sin(half);
+        return sys::Point2d(500.0, -(r - r * std::cos(half)));
+    };
+    struct Case {
+        double degrees; // 0: the arc prompt cancelled
+        double bulge;
+    };
+    for (const Case c : {Case{85, std::tan(std::numbers::pi / 8)}, Case{100, std::tan(100 * std::numbers::pi / 720)},
+                         Case{0, 0.0}}) {
+        editor.selection = {id};
+        editor.parts = {sys::PromptPart{id, 1}};
+        if (c.degrees > 0) {
+            const sys::Point2d p = through(c.degrees);
+            editor.Click(p.x, p.y);
+        }
+        CmdArcColumnWallEdge();
+        EXPECT_NEAR(wall.outline[0].bulge, c.bulge, 1e-5) << c.degrees;
+        ASSERT_EQ(editor.partSet.size(), 1u);
+    }
+    EXPECT_EQ(editor.prompts.back(), L"指定弧度");
+
+    // The last edge closes back to the first vertex; a locked member is never changed.
+    editor.selection.clear();
+    editor.picked = id;
+    editor.parts = {sys::PromptPart{id, 4}};
+    const sys::Point2d p = through(85);
+    editor.Click(p.y, p.x); // left of the edge (0,1000)-(0,0)
+    CmdArcColumnWallEdge();
+    EXPECT_NEAR(std::fabs(wall.outline[3].bulge), std::tan(std::numbers::pi / 8), 1e-5);
+    wall.locked = true;
+    wall.outline[3].bulge = 0.0f;
+    editor.Click(p.y, p.x);
+    const int begun = host.database.begun;
+    CmdArcColumnWallEdge();
+    EXPECT_EQ(wall.outline[3].bulge, 0.0f);
+    EXPECT_EQ(host.database.begun, begun);
+}
+
+TEST_F(ColumnWallTab, TheNameIsPickedFromAShortDrawingText) {
+    sys::CadEntity* shortText =
+        editor.Add(std::make_unique<sys::CadText>(L"KZ12", -1, sys::Point2d(), 100.0, 0.0, 1.0, 0));
+    sys::CadEntity* longText =
+        editor.Add(std::make_unique<sys::CadText>(L"ABCDEFGH", -1, sys::Point2d(), 100.0, 0.0, 1.0, 0));
+    sys::CadEntity* line = editor.Add(std::make_unique<sys::CadLine>(sys::Point2d(0, 0), sys::Point2d(1, 0)));
+    editor.picks = {shortText};
+    CmdPickColumnWallName();
+    EXPECT_EQ(ShownName(), L"KZ12");
+    EXPECT_EQ(editor.prompts.back(), L"选择名称");
+    editor.picks = {longText};
+    CmdPickColumnWallName();
+    EXPECT_EQ(ShownName(), L"KZ12") << "8 characters are too many";
+    EXPECT_FALSE(IsDrawingText(line));
+    EXPECT_EQ(TypedRadius(L"1e3"), 1);
+    EXPECT_EQ(TypedRadius(L"99999999999"), INT_MAX);
 }
 
 } // namespace

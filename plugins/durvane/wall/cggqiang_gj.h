@@ -5,12 +5,12 @@
 // Other modules find it on a floor by its class name and use it through GetProperty.
 //
 // Index: construction, stored record, queries and levels (cggqiang_gj.cpp) - plan drawing
-// (cggqiang_gj_drawing.cpp).
+// (cggqiang_gj_drawing.cpp) - grips and transforms (cggqiang_gj_edit.cpp).
 //
-// STUB: the property list and its edits, the grips and their moves, TransformBy, the
-// numbering (SetNumber), the drawing export (DrawInPenColor) and the 3D body under roofs
-// (render modes 1 to 3) belong to the column-wall work of the secondary-wall issue; until then
-// they keep the base behaviour and the 3D modes draw nothing.
+// STUB: the property list and its edits, the numbering (SetNumber), the drawing export
+// (DrawInPenColor) and the 3D body under roofs (render modes 1 to 3) belong to the column-wall
+// work of the secondary-wall issue; until then they keep the base behaviour and the 3D modes
+// draw nothing.
 #pragma once
 
 #include <cstdint>
@@ -54,6 +54,12 @@ public:
     const wchar_t* DisplayName() const override { return L"墙"; }
     // The pen takes the member's colour whatever the colour mode; mode 0 draws the plan.
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // Every vertex (index i), every arc edge's middle (n + i), the name label (1000) while names
+    // are shown.
+    void GetGrips(sys::GripArray* grips) override;
+    void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool commit) override;
+    // A mirror reverses the outline so that it stays counter-clockwise and its arcs outward.
+    void TransformBy(const sys::Matrix44& matrix) override;
     // Shown under every layer filter; the stored layer is kept.
     int Layer() const override { return 0; }
 

@@ -17,6 +17,8 @@
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cggqiang_gj.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
+#include "tolvek/sys/entity/grip.h"
+#include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/stream/file_stream.h"
 
@@ -400,6 +402,103 @@ TEST(ColumnWallRecord, ACopyHasEveryFieldAndNoHatch) {
     EXPECT_FALSE(back->IsEqual(&wall));
     sys::Entity other;
     EXPECT_THROW(wall.Clone(&other), const char*);
+}
+
+} // namespace
+} // namespace durvane
+
+namespace durvane {
+namespace {
+
+// Keeps the grips' positions and indices.
+class GripRecorder final : public sys::GripArray {
+public:
+    struct Entry {
+        sys::Point3d position;
+        int index;
+    };
+    std::vector<Entry> grips;
+    sys::GripRecord* AddGrip(const sys::Point3d& position, int index) override {
+        grips.push_back({position, index});
+        return nullptr;
+    }
+    sys::GripRecord* AddReadyGrip(sys::Grip* grip, int, int) override {
+        delete grip;
+        return nullptr;
+    }
+};
+
+TEST(ColumnWallGrips, VerticesArcsAndTheNameLabel) {
+    testing::WallHost host;
+    const DisplayToggles kept = ModuleDisplayToggles();
+    CGGQiangGj wall(Square(0, 0, 400));
+    ModuleDisplayToggles().ShowWallNames = 0;
+    GripRecorder plain;
+    wall.GetGrips(&plain);
+    ASSERT_EQ(plain.grips.size(), 4u);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(plain.grips[static_cast<std::size_t>(i)].index, i);
+
+    ModuleDisplayToggles().ShowWallNames = 1;
+    wall.labelOffset = sys::Point2d(0, 50);
+    wall.outline[0].bulge = 1.0f; // a half circle below the first side
+    GripRecorder all;
+    wall.GetGrips(&all);
+    ASSERT_EQ(all.grips.size(), 6u);
+    EXPECT_EQ(all.grips[4].index, 4);
+    EXPECT_NEAR(all.grips[4].position.x, 200.0, 1e-9);
+    EXPECT_NEAR(all.grips[4].position.y, -200.0, 1e-9);
+    EXPECT_EQ(all.grips[5].index, 1000);
+    EXPECT_EQ(all.grips[5].position, sys::Point3d(500, 450, 0)) << "100 right of the label";
+    ModuleDisplayToggles() = kept;
+}
+
+TEST(ColumnWallGrips, DraggingMovesVerticesBendsArcsAndMovesTheLabel) {
+    testing::WallHost host;
+    CGGQiangGj wall(Square(0, 0, 400));
+    sys::GripDragData drag;
+    drag.offset = sys::Point3d(10, 20, 0);
+    sys::Grip vertex(sys::Point3d(), 2);
+    wall.MoveGrip(&vertex, drag, false, true);
+    EXPECT_EQ(wall.outline[2].point, sys::Point2d(410, 420));
+
+    CGGQiangGj arc(Square(0, 0, 400));
+    arc.outline[0].bulge = 0.5f;
+    sys::Grip middle(sys::Point3d(), 4 + 0);
+    // Dragged back onto the chord: straight.
+    drag.offset = sys::Point3d(0, 100.0 - 0.1, 0); // the middle stands 100 below the chord
+    arc.MoveGrip(&middle, drag, false, true);
+    EXPECT_EQ(arc.outline[0].bulge, 0.0f);
+    // Dragged far across: more than 320 degrees is refused.
+    arc.outline[0].bulge = 1.0f;
+    drag.offset = sys::Point3d(0, -10000, 0);
+    arc.MoveGrip(&middle, drag, false, true);
+    EXPECT_EQ(arc.outline[0].bulge, 1.0f);
+
+    sys::Grip label(sys::Point3d(), 1000);
+    drag.offset = sys::Point3d(5, 6, 0);
+    wall.MoveGrip(&label, drag, false, true);
+    EXPECT_EQ(wall.labelOffset, sys::Point2d(5, 6));
+}
+
+TEST(ColumnWallTransform, AMirrorReversesTheOutlineAndKeepsArcsOutward) {
+    testing::WallHost host;
+    CGGQiangGj wall(Square(0, 0, 400));
+    wall.outline[0].bulge = 0.5f; // bulging below the first side (outward)
+    const double areaBefore = wall.PlanBox().Width() * wall.PlanBox().Height();
+    wall.TransformBy(sys::Matrix44::Scaling(-1, 1, 1));
+    ASSERT_EQ(wall.outline.size(), 4u);
+    EXPECT_EQ(wall.outline[0].point, sys::Point2d(0, 400));
+    EXPECT_EQ(wall.outline[2].point, sys::Point2d(-400, 0));
+    EXPECT_EQ(wall.outline[2].bulge, 0.5f) << "the arc stays on the edge from (-400,0) to (0,0)";
+    const sys::Bound2d box = wall.PlanBox();
+    EXPECT_LT(box.min.y, 0.0) << "still bulging outward";
+    EXPECT_NEAR(box.Width() * box.Height(), areaBefore, 1e-6);
+
+    CGGQiangGj moved(Square(0, 0, 400));
+    moved.outline[1].bulge = 0.25f;
+    moved.TransformBy(sys::Matrix44::Translation(100, 0, 0));
+    EXPECT_EQ(moved.outline[0].point, sys::Point2d(100, 0));
+    EXPECT_EQ(moved.outline[1].bulge, 0.25f);
 }
 
 } // namespace

@@ -5,12 +5,12 @@
 // Other modules find it on a floor by its class name and use it through GetProperty.
 //
 // Index: construction, stored record, queries and levels (cggqiang_gj.cpp) - plan drawing
-// (cggqiang_gj_drawing.cpp) - grips and transforms (cggqiang_gj_edit.cpp).
+// (cggqiang_gj_drawing.cpp) - grips and transforms (cggqiang_gj_edit.cpp) - property rows
+// and edits (cggqiang_gj_properties.cpp).
 //
-// STUB: the property list and its edits, the numbering (SetNumber), the drawing export
-// (DrawInPenColor) and the 3D body under roofs (render modes 1 to 3) belong to the column-wall
-// work of the secondary-wall issue; until then they keep the base behaviour and the 3D modes
-// draw nothing.
+// STUB: the numbering (SetNumber), the drawing export (DrawInPenColor) and the 3D body under
+// roofs (render modes 1 to 3) belong to the column-wall work of the secondary-wall issue; until
+// then they keep the base behaviour and the 3D modes draw nothing.
 #pragma once
 
 #include <cstdint>
@@ -58,6 +58,10 @@ public:
     // are shown.
     void GetGrips(sys::GripArray* grips) override;
     void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool commit) override;
+    // 图元 rows, then 构件名, 材质, 规格, 构件类型 under 结构墙 and the two levels under 构件.
+    void GetProperties(sys::EntityPropertyList* list) override;
+    // The base edits, then (unless locked) the rows above; true when applied.
+    bool SetProperty(const wchar_t* name, sys::Variant* value) override;
     // A mirror reverses the outline so that it stays counter-clockwise and its arcs outward.
     void TransformBy(const sys::Matrix44& matrix) override;
     // Shown under every layer filter; the stored layer is kept.

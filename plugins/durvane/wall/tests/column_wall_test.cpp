@@ -16,6 +16,9 @@
 #include "plugins/durvane/entry/module_state.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cggqiang_gj.h"
+#include "plugins/durvane/wall/member_level_text.h"
+#include "tolvek/sys/entity/entity_property_list.h"
+#include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/entity/grip.h"
 #include "tolvek/sys/entity/grip_array.h"
@@ -499,6 +502,115 @@ TEST(ColumnWallTransform, AMirrorReversesTheOutlineAndKeepsArcsOutward) {
     moved.TransformBy(sys::Matrix44::Translation(100, 0, 0));
     EXPECT_EQ(moved.outline[0].point, sys::Point2d(100, 0));
     EXPECT_EQ(moved.outline[1].bulge, 0.25f);
+}
+
+} // namespace
+} // namespace durvane
+
+namespace durvane {
+namespace {
+
+class RowRecorder final : public sys::EntityPropertyList {
+public:
+    struct Row {
+        std::wstring category, name, value, description, choices;
+        bool hasDescription, hasChoices;
+    };
+    std::vector<Row> rows;
+    void Add(const wchar_t* category, const wchar_t* name, const sys::Variant* value, const wchar_t* description,
+             const wchar_t* choices) override {
+        const wchar_t* text = value != nullptr ? value->GetString() : nullptr;
+        rows.push_back({category, name, text != nullptr ? text : L"", description != nullptr ? description : L"",
+                        choices != nullptr ? choices : L"", description != nullptr, choices != nullptr});
+    }
+    const Row* Find(const wchar_t* name) const {
+        for (const Row& r : rows)
+            if (r.name == name) return &r;
+        return nullptr;
+    }
+};
+
+TEST(MemberLevelText, OffsetsAndAbsoluteLevelsInMetres) {
+    EXPECT_EQ(MemberLevelText(0, 3000), L"随层(3)");
+    EXPECT_EQ(MemberLevelText(-500, 2500), L"-0.5(2.5)");
+    struct Case {
+        const wchar_t* text;
+        std::int32_t current;
+        std::int32_t expected;
+    };
+    for (const Case c : {Case{L"随层(3.5)", 0, 500}, Case{L"0.2(3.5)", 0, 200}, Case{L"随层", 300, 0},
+                         Case{L"1.5", 0, 1500}, Case{L"-0.0005", 0, 0}, Case{L"abc", 100, 0},
+                         Case{L"1e300", 0, 2147483647}, Case{L"0.3(4)", 300, 1000}}) {
+        EXPECT_EQ(EditedLevelOffset(c.text, c.current, 3000), c.expected) << c.text;
+    }
+}
+
+TEST(ColumnWallProperties, RowsInTheirOrderWithTheirChoices) {
+    WallHost host;
+    host.database.Floor(WallHost::kFloor).concreteGrades[3] = 30;
+    auto owned = std::make_unique<CGGQiangGj>(Square(0, 0, 400));
+    CGGQiangGj& wall = *owned;
+    wall.spec = L"按楼层(C99)";
+    wall.topOffset = -500;
+    host.database.Put(std::move(owned), WallHost::kFloor);
+    RowRecorder list;
+    wall.GetProperties(&list);
+    std::vector<std::wstring> names;
+    for (const RowRecorder::Row& r : list.rows) names.push_back(r.name);
+    ASSERT_GE(names.size(), 6u);
+    EXPECT_EQ(std::vector<std::wstring>(names.end() - 6, names.end()),
+              (std::vector<std::wstring>{L"构件名", L"材质", L"规格", L"构件类型", L"顶标高(m)", L"底标高(m)"}));
+    EXPECT_NE(list.Find(L"锁定"), nullptr) << "the base rows first";
+    EXPECT_EQ(list.Find(L"构件名")->category, L"结构墙");
+    EXPECT_FALSE(list.Find(L"构件名")->hasDescription);
+    EXPECT_EQ(list.Find(L"材质")->choices, L"&1红砖\n混凝土\n加气块\n");
+    EXPECT_EQ(list.Find(L"规格")->value, L"按楼层(C30)") << "rewritten with the floor's grade";
+    EXPECT_EQ(wall.spec, L"按楼层(C30)");
+    EXPECT_EQ(list.Find(L"规格")->choices.substr(0, 16), L"按楼层(C30)\nC15\nC20");
+    EXPECT_EQ(list.Find(L"构件类型")->value, L"墙");
+    EXPECT_EQ(list.Find(L"顶标高(m)")->value, L"-0.5(2.5)");
+    EXPECT_EQ(list.Find(L"顶标高(m)")->category, L"构件");
+    EXPECT_EQ(list.Find(L"底标高(m)")->value, L"随层(0)");
+    wall.material = L"红砖";
+    RowRecorder brick;
+    wall.GetProperties(&brick);
+    EXPECT_EQ(brick.Find(L"规格")->choices, L"240*115*53\n");
+}
+
+TEST(ColumnWallProperties, EditsAndTheLock) {
+    WallHost host;
+    host.database.Floor(WallHost::kFloor).concreteGrades[2] = 45;
+    auto owned = std::make_unique<CGGQiangGj>(Square(0, 0, 400));
+    CGGQiangGj& wall = *owned;
+    host.database.Put(std::move(owned), WallHost::kFloor);
+    sys::Variant column = sys::Variant::FromString(L"柱");
+    EXPECT_TRUE(wall.SetProperty(L"构件类型", &column));
+    EXPECT_EQ(wall.memberType, 1);
+    EXPECT_EQ(wall.ConcreteGrade(), 45);
+    sys::Variant beam = sys::Variant::FromString(L"梁");
+    EXPECT_TRUE(wall.SetProperty(L"构件类型", &beam)) << "applied, though nothing changes";
+    EXPECT_EQ(wall.memberType, 1);
+
+    sys::Variant top = sys::Variant::FromString(L"随层(3.5)");
+    EXPECT_TRUE(wall.SetProperty(L"顶标高(m)", &top));
+    EXPECT_EQ(wall.topOffset, 500);
+    ASSERT_NE(top.GetString(), nullptr);
+    EXPECT_EQ(std::wstring(top.GetString()), L"0.5(3.5)") << "written back normalised";
+    sys::Variant bottom = sys::Variant::FromString(L"-0.2");
+    EXPECT_TRUE(wall.SetProperty(L"底标高(m)", &bottom));
+    EXPECT_EQ(wall.bottomOffset, -200);
+    sys::Variant empty;
+    EXPECT_FALSE(wall.SetProperty(L"底标高(m)", &empty)) << "not a text";
+    EXPECT_EQ(wall.bottomOffset, -200);
+
+    sys::Variant named = sys::Variant::FromString(L"Z9");
+    EXPECT_TRUE(wall.SetProperty(L"构件名", &named));
+    EXPECT_EQ(wall.name, L"Z9");
+    wall.locked = true;
+    sys::Variant other = sys::Variant::FromString(L"Z10");
+    EXPECT_FALSE(wall.SetProperty(L"构件名", &other));
+    EXPECT_EQ(wall.name, L"Z9");
+    EXPECT_FALSE(wall.SetProperty(L"厚度", &other));
 }
 
 } // namespace

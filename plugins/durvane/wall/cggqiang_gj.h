@@ -6,11 +6,11 @@
 //
 // Index: construction, stored record, queries and levels (cggqiang_gj.cpp) - plan drawing
 // (cggqiang_gj_drawing.cpp) - grips and transforms (cggqiang_gj_edit.cpp) - property rows
-// and edits (cggqiang_gj_properties.cpp).
+// and edits (cggqiang_gj_properties.cpp) - numbering (cggqiang_gj_numbering.cpp).
 //
-// STUB: the numbering (SetNumber), the drawing export (DrawInPenColor) and the 3D body under
-// roofs (render modes 1 to 3) belong to the column-wall work of the secondary-wall issue; until
-// then they keep the base behaviour and the 3D modes draw nothing.
+// STUB: the drawing export (DrawInPenColor) and the 3D body under roofs (render modes 1 to 3)
+// belong to the column-wall work of the secondary-wall issue; until then the export keeps the
+// base behaviour and the 3D modes draw nothing.
 #pragma once
 
 #include <cstdint>
@@ -74,6 +74,11 @@ public:
     // The member's floor's grade of its family (柱: column, 墙: wall); the project's when the
     // floor is gone.
     int ConcreteGrade() const override;
+    // Numbering is the one rebar edit offered.
+    int SupportedEdits() const override;
+    // The column-walls of the group named by the pattern's next values: along rows, or down
+    // columns when the first two stand more above each other than side by side.
+    void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
 
     // ---- outline ----
     // A full circle: two vertices whose bulges are both within 0.01 of 1.

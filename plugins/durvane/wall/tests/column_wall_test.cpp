@@ -615,3 +615,36 @@ TEST(ColumnWallProperties, EditsAndTheLock) {
 
 } // namespace
 } // namespace durvane
+
+namespace durvane {
+namespace {
+
+TEST(ColumnWallNumbering, AlongRowsOrDownColumnsByThePattern) {
+    testing::WallHost host;
+    struct Case {
+        std::vector<sys::Point2d> corners; // lower-left corners of 400 squares, in picking order
+        std::vector<std::wstring> names;   // in the same order
+    };
+    for (const Case& c : {Case{{{2000, 0}, {0, 0}, {1000, 0}}, {L"Z3", L"Z1", L"Z2"}},
+                          Case{{{0, 2000}, {0, 0}, {0, 1000}}, {L"Z3", L"Z1", L"Z2"}},
+                          Case{{{1000, 1000}, {0, 1000}, {0, 0}, {1000, 0}}, {L"Z4", L"Z3", L"Z1", L"Z2"}}}) { // rows from the lowest
+        std::vector<std::unique_ptr<CGGQiangGj>> walls;
+        std::vector<sys::ZrRebarOwner*> group;
+        for (const sys::Point2d& p : c.corners) {
+            walls.push_back(std::make_unique<CGGQiangGj>(Square(p.x, p.y, 400)));
+            group.push_back(walls.back().get());
+        }
+        walls[0]->SetNumber(group, L"Z1+");
+        for (std::size_t i = 0; i < walls.size(); ++i) EXPECT_EQ(walls[i]->name, c.names[i]) << i;
+    }
+    CGGQiangGj alone(Square(0, 0, 400));
+    std::vector<sys::ZrRebarOwner*> one{&alone};
+    alone.SetNumber(one, L"KZ7+");
+    EXPECT_EQ(alone.name, L"KZ7");
+    alone.SetNumber({}, L"KZ9+");
+    EXPECT_EQ(alone.name, L"KZ7") << "no member: nothing";
+    EXPECT_EQ(alone.SupportedEdits(), sys::ZrRebarOwner::kEditNumber);
+}
+
+} // namespace
+} // namespace durvane

@@ -13,6 +13,7 @@
 #include "plugins/durvane/forms/settings_pages.h"
 #include "plugins/durvane/placementform/fz_qiang_form.h"
 #include "plugins/durvane/recognition/kx_qiang.h"
+#include "plugins/durvane/wall/cggqiang_gj.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/wall/pending_wall_members.h"
 #include "tolvek/sys/app/application.h"

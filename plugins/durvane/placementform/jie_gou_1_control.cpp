@@ -4,9 +4,11 @@
 
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
+#include "plugins/durvane/placementform/column_wall_commands.h"
+#include "plugins/durvane/recognition/column_wall_recognition.h"
 #include "plugins/durvane/structural/field_texts.h"
 #include "plugins/durvane/structural/structural_wall_naming.h"
-#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 
 namespace durvane {
@@ -76,8 +78,12 @@ JieGou_1_Control::JieGou_1_Control() {
     nameBox.EditFinished = ui::MakeEventHandler(this, &JieGou_1_Control::OnFieldEdited);
     materialBox.EditFinished = ui::MakeEventHandler(this, &JieGou_1_Control::OnFieldEdited);
     specBox.EditFinished = ui::MakeEventHandler(this, &JieGou_1_Control::OnFieldEdited);
-    for (ui::Button* b : {&pickName, &draw, &recognise, &circle, &arc, &layers})
-        b->Click = ui::MakeEventHandler(this, &JieGou_1_Control::OnPending);
+    pickName.Click = ui::MakeEventHandler(this, &JieGou_1_Control::OnPickName);
+    draw.Click = ui::MakeEventHandler(this, &JieGou_1_Control::OnDraw);
+    recognise.Click = ui::MakeEventHandler(this, &JieGou_1_Control::OnRecognise);
+    circle.Click = ui::MakeEventHandler(this, &JieGou_1_Control::OnCircle);
+    arc.Click = ui::MakeEventHandler(this, &JieGou_1_Control::OnArc);
+    layers.Click = ui::MakeEventHandler(this, &JieGou_1_Control::OnPickLayers);
 
     SetFont(kFormFont, kFormFontPoints);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&nameLabel, &materialLabel, &specLabel, &kindLabel,
@@ -166,11 +172,38 @@ void JieGou_1_Control::OnFieldEdited(ui::Control* sender, void*) {
     (box == &materialBox ? storedMaterial : storedSpec) = trimmed;
 }
 
-// STUB: the column-wall commands (draw by points, recognition, circle, arc, layers, name pick)
-// need the column-wall member CGGQiangGj, which the secondary-wall work owns; their outline
-// and naming rules are in structural/.
-void JieGou_1_Control::OnPending(ui::Control*, void*) {
-    if (sys::Application* app = Host()) app->ShowPrompt(L"!此功能尚未提供");
+namespace {
+
+void RunColumnWallCommand(sys::CommandFunction command) {
+    if (sys::Document* document = OpenDocument()) document->RunCommand(command);
+}
+
+} // namespace
+
+void JieGou_1_Control::OnPickName(ui::Control*, void*) {
+    RunColumnWallCommand(CmdPickColumnWallName);
+}
+
+void JieGou_1_Control::OnDraw(ui::Control*, void*) {
+    RunColumnWallCommand(CmdDrawColumnWall);
+}
+
+void JieGou_1_Control::OnRecognise(ui::Control*, void*) {
+    RunColumnWallCommand(CmdRecognizeColumnWalls);
+}
+
+void JieGou_1_Control::OnCircle(ui::Control*, void*) {
+    RunColumnWallCommand(CmdDrawCircularColumnWall);
+}
+
+void JieGou_1_Control::OnArc(ui::Control*, void*) {
+    RunColumnWallCommand(CmdArcColumnWallEdge);
+}
+
+// The filter is emptied here, before the command starts picking layers anew.
+void JieGou_1_Control::OnPickLayers(ui::Control*, void*) {
+    EdgeLayerFilter().clear();
+    RunColumnWallCommand(CmdPickEdgeLayers);
 }
 
 } // namespace durvane

@@ -54,7 +54,12 @@ private:
     void OnMaterialSelected(ui::Control* sender, void* args);
     void OnSpecSelected(ui::Control* sender, void* args);
     void OnKindSelected(ui::Control* sender, void* args);
-    void OnPending(ui::Control* sender, void* args);
+    void OnPickName(ui::Control* sender, void* args);
+    void OnDraw(ui::Control* sender, void* args);
+    void OnRecognise(ui::Control* sender, void* args);
+    void OnCircle(ui::Control* sender, void* args);
+    void OnArc(ui::Control* sender, void* args);
+    void OnPickLayers(ui::Control* sender, void* args);
 };
 
 } // namespace durvane

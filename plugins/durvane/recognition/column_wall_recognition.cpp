@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/shell/geometry_factories.h"
 #include "plugins/durvane/common/host_access.h"
+#include "plugins/durvane/placementform/create_column_wall.h"
 #include "plugins/durvane/placementform/fz_qiang_form.h"
 #include "plugins/durvane/placementform/form_fields.h"
+#include "plugins/durvane/wall/cggqiang_gj.h"
+#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_circle.h"
 #include "tolvek/sys/cad/cad_line.h"
@@ -15,6 +19,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/prompt/prompt_cad_entity_result.h"
 #include "tolvek/sys/prompt/prompt_cad_entitys_result.h"
 
 namespace durvane {
@@ -25,8 +30,6 @@ namespace {
 // below this) and both bulges are within 0.01 of a half turn.
 constexpr double kSamePointSquared = 10.0;
 constexpr double kHalfCircleTolerance = 0.01;
-// The group's texts are read with room for this many characters, terminator included.
-constexpr int kFieldChars = 50;
 
 sys::Point2d CentreOf(const RecognisedCircle& c) {
     return sys::Point2d::MidPoint(c.first.point, c.second.point);
@@ -70,6 +73,51 @@ ClosedPathRes::~ClosedPathRes() = default;
 void ClosedPathRes::OnClosedPath(const sys::Point2d* points, int count) {
     if (points == nullptr || count < 3) return;
     regions.emplace_back(points, points + count);
+    const std::vector<sys::Point2d>& region = regions.back();
+    if (RegionMeetsColumnWall(region) || transaction == nullptr || floor == nullptr) return;
+    CGGQiangGj member(points, count);
+    member.material = material;
+    member.spec = specification;
+    member.memberType = static_cast<std::uint8_t>(kind == 1 ? 1 : 0);
+    if (sys::Database* database = OpenDatabase()) member.bottomOffset = ColumnWallBottomOffset(*database, points[0]);
+    if (const std::uint64_t handle = AppendColumnWall(member, ReadColumnWallGroup().name, *transaction, *floor))
+        made.push_back(handle);
+}
+
+bool RegionMeetsColumnWall(const std::vector<sys::Point2d>& region) {
+    sys::Bound2d box;
+    for (const sys::Point2d& p : region) box.Extend(p);
+    std::vector<CGGQiangGj*> walls;
+    CollectColumnWallsOverlapping(box, walls);
+    sys::Application* host = Host();
+    sys::PathFactory* paths = host != nullptr ? host->GetPathFactory() : nullptr;
+    if (paths == nullptr) return false;
+    for (const CGGQiangGj* wall : walls) {
+        sys::PolygonPath outline;
+        wall->OutlinePoints(outline);
+        sys::PolygonPaths common;
+        if (paths->IntersectionPathPath(outline, region, common) && !common.empty()) return true;
+    }
+    return false;
+}
+
+bool CircleMeetsColumnWall(const RecognisedCircle& circle) {
+    const sys::Point2d centre = CentreOf(circle);
+    const double radius = RadiusOf(circle);
+    std::vector<CGGQiangGj*> walls;
+    CollectColumnWallsOverlapping(sys::Bound2d(centre).Inflate(radius, radius), walls);
+    for (const CGGQiangGj* wall : walls) {
+        if (wall->outline.size() != 2) continue;
+        const RecognisedCircle own{wall->outline[0], wall->outline[1]};
+        if (CirclesOverlap(centre, radius, CentreOf(own), RadiusOf(own))) return true;
+    }
+    return false;
+}
+
+void CreateCircularColumnWalls(const std::vector<RecognisedCircle>& circles, sys::Transaction& transaction,
+                               sys::Database& database) {
+    for (const RecognisedCircle& circle : circles)
+        if (!CircleMeetsColumnWall(circle)) CreateColumnWall({circle.first, circle.second}, transaction, database);
 }
 
 void AddRecognitionEntities(const std::vector<sys::CadEntity*>& items, const sys::Matrix44& matrix,
@@ -116,18 +164,33 @@ void CmdRecognizeColumnWalls() {
     ClosedPathRes search;
     search.transaction = transaction;
     search.floor = dynamic_cast<sys::BlockTable*>(transaction->GetObject(database->CurrentFloorId(), true));
-    if (FZQiangForm* form = PlaceWallFormInstance()) {
-        search.material = ShownText(form->columnWalls.materialBox, kFieldChars);
-        search.specification = ShownText(form->columnWalls.specBox, kFieldChars);
-        search.kind = form->columnWalls.storedKind;
-    }
+    const ColumnWallGroupValues group = ReadColumnWallGroup();
+    search.material = group.material;
+    search.specification = group.spec;
+    search.kind = group.kind;
     std::vector<sys::CadEntity*> items;
     for (int i = 0; i < selection.Count(); ++i) items.push_back(selection.At(i));
     std::vector<RecognisedCircle> circles;
     AddRecognitionEntities(items, selection.Matrix(), search, circles);
     search.FindClosedPaths();
-    // STUB: the regions and circles become column-walls with the column-wall member.
+    CreateCircularColumnWalls(circles, *transaction, *database);
     transaction->Commit();
+}
+
+void CmdPickEdgeLayers() {
+    sys::Document* document = OpenDocument();
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (editor == nullptr) return;
+    editor->SetStandardView(0);
+    for (;;) {
+        sys::PromptCadEntityResult pick;
+        editor->GetCadEntity(pick, L"拾取墙边线图层", nullptr);
+        if (pick.Status() != 1 || pick.Item() == nullptr) break;
+        const std::wstring layer = pick.Item()->LayerName();
+        EdgeLayerFilter().push_back(layer);
+        editor->HideDrawingLayer(layer.c_str());
+    }
+    editor->HideDrawingLayer(nullptr);
 }
 
 } // namespace durvane

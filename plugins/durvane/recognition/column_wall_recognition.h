@@ -2,13 +2,11 @@
 // polylines of the chosen layers go to the closed-path search, whose regions become polygonal
 // column-walls, and circles (and polylines drawn as two half circles) become circular ones;
 // regions and circles that meet a column-wall already on the floor are left out.
-//
-// STUB: making the members (CGGQiangGj with its outline, material, specification, kind, name
-// and bottom elevation, and the overlap test against the floor's column-walls) belongs to the
-// column-wall member, which the secondary-wall work owns. Until then the collector keeps the
-// regions it is handed and the command stores nothing; the "快速绘制" button stays pending.
+// The whole run is one transaction. Members made in one run are on the floor only after the
+// commit, so the regions of one search are not tested against each other.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +19,7 @@ class CadEntity;
 class Matrix44;
 class Transaction;
 class BlockTable;
+class Database;
 } // namespace sys
 
 namespace durvane {
@@ -35,6 +34,7 @@ bool CirclesOverlap(const sys::Point2d& centre1, double radius1, const sys::Poin
 // A circle as two half circles: the ends of one diameter, both with bulge 1.
 using RecognisedCircle = std::pair<sys::PolyVertex, sys::PolyVertex>;
 
+// Each closed region becomes a column-wall unless it meets one already on the floor.
 class ClosedPathRes final : public sys::ClosedPath {
 public:
     ~ClosedPathRes() override;
@@ -45,8 +45,9 @@ public:
     std::wstring material;
     std::wstring specification;
     int kind = 0;
-    // STUB: the regions reported, in order, until they become members.
+    // The regions reported, in order, and the handles of the members made of them.
     std::vector<std::vector<sys::Point2d>> regions;
+    std::vector<std::uint64_t> made;
 };
 
 // The selected entities through the matrix: segments into the search, circles into the list
@@ -54,6 +55,19 @@ public:
 void AddRecognitionEntities(const std::vector<sys::CadEntity*>& items, const sys::Matrix44& matrix,
                             sys::ClosedPath& search, std::vector<RecognisedCircle>& circles);
 
+// A region meets a column-wall on the current floor: their boxes overlap and the host's path
+// clipping finds a common part.
+bool RegionMeetsColumnWall(const std::vector<sys::Point2d>& region);
+// A circle overlaps a circular column-wall on the current floor.
+bool CircleMeetsColumnWall(const RecognisedCircle& circle);
+
+// Every circle that meets no column-wall becomes one, through the placement group.
+void CreateCircularColumnWalls(const std::vector<RecognisedCircle>& circles, sys::Transaction& transaction,
+                               sys::Database& database);
+
 void CmdRecognizeColumnWalls();
+// The layers recognition reads: each picked drawing entity adds its layer and hides it until
+// the picking ends.
+void CmdPickEdgeLayers();
 
 } // namespace durvane

@@ -18,6 +18,7 @@
 #include "plugins/durvane/common/wall_property_keys.h"
 #include "plugins/durvane/wall/qiang_coping_spec.h"
 #include "plugins/durvane/wall/wall_records.h"
+#include "tolvek/sys/draw/pattern_fill.h"
 #include "tolvek/sys/plugin/rebar_tie_spec.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
@@ -60,6 +61,8 @@ public:
 
     // ---- sys::Entity ----
     const wchar_t* DisplayName() const override { return L"墙"; }
+    // Mode 0 draws the plan (cqiang_gou_jian_drawing.cpp); colorMode 1 is the selected wall.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
     int Layer() const override { return 0; }
 
     // ---- sys::ZrRebarOwner ----
@@ -93,6 +96,9 @@ public:
     WallLoopList MergedLoops() const;
     // The box of an opening of segment i (direction u of the segment's chord) as a solid.
     void BuildOpeningBox(sys::Solid2& out, const WallOpening& opening, const sys::Point2d& u, int segment) const;
+
+    // ---- drawing ----
+    void DrawPlan(sys::WorldDraw* draw, bool selected);
 
     // ---- faces and sections ----
     // Per merged loop (key 16 order; one loop, or all for -1) the polygons of the wall's top
@@ -162,6 +168,9 @@ public:
     std::vector<std::uint64_t> copingStirrups;
     std::vector<std::uint64_t> openingBars;
     std::vector<HorizontalBarEntry> horizontalBars;
+    // The lock hatch, built on the first plan drawing of a locked wall; emptied by a read and
+    // not copied.
+    sys::PatternFill lockHatch;
 
 private:
     void ReadPath(sys::ReadStream& s, int version);

@@ -86,6 +86,7 @@ sys::HandledObject* CQiangGouJian::Clone(sys::HandledObject* target) const {
     target = CloneTarget(ClassDesc, target);
     sys::Entity::Clone(target);
     auto& wall = *static_cast<CQiangGouJian*>(target);
+    wall.lockHatch.Free();
     wall.path = path;
     wall.segments = segments;
     wall.bottomOffset = bottomOffset;
@@ -199,6 +200,7 @@ void CQiangGouJian::Read(sys::ReadStream* stream) {
     sys::ReadStream& s = *stream;
     const int v = s.ReadByte();
     if (v > kVersion) throw "err";
+    lockHatch.Free();
     if (v >= 5 && v <= 20) {
         ReadText(s);
         ReadText(s);

@@ -22,15 +22,10 @@ template <class Base> bool PendingMember<Base>::IsEqual(const sys::HandledObject
 template class PendingMember<sys::ZrRebarOwner>;
 template class PendingMember<sys::Entity>;
 
-const sys::ClassDescriptor CGGQiangGj::ClassDesc{"CGGQiangGj", &sys::ZrRebarOwner::ClassDesc, &CGGQiangGj::Create};
 const sys::ClassDescriptor ErCiCGGQiangGj::ClassDesc{"ErCiCGGQiangGj", &sys::ZrRebarOwner::ClassDesc,
                                                      &ErCiCGGQiangGj::Create};
 const sys::ClassDescriptor CWaStop_GouJian::ClassDesc{"CWaStop_GouJian", &sys::Entity::ClassDesc,
                                                       &CWaStop_GouJian::Create};
-
-sys::HandledObject* CGGQiangGj::Create() {
-    return new (std::nothrow) CGGQiangGj();
-}
 
 sys::HandledObject* ErCiCGGQiangGj::Create() {
     return new (std::nothrow) ErCiCGGQiangGj();

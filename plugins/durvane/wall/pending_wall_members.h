@@ -1,9 +1,8 @@
 // STUB: the module's other members, whose own fields, records, drawing and calculation come
-// with the secondary-structure walls, column-walls and water stops: the structural column-wall
-// (CGGQiangGj, 结构柱墙), the secondary-structure wall (ErCiCGGQiangGj, 二次结构墙) and the
-// water-stop steel plate (CWaStop_GouJian, 止水钢板). Until then each is registered under its
-// class name and keeps a stored record as the bytes it was read from, so that projects keep
-// these members unchanged.
+// with the secondary-structure walls and water stops: the secondary-structure wall
+// (ErCiCGGQiangGj, 二次结构墙) and the water-stop steel plate (CWaStop_GouJian, 止水钢板). Until
+// then each is registered under its class name and keeps a stored record as the bytes it was
+// read from, so that projects keep these members unchanged.
 #pragma once
 
 #include "plugins/durvane/common/opaque_record.h"
@@ -19,13 +18,6 @@ public:
     void Read(sys::ReadStream* stream) override { record.Read(*stream); }
 
     OpaqueRecord record;
-};
-
-class CGGQiangGj final : public PendingMember<sys::ZrRebarOwner> {
-public:
-    static const sys::ClassDescriptor ClassDesc;
-    static sys::HandledObject* Create();
-    const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
 };
 
 class ErCiCGGQiangGj final : public PendingMember<sys::ZrRebarOwner> {

@@ -177,8 +177,11 @@ public:
     bool answerStock = true;
     // The arguments of the last anchorage query: concrete, steel, seismic, large.
     std::vector<int> lastLae;
+    // The last command asked to run; not run.
+    sys::CommandFunction lastCommand = nullptr;
 
     sys::Database* GetDatabase() override { return database; }
+    void RunCommand(sys::CommandFunction function) override { lastCommand = function; }
     sys::Editor* GetEditor() override { return editor; }
     void Query(int code, void* out, ...) override {
         va_list args;
@@ -223,8 +226,11 @@ public:
     std::int32_t editionTag = 0x3130305A; // "Z001": not the formwork edition
     std::vector<std::wstring> messages;
     std::vector<std::wstring> prompts;
+    // The polygon clipping a test gives; none by default.
+    sys::PathFactory* paths = nullptr;
 
     sys::Document* GetDocument() override { return document; }
+    sys::PathFactory* GetPathFactory() override { return paths; }
     std::int32_t GetEditionTag() override { return editionTag; }
     std::int32_t ShowMessage(const wchar_t* text, const wchar_t*, std::int32_t) override {
         messages.emplace_back(text != nullptr ? text : L"");

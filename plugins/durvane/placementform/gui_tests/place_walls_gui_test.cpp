@@ -300,5 +300,98 @@ TEST_F(PlaceWallsOnScreen, ATypeClickedInTheTreeAndTwoPointsWithTwoSpacesGiveAWa
     EXPECT_TRUE(Walls().empty()) << "one undo takes the wall back";
 }
 
+// The window under top whose class and text are the ones given, or null.
+HWND FindByText(HWND top, const wchar_t* className, const wchar_t* text) {
+    struct Search {
+        const wchar_t* className;
+        const wchar_t* text;
+        HWND found;
+    } search{className, text, nullptr};
+    EnumChildWindows(
+        top,
+        [](HWND window, LPARAM argument) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(argument);
+            wchar_t name[64] = {};
+            wchar_t caption[64] = {};
+            GetClassNameW(window, name, 64);
+            GetWindowTextW(window, caption, 64);
+            if (std::wstring(name) == s->className && std::wstring(caption) == s->text) {
+                s->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Column-walls drawn from the structural tab, in a suite of their own (the module is loaded once
+// per process).
+class ColumnWallsOnScreen : public PlaceWallsOnScreen {};
+
+TEST_F(ColumnWallsOnScreen, TwoCornersClickedAfterTheDrawButtonGiveAFilledColumnWall) {
+    host_.callbacks.at(L"放置墙")();
+    viewtest::Pump();
+    HWND form = GetWindow(Pane(), GW_CHILD);
+    ASSERT_NE(form, nullptr);
+    HWND tabs = FindClass(form, L"SysTabControl32");
+    ASSERT_NE(tabs, nullptr);
+    RECT tab{};
+    ASSERT_TRUE(SendMessageW(tabs, TCM_GETITEMRECT, 3, reinterpret_cast<LPARAM>(&tab)));
+    POINT onTab{(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2};
+    ::ClientToScreen(tabs, &onTab);
+    PressAt(onTab, VK_LBUTTON);
+    ASSERT_EQ(SendMessageW(tabs, TCM_GETCURSEL, 0, 0), 3) << "结构墙";
+    HWND group = FindByText(form, L"Button", L"结构柱墙");
+    ASSERT_NE(group, nullptr);
+    HWND draw = FindByText(group, L"Button", L"绘制");
+    ASSERT_NE(draw, nullptr);
+    ASSERT_TRUE(IsWindowVisible(draw));
+    RECT button{};
+    GetWindowRect(draw, &button);
+    PressAt(POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2}, VK_LBUTTON);
+
+    sys::Tool_GetPoint* start = WaitForPrompt();
+    ASSERT_NE(start, nullptr);
+    ::ReleaseCapture();
+    ::SetForegroundWindow(AfxGetMainWnd()->GetSafeHwnd());
+    ::SetFocus(view_->GetSafeHwnd());
+    viewtest::Pump();
+    sys::Tool_GetPoint* next = nullptr;
+    for (int attempt = 0; attempt < 3 && next == nullptr; ++attempt) {
+        Click(0, 0);
+        next = WaitForPrompt(start);
+    }
+    ASSERT_NE(next, nullptr);
+    Click(3000, 2000);
+    sys::Tool_GetPoint* third = WaitForPrompt(next);
+    ASSERT_NE(third, nullptr);
+    RightClick(1500, 2500);
+    ASSERT_TRUE(PumpUntil([](void* c) { return !static_cast<sys::DocumentA*>(c)->IsCommandRunning(); }, &Doc()));
+
+    std::vector<sys::HandledObject*> made;
+    sys::InBlockTable& floor = Floor();
+    for (std::int32_t i = 0; i < floor.EntityCount(); ++i) {
+        sys::HandledObject* object = Db().Lookup(floor.EntityAt(i));
+        if (object != nullptr && !object->IsErased() && std::string(object->ClassName()) == "CGGQiangGj")
+            made.push_back(object);
+    }
+    ASSERT_EQ(made.size(), 1u);
+    sys::Bound2d box;
+    ASSERT_TRUE(made[0]->GetProperty(2, &box));
+    EXPECT_NEAR(box.min.x, 0.0, kScale);
+    EXPECT_NEAR(box.min.y, 0.0, kScale);
+    EXPECT_NEAR(box.max.x, 3000.0, kScale);
+    EXPECT_NEAR(box.max.y, 2000.0, kScale);
+    Shot("QUARNEL_DURVANE_COLUMN_SHOT");
+    EXPECT_TRUE(Db().Undo());
+    std::size_t left = 0;
+    for (std::int32_t i = 0; i < floor.EntityCount(); ++i) {
+        sys::HandledObject* object = Db().Lookup(floor.EntityAt(i));
+        if (object != nullptr && !object->IsErased() && std::string(object->ClassName()) == "CGGQiangGj") ++left;
+    }
+    EXPECT_EQ(left, 0u) << "one undo takes the column-wall back";
+}
+
 } // namespace
 } // namespace durvanegui

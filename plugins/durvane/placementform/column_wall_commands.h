@@ -1,0 +1,27 @@
+// The commands of the column-wall group "结构柱墙" that draw or rework a column-wall by hand:
+// an outline by points (two points are opposite corners), a circle by centre and radius, one
+// edge turned into an arc, and the name taken from a text of the imported drawing. Each
+// change is one transaction; a cancelled prompt ends its command quietly.
+#pragma once
+
+#include <string>
+
+namespace sys {
+class CadEntity;
+}
+
+namespace durvane {
+
+void CmdDrawColumnWall();          // 绘制
+void CmdDrawCircularColumnWall();  // 画圆
+void CmdArcColumnWallEdge();       // 转弧
+void CmdPickColumnWallName();      // >>
+
+// A text of the imported drawing.
+bool IsDrawingText(sys::CadEntity* item);
+
+// A typed radius read as a decimal integer: its leading digits with an optional sign, 0 when
+// there are none, bounded to the int range.
+int TypedRadius(const std::wstring& text);
+
+} // namespace durvane

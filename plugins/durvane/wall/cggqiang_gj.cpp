@@ -1,0 +1,283 @@
+// The column-wall's class descriptor, construction, stored record, queries and levels.
+//
+// Record (version 3); var is the signed var-int, text a counted UTF-8 block:
+//   byte 3 | text name | byte locked | byte layer | var bottomOffset | var topOffset |
+//   var n | n x {point (2 doubles), float bulge} | text material | text spec |
+//   byte memberType | uint32 colour word (from 2) | point labelOffset (from 3)
+// A field that an older record lacks keeps its current value.
+#include "plugins/durvane/wall/cggqiang_gj.h"
+
+#include <cmath>
+#include <cstring>
+#include <new>
+#include <utility>
+
+#include "plugins/durvane/common/floor_info.h"
+#include "plugins/durvane/common/host_access.h"
+#include "plugins/durvane/common/member_queries.h"
+#include "plugins/durvane/common/record_reads.h"
+#include "plugins/durvane/common/wall_geometry.h"
+#include "plugins/durvane/settings/qiang_setting.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/geometry/bound3d.h"
+#include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/write_stream.h"
+
+namespace durvane {
+
+namespace {
+
+// Keys other modules ask a column-wall.
+constexpr int kTopBottomKey = 1;
+constexpr int kPlanBoxKey = 2;
+constexpr int kBoxKey = 3;
+constexpr int kOutlinesKey = 4;
+constexpr int kOutlinesAltKey = 26;
+constexpr int kSeismicKey = 1001;
+constexpr int kConcreteKey = 1002;
+constexpr int kMaterialKey = 0x4C54414D; // the bytes M, A, T, L
+
+// An edge is an arc above this bulge; a circle's bulges lie this close to 1.
+constexpr double kArcBulge = 0.01;
+constexpr double kCircleTolerance = 0.01;
+
+// What a record carries, read apart so that a record that does not read changes nothing.
+struct RecordFields {
+    std::wstring name;
+    bool locked = false;
+    int layer = 0;
+    std::int32_t bottomOffset = 0;
+    std::int32_t topOffset = 0;
+    std::vector<sys::PolyVertex> outline;
+    std::wstring material;
+    std::wstring spec;
+    std::uint8_t memberType = 0;
+    std::uint32_t colour = 0;
+    sys::Point2d labelOffset;
+};
+
+// The material text other modules show: the spec (按楼层 as C and the grade), behind the
+// material in brackets unless it is concrete.
+std::wstring MaterialText(const std::wstring& material, const std::wstring& spec, int grade) {
+    const std::wstring shown = spec.find(L"按楼层") != std::wstring::npos ? L"C" + std::to_wstring(grade) : spec;
+    if (material == L"混凝土") return shown;
+    return material + L"(" + shown + L")";
+}
+
+} // namespace
+
+const sys::ClassDescriptor CGGQiangGj::ClassDesc{"CGGQiangGj", &sys::ZrRebarOwner::ClassDesc, &CGGQiangGj::Create};
+
+sys::HandledObject* CGGQiangGj::Create() {
+    return new (std::nothrow) CGGQiangGj();
+}
+
+CGGQiangGj::CGGQiangGj() {
+    const Rgb rgb = ModuleWallSettings().SecondaryWallColourRgb();
+    color_ = sys::Color::FromRgb(rgb.red, rgb.green, rgb.blue);
+}
+
+CGGQiangGj::CGGQiangGj(const std::vector<sys::PolyVertex>& vertices) : CGGQiangGj() {
+    outline = vertices;
+}
+
+CGGQiangGj::CGGQiangGj(const sys::Point2d* points, int count) : CGGQiangGj() {
+    for (int i = 0; points != nullptr && i < count; ++i) outline.emplace_back(points[i]);
+}
+
+sys::HandledObject* CGGQiangGj::Clone(sys::HandledObject* target) const {
+    if (target == this) return target;
+    target = CloneTarget(ClassDesc, target);
+    sys::Entity::Clone(target);
+    auto& wall = *static_cast<CGGQiangGj*>(target);
+    wall.name = name;
+    wall.locked = locked;
+    wall.lockHatch.Free();
+    wall.labelOffset = labelOffset;
+    wall.bottomOffset = bottomOffset;
+    wall.topOffset = topOffset;
+    wall.outline = outline;
+    wall.material = material;
+    wall.spec = spec;
+    wall.memberType = memberType;
+    return target;
+}
+
+bool CGGQiangGj::IsEqual(const sys::HandledObject* other) const {
+    if (other == this) return true;
+    if (other == nullptr || !other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
+    const auto& o = *static_cast<const CGGQiangGj*>(other);
+    if (outline.size() != o.outline.size()) return false;
+    for (std::size_t i = 0; i < outline.size(); ++i)
+        if (!(outline[i].point == o.outline[i].point) || outline[i].bulge != o.outline[i].bulge) return false;
+    return name == o.name && locked == o.locked && labelOffset == o.labelOffset && bottomOffset == o.bottomOffset &&
+           topOffset == o.topOffset && material == o.material && spec == o.spec && memberType == o.memberType;
+}
+
+void CGGQiangGj::Write(sys::WriteStream* stream) const {
+    sys::WriteStream& s = *stream;
+    s.WriteByte(kVersion);
+    s.WriteWStringN(name.c_str(), static_cast<int>(name.size()));
+    s.WriteByte(locked ? 1 : 0);
+    s.WriteByte(static_cast<int>(layer_ & 0xFF));
+    s.WriteVarInt(bottomOffset);
+    s.WriteVarInt(topOffset);
+    s.WriteVarInt(static_cast<std::int32_t>(outline.size()));
+    for (const sys::PolyVertex& v : outline) {
+        s.WritePoint2d(v.point);
+        s.WriteFloat(v.bulge);
+    }
+    s.WriteWStringN(material.c_str(), static_cast<int>(material.size()));
+    s.WriteWStringN(spec.c_str(), static_cast<int>(spec.size()));
+    s.WriteByte(memberType);
+    s.WriteUInt32(color_.Value());
+    s.WritePoint2d(labelOffset);
+}
+
+void CGGQiangGj::Read(sys::ReadStream* stream) {
+    sys::ReadStream& s = *stream;
+    const int version = s.ReadByte();
+    if (version > kVersion) throw "err";
+    RecordFields r;
+    r.name = ReadText(s);
+    r.locked = s.ReadByte() != 0;
+    r.layer = s.ReadByte();
+    r.bottomOffset = s.ReadVarInt();
+    r.topOffset = s.ReadVarInt();
+    const std::int32_t n = ReadVarCount(s);
+    for (std::int32_t i = 0; i < n; ++i) {
+        sys::PolyVertex v;
+        v.point = s.ReadPoint2d();
+        v.bulge = s.ReadFloat();
+        r.outline.push_back(v);
+    }
+    r.material = ReadText(s);
+    r.spec = ReadText(s);
+    r.memberType = s.ReadByte();
+    r.colour = version >= 2 ? s.ReadUInt32() : color_.Value();
+    r.labelOffset = version >= 3 ? s.ReadPoint2d() : labelOffset;
+
+    lockHatch.Free();
+    name = std::move(r.name);
+    locked = r.locked;
+    SetLayer(r.layer);
+    bottomOffset = r.bottomOffset;
+    topOffset = r.topOffset;
+    outline = std::move(r.outline);
+    material = std::move(r.material);
+    spec = std::move(r.spec);
+    memberType = r.memberType;
+    color_ = sys::Color(r.colour);
+    labelOffset = r.labelOffset;
+}
+
+bool CGGQiangGj::IsCircle() const {
+    return outline.size() == 2 && std::fabs(outline[0].bulge - 1.0) < kCircleTolerance &&
+           std::fabs(outline[1].bulge - 1.0) < kCircleTolerance;
+}
+
+void CGGQiangGj::TessellateOutline(std::vector<sys::Point2d>& out) const {
+    const std::size_t n = outline.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const sys::PolyVertex& v = outline[i];
+        if (std::fabs(v.bulge) > kArcBulge)
+            TessellateBulgeEdge2d(v, outline[(i + 1) % n].point, out);
+        else
+            out.push_back(v.point);
+    }
+}
+
+sys::Bound2d CGGQiangGj::PlanBox() const {
+    std::vector<sys::Point2d> ring;
+    TessellateOutline(ring);
+    sys::Bound2d box;
+    for (const sys::Point2d& p : ring) box.Extend(p);
+    return box;
+}
+
+int CGGQiangGj::FloorBottom() const {
+    int bottom = 0;
+    GetFloorInfo(BlockId(), nullptr, nullptr, &bottom);
+    return bottom;
+}
+
+int CGGQiangGj::StoreyHeight() const {
+    int height = 0;
+    GetFloorInfo(BlockId(), nullptr, &height, nullptr);
+    return height;
+}
+
+int CGGQiangGj::BottomLevel() const {
+    return FloorBottom() + bottomOffset;
+}
+
+int CGGQiangGj::TopLevel() const {
+    return FloorBottom() + StoreyHeight() + topOffset;
+}
+
+int CGGQiangGj::ConcreteGrade() const {
+    return FloorConcreteGrade(BlockId(), memberType != 0 ? kFamilyColumn : kFamilyWall);
+}
+
+void CGGQiangGj::GetLabel(std::wstring* out) const {
+    if (out != nullptr) *out = name;
+}
+
+bool CGGQiangGj::SetLocked(bool value) {
+    if (locked == value) return false;
+    locked = value;
+    return true;
+}
+
+bool CGGQiangGj::GetProperty(int key, void* out) const {
+    if (out == nullptr) return false;
+    switch (key) {
+    case kTopBottomKey: {
+        const std::int32_t levels[2] = {TopLevel(), BottomLevel()};
+        std::memcpy(out, levels, sizeof levels);
+        return true;
+    }
+    case kPlanBoxKey: {
+        const sys::Bound2d box = PlanBox();
+        if (box.IsEmpty()) return false;
+        *static_cast<sys::Bound2d*>(out) = box;
+        return true;
+    }
+    case kBoxKey: {
+        const sys::Bound2d box = PlanBox();
+        if (box.IsEmpty()) return false;
+        *static_cast<sys::Bound3d*>(out) =
+            sys::Bound3d(sys::Point3d(box.min.x, box.min.y, bottomOffset),
+                         sys::Point3d(box.max.x, box.max.y, static_cast<double>(StoreyHeight()) + topOffset));
+        return true;
+    }
+    case kOutlinesKey:
+    case kOutlinesAltKey: {
+        auto& list = *static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out);
+        list.clear();
+        if (outline.empty()) return false;
+        list.push_back(outline);
+        return true;
+    }
+    case kSeismicKey: *static_cast<std::int32_t*>(out) = FloorSeismicGrade(BlockId()); return true;
+    case kConcreteKey: *static_cast<std::int32_t*>(out) = ConcreteGrade(); return true;
+    case kMaterialKey: *static_cast<std::wstring*>(out) = MaterialText(material, spec, ConcreteGrade()); return true;
+    default: return false;
+    }
+}
+
+void CollectColumnWallsOverlapping(const sys::Bound2d& box, std::vector<CGGQiangGj*>& out) {
+    sys::Database* database = OpenDatabase();
+    if (database == nullptr) return;
+    std::vector<sys::HandledObject*> found;
+    CollectFloorEntities(database->CurrentFloorId(), CGGQiangGj::ClassDesc.name, found);
+    for (sys::HandledObject* object : found) {
+        auto* wall = dynamic_cast<CGGQiangGj*>(object);
+        if (wall == nullptr) continue;
+        sys::Bound2d extent;
+        if (wall->GetProperty(kPlanBoxKey, &extent) && sys::Bound2d::IntersectsStrictly(extent, box))
+            out.push_back(wall);
+    }
+}
+
+} // namespace durvane

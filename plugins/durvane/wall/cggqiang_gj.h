@@ -1,0 +1,123 @@
+// CGGQiangGj: the structural column-wall (结构柱墙): a concrete or masonry body over a closed plan
+// outline of straight and arc edges (or a full circle), standing on a floor between its bottom
+// and top offsets, with a material, a specification and a member type (墙 or 柱) that picks
+// its concrete-grade family. It holds no bars: every rebar operation keeps the base behaviour.
+// Other modules find it on a floor by its class name and use it through GetProperty.
+//
+// Index: construction, stored record, queries and levels (cggqiang_gj.cpp) - plan drawing
+// (cggqiang_gj_drawing.cpp) - grips and transforms (cggqiang_gj_edit.cpp) - property rows
+// and edits (cggqiang_gj_properties.cpp) - numbering (cggqiang_gj_numbering.cpp).
+//
+// STUB: the drawing export (DrawInPenColor) and the 3D body under roofs (render modes 1 to 3)
+// belong to the column-wall work of the secondary-wall issue; until then the export keeps the
+// base behaviour and the 3D modes draw nothing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tolvek/sys/draw/pattern_fill.h"
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/rebar/zr_rebar_owner.h"
+
+namespace durvane {
+
+class CGGQiangGj final : public sys::ZrRebarOwner {
+public:
+    static constexpr int kVersion = 3;
+    static const sys::ClassDescriptor ClassDesc;
+    static sys::HandledObject* Create();
+
+    // Every default; the colour is the wall settings' "二次颜色".
+    CGGQiangGj();
+    // The outline given, bulges kept.
+    explicit CGGQiangGj(const std::vector<sys::PolyVertex>& vertices);
+    // The outline through the points, all edges straight.
+    CGGQiangGj(const sys::Point2d* points, int count);
+
+    // ---- sys::HandledObject ----
+    bool GetProperty(int key, void* out) const override;
+    const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
+    // Into another column-wall or a new one ("err" for a target of another class); the copy's
+    // lock hatch is empty, as after a read.
+    sys::HandledObject* Clone(sys::HandledObject* target) const override;
+    bool IsEqual(const sys::HandledObject* other) const override;
+    void Write(sys::WriteStream* stream) const override;
+    // Versions 0 to 3; "err" above and when the data end early. A record that does not read
+    // leaves the member as it was.
+    void Read(sys::ReadStream* stream) override;
+
+    // ---- sys::Entity ----
+    const wchar_t* DisplayName() const override { return L"墙"; }
+    // The pen takes the member's colour whatever the colour mode; mode 0 draws the plan.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // Every vertex (index i), every arc edge's middle (n + i), the name label (1000) while names
+    // are shown.
+    void GetGrips(sys::GripArray* grips) override;
+    void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool commit) override;
+    // 图元 rows, then 构件名, 材质, 规格, 构件类型 under 结构墙 and the two levels under 构件.
+    void GetProperties(sys::EntityPropertyList* list) override;
+    // The base edits, then (unless locked) the rows above; true when applied.
+    bool SetProperty(const wchar_t* name, sys::Variant* value) override;
+    // A mirror reverses the outline so that it stays counter-clockwise and its arcs outward.
+    void TransformBy(const sys::Matrix44& matrix) override;
+    // Shown under every layer filter; the stored layer is kept.
+    int Layer() const override { return 0; }
+
+    // ---- sys::ZrRebarOwner ----
+    void GetLabel(std::wstring* out) const override;
+    bool SetLocked(bool value) override;
+    bool IsLocked() const override { return locked; }
+    // The member's floor's grade of its family (柱: column, 墙: wall); the project's when the
+    // floor is gone.
+    int ConcreteGrade() const override;
+    // Numbering is the one rebar edit offered.
+    int SupportedEdits() const override;
+    // The column-walls of the group named by the pattern's next values: along rows, or down
+    // columns when the first two stand more above each other than side by side.
+    void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
+
+    // ---- outline ----
+    // A full circle: two vertices whose bulges are both within 0.01 of 1.
+    bool IsCircle() const;
+    // The outline as a ring of points, arc edges by their points (an arc's end point begins
+    // the next edge again).
+    void TessellateOutline(std::vector<sys::Point2d>& out) const;
+    void OutlinePoints(std::vector<sys::Point2d>& out) const { TessellateOutline(out); }
+    // The box of that ring; empty for an empty ring.
+    sys::Bound2d PlanBox() const;
+
+    // ---- levels (mm) ----
+    int BottomLevel() const; // floor bottom + bottom offset
+    int TopLevel() const;    // floor bottom + storey height + top offset
+
+    // The plan drawing: fill, numbered edges, name label, lock hatch.
+    void DrawPlan(sys::WorldDraw* draw, int colorMode);
+    // Where the name label sits before its offset: the largest x and y over the vertices.
+    sys::Point2d LabelAnchor() const;
+
+    // ---- fields ----
+    std::wstring name = L"GGQ_1";
+    bool locked = false;
+    sys::PatternFill lockHatch; // emptied by every read
+    sys::Point2d labelOffset;
+    std::int32_t bottomOffset = 0;
+    std::int32_t topOffset = 0;
+    std::vector<sys::PolyVertex> outline;
+    std::wstring material = L"混凝土";
+    std::wstring spec = L"默认";
+    std::uint8_t memberType = 0; // 0 墙, 1 柱
+
+private:
+    int StoreyHeight() const;
+    int FloorBottom() const;
+};
+
+// The column-walls of the current floor whose plan box overlaps the box strictly (touching
+// does not count); nothing without a current floor.
+void CollectColumnWallsOverlapping(const sys::Bound2d& box, std::vector<CGGQiangGj*>& out);
+
+} // namespace durvane

@@ -1,0 +1,73 @@
+// The column-wall's drawing: in the plan the outline filled with the walls' transparency, each
+// edge on its own so that a pick tells which edge was hit (numbered from 1), the name label
+// and, while locked, the lock hatch.
+#include <algorithm>
+#include <limits>
+
+#include "plugins/durvane/entry/module_state.h"
+#include "plugins/durvane/settings/qiang_setting.h"
+#include "plugins/durvane/wall/cggqiang_gj.h"
+#include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/fill/build_pattern_fill.h"
+
+namespace durvane {
+
+namespace {
+
+constexpr int kSolidFill = 0;
+constexpr double kEdgeWidth = 1.0;
+constexpr int kLockPattern = 2;
+constexpr double kLockSpacing = 50.0;
+constexpr float kLabelWidthFactor = 0.7f;
+
+} // namespace
+
+sys::Point2d CGGQiangGj::LabelAnchor() const {
+    sys::Point2d anchor(-std::numeric_limits<double>::max(), -std::numeric_limits<double>::max());
+    for (const sys::PolyVertex& v : outline) {
+        anchor.x = std::max(anchor.x, v.point.x);
+        anchor.y = std::max(anchor.y, v.point.y);
+    }
+    return anchor;
+}
+
+void CGGQiangGj::WorldDraw(sys::WorldDraw* draw, int colorMode) {
+    if (draw == nullptr) return;
+    draw->SetColor(color_.Red(), color_.Green(), color_.Blue());
+    draw->PushMatrix();
+    // STUB: modes 1 (solid) and 2, 3 (edges) draw the body under roofs, which the column-wall
+    // work of the secondary-wall issue owns.
+    if (draw->RenderMode() == 0) DrawPlan(draw, colorMode);
+    draw->PopMatrix();
+}
+
+void CGGQiangGj::DrawPlan(sys::WorldDraw* draw, int colorMode) {
+    const QiangSetting& settings = ModuleWallSettings();
+    const int n = static_cast<int>(outline.size());
+    if (n > 0) draw->DrawPolyline2d(outline.data(), n, kSolidFill, settings.FillAlpha());
+    for (int i = 0; i < n; ++i) {
+        draw->SetEntity(static_cast<std::uint64_t>(i) + 1);
+        const sys::PolyVertex edge[2] = {outline[static_cast<std::size_t>(i)],
+                                         outline[static_cast<std::size_t>((i + 1) % n)]};
+        draw->DrawBulgePolyline(edge, 2, kEdgeWidth, false);
+    }
+    const std::int32_t shown = settings.DisplayOptions[kShowNames];
+    if (ModuleDisplayToggles().ShowWallNames != 0 && n > 0 &&
+        (shown == kDisplayAlways || (shown == kDisplayWhenSelected && colorMode == 1))) {
+        draw->SetColor(191, 54, 170);
+        const sys::Point2d at = LabelAnchor().Add(labelOffset);
+        draw->DrawText(sys::Point3d(at.x, at.y, 0.0), name.c_str(), static_cast<float>(settings.NameTextHeight), 0.0f,
+                       0, kLabelWidthFactor);
+    }
+    if (locked) {
+        draw->SetColor(255, 255, 255);
+        if (lockHatch.count == 0) {
+            std::vector<sys::Point2d> ring;
+            TessellateOutline(ring);
+            sys::BuildPatternFill(lockHatch, ring.data(), static_cast<int>(ring.size()), kLockPattern, kLockSpacing);
+        }
+        draw->DrawVertexBuffer(lockHatch);
+    }
+}
+
+} // namespace durvane

@@ -1,0 +1,95 @@
+// The column-wall's rows in the property pane and their edits.
+#include <string>
+
+#include "plugins/durvane/common/floor_info.h"
+#include "plugins/durvane/wall/cggqiang_gj.h"
+#include "plugins/durvane/wall/member_level_text.h"
+#include "tolvek/sys/entity/entity_property_list.h"
+#include "tolvek/sys/entity/variant.h"
+
+namespace durvane {
+
+namespace {
+
+constexpr const wchar_t* kMemberCategory = L"结构墙";
+constexpr const wchar_t* kLevelCategory = L"构件";
+constexpr const wchar_t* kName = L"构件名";
+constexpr const wchar_t* kMaterial = L"材质";
+constexpr const wchar_t* kSpec = L"规格";
+constexpr const wchar_t* kKind = L"构件类型";
+constexpr const wchar_t* kTop = L"顶标高(m)";
+constexpr const wchar_t* kBottom = L"底标高(m)";
+
+std::wstring SpecChoices(const std::wstring& material, int grade) {
+    if (material == L"红砖") return L"240*115*53\n";
+    if (material == L"混凝土")
+        return L"按楼层(C" + std::to_wstring(grade) + L")\nC15\nC20\nC25\nC30\nC35\nC40\nC45\nC50\nC55\nC60\n";
+    if (material == L"加气块") return L"600*200*200\n600*240*150\n600*240*100\n600*250*300\n";
+    return L"";
+}
+
+void AddText(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name, const std::wstring& text,
+             const wchar_t* description, const wchar_t* choices) {
+    const sys::Variant value = sys::Variant::FromString(text.c_str());
+    list->Add(category, name, &value, description, choices);
+}
+
+bool Is(const wchar_t* name, const wchar_t* wanted) {
+    return std::wstring(name) == wanted;
+}
+
+} // namespace
+
+void CGGQiangGj::GetProperties(sys::EntityPropertyList* list) {
+    if (list == nullptr) return;
+    sys::ZrRebarOwner::GetProperties(list);
+    AddText(list, kMemberCategory, kName, name, nullptr, nullptr);
+    AddText(list, kMemberCategory, kMaterial, material, L"", L"&1红砖\n混凝土\n加气块\n");
+    const int grade = ConcreteGrade();
+    if (spec.find(L"按楼层") != std::wstring::npos) spec = L"按楼层(C" + std::to_wstring(grade) + L")";
+    const std::wstring choices = SpecChoices(material, grade);
+    AddText(list, kMemberCategory, kSpec, spec, L"", choices.c_str());
+    AddText(list, kMemberCategory, kKind, memberType == 0 ? L"墙" : L"柱", L"", L"墙\n柱\n");
+    AddText(list, kLevelCategory, kTop, MemberLevelText(topOffset, TopLevel()), L"相对于本层层顶标高,括号内为实际标高",
+            nullptr);
+    AddText(list, kLevelCategory, kBottom, MemberLevelText(bottomOffset, BottomLevel()),
+            L"相对于本层地面标高,括号内为实际标高", nullptr);
+}
+
+bool CGGQiangGj::SetProperty(const wchar_t* name, sys::Variant* value) {
+    if (sys::ZrRebarOwner::SetProperty(name, value)) return true;
+    if (locked || name == nullptr || value == nullptr) return false;
+    const wchar_t* text = value->GetString();
+    if (Is(name, kName)) {
+        if (text == nullptr) return false;
+        this->name = text;
+        return true;
+    }
+    if (Is(name, kTop) || Is(name, kBottom)) {
+        if (text == nullptr) return false;
+        const bool top = Is(name, kTop);
+        const std::int32_t base = top ? FloorBottom() + StoreyHeight() : FloorBottom();
+        std::int32_t& offset = top ? topOffset : bottomOffset;
+        offset = EditedLevelOffset(text, offset, base);
+        value->AssignString(MemberLevelText(offset, top ? TopLevel() : BottomLevel()).c_str());
+        return true;
+    }
+    if (Is(name, kMaterial)) {
+        if (text == nullptr) return false;
+        material = text;
+        return true;
+    }
+    if (Is(name, kKind)) {
+        if (text != nullptr && Is(text, L"墙")) memberType = 0;
+        if (text != nullptr && Is(text, L"柱")) memberType = 1;
+        return true;
+    }
+    if (Is(name, kSpec)) {
+        if (text == nullptr) return false;
+        spec = text;
+        return true;
+    }
+    return false;
+}
+
+} // namespace durvane

@@ -1,0 +1,256 @@
+// The wall's plan drawing: each segment's loops filled with the walls' transparency and
+// outlined, a side band where the faces differ, the lock hatch, the opening marks, and the
+// name, elevation and opening labels as the display filter and the display options ask.
+//
+// STUB: the bar layouts (排布, upper splice and dowel layouts), the 3D drawing (render modes
+// 1 to 3) and the drawing export (DrawInPenColor) come with the wall's drawing work (the
+// issue of the wall's coping, tie and opening bars and its drawing); until then they draw
+// nothing.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cwchar>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "plugins/durvane/common/wall_geometry.h"
+#include "plugins/durvane/entry/module_state.h"
+#include "plugins/durvane/settings/qiang_setting.h"
+#include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/fill/build_pattern_fill.h"
+#include "tolvek/sys/geometry/arc2d.h"
+
+namespace durvane {
+
+namespace {
+
+constexpr double kArcBulge = 0.001;
+constexpr double kOpeningArcBulge = 0.01;
+constexpr float kWidthFactor = 0.7f;
+constexpr int kCentred = 1;
+constexpr int kCentredBelow = 9;
+constexpr int kLockPattern = 2;
+constexpr double kLockSpacing = 50.0;
+constexpr float kLabelHeight = 100.0f;
+
+bool OptionShown(int option, bool selected) {
+    const std::int32_t value = ModuleWallSettings().DisplayOptions[static_cast<std::size_t>(option)];
+    return value == kDisplayAlways || (value == kDisplayWhenSelected && selected);
+}
+
+sys::Point2d LeftNormal(const sys::Point2d& u) {
+    return sys::Point2d(-u.y, u.x);
+}
+
+sys::Point2d Unit(const sys::Point2d& from, const sys::Point2d& to) {
+    return to.Subtract(from).Normalized();
+}
+
+// The angle of u, turned by pi (and the offset with it) outside [low, high] so that a text
+// never reads upside down.
+double Upright(const sys::Point2d& u, double low, double high, sys::Point2d* offset, double flippedLength) {
+    double theta = std::atan2(u.y, u.x);
+    if (theta < low || theta > high) {
+        theta += std::numbers::pi;
+        if (offset != nullptr) *offset = LeftNormal(u).Multiply(-flippedLength);
+    }
+    return theta;
+}
+
+// The part of the polygon on the left of the directed line through a along u.
+std::vector<sys::Point2d> LeftOf(const std::vector<sys::Point2d>& polygon, const sys::Point2d& a, const sys::Point2d& u) {
+    std::vector<sys::Point2d> out;
+    const auto side = [&](const sys::Point2d& p) { return u.x * (p.y - a.y) - u.y * (p.x - a.x); };
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const sys::Point2d& p = polygon[i];
+        const sys::Point2d& q = polygon[(i + 1) % polygon.size()];
+        const double sp = side(p), sq = side(q);
+        if (sp >= 0) out.push_back(p);
+        if ((sp >= 0) != (sq >= 0) && sp != sq) out.push_back(p.Add(q.Subtract(p).Multiply(sp / (sp - sq))));
+    }
+    return out;
+}
+
+std::vector<sys::Point2d> LoopPoints(const WallLoopVertices& loop) {
+    std::vector<sys::Point2d> out;
+    for (std::size_t i = 0; i < loop.size(); ++i) {
+        if (std::fabs(loop[i].bulge) > kArcBulge &&
+            TessellateBulgeEdge2d(loop[i], loop[(i + 1) % loop.size()].point, out))
+            continue;
+        out.push_back(loop[i].point);
+    }
+    return out;
+}
+
+std::wstring LevelLabel(std::int32_t offset, double absolute) {
+    wchar_t text[64] = {};
+    if (offset == 0)
+        std::swprintf(text, 64, L"随层(%0.3f)", absolute / 1000.0);
+    else
+        std::swprintf(text, 64, L"%0.3f(%0.3f)", offset / 1000.0, absolute / 1000.0);
+    return text;
+}
+
+} // namespace
+
+void CQiangGouJian::WorldDraw(sys::WorldDraw* draw, int colorMode) {
+    if (draw == nullptr) return;
+    draw->PushMatrix();
+    if (draw->RenderMode() == 0) DrawPlan(draw, colorMode == 1);
+    draw->PopMatrix();
+}
+
+void CQiangGouJian::DrawPlan(sys::WorldDraw* draw, bool selected) {
+    const QiangSetting& settings = ModuleWallSettings();
+    const double alpha = settings.FillAlpha();
+    const double t = thickness;
+    const bool sideBand = !QiangLayerSpec::Equals(RowSpec(rowCount - 1), RowSpec(0)) || SectionRecord() != nullptr;
+    const bool hatchWasEmpty = lockHatch.count == 0;
+    bool hatchStarted = false;
+    const std::size_t segmentCount = std::min(segments.size(), path.size() > 0 ? path.size() - 1 : 0);
+    for (std::size_t i = 0; i < segmentCount; ++i) {
+        const WallPathVertex& a = path[i];
+        const WallPathVertex& b = path[i + 1];
+        const bool arc = std::fabs(a.bulge) > kArcBulge;
+        for (const WallLoopVertices& loop : segments[i].loops) {
+            if (loop.empty()) continue;
+            draw->SetColor(color_.Red(), color_.Green(), color_.Blue());
+            if (arc)
+                draw->DrawArcBand2d(a.point, b.point, a.bulge, t, 0.0f, alpha);
+            else
+                draw->DrawPolyline2d(loop.data(), static_cast<int>(loop.size()), 0, alpha);
+            draw->DrawBulgePolyline(loop.data(), static_cast<int>(loop.size()), 1.0, true);
+            if (sideBand) {
+                draw->SetColor(94, 122, 124);
+                sys::Arc2d circle;
+                if (arc && sys::Arc2d::FromBulge(a.point, b.point, a.bulge, circle)) {
+                    const double towards = a.bulge > 0 ? 0.35 * t : -0.35 * t;
+                    const sys::Point2d p = a.point.Add(Unit(a.point, circle.center).Multiply(towards));
+                    const sys::Point2d q = b.point.Add(Unit(b.point, circle.center).Multiply(towards));
+                    draw->DrawArcBand2d(p, q, a.bulge, 0.3 * t, 0.0f, alpha);
+                } else if (!arc) {
+                    const sys::Point2d u = Unit(a.point, b.point);
+                    const std::vector<sys::Point2d> band =
+                        LeftOf(LoopPoints(loop), a.point.Add(LeftNormal(u).Multiply(0.2 * t)), u);
+                    if (band.size() >= 3) draw->FillPolygon2d(band.data(), static_cast<int>(band.size()), 0, alpha);
+                }
+            }
+            if (locked != 0) {
+                draw->SetColor(255, 255, 255);
+                if (hatchWasEmpty) {
+                    const std::vector<sys::Point2d> ring = LoopPoints(loop);
+                    if (!hatchStarted)
+                        sys::BuildPatternFill(lockHatch, ring.data(), static_cast<int>(ring.size()), kLockPattern,
+                                              kLockSpacing);
+                    else
+                        lockHatch.AddPolygon(ring.data(), static_cast<int>(ring.size()), kLockSpacing);
+                    hatchStarted = true;
+                }
+                draw->DrawVertexBuffer(lockHatch);
+            }
+        }
+        // The openings' marks: a band across the wall over each opening, crossed on a straight
+        // segment.
+        draw->SetColor(255, 0, 0);
+        for (const WallOpening& o : segments[i].openings) {
+            sys::Arc2d c;
+            if (std::fabs(a.bulge) > kOpeningArcBulge && sys::Arc2d::FromBulge(a.point, b.point, a.bulge, c) &&
+                c.radius > 0) {
+                const double a1 = o.from / c.radius, a2 = o.to / c.radius;
+                const float bb = static_cast<float>(std::tan((a2 - a1) / 4.0));
+                const bool ccw = a.bulge > kOpeningArcBulge;
+                const double th1 = ccw ? c.startAngle + a1 : c.endAngle - a1;
+                const double th2 = ccw ? c.startAngle + a2 : c.endAngle - a2;
+                const auto at = [&](double r, double th) {
+                    return c.center.Add(sys::Point2d(std::cos(th), std::sin(th)).Multiply(r));
+                };
+                const double ro = c.radius + t / 2, ri = c.radius - t / 2;
+                std::array<sys::PolyVertex, 4> outline;
+                if (ccw)
+                    outline = {sys::PolyVertex(at(ro, th1), bb), sys::PolyVertex(at(ro, th2), 0.0f),
+                               sys::PolyVertex(at(ri, th2), -bb), sys::PolyVertex(at(ri, th1), 0.0f)};
+                else
+                    outline = {sys::PolyVertex(at(ro, th2), bb), sys::PolyVertex(at(ro, th1), 0.0f),
+                               sys::PolyVertex(at(ri, th1), -bb), sys::PolyVertex(at(ri, th2), 0.0f)};
+                draw->DrawBulgePolyline(outline.data(), 4, 1.0, true);
+            } else {
+                const sys::Point2d u = Unit(a.point, b.point);
+                const sys::Point2d w = LeftNormal(u).Multiply(std::trunc(t / 2));
+                const sys::Point2d p = a.point.Add(u.Multiply(o.from));
+                const sys::Point2d q = a.point.Add(u.Multiply(o.to));
+                draw->DrawLine2d(p.Subtract(w), q.Subtract(w));
+                draw->DrawLine2d(q.Subtract(w), q.Add(w));
+                draw->DrawLine2d(q.Add(w), p.Add(w));
+                draw->DrawLine2d(p.Add(w), p.Subtract(w));
+                draw->DrawLine2d(p.Subtract(w), q.Add(w));
+                draw->DrawLine2d(q.Subtract(w), p.Add(w));
+            }
+        }
+    }
+    const DisplayToggles& toggles = ModuleDisplayToggles();
+    constexpr double kHalfTurn = std::numbers::pi / 2;
+    if (toggles.ShowWallNames != 0 && OptionShown(kShowNames, selected)) {
+        if (topOffset != 0 || bottomOffset != 0)
+            draw->SetColor(240, 134, 80);
+        else
+            draw->SetColor(191, 54, 170);
+        std::wstring label;
+        GetLabel(&label);
+        for (std::size_t i = 0; i < segmentCount; ++i) {
+            const sys::Point2d u = Unit(path[i].point, path[i + 1].point);
+            sys::Point2d offset = LeftNormal(u).Multiply(10.0);
+            const double theta = Upright(u, -kHalfTurn + 0.01, kHalfTurn + 0.01, &offset, t + 10.0);
+            for (const WallLoopVertices& loop : segments[i].loops) {
+                if (loop.empty()) continue;
+                const sys::Point2d at = sys::Point2d::MidPoint(loop.front().point, loop.back().point).Add(offset);
+                draw->DrawText(sys::Point3d(at.x, at.y, 0), label.c_str(), static_cast<float>(settings.NameTextHeight),
+                               static_cast<float>(theta), kCentred, kWidthFactor);
+            }
+        }
+    }
+    // STUB: the bar layouts (上接/下插钢筋排布) belong to the wall's drawing work.
+    const std::size_t n = path.size();
+    if (toggles.ShowElevationLabels != 0 && OptionShown(kShowElevations, selected) && n >= 2) {
+        const double bottom = FloorBottom(), height = StoreyHeight();
+        const sys::Point2d us = Unit(path[0].point, path[1].point);
+        const sys::Point2d ue = Unit(path[n - 2].point, path[n - 1].point);
+        const auto position = [&](std::size_t k) {
+            sys::Point2d p = path[k].point;
+            if (k == 0) p = p.Add(us.Multiply(std::fabs(us.y) < 0.001 ? 220.0 : 100.0));
+            if (k == n - 1) p = p.Subtract(ue.Multiply(std::fabs(ue.y) < 0.001 ? 220.0 : 100.0));
+            return sys::Point3d(p.x, p.y, 0);
+        };
+        draw->SetColor(191, 54, 170);
+        for (std::size_t k = 0; k < n; ++k) {
+            draw->SetTextKey(k + 1);
+            const std::wstring text = LevelLabel(path[k].topOffset, path[k].topOffset + bottom + height);
+            draw->DrawText(position(k), text.c_str(), kLabelHeight, 0.0f, kCentred, kWidthFactor);
+        }
+        draw->SetColor(191, 54, 0);
+        for (std::size_t k = 0; k < n; ++k) {
+            draw->SetTextKey(n + k + 1);
+            const std::wstring text = LevelLabel(path[k].bottomOffset, path[k].bottomOffset + bottom);
+            draw->DrawText(position(k), text.c_str(), kLabelHeight, 0.0f, kCentredBelow, kWidthFactor);
+        }
+    }
+    if (toggles.ShowOpeningLabels != 0 && OptionShown(kShowOpenings, selected)) {
+        std::uint64_t number = 0;
+        for (std::size_t i = 0; i < segmentCount; ++i) {
+            const sys::Point2d u = Unit(path[i].point, path[i + 1].point);
+            sys::Point2d offset = LeftNormal(u).Multiply(t / 2 + 10.0);
+            const double theta = Upright(u, -kHalfTurn + 0.0001, kHalfTurn + 0.0001, &offset, t / 2 + 10.0);
+            for (const WallOpening& o : segments[i].openings) {
+                wchar_t text[sys::RebarCountSpec::kFormatCapacity] = {};
+                o.bars.Format(text, false);
+                const sys::Point2d at = path[i].point.Add(u.Multiply((o.from + o.to) / 2)).Add(offset);
+                draw->SetTextKey((std::uint64_t{1} << 32) + number++);
+                draw->DrawText(sys::Point3d(at.x, at.y, 0), text, kLabelHeight, static_cast<float>(theta), kCentred,
+                               kWidthFactor);
+            }
+        }
+    }
+}
+
+} // namespace durvane

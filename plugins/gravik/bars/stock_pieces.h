@@ -1,0 +1,24 @@
+// The piece builders of slab bars: pieces from the stock length, pieces that keep their
+// joints out of the given zones, and the joint zones of a top bar over its slabs.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "plugins/gravik/bars/zsteel.h"
+
+namespace gravik {
+
+std::vector<ZSteelSegment> PieceByStock(const ZSteelSpliceParams& p, std::int32_t first, std::int32_t length,
+                                        std::int32_t length2);
+// Adds a zone around every joint it makes.
+std::vector<ZSteelSegment> PieceByStockAvoiding(const ZSteelSpliceParams& p, std::int32_t first,
+                                                std::vector<std::pair<std::int32_t, std::int32_t>>& zones,
+                                                std::int32_t length, std::int32_t length2);
+// Everything but the middle third of each span between two crossings of from–to with the
+// outlines of the current layer's slabs.
+void TopBarJointZones(std::vector<std::pair<std::int32_t, std::int32_t>>& zones, const sys::Point2d& from,
+                      const sys::Point2d& to);
+
+} // namespace gravik

@@ -1,0 +1,213 @@
+// Cutting the representative bars of a slab rebar group into stock pieces: the joint
+// parameters of a bar type, the automatic split from the stock length, and the joint zones of
+// top bars over their slabs in which no joint may lie.
+#include <algorithm>
+#include <cmath>
+
+#include "plugins/gravik/bars/bar_numbers.h"
+#include "plugins/gravik/bars/plan_geometry.h"
+#include "plugins/gravik/bars/stock_pieces.h"
+#include "plugins/gravik/bars/zsteel.h"
+#include "plugins/gravik/common/host_access.h"
+#include "plugins/gravik/rules/slab_formulas.h"
+#include "plugins/gravik/settings/slab_project_settings.h"
+#include "plugins/gravik/slab/gravik.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/db/block_table.h"
+#include "tolvek/sys/db/database.h"
+
+namespace gravik {
+
+namespace {
+
+// A joint zone {from, to} in mm along the bar.
+}
+using Zones = std::vector<std::pair<std::int32_t, std::int32_t>>;
+namespace {
+
+// Stock pieces never shorter than the lap can cover a bar: without that the pieces would
+// advance by nothing or go back.
+bool CanAdvance(const ZSteelSpliceParams& p) { return p.stockLength - p.lapLength > 0; }
+
+ZSteelSegment Piece(const ZSteelSpliceParams& p, std::int32_t length) {
+    return ZSteelSegment{p.jointKind, p.lapLength, length, 0, false};
+}
+
+void AppendLast(std::vector<ZSteelSegment>& out, const ZSteelSpliceParams& p, long long length, long long length2,
+                long long pos) {
+    const long long r = length + p.lapLength - pos;
+    if (r > 10) {
+        ZSteelSegment last = Piece(p, static_cast<std::int32_t>(r));
+        last.length2 = length2 > 0 ? static_cast<std::int32_t>(r + length2 - length) : 0;
+        out.push_back(last);
+    }
+}
+
+} // namespace
+
+std::vector<ZSteelSegment> PieceByStock(const ZSteelSpliceParams& p, std::int32_t first, std::int32_t length,
+                                        std::int32_t length2) {
+    std::vector<ZSteelSegment> out;
+    if (!CanAdvance(p)) return out;
+    long long pos = first;
+    out.push_back(Piece(p, first));
+    for (;;) {
+        const long long next = pos + p.stockLength - p.lapLength;
+        if (next >= static_cast<long long>(length) - 30) break;
+        pos = next;
+        out.push_back(Piece(p, p.stockLength));
+    }
+    AppendLast(out, p, length, length2, pos);
+    return out;
+}
+
+std::vector<ZSteelSegment> PieceByStockAvoiding(const ZSteelSpliceParams& p, std::int32_t first, Zones& zones,
+                                                std::int32_t length, std::int32_t length2) {
+    std::vector<ZSteelSegment> out;
+    if (!CanAdvance(p)) return out;
+    long long sum = 0;
+    const std::int32_t w = static_cast<std::int32_t>(std::max(1.4 * p.lapLength, 550.0));
+    do {
+        const bool isFirst = out.empty();
+        const std::int32_t full = isFirst ? first : p.stockLength;
+        std::int32_t n = full;
+        for (bool moved = true; moved;) {
+            moved = false;
+            const long long c = sum + n - (isFirst ? 0 : p.lapLength) - p.halfLap;
+            for (const auto& zone : zones) {
+                if (!(zone.first < c && c < zone.second)) continue;
+                if (n >= 3000) {
+                    n -= 500;
+                    moved = true;
+                } else {
+                    n = full;
+                }
+                break;
+            }
+        }
+        out.push_back(Piece(p, n));
+        sum += n - (isFirst ? 0 : p.lapLength);
+        zones.emplace_back(static_cast<std::int32_t>(sum - p.halfLap - w), static_cast<std::int32_t>(sum + w - p.halfLap));
+    } while (sum + p.stockLength - p.lapLength < static_cast<long long>(length) - 30);
+    AppendLast(out, p, length, length2, sum);
+    return out;
+}
+
+void TopBarJointZones(Zones& zones, const sys::Point2d& from, const sys::Point2d& to) {
+    zones.clear();
+    sys::Database* db = OpenDatabase();
+    sys::Document* document = OpenDocument();
+    sys::BlockTable* floor = FloorObject(0);
+    if (db == nullptr || document == nullptr || floor == nullptr) return;
+    const std::int64_t layer = document->CurrentLayer();
+    std::vector<sys::Point2d> points;
+    for (std::int32_t i = 0; i < floor->EntityCount(); ++i) {
+        const sys::HandledObject* object = db->GetObject(floor->EntityAt(i));
+        if (object == nullptr || !object->IsKindOfName("Gravik")) continue;
+        const auto* slab = static_cast<const Gravik*>(object);
+        if (slab->Layer() != layer) continue;
+        const std::vector<sys::PolyVertex>& outline = slab->Outline();
+        for (std::size_t k = 0; k < outline.size(); ++k) {
+            sys::Point2d at;
+            if (SegmentsCross(from, to, outline[k].point, outline[(k + 1) % outline.size()].point, &at))
+                points.push_back(at);
+        }
+    }
+    if (points.size() < 2) return;
+    const sys::Point2d d = to - from;
+    std::sort(points.begin(), points.end(),
+              [&](const sys::Point2d& a, const sys::Point2d& b) { return (a - from).Dot(d) < (b - from).Dot(d); });
+    std::int32_t b = 0;
+    for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
+        const double e = (points[i + 1] - points[i]).Length() / 3;
+        const std::int32_t g = WholeMm((points[i] - from).Length() + e + 0.501);
+        zones.emplace_back(b, g);
+        b = WholeMm(g + e);
+        if (i == points.size() - 2) zones.emplace_back(b, WholeMm((to - from).Length()));
+    }
+}
+
+void ZSteel::SpliceParams(sys::GradeDiameter barType, ZSteelSpliceParams* out) const {
+    if (out == nullptr) return;
+    ZSteelSpliceParams p;
+    p.stockLength = StockBarLength(barType);
+    const float bend = BendAllowance(90, barType.Diameter());
+    if (!leftEnd.empty())
+        for (const std::int32_t v : EvalSlabLengthList(leftEnd, barType, leftThickness))
+            p.leftAllowance = WholeMm(static_cast<float>(p.leftAllowance) + std::fabs(static_cast<float>(v)) + bend);
+    if (!rightEnd.empty())
+        for (const std::int32_t v : EvalSlabLengthList(rightEnd, barType, rightThickness))
+            p.rightAllowance = WholeMm(static_cast<float>(p.rightAllowance) + std::fabs(static_cast<float>(v)) + bend);
+    p.jointKind = JointKindOf(barType);
+    if (p.jointKind == 0) {
+        const sys::GradeDiameter lapBar =
+            kind == kStrengtheningBars || kind == kHiddenBeam ? beamBars.Spec() : barType;
+        p.lapLength = std::max(EvalBottomBarLap(lapBar), 300);
+    } else if (p.jointKind == 4 || p.jointKind == 5) {
+        p.lapLength = RoundToStep(static_cast<double>(WeldFactor(p.jointKind == 4 ? 0 : 1)) * barType.diameter, 10);
+    }
+    if (p.lapLength > 0) {
+        p.lapLength = RoundToStep(p.lapLength, 10);
+        p.halfLap = p.lapLength / 2;
+    }
+    *out = p;
+}
+
+void ZSteel::AutoSplit(int which, bool fromEnd) {
+    if (which == 0 || which == 1) segments1.clear();
+    if (which == 0 || which == 2) segments2.clear();
+    rebarIds.clear();
+    runs.clear();
+    splitInTwo = false;
+    std::int32_t l1 = WholeMm((firstEnd - firstStart).Length() + 0.501 - endOffsets[0] + endOffsets[1]);
+    std::int32_t l2 = WholeMm((lastEnd - lastStart).Length() + 0.501 - endOffsets[2] + endOffsets[3]);
+    if (skewed) {
+        if (l1 > l2) std::swap(l1, l2);
+        if (layoutWidth != 0) {
+            const std::int32_t t = WholeMm(static_cast<double>(l2 - l1) / layoutWidth * startDistance);
+            l2 -= t;
+            l1 += t;
+        }
+    }
+    const bool beam = kind == kStrengtheningBars || kind == kHiddenBeam;
+    const sys::GradeDiameter t1 = beam ? beamBars.Spec() : spec.Spec();
+    const sys::GradeDiameter t2 = beam ? beamBars.Spec() : spec.SecondSpec();
+    const bool second = !beam && spec.HasSecondDiameter();
+    ZSteelSpliceParams p1;
+    SpliceParams(t1, &p1);
+    if (static_cast<long long>(p1.leftAllowance) + l1 + p1.rightAllowance < static_cast<long long>(p1.stockLength) + 30)
+        p1.needsSplit = false;
+    if (!second && !p1.needsSplit) return;
+    ZSteelSpliceParams p2;
+    SpliceParams(t2, &p2);
+    if (static_cast<long long>(p2.leftAllowance) + l2 + p2.rightAllowance < static_cast<long long>(p2.stockLength) + 30)
+        p2.needsSplit = false;
+    if (!p1.needsSplit && !p2.needsSplit) return;
+    Zones zones;
+    if (ModuleSlabProjectSettings().TopBarJointZoning && kind == kTopBars) TopBarJointZones(zones, barStart, barEnd);
+    if (!zones.empty()) {
+        if (p1.needsSplit)
+            segments1 = PieceByStockAvoiding(p1, p1.stockLength - p1.leftAllowance, zones, l1, skewed ? l2 : 0);
+        if (p2.needsSplit && barCount > 1) {
+            segments2 = skewed ? PieceByStockAvoiding(p2, p2.stockLength - p2.leftAllowance, zones, l1, l2)
+                               : PieceByStockAvoiding(p2, p2.stockLength - p2.leftAllowance, zones, l2, 0);
+            splitInTwo = true;
+        }
+        return;
+    }
+    if (p1.needsSplit) {
+        const std::int32_t v = fromEnd ? p1.rightAllowance : p1.leftAllowance;
+        segments1 = PieceByStock(p1, p1.stockLength - v, l1, skewed ? l2 : 0);
+        if (beam) return;
+        if (fromEnd) std::reverse(segments1.begin(), segments1.end());
+    }
+    if (barCount > 1 && p2.needsSplit && !fromEnd && (p1.leftAllowance != p1.rightAllowance || second)) {
+        const bool near = std::llabs(static_cast<long long>(endOffsets[2]) - endOffsets[0]) < 500;
+        const std::int32_t v = near ? p2.rightAllowance : p2.leftAllowance;
+        segments2 = skewed ? PieceByStock(p2, p2.stockLength - v, l1, l2) : PieceByStock(p2, p2.stockLength - v, l2, 0);
+        if (near) std::reverse(segments2.begin(), segments2.end());
+        splitInTwo = true;
+    }
+}
+
+} // namespace gravik

@@ -256,8 +256,10 @@ void ZSteel::ReadRecord(sys::ReadStream& s) {
     const std::uint8_t version = s.ReadByte();
     if (version == kDegenerateRecord) return;
     if (version > kVersion) throw "err";
+    // 11 to 17 are the kinds 1 to 7 with corners given; a byte beyond them names no kind and
+    // is kept as it is, so that it is not lowered by 10 at every save.
     const std::uint8_t storedKind = s.ReadByte();
-    kind = storedKind > 10 ? static_cast<std::uint8_t>(storedKind - 10) : storedKind;
+    kind = storedKind > 10 && storedKind <= 17 ? static_cast<std::uint8_t>(storedKind - 10) : storedKind;
     firstStart = s.ReadPoint2d();
     lastStart = ReadOffset(s, firstStart);
     firstEnd = ReadOffset(s, firstStart);

@@ -157,6 +157,16 @@ TEST(BarGroupRecord, Kind11ReadsAsBottomBars) {
     EXPECT_STREQ(group.DisplayName(), L"板:底筋");
 }
 
+TEST(BarGroupRecord, AKindByteBeyond17IsKeptAsItIs) {
+    ZDJSteel group;
+    Load(group, OldRecord(6, 178));
+    EXPECT_EQ(group.kind, 178);
+    ZDJSteel again;
+    Load(again, Saved(group));
+    EXPECT_EQ(again.kind, 178);
+    EXPECT_EQ(group.DisplayName(), nullptr);
+}
+
 TEST(BarGroupRecord, StoredEndTextsThatFailTheGrammarReadAs0) {
     const struct {
         const wchar_t* stored;

@@ -62,7 +62,7 @@ bool CrossPartitionEdge(const sys::PartitionEdge& edge, const sys::Point2d& from
                         sys::Point2d* at) {
     const sys::Point2d n = edge.direction.Perpendicular();
     const double sf = (from - edge.start).Dot(n), st = (to - edge.start).Dot(n);
-    if ((sf > 0 && st > 0) || (sf < 0 && st < 0) || sf == st) return false;
+    if (!((sf < 0 && st > 0) || (sf > 0 && st < 0))) return false;
     const sys::Point2d p = from + (to - from) * (sf / (sf - st));
     const double along = (p - edge.start).Dot(edge.direction);
     const double length = (edge.end - edge.start).Dot(edge.direction);

@@ -19,7 +19,7 @@ bool OrderPointPair(sys::Point2d& a, sys::Point2d& b);
 // |b − a| + tol] from a.
 bool ProjectOntoLine(sys::Point2d& p, const sys::Point2d& a, const sys::Point2d& b, double tolerance);
 bool IsParallel(const sys::Point2d& a, const sys::Point2d& b, double tolerance);
-// Where the segment from–to crosses the edge's line, the crossing at least 50 mm from both
+// Where the segment from–to crosses the edge's line (its ends strictly on both sides), the crossing at least 50 mm from both
 // ends of the edge measured along it; false without such a crossing.
 bool CrossPartitionEdge(const sys::PartitionEdge& edge, const sys::Point2d& from, const sys::Point2d& to,
                         sys::Point2d* at);

@@ -16,6 +16,11 @@ std::vector<ZSteelSegment> PieceByStock(const ZSteelSpliceParams& p, std::int32_
 std::vector<ZSteelSegment> PieceByStockAvoiding(const ZSteelSpliceParams& p, std::int32_t first,
                                                 std::vector<std::pair<std::int32_t, std::int32_t>>& zones,
                                                 std::int32_t length, std::int32_t length2);
+// The pieces of one span between picked joints: mode 0 the first span (pieces put in front,
+// working back from the point), 1 a middle span, 2 the last span.
+void PieceSpan(std::vector<ZSteelSegment>& list, const ZSteelSpliceParams& p, double a, int mode);
+std::vector<ZSteelSegment> PieceAtPoints(const std::vector<sys::Point2d>& points, const ZSteelSpliceParams& p,
+                                         const sys::Point2d& from, const sys::Point2d& to);
 // Everything but the middle third of each span between two crossings of from–to with the
 // outlines of the current layer's slabs.
 void TopBarJointZones(std::vector<std::pair<std::int32_t, std::int32_t>>& zones, const sys::Point2d& from,

@@ -128,6 +128,9 @@ public:
     // Stock pieces (zsteel_split.cpp).
     void SpliceParams(sys::GradeDiameter barType, ZSteelSpliceParams* out) const;
     void AutoSplit(int which, bool fromEnd);
+    // Joints forced at the picked points of each bar line (marked), stock pieces between.
+    void SplitAtPoints(std::vector<sys::Point2d> points1, std::vector<sys::Point2d> points2, sys::Point2d barFrom,
+                       sys::Point2d barTo);
 
     // Piece texts (zsteel_segment_edits.cpp).
     void EditJointText(int index, const std::wstring& text, int group);

@@ -93,6 +93,34 @@ std::vector<ZSteelSegment> PieceByStockAvoiding(const ZSteelSpliceParams& p, std
     return out;
 }
 
+void PieceSpan(std::vector<ZSteelSegment>& list, const ZSteelSpliceParams& p, double a, int mode) {
+    std::int32_t piece = p.stockLength;
+    auto add = [&](std::int32_t length) {
+        if (mode == 0) list.insert(list.begin(), Piece(p, length));
+        else list.push_back(Piece(p, length));
+    };
+    while (p.stockLength - (mode == 1 ? p.lapLength : 0) < a) {
+        if (a + p.lapLength - p.stockLength < p.lapLength + 100)
+            piece = mode == 1 ? WholeMm(a + 2.0 * p.lapLength - 3000) : (p.stockLength >= 12000 ? 9000 : 6000);
+        // A piece no longer than the lap would never shorten the span.
+        if (piece <= p.lapLength) break;
+        add(piece);
+        a = a + p.lapLength - piece;
+    }
+    if (a > 10) add(WholeMm(a + (mode == 1 ? p.lapLength : p.halfLap)));
+}
+
+std::vector<ZSteelSegment> PieceAtPoints(const std::vector<sys::Point2d>& points, const ZSteelSpliceParams& p,
+                                         const sys::Point2d& from, const sys::Point2d& to) {
+    std::vector<ZSteelSegment> list;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        PieceSpan(list, p, i == 0 ? (points[0] - from).Length() : (points[i] - points[i - 1]).Length(), i == 0 ? 0 : 1);
+        if (!list.empty()) list.back().marked = true;
+    }
+    if (!points.empty()) PieceSpan(list, p, (to - points.back()).Length(), 2);
+    return list;
+}
+
 void TopBarJointZones(Zones& zones, const sys::Point2d& from, const sys::Point2d& to) {
     zones.clear();
     sys::Database* db = OpenDatabase();
@@ -151,6 +179,20 @@ void ZSteel::SpliceParams(sys::GradeDiameter barType, ZSteelSpliceParams* out) c
         p.halfLap = p.lapLength / 2;
     }
     *out = p;
+}
+
+void ZSteel::SplitAtPoints(std::vector<sys::Point2d> points1, std::vector<sys::Point2d> points2, sys::Point2d barFrom,
+                           sys::Point2d barTo) {
+    segments1.clear();
+    segments2.clear();
+    const bool beam = kind == kStrengtheningBars || kind == kHiddenBeam;
+    ZSteelSpliceParams p1, p2;
+    SpliceParams(beam ? beamBars.Spec() : spec.Spec(), &p1);
+    SpliceParams(beam ? beamBars.Spec() : spec.SecondSpec(), &p2);
+    segments1 = PieceAtPoints(points1, p1, barFrom, barTo);
+    if (barCount > 1 && !points2.empty()) segments2 = PieceAtPoints(points2, p2, barFrom, barTo);
+    rebarIds.clear();
+    runs.clear();
 }
 
 void ZSteel::AutoSplit(int which, bool fromEnd) {

@@ -1,6 +1,7 @@
 // STUB: see pending_commands.h.
 #include "plugins/gravik/entry/pending_commands.h"
 
+#include "plugins/gravik/commands/partition_calculation.h"
 #include "plugins/gravik/common/host_access.h"
 #include "tolvek/sys/app/application.h"
 
@@ -15,7 +16,7 @@ void NotYet() {
 } // namespace
 
 void CmdFenQuJiSuan() {
-    NotYet();
+    FenQuJiSuan();
 }
 
 void CmdSuoChiZhuanHuan() {

@@ -1,6 +1,6 @@
-// STUB: the two named commands of the full edition: the partition calculation (FenQuJiSuan)
-// comes with the slab rebar, the switch of the bar groups' scale grips (SuoChiZhuanHuan) with
-// the bar groups. Until then each only tells the user it is not available yet.
+// The two named commands of the full edition: the partition calculation (FenQuJiSuan), and,
+// STUB, the switch of the bar groups' scale grips (SuoChiZhuanHuan), which comes with the bar
+// groups' grips; until then it only tells the user it is not available yet.
 #pragma once
 
 namespace gravik {

@@ -15,6 +15,7 @@
 
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/korvath/common/tests/null_editor.h"
+#include "tolvek/sys/partition/partition_edge.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_parts_result.h"
@@ -150,6 +151,12 @@ public:
 
     sys::Database* GetDatabase() override { return database; }
     sys::Editor* GetEditor() override { return editor; }
+    // The partition edges every floor answers; none by default.
+    std::vector<sys::PartitionEdge> partitionEdges;
+    bool GetPartitionEdges(std::uint64_t, std::vector<sys::PartitionEdge>* edges) override {
+        if (edges != nullptr) *edges = partitionEdges;
+        return !partitionEdges.empty();
+    }
     void RunCommand(sys::CommandFunction f) override { started.push_back(f); }
     void Query(int code, void* out, ...) override {
         va_list args;

@@ -70,6 +70,13 @@ TEST(BarLayout, ANarrowRegionHoldsOneBarInTheMiddleAndDropsGroup2) {
     EXPECT_EQ(group.barCount, 1);
     EXPECT_EQ(group.barStart, sys::Point2d(120, 0));
     EXPECT_TRUE(group.segments2.empty());
+    // Exactly 50 beside the two start distances still holds one bar; 51 holds the regular count.
+    ZDJSteel edge(11, L"C10@200", {0, 0}, {0, 4000}, {250, 0}, {250, 4000}, 0.3f);
+    EXPECT_EQ(edge.barCount, 1);
+    EXPECT_EQ(edge.barStart, sys::Point2d(125, 0));
+    ZDJSteel wider(11, L"C10@200", {0, 0}, {0, 4000}, {251, 0}, {251, 4000}, 0.3f);
+    EXPECT_EQ(wider.barCount, 1); // (51/200 + 2.001 − 0.5): one bar, laid by the ratio
+    EXPECT_NEAR(wider.barStart.x, 251 * 0.3, 1e-4);
 }
 
 TEST(BarLayout, ALineAndARangeGiveTheCornersAcrossTheLine) {

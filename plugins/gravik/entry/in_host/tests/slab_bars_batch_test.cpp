@@ -17,6 +17,7 @@
 #include "host/frame/calculation_batch.h"
 #include "host/shell/app_f.h"
 #include "host/shell/plugin_loader.h"
+#include "platform/dialogs/message_box.h"
 #include "platform/windows.h"
 #include "tolvek/sys/app/registration_lock.h"
 #include "tolvek/sys/classes/class_module_map.h"
@@ -52,6 +53,11 @@ public:
     void Finish() override {}
 };
 
+int CALLBACK RecordBox(void* context, HWND, LPCWSTR text, LPCWSTR, UINT) {
+    static_cast<std::vector<std::wstring>*>(context)->push_back(text != nullptr ? text : L"");
+    return IDOK;
+}
+
 // A 5000 × 4000 slab 120 thick, as its record (version 10) stores it.
 void WriteSlab(sys::FileStream& s) {
     s.WriteByte(10);
@@ -72,7 +78,8 @@ void WriteSlab(sys::FileStream& s) {
 
 // A bar group over 4000 × 3000 from the origin, bars along x, as its record (version 8)
 // stores it before any calculation.
-void WriteGroup(sys::FileStream& s, int kind, const wchar_t* spec, const wchar_t* ends, const wchar_t* number) {
+void WriteGroup(sys::FileStream& s, int kind, const wchar_t* spec, const wchar_t* ends, const wchar_t* number,
+                const wchar_t* beamBars = L"", int beamWidth = 0) {
     s.WriteByte(8);
     s.WriteByte(kind);
     s.WritePoint2d({0, 0});
@@ -91,8 +98,8 @@ void WriteGroup(sys::FileStream& s, int kind, const wchar_t* spec, const wchar_t
     s.WriteInt32(0);
     s.WriteUInt16(0), s.WriteUInt16(0);
     s.WriteWString(number);
-    s.WriteWString(L"");
-    s.WriteUInt16(0);
+    s.WriteWString(beamBars);
+    s.WriteUInt16(static_cast<std::uint16_t>(beamWidth));
     s.WriteByte(0);
     s.WriteByte(0), s.WriteByte(0);
     s.WriteByte(0), s.WriteByte(1);
@@ -116,8 +123,10 @@ protected:
         }
         ASSERT_FALSE(app_.modules.empty());
         CalcMemberList.clear();
+        PlatformSetMessageBoxHook(&RecordBox, &boxes_);
     }
     void TearDown() override {
+        PlatformSetMessageBoxHook(nullptr, nullptr);
         CalcMemberList.clear();
         app_.document = nullptr;
         document_.reset();
@@ -172,6 +181,7 @@ protected:
     fs::path root_;
     HWND view_ = nullptr;
     std::unique_ptr<sys::DocumentA> document_;
+    std::vector<std::wstring> boxes_;
 };
 
 TEST_F(HostSlabBarBatch, BottomAndTopGroupsComputeTheirRunsAndOneUndoTakesThemBack) {
@@ -209,6 +219,23 @@ TEST_F(HostSlabBarBatch, BottomAndTopGroupsComputeTheirRunsAndOneUndoTakesThemBa
     ASSERT_TRUE(Database().Undo()) << "the batch, as one record";
     EXPECT_TRUE(Listed(bottom).empty());
     EXPECT_TRUE(Listed(top).empty());
+}
+
+// A hidden beam narrower than the 40 its stirrup spacing needs fails as that member; the
+// members computed before it keep their runs.
+TEST_F(HostSlabBarBatch, AHiddenBeamNarrowerThan40FailsAsThatMember) {
+    const std::uint64_t slab = Add("Gravik", WriteSlab);
+    const std::uint64_t bottom =
+        Add("ZDJSteel", [](sys::FileStream& s) { WriteGroup(s, 1, L"C10@200", L"0", L"DJ1"); });
+    const std::uint64_t beam = Add("ZJQJSteel", [](sys::FileStream& s) {
+        WriteGroup(s, 7, L"C8@200", L"0", L"AL1", L"4C25", 30);
+    });
+    ASSERT_NE(beam, 0u);
+    RunBatch({slab, bottom, beam});
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0], L"计算构件 AL1 时出错！\n程序集：ZJQJSteel");
+    EXPECT_EQ(Listed(bottom).size(), 1u);
+    EXPECT_TRUE(Listed(beam).empty());
 }
 
 } // namespace

@@ -140,6 +140,11 @@ public:
     void SetDefaultEnds(int situation);
     void FitEndsToSupports(bool topBars, int);
 
+    // Plan drawing (zsteel_draw.cpp).
+    void DrawPlan(sys::WorldDraw* draw, int mode, bool highlight);
+    void DrawSegments(sys::WorldDraw* draw, const std::vector<ZSteelSegment>& list, const sys::Point2d& start,
+                      const sys::Point2d& side, bool highlight, int groupCode) const;
+
     // The four vertices of the region as the rebar list and chairs read it.
     void Outline(std::vector<sys::PolyVertex>& out, bool asPoints, int inset) const;
     void Outline(std::vector<sys::Point2d>& out, int inset) const;

@@ -381,16 +381,4 @@ bool ZSteel::GetProperty(int key, void* out) const {
     return false;
 }
 
-void ZSteel::TransformBy(const sys::Matrix44& matrix) {
-    const sys::Point2d origin = matrix.TransformPoint2d(sys::Point2d());
-    direction = (matrix.TransformPoint2d(direction) - origin).Normalized();
-    sys::Point2d* points[] = {&barStart, &barEnd,    &altBarStart, &altBarEnd, &firstStart,
-                              &firstEnd, &lastStart, &lastEnd,     &layoutFrom, &layoutTo};
-    for (sys::Point2d* p : points) *p = matrix.TransformPoint2d(*p);
-    rebarIds.clear();
-    runs.clear();
-    stirrups.clear();
-    Relayout(1);
-}
-
 } // namespace gravik

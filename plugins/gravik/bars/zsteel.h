@@ -95,6 +95,8 @@ public:
     void GetProperties(sys::EntityPropertyList* list) override;
     bool SetProperty(const wchar_t* name, sys::Variant* value) override;
     void TransformBy(const sys::Matrix44& matrix) override;
+    void GetGrips(sys::GripArray* grips) override;
+    void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool commit) override;
 
     void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
                       sys::PartitionObj* partitions, int startTick) override;

@@ -1,6 +1,7 @@
-// STUB: see pending_commands.h.
+// The full edition's named commands; STUB: see pending_commands.h for the rebar dialog.
 #include "plugins/gravik/entry/pending_commands.h"
 
+#include "plugins/gravik/bars/zsteel_grips.h"
 #include "plugins/gravik/commands/partition_calculation.h"
 #include "plugins/gravik/common/host_access.h"
 #include "tolvek/sys/app/application.h"
@@ -20,7 +21,7 @@ void CmdFenQuJiSuan() {
 }
 
 void CmdSuoChiZhuanHuan() {
-    NotYet();
+    ToggleCornerGrips();
 }
 
 void ShowSlabRebarDialog() {

@@ -1,6 +1,5 @@
-// The two named commands of the full edition: the partition calculation (FenQuJiSuan), and,
-// STUB, the switch of the bar groups' scale grips (SuoChiZhuanHuan), which comes with the bar
-// groups' grips; until then it only tells the user it is not available yet.
+// The two named commands of the full edition: the partition calculation (FenQuJiSuan) and the
+// switch of the bar groups' corner grips (SuoChiZhuanHuan).
 #pragma once
 
 namespace gravik {

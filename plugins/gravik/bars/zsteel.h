@@ -130,6 +130,8 @@ public:
     // Stock pieces (zsteel_split.cpp).
     void SpliceParams(sys::GradeDiameter barType, ZSteelSpliceParams* out) const;
     void AutoSplit(int which, bool fromEnd);
+    // Pieces of the wanted lengths for group 1 or 2 (the last length repeated, or the stock).
+    void SplitGroupBar(std::vector<int> lengths, int group, bool fromEnd);
     // Joints forced at the picked points of each bar line (marked), stock pieces between.
     void SplitAtPoints(std::vector<sys::Point2d> points1, std::vector<sys::Point2d> points2, sys::Point2d barFrom,
                        sys::Point2d barTo);

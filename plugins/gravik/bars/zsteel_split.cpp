@@ -93,6 +93,37 @@ std::vector<ZSteelSegment> PieceByStockAvoiding(const ZSteelSpliceParams& p, std
     return out;
 }
 
+std::vector<ZSteelSegment> PieceByLengths(std::vector<int> lengths, const ZSteelSpliceParams& p, int a, int b) {
+    std::vector<ZSteelSegment> out;
+    if (lengths.empty()) return out;
+    const bool fromEnd = p.needsSplit;
+    const long long need = static_cast<long long>(a) + p.leftAllowance + p.rightAllowance;
+    long long sum = 0;
+    for (const int l : lengths) sum += l;
+    const int filler = lengths.size() > 1 && sum + p.stockLength < need ? lengths.back() : p.stockLength;
+    // A filler no longer than the lap would never reach the bar's length.
+    while (filler > p.lapLength &&
+           sum - static_cast<long long>(lengths.size() - 1) * p.lapLength < need) {
+        lengths.push_back(filler);
+        sum += filler;
+    }
+    lengths[0] -= fromEnd ? p.rightAllowance : p.leftAllowance;
+    long long pos = lengths[0];
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+        out.push_back(Piece(p, lengths[i]));
+        if (i + 1 >= lengths.size() || pos + lengths[i + 1] - p.lapLength >= static_cast<long long>(a) - 30) break;
+        pos += lengths[i + 1] - p.lapLength;
+    }
+    const long long r = static_cast<long long>(a) + p.lapLength - pos;
+    if (r > 10) {
+        ZSteelSegment last = Piece(p, static_cast<std::int32_t>(r));
+        last.length2 = b > 0 ? static_cast<std::int32_t>(b + p.lapLength - pos) : 0;
+        out.push_back(last);
+    }
+    if (fromEnd) std::reverse(out.begin(), out.end());
+    return out;
+}
+
 void PieceSpan(std::vector<ZSteelSegment>& list, const ZSteelSpliceParams& p, double a, int mode) {
     std::int32_t piece = p.stockLength;
     auto add = [&](std::int32_t length) {
@@ -179,6 +210,27 @@ void ZSteel::SpliceParams(sys::GradeDiameter barType, ZSteelSpliceParams* out) c
         p.halfLap = p.lapLength / 2;
     }
     *out = p;
+}
+
+void ZSteel::SplitGroupBar(std::vector<int> lengths, int group, bool fromEnd) {
+    std::vector<ZSteelSegment>& list = group == 2 ? segments2 : segments1;
+    list.clear();
+    rebarIds.clear();
+    runs.clear();
+    if (lengths.empty()) return;
+    const int d = group == 2 ? endOffsets[3] - endOffsets[2] : endOffsets[1] - endOffsets[0];
+    std::int32_t a = WholeMm((firstEnd - firstStart).Length() + d + 0.501);
+    std::int32_t b = skewed ? WholeMm((lastEnd - lastStart).Length() + d + 0.501) : 0;
+    if (skewed && b < a) std::swap(a, b);
+    const bool beam = kind == kStrengtheningBars || kind == kHiddenBeam;
+    const sys::GradeDiameter type =
+        beam ? beamBars.Spec() : (group == 2 && spec.HasSecondDiameter() ? spec.SecondSpec() : spec.Spec());
+    ZSteelSpliceParams p;
+    SpliceParams(type, &p);
+    const int minimum = lengths[0] >= 1000 ? lengths[0] : 1000;
+    if (static_cast<long long>(p.leftAllowance) + a + p.rightAllowance < minimum) return;
+    p.needsSplit = fromEnd;
+    list = PieceByLengths(std::move(lengths), p, a, b);
 }
 
 void ZSteel::SplitAtPoints(std::vector<sys::Point2d> points1, std::vector<sys::Point2d> points2, sys::Point2d barFrom,

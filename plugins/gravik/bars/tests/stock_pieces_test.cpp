@@ -127,3 +127,38 @@ TEST(PieceTexts, ALastPieceOf29MmOrLessDisappears) {
 
 } // namespace
 } // namespace gravik
+
+namespace gravik {
+namespace {
+
+TEST(StockPieces, WantedLengthsAreFilledUpWithTheStock) {
+    ZSteelSpliceParams p;
+    p.stockLength = 9000;
+    p.jointKind = 0;
+    p.lapLength = 500;
+    p.halfLap = 250;
+    p.needsSplit = false;
+    std::vector<int> lengths;
+    for (const ZSteelSegment& s : PieceByLengths({6000}, p, 20000, 0)) lengths.push_back(s.length);
+    // 6000, then stock pieces until the bar is covered; the last takes the rest.
+    EXPECT_EQ(lengths, (std::vector<int>{6000, 9000, 6000}));
+    p.needsSplit = true;
+    lengths.clear();
+    for (const ZSteelSegment& s : PieceByLengths({6000}, p, 20000, 0)) lengths.push_back(s.length);
+    EXPECT_EQ(lengths, (std::vector<int>{6000, 9000, 6000})) << "reversed from the end";
+    testing::SlabHost host;
+    ZDJSteel group = testing::BarsAlongX(11, L"C12@200", 0, 20000, 2000);
+    group.leftEnd = group.rightEnd = L"0";
+    group.SplitGroupBar({5000, 4000}, 1, false);
+    ASSERT_GE(group.segments1.size(), 3u);
+    EXPECT_EQ(group.segments1[0].length, 5000);
+    EXPECT_EQ(group.segments1[1].length, 4000);
+    EXPECT_EQ(group.segments1[2].length, 4000) << "the last wanted length fills up";
+    ZDJSteel shortBars = testing::BarsAlongX(11, L"C12@200", 0, 900, 2000);
+    shortBars.leftEnd = shortBars.rightEnd = L"0";
+    shortBars.SplitGroupBar({500}, 1, false);
+    EXPECT_TRUE(shortBars.segments1.empty()) << "under the 1000 minimum";
+}
+
+} // namespace
+} // namespace gravik

@@ -5,8 +5,6 @@
 
 namespace gravik {
 
-const sys::ClassDescriptor kZSteelClassDesc{"ZSteel", &sys::ZrRebarOwner::ClassDesc, nullptr};
-
 template <typename Base> sys::HandledObject* PendingSlabClass<Base>::Clone(sys::HandledObject* target) const {
     if (target == this) return target;
     target = sys::Entity::CloneTarget(*this->GetClassDesc(), target);
@@ -22,18 +20,12 @@ template <typename Base> bool PendingSlabClass<Base>::IsEqual(const sys::Handled
 }
 
 template class PendingSlabClass<sys::ZrRebar>;
-template class PendingSlabClass<sys::ZrRebarOwner>;
 
 #define GRAVIK_PENDING_BODY(ClassName, Parent)                                                                 \
     const sys::ClassDescriptor ClassName::ClassDesc{#ClassName, Parent, &ClassName::Create};                   \
     sys::HandledObject* ClassName::Create() { return new (std::nothrow) ClassName(); }
 
 GRAVIK_PENDING_BODY(ZBanSteel2, &sys::ZrRebar::ClassDesc)
-GRAVIK_PENDING_BODY(ZDJSteel, &kZSteelClassDesc)
-GRAVIK_PENDING_BODY(ZMJSteel, &kZSteelClassDesc)
-GRAVIK_PENDING_BODY(ZGJSteel, &kZSteelClassDesc)
-GRAVIK_PENDING_BODY(ZFBJSteel, &kZSteelClassDesc)
-GRAVIK_PENDING_BODY(ZJQJSteel, &kZSteelClassDesc)
 GRAVIK_PENDING_BODY(ZGuJinSteel, &sys::ZrRebar::ClassDesc)
 
 #undef GRAVIK_PENDING_BODY

@@ -1,7 +1,6 @@
 // STUB: the module's entity classes whose own fields, records, drawing and rebar-list views
-// come with later work: the single slab bar (ZBanSteel2) and the bar groups (ZDJSteel,
-// ZMJSteel, ZGJSteel, ZFBJSteel, ZJQJSteel) with the slab rebar; the hidden-beam stirrup bar
-// (ZGuJinSteel) with the hidden beams. Until then each is registered under its class name so that projects keep
+// come with later work: the single slab bar (ZBanSteel2) with the slab rebar edits, and the
+// hidden-beam stirrup bar (ZGuJinSteel) with the hidden beams. Until then each is registered under its class name so that projects keep
 // them: a stored record is held as it was read and written back byte for byte.
 #pragma once
 
@@ -10,9 +9,6 @@
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
 namespace gravik {
-
-// The descriptor that only parents the five bar-group classes; never registered.
-extern const sys::ClassDescriptor kZSteelClassDesc;
 
 template <typename Base> class PendingSlabClass : public Base {
 public:
@@ -33,11 +29,6 @@ public:
     };
 
 GRAVIK_PENDING_CLASS(ZBanSteel2, sys::ZrRebar)
-GRAVIK_PENDING_CLASS(ZDJSteel, sys::ZrRebarOwner)
-GRAVIK_PENDING_CLASS(ZMJSteel, sys::ZrRebarOwner)
-GRAVIK_PENDING_CLASS(ZGJSteel, sys::ZrRebarOwner)
-GRAVIK_PENDING_CLASS(ZFBJSteel, sys::ZrRebarOwner)
-GRAVIK_PENDING_CLASS(ZJQJSteel, sys::ZrRebarOwner)
 GRAVIK_PENDING_CLASS(ZGuJinSteel, sys::ZrRebar)
 
 #undef GRAVIK_PENDING_CLASS

@@ -1,6 +1,8 @@
-// STUB: see pending_commands.h.
+// The full edition's named commands; STUB: see pending_commands.h for the rebar dialog.
 #include "plugins/gravik/entry/pending_commands.h"
 
+#include "plugins/gravik/bars/zsteel_grips.h"
+#include "plugins/gravik/commands/partition_calculation.h"
 #include "plugins/gravik/common/host_access.h"
 #include "tolvek/sys/app/application.h"
 
@@ -15,11 +17,11 @@ void NotYet() {
 } // namespace
 
 void CmdFenQuJiSuan() {
-    NotYet();
+    FenQuJiSuan();
 }
 
 void CmdSuoChiZhuanHuan() {
-    NotYet();
+    ToggleCornerGrips();
 }
 
 void ShowSlabRebarDialog() {

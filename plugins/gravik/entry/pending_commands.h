@@ -1,6 +1,5 @@
-// STUB: the two named commands of the full edition: the partition calculation (FenQuJiSuan)
-// comes with the slab rebar, the switch of the bar groups' scale grips (SuoChiZhuanHuan) with
-// the bar groups. Until then each only tells the user it is not available yet.
+// The two named commands of the full edition: the partition calculation (FenQuJiSuan) and the
+// switch of the bar groups' corner grips (SuoChiZhuanHuan).
 #pragma once
 
 namespace gravik {

@@ -9,7 +9,7 @@
 #include "plugins/gravik/commands/layout_chairs.h"
 #include "plugins/gravik/common/slab_bar_group_view.h"
 #include "plugins/gravik/common/tests/slab_host.h"
-#include "plugins/gravik/entry/pending_classes.h"
+#include "plugins/gravik/bars/zsteel_classes.h"
 #include "plugins/gravik/settings/slab_layout_settings.h"
 #include "plugins/gravik/slab/gravik.h"
 
@@ -171,12 +171,19 @@ TEST_F(ChairLayout, SlabsWithTheirChairsOrOnAnotherLayerAreSkipped) {
     EXPECT_EQ(Chairs().size(), 1U) << "a bar of another layer does not enter";
 }
 
-TEST_F(ChairLayout, HeldBarGroupsGiveNoBars) {
-    auto held = std::make_unique<ZGJSteel>();
+TEST_F(ChairLayout, StoredSupportTopBarGroupsShrinkTheChairs) {
+    // Support top-bar groups drawn along the four bars, each over a range 1000 wide.
+    auto group = [&](Bar b) {
+        const sys::Point2d from(b.x1, b.y1), to(b.x2, b.y2);
+        const sys::Point2d across = (to - from).Normalized().Perpendicular() * 500;
+        auto made = std::make_unique<ZGJSteel>(3, L"C10@200", from, to, from - across, from + across, 0.5f);
+        return host.database.Put(std::move(made), SlabHost::kFloor);
+    };
     const std::uint64_t slab = Slab(6000, 4000);
-    const std::uint64_t bar = host.database.Put(std::move(held), SlabHost::kFloor);
-    Run({slab, bar}, false);
-    EXPECT_TRUE(Chairs().empty());
+    Run({slab, group(kFromLeft), group(kFromRight), group(kFromBottom), group(kFromTop)}, false);
+    const auto chairs = Chairs();
+    ASSERT_EQ(chairs.size(), 1U);
+    ExpectOutline(chairs[0]->exclusion, {{4800, 1200}, {4800, 2800}, {1200, 2800}, {1200, 1200}});
 }
 
 TEST(ChairCoverPlan, AnEndOnTheOutlineKeepsItsEdge) {

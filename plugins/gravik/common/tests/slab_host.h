@@ -15,6 +15,7 @@
 
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/korvath/common/tests/null_editor.h"
+#include "tolvek/sys/partition/partition_edge.h"
 #include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"
 #include "tolvek/sys/prompt/prompt_parts_result.h"
@@ -140,9 +141,22 @@ public:
     // The grades of the last anchorage query: concrete, steel.
     std::vector<int> lastAnchorage;
     std::vector<sys::CommandFunction> started;
+    // The design values the slab bars ask for: count rounding (11), weld factors (12), the
+    // bend factor (14), the stock length (15) and the joint kind (16).
+    int countRounding = 5;
+    std::uint8_t weldFactors[2] = {5, 10};
+    float bendFactor = 0.0f;
+    int stockLength = 9000;
+    int jointKind = 0;
 
     sys::Database* GetDatabase() override { return database; }
     sys::Editor* GetEditor() override { return editor; }
+    // The partition edges every floor answers; none by default.
+    std::vector<sys::PartitionEdge> partitionEdges;
+    bool GetPartitionEdges(std::uint64_t, std::vector<sys::PartitionEdge>* edges) override {
+        if (edges != nullptr) *edges = partitionEdges;
+        return !partitionEdges.empty();
+    }
     void RunCommand(sys::CommandFunction f) override { started.push_back(f); }
     void Query(int code, void* out, ...) override {
         va_list args;
@@ -161,6 +175,15 @@ public:
             static_cast<wchar_t*>(out)[254] = 0;
             break;
         case 7: std::memcpy(out, &projectSeismic, sizeof projectSeismic); break;
+        case 11: std::memcpy(out, &countRounding, sizeof countRounding); break;
+        case 12: {
+            const int which = va_arg(args, int);
+            if (which == 0 || which == 1) *static_cast<std::uint8_t*>(out) = weldFactors[which];
+            break;
+        }
+        case 14: std::memcpy(out, &bendFactor, sizeof bendFactor); break;
+        case 15: std::memcpy(out, &stockLength, sizeof stockLength); break;
+        case 16: std::memcpy(out, &jointKind, sizeof jointKind); break;
         case 8: {
             const int index = va_arg(args, int);
             if (index >= 0 && index < 7) *static_cast<std::uint8_t*>(out) = concreteGrades[index];

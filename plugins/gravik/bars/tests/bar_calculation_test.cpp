@@ -1,0 +1,223 @@
+// The calculation of slab rebar groups: runs per region and layer over the slab found under
+// the bars, their levels and end lists, the split at a partition edge, hidden beams, and what
+// the runs then tell the rebar list.
+#include <gtest/gtest.h>
+
+#include "plugins/gravik/bars/tests/bar_test_support.h"
+#include "tolvek/sys/partition/partition_edge.h"
+#include "tolvek/sys/rebar/handled_table_only_add.h"
+
+namespace gravik {
+namespace {
+
+using testing::BarsAlongX;
+
+class Listed final : public sys::HandledTableOnlyAdd {
+public:
+    std::vector<sys::ZrRebarBase*> bars;
+    std::vector<std::uint64_t> ids;
+    void AddRebar(sys::ZrRebarBase* bar) override { bars.push_back(bar); }
+    void AddRebarId(std::uint64_t id) override { ids.push_back(id); }
+};
+
+class Nodes final : public sys::ZrRebarBase::Perform {
+public:
+    std::vector<sys::RebarShapeVertex> nodes;
+    int start = -1, end = -1;
+    void FreeShape(const sys::RebarShapeVertex*, int, int, int) override {}
+    void Polyline(const sys::RebarShapeVertex* v, int count, int a, int b) override {
+        nodes.assign(v, v + count);
+        start = a, end = b;
+    }
+    void Stirrup(std::uint64_t, std::uint64_t, int, int, int) override {}
+    void StraightBar(std::uint64_t, int, int, int) override {}
+    void Special(const int[4], int) override {}
+};
+
+// The packed record's fields by value (they lie unaligned).
+std::int64_t Length(const sys::RebarShapeVertex& v) { return v.length; }
+int Flags(const sys::RebarShapeVertex& v) { return v.flags; }
+
+struct Floor : testing::SlabHost {
+    Floor() { testing::AddSlab(*this, -500, -500, 20000, 20000, 120); }
+    void Compute(ZSteel& group, const std::vector<sys::PartitionEdge>* edges = nullptr) {
+        group.ComputeRebar(&database, edges, nullptr, 0);
+    }
+};
+
+TEST(BarCalculation, TwoDiametersGiveTwoRunsTaggedByLayer) {
+    Floor floor;
+    ZDJSteel group = BarsAlongX(11, L"C10/8@200", 0, 3000, 2000);
+    floor.Compute(group);
+    ASSERT_EQ(group.runs.size(), 2u);
+    EXPECT_EQ(group.runs[0].selection, 0);
+    EXPECT_EQ(group.runs[1].selection, 1);
+    EXPECT_EQ(group.runs[0].spec.Spec().DiameterInt(), 10);
+    EXPECT_EQ(group.runs[1].spec.Spec().DiameterInt(), 8);
+    EXPECT_EQ(group.runs[0].count, group.barCount);
+    EXPECT_EQ(group.runs[0].owner, &group);
+    // On a slab 120 thick under a 3000 floor: 3000 − 120 + 15.
+    EXPECT_EQ(group.runs[0].level, 2895);
+    EXPECT_EQ(group.leftThickness, 120);
+    ZDJSteel one = BarsAlongX(11, L"C10/8@200", 0, 3000, 200);
+    ASSERT_EQ(one.barCount, 1);
+    floor.Compute(one);
+    ASSERT_EQ(one.runs.size(), 1u);
+    EXPECT_EQ(one.runs[0].selection, 0);
+}
+
+TEST(BarCalculation, LevelsByKind) {
+    Floor floor;
+    const struct {
+        int kind;
+        int level;
+    } cases[] = {{11, 2895}, {12, 2985}, {4, 2977}, {5, 2985}};
+    for (const auto& c : cases) {
+        ZFBJSteel group = BarsAlongX<ZFBJSteel>(c.kind, L"C8@200", 0, 3000, 2000);
+        floor.Compute(group);
+        ASSERT_FALSE(group.runs.empty()) << c.kind;
+        EXPECT_EQ(group.runs[0].level, c.level) << c.kind;
+    }
+    // Without a slab under the bars: the floor height less the thickness kept.
+    testing::SlabHost bare;
+    ZDJSteel group = BarsAlongX(11, L"C10@200", 0, 3000, 2000);
+    group.leftThickness = 150;
+    group.ComputeRebar(&bare.database, nullptr, nullptr, 0);
+    ASSERT_FALSE(group.runs.empty());
+    EXPECT_EQ(group.runs[0].level, 3000 - 150 + 15);
+}
+
+TEST(BarCalculation, EndTextsGiveTheirEndLists) {
+    testing::SlabHost host;
+    const struct {
+        int kind;
+        const wchar_t* text;
+        std::vector<std::int32_t> list;
+    } cases[] = {
+        {12, L"15d", {1, -150}},         {11, L"15d", {2, 150}},           {11, L"15d 100", {8, 150, 100}},
+        {11, L"15d -100", {12, 150, -100}}, {12, L"-15d", {2, 150}},       {11, L"套", {-4}},
+        {11, L"0", {}},                  {11, L"", {1}},                   {17, L"15d", {1, -150}},
+        {4, L"-15d", {2, -150}},
+    };
+    for (const auto& c : cases) {
+        ZDJSteel group = BarsAlongX(static_cast<std::uint8_t>(c.kind), L"C10@200", 0, 3000, 2000);
+        group.leftEnd = c.text;
+        ZSteelEndList list;
+        group.EndList(0, sys::RebarSpacingSpec::FromText(L"C10@200"), list);
+        EXPECT_EQ(list, c.list) << c.kind << " " << std::wstring(c.text).size();
+    }
+}
+
+TEST(BarCalculation, APartitionEdgeAlongTheBarsSplitsTheRegion) {
+    Floor floor;
+    // Bars along x over y 0..2000; partition edges along x.
+    ZDJSteel group = BarsAlongX(11, L"C10@200", 0, 3000, 2000);
+    const int all = group.barCount;
+    const std::vector<sys::PartitionEdge> near = {{{-40, 1000}, {4000, 1000}, {1, 0}}};
+    floor.Compute(group, &near);
+    EXPECT_EQ(group.runs.size(), 1u); // the crossing lies 40 from the edge's start
+    const std::vector<sys::PartitionEdge> across = {{{-60, 1000}, {4000, 1000}, {1, 0}}};
+    floor.Compute(group, &across);
+    ASSERT_EQ(group.runs.size(), 2u);
+    EXPECT_EQ(group.runs[0].p3, sys::Point2d(0, 1000));
+    EXPECT_EQ(group.runs[0].p4, sys::Point2d(3000, 1000));
+    EXPECT_EQ(group.runs[0].count + group.runs[1].count, all);
+    EXPECT_EQ(group.runs[0].count, 5); // (1000 − 200)/200 + 2.001 − 0.5
+}
+
+TEST(BarCalculation, HiddenBeams) {
+    Floor floor;
+    ZJQJSteel beam(17, L"C8@200", {0, 0}, {5000, 0}, {0, 0}, {5000, 0}, 0.5f);
+    beam.beamBars = sys::RebarCountSpec::FromText(L"4C25");
+    beam.beamWidth = 300;
+    floor.Compute(beam);
+    ASSERT_EQ(beam.runs.size(), 1u);
+    EXPECT_EQ(beam.runs[0].spacing, 260);
+    EXPECT_EQ(beam.runs[0].count, 4);
+    EXPECT_EQ(beam.runs[0].description, L"暗梁");
+    ASSERT_EQ(beam.stirrups.size(), 1u);
+    EXPECT_EQ(beam.stirrups[0].base, sys::Point2d(50, 0));
+    // Two bars leave no spacing between pairs: stirrups only, no division by zero.
+    beam.beamBars = sys::RebarCountSpec::FromText(L"2C25");
+    floor.Compute(beam);
+    EXPECT_TRUE(beam.runs.empty());
+    EXPECT_EQ(beam.stirrups.size(), 1u);
+    // Narrower than 40: the spacing comes out negative and the member fails.
+    beam.beamBars = sys::RebarCountSpec::FromText(L"4C25");
+    beam.beamWidth = 30;
+    EXPECT_THROW(floor.Compute(beam), const char*);
+}
+
+TEST(BarRunShape, PlainRangesHooksAndPieces) {
+    ZDJSteel group = BarsAlongX(11, L"C10@200", 0, 3204, 2000);
+    SlabBarRun plain(&group, 1, 10, sys::RebarSpacingSpec::FromText(L"C10@200"), 100, {0, 0}, {3204, 0},
+                     {0, 2000}, {3204, 2000}, 0, -1);
+    plain.lengthStep = 10;
+    Nodes n;
+    plain.DescribeShape(&n, 0, 0);
+    ASSERT_EQ(n.nodes.size(), 2u);
+    EXPECT_EQ(Length(n.nodes[0]), 3210);
+    EXPECT_EQ(Length(n.nodes[1]), 0);
+    EXPECT_EQ(n.start, 0);
+
+    SlabBarRun varying(&group, 1, 10, sys::RebarSpacingSpec::FromText(L"C10@200"), 50, {0, 0}, {0, 3000},
+                       {1000, 0}, {1000, 3600}, 0, -1);
+    varying.DescribeShape(&n, 0, 0);
+    ASSERT_EQ(n.nodes.size(), 2u);
+    EXPECT_EQ(Flags(n.nodes[0]) & 0x6, 0x4);
+    EXPECT_EQ(Length(n.nodes[0]) >> 32, 3570);
+    EXPECT_EQ(Length(n.nodes[0]) & 0xFFFFFFFF, 3030);
+
+    SlabBarRun hooked = plain;
+    hooked.startHook = {3, 100, 150};
+    hooked.endHook = {-4};
+    hooked.DescribeShape(&n, 0, 0);
+    ASSERT_EQ(n.nodes.size(), 4u);
+    EXPECT_EQ(Length(n.nodes[0]), 150);
+    EXPECT_EQ(Length(n.nodes[1]), 100);
+    EXPECT_EQ(n.start, 3);
+    EXPECT_EQ(n.end, 0);
+    EXPECT_EQ((Flags(n.nodes[3]) >> 3) & 0xF, 4);
+
+    SlabBarRun pieces = plain;
+    pieces.pieces = {{0, 480, 9000, 0, false}, {0, 480, 9000, 0, false}, {0, 480, 3000, 0, false}};
+    pieces.DescribeShape(&n, 0, 0);
+    ASSERT_EQ(n.nodes.size(), 4u);
+    EXPECT_EQ(Flags(n.nodes[1]) & 0x1, 1);
+    EXPECT_EQ(std::u16string(std::begin(n.nodes[1].text), std::begin(n.nodes[1].text) + 4), u"搭480");
+    EXPECT_EQ(Flags(n.nodes[3]) & 0x1, 0);
+}
+
+TEST(BarRunList, CountsCategoriesAndWhatTheGroupHandsOver) {
+    Floor floor;
+    ZDJSteel group = BarsAlongX(11, L"C10/8@200", 0, 3000, 1300);
+    group.number = L"B2";
+    floor.Compute(group);
+    ASSERT_EQ(group.runs.size(), 2u);
+    group.runs[0].count = group.runs[1].count = 7;
+    std::uint16_t multiplier = 0;
+    EXPECT_EQ(group.runs[0].GetCount(&multiplier, 0), 4);
+    EXPECT_EQ(group.runs[1].GetCount(&multiplier, 0), 3);
+    std::wstring category;
+    group.runs[0].CategoryText(&category);
+    EXPECT_EQ(category, L"&01AB2");
+    std::wstring description;
+    group.runs[0].AppendDescription(&description);
+    EXPECT_EQ(description, L"@200");
+    group.rebarIds = {999};
+    Listed listed;
+    EXPECT_EQ(group.CollectRebar(&listed, 0), 0);
+    EXPECT_EQ(listed.ids, std::vector<std::uint64_t>{999});
+    EXPECT_EQ(listed.bars.size(), 2u);
+    group.ClearRebarIn(nullptr);
+    EXPECT_TRUE(group.rebarIds.empty());
+    EXPECT_TRUE(group.runs.empty());
+    std::vector<sys::Point2d> ends;
+    EXPECT_TRUE(group.GetProperty(7, &ends));
+    EXPECT_EQ(ends.size(), 2u);
+    EXPECT_FALSE(group.GetProperty(5, &ends));
+    EXPECT_EQ(ends.size(), 2u);
+}
+
+} // namespace
+} // namespace gravik

@@ -1,0 +1,139 @@
+// The plan drawing of slab rebar groups: white until computed, then the kind's colour; the
+// notation with the count and the length along the representative bar; the runs as tubes in
+// 3D; the layout lines of every bar.
+#include <gtest/gtest.h>
+
+#include "plugins/gravik/bars/tests/bar_test_support.h"
+#include "plugins/gravik/common/display_switches.h"
+#include "tolvek/sys/draw/tests/recording_sink.h"
+
+namespace gravik {
+namespace {
+
+using testing::BarsAlongX;
+
+std::vector<double> FirstColour(const drawtest::RecordingSink& sink) {
+    const auto calls = sink.CallsOf("SetColor");
+    return calls.empty() ? std::vector<double>{} : calls.front().args;
+}
+
+TEST(BarGroupDraw, WhiteUntilComputedThenTheKindsColour) {
+    testing::SlabHost host;
+    testing::AddSlab(host, -500, -500, 5000, 5000, 120);
+    const struct {
+        int kind;
+        std::vector<double> colour;
+    } cases[] = {{11, {255, 0, 0}}, {12, {255, 0, 255}}, {4, {0, 128, 128}}, {5, {135, 206, 250}}};
+    for (const auto& c : cases) {
+        ZFBJSteel group = BarsAlongX<ZFBJSteel>(c.kind, L"C8@200", 0, 3000, 2000);
+        drawtest::RecordingSink before;
+        before.mode = 0;
+        group.WorldDraw(&before, 0);
+        EXPECT_EQ(FirstColour(before), (std::vector<double>{255, 255, 255})) << c.kind;
+        group.ComputeRebar(&host.database, nullptr, nullptr, 0);
+        drawtest::RecordingSink after;
+        after.mode = 0;
+        group.WorldDraw(&after, 0);
+        EXPECT_EQ(FirstColour(after), c.colour) << c.kind;
+    }
+}
+
+TEST(BarGroupDraw, NotationLengthRunsAndLayoutLines) {
+    testing::SlabHost host;
+    testing::AddSlab(host, -500, -500, 5000, 5000, 120);
+    ZDJSteel group = BarsAlongX(11, L"C10@200", 0, 3204, 2000);
+    group.leftEnd = group.rightEnd = L"0";
+    drawtest::RecordingSink plan;
+    plan.mode = 0;
+    group.WorldDraw(&plan, 0);
+    ASSERT_GE(plan.texts.size(), 2u);
+    EXPECT_EQ(plan.texts[0].text.substr(0, 2), std::to_wstring(group.barCount));
+    EXPECT_NE(plan.texts[0].text.find(L"@200"), std::wstring::npos);
+    EXPECT_EQ(plan.texts[1].text, L"3200"); // to the bottom bars' rounding step of 50
+    EXPECT_FLOAT_EQ(plan.texts[0].widthFactor, 0.7f);
+
+    group.ComputeRebar(&host.database, nullptr, nullptr, 0);
+    drawtest::RecordingSink solid;
+    solid.mode = 3;
+    group.WorldDraw(&solid, 0);
+    EXPECT_EQ(solid.CallsOf("DrawTube").size(), group.barCount);
+
+    ModuleDisplaySwitches().ShowBarLayoutLines = true;
+    drawtest::RecordingSink lines;
+    lines.mode = 1;
+    group.WorldDraw(&lines, 1);
+    EXPECT_EQ(lines.lines.size(), group.barCount);
+}
+
+TEST(BarGroupDraw, PiecesDrawTheirLengthsAndJointsUnderTheirKeys) {
+    testing::SlabHost host;
+    ZDJSteel group = BarsAlongX(11, L"C10@200", 0, 12000, 2000);
+    group.leftEnd = group.rightEnd = L"0";
+    group.segments1 = {{0, 500, 9000, 0, true}, {1, 0, 3500, 0, false}};
+    drawtest::RecordingSink plan;
+    plan.mode = 0;
+    group.WorldDraw(&plan, 0);
+    std::vector<double> keys;
+    for (const auto& call : plan.CallsOf("SetTextKey")) keys.push_back(call.args[0]);
+    EXPECT_EQ(keys, (std::vector<double>{65536 + 16777216, 65536, 65536 + 1}));
+    std::vector<std::wstring> texts;
+    for (const auto& t : plan.texts) texts.push_back(t.text);
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts[0], L"搭500");
+    EXPECT_EQ(texts[1], L"9000");
+    EXPECT_EQ(texts[2], L"3500");
+    bool flag = false;
+    for (const auto& call : plan.CallsOf("SetColor"))
+        if (call.args == std::vector<double>{255, 255, 0}) flag = true;
+    EXPECT_TRUE(flag) << "the marked joint's yellow flag";
+}
+
+TEST(BarGroupDraw, HooksTicksAndJointSymbolsAtTheEnds) {
+    testing::SlabHost host;
+    ZMJSteel top = BarsAlongX<ZMJSteel>(12, L"C10@200", 0, 3000, 2000);
+    top.leftEnd = L"15*d";
+    top.rightEnd = L"0";
+    drawtest::RecordingSink plan;
+    plan.mode = 0;
+    top.WorldDraw(&plan, 0);
+    const auto bars = plan.CallsOf("DrawPolyline");
+    ASSERT_FALSE(bars.empty());
+    // The bar with its hook in front (opposite the text side for top bars) and the tick at
+    // its end: four vertices.
+    ASSERT_EQ(bars[0].args[0], 4);
+    EXPECT_EQ(bars[0].args[3], 0);
+    EXPECT_DOUBLE_EQ(bars[0].args[4], 1000 - 150); // the bar lies half-way, at y = 1000
+    EXPECT_DOUBLE_EQ(bars[0].args[9], 3000 - 100);
+    EXPECT_DOUBLE_EQ(bars[0].args[10], 1000 + 50);
+
+    ZDJSteel sleeves = BarsAlongX(11, L"C10@200", 0, 3000, 2000);
+    sleeves.leftEnd = sleeves.rightEnd = L"套";
+    drawtest::RecordingSink joints;
+    joints.mode = 0;
+    sleeves.WorldDraw(&joints, 0);
+    int rectangles = 0;
+    for (const auto& call : joints.CallsOf("DrawPolyline"))
+        if (call.args[0] == 4 && call.args[1] == 15 && call.args[2] == 1) ++rectangles;
+    EXPECT_EQ(rectangles, 2);
+}
+
+TEST(BarGroupDraw, TheExportDrawsAGroupOnlyWhenItsFamilyIsAsked) {
+    testing::SlabHost host;
+    ZMJSteel top = BarsAlongX<ZMJSteel>(12, L"C10@200", 0, 3000, 2000);
+    struct {
+        std::uint8_t first;
+        std::uint8_t pad[3];
+        std::uint32_t flags;
+    } options{0, {}, (1u << 12) | (1u << 13)};
+    drawtest::RecordingSink none;
+    top.DrawInPenColor(&none, &options);
+    EXPECT_TRUE(none.calls.empty()) << "bottom bars asked, not top bars";
+    options.flags = (1u << 12) | (1u << 14);
+    drawtest::RecordingSink some;
+    top.DrawInPenColor(&some, &options);
+    ASSERT_FALSE(some.calls.empty());
+    EXPECT_EQ(some.CallsOf("SetColor").front().args, (std::vector<double>{255, 0, 0}));
+}
+
+} // namespace
+} // namespace gravik

@@ -1,0 +1,48 @@
+// What a slab rebar group hands to the host's rebar list and how it forgets its bars.
+#include "plugins/gravik/bars/zsteel.h"
+#include "plugins/gravik/common/host_access.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/rebar/handled_table_only_add.h"
+
+namespace gravik {
+
+int ZSteel::CollectRebar(sys::HandledTableOnlyAdd* list, int) { return CollectRebarIn(list, nullptr); }
+
+int ZSteel::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partitions) {
+    if (list == nullptr) return 0;
+    sys::Database* db = partitions != nullptr ? OpenDatabase() : nullptr;
+    for (const std::uint64_t id : rebarIds) {
+        if (partitions == nullptr) {
+            list->AddRebarId(id);
+            continue;
+        }
+        // The separate bars are listed by the partition of their owner group's region: a
+        // single bar's own partition test is the single-bar class's.
+        const sys::HandledObject* object = db != nullptr ? db->GetObject(id) : nullptr;
+        if (object == nullptr) continue;
+        const std::string name = object->GetClassDesc()->name;
+        if (name == "ZBanSteel2" || name == "ZGuJinSteel") list->AddRebarId(id);
+    }
+    for (MySteel& run : runs)
+        if (run.IsInPartition(partitions)) list->AddRebar(&run);
+    for (GuJin& set : stirrups)
+        if (set.IsInPartition(partitions)) list->AddRebar(&set);
+    return 0;
+}
+
+void ZSteel::ClearRebar(std::vector<std::uint64_t>* handles) {
+    if (handles != nullptr) handles->insert(handles->end(), rebarIds.begin(), rebarIds.end());
+    rebarIds.clear();
+    runs.clear();
+}
+
+void ZSteel::ClearRebarIn(sys::Transaction* transaction) {
+    if (transaction != nullptr)
+        for (const std::uint64_t id : rebarIds)
+            if (sys::HandledObject* object = transaction->GetObject(id, true)) object->SetErased();
+    rebarIds.clear();
+    runs.clear();
+}
+
+} // namespace gravik

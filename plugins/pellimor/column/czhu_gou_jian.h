@@ -54,10 +54,15 @@ public:
 
     // Key 1 {top, bottom} elevations on its floor (the bottom -2147483647 while the footing
     // thickness is an assumed one), key 2 the plan box of its first outline, key 4 that outline
-    // in plan as a one-element list, counter-clockwise. Other keys come with the column views.
+    // in plan as a one-element list, counter-clockwise, key 28 appends its points (a list of
+    // point lists). Other keys come with the column views.
     bool GetProperty(int key, void* out) const override;
     // The first outline in plan coordinates, counter-clockwise; empty without an outline.
     std::vector<sys::PolyVertex> PlanOutline() const;
+    // The first outline in plan as points, in its own order: a circular outline as 16 points
+    // on its circle from the +x axis, otherwise every vertex and, along an arc edge, a point
+    // every pi/8 of its sweep.
+    std::vector<sys::Point2d> PlanOutlinePoints() const;
 
     const wchar_t* DisplayName() const override { return L"柱"; }
     void SetTextField(int, const wchar_t*, int) override {}

@@ -201,6 +201,47 @@ TEST(ColumnMember, WhatItAnswersOtherModules) {
     EXPECT_EQ(column.CircularStirrupMode(), 1);
 }
 
+TEST(ColumnMember, ItsOutlineAsPlanPoints) {
+    using Points = std::vector<std::vector<sys::Point2d>>;
+    CZhuGouJian column;
+    Points points{{{1, 1}}};
+    EXPECT_FALSE(column.GetProperty(28, &points)) << "no outline";
+    EXPECT_EQ(points.size(), 1u);
+    // A 400 x 400 section whose top edge bulges up by a half circle, placed at (1000, 0).
+    const sys::PolyVertex arched[] = {{0, 0}, {400, 0}, sys::PolyVertex({400, 400}, 1.0f), {0, 400}};
+    column.sectionOutlines.emplace_back(arched, 4);
+    column.placement = sys::Matrix44::Translation(1000, 0, 0);
+    ASSERT_TRUE(column.GetProperty(28, &points));
+    ASSERT_EQ(points.size(), 2u) << "appended";
+    const std::vector<sys::Point2d>& p = points[1];
+    ASSERT_EQ(p.size(), 4u + 7u) << "a point every pi/8 of the half circle";
+    EXPECT_DOUBLE_EQ(p[0].x, 1000);
+    EXPECT_DOUBLE_EQ(p[2].x, 1400);
+    EXPECT_DOUBLE_EQ(p[2].y, 400);
+    // Counter-clockwise from (400, 400) round the centre (200, 400): the top of the arch.
+    EXPECT_NEAR(p[6].x, 1200, 1e-9);
+    EXPECT_NEAR(p[6].y, 600, 1e-9);
+    EXPECT_DOUBLE_EQ(p[10].x, 1000);
+    EXPECT_DOUBLE_EQ(p[10].y, 400);
+    // Mirrored about the y axis the arch still rises above the section.
+    column.placement = sys::Matrix44::Scaling(-1, 1, 1);
+    points.clear();
+    ASSERT_TRUE(column.GetProperty(28, &points));
+    EXPECT_NEAR(points[0][6].x, -200, 1e-9);
+    EXPECT_NEAR(points[0][6].y, 600, 1e-9);
+    // A circular section: 16 points on its circle from the +x axis.
+    const sys::PolyVertex circle[] = {sys::PolyVertex({0, -300}, 1.0f), sys::PolyVertex({0, 300}, 1.0f)};
+    column.sectionOutlines.assign(1, BianKuang_Base(circle, 2));
+    column.placement = sys::Matrix44::Translation(50, 60, 0);
+    points.clear();
+    ASSERT_TRUE(column.GetProperty(28, &points));
+    ASSERT_EQ(points[0].size(), 16u);
+    EXPECT_NEAR(points[0][0].x, 350, 1e-9);
+    EXPECT_NEAR(points[0][0].y, 60, 1e-9);
+    EXPECT_NEAR(points[0][4].x, 50, 1e-9);
+    EXPECT_NEAR(points[0][4].y, 360, 1e-9);
+}
+
 class GripList final : public sys::GripArray {
 public:
     sys::GripRecord* AddGrip(const sys::Point3d& position, int index) override {

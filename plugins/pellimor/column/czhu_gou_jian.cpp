@@ -316,39 +316,6 @@ std::vector<sys::Point2d> CZhuGouJian::PlanOutlinePoints() const {
     return points;
 }
 
-bool CZhuGouJian::GetProperty(int key, void* out) const {
-    switch (key) {
-    case 1: {
-        const std::int64_t bottom = section.BottomElevation(BlockId());
-        const std::int64_t top = bottom + section.Height(BlockId());
-        auto* range = static_cast<std::int32_t*>(out);
-        range[0] = static_cast<std::int32_t>(top);
-        range[1] = section.footingThickness < 0 ? -2147483647 : static_cast<std::int32_t>(bottom);
-        return true;
-    }
-    case 2: {
-        if (sectionOutlines.empty()) return false;
-        std::array<double, 4> extent{};
-        sectionOutlines.front().TransformedExtent(extent, placement);
-        *static_cast<sys::Bound2d*>(out) = sys::Bound2d(sys::Point2d(extent[2], extent[3]),
-                                                         sys::Point2d(extent[0], extent[1]));
-        return true;
-    }
-    case 4: {
-        if (sectionOutlines.empty()) return false;
-        *static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out) = {PlanOutline()};
-        return true;
-    }
-    case 28: {
-        if (sectionOutlines.empty()) return false;
-        static_cast<std::vector<std::vector<sys::Point2d>>*>(out)->push_back(PlanOutlinePoints());
-        return true;
-    }
-    default:
-        return sys::ZrRebarOwner::GetProperty(key, out);
-    }
-}
-
 void CZhuGouJian::GetLabel(std::wstring* out) const {
     if (out == nullptr) return;
     *out = number.empty() ? section.name : number + L" " + section.name;

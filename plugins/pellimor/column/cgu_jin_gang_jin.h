@@ -7,14 +7,15 @@
 // carries, before the text, u16 n + n var-int adjusted counts; every other version up to 6
 // has the layout of 6.
 //
-// STUB: the counts, shape sketch and list edits of the rebar list come with the stirrup
-// counts; until then they keep the base behaviour.
+// In the rebar list a set is one row: its count follows the floor's count adjustment
+// (箍筋数量调整) through the adjusted counts that the column's rebar collection fills.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/rebar/zr_rebar.h"
@@ -60,6 +61,28 @@ public:
     void CategoryText(std::wstring* text) const override;
     // 2 for ties, else 1.
     int Kind() const override { return shapeKind == kStraightTie ? 2 : 1; }
+    // A spiral counts one bar per group; other sets count their stirrups, adjusted by the
+    // floor's count table unless the set is of the base zone, has no spacing ("@") or is a
+    // core stirrup ("核心").
+    int GetCount(std::uint16_t* multiplier, int) const override;
+    // Ties as straight bars, hoops as stirrups, circular hoops and spirals as their special
+    // shapes; a construction column's hooks of codes 1 and 2 as 14 and 15.
+    void DescribeShape(sys::ZrRebarBase::Perform* visitor, int width, int height) const override;
+    // Column 1 a leg length, 4 the bar, 5 the text, 6 the count (given out over the groups in
+    // order); false for a refused edit.
+    bool ApplyListEdit(int code, const wchar_t* text) override;
+    // One adjusted count per group from the entries matching the set's spacings ("@a/b", in
+    // either order, else the default entry): subtracted (mode 0), set (1) or added (2), the two
+    // sets of an alternating notation sharing the entry's count; never below 0.
+    void AdjustCounts(const StirrupCountList& entries, const CZhuGouJian& column);
+    // For the group's path among the column's detail stirrups of the set's bar: 0 a single
+    // bar, 1 the first and 2 the second bar of an alternating notation.
+    int DiameterRole(const CZhuGouJian& column, std::size_t group) const;
+    // "AxB", "L..", "D=.." or the legs joined by "+".
+    void FormatLegs(std::wstring& out) const;
+    // The column that owns the set in the open database; null when there is none.
+    const CZhuGouJian* OwnerColumn() const;
+    bool IsSpiral() const;
 
     std::vector<std::vector<sys::PolyVertex>> paths;
     std::vector<std::vector<std::int32_t>> heights;
@@ -69,7 +92,8 @@ public:
     sys::GradeDiameter gradeDiameter;
     std::uint8_t startHook = 3;
     std::uint8_t endHook = 3;
-    std::vector<std::int32_t> legLengths;
+    // The sketch marks a welded circular joint in it (negative joint length).
+    mutable std::vector<std::int32_t> legLengths;
     std::wstring text;
 
 private:

@@ -100,6 +100,20 @@ TEST_F(StirrupPositions, DensifiedEndsJointsAndTheNormalSpacingBetween) {
     EXPECT_EQ(joints.size(), 2u);
 }
 
+TEST_F(StirrupPositions, AZoneEndingInAJointStopsShortOfItAndJoinsIt) {
+    // The upper end zone runs into the top joint: it ends 100 below the joint's first stirrup
+    // and its last stirrup stands there.
+    const std::vector<ColumnZone> zones = {{0, 500}, {2400, 3000}, {2500, 3000}};
+    std::vector<SpacingZone> records = BuildSpacingZones(3000, zones, {}, 100, 200, 100, false);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].kind, SpacingZone::kJoints);
+    Positions p;
+    ResolveSpacingZones(records, p);
+    const Positions expected = Grid(50, 550, 100) + Grid(750, 2350, 200) + Positions{2400, 2450} +
+                               Grid(2550, 2850, 100) + Positions{2930};
+    EXPECT_EQ(p, expected);
+}
+
 TEST_F(StirrupPositions, LapZonesAndTrimmedEndZones) {
     CurrentColumnSettings().lapDensify = true;
     CurrentColumnSettings().densifySpacing = 50;

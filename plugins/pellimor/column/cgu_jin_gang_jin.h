@@ -12,11 +12,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/plugin/rebar_alt_dense_spacing_spec.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/rebar/zr_rebar.h"
 
@@ -80,6 +82,30 @@ public:
     int DiameterRole(const CZhuGouJian& column, std::size_t group) const;
     // "AxB", "L..", "D=.." or the legs joined by "+".
     void FormatLegs(std::wstring& out) const;
+    // ---- the generation's pieces ----
+    // The first path has three vertices whose first two bulges lie within 0.01 of 1.
+    bool IsCircular() const;
+    void SetSpecAndHooks(const sys::GradeDiameter& bar, std::uint8_t start, std::uint8_t end);
+    // Appends the notation's letter text from its "@" on.
+    void AppendSpacingText(const sys::RebarAltDenseSpacingSpec& notation);
+    // A base-zone set's one group: the positioning stirrups from b up by 10 (b alone for a
+    // construction column), and for an outer hoop (kind 2) over a foundation of the depth the
+    // stirrups inside it, from 100 below b down to the depth less 200, at the spacing (below 50
+    // a number of stirrups); the shape kind from the first path.
+    void GenerateFoundationHeights(int kind, std::int32_t depth, std::int32_t b, std::int32_t spacing,
+                                   bool constructionColumn);
+    // The heights of the first group from low to high (both included) moved into a copy of
+    // the set of the base zone without text; null when there are none.
+    std::unique_ptr<CGuJin_GangJin> SplitOffBaseZone(std::int32_t low, std::int32_t high);
+    // "上j", "下k", "下k+上(j)" or "下k+上(j+u)": k the stirrups below the bottom offset, j the
+    // positioning stirrups and u the others above, appended to the text.
+    void AppendBaseZoneCounts(std::int32_t bottomOffset);
+    // The counts of each group's stirrups in the lower end zone (with the rounding tolerance),
+    // between the zones, in the upper end zone and in the top joint, put before the text; groups
+    // of equal counts as "(..)xn".
+    void PrefixZoneCounts(std::int32_t lowerTop, std::int32_t upperBottom, std::int32_t jointStart);
+    // Appends the other set's groups, adjusted counts and paths.
+    void Merge(const CGuJin_GangJin& other);
     // The column that owns the set in the open database; null when there is none.
     const CZhuGouJian* OwnerColumn() const;
     bool IsSpiral() const;

@@ -1,6 +1,7 @@
 // A column's stirrup set in the rebar list: its count with the floor's count adjustment, the
 // shape it tells the sketch, the edits of its cells and its leg text.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,60 @@ TEST_F(StirrupCounts, ShapesAndLegTexts) {
     set.legLengths = {400, 360, 360};
     set.FormatLegs(legs);
     EXPECT_EQ(legs, L"400+360+360");
+}
+
+TEST_F(StirrupCounts, TheBaseZoneOverAndInsideTheFoundation) {
+    // An outer hoop over a 1000 mm foundation with a bottom cover of 150: depth 850.
+    set.GenerateFoundationHeights(2, 1000 - 150, 0, 500, false);
+    EXPECT_EQ(set.baseZone, 1);
+    EXPECT_EQ(set.shapeKind, kClosedHoop);
+    ASSERT_EQ(set.heights.size(), 1u);
+    EXPECT_EQ(set.heights[0], (std::vector<std::int32_t>{0, 10, -100, -750}));
+    set.GenerateFoundationHeights(2, 850, 0, 200, false);
+    EXPECT_EQ(set.heights[0], (std::vector<std::int32_t>{0, 10, -100, -750, -316, -533}));
+    set.text.clear();
+    set.AppendBaseZoneCounts(0);
+    EXPECT_EQ(set.text, L"下4+上(2)");
+    // A number of stirrups in place of the spacing: 4 in all inside the foundation.
+    set.GenerateFoundationHeights(2, 850, 0, 4, false);
+    EXPECT_EQ(set.heights[0].size(), 2u + 4u);
+    // An inner stirrup (kind 1), or no foundation: the positioning stirrups only.
+    set.GenerateFoundationHeights(1, 850, 0, 500, false);
+    EXPECT_EQ(set.heights[0], (std::vector<std::int32_t>{0, 10}));
+    set.text.clear();
+    set.AppendBaseZoneCounts(0);
+    EXPECT_EQ(set.text, L"上2");
+    set.GenerateFoundationHeights(2, 850, 0, 500, true);
+    EXPECT_EQ(set.heights[0], (std::vector<std::int32_t>{0})) << "a construction column";
+    // A foundation too shallow for stirrups inside it.
+    set.GenerateFoundationHeights(2, 200, 0, 500, false);
+    EXPECT_EQ(set.heights[0], (std::vector<std::int32_t>{0, 10}));
+}
+
+TEST_F(StirrupCounts, TheStirrupsBelowALevelSplitOffIntoTheBaseZone) {
+    set.heights = {{50, 150, 250, 350, 450}};
+    std::unique_ptr<CGuJin_GangJin> below = set.SplitOffBaseZone(0, 260);
+    ASSERT_NE(below, nullptr);
+    EXPECT_EQ(below->heights, (std::vector<std::vector<std::int32_t>>{{50, 150, 250}}));
+    EXPECT_EQ(below->baseZone, 1);
+    EXPECT_TRUE(below->text.empty());
+    EXPECT_EQ(below->OwnerId(), kColumn);
+    EXPECT_EQ(set.heights, (std::vector<std::vector<std::int32_t>>{{350, 450}}));
+    EXPECT_EQ(set.SplitOffBaseZone(0, 260), nullptr) << "nothing left there";
+}
+
+TEST_F(StirrupCounts, ZoneCountsBeforeTheSpacingText) {
+    set.text.clear();
+    sys::RebarAltDenseSpacingSpec spec;
+    spec.SetSpecs(3, 8, 0);
+    spec.SetSpacings(100, 200);
+    set.AppendSpacingText(spec);
+    EXPECT_EQ(set.text, L"@100/200");
+    // Lower zone up to 500 (tolerance 50 with t = 5), upper from 2400, top joint from 2800.
+    set.heights = {{50, 150, 250, 350, 450, 540, 1000, 1500, 2450, 2850},
+                   {50, 150, 250, 350, 450, 540, 1000, 1500, 2450, 2850}};
+    set.PrefixZoneCounts(500, 2400, 2800);
+    EXPECT_EQ(set.text, L"(6+2+1+1)x2；@100/200");
 }
 
 } // namespace

@@ -16,9 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "plugins/pellimor/columncalc/column_zones.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/plugin/rebar_alt_dense_spacing_spec.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/rebar/zr_rebar.h"
 
@@ -104,6 +106,14 @@ public:
     // between the zones, in the upper end zone and in the top joint, put before the text; groups
     // of equal counts as "(..)xn".
     void PrefixZoneCounts(std::int32_t lowerTop, std::int32_t upperBottom, std::int32_t jointStart);
+    // The heights of the first group inside a joint zone moved into a copy of the core bar
+    // with the text "核心箍@s"; null without a valid core bar, zones or such heights.
+    std::unique_ptr<CGuJin_GangJin> SplitOffCoreStirrups(const std::vector<ColumnZone>& joints,
+                                                         const sys::RebarSpacingSpec& core);
+    // Sets of one entity part, bar, hooks, zone, leg lengths (also reversed), text and path
+    // shape (ties and hoops by their side lengths, other paths by their turns in any rotation
+    // or direction).
+    bool CanMerge(const CGuJin_GangJin& other) const;
     // Appends the other set's groups, adjusted counts and paths.
     void Merge(const CGuJin_GangJin& other);
     // The column that owns the set in the open database; null when there is none.
@@ -124,6 +134,8 @@ public:
 
 private:
     void ReadRecord(sys::ReadStream& stream);
+    // The entity parts (class, colour, layer, floor) alike.
+    bool IsEqualEntity(const CGuJin_GangJin& other) const;
 };
 
 } // namespace pellimor

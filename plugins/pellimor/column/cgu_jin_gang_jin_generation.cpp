@@ -161,6 +161,116 @@ void CGuJin_GangJin::PrefixZoneCounts(std::int32_t lowerTop, std::int32_t upperB
     text = prefix + text;
 }
 
+std::unique_ptr<CGuJin_GangJin> CGuJin_GangJin::SplitOffCoreStirrups(const std::vector<ColumnZone>& joints,
+                                                                     const sys::RebarSpacingSpec& core) {
+    if (!core.IsValid() || joints.empty() || heights.empty()) return nullptr;
+    std::vector<std::int32_t> moved, kept;
+    for (std::int32_t h : heights.front()) {
+        const bool inJoint = std::any_of(joints.begin(), joints.end(),
+                                         [h](const ColumnZone& z) { return z.bottom <= h && h <= z.top; });
+        (inJoint ? moved : kept).push_back(h);
+    }
+    if (moved.empty()) return nullptr;
+    heights.front() = std::move(kept);
+    auto split = std::make_unique<CGuJin_GangJin>();
+    Clone(split.get());
+    split->heights = {std::move(moved)};
+    split->adjustedCounts.clear();
+    split->gradeDiameter = core.Spec();
+    split->text = L"核心箍@" + std::to_wstring(core.Spacing());
+    return split;
+}
+
+namespace {
+
+bool Closed(const std::vector<sys::PolyVertex>& path) {
+    return path.size() >= 2 && std::fabs(path.front().point.x - path.back().point.x) < 0.01 &&
+           std::fabs(path.front().point.y - path.back().point.y) < 0.01;
+}
+
+double Cross(const sys::Point2d& a, const sys::Point2d& b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+double SquaredLength(const sys::Point2d& a, const sys::Point2d& b) {
+    return (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
+}
+
+// The turns of a path: cross(v_i - v_i+1, v_i+1 - v_i+2), and for a closed path the turn at
+// its first vertex.
+std::vector<double> Turns(const std::vector<sys::PolyVertex>& path) {
+    std::vector<double> turns;
+    const std::size_t n = path.size();
+    for (std::size_t i = 0; i + 2 < n; ++i)
+        turns.push_back(Cross(path[i].point.Subtract(path[i + 1].point), path[i + 1].point.Subtract(path[i + 2].point)));
+    if (Closed(path) && n >= 2)
+        turns.push_back(Cross(path[0].point.Subtract(path[1].point), path[n - 2].point.Subtract(path[0].point)));
+    return turns;
+}
+
+// Whether the first count turns of m match h, or match it turned the other way.
+bool TurnsMatch(const std::vector<double>& h, const std::vector<double>& m, std::size_t count) {
+    if (h.size() < count || m.size() < count) return false;
+    std::size_t same = 0, mirrored = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (std::fabs(m[i] - h[i]) < 0.001 * std::fabs(h[i])) ++same;
+        if (std::fabs(m[i] + h[i]) < 0.001 * std::fabs(h[i])) ++mirrored;
+    }
+    return (same != 0 ? same : mirrored) == count;
+}
+
+} // namespace
+
+bool CGuJin_GangJin::IsEqualEntity(const CGuJin_GangJin& other) const {
+    return sys::Entity::IsEqual(&other);
+}
+
+bool CGuJin_GangJin::CanMerge(const CGuJin_GangJin& other) const {
+    if (&other == this) return true;
+    if (!IsEqualEntity(other)) return false;
+    if (!(gradeDiameter.grade == other.gradeDiameter.grade && gradeDiameter.diameter == other.gradeDiameter.diameter) ||
+        startHook != other.startHook || endHook != other.endHook || baseZone != other.baseZone)
+        return false;
+    if (paths.empty() || other.paths.empty()) return false;
+    const std::vector<sys::PolyVertex>& a = paths.front();
+    const std::vector<sys::PolyVertex>& b = other.paths.front();
+    if (a.size() != b.size() || shapeKind != other.shapeKind) return false;
+    if (legLengths.size() != other.legLengths.size() || text != other.text) return false;
+    if (other.legLengths != legLengths &&
+        !std::equal(legLengths.rbegin(), legLengths.rend(), other.legLengths.begin()))
+        return false;
+    switch (shapeKind) {
+    case kStraightTie: {
+        if (a.size() < 2) return false;
+        const double own = SquaredLength(a[0].point, a[1].point), theirs = SquaredLength(b[0].point, b[1].point);
+        return std::fabs(own - theirs) < 0.001 * theirs && std::fabs(a[0].bulge - b[0].bulge) < 0.001;
+    }
+    case kClosedHoop: {
+        if (a.size() < 3) return false;
+        const double e = SquaredLength(a[0].point, a[1].point), g = SquaredLength(a[1].point, a[2].point);
+        const double x = SquaredLength(b[0].point, b[1].point), y = SquaredLength(b[1].point, b[2].point);
+        return (std::fabs(e - x) < 0.001 * e && std::fabs(g - y) < 0.001 * y) ||
+               (std::fabs(e - y) < 0.001 * y && std::fabs(g - x) < 0.001 * x);
+    }
+    case kOtherPath: {
+        if (Closed(a) != Closed(b) || a.size() < 3) return false;
+        std::vector<double> h = Turns(a);
+        const std::vector<double> m = Turns(b);
+        const std::size_t count = a.size() - 2;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (std::size_t r = 0; r < count; ++r) {
+                if (TurnsMatch(h, m, count)) return true;
+                if (!h.empty()) std::rotate(h.begin(), h.begin() + 1, h.end());
+            }
+            std::reverse(h.begin(), h.end());
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
 void CGuJin_GangJin::Merge(const CGuJin_GangJin& other) {
     heights.insert(heights.end(), other.heights.begin(), other.heights.end());
     adjustedCounts.insert(adjustedCounts.end(), other.adjustedCounts.begin(), other.adjustedCounts.end());

@@ -269,5 +269,50 @@ TEST_F(StirrupCounts, ZoneCountsBeforeTheSpacingText) {
     EXPECT_EQ(set.text, L"(6+2+1+1)x2；@100/200");
 }
 
+TEST_F(StirrupCounts, CoreStirrupsSplitOffInTheJointZones) {
+    set.heights = {{50, 1500, 2450, 2550, 2900}};
+    sys::RebarSpacingSpec core;
+    core.Set(sys::GradeDiameter(3, 10), 100);
+    std::unique_ptr<CGuJin_GangJin> inJoints = set.SplitOffCoreStirrups({{2400, 2600}, {2850, 3000}}, core);
+    ASSERT_NE(inJoints, nullptr);
+    EXPECT_EQ(inJoints->heights, (std::vector<std::vector<std::int32_t>>{{2450, 2550, 2900}}));
+    EXPECT_EQ(inJoints->gradeDiameter.DiameterInt(), 10);
+    EXPECT_EQ(inJoints->text, L"核心箍@100");
+    EXPECT_EQ(set.heights, (std::vector<std::vector<std::int32_t>>{{50, 1500}}));
+    EXPECT_EQ(set.SplitOffCoreStirrups({}, core), nullptr) << "no joint zones";
+    EXPECT_EQ(set.SplitOffCoreStirrups({{2400, 2600}}, sys::RebarSpacingSpec()), nullptr) << "no core bar";
+}
+
+TEST_F(StirrupCounts, SetsOfTheSameShapeMerge) {
+    CGuJin_GangJin other;
+    set.Clone(&other);
+    EXPECT_TRUE(set.CanMerge(other));
+    // The same hoop turned a quarter: its sides swapped.
+    other.paths = {{{0, 0}, {0, 400}, {-400, 400}, {-400, 0}, {0, 0}}};
+    other.legLengths = {360, 350};
+    EXPECT_TRUE(set.CanMerge(other)) << "legs reversed, sides swapped";
+    other.legLengths = {360, 351};
+    EXPECT_FALSE(set.CanMerge(other));
+    other.legLengths = set.legLengths;
+    other.text = L"C8@100";
+    EXPECT_FALSE(set.CanMerge(other)) << "another text";
+    other.text = set.text;
+    other.baseZone = 1;
+    EXPECT_FALSE(set.CanMerge(other));
+    other.baseZone = 0;
+
+    // An open L-shaped path and its mirror image match; a different bend does not.
+    set.shapeKind = other.shapeKind = kOtherPath;
+    set.paths = {{{0, 0}, {300, 0}, {300, 200}, {500, 200}}};
+    other.paths = {{{0, 0}, {-300, 0}, {-300, 200}, {-500, 200}}};
+    EXPECT_TRUE(set.CanMerge(other));
+    other.paths = {{{0, 0}, {300, 0}, {300, 250}, {500, 250}}};
+    EXPECT_FALSE(set.CanMerge(other));
+    other.paths = {{{0, 0}, {300, 0}, {300, 200}, {500, 200}}};
+    set.Merge(other);
+    EXPECT_EQ(set.paths.size(), 2u);
+    EXPECT_EQ(set.heights.size(), 2u);
+}
+
 } // namespace
 } // namespace pellimor

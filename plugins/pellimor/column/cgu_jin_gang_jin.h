@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "plugins/pellimor/columncalc/column_zones.h"
+#include "plugins/pellimor/detail/gu_jin_base.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/plugin/rebar_alt_dense_spacing_spec.h"
@@ -96,6 +97,12 @@ public:
     // a number of stirrups); the shape kind from the first path.
     void GenerateFoundationHeights(int kind, std::int32_t depth, std::int32_t b, std::int32_t spacing,
                                    bool constructionColumn);
+    // The shape kind from the first path and the leg lengths: the detail stirrup's own when it
+    // has them, else a tie's length, a hoop's two sides, a circle's [1, diameter, joint] (its
+    // hooks set for a weld or a lap of the column's anchorage, at least 300) or one length per
+    // edge, measured in the section outline (plan-free section coordinates) with the covers.
+    void ComputeLegLengths(const std::vector<sys::PolyVertex>& outline, const GuJin_Base& detail,
+                           std::int32_t cover, std::int32_t tieCover, const CZhuGouJian& column);
     // The heights of the first group from low to high (both included) moved into a copy of
     // the set of the base zone without text; null when there are none.
     std::unique_ptr<CGuJin_GangJin> SplitOffBaseZone(std::int32_t low, std::int32_t high);

@@ -9,7 +9,8 @@
 #include <tuple>
 
 #include "plugins/pellimor/column/cgu_jin_gang_jin.h"
-#include "plugins/pellimor/geometry/stirrup_path_kind.h"
+#include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "plugins/pellimor/geometry/stirrup_path_measures.h"
 #include "plugins/pellimor/rules/column_formulas.h"
 #include "plugins/pellimor/settings/column_settings.h"
 
@@ -79,6 +80,53 @@ void CGuJin_GangJin::GenerateFoundationHeights(int kind, std::int32_t depth, std
     }
     heights = {std::move(group)};
     shapeKind = static_cast<std::uint8_t>(paths.empty() ? static_cast<int>(kOtherPath) : StirrupPathKindCode(paths.front()));
+}
+
+void CGuJin_GangJin::ComputeLegLengths(const std::vector<sys::PolyVertex>& outline, const GuJin_Base& detail,
+                                       std::int32_t cover, std::int32_t tieCover, const CZhuGouJian& column) {
+    shapeKind = static_cast<std::uint8_t>(paths.empty() ? static_cast<int>(kOtherPath) : StirrupPathKindCode(paths.front()));
+    if (!detail.WrappedBars().empty()) {
+        legLengths = detail.WrappedBars();
+        return;
+    }
+    legLengths.clear();
+    if (paths.empty()) return;
+    const std::vector<sys::PolyVertex>& path = paths.front();
+    const bool outer = StirrupTouchesOutlineCorners(path, outline);
+    const ColumnProjectSettings& settings = CurrentColumnSettings();
+    switch (shapeKind) {
+    case kStraightTie:
+        if (path.size() < 2) return;
+        legLengths = {SectionTieLength(outline, path[0], path[1], cover, tieCover)};
+        if (settings.tieBoth135 >= gradeDiameter.DiameterInt() && startHook == 3) startHook = 2;
+        return;
+    case kClosedHoop:
+        if (path.size() < 3) return;
+        legLengths = {SectionStirrupSide(outer, outline, path[0], path[1], cover, true),
+                      SectionStirrupSide(outer, outline, path[1], path[2], cover, true)};
+        return;
+    default:
+        break;
+    }
+    if (IsCircular()) {
+        const std::int32_t D =
+            Clamped(path[1].point.y - path[0].point.y + 80 - 2.0 * cover + 0.5);
+        const int d = gradeDiameter.DiameterInt();
+        std::int32_t J = 0;
+        if (settings.circularStirrupWelded) {
+            startHook = endHook = 0;
+            J = EvalWideFormulaWithD(d, settings.weldLength);
+        } else {
+            startHook = endHook = 2;
+            J = std::max(QueryColumnLae(column.BlockId(), column.SeismicGrade(), column.ConcreteGrade(),
+                                        gradeDiameter.grade, d, !column.IsFrameColumn()),
+                         300);
+        }
+        legLengths = {1, D, J};
+        return;
+    }
+    for (std::size_t i = 0; i + 1 < path.size(); ++i)
+        legLengths.push_back(SectionStirrupSide(outer, outline, path[i], path[i + 1], cover, false));
 }
 
 std::unique_ptr<CGuJin_GangJin> CGuJin_GangJin::SplitOffBaseZone(std::int32_t low, std::int32_t high) {

@@ -314,5 +314,35 @@ TEST_F(StirrupCounts, SetsOfTheSameShapeMerge) {
     EXPECT_EQ(set.heights.size(), 2u);
 }
 
+TEST_F(StirrupCounts, LegLengthsFromTheSection) {
+    const std::vector<sys::PolyVertex> outline = {{0, 0}, {600, 0}, {600, 600}, {0, 600}};
+    GuJin_Base detail;
+    set.paths = {{{40, 40}, {560, 40}, {560, 560}, {40, 560}, {40, 40}}};
+    set.ComputeLegLengths(outline, detail, 25, 20, column);
+    EXPECT_EQ(set.shapeKind, kClosedHoop);
+    EXPECT_EQ(set.legLengths, (std::vector<std::int32_t>{550, 550}));
+
+    set.paths = {{{40, 300}, {560, 300}}};
+    set.startHook = 3;
+    CurrentColumnSettings().tieBoth135 = 10;
+    set.ComputeLegLengths(outline, detail, 25, 20, column);
+    EXPECT_EQ(set.shapeKind, kStraightTie);
+    EXPECT_EQ(set.legLengths, (std::vector<std::int32_t>{560}));
+    EXPECT_EQ(set.startHook, 2) << "both ends 135 up to 10 mm bars";
+
+    set.paths = {{sys::PolyVertex({300, 40}, 1.0f), sys::PolyVertex({300, 560}, 1.0f), {300, 40}}};
+    set.ComputeLegLengths(outline, detail, 25, 20, column);
+    EXPECT_EQ(set.legLengths, (std::vector<std::int32_t>{1, 550, 300})) << "a lap of at least 300";
+    EXPECT_EQ(set.startHook, 2);
+    CurrentColumnSettings().circularStirrupWelded = true;
+    set.ComputeLegLengths(outline, detail, 25, 20, column);
+    EXPECT_EQ(set.legLengths, (std::vector<std::int32_t>{1, 550, 80})) << "10d of the 8 mm bar";
+    EXPECT_EQ(set.endHook, 0);
+
+    detail.SetWrappedBars({700, 800});
+    set.ComputeLegLengths(outline, detail, 25, 20, column);
+    EXPECT_EQ(set.legLengths, (std::vector<std::int32_t>{700, 800})) << "the detail's own lengths";
+}
+
 } // namespace
 } // namespace pellimor

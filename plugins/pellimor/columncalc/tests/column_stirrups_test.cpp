@@ -12,11 +12,33 @@
 #include "plugins/pellimor/columncalc/column_stirrups.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/settings/column_settings.h"
+#include "tolvek/sys/entity/entity.h"
 
 namespace pellimor {
 namespace {
 
 using Sets = std::vector<std::unique_ptr<CGuJin_GangJin>>;
+
+// A water-stop plate along a line at a centre height.
+class Plate final : public sys::Entity {
+public:
+    Plate(std::vector<sys::PolyVertex> line, std::int32_t height) : line_(std::move(line)), height_(height) {}
+    const sys::ClassDescriptor* GetClassDesc() const override { return &descriptor_; }
+    bool GetProperty(int key, void* out) const override {
+        if (key == 1 || key == 5) {
+            *static_cast<std::int32_t*>(out) = key == 1 ? height_ : 200;
+            return true;
+        }
+        if (key != 4) return false;
+        *static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out) = {line_};
+        return true;
+    }
+
+private:
+    sys::ClassDescriptor descriptor_{"CWaStop_GouJian", &sys::Entity::ClassDesc, nullptr};
+    std::vector<sys::PolyVertex> line_;
+    std::int32_t height_;
+};
 using Positions = std::vector<std::int32_t>;
 
 constexpr std::uint64_t kFloor = 0x200, kColumn = 0x500;
@@ -121,6 +143,20 @@ TEST_F(ColumnStirrups, AlternatingDiametersAndASeparateCore) {
     EXPECT_EQ(all, 21u) << "every position of the single notation once";
     EXPECT_EQ(sets[0]->heights[0].front(), 50) << "the first bar takes the first stirrup";
     EXPECT_EQ(sets[1]->heights[0].front(), 150);
+}
+
+TEST_F(ColumnStirrups, TheStirrupsBelowAWaterStopJoinTheBaseZone) {
+    column.section.footingThickness = 1;
+    Plate plate({{-500, 300}, {1100, 300}}, 300);
+    project.document.database.Store(0x700, &plate);
+    floor.entities.push_back(0x700);
+    const Sets sets = Build();
+    ASSERT_EQ(sets.size(), 2u);
+    EXPECT_EQ(sets[0]->heights[0].front(), 350) << "the set along the column starts above the plate";
+    EXPECT_EQ(sets[1]->baseZone, 1);
+    EXPECT_EQ(sets[1]->heights, (std::vector<Positions>{{50, 150, 250}}));
+    EXPECT_EQ(sets[1]->text, L"上3");
+    floor.entities.clear();
 }
 
 TEST_F(ColumnStirrups, ANotationWithoutABarStopsEverything) {

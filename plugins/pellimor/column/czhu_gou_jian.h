@@ -85,6 +85,9 @@ public:
     // Its own grade, else its floor's.
     int ConcreteGrade() const override;
     int SupportedEdits() const override { return kEditNumber; }
+    // The columns of the group, in plan order (in rows when the first two lie further apart
+    // in x than in y, else in columns), each take the pattern's next number.
+    void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
     sys::Grip* AddGrip(const sys::Point3d&) override { return nullptr; }
     // While "柱/柱名称" is shown: the label's grip (index 1) off the upper-right corner of the
     // first outline's plan box.

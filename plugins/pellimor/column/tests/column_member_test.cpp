@@ -347,6 +347,41 @@ TEST(ColumnMember, ItsAnswersByKey) {
     EXPECT_FALSE(column.GetProperty(1013, &polylinesAt)) << "above the top";
 }
 
+TEST(ColumnMember, NumberingAGroupInPlanOrder) {
+    const sys::PolyVertex square[] = {{0, 0}, {400, 0}, {400, 400}, {0, 400}};
+    CZhuGouJian a, b, c, d;
+    for (CZhuGouJian* column : {&a, &b, &c, &d})
+        column->sectionOutlines.emplace_back(square, 4);
+    // Three in a vertical line, picked out of order: numbered bottom to top.
+    a.placement = sys::Matrix44::Translation(0, 6000, 0);
+    b.placement = sys::Matrix44::Translation(0, 0, 0);
+    c.placement = sys::Matrix44::Translation(0, 3000, 0);
+    a.SetNumber({&a, &b, &c}, L"KZ1+");
+    EXPECT_EQ(b.number, L"KZ1");
+    EXPECT_EQ(c.number, L"KZ2");
+    EXPECT_EQ(a.number, L"KZ3");
+    // A grid of four: the first two picked lie apart in x, so in rows, the lower row first.
+    a.placement = sys::Matrix44::Translation(6000, 0, 0);
+    b.placement = sys::Matrix44::Translation(0, 0, 0);
+    c.placement = sys::Matrix44::Translation(6000, 5000, 0);
+    d.placement = sys::Matrix44::Translation(0, 5000, 0);
+    a.SetNumber({&a, &b, &c, &d}, L"Z1+");
+    EXPECT_EQ(b.number, L"Z1");
+    EXPECT_EQ(a.number, L"Z2");
+    EXPECT_EQ(d.number, L"Z3");
+    EXPECT_EQ(c.number, L"Z4");
+    // The first two apart in y: in columns, the left column first.
+    a.SetNumber({&a, &c, &b, &d}, L"Z1+");
+    EXPECT_EQ(b.number, L"Z1");
+    EXPECT_EQ(d.number, L"Z2");
+    EXPECT_EQ(a.number, L"Z3");
+    EXPECT_EQ(c.number, L"Z4");
+    // An empty group numbers nothing, not even the column asked.
+    d.number = L"keep";
+    d.SetNumber({}, L"Q1+");
+    EXPECT_EQ(d.number, L"keep");
+}
+
 class GripList final : public sys::GripArray {
 public:
     sys::GripRecord* AddGrip(const sys::Point3d& position, int index) override {

@@ -1,11 +1,12 @@
 // The column's support lookup as a calculation run uses it: every column of a floor asks what
 // it stands on, 1 000 and 10 000 columns over as many footings (a grid at 6 m, a 1.2 m
-// footing under each column). The cached lookup builds its candidate list once per run and
-// then scans every candidate for each column; the direct lookup walks the floor on each call.
-// Both therefore grow with the square of the columns: the ratios printed after the rows show
-// it (about 100 for ten times the columns, where a linear lookup would show about 10). The
-// direct lookup asks every member for its outlines on every call and is measured at 100 and
-// 1 000 columns: at 10 000 one run takes minutes.
+// footing under each column). The cached lookup builds its candidate list and their plan
+// cells once per run and then looks only at the candidates in the column's cell: it grows
+// about linearly (the ratio printed after the rows is about 10 for ten times the columns).
+// The direct lookup walks the floor on each call, as it is meant to for single questions,
+// and so grows with the square of the columns (about 100): it asks every member for its
+// outlines on every call and is measured at 100 and 1 000 columns, since at 10 000 one run
+// takes minutes.
 #include <benchmark/benchmark.h>
 
 #include <array>

@@ -22,6 +22,10 @@ namespace {
 
 constexpr int kLabelGrip = 1;
 constexpr double kHalfPi = 1.5707963267948966;
+constexpr double kPi = 3.141592653589793;
+// The points of a circular outline, and the angle between the points of an arc edge.
+constexpr int kCirclePoints = 16;
+constexpr double kArcStep = kPi / 8;
 
 bool SamePlacement(const sys::Matrix44& a, const sys::Matrix44& b) {
     for (int r = 0; r < 4; ++r)
@@ -271,32 +275,45 @@ std::vector<sys::PolyVertex> CZhuGouJian::PlanOutline() const {
     return outline;
 }
 
-bool CZhuGouJian::GetProperty(int key, void* out) const {
-    switch (key) {
-    case 1: {
-        const std::int64_t bottom = section.BottomElevation(BlockId());
-        const std::int64_t top = bottom + section.Height(BlockId());
-        auto* range = static_cast<std::int32_t*>(out);
-        range[0] = static_cast<std::int32_t>(top);
-        range[1] = section.footingThickness < 0 ? -2147483647 : static_cast<std::int32_t>(bottom);
-        return true;
+std::vector<sys::Point2d> CZhuGouJian::PlanOutlinePoints() const {
+    std::vector<sys::Point2d> points;
+    if (sectionOutlines.empty()) return points;
+    const sys::Matrix44& m = placement;
+    const std::vector<OutlineVertex>& vertices = sectionOutlines.front().Vertices();
+    if (IsCircularColumn()) {
+        const sys::Point2d a = m.TransformPoint2d(vertices[0].vertex.point);
+        const sys::Point2d b = m.TransformPoint2d(vertices[1].vertex.point);
+        const sys::Point2d centre((a.x + b.x) / 2, (a.y + b.y) / 2);
+        const double radius = std::hypot(b.x - a.x, b.y - a.y) / 2;
+        for (int k = 0; k < kCirclePoints; ++k) {
+            const double angle = 2 * kPi * k / kCirclePoints;
+            points.emplace_back(centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle));
+        }
+        return points;
     }
-    case 2: {
-        if (sectionOutlines.empty()) return false;
-        std::array<double, 4> extent{};
-        sectionOutlines.front().TransformedExtent(extent, placement);
-        *static_cast<sys::Bound2d*>(out) = sys::Bound2d(sys::Point2d(extent[2], extent[3]),
-                                                         sys::Point2d(extent[0], extent[1]));
-        return true;
+    // Arcs are cut in section coordinates and the points placed after, so a mirroring
+    // placement turns them with the outline.
+    const std::size_t n = vertices.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const sys::PolyVertex& v = vertices[i].vertex;
+        points.push_back(m.TransformPoint2d(v.point));
+        const double bulge = v.bulge;
+        if (n < 2 || !(std::fabs(bulge) > 1e-9) || !std::isfinite(bulge)) continue;
+        const sys::Point2d& a = v.point;
+        const sys::Point2d& b = vertices[(i + 1) % n].vertex.point;
+        const double sweep = 4 * std::atan(bulge);
+        const double k = (1 - bulge * bulge) / (4 * bulge);
+        const sys::Point2d centre((a.x + b.x) / 2 - (b.y - a.y) * k, (a.y + b.y) / 2 + (b.x - a.x) * k);
+        const double radius = std::hypot(a.x - centre.x, a.y - centre.y);
+        const double start = std::atan2(a.y - centre.y, a.x - centre.x);
+        const double step = sweep > 0 ? kArcStep : -kArcStep;
+        for (int j = 1; j * kArcStep < std::fabs(sweep) - 1e-9; ++j) {
+            const double angle = start + j * step;
+            points.push_back(m.TransformPoint2d(
+                sys::Point2d(centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle))));
+        }
     }
-    case 4: {
-        if (sectionOutlines.empty()) return false;
-        *static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out) = {PlanOutline()};
-        return true;
-    }
-    default:
-        return sys::ZrRebarOwner::GetProperty(key, out);
-    }
+    return points;
 }
 
 void CZhuGouJian::GetLabel(std::wstring* out) const {

@@ -53,11 +53,22 @@ public:
     void Read(sys::ReadStream* stream) override;
 
     // Key 1 {top, bottom} elevations on its floor (the bottom -2147483647 while the footing
-    // thickness is an assumed one), key 2 the plan box of its first outline, key 4 that outline
-    // in plan as a one-element list, counter-clockwise. Other keys come with the column views.
+    // thickness is an assumed one), 2 and 3 the plan and solid box of its first outline, 4 that
+    // outline in plan as a one-element list, counter-clockwise, 6 its height, 23 its type, 24
+    // and 25 the outline's vertex count and vertices, 26 frame column, 27 stirrup cover, 28 the
+    // outline's points appended (a list of point lists), 29 the levels under its roof-limited
+    // top, 30 foundation support, 32 the outline at an elevation, 1001 and 1002 the grades,
+    // 1010-1013 the additional polylines, 1015 leaning. The query forms are in
+    // column_queries.h.
     bool GetProperty(int key, void* out) const override;
+    // The additional outline polylines in plan.
+    std::vector<std::vector<sys::Point2d>> PlanPolylines() const;
     // The first outline in plan coordinates, counter-clockwise; empty without an outline.
     std::vector<sys::PolyVertex> PlanOutline() const;
+    // The first outline in plan as points, in its own order: a circular outline as 16 points
+    // on its circle from the +x axis, otherwise every vertex and, along an arc edge, a point
+    // every pi/8 of its sweep.
+    std::vector<sys::Point2d> PlanOutlinePoints() const;
 
     const wchar_t* DisplayName() const override { return L"柱"; }
     void SetTextField(int, const wchar_t*, int) override {}
@@ -74,6 +85,9 @@ public:
     // Its own grade, else its floor's.
     int ConcreteGrade() const override;
     int SupportedEdits() const override { return kEditNumber; }
+    // The columns of the group, in plan order (in rows when the first two lie further apart
+    // in x than in y, else in columns), each take the pattern's next number.
+    void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
     sys::Grip* AddGrip(const sys::Point3d&) override { return nullptr; }
     // While "柱/柱名称" is shown: the label's grip (index 1) off the upper-right corner of the
     // first outline's plan box.

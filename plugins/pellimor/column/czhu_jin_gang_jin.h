@@ -8,9 +8,6 @@
 // top bend sense, u64 upper and u64 lower bar id | text description.
 // Versions 0 and 1 hold nothing after the version; 2 an older layout of point lists; 3 two
 // spare bytes after the bar set and, like 4, only the upper id.
-//
-// STUB: the joint kind chosen by the connection rules for bar sizes comes with the column
-// views.
 #pragma once
 
 #include <cstdint>

@@ -13,6 +13,7 @@
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/rules/column_formulas.h"
+#include "plugins/pellimor/schematics/connection_schematic_set.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
@@ -248,9 +249,12 @@ sys::GradeDiameter CZhuJin_GangJin::LowerBarSpec(int n) const {
 int CZhuJin_GangJin::JointType() const {
     const int t = barSet.jointType;
     if (t < 101 || runs.empty()) return t;
-    // STUB: a bar that grew to a larger size takes the joint kind of that size's connection
-    // rule on the owner's floor; the rules come with the column views. Until then the stored
-    // kind stands for every size.
+    // A joint chosen by bar size follows the size the bar grew to: that size's connection
+    // schematic on the owner's floor.
+    const sys::GradeDiameter s = EffectiveGradeDiameter(0);
+    const CZhuGouJian* owner = Owner();
+    if (owner != nullptr && (s.grade != barSet.gradeDiameter.grade || s.diameter != barSet.gradeDiameter.diameter))
+        return GetOrAddFloorItem(FindSchematicForBar(s), owner->BlockId()).jointType + 1;
     return t - 100;
 }
 

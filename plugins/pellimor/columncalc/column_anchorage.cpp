@@ -45,17 +45,6 @@ int ColumnTopLevel(const CZhuGouJian& column) {
                             column.section.Height(column.BlockId()));
 }
 
-// The level of a roof member at the point, or at one of four points beside it; 0 when none
-// answers.
-double RoofLevel(const sys::HandledObject& roof, const sys::Point2d& p) {
-    const double offsets[5][2] = {{0, 0}, {-1, -1}, {1, 1}, {-1, 1}, {1, -1}};
-    for (const auto& o : offsets) {
-        sys::Point3d answer(p.x + o[0], p.y + o[1], 0);
-        if (roof.GetProperty(9, &answer)) return answer.z;
-    }
-    return 0;
-}
-
 int Truncated(double v) {
     return Whole(v);
 }
@@ -212,7 +201,7 @@ void ClipBarsToRoof(ColumnBarPlan& plan, const CZhuGouJian& column, const std::v
     bool roofFound = false;
     for (std::size_t i = 0; i < outlinesHere.size() && i < roofsHere.size(); ++i) {
         if (LocatePointInPolygon(plan.worldPos, outlinesHere[i]) == 0) continue;
-        const double z = roofsHere[i] != nullptr ? RoofLevel(*roofsHere[i], plan.worldPos) : 0;
+        const double z = roofsHere[i] != nullptr ? RoofLevelAt(*roofsHere[i], plan.worldPos) : 0;
         if (z > b) {
             plan.topExtension = static_cast<std::int32_t>(std::int64_t{Truncated(z)} - H - t);
             roofFound = true;
@@ -222,7 +211,7 @@ void ClipBarsToRoof(ColumnBarPlan& plan, const CZhuGouJian& column, const std::v
     if (!roofFound) {
         for (std::size_t i = 0; i < outlinesAbove.size() && i < roofsAbove.size(); ++i) {
             if (LocatePointInPolygon(plan.worldPos, outlinesAbove[i]) == 0) continue;
-            const double z = roofsAbove[i] != nullptr ? RoofLevel(*roofsAbove[i], plan.worldPos) : 0;
+            const double z = roofsAbove[i] != nullptr ? RoofLevelAt(*roofsAbove[i], plan.worldPos) : 0;
             if (z < static_cast<double>(t) + plan.topExtension) plan.topExtension = Truncated(z - t);
             break;
         }

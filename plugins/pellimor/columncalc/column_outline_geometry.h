@@ -1,10 +1,7 @@
 // What a column answers about its outline to the lines and levels that cut it: the chord of
 // a plan line across its section, also at a level of a leaning column, and the check of the
-// texts typed into its properties.
-//
-// STUB: the top under roof members, the vertical and 3D-line cuts, the faces under roofs and
-// the water-stop lookup need the host's polygon clipping and come with the stirrup
-// generation that uses them.
+// texts typed into its properties. The column's body under roofs and its cuts are in
+// column_body_geometry.h.
 #pragma once
 
 #include "tolvek/sys/geometry/line2d.h"

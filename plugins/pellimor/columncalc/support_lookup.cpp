@@ -4,6 +4,7 @@
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/columncalc/floor_below.h"
+#include "plugins/pellimor/columncalc/support_cell_index.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/common/member_properties.h"
@@ -23,15 +24,26 @@ constexpr int kKindFoundation = 1;
 constexpr int kKindBeamOrColumnAbove = 2;
 constexpr int kKindBelow = 3;
 
+enum class Cache { kSupport, kColumn, kBeam, kWall };
+
 // One floor's candidates, kept for a run.
 struct Slot {
     std::uint64_t floor = 0;
     int stamp = 0;
     bool built = false;
     std::vector<SupportCacheEntry> entries;
-};
+    // The entries' boxes in plan cells: a run asks once per column and bar, and a walk of
+    // every entry each time would grow with the square of the floor's members.
+    SupportCellIndex index;
 
-enum class Cache { kSupport, kColumn, kBeam, kWall };
+    void Fill(Cache cache, std::uint64_t floorId);
+    // The entries whose box holds the point, in list order.
+    std::vector<std::uint32_t> At(const sys::Point2d& p) const {
+        std::vector<std::uint32_t> hits;
+        index.Find(p, hits);
+        return hits;
+    }
+};
 
 struct SlotPair {
     Slot a, b;
@@ -105,20 +117,26 @@ std::vector<SupportCacheEntry> Candidates(Cache cache, std::uint64_t floorId) {
     return entries;
 }
 
+void Slot::Fill(Cache cache, std::uint64_t floorId) {
+    index.Clear();
+    entries = Candidates(cache, floorId);
+    index.Build(entries);
+    floor = floorId;
+    built = true;
+}
+
 void Build(Cache cache, std::uint64_t floorId) {
     std::uint64_t a = 0, b = 0;
     SlotFloors(cache, a, b);
     SlotPair& pair = Slots(cache);
     Slot* slot = floorId != 0 && floorId == a ? &pair.a : floorId != 0 && floorId == b ? &pair.b : nullptr;
     if (slot == nullptr) return;
-    slot->entries = Candidates(cache, floorId);
-    slot->floor = floorId;
-    slot->built = true;
+    slot->Fill(cache, floorId);
 }
 
 // The slot of the floor, rebuilt for another run (or when it last held another floor);
 // null for a floor that fits neither slot.
-const std::vector<SupportCacheEntry>* SlotFor(Cache cache, std::uint64_t floorId, int stamp, bool onlyA) {
+const Slot* SlotFor(Cache cache, std::uint64_t floorId, int stamp, bool onlyA) {
     if (floorId == 0) return nullptr;
     std::uint64_t a = 0, b = 0;
     SlotFloors(cache, a, b);
@@ -126,12 +144,10 @@ const std::vector<SupportCacheEntry>* SlotFor(Cache cache, std::uint64_t floorId
     Slot* slot = floorId == a ? &pair.a : !onlyA && floorId == b ? &pair.b : nullptr;
     if (slot == nullptr) return nullptr;
     if (!slot->built || slot->stamp != stamp || slot->floor != floorId) {
-        slot->entries = Candidates(cache, floorId);
-        slot->floor = floorId;
+        slot->Fill(cache, floorId);
         slot->stamp = stamp;
-        slot->built = true;
     }
-    return &slot->entries;
+    return slot;
 }
 
 bool BoxHolds(const SupportCacheEntry& e, const sys::Point2d& p) {
@@ -236,14 +252,15 @@ SupportCacheEntry SupportCacheEntry::FromOutline(sys::HandledObject* entity, con
 
 sys::HandledObject* FindSupportBelow(int stamp, const CZhuGouJian& column, std::uint64_t floorId,
                                      const sys::Point2d& p, SupportOutputs out, int* depth, int bottomOffset) {
-    const std::vector<SupportCacheEntry>* entries = SlotFor(Cache::kSupport, floorId, stamp, false);
-    if (entries == nullptr) return nullptr;
+    const Slot* slot = SlotFor(Cache::kSupport, floorId, stamp, false);
+    if (slot == nullptr) return nullptr;
     (void)column;
     int lowest = kNMax, highest = kNMin;
     sys::HandledObject* result = nullptr;
     const int ef = FloorBottom(floorId);
     const int mode = Mode();
-    for (const SupportCacheEntry& e : *entries) {
+    for (const std::uint32_t hit : slot->At(p)) {
+        const SupportCacheEntry& e = slot->entries[hit];
         if (!BoxHolds(e, p)) continue;
         const sys::HandledObject& m = *e.entity;
         int x = 0, y = 0, z = 0;
@@ -304,10 +321,11 @@ sys::HandledObject* FindSupportBelow(int stamp, const CZhuGouJian& column, std::
 
 sys::HandledObject* FindColumnBelow(int stamp, const CZhuGouJian& column, std::uint64_t floorId,
                                     const sys::Point2d& p, SupportOutputs out) {
-    const std::vector<SupportCacheEntry>* entries = SlotFor(Cache::kColumn, floorId, stamp, false);
-    if (entries == nullptr) return nullptr;
+    const Slot* slot = SlotFor(Cache::kColumn, floorId, stamp, false);
+    if (slot == nullptr) return nullptr;
     const int bottom = ColumnBottom(column);
-    for (const SupportCacheEntry& e : *entries) {
+    for (const std::uint32_t hit : slot->At(p)) {
+        const SupportCacheEntry& e = slot->entries[hit];
         int top = 0, low = 0;
         if (!OutlineTest(e, p)) continue;
         TopBottom(*e.entity, top, low);
@@ -320,10 +338,11 @@ sys::HandledObject* FindColumnBelow(int stamp, const CZhuGouJian& column, std::u
 
 sys::HandledObject* FindBeamBelow(int stamp, const CZhuGouJian& column, std::uint64_t floorId, const sys::Point2d& p,
                                   SupportOutputs out, int* depth) {
-    const std::vector<SupportCacheEntry>* entries = SlotFor(Cache::kBeam, floorId, stamp, false);
-    if (entries == nullptr) return nullptr;
+    const Slot* slot = SlotFor(Cache::kBeam, floorId, stamp, false);
+    if (slot == nullptr) return nullptr;
     const int bottom = ColumnBottom(column);
-    for (const SupportCacheEntry& e : *entries) {
+    for (const std::uint32_t hit : slot->At(p)) {
+        const SupportCacheEntry& e = slot->entries[hit];
         int top = 0, low = 0;
         if (!OutlineTest(e, p)) continue;
         TopBottom(*e.entity, top, low);
@@ -337,10 +356,11 @@ sys::HandledObject* FindBeamBelow(int stamp, const CZhuGouJian& column, std::uin
 
 sys::HandledObject* FindWallBelow(int stamp, const CZhuGouJian& column, std::uint64_t floorId, const sys::Point2d& p,
                                   SupportOutputs out) {
-    const std::vector<SupportCacheEntry>* entries = SlotFor(Cache::kWall, floorId, stamp, false);
-    if (entries == nullptr) return nullptr;
+    const Slot* slot = SlotFor(Cache::kWall, floorId, stamp, false);
+    if (slot == nullptr) return nullptr;
     const int bottom = ColumnBottom(column);
-    for (const SupportCacheEntry& e : *entries) {
+    for (const std::uint32_t hit : slot->At(p)) {
+        const SupportCacheEntry& e = slot->entries[hit];
         if (!OutlineTest(e, p) || WallTopAt(floorId, *e.entity) != bottom) continue;
         Fill(*e.entity, out, kKindBelow);
         return e.entity;
@@ -351,12 +371,13 @@ sys::HandledObject* FindWallBelow(int stamp, const CZhuGouJian& column, std::uin
 sys::HandledObject* FindBeamAbove(int stamp, const CZhuGouJian& column, std::uint64_t floorId, const sys::Point2d& p,
                                   SupportOutputs out, int* top, int* bottom) {
     if (floorId == 0 || floorId != CurrentFloor()) return nullptr;
-    const std::vector<SupportCacheEntry>* entries = SlotFor(Cache::kBeam, floorId, stamp, true);
-    if (entries == nullptr) return nullptr;
+    const Slot* slot = SlotFor(Cache::kBeam, floorId, stamp, true);
+    if (slot == nullptr) return nullptr;
     const int columnTop = ColumnTop(column);
     int best = kNMax, bestTop = 0;
     sys::HandledObject* result = nullptr;
-    for (const SupportCacheEntry& e : *entries) {
+    for (const std::uint32_t hit : slot->At(p)) {
+        const SupportCacheEntry& e = slot->entries[hit];
         int t = 0, b = 0, unused = 0;
         if (!OutlineTest(e, p) || !ElevationsAt(*e.entity, p, t, b, unused)) continue;
         if (t >= columnTop && columnTop >= b && b < best) {
@@ -377,10 +398,11 @@ sys::HandledObject* FindColumnAbove(int stamp, const CZhuGouJian& column, std::u
     if (floorId == 0 || floorId != CurrentFloor()) return nullptr;
     sys::Database* database = OpenDatabase();
     const std::uint64_t next = database != nullptr ? database->NextFloorId(floorId) : 0;
-    const std::vector<SupportCacheEntry>* entries = SlotFor(Cache::kColumn, next, stamp, true);
-    if (entries == nullptr) return nullptr;
+    const Slot* slot = SlotFor(Cache::kColumn, next, stamp, true);
+    if (slot == nullptr) return nullptr;
     const int columnTop = ColumnTop(column);
-    for (const SupportCacheEntry& e : *entries) {
+    for (const std::uint32_t hit : slot->At(p)) {
+        const SupportCacheEntry& e = slot->entries[hit];
         int top = 0, bottom = 0;
         if (!OutlineTest(e, p) || !TopBottom(*e.entity, top, bottom) || bottom != columnTop) continue;
         Fill(*e.entity, out, kKindBeamOrColumnAbove);
@@ -544,8 +566,15 @@ void BuildWallCache(std::uint64_t floorId) {
 }
 
 void ClearSupportCaches() {
-    for (Cache c : {Cache::kSupport, Cache::kColumn, Cache::kBeam, Cache::kWall})
-        Slots(c) = SlotPair();
+    for (Cache c : {Cache::kSupport, Cache::kColumn, Cache::kBeam, Cache::kWall}) {
+        for (Slot* slot : {&Slots(c).a, &Slots(c).b}) {
+            slot->index.Clear();
+            slot->entries.clear();
+            slot->floor = 0;
+            slot->stamp = 0;
+            slot->built = false;
+        }
+    }
 }
 
 } // namespace pellimor

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/plugin/bulge_polygon.h"
 
 namespace pellimor {
@@ -27,6 +28,15 @@ sys::Bound2d PlanBox(const sys::HandledObject& object) {
 
 bool OutlineHolds(const std::vector<sys::PolyVertex>& outline, const sys::Point2d& p) {
     return !outline.empty() && sys::PointInBulgePolygon(outline.data(), static_cast<int>(outline.size()), p) != 0;
+}
+
+double RoofLevelAt(const sys::HandledObject& roof, const sys::Point2d& p) {
+    const double offsets[5][2] = {{0, 0}, {-1, -1}, {1, 1}, {-1, 1}, {1, -1}};
+    for (const auto& o : offsets) {
+        sys::Point3d answer(p.x + o[0], p.y + o[1], 0);
+        if (roof.GetProperty(9, &answer)) return answer.z;
+    }
+    return 0;
 }
 
 int Whole(double value) {

@@ -24,6 +24,9 @@ OutlineList Outlines(const sys::HandledObject& object);
 sys::Bound2d PlanBox(const sys::HandledObject& object);
 // Inside or on the border of a bulged outline (never for an empty one).
 bool OutlineHolds(const std::vector<sys::PolyVertex>& outline, const sys::Point2d& p);
+// The level of a roof member at the point (z of key 9), or at the first of four points 1 mm
+// beside it that answers; 0 when none answers.
+double RoofLevelAt(const sys::HandledObject& roof, const sys::Point2d& p);
 // Whole millimetres, toward zero; values beyond an int (a damaged answer) are held at its ends.
 int Whole(double value);
 

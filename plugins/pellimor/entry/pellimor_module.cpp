@@ -4,6 +4,7 @@
 #include "plugins/pellimor/entry/module_state.h"
 #include "plugins/pellimor/entry/pending_parts.h"
 #include "plugins/pellimor/entry/registration.h"
+#include "plugins/pellimor/schematics/connection_schematic_file.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "plugins/pellimor/settings/column_settings_file.h"
 #include "plugins/pellimor/templates/detail_libraries.h"

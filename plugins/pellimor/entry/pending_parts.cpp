@@ -3,12 +3,6 @@
 
 namespace pellimor {
 
-void ClearConnectionSchematics() {}
-void LoadConnectionSchematics() {}
-bool SaveConnectionSchematics() {
-    return true;
-}
-
 void OnZY() {}
 void OnZhuFengDing() {}
 void OnZhuXcFjzm() {}

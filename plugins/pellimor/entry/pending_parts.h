@@ -1,8 +1,8 @@
 // STUBS for the parts of the column module that later work brings: its windows (the
-// detail libraries, the placement panels, the column caps, shaped nodes and door members),
-// its named commands and the connection schematics (连接示意图.f). They keep the module's
-// entry, registration and project lifecycle whole until then: windows are made, reset and
-// deleted at the right codes but show nothing, commands do nothing.
+// detail libraries, the placement panels, the column caps, shaped nodes and door members) and
+// its named commands. They keep the module's entry, registration and project lifecycle whole
+// until then: windows are made, reset and deleted at the right codes but show nothing,
+// commands do nothing.
 #pragma once
 
 #include <memory>
@@ -16,11 +16,6 @@ public:
     // Empties the window and, with close, closes it and forgets its remembered size.
     virtual void Reset(bool) {}
 };
-
-// Stub: the connection schematics come with the column views.
-void ClearConnectionSchematics();
-void LoadConnectionSchematics();
-bool SaveConnectionSchematics();
 
 // Stub command functions: the column commands, the civil-air-defence layout export and
 // the shaped nodes' arc command come with their members.

@@ -14,6 +14,8 @@
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/rules/column_formulas.h"
+#include "plugins/pellimor/schematics/connection_schematic_file.h"
+#include "plugins/pellimor/schematics/connection_schematic_set.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 
@@ -187,11 +189,27 @@ TEST_F(ColumnBarQueries, TheListShowsTheLargerBarBeyondTheJoint) {
 }
 
 TEST_F(ColumnBarQueries, JointKindsChosenBySizeAnswerTheirKind) {
+    ClearConnectionSchematics();
     bar.barSet.jointType = 102;
-    bar.barSet.gradeDiameter = sys::GradeDiameter(3, 25);
-    EXPECT_EQ(bar.JointType(), kJointSleeve);
+    CurrentColumnSettings().barSmallToLarge = false;
+    EXPECT_EQ(bar.JointType(), kJointSleeve) << "a bar of its own size: the stored kind";
     bar.barSet.jointType = 6;
     EXPECT_EQ(bar.JointType(), 6);
+
+    // Grown to the C25 of the bar above: the joint of the C25 schematic on the owner's floor.
+    CurrentColumnSettings().barSmallToLarge = true;
+    bar.barSet.jointType = 102;
+    ConnectionSchematic c25;
+    c25.gradeLetter = 'C';
+    c25.minDiameter = 25;
+    c25.items = {{750, 1500, L"", 4, kUpperFloor}, {750, 1500, L"", 3, kLowerFloor}};
+    GetCurrentBuildingSchematics().userSchematics = {c25};
+    EXPECT_EQ(bar.JointType(), 4) << "单面焊, counted from 1";
+    // Without a schematic for the size, the default one with the project's joint.
+    GetCurrentBuildingSchematics().userSchematics.clear();
+    project.document.jointCode = 1;
+    EXPECT_EQ(bar.JointType(), kJointSleeve);
+    ClearConnectionSchematics();
 }
 
 TEST_F(ColumnBarQueries, CutLengths) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/pellimor/column/column_display.h"
+#include "plugins/pellimor/column/column_queries.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/common/member_properties.h"
@@ -15,6 +16,7 @@
 #include "plugins/pellimor/templates/library_drawings.h"
 #include "tolvek/sys/entity/grip.h"
 #include "tolvek/sys/entity/grip_array.h"
+#include "tolvek/sys/geometry/bound3d.h"
 
 namespace pellimor {
 namespace {
@@ -199,6 +201,185 @@ TEST(ColumnMember, WhatItAnswersOtherModules) {
     EXPECT_EQ(column.ConcreteGrade(), 25);
     EXPECT_FALSE(column.IsCircularColumn());
     EXPECT_EQ(column.CircularStirrupMode(), 1);
+}
+
+TEST(ColumnMember, ItsOutlineAsPlanPoints) {
+    using Points = std::vector<std::vector<sys::Point2d>>;
+    CZhuGouJian column;
+    Points points{{{1, 1}}};
+    EXPECT_FALSE(column.GetProperty(28, &points)) << "no outline";
+    EXPECT_EQ(points.size(), 1u);
+    // A 400 x 400 section whose top edge bulges up by a half circle, placed at (1000, 0).
+    const sys::PolyVertex arched[] = {{0, 0}, {400, 0}, sys::PolyVertex({400, 400}, 1.0f), {0, 400}};
+    column.sectionOutlines.emplace_back(arched, 4);
+    column.placement = sys::Matrix44::Translation(1000, 0, 0);
+    ASSERT_TRUE(column.GetProperty(28, &points));
+    ASSERT_EQ(points.size(), 2u) << "appended";
+    const std::vector<sys::Point2d>& p = points[1];
+    ASSERT_EQ(p.size(), 4u + 7u) << "a point every pi/8 of the half circle";
+    EXPECT_DOUBLE_EQ(p[0].x, 1000);
+    EXPECT_DOUBLE_EQ(p[2].x, 1400);
+    EXPECT_DOUBLE_EQ(p[2].y, 400);
+    // Counter-clockwise from (400, 400) round the centre (200, 400): the top of the arch.
+    EXPECT_NEAR(p[6].x, 1200, 1e-9);
+    EXPECT_NEAR(p[6].y, 600, 1e-9);
+    EXPECT_DOUBLE_EQ(p[10].x, 1000);
+    EXPECT_DOUBLE_EQ(p[10].y, 400);
+    // Mirrored about the y axis the arch still rises above the section.
+    column.placement = sys::Matrix44::Scaling(-1, 1, 1);
+    points.clear();
+    ASSERT_TRUE(column.GetProperty(28, &points));
+    EXPECT_NEAR(points[0][6].x, -200, 1e-9);
+    EXPECT_NEAR(points[0][6].y, 600, 1e-9);
+    // A circular section: 16 points on its circle from the +x axis.
+    const sys::PolyVertex circle[] = {sys::PolyVertex({0, -300}, 1.0f), sys::PolyVertex({0, 300}, 1.0f)};
+    column.sectionOutlines.assign(1, BianKuang_Base(circle, 2));
+    column.placement = sys::Matrix44::Translation(50, 60, 0);
+    points.clear();
+    ASSERT_TRUE(column.GetProperty(28, &points));
+    ASSERT_EQ(points[0].size(), 16u);
+    EXPECT_NEAR(points[0][0].x, 350, 1e-9);
+    EXPECT_NEAR(points[0][0].y, 60, 1e-9);
+    EXPECT_NEAR(points[0][4].x, 50, 1e-9);
+    EXPECT_NEAR(points[0][4].y, 360, 1e-9);
+}
+
+TEST(ColumnMember, ItsAnswersByKey) {
+    testing::OpenProject project(L"/tmp");
+    testing::ProjectFloor floor;
+    floor.bottomElevation = 3000;
+    project.document.database.Store(0x300, &floor);
+    CZhuGouJian column;
+    column.SetBlockHandle(0x300);
+    // Keys that need an outline.
+    sys::Bound2d box;
+    sys::Bound3d solid;
+    OutlineList outlines;
+    std::int32_t count = 0;
+    double triples[12] = {};
+    std::vector<std::vector<sys::Point2d>> points;
+    ColumnOutlineAtQuery at{4500, &outlines};
+    struct {
+        int key;
+        void* out;
+    } const needOutline[] = {{2, &box}, {3, &solid}, {4, &outlines}, {24, &count},
+                             {25, triples}, {28, &points}, {32, &at}};
+    for (const auto& k : needOutline)
+        EXPECT_FALSE(column.GetProperty(k.key, k.out)) << "key " << k.key;
+
+    const sys::PolyVertex square[] = {{0, 0}, {400, 0}, {400, 400}, {0, 400}};
+    column.sectionOutlines.emplace_back(square, 4);
+    column.section.bottomOffset = 100;
+    column.section.name = L"KZ1";
+    ASSERT_TRUE(column.GetProperty(3, &solid));
+    EXPECT_DOUBLE_EQ(solid.min.z, 100);
+    EXPECT_DOUBLE_EQ(solid.max.z, 3000);
+    EXPECT_DOUBLE_EQ(solid.max.x, 400);
+    ASSERT_TRUE(column.GetProperty(24, &count));
+    EXPECT_EQ(count, 4);
+    column.placement = sys::Matrix44::Translation(1000, 0, 0);
+    ASSERT_TRUE(column.GetProperty(25, triples));
+    EXPECT_DOUBLE_EQ(triples[3], 1400);
+    std::int32_t value = 0;
+    ASSERT_TRUE(column.GetProperty(6, &value));
+    EXPECT_EQ(value, 2900);
+    ASSERT_TRUE(column.GetProperty(23, &value));
+    EXPECT_EQ(value, 3);
+
+    // Flags: a byte through the pointer and the answer itself.
+    bool flag = false;
+    EXPECT_TRUE(column.GetProperty(26, &flag));
+    EXPECT_TRUE(flag);
+    EXPECT_TRUE(column.GetProperty(26, nullptr));
+    EXPECT_FALSE(column.GetProperty(30, &flag));
+    EXPECT_FALSE(flag);
+    column.section.flags = 1;
+    EXPECT_TRUE(column.GetProperty(30, nullptr));
+    EXPECT_FALSE(column.GetProperty(1010, nullptr));
+    EXPECT_FALSE(column.GetProperty(1015, nullptr));
+    column.tiltOffset = 0.002;
+    column.tiltDirection = sys::Point2d(1, 0);
+    EXPECT_TRUE(column.GetProperty(1015, &flag));
+    EXPECT_TRUE(flag);
+
+    // The outline at an elevation: from the bottom (3100) to the top (6000), both included,
+    // shifted by the lean there.
+    column.tiltOffset = 290;
+    struct {
+        std::int32_t elevation;
+        bool answered;
+        double shift;
+    } const levels[] = {{3099, false, 0}, {3100, true, 0}, {4550, true, 145}, {6000, true, 290}, {6001, false, 0}};
+    for (const auto& l : levels) {
+        outlines = {{}, {}};
+        at.elevation = l.elevation;
+        ASSERT_EQ(column.GetProperty(32, &at), l.answered) << l.elevation;
+        if (!l.answered) continue;
+        ASSERT_EQ(outlines.size(), 1u);
+        EXPECT_NEAR(outlines[0][0].point.x, 1000 + l.shift, 1e-9) << l.elevation;
+    }
+
+    // The levels under the top: the bottom elevation and the top's level at the point.
+    column.tiltOffset = 0;
+    ColumnRoofLevelQuery roof;
+    roof.point = sys::Point2d(1200, 200);
+    ASSERT_TRUE(column.GetProperty(29, &roof));
+    EXPECT_EQ(roof.bottom, 3100);
+    EXPECT_EQ(roof.level, 6000);
+    roof.point = sys::Point2d(0, 200);
+    ASSERT_TRUE(column.GetProperty(29, &roof));
+    EXPECT_EQ(roof.bottom, 0) << "beside the column";
+    EXPECT_EQ(roof.level, 0);
+
+    // The additional polylines in plan and their chord along a line.
+    column.sectionPolylines = {{{100, 100}, {300, 100}, {300, 300}, {100, 300}}};
+    EXPECT_TRUE(column.GetProperty(1010, nullptr));
+    points.clear();
+    ASSERT_TRUE(column.GetProperty(1012, &points));
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_DOUBLE_EQ(points[0][0].x, 1100);
+    ColumnPolylineChordQuery chord;
+    chord.line = sys::Line2d({0, 200}, {1, 0});
+    ASSERT_TRUE(column.GetProperty(1011, &chord));
+    EXPECT_DOUBLE_EQ(chord.points[0].x, 1100);
+    EXPECT_DOUBLE_EQ(chord.points[1].x, 1300);
+    ColumnPolylinesAtQuery polylinesAt{7000, &points};
+    EXPECT_FALSE(column.GetProperty(1013, &polylinesAt)) << "above the top";
+}
+
+TEST(ColumnMember, NumberingAGroupInPlanOrder) {
+    const sys::PolyVertex square[] = {{0, 0}, {400, 0}, {400, 400}, {0, 400}};
+    CZhuGouJian a, b, c, d;
+    for (CZhuGouJian* column : {&a, &b, &c, &d})
+        column->sectionOutlines.emplace_back(square, 4);
+    // Three in a vertical line, picked out of order: numbered bottom to top.
+    a.placement = sys::Matrix44::Translation(0, 6000, 0);
+    b.placement = sys::Matrix44::Translation(0, 0, 0);
+    c.placement = sys::Matrix44::Translation(0, 3000, 0);
+    a.SetNumber({&a, &b, &c}, L"KZ1+");
+    EXPECT_EQ(b.number, L"KZ1");
+    EXPECT_EQ(c.number, L"KZ2");
+    EXPECT_EQ(a.number, L"KZ3");
+    // A grid of four: the first two picked lie apart in x, so in rows, the lower row first.
+    a.placement = sys::Matrix44::Translation(6000, 0, 0);
+    b.placement = sys::Matrix44::Translation(0, 0, 0);
+    c.placement = sys::Matrix44::Translation(6000, 5000, 0);
+    d.placement = sys::Matrix44::Translation(0, 5000, 0);
+    a.SetNumber({&a, &b, &c, &d}, L"Z1+");
+    EXPECT_EQ(b.number, L"Z1");
+    EXPECT_EQ(a.number, L"Z2");
+    EXPECT_EQ(d.number, L"Z3");
+    EXPECT_EQ(c.number, L"Z4");
+    // The first two apart in y: in columns, the left column first.
+    a.SetNumber({&a, &c, &b, &d}, L"Z1+");
+    EXPECT_EQ(b.number, L"Z1");
+    EXPECT_EQ(d.number, L"Z2");
+    EXPECT_EQ(a.number, L"Z3");
+    EXPECT_EQ(c.number, L"Z4");
+    // An empty group numbers nothing, not even the column asked.
+    d.number = L"keep";
+    d.SetNumber({}, L"Q1+");
+    EXPECT_EQ(d.number, L"keep");
 }
 
 class GripList final : public sys::GripArray {

@@ -216,8 +216,10 @@ public:
     sys::Document* document = nullptr;
     std::int32_t editionTag = 0x3130306D; // "m001"
     std::vector<ShownMessage> messages;
+    sys::PathFactory* paths = nullptr; // the host's polygon booleans, when a test needs them
 
     sys::Document* GetDocument() override { return document; }
+    sys::PathFactory* GetPathFactory() override { return paths; }
     std::int32_t GetEditionTag() override { return editionTag; }
     std::int32_t ShowMessage(const wchar_t* text, const wchar_t* caption, std::int32_t) override {
         messages.push_back({text != nullptr ? text : L"", caption != nullptr ? caption : L""});

@@ -1,0 +1,357 @@
+// The column's body under roof members, cut by vertical planes and crossed by 3D lines, and
+// its faces, with the host's polygon clipping; and the water-stop plate across a column.
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "plugins/pellimor/columncalc/column_body_geometry.h"
+#include "plugins/pellimor/columncalc/tests/stub_member.h"
+#include "plugins/pellimor/columncalc/water_stop_across.h"
+#include "plugins/pellimor/common/tests/clipper_paths.h"
+#include "plugins/pellimor/common/tests/project_doubles.h"
+#include "plugins/pellimor/geometry/line_polygon_crossings.h"
+#include "tolvek/sys/entity/entity.h"
+
+namespace pellimor {
+namespace {
+
+using testing::Square;
+
+// A roof member: its outline (key 4) and its level at a plan point (z of key 9), level + slope
+// times x.
+class Roof final : public sys::Entity {
+public:
+    Roof(std::vector<sys::PolyVertex> outline, double level, double slope = 0)
+        : outline_(std::move(outline)), level_(level), slope_(slope) {}
+    const sys::ClassDescriptor* GetClassDesc() const override { return &descriptor_; }
+    bool GetProperty(int key, void* out) const override {
+        if (key == 4) {
+            *static_cast<OutlineList*>(out) = {outline_};
+            return true;
+        }
+        if (key == 9) {
+            auto* p = static_cast<sys::Point3d*>(out);
+            p->z = level_ + slope_ * p->x;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    sys::ClassDescriptor descriptor_{"ZrdRoof", &sys::Entity::ClassDesc, nullptr};
+    std::vector<sys::PolyVertex> outline_;
+    double level_, slope_;
+};
+
+// A water-stop plate: its open line (key 4), centre height (key 1) and half width (key 5).
+class Plate final : public sys::Entity {
+public:
+    Plate(std::vector<sys::PolyVertex> line, std::int32_t height, std::int32_t half)
+        : line_(std::move(line)), height_(height), half_(half) {}
+    const sys::ClassDescriptor* GetClassDesc() const override { return &descriptor_; }
+    bool GetProperty(int key, void* out) const override {
+        switch (key) {
+        case 1:
+            *static_cast<std::int32_t*>(out) = height_;
+            return true;
+        case 4:
+            *static_cast<OutlineList*>(out) = {line_};
+            return true;
+        case 5:
+            *static_cast<std::int32_t*>(out) = half_;
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    sys::ClassDescriptor descriptor_{"CWaStop_GouJian", &sys::Entity::ClassDesc, nullptr};
+    std::vector<sys::PolyVertex> line_;
+    std::int32_t height_, half_;
+};
+
+// Two floors of 3000 mm; a 400 x 400 column from (0, 0) on the lower one.
+class ColumnBodyGeometry : public ::testing::Test {
+protected:
+    ColumnBodyGeometry() : project(L"/tmp") {
+        project.app.paths = &paths;
+        project.document.database.Store(kFloor, &floor);
+        project.document.database.Store(kAbove, &above);
+        project.document.database.buildings[0]->floors = {kFloor, kAbove};
+        project.document.database.currentFloor = kFloor;
+        column.SetBlockHandle(kFloor);
+        const sys::PolyVertex square[] = {{0, 0}, {400, 0}, {400, 400}, {0, 400}};
+        column.sectionOutlines.emplace_back(square, 4);
+    }
+    template <class T, class... A> T& Add(testing::ProjectFloor& on, A&&... args) {
+        auto member = std::make_unique<T>(std::forward<A>(args)...);
+        T& made = *member;
+        const std::uint64_t handle = 0x1000 + members.size();
+        project.document.database.Store(handle, member.get());
+        on.entities.push_back(handle);
+        members.push_back(std::move(member));
+        return made;
+    }
+    std::vector<Polygon3d> Tops(bool* roofs = nullptr) {
+        std::vector<Polygon3d> tops;
+        const bool found = ColumnTopUnderRoof(column, tops);
+        if (roofs != nullptr) *roofs = found;
+        return tops;
+    }
+    static constexpr std::uint64_t kFloor = 0x200, kAbove = 0x201;
+    testing::ClipperPaths paths;
+    testing::OpenProject project;
+    testing::ProjectFloor floor, above;
+    std::vector<std::unique_ptr<sys::Entity>> members;
+    CZhuGouJian column;
+};
+
+// Every point of the polygon lies at the level.
+void ExpectLevel(const Polygon3d& polygon, double z) {
+    for (const sys::Point3d& p : polygon)
+        EXPECT_NEAR(p.z, z, 1e-6) << p.x << ", " << p.y;
+}
+
+double PlanArea(const Polygon3d& polygon) {
+    double sum = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const sys::Point3d& a = polygon[i];
+        const sys::Point3d& b = polygon[(i + 1) % polygon.size()];
+        sum += a.x * b.y - b.x * a.y;
+    }
+    return sum / 2;
+}
+
+TEST_F(ColumnBodyGeometry, WithoutARoofTheTopIsTheOutlineAtTheFloorTop) {
+    column.section.topOffset = -100;
+    bool roofs = true;
+    const std::vector<Polygon3d> tops = Tops(&roofs);
+    EXPECT_FALSE(roofs);
+    ASSERT_EQ(tops.size(), 1u);
+    EXPECT_EQ(tops[0].size(), 4u);
+    ExpectLevel(tops[0], 2900);
+    EXPECT_NEAR(PlanArea(tops[0]), 160000, 1e-6) << "counter-clockwise";
+}
+
+TEST_F(ColumnBodyGeometry, ARoofOverTheWholeTopLeavesNoFlatRest) {
+    Add<Roof>(floor, Square(-1000, -1000, 3000), 2800);
+    bool roofs = false;
+    const std::vector<Polygon3d> tops = Tops(&roofs);
+    EXPECT_TRUE(roofs);
+    ASSERT_EQ(tops.size(), 1u) << "the difference leaves nothing larger than 10 mm2";
+    ExpectLevel(tops[0], 2799);
+    EXPECT_NEAR(PlanArea(tops[0]), 160000, 1e-3);
+}
+
+TEST_F(ColumnBodyGeometry, TheUncoveredHalfIsLaidOntoTheRoofPiecesPlane) {
+    // Over x below 200 a roof rising 1 mm per mm from 2000 at x = 0.
+    Add<Roof>(floor, std::vector<sys::PolyVertex>{{-1000, -1000}, {200, -1000}, {200, 1000}, {-1000, 1000}}, 2000,
+              1.0);
+    const std::vector<Polygon3d> tops = Tops();
+    ASSERT_EQ(tops.size(), 2u);
+    EXPECT_NEAR(PlanArea(tops[0]), 80000, 1e-3);
+    EXPECT_NEAR(PlanArea(tops[1]), 80000, 1e-3) << "the rest, counter-clockwise";
+    for (const Polygon3d& polygon : tops)
+        for (const sys::Point3d& p : polygon)
+            EXPECT_NEAR(p.z, 1999 + p.x, 1e-6) << p.x << ", " << p.y;
+    double farthest = 0;
+    for (const sys::Point3d& p : tops[1])
+        farthest = std::max(farthest, p.x);
+    EXPECT_NEAR(farthest, 400, 1e-6);
+}
+
+TEST_F(ColumnBodyGeometry, ARoofOfTheFloorAboveCountsOnlyWhenTheTopFollowsIt) {
+    Add<Roof>(above, Square(-1000, -1000, 3000), 200);
+    bool roofs = true;
+    std::vector<Polygon3d> tops = Tops(&roofs);
+    EXPECT_FALSE(roofs);
+    ASSERT_EQ(tops.size(), 1u);
+    ExpectLevel(tops[0], 3000);
+    column.section.topMode = 1;
+    tops = Tops(&roofs);
+    EXPECT_TRUE(roofs);
+    ASSERT_EQ(tops.size(), 1u);
+    ExpectLevel(tops[0], 3199); // raised by the storey height
+    column.topByRoofLine = 0;
+    tops = Tops(&roofs);
+    EXPECT_FALSE(roofs) << "the top does not follow the roof line";
+}
+
+TEST_F(ColumnBodyGeometry, ALeaningColumnsTopIsShiftedByItsLean) {
+    column.tiltDirection = sys::Point2d(1, 0);
+    column.tiltOffset = 100;
+    const std::vector<Polygon3d> tops = Tops();
+    ASSERT_EQ(tops.size(), 1u);
+    double least = 1e9;
+    for (const sys::Point3d& p : tops[0])
+        least = std::min(least, p.x);
+    EXPECT_NEAR(least, 100, 1e-9);
+}
+
+TEST_F(ColumnBodyGeometry, VerticalCutsThroughTheColumn) {
+    struct Case {
+        const char* what;
+        sys::Line2d line;
+        std::size_t pieces;
+        std::size_t points;
+    };
+    const Case cases[] = {
+        {"across", sys::Line2d({-500, 200}, {1, 0}), 1, 4},
+        {"missing it", sys::Line2d({-500, 1000}, {1, 0}), 0, 0},
+        {"through two corners", sys::Line2d({-100, -100}, {1, 1}), 1, 4},
+        {"grazing a corner", sys::Line2d({0, 0}, {1, -1}), 0, 0},
+        {"backwards", sys::Line2d({900, 200}, {-1, 0}), 1, 4},
+    };
+    for (const Case& c : cases) {
+        std::vector<Polygon3d> cuts;
+        ColumnSectionCut(column, c.line, cuts);
+        ASSERT_EQ(cuts.size(), c.pieces) << c.what;
+        if (c.pieces == 0) continue;
+        ASSERT_EQ(cuts[0].size(), c.points) << c.what;
+        // Far bottom, near bottom, near top, far top along the line's direction.
+        const auto along = [&c](const sys::Point3d& p) {
+            return p.x * c.line.direction.x + p.y * c.line.direction.y;
+        };
+        EXPECT_GT(along(cuts[0][0]), along(cuts[0][1])) << c.what;
+        EXPECT_EQ(cuts[0][0].z, 0) << c.what;
+        EXPECT_EQ(cuts[0][1].z, 0) << c.what;
+        EXPECT_NEAR(cuts[0][2].z, 3000, 1e-9) << c.what;
+        EXPECT_LT(along(cuts[0][2]), along(cuts[0][3])) << c.what;
+    }
+}
+
+TEST_F(ColumnBodyGeometry, TopPiecesThatMeetAreChainedIntoOneCut) {
+    // Flat at 2800 up to x = 200, then rising from there: both pieces meet at 2799.
+    Add<Roof>(floor, std::vector<sys::PolyVertex>{{-1000, -1000}, {200, -1000}, {200, 1000}, {-1000, 1000}}, 2800);
+    Add<Roof>(floor, std::vector<sys::PolyVertex>{{200, -1000}, {1000, -1000}, {1000, 1000}, {200, 1000}}, 2600, 1.0);
+    std::vector<Polygon3d> cuts;
+    ColumnSectionCut(column, sys::Line2d({-500, 100}, {1, 0}), cuts);
+    ASSERT_EQ(cuts.size(), 1u);
+    ASSERT_EQ(cuts[0].size(), 5u);
+    EXPECT_NEAR(cuts[0][2].x, 0, 1e-6);
+    EXPECT_NEAR(cuts[0][2].z, 2799, 1e-6);
+    EXPECT_NEAR(cuts[0][4].x, 400, 1e-6);
+    EXPECT_NEAR(cuts[0][4].z, 2999, 1e-6);
+
+    Polygon3d first{{1, 2, 3}};
+    FirstSectionCut(column, sys::Line3d({-500, 100, 77}, {1, 0, 5}), first);
+    EXPECT_EQ(first.size(), 5u) << "the plan line of the 3D line";
+    Polygon3d untouched{{1, 2, 3}};
+    FirstSectionCut(column, sys::Line3d({-500, 900, 0}, {1, 0, 0}), untouched);
+    EXPECT_EQ(untouched.size(), 1u);
+}
+
+TEST_F(ColumnBodyGeometry, WhereA3dLineCrossesAnUprightColumn) {
+    std::vector<sys::Point3d> points;
+    ColumnPlaneSection(column, sys::Line3d({-1000, 200, 1500}, {1, 0, 0}), points);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_NEAR(points[0].x, 0, 1e-6);
+    EXPECT_NEAR(points[1].x, 400, 1e-6);
+    for (const sys::Point3d& p : points) {
+        EXPECT_NEAR(p.y, 200, 1e-6);
+        EXPECT_NEAR(p.z, 1500, 1e-6);
+    }
+    // Rising at 45 degrees along y: in through the side at x = 0, out through the top.
+    points.clear();
+    ColumnPlaneSection(column, sys::Line3d({200, 200, 3000}, {0, 1, 1}), points);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_NEAR(points[0].y, 0, 1e-6);
+    EXPECT_NEAR(points[0].z, 2800, 1e-6);
+    EXPECT_NEAR(points[1].y, 200, 1e-6);
+    EXPECT_NEAR(points[1].z, 3000, 1e-6);
+    EXPECT_NEAR(points[1].x, 200, 1e-6);
+}
+
+TEST_F(ColumnBodyGeometry, WhereA3dLineCrossesALeaningColumn) {
+    column.tiltDirection = sys::Point2d(1, 0);
+    column.tiltOffset = 400;
+    std::vector<sys::Point3d> points;
+    // Half way up the sides have moved by 200.
+    ColumnPlaneSection(column, sys::Line3d({900, 200, 1500}, {-1, 0, 0}), points);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_NEAR(points[0].x, 600, 1e-6) << "sorted along the line";
+    EXPECT_NEAR(points[1].x, 200, 1e-6);
+    // Straight down at x = 300: out through the leaning side at 2250, then the bottom.
+    points.clear();
+    ColumnPlaneSection(column, sys::Line3d({300, 200, 5000}, {0, 0, -1}), points);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_NEAR(points[0].z + points[1].z, 2250, 1e-6);
+    EXPECT_NEAR(points[0].z * points[1].z, 0, 1e-6);
+}
+
+TEST_F(ColumnBodyGeometry, TheFacesOfTheBody) {
+    std::vector<Polygon3d> faces{{{9, 9, 9}}};
+    ColumnFacesUnderRoof(column, faces);
+    ASSERT_EQ(faces.size(), 7u) << "top, the face given, bottom, four sides";
+    ExpectLevel(faces[0], 3000);
+    EXPECT_EQ(faces[1].size(), 1u);
+    ExpectLevel(faces[2], 0);
+    for (std::size_t i = 3; i < 7; ++i) {
+        ASSERT_EQ(faces[i].size(), 4u);
+        EXPECT_EQ(faces[i][0].z, 0);
+        EXPECT_EQ(faces[i][1].z, 0);
+        EXPECT_NEAR(faces[i][2].z, 3000, 1e-9);
+        EXPECT_NEAR(faces[i][3].z, 3000, 1e-9);
+        EXPECT_EQ(faces[i][1].x, faces[i][2].x);
+        EXPECT_EQ(faces[i][0].y, faces[i][3].y);
+    }
+    // Under a sloped roof every side's upper corners take the roof's levels there.
+    Add<Roof>(floor, Square(-1000, -1000, 3000), 2000, 1.0);
+    faces.clear();
+    ColumnFacesUnderRoof(column, faces);
+    ASSERT_EQ(faces.size(), 6u);
+    for (std::size_t i = 2; i < 6; ++i) {
+        EXPECT_NEAR(faces[i][2].z, 1999 + faces[i][2].x, 1e-6);
+        EXPECT_NEAR(faces[i][3].z, 1999 + faces[i][3].x, 1e-6);
+    }
+}
+
+TEST_F(ColumnBodyGeometry, CrossingsOfAPolygonCountACornerOnce) {
+    const Polygon3d ring{{0, 0, 0}, {400, 0, 100}, {400, 400, 200}, {0, 400, 300}};
+    struct Case {
+        sys::Line2d line;
+        std::size_t count;
+    };
+    const Case cases[] = {
+        {sys::Line2d({-1, 200}, {1, 0}), 2},   // across two sides
+        {sys::Line2d({0, 0}, {1, 1}), 2},      // through two corners
+        {sys::Line2d({0, 800}, {1, -1}), 0},   // touching the corner (400, 400)
+        {sys::Line2d({-1, 0}, {1, 0}), 0},     // along the bottom side
+        {sys::Line2d({0, 0.5}, {1, 0}), 2},    // within 1 mm of two corners, inside
+    };
+    for (const Case& c : cases) {
+        std::vector<sys::Point3d> points;
+        CrossLineWithPolygon(c.line, ring, points);
+        EXPECT_EQ(points.size(), c.count) << c.line.origin.x << ", " << c.line.origin.y;
+    }
+    std::vector<sys::Point3d> points;
+    CrossLineWithPolygon(sys::Line2d({200, -1}, {0, 1}), ring, points);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_NEAR(points[0].z, 50, 1e-9) << "interpolated along the crossed edge";
+}
+
+TEST_F(ColumnBodyGeometry, TheWaterStopPlateAcrossTheColumn) {
+    const std::vector<sys::PolyVertex> outline = column.PlanOutline();
+    std::int32_t height = -1, half = -1;
+    EXPECT_FALSE(FindWaterStopAcross(column, outline, height, half));
+    // The first plate runs round the column; its line would cross it only if it closed.
+    Add<Plate>(floor,
+               std::vector<sys::PolyVertex>{{200, 700}, {200, 500}, {-300, 500}, {-300, -300}, {200, -300}}, 700,
+               100);
+    Add<Plate>(above, std::vector<sys::PolyVertex>{{-500, 200}, {900, 200}}, 800, 150);
+    EXPECT_FALSE(FindWaterStopAcross(column, outline, height, half)) << "plates of other floors do not count";
+    EXPECT_EQ(height, -1);
+    EXPECT_EQ(half, -1);
+    Add<Plate>(floor, std::vector<sys::PolyVertex>{{-500, 200}, {900, 200}}, 900, 200);
+    EXPECT_TRUE(FindWaterStopAcross(column, outline, height, half));
+    EXPECT_EQ(height, 900);
+    EXPECT_EQ(half, 200);
+}
+
+} // namespace
+} // namespace pellimor

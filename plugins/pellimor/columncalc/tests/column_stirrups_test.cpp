@@ -1,0 +1,176 @@
+// All stirrups of a column: the base zone over its foundation and the sets along it with
+// their count texts, the second diameter of an alternating notation, the core stirrups, and
+// a notation without a bar stopping everything.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/pellimor/column/cgu_jin_gang_jin.h"
+#include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "plugins/pellimor/columncalc/column_stirrups.h"
+#include "plugins/pellimor/common/tests/project_doubles.h"
+#include "plugins/pellimor/settings/column_settings.h"
+#include "tolvek/sys/entity/entity.h"
+
+namespace pellimor {
+namespace {
+
+using Sets = std::vector<std::unique_ptr<CGuJin_GangJin>>;
+
+// A water-stop plate along a line at a centre height.
+class Plate final : public sys::Entity {
+public:
+    Plate(std::vector<sys::PolyVertex> line, std::int32_t height) : line_(std::move(line)), height_(height) {}
+    const sys::ClassDescriptor* GetClassDesc() const override { return &descriptor_; }
+    bool GetProperty(int key, void* out) const override {
+        if (key == 1 || key == 5) {
+            *static_cast<std::int32_t*>(out) = key == 1 ? height_ : 200;
+            return true;
+        }
+        if (key != 4) return false;
+        *static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out) = {line_};
+        return true;
+    }
+
+private:
+    sys::ClassDescriptor descriptor_{"CWaStop_GouJian", &sys::Entity::ClassDesc, nullptr};
+    std::vector<sys::PolyVertex> line_;
+    std::int32_t height_;
+};
+using Positions = std::vector<std::int32_t>;
+
+constexpr std::uint64_t kFloor = 0x200, kColumn = 0x500;
+
+sys::RebarAltDenseSpacingSpec Notation(float first, float second, int densified, int normal) {
+    sys::RebarAltDenseSpacingSpec spec;
+    spec.SetSpecs(3, first, second);
+    spec.SetSpacings(densified, normal);
+    return spec;
+}
+
+// A 600 x 600 frame column over a 1000 mm foundation with one outer hoop.
+class ColumnStirrups : public ::testing::Test {
+protected:
+    ColumnStirrups() : project(L"/tmp") {
+        project.document.database.Store(kFloor, &floor);
+        project.document.database.Store(kColumn, &column);
+        project.document.database.currentFloor = kFloor;
+        column.SetBlockHandle(kFloor);
+        column.section.name = L"KZ1";
+        column.section.footingThickness = 1000;
+        const sys::PolyVertex square[] = {{0, 0}, {600, 0}, {600, 600}, {0, 600}};
+        column.sectionOutlines.emplace_back(square, 4);
+        const sys::PolyVertex hoop[] = {{40, 40}, {560, 40}, {560, 560}, {40, 560}, {40, 40}};
+        column.sectionStirrups.emplace_back(hoop, 5, Notation(8, 0, 100, 200), 3, 3, nullptr);
+    }
+    void SetUp() override {
+        InitProjectColumnDefaults(CurrentColumnSettings());
+        CurrentFloorSettingsTable().clear();
+    }
+    void TearDown() override { InitProjectColumnDefaults(CurrentColumnSettings()); }
+    Sets Build() {
+        Sets sets;
+        BuildColumnStirrups(column, sets, zones, {}, 0, 3000);
+        return sets;
+    }
+    testing::OpenProject project;
+    testing::ProjectFloor floor;
+    CZhuGouJian column;
+    std::vector<ColumnZone> zones = {{0, 500}, {2400, 3000}, {2400, 3000}};
+};
+
+Positions Grid(std::int32_t from, std::int32_t to, std::int32_t step) {
+    Positions p;
+    for (std::int32_t x = from; x <= to; x += step)
+        p.push_back(x);
+    return p;
+}
+
+TEST_F(ColumnStirrups, TheBaseZoneAndTheSetAlongTheColumn) {
+    const Sets sets = Build();
+    ASSERT_EQ(sets.size(), 2u);
+    const CGuJin_GangJin& base = *sets[0];
+    EXPECT_EQ(base.baseZone, 1);
+    EXPECT_EQ(base.heights, (std::vector<Positions>{{0, 10, -100, -750}}));
+    EXPECT_EQ(base.text, L"下2+上(2)");
+    EXPECT_EQ(base.OwnerId(), kColumn);
+    const CGuJin_GangJin& main = *sets[1];
+    EXPECT_EQ(main.baseZone, 0);
+    EXPECT_EQ(main.shapeKind, kClosedHoop);
+    Positions expected = Grid(50, 550, 100);
+    for (std::int32_t h : Grid(750, 2150, 200))
+        expected.push_back(h);
+    expected.push_back(2350);
+    for (std::int32_t h : Grid(2450, 2850, 100))
+        expected.push_back(h);
+    expected.push_back(2930);
+    ASSERT_EQ(main.heights.size(), 1u);
+    EXPECT_EQ(main.heights[0], expected);
+    EXPECT_EQ(main.text, L"6+9+6；@100/200");
+    EXPECT_EQ(main.gradeDiameter.DiameterInt(), 8);
+    ASSERT_EQ(main.legLengths.size(), 2u);
+    EXPECT_EQ(main.legLengths[0], main.legLengths[1]);
+
+    // The foundation's own stirrups at 200: two more inside it.
+    column.section.footingStirrupSpec.Set(sys::GradeDiameter(3, 10), 200);
+    const Sets withFooting = Build();
+    ASSERT_EQ(withFooting.size(), 2u);
+    EXPECT_EQ(withFooting[0]->heights, (std::vector<Positions>{{0, 10, -100, -750, -316, -533}}));
+    EXPECT_EQ(withFooting[0]->text, L"下4+上(2)");
+    EXPECT_EQ(withFooting[0]->gradeDiameter.DiameterInt(), 10);
+}
+
+TEST_F(ColumnStirrups, AlternatingDiametersAndASeparateCore) {
+    column.sectionStirrups[0].SetSpec(Notation(8, 10, 100, 200));
+    column.section.footingThickness = 1; // on a column: no base zone
+    CurrentColumnSettings().separateCoreStirrups = true;
+    const Sets sets = Build();
+    ASSERT_EQ(sets.size(), 4u) << "the first and the second bar, along the column and in the core";
+    EXPECT_EQ(sets[0]->gradeDiameter.DiameterInt(), 8);
+    EXPECT_EQ(sets[1]->gradeDiameter.DiameterInt(), 10);
+    EXPECT_EQ(sets[2]->gradeDiameter.DiameterInt(), 8);
+    EXPECT_EQ(sets[3]->gradeDiameter.DiameterInt(), 10);
+    std::size_t all = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        all += sets[k]->heights[0].size();
+        if (k < 2) continue;
+        EXPECT_NE(sets[k]->text.find(L"核心箍@100"), std::wstring::npos);
+        for (std::int32_t h : sets[k]->heights[0])
+            EXPECT_GE(h, 2400) << "core stirrups in the joint only";
+    }
+    EXPECT_EQ(all, 21u) << "every position of the single notation once";
+    EXPECT_EQ(sets[0]->heights[0].front(), 50) << "the first bar takes the first stirrup";
+    EXPECT_EQ(sets[1]->heights[0].front(), 150);
+}
+
+TEST_F(ColumnStirrups, TheStirrupsBelowAWaterStopJoinTheBaseZone) {
+    column.section.footingThickness = 1;
+    Plate plate({{-500, 300}, {1100, 300}}, 300);
+    project.document.database.Store(0x700, &plate);
+    floor.entities.push_back(0x700);
+    const Sets sets = Build();
+    ASSERT_EQ(sets.size(), 2u);
+    EXPECT_EQ(sets[0]->heights[0].front(), 350) << "the set along the column starts above the plate";
+    EXPECT_EQ(sets[1]->baseZone, 1);
+    EXPECT_EQ(sets[1]->heights, (std::vector<Positions>{{50, 150, 250}}));
+    EXPECT_EQ(sets[1]->text, L"上3");
+    floor.entities.clear();
+}
+
+TEST_F(ColumnStirrups, ANotationWithoutABarStopsEverything) {
+    sys::RebarAltDenseSpacingSpec broken;
+    broken.SetSpacings(100, 200);
+    column.sectionStirrups[0].SetSpec(broken);
+    Sets sets;
+    sets.push_back(std::make_unique<CGuJin_GangJin>());
+    BuildColumnStirrups(column, sets, zones, {}, 0, 3000);
+    EXPECT_EQ(sets.size(), 1u) << "the list as it was";
+    ASSERT_EQ(project.app.messages.size(), 1u);
+    EXPECT_EQ(project.app.messages[0].text, L"箍筋信息错误");
+    EXPECT_EQ(project.app.messages[0].caption, L"KZ1");
+}
+
+} // namespace
+} // namespace pellimor

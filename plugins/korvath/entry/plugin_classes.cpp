@@ -8,6 +8,8 @@
 #include "plugins/korvath/footing/zrd_foot.h"
 #include "plugins/korvath/footing/zrd_rebar_foot.h"
 #include "plugins/korvath/haunch/zrd_spjy.h"
+#include "plugins/korvath/stripfooting/zrd_shape_basic.h"
+#include "plugins/korvath/stripfooting/zrd_shape_basic_rebar.h"
 #include "plugins/korvath/entry/beam_project_setting_form.h"
 #include "plugins/korvath/entry/roo_ban_project_setting_form.h"
 #include "tolvek/sys/app/application.h"
@@ -28,7 +30,7 @@ constexpr PluginClass kClasses[] = {
     {"ZrdPile", nullptr},
     {"ZrdPileCage", nullptr},
     {"ZrdPileBeam", nullptr},
-    {"ZrdShapeBasic", nullptr},
+    {"ZrdShapeBasic", &ZrdShapeBasic::ClassDesc},
     {"ZrdRoof", nullptr},
     {"ZrdRoofDiJin", nullptr},
     {"ZrdCover", nullptr},
@@ -41,7 +43,7 @@ constexpr PluginClass kClasses[] = {
     {"ZrdDiaoJin", &ZrdDiaoJin::ClassDesc},
     {"ZrdPileRectRebar", nullptr},
     {"ZrdPileRebar", nullptr},
-    {"ZrdShapeBasicRebar", nullptr},
+    {"ZrdShapeBasicRebar", &ZrdShapeBasicRebar::ClassDesc},
     {"ZrdRoofBan", nullptr},
     {"ZrdRoofRebar", nullptr},
     {"ZrdRoofPlate", nullptr},

@@ -1,0 +1,514 @@
+#include "plugins/korvath/stripfooting/strip_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "plugins/korvath/common/entity_operations.h"
+#include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/foundation/raft_params.h"
+#include "plugins/korvath/settings/foundation_option_variables.h"
+#include "plugins/korvath/settings/foundation_options.h"
+#include "plugins/korvath/stripfooting/zrd_shape_basic.h"
+#include "plugins/korvath/stripfooting/zrd_shape_basic_rebar.h"
+
+namespace korvath {
+
+namespace {
+
+// Bars of one set differ in length by less than this to share an entity.
+constexpr double kJoinTolerance = 6.0;
+// Stretches and pieces shorter than this are not laid.
+constexpr double kMinStretch = 50.0;
+// Where distribution bars meet the end-zone bars they lap this far.
+constexpr int kLap = 150;
+
+sys::Point3d PlanOnly(const sys::Point3d& p) {
+    return sys::Point3d(p.x, p.y, 0.0);
+}
+
+int Half(int v) {
+    return v / 2;
+}
+
+// A stretch of the axis that blocks a distribution bar, or one piece of it.
+struct BarInterval {
+    double from = 0.0;
+    double to = 0.0;
+    bool endCoverBefore = false;
+    bool endCoverAfter = false;
+    bool keep = true;
+};
+
+} // namespace
+
+double StripBarSet::BarLength() const {
+    double length = 0.0;
+    for (const sys::Point3d& v : shape)
+        length += v.Length();
+    return length;
+}
+
+int MainBarCount(int length, int spacing) {
+    if (spacing <= 0 || length < 0) return 0;
+    int n = length / spacing + 1;
+    if (length % spacing > 0.45 * spacing) ++n;
+    return n;
+}
+
+std::vector<int> DistributionBarOffsets(int g1, int g2, int spacing, int startDist) {
+    std::vector<int> offsets;
+    if (spacing <= 0 || std::abs(g2 - g1) < 0.75 * spacing) return offsets;
+    double x = g1 + startDist;
+    for (;;) {
+        offsets.push_back(static_cast<int>(x));
+        if (std::abs(g2 - x) <= 1.45 * spacing + startDist) break;
+        x += spacing;
+    }
+    offsets.push_back(g2 - startDist);
+    return offsets;
+}
+
+int StubLimit(std::uint16_t baseshuai1, std::uint16_t baseshuai2) {
+    return static_cast<int>(1.5 * std::min(baseshuai1, baseshuai2));
+}
+
+bool StripLayout::Init(sys::Transaction* transactionValue, const ZrdShapeBasic& footing, int cover) {
+    transaction = transactionValue;
+    ownerId = footing.Handle() & 0x00FFFFFFFFFFFFFFULL;
+    const FoundationOptions& options = FoundationOptionsOfModule();
+    settings.endCover = options.stripEndCover;
+    settings.startDist = options.StripStartDistance(footing.params.transverseBars.number);
+    if (settings.startDist <= 0) settings.startDist = 25;
+    int la = 0;
+    const RebarSpec distribution = footing.params.longitudinalBars.spec;
+    FoundationAnchorageLength(distribution, &la);
+    if (distribution.DiameterMm() > 0) settings.anchorageFactor = static_cast<double>(la) / distribution.DiameterMm();
+    const double z = FloorElevation(footing.BlockId()) + footing.params.topOffset - footing.params.H2 -
+                     footing.params.H1 + cover;
+    std::vector<sys::Point3d> bottom;
+    footing.BottomProfile(&bottom);
+    for (sys::Point3d& p : bottom)
+        p.z += cover;
+    return InitFrom(sys::Point3d(footing.start.x, footing.start.y, footing.start.z + z),
+                    sys::Point3d(footing.end.x, footing.end.y, footing.end.z + z), footing.params, std::move(bottom));
+}
+
+bool StripLayout::InitFrom(const sys::Point3d& a, const sys::Point3d& b, const StripFootingParams& params,
+                           std::vector<sys::Point3d> bottomProfile) {
+    section = params;
+    startPoint = a;
+    endPoint = b;
+    profile = std::move(bottomProfile);
+    wR = params.W1 + params.W2 / 2;
+    wL = params.W3 + params.W2 / 2;
+    axisLength = PlanOnly(b - a).Length();
+    // An axis of no length has no direction to lay bars along: it gets none, rather than
+    // bars at undefined positions.
+    if (axisLength < 1.0) {
+        axisLength = 0.0;
+        return false;
+    }
+    direction = (b - a).Normalized();
+    length3d = (b - a).Dot(direction);
+    const sys::Point3d t = PlanOnly(b - a).Normalized();
+    normal = sys::Point3d(-t.y, t.x, 0.0);
+    slopeFactor = length3d / axisLength;
+    BuildFreeIntervals();
+    return true;
+}
+
+void StripLayout::BuildFreeIntervals() {
+    // No member meets the footing here: its whole axis is one free stretch.
+    freeIntervals.clear();
+    if (axisLength > kMinStretch) freeIntervals.emplace_back(0.0, axisLength);
+}
+
+void StripLayout::Layout() {
+    if (axisLength <= 0.0) return;
+    if (profile.size() >= 2) {
+        LayoutStepped();
+        return;
+    }
+    LayoutMainBars();
+    LayoutDistributionBars();
+}
+
+void StripLayout::LayoutMainBars() {
+    if (section.transverseBars.spec.IsEmpty() || section.transverseBars.number == 0) return;
+    AddMainBarRun(startPoint, endPoint, true, true);
+}
+
+void StripLayout::AddMainBarRun(const sys::Point3d& a, const sys::Point3d& b, bool atStart, bool atEnd) {
+    const int s = section.transverseBars.number;
+    if (s == 0 || section.transverseBars.spec.IsEmpty()) return;
+    const int cover = settings.endCover;
+    const sys::Point3d d = (b - a).Normalized();
+    int length = static_cast<int>((b - a).Dot(d));
+    sys::Point3d first = a - normal * (wR - cover);
+    if (atStart) {
+        length -= cover;
+        first = first + d * settings.startDist;
+    }
+    if (atEnd) length -= settings.startDist;
+    const int n = MainBarCount(length, s);
+    if (n <= 0) return;
+    const int w = wR + wL;
+    const sys::Point3d bar = normal * (w - 2 * cover);
+    StripBarSet set;
+    set.spec = section.transverseBars;
+    set.spacingDirection = d;
+    set.start = first;
+    if (w < 2501 || n < 4) {
+        set.span = length;
+        set.count = static_cast<std::uint16_t>(n);
+        set.shape = {bar};
+        mainBars.push_back(set);
+        return;
+    }
+    set.group = StripBarSet::kOuterPair;
+    set.span = length;
+    set.count = 2;
+    set.shape = {bar};
+    mainBars.push_back(set);
+    set.group = StripBarSet::kShortenedInner;
+    set.span = length - 2 * s;
+    set.count = static_cast<std::uint16_t>(n - 2);
+    set.shape = {bar * 0.9};
+    set.start = first + d * s;
+    mainBars.push_back(set);
+}
+
+void StripLayout::AddEndZoneBars(std::size_t iv, bool startFree, bool endFree) {
+    const int s = section.transverseBars.number;
+    if (s == 0 || section.transverseBars.spec.IsEmpty() || iv >= freeIntervals.size()) return;
+    const int w = wR + wL;
+    const auto [from, to] = freeIntervals[iv];
+    std::vector<std::pair<double, double>> zones;
+    const auto addZone = [&](double a, double b) {
+        for (auto& zone : zones) {
+            if (std::max(zone.first, a) - kMinStretch < std::min(zone.second, b)) {
+                zone = {std::min(zone.first, a), std::max(zone.second, b)};
+                return;
+            }
+        }
+        zones.emplace_back(a, b);
+    };
+    if (startFree) addZone(0.0, w);
+    if (endFree) addZone(to - w, to);
+    for (auto [a, b] : zones) {
+        double startAdj = 0.0;
+        double endAdj = 0.0;
+        if (a - 5 < from) {
+            a = from;
+            startAdj = from < 5 ? settings.endCover : -kLap;
+        }
+        if (b > to - 5) {
+            b = to;
+            endAdj = to > length3d - 5 ? settings.endCover : -kLap;
+        }
+        const int span = w - 2 * settings.startDist;
+        const int n = MainBarCount(span, s);
+        const double length = b - a - startAdj - endAdj;
+        if (n <= 0 || length <= 0.0) continue;
+        StripBarSet set;
+        set.spec = section.transverseBars;
+        set.span = span;
+        set.count = static_cast<std::uint16_t>(n);
+        set.shape = {direction * length};
+        set.spacingDirection = normal;
+        set.start = startPoint - normal * (wR - settings.startDist) + direction * (a + startAdj);
+        mainBars.push_back(set);
+    }
+}
+
+void DistributionBarPlan::AppendToGroup(const DistributionBarPlan& plan,
+                                        std::vector<std::vector<DistributionBarPlan>>* groups) {
+    for (auto& group : *groups) {
+        const DistributionBarPlan& last = group.back();
+        if (last.interval == plan.interval && last.number + 1 == plan.number && last.from == plan.from &&
+            last.to == plan.to) {
+            group.push_back(plan);
+            return;
+        }
+    }
+    groups->push_back({plan});
+}
+
+void StripLayout::PlaceDistributionBar(int x, std::size_t iv, int number, bool startFree, bool endFree,
+                                       std::vector<std::vector<DistributionBarPlan>>* groups) const {
+    const auto [from, to] = freeIntervals[iv];
+    const int w = wR + wL;
+    const int cover = settings.endCover;
+    std::vector<BarInterval> stretches;
+    if (startFree) stretches.push_back({from, from + w});
+    if (endFree) stretches.push_back({to - w, to});
+    std::sort(stretches.begin(), stretches.end(),
+              [](const BarInterval& a, const BarInterval& b) { return a.from < b.from; });
+    for (std::size_t c = 0, k = 1; k < stretches.size(); ++k) {
+        BarInterval& current = stretches[c];
+        BarInterval& next = stretches[k];
+        if (std::max(current.from, next.from) + 2 * cover <= std::min(current.to, next.to)) {
+            if (next.to > current.to) current.endCoverAfter = next.endCoverAfter;
+            current.to = std::max(current.to, next.to);
+            next.keep = false;
+        } else {
+            c = k;
+        }
+    }
+    std::vector<BarInterval> pieces;
+    double cur = from;
+    bool curFlag = true;
+    for (const BarInterval& b : stretches) {
+        if (!b.keep) continue;
+        pieces.push_back({cur, b.from, curFlag, b.endCoverBefore});
+        cur = b.to;
+        curFlag = b.endCoverAfter;
+    }
+    pieces.push_back({cur, to, curFlag, true});
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const BarInterval& piece = pieces[i];
+        if (piece.from > piece.to || piece.to - piece.from < kMinStretch) continue;
+        // In a piece the two flags say whether it starts and ends with the end cover.
+        const bool firstPiece = i == 0;
+        const bool lastPiece = i + 1 == pieces.size();
+        const int startAdj = firstPiece ? (startFree ? cover : -kLap) : (piece.endCoverBefore ? cover : -kLap);
+        const int endAdj = lastPiece ? (endFree ? -cover : kLap) : (piece.endCoverAfter ? -cover : kLap);
+        DistributionBarPlan plan;
+        plan.interval = iv;
+        plan.number = number;
+        plan.from = static_cast<int>(piece.from);
+        plan.to = static_cast<int>(piece.to);
+        const int a = plan.from + startAdj;
+        const int b = plan.to + endAdj;
+        if (b <= a) continue;
+        plan.startPoint = startPoint + direction * a + normal * x;
+        plan.endPoint = plan.startPoint + direction * ((b - a) * slopeFactor);
+        DistributionBarPlan::AppendToGroup(plan, groups);
+    }
+}
+
+void StripLayout::LayoutDistributionBars() {
+    const RebarSpecN& spec = section.longitudinalBars;
+    const int sD = spec.number;
+    for (std::size_t iv = 0; iv < freeIntervals.size(); ++iv) {
+        // Nothing meets the footing: both ends of the interval are free ends.
+        const bool startFree = true;
+        const bool endFree = true;
+        std::vector<std::vector<DistributionBarPlan>> groups;
+        if (sD != 0 && !spec.spec.IsEmpty()) {
+            int number = 0;
+            for (const int x : DistributionBarOffsets(-wR, wL, sD, settings.startDist))
+                PlaceDistributionBar(x, iv, number++, startFree, endFree, &groups);
+        }
+        AddEndZoneBars(iv, startFree, endFree);
+        for (const auto& group : groups) {
+            const DistributionBarPlan& first = group.front();
+            StripBarSet set;
+            set.spec = spec;
+            set.span = static_cast<int>((group.back().startPoint - first.startPoint).Dot(normal));
+            set.count = static_cast<std::uint16_t>(group.size());
+            set.shape = {first.endPoint - first.startPoint};
+            set.spacingDirection = normal;
+            set.start = first.startPoint;
+            distBars.push_back(set);
+        }
+    }
+}
+
+void StripLayout::LayoutStepped() {
+    const RebarSpecN& mainSpec = section.transverseBars;
+    const RebarSpecN& distSpec = section.longitudinalBars;
+    const int sM = mainSpec.number;
+    const int sD = distSpec.number;
+    const int w = wR + wL;
+    const int cover = settings.endCover;
+    const int startMain = std::min(Half(sM), 75);
+    const int startDistr = std::min(Half(sD), 75);
+    const int spanMain = w - 2 * startMain;
+    const int countMain = MainBarCount(spanMain, sM);
+    const int spanDistr = w - 2 * startDistr;
+    const int countDistr = MainBarCount(spanDistr, sD);
+    const double laMain = settings.anchorageFactor * mainSpec.spec.DiameterMm();
+    const double laDistr = settings.anchorageFactor * distSpec.spec.DiameterMm();
+    const std::size_t n = profile.size();
+    if (n < 2) return;
+
+    // Raise the profile by the cover and split it where the bottom steps down.
+    std::vector<sys::Point3d> g;
+    std::vector<std::vector<sys::Point3d>> polylines;
+    sys::Point3d upPrev;
+    for (std::size_t i = 1; i < n; ++i) {
+        sys::Point3d p = profile[i - 1];
+        sys::Point3d q = profile[i];
+        const sys::Point3d r = (q - p).Normalized();
+        const sys::Point3d up = r.Cross(normal);
+        p = p + up * cover;
+        q = q + up * cover;
+        g.push_back(p);
+        if (i == n - 1) g.push_back(q);
+        if (i == 1 || upPrev.Dot(r) <= 0.0)
+            polylines.push_back({p, q});
+        else
+            polylines.back().push_back(q);
+        upPrev = up;
+    }
+
+    const bool mainSet = sM != 0 && !mainSpec.spec.IsEmpty();
+    const auto zone = [&](const sys::Point3d& from, std::vector<sys::Point3d> shape) {
+        if (!mainSet) return;
+        StripBarSet set;
+        set.spec = mainSpec;
+        set.span = spanMain;
+        set.count = static_cast<std::uint16_t>(std::max(countMain, 0));
+        set.shape = std::move(shape);
+        set.spacingDirection = normal;
+        set.start = from;
+        if (set.count > 0) mainBars.push_back(set);
+    };
+    const sys::Point3d lateral = normal * (wR - startMain);
+
+    // Start zone.
+    {
+        std::vector<sys::Point3d>& v = polylines.front();
+        const sys::Point3d r = (v[1] - v[0]).Normalized();
+        const double f = (v[1] - v[0]).Length();
+        const sys::Point3d first = v[0] - lateral;
+        if (f >= w) {
+            zone(first + r * cover, {r * (w - cover + kLap)});
+            v[0] = v[0] + r * (w - cover);
+        } else if (v.size() == 2) {
+            zone(first + r * cover, {r * (f - cover + laMain)});
+            polylines.erase(polylines.begin());
+        } else {
+            const sys::Point3d s = (v[2] - v[1]).Normalized();
+            zone(first + r * cover, {r * (f - cover), s * laMain});
+            v[0] = v[1] - r * laMain;
+        }
+    }
+    // End zone.
+    if (!polylines.empty()) {
+        std::vector<sys::Point3d>& v = polylines.back();
+        const std::size_t last = v.size() - 1;
+        const sys::Point3d e = v[last];
+        const sys::Point3d r = (e - v[last - 1]).Normalized();
+        const double f = (e - v[last - 1]).Length();
+        if (f >= w) {
+            zone(e - r * (w + kLap) - lateral, {r * (w - cover + kLap)});
+            v[last] = e - r * (w - cover);
+        } else if (v.size() == 2) {
+            zone(v[last - 1] - r * laMain - lateral, {r * (f - cover + laMain)});
+            polylines.pop_back();
+        } else {
+            const sys::Point3d s = (v[last - 1] - v[last - 2]).Normalized();
+            zone(v[last - 1] - s * laMain - lateral, {s * laMain, r * (f - cover)});
+            v[last] = v[last - 1] + r * laMain;
+        }
+    }
+
+    // Main bars across the footing along the raised profile, the spacing kept across the
+    // bends: the first startMain after the first point, the last startMain before the end.
+    if (mainSet && g.size() >= 2) {
+        double total = 0.0;
+        for (std::size_t i = 1; i < g.size(); ++i)
+            total += (g[i] - g[i - 1]).Length();
+        const int along = static_cast<int>(total) - 2 * startMain;
+        const int count = MainBarCount(along, sM);
+        std::vector<double> stations;
+        for (int i = 0; i < count; ++i)
+            stations.push_back(i == count - 1 && count >= 2 ? startMain + along : startMain + static_cast<double>(i) * sM);
+        double segmentStart = 0.0;
+        std::size_t k = 0;
+        const sys::Point3d bar = normal * (w - 2 * cover);
+        for (std::size_t i = 1; i < g.size(); ++i) {
+            const sys::Point3d d = (g[i] - g[i - 1]).Normalized();
+            const double length = (g[i] - g[i - 1]).Length();
+            const double segmentEnd = segmentStart + length;
+            const bool lastSegment = i + 1 == g.size();
+            std::vector<double> here;
+            while (k < stations.size() && (stations[k] < segmentEnd || (lastSegment && stations[k] <= segmentEnd))) {
+                here.push_back(stations[k]);
+                ++k;
+            }
+            if (!here.empty()) {
+                StripBarSet set;
+                set.spec = mainSpec;
+                set.count = static_cast<std::uint16_t>(here.size());
+                set.span = static_cast<int>(here.back() - here.front());
+                set.shape = {bar};
+                set.spacingDirection = d;
+                set.start = g[i - 1] + d * (here.front() - segmentStart) - normal * (wR - cover);
+                mainBars.push_back(set);
+            }
+            segmentStart = segmentEnd;
+        }
+    }
+
+    // The distribution bars overlap by their anchorage at every downward step.
+    for (std::size_t i = 1; i < polylines.size(); ++i) {
+        std::vector<sys::Point3d>& previous = polylines[i - 1];
+        std::vector<sys::Point3d>& next = polylines[i];
+        const std::size_t last = previous.size() - 1;
+        previous[last] = previous[last] + (previous[last] - previous[last - 1]).Normalized() * laDistr;
+        next[0] = next[0] - (next[1] - next[0]).Normalized() * laDistr;
+    }
+    if (sD == 0 || distSpec.spec.IsEmpty() || countDistr <= 0) return;
+    for (const auto& p : polylines) {
+        StripBarSet set;
+        set.spec = distSpec;
+        set.span = spanDistr;
+        set.count = static_cast<std::uint16_t>(countDistr);
+        set.spacingDirection = normal;
+        set.start = p[0] - normal * (wR - startDistr);
+        for (std::size_t i = 1; i < p.size(); ++i)
+            set.shape.push_back(p[i] - p[i - 1]);
+        distBars.push_back(set);
+    }
+}
+
+std::vector<ZrdShapeBasicRebar> StripLayout::MakeRebar(int kind) const {
+    const std::vector<StripBarSet>& sets = kind == 0 ? distBars : mainBars;
+    const RebarSpecN& spec = kind == 0 ? section.longitudinalBars : section.transverseBars;
+    const std::wstring label = std::wstring(kind == 0 ? L"分布" : L"受力") + L"筋@" + std::to_wstring(spec.number);
+    std::vector<ZrdShapeBasicRebar> entities;
+    std::vector<const StripBarSet*> firsts;
+    for (const StripBarSet& set : sets) {
+        ShapeBasicBarRow row(set.start, set.spacingDirection, set.shape, set.count, set.spec,
+                             set.group == StripBarSet::kOuterPair        ? kRowEdgePair
+                             : set.group == StripBarSet::kShortenedInner ? kRowStaggered
+                                                                         : kRowPlain,
+                             set.span);
+        row.startLeg = set.startBend;
+        row.endLeg = set.endBend;
+        bool joined = false;
+        for (std::size_t i = 0; i < entities.size() && !joined; ++i) {
+            const StripBarSet& first = *firsts[i];
+            if (first.shape.size() == set.shape.size() && first.group == set.group &&
+                std::abs(first.BarLength() - set.BarLength()) < kJoinTolerance) {
+                entities[i].AppendRow(row);
+                joined = true;
+            }
+        }
+        if (joined) continue;
+        ZrdShapeBasicRebar& bar = entities.emplace_back(ownerId);
+        bar.AppendRow(row);
+        bar.SetDescription(label);
+        bar.mainBars = kind == 1;
+        firsts.push_back(&set);
+    }
+    return entities;
+}
+
+void StripLayout::Run(std::vector<std::uint64_t>* rebarIds) {
+    Layout();
+    for (const int kind : {0, 1}) {
+        for (ZrdShapeBasicRebar& bar : MakeRebar(kind)) {
+            bar.PlaceJoints();
+            const std::uint64_t id = AppendEntityToFloor(&bar, transaction);
+            if (id != 0 && rebarIds != nullptr) rebarIds->push_back(id);
+        }
+    }
+}
+
+} // namespace korvath

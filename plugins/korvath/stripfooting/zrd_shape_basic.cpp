@@ -110,7 +110,7 @@ void ZrdShapeBasic::Write(sys::WriteStream* stream) const {
     s.WriteByte(kVersion);
     s.WriteByte(static_cast<int>(layer_ & 0xFF));
     s.WriteByte(showLevels ? 1 : 0);
-    s.WriteUInt32(GetColor().Rgb());
+    s.WriteUInt32(GetColor().Value());
     s.WritePoint3d(start);
     s.WritePoint3d(end);
     WriteIdArray(s, rebarIds);

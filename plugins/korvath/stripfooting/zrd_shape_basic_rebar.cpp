@@ -66,7 +66,7 @@ void ZrdShapeBasicRebar::Write(sys::WriteStream* stream) const {
     sys::WriteStream& s = *stream;
     s.WriteByte(kVersion);
     s.WriteByte(mainBars ? 1 : 0);
-    s.WriteUInt32(GetColor().Rgb());
+    s.WriteUInt32(GetColor().Value());
     s.WriteInt64(static_cast<std::int64_t>(ownerId_));
     s.WriteWString(description.c_str());
     s.WriteInt16(static_cast<std::int16_t>(std::min<std::size_t>(joints.size(), 0x7FFF)));

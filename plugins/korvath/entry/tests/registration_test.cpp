@@ -102,7 +102,7 @@ TEST(KorvathFullEdition, RegistersEveryFilterClassPageButtonCommandAndVariable)
         ASSERT_NE(d->factory, nullptr) << d->name;
         byName[d->name] = d;
     }
-    for (const char* bar : {"ZrdGroupRing", "ZrdGroupRebar", "ZrdDiaoJin"}) {
+    for (const char* bar : {"ZrdGroupRing", "ZrdGroupRebar", "ZrdDiaoJin", "ZrdShapeBasicRebar"}) {
         ASSERT_EQ(byName.count(bar), 1u) << bar;
         EXPECT_STREQ(byName[bar]->parent->name, "ZrRebar") << bar;
         std::unique_ptr<sys::HandledObject> made(byName[bar]->factory());
@@ -117,6 +117,8 @@ TEST(KorvathFullEdition, RegistersEveryFilterClassPageButtonCommandAndVariable)
         ASSERT_NE(made, nullptr);
         EXPECT_STREQ(made->ClassName(), "ZrdSPJY");
     }
+    ASSERT_EQ(byName.count("ZrdShapeBasic"), 1u);
+    EXPECT_STREQ(byName["ZrdShapeBasic"]->parent->name, "ZrRebarOwner");
     ASSERT_EQ(app.pages.size(), 3u);
     sys::SettingClass& beam = *app.pages[0];
     ui::Form* projectPage = beam.GetPage(0, 0);

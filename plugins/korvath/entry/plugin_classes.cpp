@@ -3,6 +3,7 @@
 #include "plugins/korvath/bars/zrd_diao_jin.h"
 #include "plugins/korvath/bars/zrd_group_rebar.h"
 #include "plugins/korvath/bars/zrd_group_ring.h"
+#include "plugins/korvath/basemodel/zrd_raft_rebar.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/entry/basics_project_setting_form.h"
 #include "plugins/korvath/footing/zrd_foot.h"
@@ -50,7 +51,7 @@ constexpr PluginClass kClasses[] = {
     {"ZrdSPJY", &ZrdSPJY::ClassDesc},
     // The raft's bars are stored in the model like every other class here, so the class
     // is registered with them; without it a saved model could not be read back.
-    {"ZrdRaftRebar", nullptr},
+    {"ZrdRaftRebar", &ZrdRaftRebar::ClassDesc},
 };
 
 constexpr std::size_t kClassCount = sizeof kClasses / sizeof kClasses[0];

@@ -102,7 +102,7 @@ TEST(KorvathFullEdition, RegistersEveryFilterClassPageButtonCommandAndVariable)
         ASSERT_NE(d->factory, nullptr) << d->name;
         byName[d->name] = d;
     }
-    for (const char* bar : {"ZrdGroupRing", "ZrdGroupRebar", "ZrdDiaoJin", "ZrdShapeBasicRebar"}) {
+    for (const char* bar : {"ZrdGroupRing", "ZrdGroupRebar", "ZrdDiaoJin", "ZrdShapeBasicRebar", "ZrdRaftRebar"}) {
         ASSERT_EQ(byName.count(bar), 1u) << bar;
         EXPECT_STREQ(byName[bar]->parent->name, "ZrRebar") << bar;
         std::unique_ptr<sys::HandledObject> made(byName[bar]->factory());

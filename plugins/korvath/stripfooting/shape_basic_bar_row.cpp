@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "plugins/korvath/common/bar_length_rounding.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -93,6 +94,43 @@ bool ShapeBasicBarRow::SplitAlternate(ShapeBasicBarRow* out) {
     SetSpacing(static_cast<std::uint16_t>(doubled > 0xFFFF ? 0xFFFF : doubled));
     out->SetSpacing(spec.number);
     return true;
+}
+
+void ShapeBasicBarRow::StraightRuns(std::vector<std::pair<int, int>>* runs) const {
+    runs->clear();
+    if (path.empty()) return;
+    // cos 80°: a sharper bend starts a new run.
+    constexpr double kBend = 0.17365;
+    double length = std::trunc(path.front().Length());
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        if (path[i - 1].Normalized().Dot(path[i].Normalized()) < kBend) {
+            int l = static_cast<int>(length);
+            RoundBarLength(&l);
+            runs->emplace_back(l, 90);
+            length = std::trunc(path[i].Length());
+        } else {
+            length = std::trunc(length + path[i].Length());
+        }
+    }
+    int l = static_cast<int>(length);
+    RoundBarLength(&l);
+    runs->emplace_back(l, 0);
+}
+
+std::vector<sys::Point3d> ShapeBasicBarRow::Vertices() const {
+    std::vector<sys::Point3d> v{start};
+    for (const sys::Point3d& d : path)
+        v.push_back(v.back() + d);
+    return v;
+}
+
+void ShapeBasicBarRow::ProfilePoints(std::vector<sys::Point2d>* points) const {
+    points->clear();
+    const std::vector<sys::Point3d> v = Vertices();
+    const sys::Point2d a = Plan(v.front());
+    const sys::Point2d u = (Plan(v.back()) - a).Normalized();
+    for (const sys::Point3d& p : v)
+        points->emplace_back(u.Dot(Plan(p) - a), p.z);
 }
 
 void ShapeBasicBarRow::Write(sys::WriteStream& s) const {

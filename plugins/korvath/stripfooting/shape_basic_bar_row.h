@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "plugins/korvath/specs/rebar_spec_n.h"
@@ -61,6 +62,14 @@ struct ShapeBasicBarRow {
     // twice the spacing, each with the span that ends on its own last bar. False for a row
     // of fewer than two bars.
     bool SplitAlternate(ShapeBasicBarRow* out);
+
+    // The bar's straight runs as (length, angle): a bend sharper than about 80 degrees ends
+    // a run (angle 90), the last run has angle 0; each length rounded to the project's.
+    void StraightRuns(std::vector<std::pair<int, int>>* runs) const;
+    // The vertices as (distance along the bar's plan direction, height).
+    void ProfilePoints(std::vector<sys::Point2d>* points) const;
+    // The bar's vertices from its start.
+    std::vector<sys::Point3d> Vertices() const;
 
     void Write(sys::WriteStream& s) const;
     void Read(sys::ReadStream& s);

@@ -12,8 +12,15 @@
 #include "tolvek/sys/entity/class_descriptor.h"
 #include "tolvek/sys/rebar/zr_rebar.h"
 
+namespace sys {
+class PartitionObj;
+struct RebarShapeVertex;
+} // namespace sys
+
 namespace korvath {
 
+// The sketch points spread over a cell of the size, x and the negated y each on its own.
+void FitSketchToBox(std::vector<sys::Point2d>* points, double width, double height);
 // The project's joint for the bar and its stock length.
 void MakeBarJoint(RebarSpec bar, RebarJoint* joint, int* stockLength);
 
@@ -53,6 +60,17 @@ public:
     int GetCount(std::uint16_t* multiplier, int) const override;
     void AppendDescription(std::wstring* text) const override;
     int Kind() const override { return 0; }
+    // The first row's bar for the rebar list: a run of lengths for a straight bar (with its
+    // legs, end codes and joints), a positioned sketch for a bent one.
+    void DescribeShape(Perform* visitor, int width, int height) const override;
+    // The bar cut into its pieces at the joints: only a straight distribution bar with
+    // joints; otherwise the whole bar.
+    void BarPieces(std::vector<std::vector<sys::Point3d>>* pieces) const;
+    // The pieces of the bar in the partition's own part, with end codes where a sleeve
+    // leads into another part; false for a bar without joints or with no piece there.
+    bool ClipToPartition(const sys::PartitionObj& partition, ZrdShapeBasicRebar* copy) const;
+    // The length of a lap or weld that adds to the bar; 0 for the others.
+    static int LapLength(const RebarJoint& joint);
 
     // Joins the row when it has as many path vectors and the same kind as the first row,
     // the first row is not of kind 3, and its bar length differs by at most 5 mm.
@@ -68,6 +86,7 @@ public:
 
 private:
     void ReadRecord(sys::ReadStream& s);
+    void JointRunRecords(sys::RebarShapeVertex* records, int length, int* n) const;
 };
 
 } // namespace korvath

@@ -3,6 +3,7 @@
 #include "plugins/korvath/bars/zrd_diao_jin.h"
 #include "plugins/korvath/bars/zrd_group_rebar.h"
 #include "plugins/korvath/bars/zrd_group_ring.h"
+#include "plugins/korvath/basemodel/zrd_basic_model_class.h"
 #include "plugins/korvath/basemodel/zrd_raft_rebar.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/entry/basics_project_setting_form.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr PluginClass kClasses[] = {
     {"ZrdAlone", nullptr},
     {"ZrdFoucs", &ZrdFoucs::ClassDesc},
-    {"ZrdBasicModelClass", nullptr},
+    {"ZrdBasicModelClass", &ZrdBasicModelClass::ClassDesc},
     {"ZrdFoot", &ZrdFoot::ClassDesc},
     {"ZrdRebarFoot", &ZrdRebarFoot::ClassDesc},
     {"ZrdPile", nullptr},

@@ -117,8 +117,10 @@ TEST(KorvathFullEdition, RegistersEveryFilterClassPageButtonCommandAndVariable)
         ASSERT_NE(made, nullptr);
         EXPECT_STREQ(made->ClassName(), "ZrdSPJY");
     }
-    ASSERT_EQ(byName.count("ZrdShapeBasic"), 1u);
-    EXPECT_STREQ(byName["ZrdShapeBasic"]->parent->name, "ZrRebarOwner");
+    for (const char* member : {"ZrdShapeBasic", "ZrdBasicModelClass"}) {
+        ASSERT_EQ(byName.count(member), 1u) << member;
+        EXPECT_STREQ(byName[member]->parent->name, "ZrRebarOwner") << member;
+    }
     ASSERT_EQ(app.pages.size(), 3u);
     sys::SettingClass& beam = *app.pages[0];
     ui::Form* projectPage = beam.GetPage(0, 0);

@@ -22,13 +22,13 @@ bool Same(const sys::Point2d& a, const sys::Point2d& b) {
 
 } // namespace
 
-std::vector<OutlineEdge> BuildOutlineEdges(const std::vector<sys::Point2d>& outline) {
-    std::vector<OutlineEdge> edges;
+std::vector<SlabEdge> BuildOutlineEdges(const std::vector<sys::Point2d>& outline) {
+    std::vector<SlabEdge> edges;
     const std::size_t n = outline.size();
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t p = i == 0 ? n - 1 : i - 1;
         const sys::Point2d d = outline[i] - outline[p];
-        OutlineEdge e;
+        SlabEdge e;
         e.index = static_cast<int>(p);
         e.start = outline[p];
         e.direction = d.Normalized();
@@ -38,12 +38,12 @@ std::vector<OutlineEdge> BuildOutlineEdges(const std::vector<sys::Point2d>& outl
     return edges;
 }
 
-std::vector<BorderSegment> FindSharedSegments(const std::vector<OutlineEdge>& lower,
-                                              const std::vector<OutlineEdge>& upper) {
+std::vector<BorderSegment> FindSharedSegments(const std::vector<SlabEdge>& lower,
+                                              const std::vector<SlabEdge>& upper) {
     std::vector<BorderSegment> segments;
-    for (const OutlineEdge& e : lower) {
+    for (const SlabEdge& e : lower) {
         const sys::Point2d n = e.direction.Perpendicular();
-        for (const OutlineEdge& f : upper) {
+        for (const SlabEdge& f : upper) {
             if (std::abs(e.direction.Dot(f.direction)) <= kParallel) continue;
             if (std::abs((f.start - e.start).Dot(n)) >= kCollinear) continue;
             const sys::Point2d fEnd = f.start + f.direction * f.length;

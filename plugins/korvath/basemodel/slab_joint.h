@@ -10,7 +10,7 @@
 namespace korvath {
 
 // One edge of a slab outline: from vertex i - 1 to vertex i (the last vertex for i = 0).
-struct OutlineEdge {
+struct SlabEdge {
     int index = 0;
     sys::Point2d start;
     sys::Point2d direction;
@@ -22,12 +22,12 @@ struct BorderSegment {
     sys::Point2d end;
 };
 
-std::vector<OutlineEdge> BuildOutlineEdges(const std::vector<sys::Point2d>& outline);
+std::vector<SlabEdge> BuildOutlineEdges(const std::vector<sys::Point2d>& outline);
 
 // The pieces of the lower slab's edges that the upper slab's edges run along: parallel,
 // within 2 mm across, overlapping by more than 30 mm.
-std::vector<BorderSegment> FindSharedSegments(const std::vector<OutlineEdge>& lower,
-                                              const std::vector<OutlineEdge>& upper);
+std::vector<BorderSegment> FindSharedSegments(const std::vector<SlabEdge>& lower,
+                                              const std::vector<SlabEdge>& upper);
 
 // The segments joined end to end (within 1 mm) into polylines.
 std::vector<std::vector<sys::Point2d>> ChainSegments(const std::vector<BorderSegment>& segments);

@@ -163,6 +163,12 @@ void ZrdBasicModelClass::ReadRecord(sys::ReadStream& s) {
     if (version >= kVersionWithAnchorage) s.ReadWString(pitAnchorage);
 }
 
+void ZrdBasicModelClass::OutlineVertices(std::vector<sys::PolyVertex>* out) const {
+    out->clear();
+    for (const sys::Point2d& p : outline)
+        out->emplace_back(p);
+}
+
 const RaftParams* ZrdBasicModelClass::SlabAt(const sys::Point2d& point) const {
     for (const RaftParams& slab : slabs)
         if (sys::PointInPolygon2d(SlabOutline(slab), point) != 0) return &slab;

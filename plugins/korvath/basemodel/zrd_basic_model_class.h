@@ -12,6 +12,7 @@
 #include "tolvek/sys/draw/pattern_fill.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
 namespace korvath {
@@ -71,6 +72,8 @@ public:
     void Covers(int* top, int* bottom, int* side) const;
     // The value, or "按工程(%d)" with the project's cover of the kind for 0.
     static std::wstring FormatCover(int value, int kind);
+    // The outline as vertices of bulge 0 (the beam supports stand on it).
+    void OutlineVertices(std::vector<sys::PolyVertex>* out) const;
     // The first slab whose outline holds the point (border included), or null.
     const RaftParams* SlabAt(const sys::Point2d& point) const;
 

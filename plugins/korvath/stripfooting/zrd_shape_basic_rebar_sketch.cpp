@@ -58,18 +58,6 @@ int DescribeLeg(const sys::Point3d& leg, sys::RebarShapeVertex* records, int* n)
     return 4;
 }
 
-struct JointEntry {
-    int run = 0;
-    int offset = 0;
-    const RebarJoint* joint = nullptr;
-};
-
-struct RunJoint {
-    int count = 1;
-    int length = 0;
-    const RebarJoint* joint = nullptr;
-};
-
 } // namespace
 
 void ZrdShapeBasicRebar::JointRunRecords(sys::RebarShapeVertex* records, int length, int* n) const {

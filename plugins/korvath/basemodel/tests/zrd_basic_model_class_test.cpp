@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
 #include "plugins/korvath/basemodel/zrd_raft_rebar.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
+#include "plugins/korvath/supports/beam_support.h"
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_options.h"
 #include "tolvek/sys/entity/variant.h"
@@ -253,6 +255,27 @@ TEST(ZrdBasicModelClass, DamagedRecordsReadSafely) {
             check(changed);
         }
     }
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+TEST(ZrdBasicModelClass, ABeamSupportStandsOnTheModelsOwnOutline) {
+    testing::HostFixture host;
+    ZrdBasicModelClass model = TwoSlabs();
+    model.outline = {{-100, -100}, {8100, -100}, {8100, 4100}, {-100, 4100}};
+    BeamSupport record;
+    ASSERT_NE(GatherBeamSupports(&record, &model, 0, true, false), nullptr);
+    ASSERT_FALSE(record.parts.empty());
+    // The part keeps the outline in its own turning sense.
+    const std::vector<sys::Point2d>& part = record.parts.front().vertices;
+    ASSERT_EQ(part.size(), 4u);
+    for (const sys::Point2d& p : model.outline)
+        EXPECT_NE(std::find(part.begin(), part.end(), p), part.end()) << p.x << "," << p.y;
+    EXPECT_EQ(record.KindClass(), kSupportFoundation);
 }
 
 } // namespace

@@ -287,9 +287,9 @@ int ZrdBasicModelClass::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys
     sys::Database* database = OpenDatabase();
     int added = 0;
     for (const std::uint64_t id : rebarIds) {
-        sys::HandledObject* object = database != nullptr ? database->GetObject(id) : nullptr;
-        if (object == nullptr || !object->IsKindOf(&ZrdRaftRebar::ClassDesc)) continue;
-        const auto& set = *static_cast<const ZrdRaftRebar*>(object);
+        const auto* found = database != nullptr ? dynamic_cast<const ZrdRaftRebar*>(database->GetObject(id)) : nullptr;
+        if (found == nullptr) continue;
+        const ZrdRaftRebar& set = *found;
         int index = -1;
         if (set.Kind() == ZrdRaftRebar::kUBars) {
             if (!set.bars.empty()) {

@@ -133,9 +133,8 @@ void ZrdShapeBasic::DrawBars(sys::WorldDraw* draw) const {
     sys::Database* database = OpenDatabase();
     if (database == nullptr) return;
     for (const std::uint64_t id : rebarIds) {
-        sys::HandledObject* object = database->GetObject(id);
-        if (object != nullptr && object->IsKindOf(&ZrdShapeBasicRebar::ClassDesc))
-            static_cast<const ZrdShapeBasicRebar*>(object)->DrawRowsInPlan(draw);
+        if (const auto* bar = dynamic_cast<const ZrdShapeBasicRebar*>(database->GetObject(id)))
+            bar->DrawRowsInPlan(draw);
     }
 }
 

@@ -151,9 +151,11 @@ void GatherOnePiece(BeamSupport& support, const sys::Entity& member, const char*
         }
     }
     // The foundation model stands on its own outline, a plain point list: straight edges only.
-    if (kind == kSupportFoundation && member.IsKindOf(&ZrdBasicModelClass::ClassDesc)) {
+    // Another module's object may carry the class name: only the model itself is asked.
+    const auto* model = kind == kSupportFoundation ? dynamic_cast<const ZrdBasicModelClass*>(&member) : nullptr;
+    if (model != nullptr) {
         std::vector<sys::PolyVertex> own;
-        static_cast<const ZrdBasicModelClass&>(member).OutlineVertices(&own);
+        model->OutlineVertices(&own);
         if (!own.empty()) {
             if (outlines.empty()) outlines.emplace_back();
             outlines.front() = std::move(own);

@@ -7,11 +7,13 @@
 
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/member_class_lists.h"
 #include "plugins/korvath/foundation/raft_params.h"
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_options.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic_rebar.h"
+#include "plugins/korvath/supports/beam_support.h"
 
 namespace korvath {
 
@@ -91,8 +93,21 @@ bool StripLayout::Init(sys::Transaction* transactionValue, const ZrdShapeBasic& 
     footing.BottomProfile(&bottom);
     for (sys::Point3d& p : bottom)
         p.z += cover;
-    return InitFrom(sys::Point3d(footing.start.x, footing.start.y, footing.start.z + z),
-                    sys::Point3d(footing.end.x, footing.end.y, footing.end.z + z), footing.params, std::move(bottom));
+    if (!InitFrom(sys::Point3d(footing.start.x, footing.start.y, footing.start.z + z),
+                  sys::Point3d(footing.end.x, footing.end.y, footing.end.z + z), footing.params, std::move(bottom)))
+        return false;
+    if (profile.size() < 2) {
+        BeamSupportList supports;
+        CollectBeamsAndStripFootings(const_cast<ZrdShapeBasic*>(&footing), transaction, &supports);
+        std::vector<const ZrdShapeBasic*> footings;
+        for (const auto& support : supports) {
+            const auto* other = support != nullptr ? dynamic_cast<const ZrdShapeBasic*>(support->entity) : nullptr;
+            if (other != nullptr && other != &footing && other->Handle() != footing.Handle()) footings.push_back(other);
+        }
+        AnalyseFootingJunctions(footings);
+        FreeBeamSupports(supports);
+    }
+    return true;
 }
 
 bool StripLayout::InitFrom(const sys::Point3d& a, const sys::Point3d& b, const StripFootingParams& params,
@@ -115,14 +130,33 @@ bool StripLayout::InitFrom(const sys::Point3d& a, const sys::Point3d& b, const S
     const sys::Point3d t = PlanOnly(b - a).Normalized();
     normal = sys::Point3d(-t.y, t.x, 0.0);
     slopeFactor = length3d / axisLength;
+    alongX = std::abs(t.x) > 0.707;
     BuildFreeIntervals();
     return true;
 }
 
 void StripLayout::BuildFreeIntervals() {
-    // No member meets the footing here: its whole axis is one free stretch.
     freeIntervals.clear();
-    if (axisLength > kMinStretch) freeIntervals.emplace_back(0.0, axisLength);
+    double cur = 0.0;
+    double end = axisLength;
+    for (const JunctionRecord& r : junctions) {
+        // Member pieces and beams, the through footing of a T, and at a crossing the footing
+        // nearer to the X axis keep their stretch.
+        if ((r.kind & 1) != 0 && r.kind != JunctionRecord::kNone) continue;
+        if (r.role == JunctionRecord::kRoleT && r.stem == 0) continue;
+        if (alongX && r.role == JunctionRecord::kRoleCorner) continue;
+        const double a = r.position;
+        const double b = r.position + r.width;
+        if (a - kMinStretch <= cur && cur < b)
+            cur = b;
+        else if (a - kMinStretch <= end && end < b)
+            end = a;
+        else if (std::max(cur, a) + kMinStretch < std::min(b, end)) {
+            freeIntervals.emplace_back(cur, a);
+            cur = b;
+        }
+    }
+    if (cur < end - kMinStretch) freeIntervals.emplace_back(cur, end);
 }
 
 void StripLayout::Layout() {
@@ -137,7 +171,68 @@ void StripLayout::Layout() {
 
 void StripLayout::LayoutMainBars() {
     if (section.transverseBars.spec.IsEmpty() || section.transverseBars.number == 0) return;
-    AddMainBarRun(startPoint, endPoint, true, true);
+    if (MainBarsRunThrough()) {
+        AddMainBarRun(startPoint, endPoint, true, true);
+        return;
+    }
+    AddMainBarWalk();
+}
+
+bool StripLayout::MainBarsRunThrough() const {
+    for (const JunctionRecord& r : junctions) {
+        if ((r.kind & 1) != 0 && r.role == 0) continue;
+        if (r.role == JunctionRecord::kRoleBothEnd || r.stem == 1) return false;
+        if (r.role == JunctionRecord::kRoleCorner && !alongX) return false;
+    }
+    return true;
+}
+
+void StripLayout::AddMainBarWalk() {
+    const JunctionRecord* prev = nullptr;
+    const JunctionRecord* stop = nullptr;
+    const auto at = [&](double position) { return startPoint + direction * position; };
+    const auto runStart = [&](bool* flag) {
+        if (prev == nullptr) {
+            *flag = true;
+            return startPoint;
+        }
+        if (prev->role == JunctionRecord::kRoleBothEnd) {
+            *flag = true;
+            return at(prev->position);
+        }
+        *flag = false;
+        return at(prev->position + 0.75 * prev->width);
+    };
+    for (const JunctionRecord& r : junctions) {
+        if ((r.kind & 1) != 0 && r.role == 0) continue;
+        if (r.role == JunctionRecord::kRoleT && r.stem == 1) {
+            if (r.position >= 5) {
+                stop = &r;
+                break;
+            }
+            prev = &r;
+        } else if (r.role == JunctionRecord::kRoleCorner && !alongX) {
+            bool flag = true;
+            const sys::Point3d a = runStart(&flag);
+            AddMainBarRun(a, at(r.position + 0.25 * r.width), flag, false);
+            prev = &r;
+        } else if (r.role == JunctionRecord::kRoleBothEnd) {
+            if (prev != nullptr || r.position >= 5) {
+                stop = &r;
+                break;
+            }
+            prev = &r;
+        }
+    }
+    bool startFlag = true;
+    const sys::Point3d a = runStart(&startFlag);
+    if (stop == nullptr) {
+        AddMainBarRun(a, endPoint, startFlag, true);
+        return;
+    }
+    const bool endFlag = stop->role == JunctionRecord::kRoleBothEnd;
+    const sys::Point3d b = at(endFlag ? stop->position + stop->width : stop->position + 0.25 * stop->width);
+    AddMainBarRun(a, b, startFlag, endFlag);
 }
 
 void StripLayout::AddMainBarRun(const sys::Point3d& a, const sys::Point3d& b, bool atStart, bool atEnd) {
@@ -237,13 +332,37 @@ void DistributionBarPlan::AppendToGroup(const DistributionBarPlan& plan,
 }
 
 void StripLayout::PlaceDistributionBar(int x, std::size_t iv, int number, bool startFree, bool endFree,
+                                       const std::vector<const JunctionRecord*>& partial,
                                        std::vector<std::vector<DistributionBarPlan>>* groups) const {
     const auto [from, to] = freeIntervals[iv];
     const int w = wR + wL;
     const int cover = settings.endCover;
     std::vector<BarInterval> stretches;
-    if (startFree) stretches.push_back({from, from + w});
-    if (endFree) stretches.push_back({to - w, to});
+    bool keepStart = true;
+    bool keepEnd = true;
+    const auto passes = [&](const JunctionRecord& r) {
+        if ((r.edgeFlags & 0x01) != 0) keepEnd = false;
+        if ((r.edgeFlags & 0x02) != 0) keepStart = false;
+    };
+    for (const JunctionRecord* r : partial) {
+        if ((r->kind & 1) != 0 && r->kind != JunctionRecord::kNone && r->role == 0) {
+            if (r->offset - r->width / 2 <= x && x <= r->offset + r->width / 2)
+                stretches.push_back({r->position, static_cast<double>(r->end), true, true});
+        } else if (r->role == JunctionRecord::kRoleT) {
+            // The bar runs on beside the stem, or through its inner half on the stem's side.
+            if ((r->offset > 0 && x <= r->offset) || (r->offset < 0 && x >= r->offset))
+                passes(*r);
+            else
+                stretches.push_back({r->position, r->position + r->width});
+        } else if (r->role == JunctionRecord::kRoleCorner) {
+            if ((0 < x && x < 0.5 * wL) || (-0.5 * wR < x && x < 0))
+                passes(*r);
+            else
+                stretches.push_back({r->position, r->position + r->width});
+        }
+    }
+    if (startFree && keepStart) stretches.push_back({from, from + w});
+    if (endFree && keepEnd) stretches.push_back({to - w, to});
     std::sort(stretches.begin(), stretches.end(),
               [](const BarInterval& a, const BarInterval& b) { return a.from < b.from; });
     for (std::size_t c = 0, k = 1; k < stretches.size(); ++k) {
@@ -289,18 +408,51 @@ void StripLayout::PlaceDistributionBar(int x, std::size_t iv, int number, bool s
     }
 }
 
+void StripLayout::ClassifyJunctions(int from, int to, std::vector<const JunctionRecord*>* partial,
+                                    JunctionRecord* startRecord, JunctionRecord* endRecord) const {
+    for (const JunctionRecord& r : junctions) {
+        const double p = r.position;
+        const double w = r.width;
+        if ((r.kind & 1) != 0 && r.role == 0) {
+            const double lo = std::max<double>(from, p);
+            const double hi = std::min<double>(to, r.end);
+            if (lo + kMinStretch < hi) partial->push_back(&r);
+            continue;
+        }
+        if (std::abs(p - to) < 1) {
+            *endRecord = r;
+        } else if (std::abs(p + w - from) < 1 || p < 5) {
+            *startRecord = r;
+        } else if (r.role == JunctionRecord::kRoleT && r.stem == 0) {
+            if (std::max<double>(from, p) + kMinStretch < std::min<double>(p + w, to)) partial->push_back(&r);
+        } else if (((r.role == JunctionRecord::kRoleT && r.stem == 1) || r.role == JunctionRecord::kRoleBothEnd) &&
+                   w >= to - p) {
+            *endRecord = r;
+        } else if (r.role == JunctionRecord::kRoleCorner && from < p && p + w < to) {
+            partial->push_back(&r);
+        }
+    }
+}
+
 void StripLayout::LayoutDistributionBars() {
     const RebarSpecN& spec = section.longitudinalBars;
     const int sD = spec.number;
     for (std::size_t iv = 0; iv < freeIntervals.size(); ++iv) {
-        // Nothing meets the footing: both ends of the interval are free ends.
-        const bool startFree = true;
-        const bool endFree = true;
+        JunctionRecord startRecord;
+        JunctionRecord endRecord;
+        startRecord.kind = JunctionRecord::kNone;
+        endRecord.kind = JunctionRecord::kNone;
+        std::vector<const JunctionRecord*> partial;
+        ClassifyJunctions(static_cast<int>(freeIntervals[iv].first), static_cast<int>(freeIntervals[iv].second),
+                          &partial, &startRecord, &endRecord);
+        // An end where nothing meets the footing is a free end: it gets the end zone.
+        const bool startFree = startRecord.kind == JunctionRecord::kNone;
+        const bool endFree = endRecord.kind == JunctionRecord::kNone;
         std::vector<std::vector<DistributionBarPlan>> groups;
         if (sD != 0 && !spec.spec.IsEmpty()) {
             int number = 0;
             for (const int x : DistributionBarOffsets(-wR, wL, sD, settings.startDist))
-                PlaceDistributionBar(x, iv, number++, startFree, endFree, &groups);
+                PlaceDistributionBar(x, iv, number++, startFree, endFree, partial, &groups);
         }
         AddEndZoneBars(iv, startFree, endFree);
         for (const auto& group : groups) {
@@ -315,6 +467,125 @@ void StripLayout::LayoutDistributionBars() {
             distBars.push_back(set);
         }
     }
+}
+
+namespace {
+
+// Where the line through p1 along d1 meets the line through p2 along d2; p2 when they are
+// parallel (no intersection to move to).
+sys::Point2d IntersectLines2d(const sys::Point2d& p1, const sys::Point2d& d1, const sys::Point2d& p2,
+                              const sys::Point2d& d2) {
+    const auto cross = [](const sys::Point2d& a, const sys::Point2d& b) { return a.x * b.y - a.y * b.x; };
+    const double denominator = cross(d1, d2);
+    if (std::abs(denominator) < 1e-12) return p2;
+    const double lambda = cross(p2 - p1, d2) / denominator;
+    return p1 + d1 * lambda;
+}
+
+bool Coincide(const sys::Point2d& a, const sys::Point2d& b) {
+    return std::abs(a.x - b.x) < 5 && std::abs(a.y - b.y) < 5;
+}
+
+sys::Point2d Plan2(const sys::Point3d& p) {
+    return sys::Point2d(p.x, p.y);
+}
+
+} // namespace
+
+void StripLayout::AnalyseFootingJunctions(const std::vector<const ZrdShapeBasic*>& neighbours) {
+    const sys::Point2d t = Plan2(endPoint - startPoint).Normalized();
+    const sys::Point2d n = t.Perpendicular();
+    const int length = static_cast<int>(t.Dot(Plan2(endPoint - startPoint)));
+    for (const ZrdShapeBasic* nb : neighbours) {
+        if (nb == nullptr) continue;
+        const sys::Point2d ns = Plan2(nb->start);
+        const sys::Point2d ne = Plan2(nb->end);
+        const sys::Point2d u = (ne - ns).Normalized();
+        if (u.x == 0.0 && u.y == 0.0) continue;
+        const sys::Point2d w = u.Perpendicular();
+        const int nbR = nb->params.W1 + nb->params.W2 / 2;
+        const int nbL = nb->params.W3 + nb->params.W2 / 2;
+        const double d = t.Dot(u);
+        // Parallel footings (a neighbour at another level to anchor into) are later work.
+        if (std::abs(d) > 0.999) continue;
+        const sys::Point3d nbDirection = (nb->end - nb->start).Normalized();
+        const sys::Point2d s = Plan2(startPoint);
+        const sys::Point2d e = Plan2(endPoint);
+        JunctionRecord record;
+        record.memberDirection = nbDirection;
+        record.width = nbR + nbL;
+        const double sigma = d > 0 ? 1.0 : -1.0;
+        // The other footing's two side lines, by the end it shares.
+        const auto cornerPositions = [&](const sys::Point2d& shared, const sys::Point2d& from, double* low,
+                                         double* high) {
+            const sys::Point2d a = shared + w * (nbL * sigma);
+            const sys::Point2d b = shared - w * (nbR * sigma);
+            const sys::Point2d ia = IntersectLines2d(from + n * wL, t, a, u);
+            const sys::Point2d ib = IntersectLines2d(from - n * wR, t, b, u);
+            const double s1 = (ia - from).Dot(t);
+            const double s2 = (ib - from).Dot(t);
+            *low = std::min(s1, s2);
+            *high = std::max(s1, s2);
+        };
+        if (Coincide(s, ns) || Coincide(s, ne)) {
+            double low = 0;
+            double high = 0;
+            cornerPositions(Coincide(s, ns) ? ns : ne, s, &low, &high);
+            if (low < 0) startPoint = startPoint + direction * low;
+            record.position = 0;
+            record.kind = JunctionRecord::kSharedStart;
+            record.role = JunctionRecord::kRoleCorner;
+            junctions.push_back(record);
+        } else if (Coincide(e, ns) || Coincide(e, ne)) {
+            double low = 0;
+            double high = 0;
+            cornerPositions(Coincide(e, ns) ? ns : ne, e, &low, &high);
+            if (high > 0) endPoint = endPoint + direction * high;
+            record.kind = JunctionRecord::kSharedEnd;
+            record.role = JunctionRecord::kRoleCorner;
+            record.position = (endPoint - startPoint).Dot(direction) - record.width;
+            junctions.push_back(record);
+        } else if (std::abs(d) < 0.001) {
+            const sys::Point2d a = ns + w * nbL;
+            const sys::Point2d b = ns - w * nbR;
+            double p1 = (IntersectLines2d(s, t, a, u) - s).Dot(t);
+            double p2 = (IntersectLines2d(s, t, b, u) - s).Dot(t);
+            if (p1 > p2) std::swap(p1, p2);
+            double q1 = (IntersectLines2d(ns, u, s + n * wL, t) - ns).Dot(u);
+            double q2 = (IntersectLines2d(ns, u, s - n * wR, t) - ns).Dot(u);
+            if (q1 > q2) std::swap(q1, q2);
+            const double nbLength = u.Dot(ne - ns);
+            // Only a footing that reaches this one's width meets it.
+            if (q2 < -5 || q1 > nbLength + 5 || p2 < -5 || p1 > length + 5) continue;
+            const bool throughNb = q1 > 5 && nbLength > q2 + 5;
+            record.position = p1;
+            if (length <= p2 + 5 || p1 <= 5) {
+                record.role = throughNb ? JunctionRecord::kRoleT : JunctionRecord::kRoleBothEnd;
+                record.stem = throughNb ? 1 : 0;
+            } else if (throughNb) {
+                record.role = JunctionRecord::kRoleCorner;
+            } else {
+                record.role = JunctionRecord::kRoleT;
+                const double e1 = (ns - s).Dot(n);
+                const double e2 = (ne - s).Dot(n);
+                record.offset = std::max(e1, e2) > wL ? static_cast<int>(wL * 0.5) : static_cast<int>(-wR * 0.5);
+            }
+            const bool middle = !(length <= p2 + 5 || p1 <= 5);
+            if (middle) {
+                if (length - p2 < record.width) record.edgeFlags |= 0x01;
+                if (p1 < record.width) record.edgeFlags |= 0x02;
+            }
+            junctions.push_back(record);
+        }
+        axisLength = (endPoint - startPoint).Dot(direction);
+    }
+    if (junctions.size() >= 2)
+        std::stable_sort(junctions.begin(), junctions.end(),
+                         [](const JunctionRecord& a, const JunctionRecord& b) { return a.position < b.position; });
+    length3d = (endPoint - startPoint).Dot(direction);
+    slopeFactor = axisLength > 0 ? length3d / Plan2(endPoint - startPoint).Length() : 1.0;
+    axisLength = Plan2(endPoint - startPoint).Length();
+    BuildFreeIntervals();
 }
 
 void StripLayout::LayoutStepped() {

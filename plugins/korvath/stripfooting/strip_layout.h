@@ -30,6 +30,31 @@ int MainBarCount(int length, int spacing);
 // The length within which a partition boundary crossing near a bar end does not cut it.
 int StubLimit(std::uint16_t baseshuai1, std::uint16_t baseshuai2);
 
+// A member meeting the footing, reduced to its stretch of the footing's axis.
+struct JunctionRecord {
+    static constexpr std::uint8_t kNone = 0xFF;
+    static constexpr std::uint8_t kEndSupport = 0x80;
+    static constexpr std::uint8_t kSharedStart = 0x20;
+    static constexpr std::uint8_t kSharedEnd = 0x10;
+    static constexpr std::uint8_t kRoleBothEnd = 1;
+    static constexpr std::uint8_t kRoleCorner = 2;
+    static constexpr std::uint8_t kRoleT = 3;
+
+    double position = 0.0;
+    // 1: this footing ends in the middle of the member (the stem of a T).
+    std::uint8_t stem = 0;
+    std::uint8_t kind = 0;
+    std::uint8_t role = 0;
+    sys::Point3d memberDirection;
+    // Bit 0: the member's far edge lies within its width of this footing's end; bit 1: its
+    // near edge within its width of the start.
+    std::uint8_t edgeFlags = 0;
+    std::int32_t width = 0;
+    // A T on this footing's middle: half the side width towards the stem.
+    std::int32_t offset = 0;
+    std::int32_t end = 0;
+};
+
 // One placed distribution bar: its interval, its number across the gaps, its stretch of
 // the axis before the end adjustments, and its end points.
 struct DistributionBarPlan {
@@ -72,6 +97,14 @@ public:
     double axisLength = 0.0;
     double length3d = 0.0;
     std::vector<std::pair<double, double>> freeIntervals;
+    std::vector<JunctionRecord> junctions;
+    bool alongX = false;
+
+    // The strip footings meeting this one at corners, tees and crossings: records along the
+    // axis, and the axis ends moved out over shared corners. Parallel footings are passed over.
+    void AnalyseFootingJunctions(const std::vector<const ZrdShapeBasic*>& neighbours);
+    // Whether the main bars run the whole axis (no junction stops them).
+    bool MainBarsRunThrough() const;
 
     // From the footing: bar plane at its bottom plus the cover, its section and profile.
     // False, and nothing to lay out, for an axis of no length.
@@ -94,9 +127,14 @@ public:
     // group byte and length.
     std::vector<ZrdShapeBasicRebar> MakeRebar(int kind) const;
 
-private:
     void BuildFreeIntervals();
+
+private:
+    void AddMainBarWalk();
+    void ClassifyJunctions(int from, int to, std::vector<const JunctionRecord*>* partial, JunctionRecord* startRecord,
+                           JunctionRecord* endRecord) const;
     void PlaceDistributionBar(int x, std::size_t iv, int number, bool startFree, bool endFree,
+                              const std::vector<const JunctionRecord*>& partial,
                               std::vector<std::vector<DistributionBarPlan>>* groups) const;
 };
 

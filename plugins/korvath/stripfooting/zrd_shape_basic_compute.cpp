@@ -12,9 +12,10 @@ void ZrdShapeBasic::ComputeRebar(sys::Transaction* transaction, const std::vecto
     rebarIds.clear();
     const std::int32_t ownCover = bottomCover;
     const int cover = CoverOrProjectDefault(&ownCover);
-    // Members meeting the footing (junctions, end supports) and the division of bars at
-    // partition boundaries are not laid out yet: every footing is laid out as standing
-    // alone, with free ends.
+    // Other strip footings meeting this one are taken into the layout. Isolated footings and
+    // pile caps under an end, beams along or across it, a parallel footing at another level
+    // and the division of bars at partition boundaries are later work: there the footing is
+    // laid out as if nothing met it.
     StripLayout layout;
     if (!layout.Init(transaction, *this, cover)) return;
     layout.Run(&rebarIds);

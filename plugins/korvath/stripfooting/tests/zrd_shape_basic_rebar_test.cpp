@@ -116,7 +116,9 @@ TEST(ShapeBasicBarRow, SplittingAlternateBarsKeepsEachRowOnItsOwnLastBar) {
         // One of the two rows ends on the whole row's last bar.
         const double keptLast = row.start.y + row.BarOffset(row.count - 1);
         const double movedLast = moved.start.y + moved.BarOffset(moved.count - 1);
-        if (c.count >= 3) EXPECT_DOUBLE_EQ(std::max(keptLast, movedLast), lastBar);
+        if (c.count >= 3) {
+            EXPECT_DOUBLE_EQ(std::max(keptLast, movedLast), lastBar);
+        }
     }
     ShapeBasicBarRow one = Row(1000, 1);
     ShapeBasicBarRow out;

@@ -14,6 +14,8 @@
 #include "plugins/korvath/stripfooting/zrd_shape_basic.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic_rebar.h"
 #include "plugins/korvath/supports/beam_support.h"
+#include "tolvek/sys/partition/partition_edge.h"
+#include "tolvek/sys/partition/partition_obj.h"
 
 namespace korvath {
 
@@ -739,7 +741,118 @@ void StripLayout::LayoutStepped() {
 }
 
 std::vector<ZrdShapeBasicRebar> StripLayout::MakeRebar(int kind) const {
-    const std::vector<StripBarSet>& sets = kind == 0 ? distBars : mainBars;
+    return Group(kind == 0 ? distBars : mainBars, kind);
+}
+
+namespace {
+
+// The crossing of the segment a–b with a partition boundary at least 50 from its ends: +1 or
+// −1 by the side a lies on, 0 for none; the point into x.
+int CrossPartitionEdge(const sys::PartitionEdge& edge, const sys::Point2d& a, const sys::Point2d& b, sys::Point2d* x) {
+    const double minX = std::min(a.x, b.x);
+    const double maxX = std::max(a.x, b.x);
+    const double minY = std::min(a.y, b.y);
+    const double maxY = std::max(a.y, b.y);
+    if (std::max(edge.start.x, edge.end.x) < minX || std::min(edge.start.x, edge.end.x) > maxX ||
+        std::max(edge.start.y, edge.end.y) < minY || std::min(edge.start.y, edge.end.y) > maxY)
+        return 0;
+    const sys::Point2d u = edge.direction;
+    const double e = u.Dot(edge.end - edge.start);
+    const sys::Point2d n = u.Perpendicular();
+    const double sa = n.Dot(a - edge.start);
+    const double sb = n.Dot(b - edge.start);
+    if (!((sa > 0 && sb < 0) || (sa < 0 && sb > 0))) return 0;
+    const sys::Point2d p = a + (b - a) * (sa / (sa - sb));
+    const double along = u.Dot(p - edge.start);
+    if (along < 50 || along > e - 50) return 0;
+    *x = p;
+    return sa > 0 ? 1 : -1;
+}
+
+sys::Point2d MiddleOfSet(const StripBarSet& set) {
+    sys::Point3d sum;
+    for (const sys::Point3d& v : set.shape)
+        sum = sum + v;
+    const sys::Point3d p = set.start + set.spacingDirection * (set.span * 0.5) + sum * 0.5;
+    return sys::Point2d(p.x, p.y);
+}
+
+} // namespace
+
+bool SplitSetAtEdge(StripBarSet& set, const std::vector<sys::PartitionEdge>& edges, StripBarSet* beyond) {
+    if (set.count < 2) return false;
+    sys::Point3d sum;
+    for (const sys::Point3d& v : set.shape)
+        sum = sum + v;
+    const sys::Point3d first = set.start + sum * 0.5;
+    const sys::Point2d a(first.x, first.y);
+    const sys::Point3d last = first + set.spacingDirection * static_cast<double>(set.span);
+    const sys::Point2d b(last.x, last.y);
+    sys::Point2d p;
+    bool found = false;
+    for (const sys::PartitionEdge& edge : edges)
+        if (CrossPartitionEdge(edge, a, b, &p) != 0) {
+            found = true;
+            break;
+        }
+    if (!found) return false;
+    *beyond = set;
+    if (set.group == StripBarSet::kOuterPair) {
+        beyond->start = set.start + set.spacingDirection * static_cast<double>(set.span);
+        beyond->count = 1;
+        beyond->span = 0;
+        beyond->group = StripBarSet::kOrdinary;
+        set.count = 1;
+        set.span = 0;
+        set.group = StripBarSet::kOrdinary;
+        return true;
+    }
+    const int spacing = set.spec.number;
+    if (spacing <= 0) return false;
+    const int n = static_cast<int>((p - a).Length() / spacing + 1.0);
+    if (n <= 1 || n >= set.count) return false;
+    const double m = static_cast<double>(n) * spacing;
+    beyond->count = static_cast<std::uint16_t>(set.count - n);
+    beyond->start = set.start + set.spacingDirection * m;
+    beyond->span = static_cast<std::int32_t>(set.span - m);
+    set.count = static_cast<std::uint16_t>(n);
+    set.span = static_cast<std::int32_t>(m - spacing);
+    return true;
+}
+
+std::vector<ZrdShapeBasicRebar> StripLayout::MakeMainRebarByPartition() const {
+    if (partitionMap == nullptr || partitionEdges == nullptr || partitionEdges->empty() || profile.size() >= 2)
+        return MakeRebar(1);
+    std::vector<StripBarSet> sets = mainBars;
+    for (std::size_t i = 0; i < sets.size();) {
+        StripBarSet beyond;
+        if (SplitSetAtEdge(sets[i], *partitionEdges, &beyond)) {
+            // The part beyond the boundary goes first and is examined next.
+            sets.insert(sets.begin() + static_cast<std::ptrdiff_t>(i), beyond);
+            continue;
+        }
+        ++i;
+    }
+    std::vector<std::pair<int, std::vector<StripBarSet>>> groups;
+    for (const StripBarSet& set : sets) {
+        const sys::Point2d middle = MiddleOfSet(set);
+        const int id = partitionMap->IndexOfPoint(&middle);
+        auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == id; });
+        if (it == groups.end()) {
+            groups.push_back({id, {}});
+            it = groups.end() - 1;
+        }
+        it->second.push_back(set);
+    }
+    if (groups.size() <= 1) return MakeRebar(1);
+    std::vector<ZrdShapeBasicRebar> entities;
+    for (const auto& group : groups)
+        for (ZrdShapeBasicRebar& bar : Group(group.second, 1))
+            entities.push_back(std::move(bar));
+    return entities;
+}
+
+std::vector<ZrdShapeBasicRebar> StripLayout::Group(const std::vector<StripBarSet>& sets, int kind) const {
     const RebarSpecN& spec = kind == 0 ? section.longitudinalBars : section.transverseBars;
     const std::wstring label = std::wstring(kind == 0 ? L"分布" : L"受力") + L"筋@" + std::to_wstring(spec.number);
     std::vector<ZrdShapeBasicRebar> entities;
@@ -773,8 +886,9 @@ std::vector<ZrdShapeBasicRebar> StripLayout::MakeRebar(int kind) const {
 
 void StripLayout::Run(std::vector<std::uint64_t>* rebarIds) {
     Layout();
+    // Distribution bars crossing a partition boundary are not yet cut into projecting pieces.
     for (const int kind : {0, 1}) {
-        for (ZrdShapeBasicRebar& bar : MakeRebar(kind)) {
+        for (ZrdShapeBasicRebar& bar : kind == 0 ? MakeRebar(0) : MakeMainRebarByPartition()) {
             bar.PlaceJoints();
             const std::uint64_t id = AppendEntityToFloor(&bar, transaction);
             if (id != 0 && rebarIds != nullptr) rebarIds->push_back(id);

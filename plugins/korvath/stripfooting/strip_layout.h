@@ -13,8 +13,10 @@
 #include "tolvek/sys/geometry/point3d.h"
 
 namespace sys {
+class PartitionObj;
 class Transaction;
-}
+struct PartitionEdge;
+} // namespace sys
 
 namespace korvath {
 
@@ -24,6 +26,11 @@ class ZrdShapeBasicRebar;
 // The positions across one lateral gap (g1, g2) at which distribution bars lie: the first
 // and last `startDist` in from its sides; none for a gap narrower than 0.75 × spacing.
 std::vector<int> DistributionBarOffsets(int g1, int g2, int spacing, int startDist);
+// A set's rows divided at the first partition boundary that crosses the line through the
+// middles of its bars: `beyond` takes the bars past it. False when none crosses, or when the
+// crossing lies within the first spacing. An outer pair gives two single bars.
+bool SplitSetAtEdge(StripBarSet& set, const std::vector<sys::PartitionEdge>& edges, StripBarSet* beyond);
+
 // How many main bars a run of length L gets at the spacing: L / s + 1, one more when the
 // remainder exceeds 0.45 × s.
 int MainBarCount(int length, int spacing);
@@ -99,6 +106,9 @@ public:
     std::vector<std::pair<double, double>> freeIntervals;
     std::vector<JunctionRecord> junctions;
     bool alongX = false;
+    // The batch's partition boundaries and partitions (not owned); null without partitions.
+    const std::vector<sys::PartitionEdge>* partitionEdges = nullptr;
+    const sys::PartitionObj* partitionMap = nullptr;
 
     // The strip footings meeting this one at corners, tees and crossings: records along the
     // axis, and the axis ends moved out over shared corners. Parallel footings are passed over.
@@ -126,11 +136,15 @@ public:
     // The sets of one kind (0 distribution, 1 main) as entities, grouped by leg count,
     // group byte and length.
     std::vector<ZrdShapeBasicRebar> MakeRebar(int kind) const;
+    // The main bar sets divided where a partition boundary crosses their rows, then made
+    // into entities per partition; the ordinary grouping when all lie in one partition.
+    std::vector<ZrdShapeBasicRebar> MakeMainRebarByPartition() const;
 
     void BuildFreeIntervals();
 
 private:
     void AddMainBarWalk();
+    std::vector<ZrdShapeBasicRebar> Group(const std::vector<StripBarSet>& sets, int kind) const;
     void ClassifyJunctions(int from, int to, std::vector<const JunctionRecord*>* partial, JunctionRecord* startRecord,
                            JunctionRecord* endRecord) const;
     void PlaceDistributionBar(int x, std::size_t iv, int number, bool startFree, bool endFree,

@@ -1,6 +1,6 @@
 // The strip footing's bar layout: main bar counts and wide runs, distribution bars across
 // the width and along the axis, end zones, stepped footings, grouping into entities and the
-// calculation batch's entry.
+// calculation batch's entry, and main bars divided by partition.
 #include "plugins/korvath/stripfooting/strip_layout.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,9 @@
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic_rebar.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/partition/partition_edge.h"
+#include "tolvek/sys/partition/partition_obj.h"
 
 namespace korvath {
 namespace {
@@ -198,6 +201,72 @@ TEST(StripLayout, TheBatchAppendsTheBarsToTheFloor) {
     ZrdShapeBasic point;
     point.ComputeRebar(&host.database, nullptr, nullptr, 0);
     EXPECT_TRUE(point.rebarIds.empty());
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+// Partition 1 left of x 5000, partition 2 right of it.
+class Halves final : public sys::PartitionObj {
+public:
+    std::int32_t Selected() const override { return 0; }
+    std::int32_t IndexOfEdge(const sys::PolyVertex* v, const sys::Point2d* next) const override {
+        return (v->point.x + next->x) / 2 < 5000 ? 1 : 2;
+    }
+    std::int32_t IndexOfPoint(const sys::Point2d* p) const override { return p->x < 5000 ? 1 : 2; }
+};
+
+TEST(StripLayout, MainBarsCrossingAPartitionBoundaryBecomeOneEntityPerPartition) {
+    StripLayout layout = Flat(600, 240, 600, 10000);
+    const std::vector<sys::PartitionEdge> edges{{{5000, -5000}, {5000, 5000}, {0, 1}}};
+    const Halves halves;
+    layout.partitionEdges = &edges;
+    layout.partitionMap = &halves;
+    layout.Layout();
+    const std::vector<ZrdShapeBasicRebar> alone = layout.MakeRebar(1);
+    const std::vector<ZrdShapeBasicRebar> divided = layout.MakeMainRebarByPartition();
+    EXPECT_EQ(alone.size(), 2u) << "the run, and the two end zones of one length";
+    ASSERT_EQ(divided.size(), 4u);
+    int total = 0;
+    for (const ZrdShapeBasicRebar& bar : divided) {
+        std::uint16_t multiplier = 0;
+        total += bar.GetCount(&multiplier, 0);
+        // No entity holds rows on both sides of the boundary.
+        const bool left = bar.rows.front().Centre().x < 5000;
+        for (const ShapeBasicBarRow& row : bar.rows) {
+            const double first = row.start.x;
+            const double last = row.start.x + row.direction.x * row.span;
+            EXPECT_EQ(first < 5000, left);
+            EXPECT_EQ(last < 5000, left);
+        }
+    }
+    int before = 0;
+    for (const ZrdShapeBasicRebar& bar : alone) {
+        std::uint16_t multiplier = 0;
+        before += bar.GetCount(&multiplier, 0);
+    }
+    EXPECT_EQ(total, before) << "no bar lost or added by the division";
+}
+
+TEST(StripLayout, ARowWhoseFirstBarLiesWithinASpacingOfTheBoundaryIsNotSplit) {
+    StripBarSet set;
+    set.spec.Set(3, 12, 150);
+    set.count = 10;
+    set.span = 1350;
+    set.shape = {{0, 1390, 0}};
+    set.spacingDirection = {1, 0, 0};
+    set.start = {4900, -695, 0};
+    const std::vector<sys::PartitionEdge> edges{{{5000, -5000}, {5000, 5000}, {0, 1}}};
+    StripBarSet beyond;
+    EXPECT_FALSE(SplitSetAtEdge(set, edges, &beyond));
+    set.start = {4600, -695, 0};
+    ASSERT_TRUE(SplitSetAtEdge(set, edges, &beyond));
+    EXPECT_EQ(set.count, 3);
+    EXPECT_EQ(beyond.count, 7);
+    EXPECT_DOUBLE_EQ(beyond.start.x, 4600 + 450);
 }
 
 } // namespace

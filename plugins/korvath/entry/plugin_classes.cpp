@@ -3,11 +3,15 @@
 #include "plugins/korvath/bars/zrd_diao_jin.h"
 #include "plugins/korvath/bars/zrd_group_rebar.h"
 #include "plugins/korvath/bars/zrd_group_ring.h"
+#include "plugins/korvath/basemodel/zrd_basic_model_class.h"
+#include "plugins/korvath/basemodel/zrd_raft_rebar.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/entry/basics_project_setting_form.h"
 #include "plugins/korvath/footing/zrd_foot.h"
 #include "plugins/korvath/footing/zrd_rebar_foot.h"
 #include "plugins/korvath/haunch/zrd_spjy.h"
+#include "plugins/korvath/stripfooting/zrd_shape_basic.h"
+#include "plugins/korvath/stripfooting/zrd_shape_basic_rebar.h"
 #include "plugins/korvath/entry/beam_project_setting_form.h"
 #include "plugins/korvath/entry/roo_ban_project_setting_form.h"
 #include "tolvek/sys/app/application.h"
@@ -22,13 +26,13 @@ namespace {
 constexpr PluginClass kClasses[] = {
     {"ZrdAlone", nullptr},
     {"ZrdFoucs", &ZrdFoucs::ClassDesc},
-    {"ZrdBasicModelClass", nullptr},
+    {"ZrdBasicModelClass", &ZrdBasicModelClass::ClassDesc},
     {"ZrdFoot", &ZrdFoot::ClassDesc},
     {"ZrdRebarFoot", &ZrdRebarFoot::ClassDesc},
     {"ZrdPile", nullptr},
     {"ZrdPileCage", nullptr},
     {"ZrdPileBeam", nullptr},
-    {"ZrdShapeBasic", nullptr},
+    {"ZrdShapeBasic", &ZrdShapeBasic::ClassDesc},
     {"ZrdRoof", nullptr},
     {"ZrdRoofDiJin", nullptr},
     {"ZrdCover", nullptr},
@@ -41,14 +45,14 @@ constexpr PluginClass kClasses[] = {
     {"ZrdDiaoJin", &ZrdDiaoJin::ClassDesc},
     {"ZrdPileRectRebar", nullptr},
     {"ZrdPileRebar", nullptr},
-    {"ZrdShapeBasicRebar", nullptr},
+    {"ZrdShapeBasicRebar", &ZrdShapeBasicRebar::ClassDesc},
     {"ZrdRoofBan", nullptr},
     {"ZrdRoofRebar", nullptr},
     {"ZrdRoofPlate", nullptr},
     {"ZrdSPJY", &ZrdSPJY::ClassDesc},
     // The raft's bars are stored in the model like every other class here, so the class
     // is registered with them; without it a saved model could not be read back.
-    {"ZrdRaftRebar", nullptr},
+    {"ZrdRaftRebar", &ZrdRaftRebar::ClassDesc},
 };
 
 constexpr std::size_t kClassCount = sizeof kClasses / sizeof kClasses[0];

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "plugins/korvath/basemodel/zrd_basic_model_class.h"
 #include "plugins/korvath/beam/beam_query_codes.h"
 #include "plugins/korvath/beam/span_levels.h"
 #include "plugins/korvath/common/floor_queries.h"
@@ -149,7 +150,17 @@ void GatherOnePiece(BeamSupport& support, const sys::Entity& member, const char*
             }
         }
     }
-    // The model's outline is a plain point list: straight edges only.
+    // The foundation model stands on its own outline, a plain point list: straight edges only.
+    // Another module's object may carry the class name: only the model itself is asked.
+    const auto* model = kind == kSupportFoundation ? dynamic_cast<const ZrdBasicModelClass*>(&member) : nullptr;
+    if (model != nullptr) {
+        std::vector<sys::PolyVertex> own;
+        model->OutlineVertices(&own);
+        if (!own.empty()) {
+            if (outlines.empty()) outlines.emplace_back();
+            outlines.front() = std::move(own);
+        }
+    }
     if (kind == kSupportFoundation && !outlines.empty()) {
         for (sys::PolyVertex& v : outlines.front())
             v.bulge = 0.0f;

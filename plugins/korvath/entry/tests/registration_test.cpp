@@ -102,7 +102,7 @@ TEST(KorvathFullEdition, RegistersEveryFilterClassPageButtonCommandAndVariable)
         ASSERT_NE(d->factory, nullptr) << d->name;
         byName[d->name] = d;
     }
-    for (const char* bar : {"ZrdGroupRing", "ZrdGroupRebar", "ZrdDiaoJin"}) {
+    for (const char* bar : {"ZrdGroupRing", "ZrdGroupRebar", "ZrdDiaoJin", "ZrdShapeBasicRebar", "ZrdRaftRebar"}) {
         ASSERT_EQ(byName.count(bar), 1u) << bar;
         EXPECT_STREQ(byName[bar]->parent->name, "ZrRebar") << bar;
         std::unique_ptr<sys::HandledObject> made(byName[bar]->factory());
@@ -116,6 +116,10 @@ TEST(KorvathFullEdition, RegistersEveryFilterClassPageButtonCommandAndVariable)
         std::unique_ptr<sys::HandledObject> made(byName["ZrdSPJY"]->factory());
         ASSERT_NE(made, nullptr);
         EXPECT_STREQ(made->ClassName(), "ZrdSPJY");
+    }
+    for (const char* member : {"ZrdShapeBasic", "ZrdBasicModelClass"}) {
+        ASSERT_EQ(byName.count(member), 1u) << member;
+        EXPECT_STREQ(byName[member]->parent->name, "ZrRebarOwner") << member;
     }
     ASSERT_EQ(app.pages.size(), 3u);
     sys::SettingClass& beam = *app.pages[0];

@@ -1,0 +1,32 @@
+#include "plugins/korvath/basemodel/raft_station_march.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr double kFirstStation = 50.0;
+
+} // namespace
+
+std::vector<double> RaftBarStations(double length, int spacing) {
+    std::vector<double> stations;
+    if (spacing <= 0 || length <= 0) return stations;
+    const double s = spacing;
+    double p = kFirstStation;
+    double remaining = length;
+    for (;;) {
+        stations.push_back(p);
+        if (remaining > 0.45 * s && remaining < s) {
+            p += remaining;
+            remaining = 0;
+        } else if (remaining > s) {
+            p += s;
+            remaining -= s;
+        } else {
+            break;
+        }
+    }
+    return stations;
+}
+
+} // namespace korvath

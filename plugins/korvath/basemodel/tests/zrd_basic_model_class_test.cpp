@@ -1,0 +1,282 @@
+// The foundation base model: its record in every version, copy, queries on its slabs,
+// cover edits, lock, the listing of its bar sets, and damaged records.
+#include "plugins/korvath/basemodel/zrd_basic_model_class.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+#include "plugins/korvath/basemodel/zrd_raft_rebar.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
+#include "plugins/korvath/supports/beam_support.h"
+#include "plugins/korvath/settings/foundation_option_variables.h"
+#include "plugins/korvath/settings/foundation_options.h"
+#include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/geometry/bound3d.h"
+#include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/rebar/handled_table_only_add.h"
+#include "tolvek/sys/stream/file_stream.h"
+
+namespace korvath {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Saved(const ZrdBasicModelClass& m) {
+    sys::FileStream s;
+    m.Write(&s);
+    return Bytes(s.Data(), s.Data() + s.Size());
+}
+
+bool Load(const Bytes& b, ZrdBasicModelClass& m) {
+    sys::FileStream s;
+    s.Write(b.data(), static_cast<int>(b.size()));
+    s.Seek(0);
+    try {
+        m.Read(&s);
+    } catch (const char*) {
+        return false;
+    }
+    return true;
+}
+
+RaftParams Slab(double x0, double x1, int level, int thickness) {
+    RaftParams slab;
+    for (const auto& [x, y] : {std::pair{x0, 0.0}, {x1, 0.0}, {x1, 4000.0}, {x0, 4000.0}}) {
+        RaftVertex v;
+        v.x = x;
+        v.y = y;
+        slab.outline.push_back(v);
+    }
+    slab.levelOffset = level;
+    slab.thickness = static_cast<std::uint16_t>(thickness);
+    return slab;
+}
+
+ZrdBasicModelClass TwoSlabs() {
+    ZrdBasicModelClass model;
+    model.outline = {{0, 0}, {8000, 0}, {8000, 4000}, {0, 4000}};
+    model.slabs = {Slab(0, 4000, 0, 500), Slab(4000, 8000, -300, 800)};
+    SumpPitParams pit;
+    model.pits = {pit};
+    model.rebarIds = {5, 6};
+    model.topCover = 40;
+    return model;
+}
+
+TEST(ZrdBasicModelClass, RecordRoundTrip) {
+    testing::HostFixture host;
+    ZrdBasicModelClass model = TwoSlabs();
+    model.locked = true;
+    model.pitAnchorage = L"12d";
+    model.SetColor(sys::Color(0x334455));
+    ZrdBasicModelClass read;
+    ASSERT_TRUE(Load(Saved(model), read));
+    EXPECT_TRUE(read.IsEqual(&model));
+    EXPECT_EQ(Saved(read), Saved(model));
+}
+
+// The record as version v wrote it: no layer before 5, no lock before 2, no anchorage before 4.
+Bytes OldRecord(const ZrdBasicModelClass& model, int version) {
+    Bytes bytes = Saved(model);
+    bytes[0] = static_cast<std::uint8_t>(version);
+    if (version < 4) {
+        const std::size_t text = 1 + model.pitAnchorage.size(); // the counted text of "La" / "12d"
+        bytes.resize(bytes.size() - text);
+    }
+    if (version < 2) bytes.pop_back();
+    if (version < 5) bytes.erase(bytes.begin() + 1);
+    return bytes;
+}
+
+TEST(ZrdBasicModelClass, OlderRecords) {
+    testing::HostFixture host;
+    ZrdBasicModelClass model = TwoSlabs();
+    model.locked = true;
+    model.pitAnchorage = L"12d";
+    model.SetColor(sys::Color(0x334455));
+    for (const int version : {0, 1, 3, 4}) {
+        SCOPED_TRACE(version);
+        ZrdBasicModelClass read;
+        ASSERT_TRUE(Load(OldRecord(model, version), read));
+        EXPECT_EQ(read.slabs.size(), 2u);
+        EXPECT_EQ(read.pits.size(), 1u);
+        EXPECT_EQ(read.topCover, 40);
+        EXPECT_EQ(read.locked, version >= 2);
+        EXPECT_EQ(read.pitAnchorage, version >= 4 ? L"12d" : L"La");
+        const std::uint32_t expected = version == 0
+                                           ? static_cast<std::uint32_t>(FoundationOptionsOfModule().modelColor.ToInt())
+                                           : 0x334455u;
+        EXPECT_EQ(read.GetColor().Value(), expected);
+    }
+}
+
+TEST(ZrdBasicModelClass, ACutRecordChangesNothingAndAnotherClassIsRefused) {
+    testing::HostFixture host;
+    const Bytes whole = Saved(TwoSlabs());
+    ZrdBasicModelClass kept;
+    kept.pitAnchorage = L"keep";
+    for (std::size_t cut = 0; cut < whole.size(); cut += 7) {
+        EXPECT_FALSE(Load(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut)), kept));
+        EXPECT_EQ(kept.pitAnchorage, L"keep");
+        EXPECT_TRUE(kept.slabs.empty());
+    }
+    sys::Entity other;
+    EXPECT_ANY_THROW(TwoSlabs().Clone(&other));
+}
+
+TEST(ZrdBasicModelClass, LevelsAtAPointComeFromTheFirstSlabHoldingIt) {
+    testing::HostFixture host;
+    host.floor.storeyHeight = 3000;
+    ZrdBasicModelClass model = TwoSlabs();
+    double levels[2] = {4000, 2000}; // on the shared border
+    ASSERT_TRUE(model.GetProperty(10, levels));
+    EXPECT_EQ(levels[0], 500) << "the first slab in the list";
+    double inner[2] = {6000, 2000};
+    ASSERT_TRUE(model.GetProperty(10, inner));
+    EXPECT_EQ(inner[0], 800);
+    EXPECT_EQ(inner[1], -300);
+    double outside[2] = {9000, 2000};
+    EXPECT_FALSE(model.GetProperty(1, outside));
+    sys::Point3d none(9000, 2000, 0);
+    ASSERT_TRUE(model.GetProperty(9, &none));
+    EXPECT_EQ(none.x, INT_MIN);
+    EXPECT_EQ(none.y, INT_MAX);
+    EXPECT_EQ(none.z, INT_MAX);
+    sys::Bound3d box;
+    ASSERT_TRUE(model.GetProperty(3, &box));
+    EXPECT_EQ(box.max.z, 3000);
+    EXPECT_EQ(box.min.z, 3000 - 300 - 800);
+}
+
+std::wstring Apply(ZrdBasicModelClass& model, const wchar_t* name, const wchar_t* text, bool* applied = nullptr) {
+    sys::Variant value = sys::Variant::FromString(text);
+    const bool ok = model.SetProperty(name, &value);
+    if (applied != nullptr) *applied = ok;
+    const wchar_t* shown = value.GetString();
+    return shown != nullptr ? shown : L"";
+}
+
+TEST(ZrdBasicModelClass, CoverEdits) {
+    testing::HostFixture host;
+    ZrdBasicModelClass model;
+    EXPECT_EQ(Apply(model, L"底面", L"250"), L"200");
+    EXPECT_EQ(model.bottomCover, 200);
+    Apply(model, L"底面", L"-5");
+    EXPECT_EQ(model.bottomCover, 0);
+    const std::wstring project = ZrdBasicModelClass::FormatCover(0, 1);
+    EXPECT_EQ(Apply(model, L"顶面", project.c_str()), project);
+    EXPECT_EQ(model.topCover, 0);
+    model.SetLocked(true);
+    bool applied = true;
+    Apply(model, L"侧面", L"50", &applied);
+    EXPECT_FALSE(applied);
+    Apply(model, L"锁定状态", L"未锁定", &applied);
+    EXPECT_TRUE(applied);
+    EXPECT_FALSE(model.locked);
+    EXPECT_TRUE(model.SetLocked(false)) << "answers true though nothing changed";
+}
+
+class Ids final : public sys::HandledTableOnlyAdd {
+public:
+    std::vector<std::uint64_t> ids;
+    void AddRebar(sys::ZrRebarBase*) override {}
+    void AddRebarId(std::uint64_t id) override { ids.push_back(id); }
+};
+
+class LeftRight final : public sys::PartitionObj {
+public:
+    explicit LeftRight(int own) : own_(own) {}
+    std::int32_t Selected() const override { return own_; }
+    std::int32_t IndexOfEdge(const sys::PolyVertex* v, const sys::Point2d* next) const override {
+        return (v->point.x + next->x) / 2 < 5000 ? 1 : 2;
+    }
+    std::int32_t IndexOfPoint(const sys::Point2d* p) const override { return p->x < 5000 ? 1 : 2; }
+
+private:
+    int own_;
+};
+
+TEST(ZrdBasicModelClass, ThePartitionListsTheSetsInItsPart) {
+    testing::HostFixture host;
+    RebarSpec spec;
+    spec.grade = 3;
+    spec.diameter = 16;
+    ZrdRaftRebar left(1, spec, ZrdRaftRebar::kUBars);
+    left.AddBar({1000, 0, 0}, {1000, 0, 500});
+    ZrdRaftRebar right(1, spec, ZrdRaftRebar::kSideBars);
+    right.AddBar({6000, 0, 0}, {9000, 0, 0});
+    host.database.AddObject(&left);
+    host.database.AddObject(&right);
+    ZrdBasicModelClass model;
+    model.rebarIds = {left.Handle(), 999, right.Handle()};
+    Ids all;
+    EXPECT_EQ(model.CollectRebar(&all, 0), 3);
+    Ids one;
+    const LeftRight rightPart(2);
+    EXPECT_EQ(model.CollectRebarIn(&one, &rightPart), 1) << "an id that opens nothing is skipped";
+    EXPECT_EQ(one.ids, std::vector<std::uint64_t>{right.Handle()});
+}
+
+TEST(ZrdBasicModelClass, ALockedModelLaysNothingAndKeepsItsBars) {
+    testing::HostFixture host;
+    ZrdBasicModelClass model = TwoSlabs();
+    model.SetLocked(true);
+    model.ComputeRebar(&host.database, nullptr, nullptr, 0);
+    EXPECT_EQ(model.rebarIds.size(), 2u);
+    std::wstring label;
+    model.GetLabel(&label);
+    EXPECT_EQ(label, L"筏板");
+}
+
+TEST(ZrdBasicModelClass, DamagedRecordsReadSafely) {
+    testing::HostFixture host;
+    const Bytes whole = Saved(TwoSlabs());
+    const auto check = [](const Bytes& bytes) {
+        ZrdBasicModelClass record;
+        const Bytes before = Saved(record);
+        if (!Load(bytes, record)) {
+            EXPECT_EQ(Saved(record), before);
+            return;
+        }
+        ZrdBasicModelClass once;
+        ASSERT_TRUE(Load(Saved(record), once));
+        ZrdBasicModelClass twice;
+        ASSERT_TRUE(Load(Saved(once), twice));
+        EXPECT_EQ(Saved(twice), Saved(once));
+    };
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        check(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(i)));
+        for (const std::uint8_t v : {std::uint8_t{0}, std::uint8_t{0xFF}}) {
+            Bytes changed = whole;
+            changed[i] = v;
+            check(changed);
+        }
+    }
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+TEST(ZrdBasicModelClass, ABeamSupportStandsOnTheModelsOwnOutline) {
+    testing::HostFixture host;
+    ZrdBasicModelClass model = TwoSlabs();
+    model.outline = {{-100, -100}, {8100, -100}, {8100, 4100}, {-100, 4100}};
+    BeamSupport record;
+    ASSERT_NE(GatherBeamSupports(&record, &model, 0, true, false), nullptr);
+    ASSERT_FALSE(record.parts.empty());
+    // The part keeps the outline in its own turning sense.
+    const std::vector<sys::Point2d>& part = record.parts.front().vertices;
+    ASSERT_EQ(part.size(), 4u);
+    for (const sys::Point2d& p : model.outline)
+        EXPECT_NE(std::find(part.begin(), part.end(), p), part.end()) << p.x << "," << p.y;
+    EXPECT_EQ(record.KindClass(), kSupportFoundation);
+}
+
+} // namespace
+} // namespace korvath

@@ -1,0 +1,166 @@
+#include "plugins/korvath/stripfooting/shape_basic_bar_row.h"
+
+#include <cmath>
+
+#include "plugins/korvath/common/bar_length_rounding.h"
+#include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/write_stream.h"
+
+namespace korvath {
+
+namespace {
+
+sys::Point2d Plan(const sys::Point3d& p) {
+    return sys::Point2d(p.x, p.y);
+}
+
+} // namespace
+
+ShapeBasicBarRow::ShapeBasicBarRow(const sys::Point3d& startPoint, const sys::Point3d& directionVector,
+                                   std::vector<sys::Point3d> shape, int barCount, RebarSpecN barSpec,
+                                   int rowKind, int rowSpan)
+    : spec(barSpec), kind(static_cast<std::uint8_t>(rowKind)),
+      span(static_cast<std::uint32_t>(rowSpan < 0 ? 0 : rowSpan)),
+      count(static_cast<std::uint16_t>(barCount < 0 ? 0 : barCount)), path(std::move(shape)),
+      direction(directionVector), start(startPoint) {}
+
+int ShapeBasicBarRow::BarLength() const {
+    double length = 0.0;
+    for (const sys::Point3d& v : path)
+        length = std::trunc(length + v.Length());
+    return static_cast<int>(length);
+}
+
+double ShapeBasicBarRow::BarOffset(int i) const {
+    if (count >= 2 && i == count - 1) return span;
+    return static_cast<double>(i) * Spacing();
+}
+
+void ShapeBasicBarRow::DistributionLine(sys::Point2d* a, sys::Point2d* b) const {
+    sys::Point3d sum;
+    for (const sys::Point3d& v : path)
+        sum = sum + v;
+    const sys::Point3d first = start + sum * 0.5;
+    *a = Plan(first);
+    *b = Plan(first + direction * static_cast<double>(span));
+}
+
+sys::Point2d ShapeBasicBarRow::Centre() const {
+    sys::Point2d a;
+    sys::Point2d b;
+    DistributionLine(&a, &b);
+    return sys::Point2d::MidPoint(a, b);
+}
+
+void ShapeBasicBarRow::MiddleBar(sys::Point2d* a, sys::Point2d* b) const {
+    const sys::Point3d mid = start + direction * (span * 0.5);
+    *a = Plan(mid);
+    if (path.size() == 1) {
+        *b = Plan(mid + path.front());
+        return;
+    }
+    sys::Point3d sum;
+    for (std::size_t i = 1; i < path.size(); ++i)
+        sum = sum + path[i];
+    *b = Plan(start + sum + direction * (span * 0.5));
+}
+
+bool ShapeBasicBarRow::SplitAlternate(ShapeBasicBarRow* out) {
+    if (count < 2) return false;
+    const int odd = count % 2;
+    const int half = (count - odd) / 2;
+    const int s = Spacing();
+    *out = *this;
+    out->count = static_cast<std::uint16_t>(half);
+    out->start = start + direction * static_cast<double>(s);
+    // Each row's span reaches its own last bar: the row with the last bar of the whole row
+    // keeps what remains of the span after its first bar; the other ends one spacing
+    // short of its neighbour's last regular bar. Computed signed, so a short span gives 0
+    // rather than a wrapped length.
+    const long long total = span;
+    long long keep;
+    long long moved;
+    if (odd == 1) {
+        keep = total;                                    // bars 0, 2, ..., count - 1 (the last)
+        moved = static_cast<long long>(half - 1) * 2 * s; // bars 1, 3, ..., count - 2
+    } else {
+        keep = static_cast<long long>(half - 1) * 2 * s; // bars 0, 2, ..., count - 2
+        moved = total - s;                               // bars 1, ..., count - 1 (the last)
+    }
+    count = static_cast<std::uint16_t>(odd + half);
+    span = static_cast<std::uint32_t>(keep < 0 ? 0 : keep);
+    out->span = static_cast<std::uint32_t>(moved < 0 ? 0 : moved);
+    const int doubled = 2 * s;
+    SetSpacing(static_cast<std::uint16_t>(doubled > 0xFFFF ? 0xFFFF : doubled));
+    out->SetSpacing(spec.number);
+    return true;
+}
+
+void ShapeBasicBarRow::StraightRuns(std::vector<std::pair<int, int>>* runs) const {
+    runs->clear();
+    if (path.empty()) return;
+    // cos 80°: a sharper bend starts a new run.
+    constexpr double kBend = 0.17365;
+    double length = std::trunc(path.front().Length());
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        if (path[i - 1].Normalized().Dot(path[i].Normalized()) < kBend) {
+            int l = static_cast<int>(length);
+            RoundBarLength(&l);
+            runs->emplace_back(l, 90);
+            length = std::trunc(path[i].Length());
+        } else {
+            length = std::trunc(length + path[i].Length());
+        }
+    }
+    int l = static_cast<int>(length);
+    RoundBarLength(&l);
+    runs->emplace_back(l, 0);
+}
+
+std::vector<sys::Point3d> ShapeBasicBarRow::Vertices() const {
+    std::vector<sys::Point3d> v{start};
+    for (const sys::Point3d& d : path)
+        v.push_back(v.back() + d);
+    return v;
+}
+
+void ShapeBasicBarRow::ProfilePoints(std::vector<sys::Point2d>* points) const {
+    points->clear();
+    const std::vector<sys::Point3d> v = Vertices();
+    const sys::Point2d a = Plan(v.front());
+    const sys::Point2d u = (Plan(v.back()) - a).Normalized();
+    for (const sys::Point3d& p : v)
+        points->emplace_back(u.Dot(Plan(p) - a), p.z);
+}
+
+void ShapeBasicBarRow::Write(sys::WriteStream& s) const {
+    spec.Write(s);
+    s.WriteUInt16(count);
+    s.WriteVarUInt(span);
+    s.WriteByte(kind);
+    s.WritePoint3d(start);
+    s.WriteVarUInt(static_cast<std::uint32_t>(path.size()));
+    for (const sys::Point3d& v : path)
+        s.WritePoint3d(v);
+    s.WritePoint3d(direction);
+    s.WritePoint3d(startLeg);
+    s.WritePoint3d(endLeg);
+}
+
+void ShapeBasicBarRow::Read(sys::ReadStream& s) {
+    spec.Read(s);
+    count = s.ReadUInt16();
+    span = s.ReadVarUInt();
+    kind = s.ReadByte();
+    start = s.ReadPoint3d();
+    // The count is a claim: the path grows one vector at a time while the data is there.
+    const std::uint32_t n = s.ReadVarUInt();
+    path.clear();
+    for (std::uint32_t i = 0; i < n; ++i)
+        path.push_back(s.ReadPoint3d());
+    direction = s.ReadPoint3d();
+    startLeg = s.ReadPoint3d();
+    endLeg = s.ReadPoint3d();
+}
+
+} // namespace korvath

@@ -1,0 +1,127 @@
+// Strip footings meeting each other: the corner of an L moves the axis ends out over the
+// corner and splits the main bars; the stem of a T stops a quarter into the through footing,
+// whose outer distribution bars are cut over the stem and lap past it.
+#include "plugins/korvath/stripfooting/strip_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "plugins/korvath/common/entity_operations.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
+#include "plugins/korvath/stripfooting/zrd_shape_basic.h"
+
+namespace korvath {
+namespace {
+
+ZrdShapeBasic FootingFrom(double x0, double y0, double x1, double y1) {
+    ZrdShapeBasic footing;
+    footing.start = sys::Point3d(x0, y0, 0);
+    footing.end = sys::Point3d(x1, y1, 0);
+    return footing;
+}
+
+StripLayout LayoutOf(const ZrdShapeBasic& footing, const std::vector<const ZrdShapeBasic*>& others) {
+    StripLayout layout;
+    layout.settings.endCover = 25;
+    layout.settings.startDist = 75;
+    EXPECT_TRUE(layout.InitFrom(footing.start, footing.end, footing.params, {}));
+    layout.AnalyseFootingJunctions(others);
+    return layout;
+}
+
+TEST(StripJunctions, AnLCornerMovesTheStartOutAndSplitsTheMainBars) {
+    const ZrdShapeBasic along = FootingFrom(0, 0, 10000, 0);
+    const ZrdShapeBasic up = FootingFrom(0, 0, 0, 10000);
+    StripLayout layout = LayoutOf(up, {&along});
+    EXPECT_DOUBLE_EQ(layout.startPoint.y, -720) << "out to the other footing's outer edge";
+    ASSERT_EQ(layout.junctions.size(), 1u);
+    EXPECT_EQ(layout.junctions[0].role, JunctionRecord::kRoleCorner);
+    EXPECT_EQ(layout.junctions[0].kind, JunctionRecord::kSharedStart);
+    EXPECT_EQ(layout.junctions[0].width, 1440);
+    ASSERT_EQ(layout.freeIntervals.size(), 1u);
+    EXPECT_DOUBLE_EQ(layout.freeIntervals[0].first, 1440);
+    layout.Layout();
+    std::vector<const StripBarSet*> across;
+    for (const StripBarSet& set : layout.mainBars)
+        if (std::abs(set.spacingDirection.y) > 0.5) across.push_back(&set);
+    ASSERT_GE(across.size(), 2u);
+    // A short run to a quarter of the other footing's width, the main run from three quarters.
+    // At a start the run begins the start distance in, and its span is shortened by the end
+    // cover only: its last bar lies 50 past the quarter point.
+    EXPECT_DOUBLE_EQ(across[0]->start.y, -720 + 75);
+    EXPECT_DOUBLE_EQ(across[0]->start.y + across[0]->span, -720 + 360 + 50);
+    EXPECT_DOUBLE_EQ(across[1]->start.y, -720 + 1080);
+    // The distribution bars lap 150 into the corner instead of stopping at a free end.
+    ASSERT_FALSE(layout.distBars.empty());
+    EXPECT_DOUBLE_EQ(layout.distBars[0].start.y, -720 + 1440 - 150);
+
+    // The footing along X keeps its bars through the corner.
+    StripLayout other = LayoutOf(along, {&up});
+    EXPECT_DOUBLE_EQ(other.startPoint.x, -720);
+    EXPECT_TRUE(other.MainBarsRunThrough());
+}
+
+TEST(StripJunctions, AStemStopsInTheThroughFootingWhichIsCutBesideIt) {
+    const ZrdShapeBasic through = FootingFrom(0, 0, 10000, 0);
+    const ZrdShapeBasic stem = FootingFrom(5000, 5000, 5000, 0);
+
+    StripLayout s = LayoutOf(stem, {&through});
+    ASSERT_EQ(s.junctions.size(), 1u);
+    EXPECT_EQ(s.junctions[0].role, JunctionRecord::kRoleT);
+    EXPECT_EQ(s.junctions[0].stem, 1);
+    EXPECT_DOUBLE_EQ(s.junctions[0].position, 4280);
+    EXPECT_FALSE(s.MainBarsRunThrough());
+    s.Layout();
+    ASSERT_FALSE(s.mainBars.empty());
+    const StripBarSet& run = s.mainBars.front();
+    // The stem's bars reach a quarter of the through footing's width past its near edge.
+    const double last = run.start.y + run.spacingDirection.y * run.span;
+    // (The run's span shortened by the end cover only, as at every start: 50 further.)
+    EXPECT_NEAR(last, 5000 - (4280 + 360) - 50, 1);
+
+    StripLayout t = LayoutOf(through, {&stem});
+    ASSERT_EQ(t.junctions.size(), 1u);
+    EXPECT_EQ(t.junctions[0].role, JunctionRecord::kRoleT);
+    EXPECT_EQ(t.junctions[0].stem, 0);
+    EXPECT_EQ(t.junctions[0].offset, 360) << "the stem stands on the left half";
+    ASSERT_EQ(t.freeIntervals.size(), 1u) << "the through footing keeps its whole axis";
+    t.Layout();
+    bool cut = false;
+    bool whole = false;
+    for (const StripBarSet& set : t.distBars) {
+        const double from = set.start.x;
+        const double to = set.start.x + set.shape[0].x;
+        if (std::abs(to - (4280 + 150)) < 1e-6 && set.start.y > 360) cut = true;
+        if (from < 4280 && to > 5720 && set.start.y <= 360) whole = true;
+    }
+    EXPECT_TRUE(cut) << "bars beyond the stem's half stop 150 past its near face";
+    EXPECT_TRUE(whole) << "the others run through";
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+TEST(StripJunctions, TheBatchFindsTheFootingsOnTheFloor) {
+    testing::HostFixture host;
+    ZrdShapeBasic along = FootingFrom(0, 0, 10000, 0);
+    ZrdShapeBasic up = FootingFrom(0, 0, 0, 10000);
+    // The host's floor sets the block of what it lists; the floor double does not.
+    along.SetBlockHandle(10);
+    up.SetBlockHandle(10);
+    ASSERT_NE(AppendEntityToFloor(&along, &host.database), 0u);
+    ASSERT_NE(AppendEntityToFloor(&up, &host.database), 0u);
+    StripLayout layout;
+    ASSERT_TRUE(layout.Init(&host.database, up, 40));
+    ASSERT_EQ(layout.junctions.size(), 1u) << "the other footing, not the footing itself";
+    EXPECT_EQ(layout.junctions[0].kind, JunctionRecord::kSharedStart);
+    up.ComputeRebar(&host.database, nullptr, nullptr, 0);
+    EXPECT_EQ(up.rebarIds.size(), 3u);
+}
+
+} // namespace
+} // namespace korvath

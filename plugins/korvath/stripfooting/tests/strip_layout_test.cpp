@@ -1,0 +1,273 @@
+// The strip footing's bar layout: main bar counts and wide runs, distribution bars across
+// the width and along the axis, end zones, stepped footings, grouping into entities and the
+// calculation batch's entry, and main bars divided by partition.
+#include "plugins/korvath/stripfooting/strip_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "plugins/korvath/common/tests/host_doubles.h"
+#include "plugins/korvath/stripfooting/zrd_shape_basic.h"
+#include "plugins/korvath/stripfooting/zrd_shape_basic_rebar.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/partition/partition_edge.h"
+#include "tolvek/sys/partition/partition_obj.h"
+
+namespace korvath {
+namespace {
+
+TEST(StripLayout, MainBarCountsAddOneForARemainderAboveFortyFivePercent) {
+    const struct {
+        int length, spacing, count;
+    } cases[] = {{1000, 150, 8}, {1050, 150, 8}, {960, 150, 7}, {0, 150, 1}, {-10, 150, 0}, {1000, 0, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(MainBarCount(c.length, c.spacing), c.count) << c.length << " @" << c.spacing;
+}
+
+TEST(StripLayout, DistributionBarsAcrossAGap) {
+    EXPECT_EQ(DistributionBarOffsets(0, 1000, 200, 75), (std::vector<int>{75, 275, 475, 675, 925}));
+    EXPECT_TRUE(DistributionBarOffsets(0, 149, 200, 75).empty()) << "narrower than 0.75 spacing";
+    EXPECT_EQ(DistributionBarOffsets(0, 150, 200, 75), (std::vector<int>{75, 75}));
+    EXPECT_TRUE(DistributionBarOffsets(0, 1000, 0, 75).empty());
+}
+
+TEST(StripLayout, StubLimitIsHalfAgainTheShorterStub) {
+    EXPECT_EQ(StubLimit(1000, 2000), 1500);
+    EXPECT_EQ(StubLimit(2000, 600), 900);
+}
+
+StripLayout Flat(int w1, int w2, int w3, double length, int spacing = 150) {
+    StripFootingParams params;
+    params.W1 = static_cast<std::uint16_t>(w1);
+    params.W2 = static_cast<std::uint16_t>(w2);
+    params.W3 = static_cast<std::uint16_t>(w3);
+    params.transverseBars.Set(3, 12, spacing);
+    params.longitudinalBars.Set(1, 10, 200);
+    StripLayout layout;
+    layout.settings.endCover = 25;
+    layout.settings.startDist = 75;
+    EXPECT_TRUE(layout.InitFrom({0, 0, 0}, {length, 0, 0}, params, {}));
+    return layout;
+}
+
+TEST(StripLayout, AWideRunGetsTwoOuterBarsAndShortenedInnerOnes) {
+    // W = wR + wL: 2500 full-length bars only; 2501 splits.
+    for (const int w3 : {1130, 1131}) {
+        StripLayout layout = Flat(1130, 240, w3, 6000);
+        layout.LayoutMainBars();
+        const int w = layout.wR + layout.wL;
+        if (w == 2500) {
+            ASSERT_EQ(layout.mainBars.size(), 1u);
+            EXPECT_EQ(layout.mainBars[0].group, StripBarSet::kOrdinary);
+            continue;
+        }
+        ASSERT_EQ(w, 2501);
+        ASSERT_EQ(layout.mainBars.size(), 2u);
+        const StripBarSet& outer = layout.mainBars[0];
+        const StripBarSet& inner = layout.mainBars[1];
+        EXPECT_EQ(outer.count, 2);
+        EXPECT_EQ(outer.group, StripBarSet::kOuterPair);
+        const int n = MainBarCount(6000 - 25 - 75, 150);
+        EXPECT_EQ(inner.count, n - 2);
+        EXPECT_EQ(inner.group, StripBarSet::kShortenedInner);
+        EXPECT_NEAR(inner.BarLength(), 0.9 * outer.BarLength(), 1e-9);
+        EXPECT_EQ(inner.span, outer.span - 300);
+    }
+}
+
+TEST(StripLayout, AFreeFootingLapsItsDistributionBarsIntoTheEndZones) {
+    StripLayout layout = Flat(600, 240, 600, 10000);
+    layout.Layout();
+    const int w = layout.wR + layout.wL;
+    ASSERT_FALSE(layout.distBars.empty());
+    for (const StripBarSet& set : layout.distBars) {
+        EXPECT_DOUBLE_EQ(set.start.x, w - 150);
+        EXPECT_DOUBLE_EQ(set.start.x + set.shape[0].x, 10000 - w + 150);
+    }
+    // One run across the whole width: the bars lie 75 in from either side.
+    ASSERT_EQ(layout.distBars.size(), 1u);
+    EXPECT_DOUBLE_EQ(layout.distBars[0].start.y, -layout.wR + 75);
+    EXPECT_EQ(layout.distBars[0].span, w - 150);
+    // The main run along the axis and the two end zones.
+    ASSERT_EQ(layout.mainBars.size(), 3u);
+    const StripBarSet& zone = layout.mainBars[1];
+    EXPECT_DOUBLE_EQ(zone.shape[0].x, w - 25);
+    EXPECT_DOUBLE_EQ(zone.start.x, 25);
+}
+
+TEST(StripLayout, AnAxisOfNoLengthGivesNoBars) {
+    StripFootingParams params;
+    StripLayout layout;
+    EXPECT_FALSE(layout.InitFrom({100, 100, 0}, {100, 100, 0}, params, {}));
+    layout.Layout();
+    EXPECT_TRUE(layout.mainBars.empty());
+    EXPECT_TRUE(layout.distBars.empty());
+    EXPECT_FALSE(std::isnan(layout.direction.x));
+}
+
+// The bars split where the bottom turns into the concrete (a re-entrant corner): at the top
+// of a step down and at the top of a step up. The bar before the split runs the anchorage
+// further along its last segment, the bar after it starts the anchorage back from its first.
+TEST(StripLayout, AStepSplitsTheDistributionBarsAtItsReEntrantCorner) {
+    const struct {
+        double rise;
+        std::size_t firstSegments, secondSegments;
+    } cases[] = {{-500, 1, 2}, {500, 2, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rise);
+        StripFootingParams params;
+        params.longitudinalBars.Set(1, 10, 200);
+        StripLayout layout;
+        layout.settings.anchorageFactor = 35;
+        const std::vector<sys::Point3d> profile{{0, 0, 0}, {5000, 0, 0}, {5000, 0, c.rise}, {10000, 0, c.rise}};
+        ASSERT_TRUE(layout.InitFrom({0, 0, 0}, {10000, 0, 0}, params, profile));
+        layout.Layout();
+        ASSERT_EQ(layout.distBars.size(), 2u);
+        const StripBarSet& a = layout.distBars[0];
+        const StripBarSet& b = layout.distBars[1];
+        EXPECT_EQ(a.shape.size(), c.firstSegments);
+        EXPECT_EQ(b.shape.size(), c.secondSegments);
+        sys::Point3d aEnd = a.start;
+        for (const sys::Point3d& v : a.shape)
+            aEnd = aEnd + v;
+        const sys::Point3d lastA = a.shape.back().Normalized();
+        const sys::Point3d firstB = b.shape.front().Normalized();
+        // Both bars reach 350 (35 × 10) past the corner along their own segments.
+        if (c.rise < 0) {
+            EXPECT_NEAR(aEnd.x, 5000 + 350, 1e-6);
+            EXPECT_NEAR(b.start.z, 350, 1e-6);
+            EXPECT_NEAR(firstB.z, -1, 1e-9);
+        } else {
+            // The riser's raised points lie 25 back from the step: its last segment leans a little.
+            EXPECT_NEAR(aEnd.z, 500 + 350, 1);
+            EXPECT_GT(lastA.z, 0.998);
+            EXPECT_NEAR(b.start.x, 5000 - 350, 1e-6);
+        }
+        // The zones at both ends lap 150 over the distribution bars.
+        int zones = 0;
+        for (const StripBarSet& set : layout.mainBars)
+            if (std::abs(set.spacingDirection.y) > 0.5) ++zones;
+        EXPECT_EQ(zones, 2);
+    }
+}
+
+TEST(StripLayout, MainBarsAlongASteppedBottomKeepTheirSpacing) {
+    StripFootingParams params;
+    params.transverseBars.Set(3, 12, 200);
+    StripLayout layout;
+    const std::vector<sys::Point3d> profile{{0, 0, 0}, {3000, 0, 0}, {3000, 0, -600}, {6000, 0, -600}};
+    ASSERT_TRUE(layout.InitFrom({0, 0, 0}, {6000, 0, 0}, params, profile));
+    layout.Layout();
+    int across = 0;
+    int bars = 0;
+    for (const StripBarSet& set : layout.mainBars) {
+        if (std::abs(set.spacingDirection.y) > 0.5) continue;
+        ++across;
+        bars += set.count;
+    }
+    EXPECT_EQ(across, 3) << "one run per segment of the raised profile";
+    double along = 0;
+    // Raised segments: 3000, 600 and 3000 less the covers where they turn.
+    along = 3000 + 600 + 3000;
+    EXPECT_NEAR(bars, MainBarCount(static_cast<int>(along) - 2 * 75, 200), 2);
+}
+
+TEST(StripLayout, SetsOfEqualLengthShareAnEntityAndTheShortenedOnesHaveTheirOwn) {
+    StripLayout layout = Flat(1500, 240, 1500, 6000);
+    layout.LayoutMainBars();
+    const std::vector<ZrdShapeBasicRebar> entities = layout.MakeRebar(1);
+    ASSERT_EQ(entities.size(), 2u);
+    EXPECT_TRUE(entities[0].mainBars);
+    EXPECT_EQ(entities[0].description, L"受力筋@150");
+    EXPECT_EQ(entities[1].rows[0].kind, kRowStaggered);
+}
+
+TEST(StripLayout, TheBatchAppendsTheBarsToTheFloor) {
+    testing::HostFixture host;
+    ZrdShapeBasic footing;
+    footing.end = sys::Point3d(8000, 0, 0);
+    footing.ComputeRebar(&host.database, nullptr, nullptr, 0);
+    // One distribution entity, and the main run with its two end zones of equal length in
+    // one entity and the run in another.
+    EXPECT_EQ(footing.rebarIds.size(), 3u);
+    EXPECT_EQ(host.floor.entities.size(), 3u);
+    const std::vector<std::uint64_t> ids = footing.rebarIds;
+    footing.SetLocked(true);
+    footing.ComputeRebar(&host.database, nullptr, nullptr, 0);
+    EXPECT_EQ(footing.rebarIds, ids) << "a locked footing keeps its bars";
+
+    ZrdShapeBasic point;
+    point.ComputeRebar(&host.database, nullptr, nullptr, 0);
+    EXPECT_TRUE(point.rebarIds.empty());
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+// Partition 1 left of x 5000, partition 2 right of it.
+class Halves final : public sys::PartitionObj {
+public:
+    std::int32_t Selected() const override { return 0; }
+    std::int32_t IndexOfEdge(const sys::PolyVertex* v, const sys::Point2d* next) const override {
+        return (v->point.x + next->x) / 2 < 5000 ? 1 : 2;
+    }
+    std::int32_t IndexOfPoint(const sys::Point2d* p) const override { return p->x < 5000 ? 1 : 2; }
+};
+
+TEST(StripLayout, MainBarsCrossingAPartitionBoundaryBecomeOneEntityPerPartition) {
+    StripLayout layout = Flat(600, 240, 600, 10000);
+    const std::vector<sys::PartitionEdge> edges{{{5000, -5000}, {5000, 5000}, {0, 1}}};
+    const Halves halves;
+    layout.partitionEdges = &edges;
+    layout.partitionMap = &halves;
+    layout.Layout();
+    const std::vector<ZrdShapeBasicRebar> alone = layout.MakeRebar(1);
+    const std::vector<ZrdShapeBasicRebar> divided = layout.MakeMainRebarByPartition();
+    EXPECT_EQ(alone.size(), 2u) << "the run, and the two end zones of one length";
+    ASSERT_EQ(divided.size(), 4u);
+    int total = 0;
+    for (const ZrdShapeBasicRebar& bar : divided) {
+        std::uint16_t multiplier = 0;
+        total += bar.GetCount(&multiplier, 0);
+        // No entity holds rows on both sides of the boundary.
+        const bool left = bar.rows.front().Centre().x < 5000;
+        for (const ShapeBasicBarRow& row : bar.rows) {
+            const double first = row.start.x;
+            const double last = row.start.x + row.direction.x * row.span;
+            EXPECT_EQ(first < 5000, left);
+            EXPECT_EQ(last < 5000, left);
+        }
+    }
+    int before = 0;
+    for (const ZrdShapeBasicRebar& bar : alone) {
+        std::uint16_t multiplier = 0;
+        before += bar.GetCount(&multiplier, 0);
+    }
+    EXPECT_EQ(total, before) << "no bar lost or added by the division";
+}
+
+TEST(StripLayout, ARowWhoseFirstBarLiesWithinASpacingOfTheBoundaryIsNotSplit) {
+    StripBarSet set;
+    set.spec.Set(3, 12, 150);
+    set.count = 10;
+    set.span = 1350;
+    set.shape = {{0, 1390, 0}};
+    set.spacingDirection = {1, 0, 0};
+    set.start = {4900, -695, 0};
+    const std::vector<sys::PartitionEdge> edges{{{5000, -5000}, {5000, 5000}, {0, 1}}};
+    StripBarSet beyond;
+    EXPECT_FALSE(SplitSetAtEdge(set, edges, &beyond));
+    set.start = {4600, -695, 0};
+    ASSERT_TRUE(SplitSetAtEdge(set, edges, &beyond));
+    EXPECT_EQ(set.count, 3);
+    EXPECT_EQ(beyond.count, 7);
+    EXPECT_DOUBLE_EQ(beyond.start.x, 4600 + 450);
+}
+
+} // namespace
+} // namespace korvath

@@ -1,0 +1,160 @@
+// The rebar list's sketch of strip footing bars, and a bar reduced to one partition.
+#include "plugins/korvath/stripfooting/zrd_shape_basic_rebar.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <vector>
+
+#include "plugins/korvath/common/tests/host_doubles.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/rebar/rebar_shape_vertex.h"
+
+namespace korvath {
+namespace {
+
+class Visitor final : public sys::ZrRebarBase::Perform {
+public:
+    std::vector<sys::RebarShapeVertex> records;
+    int kinds[2] = {-1, -1};
+    bool positioned = false;
+    void FreeShape(const sys::RebarShapeVertex* v, int count, int, int) override {
+        records.assign(v, v + count);
+        positioned = true;
+    }
+    void Polyline(const sys::RebarShapeVertex* v, int count, int a, int b) override {
+        records.assign(v, v + count);
+        kinds[0] = a;
+        kinds[1] = b;
+    }
+    void Stirrup(std::uint64_t, std::uint64_t, int, int, int) override {}
+    void StraightBar(std::uint64_t, int, int, int) override {}
+    void Special(const int*, int) override {}
+};
+
+// The records are packed: their fields are read by value, never bound to a reference.
+template <class T> T Field(T value) {
+    return value;
+}
+
+ZrdShapeBasicRebar Straight(double length) {
+    RebarSpecN spec;
+    spec.Set(1, 10, 200);
+    ZrdShapeBasicRebar bar(1);
+    bar.AppendRow(ShapeBasicBarRow({0, 0, 0}, {0, 1, 0}, {{length, 0, 0}}, 5, spec, kRowPlain, 800));
+    return bar;
+}
+
+TEST(ZrdShapeBasicRebarSketch, AStraightBarWithoutLegsIsOneLengthAndAClosingRecord) {
+    testing::HostFixture host;
+    Visitor visitor;
+    Straight(6000).DescribeShape(&visitor, 300, 100);
+    ASSERT_EQ(visitor.records.size(), 2u);
+    EXPECT_EQ(Field(visitor.records[0].length), 6000);
+    EXPECT_EQ(visitor.kinds[0], 0);
+    EXPECT_EQ(visitor.kinds[1], 0);
+}
+
+TEST(ZrdShapeBasicRebarSketch, LegsAsVectorsGiveFourRecordsAndKindFour) {
+    testing::HostFixture host;
+    ZrdShapeBasicRebar bar = Straight(6000);
+    bar.rows[0].startLeg = {0, 0, 150};
+    bar.rows[0].endLeg = {0, 0, 200};
+    Visitor visitor;
+    bar.DescribeShape(&visitor, 300, 100);
+    ASSERT_EQ(visitor.records.size(), 4u);
+    EXPECT_EQ(Field(visitor.records[0].length), 150);
+    EXPECT_EQ(Field(visitor.records[1].length), 6000);
+    EXPECT_EQ(Field(visitor.records[2].length), 200);
+    EXPECT_EQ(visitor.kinds[0], 4);
+    EXPECT_EQ(visitor.kinds[1], 4);
+}
+
+TEST(ZrdShapeBasicRebarSketch, RepeatedJointsShareOneRecordWithTheirCount) {
+    testing::HostFixture host;
+    ZrdShapeBasicRebar bar = Straight(30000);
+    bar.joints = {RebarJoint(8000, RebarJoint::kSleeve, 0), RebarJoint(8000, RebarJoint::kSleeve, 0),
+                  RebarJoint(8000, RebarJoint::kSleeve, 0)};
+    Visitor visitor;
+    bar.DescribeShape(&visitor, 300, 100);
+    ASSERT_GE(visitor.records.size(), 3u);
+    EXPECT_EQ(Field(visitor.records[0].flags) & 0x6, 0x4);
+    EXPECT_EQ(Field(visitor.records[0].length) >> 32, 3);
+    EXPECT_EQ(Field(visitor.records[1].flags) & 1, 1) << "the joint point";
+    EXPECT_EQ(Field(visitor.records[1].flags) >> 12, RebarJoint::kSleeve - 1);
+    EXPECT_EQ(Field(visitor.records[1].length), 30000 - 24000);
+}
+
+TEST(ZrdShapeBasicRebarSketch, ABentBarIsAPositionedSketchInsideItsCell) {
+    testing::HostFixture host;
+    RebarSpecN spec;
+    spec.Set(1, 10, 200);
+    ZrdShapeBasicRebar bar(1);
+    bar.AppendRow(ShapeBasicBarRow({0, 0, 0}, {0, 1, 0}, {{3000, 0, 0}, {0, 0, -600}, {3000, 0, 0}}, 5, spec,
+                                   kRowPlain, 800));
+    Visitor visitor;
+    bar.DescribeShape(&visitor, 300, 100);
+    EXPECT_TRUE(visitor.positioned);
+    ASSERT_EQ(visitor.records.size(), 4u);
+    EXPECT_EQ(Field(visitor.records[0].length), 3000);
+    EXPECT_EQ(Field(visitor.records[1].length), 600);
+    for (const auto& r : visitor.records) {
+        EXPECT_GE(Field(r.x), 0);
+        EXPECT_LE(Field(r.x), 300);
+        EXPECT_GE(Field(r.y), 0);
+        EXPECT_LE(Field(r.y), 100);
+    }
+}
+
+// Partition 1 left of x 5000, partition 2 right of it; the list shows `own`.
+class HalfPartition final : public sys::PartitionObj {
+public:
+    explicit HalfPartition(int own) : own_(own) {}
+    std::int32_t Selected() const override { return own_; }
+    std::int32_t IndexOfEdge(const sys::PolyVertex* v, const sys::Point2d* next) const override {
+        return (v->point.x + next->x) / 2 < 5000 ? 1 : 2;
+    }
+    std::int32_t IndexOfPoint(const sys::Point2d* p) const override { return p->x < 5000 ? 1 : 2; }
+
+private:
+    int own_;
+};
+
+TEST(ZrdShapeBasicRebarSketch, ABarCutAtASleeveShowsEndCodeSixTowardsTheHigherPartition) {
+    testing::HostFixture host;
+    ZrdShapeBasicRebar bar = Straight(9000);
+    bar.joints = {RebarJoint(4500, RebarJoint::kSleeve, 0)};
+    std::vector<std::vector<sys::Point3d>> pieces;
+    bar.BarPieces(&pieces);
+    ASSERT_EQ(pieces.size(), 2u);
+    ZrdShapeBasicRebar left;
+    ASSERT_TRUE(bar.ClipToPartition(HalfPartition(1), &left));
+    EXPECT_EQ(left.rows[0].endLeg, sys::Point3d(DBL_MAX, 0, 6));
+    EXPECT_EQ(left.rows[0].BarLength(), 4500);
+    EXPECT_TRUE(left.joints.empty());
+    ZrdShapeBasicRebar right;
+    ASSERT_TRUE(bar.ClipToPartition(HalfPartition(2), &right));
+    EXPECT_EQ(right.rows[0].startLeg, sys::Point3d(DBL_MAX, 0, 4));
+    EXPECT_EQ(right.rows[0].start.x, 4500);
+
+    Visitor visitor;
+    left.DescribeShape(&visitor, 300, 100);
+    ASSERT_EQ(visitor.records.size(), 2u);
+    EXPECT_EQ((Field(visitor.records[1].flags) >> 3) & 0xF, 6) << "the end code in the closing record";
+
+    ZrdShapeBasicRebar plain;
+    EXPECT_FALSE(Straight(9000).ClipToPartition(HalfPartition(1), &plain)) << "a bar without joints";
+}
+
+TEST(ZrdShapeBasicRebarSketch, ARisingDistributionBarIsNotCut) {
+    ZrdShapeBasicRebar bar = Straight(9000);
+    bar.rows[0].path[0].z = 2;
+    bar.joints = {RebarJoint(4500, RebarJoint::kSleeve, 0)};
+    std::vector<std::vector<sys::Point3d>> pieces;
+    bar.BarPieces(&pieces);
+    EXPECT_EQ(pieces.size(), 1u);
+}
+
+} // namespace
+} // namespace korvath

@@ -1,0 +1,152 @@
+// The strip footing's bar entity: its record, counts, row merging and splitting, joints.
+#include "plugins/korvath/stripfooting/zrd_shape_basic_rebar.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "plugins/korvath/common/tests/host_doubles.h"
+#include "tolvek/sys/stream/file_stream.h"
+
+namespace korvath {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+ShapeBasicBarRow Row(double length, int count, int spacing = 200, int kind = kRowPlain) {
+    RebarSpecN spec;
+    spec.Set(3, 12, spacing);
+    return ShapeBasicBarRow({0, 0, 0}, {0, 1, 0}, {{length, 0, 0}}, count, spec, kind, (count - 1) * spacing);
+}
+
+Bytes Written(const ZrdShapeBasicRebar& bar) {
+    sys::FileStream s;
+    bar.Write(&s);
+    return Bytes(s.Data(), s.Data() + s.Size());
+}
+
+void ReadInto(const Bytes& bytes, ZrdShapeBasicRebar* bar) {
+    sys::FileStream s;
+    s.Write(bytes.data(), static_cast<int>(bytes.size()));
+    s.Seek(0);
+    bar->Read(&s);
+}
+
+TEST(ZrdShapeBasicRebar, RecordRoundTripAndVersions) {
+    testing::HostFixture host;
+    ZrdShapeBasicRebar bar(77);
+    bar.mainBars = true;
+    bar.description = L"受力筋@200";
+    bar.joints = {RebarJoint(8000, 1, 420)};
+    bar.AppendRow(Row(2000, 12));
+    bar.rows[0].endLeg = sys::Point3d(0, 0, 150);
+    ZrdShapeBasicRebar read;
+    ReadInto(Written(bar), &read);
+    EXPECT_TRUE(read.IsEqual(&bar));
+    EXPECT_EQ(read.OwnerId(), 77u);
+
+    Bytes v0 = Written(bar);
+    v0[0] = 0;
+    v0.erase(v0.begin() + 1); // version 0 has no main flag
+    ZrdShapeBasicRebar old;
+    ReadInto(v0, &old);
+    EXPECT_FALSE(old.mainBars);
+    EXPECT_EQ(old.rows, bar.rows);
+
+    Bytes v2 = Written(bar);
+    v2[0] = 2;
+    ZrdShapeBasicRebar newer;
+    ReadInto(v2, &newer);
+    EXPECT_TRUE(newer.mainBars) << "read like version 1";
+
+    ZrdShapeBasicRebar kept(5);
+    const Bytes whole = Written(bar);
+    Bytes part(whole.begin(), whole.end() - 3);
+    EXPECT_ANY_THROW(ReadInto(part, &kept));
+    EXPECT_TRUE(kept.rows.empty());
+    EXPECT_EQ(kept.OwnerId(), 5u);
+}
+
+TEST(ZrdShapeBasicRebar, CountsOfAllRows) {
+    ZrdShapeBasicRebar bar;
+    bar.AppendRow(Row(2000, 12));
+    bar.AppendRow(Row(2000, 3));
+    std::uint16_t multiplier = 0;
+    EXPECT_EQ(bar.GetCount(&multiplier, 0), 15);
+    EXPECT_EQ(multiplier, 1);
+    ZrdShapeBasicRebar third;
+    third.AppendRow(Row(2000, 4, 200, kRowKind3));
+    third.AppendRow(Row(2000, 4, 200, kRowKind3));
+    third.GetCount(&multiplier, 0);
+    EXPECT_EQ(multiplier, 2);
+}
+
+TEST(ZrdShapeBasicRebar, ARowFiveMillimetresLongerMergesSixDoesNot) {
+    ZrdShapeBasicRebar bar;
+    bar.AppendRow(Row(2000, 5));
+    EXPECT_TRUE(bar.TryMergeRow(Row(2005, 5)));
+    EXPECT_FALSE(bar.TryMergeRow(Row(2006, 5)));
+    EXPECT_FALSE(bar.TryMergeRow(Row(2000, 5, 200, kRowEdgePair)));
+    EXPECT_EQ(bar.rows.size(), 2u);
+}
+
+TEST(ShapeBasicBarRow, SplittingAlternateBarsKeepsEachRowOnItsOwnLastBar) {
+    const struct {
+        int count;
+        int span;
+        int keptCount, keptSpan, movedCount, movedSpan;
+    } cases[] = {
+        {5, 800, 3, 800, 2, 400},  // regular grid, odd
+        {4, 600, 2, 400, 2, 400},  // regular grid, even
+        {4, 650, 2, 400, 2, 450},  // last gap longer
+        {2, 100, 1, 0, 1, 0},      // last gap shorter than the spacing
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        ShapeBasicBarRow row = Row(1000, c.count);
+        row.span = static_cast<std::uint32_t>(c.span);
+        const double lastBar = row.BarOffset(c.count - 1);
+        ShapeBasicBarRow moved;
+        ASSERT_TRUE(row.SplitAlternate(&moved));
+        EXPECT_EQ(row.count, c.keptCount);
+        EXPECT_EQ(static_cast<int>(row.span), c.keptSpan);
+        EXPECT_EQ(moved.count, c.movedCount);
+        EXPECT_EQ(static_cast<int>(moved.span), c.movedSpan);
+        EXPECT_EQ(row.Spacing(), 400);
+        // One of the two rows ends on the whole row's last bar.
+        const double keptLast = row.start.y + row.BarOffset(row.count - 1);
+        const double movedLast = moved.start.y + moved.BarOffset(moved.count - 1);
+        if (c.count >= 3) {
+            EXPECT_DOUBLE_EQ(std::max(keptLast, movedLast), lastBar);
+        }
+    }
+    ShapeBasicBarRow one = Row(1000, 1);
+    ShapeBasicBarRow out;
+    EXPECT_FALSE(one.SplitAlternate(&out));
+    EXPECT_EQ(one.count, 1);
+}
+
+TEST(ShapeBasicBarRow, Lines) {
+    ShapeBasicBarRow row = Row(1000, 5);
+    sys::Point2d a;
+    sys::Point2d b;
+    row.DistributionLine(&a, &b);
+    EXPECT_EQ(a, sys::Point2d(500, 0));
+    EXPECT_EQ(b, sys::Point2d(500, 800));
+    EXPECT_EQ(row.Centre(), sys::Point2d(500, 400));
+    row.MiddleBar(&a, &b);
+    EXPECT_EQ(a, sys::Point2d(0, 400));
+    EXPECT_EQ(b, sys::Point2d(1000, 400));
+    EXPECT_EQ(row.BarLength(), 1000);
+}
+
+TEST(ZrdShapeBasicRebar, ABarShorterThanStockHasNoJoints) {
+    testing::HostFixture host;
+    ZrdShapeBasicRebar bar;
+    bar.AppendRow(Row(2000, 5));
+    bar.PlaceJoints();
+    EXPECT_TRUE(bar.joints.empty());
+}
+
+} // namespace
+} // namespace korvath

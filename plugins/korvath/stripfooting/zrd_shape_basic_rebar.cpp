@@ -1,0 +1,235 @@
+#include "plugins/korvath/stripfooting/zrd_shape_basic_rebar.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+
+#include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/settings/foundation_option_variables.h"
+#include "plugins/korvath/settings/foundation_options.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/write_stream.h"
+
+namespace korvath {
+
+namespace {
+
+// Bars of one row may differ by this much in length (mm).
+constexpr int kMergeTolerance = 5;
+constexpr double kMainBarAt = 0.5;
+constexpr double kDistributionBarAt = 0.45;
+
+} // namespace
+
+const sys::ClassDescriptor ZrdShapeBasicRebar::ClassDesc{"ZrdShapeBasicRebar", &sys::ZrRebar::ClassDesc,
+                                                         &ZrdShapeBasicRebar::Create};
+
+ZrdShapeBasicRebar::~ZrdShapeBasicRebar() = default;
+
+sys::HandledObject* ZrdShapeBasicRebar::Create() {
+    return new (std::nothrow) ZrdShapeBasicRebar;
+}
+
+const sys::ClassDescriptor* ZrdShapeBasicRebar::GetClassDesc() const {
+    return &ClassDesc;
+}
+
+sys::HandledObject* ZrdShapeBasicRebar::Clone(sys::HandledObject* target) const {
+    if (target == this) return target;
+    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdShapeBasicRebar Error !";
+    if (target == nullptr) {
+        target = Create();
+        if (target == nullptr) throw std::bad_alloc();
+    }
+    auto& to = *static_cast<ZrdShapeBasicRebar*>(target);
+    sys::Entity::Clone(&to);
+    to.ownerId_ = ownerId_;
+    to.rows = rows;
+    to.mainBars = mainBars;
+    to.description = description;
+    to.joints = joints;
+    return target;
+}
+
+bool ZrdShapeBasicRebar::IsEqual(const sys::HandledObject* other) const {
+    if (other == this) return true;
+    if (other == nullptr || !other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
+    const auto& o = *static_cast<const ZrdShapeBasicRebar*>(other);
+    return mainBars == o.mainBars && ownerId_ == o.ownerId_ && rows == o.rows && description == o.description &&
+           joints == o.joints;
+}
+
+void ZrdShapeBasicRebar::Write(sys::WriteStream* stream) const {
+    sys::WriteStream& s = *stream;
+    s.WriteByte(kVersion);
+    s.WriteByte(mainBars ? 1 : 0);
+    s.WriteUInt32(GetColor().Value());
+    s.WriteInt64(static_cast<std::int64_t>(ownerId_));
+    s.WriteWString(description.c_str());
+    s.WriteInt16(static_cast<std::int16_t>(std::min<std::size_t>(joints.size(), 0x7FFF)));
+    for (std::size_t i = 0; i < joints.size() && i < 0x7FFF; ++i) {
+        s.WriteByte(0);
+        s.WriteInt32(joints[i].length);
+        s.WriteUInt32(static_cast<std::uint32_t>(joints[i].gap));
+        s.WriteByte(joints[i].kind);
+    }
+    s.WriteVarUInt(static_cast<std::uint32_t>(rows.size()));
+    for (const ShapeBasicBarRow& row : rows)
+        row.Write(s);
+}
+
+void ZrdShapeBasicRebar::Read(sys::ReadStream* stream) {
+    ZrdShapeBasicRebar work;
+    Clone(&work);
+    work.ReadRecord(*stream);
+    work.Clone(this);
+}
+
+void ZrdShapeBasicRebar::ReadRecord(sys::ReadStream& s) {
+    // Any version reads; every one above 0 like version 1.
+    const int version = s.ReadByte();
+    if (version >= 1) mainBars = s.ReadByte() != 0;
+    SetColor(sys::Color(s.ReadUInt32()));
+    ownerId_ = static_cast<std::uint64_t>(s.ReadInt64());
+    s.ReadWString(description);
+    // A negative count reads as none; the lists grow while the data is there.
+    const int jointCount = std::max<int>(0, s.ReadInt16());
+    joints.clear();
+    for (int i = 0; i < jointCount; ++i) {
+        s.ReadByte();
+        RebarJoint joint;
+        joint.length = static_cast<std::int16_t>(s.ReadInt32());
+        joint.gap = static_cast<std::int32_t>(s.ReadUInt32());
+        joint.kind = s.ReadByte();
+        joints.push_back(joint);
+    }
+    const std::uint32_t rowCount = s.ReadVarUInt();
+    rows.clear();
+    for (std::uint32_t i = 0; i < rowCount; ++i) {
+        ShapeBasicBarRow row;
+        row.Read(s);
+        rows.push_back(std::move(row));
+    }
+}
+
+sys::GradeDiameter* ZrdShapeBasicRebar::GetGradeDiameter(sys::GradeDiameter* out) const {
+    if (out != nullptr && !rows.empty())
+        *out = sys::GradeDiameter(rows.front().spec.spec.grade, rows.front().spec.spec.DiameterMm());
+    return out;
+}
+
+int ZrdShapeBasicRebar::GetCount(std::uint16_t* multiplier, int) const {
+    if (multiplier != nullptr)
+        *multiplier = !rows.empty() && rows.front().IsKind3() ? static_cast<std::uint16_t>(rows.size()) : 1;
+    std::uint16_t sum = 0;
+    for (const ShapeBasicBarRow& row : rows)
+        sum = static_cast<std::uint16_t>(sum + row.count);
+    return sum;
+}
+
+void ZrdShapeBasicRebar::AppendDescription(std::wstring* text) const {
+    if (text != nullptr) *text += description;
+}
+
+bool ZrdShapeBasicRebar::TryMergeRow(const ShapeBasicBarRow& row) {
+    if (rows.empty()) return false;
+    const ShapeBasicBarRow& first = rows.front();
+    if (row.path.size() != first.path.size() || first.IsKind3() || row.kind != first.kind) return false;
+    if (std::abs(row.BarLength() - first.BarLength()) > kMergeTolerance) return false;
+    rows.push_back(row);
+    return true;
+}
+
+void MakeBarJoint(RebarSpec bar, RebarJoint* joint, int* stockLength) {
+    *joint = RebarJoint{};
+    *stockLength = 0;
+    sys::Document* document = OpenDocument();
+    if (document == nullptr) return;
+    const sys::GradeDiameter type(bar.grade, bar.DiameterMm());
+    document->Query(15, stockLength, type);
+    int code = 0;
+    document->Query(16, &code, type, 0);
+    if (code < 0 || code > 6) code = 0;
+    int length = 0;
+    if (code == 4 || code == 5) {
+        std::uint8_t factor = 0;
+        document->Query(12, &factor, code - 4);
+        length = factor * bar.DiameterMm();
+    } else if (code == 0) {
+        length = FoundationOptionsOfModule().LapLength(bar);
+    }
+    std::int8_t change = 0;
+    document->Query(13, &change, code);
+    length += change;
+    joint->length = static_cast<std::int16_t>(std::clamp(length, 0, 0x7FFF));
+    joint->kind = static_cast<std::uint8_t>(code + 1);
+    joint->spec = bar;
+}
+
+void ZrdShapeBasicRebar::PlaceJoints() {
+    if (!joints.empty() || rows.empty()) return;
+    int length = rows.front().BarLength();
+    if (rows.size() > 1) length = std::min(length, rows.back().BarLength());
+    const sys::Point3d& leg = rows.front().startLeg;
+    const int legLength = leg.x == 0.0 && leg.y == 0.0 && leg.z == 0.0 ? 0 : static_cast<int>(leg.Length());
+    RebarJoint joint;
+    int stock = 0;
+    MakeBarJoint(rows.front().spec.spec, &joint, &stock);
+    if (stock <= 0 || length < stock) return;
+    const int e = joint.EffectiveLength();
+    // A stock length no longer than two joints would never advance.
+    if (stock - 2 * e <= 0) return;
+    int remaining = length;
+    joint.gap = (stock - legLength) - e;
+    if (joint.gap <= 0) return;
+    while (joint.gap < remaining - e) {
+        remaining = remaining - joint.gap - e;
+        joints.push_back(joint);
+        joint.gap = stock - 2 * e;
+    }
+}
+
+void ZrdShapeBasicRebar::WorldDraw(sys::WorldDraw* draw, int /*colorMode*/) {
+    if (draw == nullptr) return;
+    for (const ShapeBasicBarRow& row : rows) {
+        const double radius = std::max(row.spec.spec.DiameterMm() / 2.0, 1.0);
+        const int count = row.kind == kRowEdgePair ? std::min<int>(row.count, 2) : row.count;
+        for (int i = 0; i < count; ++i) {
+            const double offset = row.kind == kRowEdgePair && i == 1 ? row.span : row.BarOffset(i);
+            sys::Point3d p = row.start + row.direction * offset;
+            // Staggered bars lie alternately against either side.
+            if (row.kind == kRowStaggered && i % 2 == 1 && !row.path.empty()) p = p + row.path.front() * (1.0 / 9.0);
+            std::vector<sys::Point3d> points{p};
+            for (const sys::Point3d& v : row.path)
+                points.push_back(points.back() + v);
+            draw->DrawTube(radius, 2 * radius, points.data(), static_cast<int>(points.size()), 10, false);
+        }
+    }
+}
+
+void ZrdShapeBasicRebar::DrawRowsInPlan(sys::WorldDraw* draw) const {
+    if (draw == nullptr || rows.empty()) return;
+    draw->SetColor(0, 128, 0);
+    for (const ShapeBasicBarRow& row : rows) {
+        const double at = mainBars ? kMainBarAt : kDistributionBarAt;
+        sys::Point3d p = row.start + row.direction * (row.span * at);
+        std::vector<sys::Point2d> points{{p.x, p.y}};
+        for (const sys::Point3d& v : row.path) {
+            p = p + v;
+            points.emplace_back(p.x, p.y);
+        }
+        draw->DrawPolyline(points.data(), static_cast<int>(points.size()), 0.0, false);
+        std::wstring label = std::to_wstring(row.count) + row.spec.spec.Format(false);
+        if (points.size() >= 2) {
+            const sys::Point2d mid = sys::Point2d::MidPoint(points[0], points[1]);
+            const sys::Point2d turned = (points[1] - points[0]).Normalized().Perpendicular();
+            const sys::Point2d text = mid + turned * 20.0;
+            draw->DrawText(sys::Point3d(text.x, text.y, 0.0), label.c_str(), 100.0F, 0.0F, 1, 0.8F);
+        }
+    }
+}
+
+} // namespace korvath

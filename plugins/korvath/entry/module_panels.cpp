@@ -6,6 +6,7 @@
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/entry/draw_beam_form.h"
 #include "plugins/korvath/entry/pending_form.h"
+#include "plugins/korvath/numbering/beam_sno_form.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
 
@@ -32,8 +33,8 @@ OnDemandPanels& Panels()
     return panels;
 }
 
-// STUBS until the pile-cap, strip-footing, haunch and beam-numbering forms land; built at
-// their first use and kept until the module unloads.
+// STUBS until the pile-cap, strip-footing and haunch forms land; built at their first use
+// and kept until the module unloads.
 ui::Form& PileForm()
 {
     static PendingForm form(L"承台基础");
@@ -49,12 +50,6 @@ ui::Form& ShapeBasicForm()
 ui::Form& SPYForm()
 {
     static PendingForm form(L"水平腋");
-    return form;
-}
-
-ui::Form& BeamSNOForm()
-{
-    static PendingForm form(L"梁编号");
     return form;
 }
 
@@ -108,7 +103,11 @@ void ShowFootFormPanel()
 void ShowPileFormPanel() { ShowModulePanel(PileForm()); }
 void ShowShapeBasicFormPanel() { ShowModulePanel(ShapeBasicForm()); }
 void ShowSPYFormPanel() { ShowModulePanel(SPYForm()); }
-void ShowBeamSNOFormPanel() { ShowModulePanel(BeamSNOForm()); }
+void ShowBeamSNOFormPanel()
+{
+    CreateModuleBeamSNOForm();
+    ShowModulePanel(*ModuleBeamSNOForm());
+}
 
 void ShowRoofBanFormPanel()
 {
@@ -121,6 +120,7 @@ void BuildStaticFormLayouts()
     // code lands; the stand-ins have none.
     PileForm();
     SPYForm();
+    CreateModuleBeamSNOForm();
 }
 
 void DeleteModulePanels()
@@ -133,6 +133,7 @@ void DeleteModulePanels()
     p.alone.reset();
     p.foot.reset();
     p.roofBan.reset();
+    DeleteModuleBeamSNOForm();
 }
 
 } // namespace korvath

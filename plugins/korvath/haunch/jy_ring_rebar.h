@@ -1,13 +1,15 @@
 // JYRingRebar: the ring distribution bars of a haunch, closed rings of one spec spaced along
 // straight runs, their widths changing linearly from the first ring to the last; held by
-// value in the haunch's record. Here the stored record.
+// value in the haunch's record; the rebar list reads it through its rebar interface.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "tolvek/sys/geometry/segment2d.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
+#include "tolvek/sys/rebar/zr_rebar_base.h"
 
 namespace sys {
 class ReadStream;
@@ -16,7 +18,7 @@ class WriteStream;
 
 namespace korvath {
 
-struct JYRingRebar {
+struct JYRingRebar final : public sys::ZrRebarBase {
     std::uint64_t ownerId = 0;
     sys::RebarSpacingSpec spec;
     std::uint16_t leftWidth = 0;
@@ -26,6 +28,27 @@ struct JYRingRebar {
     std::int16_t rightWidthChange = 0;
     std::int32_t top = 0;
     std::vector<sys::Segment2d> runs;
+    // The owning haunch's number, set just before the rings go to a rebar list; not stored.
+    std::wstring label;
+
+    JYRingRebar() = default;
+    JYRingRebar(const JYRingRebar&) = default;
+    JYRingRebar(JYRingRebar&&) = default;
+    JYRingRebar& operator=(const JYRingRebar&) = default;
+    JYRingRebar& operator=(JYRingRebar&&) = default;
+    ~JYRingRebar() = default;
+
+    // The rebar interface.
+    std::uint64_t OwnerId() const override { return ownerId; }
+    sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override;
+    // Rings on one run; the multiplier is the number of runs.
+    int GetCount(std::uint16_t* multiplier, int) const override;
+    void AppendDescription(std::wstring* text) const override;
+    void CategoryText(std::wstring* text) const override;
+    int Kind() const override { return 1; }
+    // A stirrup of the rings' height, the first and the last width rounded to ten.
+    void DescribeShape(Perform* visitor, int width, int height) const override;
+    bool ApplyListEdit(int, const wchar_t*) override { return false; }
 
     // Rings on one run: 1 on a run shorter than the spacing less 1, else the run's length
     // (whole millimetres) plus 1 over the spacing, plus one.

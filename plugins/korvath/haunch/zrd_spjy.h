@@ -86,9 +86,11 @@ public:
     void AddMainBars(int z, sys::GradeDiameter spec, const std::vector<std::vector<sys::Point2d>>& paths,
                      int count, int spread);
 
-    // The bars are plain records, not rebar-list entries, until the haunch's calculation
-    // work gives them that interface: nothing is listed yet.
+    // Every bar and then every ring, each labelled with the number; the bars stay owned by
+    // the haunch. Answers how many were handed over.
     int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    // As CollectRebar, nothing when the partition places the haunch outside its current part.
+    int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition);
     void ClearRebar(std::vector<std::uint64_t>* handles) override;
     void GetLabel(std::wstring* out) const override;
     bool SetLocked(bool locked) override;

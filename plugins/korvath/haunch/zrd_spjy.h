@@ -21,6 +21,17 @@ class PartitionObj;
 
 namespace korvath {
 
+// One run of bars along a piece's free edges: from the vertex after a support edge to the next
+// vertex on a support, or, once joined through a column, on to a vertex of another run. Both
+// vertex indexes -1: a closed run round a piece without support edges.
+struct HaunchBarRun {
+    int startPiece = 0;
+    int endPiece = 0;
+    int startVertex = -1;
+    int endVertex = -1;
+    bool IsClosed() const { return startVertex < 0 && endVertex < 0; }
+};
+
 class ZrdSPJY : public sys::ZrRebarOwner {
 public:
     static const sys::ClassDescriptor ClassDesc;
@@ -83,6 +94,21 @@ public:
     // ringPaths, also the paths at the cover, the cover then being the project's.
     std::vector<std::vector<sys::Point2d>> BuildBarRuns(std::vector<std::vector<sys::Point2d>>* ringPaths,
                                                         int* cover, bool ringMode) const;
+    // As above, with the runs of the paths: runs that meet at a column and line up across
+    // it are joined into one run and one path; unjoined, when asked for, are the runs before
+    // joining, one per ring path.
+    std::vector<std::vector<sys::Point2d>> BuildBarRuns(std::vector<HaunchBarRun>* runs,
+                                                        std::vector<HaunchBarRun>* unjoined,
+                                                        std::vector<std::vector<sys::Point2d>>* ringPaths,
+                                                        int* cover, bool ringMode) const;
+    // The point of a run's start or end vertex.
+    sys::Point2d RunVertex(const HaunchBarRun& run, bool atStart) const;
+    // Anchors both ends of every open run's path into the beam or column at that end.
+    void AnchorRunEnds(std::vector<HaunchSupport*>& supports, const std::vector<HaunchBarRun>& runs,
+                       std::vector<std::vector<sys::Point2d>>& paths, sys::GradeDiameter spec) const;
+    // The anchorage expression (la, lae and d the variables) evaluated for the bar: mm,
+    // truncated; 0 when it does not evaluate.
+    int AnchorageLength(sys::GradeDiameter spec, bool foundationBeam, int concreteGrade) const;
     void AddMainBars(int z, sys::GradeDiameter spec, const std::vector<std::vector<sys::Point2d>>& paths,
                      int count, int spread);
 

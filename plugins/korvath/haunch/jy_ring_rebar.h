@@ -18,6 +18,12 @@ class WriteStream;
 
 namespace korvath {
 
+// The extent of one ring's cross-section to the left and to the right of its run (mm).
+struct RingSlice {
+    std::int32_t left = 0;
+    std::int32_t right = 0;
+};
+
 struct JYRingRebar final : public sys::ZrRebarBase {
     std::uint64_t ownerId = 0;
     sys::RebarSpacingSpec spec;
@@ -37,6 +43,15 @@ struct JYRingRebar final : public sys::ZrRebarBase {
     JYRingRebar& operator=(const JYRingRebar&) = default;
     JYRingRebar& operator=(JYRingRebar&&) = default;
     ~JYRingRebar() = default;
+    // The rings of a run of slices: the first slice's widths, the last's changes, and one run
+    // from the start along the direction over the slices' spacings (0.45 of one for a single
+    // slice).
+    JYRingRebar(std::uint64_t owner, sys::RebarSpacingSpec ringSpec, int ringTop, int ringHeight,
+                const sys::Point2d& start, const sys::Point2d& direction, const std::vector<RingSlice>& slices);
+
+    // Takes one more run from start to end when its slices start and change as this one's
+    // (within 5 mm) and it is as long (within 5 mm); the slices are then emptied.
+    bool TryMerge(const sys::Point2d& start, const sys::Point2d& end, std::vector<RingSlice>& slices);
 
     // The rebar interface.
     std::uint64_t OwnerId() const override { return ownerId; }

@@ -1,8 +1,7 @@
 // The haunch's bars from its pieces: main bars along the free edges at the cover, joined
 // through the columns they cross, anchored into the supports at their ends and stacked in one
-// or two rows, and straight distribution bars. Not yet here, and owned by the rest of the
-// haunch bar work: the ring distribution bars (箍筋); until then a ring haunch gets main bars
-// only.
+// or two rows, and the distribution bars: straight bars along the same edges, or rings
+// (箍筋) round the haunch and the beam beside it (ring_bar_builder.h).
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/polyline_offsets.h"
 #include "plugins/korvath/haunch/haunch_support_cache.h"
+#include "plugins/korvath/haunch/ring_bar_builder.h"
 #include "plugins/korvath/haunch/zrd_spjy.h"
 #include "tolvek/sys/geometry/polygon.h"
 
@@ -255,7 +255,8 @@ void ZrdSPJY::ComputeRebar(sys::Transaction* /*transaction*/,
     const bool ringMode = IsRingDistribution();
     std::vector<std::vector<sys::Point2d>> ringPaths;
     std::vector<HaunchBarRun> runs;
-    std::vector<std::vector<sys::Point2d>> rowPaths = BuildBarRuns(&runs, nullptr, &ringPaths, &cover, ringMode);
+    std::vector<HaunchBarRun> unjoined;
+    std::vector<std::vector<sys::Point2d>> rowPaths = BuildBarRuns(&runs, &unjoined, &ringPaths, &cover, ringMode);
     const auto anchored = [&](sys::GradeDiameter spec) {
         std::vector<std::vector<sys::Point2d>> paths = rowPaths;
         AnchorRunEnds(supports, runs, paths, spec);
@@ -319,6 +320,19 @@ void ZrdSPJY::ComputeRebar(sys::Transaction* /*transaction*/,
             for (JYRebar& bar : bars)
                 if (bar.TryAddPath(path, distributionBar.Spec())) break;
         }
+    }
+
+    if (ringMode && distributionBar.IsValid()) {
+        std::vector<std::vector<HaunchEdge>> ringEdges;
+        for (std::size_t j = 0; j < unjoined.size() && j < ringPaths.size(); ++j) {
+            if (unjoined[j].IsClosed()) continue;
+            std::vector<HaunchEdge> edges;
+            for (std::size_t k = 1; k < ringPaths[j].size(); ++k)
+                edges.emplace_back(ringPaths[j][k - 1], ringPaths[j][k]);
+            ringEdges.push_back(std::move(edges));
+        }
+        if (!ringEdges.empty())
+            RingBarBuilder(supports, std::move(ringEdges), distributionBar, cover, Handle(), top, span, ringBars).Build();
     }
 }
 

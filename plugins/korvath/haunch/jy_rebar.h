@@ -14,6 +14,7 @@
 
 namespace sys {
 class ReadStream;
+class WorldDraw;
 class WriteStream;
 } // namespace sys
 
@@ -76,6 +77,9 @@ struct JYRebar final : public sys::ZrRebarBase {
     // drop, still answering true, one shorter than 0.75 of their spacing.
     bool TryAddPath(std::vector<sys::Point2d> path, sys::GradeDiameter pathSpec);
     void AddLayer(int height, int count, int top);
+
+    // The bars as tubes in the 3D bar view (render mode 3); red with bit 1 of the flags.
+    void Draw(sys::WorldDraw* draw, int flags) const;
 
     void Write(sys::WriteStream& stream) const;
     // The owner's version chooses the layout (below 2: the single layer before the paths).

@@ -13,6 +13,7 @@
 
 namespace sys {
 class ReadStream;
+class WorldDraw;
 class WriteStream;
 } // namespace sys
 
@@ -68,6 +69,9 @@ struct JYRingRebar final : public sys::ZrRebarBase {
     // Rings on one run: 1 on a run shorter than the spacing less 1, else the run's length
     // (whole millimetres) plus 1 over the spacing, plus one.
     int RingCount() const;
+
+    // The bars as tubes in the 3D bar view (render mode 3); red with bit 1 of the flags.
+    void Draw(sys::WorldDraw* draw, int flags) const;
 
     void Write(sys::WriteStream& stream) const;
     void Read(sys::ReadStream& stream, std::uint64_t owner);

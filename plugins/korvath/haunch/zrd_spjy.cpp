@@ -112,6 +112,9 @@ void ZrdSPJY::Read(sys::ReadStream* stream) {
 
 void ZrdSPJY::DropCaches() {
     pieceOutlines.clear();
+    solidCache.clear();
+    formworkCache.clear();
+    lockMark.Free();
 }
 
 bool ZrdSPJY::GetProperty(int key, void* out) const {
@@ -273,6 +276,7 @@ void ZrdSPJY::GetLabel(std::wstring* out) const {
 
 bool ZrdSPJY::SetLocked(bool locked) {
     state = static_cast<std::uint8_t>((state & ~0x01) | (locked ? 0x01 : 0));
+    if (!locked) lockMark.Free();
     return true;
 }
 

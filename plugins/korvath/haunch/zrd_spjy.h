@@ -1,15 +1,16 @@
 // ZrdSPJY: the horizontal haunch (水平加腋), a plan polygon at a beam-column joint where the
 // beam widens sideways. It keeps its outline, the pieces left once its supports are cut away,
 // its typed depth, top, grade, anchorage and bar texts, and owns its bars by value.
-// Its 3D drawing comes with the rest of the haunch's drawing work.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "plugins/korvath/common/solid_model.h"
 #include "plugins/korvath/haunch/haunch_record.h"
 #include "plugins/korvath/haunch/haunch_support.h"
+#include "tolvek/sys/draw/pattern_fill.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
@@ -63,6 +64,14 @@ public:
     // Bit 0 locked; bits 1-6 the typed grade x 2; bit 7 never set here.
     std::uint8_t state = 0;
     std::uint64_t gradeSupport = 0;
+    // Not stored: the hatch drawn while locked, the prisms of the 3D views and those the
+    // formwork sinks take; each built by the first draw after a change.
+    sys::PatternFill lockMark;
+    std::vector<SolidModel> solidCache;
+    std::vector<SolidModel> formworkCache;
+
+    // Solid models of the haunch.
+    static constexpr int kSolidKind = 11;
 
     ZrdSPJY();
     ~ZrdSPJY() override;
@@ -78,7 +87,9 @@ public:
     void GetProperties(sys::EntityPropertyList* list) override;
     bool SetProperty(const wchar_t* name, sys::Variant* value) override;
     void TransformBy(const sys::Matrix44& matrix) override;
-    // Plan: the pieces filled and outlined, and the number while names are shown.
+    // Plan: the pieces filled and outlined, the number while names are shown and the hatch
+    // while locked; 3D: the prisms of the pieces, trimmed by slabs and rafts for the formwork
+    // sinks, and the bars in the bar view.
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
     void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
     // Vertex i at index 2i + 2; the number at index 1 while the names are shown.
@@ -162,6 +173,13 @@ public:
 
     // The caches that a change of the geometry or the lock makes stale.
     void DropCaches();
+    // One prism per piece between the haunch's top and bottom.
+    void BuildSolidCache();
+    // The prisms less the slabs and rafts the haunch meets; none when it cannot be cut.
+    void BuildFormworkCache();
+    // The support records of one floor's members that meet the haunch's outline bounds.
+    void CollectFloorSupports(std::uint64_t floorId, int floorTop, bool thisFloor, unsigned kindMask,
+                              std::vector<HaunchSupport>& out) const;
 
 private:
     HaunchRecord ToRecord() const;

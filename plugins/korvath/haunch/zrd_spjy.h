@@ -140,6 +140,10 @@ public:
     void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
 
     void GetOutline(std::vector<sys::Point2d>* out) const { *out = outline; }
+    void ClearOutline() {
+        outline.clear();
+        DropCaches();
+    }
     // Stored counter-clockwise: a clockwise polygon is reversed.
     void SetOutline(const std::vector<sys::Point2d>& points);
     void GetPieceOutlines(std::vector<std::vector<sys::Point2d>>* out) const;

@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/haunch/convex_hull.h"
@@ -169,8 +173,15 @@ protected:
         CommandEditor* editor = nullptr;
         sys::Database* GetDatabase() override { return database; }
         sys::Editor* GetEditor() override { return editor; }
+        std::wstring folder;
         void Query(int code, void* out, ...) override {
             if (code == 9) *static_cast<std::uint8_t*>(out) = 25;
+            if (code == 6) {
+                auto* text = static_cast<wchar_t*>(out);
+                const std::size_t n = std::min<std::size_t>(folder.size(), 255);
+                std::copy(folder.begin(), folder.begin() + static_cast<std::ptrdiff_t>(n), text);
+                text[n] = L'\0';
+            }
         }
     };
     Document document_;
@@ -199,6 +210,24 @@ TEST_F(HaunchPanel, EachHaunchTakesTheNextNumberAndARunMovesTheDoublePlusOn) {
         SendMessageW(Form().Hwnd(), SPYForm::kNewHaunch, 0, 0);
         EXPECT_EQ(Shown(Form().nameBox), c.afterRun) << c.pattern;
     }
+}
+
+TEST_F(HaunchPanel, TheTextsAreKeptInTheFoundationSettingsWhenThePanelCloses) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("spy_form_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    document_.folder = folder.wstring();
+    Form().nameBox.SetText(L"Q7+");
+    Form().barsBox.SetText(L"2C20");
+    Form().distributionBox.SetText(L"C10@150");
+    DestroyWindow(Form().Hwnd());
+    editor.ShowPanel(ModuleSPYForm());
+    EXPECT_EQ(Shown(Form().nameBox), L"Q7+");
+    EXPECT_EQ(Shown(Form().barsBox), L"2C20");
+    EXPECT_EQ(Shown(Form().distributionBox), L"C10@150");
+    DestroyWindow(Form().Hwnd());
+    document_.folder.clear();
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(HaunchPanel, BarTextsAreShownInTheirCanonicalForm) {

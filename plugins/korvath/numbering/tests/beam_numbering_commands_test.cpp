@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -263,6 +264,27 @@ TEST_F(NumberingCommands, NothingRunsWhileTheFormIsHidden) {
     EXPECT_EQ(Number(a), L"");
     EXPECT_TRUE(editor.prompts.empty());
     EXPECT_EQ(Form().beamList.GetCount(), 0);
+}
+
+TEST_F(NumberingCommands, TheSidePanelsFloorNoticeAndTheListSelection) {
+    NMHDR header{};
+    header.hwndFrom = editor.pane.Hwnd();
+    header.code = BeamSNOForm::kFloorChangedNotice;
+    SendMessageW(Form().Hwnd(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header));
+    header.hwndFrom = nullptr;
+    SendMessageW(Form().Hwnd(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header));
+    ASSERT_EQ(document.started.size(), 1u) << "only the notice from the form's parent";
+    EXPECT_EQ(document.started[0], &FindBeams);
+
+    Beam(L"KL1(1) 300x700", 0, 0);
+    Beam(L"KL2(1) 300x700", 0, 3000);
+    FindBeams();
+    ASSERT_EQ(Form().foundBeams.size(), 2u);
+    Form().beamList.SetSelectedIndex(1);
+    Form().beamList.SelectedIndexChanged.Fire(&Form().beamList, reinterpret_cast<void*>(std::intptr_t{1}));
+    ASSERT_EQ(editor.centred.size(), 1u);
+    EXPECT_EQ(editor.centred[0].x, Form().foundBeams[1].annotationPoint.x);
+    EXPECT_EQ(editor.centred[0].y, Form().foundBeams[1].annotationPoint.y);
 }
 
 TEST_F(NumberingCommands, TheFormStartsWithItsDefaults) {

@@ -6,7 +6,11 @@
 
 #include <vector>
 
+#include "plugins/korvath/common/tests/host_doubles.h"
+#include "plugins/korvath/haunch/haunch_support_cache.h"
 #include "plugins/korvath/haunch/jy_ring_rebar.h"
+#include "plugins/korvath/haunch/zrd_spjy.h"
+#include "plugins/korvath/supports/tests/support_member_double.h"
 
 namespace korvath {
 namespace {
@@ -101,6 +105,37 @@ TEST(RingBarBuilder, CutsNarrowerThanTheBeamOrWithoutARingPathGiveNoRings) {
     // A ring path that never leaves the beam's face: every cut is 125 + 100 < 300 wide.
     b.Build({{1000, 150}, {1000, 100}, {3000, 100}, {3000, 150}});
     EXPECT_TRUE(b.rings.empty());
+}
+
+TEST(RingBarBuilder, AHaunchBesideABeamAtAColumnGetsItsRingsFromTheCalculation) {
+    testing::HostFixture host;
+    ResetSupportCache();
+    testing::SupportMemberDouble column("CZhuGouJian");
+    column.outlines = MemberOutlineList{testing::Rectangle(-300, -300, 300, 300)};
+    column.solid = sys::Bound3d(sys::Point3d{-300, -300, 0}, sys::Point3d{300, 300, 3000});
+    column.grade = 30;
+    host.floor.entities.push_back(host.database.AddObject(&column));
+    // The beam along x through the column, as the support scan records a beam span.
+    HaunchSupportCache().push_back(HaunchSupport::FromBeamSegment(nullptr, {-3000, 0}, {3000, 0}, 300, 0, -600));
+    ZrdSPJY haunch;
+    haunch.SetOutline({{300, 0}, {1500, 0}, {300, 600}});
+    haunch.distributionBar = sys::RebarSpacingSpec::FromText(L"C8@100");
+    haunch.SetMainBarsText(L"2C16");
+    // As the haunch commands store it: the beams give its top, depth and ring distribution.
+    ASSERT_TRUE(haunch.FindSupports(nullptr));
+    // The batch stamp the cache was filled under.
+    haunch.ComputeRebar(nullptr, nullptr, nullptr, LastHaunchBatchStamp());
+    EXPECT_TRUE(haunch.IsRingDistribution()) << "beside an ordinary beam the distribution bars are rings";
+    EXPECT_EQ(haunch.height, 600);
+    ASSERT_EQ(haunch.ringBars.size(), 1U) << "the haunch narrows at one rate";
+    const JYRingRebar& ring = haunch.ringBars[0];
+    EXPECT_LT(ring.leftWidthChange, 0) << "narrowing away from the column";
+    EXPECT_EQ(ring.rightWidthChange, 0);
+    EXPECT_EQ(ring.rightWidth, 150 - 15) << "the beam's far face less the project's cover";
+    EXPECT_GT(ring.runs.at(0).start.x, 300) << "the first ring stands beside the column";
+    EXPECT_GE(ring.RingCount(), 5);
+    for (const JYRebar& bar : haunch.bars) EXPECT_EQ(bar.isDistribution, 0) << "no straight distribution bars";
+    ResetSupportCache();
 }
 
 } // namespace

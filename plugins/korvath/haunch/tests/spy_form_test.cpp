@@ -300,6 +300,24 @@ TEST_F(HaunchPanel, PickedLinesMakeTheHaunchOfTheirHull) {
     EXPECT_EQ(editor.prompts.front(), L"选择水平加腋线段");
 }
 
+TEST_F(HaunchPanel, OneLineFromABeamSideMakesARightTriangleOnIt) {
+    // The beam along x, its upper face at y = 150, as the support scan records a beam span.
+    HaunchSupportCache().push_back(HaunchSupport::FromBeamSegment(nullptr, {-3000, 0}, {3000, 0}, 300, 0, -600));
+    auto entry = std::make_unique<sys::CadEntry>();
+    entry->entity = std::make_unique<sys::CadLine>(sys::Point2d(20, 150), sys::Point2d(600, 700));
+    sys::CadEntry* picked[] = {entry.get()};
+    editor.picks.emplace_back(1, nullptr, 0, sys::Matrix44(), 1, picked);
+    HaunchPickCommand();
+    ASSERT_EQ(database.haunches.size(), 1u);
+    const std::vector<sys::Point2d>& outline = database.haunches[0]->outline;
+    ASSERT_EQ(outline.size(), 3u);
+    EXPECT_NE(std::find(outline.begin(), outline.end(), sys::Point2d(600, 150)), outline.end())
+        << "the foot of the line's far end on the beam's face";
+    EXPECT_NE(std::find(outline.begin(), outline.end(), sys::Point2d(20, 150)), outline.end());
+    EXPECT_NE(std::find(outline.begin(), outline.end(), sys::Point2d(600, 700)), outline.end());
+    EXPECT_TRUE(HaunchSupportCache().empty());
+}
+
 TEST_F(HaunchPanel, RecutCutsTheSelectedHaunchesAgain) {
     ZrdSPJY haunch;
     haunch.SetOutline({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});

@@ -158,6 +158,8 @@ public:
     void GetNumber(std::wstring* out) const;
     using sys::ZrRebarOwner::SetNumber;
     void SetNumber(const std::wstring& text);
+    // The number text (编号) the numbering commands give the beam.
+    void SetNumberText(const std::wstring& text) { SetNumber(text); }
     int RebarCount() const { return static_cast<int>(rebarIds.size()); }
 
     // Property list and edits.
@@ -191,6 +193,8 @@ public:
     bool TouchesSpanEnd(const sys::Point2d& p, const sys::Point2d line[2], double tolerance, int span) const;
     void ReferenceDirection(sys::Point2d* out) const;
     void MainDirection(sys::Point2d* start, sys::Point2d* direction) const;
+    // The first point of the first span and the direction with the longest total length.
+    void DominantDirection(sys::Point2d* start, sys::Point2d* direction) const { MainDirection(start, direction); }
     void TopFromStripFooting(sys::Transaction* transaction);
     void GetStirrupCovers(int* top, int* bottom, int* sides) const;
     void SetSpanStirrupZones(int span, float sketchY, std::vector<StirrupZone> zones, int zoneStart);

@@ -6,6 +6,7 @@
 #include "plugins/korvath/entry/plugin_classes.h"
 #include "plugins/korvath/entry/published_variables.h"
 #include "plugins/korvath/entry/ribbon_items.h"
+#include "plugins/korvath/haunch/haunch_support_cache.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/floor_beam_settings.h"
 #include "plugins/korvath/settings/beam_settings_file.h"
@@ -70,8 +71,9 @@ void OnPluginUnload()
 void DropModuleCaches()
 {
     // The per-floor calculation caches, the roof and cover-bar geometry cache, the supporting
-    // members per floor, the rebar-group geometry and the haunch cache are emptied here, in
-    // that order, as each of them lands with its code. None exists yet.
+    // members per floor and the rebar-group geometry are emptied here, in that order, as each
+    // of them lands with its code; the haunch cache comes last.
+    ResetSupportCache();
 }
 
 void ReloadSettings(const std::wstring* folder)

@@ -5,7 +5,10 @@
 #include "platform/user/message.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/entry/draw_beam_form.h"
+#include "plugins/korvath/entry/korvath_module.h"
 #include "plugins/korvath/entry/pending_form.h"
+#include "plugins/korvath/haunch/spy_form.h"
+#include "plugins/korvath/numbering/beam_sno_form.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
 
@@ -32,8 +35,8 @@ OnDemandPanels& Panels()
     return panels;
 }
 
-// STUBS until the pile-cap, strip-footing, haunch and beam-numbering forms land; built at
-// their first use and kept until the module unloads.
+// STUBS until the pile-cap and strip-footing forms land; built at their first use and kept
+// until the module unloads.
 ui::Form& PileForm()
 {
     static PendingForm form(L"承台基础");
@@ -43,18 +46,6 @@ ui::Form& PileForm()
 ui::Form& ShapeBasicForm()
 {
     static PendingForm form(L"条形基础");
-    return form;
-}
-
-ui::Form& SPYForm()
-{
-    static PendingForm form(L"水平腋");
-    return form;
-}
-
-ui::Form& BeamSNOForm()
-{
-    static PendingForm form(L"梁编号");
     return form;
 }
 
@@ -107,8 +98,16 @@ void ShowFootFormPanel()
 
 void ShowPileFormPanel() { ShowModulePanel(PileForm()); }
 void ShowShapeBasicFormPanel() { ShowModulePanel(ShapeBasicForm()); }
-void ShowSPYFormPanel() { ShowModulePanel(SPYForm()); }
-void ShowBeamSNOFormPanel() { ShowModulePanel(BeamSNOForm()); }
+void ShowSPYFormPanel()
+{
+    BuildModuleSPYForm(FormworkEdition());
+    ShowModulePanel(*ModuleSPYForm());
+}
+void ShowBeamSNOFormPanel()
+{
+    CreateModuleBeamSNOForm();
+    ShowModulePanel(*ModuleBeamSNOForm());
+}
 
 void ShowRoofBanFormPanel()
 {
@@ -117,10 +116,11 @@ void ShowRoofBanFormPanel()
 
 void BuildStaticFormLayouts()
 {
-    // STUB: the pile-cap form and then the haunch form build their layouts here once their
-    // code lands; the stand-ins have none.
+    // STUB: the pile-cap form builds its layout here once its code lands; the stand-in has
+    // none.
     PileForm();
-    SPYForm();
+    BuildModuleSPYForm(FormworkEdition());
+    CreateModuleBeamSNOForm();
 }
 
 void DeleteModulePanels()
@@ -133,6 +133,8 @@ void DeleteModulePanels()
     p.alone.reset();
     p.foot.reset();
     p.roofBan.reset();
+    DeleteModuleBeamSNOForm();
+    DeleteModuleSPYForm();
 }
 
 } // namespace korvath

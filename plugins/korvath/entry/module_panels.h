@@ -26,12 +26,12 @@ void ShowSPYFormPanel();
 void ShowBeamSNOFormPanel();
 void ShowRoofBanFormPanel();
 
-// The layouts of the statically built pile-cap and haunch forms, made once at the end of
-// the registration.
+// The layouts of the statically built pile-cap and haunch forms and the beam-numbering form,
+// made once at the end of the registration.
 void BuildStaticFormLayouts();
 
 // Deletes the forms made on demand, in the order beam drawing, LL table, side-bar table,
-// stirrup table, free rebar, isolated footing, roof slab.
+// stirrup table, free rebar, isolated footing, roof slab, and then the beam-numbering form.
 void DeleteModulePanels();
 
 // The message a beam-table form reloads on.

@@ -39,6 +39,13 @@ enum HaunchSupportKind : std::uint8_t {
     kHaunchOnSlab = 8,
 };
 
+// A side of a support crossed by a bar's line: the support's index in its list (high 16
+// bits) and the side's index (low 16 bits), and the crossing.
+struct SideCrossing {
+    std::int32_t code = 0;
+    sys::Point2d point;
+};
+
 struct HaunchSupport {
     sys::Entity* entity = nullptr;
     std::uint8_t kind = 0;
@@ -66,9 +73,25 @@ struct HaunchSupport {
     // else -1.
     int EdgeKind(const HaunchEdge& edge);
     bool IsFoundationBeam() const { return kind == kHaunchOnBeam && foundationBeam; }
+    // How far inside its sides a bar bends round: a beam's cover + 10, a column 50, else 25.
+    std::uint8_t BarInset() const;
+    // Where the line (its start and unit direction) crosses the sides, each moved 1 mm
+    // inwards, that it is not parallel to: distances along the line from its start.
+    void AxisCrossings(const HaunchEdge& line, std::vector<int>* out);
+    // Where the edge's line crosses the sides themselves: {tag | side index, point}.
+    void SideCrossings(const HaunchEdge& edge, std::vector<SideCrossing>* out, int tag);
 
 private:
     void SetBounds();
 };
+
+// The intersection of the side's line, moved by the inset to its left, with the edge's line;
+// false when they are parallel.
+bool InsetSideIntersection(const HaunchEdge& side, const HaunchEdge& edge, sys::Point2d* out, int inset);
+
+// The sides of the beams and columns of the list that a run's outward end edge runs into,
+// nearest support first; supports found behind a nearer one are left out.
+void FindRunEndCrossings(const HaunchEdge& edge, std::vector<HaunchSupport*>& supports,
+                         std::vector<SideCrossing>* out);
 
 } // namespace korvath

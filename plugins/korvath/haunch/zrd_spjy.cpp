@@ -12,6 +12,7 @@
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -111,6 +112,9 @@ void ZrdSPJY::Read(sys::ReadStream* stream) {
 
 void ZrdSPJY::DropCaches() {
     pieceOutlines.clear();
+    solidCache.clear();
+    formworkCache.clear();
+    lockMark.Free();
 }
 
 bool ZrdSPJY::GetProperty(int key, void* out) const {
@@ -241,8 +245,24 @@ bool ZrdSPJY::InCurrentPartition(const sys::PartitionObj* partition) const {
     return partition->IndexOfPoint(&reference) == partition->Selected();
 }
 
-int ZrdSPJY::CollectRebar(sys::HandledTableOnlyAdd* /*list*/, int /*option*/) {
-    return 0;
+int ZrdSPJY::CollectRebar(sys::HandledTableOnlyAdd* list, int /*option*/) {
+    return CollectRebarIn(list, nullptr);
+}
+
+int ZrdSPJY::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) {
+    if (list == nullptr || !InCurrentPartition(partition)) return 0;
+    int added = 0;
+    for (JYRebar& bar : bars) {
+        bar.label = number;
+        list->AddRebar(&bar);
+        ++added;
+    }
+    for (JYRingRebar& ring : ringBars) {
+        ring.label = number;
+        list->AddRebar(&ring);
+        ++added;
+    }
+    return added;
 }
 
 void ZrdSPJY::ClearRebar(std::vector<std::uint64_t>* /*handles*/) {
@@ -256,6 +276,7 @@ void ZrdSPJY::GetLabel(std::wstring* out) const {
 
 bool ZrdSPJY::SetLocked(bool locked) {
     state = static_cast<std::uint8_t>((state & ~0x01) | (locked ? 0x01 : 0));
+    if (!locked) lockMark.Free();
     return true;
 }
 

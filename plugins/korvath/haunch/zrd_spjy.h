@@ -1,15 +1,16 @@
 // ZrdSPJY: the horizontal haunch (水平加腋), a plan polygon at a beam-column joint where the
 // beam widens sideways. It keeps its outline, the pieces left once its supports are cut away,
 // its typed depth, top, grade, anchorage and bar texts, and owns its bars by value.
-// Its 3D drawing comes with the rest of the haunch's drawing work.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "plugins/korvath/common/solid_model.h"
 #include "plugins/korvath/haunch/haunch_record.h"
 #include "plugins/korvath/haunch/haunch_support.h"
+#include "tolvek/sys/draw/pattern_fill.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
@@ -20,6 +21,17 @@ class PartitionObj;
 }
 
 namespace korvath {
+
+// One run of bars along a piece's free edges: from the vertex after a support edge to the next
+// vertex on a support, or, once joined through a column, on to a vertex of another run. Both
+// vertex indexes -1: a closed run round a piece without support edges.
+struct HaunchBarRun {
+    int startPiece = 0;
+    int endPiece = 0;
+    int startVertex = -1;
+    int endVertex = -1;
+    bool IsClosed() const { return startVertex < 0 && endVertex < 0; }
+};
 
 class ZrdSPJY : public sys::ZrRebarOwner {
 public:
@@ -52,6 +64,14 @@ public:
     // Bit 0 locked; bits 1-6 the typed grade x 2; bit 7 never set here.
     std::uint8_t state = 0;
     std::uint64_t gradeSupport = 0;
+    // Not stored: the hatch drawn while locked, the prisms of the 3D views and those the
+    // formwork sinks take; each built by the first draw after a change.
+    sys::PatternFill lockMark;
+    std::vector<SolidModel> solidCache;
+    std::vector<SolidModel> formworkCache;
+
+    // Solid models of the haunch.
+    static constexpr int kSolidKind = 11;
 
     ZrdSPJY();
     ~ZrdSPJY() override;
@@ -67,7 +87,9 @@ public:
     void GetProperties(sys::EntityPropertyList* list) override;
     bool SetProperty(const wchar_t* name, sys::Variant* value) override;
     void TransformBy(const sys::Matrix44& matrix) override;
-    // Plan: the pieces filled and outlined, and the number while names are shown.
+    // Plan: the pieces filled and outlined, the number while names are shown and the hatch
+    // while locked; 3D: the prisms of the pieces, trimmed by slabs and rafts for the formwork
+    // sinks, and the bars in the bar view.
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
     void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
     // Vertex i at index 2i + 2; the number at index 1 while the names are shown.
@@ -83,12 +105,29 @@ public:
     // ringPaths, also the paths at the cover, the cover then being the project's.
     std::vector<std::vector<sys::Point2d>> BuildBarRuns(std::vector<std::vector<sys::Point2d>>* ringPaths,
                                                         int* cover, bool ringMode) const;
+    // As above, with the runs of the paths: runs that meet at a column and line up across
+    // it are joined into one run and one path; unjoined, when asked for, are the runs before
+    // joining, one per ring path.
+    std::vector<std::vector<sys::Point2d>> BuildBarRuns(std::vector<HaunchBarRun>* runs,
+                                                        std::vector<HaunchBarRun>* unjoined,
+                                                        std::vector<std::vector<sys::Point2d>>* ringPaths,
+                                                        int* cover, bool ringMode) const;
+    // The point of a run's start or end vertex.
+    sys::Point2d RunVertex(const HaunchBarRun& run, bool atStart) const;
+    // Anchors both ends of every open run's path into the beam or column at that end.
+    void AnchorRunEnds(std::vector<HaunchSupport*>& supports, const std::vector<HaunchBarRun>& runs,
+                       std::vector<std::vector<sys::Point2d>>& paths, sys::GradeDiameter spec) const;
+    // The anchorage expression (la, lae and d the variables) evaluated for the bar: mm,
+    // truncated; 0 when it does not evaluate.
+    int AnchorageLength(sys::GradeDiameter spec, bool foundationBeam, int concreteGrade) const;
     void AddMainBars(int z, sys::GradeDiameter spec, const std::vector<std::vector<sys::Point2d>>& paths,
                      int count, int spread);
 
-    // The bars are plain records, not rebar-list entries, until the haunch's calculation
-    // work gives them that interface: nothing is listed yet.
+    // Every bar and then every ring, each labelled with the number; the bars stay owned by
+    // the haunch. Answers how many were handed over.
     int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    // As CollectRebar, nothing when the partition places the haunch outside its current part.
+    int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition);
     void ClearRebar(std::vector<std::uint64_t>* handles) override;
     void GetLabel(std::wstring* out) const override;
     bool SetLocked(bool locked) override;
@@ -101,6 +140,10 @@ public:
     void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
 
     void GetOutline(std::vector<sys::Point2d>* out) const { *out = outline; }
+    void ClearOutline() {
+        outline.clear();
+        DropCaches();
+    }
     // Stored counter-clockwise: a clockwise polygon is reversed.
     void SetOutline(const std::vector<sys::Point2d>& points);
     void GetPieceOutlines(std::vector<std::vector<sys::Point2d>>* out) const;
@@ -134,6 +177,13 @@ public:
 
     // The caches that a change of the geometry or the lock makes stale.
     void DropCaches();
+    // One prism per piece between the haunch's top and bottom.
+    void BuildSolidCache();
+    // The prisms less the slabs and rafts the haunch meets; none when it cannot be cut.
+    void BuildFormworkCache();
+    // The support records of one floor's members that meet the haunch's outline bounds.
+    void CollectFloorSupports(std::uint64_t floorId, int floorTop, bool thisFloor, unsigned kindMask,
+                              std::vector<HaunchSupport>& out) const;
 
 private:
     HaunchRecord ToRecord() const;

@@ -42,10 +42,12 @@ void NumberGroup(std::vector<NumberingEntry*> group, int mode, std::wstring& num
         });
     for (std::size_t i = 0; i < group.size(); ++i) {
         group[i]->number = number;
+        group[i]->numbered = true;
         if (mode == kPatternPerName) {
             for (std::size_t k = i + 1; k < group.size();) {
                 if (group[k]->sortCode == group[i]->sortCode) {
                     group[k]->number = number;
+                    group[k]->numbered = true;
                     group.erase(group.begin() + static_cast<std::ptrdiff_t>(k));
                 } else {
                     ++k;

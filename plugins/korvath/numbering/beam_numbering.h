@@ -7,18 +7,27 @@
 #include <vector>
 
 #include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/geometry/point3d.h"
 
 namespace korvath {
 
-// One beam of a numbering run.
+class ZrdFoucs;
+
+// One beam of a numbering run or of the numbering form's list.
 struct NumberingEntry {
     int sortCode = 0;
+    // Not owned: the beam as the command's transaction holds it.
+    ZrdFoucs* beam = nullptr;
+    // Where the beam's concentrated notation stands (its property 122).
+    sys::Point3d annotationPoint;
     // The first point of the beam's first span and its dominant direction.
     sys::Point2d startPoint;
     sys::Point2d direction{1.0, 0.0};
     // Where the caller keeps the beam; the run only orders and numbers the entries.
     int index = 0;
     std::wstring number;
+    // Set when the run gave the entry a number (which may be an empty text).
+    bool numbered = false;
 };
 
 // The numbering form's type list: 0 所有梁, 1 基础梁, 2 次梁, 3 KL, 4 KZL, 5 LL, 6 XL.

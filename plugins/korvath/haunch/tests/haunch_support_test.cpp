@@ -271,13 +271,14 @@ struct CornerHaunch : FloorWithColumns {
 
 TEST(HaunchBars, CountFormRowsAtTheirPitchAndASingleBarAtMidDepth) {
     CornerHaunch c;
+    c.haunch.anchorage = L"0";
     c.Compute(L"4C20");
     ASSERT_EQ(c.haunch.bars.size(), 1U);
     const JYRebar& bar = c.haunch.bars[0];
     ASSERT_EQ(bar.paths.size(), 1U) << "the three free sides are one run";
     EXPECT_GE(bar.paths[0].size(), 4U);
-    // The ends stop at the column's side (the anchorage into it is not laid out yet); the
-    // corners lie at the cover.
+    // An anchorage of 0 fits straight: the ends stop at the column's side; the corners lie at
+    // the cover.
     const std::vector<sys::Point2d>& path = bar.paths[0];
     EXPECT_NEAR(path.front().x, 0, 1e-6);
     EXPECT_NEAR(path.back().x, 0, 1e-6);
@@ -303,6 +304,98 @@ TEST(HaunchBars, CountFormRowsAtTheirPitchAndASingleBarAtMidDepth) {
     EXPECT_EQ(LastHaunchBatchStamp(), 3);
     ResetSupportCache();
     EXPECT_EQ(LastHaunchBatchStamp(), 0);
+}
+
+TEST(HaunchBars, RunEndsAnchorStraightWhenTheyFitElseBendAtTheFarSideWithAHookLeg) {
+    // The column spans x -600..0; its far side is x = -600 and bars bend 50 inside it.
+    const struct {
+        const wchar_t* anchorage;
+        std::vector<sys::Point2d> start; // the path's first points
+        std::vector<sys::Point2d> end;   // its last points
+    } cases[] = {
+        {L"300", {{-300, 25}, {975, 25}}, {{975, 975}, {-300, 975}}},
+        {L"0", {{0, 25}, {975, 25}}, {{975, 975}, {0, 975}}},
+        // 700 runs out of the column: bent 550 in, the rest (150) as a leg to the right of
+        // the run's direction.
+        {L"700", {{-550, -125}, {-550, 25}, {975, 25}}, {{975, 975}, {-550, 975}, {-550, 1125}}},
+        // A hook keeps its whole length; a hook of 0 still gets 50.
+        {L"+300", {{-550, -275}, {-550, 25}, {975, 25}}, {{975, 975}, {-550, 975}, {-550, 1275}}},
+        {L"+0", {{-550, -25}, {-550, 25}, {975, 25}}, {{975, 975}, {-550, 975}, {-550, 1025}}},
+    };
+    for (const auto& k : cases) {
+        CornerHaunch c;
+        sys::Variant value = sys::Variant::FromString(k.anchorage);
+        ASSERT_TRUE(c.haunch.SetProperty(L"锚固", &value));
+        c.Compute(L"4C20");
+        ASSERT_EQ(c.haunch.bars.size(), 1U) << k.anchorage;
+        const std::vector<sys::Point2d>& path = c.haunch.bars[0].paths.at(0);
+        ASSERT_GE(path.size(), k.start.size() + k.end.size()) << k.anchorage;
+        for (std::size_t i = 0; i < k.start.size(); ++i) {
+            EXPECT_NEAR(path[i].x, k.start[i].x, 1e-6) << k.anchorage << " start " << i;
+            EXPECT_NEAR(path[i].y, k.start[i].y, 1e-6) << k.anchorage << " start " << i;
+        }
+        for (std::size_t i = 0; i < k.end.size(); ++i) {
+            const sys::Point2d& p = path[path.size() - k.end.size() + i];
+            EXPECT_NEAR(p.x, k.end[i].x, 1e-6) << k.anchorage << " end " << i;
+            EXPECT_NEAR(p.y, k.end[i].y, 1e-6) << k.anchorage << " end " << i;
+        }
+    }
+}
+
+TEST(HaunchAnchorage, TheExpressionOverTheHostsFactors) {
+    testing::HostFixture host;
+    ZrdSPJY haunch;
+    const struct {
+        const wchar_t* expression;
+        bool foundation;
+        int diameter;
+        int length;
+    } cases[] = {
+        {L"Lae", false, 20, 800},       {L"", false, 20, 800},       {L"la", true, 20, 700},
+        {L"15d", false, 20, 300},       {L"max(15d,400)", false, 20, 400},
+        {L"LAE+d/2", false, 25, 1012},  {L"bad(", false, 20, 0},     {L"lae", false, 28, 1120},
+    };
+    for (const auto& c : cases) {
+        haunch.anchorage = c.expression;
+        EXPECT_EQ(haunch.AnchorageLength(sys::GradeDiameter(3, c.diameter), c.foundation, 35), c.length) << c.expression;
+        ASSERT_GE(host.document.lastAnchorageArgs.size(), 3U);
+        EXPECT_EQ(host.document.lastAnchorageArgs[0], 35);
+        EXPECT_EQ(host.document.lastAnchorageArgs[1], 3);
+        EXPECT_EQ(host.document.lastAnchorageArgs.back(), c.diameter >= 26 ? 1 : 0) << c.expression;
+        EXPECT_EQ(host.document.lastAnchorageArgs.size(), c.foundation ? 3U : 4U);
+    }
+}
+
+TEST(HaunchBars, RunsOnBothSidesOfAColumnAreJoinedThroughIt) {
+    // A triangular haunch across a column in its middle: the column cuts it into two pieces
+    // whose sloping free sides meet inside the column.
+    FloorWithColumns f;
+    f.host.document.covers[kFamilySlab] = 0;
+    f.Column(400, -300, 600, 2000, 30, f.host.floor);
+    ZrdSPJY haunch;
+    haunch.SetOutline({{0, 0}, {1000, 0}, {500, 1000}});
+    haunch.height = 500;
+    haunch.anchorage = L"0";
+    ResetSupportCache();
+    haunch.SetMainBarsText(L"2C20");
+    haunch.ComputeRebar(nullptr, nullptr, nullptr, 1);
+    ASSERT_EQ(haunch.pieces.size(), 2U);
+    std::size_t paths = 0;
+    bool through = false;
+    for (const JYRebar& bar : haunch.bars) {
+        paths += bar.paths.size();
+        for (const std::vector<sys::Point2d>& path : bar.paths) {
+            bool left = false, right = false;
+            for (const sys::Point2d& p : path) {
+                left = left || p.x < 400;
+                right = right || p.x > 600;
+            }
+            through = through || (left && right);
+        }
+    }
+    EXPECT_TRUE(through) << "one bar path runs from one piece through the column into the other";
+    EXPECT_EQ(paths, 1U) << "the two pieces' runs became one";
+    ResetSupportCache();
 }
 
 TEST(HaunchBars, SpacingFormCountsAndStraightDistribution) {

@@ -1,0 +1,250 @@
+#include "plugins/korvath/haunch/spy_form.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "platform/dialogs/message_box.h"
+#include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/haunch/haunch_bar_groups.h"
+#include "plugins/korvath/haunch/haunch_commands.h"
+#include "plugins/korvath/haunch/haunch_number_sequence.h"
+#include "plugins/korvath/haunch/zrd_spjy.h"
+#include "plugins/korvath/foundation/foundation_settings.h"
+#include "plugins/korvath/settings/foundation_settings_file.h"
+#include "plugins/korvath/settings/settings_xml_path.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec.h"
+#include "tolvek/ui/control/ui_scale.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr const wchar_t* kFont = L"Arial";
+constexpr int kFontPoints = 11;
+constexpr int kMinimumWidth = 200;
+constexpr int kFirstRowY = 27;
+constexpr int kGroupTop = 6;
+
+std::unique_ptr<SPYForm>& FormSlot() {
+    static std::unique_ptr<SPYForm> form;
+    return form;
+}
+
+void ShowStatus(const wchar_t* text) {
+    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
+}
+
+void Report(const wchar_t* text) {
+    if (sys::Application* app = sys::AppInstance()) app->ShowMessage(text, L"基础设置", MB_OK | MB_ICONWARNING);
+}
+
+int Tenths(int lineHeight, int tenths) { return static_cast<int>(std::lround(lineHeight * tenths / 10.0)) + 2; }
+
+} // namespace
+
+SPYForm::SPYForm(bool formworkEdition) : isFormworkEdition(formworkEdition) {
+    int width = 0, height = 0;
+    GetClientSize(&width, &height);
+    OnSize(width, height);
+}
+
+SPYForm::~SPYForm() {
+    if (Hwnd() != nullptr) DestroyWindow(Hwnd());
+}
+
+void SPYForm::Build() {
+    if (built_) return;
+    built_ = true;
+    drawButton.SetText(L"绘制");
+    pickButton.SetText(L"选择绘制");
+    recutButton.SetText(L"重置");
+    nameLabel.SetText(L"名称");
+    nameBox.SetFont(kFont, kFontPoints);
+    groupBox.AddChild(&nameLabel);
+    groupBox.AddChild(&nameBox);
+    nameBox.MouseEnter = ui::MakeEventHandler(this, &SPYForm::OnBoxMouseEnter);
+    nameBox.MouseLeave = ui::MakeEventHandler(this, &SPYForm::OnBoxMouseLeave);
+    if (!isFormworkEdition) {
+        barsLabel.SetText(L"配筋");
+        distributionLabel.SetText(L"纵筋");
+        for (ui::TextBox* box : {&barsBox, &distributionBox}) {
+            box->SetFont(kFont, kFontPoints);
+            box->MouseEnter = ui::MakeEventHandler(this, &SPYForm::OnBoxMouseEnter);
+            box->MouseLeave = ui::MakeEventHandler(this, &SPYForm::OnBoxMouseLeave);
+            box->EditFinished = ui::MakeEventHandler(this, &SPYForm::OnBoxEditFinished);
+        }
+        groupBox.AddChild(&barsLabel);
+        groupBox.AddChild(&barsBox);
+        groupBox.AddChild(&distributionLabel);
+        groupBox.AddChild(&distributionBox);
+    }
+    for (ui::Button* button : {&recutButton, &drawButton, &pickButton}) {
+        button->Click = ui::MakeEventHandler(this, &SPYForm::OnButtonClick);
+        groupBox.AddChild(button);
+    }
+    AddChild(&groupBox);
+    SetText(L"水平加腋");
+}
+
+std::wstring SPYForm::BoxText(ui::TextBox& box, int capacity) {
+    std::wstring text(static_cast<std::size_t>(capacity) + 1, L'\0');
+    box.GetText(text.data(), capacity + 1);
+    text.resize(std::wcslen(text.c_str()));
+    return text;
+}
+
+LRESULT SPYForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_DESTROY) {
+        SaveTexts();
+        loadedFor_ = nullptr;
+    }
+    if (message == kNewHaunch) {
+        TakeNewHaunch(lParam);
+        return 0;
+    }
+    const LRESULT result = ui::Form::WndProc(message, wParam, lParam);
+    // Docked in the side panel the window is made without OnLoad.
+    if (message == WM_CREATE) LoadTexts();
+    return result;
+}
+
+void SPYForm::OnLoad() {
+    LoadTexts();
+    ui::Form::OnLoad();
+}
+
+void SPYForm::LoadTexts() {
+    if (Hwnd() == nullptr || loadedFor_ == Hwnd()) return;
+    loadedFor_ = Hwnd();
+    SetText(L"水平加腋");
+    FoundationSettings settings;
+    LoadFoundationSettings(&settings, nullptr);
+    nameBox.SetText(settings.haunch.name.c_str());
+    if (!isFormworkEdition) {
+        barsBox.SetText(settings.haunch.barsText.c_str());
+        distributionBox.SetText(settings.haunch.longitudinalText.c_str());
+    }
+}
+
+void SPYForm::SaveTexts() {
+    FoundationSettings settings;
+    // A file that cannot be read is not written over with only this section.
+    if (LoadFoundationSettings(&settings, nullptr) == FoundationSettingsLoad::kUnreadable) {
+        Report(L"基础设置文件无法读取，基础设置未保存，原文件未改动。");
+        return;
+    }
+    settings.haunch.name = BoxText(nameBox, kTextCapacity);
+    if (!isFormworkEdition) {
+        settings.haunch.barsText = BoxText(barsBox, kTextCapacity);
+        settings.haunch.longitudinalText = BoxText(distributionBox, kTextCapacity);
+    }
+    switch (SaveFoundationSettings(settings)) {
+    case FoundationFileSave::kSavedDamagedKeptAside:
+        Report(L"基础设置文件无法读取，已另存为“基础设置.xml.damaged”；基础设置已重新保存。");
+        break;
+    case FoundationFileSave::kUnreadable:
+        Report(L"基础设置文件无法读取，基础设置未保存，原文件未改动。");
+        break;
+    case FoundationFileSave::kFailed:
+        // Without an open project there is no file to write.
+        if (!SettingsXmlPath(L"基础设置", nullptr).empty()) Report(L"基础设置保存失败，原文件未改动。");
+        break;
+    case FoundationFileSave::kSaved:
+        break;
+    }
+}
+
+void SPYForm::TakeNewHaunch(LPARAM lParam) {
+    HaunchNumberSequence sequence(BoxText(nameBox, kPatternCapacity));
+    const std::wstring before = sequence.Pattern();
+    auto* haunch = reinterpret_cast<ZrdSPJY*>(lParam);
+    std::wstring number;
+    if (haunch != nullptr)
+        number = sequence.Take();
+    else
+        sequence.EndRun();
+    if (sequence.Pattern() != before) nameBox.SetText(sequence.Pattern().c_str());
+    if (haunch != nullptr)
+        haunch->SetFromForm(number, BoxText(barsBox, kPatternCapacity), BoxText(distributionBox, kPatternCapacity));
+}
+
+void SPYForm::OnSize(int width, int /*height*/) {
+    const double s = ui::UiScale();
+    const int lineHeight = std::max(nameBox.GetLineHeight(), static_cast<int>(16 * s));
+    const int rowHeight = Tenths(lineHeight, 13);
+    const int buttonHeight = Tenths(lineHeight, 16);
+    const int m = static_cast<int>(4 * s);
+    const int g = static_cast<int>(5 * s);
+    const int r = static_cast<int>(8 * s);
+    const int l = static_cast<int>(30 * s);
+    const int boxWidth = std::max(1, width - l - 2 * m - g - 10);
+    // Inside the group box: the rows, then the buttons.
+    int y = kFirstRowY - kGroupTop;
+    const int x = m + g;
+    const auto row = [&](ui::Label& label, ui::TextBox& box) {
+        label.SetBounds(x, y, l, rowHeight);
+        box.SetBounds(x + l, y, boxWidth, rowHeight);
+        y += rowHeight + r;
+    };
+    row(nameLabel, nameBox);
+    if (!isFormworkEdition) {
+        row(barsLabel, barsBox);
+        row(distributionLabel, distributionBox);
+    }
+    const int w = std::max(width, kMinimumWidth) - 2 * m;
+    const int spacing = static_cast<int>(s);
+    const int buttonWidth = std::max(1, (w - 2 * g - 2 * spacing) / 3);
+    int bx = g;
+    for (ui::Button* button : {&recutButton, &drawButton, &pickButton}) {
+        button->SetBounds(bx, y, buttonWidth, buttonHeight);
+        bx += buttonWidth + spacing;
+    }
+    y += buttonHeight;
+    groupBox.SetBounds(m, kGroupTop, w, y + static_cast<int>(3 * s));
+}
+
+void SPYForm::OnButtonClick(ui::Control* sender, void*) {
+    sys::Application* app = sys::AppInstance();
+    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
+    if (document == nullptr) return;
+    if (sender == &drawButton) document->RunCommand(HaunchDrawCommand);
+    if (sender == &pickButton) document->RunCommand(HaunchPickCommand);
+    if (sender == &recutButton) document->RunCommand(HaunchRecutCommand);
+}
+
+void SPYForm::OnBoxMouseEnter(ui::Control* sender, void*) {
+    if (sender == &nameBox) ShowStatus(L"支持格式：Name-1+# 名称-编号自增1;");
+    if (sender == &barsBox)
+        ShowStatus(L"支持格式：级别直径间距,C18@200;数量级别直径,3C18或2C22+1C12+1C20;支持双排同种规格格式");
+    if (sender == &distributionBox) ShowStatus(L"支持格式：级别直径间距,C8@200;");
+}
+
+void SPYForm::OnBoxMouseLeave(ui::Control*, void*) { ShowStatus(L""); }
+
+void SPYForm::OnBoxEditFinished(ui::Control* sender, void*) {
+    if (sender == &barsBox) {
+        barsBox.SetText(FormatBarGroups(ParseBarGroups(BoxText(barsBox, kTextCapacity))).c_str());
+    } else if (sender == &distributionBox) {
+        sys::RebarSpacingSpec spec;
+        const std::wstring typed = BoxText(distributionBox, kTextCapacity);
+        wchar_t text[sys::RebarSpacingSpec::kFormatCapacity] = {};
+        if (spec.Parse(typed.c_str()) != nullptr) spec.Format(text, true);
+        distributionBox.SetText(text);
+    }
+}
+
+SPYForm* ModuleSPYForm() { return FormSlot().get(); }
+
+void BuildModuleSPYForm(bool formworkEdition) {
+    if (FormSlot()) return;
+    FormSlot() = std::make_unique<SPYForm>(formworkEdition);
+    FormSlot()->Build();
+}
+
+void DeleteModuleSPYForm() { FormSlot().reset(); }
+
+} // namespace korvath

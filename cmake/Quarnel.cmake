@@ -45,7 +45,11 @@ endfunction()
 # quarnel_add_test_suites(<target> [DRIVES_WINDOWS] [PROPERTIES <name> <value>...])
 # Registers a GoogleTest program with CTest as one test per suite, "<target>.<Suite>", that
 # runs the suite's tests in one process (--gtest_filter=<Suite>.*): starting a test process
-# (sanitizers, fonts, the window layer) costs more than most tests take. The suites are
+# (sanitizers, fonts, the window layer) costs more than most tests take. A program that
+# drives no window runs its small suites together, neighbours in the program's order, until
+# a process has about 20 tests or 8 suites ("<target>.<Suite>+<Suite>+..."): a sanitized
+# test process takes almost half a second to start and end, which on two cores was a third
+# of the tests' time. The suites are
 # listed each time the program is linked (QuarnelTestSuites.cmake); until then the program
 # shows as one failing test "<target>_NOT_BUILT". Each suite runs in the calling folder's
 # tests/ folder, may take up to 600 s, and is scheduled by its count of tests until CTest
@@ -82,12 +86,39 @@ function(quarnel_add_test_suites target)
     string(APPEND property_text " ${name} [==[${value}]==]")
   endwhile()
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_tests.cmake)
+  if(Q_DRIVES_WINDOWS)
+    # Each suite on a display of its own.
+    set(group_tests 1)
+    set(group_suites 1)
+  else()
+    set(group_tests 20)
+    set(group_suites 8)
+  endif()
   file(GENERATE OUTPUT ${include_file} CONTENT
 "if(EXISTS [==[${suites_file}]==])
   include([==[${suites_file}]==])
+  list(LENGTH quarnel_suites quarnel_left)
+  set(quarnel_name \"\")
+  set(quarnel_filter \"\")
+  set(quarnel_cost 0)
+  set(quarnel_count 0)
   foreach(suite size IN ZIP_LISTS quarnel_suites quarnel_suite_sizes)
-    add_test(\"${target}.\${suite}\" ${launcher}[==[$<TARGET_FILE:${target}>]==] \"--gtest_filter=\${suite}.*\")
-    set_tests_properties(\"${target}.\${suite}\" PROPERTIES COST \${size}${property_text})
+    if(quarnel_count EQUAL 0)
+      set(quarnel_name \"\${suite}\")
+      set(quarnel_filter \"\${suite}.*\")
+    else()
+      string(APPEND quarnel_name \"+\${suite}\")
+      string(APPEND quarnel_filter \":\${suite}.*\")
+    endif()
+    math(EXPR quarnel_cost \"\${quarnel_cost} + \${size}\")
+    math(EXPR quarnel_count \"\${quarnel_count} + 1\")
+    math(EXPR quarnel_left \"\${quarnel_left} - 1\")
+    if(quarnel_cost GREATER_EQUAL ${group_tests} OR quarnel_count GREATER_EQUAL ${group_suites} OR quarnel_left EQUAL 0)
+      add_test(\"${target}.\${quarnel_name}\" ${launcher}[==[$<TARGET_FILE:${target}>]==] \"--gtest_filter=\${quarnel_filter}\")
+      set_tests_properties(\"${target}.\${quarnel_name}\" PROPERTIES COST \${quarnel_cost}${property_text})
+      set(quarnel_cost 0)
+      set(quarnel_count 0)
+    endif()
   endforeach()
 else()
   add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)

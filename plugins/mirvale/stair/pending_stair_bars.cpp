@@ -52,11 +52,6 @@ void PendingStairBar::Read(sys::ReadStream* stream) {
     const sys::ClassDescriptor ClassName::ClassDesc{#ClassName, &sys::ZrRebar::ClassDesc, &ClassName::Create}; \
     sys::HandledObject* ClassName::Create() { return new (std::nothrow) ClassName(); }
 
-MIRVALE_PENDING_STAIR_BAR_BODY(CATLT_GangJin)
-MIRVALE_PENDING_STAIR_BAR_BODY(CATLT_FB_GangJin)
-MIRVALE_PENDING_STAIR_BAR_BODY(CTiLiang_ZJ)
-MIRVALE_PENDING_STAIR_BAR_BODY(CTiBan_ZJ)
-MIRVALE_PENDING_STAIR_BAR_BODY(CTiLiang_GuJin)
 MIRVALE_PENDING_STAIR_BAR_BODY(CTa_FB_GangJin)
 MIRVALE_PENDING_STAIR_BAR_BODY(CTc_FB_GangJin)
 

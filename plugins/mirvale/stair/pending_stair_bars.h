@@ -1,9 +1,8 @@
-// STUB: the stair bar entities, flight bars (CATLT_GangJin), distribution bars
-// (CATLT_FB_GangJin, CTa_FB_GangJin, CTc_FB_GangJin), stair-beam bars and stirrups
-// (CTiLiang_ZJ, CTiLiang_GuJin) and slab bars (CTiBan_ZJ), whose fields, records, drawing and
-// rebar-list views are still to come with the stair's rebar computation. Until then each is
-// registered under its class name so that a project keeps its stair bars: a stored record is
-// held as it was read and written back byte for byte, nothing of it interpreted.
+// STUB: the distribution bars of the "a" flight types (CTa_FB_GangJin, legs turned across the
+// slab) and of flights with cross-section figures (CTc_FB_GangJin, bars along a figure) come with
+// those flight types' work (Mirvale II). Until then each is registered under its class name so
+// that a project keeps those bars: a stored record is held as it was read and written back byte
+// for byte, nothing of it interpreted.
 #pragma once
 
 #include <cstdint>
@@ -32,11 +31,6 @@ public:
         const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }                       \
     };
 
-MIRVALE_PENDING_STAIR_BAR(CATLT_GangJin)
-MIRVALE_PENDING_STAIR_BAR(CATLT_FB_GangJin)
-MIRVALE_PENDING_STAIR_BAR(CTiLiang_ZJ)
-MIRVALE_PENDING_STAIR_BAR(CTiBan_ZJ)
-MIRVALE_PENDING_STAIR_BAR(CTiLiang_GuJin)
 MIRVALE_PENDING_STAIR_BAR(CTa_FB_GangJin)
 MIRVALE_PENDING_STAIR_BAR(CTc_FB_GangJin)
 

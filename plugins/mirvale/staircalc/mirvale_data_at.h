@@ -16,6 +16,7 @@
 
 namespace sys {
 class ReadStream;
+class Transaction;
 class WriteStream;
 } // namespace sys
 
@@ -66,6 +67,13 @@ public:
     virtual void Read(sys::ReadStream* stream);
     // Appends the bar shapes; lays out nothing for a flight without treads or rise.
     virtual void LayoutRebar(const FlightLayoutInputs& in, FlightBarLayout* out) const;
+    // Creates the flight's bars on the current floor through the transaction, owned by the
+    // stair ownerId, and appends their ids: a group of longitudinal bars per laid-out shape
+    // (bottom, lower top, upper top), then the distribution bars. A specification without a
+    // spacing, or a width that leaves no room, gives no bars of its kind.
+    virtual void GenerateRebar(sys::Transaction* transaction, int width, int lowSupport, int highSupport,
+                               int landingThickness, bool straightAnchor, std::uint64_t ownerId,
+                               std::vector<std::uint64_t>* ids) const;
     virtual int TotalLength() const;
     virtual void SetTotalLength(int value);
     virtual int TotalHeight() const;

@@ -5,9 +5,13 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "tolvek/sys/geometry/matrix44.h"
 
 namespace sys {
 class ReadStream;
+class Transaction;
 class WriteStream;
 } // namespace sys
 
@@ -18,6 +22,12 @@ struct TiLiangData {
     std::uint16_t width = 200;      // along the run of the stair
     std::uint16_t beamHeight = 400;
     std::wstring notation = L"C8@200\n2C18;2C16";
+
+    // Creates the beam's bars on the current floor through the transaction, in the beam's
+    // frame placed by m: length along the beam, the widths of the beams it meets at its start
+    // and far end, its number 0 (TL1) to 3 (TL4). Their ids are appended.
+    void GenerateRebar(sys::Transaction* transaction, const sys::Matrix44& m, int length, int startSupport,
+                       int endSupport, int beamNumber, std::uint64_t ownerId, std::vector<std::uint64_t>* ids) const;
 
     void Write(sys::WriteStream* stream) const;
     void Read(sys::ReadStream* stream);

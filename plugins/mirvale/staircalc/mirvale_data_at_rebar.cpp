@@ -63,7 +63,10 @@ void MirvaleData_AT::GenerateRebar(sys::Transaction* transaction, int width, int
     };
     for (const auto& group : groups) {
         const BarSpread spread = SpreadAcross(width, group.spec.Spacing());
-        if (spread.count == 0) continue;
+        if (spread.count == 0 || group.shapes.empty()) continue;
+        // The bar keeps its count in 16 bits: a flight that needs more is refused rather than
+        // listed with a count cut short.
+        if (spread.count > 0xFFFF) throw "err";
         for (const std::vector<sys::Point3d>& shape : group.shapes) {
             CATLT_GangJin bar(ownerId);
             bar.barSpec = group.spec.Spec();

@@ -100,10 +100,16 @@ public:
 class BarDocument final : public korvath::testing::NullDocument {
 public:
     BarDatabase database;
+    // The la factor for concrete C30 (the floor's beam grade); other grades have none.
     std::int32_t laFactor = 35;
     sys::Database* GetDatabase() override { return &database; }
     void Query(int code, void* out, ...) override {
-        if (code == 2) *static_cast<std::int32_t*>(out) = laFactor;
+        if (code != 2) return;
+        va_list args;
+        va_start(args, out);
+        const int concrete = va_arg(args, int);
+        va_end(args);
+        *static_cast<std::int32_t*>(out) = concrete == 30 ? laFactor : 0;
     }
 };
 

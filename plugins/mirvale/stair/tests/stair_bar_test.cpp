@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fuzz/record_round_trip.h"
 #include "plugins/mirvale/stair/catlt_fb_gang_jin.h"
 #include "plugins/mirvale/stair/catlt_gang_jin.h"
 #include "plugins/mirvale/stair/cmirvale_sp.h"
@@ -500,6 +501,40 @@ TEST(BeamStirrups, AVersionTwoRecordHasNoOffset) {
     EXPECT_EQ(g.steps, (std::vector<std::int32_t>{50, 200}));
     EXPECT_EQ(g.name, L"TL1箍筋");
     EXPECT_EQ(g.spec.Spacing(), 200);
+}
+
+// Every prefix and every flipped byte of a full record either reads and round-trips or fails
+// and leaves the bar as it was.
+template <class Bar> void Sweep(const Bar& bar) {
+    const std::vector<std::uint8_t> bytes = Saved(bar);
+    for (std::size_t n = 0; n <= bytes.size(); ++n)
+        fuzz::CheckRecordRoundTrip<Bar>("stair_bar_test", bytes.data(), n);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        std::vector<std::uint8_t> flipped = bytes;
+        flipped[i] ^= 0x5A;
+        fuzz::CheckRecordRoundTrip<Bar>("stair_bar_test", flipped.data(), flipped.size());
+    }
+}
+
+TEST(StairBarRecords, CutOrFlippedRecordsReadWholeOrNotAtAll) {
+    Sweep(BentBar());
+    CATLT_FB_GangJin distribution(3);
+    distribution.spec = sys::RebarSpacingSpec::FromText(L"C8@250");
+    distribution.name = L"TD1分布筋@250";
+    distribution.positions = {{100, 20}, {350, 140}};
+    Sweep(distribution);
+    CTiLiang_ZJ beam = BeamBar();
+    beam.startLeg = 270;
+    Sweep(beam);
+    CTiBan_ZJ slab(3);
+    slab.points = beam.points;
+    slab.name = L"TB1板面筋X@200";
+    Sweep(slab);
+    CTiLiang_GuJin stirrups(3);
+    stirrups.steps = {50, 200};
+    stirrups.offset = -20;
+    stirrups.name = L"TL1箍筋";
+    Sweep(stirrups);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-// How a flight assembly draws itself in its own frame: the beams and the platform as boxes in
-// 3D, the platform's outline in plan (the beams show nothing in plan).
-// STUB: the flight's own plan, solid and edge drawings and the platform's label belong to the
-// flight-type drawing work still to come; until then the assembly draws its beams and slab only.
+// How a flight assembly draws itself in its own frame: its flight, then the beams and the
+// platform as boxes in 3D, the platform's outline in plan (the beams show nothing in plan).
+// STUB: the platform's label in plan (its name and level mark) comes with the landing-slab
+// drawing work; until then the platform shows its outline only.
 #include "plugins/mirvale/staircalc/lt_zz.h"
 
 #include <array>
@@ -82,7 +82,8 @@ void DrawParts(const LT_ZZ& a, int totalWidth, sys::WorldDraw* draw, const Box& 
 
 } // namespace
 
-void LT_ZZ::DrawPlan(sys::WorldDraw* draw, int /*flightWidth*/, int totalWidth) const {
+void LT_ZZ::DrawPlan(sys::WorldDraw* draw, int flightWidth, int totalWidth) const {
+    if (flight) flight->DrawPlan(draw, flightWidth);
     if (platform.slabThickness == 0) return;
     const double y0 = (flight ? flight->TotalLength() : 0) + beams[0].width;
     const double y1 = y0 + platform.width;
@@ -90,12 +91,14 @@ void LT_ZZ::DrawPlan(sys::WorldDraw* draw, int /*flightWidth*/, int totalWidth) 
     draw->DrawPolyline(outline, 4, 1, true);
 }
 
-void LT_ZZ::DrawSolid(sys::WorldDraw* draw, int /*flightWidth*/, int totalWidth, bool mirrored) const {
+void LT_ZZ::DrawSolid(sys::WorldDraw* draw, int flightWidth, int totalWidth, bool mirrored) const {
+    if (flight) flight->DrawSolid(draw, flightWidth, mirrored);
     DrawParts(*this, totalWidth, draw,
               [&](double l, double d, double h) { DrawBoxSolid(draw, l, d, h, mirrored); });
 }
 
-void LT_ZZ::DrawEdges(sys::WorldDraw* draw, int /*flightWidth*/, int totalWidth) const {
+void LT_ZZ::DrawEdges(sys::WorldDraw* draw, int flightWidth, int totalWidth) const {
+    if (flight) flight->DrawEdges(draw, flightWidth);
     DrawParts(*this, totalWidth, draw, [&](double l, double d, double h) { DrawBoxEdges(draw, l, d, h); });
 }
 

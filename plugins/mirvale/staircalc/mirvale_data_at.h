@@ -17,6 +17,7 @@
 namespace sys {
 class ReadStream;
 class Transaction;
+class WorldDraw;
 class WriteStream;
 } // namespace sys
 
@@ -67,6 +68,12 @@ public:
     virtual void Read(sys::ReadStream* stream);
     // Appends the bar shapes; lays out nothing for a flight without treads or rise.
     virtual void LayoutRebar(const FlightLayoutInputs& in, FlightBarLayout* out) const;
+    // The flight of width w in its own frame: in plan its outline, tread lines and the "上"
+    // arrow up the run; in 3D its risers, treads, ends, soffit and sides (turned round in a
+    // mirrored frame); its edges. A flight without geometry draws nothing.
+    virtual void DrawPlan(sys::WorldDraw* draw, int w) const;
+    virtual void DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const;
+    virtual void DrawEdges(sys::WorldDraw* draw, int w) const;
     // Creates the flight's bars on the current floor through the transaction, owned by the
     // stair ownerId, and appends their ids: a group of longitudinal bars per laid-out shape
     // (bottom, lower top, upper top), then the distribution bars. A specification without a

@@ -1,0 +1,85 @@
+// The plain flight drawn in its frame: the plan symbol, the faces of its solid and its edges.
+#include <cmath>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/mirvale/staircalc/mirvale_data_at.h"
+#include "tolvek/sys/draw/tests/recording_sink.h"
+
+namespace mirvale {
+namespace {
+
+// The faces as they arrive, with their flags.
+class FaceSink final : public drawtest::RecordingSink {
+public:
+    std::vector<std::vector<sys::Point3d>> faces;
+    std::vector<std::uint64_t> flags;
+    std::uint64_t lastFlags = 0;
+    void SetFaceFlags(std::uint64_t f) override { lastFlags = f; }
+    void DrawPolygon(const sys::Point3d* p, int n) override {
+        faces.emplace_back(p, p + n);
+        flags.push_back(lastFlags);
+    }
+};
+
+TEST(FlightDrawing, ThePlanShowsTheTreadsAndTheArrowUp) {
+    MirvaleData_AT flight; // 11 treads of 280 over 3080
+    drawtest::RecordingSink sink;
+    flight.DrawPlan(&sink, 1300);
+    const auto lines = sink.CallsOf("DrawLine2d");
+    EXPECT_EQ(lines.size(), 4u + 10u + 3u) << "outline, ten tread lines, the arrow";
+    ASSERT_EQ(sink.texts.size(), 1u);
+    EXPECT_EQ(sink.texts[0].text, L"上");
+    const auto text = sink.CallsOf("DrawText").at(0).args;
+    EXPECT_NEAR(text[0], 650, 1e-9);
+    EXPECT_NEAR(text[1], 0.2 * 280, 1e-3);
+    EXPECT_NEAR(text[3], 0.6 * 280, 1e-3) << "height";
+    EXPECT_EQ(text[5], 1) << "centred on its base line";
+    EXPECT_NEAR(lines[4].args[1], 280, 1e-3) << "the first tread line";
+    EXPECT_NEAR(lines.back().args[4], 3 * 280, 1e-3) << "the arrow's head at three treads";
+}
+
+TEST(FlightDrawing, TheSolidHasItsStepsEndsSoffitAndSides) {
+    MirvaleData_AT flight;
+    FaceSink sink;
+    flight.DrawSolid(&sink, 1300, false);
+    ASSERT_EQ(sink.faces.size(), 2u * 11 + 5) << "a riser and a tread per step, two ends, soffit, two sides";
+    const double hs = static_cast<float>(1600.0f / 12);
+    // The first riser stands at y 0 from 0 to one riser up.
+    EXPECT_EQ(sink.faces[0][2].x, 1300);
+    EXPECT_NEAR(sink.faces[0][2].z, hs, 1e-3);
+    EXPECT_EQ(sink.flags[1], 0u) << "a tread";
+    EXPECT_EQ(sink.flags[24], 2u) << "the soffit";
+    ASSERT_EQ(sink.faces[25].size(), 24u) << "the side's 2n + 2 points";
+    EXPECT_EQ(sink.flags[26], 0x81u);
+    EXPECT_EQ(sink.faces[26].front().y, sink.faces[25].back().y) << "the near side runs the other way";
+    const double waist = 120 / std::cos(std::atan(hs / static_cast<float>(3080.0f / 11)));
+    EXPECT_NEAR(sink.faces[25][0].z, -waist, 1e-6);
+
+    FaceSink mirrored;
+    flight.DrawSolid(&mirrored, 1300, true);
+    ASSERT_EQ(mirrored.faces.size(), sink.faces.size());
+    EXPECT_EQ(mirrored.faces[0].front().z, sink.faces[0].back().z) << "each face reversed";
+    EXPECT_EQ(mirrored.faces[0].front().x, sink.faces[0].back().x);
+}
+
+TEST(FlightDrawing, EdgesAndAFlightWithoutGeometry) {
+    MirvaleData_AT flight;
+    drawtest::RecordingSink sink;
+    flight.DrawEdges(&sink, 1300);
+    EXPECT_EQ(sink.CallsOf("DrawLine3d").size(), 7u * 11 + 8);
+
+    for (int variant = 0; variant < 2; ++variant) {
+        MirvaleData_AT flat;
+        (variant == 0 ? flat.stepCount : flat.height) = 0;
+        drawtest::RecordingSink none;
+        flat.DrawPlan(&none, 1300);
+        flat.DrawSolid(&none, 1300, false);
+        flat.DrawEdges(&none, 1300);
+        EXPECT_TRUE(none.calls.empty()) << variant;
+    }
+}
+
+} // namespace
+} // namespace mirvale

@@ -31,7 +31,7 @@ void CMirvale_SP::ComputeRebar(sys::Transaction* transaction, const std::vector<
     const std::size_t n = assemblies.size();
     for (std::size_t i = 0; i < n; ++i) {
         const int flight = static_cast<int>(i);
-        const LT_ZZ& a = assemblies[i];
+        LT_ZZ& a = assemblies[i];
         const auto width = [&a](int beam) { return static_cast<int>(a.beams[static_cast<std::size_t>(beam)].width); };
         const int lowSupport = i + 1 < n ? assemblies[i + 1].beams[0].width : FindTopLandingSupport();
         const int highSupport = OrDefault(width(0));

@@ -156,6 +156,9 @@ TEST(FlightBar, PointsWithinTenSquareMillimetresCompareEqual) {
     CATLT_GangJin b = BentBar();
     b.points[1].y += 3;
     EXPECT_TRUE(a.IsEqual(&b));
+    b.points[1].z += 1;
+    EXPECT_TRUE(a.IsEqual(&b)) << "3² + 1² = 10: at most 10";
+    b.points[1].z = a.points[1].z;
     b.points[1].y += 1;
     EXPECT_FALSE(a.IsEqual(&b));
     CATLT_GangJin c = BentBar();

@@ -100,16 +100,21 @@ public:
 class BarDocument final : public korvath::testing::NullDocument {
 public:
     BarDatabase database;
-    // The la factor for concrete C30 (the floor's beam grade); other grades have none.
+    // The la factor for concrete C30 (the floor's beam grade); other grades have none. The
+    // covers by member family (5 beams, 6 slabs).
     std::int32_t laFactor = 35;
+    std::uint8_t covers[7] = {0, 0, 0, 0, 0, 25, 15};
     sys::Database* GetDatabase() override { return &database; }
     void Query(int code, void* out, ...) override {
-        if (code != 2) return;
+        if (code != 2 && code != 9) return;
         va_list args;
         va_start(args, out);
-        const int concrete = va_arg(args, int);
+        const int first = va_arg(args, int);
         va_end(args);
-        *static_cast<std::int32_t*>(out) = concrete == 30 ? laFactor : 0;
+        if (code == 2)
+            *static_cast<std::int32_t*>(out) = first == 30 ? laFactor : 0;
+        else if (first >= 0 && first < 7)
+            *static_cast<std::uint8_t*>(out) = covers[first];
     }
 };
 

@@ -12,6 +12,7 @@
 #include "plugins/mirvale/stair/catlt_fb_gang_jin.h"
 #include "plugins/mirvale/stair/catlt_gang_jin.h"
 #include "plugins/mirvale/stair/cmirvale_sp.h"
+#include "plugins/mirvale/stair/ctiliang_zj.h"
 #include "plugins/mirvale/stair/tests/stair_rebar_project.h"
 #include "tolvek/sys/entity/class_descriptor.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
@@ -105,8 +106,16 @@ TEST_F(StairRebar, EachAssemblyFillsItsOwnGroupTakingItsLowSupportFromTheNext) {
     stair_->assemblies[1].beams[0].width = 300;
     stair_->ComputeRebar(&database(), nullptr, nullptr, 0);
     ASSERT_EQ(stair_->rebarIds.size(), 2u);
-    EXPECT_EQ(stair_->rebarIds[0].size(), 4u) << "bottom, two top, distribution";
-    EXPECT_EQ(stair_->rebarIds[1].size(), 4u);
+    // The flight's bottom, two top and distribution bars, then per beam (TL1, TL2, TL3, TL4)
+    // its top bars, bottom bars and stirrups.
+    EXPECT_EQ(stair_->rebarIds[0].size(), 4u + 4 * 3);
+    EXPECT_EQ(stair_->rebarIds[1].size(), 4u + 4 * 3);
+    const auto* beamBar = dynamic_cast<const CTiLiang_ZJ*>(database().GetObject(stair_->rebarIds[0][4]));
+    ASSERT_NE(beamBar, nullptr) << "TL1's bars follow the flight's";
+    EXPECT_EQ(beamBar->name, L"TL1上部筋");
+    EXPECT_EQ(beamBar->kind, 0);
+    ASSERT_EQ(beamBar->points.size(), 4u);
+    EXPECT_EQ(beamBar->points[1].x, stair_->TotalWidth() + 150) << "across the stair into TL2, 200 less two covers";
     EXPECT_EQ(stair_->FindTopLandingSupport(), 200) << "no beam beyond the last flight";
     EXPECT_NEAR(LowSupportOf(0), 300, 1e-3) << "TL1 of the next assembly";
     EXPECT_NEAR(LowSupportOf(1), 200, 1e-3);
@@ -119,7 +128,7 @@ TEST_F(StairRebar, EachAssemblyFillsItsOwnGroupTakingItsLowSupportFromTheNext) {
             EXPECT_EQ(bar->OwnerId(), stair_->Handle());
         }
     IdList listed;
-    EXPECT_EQ(stair_->CollectRebar(&listed, 0), 8);
+    EXPECT_EQ(stair_->CollectRebar(&listed, 0), 32);
     std::vector<std::uint64_t> all = stair_->rebarIds[0];
     all.insert(all.end(), stair_->rebarIds[1].begin(), stair_->rebarIds[1].end());
     EXPECT_EQ(listed.ids, all);
@@ -169,6 +178,11 @@ TEST_F(StairRebar, AComputeReplacesTheBarsALockedStairKeepsThem) {
 
 TEST_F(StairRebar, AStairWithoutAssembliesOrAFlightComputesEmptyGroups) {
     stair_->assemblies[1].flight.reset();
+    stair_->ComputeRebar(&database(), nullptr, nullptr, 0);
+    ASSERT_EQ(stair_->rebarIds.size(), 2u);
+    EXPECT_EQ(stair_->rebarIds[1].size(), 4u * 3) << "the beams' bars alone";
+    stair_->assemblies[1].beams[0].notation.clear();
+    for (int k = 1; k < 4; ++k) stair_->assemblies[1].beams[static_cast<std::size_t>(k)].width = 0;
     stair_->ComputeRebar(&database(), nullptr, nullptr, 0);
     ASSERT_EQ(stair_->rebarIds.size(), 2u);
     EXPECT_TRUE(stair_->rebarIds[1].empty()) << "the group is kept even when empty";

@@ -12,6 +12,7 @@
 #include "plugins/mirvale/stair/catlt_fb_gang_jin.h"
 #include "plugins/mirvale/stair/catlt_gang_jin.h"
 #include "plugins/mirvale/stair/cmirvale_sp.h"
+#include "plugins/mirvale/stair/ctiban_zj.h"
 #include "plugins/mirvale/stair/ctiliang_zj.h"
 #include "plugins/mirvale/stair/tests/stair_rebar_project.h"
 #include "tolvek/sys/entity/class_descriptor.h"
@@ -106,10 +107,13 @@ TEST_F(StairRebar, EachAssemblyFillsItsOwnGroupTakingItsLowSupportFromTheNext) {
     stair_->assemblies[1].beams[0].width = 300;
     stair_->ComputeRebar(&database(), nullptr, nullptr, 0);
     ASSERT_EQ(stair_->rebarIds.size(), 2u);
-    // The flight's bottom, two top and distribution bars, then per beam (TL1, TL2, TL3, TL4)
-    // its top bars, bottom bars and stirrups.
-    EXPECT_EQ(stair_->rebarIds[0].size(), 4u + 4 * 3);
-    EXPECT_EQ(stair_->rebarIds[1].size(), 4u + 4 * 3);
+    // The flight's bottom, two top and distribution bars, TL1's top bars, bottom bars and
+    // stirrups, the platform's bottom and top bars each way, then TL2 to TL4 as TL1.
+    EXPECT_EQ(stair_->rebarIds[0].size(), 4u + 3 + 4 + 3 * 3);
+    EXPECT_EQ(stair_->rebarIds[1].size(), 4u + 3 + 4 + 3 * 3);
+    const auto* slabBar = dynamic_cast<const CTiBan_ZJ*>(database().GetObject(stair_->rebarIds[0][7]));
+    ASSERT_NE(slabBar, nullptr) << "the platform's bars follow TL1's";
+    EXPECT_EQ(slabBar->name, L"TB1板底筋X@200");
     const auto* beamBar = dynamic_cast<const CTiLiang_ZJ*>(database().GetObject(stair_->rebarIds[0][4]));
     ASSERT_NE(beamBar, nullptr) << "TL1's bars follow the flight's";
     EXPECT_EQ(beamBar->name, L"TL1上部筋");
@@ -128,7 +132,7 @@ TEST_F(StairRebar, EachAssemblyFillsItsOwnGroupTakingItsLowSupportFromTheNext) {
             EXPECT_EQ(bar->OwnerId(), stair_->Handle());
         }
     IdList listed;
-    EXPECT_EQ(stair_->CollectRebar(&listed, 0), 32);
+    EXPECT_EQ(stair_->CollectRebar(&listed, 0), 40);
     std::vector<std::uint64_t> all = stair_->rebarIds[0];
     all.insert(all.end(), stair_->rebarIds[1].begin(), stair_->rebarIds[1].end());
     EXPECT_EQ(listed.ids, all);
@@ -180,8 +184,9 @@ TEST_F(StairRebar, AStairWithoutAssembliesOrAFlightComputesEmptyGroups) {
     stair_->assemblies[1].flight.reset();
     stair_->ComputeRebar(&database(), nullptr, nullptr, 0);
     ASSERT_EQ(stair_->rebarIds.size(), 2u);
-    EXPECT_EQ(stair_->rebarIds[1].size(), 4u * 3) << "the beams' bars alone";
+    EXPECT_EQ(stair_->rebarIds[1].size(), 4u * 3 + 4) << "the beams' and the platform's bars alone";
     stair_->assemblies[1].beams[0].notation.clear();
+    stair_->assemblies[1].platform.width = 0;
     for (int k = 1; k < 4; ++k) stair_->assemblies[1].beams[static_cast<std::size_t>(k)].width = 0;
     stair_->ComputeRebar(&database(), nullptr, nullptr, 0);
     ASSERT_EQ(stair_->rebarIds.size(), 2u);

@@ -186,22 +186,23 @@ TEST_F(HostStairBatch, TwoAssembliesFillTwoGroupsOfListedBars) {
 
     EXPECT_TRUE(boxes_.empty());
     EXPECT_FALSE(Database().CurrentTransaction().IsOpen()) << "the batch is committed";
-    // Each assembly: the flight's bottom, two top and distribution bars, then per stair beam
-    // its top bars, bottom bars and stirrups.
-    EXPECT_EQ(Groups(lt1), (std::vector<std::size_t>{16, 16}));
+    // Each assembly: the flight's bottom, two top and distribution bars, per stair beam its
+    // top bars, bottom bars and stirrups, and the platform's bottom and top bars each way.
+    EXPECT_EQ(Groups(lt1), (std::vector<std::size_t>{20, 20}));
     const std::vector<std::uint64_t> bars = Listed(lt1);
-    ASSERT_EQ(bars.size(), 32u);
+    ASSERT_EQ(bars.size(), 40u);
     EXPECT_STREQ(Database().Lookup(bars[0])->ClassName(), "CATLT_GangJin");
     EXPECT_STREQ(Database().Lookup(bars[3])->ClassName(), "CATLT_FB_GangJin");
     EXPECT_EQ(Description(bars[0]), L"TD1底筋@150");
     EXPECT_EQ(Description(bars[4]), L"TL1上部筋");
     EXPECT_STREQ(Database().Lookup(bars[6])->ClassName(), "CTiLiang_GuJin");
-    EXPECT_EQ(Description(bars[16]), L"TD2底筋@150");
+    EXPECT_EQ(Description(bars[7]), L"TB1板底筋X@200");
+    EXPECT_EQ(Description(bars[20]), L"TD2底筋@150");
     auto* bottom = dynamic_cast<sys::ZrRebarBase*>(Database().Lookup(bars[0]));
     ASSERT_NE(bottom, nullptr);
     EXPECT_EQ(bottom->GetCount(nullptr, 0), 10) << "1300 wide at 150: 9 spaces";
-    EXPECT_EQ(Listed(lt2).size(), 32u);
-    EXPECT_EQ(static_cast<std::size_t>(Floor().EntityCount()), floorBefore + 64);
+    EXPECT_EQ(Listed(lt2).size(), 40u);
+    EXPECT_EQ(static_cast<std::size_t>(Floor().EntityCount()), floorBefore + 80);
     ASSERT_TRUE(Database().Undo()) << "the batch, as one record";
     EXPECT_TRUE(Listed(lt1).empty());
 }
@@ -221,7 +222,7 @@ TEST_F(HostStairBatch, AFailingStairStopsTheBatchWithItsMessageTheOnesBeforeKeep
     const std::uint64_t lt3 = AddStair(failing);
     RunBatch({lt1, lt2});
     const std::vector<std::uint64_t> kept = Listed(lt2);
-    ASSERT_EQ(kept.size(), 32u);
+    ASSERT_EQ(kept.size(), 40u);
     sys::Transaction* transaction = Database().BeginTransaction();
     static_cast<sys::ZrRebarOwner*>(transaction->GetObject(lt2, true))->SetLocked(true);
     transaction->Commit();
@@ -234,7 +235,7 @@ TEST_F(HostStairBatch, AFailingStairStopsTheBatchWithItsMessageTheOnesBeforeKeep
     EXPECT_FALSE(Database().CurrentTransaction().IsOpen());
     EXPECT_EQ(Listed(lt2), kept) << "the locked stair keeps its bars";
     const std::vector<std::uint64_t> after = Listed(lt1);
-    ASSERT_EQ(after.size(), 32u) << "computed before the failure, kept";
+    ASSERT_EQ(after.size(), 40u) << "computed before the failure, kept";
     EXPECT_NE(after, before);
     const sys::HandledObject* old = Database().Lookup(before[0]);
     EXPECT_TRUE(old == nullptr || old->IsErased());

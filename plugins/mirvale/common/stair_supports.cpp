@@ -1,5 +1,6 @@
 #include "plugins/mirvale/common/stair_supports.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -10,6 +11,7 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/handled_object.h"
+#include "tolvek/sys/geometry/segment2d.h"
 
 namespace mirvale {
 
@@ -75,6 +77,41 @@ std::vector<std::vector<sys::Point2d>> Outlines(const sys::HandledObject& member
 }
 
 } // namespace
+
+void OutlineCrossings(const std::vector<sys::Point2d>& outline, const sys::Point2d& s, const sys::Point2d& dir,
+                      double defaultDistance, sys::Point2d& near, sys::Point2d& far) {
+    constexpr double kReach = 100000.0;
+    const sys::Segment2d probe({s.x + dir.x * kReach, s.y + dir.y * kReach}, {s.x - dir.x * kReach, s.y - dir.y * kReach});
+    std::vector<sys::Point2d> hits;
+    const std::size_t n = outline.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        sys::Point2d at;
+        if (probe.Intersect(sys::Segment2d(outline[i], outline[(i + 1) % n]), at) != 0) hits.push_back(at);
+    }
+    std::sort(hits.begin(), hits.end(), [&dir](const sys::Point2d& a, const sys::Point2d& b) {
+        return (a.x - b.x) * dir.x + (a.y - b.y) * dir.y < 0;
+    });
+    if (hits.size() == 2) {
+        near = hits[0];
+        far = hits[1];
+    } else {
+        near = {s.x - dir.x * defaultDistance, s.y - dir.y * defaultDistance};
+        far = s;
+    }
+}
+
+std::vector<sys::Point2d> SupportOutline(const StairSupport& support, SupportKind kind) {
+    if (support.entity == nullptr) return {};
+    const auto outlines = Outlines(*support.entity, kind);
+    const auto i = static_cast<std::size_t>(support.outline);
+    return i < outlines.size() ? outlines[i] : std::vector<sys::Point2d>{};
+}
+
+int SupportConcreteGrade(const StairSupport& support) {
+    std::int32_t grade = 0;
+    if (support.entity != nullptr) support.entity->GetProperty(kConcreteGrade, &grade);
+    return grade;
+}
 
 int PointInOutline(const sys::Point2d& point, const std::vector<sys::Point2d>& outline) {
     return PointIn(point, outline);

@@ -51,4 +51,15 @@ StairSupport FindStairSupports(SupportKind kind, int level, const sys::Point2d& 
 int PointInOutline(const sys::Point2d& point, const std::vector<sys::Point2d>& outline);
 int PointInOutline(const sys::Point2d& point, const std::vector<sys::PolyVertex>& outline);
 
+// Where the line through s along dir crosses the closed outline: with exactly two crossings
+// the one met first along dir (near) and the other (far); otherwise near is s moved back by
+// the default distance and far is s itself.
+void OutlineCrossings(const std::vector<sys::Point2d>& outline, const sys::Point2d& s, const sys::Point2d& dir,
+                      double defaultDistance, sys::Point2d& near, sys::Point2d& far);
+
+// The member's outline of that index as plan points (a column's, a wall's or a beam's own
+// form), empty when it has none; and its concrete grade.
+std::vector<sys::Point2d> SupportOutline(const StairSupport& support, SupportKind kind);
+int SupportConcreteGrade(const StairSupport& support);
+
 } // namespace mirvale

@@ -1,8 +1,6 @@
-// A stair beam's bars from its notation: top and bottom rows anchored past both ends, side
-// bars, closed stirrups with their inner legs, and ties, in the beam's own frame.
-// STUB: the supports that carry the beam's ends (columns, walls and beams of the floor, found
-// by their outlines and levels) come with the support search; until then every end is anchored
-// as where none is found: the neighbouring stair beam's width less two covers, with 15d legs.
+// A stair beam's bars from its notation: top and bottom rows anchored past both ends into the
+// members that carry them, side bars, closed stirrups with their inner legs, and ties, in the
+// beam's own frame.
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -11,6 +9,7 @@
 #include "plugins/mirvale/common/project_queries.h"
 #include "plugins/mirvale/stair/ctiliang_gu_jin.h"
 #include "plugins/mirvale/stair/ctiliang_zj.h"
+#include "plugins/mirvale/staircalc/stair_beam_anchorage.h"
 #include "plugins/mirvale/staircalc/stair_beam_notation.h"
 #include "plugins/mirvale/staircalc/ti_liang_data.h"
 #include "tolvek/sys/app/application.h"
@@ -27,18 +26,7 @@ constexpr int kBeamCoverFamily = 5;
 constexpr int kSecondRowDrop = 50;
 constexpr int kSideBeams = 10; // beam index of the side bars and ties
 
-// How far one bar reaches past each end, and whether it ends straight there.
-struct Ends {
-    double start = 0, end = 0;
-    bool straightStart = false, straightEnd = false;
-};
-
-// The positions of bar i of n across the width between the covers. A row of one bar has no
-// spacing to divide: it lies on the first cover line.
-int RowY(int i, int n, int width, int cover) {
-    const int spacing = n > 1 ? (width - 2 * cover) / (n - 1) : 0;
-    return i * spacing + cover;
-}
+using Ends = BarEnds;
 
 int Diameter(const sys::RebarCountSpec& spec) {
     return spec.Spec().DiameterInt();
@@ -125,7 +113,7 @@ int StirrupLegCount(std::uint8_t legs, const sys::RebarCountSpec& top, const sys
     return top.count == bottom.count && legs == bottom.count ? legs : 2;
 }
 
-void TiLiangData::GenerateRebar(sys::Transaction* transaction, const sys::Matrix44& /*m*/, int length,
+void TiLiangData::GenerateRebar(sys::Transaction* transaction, const sys::Matrix44& m, int length,
                                 int startSupport, int endSupport, int beamNumber, std::uint64_t ownerId,
                                 std::vector<std::uint64_t>* ids) {
     if (transaction == nullptr) return;
@@ -136,10 +124,9 @@ void TiLiangData::GenerateRebar(sys::Transaction* transaction, const sys::Matrix
     const int H = beamHeight;
     Adder adder(*transaction, ids);
 
-    // Without a support an end reaches into the neighbouring stair beam, bent at both ends.
-    const Ends unsupported{double(startSupport - 2 * cover), double(endSupport - 2 * cover), false, false};
-    const std::vector<Ends> topEnds(std::max<int>(bars.top.count, 1), unsupported);
-    const std::vector<Ends> bottomEnds(std::max<int>(bars.bottom.count, 1), unsupported);
+    const BeamAnchorage anchorage = AnchorBeamEnds(m, length, W, cover, startSupport, endSupport, bars);
+    const std::vector<Ends>& topEnds = anchorage.top;
+    const std::vector<Ends>& bottomEnds = anchorage.bottom;
 
     std::vector<std::unique_ptr<CTiLiang_ZJ>> top;
     const int dt = Diameter(bars.top);
@@ -192,7 +179,8 @@ void TiLiangData::GenerateRebar(sys::Transaction* transaction, const sys::Matrix
     stirrup.width = W - 2 * cover;
     stirrup.height = H - 2 * cover;
     stirrup.cover = cover;
-    stirrup.steps = StirrupSteps(length, 0, 0, cover, bars.stirrups.Spacing());
+    stirrup.steps =
+        StirrupSteps(length, anchorage.startOffset, anchorage.endOffset, cover, bars.stirrups.Spacing());
     adder.Add(stirrup);
     if (legs > 2) {
         const int wl = (W - 2 * cover) / (legs - 1);
@@ -224,7 +212,7 @@ void TiLiangData::GenerateRebar(sys::Transaction* transaction, const sys::Matrix
         ties.width = W - 2 * cover + 2 * ties.spec.Spec().DiameterInt();
         ties.height = static_cast<int>((H - 2 * cover) * 0.5);
         ties.cover = cover;
-        ties.steps = StirrupSteps(length, 0, 0, cover, ties.spec.Spacing());
+        ties.steps = StirrupSteps(length, anchorage.startOffset, anchorage.endOffset, cover, ties.spec.Spacing());
         adder.Add(ties);
     }
 }

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/mirvale/common/stair_supports.h"
 #include "plugins/mirvale/stair/ctiliang_gu_jin.h"
 #include "plugins/mirvale/stair/ctiliang_zj.h"
 #include "plugins/mirvale/stair/tests/stair_rebar_project.h"
 #include "plugins/mirvale/staircalc/stair_beam_notation.h"
 #include "plugins/mirvale/staircalc/ti_liang_data.h"
+#include "tolvek/sys/entity/class_descriptor.h"
 
 namespace mirvale {
 namespace {
@@ -200,6 +202,75 @@ TEST(StairBeamRebar, ARowOfOneBarAndAnEmptyNotationAreGuarded) {
     TiLiangData empty;
     empty.notation.clear();
     EXPECT_TRUE(Generate(none, empty).ids.empty());
+}
+
+// A column or wall of another module: a rectangle in plan from x0 to x1 across y -100 to 300,
+// standing from the floor's bottom to 3000, of concrete C30.
+class Support final : public sys::HandledObject {
+public:
+    Support(const char* name, double x0, double x1) : desc_{name, &sys::HandledObject::ClassDesc, nullptr} {
+        outline_ = {{x0, -100}, {x1, -100}, {x1, 300}, {x0, 300}};
+        column_ = std::string(name) == "CZhuGouJian";
+    }
+    const sys::ClassDescriptor* GetClassDesc() const override { return &desc_; }
+    bool GetProperty(int key, void* out) const override {
+        switch (key) {
+        case support_query::kLevels:
+            static_cast<std::int32_t*>(out)[0] = 3000;
+            static_cast<std::int32_t*>(out)[1] = column_ ? support_query::kFloorBottom : 0;
+            return true;
+        case support_query::kColumnOutlines:
+            if (column_) *static_cast<std::vector<std::vector<sys::Point2d>>*>(out) = {outline_};
+            return column_;
+        case support_query::kOutlines: {
+            if (column_) return false;
+            std::vector<sys::PolyVertex> loop;
+            for (const sys::Point2d& p : outline_) loop.emplace_back(p, 0.0);
+            *static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out) = {loop};
+            return true;
+        }
+        case support_query::kConcreteGrade:
+            *static_cast<std::int32_t*>(out) = 30;
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    sys::ClassDescriptor desc_;
+    std::vector<sys::Point2d> outline_;
+    bool column_ = false;
+};
+
+TEST(StairBeamRebar, BarsEnterTheColumnAndTheWallThatCarryTheEnds) {
+    struct Case {
+        double columnFrom;
+        double bottomStart; // where the bottom bars begin
+        bool straight;
+        const char* what;
+    };
+    const Case cases[] = {
+        {-300, -250, false, "400 deep, 100 of it inside the beam: to 50 short of its far face, bent"},
+        {-1000, -460, true, "deeper than la (35 x 16 = 560 past its inner face): straight"},
+    };
+    for (const Case& c : cases) {
+        testing::BarProject project;
+        Support column("CZhuGouJian", c.columnFrom, 100);
+        Support wall("CQiangGouJian", 2600, 3000);
+        project.database().others = {{91, &column}, {92, &wall}};
+        project.database().floor.entities = {91, 92};
+        TiLiangData beam;
+        const Made made = Generate(project, beam);
+        ASSERT_EQ(made.bars.size(), 2u) << c.what;
+        const CTiLiang_ZJ& bottom = *made.bars[1];
+        EXPECT_NEAR(bottom.points[0].x, c.bottomStart, 1e-6) << c.what;
+        EXPECT_EQ(bottom.startLeg, c.straight ? 0 : -240) << c.what;
+        EXPECT_NEAR(bottom.points[1].x, 2950, 1e-6) << "into the wall to 50 short of its far face";
+        EXPECT_EQ(bottom.endLeg, -240);
+        ASSERT_FALSE(made.stirrups.empty());
+        EXPECT_EQ(made.stirrups[0]->steps.front(), 150) << "two covers past the column's inner face";
+    }
 }
 
 } // namespace

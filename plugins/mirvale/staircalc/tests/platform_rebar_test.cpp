@@ -11,6 +11,9 @@
 #include "plugins/mirvale/stair/tests/stair_rebar_project.h"
 #include "plugins/mirvale/staircalc/ping_tai_ban_data.h"
 #include "plugins/mirvale/staircalc/slab_notation.h"
+#include "tolvek/sys/entity/class_descriptor.h"
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
 
 namespace mirvale {
 namespace {
@@ -129,6 +132,55 @@ TEST(PlatformRebar, AlternatingDiametersLayTwoSetsAtTwiceTheSpacing) {
     flat.notation = L"T:\nB:";
     flat.GenerateRebar(&nothing.database(), sys::Matrix44(), 2700, 200, 200, 200, 200, 77, &none);
     EXPECT_TRUE(none.empty()) << "no thickness; specs without a spacing";
+}
+
+// A wall of another module under the landing's far edge: x -100 to 2800, y 1200 to 1500, from
+// the floor's bottom to 3000.
+class Wall final : public sys::HandledObject {
+public:
+    const sys::ClassDescriptor* GetClassDesc() const override { return &desc_; }
+    bool GetProperty(int key, void* out) const override {
+        switch (key) {
+        case 1:
+            static_cast<std::int32_t*>(out)[0] = 3000;
+            static_cast<std::int32_t*>(out)[1] = 0;
+            return true;
+        case 2:
+            *static_cast<sys::Bound2d*>(out) = sys::Bound2d({-100, 1200}, {2800, 1500});
+            return true;
+        case 4:
+            *static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out) = {
+                {{{-100, 1200}, 0}, {{2800, 1200}, 0}, {{2800, 1500}, 0}, {{-100, 1500}, 0}}};
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    sys::ClassDescriptor desc_{"CQiangGouJian", &sys::HandledObject::ClassDesc, nullptr};
+};
+
+TEST(PlatformRebar, BarsEnterTheWallThatCarriesTheFarEdge) {
+    testing::BarProject project;
+    Wall wall;
+    project.database().others = {{91, &wall}};
+    project.database().floor.entities = {91};
+    PingTaiBanData slab;
+    slab.width = 1200;
+    std::vector<std::uint64_t> ids;
+    slab.GenerateRebar(&project.database(), sys::Matrix44(), 2700, 200, 200, 200, 200, 77, &ids);
+    double bottomEnd = 0, topEnd = 0, bottomStart = 0;
+    for (const CTiBan_ZJ* bar : project.database().All<CTiBan_ZJ>()) {
+        if (bar->name == L"TB1板底筋Y@200") {
+            bottomStart = bar->points[0].y;
+            bottomEnd = bar->points[1].y;
+        }
+        if (bar->name == L"TB1板面筋Y@200") topEnd = bar->points[1].y;
+    }
+    EXPECT_NEAR(bottomEnd, 1200 + 150, 1e-6) << "half the wall's 300 past the edge";
+    EXPECT_NEAR(topEnd, 1500 - 25, 1e-6) << "to the wall's far face less 25";
+    EXPECT_NEAR(bottomStart, -100, 1e-6) << "the near edge keeps half of TL1";
 }
 
 } // namespace

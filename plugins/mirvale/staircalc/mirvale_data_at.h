@@ -13,6 +13,7 @@
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
+#include "tolvek/sys/quick/quick_draw.h"
 
 namespace sys {
 class ReadStream;
@@ -74,6 +75,11 @@ public:
     virtual void DrawPlan(sys::WorldDraw* draw, int w) const;
     virtual void DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const;
     virtual void DrawEdges(sys::WorldDraw* draw, int w) const;
+    // In the detail drawings: the n - 1 lines between the treads across the width w below the
+    // origin (answers n), and the flight's section outline running in the direction (+1 or -1).
+    virtual int DrawTreadLines(sys::QuickDraw::IRender* render, const sys::Point2d& origin, int w) const;
+    virtual void DrawProfile(sys::QuickDraw::IRender* render, int colour, const sys::Point2d& origin, int textHeight,
+                             int direction) const;
     // Creates the flight's bars on the current floor through the transaction, owned by the
     // stair ownerId, and appends their ids: a group of longitudinal bars per laid-out shape
     // (bottom, lower top, upper top), then the distribution bars. A specification without a

@@ -6,6 +6,7 @@
 
 #include "plugins/mirvale/staircalc/mirvale_data_at.h"
 #include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/quick/quick_render.h"
 
 namespace mirvale {
 
@@ -118,6 +119,28 @@ void MirvaleData_AT::DrawEdges(sys::WorldDraw* draw, int w) const {
     draw->DrawLine3d({0, y1, z1 - t}, {W, y1, z1 - t});
     draw->DrawLine3d({0, y1, z1 - t}, {0, 0, -t});
     draw->DrawLine3d({W, y1, z1 - t}, {W, 0, -t});
+}
+
+int MirvaleData_AT::DrawTreadLines(sys::QuickDraw::IRender* render, const sys::Point2d& origin, int w) const {
+    if (render == nullptr || stepCount <= 0) return stepCount;
+    const double bs = length / stepCount;
+    for (int i = 1; i < stepCount; ++i) {
+        const sys::Point2d a{origin.x + i * bs, origin.y};
+        const sys::Point2d b{origin.x + i * bs, origin.y - w};
+        render->DrawLine(&a, &b);
+    }
+    return stepCount;
+}
+
+void MirvaleData_AT::DrawProfile(sys::QuickDraw::IRender* render, int colour, const sys::Point2d& o, int,
+                                 int direction) const {
+    Steps s;
+    if (render == nullptr || !StepsOf(*this, s)) return;
+    render->SetColor(colour);
+    const std::vector<sys::Point2d> side = SidePoints(s);
+    std::vector<sys::QuickDraw::BulgeVertex> outline;
+    for (const sys::Point2d& p : side) outline.push_back({o.x + direction * p.x, o.y + p.y, 0.0f});
+    render->DrawPolyline(outline.data(), static_cast<unsigned>(outline.size()), 1.0, true);
 }
 
 } // namespace mirvale

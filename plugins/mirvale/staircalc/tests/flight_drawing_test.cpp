@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "plugins/mirvale/staircalc/mirvale_data_at.h"
+#include "plugins/mirvale/common/level_mark.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
+#include "tolvek/sys/quickcanvas/tests/recording_renderer.h"
 
 namespace mirvale {
 namespace {
@@ -79,6 +81,42 @@ TEST(FlightDrawing, EdgesAndAFlightWithoutGeometry) {
         flat.DrawEdges(&none, 1300);
         EXPECT_TRUE(none.calls.empty()) << variant;
     }
+}
+
+} // namespace
+} // namespace mirvale
+
+namespace mirvale {
+namespace {
+
+TEST(FlightDetail, TreadLinesAndTheProfileRunFromTheOrigin) {
+    MirvaleData_AT flight;
+    quicktest::StrokeSink render;
+    EXPECT_EQ(flight.DrawTreadLines(&render, {100, 50}, 1300), 11);
+    ASSERT_EQ(render.strokes.size(), 10u);
+    EXPECT_NEAR(render.strokes[0].a.x, 100 + 280, 1e-9);
+    EXPECT_NEAR(render.strokes[0].b.y, 50 - 1300, 1e-9);
+
+    quicktest::StrokeSink profile;
+    flight.DrawProfile(&profile, 0x00FF00, {1000, 0}, 250, -1);
+    EXPECT_EQ(profile.lastColor, 0x00FF00);
+    ASSERT_EQ(profile.strokes.size(), 23u) << "2n + 2 points";
+    EXPECT_NEAR(profile.strokes[0].b.x, 1000 - 3080, 1e-3) << "the soffit runs the other way";
+
+    MirvaleData_AT one;
+    one.stepCount = 1;
+    quicktest::StrokeSink none;
+    EXPECT_EQ(one.DrawTreadLines(&none, {0, 0}, 1300), 1);
+    EXPECT_TRUE(none.strokes.empty());
+}
+
+TEST(FlightDetail, TheLevelMarkStandsOnItsApex) {
+    quicktest::StrokeSink render;
+    DrawLevelMark({100, 200}, 300, 7, &render);
+    ASSERT_EQ(render.strokes.size(), 3u);
+    EXPECT_EQ(render.strokes[0].b, (sys::Point2d{250, 500}));
+    EXPECT_EQ(render.strokes[1].b, (sys::Point2d{-50, 500}));
+    EXPECT_EQ(render.strokes[2].b, (sys::Point2d{100, 200}));
 }
 
 } // namespace

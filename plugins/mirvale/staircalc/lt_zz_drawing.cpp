@@ -1,10 +1,10 @@
 // How a flight assembly draws itself in its own frame: its flight, then the beams and the
-// platform as boxes in 3D, the platform's outline in plan (the beams show nothing in plan).
-// STUB: the platform's label in plan (its name and level mark) comes with the landing-slab
-// drawing work; until then the platform shows its outline only.
+// platform as boxes in 3D, the platform's outline with its arrow or label in plan (the beams
+// show nothing in plan).
 #include "plugins/mirvale/staircalc/lt_zz.h"
 
 #include <array>
+#include <cwchar>
 
 #include "tolvek/sys/draw/world_draw.h"
 
@@ -82,13 +82,43 @@ void DrawParts(const LT_ZZ& a, int totalWidth, sys::WorldDraw* draw, const Box& 
 
 } // namespace
 
-void LT_ZZ::DrawPlan(sys::WorldDraw* draw, int flightWidth, int totalWidth) const {
+void LT_ZZ::DrawPlan(sys::WorldDraw* draw, int flightWidth, int totalWidth, const PlatformLabel* label) const {
+    if (draw == nullptr) return;
     if (flight) flight->DrawPlan(draw, flightWidth);
     if (platform.slabThickness == 0) return;
     const double y0 = (flight ? flight->TotalLength() : 0) + beams[0].width;
-    const double y1 = y0 + platform.width;
-    const sys::Point2d outline[4] = {{0, y0}, {double(totalWidth), y0}, {double(totalWidth), y1}, {0, y1}};
-    draw->DrawPolyline(outline, 4, 1, true);
+    const double W = totalWidth;
+    const double D = platform.width;
+    draw->PushMatrix();
+    draw->Translate(0, y0, 0);
+    draw->DrawLine2d({0, 0}, {W, 0});
+    draw->DrawLine2d({W, 0}, {W, D});
+    draw->DrawLine2d({W, D}, {0, D});
+    draw->DrawLine2d({0, D}, {0, 0});
+    if (label == nullptr) {
+        draw->DrawLine2d({W / 4, D / 8}, {W / 4, 3 * D / 4});
+        draw->DrawLine2d({W / 4, 3 * D / 4}, {3 * W / 4, 3 * D / 4});
+        draw->DrawLine2d({3 * W / 4, 3 * D / 4}, {3 * W / 4, D / 4});
+        draw->DrawLine2d({3 * W / 4, D / 4}, {3 * W / 4 - D / 8, 3 * D / 8});
+        draw->DrawLine2d({3 * W / 4, D / 4}, {3 * W / 4 + D / 8, 3 * D / 8});
+    } else {
+        // Only the turn of the correction is kept: the texts stand upright where they are put.
+        sys::Matrix44 upright = label->correction;
+        upright.m[3][0] = upright.m[3][1] = 0;
+        wchar_t level[32] = {};
+        std::swprintf(level, 32, L"%0.2f", label->elevation / 1000.0);
+        const struct {
+            const wchar_t* text;
+            double y;
+        } texts[] = {{level, D / 2}, {label->caption.c_str(), 1.2 * D}};
+        for (const auto& t : texts) {
+            draw->PushMatrix();
+            draw->MultMatrix(sys::Matrix44::Multiply(upright, sys::Matrix44::Translation(W / 2, t.y, 0)));
+            draw->DrawText({0, 0, 0}, t.text, static_cast<float>(0.4 * D), 0.0f, 5, 0.75f);
+            draw->PopMatrix();
+        }
+    }
+    draw->PopMatrix();
 }
 
 void LT_ZZ::DrawSolid(sys::WorldDraw* draw, int flightWidth, int totalWidth, bool mirrored) const {

@@ -476,7 +476,9 @@ TEST(BeamStirrups, StirrupsAndTiesSketchByTheirShape) {
         g.DescribeShape(&sketch, 300, 100);
         EXPECT_EQ(sketch.op, c.op) << c.kind << " " << c.height;
         EXPECT_EQ(sketch.width, c.first);
-        if (sketch.op == "Stirrup") EXPECT_EQ(sketch.height, c.second);
+        if (sketch.op == "Stirrup") {
+            EXPECT_EQ(sketch.height, c.second);
+        }
         EXPECT_EQ(g.Kind(), c.listKind);
     }
 }

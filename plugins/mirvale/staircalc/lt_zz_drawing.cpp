@@ -4,6 +4,7 @@
 #include "plugins/mirvale/staircalc/lt_zz.h"
 
 #include <array>
+#include <cstdint>
 #include <cwchar>
 
 #include "tolvek/sys/draw/world_draw.h"
@@ -14,29 +15,36 @@ namespace {
 
 using sys::Point3d;
 
-std::array<Point3d, 8> BoxCorners(double length, double depth, double height) {
-    return {Point3d{0, 0, 0},           Point3d{length, 0, 0},           Point3d{length, depth, 0},
-            Point3d{0, depth, 0},       Point3d{0, 0, height},           Point3d{length, 0, height},
-            Point3d{length, depth, height}, Point3d{0, depth, height}};
+// The beams and the slab are boxes in their own frames: x along, y across, z up.
+void DrawBoxEdges(sys::WorldDraw* draw, double L, double W, double H) {
+    // The four edges along x, then those of the end x = 0, then those of the end x = L.
+    const Point3d yz[4] = {{0, 0, 0}, {0, W, 0}, {0, W, H}, {0, 0, H}};
+    for (const Point3d& p : yz) draw->DrawLine3d(p, {L, p.y, p.z});
+    for (double x : {0.0, L})
+        for (int k = 0; k < 4; ++k)
+            draw->DrawLine3d({x, yz[k].y, yz[k].z}, {x, yz[(k + 1) % 4].y, yz[(k + 1) % 4].z});
 }
 
-void DrawBoxEdges(sys::WorldDraw* draw, double length, double depth, double height) {
-    const auto c = BoxCorners(length, depth, height);
-    for (int k = 0; k < 4; ++k) {
-        draw->DrawLine3d(c[k], c[(k + 1) % 4]);
-        draw->DrawLine3d(c[4 + k], c[4 + (k + 1) % 4]);
-        draw->DrawLine3d(c[k], c[4 + k]);
-    }
-}
-
-void DrawBoxSolid(sys::WorldDraw* draw, double length, double depth, double height, bool mirrored) {
-    const auto c = BoxCorners(length, depth, height);
-    static constexpr int kFaces[6][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4},
-                                         {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}};
-    for (const auto& f : kFaces) {
+void DrawBoxSolid(sys::WorldDraw* draw, double L, double W, double H, bool mirrored) {
+    struct Face {
+        Point3d corners[4];
+        Point3d normal;
+        std::uint64_t flags; // read by the formwork collector: 0 top, 1 side, 2 soffit, 0x81 far end
+    };
+    const Face faces[6] = {
+        {{{0, 0, H}, {L, 0, H}, {L, W, H}, {0, W, H}}, {0, 0, 1}, 0},
+        {{{0, W, H}, {L, W, H}, {L, W, 0}, {0, W, 0}}, {0, 1, 0}, 1},
+        {{{0, 0, 0}, {0, W, 0}, {L, W, 0}, {L, 0, 0}}, {0, 0, -1}, 2},
+        {{{0, 0, H}, {0, 0, 0}, {L, 0, 0}, {L, 0, H}}, {0, -1, 0}, 1},
+        {{{0, 0, 0}, {0, 0, H}, {0, W, H}, {0, W, 0}}, {-1, 0, 0}, 1},
+        {{{L, 0, 0}, {L, W, 0}, {L, W, H}, {L, 0, H}}, {1, 0, 0}, 0x81},
+    };
+    for (const Face& f : faces) {
         // A mirrored frame turns the faces inside out; reversing them keeps them facing out.
         std::array<Point3d, 4> face{};
-        for (int k = 0; k < 4; ++k) face[k] = c[f[mirrored ? 3 - k : k]];
+        for (int k = 0; k < 4; ++k) face[k] = f.corners[mirrored ? 3 - k : k];
+        draw->SetNormal(f.normal);
+        draw->SetFaceFlags(f.flags);
         draw->DrawPolygon(face.data(), 4);
     }
 }

@@ -1,9 +1,11 @@
 // The plain flight drawn in its frame: the plan symbol, the faces of its solid and its edges.
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "plugins/mirvale/staircalc/lt_zz.h"
 #include "plugins/mirvale/staircalc/mirvale_data_at.h"
 #include "plugins/mirvale/common/level_mark.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
@@ -64,6 +66,27 @@ TEST(FlightDrawing, TheSolidHasItsStepsEndsSoffitAndSides) {
     ASSERT_EQ(mirrored.faces.size(), sink.faces.size());
     EXPECT_EQ(mirrored.faces[0].front().z, sink.faces[0].back().z) << "each face reversed";
     EXPECT_EQ(mirrored.faces[0].front().x, sink.faces[0].back().x);
+}
+
+TEST(FlightDrawing, TheBeamsAndThePlatformAreBoxesWithTheirFormworkFaces) {
+    LT_ZZ assembly;
+    assembly.flight = std::make_unique<MirvaleData_AT>();
+    assembly.platform.width = 1500;
+    FaceSink sink;
+    assembly.DrawSolid(&sink, 1300, 2700, false);
+    ASSERT_EQ(sink.faces.size(), 27u + 5 * 6) << "the flight, then TL1, the platform, TL2 to TL4";
+    const std::vector<std::uint64_t> flags(sink.flags.begin() + 27, sink.flags.begin() + 33);
+    EXPECT_EQ(flags, (std::vector<std::uint64_t>{0, 1, 2, 1, 1, 0x81})) << "top, sides, soffit, ends";
+    EXPECT_EQ(sink.faces[27][1].x, 2700) << "TL1's top runs across the stair";
+    FaceSink mirrored;
+    assembly.DrawSolid(&mirrored, 1300, 2700, true);
+    EXPECT_EQ(mirrored.faces[27][0].x, sink.faces[27][3].x);
+    EXPECT_EQ(mirrored.faces[27][0].y, sink.faces[27][3].y);
+
+    assembly.beams[1].width = assembly.beams[2].width = assembly.beams[3].width = 0;
+    drawtest::RecordingSink edges;
+    assembly.DrawEdges(&edges, 1300, 2700);
+    EXPECT_EQ(edges.CallsOf("DrawLine3d").size(), 7u * 11 + 8 + 2 * 12) << "absent beams are not drawn";
 }
 
 TEST(FlightDrawing, EdgesAndAFlightWithoutGeometry) {

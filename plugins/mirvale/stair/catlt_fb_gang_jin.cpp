@@ -1,5 +1,7 @@
 #include "plugins/mirvale/stair/catlt_fb_gang_jin.h"
 
+#include <cmath>
+#include <memory>
 #include <new>
 
 #include "plugins/mirvale/stair/cmirvale_sp.h"
@@ -69,10 +71,33 @@ void CATLT_FB_GangJin::Write(sys::WriteStream* stream) const {
 }
 
 void CATLT_FB_GangJin::Read(sys::ReadStream* stream) {
-    CATLT_FB_GangJin staged;
-    Clone(&staged);
-    staged.ReadRecord(*stream);
-    staged.Clone(this);
+    // Read into a copy of this object's own class: a bar that does not read stays as it was.
+    std::unique_ptr<sys::HandledObject> staged(Clone(nullptr));
+    if (staged == nullptr) throw "err";
+    static_cast<CATLT_FB_GangJin&>(*staged).ReadRecord(*stream);
+    staged->Clone(this);
+}
+
+bool CATLT_FB_GangJin::FlightFrame(sys::Matrix44& m, int& width) const {
+    const CMirvale_SP* stair = FindOwnerStair(ownerId_);
+    if (stair == nullptr || !FlightFrameOfBar(*stair, Handle(), m)) return false;
+    width = stair->FlightWidth(stair->FlightOfRebar(Handle()));
+    return true;
+}
+
+sys::Point2d CATLT_FB_GangJin::DirectionAt(std::size_t i) const {
+    const std::size_t n = positions.size();
+    const auto unit = [](const sys::Point2d& a, const sys::Point2d& b) {
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        const double l = std::hypot(dx, dy);
+        return l > 0 ? sys::Point2d{dx / l, dy / l} : sys::Point2d{1, 0};
+    };
+    const bool last = i + 1 >= n;
+    const bool jump = !last && std::fabs(positions[i + 1].y - positions[i].y) > spec.Spacing() + 100;
+    // The first position has no previous one: it takes the way to the next.
+    if ((last || jump) && i > 0) return unit(positions[i - 1], positions[i]);
+    if (!last) return unit(positions[i], positions[i + 1]);
+    return {1, 0};
 }
 
 void CATLT_FB_GangJin::ReadRecord(sys::ReadStream& s) {

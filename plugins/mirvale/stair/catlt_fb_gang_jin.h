@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
 #include "tolvek/sys/rebar/zr_rebar.h"
@@ -50,9 +51,13 @@ public:
 protected:
     void CopyBaseTo(CATLT_FB_GangJin& target) const;
     bool BaseEquals(const CATLT_FB_GangJin& other) const;
-
-private:
-    void ReadRecord(sys::ReadStream& s);
+    // The record from its version byte on; the derived bars read their own part after it.
+    virtual void ReadRecord(sys::ReadStream& s);
+    // The stair, the frame of the bar's flight and its width; false without them.
+    bool FlightFrame(sys::Matrix44& m, int& width) const;
+    // The direction of the bars' run at position i in (y, z): towards the next position, or
+    // from the previous one at the last position and where the next lies a jump away.
+    sys::Point2d DirectionAt(std::size_t i) const;
 };
 
 } // namespace mirvale

@@ -1,10 +1,13 @@
 // The flight's bars as rebar entities: the laid-out shapes named and spread across the width.
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 
 #include "plugins/mirvale/common/host_access.h"
 #include "plugins/mirvale/common/project_queries.h"
 #include "plugins/mirvale/stair/catlt_fb_gang_jin.h"
 #include "plugins/mirvale/stair/catlt_gang_jin.h"
+#include "plugins/mirvale/stair/ctc_fb_gang_jin.h"
 #include "plugins/mirvale/staircalc/mirvale_data_at.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
@@ -78,14 +81,29 @@ void MirvaleData_AT::GenerateRebar(sys::Transaction* transaction, int width, int
         }
     }
 
-    // STUB: a flight with cross-section figures gets one bar set along each figure
-    // (CTc_FB_GangJin) with the section-figure bars' own work; until then it gets none.
-    if (!section.figures.empty()) return;
-    CATLT_FB_GangJin distribution(ownerId);
-    distribution.spec = distributionBar;
-    distribution.name = BarName(name, L"分布筋", distributionBar.Spacing());
-    distribution.positions = layout.distributionPositions;
-    Store(*transaction, floor, distribution, ids);
+    const std::wstring distributionName = BarName(name, L"分布筋", distributionBar.Spacing());
+    if (section.figures.empty()) {
+        CATLT_FB_GangJin distribution(ownerId);
+        distribution.spec = distributionBar;
+        distribution.name = distributionName;
+        distribution.positions = layout.distributionPositions;
+        Store(*transaction, floor, distribution, ids);
+        return;
+    }
+    // A section drawn with figures: one set along each figure, at the bottom layer's positions.
+    const std::size_t bottomCount =
+        std::min(layout.distributionPositions.size(), static_cast<std::size_t>(std::max(layout.distributionCount, 0)));
+    for (const GuJin_Base& figure : section.figures) {
+        CTc_FB_GangJin bars(ownerId);
+        bars.spec = distributionBar;
+        bars.name = distributionName;
+        bars.positions.assign(layout.distributionPositions.begin(),
+                              layout.distributionPositions.begin() + static_cast<std::ptrdiff_t>(bottomCount));
+        bars.shapes.push_back(figure.path);
+        bars.startHook = static_cast<std::uint8_t>(figure.startHook);
+        bars.endHook = static_cast<std::uint8_t>(figure.endHook);
+        Store(*transaction, floor, bars, ids);
+    }
 }
 
 } // namespace mirvale

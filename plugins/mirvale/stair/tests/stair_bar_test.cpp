@@ -11,6 +11,8 @@
 #include "plugins/mirvale/stair/catlt_fb_gang_jin.h"
 #include "plugins/mirvale/stair/catlt_gang_jin.h"
 #include "plugins/mirvale/stair/cmirvale_sp.h"
+#include "plugins/mirvale/stair/cta_fb_gang_jin.h"
+#include "plugins/mirvale/stair/ctc_fb_gang_jin.h"
 #include "plugins/mirvale/stair/ctiban_zj.h"
 #include "plugins/mirvale/stair/ctiliang_gu_jin.h"
 #include "plugins/mirvale/stair/ctiliang_zj.h"
@@ -540,6 +542,122 @@ TEST(StairBarRecords, CutOrFlippedRecordsReadWholeOrNotAtAll) {
     stirrups.offset = -20;
     stirrups.name = L"TL1箍筋";
     Sweep(stirrups);
+    CTa_FB_GangJin legged(3);
+    legged.positions = distribution.positions;
+    legged.legLength = 90;
+    legged.lowerCount = 1;
+    Sweep(legged);
+    CTc_FB_GangJin shaped(3);
+    shaped.positions = distribution.positions;
+    shaped.startHook = 4;
+    shaped.shapes = {{{{25, 15}, 0}, {{1275, 15}, 0.25f}}};
+    Sweep(shaped);
+}
+
+// A stair whose first flight is 1200 wide, with a bar of that flight stored as id 9.
+struct BarInFlight {
+    testing::BarProject project;
+    CMirvale_SP* stair = nullptr;
+    BarInFlight() {
+        stair = &StoredStair(project.database());
+        stair->SetSize(2500, 6000);
+        stair->rebarIds = {{9}};
+    }
+    sys::Point3d World(double x, double y, double z) const {
+        sys::Matrix44 m;
+        stair->FlightTransform(0, m);
+        stair->StairTransform(m);
+        return m.TransformPoint3d({x, y, z});
+    }
+};
+
+TEST(LeggedDistributionBar, LegsTurnBySideOfTheLayerAndTheJumpTakesThePreviousWay) {
+    BarInFlight f;
+    CTa_FB_GangJin bar(f.stair->Handle());
+    bar.SetHandle(9);
+    bar.spec = sys::RebarSpacingSpec::FromText(L"C8@250");
+    bar.legLength = 90;
+    bar.lowerCount = 2;
+    // Two bottom positions up the slope, then one of the top layer 660 higher: a jump.
+    bar.positions = {{100, 20}, {400, 20}, {1000, 680}};
+    BarSink sink;
+    bar.WorldDraw(&sink, 0);
+    ASSERT_EQ(sink.tubes.size(), 3u);
+    // Along +y the left is +z: the bottom layer's legs go up; the top layer's go down, turned
+    // by the way from the previous position since the next one is none.
+    const auto legEnd = [&](int i) { return sink.tubes[static_cast<std::size_t>(i)][0]; };
+    EXPECT_NEAR(legEnd(0).z, f.World(25, 100, 110).z, 1e-6);
+    EXPECT_NEAR(legEnd(1).z, f.World(25, 400, 110).z, 1e-6) << "the jump: the previous way";
+    const sys::Point3d last = legEnd(2);
+    const double ux = 600 / std::hypot(600.0, 660.0), uz = 660 / std::hypot(600.0, 660.0);
+    const sys::Point3d expected = f.World(25, 1000 + 90 * uz, 680 - 90 * ux);
+    EXPECT_NEAR(last.x, expected.x, 1e-6);
+    EXPECT_NEAR(last.y, expected.y, 1e-6);
+    EXPECT_NEAR(last.z, expected.z, 1e-6);
+
+    Sketch sketch;
+    bar.DescribeShape(&sketch, 300, 100);
+    EXPECT_EQ(sketch.Lengths(), (std::vector<std::int64_t>{90, 1100, 90, 0})) << "1200 less 100 between the legs";
+    EXPECT_EQ(sketch.a, 1);
+
+    CTa_FB_GangJin lone(f.stair->Handle());
+    lone.positions = {{100, 20}};
+    CTa_FB_GangJin alsoLone = lone;
+    EXPECT_FALSE(lone.IsEqual(&alsoLone));
+    EXPECT_TRUE(lone.IsEqual(&lone));
+    std::vector<std::uint8_t> newer = Saved(bar);
+    newer[newer.size() - 9] = 3;
+    CTa_FB_GangJin back;
+    EXPECT_THROW(Load(newer, back), const char*);
+}
+
+TEST(ShapedDistributionBar, SketchesByItsFigureAndOlderRecordsHaveNoShapes) {
+    BarInFlight f;
+    CTc_FB_GangJin bar(f.stair->Handle());
+    bar.SetHandle(9);
+    bar.positions = {{100, 20}, {400, 20}};
+    bar.startHook = 3;
+    struct Case {
+        std::vector<sys::PolyVertex> shape;
+        const char* op;
+    };
+    const Case cases[] = {
+        {{{{0, 0}, 0}, {{0, 90}, 0}, {{1150, 90}, 0}, {{1150, 0}, 0}, {{0, 0}, 0}}, "Stirrup"},
+        {{{{25, 15}, 0}, {{1175, 15}, 0}}, "StraightBar"},
+        {{{{0, 90}, 0}, {{0, 0}, 0}, {{1150, 0}, 0}}, "Polyline"},
+    };
+    for (const Case& c : cases) {
+        bar.shapes = {c.shape};
+        Sketch sketch;
+        bar.DescribeShape(&sketch, 300, 100);
+        EXPECT_EQ(sketch.op, c.op);
+        EXPECT_EQ(sketch.a, sketch.op == "Polyline" ? 255 : 2) << "the hook byte less one";
+    }
+    Sketch open;
+    bar.DescribeShape(&open, 300, 100);
+    ASSERT_EQ(open.vertices.size(), 3u);
+    const std::uint16_t first = open.vertices[0].flags, last = open.vertices[2].flags;
+    EXPECT_EQ(first, 2 << 3);
+    EXPECT_EQ(last, 0x80);
+    EXPECT_EQ(open.Lengths(), (std::vector<std::int64_t>{90, 1150, 0}));
+
+    BarSink sink;
+    bar.WorldDraw(&sink, 0);
+    EXPECT_EQ(sink.CallsOf("DrawBulgeTube").size(), 2u) << "the shape at each position";
+
+    // A second version of 2: the record ends after the hooks.
+    std::vector<std::uint8_t> bytes = Saved(bar);
+    CATLT_FB_GangJin base = static_cast<const CATLT_FB_GangJin&>(bar);
+    const std::size_t baseSize = Saved(base).size();
+    bytes.resize(baseSize + 3);
+    bytes[baseSize] = 2;
+    CTc_FB_GangJin older;
+    Load(bytes, older);
+    EXPECT_TRUE(older.shapes.empty());
+    EXPECT_EQ(older.startHook, 3);
+    Sketch none;
+    older.DescribeShape(&none, 300, 100);
+    EXPECT_TRUE(none.op.empty());
 }
 
 } // namespace

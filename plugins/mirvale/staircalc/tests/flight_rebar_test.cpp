@@ -7,6 +7,7 @@
 
 #include "plugins/mirvale/stair/catlt_fb_gang_jin.h"
 #include "plugins/mirvale/stair/catlt_gang_jin.h"
+#include "plugins/mirvale/stair/ctc_fb_gang_jin.h"
 #include "plugins/mirvale/stair/tests/stair_rebar_project.h"
 #include "plugins/mirvale/staircalc/mirvale_data_at.h"
 
@@ -81,6 +82,30 @@ TEST(FlightRebar, NoSpacingOrNoRoomGivesNoBarsOfThatKind) {
     ASSERT_EQ(narrow.database().All<CATLT_FB_GangJin>().size(), 1u);
     EXPECT_TRUE(narrow.database().All<CATLT_FB_GangJin>()[0]->positions.empty());
     EXPECT_EQ(none.size(), 1u);
+}
+
+TEST(FlightRebar, ASectionWithFiguresGetsOneSetAlongEachAtTheBottomPositions) {
+    testing::BarProject project;
+    MirvaleData_AT flight;
+    DefaultFigures(flight.TypeCode(), flight.thickness, 1600, flight.section.figures);
+    ASSERT_EQ(flight.section.figures.size(), 2u);
+    flight.section.figures[1].startHook = 4;
+    std::vector<std::uint64_t> ids;
+    flight.GenerateRebar(&project.database(), 1600, 200, 200, 100, true, 77, &ids);
+    EXPECT_TRUE(project.database().All<CATLT_FB_GangJin>().empty());
+    const auto sets = project.database().All<CTc_FB_GangJin>();
+    ASSERT_EQ(sets.size(), 2u);
+    FlightBarLayout layout;
+    FlightLayoutInputs in;
+    in.anchorageLength = 35 * 10;
+    flight.LayoutRebar(in, &layout);
+    ASSERT_GT(layout.distributionCount, 0);
+    EXPECT_EQ(sets[0]->positions.size(), static_cast<std::size_t>(layout.distributionCount)) << "the bottom layer";
+    EXPECT_EQ(sets[0]->name, L"TD1分布筋@250");
+    ASSERT_EQ(sets[1]->shapes.size(), 1u);
+    EXPECT_EQ(sets[1]->shapes[0].size(), flight.section.figures[1].path.size());
+    EXPECT_EQ(sets[1]->startHook, 4);
+    EXPECT_EQ(ids.size(), 3u + 2u);
 }
 
 TEST(FlightRebar, MoreBarsThanTheCountHoldsIsRefused) {

@@ -3,6 +3,8 @@
 #include "plugins/mirvale/common/host_access.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/entity/handled_object.h"
 
 namespace mirvale {
 
@@ -10,6 +12,8 @@ namespace {
 
 constexpr int kQueryLaFactor = 2;
 constexpr int kQueryCover = 9;
+constexpr int kFloorConcreteGrades = 8; // the floor's property and the project's query alike
+constexpr int kBeamFamily = 4;
 constexpr int kLargeDiameter = 26;
 // The project keeps seven family covers; an index outside would have the host copy past the
 // one byte answered.
@@ -34,6 +38,21 @@ std::uint8_t QueryCover(int family) {
     if (sys::Document* document = OpenDocument(); document != nullptr && family >= 0 && family < kFamilies)
         document->Query(kQueryCover, &cover, family);
     return cover;
+}
+
+std::uint8_t FloorBeamConcreteGrade(std::uint64_t floorId) {
+    sys::Document* document = OpenDocument();
+    if (document == nullptr) return 0;
+    sys::Database* database = document->GetDatabase();
+    sys::HandledObject* floor = database != nullptr && floorId != 0 ? database->GetObject(floorId) : nullptr;
+    if (floor != nullptr) {
+        std::uint8_t grades[8] = {};
+        floor->GetProperty(kFloorConcreteGrades, grades);
+        return grades[kBeamFamily];
+    }
+    std::uint8_t grade = 0;
+    document->Query(kFloorConcreteGrades, &grade, kBeamFamily);
+    return grade;
 }
 
 } // namespace mirvale

@@ -14,4 +14,8 @@ int QueryLa(int concreteGrade, int steelGrade, int diameter);
 // project, for a family outside that range or when the project holds none.
 std::uint8_t QueryCover(int family);
 
+// The concrete grade of the beam family on that floor (the floor's per-family grades), the
+// project's when no floor has that id; 0 without a document.
+std::uint8_t FloorBeamConcreteGrade(std::uint64_t floorId);
+
 } // namespace mirvale

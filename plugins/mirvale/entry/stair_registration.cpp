@@ -2,7 +2,13 @@
 
 #include "plugins/mirvale/commands/stair_commands.h"
 #include "plugins/mirvale/stair/cmirvale_sp.h"
-#include "plugins/mirvale/stair/pending_stair_bars.h"
+#include "plugins/mirvale/stair/catlt_fb_gang_jin.h"
+#include "plugins/mirvale/stair/catlt_gang_jin.h"
+#include "plugins/mirvale/stair/ctiban_zj.h"
+#include "plugins/mirvale/stair/ctiliang_gu_jin.h"
+#include "plugins/mirvale/stair/ctiliang_zj.h"
+#include "plugins/mirvale/stair/cta_fb_gang_jin.h"
+#include "plugins/mirvale/stair/ctc_fb_gang_jin.h"
 #include "tolvek/sys/app/application.h"
 
 namespace mirvale {

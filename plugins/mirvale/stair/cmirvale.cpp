@@ -6,6 +6,7 @@
 
 #include "plugins/mirvale/common/beam_search.h"
 #include "plugins/mirvale/common/host_access.h"
+#include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
@@ -45,6 +46,17 @@ void CMirvale::ClearRebar(std::vector<std::uint64_t>* handles) {
     if (handles != nullptr)
         for (const auto& group : rebarIds) handles->insert(handles->end(), group.begin(), group.end());
     rebarIds.clear();
+}
+
+int CMirvale::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
+    if (list == nullptr) return 0;
+    int n = 0;
+    for (const auto& group : rebarIds)
+        for (std::uint64_t id : group) {
+            list->AddRebarId(id);
+            ++n;
+        }
+    return n;
 }
 
 void CMirvale::ClearRebarThrough(sys::Transaction* transaction) {

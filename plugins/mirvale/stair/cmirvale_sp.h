@@ -49,6 +49,13 @@ public:
     int FlightWidth(int flight) const override;
     int TotalRise() const override;
     int RunCount() const override;
+    // Unless locked: erases the stair's bars and generates them again, assembly by assembly,
+    // each assembly's bar ids (flight, TL1, platform, TL2 to TL4) one group of rebarIds.
+    void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
+                      sys::PartitionObj* partitions, int startTick) override;
+    // The width of the beam found just beyond the lower end of the last flight, on the current
+    // floor or the one below; 200 when none is found or it answers no width.
+    int FindTopLandingSupport() const;
     // width1 + gap + width2.
     int TotalWidth() const { return width1 + gap + width2; }
 

@@ -34,7 +34,21 @@ void CMirvale_SP::WorldDraw(sys::WorldDraw* draw, int /*colorMode*/) {
             m.m[3][2] = 0; // the plan lies flat whatever the flight's height
             draw->PushMatrix();
             draw->MultMatrix(m);
-            assemblies[static_cast<std::size_t>(i)].DrawPlan(draw, FlightWidth(i), w);
+            // The second flight of a double-flight stair and every flight of a scissor stair
+            // name their platform; the others show its walking arrow.
+            PlatformLabel label;
+            const bool labelled = StairKind() == 2 || i == 1;
+            if (labelled) {
+                label.elevation = AbsoluteTop();
+                label.caption = name;
+                sys::Matrix44 placement;
+                PlatformTransform(i, placement);
+                placement = sys::Matrix44::Multiply(placement, m);
+                StairTransform(placement);
+                if (!placement.Invert()) placement = sys::Matrix44();
+                label.correction = placement;
+            }
+            assemblies[static_cast<std::size_t>(i)].DrawPlan(draw, FlightWidth(i), w, labelled ? &label : nullptr);
             draw->PopMatrix();
         }
     } else if (mode >= 1 && mode <= 3) {

@@ -5,10 +5,12 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "plugins/mirvale/staircalc/mirvale_data_at.h"
 #include "plugins/mirvale/staircalc/ping_tai_ban_data.h"
 #include "plugins/mirvale/staircalc/ti_liang_data.h"
+#include "tolvek/sys/geometry/matrix44.h"
 
 namespace sys {
 class ReadStream;
@@ -17,6 +19,14 @@ class WriteStream;
 } // namespace sys
 
 namespace mirvale {
+
+// What a platform shows in plan in place of its walking arrow: the stair's top elevation and
+// name, kept upright by the correction (the inverse of the platform's placement).
+struct PlatformLabel {
+    int elevation = 0; // mm
+    std::wstring caption;
+    sys::Matrix44 correction;
+};
 
 class LT_ZZ {
 public:
@@ -40,9 +50,9 @@ public:
     // A type code that names no flight type throws "err" and leaves no flight.
     void Read(sys::ReadStream* stream);
 
-    // In the assembly's own frame: the platform in plan, the beams and platform as boxes of
-    // the stair's total width.
-    void DrawPlan(sys::WorldDraw* draw, int flightWidth, int totalWidth) const;
+    // In the assembly's own frame: the flight and the platform in plan (with its walking arrow,
+    // or its label when one is given), the beams and platform as boxes of the stair's total width.
+    void DrawPlan(sys::WorldDraw* draw, int flightWidth, int totalWidth, const PlatformLabel* label = nullptr) const;
     void DrawSolid(sys::WorldDraw* draw, int flightWidth, int totalWidth, bool mirrored) const;
     void DrawEdges(sys::WorldDraw* draw, int flightWidth, int totalWidth) const;
 

@@ -1,10 +1,11 @@
-// How a flight assembly draws itself in its own frame: the beams and the platform as boxes in
-// 3D, the platform's outline in plan (the beams show nothing in plan).
-// STUB: the flight's own plan, solid and edge drawings and the platform's label belong to the
-// flight-type drawing work still to come; until then the assembly draws its beams and slab only.
+// How a flight assembly draws itself in its own frame: its flight, then the beams and the
+// platform as boxes in 3D, the platform's outline with its arrow or label in plan (the beams
+// show nothing in plan).
 #include "plugins/mirvale/staircalc/lt_zz.h"
 
 #include <array>
+#include <cstdint>
+#include <cwchar>
 
 #include "tolvek/sys/draw/world_draw.h"
 
@@ -14,29 +15,36 @@ namespace {
 
 using sys::Point3d;
 
-std::array<Point3d, 8> BoxCorners(double length, double depth, double height) {
-    return {Point3d{0, 0, 0},           Point3d{length, 0, 0},           Point3d{length, depth, 0},
-            Point3d{0, depth, 0},       Point3d{0, 0, height},           Point3d{length, 0, height},
-            Point3d{length, depth, height}, Point3d{0, depth, height}};
+// The beams and the slab are boxes in their own frames: x along, y across, z up.
+void DrawBoxEdges(sys::WorldDraw* draw, double L, double W, double H) {
+    // The four edges along x, then those of the end x = 0, then those of the end x = L.
+    const Point3d yz[4] = {{0, 0, 0}, {0, W, 0}, {0, W, H}, {0, 0, H}};
+    for (const Point3d& p : yz) draw->DrawLine3d(p, {L, p.y, p.z});
+    for (double x : {0.0, L})
+        for (int k = 0; k < 4; ++k)
+            draw->DrawLine3d({x, yz[k].y, yz[k].z}, {x, yz[(k + 1) % 4].y, yz[(k + 1) % 4].z});
 }
 
-void DrawBoxEdges(sys::WorldDraw* draw, double length, double depth, double height) {
-    const auto c = BoxCorners(length, depth, height);
-    for (int k = 0; k < 4; ++k) {
-        draw->DrawLine3d(c[k], c[(k + 1) % 4]);
-        draw->DrawLine3d(c[4 + k], c[4 + (k + 1) % 4]);
-        draw->DrawLine3d(c[k], c[4 + k]);
-    }
-}
-
-void DrawBoxSolid(sys::WorldDraw* draw, double length, double depth, double height, bool mirrored) {
-    const auto c = BoxCorners(length, depth, height);
-    static constexpr int kFaces[6][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4},
-                                         {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}};
-    for (const auto& f : kFaces) {
+void DrawBoxSolid(sys::WorldDraw* draw, double L, double W, double H, bool mirrored) {
+    struct Face {
+        Point3d corners[4];
+        Point3d normal;
+        std::uint64_t flags; // read by the formwork collector: 0 top, 1 side, 2 soffit, 0x81 far end
+    };
+    const Face faces[6] = {
+        {{{0, 0, H}, {L, 0, H}, {L, W, H}, {0, W, H}}, {0, 0, 1}, 0},
+        {{{0, W, H}, {L, W, H}, {L, W, 0}, {0, W, 0}}, {0, 1, 0}, 1},
+        {{{0, 0, 0}, {0, W, 0}, {L, W, 0}, {L, 0, 0}}, {0, 0, -1}, 2},
+        {{{0, 0, H}, {0, 0, 0}, {L, 0, 0}, {L, 0, H}}, {0, -1, 0}, 1},
+        {{{0, 0, 0}, {0, 0, H}, {0, W, H}, {0, W, 0}}, {-1, 0, 0}, 1},
+        {{{L, 0, 0}, {L, W, 0}, {L, W, H}, {L, 0, H}}, {1, 0, 0}, 0x81},
+    };
+    for (const Face& f : faces) {
         // A mirrored frame turns the faces inside out; reversing them keeps them facing out.
         std::array<Point3d, 4> face{};
-        for (int k = 0; k < 4; ++k) face[k] = c[f[mirrored ? 3 - k : k]];
+        for (int k = 0; k < 4; ++k) face[k] = f.corners[mirrored ? 3 - k : k];
+        draw->SetNormal(f.normal);
+        draw->SetFaceFlags(f.flags);
         draw->DrawPolygon(face.data(), 4);
     }
 }
@@ -82,20 +90,53 @@ void DrawParts(const LT_ZZ& a, int totalWidth, sys::WorldDraw* draw, const Box& 
 
 } // namespace
 
-void LT_ZZ::DrawPlan(sys::WorldDraw* draw, int /*flightWidth*/, int totalWidth) const {
+void LT_ZZ::DrawPlan(sys::WorldDraw* draw, int flightWidth, int totalWidth, const PlatformLabel* label) const {
+    if (draw == nullptr) return;
+    if (flight) flight->DrawPlan(draw, flightWidth);
     if (platform.slabThickness == 0) return;
     const double y0 = (flight ? flight->TotalLength() : 0) + beams[0].width;
-    const double y1 = y0 + platform.width;
-    const sys::Point2d outline[4] = {{0, y0}, {double(totalWidth), y0}, {double(totalWidth), y1}, {0, y1}};
-    draw->DrawPolyline(outline, 4, 1, true);
+    const double W = totalWidth;
+    const double D = platform.width;
+    draw->PushMatrix();
+    draw->Translate(0, y0, 0);
+    draw->DrawLine2d({0, 0}, {W, 0});
+    draw->DrawLine2d({W, 0}, {W, D});
+    draw->DrawLine2d({W, D}, {0, D});
+    draw->DrawLine2d({0, D}, {0, 0});
+    if (label == nullptr) {
+        draw->DrawLine2d({W / 4, D / 8}, {W / 4, 3 * D / 4});
+        draw->DrawLine2d({W / 4, 3 * D / 4}, {3 * W / 4, 3 * D / 4});
+        draw->DrawLine2d({3 * W / 4, 3 * D / 4}, {3 * W / 4, D / 4});
+        draw->DrawLine2d({3 * W / 4, D / 4}, {3 * W / 4 - D / 8, 3 * D / 8});
+        draw->DrawLine2d({3 * W / 4, D / 4}, {3 * W / 4 + D / 8, 3 * D / 8});
+    } else {
+        // Only the turn of the correction is kept: the texts stand upright where they are put.
+        sys::Matrix44 upright = label->correction;
+        upright.m[3][0] = upright.m[3][1] = 0;
+        wchar_t level[32] = {};
+        std::swprintf(level, 32, L"%0.2f", label->elevation / 1000.0);
+        const struct {
+            const wchar_t* text;
+            double y;
+        } texts[] = {{level, D / 2}, {label->caption.c_str(), 1.2 * D}};
+        for (const auto& t : texts) {
+            draw->PushMatrix();
+            draw->MultMatrix(sys::Matrix44::Multiply(upright, sys::Matrix44::Translation(W / 2, t.y, 0)));
+            draw->DrawText({0, 0, 0}, t.text, static_cast<float>(0.4 * D), 0.0f, 5, 0.75f);
+            draw->PopMatrix();
+        }
+    }
+    draw->PopMatrix();
 }
 
-void LT_ZZ::DrawSolid(sys::WorldDraw* draw, int /*flightWidth*/, int totalWidth, bool mirrored) const {
+void LT_ZZ::DrawSolid(sys::WorldDraw* draw, int flightWidth, int totalWidth, bool mirrored) const {
+    if (flight) flight->DrawSolid(draw, flightWidth, mirrored);
     DrawParts(*this, totalWidth, draw,
               [&](double l, double d, double h) { DrawBoxSolid(draw, l, d, h, mirrored); });
 }
 
-void LT_ZZ::DrawEdges(sys::WorldDraw* draw, int /*flightWidth*/, int totalWidth) const {
+void LT_ZZ::DrawEdges(sys::WorldDraw* draw, int flightWidth, int totalWidth) const {
+    if (flight) flight->DrawEdges(draw, flightWidth);
     DrawParts(*this, totalWidth, draw, [&](double l, double d, double h) { DrawBoxEdges(draw, l, d, h); });
 }
 

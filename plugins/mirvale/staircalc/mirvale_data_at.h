@@ -13,9 +13,12 @@
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
+#include "tolvek/sys/quick/quick_draw.h"
 
 namespace sys {
 class ReadStream;
+class Transaction;
+class WorldDraw;
 class WriteStream;
 } // namespace sys
 
@@ -66,6 +69,24 @@ public:
     virtual void Read(sys::ReadStream* stream);
     // Appends the bar shapes; lays out nothing for a flight without treads or rise.
     virtual void LayoutRebar(const FlightLayoutInputs& in, FlightBarLayout* out) const;
+    // The flight of width w in its own frame: in plan its outline, tread lines and the "上"
+    // arrow up the run; in 3D its risers, treads, ends, soffit and sides (turned round in a
+    // mirrored frame); its edges. A flight without geometry draws nothing.
+    virtual void DrawPlan(sys::WorldDraw* draw, int w) const;
+    virtual void DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const;
+    virtual void DrawEdges(sys::WorldDraw* draw, int w) const;
+    // In the detail drawings: the n - 1 lines between the treads across the width w below the
+    // origin (answers n), and the flight's section outline running in the direction (+1 or -1).
+    virtual int DrawTreadLines(sys::QuickDraw::IRender* render, const sys::Point2d& origin, int w) const;
+    virtual void DrawProfile(sys::QuickDraw::IRender* render, int colour, const sys::Point2d& origin, int textHeight,
+                             int direction) const;
+    // Creates the flight's bars on the current floor through the transaction, owned by the
+    // stair ownerId, and appends their ids: a group of longitudinal bars per laid-out shape
+    // (bottom, lower top, upper top), then the distribution bars. A specification without a
+    // spacing, or a width that leaves no room, gives no bars of its kind.
+    virtual void GenerateRebar(sys::Transaction* transaction, int width, int lowSupport, int highSupport,
+                               int landingThickness, bool straightAnchor, std::uint64_t ownerId,
+                               std::vector<std::uint64_t>* ids) const;
     virtual int TotalLength() const;
     virtual void SetTotalLength(int value);
     virtual int TotalHeight() const;

@@ -5,19 +5,37 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/plugin/rebar_count_spec.h"
 
 namespace sys {
 class ReadStream;
+class Transaction;
 class WriteStream;
 } // namespace sys
 
 namespace mirvale {
+
+struct TiLiangData;
+
+// The stirrups' legs: the notation's count when top and bottom hold that many bars each, else 2.
+int StirrupLegCount(std::uint8_t legs, const sys::RebarCountSpec& top, const sys::RebarCountSpec& bottom);
 
 struct TiLiangData {
     std::wstring name = L"TL1";
     std::uint16_t width = 200;      // along the run of the stair
     std::uint16_t beamHeight = 400;
     std::wstring notation = L"C8@200\n2C18;2C16";
+
+    // Creates the beam's bars on the current floor through the transaction, in the beam's
+    // frame placed by m: length along the beam, the widths of the beams it meets at its start
+    // and far end, its number 0 (TL1) to 3 (TL4). Their ids are appended: top bars, bottom
+    // bars, side bars, stirrups, ties. A notation in free form is first rewritten in normal
+    // form; an empty one gives no bars.
+    void GenerateRebar(sys::Transaction* transaction, const sys::Matrix44& m, int length, int startSupport,
+                       int endSupport, int beamNumber, std::uint64_t ownerId, std::vector<std::uint64_t>* ids);
 
     void Write(sys::WriteStream* stream) const;
     void Read(sys::ReadStream* stream);

@@ -98,5 +98,46 @@ TEST(StairDrawing, StairWithoutAssembliesDrawsItsOutlineOnly) {
     EXPECT_NEAR(corners[2].y, 6000, 1e-6);
 }
 
+// The texts of the plan, each with the world direction of its base line.
+struct TextSink : drawtest::RecordingSink {
+    struct Seen {
+        std::wstring text;
+        sys::Point3d at, along;
+    };
+    std::vector<Seen> seen;
+    void DrawText(const sys::Point3d& p, const wchar_t* text, float height, float angle, int alignment,
+                  float widthFactor) override {
+        const sys::Point3d at = current.TransformPoint3d(p);
+        const sys::Point3d end = current.TransformPoint3d({p.x + 1, p.y, p.z});
+        seen.push_back({text, at, {end.x - at.x, end.y - at.y, end.z - at.z}});
+        drawtest::RecordingSink::DrawText(p, text, height, angle, alignment, widthFactor);
+    }
+};
+
+TEST(StairDrawing, TheSecondPlatformIsNamedUprightTheFirstShowsItsArrow) {
+    for (double angle : {0.0, 1.2}) {
+        CMirvale_SP stair;
+        Sized(stair);
+        stair.angle = angle;
+        stair.topOffset = 2500;
+        TextSink sink;
+        sink.mode = 0;
+        stair.WorldDraw(&sink, 0);
+        std::vector<std::wstring> texts;
+        for (const auto& t : sink.seen) texts.push_back(t.text);
+        EXPECT_EQ(texts, (std::vector<std::wstring>{L"上", L"上", L"2.50", L"SP_LT1"})) << angle;
+        for (std::size_t i = 2; i < sink.seen.size(); ++i) {
+            EXPECT_NEAR(sink.seen[i].along.x, 1, 1e-9) << "upright whatever the stair's turn";
+            EXPECT_NEAR(sink.seen[i].along.y, 0, 1e-9);
+        }
+    }
+    CMirvale_JD scissor;
+    Sized(scissor);
+    TextSink sink;
+    sink.mode = 0;
+    scissor.WorldDraw(&sink, 0);
+    EXPECT_EQ(sink.seen.size(), 2u + 4u) << "every platform of a scissor stair is named";
+}
+
 } // namespace
 } // namespace mirvale

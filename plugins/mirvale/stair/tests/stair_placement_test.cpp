@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/mirvale/stair/cmirvale_sp.h"
-#include "plugins/mirvale/stair/pending_stair_bars.h"
+#include "plugins/mirvale/stair/catlt_gang_jin.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "tolvek/sys/db/transaction.h"
 

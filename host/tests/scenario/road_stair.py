@@ -1,0 +1,60 @@
+"""The stair's road: a new project, 1层 made current, an axis grid, the family "楼梯" and its
+"双跑楼梯", whose prompts take the stair's first corner at the axis point 1/A and, after a
+space that turns the run along x, its second corner at 2/B. The stair is drawn in plan: its
+outline and its flights' tread lines, white, fill the box of the two corners. In the formwork
+edition a stair has no formwork and no bars to compute, so the road stops at the drawing.
+"""
+
+import steps
+
+PROJECT = "新工程"
+FLOOR = "1层"
+
+
+def run(road):
+    u, program = road.user, road.program
+    folder = road.path("projects")
+
+    program.start()
+    road.step("started", steps.wait_main_window, u)
+    window = road.step("new-project", steps.new_project, u, folder, PROJECT)
+    road.step("floor-current", steps.make_floor_current, u, FLOOR)
+    road.step("axis-grid", steps.place_axis_grid, u, window)
+    grid, before = road.step("stair", place_stair, u, window, "1/A", "2/B")
+    after = white_in_box(u.shot(keep_as="stair"), grid.box("1/A", "2/B"))
+    steps.expect(after > before + 300, "the stair's lines between 1/A and 2/B: %d white pixels, %d before" %
+                 (after, before))
+    status = road.step("quit", steps.close_program, u, program, window, road.window_manager, "否")
+    steps.expect(status == 0, "the program ended with status %d" % status)
+
+
+def place_stair(u, window, first, second):
+    """The stair panel's "双跑楼梯": the first corner, a space (the run along x), the second corner."""
+    steps.member_family(u, "楼梯")
+    region = steps.view_region(u, window)
+    u.click_text("双跑楼梯", size=steps.RIBBON_SIZE, region=steps.RIBBON)
+    away = (region[0] + region[2] // 2, region[1] + 20)
+    steps.wait_prompt(u, "指定楼梯第一个角点", away)
+    # The command shows the plan anew: the grid is taken once the view has settled.
+    grid = steps.whole_grid(u, region)
+    before = white_in_box(u.shot(), grid.box(first, second))
+    steps.click_snapped(u, grid.point(first))
+    steps.wait_prompt(u, "指定楼梯第二个角点", away)
+    u.key("space")
+    steps.click_snapped(u, grid.point(second))
+    u.move(*away)
+    u.wait_no_text("指定楼梯第二个角点", size=steps.PROMPT_SIZE)
+    return grid, before
+
+
+def white_in_box(screen, box):
+    """The white pixels inside the box, a few pixels clear of its axis lines."""
+    (x0, y0), (x1, y1) = box
+    left, right = sorted((x0, x1))
+    top, bottom = sorted((y0, y1))
+    count = 0
+    for y in range(top + 4, bottom - 3):
+        for x in range(left + 4, right - 3):
+            r, g, b = screen.pixel(x, y)
+            count += r > 200 and g > 200 and b > 200
+    return count

@@ -1,0 +1,135 @@
+// The members that carry a stair beam's ends, found on the current floor by class name, by an
+// outline that holds a corner and by a level range that holds the soffit; and the point test
+// they are found by.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/mirvale/common/stair_supports.h"
+#include "plugins/pellimor/common/tests/project_doubles.h"
+#include "tolvek/sys/entity/class_descriptor.h"
+#include "tolvek/sys/entity/handled_object.h"
+
+namespace mirvale {
+namespace {
+
+using Answer = std::function<bool(int key, void* out)>;
+
+class Member final : public sys::HandledObject {
+public:
+    Member(const char* className, Answer answer)
+        : name_(className), descriptor_{name_.c_str(), &sys::HandledObject::ClassDesc, nullptr},
+          answer_(std::move(answer)) {}
+    const sys::ClassDescriptor* GetClassDesc() const override { return &descriptor_; }
+    bool GetProperty(int key, void* out) const override { return answer_(key, out); }
+
+private:
+    std::string name_;
+    sys::ClassDescriptor descriptor_;
+    Answer answer_;
+};
+
+TEST(PointInOutline, InsideOnTheOutlineOrOutside) {
+    const std::vector<sys::Point2d> square{{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
+    EXPECT_EQ(PointInOutline({500, 500}, square), 2);
+    EXPECT_EQ(PointInOutline({1500, 500}, square), 0);
+    EXPECT_EQ(PointInOutline({1000.05, 999.95}, square), 1) << "within 0.1 of a corner";
+    EXPECT_EQ(PointInOutline({999.5, 500}, square), 1) << "within 1 of an edge";
+    EXPECT_EQ(PointInOutline({500, 0}, square), 1) << "on a horizontal edge";
+    EXPECT_EQ(PointInOutline({500, 500}, std::vector<sys::Point2d>{}), 0);
+    const std::vector<sys::PolyVertex> loop{{{0, 0}, 0}, {{1000, 0}, 0}, {{1000, 1000}, 0}, {{0, 1000}, 0}};
+    EXPECT_EQ(PointInOutline({500, 500}, loop), 2);
+}
+
+class StairSupports : public ::testing::Test {
+protected:
+    static constexpr std::uint64_t kFloor = 50;
+
+    StairSupports() : project_(L"") {
+        floor_.bottomElevation = 3000;
+        project_.document.database.Store(kFloor, &floor_);
+        project_.document.database.currentFloor = kFloor;
+    }
+    // A member of a square outline round (cx, cy), its levels absolute.
+    Member& Add(const char* className, double cx, double cy, int top, int bottom, bool spanAnswers = false) {
+        const std::vector<sys::Point2d> square{{cx - 150, cy - 150}, {cx + 150, cy - 150}, {cx + 150, cy + 150},
+                                               {cx - 150, cy + 150}};
+        const bool column = std::string(className) == "CZhuGouJian";
+        members_.push_back(std::make_unique<Member>(className, [=](int key, void* out) {
+            switch (key) {
+            case support_query::kLevels:
+                static_cast<std::int32_t*>(out)[0] = top;
+                static_cast<std::int32_t*>(out)[1] = bottom;
+                return true;
+            case support_query::kColumnOutlines:
+                if (!column) return false;
+                *static_cast<std::vector<std::vector<sys::Point2d>>*>(out) = {{{-9e5, -9e5}, {-9e5 + 1, -9e5}, {-9e5, -9e5 + 1}}, square};
+                return true;
+            case support_query::kOutlines: {
+                if (column) return false;
+                std::vector<sys::PolyVertex> loop;
+                for (const sys::Point2d& p : square) loop.emplace_back(p, 0.0);
+                *static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out) = {loop};
+                return true;
+            }
+            case support_query::kSpanLevels: {
+                if (!spanAnswers) return false;
+                auto* q = static_cast<support_query::SpanElevationQuery*>(out);
+                q->top = top + 1000;
+                q->bottom = bottom;
+                return true;
+            }
+            default:
+                return false;
+            }
+        }));
+        const std::uint64_t handle = 100 + members_.size();
+        project_.document.database.Store(handle, members_.back().get());
+        floor_.entities.push_back(handle);
+        return *members_.back();
+    }
+
+    pellimor::testing::OpenProject project_;
+    pellimor::testing::ProjectFloor floor_;
+    std::vector<std::unique_ptr<Member>> members_;
+};
+
+TEST_F(StairSupports, AWallStoppingBelowTheSoffitIsPassedOver) {
+    Add("CQiangGouJian", 0, 0, 3000 + 2800, 3000);
+    Member& tall = Add("CQiangGouJian", 0, 0, 3000 + 3000, 3000);
+    // The soffit 2800 above the floor's bottom: the first wall's top is no higher.
+    const StairSupport found = FindStairSupports(SupportKind::kWall, 2800, {1000, 1000}, {100, 100});
+    EXPECT_EQ(found.entity, &tall);
+    EXPECT_EQ(found.outline, 0);
+    EXPECT_EQ(FindStairSupports(SupportKind::kWall, 2800, {1000, 1000}, {2000, 2000}).entity, nullptr)
+        << "no corner held";
+    EXPECT_EQ(FindStairSupports(SupportKind::kColumn, 2800, {100, 100}, {100, 100}).entity, nullptr)
+        << "walls are no columns";
+}
+
+TEST_F(StairSupports, AColumnStandingOnTheFloorAndTheFirstInFloorOrder) {
+    Member& first = Add("CZhuGouJian", 0, 0, 6000, support_query::kFloorBottom);
+    Add("CZhuGouJian", 100, 100, 6000, support_query::kFloorBottom);
+    const StairSupport found = FindStairSupports(SupportKind::kColumn, 0, {50, 50}, {50, 250});
+    EXPECT_EQ(found.entity, &first);
+    EXPECT_EQ(found.outline, 1) << "the outline that holds the corner";
+    EXPECT_EQ(FindStairSupports(SupportKind::kColumn, -1, {50, 50}, {50, 250}).entity, nullptr)
+        << "below the floor's bottom";
+}
+
+TEST_F(StairSupports, ABeamAnswersItsFirstSpansLevelsOrItsOwn) {
+    Member& spans = Add("ZrdFoucs", 0, 0, 3000 + 2000, 3000 + 1600, true);
+    EXPECT_EQ(FindStairSupports(SupportKind::kBeam, 2500, {0, 0}, {0, 0}).entity, &spans)
+        << "its first span reaches 1000 higher";
+    floor_.entities.clear();
+    Member& plain = Add("ZrdFoucs", 0, 0, 3000 + 2000, 3000 + 1600);
+    EXPECT_EQ(FindStairSupports(SupportKind::kBeam, 2500, {0, 0}, {0, 0}).entity, nullptr);
+    EXPECT_EQ(FindStairSupports(SupportKind::kBeam, 1600, {0, 0}, {0, 0}).entity, &plain);
+}
+
+} // namespace
+} // namespace mirvale

@@ -11,7 +11,7 @@
 #include "plugins/durvane/commands/wall_geometry_commands.h"
 #include "plugins/durvane/entry/pending_commands.h"
 #include "plugins/durvane/forms/settings_pages.h"
-#include "plugins/durvane/placementform/fz_qiang_form.h"
+#include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
 #include "plugins/durvane/recognition/kx_qiang.h"
 #include "plugins/durvane/wall/cggqiang_gj.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"

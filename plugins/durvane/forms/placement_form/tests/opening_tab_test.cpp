@@ -11,9 +11,9 @@
 
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/entry/module_state.h"
-#include "plugins/durvane/placementform/form_fields.h"
-#include "plugins/durvane/placementform/fz_qiang_form.h"
-#include "plugins/durvane/placementform/qiang_dong_control.h"
+#include "plugins/durvane/forms/placement_form/form_fields.h"
+#include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
+#include "plugins/durvane/forms/placement_form/qiang_dong_control.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/korvath/common/tests/null_editor.h"
 #include "tolvek/sys/prompt/prompt_entitys_result.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "plugins/durvane/placementform/form_fields.h"
+#include "plugins/durvane/forms/placement_form/form_fields.h"
 #include "tolvek/ui/widgets/button.h"
 #include "tolvek/ui/widgets/group_box.h"
 #include "tolvek/ui/widgets/label.h"

@@ -1,4 +1,4 @@
-#include "plugins/durvane/placementform/qiang_dong_control.h"
+#include "plugins/durvane/forms/placement_form/qiang_dong_control.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +12,8 @@
 #include "plugins/durvane/common/outline_tests.h"
 #include "plugins/durvane/common/wall_property_keys.h"
 #include "plugins/durvane/placement/cqiang_dong_jig.h"
-#include "plugins/durvane/placementform/form_fields.h"
-#include "plugins/durvane/placementform/fz_qiang_form.h"
+#include "plugins/durvane/forms/placement_form/form_fields.h"
+#include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"

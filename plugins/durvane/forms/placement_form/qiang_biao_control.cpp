@@ -1,4 +1,4 @@
-#include "plugins/durvane/placementform/qiang_biao_control.h"
+#include "plugins/durvane/forms/placement_form/qiang_biao_control.h"
 
 #include "platform/windows.h"
 #include <algorithm>
@@ -8,8 +8,8 @@
 #include "plugins/durvane/entry/module_state.h"
 #include "plugins/durvane/forms/qiang_biao_form.h"
 #include "plugins/durvane/placement/place_walls_by_points.h"
-#include "plugins/durvane/placementform/form_fields.h"
-#include "plugins/durvane/placementform/wall_table_pick.h"
+#include "plugins/durvane/forms/placement_form/form_fields.h"
+#include "plugins/durvane/forms/placement_form/wall_table_pick.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/walltable/wall_table.h"
 #include "tolvek/sys/app/application.h"

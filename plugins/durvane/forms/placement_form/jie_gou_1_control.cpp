@@ -1,10 +1,10 @@
-#include "plugins/durvane/placementform/jie_gou_1_control.h"
+#include "plugins/durvane/forms/placement_form/jie_gou_1_control.h"
 
 #include <array>
 
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
-#include "plugins/durvane/placementform/column_wall_commands.h"
+#include "plugins/durvane/forms/placement_form/column_wall_commands.h"
 #include "plugins/durvane/recognition/column_wall_recognition.h"
 #include "plugins/durvane/structural/field_texts.h"
 #include "plugins/durvane/structural/structural_wall_naming.h"

@@ -1,9 +1,9 @@
-#include "plugins/durvane/placementform/jie_gou_2_control.h"
+#include "plugins/durvane/forms/placement_form/jie_gou_2_control.h"
 
 #include <vector>
 
 #include "plugins/durvane/common/host_access.h"
-#include "plugins/durvane/placementform/jie_gou_1_control.h"
+#include "plugins/durvane/forms/placement_form/jie_gou_1_control.h"
 #include "plugins/durvane/structural/structural_wall_naming.h"
 #include "tolvek/sys/app/application.h"
 

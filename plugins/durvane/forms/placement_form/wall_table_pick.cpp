@@ -1,8 +1,8 @@
-#include "plugins/durvane/placementform/wall_table_pick.h"
+#include "plugins/durvane/forms/placement_form/wall_table_pick.h"
 
 #include "platform/dialogs/message_box.h"
 #include "plugins/durvane/common/host_access.h"
-#include "plugins/durvane/placementform/fz_qiang_form.h"
+#include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
 #include "plugins/durvane/recognition/wall_table_from_drawing.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/building_table.h"

@@ -1,4 +1,4 @@
-#include "plugins/durvane/placementform/qiang_pmt_control.h"
+#include "plugins/durvane/forms/placement_form/qiang_pmt_control.h"
 
 #include <cwchar>
 #include <string>
@@ -6,8 +6,8 @@
 #include "platform/windows.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/placement/place_walls_by_points.h"
-#include "plugins/durvane/placementform/form_fields.h"
-#include "plugins/durvane/placementform/fz_qiang_form.h"
+#include "plugins/durvane/forms/placement_form/form_fields.h"
+#include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
 #include "plugins/durvane/sections/section_table.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/walltable/apply_wall_type.h"

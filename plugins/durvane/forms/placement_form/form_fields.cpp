@@ -1,4 +1,4 @@
-#include "plugins/durvane/placementform/form_fields.h"
+#include "plugins/durvane/forms/placement_form/form_fields.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "plugins/durvane/placementform/column_wall_commands.h"
+#include "plugins/durvane/forms/placement_form/column_wall_commands.h"
 
 #include <cerrno>
 #include <climits>
@@ -9,8 +9,8 @@
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/placement/cggq_jig.h"
 #include "plugins/durvane/placement/cqiang_hu_jig.h"
-#include "plugins/durvane/placementform/create_column_wall.h"
-#include "plugins/durvane/placementform/fz_qiang_form.h"
+#include "plugins/durvane/forms/placement_form/create_column_wall.h"
+#include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
 #include "plugins/durvane/structural/column_wall_outline.h"
 #include "plugins/durvane/structural/snap_arc_bulge.h"
 #include "plugins/durvane/wall/cggqiang_gj.h"

@@ -1,12 +1,12 @@
-#include "plugins/durvane/placementform/create_column_wall.h"
+#include "plugins/durvane/forms/placement_form/create_column_wall.h"
 
 #include <climits>
 
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/foundation_top.h"
-#include "plugins/durvane/placementform/form_fields.h"
-#include "plugins/durvane/placementform/fz_qiang_form.h"
-#include "plugins/durvane/placementform/jie_gou_1_control.h"
+#include "plugins/durvane/forms/placement_form/form_fields.h"
+#include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
+#include "plugins/durvane/forms/placement_form/jie_gou_1_control.h"
 #include "plugins/durvane/structural/structural_wall_naming.h"
 #include "plugins/durvane/wall/cggqiang_gj.h"
 #include "tolvek/sys/db/block_table.h"

@@ -8,8 +8,8 @@
 #include "platform/windows.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/entry/module_state.h"
-#include "plugins/durvane/placementform/fz_qiang_form.h"
-#include "plugins/durvane/placementform/wall_table_pick.h"
+#include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
+#include "plugins/durvane/forms/placement_form/wall_table_pick.h"
 #include "plugins/durvane/walltable/wall_table.h"
 #include "plugins/korvath/common/tests/null_editor.h"
 

@@ -4,11 +4,11 @@
 // last. The module keeps one instance from the first click on its button until it detaches.
 #pragma once
 
-#include "plugins/durvane/placementform/jie_gou_1_control.h"
-#include "plugins/durvane/placementform/jie_gou_2_control.h"
-#include "plugins/durvane/placementform/qiang_pmt_control.h"
-#include "plugins/durvane/placementform/qiang_biao_control.h"
-#include "plugins/durvane/placementform/qiang_dong_control.h"
+#include "plugins/durvane/forms/placement_form/jie_gou_1_control.h"
+#include "plugins/durvane/forms/placement_form/jie_gou_2_control.h"
+#include "plugins/durvane/forms/placement_form/qiang_pmt_control.h"
+#include "plugins/durvane/forms/placement_form/qiang_biao_control.h"
+#include "plugins/durvane/forms/placement_form/qiang_dong_control.h"
 #include "tolvek/ui/control/form.h"
 #include "tolvek/ui/widgets/tab_control.h"
 

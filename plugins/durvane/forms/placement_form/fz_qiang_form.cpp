@@ -1,4 +1,4 @@
-#include "plugins/durvane/placementform/fz_qiang_form.h"
+#include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/outline_tests.h"
-#include "plugins/durvane/placement/cqiang_hu_jig.h"
+#include "plugins/durvane/commands/placement/cqiang_hu_jig.h"
 #include "plugins/durvane/structural/snap_arc_bulge.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/app/document.h"

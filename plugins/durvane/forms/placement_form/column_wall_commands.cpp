@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "plugins/durvane/common/host_access.h"
-#include "plugins/durvane/placement/cggq_jig.h"
-#include "plugins/durvane/placement/cqiang_hu_jig.h"
+#include "plugins/durvane/commands/placement/cggq_jig.h"
+#include "plugins/durvane/commands/placement/cqiang_hu_jig.h"
 #include "plugins/durvane/forms/placement_form/create_column_wall.h"
 #include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
 #include "plugins/durvane/structural/column_wall_outline.h"

@@ -5,7 +5,7 @@
 
 #include "platform/windows.h"
 #include "plugins/durvane/common/host_access.h"
-#include "plugins/durvane/placement/place_walls_by_points.h"
+#include "plugins/durvane/commands/placement/place_walls_by_points.h"
 #include "plugins/durvane/forms/placement_form/form_fields.h"
 #include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
 #include "plugins/durvane/sections/section_table.h"

@@ -1,4 +1,4 @@
-#include "plugins/durvane/placement/wall_path_alignment.h"
+#include "plugins/durvane/commands/placement/wall_path_alignment.h"
 
 #include "plugins/durvane/common/wall_geometry.h"
 

@@ -1,4 +1,4 @@
-#include "plugins/durvane/placement/cqiang_dong_jig.h"
+#include "plugins/durvane/commands/placement/cqiang_dong_jig.h"
 
 #include "tolvek/sys/draw/world_draw.h"
 

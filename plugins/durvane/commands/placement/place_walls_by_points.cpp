@@ -1,13 +1,13 @@
-#include "plugins/durvane/placement/place_walls_by_points.h"
+#include "plugins/durvane/commands/placement/place_walls_by_points.h"
 
 #include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "plugins/durvane/common/host_access.h"
-#include "plugins/durvane/placement/centre_on_drawing_lines.h"
-#include "plugins/durvane/placement/cqiang_jig.h"
-#include "plugins/durvane/placement/wall_path_alignment.h"
+#include "plugins/durvane/commands/placement/centre_on_drawing_lines.h"
+#include "plugins/durvane/commands/placement/cqiang_jig.h"
+#include "plugins/durvane/commands/placement/wall_path_alignment.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_entity.h"

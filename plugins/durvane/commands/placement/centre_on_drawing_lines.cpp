@@ -1,4 +1,4 @@
-#include "plugins/durvane/placement/centre_on_drawing_lines.h"
+#include "plugins/durvane/commands/placement/centre_on_drawing_lines.h"
 
 #include <utility>
 #include <vector>
@@ -6,7 +6,7 @@
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/outline_tests.h"
 #include "plugins/durvane/common/wall_geometry.h"
-#include "plugins/durvane/placement/cqiang_jig.h"
+#include "plugins/durvane/commands/placement/cqiang_jig.h"
 #include "tolvek/sys/cad/cad_line.h"
 #include "tolvek/sys/cad/cad_polyline.h"
 #include "tolvek/sys/db/cad_entity_table.h"

@@ -1,4 +1,4 @@
-#include "plugins/durvane/placement/cqiang_jig.h"
+#include "plugins/durvane/commands/placement/cqiang_jig.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "plugins/durvane/placement/cggq_jig.h"
+#include "plugins/durvane/commands/placement/cggq_jig.h"
 
 #include <cmath>
 

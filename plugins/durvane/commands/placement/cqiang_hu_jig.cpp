@@ -3,7 +3,7 @@
 #include <array>
 
 #include "plugins/durvane/common/wall_geometry.h"
-#include "plugins/durvane/structural/snap_arc_bulge.h"
+#include "plugins/durvane/wall/snap_arc_bulge.h"
 #include "tolvek/sys/draw/world_draw.h"
 
 namespace durvane {

@@ -6,14 +6,14 @@
 #include <cwchar>
 #include <vector>
 
-#include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/commands/placement/cggq_jig.h"
 #include "plugins/durvane/commands/placement/cqiang_hu_jig.h"
+#include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/forms/placement_form/create_column_wall.h"
 #include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
-#include "plugins/durvane/structural/column_wall_outline.h"
-#include "plugins/durvane/structural/snap_arc_bulge.h"
 #include "plugins/durvane/wall/cggqiang_gj.h"
+#include "plugins/durvane/wall/column_wall_outline.h"
+#include "plugins/durvane/wall/snap_arc_bulge.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_text.h"
 #include "tolvek/sys/db/database.h"

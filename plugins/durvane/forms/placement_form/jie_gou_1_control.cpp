@@ -6,8 +6,8 @@
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/forms/placement_form/column_wall_commands.h"
 #include "plugins/durvane/recognition/column_wall_recognition.h"
-#include "plugins/durvane/structural/field_texts.h"
-#include "plugins/durvane/structural/structural_wall_naming.h"
+#include "plugins/durvane/wall/field_texts.h"
+#include "plugins/durvane/wall/structural_wall_naming.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 

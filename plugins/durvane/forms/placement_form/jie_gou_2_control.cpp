@@ -4,7 +4,7 @@
 
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/forms/placement_form/jie_gou_1_control.h"
-#include "plugins/durvane/structural/structural_wall_naming.h"
+#include "plugins/durvane/wall/structural_wall_naming.h"
 #include "tolvek/sys/app/application.h"
 
 namespace durvane {

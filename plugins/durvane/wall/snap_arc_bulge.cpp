@@ -1,4 +1,4 @@
-#include "plugins/durvane/structural/snap_arc_bulge.h"
+#include "plugins/durvane/wall/snap_arc_bulge.h"
 
 #include <cmath>
 #include <numbers>

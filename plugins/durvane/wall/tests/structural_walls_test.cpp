@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/durvane/structural/column_wall_outline.h"
-#include "plugins/durvane/structural/field_texts.h"
-#include "plugins/durvane/structural/secondary_wall_templates.h"
-#include "plugins/durvane/structural/snap_arc_bulge.h"
-#include "plugins/durvane/structural/structural_wall_naming.h"
+#include "plugins/durvane/wall/column_wall_outline.h"
+#include "plugins/durvane/wall/field_texts.h"
+#include "plugins/durvane/wall/secondary_wall_templates.h"
+#include "plugins/durvane/wall/snap_arc_bulge.h"
+#include "plugins/durvane/wall/structural_wall_naming.h"
 
 namespace durvane {
 namespace {

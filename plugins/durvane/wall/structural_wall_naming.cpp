@@ -1,4 +1,4 @@
-#include "plugins/durvane/structural/structural_wall_naming.h"
+#include "plugins/durvane/wall/structural_wall_naming.h"
 
 #include <climits>
 

@@ -1,4 +1,4 @@
-#include "plugins/durvane/structural/field_texts.h"
+#include "plugins/durvane/wall/field_texts.h"
 
 namespace durvane {
 

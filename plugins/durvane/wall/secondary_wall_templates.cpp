@@ -1,4 +1,4 @@
-#include "plugins/durvane/structural/secondary_wall_templates.h"
+#include "plugins/durvane/wall/secondary_wall_templates.h"
 
 namespace durvane {
 

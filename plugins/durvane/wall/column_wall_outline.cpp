@@ -1,4 +1,4 @@
-#include "plugins/durvane/structural/column_wall_outline.h"
+#include "plugins/durvane/wall/column_wall_outline.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "plugins/pellimor/entry/settings_pages.h"
+#include "plugins/pellimor/forms/settings_pages.h"
 
 namespace pellimor {
 

@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
+#include "plugins/durvane/commands/placement/cqiang_jig.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/outline_tests.h"
 #include "plugins/durvane/common/wall_geometry.h"
-#include "plugins/durvane/commands/placement/cqiang_jig.h"
 #include "tolvek/sys/cad/cad_line.h"
 #include "tolvek/sys/cad/cad_polyline.h"
 #include "tolvek/sys/db/cad_entity_table.h"

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/commands/placement/centre_on_drawing_lines.h"
 #include "plugins/durvane/commands/placement/cqiang_jig.h"
 #include "plugins/durvane/commands/placement/wall_path_alignment.h"
+#include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/cad/cad_entity.h"

@@ -6,8 +6,8 @@
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/entry/module_state.h"
 #include "plugins/durvane/entry/wall_registration.h"
-#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
 
 namespace durvane {

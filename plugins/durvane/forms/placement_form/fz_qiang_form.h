@@ -6,9 +6,9 @@
 
 #include "plugins/durvane/forms/placement_form/jie_gou_1_control.h"
 #include "plugins/durvane/forms/placement_form/jie_gou_2_control.h"
-#include "plugins/durvane/forms/placement_form/qiang_pmt_control.h"
 #include "plugins/durvane/forms/placement_form/qiang_biao_control.h"
 #include "plugins/durvane/forms/placement_form/qiang_dong_control.h"
+#include "plugins/durvane/forms/placement_form/qiang_pmt_control.h"
 #include "tolvek/ui/control/form.h"
 #include "tolvek/ui/widgets/tab_control.h"
 

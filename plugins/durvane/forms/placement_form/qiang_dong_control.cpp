@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "plugins/durvane/commands/placement/cqiang_dong_jig.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/member_queries.h"
 #include "plugins/durvane/common/outline_tests.h"
 #include "plugins/durvane/common/wall_property_keys.h"
-#include "plugins/durvane/commands/placement/cqiang_dong_jig.h"
 #include "plugins/durvane/forms/placement_form/form_fields.h"
 #include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"

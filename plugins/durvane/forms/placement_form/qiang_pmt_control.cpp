@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/windows.h"
-#include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/commands/placement/place_walls_by_points.h"
+#include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/forms/placement_form/form_fields.h"
 #include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
 #include "plugins/durvane/sections/section_table.h"

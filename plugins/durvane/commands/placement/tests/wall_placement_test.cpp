@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/commands/placement/centre_on_drawing_lines.h"
 #include "plugins/durvane/commands/placement/cggq_jig.h"
 #include "plugins/durvane/commands/placement/cqiang_dong_jig.h"
@@ -18,6 +17,7 @@
 #include "plugins/durvane/commands/placement/cqiang_jig.h"
 #include "plugins/durvane/commands/placement/place_walls_by_points.h"
 #include "plugins/durvane/commands/placement/wall_path_alignment.h"
+#include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/korvath/common/tests/null_editor.h"
 #include "plugins/testing/imported_drawing.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "plugins/durvane/commands/placement/cqiang_hu_jig.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/outline_tests.h"
-#include "plugins/durvane/placement/cqiang_hu_jig.h"
-#include "plugins/durvane/structural/snap_arc_bulge.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "plugins/durvane/wall/snap_arc_bulge.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"

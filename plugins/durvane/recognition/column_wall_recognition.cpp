@@ -5,9 +5,9 @@
 
 #include "host/shell/geometry_factories.h"
 #include "plugins/durvane/common/host_access.h"
-#include "plugins/durvane/placementform/create_column_wall.h"
-#include "plugins/durvane/placementform/fz_qiang_form.h"
-#include "plugins/durvane/placementform/form_fields.h"
+#include "plugins/durvane/forms/placement_form/create_column_wall.h"
+#include "plugins/durvane/forms/placement_form/form_fields.h"
+#include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
 #include "plugins/durvane/wall/cggqiang_gj.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"

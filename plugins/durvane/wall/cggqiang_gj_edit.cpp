@@ -5,8 +5,8 @@
 
 #include "plugins/durvane/common/wall_geometry.h"
 #include "plugins/durvane/entry/module_state.h"
-#include "plugins/durvane/structural/snap_arc_bulge.h"
 #include "plugins/durvane/wall/cggqiang_gj.h"
+#include "plugins/durvane/wall/snap_arc_bulge.h"
 #include "tolvek/sys/entity/grip.h"
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/geometry/matrix44.h"

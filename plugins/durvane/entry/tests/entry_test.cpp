@@ -17,6 +17,7 @@
 #include "plugins/durvane/sections/section_table.h"
 #include "plugins/durvane/settings/wall_settings_file.h"
 #include "plugins/durvane/walltable/wall_table.h"
+#include "plugins/testing/registration_recorder.h"
 #include "tolvek/sys/app/app_instance.h"
 
 namespace durvane {
@@ -26,43 +27,8 @@ namespace fs = std::filesystem;
 using testing::TestApplication;
 using testing::WallHost;
 
-struct Button {
-    std::wstring category, panel, caption, tooltip;
-    std::string command;
-    int image;
-};
-
 // Records what the module registers.
-class Registrations final : public korvath::testing::NullApplication {
-public:
-    std::int32_t editionTag = 0x3130306D; // "m001"
-    std::vector<std::string> classes, commands;
-    std::vector<std::wstring> categories;
-    std::vector<std::uint8_t*> toggles;
-    std::vector<Button> buttons;
-    std::vector<sys::SettingClass*> pages;
-    std::vector<std::string> refused; // commands answered as taken
-
-    std::int32_t GetEditionTag() override { return editionTag; }
-    void RegisterEntityClass(const sys::ClassDescriptor* d) override { classes.emplace_back(d->name); }
-    bool RegisterCommand(const char* name, sys::CommandFunction) override {
-        commands.emplace_back(name);
-        for (const std::string& taken : refused)
-            if (taken == name) return false;
-        return true;
-    }
-    void RegisterComponentCategory(const wchar_t* path, const char*, std::uint8_t* toggle) override {
-        categories.emplace_back(path);
-        toggles.push_back(toggle);
-    }
-    RButton* AddRibbonButton(const wchar_t* category, const wchar_t* panel, const wchar_t* caption,
-                             const wchar_t* tooltip, const char* command, std::int32_t image) override {
-        std::string text = command != nullptr && command[0] == '-' && command[1] == '>' ? "->" : (command ? command : "");
-        buttons.push_back({category, panel, caption, tooltip, text, image});
-        return nullptr;
-    }
-    void AddSettingsPage(sys::SettingClass* page) override { pages.push_back(page); }
-};
+using Registrations = plugintest::RegistrationRecorder;
 
 class Entry : public ::testing::Test {
 protected:
@@ -73,11 +39,11 @@ protected:
 TEST_F(Entry, TheFormworkEditionRegistersTheColumnWallsAndTheirButtonAlone) {
     Registrations app;
     OnPluginMessage(1, &app);
-    EXPECT_EQ(app.classes, (std::vector<std::string>{"CQiangGouJian", "CQiang_SPGangJin", "CQiang_LiJin", "CQiang_LaGou",
+    EXPECT_EQ(app.ClassNames(), (std::vector<std::string>{"CQiangGouJian", "CQiang_SPGangJin", "CQiang_LiJin", "CQiang_LaGou",
                                                      "CQiang_ZQJin", "CQiang_YDJin", "CQiang_YDLGuJin", "CDongK_GangJin",
                                                      "CGGQiangGj", "ErCiCGGQiangGj"}));
-    EXPECT_EQ(app.categories, (std::vector<std::wstring>{L"柱墙", L"柱墙/柱墙名称"}));
-    EXPECT_EQ(app.toggles[1], &ModuleDisplayToggles().ShowWallNames);
+    EXPECT_EQ(app.CategoryPaths(), (std::vector<std::wstring>{L"柱墙", L"柱墙/柱墙名称"}));
+    EXPECT_EQ(app.categories[1].toggle, &ModuleDisplayToggles().ShowWallNames);
     ASSERT_EQ(app.buttons.size(), 1u);
     EXPECT_EQ(app.buttons[0].category, L"柱墙");
     EXPECT_EQ(app.buttons[0].panel, L"柱墙");
@@ -98,8 +64,8 @@ TEST_F(Entry, TheFullEditionRegistersEverything) {
     app.editionTag = 0x3130305A;
     OnPluginMessage(1, &app);
     EXPECT_EQ(app.classes.size(), 11u);
-    EXPECT_EQ(app.classes.back(), "CWaStop_GouJian") << "registered last";
-    EXPECT_EQ(app.categories, (std::vector<std::wstring>{L"墙", L"墙/上接钢筋排布", L"墙/下插钢筋排布", L"墙/墙名称",
+    EXPECT_EQ(app.ClassNames().back(), "CWaStop_GouJian") << "registered last";
+    EXPECT_EQ(app.CategoryPaths(), (std::vector<std::wstring>{L"墙", L"墙/上接钢筋排布", L"墙/下插钢筋排布", L"墙/墙名称",
                                                          L"墙/标高标注", L"墙/洞口标注", L"止水钢板"}));
     EXPECT_EQ(app.commands.size(), 11u);
     ASSERT_EQ(app.buttons.size(), 13u);
@@ -113,7 +79,7 @@ TEST_F(Entry, TheFullEditionRegistersEverything) {
     EXPECT_EQ(app.buttons[12].panel, L"零星钢筋");
     EXPECT_EQ(app.buttons[12].image, 121);
     std::vector<int> images;
-    for (const Button& b : app.buttons) images.push_back(b.image);
+    for (const auto& b : app.buttons) images.push_back(b.image);
     EXPECT_EQ(images, (std::vector<int>{120, 130, 0, 119, 127, 128, 133, 134, 0, 0, 0, 0, 121}));
 }
 
@@ -124,7 +90,7 @@ TEST_F(Entry, ATakenCommandGetsNoButton) {
     OnPluginMessage(1, &app);
     EXPECT_EQ(app.commands.size(), 11u) << "registration goes on";
     EXPECT_EQ(app.buttons.size(), 11u);
-    for (const Button& b : app.buttons) {
+    for (const auto& b : app.buttons) {
         EXPECT_NE(b.caption, L"墙拉通");
         EXPECT_NE(b.caption, L"止水钢板");
     }

@@ -17,6 +17,7 @@
 #include "plugins/gravik/settings/slab_layout_settings.h"
 #include "plugins/gravik/settings/slab_project_settings.h"
 #include "plugins/gravik/settings/slab_rebar_page_data.h"
+#include "plugins/testing/registration_recorder.h"
 #include "tolvek/sys/app/app_instance.h"
 
 namespace gravik {
@@ -25,44 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::SlabHost;
 
-struct Button {
-    std::wstring category, panel, caption, tooltip;
-    std::string command;
-    int image;
-};
-
-// Records what the module registers.
-class Registrations final : public korvath::testing::NullApplication {
-public:
-    std::int32_t editionTag = 0x3130306D; // "m001"
-    std::vector<std::string> classes, commands, categoryClasses;
-    std::vector<std::wstring> categories;
-    std::vector<Button> buttons;
-    std::vector<sys::SettingClass*> pages;
-    int separators = 0;
-
-    std::int32_t GetEditionTag() override { return editionTag; }
-    void RegisterEntityClass(const sys::ClassDescriptor* d) override { classes.emplace_back(d->name); }
-    bool RegisterCommand(const char* name, sys::CommandFunction) override {
-        commands.emplace_back(name);
-        return true;
-    }
-    void RegisterComponentCategory(const wchar_t* path, const char* list, std::uint8_t*) override {
-        categories.emplace_back(path);
-        categoryClasses.emplace_back(list != nullptr ? list : "");
-    }
-    RButton* AddRibbonButton(const wchar_t* category, const wchar_t* panel, const wchar_t* caption,
-                             const wchar_t* tooltip, const char* command, std::int32_t image) override {
-        std::string text = command != nullptr && command[0] == '-' && command[1] == '>' ? "->" : (command ? command : "");
-        buttons.push_back({category, panel, caption, tooltip, text, image});
-        return nullptr;
-    }
-    void* AddRibbonSeparator(const wchar_t*, const wchar_t*) override {
-        ++separators;
-        return nullptr;
-    }
-    void AddSettingsPage(sys::SettingClass* page) override { pages.push_back(page); }
-};
+using Registrations = plugintest::RegistrationRecorder;
 
 class Entry : public ::testing::Test {
 protected:
@@ -79,11 +43,11 @@ TEST_F(Entry, TheFormworkEditionRegistersOnlyTheDrawingButton) {
     ASSERT_EQ(app.pages.size(), 2u);
     EXPECT_EQ(app.pages[0], &ModuleBanSetting());
     EXPECT_EQ(app.pages[1], &ModuleBanLCSetting());
-    EXPECT_EQ(app.classes, kClasses);
-    EXPECT_EQ(app.categories, (std::vector<std::wstring>{L"板", L"板/板模型", L"板/底筋", L"板/面筋", L"板/盖筋",
+    EXPECT_EQ(app.ClassNames(), kClasses);
+    EXPECT_EQ(app.CategoryPaths(), (std::vector<std::wstring>{L"板", L"板/板模型", L"板/底筋", L"板/面筋", L"板/盖筋",
                                                          L"板/分布筋", L"板/加强筋", L"板/马凳"}));
-    EXPECT_EQ(app.categoryClasses[0], "Gravik|ZDJSteel|ZMJSteel|ZGJSteel|ZFBJSteel|ZJQJSteel|ZMaDeng");
-    EXPECT_EQ(app.categoryClasses[7], "ZMaDeng");
+    EXPECT_EQ(app.categories[0].classes, "Gravik|ZDJSteel|ZMJSteel|ZGJSteel|ZFBJSteel|ZJQJSteel|ZMaDeng");
+    EXPECT_EQ(app.categories[7].classes, "ZMaDeng");
     ASSERT_EQ(app.buttons.size(), 1u);
     EXPECT_EQ(app.buttons[0].category, L"板");
     EXPECT_EQ(app.buttons[0].panel, L"楼层板");
@@ -98,12 +62,12 @@ TEST_F(Entry, AnyOtherEditionRegistersFiveButtonsAndBothCommands) {
     Registrations app;
     app.editionTag = 0x3130305A;
     OnPluginMessage(1, &app);
-    EXPECT_EQ(app.classes, kClasses);
+    EXPECT_EQ(app.ClassNames(), kClasses);
     EXPECT_EQ(app.commands, (std::vector<std::string>{"FenQuJiSuan", "SuoChiZhuanHuan"}));
     ASSERT_EQ(app.buttons.size(), 5u);
     std::vector<std::wstring> captions;
     std::vector<int> images;
-    for (const Button& b : app.buttons) {
+    for (const auto& b : app.buttons) {
         captions.push_back(b.caption);
         images.push_back(b.image);
     }

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/korvath/common/tests/null_application.h"
 #include "plugins/mirvale/common/host_access.h"
 #include "plugins/mirvale/entry/mirvale_module.h"
+#include "plugins/testing/registration_recorder.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/entity/class_descriptor.h"
 #include "tolvek/sys/entity/handled_object.h"
@@ -17,47 +17,8 @@
 namespace mirvale {
 namespace {
 
-struct Button {
-    std::wstring category, panel, caption, tooltip;
-    std::string command;
-    int image;
-};
-
-struct Category {
-    std::wstring path;
-    std::string classes;
-    std::uint8_t* toggle;
-};
-
 // Records what the module registers.
-class Registrations final : public korvath::testing::NullApplication {
-public:
-    std::int32_t editionTag = 0x3130306D; // "m001"
-    std::vector<const sys::ClassDescriptor*> classes;
-    std::vector<std::string> commands;
-    std::vector<Category> categories;
-    std::vector<Button> buttons;
-    std::vector<std::string> refused; // commands answered as taken
-    int pages = 0;
-
-    std::int32_t GetEditionTag() override { return editionTag; }
-    void RegisterEntityClass(const sys::ClassDescriptor* d) override { classes.push_back(d); }
-    bool RegisterCommand(const char* name, sys::CommandFunction) override {
-        commands.emplace_back(name);
-        for (const std::string& taken : refused)
-            if (taken == name) return false;
-        return true;
-    }
-    void RegisterComponentCategory(const wchar_t* path, const char* list, std::uint8_t* toggle) override {
-        categories.push_back({path, list != nullptr ? list : "", toggle});
-    }
-    RButton* AddRibbonButton(const wchar_t* category, const wchar_t* panel, const wchar_t* caption,
-                             const wchar_t* tooltip, const char* command, std::int32_t image) override {
-        buttons.push_back({category, panel, caption, tooltip, command != nullptr ? command : "", image});
-        return nullptr;
-    }
-    void AddSettingsPage(sys::SettingClass*) override { ++pages; }
-};
+using Registrations = plugintest::RegistrationRecorder;
 
 class Entry : public ::testing::Test {
 protected:
@@ -98,7 +59,7 @@ TEST_F(Entry, EveryEditionRegistersTheSameClassesCategoryAndButtons) {
             EXPECT_EQ(app.buttons[i].command, app.commands[i]);
             EXPECT_EQ(app.buttons[i].image, 0) << "the buttons carry no picture";
         }
-        EXPECT_EQ(app.pages, 0) << "no settings page";
+        EXPECT_EQ(app.pages.size(), 0u) << "no settings page";
     }
 }
 

@@ -12,10 +12,10 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/korvath/common/tests/null_application.h"
 #include "plugins/nostrel/common/korvath_variables.h"
 #include "plugins/nostrel/entry/module_state.h"
 #include "plugins/nostrel/entry/nostrel_module.h"
+#include "plugins/testing/registration_recorder.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/entity/class_descriptor.h"
 #include "tolvek/sys/entity/variant.h"
@@ -23,41 +23,13 @@
 namespace nostrel {
 namespace {
 
-struct Button {
-    std::wstring category, panel, caption, tooltip;
-    std::string command;
-    int image;
-};
-
-// Records what the module registers; publishes the beam module's variables it is given.
-class Registrations final : public korvath::testing::NullApplication {
+// Records what the module registers, and answers Korvath's published variables.
+class Registrations final : public plugintest::RegistrationRecorder {
 public:
-    std::int32_t editionTag = 0x3130306D; // "m001"
-    std::vector<std::string> classes, commands, filterClasses;
-    std::vector<std::wstring> filters;
-    std::vector<std::uint8_t*> toggles;
-    std::vector<Button> buttons;
     std::map<std::string, sys::Variant*> published; // Korvath's variables by key
     std::vector<std::string> asked;                 // "module/key"
     std::vector<std::wstring> messages;
 
-    std::int32_t GetEditionTag() override { return editionTag; }
-    void RegisterEntityClass(const sys::ClassDescriptor* d) override { classes.emplace_back(d->name); }
-    bool RegisterCommand(const char* name, sys::CommandFunction) override {
-        commands.emplace_back(name);
-        return true;
-    }
-    void RegisterComponentCategory(const wchar_t* path, const char* list, std::uint8_t* toggle) override {
-        filters.emplace_back(path);
-        filterClasses.emplace_back(list != nullptr ? list : "");
-        toggles.push_back(toggle);
-    }
-    RButton* AddRibbonButton(const wchar_t* category, const wchar_t* panel, const wchar_t* caption,
-                             const wchar_t* tooltip, const char* command, std::int32_t image) override {
-        std::string text = command != nullptr && command[0] == '-' && command[1] == '>' ? "->" : (command ? command : "");
-        buttons.push_back({category, panel, caption, tooltip, text, image});
-        return nullptr;
-    }
     std::int32_t ShowMessage(const wchar_t* text, const wchar_t*, std::int32_t) override {
         messages.emplace_back(text);
         return 1;
@@ -84,7 +56,7 @@ protected:
 
 std::vector<std::wstring> Captions(const Registrations& app) {
     std::vector<std::wstring> captions;
-    for (const Button& b : app.buttons) captions.push_back(b.caption);
+    for (const auto& b : app.buttons) captions.push_back(b.caption);
     return captions;
 }
 
@@ -93,17 +65,17 @@ const std::vector<std::string> kAllClasses = {"ZrdRaft", "ZrdCatch", "ZrdZD", "Z
 TEST_F(Entry, TheFormworkEditionRegistersTheModelCommandsWithTheirThreeButtons) {
     Registrations app;
     EXPECT_EQ(OnPluginMessage(1, &app), 1);
-    EXPECT_EQ(app.classes, kAllClasses) << "every class, so a model file reads back every raft object";
-    EXPECT_EQ(app.filters, (std::vector<std::wstring>{L"基础筏板", L"基础筏板/显示名称", L"集水坑", L"集水坑/显示名称",
+    EXPECT_EQ(app.ClassNames(), kAllClasses) << "every class, so a model file reads back every raft object";
+    EXPECT_EQ(app.CategoryPaths(), (std::vector<std::wstring>{L"基础筏板", L"基础筏板/显示名称", L"集水坑", L"集水坑/显示名称",
                                                       L"下柱墩", L"下柱墩/显示名称", L"倒角", L"砼量模型",
                                                       L"砼量模型/动态实体"}));
-    EXPECT_EQ(app.filterClasses[2], "ZrdCatch");
-    EXPECT_EQ(app.filterClasses[4], "ZrdZD");
-    EXPECT_EQ(app.toggles[1], &ModuleDisplayToggles().RaftNames);
+    EXPECT_EQ(app.categories[2].classes, "ZrdCatch");
+    EXPECT_EQ(app.categories[4].classes, "ZrdZD");
+    EXPECT_EQ(app.categories[1].toggle, &ModuleDisplayToggles().RaftNames);
     EXPECT_EQ(app.commands, (std::vector<std::string>{"RAFTSOLID", "ADDTONG"}));
     ASSERT_EQ(app.buttons.size(), 3u);
     EXPECT_EQ(Captions(app), (std::vector<std::wstring>{L"筏板基础", L"计算模型", L"生成模型"}));
-    for (const Button& b : app.buttons) EXPECT_EQ(b.category, L"基础");
+    for (const auto& b : app.buttons) EXPECT_EQ(b.category, L"基础");
     EXPECT_EQ(app.buttons[0].panel, L"基础构件");
     EXPECT_EQ(app.buttons[0].command, "->") << "the form's callback";
     EXPECT_EQ(app.buttons[0].image, 113);
@@ -118,19 +90,19 @@ TEST_F(Entry, TheFullEditionRegistersEverything) {
     Registrations app;
     app.editionTag = 0x3130305A;
     OnPluginMessage(1, &app);
-    EXPECT_EQ(app.classes, kAllClasses);
-    EXPECT_EQ(app.filters.size(), 16u);
-    EXPECT_EQ(app.filters[2], L"基础筏板/拉钩");
-    EXPECT_EQ(app.filterClasses[4], "ZrdCatch|ZrdCatchpit");
-    EXPECT_EQ(app.filterClasses[6], "ZrdZD|ZrdXZD");
-    EXPECT_EQ(app.filterClasses[11], "ZrdAddRebar");
-    EXPECT_EQ(app.toggles[15], &ModuleDisplayToggles().RebarOther);
+    EXPECT_EQ(app.ClassNames(), kAllClasses);
+    EXPECT_EQ(app.categories.size(), 16u);
+    EXPECT_EQ(app.categories[2].path, L"基础筏板/拉钩");
+    EXPECT_EQ(app.categories[4].classes, "ZrdCatch|ZrdCatchpit");
+    EXPECT_EQ(app.categories[6].classes, "ZrdZD|ZrdXZD");
+    EXPECT_EQ(app.categories[11].classes, "ZrdAddRebar");
+    EXPECT_EQ(app.categories[15].toggle, &ModuleDisplayToggles().RebarOther);
     EXPECT_EQ(app.commands,
               (std::vector<std::string>{"RAFTSOLID", "RAFTREBARJD", "RAFTREBARSNO", "ADDTONG", "ADDREBARSPLIT"}));
     EXPECT_EQ(Captions(app),
               (std::vector<std::wstring>{L"筏板基础", L"计算模型", L"角度设置", L"钢筋编辑", L"编号", L"生成模型", L"分割"}));
     std::vector<int> images;
-    for (const Button& b : app.buttons) images.push_back(b.image);
+    for (const auto& b : app.buttons) images.push_back(b.image);
     EXPECT_EQ(images, (std::vector<int>{113, 112, 110, 0, 111, 114, 115}));
     EXPECT_EQ(app.buttons[3].command, "") << "the group button";
     EXPECT_EQ(app.buttons[5].panel, L"筏板基础编辑:钢筋编辑");

@@ -1,0 +1,181 @@
+#include "plugins/durvane/forms/placement_form/column_wall_commands.h"
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cwchar>
+#include <vector>
+
+#include "plugins/durvane/commands/placement/cggq_jig.h"
+#include "plugins/durvane/commands/placement/cqiang_hu_jig.h"
+#include "plugins/durvane/common/host_access.h"
+#include "plugins/durvane/forms/placement_form/create_column_wall.h"
+#include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
+#include "plugins/durvane/wall/cggqiang_gj.h"
+#include "plugins/durvane/wall/column_wall_outline.h"
+#include "plugins/durvane/wall/snap_arc_bulge.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/cad/cad_text.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/prompt/prompt_cad_entity_result.h"
+#include "tolvek/sys/prompt/prompt_entity_result.h"
+#include "tolvek/sys/prompt/prompt_entitys_result.h"
+#include "tolvek/sys/prompt/prompt_parts_result.h"
+#include "tolvek/sys/prompt/prompt_point_result.h"
+
+namespace durvane {
+
+namespace {
+
+constexpr int kPicked = 1;
+constexpr int kTyped = 2;
+const char* const kColumnWallFilter[] = {"CGGQiangGj", nullptr};
+// A drawing text of this many characters or more is no name.
+constexpr std::size_t kLongestNamePick = 7;
+
+struct CommandContext {
+    sys::Database* database = nullptr;
+    sys::Editor* editor = nullptr;
+};
+
+CommandContext Context() {
+    sys::Document* document = OpenDocument();
+    if (document == nullptr) return {};
+    return {document->GetDatabase(), document->GetEditor()};
+}
+
+sys::Point2d PickedPoint(const sys::PromptPointResult& result) {
+    sys::Point3d p;
+    result.GetPoint(p);
+    return sys::Point2d(p.x, p.y);
+}
+
+void MakeColumnWall(sys::Database& database, const std::vector<sys::PolyVertex>& outline) {
+    sys::Transaction* transaction = database.BeginTransaction();
+    if (transaction == nullptr) return;
+    CreateColumnWall(outline, *transaction, database);
+    transaction->Commit();
+}
+
+} // namespace
+
+bool IsDrawingText(sys::CadEntity* item) {
+    return item != nullptr && item->HasTag("text");
+}
+
+int TypedRadius(const std::wstring& text) {
+    errno = 0;
+    const long long value = std::wcstoll(text.c_str(), nullptr, 10);
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+void CmdDrawColumnWall() {
+    const CommandContext c = Context();
+    if (c.database == nullptr || c.editor == nullptr) return;
+    c.editor->SetStandardView(0);
+    sys::PromptPointResult first;
+    c.editor->GetPointPlain(first, L"指定起始点");
+    if (first.Status() != kPicked) return;
+    CGGQ_Jig jig;
+    jig.points.emplace_back(PickedPoint(first), 0.0f);
+    for (;;) {
+        sys::PromptPointResult next;
+        c.editor->GetPoint(next, L"指定下一点", &jig);
+        if (next.Status() != kPicked) break;
+        jig.points.emplace_back(PickedPoint(next), 0.0f);
+    }
+    const std::vector<sys::PolyVertex> outline = ColumnWallOutline(jig.points);
+    if (outline.empty()) return;
+    MakeColumnWall(*c.database, outline);
+}
+
+void CmdDrawCircularColumnWall() {
+    const CommandContext c = Context();
+    if (c.database == nullptr || c.editor == nullptr) return;
+    c.editor->SetStandardView(0);
+    sys::PromptPointResult centreAnswer;
+    c.editor->GetPointPlain(centreAnswer, L"指定圆心");
+    if (centreAnswer.Status() != kPicked) return;
+    const sys::Point2d centre = PickedPoint(centreAnswer);
+    CGGQ_Jig jig;
+    jig.points.emplace_back(centre, 1.0f);
+    sys::PromptPointResult radiusAnswer;
+    c.editor->GetPoint(radiusAnswer, L"指定半径", &jig);
+    sys::Point2d second;
+    if (radiusAnswer.Status() == kPicked) {
+        second = PickedPoint(radiusAnswer);
+    } else if (radiusAnswer.Status() == kTyped) {
+        const int value = TypedRadius(radiusAnswer.TypedText());
+        if (value == 0) return;
+        second = sys::Point2d(centre.x + value, centre.y);
+    } else {
+        return;
+    }
+    const double r = second.Subtract(centre).Length();
+    // A pick on the centre itself would make a member without a body.
+    if (!(r > 0.0) || !std::isfinite(r)) return;
+    MakeColumnWall(*c.database, {sys::PolyVertex(sys::Point2d(centre.x - r, centre.y), 1.0f),
+                                 sys::PolyVertex(sys::Point2d(centre.x + r, centre.y), 1.0f)});
+}
+
+void CmdArcColumnWallEdge() {
+    const CommandContext c = Context();
+    if (c.database == nullptr || c.editor == nullptr) return;
+    std::vector<sys::Entity*> taken;
+    sys::PromptEntitysResult current;
+    c.editor->GetEntities(current, L"current", kColumnWallFilter);
+    if (current.Status() == kPicked && !current.Ids().empty()) {
+        for (std::uint64_t id : current.Ids())
+            if (auto* wall = dynamic_cast<CGGQiangGj*>(c.database->GetObject(id)); wall != nullptr && !wall->IsLocked())
+                taken.push_back(wall);
+    } else {
+        sys::PromptEntityResult pick;
+        c.editor->GetEntity(pick, L"选择结构柱墙", kColumnWallFilter);
+        if (pick.Status() != kPicked) return;
+        auto* wall = dynamic_cast<CGGQiangGj*>(c.database->GetObject(pick.EntityId()));
+        if (wall == nullptr || wall->IsLocked()) return;
+        taken.push_back(wall);
+    }
+    if (taken.empty()) return;
+    c.editor->SetHidden(&taken);
+    sys::PromptPartsResult parts;
+    c.editor->GetParts(parts, L"选择边，进行转弧", 0, nullptr);
+    if (parts.Status() != kPicked || parts.Count() == 0) return;
+    const sys::PromptPart part = parts.Parts().front();
+    sys::Transaction* transaction = c.database->BeginTransaction();
+    if (transaction == nullptr) return;
+    auto* wall = dynamic_cast<CGGQiangGj*>(transaction->GetObject(part.key, true));
+    const std::size_t n = wall != nullptr ? wall->outline.size() : 0;
+    const std::uint64_t d = part.object;
+    // Edge d runs from vertex d - 1 to vertex d, the last one back to vertex 0.
+    if (wall != nullptr && !wall->IsLocked() && d >= 1 && d <= n) {
+        sys::PolyVertex& start = wall->outline[static_cast<std::size_t>(d - 1)];
+        const sys::PolyVertex end = wall->outline[static_cast<std::size_t>(d % n)];
+        CQiangHu_Jig jig(1, start, end);
+        sys::PromptPointResult through;
+        c.editor->GetPoint(through, L"指定弧度", &jig);
+        double bulge = 0.0;
+        if (through.Status() == kPicked) bulge = SnapArcBulge(start.point, PickedPoint(through), end.point);
+        start.bulge = static_cast<float>(bulge);
+        wall->lockHatch.Free();
+    }
+    transaction->Commit();
+}
+
+void CmdPickColumnWallName() {
+    const CommandContext c = Context();
+    if (c.editor == nullptr) return;
+    c.editor->SetStandardView(0);
+    sys::PromptCadEntityResult pick;
+    c.editor->GetCadEntity(pick, L"选择名称", IsDrawingText);
+    if (pick.Status() != kPicked || !IsDrawingText(pick.Item())) return;
+    const std::wstring& text = static_cast<const sys::CadText*>(pick.Item())->Text();
+    if (text.size() > kLongestNamePick) return;
+    if (FZQiangForm* form = PlaceWallFormInstance()) form->columnWalls.nameBox.SetText(text.c_str());
+}
+
+} // namespace durvane

@@ -1,0 +1,52 @@
+// JieGou_2_Control: the group "二次结构墙" of the placement form, the twin of the column-wall
+// group: name, material, specification, width and (outside the formwork edition) the bar
+// template every new secondary-structure wall takes.
+#pragma once
+
+#include <string>
+
+#include "plugins/durvane/forms/placement_form/form_fields.h"
+#include "tolvek/ui/widgets/button.h"
+#include "tolvek/ui/widgets/group_box.h"
+#include "tolvek/ui/widgets/label.h"
+#include "tolvek/ui/widgets/text_box.h"
+
+namespace durvane {
+
+int& SecondaryWallNameCounter();
+
+class JieGou_2_Control final : public ui::GroupBox {
+public:
+    // The fields' height: 120 in the formwork edition (no template list), 150 otherwise.
+    explicit JieGou_2_Control(bool formwork);
+    ~JieGou_2_Control() override;
+
+    void OnSize(int width, int height) override;
+    int FieldHeight() const { return formwork_ ? 120 : 150; }
+    void Restore();
+
+    std::wstring storedName = L"Q1+";
+    std::wstring storedMaterial = L"混凝土";
+    std::wstring storedSpec;
+    std::wstring storedWidth = L"200";
+    int storedTemplate = 0;
+
+    ui::Label nameLabel, materialLabel, specLabel, widthLabel, templateLabel;
+    ui::TextBox nameBox, widthBox;
+    ui::Button pickName;
+    FieldComboBox materialBox{false};
+    FieldComboBox specBox{false};
+    FieldComboBox templateBox{true};
+    ui::Button draw, arc, openings;
+
+private:
+    void OnNameChanged(ui::Control* sender, void* args);
+    void OnMaterialSelected(ui::Control* sender, void* args);
+    void OnWidthChanged(ui::Control* sender, void* args);
+    void OnPending(ui::Control* sender, void* args);
+    void FillSpecs(bool store);
+
+    bool formwork_;
+};
+
+} // namespace durvane

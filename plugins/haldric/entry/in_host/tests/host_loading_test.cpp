@@ -36,7 +36,9 @@ TEST(HaldricInTheHost, TheFormworkEditionGetsThePileCapAndRampButtons) {
                 ASSERT_EQ(element->Kind(), RBElement::KindButton);
                 auto* button = static_cast<RButton*>(element);
                 captions.push_back(button->GetText());
-                if (captions.size() <= 2) EXPECT_NE(button->bitmap, nullptr) << "the picture from the module's resources";
+                if (captions.size() <= 2) {
+                    EXPECT_NE(button->bitmap, nullptr) << "the picture from the module's resources";
+                }
             }
         }
     }

@@ -12,7 +12,6 @@ namespace {
 // The constant the stored caps were drawn with (not the exact root of 3).
 constexpr double kRootThree = 1.732;
 constexpr double kPullIn = 2;
-constexpr double kDistinct = 100; // squared: 10 mm
 
 } // namespace
 
@@ -34,21 +33,6 @@ std::vector<int> SymmetricRows(std::int64_t count, int spacing, int limit) {
         rows.push_back(static_cast<int>(e));
     }
     return rows;
-}
-
-bool BarEnds(const sys::Point2d outline[6], const sys::Point2d& row, const sys::Point2d& direction, PlanBar& bar) {
-    const sys::Segment2d line = ConstructionLine(row, direction);
-    int kept = 0;
-    sys::Point2d ends[2];
-    for (int i = 0; i < 6 && kept < 2; ++i) {
-        sys::Point2d p;
-        if (!Cross(line, {outline[i], outline[(i + 1) % 6]}, p)) continue;
-        if (kept == 1 && (p - ends[0]).LengthSquared() < kDistinct) continue;
-        ends[kept++] = p;
-    }
-    if (kept < 2) return false;
-    bar = {ends[0], ends[1]};
-    return true;
 }
 
 HexagonBottomMesh LayHexagonBottomMesh(const CT_LBX_Data& record, int c) {

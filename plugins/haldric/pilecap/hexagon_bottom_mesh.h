@@ -9,13 +9,10 @@
 #include <vector>
 
 #include "plugins/haldric/pilecap/ct_lbx_data.h"
+#include "plugins/haldric/pilecap/outline_bar_ends.h"
 #include "tolvek/sys/geometry/point2d.h"
 
 namespace haldric {
-
-struct PlanBar {
-    sys::Point2d start, end;
-};
 
 struct HexagonBottomMesh {
     double k = 0;                // c × W / A: how far the cover moves the apex edges along x
@@ -29,11 +26,6 @@ struct HexagonBottomMesh {
 // beyond a limit is pulled in to 2 mm inside it, rows further out are dropped. None for a
 // spacing that is not above 0 (a record read from a file may carry one).
 std::vector<int> SymmetricRows(std::int64_t count, int spacing, int limit);
-
-// The two ends of the line through row along direction across the outline: the first
-// crossing with its edges in order, and the next one at least 10 mm from it. False when the
-// line meets the outline in fewer than two such points.
-bool BarEnds(const sys::Point2d outline[6], const sys::Point2d& row, const sys::Point2d& direction, PlanBar& bar);
 
 HexagonBottomMesh LayHexagonBottomMesh(const CT_LBX_Data& record, int cover);
 

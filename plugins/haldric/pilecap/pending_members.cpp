@@ -30,7 +30,6 @@ template class PendingClass<sys::ZrRebar>;
 HALDRIC_PENDING_CLASS_DEFINE(CCTSZ_GouJian, sys::ZrRebarOwner)
 HALDRIC_PENDING_CLASS_DEFINE(CCTLBX_GouJian, sys::ZrRebarOwner)
 HALDRIC_PENDING_CLASS_DEFINE(CCTYX_GouJian, sys::ZrRebarOwner)
-HALDRIC_PENDING_CLASS_DEFINE(CCT_GangJin, sys::ZrRebar)
 HALDRIC_PENDING_CLASS_DEFINE(CPaoDao_GouJian, sys::ZrRebarOwner)
 HALDRIC_PENDING_CLASS_DEFINE(CPDB_GangJin, sys::ZrRebar)
 

@@ -1,7 +1,6 @@
-// STUB: the module's entity classes whose own code is still to come. The three cap members
-// (三桩承台 CCTSZ_GouJian, 六边形承台 CCTLBX_GouJian, 异形承台 CCTYX_GouJian) with their
-// drawing, property lists, stored forms and rebar generation are the rest of the first
-// pile-cap issue (Haldric I); the ramp slab
+// STUB: the module's entity classes whose own code is still to come. The caps 六边形承台
+// CCTLBX_GouJian and 异形承台 CCTYX_GouJian with their drawing, property lists, stored forms
+// and rebar generation are the rest of the first pile-cap issue (Haldric I); the ramp slab
 // CPaoDao_GouJian and its bar set CPDB_GangJin belong to the second (Haldric II). Until then
 // each is registered under its class name and keeps its stored record as the bytes it was
 // read from, so that projects keep these objects unchanged.
@@ -32,7 +31,6 @@ public:
         const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }          \
     };
 
-HALDRIC_PENDING_CLASS(CCTSZ_GouJian, sys::ZrRebarOwner)
 HALDRIC_PENDING_CLASS(CCTLBX_GouJian, sys::ZrRebarOwner)
 HALDRIC_PENDING_CLASS(CCTYX_GouJian, sys::ZrRebarOwner)
 HALDRIC_PENDING_CLASS(CPaoDao_GouJian, sys::ZrRebarOwner)

@@ -46,6 +46,11 @@ std::uint32_t PileColor() {
     return v != nullptr ? (v->ToUInt() & 0xFFFFFF) : kDefaultColor;
 }
 
+sys::Color NewPileCapColor() {
+    const std::uint32_t c = PileColor();
+    return sys::Color::FromRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
 int PileFillType() {
     const sys::Variant* v = Kept().fillType;
     return v != nullptr ? (v->ToInt() & 0xFF) : kDefaultFillType;

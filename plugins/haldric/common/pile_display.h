@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "tolvek/sys/entity/color.h"
+
 namespace sys {
 class Application;
 class Variant;
@@ -21,6 +23,8 @@ void ForgetPileDisplay();
 
 // The colour word of new caps: red in bits 0-7, green 8-15, blue 16-23 (0x0375C4).
 std::uint32_t PileColor();
+// The colour a new cap is given: PileColor's three bytes.
+sys::Color NewPileCapColor();
 // The type of the caps' plan fill; 0 is a solid fill (3).
 int PileFillType();
 // The fill's value argument: with fill type 0 the opacity "piletran" × 0.01 (50 by

@@ -5,7 +5,9 @@
 #include "plugins/haldric/common/host_access.h"
 #include "plugins/haldric/entry/pending_commands.h"
 #include "plugins/haldric/pilecap/cct_gang_jin.h"
+#include "plugins/haldric/pilecap/cctlbx_gou_jian.h"
 #include "plugins/haldric/pilecap/cctsz_gou_jian.h"
+#include "plugins/haldric/pilecap/cctyx_gou_jian.h"
 #include "plugins/haldric/pilecap/pending_members.h"
 #include "tolvek/sys/app/application.h"
 

@@ -7,6 +7,7 @@
 #include "plugins/haldric/common/pile_display.h"
 #include "plugins/haldric/pilecap/ct_fb_data.h"
 #include "plugins/haldric/pilecap/ct_wysz_data.h"
+#include "plugins/haldric/pilecap/handle_list.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -15,25 +16,6 @@ namespace haldric {
 namespace {
 
 constexpr std::uint8_t kVersion = 8;
-constexpr std::size_t kMostHandles = 65535;
-
-sys::Color NewCapColor() {
-    const std::uint32_t c = PileColor();
-    return sys::Color::FromRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
-void WriteHandles(sys::WriteStream& s, const std::vector<std::uint64_t>& ids) {
-    const std::size_t count = std::min(ids.size(), kMostHandles);
-    s.WriteUInt16(static_cast<std::uint16_t>(count));
-    for (std::size_t i = 0; i < count; ++i) s.WriteUInt64(ids[i]);
-}
-
-std::vector<std::uint64_t> ReadHandles(sys::ReadStream& s) {
-    const std::uint16_t count = s.ReadUInt16();
-    std::vector<std::uint64_t> ids;
-    for (std::uint16_t i = 0; i < count; ++i) ids.push_back(s.ReadUInt64());
-    return ids;
-}
 
 } // namespace
 
@@ -58,11 +40,11 @@ sys::HandledObject* CCTSZ_GouJian::Create() {
 }
 
 CCTSZ_GouJian::CCTSZ_GouJian() : params(std::make_unique<CT_SZ_Data>()) {
-    SetColor(NewCapColor());
+    SetColor(NewPileCapColor());
 }
 
 CCTSZ_GouJian::CCTSZ_GouJian(const CT_SZ_Data& record) : params(record.Clone()) {
-    SetColor(NewCapColor());
+    SetColor(NewPileCapColor());
 }
 
 bool CCTSZ_GouJian::GetProperty(int key, void* out) const {

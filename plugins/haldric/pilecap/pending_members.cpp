@@ -27,8 +27,6 @@ template class PendingClass<sys::ZrRebar>;
     const sys::ClassDescriptor Name::ClassDesc{#Name, &Parent::ClassDesc, &Name::Create};      \
     sys::HandledObject* Name::Create() { return new (std::nothrow) Name(); }
 
-HALDRIC_PENDING_CLASS_DEFINE(CCTLBX_GouJian, sys::ZrRebarOwner)
-HALDRIC_PENDING_CLASS_DEFINE(CCTYX_GouJian, sys::ZrRebarOwner)
 HALDRIC_PENDING_CLASS_DEFINE(CPaoDao_GouJian, sys::ZrRebarOwner)
 HALDRIC_PENDING_CLASS_DEFINE(CPDB_GangJin, sys::ZrRebar)
 

@@ -1,9 +1,7 @@
-// STUB: the module's entity classes whose own code is still to come. The caps 六边形承台
-// CCTLBX_GouJian and 异形承台 CCTYX_GouJian with their drawing, property lists, stored forms
-// and rebar generation are the rest of the first pile-cap issue (Haldric I); the ramp slab
-// CPaoDao_GouJian and its bar set CPDB_GangJin belong to the second (Haldric II). Until then
-// each is registered under its class name and keeps its stored record as the bytes it was
-// read from, so that projects keep these objects unchanged.
+// STUB: the module's entity classes whose own code is still to come: the ramp slab
+// CPaoDao_GouJian and its bar set CPDB_GangJin belong to the second pile-cap issue
+// (Haldric II). Until then each is registered under its class name and keeps its stored
+// record as the bytes it was read from, so that projects keep these objects unchanged.
 #pragma once
 
 #include "plugins/haldric/common/kept_record.h"
@@ -31,8 +29,6 @@ public:
         const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }          \
     };
 
-HALDRIC_PENDING_CLASS(CCTLBX_GouJian, sys::ZrRebarOwner)
-HALDRIC_PENDING_CLASS(CCTYX_GouJian, sys::ZrRebarOwner)
 HALDRIC_PENDING_CLASS(CPaoDao_GouJian, sys::ZrRebarOwner)
 HALDRIC_PENDING_CLASS(CPDB_GangJin, sys::ZrRebar)
 

@@ -1,8 +1,8 @@
 // CCT_GangJin: the pile-cap bar set: straight bars of one spec at one elevation in plan, all
 // with the same vertical legs at their ends, under one name. Bar k runs from points[2k] to
-// points[2k+1]. Its drawing, its rebar-list shape and edits and the merging of sets come with
-// the caps' rebar generation (the rest of the first pile-cap issue, Haldric I); until then
-// those operations are the base's.
+// points[2k+1]. Its drawing and its rebar-list shape and edits come with the caps' rebar
+// generation (the rest of the first pile-cap issue, Haldric I); until then those operations
+// are the base's.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +35,23 @@ public:
 
     sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override;
     void AppendDescription(std::wstring* text) const override;
+    // Writes the repeat count; answers the bars per run.
+    int GetCount(std::uint16_t* multiplier, int) const override;
+
+    // The merging of sets by the caps' rebar generation.
+    // The first bars within 10 mm in length, the same spec, name, elevation and leg sizes.
+    bool IsSameBar(const CCT_GangJin& other) const;
+    // A single other bar beside this single bar within a spacing, or one more step of this
+    // set's progression at both ends.
+    bool CanAppendBar(const CCT_GangJin& other) const;
+    // The other set repeats this set's run (reversed in place when it runs the other way).
+    bool MatchRunPattern(CCT_GangJin& other) const;
+    void AppendBars(const CCT_GangJin& other);
+    // How many runs of the same pattern the set holds, at least 1.
+    int RepeatCount() const;
+    int BarCount() const { return static_cast<int>(points.size() / 2); }
+    double BarLength(int k) const;
+    int RoundedBarLength(int k) const { return static_cast<int>(BarLength(k) + 0.5); }
 
     sys::RebarSpacingSpec spec;
     std::wstring name;

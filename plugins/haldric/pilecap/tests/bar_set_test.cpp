@@ -108,3 +108,74 @@ TEST(BarSet, SetsThatDifferOnlyInNameAreEqualAndClonesCopyEverything) {
 
 } // namespace
 } // namespace haldric
+
+namespace haldric {
+namespace {
+
+CCT_GangJin Lengths(const std::vector<double>& lengths, double step = 150) {
+    CCT_GangJin set(1);
+    set.spec = SpecFromText(L"C18@150");
+    set.name = L"底筋@150侧边";
+    double y = 0;
+    for (double l : lengths) {
+        set.points.push_back({0, y});
+        set.points.push_back({l, y});
+        y += step;
+    }
+    return set;
+}
+
+TEST(BarSetMerging, RunsAreCountedByTheirFirstBar) {
+    EXPECT_EQ(Lengths({1000, 1000, 1000}).RepeatCount(), 1);
+    std::uint16_t runs = 0;
+    EXPECT_EQ(Lengths({1000, 1000, 1000}).GetCount(&runs, 0), 3);
+    EXPECT_EQ(runs, 1);
+    const CCT_GangJin five = Lengths({1200, 1150, 1100, 1050, 1198});
+    EXPECT_EQ(five.RepeatCount(), 2) << "the first and the last bar";
+    EXPECT_EQ(five.GetCount(&runs, 0), 2);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(Lengths({1200}).RepeatCount(), 1);
+}
+
+TEST(BarSetMerging, SameBarsAndNeighbours) {
+    CCT_GangJin a = Lengths({1000});
+    CCT_GangJin b = Lengths({1008});
+    b.startLeg = a.startLeg = 180;
+    b.endLeg = a.endLeg = -180;
+    b.endLeg = 180;
+    EXPECT_TRUE(a.IsSameBar(b)) << "leg sizes, not signs";
+    b.name = L"底筋@150底边";
+    EXPECT_FALSE(a.IsSameBar(b));
+    // A single bar one spacing beside a single bar.
+    CCT_GangJin next(1);
+    next.spec = a.spec;
+    next.points = {{0, 150}, {1000, 150}};
+    EXPECT_TRUE(a.CanAppendBar(next));
+    next.points = {{0, 160}, {1000, 160}};
+    EXPECT_FALSE(a.CanAppendBar(next)) << "beyond a spacing and 2 mm";
+    // One more step of a tapering run.
+    CCT_GangJin run(1);
+    run.spec = a.spec;
+    run.points = {{0, 0}, {1000, 0}, {50, 150}, {950, 150}};
+    CCT_GangJin step(1);
+    step.points = {{100, 300}, {900, 300}};
+    EXPECT_TRUE(run.CanAppendBar(step));
+    step.points = {{100, 305}, {900, 300}};
+    EXPECT_FALSE(run.CanAppendBar(step));
+    run.AppendBars(step);
+    EXPECT_EQ(run.BarCount(), 3);
+}
+
+TEST(BarSetMerging, ARunThatRunsTheOtherWayIsReversed) {
+    const CCT_GangJin a = Lengths({1000, 900, 800});
+    CCT_GangJin b = Lengths({800, 900, 1000});
+    const sys::Point2d firstEnd = b.points.back();
+    ASSERT_TRUE(a.MatchRunPattern(b));
+    EXPECT_TRUE(b.points.front() == firstEnd) << "the whole point list reversed";
+    EXPECT_EQ(b.RoundedBarLength(0), 1000);
+    CCT_GangJin c = Lengths({1000, 900});
+    EXPECT_FALSE(a.MatchRunPattern(c)) << "another count";
+}
+
+} // namespace
+} // namespace haldric

@@ -33,6 +33,7 @@ LISTS = [
     "plugins/pellimor/entry/resources/pictures.txt",
     "plugins/durvane/entry/resources/pictures.txt",
     "plugins/nostrel/entry/resources/pictures.txt",
+    "plugins/haldric/entry/resources/pictures.txt",
 ]
 
 BACKGROUNDS = {"white": (255, 255, 255), "magenta": (255, 0, 255)}

@@ -1,0 +1,60 @@
+// Fuzz target: the readers of the pile-cap records (the three-pile CT_SZ_Data, CT_FB_Data and
+// CT_WYSZ_Data, the hexagonal CT_LBX_Data, the irregular CT_YX_Data, the bar set
+// CCT_GangJin and the three caps CCTSZ_GouJian, CCTLBX_GouJian and CCTYX_GouJian), every
+// version they take. The first input byte chooses the record, the rest
+// is the record. A record that does not read must fail with the stream's error and leave the
+// record as it was; a record that reads must save and read back; from that first save on,
+// saving again gives the same bytes (a barLayout byte other than 0 reads as 1, and an older
+// version is saved as the current one, so the input itself is not compared).
+// fuzz-link: haldric_core
+//
+// Input: one byte (the record modulo 9), then the record bytes from the version byte on.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz/record_round_trip.h"
+#include "plugins/haldric/pilecap/cct_gang_jin.h"
+#include "plugins/haldric/pilecap/cctlbx_gou_jian.h"
+#include "plugins/haldric/pilecap/cctsz_gou_jian.h"
+#include "plugins/haldric/pilecap/cctyx_gou_jian.h"
+#include "plugins/haldric/pilecap/ct_fb_data.h"
+#include "plugins/haldric/pilecap/ct_lbx_data.h"
+#include "plugins/haldric/pilecap/ct_sz_data.h"
+#include "plugins/haldric/pilecap/ct_wysz_data.h"
+#include "plugins/haldric/pilecap/ct_yx_data.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 1 || size > (1u << 20)) return 0;
+    const char* target = "pile_cap_record_fuzz";
+    switch (data[0] % 9) {
+    case 0:
+        fuzz::CheckRecordRoundTrip<haldric::CT_SZ_Data>(target, data + 1, size - 1, fuzz::CompareFrom::kSecondSave);
+        break;
+    case 1:
+        fuzz::CheckRecordRoundTrip<haldric::CT_FB_Data>(target, data + 1, size - 1, fuzz::CompareFrom::kSecondSave);
+        break;
+    case 2:
+        fuzz::CheckRecordRoundTrip<haldric::CT_WYSZ_Data>(target, data + 1, size - 1, fuzz::CompareFrom::kSecondSave);
+        break;
+    case 3:
+        fuzz::CheckRecordRoundTrip<haldric::CT_LBX_Data>(target, data + 1, size - 1, fuzz::CompareFrom::kSecondSave);
+        break;
+    case 4:
+        fuzz::CheckRecordRoundTrip<haldric::CT_YX_Data>(target, data + 1, size - 1, fuzz::CompareFrom::kSecondSave);
+        break;
+    case 5:
+        fuzz::CheckRecordRoundTrip<haldric::CCT_GangJin>(target, data + 1, size - 1, fuzz::CompareFrom::kSecondSave);
+        break;
+    case 6:
+        fuzz::CheckRecordRoundTrip<haldric::CCTSZ_GouJian>(target, data + 1, size - 1, fuzz::CompareFrom::kSecondSave);
+        break;
+    case 7:
+        fuzz::CheckRecordRoundTrip<haldric::CCTLBX_GouJian>(target, data + 1, size - 1, fuzz::CompareFrom::kSecondSave);
+        break;
+    default:
+        fuzz::CheckRecordRoundTrip<haldric::CCTYX_GouJian>(target, data + 1, size - 1, fuzz::CompareFrom::kSecondSave);
+        break;
+    }
+    return 0;
+}

@@ -1,0 +1,86 @@
+#include "plugins/haldric/common/bar_lengths.h"
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+#include "plugins/haldric/common/host_access.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/entity/handled_object.h"
+#include "tolvek/sys/plugin/expression_evaluator_a.h"
+
+namespace haldric {
+
+namespace {
+
+// The 8-bit buffer the formulas have always been converted into, terminator included.
+constexpr std::size_t kFormulaBuffer = 30;
+// The floor's and the project's concrete grades are kept by member family: 1 is 基础 (0 the
+// cushion under it), the family of the caps themselves.
+constexpr int kFoundationFamily = 1;
+constexpr int kLargeDiameter = 26;
+
+sys::Document* OpenDocument() {
+    sys::Application* app = Host();
+    return app != nullptr ? app->GetDocument() : nullptr;
+}
+
+int ProjectCover(int entry) {
+    std::uint8_t value = 0;
+    if (sys::Document* document = OpenDocument()) document->Query(9, &value, entry);
+    return value;
+}
+
+} // namespace
+
+int QueryFloorLae(int grade, int diameter, std::uint64_t floorId) {
+    sys::Document* document = OpenDocument();
+    if (document == nullptr) return 0;
+    std::int32_t seismic = 0;
+    int concrete = 0;
+    sys::Database* database = document->GetDatabase();
+    const sys::HandledObject* floor = database != nullptr && floorId != 0 ? database->GetObject(floorId) : nullptr;
+    if (floor != nullptr) {
+        std::uint8_t grades[7] = {};
+        floor->GetProperty(7, &seismic);
+        floor->GetProperty(8, grades);
+        concrete = grades[kFoundationFamily];
+    } else {
+        std::uint8_t byte = 0;
+        document->Query(7, &seismic);
+        document->Query(8, &byte, kFoundationFamily);
+        concrete = byte;
+    }
+    int factor = 0;
+    document->Query(4, &factor, concrete, grade, static_cast<int>(seismic), diameter >= kLargeDiameter ? 1 : 0);
+    return diameter * factor;
+}
+
+int EvaluateBarLength(const std::wstring& formula, int grade, int diameter, std::uint64_t floorId) {
+    if (formula.size() >= kFormulaBuffer) return 0;
+    std::string text;
+    for (wchar_t c : formula) {
+        // Outside ASCII no character is a letter or digit of the 8-bit evaluator.
+        if (c <= 0 || c > 0x7F) return 0;
+        text.push_back(static_cast<char>(c));
+    }
+    sys::ExpressionVariables variables;
+    sys::SetExpressionVariable(variables, "Lae", QueryFloorLae(grade, diameter, floorId));
+    sys::SetExpressionVariable(variables, "d", diameter);
+    const double value = sys::EvaluateExpressionA(&variables, text.c_str(), sys::ExpressionBuiltinFunction);
+    if (value == DBL_MAX || !std::isfinite(value)) return 0;
+    if (std::abs(value) >= static_cast<double>(std::numeric_limits<int>::max())) return 0;
+    return static_cast<int>(value);
+}
+
+int FoundationBottomCover() {
+    return ProjectCover(0);
+}
+
+int FoundationTopCover() {
+    return ProjectCover(1);
+}
+
+} // namespace haldric

@@ -1,0 +1,31 @@
+// STUB: see pending_commands.h.
+#include "plugins/haldric/entry/pending_commands.h"
+
+#include "plugins/haldric/common/host_access.h"
+#include "tolvek/sys/app/application.h"
+
+namespace haldric {
+
+namespace {
+
+void NotYet() {
+    if (sys::Application* app = Host()) app->ShowPrompt(L"!此功能尚未提供");
+}
+
+} // namespace
+
+void OnPlaceThreePileCap() {
+    NotYet();
+}
+void OnYiXingChengTai() {
+    NotYet();
+}
+void OnFangZhiPDB() {
+    NotYet();
+}
+void OnFangZhiGJWPDB() {
+    NotYet();
+}
+void ClosePlacementForm() {}
+
+} // namespace haldric

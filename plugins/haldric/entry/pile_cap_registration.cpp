@@ -1,0 +1,57 @@
+#include "plugins/haldric/entry/pile_cap_registration.h"
+
+#include <cstring>
+
+#include "plugins/haldric/common/host_access.h"
+#include "plugins/haldric/entry/pending_commands.h"
+#include "plugins/haldric/pilecap/cct_gang_jin.h"
+#include "plugins/haldric/pilecap/cctlbx_gou_jian.h"
+#include "plugins/haldric/pilecap/cctsz_gou_jian.h"
+#include "plugins/haldric/pilecap/cctyx_gou_jian.h"
+#include "plugins/haldric/pilecap/pending_members.h"
+#include "tolvek/sys/app/application.h"
+
+namespace haldric {
+
+namespace {
+
+using Callback = void (*)();
+
+// "->" and the 8 bytes of the callback's address: the host calls it on a click.
+struct CallbackText {
+    char bytes[2 + sizeof(Callback) + 1] = {};
+
+    explicit CallbackText(Callback callback) {
+        bytes[0] = '-';
+        bytes[1] = '>';
+        std::memcpy(bytes + 2, &callback, sizeof callback);
+    }
+};
+
+constexpr const wchar_t* kCategory = L"基础";
+constexpr const wchar_t* kMembersPanel = L"基础构件";
+constexpr const wchar_t* kRampPanel = L"坡道";
+
+} // namespace
+
+void RegisterPileCapModule() {
+    sys::Application* host = Host();
+    if (host == nullptr) return;
+    host->RegisterEntityClass(&CCTSZ_GouJian::ClassDesc);
+    host->RegisterEntityClass(&CCTLBX_GouJian::ClassDesc);
+    host->RegisterEntityClass(&CCTYX_GouJian::ClassDesc);
+    host->RegisterEntityClass(&CCT_GangJin::ClassDesc);
+    host->RegisterEntityClass(&CPaoDao_GouJian::ClassDesc);
+    host->RegisterEntityClass(&CPDB_GangJin::ClassDesc);
+    host->RegisterComponentCategory(L"坡道", "CPaoDao_GouJian", nullptr);
+    const CallbackText placeThreePileCap(OnPlaceThreePileCap);
+    host->AddRibbonButton(kCategory, kMembersPanel, L"三桩承台", L"", placeThreePileCap.bytes, 110);
+    if (host->RegisterCommand("YiXingChengTai", OnYiXingChengTai))
+        host->AddRibbonButton(kCategory, kMembersPanel, L"异形承台", L"", "YiXingChengTai", 111);
+    if (host->RegisterCommand("FangZhiPDB", OnFangZhiPDB))
+        host->AddRibbonButton(kCategory, kRampPanel, L"坡道板", L"", "FangZhiPDB", 0);
+    if (host->RegisterCommand("FangZhiGJWPDB", OnFangZhiGJWPDB))
+        host->AddRibbonButton(kCategory, kRampPanel, L"绘制坡度线", L"", "FangZhiGJWPDB", 0);
+}
+
+} // namespace haldric

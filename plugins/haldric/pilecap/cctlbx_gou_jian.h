@@ -1,0 +1,53 @@
+// CCTLBX_GouJian: the hexagonal pile cap (六边形承台), placed on a floor at a position and an
+// angle. So far its fields, its stored form, its copies and the raft-bar queries of other
+// modules; its drawing, property list, transform, numbering and rebar generation are the rest
+// of the first pile-cap issue (Haldric I) and until then the base's.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "plugins/haldric/pilecap/ct_lbx_data.h"
+#include "tolvek/sys/entity/class_descriptor.h"
+#include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/rebar/zr_rebar_owner.h"
+
+namespace haldric {
+
+class CCTLBX_GouJian final : public sys::ZrRebarOwner {
+public:
+    static const sys::ClassDescriptor ClassDesc;
+    static sys::HandledObject* Create();
+
+    // Coloured by the beam module's "pilecolor".
+    CCTLBX_GouJian();
+    explicit CCTLBX_GouJian(const CT_LBX_Data& record);
+
+    const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
+    // 1008 and 1012: whether a raft's bottom and top bars stop at the cap (int32 1) or not (0).
+    bool GetProperty(int key, void* out) const override;
+    sys::HandledObject* Clone(sys::HandledObject* target) const override;
+    bool IsEqual(const sys::HandledObject* other) const override;
+    void Write(sys::WriteStream* stream) const override;
+    // A version above 7 or a record cut short throws "err" and leaves the cap as it was;
+    // fields an older version lacks keep their values.
+    void Read(sys::ReadStream* stream) override;
+    int Layer() const override { return 0; }
+    void GetLabel(std::wstring* out) const override;
+    bool SetLocked(bool locked) override;
+    bool IsLocked() const override { return locked != 0; }
+
+    CT_LBX_Data params;
+    std::int32_t topOffset = 0;
+    std::uint32_t bottomCover = 0; // 0: the project's cover
+    std::uint8_t raftBottomCut = 1;
+    std::uint8_t raftTopCut = 0;
+    std::vector<std::uint64_t> rebarIds;
+    sys::Point2d position;
+    double angle = 0;
+    std::wstring number;
+    std::uint8_t locked = 0;
+};
+
+} // namespace haldric

@@ -1,0 +1,63 @@
+// CCTSZ_GouJian: the three-pile cap (三桩承台): a prism over the outline of its parameter
+// record, placed on a floor at a position and an angle. So far its fields, its stored form,
+// its copies and the raft-bar queries of other modules; its drawing, property list,
+// transform, numbering and rebar generation are the rest of the first pile-cap issue
+// (Haldric I) and until then the base's.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "plugins/haldric/pilecap/ct_sz_data.h"
+#include "tolvek/sys/entity/class_descriptor.h"
+#include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/rebar/zr_rebar_owner.h"
+
+namespace haldric {
+
+class CCTSZ_GouJian final : public sys::ZrRebarOwner {
+public:
+    static const sys::ClassDescriptor ClassDesc;
+    static sys::HandledObject* Create();
+
+    // A default three-pile record, coloured by the beam module's "pilecolor".
+    CCTSZ_GouJian();
+    // A copy of record (the placement dialog's).
+    explicit CCTSZ_GouJian(const CT_SZ_Data& record);
+
+    const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
+    // 1008 and 1012: whether a raft's bottom and top bars stop at the cap (int32 1) or run
+    // through it (0).
+    bool GetProperty(int key, void* out) const override;
+    sys::HandledObject* Clone(sys::HandledObject* target) const override;
+    bool IsEqual(const sys::HandledObject* other) const override;
+    void Write(sys::WriteStream* stream) const override;
+    // A version above 8 or below 2 (no record), a record kind other than 0 to 2, or a record
+    // cut short throws "err" and leaves the cap as it was.
+    void Read(sys::ReadStream* stream) override;
+    int Layer() const override { return 0; }
+    void GetLabel(std::wstring* out) const override;
+    bool SetLocked(bool locked) override;
+    bool IsLocked() const override { return locked != 0; }
+
+    const CT_SZ_Data* Parameters() const { return params.get(); }
+
+    std::unique_ptr<CT_SZ_Data> params;
+    std::int32_t topOffset = 0;
+    std::uint32_t bottomCover = 0; // 0: the project's cover
+    std::uint8_t raftBottomCut = 1;
+    std::uint8_t raftTopCut = 0;
+    std::vector<std::uint64_t> bottomBarIds;
+    std::vector<std::uint64_t> distributionBarIds;
+    double angle = 0;
+    sys::Point2d position;
+    std::wstring number;
+    std::uint8_t locked = 0;
+};
+
+// The record of a stored kind: 0 CT_SZ_Data, 1 CT_FB_Data, 2 CT_WYSZ_Data; null for another.
+std::unique_ptr<CT_SZ_Data> NewThreePileRecord(std::int32_t kind);
+
+} // namespace haldric

@@ -13,6 +13,8 @@ namespace korvath {
 
 std::vector<HaunchSupport>& HaunchSupportCache();
 bool HaunchSupportCached(const sys::Entity* entity);
+// Empties the cache and drops its index, the batch stamp kept (a new calculation batch).
+void ClearSupportCache();
 // Empties the cache (project opened, settings imported, module unloaded, each calculation
 // batch, the end of each haunch command and each edit that searched supports).
 void ResetSupportCache();
@@ -20,5 +22,7 @@ void ResetSupportCache();
 int& LastHaunchBatchStamp();
 // The first cached support with a side within 2 mm of the point, or null.
 HaunchSupport* FindSupportAtPoint(const sys::Point2d& point);
+// The same by a walk of the whole cache: what the index must agree with.
+HaunchSupport* FindSupportAtPointDirect(const sys::Point2d& point);
 
 } // namespace korvath

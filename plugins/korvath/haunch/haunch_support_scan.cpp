@@ -10,6 +10,7 @@
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/haunch/haunch_support_cache.h"
+#include "plugins/korvath/haunch/haunch_support_index.h"
 #include "plugins/korvath/haunch/zrd_spjy.h"
 #include "plugins/korvath/supports/support_queries.h"
 #include "tolvek/sys/app/document.h"
@@ -61,28 +62,17 @@ void AddBeam(std::vector<HaunchSupport>& list, ZrdFoucs& beam, int floorTop) {
     }
 }
 
-void ScanFloor(sys::Database& database, sys::Editor* editor, std::uint64_t floorId,
-               const sys::Bound2d& bounds, bool thisFloor, int floorTop) {
-    auto* floor = dynamic_cast<sys::BlockTable*>(database.GetObject(floorId));
-    if (floor == nullptr) return;
-    for (std::int32_t i = 0; i < floor->EntityCount(); ++i) {
-        auto* entity = dynamic_cast<sys::Entity*>(database.GetObject(floor->EntityAt(i)));
-        if (entity == nullptr) continue;
-        AddSupportRecords(editor, bounds, HaunchSupportCache(), entity, thisFloor, floorTop, 0xFF);
-    }
-}
-
-} // namespace
-
-void AddSupportRecords(sys::Editor* editor, const sys::Bound2d& bounds, std::vector<HaunchSupport>& list,
-                       sys::Entity* entity, bool thisFloor, int floorTop, unsigned kindMask) {
+// indexed: the list is the cache, whose members the index looks up.
+void AddRecords(sys::Editor* editor, const sys::Bound2d& bounds, std::vector<HaunchSupport>& list,
+                sys::Entity* entity, bool thisFloor, int floorTop, unsigned kindMask, bool indexed) {
+    const auto cached = [&] { return indexed ? SupportIndexHolds(list, entity) : Cached(list, entity); };
     if (entity == nullptr) return;
     const char* name = entity->ClassName();
     if (name == nullptr) return;
     if (std::strcmp(name, "ZrdFoucs") == 0) {
         auto* beam = dynamic_cast<ZrdFoucs*>(entity);
         if (beam == nullptr || (kindMask & 0x01) == 0 || !thisFloor) return;
-        if (Cached(list, entity) || !Near(editor, bounds, entity)) return;
+        if (cached() || !Near(editor, bounds, entity)) return;
         AddBeam(list, *beam, floorTop);
     } else if (std::strcmp(name, "CZhuGouJian") == 0) {
         if ((kindMask & 0x02) == 0) return;
@@ -90,7 +80,7 @@ void AddSupportRecords(sys::Editor* editor, const sys::Bound2d& bounds, std::vec
         if (!thisFloor &&
             !(entity->GetProperty(kColumnIsFoundationSupport, &foundationSupport) && foundationSupport))
             return;
-        if (Cached(list, entity) || !Near(editor, bounds, entity)) return;
+        if (cached() || !Near(editor, bounds, entity)) return;
         std::int32_t range[2] = {0, 0};
         entity->GetProperty(kMemberTopBottom, range);
         MemberOutlineList outlines;
@@ -104,7 +94,7 @@ void AddSupportRecords(sys::Editor* editor, const sys::Bound2d& bounds, std::vec
     } else if (std::strcmp(name, "ZrdRaft") == 0 || std::strcmp(name, "Gravik") == 0) {
         const bool raft = name[0] == 'Z';
         if ((kindMask & (raft ? 0x04U : 0x08U)) == 0 || !thisFloor) return;
-        if (Cached(list, entity) || !Near(editor, bounds, entity)) return;
+        if (cached() || !Near(editor, bounds, entity)) return;
         MemberOutlineList outlines;
         if (!entity->GetProperty(kMemberOutlines, &outlines) || outlines.empty()) return;
         std::int32_t levels[2] = {0, 0};
@@ -115,22 +105,73 @@ void AddSupportRecords(sys::Editor* editor, const sys::Bound2d& bounds, std::vec
     }
 }
 
-void CollectHaunchSupports(const ZrdSPJY& /*haunch*/, const sys::Bound2d& bounds,
-                           std::vector<HaunchSupport*>* out) {
-    out->clear();
+void ScanFloor(sys::Database& database, sys::Editor* editor, std::uint64_t floorId,
+               const sys::Bound2d& bounds, bool thisFloor, int floorTop) {
+    auto* floor = dynamic_cast<sys::BlockTable*>(database.GetObject(floorId));
+    if (floor == nullptr) return;
+    for (std::int32_t i = 0; i < floor->EntityCount(); ++i) {
+        auto* entity = dynamic_cast<sys::Entity*>(database.GetObject(floor->EntityAt(i)));
+        if (entity == nullptr) continue;
+        AddSupportRecords(editor, bounds, HaunchSupportCache(), entity, thisFloor, floorTop, 0xFF);
+    }
+}
+
+// Only members whose plan box meets the bounds can add a record, so the index's members near
+// the bounds, in floor order, add what a walk of the whole floor would.
+void ScanFloorIndexed(sys::Database& database, sys::Editor* editor, std::uint64_t floorId,
+                      const sys::Bound2d& bounds, bool thisFloor, int floorTop) {
+    std::vector<sys::Entity*> near;
+    FloorMembersNear(database, editor, floorId, bounds, near);
+    for (sys::Entity* entity : near)
+        AddRecords(editor, bounds, HaunchSupportCache(), entity, thisFloor, floorTop, 0xFF, true);
+}
+
+using FloorScan = void (*)(sys::Database&, sys::Editor*, std::uint64_t, const sys::Bound2d&, bool, int);
+
+// Fills the cache from the two floors; false without a project.
+bool ScanFloors(const sys::Bound2d& bounds, FloorScan scan) {
     sys::Document* document = OpenDocument();
     sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
-    if (database == nullptr) return;
+    if (database == nullptr) return false;
     sys::Editor* editor = document->GetEditor();
     const std::uint64_t floor = database->CurrentFloorId();
     const int floorTop = FloorTopElevation(floor);
-    ScanFloor(*database, editor, floor, bounds, true, floorTop);
+    scan(*database, editor, floor, bounds, true, floorTop);
     const std::uint64_t next = database->NextFloorId(floor);
-    if (next != 0) ScanFloor(*database, editor, next, bounds, false, floorTop);
-    for (HaunchSupport& s : HaunchSupportCache())
-        if (s.bounds.Intersects(bounds)) out->push_back(&s);
+    if (next != 0) scan(*database, editor, next, bounds, false, floorTop);
+    return true;
+}
+
+void SortByKind(std::vector<HaunchSupport*>* out) {
     std::stable_sort(out->begin(), out->end(),
                      [](const HaunchSupport* a, const HaunchSupport* b) { return a->kind < b->kind; });
+}
+
+} // namespace
+
+void AddSupportRecords(sys::Editor* editor, const sys::Bound2d& bounds, std::vector<HaunchSupport>& list,
+                       sys::Entity* entity, bool thisFloor, int floorTop, unsigned kindMask) {
+    AddRecords(editor, bounds, list, entity, thisFloor, floorTop, kindMask, false);
+}
+
+void CollectHaunchSupports(const ZrdSPJY& /*haunch*/, const sys::Bound2d& bounds,
+                           std::vector<HaunchSupport*>* out) {
+    out->clear();
+    if (!ScanFloors(bounds, ScanFloorIndexed)) return;
+    std::vector<HaunchSupport>& cache = HaunchSupportCache();
+    std::vector<std::uint32_t> near;
+    CachedRecordsNear(cache, bounds, near);
+    for (const std::uint32_t i : near)
+        if (cache[i].bounds.Intersects(bounds)) out->push_back(&cache[i]);
+    SortByKind(out);
+}
+
+void CollectHaunchSupportsDirect(const sys::Bound2d& bounds, std::vector<HaunchSupport*>* out) {
+    out->clear();
+    if (!ScanFloors(bounds, ScanFloor)) return;
+    for (HaunchSupport& s : HaunchSupportCache())
+        if (s.bounds.Intersects(bounds)) out->push_back(&s);
+    SortByKind(out);
 }
 
 } // namespace korvath

@@ -25,7 +25,10 @@ void AddSupportRecords(sys::Editor* editor, const sys::Bound2d& bounds, std::vec
 
 // Scans the current floor and the next one into the cache; out gets the cached records whose
 // bounds meet the bounds, beams first, then columns, rafts and slabs.
+// The members are looked up through the support index (haunch_support_index.h).
 void CollectHaunchSupports(const ZrdSPJY& haunch, const sys::Bound2d& bounds,
                            std::vector<HaunchSupport*>* out);
+// The same by walks of both floors and of the whole cache: what the index must agree with.
+void CollectHaunchSupportsDirect(const sys::Bound2d& bounds, std::vector<HaunchSupport*>* out);
 
 } // namespace korvath

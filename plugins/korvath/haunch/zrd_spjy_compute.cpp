@@ -245,7 +245,7 @@ void ZrdSPJY::ComputeRebar(sys::Transaction* /*transaction*/,
     ClearRebar(nullptr);
     if (startTick != LastHaunchBatchStamp()) {
         LastHaunchBatchStamp() = startTick;
-        HaunchSupportCache().clear();
+        ClearSupportCache();
     }
     std::vector<HaunchSupport*> supports;
     if (!FindSupports(&supports) || pieces.empty()) return;

@@ -1,0 +1,146 @@
+#include "plugins/korvath/haunch/haunch_support_index.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_set>
+
+#include "plugins/korvath/haunch/haunch_plan_grid.h"
+#include "tolvek/sys/db/block_table.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/geometry/bound3d.h"
+
+namespace korvath {
+
+namespace {
+
+// A batch searches the floor it is on and the one above; more than this many filed floors
+// means the batch moved on, and the old ones are dropped.
+constexpr std::size_t kMaxFloors = 4;
+
+struct FloorMembers {
+    sys::Database* database = nullptr;
+    sys::Editor* editor = nullptr;
+    std::uint64_t floorId = 0;
+    std::vector<std::uint64_t> ids;
+    std::vector<sys::Bound2d> boxes;
+    HaunchPlanGrid grid;
+};
+
+struct CacheFiling {
+    std::size_t filed = 0;
+    std::unordered_set<const sys::Entity*> members;
+    HaunchPlanGrid grid;
+};
+
+std::vector<FloorMembers>& Floors() {
+    static std::vector<FloorMembers> floors;
+    return floors;
+}
+
+CacheFiling& Filing() {
+    static CacheFiling filing;
+    return filing;
+}
+
+// Only beams, columns, rafts and slabs can support a haunch; the search never measures the
+// other members, and neither does the index.
+bool SupportClass(const sys::Entity& entity) {
+    const char* name = entity.ClassName();
+    if (name == nullptr) return false;
+    for (const char* support : {"ZrdFoucs", "CZhuGouJian", "ZrdRaft", "Gravik"})
+        if (std::strcmp(name, support) == 0) return true;
+    return false;
+}
+
+// As the support search measures a member: its extents through the editor, flattened.
+sys::Bound2d PlanBox(sys::Editor* editor, sys::Entity* entity) {
+    if (editor == nullptr || entity == nullptr || !SupportClass(*entity)) return {};
+    sys::Bound3d extents;
+    editor->MeasureEntity(extents, entity);
+    if (extents.IsEmpty()) return {};
+    return sys::Bound2d(sys::Point2d(extents.min.x, extents.min.y), sys::Point2d(extents.max.x, extents.max.y));
+}
+
+FloorMembers& FloorFiling(sys::Database& database, sys::Editor* editor, std::uint64_t floorId) {
+    std::vector<FloorMembers>& floors = Floors();
+    for (FloorMembers& f : floors)
+        if (f.database == &database && f.editor == editor && f.floorId == floorId) return f;
+    if (floors.size() >= kMaxFloors) floors.clear();
+    floors.emplace_back();
+    floors.back().database = &database;
+    floors.back().editor = editor;
+    floors.back().floorId = floorId;
+    return floors.back();
+}
+
+void Refile(FloorMembers& f, const sys::BlockTable& floor) {
+    const auto count = static_cast<std::size_t>(std::max<std::int32_t>(floor.EntityCount(), 0));
+    const bool grewAtItsEnd =
+        count >= f.ids.size() &&
+        (f.ids.empty() || floor.EntityAt(static_cast<std::int32_t>(f.ids.size() - 1)) == f.ids.back());
+    if (!grewAtItsEnd) {
+        f.ids.clear();
+        f.boxes.clear();
+        f.grid.Clear();
+    }
+    for (std::size_t i = f.ids.size(); i < count; ++i) {
+        const std::uint64_t id = floor.EntityAt(static_cast<std::int32_t>(i));
+        auto* entity = dynamic_cast<sys::Entity*>(f.database->GetObject(id));
+        f.ids.push_back(id);
+        f.boxes.push_back(PlanBox(f.editor, entity));
+        f.grid.Add(f.boxes.back());
+    }
+}
+
+CacheFiling& SyncedFiling(const std::vector<HaunchSupport>& cache) {
+    CacheFiling& filing = Filing();
+    if (cache.size() < filing.filed) {
+        filing.filed = 0;
+        filing.members.clear();
+        filing.grid.Clear();
+    }
+    for (; filing.filed < cache.size(); ++filing.filed) {
+        filing.members.insert(cache[filing.filed].entity);
+        filing.grid.Add(cache[filing.filed].bounds);
+    }
+    return filing;
+}
+
+} // namespace
+
+void DropSupportIndex() {
+    Floors().clear();
+    CacheFiling& filing = Filing();
+    filing.filed = 0;
+    filing.members.clear();
+    filing.grid.Clear();
+}
+
+void FloorMembersNear(sys::Database& database, sys::Editor* editor, std::uint64_t floorId,
+                      const sys::Bound2d& bounds, std::vector<sys::Entity*>& out) {
+    out.clear();
+    auto* floor = dynamic_cast<sys::BlockTable*>(database.GetObject(floorId));
+    if (floor == nullptr) return;
+    FloorMembers& f = FloorFiling(database, editor, floorId);
+    Refile(f, *floor);
+    std::vector<std::uint32_t> near;
+    f.grid.Candidates(bounds, near);
+    for (const std::uint32_t i : near) {
+        if (!f.boxes[i].Intersects(bounds)) continue;
+        auto* entity = dynamic_cast<sys::Entity*>(database.GetObject(f.ids[i]));
+        if (entity != nullptr) out.push_back(entity);
+    }
+}
+
+bool SupportIndexHolds(const std::vector<HaunchSupport>& cache, const sys::Entity* entity) {
+    return SyncedFiling(cache).members.count(entity) != 0;
+}
+
+void CachedRecordsNear(const std::vector<HaunchSupport>& cache, const sys::Bound2d& box,
+                       std::vector<std::uint32_t>& out) {
+    SyncedFiling(cache).grid.Candidates(box, out);
+}
+
+} // namespace korvath

@@ -82,6 +82,7 @@ void Fill(Plan& p) {
         }
     SupportMemberDouble& blank = p.Add("CZhuGouJian", 0, 0, 1, 1, p.host.floor);
     blank.outlines.reset();
+    p.Add("CZhuGouJian", 80000, 80000, 80600, 80600, p.host.floor);
 }
 
 // One batch: haunch boxes over the plan (some far out, some over it all), a member added
@@ -100,12 +101,17 @@ Trace RunBatch(bool indexed) {
     boxes.emplace_back(sys::Point2d(-1e9, -1e9), sys::Point2d(1e9, 1e9));
     boxes.emplace_back(sys::Point2d(5700, 5700), sys::Point2d(5700, 5700));
     boxes.emplace_back(sys::Point2d(1e7, 1e7), sys::Point2d(1e7 + 10, 1e7 + 10));
+    // Just after the floor grew, over the new column; just after the far column went away, over
+    // where it stood.
+    boxes[151] = sys::Bound2d(sys::Point2d(30000, 30000), sys::Point2d(30200, 30200));
+    boxes[251] = sys::Bound2d(sys::Point2d(79000, 79000), sys::Point2d(81000, 81000));
+    const std::uint64_t far = p.host.floor.entities.back();
     Trace trace;
     ZrdSPJY haunch;
     std::vector<HaunchSupport*> found;
     for (std::size_t k = 0; k < boxes.size(); ++k) {
         if (k == 150) p.Add("CZhuGouJian", 30100, 30100, 30500, 30500, p.host.floor);
-        if (k == 250) p.host.floor.entities.erase(p.host.floor.entities.begin() + 5);
+        if (k == 250) std::erase(p.host.floor.entities, far);
         if (indexed)
             CollectHaunchSupports(haunch, boxes[k], &found);
         else
@@ -143,6 +149,8 @@ TEST(HaunchSupportIndex, ABatchFindsWhatWalksOfTheFloorsAndTheCacheFind) {
         records += direct.found[k].size();
     }
     EXPECT_EQ(direct.cache, indexed.cache);
+    EXPECT_FALSE(direct.found[151].empty()) << "the column added half way";
+    EXPECT_TRUE(direct.found[251].empty()) << "the column taken away";
     EXPECT_EQ(direct.atPoint, indexed.atPoint);
     // The fixture means something: most haunches find records, the cache holds most of the
     // plan, and points find supports and miss them.

@@ -54,7 +54,8 @@ struct HaunchPlan {
         }
     }
 
-    void Add(const char* name, double x0, double y0, double x1, double y1, korvath::testing::FakeFloor& floor) {
+    void Add(const char* name, double x0, double y0, double x1, double y1,
+             korvath::testing::FakeFloor& floor) {
         auto member = std::make_unique<SupportMemberDouble>(name);
         member->outlines = korvath::MemberOutlineList{korvath::testing::Rectangle(x0, y0, x1, y1)};
         member->solid = sys::Bound3d(sys::Point3d{x0, y0, 0}, sys::Point3d{x1, y1, 3000});
@@ -120,11 +121,16 @@ void BM_DirectSupportSearch(benchmark::State& state) {
 
 BENCHMARK(BM_HaunchBatch)->Arg(kFew)->Arg(kMany)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexedSupportSearch)->Arg(kFew)->Arg(kMany)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DirectSupportSearch)->Arg(kDirectFew)->Arg(kDirectMany)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DirectSupportSearch)
+    ->Arg(kDirectFew)
+    ->Arg(kDirectMany)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     auto pair = [](const char* label, const std::string& name, int many, int few) {
-        return bench::RatioReporter::Ratio{label, name + "/" + std::to_string(many), name + "/" + std::to_string(few)};
+        return bench::RatioReporter::Ratio{label, name + "/" + std::to_string(many),
+                                           name + "/" + std::to_string(few)};
     };
     return bench::RunWithRatios(
         argc, argv,

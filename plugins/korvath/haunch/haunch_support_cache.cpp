@@ -41,7 +41,8 @@ bool HasSideAt(HaunchSupport& s, const sys::Point2d& point) {
         const double x = (point - side.start).Dot(side.direction);
         if (x < -0.5 || x > side.length + 1) continue;
         const sys::Point2d normal = side.direction.Perpendicular();
-        if (std::fabs((point - side.end).Dot(normal)) <= 2 && std::fabs((point - side.start).Dot(normal)) <= 2)
+        if (std::fabs((point - side.end).Dot(normal)) <= 2 &&
+            std::fabs((point - side.start).Dot(normal)) <= 2)
             return true;
     }
     return false;

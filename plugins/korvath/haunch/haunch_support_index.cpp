@@ -60,7 +60,8 @@ sys::Bound2d PlanBox(sys::Editor* editor, sys::Entity* entity) {
     sys::Bound3d extents;
     editor->MeasureEntity(extents, entity);
     if (extents.IsEmpty()) return {};
-    return sys::Bound2d(sys::Point2d(extents.min.x, extents.min.y), sys::Point2d(extents.max.x, extents.max.y));
+    return sys::Bound2d(sys::Point2d(extents.min.x, extents.min.y),
+                        sys::Point2d(extents.max.x, extents.max.y));
 }
 
 FloorMembers& FloorFiling(sys::Database& database, sys::Editor* editor, std::uint64_t floorId) {

@@ -174,8 +174,10 @@ TEST(HaunchPlanGrid, OffersEveryBoxThatMeetsTheSearchAscending) {
         grid.Add(b);
     EXPECT_EQ(grid.Size(), boxes.size());
     const sys::Bound2d searches[] = {
-        {sys::Point2d(2000, 2000), sys::Point2d(2000, 2000)}, {sys::Point2d(-3900, 4100), sys::Point2d(-3000, 9000)},
-        {sys::Point2d(2000.5, -10), sys::Point2d(3000, 1999.5)}, {sys::Point2d(-1e13, -1e13), sys::Point2d(1e13, 1e13)},
+        {sys::Point2d(2000, 2000), sys::Point2d(2000, 2000)},
+        {sys::Point2d(-3900, 4100), sys::Point2d(-3000, 9000)},
+        {sys::Point2d(2000.5, -10), sys::Point2d(3000, 1999.5)},
+        {sys::Point2d(-1e13, -1e13), sys::Point2d(1e13, 1e13)},
         {sys::Point2d(1e7, 1e7), sys::Point2d(1e7, 1e7)},
     };
     std::vector<std::uint32_t> out;

@@ -9,7 +9,7 @@ namespace korvath {
 
 namespace {
 
-// The batch the caches were built for; used on the UI thread only.
+// The batch the module's caches were built for; used on the UI thread only.
 int& PreparedBatch() {
     static int batch = 0;
     return batch;
@@ -17,18 +17,19 @@ int& PreparedBatch() {
 
 } // namespace
 
-void PrepareRoofCache(ZrdFoucs* beam, int batchId) {
+void PrepareRoofCache(FloorCalcCaches& caches, int& prepared, ZrdFoucs* beam, int batchId) {
     if (beam == nullptr) return;
-    int& prepared = PreparedBatch();
     // Caches emptied since (a settings reload drops them) are built again in the same batch.
-    if (batchId != 0 && batchId == prepared && ModuleFloorCalcCaches().floorId == beam->BlockId() &&
-        beam->BlockId() != 0)
-        return;
+    if (batchId != 0 && batchId == prepared && caches.floorId == beam->BlockId() && beam->BlockId() != 0) return;
     prepared = batchId;
     // The floor caches keep a floor's records until another floor asks; between two batches
     // the members may have moved, so a new batch always builds them again.
-    ClearFloorCalcCaches();
-    PrepareFloorCalcCaches(beam, OpenDatabase(), batchId != 0 ? beam->BlockId() : 0, batchId != 0);
+    ClearFloorCalcCaches(caches);
+    PrepareFloorCalcCaches(caches, beam, OpenDatabase(), batchId != 0 ? beam->BlockId() : 0, batchId != 0);
+}
+
+void PrepareRoofCache(ZrdFoucs* beam, int batchId) {
+    PrepareRoofCache(ModuleFloorCalcCaches(), PreparedBatch(), beam, batchId);
 }
 
 } // namespace korvath

@@ -68,6 +68,14 @@ const FloorCalcCaches& BeamsCalculatedAhead::CachesAtTurn(ZrdFoucs* beam, int ba
     return turnCaches_;
 }
 
+void BeamsCalculatedAhead::LeaveCachesToModule() {
+    // The beams at their turn build after the beams calculated ahead.
+    if (turnBatch_ != 0)
+        korvath::LeaveCachesToModule(std::move(turnCaches_), turnBatch_);
+    else if (!beams_.empty())
+        korvath::LeaveCachesToModule(std::move(aheadCaches_), 0);
+}
+
 BeamsCalculatedAhead::BeamState BeamsCalculatedAhead::StateOf(const ZrdFoucs& beam) {
     return BeamState{beam.flags, beam.shapeMode, beam.slopeLines, beam.spans};
 }
@@ -103,6 +111,7 @@ void BeginCalculationBatch(const CalculationBatchRecord& record, unsigned thread
 }
 
 void EndCalculationBatch() {
+    if (OpenBatch() != nullptr) OpenBatch()->LeaveCachesToModule();
     OpenBatch().reset();
 }
 

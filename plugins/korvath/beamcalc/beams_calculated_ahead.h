@@ -39,6 +39,8 @@ public:
     // The caches for a beam of the batch that calculates itself at its turn (another floor,
     // listed twice), prepared for its floor as PrepareRoofCache prepares the module's.
     const FloorCalcCaches& CachesAtTurn(ZrdFoucs* beam, int batchId);
+    // At the batch's end: the caches it built last become the module's (LeaveCachesToModule).
+    void LeaveCachesToModule();
 
 private:
     // What a calculation writes on its own beam.

@@ -1,6 +1,8 @@
 // The floor caches prepared once per calculation batch.
 #include "plugins/korvath/beamcalc/prepare_roof_cache.h"
 
+#include <utility>
+
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
 #include "plugins/korvath/common/host_access.h"
@@ -30,6 +32,20 @@ void PrepareRoofCache(FloorCalcCaches& caches, int& prepared, ZrdFoucs* beam, in
 
 void PrepareRoofCache(ZrdFoucs* beam, int batchId) {
     PrepareRoofCache(ModuleFloorCalcCaches(), PreparedBatch(), beam, batchId);
+}
+
+void LeaveCachesToModule(FloorCalcCaches&& caches, int batchId) {
+    FloorCalcCaches& module = ModuleFloorCalcCaches();
+    ClearFloorCalcCaches(module);
+    module.floorId = caches.floorId;
+    module.roofBottom = caches.roofBottom;
+    module.roofTop = caches.roofTop;
+    module.roofCount = caches.roofCount;
+    module.supports = std::move(caches.supports);
+    // The index knows its list by address: built again for the module's.
+    module.index.Build(module.supports);
+    ClearFloorCalcCaches(caches);
+    if (batchId != 0) PreparedBatch() = batchId;
 }
 
 } // namespace korvath

@@ -15,5 +15,9 @@ struct FloorCalcCaches;
 void PrepareRoofCache(FloorCalcCaches& caches, int& preparedBatch, ZrdFoucs* beam, int batchId);
 // The same on the module's caches, for beams calculated outside a batch.
 void PrepareRoofCache(ZrdFoucs* beam, int batchId);
+// The caches a batch built last become the module's, with the batch id that built them (0:
+// the module's id stays), as if the batch had built the module's own: the formwork drawing
+// and the calculations after the batch find the module's caches as they always did.
+void LeaveCachesToModule(FloorCalcCaches&& caches, int batchId);
 
 } // namespace korvath

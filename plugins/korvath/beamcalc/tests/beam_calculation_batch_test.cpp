@@ -712,8 +712,10 @@ struct ListedTwiceFloor : BatchFloor {
 };
 
 // The batch reads floor caches of its own, built when it begins: the module's caches, which
-// serve the beams calculated outside a batch, are neither read nor rebuilt by it, and the beams,
-// the one listed twice among them, come to what the beam-by-beam batch makes.
+// serve the beams calculated outside a batch and the formwork drawing, are neither read nor
+// rebuilt while it runs, and the beams, the one listed twice among them, come to what the
+// beam-by-beam batch makes. At its end the module's caches are those the batch built last, as
+// when the batch built the module's own.
 TEST(BeamBatchInTwoPhases, TheBatchKeepsFloorCachesOfItsOwnAndLeavesTheModulesAlone) {
     BatchResult oneByOne;
     {
@@ -731,9 +733,12 @@ TEST(BeamBatchInTwoPhases, TheBatchKeepsFloorCachesOfItsOwnAndLeavesTheModulesAl
         CalculationBatchRecord record{&floor.transaction, nullptr, nullptr, &floor.beams};
         BeginCalculationBatch(record, threads);
         floor.RunBatch(floor.beams);
-        EndCalculationBatch();
         EXPECT_EQ(module.floorId, 4242u) << "the module's caches untouched";
         EXPECT_EQ(module.supports.size(), 1u);
+        EndCalculationBatch();
+        EXPECT_EQ(module.floorId, floor.host.floor.Handle()) << "left to the module at the end";
+        EXPECT_GT(module.supports.size(), 1u);
+        EXPECT_TRUE(module.index.Serves(module.supports));
         ExpectSameBatch(ResultOf(floor, floor.beams), oneByOne);
     }
 }

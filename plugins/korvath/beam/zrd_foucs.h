@@ -39,6 +39,7 @@ class LL_Table;
 // A member that can report where a line meets it; defined with the code that gathers them.
 struct SpanEndCandidate;
 struct BeamCalcOutputs;
+struct FloorCalcCaches;
 
 // The beam's display colour states; the colour words come from the module's beam settings.
 enum BeamColourGroup : int {
@@ -225,8 +226,10 @@ public:
     // The two halves of ComputeRebar. The calculation reads the prepared floor caches and the
     // settings and writes nothing but this beam's calculation state, so beams may be
     // calculated side by side; storing erases the old rebar and adds the new through the
-    // transaction, one beam after another in the batch's order.
-    void CalculateRebar(sys::PartitionObj* partitions, BeamCalcOutputs& outputs);
+    // transaction, one beam after another in the batch's order. `floorCaches` are the
+    // prepared caches of the beam's floor, null for the module's.
+    void CalculateRebar(sys::PartitionObj* partitions, BeamCalcOutputs& outputs,
+                        const FloorCalcCaches* floorCaches = nullptr);
     void StoreRebar(sys::Transaction* transaction, BeamCalcOutputs& outputs);
     void GetLabel(std::wstring* out) const override;
     // Sets or clears bit 2 of the flags; always reports a change.

@@ -58,16 +58,20 @@ void ZrdFoucs::ComputeRebar(sys::Transaction* transaction, const std::vector<sys
     if (IsLocked()) return;
     BeamCalcOutputs outputs;
     BeamsCalculatedAhead* ahead = OpenCalculationBatch();
-    if (ahead == nullptr || !ahead->Take(this, outputs)) {
+    if (ahead == nullptr) {
         PrepareRoofCache(this, startTick);
         CalculateRebar(partitions, outputs);
+    } else if (!ahead->Take(this, outputs)) {
+        CalculateRebar(partitions, outputs, &ahead->CachesAtTurn(this, startTick));
     }
     StoreRebar(transaction, outputs);
 }
 
-void ZrdFoucs::CalculateRebar(sys::PartitionObj* partitions, BeamCalcOutputs& outputs) {
+void ZrdFoucs::CalculateRebar(sys::PartitionObj* partitions, BeamCalcOutputs& outputs,
+                              const FloorCalcCaches* floorCaches) {
     SetCalcIncomplete(false);
-    BeamCalcContext context(this, nullptr, ModuleBeamSettings().continuityFlags, nullptr, partitions);
+    BeamCalcContext context(this, nullptr, ModuleBeamSettings().continuityFlags, nullptr, partitions, nullptr,
+                            floorCaches);
     RunBeamCalculation(context, outputs, Handle(), 0, -1);
 }
 

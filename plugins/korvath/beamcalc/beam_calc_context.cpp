@@ -60,9 +60,11 @@ BeamCalcContext::BeamCalcContext() {
 
 BeamCalcContext::BeamCalcContext(ZrdFoucs* calcBeam, const BeamSupportList* supportList, std::uint8_t option,
                                  const std::vector<CrossingItem>* crossingItems,
-                                 const sys::PartitionObj* floorPartitions, const SupportPlanIndex* listIndex)
+                                 const sys::PartitionObj* floorPartitions, const SupportPlanIndex* listIndex,
+                                 const FloorCalcCaches* preparedCaches)
     : BeamCalcContext() {
     optionByte = option;
+    floorCaches = preparedCaches;
     partitions = floorPartitions;
     beam = calcBeam;
     if (beam == nullptr) return;
@@ -72,9 +74,9 @@ BeamCalcContext::BeamCalcContext(ZrdFoucs* calcBeam, const BeamSupportList* supp
     floorElevation = floorTopElevation - storeyHeight;
     isFoundationBeam = beam->IsFoundationBeam() ? 1 : 0;
     extraFlag = false;
-    supports =
-        supportList != nullptr && !supportList->empty() ? supportList : &ModuleFloorCalcCaches().supports;
-    supportIndex = supports == &ModuleFloorCalcCaches().supports ? &ModuleFloorCalcCaches().index : listIndex;
+    const FloorCalcCaches& caches = floorCaches != nullptr ? *floorCaches : ModuleFloorCalcCaches();
+    supports = supportList != nullptr && !supportList->empty() ? supportList : &caches.supports;
+    supportIndex = supports == &caches.supports ? &caches.index : listIndex;
 
     // The roofs of the beam's floor. stub: the roof records are filled in with the roof
     // members; until then no floor has roofs, so a beam marked as following a roof has its
@@ -121,8 +123,9 @@ BeamCalcContext::~BeamCalcContext() {
 void BeamCalcContext::PrepareRoofPass(ZrdFoucs* calcBeam) {
     beam = calcBeam;
     if (beam == nullptr) return;
-    supports = &ModuleFloorCalcCaches().supports;
-    supportIndex = &ModuleFloorCalcCaches().index;
+    const FloorCalcCaches& caches = floorCaches != nullptr ? *floorCaches : ModuleFloorCalcCaches();
+    supports = &caches.supports;
+    supportIndex = &caches.index;
     BuildCalculators(false);
     FitToRoofs();
     FillLevels();

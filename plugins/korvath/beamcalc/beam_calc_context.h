@@ -34,6 +34,7 @@ class PartitionObj;
 namespace korvath {
 
 class BeamBar;
+struct FloorCalcCaches;
 class ZrdDiaoJin;
 class ZrdFoucs;
 struct SupportHit;
@@ -74,11 +75,14 @@ public:
     // ends, spans joined into groups, end support tests. `supports` (not owned) is handed to
     // the first calculator; `crossingItems` may be null. `partitions` (not owned) is the
     // floor's partitions, null when the floor has none. `supportIndex` (not owned) is the plan
-    // index of a handed list, built once for its floor; the module's floor cache has its own.
+    // index of a handed list, built once for its floor; the floor caches have their own.
+    // `floorCaches` (not owned) are the prepared caches of the beam's floor, null for the
+    // module's.
     BeamCalcContext(ZrdFoucs* beam, const BeamSupportList* supports, std::uint8_t optionByte,
                     const std::vector<CrossingItem>* crossingItems = nullptr,
                     const sys::PartitionObj* partitions = nullptr,
-                    const SupportPlanIndex* supportIndex = nullptr);
+                    const SupportPlanIndex* supportIndex = nullptr,
+                    const FloorCalcCaches* floorCaches = nullptr);
     // The reduced construction of the roof pass; PrepareRoofPass finishes it.
     BeamCalcContext();
     BeamCalcContext(const BeamCalcContext&) = delete;
@@ -196,7 +200,9 @@ public:
     std::uint8_t overrideFlag = 0;
     std::uint8_t anchorageSwitch = 0;
     std::vector<CrossingRecord> crossingRecords;
-    // The support records searched at span ends: the module's floor cache unless a caller
+    // The floor caches the context reads, null for the module's. Not owned.
+    const FloorCalcCaches* floorCaches = nullptr;
+    // The support records searched at span ends: those of the floor caches unless a caller
     // handed its own list. Not owned.
     const BeamSupportList* supports = nullptr;
     // The plan index of `supports`, null or built for another list when there is none: the

@@ -8,6 +8,7 @@
 
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
+#include "plugins/korvath/beamcalc/prepare_roof_cache.h"
 #include "plugins/korvath/common/bar_length_rounding.h"
 #include "plugins/korvath/common/host_access.h"
 #include "tolvek/sys/db/transaction.h"
@@ -36,11 +37,10 @@ BeamsCalculatedAhead::BeamsCalculatedAhead(const CalculationBatchRecord& record,
     // The module state read lazily on first use is read now, before the threads share it.
     if (BarLengthRoundingOfModule().modulus == 0) LoadBarLengthModulus();
     // The caches as the first beam's ComputeRebar would build them for the batch.
-    ClearFloorCalcCaches();
-    PrepareFloorCalcCaches(beams_.front(), OpenDatabase(), floorId, true);
+    PrepareFloorCalcCaches(aheadCaches_, beams_.front(), OpenDatabase(), floorId, true);
     for (ZrdFoucs* beam : beams_)
         before_.push_back(StateOf(*beam));
-    results_ = CalculateBeamsSideBySide(beams_, record.partitions, threads);
+    results_ = CalculateBeamsSideBySide(beams_, record.partitions, threads, &aheadCaches_);
     for (std::size_t i = 0; i < beams_.size(); ++i) {
         after_.push_back(StateOf(*beams_[i]));
         PutState(*beams_[i], before_[i]);
@@ -61,6 +61,19 @@ bool BeamsCalculatedAhead::Take(ZrdFoucs* beam, BeamCalcOutputs& outputs) {
         return true;
     }
     return false;
+}
+
+const FloorCalcCaches& BeamsCalculatedAhead::CachesAtTurn(ZrdFoucs* beam, int batchId) {
+    PrepareRoofCache(turnCaches_, turnBatch_, beam, batchId);
+    return turnCaches_;
+}
+
+void BeamsCalculatedAhead::LeaveCachesToModule() {
+    // The beams at their turn build after the beams calculated ahead.
+    if (turnBatch_ != 0)
+        korvath::LeaveCachesToModule(std::move(turnCaches_), turnBatch_);
+    else if (!beams_.empty())
+        korvath::LeaveCachesToModule(std::move(aheadCaches_), 0);
 }
 
 BeamsCalculatedAhead::BeamState BeamsCalculatedAhead::StateOf(const ZrdFoucs& beam) {
@@ -98,6 +111,7 @@ void BeginCalculationBatch(const CalculationBatchRecord& record, unsigned thread
 }
 
 void EndCalculationBatch() {
+    if (OpenBatch() != nullptr) OpenBatch()->LeaveCachesToModule();
     OpenBatch().reset();
 }
 

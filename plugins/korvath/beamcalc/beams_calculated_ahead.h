@@ -19,6 +19,7 @@
 #include "plugins/korvath/beam/slope_line.h"
 #include "plugins/korvath/beamcalc/calculate_beams_side_by_side.h"
 #include "plugins/korvath/beamcalc/calculation_batch_record.h"
+#include "plugins/korvath/beamcalc/floor_calc_caches.h"
 
 namespace korvath {
 
@@ -35,6 +36,11 @@ public:
     // The beam's calculation made ahead, its state put on the beam; throws what the calculation
     // threw. False when there is none (then the beam calculates itself).
     bool Take(ZrdFoucs* beam, BeamCalcOutputs& outputs);
+    // The caches for a beam of the batch that calculates itself at its turn (another floor,
+    // listed twice), prepared for its floor as PrepareRoofCache prepares the module's.
+    const FloorCalcCaches& CachesAtTurn(ZrdFoucs* beam, int batchId);
+    // At the batch's end: the caches it built last become the module's (LeaveCachesToModule).
+    void LeaveCachesToModule();
 
 private:
     // What a calculation writes on its own beam.
@@ -47,6 +53,12 @@ private:
     static BeamState StateOf(const ZrdFoucs& beam);
     static void PutState(ZrdFoucs& beam, const BeamState& state);
 
+    // The batch's own floor caches: those of the beams calculated ahead, read by the worker
+    // threads, and those of the beams calculated at their turn with the batch id that built
+    // them; dropped with the batch.
+    FloorCalcCaches aheadCaches_;
+    FloorCalcCaches turnCaches_;
+    int turnBatch_ = 0;
     std::vector<ZrdFoucs*> beams_;
     // Each beam is put back in its state before its calculation until its turn.
     std::vector<BeamState> before_;

@@ -28,7 +28,8 @@ unsigned AvailableCores() {
 } // namespace
 
 std::vector<CalculatedBeam> CalculateBeamsSideBySide(const std::vector<ZrdFoucs*>& beams,
-                                                     sys::PartitionObj* partitions, unsigned threads) {
+                                                     sys::PartitionObj* partitions, unsigned threads,
+                                                     const FloorCalcCaches* floorCaches) {
     std::vector<CalculatedBeam> results(beams.size());
     if (threads == 0) threads = AvailableCores();
     threads = static_cast<unsigned>(std::min<std::size_t>(threads, beams.size()));
@@ -38,7 +39,7 @@ std::vector<CalculatedBeam> CalculateBeamsSideBySide(const std::vector<ZrdFoucs*
     auto work = [&] {
         for (std::size_t i = next++; i < beams.size(); i = next++) {
             try {
-                beams[i]->CalculateRebar(partitions, results[i].outputs);
+                beams[i]->CalculateRebar(partitions, results[i].outputs, floorCaches);
             } catch (...) {
                 results[i].failure = std::current_exception();
             }

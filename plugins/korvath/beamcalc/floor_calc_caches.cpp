@@ -1,4 +1,4 @@
-// FloorCalcCaches: building and clearing the module-wide caches of one floor.
+// FloorCalcCaches: building and clearing the caches of one floor.
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
 
 #include <array>
@@ -16,8 +16,7 @@ FloorCalcCaches& ModuleFloorCalcCaches() {
     return caches;
 }
 
-void ClearFloorCalcCaches() {
-    FloorCalcCaches& caches = ModuleFloorCalcCaches();
+void ClearFloorCalcCaches(FloorCalcCaches& caches) {
     caches.index.Clear();
     FreeBeamSupports(caches.supports);
     // Emptied caches belong to no floor: the next preparation for the same floor must
@@ -28,11 +27,11 @@ void ClearFloorCalcCaches() {
     caches.roofTop = 0;
 }
 
-void PrepareFloorCalcCaches(ZrdFoucs* beam, sys::Database* database, std::uint64_t floorId, bool allMembers) {
+void PrepareFloorCalcCaches(FloorCalcCaches& caches, ZrdFoucs* beam, sys::Database* database,
+                            std::uint64_t floorId, bool allMembers) {
     (void)database;
-    FloorCalcCaches& caches = ModuleFloorCalcCaches();
     if (floorId != 0 && floorId == caches.floorId) return;
-    ClearFloorCalcCaches();
+    ClearFloorCalcCaches(caches);
     caches.roofBottom = INT_MAX;
     caches.roofTop = -INT_MAX;
     caches.floorId = floorId;
@@ -53,6 +52,14 @@ void PrepareFloorCalcCaches(ZrdFoucs* beam, sys::Database* database, std::uint64
         for (SupportPart& part : support->parts)
             part.BuildEdges();
     caches.index.Build(caches.supports);
+}
+
+void PrepareFloorCalcCaches(ZrdFoucs* beam, sys::Database* database, std::uint64_t floorId, bool allMembers) {
+    PrepareFloorCalcCaches(ModuleFloorCalcCaches(), beam, database, floorId, allMembers);
+}
+
+void ClearFloorCalcCaches() {
+    ClearFloorCalcCaches(ModuleFloorCalcCaches());
 }
 
 } // namespace korvath

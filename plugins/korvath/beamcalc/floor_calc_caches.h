@@ -1,7 +1,8 @@
-// FloorCalcCaches: the module-wide caches that serve every beam of one floor during a
-// calculation batch: the floor's support records with their plan index and the elevation
-// range of its roofs. Built once per floor on the UI thread; while the beams of a batch are
-// calculated on several threads they only read them.
+// FloorCalcCaches: the caches that serve every beam of one floor during a calculation: the
+// floor's support records with their plan index and the elevation range of its roofs. Built
+// once per floor on the UI thread; while the beams of a batch are calculated on several
+// threads they only read them. A calculation batch owns its own caches; the module's caches
+// serve the beams calculated outside a batch and the formwork drawing.
 #pragma once
 
 #include <cstdint>
@@ -32,8 +33,13 @@ FloorCalcCaches& ModuleFloorCalcCaches();
 
 // Builds the caches for the floor unless they are already built for it (a floor id of 0
 // rebuilds every time). With allMembers the supports of the whole floor are collected.
-void PrepareFloorCalcCaches(ZrdFoucs* beam, sys::Database* database, std::uint64_t floorId, bool allMembers);
+void PrepareFloorCalcCaches(FloorCalcCaches& caches, ZrdFoucs* beam, sys::Database* database,
+                            std::uint64_t floorId, bool allMembers);
 // Empties the support cache and the roof records; the caches then belong to no floor.
+void ClearFloorCalcCaches(FloorCalcCaches& caches);
+
+// The same on the module's caches.
+void PrepareFloorCalcCaches(ZrdFoucs* beam, sys::Database* database, std::uint64_t floorId, bool allMembers);
 void ClearFloorCalcCaches();
 
 } // namespace korvath

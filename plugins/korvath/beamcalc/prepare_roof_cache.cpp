@@ -1,6 +1,8 @@
 // The floor caches prepared once per calculation batch.
 #include "plugins/korvath/beamcalc/prepare_roof_cache.h"
 
+#include <utility>
+
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
 #include "plugins/korvath/common/host_access.h"
@@ -9,7 +11,7 @@ namespace korvath {
 
 namespace {
 
-// The batch the caches were built for; used on the UI thread only.
+// The batch the module's caches were built for; used on the UI thread only.
 int& PreparedBatch() {
     static int batch = 0;
     return batch;
@@ -17,18 +19,33 @@ int& PreparedBatch() {
 
 } // namespace
 
-void PrepareRoofCache(ZrdFoucs* beam, int batchId) {
+void PrepareRoofCache(FloorCalcCaches& caches, int& prepared, ZrdFoucs* beam, int batchId) {
     if (beam == nullptr) return;
-    int& prepared = PreparedBatch();
     // Caches emptied since (a settings reload drops them) are built again in the same batch.
-    if (batchId != 0 && batchId == prepared && ModuleFloorCalcCaches().floorId == beam->BlockId() &&
-        beam->BlockId() != 0)
-        return;
+    if (batchId != 0 && batchId == prepared && caches.floorId == beam->BlockId() && beam->BlockId() != 0) return;
     prepared = batchId;
     // The floor caches keep a floor's records until another floor asks; between two batches
     // the members may have moved, so a new batch always builds them again.
-    ClearFloorCalcCaches();
-    PrepareFloorCalcCaches(beam, OpenDatabase(), batchId != 0 ? beam->BlockId() : 0, batchId != 0);
+    ClearFloorCalcCaches(caches);
+    PrepareFloorCalcCaches(caches, beam, OpenDatabase(), batchId != 0 ? beam->BlockId() : 0, batchId != 0);
+}
+
+void PrepareRoofCache(ZrdFoucs* beam, int batchId) {
+    PrepareRoofCache(ModuleFloorCalcCaches(), PreparedBatch(), beam, batchId);
+}
+
+void LeaveCachesToModule(FloorCalcCaches&& caches, int batchId) {
+    FloorCalcCaches& module = ModuleFloorCalcCaches();
+    ClearFloorCalcCaches(module);
+    module.floorId = caches.floorId;
+    module.roofBottom = caches.roofBottom;
+    module.roofTop = caches.roofTop;
+    module.roofCount = caches.roofCount;
+    module.supports = std::move(caches.supports);
+    // The index knows its list by address: built again for the module's.
+    module.index.Build(module.supports);
+    ClearFloorCalcCaches(caches);
+    if (batchId != 0) PreparedBatch() = batchId;
 }
 
 } // namespace korvath

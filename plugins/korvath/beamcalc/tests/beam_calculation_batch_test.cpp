@@ -638,9 +638,9 @@ struct BatchResult {
     }
 };
 
-BatchResult ResultOf(TwoHundredBeamFloor& floor) {
+BatchResult ResultOf(BatchFloor& floor, const std::vector<std::uint64_t>& beams) {
     BatchResult result;
-    for (std::uint64_t id : floor.beams) {
+    for (std::uint64_t id : beams) {
         const auto& beam = *static_cast<const ZrdFoucs*>(floor.Stored(id));
         result.colours.push_back(ColourOf(beam));
         result.Add(beam);
@@ -654,6 +654,10 @@ BatchResult ResultOf(TwoHundredBeamFloor& floor) {
     }
     result.floor = floor.host.floor.entities;
     return result;
+}
+
+BatchResult ResultOf(TwoHundredBeamFloor& floor) {
+    return ResultOf(floor, floor.beams);
 }
 
 void ExpectSameBatch(const BatchResult& got, const BatchResult& expected) {
@@ -687,6 +691,55 @@ TEST(BeamBatchInTwoPhases, TwoHundredBeamsComeToTheSameDatabaseOnOneThreadAndOnF
         floor.RunCalculatedAhead(threads);
         floor.RunCalculatedAhead(threads);
         ExpectSameBatch(ResultOf(floor), oneByOne);
+    }
+}
+
+// Two beams, the first listed again at the end, so that the batch calculates it a second time
+// at its turn.
+struct ListedTwiceFloor : BatchFloor {
+    std::vector<std::uint64_t> beams;
+
+    ListedTwiceFloor() {
+        Column(0);
+        Column(6000);
+        Column(12000);
+        const std::uint64_t a = Beam({{0, 5700}, {6300, 12000}}).Handle();
+        Column(0, 5000);
+        Column(6000, 5000);
+        const std::uint64_t b = Beam({{0, 6000}}, 5000, L"KL2").Handle();
+        beams = {a, b, a};
+    }
+};
+
+// The batch reads floor caches of its own, built when it begins: the module's caches, which
+// serve the beams calculated outside a batch and the formwork drawing, are neither read nor
+// rebuilt while it runs, and the beams, the one listed twice among them, come to what the
+// beam-by-beam batch makes. At its end the module's caches are those the batch built last, as
+// when the batch built the module's own.
+TEST(BeamBatchInTwoPhases, TheBatchKeepsFloorCachesOfItsOwnAndLeavesTheModulesAlone) {
+    BatchResult oneByOne;
+    {
+        ListedTwiceFloor floor;
+        floor.RunBatch(floor.beams);
+        oneByOne = ResultOf(floor, floor.beams);
+    }
+    ASSERT_GT(oneByOne.entities, 4u);
+    for (unsigned threads : {1u, 4u}) {
+        SCOPED_TRACE(threads);
+        ListedTwiceFloor floor;
+        FloorCalcCaches& module = ModuleFloorCalcCaches();
+        module.floorId = 4242;
+        module.supports.push_back(std::make_unique<BeamSupport>());
+        CalculationBatchRecord record{&floor.transaction, nullptr, nullptr, &floor.beams};
+        BeginCalculationBatch(record, threads);
+        floor.RunBatch(floor.beams);
+        EXPECT_EQ(module.floorId, 4242u) << "the module's caches untouched";
+        EXPECT_EQ(module.supports.size(), 1u);
+        EndCalculationBatch();
+        EXPECT_EQ(module.floorId, floor.host.floor.Handle()) << "left to the module at the end";
+        EXPECT_GT(module.supports.size(), 1u);
+        EXPECT_TRUE(module.index.Serves(module.supports));
+        ExpectSameBatch(ResultOf(floor, floor.beams), oneByOne);
     }
 }
 

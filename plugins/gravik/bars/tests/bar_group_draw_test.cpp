@@ -135,5 +135,86 @@ TEST(BarGroupDraw, TheExportDrawsAGroupOnlyWhenItsFamilyIsAsked) {
     EXPECT_EQ(some.CallsOf("SetColor").front().args, (std::vector<double>{255, 0, 0}));
 }
 
+// The bar polylines (width 30) with the pick tag in force when each was drawn.
+struct TaggedBar {
+    double tag;
+    std::vector<sys::Point2d> points;
+};
+std::vector<TaggedBar> TaggedBars(const drawtest::RecordingSink& sink, double& lastTag) {
+    std::vector<TaggedBar> out;
+    double tag = -1;
+    for (const drawtest::Call& call : sink.calls) {
+        if (call.op == "SetEntity") tag = call.args[0];
+        if (call.op != "DrawPolyline" || call.args[1] != 30) continue;
+        TaggedBar bar{tag, {}};
+        for (std::size_t i = 3; i + 1 < call.args.size(); i += 2) bar.points.push_back({call.args[i], call.args[i + 1]});
+        out.push_back(bar);
+    }
+    lastTag = tag;
+    return out;
+}
+
+TEST(BarGroupDraw, PickTagsPerBarEndAndPerGroup) {
+    ZDJSteel group = BarsAlongX(11, L"C10@200", 0, 3000, 2000);
+    group.leftEnd = group.rightEnd = L"0";
+    group.splitInTwo = true;
+    const sys::Point2d s = group.barStart, e = group.barEnd, o = group.direction.Perpendicular() * 300;
+    const sys::Point2d tick1 = s + o / 6 + sys::Point2d(100, 0), tick2 = e + o / 6 - sys::Point2d(100, 0);
+    double last = 0;
+    drawtest::RecordingSink ends;
+    ZSteel::DrawTaggedEnds(group, &ends);
+    // The start third and the end third of each line, the ticks kept; the middle not drawn.
+    const std::vector<TaggedBar> byEnd = TaggedBars(ends, last);
+    ASSERT_EQ(byEnd.size(), 4u);
+    const struct {
+        double tag;
+        std::vector<sys::Point2d> points;
+    } expected[] = {{129, {tick1, s, s + sys::Point2d(1000, 0)}},
+                    {130, {e - sys::Point2d(1000, 0), e, tick2}},
+                    {65, {tick1 + o, s + o, s + o + sys::Point2d(1000, 0)}},
+                    {66, {e + o - sys::Point2d(1000, 0), e + o, tick2 + o}}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(byEnd[i].tag, expected[i].tag) << i;
+        ASSERT_EQ(byEnd[i].points.size(), expected[i].points.size()) << i;
+        for (std::size_t k = 0; k < expected[i].points.size(); ++k) {
+            EXPECT_NEAR(byEnd[i].points[k].x, expected[i].points[k].x, 1e-9) << i << "/" << k;
+            EXPECT_NEAR(byEnd[i].points[k].y, expected[i].points[k].y, 1e-9) << i << "/" << k;
+        }
+    }
+    EXPECT_EQ(last, 0) << "the texts after the bars are not tagged";
+
+    drawtest::RecordingSink groups;
+    ZSteel::DrawTaggedGroups(group, &groups);
+    const std::vector<TaggedBar> byGroup = TaggedBars(groups, last);
+    ASSERT_EQ(byGroup.size(), 2u);
+    EXPECT_EQ(byGroup[0].tag, 1);
+    EXPECT_EQ(byGroup[0].points.size(), 4u) << "the whole bar with both ticks";
+    EXPECT_EQ(byGroup[1].tag, 2);
+    EXPECT_EQ(last, 0);
+
+    drawtest::RecordingSink plain;
+    group.DrawPlan(&plain, 0, false);
+    EXPECT_TRUE(plain.CallsOf("SetEntity").empty());
+}
+
+TEST(BarGroupDraw, PickTagsCountTheHookLegsBeforeTheStart) {
+    ZMJSteel group = BarsAlongX<ZMJSteel>(12, L"C10@200", 0, 3000, 2000);
+    group.leftEnd = L"15*d";
+    group.rightEnd = L"搭";
+    drawtest::RecordingSink ends;
+    ZSteel::DrawTaggedEnds(group, &ends);
+    double last = 0;
+    const std::vector<TaggedBar> bars = TaggedBars(ends, last);
+    ASSERT_EQ(bars.size(), 2u);
+    // Leg, start, a third along; then from two thirds to the joint end, nothing after it.
+    ASSERT_EQ(bars[0].points.size(), 3u);
+    EXPECT_NEAR(bars[0].points[1].x, group.barStart.x, 1e-9);
+    EXPECT_NEAR(bars[0].points[2].x, group.barStart.x + 1000, 1e-9);
+    EXPECT_NEAR(std::fabs(bars[0].points[0].y - group.barStart.y), 150, 1e-9);
+    ASSERT_EQ(bars[1].points.size(), 2u);
+    EXPECT_NEAR(bars[1].points[0].x, group.barEnd.x - 1000, 1e-9);
+    EXPECT_NEAR(bars[1].points[1].x, group.barEnd.x, 1e-9);
+}
+
 } // namespace
 } // namespace gravik

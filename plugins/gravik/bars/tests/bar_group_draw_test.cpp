@@ -3,6 +3,7 @@
 // 3D; the layout lines of every bar.
 #include <gtest/gtest.h>
 
+#include "plugins/gravik/bars/slab_stirrup_set.h"
 #include "plugins/gravik/bars/tests/bar_test_support.h"
 #include "plugins/gravik/common/display_switches.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
@@ -214,6 +215,58 @@ TEST(BarGroupDraw, PickTagsCountTheHookLegsBeforeTheStart) {
     ASSERT_EQ(bars[1].points.size(), 2u);
     EXPECT_NEAR(bars[1].points[0].x, group.barEnd.x - 1000, 1e-9);
     EXPECT_NEAR(bars[1].points[1].x, group.barEnd.x, 1e-9);
+}
+
+// Keeps the tubes' points in the base frame.
+class TubeSink : public drawtest::RecordingSink {
+public:
+    std::vector<std::vector<sys::Point3d>> tubes;
+    void DrawTube(double radius, double bend, const sys::Point3d* points, int count, int segments,
+                  bool closed) override {
+        std::vector<sys::Point3d> tube;
+        for (int i = 0; i < count; ++i) tube.push_back(current.TransformPoint3d(points[i]));
+        tubes.push_back(tube);
+        RecordingSink::DrawTube(radius, bend, points, count, segments, closed);
+    }
+};
+
+TEST(StirrupSetDraw, RingsStandUpAcrossTheDirectionOneSpacingApart) {
+    // The far top corner of each ring (width across, height up) at base + P·w + D·(i·s) + up·h,
+    // P the direction turned left; also for a direction running to the left.
+    const sys::Point2d directions[] = {{1, 0}, {0, 1}, {-0.6, 0.8}, {0.6, -0.8}, {-1, 0}};
+    for (const sys::Point2d& d : directions) {
+        SlabStirrupSet set(nullptr, 3, sys::RebarSpacingSpec::FromText(L"C8@200"), {1000, 500}, 120, d, 300, 250, 2, 2);
+        TubeSink sink;
+        sink.mode = 3;
+        set.Draw(&sink, 0);
+        EXPECT_EQ(sink.CallsOf("SetColor").front().args, (std::vector<double>{0, 255, 255}));
+        ASSERT_EQ(sink.tubes.size(), 3u);
+        const sys::Point2d p = d.Perpendicular();
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_EQ(sink.tubes[i].size(), 7u);
+            const sys::Point2d at = sys::Point2d(1000, 500) + p * 300 + d * (200.0 * i);
+            EXPECT_NEAR(sink.tubes[i][3].x, at.x, 1e-6) << d.x << "," << d.y << " ring " << i;
+            EXPECT_NEAR(sink.tubes[i][3].y, at.y, 1e-6) << d.x << "," << d.y << " ring " << i;
+            EXPECT_NEAR(sink.tubes[i][3].z, 120 + 250, 1e-6) << d.x << "," << d.y << " ring " << i;
+            EXPECT_NEAR(sink.tubes[i][2].z, 120, 1e-6);
+        }
+        EXPECT_EQ(sink.depth, 0);
+    }
+}
+
+TEST(StirrupSetDraw, NoRingsForCountZeroAndNoTurnWithoutADirection) {
+    SlabStirrupSet none(nullptr, 0, sys::RebarSpacingSpec::FromText(L"C8@200"), {0, 0}, 0, {1, 0}, 300, 250, 2, 2);
+    TubeSink empty;
+    none.Draw(&empty, 2);
+    EXPECT_TRUE(empty.tubes.empty());
+    EXPECT_EQ(empty.CallsOf("SetColor").front().args, (std::vector<double>{255, 0, 0}));
+    SlabStirrupSet unplaced(nullptr, 2, sys::RebarSpacingSpec::FromText(L"C8@200"), {0, 0}, 0, {0, 0}, 300, 250, 2, 2);
+    TubeSink origin;
+    unplaced.Draw(&origin, 0);
+    ASSERT_EQ(origin.tubes.size(), 2u);
+    for (const auto& tube : origin.tubes)
+        for (const sys::Point3d& q : tube) EXPECT_TRUE(std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z));
+    EXPECT_TRUE(origin.CallsOf("Rotate").empty());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "plugins/gravik/bars/slab_bar_run.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
@@ -282,6 +283,70 @@ void SlabBarRun::CategoryText(std::wstring* text) const {
 }
 
 void SlabBarRun::DescribeShape(Perform* visitor, int, int) const { DescribeBarRun(*this, visitor); }
+
+void SlabBarRun::DescribeShapeIn(Perform* visitor, const sys::PartitionObj* partitions) {
+    if (partitions == nullptr || pieces.empty()) {
+        DescribeBarRun(*this, visitor);
+        return;
+    }
+    const std::int32_t current = partitions->Selected();
+    auto pointIn = [&](const sys::Point2d& p) { return partitions->IndexOfPoint(&p) == current; };
+    auto edgeIn = [&](const sys::Point2d& a, const sys::Point2d& b) {
+        sys::PolyVertex v;
+        v.point = a;
+        return partitions->IndexOfEdge(&v, &b) == current;
+    };
+    const sys::Point2d s = sys::Point2d::MidPoint(p1, p3), e = sys::Point2d::MidPoint(p2, p4);
+    if (pointIn(s) && pointIn(e)) {
+        if ((e - s).Length() < StockBarLength(spec.Spec())) pieces.clear();
+        DescribeBarRun(*this, visitor);
+        return;
+    }
+    std::size_t first = pieces.size();
+    sys::Point2d start = s, end = s, runStart, runEnd;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        end = start + direction * pieces[i].length;
+        if (edgeIn(start, end)) {
+            first = i;
+            runStart = start;
+            runEnd = end;
+            break;
+        }
+        start = end - direction * pieces[i].lapLength;
+    }
+    if (first == pieces.size()) return;
+    std::size_t last = first + 1;
+    for (std::size_t j = first + 1; j < pieces.size(); ++j) {
+        start = end - direction * pieces[j - 1].lapLength;
+        end = start + direction * pieces[j].length;
+        if (!edgeIn(start, end)) break;
+        last = j + 1;
+        runEnd = end;
+    }
+    SlabBarRun copy = *this;
+    if (first > 0) {
+        SetEndMark(copy.startHook, pieces[first].joint, pointIn(runStart));
+        copy.p1 = copy.p3 = runStart;
+    }
+    if (last < pieces.size()) {
+        SetEndMark(copy.endHook, pieces[last].joint, pointIn(runEnd));
+        copy.p2 = copy.p4 = runEnd;
+    }
+    copy.pieces.assign(pieces.begin() + static_cast<std::ptrdiff_t>(first),
+                       pieces.begin() + static_cast<std::ptrdiff_t>(last));
+    DescribeBarRun(copy, visitor);
+}
+
+std::int32_t CouplerEndMark(std::int32_t joint, bool inside) {
+    if (joint == 1) return inside ? -4 : -6;
+    if (joint == 2) return inside ? -5 : -6;
+    return 0;
+}
+
+void SetEndMark(std::vector<std::int32_t>& hook, std::int32_t joint, bool inside) {
+    if (hook.empty()) hook.push_back(CouplerEndMark(joint, inside));
+    else hook[0] = CouplerEndMark(joint, inside);
+}
 
 std::wstring JointLabelText(std::int32_t joint, std::int32_t lap) {
     static const wchar_t* const kLabels[] = {L"搭", L"套", L"反", L"对", L"单", L"双"};

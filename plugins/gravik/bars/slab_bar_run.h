@@ -69,8 +69,13 @@ public:
     void AppendDescription(std::wstring* text) const override;
     void CategoryText(std::wstring* text) const override;
     int Kind() const override { return 0; }
+    // The list's shape slot carries no partition: the whole run.
     void DescribeShape(Perform* visitor, int, int) const override;
     bool ApplyListEdit(int, const wchar_t*) override { return false; }
+    // The shape for the partition the list shows (the whole run without one): a run wholly in
+    // it that is shorter than the stock length loses its joints for good; otherwise only the
+    // pieces in the partition are described, their cut coupler ends marked.
+    void DescribeShapeIn(Perform* visitor, const sys::PartitionObj* partitions);
 
     std::int32_t lowerLevel = 0;
     const ZSteel* owner = nullptr;
@@ -98,5 +103,10 @@ public:
 void DescribeBarRun(const SlabBarRun& run, sys::ZrRebarBase::Perform* visitor);
 // "搭" 0, "套" 1, "反" 2, "对" 3, "单" 4, "双" 5, "搭" otherwise, and the lap when above 0.
 std::wstring JointLabelText(std::int32_t joint, std::int32_t lap);
+// Sleeve −4 and reverse-thread sleeve −5 at an end inside the partition, −6 outside; 0 for
+// every other joint.
+std::int32_t CouplerEndMark(std::int32_t joint, bool inside);
+// Element 0 of the hook list becomes the end mark (appended to an empty list).
+void SetEndMark(std::vector<std::int32_t>& hook, std::int32_t joint, bool inside);
 
 } // namespace gravik

@@ -1,7 +1,13 @@
 #include "plugins/gravik/bars/slab_stirrup_set.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "plugins/gravik/bars/zsteel.h"
+#include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/geometry/point3d.h"
+#include "tolvek/sys/plugin/stirrup_tube.h"
 #include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -15,6 +21,37 @@ SlabStirrupSet::SlabStirrupSet(const ZSteel* setOwner, std::int32_t setCount, sy
     : owner(setOwner), spec(setSpec), base(setBase), elevation(setElevation), direction(setDirection),
       height(setHeight), width(setWidth), shape3(setShape3), shape4(setShape4), count(setCount) {
     description = L"@" + std::to_wstring(spec.Spacing());
+}
+
+void SlabStirrupSet::Draw(sys::WorldDraw* draw, int colorMode) const {
+    if (draw == nullptr) return;
+    if (colorMode == 2) draw->SetColor(255, 0, 0);
+    else draw->SetColor(0, 255, 255);
+    DrawStirrupRow(draw);
+}
+
+void SlabStirrupSet::DrawStirrupRow(sys::WorldDraw* draw) const {
+    if (draw == nullptr) return;
+    const sys::Point3d d(direction.x, direction.y, 0);
+    const sys::Point3d p(-direction.y, direction.x, 0);
+    const sys::Point3d z(0, 0, 1);
+    draw->PushMatrix();
+    draw->Translate(base.x, base.y, elevation);
+    // A row read without a position (older single stirrup entities) has no direction: it
+    // stands at the base unturned rather than turning about a null axis.
+    const sys::Point3d axis = z.Cross(d);
+    if (axis.Length() > 0) draw->Rotate(std::acos(std::clamp(z.Dot(d), -1.0, 1.0)), axis.Normalized());
+    // The turn about z by the signed angle of P: the angle between x and P alone would turn
+    // the rings of a direction with a leftward part upside down below the elevation.
+    if (p.Length() > 0) draw->Rotate(std::atan2(p.y, p.x), z);
+    const sys::Point2d step = direction * static_cast<double>(spec.Spacing());
+    sys::Point2d position = base;
+    for (std::int32_t i = 0; i < count; ++i) {
+        const double along = d.Dot(sys::Point3d(position.x - base.x, position.y - base.y, 0));
+        sys::DrawStirrupTube(*draw, sys::Point3d(0, 0, along), width, height, 4);
+        position = position + step;
+    }
+    draw->PopMatrix();
 }
 
 bool SlabStirrupSet::IsEqual(const SlabStirrupSet& o) const {

@@ -39,9 +39,11 @@ public:
     void Read(sys::ReadStream& s, int version);
     // The partition of the base point is the one the list shows; true without partitions.
     bool IsInPartition(const sys::PartitionObj* partitions) const;
-    // STUB: the stirrup rings in 3D come with the hidden-beam drawing work; the plan shows
-    // the group's lines only.
-    void Draw(sys::WorldDraw*, int) const {}
+    // The rings in 3D, in (0, 255, 255), or red for colour mode 2.
+    void Draw(sys::WorldDraw* draw, int colorMode) const;
+    // The rings in the colour already set: each a closed tie of width across and height up,
+    // standing across the direction, one spacing apart from the base point.
+    void DrawStirrupRow(sys::WorldDraw* draw) const;
 
     std::uint64_t OwnerId() const override;
     sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override;

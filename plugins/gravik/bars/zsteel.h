@@ -144,8 +144,19 @@ public:
     void SetDefaultEnds(int situation);
     void FitEndsToSupports(bool topBars, int);
 
-    // Plan drawing (zsteel_draw.cpp).
+    // Plan drawing (zsteel_draw.cpp). Mode bits for the edit commands' picks: per bar end
+    // the tags 129/130 (start/end third of bar line 1) and 65/66 (bar line 2); per group 1
+    // and 2 for the two bar lines.
+    static constexpr int kTagPerEnd = 64;
+    static constexpr int kTagPerGroup = 128;
     void DrawPlan(sys::WorldDraw* draw, int mode, bool highlight);
+    // The callbacks the edit commands draw through: per group and per bar end, not highlighted.
+    static void DrawTaggedGroups(ZSteel& group, sys::WorldDraw* draw);
+    static void DrawTaggedEnds(ZSteel& group, sys::WorldDraw* draw);
+    // The bar polyline drawn as its start third (tag base + 1) and end third (tag base + 2);
+    // hookVertices is the number of leading hook-leg vertices.
+    void DrawBarEndsTagged(sys::WorldDraw* draw, const std::vector<sys::Point2d>& line, std::int32_t split,
+                           std::size_t hookVertices, int tagBase) const;
     void DrawSegments(sys::WorldDraw* draw, const std::vector<ZSteelSegment>& list, const sys::Point2d& start,
                       const sys::Point2d& side, bool highlight, int groupCode) const;
 

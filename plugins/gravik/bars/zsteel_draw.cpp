@@ -3,9 +3,11 @@
 // editable texts, the notation with the count, its length, number and support marks, a hidden
 // beam's stirrup lines; in 3D the computed runs; and the layout lines of every bar.
 //
-// STUB: the pick tagging of the edit commands (mode bits 6 and 7) comes with the slab rebar
-// edit commands; in those modes the group is drawn as in mode 0.
+// The edit commands draw the group with pick tags (mode 128: which bar line, mode 64: which
+// end of which bar line) so that a pick tells them what was hit.
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <numbers>
 
@@ -160,7 +162,29 @@ void ZSteel::DrawSegments(sys::WorldDraw* draw, const std::vector<ZSteelSegment>
     }
 }
 
-void ZSteel::DrawPlan(sys::WorldDraw* draw, int, bool highlight) {
+void ZSteel::DrawBarEndsTagged(sys::WorldDraw* draw, const std::vector<sys::Point2d>& line, std::int32_t split,
+                               std::size_t hookVertices, int tagBase) const {
+    // The tick of a plain start is one leading vertex too.
+    std::size_t k = hookVertices;
+    if (k == 0 && PlainEnd(leftEnd)) k = 1;
+    if (line.size() < k + 2) return;
+    const sys::Point2d d = direction;
+    std::vector<sys::Point2d> head(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(k + 2));
+    head[k + 1] = line[k] + d * static_cast<double>(split);
+    draw->SetEntity(static_cast<std::uint64_t>(tagBase + 1));
+    draw->DrawPolyline(head.data(), static_cast<int>(head.size()), 30, false);
+    std::vector<sys::Point2d> tail(line.begin() + static_cast<std::ptrdiff_t>(k), line.end());
+    tail[0] = line[k + 1] - d * static_cast<double>(split);
+    draw->SetEntity(static_cast<std::uint64_t>(tagBase + 2));
+    draw->DrawPolyline(tail.data(), static_cast<int>(tail.size()), 30, false);
+}
+
+void ZSteel::DrawTaggedGroups(ZSteel& group, sys::WorldDraw* draw) { group.DrawPlan(draw, kTagPerGroup, false); }
+
+void ZSteel::DrawTaggedEnds(ZSteel& group, sys::WorldDraw* draw) { group.DrawPlan(draw, kTagPerEnd, false); }
+
+void ZSteel::DrawPlan(sys::WorldDraw* draw, int mode, bool highlight) {
+    const bool tagEnds = (mode & kTagPerEnd) != 0, tagGroups = (mode & kTagPerGroup) != 0;
     const SlabProjectSettings& settings = ModuleSlabProjectSettings();
     const int textHeight = settings.TextHeight;
     if (highlight) {
@@ -187,22 +211,30 @@ void ZSteel::DrawPlan(sys::WorldDraw* draw, int, bool highlight) {
     const std::vector<std::int32_t> leftLegs = Legs(leftEnd, bar, leftThickness);
     const std::vector<std::int32_t> rightLegs = Legs(rightEnd, bar, rightThickness);
     auto drawBar = [&](const sys::Point2d& s, const sys::Point2d& e, const std::vector<ZSteelSegment>& pieces,
-                       int code) {
+                       int code, int groupTag, int endTagBase) {
         std::vector<sys::Point2d> line = {s, e};
         AddEndShape(line, leftLegs, leftEnd, d, f, g, true);
         AddEndShape(line, rightLegs, rightEnd, d, f, g, false);
-        draw->DrawPolyline(line.data(), static_cast<int>(line.size()), 30, false);
+        if (tagGroups) draw->SetEntity(static_cast<std::uint64_t>(groupTag));
+        if (tagEnds) {
+            const std::int32_t length = RoundToStep((e - s).Length(), RoundingStep(kind));
+            DrawBarEndsTagged(draw, line, length / 3, std::min<std::size_t>(leftLegs.size(), 2), endTagBase);
+        } else {
+            draw->DrawPolyline(line.data(), static_cast<int>(line.size()), 30, false);
+        }
         if (leftLegs.empty()) DrawJointEnd(draw, leftEnd, s, d, true);
         if (rightLegs.empty()) DrawJointEnd(draw, rightEnd, e, d, false);
         DrawSegments(draw, pieces, s, g, highlight, code);
     };
     const sys::Point2d s1 = barStart + d * endOffsets[0], e1 = barEnd + d * endOffsets[1];
     const bool beam = kind == kStrengtheningBars || kind == kHiddenBeam;
-    drawBar(s1, e1, segments1, kGroup1Code);
+    drawBar(s1, e1, segments1, kGroup1Code, 1, 128);
     if (splitInTwo || beam) {
         const double o = beam ? beamWidth : 300;
-        drawBar(barStart + d * endOffsets[2] + g * o, barEnd + d * endOffsets[3] + g * o, segments2, kGroup2Code);
+        drawBar(barStart + d * endOffsets[2] + g * o, barEnd + d * endOffsets[3] + g * o, segments2, kGroup2Code, 2,
+                64);
     }
+    if (tagEnds || tagGroups) draw->SetEntity(0);
     if (kind == kHiddenBeam) {
         const int count = SlabBarCount((layoutTo - layoutFrom).Length(), spec.Spacing(), 50);
         const sys::Point2d a = layoutFrom + d * 50, b = a + f * beamWidth;

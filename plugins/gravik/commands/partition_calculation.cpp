@@ -23,6 +23,7 @@ namespace {
 
 const char* const kBarGroups[] = {"ZDJSteel", "ZMJSteel", "ZGJSteel", "ZFBJSteel", "ZJQJSteel", nullptr};
 constexpr int kPicked = 1;
+constexpr int kTyped = 2;
 
 } // namespace
 
@@ -89,10 +90,18 @@ void FenQuJiSuan() {
     }
     sys::Editor* editor = document->GetEditor();
     if (editor == nullptr) return;
+    // A text typed at the pick is only echoed back in the prompt; it changes nothing.
+    std::wstring typed;
     for (;;) {
         app->ShowPrompt(L"?选取要计算的钢筋");
+        std::wstring prompt = L"^选取要计算的钢筋";
+        if (!typed.empty()) prompt += L"[" + typed + L"]";
         sys::PromptEntitysResult picked;
-        editor->GetEntities(picked, L"^选取要计算的钢筋", kBarGroups);
+        editor->GetEntities(picked, prompt.c_str(), kBarGroups);
+        if (picked.Status() == kTyped) {
+            typed = picked.TypedText();
+            continue;
+        }
         if (picked.Status() != kPicked) return;
         sys::Transaction* transaction = db->BeginTransaction();
         if (transaction == nullptr) return;

@@ -5,6 +5,7 @@
 
 #include "plugins/gravik/bars/tests/bar_test_support.h"
 #include "tolvek/sys/partition/partition_edge.h"
+#include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 
 namespace gravik {
@@ -186,6 +187,89 @@ TEST(BarRunShape, PlainRangesHooksAndPieces) {
     EXPECT_EQ(Flags(n.nodes[1]) & 0x1, 1);
     EXPECT_EQ(std::u16string(std::begin(n.nodes[1].text), std::begin(n.nodes[1].text) + 4), u"搭480");
     EXPECT_EQ(Flags(n.nodes[3]) & 0x1, 0);
+}
+
+// Partitions as bands across x: partition 2 from x = lo (included) to hi (excluded), 1
+// elsewhere; an edge belongs where its middle does.
+class Bands final : public sys::PartitionObj {
+public:
+    Bands(double from, double to) : lo(from), hi(to) {}
+    double lo, hi;
+    std::int32_t Selected() const override { return 2; }
+    std::int32_t IndexOfEdge(const sys::PolyVertex* v, const sys::Point2d* next) const override {
+        const sys::Point2d m = sys::Point2d::MidPoint(v->point, *next);
+        return IndexOfPoint(&m);
+    }
+    std::int32_t IndexOfPoint(const sys::Point2d* p) const override { return p->x >= lo && p->x < hi ? 2 : 1; }
+};
+
+int Mark(const sys::RebarShapeVertex& v) { return (Flags(v) >> 3) & 0xF; }
+
+TEST(BarRunShape, APartitionDescribesOnlyItsPiecesWithTheCutSleevesMarked) {
+    testing::SlabHost host;
+    ZDJSteel group = BarsAlongX(11, L"C10@200", 0, 20000, 2000);
+    SlabBarRun run(&group, 1, 10, sys::RebarSpacingSpec::FromText(L"C10@200"), 100, {0, 0}, {20000, 0}, {0, 2000},
+                   {20000, 2000}, 0, -1);
+    run.lengthStep = 10;
+    run.startHook = {3, 100};
+    // Sleeves at 8000 and 14000.
+    run.pieces = {{1, 0, 8000, 0, false}, {1, 0, 6000, 0, false}, {1, 0, 6000, 0, false}};
+    const struct {
+        double lo, hi;
+        std::vector<std::int64_t> lengths;
+        int startMark, endMark;
+    } cases[] = {
+        {8000, 14000, {6000, 0}, 4, 6},  // the joint at 8000 inside, the one at 14000 outside
+        {7000, 14001, {6000, 0}, 4, 4},  // both joint points inside
+        {8001, 20001, {6000, 6000, 0}, 6, 0}, // to the end of the run: its own end, hook code kept
+    };
+    for (const auto& c : cases) {
+        Bands bands(c.lo, c.hi);
+        SlabBarRun described = run;
+        Nodes n;
+        described.DescribeShapeIn(&n, &bands);
+        ASSERT_EQ(n.nodes.size(), c.lengths.size()) << c.lo;
+        for (std::size_t i = 0; i < c.lengths.size(); ++i) EXPECT_EQ(Length(n.nodes[i]), c.lengths[i]) << c.lo;
+        EXPECT_EQ(Mark(n.nodes.front()), c.startMark) << c.lo;
+        EXPECT_EQ(Mark(n.nodes.back()), c.endMark) << c.lo;
+        EXPECT_EQ(n.start, 0) << "a cut start has no hook";
+        EXPECT_EQ(n.end, 0);
+        EXPECT_EQ(described.pieces.size(), 3u) << "the run itself keeps its pieces";
+    }
+    // No piece in the partition: nothing is described.
+    Bands elsewhere(30000, 40000);
+    Nodes none;
+    SlabBarRun outside = run;
+    outside.DescribeShapeIn(&none, &elsewhere);
+    EXPECT_TRUE(none.nodes.empty());
+    EXPECT_EQ(none.start, -1);
+}
+
+TEST(BarRunShape, ARunWhollyInThePartitionLosesItsJointsOnlyWhenShorterThanTheStock) {
+    testing::SlabHost host;
+    ZDJSteel group = BarsAlongX(11, L"C10@200", 0, 20000, 2000);
+    Bands all(-1e9, 1e9);
+    SlabBarRun longRun(&group, 1, 10, sys::RebarSpacingSpec::FromText(L"C10@200"), 100, {0, 0}, {20000, 0},
+                       {0, 2000}, {20000, 2000}, 0, -1);
+    longRun.lengthStep = 10;
+    longRun.pieces = {{0, 480, 9000, 0, false}, {0, 480, 9000, 0, false}, {0, 480, 2960, 0, false}};
+    Nodes n;
+    longRun.DescribeShapeIn(&n, &all);
+    EXPECT_EQ(n.nodes.size(), 4u);
+    EXPECT_EQ(longRun.pieces.size(), 3u);
+
+    SlabBarRun shortRun(&group, 1, 10, sys::RebarSpacingSpec::FromText(L"C10@200"), 100, {0, 0}, {8990, 0},
+                        {0, 2000}, {8990, 2000}, 0, -1);
+    shortRun.lengthStep = 10;
+    shortRun.pieces = {{0, 480, 5000, 0, false}, {0, 480, 4470, 0, false}};
+    shortRun.DescribeShapeIn(&n, &all);
+    ASSERT_EQ(n.nodes.size(), 2u);
+    EXPECT_EQ(Length(n.nodes[0]), 8990);
+    EXPECT_TRUE(shortRun.pieces.empty());
+    // Without a partition object: the whole run as it is.
+    SlabBarRun plain = longRun;
+    plain.DescribeShapeIn(&n, nullptr);
+    EXPECT_EQ(n.nodes.size(), 4u);
 }
 
 TEST(BarRunList, CountsCategoriesAndWhatTheGroupHandsOver) {

@@ -3,6 +3,7 @@
 // 3D; the layout lines of every bar.
 #include <gtest/gtest.h>
 
+#include "plugins/gravik/bars/slab_stirrup_set.h"
 #include "plugins/gravik/bars/tests/bar_test_support.h"
 #include "plugins/gravik/common/display_switches.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
@@ -133,6 +134,139 @@ TEST(BarGroupDraw, TheExportDrawsAGroupOnlyWhenItsFamilyIsAsked) {
     top.DrawInPenColor(&some, &options);
     ASSERT_FALSE(some.calls.empty());
     EXPECT_EQ(some.CallsOf("SetColor").front().args, (std::vector<double>{255, 0, 0}));
+}
+
+// The bar polylines (width 30) with the pick tag in force when each was drawn.
+struct TaggedBar {
+    double tag;
+    std::vector<sys::Point2d> points;
+};
+std::vector<TaggedBar> TaggedBars(const drawtest::RecordingSink& sink, double& lastTag) {
+    std::vector<TaggedBar> out;
+    double tag = -1;
+    for (const drawtest::Call& call : sink.calls) {
+        if (call.op == "SetEntity") tag = call.args[0];
+        if (call.op != "DrawPolyline" || call.args[1] != 30) continue;
+        TaggedBar bar{tag, {}};
+        for (std::size_t i = 3; i + 1 < call.args.size(); i += 2) bar.points.push_back({call.args[i], call.args[i + 1]});
+        out.push_back(bar);
+    }
+    lastTag = tag;
+    return out;
+}
+
+TEST(BarGroupDraw, PickTagsPerBarEndAndPerGroup) {
+    ZDJSteel group = BarsAlongX(11, L"C10@200", 0, 3000, 2000);
+    group.leftEnd = group.rightEnd = L"0";
+    group.splitInTwo = true;
+    const sys::Point2d s = group.barStart, e = group.barEnd, o = group.direction.Perpendicular() * 300;
+    const sys::Point2d tick1 = s + o / 6 + sys::Point2d(100, 0), tick2 = e + o / 6 - sys::Point2d(100, 0);
+    double last = 0;
+    drawtest::RecordingSink ends;
+    ZSteel::DrawTaggedEnds(group, &ends);
+    // The start third and the end third of each line, the ticks kept; the middle not drawn.
+    const std::vector<TaggedBar> byEnd = TaggedBars(ends, last);
+    ASSERT_EQ(byEnd.size(), 4u);
+    const struct {
+        double tag;
+        std::vector<sys::Point2d> points;
+    } expected[] = {{129, {tick1, s, s + sys::Point2d(1000, 0)}},
+                    {130, {e - sys::Point2d(1000, 0), e, tick2}},
+                    {65, {tick1 + o, s + o, s + o + sys::Point2d(1000, 0)}},
+                    {66, {e + o - sys::Point2d(1000, 0), e + o, tick2 + o}}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(byEnd[i].tag, expected[i].tag) << i;
+        ASSERT_EQ(byEnd[i].points.size(), expected[i].points.size()) << i;
+        for (std::size_t k = 0; k < expected[i].points.size(); ++k) {
+            EXPECT_NEAR(byEnd[i].points[k].x, expected[i].points[k].x, 1e-9) << i << "/" << k;
+            EXPECT_NEAR(byEnd[i].points[k].y, expected[i].points[k].y, 1e-9) << i << "/" << k;
+        }
+    }
+    EXPECT_EQ(last, 0) << "the texts after the bars are not tagged";
+
+    drawtest::RecordingSink groups;
+    ZSteel::DrawTaggedGroups(group, &groups);
+    const std::vector<TaggedBar> byGroup = TaggedBars(groups, last);
+    ASSERT_EQ(byGroup.size(), 2u);
+    EXPECT_EQ(byGroup[0].tag, 1);
+    EXPECT_EQ(byGroup[0].points.size(), 4u) << "the whole bar with both ticks";
+    EXPECT_EQ(byGroup[1].tag, 2);
+    EXPECT_EQ(last, 0);
+
+    drawtest::RecordingSink plain;
+    group.DrawPlan(&plain, 0, false);
+    EXPECT_TRUE(plain.CallsOf("SetEntity").empty());
+}
+
+TEST(BarGroupDraw, PickTagsCountTheHookLegsBeforeTheStart) {
+    ZMJSteel group = BarsAlongX<ZMJSteel>(12, L"C10@200", 0, 3000, 2000);
+    group.leftEnd = L"15*d";
+    group.rightEnd = L"搭";
+    drawtest::RecordingSink ends;
+    ZSteel::DrawTaggedEnds(group, &ends);
+    double last = 0;
+    const std::vector<TaggedBar> bars = TaggedBars(ends, last);
+    ASSERT_EQ(bars.size(), 2u);
+    // Leg, start, a third along; then from two thirds to the joint end, nothing after it.
+    ASSERT_EQ(bars[0].points.size(), 3u);
+    EXPECT_NEAR(bars[0].points[1].x, group.barStart.x, 1e-9);
+    EXPECT_NEAR(bars[0].points[2].x, group.barStart.x + 1000, 1e-9);
+    EXPECT_NEAR(std::fabs(bars[0].points[0].y - group.barStart.y), 150, 1e-9);
+    ASSERT_EQ(bars[1].points.size(), 2u);
+    EXPECT_NEAR(bars[1].points[0].x, group.barEnd.x - 1000, 1e-9);
+    EXPECT_NEAR(bars[1].points[1].x, group.barEnd.x, 1e-9);
+}
+
+// Keeps the tubes' points in the base frame.
+class TubeSink : public drawtest::RecordingSink {
+public:
+    std::vector<std::vector<sys::Point3d>> tubes;
+    void DrawTube(double radius, double bend, const sys::Point3d* points, int count, int segments,
+                  bool closed) override {
+        std::vector<sys::Point3d> tube;
+        for (int i = 0; i < count; ++i) tube.push_back(current.TransformPoint3d(points[i]));
+        tubes.push_back(tube);
+        RecordingSink::DrawTube(radius, bend, points, count, segments, closed);
+    }
+};
+
+TEST(StirrupSetDraw, RingsStandUpAcrossTheDirectionOneSpacingApart) {
+    // The far top corner of each ring (width across, height up) at base + P·w + D·(i·s) + up·h,
+    // P the direction turned left; also for a direction running to the left.
+    const sys::Point2d directions[] = {{1, 0}, {0, 1}, {-0.6, 0.8}, {0.6, -0.8}, {-1, 0}};
+    for (const sys::Point2d& d : directions) {
+        SlabStirrupSet set(nullptr, 3, sys::RebarSpacingSpec::FromText(L"C8@200"), {1000, 500}, 120, d, 300, 250, 2, 2);
+        TubeSink sink;
+        sink.mode = 3;
+        set.Draw(&sink, 0);
+        EXPECT_EQ(sink.CallsOf("SetColor").front().args, (std::vector<double>{0, 255, 255}));
+        ASSERT_EQ(sink.tubes.size(), 3u);
+        const sys::Point2d p = d.Perpendicular();
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_EQ(sink.tubes[i].size(), 7u);
+            const sys::Point2d at = sys::Point2d(1000, 500) + p * 300 + d * (200.0 * i);
+            EXPECT_NEAR(sink.tubes[i][3].x, at.x, 1e-6) << d.x << "," << d.y << " ring " << i;
+            EXPECT_NEAR(sink.tubes[i][3].y, at.y, 1e-6) << d.x << "," << d.y << " ring " << i;
+            EXPECT_NEAR(sink.tubes[i][3].z, 120 + 250, 1e-6) << d.x << "," << d.y << " ring " << i;
+            EXPECT_NEAR(sink.tubes[i][2].z, 120, 1e-6);
+        }
+        EXPECT_EQ(sink.depth, 0);
+    }
+}
+
+TEST(StirrupSetDraw, NoRingsForCountZeroAndNoTurnWithoutADirection) {
+    SlabStirrupSet none(nullptr, 0, sys::RebarSpacingSpec::FromText(L"C8@200"), {0, 0}, 0, {1, 0}, 300, 250, 2, 2);
+    TubeSink empty;
+    none.Draw(&empty, 2);
+    EXPECT_TRUE(empty.tubes.empty());
+    EXPECT_EQ(empty.CallsOf("SetColor").front().args, (std::vector<double>{255, 0, 0}));
+    SlabStirrupSet unplaced(nullptr, 2, sys::RebarSpacingSpec::FromText(L"C8@200"), {0, 0}, 0, {0, 0}, 300, 250, 2, 2);
+    TubeSink origin;
+    unplaced.Draw(&origin, 0);
+    ASSERT_EQ(origin.tubes.size(), 2u);
+    for (const auto& tube : origin.tubes)
+        for (const sys::Point3d& q : tube) EXPECT_TRUE(std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z));
+    EXPECT_TRUE(origin.CallsOf("Rotate").empty());
 }
 
 } // namespace

@@ -90,6 +90,23 @@ TEST_F(PartitionCalculation, TheCommandPlacesMarkedJointsAndNeedsPartitions) {
     EXPECT_FALSE(group.splitInTwo);
 }
 
+TEST_F(PartitionCalculation, ATypedTextStaysInTheBracketsAndThePickStillComputes) {
+    SlabHost host;
+    ModuleSlabProjectSettings().PartitionStub1 = ModuleSlabProjectSettings().PartitionStub2 = L"1000";
+    const std::uint64_t id = host.database.Put(std::make_unique<ZDJSteel>(Group()), SlabHost::kFloor);
+    host.document.partitionEdges = {Across(10000)};
+    host.editor.typedAtSelection = {L"abc", L"x1"};
+    host.editor.selections.push_back({id});
+    FenQuJiSuan();
+    const std::vector<std::wstring> expected = {L"^选取要计算的钢筋", L"^选取要计算的钢筋[abc]",
+                                                L"^选取要计算的钢筋[x1]", L"^选取要计算的钢筋[x1]"};
+    EXPECT_EQ(host.editor.prompts, expected);
+    const auto& group = *static_cast<const ZDJSteel*>(host.database.GetObject(id));
+    ASSERT_GE(group.segments1.size(), 2u);
+    EXPECT_TRUE(group.segments1[1].marked) << "the typed texts do not change the calculation";
+    EXPECT_EQ(group.segments1[0].length, 2420);
+}
+
 TEST(PieceSpans, AMiddleSpanJustOverTheStock) {
     ZSteelSpliceParams p;
     p.stockLength = 9000;

@@ -60,10 +60,16 @@ public:
     std::deque<std::uint64_t> partWords;
     int hiddenCalls = 0;
 
+    // Texts typed at the next several-entity prompts (status 2), answered before the selections.
+    std::deque<std::wstring> typedAtSelection;
+
     sys::PromptEntitysResult& GetEntities(sys::PromptEntitysResult& out, const wchar_t* prompt,
                                           sys::PromptFilter) override {
         prompts.emplace_back(prompt != nullptr ? prompt : L"");
-        if (selections.empty()) {
+        if (!typedAtSelection.empty()) {
+            out = sys::PromptEntitysResult(2, typedAtSelection.front().c_str(), 0, {}, sys::Bound3d());
+            typedAtSelection.pop_front();
+        } else if (selections.empty()) {
             out = sys::PromptEntitysResult(-2, L"", 0, {}, sys::Bound3d());
         } else {
             out = sys::PromptEntitysResult(1, L"", 0, selections.front(), sys::Bound3d());

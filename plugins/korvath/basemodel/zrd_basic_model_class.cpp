@@ -1,5 +1,9 @@
 #include "plugins/korvath/basemodel/zrd_basic_model_class.h"
 
+#include "plugins/korvath/basemodel/raft_rebar_calculation.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -268,8 +272,10 @@ void ZrdBasicModelClass::ComputeRebar(sys::Transaction* transaction, const std::
     if (locked) return;
     if (!rebarIds.empty()) EraseEntities(rebarIds.data(), static_cast<int>(rebarIds.size()), transaction);
     rebarIds.clear();
-    // The raft edge-bar calculation (U-shaped edge bars, side bars and pit-mouth bars over
-    // the model's solid) is later work: the model lays no bars yet.
+    sys::Application* app = sys::AppInstance();
+    RaftRebarCalculation calculation(*this, app != nullptr ? app->GetCsgFactory() : nullptr);
+    calculation.Layout(pitAnchorage);
+    calculation.Store(transaction, &rebarIds);
 }
 
 int ZrdBasicModelClass::CollectRebar(sys::HandledTableOnlyAdd* list, int /*option*/) {

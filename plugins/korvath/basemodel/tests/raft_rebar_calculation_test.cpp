@@ -9,78 +9,20 @@
 #include <vector>
 
 #include "plugins/korvath/basemodel/foundation_solid_builder.h"
+#include "plugins/korvath/basemodel/tests/box_factory.h"
 #include "plugins/korvath/basemodel/zrd_basic_model_class.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/common/tests/null_application.h"
 #include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/draw/tests/recording_sink.h"
+#include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/bound3d.h"
 
 namespace korvath {
 namespace {
 
-// A solid is a list of axis-parallel boxes: a loft is the box round its outlines, a union
-// joins the lists, an intersection clips every box, a difference keeps the first operand.
-// Its faces are the six faces of every box. Counts the handles still alive.
-class BoxFactory final : public sys::SolidFactory {
-public:
-    std::map<int, std::vector<sys::Bound3d>> live;
-    int next = 1;
-    std::vector<double> lastLoft; // base, height, side, bottom, top of the latest loft
+using testing::BoxFactory;
 
-    sys::SolidHandle CreateSolid(const sys::Point2d* bottom, const sys::Point2d* top, int count, double base,
-                                 double height, double side, double below, double above) override {
-        lastLoft = {base, height, side, below, above};
-        sys::Bound3d box;
-        for (int i = 0; i < count; ++i) {
-            box.Extend(sys::Point3d(bottom[i].x, bottom[i].y, base));
-            box.Extend(sys::Point3d(top[i].x, top[i].y, base + height));
-        }
-        box.min = box.min - sys::Point3d(side, side, below);
-        box.max = box.max + sys::Point3d(side, side, above);
-        return Keep({box});
-    }
-    void ReleaseSolid(sys::SolidHandle solid) override {
-        if (solid != nullptr) live.erase(Id(solid));
-    }
-    sys::SolidHandle Combine(sys::SolidHandle a, sys::SolidHandle b, int operation) override {
-        std::vector<sys::Bound3d> boxes = live.at(Id(a));
-        if (operation == 0) {
-            const auto& more = live.at(Id(b));
-            boxes.insert(boxes.end(), more.begin(), more.end());
-        } else if (operation == 1) {
-            const sys::Bound3d clip = live.at(Id(b)).front();
-            for (sys::Bound3d& box : boxes) {
-                box.min = sys::Point3d(std::max(box.min.x, clip.min.x), std::max(box.min.y, clip.min.y),
-                                       std::max(box.min.z, clip.min.z));
-                box.max = sys::Point3d(std::min(box.max.x, clip.max.x), std::min(box.max.y, clip.max.y),
-                                       std::min(box.max.z, clip.max.z));
-            }
-        }
-        return Keep(boxes);
-    }
-    void GetFaces(sys::SolidHandle solid, bool, sys::SolidFaceList& faces) override {
-        for (const sys::Bound3d& b : live.at(Id(solid))) {
-            const auto p = [&b](int i, int j, int k) {
-                return sys::Point3d(i ? b.max.x : b.min.x, j ? b.max.y : b.min.y, k ? b.max.z : b.min.z);
-            };
-            faces.push_back({{p(0, 0, 0), p(0, 1, 0), p(0, 1, 1), p(0, 0, 1)}, {-1, 0, 0}});
-            faces.push_back({{p(1, 0, 0), p(1, 1, 0), p(1, 1, 1), p(1, 0, 1)}, {1, 0, 0}});
-            faces.push_back({{p(0, 0, 0), p(1, 0, 0), p(1, 0, 1), p(0, 0, 1)}, {0, -1, 0}});
-            faces.push_back({{p(0, 1, 0), p(1, 1, 0), p(1, 1, 1), p(0, 1, 1)}, {0, 1, 0}});
-            faces.push_back({{p(0, 0, 0), p(1, 0, 0), p(1, 1, 0), p(0, 1, 0)}, {0, 0, -1}});
-            faces.push_back({{p(0, 0, 1), p(1, 0, 1), p(1, 1, 1), p(0, 1, 1)}, {0, 0, 1}});
-        }
-    }
-    void DrawSolid(sys::SolidHandle, sys::WorldDraw*) override {}
-    double Measure(sys::SolidHandle) override { return 0.0; }
-
-private:
-    static int Id(sys::SolidHandle h) { return static_cast<int>(reinterpret_cast<std::intptr_t>(h)); }
-    sys::SolidHandle Keep(std::vector<sys::Bound3d> boxes) {
-        live[next] = std::move(boxes);
-        return reinterpret_cast<sys::SolidHandle>(static_cast<std::intptr_t>(next++));
-    }
-};
 
 constexpr int kGradeC = 3;
 
@@ -302,6 +244,64 @@ TEST(ZrdBasicModelClass, ComputeWithTheHostsFactoryLaysThePitMouthBars) {
     model.pitAnchorage = L"0";
     model.ComputeRebar(&host.database, nullptr, nullptr, 0);
     EXPECT_EQ(model.rebarIds.size(), 1u) << "one pit-mouth set; no faces, so no U or side bars";
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+// The fixture's application, answering the box factory.
+class BoxApplication final : public testing::NullApplication {
+public:
+    sys::Document* document = nullptr;
+    testing::BoxFactory* factory = nullptr;
+    sys::Document* GetDocument() override { return document; }
+    sys::SolidFactory* GetCsgFactory() override { return factory; }
+};
+
+TEST(ZrdBasicModelClass, TheThreeDModelIsTheSolidsFacesAndADrawRebuildsItOnlyWhenAsked) {
+    testing::HostFixture host;
+    testing::BoxFactory factory;
+    BoxApplication app;
+    app.document = &host.document;
+    app.factory = &factory;
+    sys::Application* previous = sys::AppInstance();
+    sys::SetAppInstance(&app);
+    {
+        ZrdBasicModelClass model;
+        model.outline = {{0, 0}, {4000, 0}, {4000, 4000}, {0, 4000}};
+        model.slabs = {SteppedRaft().slabs[0]};
+        drawtest::RecordingSink wire;
+        wire.mode = 2;
+        model.WorldDraw(&wire, 0);
+        EXPECT_EQ(model.cache.faces.size(), 6u);
+        EXPECT_EQ(wire.lines.size(), 24u) << "every edge of every face as a 3D line";
+        const int built = factory.next;
+        drawtest::RecordingSink solid;
+        solid.mode = 1;
+        model.WorldDraw(&solid, 0);
+        EXPECT_EQ(factory.drawn, 1);
+        EXPECT_EQ(factory.next, built) << "a second draw keeps the cached solid";
+        model.TransformBy(sys::Matrix44());
+        model.WorldDraw(&solid, 0);
+        EXPECT_GT(factory.next, built) << "a moved model rebuilds";
+        EXPECT_FALSE(model.rebuildPending);
+        EXPECT_EQ(factory.live.size(), 1u) << "the previous solid was released";
+        // Key 9 reads the top and bottom faces under the point.
+        sys::Point3d at(2000, 2000, 0);
+        ASSERT_TRUE(model.GetProperty(9, &at));
+        const int bottom = FoundationSolidBuilder(model, nullptr).items[0]->bottom;
+        EXPECT_EQ(at.x, bottom + 500);
+        EXPECT_EQ(at.y, bottom);
+        EXPECT_EQ(at.z, bottom);
+        const ZrdBasicModelClass copy = model;
+        EXPECT_TRUE(copy.cache.faces.empty()) << "a copy builds its own solid";
+        EXPECT_EQ(copy.cache.solid, nullptr);
+    }
+    EXPECT_TRUE(factory.live.empty()) << "the model releases its solid";
+    sys::SetAppInstance(previous);
 }
 
 } // namespace

@@ -178,6 +178,13 @@ TEST(ShapeBasicBarRow, AMemberCrossingTheRowCutsItAfterTheBarsBeforeTheCrossing)
     EXPECT_FALSE(untouched.SplitAtLine(&none, &beyond));
     EXPECT_FALSE(untouched.SplitAtLine(nullptr, &beyond));
     EXPECT_EQ(untouched.count, 10);
+    // A last gap longer than the spacing: a crossing past the third spacing would leave no
+    // bar beyond it, so the row stays whole instead of wrapping its count.
+    ShapeBasicBarRow wide = Row(1000, 4);
+    wide.span = 650;
+    const auto inLastGap = MemberAcrossAt(640);
+    EXPECT_FALSE(wide.SplitAtLine(&inLastGap, &beyond));
+    EXPECT_EQ(wide.count, 4);
 }
 
 TEST(ShapeBasicBarRow, AnEdgePairCutAnywhereGivesItsTwoBarsSingly) {

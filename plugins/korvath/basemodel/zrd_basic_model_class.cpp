@@ -106,6 +106,8 @@ sys::HandledObject* ZrdBasicModelClass::Clone(sys::HandledObject* target) const 
     to.sideCover = sideCover;
     to.locked = locked;
     to.pitAnchorage = pitAnchorage;
+    // The target's solid belonged to what it held before.
+    to.cache.Reset();
     return target;
 }
 

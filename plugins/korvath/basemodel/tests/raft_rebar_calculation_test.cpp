@@ -296,6 +296,11 @@ TEST(ZrdBasicModelClass, TheThreeDModelIsTheSolidsFacesAndADrawRebuildsItOnlyWhe
         EXPECT_EQ(at.x, bottom + 500);
         EXPECT_EQ(at.y, bottom);
         EXPECT_EQ(at.z, bottom);
+        ZrdBasicModelClass other;
+        other.Clone(&model);
+        EXPECT_TRUE(model.cache.faces.empty()) << "a model given other content drops its old solid";
+        EXPECT_EQ(factory.live.size(), 0u);
+        model.WorldDraw(&wire, 0);
         const ZrdBasicModelClass copy = model;
         EXPECT_TRUE(copy.cache.faces.empty()) << "a copy builds its own solid";
         EXPECT_EQ(copy.cache.solid, nullptr);

@@ -1,7 +1,11 @@
 #include "plugins/korvath/basemodel/zrd_basic_model_class.h"
 
+#include "plugins/korvath/basemodel/foundation_solid_builder.h"
+#include "plugins/korvath/basemodel/raft_rebar_calculation.h"
+
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <new>
 
@@ -27,6 +31,22 @@
 namespace korvath {
 
 namespace {
+
+// Whether a point in a face's plane lies in the face (its border included), tested in the
+// plane of the two axes the face leans on least.
+bool PointOnFace(const sys::SolidFaceRecord& face, const sys::Point3d& p) {
+    const double ax = std::fabs(face.normal.x);
+    const double ay = std::fabs(face.normal.y);
+    const double az = std::fabs(face.normal.z);
+    const auto flat = [&](const sys::Point3d& q) {
+        if (az >= ax && az >= ay) return sys::Point2d(q.x, q.y);
+        if (ay >= ax) return sys::Point2d(q.x, q.z);
+        return sys::Point2d(q.y, q.z);
+    };
+    std::vector<sys::Point2d> polygon;
+    for (const sys::Point3d& c : face.corners) polygon.push_back(flat(c));
+    return sys::PointInPolygon2d(polygon, flat(p)) != 0;
+}
 
 constexpr int kVersionWithLocked = 2;
 constexpr int kVersionWithAnchorage = 4;
@@ -86,6 +106,8 @@ sys::HandledObject* ZrdBasicModelClass::Clone(sys::HandledObject* target) const 
     to.sideCover = sideCover;
     to.locked = locked;
     to.pitAnchorage = pitAnchorage;
+    // The target's solid belonged to what it held before.
+    to.cache.Reset();
     return target;
 }
 
@@ -169,6 +191,25 @@ void ZrdBasicModelClass::OutlineVertices(std::vector<sys::PolyVertex>* out) cons
         out->emplace_back(p);
 }
 
+void ZrdBasicModelClass::RebuildFaces() const {
+    cache.faces.clear();
+    sys::SolidFactory* factory = CurrentSolidFactory();
+    if (factory == nullptr) {
+        cache.Replace(nullptr);
+        return;
+    }
+    try {
+        int covers[3] = {0, 0, 0};
+        Covers(&covers[0], &covers[1], &covers[2]);
+        const FoundationSolidBuilder builder(*this, covers);
+        cache.Replace(nullptr);
+        cache.Replace(builder.Build(factory, false));
+        if (cache.solid != nullptr) factory->GetFaces(cache.solid, false, cache.faces);
+    } catch (...) {
+        // A failed rebuild keeps what was collected; the model still draws in plan.
+    }
+}
+
 const RaftParams* ZrdBasicModelClass::SlabAt(const sys::Point2d& point) const {
     for (const RaftParams& slab : slabs)
         if (sys::PointInPolygon2d(SlabOutline(slab), point) != 0) return &slab;
@@ -228,18 +269,27 @@ bool ZrdBasicModelClass::GetProperty(int key, void* out) const {
         return true;
     }
     case kQueryLevelsAt: {
-        // The faces of the model's solid are not built here (the host's solid factory
-        // answers none): the levels come from the slab records alone.
         auto* p = static_cast<sys::Point3d*>(out);
+        if (cache.faces.empty()) RebuildFaces();
+        int hi = INT_MIN;
+        int lo = INT_MAX;
+        for (const sys::SolidFaceRecord& face : cache.faces) {
+            if (std::fabs(face.normal.z) < 1e-6 || face.corners.size() < 3) continue;
+            const sys::Point3d& o = face.corners[0];
+            const double z = o.z - ((p->x - o.x) * face.normal.x + (p->y - o.y) * face.normal.y) / face.normal.z;
+            if (!PointOnFace(face, sys::Point3d(p->x, p->y, z))) continue;
+            hi = std::max(hi, static_cast<int>(z));
+            lo = std::min(lo, static_cast<int>(z));
+        }
         double top = INT_MIN;
         double bottom = INT_MAX;
         if (const RaftParams* slab = SlabAt(sys::Point2d(p->x, p->y))) {
             top = static_cast<double>(FloorElevation(BlockId())) + slab->levelOffset;
             bottom = top - slab->thickness;
         }
-        p->x = top;
+        p->x = std::max(static_cast<double>(hi), top);
         p->y = bottom;
-        p->z = INT_MAX;
+        p->z = lo;
         return true;
     }
     case kQuerySeismicGrade:
@@ -268,8 +318,9 @@ void ZrdBasicModelClass::ComputeRebar(sys::Transaction* transaction, const std::
     if (locked) return;
     if (!rebarIds.empty()) EraseEntities(rebarIds.data(), static_cast<int>(rebarIds.size()), transaction);
     rebarIds.clear();
-    // The raft edge-bar calculation (U-shaped edge bars, side bars and pit-mouth bars over
-    // the model's solid) is later work: the model lays no bars yet.
+    RaftRebarCalculation calculation(*this, CurrentSolidFactory());
+    calculation.Layout(pitAnchorage);
+    calculation.Store(transaction, &rebarIds);
 }
 
 int ZrdBasicModelClass::CollectRebar(sys::HandledTableOnlyAdd* list, int /*option*/) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "plugins/korvath/basemodel/model_solid_cache.h"
 #include "plugins/korvath/foundation/raft_params.h"
 #include "plugins/korvath/foundation/sump_pit_params.h"
 #include "tolvek/sys/draw/pattern_fill.h"
@@ -35,6 +36,8 @@ public:
     std::vector<sys::Point2d> outline;
     // The white hatch of a locked model, built on its first plan drawing.
     sys::PatternFill lockHatch;
+    // The display solid and its faces, built at the first 3D draw or key-9 query.
+    mutable ModelSolidCache cache;
 
     ZrdBasicModelClass() = default;
     ~ZrdBasicModelClass() override;
@@ -76,6 +79,10 @@ public:
     void OutlineVertices(std::vector<sys::PolyVertex>* out) const;
     // The first slab whose outline holds the point (border included), or null.
     const RaftParams* SlabAt(const sys::Point2d& point) const;
+    // The display solid (no cover deduction) and its faces anew; a factory that answers no
+    // solid leaves the faces empty, and anything thrown on the way is dropped.
+    void RebuildFaces() const;
+    void DrawFaceEdges(sys::WorldDraw* draw) const;
 
 private:
     void ReadRecord(sys::ReadStream& s);

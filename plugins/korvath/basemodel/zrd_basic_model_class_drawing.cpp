@@ -27,14 +27,28 @@ void PenOf(sys::WorldDraw* draw, std::uint32_t word) {
 
 } // namespace
 
+void ZrdBasicModelClass::DrawFaceEdges(sys::WorldDraw* draw) const {
+    for (const sys::SolidFaceRecord& face : cache.faces) {
+        const std::size_t n = face.corners.size();
+        for (std::size_t i = 0; i < n; ++i) draw->DrawLine3d(face.corners[i], face.corners[(i + 1) % n]);
+    }
+}
+
 void ZrdBasicModelClass::WorldDraw(sys::WorldDraw* draw, int /*colorMode*/) {
     if (draw == nullptr) return;
     PenOf(draw, GetColor().Value());
-    if (draw->RenderMode() != 0) {
-        // The solid comes from the host's solid factory through the foundation solid builder
-        // (later work); without a solid, as with the host's factory, nothing is drawn.
-        rebuildPending = false;
+    if (const int mode = draw->RenderMode(); mode != 0) {
+        if (cache.faces.empty() || rebuildPending) {
+            RebuildFaces();
+            rebuildPending = false;
+        }
         draw->SetColor(143, 143, 143);
+        if (mode == 1) {
+            if (sys::SolidFactory* factory = CurrentSolidFactory(); factory != nullptr && cache.solid != nullptr)
+                factory->DrawSolid(cache.solid, draw);
+        } else {
+            DrawFaceEdges(draw);
+        }
         return;
     }
     Outline(draw, outline, true);

@@ -1,8 +1,10 @@
 #include "plugins/korvath/stripfooting/shape_basic_bar_row.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "plugins/korvath/common/bar_length_rounding.h"
+#include "plugins/korvath/common/find_first_crossing.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -63,6 +65,38 @@ void ShapeBasicBarRow::MiddleBar(sys::Point2d* a, sys::Point2d* b) const {
     for (std::size_t i = 1; i < path.size(); ++i)
         sum = sum + path[i];
     *b = Plan(start + sum + direction * (span * 0.5));
+}
+
+bool ShapeBasicBarRow::SplitAtLine(const std::vector<sys::DirectedSegment2d>* segments, ShapeBasicBarRow* out) {
+    if (segments == nullptr || segments->empty() || out == nullptr) return false;
+    sys::Point2d a;
+    sys::Point2d b;
+    DistributionLine(&a, &b);
+    sys::BulgeVertex2d crossing{a, 0.0};
+    int index = 0;
+    if (FindFirstCrossing(&crossing, b, *segments, &index) == 0) return false;
+    *out = *this;
+    if (kind == kRowEdgePair) {
+        out->start = start + direction * static_cast<double>(span);
+        out->count = 1;
+        out->span = 0;
+        out->kind = kRowPlain;
+        count = 1;
+        span = 0;
+        kind = kRowPlain;
+        return true;
+    }
+    const int s = Spacing();
+    if (s <= 0) return false;
+    const int n = static_cast<int>((crossing.point - a).Length() / s + 1.0);
+    if (n <= 1 || n >= count) return false;
+    const double m = static_cast<double>(n) * s;
+    out->count = static_cast<std::uint16_t>(count - n);
+    count = static_cast<std::uint16_t>(n);
+    out->start = start + direction * m;
+    out->span = static_cast<std::uint32_t>(std::max(0.0, static_cast<double>(span) - m));
+    span = static_cast<std::uint32_t>(m - s);
+    return true;
 }
 
 bool ShapeBasicBarRow::SplitAlternate(ShapeBasicBarRow* out) {

@@ -10,6 +10,7 @@
 #include "plugins/korvath/specs/rebar_spec_n.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
+#include "tolvek/sys/geometry/segment_crossing.h"
 
 namespace sys {
 class ReadStream;
@@ -62,6 +63,11 @@ struct ShapeBasicBarRow {
     // twice the spacing, each with the span that ends on its own last bar. False for a row
     // of fewer than two bars.
     bool SplitAlternate(ShapeBasicBarRow* out);
+    // The row cut where the first of the segments (another member's line) crosses its
+    // distribution line: `out` takes the bars beyond. An edge pair always gives its two bars
+    // singly; a plain row refuses a crossing within its first spacing. False when nothing
+    // crosses.
+    bool SplitAtLine(const std::vector<sys::DirectedSegment2d>* segments, ShapeBasicBarRow* out);
 
     // The bar's straight runs as (length, angle): a bend sharper than about 80 degrees ends
     // a run (angle 90), the last run has angle 0; each length rounded to the project's.

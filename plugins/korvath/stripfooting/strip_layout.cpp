@@ -852,19 +852,28 @@ std::vector<ZrdShapeBasicRebar> StripLayout::MakeMainRebarByPartition() const {
     return entities;
 }
 
+namespace {
+
+ShapeBasicBarRow RowOf(const StripBarSet& set) {
+    ShapeBasicBarRow row(set.start, set.spacingDirection, set.shape, set.count, set.spec,
+                         set.group == StripBarSet::kOuterPair        ? kRowEdgePair
+                         : set.group == StripBarSet::kShortenedInner ? kRowStaggered
+                                                                     : kRowPlain,
+                         set.span);
+    row.startLeg = set.startBend;
+    row.endLeg = set.endBend;
+    return row;
+}
+
+} // namespace
+
 std::vector<ZrdShapeBasicRebar> StripLayout::Group(const std::vector<StripBarSet>& sets, int kind) const {
     const RebarSpecN& spec = kind == 0 ? section.longitudinalBars : section.transverseBars;
     const std::wstring label = std::wstring(kind == 0 ? L"分布" : L"受力") + L"筋@" + std::to_wstring(spec.number);
     std::vector<ZrdShapeBasicRebar> entities;
     std::vector<const StripBarSet*> firsts;
     for (const StripBarSet& set : sets) {
-        ShapeBasicBarRow row(set.start, set.spacingDirection, set.shape, set.count, set.spec,
-                             set.group == StripBarSet::kOuterPair        ? kRowEdgePair
-                             : set.group == StripBarSet::kShortenedInner ? kRowStaggered
-                                                                         : kRowPlain,
-                             set.span);
-        row.startLeg = set.startBend;
-        row.endLeg = set.endBend;
+        const ShapeBasicBarRow row = RowOf(set);
         bool joined = false;
         for (std::size_t i = 0; i < entities.size() && !joined; ++i) {
             const StripBarSet& first = *firsts[i];
@@ -886,14 +895,168 @@ std::vector<ZrdShapeBasicRebar> StripLayout::Group(const std::vector<StripBarSet
 
 void StripLayout::Run(std::vector<std::uint64_t>* rebarIds) {
     Layout();
-    // Distribution bars crossing a partition boundary are not yet cut into projecting pieces.
     for (const int kind : {0, 1}) {
-        for (ZrdShapeBasicRebar& bar : kind == 0 ? MakeRebar(0) : MakeMainRebarByPartition()) {
+        for (ZrdShapeBasicRebar& bar : kind == 0 ? MakeDistributionRebarByPartition() : MakeMainRebarByPartition()) {
             bar.PlaceJoints();
             const std::uint64_t id = AppendEntityToFloor(&bar, transaction);
             if (id != 0 && rebarIds != nullptr) rebarIds->push_back(id);
         }
     }
+}
+
+} // namespace korvath
+
+namespace korvath {
+
+std::vector<RebarJoint> PartitionPieces(std::vector<PartitionEntry> entries, int stub, int stock,
+                                        const RebarJoint& joint, int extra) {
+    std::vector<RebarJoint> pieces;
+    if (entries.size() < 2) return pieces;
+    // Each crossing moves by the stub towards the side it leads to; the last entry is only
+    // the rest of the bar and moves nothing.
+    for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
+        const int shift = entries[i].direction > 0 ? stub : -stub;
+        entries[i].length += shift;
+        entries[i + 1].length -= shift;
+    }
+    const int lj = joint.EffectiveLength();
+    // Stock lengths that leave nothing after two allowances cannot be laid piece by piece.
+    const bool cutStock = stock - 2 * lj > 0;
+    const auto piece = [&joint](int length, bool mark) {
+        RebarJoint j = joint;
+        j.gap = length;
+        if (mark) j.SetMark();
+        return j;
+    };
+    for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
+        const PartitionEntry& entry = entries[i];
+        std::vector<RebarJoint> made;
+        int rest = entry.length;
+        if (i == 0) {
+            int cap = stock - extra;
+            int acc = 0;
+            int bend = extra;
+            while (cutStock && cap + bend + lj < rest - acc) {
+                made.push_back(piece(stock - 2 * lj, false));
+                rest -= stock - 2 * lj - lj;
+                bend = 0;
+                acc = lj * static_cast<int>(made.size()) + (entry.direction > 0 ? lj : 0);
+                cap = stock - lj;
+            }
+            const int last = rest - lj * static_cast<int>(made.size()) - (entry.direction > 0 ? lj : 0);
+            made.push_back(piece(last, false));
+            // The remainder comes first from the bar's start; the piece ending at the
+            // crossing is the last.
+            std::reverse(made.begin(), made.end());
+            made.back().SetMark();
+        } else {
+            while (cutStock && stock - lj < rest - lj) {
+                made.push_back(piece(stock - 2 * lj, false));
+                rest -= stock;
+            }
+            made.push_back(piece(rest - lj, true));
+        }
+        pieces.insert(pieces.end(), made.begin(), made.end());
+    }
+    return pieces;
+}
+
+} // namespace korvath
+
+namespace korvath {
+
+namespace {
+
+struct CrossingGroup {
+    std::vector<PartitionEntry> entries;
+    std::vector<ShapeBasicBarRow> rows;
+};
+
+void AddToCrossingGroup(std::vector<CrossingGroup>& groups, const std::vector<PartitionEntry>& entries,
+                        const ShapeBasicBarRow& row) {
+    for (CrossingGroup& group : groups) {
+        if (group.entries != entries) continue;
+        if ((group.rows.front().startLeg - row.startLeg).Length() > 5.0) continue;
+        group.rows.push_back(row);
+        return;
+    }
+    groups.push_back({entries, {row}});
+}
+
+} // namespace
+
+std::vector<ZrdShapeBasicRebar> StripLayout::MakeDistributionRebarByPartition() const {
+    if (partitionMap == nullptr || partitionEdges == nullptr || partitionEdges->empty() || profile.size() >= 2)
+        return MakeRebar(0);
+    const FoundationOptions& options = FoundationOptionsOfModule();
+    const int stub1 = options.protrudeLength1.ToInt();
+    const int stub2 = options.protrudeLength2.ToInt();
+    const int stubLimit = StubLimit(static_cast<std::uint16_t>(stub1), static_cast<std::uint16_t>(stub2));
+    std::vector<std::pair<int, std::vector<StripBarSet>>> byPartition;
+    std::vector<CrossingGroup> groups1;
+    std::vector<CrossingGroup> groups2;
+    for (const StripBarSet& set : distBars) {
+        ShapeBasicBarRow row = RowOf(set);
+        sys::Point2d p0;
+        sys::Point2d e;
+        row.MiddleBar(&p0, &e);
+        const double length = (e - p0).Length();
+        if (length <= 0.0) continue;
+        const sys::Point2d t = (e - p0) / length;
+        // Positions of the accepted crossings from the bar's start, kept in order along it.
+        std::vector<std::pair<int, int>> crossings;
+        sys::Point2d x = p0;
+        for (const sys::PartitionEdge& edge : *partitionEdges) {
+            sys::Point2d at;
+            const int c = CrossPartitionEdge(edge, p0, e, &at);
+            if (c == 0) continue;
+            x = at;
+            const int d = static_cast<int>((x - p0).Dot(t));
+            if ((c == -1 && crossings.empty() && d <= stubLimit) || (c == 1 && (e - x).Dot(t) <= stubLimit)) continue;
+            crossings.emplace_back(d, c);
+        }
+        if (crossings.empty()) {
+            const int id = partitionMap->IndexOfPoint(&x);
+            auto it = std::find_if(byPartition.begin(), byPartition.end(), [id](const auto& g) { return g.first == id; });
+            if (it == byPartition.end()) {
+                byPartition.push_back({id, {}});
+                it = byPartition.end() - 1;
+            }
+            it->second.push_back(set);
+            continue;
+        }
+        // Several crossings become consecutive pieces, in their order along the bar.
+        std::sort(crossings.begin(), crossings.end());
+        std::vector<PartitionEntry> entries;
+        int previous = 0;
+        for (const auto& [d, c] : crossings) {
+            entries.push_back({c, d - previous});
+            previous = d;
+        }
+        entries.push_back({-1, static_cast<int>(length) - previous});
+        ShapeBasicBarRow second;
+        if (row.SplitAlternate(&second)) AddToCrossingGroup(groups2, entries, second);
+        AddToCrossingGroup(groups1, entries, row);
+    }
+    if (groups1.empty()) return MakeRebar(0);
+    std::vector<ZrdShapeBasicRebar> entities;
+    for (const auto& group : byPartition)
+        for (ZrdShapeBasicRebar& bar : Group(group.second, 0)) entities.push_back(std::move(bar));
+    const std::wstring label = L"分布筋@" + std::to_wstring(section.longitudinalBars.number);
+    for (const auto& [groups, stub] : {std::pair{&groups1, stub1}, std::pair{&groups2, stub2}}) {
+        for (const CrossingGroup& group : *groups) {
+            const ShapeBasicBarRow& first = group.rows.front();
+            RebarJoint joint;
+            int stock = 0;
+            MakeBarJoint(first.spec.spec, &joint, &stock);
+            const int extra = static_cast<int>(first.startLeg.Length());
+            ZrdShapeBasicRebar& bar = entities.emplace_back(ownerId);
+            for (const ShapeBasicBarRow& row : group.rows) bar.AppendRow(row);
+            bar.joints = PartitionPieces(group.entries, stub, stock, joint, extra);
+            bar.SetDescription(label);
+        }
+    }
+    return entities;
 }
 
 } // namespace korvath

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "plugins/korvath/bars/rebar_joint.h"
 #include "plugins/korvath/foundation/strip_footing_params.h"
 #include "plugins/korvath/stripfooting/strip_bar_set.h"
 #include "tolvek/sys/geometry/point3d.h"
@@ -36,6 +37,22 @@ bool SplitSetAtEdge(StripBarSet& set, const std::vector<sys::PartitionEdge>& edg
 int MainBarCount(int length, int spacing);
 // The length within which a partition boundary crossing near a bar end does not cut it.
 int StubLimit(std::uint16_t baseshuai1, std::uint16_t baseshuai2);
+
+// Where a distribution bar crosses a partition boundary: the side it comes from (+1 or -1)
+// and the length of the piece before the crossing; the last entry holds what remains up to
+// the bar's end.
+struct PartitionEntry {
+    int direction = 0;
+    int length = 0;
+    bool operator==(const PartitionEntry&) const = default;
+};
+
+// The pieces of a bar cut at its partition crossings, each crossing moved by the projecting
+// length `stub` in its direction: stock lengths (less the joint allowance) where a piece is
+// longer than the stock, and the piece that ends at each crossing marked as a partition cut.
+// `extra` is what the start bend takes from the first stock length.
+std::vector<RebarJoint> PartitionPieces(std::vector<PartitionEntry> entries, int stub, int stock,
+                                        const RebarJoint& joint, int extra);
 
 // A member meeting the footing, reduced to its stretch of the footing's axis.
 struct JunctionRecord {
@@ -139,6 +156,10 @@ public:
     // The main bar sets divided where a partition boundary crosses their rows, then made
     // into entities per partition; the ordinary grouping when all lie in one partition.
     std::vector<ZrdShapeBasicRebar> MakeMainRebarByPartition() const;
+    // The distribution bars cut where a partition boundary crosses them more than the stub
+    // limit from both ends, alternate bars projecting by baseshuai1 and baseshuai2; bars that
+    // cross nothing are made into entities per partition.
+    std::vector<ZrdShapeBasicRebar> MakeDistributionRebarByPartition() const;
 
     void BuildFreeIntervals();
 

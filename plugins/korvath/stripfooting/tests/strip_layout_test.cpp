@@ -271,3 +271,78 @@ TEST(StripLayout, ARowWhoseFirstBarLiesWithinASpacingOfTheBoundaryIsNotSplit) {
 
 } // namespace
 } // namespace korvath
+
+namespace korvath {
+namespace {
+
+std::vector<std::pair<int, bool>> Gaps(const std::vector<RebarJoint>& joints) {
+    std::vector<std::pair<int, bool>> out;
+    for (const RebarJoint& j : joints) out.emplace_back(j.gap, j.IsMarked());
+    return out;
+}
+
+TEST(StripPartitionPieces, CrossingsMoveByTheStubAndLongPiecesTakeStockLengths) {
+    const RebarJoint none;
+    struct Case {
+        std::vector<PartitionEntry> entries;
+        int stub;
+        int stock;
+        std::vector<std::pair<int, bool>> expected;
+    };
+    const std::vector<Case> cases{
+        // Towards the far side the cut moves on by the stub, back by it from the other side.
+        {{{1, 3710}, {-1, 3710}}, 1000, 0, {{4710, true}}},
+        {{{-1, 3710}, {-1, 3710}}, 1000, 0, {{2710, true}}},
+        // A piece longer than the stock: the remainder first, the stock length ending at the cut.
+        {{{1, 9000}, {-1, 1000}}, 0, 4000, {{1000, false}, {4000, false}, {4000, true}}},
+        // Two crossings give consecutive pieces, each ending at its own cut.
+        {{{1, 3000}, {1, 3000}, {-1, 3000}}, 500, 0, {{3500, true}, {3000, true}}},
+        // Nothing crossed: no pieces.
+        {{{-1, 3000}}, 500, 4000, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Gaps(PartitionPieces(c.entries, c.stub, c.stock, none, 0)), c.expected) << c.entries.size();
+}
+
+TEST(StripLayout, DistributionBarsCrossingABoundaryAreCutWithStaggeredProjections) {
+    StripLayout layout = Flat(600, 240, 600, 10000);
+    const std::vector<sys::PartitionEdge> edges{{{5000, -5000}, {5000, 5000}, {0, 1}}};
+    const Halves halves;
+    layout.partitionEdges = &edges;
+    layout.partitionMap = &halves;
+    layout.Layout();
+    ASSERT_EQ(layout.distBars.size(), 1u);
+    const int count = layout.distBars[0].count;
+    ASSERT_GE(count, 2);
+    const std::vector<ZrdShapeBasicRebar> cut = layout.MakeDistributionRebarByPartition();
+    // The bars run 1290..8710; the boundary lies 3710 along, beyond the stub limit of 1500
+    // from both ends. Alternate bars project 1000 and 2000 past it.
+    ASSERT_EQ(cut.size(), 2u);
+    EXPECT_EQ(Gaps(cut[0].joints), (std::vector<std::pair<int, bool>>{{4710, true}}));
+    EXPECT_EQ(Gaps(cut[1].joints), (std::vector<std::pair<int, bool>>{{5710, true}}));
+    std::uint16_t multiplier = 0;
+    EXPECT_EQ(cut[0].GetCount(&multiplier, 0) + cut[1].GetCount(&multiplier, 0), count);
+    EXPECT_EQ(cut[0].rows[0].Spacing(), 2 * layout.distBars[0].spec.number);
+}
+
+TEST(StripLayout, ABoundaryWithinTheStubLimitOfAnEndDoesNotCutTheDistributionBars) {
+    for (const double x : {2500.0, 8000.0}) {
+        StripLayout layout = Flat(600, 240, 600, 10000);
+        // Crossed from its positive side near the end (8000), or from the negative side
+        // near the start (2500, the edge turned round).
+        const std::vector<sys::PartitionEdge> edges{
+            x > 5000 ? sys::PartitionEdge{{x, -5000}, {x, 5000}, {0, 1}}
+                     : sys::PartitionEdge{{x, 5000}, {x, -5000}, {0, -1}}};
+        const Halves halves;
+        layout.partitionEdges = &edges;
+        layout.partitionMap = &halves;
+        layout.Layout();
+        const std::vector<ZrdShapeBasicRebar> bars = layout.MakeDistributionRebarByPartition();
+        ASSERT_EQ(bars.size(), layout.MakeRebar(0).size()) << x;
+        for (const ZrdShapeBasicRebar& bar : bars)
+            for (const RebarJoint& j : bar.joints) EXPECT_FALSE(j.IsMarked()) << x;
+    }
+}
+
+} // namespace
+} // namespace korvath

@@ -150,3 +150,58 @@ TEST(ZrdShapeBasicRebar, ABarShorterThanStockHasNoJoints) {
 
 } // namespace
 } // namespace korvath
+
+namespace korvath {
+namespace {
+
+std::vector<sys::DirectedSegment2d> MemberAcrossAt(double y) {
+    return {sys::DirectedSegment2d::Through({-1000, y}, {2000, y})};
+}
+
+TEST(ShapeBasicBarRow, AMemberCrossingTheRowCutsItAfterTheBarsBeforeTheCrossing) {
+    ShapeBasicBarRow row = Row(1000, 10); // bars at y 0, 200 ... 1800
+    ShapeBasicBarRow beyond;
+    const auto across = MemberAcrossAt(650);
+    ASSERT_TRUE(row.SplitAtLine(&across, &beyond));
+    EXPECT_EQ(row.count, 4);
+    EXPECT_EQ(static_cast<int>(row.span), 600);
+    EXPECT_EQ(beyond.count, 6);
+    EXPECT_DOUBLE_EQ(beyond.start.y, 800);
+    EXPECT_EQ(static_cast<int>(beyond.span), 1000);
+
+    ShapeBasicBarRow untouched = Row(1000, 10);
+    const auto nearFirst = MemberAcrossAt(150);
+    EXPECT_FALSE(untouched.SplitAtLine(&nearFirst, &beyond)) << "a crossing within the first spacing";
+    const auto clear = MemberAcrossAt(5000);
+    EXPECT_FALSE(untouched.SplitAtLine(&clear, &beyond));
+    const std::vector<sys::DirectedSegment2d> none;
+    EXPECT_FALSE(untouched.SplitAtLine(&none, &beyond));
+    EXPECT_FALSE(untouched.SplitAtLine(nullptr, &beyond));
+    EXPECT_EQ(untouched.count, 10);
+    // A last gap longer than the spacing: a crossing past the third spacing would leave no
+    // bar beyond it, so the row stays whole instead of wrapping its count.
+    ShapeBasicBarRow wide = Row(1000, 4);
+    wide.span = 650;
+    const auto inLastGap = MemberAcrossAt(640);
+    EXPECT_FALSE(wide.SplitAtLine(&inLastGap, &beyond));
+    EXPECT_EQ(wide.count, 4);
+}
+
+TEST(ShapeBasicBarRow, AnEdgePairCutAnywhereGivesItsTwoBarsSingly) {
+    for (const double y : {150.0, 1700.0}) {
+        ShapeBasicBarRow pair = Row(1000, 2, 200, kRowEdgePair);
+        pair.span = 1800;
+        ShapeBasicBarRow last;
+        const auto across = MemberAcrossAt(y);
+        ASSERT_TRUE(pair.SplitAtLine(&across, &last)) << y;
+        EXPECT_EQ(pair.count, 1);
+        EXPECT_EQ(pair.span, 0u);
+        EXPECT_EQ(pair.kind, kRowPlain);
+        EXPECT_EQ(last.count, 1);
+        EXPECT_DOUBLE_EQ(last.start.y, 1800);
+        EXPECT_EQ(last.kind, kRowPlain);
+    }
+}
+
+} // namespace
+} // namespace korvath

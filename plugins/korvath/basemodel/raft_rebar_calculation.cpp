@@ -1,0 +1,312 @@
+#include "plugins/korvath/basemodel/raft_rebar_calculation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "plugins/korvath/basemodel/raft_station_march.h"
+#include "plugins/korvath/basemodel/zrd_basic_model_class.h"
+#include "plugins/korvath/common/entity_operations.h"
+#include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/common/value_conversions.h"
+#include "plugins/korvath/foundation/raft_params.h"
+#include "plugins/korvath/foundation/sump_pit_params.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/ui/text/expression_evaluator.h"
+
+namespace korvath {
+namespace {
+
+constexpr double kBand = 1e-6;
+// The stations of the shared march measured from where it starts (RaftBarStations begins 50 in).
+std::vector<double> MarchFromStart(double length, int step) {
+    std::vector<double> offsets = RaftBarStations(length, step);
+    for (double& p : offsets) p -= 50.0;
+    return offsets;
+}
+
+sys::Point3d At(const sys::Point2d& p, double z) { return sys::Point3d(p.x, p.y, z); }
+
+std::vector<FaceCut> Paired(std::vector<FaceCut> list) {
+    std::sort(list.begin(), list.end(), [](const FaceCut& a, const FaceCut& b) { return a.position < b.position; });
+    return list;
+}
+
+bool SameCuts(const std::vector<FaceCut>& a, const std::vector<FaceCut>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::fabs(a[i].position - b[i].position) > 1e-9) return false;
+    return true;
+}
+
+} // namespace
+
+int RaftBarKind(int type) {
+    switch (type) {
+    case RaftRebarCalculation::kUBar:
+        return ZrdRaftRebar::kUBars;
+    case RaftRebarCalculation::kSideBar:
+        return ZrdRaftRebar::kSideBars;
+    default:
+        return ZrdRaftRebar::kPitMouthBars;
+    }
+}
+
+ModelFace::ModelFace(const sys::SolidFaceRecord& face) : normal(face.normal) {
+    const std::size_t n = face.corners.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        edges.push_back({face.corners[i], face.corners[(i + 1) % n]});
+        box.Extend(face.corners[i]);
+    }
+}
+
+void ModelFace::PlaneCut(const sys::Point3d& origin, const sys::Point3d& m, const sys::Point3d* measure,
+                         std::vector<FaceInterval>* out) const {
+    std::vector<FaceCut> lower;
+    std::vector<FaceCut> upper;
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        const sys::Point3d& a = edges[i].a;
+        const sys::Point3d& b = edges[i].b;
+        const double sa = (a - origin).Dot(m);
+        const double sb = (b - origin).Dot(m);
+        const bool crossesLower = (sa < -kBand) != (sb < -kBand);
+        const bool crossesUpper = (sa > kBand) != (sb > kBand);
+        if (!crossesLower && !crossesUpper) continue;
+        if (sa == sb) continue;
+        const sys::Point3d x = a + (b - a) * (sa / (sa - sb));
+        FaceCut cut{x, measure != nullptr ? (x - origin).Dot(*measure) : (x - origin).Length(), this,
+                    static_cast<int>(i)};
+        if (crossesLower) lower.push_back(cut);
+        if (crossesUpper) upper.push_back(cut);
+    }
+    lower = Paired(std::move(lower));
+    upper = Paired(std::move(upper));
+    const auto pairsOf = [out](const std::vector<FaceCut>& list) {
+        for (std::size_t i = 0; i + 1 < list.size(); i += 2) out->push_back({list[i], list[i + 1]});
+    };
+    if (SameCuts(lower, upper) || upper.empty()) {
+        pairsOf(lower);
+        return;
+    }
+    if (lower.empty()) {
+        pairsOf(upper);
+        return;
+    }
+    for (std::size_t i = 0; i + 1 < upper.size(); i += 2) {
+        FaceInterval interval{upper[i], upper[i + 1]};
+        for (std::size_t j = 0; j + 1 < lower.size(); j += 2) {
+            if (lower[j].position > upper[i + 1].position || lower[j + 1].position < upper[i].position) continue;
+            if (lower[j].position < interval.a.position) interval.a = lower[j];
+            if (lower[j + 1].position > interval.b.position) interval.b = lower[j + 1];
+        }
+        out->push_back(interval);
+    }
+}
+
+RaftRebarCalculation::RaftRebarCalculation(const ZrdBasicModelClass& model, sys::SolidFactory* factory)
+    : model_(model) {
+    model.Covers(&covers_[0], &covers_[1], &covers_[2]);
+    builder_ = std::make_unique<FoundationSolidBuilder>(model, covers_);
+    if (factory == nullptr) return;
+    sys::SolidHandle solid = builder_->Build(factory, true);
+    sys::SolidFaceList list;
+    if (solid != nullptr) factory->GetFaces(solid, true, list);
+    factory->ReleaseSolid(solid);
+    for (const sys::SolidFaceRecord& face : list) faces_.emplace_back(face);
+}
+
+void RaftRebarCalculation::Layout(const std::wstring& pitAnchorage) {
+    bars_.clear();
+    sets_.clear();
+    sequence_ = 0;
+    for (const auto& item : builder_->items) {
+        if (item->kind == SolidItem::kSlab) SlabBars(*item);
+        else if (item->kind == SolidItem::kPitMouth) PitBars(*item, pitAnchorage);
+    }
+    MakeSets();
+}
+
+void RaftRebarCalculation::SlabBars(const SolidItem& item) {
+    const RaftParams& slab = *item.Slab();
+    const bool uBars = !slab.uBars.spec.IsEmpty() && slab.IsUEdgeClosure();
+    const bool sideBars = !slab.sideBars.spec.IsEmpty();
+    if (!uBars && !sideBars) return;
+    const int top = covers_[0];
+    const int bottom = covers_[1];
+    const int side = covers_[2];
+    const int legLength = slab.UEdgeHookLength();
+    const double zBottom = item.bottom + bottom;
+    const double zTop = item.TopLevel() - top;
+    const std::vector<sys::Point2d> q = OffsetClosedOutline(item.outline, side);
+    const std::size_t n = q.size();
+    if (n < 3 || item.outline.size() != n) return;
+    for (std::size_t e = 0; e < n; ++e) {
+        const std::size_t k0 = (e + n - 1) % n; // the edge from the last point first
+        const std::size_t k1 = e;
+        const sys::Point2d along = q[k1] - q[k0];
+        const double length = along.Length();
+        if (length <= 0.0) continue;
+        const sys::Point2d u = along / length;
+        std::vector<double> r;
+        item.ClipExtents(&r, item.outline[k0], u, length);
+        const double d0 = (q[k0] - item.outline[k0]).Dot(u);
+        const double d1 = (q[k1] - item.outline[k0]).Dot(u);
+        if (r.size() == 4 && r[1] <= d0 + 1 && r[2] >= d1 - 1) continue;
+        std::vector<std::pair<double, double>> stretches;
+        for (std::size_t i = 1; i < r.size(); i += 2)
+            if (r[i] - r[i - 1] >= 50.0) stretches.emplace_back(r[i - 1], r[i]);
+        if (stretches.empty()) continue;
+        const sys::Point3d p0 = At(q[k0], 0.0);
+        const sys::Point3d u3(u.x, u.y, 0.0);
+        const sys::Point3d w(-u.y, u.x, 0.0);
+        std::vector<const ModelFace*> sides;
+        for (const ModelFace& face : faces_) {
+            if (std::fabs(face.normal.Dot(w)) < 0.9997 || face.edges.empty()) continue;
+            if (std::fabs((face.edges[0].a - p0).Dot(w)) < 2.0) sides.push_back(&face);
+        }
+        if (uBars) {
+            for (const double p : RaftBarStations(length, slab.uBars.number)) {
+                const bool inside = std::any_of(stretches.begin(), stretches.end(),
+                                                [p](const auto& s) { return s.first < p && p < s.second; });
+                if (!inside) continue;
+                const sys::Point3d at = p0 + u3 * p;
+                std::vector<FaceInterval> cuts;
+                for (const ModelFace* face : sides) face->PlaneCut(at, u3, nullptr, &cuts);
+                if (cuts.size() == 1) {
+                    const sys::Point3d a = cuts[0].a.point;
+                    const sys::Point3d b = cuts[0].b.point;
+                    bars_.push_back({{a + w * legLength, a, b, b + w * legLength}, sequence_, kUBar, slab.uBars.spec, true});
+                }
+                ++sequence_;
+            }
+        }
+        if (sideBars) {
+            int anchorage = 0;
+            FoundationAnchorageLength(slab.sideBars.spec, &anchorage);
+            sequence_ = 0;
+            sys::Point3d at = At(q[k0], zBottom + 2);
+            const double rise = std::fabs(zTop - zBottom) - 4;
+            const int count = slab.sideBars.number;
+            int step = 0;
+            if (count == 1) {
+                step = static_cast<int>(rise);
+                at.z += slab.thickness / 2.0;
+            } else if (count > 1) {
+                step = (slab.thickness - top - bottom) / (count - 1);
+            }
+            const sys::Point3d up(0, 0, 1);
+            for (const double h : MarchFromStart(rise, step)) {
+                const sys::Point3d origin = at + up * h;
+                std::vector<FaceInterval> cuts;
+                for (const ModelFace* face : sides) face->PlaneCut(origin, up, &u3, &cuts);
+                for (const FaceInterval& cut : cuts) {
+                    for (const auto& [x0, x1] : stretches) {
+                        if (!(x0 + 1 < cut.b.position && cut.a.position < x1 - 1)) continue;
+                        sys::Point3d a = cut.a.position < x0 - 1 ? origin + u3 * x0 : cut.a.point;
+                        sys::Point3d b = x1 + 1 < cut.b.position ? origin + u3 * x1 : cut.b.point;
+                        // The ends run on by the anchorage; folding them round the
+                        // neighbouring face at a corner is later work.
+                        if (anchorage > 0) {
+                            const sys::Point3d t = (b - a).Normalized();
+                            a = a - t * anchorage;
+                            b = b + t * anchorage;
+                        }
+                        bars_.push_back({{a, b}, sequence_, kSideBar, slab.sideBars.spec, false});
+                    }
+                }
+                ++sequence_;
+            }
+        }
+    }
+}
+
+void RaftRebarCalculation::PitBars(const SolidItem& item, const std::wstring& pitAnchorage) {
+    const SumpPitParams& pit = *item.Pit();
+    if (pit.mouthBars.spec.IsEmpty() || item.parent == nullptr) return;
+    const double zTop = item.parent->TopLevel();
+    const double zLow = zTop - pit.depth;
+    const std::vector<sys::Point2d> q = OffsetClosedOutline(item.outline, -covers_[0]);
+    const RebarSpec spec = pit.mouthBars.spec;
+    const int d = spec.DiameterMm();
+    const int concrete = FloorConcreteGrade(0, kFamilyFoundation);
+    const int seismic = FloorSeismicGrade(0);
+    const int big = d > 25 ? 1 : 0;
+    int laFactor = 0;
+    int laeFactor = 0;
+    if (sys::Document* document = OpenDocument()) {
+        document->Query(2, &laFactor, concrete, static_cast<int>(spec.grade), big);
+        document->Query(4, &laeFactor, concrete, static_cast<int>(spec.grade), seismic, big);
+    }
+    sys::ExpressionVariables variables;
+    sys::SetExpressionVariable(variables, "lae", d * laeFactor);
+    sys::SetExpressionVariable(variables, "la", d * laFactor);
+    sys::SetExpressionVariable(variables, "d", d);
+    int anchorage = 0;
+    DoubleToIntOrZero(sys::EvaluateExpression(variables, pitAnchorage.c_str(), sys::ExpressionBuiltinFunction),
+                      &anchorage);
+    const std::size_t n = q.size();
+    for (std::size_t e = 0; e < n; ++e) {
+        const sys::Point2d& from = q[(e + n - 1) % n];
+        const sys::Point2d along = q[e] - from;
+        const double length = along.Length();
+        if (length <= 0.0) continue;
+        const sys::Point2d u = along / length;
+        const sys::Point3d u3(u.x, u.y, 0.0);
+        sequence_ = 0;
+        const sys::Point3d at = At(from, zLow + 2);
+        for (const double h : MarchFromStart(pit.depth, pit.mouthBars.number)) {
+            const sys::Point3d p = at + sys::Point3d(0, 0, h);
+            bars_.push_back({{p - u3 * anchorage, p + u3 * (length + anchorage)}, sequence_, kPitBar, spec, false});
+            ++sequence_;
+        }
+    }
+}
+
+void RaftRebarCalculation::MakeSets() {
+    // Bars of one family, specification and leg vectors form one set. Joining to stock
+    // lengths, staggering and cutting at partition boundaries are later work.
+    for (const int type : {kUBar, kSideBar, kPitBar}) {
+        std::vector<std::size_t> firstOfSet;
+        int number = 0;
+        for (std::size_t i = 0; i < bars_.size(); ++i) {
+            const RaftBarPath& bar = bars_[i];
+            if (bar.type != type) continue;
+            const auto legOf = [](const RaftBarPath& b, bool start) {
+                if (!b.bentEnds) return sys::Point3d();
+                return start ? b.points[0] - b.points[1] : b.points[3] - b.points[2];
+            };
+            ZrdRaftRebar* set = nullptr;
+            for (const std::size_t f : firstOfSet) {
+                ZrdRaftRebar& candidate = sets_[f];
+                if (candidate.spec != bar.spec) continue;
+                if (bar.bentEnds && !(candidate.startLegs.size() == 1 &&
+                                      (candidate.startLegs[0].direction - legOf(bar, true).Normalized()).Length() < 1e-6))
+                    continue;
+                set = &candidate;
+                break;
+            }
+            if (set == nullptr) {
+                firstOfSet.push_back(sets_.size());
+                sets_.emplace_back(model_.Handle(), bar.spec, static_cast<std::uint8_t>(RaftBarKind(type)));
+                set = &sets_.back();
+                set->label = std::to_wstring(++number) + L"#";
+                if (bar.bentEnds) {
+                    AppendTapered(set->startLegs, legOf(bar, true), legOf(bar, true));
+                    AppendTapered(set->endLegs, legOf(bar, false), legOf(bar, false));
+                }
+            }
+            const std::size_t s = bar.bentEnds ? 1 : 0;
+            set->AddBar(bar.points[s], bar.points[s + 1]);
+        }
+    }
+}
+
+void RaftRebarCalculation::Store(sys::Transaction* transaction, std::vector<std::uint64_t>* rebarIds) {
+    for (ZrdRaftRebar& set : sets_) {
+        const std::uint64_t id = AppendEntityToFloor(&set, transaction);
+        if (id != 0 && rebarIds != nullptr) rebarIds->push_back(id);
+    }
+}
+
+} // namespace korvath

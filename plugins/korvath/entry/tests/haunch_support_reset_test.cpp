@@ -240,7 +240,8 @@ TEST(HaunchSupportReset, AProjectOpenedSettingsImportedOrUnloadForgetTheSupports
         scene.Send(c.between);
         const int bars = scene.Compute(haunch, stamp);
         ASSERT_GE(bars, 0) << "the haunch's record reads back";
-        EXPECT_EQ(bars > 0, c.staleBars);
+        EXPECT_EQ(bars > 0, c.staleBars) << (c.staleBars ? "the cache kept gives bars from the column where it was"
+                                                          : "the emptied cache finds no column beside the haunch");
     }
 }
 

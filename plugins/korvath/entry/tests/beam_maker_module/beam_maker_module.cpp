@@ -1,13 +1,17 @@
-// A module for the tests that makes beams from a recipe with its own copy of the beam model,
-// so that a test of the host can put beams into the host's database without a drawing
-// command. It never attaches to a host.
+// A module for the tests that makes beams and horizontal haunches from a recipe with its own
+// copy of the model, so that a test of the host can put them into the host's database without
+// a drawing command, and reads back what a loaded module's haunch computed. It never attaches
+// to a host.
 #include <memory>
 
 #include "plugins/korvath/beam/span_mark.h"
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/entry/tests/beam_maker_module/beam_recipe.h"
+#include "plugins/korvath/entry/tests/beam_maker_module/haunch_recipe.h"
+#include "plugins/korvath/haunch/zrd_spjy.h"
 #include "plugins/korvath/specs/beam_kind.h"
 #include "tolvek/sys/app/entry_point.h"
+#include "tolvek/sys/stream/file_stream.h"
 
 namespace {
 
@@ -36,10 +40,39 @@ void Make(BeamRecipe& recipe)
     recipe.made = beam.release();
 }
 
+void MakeHaunch(korvath::testing::HaunchRecipe& recipe)
+{
+    auto haunch = std::make_unique<korvath::ZrdSPJY>();
+    haunch->SetOutline(recipe.outline);
+    haunch->height = 500;
+    haunch->anchorage = L"0";
+    haunch->SetMainBarsText(L"4C20");
+    recipe.made = haunch.release();
+}
+
+void CountHaunchBars(korvath::testing::HaunchBarCount& count)
+{
+    if (count.haunch == nullptr) return;
+    korvath::ZrdSPJY copy;
+    try {
+        sys::FileStream stream(1024);
+        count.haunch->Write(static_cast<sys::WriteStream*>(&stream));
+        stream.Seek(0);
+        copy.Read(static_cast<sys::ReadStream*>(&stream));
+    } catch (...) {
+        return;
+    }
+    count.bars = static_cast<int>(copy.bars.size() + copy.ringBars.size());
+}
+
 } // namespace
 
 QUARNEL_PLUGIN_ENTRY int EntryPoint(int code, void* argument)
 {
-    if (code == korvath::testing::kMakeBeam && argument != nullptr) Make(*static_cast<BeamRecipe*>(argument));
+    if (argument == nullptr) return 1;
+    if (code == korvath::testing::kMakeBeam) Make(*static_cast<BeamRecipe*>(argument));
+    if (code == korvath::testing::kMakeHaunch) MakeHaunch(*static_cast<korvath::testing::HaunchRecipe*>(argument));
+    if (code == korvath::testing::kCountHaunchBars)
+        CountHaunchBars(*static_cast<korvath::testing::HaunchBarCount*>(argument));
     return 1;
 }

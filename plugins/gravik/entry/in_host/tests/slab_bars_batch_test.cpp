@@ -119,7 +119,10 @@ void WriteSlab(sys::FileStream& s) {
     s.WriteByte(0);
 }
 
-// A bar group over 4000 × 3000 from the origin, bars along x, as its record (version 8)
+// The bars' length: off every rounding step, so that each kind's step shows in the run.
+constexpr float kBarLength = 4020;
+
+// A bar group over kBarLength × 3000 from the origin, bars along x, as its record (version 8)
 // stores it before any calculation.
 void WriteGroup(sys::FileStream& s, int kind, const wchar_t* spec, const wchar_t* ends, const wchar_t* number,
                 const wchar_t* beamBars = L"", int beamWidth = 0) {
@@ -127,8 +130,8 @@ void WriteGroup(sys::FileStream& s, int kind, const wchar_t* spec, const wchar_t
     s.WriteByte(kind);
     s.WritePoint2d({0, 0});
     s.WriteFloat(0), s.WriteFloat(3000);
-    s.WriteFloat(4000), s.WriteFloat(0);
-    s.WriteFloat(4000), s.WriteFloat(3000);
+    s.WriteFloat(kBarLength), s.WriteFloat(0);
+    s.WriteFloat(kBarLength), s.WriteFloat(3000);
     s.WriteVector2d({1, 0});
     s.WriteFloat(0.3f);
     s.WriteFloat(0.5f);
@@ -246,9 +249,9 @@ protected:
 
 TEST_F(HostSlabBarBatch, BottomAndTopGroupsComputeTheirRunsAndOneUndoTakesThemBack) {
     const std::uint64_t slab = Add("Gravik", WriteSlab);
-    // The bars run from x 0 to 4000; a 300 wide beam under each end.
+    // The bars run from x 0 to kBarLength; a 300 wide beam under each end.
     const std::uint64_t leftBeam = AddBeam(-300, -500, 0, 3500);
-    const std::uint64_t rightBeam = AddBeam(4000, -500, 4300, 3500);
+    const std::uint64_t rightBeam = AddBeam(kBarLength, -500, kBarLength + 300, 3500);
     ASSERT_NE(leftBeam, 0u);
     ASSERT_NE(rightBeam, 0u);
     ASSERT_STREQ(Database().Lookup(leftBeam)->ClassName(), "ZrdFoucs");
@@ -287,16 +290,16 @@ TEST_F(HostSlabBarBatch, BottomAndTopGroupsComputeTheirRunsAndOneUndoTakesThemBa
     EXPECT_EQ(PlanColour(bottom), red);
     EXPECT_EQ(PlanColour(top), magenta);
 
-    // The ends come from the end texts over the 120 slab: the bottom bars' "0" ends are plain, the
-    // length rounded to the bottom-bar step; the top bars' "15d" (C8) turn down 120 at both ends
-    // (code 1), the length to 10 as both ends hold a "d".
+    // The ends come from the end texts over the 120 slab: the bottom bars' "0" ends are plain, their
+    // 4020 rounded to the bottom-bar step of 50 (up to 4050); the top bars' "15d" (C8) turn down 120
+    // at both ends (code 1), their 4020 kept to 10 as both ends hold a "d".
     ShapeOf bottomShape, topShape;
     bottomBars[0]->DescribeShape(&bottomShape, 0, 0);
     topBars[0]->DescribeShape(&topShape, 0, 0);
-    EXPECT_EQ(bottomShape.lengths, (std::vector<std::int64_t>{4000}));
+    EXPECT_EQ(bottomShape.lengths, (std::vector<std::int64_t>{4050}));
     EXPECT_EQ(bottomShape.end1, 0);
     EXPECT_EQ(bottomShape.end2, 0);
-    EXPECT_EQ(topShape.lengths, (std::vector<std::int64_t>{120, 4000, 120}));
+    EXPECT_EQ(topShape.lengths, (std::vector<std::int64_t>{120, 4020, 120}));
     EXPECT_EQ(topShape.end1, 1);
     EXPECT_EQ(topShape.end2, 1);
 

@@ -2,7 +2,8 @@
 // host loads it: a document with its database and floor, a slab and two bar groups brought in
 // as stored records (the way a model file brings them) through the module's own classes. The
 // groups compute their runs over the slab, hand them to the rebar list under their kind's
-// category, and one undo takes the batch back.
+// category, and one undo takes the batch back. Stub beams under both ends stand where a floor
+// has them, so the groups compute beside the members their support search reads.
 #include <unistd.h>
 
 #include <cstdint>
@@ -25,8 +26,10 @@
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/in_transaction.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/entity/class_descriptor.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/rebar/zr_rebar_base.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
@@ -53,6 +56,46 @@ public:
     void Finish() override {}
 };
 
+// A beam of another module, seen only by its class name and its outline (key 4). The database
+// keeps copies made through the record, so the rectangle is its record.
+class StubBeam final : public sys::Entity {
+public:
+    static sys::HandledObject* Make() { return new StubBeam; }
+    static inline const sys::ClassDescriptor Desc{"ZrdFoucs", &sys::Entity::ClassDesc, &StubBeam::Make};
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    const sys::ClassDescriptor* GetClassDesc() const override { return &Desc; }
+    bool GetProperty(int key, void* out) const override {
+        if (key != 4) return false;
+        static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out)->push_back(
+            {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+        return true;
+    }
+    void Write(sys::WriteStream* s) const override {
+        s->WriteDouble(x0), s->WriteDouble(y0), s->WriteDouble(x1), s->WriteDouble(y1);
+    }
+    void Read(sys::ReadStream* s) override {
+        x0 = s->ReadDouble(), y0 = s->ReadDouble(), x1 = s->ReadDouble(), y1 = s->ReadDouble();
+    }
+};
+
+// What a bar run tells the rebar list of its shape: the lengths of its legs and its end codes.
+class ShapeOf final : public sys::ZrRebarBase::Perform {
+public:
+    std::vector<std::int64_t> lengths;
+    int end1 = -1, end2 = -1;
+    void FreeShape(const sys::RebarShapeVertex*, int, int, int) override {}
+    void Polyline(const sys::RebarShapeVertex* vertices, int count, int endCode1, int endCode2) override {
+        for (int i = 0; i + 1 < count; ++i) {
+            const std::int64_t length = vertices[i].length; // read by value: the records are packed
+            lengths.push_back(length);
+        }
+        end1 = endCode1, end2 = endCode2;
+    }
+    void Stirrup(std::uint64_t, std::uint64_t, int, int, int) override {}
+    void StraightBar(std::uint64_t, int, int, int) override {}
+    void Special(const int[4], int) override {}
+};
+
 int CALLBACK RecordBox(void* context, HWND, LPCWSTR text, LPCWSTR, UINT) {
     static_cast<std::vector<std::wstring>*>(context)->push_back(text != nullptr ? text : L"");
     return IDOK;
@@ -76,7 +119,10 @@ void WriteSlab(sys::FileStream& s) {
     s.WriteByte(0);
 }
 
-// A bar group over 4000 × 3000 from the origin, bars along x, as its record (version 8)
+// The bars' length: off every rounding step, so that each kind's step shows in the run.
+constexpr float kBarLength = 4020;
+
+// A bar group over kBarLength × 3000 from the origin, bars along x, as its record (version 8)
 // stores it before any calculation.
 void WriteGroup(sys::FileStream& s, int kind, const wchar_t* spec, const wchar_t* ends, const wchar_t* number,
                 const wchar_t* beamBars = L"", int beamWidth = 0) {
@@ -84,8 +130,8 @@ void WriteGroup(sys::FileStream& s, int kind, const wchar_t* spec, const wchar_t
     s.WriteByte(kind);
     s.WritePoint2d({0, 0});
     s.WriteFloat(0), s.WriteFloat(3000);
-    s.WriteFloat(4000), s.WriteFloat(0);
-    s.WriteFloat(4000), s.WriteFloat(3000);
+    s.WriteFloat(kBarLength), s.WriteFloat(0);
+    s.WriteFloat(kBarLength), s.WriteFloat(3000);
     s.WriteVector2d({1, 0});
     s.WriteFloat(0.3f);
     s.WriteFloat(0.5f);
@@ -171,6 +217,23 @@ protected:
         for (const auto& [name, handle] : app_.modules) host.modules.push_back({Wide(name), FindEntryPoint(handle)});
         RunCalculationBatch(host);
     }
+    std::uint64_t AddBeam(double x0, double y0, double x1, double y1) {
+        StubBeam beam;
+        beam.x0 = x0, beam.y0 = y0, beam.x1 = x1, beam.y1 = y1;
+        sys::Transaction* transaction = Database().BeginTransaction();
+        const std::uint64_t id = transaction->AddObject(&beam);
+        Floor().AppendEntity(&beam);
+        transaction->Commit();
+        return id;
+    }
+    // The colour the group's plan drawing starts with.
+    std::vector<double> PlanColour(std::uint64_t id) {
+        drawtest::RecordingSink sink;
+        sink.mode = 0;
+        static_cast<sys::Entity*>(Database().Lookup(id))->WorldDraw(&sink, 0);
+        const auto calls = sink.CallsOf("SetColor");
+        return calls.empty() ? std::vector<double>{} : calls.front().args;
+    }
     std::vector<sys::ZrRebarBase*> Listed(std::uint64_t id) {
         Bars list;
         static_cast<sys::ZrRebarOwner*>(Database().Lookup(id))->CollectRebar(&list, 0);
@@ -186,6 +249,12 @@ protected:
 
 TEST_F(HostSlabBarBatch, BottomAndTopGroupsComputeTheirRunsAndOneUndoTakesThemBack) {
     const std::uint64_t slab = Add("Gravik", WriteSlab);
+    // The bars run from x 0 to kBarLength; a 300 wide beam under each end.
+    const std::uint64_t leftBeam = AddBeam(-300, -500, 0, 3500);
+    const std::uint64_t rightBeam = AddBeam(kBarLength, -500, kBarLength + 300, 3500);
+    ASSERT_NE(leftBeam, 0u);
+    ASSERT_NE(rightBeam, 0u);
+    ASSERT_STREQ(Database().Lookup(leftBeam)->ClassName(), "ZrdFoucs");
     const std::uint64_t bottom =
         Add("ZDJSteel", [](sys::FileStream& s) { WriteGroup(s, 1, L"C10@200", L"0", L"DJ1"); });
     const std::uint64_t top =
@@ -195,8 +264,11 @@ TEST_F(HostSlabBarBatch, BottomAndTopGroupsComputeTheirRunsAndOneUndoTakesThemBa
     ASSERT_NE(top, 0u);
     EXPECT_STREQ(static_cast<sys::Entity*>(Database().Lookup(bottom))->DisplayName(), L"板:底筋");
     EXPECT_TRUE(Listed(bottom).empty()) << "not computed yet";
+    const std::vector<double> white{255, 255, 255}, red{255, 0, 0}, magenta{255, 0, 255};
+    EXPECT_EQ(PlanColour(bottom), white) << "a group not yet calculated shows white";
+    EXPECT_EQ(PlanColour(top), white);
 
-    RunBatch({slab, bottom, top});
+    RunBatch({slab, leftBeam, rightBeam, bottom, top});
 
     EXPECT_FALSE(Database().CurrentTransaction().IsOpen()) << "the batch is committed";
     const std::vector<sys::ZrRebarBase*> bottomBars = Listed(bottom);
@@ -215,10 +287,27 @@ TEST_F(HostSlabBarBatch, BottomAndTopGroupsComputeTheirRunsAndOneUndoTakesThemBa
     std::wstring description;
     topBars[0]->AppendDescription(&description);
     EXPECT_EQ(description, L"@150");
+    EXPECT_EQ(PlanColour(bottom), red);
+    EXPECT_EQ(PlanColour(top), magenta);
+
+    // The ends come from the end texts over the 120 slab: the bottom bars' "0" ends are plain, their
+    // 4020 rounded to the bottom-bar step of 50 (up to 4050); the top bars' "15d" (C8) turn down 120
+    // at both ends (code 1), their 4020 kept to 10 as both ends hold a "d".
+    ShapeOf bottomShape, topShape;
+    bottomBars[0]->DescribeShape(&bottomShape, 0, 0);
+    topBars[0]->DescribeShape(&topShape, 0, 0);
+    EXPECT_EQ(bottomShape.lengths, (std::vector<std::int64_t>{4050}));
+    EXPECT_EQ(bottomShape.end1, 0);
+    EXPECT_EQ(bottomShape.end2, 0);
+    EXPECT_EQ(topShape.lengths, (std::vector<std::int64_t>{120, 4020, 120}));
+    EXPECT_EQ(topShape.end1, 1);
+    EXPECT_EQ(topShape.end2, 1);
 
     ASSERT_TRUE(Database().Undo()) << "the batch, as one record";
     EXPECT_TRUE(Listed(bottom).empty());
     EXPECT_TRUE(Listed(top).empty());
+    EXPECT_EQ(PlanColour(bottom), white) << "back to not calculated";
+    EXPECT_EQ(PlanColour(top), white);
 }
 
 // A hidden beam narrower than the 40 its stirrup spacing needs fails as that member; the

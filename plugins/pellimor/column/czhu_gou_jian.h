@@ -78,6 +78,20 @@ public:
     int Layer() const override { return 0; }
     bool OnEditEvent(int, std::uint32_t) override { return false; }
 
+    // Unless locked: the old rebar erased, then the bars and (unless the column below carries
+    // them) the stirrup sets made and added to the column's floor, core sets last.
+    void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
+                      sys::PartitionObj* partitions, int startTick) override;
+    // Continuation bars with a joint, hoops then ties outside the foundation zone (core last),
+    // dowels, the same in the foundation zone, the cap's bars.
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    // The same restricted to the selected partition (by each bar's first point in plan).
+    int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const;
+    // Forgets the ids (handed out when a list is given) and takes the uncomputed colour.
+    void ClearRebar(std::vector<std::uint64_t>* handles) override;
+    // Erases the rebar through the transaction (none: only forgets it).
+    void EraseRebar(sys::Transaction* transaction);
+
     void GetLabel(std::wstring* out) const override;
     bool SetLocked(bool locked) override;
     bool IsLocked() const override { return locked != 0; }

@@ -362,6 +362,22 @@ void EraseColumnStirrupSets(CZhuGouJian& column, sys::Transaction* transaction) 
     EraseIds(column.stirrupRebarIds, transaction);
 }
 
+std::vector<ColumnZone> CollectLapZones(const std::vector<const CZhuJin_GangJin*>& bars, std::int32_t bottomOffset,
+                                        std::int32_t height, std::int32_t nodeDepth) {
+    std::vector<ColumnZone> zones;
+    for (const CZhuJin_GangJin* bar : bars) {
+        std::vector<std::int32_t> levels;
+        CollectLapStartLevels({bar}, levels, bottomOffset, height, nodeDepth, true);
+        for (std::int32_t start : levels) {
+            const ColumnZone zone{start, start + bar->barSet.jointLength};
+            if (std::find(zones.begin(), zones.end(), zone) == zones.end()) zones.push_back(zone);
+        }
+    }
+    std::stable_sort(zones.begin(), zones.end(),
+                     [](const ColumnZone& a, const ColumnZone& b) { return a.bottom < b.bottom; });
+    return zones;
+}
+
 void CollectLapStartLevels(const std::vector<const CZhuJin_GangJin*>& bars, std::vector<std::int32_t>& levels,
                            std::int32_t bottomOffset, std::int32_t height, std::int32_t nodeDepth, bool addBottom) {
     const std::int32_t e = addBottom ? bottomOffset : 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "plugins/pellimor/column/column_bar_plan.h"
+#include "plugins/pellimor/columncalc/column_zones.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 
 namespace sys {
@@ -64,5 +65,10 @@ void EraseColumnStirrupSets(CZhuGouJian& column, sys::Transaction* transaction);
 // The levels where the lap joints of the bars begin, ascending, each once.
 void CollectLapStartLevels(const std::vector<const CZhuJin_GangJin*>& bars, std::vector<std::int32_t>& levels,
                            std::int32_t bottomOffset, std::int32_t height, std::int32_t nodeDepth, bool addBottom);
+
+// The lap-splice zones of the lapped bars: from each start level up by the bar's joint length,
+// each once, by their bottoms.
+std::vector<ColumnZone> CollectLapZones(const std::vector<const CZhuJin_GangJin*>& bars, std::int32_t bottomOffset,
+                                        std::int32_t height, std::int32_t nodeDepth);
 
 } // namespace pellimor

@@ -13,6 +13,7 @@
 #include "host/frame/calculation_batch.h"
 #include "host/shell/app_f.h"
 #include "host/shell/plugin_loader.h"
+#include "platform/dialogs/message_box.h"
 #include "platform/windows.h"
 #include "plugins/pellimor/entry/in_host/tests/column_maker_module/column_recipe.h"
 #include "plugins/testing/host_in_process.h"
@@ -47,6 +48,11 @@ public:
     void Finish() override {}
 };
 
+int CALLBACK RecordBox(void* context, HWND, LPCWSTR text, LPCWSTR, UINT) {
+    static_cast<std::vector<std::wstring>*>(context)->push_back(text ? text : L"");
+    return IDOK;
+}
+
 class HostColumnBatch : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -62,8 +68,10 @@ protected:
             if (module == "PELLIMOR" && std::string(descriptor->name) == "CZhuGouJian") columnClass_ = descriptor;
         ASSERT_NE(columnClass_, nullptr);
         CalcMemberList.clear();
+        PlatformSetMessageBoxHook(&RecordBox, &boxes_);
     }
     void TearDown() override {
+        PlatformSetMessageBoxHook(nullptr, nullptr);
         CalcMemberList.clear();
         // The stored columns and bars run the module's code when they go: the host goes first.
         host_.reset();
@@ -110,6 +118,7 @@ protected:
         return classes;
     }
 
+    std::vector<std::wstring> boxes_;
     std::unique_ptr<plugintest::HostInProcess> host_;
     HMODULE maker_ = nullptr;
     sys::EntryPointFunction make_ = nullptr;
@@ -145,6 +154,22 @@ TEST_F(HostColumnBatch, TwoFloorsOfColumnsListBarsAndStirrupSetsAndALockedOneKee
     EXPECT_NE(again, before) << "recomputed";
     const sys::HandledObject* old = Database().Lookup(before.front());
     EXPECT_TRUE(old == nullptr || old->IsErased()) << "the earlier rebar is erased";
+}
+
+// A stirrup notation of spacing 0 stops the batch at that column with the member's message;
+// the column computed before it keeps its rebar.
+TEST_F(HostColumnBatch, AStirrupSpacingOf0IsReportedWithTheMembersClass) {
+    const std::uint64_t good = AddColumn(1);
+    ColumnRecipe bad;
+    bad.name = L"KZ2";
+    bad.densified = 0;
+    bad.normal = 0;
+    const std::uint64_t broken = AddColumn(2, bad);
+    RunBatch({good, broken});
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_TRUE(boxes_[0].starts_with(L"计算构件 ")) << boxes_[0].size();
+    EXPECT_TRUE(boxes_[0].ends_with(L" 时出错！\n程序集：CZhuGouJian")) << boxes_[0].size();
+    EXPECT_FALSE(Listed(good).empty());
 }
 
 } // namespace

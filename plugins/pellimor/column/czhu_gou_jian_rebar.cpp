@@ -11,6 +11,7 @@
 #include "plugins/pellimor/columncalc/column_anchorage.h"
 #include "plugins/pellimor/columncalc/column_bars.h"
 #include "plugins/pellimor/columncalc/column_calc_context.h"
+#include "plugins/pellimor/columncalc/column_connections.h"
 #include "plugins/pellimor/columncalc/column_stirrups.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/settings/column_settings.h"
@@ -99,11 +100,8 @@ void CZhuGouJian::ComputeRebar(sys::Transaction* transaction, const std::vector<
     if (transaction != nullptr) {
         auto* floor = static_cast<sys::BlockTable*>(transaction->GetObject(BlockId(), true));
         AddToFloor(sets, *transaction, floor, stirrupRebarIds);
-        // STUB: linking the new bars with the floors above and below, merging equal bars and
-        // their labels come with the bar connections across floors; until then the bars are
-        // added as made.
-        AddToFloor(bars, *transaction, floor, barRebarIds);
     }
+    UpdateColumnConnections(*this, bars, transaction);
     // STUB: the column cap computes its bars with the column-cap work.
     SetColor(ColourOf(CurrentColumnSettings().computedColour));
 }

@@ -10,6 +10,7 @@
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/columncalc/column_bars.h"
+#include "plugins/pellimor/columncalc/column_connections.h"
 #include "plugins/pellimor/columncalc/support_lookup.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/schematics/connection_schematic_file.h"
@@ -245,6 +246,56 @@ TEST_F(ColumnBars, ErasingWithoutATransactionKeepsTheIds) {
     EraseColumnStirrupSets(column, nullptr);
     EXPECT_EQ(column.barRebarIds.size(), 2u);
     EXPECT_EQ(column.stirrupRebarIds.size(), 1u);
+}
+
+std::unique_ptr<CZhuJin_GangJin> Bar(const CZhuGouJian& column, bool dowel, int diameter, sys::Point2d at) {
+    auto bar = std::make_unique<CZhuJin_GangJin>(column);
+    bar->barSet.isDowel = dowel;
+    bar->barSet.jointType = 2;
+    bar->barSet.gradeDiameter = sys::GradeDiameter(3, diameter);
+    bar->barSet.jointHeight = 1500;
+    bar->barSet.dowelDepth = 850;
+    bar->barSet.dowelBend = 0;
+    bar->runs.resize(1);
+    bar->runs[0].position = at;
+    return bar;
+}
+
+TEST_F(ColumnBars, LabelsNumberEachSideAndTheFirstBarOfEachTellsTheStorey) {
+    column.section.topDeduction = 600;
+    std::vector<std::unique_ptr<CZhuJin_GangJin>> bars;
+    bars.push_back(Bar(column, false, 25, {50, 50}));
+    bars.push_back(Bar(column, true, 25, {50, 50}));
+    bars.push_back(Bar(column, false, 22, {550, 50}));
+    bars.push_back(Bar(column, false, 25, {550, 550})); // equal to the first: merged into it
+    bars.push_back(Bar(column, false, 20, {50, 550}));
+    bars.back()->barSet.jointType = 0;
+    UpdateConnectionLabels(column, bars, 0, nullptr);
+    ASSERT_EQ(bars.size(), 4u) << "the dowel stays, the continuation bars come back after it";
+    EXPECT_TRUE(bars[0]->barSet.isDowel);
+    EXPECT_EQ(bars[1]->description, L"(1)层高3000梁600");
+    EXPECT_EQ(bars[1]->runs.size(), 2u) << "two equal bars become one with two points";
+    EXPECT_EQ(bars[2]->description, L"(2)");
+    EXPECT_EQ(bars[3]->description, L"()") << "a bar without a joint of its own";
+
+    UpdateConnectionLabels(column, bars, 1, nullptr);
+    EXPECT_EQ(bars.back()->description, L"(1)下插850桩长1500层高3000");
+    column.section.topDeduction = 0;
+    std::vector<std::unique_ptr<CZhuJin_GangJin>> one;
+    one.push_back(Bar(column, false, 25, {50, 50}));
+    UpdateConnectionLabels(column, one, 0, nullptr);
+    EXPECT_EQ(one[0]->description, L"(1)层高3000");
+}
+
+TEST_F(ColumnBars, AConstructionColumnsDowelWithoutStubTellsOnlyItsLap) {
+    column.columnType = 1;
+    std::vector<std::unique_ptr<CZhuJin_GangJin>> bars;
+    bars.push_back(Bar(column, true, 14, {50, 50}));
+    bars[0]->barSet.jointHeight = 0;
+    bars[0]->barSet.jointLength = 500;
+    UpdateConnectionLabels(column, bars, 1, nullptr);
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_EQ(bars[0]->description, L"(1)上插520");
 }
 
 } // namespace

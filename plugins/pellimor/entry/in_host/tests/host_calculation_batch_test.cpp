@@ -131,15 +131,25 @@ TEST_F(HostColumnBatch, TwoFloorsOfColumnsListBarsAndStirrupSetsAndALockedOneKee
     ASSERT_NE(lower, 0u);
     ASSERT_NE(upper, 0u);
 
+    const std::uint32_t uncomputed = Column(lower).GetColor().Value();
     RunBatch({lower, upper});
 
     EXPECT_FALSE(Database().CurrentTransaction().IsOpen()) << "the batch is committed";
+    EXPECT_NE(Column(lower).GetColor().Value(), uncomputed) << "the computed colour";
+    // The list: continuation bars, the sets along the column, the dowels, the base-zone sets.
+    std::vector<std::string> runs;
+    for (std::uint64_t id : Listed(lower)) {
+        const std::string name = Database().Lookup(id)->ClassName();
+        if (runs.empty() || runs.back() != name) runs.push_back(name);
+    }
+    EXPECT_EQ(runs, (std::vector<std::string>{"CZhuJin_GangJin", "CGuJin_GangJin", "CZhuJin_GangJin", "CGuJin_GangJin"}));
     for (std::uint64_t column : {lower, upper}) {
         const std::vector<std::uint64_t> listed = Listed(column);
         const std::multiset<std::string> classes = ClassesOf(listed);
         EXPECT_GE(classes.count("CZhuJin_GangJin"), 4u) << column;
         EXPECT_GE(classes.count("CGuJin_GangJin"), 1u) << column;
         EXPECT_EQ(classes.size(), listed.size()) << "every listed id is stored";
+        EXPECT_EQ(std::set<std::uint64_t>(listed.begin(), listed.end()).size(), listed.size()) << "each once";
     }
 
     sys::Transaction* transaction = Database().BeginTransaction();

@@ -182,6 +182,45 @@ TEST_F(ColumnBars, MatchingIsMutualAndByTheTopPositions) {
     EXPECT_EQ(MatchBarBelow(sources, 8), -1) << "the lower bar's nearest bar above is another";
 }
 
+TEST_F(ColumnBars, ABarAboveGivesItsJointKindAndTheTopRunsToItsBottom) {
+    // The upper column's body bar at its first dot, its joint 1200 above its floor.
+    auto upperBar = std::make_unique<CZhuJin_GangJin>(column);
+    upperBar->barSet.isDowel = false;
+    upperBar->barSet.jointType = 2;
+    ZhuJinRun run;
+    run.position = {50, 50};
+    run.bottom = 1200;
+    run.top = 1500;
+    upperBar->runs = {run};
+    project.document.database.Store(0x502, upperBar.get());
+    column.barRebarIds = {0x502};
+    std::vector<ColumnBarSource> sources;
+    for (const DianJin_Base& dot : below.sectionBarDots) sources.push_back({&below, &dot, 0, 1});
+    for (const DianJin_Base& dot : column.sectionBarDots) sources.push_back({&column, &dot, 0, 2});
+    ASSERT_EQ(MatchBarAbove(sources, 0, 0), 4);
+    const std::vector<sys::PolyVertex> outline = below.PlanOutline();
+    ColumnBarPlan plan;
+    InitBarPlan(plan, sources[0], 0);
+    LinkBarAbove(plan, below, outline, 4, sources);
+    EXPECT_EQ(plan.upperKind, 2);
+    EXPECT_EQ(plan.topExtension, 1200);
+    EXPECT_DOUBLE_EQ(plan.slopeSine, 1.0);
+
+    plan = ColumnBarPlan();
+    InitBarPlan(plan, sources[1], 1);
+    LinkBarAbove(plan, below, outline, 5, sources);
+    EXPECT_EQ(plan.upperKind, 255) << "no bar at that dot above";
+    EXPECT_EQ(plan.topExtension, 750) << "the stub of the floor above";
+
+    // A bar above whose run lies outside this column's outline is not its continuation.
+    plan = ColumnBarPlan();
+    InitBarPlan(plan, sources[0], 0);
+    const std::vector<sys::PolyVertex> elsewhere = {{1000, 1000}, {1600, 1000}, {1600, 1600}, {1000, 1600}};
+    LinkBarAbove(plan, below, elsewhere, 4, sources);
+    EXPECT_EQ(plan.upperKind, 255);
+    column.barRebarIds.clear();
+}
+
 TEST_F(ColumnBars, TheFloorsColumnsAreCollectedByLevelAndOverlap) {
     std::vector<const CZhuGouJian*> list;
     CollectColumnsBelow(column, list, true);

@@ -9,6 +9,7 @@
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/columncalc/column_anchorage.h"
 #include "plugins/pellimor/columncalc/column_calc_context.h"
+#include "plugins/pellimor/columncalc/column_connections.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/member_properties.h"
 #include "plugins/pellimor/geometry/polygon_shapes.h"
@@ -289,8 +290,8 @@ void LinkBarAbove(ColumnBarPlan& plan, const CZhuGouJian& column, const std::vec
     plan.slopeSine = std::sin(slope->TiltAngle());
 }
 
-void PlanColumnBars(const CZhuGouJian& column, std::vector<ColumnBarPlan>& plans, double radius, int stamp,
-                    std::vector<LowerBarRealignment>* realigned) {
+void PlanColumnBars(const CZhuGouJian& column, sys::Transaction* transaction, std::vector<ColumnBarPlan>& plans,
+                    double radius, int stamp, std::vector<LowerBarRealignment>* realigned) {
     std::vector<const CZhuGouJian*> below, above;
     if (column.ColumnType() != 1) {
         CollectColumnsAbove(column, above, true);
@@ -332,16 +333,49 @@ void PlanColumnBars(const CZhuGouJian& column, std::vector<ColumnBarPlan>& plans
     }
     std::stable_sort(refresh.begin(), refresh.end(),
                      [](const LowerBarRealignment& a, const LowerBarRealignment& b) { return a.column < b.column; });
-    // STUB: rebuilding the realigned columns below through the connection pass comes with
-    // the bar connections across floors; until then the caller receives the runs to move.
+    if (transaction != nullptr) RefreshLowerColumns(refresh, transaction);
     if (realigned != nullptr) *realigned = std::move(refresh);
+}
+
+void RefreshLowerColumns(const std::vector<LowerBarRealignment>& realigned, sys::Transaction* transaction) {
+    if (transaction == nullptr) return;
+    sys::Database* database = OpenDatabase();
+    if (database == nullptr) return;
+    for (std::size_t k = 0; k < realigned.size();) {
+        const std::uint64_t handle = realigned[k].column;
+        std::size_t end = k;
+        while (end < realigned.size() && realigned[end].column == handle) ++end;
+        const sys::HandledObject* stored = database->GetObject(handle);
+        if (stored == nullptr || !stored->IsKindOf(&CZhuGouJian::ClassDesc)) {
+            k = end;
+            continue;
+        }
+        std::vector<std::unique_ptr<CZhuJin_GangJin>> copies;
+        for (std::uint64_t id : static_cast<const CZhuGouJian*>(stored)->barRebarIds) {
+            const CZhuJin_GangJin* bar = BarOf(id);
+            if (bar == nullptr) continue;
+            for (std::size_t n = 0; n < bar->runs.size(); ++n) {
+                auto copy = std::make_unique<CZhuJin_GangJin>();
+                bar->CloneRun(copy.get(), static_cast<int>(n));
+                for (std::size_t r = k; r < end; ++r)
+                    if (realigned[r].bar == id && realigned[r].run == static_cast<int>(n))
+                        copy->runs.back().top = realigned[r].top;
+                copies.push_back(std::move(copy));
+            }
+        }
+        auto* lower = static_cast<CZhuGouJian*>(transaction->GetObject(handle, true));
+        if (lower != nullptr) {
+            EraseColumnRebars(*lower, transaction);
+            UpdateColumnConnections(*lower, copies, transaction);
+        }
+        k = end;
+    }
 }
 
 void BuildColumnBars(const CZhuGouJian& column, sys::Transaction* transaction,
                      std::vector<std::unique_ptr<CZhuJin_GangJin>>& bars, double radius, int stamp) {
-    (void)transaction; // used by the rebuild of the columns below (see PlanColumnBars)
     std::vector<ColumnBarPlan> plans;
-    PlanColumnBars(column, plans, radius, stamp, nullptr);
+    PlanColumnBars(column, transaction, plans, radius, stamp);
     for (const ColumnBarPlan& plan : plans) {
         const std::pair<std::uint8_t, int> pieces[] = {
             {plan.hasDowel, kDowelPiece}, {plan.hasBody, kBodyPiece}, {plan.hasTopPiece, kTopPiece}};

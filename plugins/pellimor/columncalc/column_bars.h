@@ -44,10 +44,14 @@ double ColumnThroughLength(const CZhuGouJian& column);
 
 void BuildColumnBars(const CZhuGouJian& column, sys::Transaction* transaction,
                      std::vector<std::unique_ptr<CZhuJin_GangJin>>& bars, double radius, int stamp);
-// One plan per section bar in section order; realigned lists the runs of the columns below
-// whose tops are to move, in ascending column handle order.
-void PlanColumnBars(const CZhuGouJian& column, std::vector<ColumnBarPlan>& plans, double radius, int stamp,
-                    std::vector<LowerBarRealignment>* realigned);
+// One plan per section bar in section order. The runs of the columns below whose tops are to
+// move, in ascending column handle order, go to realigned (when given); with a transaction
+// those columns are rebuilt with them.
+void PlanColumnBars(const CZhuGouJian& column, sys::Transaction* transaction, std::vector<ColumnBarPlan>& plans,
+                    double radius, int stamp, std::vector<LowerBarRealignment>* realigned = nullptr);
+// Each listed column's bars rebuilt from copies of their runs, one run a bar, the realigned
+// runs with their new tops, and handed to the connection pass.
+void RefreshLowerColumns(const std::vector<LowerBarRealignment>& realigned, sys::Transaction* transaction);
 void InitBarPlan(ColumnBarPlan& plan, const ColumnBarSource& source, int n);
 void CollectColumnsBelow(const CZhuGouJian& column, std::vector<const CZhuGouJian*>& list, bool checkLevel);
 void CollectColumnsAbove(const CZhuGouJian& column, std::vector<const CZhuGouJian*>& list, bool checkLevel);

@@ -15,9 +15,29 @@
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/schematics/connection_schematic_file.h"
 #include "plugins/pellimor/settings/column_settings.h"
+#include "tolvek/sys/db/transaction.h"
 
 namespace pellimor {
 namespace {
+
+// A transaction that writes in place and keeps copies of added objects in the project.
+class InPlaceTransaction final : public sys::Transaction {
+public:
+    explicit InPlaceTransaction(testing::ProjectDatabase& database) : database_(database) {}
+    sys::HandledObject* GetObject(std::uint64_t handle, bool) override { return database_.GetObject(handle); }
+    std::uint64_t AddObject(sys::HandledObject* object) override {
+        added.emplace_back(object->Clone(nullptr));
+        const std::uint64_t handle = 0x900 + added.size();
+        database_.Store(handle, added.back().get());
+        object->SetHandle(handle);
+        return handle;
+    }
+    void Commit() override {}
+    std::vector<std::unique_ptr<sys::HandledObject>> added;
+
+private:
+    testing::ProjectDatabase& database_;
+};
 
 BianKuang_Base SquareOutline(double size) {
     const sys::PolyVertex v[] = {{0, 0}, {size, 0}, {size, size}, {0, size}};
@@ -242,7 +262,7 @@ TEST_F(ColumnBars, PlansOfAColumnOverItsLowerOneContinueItsBars) {
     LowerBody(1500);
     std::vector<ColumnBarPlan> plans;
     std::vector<LowerBarRealignment> realigned;
-    PlanColumnBars(column, plans, 0, 1, &realigned);
+    PlanColumnBars(column, nullptr, plans, 0, 1, &realigned);
     ASSERT_EQ(plans.size(), 4u);
     EXPECT_EQ(plans[0].hasDowel, 0) << "continues the bar below";
     EXPECT_EQ(plans[1].hasDowel, 1) << "no bar below at this dot";
@@ -255,6 +275,26 @@ TEST_F(ColumnBars, PlansOfAColumnOverItsLowerOneContinueItsBars) {
     EXPECT_FALSE(bars[0]->barSet.isDowel);
     EXPECT_TRUE(bars[1]->barSet.isDowel);
     EXPECT_FALSE(bars[2]->barSet.isDowel);
+}
+
+TEST_F(ColumnBars, ARealignedColumnBelowIsRebuiltOneRunABarWithItsNewTop) {
+    CZhuJin_GangJin& old = LowerBody(1600);
+    old.runs.push_back(old.runs[0]);
+    old.runs[1].position = {550, 50};
+    InPlaceTransaction transaction(project.document.database);
+    std::vector<ColumnBarPlan> plans;
+    std::vector<LowerBarRealignment> realigned;
+    PlanColumnBars(column, &transaction, plans, 0, 1, &realigned);
+    ASSERT_EQ(realigned.size(), 2u) << "both runs meet bars above, a high and a low stub";
+    EXPECT_TRUE(old.IsErased()) << "the old bar of the column below";
+    ASSERT_EQ(below.barRebarIds.size(), 2u) << "one bar a run";
+    const auto* first = static_cast<const CZhuJin_GangJin*>(project.document.database.GetObject(below.barRebarIds[0]));
+    const auto* second = static_cast<const CZhuJin_GangJin*>(project.document.database.GetObject(below.barRebarIds[1]));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->runs.at(0).top, 1500) << "moved to the new joint";
+    EXPECT_EQ(second->runs.at(0).top, 750);
+    EXPECT_EQ(first->description, L"()层高3000") << "relabelled; a bar without a joint of its own";
 }
 
 TEST_F(ColumnBars, LapStartLevelsOnceEachAscending) {

@@ -4,9 +4,8 @@
 // own settings (number, grades, type, lean). Other objects are reached by id through the
 // open database each time; a missing one counts as absent.
 //
-// STUB: the drawing, property rows, rebar computation and collection, layout export, the
-// column rebar editor and the cap editing form come with their parts; until then those
-// operations keep the base behaviour.
+// STUB: the drawing, property rows, layout export, the column rebar editor and the cap
+// editing form come with their parts; until then those operations keep the base behaviour.
 #pragma once
 
 #include <cstdint>

@@ -9,6 +9,9 @@
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/columncalc/column_bars.h"
 #include "plugins/pellimor/common/host_access.h"
+#include "plugins/pellimor/rules/column_formulas.h"
+#include "plugins/pellimor/schematics/connection_schematic_set.h"
+#include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
@@ -68,6 +71,122 @@ void LinkBarEnds(const CZhuGouJian& column, std::vector<std::unique_ptr<CZhuJin_
                         }
                     if (found) break;
                 }
+                if (found) break;
+            }
+        }
+    }
+}
+
+// Every run of this column's continuation bars (new, then stored through the transaction's
+// copies) takes as its link above the first stored continuation bar of a column above with a
+// run whose lower end meets the run's top; a joint that turns into or out of a lap gets its
+// lap length anew.
+void LinkBarsAbove(const CZhuGouJian& column, std::vector<std::unique_ptr<CZhuJin_GangJin>>& bars,
+                   sys::Transaction* transaction) {
+    std::vector<const CZhuGouJian*> above;
+    CollectColumnsAbove(column, above, true);
+    std::vector<CZhuJin_GangJin*> own;
+    for (auto& bar : bars)
+        if (bar != nullptr && !bar->barSet.isDowel) own.push_back(bar.get());
+    if (transaction != nullptr)
+        for (std::uint64_t id : column.barRebarIds) {
+            const CZhuJin_GangJin* stored = StoredBar(id);
+            if (stored == nullptr || stored->barSet.isDowel) continue;
+            sys::HandledObject* copy = transaction->GetObject(id, true);
+            if (copy != nullptr && copy->IsKindOf(&CZhuJin_GangJin::ClassDesc))
+                own.push_back(static_cast<CZhuJin_GangJin*>(copy));
+        }
+    for (CZhuJin_GangJin* bar : own) {
+        const int before = bar->JointType();
+        for (ZhuJinRun& run : bar->runs) {
+            const sys::Point2d top = AtTop(column, run);
+            bool found = false;
+            for (const CZhuGouJian* upper : above) {
+                for (std::uint64_t id : upper->barRebarIds) {
+                    const CZhuJin_GangJin* candidate = StoredBar(id);
+                    if (candidate == nullptr || candidate->barSet.isDowel) continue;
+                    for (const ZhuJinRun& r : candidate->runs)
+                        if (Squared(LowerEnd(*upper, r), top) < kMatchDistance) {
+                            found = true;
+                            break;
+                        }
+                    if (found) {
+                        run.upperBarId = id;
+                        break;
+                    }
+                }
+                if (found) break;
+            }
+        }
+        const int after = bar->JointType();
+        if (before == kJointLap && after != kJointLap) bar->barSet.jointLength = 0;
+        if (before != kJointLap && after == kJointLap) {
+            const sys::GradeDiameter spec = bar->barSet.gradeDiameter;
+            const ConnectionFloorItem& item = GetOrAddFloorItem(FindSchematicForBar(spec), column.BlockId());
+            const std::int32_t length =
+                GetJointLength(CurrentColumnSettings(), spec.grade, spec.DiameterInt(), kJointLap, column.BlockId(),
+                               item.lengthText.c_str(), column.SeismicGrade(), column.ConcreteGrade());
+            bar->barSet.jointLength = static_cast<std::uint16_t>(length & 0xFFFF);
+        }
+    }
+}
+
+// The stored continuation bars of the column write their back links: this bar as the link
+// above of the bar below it, and (with a continuing top) as the link below of the bar above.
+void FinishLowerConnections(const CZhuGouJian& column, sys::Transaction* transaction) {
+    if (transaction == nullptr) return;
+    for (std::uint64_t id : column.barRebarIds) {
+        const CZhuJin_GangJin* bar = StoredBar(id);
+        if (bar == nullptr || bar->barSet.isDowel) continue;
+        for (const ZhuJinRun& run : bar->runs) {
+            if (run.lowerBarId != 0) {
+                auto* below = dynamic_cast<CZhuJin_GangJin*>(transaction->GetObject(run.lowerBarId, true));
+                const CZhuGouJian* owner = below != nullptr ? below->Owner() : nullptr;
+                if (owner != nullptr) {
+                    const sys::Point2d end = LowerEnd(column, run);
+                    for (ZhuJinRun& r : below->runs)
+                        if (Squared(AtTop(*owner, r), end) < kMatchDistance) {
+                            r.upperBarId = id;
+                            break;
+                        }
+                }
+            }
+            if (run.upperBarId != 0 && bar->barSet.topHook == kTopContinues) {
+                auto* above = dynamic_cast<CZhuJin_GangJin*>(transaction->GetObject(run.upperBarId, true));
+                const CZhuGouJian* owner = above != nullptr ? above->Owner() : nullptr;
+                if (owner != nullptr) {
+                    const sys::Point2d top = AtTop(column, run);
+                    for (ZhuJinRun& r : above->runs)
+                        if (Squared(LowerEnd(*owner, r), top) < kMatchDistance) {
+                            r.lowerBarId = id;
+                            break;
+                        }
+                }
+            }
+        }
+    }
+}
+
+// Each point of the stored continuation bars takes as its link below the first stored dowel
+// of the column with a point within 5 mm of its section position.
+void FinishUpperConnections(const CZhuGouJian& column, sys::Transaction* transaction) {
+    if (transaction == nullptr) return;
+    for (std::uint64_t id : column.barRebarIds) {
+        const CZhuJin_GangJin* stored = StoredBar(id);
+        if (stored == nullptr || stored->barSet.isDowel) continue;
+        auto* bar = dynamic_cast<CZhuJin_GangJin*>(transaction->GetObject(id, true));
+        if (bar == nullptr) continue;
+        for (ZhuJinRun& run : bar->runs) {
+            bool found = false;
+            for (std::uint64_t dowelId : column.barRebarIds) {
+                const CZhuJin_GangJin* dowel = StoredBar(dowelId);
+                if (dowel == nullptr || !dowel->barSet.isDowel) continue;
+                for (const ZhuJinRun& r : dowel->runs)
+                    if (Squared(r.position, run.position) < kMatchDistance) {
+                        run.lowerBarId = dowelId;
+                        found = true;
+                        break;
+                    }
                 if (found) break;
             }
         }
@@ -163,17 +282,17 @@ void UpdateConnectionLabels(CZhuGouJian& column, std::vector<std::unique_ptr<CZh
 
 void UpdateColumnConnections(CZhuGouJian& column, std::vector<std::unique_ptr<CZhuJin_GangJin>>& bars,
                              sys::Transaction* transaction) {
-    // STUB: the links to the bars of the floor above, the joint kinds they change and the back
-    // links written into the neighbours' stored bars come with the rest of the connections;
-    // the links below and from the dowels up are made here.
     // Without a transaction one is begun on the document's database and committed here.
     sys::Transaction* begun = nullptr;
     if (transaction == nullptr)
         if (sys::Database* database = OpenDatabase()) transaction = begun = database->BeginTransaction();
+    LinkBarsAbove(column, bars, transaction);
     LinkBarEnds(column, bars);
     UpdateConnectionLabels(column, bars, 0, transaction);
+    FinishLowerConnections(column, transaction);
     LinkDowels(column, bars);
     UpdateConnectionLabels(column, bars, 1, transaction);
+    FinishUpperConnections(column, transaction);
     bars.clear();
     if (begun != nullptr) begun->Commit();
 }

@@ -297,6 +297,48 @@ TEST_F(ColumnBars, ARealignedColumnBelowIsRebuiltOneRunABarWithItsNewTop) {
     EXPECT_EQ(first->description, L"()层高3000") << "relabelled; a bar without a joint of its own";
 }
 
+TEST_F(ColumnBars, TheUpperColumnsBarsLinkToTheLowerColumnsBarsBothWays) {
+    InPlaceTransaction transaction(project.document.database);
+    for (CZhuGouJian* c : {&below, &column}) {
+        std::vector<std::unique_ptr<CZhuJin_GangJin>> bars;
+        BuildColumnBars(*c, &transaction, bars, 0, 1);
+        UpdateColumnConnections(*c, bars, &transaction);
+        EXPECT_TRUE(bars.empty());
+    }
+    auto barOf = [&](std::uint64_t id) {
+        return static_cast<const CZhuJin_GangJin*>(project.document.database.GetObject(id));
+    };
+    int linked = 0;
+    for (std::uint64_t id : column.barRebarIds) {
+        const CZhuJin_GangJin* bar = barOf(id);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_FALSE(bar->barSet.isDowel) << "every bar continues one below";
+        for (const ZhuJinRun& run : bar->runs) {
+            const CZhuJin_GangJin* lowerBar = barOf(run.lowerBarId);
+            ASSERT_NE(lowerBar, nullptr);
+            EXPECT_EQ(lowerBar->OwnerId(), kBelow);
+            EXPECT_FALSE(lowerBar->barSet.isDowel);
+            bool back = false;
+            for (const ZhuJinRun& r : lowerBar->runs) back = back || r.upperBarId == id;
+            EXPECT_TRUE(back) << "the bar below links back up";
+            ++linked;
+        }
+    }
+    EXPECT_EQ(linked, 4);
+    int dowelsLinked = 0;
+    for (std::uint64_t id : below.barRebarIds) {
+        const CZhuJin_GangJin* bar = barOf(id);
+        if (!bar->barSet.isDowel) continue;
+        for (const ZhuJinRun& run : bar->runs) {
+            const CZhuJin_GangJin* up = barOf(run.upperBarId);
+            ASSERT_NE(up, nullptr) << "a dowel links to its own column's bar";
+            EXPECT_EQ(up->OwnerId(), kBelow);
+            ++dowelsLinked;
+        }
+    }
+    EXPECT_EQ(dowelsLinked, 4);
+}
+
 TEST_F(ColumnBars, LapStartLevelsOnceEachAscending) {
     CZhuJin_GangJin a(column), b(column), c(column), dowel(column);
     for (CZhuJin_GangJin* bar : {&a, &b, &c, &dowel}) {

@@ -49,13 +49,32 @@ sys::Point2d AtTop(const CZhuGouJian& column, const ZhuJinRun& run) {
     return p;
 }
 
-// Every run of the new continuation bars takes as its link below the first stored
+// The column's continuation bars: the new ones, then the stored ones as the transaction's
+// writable copies.
+std::vector<CZhuJin_GangJin*> OwnContinuationBars(const CZhuGouJian& column,
+                                                  std::vector<std::unique_ptr<CZhuJin_GangJin>>& bars,
+                                                  sys::Transaction* transaction) {
+    std::vector<CZhuJin_GangJin*> own;
+    for (auto& bar : bars)
+        if (bar != nullptr && !bar->barSet.isDowel) own.push_back(bar.get());
+    if (transaction != nullptr)
+        for (std::uint64_t id : column.barRebarIds) {
+            const CZhuJin_GangJin* stored = StoredBar(id);
+            if (stored == nullptr || stored->barSet.isDowel) continue;
+            sys::HandledObject* copy = transaction->GetObject(id, true);
+            if (copy != nullptr && copy->IsKindOf(&CZhuJin_GangJin::ClassDesc))
+                own.push_back(static_cast<CZhuJin_GangJin*>(copy));
+        }
+    return own;
+}
+
+// Every run of the column's continuation bars takes as its link below the first stored
 // continuation bar of a column below with a run whose top meets the run's lower end.
-void LinkBarEnds(const CZhuGouJian& column, std::vector<std::unique_ptr<CZhuJin_GangJin>>& bars) {
+void LinkBarEnds(const CZhuGouJian& column, std::vector<std::unique_ptr<CZhuJin_GangJin>>& bars,
+                 sys::Transaction* transaction) {
     std::vector<const CZhuGouJian*> below;
     CollectColumnsBelow(column, below, true);
-    for (auto& bar : bars) {
-        if (bar == nullptr || bar->barSet.isDowel) continue;
+    for (CZhuJin_GangJin* bar : OwnContinuationBars(column, bars, transaction)) {
         for (ZhuJinRun& run : bar->runs) {
             const sys::Point2d end = LowerEnd(column, run);
             bool found = false;
@@ -85,18 +104,7 @@ void LinkBarsAbove(const CZhuGouJian& column, std::vector<std::unique_ptr<CZhuJi
                    sys::Transaction* transaction) {
     std::vector<const CZhuGouJian*> above;
     CollectColumnsAbove(column, above, true);
-    std::vector<CZhuJin_GangJin*> own;
-    for (auto& bar : bars)
-        if (bar != nullptr && !bar->barSet.isDowel) own.push_back(bar.get());
-    if (transaction != nullptr)
-        for (std::uint64_t id : column.barRebarIds) {
-            const CZhuJin_GangJin* stored = StoredBar(id);
-            if (stored == nullptr || stored->barSet.isDowel) continue;
-            sys::HandledObject* copy = transaction->GetObject(id, true);
-            if (copy != nullptr && copy->IsKindOf(&CZhuJin_GangJin::ClassDesc))
-                own.push_back(static_cast<CZhuJin_GangJin*>(copy));
-        }
-    for (CZhuJin_GangJin* bar : own) {
+    for (CZhuJin_GangJin* bar : OwnContinuationBars(column, bars, transaction)) {
         const int before = bar->JointType();
         for (ZhuJinRun& run : bar->runs) {
             const sys::Point2d top = AtTop(column, run);
@@ -287,7 +295,7 @@ void UpdateColumnConnections(CZhuGouJian& column, std::vector<std::unique_ptr<CZ
     if (transaction == nullptr)
         if (sys::Database* database = OpenDatabase()) transaction = begun = database->BeginTransaction();
     LinkBarsAbove(column, bars, transaction);
-    LinkBarEnds(column, bars);
+    LinkBarEnds(column, bars, transaction);
     UpdateConnectionLabels(column, bars, 0, transaction);
     FinishLowerConnections(column, transaction);
     LinkDowels(column, bars);

@@ -4,9 +4,8 @@
 // own settings (number, grades, type, lean). Other objects are reached by id through the
 // open database each time; a missing one counts as absent.
 //
-// STUB: the drawing, property rows, rebar computation and collection, layout export, the
-// column rebar editor and the cap editing form come with their parts; until then those
-// operations keep the base behaviour.
+// STUB: the drawing, property rows, layout export, the column rebar editor and the cap
+// editing form come with their parts; until then those operations keep the base behaviour.
 #pragma once
 
 #include <cstdint>
@@ -77,6 +76,20 @@ public:
     // The column shows on every layer.
     int Layer() const override { return 0; }
     bool OnEditEvent(int, std::uint32_t) override { return false; }
+
+    // Unless locked: the old rebar erased, then the bars and (unless the column below carries
+    // them) the stirrup sets made and added to the column's floor, core sets last.
+    void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
+                      sys::PartitionObj* partitions, int startTick) override;
+    // Continuation bars with a joint, hoops then ties outside the foundation zone (core last),
+    // dowels, the same in the foundation zone, the cap's bars.
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    // The same restricted to the selected partition (by each bar's first point in plan).
+    int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const;
+    // Forgets the ids (handed out when a list is given) and takes the uncomputed colour.
+    void ClearRebar(std::vector<std::uint64_t>* handles) override;
+    // Erases the rebar through the transaction (none: only forgets it).
+    void EraseRebar(sys::Transaction* transaction);
 
     void GetLabel(std::wstring* out) const override;
     bool SetLocked(bool locked) override;

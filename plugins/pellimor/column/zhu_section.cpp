@@ -24,6 +24,16 @@ ZhuSection::ZhuSection() {
     footingStirrupSpec.AssignText(L"");
 }
 
+std::int32_t ZhuSection::FoundationThickness() const {
+    if (footingThickness == kStandsOnColumn || footingThickness == kStandsOnBeam) return 0;
+    return footingThickness < 0 ? -footingThickness : footingThickness;
+}
+
+void ZhuSection::SetFoundationThickness(std::int32_t thickness) {
+    if (footingThickness == kStandsOnColumn || footingThickness == kStandsOnBeam) return;
+    footingThickness = footingThickness < 0 ? -thickness : thickness;
+}
+
 std::int32_t ZhuSection::Height(std::uint64_t floorId) const {
     int storey = 0;
     GetFloorInfo(floorId, nullptr, &storey, nullptr);

@@ -54,6 +54,10 @@ struct ZhuSection {
     std::int32_t Height(std::uint64_t floorId) const;
     // The floor's bottom elevation + bottomOffset.
     std::int32_t BottomElevation(std::uint64_t floorId) const;
+    // The footing thickness in force: an assumed one as its magnitude, 0 on a column or beam.
+    std::int32_t FoundationThickness() const;
+    // An assumed thickness stays assumed; the codes of a column or beam below are kept.
+    void SetFoundationThickness(std::int32_t thickness);
     std::int32_t TopOffset(bool asMode) const { return asMode ? topMode : topOffset; }
     void SetTop(std::int32_t value, bool asMode);
     // The thickness shown: the magnitude of an assumed one, 0 on a column or beam.

@@ -1,0 +1,40 @@
+// A module for the tests that makes columns from a recipe with its own copy of the column
+// member, so that a test of the host can put columns into the host's database without a
+// placement command. It never attaches to a host.
+#include <memory>
+
+#include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "plugins/pellimor/entry/in_host/tests/column_maker_module/column_recipe.h"
+#include "tolvek/sys/app/entry_point.h"
+
+namespace {
+
+using pellimor::testing::ColumnRecipe;
+
+void Make(ColumnRecipe& recipe) {
+    auto column = std::make_unique<pellimor::CZhuGouJian>();
+    column->section.name = recipe.name != nullptr ? recipe.name : L"";
+    column->columnType = 3;
+    const double s = recipe.size;
+    const sys::PolyVertex outline[] = {{0, 0}, {s, 0}, {s, s}, {0, s}};
+    column->sectionOutlines.emplace_back(outline, 4);
+    const sys::PolyVertex hoop[] = {{40, 40}, {s - 40, 40}, {s - 40, s - 40}, {40, s - 40}, {40, 40}};
+    sys::RebarAltDenseSpacingSpec notation;
+    notation.SetSpecs(3, 10, 0);
+    notation.SetSpacings(recipe.densified, recipe.normal);
+    column->sectionStirrups.emplace_back(hoop, 5, notation, 3, 3, nullptr);
+    column->section.stirrupSpec = notation;
+    const float far = static_cast<float>(s - 50);
+    const float corners[4][2] = {{50, 50}, {far, 50}, {far, far}, {50, far}};
+    for (int i = 0; i < 4; ++i)
+        column->sectionBarDots.emplace_back(corners[i][0], corners[i][1], i % 2 == 0, sys::GradeDiameter(3, 25));
+    column->placement = sys::Matrix44::Translation(recipe.x, recipe.y, 0);
+    recipe.made = column.release();
+}
+
+} // namespace
+
+QUARNEL_PLUGIN_ENTRY int EntryPoint(int code, void* argument) {
+    if (code == pellimor::testing::kMakeColumn && argument != nullptr) Make(*static_cast<ColumnRecipe*>(argument));
+    return 1;
+}

@@ -1,0 +1,186 @@
+// Columns computed by the host's own calculation batch with Pellimor.kvx loaded as the host
+// loads it: a 600x600 KZ on each of two floors, brought in as stored column records made by a
+// test module with its own copy of the column member, the way a model file brings them.
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "host/frame/calc_context.h"
+#include "host/frame/calculation_batch.h"
+#include "host/shell/app_f.h"
+#include "host/shell/plugin_loader.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/windows.h"
+#include "plugins/pellimor/entry/in_host/tests/column_maker_module/column_recipe.h"
+#include "plugins/testing/host_in_process.h"
+#include "tolvek/sys/classes/class_module_map.h"
+#include "tolvek/sys/db/in_block_table.h"
+#include "tolvek/sys/db/in_database.h"
+#include "tolvek/sys/db/in_transaction.h"
+#include "tolvek/sys/db/serialised_copy.h"
+#include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/document_a.h"
+#include "tolvek/sys/entity/class_descriptor.h"
+#include "tolvek/sys/rebar/handled_table_only_add.h"
+#include "tolvek/sys/rebar/zr_rebar_owner.h"
+
+namespace pellimor {
+namespace {
+
+using plugintest::Wide;
+using testing::ColumnRecipe;
+
+class IdList final : public sys::HandledTableOnlyAdd {
+public:
+    std::vector<std::uint64_t> ids;
+    void AddRebar(sys::ZrRebarBase*) override {}
+    void AddRebarId(std::uint64_t id) override { ids.push_back(id); }
+};
+
+class SilentProgress final : public CalculationProgress {
+public:
+    void Start(int) override {}
+    void Step(bool) override {}
+    void Finish() override {}
+};
+
+int CALLBACK RecordBox(void* context, HWND, LPCWSTR text, LPCWSTR, UINT) {
+    static_cast<std::vector<std::wstring>*>(context)->push_back(text ? text : L"");
+    return IDOK;
+}
+
+class HostColumnBatch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host_ = std::make_unique<plugintest::HostInProcess>("host_column_batch_");
+        ASSERT_FALSE(host_->Folder().empty());
+        host_->Load(PELLIMOR_MODULE_PATH);
+        ASSERT_EQ(host_->App().modules.count("PELLIMOR"), 1u);
+        maker_ = LoadLibraryW(Wide(PELLIMOR_COLUMN_MAKER_MODULE_PATH).c_str());
+        ASSERT_NE(maker_, nullptr);
+        make_ = FindEntryPoint(maker_);
+        ASSERT_NE(make_, nullptr);
+        for (const auto& [descriptor, module] : sys::GetClassModuleMap())
+            if (module == "PELLIMOR" && std::string(descriptor->name) == "CZhuGouJian") columnClass_ = descriptor;
+        ASSERT_NE(columnClass_, nullptr);
+        CalcMemberList.clear();
+        PlatformSetMessageBoxHook(&RecordBox, &boxes_);
+    }
+    void TearDown() override {
+        PlatformSetMessageBoxHook(nullptr, nullptr);
+        CalcMemberList.clear();
+        // The stored columns and bars run the module's code when they go: the host goes first.
+        host_.reset();
+        if (maker_ != nullptr) FreeLibrary(maker_);
+    }
+
+    sys::InDatabase& Database() { return *host_->Document().GetInDatabase(); }
+    std::uint64_t FloorId(int n) { return Database().DefaultBuilding().Floors().at(static_cast<std::size_t>(n)); }
+    sys::InBlockTable& Floor(int n) { return *static_cast<sys::InBlockTable*>(Database().Lookup(FloorId(n))); }
+    // The column read from its stored record into the loaded module's column class, put on
+    // floor n of the default building.
+    std::uint64_t AddColumn(int n, ColumnRecipe recipe = {}) {
+        make_(testing::kMakeColumn, &recipe);
+        std::unique_ptr<sys::HandledObject> made(recipe.made);
+        std::unique_ptr<sys::HandledObject> column(columnClass_->factory());
+        if (made == nullptr || column == nullptr) return 0;
+        sys::CloneBySerialising(made.get(), column.get());
+        auto* entity = static_cast<sys::Entity*>(column.get());
+        sys::Transaction* transaction = Database().BeginTransaction();
+        const std::uint64_t id = transaction->AddObject(entity);
+        static_cast<sys::InBlockTable*>(transaction->GetObject(FloorId(n), true))->AppendEntity(entity);
+        transaction->Commit();
+        return id;
+    }
+    void RunBatch(std::vector<std::uint64_t> members) {
+        CalcMemberList = std::move(members);
+        SilentProgress progress;
+        CalculationBatchHost host;
+        host.database = &Database();
+        host.progress = &progress;
+        for (const auto& [name, handle] : host_->App().modules) host.modules.push_back({Wide(name), FindEntryPoint(handle)});
+        RunCalculationBatch(host);
+    }
+    sys::ZrRebarOwner& Column(std::uint64_t id) { return *static_cast<sys::ZrRebarOwner*>(Database().Lookup(id)); }
+    std::vector<std::uint64_t> Listed(std::uint64_t column) {
+        IdList list;
+        Column(column).CollectRebar(&list, 0);
+        return list.ids;
+    }
+    std::multiset<std::string> ClassesOf(const std::vector<std::uint64_t>& ids) {
+        std::multiset<std::string> classes;
+        for (std::uint64_t id : ids)
+            if (const sys::HandledObject* object = Database().Lookup(id)) classes.insert(object->ClassName());
+        return classes;
+    }
+
+    std::vector<std::wstring> boxes_;
+    std::unique_ptr<plugintest::HostInProcess> host_;
+    HMODULE maker_ = nullptr;
+    sys::EntryPointFunction make_ = nullptr;
+    const sys::ClassDescriptor* columnClass_ = nullptr;
+};
+
+TEST_F(HostColumnBatch, TwoFloorsOfColumnsListBarsAndStirrupSetsAndALockedOneKeepsItsIds) {
+    const std::uint64_t lower = AddColumn(1);
+    const std::uint64_t upper = AddColumn(2);
+    ASSERT_NE(lower, 0u);
+    ASSERT_NE(upper, 0u);
+
+    const std::uint32_t uncomputed = Column(lower).GetColor().Value();
+    RunBatch({lower, upper});
+
+    EXPECT_FALSE(Database().CurrentTransaction().IsOpen()) << "the batch is committed";
+    EXPECT_NE(Column(lower).GetColor().Value(), uncomputed) << "the computed colour";
+    // The list: continuation bars, the sets along the column, the dowels, the base-zone sets.
+    std::vector<std::string> runs;
+    for (std::uint64_t id : Listed(lower)) {
+        const std::string name = Database().Lookup(id)->ClassName();
+        if (runs.empty() || runs.back() != name) runs.push_back(name);
+    }
+    EXPECT_EQ(runs, (std::vector<std::string>{"CZhuJin_GangJin", "CGuJin_GangJin", "CZhuJin_GangJin", "CGuJin_GangJin"}));
+    for (std::uint64_t column : {lower, upper}) {
+        const std::vector<std::uint64_t> listed = Listed(column);
+        const std::multiset<std::string> classes = ClassesOf(listed);
+        EXPECT_GE(classes.count("CZhuJin_GangJin"), 4u) << column;
+        EXPECT_GE(classes.count("CGuJin_GangJin"), 1u) << column;
+        EXPECT_EQ(classes.size(), listed.size()) << "every listed id is stored";
+        EXPECT_EQ(std::set<std::uint64_t>(listed.begin(), listed.end()).size(), listed.size()) << "each once";
+    }
+
+    sys::Transaction* transaction = Database().BeginTransaction();
+    static_cast<sys::ZrRebarOwner*>(transaction->GetObject(upper, true))->SetLocked(true);
+    transaction->Commit();
+    const std::vector<std::uint64_t> kept = Listed(upper);
+    const std::vector<std::uint64_t> before = Listed(lower);
+    RunBatch({lower, upper});
+    EXPECT_EQ(Listed(upper), kept) << "the locked column keeps its ids";
+    const std::vector<std::uint64_t> again = Listed(lower);
+    ASSERT_FALSE(again.empty());
+    EXPECT_NE(again, before) << "recomputed";
+    const sys::HandledObject* old = Database().Lookup(before.front());
+    EXPECT_TRUE(old == nullptr || old->IsErased()) << "the earlier rebar is erased";
+}
+
+// A stirrup notation of spacing 0 stops the batch at that column with the member's message;
+// the column computed before it keeps its rebar.
+TEST_F(HostColumnBatch, AStirrupSpacingOf0IsReportedWithTheMembersClass) {
+    const std::uint64_t good = AddColumn(1);
+    ColumnRecipe bad;
+    bad.name = L"KZ2";
+    bad.densified = 0;
+    bad.normal = 0;
+    const std::uint64_t broken = AddColumn(2, bad);
+    RunBatch({good, broken});
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_TRUE(boxes_[0].starts_with(L"计算构件 ")) << boxes_[0].size();
+    EXPECT_TRUE(boxes_[0].ends_with(L" 时出错！\n程序集：CZhuGouJian")) << boxes_[0].size();
+    EXPECT_FALSE(Listed(good).empty());
+}
+
+} // namespace
+} // namespace pellimor

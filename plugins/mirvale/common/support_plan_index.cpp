@@ -55,10 +55,44 @@ std::uint64_t SupportPlanIndex::Cell(std::int64_t cx, std::int64_t cy) const {
     return (static_cast<std::uint64_t>(cx) << 32) ^ (static_cast<std::uint64_t>(cy) & 0xffffffffu);
 }
 
+bool SupportPlanIndex::CellsOf(const sys::Bound2d& box, std::int64_t& x0, std::int64_t& y0, std::int64_t& x1,
+                               std::int64_t& y1) {
+    // An empty box, one not finite or one far out is met by every search.
+    if (!(box.min.x <= box.max.x && box.min.y <= box.max.y)) return false;
+    if (!(std::fabs(box.min.x) < kReach && std::fabs(box.min.y) < kReach && std::fabs(box.max.x) < kReach &&
+          std::fabs(box.max.y) < kReach))
+        return false;
+    x0 = CellOf(box.min.x - kTolerance);
+    x1 = CellOf(box.max.x + kTolerance);
+    y0 = CellOf(box.min.y - kTolerance);
+    y1 = CellOf(box.max.y + kTolerance);
+    return (x1 - x0 + 1) * (y1 - y0 + 1) <= kMostCells;
+}
+
+void SupportPlanIndex::FindMembers(const sys::Bound2d& box, std::vector<std::uint64_t>& out) const {
+    out.clear();
+    std::vector<std::uint32_t> found = largeMembers_;
+    std::int64_t x0, y0, x1, y1;
+    if (!CellsOf(box, x0, y0, x1, y1)) {
+        for (const Member& member : members_) out.push_back(member.handle);
+        return;
+    }
+    for (std::int64_t cx = x0; cx <= x1; ++cx)
+        for (std::int64_t cy = y0; cy <= y1; ++cy)
+            if (const auto cell = memberCells_.find(Cell(cx, cy)); cell != memberCells_.end())
+                found.insert(found.end(), cell->second.begin(), cell->second.end());
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    for (std::uint32_t i : found) out.push_back(members_[i].handle);
+}
+
 void SupportPlanIndex::Build(sys::Database& database, std::uint64_t floorId) {
     outlines_.clear();
     cells_.clear();
     large_.clear();
+    members_.clear();
+    memberCells_.clear();
+    largeMembers_.clear();
     const auto* floor = dynamic_cast<const sys::BlockTable*>(database.GetObject(floorId));
     if (floor == nullptr) return;
     for (std::int32_t i = 0, n = floor->EntityCount(); i < n; ++i) {
@@ -66,6 +100,9 @@ void SupportPlanIndex::Build(sys::Database& database, std::uint64_t floorId) {
         const sys::HandledObject* member = database.GetObject(handle);
         SupportKind kind;
         if (member == nullptr || !KindOf(member->ClassName(), kind)) continue;
+        Member planned{handle, {}};
+        member->GetProperty(2, &planned.box);
+        members_.push_back(planned);
         std::vector<std::vector<sys::Point2d>> outlines = SupportOutlines(*member, kind);
         for (std::size_t j = 0; j < outlines.size(); ++j) {
             IndexedOutline entry;
@@ -100,6 +137,15 @@ void SupportPlanIndex::Build(sys::Database& database, std::uint64_t floorId) {
         }
         for (std::int64_t cx = x0; cx <= x1; ++cx)
             for (std::int64_t cy = y0; cy <= y1; ++cy) cells_[Cell(cx, cy)].push_back(at);
+    }
+    for (std::uint32_t at = 0; at < members_.size(); ++at) {
+        std::int64_t x0, y0, x1, y1;
+        if (!CellsOf(members_[at].box, x0, y0, x1, y1)) {
+            largeMembers_.push_back(at);
+            continue;
+        }
+        for (std::int64_t cx = x0; cx <= x1; ++cx)
+            for (std::int64_t cy = y0; cy <= y1; ++cy) memberCells_[Cell(cx, cy)].push_back(at);
     }
 }
 

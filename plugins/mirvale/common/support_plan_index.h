@@ -37,9 +37,21 @@ public:
     void Find(SupportKind kind, const sys::Point2d& corner1, const sys::Point2d& corner2,
               std::vector<const IndexedOutline*>& out) const;
 
+    // The handles of the floor's columns, walls and beams whose plan box (key 2) may meet the
+    // box, in the floor's order: every one that does, and perhaps some near it that do not.
+    void FindMembers(const sys::Bound2d& box, std::vector<std::uint64_t>& out) const;
+
     std::size_t size() const { return outlines_.size(); }
 
 private:
+    struct Member {
+        std::uint64_t handle = 0;
+        sys::Bound2d box;
+    };
+    // The cells of a box, false for one too large or not finite.
+    static bool CellsOf(const sys::Bound2d& box, std::int64_t& x0, std::int64_t& y0, std::int64_t& x1,
+                        std::int64_t& y1);
+
     void Collect(SupportKind kind, const sys::Point2d& at, std::vector<std::uint32_t>& out) const;
     std::uint64_t Cell(std::int64_t cx, std::int64_t cy) const;
 
@@ -47,6 +59,9 @@ private:
     std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells_;
     // Outlines over too many cells, or with coordinates no cell can hold, looked at always.
     std::vector<std::uint32_t> large_;
+    std::vector<Member> members_;
+    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> memberCells_;
+    std::vector<std::uint32_t> largeMembers_;
 };
 
 // The index the stair-beam support search uses during a calculation run of that stamp; 0 (the

@@ -138,7 +138,7 @@ void BM_ComputeStairs(benchmark::State& state) {
     state.counters["stairs/s"] =
         benchmark::Counter(static_cast<double>(stairs), benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_ComputeStairs)->Arg(1000)->Arg(10000)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComputeStairs)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

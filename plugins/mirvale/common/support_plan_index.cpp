@@ -91,6 +91,7 @@ void SupportPlanIndex::Build(sys::Database& database, std::uint64_t floorId) {
     cells_.clear();
     large_.clear();
     members_.clear();
+    beams_.clear();
     memberCells_.clear();
     largeMembers_.clear();
     const auto* floor = dynamic_cast<const sys::BlockTable*>(database.GetObject(floorId));
@@ -103,6 +104,7 @@ void SupportPlanIndex::Build(sys::Database& database, std::uint64_t floorId) {
         Member planned{handle, {}};
         member->GetProperty(2, &planned.box);
         members_.push_back(planned);
+        if (kind == SupportKind::kBeam) beams_.push_back(handle);
         std::vector<std::vector<sys::Point2d>> outlines = SupportOutlines(*member, kind);
         for (std::size_t j = 0; j < outlines.size(); ++j) {
             IndexedOutline entry;

@@ -41,6 +41,9 @@ public:
     // box, in the floor's order: every one that does, and perhaps some near it that do not.
     void FindMembers(const sys::Bound2d& box, std::vector<std::uint64_t>& out) const;
 
+    // The floor's beams in the floor's order.
+    const std::vector<std::uint64_t>& Beams() const { return beams_; }
+
     std::size_t size() const { return outlines_.size(); }
 
 private:
@@ -60,6 +63,7 @@ private:
     // Outlines over too many cells, or with coordinates no cell can hold, looked at always.
     std::vector<std::uint32_t> large_;
     std::vector<Member> members_;
+    std::vector<std::uint64_t> beams_;
     std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> memberCells_;
     std::vector<std::uint32_t> largeMembers_;
 };

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "plugins/mirvale/common/host_access.h"
+#include "plugins/mirvale/common/support_plan_index.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/block_table.h"
@@ -35,6 +36,14 @@ template <typename Visit> sys::HandledObject* FirstBeam(std::uint64_t floorId, V
     if (database == nullptr) return nullptr;
     auto* floor = static_cast<sys::BlockTable*>(database->GetObject(floorId));
     if (floor == nullptr) return nullptr;
+    // During a run the floor's plan index holds its beams in the same order.
+    if (const SupportPlanIndex* index = CurrentSupportIndex(*database, floorId)) {
+        for (std::uint64_t handle : index->Beams()) {
+            sys::HandledObject* object = database->GetObject(handle);
+            if (object != nullptr && IsBeam(*object) && visit(*object)) return object;
+        }
+        return nullptr;
+    }
     const std::int32_t count = floor->EntityCount();
     for (std::int32_t n = 0; n < count; ++n) {
         sys::HandledObject* object = database->GetObject(floor->EntityAt(n));

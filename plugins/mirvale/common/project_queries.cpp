@@ -11,6 +11,8 @@ namespace mirvale {
 namespace {
 
 constexpr int kQueryLaFactor = 2;
+constexpr int kQueryLaeFactor = 4;
+constexpr int kSeismicGrade = 7; // the floor's property and the project's query alike
 constexpr int kQueryCover = 9;
 constexpr int kFloorConcreteGrades = 8; // the floor's property and the project's query alike
 constexpr int kBeamFamily = 4;
@@ -30,6 +32,14 @@ int QueryLa(int concreteGrade, int steelGrade, int diameter) {
     int factor = 0;
     if (sys::Document* document = OpenDocument())
         document->Query(kQueryLaFactor, &factor, concreteGrade, steelGrade, diameter >= kLargeDiameter ? 1 : 0);
+    return factor * diameter;
+}
+
+int QueryLae(int seismicGrade, int concreteGrade, int steelGrade, int diameter) {
+    int factor = 0;
+    if (sys::Document* document = OpenDocument())
+        document->Query(kQueryLaeFactor, &factor, concreteGrade, steelGrade, seismicGrade,
+                        diameter >= kLargeDiameter ? 1 : 0);
     return factor * diameter;
 }
 
@@ -53,6 +63,18 @@ std::uint8_t FloorBeamConcreteGrade(std::uint64_t floorId) {
     std::uint8_t grade = 0;
     document->Query(kFloorConcreteGrades, &grade, kBeamFamily);
     return grade;
+}
+
+std::uint8_t FloorSeismicGrade(std::uint64_t floorId) {
+    sys::Document* document = OpenDocument();
+    if (document == nullptr) return 0;
+    sys::Database* database = document->GetDatabase();
+    std::int32_t grade = 0;
+    if (sys::HandledObject* floor = database != nullptr && floorId != 0 ? database->GetObject(floorId) : nullptr)
+        floor->GetProperty(kSeismicGrade, &grade);
+    else
+        document->Query(kSeismicGrade, &grade);
+    return static_cast<std::uint8_t>(grade);
 }
 
 } // namespace mirvale

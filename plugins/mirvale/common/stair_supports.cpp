@@ -6,6 +6,7 @@
 
 #include "plugins/mirvale/common/beam_search.h"
 #include "plugins/mirvale/common/host_access.h"
+#include "plugins/mirvale/common/support_plan_index.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/block_table.h"
@@ -59,8 +60,9 @@ template <class Vertex> int PointIn(const sys::Point2d& p, const std::vector<Ver
     return inside ? 2 : 0;
 }
 
-// The outlines of a member as plan points, whatever form its property gives them in.
-std::vector<std::vector<sys::Point2d>> Outlines(const sys::HandledObject& member, SupportKind kind) {
+} // namespace
+
+std::vector<std::vector<sys::Point2d>> SupportOutlines(const sys::HandledObject& member, SupportKind kind) {
     std::vector<std::vector<sys::Point2d>> out;
     if (kind == SupportKind::kColumn) {
         member.GetProperty(kColumnOutlines, &out);
@@ -74,6 +76,32 @@ std::vector<std::vector<sys::Point2d>> Outlines(const sys::HandledObject& member
         out.push_back(std::move(points));
     }
     return out;
+}
+
+namespace {
+
+// Whether outline j of the member holds a corner and its levels there hold the soffit level.
+bool Holds(const sys::HandledObject& member, SupportKind kind, const std::vector<sys::Point2d>& outline, int level,
+           int bottom, const sys::Point2d& corner1, const sys::Point2d& corner2) {
+    const bool first = PointInOutline(corner1, outline) != 0;
+    if (!first && PointInOutline(corner2, outline) == 0) return false;
+    std::int32_t levels[2] = {0, 0}; // top, bottom
+    if (kind == SupportKind::kBeam) {
+        SpanElevationQuery query;
+        query.point = {first ? corner1.x : corner2.x, first ? corner1.y : corner2.y, 0};
+        if (member.GetProperty(kSpanLevels, &query)) {
+            levels[0] = query.top;
+            levels[1] = query.bottom;
+        } else {
+            member.GetProperty(kLevels, levels);
+        }
+    } else {
+        member.GetProperty(kLevels, levels);
+        if (kind == SupportKind::kColumn && levels[1] == kFloorBottom) levels[1] = bottom;
+    }
+    const long long lo = static_cast<long long>(levels[1]) - bottom;
+    const long long hi = static_cast<long long>(levels[0]) - bottom;
+    return lo <= level && level < hi;
 }
 
 } // namespace
@@ -102,7 +130,7 @@ void OutlineCrossings(const std::vector<sys::Point2d>& outline, const sys::Point
 
 std::vector<sys::Point2d> SupportOutline(const StairSupport& support, SupportKind kind) {
     if (support.entity == nullptr) return {};
-    const auto outlines = Outlines(*support.entity, kind);
+    const auto outlines = SupportOutlines(*support.entity, kind);
     const auto i = static_cast<std::size_t>(support.outline);
     return i < outlines.size() ? outlines[i] : std::vector<sys::Point2d>{};
 }
@@ -129,34 +157,26 @@ StairSupport FindStairSupports(SupportKind kind, int level, const sys::Point2d& 
     const std::uint64_t floorId = database->CurrentFloorId();
     int bottom = 0;
     GetFloorInfo(floorId, nullptr, nullptr, &bottom);
+    if (const SupportPlanIndex* index = CurrentSupportIndex(*database, floorId)) {
+        std::vector<const IndexedOutline*> near;
+        index->Find(kind, corner1, corner2, near);
+        for (const IndexedOutline* entry : near) {
+            const sys::HandledObject* member = database->GetObject(entry->handle);
+            if (member == nullptr || std::strcmp(member->ClassName(), ClassOf(kind)) != 0) continue;
+            if (Holds(*member, kind, entry->points, level, bottom, corner1, corner2)) return {member, entry->outline};
+        }
+        return {};
+    }
     const auto* floor = dynamic_cast<const sys::BlockTable*>(database->GetObject(floorId));
     if (floor == nullptr) return {};
     const char* name = ClassOf(kind);
     for (std::int32_t i = 0, n = floor->EntityCount(); i < n; ++i) {
         const sys::HandledObject* member = database->GetObject(floor->EntityAt(i));
         if (member == nullptr || std::strcmp(member->ClassName(), name) != 0) continue;
-        const std::vector<std::vector<sys::Point2d>> outlines = Outlines(*member, kind);
-        for (std::size_t j = 0; j < outlines.size(); ++j) {
-            const bool first = PointInOutline(corner1, outlines[j]) != 0;
-            if (!first && PointInOutline(corner2, outlines[j]) == 0) continue;
-            std::int32_t levels[2] = {0, 0}; // top, bottom
-            if (kind == SupportKind::kBeam) {
-                SpanElevationQuery query;
-                query.point = {first ? corner1.x : corner2.x, first ? corner1.y : corner2.y, 0};
-                if (member->GetProperty(kSpanLevels, &query)) {
-                    levels[0] = query.top;
-                    levels[1] = query.bottom;
-                } else {
-                    member->GetProperty(kLevels, levels);
-                }
-            } else {
-                member->GetProperty(kLevels, levels);
-                if (kind == SupportKind::kColumn && levels[1] == kFloorBottom) levels[1] = bottom;
-            }
-            const long long lo = static_cast<long long>(levels[1]) - bottom;
-            const long long hi = static_cast<long long>(levels[0]) - bottom;
-            if (lo <= level && level < hi) return {member, static_cast<int>(j)};
-        }
+        const std::vector<std::vector<sys::Point2d>> outlines = SupportOutlines(*member, kind);
+        for (std::size_t j = 0; j < outlines.size(); ++j)
+            if (Holds(*member, kind, outlines[j], level, bottom, corner1, corner2))
+                return {member, static_cast<int>(j)};
     }
     return {};
 }

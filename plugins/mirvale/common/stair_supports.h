@@ -62,4 +62,7 @@ void OutlineCrossings(const std::vector<sys::Point2d>& outline, const sys::Point
 std::vector<sys::Point2d> SupportOutline(const StairSupport& support, SupportKind kind);
 int SupportConcreteGrade(const StairSupport& support);
 
+// Every outline of a member as plan points, whatever form its property gives them in.
+std::vector<std::vector<sys::Point2d>> SupportOutlines(const sys::HandledObject& member, SupportKind kind);
+
 } // namespace mirvale

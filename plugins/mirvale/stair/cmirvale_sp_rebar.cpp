@@ -4,6 +4,7 @@
 
 #include "plugins/mirvale/common/beam_search.h"
 #include "plugins/mirvale/common/host_access.h"
+#include "plugins/mirvale/common/support_plan_index.h"
 #include "plugins/mirvale/stair/cmirvale_sp.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
@@ -23,8 +24,10 @@ int OrDefault(int width) {
 } // namespace
 
 void CMirvale_SP::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>*,
-                               sys::PartitionObj*, int) {
+                               sys::PartitionObj*, int stamp) {
     if (locked || transaction == nullptr) return;
+    // The stairs of one run share each floor's plan index of the beams' supports.
+    const ScopedSupportIndex supportIndex(stamp);
     ClearRebarThrough(transaction);
     const int w = TotalWidth();
     const std::uint64_t owner = Handle();

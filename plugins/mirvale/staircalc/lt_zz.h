@@ -55,6 +55,11 @@ public:
     void DrawPlan(sys::WorldDraw* draw, int flightWidth, int totalWidth, const PlatformLabel* label = nullptr) const;
     void DrawSolid(sys::WorldDraw* draw, int flightWidth, int totalWidth, bool mirrored) const;
     void DrawEdges(sys::WorldDraw* draw, int flightWidth, int totalWidth) const;
+    // The assembly in a flight section from the origin, which it advances past TL3's start:
+    // the flight's profile, TL1 open at its top towards the platform, the platform's lines and
+    // TL3, all running along the direction (+1 or −1). Nothing without a flight.
+    void DrawSection(sys::QuickDraw::IRender* render, int colour, sys::Point2d& origin, int textHeight,
+                     int direction) const;
 
     std::unique_ptr<MirvaleData_AT> flight;
     std::array<TiLiangData, 4> beams;

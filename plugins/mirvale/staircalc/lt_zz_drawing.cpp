@@ -140,4 +140,21 @@ void LT_ZZ::DrawEdges(sys::WorldDraw* draw, int flightWidth, int totalWidth) con
     DrawParts(*this, totalWidth, draw, [&](double l, double d, double h) { DrawBoxEdges(draw, l, d, h); });
 }
 
+void LT_ZZ::DrawSection(sys::QuickDraw::IRender* render, int colour, sys::Point2d& p, int textHeight,
+                        int direction) const {
+    if (render == nullptr || !flight) return;
+    flight->DrawProfile(render, colour, p, textHeight, direction);
+    const TiLiangData& tl1 = beams[0];
+    const TiLiangData& tl3 = beams[2];
+    p.x += direction * flight->TotalLength();
+    p.y += flight->TotalHeight() - tl1.beamHeight;
+    tl1.DrawSection(render, colour, p, direction, -100);
+    p.x += direction * tl1.width;
+    p.y += tl1.beamHeight - platform.slabThickness;
+    platform.DrawSection(render, colour, p, direction);
+    p.x += direction * platform.width;
+    p.y += platform.slabThickness - tl3.beamHeight;
+    tl3.DrawSection(render, colour, p, direction, 100);
+}
+
 } // namespace mirvale

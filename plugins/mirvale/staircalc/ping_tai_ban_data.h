@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/quick/quick_draw.h"
 
 namespace sys {
 class ReadStream;
@@ -26,6 +28,20 @@ struct PingTaiBanData {
     // placed by m, across the stair's total width, between the beams of those widths.
     void GenerateRebar(sys::Transaction* transaction, const sys::Matrix44& m, int totalWidth, int tl1, int tl2,
                        int tl3, int tl4, std::uint64_t ownerId, std::vector<std::uint64_t>* ids) const;
+
+    // The slab's two lines in a flight section, each point (x, y) at origin + (side·x, y); the
+    // ends are the neighbouring beams'. Nothing without thickness.
+    void DrawSection(sys::QuickDraw::IRender* render, int colour, const sys::Point2d& origin, int side) const;
+    // The callout 240 below the anchor, editable under its text tag: the name, the thickness
+    // and the notation; the name alone without depth, no notation in the formwork edition.
+    void DrawCallout(sys::QuickDraw::IRender* render, int colour, const sys::Point2d& anchor, int textHeight,
+                     int alignment) const;
+    // Takes the name, the thickness and the notation back from an edited callout ("TB2 H=120"
+    // and the notation's lines); a text without a thickness resets the name to "TB".
+    void ParseCallout(const wchar_t* text);
+
+    // The tag under which the slab's callout is edited in place.
+    static constexpr int kCalloutTag = 0x2000001;
 
     void Write(sys::WriteStream* stream) const;
     void Read(sys::ReadStream* stream);

@@ -14,6 +14,7 @@
 #include "plugins/mirvale/common/host_access.h"
 #include "plugins/mirvale/common/project_queries.h"
 #include "plugins/mirvale/common/stair_supports.h"
+#include "plugins/mirvale/common/support_plan_index.h"
 #include "plugins/mirvale/stair/ctiban_zj.h"
 #include "plugins/mirvale/staircalc/ping_tai_ban_data.h"
 #include "plugins/mirvale/staircalc/slab_notation.h"
@@ -99,17 +100,16 @@ std::vector<SlabSupport> FindSupports(const sys::Matrix44& m, int W, int depth) 
     const int z = static_cast<int>(m.m[3][2] + 0.5);
     const auto* floor = dynamic_cast<const sys::BlockTable*>(database->GetObject(floorId));
     if (floor == nullptr) return out;
-    for (std::int32_t i = 0, n = floor->EntityCount(); i < n; ++i) {
-        const sys::HandledObject* e = database->GetObject(floor->EntityAt(i));
-        if (e == nullptr) continue;
+    const auto consider = [&](const sys::HandledObject* e) {
+        if (e == nullptr) return;
         const char* name = e->ClassName();
         const bool column = std::strcmp(name, "CZhuGouJian") == 0;
         const bool wall = std::strcmp(name, "CQiangGouJian") == 0;
         const bool beam = std::strcmp(name, "ZrdFoucs") == 0;
-        if (!column && !wall && !beam) continue;
+        if (!column && !wall && !beam) return;
         sys::Bound2d plan;
         e->GetProperty(2, &plan);
-        if (!plan.Intersects(box)) continue;
+        if (!plan.Intersects(box)) return;
         std::int32_t levels[2] = {0, 0}; // top, bottom
         bool answered = false;
         if (beam) {
@@ -138,7 +138,15 @@ std::vector<SlabSupport> FindSupports(const sys::Matrix44& m, int W, int depth) 
             e->GetProperty(4, &support.outlines);
             out.push_back(std::move(support));
         }
+    };
+    // During a run the floor's plan index names the members near the landing, in the same order.
+    if (const SupportPlanIndex* index = CurrentSupportIndex(*database, floorId)) {
+        std::vector<std::uint64_t> near;
+        index->FindMembers(box, near);
+        for (std::uint64_t h : near) consider(database->GetObject(h));
+        return out;
     }
+    for (std::int32_t i = 0, n = floor->EntityCount(); i < n; ++i) consider(database->GetObject(floor->EntityAt(i)));
     return out;
 }
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/quick/quick_draw.h"
 #include "tolvek/sys/plugin/rebar_count_spec.h"
 
 namespace sys {
@@ -36,6 +38,20 @@ struct TiLiangData {
     // form; an empty one gives no bars.
     void GenerateRebar(sys::Transaction* transaction, const sys::Matrix44& m, int length, int startSupport,
                        int endSupport, int beamNumber, std::uint64_t ownerId, std::vector<std::uint64_t>* ids);
+
+    // The section rectangle in a flight section, each point (x, y) at origin + (side·x, y);
+    // a negative cut leaves the side x = width open over its top |cut|, a positive one the
+    // side x = 0. Nothing for an absent beam (width 0).
+    void DrawSection(sys::QuickDraw::IRender* render, int colour, const sys::Point2d& origin, int side,
+                     int cut) const;
+    // A leader from the anchor to the label point and the callout beside the label: the name,
+    // the size and the notation; the name alone for an absent beam, no notation in the
+    // formwork edition. The caller sets the text tag.
+    void DrawCallout(sys::QuickDraw::IRender* render, int colour, const sys::Point2d& anchor,
+                     const sys::Point2d& label, int textHeight, int alignment) const;
+    // Takes the name, the size and the notation back from an edited callout ("TL2 250x450" and
+    // the notation's lines); a text without a size resets the beam to "TL" of width 0.
+    void ParseCallout(const wchar_t* text);
 
     void Write(sys::WriteStream* stream) const;
     void Read(sys::ReadStream* stream);

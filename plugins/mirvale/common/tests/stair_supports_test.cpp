@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/mirvale/common/stair_supports.h"
+#include "plugins/mirvale/common/support_plan_index.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "tolvek/sys/entity/class_descriptor.h"
 #include "tolvek/sys/entity/handled_object.h"
@@ -129,6 +130,63 @@ TEST_F(StairSupports, ABeamAnswersItsFirstSpansLevelsOrItsOwn) {
     Member& plain = Add("ZrdFoucs", 0, 0, 3000 + 2000, 3000 + 1600);
     EXPECT_EQ(FindStairSupports(SupportKind::kBeam, 2500, {0, 0}, {0, 0}).entity, nullptr);
     EXPECT_EQ(FindStairSupports(SupportKind::kBeam, 1600, {0, 0}, {0, 0}).entity, &plain);
+}
+
+// The plan index of a run must answer what the walk of the floor answers: the same member and
+// outline, or none, for corners inside, on the edge (within its tolerance), just outside, in
+// overlapping members of every kind and at levels that pass some over.
+TEST_F(StairSupports, ThePlanIndexOfARunAnswersAsTheWalkOfTheFloor) {
+    const char* kinds[] = {"CZhuGouJian", "CQiangGouJian", "ZrdFoucs"};
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+    };
+    for (int i = 0; i < 300; ++i) {
+        // Members 300 square round points of a 500 grid, so that neighbours touch and overlap.
+        const double cx = 500.0 * next(20) + next(3) * 75, cy = 500.0 * next(20) + next(3) * 75;
+        const int bottom = 3000 + 100 * next(20);
+        Add(kinds[i % 3], cx, cy, bottom + 500 + 100 * next(20), next(7) == 0 ? support_query::kFloorBottom : bottom,
+            next(2) == 0);
+    }
+    const SupportKind all[] = {SupportKind::kColumn, SupportKind::kWall, SupportKind::kBeam};
+    const double nudges[] = {0, 0.05, 0.5, 0.99, 1.5, 3, -0.5, -1.5};
+    int found = 0;
+    for (int q = 0; q < 4000; ++q) {
+        // Corners on the members' edges and grid lines, nudged across them.
+        const sys::Point2d c1{25.0 * next(420) - 150 + nudges[next(8)], 25.0 * next(420) - 150 + nudges[next(8)]};
+        const sys::Point2d c2{c1.x + 25.0 * next(13) - 150, c1.y + nudges[next(8)]};
+        const SupportKind kind = all[next(3)];
+        const int level = 100 * next(30) - 200;
+        const StairSupport walked = FindStairSupports(kind, level, c1, c2);
+        StairSupport indexed;
+        {
+            const ScopedSupportIndex run(77);
+            indexed = FindStairSupports(kind, level, c1, c2);
+        }
+        ASSERT_EQ(indexed.entity, walked.entity) << "query " << q << " at " << c1.x << "," << c1.y;
+        ASSERT_EQ(indexed.outline, walked.outline) << "query " << q;
+        found += walked.entity != nullptr ? 1 : 0;
+    }
+    EXPECT_GT(found, 100) << "the cases must find members, not only miss them";
+    EXPECT_LT(found, 3900);
+    ClearSupportIndex();
+}
+
+TEST_F(StairSupports, ARunsIndexIsItsOwnAndTheWalkComesBackAfterIt) {
+    Member& wall = Add("CQiangGouJian", 0, 0, 6000, 3000);
+    {
+        const ScopedSupportIndex run(5);
+        EXPECT_EQ(FindStairSupports(SupportKind::kWall, 100, {0, 0}, {0, 0}).entity, &wall);
+        floor_.entities.clear();
+        EXPECT_EQ(FindStairSupports(SupportKind::kWall, 100, {0, 0}, {0, 0}).entity, &wall)
+            << "built once for the run";
+    }
+    EXPECT_EQ(SupportIndexStamp(), 0);
+    EXPECT_EQ(FindStairSupports(SupportKind::kWall, 100, {0, 0}, {0, 0}).entity, nullptr) << "walked again";
+    const ScopedSupportIndex another(6);
+    EXPECT_EQ(FindStairSupports(SupportKind::kWall, 100, {0, 0}, {0, 0}).entity, nullptr) << "another run rebuilds";
+    ClearSupportIndex();
 }
 
 } // namespace

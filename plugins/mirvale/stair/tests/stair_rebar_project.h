@@ -53,6 +53,10 @@ public:
     // Objects of the test's own (a beam of another module), not owned.
     std::map<std::uint64_t, sys::HandledObject*> others;
     std::uint64_t next = 1000;
+    // Further floors under their handles and the floor the calculation is on (kFloor unless
+    // moved); the floor below is kBelow's alone.
+    std::map<std::uint64_t, std::unique_ptr<BarFloor>> floors;
+    std::uint64_t current = kFloor;
 
     // A copy of the object under a new handle, returned.
     template <class T> T& Keep(const T& object) {
@@ -72,10 +76,11 @@ public:
     }
 
     sys::Transaction* BeginTransaction() override { return this; }
-    std::uint64_t CurrentFloorId() override { return kFloor; }
+    std::uint64_t CurrentFloorId() override { return current; }
     sys::HandledObject* GetObject(std::uint64_t h) override {
         if (h == kFloor) return &floor;
         if (h == kBelow) return &below;
+        if (const auto it = floors.find(h); it != floors.end()) return it->second.get();
         if (const auto it = others.find(h); it != others.end()) return it->second;
         const auto it = stored.find(h);
         return it == stored.end() ? nullptr : it->second.get();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/mirvale/common/beam_search.h"
+#include "plugins/mirvale/common/support_plan_index.h"
 #include "plugins/mirvale/stair/catlt_fb_gang_jin.h"
 #include "plugins/mirvale/stair/catlt_gang_jin.h"
 #include "plugins/mirvale/stair/cmirvale_sp.h"
@@ -161,6 +162,22 @@ TEST_F(StairRebar, TheBeamBeyondTheLastFlightIsFoundHereOrOnTheFloorBelow) {
     Beam far(sys::Point2d{Probe().x + 500, Probe().y}, 250);
     database().others[99] = &far;
     EXPECT_EQ(stair_->FindTopLandingSupport(), 200) << "a beam elsewhere";
+}
+
+TEST_F(StairRebar, InARunTheBeamsAreFoundThroughTheFloorsIndexAsByTheWalk) {
+    Beam beam(Probe(), 250);
+    Beam other(sys::Point2d{Probe().x + 500, Probe().y}, 330);
+    database().others[98] = &other;
+    database().others[99] = &beam;
+    database().below.entities = {98, 99};
+    for (int stamp : {0, 41}) {
+        stair_->ComputeRebar(&database(), nullptr, nullptr, stamp);
+        EXPECT_NEAR(LowSupportOf(1), 250, 1e-3) << "the floor below's beam at the probe, stamp " << stamp;
+    }
+    database().below.entities = {98};
+    stair_->ComputeRebar(&database(), nullptr, nullptr, 42);
+    EXPECT_NEAR(LowSupportOf(1), 200, 1e-3) << "a new run looks again";
+    ClearSupportIndex();
 }
 
 TEST_F(StairRebar, AComputeReplacesTheBarsALockedStairKeepsThem) {

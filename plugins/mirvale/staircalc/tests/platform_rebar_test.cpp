@@ -2,11 +2,13 @@
 // spread over the slab at their spacing with one more near a far edge, reaching into the
 // stair beams around it, alternating diameters as two interleaved sets.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "plugins/mirvale/common/support_plan_index.h"
 #include "plugins/mirvale/stair/ctiban_zj.h"
 #include "plugins/mirvale/stair/tests/stair_rebar_project.h"
 #include "plugins/mirvale/staircalc/ping_tai_ban_data.h"
@@ -181,6 +183,78 @@ TEST(PlatformRebar, BarsEnterTheWallThatCarriesTheFarEdge) {
     EXPECT_NEAR(bottomEnd, 1200 + 150, 1e-6) << "half the wall's 300 past the edge";
     EXPECT_NEAR(topEnd, 1500 - 25, 1e-6) << "to the wall's far face less 25";
     EXPECT_NEAR(bottomStart, -100, 1e-6) << "the near edge keeps half of TL1";
+}
+
+// A wall of another module over a plan box, its levels from the floor's bottom.
+class BoxWall final : public sys::HandledObject {
+public:
+    BoxWall(sys::Bound2d box, int top, bool answersBox) : box_(box), top_(top), answersBox_(answersBox) {}
+    const sys::ClassDescriptor* GetClassDesc() const override { return &desc_; }
+    bool GetProperty(int key, void* out) const override {
+        switch (key) {
+        case 1:
+            static_cast<std::int32_t*>(out)[0] = top_;
+            static_cast<std::int32_t*>(out)[1] = 0;
+            return true;
+        case 2:
+            if (!answersBox_) return false;
+            *static_cast<sys::Bound2d*>(out) = box_;
+            return true;
+        case 4:
+            *static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out) = {
+                {{{box_.min.x, box_.min.y}, 0}, {{box_.max.x, box_.min.y}, 0}, {{box_.max.x, box_.max.y}, 0},
+                 {{box_.min.x, box_.max.y}, 0}}};
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    sys::ClassDescriptor desc_{"CQiangGouJian", &sys::HandledObject::ClassDesc, nullptr};
+    sys::Bound2d box_;
+    int top_;
+    bool answersBox_;
+};
+
+// The bars of a landing among walls that touch it, stop 10 mm short of it or lie away from it,
+// laid by a walk of the floor (stamp 0) or through the plan index of a run.
+std::vector<std::vector<sys::Point3d>> LandingBarsAmongWalls(int stamp, std::uint32_t seed) {
+    testing::BarProject project;
+    std::vector<std::unique_ptr<BoxWall>> walls;
+    const auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+    };
+    for (int i = 0; i < 40; ++i) {
+        const double x = 100.0 * next(50) - 1500, y = 100.0 * next(40) - 1500 + (next(3) == 0 ? 9.5 : 0);
+        const sys::Bound2d box({x, y}, {x + 100 + 100.0 * next(30), y + 100 + 100.0 * next(20)});
+        walls.push_back(std::make_unique<BoxWall>(box, next(4) == 0 ? 100 : 3000, i != 7));
+        project.database().others[200 + static_cast<std::uint64_t>(i)] = walls.back().get();
+        project.database().floor.entities.push_back(200 + static_cast<std::uint64_t>(i));
+    }
+    PingTaiBanData slab;
+    slab.width = 1200;
+    std::vector<std::uint64_t> ids;
+    {
+        const ScopedSupportIndex run(stamp);
+        slab.GenerateRebar(&project.database(), sys::Matrix44(), 2700, 200, 200, 200, 200, 77, &ids);
+    }
+    ClearSupportIndex();
+    std::vector<std::vector<sys::Point3d>> out;
+    for (const CTiBan_ZJ* bar : project.database().All<CTiBan_ZJ>()) out.push_back(bar->points);
+    return out;
+}
+
+TEST(PlatformRebar, ThePlanIndexOfARunFindsTheSupportsTheWalkFinds) {
+    int differing = 0;
+    for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+        const auto walked = LandingBarsAmongWalls(0, seed);
+        ASSERT_FALSE(walked.empty());
+        EXPECT_EQ(LandingBarsAmongWalls(31, seed), walked) << "seed " << seed;
+        differing += walked != LandingBarsAmongWalls(0, 1000 + seed) ? 1 : 0;
+    }
+    EXPECT_GT(differing, 20) << "the walls must move the bars' ends";
 }
 
 } // namespace

@@ -1,0 +1,188 @@
+// The stair beam's and the platform slab's parts of the flight and landing details: their
+// section lines, their callouts (shorter in the formwork edition) and the callouts edited back;
+// and the assembly's section, which runs from the flight to TL3.
+#include <cstdint>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "plugins/korvath/common/tests/null_application.h"
+#include "plugins/korvath/common/tests/scoped_app_instance.h"
+#include "plugins/mirvale/staircalc/lt_zz.h"
+#include "plugins/mirvale/staircalc/mirvale_data_at.h"
+#include "plugins/mirvale/staircalc/ping_tai_ban_data.h"
+#include "plugins/mirvale/staircalc/ti_liang_data.h"
+#include "tolvek/sys/quickcanvas/tests/recording_renderer.h"
+
+namespace mirvale {
+namespace {
+
+class Edition final : public korvath::testing::NullApplication {
+public:
+    std::int32_t tag = 0x3130305A;
+    std::int32_t GetEditionTag() override { return tag; }
+};
+
+TEST(BeamCallout, NameSizeAndNotationBesideTheLeaderOnlyTheSizeInTheFormworkEdition) {
+    Edition app;
+    korvath::testing::ScopedAppInstance scope(&app);
+    TiLiangData beam;
+    quicktest::StrokeSink render;
+    beam.DrawCallout(&render, 0x00FF00, {0, 0}, {500, 300}, 120, 1);
+    EXPECT_EQ(render.lastColor, 0x00FF00);
+    ASSERT_GE(render.strokes.size(), 1u) << "the leader, before the text";
+    EXPECT_EQ(render.strokes[0].a.x, 0);
+    EXPECT_EQ(render.strokes[0].b.x, 500);
+    EXPECT_EQ(render.strokes[0].b.y, 300);
+    ASSERT_EQ(render.texts.size(), 1u);
+    EXPECT_EQ(render.texts[0].text, L"TL1 200x400\nC8@200\n2C18;2C16");
+    EXPECT_EQ(render.texts[0].at.x, 520);
+    EXPECT_EQ(render.texts[0].at.y, 290);
+    EXPECT_EQ(render.texts[0].height, 120);
+    EXPECT_EQ(render.texts[0].alignment, 1);
+    EXPECT_EQ(render.texts[0].widthFactor, 0.75);
+    EXPECT_EQ(render.textTag, 0) << "the caller sets the tag";
+
+    const struct {
+        std::int32_t edition;
+        int width;
+        const wchar_t* notation;
+        const wchar_t* shown;
+    } cases[] = {
+        {0x3130306D, 200, L"C8@200\n2C18;2C16", L"TL1 200x400"},
+        {0x3130305A, 200, L"", L"TL1 200x400"},
+        {0x3130305A, 0, L"C8@200\n2C18;2C16", L"TL1"},
+    };
+    for (const auto& c : cases) {
+        app.tag = c.edition;
+        beam.width = static_cast<std::uint16_t>(c.width);
+        beam.notation = c.notation;
+        quicktest::StrokeSink r;
+        beam.DrawCallout(&r, 1, {0, 0}, {0, 0}, 100, 0);
+        ASSERT_EQ(r.texts.size(), 1u);
+        EXPECT_EQ(r.texts[0].text, c.shown);
+    }
+    beam.name.assign(300, L'T');
+    quicktest::StrokeSink longer;
+    beam.DrawCallout(&longer, 1, {0, 0}, {0, 0}, 100, 0);
+    EXPECT_EQ(longer.texts.at(0).text.size(), 99u) << "cut at the buffer's end";
+}
+
+TEST(BeamCallout, AnEditedCalloutGivesNameSizeAndANotationInNormalForm) {
+    const struct {
+        const wchar_t* text;
+        const wchar_t* name;
+        int width;
+        int height;
+        const wchar_t* notation;
+    } cases[] = {
+        {L"TL2 250x450\nC8@200\n3C20;3C20", L"TL2", 250, 450, L"C8@200\n3C20;3C20"},
+        {L"TL 1 200x400", L"TL 1", 200, 400, L""},
+        {L"TL3 200x300\n2C20;", L"TL3", 200, 300, L"C8@200\n2C20;2C18"},
+        {L"TL4 300x500 C8@100\n2C20;2C20", L"TL4", 300, 500, L"C8@200\n2C20;2C20"},
+        {L"TL1 200X400", L"TL", 0, 350, L""},
+        {L"TL5 99999999999x70000", L"TL5", 65535, 70000 % 65536, L""},
+    };
+    for (const auto& c : cases) {
+        TiLiangData beam;
+        beam.beamHeight = 350;
+        beam.ParseCallout(c.text);
+        EXPECT_EQ(beam.name, c.name) << c.text;
+        EXPECT_EQ(beam.width, c.width) << c.text;
+        EXPECT_EQ(beam.beamHeight, c.height) << c.text;
+        EXPECT_EQ(beam.notation, c.notation) << c.text;
+    }
+}
+
+TEST(SlabCallout, NameThicknessAndNotationUnderItsTagBelowTheAnchor) {
+    Edition app;
+    korvath::testing::ScopedAppInstance scope(&app);
+    PingTaiBanData slab;
+    slab.width = 1500;
+    quicktest::StrokeSink render;
+    slab.DrawCallout(&render, 0x00FF00, {1000, 0}, 150, 1);
+    ASSERT_EQ(render.texts.size(), 1u);
+    EXPECT_EQ(render.texts[0].text, L"TB1 H=100\nT:C8@200\nB:C8@200");
+    EXPECT_EQ(render.texts[0].at.x, 1000);
+    EXPECT_EQ(render.texts[0].at.y, -240);
+    EXPECT_EQ(render.textTag, 0x2000001);
+
+    app.tag = 0x3130306D;
+    quicktest::StrokeSink formwork;
+    slab.DrawCallout(&formwork, 1, {0, 0}, 150, 1);
+    EXPECT_EQ(formwork.texts.at(0).text, L"TB1 H=100");
+    app.tag = 0x3130305A;
+    slab.width = 0;
+    quicktest::StrokeSink flat;
+    slab.DrawCallout(&flat, 1, {0, 0}, 150, 1);
+    EXPECT_EQ(flat.texts.at(0).text, L"TB1") << "no depth, the name alone";
+}
+
+TEST(SlabCallout, AnEditedCalloutGivesNameThicknessAndTheLinesAfterIt) {
+    const struct {
+        const wchar_t* text;
+        const wchar_t* name;
+        int thickness;
+        const wchar_t* notation;
+    } cases[] = {
+        {L"TB2 H=120\nT:C8@150\nB:C8@150\n\n", L"TB2", 120, L"T:C8@150\nB:C8@150"},
+        {L"TB3 H=90", L"TB3", 90, L""},
+        {L"TB3H=90", L"TB", 77, L""},
+        {L"TB4 H=99999999999\nT:C8@200", L"TB4", 2147483647, L"T:C8@200"},
+    };
+    for (const auto& c : cases) {
+        PingTaiBanData slab;
+        slab.slabThickness = 77;
+        slab.width = 1500;
+        slab.ParseCallout(c.text);
+        EXPECT_EQ(slab.name, c.name) << c.text;
+        EXPECT_EQ(slab.slabThickness, c.thickness) << c.text;
+        EXPECT_EQ(slab.notation, c.notation) << c.text;
+        EXPECT_EQ(slab.width, 1500) << "the depth stays";
+    }
+}
+
+TEST(DetailSection, TheAssemblyRunsFromTheFlightToTL3WithTheBeamsOpenTowardsThePlatform) {
+    LT_ZZ a;
+    a.flight = std::make_unique<MirvaleData_AT>();
+    a.platform.width = 1500;
+    a.platform.slabThickness = 120;
+    a.beams[2].beamHeight = 300;
+    quicktest::StrokeSink render;
+    sys::Point2d p{0, 0};
+    a.DrawSection(&render, 0xFF0000, p, 250, -1);
+    const double L = a.flight->TotalLength(), H = a.flight->TotalHeight();
+    EXPECT_NEAR(p.x, -(L + 200 + 1500), 1e-9) << "advanced past the platform";
+    EXPECT_NEAR(p.y, H - 300, 1e-9);
+    // The flight's profile, then TL1's four lines, the platform's two and TL3's four.
+    ASSERT_GE(render.strokes.size(), 10u);
+    const std::size_t n = render.strokes.size();
+    const auto at = [&](std::size_t i) { return render.strokes[n - 10 + i]; };
+    // TL1 at (−L, H − 400): its side x = 200 stops 100 below its top.
+    EXPECT_NEAR(at(1).a.x, -L - 200, 1e-9);
+    EXPECT_NEAR(at(1).a.y, H - 400 + 300, 1e-9);
+    EXPECT_NEAR(at(3).a.y, H - 400 + 400, 1e-9) << "the side x = 0 is whole";
+    // The platform's lines from TL1's far side at the slab's soffit.
+    EXPECT_NEAR(at(4).a.x, -L - 200, 1e-9);
+    EXPECT_NEAR(at(4).b.x, -L - 200 - 1500, 1e-9);
+    EXPECT_NEAR(at(4).a.y, H - 120, 1e-9);
+    EXPECT_NEAR(at(5).a.y, H, 1e-9);
+    // TL3: its side x = 0 (towards the platform) stops 100 below its top.
+    EXPECT_NEAR(at(9).a.x, p.x, 1e-9);
+    EXPECT_NEAR(at(9).a.y, p.y + 200, 1e-9);
+    EXPECT_NEAR(at(7).a.y, p.y + 300, 1e-9);
+
+    a.beams[2].width = 0;
+    a.platform.slabThickness = 0;
+    quicktest::StrokeSink few;
+    sys::Point2d q{0, 0};
+    a.DrawSection(&few, 1, q, 250, 1);
+    EXPECT_EQ(few.strokes.size(), render.strokes.size() - 6) << "an absent TL3 and a slab without thickness draw nothing";
+    LT_ZZ none;
+    sys::Point2d r{5, 5};
+    none.DrawSection(&few, 1, r, 250, 1);
+    EXPECT_EQ(r.x, 5);
+}
+
+} // namespace
+} // namespace mirvale

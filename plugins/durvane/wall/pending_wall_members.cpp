@@ -20,19 +20,12 @@ template <class Base> bool PendingMember<Base>::IsEqual(const sys::HandledObject
 }
 
 template class PendingMember<sys::ZrRebarOwner>;
-template class PendingMember<sys::Entity>;
 
 const sys::ClassDescriptor ErCiCGGQiangGj::ClassDesc{"ErCiCGGQiangGj", &sys::ZrRebarOwner::ClassDesc,
                                                      &ErCiCGGQiangGj::Create};
-const sys::ClassDescriptor CWaStop_GouJian::ClassDesc{"CWaStop_GouJian", &sys::Entity::ClassDesc,
-                                                      &CWaStop_GouJian::Create};
 
 sys::HandledObject* ErCiCGGQiangGj::Create() {
     return new (std::nothrow) ErCiCGGQiangGj();
-}
-
-sys::HandledObject* CWaStop_GouJian::Create() {
-    return new (std::nothrow) CWaStop_GouJian();
 }
 
 } // namespace durvane

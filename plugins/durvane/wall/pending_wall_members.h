@@ -1,8 +1,7 @@
-// STUB: the module's other members, whose own fields, records, drawing and calculation come
-// with the secondary-structure walls and water stops: the secondary-structure wall
-// (ErCiCGGQiangGj, 二次结构墙) and the water-stop steel plate (CWaStop_GouJian, 止水钢板). Until
-// then each is registered under its class name and keeps a stored record as the bytes it was
-// read from, so that projects keep these members unchanged.
+// STUB: the secondary-structure wall (ErCiCGGQiangGj, 二次结构墙), whose own fields, records,
+// drawing and calculation come with the secondary-structure wall work. Until then it is
+// registered under its class name and keeps a stored record as the bytes it was read from, so
+// that projects keep these members unchanged.
 #pragma once
 
 #include "plugins/durvane/common/opaque_record.h"
@@ -21,13 +20,6 @@ public:
 };
 
 class ErCiCGGQiangGj final : public PendingMember<sys::ZrRebarOwner> {
-public:
-    static const sys::ClassDescriptor ClassDesc;
-    static sys::HandledObject* Create();
-    const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
-};
-
-class CWaStop_GouJian final : public PendingMember<sys::Entity> {
 public:
     static const sys::ClassDescriptor ClassDesc;
     static sys::HandledObject* Create();

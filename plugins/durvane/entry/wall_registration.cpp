@@ -17,6 +17,7 @@
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "plugins/durvane/wall/pending_wall_members.h"
 #include "plugins/durvane/waterstop/cwastop_gou_jian.h"
+#include "plugins/durvane/waterstop/fz_water_stop.h"
 #include "tolvek/sys/app/application.h"
 
 namespace durvane {

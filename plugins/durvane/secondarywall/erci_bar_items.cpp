@@ -1,5 +1,6 @@
 #include "plugins/durvane/secondarywall/erci_bar_items.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -12,9 +13,12 @@ namespace durvane {
 
 namespace {
 
+// The count is one byte: legs past the 255th are not stored, rather than the count wrapping
+// and the record no longer reading back.
 void WriteBends(sys::WriteStream& s, const std::vector<ErCiBend>& bends) {
-    s.WriteByte(static_cast<int>(bends.size() & 0xFF));
-    for (std::size_t i = 0; i < (bends.size() & 0xFF); ++i) {
+    const std::size_t n = std::min<std::size_t>(bends.size(), 255);
+    s.WriteByte(static_cast<int>(n));
+    for (std::size_t i = 0; i < n; ++i) {
         s.WriteVarInt(bends[i].length);
         s.WriteVarInt(bends[i].angle);
     }

@@ -213,6 +213,20 @@ TEST(SecondaryWallRecord, LaterVersionsAndCutRecordsAreRefusedAndChangeNothing) 
     EXPECT_TRUE(wall.path.empty());
 }
 
+TEST(SecondaryWallRecord, MoreThan255BendsStoreTheFirst255) {
+    ErCiCGGQiangGj wall;
+    ErCiXYJ item;
+    item.direction = sys::Point2d(1, 0);
+    item.startBends.assign(256, ErCiBend{90, 10});
+    item.endBends = {{45, 20}};
+    wall.barItems = {item};
+    ErCiCGGQiangGj read;
+    Load(Saved(wall), read);
+    ASSERT_EQ(read.barItems.size(), 1u);
+    EXPECT_EQ(read.barItems[0].startBends.size(), 255u);
+    EXPECT_EQ(read.barItems[0].endBends, item.endBends) << "the record reads on past them";
+}
+
 TEST(SecondaryWallQueries, LevelsGradesAndTheMaterialText) {
     WallHost host;
     host.database.Floor(WallHost::kFloor).bottomElevation = 1000;

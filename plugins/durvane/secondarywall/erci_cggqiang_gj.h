@@ -3,10 +3,13 @@
 // openings, and bar items the user lays out (its bars are not computed by the calculation).
 // Other modules find it by its class name and read it through GetProperty.
 //
-// STUB: the wall's geometry (outline, length and height, grips, transforms), its drawing, the
-// property list, numbering, the editing form and the derived items of arc walls come with the
-// secondary-wall work that follows this record; until then those operations keep the base
-// behaviour and the derived list stays empty.
+// STUB: the wall's geometry (outline, length and height, grips, transforms), its drawing,
+// numbering, the editing form and the derived items of arc walls come with the secondary-wall
+// work that follows this record; until then those operations keep the base behaviour and the
+// derived list stays empty.
+//
+// Index: construction, record, queries (erci_cggqiang_gj.cpp) - property rows and edits
+// (erci_cggqiang_gj_properties.cpp) - bar items (erci_bar_items.cpp).
 #pragma once
 
 #include <cstdint>
@@ -67,6 +70,10 @@ public:
 
     // ---- sys::Entity ----
     const wchar_t* DisplayName() const override { return L"墙"; }
+    // 图元 rows, then 构件名, 材质, 规格, 墙宽 under 结构墙 and the two levels under 构件.
+    void GetProperties(sys::EntityPropertyList* list) override;
+    // The base edits, then (unless locked) the rows above; true when applied.
+    bool SetProperty(const wchar_t* name, sys::Variant* value) override;
 
     // ---- sys::ZrRebarOwner ----
     void GetLabel(std::wstring* out) const override;

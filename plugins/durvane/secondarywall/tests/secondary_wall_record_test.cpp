@@ -264,3 +264,68 @@ TEST(SecondaryWallQueries, LevelsGradesAndTheMaterialText) {
 
 } // namespace
 } // namespace durvane
+
+#include "plugins/durvane/common/tests/row_recorder.h"
+#include "tolvek/sys/entity/variant.h"
+
+namespace durvane {
+namespace {
+
+using testing::RowRecorder;
+
+TEST(SecondaryWallProperties, RowsInTheirOrderWithTheFloorsGrade) {
+    WallHost host;
+    host.database.Floor(WallHost::kFloor).concreteGrades[3] = 30;
+    ErCiCGGQiangGj wall;
+    wall.SetBlockHandle(WallHost::kFloor);
+    wall.spec = L"按楼层(C25)";
+    wall.topOffset = -500;
+    RowRecorder list;
+    wall.GetProperties(&list);
+    std::vector<std::wstring> names;
+    for (const RowRecorder::Row& r : list.rows) names.push_back(r.name);
+    ASSERT_GE(names.size(), 6u);
+    EXPECT_EQ(std::vector<std::wstring>(names.end() - 6, names.end()),
+              (std::vector<std::wstring>{L"构件名", L"材质", L"规格", L"墙宽", L"顶标高(m)", L"底标高(m)"}));
+    EXPECT_NE(list.Find(L"锁定"), nullptr) << "the base rows first";
+    EXPECT_EQ(list.Find(L"规格")->value, L"按楼层(C30)");
+    EXPECT_EQ(wall.spec, L"按楼层(C30)");
+    EXPECT_EQ(list.Find(L"墙宽")->value, L"200");
+    EXPECT_EQ(list.Find(L"墙宽")->category, L"结构墙");
+    EXPECT_EQ(list.Find(L"顶标高(m)")->value, L"-0.5(2.5)");
+    EXPECT_EQ(list.Find(L"底标高(m)")->value, L"随层(0)");
+    EXPECT_EQ(list.Find(L"底标高(m)")->description, L"相对于本层地面标高,括号内为实际标高");
+}
+
+TEST(SecondaryWallProperties, EditsWidthLevelsAndTheLock) {
+    WallHost host;
+    ErCiCGGQiangGj wall;
+    wall.SetBlockHandle(WallHost::kFloor);
+    struct Case {
+        const wchar_t* typed;
+        std::int32_t width;
+    };
+    for (const Case c : {Case{L"240", 240}, Case{L"abc", 240}, Case{L"0", 240}, Case{L"120mm", 120}}) {
+        sys::Variant value = sys::Variant::FromString(c.typed);
+        EXPECT_TRUE(wall.SetProperty(L"墙宽", &value)) << "applied either way";
+        EXPECT_EQ(wall.width, c.width) << c.typed;
+    }
+    sys::Variant top = sys::Variant::FromString(L"随层(3.5)");
+    EXPECT_TRUE(wall.SetProperty(L"顶标高(m)", &top));
+    EXPECT_EQ(wall.topOffset, 500) << "the bracketed level edited";
+    EXPECT_STREQ(top.GetString(), L"0.5(3.5)");
+    top = sys::Variant::FromString(L"0.2(3.5)");
+    EXPECT_TRUE(wall.SetProperty(L"顶标高(m)", &top));
+    EXPECT_EQ(wall.topOffset, 200) << "the offset before the bracket changed, so it wins";
+    sys::Variant number = sys::Variant::FromInt(5);
+    EXPECT_FALSE(wall.SetProperty(L"顶标高(m)", &number)) << "not a text";
+    EXPECT_EQ(wall.topOffset, 200);
+    sys::Variant name = sys::Variant::FromString(L"Q9");
+    EXPECT_FALSE(wall.SetProperty(L"其他", &name));
+    wall.SetLocked(true);
+    EXPECT_FALSE(wall.SetProperty(L"构件名", &name)) << "locked";
+    EXPECT_EQ(wall.name, L"GGQ_1");
+}
+
+} // namespace
+} // namespace durvane

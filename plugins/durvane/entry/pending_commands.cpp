@@ -38,8 +38,4 @@ void CmdQiangLiJinPaiBu() {
     NotYet();
 }
 
-void CmdFZWaterStop() {
-    NotYet();
-}
-
 } // namespace durvane

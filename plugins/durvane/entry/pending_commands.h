@@ -1,7 +1,7 @@
 // STUB: the commands of the wall ribbon, which come with wall placement and rebar editing:
 // closing wall tops, removing joints, reconnecting vertical bars, recomputing horizontal bars,
-// changing stub lengths, exporting the layout drawing and placing water-stop plates. Until
-// then each tells the user so on the prompt line and changes nothing.
+// changing stub lengths and exporting the layout drawing. Until then each tells the user so
+// on the prompt line and changes nothing.
 #pragma once
 
 namespace durvane {
@@ -12,6 +12,5 @@ void CmdQiangChongLian(); // Qiang_ChongLian
 void CmdQiangSpJinReCal(); // Qiang_SpJin_ReCal
 void CmdQiangModifyZC();  // Qiang_ModifyZC
 void CmdQiangLiJinPaiBu(); // Qiang_LiJinPaiBu
-void CmdFZWaterStop();    // FZWaterStop
 
 } // namespace durvane

@@ -13,9 +13,11 @@
 #include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
 #include "plugins/durvane/forms/settings_pages.h"
 #include "plugins/durvane/recognition/kx_qiang.h"
+#include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
 #include "plugins/durvane/wall/cggqiang_gj.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
-#include "plugins/durvane/wall/pending_wall_members.h"
+#include "plugins/durvane/waterstop/cwastop_gou_jian.h"
+#include "plugins/durvane/waterstop/fz_water_stop.h"
 #include "tolvek/sys/app/application.h"
 
 namespace durvane {

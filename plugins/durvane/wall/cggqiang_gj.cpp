@@ -18,6 +18,7 @@
 #include "plugins/durvane/common/record_reads.h"
 #include "plugins/durvane/common/wall_geometry.h"
 #include "plugins/durvane/settings/qiang_setting.h"
+#include "plugins/durvane/wall/member_material_text.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -55,14 +56,6 @@ struct RecordFields {
     std::uint32_t colour = 0;
     sys::Point2d labelOffset;
 };
-
-// The material text other modules show: the spec (按楼层 as C and the grade), behind the
-// material in brackets unless it is concrete.
-std::wstring MaterialText(const std::wstring& material, const std::wstring& spec, int grade) {
-    const std::wstring shown = spec.find(L"按楼层") != std::wstring::npos ? L"C" + std::to_wstring(grade) : spec;
-    if (material == L"混凝土") return shown;
-    return material + L"(" + shown + L")";
-}
 
 } // namespace
 
@@ -261,7 +254,7 @@ bool CGGQiangGj::GetProperty(int key, void* out) const {
     }
     case kSeismicKey: *static_cast<std::int32_t*>(out) = FloorSeismicGrade(BlockId()); return true;
     case kConcreteKey: *static_cast<std::int32_t*>(out) = ConcreteGrade(); return true;
-    case kMaterialKey: *static_cast<std::wstring*>(out) = MaterialText(material, spec, ConcreteGrade()); return true;
+    case kMaterialKey: *static_cast<std::wstring*>(out) = MemberMaterialText(material, spec, ConcreteGrade()); return true;
     default: return false;
     }
 }

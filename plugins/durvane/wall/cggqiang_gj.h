@@ -6,11 +6,8 @@
 //
 // Index: construction, stored record, queries and levels (cggqiang_gj.cpp) - plan drawing
 // (cggqiang_gj_drawing.cpp) - grips and transforms (cggqiang_gj_edit.cpp) - property rows
-// and edits (cggqiang_gj_properties.cpp) - numbering (cggqiang_gj_numbering.cpp).
-//
-// STUB: the drawing export (DrawInPenColor) and the 3D body under roofs (render modes 1 to 3)
-// belong to the column-wall work of the secondary-wall issue; until then the export keeps the
-// base behaviour and the 3D modes draw nothing.
+// and edits (cggqiang_gj_properties.cpp) - numbering (cggqiang_gj_numbering.cpp) - the 3D
+// body under roofs and the drawing export (cggqiang_gj_solid.cpp, column_wall_top.cpp).
 #pragma once
 
 #include <cstdint>
@@ -20,6 +17,7 @@
 #include "tolvek/sys/draw/pattern_fill.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
@@ -52,8 +50,12 @@ public:
 
     // ---- sys::Entity ----
     const wchar_t* DisplayName() const override { return L"墙"; }
-    // The pen takes the member's colour whatever the colour mode; mode 0 draws the plan.
+    // The pen takes the member's colour whatever the colour mode; mode 0 draws the plan, 1 the
+    // solid, 2 and 3 the edges.
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // The export's outline: the edges in black (layer 墙边框 in a CAD export) and, when asked,
+    // the name; nothing unless the options ask for outlines.
+    void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
     // Every vertex (index i), every arc edge's middle (n + i), the name label (1000) while names
     // are shown.
     void GetGrips(sys::GripArray* grips) override;
@@ -96,6 +98,14 @@ public:
 
     // The plan drawing: fill, numbered edges, name label, lock hatch.
     void DrawPlan(sys::WorldDraw* draw, int colorMode);
+    // The top faces under the roofs over the plan box (counter-clockwise in plan), or the one
+    // flat face at storey height + top offset; true when some roof's box met the plan box.
+    bool TopFaces(std::vector<std::vector<sys::Point3d>>& out) const;
+    // Render mode 1: tops, the sides standing on their free edges, the bottom; a circle with no
+    // roof over it as one cylinder.
+    void DrawSolid(sys::WorldDraw* draw) const;
+    // Render modes 2 and 3: the top faces' edges, the bottom ring and the verticals between.
+    void DrawEdges(sys::WorldDraw* draw) const;
     // Where the name label sits before its offset: the largest x and y over the vertices.
     sys::Point2d LabelAnchor() const;
 

@@ -35,9 +35,13 @@ void CGGQiangGj::WorldDraw(sys::WorldDraw* draw, int colorMode) {
     if (draw == nullptr) return;
     draw->SetColor(color_.Red(), color_.Green(), color_.Blue());
     draw->PushMatrix();
-    // STUB: modes 1 (solid) and 2, 3 (edges) draw the body under roofs, which the column-wall
-    // work of the secondary-wall issue owns.
-    if (draw->RenderMode() == 0) DrawPlan(draw, colorMode);
+    switch (draw->RenderMode()) {
+    case 0: DrawPlan(draw, colorMode); break;
+    case 1: DrawSolid(draw); break;
+    case 2:
+    case 3: DrawEdges(draw); break;
+    default: break;
+    }
     draw->PopMatrix();
 }
 

@@ -4,6 +4,7 @@
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/wall/cggqiang_gj.h"
 #include "plugins/durvane/wall/member_level_text.h"
+#include "plugins/durvane/wall/member_material_text.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 
@@ -19,14 +20,6 @@ constexpr const wchar_t* kSpec = L"规格";
 constexpr const wchar_t* kKind = L"构件类型";
 constexpr const wchar_t* kTop = L"顶标高(m)";
 constexpr const wchar_t* kBottom = L"底标高(m)";
-
-std::wstring SpecChoices(const std::wstring& material, int grade) {
-    if (material == L"红砖") return L"240*115*53\n";
-    if (material == L"混凝土")
-        return L"按楼层(C" + std::to_wstring(grade) + L")\nC15\nC20\nC25\nC30\nC35\nC40\nC45\nC50\nC55\nC60\n";
-    if (material == L"加气块") return L"600*200*200\n600*240*150\n600*240*100\n600*250*300\n";
-    return L"";
-}
 
 void AddText(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name, const std::wstring& text,
              const wchar_t* description, const wchar_t* choices) {
@@ -47,7 +40,7 @@ void CGGQiangGj::GetProperties(sys::EntityPropertyList* list) {
     AddText(list, kMemberCategory, kMaterial, material, L"", L"&1红砖\n混凝土\n加气块\n");
     const int grade = ConcreteGrade();
     if (spec.find(L"按楼层") != std::wstring::npos) spec = L"按楼层(C" + std::to_wstring(grade) + L")";
-    const std::wstring choices = SpecChoices(material, grade);
+    const std::wstring choices = MemberSpecChoices(material, grade);
     AddText(list, kMemberCategory, kSpec, spec, L"", choices.c_str());
     AddText(list, kMemberCategory, kKind, memberType == 0 ? L"墙" : L"柱", L"", L"墙\n柱\n");
     AddText(list, kLevelCategory, kTop, MemberLevelText(topOffset, TopLevel()), L"相对于本层层顶标高,括号内为实际标高",

@@ -12,6 +12,7 @@
 
 #include "plugins/durvane/common/foundation_top.h"
 #include "plugins/durvane/common/tests/member_doubles.h"
+#include "plugins/durvane/common/tests/row_recorder.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/entry/module_state.h"
 #include "plugins/durvane/settings/qiang_setting.h"
@@ -510,25 +511,7 @@ TEST(ColumnWallTransform, AMirrorReversesTheOutlineAndKeepsArcsOutward) {
 namespace durvane {
 namespace {
 
-class RowRecorder final : public sys::EntityPropertyList {
-public:
-    struct Row {
-        std::wstring category, name, value, description, choices;
-        bool hasDescription, hasChoices;
-    };
-    std::vector<Row> rows;
-    void Add(const wchar_t* category, const wchar_t* name, const sys::Variant* value, const wchar_t* description,
-             const wchar_t* choices) override {
-        const wchar_t* text = value != nullptr ? value->GetString() : nullptr;
-        rows.push_back({category, name, text != nullptr ? text : L"", description != nullptr ? description : L"",
-                        choices != nullptr ? choices : L"", description != nullptr, choices != nullptr});
-    }
-    const Row* Find(const wchar_t* name) const {
-        for (const Row& r : rows)
-            if (r.name == name) return &r;
-        return nullptr;
-    }
-};
+using testing::RowRecorder;
 
 TEST(MemberLevelText, OffsetsAndAbsoluteLevelsInMetres) {
     EXPECT_EQ(MemberLevelText(0, 3000), L"随层(3)");

@@ -1,0 +1,203 @@
+// The column-wall's body in 3D: a prism over its outline ring from the bottom offset up to its
+// top faces, which follow the roofs over it. The solid (render mode 1) is also what the
+// formwork collection reads, so its face flags are a contract: concrete sides 1, brick or
+// block sides and every top 0, the bottom 128. The edges (modes 2, 3) draw the same body as
+// lines. The drawing export draws the plan outline and its name.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "plugins/durvane/common/floor_info.h"
+#include "plugins/durvane/common/member_queries.h"
+#include "plugins/durvane/settings/qiang_setting.h"
+#include "plugins/durvane/entry/module_state.h"
+#include "plugins/durvane/wall/cggqiang_gj.h"
+#include "plugins/durvane/wall/column_wall_top.h"
+#include "tolvek/sys/draw/draw_kinds.h"
+#include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/export/cad_layer_key.h"
+
+namespace durvane {
+
+namespace {
+
+// End points within this (squared, mm^2) of each other make an edge shared by two top faces.
+constexpr double kSharedSquared = 10;
+constexpr std::uint64_t kFaceFormwork = 1;
+constexpr std::uint64_t kFaceLast = 128;
+constexpr std::uint32_t kExportOutlines = 0x80;
+constexpr std::uint32_t kExportNames = 0x100 | 0x200;
+constexpr float kLabelWidthFactor = 0.7f;
+
+bool IsCounterClockwisePlan(const ColumnWallFace& face) {
+    double sum = 0;
+    for (std::size_t i = 0; i < face.size(); ++i) {
+        const sys::Point3d& a = face[i];
+        const sys::Point3d& b = face[(i + 1) % face.size()];
+        sum += a.x * b.y - b.x * a.y;
+    }
+    return sum > 0;
+}
+
+double SquaredDistance3(const sys::Point3d& a, const sys::Point3d& b) {
+    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z);
+}
+
+bool SameEdge(const sys::Point3d& a, const sys::Point3d& b, const sys::Point3d& c, const sys::Point3d& d) {
+    return (SquaredDistance3(a, c) < kSharedSquared && SquaredDistance3(b, d) < kSharedSquared) ||
+           (SquaredDistance3(a, d) < kSharedSquared && SquaredDistance3(b, c) < kSharedSquared);
+}
+
+struct Edge {
+    sys::Point3d a, b;
+};
+
+// The edges of the top faces that no other top face shares: where the sides stand.
+std::vector<Edge> BoundaryEdges(const std::vector<ColumnWallFace>& faces) {
+    std::vector<Edge> out;
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        const ColumnWallFace& face = faces[i];
+        for (std::size_t j = 0; j < face.size(); ++j) {
+            const sys::Point3d& a = face[j];
+            const sys::Point3d& b = face[(j + 1) % face.size()];
+            bool shared = false;
+            for (std::size_t k = 0; k < faces.size() && !shared; ++k) {
+                if (k == i) continue;
+                const ColumnWallFace& other = faces[k];
+                for (std::size_t l = 0; l < other.size() && !shared; ++l)
+                    shared = SameEdge(a, b, other[l], other[(l + 1) % other.size()]);
+            }
+            if (!shared) out.push_back({a, b});
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+bool CGGQiangGj::TopFaces(std::vector<std::vector<sys::Point3d>>& out) const {
+    OutlineList outlines;
+    EntityList roofs;
+    CollectRoofOutlines(BlockId(), PlanBox(), outlines, roofs);
+    std::vector<ColumnWallRing> roofRings;
+    roofRings.reserve(outlines.size());
+    for (const Outline& outline : outlines) {
+        ColumnWallRing ring;
+        ring.reserve(outline.size());
+        for (const sys::PolyVertex& v : outline) ring.push_back(v.point);
+        roofRings.push_back(std::move(ring));
+    }
+    ColumnWallRing own;
+    TessellateOutline(own);
+    std::vector<ColumnWallFace> faces;
+    ComputeColumnWallTopUnderRoofs(StoreyHeight(), topOffset, roofs, roofRings, own, faces);
+    for (ColumnWallFace& face : faces) {
+        if (!IsCounterClockwisePlan(face)) std::reverse(face.begin(), face.end());
+        out.push_back(std::move(face));
+    }
+    return !roofs.empty();
+}
+
+void CGGQiangGj::DrawSolid(sys::WorldDraw* draw) const {
+    const bool concrete = material == L"混凝土";
+    std::vector<ColumnWallFace> tops;
+    const bool underRoof = TopFaces(tops);
+    if (!underRoof && IsCircle()) {
+        const sys::Point2d a = outline[0].point, b = outline[1].point;
+        const sys::Point2d centre = sys::Point2d::MidPoint(a, b);
+        const double radius = std::hypot(b.x - a.x, b.y - a.y) / 2;
+        draw->SetFaceFlags(concrete ? kFaceFormwork : 0);
+        draw->DrawCylinder(sys::Point3d(centre.x, centre.y, bottomOffset), radius,
+                           static_cast<double>(StoreyHeight()) + topOffset - bottomOffset);
+        return;
+    }
+    for (const ColumnWallFace& face : tops) {
+        if (face.size() <= 2) continue;
+        sys::Point3d normal =
+            face[1].Subtract(face[0]).Normalized().Cross(face[2].Subtract(face[1]).Normalized()).Normalized();
+        if (normal.z < 0) normal = normal.Negated();
+        draw->SetNormal(normal);
+        draw->SetFaceFlags(0);
+        draw->DrawPolygon(face.data(), static_cast<int>(face.size()));
+    }
+    const double bottom = bottomOffset;
+    for (const Edge& edge : BoundaryEdges(tops)) {
+        const sys::Point3d quad[4] = {sys::Point3d(edge.a.x, edge.a.y, bottom), sys::Point3d(edge.b.x, edge.b.y, bottom),
+                                      edge.b, edge.a};
+        double dx = edge.b.x - edge.a.x, dy = edge.b.y - edge.a.y;
+        const double length = std::hypot(dx, dy);
+        if (length > 0) {
+            dx /= length;
+            dy /= length;
+        }
+        draw->SetNormal(sys::Point3d(dy, -dx, 0));
+        draw->SetFaceFlags(concrete ? kFaceFormwork : 0);
+        draw->DrawPolygon(quad, 4);
+    }
+    ColumnWallRing ring;
+    TessellateOutline(ring);
+    std::vector<sys::Point3d> floor;
+    floor.reserve(ring.size());
+    for (auto it = ring.rbegin(); it != ring.rend(); ++it) floor.emplace_back(it->x, it->y, bottom);
+    if (floor.empty()) return;
+    draw->SetFaceFlags(kFaceLast);
+    draw->SetNormal(sys::Point3d(0, 0, -1));
+    draw->DrawPolygon(floor.data(), static_cast<int>(floor.size()));
+}
+
+void CGGQiangGj::DrawEdges(sys::WorldDraw* draw) const {
+    std::vector<ColumnWallFace> tops;
+    TopFaces(tops);
+    for (const ColumnWallFace& face : tops)
+        for (std::size_t j = 0; j < face.size(); ++j) draw->DrawLine3d(face[j], face[(j + 1) % face.size()]);
+    ColumnWallRing ring;
+    TessellateOutline(ring);
+    const double bottom = bottomOffset;
+    for (std::size_t j = 0; j < ring.size(); ++j) {
+        const sys::Point2d& a = ring[j];
+        const sys::Point2d& b = ring[(j + 1) % ring.size()];
+        draw->DrawLine3d(sys::Point3d(a.x, a.y, bottom), sys::Point3d(b.x, b.y, bottom));
+    }
+    for (const sys::Point2d& p : ring) {
+        const sys::Point3d* match = nullptr;
+        for (const ColumnWallFace& face : tops) {
+            for (const sys::Point3d& q : face)
+                if (std::fabs(q.x - p.x) < 1 && std::fabs(q.y - p.y) < 1) {
+                    match = &q;
+                    break;
+                }
+            if (match != nullptr) break;
+        }
+        if (match != nullptr) draw->DrawLine3d(sys::Point3d(p.x, p.y, bottom), *match);
+    }
+}
+
+void CGGQiangGj::DrawInPenColor(sys::WorldDraw* draw, void* argument) {
+    if (draw == nullptr || argument == nullptr) return;
+    // The options record: a leading word, then the flag word.
+    std::uint32_t flags = 0;
+    std::memcpy(&flags, static_cast<const unsigned char*>(argument) + sizeof(std::uint32_t), sizeof flags);
+    if ((flags & kExportOutlines) == 0) return;
+    draw->PushMatrix();
+    draw->SetColor(0, 0, 0);
+    const int n = static_cast<int>(outline.size());
+    if (n > 0 && (flags & kExportNames) != 0) {
+        const sys::Point2d at = LabelAnchor().Add(labelOffset);
+        draw->DrawText(sys::Point3d(at.x, at.y, 0.0), name.c_str(),
+                       static_cast<float>(ModuleWallSettings().NameTextHeight), 0.0f, 0, kLabelWidthFactor);
+    }
+    const bool cad = draw->Kind() == sys::kDrawKindCad;
+    if (cad) draw->SetTextKey(sys::CadLayerKey(L"Layer:墙边框"));
+    for (int i = 0; i < n; ++i) {
+        const sys::PolyVertex edge[2] = {outline[static_cast<std::size_t>(i)],
+                                         outline[static_cast<std::size_t>((i + 1) % n)]};
+        draw->DrawBulgePolyline(edge, 2, 1.0, false);
+    }
+    // The key holds the text's address, valid only during this call.
+    if (cad) draw->SetTextKey(0);
+    draw->PopMatrix();
+}
+
+} // namespace durvane

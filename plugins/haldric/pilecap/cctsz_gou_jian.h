@@ -28,9 +28,14 @@ public:
     explicit CCTSZ_GouJian(const CT_SZ_Data& record);
 
     const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
-    // 1008 and 1012: whether a raft's bottom and top bars stop at the cap (int32 1) or run
-    // through it (0).
+    // 1 top and bottom elevation, 2 plan box (through floats), 1001 the floor's seismic grade,
+    // 1002 its foundation concrete grade, 1008 and 1012 whether a raft's bottom and top bars
+    // stop at the cap (int32 1) or run through it (0), 1009 the top with the outline.
     bool GetProperty(int key, void* out) const override;
+    // Outside the formwork edition also the cover and the bar rows.
+    void GetProperties(sys::EntityPropertyList* list) override;
+    // A locked cap refuses every edit but the base's rows.
+    bool SetProperty(const wchar_t* name, sys::Variant* value) override;
     sys::HandledObject* Clone(sys::HandledObject* target) const override;
     bool IsEqual(const sys::HandledObject* other) const override;
     void Write(sys::WriteStream* stream) const override;
@@ -43,6 +48,10 @@ public:
     bool IsLocked() const override { return locked != 0; }
 
     const CT_SZ_Data* Parameters() const { return params.get(); }
+    // S + B + topOffset (absolute mm) on the floor that holds the cap.
+    int TopElevation() const;
+    // The record's outline and piles in the plan; false without an outline.
+    bool WorldOutline(sys::Point2d vertices[6], sys::Point2d piles[3]) const;
 
     std::unique_ptr<CT_SZ_Data> params;
     std::int32_t topOffset = 0;

@@ -1,0 +1,172 @@
+// The three-pile cap in the property pane (both editions through the host double), its edits
+// and the queries other modules make of it.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/haldric/pilecap/cctsz_gou_jian.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
+#include "tolvek/sys/entity/entity_property_list.h"
+#include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/geometry/bound2d.h"
+
+namespace haldric {
+namespace {
+
+class Rows final : public sys::EntityPropertyList {
+public:
+    std::vector<std::wstring> names;
+    std::map<std::wstring, std::wstring> values;
+    void Add(const wchar_t* category, const wchar_t* name, const sys::Variant* value, const wchar_t*,
+             const wchar_t*) override {
+        const std::wstring key = std::wstring(category) + L"/" + name;
+        names.push_back(key);
+        const wchar_t* s = value != nullptr ? value->GetString() : nullptr;
+        values[key] = s != nullptr ? s : L"";
+    }
+};
+
+class ThreePileProperties : public ::testing::Test {
+protected:
+    korvath::testing::HostFixture host;
+    CCTSZ_GouJian cap{CT_SZ_Data()};
+
+    void SetUp() override {
+        host.floor.storeyHeight = 3000;
+        host.floor.bottomElevation = 9800;
+        host.document.covers[0] = 40;
+        host.app.editionTag = 0x3130305A; // "Z001"
+        cap.SetBlockHandle(10);
+    }
+    Rows List() {
+        Rows rows;
+        cap.GetProperties(&rows);
+        return rows;
+    }
+    // The edit and the value text it answers with.
+    std::wstring Edit(const wchar_t* name, const wchar_t* text, bool* applied = nullptr) {
+        sys::Variant v = sys::Variant::FromString(text);
+        const bool done = cap.SetProperty(name, &v);
+        if (applied != nullptr) *applied = done;
+        const wchar_t* s = v.GetString();
+        return s != nullptr ? s : L"";
+    }
+};
+
+TEST_F(ThreePileProperties, TheFormworkEditionDropsTheCoverAndBarRows) {
+    const Rows full = List();
+    host.app.editionTag = 0x3130306D; // "m001"
+    const Rows formwork = List();
+    for (const wchar_t* row : {L"构件/底保护层", L"配筋/筏板底筋", L"配筋/底筋", L"配筋/分布筋方式"}) {
+        EXPECT_EQ(full.values.count(row), 1u) << row;
+        EXPECT_EQ(formwork.values.count(row), 0u) << row;
+    }
+    for (const wchar_t* row : {L"构件/类型", L"构件/编号", L"构件/顶标高(m)", L"构件/底标高(m)", L"构件/高度"})
+        EXPECT_EQ(formwork.values.count(row), 1u) << row;
+    EXPECT_EQ(full.names.size() - formwork.names.size(), 9u);
+}
+
+TEST_F(ThreePileProperties, ANewCapShowsItsDefaults) {
+    const Rows rows = List();
+    EXPECT_EQ(rows.values.at(L"构件/类型"), L"三桩承台");
+    EXPECT_EQ(rows.values.at(L"构件/顶标高(m)"), L"随层(12.8)");
+    EXPECT_EQ(rows.values.at(L"构件/底标高(m)"), L"-0.5(12.3)");
+    EXPECT_EQ(rows.values.at(L"构件/高度"), L"500");
+    EXPECT_EQ(rows.values.at(L"构件/底保护层"), L"按设置[40]");
+    EXPECT_EQ(rows.values.at(L"配筋/筏板底筋"), L"断开");
+    EXPECT_EQ(rows.values.at(L"配筋/筏板面筋"), L"连通");
+    EXPECT_EQ(rows.values.at(L"配筋/底筋"), L"6C18@150");
+    EXPECT_EQ(rows.values.at(L"配筋/底筋2"), L"");
+    EXPECT_EQ(rows.values.at(L"配筋/布筋方式"), L"从桩心向两边");
+    EXPECT_EQ(rows.values.at(L"配筋/分布筋"), L"C10@200");
+    EXPECT_EQ(rows.values.at(L"配筋/分布筋方式"), L"轴向");
+}
+
+TEST_F(ThreePileProperties, CoverAndDistributionEdits) {
+    EXPECT_EQ(Edit(L"底保护层", L"5"), L"按设置[40]");
+    EXPECT_EQ(cap.bottomCover, 0u);
+    EXPECT_EQ(Edit(L"底保护层", L"300"), L"按设置[40]");
+    EXPECT_EQ(cap.bottomCover, 0u);
+    Edit(L"底保护层", L"40");
+    EXPECT_EQ(cap.bottomCover, 40u);
+    EXPECT_EQ(Edit(L"分布筋", L"rubbish"), L"C10@200");
+    EXPECT_EQ(Edit(L"分布筋", L"无"), L"无");
+    EXPECT_EQ(List().values.at(L"配筋/分布筋"), L"无");
+    bool applied = true;
+    Edit(L"底筋", L"C18@150", &applied);
+    EXPECT_FALSE(applied);
+    EXPECT_EQ(cap.params->BottomBarText(), L"6C18@150");
+    Edit(L"筏板底筋", L"连通");
+    Edit(L"筏板面筋", L"其它");
+    EXPECT_EQ(cap.raftBottomCut, 0);
+    EXPECT_EQ(cap.raftTopCut, 0);
+}
+
+TEST_F(ThreePileProperties, ElevationEdits) {
+    const struct {
+        const wchar_t* name;
+        const wchar_t* text;
+        int before;
+        int after;
+    } cases[] = {
+        {L"顶标高(m)", L"-0.5", 0, -500},
+        {L"顶标高(m)", L"0.3(12.9)", 300, 100},  // the bracket wins: 12900 − 9800 − 3000
+        {L"顶标高(m)", L"0.2(12.9)", 300, 200},  // the offset was edited
+        {L"顶标高(m)", L"随层", 300, 0},
+        {L"底标高(m)", L"随层", 0, 500},
+        {L"底标高(m)", L"-1", 0, -500},
+        {L"底标高(m)", L"-0.5(12.0)", 0, -300}, // 12000 + 500 − 12800
+    };
+    for (const auto& c : cases) {
+        cap.topOffset = c.before;
+        Edit(c.name, c.text);
+        EXPECT_EQ(cap.topOffset, c.after) << c.text;
+    }
+    cap.topOffset = 0;
+    EXPECT_EQ(Edit(L"顶标高(m)", L"-0.5"), L"-0.5(12.3)");
+}
+
+TEST_F(ThreePileProperties, ALockedCapRefusesEdits) {
+    cap.SetLocked(true);
+    bool applied = true;
+    Edit(L"编号", L"CT-9", &applied);
+    EXPECT_FALSE(applied);
+    EXPECT_TRUE(cap.number.empty());
+}
+
+TEST_F(ThreePileProperties, QueriesOfOtherModules) {
+    cap.topOffset = -200;
+    std::int32_t z[2] = {};
+    ASSERT_TRUE(cap.GetProperty(1, z));
+    EXPECT_EQ(z[0], 12600);
+    EXPECT_EQ(z[1], 12100);
+    host.floor.seismicGrade = 3;
+    host.floor.concreteGrades[1] = 35;
+    std::int32_t value = 0;
+    ASSERT_TRUE(cap.GetProperty(1001, &value));
+    EXPECT_EQ(value, 3);
+    ASSERT_TRUE(cap.GetProperty(1002, &value));
+    EXPECT_EQ(value, 35);
+    cap.position = sys::Point2d(1000, 2000);
+    struct {
+        std::int32_t top;
+        std::vector<sys::Point2d>* points;
+    } answer{0, nullptr};
+    std::vector<sys::Point2d> points(2);
+    answer.points = &points;
+    ASSERT_TRUE(cap.GetProperty(1009, &answer));
+    EXPECT_EQ(answer.top, 12600);
+    ASSERT_EQ(points.size(), 6u);
+    EXPECT_NEAR(points[0].x, 1000, 1e-6);
+    EXPECT_NEAR(points[0].y, 2000, 1e-6);
+    sys::Bound2d box;
+    ASSERT_TRUE(cap.GetProperty(2, &box));
+    EXPECT_NEAR(box.min.y, 2000, 1e-3);
+    EXPECT_FALSE(cap.GetProperty(5, &value));
+}
+
+} // namespace
+} // namespace haldric

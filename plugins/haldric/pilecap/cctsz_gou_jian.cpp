@@ -136,6 +136,7 @@ void CCTSZ_GouJian::Read(sys::ReadStream* s) {
     distributionBarIds = std::move(read.distributionBarIds);
     layer_ = layer;
     SetColor(color);
+    lockHatch.Free(); // rebuilt at the next locked drawing
 }
 
 void CCTSZ_GouJian::GetLabel(std::wstring* out) const {

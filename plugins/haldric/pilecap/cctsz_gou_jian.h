@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "plugins/haldric/pilecap/ct_sz_data.h"
+#include "tolvek/sys/draw/pattern_fill.h"
 #include "tolvek/sys/entity/class_descriptor.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
@@ -42,6 +43,11 @@ public:
     // A version above 8 or below 2 (no record), a record kind other than 0 to 2, or a record
     // cut short throws "err" and leaves the cap as it was.
     void Read(sys::ReadStream* stream) override;
+    // Plan (filled by the beam module's settings, hatched white while locked), 3D solids and
+    // 3D edges by the sink's render mode.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // In black, the bars too when the options' flag word asks for them.
+    void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
     int Layer() const override { return 0; }
     void GetLabel(std::wstring* out) const override;
     bool SetLocked(bool locked) override;
@@ -64,6 +70,8 @@ public:
     sys::Point2d position;
     std::wstring number;
     std::uint8_t locked = 0;
+    // The outline's hatch while locked; built at the first locked drawing, never stored.
+    sys::PatternFill lockHatch;
 };
 
 // The record of a stored kind: 0 CT_SZ_Data, 1 CT_FB_Data, 2 CT_WYSZ_Data; null for another.

@@ -35,6 +35,14 @@ public:
     // before 4 is turned counter-clockwise with the same first edge.
     void Read(sys::ReadStream* stream) override;
     int Layer() const override { return 0; }
+    // Unless locked: the old sets erased through the transaction, the new ones stored in the
+    // current floor; a cover of 0 becomes the project's.
+    void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
+                      sys::PartitionObj* partitions, int startTick) override;
+    // The handles of the sets the database still holds.
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    // Forgets the sets, handing their handles out when asked (copies).
+    void ClearRebar(std::vector<std::uint64_t>* handles) override;
     void GetLabel(std::wstring* out) const override;
     bool SetLocked(bool locked) override;
     bool IsLocked() const override { return locked != 0; }

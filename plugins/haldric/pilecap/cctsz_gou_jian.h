@@ -48,6 +48,9 @@ public:
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
     // In black, the bars too when the options' flag word asks for them.
     void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
+    // The middle of the first edge follows the matrix and the inside stays left of it (a
+    // mirrored cap is placed, not mirrored); the bars are erased.
+    void TransformBy(const sys::Matrix44& matrix) override;
     int Layer() const override { return 0; }
     // Unless locked: the old sets erased through the transaction, then the bottom strips
     // stored in the current floor; a cover of 0 becomes the project's.
@@ -59,6 +62,9 @@ public:
     void ClearRebar(std::vector<std::uint64_t>* handles) override;
     // Erases both lists' sets through the transaction and empties the lists.
     void EraseBars(sys::Transaction* transaction);
+    int SupportedEdits() const override { return kEditNumber; }
+    // By rows, or by columns when the first two caps lie more apart in y than in x.
+    void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
     void GetLabel(std::wstring* out) const override;
     bool SetLocked(bool locked) override;
     bool IsLocked() const override { return locked != 0; }

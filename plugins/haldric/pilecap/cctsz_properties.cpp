@@ -12,6 +12,7 @@
 #include "plugins/haldric/common/bottom_cover.h"
 #include "plugins/haldric/common/floor_levels.h"
 #include "plugins/haldric/common/host_access.h"
+#include "plugins/haldric/pilecap/cap_property_rows.h"
 #include "plugins/haldric/pilecap/cctsz_gou_jian.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
@@ -22,44 +23,14 @@ namespace haldric {
 
 namespace {
 
-constexpr const wchar_t* kElevationHint = L"距本层层顶标高(实际标高)";
-constexpr const wchar_t* kCoverHint = L"支持格式：[0]按项目设置\n或数字范围[10,250]";
-constexpr const wchar_t* kCuts[] = {L"连通", L"断开"};
 constexpr const wchar_t* kLayouts[] = {L"从边向内", L"从桩心向两边"};
 constexpr const wchar_t* kDistributionLayouts[] = {L"轴向", L"三向满布", L"双向满布", L"分布筋满布"};
-
-void Row(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name, const std::wstring& value,
-         const wchar_t* hint = nullptr, const wchar_t* choices = nullptr) {
-    const sys::Variant v = sys::Variant::FromString(value.c_str());
-    list->Add(category, name, &v, hint, choices);
-}
-
-std::wstring Number(double v) {
-    std::wostringstream out;
-    out << v;
-    return out.str();
-}
-
-// "随层" for an offset of 0, else the offset in metres; then the actual elevation in brackets.
-std::wstring ElevationText(int offset, int actual) {
-    return (offset == 0 ? std::wstring(L"随层") : Number(offset * 0.001)) + L"(" + Number(actual * 0.001) + L")";
-}
-
-// The text as metres, × 1000 and truncated; false for no number or one beyond int.
-bool Millimetres(const std::wstring& text, int* out) {
-    const double v = sys::ParseDouble(text.c_str()) * 1000.0;
-    if (!std::isfinite(v) || std::fabs(v) >= static_cast<double>(std::numeric_limits<int>::max())) return false;
-    *out = static_cast<int>(v);
-    return true;
-}
 
 int IndexOf(const std::wstring& text, const wchar_t* const* names, int count) {
     for (int i = 0; i < count; ++i)
         if (text == names[i]) return i;
     return -1;
 }
-
-void Answer(sys::Variant* value, const std::wstring& text) { *value = sys::Variant::FromString(text.c_str()); }
 
 } // namespace
 
@@ -121,24 +92,24 @@ void CCTSZ_GouJian::GetProperties(sys::EntityPropertyList* list) {
     if (list == nullptr) return;
     sys::ZrRebarOwner::GetProperties(list);
     const int height = params != nullptr ? params->height : 0;
-    Row(list, L"构件", L"类型", L"三桩承台");
-    Row(list, L"构件", L"编号", number);
-    Row(list, L"构件", L"顶标高(m)", ElevationText(topOffset, TopElevation()), kElevationHint);
-    Row(list, L"构件", L"底标高(m)", ElevationText(topOffset - height, TopElevation() - height), kElevationHint);
-    Row(list, L"构件", L"高度", std::to_wstring(height));
+    AddRow(list, L"构件", L"类型", L"三桩承台");
+    AddRow(list, L"构件", L"编号", number);
+    AddRow(list, L"构件", L"顶标高(m)", CapElevationText(topOffset, TopElevation()), kCapElevationHint);
+    AddRow(list, L"构件", L"底标高(m)", CapElevationText(topOffset - height, TopElevation() - height), kCapElevationHint);
+    AddRow(list, L"构件", L"高度", std::to_wstring(height));
     if (IsFormworkEdition() || params == nullptr) return;
     const CT_SZ_Data& p = *params;
-    Row(list, L"构件", L"底保护层", BottomCoverText(bottomCover), kCoverHint);
-    Row(list, L"配筋", L"筏板底筋", kCuts[raftBottomCut != 0], nullptr, L"连通\n断开\n");
-    Row(list, L"配筋", L"筏板面筋", kCuts[raftTopCut != 0], nullptr, L"连通\n断开\n");
-    Row(list, L"配筋", L"底筋", p.BottomBarText());
+    AddRow(list, L"构件", L"底保护层", BottomCoverText(bottomCover), kCapCoverHint);
+    AddRow(list, L"配筋", L"筏板底筋", RaftCutText(raftBottomCut), nullptr, kRaftCutChoices);
+    AddRow(list, L"配筋", L"筏板面筋", RaftCutText(raftTopCut), nullptr, kRaftCutChoices);
+    AddRow(list, L"配筋", L"底筋", p.BottomBarText());
     const std::wstring second = p.SecondBottomBarText();
-    Row(list, L"配筋", L"底筋2", second == p.BottomBarText() ? L"" : second, L"当底侧主筋配置不同时可单独设置");
-    Row(list, L"配筋", L"底筋弯钩", p.bottomHook);
-    Row(list, L"配筋", L"布筋方式", kLayouts[p.barLayout != 0], L"", L"从边向内\n从桩心向两边\n");
-    Row(list, L"配筋", L"分布筋", p.distributionBars.Spacing() != 0 ? p.DistributionText() : L"无");
+    AddRow(list, L"配筋", L"底筋2", second == p.BottomBarText() ? L"" : second, L"当底侧主筋配置不同时可单独设置");
+    AddRow(list, L"配筋", L"底筋弯钩", p.bottomHook);
+    AddRow(list, L"配筋", L"布筋方式", kLayouts[p.barLayout != 0], L"", L"从边向内\n从桩心向两边\n");
+    AddRow(list, L"配筋", L"分布筋", p.distributionBars.Spacing() != 0 ? p.DistributionText() : L"无");
     const int layout = p.distributionLayout >= 0 && p.distributionLayout <= 3 ? p.distributionLayout : 0;
-    Row(list, L"配筋", L"分布筋方式", kDistributionLayouts[layout], L"", L"轴向\n三向满布\n双向满布\n分布筋满布\n");
+    AddRow(list, L"配筋", L"分布筋方式", kDistributionLayouts[layout], L"", L"轴向\n三向满布\n双向满布\n分布筋满布\n");
 }
 
 bool CCTSZ_GouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
@@ -151,40 +122,29 @@ bool CCTSZ_GouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
     const int height = p.height;
     const int floorLevels = FloorBottomElevation(BlockId()) + FloorStoreyHeight(BlockId());
     if (n == L"类型") {
-        Answer(value, L"三桩承台");
+        AnswerText(value, L"三桩承台");
     } else if (n == L"编号") {
         number = text;
     } else if (n == L"顶标高(m)" || n == L"底标高(m)") {
         if (given == nullptr) return false;
         const int shift = n == L"顶标高(m)" ? 0 : height;
-        const std::size_t bracket = text.find(L'(');
-        int a = 0;
-        if (bracket == std::wstring::npos) {
-            if (text == L"随层") topOffset = shift;
-            else if (Millimetres(text, &a)) topOffset = a + shift;
-        } else if (Millimetres(text.substr(0, bracket), &a)) {
-            int actual = 0;
-            if (a == topOffset - shift && Millimetres(text.substr(bracket + 1), &actual))
-                topOffset = actual + shift - floorLevels;
-            else if (a != topOffset - shift)
-                topOffset = a + shift;
-        }
-        Answer(value, ElevationText(topOffset - shift, TopElevation() - shift));
+        EditCapElevation(text, shift, floorLevels, topOffset);
+        AnswerText(value, CapElevationText(topOffset - shift, TopElevation() - shift));
     } else if (n == L"尺寸") {
-        if (!p.ParseShapeText(text)) Answer(value, p.ShapeText());
+        if (!p.ParseShapeText(text)) AnswerText(value, p.ShapeText());
     } else if (n == L"高度") {
         const double h = std::wcstod(text.c_str(), nullptr);
         if (std::isfinite(h) && std::fabs(h) < static_cast<double>(std::numeric_limits<int>::max()))
             p.height = static_cast<int>(h);
     } else if (n == L"筏板底筋" || n == L"筏板面筋") {
-        const int cut = IndexOf(text, kCuts, 2);
+        const int cut = RaftCutFromText(text);
         if (cut >= 0) (n == L"筏板底筋" ? raftBottomCut : raftTopCut) = static_cast<std::uint8_t>(cut);
     } else if (n == L"底筋") {
         return p.ParseBottomBar(text);
     } else if (n == L"底筋2") {
         if (!p.ParseSecondBottomBar(text)) {
             if (text.empty()) p.ParseSecondBottomBar(p.BottomBarText());
-            else Answer(value, p.SecondBottomBarText());
+            else AnswerText(value, p.SecondBottomBarText());
         }
     } else if (n == L"底筋弯钩") {
         p.bottomHook = text;
@@ -195,9 +155,9 @@ bool CCTSZ_GouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         if (!p.ParseDistribution(text)) {
             if (text.empty() || text == L"无") {
                 p.distributionBars.word = static_cast<std::uint16_t>(p.distributionBars.word & 0xF000);
-                Answer(value, L"无");
+                AnswerText(value, L"无");
             } else {
-                Answer(value, p.DistributionText());
+                AnswerText(value, p.DistributionText());
             }
         }
     } else if (n == L"分布筋方式") {
@@ -205,7 +165,7 @@ bool CCTSZ_GouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         if (layout >= 0) p.distributionLayout = layout;
     } else if (n == L"底保护层") {
         bottomCover = BottomCoverFromText(text);
-        if (bottomCover == 0) Answer(value, BottomCoverText(0));
+        if (bottomCover == 0) AnswerText(value, BottomCoverText(0));
     }
     return true;
 }

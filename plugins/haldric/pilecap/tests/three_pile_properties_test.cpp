@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/haldric/pilecap/cctlbx_gou_jian.h"
 #include "plugins/haldric/pilecap/cctsz_gou_jian.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "tolvek/sys/entity/entity_property_list.h"
@@ -166,6 +167,50 @@ TEST_F(ThreePileProperties, QueriesOfOtherModules) {
     ASSERT_TRUE(cap.GetProperty(2, &box));
     EXPECT_NEAR(box.min.y, 2000, 1e-3);
     EXPECT_FALSE(cap.GetProperty(5, &value));
+}
+
+} // namespace
+} // namespace haldric
+
+namespace haldric {
+namespace {
+
+TEST(HexagonalCapProperties, TheFormworkEditionDropsTheCoverAndBarRows) {
+    korvath::testing::HostFixture host;
+    host.document.covers[0] = 40;
+    host.app.editionTag = 0x3130305A; // "Z001"
+    CCTLBX_GouJian cap{CT_LBX_Data()};
+    cap.SetBlockHandle(10);
+    Rows full;
+    cap.GetProperties(&full);
+    EXPECT_EQ(full.values.at(L"构件/类型"), L"六边形承台");
+    EXPECT_EQ(full.values.at(L"构件/底保护层"), L"按设置[40]");
+    EXPECT_EQ(full.values.at(L"配筋/X向"), L"C18@150");
+    host.app.editionTag = 0x3130306D; // "m001"
+    Rows formwork;
+    cap.GetProperties(&formwork);
+    for (const wchar_t* row : {L"构件/底保护层", L"配筋/筏板底筋", L"配筋/X向", L"配筋/弯钩"})
+        EXPECT_EQ(formwork.values.count(row), 0u) << row;
+    EXPECT_EQ(full.names.size() - formwork.names.size(), 6u);
+}
+
+TEST(HexagonalCapProperties, BarAndCoverEdits) {
+    korvath::testing::HostFixture host;
+    host.document.covers[0] = 40;
+    CCTLBX_GouJian cap{CT_LBX_Data()};
+    const auto edit = [&](const wchar_t* name, const wchar_t* text) {
+        sys::Variant v = sys::Variant::FromString(text);
+        cap.SetProperty(name, &v);
+        return std::wstring(v.GetString() != nullptr ? v.GetString() : L"");
+    };
+    EXPECT_EQ(edit(L"X向", L"C20@100"), L"C20@100");
+    EXPECT_EQ(cap.params.bottomBarsX.Spacing(), 100);
+    EXPECT_EQ(edit(L"Y向", L"C20"), L"C10@200") << "no spacing: the current spec comes back";
+    EXPECT_EQ(edit(L"底保护层", L"300"), L"按设置[40]");
+    EXPECT_EQ(cap.bottomCover, 0u);
+    cap.topOffset = 0;
+    edit(L"底标高(m)", L"随层");
+    EXPECT_EQ(cap.topOffset, cap.params.height);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/number_text.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec.h"
 
 namespace haldric {
 
@@ -52,6 +53,12 @@ void EditCapElevation(const std::wstring& text, int shift, int floorLevels, int&
     int actual = 0;
     if (a != topOffset - shift) topOffset = a + shift;
     else if (Millimetres(text.substr(bracket + 1), &actual)) topOffset = actual + shift - floorLevels;
+}
+
+std::wstring SpacingSpecText(const sys::RebarSpacingSpec& spec) {
+    wchar_t buffer[sys::RebarSpacingSpec::kFormatCapacity] = {};
+    spec.Format(buffer, true);
+    return buffer;
 }
 
 int RaftCutFromText(const std::wstring& text) { return text == L"连通" ? 0 : text == L"断开" ? 1 : -1; }

@@ -6,6 +6,7 @@
 #include <string>
 
 namespace sys {
+struct RebarSpacingSpec;
 class EntityPropertyList;
 class Variant;
 } // namespace sys
@@ -19,6 +20,8 @@ std::wstring CapElevationText(int offset, int actual);
 // The edit of "顶标高(m)" (shift 0) or "底标高(m)" (shift H) applied to topOffset; floorLevels
 // is B + S. A bracket holding the actual elevation wins when the offset before it is unchanged.
 void EditCapElevation(const std::wstring& text, int shift, int floorLevels, int& topOffset);
+// The spec with its grade letter ("C18@150"); empty for no grade.
+std::wstring SpacingSpecText(const sys::RebarSpacingSpec& spec);
 // 0 for "连通", 1 for "断开", −1 for any other text.
 int RaftCutFromText(const std::wstring& text);
 const wchar_t* RaftCutText(int cut);

@@ -16,16 +16,6 @@
 
 namespace haldric {
 
-namespace {
-
-std::wstring SpecText(const sys::RebarSpacingSpec& spec) {
-    wchar_t buffer[sys::RebarSpacingSpec::kFormatCapacity] = {};
-    spec.Format(buffer, true);
-    return buffer;
-}
-
-} // namespace
-
 int CCTLBX_GouJian::TopElevation() const {
     return FloorStoreyHeight(BlockId()) + FloorBottomElevation(BlockId()) + topOffset;
 }
@@ -44,8 +34,8 @@ void CCTLBX_GouJian::GetProperties(sys::EntityPropertyList* list) {
     AddRow(list, L"构件", L"底保护层", BottomCoverText(bottomCover), kCapCoverHint);
     AddRow(list, L"配筋", L"筏板底筋", RaftCutText(raftBottomCut), nullptr, kRaftCutChoices);
     AddRow(list, L"配筋", L"筏板面筋", RaftCutText(raftTopCut), nullptr, kRaftCutChoices);
-    AddRow(list, L"配筋", L"X向", SpecText(params.bottomBarsX));
-    AddRow(list, L"配筋", L"Y向", SpecText(params.bottomBarsY));
+    AddRow(list, L"配筋", L"X向", SpacingSpecText(params.bottomBarsX));
+    AddRow(list, L"配筋", L"Y向", SpacingSpecText(params.bottomBarsY));
     AddRow(list, L"配筋", L"弯钩", params.bottomHook);
 }
 
@@ -76,7 +66,7 @@ bool CCTLBX_GouJian::SetProperty(const wchar_t* name, sys::Variant* value) {
         sys::RebarSpacingSpec typed;
         typed.Parse(text.c_str());
         if (typed.IsValid()) spec = typed;
-        else AnswerText(value, SpecText(spec));
+        else AnswerText(value, SpacingSpecText(spec));
     } else if (n == L"弯钩") {
         params.bottomHook = text;
     } else if (n == L"底保护层") {

@@ -27,6 +27,12 @@ public:
     const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
     // 1008 and 1012: whether a raft's bottom and top bars stop at the cap (int32 1) or not (0).
     bool GetProperty(int key, void* out) const override;
+    // Outside the formwork edition also the cover and the bar rows.
+    void GetProperties(sys::EntityPropertyList* list) override;
+    // A locked cap refuses every edit but the base's rows.
+    bool SetProperty(const wchar_t* name, sys::Variant* value) override;
+    // S + B + topOffset (absolute mm) on the floor that holds the cap.
+    int TopElevation() const;
     sys::HandledObject* Clone(sys::HandledObject* target) const override;
     bool IsEqual(const sys::HandledObject* other) const override;
     void Write(sys::WriteStream* stream) const override;

@@ -9,6 +9,7 @@
 
 #include "plugins/haldric/pilecap/cctlbx_gou_jian.h"
 #include "plugins/haldric/pilecap/cctsz_gou_jian.h"
+#include "plugins/haldric/pilecap/cctyx_gou_jian.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
@@ -211,6 +212,34 @@ TEST(HexagonalCapProperties, BarAndCoverEdits) {
     cap.topOffset = 0;
     edit(L"底标高(m)", L"随层");
     EXPECT_EQ(cap.topOffset, cap.params.height);
+}
+
+TEST(IrregularCapProperties, TheFormworkEditionDropsTheCoverAndBarRowsAndEmptyTopBarsMeanNone) {
+    korvath::testing::HostFixture host;
+    host.document.covers[0] = 40;
+    host.app.editionTag = 0x3130305A; // "Z001"
+    CCTYX_GouJian cap;
+    Rows full;
+    cap.GetProperties(&full);
+    EXPECT_EQ(full.values.at(L"构件/类型"), L"异形承台");
+    EXPECT_EQ(full.values.at(L"配筋/底筋X向"), L"C18@150");
+    host.app.editionTag = 0x3130306D; // "m001"
+    Rows formwork;
+    cap.GetProperties(&formwork);
+    EXPECT_EQ(formwork.values.count(L"配筋/面筋弯钩"), 0u);
+    EXPECT_EQ(formwork.values.count(L"构件/底保护层"), 0u);
+    EXPECT_EQ(full.names.size() - formwork.names.size(), 9u);
+
+    sys::Variant v = sys::Variant::FromString(L"");
+    cap.SetProperty(L"面筋X向", &v);
+    EXPECT_EQ(cap.data.topBarsX.Spacing(), 0);
+    v = sys::Variant::FromString(L"");
+    cap.SetProperty(L"底筋X向", &v);
+    EXPECT_EQ(std::wstring(v.GetString()), L"C18@150") << "bottom bars cannot be removed";
+    host.app.editionTag = 0x3130305A;
+    Rows after;
+    cap.GetProperties(&after);
+    EXPECT_EQ(after.values.at(L"配筋/面筋X向"), L"");
 }
 
 } // namespace

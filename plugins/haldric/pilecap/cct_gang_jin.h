@@ -37,6 +37,11 @@ public:
     void AppendDescription(std::wstring* text) const override;
     // Writes the repeat count; answers the bars per run.
     int GetCount(std::uint16_t* multiplier, int) const override;
+    // Each bar as a tube, with its legs when longer than 10; cyan for the distribution bars
+    // (startLeg 1), red in colour mode 2.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // Column 1 the legs (only of a set that has them), 4 grade and diameter, 5 the name.
+    bool ApplyListEdit(int code, const wchar_t* text) override;
 
     // The merging of sets by the caps' rebar generation.
     // The first bars within 10 mm in length, the same spec, name, elevation and leg sizes.

@@ -122,6 +122,7 @@ void CCTLBX_GouJian::Read(sys::ReadStream* s) {
     rebarIds = std::move(ids);
     layer_ = layer;
     SetColor(color);
+    lockHatch.Free(); // rebuilt at the next locked drawing
 }
 
 void CCTLBX_GouJian::GetLabel(std::wstring* out) const {

@@ -111,6 +111,7 @@ void CCTYX_GouJian::Read(sys::ReadStream* s) {
     rebarIds = std::move(ids);
     layer_ = layer;
     SetColor(color);
+    lockHatch.Free(); // rebuilt at the next locked drawing
 }
 
 void CCTYX_GouJian::GetLabel(std::wstring* out) const {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "plugins/haldric/pilecap/ct_yx_data.h"
+#include "plugins/haldric/pilecap/cap_prism_drawing.h"
+#include "tolvek/sys/draw/pattern_fill.h"
 #include "tolvek/sys/entity/class_descriptor.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
@@ -40,6 +42,12 @@ public:
     // fields an older version lacks keep their values, and a clockwise outline of a version
     // before 4 is turned counter-clockwise with the same first edge.
     void Read(sys::ReadStream* stream) override;
+    // Plan (filled by the beam module's settings, hatched white while locked), 3D solids and
+    // 3D edges by the sink's render mode.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // In the pen's colour, the bars too when the options' flag word asks for them.
+    void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
+    CapPrism Prism() const;
     int Layer() const override { return 0; }
     // Unless locked: the old sets erased through the transaction, the new ones stored in the
     // current floor; a cover of 0 becomes the project's.
@@ -61,6 +69,8 @@ public:
     std::vector<std::uint64_t> rebarIds;
     std::wstring number;
     std::uint8_t locked = 0;
+    // The outline's hatch while locked; built at the first locked drawing, never stored.
+    sys::PatternFill lockHatch;
 };
 
 } // namespace haldric

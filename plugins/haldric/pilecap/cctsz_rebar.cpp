@@ -1,12 +1,11 @@
 // The three-pile cap's bars in the calculation batch: the old sets erased, the bottom strips
-// laid at the cap's cover and stored in the current floor. The distribution bars (three-way
-// and two-way meshes between the strips) are still to come (the rest of the pile-cap issue,
-// Haldric I).
+// and the distribution bars laid at the cap's cover and stored in the current floor.
 #include "plugins/haldric/common/bar_lengths.h"
 #include "plugins/haldric/common/floor_levels.h"
 #include "plugins/haldric/pilecap/cap_bar_store.h"
 #include "plugins/haldric/pilecap/cctsz_gou_jian.h"
 #include "plugins/haldric/pilecap/three_pile_bottom_sets.h"
+#include "plugins/haldric/pilecap/three_pile_distribution_sets.h"
 
 namespace haldric {
 
@@ -20,6 +19,8 @@ void CCTSZ_GouJian::ComputeRebar(sys::Transaction* transaction, const std::vecto
     const int elevation = zt - params->height + static_cast<int>(bottomCover);
     BarSets sets = ThreePileBottomSets(*this, cover, elevation);
     StoreBarSets(sets, transaction, bottomBarIds);
+    BarSets distribution = ThreePileDistributionSets(*this, cover, elevation);
+    StoreBarSets(distribution, transaction, distributionBarIds);
 }
 
 void CCTSZ_GouJian::EraseBars(sys::Transaction* transaction) {

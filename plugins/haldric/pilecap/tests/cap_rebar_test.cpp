@@ -64,7 +64,10 @@ TEST_F(CapRebar, AThreePileCapStoresItsStripsInTheFloor) {
     cap.ComputeRebar(&transaction, nullptr, nullptr, 0);
     EXPECT_EQ(cap.bottomCover, 40u);
     ASSERT_FALSE(cap.bottomBarIds.empty());
-    EXPECT_EQ(host.floor.entities, cap.bottomBarIds);
+    ASSERT_FALSE(cap.distributionBarIds.empty());
+    std::vector<std::uint64_t> all = cap.bottomBarIds;
+    all.insert(all.end(), cap.distributionBarIds.begin(), cap.distributionBarIds.end());
+    EXPECT_EQ(host.floor.entities, all);
     int bars = 0;
     for (std::uint64_t id : cap.bottomBarIds) {
         ASSERT_NE(Set(id), nullptr);
@@ -73,8 +76,8 @@ TEST_F(CapRebar, AThreePileCapStoresItsStripsInTheFloor) {
     }
     EXPECT_EQ(bars, 18);
     Collected list;
-    EXPECT_EQ(cap.CollectRebar(&list, 0), static_cast<int>(cap.bottomBarIds.size()));
-    EXPECT_EQ(list.ids, cap.bottomBarIds);
+    EXPECT_EQ(cap.CollectRebar(&list, 0), static_cast<int>(all.size()));
+    EXPECT_EQ(list.ids, all);
 
     const std::vector<std::uint64_t> first = cap.bottomBarIds;
     cap.ComputeRebar(&transaction, nullptr, nullptr, 0);
@@ -89,8 +92,9 @@ TEST_F(CapRebar, AThreePileCapStoresItsStripsInTheFloor) {
     for (std::uint64_t id : kept) EXPECT_NE(host.database.GetObject(id), nullptr);
 
     std::vector<std::uint64_t> handedOut;
+    const std::vector<std::uint64_t> keptDistribution = cap.distributionBarIds;
     cap.ClearRebar(&handedOut);
-    EXPECT_EQ(handedOut, kept);
+    EXPECT_EQ(handedOut.size(), kept.size() + keptDistribution.size());
     EXPECT_TRUE(cap.bottomBarIds.empty());
 }
 

@@ -46,6 +46,13 @@ void EraseBarSets(std::vector<std::uint64_t>& ids, sys::Transaction* transaction
     ids.clear();
 }
 
+void EraseBarSetsNow(std::vector<std::uint64_t>& ids) {
+    sys::Database* database = OpenDatabase();
+    sys::Transaction* transaction = database != nullptr ? database->BeginTransaction() : nullptr;
+    EraseBarSets(ids, transaction);
+    if (transaction != nullptr) transaction->Commit();
+}
+
 int CollectBarSets(const std::vector<std::uint64_t>& ids, sys::HandledTableOnlyAdd* list) {
     sys::Database* database = OpenDatabase();
     if (list == nullptr || database == nullptr) return 0;

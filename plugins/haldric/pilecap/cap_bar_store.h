@@ -19,6 +19,9 @@ namespace haldric {
 void StoreBarSets(BarSets& sets, sys::Transaction* transaction, std::vector<std::uint64_t>& ids);
 // Marks every set that still exists erased (with a transaction) and empties ids.
 void EraseBarSets(std::vector<std::uint64_t>& ids, sys::Transaction* transaction);
+// The same in a transaction of its own on the open document's database (nested inside a
+// running one), for edits that come without one.
+void EraseBarSetsNow(std::vector<std::uint64_t>& ids);
 // Hands the handles of the sets the database still holds to the list; their number.
 int CollectBarSets(const std::vector<std::uint64_t>& ids, sys::HandledTableOnlyAdd* list);
 

@@ -3,12 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "plugins/haldric/common/host_access.h"
+#include "plugins/haldric/pilecap/cap_bar_store.h"
+#include "plugins/haldric/pilecap/cap_placement.h"
 #include "plugins/haldric/pilecap/cctsz_gou_jian.h"
-#include "tolvek/sys/app/application.h"
-#include "tolvek/sys/app/document.h"
-#include "tolvek/sys/db/database.h"
-#include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/ui/text/text_string.h"
@@ -39,24 +36,9 @@ sys::Bound2d PlanBox(const CCTSZ_GouJian& cap) {
 void CCTSZ_GouJian::TransformBy(const sys::Matrix44& m) {
     sys::Point2d p[6], q[3];
     const double half = params != nullptr && params->Outline(p, q) ? std::trunc((p[1].x - p[0].x) * 0.5) : 0.0;
-    const sys::Point2d d(std::cos(angle), std::sin(angle));
-    const sys::Point2d middle = position + d * half;
-    const sys::Point2d m0 = m.TransformPoint2d(middle);
-    const sys::Point2d m1 = m.TransformPoint2d(middle + d);
-    const sys::Point2d m2 = m.TransformPoint2d(middle + sys::Point2d(-d.y, d.x));
-    sys::Point2d e = m1 - m0;
-    const sys::Point2d f = m2 - m0;
-    // A mirror turns the inside of the first edge to its right: the edge is walked the other
-    // way so that the outline itself is never mirrored.
-    if (e.x * f.y - e.y * f.x < 0) e = -e;
-    angle = std::atan2(e.y, e.x);
-    position = m0 - e * half;
-    sys::Application* app = Host();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
-    sys::Transaction* transaction = database != nullptr ? database->BeginTransaction() : nullptr;
-    EraseBars(transaction);
-    if (transaction != nullptr) transaction->Commit();
+    TransformFirstEdgePlacement(m, half, position, angle);
+    EraseBarSetsNow(bottomBarIds);
+    EraseBarSetsNow(distributionBarIds);
 }
 
 void CCTSZ_GouJian::SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) {

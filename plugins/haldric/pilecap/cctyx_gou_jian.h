@@ -48,6 +48,8 @@ public:
     // In the pen's colour, the bars too when the options' flag word asks for them.
     void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
     CapPrism Prism() const;
+    // The outline follows the matrix; the bars are erased.
+    void TransformBy(const sys::Matrix44& matrix) override;
     int Layer() const override { return 0; }
     // Unless locked: the old sets erased through the transaction, the new ones stored in the
     // current floor; a cover of 0 becomes the project's.

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "plugins/haldric/pilecap/cct_gang_jin.h"
+#include "plugins/haldric/pilecap/cctlbx_gou_jian.h"
 #include "plugins/haldric/pilecap/cctsz_gou_jian.h"
+#include "plugins/haldric/pilecap/cctyx_gou_jian.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "tolvek/sys/geometry/matrix44.h"
 
@@ -46,6 +48,29 @@ TEST(ThreePileEdits, AMirroredCapKeepsItsFirstEdgesMiddleAndLosesItsBars) {
         EXPECT_TRUE(set.IsErased());
         host.database.objects.erase(set.Handle());
     }
+}
+
+TEST(ThreePileEdits, TheHexagonalAndIrregularCapsFollowTheMatrixAndLoseTheirBars) {
+    korvath::testing::HostFixture host;
+    CCT_GangJin a, b;
+    host.database.AddObject(&a);
+    host.database.AddObject(&b);
+    CCTLBX_GouJian hexagon{CT_LBX_Data()};
+    hexagon.angle = 0.3;
+    hexagon.rebarIds = {a.Handle()};
+    hexagon.TransformBy(sys::Matrix44::Scaling(-1, 1, 1));
+    EXPECT_NEAR(hexagon.angle, -0.3, 1e-9);
+    EXPECT_TRUE(hexagon.rebarIds.empty());
+    EXPECT_TRUE(a.IsErased());
+    CCTYX_GouJian irregular;
+    irregular.data.outline = {{0, 0}, {3000, 0}, {3000, 2000}};
+    irregular.rebarIds = {b.Handle()};
+    irregular.TransformBy(sys::Matrix44::Translation(100, 50, 0));
+    EXPECT_DOUBLE_EQ(irregular.data.outline[1].x, 3100);
+    EXPECT_DOUBLE_EQ(irregular.data.outline[1].y, 50);
+    EXPECT_TRUE(b.IsErased());
+    host.database.objects.erase(a.Handle());
+    host.database.objects.erase(b.Handle());
 }
 
 TEST(ThreePileEdits, NumberedInRowsOrColumns) {

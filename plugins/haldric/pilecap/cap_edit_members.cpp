@@ -1,0 +1,26 @@
+// The hexagonal and the irregular cap moved, rotated or mirrored: their bars are erased and
+// computed again by the next calculation.
+#include <cmath>
+
+#include "plugins/haldric/pilecap/cap_bar_store.h"
+#include "plugins/haldric/pilecap/cap_placement.h"
+#include "plugins/haldric/pilecap/cctlbx_gou_jian.h"
+#include "plugins/haldric/pilecap/cctyx_gou_jian.h"
+#include "tolvek/sys/geometry/matrix44.h"
+
+namespace haldric {
+
+void CCTLBX_GouJian::TransformBy(const sys::Matrix44& m) {
+    sys::Point2d v[6];
+    params.Outline(v);
+    // The hexagon is symmetric about the perpendicular through the first edge's middle.
+    TransformFirstEdgePlacement(m, std::trunc((v[1].x - v[0].x) * 0.5), position, angle);
+    EraseBarSetsNow(rebarIds);
+}
+
+void CCTYX_GouJian::TransformBy(const sys::Matrix44& m) {
+    for (sys::Point2d& p : data.outline) p = m.TransformPoint2d(p);
+    EraseBarSetsNow(rebarIds);
+}
+
+} // namespace haldric

@@ -27,7 +27,7 @@ public:
     explicit CCTLBX_GouJian(const CT_LBX_Data& record);
 
     const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
-    // 1008 and 1012: whether a raft's bottom and top bars stop at the cap (int32 1) or not (0).
+    // 1-4, 1001, 1002, 1008, 1009 and 1012: the queries of other modules (cap_queries.h).
     bool GetProperty(int key, void* out) const override;
     // Outside the formwork edition also the cover and the bar rows.
     void GetProperties(sys::EntityPropertyList* list) override;

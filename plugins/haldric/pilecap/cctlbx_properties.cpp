@@ -9,12 +9,27 @@
 #include "plugins/haldric/common/floor_levels.h"
 #include "plugins/haldric/common/host_access.h"
 #include "plugins/haldric/pilecap/cap_property_rows.h"
+#include "plugins/haldric/pilecap/cap_queries.h"
 #include "plugins/haldric/pilecap/cctlbx_gou_jian.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
 
 namespace haldric {
+
+bool CCTLBX_GouJian::GetProperty(int key, void* out) const {
+    CapShape shape;
+    sys::Point2d v[6];
+    params.Outline(v);
+    for (const sys::Point2d& p : v) shape.outline.push_back(position + p.Rotated(angle));
+    shape.top = TopElevation();
+    shape.floorTop = FloorStoreyHeight(BlockId()) + topOffset;
+    shape.height = params.height;
+    shape.floorId = BlockId();
+    shape.raftBottomCut = raftBottomCut;
+    shape.raftTopCut = raftTopCut;
+    return AnswerCapQuery(key, out, shape) || sys::ZrRebarOwner::GetProperty(key, out);
+}
 
 int CCTLBX_GouJian::TopElevation() const {
     return FloorStoreyHeight(BlockId()) + FloorBottomElevation(BlockId()) + topOffset;

@@ -13,6 +13,7 @@
 #include "plugins/haldric/common/floor_levels.h"
 #include "plugins/haldric/common/host_access.h"
 #include "plugins/haldric/pilecap/cap_property_rows.h"
+#include "plugins/haldric/pilecap/cap_queries.h"
 #include "plugins/haldric/pilecap/cctsz_gou_jian.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
@@ -46,46 +47,16 @@ bool CCTSZ_GouJian::WorldOutline(sys::Point2d vertices[6], sys::Point2d piles[3]
 }
 
 bool CCTSZ_GouJian::GetProperty(int key, void* out) const {
-    if (out == nullptr) return false;
-    const int height = params != nullptr ? params->height : 0;
-    std::int32_t value = 0;
-    switch (key) {
-    case 1: {
-        const std::int32_t z[2] = {TopElevation(), TopElevation() - height};
-        std::memcpy(out, z, sizeof z);
-        return true;
-    }
-    case 2: {
-        sys::Point2d v[6], q[3];
-        if (!WorldOutline(v, q)) return false;
-        sys::Bound2d box(v, 6);
-        box = sys::Bound2d(sys::Point2d(static_cast<float>(box.min.x), static_cast<float>(box.min.y)),
-                           sys::Point2d(static_cast<float>(box.max.x), static_cast<float>(box.max.y)));
-        *static_cast<sys::Bound2d*>(out) = box;
-        return true;
-    }
-    case 1001: value = FloorSeismicGrade(BlockId()); break;
-    case 1002: value = FloorFoundationGrade(BlockId()); break;
-    case 1008: value = raftBottomCut; break;
-    case 1012: value = raftTopCut; break;
-    case 1009: {
-        struct Answer1009 {
-            std::int32_t top;
-            std::vector<sys::Point2d>* points;
-        };
-        auto* answer = static_cast<Answer1009*>(out);
-        answer->top = TopElevation();
-        if (answer->points != nullptr) {
-            answer->points->clear();
-            sys::Point2d v[6], q[3];
-            if (WorldOutline(v, q)) answer->points->assign(v, v + 6);
-        }
-        return true;
-    }
-    default: return sys::ZrRebarOwner::GetProperty(key, out);
-    }
-    std::memcpy(out, &value, sizeof value);
-    return true;
+    CapShape shape;
+    sys::Point2d v[6], q[3];
+    if (WorldOutline(v, q)) shape.outline.assign(v, v + 6);
+    shape.top = TopElevation();
+    shape.floorTop = FloorStoreyHeight(BlockId()) + topOffset;
+    shape.height = params != nullptr ? params->height : 0;
+    shape.floorId = BlockId();
+    shape.raftBottomCut = raftBottomCut;
+    shape.raftTopCut = raftTopCut;
+    return AnswerCapQuery(key, out, shape) || sys::ZrRebarOwner::GetProperty(key, out);
 }
 
 void CCTSZ_GouJian::GetProperties(sys::EntityPropertyList* list) {

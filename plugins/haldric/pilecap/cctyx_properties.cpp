@@ -9,6 +9,7 @@
 #include "plugins/haldric/common/floor_levels.h"
 #include "plugins/haldric/common/host_access.h"
 #include "plugins/haldric/pilecap/cap_property_rows.h"
+#include "plugins/haldric/pilecap/cap_queries.h"
 #include "plugins/haldric/pilecap/cctyx_gou_jian.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
@@ -23,6 +24,18 @@ std::wstring TopSpecText(const sys::RebarSpacingSpec& spec) {
 }
 
 } // namespace
+
+bool CCTYX_GouJian::GetProperty(int key, void* out) const {
+    CapShape shape;
+    shape.outline = data.outline;
+    shape.top = TopElevation();
+    shape.floorTop = FloorStoreyHeight(BlockId()) + topOffset;
+    shape.height = data.height;
+    shape.floorId = BlockId();
+    shape.raftBottomCut = raftBottomCut;
+    shape.raftTopCut = raftTopCut;
+    return AnswerCapQuery(key, out, shape) || sys::ZrRebarOwner::GetProperty(key, out);
+}
 
 int CCTYX_GouJian::TopElevation() const {
     return FloorStoreyHeight(BlockId()) + FloorBottomElevation(BlockId()) + topOffset;

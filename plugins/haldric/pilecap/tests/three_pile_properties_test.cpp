@@ -14,6 +14,8 @@
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/geometry/bound3d.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
 
 namespace haldric {
 namespace {
@@ -240,6 +242,42 @@ TEST(IrregularCapProperties, TheFormworkEditionDropsTheCoverAndBarRowsAndEmptyTo
     Rows after;
     cap.GetProperties(&after);
     EXPECT_EQ(after.values.at(L"配筋/面筋X向"), L"");
+}
+
+TEST(CapQueries, BoxesAndOutlinesOfTheOtherCaps) {
+    korvath::testing::HostFixture host;
+    host.floor.storeyHeight = 3000;
+    host.floor.bottomElevation = 9800;
+    host.floor.seismicGrade = 4;
+    CCTYX_GouJian irregular;
+    irregular.SetBlockHandle(10);
+    irregular.topOffset = -100;
+    irregular.data.outline = {{0, 0}, {3000, 0}, {3000, 2000}, {0, 2000}};
+    sys::Bound3d box;
+    ASSERT_TRUE(irregular.GetProperty(3, &box));
+    EXPECT_DOUBLE_EQ(box.max.x, 3000);
+    EXPECT_DOUBLE_EQ(box.min.z, 2900 - 500);
+    EXPECT_DOUBLE_EQ(box.max.z, 2900);
+    std::vector<std::vector<sys::PolyVertex>> polylines(3);
+    ASSERT_TRUE(irregular.GetProperty(4, &polylines));
+    ASSERT_EQ(polylines.size(), 1u);
+    EXPECT_EQ(polylines[0].size(), 4u);
+    std::int32_t z[2] = {};
+    ASSERT_TRUE(irregular.GetProperty(1, z));
+    EXPECT_EQ(z[0], 12700);
+    std::int32_t grade = 0;
+    ASSERT_TRUE(irregular.GetProperty(1001, &grade));
+    EXPECT_EQ(grade, 4);
+
+    CCTLBX_GouJian hexagon{CT_LBX_Data()};
+    hexagon.position = sys::Point2d(1000, 0);
+    hexagon.angle = 3.14159265358979323846 / 2;
+    sys::Bound2d plan;
+    ASSERT_TRUE(hexagon.GetProperty(2, &plan));
+    EXPECT_NEAR(plan.min.x, 1000 - 2600, 1e-3); // the across-flats width turned onto −x
+    EXPECT_NEAR(plan.min.y, -750, 1e-3);
+    ASSERT_TRUE(hexagon.GetProperty(4, &polylines));
+    EXPECT_EQ(polylines[0].size(), 6u);
 }
 
 } // namespace

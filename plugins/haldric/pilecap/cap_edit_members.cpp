@@ -1,8 +1,9 @@
-// The hexagonal and the irregular cap moved, rotated or mirrored: their bars are erased and
-// computed again by the next calculation.
+// The hexagonal and the irregular cap moved, rotated or mirrored (their bars erased and
+// computed again by the next calculation) and numbered by a name pattern.
 #include <cmath>
 
 #include "plugins/haldric/pilecap/cap_bar_store.h"
+#include "plugins/haldric/pilecap/cap_numbering.h"
 #include "plugins/haldric/pilecap/cap_placement.h"
 #include "plugins/haldric/pilecap/cctlbx_gou_jian.h"
 #include "plugins/haldric/pilecap/cctyx_gou_jian.h"
@@ -21,6 +22,16 @@ void CCTLBX_GouJian::TransformBy(const sys::Matrix44& m) {
 void CCTYX_GouJian::TransformBy(const sys::Matrix44& m) {
     for (sys::Point2d& p : data.outline) p = m.TransformPoint2d(p);
     EraseBarSetsNow(rebarIds);
+}
+
+void CCTLBX_GouJian::SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) {
+    NumberCaps<CCTLBX_GouJian>(members, pattern, [](const CCTLBX_GouJian& cap) { return cap.position; });
+}
+
+void CCTYX_GouJian::SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) {
+    NumberCaps<CCTYX_GouJian>(members, pattern, [](const CCTYX_GouJian& cap) {
+        return cap.data.outline.empty() ? sys::Point2d() : cap.data.outline.front();
+    });
 }
 
 } // namespace haldric

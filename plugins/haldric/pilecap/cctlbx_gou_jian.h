@@ -50,6 +50,9 @@ public:
     // The middle of the first edge follows the matrix and the inside stays left of it; the
     // bars are erased.
     void TransformBy(const sys::Matrix44& matrix) override;
+    int SupportedEdits() const override { return kEditNumber; }
+    // By rows, or by columns when the first two caps lie more apart in y than in x.
+    void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
     int Layer() const override { return 0; }
     // Unless locked: the old sets erased through the transaction, the new ones stored in the
     // current floor; a cover of 0 becomes the project's.

@@ -93,5 +93,16 @@ TEST(ThreePileEdits, NumberedInRowsOrColumns) {
     EXPECT_EQ(a.number, L"CT3");
 }
 
+TEST(ThreePileEdits, IrregularCapsAreNumberedByTheirFirstVertices) {
+    korvath::testing::HostFixture host;
+    CCTYX_GouJian a, b;
+    a.data.outline = {{0, 5000}, {1000, 5000}, {1000, 6000}};
+    b.data.outline = {{0, 0}, {1000, 0}, {1000, 1000}};
+    a.SetNumber({&a, &b}, L"YX1+");
+    EXPECT_EQ(b.number, L"YX1") << "in a column, from the bottom";
+    EXPECT_EQ(a.number, L"YX2");
+    EXPECT_EQ(a.SupportedEdits(), 0x100);
+}
+
 } // namespace
 } // namespace haldric

@@ -40,6 +40,9 @@ public:
     // Each bar as a tube, with its legs when longer than 10; cyan for the distribution bars
     // (startLeg 1), red in colour mode 2.
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // For the rebar list: legs, run (a range for a taper) and a closing record; the run of
+    // equal bars rounded as the project rounds lengths.
+    void DescribeShape(Perform* visitor, int width, int height) const override;
     // Column 1 the legs (only of a set that has them), 4 grade and diameter, 5 the name.
     bool ApplyListEdit(int code, const wchar_t* text) override;
 

@@ -1,11 +1,14 @@
 // The pile-cap bar set drawn as tubes (its legs up or down at the ends) and edited from the
 // rebar list: legs, grade and diameter, and name.
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cwchar>
 #include <cwctype>
 #include <string>
 
 #include "plugins/haldric/common/host_access.h"
+#include "plugins/haldric/common/length_rounding.h"
 #include "plugins/haldric/pilecap/cct_gang_jin.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
@@ -56,6 +59,36 @@ void CCT_GangJin::WorldDraw(sys::WorldDraw* draw, int colorMode) {
         const sys::Point3d* first = withStart ? chain : chain + 1;
         const int count = 2 + (withStart ? 1 : 0) + (withEnd ? 1 : 0);
         draw->DrawTube(kTubeRadius, kTubeBend, first, count, kTubeSegments, false);
+    }
+}
+
+void CCT_GangJin::DescribeShape(Perform* visitor, int, int) const {
+    if (visitor == nullptr || points.size() < 2) return;
+    const auto rounded = [this](std::size_t k) {
+        return static_cast<std::int64_t>((points[2 * k + 1] - points[2 * k]).Length() + 0.5);
+    };
+    sys::RebarShapeVertex run;
+    const std::int64_t first = rounded(0);
+    const std::int64_t last = rounded(points.size() / 2 - 1);
+    if (points.size() > 2 && std::llabs(first - last) > kLegThreshold) {
+        run.flags = 2 << 1; // a range of two lengths
+        run.length = std::min(first, last) | (std::max(first, last) << 32);
+    } else {
+        std::int32_t unit = 1;
+        const std::int32_t threshold = LengthRounding(&unit);
+        run.length = RoundToUnit(unit, threshold, static_cast<std::int32_t>(first));
+    }
+    const bool legs = std::abs(startLeg) > kLegThreshold || std::abs(endLeg) > kLegThreshold;
+    if (legs) {
+        sys::RebarShapeVertex chain[4];
+        chain[0].length = std::abs(startLeg);
+        chain[1] = run;
+        chain[2].length = std::abs(endLeg);
+        visitor->Polyline(chain, 4, 2, 2);
+    } else {
+        sys::RebarShapeVertex chain[2];
+        chain[0] = run;
+        visitor->Polyline(chain, 2, 0, 0);
     }
 }
 

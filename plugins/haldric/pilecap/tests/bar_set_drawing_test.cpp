@@ -8,6 +8,7 @@
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/rebar/zr_rebar_base.h"
 
 namespace haldric {
 namespace {
@@ -63,6 +64,55 @@ TEST(BarSetDrawing, ListEdits) {
     EXPECT_EQ(set.name, L"底筋");
     set.ApplyListEdit(0x500, L"   ");
     EXPECT_EQ(set.name, L"");
+}
+
+} // namespace
+} // namespace haldric
+
+namespace haldric {
+namespace {
+
+// The packed record's fields by value (no reference to a misaligned field).
+std::int64_t Len(const sys::RebarShapeVertex& v) { return std::int64_t{v.length}; }
+int Flags(const sys::RebarShapeVertex& v) { return int{v.flags}; }
+
+class Shapes final : public sys::ZrRebarBase::Perform {
+public:
+    std::vector<sys::RebarShapeVertex> chain;
+    int code1 = -1, code2 = -1;
+    void FreeShape(const sys::RebarShapeVertex*, int, int, int) override {}
+    void Polyline(const sys::RebarShapeVertex* v, int count, int a, int b) override {
+        chain.assign(v, v + count);
+        code1 = a;
+        code2 = b;
+    }
+    void Stirrup(std::uint64_t, std::uint64_t, int, int, int) override {}
+    void StraightBar(std::uint64_t, int, int, int) override {}
+    void Special(const int[4], int) override {}
+};
+
+TEST(BarSetShape, LegsRunsAndRanges) {
+    korvath::testing::HostFixture host;
+    host.document.roundingByte = 0x03; // 10 mm to the nearest
+    CCT_GangJin legs = TwoBars(-180, 100);
+    legs.points = {{0, 0}, {1236, 0}};
+    Shapes a;
+    legs.DescribeShape(&a, 0, 0);
+    ASSERT_EQ(a.chain.size(), 4u);
+    EXPECT_EQ(Len(a.chain[0]), 180);
+    EXPECT_EQ(Len(a.chain[1]), 1240);
+    EXPECT_EQ(Len(a.chain[2]), 100);
+    EXPECT_EQ(Len(a.chain[3]), 0);
+    EXPECT_EQ(a.code1, 2);
+
+    CCT_GangJin taper = TwoBars(1, 1);
+    taper.points = {{0, 0}, {1200, 0}, {0, 100}, {800, 100}};
+    Shapes b;
+    taper.DescribeShape(&b, 0, 0);
+    ASSERT_EQ(b.chain.size(), 2u);
+    EXPECT_EQ(b.code1, 0);
+    EXPECT_EQ(Flags(b.chain[0]), 4);
+    EXPECT_EQ(Len(b.chain[0]), 800 | (std::int64_t{1200} << 32));
 }
 
 } // namespace

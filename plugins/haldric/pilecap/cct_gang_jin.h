@@ -1,8 +1,6 @@
 // CCT_GangJin: the pile-cap bar set: straight bars of one spec at one elevation in plan, all
 // with the same vertical legs at their ends, under one name. Bar k runs from points[2k] to
-// points[2k+1]. Its drawing and its rebar-list shape and edits come with the caps' rebar
-// generation (the rest of the first pile-cap issue, Haldric I); until then those operations
-// are the base's.
+// points[2k+1]. Drawn as tubes, described to the rebar list and edited from it.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,6 @@
 // CCTLBX_GouJian: the hexagonal pile cap (六边形承台), placed on a floor at a position and an
-// angle. So far its fields, its stored form, its copies and the raft-bar queries of other
-// modules; its drawing, property list, transform, numbering and rebar generation are the rest
-// of the first pile-cap issue (Haldric I) and until then the base's.
+// angle. It draws itself, lists and edits its properties, answers other modules' queries and
+// computes its bottom mesh as bar sets in the floor, keeping only their handles.
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,7 @@
 // CCTSZ_GouJian: the three-pile cap (三桩承台): a prism over the outline of its parameter
-// record, placed on a floor at a position and an angle. So far its fields, its stored form,
-// its copies and the raft-bar queries of other modules; its drawing, property list,
-// transform, numbering and rebar generation are the rest of the first pile-cap issue
-// (Haldric I) and until then the base's.
+// record, placed on a floor at a position and an angle. It draws itself, lists and edits
+// its properties, answers other modules' queries and computes its bottom and distribution
+// bars as bar sets in the floor, keeping only their handles.
 #pragma once
 
 #include <cstdint>

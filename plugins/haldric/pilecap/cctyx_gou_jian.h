@@ -1,7 +1,6 @@
 // CCTYX_GouJian: the irregular pile cap (异形承台), a prism over the plan outline of its record.
-// So far its fields, its stored form, its copies and the raft-bar queries of other
-// modules; its drawing, property list, transform, numbering and rebar generation are the rest
-// of the first pile-cap issue (Haldric I) and until then the base's.
+// It draws itself, lists and edits its properties, answers other modules' queries and
+// computes its bottom and top meshes as bar sets in the floor, keeping only their handles.
 #pragma once
 
 #include <cstdint>

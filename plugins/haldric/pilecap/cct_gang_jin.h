@@ -1,8 +1,6 @@
 // CCT_GangJin: the pile-cap bar set: straight bars of one spec at one elevation in plan, all
 // with the same vertical legs at their ends, under one name. Bar k runs from points[2k] to
-// points[2k+1]. Its drawing and its rebar-list shape and edits come with the caps' rebar
-// generation (the rest of the first pile-cap issue, Haldric I); until then those operations
-// are the base's.
+// points[2k+1]. Drawn as tubes, described to the rebar list and edited from it.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +35,14 @@ public:
     void AppendDescription(std::wstring* text) const override;
     // Writes the repeat count; answers the bars per run.
     int GetCount(std::uint16_t* multiplier, int) const override;
+    // Each bar as a tube, with its legs when longer than 10; cyan for the distribution bars
+    // (startLeg 1), red in colour mode 2.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // For the rebar list: legs, run (a range for a taper) and a closing record; the run of
+    // equal bars rounded as the project rounds lengths.
+    void DescribeShape(Perform* visitor, int width, int height) const override;
+    // Column 1 the legs (only of a set that has them), 4 grade and diameter, 5 the name.
+    bool ApplyListEdit(int code, const wchar_t* text) override;
 
     // The merging of sets by the caps' rebar generation.
     // The first bars within 10 mm in length, the same spec, name, elevation and leg sizes.

@@ -31,16 +31,6 @@ CCTLBX_GouJian::CCTLBX_GouJian(const CT_LBX_Data& record) : params(record) {
     SetColor(NewPileCapColor());
 }
 
-bool CCTLBX_GouJian::GetProperty(int key, void* out) const {
-    if (out == nullptr) return false;
-    if (key == 1008 || key == 1012) {
-        const std::int32_t cut = key == 1008 ? raftBottomCut : raftTopCut;
-        std::memcpy(out, &cut, sizeof cut);
-        return true;
-    }
-    return sys::ZrRebarOwner::GetProperty(key, out);
-}
-
 sys::HandledObject* CCTLBX_GouJian::Clone(sys::HandledObject* target) const {
     if (target == this) return target;
     target = CloneTarget(ClassDesc, target);
@@ -122,6 +112,7 @@ void CCTLBX_GouJian::Read(sys::ReadStream* s) {
     rebarIds = std::move(ids);
     layer_ = layer;
     SetColor(color);
+    lockHatch.Free(); // rebuilt at the next locked drawing
 }
 
 void CCTLBX_GouJian::GetLabel(std::wstring* out) const {

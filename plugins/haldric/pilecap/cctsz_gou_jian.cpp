@@ -47,16 +47,6 @@ CCTSZ_GouJian::CCTSZ_GouJian(const CT_SZ_Data& record) : params(record.Clone()) 
     SetColor(NewPileCapColor());
 }
 
-bool CCTSZ_GouJian::GetProperty(int key, void* out) const {
-    if (out == nullptr) return false;
-    if (key == 1008 || key == 1012) {
-        const std::int32_t cut = key == 1008 ? raftBottomCut : raftTopCut;
-        std::memcpy(out, &cut, sizeof cut);
-        return true;
-    }
-    return sys::ZrRebarOwner::GetProperty(key, out);
-}
-
 sys::HandledObject* CCTSZ_GouJian::Clone(sys::HandledObject* target) const {
     if (target == this) return target;
     target = CloneTarget(ClassDesc, target);
@@ -146,6 +136,7 @@ void CCTSZ_GouJian::Read(sys::ReadStream* s) {
     distributionBarIds = std::move(read.distributionBarIds);
     layer_ = layer;
     SetColor(color);
+    lockHatch.Free(); // rebuilt at the next locked drawing
 }
 
 void CCTSZ_GouJian::GetLabel(std::wstring* out) const {

@@ -1,8 +1,7 @@
 // CCTSZ_GouJian: the three-pile cap (三桩承台): a prism over the outline of its parameter
-// record, placed on a floor at a position and an angle. So far its fields, its stored form,
-// its copies and the raft-bar queries of other modules; its drawing, property list,
-// transform, numbering and rebar generation are the rest of the first pile-cap issue
-// (Haldric I) and until then the base's.
+// record, placed on a floor at a position and an angle. It draws itself, lists and edits
+// its properties, answers other modules' queries and computes its bottom and distribution
+// bars as bar sets in the floor, keeping only their handles.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "plugins/haldric/pilecap/ct_sz_data.h"
+#include "tolvek/sys/draw/pattern_fill.h"
 #include "tolvek/sys/entity/class_descriptor.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
@@ -28,21 +28,51 @@ public:
     explicit CCTSZ_GouJian(const CT_SZ_Data& record);
 
     const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
-    // 1008 and 1012: whether a raft's bottom and top bars stop at the cap (int32 1) or run
-    // through it (0).
+    // 1 top and bottom elevation, 2 plan box (through floats), 1001 the floor's seismic grade,
+    // 1002 its foundation concrete grade, 1008 and 1012 whether a raft's bottom and top bars
+    // stop at the cap (int32 1) or run through it (0), 1009 the top with the outline.
     bool GetProperty(int key, void* out) const override;
+    // Outside the formwork edition also the cover and the bar rows.
+    void GetProperties(sys::EntityPropertyList* list) override;
+    // A locked cap refuses every edit but the base's rows.
+    bool SetProperty(const wchar_t* name, sys::Variant* value) override;
     sys::HandledObject* Clone(sys::HandledObject* target) const override;
     bool IsEqual(const sys::HandledObject* other) const override;
     void Write(sys::WriteStream* stream) const override;
     // A version above 8 or below 2 (no record), a record kind other than 0 to 2, or a record
     // cut short throws "err" and leaves the cap as it was.
     void Read(sys::ReadStream* stream) override;
+    // Plan (filled by the beam module's settings, hatched white while locked), 3D solids and
+    // 3D edges by the sink's render mode.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // In black, the bars too when the options' flag word asks for them.
+    void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
+    // The middle of the first edge follows the matrix and the inside stays left of it (a
+    // mirrored cap is placed, not mirrored); the bars are erased.
+    void TransformBy(const sys::Matrix44& matrix) override;
     int Layer() const override { return 0; }
+    // Unless locked: the old sets erased through the transaction, then the bottom strips
+    // stored in the current floor; a cover of 0 becomes the project's.
+    void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
+                      sys::PartitionObj* partitions, int startTick) override;
+    // The handles of the sets the database still holds.
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    // Forgets the sets, handing their handles out when asked (copies).
+    void ClearRebar(std::vector<std::uint64_t>* handles) override;
+    // Erases both lists' sets through the transaction and empties the lists.
+    void EraseBars(sys::Transaction* transaction);
+    int SupportedEdits() const override { return kEditNumber; }
+    // By rows, or by columns when the first two caps lie more apart in y than in x.
+    void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
     void GetLabel(std::wstring* out) const override;
     bool SetLocked(bool locked) override;
     bool IsLocked() const override { return locked != 0; }
 
     const CT_SZ_Data* Parameters() const { return params.get(); }
+    // S + B + topOffset (absolute mm) on the floor that holds the cap.
+    int TopElevation() const;
+    // The record's outline and piles in the plan; false without an outline.
+    bool WorldOutline(sys::Point2d vertices[6], sys::Point2d piles[3]) const;
 
     std::unique_ptr<CT_SZ_Data> params;
     std::int32_t topOffset = 0;
@@ -55,6 +85,8 @@ public:
     sys::Point2d position;
     std::wstring number;
     std::uint8_t locked = 0;
+    // The outline's hatch while locked; built at the first locked drawing, never stored.
+    sys::PatternFill lockHatch;
 };
 
 // The record of a stored kind: 0 CT_SZ_Data, 1 CT_FB_Data, 2 CT_WYSZ_Data; null for another.

@@ -31,16 +31,6 @@ CCTYX_GouJian::CCTYX_GouJian(const CT_YX_Data& record) : data(record) {
     SetColor(NewPileCapColor());
 }
 
-bool CCTYX_GouJian::GetProperty(int key, void* out) const {
-    if (out == nullptr) return false;
-    if (key == 1008 || key == 1012) {
-        const std::int32_t cut = key == 1008 ? raftBottomCut : raftTopCut;
-        std::memcpy(out, &cut, sizeof cut);
-        return true;
-    }
-    return sys::ZrRebarOwner::GetProperty(key, out);
-}
-
 sys::HandledObject* CCTYX_GouJian::Clone(sys::HandledObject* target) const {
     if (target == this) return target;
     target = CloneTarget(ClassDesc, target);
@@ -111,6 +101,7 @@ void CCTYX_GouJian::Read(sys::ReadStream* s) {
     rebarIds = std::move(ids);
     layer_ = layer;
     SetColor(color);
+    lockHatch.Free(); // rebuilt at the next locked drawing
 }
 
 void CCTYX_GouJian::GetLabel(std::wstring* out) const {

@@ -1,7 +1,6 @@
 // CCTYX_GouJian: the irregular pile cap (异形承台), a prism over the plan outline of its record.
-// So far its fields, its stored form, its copies and the raft-bar queries of other
-// modules; its drawing, property list, transform, numbering and rebar generation are the rest
-// of the first pile-cap issue (Haldric I) and until then the base's.
+// It draws itself, lists and edits its properties, answers other modules' queries and
+// computes its bottom and top meshes as bar sets in the floor, keeping only their handles.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +8,8 @@
 #include <vector>
 
 #include "plugins/haldric/pilecap/ct_yx_data.h"
+#include "plugins/haldric/pilecap/cap_prism_drawing.h"
+#include "tolvek/sys/draw/pattern_fill.h"
 #include "tolvek/sys/entity/class_descriptor.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
@@ -25,8 +26,14 @@ public:
     explicit CCTYX_GouJian(const CT_YX_Data& record);
 
     const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
-    // 1008 and 1012: whether a raft's bottom and top bars stop at the cap (int32 1) or not (0).
+    // 1-4, 1001, 1002, 1008, 1009 and 1012: the queries of other modules (cap_queries.h).
     bool GetProperty(int key, void* out) const override;
+    // Outside the formwork edition also the cover and the bar rows.
+    void GetProperties(sys::EntityPropertyList* list) override;
+    // A locked cap refuses every edit but the base's rows.
+    bool SetProperty(const wchar_t* name, sys::Variant* value) override;
+    // S + B + topOffset (absolute mm) on the floor that holds the cap.
+    int TopElevation() const;
     sys::HandledObject* Clone(sys::HandledObject* target) const override;
     bool IsEqual(const sys::HandledObject* other) const override;
     void Write(sys::WriteStream* stream) const override;
@@ -34,7 +41,26 @@ public:
     // fields an older version lacks keep their values, and a clockwise outline of a version
     // before 4 is turned counter-clockwise with the same first edge.
     void Read(sys::ReadStream* stream) override;
+    // Plan (filled by the beam module's settings, hatched white while locked), 3D solids and
+    // 3D edges by the sink's render mode.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // In the pen's colour, the bars too when the options' flag word asks for them.
+    void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
+    CapPrism Prism() const;
+    // The outline follows the matrix; the bars are erased.
+    void TransformBy(const sys::Matrix44& matrix) override;
+    int SupportedEdits() const override { return kEditNumber; }
+    // By rows, or by columns when the first two caps lie more apart in y than in x.
+    void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
     int Layer() const override { return 0; }
+    // Unless locked: the old sets erased through the transaction, the new ones stored in the
+    // current floor; a cover of 0 becomes the project's.
+    void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
+                      sys::PartitionObj* partitions, int startTick) override;
+    // The handles of the sets the database still holds.
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    // Forgets the sets, handing their handles out when asked (copies).
+    void ClearRebar(std::vector<std::uint64_t>* handles) override;
     void GetLabel(std::wstring* out) const override;
     bool SetLocked(bool locked) override;
     bool IsLocked() const override { return locked != 0; }
@@ -47,6 +73,8 @@ public:
     std::vector<std::uint64_t> rebarIds;
     std::wstring number;
     std::uint8_t locked = 0;
+    // The outline's hatch while locked; built at the first locked drawing, never stored.
+    sys::PatternFill lockHatch;
 };
 
 } // namespace haldric

@@ -1,0 +1,17 @@
+// How the three-pile and the hexagonal cap follow a move, rotation or mirror: the middle of
+// the first edge goes where the matrix takes it and the inside stays to the left of the edge,
+// so a mirrored cap is placed anew rather than mirrored.
+#pragma once
+
+#include "tolvek/sys/geometry/point2d.h"
+
+namespace sys {
+struct Matrix44;
+}
+
+namespace haldric {
+
+// half: half the first edge's length, whole mm.
+void TransformFirstEdgePlacement(const sys::Matrix44& m, double half, sys::Point2d& position, double& angle);
+
+} // namespace haldric

@@ -1,0 +1,32 @@
+// What the caps' property lists share: adding a text row, the elevation rows' texts
+// ("随层" or the offset in metres, then the actual elevation in brackets) and their edits, and
+// the "连通"/"断开" choice of the raft-bar rows.
+#pragma once
+
+#include <string>
+
+namespace sys {
+struct RebarSpacingSpec;
+class EntityPropertyList;
+class Variant;
+} // namespace sys
+
+namespace haldric {
+
+void AddRow(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name, const std::wstring& value,
+            const wchar_t* hint = nullptr, const wchar_t* choices = nullptr);
+void AnswerText(sys::Variant* value, const std::wstring& text);
+std::wstring CapElevationText(int offset, int actual);
+// The edit of "顶标高(m)" (shift 0) or "底标高(m)" (shift H) applied to topOffset; floorLevels
+// is B + S. A bracket holding the actual elevation wins when the offset before it is unchanged.
+void EditCapElevation(const std::wstring& text, int shift, int floorLevels, int& topOffset);
+// The spec with its grade letter ("C18@150"); empty for no grade.
+std::wstring SpacingSpecText(const sys::RebarSpacingSpec& spec);
+// 0 for "连通", 1 for "断开", −1 for any other text.
+int RaftCutFromText(const std::wstring& text);
+const wchar_t* RaftCutText(int cut);
+constexpr const wchar_t* kRaftCutChoices = L"连通\n断开\n";
+constexpr const wchar_t* kCapElevationHint = L"距本层层顶标高(实际标高)";
+constexpr const wchar_t* kCapCoverHint = L"支持格式：[0]按项目设置\n或数字范围[10,250]";
+
+} // namespace haldric

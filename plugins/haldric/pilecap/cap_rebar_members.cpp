@@ -1,0 +1,52 @@
+// The hexagonal and the irregular cap's bars in the calculation batch: the old sets erased,
+// the new ones laid at the cap's cover and stored in the current floor, their handles kept.
+#include "plugins/haldric/common/bar_lengths.h"
+#include "plugins/haldric/common/floor_levels.h"
+#include "plugins/haldric/pilecap/cap_bar_store.h"
+#include "plugins/haldric/pilecap/cctlbx_gou_jian.h"
+#include "plugins/haldric/pilecap/cctyx_gou_jian.h"
+#include "plugins/haldric/pilecap/hexagon_bottom_sets.h"
+#include "plugins/haldric/pilecap/irregular_bar_sets.h"
+
+namespace haldric {
+
+namespace {
+
+void HandOut(std::vector<std::uint64_t>& ids, std::vector<std::uint64_t>* handles) {
+    if (handles != nullptr) handles->insert(handles->end(), ids.begin(), ids.end());
+    ids.clear();
+}
+
+} // namespace
+
+void CCTLBX_GouJian::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>*,
+                                  sys::PartitionObj*, int) {
+    if (IsLocked()) return;
+    EraseBarSets(rebarIds, transaction);
+    const int cover = FoundationBottomCover();
+    if (bottomCover == 0) bottomCover = static_cast<std::uint32_t>(cover);
+    const int zt = FloorStoreyHeight(BlockId()) + topOffset;
+    BarSets sets = HexagonBottomSets(*this, cover, zt - params.height + static_cast<int>(bottomCover));
+    StoreBarSets(sets, transaction, rebarIds);
+}
+
+int CCTLBX_GouJian::CollectRebar(sys::HandledTableOnlyAdd* list, int) { return CollectBarSets(rebarIds, list); }
+
+void CCTLBX_GouJian::ClearRebar(std::vector<std::uint64_t>* handles) { HandOut(rebarIds, handles); }
+
+void CCTYX_GouJian::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>*,
+                                 sys::PartitionObj*, int) {
+    if (IsLocked()) return;
+    EraseBarSets(rebarIds, transaction);
+    const int bottomFace = FoundationBottomCover();
+    const int topFace = FoundationTopCover();
+    if (bottomCover == 0) bottomCover = static_cast<std::uint32_t>(bottomFace);
+    BarSets sets = IrregularBarSets(*this, bottomFace, topFace, FloorStoreyHeight(BlockId()) + topOffset);
+    StoreBarSets(sets, transaction, rebarIds);
+}
+
+int CCTYX_GouJian::CollectRebar(sys::HandledTableOnlyAdd* list, int) { return CollectBarSets(rebarIds, list); }
+
+void CCTYX_GouJian::ClearRebar(std::vector<std::uint64_t>* handles) { HandOut(rebarIds, handles); }
+
+} // namespace haldric

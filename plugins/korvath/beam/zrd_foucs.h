@@ -39,6 +39,7 @@ class LL_Table;
 // A member that can report where a line meets it; defined with the code that gathers them.
 struct SpanEndCandidate;
 struct BeamCalcOutputs;
+struct BatchRules;
 struct FloorCalcCaches;
 
 // The beam's display colour states; the colour words come from the module's beam settings.
@@ -227,9 +228,10 @@ public:
     // settings and writes nothing but this beam's calculation state, so beams may be
     // calculated side by side; storing erases the old rebar and adds the new through the
     // transaction, one beam after another in the batch's order. `floorCaches` are the
-    // prepared caches of the beam's floor, null for the module's.
+    // prepared caches of the beam's floor, null for the module's; `rules` the batch's rules
+    // (settings, floor record, host answers), null for the module's.
     void CalculateRebar(sys::PartitionObj* partitions, BeamCalcOutputs& outputs,
-                        const FloorCalcCaches* floorCaches = nullptr);
+                        const FloorCalcCaches* floorCaches = nullptr, const BatchRules* rules = nullptr);
     void StoreRebar(sys::Transaction* transaction, BeamCalcOutputs& outputs);
     void GetLabel(std::wstring* out) const override;
     // Sets or clears bit 2 of the flags; always reports a change.

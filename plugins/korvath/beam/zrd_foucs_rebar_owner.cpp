@@ -14,6 +14,7 @@
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/rules/batch_rules.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
@@ -62,13 +63,16 @@ void ZrdFoucs::ComputeRebar(sys::Transaction* transaction, const std::vector<sys
         PrepareRoofCache(this, startTick);
         CalculateRebar(partitions, outputs);
     } else if (!ahead->Take(this, outputs)) {
-        CalculateRebar(partitions, outputs, &ahead->CachesAtTurn(this, startTick));
+        CalculateRebar(partitions, outputs, &ahead->CachesAtTurn(this, startTick), &ahead->Rules());
     }
     StoreRebar(transaction, outputs);
 }
 
 void ZrdFoucs::CalculateRebar(sys::PartitionObj* partitions, BeamCalcOutputs& outputs,
-                              const FloorCalcCaches* floorCaches) {
+                              const FloorCalcCaches* floorCaches, const BatchRules* rules) {
+    // The rule code deep in the calculation reaches the rules through the module's accessors,
+    // which answer from the batch's rules on this thread while the scope is open.
+    const BatchRulesScope scope(rules);
     SetCalcIncomplete(false);
     BeamCalcContext context(this, nullptr, ModuleBeamSettings().continuityFlags, nullptr, partitions, nullptr,
                             floorCaches);

@@ -16,7 +16,8 @@
 
 namespace korvath {
 
-BeamsCalculatedAhead::BeamsCalculatedAhead(const CalculationBatchRecord& record, unsigned threads) {
+BeamsCalculatedAhead::BeamsCalculatedAhead(const CalculationBatchRecord& record, unsigned threads)
+    : rules_(CopyModuleRules()) {
     if (record.transaction == nullptr || record.members == nullptr) return;
     std::uint64_t floorId = 0;
     std::unordered_map<ZrdFoucs*, std::size_t> seen;
@@ -40,7 +41,7 @@ BeamsCalculatedAhead::BeamsCalculatedAhead(const CalculationBatchRecord& record,
     PrepareFloorCalcCaches(aheadCaches_, beams_.front(), OpenDatabase(), floorId, true);
     for (ZrdFoucs* beam : beams_)
         before_.push_back(StateOf(*beam));
-    results_ = CalculateBeamsSideBySide(beams_, record.partitions, threads, &aheadCaches_);
+    results_ = CalculateBeamsSideBySide(beams_, record.partitions, threads, &aheadCaches_, rules_.get());
     for (std::size_t i = 0; i < beams_.size(); ++i) {
         after_.push_back(StateOf(*beams_[i]));
         PutState(*beams_[i], before_[i]);

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "plugins/korvath/beam/beam_span_model.h"
@@ -20,6 +21,7 @@
 #include "plugins/korvath/beamcalc/calculate_beams_side_by_side.h"
 #include "plugins/korvath/beamcalc/calculation_batch_record.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
+#include "plugins/korvath/rules/batch_rules.h"
 
 namespace korvath {
 
@@ -39,6 +41,9 @@ public:
     // The caches for a beam of the batch that calculates itself at its turn (another floor,
     // listed twice), prepared for its floor as PrepareRoofCache prepares the module's.
     const FloorCalcCaches& CachesAtTurn(ZrdFoucs* beam, int batchId);
+    // The batch's rules, copied from the module when the batch begins; read by every
+    // calculation of the batch, ahead or at its turn.
+    const BatchRules& Rules() const { return *rules_; }
     // At the batch's end: the caches it built last become the module's (LeaveCachesToModule).
     void LeaveCachesToModule();
 
@@ -57,6 +62,7 @@ private:
     // threads, and those of the beams calculated at their turn with the batch id that built
     // them; dropped with the batch.
     FloorCalcCaches aheadCaches_;
+    std::unique_ptr<BatchRules> rules_;
     FloorCalcCaches turnCaches_;
     int turnBatch_ = 0;
     std::vector<ZrdFoucs*> beams_;

@@ -29,7 +29,7 @@ unsigned AvailableCores() {
 
 std::vector<CalculatedBeam> CalculateBeamsSideBySide(const std::vector<ZrdFoucs*>& beams,
                                                      sys::PartitionObj* partitions, unsigned threads,
-                                                     const FloorCalcCaches* floorCaches) {
+                                                     const FloorCalcCaches* floorCaches, const BatchRules* rules) {
     std::vector<CalculatedBeam> results(beams.size());
     if (threads == 0) threads = AvailableCores();
     threads = static_cast<unsigned>(std::min<std::size_t>(threads, beams.size()));
@@ -39,7 +39,7 @@ std::vector<CalculatedBeam> CalculateBeamsSideBySide(const std::vector<ZrdFoucs*
     auto work = [&] {
         for (std::size_t i = next++; i < beams.size(); i = next++) {
             try {
-                beams[i]->CalculateRebar(partitions, results[i].outputs, floorCaches);
+                beams[i]->CalculateRebar(partitions, results[i].outputs, floorCaches, rules);
             } catch (...) {
                 results[i].failure = std::current_exception();
             }

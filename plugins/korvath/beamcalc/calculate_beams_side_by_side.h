@@ -16,6 +16,7 @@ class PartitionObj;
 namespace korvath {
 
 class ZrdFoucs;
+struct BatchRules;
 struct FloorCalcCaches;
 
 // One beam's calculation: its outputs, or what it threw (then the outputs are to be dropped).
@@ -26,10 +27,12 @@ struct CalculatedBeam {
 
 // Calculates every beam (ZrdFoucs::CalculateRebar) on up to `threads` threads, 0 meaning as many
 // as the machine has cores for this process, and answers the results in the beams' order. `floorCaches` (the
-// batch's, null for the module's) are prepared before for the beams' floor; while it runs nothing else may
-// write to the database, the beams, the caches or the settings, since the calculations read them unguarded.
+// batch's, null for the module's) are prepared before for the beams' floor, and `rules` (the batch's, null for
+// the module's) are read by every calculation; while it runs nothing else may write to the database, the
+// beams, the caches or the settings, since the calculations read them unguarded.
 std::vector<CalculatedBeam> CalculateBeamsSideBySide(const std::vector<ZrdFoucs*>& beams,
                                                      sys::PartitionObj* partitions, unsigned threads,
-                                                     const FloorCalcCaches* floorCaches = nullptr);
+                                                     const FloorCalcCaches* floorCaches = nullptr,
+                                                     const BatchRules* rules = nullptr);
 
 } // namespace korvath

@@ -1,5 +1,6 @@
 #include "plugins/korvath/rules/beam_rule_host.h"
 
+#include "plugins/korvath/rules/batch_rules.h"
 #include "plugins/korvath/rules/document_rule_host.h"
 
 namespace korvath {
@@ -13,6 +14,8 @@ BeamRuleHost* g_override = nullptr;
 BeamRuleHost& RuleHost()
 {
     static DocumentRuleHost document;
+    // A calculation batch's threads ask the answers the batch read before they started.
+    if (const BatchRules* batch = BatchRulesOfThread()) return *batch->host;
     return g_override != nullptr ? *g_override : document;
 }
 

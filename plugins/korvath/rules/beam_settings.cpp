@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "plugins/korvath/rules/batch_rules.h"
 #include "plugins/korvath/rules/beam_rule_host.h"
 
 namespace korvath {
@@ -103,8 +104,9 @@ FloorBeamSettings& BeamSettings::CurrentFloorBeamSettings()
     return GetFloorBeamSettings(RuleHost().CurrentFloorId());
 }
 
-FloorBeamSettings* BeamSettings::FindCurrentFloorBeamSettings()
+const FloorBeamSettings* BeamSettings::FindCurrentFloorBeamSettings()
 {
+    if (const BatchRules* batch = BatchRulesOfThread()) return batch->floor.get();
     auto& records = FloorBeamSettingsOfModule();
     const std::uint64_t floorId = RuleHost().CurrentFloorId();
     if (records.Records().count(floorId) == 0) return nullptr;
@@ -174,6 +176,7 @@ void ParseByteList(std::vector<std::uint8_t>* list, const std::wstring& text)
 BeamSettings& ModuleBeamSettings()
 {
     static BeamSettings settings;
+    if (const BatchRules* batch = BatchRulesOfThread()) return *batch->settings;
     return settings;
 }
 

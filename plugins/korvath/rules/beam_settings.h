@@ -223,8 +223,8 @@ public:
     // ---- Floor records ----
     // The record of the floor the document shows, made on first use.
     static FloorBeamSettings& CurrentFloorBeamSettings();
-    // That record when it exists, else null.
-    static FloorBeamSettings* FindCurrentFloorBeamSettings();
+    // That record when it exists, else null; inside a calculation batch the batch's copy.
+    static const FloorBeamSettings* FindCurrentFloorBeamSettings();
     // The notation of the coupling beam `name` from the current floor's LL table; false when
     // the floor has no record yet, its table is disabled or holds no such beam.
     static bool FindLLNotation(std::wstring_view name, notation::BeamNotation* out);

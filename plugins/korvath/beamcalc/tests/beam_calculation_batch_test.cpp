@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -24,7 +26,9 @@
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
 #include "plugins/korvath/beamcalc/run_beam_calculation.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
+#include "plugins/korvath/rules/beam_rule_host.h"
 #include "plugins/korvath/rules/beam_settings.h"
+#include "plugins/korvath/rules/floor_beam_settings.h"
 #include "plugins/korvath/rules/tests/fake_rule_host.h"
 #include "plugins/korvath/specs/beam_kind.h"
 #include "plugins/korvath/specs/stirrup_spec.h"
@@ -739,6 +743,99 @@ TEST(BeamBatchInTwoPhases, TheBatchKeepsFloorCachesOfItsOwnAndLeavesTheModulesAl
         EXPECT_EQ(module.floorId, floor.host.floor.Handle()) << "left to the module at the end";
         EXPECT_GT(module.supports.size(), 1u);
         EXPECT_TRUE(module.index.Serves(module.supports));
+        ExpectSameBatch(ResultOf(floor, floor.beams), oneByOne);
+    }
+}
+
+// Passes every question on to another host and counts those asked on a thread other than the
+// one that made it.
+class WorkerWatchingHost final : public BeamRuleHost {
+public:
+    explicit WorkerWatchingHost(BeamRuleHost& inner) : inner_(inner) {}
+    int FromOtherThreads() const { return fromOtherThreads_.load(); }
+
+    int LaFactor(int concrete, int steel, bool large) override {
+        Note();
+        return inner_.LaFactor(concrete, steel, large);
+    }
+    int LaeFactor(int concrete, int steel, int seismic, bool large) override {
+        Note();
+        return inner_.LaeFactor(concrete, steel, seismic, large);
+    }
+    std::uint64_t CurrentFloorId() override {
+        Note();
+        return inner_.CurrentFloorId();
+    }
+    int CurrentFloorSeismicGrade() override {
+        Note();
+        return inner_.CurrentFloorSeismicGrade();
+    }
+    int WeldFactor(int index) override {
+        Note();
+        return inner_.WeldFactor(index);
+    }
+    int JointLengthChange(int index) override {
+        Note();
+        return inner_.JointLengthChange(index);
+    }
+    bool ProjectFolder(std::wstring* folder) override {
+        Note();
+        return inner_.ProjectFolder(folder);
+    }
+    bool FloorName(std::uint64_t floorId, std::wstring* name) override {
+        Note();
+        return inner_.FloorName(floorId, name);
+    }
+
+private:
+    void Note() {
+        if (std::this_thread::get_id() != owner_) ++fromOtherThreads_;
+    }
+    BeamRuleHost& inner_;
+    const std::thread::id owner_ = std::this_thread::get_id();
+    std::atomic<int> fromOtherThreads_{0};
+};
+
+// The floor with a record of its own for the current floor (a longer densification zone)
+// when `floorRecord`, the host watched for questions from the worker threads.
+struct WatchedListedTwiceFloor : ListedTwiceFloor {
+    WorkerWatchingHost watching{rules.host};
+
+    explicit WatchedListedTwiceFloor(bool floorRecord) {
+        rules.host.floorId = host.floor.Handle();
+        if (floorRecord) FloorBeamSettingsOfModule().Get(host.floor.Handle()).denseZone = L"2.5*H";
+        SetRuleHost(&watching);
+    }
+    ~WatchedListedTwiceFloor() { SetRuleHost(&rules.host); }
+};
+
+// The worker threads read the rules the batch copied when it began: the project's settings,
+// the current floor's record and the host's answers. They ask the host nothing, and the beams
+// come to what the beam-by-beam batch makes with the module's rules, the floor's record
+// included.
+TEST(BeamBatchInTwoPhases, TheWorkersReadTheBatchsRulesAndAskTheHostNothing) {
+    BatchResult withoutRecord;
+    {
+        WatchedListedTwiceFloor floor(false);
+        floor.RunBatch(floor.beams);
+        withoutRecord = ResultOf(floor, floor.beams);
+    }
+    BatchResult oneByOne;
+    {
+        WatchedListedTwiceFloor floor(true);
+        floor.RunBatch(floor.beams);
+        oneByOne = ResultOf(floor, floor.beams);
+    }
+    ASSERT_GT(oneByOne.entities, 4u);
+    EXPECT_FALSE(oneByOne.records == withoutRecord.records) << "the floor's record changes the stirrups";
+    for (unsigned threads : {1u, 4u}) {
+        SCOPED_TRACE(threads);
+        WatchedListedTwiceFloor floor(true);
+        CalculationBatchRecord record{&floor.transaction, nullptr, nullptr, &floor.beams};
+        BeginCalculationBatch(record, threads);
+        floor.RunBatch(floor.beams);
+        EndCalculationBatch();
+        EXPECT_EQ(floor.watching.FromOtherThreads(), 0);
         ExpectSameBatch(ResultOf(floor, floor.beams), oneByOne);
     }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/member_class_lists.h"
 
 namespace korvath {
@@ -22,6 +23,7 @@ void ClearFloorCalcCaches(FloorCalcCaches& caches) {
     // Emptied caches belong to no floor: the next preparation for the same floor must
     // build them again rather than find them "already built" and empty.
     caches.floorId = 0;
+    caches.databaseChanges = 0;
     caches.roofCount = 0;
     caches.roofBottom = 0;
     caches.roofTop = 0;
@@ -30,8 +32,10 @@ void ClearFloorCalcCaches(FloorCalcCaches& caches) {
 void PrepareFloorCalcCaches(FloorCalcCaches& caches, ZrdFoucs* beam, sys::Database* database,
                             std::uint64_t floorId, bool allMembers) {
     (void)database;
-    if (floorId != 0 && floorId == caches.floorId) return;
+    const std::uint64_t changes = DatabaseChanges();
+    if (floorId != 0 && floorId == caches.floorId && changes == caches.databaseChanges) return;
     ClearFloorCalcCaches(caches);
+    caches.databaseChanges = changes;
     caches.roofBottom = INT_MAX;
     caches.roofTop = -INT_MAX;
     caches.floorId = floorId;

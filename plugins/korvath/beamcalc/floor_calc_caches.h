@@ -21,6 +21,10 @@ class ZrdFoucs;
 struct FloorCalcCaches {
     // The floor the caches were built for; 0 = none.
     std::uint64_t floorId = 0;
+    // The document's count of database changes when they were built: the supports copy the
+    // members' shapes and point at them, so an edit since (a member moved, erased or added)
+    // makes them stale.
+    std::uint64_t databaseChanges = 0;
     std::int32_t roofBottom = 0;
     std::int32_t roofTop = 0;
     std::int32_t roofCount = 0;
@@ -31,8 +35,9 @@ struct FloorCalcCaches {
 
 FloorCalcCaches& ModuleFloorCalcCaches();
 
-// Builds the caches for the floor unless they are already built for it (a floor id of 0
-// rebuilds every time). With allMembers the supports of the whole floor are collected.
+// Builds the caches for the floor unless they are already built for it with no database
+// change since (a floor id of 0 rebuilds every time). With allMembers the supports of the
+// whole floor are collected.
 void PrepareFloorCalcCaches(FloorCalcCaches& caches, ZrdFoucs* beam, sys::Database* database,
                             std::uint64_t floorId, bool allMembers);
 // Empties the support cache and the roof records; the caches then belong to no floor.

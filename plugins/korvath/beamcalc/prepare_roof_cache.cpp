@@ -38,6 +38,7 @@ void LeaveCachesToModule(FloorCalcCaches&& caches, int batchId) {
     FloorCalcCaches& module = ModuleFloorCalcCaches();
     ClearFloorCalcCaches(module);
     module.floorId = caches.floorId;
+    module.databaseChanges = caches.databaseChanges;
     module.roofBottom = caches.roofBottom;
     module.roofTop = caches.roofTop;
     module.roofCount = caches.roofCount;

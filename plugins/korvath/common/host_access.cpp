@@ -12,6 +12,13 @@ sys::Document* OpenDocument()
     return app != nullptr ? app->GetDocument() : nullptr;
 }
 
+std::uint64_t DatabaseChanges()
+{
+    std::uint64_t changes = 0;
+    if (sys::Document* document = OpenDocument()) document->Query(17, &changes);
+    return changes;
+}
+
 sys::Database* OpenDatabase()
 {
     sys::Document* document = OpenDocument();

@@ -2,6 +2,8 @@
 // object; null while no project is open.
 #pragma once
 
+#include <cstdint>
+
 namespace sys {
 class Database;
 class Document;
@@ -11,5 +13,8 @@ namespace korvath {
 
 sys::Document* OpenDocument();
 sys::Database* OpenDatabase();
+// How many database changes (commits, undo, redo) the open document has heard of (query 17);
+// 0 without a document or from a host that does not count them.
+std::uint64_t DatabaseChanges();
 
 } // namespace korvath

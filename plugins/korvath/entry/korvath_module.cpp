@@ -1,6 +1,7 @@
 #include "plugins/korvath/entry/korvath_module.h"
 
 #include "platform/dialogs/message_box.h"
+#include "plugins/korvath/beamcalc/floor_calc_caches.h"
 #include "plugins/korvath/entry/display_filters.h"
 #include "plugins/korvath/entry/module_panels.h"
 #include "plugins/korvath/entry/plugin_classes.h"
@@ -72,7 +73,9 @@ void DropModuleCaches()
 {
     // The per-floor calculation caches, the roof and cover-bar geometry cache, the supporting
     // members per floor and the rebar-group geometry are emptied here, in that order, as each
-    // of them lands with its code; the haunch cache comes last.
+    // of them lands with its code; the haunch cache comes last. The floor caches point at the
+    // members of the project open before: a floor of the next one may have the same id.
+    ClearFloorCalcCaches();
     ResetSupportCache();
 }
 

@@ -575,6 +575,10 @@ private:
     std::int32_t queuedPreSelectionColor_ = 0;
     CompletionCallback queuedCompletion_ = nullptr;
     DWORD uiThreadId_ = 0;                    // the thread that built the document
+    // Counts the database changes the document heard of (commits, undo and redo), on any
+    // thread; Query code 17 answers it, so that a module can tell that what it cached of the
+    // model may have changed.
+    std::atomic<std::uint64_t> databaseChanges_{0};
     bool stopping_ = false;                   // the UI thread waits for the old command
     struct Restart {
         CommandFunction function = nullptr;

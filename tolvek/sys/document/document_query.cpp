@@ -5,6 +5,9 @@
 // indices, angles and byte-sized flags (promoted), uint64 for a floor id, and the 2-byte bar
 // specification by value. Any code not listed writes nothing, so the caller's preset value
 // stays.
+//
+// Code 17 answers how many database changes the document has heard of (a 64-bit count), so
+// that the modules' caches of the model know when to build again.
 #include <algorithm>
 #include <cstdarg>
 #include <cstring>
@@ -263,6 +266,11 @@ void DocumentA::Query(int code, void* out, ...) {
         const JointKindRow* row = MatchRow(design_.jointKinds, spec);
         const std::uint64_t kinds = row ? row->kinds : design_.defaultJointKinds;
         PutInt(out, static_cast<int>((kinds >> (8 * index)) & 0xFF));
+        break;
+    }
+    case 17: {
+        const std::uint64_t changes = databaseChanges_.load(std::memory_order_relaxed);
+        std::memcpy(out, &changes, sizeof changes);
         break;
     }
     default:

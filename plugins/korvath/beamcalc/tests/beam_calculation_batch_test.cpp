@@ -25,6 +25,7 @@
 #include "plugins/korvath/beamcalc/calculation_batch_record.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
 #include "plugins/korvath/beamcalc/run_beam_calculation.h"
+#include "plugins/korvath/common/host_access.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/rules/beam_rule_host.h"
 #include "plugins/korvath/rules/beam_settings.h"
@@ -837,6 +838,57 @@ TEST(BeamBatchInTwoPhases, TheWorkersReadTheBatchsRulesAndAskTheHostNothing) {
         EndCalculationBatch();
         EXPECT_EQ(floor.watching.FromOtherThreads(), 0);
         ExpectSameBatch(ResultOf(floor, floor.beams), oneByOne);
+    }
+}
+
+// The module's floor caches, which the formwork drawing reuses floor by floor, copy the
+// members' shapes and point at them: after an edit they are built again, so that a drawing
+// never reads a member's old shape or a member erased since. Without an edit they are kept.
+TEST(ModuleFloorCaches, AnEditSinceTheyWereBuiltBuildsThemAgain) {
+    enum class Edit { kNone, kEraseColumn, kAddColumn };
+    struct Case {
+        const char* what;
+        Edit edit;
+        bool counted;
+        std::size_t supportsAfter;
+    };
+    const Case cases[] = {
+        {"no edit: kept", Edit::kNone, false, 3},
+        {"column erased", Edit::kEraseColumn, true, 2},
+        {"column added", Edit::kAddColumn, true, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BatchFloor floor;
+        floor.Column(0);
+        floor.Column(6000);
+        floor.Column(12000);
+        // The beam runs on to where the added column stands.
+        ZrdFoucs& beam = floor.Beam({{0, 18000}});
+        const std::uint64_t floorId = floor.host.floor.Handle();
+        PrepareFloorCalcCaches(&beam, OpenDatabase(), floorId, false);
+        FloorCalcCaches& module = ModuleFloorCalcCaches();
+        ASSERT_EQ(module.supports.size(), 3u) << "the three columns";
+        sys::Entity* column = floor.members[1].get();
+        switch (c.edit) {
+        case Edit::kNone:
+            break;
+        case Edit::kEraseColumn:
+            // An erased member stays stored (for undo) but leaves the floor.
+            column->SetErased();
+            std::erase(floor.host.floor.entities, column->Handle());
+            break;
+        case Edit::kAddColumn:
+            floor.Column(18000);
+            break;
+        }
+        if (c.counted) ++floor.host.document.databaseChanges;
+        PrepareFloorCalcCaches(&beam, OpenDatabase(), floorId, false);
+        EXPECT_EQ(module.supports.size(), c.supportsAfter);
+        EXPECT_TRUE(module.index.Serves(module.supports));
+        const bool listed = std::any_of(module.supports.begin(), module.supports.end(),
+                                        [&](const std::unique_ptr<BeamSupport>& s) { return s->entity == column; });
+        EXPECT_EQ(listed, c.edit == Edit::kNone || c.edit == Edit::kAddColumn);
     }
 }
 

@@ -173,6 +173,8 @@ public:
     std::int64_t currentLayer = 0;
     // The arguments of the last anchorage query: concrete, steel, seismic, large.
     std::vector<int> lastAnchorageArgs;
+    // The count of database changes (code 17).
+    std::uint64_t databaseChanges = 0;
 
     sys::Database* GetDatabase() override { return database; }
     sys::Editor* GetEditor() override { return editor; }
@@ -192,6 +194,8 @@ public:
             if (index >= 0 && index < 7) *static_cast<std::uint8_t*>(out) = bytes[index];
         } else if (code == 10) {
             std::memcpy(out, &roundingByte, sizeof roundingByte);
+        } else if (code == 17) {
+            std::memcpy(out, &databaseChanges, sizeof databaseChanges);
         }
         va_end(args);
     }

@@ -458,6 +458,7 @@ bool DocumentA::Redo() {
 }
 
 void DocumentA::OnDatabaseChanged(std::uint32_t changeBits) {
+    databaseChanges_.fetch_add(1, std::memory_order_relaxed);
     SendViewMessage(kViewDatabaseChanged, static_cast<LPARAM>(changeBits));
     // The display lists belong to the UI thread's GL context.
     if (GetCurrentThreadId() == uiThreadId_)

@@ -2,6 +2,7 @@
 // floor's seismic grade, and the table lookups of stock lengths and joint kinds.
 #include <cstring>
 
+#include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/tests/document_fixture.h"
 
 namespace {
@@ -207,3 +208,31 @@ TEST_F(DocumentQuery, DefaultsOfANewDocument) {
 }
 
 } // namespace
+
+namespace {
+
+std::uint64_t Changes(sys::DocumentA& doc) {
+    std::uint64_t out = ~0ull;
+    doc.Query(17, &out);
+    return out;
+}
+
+} // namespace
+
+// Code 17: every commit that changed something, every undo and every redo counts once more;
+// a transaction that changed nothing does not count.
+TEST_F(DocumentQuery, DatabaseChangesCountCommitsUndoAndRedo) {
+    const std::uint64_t start = Changes(*document_);
+    EXPECT_NE(start, ~0ull) << "answered";
+    AddEntity(1);
+    EXPECT_EQ(Changes(*document_), start + 1);
+    AddEntity(2);
+    EXPECT_EQ(Changes(*document_), start + 2);
+    sys::Transaction* t = document_->GetInDatabase()->BeginTransaction();
+    t->Commit();
+    EXPECT_EQ(Changes(*document_), start + 2) << "nothing changed";
+    ASSERT_TRUE(document_->Undo());
+    EXPECT_EQ(Changes(*document_), start + 3);
+    ASSERT_TRUE(document_->Redo());
+    EXPECT_EQ(Changes(*document_), start + 4);
+}

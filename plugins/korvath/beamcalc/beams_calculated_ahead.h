@@ -62,9 +62,10 @@ private:
     // threads, and those of the beams calculated at their turn with the batch id that built
     // them; dropped with the batch.
     FloorCalcCaches aheadCaches_;
-    std::unique_ptr<BatchRules> rules_;
     FloorCalcCaches turnCaches_;
     int turnBatch_ = 0;
+    // Copied when the batch begins, dropped with it; never null.
+    std::unique_ptr<BatchRules> rules_;
     std::vector<ZrdFoucs*> beams_;
     // Each beam is put back in its state before its calculation until its turn.
     std::vector<BeamState> before_;

@@ -20,7 +20,6 @@ BeamsCalculatedAhead::BeamsCalculatedAhead(const CalculationBatchRecord& record,
     : rules_(CopyModuleRules()) {
     if (record.transaction == nullptr || record.members == nullptr) return;
     std::uint64_t floorId = 0;
-    std::unordered_map<ZrdFoucs*, std::size_t> seen;
     for (std::uint64_t id : *record.members) {
         if (id == 0) continue;
         // Only the beams are opened here; the host opens the other members at their turn.
@@ -31,7 +30,7 @@ BeamsCalculatedAhead::BeamsCalculatedAhead(const CalculationBatchRecord& record,
         // calculates itself at its turn; so does a beam listed twice, the second time.
         if (beam == nullptr || beam->IsLocked() || beam->BlockId() == 0) continue;
         if (floorId == 0) floorId = beam->BlockId();
-        if (beam->BlockId() != floorId || !seen.emplace(beam, beams_.size()).second) continue;
+        if (beam->BlockId() != floorId || !places_.emplace(beam, beams_.size()).second) continue;
         beams_.push_back(beam);
     }
     if (beams_.empty()) return;
@@ -47,21 +46,20 @@ BeamsCalculatedAhead::BeamsCalculatedAhead(const CalculationBatchRecord& record,
         PutState(*beams_[i], before_[i]);
     }
     before_.clear();
-    taken_.assign(beams_.size(), false);
 }
 
 bool BeamsCalculatedAhead::Take(ZrdFoucs* beam, BeamCalcOutputs& outputs) {
-    for (std::size_t i = next_; i < beams_.size(); ++i) {
-        if (beams_[i] != beam || taken_[i]) continue;
-        taken_[i] = true;
-        // The batch hands the beams out in their order: the search starts after the last.
-        next_ = i + 1;
-        PutState(*beam, after_[i]);
-        if (results_[i].failure) std::rethrow_exception(results_[i].failure);
-        outputs = std::move(results_[i].outputs);
-        return true;
-    }
-    return false;
+    const auto place = places_.find(beam);
+    if (place == places_.end()) return false;
+    const std::size_t i = place->second;
+    // The batch hands the beams out in their order: a beam at or before the last one handed
+    // out (one listed again) calculates itself.
+    if (i < next_) return false;
+    next_ = i + 1;
+    PutState(*beam, after_[i]);
+    if (results_[i].failure) std::rethrow_exception(results_[i].failure);
+    outputs = std::move(results_[i].outputs);
+    return true;
 }
 
 const FloorCalcCaches& BeamsCalculatedAhead::CachesAtTurn(ZrdFoucs* beam, int batchId) {

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "plugins/korvath/beam/beam_span_model.h"
@@ -67,11 +68,13 @@ private:
     // Copied when the batch begins, dropped with it; never null.
     std::unique_ptr<BatchRules> rules_;
     std::vector<ZrdFoucs*> beams_;
+    // Each beam's place in beams_ (a beam is listed there once), so that the beams of other
+    // floors between them cost no search.
+    std::unordered_map<const ZrdFoucs*, std::size_t> places_;
     // Each beam is put back in its state before its calculation until its turn.
     std::vector<BeamState> before_;
     std::vector<BeamState> after_;
     std::vector<CalculatedBeam> results_;
-    std::vector<bool> taken_;
     std::size_t next_ = 0;
 };
 

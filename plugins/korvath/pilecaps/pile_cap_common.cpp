@@ -86,7 +86,9 @@ bool ApplyPileCapGradeText(std::wstring_view text, std::uint8_t* lockAndGrade) {
 }
 
 int PileCapRotationDegrees(double angle) {
-    return static_cast<int>(57.29578018 * angle);
+    // The angle is stored from a single-precision product, so 40 degrees come back as
+    // 39.9999993: a ten-thousandth of a degree keeps whole degrees whole when truncated.
+    return static_cast<int>(57.29578018 * angle + (angle >= 0.0 ? 1e-4 : -1e-4));
 }
 
 double PileCapRotationFromText(std::wstring_view text) {

@@ -172,6 +172,22 @@ TEST(ZrdPileCompute, RectangularBottomRows) {
     EXPECT_EQ(g.count, 7);
     EXPECT_DOUBLE_EQ(g.BarVertices(6)[1].y - g.BarVertices(5)[1].y, 290.0);
 
+    // The top hook bends the top bars down, the bottom hook the bottom bars up, each with
+    // its own expression of d.
+    testing::KeepingTransaction t3(host);
+    PileCapParams hooked;
+    hooked.topBarsX = Bars(L"C10@200");
+    hooked.bottomHook = L"15d";
+    hooked.topHook = L"10d";
+    ZrdPile both(hooked);
+    both.ComputeRebar(&t3, nullptr, nullptr, 0);
+    const auto rows = t3.Of<ZrdPileRebar>();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->kind, ZrdPileRebar::kTopSpaced);
+    EXPECT_DOUBLE_EQ(rows[0]->groups.at(0).endLeg.z, -100.0);
+    EXPECT_DOUBLE_EQ(rows[0]->groups.at(0).start.z, 3000.0 - 40.0);
+    EXPECT_DOUBLE_EQ(rows[1]->groups.at(0).endLeg.z, 120.0);
+
     // A locked cap keeps its bars.
     ZrdPile locked;
     locked.SetLocked(true);

@@ -65,6 +65,11 @@ public:
     void GetProperties(sys::EntityPropertyList* list) override;
     bool SetProperty(const wchar_t* name, sys::Variant* value) override;
     void TransformBy(const sys::Matrix44& matrix) override;
+    // While a bar display switch is on: the label grips of its bars, index (bar position)
+    // << 8 | group number; none for a locked cap.
+    void GetGrips(sys::GripArray* grips) override;
+    // Moves a bar's label in a transaction of its own.
+    void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool commit) override;
     int Layer() const override { return 0; }
     bool OnEditEvent(int, std::uint32_t) override { return false; }
 

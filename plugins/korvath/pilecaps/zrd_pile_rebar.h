@@ -82,6 +82,15 @@ public:
 
     // The plan sketch the owning cap draws for this entity with its options' flags.
     void DrawPlan(sys::WorldDraw* draw, std::uint32_t flags, int position) const;
+    // One grip per group at its label, indexed base | (group number from 1); none for the
+    // top or bottom bars whose display switch is off.
+    void AddLabelGrips(sys::GripArray* grips, int base) const;
+    void MoveLabelGrip(const sys::Grip& grip, const sys::Point3d& drag);
+    // Each leg drawn under its pick code: (group + 1) * 128 the end leg, + 1 the start leg.
+    void PickEnds(sys::WorldDraw* draw) const;
+    // The leg the code names: flipped, or given the length (a new leg points up for top bars
+    // with a spacing and down for the others; 0 removes it, a negative length reverses it).
+    void SetEnd(int code, int length, bool flip);
 
 private:
     void ReadRecord(sys::ReadStream& s);

@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "plugins/korvath/pilecaps/pile_bar_plan.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rebar.h"
+#include "plugins/korvath/settings/foundation_option_variables.h"
+#include "plugins/korvath/settings/foundation_options.h"
+#include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
@@ -17,63 +21,59 @@ constexpr double kTubeBend = 8.0;
 constexpr int kTubeSides = 10;
 constexpr std::uint32_t kOtherBarColour = 0x232323;
 
-sys::Point2d Plan(const sys::Point3d& p) {
-    return sys::Point2d(p.x, p.y);
-}
-
 sys::Point2d Perp(const sys::Point2d& d) {
     return sys::Point2d(-d.y, d.x);
 }
 
-// Turned to read from left to right.
-sys::Point2d Readable(sys::Point2d d) {
-    if (d.x < -1e-9 || (std::fabs(d.x) <= 1e-9 && d.y < 0.0)) d = d * -1.0;
-    return d;
-}
-
-// The first bar laid into the plan about its first segment, at the across label position.
-std::vector<sys::Point2d> PlanOutline(const PileBarGroup& g, bool withLegs) {
-    std::vector<sys::Point2d> out;
-    if (g.segments.empty()) return out;
-    const sys::Point3d p = g.start + g.direction * (g.length * g.LabelPos(0) / 100.0);
-    std::vector<sys::Point3d> v{p};
-    for (const sys::Point3d& s : g.segments)
-        v.push_back(v.back() + s);
-    const bool startLeg = withLegs && g.startLeg.Length() > 0.0;
-    const bool endLeg = withLegs && g.endLeg.Length() > 0.0;
-    if (startLeg) v.insert(v.begin(), p + g.startLeg);
-    if (endLeg) v.push_back(v.back() + g.endLeg);
-    sys::Point3d axis = g.segments.front();
-    axis.z = 0.0;
-    const double n = axis.Length();
-    if (n <= 0.0) {
-        for (const sys::Point3d& q : v)
-            out.push_back(Plan(q));
-        return out;
-    }
-    const sys::Matrix44 r = sys::Matrix44::Rotation(axis * (1.0 / n), -std::numbers::pi / 2.0);
-    for (const sys::Point3d& q : v)
-        out.push_back(Plan(p + r.TransformPoint3d(q - p)));
-    return out;
+std::uint32_t VariableColour(const sys::Variant& v) {
+    return static_cast<std::uint32_t>(v.ToInt());
 }
 
 void DrawGroupPlan(sys::WorldDraw* draw, const PileBarGroup& g, std::uint8_t kind) {
     const std::vector<sys::Point2d> q = PlanOutline(g, true);
     if (q.size() < 2) return;
-    const std::uint32_t colour = kind == ZrdPileRebar::kTopSpaced      ? 0x00FFFF
-                                 : kind == ZrdPileRebar::kBottomSpaced ? 0xFF00FF
-                                                                       : kOtherBarColour;
-    draw->SetColor(static_cast<std::uint8_t>(colour >> 16), static_cast<std::uint8_t>(colour >> 8),
-                   static_cast<std::uint8_t>(colour));
+    const FoundationOptions& options = FoundationOptionsOfModule();
+    const std::uint32_t colour = kind == ZrdPileRebar::kTopSpaced ? VariableColour(options.meshColorTopX)
+                                 : kind == ZrdPileRebar::kBottomSpaced
+                                     ? VariableColour(options.meshColorBottomX)
+                                     : kOtherBarColour;
+    // Low three bytes red, green and blue.
+    draw->SetColor(static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(colour >> 8),
+                   static_cast<std::uint8_t>(colour >> 16));
     std::vector<sys::PolyVertex> band;
     for (const sys::Point2d& p : q)
         band.emplace_back(p);
     draw->DrawStrokedPolyline(band.data(), static_cast<int>(band.size()), 60.0, 10.0, 0, 0, false);
-    const std::vector<sys::Point2d> path = PlanOutline(g, false);
-    const sys::Point2d d = Readable((path[1] - path[0]).Normalized());
-    const sys::Point2d at = sys::Point2d::MidPoint(path[0], path[1]) + Perp(d) * 20.0;
+    const std::size_t n = q.size();
+    const auto text = [&](const sys::Point2d& at, const std::wstring& t, float height, float angle, int align) {
+        draw->DrawText(sys::Point3d(at.x, at.y, 0.0), t.c_str(), height, angle, align, 0.8F);
+    };
+    if (g.startLeg.Length() > 0.0) {
+        const sys::Point2d d = ReadableDirection((q[0] - q[1]).Normalized());
+        text(sys::Point2d::MidPoint(q[0], q[1]) + Perp(d) * 20.0, std::to_wstring(std::lround(g.startLeg.Length())),
+             80.0F, static_cast<float>(d.Angle()), 1);
+    }
+    if (g.endLeg.Length() > 0.0) {
+        const sys::Point2d d = ReadableDirection((q[n - 1] - q[n - 2]).Normalized());
+        text(sys::Point2d::MidPoint(q[n - 1], q[n - 2]), std::to_wstring(std::lround(g.endLeg.Length())), 60.0F,
+             static_cast<float>(d.Angle()), 9);
+    }
+    sys::Point2d point(0.0, 0.0);
+    sys::Point2d d(1.0, 0.0);
+    if (!LabelPoint(g, &point, &d)) return;
     const std::wstring label = std::to_wstring(g.count) + g.spec.spec.Format();
-    draw->DrawText(sys::Point3d(at.x, at.y, 0.0), label.c_str(), 100.0F, static_cast<float>(d.Angle()), 1, 0.8F);
+    text(point + Perp(d) * 20.0, label, 100.0F, static_cast<float>(d.Angle()), 1);
+    if (g.segments.size() == 2) {
+        text(point - Perp(d) * 10.0, std::to_wstring(std::lround(g.segments[0].Length())), 100.0F,
+             static_cast<float>(d.Angle()), 9);
+        return;
+    }
+    const std::vector<sys::Point2d> path = PlanOutline(g, false);
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        const sys::Point2d di = ReadableDirection((path[i + 1] - path[i]).Normalized());
+        text(sys::Point2d::MidPoint(path[i + 1], path[i]) - Perp(di) * 10.0,
+             std::to_wstring(std::lround(g.segments[i].Length())), 100.0F, static_cast<float>(di.Angle()), 9);
+    }
 }
 
 } // namespace

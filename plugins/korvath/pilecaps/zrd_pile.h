@@ -87,6 +87,9 @@ public:
     int ConcreteGrade() const override;
     int IsCalcExcluded() const override { return 0; }
     int SupportedEdits() const override { return kEditSetEnd | kEditNumber; }
+    // The command "RebarSetEnd": every bar end picked in the box takes the typed length, or
+    // is turned over when nothing was typed.
+    void SetRebarEnd(sys::Transaction* transaction, const sys::Bound3d& box, const wchar_t* text) override;
     void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
 
     void SetParams(const PileCapParams& record);

@@ -9,6 +9,13 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/entity/grip.h"
 #include "tolvek/sys/entity/grip_array.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/geometry/bound3d.h"
+
+#include <cmath>
+#include <cwchar>
+#include <vector>
 
 namespace korvath {
 
@@ -18,7 +25,29 @@ bool IsBar(const sys::HandledObject* object) {
     return object != nullptr && std::strcmp(object->ClassName(), "ZrdPileRebar") == 0;
 }
 
+void PickEndsOf(sys::WorldDraw* draw, sys::Entity* entity) {
+    if (IsBar(entity)) static_cast<const ZrdPileRebar*>(entity)->PickEnds(draw);
+}
+
 } // namespace
+
+void ZrdPile::SetRebarEnd(sys::Transaction* transaction, const sys::Bound3d& box, const wchar_t* text) {
+    if (transaction == nullptr || IsLocked()) return;
+    sys::Document* document = OpenDocument();
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (editor == nullptr) return;
+    const double typed = text != nullptr ? std::wcstod(text, nullptr) : 0.0;
+    const int length = std::isfinite(typed) && std::fabs(typed) < 1.0e6 ? static_cast<int>(typed) : 0;
+    for (std::uint64_t id : rebarIds) {
+        sys::HandledObject* object = transaction->GetObject(id, true);
+        if (!IsBar(object)) continue;
+        auto* bar = static_cast<ZrdPileRebar*>(object);
+        std::vector<sys::DepthHit> hits;
+        editor->PickInView(&PickEndsOf, bar, box, hits);
+        for (const sys::DepthHit& hit : hits)
+            bar->SetEnd(static_cast<int>(hit.object), length, text == nullptr);
+    }
+}
 
 void ZrdPile::GetGrips(sys::GripArray* grips) {
     const DisplayToggles& t = ModuleDisplayToggles();

@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "plugins/korvath/common/entity_operations.h"
+#include "plugins/korvath/common/host_access.h"
+#include "tolvek/sys/db/database.h"
 #include "plugins/korvath/common/member_class_lists.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
 #include "plugins/korvath/pilecaps/zrd_pile.h"
@@ -171,6 +173,19 @@ sys::Point3d MeetPlane(const sys::Point3d& knee, const sys::Point3d& direction, 
     return knee + direction * (Dot(planePoint - knee, planeNormal) / d);
 }
 
+// 1 above the line a-b by more than 1 mm, 3 below it by more than 1 mm, 0 on it.
+int Side(const sys::Point2d& a, const sys::Point2d& b, const sys::Point2d& v) {
+    const sys::Point2d d = b - a;
+    const double n = d.Length();
+    if (n <= 0.0) return 0;
+    const double dist = (d.x * (v.y - a.y) - d.y * (v.x - a.x)) / n;
+    return dist > 1.0 ? 1 : (dist < -1.0 ? 3 : 0);
+}
+
+bool EdgesCross(const sys::Point2d& a, const sys::Point2d& b, const sys::Point2d& p, const sys::Point2d& q) {
+    return Side(a, b, p) != Side(a, b, q) && Side(p, q, a) != Side(p, q, b);
+}
+
 } // namespace
 
 int SlopedStartDistance(int spacing) {
@@ -209,7 +224,13 @@ void LaySlopedTopBars(ZrdPile& cap, sys::Transaction* transaction, const sys::Pa
     const char* const raftClass[] = {"ZrdRaft"};
     std::vector<sys::Entity*> rafts;
     const sys::Bound2d box = BoxOf(outlines[0]);
-    CollectEntitiesByClass(false, raftClass, transaction, &rafts, &box, cap.BlockId());
+    std::uint64_t floorId = cap.BlockId();
+    if (floorId == 0) {
+        // A cap not yet on a floor is computed on the current one.
+        sys::Database* database = OpenDatabase();
+        floorId = database != nullptr ? database->CurrentFloorId() : 0;
+    }
+    CollectEntitiesByClass(false, raftClass, transaction, &rafts, &box, floorId);
     for (sys::Entity* raft : rafts) {
         std::int32_t levels[2] = {};
         std::vector<std::vector<sys::PolyVertex>> raftOutlines;
@@ -229,7 +250,10 @@ void LaySlopedTopBars(ZrdPile& cap, sys::Transaction* transaction, const sys::Pa
             if (model.state[i] != kSloped) continue;
             const sys::Point2d a = model.foot[(i + 2) % 4];
             const sys::Point2d b = model.foot[i - 1];
-            if (inside(a) || inside(b)) model.state[i] = kIntoRaft;
+            bool crosses = false;
+            for (std::size_t k = 0, j = ring.size() - 1; k < ring.size() && !crosses; j = k++)
+                crosses = EdgesCross(a, b, ring[j].point, ring[k].point);
+            if (inside(a) || inside(b) || crosses) model.state[i] = kIntoRaft;
         }
     }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "plugins/korvath/beam/element_array_streams.h"
 #include "plugins/korvath/pilecaps/pile_cap_common.h"
@@ -309,6 +310,36 @@ TEST(ZrdPileJig, CornersInsertionPointAndOverlap) {
     place.AddPoint({10, 0});
     EXPECT_TRUE(place.Finish());
     host.database.objects.erase(700);
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+TEST(ZrdPile, StepTextsInPlaceAndCopies) {
+    testing::HostFixture host;
+    ZrdPile cap(PileCapParams::ForKind(FootingBlock::kStepped));
+    cap.SetTextField(2, L"300", 0);
+    EXPECT_DOUBLE_EQ(cap.params.tiers[1].x, 300.0) << "an unplaced axis takes the margin at both ends";
+    EXPECT_DOUBLE_EQ(cap.params.tiers[1].length, 800.0);
+    const FootingTier before = cap.params.tiers[1];
+    cap.SetTextField(1, L"CTj-9", 0);
+    EXPECT_EQ(cap.params.name, L"CTj-9");
+    EXPECT_TRUE(cap.params.tiers[1] == before) << "renaming leaves the step";
+    cap.SetTextField(2, L"1400", 0);
+    EXPECT_TRUE(cap.params.tiers[1] == before) << "a value at least the side changes nothing";
+    cap.SetLocked(true);
+    cap.SetTextField(3, L"200", 0);
+    EXPECT_TRUE(cap.params.tiers[1] == before) << "a locked cap keeps its step";
+
+    ZrdPileRebar other;
+    EXPECT_ANY_THROW(cap.Clone(&other));
+    const std::unique_ptr<sys::HandledObject> copy(cap.Clone(nullptr));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(static_cast<ZrdPile*>(copy.get())->params.Equals(cap.params));
+    EXPECT_TRUE(static_cast<ZrdPile*>(copy.get())->solid.IsEmpty());
 }
 
 } // namespace

@@ -26,10 +26,6 @@ constexpr int kRowStep = 50;
 // Bars are taken as this wide when the inner stirrups are fitted between them.
 constexpr int kBarWidth = 20;
 
-sys::Point3d V3(const sys::Point2d& v) {
-    return sys::Point3d(v.x, v.y, 0.0);
-}
-
 sys::Point3d Turned(const sys::Point2d& u, double angle) {
     return sys::Point3d(u.x * std::cos(angle) - u.y * std::sin(angle), u.x * std::sin(angle) + u.y * std::cos(angle),
                         0.0);
@@ -44,6 +40,8 @@ bool Fits16(long long v) {
 }
 
 struct Calc {
+    Calc(ZrdPileBeam& owner, sys::Transaction* t) : cap(owner), transaction(t) {}
+
     ZrdPileBeam& cap;
     sys::Transaction* transaction;
     std::uint64_t owner = 0;
@@ -283,7 +281,7 @@ void ZrdPileBeam::ComputeRebar(sys::Transaction* transaction, const std::vector<
     if (IsLocked()) return;
     if (!rebarIds.empty()) EraseEntities(rebarIds.data(), static_cast<int>(rebarIds.size()), transaction);
     rebarIds.clear();
-    Calc c{*this, transaction};
+    Calc c(*this, transaction);
     c.owner = Handle();
     const sys::Point2d u = AxisDirection();
     c.U = sys::Point3d(u.x, u.y, 0.0);

@@ -8,6 +8,7 @@
 #include "plugins/korvath/pilecaps/pile_bar_plan.h"
 #include "plugins/korvath/pilecaps/tests/pile_test_support.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rebar.h"
+#include "plugins/korvath/pilecaps/zrd_pile_rect_rebar.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 
 namespace korvath {
@@ -149,6 +150,37 @@ TEST(PileBarSketch, DrawOptionsAndShapes) {
             EXPECT_EQ(Value(r.records[1].flags), 4);
         }
     }
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+TEST(PileStirrupSketch, PlanTextsAndTheHoopsBit) {
+    testing::HostFixture host;
+    const std::uint64_t owner = 1;
+    ZrdPileRectRebar hoops(&owner, PileStirrupGroup::kX, false);
+    RebarSpecN spec;
+    spec.Set(1, 10, 150);
+    hoops.AddGroup(PileStirrupGroup(sys::Point3d(0, 0, 0), 600, 400, sys::Point2d(1, 0), 12, spec, 1650));
+    drawtest::RecordingSink none;
+    hoops.DrawPlan(&none, 0x01, 1);
+    EXPECT_TRUE(none.calls.empty()) << "nothing without bit 2";
+    drawtest::RecordingSink sink;
+    hoops.DrawPlan(&sink, 0x04, 1);
+    ASSERT_EQ(sink.texts.size(), 2u);
+    EXPECT_EQ(sink.texts[0].text, L"12A10");
+    EXPECT_EQ(sink.texts[1].text, L"400x600");
+    const sys::Point2d centre = hoops.CenterPoint();
+    // The box of the base, the base plus side A along the left of the direction, and the
+    // base plus side B along that turned once more.
+    EXPECT_DOUBLE_EQ(centre.x, -200.0);
+    EXPECT_DOUBLE_EQ(centre.y, 300.0);
+    // One stirrup of a group lies at the full distribution length.
+    PileStirrupGroup one(sys::Point3d(0, 0, 0), 600, 400, sys::Point2d(1, 0), 1, spec, 900);
+    EXPECT_DOUBLE_EQ(one.Offset(0), 900.0);
 }
 
 } // namespace

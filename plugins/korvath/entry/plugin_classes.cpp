@@ -10,6 +10,11 @@
 #include "plugins/korvath/footing/zrd_foot.h"
 #include "plugins/korvath/footing/zrd_rebar_foot.h"
 #include "plugins/korvath/haunch/zrd_spjy.h"
+#include "plugins/korvath/pilecaps/zrd_pile.h"
+#include "plugins/korvath/pilecaps/zrd_pile_beam.h"
+#include "plugins/korvath/pilecaps/zrd_pile_cage.h"
+#include "plugins/korvath/pilecaps/zrd_pile_rebar.h"
+#include "plugins/korvath/pilecaps/zrd_pile_rect_rebar.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic_rebar.h"
 #include "plugins/korvath/entry/beam_project_setting_form.h"
@@ -29,9 +34,9 @@ constexpr PluginClass kClasses[] = {
     {"ZrdBasicModelClass", &ZrdBasicModelClass::ClassDesc},
     {"ZrdFoot", &ZrdFoot::ClassDesc},
     {"ZrdRebarFoot", &ZrdRebarFoot::ClassDesc},
-    {"ZrdPile", nullptr},
-    {"ZrdPileCage", nullptr},
-    {"ZrdPileBeam", nullptr},
+    {"ZrdPile", &ZrdPile::ClassDesc},
+    {"ZrdPileCage", &ZrdPileCage::ClassDesc},
+    {"ZrdPileBeam", &ZrdPileBeam::ClassDesc},
     {"ZrdShapeBasic", &ZrdShapeBasic::ClassDesc},
     {"ZrdRoof", nullptr},
     {"ZrdRoofDiJin", nullptr},
@@ -43,8 +48,8 @@ constexpr PluginClass kClasses[] = {
     {"ZrdGroupRebar", &ZrdGroupRebar::ClassDesc},
     {"ZrdRebarAlone", nullptr},
     {"ZrdDiaoJin", &ZrdDiaoJin::ClassDesc},
-    {"ZrdPileRectRebar", nullptr},
-    {"ZrdPileRebar", nullptr},
+    {"ZrdPileRectRebar", &ZrdPileRectRebar::ClassDesc},
+    {"ZrdPileRebar", &ZrdPileRebar::ClassDesc},
     {"ZrdShapeBasicRebar", &ZrdShapeBasicRebar::ClassDesc},
     {"ZrdRoofBan", nullptr},
     {"ZrdRoofRebar", nullptr},

@@ -1,0 +1,20 @@
+// Fuzz target: the reader of the pile caps' bar entity's stored record (ZrdPileRebar with its bar groups). The input is the record. A record
+// that reads must save, read back and save again to the same bytes (an older version is
+// saved as the current one, so the bytes are compared from the second save on); a record
+// that does not read must fail with the stream's error, leave the entity as it was, and
+// never allocate what a forged count claims.
+// fuzz-link: korvath_core
+//
+// Input: the record bytes as the model file holds them, from the version byte on.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz/record_round_trip.h"
+#include "plugins/korvath/pilecaps/zrd_pile_rebar.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size > (1u << 20)) return 0;
+    fuzz::CheckRecordRoundTrip<korvath::ZrdPileRebar>("zrd_pile_rebar_record_fuzz", data, size, fuzz::CompareFrom::kSecondSave);
+    return 0;
+}

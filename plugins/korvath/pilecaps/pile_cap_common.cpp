@@ -1,0 +1,137 @@
+#include "plugins/korvath/pilecaps/pile_cap_common.h"
+
+#include <cwchar>
+
+#include <polyclipping/clipper.hpp>
+
+#include "plugins/korvath/common/entity_operations.h"
+#include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/settings/foundation_option_variables.h"
+#include "plugins/korvath/settings/foundation_options.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/entity/entity.h"
+
+namespace korvath {
+
+namespace {
+
+// Outlines go to the clipper in hundredths of a millimetre.
+constexpr double kClipScale = 100.0;
+constexpr double kClipLimit = 1.0e12;
+constexpr double kSameAreaTolerance = 50.0;
+
+bool ToClipPath(const std::vector<sys::Point2d>& outline, ClipperLib::Path* path) {
+    for (const sys::Point2d& p : outline) {
+        const double x = p.x * kClipScale;
+        const double y = p.y * kClipScale;
+        if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > kClipLimit || std::fabs(y) > kClipLimit)
+            return false;
+        path->emplace_back(static_cast<ClipperLib::cInt>(std::llround(x)),
+                           static_cast<ClipperLib::cInt>(std::llround(y)));
+    }
+    return true;
+}
+
+double OverlapArea(const ClipperLib::Path& subject, const ClipperLib::Path& clip) {
+    ClipperLib::Clipper clipper;
+    clipper.AddPath(subject, ClipperLib::ptSubject, true);
+    clipper.AddPath(clip, ClipperLib::ptClip, true);
+    ClipperLib::Paths result;
+    clipper.Execute(ClipperLib::ctIntersection, result, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
+    double area = 0.0;
+    for (const ClipperLib::Path& path : result)
+        area += std::fabs(ClipperLib::Area(path));
+    return area / (kClipScale * kClipScale);
+}
+
+} // namespace
+
+bool PileCapFormworkEdition() {
+    sys::Application* app = sys::AppInstance();
+    return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
+}
+
+std::uint32_t PileCapColour() {
+    if (PileCapFormworkEdition()) return kPileCapFormworkColour;
+    return static_cast<std::uint32_t>(FoundationOptionsOfModule().pileCapColor.ToInt()) & 0xFFFFFF;
+}
+
+void ResetPileCapColour(sys::Entity& cap) {
+    if ((cap.GetColor().Rgb() & 0xFFFFFF) < 10) cap.SetColor(sys::Color(PileCapColour()));
+}
+
+std::wstring PileCapGradeText(std::uint8_t lockAndGrade, std::uint64_t floorId) {
+    if (lockAndGrade > 1) return L"C" + std::to_wstring(lockAndGrade >> 1);
+    return L"默认[C" + std::to_wstring(FloorConcreteGrade(floorId, kFamilyFoundation)) + L"]";
+}
+
+std::wstring PileCapGradeChoices(std::uint64_t floorId) {
+    return L"默认[C" + std::to_wstring(FloorConcreteGrade(floorId, kFamilyFoundation)) +
+           L"]\nC15\nC20\nC25\nC30\nC35\nC40\nC45\nC50\nC55\nC60\n";
+}
+
+bool ApplyPileCapGradeText(std::wstring_view text, std::uint8_t* lockAndGrade) {
+    const int lock = *lockAndGrade & 0x01;
+    if (!text.empty() && text[0] == L'默') {
+        *lockAndGrade = static_cast<std::uint8_t>(lock);
+        return true;
+    }
+    const std::wstring rest(text.empty() ? std::wstring_view() : text.substr(1));
+    const double v = std::wcstod(rest.c_str(), nullptr);
+    // A grade that does not fit in seven bits is refused rather than stored as another.
+    if (!std::isfinite(v) || v < 0.0 || v >= 128.0) return false;
+    *lockAndGrade = static_cast<std::uint8_t>((static_cast<int>(v) << 1) | lock);
+    return true;
+}
+
+int PileCapRotationDegrees(double angle) {
+    // The angle is stored from a single-precision product, so 40 degrees come back as
+    // 39.9999993: a ten-thousandth of a degree keeps whole degrees whole when truncated.
+    return static_cast<int>(57.29578018 * angle + (angle >= 0.0 ? 1e-4 : -1e-4));
+}
+
+double PileCapRotationFromText(std::wstring_view text) {
+    const std::wstring typed(text);
+    const double d = std::wcstod(typed.c_str(), nullptr);
+    long long v = std::isfinite(d) && std::fabs(d) < 1.0e15 ? static_cast<long long>(d) : 0;
+    // Whole turns come off while the angle is above 360 or below 0: 720 stays 360.
+    if (v > 360) v = (v - 1) % 360 + 1;
+    if (v < 0) v = (v % 360 + 360) % 360;
+    return static_cast<double>(0.017453292F * static_cast<float>(v));
+}
+
+int PileCapBarCount(int d, int s) {
+    if (s <= 0 || d < 0) return 0;
+    int n = d / s + 1;
+    if (d % s > 0.45 * s) ++n;
+    return n;
+}
+
+sys::Bound2d BoxOf(const std::vector<sys::Point2d>& points) {
+    sys::Bound2d box;
+    for (const sys::Point2d& p : points)
+        box.Extend(p);
+    return box;
+}
+
+bool LiesWithinExistingCap(const std::vector<sys::Point2d>& outline, const sys::ClassDescriptor* cls,
+                           const sys::Entity* self,
+                           std::vector<sys::Point2d> (*outlineOf)(const sys::Entity&)) {
+    ClipperLib::Path path;
+    // A cap that cannot be measured is not placed.
+    if (!ToClipPath(outline, &path)) return true;
+    const double area = std::fabs(ClipperLib::Area(path)) / (kClipScale * kClipScale);
+    const sys::Bound2d box = BoxOf(outline);
+    const sys::ClassDescriptor* const classes[] = {cls};
+    std::vector<sys::Entity*> existing;
+    CollectEntitiesInBox(classes, nullptr, &box, &existing, false);
+    for (sys::Entity* entity : existing) {
+        ClipperLib::Path other;
+        if (entity == self || !ToClipPath(outlineOf(*entity), &other)) continue;
+        if (std::fabs(area - OverlapArea(path, other)) < kSameAreaTolerance) return true;
+    }
+    return false;
+}
+
+} // namespace korvath

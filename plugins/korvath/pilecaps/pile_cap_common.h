@@ -1,0 +1,96 @@
+// What the three pile-cap classes share: the colour of a new or reset cap, the edition
+// test, the concrete grade row, the rotation row, the bar count rule, the footprint overlap
+// test of the placement jigs and the numbering order.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/ui/text/text_string.h"
+
+namespace sys {
+class Entity;
+struct ClassDescriptor;
+} // namespace sys
+
+namespace korvath {
+
+// The colour word of the pile caps in the formwork edition.
+inline constexpr std::uint32_t kPileCapFormworkColour = 0xA6CAF0;
+
+bool PileCapFormworkEdition();
+// The module's published pile colour ("pilecolor"), or the formwork edition's.
+std::uint32_t PileCapColour();
+// Resets the entity's colour when the low 24 bits of its word are below 10.
+void ResetPileCapColour(sys::Entity& cap);
+
+// "C%d" of the override (lockAndGrade >> 1 when lockAndGrade > 1), else "默认[C%d]" of the
+// floor's foundation grade.
+std::wstring PileCapGradeText(std::uint8_t lockAndGrade, std::uint64_t floorId);
+// The choices of the grade row.
+std::wstring PileCapGradeChoices(std::uint64_t floorId);
+// A text beginning with "默" clears the override; otherwise the number after the first
+// character becomes it, the lock bit kept. False for a grade that seven bits cannot hold.
+bool ApplyPileCapGradeText(std::wstring_view text, std::uint8_t* lockAndGrade);
+
+// Whole degrees of the angle as the rotation row shows them.
+int PileCapRotationDegrees(double angle);
+// The typed degrees brought into 0..360 and turned into radians (single precision).
+double PileCapRotationFromText(std::wstring_view text);
+
+// Bars over a distribution length d at spacing s: d / s + 1, one more when the remainder
+// exceeds 0.45 s. 0 when s is not positive or d is negative (nothing to lay).
+int PileCapBarCount(int d, int s);
+
+// Whether the outline lies within the outline of one of the floor's entities of the class:
+// the overlap with one of them misses the outline's own area by less than 50 mm².
+bool LiesWithinExistingCap(const std::vector<sys::Point2d>& outline, const sys::ClassDescriptor* cls,
+                           const sys::Entity* self,
+                           std::vector<sys::Point2d> (*outlineOf)(const sys::Entity&));
+
+// The box of the points.
+sys::Bound2d BoxOf(const std::vector<sys::Point2d>& points);
+
+// Numbers the members in plan order: by rows when the first two boxes are further apart in
+// x than in y, else by columns; each takes the pattern's next name.
+template <class Member, class BoxFn, class NameFn>
+void NumberPileCaps(std::vector<Member*> group, const wchar_t* pattern, BoxFn box, NameFn name) {
+    if (pattern == nullptr || group.empty()) return;
+    if (group.size() > 1) {
+        const sys::Bound2d first = box(group[0]);
+        const sys::Bound2d second = box(group[1]);
+        const double dx = std::fabs(first.min.x - second.min.x);
+        const double dy = std::fabs(first.min.y - second.min.y);
+        const auto byRows = [&](const Member* a, const Member* b) {
+            const sys::Bound2d p = box(a);
+            const sys::Bound2d q = box(b);
+            if (q.max.y > p.min.y && q.min.y < p.max.y) return p.min.x < q.min.x;
+            return p.min.y < q.min.y;
+        };
+        const auto byColumns = [&](const Member* a, const Member* b) {
+            const sys::Bound2d p = box(a);
+            const sys::Bound2d q = box(b);
+            if (q.max.x > p.min.x && q.min.x < p.max.x) return p.min.y < q.min.y;
+            return p.min.x < q.min.x;
+        };
+        if (dy < dx)
+            std::stable_sort(group.begin(), group.end(), byRows);
+        else
+            std::stable_sort(group.begin(), group.end(), byColumns);
+    }
+    ui::String counter(pattern);
+    for (Member* member : group) {
+        ui::String next;
+        counter.IncrementNumber(&next);
+        name(member) = next;
+    }
+}
+
+} // namespace korvath

@@ -1,0 +1,223 @@
+// The cage-type pile cap: its record in every version, its queries, its hoops from the
+// calculation, its property rows and its placement jig.
+#include "plugins/korvath/pilecaps/zrd_pile_cage.h"
+
+#include <gtest/gtest.h>
+
+#include "plugins/korvath/beam/element_array_streams.h"
+#include "plugins/korvath/pilecaps/tests/pile_test_support.h"
+#include "plugins/korvath/pilecaps/zrd_pile_cage_jig.h"
+#include "plugins/korvath/pilecaps/zrd_pile_rect_rebar.h"
+#include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/geometry/bound3d.h"
+
+namespace korvath {
+namespace {
+
+using testing::Bytes;
+using testing::ReadInto;
+using testing::Written;
+
+std::wstring Apply(sys::Entity& e, const wchar_t* row, const wchar_t* text, bool* applied = nullptr) {
+    sys::Variant v = sys::Variant::FromString(text);
+    const bool ok = e.SetProperty(row, &v);
+    if (applied != nullptr) *applied = ok;
+    return v.GetString() != nullptr ? v.GetString() : L"";
+}
+
+Bytes Record(int version, bool colour) {
+    PileCageSettings p;
+    p.name = L"CTl-7";
+    sys::FileStream s;
+    s.WriteByte(version);
+    if (version > 4) s.WriteByte(2);
+    if (version > 1) s.WriteByte(0x01 | (35 << 1));
+    if (version < 3) s.WriteUInt32(0x778899);
+    if (version > 3) s.WriteUInt16(300);
+    WriteIdArray(s, {41});
+    p.Write(s);
+    if (colour) s.WriteUInt32(0x0000FF);
+    return Bytes(s.Data(), s.Data() + s.Size());
+}
+
+TEST(ZrdPileCage, RecordsInEveryVersion) {
+    testing::HostFixture host;
+    ZrdPileCage cage;
+    cage.pileHeadHeight = 120;
+    cage.rebarIds = {1, 2, 3};
+    cage.SetColor(sys::Color(0x112233));
+    ZrdPileCage read;
+    ReadInto(Written(cage), &read);
+    EXPECT_TRUE(read.IsEqual(&cage));
+    EXPECT_EQ(read.GetColor().Rgb(), 0x112233u);
+
+    for (int version : {1, 2, 3}) {
+        ZrdPileCage old;
+        ReadInto(Record(version, false), &old);
+        EXPECT_EQ(old.params.name, L"CTl-7") << version;
+        EXPECT_EQ(old.pileHeadHeight, 0) << version;
+        EXPECT_EQ(old.rebarIds, std::vector<std::uint64_t>{41}) << version;
+        EXPECT_EQ(old.lockAndGrade, version > 1 ? (0x01 | (35 << 1)) : 0) << version;
+    }
+    // A version-5 record gives back its colour, and the record after it still reads.
+    sys::FileStream s;
+    const Bytes five = Record(5, true);
+    s.Write(five.data(), static_cast<int>(five.size()));
+    s.WriteUInt32(0xDEADBEEF);
+    s.Seek(0);
+    ZrdPileCage v5;
+    v5.Read(&s);
+    EXPECT_EQ(v5.pileHeadHeight, 300);
+    EXPECT_EQ(v5.GetColor().Rgb(), 0x0000FFu);
+    EXPECT_EQ(s.ReadUInt32(), 0xDEADBEEFu) << "the stream stays aligned";
+}
+
+TEST(ZrdPileCage, QueriesAndCorners) {
+    testing::HostFixture host;
+    ZrdPileCage cage;
+    std::int32_t levels[2] = {};
+    ASSERT_TRUE(cage.GetProperty(1, levels));
+    EXPECT_EQ(levels[0], 3000);
+    EXPECT_EQ(levels[1], 1600);
+    sys::Bound3d box;
+    cage.GetProperty(3, &box);
+    EXPECT_DOUBLE_EQ(box.min.z, 1600.0);
+    EXPECT_DOUBLE_EQ(box.max.z, 3000.0);
+    cage.params.rotation = 1.5707963267948966;
+    cage.params.length = 1000;
+    cage.params.width = 500;
+    const std::vector<sys::Point2d> c = cage.Corners();
+    EXPECT_NEAR(c[1].x, 0.0, 1e-9);
+    EXPECT_NEAR(c[1].y, 1000.0, 1e-9);
+    EXPECT_NEAR(c[2].x, -500.0, 1e-9);
+    EXPECT_NEAR(c[3].y, 0.0, 1e-9);
+}
+
+TEST(ZrdPileCageCompute, TheDefaultCage) {
+    testing::HostFixture host;
+    testing::KeepingTransaction t(host);
+    ZrdPileCage cage;
+    cage.params.barsH = cage.params.barsX;
+    cage.ComputeRebar(&t, nullptr, nullptr, 0);
+    const auto sets = t.Of<ZrdPileRectRebar>();
+    ASSERT_EQ(sets.size(), 3u);
+    const PileStirrupGroup& x = sets[0]->groups.at(0);
+    EXPECT_EQ(sets[0]->Direction(), 0);
+    EXPECT_DOUBLE_EQ(x.base.x, 65.0);
+    EXPECT_DOUBLE_EQ(x.base.y, 40.0);
+    EXPECT_DOUBLE_EQ(x.base.z, 1640.0);
+    EXPECT_EQ(x.sideA, 1320);
+    EXPECT_EQ(x.sideB, 1320);
+    EXPECT_EQ(x.length, 1270);
+    EXPECT_EQ(x.count, 10);
+    EXPECT_TRUE(sets[0]->HookFlag());
+    const PileStirrupGroup& y = sets[1]->groups.at(0);
+    EXPECT_DOUBLE_EQ(y.base.x, 1352.0);
+    EXPECT_DOUBLE_EQ(y.base.y, 65.0);
+    EXPECT_DOUBLE_EQ(y.base.z, 1648.0);
+    EXPECT_EQ(y.sideA, 1304);
+    EXPECT_EQ(y.length, 1254);
+    EXPECT_EQ(y.count, 9);
+    const PileStirrupGroup& h = sets[2]->groups.at(0);
+    EXPECT_DOUBLE_EQ(h.base.x, 40.0);
+    EXPECT_DOUBLE_EQ(h.base.y, 48.0);
+    EXPECT_DOUBLE_EQ(h.base.z, 2869.0);
+    EXPECT_EQ(h.sideA, 1304);
+    EXPECT_EQ(h.sideB, 1304);
+    EXPECT_EQ(h.length, 1138);
+    EXPECT_EQ(h.count, 9);
+
+    testing::KeepingTransaction t2(host);
+    cage.pileHeadHeight = 100;
+    cage.ComputeRebar(&t2, nullptr, nullptr, 0);
+    EXPECT_DOUBLE_EQ(t2.Of<ZrdPileRectRebar>().at(0)->groups.at(0).base.z, 1700.0);
+    EXPECT_EQ(t2.Of<ZrdPileRectRebar>().at(0)->groups.at(0).sideA, 1260);
+    EXPECT_DOUBLE_EQ(t2.Of<ZrdPileRectRebar>().at(1)->groups.at(0).base.z, 1708.0);
+}
+
+TEST(ZrdPileCageCompute, CountsAndCagesTooSmallForTheirCovers) {
+    testing::HostFixture host;
+    testing::KeepingTransaction t(host);
+    ZrdPileCage cage;
+    // D = length - 2 * 25 - 80 = 1290 at spacing 200: 6 rest 90, not above 90: 7 hoops.
+    cage.params.length = 1420;
+    cage.params.barsX.Set(3, 8, 200);
+    cage.params.barsY.Clear();
+    cage.ComputeRebar(&t, nullptr, nullptr, 0);
+    ASSERT_EQ(t.Of<ZrdPileRectRebar>().size(), 1u);
+    EXPECT_EQ(t.Of<ZrdPileRectRebar>()[0]->groups.at(0).length, 1290);
+    EXPECT_EQ(t.Of<ZrdPileRectRebar>()[0]->groups.at(0).count, 7);
+
+    testing::KeepingTransaction t2(host);
+    ZrdPileCage tiny;
+    tiny.params.length = 100;
+    tiny.params.width = 100;
+    tiny.params.height = 60;
+    tiny.params.barsX.Set(3, 8, 50);
+    tiny.params.barsY.Set(3, 8, 50);
+    tiny.params.barsH.Set(3, 8, 50);
+    tiny.ComputeRebar(&t2, nullptr, nullptr, 0);
+    EXPECT_TRUE(t2.kept.empty()) << "no set rather than a wrapped count";
+    EXPECT_TRUE(tiny.rebarIds.empty());
+
+    ZrdPileCage locked;
+    locked.SetLocked(true);
+    locked.rebarIds = {5};
+    locked.ComputeRebar(&t2, nullptr, nullptr, 0);
+    EXPECT_EQ(locked.rebarIds, std::vector<std::uint64_t>{5});
+}
+
+TEST(ZrdPileCageEdits, PileHeadRotationAndSize) {
+    testing::HostFixture host;
+    ZrdPileCage cage;
+    cage.params.height = 3000;
+    EXPECT_EQ(Apply(cage, L"桩头高度", L"2500"), L"2000");
+    cage.params.height = 1400;
+    EXPECT_EQ(Apply(cage, L"桩头高度", L"2500"), L"0") << "2000 is not below 1400";
+    EXPECT_EQ(Apply(cage, L"桩头高度", L"-5"), L"0");
+    EXPECT_EQ(Apply(cage, L"旋转角度", L"400"), L"40");
+    EXPECT_EQ(Apply(cage, L"旋转角度", L"-30"), L"330");
+    EXPECT_EQ(Apply(cage, L"尺寸", L"1500/1200/1000"), L"1500x1200x1000");
+    EXPECT_EQ(Apply(cage, L"尺寸", L"1/2"), L"1500x1200x1000");
+    EXPECT_EQ(Apply(cage, L"X向", L"C10"), L"");
+    EXPECT_TRUE(cage.params.barsX.spec.IsEmpty());
+    EXPECT_EQ(Apply(cage, L"位置", L"在外"), L"在外");
+    EXPECT_FALSE(cage.params.IsInside());
+    EXPECT_EQ(Apply(cage, L"砼强度", L"35"), L"C5") << "the number after the first character";
+}
+
+TEST(ZrdPileCageJig, CornersInsertionPointAndOverlap) {
+    testing::HostFixture host;
+    ZrdPileCage preview;
+    ZrdPileCage::ZrdPileCageJig jig(ZrdPileCage::ZrdPileCageJig::kTwoCorners, &preview);
+    jig.AddPoint({0, 0});
+    jig.AddPoint({1000, 100.4});
+    EXPECT_TRUE(jig.Finish());
+    jig.AddPoint({0, 0});
+    jig.AddPoint({1000, 100});
+    EXPECT_FALSE(jig.Finish()) << "100 is not above 100";
+
+    ZrdPileCage::ZrdPileCageJig at(ZrdPileCage::ZrdPileCageJig::kInsertionPoint, &preview);
+    preview.params.length = 1400;
+    preview.params.width = 1000;
+    at.basePoint = 4;
+    at.AddPoint({5000, 5000});
+    ASSERT_TRUE(at.Finish());
+    EXPECT_DOUBLE_EQ(preview.params.x, 4300.0);
+    EXPECT_DOUBLE_EQ(preview.params.y, 4500.0);
+
+    ZrdPileCage existing;
+    existing.SetHandle(900);
+    host.database.objects[900] = &existing;
+    host.floor.entities.push_back(900);
+    ZrdPileCage next;
+    ZrdPileCage::ZrdPileCageJig place(ZrdPileCage::ZrdPileCageJig::kInsertionPoint, &next);
+    place.AddPoint({0, 0});
+    EXPECT_FALSE(place.Finish()) << "exactly on an equal cage";
+    place.AddPoint({10, 0});
+    EXPECT_TRUE(place.Finish());
+    host.database.objects.erase(900);
+}
+
+} // namespace
+} // namespace korvath

@@ -1,0 +1,346 @@
+// The rectangular, stepped and sloped pile cap: its record in every version, its queries,
+// its bars from the calculation, its property rows and its placement jig.
+#include "plugins/korvath/pilecaps/zrd_pile.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "plugins/korvath/beam/element_array_streams.h"
+#include "plugins/korvath/pilecaps/pile_cap_common.h"
+#include "plugins/korvath/pilecaps/sloped_top_bars.h"
+#include "plugins/korvath/pilecaps/tests/pile_test_support.h"
+#include "plugins/korvath/pilecaps/zrd_pile_jig.h"
+#include "plugins/korvath/pilecaps/zrd_pile_rebar.h"
+#include "tolvek/sys/entity/variant.h"
+
+namespace korvath {
+namespace {
+
+using testing::Bytes;
+using testing::ReadInto;
+using testing::Written;
+
+AltBarSpec Bars(const wchar_t* text) {
+    AltBarSpec bars;
+    AltBarSpec::Parse(text, &bars);
+    return bars;
+}
+
+std::wstring Apply(sys::Entity& e, const wchar_t* row, const wchar_t* text, bool* applied = nullptr) {
+    sys::Variant v = sys::Variant::FromString(text);
+    const bool ok = e.SetProperty(row, &v);
+    if (applied != nullptr) *applied = ok;
+    return v.GetString() != nullptr ? v.GetString() : L"";
+}
+
+TEST(ZrdPile, RecordRoundTripAndOlderVersions) {
+    testing::HostFixture host;
+    ZrdPile cap(PileCapParams::ForKind(FootingBlock::kSloped));
+    cap.cover = 50;
+    cap.rebarIds = {5, 6};
+    cap.lockAndGrade = 0x01 | (30 << 1);
+    cap.SetColor(sys::Color(0x123456));
+    cap.solidDirty = false;
+    ZrdPile read;
+    ReadInto(Written(cap), &read);
+    EXPECT_TRUE(read.IsEqual(&cap));
+
+    // A rectangular record carries one box of five doubles, a stepped one two.
+    PileCapParams stepped = PileCapParams::ForKind(FootingBlock::kStepped);
+    PileCapParams rectangular = PileCapParams::ForKind(FootingBlock::kRectangular);
+    stepped.name = rectangular.name;
+    EXPECT_EQ(Written(ZrdPile(stepped)).size(), Written(ZrdPile(rectangular)).size() + 40);
+
+}
+
+// A version-2 and a version-4 record, with the bars in the older form of grade, diameter and
+// spacing.
+Bytes OlderFormRecord(int version) {
+    sys::FileStream s;
+    s.WriteByte(version);
+    if (version > 3) s.WriteByte(3);
+    s.WriteByte(0x01 | (35 << 1));
+    if (version < 3) s.WriteUInt32(0xABCDEF);
+    WriteIdArray(s, {77});
+    s.WriteByte(FootingBlock::kRaftBottomBarsBroken);
+    s.WriteWString(L"CT-4");
+    s.WriteWString(L"10d");
+    s.WriteWString(L"15d");
+    s.WriteInt32(-200);
+    s.WriteDouble(0.0);
+    for (int i = 0; i < 4; ++i) {
+        RebarSpecN old;
+        old.Set(3, i < 2 ? 0 : 12, i < 2 ? 0 : 180);
+        old.Write(s);
+    }
+    for (double v : {0.0, 0.0, 1400.0, 1400.0, 300.0})
+        s.WriteDouble(v);
+    return Bytes(s.Data(), s.Data() + s.Size());
+}
+
+TEST(ZrdPile, VersionTwoAndFourRecords) {
+    testing::HostFixture host;
+    for (int version : {2, 4}) {
+        ZrdPile cap;
+        ReadInto(OlderFormRecord(version), &cap);
+        EXPECT_EQ(cap.params.name, L"CT-4") << version;
+        EXPECT_EQ(cap.params.bottomHook, L"15d");
+        EXPECT_EQ(cap.params.topOffset, -200);
+        EXPECT_EQ(cap.params.bottomBarsX.spacing, 180);
+        EXPECT_EQ(cap.params.bottomBarsX.diameter1, 12);
+        EXPECT_EQ(cap.lockAndGrade, 0x01 | (35 << 1));
+        EXPECT_EQ(cap.rebarIds, std::vector<std::uint64_t>{77});
+        EXPECT_EQ(cap.cover, 0) << "no cover before version 5";
+    }
+    // A newer version is read as the current one; a record cut short changes nothing.
+    ZrdPile cap(PileCapParams::ForKind(FootingBlock::kStepped));
+    Bytes newer = Written(cap);
+    newer[0] = 9;
+    ZrdPile read;
+    ReadInto(newer, &read);
+    EXPECT_TRUE(read.params.Equals(cap.params));
+    Bytes cut = Written(cap);
+    cut.resize(cut.size() - 7);
+    ZrdPile kept;
+    kept.cover = 33;
+    EXPECT_ANY_THROW(ReadInto(cut, &kept));
+    EXPECT_EQ(kept.cover, 33);
+    EXPECT_EQ(kept.params.name, L"CT-1");
+}
+
+TEST(ZrdPile, StepOverTheMiddleThirdAndQueries) {
+    testing::HostFixture host;
+    host.floor.storeyHeight = 3000;
+    PileCapParams params = PileCapParams::ForKind(FootingBlock::kStepped);
+    params.tiers[0].height = 300;
+    params.tiers[1] = FootingTier{0, 0, 0, 0, 200};
+    params.topOffset = -500;
+    ZrdPile cap(params);
+    std::vector<std::vector<sys::Point2d>> outlines;
+    cap.Outline(&outlines);
+    ASSERT_EQ(outlines.size(), 2u);
+    EXPECT_DOUBLE_EQ(outlines[1][0].x, 467.0);
+    EXPECT_DOUBLE_EQ(outlines[1][1].x - outlines[1][0].x, 466.0);
+    std::int32_t levels[2] = {};
+    ASSERT_TRUE(cap.GetProperty(1, levels));
+    EXPECT_EQ(levels[0], 2500);
+    EXPECT_EQ(levels[1], 2000);
+    std::uint8_t broken = 9;
+    ASSERT_TRUE(cap.GetProperty(1008, &broken));
+    EXPECT_EQ(broken, 1);
+    std::vector<std::vector<sys::PolyVertex>> lists(1);
+    ASSERT_TRUE(cap.GetProperty(4, &lists));
+    EXPECT_EQ(lists.size(), 3u) << "footprint and step appended";
+    EXPECT_FALSE(cap.GetProperty(5, &broken));
+}
+
+TEST(ZrdPileCompute, RectangularBottomRows) {
+    testing::HostFixture host;
+    testing::KeepingTransaction t(host);
+    ZrdPile cap;
+    cap.SetHandle(500);
+    cap.ComputeRebar(&t, nullptr, nullptr, 0);
+    const auto bars = t.Of<ZrdPileRebar>();
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_EQ(cap.rebarIds.size(), 2u);
+    const PileBarGroup& x = bars[0]->groups.at(0);
+    EXPECT_EQ(bars[0]->kind, ZrdPileRebar::kBottomSpaced);
+    EXPECT_EQ(bars[0]->OwnerId(), 500u);
+    EXPECT_DOUBLE_EQ(x.segments.at(0).x, 1320.0) << "L = 1400 - 2 * 40";
+    EXPECT_EQ(x.length, 1350) << "D = 1400 - 2 * 25";
+    EXPECT_EQ(x.count, 8) << "remainder 150 > 90 adds a bar";
+    EXPECT_DOUBLE_EQ(x.start.x, 40.0);
+    EXPECT_DOUBLE_EQ(x.start.y, 25.0);
+    EXPECT_DOUBLE_EQ(x.start.z, 3000.0 - 300.0 + 40.0);
+    EXPECT_DOUBLE_EQ(x.BarVertices(6)[1].y, 25.0 + 1200.0);
+    EXPECT_DOUBLE_EQ(x.BarVertices(7)[1].y, 25.0 + 1350.0);
+    EXPECT_DOUBLE_EQ(x.startLeg.z, 80.0) << "10d upwards";
+    const PileBarGroup& y = bars[1]->groups.at(0);
+    EXPECT_DOUBLE_EQ(y.segments.at(0).y, 1320.0);
+    EXPECT_DOUBLE_EQ(y.start.x, 25.0);
+
+    // D = 1290: the remainder 90 is not above 0.45 * 200, so 7 bars, the last gap 290.
+    testing::KeepingTransaction t2(host);
+    PileCapParams narrow;
+    narrow.tiers[0].width = 1340;
+    narrow.bottomBarsY.Clear();
+    ZrdPile small(narrow);
+    small.ComputeRebar(&t2, nullptr, nullptr, 0);
+    const PileBarGroup& g = t2.Of<ZrdPileRebar>().at(0)->groups.at(0);
+    EXPECT_EQ(g.length, 1290);
+    EXPECT_EQ(g.count, 7);
+    EXPECT_DOUBLE_EQ(g.BarVertices(6)[1].y - g.BarVertices(5)[1].y, 290.0);
+
+    // The top hook bends the top bars down, the bottom hook the bottom bars up, each with
+    // its own expression of d.
+    testing::KeepingTransaction t3(host);
+    PileCapParams hooked;
+    hooked.topBarsX = Bars(L"C10@200");
+    hooked.bottomHook = L"15d";
+    hooked.topHook = L"10d";
+    ZrdPile both(hooked);
+    both.ComputeRebar(&t3, nullptr, nullptr, 0);
+    const auto rows = t3.Of<ZrdPileRebar>();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->kind, ZrdPileRebar::kTopSpaced);
+    EXPECT_DOUBLE_EQ(rows[0]->groups.at(0).endLeg.z, -100.0);
+    EXPECT_DOUBLE_EQ(rows[0]->groups.at(0).start.z, 3000.0 - 40.0);
+    EXPECT_DOUBLE_EQ(rows[1]->groups.at(0).endLeg.z, 120.0);
+
+    // A locked cap keeps its bars.
+    ZrdPile locked;
+    locked.SetLocked(true);
+    locked.rebarIds = {99};
+    locked.ComputeRebar(&t2, nullptr, nullptr, 0);
+    EXPECT_EQ(locked.rebarIds, std::vector<std::uint64_t>{99});
+}
+
+TEST(ZrdPileCompute, TwoDiametersAlternate) {
+    testing::HostFixture host;
+    testing::KeepingTransaction t(host);
+    PileCapParams params;
+    params.bottomBarsX = Bars(L"C8/10@200");
+    params.bottomBarsY.Clear();
+    ZrdPile cap(params);
+    cap.ComputeRebar(&t, nullptr, nullptr, 0);
+    const auto bars = t.Of<ZrdPileRebar>();
+    ASSERT_EQ(bars.size(), 2u);
+    const PileBarGroup& a = bars[0]->groups.at(0);
+    const PileBarGroup& b = bars[1]->groups.at(0);
+    EXPECT_EQ(a.spec.spec.DiameterMm(), 8);
+    EXPECT_EQ(a.count, 4);
+    EXPECT_EQ(a.spec.number, 400);
+    EXPECT_EQ(a.length, 1200) << "the first diameter's last bar at 6 * 200";
+    EXPECT_EQ(b.spec.spec.DiameterMm(), 10);
+    EXPECT_EQ(b.count, 4);
+    EXPECT_DOUBLE_EQ(b.start.y - a.start.y, 200.0);
+    EXPECT_EQ(b.length, 1150) << "the second holds the row's last bar at the end of D";
+}
+
+TEST(ZrdPileCompute, SteppedCapsGetBottomBarsOnlyAndSlopedCapsTheirTopBars) {
+    testing::HostFixture host;
+    testing::KeepingTransaction t(host);
+    PileCapParams stepped = PileCapParams::ForKind(FootingBlock::kStepped);
+    stepped.tiers[1] = FootingTier{400, 400, 600, 600, 300};
+    ZrdPile cap(stepped);
+    cap.ComputeRebar(&t, nullptr, nullptr, 0);
+    for (const ZrdPileRebar* bar : t.Of<ZrdPileRebar>())
+        EXPECT_EQ(bar->kind, ZrdPileRebar::kBottomSpaced);
+    EXPECT_EQ(t.Of<ZrdPileRebar>().size(), 2u);
+
+    EXPECT_EQ(SlopedStartDistance(300), 75);
+    EXPECT_EQ(SlopedStartDistance(100), 50);
+    const std::vector<int> offsets = SlopedBarOffsets(600, 100);
+    ASSERT_FALSE(offsets.empty());
+    EXPECT_EQ(offsets.front(), 50);
+    EXPECT_EQ(offsets.back(), 550);
+
+    testing::KeepingTransaction t2(host);
+    PileCapParams sloped = PileCapParams::ForKind(FootingBlock::kSloped);
+    sloped.tiers[1] = FootingTier{400, 400, 600, 600, 300};
+    sloped.topBarsX = Bars(L"C8@300");
+    sloped.topBarsY.Clear();
+    ZrdPile slope(sloped);
+    slope.ComputeRebar(&t2, nullptr, nullptr, 0);
+    const auto bars = t2.Of<ZrdPileRebar>();
+    ASSERT_GE(bars.size(), 3u);
+    const PileBarGroup& top = bars[0]->groups.at(0);
+    EXPECT_EQ(bars[0]->kind, ZrdPileRebar::kTopSpaced);
+    EXPECT_NEAR(top.start.y, 400.0 + 75.0, 1e-6) << "75 in from the top face's edge at spacing 300";
+    EXPECT_EQ(top.segments.size(), 3u) << "down the slope, over the top, down the other slope";
+}
+
+TEST(ZrdPileEdits, RotationCoverAndGrade) {
+    testing::HostFixture host;
+    ZrdPile cap;
+    EXPECT_EQ(Apply(cap, L"旋转角度", L"400"), L"40");
+    EXPECT_EQ(PileCapRotationDegrees(cap.params.rotation), 40);
+    EXPECT_EQ(Apply(cap, L"旋转角度", L"-30"), L"330");
+    EXPECT_EQ(Apply(cap, L"底保护层", L"5"), L"按设置[40]");
+    EXPECT_EQ(cap.cover, 0);
+    Apply(cap, L"底保护层", L"300");
+    EXPECT_EQ(cap.cover, 250);
+    cap.SetLocked(true);
+    bool applied = true;
+    Apply(cap, L"编号", L"X", &applied);
+    EXPECT_FALSE(applied) << "a locked cap refuses its rows";
+    cap.SetLocked(false);
+    EXPECT_EQ(Apply(cap, L"砼强度", L"C35"), L"C35");
+    EXPECT_EQ(cap.lockAndGrade, 35 << 1);
+    Apply(cap, L"砼强度", L"默认[C30]");
+    EXPECT_EQ(cap.lockAndGrade, 0);
+    EXPECT_EQ(Apply(cap, L"X向底筋", L"C10@150"), L"C10@150");
+    EXPECT_EQ(Apply(cap, L"X向底筋", L"C10"), L"");
+    EXPECT_TRUE(cap.params.bottomBarsX.IsEmpty());
+}
+
+TEST(ZrdPileJig, CornersInsertionPointAndOverlap) {
+    testing::HostFixture host;
+    ZrdPile preview;
+    ZrdPile::ZrdPileJig jig(ZrdPile::ZrdPileJig::kTwoCorners, &preview);
+    jig.AddPoint({0, 0});
+    jig.AddPoint({1000, 100.4});
+    EXPECT_TRUE(jig.Finish()) << "100.4 + 0.5 is above 100";
+    EXPECT_DOUBLE_EQ(preview.params.tiers[0].width, 100.9);
+    jig.AddPoint({0, 0});
+    jig.AddPoint({1000, 99.4});
+    EXPECT_FALSE(jig.Finish());
+
+    ZrdPile::ZrdPileJig at(ZrdPile::ZrdPileJig::kInsertionPoint, &preview);
+    preview.params.tiers[0].length = 1400;
+    preview.params.tiers[0].width = 1000;
+    for (int i = 0; i < 4; ++i)
+        at.NextBasePoint();
+    at.AddPoint({5000, 5000});
+    EXPECT_TRUE(at.Finish());
+    EXPECT_DOUBLE_EQ(preview.params.tiers[0].x, 4300.0);
+    EXPECT_DOUBLE_EQ(preview.params.tiers[0].y, 4500.0) << "the centre on the pick";
+
+    // An equal cap exactly on an existing one is refused; 10 mm off it is accepted.
+    ZrdPile existing;
+    existing.SetHandle(700);
+    host.database.objects[700] = &existing;
+    host.floor.entities.push_back(700);
+    ZrdPile next;
+    ZrdPile::ZrdPileJig place(ZrdPile::ZrdPileJig::kInsertionPoint, &next);
+    place.AddPoint({0, 0});
+    EXPECT_FALSE(place.Finish());
+    place.AddPoint({10, 0});
+    EXPECT_TRUE(place.Finish());
+    host.database.objects.erase(700);
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+TEST(ZrdPile, StepTextsInPlaceAndCopies) {
+    testing::HostFixture host;
+    ZrdPile cap(PileCapParams::ForKind(FootingBlock::kStepped));
+    cap.SetTextField(2, L"300", 0);
+    EXPECT_DOUBLE_EQ(cap.params.tiers[1].x, 300.0) << "an unplaced axis takes the margin at both ends";
+    EXPECT_DOUBLE_EQ(cap.params.tiers[1].length, 800.0);
+    const FootingTier before = cap.params.tiers[1];
+    cap.SetTextField(1, L"CTj-9", 0);
+    EXPECT_EQ(cap.params.name, L"CTj-9");
+    EXPECT_TRUE(cap.params.tiers[1] == before) << "renaming leaves the step";
+    cap.SetTextField(2, L"1400", 0);
+    EXPECT_TRUE(cap.params.tiers[1] == before) << "a value at least the side changes nothing";
+    cap.SetLocked(true);
+    cap.SetTextField(3, L"200", 0);
+    EXPECT_TRUE(cap.params.tiers[1] == before) << "a locked cap keeps its step";
+
+    ZrdPileRebar other;
+    EXPECT_ANY_THROW(cap.Clone(&other));
+    const std::unique_ptr<sys::HandledObject> copy(cap.Clone(nullptr));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(static_cast<ZrdPile*>(copy.get())->params.Equals(cap.params));
+    EXPECT_TRUE(static_cast<ZrdPile*>(copy.get())->solid.IsEmpty());
+}
+
+} // namespace
+} // namespace korvath

@@ -1,0 +1,269 @@
+#include "plugins/korvath/pilecaps/zrd_pile_beam.h"
+
+#include <cstring>
+#include <new>
+
+#include "plugins/korvath/beam/element_array_streams.h"
+#include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/pilecaps/pile_cap_common.h"
+#include "plugins/korvath/pilecaps/zrd_pile_rebar.h"
+#include "plugins/korvath/pilecaps/zrd_pile_rect_rebar.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/geometry/bound3d.h"
+#include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/rebar/handled_table_only_add.h"
+#include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/write_stream.h"
+
+namespace korvath {
+
+namespace {
+
+struct CornerQuery {
+    std::int32_t top;
+    std::vector<sys::Point2d>* points;
+};
+
+} // namespace
+
+const sys::ClassDescriptor ZrdPileBeam::ClassDesc{"ZrdPileBeam", &sys::ZrRebarOwner::ClassDesc,
+                                                  &ZrdPileBeam::Create};
+
+ZrdPileBeam::ZrdPileBeam() {
+    SetColor(sys::Color(PileCapColour()));
+}
+
+ZrdPileBeam::ZrdPileBeam(const PileBeamSettings& record) : ZrdPileBeam() {
+    params.Assign(record);
+}
+
+ZrdPileBeam::~ZrdPileBeam() = default;
+
+sys::HandledObject* ZrdPileBeam::Create() {
+    return new (std::nothrow) ZrdPileBeam;
+}
+
+const sys::ClassDescriptor* ZrdPileBeam::GetClassDesc() const {
+    return &ClassDesc;
+}
+
+sys::HandledObject* ZrdPileBeam::Clone(sys::HandledObject* target) const {
+    if (target == this) return target;
+    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdPileBeam err !";
+    if (target == nullptr) {
+        target = Create();
+        if (target == nullptr) throw std::bad_alloc();
+    }
+    ZrdPileBeam& to = *static_cast<ZrdPileBeam*>(target);
+    sys::Entity::Clone(&to);
+    to.start = start;
+    to.rebarIds = rebarIds;
+    to.end = end;
+    to.solidDirty = solidDirty;
+    to.params.Assign(params);
+    to.lockAndGrade = lockAndGrade;
+    to.cover = cover;
+    to.solid.Clear();
+    return target;
+}
+
+bool ZrdPileBeam::IsEqual(const sys::HandledObject* other) const {
+    if (other == nullptr) return false;
+    if (other == this) return true;
+    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
+    const ZrdPileBeam& o = *static_cast<const ZrdPileBeam*>(other);
+    return rebarIds == o.rebarIds && start.x == o.start.x && start.y == o.start.y && params.Equals(o.params) &&
+           end.x == o.end.x && end.y == o.end.y && solidDirty == o.solidDirty && lockAndGrade == o.lockAndGrade &&
+           cover == o.cover;
+}
+
+void ZrdPileBeam::Write(sys::WriteStream* stream) const {
+    sys::WriteStream& s = *stream;
+    s.WriteByte(kVersion);
+    s.WriteByte(static_cast<int>(layer_ & 0xFF));
+    WriteIdArray(s, rebarIds);
+    s.WritePoint2d(start);
+    s.WritePoint2d(end);
+    params.Write(s);
+    s.WriteByte(lockAndGrade);
+    s.WriteByte(cover);
+    s.WriteUInt32(GetColor().Rgb());
+}
+
+void ZrdPileBeam::Read(sys::ReadStream* stream) {
+    ZrdPileBeam work;
+    Clone(&work);
+    work.ReadRecord(*stream);
+    work.Clone(this);
+    solid.Clear();
+    lockHatch.Free();
+}
+
+void ZrdPileBeam::ReadRecord(sys::ReadStream& s) {
+    int version = s.ReadByte();
+    if (version > kVersion) version = kVersion;
+    SetLayer(version > 2 ? s.ReadByte() : 1);
+    if (version < 2) s.ReadUInt32();
+    ReadIdArray(s, rebarIds);
+    start = s.ReadPoint2d();
+    end = s.ReadPoint2d();
+    params.Read(s, version);
+    lockAndGrade = s.ReadByte();
+    if (version > 3) cover = s.ReadByte();
+    if (version > 5) SetColor(sys::Color(s.ReadUInt32() & 0xFFFFFF));
+}
+
+sys::Point2d ZrdPileBeam::AxisDirection() const {
+    const sys::Point2d a = end - start;
+    const double n = a.Length();
+    return n > 0.0 ? a * (1.0 / n) : sys::Point2d(0.0, 0.0);
+}
+
+void ZrdPileBeam::Outline(std::vector<sys::Point2d>* out) const {
+    const sys::Point2d u = AxisDirection();
+    const sys::Point2d h = sys::Point2d(-u.y, u.x) * (static_cast<double>(params.section.width) * 0.5);
+    out->push_back(start - h);
+    out->push_back(end - h);
+    out->push_back(end + h);
+    out->push_back(start + h);
+}
+
+std::vector<sys::Point2d> ZrdPileBeam::Corners() const {
+    std::vector<sys::Point2d> out;
+    Outline(&out);
+    return out;
+}
+
+void ZrdPileBeam::Elevations(int* top, int* bottom) const {
+    *top = FloorTopElevation(BlockId()) + params.topOffset;
+    *bottom = *top - params.section.height;
+}
+
+bool ZrdPileBeam::GetProperty(int key, void* out) const {
+    if (out == nullptr) return false;
+    switch (key) {
+    case 1: {
+        auto* levels = static_cast<std::int32_t*>(out);
+        Elevations(&levels[0], &levels[1]);
+        return true;
+    }
+    case 2:
+        for (const sys::Point2d& p : Corners())
+            static_cast<sys::Bound2d*>(out)->Extend(p);
+        return true;
+    case 3: {
+        auto* box = static_cast<sys::Bound3d*>(out);
+        const double top = FloorElevation(BlockId()) + params.topOffset;
+        for (const sys::Point2d& p : Corners()) {
+            box->Extend(sys::Point3d(p.x, p.y, top));
+            box->Extend(sys::Point3d(p.x, p.y, top - params.section.height));
+        }
+        return true;
+    }
+    case 4: {
+        auto* lists = static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out);
+        std::vector<sys::PolyVertex> vertices;
+        for (const sys::Point2d& p : Corners())
+            vertices.emplace_back(p);
+        lists->push_back(std::move(vertices));
+        return true;
+    }
+    case 7:
+        static_cast<PileBeamSettings*>(out)->Assign(params);
+        return true;
+    case 1001:
+        *static_cast<std::int32_t*>(out) = FloorSeismicGrade(BlockId());
+        return true;
+    case 1002:
+        *static_cast<std::int32_t*>(out) = ConcreteGrade();
+        return true;
+    case 1008:
+        *static_cast<std::uint8_t*>(out) = params.RaftBottomBarsBroken() ? 1 : 0;
+        return true;
+    case 1009: {
+        auto* corners = static_cast<CornerQuery*>(out);
+        if (corners->points != nullptr) *corners->points = this->Corners();
+        corners->top = FloorTopElevation(BlockId()) + params.topOffset;
+        return true;
+    }
+    case 1012:
+        *static_cast<std::uint8_t*>(out) = params.RaftTopBarsBroken() ? 1 : 0;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ZrdPileBeam::TransformBy(const sys::Matrix44& matrix) {
+    start = matrix.TransformPoint2d(start);
+    end = matrix.TransformPoint2d(end);
+    solidDirty = true;
+}
+
+int ZrdPileBeam::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
+    return CollectRebarIn(list, nullptr);
+}
+
+int ZrdPileBeam::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const {
+    const int all = static_cast<int>(rebarIds.size());
+    if (list == nullptr) return all;
+    if (partition == nullptr) {
+        for (std::uint64_t id : rebarIds)
+            list->AddRebarId(id);
+        return all;
+    }
+    const std::int32_t own = partition->Selected();
+    sys::Database* database = OpenDatabase();
+    sys::Point2d point(0.0, 0.0);
+    for (std::uint64_t id : rebarIds) {
+        sys::HandledObject* object = database != nullptr ? database->GetObject(id) : nullptr;
+        if (object == nullptr) continue;
+        // An object of another class keeps the point of the bar before it.
+        if (std::strcmp(object->ClassName(), "ZrdPileRebar") == 0)
+            point = static_cast<const ZrdPileRebar*>(object)->CenterPoint();
+        else if (std::strcmp(object->ClassName(), "ZrdPileRectRebar") == 0)
+            point = static_cast<const ZrdPileRectRebar*>(object)->CenterPoint();
+        if (partition->IndexOfPoint(&point) == own) list->AddRebarId(id);
+    }
+    return all;
+}
+
+void ZrdPileBeam::ClearRebar(std::vector<std::uint64_t>* handles) {
+    if (handles != nullptr) handles->insert(handles->end(), rebarIds.begin(), rebarIds.end());
+    rebarIds.clear();
+}
+
+void ZrdPileBeam::GetLabel(std::wstring* out) const {
+    if (out != nullptr) *out = params.name;
+}
+
+bool ZrdPileBeam::SetLocked(bool locked) {
+    lockAndGrade = static_cast<std::uint8_t>((lockAndGrade & 0xFE) | (locked ? 1 : 0));
+    if (!locked) lockHatch.Free();
+    return true;
+}
+
+int ZrdPileBeam::ConcreteGrade() const {
+    if ((lockAndGrade >> 1) != 0) return lockAndGrade >> 1;
+    return FloorConcreteGrade(BlockId(), kFamilyFoundation);
+}
+
+std::wstring ZrdPileBeam::GradeText() const {
+    return PileCapGradeText(lockAndGrade, BlockId());
+}
+
+void ZrdPileBeam::SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) {
+    std::vector<ZrdPileBeam*> group;
+    for (sys::ZrRebarOwner* member : members)
+        if (auto* cap = dynamic_cast<ZrdPileBeam*>(member)) group.push_back(cap);
+    if (group.empty()) group.push_back(this);
+    NumberPileCaps(
+        group, pattern, [](const ZrdPileBeam* cap) { return BoxOf(cap->Corners()); },
+        [](ZrdPileBeam* cap) -> std::wstring& { return cap->params.name; });
+}
+
+} // namespace korvath

@@ -1,0 +1,107 @@
+// ZrdPileBeam: the beam-type pile cap (梁式承台): a straight concrete beam along an axis from
+// a start point to an end point, noted the way beams are (PileBeamSettings). Its bars are
+// ZrdPileRebar rows, side bars, legs and ties and ZrdPileRectRebar stirrups, whose ids it
+// keeps in the order the calculation made them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "plugins/korvath/common/solid_model.h"
+#include "plugins/korvath/foundation/pile_beam_settings.h"
+#include "plugins/korvath/specs/bar_row.h"
+#include "tolvek/sys/draw/pattern_fill.h"
+#include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/rebar/zr_rebar_owner.h"
+
+namespace sys {
+struct Bound2d;
+class PartitionObj;
+} // namespace sys
+
+namespace korvath {
+
+// One set of like bars of a row: its spec and the positions in the row that carry it.
+struct SpecGroup {
+    RebarSpec spec;
+    std::vector<int> positions;
+};
+
+// Splits a row into runs of one spec at a constant pitch of positions; a position that
+// continues two runs joins both.
+std::vector<SpecGroup> GroupRowBars(const std::vector<KindSpec>& row);
+
+class ZrdPileBeam : public sys::ZrRebarOwner {
+public:
+    static constexpr int kVersion = 6;
+    static constexpr int kMinCover = 10;
+    static constexpr int kMaxCover = 250;
+    // A placed or edited axis must be at least this long.
+    static constexpr double kMinLength = 100.0;
+
+    static const sys::ClassDescriptor ClassDesc;
+
+    // The preview that places a new cap along a picked line (zrd_pile_beam_jig.h).
+    class ZrdPileBeamJig;
+
+    sys::Point2d start;
+    sys::Point2d end;
+    PileBeamSettings params;
+    std::uint8_t cover = 0;
+    bool solidDirty = false;
+    std::vector<std::uint64_t> rebarIds;
+    SolidModel solid;
+    std::uint8_t lockAndGrade = 0;
+    sys::PatternFill lockHatch;
+
+    ZrdPileBeam();
+    explicit ZrdPileBeam(const PileBeamSettings& record);
+    ~ZrdPileBeam() override;
+
+    static sys::HandledObject* Create();
+    const sys::ClassDescriptor* GetClassDesc() const override;
+    // Into itself: unchanged; into another class: throws "ZrdPileBeam err !".
+    sys::HandledObject* Clone(sys::HandledObject* target) const override;
+    bool IsEqual(const sys::HandledObject* other) const override;
+    void Write(sys::WriteStream* stream) const override;
+    // A record cut short leaves the cap as it was; newer versions read as the current one.
+    void Read(sys::ReadStream* stream) override;
+    bool GetProperty(int key, void* out) const override;
+    const wchar_t* DisplayName() const override { return L"承台基础"; }
+    void WorldDraw(sys::WorldDraw* draw, int flags) override;
+    void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
+    void SetTextField(int field, const wchar_t* text, int option) override;
+    void GetProperties(sys::EntityPropertyList* list) override;
+    bool SetProperty(const wchar_t* name, sys::Variant* value) override;
+    void TransformBy(const sys::Matrix44& matrix) override;
+    int Layer() const override { return 0; }
+    bool OnEditEvent(int, std::uint32_t) override { return false; }
+
+    void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
+                      sys::PartitionObj* partitions, int startTick) override;
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const;
+    void ClearRebar(std::vector<std::uint64_t>* handles) override;
+    void GetLabel(std::wstring* out) const override;
+    bool SetLocked(bool locked) override;
+    bool IsLocked() const override { return (lockAndGrade & 0x01) != 0; }
+    int ConcreteGrade() const override;
+    int IsCalcExcluded() const override { return 0; }
+    int SupportedEdits() const override { return kEditNumber; }
+    void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
+
+    // Appends start - h, end - h, end + h, start + h, h half the width to the left.
+    void Outline(std::vector<sys::Point2d>* out) const;
+    std::vector<sys::Point2d> Corners() const;
+    double Length() const { return (end - start).Length(); }
+    sys::Point2d AxisDirection() const;
+    void Elevations(int* top, int* bottom) const;
+    std::wstring GradeText() const;
+    void BuildSolid();
+
+private:
+    void ReadRecord(sys::ReadStream& s);
+};
+
+} // namespace korvath

@@ -1,0 +1,265 @@
+#include "plugins/korvath/pilecaps/zrd_pile_cage.h"
+
+#include <cmath>
+#include <cstring>
+#include <new>
+
+#include "plugins/korvath/beam/element_array_streams.h"
+#include "plugins/korvath/common/bar_length_rounding.h"
+#include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/pilecaps/pile_cap_common.h"
+#include "plugins/korvath/pilecaps/zrd_pile_rect_rebar.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/geometry/bound3d.h"
+#include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/rebar/handled_table_only_add.h"
+#include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/write_stream.h"
+
+namespace korvath {
+
+namespace {
+
+struct CornerQuery {
+    std::int32_t top;
+    std::vector<sys::Point2d>* points;
+};
+
+} // namespace
+
+const sys::ClassDescriptor ZrdPileCage::ClassDesc{"ZrdPileCage", &sys::ZrRebarOwner::ClassDesc,
+                                                  &ZrdPileCage::Create};
+
+ZrdPileCage::ZrdPileCage() = default;
+
+ZrdPileCage::ZrdPileCage(const PileCageSettings& record) {
+    params.Assign(record);
+}
+
+ZrdPileCage::~ZrdPileCage() = default;
+
+sys::HandledObject* ZrdPileCage::Create() {
+    return new (std::nothrow) ZrdPileCage;
+}
+
+const sys::ClassDescriptor* ZrdPileCage::GetClassDesc() const {
+    return &ClassDesc;
+}
+
+sys::HandledObject* ZrdPileCage::Clone(sys::HandledObject* target) const {
+    if (target == this) return target;
+    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdPileCage err !";
+    if (target == nullptr) {
+        target = Create();
+        if (target == nullptr) throw std::bad_alloc();
+    }
+    ZrdPileCage& to = *static_cast<ZrdPileCage*>(target);
+    sys::Entity::Clone(&to);
+    to.rebarIds = rebarIds;
+    to.params.Assign(params);
+    to.solidDirty = solidDirty;
+    to.lockAndGrade = lockAndGrade;
+    to.pileHeadHeight = pileHeadHeight;
+    to.solid.Clear();
+    return target;
+}
+
+bool ZrdPileCage::IsEqual(const sys::HandledObject* other) const {
+    if (other == nullptr) return false;
+    if (other == this) return true;
+    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
+    const ZrdPileCage& o = *static_cast<const ZrdPileCage*>(other);
+    return rebarIds == o.rebarIds && params.Equals(o.params) && lockAndGrade == o.lockAndGrade &&
+           solidDirty == o.solidDirty && pileHeadHeight == o.pileHeadHeight;
+}
+
+void ZrdPileCage::Write(sys::WriteStream* stream) const {
+    sys::WriteStream& s = *stream;
+    s.WriteByte(kVersion);
+    s.WriteByte(static_cast<int>(layer_ & 0xFF));
+    s.WriteByte(lockAndGrade);
+    s.WriteUInt16(pileHeadHeight);
+    WriteIdArray(s, rebarIds);
+    params.Write(s);
+    s.WriteUInt32(GetColor().Rgb());
+}
+
+void ZrdPileCage::Read(sys::ReadStream* stream) {
+    ZrdPileCage work;
+    Clone(&work);
+    work.ReadRecord(*stream);
+    work.Clone(this);
+    solid.Clear();
+    lockHatch.Free();
+}
+
+void ZrdPileCage::ReadRecord(sys::ReadStream& s) {
+    int version = s.ReadByte();
+    if (version > kVersion) version = kVersion;
+    SetLayer(version > 4 ? s.ReadByte() : 1);
+    if (version > 1) lockAndGrade = s.ReadByte();
+    if (version < 3) s.ReadUInt32();
+    if (version > 3) pileHeadHeight = s.ReadUInt16();
+    ReadIdArray(s, rebarIds);
+    params.Read(s);
+    // Version 5 records end with the colour word that every writer puts there; reading it
+    // keeps the stream aligned for the record after this one.
+    if (version >= 5) SetColor(sys::Color(s.ReadUInt32() & 0xFFFFFF));
+}
+
+void ZrdPileCage::GetOutline(std::vector<sys::Point2d>* out) const {
+    const sys::Point2d x(std::cos(params.rotation), std::sin(params.rotation));
+    const sys::Point2d y(-x.y, x.x);
+    const sys::Point2d p0(params.x, params.y);
+    const sys::Point2d p1 = p0 + x * params.length;
+    const sys::Point2d p2 = p1 + y * params.width;
+    const sys::Point2d p3 = p0 + y * params.width;
+    out->insert(out->end(), {p0, p1, p2, p3});
+}
+
+std::vector<sys::Point2d> ZrdPileCage::Corners() const {
+    std::vector<sys::Point2d> out;
+    GetOutline(&out);
+    return out;
+}
+
+sys::Bound2d ZrdPileCage::PlanBox() const {
+    return BoxOf(Corners());
+}
+
+void ZrdPileCage::SetAngle(double angle) {
+    params.rotation = angle > 6.2831 ? 0.0 : angle;
+}
+
+void ZrdPileCage::Elevations(int* top, int* bottom) const {
+    *top = FloorTopElevation(BlockId()) + params.topOffset;
+    *bottom = static_cast<int>(*top - params.height);
+}
+
+bool ZrdPileCage::GetProperty(int key, void* out) const {
+    if (out == nullptr) return false;
+    switch (key) {
+    case 1: {
+        auto* levels = static_cast<std::int32_t*>(out);
+        Elevations(&levels[0], &levels[1]);
+        return true;
+    }
+    case 2:
+        for (const sys::Point2d& p : Corners())
+            static_cast<sys::Bound2d*>(out)->Extend(p);
+        return true;
+    case 3: {
+        auto* box = static_cast<sys::Bound3d*>(out);
+        const int top = FloorElevation(BlockId()) + params.topOffset;
+        const int bottom = static_cast<int>(top - params.height);
+        for (const sys::Point2d& p : Corners()) {
+            box->Extend(sys::Point3d(p.x, p.y, top));
+            box->Extend(sys::Point3d(p.x, p.y, bottom));
+        }
+        return true;
+    }
+    case 4: {
+        auto* lists = static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out);
+        std::vector<sys::PolyVertex> vertices;
+        for (const sys::Point2d& p : Corners())
+            vertices.emplace_back(p);
+        lists->push_back(std::move(vertices));
+        return true;
+    }
+    case 7:
+        static_cast<PileCageSettings*>(out)->Assign(params);
+        return true;
+    case 1001:
+        *static_cast<std::int32_t*>(out) = FloorSeismicGrade(BlockId());
+        return true;
+    case 1002:
+        *static_cast<std::int32_t*>(out) = ConcreteGrade();
+        return true;
+    case 1008:
+        *static_cast<std::uint8_t*>(out) = params.RaftBottomBarsBroken() ? 1 : 0;
+        return true;
+    case 1009: {
+        auto* corners = static_cast<CornerQuery*>(out);
+        if (corners->points != nullptr) *corners->points = Corners();
+        corners->top = FloorTopElevation(BlockId()) + params.topOffset;
+        return true;
+    }
+    case 1012:
+        *static_cast<std::uint8_t*>(out) = params.RaftTopBarsBroken() ? 1 : 0;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ZrdPileCage::TransformBy(const sys::Matrix44& matrix) {
+    const sys::Point2d p = matrix.TransformPoint2d(sys::Point2d(params.x, params.y));
+    params.x = p.x;
+    params.y = p.y;
+    SetAngle(matrix.TransformVector2d(sys::Point2d(std::cos(params.rotation), std::sin(params.rotation))).Angle());
+    solidDirty = true;
+}
+
+int ZrdPileCage::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
+    return CollectRebarIn(list, nullptr);
+}
+
+int ZrdPileCage::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const {
+    const int all = static_cast<int>(rebarIds.size());
+    if (list == nullptr) return all;
+    if (partition == nullptr) {
+        for (std::uint64_t id : rebarIds)
+            list->AddRebarId(id);
+        return all;
+    }
+    const std::int32_t own = partition->Selected();
+    sys::Database* database = OpenDatabase();
+    for (std::uint64_t id : rebarIds) {
+        sys::HandledObject* object = database != nullptr ? database->GetObject(id) : nullptr;
+        if (object == nullptr || std::strcmp(object->ClassName(), "ZrdPileRectRebar") != 0) continue;
+        const sys::Point2d centre = static_cast<const ZrdPileRectRebar*>(object)->CenterPoint();
+        if (partition->IndexOfPoint(&centre) == own) list->AddRebarId(id);
+    }
+    return all;
+}
+
+void ZrdPileCage::ClearRebar(std::vector<std::uint64_t>* handles) {
+    if (handles != nullptr) handles->insert(handles->end(), rebarIds.begin(), rebarIds.end());
+    rebarIds.clear();
+}
+
+void ZrdPileCage::GetLabel(std::wstring* out) const {
+    if (out != nullptr) *out = params.name;
+    LoadBarLengthModulus();
+}
+
+bool ZrdPileCage::SetLocked(bool locked) {
+    lockAndGrade = static_cast<std::uint8_t>((lockAndGrade & 0xFE) | (locked ? 1 : 0));
+    if (!locked) lockHatch.Free();
+    return true;
+}
+
+int ZrdPileCage::ConcreteGrade() const {
+    if (lockAndGrade > 1) return lockAndGrade >> 1;
+    return FloorConcreteGrade(BlockId(), kFamilyFoundation);
+}
+
+std::wstring ZrdPileCage::GradeText() const {
+    return PileCapGradeText(lockAndGrade, BlockId());
+}
+
+void ZrdPileCage::SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) {
+    std::vector<ZrdPileCage*> group;
+    for (sys::ZrRebarOwner* member : members)
+        if (auto* cage = dynamic_cast<ZrdPileCage*>(member)) group.push_back(cage);
+    if (group.empty()) group.push_back(this);
+    NumberPileCaps(
+        group, pattern, [](const ZrdPileCage* cage) { return cage->PlanBox(); },
+        [](ZrdPileCage* cage) -> std::wstring& { return cage->params.name; });
+}
+
+} // namespace korvath

@@ -1,0 +1,95 @@
+// ZrdPileCage: the cage-type pile cap (笼式承台): a rectangular block on a floor, turned by an
+// angle, reinforced by a cage of X, Y and horizontal hoops (the horizontal ones inside or
+// outside the others), with the height the pile heads reach into it. Its hoops are
+// ZrdPileRectRebar entities whose ids it keeps in the order the calculation made them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "plugins/korvath/common/solid_model.h"
+#include "plugins/korvath/foundation/pile_cage_settings.h"
+#include "tolvek/sys/draw/pattern_fill.h"
+#include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/rebar/zr_rebar_owner.h"
+
+namespace sys {
+struct Bound2d;
+class PartitionObj;
+} // namespace sys
+
+namespace korvath {
+
+class ZrdPileCage : public sys::ZrRebarOwner {
+public:
+    static constexpr int kVersion = 5;
+    static constexpr int kMaxPileHead = 2000;
+
+    static const sys::ClassDescriptor ClassDesc;
+
+    // The preview that places a new cage (zrd_pile_cage_jig.h).
+    class ZrdPileCageJig;
+
+    PileCageSettings params;
+    // 桩头高度 in mm; 0 takes the project's bottom cover.
+    std::uint16_t pileHeadHeight = 0;
+    bool solidDirty = false;
+    std::vector<std::uint64_t> rebarIds;
+    SolidModel solid;
+    std::uint8_t lockAndGrade = 0;
+    sys::PatternFill lockHatch;
+
+    ZrdPileCage();
+    explicit ZrdPileCage(const PileCageSettings& record);
+    ~ZrdPileCage() override;
+
+    static sys::HandledObject* Create();
+    const sys::ClassDescriptor* GetClassDesc() const override;
+    // Into itself: unchanged; into another class: throws "ZrdPileCage err !".
+    sys::HandledObject* Clone(sys::HandledObject* target) const override;
+    bool IsEqual(const sys::HandledObject* other) const override;
+    void Write(sys::WriteStream* stream) const override;
+    // A record cut short leaves the cage as it was; newer versions read as the current one.
+    void Read(sys::ReadStream* stream) override;
+    bool GetProperty(int key, void* out) const override;
+    const wchar_t* DisplayName() const override { return L"承台基础"; }
+    void WorldDraw(sys::WorldDraw* draw, int flags) override;
+    void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
+    void SetTextField(int field, const wchar_t* text, int option) override;
+    void GetProperties(sys::EntityPropertyList* list) override;
+    bool SetProperty(const wchar_t* name, sys::Variant* value) override;
+    void TransformBy(const sys::Matrix44& matrix) override;
+    int Layer() const override { return 0; }
+    bool OnEditEvent(int, std::uint32_t) override { return false; }
+
+    void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
+                      sys::PartitionObj* partitions, int startTick) override;
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const;
+    void ClearRebar(std::vector<std::uint64_t>* handles) override;
+    void GetLabel(std::wstring* out) const override;
+    bool SetLocked(bool locked) override;
+    bool IsLocked() const override { return (lockAndGrade & 0x01) != 0; }
+    int ConcreteGrade() const override;
+    int IsCalcExcluded() const override { return 0; }
+    int SupportedEdits() const override { return kEditNumber; }
+    void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
+
+    // Appends P0, P1, P2, P3.
+    void GetOutline(std::vector<sys::Point2d>* out) const;
+    std::vector<sys::Point2d> Corners() const;
+    sys::Bound2d PlanBox() const;
+    // Angles above 6.2831 become 0.
+    void SetAngle(double angle);
+    void Elevations(int* top, int* bottom) const;
+    std::wstring GradeText() const;
+    void BuildSolid();
+
+private:
+    void ReadRecord(sys::ReadStream& s);
+    void AddHoopSet(const sys::Point3d& base, sys::Transaction* transaction, const sys::Point2d& direction,
+                    double sideA, double sideB, double distribution, int code);
+};
+
+} // namespace korvath

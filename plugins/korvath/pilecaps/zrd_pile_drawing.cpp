@@ -1,0 +1,173 @@
+#include <cstring>
+#include <numbers>
+#include <vector>
+
+#include "plugins/korvath/common/display_toggles.h"
+#include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/pilecaps/pile_cap_common.h"
+#include "plugins/korvath/pilecaps/zrd_pile.h"
+#include "plugins/korvath/pilecaps/zrd_pile_rebar.h"
+#include "plugins/korvath/settings/foundation_option_variables.h"
+#include "plugins/korvath/settings/foundation_options.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/draw/draw_kinds.h"
+#include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/export/cad_layer_key.h"
+#include "tolvek/sys/fill/build_pattern_fill.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr int kLockHatchPattern = 2;
+
+std::vector<sys::Point3d> Ring(const std::vector<sys::Point2d>& corners, double z, bool reversed) {
+    std::vector<sys::Point3d> ring;
+    for (const sys::Point2d& p : corners)
+        ring.emplace_back(p.x, p.y, z);
+    if (reversed && ring.size() == 4) ring = {ring[3], ring[2], ring[1], ring[0]};
+    return ring;
+}
+
+void SelectCadLayer(sys::WorldDraw* draw, const wchar_t* layer) {
+    if (draw->Kind() == sys::kDrawKindCad) draw->SetTextKey(layer != nullptr ? sys::CadLayerKey(layer) : 0);
+}
+
+std::uint32_t BarDisplayFlags() {
+    const DisplayToggles& t = ModuleDisplayToggles();
+    return ZrdPileRebar::kDrawBars | (t.pileCapBottomBars != 0 ? ZrdPileRebar::kDrawBottom : 0u) |
+           (t.pileCapTopBars != 0 ? ZrdPileRebar::kDrawTop : 0u);
+}
+
+} // namespace
+
+void ZrdPile::BuildSolid() {
+    solid = SolidModel::SolidModelOfKind(5);
+    const double zTop = params.TopLevel(BlockId());
+    const double h = params.tiers[0].height;
+    std::vector<std::vector<sys::Point2d>> outlines;
+    Outline(&outlines);
+    const std::vector<sys::Point2d>& base = outlines[0];
+    if (params.IsRectangular() || outlines.size() < 2) {
+        solid.Extrude(Ring(base, zTop, false), Ring(base, zTop - h, false), 3, SolidModel::kSide, false);
+        return;
+    }
+    const std::vector<sys::Point2d>& step = outlines[1];
+    const int z1 = static_cast<int>(zTop - params.tiers[1].height);
+    const int z2 = static_cast<int>(z1 - h);
+    if (params.SectionKind() == FootingBlock::kStepped) {
+        solid.Extrude(Ring(base, z1, false), Ring(base, z2, false), 3, SolidModel::kSide, true);
+        solid.Extrude(Ring(step, zTop, false), Ring(step, z1, false), 3, SolidModel::kSide, true);
+        return;
+    }
+    solid.Extrude(Ring(base, z2, true), Ring(base, z1, true), 1, SolidModel::kSide, false);
+    solid.Extrude(Ring(base, z1, true), Ring(step, zTop, true), 2, SolidModel::kSlopedSide, false);
+}
+
+void ZrdPile::WorldDraw(sys::WorldDraw* draw, int flags) {
+    if (draw == nullptr) return;
+    ResetPileCapColour(*this);
+    const sys::Color colour = GetColor();
+    draw->SetColor(colour.Red(), colour.Green(), colour.Blue());
+    if (draw->RenderMode() != 0) {
+        if (solid.IsEmpty() || solidDirty) {
+            BuildSolid();
+            solidDirty = false;
+        }
+        solid.Draw(draw);
+        return;
+    }
+    std::vector<std::vector<sys::Point2d>> outlines;
+    Outline(&outlines);
+    const std::vector<sys::Point2d>& base = outlines[0];
+    const FoundationOptions& options = FoundationOptionsOfModule();
+    const int fill = options.pileCapFillType.ToInt();
+    if (fill == 0 || PileCapFormworkEdition())
+        draw->FillPolygon2d(base.data(), 4, 0, options.pileCapTransparency.ToInt() * 0.01);
+    else if (!((fill == 1 || fill == 2) && IsLocked()))
+        draw->FillPolygon2d(base.data(), 4, fill, 200.0);
+    if ((flags & 0x04) != 0) {
+        for (std::size_t k = 0; k < 4; ++k) {
+            draw->SetEntity(k + 1);
+            draw->DrawLine2d(base[k], base[(k + 1) % 4]);
+        }
+        draw->SetEntity(0);
+    }
+    draw->SetColor(255, 255, 255);
+    for (const auto& outline : outlines)
+        draw->DrawPolyline(outline.data(), 4, 1.0, true);
+    if (params.SectionKind() == FootingBlock::kSloped && outlines.size() > 1)
+        for (std::size_t i = 0; i < 4; ++i)
+            draw->DrawLine2d(base[i], outlines[1][i]);
+    const sys::Point2d u = params.LengthDirection();
+    const sys::Point2d v = params.WidthDirection();
+    if ((flags & 0x01) != 0 && !params.IsRectangular()) {
+        const SecondTierPlacement t = params.SecondTierLayout();
+        const double r = params.rotation;
+        for (int axis = 0; axis < 2; ++axis) {
+            const bool alongX = axis == 0;
+            const sys::Point2d d = alongX ? u : v;
+            const double offset = alongX ? t.offsetAlongLength : t.offsetAlongWidth;
+            const double size = alongX ? t.length : t.width;
+            const sys::Point2d a = base[0];
+            const sys::Point2d points[4] = {a, a + d * offset, a + d * (offset + size), alongX ? base[1] : base[3]};
+            for (int part = 0; part < 3; ++part) {
+                const sys::Point2d mid = sys::Point2d::MidPoint(points[part], points[part + 1]);
+                const sys::Point2d line = mid - (alongX ? v : u) * 100.0;
+                const std::wstring text = params.SecondTierText(part, alongX);
+                draw->SetTextKey(static_cast<std::uint64_t>(2 + part + (alongX ? 0 : 3)));
+                draw->DrawDimensionEx(points[part], points[part + 1], line, alongX ? r : r + std::numbers::pi / 2,
+                                      0.0, 30.0, 50.0, text.c_str(), 100.0, alongX ? -100.0 : 10.0, 0, 0.7);
+            }
+        }
+    }
+    if (ModuleDisplayToggles().pileCapName != 0) {
+        const sys::Point2d at = base[0] + u * 30.0 + v * 30.0;
+        draw->SetTextKey(1);
+        draw->DrawText(sys::Point3d(at.x, at.y, 0.0), params.name.c_str(), 300.0F,
+                       static_cast<float>(params.rotation), 0, 0.7F);
+    }
+    const DisplayToggles& toggles = ModuleDisplayToggles();
+    if (toggles.pileCapBottomBars != 0 || toggles.pileCapTopBars != 0) {
+        sys::Database* database = OpenDatabase();
+        for (std::size_t i = 0; database != nullptr && i < rebarIds.size(); ++i) {
+            const sys::HandledObject* object = database->GetObject(rebarIds[i]);
+            if (object != nullptr && std::strcmp(object->ClassName(), "ZrdPileRebar") == 0)
+                static_cast<const ZrdPileRebar*>(object)->DrawPlan(draw, BarDisplayFlags(), static_cast<int>(i) + 1);
+        }
+    }
+    if (IsLocked()) {
+        if (lockHatch.count == 0) sys::BuildPatternFill(lockHatch, base.data(), 4, kLockHatchPattern, 50.0);
+        draw->DrawVertexBuffer(lockHatch);
+    }
+}
+
+void ZrdPile::DrawInPenColor(sys::WorldDraw* draw, void* argument) {
+    if (draw == nullptr || argument == nullptr) return;
+    std::uint32_t flags = 0;
+    std::memcpy(&flags, static_cast<const unsigned char*>(argument) + sizeof(std::uint32_t), sizeof flags);
+    if ((flags & 0x01) == 0) return;
+    const sys::Color colour = GetColor();
+    draw->SetColor(colour.Red(), colour.Green(), colour.Blue());
+    SelectCadLayer(draw, L"Layer:承台基础");
+    std::vector<std::vector<sys::Point2d>> outlines;
+    Outline(&outlines);
+    for (const auto& outline : outlines)
+        draw->DrawPolyline(outline.data(), 4, 1.0, true);
+    const sys::Bound2d box = BoxOf(outlines[0]);
+    const sys::Point2d centre = sys::Point2d::MidPoint(box.min, box.max);
+    draw->DrawText(sys::Point3d(centre.x, centre.y, 0.0), params.name.c_str(), 300.0F, 0.0F, 5, 0.7F);
+    if (params.SectionKind() == FootingBlock::kSloped && outlines.size() > 1)
+        for (std::size_t i = 0; i < 4; ++i)
+            draw->DrawLine2d(outlines[0][i], outlines[1][i]);
+    SelectCadLayer(draw, L"Layer:承台基础钢筋");
+    sys::Database* database = OpenDatabase();
+    for (std::size_t i = 0; database != nullptr && i < rebarIds.size(); ++i) {
+        const sys::HandledObject* object = database->GetObject(rebarIds[i]);
+        if (object != nullptr && std::strcmp(object->ClassName(), "ZrdPileRebar") == 0)
+            static_cast<const ZrdPileRebar*>(object)->DrawPlan(draw, flags, static_cast<int>(i) + 1);
+    }
+    SelectCadLayer(draw, nullptr);
+}
+
+} // namespace korvath

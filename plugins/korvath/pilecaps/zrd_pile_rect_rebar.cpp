@@ -1,0 +1,181 @@
+#include "plugins/korvath/pilecaps/zrd_pile_rect_rebar.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cwchar>
+#include <new>
+
+#include "plugins/korvath/common/bar_length_rounding.h"
+#include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/write_stream.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr int kLengthColumn = 1;
+constexpr int kSpecColumn = 4;
+
+std::uint64_t Rounded(int v) {
+    RoundBarLength(&v);
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(v));
+}
+
+} // namespace
+
+const sys::ClassDescriptor ZrdPileRectRebar::ClassDesc{"ZrdPileRectRebar", &sys::ZrRebar::ClassDesc,
+                                                       &ZrdPileRectRebar::Create};
+
+ZrdPileRectRebar::ZrdPileRectRebar(const std::uint64_t* ownerId, int code, bool hookFlag)
+    : sys::ZrRebar(ownerId != nullptr ? *ownerId : 0), flags(static_cast<std::uint8_t>(code & 0xFF)) {
+    if (code == PileStirrupGroup::kBeamStirrups) SetColor(sys::Color::FromRgb(255, 255, 152));
+    if (hookFlag) flags |= kHookFlag;
+}
+
+ZrdPileRectRebar::~ZrdPileRectRebar() = default;
+
+sys::HandledObject* ZrdPileRectRebar::Create() {
+    return new (std::nothrow) ZrdPileRectRebar;
+}
+
+const sys::ClassDescriptor* ZrdPileRectRebar::GetClassDesc() const {
+    return &ClassDesc;
+}
+
+sys::HandledObject* ZrdPileRectRebar::Clone(sys::HandledObject* target) const {
+    if (target == this) return target;
+    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdPileRectRebar Error !";
+    if (target == nullptr) {
+        target = Create();
+        if (target == nullptr) throw std::bad_alloc();
+    }
+    ZrdPileRectRebar& to = *static_cast<ZrdPileRectRebar*>(target);
+    sys::Entity::Clone(&to);
+    to.ownerId_ = ownerId_;
+    to.text = text;
+    to.flags = flags;
+    to.groups = groups;
+    return target;
+}
+
+bool ZrdPileRectRebar::IsEqual(const sys::HandledObject* other) const {
+    if (other == nullptr) return false;
+    if (other == this) return true;
+    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
+    const ZrdPileRectRebar& o = *static_cast<const ZrdPileRectRebar*>(other);
+    return ownerId_ == o.ownerId_ && text == o.text && flags == o.flags && groups == o.groups;
+}
+
+void ZrdPileRectRebar::Write(sys::WriteStream* stream) const {
+    sys::WriteStream& s = *stream;
+    s.WriteByte(kVersion);
+    s.WriteUInt32(GetColor().Rgb());
+    s.WriteUInt64(ownerId_);
+    s.WriteWString(text.c_str());
+    s.WriteByte(flags);
+    s.WriteVarUInt(static_cast<std::uint32_t>(groups.size()));
+    for (const PileStirrupGroup& g : groups)
+        g.Write(s);
+}
+
+void ZrdPileRectRebar::Read(sys::ReadStream* stream) {
+    ZrdPileRectRebar work;
+    Clone(&work);
+    work.ReadRecord(*stream);
+    work.Clone(this);
+}
+
+void ZrdPileRectRebar::ReadRecord(sys::ReadStream& s) {
+    const int version = s.ReadByte();
+    SetColor(sys::Color(s.ReadUInt32() & 0xFFFFFF));
+    ownerId_ = s.ReadUInt64();
+    s.ReadWString(text);
+    flags = s.ReadByte();
+    // Records before the first version had the hooks of five diameters throughout.
+    if (version == 0) flags |= kHookFlag;
+    const std::uint32_t n = s.ReadVarUInt();
+    groups.clear();
+    for (std::uint32_t i = 0; i < n; ++i) {
+        PileStirrupGroup g;
+        g.Read(s);
+        groups.push_back(g);
+    }
+}
+
+void ZrdPileRectRebar::WorldDraw(sys::WorldDraw* draw, int) {
+    if (draw == nullptr) return;
+    for (const PileStirrupGroup& g : groups)
+        g.Draw3d(draw, Direction());
+}
+
+void ZrdPileRectRebar::DrawPlan(sys::WorldDraw* draw, std::uint32_t optionFlags, int) const {
+    if (draw == nullptr || (optionFlags & 0x04) == 0) return;
+    for (const PileStirrupGroup& g : groups)
+        g.DrawPlan(draw, Direction());
+}
+
+sys::Point2d ZrdPileRectRebar::CenterPoint() const {
+    if (groups.empty()) return sys::Point2d(0.0, 0.0);
+    const sys::Bound2d box = groups.front().PlanBounds(Direction());
+    if (box.IsEmpty()) return sys::Point2d(0.0, 0.0);
+    return sys::Point2d::MidPoint(box.min, box.max);
+}
+
+sys::GradeDiameter* ZrdPileRectRebar::GetGradeDiameter(sys::GradeDiameter* out) const {
+    if (out == nullptr) return out;
+    if (groups.empty()) {
+        out->grade = 0;
+        out->diameter = 0;
+        return out;
+    }
+    const RebarSpec spec = groups.front().spec.spec;
+    out->grade = spec.grade == 0 ? 1 : spec.grade;
+    out->diameter = static_cast<std::uint8_t>(spec.diameter & 0x7F);
+    return out;
+}
+
+int ZrdPileRectRebar::GetCount(std::uint16_t* multiplier, int) const {
+    if (multiplier != nullptr) *multiplier = 1;
+    std::uint16_t sum = 0;
+    for (const PileStirrupGroup& g : groups)
+        sum = static_cast<std::uint16_t>(sum + g.count);
+    return sum;
+}
+
+void ZrdPileRectRebar::AppendDescription(std::wstring* out) const {
+    if (out == nullptr) return;
+    *out += text;
+    static const wchar_t* const kNames[] = {L"X向", L"Y向", L"水平", L""};
+    *out += kNames[Direction()];
+    if (!groups.empty()) *out += L"@" + std::to_wstring(groups.front().spec.number);
+}
+
+void ZrdPileRectRebar::DescribeShape(Perform* visitor, int, int) const {
+    if (visitor == nullptr || groups.empty()) return;
+    const int hook = HookFlag() ? 15 : 2;
+    visitor->Stirrup(Rounded(groups.front().sideB), Rounded(groups.front().sideA), hook, hook, 2);
+}
+
+bool ZrdPileRectRebar::ApplyListEdit(int code, const wchar_t* value) {
+    const int column = (code >> 8) & 0xFF;
+    if (column == kSpecColumn) {
+        RebarSpec spec;
+        if (value == nullptr || !RebarSpec::Parse(value, &spec)) return false;
+        for (PileStirrupGroup& g : groups)
+            g.spec.spec = spec;
+        return true;
+    }
+    if (column != kLengthColumn || value == nullptr || groups.empty()) return false;
+    const double typed = std::wcstod(value, nullptr);
+    if (!std::isfinite(typed) || std::fabs(typed) > 1.0e6) return false;
+    const int v = static_cast<int>(typed);
+    if (std::abs(v) < 10) return false;
+    if ((code & 0xFF) == 0)
+        groups.front().SetSideA(v);
+    else
+        groups.front().SetSideB(v);
+    return true;
+}
+
+} // namespace korvath

@@ -6,6 +6,8 @@
 
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
+#include "plugins/durvane/common/outline_tests.h"
+#include "plugins/durvane/common/wall_property_keys.h"
 #include "plugins/durvane/common/record_reads.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -331,6 +333,26 @@ const CQiang_LiJin* CQiang_LiJin::ContinuingBarAbove(int i, int& j) const {
         }
     }
     return above;
+}
+
+bool CQiang_LiJin::EndsBelowWallItem() const {
+    if (jointKind == 7 || points.empty()) return false;
+    sys::Database* database = OpenDatabase();
+    const sys::HandledObject* owner = database != nullptr ? database->GetObject(ownerId_) : nullptr;
+    if (owner == nullptr) return false;
+    const int h = OwnerStoreyHeight();
+    std::vector<sys::PolyVertex> openings;
+    owner->GetProperty(kWallOpeningBoxes, &openings);
+    const sys::Point2d top(points.front().top.x, points.front().top.y);
+    const double z = points.front().top.z + h;
+    for (std::size_t k = 0; k + 4 < openings.size(); k += 5) {
+        const std::vector<sys::PolyVertex> box(openings.begin() + static_cast<long>(k),
+                                               openings.begin() + static_cast<long>(k) + 4);
+        const double bottom = openings[k + 4].point.x;
+        const double height = openings[k + 4].point.y;
+        if (PointInOutline(box, top) != 0 && z < bottom + height) return true;
+    }
+    return false;
 }
 
 int CQiang_LiJin::FindPoint(const sys::Point2d& p) const {

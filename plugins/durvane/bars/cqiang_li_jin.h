@@ -99,6 +99,9 @@ public:
     sys::GradeDiameter LowerGradeDiameter(int i) const;
     // The bar above bar i when it continues it without a joint; j its matching point.
     const CQiang_LiJin* ContinuingBarAbove(int i, int& j) const;
+    // The top of bar 0 lies under an opening of the owner wall (its key 25), below the
+    // opening's top; never for joint kind 7 or a bar without points.
+    bool EndsBelowWallItem() const;
     int FindPoint(const sys::Point2d& p) const;
     int FindOffsetPoint(const sys::Point2d& p) const;
 

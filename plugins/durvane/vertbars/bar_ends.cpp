@@ -166,15 +166,6 @@ void ApplyOwnOpenings(const CQiangGouJian& wall, int a, VerticalBarRecords& reco
     }
 }
 
-// The straight edge p-q touches the outline: an end inside or on it, or a crossing of edges.
-bool EdgeTouches(const std::vector<sys::PolyVertex>& outline, const sys::Point2d& p, const sys::Point2d& q) {
-    if (outline.empty()) return false;
-    if (PointInOutline(outline, p) != 0 || PointInOutline(outline, q) != 0) return true;
-    for (std::size_t i = 0; i < outline.size(); ++i)
-        if (SegmentsIntersect(p, q, outline[i].point, outline[(i + 1) % outline.size()].point)) return true;
-    return false;
-}
-
 } // namespace
 
 void CompleteVerticalBars(const CQiangGouJian& wall, int a, VerticalBarRecords& records,
@@ -202,7 +193,7 @@ void FindWaterStopLevel(const CQiangGouJian& wall, int j, std::int32_t& level) {
         if (!plate->GetProperty(kMemberOutlines, &lines) || lines.empty()) continue;
         const std::vector<sys::PolyVertex>& P = lines.front();
         bool touches = false;
-        for (std::size_t k = 0; k + 1 < P.size() && !touches; ++k) touches = EdgeTouches(outline, P[k].point, P[k + 1].point);
+        for (std::size_t k = 0; k + 1 < P.size() && !touches; ++k) touches = EdgeTouchesOutline(outline, P[k].point, P[k + 1].point);
         if (!touches) continue;
         for (std::size_t k = 0; k + 1 < P.size(); ++k) {
             const sys::Point2d d = P[k + 1].point.Subtract(P[k].point).Normalized();

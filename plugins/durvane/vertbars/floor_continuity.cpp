@@ -50,6 +50,14 @@ std::vector<sys::PolyVertex> SegmentOutline(const CQiangGouJian& wall, int segme
     return outline;
 }
 
+bool EdgeTouchesOutline(const std::vector<sys::PolyVertex>& outline, const sys::Point2d& p, const sys::Point2d& q) {
+    if (outline.empty()) return false;
+    if (PointInOutline(outline, p) != 0 || PointInOutline(outline, q) != 0) return true;
+    for (std::size_t i = 0; i < outline.size(); ++i)
+        if (SegmentsIntersect(p, q, outline[i].point, outline[(i + 1) % outline.size()].point)) return true;
+    return false;
+}
+
 bool OutlinesOverlap(const std::vector<sys::PolyVertex>& a, const std::vector<sys::PolyVertex>& b) {
     if (a.empty() || b.empty()) return false;
     for (const sys::PolyVertex& v : a)

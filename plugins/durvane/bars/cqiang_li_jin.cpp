@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <new>
+#include <utility>
 
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
@@ -182,22 +183,26 @@ void CQiang_LiJin::Read(sys::ReadStream* stream) {
         bar.spec = ReadOldSpec(s);
         // The oldest layout sizes the list by its first count and stores position pair k in
         // point 2k, while direction pair k goes to point k.
+        // The pairs are read before the list is sized, so that a forged count fails on the
+        // data it claims instead of sizing memory first.
         const std::int32_t n = ReadVarCount(s);
-        for (std::int32_t k = 0; k < n; ++k) bar.points.emplace_back();
-        for (std::int32_t k = 0; k < (n + 1) / 2; ++k) {
+        std::vector<std::pair<sys::Point3d, sys::Point3d>> pairs;
+        for (std::int32_t k = 0; k < n / 2 + n % 2; ++k) {
             const sys::Point3d bottom = s.ReadPoint3d();
             const sys::Point3d top = s.ReadPoint3d();
-            if (2 * k < n) {
-                bar.points[static_cast<std::size_t>(2 * k)].bottom = bottom;
-                bar.points[static_cast<std::size_t>(2 * k)].top = top;
-            }
+            pairs.emplace_back(bottom, top);
+        }
+        bar.points.resize(static_cast<std::size_t>(n));
+        for (std::size_t k = 0; k < pairs.size(); ++k) {
+            bar.points[2 * k].bottom = pairs[k].first;
+            bar.points[2 * k].top = pairs[k].second;
         }
         bar.jointKind = static_cast<std::uint8_t>(s.ReadVarUInt());
         bar.jointLength = static_cast<std::uint16_t>(s.ReadVarUInt());
         bar.topLeg = s.ReadVarInt();
         bar.bottomLeg = s.ReadVarInt();
         const std::int32_t m = ReadVarCount(s);
-        for (std::int32_t k = 0; k < (m + 1) / 2; ++k) {
+        for (std::int32_t k = 0; k < m / 2 + m % 2; ++k) {
             const sys::Point2d u = s.ReadPoint2d();
             const sys::Point2d w = s.ReadPoint2d();
             if (k < n) {

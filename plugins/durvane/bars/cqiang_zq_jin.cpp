@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cwchar>
 #include <new>
+#include <utility>
 
 #include "plugins/durvane/bars/cqiang_li_jin.h"
 #include "plugins/durvane/common/floor_info.h"
@@ -106,19 +107,22 @@ void CQiang_ZQJin::Read(sys::ReadStream* stream) {
     bar.spec.word = s.ReadUInt16();
     const std::int32_t n = ReadVarCount(s);
     if (version == 2) {
-        for (std::int32_t k = 0; k < n; ++k) bar.points.emplace_back();
-        for (std::int32_t k = 0; k < (n + 1) / 2; ++k) {
+        // Pairs first, then the list sized: a forged count fails on the data it claims.
+        std::vector<std::pair<sys::Point3d, sys::Point3d>> pairs;
+        for (std::int32_t k = 0; k < n / 2 + n % 2; ++k) {
             const sys::Point3d bottom = s.ReadPoint3d();
             const sys::Point3d top = s.ReadPoint3d();
-            if (2 * k < n) {
-                bar.points[static_cast<std::size_t>(2 * k)].bottom = bottom;
-                bar.points[static_cast<std::size_t>(2 * k)].top = top;
-            }
+            pairs.emplace_back(bottom, top);
+        }
+        bar.points.resize(static_cast<std::size_t>(n));
+        for (std::size_t k = 0; k < pairs.size(); ++k) {
+            bar.points[2 * k].bottom = pairs[k].first;
+            bar.points[2 * k].top = pairs[k].second;
         }
         bar.topLeg = s.ReadVarInt();
         bar.bottomLeg = s.ReadVarInt();
         const std::int32_t m = ReadVarCount(s);
-        for (std::int32_t k = 0; k < (m + 1) / 2; ++k) {
+        for (std::int32_t k = 0; k < m / 2 + m % 2; ++k) {
             const sys::Point2d u = s.ReadPoint2d();
             const sys::Point2d w = s.ReadPoint2d();
             if (k < n) {

@@ -136,6 +136,29 @@ TEST(VerticalBarRecord, Version9RoundTripsAndOlderVersionsReadTheirLayout) {
     EXPECT_TRUE(partly.points.empty());
 }
 
+TEST(VerticalBarRecord, ForgedCountsFailOnTheirDataAndLinksTravelWithTheirPoints) {
+    CQiang_LiJin bar(42, 200, 0, 0);
+    std::vector<std::uint8_t> bytes = Saved(bar);
+    // The point count is the last var-int of a bar without points: claim 2^27 points.
+    bytes.back() = 0x30 | 0x00;
+    bytes.push_back(0x00);
+    bytes.push_back(0x00);
+    bytes.push_back(0x80);
+    CQiang_LiJin forged(7, 100, 0, 0);
+    EXPECT_THROW(Load(bytes, forged), const char*);
+    EXPECT_EQ(forged.OwnerId(), 7u);
+    EXPECT_TRUE(forged.points.empty());
+
+    // The links travel with their points.
+    CQiang_LiJin linked(42, 200, 0, 0);
+    linked.points = {Point(0, 0, 0)};
+    linked.points[0].lowerLink = 99;
+    std::vector<std::uint8_t> nine = Saved(linked);
+    CQiang_LiJin back;
+    Load(nine, back);
+    EXPECT_EQ(back.points[0].lowerLink, 99u);
+}
+
 TEST(VerticalBarRecord, TheJointLengthIsNotCompared) {
     CQiang_LiJin a(1, 200, 0, 0), b(1, 200, 0, 0);
     a.jointLength = 100;

@@ -200,9 +200,12 @@ TEST(VerticalBarList, TheJointMarkNamesTheLapAndTheCouplerOverAThickerBar) {
     EXPECT_EQ(sketch.start, 0);
     EXPECT_EQ(sketch.end, 0);
 
-    bar.jointLength = 12000;
+    bar.jointLength = 10000;
     bar.DescribeShape(&sketch, 0, 0);
-    EXPECT_EQ(Text(sketch.records[0]), u"搭");
+    EXPECT_EQ(Text(sketch.records[0]), u"搭") << "10000 and more: the mark alone";
+    bar.jointLength = 9999;
+    bar.DescribeShape(&sketch, 0, 0);
+    EXPECT_EQ(Text(sketch.records[0]), u"搭9999");
 
     CQiang_LiJin below(wall, 200, 0, 0);
     below.spec = sys::GradeDiameter(3, 25);

@@ -69,6 +69,13 @@ public:
     // Versions 0 to 9; "err" above 9. A record that does not read leaves the bar as it was.
     void Read(sys::ReadStream* stream) override;
 
+    // ---- drawing (cqiang_li_jin_matching.cpp) ----
+    // Colour (255, 0, 0) in mode 2, else (255, 116, 2); then DrawBars.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // Every bar as a tube with its bends, the bars above that continue it, and for ordinary
+    // bars the joint marks and the guide lines where no dowel stands under a bar.
+    void DrawBars(sys::WorldDraw* draw) const;
+
     // ---- sys::ZrRebarBase ----
     sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override;
     int GetCount(std::uint16_t* groups, int) const override;
@@ -105,6 +112,16 @@ public:
     int FindPoint(const sys::Point2d& p) const;
     int FindOffsetPoint(const sys::Point2d& p) const;
 
+    // ---- matching (cqiang_li_jin_matching.cpp) ----
+    // The two entities describe bars of one shape, length and joints. A bar without points
+    // matches nothing.
+    bool IsSameBarAs(const sys::HandledObject* other) const;
+    // The looser test of the rebar editing form: 1 or 0. A bar without points merges with
+    // nothing but itself.
+    int CanMergeWith(const sys::HandledObject* other) const;
+    // Appends copies of the other's points.
+    void AppendPointsOf(const CQiang_LiJin& other);
+
     // ---- rebar list ----
     int LeadLengthCount() const;
     // This bar's joint into a sketch record (kinds 0 and 7 write nothing).
@@ -124,6 +141,9 @@ private:
     bool HasPoint(int i) const { return i >= 0 && static_cast<std::size_t>(i) < points.size(); }
     std::int32_t FirstBarLength() const;
 };
+
+// One of the wall's committed vertical bars is a dowel with a point within 1 mm in x and y.
+bool DowelAtPoint(const QiangBarPoint& point, const sys::HandledObject& wall);
 
 // A leg value that is a bend: neither 0 nor 65535.
 inline bool IsBendLeg(std::int32_t leg) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <mutex>
 
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/foundation_top.h"
@@ -44,6 +45,13 @@ struct SupportCaches {
 SupportCaches& Caches() {
     static SupportCaches caches;
     return caches;
+}
+
+// The calculation batch and the rebar-editing commands take turns; the lock keeps a query on
+// one thread from meeting a rebuild on another should they ever overlap.
+std::mutex& CacheLock() {
+    static std::mutex lock;
+    return lock;
 }
 
 enum class Kind { kFoundations, kBeams, kColumns, kWalls };
@@ -262,6 +270,7 @@ std::int32_t Clamped(std::int64_t v) {
 } // namespace
 
 bool FindFoundationUnderBars(int stamp, std::uint64_t floor, const BarFeet& bars, const sys::Matrix44* transform) {
+    const std::lock_guard<std::mutex> guard(CacheLock());
     const Cache* cache = Ready(Kind::kFoundations, stamp, floor);
     if (cache == nullptr) return false;
     const std::int64_t elevQ = FloorBottom(floor);
@@ -300,6 +309,7 @@ bool FindFoundationUnderBars(int stamp, std::uint64_t floor, const BarFeet& bars
 
 bool FindBeamsUnderBars(int stamp, std::uint64_t floor, std::int32_t wallBottom, const BarFeet& bars,
                         const sys::Matrix44* transform) {
+    const std::lock_guard<std::mutex> guard(CacheLock());
     const Cache* cache = Ready(Kind::kBeams, stamp, floor);
     if (cache == nullptr) return false;
     const std::int64_t elevC = FloorBottom(CurrentFloor());
@@ -347,6 +357,7 @@ const sys::HandledObject* AssignUnder(const Cache& cache, const BarFeet& bars, b
 
 const sys::HandledObject* FindColumnsUnderBars(int stamp, std::uint64_t floor, std::int32_t wallBottom,
                                                const BarFeet& bars) {
+    const std::lock_guard<std::mutex> guard(CacheLock());
     sys::Database* database = OpenDatabase();
     if (database == nullptr || floor == 0 || floor != database->PreviousFloorId(database->CurrentFloorId()))
         return nullptr;
@@ -355,27 +366,33 @@ const sys::HandledObject* FindColumnsUnderBars(int stamp, std::uint64_t floor, s
 }
 
 const sys::HandledObject* FindWallsUnderBars(int stamp, std::uint64_t floor, const BarFeet& bars) {
+    const std::lock_guard<std::mutex> guard(CacheLock());
     const Cache* cache = Ready(Kind::kWalls, stamp, floor);
     return cache != nullptr ? AssignUnder(*cache, bars, false, 0) : nullptr;
 }
 
 void BuildFoundationCache(std::uint64_t floor) {
+    const std::lock_guard<std::mutex> guard(CacheLock());
     if (Cache* cache = Serving(Kind::kFoundations, floor)) Gather(Kind::kFoundations, *cache, floor);
 }
 
 void BuildBeamCache(std::uint64_t floor) {
+    const std::lock_guard<std::mutex> guard(CacheLock());
     if (Cache* cache = Serving(Kind::kBeams, floor)) Gather(Kind::kBeams, *cache, floor);
 }
 
 void BuildColumnCache(std::uint64_t floor) {
+    const std::lock_guard<std::mutex> guard(CacheLock());
     if (Cache* cache = Serving(Kind::kColumns, floor)) Gather(Kind::kColumns, *cache, floor);
 }
 
 void BuildWallCache(std::uint64_t floor) {
+    const std::lock_guard<std::mutex> guard(CacheLock());
     if (Cache* cache = Serving(Kind::kWalls, floor)) Gather(Kind::kWalls, *cache, floor);
 }
 
 int SupportCacheBuilds() {
+    const std::lock_guard<std::mutex> guard(CacheLock());
     return Caches().builds;
 }
 

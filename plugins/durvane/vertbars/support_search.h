@@ -5,8 +5,8 @@
 // cache per kind and floor. The queries change only support, supportTop and supportBottom of
 // the bars; levels on the bars are relative to the bottom of the current floor.
 //
-// The caches are process-wide and unlocked: queries and rebuilds run on one thread at a time
-// (the calculation batch, or one rebar-editing command).
+// The caches are process-wide; queries and rebuilds take turns (the calculation batch, or one
+// rebar-editing command), and a lock keeps them from overlapping.
 #pragma once
 
 #include <cstdint>

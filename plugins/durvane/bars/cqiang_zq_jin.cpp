@@ -1,6 +1,7 @@
 #include "plugins/durvane/bars/cqiang_zq_jin.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <cwchar>
 #include <new>
@@ -12,6 +13,7 @@
 #include "plugins/durvane/common/record_reads.h"
 #include "plugins/durvane/rules/length_rounding.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/rebar/rebar_shape_vertex.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -51,19 +53,114 @@ void CQiang_ZQJin::SetDefaults() {
     isDowel = false;
 }
 
-sys::HandledObject* CQiang_ZQJin::Clone(sys::HandledObject* target) const {
-    if (target == this) return target;
+CQiang_ZQJin* CQiang_ZQJin::CopyAttributesTo(sys::HandledObject* target) const {
+    if (target == this) return static_cast<CQiang_ZQJin*>(target);
     target = CloneTarget(ClassDesc, target);
     sys::Entity::Clone(target);
     auto& bar = *static_cast<CQiang_ZQJin*>(target);
     bar.ownerId_ = ownerId_;
     bar.spec = spec;
-    bar.points = points;
     bar.topLeg = topLeg;
     bar.bottomLeg = bottomLeg;
     bar.isDowel = isDowel;
     bar.name = name;
-    return target;
+    return &bar;
+}
+
+sys::HandledObject* CQiang_ZQJin::Clone(sys::HandledObject* target) const {
+    if (target == this) return target;
+    CQiang_ZQJin* bar = CopyAttributesTo(target);
+    bar->points = points;
+    return bar;
+}
+
+void CQiang_ZQJin::AppendPointsOf(const CQiang_ZQJin& other) {
+    const std::vector<QiangZQJinPoint> copy = other.points;
+    points.insert(points.end(), copy.begin(), copy.end());
+}
+
+bool CQiang_ZQJin::CanMergeWith(const sys::HandledObject* other) const {
+    if (other == nullptr) return false;
+    if (other == this) return true;
+    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
+    const auto& o = *static_cast<const CQiang_ZQJin*>(other);
+    if (points.empty() || o.points.empty()) return false;
+    const double l = points.front().top.z - points.front().bottom.z;
+    const double lo = o.points.front().top.z - o.points.front().bottom.z;
+    if (isDowel != o.isDowel || !(std::fabs(l - lo) < 10.0)) return false;
+    if (isDowel) return spec.diameterByte == o.spec.diameterByte && spec.word == o.spec.word && bottomLeg == o.bottomLeg;
+    const sys::GradeDiameter a = spec.Spec(), b = o.spec.Spec();
+    return a.grade == b.grade && a.diameter == b.diameter && topLeg == o.topLeg;
+}
+
+bool CQiang_ZQJin::ApplyListEdit(int code, const wchar_t* text) {
+    if (text == nullptr) return false;
+    const int column = (code >> 8) & 0xFF;
+    const int sub = code & 0xFF;
+    const long long read = std::wcstoll(text, nullptr, 10);
+    const int v = static_cast<int>(std::clamp<long long>(read, -2147483647LL, 2147483647LL));
+    if (column == 1) {
+        if (isDowel) {
+            const int r = bottomLeg == 0 ? sub + 1 : sub;
+            if (r == 0) bottomLeg = v;
+            else if (r == 2) topLeg = v;
+            else return false;
+            return true;
+        }
+        if (topLeg != 0 && sub == 1) {
+            topLeg = v;
+            return true;
+        }
+        return false;
+    }
+    if (column == 4) {
+        const sys::GradeDiameter parsed = sys::GradeDiameter::FromText(text);
+        if (!parsed.IsValid()) return false;
+        spec.SetSpec(parsed.grade, parsed.Diameter());
+        return true;
+    }
+    if (column == 5) {
+        std::wstring s = text;
+        const std::size_t first = s.find_first_not_of(L' ');
+        const std::size_t last = s.find_last_not_of(L' ');
+        name = first == std::wstring::npos ? L"" : s.substr(first, last - first + 1);
+        return true;
+    }
+    return false;
+}
+
+void CQiang_ZQJin::WorldDraw(sys::WorldDraw* draw, int colorMode) {
+    if (draw == nullptr) return;
+    if (colorMode == 2) draw->SetColor(255, 0, 0);
+    else draw->SetColor(124, 122, 65);
+    DrawBars(draw);
+}
+
+void CQiang_ZQJin::DrawBars(sys::WorldDraw* draw) const {
+    sys::Database* database = OpenDatabase();
+    const sys::HandledObject* owner = database != nullptr ? database->GetObject(ownerId_) : nullptr;
+    const auto* wall = owner != nullptr ? dynamic_cast<const sys::Entity*>(owner) : nullptr;
+    if (draw == nullptr || wall == nullptr) return;
+    int h = 3000;
+    if (!GetFloorInfo(wall->BlockId(), nullptr, &h, nullptr)) h = 3000;
+    draw->PushMatrix();
+    for (const QiangZQJinPoint& p : points) {
+        std::vector<sys::Point3d> v;
+        if (isDowel) {
+            if (IsBendLeg(bottomLeg))
+                v.emplace_back(p.bottom.x + bottomLeg * p.direction.x, p.bottom.y + bottomLeg * p.direction.y,
+                               p.bottom.z);
+            v.push_back(p.bottom);
+            v.push_back(p.top);
+        } else {
+            v.push_back(p.bottom);
+            v.emplace_back(p.top.x, p.top.y, p.top.z + h);
+            if (IsBendLeg(topLeg))
+                v.emplace_back(p.top.x + topLeg * p.side.x, p.top.y + topLeg * p.side.y, p.top.z + h);
+        }
+        draw->DrawTube(6, 10, v.data(), static_cast<int>(v.size()), 10, false);
+    }
+    draw->PopMatrix();
 }
 
 bool CQiang_ZQJin::IsEqual(const sys::HandledObject* other) const {

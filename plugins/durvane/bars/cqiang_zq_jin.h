@@ -10,8 +10,6 @@
 //   var bottomLeg | byte dowel | name (counted UTF-8)
 // Version 3 holds the dowel flag as a var; version 2 keeps the oldest layout (see Read).
 //
-// STUB: the drawing (tubes of the bars), the list edits and CanMergeWith come with the wall's
-// bar editing and 3D work; the rebar-list count, description and sketch are here.
 #pragma once
 
 #include <cstdint>
@@ -59,9 +57,20 @@ public:
     void AppendDescription(std::wstring* text) const override;
     void DescribeShape(Perform* visitor, int, int) const override;
 
+    bool ApplyListEdit(int code, const wchar_t* text) override;
+    // Colour (255, 0, 0) in mode 2, else (124, 122, 65); then DrawBars.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    void DrawBars(sys::WorldDraw* draw) const;
+
     bool IsDowel() const override { return isDowel; }
 
     int TopElevation(int i) const;
+    // As Clone without the points; "err" for a target of another class.
+    CQiang_ZQJin* CopyAttributesTo(sys::HandledObject* target) const;
+    void AppendPointsOf(const CQiang_ZQJin& other);
+    // Same dowel flag and lengths within 10; dowels also the whole spec and bottom leg,
+    // ordinary bars grade, diameter and top leg. A bar without points merges with nothing.
+    bool CanMergeWith(const sys::HandledObject* other) const;
 
     sys::RebarSpacingSpec spec;
     std::int32_t topLeg = 0;

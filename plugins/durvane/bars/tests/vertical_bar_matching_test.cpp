@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/durvane/bars/cqiang_li_jin.h"
+#include "plugins/durvane/bars/cqiang_zq_jin.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
@@ -111,6 +112,56 @@ TEST(VerticalBarMatching, ABarWithoutPointsMatchesNothing) {
     EXPECT_TRUE(empty.IsSameBarAs(&empty));
     other.AppendPointsOf(other);
     EXPECT_EQ(other.points.size(), 2u);
+}
+
+QiangZQJinPoint ZPoint(double bottom, double top) {
+    QiangZQJinPoint p;
+    p.bottom = sys::Point3d(0, 0, bottom);
+    p.top = sys::Point3d(0, 0, top);
+    p.direction = sys::Point2d(1, 0);
+    p.side = sys::Point2d(1, 0);
+    return p;
+}
+
+TEST(StrengtheningBarMatching, SpacingsMatterForDowelsOnly) {
+    WallHost host;
+    CQiang_ZQJin a(1, 200), b(1, 150);
+    a.spec.Set(sys::GradeDiameter(3, 12), 200);
+    b.spec.Set(sys::GradeDiameter(3, 12), 150);
+    a.points = {ZPoint(0, 0)};
+    b.points = {ZPoint(0, 5)};
+    EXPECT_TRUE(a.CanMergeWith(&b)) << "ordinary bars: grade, diameter, top leg and length within 10";
+    a.isDowel = b.isDowel = true;
+    EXPECT_FALSE(a.CanMergeWith(&b));
+    CQiang_ZQJin empty;
+    EXPECT_FALSE(empty.CanMergeWith(&a));
+}
+
+TEST(StrengtheningBarEdits, LengthGradeAndName) {
+    WallHost host;
+    CQiang_ZQJin bar(1, 200);
+    bar.topLeg = 0;
+    EXPECT_FALSE(bar.ApplyListEdit(0x101, L"300")) << "an ordinary bar without a top bend";
+    EXPECT_EQ(bar.topLeg, 0);
+    bar.topLeg = 150;
+    EXPECT_TRUE(bar.ApplyListEdit(0x101, L"-300"));
+    EXPECT_EQ(bar.topLeg, -300) << "stored with its sign";
+    EXPECT_TRUE(bar.ApplyListEdit(0x500, L" 增强筋 "));
+    EXPECT_EQ(bar.name, L"增强筋");
+}
+
+TEST(StrengtheningBarDrawing, AnOrdinaryBarReachesTheStoreyTopWithItsBend) {
+    WallHost host;
+    host.database.Floor(WallHost::kFloor).storeyHeight = 3300;
+    const std::uint64_t wall = host.database.Put(std::make_unique<CQiangGouJian>(), WallHost::kFloor);
+    CQiang_ZQJin bar(wall, 200);
+    bar.points = {ZPoint(0, 0)};
+    drawtest::RecordingSink draw;
+    bar.WorldDraw(&draw, 0);
+    EXPECT_EQ(draw.CallsOf("SetColor")[0].args, (std::vector<double>{124, 122, 65}));
+    ASSERT_EQ(draw.CallsOf("DrawTube").size(), 1u);
+    EXPECT_EQ(draw.CallsOf("DrawTube")[0].args[0], 3);
+    EXPECT_EQ(bar.TopElevation(0), 3300);
 }
 
 } // namespace

@@ -8,9 +8,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "tolvek/sys/entity/handled_object.h"
 #include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
 
 namespace durvane {
 
@@ -30,6 +33,7 @@ enum MemberKey : int {
     kBeamSpanBox = 13,      // BeamSpanBoxQuery
     kBeamSpanHeight = 114,  // BeamSpanHeightQuery
     kBeamIsFoundation = 118, // byte
+    kMemberVerticalBarAreas = 31, // VerticalBarAreaQuery
     kMemberSeismicGrade = 1001,
     kMemberConcreteGrade = 1002,
 };
@@ -46,6 +50,17 @@ struct BeamSpanHeightQuery {
     std::int32_t height = 0;
     std::int32_t top = 0;
     std::int32_t bottom = 0;
+};
+
+// Handed to a neighbouring member's key 31: the wall's thickness, the segment's start and unit
+// direction and its plan outline in; the plan polygons where the wall's vertical bars must not
+// stand out.
+struct VerticalBarAreaQuery {
+    std::int32_t thickness = 0;
+    sys::Point2d start;
+    sys::Point2d direction;
+    std::vector<sys::PolyVertex> outline;
+    std::vector<std::vector<sys::PolyVertex>> areas;
 };
 
 inline bool IsClass(const char* name, const char* wanted) {

@@ -9,7 +9,9 @@
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/member_queries.h"
+#include "plugins/durvane/common/outline_tests.h"
 #include "plugins/durvane/settings/qiang_setting.h"
+#include "plugins/durvane/vertbars/member_keys.h"
 #include "plugins/durvane/vertbars/anchorage.h"
 #include "plugins/durvane/vertbars/bar_ends.h"
 #include "plugins/durvane/vertbars/bar_positions.h"
@@ -198,10 +200,43 @@ void GenerateVerticalBars(CQiangGouJian& wall, int stamp, std::int32_t reconnect
             smallest = std::min(smallest, range.FoundationDepth);
             WallBarList bars;
             CompleteVerticalBars(wall, static_cast<int>(j), records, upperOpenings, bars);
+            DropBarsInNeighbourAreas(wall, static_cast<int>(j), bars);
             ordinary.push_back(std::move(bars));
         }
     }
     if (smallest != INT_MAX) wall.foundationThickness = smallest;
+}
+
+void DropBarsInNeighbourAreas(const CQiangGouJian& wall, int j, WallBarList& bars) {
+    if (j < 0 || static_cast<std::size_t>(j) + 1 >= wall.path.size() || bars.empty()) return;
+    sys::Database* database = OpenDatabase();
+    auto* floor = database != nullptr ? dynamic_cast<sys::BlockTable*>(database->GetObject(wall.BlockId())) : nullptr;
+    if (floor == nullptr) return;
+    const std::vector<sys::PolyVertex> outline = SegmentOutline(wall, j);
+    std::vector<std::vector<sys::PolyVertex>> areas;
+    const std::int32_t count = floor->EntityCount();
+    for (std::int32_t n = 0; n < count; ++n) {
+        const sys::HandledObject* e = database->GetObject(floor->EntityAt(n));
+        if (e == nullptr || e == &wall) continue;
+        std::vector<std::vector<sys::PolyVertex>> own;
+        if (!e->GetProperty(kMemberOutlines, &own)) continue;
+        if (std::none_of(own.begin(), own.end(), [&](const auto& o) { return OutlinesOverlap(o, outline); })) continue;
+        VerticalBarAreaQuery query;
+        query.thickness = wall.thickness;
+        query.start = wall.path[static_cast<std::size_t>(j)].point;
+        query.direction = wall.path[static_cast<std::size_t>(j) + 1].point.Subtract(query.start).Normalized();
+        query.outline = outline;
+        if (e->GetProperty(kMemberVerticalBarAreas, &query))
+            areas.insert(areas.end(), query.areas.begin(), query.areas.end());
+    }
+    if (areas.empty()) return;
+    const auto inArea = [&](const std::unique_ptr<WallBar>& bar) {
+        const auto* lijin = dynamic_cast<const CQiang_LiJin*>(bar.get());
+        if (lijin == nullptr || lijin->points.empty()) return false;
+        const sys::Point2d p(lijin->points.front().bottom.x, lijin->points.front().bottom.y);
+        return std::any_of(areas.begin(), areas.end(), [&](const auto& a) { return PointInOutline(a, p) != 0; });
+    };
+    bars.erase(std::remove_if(bars.begin(), bars.end(), inArea), bars.end());
 }
 
 void CommitConnectionBars(CQiangGouJian& wall, WallBarList& bars, int side, sys::Transaction* transaction) {

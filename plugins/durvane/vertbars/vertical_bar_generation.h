@@ -4,11 +4,9 @@
 // need; then the committing of the bars, ordinary bars and dowels, into the database and the
 // wall's list of vertical bars.
 //
-// STUB: the strengthening bars a wall-table record asks for, and the areas that neighbouring
-// members keep free of vertical bars (their key 31), come with the wall table's bar records
-// and the members that answer them; until then no strengthening bars are made and no bar is
-// dropped for a neighbour. The sloped bottom and top planes are followed; a floor below in
-// another building is searched without the building's transform.
+// STUB: the strengthening bars a wall-table record asks for come with the wall table's bar
+// records; until then none are made. The sloped bottom and top planes are followed; a floor
+// below in another building is searched without the building's transform.
 #pragma once
 
 #include <cstdint>
@@ -55,6 +53,10 @@ void GenerateVerticalBars(CQiangGouJian& wall, int stamp, std::int32_t reconnect
 // support kind found.
 int FinishSegmentVerticalBars(CQiangGouJian& wall, int stamp, int j, std::int32_t reconnectDistance,
                               SegmentBarRange& range, VerticalBarRecords& records);
+
+// Deletes the bars whose first point lies in an area that a member of the wall's floor
+// overlapping segment j's outline reports (its key 31).
+void DropBarsInNeighbourAreas(const CQiangGouJian& wall, int j, WallBarList& bars);
 
 // Takes the bars of one side (0 ordinary, 1 dowels) out of the list, folds equal bars together,
 // puts "层高<height>," in front of the first ordinary bar's mark, and stores them through the

@@ -12,6 +12,7 @@
 
 #include "plugins/durvane/bars/cqiang_li_jin.h"
 #include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/vertbars/member_keys.h"
 #include "plugins/durvane/vertbars/tests/support_stub.h"
 #include "plugins/durvane/vertbars/vertical_bar_generation.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
@@ -168,6 +169,53 @@ TEST(WallVerticalBars, SegmentsWithoutHeightKeepTheFoundationThickness) {
     EXPECT_EQ(ranges.size(), 1u);
     EXPECT_TRUE(ordinary.empty());
     EXPECT_EQ(wall.foundationThickness, 640);
+}
+
+} // namespace
+} // namespace durvane
+
+namespace durvane {
+namespace {
+
+// A hidden column that keeps the wall's vertical bars out of x 0..500 (its key 31).
+class KeepOut final : public sys::Entity {
+public:
+    static inline const sys::ClassDescriptor ClassDesc{"CZhuGouJian", &sys::Entity::ClassDesc, nullptr};
+    const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
+    bool GetProperty(int key, void* out) const override {
+        if (key == 4) {
+            static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out)->push_back(testing::Rectangle(-200, -200, 500, 200));
+            return true;
+        }
+        if (key == 31) {
+            auto& query = *static_cast<VerticalBarAreaQuery*>(out);
+            seenThickness = query.thickness;
+            query.areas.push_back(testing::Rectangle(0, -200, 500, 200));
+            return true;
+        }
+        return false;
+    }
+    void Write(sys::WriteStream*) const override {}
+    mutable std::int32_t seenThickness = 0;
+};
+
+TEST(WallVerticalBars, ANeighboursKeepOutAreaHasNoVerticalBar) {
+    WallHost host;
+    const std::uint64_t id = host.database.Put(Wall(), WallHost::kFloor);
+    auto& wall = *static_cast<CQiangGouJian*>(host.database.GetObject(id));
+    auto keep = std::make_unique<KeepOut>();
+    const KeepOut& column = *keep;
+    host.database.Put(std::move(keep), WallHost::kFloor);
+    std::vector<WallBarList> ordinary, strengthening;
+    std::vector<SegmentBarRange> ranges;
+    GenerateVerticalBars(wall, 79, 30, {}, {}, ordinary, strengthening, ranges);
+    ASSERT_EQ(ordinary.size(), 1u);
+    EXPECT_EQ(column.seenThickness, 200);
+    for (const auto& bar : ordinary[0]) {
+        const auto& lijin = static_cast<const CQiang_LiJin&>(*bar);
+        EXPECT_GT(lijin.points.front().bottom.x, 500) << "no bar inside the column's area";
+    }
+    EXPECT_FALSE(ordinary[0].empty());
 }
 
 } // namespace

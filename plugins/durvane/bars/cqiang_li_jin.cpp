@@ -8,8 +8,8 @@
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/outline_tests.h"
-#include "plugins/durvane/common/wall_property_keys.h"
 #include "plugins/durvane/common/record_reads.h"
+#include "plugins/durvane/common/wall_property_keys.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -54,7 +54,8 @@ int StoreyHeightOfOwner(std::uint64_t ownerId) {
 
 } // namespace
 
-const sys::ClassDescriptor CQiang_LiJin::ClassDesc{"CQiang_LiJin", &sys::ZrRebar::ClassDesc, &CQiang_LiJin::Create};
+const sys::ClassDescriptor CQiang_LiJin::ClassDesc{"CQiang_LiJin", &sys::ZrRebar::ClassDesc,
+                                                   &CQiang_LiJin::Create};
 
 sys::HandledObject* CQiang_LiJin::Create() {
     return new (std::nothrow) CQiang_LiJin();
@@ -75,7 +76,8 @@ int QiangSideSign2(const QiangBarPoint& point) {
     return point.topLegSide ? 1 : -1;
 }
 
-CQiang_LiJin::CQiang_LiJin(std::uint64_t ownerId, unsigned spacing, unsigned dowelDepthForMark, int bottomLegForMark)
+CQiang_LiJin::CQiang_LiJin(std::uint64_t ownerId, unsigned spacing, unsigned dowelDepthForMark,
+                           int bottomLegForMark)
     : WallBar(ownerId) {
     SetDefaults();
     wchar_t text[256];
@@ -135,12 +137,13 @@ bool CQiang_LiJin::IsEqual(const sys::HandledObject* other) const {
     if (other == this) return true;
     if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
     const auto& o = *static_cast<const CQiang_LiJin*>(other);
-    if (ownerId_ != o.ownerId_ || !(spec.grade == o.spec.grade && spec.diameter == o.spec.diameter)) return false;
+    if (ownerId_ != o.ownerId_ || !(spec.grade == o.spec.grade && spec.diameter == o.spec.diameter))
+        return false;
     if (points.size() != o.points.size()) return false;
     for (std::size_t i = 0; i < points.size(); ++i)
         if (!points[i].Equals(o.points[i])) return false;
-    return jointKind == o.jointKind && topLeg == o.topLeg && bottomLeg == o.bottomLeg && dowelDepth == o.dowelDepth &&
-           dowelStub == o.dowelStub && name == o.name;
+    return jointKind == o.jointKind && topLeg == o.topLeg && bottomLeg == o.bottomLeg &&
+           dowelDepth == o.dowelDepth && dowelStub == o.dowelStub && name == o.name;
 }
 
 void CQiang_LiJin::Write(sys::WriteStream* stream) const {
@@ -301,7 +304,8 @@ const CQiang_LiJin* CQiang_LiJin::UpperBar(int i) const {
     sys::Database* database = OpenDatabase();
     if (link == 0 || database == nullptr) return nullptr;
     const sys::HandledObject* object = database->GetObject(link);
-    return object != nullptr && object->IsKindOf(&ClassDesc) ? static_cast<const CQiang_LiJin*>(object) : nullptr;
+    return object != nullptr && object->IsKindOf(&ClassDesc) ? static_cast<const CQiang_LiJin*>(object)
+                                                             : nullptr;
 }
 
 const CQiang_LiJin* CQiang_LiJin::LowerBar(int i) const {
@@ -328,11 +332,13 @@ sys::GradeDiameter CQiang_LiJin::LowerGradeDiameter(int i) const {
 const CQiang_LiJin* CQiang_LiJin::ContinuingBarAbove(int i, int& j) const {
     const CQiang_LiJin* above = UpperBar(i);
     if (above == nullptr || above->jointKind != 0) return nullptr;
-    const sys::Point2d here(points[static_cast<std::size_t>(i)].bottom.x, points[static_cast<std::size_t>(i)].bottom.y);
+    const sys::Point2d here(points[static_cast<std::size_t>(i)].bottom.x,
+                            points[static_cast<std::size_t>(i)].bottom.y);
     j = 0;
     for (std::size_t k = 0; k < above->points.size(); ++k) {
         const QiangBarPoint& p = above->points[k];
-        if (sys::Point2d(p.bottom.x, p.bottom.y).Add(p.offset).Subtract(here).LengthSquared() < kFindDistanceSquared) {
+        if (sys::Point2d(p.bottom.x, p.bottom.y).Add(p.offset).Subtract(here).LengthSquared() <
+            kFindDistanceSquared) {
             j = static_cast<int>(k);
             break;
         }
@@ -362,7 +368,8 @@ bool CQiang_LiJin::EndsBelowWallItem() const {
 
 int CQiang_LiJin::FindPoint(const sys::Point2d& p) const {
     for (std::size_t k = 0; k < points.size(); ++k)
-        if (sys::Point2d(points[k].bottom.x, points[k].bottom.y).Subtract(p).LengthSquared() < kFindDistanceSquared)
+        if (sys::Point2d(points[k].bottom.x, points[k].bottom.y).Subtract(p).LengthSquared() <
+            kFindDistanceSquared)
             return static_cast<int>(k);
     return -1;
 }

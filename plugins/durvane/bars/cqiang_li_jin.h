@@ -32,7 +32,7 @@ struct QiangBarPoint {
     sys::Point2d direction;     // unit plan vector along which the bends point
     bool bottomLegSide = false; // the bottom bend points along direction (else against it)
     bool topLegSide = false;
-    sys::Point2d offset;        // from this bar to the bar below it (the crank at a lap)
+    sys::Point2d offset; // from this bar to the bar below it (the crank at a lap)
     std::uint64_t upperLink = 0;
     std::uint64_t lowerLink = 0;
 

@@ -6,8 +6,8 @@
 #include <climits>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <cwchar>
 #include <string>
 
@@ -30,7 +30,8 @@ constexpr int kSymbolButtWeld = 10;
 // The record is packed: its text is written byte-wise.
 void SetText(sys::RebarShapeVertex& record, const std::wstring& text) {
     char16_t units[5] = {};
-    for (std::size_t k = 0; k < text.size() && k < 5; ++k) units[k] = static_cast<char16_t>(text[k]);
+    for (std::size_t k = 0; k < text.size() && k < 5; ++k)
+        units[k] = static_cast<char16_t>(text[k]);
     std::memcpy(reinterpret_cast<unsigned char*>(&record) + offsetof(sys::RebarShapeVertex, text), units,
                 sizeof units);
 }
@@ -148,7 +149,8 @@ void CQiang_LiJin::MarkJointSegment(sys::RebarShapeVertex& record) const {
         SetSymbol(record, kSymbolReverseCoupler);
         SetText(record, L"反套");
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -176,7 +178,8 @@ void CQiang_LiJin::DescribeShape(Perform* visitor, int, int) const {
         for (std::size_t i = 0; i < points.size(); ++i) {
             double e = points[i].top.z - points[i].bottom.z;
             int j = 0;
-            if (const CQiang_LiJin* c = ContinuingBarAbove(static_cast<int>(i), j); c != nullptr && c->HasPoint(j))
+            if (const CQiang_LiJin* c = ContinuingBarAbove(static_cast<int>(i), j);
+                c != nullptr && c->HasPoint(j))
                 e += std::trunc(c->TopElevation(j) - c->points[static_cast<std::size_t>(j)].bottom.z);
             if (i == 0 || e < lo) lo = e;
             if (i == 0 || e > hi) hi = e;
@@ -283,7 +286,8 @@ bool CQiang_LiJin::ApplyListEdit(int code, const wchar_t* text) {
             if (r == 0) {
                 bottomLeg = magnitude;
                 if (v < 0)
-                    for (QiangBarPoint& p : points) p.bottomLegSide = !p.bottomLegSide;
+                    for (QiangBarPoint& p : points)
+                        p.bottomLegSide = !p.bottomLegSide;
                 return true;
             }
             if (r == 2) {
@@ -312,7 +316,8 @@ bool CQiang_LiJin::ApplyListEdit(int code, const wchar_t* text) {
         if (topLeg != 0 && sub == 1) {
             topLeg = magnitude;
             if (v < 0)
-                for (QiangBarPoint& p : points) p.topLegSide = !p.topLegSide;
+                for (QiangBarPoint& p : points)
+                    p.topLegSide = !p.topLegSide;
             return true;
         }
         return false;
@@ -325,7 +330,8 @@ bool CQiang_LiJin::ApplyListEdit(int code, const wchar_t* text) {
     case 5:
         name = TrimBlanks(text);
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 

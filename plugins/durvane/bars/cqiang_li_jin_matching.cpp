@@ -34,8 +34,9 @@ bool SideAndLink(const CQiang_LiJin& bar) {
 const CQiangGouJian* OwnerWall(std::uint64_t ownerId) {
     sys::Database* database = OpenDatabase();
     const sys::HandledObject* owner = database != nullptr ? database->GetObject(ownerId) : nullptr;
-    return owner != nullptr && owner->IsKindOf(&CQiangGouJian::ClassDesc) ? static_cast<const CQiangGouJian*>(owner)
-                                                                         : nullptr;
+    return owner != nullptr && owner->IsKindOf(&CQiangGouJian::ClassDesc)
+               ? static_cast<const CQiangGouJian*>(owner)
+               : nullptr;
 }
 
 } // namespace
@@ -58,8 +59,10 @@ bool DowelAtPoint(const QiangBarPoint& point, const sys::HandledObject& wall) {
 
 void CQiang_LiJin::WorldDraw(sys::WorldDraw* draw, int colorMode) {
     if (draw == nullptr) return;
-    if (colorMode == 2) draw->SetColor(255, 0, 0);
-    else draw->SetColor(255, 116, 2);
+    if (colorMode == 2)
+        draw->SetColor(255, 0, 0);
+    else
+        draw->SetColor(255, 116, 2);
     DrawBars(draw);
 }
 
@@ -120,7 +123,8 @@ void CQiang_LiJin::DrawBars(sys::WorldDraw* draw) const {
             if (!DowelAtPoint(p, *wall) && jointKind != 7) {
                 draw->SetColor(255, 116, 2);
                 if (std::fabs(wall->bottomOffset - p.bottom.z) > 10.0) {
-                    const sys::Point3d v[2] = {sys::Point3d(p.bottom.x, p.bottom.y, wall->bottomOffset), p.bottom};
+                    const sys::Point3d v[2] = {sys::Point3d(p.bottom.x, p.bottom.y, wall->bottomOffset),
+                                               p.bottom};
                     draw->DrawTube(6, 10, v, 2, kFacets, false);
                 }
             }
@@ -155,8 +159,9 @@ int CQiang_LiJin::CanMergeWith(const sys::HandledObject* other) const {
                        (jointKind == 2) == (o.jointKind == 2)
                    ? 1
                    : 0;
-    const bool holds = dowelDepth == o.dowelDepth && SameGrade(spec, o.spec) && jointLength == o.jointLength &&
-                       topLeg == o.topLeg && jointKind == o.jointKind && (jointKind != 2 || SameGrade(a, b));
+    const bool holds = dowelDepth == o.dowelDepth && SameGrade(spec, o.spec) &&
+                       jointLength == o.jointLength && topLeg == o.topLeg && jointKind == o.jointKind &&
+                       (jointKind != 2 || SameGrade(a, b));
     return holds && (c == 2) == (d == 2) ? 1 : 0;
 }
 
@@ -176,9 +181,10 @@ bool CQiang_LiJin::IsSameBarAs(const sys::HandledObject* other) const {
     if (q != nullptr && !q->HasPoint(i1)) q = nullptr;
     if ((p == nullptr) != (q == nullptr)) return false;
     if (p != nullptr) {
-        const bool base = IsDowel() == o.IsDowel() &&
-                          std::fabs((Length(*this, 0) + Length(*p, i0)) - (Length(o, 0) + Length(*q, i1))) < 1.0 &&
-                          name == o.name;
+        const bool base =
+            IsDowel() == o.IsDowel() &&
+            std::fabs((Length(*this, 0) + Length(*p, i0)) - (Length(o, 0) + Length(*q, i1))) < 1.0 &&
+            name == o.name;
         bool result = false;
         if (IsDowel()) {
             result = base && SameGrade(spec, o.spec);
@@ -205,7 +211,8 @@ bool CQiang_LiJin::IsSameBarAs(const sys::HandledObject* other) const {
         return base && SameGrade(spec, o.spec) && bottomLeg == o.bottomLeg && topLeg == o.topLeg &&
                (jointKind == 2) == (o.jointKind == 2);
     return base && SameGrade(spec, o.spec) && jointLength == o.jointLength && bottomLeg == o.bottomLeg &&
-           topLeg == o.topLeg && jointKind == o.jointKind && (jointKind != 2 || SameGrade(a, b)) && couplersAgree;
+           topLeg == o.topLeg && jointKind == o.jointKind && (jointKind != 2 || SameGrade(a, b)) &&
+           couplersAgree;
 }
 
 } // namespace durvane

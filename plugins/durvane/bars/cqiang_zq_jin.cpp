@@ -1,7 +1,7 @@
 #include "plugins/durvane/bars/cqiang_zq_jin.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cwchar>
 #include <new>
@@ -29,7 +29,8 @@ double DistanceSquared3(const sys::Point3d& a, const sys::Point3d& b) {
 
 } // namespace
 
-const sys::ClassDescriptor CQiang_ZQJin::ClassDesc{"CQiang_ZQJin", &sys::ZrRebar::ClassDesc, &CQiang_ZQJin::Create};
+const sys::ClassDescriptor CQiang_ZQJin::ClassDesc{"CQiang_ZQJin", &sys::ZrRebar::ClassDesc,
+                                                   &CQiang_ZQJin::Create};
 
 sys::HandledObject* CQiang_ZQJin::Create() {
     return new (std::nothrow) CQiang_ZQJin();
@@ -37,7 +38,8 @@ sys::HandledObject* CQiang_ZQJin::Create() {
 
 bool QiangZQJinPoint::Equals(const QiangZQJinPoint& o) const {
     return DistanceSquared3(bottom, o.bottom) < 2.0 && DistanceSquared3(top, o.top) < 2.0 &&
-           direction.Subtract(o.direction).LengthSquared() < 0.001 && side.Subtract(o.side).LengthSquared() < 0.001;
+           direction.Subtract(o.direction).LengthSquared() < 0.001 &&
+           side.Subtract(o.side).LengthSquared() < 0.001;
 }
 
 CQiang_ZQJin::CQiang_ZQJin(std::uint64_t ownerId, unsigned spacing) : WallBar(ownerId) {
@@ -88,7 +90,9 @@ bool CQiang_ZQJin::CanMergeWith(const sys::HandledObject* other) const {
     const double l = points.front().top.z - points.front().bottom.z;
     const double lo = o.points.front().top.z - o.points.front().bottom.z;
     if (isDowel != o.isDowel || !(std::fabs(l - lo) < 10.0)) return false;
-    if (isDowel) return spec.diameterByte == o.spec.diameterByte && spec.word == o.spec.word && bottomLeg == o.bottomLeg;
+    if (isDowel)
+        return spec.diameterByte == o.spec.diameterByte && spec.word == o.spec.word &&
+               bottomLeg == o.bottomLeg;
     const sys::GradeDiameter a = spec.Spec(), b = o.spec.Spec();
     return a.grade == b.grade && a.diameter == b.diameter && topLeg == o.topLeg;
 }
@@ -102,9 +106,12 @@ bool CQiang_ZQJin::ApplyListEdit(int code, const wchar_t* text) {
     if (column == 1) {
         if (isDowel) {
             const int r = bottomLeg == 0 ? sub + 1 : sub;
-            if (r == 0) bottomLeg = v;
-            else if (r == 2) topLeg = v;
-            else return false;
+            if (r == 0)
+                bottomLeg = v;
+            else if (r == 2)
+                topLeg = v;
+            else
+                return false;
             return true;
         }
         if (topLeg != 0 && sub == 1) {
@@ -131,8 +138,10 @@ bool CQiang_ZQJin::ApplyListEdit(int code, const wchar_t* text) {
 
 void CQiang_ZQJin::WorldDraw(sys::WorldDraw* draw, int colorMode) {
     if (draw == nullptr) return;
-    if (colorMode == 2) draw->SetColor(255, 0, 0);
-    else draw->SetColor(124, 122, 65);
+    if (colorMode == 2)
+        draw->SetColor(255, 0, 0);
+    else
+        draw->SetColor(124, 122, 65);
     DrawBars(draw);
 }
 
@@ -167,7 +176,8 @@ bool CQiang_ZQJin::IsEqual(const sys::HandledObject* other) const {
     if (other == this) return true;
     if (other == nullptr || !other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
     const auto& o = *static_cast<const CQiang_ZQJin*>(other);
-    if (ownerId_ != o.ownerId_ || spec.diameterByte != o.spec.diameterByte || spec.word != o.spec.word) return false;
+    if (ownerId_ != o.ownerId_ || spec.diameterByte != o.spec.diameterByte || spec.word != o.spec.word)
+        return false;
     if (points.size() != o.points.size()) return false;
     for (std::size_t i = 0; i < points.size(); ++i)
         if (!points[i].Equals(o.points[i])) return false;

@@ -16,19 +16,32 @@ std::int32_t GetLengthRounding(std::int32_t* unit) {
     if (sys::Document* document = OpenDocument()) document->Query(kQueryLengthRounding, &setting);
     std::int32_t u = setting & 0x0F;
     switch (u) {
-    case 1: u = 1; break;
-    case 2: u = 5; break;
-    case 3: u = 10; break;
-    case 4: u = 50; break;
-    default: break;
+    case 1:
+        u = 1;
+        break;
+    case 2:
+        u = 5;
+        break;
+    case 3:
+        u = 10;
+        break;
+    case 4:
+        u = 50;
+        break;
+    default:
+        break;
     }
     if (unit != nullptr) *unit = u;
     const std::int32_t mode = (setting >> 4) & 0x0F;
     switch (mode) {
-    case 0: return u / 2;
-    case 1: return 1;
-    case 2: return u;
-    default: return mode;
+    case 0:
+        return u / 2;
+    case 1:
+        return 1;
+    case 2:
+        return u;
+    default:
+        return mode;
     }
 }
 

@@ -22,8 +22,8 @@ bool IsColumnOrWall(const char* name) {
 }
 
 bool IsPitRuleClass(const char* name) {
-    for (const char* pit : {"ZrdZD", "ZrdCatch", "CCTSZ_GouJian", "CCTLBX_GouJian", "CCTYX_GouJian", "ZrdPile",
-                            "ZrdPileBeam", "ZrdPileCage"})
+    for (const char* pit : {"ZrdZD", "ZrdCatch", "CCTSZ_GouJian", "CCTLBX_GouJian", "CCTYX_GouJian",
+                            "ZrdPile", "ZrdPileBeam", "ZrdPileCage"})
         if (IsClass(name, pit)) return true;
     return false;
 }
@@ -48,14 +48,15 @@ AnchorRules RulesFor(const sys::HandledObject& member, sys::GradeDiameter spec) 
     rules.concrete = MemberGrade(&member, kMemberConcreteGrade);
     const int d = spec.DiameterInt();
     rules.lae = QueryLae(spec.grade, d, rules.seismic, rules.concrete);
-    rules.dowelIntoColumnOrWall =
-        ModuleWallSettings().SectionChangeDowelLength(spec.grade, d, CurrentFloor(), rules.seismic, rules.concrete);
+    rules.dowelIntoColumnOrWall = ModuleWallSettings().SectionChangeDowelLength(
+        spec.grade, d, CurrentFloor(), rules.seismic, rules.concrete);
     if (IsClass(member.ClassName(), kBeamClass)) rules.foundationBeam = IsFoundationBeam(member);
     return rules;
 }
 
 // Depth D < Lae: to the bottom with a bend; otherwise Lae, straight.
-void ToBottomOrStraight(std::int32_t D, const AnchorRules& rules, int d, std::int32_t& anchorage, std::int32_t& leg) {
+void ToBottomOrStraight(std::int32_t D, const AnchorRules& rules, int d, std::int32_t& anchorage,
+                        std::int32_t& leg) {
     if (D < rules.lae) {
         anchorage = D;
         leg = EvalHookFormula(d, D, rules.lae);
@@ -128,8 +129,10 @@ void AnchorBarInSupport(VerticalBarRecord& bar, int mode) {
         } else if (mode == 2) {
             toBottom();
         } else if (mode == 1) {
-            if (D < rules.lae || bar.thirdBarFlag != 0) toBottom();
-            else ToBottomOrStraight(D, rules, d, bar.anchorageLength, bar.dowelBottomBend);
+            if (D < rules.lae || bar.thirdBarFlag != 0)
+                toBottom();
+            else
+                ToBottomOrStraight(D, rules, d, bar.anchorageLength, bar.dowelBottomBend);
         } else {
             return;
         }

@@ -36,7 +36,8 @@ sys::Bound2d SegmentBounds(const CQiangGouJian& wall, int a) {
     sys::Bound2d box;
     if (a < 0 || static_cast<std::size_t>(a) >= wall.segments.size()) return box;
     for (const WallLoopVertices& loop : wall.segments[static_cast<std::size_t>(a)].loops)
-        for (const sys::PolyVertex& v : loop) box.Extend(v.point);
+        for (const sys::PolyVertex& v : loop)
+            box.Extend(v.point);
     return box;
 }
 
@@ -57,8 +58,8 @@ void ApplyJoints(const CQiangGouJian& wall, VerticalBarRecords& records) {
     for (const auto& r : records) {
         const sys::GradeDiameter spec = r->spec.Spec();
         r->jointKind = static_cast<std::uint8_t>(QueryJointType(spec, false));
-        const std::int32_t length =
-            JointLength(spec.grade, spec.DiameterInt(), concrete, r->jointKind, wall.BlockId(), kDefaultJointFormula);
+        const std::int32_t length = JointLength(spec.grade, spec.DiameterInt(), concrete, r->jointKind,
+                                                wall.BlockId(), kDefaultJointFormula);
         r->jointLength = static_cast<std::uint16_t>(std::clamp(std::min(length, r->bottomStub), 0, 65535));
     }
 }
@@ -96,7 +97,8 @@ void ApplyRoofLine(const CQiangGouJian& wall, int a, VerticalBarRecords& records
     }
 }
 
-void ApplyUpperOpenings(const std::vector<sys::PolyVertex>& upper, VerticalBarRecords& records, std::int32_t c) {
+void ApplyUpperOpenings(const std::vector<sys::PolyVertex>& upper, VerticalBarRecords& records,
+                        std::int32_t c) {
     const std::size_t m = records.size();
     for (std::size_t k = 0; k + 4 < upper.size(); k += 5) {
         const std::vector<sys::PolyVertex> quad(upper.begin() + static_cast<long>(k),
@@ -176,14 +178,16 @@ void CompleteVerticalBars(const CQiangGouJian& wall, int a, VerticalBarRecords& 
     ApplyRoofLine(wall, a, records);
     ApplyUpperOpenings(upperOpenings, records, c);
     ApplyOwnOpenings(wall, a, records, c);
-    for (const auto& r : records) r->MakeBars(out, wall);
+    for (const auto& r : records)
+        r->MakeBars(out, wall);
 }
 
 void FindWaterStopLevel(const CQiangGouJian& wall, int j, std::int32_t& level) {
     if (j < 0 || static_cast<std::size_t>(j) + 1 >= wall.path.size()) return;
     const std::vector<sys::PolyVertex> outline = SegmentOutline(wall, j);
-    const sys::Point2d dir =
-        wall.path[static_cast<std::size_t>(j) + 1].point.Subtract(wall.path[static_cast<std::size_t>(j)].point).Normalized();
+    const sys::Point2d dir = wall.path[static_cast<std::size_t>(j) + 1]
+                                 .point.Subtract(wall.path[static_cast<std::size_t>(j)].point)
+                                 .Normalized();
     sys::Database* database = OpenDatabase();
     if (database == nullptr) return;
     EntityList plates;
@@ -193,7 +197,8 @@ void FindWaterStopLevel(const CQiangGouJian& wall, int j, std::int32_t& level) {
         if (!plate->GetProperty(kMemberOutlines, &lines) || lines.empty()) continue;
         const std::vector<sys::PolyVertex>& P = lines.front();
         bool touches = false;
-        for (std::size_t k = 0; k + 1 < P.size() && !touches; ++k) touches = EdgeTouchesOutline(outline, P[k].point, P[k + 1].point);
+        for (std::size_t k = 0; k + 1 < P.size() && !touches; ++k)
+            touches = EdgeTouchesOutline(outline, P[k].point, P[k + 1].point);
         if (!touches) continue;
         for (std::size_t k = 0; k + 1 < P.size(); ++k) {
             const sys::Point2d d = P[k + 1].point.Subtract(P[k].point).Normalized();

@@ -21,7 +21,8 @@ bool IsArcBulge(double bulge) {
 
 // A vertex of the segment's first outline has a bulge.
 bool SegmentIsArc(const CQiangGouJian& wall, int j) {
-    if (j < 0 || static_cast<std::size_t>(j) >= wall.segments.size() || wall.segments[j].loops.empty()) return false;
+    if (j < 0 || static_cast<std::size_t>(j) >= wall.segments.size() || wall.segments[j].loops.empty())
+        return false;
     for (const sys::PolyVertex& v : wall.segments[j].loops.front())
         if (IsArcBulge(v.bulge)) return true;
     return false;
@@ -97,8 +98,8 @@ void VerticalBarRows(const CQiangGouJian& wall, int j, BarRowLines& rows, int ma
 }
 
 std::int32_t LayOutBarsAlongRow(const BarRowLine& R, std::vector<sys::Point2d>& out, std::int32_t s,
-                                const BarZoneCorners& C, const CQiangGouJian& wall, int, int j, int ks, int ke,
-                                bool h) {
+                                const BarZoneCorners& C, const CQiangGouJian& wall, int, int j, int ks,
+                                int ke, bool h) {
     // A spacing of 0 would divide by zero and never step along the row: no bars.
     if (s <= 0 || R.size() < 2) return s;
     const QiangSetting& settings = ModuleWallSettings();
@@ -107,8 +108,9 @@ std::int32_t LayOutBarsAlongRow(const BarRowLine& R, std::vector<sys::Point2d>& 
     const std::int32_t threshold = CountRoundingThreshold();
     const sys::Point2d dir = R[1].point.Subtract(R[0].point).Normalized();
     const auto vertex = [&wall](int k) -> const WallPathVertex* {
-        return k >= 0 && static_cast<std::size_t>(k) < wall.path.size() ? &wall.path[static_cast<std::size_t>(k)]
-                                                                      : nullptr;
+        return k >= 0 && static_cast<std::size_t>(k) < wall.path.size()
+                   ? &wall.path[static_cast<std::size_t>(k)]
+                   : nullptr;
     };
     const auto straightAt = [&](int k) {
         const WallPathVertex* v = vertex(k);
@@ -140,7 +142,8 @@ std::int32_t LayOutBarsAlongRow(const BarRowLine& R, std::vector<sys::Point2d>& 
                     ++q;
                     first = Truncated(step * 0.5);
                 }
-                for (std::int32_t t = 0; t < q; ++t) Z.push_back(first + t * step);
+                for (std::int32_t t = 0; t < q; ++t)
+                    Z.push_back(first + t * step);
             }
         } else if (ks == kEndFree) {
             a = cover + 10;
@@ -158,7 +161,8 @@ std::int32_t LayOutBarsAlongRow(const BarRowLine& R, std::vector<sys::Point2d>& 
                     ++q;
                     first = (L - b) + Truncated(step * 0.5);
                 }
-                for (std::int32_t t = 0; t < q; ++t) Z.push_back(first + t * step);
+                for (std::int32_t t = 0; t < q; ++t)
+                    Z.push_back(first + t * step);
             }
         } else if (ke == kEndFree || ke == kEndCorner) {
             b = cover + 10;
@@ -171,7 +175,8 @@ std::int32_t LayOutBarsAlongRow(const BarRowLine& R, std::vector<sys::Point2d>& 
         }
         if (h) a += Truncated(s * 0.5);
         if (static_cast<std::int64_t>(a) + b < L) {
-            for (std::int64_t v = a; v < static_cast<std::int64_t>(L) - b; v += s) M.push_back(static_cast<std::int32_t>(v));
+            for (std::int64_t v = a; v < static_cast<std::int64_t>(L) - b; v += s)
+                M.push_back(static_cast<std::int32_t>(v));
             if (!M.empty()) {
                 const std::int32_t r = Truncated(static_cast<double>((L - b) - M.back()) / s * 10.0);
                 if (r >= threshold) M.push_back(L - b);
@@ -182,7 +187,8 @@ std::int32_t LayOutBarsAlongRow(const BarRowLine& R, std::vector<sys::Point2d>& 
             M.push_back(Truncated(L * 0.5));
         }
         if (!isArc) {
-            for (std::int32_t z : Z) out.push_back(A.point.Add(dir.Multiply(z)));
+            for (std::int32_t z : Z)
+                out.push_back(A.point.Add(dir.Multiply(z)));
             for (std::int32_t m : M)
                 out.push_back(forward ? A.point.Add(dir.Multiply(m)) : B.point.Subtract(dir.Multiply(m)));
         } else if (L > 0) {
@@ -198,7 +204,8 @@ std::int32_t MakeRowBarRecords(const CQiangGouJian& wall, const BarRowLine& row,
     const sys::RebarAltSpacingSpec spec = wall.RowSpec(r).vertical;
     const std::int32_t s = spec.Spacing();
     std::vector<sys::Point2d> positions;
-    const std::int32_t result = LayOutBarsAlongRow(row, positions, s, corners, wall, r, j, startKind, endKind, false);
+    const std::int32_t result =
+        LayOutBarsAlongRow(row, positions, s, corners, wall, r, j, startKind, endKind, false);
     const sys::GradeDiameter first = spec.Spec();
     const sys::GradeDiameter second = spec.SecondSpec();
     const auto add = [&](std::size_t i, sys::GradeDiameter bar) {
@@ -210,10 +217,13 @@ std::int32_t MakeRowBarRecords(const CQiangGouJian& wall, const BarRowLine& row,
         out.push_back(std::move(record));
     };
     if (first.grade == second.grade && first.diameter == second.diameter) {
-        for (std::size_t i = 0; i < positions.size(); ++i) add(i, first);
+        for (std::size_t i = 0; i < positions.size(); ++i)
+            add(i, first);
     } else {
-        for (std::size_t i = 0; i < positions.size(); i += 2) add(i, first);
-        for (std::size_t i = 1; i < positions.size(); i += 2) add(i, second);
+        for (std::size_t i = 0; i < positions.size(); i += 2)
+            add(i, first);
+        for (std::size_t i = 1; i < positions.size(); i += 2)
+            add(i, second);
     }
     return result;
 }

@@ -61,8 +61,8 @@ void VerticalBarRecord::MakeBars(WallBarList& out, const CQiangGouJian& wall) co
         if (longEnough) out.push_back(std::move(bar));
     }
     if (needsAnchorage) {
-        auto bar = std::make_unique<CQiang_LiJin>(wall.Handle(), spacing, static_cast<unsigned>(anchorageLength),
-                                                  std::abs(dowelBottomBend));
+        auto bar = std::make_unique<CQiang_LiJin>(
+            wall.Handle(), spacing, static_cast<unsigned>(anchorageLength), std::abs(dowelBottomBend));
         QiangBarPoint p;
         p.bottom = At(position, static_cast<double>(supportTop) - anchorageLength);
         p.top = At(position, static_cast<double>(supportTop) + bottomStub);
@@ -126,8 +126,8 @@ void MemberLevelsAtPoint(const sys::Point2d& point, const sys::HandledObject& me
         }
         return;
     }
-    if (IsClass(name, kRampClass) || IsClass(name, "ZrdRaft") || IsClass(name, "ZrdCatch") || IsClass(name, "ZrdZD") ||
-        IsClass(name, "ZrdDJ")) {
+    if (IsClass(name, kRampClass) || IsClass(name, "ZrdRaft") || IsClass(name, "ZrdCatch") ||
+        IsClass(name, "ZrdZD") || IsClass(name, "ZrdDJ")) {
         sys::Point3d asked(point.x, point.y, 0.0);
         if (member.GetProperty(kMemberLevelsAt, &asked)) {
             top = TruncatedLevel(asked.x);
@@ -160,8 +160,9 @@ void MemberLevelsAtPoint(const sys::Point2d& point, const sys::HandledObject& me
     }
 }
 
-int AssignSupportToBarFeet(const std::vector<BarRecordHead*>& bars, const std::vector<sys::PolyVertex>& outline,
-                           const sys::HandledObject& member, int mode) {
+int AssignSupportToBarFeet(const std::vector<BarRecordHead*>& bars,
+                           const std::vector<sys::PolyVertex>& outline, const sys::HandledObject& member,
+                           int mode) {
     int count = 0;
     if (mode < 1 || mode > 5) return 0;
     for (BarRecordHead* bar : bars) {
@@ -204,7 +205,8 @@ SupportCacheEntry SupportCacheEntry::FromOutline(const sys::HandledObject& membe
     SupportCacheEntry entry;
     entry.member = &member;
     entry.outline = outline;
-    for (const sys::PolyVertex& v : outline) entry.box.Extend(v.point);
+    for (const sys::PolyVertex& v : outline)
+        entry.box.Extend(v.point);
     return entry;
 }
 

@@ -98,8 +98,9 @@ void MemberLevelsAtPoint(const sys::Point2d& point, const sys::HandledObject& me
 // when the foot lies in one of the member's own outlines and the member has a lower bottom than
 // the present support (or there is none), answering how many feet lay in its outlines; modes
 // 2 to 5 only where the bar has no support yet (answering 0).
-int AssignSupportToBarFeet(const std::vector<BarRecordHead*>& bars, const std::vector<sys::PolyVertex>& outline,
-                           const sys::HandledObject& member, int mode);
+int AssignSupportToBarFeet(const std::vector<BarRecordHead*>& bars,
+                           const std::vector<sys::PolyVertex>& outline, const sys::HandledObject& member,
+                           int mode);
 
 // One outline of a candidate support member with its box.
 struct SupportCacheEntry {
@@ -108,7 +109,8 @@ struct SupportCacheEntry {
     std::vector<sys::PolyVertex> outline;
 
     static SupportCacheEntry FromBox(const sys::HandledObject& member, const sys::Bound2d& box);
-    static SupportCacheEntry FromOutline(const sys::HandledObject& member, const std::vector<sys::PolyVertex>& outline);
+    static SupportCacheEntry FromOutline(const sys::HandledObject& member,
+                                         const std::vector<sys::PolyVertex>& outline);
 };
 
 } // namespace durvane

@@ -36,7 +36,8 @@ bool SameParity(const VerticalBarRecord& b) {
 void CollectRecords(const std::vector<const CQiangGouJian*>& walls, const std::vector<int>& segments,
                     std::vector<BarMatchRecord>& records) {
     for (std::size_t w = 0; w < walls.size() && w < segments.size(); ++w)
-        if (walls[w] != nullptr) CollectWallBarsInOutline(*walls[w], SegmentOutline(*walls[w], segments[w]), records);
+        if (walls[w] != nullptr)
+            CollectWallBarsInOutline(*walls[w], SegmentOutline(*walls[w], segments[w]), records);
 }
 
 } // namespace
@@ -50,7 +51,8 @@ std::vector<sys::PolyVertex> SegmentOutline(const CQiangGouJian& wall, int segme
     return outline;
 }
 
-bool EdgeTouchesOutline(const std::vector<sys::PolyVertex>& outline, const sys::Point2d& p, const sys::Point2d& q) {
+bool EdgeTouchesOutline(const std::vector<sys::PolyVertex>& outline, const sys::Point2d& p,
+                        const sys::Point2d& q) {
     if (outline.empty()) return false;
     if (PointInOutline(outline, p) != 0 || PointInOutline(outline, q) != 0) return true;
     for (std::size_t i = 0; i < outline.size(); ++i)
@@ -66,7 +68,8 @@ bool OutlinesOverlap(const std::vector<sys::PolyVertex>& a, const std::vector<sy
         if (PointInOutline(a, v.point) != 0) return true;
     for (std::size_t i = 0; i < a.size(); ++i)
         for (std::size_t k = 0; k < b.size(); ++k)
-            if (SegmentsIntersect(a[i].point, a[(i + 1) % a.size()].point, b[k].point, b[(k + 1) % b.size()].point))
+            if (SegmentsIntersect(a[i].point, a[(i + 1) % a.size()].point, b[k].point,
+                                  b[(k + 1) % b.size()].point))
                 return true;
     return false;
 }
@@ -127,7 +130,8 @@ int MatchBarAcrossFloors(std::int32_t r, const std::vector<sys::Point2d>& own, s
     const std::int64_t r2 = static_cast<std::int64_t>(r) * r;
     std::vector<int> candidates;
     for (std::size_t k = 0; k < other.size(); ++k)
-        if (static_cast<double>(r2) > other[k].Subtract(own[i]).LengthSquared()) candidates.push_back(static_cast<int>(k));
+        if (static_cast<double>(r2) > other[k].Subtract(own[i]).LengthSquared())
+            candidates.push_back(static_cast<int>(k));
     if (candidates.empty()) return -1;
     const int n = Nearest(own[i], other, r2);
     if (n >= 0 && Nearest(other[static_cast<std::size_t>(n)], own, r2) == static_cast<int>(i)) return n;
@@ -143,8 +147,10 @@ void LinkBarsToWallsBelow(const CQiangGouJian& wall, const std::vector<const CQi
     std::vector<BarMatchRecord> records;
     CollectRecords(walls, segments, records);
     std::vector<sys::Point2d> own, other;
-    for (const auto& b : bars) own.push_back(b->position);
-    for (const BarMatchRecord& m : records) other.push_back(m.position);
+    for (const auto& b : bars)
+        own.push_back(b->position);
+    for (const BarMatchRecord& m : records)
+        other.push_back(m.position);
     const std::uint64_t floor = wall.BlockId();
     const WallFloorRecord& F = FindWallFloorRecord(floor);
     const int C = wall.ConcreteGrade();
@@ -172,8 +178,10 @@ bool LinkBarsToWallsAbove(const CQiangGouJian& wall, const std::vector<const CQi
     std::vector<BarMatchRecord> records;
     CollectRecords(walls, segments, records);
     std::vector<sys::Point2d> own, other;
-    for (const auto& b : bars) own.push_back(b->position);
-    for (const BarMatchRecord& m : records) other.push_back(m.position);
+    for (const auto& b : bars)
+        own.push_back(b->position);
+    for (const BarMatchRecord& m : records)
+        other.push_back(m.position);
     sys::Database* database = OpenDatabase();
     const std::uint64_t next = database != nullptr ? database->NextFloorId(wall.BlockId()) : 0;
     const std::uint64_t U = next != 0 ? next : wall.BlockId();

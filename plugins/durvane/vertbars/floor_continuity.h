@@ -55,7 +55,8 @@ bool LinkBarsToWallsAbove(const CQiangGouJian& wall, const std::vector<const CQi
 std::vector<sys::PolyVertex> SegmentOutline(const CQiangGouJian& wall, int segment);
 // The straight edge p-q touches the outline: an end inside or on it, or a crossing of edges
 // (the outline's bulges are not followed).
-bool EdgeTouchesOutline(const std::vector<sys::PolyVertex>& outline, const sys::Point2d& p, const sys::Point2d& q);
+bool EdgeTouchesOutline(const std::vector<sys::PolyVertex>& outline, const sys::Point2d& p,
+                        const sys::Point2d& q);
 // A vertex of one outline inside or on the other, or crossing edges.
 bool OutlinesOverlap(const std::vector<sys::PolyVertex>& a, const std::vector<sys::PolyVertex>& b);
 

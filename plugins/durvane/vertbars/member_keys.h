@@ -24,15 +24,15 @@ inline constexpr const char* kSlabClass = "Gravik";
 inline constexpr const char* kWaterStopClass = "CWaStop_GouJian";
 
 enum MemberKey : int {
-    kMemberTopBottom = 1,   // int32 {top, bottom}; for the base model a Point2d in/out
-    kMemberPlanBox = 2,     // sys::Bound2d
-    kMemberOutlines = 4,    // list of outlines of sys::PolyVertex
-    kMemberThickness = 5,   // int32: slab thickness, ramp depth
-    kMemberLevelsAt = 9,    // sys::Point3d in (x, y, 0), out levels
-    kBeamSpanCount = 11,    // int32
-    kBeamSpanBox = 13,      // BeamSpanBoxQuery
-    kBeamSpanHeight = 114,  // BeamSpanHeightQuery
-    kBeamIsFoundation = 118, // byte
+    kMemberTopBottom = 1,         // int32 {top, bottom}; for the base model a Point2d in/out
+    kMemberPlanBox = 2,           // sys::Bound2d
+    kMemberOutlines = 4,          // list of outlines of sys::PolyVertex
+    kMemberThickness = 5,         // int32: slab thickness, ramp depth
+    kMemberLevelsAt = 9,          // sys::Point3d in (x, y, 0), out levels
+    kBeamSpanCount = 11,          // int32
+    kBeamSpanBox = 13,            // BeamSpanBoxQuery
+    kBeamSpanHeight = 114,        // BeamSpanHeightQuery
+    kBeamIsFoundation = 118,      // byte
     kMemberVerticalBarAreas = 31, // VerticalBarAreaQuery
     kMemberSeismicGrade = 1001,
     kMemberConcreteGrade = 1002,

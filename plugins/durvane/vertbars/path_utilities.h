@@ -18,8 +18,10 @@ template <typename Vertex> void ReversePathVertices(std::vector<Vertex>& vertice
     std::reverse(vertices.begin(), vertices.end());
     std::vector<decltype(vertices[0].bulge)> bulges;
     bulges.reserve(n);
-    for (const Vertex& v : vertices) bulges.push_back(v.bulge);
-    for (std::size_t i = 0; i < n; ++i) vertices[(i + n - 1) % n].bulge = -bulges[i];
+    for (const Vertex& v : vertices)
+        bulges.push_back(v.bulge);
+    for (std::size_t i = 0; i < n; ++i)
+        vertices[(i + n - 1) % n].bulge = -bulges[i];
 }
 
 // The shoelace sum of the three points is positive (collinear points give false).

@@ -63,7 +63,8 @@ bool OnOrIn(const std::vector<sys::Point2d>& polygon, const sys::Point2d& p) {
 sys::Point2d TangentAt(const WallPathVertex& from, const WallPathVertex& to, const sys::Point2d& at) {
     if (std::fabs(from.bulge) <= 0.001) return to.point.Subtract(from.point).Normalized();
     sys::Arc2d arc;
-    if (!sys::Arc2d::FromBulge(from.point, to.point, from.bulge, arc)) return to.point.Subtract(from.point).Normalized();
+    if (!sys::Arc2d::FromBulge(from.point, to.point, from.bulge, arc))
+        return to.point.Subtract(from.point).Normalized();
     sys::Point2d t = at.Subtract(arc.Center()).Normalized().Perpendicular();
     if (from.bulge < 0) t = t.Negated();
     return t;
@@ -91,14 +92,18 @@ void CornerAt(WallEndInfo& end, const WallPathVertex& before, const WallPathVert
     if (end.kind != kEndKindCorner) return;
     // Both straight: the far vertex of the neighbour seen from the shared one.
     const sys::Point2d far = atStart ? before.point : after.point;
-    const double c = atStart ? far.Subtract(vertex).Normalized().Dot(d) : vertex.Subtract(far).Normalized().Dot(d);
-    if (c > kCos40) Clear(end, kEndKindFree);
-    else if (std::fabs(c) > 0.99) Clear(end, kEndKindStraightOn);
+    const double c =
+        atStart ? far.Subtract(vertex).Normalized().Dot(d) : vertex.Subtract(far).Normalized().Dot(d);
+    if (c > kCos40)
+        Clear(end, kEndKindFree);
+    else if (std::fabs(c) > 0.99)
+        Clear(end, kEndKindStraightOn);
 }
 
 } // namespace
 
-void ComputeSegmentRebar(WallEndInfo& start, WallEndInfo& end, std::int32_t t, int i, const CQiangGouJian& wall) {
+void ComputeSegmentRebar(WallEndInfo& start, WallEndInfo& end, std::int32_t t, int i,
+                         const CQiangGouJian& wall) {
     if (i < 0 || static_cast<std::size_t>(i) + 1 >= wall.path.size()) return;
     const WallPathVertex& w0 = wall.path[static_cast<std::size_t>(i)];
     const WallPathVertex& w1 = wall.path[static_cast<std::size_t>(i) + 1];
@@ -123,11 +128,13 @@ void ComputeSegmentRebar(WallEndInfo& start, WallEndInfo& end, std::int32_t t, i
         std::vector<double> xyb(static_cast<std::size_t>(n) * 3, 0.0);
         if (!column->GetProperty(kColumnVertices, xyb.data())) continue;
         for (std::int32_t k = 0; k < n; ++k) {
-            const sys::Point2d p(xyb[3 * static_cast<std::size_t>(k)], xyb[3 * static_cast<std::size_t>(k) + 1]);
+            const sys::Point2d p(xyb[3 * static_cast<std::size_t>(k)],
+                                 xyb[3 * static_cast<std::size_t>(k) + 1]);
             const std::size_t m = static_cast<std::size_t>((k + 1) % n);
             const sys::Point2d q(xyb[3 * m], xyb[3 * m + 1]);
             sys::Point2d hits[2];
-            const bool touches = isArc ? arc.IntersectSegment(sys::Segment2d(p, q), hits) > 0 : SegmentsIntersect(A, B, p, q);
+            const bool touches =
+                isArc ? arc.IntersectSegment(sys::Segment2d(p, q), hits) > 0 : SegmentsIntersect(A, B, p, q);
             if (touches) {
                 touchingColumns.push_back({column, q.Subtract(p).LengthSquared()});
                 break;
@@ -164,10 +171,14 @@ void ComputeSegmentRebar(WallEndInfo& start, WallEndInfo& end, std::int32_t t, i
         if (type == kHiddenColumnType &&
             std::fabs(touching.edgeLengthSquared - static_cast<double>(t) * t) < 0.1) {
             std::vector<const sys::HandledObject*> others(walls.begin(), walls.end());
-            if (P.size() == 8 && MemberSegmentsCrossPolygon(others, P, V0, V1)) at->kind = kEndKindWingColumn;
-            else if (P.size() == 6) at->kind = kEndKindHidden6;
-            else if (P.size() == 8) at->kind = kEndKindHidden8;
-            else at->kind = kEndKindOther;
+            if (P.size() == 8 && MemberSegmentsCrossPolygon(others, P, V0, V1))
+                at->kind = kEndKindWingColumn;
+            else if (P.size() == 6)
+                at->kind = kEndKindHidden6;
+            else if (P.size() == 8)
+                at->kind = kEndKindHidden8;
+            else
+                at->kind = kEndKindOther;
         } else {
             std::int32_t frame = 0;
             touching.column->GetProperty(kColumnIsFrame, &frame);
@@ -183,13 +194,16 @@ void ComputeSegmentRebar(WallEndInfo& start, WallEndInfo& end, std::int32_t t, i
         sys::Point2d a, b;
         SegmentEnds(*touching.wall, touching.segment, a, b);
         const int key = b.Subtract(a).Length() < t ? kWallSegmentBand : kWallSegmentCorners;
-        const std::vector<sys::PolyVertex> polygon = WallSegmentPolygon(*touching.wall, touching.segment, key);
+        const std::vector<sys::PolyVertex> polygon =
+            WallSegmentPolygon(*touching.wall, touching.segment, key);
         std::vector<sys::Point2d> points;
-        for (const sys::PolyVertex& v : polygon) points.push_back(v.point);
+        for (const sys::PolyVertex& v : polygon)
+            points.push_back(v.point);
         WallEndInfo* at = OnOrIn(points, V0) ? &start : OnOrIn(points, V1) ? &end : nullptr;
         if (at == nullptr || at->kind != kEndKindFree) continue;
         at->outline = points;
-        const bool same = touching.wall == &wall || (wall.Handle() != 0 && touching.wall->Handle() == wall.Handle());
+        const bool same =
+            touching.wall == &wall || (wall.Handle() != 0 && touching.wall->Handle() == wall.Handle());
         at->kind = same ? kEndKindCorner : kEndKindOther;
         at->endGap = gap;
         at->support = touching.wall;

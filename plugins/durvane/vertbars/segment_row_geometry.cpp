@@ -95,7 +95,8 @@ void RowLinePoints(const CQiangGouJian& wall, int a, int b, sys::Point2d& start,
         for (std::size_t j = 0; j < loop.size(); ++j) {
             sys::Point2d at;
             std::uint8_t onEdge = 1;
-            if (!IntersectLines(loop[j].point, loop[(j + 1) % loop.size()].point, from, to, at, &onEdge, nullptr) ||
+            if (!IntersectLines(loop[j].point, loop[(j + 1) % loop.size()].point, from, to, at, &onEdge,
+                                nullptr) ||
                 onEdge == 0)
                 continue;
             out = at;

@@ -82,10 +82,14 @@ void ServedFloors(Kind kind, std::uint64_t& first, std::uint64_t& second) {
 CachePair& PairOf(Kind kind) {
     SupportCaches& c = Caches();
     switch (kind) {
-    case Kind::kFoundations: return c.foundations;
-    case Kind::kBeams: return c.beams;
-    case Kind::kColumns: return c.columns;
-    case Kind::kWalls: return c.walls;
+    case Kind::kFoundations:
+        return c.foundations;
+    case Kind::kBeams:
+        return c.beams;
+    case Kind::kColumns:
+        return c.columns;
+    case Kind::kWalls:
+        return c.walls;
     }
     return c.walls;
 }
@@ -197,7 +201,8 @@ bool LevelsAt(const sys::HandledObject& member, const sys::Point2d& p, sys::Poin
 
 // Updates the running levels by the member's class; false when the bar is skipped for this
 // entry.
-bool UpdateByClass(const SupportCacheEntry& entry, const sys::Point2d& p, std::int64_t elevQ, int S, Running& run) {
+bool UpdateByClass(const SupportCacheEntry& entry, const sys::Point2d& p, std::int64_t elevQ, int S,
+                   Running& run) {
     const sys::HandledObject& member = *entry.member;
     const char* name = member.ClassName();
     sys::Point3d v;
@@ -269,7 +274,8 @@ std::int32_t Clamped(std::int64_t v) {
 
 } // namespace
 
-bool FindFoundationUnderBars(int stamp, std::uint64_t floor, const BarFeet& bars, const sys::Matrix44* transform) {
+bool FindFoundationUnderBars(int stamp, std::uint64_t floor, const BarFeet& bars,
+                             const sys::Matrix44* transform) {
     const std::lock_guard<std::mutex> guard(CacheLock());
     const Cache* cache = Ready(Kind::kFoundations, stamp, floor);
     if (cache == nullptr) return false;
@@ -278,7 +284,8 @@ bool FindFoundationUnderBars(int stamp, std::uint64_t floor, const BarFeet& bars
     const int S = ModuleWallSettings().DowelHookToPitBottom;
     std::vector<int> state(bars.size(), 1);
     for (std::size_t i = 0; i < bars.size(); ++i) {
-        if (bars[i] == nullptr) state[i] = 0;
+        if (bars[i] == nullptr)
+            state[i] = 0;
         else if (transform != nullptr && bars[i]->support != nullptr)
             state[i] = IsClass(bars[i]->support->ClassName(), kRampClass) ? 2 : 0;
     }

@@ -25,7 +25,8 @@ using BarFeet = std::vector<BarRecordHead*>;
 // The foundations and ramp slabs under the feet, on the current floor or the floor below it
 // (with the transform from this building into the floor below's, or null): the lowest bottom
 // and the highest top win. True when a bar received levels.
-bool FindFoundationUnderBars(int stamp, std::uint64_t floor, const BarFeet& bars, const sys::Matrix44* transform);
+bool FindFoundationUnderBars(int stamp, std::uint64_t floor, const BarFeet& bars,
+                             const sys::Matrix44* transform);
 // The beams whose level range holds the wall bottom (absolute), on the current or the previous
 // floor; the last beam in cache order wins. True when a bar received one.
 bool FindBeamsUnderBars(int stamp, std::uint64_t floor, std::int32_t wallBottom, const BarFeet& bars,

@@ -11,11 +11,11 @@
 #include "plugins/durvane/common/member_queries.h"
 #include "plugins/durvane/common/outline_tests.h"
 #include "plugins/durvane/settings/qiang_setting.h"
-#include "plugins/durvane/vertbars/member_keys.h"
 #include "plugins/durvane/vertbars/anchorage.h"
 #include "plugins/durvane/vertbars/bar_ends.h"
 #include "plugins/durvane/vertbars/bar_positions.h"
 #include "plugins/durvane/vertbars/floor_continuity.h"
+#include "plugins/durvane/vertbars/member_keys.h"
 #include "plugins/durvane/vertbars/support_search.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/db/block_table.h"
@@ -32,8 +32,8 @@ namespace {
 // The plane through vertex a at level za, vertex b at zb and b moved half the thickness to the
 // left at zb (level across the segment); its level at p, truncated. Falls back to za for a
 // degenerate segment.
-std::int32_t PlaneLevel(const sys::Point2d& a, double za, const sys::Point2d& b, double zb, double halfThickness,
-                        const sys::Point2d& p) {
+std::int32_t PlaneLevel(const sys::Point2d& a, double za, const sys::Point2d& b, double zb,
+                        double halfThickness, const sys::Point2d& p) {
     const sys::Point2d d = b.Subtract(a).Normalized();
     const sys::Point2d c = b.Add(d.Perpendicular().Multiply(halfThickness));
     const sys::Point3d u(b.x - a.x, b.y - a.y, zb - za);
@@ -71,7 +71,8 @@ bool Foldable(const CQiang_LiJin& a, const CQiang_LiJin& b) {
     const double lb = b.points.front().top.z - b.points.front().bottom.z;
     return a.spec.grade == b.spec.grade && a.spec.diameter == b.spec.diameter && a.jointKind == b.jointKind &&
            a.jointLength == b.jointLength && a.topLeg == b.topLeg && a.bottomLeg == b.bottomLeg &&
-           a.dowelDepth == b.dowelDepth && a.dowelStub == b.dowelStub && a.name == b.name && std::fabs(la - lb) < 1.0;
+           a.dowelDepth == b.dowelDepth && a.dowelStub == b.dowelStub && a.name == b.name &&
+           std::fabs(la - lb) < 1.0;
 }
 
 } // namespace
@@ -98,12 +99,14 @@ int FinishSegmentVerticalBars(CQiangGouJian& wall, int stamp, int j, std::int32_
 
     range.BottomLevel = v0.bottomOffset;
     range.TopLevel = v0.topOffset + h;
-    for (const auto& r : records) r->supportTop = range.BottomLevel;
+    for (const auto& r : records)
+        r->supportTop = range.BottomLevel;
     const BarFeet searched = FeetOf(records, true);
     int kind = kSupportNotSearched;
     if (!searched.empty()) {
         kind = kSupportNone;
-        for (BarRecordHead* bar : searched) bar->supportBottom = range.BottomLevel - 500;
+        for (BarRecordHead* bar : searched)
+            bar->supportBottom = range.BottomLevel - 500;
         const std::int32_t wallBottom = floorBottom + range.BottomLevel;
         sys::Matrix44 identity;
         identity.SetIdentity();
@@ -117,7 +120,8 @@ int FinishSegmentVerticalBars(CQiangGouJian& wall, int stamp, int j, std::int32_
         if (kind != kSupportNone) {
             std::int32_t deepest = INT_MIN;
             for (const BarRecordHead* bar : searched)
-                if (bar->support != nullptr) deepest = std::max(deepest, range.BottomLevel - bar->supportBottom);
+                if (bar->support != nullptr)
+                    deepest = std::max(deepest, range.BottomLevel - bar->supportBottom);
             if (deepest != INT_MIN) range.FoundationDepth = deepest;
         }
         FindWaterStopLevel(wall, j, range.WaterStopLevel);
@@ -140,10 +144,12 @@ int FinishSegmentVerticalBars(CQiangGouJian& wall, int stamp, int j, std::int32_
     const double halfThickness = wall.thickness * 0.5;
     for (const auto& r : records) {
         if (r->supportTop == range.BottomLevel && slopedBottom)
-            r->supportTop = PlaneLevel(v0.point, v0.bottomOffset, v1.point, v1.bottomOffset, halfThickness, r->position);
-        r->topLevel = slopedTop ? PlaneLevel(v0.point, static_cast<double>(v0.topOffset) + h, v1.point,
-                                             static_cast<double>(v1.topOffset) + h, halfThickness, r->position)
-                                : range.TopLevel;
+            r->supportTop =
+                PlaneLevel(v0.point, v0.bottomOffset, v1.point, v1.bottomOffset, halfThickness, r->position);
+        r->topLevel = slopedTop
+                          ? PlaneLevel(v0.point, static_cast<double>(v0.topOffset) + h, v1.point,
+                                       static_cast<double>(v1.topOffset) + h, halfThickness, r->position)
+                          : range.TopLevel;
         r->bendDirection = BendDirectionAt(v0, v1, r->position);
         if (r->support != nullptr) {
             AnchorBarInSupport(*r, mode);
@@ -155,7 +161,8 @@ int FinishSegmentVerticalBars(CQiangGouJian& wall, int stamp, int j, std::int32_
 
     if (kind == kSupportFoundation) {
         std::int32_t deepest = 0;
-        for (const auto& r : records) deepest = std::max(deepest, r->anchorageLength);
+        for (const auto& r : records)
+            deepest = std::max(deepest, r->anchorageLength);
         range.DowelDepth = cover + deepest;
     } else if (kind >= kSupportBeam) {
         range.DowelDepth = 0;
@@ -173,7 +180,8 @@ void GenerateVerticalBars(CQiangGouJian& wall, int stamp, std::int32_t reconnect
     if (const std::uint64_t next = database != nullptr ? database->NextFloorId(wall.BlockId()) : 0) {
         EntityList above;
         CollectFloorEntities(next, kWallClass, above);
-        for (const sys::HandledObject* other : above) other->GetProperty(kWallOpeningBoxes, &upperOpenings);
+        for (const sys::HandledObject* other : above)
+            other->GetProperty(kWallOpeningBoxes, &upperOpenings);
     }
     std::int32_t smallest = INT_MAX;
     const int n = wall.RowCount();
@@ -190,10 +198,12 @@ void GenerateVerticalBars(CQiangGouJian& wall, int stamp, std::int32_t reconnect
         }
         const BarRowLine& first = rows[0];
         const BarRowLine& last = rows[static_cast<std::size_t>(std::min(n, 9) - 1)];
-        const BarZoneCorners corners{last.front().point, first.front().point, first.back().point, last.back().point};
+        const BarZoneCorners corners{last.front().point, first.front().point, first.back().point,
+                                     last.back().point};
         VerticalBarRecords records;
         for (int k = 0; k < std::min(n, 9); ++k)
-            MakeRowBarRecords(wall, rows[static_cast<std::size_t>(k)], k, static_cast<int>(j), ks, ke, corners, records);
+            MakeRowBarRecords(wall, rows[static_cast<std::size_t>(k)], k, static_cast<int>(j), ks, ke,
+                              corners, records);
         FinishSegmentVerticalBars(wall, stamp, static_cast<int>(j), reconnectDistance, range, records);
         ranges.push_back(range);
         if (range.TopLevel > range.BottomLevel) {
@@ -210,7 +220,8 @@ void GenerateVerticalBars(CQiangGouJian& wall, int stamp, std::int32_t reconnect
 void DropBarsInNeighbourAreas(const CQiangGouJian& wall, int j, WallBarList& bars) {
     if (j < 0 || static_cast<std::size_t>(j) + 1 >= wall.path.size() || bars.empty()) return;
     sys::Database* database = OpenDatabase();
-    auto* floor = database != nullptr ? dynamic_cast<sys::BlockTable*>(database->GetObject(wall.BlockId())) : nullptr;
+    auto* floor =
+        database != nullptr ? dynamic_cast<sys::BlockTable*>(database->GetObject(wall.BlockId())) : nullptr;
     if (floor == nullptr) return;
     const std::vector<sys::PolyVertex> outline = SegmentOutline(wall, j);
     std::vector<std::vector<sys::PolyVertex>> areas;
@@ -220,7 +231,8 @@ void DropBarsInNeighbourAreas(const CQiangGouJian& wall, int j, WallBarList& bar
         if (e == nullptr || e == &wall) continue;
         std::vector<std::vector<sys::PolyVertex>> own;
         if (!e->GetProperty(kMemberOutlines, &own)) continue;
-        if (std::none_of(own.begin(), own.end(), [&](const auto& o) { return OutlinesOverlap(o, outline); })) continue;
+        if (std::none_of(own.begin(), own.end(), [&](const auto& o) { return OutlinesOverlap(o, outline); }))
+            continue;
         VerticalBarAreaQuery query;
         query.thickness = wall.thickness;
         query.start = wall.path[static_cast<std::size_t>(j)].point;
@@ -234,7 +246,8 @@ void DropBarsInNeighbourAreas(const CQiangGouJian& wall, int j, WallBarList& bar
         const auto* lijin = dynamic_cast<const CQiang_LiJin*>(bar.get());
         if (lijin == nullptr || lijin->points.empty()) return false;
         const sys::Point2d p(lijin->points.front().bottom.x, lijin->points.front().bottom.y);
-        return std::any_of(areas.begin(), areas.end(), [&](const auto& a) { return PointInOutline(a, p) != 0; });
+        return std::any_of(areas.begin(), areas.end(),
+                           [&](const auto& a) { return PointInOutline(a, p) != 0; });
     };
     bars.erase(std::remove_if(bars.begin(), bars.end(), inArea), bars.end());
 }
@@ -260,7 +273,8 @@ void CommitConnectionBars(CQiangGouJian& wall, WallBarList& bars, int side, sys:
     for (std::size_t i = 0; i < taken.size(); ++i) {
         for (std::size_t k = i + 1; k < taken.size();) {
             if (Foldable(*taken[i], *taken[k])) {
-                taken[i]->points.insert(taken[i]->points.end(), taken[k]->points.begin(), taken[k]->points.end());
+                taken[i]->points.insert(taken[i]->points.end(), taken[k]->points.begin(),
+                                        taken[k]->points.end());
                 taken.erase(taken.begin() + static_cast<long>(k));
             } else {
                 ++k;

@@ -25,7 +25,9 @@ using Outlines = std::vector<std::vector<sys::PolyVertex>>;
 // The entities of the floor in order, stale ids left out; false when the id names no floor.
 bool FloorEntities(std::uint64_t floor, std::vector<const sys::HandledObject*>& out) {
     sys::Database* database = OpenDatabase();
-    auto* block = database != nullptr && floor != 0 ? dynamic_cast<sys::BlockTable*>(database->GetObject(floor)) : nullptr;
+    auto* block = database != nullptr && floor != 0
+                      ? dynamic_cast<sys::BlockTable*>(database->GetObject(floor))
+                      : nullptr;
     if (block == nullptr) return false;
     const std::int32_t count = block->EntityCount();
     for (std::int32_t n = 0; n < count; ++n)
@@ -40,7 +42,8 @@ bool BoxHolds(const sys::HandledObject& e, const sys::Point2d& p) {
 
 bool FirstOutlineHolds(const sys::HandledObject& e, const sys::Point2d& p) {
     Outlines outlines;
-    return e.GetProperty(kMemberOutlines, &outlines) && !outlines.empty() && PointInOutline(outlines.front(), p) != 0;
+    return e.GetProperty(kMemberOutlines, &outlines) && !outlines.empty() &&
+           PointInOutline(outlines.front(), p) != 0;
 }
 
 bool LevelsAt(const sys::HandledObject& e, const sys::Point2d& p, sys::Point3d& v) {
@@ -59,7 +62,8 @@ void Grades(const sys::HandledObject& e, std::int32_t kind, SupportBelow& out) {
     out.concreteGrade = MemberGrade(&e, kMemberConcreteGrade);
 }
 
-void OverlappingWalls(const CQiangGouJian& wall, std::uint64_t floor, std::vector<const sys::HandledObject*>& out) {
+void OverlappingWalls(const CQiangGouJian& wall, std::uint64_t floor,
+                      std::vector<const sys::HandledObject*>& out) {
     std::vector<const sys::HandledObject*> entities;
     if (floor == 0 || !FloorEntities(floor, entities)) return;
     const auto boxes = [](const sys::HandledObject& w) {
@@ -80,7 +84,8 @@ void OverlappingWalls(const CQiangGouJian& wall, std::uint64_t floor, std::vecto
         if (!e->IsKindOf(&CQiangGouJian::ClassDesc)) continue;
         const std::vector<sys::Bound2d> theirs = boxes(*e);
         const bool meets = std::any_of(own.begin(), own.end(), [&](const sys::Bound2d& a) {
-            return std::any_of(theirs.begin(), theirs.end(), [&](const sys::Bound2d& b) { return a.Intersects(b); });
+            return std::any_of(theirs.begin(), theirs.end(),
+                               [&](const sys::Bound2d& b) { return a.Intersects(b); });
         });
         if (meets && std::find(out.begin(), out.end(), e) == out.end()) out.push_back(e);
     }
@@ -144,13 +149,13 @@ const sys::HandledObject* FindFoundationBelow(const CQiangGouJian& wall, std::ui
     }
     if (result == nullptr) return nullptr;
     Grades(*result, 1, out);
-    out.depth = static_cast<std::int32_t>(std::clamp<std::int64_t>(W0 - Wcur, std::numeric_limits<std::int32_t>::min(),
-                                                                   std::numeric_limits<std::int32_t>::max()));
+    out.depth = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        W0 - Wcur, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     return result;
 }
 
-const sys::HandledObject* FindColumnBelow(const CQiangGouJian& wall, std::uint64_t floor, const sys::Point2d& p,
-                                          SupportBelow& out) {
+const sys::HandledObject* FindColumnBelow(const CQiangGouJian& wall, std::uint64_t floor,
+                                          const sys::Point2d& p, SupportBelow& out) {
     std::vector<const sys::HandledObject*> entities;
     if (!FloorEntities(floor, entities)) return nullptr;
     const std::int32_t Wb = wall.AbsoluteBottom();

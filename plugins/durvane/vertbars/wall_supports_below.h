@@ -31,12 +31,12 @@ struct SupportBelow {
 // names none gives null.
 const sys::HandledObject* FindFoundationBelow(const CQiangGouJian& wall, std::uint64_t floor,
                                               const sys::Point2d& point, SupportBelow& out);
-const sys::HandledObject* FindColumnBelow(const CQiangGouJian& wall, std::uint64_t floor, const sys::Point2d& point,
-                                          SupportBelow& out);
-const sys::HandledObject* FindBeamBelow(const CQiangGouJian& wall, std::uint64_t floor, const sys::Point2d& point,
-                                        SupportBelow& out);
-const sys::HandledObject* FindWallBelow(const CQiangGouJian& wall, std::uint64_t floor, const sys::Point2d& point,
-                                        SupportBelow& out);
+const sys::HandledObject* FindColumnBelow(const CQiangGouJian& wall, std::uint64_t floor,
+                                          const sys::Point2d& point, SupportBelow& out);
+const sys::HandledObject* FindBeamBelow(const CQiangGouJian& wall, std::uint64_t floor,
+                                        const sys::Point2d& point, SupportBelow& out);
+const sys::HandledObject* FindWallBelow(const CQiangGouJian& wall, std::uint64_t floor,
+                                        const sys::Point2d& point, SupportBelow& out);
 
 // Appends each wall of the floor below / above one of whose segment boxes meets one of this
 // wall's (touching counts), once.

@@ -29,7 +29,8 @@ struct OwnedBar {
     WallHost host;
     std::uint64_t wall = 0;
     CQiang_LiJin bar;
-    OwnedBar() : wall(host.database.Put(std::make_unique<CQiangGouJian>(), WallHost::kFloor)), bar(wall, 200, 0, 0) {
+    OwnedBar()
+        : wall(host.database.Put(std::make_unique<CQiangGouJian>(), WallHost::kFloor)), bar(wall, 200, 0, 0) {
         bar.bottomLeg = 0;
         bar.jointKind = 1;
         bar.points = {At(0, 0, 0)};

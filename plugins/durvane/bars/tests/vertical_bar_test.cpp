@@ -64,7 +64,8 @@ struct Sketch final : sys::ZrRebarBase::Perform {
 
 std::u16string Text(const sys::RebarShapeVertex& r) {
     char16_t units[5];
-    std::memcpy(units, reinterpret_cast<const unsigned char*>(&r) + offsetof(sys::RebarShapeVertex, text), sizeof units);
+    std::memcpy(units, reinterpret_cast<const unsigned char*>(&r) + offsetof(sys::RebarShapeVertex, text),
+                sizeof units);
     std::u16string t;
     for (char16_t c : units)
         if (c != 0) t += c;
@@ -232,7 +233,8 @@ TEST(VerticalBarList, StaggeredLengthsShowARangeAndCountInGroups) {
     bar.jointKind = 3;
     bar.jointLength = 100;
     bar.points = {Point(0, 0, 0), Point(200, 0, 600), Point(400, 0, 0), Point(600, 0, 600)};
-    for (QiangBarPoint& p : bar.points) p.upperLink = 0;
+    for (QiangBarPoint& p : bar.points)
+        p.upperLink = 0;
     std::uint16_t groups = 0;
     EXPECT_EQ(bar.GetCount(&groups, 0), 2);
     EXPECT_EQ(groups, 2);

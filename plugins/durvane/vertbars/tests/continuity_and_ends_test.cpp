@@ -51,7 +51,8 @@ TEST(BarPairing, ABarBelowPairsWithTheNearerOfTwoOwnBars) {
     const std::vector<sys::Point2d> own{{0, 0}, {15, 0}};
     const std::vector<sys::Point2d> other{{20, 0}, {-12, 0}};
     EXPECT_EQ(MatchBarAcrossFloors(30, own, 1, other), 0) << "bar 2 is A's nearest";
-    EXPECT_EQ(MatchBarAcrossFloors(30, own, 0, other), 1) << "bar 1 takes its next candidate, whose nearest it is";
+    EXPECT_EQ(MatchBarAcrossFloors(30, own, 0, other), 1)
+        << "bar 1 takes its next candidate, whose nearest it is";
     EXPECT_EQ(MatchBarAcrossFloors(30, own, 0, {{20, 0}}), -1);
 }
 
@@ -60,7 +61,8 @@ TEST(BarPairing, HighStubsAlternateByRowAndIndex) {
     const auto wall = Wall(3000);
     VerticalBarRecords bars;
     for (int row = 0; row < 2; ++row)
-        for (int i = 0; i < 6; ++i) bars.push_back(Bar(row, i, 100.0 + 200 * i, row == 0 ? -65 : 65));
+        for (int i = 0; i < 6; ++i)
+            bars.push_back(Bar(row, i, 100.0 + 200 * i, row == 0 ? -65 : 65));
     EXPECT_FALSE(LinkBarsToWallsAbove(*wall, {}, {}, 30, bars));
     const WallFloorRecord& F = FindWallFloorRecord(WallHost::kFloor);
     const std::int32_t high = F.HighStubLength(WallHost::kFloor, 3, 12, 0);

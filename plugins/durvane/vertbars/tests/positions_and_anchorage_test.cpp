@@ -26,20 +26,23 @@ using testing::WallHost;
 CQiangGouJian Wall(std::initializer_list<sys::Point2d> points, int thickness = 200) {
     CQiangGouJian wall;
     wall.thickness = thickness;
-    for (const sys::Point2d& p : points) wall.path.emplace_back(sys::PolyVertex(p), 0, 0);
+    for (const sys::Point2d& p : points)
+        wall.path.emplace_back(sys::PolyVertex(p), 0, 0);
     wall.RebuildSegments(false, false);
     return wall;
 }
 
 std::vector<double> Xs(const std::vector<sys::Point2d>& points) {
     std::vector<double> xs;
-    for (const sys::Point2d& p : points) xs.push_back(p.x);
+    for (const sys::Point2d& p : points)
+        xs.push_back(p.x);
     return xs;
 }
 
 std::vector<double> Steps(double from, double to, double step) {
     std::vector<double> out;
-    for (double x = from; x <= to; x += step) out.push_back(x);
+    for (double x = from; x <= to; x += step)
+        out.push_back(x);
     return out;
 }
 
@@ -62,7 +65,8 @@ TEST(BarPositions, FreeEndsKeepTheCoverAndTheLastBarRoundsByTheThreshold) {
     LayOutBarsAlongRow(kRow3000, out, 200, {}, wall, 0, 0, 0, 0, false);
     std::vector<double> expected = Steps(150, 2750, 200);
     expected.push_back(2850);
-    EXPECT_EQ(Xs(out), expected) << "other end kinds take the first-bar distance S - 50; 100 left over rounds up";
+    EXPECT_EQ(Xs(out), expected)
+        << "other end kinds take the first-bar distance S - 50; 100 left over rounds up";
 
     host.document.countRounding = 4;
     out.clear();
@@ -82,7 +86,8 @@ TEST(BarPositions, AShortPieceGetsOneBarInItsMiddle) {
 TEST(BarPositions, ACornerStartFillsItsZoneBeforeTheMainBars) {
     WallHost host;
     const CQiangGouJian wall = Wall({{0, -1000}, {0, 0}, {3000, 0}});
-    BarZoneCorners corners{sys::Point2d(500, 0), sys::Point2d(500, 0), sys::Point2d(3000, 0), sys::Point2d(3000, 0)};
+    BarZoneCorners corners{sys::Point2d(500, 0), sys::Point2d(500, 0), sys::Point2d(3000, 0),
+                           sys::Point2d(3000, 0)};
     std::vector<sys::Point2d> out;
     LayOutBarsAlongRow(kRow3000, out, 200, corners, wall, 0, 1, kEndCorner, kEndFree, false);
     ASSERT_GE(out.size(), 5u);
@@ -130,7 +135,8 @@ TEST(BarPositions, TwoDiametersAlternateEvenPositionsFirst) {
     wall.SetRowCount(2);
     wall.rows[0].vertical = sys::RebarAltSpacingSpec::FromText(L"C12/14@200");
     VerticalBarRecords records;
-    MakeRowBarRecords(wall, {sys::PolyVertex(0, 0), sys::PolyVertex(1000, 0)}, 0, 0, kEndFree, kEndFree, {}, records);
+    MakeRowBarRecords(wall, {sys::PolyVertex(0, 0), sys::PolyVertex(1000, 0)}, 0, 0, kEndFree, kEndFree, {},
+                      records);
     ASSERT_EQ(records.size(), 5u);
     std::vector<int> indices, diameters;
     for (const auto& r : records) {
@@ -150,7 +156,8 @@ struct AnchorCase {
 
     AnchorCase(const char* className, int depth) {
         host.document.laeFactor = 35; // Lae = 35 x 20 = 700
-        member = std::make_unique<NamedMember>(className, TestOutlineList{Rectangle(-5000, -5000, 5000, 5000)});
+        member =
+            std::make_unique<NamedMember>(className, TestOutlineList{Rectangle(-5000, -5000, 5000, 5000)});
         bar.spec.Set(sys::GradeDiameter(3, 20), 200);
         bar.support = member.get();
         bar.supportTop = 0;

@@ -17,7 +17,8 @@ using testing::WallHost;
 std::unique_ptr<CQiangGouJian> Wall(std::initializer_list<sys::Point2d> points) {
     auto wall = std::make_unique<CQiangGouJian>();
     wall->thickness = 200;
-    for (const sys::Point2d& p : points) wall->path.emplace_back(sys::PolyVertex(p), 0, 0);
+    for (const sys::Point2d& p : points)
+        wall->path.emplace_back(sys::PolyVertex(p), 0, 0);
     wall->RebuildSegments(false, false);
     return wall;
 }
@@ -34,12 +35,17 @@ public:
         switch (key) {
         case 4: {
             std::vector<sys::PolyVertex> o;
-            for (const sys::Point2d& p : outline_) o.emplace_back(p, 0.0f);
+            for (const sys::Point2d& p : outline_)
+                o.emplace_back(p, 0.0f);
             static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out)->push_back(o);
             return true;
         }
-        case 23: *static_cast<std::int32_t*>(out) = type_; return true;
-        case 24: *static_cast<std::int32_t*>(out) = static_cast<std::int32_t>(outline_.size()); return true;
+        case 23:
+            *static_cast<std::int32_t*>(out) = type_;
+            return true;
+        case 24:
+            *static_cast<std::int32_t*>(out) = static_cast<std::int32_t>(outline_.size());
+            return true;
         case 25: {
             auto* v = static_cast<double*>(out);
             for (std::size_t k = 0; k < outline_.size(); ++k) {
@@ -49,9 +55,14 @@ public:
             }
             return true;
         }
-        case 26: *static_cast<std::int32_t*>(out) = frame_; return true;
-        case 28: static_cast<std::vector<std::vector<sys::Point2d>>*>(out)->push_back(outline_); return true;
-        default: return false;
+        case 26:
+            *static_cast<std::int32_t*>(out) = frame_;
+            return true;
+        case 28:
+            static_cast<std::vector<std::vector<sys::Point2d>>*>(out)->push_back(outline_);
+            return true;
+        default:
+            return false;
         }
     }
     void Write(sys::WriteStream*) const override {}
@@ -112,13 +123,14 @@ TEST(SegmentEnds, ColumnsAtTheEndByTheirOutline) {
         std::vector<sys::Point2d> outline;
         int type, frame, kind;
     };
-    const std::vector<sys::Point2d> six{{3000, -100}, {3000, 100}, {3200, 100}, {3200, 400}, {3400, 400}, {3400, -100}};
-    const std::vector<sys::Point2d> eight{{3000, -100}, {3000, 100}, {3200, 100}, {3200, 400},
+    const std::vector<sys::Point2d> six{{3000, -100}, {3000, 100}, {3200, 100},
+                                        {3200, 400},  {3400, 400}, {3400, -100}};
+    const std::vector<sys::Point2d> eight{{3000, -100}, {3000, 100},  {3200, 100},  {3200, 400},
                                           {3400, 400},  {3400, -300}, {3200, -300}, {3200, -100}};
     const std::vector<sys::Point2d> rectangle{{3000, -100}, {3000, 100}, {3400, 100}, {3400, -100}};
     const std::vector<sys::Point2d> wide{{3000, -300}, {3000, 300}, {3400, 300}, {3400, -300}};
-    for (const Case& c : {Case{six, 4, 0, 4}, Case{eight, 4, 0, 5}, Case{rectangle, 4, 0, 0}, Case{wide, 3, 1, 1},
-                          Case{wide, 4, 0, 0}}) {
+    for (const Case& c : {Case{six, 4, 0, 4}, Case{eight, 4, 0, 5}, Case{rectangle, 4, 0, 0},
+                          Case{wide, 3, 1, 1}, Case{wide, 4, 0, 0}}) {
         WallHost host;
         const std::uint64_t id = host.database.Put(Wall({{0, 0}, {3000, 0}}), WallHost::kFloor);
         host.database.Put(std::make_unique<ColumnStub>(c.outline, c.type, c.frame), WallHost::kFloor);

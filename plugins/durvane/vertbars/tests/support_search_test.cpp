@@ -163,7 +163,8 @@ TEST(SupportSearch, AColumnOrWallBelowByExactTop) {
     EXPECT_EQ(bar.supportTop, 0) << "levels are not changed";
 
     BarRecordHead onWall = Foot(250, 0);
-    SupportStub& wall = floors.Add(std::make_unique<SupportStub>("CQiangGouJian", 0, -100, 3000, 100), kBelow);
+    SupportStub& wall =
+        floors.Add(std::make_unique<SupportStub>("CQiangGouJian", 0, -100, 3000, 100), kBelow);
     EXPECT_EQ(FindWallsUnderBars(floors.stamp, kBelow, {&onWall}), &wall);
     EXPECT_EQ(FindColumnsUnderBars(floors.stamp, WallHost::kFloor, 3000, {&onWall}), nullptr)
         << "columns are searched on the previous floor only";
@@ -206,7 +207,8 @@ TEST(MemberLevels, ByClassWithTheCallersPointUnchanged) {
 
 TEST(MemberLevels, ALowerMemberReplacesTheSupportInMode1AndAnEqualOneDoesNot) {
     WallHost host;
-    SupportStub first("ZrdRaft", 0, 0, 100, 100), lower("ZrdRaft", 0, 0, 100, 100), equal("ZrdRaft", 0, 0, 100, 100);
+    SupportStub first("ZrdRaft", 0, 0, 100, 100), lower("ZrdRaft", 0, 0, 100, 100),
+        equal("ZrdRaft", 0, 0, 100, 100);
     first.levels = sys::Point3d(0, -500, -500);
     lower.levels = sys::Point3d(0, -800, -800);
     equal.levels = sys::Point3d(0, -800, -800);

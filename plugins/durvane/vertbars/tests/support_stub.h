@@ -20,10 +20,10 @@ public:
         : name_(className), descriptor_{name_.c_str(), &sys::Entity::ClassDesc, nullptr},
           box_(sys::Point2d(x0, y0), sys::Point2d(x1, y1)) {}
 
-    sys::Point3d levels;          // key 9
-    std::int32_t top = 0;         // key 1
+    sys::Point3d levels;  // key 9
+    std::int32_t top = 0; // key 1
     std::int32_t bottom = 0;
-    std::int32_t thickness = 0;   // key 5; 0 answers nothing
+    std::int32_t thickness = 0; // key 5; 0 answers nothing
     std::uint8_t foundationBeam = 0;
     bool answersLevels = true;
 
@@ -36,7 +36,9 @@ public:
             range[1] = bottom;
             return true;
         }
-        case 2: *static_cast<sys::Bound2d*>(out) = box_; return true;
+        case 2:
+            *static_cast<sys::Bound2d*>(out) = box_;
+            return true;
         case 4:
             static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out)->push_back(
                 Rectangle(box_.min.x, box_.min.y, box_.max.x, box_.max.y));
@@ -54,7 +56,8 @@ public:
         case 118:
             *static_cast<std::uint8_t*>(out) = foundationBeam;
             return true;
-        default: return false;
+        default:
+            return false;
         }
     }
     void Write(sys::WriteStream*) const override {}

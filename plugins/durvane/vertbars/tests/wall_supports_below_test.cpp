@@ -40,7 +40,8 @@ struct Floors {
         host.database.AddFloor(kAbove, 3000);
         host.database.Floor(WallHost::kFloor).bottomElevation = 3000;
         host.database.Floor(kAbove).bottomElevation = 6000;
-        wall = static_cast<CQiangGouJian*>(host.database.GetObject(host.database.Put(Wall(), WallHost::kFloor)));
+        wall =
+            static_cast<CQiangGouJian*>(host.database.GetObject(host.database.Put(Wall(), WallHost::kFloor)));
     }
 };
 

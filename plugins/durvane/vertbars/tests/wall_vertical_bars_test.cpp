@@ -56,7 +56,8 @@ struct TwoStoreys {
         host.database.buildings[0]->floors.push_back(WallHost::kFloor);
         host.database.Floor(WallHost::kFloor).bottomElevation = 3000;
         lower = static_cast<CQiangGouJian*>(host.database.GetObject(host.database.Put(Wall(), kLower)));
-        upper = static_cast<CQiangGouJian*>(host.database.GetObject(host.database.Put(Wall(), WallHost::kFloor)));
+        upper =
+            static_cast<CQiangGouJian*>(host.database.GetObject(host.database.Put(Wall(), WallHost::kFloor)));
         auto raft = std::make_unique<SupportStub>("ZrdRaft", -1000, -1000, 4000, 1000);
         raft->levels = sys::Point3d(0, -600, -600);
         host.database.Put(std::move(raft), kLower);
@@ -86,7 +87,8 @@ std::vector<double> XsOfRow(const std::vector<const CQiang_LiJin*>& bars, double
 
 std::vector<double> Expected() {
     std::vector<double> xs;
-    for (double x = 60; x <= 2860; x += 200) xs.push_back(x);
+    for (double x = 60; x <= 2860; x += 200)
+        xs.push_back(x);
     return xs;
 }
 
@@ -121,8 +123,10 @@ TEST(WallVerticalBars, TwoStoreysOnARaftPairAcrossTheFloor) {
     for (std::uint64_t id : list.ids) {
         const auto* bar = dynamic_cast<const CQiang_LiJin*>(storeys.host.database.GetObject(id));
         if (bar == nullptr) continue;
-        if (bar->IsDowel()) seenDowel = true;
-        else EXPECT_FALSE(seenDowel) << "ordinary vertical bars come before the dowels";
+        if (bar->IsDowel())
+            seenDowel = true;
+        else
+            EXPECT_FALSE(seenDowel) << "ordinary vertical bars come before the dowels";
     }
     EXPECT_TRUE(seenDowel);
 }
@@ -184,7 +188,8 @@ public:
     const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
     bool GetProperty(int key, void* out) const override {
         if (key == 4) {
-            static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out)->push_back(testing::Rectangle(-200, -200, 500, 200));
+            static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out)->push_back(
+                testing::Rectangle(-200, -200, 500, 200));
             return true;
         }
         if (key == 31) {

@@ -9,6 +9,8 @@
 #include "plugins/durvane/common/outline_tests.h"
 #include "plugins/durvane/rules/rule_queries.h"
 #include "plugins/durvane/rules/wall_formulas.h"
+#include "plugins/durvane/sections/section_table.h"
+#include "plugins/durvane/sections/wall_section_record.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/vertbars/floor_continuity.h"
 #include "plugins/durvane/vertbars/member_keys.h"
@@ -61,6 +63,109 @@ void ApplyJoints(const CQiangGouJian& wall, VerticalBarRecords& records) {
         const std::int32_t length = JointLength(spec.grade, spec.DiameterInt(), concrete, r->jointKind,
                                                 wall.BlockId(), kDefaultJointFormula);
         r->jointLength = static_cast<std::uint16_t>(std::clamp(std::min(length, r->bottomStub), 0, 65535));
+    }
+}
+
+// The section the wall follows, with its level records for the wall's floor and the floor
+// above (either may be null).
+struct SectionBinding {
+    const WallSectionRecord* section = nullptr;
+    const WallSectionLevel* level = nullptr;
+    const WallSectionLevel* above = nullptr;
+};
+
+SectionBinding BindSection(const CQiangGouJian& wall) {
+    SectionBinding binding;
+    if (wall.fromSection == 0) return binding;
+    std::vector<SectionFloor> floors;
+    FillSectionFloors(floors);
+    for (const WallSectionRecord& section : CurrentSectionList()) {
+        if (section.name != wall.memberName) continue;
+        binding.section = &section;
+        binding.level = section.LevelOfFloor(wall.BlockId(), floors);
+        sys::Database* database = OpenDatabase();
+        const std::uint64_t next = database != nullptr ? database->NextFloorId(wall.BlockId()) : 0;
+        if (next != 0) binding.above = section.LevelOfFloor(next, floors);
+        return binding;
+    }
+    return binding;
+}
+
+// The row groups of a section: row 0 takes the right-hand face's data, the last row the
+// left-hand face's, the rows between the middle layer's.
+enum class RowGroup { kFirst, kLast, kMiddle };
+
+RowGroup GroupOf(const VerticalBarRecord& r, int n) {
+    if (r.row == 0) return RowGroup::kFirst;
+    if (r.row == n - 1) return RowGroup::kLast;
+    return RowGroup::kMiddle;
+}
+
+// The low and high stubs of a level record for a storey: a height of -1 takes a quarter (low)
+// or a half (high) of it, one above two thirds is held to 0.66 of it.
+void StubsOf(const WallSectionLevel& level, int storey, std::int32_t& low, std::int32_t& high) {
+    WallSectionLevel clamped = level;
+    clamped.ClampJoints(0, storey);
+    low = clamped.joints.leftHeight;
+    high = clamped.joints.rightHeight;
+}
+
+bool SameParity(const VerticalBarRecord& r) {
+    return r.row % 2 == r.index % 2;
+}
+
+bool IsFormulaBend(std::int32_t bend) {
+    return bend != 0 && bend != 65535;
+}
+
+void ApplySection(const CQiangGouJian& wall, const SectionBinding& binding, VerticalBarRecords& records) {
+    const int n = wall.RowCount();
+    int h = 3000, hAbove = 3000;
+    GetFloorInfo(wall.BlockId(), nullptr, &h, nullptr);
+    sys::Database* database = OpenDatabase();
+    if (const std::uint64_t next = database != nullptr ? database->NextFloorId(wall.BlockId()) : 0)
+        GetFloorInfo(next, nullptr, &hAbove, nullptr);
+    std::int32_t low = 0, high = 0, lowAbove = 0, highAbove = 0;
+    StubsOf(*binding.level, h, low, high);
+    if (binding.above != nullptr) StubsOf(*binding.above, hAbove, lowAbove, highAbove);
+    const SectionJointSpec& joints = binding.level->joints;
+    const WallSectionRecord& section = *binding.section;
+    const int concrete = wall.ConcreteGrade();
+    const std::uint64_t floor = wall.BlockId();
+    for (const auto& r : records) {
+        const RowGroup g = GroupOf(*r, n);
+        const sys::GradeDiameter spec = r->spec.Spec();
+        const int d = spec.DiameterInt();
+        const int kind = g == RowGroup::kFirst  ? joints.rightKind
+                         : g == RowGroup::kLast ? joints.leftKind
+                                                : joints.middleKind;
+        const std::wstring& lap = g == RowGroup::kFirst  ? joints.rightText
+                                  : g == RowGroup::kLast ? joints.leftText
+                                                         : joints.middleText;
+        r->jointKind = static_cast<std::uint8_t>(kind);
+        std::int32_t length = JointLength(spec.grade, d, concrete, kind, floor, lap.c_str());
+        if (r->partnerDiameter == 255) r->bottomStub = SameParity(*r) ? high : low;
+        if (binding.above != nullptr) r->topStub = SameParity(*r) ? highAbove : lowAbove;
+        length = std::min(length, r->bottomStub);
+        r->jointLength = static_cast<std::uint16_t>(std::clamp(length, 0, 65535));
+        const int seismic = MemberGrade(r->support, kMemberSeismicGrade);
+        const int supportConcrete = MemberGrade(r->support, kMemberConcreteGrade);
+        if (r->support != nullptr && IsClass(r->support->ClassName(), kSlabClass)) {
+            std::int32_t thickness = 0;
+            if (r->support->GetProperty(kMemberThickness, &thickness)) r->slabThickness = thickness;
+        }
+        const std::wstring& dowelBend = g == RowGroup::kFirst  ? section.rightBottomText
+                                        : g == RowGroup::kLast ? section.leftBottomText
+                                                               : section.middleBottomText;
+        const std::wstring& topBend = g == RowGroup::kFirst  ? section.rightTopText
+                                      : g == RowGroup::kLast ? section.leftTopText
+                                                             : section.middleTopText;
+        if (IsFormulaBend(r->dowelBottomBend))
+            r->dowelBottomBend =
+                EvalFormulaA(floor, r->anchorageLength, spec.grade, d, dowelBend, seismic, supportConcrete);
+        if (IsFormulaBend(r->mainTopBend))
+            r->mainTopBend =
+                EvalFormulaA(floor, r->slabThickness - 50, spec.grade, d, topBend, seismic, supportConcrete);
     }
 }
 
@@ -174,7 +279,11 @@ void CompleteVerticalBars(const CQiangGouJian& wall, int a, VerticalBarRecords& 
                           const std::vector<sys::PolyVertex>& upperOpenings, WallBarList& out) {
     out.clear();
     const std::int32_t c = ModuleWallSettings().EndCover;
-    ApplyJoints(wall, records);
+    const SectionBinding binding = BindSection(wall);
+    if (binding.section != nullptr && binding.level != nullptr)
+        ApplySection(wall, binding, records);
+    else
+        ApplyJoints(wall, records);
     ApplyRoofLine(wall, a, records);
     ApplyUpperOpenings(upperOpenings, records, c);
     ApplyOwnOpenings(wall, a, records, c);

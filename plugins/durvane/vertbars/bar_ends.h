@@ -2,9 +2,10 @@
 // sloping roof that cuts the wall top, the openings of the walls above and of the segment
 // itself that interrupt the bars (a bar under an opening is split, or its dowel and main bar
 // are held clear of it), and then the bar entities of every record.
-//
-// STUB: the joints, stubs and bends that a wall section (墙剖面) prescribes for a wall that
-// follows one come with the section connection bars; such walls get the project's joints here.
+// A wall that follows a wall section (墙剖面) takes its joints, stubs and bends from the
+// section's level records: row 0 from the right-hand face's data, the last row from the
+// left-hand face's, the rows between from the middle layer's; the low and high stubs are the
+// level's two joint heights.
 #pragma once
 
 #include <vector>

@@ -8,6 +8,8 @@
 
 #include "plugins/durvane/bars/cqiang_li_jin.h"
 #include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/sections/section_table.h"
+#include "plugins/durvane/sections/wall_section_record.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/vertbars/bar_ends.h"
 #include "plugins/durvane/vertbars/floor_continuity.h"
@@ -264,6 +266,55 @@ TEST(WaterStop, APlateAlongTheSegmentGivesItsLevelOneAcrossDoesNot) {
     host.database.Put(std::move(along), WallHost::kFloor);
     FindWaterStopLevel(wall, 0, level);
     EXPECT_EQ(level, 600);
+}
+
+} // namespace
+} // namespace durvane
+
+namespace durvane {
+namespace {
+
+TEST(BarEnds, ASectionedWallTakesItsStubsJointsAndBendsFromTheSection) {
+    WallHost host;
+    WallSectionRecord section;
+    section.name = L"WQ7";
+    WallSectionLevel level;
+    level.joints.leftHeight = 400;
+    level.joints.rightHeight = 900;
+    level.joints.rightKind = 2;
+    level.joints.leftKind = 3;
+    level.joints.leftText = L"1.2Lae";
+    section.rightTopText = L"A";
+    section.levels = {level};
+    const std::vector<WallSectionRecord> kept = CurrentSectionList();
+    CurrentSectionList() = {section};
+    auto made = Wall(3000);
+    made->memberName = L"WQ7";
+    made->fromSection = 1;
+    made->topFollowsRoof = 0;
+    const std::uint64_t id = host.database.Put(std::move(made), WallHost::kFloor);
+    const auto& wall = *static_cast<CQiangGouJian*>(host.database.GetObject(id));
+    VerticalBarRecords records;
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < 2; ++i) {
+            auto r = Standing(100.0 + 200 * i);
+            r->row = row;
+            r->index = i;
+            r->mainTopBend = row == 0 && i == 0 ? 120 : 65535;
+            records.push_back(std::move(r));
+        }
+    WallBarList bars;
+    CompleteVerticalBars(wall, 0, records, {}, bars);
+    EXPECT_EQ(records[0]->bottomStub, 900) << "row 0, index 0: the high stub";
+    EXPECT_EQ(records[1]->bottomStub, 400);
+    EXPECT_EQ(records[2]->bottomStub, 400) << "row 1, index 0: the low stub";
+    EXPECT_EQ(records[3]->bottomStub, 900);
+    EXPECT_EQ(records[0]->jointKind, 2) << "row 0 takes the right-hand face's joint";
+    EXPECT_EQ(records[2]->jointKind, 3);
+    EXPECT_LE(records[2]->jointLength, 400) << "never longer than the bottom stub";
+    EXPECT_EQ(records[0]->mainTopBend, 150) << "A = the default slab 200 - 50";
+    EXPECT_EQ(records[1]->mainTopBend, 65535) << "a straight top stays";
+    CurrentSectionList() = kept;
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "plugins/durvane/vertbars/bar_positions.h"
 #include "plugins/durvane/vertbars/floor_continuity.h"
 #include "plugins/durvane/vertbars/member_keys.h"
+#include "plugins/durvane/vertbars/section_connection_bars.h"
 #include "plugins/durvane/vertbars/support_search.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/db/block_table.h"
@@ -172,7 +173,7 @@ int FinishSegmentVerticalBars(CQiangGouJian& wall, int stamp, int j, std::int32_
 
 void GenerateVerticalBars(CQiangGouJian& wall, int stamp, std::int32_t reconnectDistance,
                           const std::vector<WallEndInfo>& starts, const std::vector<WallEndInfo>& ends,
-                          std::vector<WallBarList>& ordinary, std::vector<WallBarList>&,
+                          std::vector<WallBarList>& ordinary, std::vector<WallBarList>& strengthening,
                           std::vector<SegmentBarRange>& ranges) {
     // The openings of the walls above end the stubs that run into them.
     std::vector<sys::PolyVertex> upperOpenings;
@@ -212,6 +213,10 @@ void GenerateVerticalBars(CQiangGouJian& wall, int stamp, std::int32_t reconnect
             CompleteVerticalBars(wall, static_cast<int>(j), records, upperOpenings, bars);
             DropBarsInNeighbourAreas(wall, static_cast<int>(j), bars);
             ordinary.push_back(std::move(bars));
+            WallBarList connection;
+            MakeSectionConnectionBars(wall, stamp, static_cast<int>(j), rows, corners, ks, ke,
+                                      range.BottomLevel, range.TopLevel, connection);
+            if (!connection.empty()) strengthening.push_back(std::move(connection));
         }
     }
     if (smallest != INT_MAX) wall.foundationThickness = smallest;

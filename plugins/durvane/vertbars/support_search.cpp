@@ -9,6 +9,7 @@
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/outline_tests.h"
 #include "plugins/durvane/settings/qiang_setting.h"
+#include "plugins/durvane/vertbars/floor_continuity.h"
 #include "plugins/durvane/vertbars/member_keys.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
@@ -376,6 +377,21 @@ const sys::HandledObject* FindWallsUnderBars(int stamp, std::uint64_t floor, con
     const std::lock_guard<std::mutex> guard(CacheLock());
     const Cache* cache = Ready(Kind::kWalls, stamp, floor);
     return cache != nullptr ? AssignUnder(*cache, bars, false, 0) : nullptr;
+}
+
+std::vector<SupportCacheEntry>
+FindColumnsOverlappingOutline(int stamp, const std::vector<sys::PolyVertex>& outline, std::uint64_t floor) {
+    const std::lock_guard<std::mutex> guard(CacheLock());
+    std::vector<SupportCacheEntry> found;
+    if (floor == 0 || Ready(Kind::kColumns, stamp, floor) == nullptr) return found;
+    const Cache* current = Serving(Kind::kColumns, CurrentFloor());
+    if (current == nullptr) return found;
+    sys::Bound2d box;
+    for (const sys::PolyVertex& v : outline)
+        box.Extend(v.point);
+    for (const SupportCacheEntry& entry : current->entries)
+        if (entry.box.Intersects(box) && OutlinesOverlap(entry.outline, outline)) found.push_back(entry);
+    return found;
 }
 
 void BuildFoundationCache(std::uint64_t floor) {

@@ -38,6 +38,11 @@ const sys::HandledObject* FindColumnsUnderBars(int stamp, std::uint64_t floor, s
 // The same with the walls of the next or the previous floor, without a level test.
 const sys::HandledObject* FindWallsUnderBars(int stamp, std::uint64_t floor, const BarFeet& bars);
 
+// Copies of the current floor's column entries whose outline overlaps the given outline (a
+// wall segment's); nothing for a null floor.
+std::vector<SupportCacheEntry>
+FindColumnsOverlappingOutline(int stamp, const std::vector<sys::PolyVertex>& outline, std::uint64_t floor);
+
 // Rebuild the cache that serves the floor (nothing when none serves it).
 void BuildFoundationCache(std::uint64_t floor);
 void BuildBeamCache(std::uint64_t floor);

@@ -186,6 +186,15 @@ TEST(SupportSearch, OneCacheBuildPerStampAndNoneForAFloorNotServed) {
     EXPECT_EQ(untouched.supportBottom, -500);
 }
 
+TEST(SupportSearch, ColumnsOverlappingASegmentOutline) {
+    TwoFloors floors;
+    floors.Add(std::make_unique<SupportStub>("CZhuGouJian", 2900, -300, 3500, 300));
+    floors.Add(std::make_unique<SupportStub>("CZhuGouJian", 5000, -300, 5600, 300));
+    const std::vector<sys::PolyVertex> segment = testing::Rectangle(0, -100, 3000, 100);
+    EXPECT_EQ(FindColumnsOverlappingOutline(floors.stamp, segment, WallHost::kFloor).size(), 1u);
+    EXPECT_TRUE(FindColumnsOverlappingOutline(floors.stamp, segment, 0).empty());
+}
+
 TEST(MemberLevels, ByClassWithTheCallersPointUnchanged) {
     WallHost host;
     SupportStub ramp(kRampClass, 0, 0, 100, 100), raft("ZrdRaft", 0, 0, 100, 100);

@@ -38,8 +38,6 @@ void PendingWallBar::Read(sys::ReadStream* stream) {
     const sys::ClassDescriptor ClassName::ClassDesc{#ClassName, &sys::ZrRebar::ClassDesc, &ClassName::Create}; \
     sys::HandledObject* ClassName::Create() { return new (std::nothrow) ClassName(); }
 
-DURVANE_PENDING_WALL_BAR_BODY(CQiang_LiJin)
-DURVANE_PENDING_WALL_BAR_BODY(CQiang_ZQJin)
 DURVANE_PENDING_WALL_BAR_BODY(CQiang_YDJin)
 DURVANE_PENDING_WALL_BAR_BODY(CQiang_YDLGuJin)
 DURVANE_PENDING_WALL_BAR_BODY(CDongK_GangJin)

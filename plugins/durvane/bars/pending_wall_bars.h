@@ -1,6 +1,6 @@
 // STUB: the wall bar classes whose own fields, records, drawing and rebar-list views are still
-// to come: the vertical bars (立筋), strengthening bars (增强筋), coping bars (压顶筋),
-// coping-beam stirrups (压顶梁箍筋) and opening bars (洞口钢筋). Until then each is registered
+// to come: the coping bars (压顶筋), coping-beam stirrups (压顶梁箍筋) and opening bars
+// (洞口钢筋). Until then each is registered
 // under its class name so that projects keep their bars: a stored record is held as it was
 // read and written back byte for byte, and nothing of it is interpreted. The calculation does
 // not make them yet (its generation steps are stubs as well).
@@ -34,8 +34,6 @@ public:
         const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }                       \
     };
 
-DURVANE_PENDING_WALL_BAR(CQiang_LiJin)
-DURVANE_PENDING_WALL_BAR(CQiang_ZQJin)
 DURVANE_PENDING_WALL_BAR(CQiang_YDJin)
 DURVANE_PENDING_WALL_BAR(CQiang_YDLGuJin)
 DURVANE_PENDING_WALL_BAR(CDongK_GangJin)

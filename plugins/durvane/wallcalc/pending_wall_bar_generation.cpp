@@ -1,10 +1,11 @@
-// STUB: the engine of the wall's bars. The segment end conditions, vertical and strengthening
-// bars, horizontal bars with their rows, ends, joints and labels, the copings and the
-// openings, and the tie layout each come with their own work; until then this engine makes no
-// bars, so that the driver runs end to end: a computed wall holds its (empty) tie object and
-// takes the computed colour.
+// The engine of the wall's bars. The segment end conditions and the vertical bars with their
+// commit are made (vertbars/). STUB: the strengthening bars, horizontal bars with their rows,
+// ends, joints and labels, the copings and the openings, and the tie layout each come with
+// their own work; until then this engine makes none of them, so that the driver runs end to
+// end: a computed wall holds its vertical bars, its (empty) tie object and the computed colour.
 #include "plugins/durvane/bars/cqiang_la_gou.h"
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
+#include "plugins/durvane/vertbars/vertical_bar_generation.h"
 #include "plugins/durvane/wallcalc/wall_bar_generation.h"
 
 namespace durvane {
@@ -13,11 +14,25 @@ namespace {
 
 class PendingWallBarGeneration final : public WallBarGeneration {
 public:
-    void ComputeSegmentRebar(WallSegmentLayout&, WallSegmentLayout&, std::int32_t, int&, CQiangGouJian&) override {}
-    void BuildVerticalBars(CQiangGouJian&, int, std::int32_t, std::vector<WallSegmentLayout>& first,
-                           std::vector<WallSegmentLayout>&, WallBarGroups&, WallBarGroups&,
+    void ComputeSegmentRebar(WallSegmentLayout& start, WallSegmentLayout& end, std::int32_t thickness, int& index,
+                             CQiangGouJian& wall) override {
+        durvane::ComputeSegmentRebar(start, end, thickness, index, wall);
+    }
+    void BuildVerticalBars(CQiangGouJian& wall, int stamp, std::int32_t reconnect, std::vector<WallSegmentLayout>& first,
+                           std::vector<WallSegmentLayout>& second, WallBarGroups& vertical, WallBarGroups& strengthening,
                            std::vector<VerticalSummary>& summary) override {
-        summary.assign(first.size(), VerticalSummary());
+        const std::vector<WallEndInfo> starts(first.begin(), first.end());
+        const std::vector<WallEndInfo> ends(second.begin(), second.end());
+        std::vector<SegmentBarRange> ranges;
+        GenerateVerticalBars(wall, stamp, reconnect, starts, ends, vertical, strengthening, ranges);
+        summary.clear();
+        for (const SegmentBarRange& range : ranges) {
+            VerticalSummary s;
+            s.foundationThickness = range.FoundationDepth;
+            s.height = range.TopLevel - range.BottomLevel;
+            summary.push_back(s);
+        }
+        summary.resize(first.size());
     }
     void BuildHorizontalLayout(CQiangGouJian&, std::vector<WallSegmentLayout>& first, std::vector<WallSegmentLayout>&,
                                std::vector<HorizontalLayout>& layout) override {
@@ -35,7 +50,10 @@ public:
         return nullptr;
     }
     void BuildOpeningBars(CQiangGouJian&, WallBarList&) override {}
-    void CommitVerticalBars(CQiangGouJian&, WallBarList&, sys::Transaction&) override {}
+    void CommitVerticalBars(CQiangGouJian& wall, WallBarList& bars, sys::Transaction& transaction) override {
+        CommitConnectionBars(wall, bars, 0, &transaction);
+        CommitConnectionBars(wall, bars, 1, &transaction);
+    }
     void MergeStrengtheningBars(WallBarList&) override {}
     void JoinHorizontalBars(HorizontalBarGroup&, std::uint64_t) override {}
     bool IsSameBar(const WallBar&, const WallBar&) override { return false; }

@@ -13,6 +13,7 @@
 
 #include "plugins/durvane/bars/qiang_bar_records.h"
 #include "plugins/durvane/bars/wall_bar.h"
+#include "plugins/durvane/vertbars/segment_end_conditions.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 
 namespace sys {
@@ -27,8 +28,8 @@ class CQiang_LaGou;
 class CQiang_SPGangJin;
 struct QiangBarSegment;
 
-// The per-segment record the engine fills for each segment end (empty until it lands).
-struct WallSegmentLayout {};
+// The per-segment record the engine fills for each segment end: what the end meets.
+struct WallSegmentLayout : WallEndInfo {};
 // Per segment: what the vertical bars found under it.
 struct VerticalSummary {
     std::int32_t foundationThickness = 0;

@@ -64,14 +64,14 @@ TEST(TieBar, RecordsOfEveryVersion) {
 TEST(PendingWallBars, KeepTheRecordTheyReadByteForByte) {
     std::vector<std::uint8_t> record{9, 1, 2, 3, 4, 5, 6, 7, 8};
     for (int i = 0; i < 5000; ++i) record.push_back(static_cast<std::uint8_t>(i * 7));
-    CQiang_LiJin bar;
+    CQiang_YDJin bar;
     Load(record, bar);
     EXPECT_EQ(Saved(bar), record);
     EXPECT_EQ(bar.OwnerId(), 0x0807060504030201u);
     std::unique_ptr<sys::HandledObject> copy(bar.Clone(nullptr));
     EXPECT_TRUE(copy->IsEqual(&bar));
-    EXPECT_STREQ(copy->ClassName(), "CQiang_LiJin");
-    CQiang_ZQJin other;
+    EXPECT_STREQ(copy->ClassName(), "CQiang_YDJin");
+    CQiang_YDLGuJin other;
     EXPECT_FALSE(other.IsEqual(&bar));
     EXPECT_THROW(bar.Clone(&other), const char*);
 }

@@ -1,10 +1,14 @@
 // Walls computed by the host's own calculation batch with Durvane.kvx loaded as the host loads
 // it: a document with its database and floor, walls brought in as stored wall records (made
 // by a test module with its own copy of the wall member), the way a model file brings them.
-// The engine that makes the bars is not part of the module yet, so a computed wall holds its
-// tie object alone.
+// The engine makes the walls' vertical bars (and no other bars yet), so a computed wall holds
+// its vertical bars and its tie object.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
+#include <new>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,7 +30,14 @@
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/entity/class_descriptor.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
+#include "tolvek/sys/rebar/zr_rebar.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/geometry/point3d.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/stream/file_stream.h"
+#include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/write_stream.h"
 
 namespace durvane {
 namespace {
@@ -44,6 +55,36 @@ public:
     void AddRebar(sys::ZrRebarBase*) override {}
     void AddRebarId(std::uint64_t id) override { ids.push_back(id); }
 };
+
+// A raft of the raft module as the wall module looks at it, by its class name: 600 deep from
+// the floor's bottom under the box -1000..4000 x -1000..1000.
+class Raft final : public sys::Entity {
+public:
+    static const sys::ClassDescriptor ClassDesc;
+    static sys::HandledObject* Create() { return new (std::nothrow) Raft(); }
+    const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
+    void Write(sys::WriteStream* stream) const override { stream->WriteByte(0); }
+    void Read(sys::ReadStream* stream) override { stream->ReadByte(); }
+    bool GetProperty(int key, void* out) const override {
+        const sys::Bound2d box(sys::Point2d(-1000, -1000), sys::Point2d(4000, 1000));
+        switch (key) {
+        case 2: *static_cast<sys::Bound2d*>(out) = box; return true;
+        case 4:
+            static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out)->push_back(
+                {sys::PolyVertex(-1000, -1000), sys::PolyVertex(4000, -1000), sys::PolyVertex(4000, 1000),
+                 sys::PolyVertex(-1000, 1000)});
+            return true;
+        case 9: {
+            auto& p = *static_cast<sys::Point3d*>(out);
+            if (!box.Contains(sys::Point2d(p.x, p.y))) return false;
+            p = sys::Point3d(0, -600, -600);
+            return true;
+        }
+        default: return false;
+        }
+    }
+};
+const sys::ClassDescriptor Raft::ClassDesc = {"ZrdRaft", &sys::Entity::ClassDesc, &Raft::Create};
 
 class SilentProgress final : public CalculationProgress {
 public:
@@ -110,6 +151,14 @@ protected:
         Wall(wall).CollectRebar(&list, 0);
         return list.ids;
     }
+    // The listed bars of one class.
+    std::vector<std::uint64_t> Listed(std::uint64_t wall, const char* className) {
+        std::vector<std::uint64_t> ids;
+        for (std::uint64_t id : Listed(wall))
+            if (const sys::HandledObject* bar = Database().Lookup(id); bar != nullptr && std::string(bar->ClassName()) == className)
+                ids.push_back(id);
+        return ids;
+    }
 
     std::unique_ptr<plugintest::HostInProcess> host_;
     HMODULE maker_ = nullptr;
@@ -117,8 +166,8 @@ protected:
     const sys::ClassDescriptor* wallClass_ = nullptr;
 };
 
-// A wall with room for its covers is computed: its tie object is stored on the floor and
-// listed, and it takes the computed colour. A wall whose covers fill it (75 + 75 on 200) and a
+// A wall with room for its covers is computed: its vertical bars and its tie object are stored
+// on the floor and listed, and it takes the computed colour. A wall whose covers fill it (75 + 75 on 200) and a
 // locked wall keep their bars and colour. Each batch is one undo record.
 TEST_F(HostWallBatch, TheBatchComputesWallsGuardsTheOthersAndUndoesAsOne) {
     WallRecipe first;
@@ -144,15 +193,19 @@ TEST_F(HostWallBatch, TheBatchComputesWallsGuardsTheOthersAndUndoesAsOne) {
     RunBatch({q1, q2, q3});
 
     EXPECT_FALSE(Database().CurrentTransaction().IsOpen()) << "the batch is committed";
-    const std::vector<std::uint64_t> ties1 = Listed(q1);
-    const std::vector<std::uint64_t> ties2 = Listed(q2);
+    const std::vector<std::uint64_t> ties1 = Listed(q1, "CQiang_LaGou");
+    const std::vector<std::uint64_t> ties2 = Listed(q2, "CQiang_LaGou");
     ASSERT_EQ(ties1.size(), 1u);
     ASSERT_EQ(ties2.size(), 1u);
-    const sys::HandledObject* tie = Database().Lookup(ties1[0]);
-    ASSERT_NE(tie, nullptr);
-    EXPECT_STREQ(tie->ClassName(), "CQiang_LaGou");
-    ASSERT_EQ(static_cast<std::size_t>(Floor().EntityCount()), floorBefore + 2);
-    EXPECT_EQ(Floor().EntityAt(static_cast<std::int32_t>(floorBefore)), ties1[0]);
+    EXPECT_FALSE(Listed(q1, "CQiang_LiJin").empty());
+    const std::vector<std::uint64_t> all1 = Listed(q1), all2 = Listed(q2);
+    ASSERT_EQ(static_cast<std::size_t>(Floor().EntityCount()), floorBefore + all1.size() + all2.size());
+    std::set<std::uint64_t> added;
+    for (std::int32_t k = static_cast<std::int32_t>(floorBefore); k < Floor().EntityCount(); ++k)
+        added.insert(Floor().EntityAt(k));
+    std::set<std::uint64_t> listed(all1.begin(), all1.end());
+    listed.insert(all2.begin(), all2.end());
+    EXPECT_EQ(added, listed) << "every stored bar is on the floor";
     EXPECT_EQ(Wall(q1).GetColor().Value(), kComputedColour);
     EXPECT_EQ(Wall(q1).GetColor().Value() >> 24, 0xC2u);
     EXPECT_TRUE(Listed(q3).empty()) << "covers that fill the wall: not computed";
@@ -163,22 +216,117 @@ TEST_F(HostWallBatch, TheBatchComputesWallsGuardsTheOthersAndUndoesAsOne) {
     transaction->Commit();
     RunBatch({q1, q2});
 
-    const std::vector<std::uint64_t> again = Listed(q1);
+    const std::vector<std::uint64_t> again = Listed(q1, "CQiang_LaGou");
     ASSERT_EQ(again.size(), 1u);
     EXPECT_NE(again[0], ties1[0]) << "recomputed";
     const sys::HandledObject* old = Database().Lookup(ties1[0]);
     EXPECT_TRUE(old == nullptr || old->IsErased()) << "the earlier bars are erased";
-    EXPECT_EQ(Listed(q2), ties2) << "the locked wall keeps its bars";
+    EXPECT_EQ(Listed(q2), all2) << "the locked wall keeps its bars";
     EXPECT_EQ(Wall(q2).GetColor().Value(), kComputedColour);
 
     ASSERT_TRUE(Database().Undo()) << "the second batch";
-    EXPECT_EQ(Listed(q1), ties1);
+    EXPECT_EQ(Listed(q1), all1);
     ASSERT_TRUE(Database().Undo()) << "the lock";
     ASSERT_TRUE(Database().Undo()) << "the first batch, as one record";
     EXPECT_TRUE(Listed(q1).empty());
     EXPECT_TRUE(Listed(q2).empty());
     EXPECT_EQ(Wall(q1).GetColor().Value(), kDefaultColour);
     EXPECT_EQ(static_cast<std::size_t>(Floor().EntityCount()), floorBefore);
+}
+
+// Two storeys, a 3000 x 200 wall with two rows C12@200 on each, the lower one on a raft of the
+// raft module: each row has its bars at 60, 260 ... 2860; the lower wall's bars are anchored in
+// the raft with dowels, listed after the ordinary bars; the upper wall's bars continue the lower
+// wall's and need no dowels.
+TEST_F(HostWallBatch, TwoStoreysOfWallsMakeTheirVerticalBarsAndPairAcrossTheFloor) {
+    sys::InBlockTable& upperFloor = Floor();
+    auto made = std::make_unique<sys::InBlockTable>(L"0层", upperFloor.Height());
+    sys::InBlockTable* lowerFloor = made.get();
+    ASSERT_NE(Database().AllocHandle(std::move(made)), 0u);
+    Database().CurrentBuilding().InsertFloor(lowerFloor, 0);
+    const std::uint64_t upperId = upperFloor.Handle();
+    ASSERT_EQ(Database().PreviousFloorId(upperId), lowerFloor->Handle());
+
+    Database().SetCurrentFloor(lowerFloor->Handle());
+    const std::uint64_t lower = AddWall(WallRecipe());
+    Raft raft;
+    Add(raft);
+    Database().SetCurrentFloor(upperId);
+    const std::uint64_t upper = AddWall(WallRecipe());
+    ASSERT_NE(lower, 0u);
+    ASSERT_NE(upper, 0u);
+
+    Database().SetCurrentFloor(lowerFloor->Handle());
+    RunBatch({lower});
+    Database().SetCurrentFloor(upperId);
+    RunBatch({upper});
+
+    // The plan positions of a vertical bar, read back from its stored record (version 9: owner,
+    // grade, diameter, joint kind and length, legs, dowel depth and stub, mark, then the points).
+    auto positions = [&](std::uint64_t id) {
+        std::vector<sys::Point2d> out;
+        sys::FileStream s;
+        Database().Lookup(id)->Write(&s);
+        s.Seek(0);
+        if (s.ReadByte() != 9) return out;
+        s.ReadUInt64();
+        s.ReadByte();
+        s.ReadByte();
+        s.ReadVarUInt();
+        s.ReadVarUInt();
+        for (int k = 0; k < 4; ++k) s.ReadVarInt();
+        std::wstring mark;
+        s.ReadWString(mark);
+        const std::int32_t n = s.ReadVarInt();
+        for (std::int32_t k = 0; k < n; ++k) {
+            const sys::Point3d bottom = s.ReadPoint3d();
+            s.ReadDouble();
+            s.ReadFloat();
+            s.ReadByte();
+            s.ReadByte();
+            s.ReadFloat();
+            s.ReadFloat();
+            s.ReadUInt64();
+            s.ReadUInt64();
+            out.emplace_back(bottom.x, bottom.y);
+        }
+        return out;
+    };
+    struct Bars {
+        std::vector<double> right, left; // x of the bars on each side of the axis
+        int dowels = 0;
+        bool dowelsLast = true;
+    };
+    auto collect = [&](std::uint64_t wall) {
+        Bars bars;
+        bool seenDowel = false;
+        for (std::uint64_t id : Listed(wall, "CQiang_LiJin")) {
+            const auto* bar = dynamic_cast<const sys::ZrRebarBase*>(Database().Lookup(id));
+            std::wstring category;
+            bar->CategoryText(&category);
+            const bool dowel = category == L"插筋";
+            seenDowel = seenDowel || dowel;
+            if (!dowel && seenDowel) bars.dowelsLast = false;
+            for (const sys::Point2d& p : positions(id)) {
+                if (dowel) ++bars.dowels;
+                else (p.y < 0 ? bars.right : bars.left).push_back(p.x);
+            }
+        }
+        std::sort(bars.right.begin(), bars.right.end());
+        std::sort(bars.left.begin(), bars.left.end());
+        return bars;
+    };
+    std::vector<double> row;
+    for (double x = 60; x <= 2860; x += 200) row.push_back(x);
+    const Bars lowerBars = collect(lower);
+    const Bars upperBars = collect(upper);
+    EXPECT_EQ(lowerBars.right, row);
+    EXPECT_EQ(lowerBars.left, row);
+    EXPECT_EQ(lowerBars.dowels, 30) << "every bar of the lower wall is anchored in the raft";
+    EXPECT_TRUE(lowerBars.dowelsLast) << "ordinary vertical bars come before the dowels";
+    EXPECT_EQ(upperBars.right, row);
+    EXPECT_EQ(upperBars.left, row);
+    EXPECT_EQ(upperBars.dowels, 0) << "the upper wall's bars continue the lower wall's";
 }
 
 } // namespace

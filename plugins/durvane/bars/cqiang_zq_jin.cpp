@@ -1,0 +1,317 @@
+#include "plugins/durvane/bars/cqiang_zq_jin.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cwchar>
+#include <new>
+#include <utility>
+
+#include "plugins/durvane/bars/cqiang_li_jin.h"
+#include "plugins/durvane/common/floor_info.h"
+#include "plugins/durvane/common/host_access.h"
+#include "plugins/durvane/common/record_reads.h"
+#include "plugins/durvane/rules/length_rounding.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/rebar/rebar_shape_vertex.h"
+#include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/write_stream.h"
+
+namespace durvane {
+
+namespace {
+
+double DistanceSquared3(const sys::Point3d& a, const sys::Point3d& b) {
+    const double dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+    return dx * dx + dy * dy + dz * dz;
+}
+
+} // namespace
+
+const sys::ClassDescriptor CQiang_ZQJin::ClassDesc{"CQiang_ZQJin", &sys::ZrRebar::ClassDesc,
+                                                   &CQiang_ZQJin::Create};
+
+sys::HandledObject* CQiang_ZQJin::Create() {
+    return new (std::nothrow) CQiang_ZQJin();
+}
+
+bool QiangZQJinPoint::Equals(const QiangZQJinPoint& o) const {
+    return DistanceSquared3(bottom, o.bottom) < 2.0 && DistanceSquared3(top, o.top) < 2.0 &&
+           direction.Subtract(o.direction).LengthSquared() < 0.001 &&
+           side.Subtract(o.side).LengthSquared() < 0.001;
+}
+
+CQiang_ZQJin::CQiang_ZQJin(std::uint64_t ownerId, unsigned spacing) : WallBar(ownerId) {
+    SetDefaults();
+    wchar_t text[16];
+    std::swprintf(text, 16, L"@%u", spacing % 1000000000u);
+    name = std::wstring(L"增强筋") + text;
+}
+
+void CQiang_ZQJin::SetDefaults() {
+    topLeg = 150;
+    bottomLeg = 150;
+    isDowel = false;
+}
+
+CQiang_ZQJin* CQiang_ZQJin::CopyAttributesTo(sys::HandledObject* target) const {
+    if (target == this) return static_cast<CQiang_ZQJin*>(target);
+    target = CloneTarget(ClassDesc, target);
+    sys::Entity::Clone(target);
+    auto& bar = *static_cast<CQiang_ZQJin*>(target);
+    bar.ownerId_ = ownerId_;
+    bar.spec = spec;
+    bar.topLeg = topLeg;
+    bar.bottomLeg = bottomLeg;
+    bar.isDowel = isDowel;
+    bar.name = name;
+    return &bar;
+}
+
+sys::HandledObject* CQiang_ZQJin::Clone(sys::HandledObject* target) const {
+    if (target == this) return target;
+    CQiang_ZQJin* bar = CopyAttributesTo(target);
+    bar->points = points;
+    return bar;
+}
+
+void CQiang_ZQJin::AppendPointsOf(const CQiang_ZQJin& other) {
+    const std::vector<QiangZQJinPoint> copy = other.points;
+    points.insert(points.end(), copy.begin(), copy.end());
+}
+
+bool CQiang_ZQJin::CanMergeWith(const sys::HandledObject* other) const {
+    if (other == nullptr) return false;
+    if (other == this) return true;
+    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
+    const auto& o = *static_cast<const CQiang_ZQJin*>(other);
+    if (points.empty() || o.points.empty()) return false;
+    const double l = points.front().top.z - points.front().bottom.z;
+    const double lo = o.points.front().top.z - o.points.front().bottom.z;
+    if (isDowel != o.isDowel || !(std::fabs(l - lo) < 10.0)) return false;
+    if (isDowel)
+        return spec.diameterByte == o.spec.diameterByte && spec.word == o.spec.word &&
+               bottomLeg == o.bottomLeg;
+    const sys::GradeDiameter a = spec.Spec(), b = o.spec.Spec();
+    return a.grade == b.grade && a.diameter == b.diameter && topLeg == o.topLeg;
+}
+
+bool CQiang_ZQJin::ApplyListEdit(int code, const wchar_t* text) {
+    if (text == nullptr) return false;
+    const int column = (code >> 8) & 0xFF;
+    const int sub = code & 0xFF;
+    const long long read = std::wcstoll(text, nullptr, 10);
+    const int v = static_cast<int>(std::clamp<long long>(read, -2147483647LL, 2147483647LL));
+    if (column == 1) {
+        if (isDowel) {
+            const int r = bottomLeg == 0 ? sub + 1 : sub;
+            if (r == 0)
+                bottomLeg = v;
+            else if (r == 2)
+                topLeg = v;
+            else
+                return false;
+            return true;
+        }
+        if (topLeg != 0 && sub == 1) {
+            topLeg = v;
+            return true;
+        }
+        return false;
+    }
+    if (column == 4) {
+        const sys::GradeDiameter parsed = sys::GradeDiameter::FromText(text);
+        if (!parsed.IsValid()) return false;
+        spec.SetSpec(parsed.grade, parsed.Diameter());
+        return true;
+    }
+    if (column == 5) {
+        std::wstring s = text;
+        const std::size_t first = s.find_first_not_of(L' ');
+        const std::size_t last = s.find_last_not_of(L' ');
+        name = first == std::wstring::npos ? L"" : s.substr(first, last - first + 1);
+        return true;
+    }
+    return false;
+}
+
+void CQiang_ZQJin::WorldDraw(sys::WorldDraw* draw, int colorMode) {
+    if (draw == nullptr) return;
+    if (colorMode == 2)
+        draw->SetColor(255, 0, 0);
+    else
+        draw->SetColor(124, 122, 65);
+    DrawBars(draw);
+}
+
+void CQiang_ZQJin::DrawBars(sys::WorldDraw* draw) const {
+    sys::Database* database = OpenDatabase();
+    const sys::HandledObject* owner = database != nullptr ? database->GetObject(ownerId_) : nullptr;
+    const auto* wall = owner != nullptr ? dynamic_cast<const sys::Entity*>(owner) : nullptr;
+    if (draw == nullptr || wall == nullptr) return;
+    int h = 3000;
+    if (!GetFloorInfo(wall->BlockId(), nullptr, &h, nullptr)) h = 3000;
+    draw->PushMatrix();
+    for (const QiangZQJinPoint& p : points) {
+        std::vector<sys::Point3d> v;
+        if (isDowel) {
+            if (IsBendLeg(bottomLeg))
+                v.emplace_back(p.bottom.x + bottomLeg * p.direction.x, p.bottom.y + bottomLeg * p.direction.y,
+                               p.bottom.z);
+            v.push_back(p.bottom);
+            v.push_back(p.top);
+        } else {
+            v.push_back(p.bottom);
+            v.emplace_back(p.top.x, p.top.y, p.top.z + h);
+            if (IsBendLeg(topLeg))
+                v.emplace_back(p.top.x + topLeg * p.side.x, p.top.y + topLeg * p.side.y, p.top.z + h);
+        }
+        draw->DrawTube(6, 10, v.data(), static_cast<int>(v.size()), 10, false);
+    }
+    draw->PopMatrix();
+}
+
+bool CQiang_ZQJin::IsEqual(const sys::HandledObject* other) const {
+    if (other == this) return true;
+    if (other == nullptr || !other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
+    const auto& o = *static_cast<const CQiang_ZQJin*>(other);
+    if (ownerId_ != o.ownerId_ || spec.diameterByte != o.spec.diameterByte || spec.word != o.spec.word)
+        return false;
+    if (points.size() != o.points.size()) return false;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (!points[i].Equals(o.points[i])) return false;
+    return topLeg == o.topLeg && bottomLeg == o.bottomLeg && isDowel == o.isDowel && name == o.name;
+}
+
+void CQiang_ZQJin::Write(sys::WriteStream* stream) const {
+    sys::WriteStream& s = *stream;
+    s.WriteByte(kVersion);
+    s.WriteUInt64(ownerId_);
+    s.WriteByte(spec.diameterByte);
+    s.WriteUInt16(spec.word);
+    s.WriteVarInt(static_cast<std::int32_t>(points.size()));
+    for (const QiangZQJinPoint& p : points) {
+        s.WritePoint3d(p.bottom);
+        s.WriteDouble(p.top.z);
+        s.WriteFloat(static_cast<float>(std::atan2(p.direction.y, p.direction.x)));
+        s.WriteByte(p.direction.Dot(p.side) > 0.0 ? 1 : 0);
+    }
+    s.WriteVarInt(topLeg);
+    s.WriteVarInt(bottomLeg);
+    s.WriteByte(isDowel ? 1 : 0);
+    s.WriteWString(name.c_str());
+}
+
+void CQiang_ZQJin::Read(sys::ReadStream* stream) {
+    sys::ReadStream& s = *stream;
+    const int version = s.ReadByte();
+    if (version > kVersion) throw "err";
+    if (version <= 1) return;
+    CQiang_ZQJin bar;
+    bar.ownerId_ = s.ReadUInt64();
+    bar.spec.diameterByte = s.ReadByte();
+    bar.spec.word = s.ReadUInt16();
+    const std::int32_t n = ReadVarCount(s);
+    if (version == 2) {
+        // Pairs first, then the list sized: a forged count fails on the data it claims.
+        std::vector<std::pair<sys::Point3d, sys::Point3d>> pairs;
+        for (std::int32_t k = 0; k < n / 2 + n % 2; ++k) {
+            const sys::Point3d bottom = s.ReadPoint3d();
+            const sys::Point3d top = s.ReadPoint3d();
+            pairs.emplace_back(bottom, top);
+        }
+        bar.points.resize(static_cast<std::size_t>(n));
+        for (std::size_t k = 0; k < pairs.size(); ++k) {
+            bar.points[2 * k].bottom = pairs[k].first;
+            bar.points[2 * k].top = pairs[k].second;
+        }
+        bar.topLeg = s.ReadVarInt();
+        bar.bottomLeg = s.ReadVarInt();
+        const std::int32_t m = ReadVarCount(s);
+        for (std::int32_t k = 0; k < m / 2 + m % 2; ++k) {
+            const sys::Point2d u = s.ReadPoint2d();
+            const sys::Point2d w = s.ReadPoint2d();
+            if (k < n) {
+                bar.points[static_cast<std::size_t>(k)].direction = u;
+                bar.points[static_cast<std::size_t>(k)].side = w;
+            }
+        }
+        bar.isDowel = s.ReadVarInt() != 0;
+    } else {
+        for (std::int32_t k = 0; k < n; ++k) {
+            QiangZQJinPoint p;
+            p.bottom = s.ReadPoint3d();
+            p.top = sys::Point3d(p.bottom.x, p.bottom.y, s.ReadDouble());
+            const double a = s.ReadFloat();
+            p.direction = sys::Point2d(std::cos(a), std::sin(a));
+            p.side = s.ReadByte() != 0 ? p.direction : p.direction.Negated();
+            bar.points.push_back(p);
+        }
+        bar.topLeg = s.ReadVarInt();
+        bar.bottomLeg = s.ReadVarInt();
+        bar.isDowel = version == 4 ? s.ReadByte() != 0 : s.ReadVarInt() != 0;
+    }
+    bar.name = ReadText(s);
+    ownerId_ = bar.ownerId_;
+    spec = bar.spec;
+    points = std::move(bar.points);
+    topLeg = bar.topLeg;
+    bottomLeg = bar.bottomLeg;
+    isDowel = bar.isDowel;
+    name = std::move(bar.name);
+}
+
+sys::GradeDiameter* CQiang_ZQJin::GetGradeDiameter(sys::GradeDiameter* out) const {
+    if (out != nullptr) *out = spec.Spec();
+    return out;
+}
+
+int CQiang_ZQJin::GetCount(std::uint16_t* groups, int) const {
+    if (groups != nullptr) *groups = 1;
+    return static_cast<int>(points.size());
+}
+
+void CQiang_ZQJin::AppendDescription(std::wstring* text) const {
+    if (text != nullptr) *text += name;
+}
+
+int CQiang_ZQJin::TopElevation(int i) const {
+    if (i < 0 || static_cast<std::size_t>(i) >= points.size()) return 0;
+    const double z = points[static_cast<std::size_t>(i)].top.z;
+    if (isDowel) return static_cast<int>(std::trunc(z));
+    sys::Database* database = OpenDatabase();
+    const sys::HandledObject* owner = database != nullptr ? database->GetObject(ownerId_) : nullptr;
+    const auto* wall = owner != nullptr ? dynamic_cast<const sys::Entity*>(owner) : nullptr;
+    if (wall == nullptr) return 3000;
+    int h = 3000;
+    if (!GetFloorInfo(wall->BlockId(), nullptr, &h, nullptr)) h = 3000;
+    return static_cast<int>(std::trunc(z + h));
+}
+
+void CQiang_ZQJin::DescribeShape(Perform* visitor, int, int) const {
+    // A bar without points (an old or default record) has nothing to sketch.
+    if (visitor == nullptr || points.empty()) return;
+    const auto raw = static_cast<std::int32_t>(std::trunc(TopElevation(0) - points.front().bottom.z + 0.5));
+    const std::int32_t L = RoundBarLength(raw);
+    sys::RebarShapeVertex r[3];
+    if (isDowel) {
+        if (IsBendLeg(bottomLeg)) {
+            r[0].length = std::abs(bottomLeg);
+            r[1].length = L;
+            visitor->Polyline(&r[0], 3, 1, 0);
+        } else {
+            r[1].length = L;
+            visitor->Polyline(&r[1], 2, 0, 0);
+        }
+    } else if (IsBendLeg(topLeg)) {
+        r[0].length = L;
+        r[1].length = std::abs(topLeg);
+        visitor->Polyline(&r[0], 3, 0, 1);
+    } else {
+        r[0].length = L;
+        visitor->Polyline(&r[0], 2, 0, 0);
+    }
+}
+
+} // namespace durvane

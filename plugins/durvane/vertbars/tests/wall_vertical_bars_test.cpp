@@ -1,0 +1,227 @@
+// A wall's calculation makes its vertical bars: two floors with a 3000 x 200 wall of two rows
+// C12@200 on each, the lower one on a raft. Each row gets its bars at the free-end cover and
+// the spacing; the lower wall's bars are anchored in the raft with dowels; the upper wall's
+// bars continue the lower wall's and need none; the rebar list gives the ordinary vertical bars
+// before the dowels.
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/durvane/bars/cqiang_li_jin.h"
+#include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/vertbars/member_keys.h"
+#include "plugins/durvane/vertbars/tests/support_stub.h"
+#include "plugins/durvane/vertbars/vertical_bar_generation.h"
+#include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/rebar/handled_table_only_add.h"
+
+namespace durvane {
+namespace {
+
+using testing::SupportStub;
+using testing::WallHost;
+
+constexpr std::uint64_t kLower = 90;
+
+class IdList final : public sys::HandledTableOnlyAdd {
+public:
+    std::vector<std::uint64_t> ids;
+    void AddRebar(sys::ZrRebarBase*) override {}
+    void AddRebarId(std::uint64_t id) override { ids.push_back(id); }
+};
+
+std::unique_ptr<CQiangGouJian> Wall() {
+    auto wall = std::make_unique<CQiangGouJian>();
+    wall->thickness = 200;
+    wall->path.emplace_back(sys::PolyVertex(0, 0), 0, 0);
+    wall->path.emplace_back(sys::PolyVertex(3000, 0), 0, 0);
+    wall->SetRowCount(2);
+    wall->rows[0] = QiangLayerSpec::Default();
+    wall->rows[1] = QiangLayerSpec::Default();
+    wall->RebuildSegments(false, false);
+    return wall;
+}
+
+struct TwoStoreys {
+    WallHost host;
+    CQiangGouJian* lower = nullptr;
+    CQiangGouJian* upper = nullptr;
+
+    TwoStoreys() {
+        host.database.buildings[0]->floors.clear();
+        host.database.AddFloor(kLower, 3000);
+        host.database.buildings[0]->floors.push_back(WallHost::kFloor);
+        host.database.Floor(WallHost::kFloor).bottomElevation = 3000;
+        lower = static_cast<CQiangGouJian*>(host.database.GetObject(host.database.Put(Wall(), kLower)));
+        upper =
+            static_cast<CQiangGouJian*>(host.database.GetObject(host.database.Put(Wall(), WallHost::kFloor)));
+        auto raft = std::make_unique<SupportStub>("ZrdRaft", -1000, -1000, 4000, 1000);
+        raft->levels = sys::Point3d(0, -600, -600);
+        host.database.Put(std::move(raft), kLower);
+    }
+    void Compute(CQiangGouJian& wall, std::uint64_t floor, int tick) {
+        host.database.currentFloor = floor;
+        wall.ComputeRebar(&host.database, nullptr, nullptr, tick);
+    }
+    std::vector<const CQiang_LiJin*> Bars(const CQiangGouJian& wall, bool dowels) {
+        std::vector<const CQiang_LiJin*> out;
+        for (std::uint64_t id : wall.verticalBars) {
+            const auto* bar = dynamic_cast<const CQiang_LiJin*>(host.database.GetObject(id));
+            if (bar != nullptr && bar->IsDowel() == dowels) out.push_back(bar);
+        }
+        return out;
+    }
+};
+
+std::vector<double> XsOfRow(const std::vector<const CQiang_LiJin*>& bars, double y) {
+    std::vector<double> xs;
+    for (const CQiang_LiJin* bar : bars)
+        for (const QiangBarPoint& p : bar->points)
+            if (std::abs(p.bottom.y - y) < 1) xs.push_back(p.bottom.x);
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+std::vector<double> Expected() {
+    std::vector<double> xs;
+    for (double x = 60; x <= 2860; x += 200)
+        xs.push_back(x);
+    return xs;
+}
+
+TEST(WallVerticalBars, TwoStoreysOnARaftPairAcrossTheFloor) {
+    TwoStoreys storeys;
+    storeys.Compute(*storeys.lower, kLower, 11);
+    const std::vector<const CQiang_LiJin*> lowerBars = storeys.Bars(*storeys.lower, false);
+    const std::vector<const CQiang_LiJin*> lowerDowels = storeys.Bars(*storeys.lower, true);
+    ASSERT_FALSE(lowerBars.empty());
+    ASSERT_FALSE(lowerDowels.empty()) << "bars with nothing below are anchored in the raft";
+    const double rowY = lowerBars.front()->points.front().bottom.y;
+    EXPECT_EQ(XsOfRow(lowerBars, rowY), Expected());
+    EXPECT_EQ(XsOfRow(lowerBars, -rowY), Expected()) << "the other row";
+    EXPECT_EQ(XsOfRow(lowerDowels, rowY), Expected());
+    for (const CQiang_LiJin* dowel : lowerDowels) {
+        EXPECT_EQ(dowel->points.front().bottom.z, -450) << "600 deep less the 150 cover, short of Lae 480";
+        EXPECT_NE(dowel->bottomLeg, 0) << "and bent at its foot";
+    }
+    EXPECT_NE(lowerBars.front()->name.find(L"层高3000,"), std::wstring::npos);
+    EXPECT_EQ(storeys.lower->foundationThickness, 600);
+
+    storeys.Compute(*storeys.upper, WallHost::kFloor, 12);
+    const std::vector<const CQiang_LiJin*> upperBars = storeys.Bars(*storeys.upper, false);
+    EXPECT_TRUE(storeys.Bars(*storeys.upper, true).empty()) << "every bar continues a bar below";
+    EXPECT_EQ(XsOfRow(upperBars, rowY), Expected());
+    EXPECT_EQ(XsOfRow(upperBars, -rowY), Expected());
+
+    IdList list;
+    storeys.lower->CollectRebar(&list, 0);
+    ASSERT_EQ(list.ids.size(), storeys.lower->verticalBars.size() + storeys.lower->tieBars.size());
+    bool seenDowel = false;
+    for (std::uint64_t id : list.ids) {
+        const auto* bar = dynamic_cast<const CQiang_LiJin*>(storeys.host.database.GetObject(id));
+        if (bar == nullptr) continue;
+        if (bar->IsDowel())
+            seenDowel = true;
+        else
+            EXPECT_FALSE(seenDowel) << "ordinary vertical bars come before the dowels";
+    }
+    EXPECT_TRUE(seenDowel);
+}
+
+TEST(WallVerticalBars, EveryThirdBarOfEachRowIsFlaggedAndTheCountRestarts) {
+    WallHost host;
+    auto made = Wall();
+    const std::uint64_t id = host.database.Put(std::move(made), WallHost::kFloor);
+    auto& wall = *static_cast<CQiangGouJian*>(host.database.GetObject(id));
+    VerticalBarRecords records;
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < 7; ++i) {
+            auto r = std::make_unique<VerticalBarRecord>();
+            r->row = row;
+            r->index = i;
+            r->position = sys::Point2d(100 + 200 * i, row == 0 ? -65 : 65);
+            r->spec.Set(sys::GradeDiameter(3, 12), 200);
+            records.push_back(std::move(r));
+        }
+    SegmentBarRange range;
+    FinishSegmentVerticalBars(wall, 77, 0, 30, range, records);
+    std::vector<int> flagged;
+    for (const auto& r : records)
+        if (r->thirdBarFlag) flagged.push_back(r->row * 10 + r->index);
+    EXPECT_EQ(flagged, (std::vector<int>{0, 3, 6, 10, 13, 16}));
+    EXPECT_EQ(range.TopLevel, 3000);
+    EXPECT_EQ(range.DowelDepth, 500) << "nothing found under the feet leaves the dowel depth";
+    EXPECT_EQ(records[0]->anchorageLength, 500 - 150);
+    EXPECT_EQ(records[0]->dowelBottomBend, 150);
+    EXPECT_EQ(records[0]->bendDirection.y, -1) << "row 0 lies right of the segment: its bends point away";
+}
+
+TEST(WallVerticalBars, SegmentsWithoutHeightKeepTheFoundationThickness) {
+    WallHost host;
+    auto made = Wall();
+    made->path[0].topOffset = -3000;
+    made->path[1].topOffset = -3000;
+    made->foundationThickness = 640;
+    const std::uint64_t id = host.database.Put(std::move(made), WallHost::kFloor);
+    auto& wall = *static_cast<CQiangGouJian*>(host.database.GetObject(id));
+    std::vector<WallBarList> ordinary, strengthening;
+    std::vector<SegmentBarRange> ranges;
+    GenerateVerticalBars(wall, 78, 30, {}, {}, ordinary, strengthening, ranges);
+    EXPECT_EQ(ranges.size(), 1u);
+    EXPECT_TRUE(ordinary.empty());
+    EXPECT_EQ(wall.foundationThickness, 640);
+}
+
+} // namespace
+} // namespace durvane
+
+namespace durvane {
+namespace {
+
+// A hidden column that keeps the wall's vertical bars out of x 0..500 (its key 31).
+class KeepOut final : public sys::Entity {
+public:
+    static inline const sys::ClassDescriptor ClassDesc{"CZhuGouJian", &sys::Entity::ClassDesc, nullptr};
+    const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
+    bool GetProperty(int key, void* out) const override {
+        if (key == 4) {
+            static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out)->push_back(
+                testing::Rectangle(-200, -200, 500, 200));
+            return true;
+        }
+        if (key == 31) {
+            auto& query = *static_cast<VerticalBarAreaQuery*>(out);
+            seenThickness = query.thickness;
+            query.areas.push_back(testing::Rectangle(0, -200, 500, 200));
+            return true;
+        }
+        return false;
+    }
+    void Write(sys::WriteStream*) const override {}
+    mutable std::int32_t seenThickness = 0;
+};
+
+TEST(WallVerticalBars, ANeighboursKeepOutAreaHasNoVerticalBar) {
+    WallHost host;
+    const std::uint64_t id = host.database.Put(Wall(), WallHost::kFloor);
+    auto& wall = *static_cast<CQiangGouJian*>(host.database.GetObject(id));
+    auto keep = std::make_unique<KeepOut>();
+    const KeepOut& column = *keep;
+    host.database.Put(std::move(keep), WallHost::kFloor);
+    std::vector<WallBarList> ordinary, strengthening;
+    std::vector<SegmentBarRange> ranges;
+    GenerateVerticalBars(wall, 79, 30, {}, {}, ordinary, strengthening, ranges);
+    ASSERT_EQ(ordinary.size(), 1u);
+    EXPECT_EQ(column.seenThickness, 200);
+    for (const auto& bar : ordinary[0]) {
+        const auto& lijin = static_cast<const CQiang_LiJin&>(*bar);
+        EXPECT_GT(lijin.points.front().bottom.x, 500) << "no bar inside the column's area";
+    }
+    EXPECT_FALSE(ordinary[0].empty());
+}
+
+} // namespace
+} // namespace durvane

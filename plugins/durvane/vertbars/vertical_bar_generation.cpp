@@ -1,0 +1,303 @@
+#include "plugins/durvane/vertbars/vertical_bar_generation.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cwchar>
+
+#include "plugins/durvane/bars/cqiang_li_jin.h"
+#include "plugins/durvane/common/floor_info.h"
+#include "plugins/durvane/common/host_access.h"
+#include "plugins/durvane/common/member_queries.h"
+#include "plugins/durvane/common/outline_tests.h"
+#include "plugins/durvane/settings/qiang_setting.h"
+#include "plugins/durvane/vertbars/anchorage.h"
+#include "plugins/durvane/vertbars/bar_ends.h"
+#include "plugins/durvane/vertbars/bar_positions.h"
+#include "plugins/durvane/vertbars/floor_continuity.h"
+#include "plugins/durvane/vertbars/member_keys.h"
+#include "plugins/durvane/vertbars/section_connection_bars.h"
+#include "plugins/durvane/vertbars/support_search.h"
+#include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/db/block_table.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/geometry/arc2d.h"
+#include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/geometry/point3d.h"
+
+namespace durvane {
+
+namespace {
+
+// The plane through vertex a at level za, vertex b at zb and b moved half the thickness to the
+// left at zb (level across the segment); its level at p, truncated. Falls back to za for a
+// degenerate segment.
+std::int32_t PlaneLevel(const sys::Point2d& a, double za, const sys::Point2d& b, double zb,
+                        double halfThickness, const sys::Point2d& p) {
+    const sys::Point2d d = b.Subtract(a).Normalized();
+    const sys::Point2d c = b.Add(d.Perpendicular().Multiply(halfThickness));
+    const sys::Point3d u(b.x - a.x, b.y - a.y, zb - za);
+    const sys::Point3d v(c.x - a.x, c.y - a.y, zb - za);
+    const sys::Point3d n(u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x);
+    if (std::fabs(n.z) < 1e-9) return static_cast<std::int32_t>(std::trunc(za));
+    return static_cast<std::int32_t>(std::trunc(za - (n.x * (p.x - a.x) + n.y * (p.y - a.y)) / n.z));
+}
+
+sys::Point2d BendDirectionAt(const WallPathVertex& a, const WallPathVertex& b, const sys::Point2d& p) {
+    if (std::fabs(a.bulge) > 0.001) {
+        sys::Arc2d arc;
+        if (sys::Arc2d::FromBulge(a.point, b.point, a.bulge, arc)) {
+            const sys::Point2d radial = p.Subtract(arc.Center());
+            const sys::Point2d out = radial.Normalized();
+            return radial.LengthSquared() <= arc.Radius() * arc.Radius() ? out.Negated() : out;
+        }
+    }
+    const sys::Point2d d = b.point.Subtract(a.point).Normalized();
+    const sys::Point2d e = d.Perpendicular();
+    return d.Cross(p.Subtract(a.point)) > 0.0 ? e : e.Negated();
+}
+
+BarFeet FeetOf(VerticalBarRecords& records, bool anchoredOnly) {
+    BarFeet feet;
+    for (const auto& r : records)
+        if (!anchoredOnly || r->needsAnchorage) feet.push_back(r.get());
+    return feet;
+}
+
+// Equal attributes and lengths within 1 mm: the later bar's points go to the earlier one.
+bool Foldable(const CQiang_LiJin& a, const CQiang_LiJin& b) {
+    if (a.points.empty() || b.points.empty()) return false;
+    const double la = a.points.front().top.z - a.points.front().bottom.z;
+    const double lb = b.points.front().top.z - b.points.front().bottom.z;
+    return a.spec.grade == b.spec.grade && a.spec.diameter == b.spec.diameter && a.jointKind == b.jointKind &&
+           a.jointLength == b.jointLength && a.topLeg == b.topLeg && a.bottomLeg == b.bottomLeg &&
+           a.dowelDepth == b.dowelDepth && a.dowelStub == b.dowelStub && a.name == b.name &&
+           std::fabs(la - lb) < 1.0;
+}
+
+} // namespace
+
+int FinishSegmentVerticalBars(CQiangGouJian& wall, int stamp, int j, std::int32_t reconnectDistance,
+                              SegmentBarRange& range, VerticalBarRecords& records) {
+    if (j < 0 || static_cast<std::size_t>(j) + 1 >= wall.path.size()) return kSupportNone;
+    const WallPathVertex& v0 = wall.path[static_cast<std::size_t>(j)];
+    const WallPathVertex& v1 = wall.path[static_cast<std::size_t>(j) + 1];
+    int h = 3000, floorBottom = 0;
+    GetFloorInfo(wall.BlockId(), nullptr, &h, &floorBottom);
+    sys::Database* database = OpenDatabase();
+    const std::uint64_t floor = wall.BlockId();
+    const std::uint64_t previous = database != nullptr ? database->PreviousFloorId(floor) : 0;
+    const std::uint64_t next = database != nullptr ? database->NextFloorId(floor) : 0;
+
+    const std::vector<sys::PolyVertex> outline = SegmentOutline(wall, j);
+    std::vector<const CQiangGouJian*> below, above;
+    std::vector<int> belowSegments, aboveSegments;
+    FindWallsMeetingSegment(outline, previous, true, v0.bottomOffset, nullptr, below, belowSegments);
+    FindWallsMeetingSegment(outline, next, false, v0.topOffset, nullptr, above, aboveSegments);
+    LinkBarsToWallsAbove(wall, above, aboveSegments, reconnectDistance, records);
+    LinkBarsToWallsBelow(wall, below, belowSegments, reconnectDistance, records);
+
+    range.BottomLevel = v0.bottomOffset;
+    range.TopLevel = v0.topOffset + h;
+    for (const auto& r : records)
+        r->supportTop = range.BottomLevel;
+    const BarFeet searched = FeetOf(records, true);
+    int kind = kSupportNotSearched;
+    if (!searched.empty()) {
+        kind = kSupportNone;
+        for (BarRecordHead* bar : searched)
+            bar->supportBottom = range.BottomLevel - 500;
+        const std::int32_t wallBottom = floorBottom + range.BottomLevel;
+        sys::Matrix44 identity;
+        identity.SetIdentity();
+        if (FindFoundationUnderBars(stamp, floor, searched, nullptr)) kind = kSupportFoundation;
+        if (FindFoundationUnderBars(stamp, previous, searched, &identity)) kind = kSupportFoundation;
+        if (FindBeamsUnderBars(stamp, floor, wallBottom, searched, nullptr) ||
+            FindBeamsUnderBars(stamp, previous, wallBottom, searched, &identity))
+            kind = kSupportBeam;
+        if (FindColumnsUnderBars(stamp, previous, wallBottom, searched) != nullptr) kind = kSupportColumn;
+        if (FindWallsUnderBars(stamp, previous, searched) != nullptr) kind = kSupportWall;
+        if (kind != kSupportNone) {
+            std::int32_t deepest = INT_MIN;
+            for (const BarRecordHead* bar : searched)
+                if (bar->support != nullptr)
+                    deepest = std::max(deepest, range.BottomLevel - bar->supportBottom);
+            if (deepest != INT_MIN) range.FoundationDepth = deepest;
+        }
+        FindWaterStopLevel(wall, j, range.WaterStopLevel);
+    }
+
+    // Every third bar of each row, counted from the row's first bar in list order.
+    int counter = 0;
+    int lastRow = INT_MIN;
+    for (const auto& r : records) {
+        if (r->row != lastRow) counter = 0;
+        lastRow = r->row;
+        r->thirdBarFlag = counter % 3 == 0 ? 1 : 0;
+        ++counter;
+    }
+
+    const int mode = wall.EffectiveDowelMode();
+    const std::int32_t cover = ModuleWallSettings().FoundationBottomCover;
+    const bool slopedBottom = wall.bottomOffset != v0.bottomOffset || wall.bottomOffset != v1.bottomOffset;
+    const bool slopedTop = !(wall.topOffset == v0.topOffset && wall.topOffset == v1.topOffset);
+    const double halfThickness = wall.thickness * 0.5;
+    for (const auto& r : records) {
+        if (r->supportTop == range.BottomLevel && slopedBottom)
+            r->supportTop =
+                PlaneLevel(v0.point, v0.bottomOffset, v1.point, v1.bottomOffset, halfThickness, r->position);
+        r->topLevel = slopedTop
+                          ? PlaneLevel(v0.point, static_cast<double>(v0.topOffset) + h, v1.point,
+                                       static_cast<double>(v1.topOffset) + h, halfThickness, r->position)
+                          : range.TopLevel;
+        r->bendDirection = BendDirectionAt(v0, v1, r->position);
+        if (r->support != nullptr) {
+            AnchorBarInSupport(*r, mode);
+        } else {
+            r->dowelBottomBend = 150;
+            r->anchorageLength = range.FoundationDepth - cover;
+        }
+    }
+
+    if (kind == kSupportFoundation) {
+        std::int32_t deepest = 0;
+        for (const auto& r : records)
+            deepest = std::max(deepest, r->anchorageLength);
+        range.DowelDepth = cover + deepest;
+    } else if (kind >= kSupportBeam) {
+        range.DowelDepth = 0;
+    }
+    return kind;
+}
+
+void GenerateVerticalBars(CQiangGouJian& wall, int stamp, std::int32_t reconnectDistance,
+                          const std::vector<WallEndInfo>& starts, const std::vector<WallEndInfo>& ends,
+                          std::vector<WallBarList>& ordinary, std::vector<WallBarList>& strengthening,
+                          std::vector<SegmentBarRange>& ranges) {
+    // The openings of the walls above end the stubs that run into them.
+    std::vector<sys::PolyVertex> upperOpenings;
+    sys::Database* database = OpenDatabase();
+    if (const std::uint64_t next = database != nullptr ? database->NextFloorId(wall.BlockId()) : 0) {
+        EntityList above;
+        CollectFloorEntities(next, kWallClass, above);
+        for (const sys::HandledObject* other : above)
+            other->GetProperty(kWallOpeningBoxes, &upperOpenings);
+    }
+    std::int32_t smallest = INT_MAX;
+    const int n = wall.RowCount();
+    for (std::size_t j = 0; j + 1 < wall.path.size(); ++j) {
+        SegmentBarRange range;
+        range.FoundationDepth = wall.foundationThickness;
+        const int ks = j < starts.size() ? starts[j].kind : kEndKindFree;
+        const int ke = j < ends.size() ? ends[j].kind : kEndKindFree;
+        BarRowLines rows;
+        VerticalBarRows(wall, static_cast<int>(j), rows, 9);
+        if (n < 2 || rows[0].empty() || rows[static_cast<std::size_t>(std::min(n, 9) - 1)].empty()) {
+            ranges.push_back(range);
+            continue;
+        }
+        const BarRowLine& first = rows[0];
+        const BarRowLine& last = rows[static_cast<std::size_t>(std::min(n, 9) - 1)];
+        const BarZoneCorners corners{last.front().point, first.front().point, first.back().point,
+                                     last.back().point};
+        VerticalBarRecords records;
+        for (int k = 0; k < std::min(n, 9); ++k)
+            MakeRowBarRecords(wall, rows[static_cast<std::size_t>(k)], k, static_cast<int>(j), ks, ke,
+                              corners, records);
+        FinishSegmentVerticalBars(wall, stamp, static_cast<int>(j), reconnectDistance, range, records);
+        ranges.push_back(range);
+        if (range.TopLevel > range.BottomLevel) {
+            smallest = std::min(smallest, range.FoundationDepth);
+            WallBarList bars;
+            CompleteVerticalBars(wall, static_cast<int>(j), records, upperOpenings, bars);
+            DropBarsInNeighbourAreas(wall, static_cast<int>(j), bars);
+            ordinary.push_back(std::move(bars));
+            WallBarList connection;
+            MakeSectionConnectionBars(wall, stamp, static_cast<int>(j), rows, corners, ks, ke,
+                                      range.BottomLevel, range.TopLevel, connection);
+            if (!connection.empty()) strengthening.push_back(std::move(connection));
+        }
+    }
+    if (smallest != INT_MAX) wall.foundationThickness = smallest;
+}
+
+void DropBarsInNeighbourAreas(const CQiangGouJian& wall, int j, WallBarList& bars) {
+    if (j < 0 || static_cast<std::size_t>(j) + 1 >= wall.path.size() || bars.empty()) return;
+    sys::Database* database = OpenDatabase();
+    auto* floor =
+        database != nullptr ? dynamic_cast<sys::BlockTable*>(database->GetObject(wall.BlockId())) : nullptr;
+    if (floor == nullptr) return;
+    const std::vector<sys::PolyVertex> outline = SegmentOutline(wall, j);
+    std::vector<std::vector<sys::PolyVertex>> areas;
+    const std::int32_t count = floor->EntityCount();
+    for (std::int32_t n = 0; n < count; ++n) {
+        const sys::HandledObject* e = database->GetObject(floor->EntityAt(n));
+        if (e == nullptr || e == &wall) continue;
+        std::vector<std::vector<sys::PolyVertex>> own;
+        if (!e->GetProperty(kMemberOutlines, &own)) continue;
+        if (std::none_of(own.begin(), own.end(), [&](const auto& o) { return OutlinesOverlap(o, outline); }))
+            continue;
+        VerticalBarAreaQuery query;
+        query.thickness = wall.thickness;
+        query.start = wall.path[static_cast<std::size_t>(j)].point;
+        query.direction = wall.path[static_cast<std::size_t>(j) + 1].point.Subtract(query.start).Normalized();
+        query.outline = outline;
+        if (e->GetProperty(kMemberVerticalBarAreas, &query))
+            areas.insert(areas.end(), query.areas.begin(), query.areas.end());
+    }
+    if (areas.empty()) return;
+    const auto inArea = [&](const std::unique_ptr<WallBar>& bar) {
+        const auto* lijin = dynamic_cast<const CQiang_LiJin*>(bar.get());
+        if (lijin == nullptr || lijin->points.empty()) return false;
+        const sys::Point2d p(lijin->points.front().bottom.x, lijin->points.front().bottom.y);
+        return std::any_of(areas.begin(), areas.end(),
+                           [&](const auto& a) { return PointInOutline(a, p) != 0; });
+    };
+    bars.erase(std::remove_if(bars.begin(), bars.end(), inArea), bars.end());
+}
+
+void CommitConnectionBars(CQiangGouJian& wall, WallBarList& bars, int side, sys::Transaction* transaction) {
+    std::vector<std::unique_ptr<CQiang_LiJin>> taken;
+    for (auto it = bars.begin(); it != bars.end();) {
+        auto* bar = dynamic_cast<CQiang_LiJin*>(it->get());
+        if (bar != nullptr && (bar->IsDowel() ? 1 : 0) == side) {
+            it->release();
+            taken.emplace_back(bar);
+            it = bars.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    sys::Database* database = OpenDatabase();
+    sys::Transaction* own = nullptr;
+    if (transaction == nullptr && database != nullptr) transaction = own = database->BeginTransaction();
+    if (transaction == nullptr) return;
+    auto* floor = dynamic_cast<sys::BlockTable*>(transaction->GetObject(wall.BlockId(), true));
+    // Equal bars are one group of many points.
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        for (std::size_t k = i + 1; k < taken.size();) {
+            if (Foldable(*taken[i], *taken[k])) {
+                taken[i]->points.insert(taken[i]->points.end(), taken[k]->points.begin(),
+                                        taken[k]->points.end());
+                taken.erase(taken.begin() + static_cast<long>(k));
+            } else {
+                ++k;
+            }
+        }
+    }
+    if (side == 0 && !taken.empty() && taken.front()->name.find(L"层高") == std::wstring::npos) {
+        wchar_t prefix[21];
+        std::swprintf(prefix, 21, L"层高%d,", wall.Height());
+        taken.front()->name = prefix + taken.front()->name;
+    }
+    for (std::unique_ptr<CQiang_LiJin>& bar : taken) {
+        const std::uint64_t id = transaction->AddObject(bar.get());
+        if (id == 0) continue;
+        wall.verticalBars.push_back(id);
+        if (floor != nullptr) floor->AppendEntity(bar.get());
+    }
+    if (own != nullptr) own->Commit();
+}
+
+} // namespace durvane

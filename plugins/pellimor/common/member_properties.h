@@ -30,16 +30,15 @@ double RoofLevelAt(const sys::HandledObject& roof, const sys::Point2d& p);
 // Whole millimetres, toward zero; values beyond an int (a damaged answer) are held at its ends.
 int Whole(double value);
 
-// Visits the stored entities of the floor in list order while visit answers true.
-template <typename Visit> void ForEachEntity(std::uint64_t floorId, Visit visit) {
+// Visits the stored entities of the floor in list order while visit answers true; with a
+// transaction, the floor and its entities as its work sees them.
+template <typename Visit> void ForEachEntity(std::uint64_t floorId, Visit visit, sys::Transaction* transaction = nullptr) {
     if (floorId == 0) return;
-    sys::Database* database = OpenDatabase();
-    if (database == nullptr) return;
-    auto* floor = static_cast<sys::BlockTable*>(database->GetObject(floorId));
+    auto* floor = static_cast<sys::BlockTable*>(ReadObject(transaction, floorId));
     if (floor == nullptr) return;
     const std::int32_t count = floor->EntityCount();
     for (std::int32_t i = 0; i < count; ++i) {
-        if (sys::HandledObject* object = database->GetObject(floor->EntityAt(i))) {
+        if (sys::HandledObject* object = ReadObject(transaction, floor->EntityAt(i))) {
             if (!visit(*object)) return;
         }
     }

@@ -4,8 +4,8 @@
 // own settings (number, grades, type, lean). Other objects are reached by id through the
 // open database each time; a missing one counts as absent.
 //
-// STUB: the drawing, property rows, layout export, the column rebar editor and the cap
-// editing form come with their parts; until then those operations keep the base behaviour.
+// STUB: the drawing, layout export, the column rebar editor and the cap editing form come
+// with their parts; until then those operations keep the base behaviour.
 #pragma once
 
 #include <cstdint>
@@ -69,6 +69,15 @@ public:
     // every pi/8 of its sweep.
     std::vector<sys::Point2d> PlanOutlinePoints() const;
 
+    // The base rows, then number, name, footing thickness, stirrups, stirrup cover, footing
+    // stirrups, foundation support and type under "柱", and the top and bottom elevations,
+    // concrete grade, seismic grade and roof-line control under "构件"; elevations in metres
+    // against the current floor, the actual one in brackets.
+    void GetProperties(sys::EntityPropertyList* list) override;
+    // The base rows, then (unless locked) the column's rows. The top and bottom edits show
+    // the new text in the value and carry the offset to the columns standing on this one or
+    // under it (for a name without "TZ" or "GZ").
+    bool SetProperty(const wchar_t* name, sys::Variant* value) override;
     const wchar_t* DisplayName() const override { return L"柱"; }
     void SetTextField(int, const wchar_t*, int) override {}
     void Reserved13(sys::Grip*, const wchar_t*) override {}

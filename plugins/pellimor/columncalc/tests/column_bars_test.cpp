@@ -12,6 +12,7 @@
 #include "plugins/pellimor/columncalc/column_bars.h"
 #include "plugins/pellimor/columncalc/column_connections.h"
 #include "plugins/pellimor/columncalc/support_lookup.h"
+#include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/schematics/connection_schematic_file.h"
 #include "plugins/pellimor/settings/column_settings.h"
@@ -19,25 +20,6 @@
 
 namespace pellimor {
 namespace {
-
-// A transaction that writes in place and keeps copies of added objects in the project.
-class InPlaceTransaction final : public sys::Transaction {
-public:
-    explicit InPlaceTransaction(testing::ProjectDatabase& database) : database_(database) {}
-    sys::HandledObject* GetObject(std::uint64_t handle, bool) override { return database_.GetObject(handle); }
-    std::uint64_t AddObject(sys::HandledObject* object) override {
-        added.emplace_back(object->Clone(nullptr));
-        const std::uint64_t handle = 0x900 + added.size();
-        database_.Store(handle, added.back().get());
-        object->SetHandle(handle);
-        return handle;
-    }
-    void Commit() override {}
-    std::vector<std::unique_ptr<sys::HandledObject>> added;
-
-private:
-    testing::ProjectDatabase& database_;
-};
 
 BianKuang_Base SquareOutline(double size) {
     const sys::PolyVertex v[] = {{0, 0}, {size, 0}, {size, size}, {0, size}};
@@ -281,7 +263,7 @@ TEST_F(ColumnBars, ARealignedColumnBelowIsRebuiltOneRunABarWithItsNewTop) {
     CZhuJin_GangJin& old = LowerBody(1600);
     old.runs.push_back(old.runs[0]);
     old.runs[1].position = {550, 50};
-    InPlaceTransaction transaction(project.document.database);
+    testing::InPlaceTransaction transaction(project.document.database);
     std::vector<ColumnBarPlan> plans;
     std::vector<LowerBarRealignment> realigned;
     PlanColumnBars(column, &transaction, plans, 0, 1, &realigned);
@@ -298,7 +280,7 @@ TEST_F(ColumnBars, ARealignedColumnBelowIsRebuiltOneRunABarWithItsNewTop) {
 }
 
 TEST_F(ColumnBars, TheUpperColumnsBarsLinkToTheLowerColumnsBarsBothWays) {
-    InPlaceTransaction transaction(project.document.database);
+    testing::InPlaceTransaction transaction(project.document.database);
     for (CZhuGouJian* c : {&below, &column}) {
         std::vector<std::unique_ptr<CZhuJin_GangJin>> bars;
         BuildColumnBars(*c, &transaction, bars, 0, 1);

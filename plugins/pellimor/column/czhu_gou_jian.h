@@ -4,8 +4,8 @@
 // own settings (number, grades, type, lean). Other objects are reached by id through the
 // open database each time; a missing one counts as absent.
 //
-// STUB: the drawing, layout export, the column rebar editor and the cap editing form come
-// with their parts; until then those operations keep the base behaviour.
+// STUB: the layout export, the bar detail overlay, the column rebar editor and the cap editing
+// form come with their own work; until then those operations keep the base behaviour.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +19,7 @@
 #include "plugins/pellimor/detail/dian_jin_base.h"
 #include "plugins/pellimor/detail/gu_jin_base.h"
 #include "plugins/pellimor/detail/jv_xing_base.h"
+#include "tolvek/sys/draw/pattern_fill.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
@@ -79,6 +80,16 @@ public:
     // under it (for a name without "TZ" or "GZ").
     bool SetProperty(const wchar_t* name, sys::Variant* value) override;
     const wchar_t* DisplayName() const override { return L"柱"; }
+    // In its own pen colour (after a calculation: the colours of capped tops), by the sink's
+    // render mode: 0 the plan, 1 the solid with the formwork face flags, 2 and 3 the edges
+    // (3 also the section polylines as walls); then the cap in every mode.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    void DrawPlan(sys::WorldDraw* draw);
+    void DrawSolid(sys::WorldDraw* draw);
+    void DrawEdges(sys::WorldDraw* draw);
+    // STUB (the column bar detail overlay): draws nothing yet; when built it pushes and pops
+    // its own matrix and leaves the pen white.
+    void DrawBarDetailOverlay(sys::WorldDraw*) {}
     void SetTextField(int, const wchar_t*, int) override {}
     void Reserved13(sys::Grip*, const wchar_t*) override {}
     void Reserved15(void*, void*, int) override {}
@@ -193,6 +204,8 @@ public:
     std::uint16_t markerFlags = 0; // copied and compared, never stored
     std::uint8_t locked = 0;
     std::wstring number;
+    // The hatch of a locked column, built on its first plan drawing; neither stored nor copied.
+    sys::PatternFill hatchCache;
 
 private:
     void ReadRecord(sys::ReadStream& stream);

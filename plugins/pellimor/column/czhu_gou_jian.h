@@ -4,8 +4,8 @@
 // own settings (number, grades, type, lean). Other objects are reached by id through the
 // open database each time; a missing one counts as absent.
 //
-// STUB: the layout export, the bar detail overlay, the column rebar editor and the cap editing
-// form come with their own work; until then those operations keep the base behaviour.
+// STUB: the layout drawing export, the bar detail overlay, the column rebar editor and the cap
+// editing form come with their own work; until then those operations keep the base behaviour.
 #pragma once
 
 #include <cstdint>
@@ -87,6 +87,10 @@ public:
     void DrawPlan(sys::WorldDraw* draw);
     void DrawSolid(sys::WorldDraw* draw);
     void DrawEdges(sys::WorldDraw* draw);
+    // The floor's CAD export: the options record {leading word, flags}; flags 0x10 the outlines
+    // (then 0x40 the continuation-bar schedule and 0x20 the dowel schedule), else nothing.
+    void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
+    void DrawCad(sys::WorldDraw* draw, const void* options);
     // STUB (the column bar detail overlay): draws nothing yet; when built it pushes and pops
     // its own matrix and leaves the pen white.
     void DrawBarDetailOverlay(sys::WorldDraw*) {}

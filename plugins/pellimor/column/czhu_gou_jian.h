@@ -57,9 +57,9 @@ public:
     // outline in plan as a one-element list, counter-clockwise, 6 its height, 23 its type, 24
     // and 25 the outline's vertex count and vertices, 26 frame column, 27 stirrup cover, 28 the
     // outline's points appended (a list of point lists), 29 the levels under its roof-limited
-    // top, 30 foundation support, 32 the outline at an elevation, 1001 and 1002 the grades,
-    // 1010-1013 the additional polylines, 1015 leaning. The query forms are in
-    // column_queries.h.
+    // top, 30 foundation support, 31 the part under a band, 32 the outline at an elevation,
+    // 1001 and 1002 the grades, 1010-1013 the additional polylines, 1015 leaning. The query
+    // forms are in column_queries.h.
     bool GetProperty(int key, void* out) const override;
     // The additional outline polylines in plan.
     std::vector<std::vector<sys::Point2d>> PlanPolylines() const;

@@ -1,13 +1,9 @@
 // The column calculation as a batch runs it: every column computes its bars, stirrup sets and
 // links, the lower floor first, on two floors of 3 m with half the columns on each (a grid at
-// 6 m, a 600x600 KZ with four corner bars and a hoop). The ratio printed after the rows
-// compares 1 000 columns with 250 (about 4 when linear).
-//
-// It is not linear yet: every column walks the whole of its own and the neighbouring floors'
-// entity lists (the columns below and above, the roofs over it, the supports and beams at it),
-// so the time grows with the square of the columns (measured 250 -> 1 000: x15). 10 000
-// columns would take about 100 times the 1 000 run and are left out until those walks go
-// through a plan index built once per run, as the support lookup's does.
+// 6 m, a 600x600 KZ with four corner bars and a hoop), 1 000 and 10 000 columns in all. Each
+// column looks for the columns below and above it and for the members of the other modules
+// around it; within a run these come from lists and plan cells built once per floor, so the
+// time grows about linearly (the ratio printed after the rows is about 10).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -25,8 +21,8 @@
 
 namespace {
 
-constexpr int kFewColumns = 250;
-constexpr int kManyColumns = 1000;
+constexpr int kFewColumns = 1000;
+constexpr int kManyColumns = 10000;
 constexpr std::uint64_t kLower = 0x201, kUpper = 0x202;
 constexpr std::uint64_t kFirstColumn = 0x10000000; // above the handles the transaction hands out
 constexpr double kPitch = 6000;
@@ -116,7 +112,7 @@ BENCHMARK(BM_ColumnCalculation)
 
 int main(int argc, char** argv) {
     return bench::RunWithRatios(argc, argv,
-                                {{"column calculation, 1 000 columns / 250",
+                                {{"column calculation, 10 000 columns / 1 000",
                                   "BM_ColumnCalculation/" + std::to_string(kManyColumns),
                                   "BM_ColumnCalculation/" + std::to_string(kFewColumns)}});
 }

@@ -10,6 +10,7 @@
 #include "plugins/pellimor/columncalc/column_anchorage.h"
 #include "plugins/pellimor/columncalc/column_calc_context.h"
 #include "plugins/pellimor/columncalc/column_connections.h"
+#include "plugins/pellimor/columncalc/run_column_index.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/member_properties.h"
 #include "plugins/pellimor/geometry/polygon_shapes.h"
@@ -18,6 +19,7 @@
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/plugin/bulge_polygon.h"
 
 namespace pellimor {
 namespace {
@@ -107,7 +109,7 @@ void CollectColumnsOfFloor(const CZhuGouJian& column, std::vector<const CZhuGouJ
     const std::vector<sys::PolyVertex> own = TiltedOutline(column, !below);
     if (own.empty()) return;
     const bool sameSectionOnly = column.ColumnType() == 2;
-    ForEachEntity(floor, [&](const sys::HandledObject& object) {
+    const auto consider = [&](const sys::HandledObject& object) {
         if (!object.IsKindOf(&CZhuGouJian::ClassDesc) || &object == &column) return true;
         const auto* other = static_cast<const CZhuGouJian*>(&object);
         if (checkLevel) {
@@ -122,7 +124,18 @@ void CollectColumnsOfFloor(const CZhuGouJian& column, std::vector<const CZhuGouJ
         if (sameSectionOnly && !CZhuGouJian::SameSectionShape(column, *other)) return true;
         list.push_back(other);
         return true;
-    }, transaction);
+    };
+    // Within a calculation run only the columns near this one's box are looked at.
+    sys::Bound2d box;
+    sys::BulgePolygonBounds(box, own.data(), static_cast<int>(own.size()));
+    std::vector<std::uint64_t> near;
+    if (RunColumnsNear(floor, box, near)) {
+        for (std::uint64_t handle : near)
+            if (const sys::HandledObject* object = ReadObject(transaction, handle))
+                if (!consider(*object)) return;
+        return;
+    }
+    ForEachEntity(floor, consider, transaction);
 }
 
 void EraseIds(std::vector<std::uint64_t>& ids, sys::Transaction* transaction) {

@@ -12,7 +12,7 @@ bool FindWaterStopAcross(const CZhuGouJian&, const std::vector<sys::PolyVertex>&
     sys::Database* database = OpenDatabase();
     if (database == nullptr || outline.empty()) return false;
     bool found = false;
-    ForEachEntity(database->CurrentFloorId(), [&](sys::HandledObject& m) {
+    ForEachOtherMember(database->CurrentFloorId(), [&](sys::HandledObject& m) {
         if (!Named(m, "CWaStop_GouJian")) return true;
         const OutlineList lines = Outlines(m);
         if (lines.empty()) return true;

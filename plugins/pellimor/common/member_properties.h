@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "plugins/pellimor/common/calculation_run.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
@@ -42,6 +43,20 @@ template <typename Visit> void ForEachEntity(std::uint64_t floorId, Visit visit,
             if (!visit(*object)) return;
         }
     }
+}
+
+// The floor's members of the other modules in list order: within a calculation run from the
+// run's list, outside one by walking the floor (where the column module's own entities come
+// by too, for visits that pass over them).
+template <typename Visit> void ForEachOtherMember(std::uint64_t floorId, Visit visit) {
+    const std::vector<std::uint64_t>* members = RunOtherMembers(floorId);
+    if (members == nullptr) {
+        ForEachEntity(floorId, visit);
+        return;
+    }
+    for (std::uint64_t handle : *members)
+        if (sys::HandledObject* object = ReadObject(nullptr, handle))
+            if (!visit(*object)) return;
 }
 
 } // namespace pellimor

@@ -72,7 +72,9 @@ bool FindRoofsOver(const CZhuGouJian& column, std::vector<sys::HandledObject*>& 
     const std::vector<sys::PolyVertex> own = column.PlanOutline();
     const std::uint64_t floor = upper ? Neighbour(column.BlockId(), 1) : column.BlockId();
     const std::size_t before = roofs.size();
-    ForEachOtherMember(floor, [&](sys::HandledObject& m) {
+    sys::Bound2d box;
+    if (!own.empty()) sys::BulgePolygonBounds(box, own.data(), static_cast<int>(own.size()));
+    ForEachOtherMember(floor, box, [&](sys::HandledObject& m) {
         if (!Named(m, "ZrdRoof")) return true;
         for (const auto& outline : Outlines(m)) {
             if (!OutlinesOverlap(outline.data(), static_cast<int>(outline.size()), own.data(),

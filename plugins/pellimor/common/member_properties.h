@@ -45,16 +45,17 @@ template <typename Visit> void ForEachEntity(std::uint64_t floorId, Visit visit,
     }
 }
 
-// The floor's members of the other modules in list order: within a calculation run from the
-// run's list, outside one by walking the floor (where the column module's own entities come
-// by too, for visits that pass over them).
-template <typename Visit> void ForEachOtherMember(std::uint64_t floorId, Visit visit) {
-    const std::vector<std::uint64_t>* members = RunOtherMembers(floorId);
-    if (members == nullptr) {
+// The floor's members of the other modules that may meet the plan box, in list order: within
+// a calculation run from the run's plan cells, outside one by walking the whole floor (where
+// the column module's own entities and members elsewhere come by too, for visits that pass
+// over them).
+template <typename Visit> void ForEachOtherMember(std::uint64_t floorId, const sys::Bound2d& box, Visit visit) {
+    std::vector<std::uint64_t> members;
+    if (!RunOtherMembersNear(floorId, box, members)) {
         ForEachEntity(floorId, visit);
         return;
     }
-    for (std::uint64_t handle : *members)
+    for (std::uint64_t handle : members)
         if (sys::HandledObject* object = ReadObject(nullptr, handle))
             if (!visit(*object)) return;
 }

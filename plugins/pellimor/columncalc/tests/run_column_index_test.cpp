@@ -1,6 +1,6 @@
-// Within a calculation run a floor's columns are found by their plan cells: the same columns
-// in the same order as a walk of the floor, leaned tops included, nothing outside a run, and
-// a new run sees columns where they are now.
+// Within a calculation run a floor's columns and the other modules' members are found by
+// their plan cells: in the floor's list order, leaned tops included, nothing outside a run,
+// and a new run sees columns where they are now.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/columncalc/run_column_index.h"
 #include "plugins/pellimor/columncalc/support_lookup.h"
+#include "plugins/pellimor/columncalc/tests/stub_member.h"
 #include "plugins/pellimor/common/calculation_run.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 
@@ -76,6 +77,48 @@ TEST_F(RunColumnIndex, ANewRunSeesTheColumnsWhereTheyAreNow) {
     }
     const CalculationRunScope next(8);
     EXPECT_EQ(Near(1000, 1300), (std::vector<std::uint64_t>{0x1000}));
+}
+
+} // namespace
+} // namespace pellimor
+
+namespace pellimor {
+namespace {
+
+// The other modules' members near a box within a run: by their plan box, outlines or beam
+// spans, in list order, those without any box always, the column module's own never.
+TEST_F(RunColumnIndex, OtherMembersComeByTheirBoxesOutlinesOrSpans) {
+    std::vector<std::unique_ptr<testing::StubMember>> members;
+    auto add = [&](const char* name) -> testing::StubMember& {
+        members.push_back(std::make_unique<testing::StubMember>(name));
+        const std::uint64_t handle = 0x2000 + members.size();
+        project.document.database.Store(handle, members.back().get());
+        floor.entities.push_back(handle);
+        return *members.back();
+    };
+    sys::Bound2d near;
+    near.min = {100, 100};
+    near.max = {300, 300};
+    add("ZrdRoof").outlines = {testing::Square(0, 0, 1000)};                              // 0x2001
+    add("ZrdFoot").outlines = {testing::Square(50000, 0, 1000)};                          // 0x2002, far
+    add("ZrdBasicModelClass").box = near;                                                 // 0x2003
+    add("ZrdFoucs").spans = {{near, 600, 3000}};                                          // 0x2004
+    add("ZrdSlab");                                                                       // 0x2005, no box
+    sys::Bound2d huge;
+    huge.min = {-1e9, -1e9};
+    huge.max = {1e9, 1e9};
+    add("ZrdRaft").box = huge;                                                            // 0x2006, too large
+    std::vector<std::uint64_t> found;
+    EXPECT_FALSE(RunOtherMembersNear(kFloor, near, found)) << "outside a run";
+    const CalculationRunScope run(9);
+    ASSERT_TRUE(RunOtherMembersNear(kFloor, near, found));
+    EXPECT_EQ(found, (std::vector<std::uint64_t>{0x2001, 0x2003, 0x2004, 0x2005, 0x2006}));
+    found.clear();
+    RunOtherMembersNear(kFloor, sys::Bound2d(sys::Point2d(50500, 500)), found);
+    EXPECT_EQ(found, (std::vector<std::uint64_t>{0x2002, 0x2005, 0x2006}));
+    found.clear();
+    RunOtherMembersNear(kFloor, huge, found);
+    EXPECT_EQ(found.size(), 6u) << "a query over the whole site looks at every member";
 }
 
 } // namespace

@@ -8,6 +8,11 @@ const std::uint8_t*& NameToggle() {
     return toggle;
 }
 
+const std::uint8_t*& BarDetailToggle() {
+    static const std::uint8_t* toggle = nullptr;
+    return toggle;
+}
+
 } // namespace
 
 void BindColumnNameDisplay(const std::uint8_t* toggle) {
@@ -16,6 +21,15 @@ void BindColumnNameDisplay(const std::uint8_t* toggle) {
 
 bool ColumnNamesShown() {
     const std::uint8_t* toggle = NameToggle();
+    return toggle != nullptr && *toggle != 0;
+}
+
+void BindColumnBarDetailDisplay(const std::uint8_t* toggle) {
+    BarDetailToggle() = toggle;
+}
+
+bool ColumnBarDetailShown() {
+    const std::uint8_t* toggle = BarDetailToggle();
     return toggle != nullptr && *toggle != 0;
 }
 

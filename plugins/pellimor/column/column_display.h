@@ -1,5 +1,5 @@
-// The module's display toggle "柱/柱名称", which the module's state owns and binds here at
-// load, so that the columns can ask it without knowing the module's entry.
+// The module's display toggles "柱/柱名称" and "柱/柱筋详图", which the module's state owns
+// and binds here at load, so that the columns can ask them without knowing the module's entry.
 #pragma once
 
 #include <cstdint>
@@ -10,5 +10,7 @@ namespace pellimor {
 void BindColumnNameDisplay(const std::uint8_t* toggle);
 // False while nothing is bound.
 bool ColumnNamesShown();
+void BindColumnBarDetailDisplay(const std::uint8_t* toggle);
+bool ColumnBarDetailShown();
 
 } // namespace pellimor

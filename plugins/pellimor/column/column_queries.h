@@ -34,4 +34,16 @@ struct ColumnPolylineChordQuery {
     sys::Point2d points[2];  // out, written only with two crossings or more
 };
 
+// Key 31: the part of the column under a band. The band runs from start along direction (a
+// unit vector) and is width wide; the column's bar dots whose plan positions lie in polygon
+// give its ends. The first piece of the band clipped by the plan outline is appended to
+// pieces.
+struct ColumnBandQuery {
+    std::int32_t width = 0;                          // in
+    sys::Point2d start;                              // in
+    sys::Point2d direction;                          // in
+    const std::vector<sys::PolyVertex>* polygon = nullptr;     // in
+    std::vector<std::vector<sys::Point2d>>* pieces = nullptr;  // out
+};
+
 } // namespace pellimor

@@ -4,8 +4,8 @@
 // own settings (number, grades, type, lean). Other objects are reached by id through the
 // open database each time; a missing one counts as absent.
 //
-// STUB: the drawing, property rows, layout export, the column rebar editor and the cap
-// editing form come with their parts; until then those operations keep the base behaviour.
+// STUB: the layout drawing export, the bar detail overlay, the column rebar editor and the cap
+// editing form come with their own work; until then those operations keep the base behaviour.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +19,7 @@
 #include "plugins/pellimor/detail/dian_jin_base.h"
 #include "plugins/pellimor/detail/gu_jin_base.h"
 #include "plugins/pellimor/detail/jv_xing_base.h"
+#include "tolvek/sys/draw/pattern_fill.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
@@ -56,9 +57,9 @@ public:
     // outline in plan as a one-element list, counter-clockwise, 6 its height, 23 its type, 24
     // and 25 the outline's vertex count and vertices, 26 frame column, 27 stirrup cover, 28 the
     // outline's points appended (a list of point lists), 29 the levels under its roof-limited
-    // top, 30 foundation support, 32 the outline at an elevation, 1001 and 1002 the grades,
-    // 1010-1013 the additional polylines, 1015 leaning. The query forms are in
-    // column_queries.h.
+    // top, 30 foundation support, 31 the part under a band, 32 the outline at an elevation,
+    // 1001 and 1002 the grades, 1010-1013 the additional polylines, 1015 leaning. The query
+    // forms are in column_queries.h.
     bool GetProperty(int key, void* out) const override;
     // The additional outline polylines in plan.
     std::vector<std::vector<sys::Point2d>> PlanPolylines() const;
@@ -69,7 +70,30 @@ public:
     // every pi/8 of its sweep.
     std::vector<sys::Point2d> PlanOutlinePoints() const;
 
+    // The base rows, then number, name, footing thickness, stirrups, stirrup cover, footing
+    // stirrups, foundation support and type under "柱", and the top and bottom elevations,
+    // concrete grade, seismic grade and roof-line control under "构件"; elevations in metres
+    // against the current floor, the actual one in brackets.
+    void GetProperties(sys::EntityPropertyList* list) override;
+    // The base rows, then (unless locked) the column's rows. The top and bottom edits show
+    // the new text in the value and carry the offset to the columns standing on this one or
+    // under it (for a name without "TZ" or "GZ").
+    bool SetProperty(const wchar_t* name, sys::Variant* value) override;
     const wchar_t* DisplayName() const override { return L"柱"; }
+    // In its own pen colour (after a calculation: the colours of capped tops), by the sink's
+    // render mode: 0 the plan, 1 the solid with the formwork face flags, 2 and 3 the edges
+    // (3 also the section polylines as walls); then the cap in every mode.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    void DrawPlan(sys::WorldDraw* draw);
+    void DrawSolid(sys::WorldDraw* draw);
+    void DrawEdges(sys::WorldDraw* draw);
+    // The floor's CAD export: the options record {leading word, flags}; flags 0x10 the outlines
+    // (then 0x40 the continuation-bar schedule and 0x20 the dowel schedule), else nothing.
+    void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
+    void DrawCad(sys::WorldDraw* draw, const void* options);
+    // STUB (the column bar detail overlay): draws nothing yet; when built it pushes and pops
+    // its own matrix and leaves the pen white.
+    void DrawBarDetailOverlay(sys::WorldDraw*) {}
     void SetTextField(int, const wchar_t*, int) override {}
     void Reserved13(sys::Grip*, const wchar_t*) override {}
     void Reserved15(void*, void*, int) override {}
@@ -184,6 +208,8 @@ public:
     std::uint16_t markerFlags = 0; // copied and compared, never stored
     std::uint8_t locked = 0;
     std::wstring number;
+    // The hatch of a locked column, built on its first plan drawing; neither stored nor copied.
+    sys::PatternFill hatchCache;
 
 private:
     void ReadRecord(sys::ReadStream& stream);

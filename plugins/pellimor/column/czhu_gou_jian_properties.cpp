@@ -1,17 +1,21 @@
 // What a column answers other modules and the host through the common property query: its
 // elevations, boxes and outlines in plan, its outline at an elevation, the levels under its
 // roof-limited top, grades, type, cover and flags, and its additional outline polylines.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
+#include "host/shell/geometry_factories.h"
 #include "plugins/pellimor/column/column_queries.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/columncalc/column_body_geometry.h"
 #include "plugins/pellimor/columncalc/column_outline_geometry.h"
+#include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/geometry/polygon_shapes.h"
+#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/geometry/segment2d.h"
@@ -44,6 +48,39 @@ double PlaneLevelAt(const Polygon3d& polygon, const sys::Point2d& p) {
     const sys::Point3d n = p0.Subtract(p1).Cross(p2.Subtract(p1));
     if (!(std::fabs(n.z) > 1e-12)) return p0.z;
     return p1.z + (n.x * (p.x - p1.x) + n.y * (p.y - p1.y)) / -n.z;
+}
+
+// The band over the dots inside the polygon, from the foot of the farthest along the band
+// to the foot of the nearest, clipped by the plan outline made counter-clockwise.
+bool BandUnderColumn(const CZhuGouJian& column, ColumnBandQuery* query) {
+    if (query == nullptr || query->polygon == nullptr || query->pieces == nullptr || query->polygon->empty())
+        return false;
+    const sys::Point2d d = query->direction;
+    std::vector<double> along;
+    for (const DianJin_Base& dot : column.sectionBarDots) {
+        const sys::Point2d p = column.placement.TransformPoint2d(dot.Position());
+        if (PointInOutline(query->polygon->data(), static_cast<int>(query->polygon->size()), p) == 0) continue;
+        along.push_back((p.x - query->start.x) * d.x + (p.y - query->start.y) * d.y);
+    }
+    if (along.empty()) return false;
+    std::stable_sort(along.begin(), along.end(), [](double a, double b) { return a > b; });
+    const auto foot = [&](double t) { return sys::Point2d(query->start.x + d.x * t, query->start.y + d.y * t); };
+    const sys::Point2d first = foot(along.front()), last = foot(along.back());
+    const double half = query->width / 2.0;
+    const sys::Point2d n(-d.y * half, d.x * half);
+    const sys::PolygonPath band = {{first.x + n.x, first.y + n.y}, {first.x - n.x, first.y - n.y},
+                                   {last.x - n.x, last.y - n.y}, {last.x + n.x, last.y + n.y}};
+    sys::PolygonPath outline = column.PlanOutlinePoints();
+    if (outline.size() < 3) return false;
+    if (!IsCounterClockwise(outline)) std::reverse(outline.begin(), outline.end());
+    sys::Application* host = GetHostApplication();
+    sys::PathFactory* paths = host != nullptr ? host->GetPathFactory() : nullptr;
+    sys::PolygonPaths pieces;
+    if (paths == nullptr || !paths->IntersectionPathPath(band, outline, pieces) || pieces.empty() ||
+        pieces.front().empty())
+        return false;
+    query->pieces->push_back(std::move(pieces.front()));
+    return true;
 }
 
 } // namespace
@@ -200,9 +237,9 @@ bool CZhuGouJian::GetProperty(int key, void* out) const {
     }
     case 1015:
         return AnswerFlag(std::fabs(tiltOffset) > 0.001, out);
+    case 31:
+        return BandUnderColumn(*this, static_cast<ColumnBandQuery*>(out));
     default:
-        // STUB: key 31 (the column's part under a wall band) comes with the wall module's
-        // use of it.
         return sys::ZrRebarOwner::GetProperty(key, out);
     }
 }

@@ -13,6 +13,7 @@
 #include "plugins/pellimor/columncalc/column_calc_context.h"
 #include "plugins/pellimor/columncalc/column_connections.h"
 #include "plugins/pellimor/columncalc/column_stirrups.h"
+#include "plugins/pellimor/common/calculation_run.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/db/block_table.h"
@@ -75,6 +76,7 @@ void CZhuGouJian::ComputeRebar(sys::Transaction* transaction, const std::vector<
     (void)edges;
     (void)partitions;
     if (IsLocked()) return;
+    const CalculationRunScope run(startTick);
     EraseRebar(transaction);
     std::vector<ColumnZone> zones;
     std::int32_t length = 0;

@@ -13,6 +13,7 @@
 namespace sys {
 class ReadStream;
 class Transaction;
+class WorldDraw;
 class WriteStream;
 } // namespace sys
 
@@ -30,6 +31,11 @@ public:
     // Marks the cap's bars erased through the transaction and empties their list.
     void ClearBars(sys::Transaction* transaction);
     const std::vector<std::uint64_t>& BarIds() const { return barIds_; }
+    // STUB (the column caps): the cap's drawing and its levels; nothing to draw and no depth
+    // while no cap has a shape.
+    void Draw(sys::WorldDraw*) const {}
+    std::int32_t TopLevel() const { return 0; }
+    std::int32_t BottomLevel() const { return 0; }
 
 private:
     CZhuGouJian* owner_ = nullptr;

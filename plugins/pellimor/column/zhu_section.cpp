@@ -4,6 +4,7 @@
 
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/detail/item_records.h"
+#include "tolvek/sys/plugin/rebar_count_spec.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -53,6 +54,42 @@ void ZhuSection::SetTop(std::int32_t value, bool asMode) {
     }
     if (value == 0 && topMode != 0) topOffset = 0;
     topMode = static_cast<std::uint8_t>(value & 0xFF);
+}
+
+void ZhuSection::SetFoundationSupport(int n) {
+    if (n == 0) flags = 0;
+    if (n == 1) flags |= 1;
+}
+
+void ZhuSection::SetFootingStirrupText(const wchar_t* text) {
+    const sys::RebarCountSpec count = sys::RebarCountSpec::FromText(text != nullptr ? text : L"");
+    if (count.IsValid()) {
+        footingStirrupSpec.Set(count.Spec(), count.count);
+        return;
+    }
+    const sys::RebarSpacingSpec spacing = sys::RebarSpacingSpec::FromText(text != nullptr ? text : L"");
+    if (spacing.IsValid()) {
+        footingStirrupSpec = spacing;
+        return;
+    }
+    footingStirrupSpec.Clear();
+}
+
+std::wstring FormatFootingStirrupText(const ZhuSection& section) {
+    const sys::RebarSpacingSpec& spec = section.footingStirrupSpec;
+    if (spec.Spacing() > 49) {
+        wchar_t text[sys::RebarSpacingSpec::kFormatCapacity] = {};
+        spec.Format(text, true);
+        return text;
+    }
+    sys::RebarCountSpec count;
+    const sys::GradeDiameter bar = spec.Spec();
+    count.count = static_cast<std::uint16_t>(spec.Spacing());
+    count.gradeByte = bar.grade;
+    count.diameterByte = static_cast<std::uint8_t>(bar.DiameterInt());
+    wchar_t text[sys::RebarCountSpec::kFormatCapacity] = {};
+    count.Format(text, true);
+    return text;
 }
 
 std::int32_t ZhuSection::FootingThicknessValue() const {

@@ -64,10 +64,23 @@ struct ZhuSection {
     std::int32_t FootingThicknessValue() const;
     void SetFootingThickness(std::int32_t value);
 
+    // Bit 0 of the flags.
+    bool IsFoundationSupport() const { return (flags & 1) != 0; }
+    // 0 clears the whole flags byte, 1 sets bit 0, other values do nothing.
+    void SetFoundationSupport(int n);
+    // A count notation ("4C10": count, grade 1 to 10, diameter) keeps its grade and diameter
+    // with the count as the spacing part; else a valid spacing notation is kept; else the
+    // notation is cleared.
+    void SetFootingStirrupText(const wchar_t* text);
+
     bool Equals(const ZhuSection& other) const;
     void Write(sys::WriteStream& stream) const;
     // "err" for a version above 8 or a record cut short.
     void Read(sys::ReadStream& stream);
 };
+
+// The footing-zone stirrups as text: a spacing part above 49 as a spacing notation ("C8@100"),
+// a smaller one as a count notation with the spacing part as the count ("4C8").
+std::wstring FormatFootingStirrupText(const ZhuSection& section);
 
 } // namespace pellimor

@@ -10,6 +10,7 @@
 #include "plugins/pellimor/columncalc/column_anchorage.h"
 #include "plugins/pellimor/columncalc/column_calc_context.h"
 #include "plugins/pellimor/columncalc/column_connections.h"
+#include "plugins/pellimor/columncalc/run_column_index.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/member_properties.h"
 #include "plugins/pellimor/geometry/polygon_shapes.h"
@@ -18,6 +19,7 @@
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/plugin/bulge_polygon.h"
 
 namespace pellimor {
 namespace {
@@ -29,9 +31,8 @@ double Squared(const sys::Point2d& a, const sys::Point2d& b) {
     return dx * dx + dy * dy;
 }
 
-const CZhuJin_GangJin* BarOf(std::uint64_t id) {
-    sys::Database* database = OpenDatabase();
-    const sys::HandledObject* object = database != nullptr && id != 0 ? database->GetObject(id) : nullptr;
+const CZhuJin_GangJin* BarOf(std::uint64_t id, sys::Transaction* transaction) {
+    const sys::HandledObject* object = ReadObject(transaction, id);
     if (object == nullptr || !object->IsKindOf(&CZhuJin_GangJin::ClassDesc)) return nullptr;
     return static_cast<const CZhuJin_GangJin*>(object);
 }
@@ -99,7 +100,7 @@ std::vector<sys::PolyVertex> TiltedOutline(const CZhuGouJian& column, bool toTop
 }
 
 void CollectColumnsOfFloor(const CZhuGouJian& column, std::vector<const CZhuGouJian*>& list, bool checkLevel,
-                           bool below) {
+                           bool below, sys::Transaction* transaction) {
     sys::Database* database = OpenDatabase();
     if (database == nullptr) return;
     const std::uint64_t floor =
@@ -108,7 +109,7 @@ void CollectColumnsOfFloor(const CZhuGouJian& column, std::vector<const CZhuGouJ
     const std::vector<sys::PolyVertex> own = TiltedOutline(column, !below);
     if (own.empty()) return;
     const bool sameSectionOnly = column.ColumnType() == 2;
-    ForEachEntity(floor, [&](const sys::HandledObject& object) {
+    const auto consider = [&](const sys::HandledObject& object) {
         if (!object.IsKindOf(&CZhuGouJian::ClassDesc) || &object == &column) return true;
         const auto* other = static_cast<const CZhuGouJian*>(&object);
         if (checkLevel) {
@@ -123,7 +124,18 @@ void CollectColumnsOfFloor(const CZhuGouJian& column, std::vector<const CZhuGouJ
         if (sameSectionOnly && !CZhuGouJian::SameSectionShape(column, *other)) return true;
         list.push_back(other);
         return true;
-    });
+    };
+    // Within a calculation run only the columns near this one's box are looked at.
+    sys::Bound2d box;
+    sys::BulgePolygonBounds(box, own.data(), static_cast<int>(own.size()));
+    std::vector<std::uint64_t> near;
+    if (RunColumnsNear(floor, box, near)) {
+        for (std::uint64_t handle : near)
+            if (const sys::HandledObject* object = ReadObject(transaction, handle))
+                if (!consider(*object)) return;
+        return;
+    }
+    ForEachEntity(floor, consider, transaction);
 }
 
 void EraseIds(std::vector<std::uint64_t>& ids, sys::Transaction* transaction) {
@@ -175,12 +187,14 @@ void InitBarPlan(ColumnBarPlan& plan, const ColumnBarSource& source, int n) {
     if (plan.lowerJointHeight < plan.jointLength) plan.jointLength = plan.lowerJointHeight;
 }
 
-void CollectColumnsBelow(const CZhuGouJian& column, std::vector<const CZhuGouJian*>& list, bool checkLevel) {
-    CollectColumnsOfFloor(column, list, checkLevel, true);
+void CollectColumnsBelow(const CZhuGouJian& column, std::vector<const CZhuGouJian*>& list, bool checkLevel,
+                         sys::Transaction* transaction) {
+    CollectColumnsOfFloor(column, list, checkLevel, true, transaction);
 }
 
-void CollectColumnsAbove(const CZhuGouJian& column, std::vector<const CZhuGouJian*>& list, bool checkLevel) {
-    CollectColumnsOfFloor(column, list, checkLevel, false);
+void CollectColumnsAbove(const CZhuGouJian& column, std::vector<const CZhuGouJian*>& list, bool checkLevel,
+                         sys::Transaction* transaction) {
+    CollectColumnsOfFloor(column, list, checkLevel, false, transaction);
 }
 
 int MatchBarBelow(const std::vector<ColumnBarSource>& sources, int i) {
@@ -228,9 +242,10 @@ int MatchBarAbove(const std::vector<ColumnBarSource>& sources, double radius, in
     return -1;
 }
 
-const CZhuJin_GangJin* FindColumnBarAt(const CZhuGouJian& column, const sys::Point2d& position, int* index) {
+const CZhuJin_GangJin* FindColumnBarAt(const CZhuGouJian& column, const sys::Point2d& position, int* index,
+                                       sys::Transaction* transaction) {
     for (std::uint64_t id : column.barRebarIds) {
-        const CZhuJin_GangJin* bar = BarOf(id);
+        const CZhuJin_GangJin* bar = BarOf(id, transaction);
         if (bar == nullptr || bar->barSet.isDowel) continue;
         for (std::size_t n = 0; n < bar->runs.size(); ++n)
             if (Squared(bar->runs[n].position, position) <= kSameBarDistance) {
@@ -242,11 +257,11 @@ const CZhuJin_GangJin* FindColumnBarAt(const CZhuGouJian& column, const sys::Poi
 }
 
 void LinkBarBelow(ColumnBarPlan& plan, const CZhuGouJian& column, int lower, const std::vector<ColumnBarSource>& sources,
-                  std::vector<LowerBarRealignment>& refresh) {
+                  std::vector<LowerBarRealignment>& refresh, sys::Transaction* transaction) {
     const CZhuJin_GangJin* bar = nullptr;
     int run = 0;
     const CZhuGouJian* below = lower >= 0 ? sources[lower].column : nullptr;
-    if (below != nullptr) bar = FindColumnBarAt(*below, sources[lower].bar->Position(), &run);
+    if (below != nullptr) bar = FindColumnBarAt(*below, sources[lower].bar->Position(), &run, transaction);
     if (bar == nullptr || bar->barSet.topHook != 0 || below->ColumnType() == 1) {
         plan.crankOffset = {0, 0};
         plan.hasDowel = 1;
@@ -267,12 +282,12 @@ void LinkBarBelow(ColumnBarPlan& plan, const CZhuGouJian& column, int lower, con
 }
 
 void LinkBarAbove(ColumnBarPlan& plan, const CZhuGouJian& column, const std::vector<sys::PolyVertex>& outline,
-                  int upper, const std::vector<ColumnBarSource>& sources) {
+                  int upper, const std::vector<ColumnBarSource>& sources, sys::Transaction* transaction) {
     const CZhuJin_GangJin* bar = nullptr;
     int run = 0;
     const CZhuGouJian* above = upper >= 0 ? sources[upper].column : nullptr;
     if (above != nullptr) {
-        bar = FindColumnBarAt(*above, sources[upper].bar->Position(), &run);
+        bar = FindColumnBarAt(*above, sources[upper].bar->Position(), &run, transaction);
         if (bar != nullptr &&
             PointInOutline(outline.data(), static_cast<int>(outline.size()), bar->RunWorldPosition(run)) == 0)
             bar = nullptr;
@@ -294,8 +309,8 @@ void PlanColumnBars(const CZhuGouJian& column, sys::Transaction* transaction, st
                     double radius, int stamp, std::vector<LowerBarRealignment>* realigned) {
     std::vector<const CZhuGouJian*> below, above;
     if (column.ColumnType() != 1) {
-        CollectColumnsAbove(column, above, true);
-        CollectColumnsBelow(column, below, true);
+        CollectColumnsAbove(column, above, true, transaction);
+        CollectColumnsBelow(column, below, true, transaction);
     }
     std::vector<ColumnBarSource> sources;
     for (const CZhuGouJian* c : below)
@@ -319,8 +334,8 @@ void PlanColumnBars(const CZhuGouJian& column, sys::Transaction* transaction, st
         if (sources[i].side != 1) continue;
         ColumnBarPlan plan;
         InitBarPlan(plan, sources[i], n++);
-        LinkBarBelow(plan, column, MatchBarBelow(sources, static_cast<int>(i)), sources, refresh);
-        LinkBarAbove(plan, column, outline, MatchBarAbove(sources, radius, static_cast<int>(i)), sources);
+        LinkBarBelow(plan, column, MatchBarBelow(sources, static_cast<int>(i)), sources, refresh, transaction);
+        LinkBarAbove(plan, column, outline, MatchBarAbove(sources, radius, static_cast<int>(i)), sources, transaction);
         ColumnSupport support;
         if (plan.hasDowel) support = ResolveColumnBase(plan, column, stamp);
         ClipBarsToRoof(plan, column, roofsHere, outlinesHere, roofsAbove, outlinesAbove);
@@ -339,20 +354,18 @@ void PlanColumnBars(const CZhuGouJian& column, sys::Transaction* transaction, st
 
 void RefreshLowerColumns(const std::vector<LowerBarRealignment>& realigned, sys::Transaction* transaction) {
     if (transaction == nullptr) return;
-    sys::Database* database = OpenDatabase();
-    if (database == nullptr) return;
     for (std::size_t k = 0; k < realigned.size();) {
         const std::uint64_t handle = realigned[k].column;
         std::size_t end = k;
         while (end < realigned.size() && realigned[end].column == handle) ++end;
-        const sys::HandledObject* stored = database->GetObject(handle);
+        const sys::HandledObject* stored = transaction->ReadObject(handle);
         if (stored == nullptr || !stored->IsKindOf(&CZhuGouJian::ClassDesc)) {
             k = end;
             continue;
         }
         std::vector<std::unique_ptr<CZhuJin_GangJin>> copies;
         for (std::uint64_t id : static_cast<const CZhuGouJian*>(stored)->barRebarIds) {
-            const CZhuJin_GangJin* bar = BarOf(id);
+            const CZhuJin_GangJin* bar = BarOf(id, transaction);
             if (bar == nullptr) continue;
             for (std::size_t n = 0; n < bar->runs.size(); ++n) {
                 auto copy = std::make_unique<CZhuJin_GangJin>();

@@ -53,16 +53,22 @@ void PlanColumnBars(const CZhuGouJian& column, sys::Transaction* transaction, st
 // runs with their new tops, and handed to the connection pass.
 void RefreshLowerColumns(const std::vector<LowerBarRealignment>& realigned, sys::Transaction* transaction);
 void InitBarPlan(ColumnBarPlan& plan, const ColumnBarSource& source, int n);
-void CollectColumnsBelow(const CZhuGouJian& column, std::vector<const CZhuGouJian*>& list, bool checkLevel);
-void CollectColumnsAbove(const CZhuGouJian& column, std::vector<const CZhuGouJian*>& list, bool checkLevel);
+// With a transaction the columns are read as its work sees them, so
+// that a column computed earlier in the same batch is met with its new bars.
+void CollectColumnsBelow(const CZhuGouJian& column, std::vector<const CZhuGouJian*>& list, bool checkLevel,
+                         sys::Transaction* transaction = nullptr);
+void CollectColumnsAbove(const CZhuGouJian& column, std::vector<const CZhuGouJian*>& list, bool checkLevel,
+                         sys::Transaction* transaction = nullptr);
 int MatchBarBelow(const std::vector<ColumnBarSource>& sources, int i);
 int MatchBarAbove(const std::vector<ColumnBarSource>& sources, double radius, int i);
 void LinkBarBelow(ColumnBarPlan& plan, const CZhuGouJian& column, int lower, const std::vector<ColumnBarSource>& sources,
-                  std::vector<LowerBarRealignment>& refresh);
+                  std::vector<LowerBarRealignment>& refresh, sys::Transaction* transaction = nullptr);
 void LinkBarAbove(ColumnBarPlan& plan, const CZhuGouJian& column, const std::vector<sys::PolyVertex>& outline,
-                  int upper, const std::vector<ColumnBarSource>& sources);
-// The first body bar of the column with a run within 5 mm² (squared) of the section position.
-const CZhuJin_GangJin* FindColumnBarAt(const CZhuGouJian& column, const sys::Point2d& position, int* index);
+                  int upper, const std::vector<ColumnBarSource>& sources, sys::Transaction* transaction = nullptr);
+// The first body bar of the column with a run within 5 mm² (squared) of the section position;
+// with a transaction the bars as its work sees them.
+const CZhuJin_GangJin* FindColumnBarAt(const CZhuGouJian& column, const sys::Point2d& position, int* index,
+                                       sys::Transaction* transaction = nullptr);
 // Without a transaction nothing is erased and the list is kept.
 void EraseColumnRebars(CZhuGouJian& column, sys::Transaction* transaction);
 void EraseColumnStirrupSets(CZhuGouJian& column, sys::Transaction* transaction);

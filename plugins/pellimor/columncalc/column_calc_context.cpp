@@ -4,6 +4,7 @@
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/columncalc/floor_below.h"
+#include "plugins/pellimor/columncalc/run_column_index.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/common/host_database_queries.h"
 #include "plugins/pellimor/common/member_properties.h"
@@ -12,6 +13,7 @@
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/geometry/point3d.h"
+#include "tolvek/sys/plugin/bulge_polygon.h"
 
 namespace pellimor {
 
@@ -29,7 +31,7 @@ std::uint64_t Neighbour(std::uint64_t floor, int step) {
 // The first column of the floor whose plan outline overlaps the outline; null when none.
 const sys::HandledObject* OverlappingColumn(std::uint64_t floor, const std::vector<sys::PolyVertex>& outline) {
     const sys::HandledObject* found = nullptr;
-    ForEachEntity(floor, [&](sys::HandledObject& m) {
+    const auto consider = [&](sys::HandledObject& m) {
         if (!Named(m, "CZhuGouJian")) return true;
         const OutlineList outlines = Outlines(m);
         if (outlines.empty()) return true;
@@ -39,7 +41,18 @@ const sys::HandledObject* OverlappingColumn(std::uint64_t floor, const std::vect
             return true;
         found = &m;
         return false;
-    });
+    };
+    // Within a calculation run only the columns near the outline's box are looked at.
+    sys::Bound2d box;
+    sys::BulgePolygonBounds(box, outline.data(), static_cast<int>(outline.size()));
+    std::vector<std::uint64_t> near;
+    if (!outline.empty() && RunColumnsNear(floor, box, near)) {
+        for (std::uint64_t handle : near)
+            if (sys::HandledObject* m = ReadObject(nullptr, handle))
+                if (!consider(*m)) break;
+        return found;
+    }
+    ForEachEntity(floor, consider);
     return found;
 }
 
@@ -59,7 +72,9 @@ bool FindRoofsOver(const CZhuGouJian& column, std::vector<sys::HandledObject*>& 
     const std::vector<sys::PolyVertex> own = column.PlanOutline();
     const std::uint64_t floor = upper ? Neighbour(column.BlockId(), 1) : column.BlockId();
     const std::size_t before = roofs.size();
-    ForEachEntity(floor, [&](sys::HandledObject& m) {
+    sys::Bound2d box;
+    if (!own.empty()) sys::BulgePolygonBounds(box, own.data(), static_cast<int>(own.size()));
+    ForEachOtherMember(floor, box, [&](sys::HandledObject& m) {
         if (!Named(m, "ZrdRoof")) return true;
         for (const auto& outline : Outlines(m)) {
             if (!OutlinesOverlap(outline.data(), static_cast<int>(outline.size()), own.data(),

@@ -26,13 +26,10 @@ double Squared(const sys::Point2d& a, const sys::Point2d& b) {
     return dx * dx + dy * dy;
 }
 
-const sys::HandledObject* Stored(std::uint64_t id) {
-    sys::Database* database = OpenDatabase();
-    return database != nullptr && id != 0 ? database->GetObject(id) : nullptr;
-}
-
-const CZhuJin_GangJin* StoredBar(std::uint64_t id) {
-    const sys::HandledObject* object = Stored(id);
+// A bar as the work of the transaction sees it: a column computed earlier in the same batch
+// holds its new bars and links only in the transaction until the commit.
+const CZhuJin_GangJin* StoredBar(std::uint64_t id, sys::Transaction* transaction) {
+    const sys::HandledObject* object = ReadObject(transaction, id);
     if (object == nullptr || !object->IsKindOf(&CZhuJin_GangJin::ClassDesc)) return nullptr;
     return static_cast<const CZhuJin_GangJin*>(object);
 }
@@ -59,7 +56,7 @@ std::vector<CZhuJin_GangJin*> OwnContinuationBars(const CZhuGouJian& column,
         if (bar != nullptr && !bar->barSet.isDowel) own.push_back(bar.get());
     if (transaction != nullptr)
         for (std::uint64_t id : column.barRebarIds) {
-            const CZhuJin_GangJin* stored = StoredBar(id);
+            const CZhuJin_GangJin* stored = StoredBar(id, transaction);
             if (stored == nullptr || stored->barSet.isDowel) continue;
             sys::HandledObject* copy = transaction->GetObject(id, true);
             if (copy != nullptr && copy->IsKindOf(&CZhuJin_GangJin::ClassDesc))
@@ -73,14 +70,14 @@ std::vector<CZhuJin_GangJin*> OwnContinuationBars(const CZhuGouJian& column,
 void LinkBarEnds(const CZhuGouJian& column, std::vector<std::unique_ptr<CZhuJin_GangJin>>& bars,
                  sys::Transaction* transaction) {
     std::vector<const CZhuGouJian*> below;
-    CollectColumnsBelow(column, below, true);
+    CollectColumnsBelow(column, below, true, transaction);
     for (CZhuJin_GangJin* bar : OwnContinuationBars(column, bars, transaction)) {
         for (ZhuJinRun& run : bar->runs) {
             const sys::Point2d end = LowerEnd(column, run);
             bool found = false;
             for (const CZhuGouJian* lower : below) {
                 for (std::uint64_t id : lower->barRebarIds) {
-                    const CZhuJin_GangJin* candidate = StoredBar(id);
+                    const CZhuJin_GangJin* candidate = StoredBar(id, transaction);
                     if (candidate == nullptr || candidate->barSet.isDowel) continue;
                     for (const ZhuJinRun& r : candidate->runs)
                         if (Squared(AtTop(*lower, r), end) < kMatchDistance) {
@@ -103,7 +100,7 @@ void LinkBarEnds(const CZhuGouJian& column, std::vector<std::unique_ptr<CZhuJin_
 void LinkBarsAbove(const CZhuGouJian& column, std::vector<std::unique_ptr<CZhuJin_GangJin>>& bars,
                    sys::Transaction* transaction) {
     std::vector<const CZhuGouJian*> above;
-    CollectColumnsAbove(column, above, true);
+    CollectColumnsAbove(column, above, true, transaction);
     for (CZhuJin_GangJin* bar : OwnContinuationBars(column, bars, transaction)) {
         const int before = bar->JointType();
         for (ZhuJinRun& run : bar->runs) {
@@ -111,7 +108,7 @@ void LinkBarsAbove(const CZhuGouJian& column, std::vector<std::unique_ptr<CZhuJi
             bool found = false;
             for (const CZhuGouJian* upper : above) {
                 for (std::uint64_t id : upper->barRebarIds) {
-                    const CZhuJin_GangJin* candidate = StoredBar(id);
+                    const CZhuJin_GangJin* candidate = StoredBar(id, transaction);
                     if (candidate == nullptr || candidate->barSet.isDowel) continue;
                     for (const ZhuJinRun& r : candidate->runs)
                         if (Squared(LowerEnd(*upper, r), top) < kMatchDistance) {
@@ -144,7 +141,7 @@ void LinkBarsAbove(const CZhuGouJian& column, std::vector<std::unique_ptr<CZhuJi
 void FinishLowerConnections(const CZhuGouJian& column, sys::Transaction* transaction) {
     if (transaction == nullptr) return;
     for (std::uint64_t id : column.barRebarIds) {
-        const CZhuJin_GangJin* bar = StoredBar(id);
+        const CZhuJin_GangJin* bar = StoredBar(id, transaction);
         if (bar == nullptr || bar->barSet.isDowel) continue;
         for (const ZhuJinRun& run : bar->runs) {
             if (run.lowerBarId != 0) {
@@ -180,14 +177,14 @@ void FinishLowerConnections(const CZhuGouJian& column, sys::Transaction* transac
 void FinishUpperConnections(const CZhuGouJian& column, sys::Transaction* transaction) {
     if (transaction == nullptr) return;
     for (std::uint64_t id : column.barRebarIds) {
-        const CZhuJin_GangJin* stored = StoredBar(id);
+        const CZhuJin_GangJin* stored = StoredBar(id, transaction);
         if (stored == nullptr || stored->barSet.isDowel) continue;
         auto* bar = dynamic_cast<CZhuJin_GangJin*>(transaction->GetObject(id, true));
         if (bar == nullptr) continue;
         for (ZhuJinRun& run : bar->runs) {
             bool found = false;
             for (std::uint64_t dowelId : column.barRebarIds) {
-                const CZhuJin_GangJin* dowel = StoredBar(dowelId);
+                const CZhuJin_GangJin* dowel = StoredBar(dowelId, transaction);
                 if (dowel == nullptr || !dowel->barSet.isDowel) continue;
                 for (const ZhuJinRun& r : dowel->runs)
                     if (Squared(r.position, run.position) < kMatchDistance) {
@@ -203,13 +200,14 @@ void FinishUpperConnections(const CZhuGouJian& column, sys::Transaction* transac
 
 // Every run of a new dowel takes as its link above the first stored continuation bar of the
 // column with a run whose lower end meets it.
-void LinkDowels(const CZhuGouJian& column, std::vector<std::unique_ptr<CZhuJin_GangJin>>& bars) {
+void LinkDowels(const CZhuGouJian& column, std::vector<std::unique_ptr<CZhuJin_GangJin>>& bars,
+                sys::Transaction* transaction) {
     for (auto& bar : bars) {
         if (bar == nullptr || !bar->barSet.isDowel) continue;
         for (ZhuJinRun& run : bar->runs) {
             const sys::Point2d p = LocalToWorld(column, run.position);
             for (std::uint64_t id : column.barRebarIds) {
-                const CZhuJin_GangJin* candidate = StoredBar(id);
+                const CZhuJin_GangJin* candidate = StoredBar(id, transaction);
                 if (candidate == nullptr || candidate->barSet.isDowel) continue;
                 bool found = false;
                 for (const ZhuJinRun& r : candidate->runs)
@@ -227,9 +225,9 @@ void LinkDowels(const CZhuGouJian& column, std::vector<std::unique_ptr<CZhuJin_G
 }
 
 // Continued by a bar without a joint of its own whose owner still exists.
-bool ContinuedThroughJoint(const CZhuJin_GangJin& dowel) {
+bool ContinuedThroughJoint(const CZhuJin_GangJin& dowel, sys::Transaction* transaction) {
     if (dowel.runs.empty()) return false;
-    const CZhuJin_GangJin* above = StoredBar(dowel.runs.front().upperBarId);
+    const CZhuJin_GangJin* above = StoredBar(dowel.runs.front().upperBarId, transaction);
     return above != nullptr && above->Owner() != nullptr && above->JointType() == 0;
 }
 
@@ -270,7 +268,7 @@ void UpdateConnectionLabels(CZhuGouJian& column, std::vector<std::unique_ptr<CZh
         } else {
             if (dowel && (bar.barSet.dowelBend == 0 || bar.barSet.dowelBend == 0xFFFF))
                 bar.description += Piece(L"下插%d", bar.barSet.dowelDepth);
-            if (dowel && !ContinuedThroughJoint(bar)) bar.description += Piece(L"桩长%d", bar.barSet.jointHeight);
+            if (dowel && !ContinuedThroughJoint(bar, transaction)) bar.description += Piece(L"桩长%d", bar.barSet.jointHeight);
             if (!storeyDone) {
                 bar.description += !dowel && joint != 0 ? Piece(L"层高%d梁%d", height, joint) : Piece(L"层高%d", height);
                 storeyDone = true;
@@ -298,7 +296,7 @@ void UpdateColumnConnections(CZhuGouJian& column, std::vector<std::unique_ptr<CZ
     LinkBarEnds(column, bars, transaction);
     UpdateConnectionLabels(column, bars, 0, transaction);
     FinishLowerConnections(column, transaction);
-    LinkDowels(column, bars);
+    LinkDowels(column, bars, transaction);
     UpdateConnectionLabels(column, bars, 1, transaction);
     FinishUpperConnections(column, transaction);
     bars.clear();

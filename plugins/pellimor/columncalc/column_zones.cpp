@@ -76,7 +76,7 @@ sys::HandledObject* FindBeamsAtColumn(std::uint64_t floorId, const sys::Bound2d&
     const sys::Point2d corners[4] = {K.min, {K.max.x, K.min.y}, K.max, {K.min.x, K.max.y}};
     sys::HandledObject* result = nullptr;
     const std::int64_t columnTop = std::int64_t{Cb} + L;
-    ForEachEntity(floorId, [&](sys::HandledObject& beam) {
+    ForEachOtherMember(floorId, K, [&](sys::HandledObject& beam) {
         if (!Named(beam, "ZrdFoucs")) return true;
         std::int32_t spans = 0;
         beam.GetProperty(11, &spans);

@@ -566,6 +566,7 @@ void BuildWallCache(std::uint64_t floorId) {
 }
 
 void ClearSupportCaches() {
+    ClearCalculationRun();
     for (Cache c : {Cache::kSupport, Cache::kColumn, Cache::kBeam, Cache::kWall}) {
         for (Slot* slot : {&Slots(c).a, &Slots(c).b}) {
             slot->index.Clear();

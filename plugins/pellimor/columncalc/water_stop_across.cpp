@@ -4,6 +4,7 @@
 #include "plugins/pellimor/common/member_properties.h"
 #include "plugins/pellimor/geometry/polygon_shapes.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/plugin/bulge_polygon.h"
 
 namespace pellimor {
 
@@ -12,7 +13,9 @@ bool FindWaterStopAcross(const CZhuGouJian&, const std::vector<sys::PolyVertex>&
     sys::Database* database = OpenDatabase();
     if (database == nullptr || outline.empty()) return false;
     bool found = false;
-    ForEachEntity(database->CurrentFloorId(), [&](sys::HandledObject& m) {
+    sys::Bound2d box;
+    sys::BulgePolygonBounds(box, outline.data(), static_cast<int>(outline.size()));
+    ForEachOtherMember(database->CurrentFloorId(), box, [&](sys::HandledObject& m) {
         if (!Named(m, "CWaStop_GouJian")) return true;
         const OutlineList lines = Outlines(m);
         if (lines.empty()) return true;

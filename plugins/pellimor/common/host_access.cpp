@@ -6,6 +6,7 @@
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/building_table.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/db/transaction.h"
 
 namespace pellimor {
 
@@ -28,6 +29,13 @@ sys::Document* OpenDocument() {
 sys::Database* OpenDatabase() {
     sys::Document* document = OpenDocument();
     return document != nullptr ? document->GetDatabase() : nullptr;
+}
+
+sys::HandledObject* ReadObject(sys::Transaction* transaction, std::uint64_t id) {
+    if (id == 0) return nullptr;
+    if (transaction != nullptr) return transaction->ReadObject(id);
+    sys::Database* database = OpenDatabase();
+    return database != nullptr ? database->GetObject(id) : nullptr;
 }
 
 bool ProjectFolder(std::wstring* folder) {

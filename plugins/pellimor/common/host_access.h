@@ -10,6 +10,8 @@ namespace sys {
 class Application;
 class Database;
 class Document;
+class HandledObject;
+class Transaction;
 } // namespace sys
 
 namespace pellimor {
@@ -19,6 +21,9 @@ sys::Application* GetHostApplication();
 // The open document and its database; null while no project is open.
 sys::Document* OpenDocument();
 sys::Database* OpenDatabase();
+// The object as the work of the transaction sees it (its copy while it holds one), or the
+// stored object without a transaction; null for id 0 or without a database.
+sys::HandledObject* ReadObject(sys::Transaction* transaction, std::uint64_t id);
 // The open project's folder (the document's query 6); false without a project.
 bool ProjectFolder(std::wstring* folder);
 // The ids of all buildings of the open project, the default one first; empty without one.

@@ -73,7 +73,7 @@ void FindHostEntitiesByClass(std::uint64_t floorId, const sys::Point2d& point, i
         high = found ? std::max(high, t) : t;
         found = true;
     };
-    ForEachEntity(floorId, [&](const sys::HandledObject& object) {
+    ForEachOtherMember(floorId, sys::Bound2d(point), [&](const sys::HandledObject& object) {
         if (Named(object, "ZrdCatch") && skipSumpPits) return true;
         if (Named(object, "ZrdBasicModelClass")) {
             sys::Point2d answer = point;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "plugins/pellimor/common/calculation_run.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
@@ -30,19 +31,33 @@ double RoofLevelAt(const sys::HandledObject& roof, const sys::Point2d& p);
 // Whole millimetres, toward zero; values beyond an int (a damaged answer) are held at its ends.
 int Whole(double value);
 
-// Visits the stored entities of the floor in list order while visit answers true.
-template <typename Visit> void ForEachEntity(std::uint64_t floorId, Visit visit) {
+// Visits the stored entities of the floor in list order while visit answers true; with a
+// transaction, the floor and its entities as its work sees them.
+template <typename Visit> void ForEachEntity(std::uint64_t floorId, Visit visit, sys::Transaction* transaction = nullptr) {
     if (floorId == 0) return;
-    sys::Database* database = OpenDatabase();
-    if (database == nullptr) return;
-    auto* floor = static_cast<sys::BlockTable*>(database->GetObject(floorId));
+    auto* floor = static_cast<sys::BlockTable*>(ReadObject(transaction, floorId));
     if (floor == nullptr) return;
     const std::int32_t count = floor->EntityCount();
     for (std::int32_t i = 0; i < count; ++i) {
-        if (sys::HandledObject* object = database->GetObject(floor->EntityAt(i))) {
+        if (sys::HandledObject* object = ReadObject(transaction, floor->EntityAt(i))) {
             if (!visit(*object)) return;
         }
     }
+}
+
+// The floor's members of the other modules that may meet the plan box, in list order: within
+// a calculation run from the run's plan cells, outside one by walking the whole floor (where
+// the column module's own entities and members elsewhere come by too, for visits that pass
+// over them).
+template <typename Visit> void ForEachOtherMember(std::uint64_t floorId, const sys::Bound2d& box, Visit visit) {
+    std::vector<std::uint64_t> members;
+    if (!RunOtherMembersNear(floorId, box, members)) {
+        ForEachEntity(floorId, visit);
+        return;
+    }
+    for (std::uint64_t handle : members)
+        if (sys::HandledObject* object = ReadObject(nullptr, handle))
+            if (!visit(*object)) return;
 }
 
 } // namespace pellimor

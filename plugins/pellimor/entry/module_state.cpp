@@ -14,6 +14,7 @@ ModuleState::ModuleState() {
     DefaultStirrupSpec = sys::RebarSpacingSpec::FromText(L"C8@200");
     QuickDrawIvoke = RegisterWindowMessageW(L"QuickDraw_Ivoke");
     BindColumnNameDisplay(&ShowColumnName);
+    BindColumnBarDetailDisplay(&ShowColumnBarDetail);
 }
 
 ModuleState& Module() {

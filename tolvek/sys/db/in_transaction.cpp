@@ -86,6 +86,16 @@ HandledObject* InDatabase::InTransaction::GetObject(std::uint64_t handle, bool f
     return result;
 }
 
+HandledObject* InDatabase::InTransaction::ReadObject(std::uint64_t handle) {
+    if (nesting_ == 0)
+        throw "err";
+    if (auto it = copies_.find(handle); it != copies_.end()) {
+        HandledObject* copy = touched_[it->second].object;
+        return copy->IsErased() ? nullptr : copy;
+    }
+    return GetObject(handle, false);
+}
+
 std::uint64_t InDatabase::InTransaction::AddObject(HandledObject* object) {
     if (nesting_ == 0)
         throw "err";

@@ -26,6 +26,7 @@ public:
     HandledObject* GetObject(std::uint64_t handle, bool forWrite) override;
     std::uint64_t AddObject(HandledObject* object) override;
     void Commit() override;
+    HandledObject* ReadObject(std::uint64_t handle) override;
 
     // Opens a level (sys::Database::BeginTransaction).
     void Begin() { ++nesting_; }

@@ -28,6 +28,12 @@ public:
     // 2: closes one level; the outermost commit applies the copies, leaves one undo record
     // and tells the document what changed.
     virtual void Commit() = 0;
+    // 3: for reading within this transaction: the private copy when this transaction holds
+    // one for the handle (null once the copy is erased), else the stored object as slot 0
+    // reads it; the caller must change neither. Work that reads what earlier work of the
+    // same transaction wrote reads through here. Transactions that write in place have
+    // nothing else to answer.
+    virtual HandledObject* ReadObject(std::uint64_t handle) { return GetObject(handle, false); }
 
 protected:
     ~Transaction() = default;

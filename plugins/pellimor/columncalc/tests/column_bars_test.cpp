@@ -12,32 +12,15 @@
 #include "plugins/pellimor/columncalc/column_bars.h"
 #include "plugins/pellimor/columncalc/column_connections.h"
 #include "plugins/pellimor/columncalc/support_lookup.h"
+#include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "plugins/pellimor/schematics/connection_schematic_file.h"
+#include "plugins/pellimor/schematics/connection_schematic_set.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/db/transaction.h"
 
 namespace pellimor {
 namespace {
-
-// A transaction that writes in place and keeps copies of added objects in the project.
-class InPlaceTransaction final : public sys::Transaction {
-public:
-    explicit InPlaceTransaction(testing::ProjectDatabase& database) : database_(database) {}
-    sys::HandledObject* GetObject(std::uint64_t handle, bool) override { return database_.GetObject(handle); }
-    std::uint64_t AddObject(sys::HandledObject* object) override {
-        added.emplace_back(object->Clone(nullptr));
-        const std::uint64_t handle = 0x900 + added.size();
-        database_.Store(handle, added.back().get());
-        object->SetHandle(handle);
-        return handle;
-    }
-    void Commit() override {}
-    std::vector<std::unique_ptr<sys::HandledObject>> added;
-
-private:
-    testing::ProjectDatabase& database_;
-};
 
 BianKuang_Base SquareOutline(double size) {
     const sys::PolyVertex v[] = {{0, 0}, {size, 0}, {size, size}, {0, size}};
@@ -281,7 +264,7 @@ TEST_F(ColumnBars, ARealignedColumnBelowIsRebuiltOneRunABarWithItsNewTop) {
     CZhuJin_GangJin& old = LowerBody(1600);
     old.runs.push_back(old.runs[0]);
     old.runs[1].position = {550, 50};
-    InPlaceTransaction transaction(project.document.database);
+    testing::InPlaceTransaction transaction(project.document.database);
     std::vector<ColumnBarPlan> plans;
     std::vector<LowerBarRealignment> realigned;
     PlanColumnBars(column, &transaction, plans, 0, 1, &realigned);
@@ -298,7 +281,7 @@ TEST_F(ColumnBars, ARealignedColumnBelowIsRebuiltOneRunABarWithItsNewTop) {
 }
 
 TEST_F(ColumnBars, TheUpperColumnsBarsLinkToTheLowerColumnsBarsBothWays) {
-    InPlaceTransaction transaction(project.document.database);
+    testing::InPlaceTransaction transaction(project.document.database);
     for (CZhuGouJian* c : {&below, &column}) {
         std::vector<std::unique_ptr<CZhuJin_GangJin>> bars;
         BuildColumnBars(*c, &transaction, bars, 0, 1);
@@ -417,6 +400,122 @@ TEST_F(ColumnBars, AConstructionColumnsDowelWithoutStubTellsOnlyItsLap) {
     UpdateConnectionLabels(column, bars, 1, nullptr);
     ASSERT_EQ(bars.size(), 1u);
     EXPECT_EQ(bars[0]->description, L"(1)上插520");
+}
+
+} // namespace
+} // namespace pellimor
+
+namespace pellimor {
+namespace {
+
+// The lower column's stored continuation bars, as the transaction left them.
+std::vector<CZhuJin_GangJin*> StoredContinuationBars(testing::ProjectDatabase& database, const CZhuGouJian& c) {
+    std::vector<CZhuJin_GangJin*> bars;
+    for (std::uint64_t id : c.barRebarIds) {
+        auto* bar = static_cast<CZhuJin_GangJin*>(database.GetObject(id));
+        if (bar != nullptr && !bar->barSet.isDowel) bars.push_back(bar);
+    }
+    return bars;
+}
+
+void Build(CZhuGouJian& c, testing::InPlaceTransaction& transaction) {
+    std::vector<std::unique_ptr<CZhuJin_GangJin>> bars;
+    BuildColumnBars(c, &transaction, bars, 0, 1);
+    UpdateColumnConnections(c, bars, &transaction);
+}
+
+TEST_F(ColumnBars, RelinkingWithNoNewBarsRestoresTheLinksAndAddsNothing) {
+    testing::InPlaceTransaction transaction(project.document.database);
+    Build(below, transaction);
+    Build(column, transaction);
+    auto& database = project.document.database;
+    std::vector<std::uint64_t> linkedUp, linkedDown;
+    for (CZhuJin_GangJin* bar : StoredContinuationBars(database, below))
+        for (ZhuJinRun& run : bar->runs) {
+            linkedUp.push_back(run.upperBarId);
+            run.upperBarId = 0;
+        }
+    for (CZhuJin_GangJin* bar : StoredContinuationBars(database, column))
+        for (ZhuJinRun& run : bar->runs) {
+            linkedDown.push_back(run.lowerBarId);
+            run.lowerBarId = 0;
+        }
+    ASSERT_EQ(linkedUp.size(), 4u);
+    const std::size_t added = transaction.added.size();
+    const std::vector<std::uint64_t> lowerIds = below.barRebarIds, upperIds = column.barRebarIds;
+    std::vector<std::unique_ptr<CZhuJin_GangJin>> none;
+    UpdateColumnConnections(below, none, &transaction);
+    UpdateColumnConnections(column, none, &transaction);
+    EXPECT_EQ(transaction.added.size(), added) << "nothing new";
+    EXPECT_EQ(below.barRebarIds, lowerIds);
+    EXPECT_EQ(column.barRebarIds, upperIds);
+    std::vector<std::uint64_t> up, down;
+    for (CZhuJin_GangJin* bar : StoredContinuationBars(database, below))
+        for (const ZhuJinRun& run : bar->runs) up.push_back(run.upperBarId);
+    for (CZhuJin_GangJin* bar : StoredContinuationBars(database, column))
+        for (const ZhuJinRun& run : bar->runs) down.push_back(run.lowerBarId);
+    EXPECT_EQ(up, linkedUp);
+    EXPECT_EQ(down, linkedDown);
+}
+
+// A joint chosen by bar size follows the bar above: relinked to a larger bar whose size's
+// schematic laps, the joint becomes a lap with its lap length; relinked from such a bar to
+// one of its own size, it is no lap and its length goes.
+TEST_F(ColumnBars, AJointTurningIntoOrOutOfALapGetsItsLengthAnew) {
+    testing::InPlaceTransaction transaction(project.document.database);
+    Build(below, transaction);
+    Build(column, transaction);
+    auto& database = project.document.database;
+    CurrentColumnSettings().barSmallToLarge = true;
+    GetOrAddFloorItem(FindSchematicForBar(sys::GradeDiameter(3, 32)), kLower).jointType = 2; // lap
+    const std::vector<CZhuJin_GangJin*> lowerBars = StoredContinuationBars(database, below);
+    ASSERT_FALSE(lowerBars.empty());
+    for (CZhuJin_GangJin* bar : lowerBars) {
+        bar->barSet.jointType = 102; // by size; its own size's joint is a sleeve
+        bar->barSet.jointLength = 0;
+        bar->barSet.topHook = kTopContinues;
+        for (ZhuJinRun& run : bar->runs) run.upperBarId = 0;
+    }
+    std::vector<DianJin_Base> thicker;
+    for (const DianJin_Base& dot : column.sectionBarDots)
+        thicker.emplace_back(static_cast<float>(dot.Position().x), static_cast<float>(dot.Position().y), dot.IsHighStub(),
+                             sys::GradeDiameter(3, 32));
+    const std::vector<DianJin_Base> own = column.sectionBarDots;
+    column.sectionBarDots = thicker;
+    std::vector<std::unique_ptr<CZhuJin_GangJin>> none;
+    UpdateColumnConnections(below, none, &transaction);
+    for (const CZhuJin_GangJin* bar : lowerBars) {
+        EXPECT_EQ(bar->JointType(), 3) << "a lap by the bar above";
+        EXPECT_GT(bar->barSet.jointLength, 0) << "with its lap length";
+    }
+
+    // The links now lead to a larger bar of a column elsewhere; the column above is of the
+    // lower bars' own size again.
+    column.sectionBarDots = own;
+    CZhuGouJian elsewhere;
+    elsewhere.sectionOutlines = column.sectionOutlines;
+    elsewhere.sectionBarDots = thicker;
+    elsewhere.SetBlockHandle(kUpper);
+    database.Store(0x7001, &elsewhere);
+    CZhuJin_GangJin stale(elsewhere);
+    stale.SetOwnerId(0x7001);
+    stale.barSet.isDowel = false;
+    stale.barSet.gradeDiameter = sys::GradeDiameter(3, 32);
+    for (const DianJin_Base& dot : thicker) {
+        ZhuJinRun run;
+        run.position = dot.Position();
+        stale.runs.push_back(run);
+    }
+    database.Store(0x7002, &stale);
+    for (CZhuJin_GangJin* bar : lowerBars)
+        for (ZhuJinRun& run : bar->runs) run.upperBarId = 0x7002;
+    for (const CZhuJin_GangJin* bar : lowerBars) ASSERT_EQ(bar->JointType(), 3);
+    UpdateColumnConnections(below, none, &transaction);
+    for (const CZhuJin_GangJin* bar : lowerBars) {
+        EXPECT_EQ(bar->JointType(), 2) << "its own size's sleeve";
+        EXPECT_EQ(bar->barSet.jointLength, 0) << "no lap length";
+        for (const ZhuJinRun& run : bar->runs) EXPECT_NE(run.upperBarId, 0x7002u) << "relinked to the column above";
+    }
 }
 
 } // namespace

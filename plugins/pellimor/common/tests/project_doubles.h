@@ -95,7 +95,9 @@ public:
         objects[handle] = object;
     }
 
-    sys::Transaction* BeginTransaction() override { return nullptr; }
+    // What BeginTransaction hands out (none unless a test sets one).
+    sys::Transaction* transaction = nullptr;
+    sys::Transaction* BeginTransaction() override { return transaction; }
     std::uint64_t CurrentFloorId() override { return currentFloor; }
     sys::HandledObject* GetObject(std::uint64_t handle) override {
         const auto it = objects.find(handle);

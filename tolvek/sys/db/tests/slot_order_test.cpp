@@ -38,7 +38,7 @@ TEST(SlotOrder, DatabaseHasItsEightOperationsInOrder) {
 
 TEST(SlotOrder, TransactionBuildingAndDrawingTables) {
     ExpectInOrder({SlotOf(&sys::Transaction::GetObject), SlotOf(&sys::Transaction::AddObject),
-                   SlotOf(&sys::Transaction::Commit)},
+                   SlotOf(&sys::Transaction::Commit), SlotOf(&sys::Transaction::ReadObject)},
                   0);
     using sys::BuildingTable;
     ExpectInOrder({SlotOf(&BuildingTable::BuildingId), SlotOf(&BuildingTable::Name),

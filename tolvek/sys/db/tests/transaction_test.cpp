@@ -47,6 +47,7 @@ TEST_F(TransactionTest, EveryOperationThrowsErrWhileNoTransactionIsOpen) {
     EXPECT_THROW(t->GetObject(line, true), const char*);
     TestLine fresh;
     EXPECT_THROW(t->AddObject(&fresh), const char*);
+    EXPECT_THROW(t->ReadObject(line), const char*);
     EXPECT_THROW(t->Commit(), const char*);
     EXPECT_THROW(db.CurrentTransaction().Abort(), const char*);
     try {
@@ -73,6 +74,27 @@ TEST_F(TransactionTest, ACopyForWritingIsPrivateUntilTheOutermostCommit) {
     EXPECT_EQ(stored->BlockId(), floor->Handle()) << "entity fields travel with the copy";
     EXPECT_EQ(db.UndoRecords().Count(), 1);
     EXPECT_EQ(document.changes, (std::vector<std::uint32_t>{0x10}));
+}
+
+// Later work of one transaction reads what earlier work wrote: the copy while there is one,
+// the stored object otherwise, nothing once the copy is erased.
+TEST_F(TransactionTest, ReadingWithinTheTransactionSeesItsOwnCopies) {
+    sys::Transaction* t = db.BeginTransaction();
+    EXPECT_EQ(t->ReadObject(line), StoredLine()) << "untouched: the stored object";
+    EXPECT_EQ(t->ReadObject(line), t->GetObject(line, false));
+    auto* copy = static_cast<TestLine*>(t->GetObject(line, true));
+    copy->x = 42.0;
+    EXPECT_EQ(t->ReadObject(line), copy);
+    EXPECT_EQ(t->GetObject(line, false), StoredLine()) << "slot 0 still reads the stored object";
+    TestLine fresh;
+    const std::uint64_t added = t->AddObject(&fresh);
+    EXPECT_EQ(t->ReadObject(added), db.GetObject(added)) << "an added object is stored at once";
+    static_cast<TestMember*>(t->GetObject(member, true))->SetErased();
+    EXPECT_EQ(t->ReadObject(member), nullptr) << "erased in the transaction";
+    EXPECT_NE(db.GetObject(member), nullptr);
+    EXPECT_EQ(t->ReadObject(0), nullptr);
+    t->Commit();
+    EXPECT_EQ(StoredLine()->x, 42.0);
 }
 
 TEST_F(TransactionTest, ACommitThatChangedNothingLeavesNoRecordAndSendsNoBits) {

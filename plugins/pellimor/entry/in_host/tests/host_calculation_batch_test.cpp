@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -26,12 +27,14 @@
 #include "tolvek/sys/document/document_a.h"
 #include "tolvek/sys/entity/class_descriptor.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
+#include "tolvek/sys/rebar/zr_rebar.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
 namespace pellimor {
 namespace {
 
 using plugintest::Wide;
+using testing::ColumnBarLinks;
 using testing::ColumnRecipe;
 
 class IdList final : public sys::HandledTableOnlyAdd {
@@ -111,6 +114,23 @@ protected:
         Column(column).CollectRebar(&list, 0);
         return list.ids;
     }
+    // The column bars among the column's listed rebar, as the module stored them.
+    std::vector<std::pair<std::uint64_t, ColumnBarLinks>> BarsOf(std::uint64_t column) {
+        std::vector<std::pair<std::uint64_t, ColumnBarLinks>> bars;
+        for (std::uint64_t id : Listed(column)) {
+            const sys::HandledObject* object = Database().Lookup(id);
+            if (object == nullptr || std::string(object->ClassName()) != "CZhuJin_GangJin") continue;
+            ColumnBarLinks links;
+            links.bar = object;
+            make_(testing::kReadColumnBar, &links);
+            if (links.read) bars.emplace_back(id, std::move(links));
+        }
+        return bars;
+    }
+    std::uint64_t OwnerOf(std::uint64_t bar) {
+        const sys::HandledObject* object = Database().Lookup(bar);
+        return object != nullptr ? static_cast<const sys::ZrRebar*>(object)->OwnerId() : 0;
+    }
     std::multiset<std::string> ClassesOf(const std::vector<std::uint64_t>& ids) {
         std::multiset<std::string> classes;
         for (std::uint64_t id : ids)
@@ -146,7 +166,9 @@ TEST_F(HostColumnBatch, TwoFloorsOfColumnsListBarsAndStirrupSetsAndALockedOneKee
     for (std::uint64_t column : {lower, upper}) {
         const std::vector<std::uint64_t> listed = Listed(column);
         const std::multiset<std::string> classes = ClassesOf(listed);
-        EXPECT_GE(classes.count("CZhuJin_GangJin"), 4u) << column;
+        std::size_t bars = 0;
+        for (const auto& [id, links] : BarsOf(column)) bars += links.runs.size();
+        EXPECT_GE(bars, 4u) << "a run for each corner bar, equal bars in one: " << column;
         EXPECT_GE(classes.count("CGuJin_GangJin"), 1u) << column;
         EXPECT_EQ(classes.size(), listed.size()) << "every listed id is stored";
         EXPECT_EQ(std::set<std::uint64_t>(listed.begin(), listed.end()).size(), listed.size()) << "each once";
@@ -164,6 +186,35 @@ TEST_F(HostColumnBatch, TwoFloorsOfColumnsListBarsAndStirrupSetsAndALockedOneKee
     EXPECT_NE(again, before) << "recomputed";
     const sys::HandledObject* old = Database().Lookup(before.front());
     EXPECT_TRUE(old == nullptr || old->IsErased()) << "the earlier rebar is erased";
+}
+
+// Within one batch the lower column's new bars are only on the batch's working copy of the
+// column until the commit: the upper column finds them there on the very first run.
+TEST_F(HostColumnBatch, OnTheFirstBatchTheUpperColumnsBarsLinkToTheLowerColumnsNewBars) {
+    const std::uint64_t lower = AddColumn(1);
+    const std::uint64_t upper = AddColumn(2);
+    // The second batch replaces the lower column's bars: the upper one links to the new ones.
+    for (int batch = 0; batch < 2; ++batch) {
+        RunBatch({lower, upper});
+        ASSERT_TRUE(boxes_.empty());
+        const auto lowerBars = BarsOf(lower);
+        int linked = 0;
+        for (const auto& [id, links] : BarsOf(upper)) {
+            EXPECT_FALSE(links.isDowel) << "the upper column continues the bars below: no dowel";
+            for (const ColumnBarLinks::Run& run : links.runs) {
+                EXPECT_EQ(OwnerOf(run.lowerBarId), lower) << id;
+                bool back = false;
+                for (const auto& [lowerId, lowerLinks] : lowerBars)
+                    if (lowerId == run.lowerBarId) {
+                        EXPECT_FALSE(lowerLinks.isDowel);
+                        for (const ColumnBarLinks::Run& r : lowerLinks.runs) back = back || r.upperBarId == id;
+                    }
+                EXPECT_TRUE(back) << "the bar below, one of the lower column's own, links back up; batch " << batch;
+                ++linked;
+            }
+        }
+        EXPECT_EQ(linked, 4) << "one run for each corner bar";
+    }
 }
 
 // A stirrup notation of spacing 0 stops the batch at that column with the member's message;

@@ -4,11 +4,14 @@
 #include <memory>
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/entry/in_host/tests/column_maker_module/column_recipe.h"
 #include "tolvek/sys/app/entry_point.h"
+#include "tolvek/sys/stream/file_stream.h"
 
 namespace {
 
+using pellimor::testing::ColumnBarLinks;
 using pellimor::testing::ColumnRecipe;
 
 void Make(ColumnRecipe& recipe) {
@@ -32,9 +35,23 @@ void Make(ColumnRecipe& recipe) {
     recipe.made = column.release();
 }
 
+void Read(ColumnBarLinks& links) {
+    if (links.bar == nullptr) return;
+    sys::FileStream record(1024);
+    links.bar->Write(static_cast<sys::WriteStream*>(&record));
+    if (record.Size() == 0) return;
+    record.Seek(0);
+    pellimor::CZhuJin_GangJin bar;
+    bar.Read(static_cast<sys::ReadStream*>(&record));
+    links.read = true;
+    links.isDowel = bar.barSet.isDowel;
+    for (const pellimor::ZhuJinRun& run : bar.runs) links.runs.push_back({run.lowerBarId, run.upperBarId});
+}
+
 } // namespace
 
 QUARNEL_PLUGIN_ENTRY int EntryPoint(int code, void* argument) {
     if (code == pellimor::testing::kMakeColumn && argument != nullptr) Make(*static_cast<ColumnRecipe*>(argument));
+    if (code == pellimor::testing::kReadColumnBar && argument != nullptr) Read(*static_cast<ColumnBarLinks*>(argument));
     return 1;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace sys {
 class HandledObject;
@@ -11,6 +12,7 @@ class HandledObject;
 namespace pellimor::testing {
 
 constexpr int kMakeColumn = 1000;
+constexpr int kReadColumnBar = 1001;
 
 struct ColumnRecipe {
     const wchar_t* name = L"KZ1";
@@ -20,6 +22,19 @@ struct ColumnRecipe {
     std::int32_t normal = 200;
     // The made column; the caller frees it through its virtual destructor.
     sys::HandledObject* made = nullptr;
+};
+
+// A stored column bar read back through its record by the maker's own copy of the bar, so
+// that a test of the host sees what the loaded module stored.
+struct ColumnBarLinks {
+    const sys::HandledObject* bar = nullptr;
+    bool read = false;
+    bool isDowel = false;
+    struct Run {
+        std::uint64_t lowerBarId = 0;
+        std::uint64_t upperBarId = 0;
+    };
+    std::vector<Run> runs;
 };
 
 } // namespace pellimor::testing

@@ -1,0 +1,235 @@
+// The column's rows in the property pane and what each edit does to the column, on a floor
+// of 3000 at elevation 0 with the floor above at 3000.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "plugins/pellimor/common/tests/in_place_transaction.h"
+#include "plugins/pellimor/common/tests/project_doubles.h"
+#include "plugins/pellimor/settings/column_settings.h"
+#include "tolvek/sys/entity/entity_property_list.h"
+#include "tolvek/sys/entity/variant.h"
+
+namespace pellimor {
+namespace {
+
+class Rows final : public sys::EntityPropertyList {
+public:
+    struct Row {
+        std::wstring category, name;
+        sys::Variant value;
+        const wchar_t* hint; // kept only to tell null from empty
+        std::wstring hintText, choices;
+        bool hasChoices;
+    };
+    std::vector<Row> rows;
+    void Add(const wchar_t* category, const wchar_t* name, const sys::Variant* value, const wchar_t* hint,
+             const wchar_t* choices) override {
+        rows.push_back({category, name, value != nullptr ? *value : sys::Variant(), hint, hint ? hint : L"",
+                        choices ? choices : L"", choices != nullptr});
+    }
+    const Row& Get(const wchar_t* name) const {
+        for (const Row& r : rows)
+            if (r.name == name) return r;
+        static const Row none{};
+        ADD_FAILURE() << "no row";
+        return none;
+    }
+    std::wstring Text(const wchar_t* name) const {
+        const wchar_t* text = Get(name).value.GetString();
+        return text != nullptr ? text : L"";
+    }
+};
+
+class ColumnPropertyList : public ::testing::Test {
+protected:
+    ColumnPropertyList() : project(L"/tmp") {
+        above.bottomElevation = 3000;
+        for (auto* f : {&floor, &above})
+            for (std::uint8_t& g : f->concreteGrades) g = 30;
+        floor.seismicGrade = above.seismicGrade = 2;
+        auto& database = project.document.database;
+        database.Store(kFloor, &floor);
+        database.Store(kAbove, &above);
+        database.buildings[0]->floors = {kFloor, kAbove};
+        database.currentFloor = kFloor;
+        database.transaction = &transaction;
+        Place(column, kFloor, kColumn, floor);
+        InitProjectColumnDefaults(CurrentColumnSettings());
+    }
+    ~ColumnPropertyList() override { InitProjectColumnDefaults(CurrentColumnSettings()); }
+    void Place(CZhuGouJian& c, std::uint64_t floorId, std::uint64_t handle, testing::ProjectFloor& f) {
+        const sys::PolyVertex v[] = {{0, 0}, {600, 0}, {600, 600}, {0, 600}};
+        c.sectionOutlines = {BianKuang_Base(v, 4)};
+        c.section.name = L"KZ1";
+        c.SetBlockHandle(floorId);
+        project.document.database.Store(handle, &c);
+        f.entities.push_back(handle);
+    }
+    Rows Shown() {
+        Rows rows;
+        column.GetProperties(&rows);
+        return rows;
+    }
+    // The edit's answer and the text it leaves in the value.
+    std::pair<bool, std::wstring> Edit(const wchar_t* name, const wchar_t* text) {
+        sys::Variant value = sys::Variant::FromString(text);
+        const bool applied = column.SetProperty(name, &value);
+        const wchar_t* left = value.GetString();
+        return {applied, left != nullptr ? left : L""};
+    }
+
+    static constexpr std::uint64_t kFloor = 0x201, kAbove = 0x202, kColumn = 0x401, kUpper = 0x402;
+    testing::OpenProject project;
+    testing::ProjectFloor floor, above;
+    testing::InPlaceTransaction transaction{project.document.database};
+    CZhuGouJian column;
+};
+
+TEST_F(ColumnPropertyList, ANewColumnShowsItsThirteenRowsAfterTheBaseRows) {
+    const Rows rows = Shown();
+    std::vector<std::wstring> names;
+    for (const auto& r : rows.rows) names.push_back(r.name);
+    ASSERT_GE(names.size(), 13u);
+    const std::vector<std::wstring> own(names.end() - 13, names.end());
+    EXPECT_EQ(own, (std::vector<std::wstring>{L"编号", L"构件名", L"基础厚度(mm)", L"箍筋", L"箍筋保护层", L"基础内箍筋",
+                                              L"作为基础支座", L"类型", L"顶标高(m)", L"底标高(m)", L"砼强度",
+                                              L"抗震等级", L"顶受屋面线控制"}));
+    EXPECT_EQ(rows.Text(L"顶标高(m)"), L"随层(3)");
+    EXPECT_EQ(rows.Text(L"底标高(m)"), L"随层(0)");
+    EXPECT_EQ(rows.Get(L"基础厚度(mm)").value.Type(), sys::Variant::kInt32);
+    EXPECT_EQ(rows.Get(L"基础厚度(mm)").value.ToInt(), 500);
+    EXPECT_EQ(rows.Get(L"顶标高(m)").hintText, L"相对于本层层顶标高,括号内为实际标高");
+    EXPECT_EQ(rows.Get(L"顶标高(m)").category, L"构件");
+    EXPECT_EQ(rows.Get(L"编号").category, L"柱");
+    EXPECT_EQ(rows.Get(L"编号").hint, nullptr);
+    EXPECT_NE(rows.Get(L"砼强度").hint, nullptr) << "an empty hint";
+    EXPECT_EQ(rows.Text(L"砼强度"), L"按楼层(C30)");
+    EXPECT_EQ(rows.Get(L"砼强度").choices, L"按楼层(C30)\nC15\nC20\nC25\nC30\nC35\nC40\nC45\nC50\nC55\nC60\n");
+    EXPECT_EQ(rows.Text(L"抗震等级"), L"按楼层(二级)");
+    EXPECT_EQ(rows.Get(L"抗震等级").choices, L"按楼层(二级)\n四级\n三级\n二级\n一级\n");
+    EXPECT_EQ(rows.Text(L"类型"), L"无");
+    EXPECT_EQ(rows.Get(L"类型").choices, L"无\n框架柱\n暗柱\n构造柱(二次)\n构造柱(一次)\n");
+    EXPECT_EQ(rows.Text(L"作为基础支座"), L"否");
+    EXPECT_EQ(rows.Text(L"顶受屋面线控制"), L"是");
+    EXPECT_TRUE(rows.Text(L"箍筋保护层").starts_with(L"按工程(")) << "the project's cover";
+    EXPECT_FALSE(rows.Get(L"编号").hasChoices);
+}
+
+TEST_F(ColumnPropertyList, TopEditsSetTheModeOrTheOffsetAndShowTheActualTop) {
+    struct Case {
+        const wchar_t* typed;
+        bool applied;
+        std::uint8_t mode;
+        std::int32_t offset;
+        const wchar_t* shown;
+    };
+    // In turn on one column: each starts where the one before left it.
+    const Case cases[] = {
+        {L"0.5", true, 0, 500, L"0.5(3.5)"},
+        {L"0.5(4)", true, 0, 1000, L"1(4)"},       // the actual top edited
+        {L"0.8(3.5)", true, 0, 800, L"0.8(3.8)"},  // the offset edited
+        {L"随层", true, 0, 0, L"随层(3)"},
+        {L"随上层屋面", true, 1, 0, L"随上层屋面(3)"},
+        {L"0.3", true, 0, 300, L"0.3(3.3)"},       // a number clears the mode
+        {L"随本层屋面", true, 2, 300, L"随本层屋面(3.3)"},
+        {L"顶", true, 1, 300, L"随上层屋面(3.3)"},
+        {L"abc", false, 0, 0, nullptr},            // refused, the mode cleared first
+    };
+    for (const Case& c : cases) {
+        const auto [applied, shown] = Edit(L"顶标高(m)", c.typed);
+        EXPECT_EQ(applied, c.applied) << c.typed;
+        EXPECT_EQ(column.section.topMode, c.mode) << c.typed;
+        EXPECT_EQ(column.section.topOffset, c.offset) << c.typed;
+        if (c.shown != nullptr) EXPECT_EQ(shown, c.shown) << c.typed;
+    }
+}
+
+TEST_F(ColumnPropertyList, BottomEditsByNumberOrByTheActualBottom) {
+    EXPECT_EQ(Edit(L"底标高(m)", L"-0.2"), std::make_pair(true, std::wstring(L"-0.2(-0.2)")));
+    EXPECT_EQ(Edit(L"底标高(m)", L"-0.2(0.1)"), std::make_pair(true, std::wstring(L"0.1(0.1)")));
+    EXPECT_EQ(Edit(L"底标高(m)", L"随层"), std::make_pair(true, std::wstring(L"随层(0)")));
+    EXPECT_FALSE(Edit(L"底标高(m)", L"x").first);
+    EXPECT_EQ(column.section.bottomOffset, 0);
+}
+
+TEST_F(ColumnPropertyList, EditsOfTheOtherRows) {
+    EXPECT_TRUE(Edit(L"箍筋", L"C8@100/200B").first);
+    EXPECT_EQ(column.section.stirrupSuffix, 1);
+    EXPECT_EQ(column.section.stirrupSpec.word, sys::RebarAltDenseSpacingSpec::FromText(L"C8@100/200").word);
+    EXPECT_EQ(Shown().Text(L"箍筋"), L"C8@100/200B");
+    const auto notation = column.section.stirrupSpec;
+    EXPECT_FALSE(Edit(L"箍筋", L"C8").first) << "no spacing";
+    EXPECT_EQ(column.section.stirrupSpec.word, notation.word);
+
+    EXPECT_TRUE(Edit(L"砼强度", L"C35").first);
+    EXPECT_EQ(column.concreteGrade, 35);
+    EXPECT_EQ(Shown().Text(L"砼强度"), L"C35");
+    EXPECT_TRUE(Edit(L"砼强度", L"按楼层(C30)").first);
+    EXPECT_EQ(column.concreteGrade, 0);
+    EXPECT_EQ(Shown().Text(L"砼强度"), L"按楼层(C30)");
+
+    EXPECT_TRUE(Edit(L"抗震等级", L"三级").first);
+    EXPECT_EQ(column.seismicGrade, 3);
+    EXPECT_TRUE(Edit(L"抗震等级", L"五级").first) << "no choice: unchanged, still true";
+    EXPECT_EQ(column.seismicGrade, 3);
+
+    EXPECT_TRUE(Edit(L"类型", L"构造柱(一次)").first);
+    EXPECT_EQ(column.columnType, 2);
+    EXPECT_TRUE(Edit(L"类型", L"其他").first);
+    EXPECT_EQ(column.columnType, 2);
+
+    EXPECT_TRUE(Edit(L"作为基础支座", L"是").first);
+    EXPECT_TRUE(column.section.IsFoundationSupport());
+    EXPECT_TRUE(Edit(L"顶受屋面线控制", L"否").first);
+    EXPECT_EQ(column.topByRoofLine, 0);
+
+    EXPECT_TRUE(Edit(L"箍筋保护层", L"35").first);
+    EXPECT_EQ(column.section.stirrupCover, 35);
+    const auto [applied, shown] = Edit(L"箍筋保护层", L"按工程");
+    EXPECT_TRUE(applied);
+    EXPECT_EQ(column.section.stirrupCover, 0);
+    EXPECT_EQ(shown, L"按工程(" + std::to_wstring(column.StirrupCover()) + L")");
+
+    EXPECT_TRUE(Edit(L"基础内箍筋", L"4C10").first);
+    EXPECT_EQ(Shown().Text(L"基础内箍筋"), L"4C10");
+    EXPECT_TRUE(Edit(L"基础内箍筋", L"C8@100").first);
+    EXPECT_EQ(Shown().Text(L"基础内箍筋"), L"C8@100");
+
+    sys::Variant thickness = sys::Variant::FromInt(800);
+    EXPECT_TRUE(column.SetProperty(L"基础厚度(mm)", &thickness));
+    EXPECT_EQ(column.section.FootingThicknessValue(), 800);
+    EXPECT_FALSE(Edit(L"无此行", L"1").first);
+}
+
+TEST_F(ColumnPropertyList, ALockedColumnRefusesItsRows) {
+    column.number = L"1";
+    column.SetLocked(true);
+    EXPECT_FALSE(Edit(L"编号", L"9").first);
+    EXPECT_EQ(column.number, L"1");
+    EXPECT_FALSE(Edit(L"顶标高(m)", L"0.5").first);
+    EXPECT_EQ(column.section.topOffset, 0);
+}
+
+TEST_F(ColumnPropertyList, TheTopAndBottomAreCarriedToTheColumnsAboveAndBelow) {
+    CZhuGouJian upper;
+    Place(upper, kAbove, kUpper, above);
+    EXPECT_TRUE(Edit(L"顶标高(m)", L"0.3").first);
+    EXPECT_EQ(upper.section.bottomOffset, 300) << "the column standing on it";
+    EXPECT_EQ(transaction.commits, 1);
+
+    project.document.database.currentFloor = kAbove;
+    sys::Variant value = sys::Variant::FromString(L"0.1");
+    EXPECT_TRUE(upper.SetProperty(L"底标高(m)", &value));
+    EXPECT_EQ(column.section.topOffset, 100) << "the column under it";
+
+    column.section.name = L"TZ1";
+    EXPECT_TRUE(Edit(L"顶标高(m)", L"0.4").first);
+    EXPECT_EQ(upper.section.bottomOffset, 100) << "a name with TZ carries nothing";
+}
+
+} // namespace
+} // namespace pellimor

@@ -1,0 +1,73 @@
+// One computed straight raft bar (RaftBarRun): its two ends on the group's solid, the plane it
+// was cut in, its layout position, grade and diameter, stock length, joints after splicing and
+// the legs of its two ends.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "plugins/nostrel/calc/bar_hit.h"
+#include "plugins/nostrel/raft/raft_bar_end.h"
+#include "plugins/nostrel/raft/raft_joint.h"
+#include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/geometry/point3d.h"
+
+namespace nostrel {
+
+class RaftCalcContext;
+
+// One partition boundary crossed by a bar (side ±1), or the closing entry (side 0).
+struct PartitionCrossing {
+    std::int32_t side = 0;
+    std::int32_t length = 0;
+};
+
+// The sum of the leg lengths of an end (0 for a mechanical end).
+int BendTotal(const RaftBarEnd& end);
+
+struct RaftBarRun {
+    RaftBarRun() = default;
+    // Takes the stock length of the grade and diameter from the document.
+    RaftBarRun(const BarHit& start, const BarHit& end, const sys::Point3d& cutNormal, int posIndex, int layerCode,
+               sys::GradeDiameter gradeDiameter);
+
+    bool IsPierLayer() const { return layerCode >= 16 && layerCode <= 19; }
+    bool IsPitBottomLayer() const { return layerCode == 6 || layerCode == 7 || layerCode == 12 || layerCode == 13; }
+    // The end shaping of the layer code: minimum legs, hooks and pier ends.
+    void ShapeEnds(RaftCalcContext& context);
+    // Joints at the stock length from the start: the first piece firstCut long (the stock
+    // length less the start legs when 0), the others a stock length less the lap.
+    void SplitFromStart(int firstCut);
+    void SplitFromEnd();
+    int CountPieces(int firstCut) const;
+
+    sys::Point3d cutNormal;
+    std::int32_t posIndex = 0;
+    sys::GradeDiameter gradeDiameter;
+    std::int32_t partitionIndex = -1;
+    std::int32_t straightLength = 0;
+    std::int32_t stockLength = 0;
+    std::int32_t jointCount = 0;
+    std::int32_t layerCode = -1;
+    std::vector<PartitionCrossing> crossings;
+    RaftJoint jointTemplate;
+    RaftBarEnd startBends, endBends;
+    std::vector<RaftJoint> pieces;
+    BarHit start, end;
+    std::vector<BarHit> startPath, endPath;
+    std::vector<const sys::SolidFace*> facesTouched;
+};
+
+// The stock length of bars of a grade and diameter (document query 15); 0 without a document.
+int StockLengthOf(sys::GradeDiameter gradeDiameter);
+
+// A staggered first cut for a bar of length a with start and end legs b and c, lap d,
+// smallest stagger e, the neighbour's cut f (0: none) and stock length g: tries the whole
+// stock length, then half to a sixth of it rounded down to whole metres. True with the cut and
+// the length of the last piece.
+bool FindStaggerCut(int a, int b, int c, int d, int e, int f, int g, int* firstCut, int* lastPiece);
+
+// Half a stock length rounded down to a multiple of 50 mm.
+int HalfStockPiece(int stockLength);
+
+} // namespace nostrel

@@ -66,13 +66,16 @@ sys::BlockTable* CurrentFloor(sys::Transaction& transaction) {
     sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
     sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
     if (database == nullptr) throw "err";
-    return dynamic_cast<sys::BlockTable*>(transaction.GetObject(database->CurrentFloorId(), true));
+    // Objects added without a floor would be lost without a word: the batch is told instead.
+    auto* floor = dynamic_cast<sys::BlockTable*>(transaction.GetObject(database->CurrentFloorId(), true));
+    if (floor == nullptr) throw "err";
+    return floor;
 }
 
 void AddToFloor(std::unique_ptr<ZrdAddRebar> object, sys::Transaction& transaction, sys::BlockTable* floor) {
     // The transaction stores its own copy under a new id and writes the id into the object.
     transaction.AddObject(object.get());
-    if (floor != nullptr) floor->AppendEntity(object.get());
+    floor->AppendEntity(object.get());
 }
 
 std::wstring Numbered(int i) { return std::to_wstring(i) + L"#"; }

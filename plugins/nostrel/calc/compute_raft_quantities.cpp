@@ -25,6 +25,7 @@
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/geometry/polygon.h"
+#include "tolvek/sys/partition/partition_task.h"
 
 namespace nostrel {
 
@@ -262,9 +263,13 @@ void ComputeRaftQuantities(RaftBatchRecord* batch) {
         RaftCalcContext context;
         context.SetFootprints(&footprints, &nextFloorFootprints);
         BuildCalculationSolids(group, context);
-        // STUB: the tie bars and chairs of each raft through the context's clear height, and
-        // the pit and pier layers (codes 6-9, 12, 13, 23, 24; 16-19; the radial bars 14, 15)
-        // come with those members and their bar work (Nostrel III).
+        std::vector<ZrdRaft*> rafts;
+        for (FoundationShape* r : group.rafts) rafts.push_back(static_cast<ZrdRaft*>(r->member));
+        const ContextCalcModel model(context);
+        for (ZrdRaft* raft : rafts)
+            if (!raft->IsLocked()) raft->ComputeTieBars(model, rafts, 0, batch->partitionEdges, batch->partitions);
+        // STUB: the pit and pier layers (codes 6-9, 12, 13, 23, 24; 16-19; the radial bars 14,
+        // 15) come with those members and their bar work (Nostrel III).
         for (int code : {0, 1, 4, 5, 2, 3, 10, 11})
             LayoutLayer(context, code, batch->partitionEdges, batch->partitions);
         if (!group.piers.empty() && PierRadialBarsWanted()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "plugins/nostrel/raft/zrd_base.h"
 
@@ -96,6 +97,35 @@ void RaftCalcContext::MemberLists(ZrdBase* member, RaftRebarList** first, RaftRe
     auto& lists = memberLists[member];
     if (first != nullptr) *first = &lists.first;
     if (second != nullptr) *second = &lists.second;
+}
+
+int RaftCalcContext::ClearHeightAt(const sys::Point2d& point, int top, int bottom, int* height, int allowance) const {
+    if (nextFloorFootprints != nullptr)
+        for (const MemberFootprint& f : *nextFloorFootprints)
+            if (bottom <= f.bottom && f.bottom <= top + 1 && std::max(bottom, f.bottom) <= std::min(f.Top(), top) + 1 &&
+                f.Contains(point))
+                return 0;
+    if (footprints != nullptr)
+        for (const MemberFootprint& f : *footprints)
+            if (f.Contains(point) && (std::max(bottom, f.bottom) <= std::min(f.Top(), top) + 1 || f.bottom >= bottom)) {
+                *height = std::abs(top - f.bottom);
+                return 1;
+            }
+    if (pierSolid == nullptr) return -1;
+    const sys::Bound2d pointBox(point);
+    for (const sys::SolidFace& face : pierSolid->Faces()) {
+        if (face.plane.normal.z > -0.9997 || face.edges.empty()) continue;
+        const sys::Bound3d box = face.BoundingBox();
+        if (!sys::Bound2d(sys::Point2d(box.min.x, box.min.y), sys::Point2d(box.max.x, box.max.y)).Intersects(pointBox))
+            continue;
+        const double z = face.edges.front().first->z;
+        // The face's plane holds the point at the face's level; the test wants the point in it.
+        if (face.ContainsPoint(sys::Point3d(point.x, point.y, z), 0.01) == 1) {
+            *height = static_cast<int>(std::fabs(top - z)) + allowance;
+            return 1;
+        }
+    }
+    return -1;
 }
 
 } // namespace nostrel

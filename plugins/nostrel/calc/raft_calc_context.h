@@ -11,6 +11,7 @@
 
 #include "plugins/nostrel/calc/member_footprint.h"
 #include "plugins/nostrel/calc/raft_group.h"
+#include "plugins/nostrel/raft/foundation_calc_model.h"
 #include "plugins/nostrel/raft/zrd_add_rebar.h"
 #include "tolvek/sys/solid/solid2.h"
 
@@ -41,6 +42,10 @@ public:
     // The pier's two output lists (bottom and horizontal bars; radial bars), made on first
     // ask; nothing when both outs are null.
     void MemberLists(ZrdBase* member, RaftRebarList** first, RaftRebarList** second);
+    // The clear height under a plan point for the tie bars and chairs of a raft layer from top
+    // down to bottom: 0 where a member of the floor above starts inside the layer, 1 with the
+    // height down to a footprint or a pier's bottom face (plus allowance there), -1 without.
+    int ClearHeightAt(const sys::Point2d& point, int top, int bottom, int* height, int allowance) const;
 
     std::int32_t covers[3] = {0, 0, 0};
     std::vector<RaftSeam> seams;
@@ -55,6 +60,22 @@ public:
     std::vector<OutlineEdge> junctionEdges;
     std::vector<MemberFootprint>* footprints = nullptr;         // not owned
     std::vector<MemberFootprint>* nextFloorFootprints = nullptr; // not owned
+};
+
+// The context as the rafts' tie-bar and chair layout asks it: inset by the side cover, depths
+// by the context's clear height with the bottom cover as the allowance.
+class ContextCalcModel final : public FoundationCalcModel {
+public:
+    explicit ContextCalcModel(const RaftCalcContext& context) : context_(context) {
+        cover = context.covers[1];
+        depthAddend = context.covers[2];
+    }
+    int DepthAt(const sys::Point2d& p, int top, int bottom, int* depth, int addend) const override {
+        return context_.ClearHeightAt(p, top, bottom, depth, addend);
+    }
+
+private:
+    const RaftCalcContext& context_;
 };
 
 } // namespace nostrel

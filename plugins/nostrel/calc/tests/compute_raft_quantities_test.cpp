@@ -146,6 +146,35 @@ TEST_F(CalculationDriver, ARaftComputesItsLayersAndReplacesTheOldBarsOverIt) {
     EXPECT_EQ(kinds, (std::map<int, int>{{0, 1}, {1, 1}, {4, 1}, {5, 1}}));
 }
 
+TEST_F(CalculationDriver, TieBarsStopWhereAMemberOfTheFloorAboveStartsInTheRaft) {
+    auto raft = MakeRaft(Rectangle(0, 0, 6000, 4000), 1000);
+    raft->tieBar = sys::GradeDiameter(3, 8);
+    raft->tieSpacingX = raft->tieSpacingY = 400;
+    ZrdRaft* laid = raft.get();
+    const std::uint64_t id = OnFloor(std::move(raft));
+    std::vector<std::uint64_t> ids = {id};
+    Run(ids);
+    std::uint16_t multiplier = 0;
+    int everywhere = 0;
+    for (const auto& g : laid->tieBars) everywhere += g.GetCount(&multiplier, 0);
+    ASSERT_GT(everywhere, 0);
+
+    // A column of the floor above standing 200 into the raft over a quarter of it.
+    korvath::testing::FakeFloor above;
+    host.database.Floor(11, &above);
+    host.database.nextFloor = 11;
+    auto column = std::make_unique<StubMember>("CZhuGouJian");
+    column->outlines = Square(0, 0, 3000, 2000);
+    column->box = sys::Bound3d(sys::Point3d(0, 0, -200), sys::Point3d(3000, 2000, 3000));
+    OnFloor(std::move(column), &above);
+    ids = {id};
+    Run(ids);
+    int beside = 0;
+    for (const auto& g : laid->tieBars) beside += g.GetCount(&multiplier, 0);
+    EXPECT_GT(beside, 0);
+    EXPECT_LT(beside, everywhere);
+}
+
 TEST_F(CalculationDriver, APileCapThatCutsBottomBarsSplitsThem) {
     const std::uint64_t id = OnFloor(MakeRaft(Rectangle(0, 0, 10000, 3000), 1000));
     auto cap = std::make_unique<StubMember>("CCTSZ_GouJian");

@@ -10,6 +10,7 @@
 #include "plugins/nostrel/calc/raft_calc_context.h"
 #include "plugins/nostrel/calc/raft_group.h"
 #include "plugins/nostrel/calc/raft_rebar_numbering.h"
+#include "plugins/nostrel/calc/shape_alignment.h"
 #include "plugins/nostrel/common/floor_levels.h"
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/common/korvath_variables.h"
@@ -201,9 +202,9 @@ void CollectCalculationShapes(sys::Transaction* transaction, std::vector<std::ui
             handle = 0;
         }
     }
-    // STUB: the alignment of edges and vertices that lie a millimetre or two apart, and the
-    // slope edges taking their aligned line back, come with the outline clean-up of the later
-    // raft work (Nostrel III); the outlines are used as drawn.
+    AlignShapeEdges(out);
+    SnapShapeVertices(out);
+    // STUB: a slope edge takes its aligned line back with the slope-edge member (Nostrel III).
 }
 
 void CollectFloorMembers(FloorMemberCollector& collector, std::uint64_t floorId, sys::Transaction* transaction,

@@ -12,6 +12,11 @@
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/geometry/point3d.h"
 
+namespace sys {
+class PartitionObj;
+struct PartitionEdge;
+} // namespace sys
+
 namespace nostrel {
 
 class RaftCalcContext;
@@ -37,6 +42,12 @@ struct RaftBarRun {
     void ShapeEnds(RaftCalcContext& context);
     // Joints at the stock length from the start: the first piece firstCut long (the stock
     // length less the start legs when 0), the others a stock length less the lap.
+    // The straight length, the end bends, the partition and the crossings of the boundaries
+    // with the joints they force (edges and task may be null).
+    void SplitAtPartitions(const std::vector<sys::PartitionEdge>* edges, const sys::PartitionObj* task);
+    void BuildEndBends(const sys::Point3d& direction);
+    // A sleeve next to a bent end becomes a reverse-thread sleeve by the beam module's rule.
+    void MarkReverseThreadJoints();
     void SplitFromStart(int firstCut);
     void SplitFromEnd();
     int CountPieces(int firstCut) const;
@@ -66,6 +77,14 @@ int StockLengthOf(sys::GradeDiameter gradeDiameter);
 // stock length, then half to a sixth of it rounded down to whole metres. True with the cut and
 // the length of the last piece.
 bool FindStaggerCut(int a, int b, int c, int d, int e, int f, int g, int* firstCut, int* lastPiece);
+
+// 1 or -1 (the side of the start) where the straight bar crosses the edge at least 50 mm from
+// its ends, with the crossing; 0 otherwise.
+int IntersectPartitionEdge(const sys::PartitionEdge& edge, const sys::Point2d& start, const sys::Point2d& end,
+                           sys::Point2d* out);
+
+// The project's joint type (a kind of 0) and lap (a length of 0) for a bar in a concrete grade.
+void FillJointFromProject(RaftJoint& joint, int concreteGrade, sys::GradeDiameter gradeDiameter);
 
 // Half a stock length rounded down to a multiple of 50 mm.
 int HalfStockPiece(int stockLength);

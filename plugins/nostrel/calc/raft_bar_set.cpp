@@ -1,41 +1,111 @@
 #include "plugins/nostrel/calc/raft_bar_set.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/raft/zrd_base.h"
-#include "tolvek/sys/app/application.h"
-#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/partition/partition_task.h"
 
 namespace nostrel {
 
 namespace {
 
-// The joint type and lap of the project for a bar (document queries 16 and 13).
-RaftJoint ProjectJoint(sys::GradeDiameter gd) {
+int StaggerDistance(const RaftJoint& joint) { return joint.SpreadDistance(); }
+
+bool SameBar(sys::GradeDiameter a, sys::GradeDiameter b) { return a.grade == b.grade && a.diameter == b.diameter; }
+
+// A grade and diameter with its stock length and joint, asked of the project once per set.
+struct JointSlot {
+    bool filled = false;
+    sys::GradeDiameter bar;
+    int stock = 0;
     RaftJoint joint;
-    sys::Application* app = Host();
-    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    if (document == nullptr) return joint;
-    int type = 0;
-    document->Query(16, &type, gd, 0);
-    joint.SetType(type + 1);
-    std::uint8_t extra = 0;
-    document->Query(13, &extra, joint.Type());
-    // STUB: the lap length of lap joints from the beam module's "rebarjtdjlen" expression and
-    // the weld factors come with the joint settings work (Nostrel IV); only the project's
-    // addition is taken here.
-    joint.length = extra;
-    return joint;
+    void Fill(sys::GradeDiameter gd, int concreteGrade) {
+        filled = true;
+        bar = gd;
+        stock = StockLengthOf(gd);
+        FillJointFromProject(joint, concreteGrade, gd);
+    }
+};
+
+void SpliceGroup(std::vector<RaftBarRun>& group, bool pairs) {
+    RaftBarRun& F = group.front();
+    if (!F.pieces.empty()) {
+        F.MarkReverseThreadJoints();
+        if (group.size() > 1) group[1].MarkReverseThreadJoints();
+        return;
+    }
+    if (group.size() == 1) {
+        F.SplitFromStart(0);
+        F.MarkReverseThreadJoints();
+        return;
+    }
+    RaftBarRun& S = group[1];
+    const bool differ = std::abs(group.back().straightLength - F.straightLength) > 5;
+    const int sbF = BendTotal(F.startBends), ebF = BendTotal(F.endBends);
+    const int sbS = BendTotal(S.startBends), ebS = BendTotal(S.endBends);
+    bool markS = false;
+    int c1 = 0, c2 = 0, last = 0;
+    if (!pairs) {
+        if (F.jointCount == 0) {
+            if (F.stockLength > 0 && F.straightLength / F.stockLength > 0) F.SplitFromStart(0);
+        } else if (F.startBends.Equals(F.endBends) && !differ) {
+            if (FindStaggerCut(F.straightLength, sbF, ebF, F.jointTemplate.length, StaggerDistance(F.jointTemplate), 0,
+                               F.stockLength, &c1, &last)) {
+                F.SplitFromStart(c1);
+            } else {
+                F.SplitFromStart(0);
+                S.SplitFromEnd();
+                markS = true;
+            }
+        } else {
+            markS = true;
+            // The second run takes the first run's start legs for both of its extensions here.
+            if (FindStaggerCut(F.straightLength, sbF, ebF, F.jointTemplate.length, StaggerDistance(F.jointTemplate),
+                               2 * F.stockLength, F.stockLength, &c1, &last)) {
+                F.SplitFromStart(c1);
+                if (FindStaggerCut(S.straightLength, sbF, sbF, S.jointTemplate.length, StaggerDistance(S.jointTemplate),
+                                   c1, S.stockLength, &c2, &last)) {
+                    S.SplitFromStart(c2);
+                } else {
+                    S.SplitFromEnd();
+                }
+            } else {
+                F.SplitFromStart(0);
+                S.SplitFromEnd();
+            }
+        }
+    } else {
+        markS = true;
+        if (F.jointCount == 0 && S.jointCount != 0) {
+            S.SplitFromStart(0);
+        } else if (F.jointCount != 0 && S.jointCount == 0) {
+            F.SplitFromStart(0);
+        } else if (F.jointCount != 0 && S.jointCount != 0) {
+            if (FindStaggerCut(F.straightLength, sbF, ebF, F.jointTemplate.length, StaggerDistance(F.jointTemplate),
+                               2 * F.stockLength, F.stockLength, &c1, &last)) {
+                if (FindStaggerCut(S.straightLength, sbS, ebS, S.jointTemplate.length, StaggerDistance(S.jointTemplate),
+                                   c1, S.stockLength, &c2, &last)) {
+                    F.SplitFromStart(c1);
+                    S.SplitFromStart(c2);
+                } else {
+                    F.SplitFromStart(0);
+                    S.SplitFromEnd();
+                }
+            }
+        }
+    }
+    F.MarkReverseThreadJoints();
+    if (markS) S.MarkReverseThreadJoints();
 }
 
-int StaggerDistance(const RaftJoint& joint) { return std::max(500, static_cast<int>(1.5 * joint.length)); }
-
-void FinishRun(RaftBarRun& run) {
-    run.straightLength = static_cast<int>((run.end.point - run.start.point).Length() + 0.5);
-    // STUB: partition crossings and the joints they force come with the partition work of the
-    // raft module (Nostrel IV); a bar here lies in one partition.
+void CountJoints(RaftBarRun& run) {
+    const int sb = BendTotal(run.startBends), eb = BendTotal(run.endBends);
+    const int lap = run.jointTemplate.length;
+    run.jointCount = 0;
+    if (sb + eb + run.straightLength >= run.stockLength && run.stockLength - lap > 0)
+        run.jointCount = (run.straightLength + sb - lap) / (run.stockLength - lap);
 }
 
 } // namespace
@@ -75,45 +145,29 @@ bool RaftBarGroup::TryAppend(const RaftBarRun& run, bool pairs) {
 void RaftBarSet::GroupAndSplice(std::vector<RaftBarGroup>& groups, bool pairs) {
     if (runs.empty()) return;
     const std::size_t first = groups.size();
+    const int concrete = runs.front().start.ConcreteGrade(true);
+    JointSlot slots[2];
     for (RaftBarRun& run : runs) {
-        run.jointTemplate = ProjectJoint(run.gradeDiameter);
-        FinishRun(run);
+        if (!slots[0].filled) {
+            slots[0].Fill(run.gradeDiameter, concrete);
+        } else if (pairs && !slots[1].filled) {
+            slots[1].Fill(run.gradeDiameter, concrete);
+        }
+        for (const JointSlot& slot : slots)
+            if (slot.filled && SameBar(slot.bar, run.gradeDiameter)) {
+                run.jointTemplate = slot.joint;
+                run.stockLength = slot.stock;
+                break;
+            }
+        run.SplitAtPartitions(partitionEdges, partitionTask);
+        CountJoints(run);
         bool taken = false;
         for (std::size_t g = first; g < groups.size() && !taken; ++g) taken = groups[g].TryAppend(run, pairs);
         if (!taken) groups.push_back({{run}});
     }
-    // STUB: splitting groups whose bars need different numbers of joints and the
-    // reverse-thread sleeves come with the joint work (Nostrel IV).
-    for (std::size_t g = first; g < groups.size(); ++g) {
-        std::vector<RaftBarRun>& group = groups[g].runs;
-        RaftBarRun& F = group.front();
-        if (!F.pieces.empty()) continue;
-        if (group.size() == 1) {
-            F.SplitFromStart(0);
-            continue;
-        }
-        RaftBarRun& S = group[1];
-        const int lap = F.jointTemplate.length;
-        const int sb = BendTotal(F.startBends), eb = BendTotal(F.endBends);
-        if (F.stockLength - lap > 0 && F.straightLength + sb + eb >= F.stockLength) {
-            int c1 = 0, last1 = 0;
-            if (FindStaggerCut(F.straightLength, sb, eb, lap, StaggerDistance(F.jointTemplate), 0, F.stockLength, &c1,
-                               &last1)) {
-                F.SplitFromStart(c1);
-                int c2 = 0, last2 = 0;
-                if (FindStaggerCut(S.straightLength, BendTotal(S.startBends), BendTotal(S.endBends),
-                                   S.jointTemplate.length, StaggerDistance(S.jointTemplate), c1, S.stockLength, &c2,
-                                   &last2)) {
-                    S.SplitFromStart(c2);
-                } else {
-                    S.SplitFromEnd();
-                }
-            } else {
-                F.SplitFromStart(0);
-                S.SplitFromEnd();
-            }
-        }
-    }
+    // STUB: splitting groups whose bars need different numbers of joints comes with the
+    // joint layout work (Nostrel IV); a group here keeps its runs together.
+    for (std::size_t g = first; g < groups.size(); ++g) SpliceGroup(groups[g].runs, pairs);
     runs.clear();
 }
 

@@ -175,6 +175,38 @@ TEST_F(CalculationDriver, TieBarsStopWhereAMemberOfTheFloorAboveStartsInTheRaft)
     EXPECT_LT(beside, everywhere);
 }
 
+TEST_F(CalculationDriver, BarsLongerThanTheStockLengthGetStaggeredJoints) {
+    struct Case {
+        int stock;
+        bool joints;
+    };
+    for (const Case c : {Case{0, false}, Case{9000, true}}) {
+        host.document.stockLength = c.stock;
+        owned.clear();
+        host.floor.entities.clear();
+        host.database.copies.clear();
+        const std::uint64_t id = OnFloor(MakeRaft(Rectangle(0, 0, 20000, 2000), 1000));
+        std::vector<std::uint64_t> ids = {id};
+        Run(ids);
+        bool found = false;
+        for (ZrdAddRebar* o : host.database.Added<ZrdAddRebar>()) {
+            if (o->RebarKind() != 0 || !o->IsXDirection()) continue;
+            found = true;
+            const std::vector<ZrdAddRebar::ChildRebar>& groups = o->groups;
+            const bool joints = groups.empty() ? !o->defaultGroup.joints.empty()
+                                               : !groups[0].joints.empty() || !groups[1].joints.empty();
+            EXPECT_EQ(joints, c.joints) << c.stock;
+            if (!c.joints) continue;
+            // The first two bars' joints are staggered: two groups of alternating bars.
+            ASSERT_EQ(groups.size(), 2u);
+            ASSERT_FALSE(groups[0].joints.empty());
+            ASSERT_FALSE(groups[1].joints.empty());
+            EXPECT_NE(groups[0].joints[0].position, groups[1].joints[0].position) << "staggered";
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
 TEST_F(CalculationDriver, APileCapThatCutsBottomBarsSplitsThem) {
     const std::uint64_t id = OnFloor(MakeRaft(Rectangle(0, 0, 10000, 3000), 1000));
     auto cap = std::make_unique<StubMember>("CCTSZ_GouJian");

@@ -175,7 +175,7 @@ TEST_F(CalculationDriver, TieBarsStopWhereAMemberOfTheFloorAboveStartsInTheRaft)
     EXPECT_LT(beside, everywhere);
 }
 
-TEST_F(CalculationDriver, BarsLongerThanTheStockLengthGetStaggeredJoints) {
+TEST_F(CalculationDriver, BarsLongerThanTheStockLengthGetJointsAtTheStockLength) {
     struct Case {
         int stock;
         bool joints;
@@ -197,11 +197,10 @@ TEST_F(CalculationDriver, BarsLongerThanTheStockLengthGetStaggeredJoints) {
                                                : !groups[0].joints.empty() || !groups[1].joints.empty();
             EXPECT_EQ(joints, c.joints) << c.stock;
             if (!c.joints) continue;
-            // The first two bars' joints are staggered: two groups of alternating bars.
-            ASSERT_EQ(groups.size(), 2u);
-            ASSERT_FALSE(groups[0].joints.empty());
-            ASSERT_FALSE(groups[1].joints.empty());
-            EXPECT_NE(groups[0].joints[0].position, groups[1].joints[0].position) << "staggered";
+            // Straight bars of one length: the first bar's cut (the whole stock length first)
+            // serves every bar of the object.
+            ASSERT_TRUE(groups.empty());
+            EXPECT_EQ(o->defaultGroup.joints.front().position, 9000);
         }
         EXPECT_TRUE(found);
     }

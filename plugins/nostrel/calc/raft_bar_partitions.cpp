@@ -200,11 +200,6 @@ void RaftBarRun::SplitAtPartitions(const std::vector<sys::PartitionEdge>* edges,
     }
 }
 
-void RaftBarRun::BuildEndBends(const sys::Point3d&) {
-    // STUB: the legs that the end shaping leaves in the paths become bends with the end
-    // shaping itself (Nostrel III); without it the paths are empty and the ends straight.
-}
-
 void RaftBarRun::MarkReverseThreadJoints() {
     const sys::Variant* rule = FindKorvathVariable(KorvathVariable::kBaseJointFs);
     if (rule == nullptr) return;

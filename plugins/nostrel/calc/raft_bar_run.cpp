@@ -30,12 +30,6 @@ RaftBarRun::RaftBarRun(const BarHit& a, const BarHit& b, const sys::Point3d& nor
     if (b.face != a.face) facesTouched.push_back(b.face);
 }
 
-void RaftBarRun::ShapeEnds(RaftCalcContext&) {
-    // STUB: the end shaping (minimum legs, hooks, pier ends) and the tracing of ends along
-    // the faces with their anchorage legs are owned by the raft end-shaping work (Nostrel
-    // III); until then every bar ends straight at the face it was cut at.
-}
-
 void RaftBarRun::SplitFromStart(int firstCut) {
     const int sb = BendTotal(startBends);
     const int b = jointTemplate.length;

@@ -198,8 +198,9 @@ void RaftBarSet::EmitCountedGroups(int spacing, RaftRebarList& out) {
         if (!taken) groups.push_back({run});
     }
     for (const auto& g : groups) {
-        const RaftBarRun& F = g.front();
+        RaftBarRun F = g.front();
         const RaftBarRun& L = g.back();
+        F.BuildEndBends({0, 0, 1});
         std::wstring label;
         if (ZrdBase* member = F.start.Member()) member->GetLabel(&label);
         out.push_back(BuildUBarRebar(label, F.startBends, F.gradeDiameter, spacing, F.start.point, F.end.point,

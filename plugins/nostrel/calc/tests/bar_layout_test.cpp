@@ -103,6 +103,51 @@ TEST_F(LayerLayout, SideBarsStartAtTheBottomEdgeAndKeepEndDistanceBelowTheTop) {
     }
 }
 
+TEST_F(LayerLayout, TopAndBottomBarsTurnAtTheRaftsEdgesWithTheClosuresLeg) {
+    struct Case {
+        int code;
+        bool uClosure;
+        int leg;
+    };
+    // A staggered closure: (thickness + 150 - both covers) / 2, to the nearest 10 mm; a U
+    // closure: its end hook.
+    for (const Case c : {Case{0, false, 540}, Case{2, false, 540}, Case{0, true, 180}}) {
+        auto r = MakeRaft(Rectangle(0, 0, 3080, 2080), 1000);
+        if (c.uClosure) {
+            r->closureFlags = 0;
+            r->endHook = L"15*d";
+        }
+        RaftRebarList& made = Lay(std::move(r), c.code);
+        ASSERT_EQ(made.size(), 1u);
+        const ZrdAddRebar::ChildRebar& g = made.front()->defaultGroup;
+        ASSERT_EQ(g.startLegs.SegmentCount(), 1) << c.code;
+        ASSERT_EQ(g.endLegs.SegmentCount(), 1) << c.code;
+        EXPECT_EQ(g.startLegs.segments[0].length, c.leg) << c.code;
+        EXPECT_EQ(g.endLegs.segments[0].length, c.leg) << c.code;
+        EXPECT_EQ(made.front()->firstLength, 3000u) << "the straight part stays between the faces";
+    }
+}
+
+TEST_F(LayerLayout, UBarsHookAtBothEndsByTheirSetting) {
+    struct Case {
+        const wchar_t* hook;
+        int legs;
+    };
+    for (const Case c : {Case{L"", 0}, Case{L"20*d", 1}}) {
+        auto r = MakeRaft(Rectangle(0, 0, 3080, 2080), 1000);
+        r->closureFlags = 0; // U closure
+        r->uBars.AssignText(L"C12@200");
+        r->uBarHook = c.hook;
+        RaftRebarList& made = Lay(std::move(r), 11);
+        ASSERT_EQ(made.size(), 4u) << "one object per side";
+        for (const auto& side : made) {
+            EXPECT_EQ(side->RebarKind(), 6);
+            ASSERT_EQ(side->defaultGroup.startLegs.SegmentCount(), c.legs);
+            if (c.legs == 1) EXPECT_EQ(side->defaultGroup.startLegs.segments[0].length, 240);
+        }
+    }
+}
+
 class MiddleLayers : public LayerLayout {
 protected:
     MiddleLayers() : LayerLayout(50) {}
@@ -122,6 +167,23 @@ TEST_F(MiddleLayers, TwoLayersLieAThirdOfTheDepthApart) {
     std::sort(depths.begin(), depths.end());
     EXPECT_NEAR(depths[0], 303, 1e-6);
     EXPECT_NEAR(depths[1], 606, 1e-6);
+}
+
+TEST_F(MiddleLayers, EndsAtTheRaftsEdgeHookDownByTheirSetting) {
+    struct Case {
+        const wchar_t* hook;
+        int legs;
+    };
+    for (const Case c : {Case{L"0", 0}, Case{L"12*d", 1}}) {
+        auto r = MakeRaft(Rectangle(0, 0, 3080, 2080), 1000);
+        r->ParseMiddleBars(L"C10@200*1");
+        r->middleBarHook = c.hook;
+        RaftRebarList& made = Lay(std::move(r), 4);
+        ASSERT_EQ(made.size(), 1u);
+        ASSERT_EQ(made.front()->defaultGroup.startLegs.SegmentCount(), c.legs) << c.hook;
+        ASSERT_EQ(made.front()->defaultGroup.endLegs.SegmentCount(), c.legs) << c.hook;
+        if (c.legs == 1) EXPECT_EQ(made.front()->defaultGroup.endLegs.segments[0].length, 120);
+    }
 }
 
 } // namespace

@@ -197,10 +197,11 @@ TEST_F(CalculationDriver, BarsLongerThanTheStockLengthGetJointsAtTheStockLength)
                                                : !groups[0].joints.empty() || !groups[1].joints.empty();
             EXPECT_EQ(joints, c.joints) << c.stock;
             if (!c.joints) continue;
-            // Straight bars of one length: the first bar's cut (the whole stock length first)
-            // serves every bar of the object.
+            // Bars of one length: the first bar's cut (the whole stock length, less the leg at
+            // the start) serves every bar of the object.
             ASSERT_TRUE(groups.empty());
-            EXPECT_EQ(o->defaultGroup.joints.front().position, 9000);
+            ASSERT_EQ(o->defaultGroup.startLegs.SegmentCount(), 1);
+            EXPECT_EQ(o->defaultGroup.joints.front().position + o->defaultGroup.startLegs.segments[0].length, 9000);
         }
         EXPECT_TRUE(found);
     }

@@ -207,6 +207,25 @@ TEST_F(CalculationDriver, BarsLongerThanTheStockLengthGetJointsAtTheStockLength)
     }
 }
 
+TEST_F(CalculationDriver, TwoTouchingRaftsOfDifferentThicknessFormOneGroup) {
+    const std::uint64_t thick = OnFloor(MakeRaft(Rectangle(0, 0, 4000, 3000), 1200));
+    const std::uint64_t thin = OnFloor(MakeRaft(Rectangle(4000, 0, 8000, 3000), 600));
+    std::vector<std::uint64_t> ids = {thick, thin};
+    Run(ids);
+    int top = 0, bottom = 0;
+    for (ZrdAddRebar* o : host.database.Added<ZrdAddRebar>()) {
+        if (!o->IsXDirection()) continue;
+        if (o->RebarKind() == 0) ++top;
+        if (o->RebarKind() == 2) {
+            ++bottom;
+            // Each bottom bar ends at the step between the two bottoms or at an edge with a leg.
+            EXPECT_GT(o->defaultGroup.startLegs.SegmentCount() + o->defaultGroup.endLegs.SegmentCount(), 0);
+        }
+    }
+    EXPECT_EQ(top, 1) << "the common top carries one run of top bars across both";
+    EXPECT_EQ(bottom, 2) << "one bottom layer per raft";
+}
+
 TEST_F(CalculationDriver, APileCapThatCutsBottomBarsSplitsThem) {
     const std::uint64_t id = OnFloor(MakeRaft(Rectangle(0, 0, 10000, 3000), 1000));
     auto cap = std::make_unique<StubMember>("CCTSZ_GouJian");

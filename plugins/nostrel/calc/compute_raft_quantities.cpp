@@ -123,7 +123,7 @@ bool RecordCurrentFloorMember(sys::HandledObject& object, const char* name, Floo
             fp.member = &object;
             fp.bottom = bottom;
             fp.height = std::abs(bottom - top);
-            fp.SetOutline(Points(outlines[static_cast<std::size_t>(j)]));
+            fp.SetOutline(outlines[static_cast<std::size_t>(j)]);
             collector.footprints->push_back(std::move(fp));
         }
     }
@@ -144,7 +144,7 @@ void RecordNextFloorMember(sys::HandledObject& object, const char* name, FloorMe
                 fp.bottom = bottom + offset;
                 fp.height = std::abs(bottom - top);
             }
-            fp.SetOutline(Points(outlines[static_cast<std::size_t>(j)]));
+            fp.SetOutline(outlines[static_cast<std::size_t>(j)]);
             collector.nextFloorFootprints->push_back(std::move(fp));
         }
         return;
@@ -162,7 +162,7 @@ void RecordNextFloorMember(sys::HandledObject& object, const char* name, FloorMe
         fp.member = &object;
         fp.bottom = static_cast<std::int32_t>(low) + offset;
         fp.height = static_cast<std::int32_t>(high - low);
-        fp.SetOutline(Points(polyline));
+        fp.SetOutline(polyline);
         collector.nextFloorFootprints->push_back(std::move(fp));
     }
 }

@@ -8,6 +8,7 @@
 
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
 
 namespace sys {
 class HandledObject;
@@ -25,8 +26,10 @@ struct MemberFootprint {
     // Neither flag: a foundation beam, decided by the raft's beam continuity.
     bool HasNoFlags() const { return cutsBottomBars == 0 && cutsTopBars == 0; }
     int Top() const { return bottom + height; }
-    // Outline and box from a closed plan polyline; fewer than two points change nothing.
-    void SetOutline(const std::vector<sys::Point2d>& vertices);
+    // Outline and box from a closed plan polyline, its arcs broken into points a degree
+    // apart, starting with the closing edge; at most one vertex changes nothing.
+    void SetOutline(std::vector<sys::PolyVertex> vertices);
+    void SetOutline(const std::vector<sys::Point2d>& points);
     void BuildEdges();
     // Strictly inside: a point on the outline is not.
     bool Contains(const sys::Point2d& p) const;

@@ -1,4 +1,6 @@
 // Bars split at column piers and footprints, and spliced at stock lengths.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "plugins/nostrel/calc/raft_bar_run.h"
@@ -137,6 +139,45 @@ TEST(StaggerCut, PiecesFollowTheStockLength) {
     ASSERT_EQ(run.pieces.size(), 2u);
     EXPECT_EQ(run.pieces[0].position, 9000 - 500);
     EXPECT_EQ(run.pieces[1].position, 9000 - 500 - 500);
+}
+
+} // namespace
+} // namespace nostrel
+
+namespace nostrel {
+namespace {
+
+TEST(FootprintOutline, AQuarterArcIsBrokenIntoPointsADegreeApart) {
+    // A quarter circle of radius 1000 from (1000, 0) to (0, 1000), then straight back.
+    const float bulge = static_cast<float>(std::tan(std::acos(-1.0) / 8));
+    for (const float sign : {1.0f, -1.0f}) {
+        std::vector<sys::PolyVertex> vertices;
+        if (sign > 0) {
+            vertices = {{sys::Point2d(0, 0), 0.0f}, {sys::Point2d(1000, 0), bulge}, {sys::Point2d(0, 1000), 0.0f}};
+        } else {
+            vertices = {{sys::Point2d(0, 0), 0.0f}, {sys::Point2d(0, 1000), -bulge}, {sys::Point2d(1000, 0), 0.0f}};
+        }
+        MemberFootprint fp;
+        fp.SetOutline(vertices);
+        // The degree factor (57.29578018…, above 180/π) times a quarter's sweep comes out at
+        // 90.000001, so 89 points lie inside the arc.
+        ASSERT_EQ(fp.outline.size(), 3u + 89u) << sign;
+        // The points of the clockwise edge are those of the counter-clockwise arc reversed.
+        const sys::Point2d& first = fp.outline[3];
+        const double angle = std::atan2(first.y, first.x);
+        EXPECT_NEAR(angle, (sign > 0 ? 1 : 89) * 0.017453, 1e-6);
+        EXPECT_NEAR(std::hypot(first.x, first.y), 1000, 1.0);
+    }
+    MemberFootprint single;
+    single.SetOutline(std::vector<sys::PolyVertex>{{sys::Point2d(5, 5), 0.0f}});
+    EXPECT_TRUE(single.outline.empty());
+}
+
+TEST(FootprintOutline, APointOnTheOutlineIsNotInside) {
+    MemberFootprint fp;
+    fp.SetOutline(testing::Rectangle(0, 0, 100, 100));
+    EXPECT_TRUE(fp.Contains({50, 50}));
+    EXPECT_FALSE(fp.Contains({100, 50}));
 }
 
 } // namespace

@@ -142,6 +142,53 @@ bool RaftBarGroup::TryAppend(const RaftBarRun& run, bool pairs) {
     return true;
 }
 
+int RaftBarGroup::SplitByJointCount(std::size_t groupIndex, bool pairs, std::vector<RaftBarGroup>& groups) {
+    std::vector<RaftBarRun>& runs = groups[groupIndex].runs;
+    if (runs.size() == 1) return 0;
+    for (RaftBarRun& run : runs) CountJoints(run);
+    std::vector<RaftBarGroup> made;
+    std::vector<std::size_t> cuts;
+    int refEven = -1, refOdd = -1;
+    const std::size_t n = runs.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const RaftBarRun& r = runs[i];
+        bool cut = false;
+        int& ref = i % 2 == 0 ? refEven : refOdd;
+        if (i % 2 == 0 || pairs) {
+            if (ref == -1) {
+                ref = r.jointCount;
+            } else {
+                cut = ref != r.jointCount;
+            }
+        }
+        if (r.jointCount != 0 && !cut && i > 0) {
+            const int l0 = cuts.empty() ? runs.front().straightLength : runs[cuts.back()].straightLength;
+            cut = std::abs(l0 - r.straightLength) > 0.51 * r.stockLength;
+        }
+        if (!cut && i + 1 != n) continue;
+        if (!cuts.empty()) {
+            const std::size_t to = cut ? i : i + 1;
+            made.push_back({std::vector<RaftBarRun>(runs.begin() + static_cast<std::ptrdiff_t>(cuts.back()),
+                                                    runs.begin() + static_cast<std::ptrdiff_t>(to))});
+        }
+        if (cut && i + 1 == n) made.push_back({{r}});
+        cuts.push_back(i);
+        if (i % 2 == 0) {
+            refEven = r.jointCount;
+            refOdd = -1;
+        } else {
+            refOdd = r.jointCount;
+            refEven = -1;
+        }
+    }
+    if (made.empty()) return 0;
+    runs.resize(cuts.front());
+    const int count = static_cast<int>(made.size());
+    groups.insert(groups.begin() + static_cast<std::ptrdiff_t>(groupIndex), std::make_move_iterator(made.begin()),
+                  std::make_move_iterator(made.end()));
+    return count;
+}
+
 void RaftBarSet::GroupAndSplice(std::vector<RaftBarGroup>& groups, bool pairs) {
     if (runs.empty()) return;
     const std::size_t first = groups.size();
@@ -160,13 +207,12 @@ void RaftBarSet::GroupAndSplice(std::vector<RaftBarGroup>& groups, bool pairs) {
                 break;
             }
         run.SplitAtPartitions(partitionEdges, partitionTask);
-        CountJoints(run);
         bool taken = false;
         for (std::size_t g = first; g < groups.size() && !taken; ++g) taken = groups[g].TryAppend(run, pairs);
         if (!taken) groups.push_back({{run}});
     }
-    // STUB: splitting groups whose bars need different numbers of joints comes with the
-    // joint layout work (Nostrel IV); a group here keeps its runs together.
+    for (std::size_t g = first; g < groups.size(); ++g)
+        if (groups[g].runs.front().crossings.size() < 2) g += static_cast<std::size_t>(RaftBarGroup::SplitByJointCount(g, pairs, groups));
     for (std::size_t g = first; g < groups.size(); ++g) SpliceGroup(groups[g].runs, pairs);
     runs.clear();
 }

@@ -21,6 +21,10 @@ using RaftRebarList = std::vector<std::unique_ptr<ZrdAddRebar>>;
 struct RaftBarGroup {
     // Appends a copy of run when it continues the group.
     bool TryAppend(const RaftBarRun& run, bool pairs);
+    // Counts every run's joints and cuts the group where the count changes (per parity with
+    // pairs) or the length differs by more than half a stock length; the new groups go in
+    // front of position groupIndex of groups. Their number.
+    static int SplitByJointCount(std::size_t groupIndex, bool pairs, std::vector<RaftBarGroup>& groups);
     std::vector<RaftBarRun> runs;
 };
 

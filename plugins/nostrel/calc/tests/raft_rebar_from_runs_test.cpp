@@ -84,3 +84,33 @@ TEST(RaftRebarFromRuns, UBarsTakeTheirLegsAtBothEnds) {
 
 } // namespace
 } // namespace nostrel
+
+namespace nostrel {
+namespace {
+
+TEST(JointCountSplit, AGroupIsCutWhereItsBarsNeedAnotherNumberOfJoints) {
+    RaftBarGroup group;
+    for (int i = 0; i < 4; ++i) {
+        RaftBarRun run = BarRun(200.0 * i, i, kC16, i < 2 ? 8000 : 12000);
+        run.stockLength = 9000;
+        group.runs.push_back(run);
+    }
+    std::vector<RaftBarGroup> groups{group};
+    EXPECT_EQ(RaftBarGroup::SplitByJointCount(0, false, groups), 1);
+    ASSERT_EQ(groups.size(), 2u);
+    // The new group goes in front; the first keeps its runs before the cut.
+    ASSERT_EQ(groups[0].runs.size(), 2u);
+    EXPECT_EQ(groups[0].runs[0].straightLength, 12000);
+    EXPECT_EQ(groups[0].runs[0].jointCount, 1);
+    ASSERT_EQ(groups[1].runs.size(), 2u);
+    EXPECT_EQ(groups[1].runs[0].straightLength, 8000);
+    EXPECT_EQ(groups[1].runs[0].jointCount, 0);
+
+    std::vector<RaftBarGroup> even{group};
+    for (RaftBarRun& run : even[0].runs) run.straightLength = 8000;
+    EXPECT_EQ(RaftBarGroup::SplitByJointCount(0, false, even), 0);
+    EXPECT_EQ(even[0].runs.size(), 4u);
+}
+
+} // namespace
+} // namespace nostrel

@@ -131,6 +131,13 @@ public:
     void BarLines(std::vector<BarLine>* out, bool shiftedEnds) const;
     sys::Point2d LabelPoint() const;
 
+    // Completes an object whose firstStart, lastStart, barDir, spreadDir and lengths the caller
+    // set from a drawn range: mode 0 added top bars, 1 added bottom bars, 2 other bars. The
+    // side covers ("a,b" or one value for both) lengthen the bars; false when the bars would
+    // be shorter than 50 mm, and the object must not be made.
+    bool SetUpRange(const wchar_t* labelText, const wchar_t* notation, const wchar_t* sideCovers,
+                    const wchar_t* startDistance, int mode);
+
     // Drawing: the layer's colour word (bits 0-7 red), the plan drawing shared by the entity's
     // slot and the option drawing (lines filled when empty), and the two slots.
     std::uint32_t LayerColour() const;

@@ -155,10 +155,35 @@ void RaftBarRun::TraceEnd(RaftCalcContext& context, BarHit from, BarHit* tip, co
             }
             return;
         }
-        // STUB: the seams of slope edges and the junction faces' side-cover line of top and
-        // bottom bars come with the slope-edge member (Nostrel III); two rafts of one group
-        // meet here without a face between them.
         const sys::Point3d next = (v.point - tip->point).Normalized();
+        if ((top || bottom) && context.IsJunctionFace(A)) {
+            const sys::Point2d planNormal = sys::Point2d(an.x, an.y).Normalized();
+            const sys::Point2d vp(v.point.x, v.point.y);
+            for (const RaftSeam& seam : context.seams) {
+                const bool onlyOne = (seam.neighbour == nullptr) != (seam.raft == nullptr);
+                if (onlyOne && (seam.neighbour != nullptr ? seam.neighbour : seam.raft) == tM) continue;
+                const sys::Point2d a = seam.points[0], b = seam.points[1];
+                const sys::Point2d t = (b - a).Normalized();
+                if (std::fabs(t.Perpendicular().Dot(planNormal)) < 0.9997) continue;
+                if (std::fabs((vp - a).Dot(t.Perpendicular())) > 2) continue;
+                const double along = (vp - a).Dot(t);
+                if (along < -1 || along > t.Dot(b - a) + 1) continue;
+                if (top && seam.neighbour != nullptr && seam.raft != nullptr && seam.neighbour->MemberKind() == 1 &&
+                    seam.raft->MemberKind() == 1)
+                    v.point.z = std::min(static_cast<const ZrdRaft*>(seam.neighbour)->TopElevation(),
+                                         static_cast<const ZrdRaft*>(seam.raft)->TopElevation()) -
+                                context.covers[0];
+                // The end keeps the side cover from the junction face.
+                const sys::Plane3d P(an, v.point - an * context.covers[1]);
+                sys::Point3d x;
+                if (Intersect(P, v.point, an, &x)) v.point = x;
+                v.endMark = BarHit::kStopped;
+                if (Intersect(P, tip->point, an, &x)) tip->point = x;
+                break;
+            }
+        } else if ((layerCode == 23 || layerCode == 24) && tn.z > 0.9997 && aK == 2 && std::fabs(an.z) < 1e-5) {
+            v.endMark = BarHit::kStopped;
+        }
         if (!path.empty() && tn.Dot(an) > 0.9997 && (aM == tM || aK == tK)) {
             tip->point = v.point;
             tip->endMark = v.endMark;

@@ -226,6 +226,24 @@ TEST_F(CalculationDriver, TwoTouchingRaftsOfDifferentThicknessFormOneGroup) {
     EXPECT_EQ(bottom, 2) << "one bottom layer per raft";
 }
 
+TEST_F(CalculationDriver, ATopBarAtAStepDownToTheNeighbourKeepsTheSideCoverAndIsAnchored) {
+    const std::uint64_t high = OnFloor(MakeRaft(Rectangle(0, 0, 4000, 3000), 1000));
+    auto lowRaft = MakeRaft(Rectangle(4000, 0, 8000, 3000), 700);
+    lowRaft->topOffset = -300; // the same bottom, a top 300 lower
+    const std::uint64_t low = OnFloor(std::move(lowRaft));
+    std::vector<std::uint64_t> ids = {high, low};
+    Run(ids);
+    const ZrdAddRebar* upper = nullptr;
+    for (ZrdAddRebar* o : host.database.Added<ZrdAddRebar>())
+        if (o->RebarKind() == 0 && o->IsXDirection() && std::fabs(o->firstStart.z - 2960) < 1e-6) upper = o;
+    ASSERT_NE(upper, nullptr);
+    // From the far edge's cover to the side cover before the step: 40 … 3960.
+    EXPECT_EQ(upper->firstLength, 3920u);
+    ASSERT_EQ(upper->defaultGroup.endLegs.SegmentCount(), 1);
+    // Down the step (300) and on by the anchorage (35 × 12).
+    EXPECT_EQ(upper->defaultGroup.endLegs.segments[0].length, 300 + 420);
+}
+
 TEST_F(CalculationDriver, APileCapThatCutsBottomBarsSplitsThem) {
     const std::uint64_t id = OnFloor(MakeRaft(Rectangle(0, 0, 10000, 3000), 1000));
     auto cap = std::make_unique<StubMember>("CCTSZ_GouJian");

@@ -275,9 +275,32 @@ void RaftBarRun::ExtendAnchorage(RaftCalcContext& context, bool horizontalCut, c
                     std::fabs(adj->plane.SignedDistance(tip->point)) <= 2)
                     return;
             }
+            double at = dist;
+            if (std::fabs(F.plane.normal.z) < 1e-5 && (top || bottom)) {
+                const ZrdBase* tM = MemberOf(tip->face);
+                const sys::Point2d planNormal = sys::Point2d(F.plane.normal.x, F.plane.normal.y).Normalized();
+                const sys::Point2d ip(I.x, I.y);
+                for (const RaftSeam& seam : context.seams) {
+                    if (seam.raft != nullptr && seam.raft != tM) continue;
+                    const sys::Point2d a = seam.points[0], b = seam.points[1];
+                    const sys::Point2d t = (b - a).Normalized();
+                    if (std::fabs(t.Perpendicular().Dot(planNormal)) < 0.9997) continue;
+                    if (std::fabs((ip - a).Dot(t.Perpendicular())) > 2) continue;
+                    const double along = (ip - a).Dot(t);
+                    if (along < -1 || along > t.Dot(b - a) + 1) continue;
+                    // At a junction the anchorage stops the side cover short of the face.
+                    const sys::Plane3d inside(F.plane.normal, *F.edges.front().first - F.plane.normal * context.covers[1]);
+                    sys::Point3d shifted;
+                    if (Intersect(inside, prev.point, tip->point - prev.point, &shifted)) {
+                        I = shifted;
+                        at = G.Dot(I - prev.point);
+                    }
+                    break;
+                }
+            }
             stopFace = &F;
             stopPoint = I;
-            hitDist = dist;
+            hitDist = at;
             break;
         }
         if (stopFace == nullptr) return;

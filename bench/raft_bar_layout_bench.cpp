@@ -23,7 +23,8 @@ void BM_LayRaftBars(benchmark::State& state) {
     ZrdRaft raft;
     raft.SetOutline({{0, 0}, {6000, 0}, {6000, width}, {0, width}});
     raft.thickness = 1000;
-    for (auto* spec : {&raft.topBarsX, &raft.topBarsY, &raft.bottomBarsX, &raft.bottomBarsY}) spec->AssignText(L"C12@200");
+    for (auto* spec : {&raft.topBarsX, &raft.topBarsY, &raft.bottomBarsX, &raft.bottomBarsY})
+        spec->AssignText(L"C12@200");
     std::size_t made = 0, laid = 0;
     for (auto _ : state) {
         std::vector<nostrel::FoundationShape> shapes{nostrel::FoundationShape(&raft)};
@@ -31,15 +32,18 @@ void BM_LayRaftBars(benchmark::State& state) {
         nostrel::BuildRaftGroups(true, shapes, groups);
         nostrel::RaftCalcContext context;
         nostrel::BuildCalculationSolids(groups.front(), context);
-        for (int code : {0, 1, 2, 3}) nostrel::LayoutLayer(context, code, nullptr, nullptr);
+        for (int code : {0, 1, 2, 3})
+            nostrel::LayoutLayer(context, code, nullptr, nullptr);
         made = context.addRebars.size();
         laid = 0;
-        for (const auto& object : context.addRebars) laid += static_cast<std::size_t>(object->BarCount());
+        for (const auto& object : context.addRebars)
+            laid += static_cast<std::size_t>(object->BarCount());
         benchmark::DoNotOptimize(laid);
     }
     if (made == 0) state.SkipWithError("no bars were laid");
     state.counters["objects"] = static_cast<double>(made);
-    state.counters["bars/s"] = benchmark::Counter(static_cast<double>(laid), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["bars/s"] =
+        benchmark::Counter(static_cast<double>(laid), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_LayRaftBars)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -11,7 +11,8 @@ int BarHit::ConcreteGrade(bool useFace) const {
         return member != nullptr ? member->ConcreteGrade() : 0;
     }
     const auto* footprint = reinterpret_cast<const MemberFootprint*>(ref);
-    const auto* owner = footprint != nullptr ? dynamic_cast<const sys::ZrRebarOwner*>(footprint->member) : nullptr;
+    const auto* owner =
+        footprint != nullptr ? dynamic_cast<const sys::ZrRebarOwner*>(footprint->member) : nullptr;
     return owner != nullptr ? owner->ConcreteGrade() : 0;
 }
 

@@ -13,14 +13,21 @@ namespace nostrel {
 
 namespace {
 
-ZrdBase* FaceMember(const sys::SolidFace* face) { return reinterpret_cast<ZrdBase*>(face->tag); }
+ZrdBase* FaceMember(const sys::SolidFace* face) {
+    return reinterpret_cast<ZrdBase*>(face->tag);
+}
 
-const sys::Point3d& FirstVertex(const sys::SolidFace* face) { return *face->edges.front().first; }
+const sys::Point3d& FirstVertex(const sys::SolidFace* face) {
+    return *face->edges.front().first;
+}
 
-sys::Point3d Flat(const sys::Point2d& p) { return {p.x, p.y, 0}; }
+sys::Point3d Flat(const sys::Point2d& p) {
+    return {p.x, p.y, 0};
+}
 
 int Thickness(const ZrdBase* member) {
-    return member != nullptr && member->MemberKind() == 1 ? static_cast<const ZrdRaft*>(member)->thickness : 0;
+    return member != nullptr && member->MemberKind() == 1 ? static_cast<const ZrdRaft*>(member)->thickness
+                                                          : 0;
 }
 
 sys::RebarAltSpacingSpec LayerSpec(const ZrdBase* member, int code) {
@@ -50,7 +57,8 @@ BarLayoutWalk::BarLayoutWalk(RaftCalcContext& c, int code, const std::vector<sys
                              sys::PartitionTask* partitions)
     : layerCode(code), context(&c), barSet(edges, partitions) {}
 
-sys::Point3d PanelStartAndExtent(const LayerPanel& panel, double* length, sys::Point2d* barDir, sys::Point3d* distDir) {
+sys::Point3d PanelStartAndExtent(const LayerPanel& panel, double* length, sys::Point2d* barDir,
+                                 sys::Point3d* distDir) {
     const sys::Point3d n = panel.front()->plane.normal;
     if (std::fabs(n.z) > 0.9997) {
         *distDir = {-barDir->y, barDir->x, 0};
@@ -96,7 +104,8 @@ sys::Point3d PanelStartAndExtent(const LayerPanel& panel, double* length, sys::P
     return o + Flat(*barDir) * bMin + *distDir * aMin;
 }
 
-sys::Point3d SidePanelStartAndExtent(const LayerPanel& panel, sys::Point2d* barDir, double* height, double* length) {
+sys::Point3d SidePanelStartAndExtent(const LayerPanel& panel, sys::Point2d* barDir, double* height,
+                                     double* length) {
     sys::Point3d dir, base, top;
     bool haveBase = false, haveTop = false;
     for (const sys::SolidFace* f : panel)
@@ -167,7 +176,8 @@ void BarLayoutWalk::WalkPositions(int length, sys::Point3d start) {
             BarHit* a = &segment.start;
             BarHit* b = &segment.end;
             if (std::fabs(b->param - a->param) < 10) continue;
-            const sys::Point2d d = sys::Point2d(b->point.x - a->point.x, b->point.y - a->point.y).Normalized();
+            const sys::Point2d d =
+                sys::Point2d(b->point.x - a->point.x, b->point.y - a->point.y).Normalized();
             if (mouth) {
                 a->point = a->point + offset;
                 b->point = b->point + offset;
@@ -194,7 +204,8 @@ void BarLayoutWalk::WalkPositions(int length, sys::Point3d start) {
                         ++barsHere;
                     }
                     for (const BarSegment& piece : pieces) {
-                        barSet.runs.emplace_back(piece.start, piece.end, cutNormal, posIndex, layerCode, current);
+                        barSet.runs.emplace_back(piece.start, piece.end, cutNormal, posIndex, layerCode,
+                                                 current);
                         barSet.runs.back().ShapeEnds(*context);
                     }
                     continue;
@@ -271,11 +282,13 @@ void LayoutLayer(RaftCalcContext& context, int code, const std::vector<sys::Part
         }
         walk.spec = LayerSpec(m, code);
         if (!walk.spec.Spec().IsValid()) continue;
-        if (code == 4 || code == 5 || code == 11) walk.layerDepth = Thickness(m) - context.covers[0] - context.covers[1];
+        if (code == 4 || code == 5 || code == 11)
+            walk.layerDepth = Thickness(m) - context.covers[0] - context.covers[1];
         if (code == 4 || code == 5) {
             const int c = static_cast<const ZrdRaft*>(m)->MiddleLayerCount() + 1;
             const int step = walk.layerDepth / c;
-            for (int j = 1; j < c; ++j) walk.WalkPositions(static_cast<int>(length), start - sys::Point3d(0, 0, 1) * (j * step));
+            for (int j = 1; j < c; ++j)
+                walk.WalkPositions(static_cast<int>(length), start - sys::Point3d(0, 0, 1) * (j * step));
         } else {
             walk.WalkPositions(static_cast<int>(length), start);
         }

@@ -21,8 +21,8 @@ namespace nostrel {
 class RaftCalcContext;
 
 struct BarLayoutWalk {
-    BarLayoutWalk(RaftCalcContext& context, int layerCode, const std::vector<sys::PartitionEdge>* partitionEdges,
-                  sys::PartitionTask* partitions);
+    BarLayoutWalk(RaftCalcContext& context, int layerCode,
+                  const std::vector<sys::PartitionEdge>* partitionEdges, sys::PartitionTask* partitions);
     // Lays out the current panel from start along distDir over length mm.
     void WalkPositions(int length, sys::Point3d start);
 
@@ -41,7 +41,9 @@ struct BarLayoutWalk {
 void LayoutLayer(RaftCalcContext& context, int code, const std::vector<sys::PartitionEdge>* partitionEdges,
                  sys::PartitionTask* partitions);
 
-sys::Point3d PanelStartAndExtent(const LayerPanel& panel, double* length, sys::Point2d* barDir, sys::Point3d* distDir);
-sys::Point3d SidePanelStartAndExtent(const LayerPanel& panel, sys::Point2d* barDir, double* height, double* length);
+sys::Point3d PanelStartAndExtent(const LayerPanel& panel, double* length, sys::Point2d* barDir,
+                                 sys::Point3d* distDir);
+sys::Point3d SidePanelStartAndExtent(const LayerPanel& panel, sys::Point2d* barDir, double* height,
+                                     double* length);
 
 } // namespace nostrel

@@ -26,9 +26,11 @@ std::vector<sys::Point2d> CounterClockwise(std::vector<sys::Point2d> outline) {
 void BuildRegionPrism(const PlanPolygons& region, double top, double bottom, sys::Solid2& out) {
     std::vector<sys::Point3d> points;
     for (const auto& polygon : region)
-        for (const sys::Point2d& p : polygon) points.emplace_back(p.x, p.y, top);
+        for (const sys::Point2d& p : polygon)
+            points.emplace_back(p.x, p.y, top);
     const int n = static_cast<int>(points.size());
-    for (int i = 0; i < n; ++i) points.emplace_back(points[i].x, points[i].y, bottom);
+    for (int i = 0; i < n; ++i)
+        points.emplace_back(points[i].x, points[i].y, bottom);
     out.SetVertices(points.data(), 2 * n);
     const auto upper = [&](int i) { return out.Vertex(i); };
     const auto lower = [&](int i) { return out.Vertex(n + i); };
@@ -41,8 +43,10 @@ void BuildRegionPrism(const PlanPolygons& region, double top, double bottom, sys
             const sys::Point2d d = (polygon[m] - polygon[k]).Normalized().Perpendicular();
             sys::SolidFace side;
             side.plane = sys::Plane3d(sys::Point3d(d.x, d.y, 0), *lower(s + k));
-            side.edges = {{upper(s + k), upper(s + m)}, {upper(s + m), lower(s + m)},
-                          {lower(s + m), lower(s + k)}, {lower(s + k), upper(s + k)}};
+            side.edges = {{upper(s + k), upper(s + m)},
+                          {upper(s + m), lower(s + m)},
+                          {lower(s + m), lower(s + k)},
+                          {lower(s + k), upper(s + k)}};
             out.Faces().push_back(side);
             topFace.edges.emplace_back(upper(s + m), upper(s + k));
             bottomFace.edges.emplace_back(lower(s + k), lower(s + m));
@@ -65,7 +69,8 @@ void CombineInto(sys::Solid2& a, const sys::Solid2& b, int operation) {
 }
 
 void SetFaceOwner(sys::Solid2& solid, ZrdBase* owner) {
-    for (sys::SolidFace& face : solid.Faces()) face.tag = reinterpret_cast<std::intptr_t>(owner);
+    for (sys::SolidFace& face : solid.Faces())
+        face.tag = reinterpret_cast<std::intptr_t>(owner);
 }
 
 std::unique_ptr<sys::Solid2> BuildRaftCalcSolid(const FoundationShape& shape, const RaftGroup& group) {
@@ -97,7 +102,8 @@ void BuildCalculationSolids(RaftGroup& group, RaftCalcContext& context) {
     UnionPolygons(outlines, &region);
     sys::Solid2 prism;
     if (region.size() >= 2) {
-        for (auto& polygon : region) OffsetPolygon(polygon, group.covers[1], false);
+        for (auto& polygon : region)
+            OffsetPolygon(polygon, group.covers[1], false);
         BuildRegionPrism(region, topMax + 100000.0, bottomMin - 100000.0, prism);
     } else if (region.size() == 1) {
         std::vector<sys::Point2d> shrunk = region.front();
@@ -113,7 +119,8 @@ void BuildCalculationSolids(RaftGroup& group, RaftCalcContext& context) {
         std::unique_ptr<sys::Solid2> rs = BuildRaftCalcSolid(*r, group);
         CombineInto(*rs, prism, 1);
         if (auto cuts = group.cutSolids.find(r); cuts != group.cutSolids.end())
-            for (const auto& cut : cuts->second) CombineInto(*rs, *cut, 2);
+            for (const auto& cut : cuts->second)
+                CombineInto(*rs, *cut, 2);
         if (rs->Faces().empty()) continue;
         SetFaceOwner(*rs, r->member);
         if (foundation == nullptr) {

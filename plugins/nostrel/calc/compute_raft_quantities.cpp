@@ -38,10 +38,15 @@ bool Is(const char* name, std::initializer_list<const char*> names) {
     return false;
 }
 
-bool IsRaftMember(const char* name) { return Is(name, {"ZrdRaft", "ZrdCatch", "ZrdZD", "ZrdDJ"}); }
-bool IsOtherRaftBar(const char* name) { return Is(name, {"ZrdFSJRebar", "ZrdTYRebar", "ZrdURebar"}); }
+bool IsRaftMember(const char* name) {
+    return Is(name, {"ZrdRaft", "ZrdCatch", "ZrdZD", "ZrdDJ"});
+}
+bool IsOtherRaftBar(const char* name) {
+    return Is(name, {"ZrdFSJRebar", "ZrdTYRebar", "ZrdURebar"});
+}
 bool IsCapOrFooting(const char* name) {
-    return Is(name, {"ZrdPile", "ZrdPileCage", "ZrdPileBeam", "CCTSZ_GouJian", "ZrdFoot", "CCTLBX_GouJian", "CCTYX_GouJian"});
+    return Is(name, {"ZrdPile", "ZrdPileCage", "ZrdPileBeam", "CCTSZ_GouJian", "ZrdFoot", "CCTLBX_GouJian",
+                     "CCTYX_GouJian"});
 }
 
 bool IsUserPlaced(const ZrdAddRebar& bars) {
@@ -67,7 +72,8 @@ bool Outlines(const sys::HandledObject& object, int key, std::vector<std::vector
 
 std::vector<sys::Point2d> Points(const std::vector<sys::PolyVertex>& polyline) {
     std::vector<sys::Point2d> points;
-    for (const sys::PolyVertex& v : polyline) points.push_back(v.point);
+    for (const sys::PolyVertex& v : polyline)
+        points.push_back(v.point);
     return points;
 }
 
@@ -130,7 +136,8 @@ bool RecordCurrentFloorMember(sys::HandledObject& object, const char* name, Floo
     return true;
 }
 
-void RecordNextFloorMember(sys::HandledObject& object, const char* name, FloorMemberCollector& collector, int offset) {
+void RecordNextFloorMember(sys::HandledObject& object, const char* name, FloorMemberCollector& collector,
+                           int offset) {
     std::vector<std::vector<sys::PolyVertex>> outlines;
     if (std::strcmp(name, "ZrdFoucs") == 0) {
         if (!Outlines(object, 4, &outlines)) return;
@@ -207,8 +214,8 @@ void CollectCalculationShapes(sys::Transaction* transaction, std::vector<std::ui
     // STUB: a slope edge takes its aligned line back with the slope-edge member (Nostrel III).
 }
 
-void CollectFloorMembers(FloorMemberCollector& collector, std::uint64_t floorId, sys::Transaction* transaction,
-                         int offset) {
+void CollectFloorMembers(FloorMemberCollector& collector, std::uint64_t floorId,
+                         sys::Transaction* transaction, int offset) {
     if (floorId == 0 || collector.database == nullptr) return;
     auto* floor = dynamic_cast<sys::BlockTable*>(collector.database->GetObject(floorId));
     if (floor == nullptr) return;
@@ -228,7 +235,8 @@ void CollectFloorMembers(FloorMemberCollector& collector, std::uint64_t floorId,
             }
             if (std::strcmp(name, "ZrdAddRebar") == 0) {
                 auto* bars = static_cast<ZrdAddRebar*>(object);
-                if (!IsUserPlaced(*bars) && InsideAnyShape(bars->LabelPoint(), *collector.shapes)) erase.push_back(id);
+                if (!IsUserPlaced(*bars) && InsideAnyShape(bars->LabelPoint(), *collector.shapes))
+                    erase.push_back(id);
                 continue;
             }
         }
@@ -265,10 +273,12 @@ void ComputeRaftQuantities(RaftBatchRecord* batch) {
         context.SetFootprints(&footprints, &nextFloorFootprints);
         BuildCalculationSolids(group, context);
         std::vector<ZrdRaft*> rafts;
-        for (FoundationShape* r : group.rafts) rafts.push_back(static_cast<ZrdRaft*>(r->member));
+        for (FoundationShape* r : group.rafts)
+            rafts.push_back(static_cast<ZrdRaft*>(r->member));
         const ContextCalcModel model(context);
         for (ZrdRaft* raft : rafts)
-            if (!raft->IsLocked()) raft->ComputeTieBars(model, rafts, 0, batch->partitionEdges, batch->partitions);
+            if (!raft->IsLocked())
+                raft->ComputeTieBars(model, rafts, 0, batch->partitionEdges, batch->partitions);
         // STUB: the pit and pier layers (codes 6-9, 12, 13, 23, 24; 16-19; the radial bars 14,
         // 15) come with those members and their bar work (Nostrel III).
         for (int code : {0, 1, 4, 5, 2, 3, 10, 11})

@@ -36,8 +36,8 @@ struct FloorMemberCollector {
 // One floor's scan: with a transaction (the current floor) the old raft bars over the shapes
 // are erased; offset 0 records pile caps and foundation beams, another offset (the floor
 // above) beams, walls and columns raised by it.
-void CollectFloorMembers(FloorMemberCollector& collector, std::uint64_t floorId, sys::Transaction* transaction,
-                         int offset);
+void CollectFloorMembers(FloorMemberCollector& collector, std::uint64_t floorId,
+                         sys::Transaction* transaction, int offset);
 
 // Whether pier radial bars are laid: not when the beam module's "xzdmodel" is published and
 // true (its 常规模式).

@@ -52,12 +52,14 @@ void CutFacesByPlane(const std::vector<const sys::SolidFace*>& faces, const sys:
     if (hits.size() > 2)
         for (std::size_t j = 1; j + 1 < hits.size();) {
             if (std::fabs(hits[j + 1].param - hits[j].param) <= 5) {
-                hits.erase(hits.begin() + static_cast<std::ptrdiff_t>(j), hits.begin() + static_cast<std::ptrdiff_t>(j + 2));
+                hits.erase(hits.begin() + static_cast<std::ptrdiff_t>(j),
+                           hits.begin() + static_cast<std::ptrdiff_t>(j + 2));
             } else {
                 j += 2;
             }
         }
-    for (std::size_t a = 1; a < hits.size(); a += 2) out.emplace_back(hits[a - 1], hits[a]);
+    for (std::size_t a = 1; a < hits.size(); a += 2)
+        out.emplace_back(hits[a - 1], hits[a]);
 }
 
 } // namespace nostrel

@@ -37,7 +37,9 @@ FoundationShape::FoundationShape(ZrdBase* m) : member(m) {
     area = SignedOutlineArea(outline);
 }
 
-int FoundationShape::Kind() const { return member != nullptr ? member->MemberKind() : 0; }
+int FoundationShape::Kind() const {
+    return member != nullptr ? member->MemberKind() : 0;
+}
 
 void FoundationShape::BuildEdges() {
     if (!edges.empty() || outline.empty()) return;
@@ -46,7 +48,8 @@ void FoundationShape::BuildEdges() {
         return;
     }
     const std::size_t n = outline.size();
-    for (std::size_t i = 0; i < n; ++i) edges.emplace_back(outline[(i + n - 1) % n], outline[i]);
+    for (std::size_t i = 0; i < n; ++i)
+        edges.emplace_back(outline[(i + n - 1) % n], outline[i]);
 }
 
 void FoundationShape::CollinearSpans(const sys::Point2d& origin, const sys::Point2d& direction, int length,

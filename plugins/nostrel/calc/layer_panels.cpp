@@ -11,9 +11,13 @@ namespace nostrel {
 
 namespace {
 
-ZrdBase* FaceMember(const sys::SolidFace* face) { return reinterpret_cast<ZrdBase*>(face->tag); }
+ZrdBase* FaceMember(const sys::SolidFace* face) {
+    return reinterpret_cast<ZrdBase*>(face->tag);
+}
 
-const sys::Point3d& FirstVertex(const sys::SolidFace* face) { return *face->edges.front().first; }
+const sys::Point3d& FirstVertex(const sys::SolidFace* face) {
+    return *face->edges.front().first;
+}
 
 bool HasSideLayer(const ZrdBase* member, int code) {
     if (member->MemberKind() != 1) return false;
@@ -54,28 +58,51 @@ bool Takes(const sys::SolidFace* face, int code, bool byNormalOnly, const std::v
     // STUB: slope-edge faces (kind 4) and their seam test come with the slope-edge member
     // (Nostrel III); no face of that kind exists until then.
     switch (code) {
-    case 0: case 1: case 4: case 5: case 21:
+    case 0:
+    case 1:
+    case 4:
+    case 5:
+    case 21:
         return byNormalOnly ? (kind != 3 && kind != 4 && nz >= 0.999) : (kind == 1 && nz >= 0.999);
-    case 2: case 3: case 22:
+    case 2:
+    case 3:
+    case 22:
         return byNormalOnly ? (nz <= -0.997 && kind != 4) : (kind == 1 && nz <= -0.997);
-    case 10: case 11:
+    case 10:
+    case 11:
         return std::fabs(nz) <= 1e-5 && kind == 1 && HasSideLayer(member, code) &&
                (code == 10 || PassesUBarSeamTest(face, seams));
-    case 6: case 7: return nz <= -0.997 && kind == 2;
-    case 12: case 13: return nz >= -0.99997 && nz <= 1e-5 && kind == 2;
-    case 8: case 9: return std::fabs(nz) <= 0.0003 && kind == 2;
-    case 23: case 24: return nz >= 0.9997 && kind == 2;
-    case 18: case 19: return nz >= -0.99997 && nz <= 1e-5 && kind == 3;
-    case 16: case 17: return nz <= -0.997 && kind == 3;
-    case 14: case 15: return nz >= -0.99997 && nz <= -0.18 && kind == 3;
-    default: return true;
+    case 6:
+    case 7:
+        return nz <= -0.997 && kind == 2;
+    case 12:
+    case 13:
+        return nz >= -0.99997 && nz <= 1e-5 && kind == 2;
+    case 8:
+    case 9:
+        return std::fabs(nz) <= 0.0003 && kind == 2;
+    case 23:
+    case 24:
+        return nz >= 0.9997 && kind == 2;
+    case 18:
+    case 19:
+        return nz >= -0.99997 && nz <= 1e-5 && kind == 3;
+    case 16:
+    case 17:
+        return nz <= -0.997 && kind == 3;
+    case 14:
+    case 15:
+        return nz >= -0.99997 && nz <= -0.18 && kind == 3;
+    default:
+        return true;
     }
 }
 
 bool Touch(const sys::SolidFace* a, const sys::SolidFace* b) {
     for (const auto& ea : a->edges)
         for (const auto& eb : b->edges)
-            if (ea.first == eb.first || ea.first == eb.second || ea.second == eb.first || ea.second == eb.second)
+            if (ea.first == eb.first || ea.first == eb.second || ea.second == eb.first ||
+                ea.second == eb.second)
                 return true;
     return false;
 }
@@ -116,7 +143,8 @@ void GatherLayerPanels(const sys::Solid2* solid, int code, int, bool byNormalOnl
             const sys::SolidFace* f = g[i];
             bool moved = false;
             for (std::size_t p = base; p < out.size() && !moved; ++p)
-                if (std::any_of(out[p].begin(), out[p].end(), [&](const sys::SolidFace* q) { return Touch(q, f); })) {
+                if (std::any_of(out[p].begin(), out[p].end(),
+                                [&](const sys::SolidFace* q) { return Touch(q, f); })) {
                     out[p].push_back(f);
                     moved = true;
                 }

@@ -22,7 +22,8 @@ void MemberFootprint::SetOutline(std::vector<sys::PolyVertex> vertices) {
         const int steps = static_cast<int>(57.295780181884766 * arc.Sweep());
         const sys::Point2d unit(std::cos(arc.StartAngle()), std::sin(arc.StartAngle()));
         std::vector<sys::Point2d> inner;
-        for (int i = 1; i < steps; ++i) inner.push_back(arc.Center() + unit.Rotated(i * 0.017453) * r);
+        for (int i = 1; i < steps; ++i)
+            inner.push_back(arc.Center() + unit.Rotated(i * 0.017453) * r);
         if (from.bulge < 0) std::reverse(inner.begin(), inner.end());
         outline.insert(outline.end(), inner.begin(), inner.end());
     }
@@ -31,7 +32,8 @@ void MemberFootprint::SetOutline(std::vector<sys::PolyVertex> vertices) {
 
 void MemberFootprint::SetOutline(const std::vector<sys::Point2d>& points) {
     std::vector<sys::PolyVertex> vertices;
-    for (const sys::Point2d& p : points) vertices.emplace_back(p);
+    for (const sys::Point2d& p : points)
+        vertices.emplace_back(p);
     SetOutline(std::move(vertices));
 }
 

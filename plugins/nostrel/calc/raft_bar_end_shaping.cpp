@@ -19,7 +19,9 @@ namespace {
 
 constexpr int kLoopGuard = 64; // every step appends a point or a face, so a trace is short
 
-ZrdBase* MemberOf(const sys::SolidFace* face) { return face != nullptr ? reinterpret_cast<ZrdBase*>(face->tag) : nullptr; }
+ZrdBase* MemberOf(const sys::SolidFace* face) {
+    return face != nullptr ? reinterpret_cast<ZrdBase*>(face->tag) : nullptr;
+}
 int KindOf(const sys::SolidFace* face) {
     const ZrdBase* m = MemberOf(face);
     return m != nullptr ? m->MemberKind() : 0;
@@ -27,18 +29,30 @@ int KindOf(const sys::SolidFace* face) {
 const ZrdRaft* RaftOf(const sys::SolidFace* face) {
     return KindOf(face) == 1 ? static_cast<const ZrdRaft*>(MemberOf(face)) : nullptr;
 }
-sys::Point3d NormalOf(const sys::SolidFace* face) { return face != nullptr ? face->plane.normal : sys::Point3d(); }
-sys::Point3d Plan(const sys::Point3d& p) { return sys::Point3d(p.x, p.y, 0).Normalized(); }
+sys::Point3d NormalOf(const sys::SolidFace* face) {
+    return face != nullptr ? face->plane.normal : sys::Point3d();
+}
+sys::Point3d Plan(const sys::Point3d& p) {
+    return sys::Point3d(p.x, p.y, 0).Normalized();
+}
 
-bool TopLayer(int code) { return code == 0 || code == 1 || code == 21; }
-bool BottomLayer(int code) { return code == 2 || code == 3 || code == 22; }
-bool MouthLayer(int code) { return code == 8 || code == 9 || code == 23 || code == 24; }
+bool TopLayer(int code) {
+    return code == 0 || code == 1 || code == 21;
+}
+bool BottomLayer(int code) {
+    return code == 2 || code == 3 || code == 22;
+}
+bool MouthLayer(int code) {
+    return code == 8 || code == 9 || code == 23 || code == 24;
+}
 
-bool Intersect(const sys::Plane3d& plane, const sys::Point3d& origin, const sys::Point3d& direction, sys::Point3d* out) {
+bool Intersect(const sys::Plane3d& plane, const sys::Point3d& origin, const sys::Point3d& direction,
+               sys::Point3d* out) {
     return direction.LengthSquared() > 0 && plane.IntersectLine(origin, direction, out);
 }
 
-void CollectAdjoiningFaces(const sys::Solid2* solid, const BarHit& hit, const std::vector<const sys::SolidFace*>& exclude,
+void CollectAdjoiningFaces(const sys::Solid2* solid, const BarHit& hit,
+                           const std::vector<const sys::SolidFace*>& exclude,
                            std::vector<const sys::SolidFace*>& out, bool pierFaces) {
     if (solid == nullptr) return;
     for (const sys::SolidFace& f : solid->Faces()) {
@@ -50,12 +64,14 @@ void CollectAdjoiningFaces(const sys::Solid2* solid, const BarHit& hit, const st
         if (box.IsEmpty() || !box.Inflate(1, 1, 1).Contains(hit.point)) continue;
         const sys::Point3d n = f.plane.normal;
         const int drop = std::fabs(n.x) > std::fabs(n.y) && std::fabs(n.x) > std::fabs(n.z) ? 0
-                         : std::fabs(n.y) > std::fabs(n.z)                                ? 1
-                                                                                          : 2;
+                         : std::fabs(n.y) > std::fabs(n.z)                                  ? 1
+                                                                                            : 2;
         for (const auto& [a, b] : f.edges) {
             if (!sys::Bound3d(*a, *b).Inflate(1, 1, 1).Contains(hit.point)) continue;
             const auto uv = [drop](const sys::Point3d& p) {
-                return drop == 0 ? sys::Point2d(p.y, p.z) : drop == 1 ? sys::Point2d(p.x, p.z) : sys::Point2d(p.x, p.y);
+                return drop == 0   ? sys::Point2d(p.y, p.z)
+                       : drop == 1 ? sys::Point2d(p.x, p.z)
+                                   : sys::Point2d(p.x, p.y);
             };
             const sys::Point2d m = uv(*b) - uv(*a), w = uv(hit.point) - uv(*a);
             const double cross = m.Cross(w);
@@ -66,7 +82,8 @@ void CollectAdjoiningFaces(const sys::Solid2* solid, const BarHit& hit, const st
 
 } // namespace
 
-const sys::SolidFace* FindAdjoiningFace(const RaftBarRun& run, const RaftCalcContext& context, const BarHit& hit) {
+const sys::SolidFace* FindAdjoiningFace(const RaftBarRun& run, const RaftCalcContext& context,
+                                        const BarHit& hit) {
     std::vector<const sys::SolidFace*> r;
     CollectAdjoiningFaces(context.FoundationSolid(), hit, run.facesTouched, r, false);
     if (r.empty()) CollectAdjoiningFaces(context.PierSolid(), hit, run.facesTouched, r, true);
@@ -78,8 +95,9 @@ const sys::SolidFace* FindAdjoiningFace(const RaftBarRun& run, const RaftCalcCon
     return r[1];
 }
 
-void RaftBarRun::TraceEnd(RaftCalcContext& context, BarHit from, BarHit* tip, const sys::Point3d& barDirection,
-                          sys::Point3d direction, std::vector<BarHit>& path) {
+void RaftBarRun::TraceEnd(RaftCalcContext& context, BarHit from, BarHit* tip,
+                          const sys::Point3d& barDirection, sys::Point3d direction,
+                          std::vector<BarHit>& path) {
     const bool top = TopLayer(layerCode), bottom = BottomLayer(layerCode), pier = IsPierLayer(),
                pitBottom = IsPitBottomLayer(), mouth = MouthLayer(layerCode);
     for (int guard = 0; guard < kLoopGuard; ++guard) {
@@ -125,7 +143,8 @@ void RaftBarRun::TraceEnd(RaftCalcContext& context, BarHit from, BarHit* tip, co
             return;
         }
         if (c < 0.0001) {
-            if (direction.Dot(an) < 0 || ((layerCode == 18 || layerCode == 19) && cutNormal.z > 0.9997 && path.empty()) ||
+            if (direction.Dot(an) < 0 ||
+                ((layerCode == 18 || layerCode == 19) && cutNormal.z > 0.9997 && path.empty()) ||
                 layerCode == 10 || (pier && std::fabs(cutNormal.z) < 1e-5) ||
                 (bottom && tK == 4 && std::fabs(tn.z) < 1e-5))
                 tip->endMark = BarHit::kStopped;
@@ -136,18 +155,20 @@ void RaftBarRun::TraceEnd(RaftCalcContext& context, BarHit from, BarHit* tip, co
         if (pieces.size() > 1)
             pieces.erase(std::remove_if(pieces.begin(), pieces.end(),
                                         [](const BarSegment& s) {
-                                            return std::fabs(s.start.param) >= 5 && std::fabs(s.end.param) >= 5;
+                                            return std::fabs(s.start.param) >= 5 &&
+                                                   std::fabs(s.end.param) >= 5;
                                         }),
                          pieces.end());
         if (pieces.empty()) return;
         const BarSegment& piece = pieces.front();
         const auto near = [&](const BarHit& h, double d) { return (h.point - tip->point).Length() < d; };
-        BarHit v = near(piece.start, 0.5)   ? piece.end
-                   : near(piece.end, 0.5)   ? piece.start
+        BarHit v = near(piece.start, 0.5)  ? piece.end
+                   : near(piece.end, 0.5)  ? piece.start
                    : !near(piece.start, 5) ? piece.start
-                                            : piece.end;
+                                           : piece.end;
         v.endMark = BarHit::kAlongFace;
-        if (start.face != nullptr && (v.point - tip->point).Normalized().Dot(start.face->plane.normal) > 0.9997) {
+        if (start.face != nullptr &&
+            (v.point - tip->point).Normalized().Dot(start.face->plane.normal) > 0.9997) {
             if (path.empty()) {
                 path.push_back(v);
             } else {
@@ -168,8 +189,8 @@ void RaftBarRun::TraceEnd(RaftCalcContext& context, BarHit from, BarHit* tip, co
                 if (std::fabs((vp - a).Dot(t.Perpendicular())) > 2) continue;
                 const double along = (vp - a).Dot(t);
                 if (along < -1 || along > t.Dot(b - a) + 1) continue;
-                if (top && seam.neighbour != nullptr && seam.raft != nullptr && seam.neighbour->MemberKind() == 1 &&
-                    seam.raft->MemberKind() == 1)
+                if (top && seam.neighbour != nullptr && seam.raft != nullptr &&
+                    seam.neighbour->MemberKind() == 1 && seam.raft->MemberKind() == 1)
                     v.point.z = std::min(static_cast<const ZrdRaft*>(seam.neighbour)->TopElevation(),
                                          static_cast<const ZrdRaft*>(seam.raft)->TopElevation()) -
                                 context.covers[0];
@@ -181,7 +202,8 @@ void RaftBarRun::TraceEnd(RaftCalcContext& context, BarHit from, BarHit* tip, co
                 if (Intersect(P, tip->point, an, &x)) tip->point = x;
                 break;
             }
-        } else if ((layerCode == 23 || layerCode == 24) && tn.z > 0.9997 && aK == 2 && std::fabs(an.z) < 1e-5) {
+        } else if ((layerCode == 23 || layerCode == 24) && tn.z > 0.9997 && aK == 2 &&
+                   std::fabs(an.z) < 1e-5) {
             v.endMark = BarHit::kStopped;
         }
         if (!path.empty() && tn.Dot(an) > 0.9997 && (aM == tM || aK == tK)) {
@@ -192,14 +214,16 @@ void RaftBarRun::TraceEnd(RaftCalcContext& context, BarHit from, BarHit* tip, co
             path.push_back(v);
         }
         facesTouched.push_back(A);
-        if (v.endMark == BarHit::kStopped && !(pitBottom && direction.z > 1e-5 && aK == 2 && tK == 2 && an.z < 1e-5))
+        if (v.endMark == BarHit::kStopped &&
+            !(pitBottom && direction.z > 1e-5 && aK == 2 && tK == 2 && an.z < 1e-5))
             return;
         if (top && std::fabs(an.z) < 0.0001 && aK == 2) {
             path.back().point = v.point;
             path.back().endMark = BarHit::kStopped;
             return;
         }
-        if ((bottom || layerCode == 12 || layerCode == 13 || layerCode == 18 || layerCode == 19) && cutNormal.z > 0.9997)
+        if ((bottom || layerCode == 12 || layerCode == 13 || layerCode == 18 || layerCode == 19) &&
+            cutNormal.z > 0.9997)
             return;
         if (layerCode == 10 || mouth) return;
         direction = next;
@@ -207,13 +231,14 @@ void RaftBarRun::TraceEnd(RaftCalcContext& context, BarHit from, BarHit* tip, co
     }
 }
 
-void RaftBarRun::ExtendAnchorage(RaftCalcContext& context, bool horizontalCut, const sys::Point3d& inward, BarHit prev,
-                                 BarHit* tip, std::vector<BarHit>& path, int need) {
+void RaftBarRun::ExtendAnchorage(RaftCalcContext& context, bool horizontalCut, const sys::Point3d& inward,
+                                 BarHit prev, BarHit* tip, std::vector<BarHit>& path, int need) {
     const int d = gradeDiameter.DiameterInt();
     const bool top = TopLayer(layerCode), bottom = BottomLayer(layerCode), pier = IsPierLayer();
     for (int guard = 0; guard < kLoopGuard; ++guard) {
         if (tip->endMark == BarHit::kFinal) return;
-        const sys::SolidFace* face0 = (tip->endMark & 4) != 0 ? nullptr : FindAdjoiningFace(*this, context, *tip);
+        const sys::SolidFace* face0 =
+            (tip->endMark & 4) != 0 ? nullptr : FindAdjoiningFace(*this, context, *tip);
         const sys::Point3d G = (tip->point - prev.point).Normalized();
         if (context.FoundationSolid() == nullptr) return;
         if ((tip->endMark & 4) == 0 && (tip->endMark & 2) == 0) {
@@ -227,7 +252,8 @@ void RaftBarRun::ExtendAnchorage(RaftCalcContext& context, bool horizontalCut, c
             if (layerCode == 12 && horizontalCut) {
                 len = FaceHookLength(&d);
             } else if (const ZrdRaft* raft = RaftOf(tip->face)) {
-                len = layerCode == 10 ? raft->SideBarHookLength(d) : raft->EndLegLength(d, context.covers[0] + context.covers[2]);
+                len = layerCode == 10 ? raft->SideBarHookLength(d)
+                                      : raft->EndLegLength(d, context.covers[0] + context.covers[2]);
             } else if (tK == 4 || tK == 2) {
                 // STUB: the slope edge's own raft, the pier's hook and the pit's face rules come
                 // with those members (Nostrel III).
@@ -258,9 +284,11 @@ void RaftBarRun::ExtendAnchorage(RaftCalcContext& context, bool horizontalCut, c
             g = G.Dot(F.plane.normal);
             if (&F == tip->face || g < 3e-5 || F.tag == 0) continue;
             if (KindOf(&F) == 3 && Plan(F.plane.normal).Dot(Plan(G)) > 0) continue;
-            if (std::any_of(path.begin(), path.end(), [&](const BarHit& h) { return h.face == &F; })) continue;
+            if (std::any_of(path.begin(), path.end(), [&](const BarHit& h) { return h.face == &F; }))
+                continue;
             sys::Point3d I;
-            if (!Intersect(F.plane, prev.point, tip->point - prev.point, &I) || F.ContainsPoint(I, 0.2) == 0) continue;
+            if (!Intersect(F.plane, prev.point, tip->point - prev.point, &I) || F.ContainsPoint(I, 0.2) == 0)
+                continue;
             if (F.plane.normal.z > 0.9997) {
                 const sys::Plane3d lower(F.plane.normal, *F.edges.front().first - sys::Point3d(0, 0, 50));
                 if (!Intersect(lower, prev.point, tip->point - prev.point, &I)) continue;
@@ -289,7 +317,8 @@ void RaftBarRun::ExtendAnchorage(RaftCalcContext& context, bool horizontalCut, c
                     const double along = (ip - a).Dot(t);
                     if (along < -1 || along > t.Dot(b - a) + 1) continue;
                     // At a junction the anchorage stops the side cover short of the face.
-                    const sys::Plane3d inside(F.plane.normal, *F.edges.front().first - F.plane.normal * context.covers[1]);
+                    const sys::Plane3d inside(F.plane.normal,
+                                              *F.edges.front().first - F.plane.normal * context.covers[1]);
                     sys::Point3d shifted;
                     if (Intersect(inside, prev.point, tip->point - prev.point, &shifted)) {
                         I = shifted;
@@ -317,7 +346,8 @@ void RaftBarRun::ExtendAnchorage(RaftCalcContext& context, bool horizontalCut, c
             C = tn;
         } else if (std::fabs(tn.z) <= 0.9997) {
             const sys::Point3d K = Plan(tn);
-            C = MouthLayer(layerCode) ? fn.Cross(K).Normalized() : fn.Cross(K.Cross(inward).Normalized()).Normalized();
+            C = MouthLayer(layerCode) ? fn.Cross(K).Normalized()
+                                      : fn.Cross(K.Cross(inward).Normalized()).Normalized();
         } else {
             const sys::Point3d K(-Plan(inward).y, Plan(inward).x, 0);
             C = fn.Cross(K).Normalized();
@@ -383,7 +413,8 @@ void RaftBarRun::ShapeEnds(RaftCalcContext& context) {
         const int v = raft != nullptr ? raft->UBarHookLength() : 0;
         if (v == 0) return;
         const sys::Point3d o = NormalOf(start.face) * -static_cast<double>(v);
-        startPath.emplace_back(sys::Point3d(start.point.x + o.x, start.point.y + o.y, start.point.z), nullptr);
+        startPath.emplace_back(sys::Point3d(start.point.x + o.x, start.point.y + o.y, start.point.z),
+                               nullptr);
         endPath.emplace_back(sys::Point3d(end.point.x + o.x, end.point.y + o.y, end.point.z), nullptr);
         return;
     }
@@ -399,7 +430,8 @@ void RaftBarRun::ShapeEnds(RaftCalcContext& context) {
     TraceEnd(context, end, &start, -f, -f, startPath);
     TraceEnd(context, start, &end, f, f, endPath);
     const bool horizontalCut = cutNormal.z == 1;
-    const auto anchor = [&](BarHit& ownEnd, const BarHit& otherEnd, std::vector<BarHit>& path, const sys::Point3d& in) {
+    const auto anchor = [&](BarHit& ownEnd, const BarHit& otherEnd, std::vector<BarHit>& path,
+                            const sys::Point3d& in) {
         if (path.empty()) {
             ExtendAnchorage(context, horizontalCut, in, otherEnd, &ownEnd, path, -1);
         } else if (path.size() == 1) {
@@ -416,14 +448,16 @@ void RaftBarRun::ShapeEnds(RaftCalcContext& context) {
     if ((layerCode == 10 || layerCode == 12 || layerCode == 13) && !startPath.empty() && !endPath.empty()) {
         const sys::Point3d e = f * 25.0;
         start.point = start.point + e;
-        for (BarHit& h : startPath) h.point = h.point + e;
+        for (BarHit& h : startPath)
+            h.point = h.point + e;
         end.point = end.point - e;
-        for (BarHit& h : endPath) h.point = h.point - e;
+        for (BarHit& h : endPath)
+            h.point = h.point - e;
     }
 }
 
-void AppendPathBends(const sys::Point3d& frameDirection, bool atStart, RaftBarEnd& bends, std::vector<BarHit>& path,
-                     const sys::Point3d& endPoint, const sys::Point3d& reference) {
+void AppendPathBends(const sys::Point3d& frameDirection, bool atStart, RaftBarEnd& bends,
+                     std::vector<BarHit>& path, const sys::Point3d& endPoint, const sys::Point3d& reference) {
     if (path.empty()) return;
     sys::Point3d q = endPoint;
     for (std::size_t k = 1; k < path.size();) {

@@ -71,7 +71,8 @@ void FillJointFromProject(RaftJoint& joint, int concreteGrade, sys::GradeDiamete
                 int la = 0, lae = 0;
                 const int big = d > 25 ? 1 : 0;
                 document->Query(2, &la, concreteGrade, static_cast<int>(gd.grade), big);
-                document->Query(4, &lae, concreteGrade, static_cast<int>(gd.grade), FloorSeismicGrade(0), big);
+                document->Query(4, &lae, concreteGrade, static_cast<int>(gd.grade), FloorSeismicGrade(0),
+                                big);
                 sys::ExpressionVariables variables;
                 sys::SetExpressionVariable(variables, "d", d);
                 sys::SetExpressionVariable(variables, "la", static_cast<double>(la) * d);
@@ -88,7 +89,8 @@ void FillJointFromProject(RaftJoint& joint, int concreteGrade, sys::GradeDiamete
     }
 }
 
-void RaftBarRun::SplitAtPartitions(const std::vector<sys::PartitionEdge>* edges, const sys::PartitionObj* task) {
+void RaftBarRun::SplitAtPartitions(const std::vector<sys::PartitionEdge>* edges,
+                                   const sys::PartitionObj* task) {
     crossings.clear();
     straightLength = static_cast<std::int32_t>((end.point - start.point).Length() + 0.5);
     const sys::Point3d d = (end.point - start.point).Normalized();
@@ -106,14 +108,16 @@ void RaftBarRun::SplitAtPartitions(const std::vector<sys::PartitionEdge>* edges,
     for (const sys::PartitionEdge& edge : *edges) {
         sys::Point2d x;
         if (const int side = IntersectPartitionEdge(edge, s, e, &x))
-            crossings.push_back({side, static_cast<std::int32_t>(sys::Point3d(x.x - s.x, x.y - s.y, 0).Dot(d))});
+            crossings.push_back(
+                {side, static_cast<std::int32_t>(sys::Point3d(x.x - s.x, x.y - s.y, 0).Dot(d))});
     }
     if (crossings.empty()) return;
     std::sort(crossings.begin(), crossings.end(),
               [](const PartitionCrossing& a, const PartitionCrossing& b) { return a.length < b.length; });
     crossings.push_back({0, straightLength - crossings.back().length});
     const std::size_t count = crossings.size();
-    for (std::size_t i = count - 2; i >= 1; --i) crossings[i].length -= crossings[i - 1].length;
+    for (std::size_t i = count - 2; i >= 1; --i)
+        crossings[i].length -= crossings[i - 1].length;
 
     const int t = jointTemplate.LapLength();
     const int b1 = IntVariable(KorvathVariable::kBaseShuai1, 1000);

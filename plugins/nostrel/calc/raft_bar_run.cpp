@@ -11,21 +11,23 @@ namespace nostrel {
 int BendTotal(const RaftBarEnd& end) {
     if (end.IsMechanical()) return 0;
     int total = 0;
-    for (const RaftBarEndSegment& s : end.segments) total += s.length;
+    for (const RaftBarEndSegment& s : end.segments)
+        total += s.length;
     return total;
 }
 
 int StockLengthOf(sys::GradeDiameter gradeDiameter) {
     int stock = 0;
     sys::Application* app = Host();
-    if (sys::Document* document = app != nullptr ? app->GetDocument() : nullptr) document->Query(15, &stock, gradeDiameter);
+    if (sys::Document* document = app != nullptr ? app->GetDocument() : nullptr)
+        document->Query(15, &stock, gradeDiameter);
     return stock;
 }
 
 RaftBarRun::RaftBarRun(const BarHit& a, const BarHit& b, const sys::Point3d& normal, int position, int code,
                        sys::GradeDiameter gd)
-    : cutNormal(normal), posIndex(position), gradeDiameter(gd), stockLength(StockLengthOf(gd)), layerCode(code),
-      start(a), end(b) {
+    : cutNormal(normal), posIndex(position), gradeDiameter(gd), stockLength(StockLengthOf(gd)),
+      layerCode(code), start(a), end(b) {
     facesTouched.push_back(a.face);
     if (b.face != a.face) facesTouched.push_back(b.face);
 }
@@ -90,7 +92,8 @@ bool FindStaggerCut(int a, int b, int c, int d, int e, int f, int g, int* firstC
         const int cut = h - b;
         if (cut < d + 300) continue;
         int l = a - cut;
-        while (l > limit) l -= g - d;
+        while (l > limit)
+            l -= g - d;
         if (l < 300) continue;
         if (f != 0) {
             if (std::abs(f - cut) < e) continue;

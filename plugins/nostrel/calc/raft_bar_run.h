@@ -33,11 +33,13 @@ int BendTotal(const RaftBarEnd& end);
 struct RaftBarRun {
     RaftBarRun() = default;
     // Takes the stock length of the grade and diameter from the document.
-    RaftBarRun(const BarHit& start, const BarHit& end, const sys::Point3d& cutNormal, int posIndex, int layerCode,
-               sys::GradeDiameter gradeDiameter);
+    RaftBarRun(const BarHit& start, const BarHit& end, const sys::Point3d& cutNormal, int posIndex,
+               int layerCode, sys::GradeDiameter gradeDiameter);
 
     bool IsPierLayer() const { return layerCode >= 16 && layerCode <= 19; }
-    bool IsPitBottomLayer() const { return layerCode == 6 || layerCode == 7 || layerCode == 12 || layerCode == 13; }
+    bool IsPitBottomLayer() const {
+        return layerCode == 6 || layerCode == 7 || layerCode == 12 || layerCode == 13;
+    }
     // The end shaping of the layer code: the ends traced along the faces, their fixed or
     // anchorage legs, the minimum last leg, middle-bar ends and U-bar hooks.
     void ShapeEnds(RaftCalcContext& context);
@@ -45,10 +47,11 @@ struct RaftBarRun {
     void TraceEnd(RaftCalcContext& context, BarHit from, BarHit* tip, const sys::Point3d& barDirection,
                   sys::Point3d direction, std::vector<BarHit>& path);
     // The leg at the last point tip (after prev): a fixed leg for mark 2, the anchorage for 4.
-    void ExtendAnchorage(RaftCalcContext& context, bool horizontalCut, const sys::Point3d& inward, BarHit prev,
-                         BarHit* tip, std::vector<BarHit>& path, int need);
+    void ExtendAnchorage(RaftCalcContext& context, bool horizontalCut, const sys::Point3d& inward,
+                         BarHit prev, BarHit* tip, std::vector<BarHit>& path, int need);
     void EnforceMinimumLeg(std::vector<BarHit>& path) const;
-    void SnapMiddleBarEnd(RaftCalcContext& context, BarHit& endHit, const sys::Point3d& inward, std::vector<BarHit>& path);
+    void SnapMiddleBarEnd(RaftCalcContext& context, BarHit& endHit, const sys::Point3d& inward,
+                          std::vector<BarHit>& path);
     // Joints at the stock length from the start: the first piece firstCut long (the stock
     // length less the start legs when 0), the others a stock length less the lap.
     // The straight length, the end bends, the partition and the crossings of the boundaries
@@ -80,11 +83,12 @@ struct RaftBarRun {
 
 // The face that meets a bar end besides the faces the bar touches already; null when none or
 // more than two do.
-const sys::SolidFace* FindAdjoiningFace(const RaftBarRun& run, const RaftCalcContext& context, const BarHit& hit);
+const sys::SolidFace* FindAdjoiningFace(const RaftBarRun& run, const RaftCalcContext& context,
+                                        const BarHit& hit);
 
 // One bend per leg of the path (edited: collinear and near points removed) from endPoint.
-void AppendPathBends(const sys::Point3d& frameDirection, bool atStart, RaftBarEnd& bends, std::vector<BarHit>& path,
-                     const sys::Point3d& endPoint, const sys::Point3d& reference);
+void AppendPathBends(const sys::Point3d& frameDirection, bool atStart, RaftBarEnd& bends,
+                     std::vector<BarHit>& path, const sys::Point3d& endPoint, const sys::Point3d& reference);
 
 // The stock length of bars of a grade and diameter (document query 15); 0 without a document.
 int StockLengthOf(sys::GradeDiameter gradeDiameter);

@@ -11,9 +11,13 @@ namespace nostrel {
 
 namespace {
 
-int StaggerDistance(const RaftJoint& joint) { return joint.SpreadDistance(); }
+int StaggerDistance(const RaftJoint& joint) {
+    return joint.SpreadDistance();
+}
 
-bool SameBar(sys::GradeDiameter a, sys::GradeDiameter b) { return a.grade == b.grade && a.diameter == b.diameter; }
+bool SameBar(sys::GradeDiameter a, sys::GradeDiameter b) {
+    return a.grade == b.grade && a.diameter == b.diameter;
+}
 
 // A grade and diameter with its stock length and joint, asked of the project once per set.
 struct JointSlot {
@@ -51,8 +55,8 @@ void SpliceGroup(std::vector<RaftBarRun>& group, bool pairs) {
         if (F.jointCount == 0) {
             if (F.stockLength > 0 && F.straightLength / F.stockLength > 0) F.SplitFromStart(0);
         } else if (F.startBends.Equals(F.endBends) && !differ) {
-            if (FindStaggerCut(F.straightLength, sbF, ebF, F.jointTemplate.length, StaggerDistance(F.jointTemplate), 0,
-                               F.stockLength, &c1, &last)) {
+            if (FindStaggerCut(F.straightLength, sbF, ebF, F.jointTemplate.length,
+                               StaggerDistance(F.jointTemplate), 0, F.stockLength, &c1, &last)) {
                 F.SplitFromStart(c1);
             } else {
                 F.SplitFromStart(0);
@@ -62,11 +66,12 @@ void SpliceGroup(std::vector<RaftBarRun>& group, bool pairs) {
         } else {
             markS = true;
             // The second run takes the first run's start legs for both of its extensions here.
-            if (FindStaggerCut(F.straightLength, sbF, ebF, F.jointTemplate.length, StaggerDistance(F.jointTemplate),
-                               2 * F.stockLength, F.stockLength, &c1, &last)) {
+            if (FindStaggerCut(F.straightLength, sbF, ebF, F.jointTemplate.length,
+                               StaggerDistance(F.jointTemplate), 2 * F.stockLength, F.stockLength, &c1,
+                               &last)) {
                 F.SplitFromStart(c1);
-                if (FindStaggerCut(S.straightLength, sbF, sbF, S.jointTemplate.length, StaggerDistance(S.jointTemplate),
-                                   c1, S.stockLength, &c2, &last)) {
+                if (FindStaggerCut(S.straightLength, sbF, sbF, S.jointTemplate.length,
+                                   StaggerDistance(S.jointTemplate), c1, S.stockLength, &c2, &last)) {
                     S.SplitFromStart(c2);
                 } else {
                     S.SplitFromEnd();
@@ -83,10 +88,11 @@ void SpliceGroup(std::vector<RaftBarRun>& group, bool pairs) {
         } else if (F.jointCount != 0 && S.jointCount == 0) {
             F.SplitFromStart(0);
         } else if (F.jointCount != 0 && S.jointCount != 0) {
-            if (FindStaggerCut(F.straightLength, sbF, ebF, F.jointTemplate.length, StaggerDistance(F.jointTemplate),
-                               2 * F.stockLength, F.stockLength, &c1, &last)) {
-                if (FindStaggerCut(S.straightLength, sbS, ebS, S.jointTemplate.length, StaggerDistance(S.jointTemplate),
-                                   c1, S.stockLength, &c2, &last)) {
+            if (FindStaggerCut(F.straightLength, sbF, ebF, F.jointTemplate.length,
+                               StaggerDistance(F.jointTemplate), 2 * F.stockLength, F.stockLength, &c1,
+                               &last)) {
+                if (FindStaggerCut(S.straightLength, sbS, ebS, S.jointTemplate.length,
+                                   StaggerDistance(S.jointTemplate), c1, S.stockLength, &c2, &last)) {
                     F.SplitFromStart(c1);
                     S.SplitFromStart(c2);
                 } else {
@@ -112,9 +118,10 @@ void CountJoints(RaftBarRun& run) {
 
 bool RaftBarGroup::TryAppend(const RaftBarRun& run, bool pairs) {
     const RaftBarRun& last = runs.back();
-    if (run.start.face != last.start.face || run.end.face != last.end.face || run.start.ref != last.start.ref ||
-        run.end.ref != last.end.ref || run.partitionIndex != last.partitionIndex ||
-        run.crossings.size() != last.crossings.size() || run.posIndex != last.posIndex + 1)
+    if (run.start.face != last.start.face || run.end.face != last.end.face ||
+        run.start.ref != last.start.ref || run.end.ref != last.end.ref ||
+        run.partitionIndex != last.partitionIndex || run.crossings.size() != last.crossings.size() ||
+        run.posIndex != last.posIndex + 1)
         return false;
     const RaftBarRun* p = &last;
     if (pairs || !last.pieces.empty()) {
@@ -145,7 +152,8 @@ bool RaftBarGroup::TryAppend(const RaftBarRun& run, bool pairs) {
 int RaftBarGroup::SplitByJointCount(std::size_t groupIndex, bool pairs, std::vector<RaftBarGroup>& groups) {
     std::vector<RaftBarRun>& runs = groups[groupIndex].runs;
     if (runs.size() == 1) return 0;
-    for (RaftBarRun& run : runs) CountJoints(run);
+    for (RaftBarRun& run : runs)
+        CountJoints(run);
     std::vector<RaftBarGroup> made;
     std::vector<std::size_t> cuts;
     int refEven = -1, refOdd = -1;
@@ -184,8 +192,8 @@ int RaftBarGroup::SplitByJointCount(std::size_t groupIndex, bool pairs, std::vec
     if (made.empty()) return 0;
     runs.resize(cuts.front());
     const int count = static_cast<int>(made.size());
-    groups.insert(groups.begin() + static_cast<std::ptrdiff_t>(groupIndex), std::make_move_iterator(made.begin()),
-                  std::make_move_iterator(made.end()));
+    groups.insert(groups.begin() + static_cast<std::ptrdiff_t>(groupIndex),
+                  std::make_move_iterator(made.begin()), std::make_move_iterator(made.end()));
     return count;
 }
 
@@ -208,19 +216,23 @@ void RaftBarSet::GroupAndSplice(std::vector<RaftBarGroup>& groups, bool pairs) {
             }
         run.SplitAtPartitions(partitionEdges, partitionTask);
         bool taken = false;
-        for (std::size_t g = first; g < groups.size() && !taken; ++g) taken = groups[g].TryAppend(run, pairs);
+        for (std::size_t g = first; g < groups.size() && !taken; ++g)
+            taken = groups[g].TryAppend(run, pairs);
         if (!taken) groups.push_back({{run}});
     }
     for (std::size_t g = first; g < groups.size(); ++g)
-        if (groups[g].runs.front().crossings.size() < 2) g += static_cast<std::size_t>(RaftBarGroup::SplitByJointCount(g, pairs, groups));
-    for (std::size_t g = first; g < groups.size(); ++g) SpliceGroup(groups[g].runs, pairs);
+        if (groups[g].runs.front().crossings.size() < 2)
+            g += static_cast<std::size_t>(RaftBarGroup::SplitByJointCount(g, pairs, groups));
+    for (std::size_t g = first; g < groups.size(); ++g)
+        SpliceGroup(groups[g].runs, pairs);
     runs.clear();
 }
 
 void RaftBarSet::EmitGroups(RaftRebarList& out, const sys::Point3d& distribution, int spacing, bool pairs) {
     std::vector<RaftBarGroup> groups;
     GroupAndSplice(groups, pairs);
-    for (const RaftBarGroup& g : groups) out.push_back(BuildRaftRebarFromRuns(g.runs, spacing, distribution));
+    for (const RaftBarGroup& g : groups)
+        out.push_back(BuildRaftRebarFromRuns(g.runs, spacing, distribution));
 }
 
 void RaftBarSet::EmitCountedGroups(int spacing, RaftRebarList& out) {
@@ -231,10 +243,10 @@ void RaftBarSet::EmitCountedGroups(int spacing, RaftRebarList& out) {
         bool taken = false;
         for (auto& g : groups) {
             const RaftBarRun& L = g.back();
-            const bool same = run.partitionIndex == L.partitionIndex &&
-                              run.gradeDiameter.grade == L.gradeDiameter.grade &&
-                              run.gradeDiameter.diameter == L.gradeDiameter.diameter && run.start.face == L.start.face &&
-                              run.startPath.size() == L.startPath.size() && run.endPath.size() == L.endPath.size();
+            const bool same =
+                run.partitionIndex == L.partitionIndex && run.gradeDiameter.grade == L.gradeDiameter.grade &&
+                run.gradeDiameter.diameter == L.gradeDiameter.diameter && run.start.face == L.start.face &&
+                run.startPath.size() == L.startPath.size() && run.endPath.size() == L.endPath.size();
             if (same && (L.start.point - run.start.point).LengthSquared() <= maxDistance2) {
                 g.push_back(run);
                 taken = true;
@@ -249,8 +261,8 @@ void RaftBarSet::EmitCountedGroups(int spacing, RaftRebarList& out) {
         F.BuildEndBends({0, 0, 1});
         std::wstring label;
         if (ZrdBase* member = F.start.Member()) member->GetLabel(&label);
-        out.push_back(BuildUBarRebar(label, F.startBends, F.gradeDiameter, spacing, F.start.point, F.end.point,
-                                     L.start.point));
+        out.push_back(BuildUBarRebar(label, F.startBends, F.gradeDiameter, spacing, F.start.point,
+                                     F.end.point, L.start.point));
     }
     runs.clear();
 }

@@ -43,7 +43,7 @@ public:
 
     std::vector<RaftBarRun> runs;
     const std::vector<sys::PartitionEdge>* partitionEdges = nullptr; // not owned
-    sys::PartitionTask* partitionTask = nullptr;                   // not owned
+    sys::PartitionTask* partitionTask = nullptr;                     // not owned
 };
 
 // The raft rebar object of the runs of one set in spread order.
@@ -51,8 +51,8 @@ std::unique_ptr<ZrdAddRebar> BuildRaftRebarFromRuns(const std::vector<RaftBarRun
                                                     const sys::Point3d& spread);
 
 // The U-bar object: label, legs at both ends, bar, spacing; bars from a to b, spread to c.
-std::unique_ptr<ZrdAddRebar> BuildUBarRebar(const std::wstring& label, const RaftBarEnd& legs, sys::GradeDiameter bar,
-                                            int spacing, const sys::Point3d& a, const sys::Point3d& b,
-                                            const sys::Point3d& c);
+std::unique_ptr<ZrdAddRebar> BuildUBarRebar(const std::wstring& label, const RaftBarEnd& legs,
+                                            sys::GradeDiameter bar, int spacing, const sys::Point3d& a,
+                                            const sys::Point3d& b, const sys::Point3d& c);
 
 } // namespace nostrel

@@ -32,7 +32,8 @@ void RaftCalcContext::SetSolids(std::unique_ptr<sys::Solid2> foundation, std::un
         if (std::fabs(face.plane.normal.z) > 1e-5 || member == nullptr || member->MemberKind() != 1) continue;
         const sys::SolidFace::Edge* base = nullptr;
         for (const auto& edge : face.edges)
-            if (std::fabs(edge.first->x - edge.second->x) >= 2 || std::fabs(edge.first->y - edge.second->y) >= 2) {
+            if (std::fabs(edge.first->x - edge.second->x) >= 2 ||
+                std::fabs(edge.first->y - edge.second->y) >= 2) {
                 base = &edge;
                 break;
             }
@@ -99,15 +100,17 @@ void RaftCalcContext::MemberLists(ZrdBase* member, RaftRebarList** first, RaftRe
     if (second != nullptr) *second = &lists.second;
 }
 
-int RaftCalcContext::ClearHeightAt(const sys::Point2d& point, int top, int bottom, int* height, int allowance) const {
+int RaftCalcContext::ClearHeightAt(const sys::Point2d& point, int top, int bottom, int* height,
+                                   int allowance) const {
     if (nextFloorFootprints != nullptr)
         for (const MemberFootprint& f : *nextFloorFootprints)
-            if (bottom <= f.bottom && f.bottom <= top + 1 && std::max(bottom, f.bottom) <= std::min(f.Top(), top) + 1 &&
-                f.Contains(point))
+            if (bottom <= f.bottom && f.bottom <= top + 1 &&
+                std::max(bottom, f.bottom) <= std::min(f.Top(), top) + 1 && f.Contains(point))
                 return 0;
     if (footprints != nullptr)
         for (const MemberFootprint& f : *footprints)
-            if (f.Contains(point) && (std::max(bottom, f.bottom) <= std::min(f.Top(), top) + 1 || f.bottom >= bottom)) {
+            if (f.Contains(point) &&
+                (std::max(bottom, f.bottom) <= std::min(f.Top(), top) + 1 || f.bottom >= bottom)) {
                 *height = std::abs(top - f.bottom);
                 return 1;
             }
@@ -116,7 +119,8 @@ int RaftCalcContext::ClearHeightAt(const sys::Point2d& point, int top, int botto
     for (const sys::SolidFace& face : pierSolid->Faces()) {
         if (face.plane.normal.z > -0.9997 || face.edges.empty()) continue;
         const sys::Bound3d box = face.BoundingBox();
-        if (!sys::Bound2d(sys::Point2d(box.min.x, box.min.y), sys::Point2d(box.max.x, box.max.y)).Intersects(pointBox))
+        if (!sys::Bound2d(sys::Point2d(box.min.x, box.min.y), sys::Point2d(box.max.x, box.max.y))
+                 .Intersects(pointBox))
             continue;
         const double z = face.edges.front().first->z;
         // The face's plane holds the point at the face's level; the test wants the point in it.

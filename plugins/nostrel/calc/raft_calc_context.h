@@ -58,7 +58,7 @@ public:
     std::vector<const sys::SolidFace*> pierFaces;
     std::vector<ZrdBase*> radialPiers;
     std::vector<OutlineEdge> junctionEdges;
-    std::vector<MemberFootprint>* footprints = nullptr;         // not owned
+    std::vector<MemberFootprint>* footprints = nullptr;          // not owned
     std::vector<MemberFootprint>* nextFloorFootprints = nullptr; // not owned
 };
 

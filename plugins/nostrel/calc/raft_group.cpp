@@ -33,7 +33,8 @@ bool OnOrInside(const sys::Point2d& p, const std::vector<sys::Point2d>& outline)
 int ProjectFoundationCover(int entry) {
     std::uint8_t value = 0;
     sys::Application* app = Host();
-    if (sys::Document* document = app != nullptr ? app->GetDocument() : nullptr) document->Query(9, &value, entry);
+    if (sys::Document* document = app != nullptr ? app->GetDocument() : nullptr)
+        document->Query(9, &value, entry);
     return value;
 }
 
@@ -95,7 +96,8 @@ int RaftGroup::TryJoin(FoundationShape* r, std::vector<FoundationShape>& shapes)
                 cutSolids[o].push_back(std::move(prism));
                 if (forCalculation) {
                     const std::size_t n = polygon.size();
-                    for (std::size_t k = 0; k < n; ++k) junctions.emplace_back(polygon[(k + n - 1) % n], polygon[k]);
+                    for (std::size_t k = 0; k < n; ++k)
+                        junctions.emplace_back(polygon[(k + n - 1) % n], polygon[k]);
                 }
             }
         }
@@ -145,7 +147,8 @@ void RaftGroup::BuildSeams() {
             double area = 0.0;
             IntersectionPolygons(a->outline, b->outline, &overlap, &area);
             if (area >= 200.0) {
-                for (const auto& polygon : overlap) AddRaftSeams(a, b, polygon);
+                for (const auto& polygon : overlap)
+                    AddRaftSeams(a, b, polygon);
                 continue;
             }
             const bool known = std::any_of(seams.begin(), seams.end(), [&](const RaftSeam& s) {
@@ -180,7 +183,8 @@ void RaftGroup::AddRaftSeams(FoundationShape* a, FoundationShape* b, std::vector
     }
 }
 
-void BuildRaftGroups(bool forCalculation, std::vector<FoundationShape>& shapes, std::vector<RaftGroup>& groups) {
+void BuildRaftGroups(bool forCalculation, std::vector<FoundationShape>& shapes,
+                     std::vector<RaftGroup>& groups) {
     std::vector<FoundationShape*> pending;
     for (FoundationShape& s : shapes)
         if (s.Kind() == 1) pending.push_back(&s);
@@ -189,7 +193,8 @@ void BuildRaftGroups(bool forCalculation, std::vector<FoundationShape>& shapes, 
     while (i < pending.size()) {
         FoundationShape* r = pending[i];
         int answer = 0;
-        for (std::size_t g = first; g < groups.size() && answer == 0; ++g) answer = groups[g].TryJoin(r, shapes);
+        for (std::size_t g = first; g < groups.size() && answer == 0; ++g)
+            answer = groups[g].TryJoin(r, shapes);
         if (answer == 1) {
             pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
             i = 0;

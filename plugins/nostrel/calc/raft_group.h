@@ -54,7 +54,8 @@ public:
 
 // Appends the groups of a list of shapes; pits and piers on no raft end in one last group
 // without rafts.
-void BuildRaftGroups(bool forCalculation, std::vector<FoundationShape>& shapes, std::vector<RaftGroup>& groups);
+void BuildRaftGroups(bool forCalculation, std::vector<FoundationShape>& shapes,
+                     std::vector<RaftGroup>& groups);
 
 // The project's cover of the foundation faces: entry 0 the bottom face, 1 the top face (mm).
 int ProjectFoundationCover(int entry);

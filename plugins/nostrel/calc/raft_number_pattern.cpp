@@ -6,7 +6,9 @@ namespace nostrel {
 
 namespace {
 
-bool IsQuestion(wchar_t c) { return c == L'?' || c == L'\xFF1F'; }
+bool IsQuestion(wchar_t c) {
+    return c == L'?' || c == L'\xFF1F';
+}
 
 // The counter's digits advanced by one, keeping leading zeros' width.
 std::wstring Advanced(const std::wstring& digits) {
@@ -22,7 +24,9 @@ std::wstring Advanced(const std::wstring& digits) {
     return L"1" + out;
 }
 
-bool IsZero(const std::wstring& digits) { return digits.find_first_not_of(L'0') == std::wstring::npos; }
+bool IsZero(const std::wstring& digits) {
+    return digits.find_first_not_of(L'0') == std::wstring::npos;
+}
 
 // plusCount 1: counters followed by "+" (not "++"); 2: by "++". dropQuestions: "?" not right
 // after a counter's digits is left out. Answers whether a counter was found.
@@ -35,10 +39,12 @@ bool Expand(std::wstring& pattern, std::wstring* number, int plusCount, bool dro
         const wchar_t c = pattern[i];
         if (c >= L'0' && c <= L'9') {
             std::size_t j = i;
-            while (j < pattern.size() && pattern[j] >= L'0' && pattern[j] <= L'9') ++j;
+            while (j < pattern.size() && pattern[j] >= L'0' && pattern[j] <= L'9')
+                ++j;
             const std::wstring digits = pattern.substr(i, j - i);
             std::size_t pluses = 0;
-            while (j + pluses < pattern.size() && pattern[j + pluses] == L'+') ++pluses;
+            while (j + pluses < pattern.size() && pattern[j + pluses] == L'+')
+                ++pluses;
             const bool counter = !IsZero(digits) && (plusCount == 1 ? pluses == 1 : pluses >= 2);
             if (counter) {
                 found = true;

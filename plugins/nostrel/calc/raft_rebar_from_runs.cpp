@@ -9,7 +9,9 @@ namespace nostrel {
 
 namespace {
 
-sys::Point3d Unit(const sys::Point3d& from, const sys::Point3d& to) { return (to - from).Normalized(); }
+sys::Point3d Unit(const sys::Point3d& from, const sys::Point3d& to) {
+    return (to - from).Normalized();
+}
 
 void SetBar(sys::RebarAltSpacingSpec& spec, sys::GradeDiameter gd, int spacing) {
     spec.SetSpecs(gd.grade, gd.Diameter(), 0.0f);
@@ -26,7 +28,8 @@ ZrdAddRebar::ChildRebar GroupOf(const RaftBarRun& run, ZrdAddRebar* owner) {
 }
 
 // Where the line through p along d meets the line through a and b, in plan; p when parallel.
-sys::Point3d MeetInPlan(const sys::Point3d& p, const sys::Point3d& d, const sys::Point3d& a, const sys::Point3d& b) {
+sys::Point3d MeetInPlan(const sys::Point3d& p, const sys::Point3d& d, const sys::Point3d& a,
+                        const sys::Point3d& b) {
     const sys::Point2d u(d.x, d.y), v(b.x - a.x, b.y - a.y);
     const double det = u.Cross(v);
     if (std::fabs(det) < 1e-12) return p;
@@ -53,8 +56,9 @@ std::unique_ptr<ZrdAddRebar> BuildRaftRebarFromRuns(const std::vector<RaftBarRun
     o.barDir = Unit(first.start.point, first.end.point);
     SetBar(o.spec, first.gradeDiameter, spacing);
     ZrdAddRebar::ChildRebar a = GroupOf(first, &o);
-    const bool uniform = n < 2 || (runs[1].pieces.empty() && runs[1].gradeDiameter.grade == first.gradeDiameter.grade &&
-                                   runs[1].gradeDiameter.diameter == first.gradeDiameter.diameter);
+    const bool uniform =
+        n < 2 || (runs[1].pieces.empty() && runs[1].gradeDiameter.grade == first.gradeDiameter.grade &&
+                  runs[1].gradeDiameter.diameter == first.gradeDiameter.diameter);
     if (uniform) {
         a.startLegs.MergeLastLengths(last.startBends);
         a.endLegs.MergeLastLengths(last.endBends);
@@ -136,13 +140,14 @@ std::unique_ptr<ZrdAddRebar> BuildRaftRebarFromRuns(const std::vector<RaftBarRun
         o.firstStart = o.firstStart - spread * 2.0;
     }
     o.groups = {a, b};
-    for (ZrdAddRebar::ChildRebar& g : o.groups) g.owner = &o;
+    for (ZrdAddRebar::ChildRebar& g : o.groups)
+        g.owner = &o;
     return object;
 }
 
-std::unique_ptr<ZrdAddRebar> BuildUBarRebar(const std::wstring& label, const RaftBarEnd& legs, sys::GradeDiameter bar,
-                                            int spacing, const sys::Point3d& a, const sys::Point3d& b,
-                                            const sys::Point3d& c) {
+std::unique_ptr<ZrdAddRebar> BuildUBarRebar(const std::wstring& label, const RaftBarEnd& legs,
+                                            sys::GradeDiameter bar, int spacing, const sys::Point3d& a,
+                                            const sys::Point3d& b, const sys::Point3d& c) {
     auto object = std::make_unique<ZrdAddRebar>();
     ZrdAddRebar& o = *object;
     o.SetKindFromLayerCode(11);

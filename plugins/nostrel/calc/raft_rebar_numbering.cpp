@@ -34,7 +34,9 @@ Entry MakeEntry(ZrdAddRebar* o) {
     return {o, along, across};
 }
 
-bool Parallel(const ZrdAddRebar* a, const ZrdAddRebar* b) { return std::fabs(a->barDir.Dot(b->barDir)) >= 0.9997; }
+bool Parallel(const ZrdAddRebar* a, const ZrdAddRebar* b) {
+    return std::fabs(a->barDir.Dot(b->barDir)) >= 0.9997;
+}
 
 // An entry joins the first set it fits, so that each object is numbered once.
 void Offer(std::vector<DirectionSet>& sets, const Entry& e, bool byKind) {
@@ -78,7 +80,9 @@ void AddToFloor(std::unique_ptr<ZrdAddRebar> object, sys::Transaction& transacti
     floor->AppendEntity(object.get());
 }
 
-std::wstring Numbered(int i) { return std::to_wstring(i) + L"#"; }
+std::wstring Numbered(int i) {
+    return std::to_wstring(i) + L"#";
+}
 
 } // namespace
 
@@ -89,8 +93,8 @@ int& RaftNumberDirection() {
 
 bool SameForNumbering(const ZrdAddRebar& a, const ZrdAddRebar& b) {
     if (a.groups.size() != b.groups.size()) return false;
-    if (a.spec.diameterByte != b.spec.diameterByte || a.spec.secondDiameterByte != b.spec.secondDiameterByte ||
-        a.spec.word != b.spec.word)
+    if (a.spec.diameterByte != b.spec.diameterByte ||
+        a.spec.secondDiameterByte != b.spec.secondDiameterByte || a.spec.word != b.spec.word)
         return false;
     if (std::llabs(static_cast<long long>(a.firstLength) - b.firstLength) > 5 ||
         std::llabs(static_cast<long long>(a.lastLength) - b.lastLength) > 5)
@@ -127,9 +131,10 @@ void NumberRaftRebars(const std::vector<ZrdAddRebar*>& objects) {
         for (DirectionSet& set : sets) {
             std::vector<std::vector<ZrdAddRebar*>> subsets;
             for (const Entry& e : set) {
-                auto it = std::find_if(subsets.begin(), subsets.end(), [&](const std::vector<ZrdAddRebar*>& s) {
-                    return SameForNumbering(*s.front(), *e.object);
-                });
+                auto it =
+                    std::find_if(subsets.begin(), subsets.end(), [&](const std::vector<ZrdAddRebar*>& s) {
+                        return SameForNumbering(*s.front(), *e.object);
+                    });
                 if (it != subsets.end()) {
                     it->push_back(e.object);
                 } else {
@@ -138,7 +143,8 @@ void NumberRaftRebars(const std::vector<ZrdAddRebar*>& objects) {
             }
             for (const auto& subset : subsets) {
                 const std::wstring number = ExpandSameRebarNumber(pattern);
-                for (ZrdAddRebar* o : subset) o->label = number;
+                for (ZrdAddRebar* o : subset)
+                    o->label = number;
             }
         }
         RaftNumberPattern() = pattern;
@@ -160,15 +166,18 @@ void AddRaftRebarObjects(RaftRebarList& objects, sys::Transaction& transaction, 
     if (objects.empty()) return;
     if (number) {
         std::vector<DirectionSet> sets;
-        for (auto& o : objects) Offer(sets, MakeEntry(o.get()), false);
+        for (auto& o : objects)
+            Offer(sets, MakeEntry(o.get()), false);
         std::wstring pattern = L"1+#";
         for (DirectionSet& set : sets) {
             SortMembers(set);
-            for (const Entry& e : set) e.object->label = ExpandAutoNumber(pattern);
+            for (const Entry& e : set)
+                e.object->label = ExpandAutoNumber(pattern);
         }
     }
     sys::BlockTable* floor = CurrentFloor(transaction);
-    for (auto& o : objects) AddToFloor(std::move(o), transaction, floor);
+    for (auto& o : objects)
+        AddToFloor(std::move(o), transaction, floor);
     objects.clear();
 }
 
@@ -179,13 +188,16 @@ void NumberAndAddRaftBars(RaftCalcContext& context, sys::Transaction& transactio
             if (a->RebarKind() != b->RebarKind()) return a->RebarKind() < b->RebarKind();
             return !a->IsXDirection() && b->IsXDirection();
         });
-        for (std::size_t i = 0; i < first.size(); ++i) first[i]->label = Numbered(static_cast<int>(i) + 1);
+        for (std::size_t i = 0; i < first.size(); ++i)
+            first[i]->label = Numbered(static_cast<int>(i) + 1);
         const int n = static_cast<int>(first.size());
         AddRaftRebarObjects(first, transaction, false);
         RaftRebarList& second = lists.second;
-        std::stable_sort(second.begin(), second.end(),
-                         [](const auto& a, const auto& b) { return a->IsXDirection() && !b->IsXDirection(); });
-        for (std::size_t i = 0; i < second.size(); ++i) second[i]->label = Numbered(n + static_cast<int>(i) + 1);
+        std::stable_sort(second.begin(), second.end(), [](const auto& a, const auto& b) {
+            return a->IsXDirection() && !b->IsXDirection();
+        });
+        for (std::size_t i = 0; i < second.size(); ++i)
+            second[i]->label = Numbered(n + static_cast<int>(i) + 1);
         AddRaftRebarObjects(second, transaction, false);
     }
     sys::BlockTable* floor = CurrentFloor(transaction);

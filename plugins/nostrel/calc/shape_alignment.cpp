@@ -9,7 +9,8 @@ namespace nostrel {
 namespace {
 
 // Where the line through a along u meets the line through p and q; false when parallel.
-bool Meet(const sys::Point2d& a, const sys::Point2d& u, const sys::Point2d& p, const sys::Point2d& q, sys::Point2d* out) {
+bool Meet(const sys::Point2d& a, const sys::Point2d& u, const sys::Point2d& p, const sys::Point2d& q,
+          sys::Point2d* out) {
     const sys::Point2d v = q - p;
     const double det = u.Cross(v);
     if (std::fabs(det) < 1e-12) return false;
@@ -59,7 +60,8 @@ void AlignLine::Apply() {
             if (Meet(point, direction, *r->previous, *r->start, &p)) *r->start = p;
             if (Meet(point, direction, *r->end, *r->next, &p)) *r->end = p;
         } else {
-            for (sys::Point2d* p : {r->start, r->end}) *p = *p + n * (point - *p).Dot(n);
+            for (sys::Point2d* p : {r->start, r->end})
+                *p = *p + n * (point - *p).Dot(n);
         }
     }
 }
@@ -90,7 +92,8 @@ void AlignShapeEdges(std::vector<FoundationShape>& shapes) {
             }
         if (!taken) lines.push_back(std::make_unique<AlignLine>(&r));
     }
-    for (auto& line : lines) line->Apply();
+    for (auto& line : lines)
+        line->Apply();
 }
 
 void SnapShapeVertices(std::vector<FoundationShape>& shapes) {
@@ -124,7 +127,8 @@ void SnapShapeVertices(std::vector<FoundationShape>& shapes) {
             return a.shape->area > b.shape->area;
         });
         const sys::Point2d winner = *cluster.front().point;
-        for (Entry& e : cluster) *e.point = winner;
+        for (Entry& e : cluster)
+            *e.point = winner;
     }
 }
 

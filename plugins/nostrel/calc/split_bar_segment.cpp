@@ -14,8 +14,9 @@ namespace nostrel {
 namespace {
 
 const ZrdBase* PierOf(const RaftCalcContext& context, const BarHit& hit) {
-    return hit.ref < context.pierFaces.size() ? reinterpret_cast<const ZrdBase*>(context.pierFaces[hit.ref]->tag)
-                                              : nullptr;
+    return hit.ref < context.pierFaces.size()
+               ? reinterpret_cast<const ZrdBase*>(context.pierFaces[hit.ref]->tag)
+               : nullptr;
 }
 
 bool SamePier(const RaftCalcContext& context, const BarHit& a, const BarHit& b) {
@@ -26,14 +27,15 @@ int Anchorage(const BarHit& hit, sys::GradeDiameter gd) {
     return AnchorageFactor(hit.ConcreteGrade(false), gd) * gd.DiameterInt();
 }
 
-bool PierClearAhead(const RaftCalcContext& context, const std::vector<BarHit>& hits, const sys::Point3d& direction,
-                    bool atFront) {
+bool PierClearAhead(const RaftCalcContext& context, const std::vector<BarHit>& hits,
+                    const sys::Point3d& direction, bool atFront) {
     const BarHit& h = atFront ? hits.front() : hits.back();
     const ZrdBase* pier = PierOf(context, h);
     for (std::size_t k = 0; k < context.pierFaces.size(); ++k) {
         const sys::SolidFace* q = context.pierFaces[k];
         if (reinterpret_cast<const ZrdBase*>(q->tag) != pier) continue;
-        if (std::any_of(hits.begin(), hits.end(), [&](const BarHit& x) { return x.onFootprint == 0 && x.ref == k; }))
+        if (std::any_of(hits.begin(), hits.end(),
+                        [&](const BarHit& x) { return x.onFootprint == 0 && x.ref == k; }))
             continue;
         sys::Point3d x;
         if (q->plane.IntersectLine(h.point, direction, &x) && (x - h.point).Dot(direction) >= 0) return false;
@@ -80,8 +82,8 @@ int AnchorageFactor(int concreteGrade, sys::GradeDiameter gd) {
     return factor;
 }
 
-int SplitBarSegment(RaftCalcContext& context, BarSegment& segment, sys::GradeDiameter gd, std::vector<BarSegment>& out,
-                    bool topBars) {
+int SplitBarSegment(RaftCalcContext& context, BarSegment& segment, sys::GradeDiameter gd,
+                    std::vector<BarSegment>& out, bool topBars) {
     out.clear();
     std::vector<BarHit> hits;
     BarHit& S = segment.start;
@@ -90,22 +92,24 @@ int SplitBarSegment(RaftCalcContext& context, BarSegment& segment, sys::GradeDia
     const int segLen = static_cast<int>(dir.Dot(T.point - S.point));
     const int spanLen = static_cast<int>(std::fabs(T.param - S.param));
     const sys::Bound2d box =
-        sys::Bound2d(sys::Point2d(S.point.x, S.point.y), sys::Point2d(T.point.x, T.point.y)).Inflate(100, 100);
+        sys::Bound2d(sys::Point2d(S.point.x, S.point.y), sys::Point2d(T.point.x, T.point.y))
+            .Inflate(100, 100);
     const ZrdBase* startMember = S.Member();
 
     if (!topBars && context.PierSolid() != nullptr) {
         if (context.pierFaces.empty())
             for (const sys::SolidFace& face : context.PierSolid()->Faces()) {
                 const auto* member = reinterpret_cast<const ZrdBase*>(face.tag);
-                if (std::fabs(face.plane.normal.z) <= 0.9997 && member != nullptr && member->MemberKind() == 3 &&
-                    member->CutsRaftBottomBars())
+                if (std::fabs(face.plane.normal.z) <= 0.9997 && member != nullptr &&
+                    member->MemberKind() == 3 && member->CutsRaftBottomBars())
                     context.pierFaces.push_back(&face);
             }
         for (std::size_t i = 0; i < context.pierFaces.size(); ++i) {
             const sys::SolidFace* face = context.pierFaces[i];
             const sys::Bound3d fb = face->BoundingBox();
-            const sys::Bound2d planBox = sys::Bound2d(sys::Point2d(fb.min.x, fb.min.y), sys::Point2d(fb.max.x, fb.max.y))
-                                             .Inflate(1, 1);
+            const sys::Bound2d planBox =
+                sys::Bound2d(sys::Point2d(fb.min.x, fb.min.y), sys::Point2d(fb.max.x, fb.max.y))
+                    .Inflate(1, 1);
             if (!planBox.Intersects(box)) continue;
             sys::Point3d p;
             if (!face->plane.IntersectLine(S.point, dir, &p) || face->ContainsPoint(p, 2.0) == 0) continue;
@@ -117,8 +121,10 @@ int SplitBarSegment(RaftCalcContext& context, BarSegment& segment, sys::GradeDia
         }
         if (hits.size() == 1) {
             const BarHit& h = hits.front();
-            const sys::Point3d ext = dir * static_cast<double>(AnchorageFactor(S.ConcreteGrade(false), gd) * gd.DiameterInt());
-            const sys::Point2d faceNormal = sys::Point2d(h.face->plane.normal.x, h.face->plane.normal.y).Normalized();
+            const sys::Point3d ext =
+                dir * static_cast<double>(AnchorageFactor(S.ConcreteGrade(false), gd) * gd.DiameterInt());
+            const sys::Point2d faceNormal =
+                sys::Point2d(h.face->plane.normal.x, h.face->plane.normal.y).Normalized();
             BarHit moved = h;
             moved.face = S.face;
             if (faceNormal.Dot(sys::Point2d(dir.x, dir.y)) >= 0) {
@@ -155,8 +161,10 @@ int SplitBarSegment(RaftCalcContext& context, BarSegment& segment, sys::GradeDia
                     hits.insert(hits.begin(), hits[0]);
                 }
             }
-            if (hits.size() >= 3 && !SamePier(context, hits[hits.size() - 2], hits.back())) hits.push_back(hits.back());
-            for (BarHit& h : hits) h.face = S.face;
+            if (hits.size() >= 3 && !SamePier(context, hits[hits.size() - 2], hits.back()))
+                hits.push_back(hits.back());
+            for (BarHit& h : hits)
+                h.face = S.face;
         }
     }
 
@@ -227,7 +235,8 @@ int SplitBarSegment(RaftCalcContext& context, BarSegment& segment, sys::GradeDia
     const BarHit& lastJ = hits[last - 1];
     const BarHit& lastK = hits[last];
     if ((lastK.param < spanLen - 5 &&
-         (lastK.param - lastJ.param > 10 || (std::fabs(lastJ.param - lastK.param) < 1 && lastK.param - L.param > 10))) ||
+         (lastK.param - lastJ.param > 10 ||
+          (std::fabs(lastJ.param - lastK.param) < 1 && lastK.param - L.param > 10))) ||
         (lastK.param < spanLen - 10 && !out.empty()))
         out.emplace_back(L, T);
     return static_cast<int>(out.size());

@@ -25,18 +25,30 @@ std::uint32_t Colour(KorvathVariable which, std::uint32_t fallback) {
 
 const wchar_t* LayerName(int kind, bool x) {
     switch (kind) {
-    case 0: return x ? L"Layer:面筋X向" : L"Layer:面筋Y向";
-    case 1: return x ? L"Layer:中筋X向" : L"Layer:中筋Y向";
-    case 2: return x ? L"Layer:底筋X向" : L"Layer:底筋Y向";
-    case 3: return x ? L"Layer:基坑底筋X向" : L"Layer:基坑底筋Y向";
-    case 4: return x ? L"Layer:基坑坑口筋X向" : L"Layer:基坑坑口筋Y向";
-    case 5: return L"Layer:侧面纵筋";
-    case 7: return L"Layer:水平筋";
-    case 9: return x ? L"Layer:柱墩底筋X向" : L"Layer:柱墩底筋Y向";
-    case 10: return x ? L"Layer:柱墩水平筋X向" : L"Layer:柱墩水平筋Y向";
-    case 11: return x ? L"Layer:面加筋X向" : L"Layer:面加筋Y向";
-    case 12: return x ? L"Layer:底加筋X向" : L"Layer:底加筋Y向";
-    default: return nullptr;
+    case 0:
+        return x ? L"Layer:面筋X向" : L"Layer:面筋Y向";
+    case 1:
+        return x ? L"Layer:中筋X向" : L"Layer:中筋Y向";
+    case 2:
+        return x ? L"Layer:底筋X向" : L"Layer:底筋Y向";
+    case 3:
+        return x ? L"Layer:基坑底筋X向" : L"Layer:基坑底筋Y向";
+    case 4:
+        return x ? L"Layer:基坑坑口筋X向" : L"Layer:基坑坑口筋Y向";
+    case 5:
+        return L"Layer:侧面纵筋";
+    case 7:
+        return L"Layer:水平筋";
+    case 9:
+        return x ? L"Layer:柱墩底筋X向" : L"Layer:柱墩底筋Y向";
+    case 10:
+        return x ? L"Layer:柱墩水平筋X向" : L"Layer:柱墩水平筋Y向";
+    case 11:
+        return x ? L"Layer:面加筋X向" : L"Layer:面加筋Y向";
+    case 12:
+        return x ? L"Layer:底加筋X向" : L"Layer:底加筋Y向";
+    default:
+        return nullptr;
     }
 }
 
@@ -44,10 +56,23 @@ bool PassesFilter(int kind, bool x) {
     const DisplayToggles& t = ModuleDisplayToggles();
     const bool direction = (x ? t.RebarX : t.RebarY) != 0;
     switch (kind) {
-    case 0: case 1: case 2: return t.RebarMain != 0 && direction;
-    case 3: case 4: case 9: case 10: case 11: case 12: case 13: return t.RebarOther != 0 && direction;
-    case 5: case 8: return t.RebarOther != 0;
-    default: return true;
+    case 0:
+    case 1:
+    case 2:
+        return t.RebarMain != 0 && direction;
+    case 3:
+    case 4:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+        return t.RebarOther != 0 && direction;
+    case 5:
+    case 8:
+        return t.RebarOther != 0;
+    default:
+        return true;
     }
 }
 
@@ -67,15 +92,28 @@ void DrawOutline(const ZrdAddRebar& bars, sys::WorldDraw* draw) {
 std::uint32_t ZrdAddRebar::LayerColour() const {
     const bool x = IsXDirection();
     switch (RebarKind()) {
-    case 0: return Colour(x ? KorvathVariable::kRaftTopColorX : KorvathVariable::kRaftTopColorY, 0xFF00FF);
-    case 1: return Colour(x ? KorvathVariable::kRaftMidColorX : KorvathVariable::kRaftMidColorY, 0x408080);
-    case 2: return Colour(x ? KorvathVariable::kRaftBtmColorX : KorvathVariable::kRaftBtmColorY, 0xFC82);
-    case 11: return Colour(KorvathVariable::kRaftTopJColor, 0xFF00FF);
-    case 12: return Colour(KorvathVariable::kRaftBtmJColor, 0xFC82);
-    case 3: case 4: return Colour(KorvathVariable::kCatchColor, 0x8000FF);
-    case 8: case 9: case 10: return Colour(KorvathVariable::kZdColor, 0x80FF);
-    case 5: case 6: return 0xFF00FF;
-    default: return 0xFFFFFF;
+    case 0:
+        return Colour(x ? KorvathVariable::kRaftTopColorX : KorvathVariable::kRaftTopColorY, 0xFF00FF);
+    case 1:
+        return Colour(x ? KorvathVariable::kRaftMidColorX : KorvathVariable::kRaftMidColorY, 0x408080);
+    case 2:
+        return Colour(x ? KorvathVariable::kRaftBtmColorX : KorvathVariable::kRaftBtmColorY, 0xFC82);
+    case 11:
+        return Colour(KorvathVariable::kRaftTopJColor, 0xFF00FF);
+    case 12:
+        return Colour(KorvathVariable::kRaftBtmJColor, 0xFC82);
+    case 3:
+    case 4:
+        return Colour(KorvathVariable::kCatchColor, 0x8000FF);
+    case 8:
+    case 9:
+    case 10:
+        return Colour(KorvathVariable::kZdColor, 0x80FF);
+    case 5:
+    case 6:
+        return 0xFF00FF;
+    default:
+        return 0xFFFFFF;
     }
 }
 
@@ -167,10 +205,24 @@ void ZrdAddRebar::DrawInPenColor(sys::WorldDraw* draw, void* options) {
     std::memcpy(&flags, static_cast<const char*>(options) + 4, sizeof flags);
     if ((flags & 1) == 0) return;
     switch (RebarKind()) {
-    case 0: case 11: if ((flags & 4) == 0) return; break;
-    case 1: if ((flags & 8) == 0) return; break;
-    case 2: case 3: case 4: case 7: case 9: case 10: case 12: if ((flags & 2) == 0) return; break;
-    default: break;
+    case 0:
+    case 11:
+        if ((flags & 4) == 0) return;
+        break;
+    case 1:
+        if ((flags & 8) == 0) return;
+        break;
+    case 2:
+    case 3:
+    case 4:
+    case 7:
+    case 9:
+    case 10:
+    case 12:
+        if ((flags & 2) == 0) return;
+        break;
+    default:
+        break;
     }
     std::vector<BarLine> lines;
     DrawPlan(draw, 0, 1, &lines);

@@ -49,7 +49,8 @@ bool ZrdAddRebar::SetUpRange(const wchar_t* labelText, const wchar_t* notation, 
     SetLayer(0);
     const sys::Point2d bar = sys::Point2d(barDir.x, barDir.y).Normalized();
     if (spec.HasSecondDiameter() && spec.secondDiameterByte != spec.diameterByte) {
-        const double w = sys::Point2d(lastStart.x - firstStart.x, lastStart.y - firstStart.y).Dot(bar.Perpendicular());
+        const double w =
+            sys::Point2d(lastStart.x - firstStart.x, lastStart.y - firstStart.y).Dot(bar.Perpendicular());
         // A range of 300 mm or less would put the first group off the object: it sits at its edge.
         const int k = w > 0 && w < 1e9 ? 100 * static_cast<int>(300 / w) : 100;
         ChildRebar even, odd;
@@ -58,9 +59,11 @@ bool ZrdAddRebar::SetUpRange(const wchar_t* labelText, const wchar_t* notation, 
         odd.flags = ChildRebar::kOddBars;
         odd.acrossPos = 50;
         groups = {even, odd};
-        for (ChildRebar& g : groups) g.owner = this;
+        for (ChildRebar& g : groups)
+            g.owner = this;
     }
-    const double d = std::max(spec.Spec().Diameter(), spec.HasSecondDiameter() ? spec.SecondSpec().Diameter() : 0.0f);
+    const double d =
+        std::max(spec.Spec().Diameter(), spec.HasSecondDiameter() ? spec.SecondSpec().Diameter() : 0.0f);
     const double spacing = spec.Spacing();
     int distance = 0;
     if (startDistance != nullptr && *startDistance != 0) distance = Evaluate(startDistance, d, spacing);

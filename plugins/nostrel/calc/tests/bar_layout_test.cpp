@@ -40,7 +40,8 @@ protected:
         std::vector<ZrdAddRebar::BarLine> lines;
         bars.BarLines(&lines, false);
         std::vector<double> out;
-        for (const auto& line : lines) out.push_back(line.start.y - from);
+        for (const auto& line : lines)
+            out.push_back(line.start.y - from);
         return out;
     }
 };
@@ -60,7 +61,8 @@ TEST_F(LayerLayout, AFlatTopTakesItsLastPositionEndDistanceBeforeTheEnd) {
         EXPECT_TRUE(bars.IsXDirection());
         const std::vector<double> y = Positions(bars, 40);
         ASSERT_EQ(y.size(), c.count) << c.width;
-        for (std::size_t i = 0; i + 1 < y.size(); ++i) EXPECT_NEAR(y[i], 50 + 200.0 * i, 1e-6) << i;
+        for (std::size_t i = 0; i + 1 < y.size(); ++i)
+            EXPECT_NEAR(y[i], 50 + 200.0 * i, 1e-6) << i;
         EXPECT_NEAR(y.back(), c.last, 1e-6);
         EXPECT_EQ(bars.firstLength, 6000u - 80u);
         EXPECT_NEAR(bars.firstStart.z, 3000 - 40, 1e-6);
@@ -143,7 +145,9 @@ TEST_F(LayerLayout, UBarsHookAtBothEndsByTheirSetting) {
         for (const auto& side : made) {
             EXPECT_EQ(side->RebarKind(), 6);
             ASSERT_EQ(side->defaultGroup.startLegs.SegmentCount(), c.legs);
-            if (c.legs == 1) EXPECT_EQ(side->defaultGroup.startLegs.segments[0].length, 240);
+            if (c.legs == 1) {
+                EXPECT_EQ(side->defaultGroup.startLegs.segments[0].length, 240);
+            }
         }
     }
 }
@@ -182,7 +186,9 @@ TEST_F(MiddleLayers, EndsAtTheRaftsEdgeHookDownByTheirSetting) {
         ASSERT_EQ(made.size(), 1u);
         ASSERT_EQ(made.front()->defaultGroup.startLegs.SegmentCount(), c.legs) << c.hook;
         ASSERT_EQ(made.front()->defaultGroup.endLegs.SegmentCount(), c.legs) << c.hook;
-        if (c.legs == 1) EXPECT_EQ(made.front()->defaultGroup.endLegs.segments[0].length, 120);
+        if (c.legs == 1) {
+            EXPECT_EQ(made.front()->defaultGroup.endLegs.segments[0].length, 120);
+        }
     }
 }
 

@@ -65,7 +65,8 @@ private:
 
 Polylines Square(double x0, double y0, double x1, double y1) {
     std::vector<sys::PolyVertex> p;
-    for (const sys::Point2d& v : Rectangle(x0, y0, x1, y1)) p.emplace_back(v);
+    for (const sys::Point2d& v : Rectangle(x0, y0, x1, y1))
+        p.emplace_back(v);
     return {p};
 }
 
@@ -78,7 +79,8 @@ protected:
     void TearDown() override { ForgetKorvathVariables(); }
 
     // A member stored and placed on the current floor; its id.
-    template <class T> std::uint64_t OnFloor(std::unique_ptr<T> member, korvath::testing::FakeFloor* floor = nullptr) {
+    template <class T>
+    std::uint64_t OnFloor(std::unique_ptr<T> member, korvath::testing::FakeFloor* floor = nullptr) {
         const std::uint64_t id = host.database.Store(member.get());
         (floor != nullptr ? floor : &host.floor)->entities.push_back(id);
         owned.push_back(std::move(member));
@@ -156,7 +158,8 @@ TEST_F(CalculationDriver, TieBarsStopWhereAMemberOfTheFloorAboveStartsInTheRaft)
     Run(ids);
     std::uint16_t multiplier = 0;
     int everywhere = 0;
-    for (const auto& g : laid->tieBars) everywhere += g.GetCount(&multiplier, 0);
+    for (const auto& g : laid->tieBars)
+        everywhere += g.GetCount(&multiplier, 0);
     ASSERT_GT(everywhere, 0);
 
     // A column of the floor above standing 200 into the raft over a quarter of it.
@@ -170,7 +173,8 @@ TEST_F(CalculationDriver, TieBarsStopWhereAMemberOfTheFloorAboveStartsInTheRaft)
     ids = {id};
     Run(ids);
     int beside = 0;
-    for (const auto& g : laid->tieBars) beside += g.GetCount(&multiplier, 0);
+    for (const auto& g : laid->tieBars)
+        beside += g.GetCount(&multiplier, 0);
     EXPECT_GT(beside, 0);
     EXPECT_LT(beside, everywhere);
 }
@@ -201,7 +205,8 @@ TEST_F(CalculationDriver, BarsLongerThanTheStockLengthGetJointsAtTheStockLength)
             // the start) serves every bar of the object.
             ASSERT_TRUE(groups.empty());
             ASSERT_EQ(o->defaultGroup.startLegs.SegmentCount(), 1);
-            EXPECT_EQ(o->defaultGroup.joints.front().position + o->defaultGroup.startLegs.segments[0].length, 9000);
+            EXPECT_EQ(o->defaultGroup.joints.front().position + o->defaultGroup.startLegs.segments[0].length,
+                      9000);
         }
         EXPECT_TRUE(found);
     }
@@ -286,8 +291,10 @@ TEST(FloorMembers, FootprintsOfCapsAndOfTheFloorAbove) {
     klBelow.ints[11] = 1;
     klBelow.outlines = Square(0, 0, 1, 1);
     klBelow.spanLevels = {{0, -500}};
-    for (StubMember* m : {&cap, &jl, &klBelow}) host.floor.entities.push_back(host.database.Store(m));
-    for (StubMember* m : {&kl, &wall}) above.entities.push_back(host.database.Store(m));
+    for (StubMember* m : {&cap, &jl, &klBelow})
+        host.floor.entities.push_back(host.database.Store(m));
+    for (StubMember* m : {&kl, &wall})
+        above.entities.push_back(host.database.Store(m));
     std::vector<FoundationShape> shapes;
     std::vector<MemberFootprint> current, next;
     FloorMemberCollector collector{&host.database, &shapes, &current, &next};

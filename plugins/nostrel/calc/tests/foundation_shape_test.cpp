@@ -52,7 +52,8 @@ TEST_F(CollectShapes, LockedRaftsAndCalculatedBarsLeaveTheList) {
     ZrdAddRebar added, computed;
     added.SetKindFromLayerCode(22); // 底加筋, placed by the user
     computed.SetKindFromLayerCode(3);
-    std::vector<std::uint64_t> ids = {Store(open.get()), Store(locked.get()), Store(&added), Store(&computed), 77};
+    std::vector<std::uint64_t> ids = {Store(open.get()), Store(locked.get()), Store(&added), Store(&computed),
+                                      77};
     std::vector<FoundationShape> shapes;
     CollectCalculationShapes(&host.database, ids, shapes);
     ASSERT_EQ(shapes.size(), 1u);

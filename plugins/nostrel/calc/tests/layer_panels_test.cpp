@@ -13,7 +13,8 @@ using testing::MakeRaft;
 using testing::Rectangle;
 
 // A solid of separate prisms (their faces share no vertex object).
-sys::Solid2 Prisms(const std::vector<std::pair<std::vector<sys::Point2d>, std::pair<double, ZrdBase*>>>& parts) {
+sys::Solid2
+Prisms(const std::vector<std::pair<std::vector<sys::Point2d>, std::pair<double, ZrdBase*>>>& parts) {
     sys::Solid2 out;
     std::vector<sys::Point3d> points;
     std::vector<sys::Solid2> prisms;
@@ -23,7 +24,8 @@ sys::Solid2 Prisms(const std::vector<std::pair<std::vector<sys::Point2d>, std::p
                      reinterpret_cast<std::intptr_t>(level.second));
         prisms.push_back(std::move(p));
     }
-    for (const sys::Solid2& p : prisms) points.insert(points.end(), p.Vertices().begin(), p.Vertices().end());
+    for (const sys::Solid2& p : prisms)
+        points.insert(points.end(), p.Vertices().begin(), p.Vertices().end());
     out.SetVertices(points.data(), static_cast<int>(points.size()));
     int base = 0;
     for (const sys::Solid2& p : prisms) {
@@ -47,8 +49,8 @@ protected:
 
 TEST_F(LayerPanels, CoplanarTopFacesOfOneRaftThatShareNoVertexAreTwoPanels) {
     auto raft = MakeRaft(Rectangle(0, 0, 1000, 1000), 500);
-    const sys::Solid2 solid =
-        Prisms({{Rectangle(0, 0, 1000, 1000), {3000, raft.get()}}, {Rectangle(2000, 0, 3000, 1000), {3000, raft.get()}}});
+    const sys::Solid2 solid = Prisms({{Rectangle(0, 0, 1000, 1000), {3000, raft.get()}},
+                                      {Rectangle(2000, 0, 3000, 1000), {3000, raft.get()}}});
     std::vector<LayerPanel> panels;
     GatherLayerPanels(&solid, 0, 40, false, nullptr, panels);
     EXPECT_EQ(panels.size(), 2u);
@@ -56,8 +58,8 @@ TEST_F(LayerPanels, CoplanarTopFacesOfOneRaftThatShareNoVertexAreTwoPanels) {
 
 TEST_F(LayerPanels, AFaceTwoAndAHalfMillimetresHigherIsAGroupOfItsOwn) {
     auto raft = MakeRaft(Rectangle(0, 0, 1000, 1000), 500);
-    const sys::Solid2 solid =
-        Prisms({{Rectangle(0, 0, 1000, 1000), {3000, raft.get()}}, {Rectangle(2000, 0, 3000, 1000), {3002.5, raft.get()}}});
+    const sys::Solid2 solid = Prisms({{Rectangle(0, 0, 1000, 1000), {3000, raft.get()}},
+                                      {Rectangle(2000, 0, 3000, 1000), {3002.5, raft.get()}}});
     std::vector<LayerPanel> panels;
     GatherLayerPanels(&solid, 0, 40, false, nullptr, panels);
     ASSERT_EQ(panels.size(), 2u);
@@ -73,14 +75,17 @@ TEST_F(LayerPanels, AFaceTwoAndAHalfMillimetresHigherIsAGroupOfItsOwn) {
 TEST_F(LayerPanels, TouchingTopFacesFormOnePanel) {
     auto raft = MakeRaft(Rectangle(0, 0, 2000, 1000), 500);
     sys::Solid2 solid;
-    const std::vector<sys::Point3d> points{{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, {0, 1000, 0}, {1000, 1000, 0}, {2000, 1000, 0}};
+    const std::vector<sys::Point3d> points{{0, 0, 0},    {1000, 0, 0},    {2000, 0, 0},
+                                           {0, 1000, 0}, {1000, 1000, 0}, {2000, 1000, 0}};
     solid.SetVertices(points.data(), 6);
     for (int k = 0; k < 2; ++k) {
         sys::SolidFace f;
         f.plane = sys::Plane3d(sys::Point3d(0, 0, 1), points[0]);
         f.tag = reinterpret_cast<std::intptr_t>(raft.get());
-        f.edges = {{solid.Vertex(k), solid.Vertex(k + 1)}, {solid.Vertex(k + 1), solid.Vertex(k + 4)},
-                   {solid.Vertex(k + 4), solid.Vertex(k + 3)}, {solid.Vertex(k + 3), solid.Vertex(k)}};
+        f.edges = {{solid.Vertex(k), solid.Vertex(k + 1)},
+                   {solid.Vertex(k + 1), solid.Vertex(k + 4)},
+                   {solid.Vertex(k + 4), solid.Vertex(k + 3)},
+                   {solid.Vertex(k + 3), solid.Vertex(k)}};
         solid.Faces().push_back(f);
     }
     std::vector<LayerPanel> panels;

@@ -9,7 +9,9 @@
 namespace nostrel {
 namespace {
 
-sys::PartitionEdge Boundary(double x) { return {{x, -1000}, {x, 1000}, {0, 1}}; }
+sys::PartitionEdge Boundary(double x) {
+    return {{x, -1000}, {x, 1000}, {0, 1}};
+}
 
 RaftBarRun Bar(int posIndex) {
     RaftBarRun run;
@@ -60,7 +62,8 @@ TEST_F(PartitionJoints, AShortPartBeyondTheBoundaryIsJoinedAndForcesNoJoint) {
     const std::vector<sys::PartitionEdge> edges{Boundary(8000)};
     RaftBarRun run = Bar(0);
     run.SplitAtPartitions(&edges, nullptr);
-    for (const RaftJoint& piece : run.pieces) EXPECT_EQ(piece.kind & RaftJoint::kFlag, 0);
+    for (const RaftJoint& piece : run.pieces)
+        EXPECT_EQ(piece.kind & RaftJoint::kFlag, 0);
 }
 
 TEST_F(PartitionJoints, ABoundaryNearTheEdgesEndIsNoCrossing) {

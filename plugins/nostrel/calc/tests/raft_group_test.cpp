@@ -23,14 +23,16 @@ protected:
     }
     std::vector<RaftGroup> Groups() {
         shapes.clear();
-        for (auto& r : rafts) shapes.emplace_back(r.get());
+        for (auto& r : rafts)
+            shapes.emplace_back(r.get());
         std::vector<RaftGroup> groups;
         BuildRaftGroups(true, shapes, groups);
         return groups;
     }
     std::vector<ZrdBase*> Members(const RaftGroup& g) {
         std::vector<ZrdBase*> out;
-        for (const FoundationShape* s : g.rafts) out.push_back(s->member);
+        for (const FoundationShape* s : g.rafts)
+            out.push_back(s->member);
         return out;
     }
 };

@@ -50,7 +50,8 @@ TEST(RaftRebarFromRuns, TwoDiametersGiveTwoGroupsAtTheObjectsSides) {
         EXPECT_NE(o->spec.secondDiameterByte, 0);
         EXPECT_NEAR(o->firstStart.y, -c.widened, 1e-9) << c.gap;
         EXPECT_NEAR(o->lastStart.y, c.gap + c.widened, 1e-9) << c.gap;
-        for (const auto& g : o->groups) EXPECT_EQ(g.owner, o.get());
+        for (const auto& g : o->groups)
+            EXPECT_EQ(g.owner, o.get());
     }
 }
 
@@ -61,7 +62,8 @@ TEST(RaftRebarFromRuns, AnAlternatingSetTakesItsLastBarByTheHalfCount) {
         std::vector<RaftBarRun> runs;
         // The ends step 10 mm a bar, except the last bar's, which is 3100 long.
         for (int i = 0; i < n; ++i)
-            runs.push_back(BarRun(200.0 * i, i, i % 2 == 0 ? kC16 : kC20, i == n - 1 ? 3100 : 3000 + 10.0 * i));
+            runs.push_back(
+                BarRun(200.0 * i, i, i % 2 == 0 ? kC16 : kC20, i == n - 1 ? 3100 : 3000 + 10.0 * i));
         auto o = BuildRaftRebarFromRuns(runs, 200, {0, 1, 0});
         ASSERT_EQ(o->groups.size(), 2u);
         EXPECT_NEAR(o->lastStart.y, 200.0 * (n - 1), 1e-9);
@@ -107,7 +109,8 @@ TEST(JointCountSplit, AGroupIsCutWhereItsBarsNeedAnotherNumberOfJoints) {
     EXPECT_EQ(groups[1].runs[0].jointCount, 0);
 
     std::vector<RaftBarGroup> even{group};
-    for (RaftBarRun& run : even[0].runs) run.straightLength = 8000;
+    for (RaftBarRun& run : even[0].runs)
+        run.straightLength = 8000;
     EXPECT_EQ(RaftBarGroup::SplitByJointCount(0, false, even), 0);
     EXPECT_EQ(even[0].runs.size(), 4u);
 }

@@ -17,7 +17,8 @@ FoundationShape Shape(std::vector<sys::Point2d> outline) {
 }
 
 TEST(AlignEdges, TouchingEdgesOneAndAHalfApartMeetOnTheLongerOnesLine) {
-    std::vector<FoundationShape> shapes{Shape(Rectangle(0, 0, 3000, 4000)), Shape(Rectangle(3001.5, 0, 6000, 3000))};
+    std::vector<FoundationShape> shapes{Shape(Rectangle(0, 0, 3000, 4000)),
+                                        Shape(Rectangle(3001.5, 0, 6000, 3000))};
     AlignShapeEdges(shapes);
     // The first raft's right edge (4000 long) wins; the second's left edge slides onto x 3000.
     EXPECT_DOUBLE_EQ(shapes[1].outline[0].x, 3000);
@@ -28,7 +29,8 @@ TEST(AlignEdges, TouchingEdgesOneAndAHalfApartMeetOnTheLongerOnesLine) {
 }
 
 TEST(AlignEdges, EdgesThreeMillimetresApartStay) {
-    std::vector<FoundationShape> shapes{Shape(Rectangle(0, 0, 3000, 4000)), Shape(Rectangle(3003, 0, 6000, 3000))};
+    std::vector<FoundationShape> shapes{Shape(Rectangle(0, 0, 3000, 4000)),
+                                        Shape(Rectangle(3003, 0, 6000, 3000))};
     AlignShapeEdges(shapes);
     EXPECT_DOUBLE_EQ(shapes[1].outline[0].x, 3003);
 }
@@ -51,17 +53,20 @@ TEST(AlignEdges, AnAlmostVerticalEdgeGetsTheExactAxis) {
 }
 
 TEST(SnapVertices, CornersWithinOneAndAHalfTakeTheRaftsPoint) {
-    std::vector<FoundationShape> shapes{Shape(Rectangle(0, 0, 3000, 3000)), Shape(Rectangle(1.2, -1.4, -2000, -2000))};
+    std::vector<FoundationShape> shapes{Shape(Rectangle(0, 0, 3000, 3000)),
+                                        Shape(Rectangle(1.2, -1.4, -2000, -2000))};
     SnapShapeVertices(shapes);
     EXPECT_DOUBLE_EQ(shapes[1].outline[0].x, 0);
     EXPECT_DOUBLE_EQ(shapes[1].outline[0].y, 0);
-    std::vector<FoundationShape> apart{Shape(Rectangle(0, 0, 3000, 3000)), Shape(Rectangle(1.6, 0, -2000, -2000))};
+    std::vector<FoundationShape> apart{Shape(Rectangle(0, 0, 3000, 3000)),
+                                       Shape(Rectangle(1.6, 0, -2000, -2000))};
     SnapShapeVertices(apart);
     EXPECT_DOUBLE_EQ(apart[1].outline[0].x, 1.6);
 }
 
 TEST(SnapVertices, PointsChainIntoOneCluster) {
-    std::vector<FoundationShape> shapes{Shape({{0, 0}, {1000, 0}, {1000, 1000}}), Shape({{1.4, 0}, {1.4, -900}, {-900, -900}}),
+    std::vector<FoundationShape> shapes{Shape({{0, 0}, {1000, 0}, {1000, 1000}}),
+                                        Shape({{1.4, 0}, {1.4, -900}, {-900, -900}}),
                                         Shape({{2.8, 0}, {900, -500}, {900, 500}})};
     // The largest area wins among shapes of one kind.
     SnapShapeVertices(shapes);

@@ -37,7 +37,8 @@ protected:
     void Pier(double x0, double x1) {
         auto solid = std::make_unique<sys::Solid2>();
         const std::vector<sys::Point2d> outline = Rectangle(x0, -200, x1, 1200);
-        solid->BuildPrism(outline.data(), outline.data(), 4, 1000, 1500, reinterpret_cast<std::intptr_t>(&pier));
+        solid->BuildPrism(outline.data(), outline.data(), 4, 1000, 1500,
+                          reinterpret_cast<std::intptr_t>(&pier));
         context.SetSolids(nullptr, std::move(solid), {});
     }
     BarSegment Bar() {
@@ -153,9 +154,11 @@ TEST(FootprintOutline, AQuarterArcIsBrokenIntoPointsADegreeApart) {
     for (const float sign : {1.0f, -1.0f}) {
         std::vector<sys::PolyVertex> vertices;
         if (sign > 0) {
-            vertices = {{sys::Point2d(0, 0), 0.0f}, {sys::Point2d(1000, 0), bulge}, {sys::Point2d(0, 1000), 0.0f}};
+            vertices = {
+                {sys::Point2d(0, 0), 0.0f}, {sys::Point2d(1000, 0), bulge}, {sys::Point2d(0, 1000), 0.0f}};
         } else {
-            vertices = {{sys::Point2d(0, 0), 0.0f}, {sys::Point2d(0, 1000), -bulge}, {sys::Point2d(1000, 0), 0.0f}};
+            vertices = {
+                {sys::Point2d(0, 0), 0.0f}, {sys::Point2d(0, 1000), -bulge}, {sys::Point2d(1000, 0), 0.0f}};
         }
         MemberFootprint fp;
         fp.SetOutline(vertices);

@@ -68,7 +68,8 @@ TEST_F(RaftRebarDrawing, WithoutTheBeamModuleTopAndBottomTakeTheirDefaults) {
         int code;
         std::vector<double> rgb;
     };
-    for (const Case& c : {Case{0, {0xFF, 0x00, 0xFF}}, Case{3, {0x82, 0xFC, 0x00}}, Case{22, {0x82, 0xFC, 0x00}}}) {
+    for (const Case& c :
+         {Case{0, {0xFF, 0x00, 0xFF}}, Case{3, {0x82, 0xFC, 0x00}}, Case{22, {0x82, 0xFC, 0x00}}}) {
         drawtest::RecordingSink sink;
         Bars(c.code)->WorldDraw(&sink, 0);
         EXPECT_EQ(FirstColour(sink), c.rgb) << c.code;
@@ -116,7 +117,8 @@ TEST_F(RaftRebarDrawing, OptionFlagsChooseTheLayers) {
         bool drawn;
     };
     const std::uint32_t options[2] = {0, 0x3};
-    for (const Case c : {Case{2, true}, Case{6, true}, Case{8, true}, Case{0, false}, Case{21, false}, Case{4, false}}) {
+    for (const Case c :
+         {Case{2, true}, Case{6, true}, Case{8, true}, Case{0, false}, Case{21, false}, Case{4, false}}) {
         drawtest::RecordingSink sink;
         Bars(c.code)->DrawInPenColor(&sink, const_cast<std::uint32_t*>(options));
         EXPECT_EQ(!sink.lines.empty(), c.drawn) << c.code;

@@ -127,7 +127,8 @@ TEST_F(HostRaftBatch, ARaftComputesItsBarsAndARecomputeReplacesThemInOneUndoStep
     const std::vector<sys::ZrRebarOwner*> first = RaftBars();
     ASSERT_EQ(first.size(), 4u) << "top and bottom bars in X and Y";
     std::vector<std::uint64_t> firstIds;
-    for (sys::ZrRebarOwner* bars : first) firstIds.push_back(bars->Handle());
+    for (sys::ZrRebarOwner* bars : first)
+        firstIds.push_back(bars->Handle());
 
     const std::int32_t undoBefore = Database().UndoRecords().Count();
     RunBatch({raft});

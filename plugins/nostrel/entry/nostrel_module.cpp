@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "plugins/nostrel/calc/compute_raft_quantities.h"
+#include "plugins/nostrel/calc/raft_batch_record.h"
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/common/korvath_variables.h"
 #include "plugins/nostrel/entry/module_state.h"
@@ -33,10 +35,9 @@ enum Code : int {
 constexpr std::int32_t kInterfaceVersion = 48;
 constexpr const wchar_t* kCaption = L"保存文件";
 
-// STUB: the raft floor caches of the raft rebar object come with that object's work; the
-// calculation of code 10 is the second raft-module issue's (Nostrel II).
+// STUB: the raft floor caches of the raft rebar object come with that object's bar
+// computation (Nostrel III).
 void ClearRaftCaches() {}
-void ComputeRaftQuantities(void*) {}
 
 void Report(const std::wstring& text) {
     if (sys::Application* app = Host()) app->ShowMessage(text.c_str(), kCaption, MB_OK | MB_ICONWARNING);
@@ -105,7 +106,8 @@ int OnPluginMessage(int code, void* argument) {
         if (argument != nullptr) *static_cast<std::int32_t*>(argument) = kInterfaceVersion;
         break;
     case kCalculationBegins:
-        ComputeRaftQuantities(argument);
+        // Nothing is caught: a failure reaches the host's batch, which reports it for the module.
+        ComputeRaftQuantities(static_cast<RaftBatchRecord*>(argument));
         break;
     case kSettingsImported:
     default:

@@ -2,10 +2,9 @@
 // cover that insets the raft outlines, the addend of depths under bottom faces, and the depth
 // below a plan point.
 //
-// STUB: the model itself (the members' solids, the pits and piers and the bottom faces it
-// searches) is built by the foundation quantity calculation of the later calculation work
-// (Nostrel II); until then the depth query has no answer and the layout uses the raft's
-// thickness.
+// The calculation answers it from its group context (ContextCalcModel: the footprints of the
+// members on, under and above the raft, and the piers' bottom faces); without an answer the
+// layout uses the raft's thickness.
 #pragma once
 
 #include "tolvek/sys/geometry/point2d.h"

@@ -96,4 +96,33 @@ bool BarAreaDifference(const std::vector<sys::Point2d>& subject, const PlanPolyg
     return true;
 }
 
+bool UnionPolygons(const PlanPolygons& outlines, PlanPolygons* region) {
+    region->clear();
+    // One outline after the other joins what is united so far, so that overlapping outlines
+    // do not cancel under the even-odd rule.
+    ClipperLib::Paths united;
+    for (const auto& outline : outlines) {
+        ClipperLib::Path path;
+        if (!ToPath(outline, &path)) return false;
+        if (united.empty()) {
+            united.push_back(std::move(path));
+            continue;
+        }
+        ClipperLib::Clipper clipper;
+        ClipperLib::Paths result;
+        try {
+            clipper.AddPaths(united, ClipperLib::ptSubject, true);
+            clipper.AddPath(path, ClipperLib::ptClip, true);
+            if (!clipper.Execute(ClipperLib::ctUnion, result, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd))
+                return false;
+        } catch (const ClipperLib::clipperException&) {
+            return false;
+        }
+        united = std::move(result);
+    }
+    for (const ClipperLib::Path& path : united)
+        if (path.size() >= 3) region->push_back(ToPoints(path));
+    return true;
+}
+
 } // namespace nostrel

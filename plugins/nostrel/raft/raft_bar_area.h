@@ -27,4 +27,8 @@ bool StrictlyInside(const sys::Point2d& p, const std::vector<sys::Point2d>& outl
 // is subject itself, untouched.
 bool BarAreaDifference(const std::vector<sys::Point2d>& subject, const PlanPolygons& cuts, PlanPolygons* area);
 
+// The union of closed outlines (even-odd), outer outlines and holes as the library gives
+// them; false when the operation fails.
+bool UnionPolygons(const PlanPolygons& outlines, PlanPolygons* region);
+
 } // namespace nostrel

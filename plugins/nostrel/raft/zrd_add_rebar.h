@@ -23,6 +23,10 @@
 #include "tolvek/sys/rebar/zr_rebar_base.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
+namespace sys {
+class WorldDraw;
+}
+
 namespace nostrel {
 
 class ZrdAddRebar final : public sys::ZrRebarOwner {
@@ -127,6 +131,22 @@ public:
     void BarLines(std::vector<BarLine>* out, bool shiftedEnds) const;
     sys::Point2d LabelPoint() const;
 
+    // Completes an object whose firstStart, lastStart, barDir, spreadDir and lengths the caller
+    // set from a drawn range: mode 0 added top bars, 1 added bottom bars, 2 other bars. The
+    // side covers ("a,b" or one value for both) lengthen the bars; false when the bars would
+    // be shorter than 50 mm, and the object must not be made.
+    bool SetUpRange(const wchar_t* labelText, const wchar_t* notation, const wchar_t* sideCovers,
+                    const wchar_t* startDistance, int mode);
+
+    // Drawing: the layer's colour word (bits 0-7 red), the plan drawing shared by the entity's
+    // slot and the option drawing (lines filled when empty), and the two slots.
+    std::uint32_t LayerColour() const;
+    void DrawPlan(sys::WorldDraw* draw, std::uint64_t mode, int option, std::vector<BarLine>* lines) const;
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // The options' second 32-bit word: bit 0 at all, bit 1 bottom, pit and pier layers, bit 2
+    // top, bit 3 middle layers.
+    void DrawInPenColor(sys::WorldDraw* draw, void* options) override;
+
     // The kind's name ("筏板:筏板面筋").
     const wchar_t* DisplayName() const override;
     // The layer follows the kind (the document's current layer for the user's added bars);
@@ -157,5 +177,10 @@ private:
     void ReadRecord(sys::ReadStream& s);
     void LinkGroups();
 };
+
+// The text height of a role of the groups' annotation: 1 number, 2 joint, 3 length, 4 hook.
+int RaftTextHeight(int role);
+// A 100 mm triangle whose tip is the middle of the edge from a to b, pointing towards b.
+void DrawDirectionMark(sys::WorldDraw* draw, const sys::Point2d& a, const sys::Point2d& b);
 
 } // namespace nostrel

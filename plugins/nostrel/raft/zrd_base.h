@@ -51,6 +51,8 @@ public:
     // does not answer.
     virtual void GetRebarParam(std::uint32_t* /*out*/, int /*param*/) const {}
     virtual const wchar_t* MemberName() const { return L""; }
+    // A column pier whose 筏板底筋 setting is 断开 stops the raft's bottom bars; others do not.
+    virtual bool CutsRaftBottomBars() const { return false; }
     // The label of a group of count identical members into out (room for 200 characters);
     // its length.
     virtual int FormatGroupLabel(wchar_t* out, const int* count) const;

@@ -203,6 +203,13 @@ public:
     bool IsUClosure() const { return (closureFlags & kStaggeredClosure) == 0; }
     // The end length of top and bottom bars at the slab edge for bars of diameter d.
     void ClosureEndLength(int* length, int d, int deduction) const;
+    // The calculation's end legs for a bar of diameter d: at the slab edge (the closure's end
+    // length, deduction the two covers), of the side bars ("10d"), of the U-bars (with the
+    // U-bar diameter) and the middle bars' end hook; 0 for a text that does not evaluate.
+    int EndLegLength(int d, int deduction) const;
+    int SideBarHookLength(int d) const;
+    int UBarHookLength() const;
+    int MiddleBarHookLength(int d) const;
 
     std::wstring number;
     std::int16_t barAngle = 0;

@@ -112,4 +112,16 @@ void ZrdRaft::ClosureEndLength(int* length, int d, int deduction) const {
     }
 }
 
+int ZrdRaft::EndLegLength(int d, int deduction) const {
+    int length = 0;
+    ClosureEndLength(&length, d, deduction);
+    return length;
+}
+
+int ZrdRaft::SideBarHookLength(int d) const { return Evaluate(sideBarHook, d); }
+
+int ZrdRaft::UBarHookLength() const { return Evaluate(uBarHook, uBars.Spec().DiameterInt()); }
+
+int ZrdRaft::MiddleBarHookLength(int d) const { return Evaluate(middleBarHook, d); }
+
 } // namespace nostrel

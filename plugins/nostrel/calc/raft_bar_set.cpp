@@ -1,0 +1,270 @@
+#include "plugins/nostrel/calc/raft_bar_set.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "plugins/nostrel/raft/zrd_base.h"
+#include "tolvek/sys/partition/partition_task.h"
+
+namespace nostrel {
+
+namespace {
+
+int StaggerDistance(const RaftJoint& joint) {
+    return joint.SpreadDistance();
+}
+
+bool SameBar(sys::GradeDiameter a, sys::GradeDiameter b) {
+    return a.grade == b.grade && a.diameter == b.diameter;
+}
+
+// A grade and diameter with its stock length and joint, asked of the project once per set.
+struct JointSlot {
+    bool filled = false;
+    sys::GradeDiameter bar;
+    int stock = 0;
+    RaftJoint joint;
+    void Fill(sys::GradeDiameter gd, int concreteGrade) {
+        filled = true;
+        bar = gd;
+        stock = StockLengthOf(gd);
+        FillJointFromProject(joint, concreteGrade, gd);
+    }
+};
+
+void SpliceGroup(std::vector<RaftBarRun>& group, bool pairs) {
+    RaftBarRun& F = group.front();
+    if (!F.pieces.empty()) {
+        F.MarkReverseThreadJoints();
+        if (group.size() > 1) group[1].MarkReverseThreadJoints();
+        return;
+    }
+    if (group.size() == 1) {
+        F.SplitFromStart(0);
+        F.MarkReverseThreadJoints();
+        return;
+    }
+    RaftBarRun& S = group[1];
+    const bool differ = std::abs(group.back().straightLength - F.straightLength) > 5;
+    const int sbF = BendTotal(F.startBends), ebF = BendTotal(F.endBends);
+    const int sbS = BendTotal(S.startBends), ebS = BendTotal(S.endBends);
+    bool markS = false;
+    int c1 = 0, c2 = 0, last = 0;
+    if (!pairs) {
+        if (F.jointCount == 0) {
+            if (F.stockLength > 0 && F.straightLength / F.stockLength > 0) F.SplitFromStart(0);
+        } else if (F.startBends.Equals(F.endBends) && !differ) {
+            if (FindStaggerCut(F.straightLength, sbF, ebF, F.jointTemplate.length,
+                               StaggerDistance(F.jointTemplate), 0, F.stockLength, &c1, &last)) {
+                F.SplitFromStart(c1);
+            } else {
+                F.SplitFromStart(0);
+                S.SplitFromEnd();
+                markS = true;
+            }
+        } else {
+            markS = true;
+            // The second run takes the first run's start legs for both of its extensions here.
+            if (FindStaggerCut(F.straightLength, sbF, ebF, F.jointTemplate.length,
+                               StaggerDistance(F.jointTemplate), 2 * F.stockLength, F.stockLength, &c1,
+                               &last)) {
+                F.SplitFromStart(c1);
+                if (FindStaggerCut(S.straightLength, sbF, sbF, S.jointTemplate.length,
+                                   StaggerDistance(S.jointTemplate), c1, S.stockLength, &c2, &last)) {
+                    S.SplitFromStart(c2);
+                } else {
+                    S.SplitFromEnd();
+                }
+            } else {
+                F.SplitFromStart(0);
+                S.SplitFromEnd();
+            }
+        }
+    } else {
+        markS = true;
+        if (F.jointCount == 0 && S.jointCount != 0) {
+            S.SplitFromStart(0);
+        } else if (F.jointCount != 0 && S.jointCount == 0) {
+            F.SplitFromStart(0);
+        } else if (F.jointCount != 0 && S.jointCount != 0) {
+            if (FindStaggerCut(F.straightLength, sbF, ebF, F.jointTemplate.length,
+                               StaggerDistance(F.jointTemplate), 2 * F.stockLength, F.stockLength, &c1,
+                               &last)) {
+                if (FindStaggerCut(S.straightLength, sbS, ebS, S.jointTemplate.length,
+                                   StaggerDistance(S.jointTemplate), c1, S.stockLength, &c2, &last)) {
+                    F.SplitFromStart(c1);
+                    S.SplitFromStart(c2);
+                } else {
+                    F.SplitFromStart(0);
+                    S.SplitFromEnd();
+                }
+            }
+        }
+    }
+    F.MarkReverseThreadJoints();
+    if (markS) S.MarkReverseThreadJoints();
+}
+
+void CountJoints(RaftBarRun& run) {
+    const int sb = BendTotal(run.startBends), eb = BendTotal(run.endBends);
+    const int lap = run.jointTemplate.length;
+    run.jointCount = 0;
+    if (sb + eb + run.straightLength >= run.stockLength && run.stockLength - lap > 0)
+        run.jointCount = (run.straightLength + sb - lap) / (run.stockLength - lap);
+}
+
+} // namespace
+
+bool RaftBarGroup::TryAppend(const RaftBarRun& run, bool pairs) {
+    const RaftBarRun& last = runs.back();
+    if (run.start.face != last.start.face || run.end.face != last.end.face ||
+        run.start.ref != last.start.ref || run.end.ref != last.end.ref ||
+        run.partitionIndex != last.partitionIndex || run.crossings.size() != last.crossings.size() ||
+        run.posIndex != last.posIndex + 1)
+        return false;
+    const RaftBarRun* p = &last;
+    if (pairs || !last.pieces.empty()) {
+        if (runs.size() == 1) {
+            runs.push_back(run);
+            return true;
+        }
+        p = &runs[runs.size() - 2];
+    }
+    if (run.pieces.size() != p->pieces.size()) return false;
+    for (std::size_t i = 0; i < run.pieces.size(); ++i)
+        if (!run.pieces[i].Equals(p->pieces[i])) return false;
+    if (run.startPath.size() != p->startPath.size() || run.endPath.size() != p->endPath.size()) return false;
+    if (runs.size() > 1) {
+        if (!pairs) {
+            const RaftBarRun& a = runs[runs.size() - 2];
+            const int s = run.straightLength, pa = a.straightLength, pb = p->straightLength;
+            if (std::abs(std::abs(s - pb) - std::abs(pa - pb)) > 10) return false;
+        } else {
+            const int s = run.straightLength, pa = p->straightLength, pb = last.straightLength;
+            if (std::abs(std::abs(s - pb) - std::abs(pa - pb)) > 4) return false;
+        }
+    }
+    runs.push_back(run);
+    return true;
+}
+
+int RaftBarGroup::SplitByJointCount(std::size_t groupIndex, bool pairs, std::vector<RaftBarGroup>& groups) {
+    std::vector<RaftBarRun>& runs = groups[groupIndex].runs;
+    if (runs.size() == 1) return 0;
+    for (RaftBarRun& run : runs)
+        CountJoints(run);
+    std::vector<RaftBarGroup> made;
+    std::vector<std::size_t> cuts;
+    int refEven = -1, refOdd = -1;
+    const std::size_t n = runs.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const RaftBarRun& r = runs[i];
+        bool cut = false;
+        int& ref = i % 2 == 0 ? refEven : refOdd;
+        if (i % 2 == 0 || pairs) {
+            if (ref == -1) {
+                ref = r.jointCount;
+            } else {
+                cut = ref != r.jointCount;
+            }
+        }
+        if (r.jointCount != 0 && !cut && i > 0) {
+            const int l0 = cuts.empty() ? runs.front().straightLength : runs[cuts.back()].straightLength;
+            cut = std::abs(l0 - r.straightLength) > 0.51 * r.stockLength;
+        }
+        if (!cut && i + 1 != n) continue;
+        if (!cuts.empty()) {
+            const std::size_t to = cut ? i : i + 1;
+            made.push_back({std::vector<RaftBarRun>(runs.begin() + static_cast<std::ptrdiff_t>(cuts.back()),
+                                                    runs.begin() + static_cast<std::ptrdiff_t>(to))});
+        }
+        if (cut && i + 1 == n) made.push_back({{r}});
+        cuts.push_back(i);
+        if (i % 2 == 0) {
+            refEven = r.jointCount;
+            refOdd = -1;
+        } else {
+            refOdd = r.jointCount;
+            refEven = -1;
+        }
+    }
+    if (made.empty()) return 0;
+    runs.resize(cuts.front());
+    const int count = static_cast<int>(made.size());
+    groups.insert(groups.begin() + static_cast<std::ptrdiff_t>(groupIndex),
+                  std::make_move_iterator(made.begin()), std::make_move_iterator(made.end()));
+    return count;
+}
+
+void RaftBarSet::GroupAndSplice(std::vector<RaftBarGroup>& groups, bool pairs) {
+    if (runs.empty()) return;
+    const std::size_t first = groups.size();
+    const int concrete = runs.front().start.ConcreteGrade(true);
+    JointSlot slots[2];
+    for (RaftBarRun& run : runs) {
+        if (!slots[0].filled) {
+            slots[0].Fill(run.gradeDiameter, concrete);
+        } else if (pairs && !slots[1].filled) {
+            slots[1].Fill(run.gradeDiameter, concrete);
+        }
+        for (const JointSlot& slot : slots)
+            if (slot.filled && SameBar(slot.bar, run.gradeDiameter)) {
+                run.jointTemplate = slot.joint;
+                run.stockLength = slot.stock;
+                break;
+            }
+        run.SplitAtPartitions(partitionEdges, partitionTask);
+        bool taken = false;
+        for (std::size_t g = first; g < groups.size() && !taken; ++g)
+            taken = groups[g].TryAppend(run, pairs);
+        if (!taken) groups.push_back({{run}});
+    }
+    for (std::size_t g = first; g < groups.size(); ++g)
+        if (groups[g].runs.front().crossings.size() < 2)
+            g += static_cast<std::size_t>(RaftBarGroup::SplitByJointCount(g, pairs, groups));
+    for (std::size_t g = first; g < groups.size(); ++g)
+        SpliceGroup(groups[g].runs, pairs);
+    runs.clear();
+}
+
+void RaftBarSet::EmitGroups(RaftRebarList& out, const sys::Point3d& distribution, int spacing, bool pairs) {
+    std::vector<RaftBarGroup> groups;
+    GroupAndSplice(groups, pairs);
+    for (const RaftBarGroup& g : groups)
+        out.push_back(BuildRaftRebarFromRuns(g.runs, spacing, distribution));
+}
+
+void RaftBarSet::EmitCountedGroups(int spacing, RaftRebarList& out) {
+    if (runs.empty()) return;
+    const double maxDistance2 = static_cast<double>(spacing) * spacing + 1;
+    std::vector<std::vector<RaftBarRun>> groups;
+    for (RaftBarRun& run : runs) {
+        bool taken = false;
+        for (auto& g : groups) {
+            const RaftBarRun& L = g.back();
+            const bool same =
+                run.partitionIndex == L.partitionIndex && run.gradeDiameter.grade == L.gradeDiameter.grade &&
+                run.gradeDiameter.diameter == L.gradeDiameter.diameter && run.start.face == L.start.face &&
+                run.startPath.size() == L.startPath.size() && run.endPath.size() == L.endPath.size();
+            if (same && (L.start.point - run.start.point).LengthSquared() <= maxDistance2) {
+                g.push_back(run);
+                taken = true;
+                break;
+            }
+        }
+        if (!taken) groups.push_back({run});
+    }
+    for (const auto& g : groups) {
+        RaftBarRun F = g.front();
+        const RaftBarRun& L = g.back();
+        F.BuildEndBends({0, 0, 1});
+        std::wstring label;
+        if (ZrdBase* member = F.start.Member()) member->GetLabel(&label);
+        out.push_back(BuildUBarRebar(label, F.startBends, F.gradeDiameter, spacing, F.start.point,
+                                     F.end.point, L.start.point));
+    }
+    runs.clear();
+}
+
+} // namespace nostrel

@@ -1,0 +1,63 @@
+// A raft group: rafts that touch or overlap, forming one foundation body, with the pits,
+// piers and slope edges that lie on them. The calculation builds its solids and lays its bars
+// group by group. In calculation mode the group also reads the project's covers and records
+// the junctions where its rafts meet.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "plugins/nostrel/calc/foundation_shape.h"
+#include "tolvek/sys/solid/solid2.h"
+
+namespace nostrel {
+
+class ZrdBase;
+
+// One piece of a raft side face where two rafts of a group meet.
+struct RaftSeam {
+    sys::Point2d points[4]; // a, b, b, a
+    std::int32_t top = 0;
+    std::int32_t bottom = 0;
+    std::uint64_t reserved = 0;
+    ZrdBase* neighbour = nullptr;
+    ZrdBase* raft = nullptr;
+};
+
+class RaftGroup {
+public:
+    // An empty group, or one seeded with raft (taken from shapes).
+    RaftGroup(bool forCalculation, FoundationShape* raft, std::vector<FoundationShape>* shapes);
+    RaftGroup(RaftGroup&&) = default;
+    RaftGroup& operator=(RaftGroup&&) = default;
+
+    // 1 joined, 0 not, -1 already a member.
+    int TryJoin(FoundationShape* raft, std::vector<FoundationShape>& shapes);
+    void AddRaft(FoundationShape* raft, std::vector<FoundationShape>& shapes);
+    void BuildSeams();
+    void AddRaftSeams(FoundationShape* raft, FoundationShape* neighbour, std::vector<sys::Point2d> polygon);
+
+    // Prisms over the overlaps to cut out of a raft's solid, tagged with the raft that clips.
+    std::map<FoundationShape*, std::vector<std::unique_ptr<sys::Solid2>>> cutSolids;
+    std::vector<RaftSeam> seams;
+    std::uint8_t forCalculation = 0;
+    std::int32_t covers[3] = {0, 0, 0}; // top, side, bottom
+    std::vector<FoundationShape*> rafts;
+    std::vector<FoundationShape*> pits;
+    std::vector<FoundationShape*> piers;
+    std::vector<FoundationShape*> slopeEdges;
+    std::vector<std::pair<sys::Point2d, sys::Point2d>> junctions;
+};
+
+// Appends the groups of a list of shapes; pits and piers on no raft end in one last group
+// without rafts.
+void BuildRaftGroups(bool forCalculation, std::vector<FoundationShape>& shapes,
+                     std::vector<RaftGroup>& groups);
+
+// The project's cover of the foundation faces: entry 0 the bottom face, 1 the top face (mm).
+int ProjectFoundationCover(int entry);
+
+} // namespace nostrel

@@ -1,0 +1,119 @@
+// Raft rebar objects made of bar runs: one run, two runs of two diameters, longer alternating
+// sets, and the U-bars.
+#include <gtest/gtest.h>
+
+#include "plugins/nostrel/calc/raft_bar_set.h"
+#include "plugins/nostrel/calc/tests/calc_fixture.h"
+
+namespace nostrel {
+namespace {
+
+RaftBarRun BarRun(double y, int posIndex, sys::GradeDiameter bar, double length = 3000) {
+    RaftBarRun run;
+    run.start.point = {0, y, 0};
+    run.end.point = {length, y, 0};
+    run.straightLength = static_cast<int>(length);
+    run.cutNormal = {0, 1, 0};
+    run.posIndex = posIndex;
+    run.layerCode = 2;
+    run.gradeDiameter = bar;
+    return run;
+}
+
+const sys::GradeDiameter kC16{3, 16}, kC20{3, 20};
+
+TEST(RaftRebarFromRuns, OneRunGivesAnObjectFiftyWideAroundItsBar) {
+    auto o = BuildRaftRebarFromRuns({BarRun(500, 0, kC16)}, 200, {0, 1, 0});
+    EXPECT_EQ(o->RebarKind(), 2);
+    EXPECT_NEAR(o->firstStart.y, 475, 1e-9);
+    EXPECT_NEAR(o->lastStart.y, 525, 1e-9);
+    EXPECT_TRUE(o->groups.empty());
+    std::vector<ZrdAddRebar::BarLine> lines;
+    o->BarLines(&lines, false);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NEAR(lines[0].start.y, 500, 1e-9);
+    EXPECT_EQ(o->defaultGroup.owner, o.get());
+}
+
+TEST(RaftRebarFromRuns, TwoDiametersGiveTwoGroupsAtTheObjectsSides) {
+    struct Case {
+        double gap;
+        double widened;
+    };
+    for (const Case c : {Case{200, 0}, Case{40, 2}}) {
+        auto o = BuildRaftRebarFromRuns({BarRun(0, 0, kC16), BarRun(c.gap, 1, kC20)}, 200, {0, 1, 0});
+        ASSERT_EQ(o->groups.size(), 2u);
+        EXPECT_EQ(o->groups[0].acrossPos, 0);
+        EXPECT_EQ(o->groups[1].acrossPos, 100);
+        EXPECT_EQ(o->groups[0].flags, ZrdAddRebar::ChildRebar::kEvenBars);
+        EXPECT_EQ(o->groups[1].flags, ZrdAddRebar::ChildRebar::kOddBars);
+        EXPECT_NE(o->spec.secondDiameterByte, 0);
+        EXPECT_NEAR(o->firstStart.y, -c.widened, 1e-9) << c.gap;
+        EXPECT_NEAR(o->lastStart.y, c.gap + c.widened, 1e-9) << c.gap;
+        for (const auto& g : o->groups)
+            EXPECT_EQ(g.owner, o.get());
+    }
+}
+
+TEST(RaftRebarFromRuns, AnAlternatingSetTakesItsLastBarByTheHalfCount) {
+    // Five runs (h = 3, odd): the last run as it is; seven (h = 4): where the last run's line
+    // meets the lines through the first and third runs' ends.
+    for (const int n : {5, 7}) {
+        std::vector<RaftBarRun> runs;
+        // The ends step 10 mm a bar, except the last bar's, which is 3100 long.
+        for (int i = 0; i < n; ++i)
+            runs.push_back(
+                BarRun(200.0 * i, i, i % 2 == 0 ? kC16 : kC20, i == n - 1 ? 3100 : 3000 + 10.0 * i));
+        auto o = BuildRaftRebarFromRuns(runs, 200, {0, 1, 0});
+        ASSERT_EQ(o->groups.size(), 2u);
+        EXPECT_NEAR(o->lastStart.y, 200.0 * (n - 1), 1e-9);
+        EXPECT_EQ(o->lastLength, n == 5 ? 3100u : 3060u) << n;
+    }
+}
+
+TEST(RaftRebarFromRuns, UBarsTakeTheirLegsAtBothEnds) {
+    RaftBarEnd legs;
+    legs.segments.push_back({-1.5707964f, 240, 0});
+    auto o = BuildUBarRebar(L"FB1", legs, kC16, 200, {0, 0, 0}, {0, 0, 900}, {3000, 0, 0});
+    EXPECT_EQ(o->RebarKind(), 6);
+    EXPECT_EQ(o->label, L"FB1");
+    EXPECT_EQ(o->firstLength, 900u);
+    EXPECT_NEAR(o->spreadDir.x, 1, 1e-12);
+    EXPECT_TRUE(o->defaultGroup.startLegs.Equals(legs));
+    EXPECT_TRUE(o->defaultGroup.endLegs.Equals(legs));
+    EXPECT_EQ(o->defaultGroup.acrossPos, 50);
+}
+
+} // namespace
+} // namespace nostrel
+
+namespace nostrel {
+namespace {
+
+TEST(JointCountSplit, AGroupIsCutWhereItsBarsNeedAnotherNumberOfJoints) {
+    RaftBarGroup group;
+    for (int i = 0; i < 4; ++i) {
+        RaftBarRun run = BarRun(200.0 * i, i, kC16, i < 2 ? 8000 : 12000);
+        run.stockLength = 9000;
+        group.runs.push_back(run);
+    }
+    std::vector<RaftBarGroup> groups{group};
+    EXPECT_EQ(RaftBarGroup::SplitByJointCount(0, false, groups), 1);
+    ASSERT_EQ(groups.size(), 2u);
+    // The new group goes in front; the first keeps its runs before the cut.
+    ASSERT_EQ(groups[0].runs.size(), 2u);
+    EXPECT_EQ(groups[0].runs[0].straightLength, 12000);
+    EXPECT_EQ(groups[0].runs[0].jointCount, 1);
+    ASSERT_EQ(groups[1].runs.size(), 2u);
+    EXPECT_EQ(groups[1].runs[0].straightLength, 8000);
+    EXPECT_EQ(groups[1].runs[0].jointCount, 0);
+
+    std::vector<RaftBarGroup> even{group};
+    for (RaftBarRun& run : even[0].runs)
+        run.straightLength = 8000;
+    EXPECT_EQ(RaftBarGroup::SplitByJointCount(0, false, even), 0);
+    EXPECT_EQ(even[0].runs.size(), 4u);
+}
+
+} // namespace
+} // namespace nostrel

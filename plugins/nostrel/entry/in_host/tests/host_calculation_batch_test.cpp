@@ -1,0 +1,184 @@
+// A raft computed by the host's own calculation batch with Nostrel.kvx loaded as the host
+// loads it: a rectangular raft brought in as a stored record (the way a model file brings it)
+// through the module's own class. The batch erases the old raft bars over it and adds the new
+// ones in one undo step; they draw in the layer colours, export on their CAD layers and list
+// their groups in the rebar list.
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "host/frame/calc_context.h"
+#include "host/frame/calculation_batch.h"
+#include "host/shell/app_f.h"
+#include "host/shell/plugin_loader.h"
+#include "plugins/testing/host_in_process.h"
+#include "tolvek/sys/classes/class_module_map.h"
+#include "tolvek/sys/db/in_block_table.h"
+#include "tolvek/sys/db/in_database.h"
+#include "tolvek/sys/db/in_transaction.h"
+#include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/document_a.h"
+#include "tolvek/sys/draw/tests/recording_sink.h"
+#include "tolvek/sys/entity/class_descriptor.h"
+#include "tolvek/sys/export/cad_context.h"
+#include "tolvek/sys/rebar/handled_table_only_add.h"
+#include "tolvek/sys/rebar/zr_rebar_base.h"
+#include "tolvek/sys/rebar/zr_rebar_owner.h"
+#include "tolvek/sys/stream/file_stream.h"
+
+namespace nostrel {
+namespace {
+
+class Groups final : public sys::HandledTableOnlyAdd {
+public:
+    std::vector<std::wstring> categories;
+    void AddRebar(sys::ZrRebarBase* bar) override {
+        std::wstring text;
+        bar->CategoryText(&text);
+        categories.push_back(text);
+    }
+    void AddRebarId(std::uint64_t) override {}
+};
+
+class SilentProgress final : public CalculationProgress {
+public:
+    void Start(int) override {}
+    void Step(bool) override {}
+    void Finish() override {}
+};
+
+std::vector<std::uint8_t> StoredRaft() {
+    std::ifstream in(std::string(NOSTREL_TEST_DATA) + "/rectangular_raft.record", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class HostRaftBatch : public ::testing::Test {
+protected:
+    plugintest::HostInProcess host{"nostrel_batch_"};
+
+    void SetUp() override {
+        host.Load(NOSTREL_MODULE_PATH);
+        ASSERT_EQ(host.App().modules.count("NOSTREL"), 1u);
+        CalcMemberList.clear();
+    }
+    void TearDown() override { CalcMemberList.clear(); }
+
+    sys::InDatabase& Database() { return *host.Document().GetInDatabase(); }
+    sys::InBlockTable& Floor() {
+        return *static_cast<sys::InBlockTable*>(Database().Lookup(Database().CurrentFloorId()));
+    }
+    const sys::ClassDescriptor* Class(const char* name) {
+        for (const auto& [descriptor, module] : sys::GetClassModuleMap())
+            if (std::string(descriptor->name) == name) return descriptor;
+        return nullptr;
+    }
+    std::uint64_t Add(const char* name, const std::vector<std::uint8_t>& record) {
+        const sys::ClassDescriptor* desc = Class(name);
+        if (desc == nullptr || desc->factory == nullptr) return 0;
+        std::unique_ptr<sys::HandledObject> made(desc->factory());
+        auto* entity = static_cast<sys::Entity*>(made.get());
+        if (!record.empty()) {
+            sys::FileStream s;
+            s.Write(record.data(), static_cast<int>(record.size()));
+            s.Seek(0);
+            entity->Read(&s);
+        }
+        sys::Transaction* transaction = Database().BeginTransaction();
+        const std::uint64_t id = transaction->AddObject(entity);
+        Floor().AppendEntity(entity);
+        transaction->Commit();
+        return id;
+    }
+    void RunBatch(std::vector<std::uint64_t> members) {
+        CalcMemberList = std::move(members);
+        SilentProgress progress;
+        CalculationBatchHost batch;
+        batch.database = &Database();
+        batch.progress = &progress;
+        for (const auto& [name, handle] : host.App().modules)
+            batch.modules.push_back({plugintest::Wide(name), FindEntryPoint(handle)});
+        RunCalculationBatch(batch);
+    }
+    // The raft rebar objects alive on the floor.
+    std::vector<sys::ZrRebarOwner*> RaftBars() {
+        std::vector<sys::ZrRebarOwner*> out;
+        sys::InBlockTable& floor = Floor();
+        for (std::int32_t i = 0; i < floor.EntityCount(); ++i) {
+            sys::HandledObject* object = Database().Lookup(floor.EntityAt(i));
+            if (object != nullptr && !object->IsErased() && std::string(object->ClassName()) == "ZrdAddRebar")
+                out.push_back(static_cast<sys::ZrRebarOwner*>(object));
+        }
+        return out;
+    }
+};
+
+TEST_F(HostRaftBatch, ARaftComputesItsBarsAndARecomputeReplacesThemInOneUndoStep) {
+    const std::uint64_t raft = Add("ZrdRaft", StoredRaft());
+    ASSERT_NE(raft, 0u);
+    RunBatch({raft});
+    EXPECT_FALSE(Database().CurrentTransaction().IsOpen()) << "the batch is committed";
+    const std::vector<sys::ZrRebarOwner*> first = RaftBars();
+    ASSERT_EQ(first.size(), 4u) << "top and bottom bars in X and Y";
+    std::vector<std::uint64_t> firstIds;
+    for (sys::ZrRebarOwner* bars : first)
+        firstIds.push_back(bars->Handle());
+
+    const std::int32_t undoBefore = Database().UndoRecords().Count();
+    RunBatch({raft});
+    EXPECT_EQ(Database().UndoRecords().Count(), undoBefore + 1) << "one undo step";
+    const std::vector<sys::ZrRebarOwner*> again = RaftBars();
+    EXPECT_EQ(again.size(), 4u);
+    for (std::uint64_t id : firstIds) {
+        const sys::HandledObject* old = Database().Lookup(id);
+        EXPECT_TRUE(old == nullptr || old->IsErased()) << "erased by the recompute";
+    }
+    ASSERT_TRUE(Database().Undo());
+    EXPECT_EQ(RaftBars().size(), 4u) << "the undo brings the first bars back";
+    for (sys::ZrRebarOwner* bars : RaftBars())
+        EXPECT_NE(std::find(firstIds.begin(), firstIds.end(), bars->Handle()), firstIds.end());
+}
+
+TEST_F(HostRaftBatch, TheBarsDrawInTheLayerColoursExportOnTheirLayersAndListTheirGroups) {
+    const std::uint64_t raft = Add("ZrdRaft", StoredRaft());
+    RunBatch({raft});
+    const std::vector<sys::ZrRebarOwner*> bars = RaftBars();
+    ASSERT_EQ(bars.size(), 4u);
+    int top = 0, bottom = 0;
+    std::vector<std::wstring> layers;
+    std::vector<std::wstring> categories;
+    for (sys::ZrRebarOwner* owner : bars) {
+        drawtest::RecordingSink plan;
+        owner->WorldDraw(&plan, 0);
+        const auto colours = plan.CallsOf("SetColor");
+        ASSERT_FALSE(colours.empty());
+        // Without the beam module: 0xFF00FF for top bars, 0xFC82 for bottom bars.
+        if (colours.front().args == std::vector<double>{0xFF, 0x00, 0xFF}) ++top;
+        if (colours.front().args == std::vector<double>{0x82, 0xFC, 0x00}) ++bottom;
+        sys::CadContext cad;
+        owner->WorldDraw(&cad, 0);
+        const sys::CadRecordList& records = cad;
+        ASSERT_FALSE(records.empty());
+        layers.push_back(records.front()->LayerName());
+        Groups list;
+        owner->CollectRebar(&list, 0);
+        categories.insert(categories.end(), list.categories.begin(), list.categories.end());
+    }
+    EXPECT_EQ(top, 2);
+    EXPECT_EQ(bottom, 2);
+    std::sort(layers.begin(), layers.end());
+    EXPECT_EQ(layers, (std::vector<std::wstring>{L"底筋X向", L"底筋Y向", L"面筋X向", L"面筋Y向"}));
+    ASSERT_EQ(categories.size(), 4u);
+    // The bottom Y bars' group is listed under "&02B" with the raft's number and direction.
+    EXPECT_NE(std::find(categories.begin(), categories.end(), L"&02BFB1Y向"), categories.end())
+        << ::testing::PrintToString(categories);
+}
+
+} // namespace
+} // namespace nostrel

@@ -3,13 +3,14 @@
 // openings, and bar items the user lays out (its bars are not computed by the calculation).
 // Other modules find it by its class name and read it through GetProperty.
 //
-// STUB: the wall's geometry (outline, length and height, grips, transforms), its drawing,
-// numbering, the editing form and the derived items of arc walls come with the secondary-wall
-// work that follows this record; until then those operations keep the base behaviour and the
-// derived list stays empty.
+// STUB: the wall's drawing (plan, solid, wireframe, rebar view, drawing output), the opening
+// solids and the editing form with its commands come with the secondary wall's drawing and
+// form work; until then WorldDraw, DrawInPenColor and OpenEditor keep the base behaviour.
 //
-// Index: construction, record, queries (erci_cggqiang_gj.cpp) - property rows and edits
-// (erci_cggqiang_gj_properties.cpp) - bar items (erci_bar_items.cpp).
+// Index: construction, record, queries, bar items (erci_cggqiang_gj.cpp) - property rows and
+// edits (erci_cggqiang_gj_properties.cpp) - geometry, grips, transforms, top limit
+// (erci_cggqiang_gj_geometry.cpp) - numbering (erci_cggqiang_gj_numbering.cpp) - bar items
+// (erci_bar_items.cpp, erci_bar_layout.cpp, erci_bar_anchors.cpp).
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,8 @@
 
 #include "plugins/durvane/secondarywall/erci_bar_items.h"
 #include "tolvek/sys/draw/pattern_fill.h"
+#include "tolvek/sys/geometry/arc2d.h"
+#include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
@@ -55,7 +58,8 @@ public:
     ErCiCGGQiangGj& operator=(const ErCiCGGQiangGj&) = delete;
 
     // ---- sys::HandledObject ----
-    // 1 the absolute top and bottom levels, 1001 the floor's seismic grade, 1002 the wall
+    // 1 the absolute top and bottom levels, 2 the plan box, 3 the box in the floor's frame, 4
+    // the outline as one polyline, 1001 the floor's seismic grade, 1002 the wall
     // grade, 0x4C54414D the material text.
     bool GetProperty(int key, void* out) const override;
     const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
@@ -74,8 +78,17 @@ public:
     void GetProperties(sys::EntityPropertyList* list) override;
     // The base edits, then (unless locked) the rows above; true when applied.
     bool SetProperty(const wchar_t* name, sys::Variant* value) override;
+    // A grip on every node, one in the middle of every arc segment, and the label's when names
+    // are shown.
+    void GetGrips(sys::GripArray* grips) override;
+    // `items`: the bar items keep their anchors to the wall's corners.
+    void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool items) override;
+    // A mirror reverses the nodes and keeps every arc on its own segment.
+    void TransformBy(const sys::Matrix44& matrix) override;
 
     // ---- sys::ZrRebarOwner ----
+    // The bar items, the derived items, and the tie item when its notation is valid.
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
     void GetLabel(std::wstring* out) const override;
     bool SetLocked(bool value) override;
     bool IsLocked() const override { return locked; }
@@ -83,10 +96,42 @@ public:
     int ConcreteGrade() const override;
     // Numbering is the one rebar edit offered.
     int SupportedEdits() const override { return 256; }
+    // Names from the pattern, in rows or columns by the first two members' midpoints.
+    void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
 
     // ---- levels (mm) ----
     int BottomLevel() const; // floor bottom + bottom offset
     int TopLevel() const;    // floor bottom + storey height + top offset
+    int StoreyHeight() const;
+    int Height() const;      // storey height + top offset - bottom offset
+    int Length() const;      // of the first segment, arc or chord, rounded
+
+    // ---- geometry (erci_cggqiang_gj_geometry.cpp) ----
+    // The first segment's arc; false for a straight wall (|bulge| <= 0.001) or a short path.
+    bool FirstArc(sys::Arc2d& arc) const;
+    bool IsArcWall() const;
+    // The unit vector from node 0 to node 1.
+    sys::Point2d Direction() const;
+    // Appends the closed plan outline (4 vertices); nothing for fewer than two nodes.
+    void GetOutline(std::vector<sys::PolyVertex>& out) const;
+    sys::Bound2d PlanBox() const;
+    std::vector<sys::Point3d> BottomRing() const;
+    // Appends the top rings; true when a roof member cut the top.
+    bool TopRings(std::vector<std::vector<sys::Point3d>>& rings) const;
+    // The middle of the first segment (on the arc for an arc wall).
+    sys::Point2d MidPoint() const;
+    // Where the name label goes, and its angle (never upside down).
+    sys::Point2d LabelPosition(double* angle) const;
+    // The lowest underside of a beam span or slab of the current floor over the midpoint and
+    // above the wall's bottom, when lower than limit; false when there is none.
+    bool FindTopLimit(std::int32_t& limit) const;
+
+    // ---- bar items (erci_cggqiang_gj.cpp) ----
+    using ItemAnchors = std::vector<CoordinatePairs>;
+    void SaveItemAnchors(ItemAnchors& out) const;
+    void RestoreItemAnchors(const ItemAnchors& anchors);
+    // An arc wall's two-face items along it get a far-face copy in the derived list.
+    void RebuildArcItems();
 
     // ---- fields ----
     ErCiLaGou ties;
@@ -105,6 +150,7 @@ public:
 
 private:
     void PointItemsHere();
+    bool PlanQuery(int key, void* out) const;
 };
 
 } // namespace durvane

@@ -7,10 +7,8 @@
 // building an item from picked points and its anchors to the wall's corners:
 // erci_bar_anchors.cpp.
 //
-// STUB: the 3D centre lines of the bars (StraightPolylines, ArcPolylines), the per-layer plan
-// positions on arc walls, the form's sketch line and the bent-bar description (DescribeShape)
-// of a bar item come with the secondary wall's drawing and form work; until then a bar item
-// describes no shape.
+// STUB: the 3D centre lines of the bars on an arc wall (ArcPolylines) with the per-layer plan
+// positions, and the form's sketch line, come with the secondary wall's form work.
 #pragma once
 
 #include <array>
@@ -97,6 +95,11 @@ public:
     std::int32_t BarLength() const;
     // An arc wall's row along a face.
     bool IsArcFaceRow() const;
+    // The representative bar's centre line in every present layer (near, far, middle), with
+    // its hooks and bends, and the vector across which the row repeats; false on an arc wall.
+    bool StraightPolylines(sys::Point3d& step, std::vector<std::vector<sys::Point3d>>& lines) const;
+    // Bends in reverse, the main leg, the end bends and one empty leg, with the hooks' codes.
+    void DescribeShape(Perform* visitor, int width, int height) const override;
 
     // Versions 0 to 2 ("err" above); anchor modes only from 2.
     void Write(sys::WriteStream& s) const;

@@ -3,13 +3,12 @@
 // openings, and bar items the user lays out (its bars are not computed by the calculation).
 // Other modules find it by its class name and read it through GetProperty.
 //
-// STUB: the wall's drawing (plan, solid, wireframe, rebar view, drawing output), the opening
-// solids and the editing form with its commands come with the secondary wall's drawing and
-// form work; until then WorldDraw, DrawInPenColor and OpenEditor keep the base behaviour.
+// STUB: the editing form with its commands and the template file come with the secondary
+// wall's form work; until then OpenEditor keeps the base behaviour.
 //
 // Index: construction, record, queries, bar items (erci_cggqiang_gj.cpp) - property rows and
 // edits (erci_cggqiang_gj_properties.cpp) - geometry, grips, transforms, top limit
-// (erci_cggqiang_gj_geometry.cpp) - numbering (erci_cggqiang_gj_numbering.cpp) - bar items
+// (erci_cggqiang_gj_geometry.cpp) - drawing (erci_cggqiang_gj_drawing.cpp) - numbering (erci_cggqiang_gj_numbering.cpp) - bar items
 // (erci_bar_items.cpp, erci_bar_layout.cpp, erci_bar_anchors.cpp).
 #pragma once
 
@@ -74,6 +73,10 @@ public:
 
     // ---- sys::Entity ----
     const wchar_t* DisplayName() const override { return L"墙"; }
+    // Plan (0), solid (1), wireframe (2), rebar view (3).
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // The outline, and the name when asked, in black for the drawing export.
+    void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
     // 图元 rows, then 构件名, 材质, 规格, 墙宽 under 结构墙 and the two levels under 构件.
     void GetProperties(sys::EntityPropertyList* list) override;
     // The base edits, then (unless locked) the rows above; true when applied.
@@ -151,6 +154,14 @@ public:
 private:
     void PointItemsHere();
     bool PlanQuery(int key, void* out) const;
+    void DrawPlan(sys::WorldDraw* draw, int colorMode);
+    void DrawLabel(sys::WorldDraw* draw) const;
+    // An arc wall's two arcs tessellated at the bottom and at the top (the first arc, then the
+    // second); false for a straight wall.
+    bool ArcRings(std::vector<sys::Point3d>& bottom, std::vector<sys::Point3d>& top) const;
+    void DrawSolid(sys::WorldDraw* draw) const;
+    void DrawWireframe(sys::WorldDraw* draw) const;
+    void DrawRebarView(sys::WorldDraw* draw, int colorMode) const;
 };
 
 } // namespace durvane

@@ -4,8 +4,10 @@
 
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/forms/placement_form/jie_gou_1_control.h"
+#include "plugins/durvane/forms/placement_form/secondary_wall_commands.h"
 #include "plugins/durvane/wall/structural_wall_naming.h"
 #include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/document.h"
 
 namespace durvane {
 
@@ -38,8 +40,9 @@ JieGou_2_Control::JieGou_2_Control(bool formwork) : formwork_(formwork) {
     nameBox.TextChanged = ui::MakeEventHandler(this, &JieGou_2_Control::OnNameChanged);
     widthBox.TextChanged = ui::MakeEventHandler(this, &JieGou_2_Control::OnWidthChanged);
     materialBox.SelectedIndexChanged = ui::MakeEventHandler(this, &JieGou_2_Control::OnMaterialSelected);
-    for (ui::Button* b : {&pickName, &draw, &arc, &openings})
-        b->Click = ui::MakeEventHandler(this, &JieGou_2_Control::OnPending);
+    draw.Click = ui::MakeEventHandler(this, &JieGou_2_Control::OnDraw);
+    openings.Click = ui::MakeEventHandler(this, &JieGou_2_Control::OnOpening);
+    for (ui::Button* b : {&pickName, &arc}) b->Click = ui::MakeEventHandler(this, &JieGou_2_Control::OnPending);
     SetFont(kFormFont, kFormFontPoints);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&nameLabel, &materialLabel, &specLabel, &widthLabel,
                                                               &nameBox, &pickName, &materialBox, &specBox, &widthBox,
@@ -114,8 +117,16 @@ void JieGou_2_Control::OnMaterialSelected(ui::Control*, void*) {
     FillSpecs(true);
 }
 
-// STUB: drawing, arcing and the openings of secondary-structure walls need ErCiCGGQiangGj,
-// which the secondary-wall work owns.
+void JieGou_2_Control::OnDraw(ui::Control*, void*) {
+    if (sys::Document* document = OpenDocument()) document->RunCommand(CmdDrawSecondaryWall);
+}
+
+void JieGou_2_Control::OnOpening(ui::Control*, void*) {
+    if (sys::Document* document = OpenDocument()) document->RunCommand(CmdAddSecondaryWallOpening);
+}
+
+// STUB: the name pick and the arcing of a secondary wall (which refits its bar items to their
+// captured ends) come with the secondary wall's form work.
 void JieGou_2_Control::OnPending(ui::Control*, void*) {
     if (sys::Application* app = Host()) app->ShowPrompt(L"!此功能尚未提供");
 }

@@ -43,6 +43,8 @@ private:
     void OnNameChanged(ui::Control* sender, void* args);
     void OnMaterialSelected(ui::Control* sender, void* args);
     void OnWidthChanged(ui::Control* sender, void* args);
+    void OnDraw(ui::Control* sender, void* args);
+    void OnOpening(ui::Control* sender, void* args);
     void OnPending(ui::Control* sender, void* args);
     void FillSpecs(bool store);
 

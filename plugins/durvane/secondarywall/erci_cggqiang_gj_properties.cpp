@@ -74,7 +74,10 @@ bool ErCiCGGQiangGj::SetProperty(const wchar_t* name, sys::Variant* value) {
         return true;
     }
     if (Is(name, kWidth)) {
-        if (const std::int32_t typed = TypedWidth(text); typed != 0) width = typed;
+        // A text with no width in it leaves the width, and says so.
+        const std::int32_t typed = TypedWidth(text);
+        if (typed == 0) return false;
+        width = typed;
         return true;
     }
     if (Is(name, kTop) || Is(name, kBottom)) {

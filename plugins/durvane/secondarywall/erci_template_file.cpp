@@ -120,7 +120,7 @@ void ListWallTemplates(std::vector<std::wstring>& out) {
     HANDLE search = FindFirstFileW((folder + L"*.zqmb").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return;
     do {
-        out.push_back(folder + found.cFileName);
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) out.push_back(folder + found.cFileName);
     } while (FindNextFileW(search, &found));
     FindClose(search);
 }

@@ -240,6 +240,16 @@ TEST_F(SecondaryWallTab, OnAClockwiseArcTheDistancesRunFromTheFirstNode) {
     ASSERT_EQ(wall->path[0].openings.size(), 1u);
     EXPECT_NEAR(wall->path[0].openings[0].start, 3.14159265358979 * r / 4, 1e-6);
     EXPECT_NEAR(wall->path[0].openings[0].end, 3.14159265358979 * r / 2, 1e-6);
+
+    // Counter-clockwise below the chord: past the half turn the angles wrap.
+    wall->path[0].vertex.bulge = 1.0f;
+    wall->path[0].openings.clear();
+    editor.Click(1000 - r * c, -r * c);
+    editor.Click(1000, -r);
+    CmdAddSecondaryWallOpening();
+    ASSERT_EQ(wall->path[0].openings.size(), 1u);
+    EXPECT_NEAR(wall->path[0].openings[0].start, 3.14159265358979 * r / 4, 1e-6);
+    EXPECT_NEAR(wall->path[0].openings[0].end, 3.14159265358979 * r / 2, 1e-6);
 }
 
 TEST_F(SecondaryWallTab, TheButtonsRunTheirCommands) {

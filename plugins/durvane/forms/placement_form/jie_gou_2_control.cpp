@@ -42,7 +42,8 @@ JieGou_2_Control::JieGou_2_Control(bool formwork) : formwork_(formwork) {
     materialBox.SelectedIndexChanged = ui::MakeEventHandler(this, &JieGou_2_Control::OnMaterialSelected);
     draw.Click = ui::MakeEventHandler(this, &JieGou_2_Control::OnDraw);
     openings.Click = ui::MakeEventHandler(this, &JieGou_2_Control::OnOpening);
-    for (ui::Button* b : {&pickName, &arc}) b->Click = ui::MakeEventHandler(this, &JieGou_2_Control::OnPending);
+    arc.Click = ui::MakeEventHandler(this, &JieGou_2_Control::OnArc);
+    pickName.Click = ui::MakeEventHandler(this, &JieGou_2_Control::OnPickName);
     SetFont(kFormFont, kFormFontPoints);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&nameLabel, &materialLabel, &specLabel, &widthLabel,
                                                               &nameBox, &pickName, &materialBox, &specBox, &widthBox,
@@ -125,10 +126,12 @@ void JieGou_2_Control::OnOpening(ui::Control*, void*) {
     if (sys::Document* document = OpenDocument()) document->RunCommand(CmdAddSecondaryWallOpening);
 }
 
-// STUB: the name pick and the arcing of a secondary wall (which refits its bar items to their
-// captured ends) come with the secondary wall's form work.
-void JieGou_2_Control::OnPending(ui::Control*, void*) {
-    if (sys::Application* app = Host()) app->ShowPrompt(L"!此功能尚未提供");
+void JieGou_2_Control::OnArc(ui::Control*, void*) {
+    if (sys::Document* document = OpenDocument()) document->RunCommand(CmdArcSecondaryWall);
+}
+
+void JieGou_2_Control::OnPickName(ui::Control*, void*) {
+    if (sys::Document* document = OpenDocument()) document->RunCommand(CmdPickSecondaryWallName);
 }
 
 } // namespace durvane

@@ -45,7 +45,8 @@ private:
     void OnWidthChanged(ui::Control* sender, void* args);
     void OnDraw(ui::Control* sender, void* args);
     void OnOpening(ui::Control* sender, void* args);
-    void OnPending(ui::Control* sender, void* args);
+    void OnArc(ui::Control* sender, void* args);
+    void OnPickName(ui::Control* sender, void* args);
     void FillSpecs(bool store);
 
     bool formwork_;

@@ -9,15 +9,18 @@
 
 #include "plugins/durvane/commands/placement/centre_on_drawing_lines.h"
 #include "plugins/durvane/commands/placement/cqiang_dong_jig.h"
+#include "plugins/durvane/commands/placement/cqiang_hu_jig.h"
 #include "plugins/durvane/commands/placement/cqiang_jig.h"
 #include "plugins/durvane/commands/placement/place_walls_by_points.h"
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/outline_tests.h"
+#include "plugins/durvane/forms/placement_form/column_wall_commands.h"
 #include "plugins/durvane/forms/placement_form/form_fields.h"
 #include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
 #include "plugins/durvane/forms/placement_form/jie_gou_2_control.h"
 #include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
+#include "plugins/durvane/wall/snap_arc_bulge.h"
 #include "plugins/durvane/wall/structural_wall_naming.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/block_table.h"
@@ -25,6 +28,7 @@
 #include "tolvek/sys/db/transaction.h"
 #include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/geometry/arc2d.h"
+#include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace durvane {
@@ -39,6 +43,7 @@ constexpr int kFieldCapacity = static_cast<int>(kNameBoxChars) + 1;
 constexpr double kArcBulge = 0.001;
 constexpr double kNarrowestOpeningSquared = 10000.0; // 100 mm
 constexpr double kTwoPi = 6.283185307179586;
+const char* const kSecondaryWallFilter[] = {"ErCiCGGQiangGj", nullptr};
 
 struct GroupTexts {
     std::wstring name = L"Q1+";
@@ -224,6 +229,49 @@ void CmdAddSecondaryWallOpening() {
         wall->path[0].openings.push_back({std::min(s0, s1), std::max(s0, s1), height, sill});
     }
     transaction->Commit();
+}
+
+void CmdArcSecondaryWall() {
+    sys::Document* document = OpenDocument();
+    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (database == nullptr || editor == nullptr) return;
+    sys::PromptEntityResult pick;
+    editor->GetEntity(pick, L"选择需要转弧的段", kSecondaryWallFilter);
+    if (pick.Status() != kPicked) return;
+    auto* picked = dynamic_cast<ErCiCGGQiangGj*>(database->GetObject(pick.EntityId()));
+    if (picked == nullptr || picked->IsLocked()) return;
+    sys::Point3d at;
+    pick.GetPoint(at);
+    sys::Transaction* transaction = database->BeginTransaction();
+    if (transaction == nullptr) return;
+    auto* wall = dynamic_cast<ErCiCGGQiangGj*>(transaction->GetObject(pick.EntityId(), true));
+    std::vector<std::vector<sys::PolyVertex>> outlines;
+    // The wall answers one polygon: a pick inside it is always on the first segment.
+    if (wall != nullptr && wall->path.size() >= 2 && wall->GetProperty(4, &outlines) && !outlines.empty() &&
+        PointInOutline(outlines[0], sys::Point2d(at.x, at.y)) != 0) {
+        sys::PolyVertex& start = wall->path[0].vertex;
+        const sys::PolyVertex end = wall->path[1].vertex;
+        CQiangHu_Jig jig(wall->width, start, end);
+        sys::PromptPointResult through;
+        editor->GetPoint(through, L"指定弧度", &jig);
+        double bulge = 0.0;
+        if (through.Status() == kPicked) bulge = SnapArcBulge(start.point, Picked(through), end.point);
+        // The bar items stay where they were against the wall's corners.
+        ErCiCGGQiangGj::ItemAnchors anchors;
+        wall->SaveItemAnchors(anchors);
+        start.bulge = static_cast<float>(bulge);
+        wall->RestoreItemAnchors(anchors);
+        wall->RebuildArcItems();
+    }
+    // Committed on every path: the transactions have no abort.
+    transaction->Commit();
+}
+
+void CmdPickSecondaryWallName() {
+    std::wstring text;
+    if (!PickNameFromDrawing(&text)) return;
+    if (FZQiangForm* form = PlaceWallFormInstance()) form->secondaryWalls.nameBox.SetText(text.c_str());
 }
 
 } // namespace durvane

@@ -1,6 +1,7 @@
 // The commands of the secondary-wall group "二次结构墙": one wall drawn between two points at
 // the group's width, lying against the picked line as the space bar turns it and topped at the
-// beam or slab above; and an opening put into the unlocked secondary wall that holds both of
+// beam or slab above; its segment turned into an arc through a picked point, its bar items
+// kept on the corners; and an opening put into the unlocked secondary wall that holds both of
 // its picked ends. Each change is one transaction; a cancelled prompt ends its command quietly.
 #pragma once
 
@@ -13,6 +14,8 @@ namespace durvane {
 
 void CmdDrawSecondaryWall();        // 绘制
 void CmdAddSecondaryWallOpening();  // 洞口
+void CmdArcSecondaryWall();         // 转弧
+void CmdPickSecondaryWallName();    // >>, a name from a text of the drawing
 
 // A typed opening size: "sill+height" or "sill,height" sets both, a number alone the height
 // (0 changes nothing); false when nothing changed.

@@ -17,6 +17,7 @@
 #include "plugins/durvane/forms/placement_form/secondary_wall_commands.h"
 #include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
 #include "plugins/korvath/common/tests/null_editor.h"
+#include "tolvek/sys/prompt/prompt_entity_result.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
 
 namespace durvane {
@@ -41,6 +42,13 @@ public:
     void Click(double x, double y) { answers.emplace_back(1, L"", 0, sys::Point3d(x, y, 0), sys::Point2d()); }
     void Type(const wchar_t* text) { answers.emplace_back(2, text, 0, sys::Point3d(), sys::Point2d()); }
     void Key(int key) { answers.emplace_back(3, L"", key, sys::Point3d(), sys::Point2d()); }
+    // The pick of one entity, at a point; none when the id is 0.
+    std::uint64_t picked = 0;
+    sys::Point3d pickedAt;
+    sys::PromptEntityResult& GetEntity(sys::PromptEntityResult& out, const wchar_t* prompt, sys::PromptFilter) override {
+        prompts.emplace_back(prompt);
+        return out = sys::PromptEntityResult(picked != 0 ? 1 : 0, L"", 0, pickedAt, picked);
+    }
     sys::PromptPointResult& GetPointPlain(sys::PromptPointResult& out, const wchar_t* prompt) override {
         return GetPoint(out, prompt, nullptr);
     }
@@ -252,7 +260,48 @@ TEST_F(SecondaryWallTab, OnAClockwiseArcTheDistancesRunFromTheFirstNode) {
     EXPECT_NEAR(wall->path[0].openings[0].end, 3.14159265358979 * r / 2, 1e-6);
 }
 
+TEST_F(SecondaryWallTab, ASegmentTurnedIntoAnArcKeepsItsItemsOnTheCorners) {
+    auto made = std::make_unique<ErCiCGGQiangGj>(std::vector<sys::PolyVertex>{sys::PolyVertex(0, 0), sys::PolyVertex(2000, 0)});
+    ErCiXYJ row;
+    row.owner = made.get();
+    row.FromPoints({100, 300}, {1900, 300}, {0, 100}, {0, 2900}, 3);
+    made->barItems = {row};
+    made->barItems[0].owner = made.get();
+    const std::uint64_t id = host.database.Put(std::move(made), WallHost::kFloor);
+    auto* wall = dynamic_cast<ErCiCGGQiangGj*>(host.database.GetObject(id));
+    ASSERT_NE(wall, nullptr);
+    editor.picked = id;
+    editor.pickedAt = sys::Point3d(1000, 50, 0);
+    editor.Click(1000, -1000); // a half circle below
+    CmdArcSecondaryWall();
+    EXPECT_FLOAT_EQ(wall->path[0].vertex.bulge, 1.0f);
+    EXPECT_EQ(editor.prompts, (std::vector<std::wstring>{L"选择需要转弧的段", L"指定弧度"}));
+    EXPECT_EQ(wall->barItems[0].alongStart, 100);
+    EXPECT_EQ(wall->barItems[0].alongEnd, wall->Length() - 100) << "the end stays 100 from the far corner";
+    EXPECT_EQ(wall->derivedItems.size(), 1u) << "now an arc wall: the far face's copy";
+    EXPECT_EQ(host.database.commits, 1);
+
+    editor.pickedAt = sys::Point3d(1000, -1000, 0); // on the arc now
+    CmdArcSecondaryWall();                           // "指定弧度" cancelled
+    EXPECT_EQ(wall->path[0].vertex.bulge, 0.0f) << "straight again";
+    EXPECT_TRUE(wall->derivedItems.empty());
+
+    editor.prompts.clear();
+    editor.pickedAt = sys::Point3d(1000, 5000, 0);
+    CmdArcSecondaryWall();
+    EXPECT_EQ(editor.prompts, (std::vector<std::wstring>{L"选择需要转弧的段"})) << "the pick is outside the wall";
+    wall->locked = true;
+    editor.pickedAt = sys::Point3d(1000, 50, 0);
+    const int begun = host.database.begun;
+    CmdArcSecondaryWall();
+    EXPECT_EQ(host.database.begun, begun) << "a locked wall is left";
+}
+
 TEST_F(SecondaryWallTab, TheButtonsRunTheirCommands) {
+    Group().arc.Click.Fire(&Group().arc, nullptr);
+    EXPECT_EQ(host.document.lastCommand, &CmdArcSecondaryWall);
+    Group().pickName.Click.Fire(&Group().pickName, nullptr);
+    EXPECT_EQ(host.document.lastCommand, &CmdPickSecondaryWallName);
     Group().draw.Click.Fire(&Group().draw, nullptr);
     EXPECT_EQ(host.document.lastCommand, &CmdDrawSecondaryWall);
     Group().openings.Click.Fire(&Group().openings, nullptr);

@@ -24,6 +24,11 @@
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
+namespace sys {
+class Solid2;
+class SolidFactory2;
+} // namespace sys
+
 namespace durvane {
 
 // A hole in the wall on the segment that starts at its node.
@@ -129,6 +134,10 @@ public:
     // above the wall's bottom, when lower than limit; false when there is none.
     bool FindTopLimit(std::int32_t& limit) const;
 
+    // The box one opening of the first segment cuts through the wall (u its direction): faces
+    // looking down tagged 2, the others 3.
+    void OpeningSolid(sys::Solid2& solid, const ErCiOpening& opening, const sys::Point2d& u) const;
+
     // ---- bar items (erci_cggqiang_gj.cpp) ----
     using ItemAnchors = std::vector<CoordinatePairs>;
     void SaveItemAnchors(ItemAnchors& out) const;
@@ -160,6 +169,8 @@ private:
     // second); false for a straight wall.
     bool ArcRings(std::vector<sys::Point3d>& bottom, std::vector<sys::Point3d>& top) const;
     void DrawSolid(sys::WorldDraw* draw) const;
+    // A straight wall's body with its openings cut out by the host's solid Boolean.
+    void DrawCutSolid(sys::WorldDraw* draw, sys::SolidFactory2& solids, bool concrete) const;
     void DrawWireframe(sys::WorldDraw* draw) const;
     void DrawRebarView(sys::WorldDraw* draw, int colorMode) const;
 };

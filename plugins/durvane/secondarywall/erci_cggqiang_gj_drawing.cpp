@@ -12,7 +12,13 @@
 #include "plugins/durvane/entry/module_state.h"
 #include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
 #include "plugins/durvane/settings/qiang_setting.h"
+#include "host/shell/geometry_factories.h"
+#include "plugins/durvane/common/host_access.h"
+#include "tolvek/sys/app/application.h"
 #include "tolvek/sys/draw/draw_kinds.h"
+#include "tolvek/sys/draw/planar_face.h"
+#include "tolvek/sys/solid/loop_face.h"
+#include "tolvek/sys/solid/solid2.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/export/cad_layer_key.h"
 #include "tolvek/sys/fill/build_pattern_fill.h"
@@ -43,6 +49,11 @@ constexpr double kTieBend = 8.0;
 constexpr int kTubeSegments = 10;
 constexpr double kTieHook = 50.0;
 constexpr double kTinyStep = 1.4901161193847656e-08; // 2^-26
+// The tags that the faces of the cut body carry from the solid they came from.
+constexpr std::intptr_t kWallCapTag = 0;  // the wall's top and bottom
+constexpr std::intptr_t kWallSideTag = 1; // its sides
+constexpr std::intptr_t kSillTag = 2;     // an opening's face looking down
+constexpr std::intptr_t kOpeningTag = 3;  // an opening's other faces
 
 using Ring = std::vector<sys::Point3d>;
 
@@ -220,9 +231,13 @@ void ErCiCGGQiangGj::DrawSolid(sys::WorldDraw* draw) const {
         }
         return;
     }
-    // STUB: a straight wall's openings are cut out of its body by the host's solid Boolean
-    // (with the opening boxes) in the secondary wall's opening-solid work; until then the body
-    // is drawn whole.
+    if (!path[0].openings.empty()) {
+        sys::Application* app = Host();
+        if (sys::SolidFactory2* solids = app != nullptr ? app->GetCsgFactory2() : nullptr) {
+            DrawCutSolid(draw, *solids, concrete != 0);
+            return;
+        }
+    }
     const Ring bottom = BottomRing();
     std::vector<Ring> tops;
     TopRings(tops);
@@ -244,6 +259,58 @@ void ErCiCGGQiangGj::DrawSolid(sys::WorldDraw* draw) const {
     sys::Point3d normal = NormalOf(down.data());
     if (normal.z > 0) normal = normal.Negated();
     face(down.data(), static_cast<int>(down.size()), kFaceLast, normal);
+}
+
+void ErCiCGGQiangGj::OpeningSolid(sys::Solid2& solid, const ErCiOpening& opening, const sys::Point2d& u) const {
+    if (path.empty()) return;
+    const sys::Point2d origin = path[0].vertex.point;
+    const sys::Point2d r = u.Perpendicular().Multiply(width * 0.5);
+    const sys::Point2d p = origin.Add(u.Multiply(opening.start)), q = origin.Add(u.Multiply(opening.end));
+    const sys::Point2d box[4] = {p.Subtract(r), q.Subtract(r), q.Add(r), p.Add(r)};
+    solid.BuildPrism(box, box, 4, opening.bottom, opening.height, kOpeningTag);
+    // A face looking down is the opening's sill once cut out: no formwork there.
+    for (sys::SolidFace& face : solid.Faces()) face.tag = face.plane.normal.z < -0.99 ? kSillTag : kOpeningTag;
+}
+
+void ErCiCGGQiangGj::DrawCutSolid(sys::WorldDraw* draw, sys::SolidFactory2& solids, bool concrete) const {
+    std::vector<sys::PolyVertex> outline;
+    GetOutline(outline);
+    if (outline.size() != 4) return;
+    std::vector<sys::Point2d> ring;
+    for (const sys::PolyVertex& v : outline) ring.push_back(v.point);
+    sys::Solid2 wall;
+    const double top = static_cast<double>(StoreyHeight()) + topOffset;
+    wall.BuildPrism(ring.data(), ring.data(), 4, bottomOffset, top - bottomOffset, kWallSideTag);
+    if (wall.Faces().empty()) return;
+    for (sys::SolidFace& face : wall.Faces()) face.tag = std::fabs(face.plane.normal.z) > 0.99 ? kWallCapTag : kWallSideTag;
+    const sys::Point2d u = Direction();
+    for (const ErCiOpening& o : path[0].openings) {
+        sys::Solid2 box, result;
+        OpeningSolid(box, o, u);
+        if (box.Faces().empty()) continue;
+        try {
+            solids.Combine(wall, box, 2, result);
+        } catch (const char*) {
+            continue; // a Boolean that fails leaves the body as it was before it
+        }
+        wall = std::move(result);
+    }
+    const std::vector<sys::SolidFace>& faces = wall.Faces();
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        const sys::SolidFace& face = faces[i];
+        if (face.tag > kWallSideTag) draw->SetColor(255, 0, 0);
+        else draw->SetColor(color_.Red(), color_.Green(), color_.Blue());
+        std::uint64_t flags = concrete && face.tag != kWallCapTag && face.tag != kSillTag ? kFaceFormwork : 0;
+        if (i + 1 == faces.size()) flags += kFaceLast;
+        draw->SetFaceFlags(flags);
+        draw->SetNormal(face.plane.normal);
+        sys::LoopFace loops;
+        face.BuildLoops(loops);
+        sys::PlanarFace planar;
+        planar.loops = loops.loops;
+        planar.plane = loops.plane;
+        draw->DrawPolygonWithHoles(planar);
+    }
 }
 
 void ErCiCGGQiangGj::DrawWireframe(sys::WorldDraw* draw) const {

@@ -14,7 +14,10 @@
 #include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "tolvek/sys/draw/draw_kinds.h"
+#include "host/shell/geometry_factories.h"
+#include "tolvek/sys/draw/planar_face.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
+#include "tolvek/sys/solid/combine_solids.h"
 
 namespace durvane {
 namespace {
@@ -181,6 +184,69 @@ TEST(SecondaryWallBars, PolylinesWithAHookAndTheirFaces) {
 
     wall.path[0].vertex.bulge = 1.0f;
     EXPECT_FALSE(row.StraightPolylines(step, lines));
+}
+
+// The library's own solid Boolean, as the host answers it.
+class LibrarySolids final : public sys::SolidFactory2 {
+public:
+    void Combine(const sys::Solid2& a, const sys::Solid2& b, int type, sys::Solid2& out) override {
+        sys::CombineSolids(a, b, type, out);
+    }
+};
+
+// The faces drawn with holes, their flags and colours.
+class HoleSink final : public drawtest::RecordingSink {
+public:
+    struct Face {
+        double area; // m²
+        std::uint64_t flags;
+        bool red;
+    };
+    std::vector<Face> faces;
+    std::uint64_t flags = 0;
+    bool red = false;
+    void SetFaceFlags(std::uint64_t f) override { flags = f; }
+    void SetColor(std::uint8_t r, std::uint8_t g, std::uint8_t b) override { red = r == 255 && g == 0 && b == 0; }
+    void DrawPolygonWithHoles(const sys::PlanarFace& face) override {
+        double area = 0;
+        for (std::size_t l = 0; l < face.loops.size(); ++l) {
+            sys::Point3d sum;
+            const auto& loop = face.loops[l];
+            for (std::size_t i = 0; i < loop.size(); ++i) sum = sum.Add(loop[i].Cross(loop[(i + 1) % loop.size()]));
+            const double a = std::fabs(sum.Dot(face.plane.normal)) * 0.5e-6;
+            area += l == 0 ? a : -a;
+        }
+        faces.push_back({area, flags, red});
+    }
+};
+
+TEST(SecondaryWallSolid, AnOpeningIsCutOutAndItsRevealsTakeFormworkButNotItsSill) {
+    WallHost host;
+    LibrarySolids solids;
+    host.app.solids = &solids;
+    ErCiCGGQiangGj wall;
+    Place(wall, {0, 0}, {3000, 0});
+    wall.path[0].openings = {{1000, 1900, 1200, 900}}; // a window 900 wide, 1200 high, sill at 900
+    HoleSink sink;
+    sink.mode = 1;
+    wall.WorldDraw(&sink, 0);
+    ASSERT_FALSE(sink.faces.empty());
+    double formwork = 0, red = 0;
+    for (const HoleSink::Face& f : sink.faces) {
+        if ((f.flags & 1) != 0) formwork += f.area;
+        if (f.red) red += f.area;
+    }
+    // Faces 2 * (9.0 - 1.08), ends 2 * 0.6, jambs 2 * 0.24 and the soffit 0.18; not the sill.
+    EXPECT_NEAR(formwork, 15.84 + 1.2 + 0.48 + 0.18, 1e-6);
+    EXPECT_NEAR(red, 0.48 + 0.18 + 0.18, 1e-6) << "the reveals, soffit and sill in red";
+    EXPECT_EQ(sink.faces.back().flags & 128u, 128u);
+    for (std::size_t i = 0; i + 1 < sink.faces.size(); ++i) EXPECT_EQ(sink.faces[i].flags & 128u, 0u);
+
+    wall.material = L"红砖";
+    HoleSink brick;
+    brick.mode = 1;
+    wall.WorldDraw(&brick, 0);
+    for (const HoleSink::Face& f : brick.faces) EXPECT_EQ(f.flags & 1u, 0u) << "no formwork on brick";
 }
 
 struct ShapeVisitor final : sys::ZrRebarBase::Perform {

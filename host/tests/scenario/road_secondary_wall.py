@@ -3,9 +3,14 @@
 column-walls; its "绘制" takes the start at the axis point 1/A and the end at 2/A, and a
 concrete wall 200 wide lies centred on axis A between them. "计算模板" over it, and the report
 ("查看报表") exported: the wall Q1 is listed with the formwork of its two faces and two ends.
+Then its "洞口" with the typed size 900,1200 puts a window into the wall, from a quarter to three
+quarters of its length, and "计算模板" again takes the window off the faces and adds its
+reveals and soffit, but no formwork on its sill.
 
 The wall is 3000 long and 200 wide in a storey 3000 high: its faces 2*3.0*3.0 = 18.0 m² and its
-ends 2*0.2*3.0 = 1.2 m², 19.2 m² in all; its top and bottom have none.
+ends 2*0.2*3.0 = 1.2 m², 19.2 m² in all; its top and bottom have none. A window w m wide and
+1.2 m high takes 2*1.2*w off the faces and adds its jambs 2*0.2*1.2 = 0.48 m² and its soffit
+0.2*w: 19.68 - 2.2*w m², 16.38 m² for w = 1.5 (the points are picked to a pixel, about 16 mm).
 """
 
 import road_column_wall
@@ -16,6 +21,8 @@ FLOOR = "1层"
 WALL = "Q1"
 FORMULA = "3.0*(0.2+0.2+3.0+3.0)"
 TOTAL = 19.2
+WINDOWED = 19.68 - 2.2 * 1.5
+WINDOWED_TOLERANCE = 0.15
 
 
 def run(road):
@@ -40,6 +47,18 @@ def run(road):
     steps.expect(formula == FORMULA, "the workbook's row of %s: %r, not %r" % (WALL, rows.get(WALL), FORMULA))
     steps.expect(abs((value or 0) - TOTAL) < 1e-6, "the wall's formwork: %r, not %r" % (value, TOTAL))
     road.step("report-closed", steps.close_report, u, report)
+
+    road.step("opening", add_opening, u, window, grid, "1/A", "2/A")
+    road.step("formwork-again", steps.compute_formwork, u, window, lambda g: g.box("1/A", "2/B", margin=40))
+    report = road.step("report-again", steps.open_report, u)
+    road.step("report-floor-again", steps.report_floor, u, report, FLOOR)
+    workbook = road.path("out", "secondary_wall_opening.xlsx")
+    road.step("export-again", steps.export_report, u, report, workbook)
+    rows = steps.read_report_workbook(workbook)
+    formula, value = rows.get(WALL, (None, None))
+    steps.expect(value is not None and abs(value - WINDOWED) < WINDOWED_TOLERANCE,
+                 "the wall's formwork with the window: %r, not about %r" % (rows.get(WALL), WINDOWED))
+    road.step("report-closed-again", steps.close_report, u, report)
     status = road.step("quit", steps.close_program, u, program, window, road.window_manager, "否")
     steps.expect(status == 0, "the program ended with status %d" % status)
 
@@ -68,6 +87,28 @@ def draw_secondary_wall(u, window, first, second):
     u.move(*away)
     u.wait_no_text("指定终点", size=steps.PROMPT_SIZE)
     return grid, before
+
+
+def add_opening(u, window, grid, first, second):
+    """The group's "洞口": the size typed as sill,height, then the window's two ends picked on
+    the wall at a quarter and three quarters of the way from `first` to `second`."""
+    region = steps.view_region(u, window)
+    x, y, w, h = region
+    side = (x + w, y, 420, h)
+    group = u.wait_text("二次结构墙", region=side)
+    below = (side[0], group.y, side[2], side[3] - (group.y - side[1]))
+    u.click_text("洞口", region=below)
+    away = (x + w // 2, y + 20)
+    steps.wait_prompt(u, "选择洞口起点，洞高1000", away)
+    u.type("900,1200")
+    u.key("Return")
+    steps.wait_prompt(u, "选择洞口起点，洞高900+1200", away)
+    (x0, y0), (x1, y1) = grid.point(first), grid.point(second)
+    u.click(x0 + (x1 - x0) // 4, y0)
+    steps.wait_prompt(u, "选择洞口终点，洞高900+1200", away)
+    u.click(x0 + 3 * (x1 - x0) // 4, y0)
+    u.move(*away)
+    u.wait_no_text("选择洞口终点", size=steps.PROMPT_SIZE)
 
 
 def band_box(grid, first, second):

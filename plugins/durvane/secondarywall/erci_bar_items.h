@@ -7,8 +7,7 @@
 // building an item from picked points and its anchors to the wall's corners:
 // erci_bar_anchors.cpp.
 //
-// STUB: the 3D centre lines of the bars on an arc wall (ArcPolylines) with the per-layer plan
-// positions, and the form's sketch line, come with the secondary wall's form work.
+// Centre lines and the form's sketch line: erci_bar_shape.cpp.
 #pragma once
 
 #include <array>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
 #include "tolvek/sys/plugin/rebar_tie_spec.h"
@@ -98,6 +98,14 @@ public:
     // The representative bar's centre line in every present layer (near, far, middle), with
     // its hooks and bends, and the vector across which the row repeats; false on an arc wall.
     bool StraightPolylines(sys::Point3d& step, std::vector<std::vector<sys::Point3d>>& lines) const;
+    // The same on an arc wall, the main leg along the layer's arc; the axis the legs turn
+    // about; false on a straight wall.
+    bool ArcPolylines(sys::Point3d& axis, std::vector<std::vector<sys::Point3d>>& lines) const;
+    // Where the bars of a row across an arc wall stand in plan, per present layer (a layer whose
+    // part of the arc is empty gives no list).
+    void ArcPlanPositions(std::vector<std::vector<sys::Point2d>>& out) const;
+    // The bar in the elevation with its bends (no hooks), for the form's sketch.
+    void SketchPolyline(std::vector<sys::PolyVertex>& out) const;
     // Bends in reverse, the main leg, the end bends and one empty leg, with the hooks' codes.
     void DescribeShape(Perform* visitor, int width, int height) const override;
 

@@ -48,6 +48,7 @@ constexpr double kTieRadius = 4.0;
 constexpr double kTieBend = 8.0;
 constexpr int kTubeSegments = 10;
 constexpr double kTieHook = 50.0;
+constexpr double kAlongArc = 0.99;
 constexpr double kTinyStep = 1.4901161193847656e-08; // 2^-26
 // The tags that the faces of the cut body carry from the solid they came from.
 constexpr std::intptr_t kWallCapTag = 0;  // the wall's top and bottom
@@ -370,31 +371,51 @@ void ErCiCGGQiangGj::DrawRebarView(sys::WorldDraw* draw, int colorMode) const {
     DrawWireframe(draw);
     if (colorMode == 2) draw->SetColor(255, 0, 0);
     else draw->SetColor(255, 0, 255);
+    sys::Arc2d wallArc;
+    const bool arcWall = FirstArc(wallArc);
     for (const ErCiXYJ& item : barItems) {
         sys::Point3d step;
         std::vector<std::vector<sys::Point3d>> lines;
-        // STUB: on an arc wall the bars follow ArcPolylines with the per-layer plan positions,
-        // which come with the secondary wall's drawing work; until then they are not drawn.
-        if (!item.StraightPolylines(step, lines)) continue;
-        auto tubes = [&]() {
-            for (const auto& line : lines)
-                draw->DrawTube(kBarRadius, kBarBend, line.data(), static_cast<int>(line.size()), kTubeSegments, false);
+        if (!(arcWall ? item.ArcPolylines(step, lines) : item.StraightPolylines(step, lines))) continue;
+        auto tube = [&](const std::vector<sys::Point3d>& line) {
+            draw->DrawTube(kBarRadius, kBarBend, line.data(), static_cast<int>(line.size()), kTubeSegments, false);
         };
         if (item.count != 0) {
-            tubes();
+            for (const auto& line : lines) tube(line);
             continue;
         }
-        if (step.Length() < kTinyStep) continue;
-        std::vector<std::int32_t> positions;
-        item.Positions(positions);
-        draw->PushMatrix();
-        double previous = static_cast<std::int32_t>(item.RowOffset());
-        for (std::int32_t p : positions) {
-            draw->TranslateBy(step.Multiply(p - previous));
-            previous = p;
-            tubes();
+        if (!arcWall || std::fabs(item.direction.x) > kAlongArc) {
+            if (step.Length() < kTinyStep) continue;
+            std::vector<std::int32_t> positions;
+            item.Positions(positions);
+            draw->PushMatrix();
+            double previous = static_cast<std::int32_t>(item.RowOffset());
+            for (std::int32_t p : positions) {
+                draw->TranslateBy(step.Multiply(p - previous));
+                previous = p;
+                for (const auto& line : lines) tube(line);
+            }
+            draw->PopMatrix();
+            continue;
         }
-        draw->PopMatrix();
+        // A row across an arc wall: the bar turned about the centre to each plan position, by
+        // where its main leg starts (after its start legs, the hook among them).
+        std::vector<std::vector<sys::Point2d>> plan;
+        item.ArcPlanPositions(plan);
+        const std::size_t first = item.startBends.size() + (item.startHook != 0 ? 1 : 0);
+        for (std::size_t j = 0; j < plan.size() && j < lines.size(); ++j) {
+            if (first >= lines[j].size()) continue;
+            const sys::Point3d p = lines[j][first];
+            const double a0 = std::atan2(p.y - wallArc.center.y, p.x - wallArc.center.x);
+            for (const sys::Point2d& q : plan[j]) {
+                draw->PushMatrix();
+                draw->Translate(q.x, q.y, 0.0);
+                draw->Rotate(std::atan2(q.y - wallArc.center.y, q.x - wallArc.center.x) - a0, sys::Point3d(0, 0, 1));
+                draw->Translate(-p.x, -p.y, 0.0);
+                tube(lines[j]);
+                draw->PopMatrix();
+            }
+        }
     }
     if (!ties.tie.IsValid()) return;
     const double dia = ties.tie.bar.DiameterInt();

@@ -249,6 +249,77 @@ TEST(SecondaryWallSolid, AnOpeningIsCutOutAndItsRevealsTakeFormworkButNotItsSill
     for (const HoleSink::Face& f : brick.faces) EXPECT_EQ(f.flags & 1u, 0u) << "no formwork on brick";
 }
 
+TEST(SecondaryWallBars, OnAnArcTheBarsFollowTheirLayersArcs) {
+    WallHost host;
+    ErCiCGGQiangGj wall;
+    Place(wall, {0, 0}, {2000, 0}, 1.0f); // centre (1000, 0), radius 1000
+    ErCiXYJ row;
+    row.owner = &wall;
+    row.direction = sys::Point2d(1, 0);
+    row.alongStart = 0;
+    row.alongEnd = 3141;
+    row.acrossStart = row.acrossEnd = 1500;
+    row.rowFraction = 0;
+    sys::Point3d axis;
+    std::vector<std::vector<sys::Point3d>> lines;
+    EXPECT_FALSE(row.StraightPolylines(axis, lines));
+    ASSERT_TRUE(row.ArcPolylines(axis, lines));
+    ASSERT_EQ(lines.size(), 2u);
+    const QiangSetting& settings = ModuleWallSettings();
+    const double radii[2] = {1000.0 - (100 - settings.InnerCover()), 1000.0 + (100 - settings.OuterCover())};
+    for (std::size_t j = 0; j < 2; ++j) {
+        ASSERT_GT(lines[j].size(), 4u) << "the arc in pieces";
+        for (const sys::Point3d& p : lines[j]) {
+            EXPECT_NEAR(std::hypot(p.x - 1000, p.y), radii[j], 0.01) << "the bulge is a float";
+            EXPECT_NEAR(p.z, 1500, 1e-9);
+        }
+        EXPECT_LT(lines[j][lines[j].size() / 2].y, 0) << "below the chord, as the wall";
+    }
+
+    // A vertical row across the arc: bars along each layer's arc at the spacing.
+    ErCiXYJ column;
+    column.owner = &wall;
+    column.FromPoints({500, 50}, {500, 2950}, {0, 0}, {1000, 0}, 4);
+    std::vector<std::vector<sys::Point2d>> plan;
+    column.ArcPlanPositions(plan);
+    ASSERT_EQ(plan.size(), 1u) << "the middle layer only";
+    ASSERT_FALSE(plan[0].empty());
+    for (const sys::Point2d& q : plan[0]) EXPECT_NEAR(std::hypot(q.x - 1000, q.y), 1000, 1e-6);
+    EXPECT_NEAR(plan[0][0].x, 0, 1e-6) << "from the wall's start";
+    EXPECT_NEAR(std::hypot(plan[0][1].x - plan[0][0].x, plan[0][1].y - plan[0][0].y), 2 * 1000 * std::sin(0.1), 1e-6)
+        << "200 along the arc";
+
+    drawtest::RecordingSink sink;
+    sink.mode = 3;
+    row.count = 1; // one bar a face, drawn once
+    wall.barItems = {row, column};
+    for (ErCiXYJ& item : wall.barItems) item.owner = &wall;
+    wall.WorldDraw(&sink, 0);
+    EXPECT_EQ(sink.CallsOf("DrawTube").size(), 2u + plan[0].size()) << "the row once a layer, the column at each position";
+}
+
+TEST(SecondaryWallBars, TheSketchLineWithItsBends) {
+    ErCiXYJ row;
+    row.direction = sys::Point2d(1, 0);
+    row.alongStart = 100;
+    row.alongEnd = 900;
+    row.acrossStart = row.acrossEnd = 300;
+    row.rowFraction = 0;
+    row.startBends = {{90, 200}};
+    row.endBends = {{90, 100}, {90, 50}};
+    row.startHook = 1;
+    std::vector<sys::PolyVertex> line;
+    row.SketchPolyline(line);
+    ASSERT_EQ(line.size(), 5u) << "hooks are not sketched";
+    EXPECT_NEAR(line[0].point.x, 100, 1e-9);
+    EXPECT_NEAR(line[0].point.y, 500, 1e-9);
+    EXPECT_EQ(line[1].point, sys::Point2d(100, 300));
+    EXPECT_EQ(line[2].point, sys::Point2d(900, 300));
+    EXPECT_NEAR(line[3].point.y, 400, 1e-9);
+    EXPECT_NEAR(line[4].point.x, 850, 1e-9);
+    EXPECT_NEAR(line[4].point.y, 400, 1e-9);
+}
+
 struct ShapeVisitor final : sys::ZrRebarBase::Perform {
     std::vector<sys::RebarShapeVertex> legs;
     int start = -1, end = -1;

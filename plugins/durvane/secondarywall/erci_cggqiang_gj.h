@@ -3,8 +3,9 @@
 // openings, and bar items the user lays out (its bars are not computed by the calculation).
 // Other modules find it by its class name and read it through GetProperty.
 //
-// STUB: the editing form with its commands and the template file come with the secondary
-// wall's form work; until then OpenEditor keeps the base behaviour.
+// STUB: the editing form (Form_ErciQQG with its sketch canvas and bar commands) comes with the
+// secondary wall's form work; until then OpenEditor keeps the base behaviour. The templates are
+// erci_template_file.h; the top of a straight wall under roofs is marked in TopRings.
 //
 // Index: construction, record, queries, bar items (erci_cggqiang_gj.cpp) - property rows and
 // edits (erci_cggqiang_gj_properties.cpp) - geometry, grips, transforms, top limit

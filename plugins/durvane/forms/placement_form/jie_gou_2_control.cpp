@@ -5,6 +5,8 @@
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/forms/placement_form/jie_gou_1_control.h"
 #include "plugins/durvane/forms/placement_form/secondary_wall_commands.h"
+#include "plugins/durvane/secondarywall/erci_template_file.h"
+#include "plugins/durvane/wall/secondary_wall_templates.h"
 #include "plugins/durvane/wall/structural_wall_naming.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
@@ -40,6 +42,8 @@ JieGou_2_Control::JieGou_2_Control(bool formwork) : formwork_(formwork) {
     nameBox.TextChanged = ui::MakeEventHandler(this, &JieGou_2_Control::OnNameChanged);
     widthBox.TextChanged = ui::MakeEventHandler(this, &JieGou_2_Control::OnWidthChanged);
     materialBox.SelectedIndexChanged = ui::MakeEventHandler(this, &JieGou_2_Control::OnMaterialSelected);
+    templateBox.DropDown = ui::MakeEventHandler(this, &JieGou_2_Control::OnTemplateDropDown);
+    templateBox.SelectedIndexChanged = ui::MakeEventHandler(this, &JieGou_2_Control::OnTemplateChanged);
     draw.Click = ui::MakeEventHandler(this, &JieGou_2_Control::OnDraw);
     openings.Click = ui::MakeEventHandler(this, &JieGou_2_Control::OnOpening);
     arc.Click = ui::MakeEventHandler(this, &JieGou_2_Control::OnArc);
@@ -116,6 +120,18 @@ void JieGou_2_Control::OnWidthChanged(ui::Control*, void*) {
 
 void JieGou_2_Control::OnMaterialSelected(ui::Control*, void*) {
     FillSpecs(true);
+}
+
+void JieGou_2_Control::OnTemplateDropDown(ui::Control*, void*) {
+    templateBox.Clear();
+    templateBox.AddItem(L"无");
+    std::vector<std::wstring> paths;
+    ListWallTemplates(paths);
+    for (const std::wstring& path : paths) templateBox.AddItem(SecondaryWallTemplateName(path).c_str());
+}
+
+void JieGou_2_Control::OnTemplateChanged(ui::Control*, void*) {
+    storedTemplate = templateBox.GetSelectedIndex();
 }
 
 void JieGou_2_Control::OnDraw(ui::Control*, void*) {

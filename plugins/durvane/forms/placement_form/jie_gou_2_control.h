@@ -46,6 +46,10 @@ private:
     void OnDraw(ui::Control* sender, void* args);
     void OnOpening(ui::Control* sender, void* args);
     void OnArc(ui::Control* sender, void* args);
+    // The 配筋 list made anew from the project's templates each time it opens: 无, then their
+    // names.
+    void OnTemplateDropDown(ui::Control* sender, void* args);
+    void OnTemplateChanged(ui::Control* sender, void* args);
     void OnPickName(ui::Control* sender, void* args);
     void FillSpecs(bool store);
 

@@ -20,6 +20,9 @@
 #include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
 #include "plugins/durvane/forms/placement_form/jie_gou_2_control.h"
 #include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
+#include "plugins/durvane/secondarywall/erci_template_file.h"
+#include "plugins/durvane/wall/secondary_wall_templates.h"
+#include "tolvek/sys/app/application.h"
 #include "plugins/durvane/wall/snap_arc_bulge.h"
 #include "plugins/durvane/wall/structural_wall_naming.h"
 #include "tolvek/sys/app/document.h"
@@ -51,6 +54,7 @@ struct GroupTexts {
     std::wstring spec;
     std::wstring width = L"200";
     int templateIndex = 0;
+    std::wstring templateName;
 };
 
 std::wstring BoxText(const ui::Control& box, const std::wstring& kept) {
@@ -67,6 +71,7 @@ GroupTexts ReadGroup() {
     texts.spec = BoxText(group.specBox, group.storedSpec);
     texts.width = BoxText(group.widthBox, group.storedWidth);
     texts.templateIndex = group.templateBox.Hwnd() != nullptr ? group.templateBox.GetSelectedIndex() : -1;
+    if (texts.templateIndex > 0) texts.templateName = ShownText(group.templateBox, kFieldCapacity);
     return texts;
 }
 
@@ -101,6 +106,23 @@ std::wstring OpeningPrompt(const wchar_t* lead, std::int32_t sill, std::int32_t 
     std::wstring prompt = lead;
     if (sill != 0) prompt += std::to_wstring(sill) + L"+";
     return prompt + std::to_wstring(height);
+}
+
+// The chosen 配筋 template's bar items into the new wall; false when it cannot be read, so that no
+// wall is made (a syntax error is shown first). A root of another name gives no bars.
+bool LoadChosenTemplate(ErCiCGGQiangGj& wall, const std::wstring& name) {
+    std::wstring folder;
+    if (!ProjectFolder(&folder)) return false;
+    std::wstring error;
+    switch (LoadSecondaryWallTemplate(wall, SecondaryWallTemplatePath(folder, name), &error)) {
+    case TemplateLoad::kLoaded:
+    case TemplateLoad::kForeignRoot: return true;
+    case TemplateLoad::kSyntaxError:
+        if (sys::Application* app = Host()) app->ShowMessage((name + L".zqmb: " + error).c_str(), L"配筋", 0);
+        return false;
+    case TemplateLoad::kUnreadable: return false;
+    }
+    return false;
 }
 
 } // namespace
@@ -164,9 +186,7 @@ void CmdDrawSecondaryWall() {
     std::int32_t limit = INT_MAX;
     if (wall.FindTopLimit(limit))
         wall.topOffset = static_cast<std::int32_t>(static_cast<long long>(limit) - bottom - storey);
-    // STUB: a chosen 配筋 template's bar items are read into the wall here with the template
-    // file's reader, which comes with the secondary wall's template work; the formwork edition
-    // offers no templates.
+    if (texts.templateIndex != 0 && texts.templateIndex != -1 && !LoadChosenTemplate(wall, texts.templateName)) return;
 
     sys::Transaction* transaction = database->BeginTransaction();
     if (transaction == nullptr) return;

@@ -2,7 +2,11 @@
 // between two points in the group's texts and width, against the picked line as the space bar
 // turns it, topped at the beam or slab above, numbered by its own counter, in one transaction;
 // and openings put into the wall that holds both ends.
+#include <unistd.h>
+
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -295,6 +299,49 @@ TEST_F(SecondaryWallTab, ASegmentTurnedIntoAnArcKeepsItsItemsOnTheCorners) {
     const int begun = host.database.begun;
     CmdArcSecondaryWall();
     EXPECT_EQ(host.database.begun, begun) << "a locked wall is left";
+}
+
+TEST_F(SecondaryWallTab, AChosenTemplateGivesTheNewWallItsBars) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("erci-tab-" + std::to_string(::getpid()));
+    const std::filesystem::path templates = folder / std::filesystem::path(u8"墙") / "ErCi";
+    std::filesystem::create_directories(templates);
+    const std::string ascii = folder.string();
+    host.document.folder = std::wstring(ascii.begin(), ascii.end());
+    std::ofstream(templates / "two.zqmb") << "<ZQMB><ZPJ S_E=\"3\" Num=\"0\" Range=\"100,300;100,300;1500,100;1500,100;\" "
+                                             "Fx=\"sp\" Jb=\"C10@150\" Loc=\"3\"/><ZPJ Num=\"2\" Range=\"50,50;50,2950;\" "
+                                             "Fx=\"sz\" Loc=\"1\"/></ZQMB>";
+    std::ofstream(templates / "bad.zqmb") << "<ZQMB><ZPJ></ZQMB>";
+    Group().templateBox.DropDown.Fire(&Group().templateBox, nullptr);
+    HWND box = Group().templateBox.Hwnd();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(SendMessageW(box, CB_GETCOUNT, 0, 0), 3) << "无 and the two templates";
+    auto choose = [&](const wchar_t* name) {
+        for (int i = 1; i < 3; ++i) {
+            wchar_t text[32] = {};
+            SendMessageW(box, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+            if (std::wstring(text) == name) Group().templateBox.SetSelectedIndex(i);
+        }
+    };
+    choose(L"two");
+    editor.Click(0, 0);
+    editor.Click(3000, 0);
+    CmdDrawSecondaryWall();
+    std::vector<ErCiCGGQiangGj*> made = Made();
+    ASSERT_EQ(made.size(), 1u);
+    ASSERT_EQ(made[0]->barItems.size(), 2u);
+    EXPECT_EQ(made[0]->barItems[0].owner, made[0]);
+    EXPECT_EQ(made[0]->barItems[0].alongEnd, 2900) << "the end 100 from the far corner";
+    EXPECT_EQ(made[0]->barItems[1].count, 2);
+
+    choose(L"bad");
+    editor.Click(0, 1000);
+    editor.Click(3000, 1000);
+    CmdDrawSecondaryWall();
+    EXPECT_EQ(Made().size(), 1u) << "a template that does not read makes no wall";
+    ASSERT_FALSE(host.app.messages.empty());
+    EXPECT_NE(host.app.messages.back().find(L"bad.zqmb"), std::wstring::npos);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(SecondaryWallTab, TheButtonsRunTheirCommands) {

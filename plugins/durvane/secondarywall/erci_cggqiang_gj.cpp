@@ -8,6 +8,7 @@
 #include "plugins/durvane/common/record_reads.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/member_material_text.h"
+#include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -19,6 +20,10 @@ constexpr int kTopBottomKey = 1;
 constexpr int kSeismicKey = 1001;
 constexpr int kConcreteKey = 1002;
 constexpr int kMaterialKey = 0x4C54414D; // the bytes M, A, T, L
+// A direction component above this runs along that axis.
+constexpr double kAlongAxis = 0.99;
+constexpr std::uint8_t kBothFaces = 3;
+constexpr std::uint8_t kFarFace = 2;
 
 void WriteOpening(sys::WriteStream& s, const ErCiOpening& o) {
     s.WriteByte(ErCiOpening::kVersion);
@@ -187,13 +192,12 @@ void ErCiCGGQiangGj::Read(sys::ReadStream* stream) {
     spec = std::move(readSpec);
     if (version >= 2) {
         barItems = std::move(readItems);
-        // STUB: the arc wall's derived items are rebuilt here by the bar layout work.
-        derivedItems.clear();
     }
     ties = readTies;
     color_ = sys::Color(readColour);
     labelOffset = readLabel;
     PointItemsHere();
+    if (version >= 2) RebuildArcItems();
 }
 
 int ErCiCGGQiangGj::BottomLevel() const {
@@ -233,8 +237,48 @@ bool ErCiCGGQiangGj::GetProperty(int key, void* out) const {
     case kSeismicKey: *static_cast<std::int32_t*>(out) = FloorSeismicGrade(BlockId()); return true;
     case kConcreteKey: *static_cast<std::int32_t*>(out) = ConcreteGrade(); return true;
     case kMaterialKey: *static_cast<std::wstring*>(out) = MemberMaterialText(material, spec, ConcreteGrade()); return true;
-    default: return false;
+    default: return PlanQuery(key, out);
     }
+}
+
+void ErCiCGGQiangGj::SaveItemAnchors(ItemAnchors& out) const {
+    out.clear();
+    for (const ErCiXYJ& item : barItems) {
+        const std::array<std::int32_t, 8> a = item.GetAnchors();
+        CoordinatePairs pairs{{a[0], a[1]}, {a[2], a[3]}};
+        if (item.count == 0) {
+            pairs.emplace_back(a[4], a[5]);
+            pairs.emplace_back(a[6], a[7]);
+        }
+        out.push_back(std::move(pairs));
+    }
+}
+
+void ErCiCGGQiangGj::RestoreItemAnchors(const ItemAnchors& anchors) {
+    for (std::size_t i = 0; i < barItems.size() && i < anchors.size(); ++i) {
+        ErCiXYJ& item = barItems[i];
+        const wchar_t* text = item.direction.x > kAlongAxis ? L"sp" : item.direction.y > kAlongAxis ? L"sz" : L"qx";
+        item.ApplyAnchors(anchors[i], text);
+    }
+}
+
+void ErCiCGGQiangGj::RebuildArcItems() {
+    derivedItems.clear();
+    if (!IsArcWall()) return;
+    for (const ErCiXYJ& item : barItems) {
+        if (item.layers != kBothFaces || item.direction.y >= kAlongAxis) continue;
+        derivedItems.push_back(item);
+        derivedItems.back().layers = kFarFace;
+        derivedItems.back().owner = this;
+    }
+}
+
+int ErCiCGGQiangGj::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
+    if (list == nullptr) return 0;
+    for (ErCiXYJ& item : barItems) list->AddRebar(&item);
+    for (ErCiXYJ& item : derivedItems) list->AddRebar(&item);
+    if (ties.tie.IsValid()) list->AddRebar(&ties);
+    return 0;
 }
 
 } // namespace durvane

@@ -3,13 +3,14 @@
 // openings, and bar items the user lays out (its bars are not computed by the calculation).
 // Other modules find it by its class name and read it through GetProperty.
 //
-// STUB: the wall's geometry (outline, length and height, grips, transforms), its drawing,
-// numbering, the editing form and the derived items of arc walls come with the secondary-wall
-// work that follows this record; until then those operations keep the base behaviour and the
-// derived list stays empty.
+// STUB: the editing form (Form_ErciQQG with its sketch canvas and bar commands) comes with the
+// secondary wall's form work; until then OpenEditor keeps the base behaviour. The templates are
+// erci_template_file.h; the top of a straight wall under roofs is marked in TopRings.
 //
-// Index: construction, record, queries (erci_cggqiang_gj.cpp) - property rows and edits
-// (erci_cggqiang_gj_properties.cpp) - bar items (erci_bar_items.cpp).
+// Index: construction, record, queries, bar items (erci_cggqiang_gj.cpp) - property rows and
+// edits (erci_cggqiang_gj_properties.cpp) - geometry, grips, transforms, top limit
+// (erci_cggqiang_gj_geometry.cpp) - drawing (erci_cggqiang_gj_drawing.cpp) - numbering (erci_cggqiang_gj_numbering.cpp) - bar items
+// (erci_bar_items.cpp, erci_bar_layout.cpp, erci_bar_anchors.cpp).
 #pragma once
 
 #include <cstdint>
@@ -18,9 +19,16 @@
 
 #include "plugins/durvane/secondarywall/erci_bar_items.h"
 #include "tolvek/sys/draw/pattern_fill.h"
+#include "tolvek/sys/geometry/arc2d.h"
+#include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
+
+namespace sys {
+class Solid2;
+class SolidFactory2;
+} // namespace sys
 
 namespace durvane {
 
@@ -55,7 +63,8 @@ public:
     ErCiCGGQiangGj& operator=(const ErCiCGGQiangGj&) = delete;
 
     // ---- sys::HandledObject ----
-    // 1 the absolute top and bottom levels, 1001 the floor's seismic grade, 1002 the wall
+    // 1 the absolute top and bottom levels, 2 the plan box, 3 the box in the floor's frame, 4
+    // the outline as one polyline, 1001 the floor's seismic grade, 1002 the wall
     // grade, 0x4C54414D the material text.
     bool GetProperty(int key, void* out) const override;
     const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
@@ -70,12 +79,25 @@ public:
 
     // ---- sys::Entity ----
     const wchar_t* DisplayName() const override { return L"墙"; }
+    // Plan (0), solid (1), wireframe (2), rebar view (3).
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // The outline, and the name when asked, in black for the drawing export.
+    void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
     // 图元 rows, then 构件名, 材质, 规格, 墙宽 under 结构墙 and the two levels under 构件.
     void GetProperties(sys::EntityPropertyList* list) override;
     // The base edits, then (unless locked) the rows above; true when applied.
     bool SetProperty(const wchar_t* name, sys::Variant* value) override;
+    // A grip on every node, one in the middle of every arc segment, and the label's when names
+    // are shown.
+    void GetGrips(sys::GripArray* grips) override;
+    // `items`: the bar items keep their anchors to the wall's corners.
+    void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool items) override;
+    // A mirror reverses the nodes and keeps every arc on its own segment.
+    void TransformBy(const sys::Matrix44& matrix) override;
 
     // ---- sys::ZrRebarOwner ----
+    // The bar items, the derived items, and the tie item when its notation is valid.
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
     void GetLabel(std::wstring* out) const override;
     bool SetLocked(bool value) override;
     bool IsLocked() const override { return locked; }
@@ -83,10 +105,46 @@ public:
     int ConcreteGrade() const override;
     // Numbering is the one rebar edit offered.
     int SupportedEdits() const override { return 256; }
+    // Names from the pattern, in rows or columns by the first two members' midpoints.
+    void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
 
     // ---- levels (mm) ----
     int BottomLevel() const; // floor bottom + bottom offset
     int TopLevel() const;    // floor bottom + storey height + top offset
+    int StoreyHeight() const;
+    int Height() const;      // storey height + top offset - bottom offset
+    int Length() const;      // of the first segment, arc or chord, rounded
+
+    // ---- geometry (erci_cggqiang_gj_geometry.cpp) ----
+    // The first segment's arc; false for a straight wall (|bulge| <= 0.001) or a short path.
+    bool FirstArc(sys::Arc2d& arc) const;
+    bool IsArcWall() const;
+    // The unit vector from node 0 to node 1.
+    sys::Point2d Direction() const;
+    // Appends the closed plan outline (4 vertices); nothing for fewer than two nodes.
+    void GetOutline(std::vector<sys::PolyVertex>& out) const;
+    sys::Bound2d PlanBox() const;
+    std::vector<sys::Point3d> BottomRing() const;
+    // Appends the top rings; true when a roof member cut the top.
+    bool TopRings(std::vector<std::vector<sys::Point3d>>& rings) const;
+    // The middle of the first segment (on the arc for an arc wall).
+    sys::Point2d MidPoint() const;
+    // Where the name label goes, and its angle (never upside down).
+    sys::Point2d LabelPosition(double* angle) const;
+    // The lowest underside of a beam span or slab of the current floor over the midpoint and
+    // above the wall's bottom, when lower than limit; false when there is none.
+    bool FindTopLimit(std::int32_t& limit) const;
+
+    // The box one opening of the first segment cuts through the wall (u its direction): faces
+    // looking down tagged 2, the others 3.
+    void OpeningSolid(sys::Solid2& solid, const ErCiOpening& opening, const sys::Point2d& u) const;
+
+    // ---- bar items (erci_cggqiang_gj.cpp) ----
+    using ItemAnchors = std::vector<CoordinatePairs>;
+    void SaveItemAnchors(ItemAnchors& out) const;
+    void RestoreItemAnchors(const ItemAnchors& anchors);
+    // An arc wall's two-face items along it get a far-face copy in the derived list.
+    void RebuildArcItems();
 
     // ---- fields ----
     ErCiLaGou ties;
@@ -105,6 +163,17 @@ public:
 
 private:
     void PointItemsHere();
+    bool PlanQuery(int key, void* out) const;
+    void DrawPlan(sys::WorldDraw* draw, int colorMode);
+    void DrawLabel(sys::WorldDraw* draw) const;
+    // An arc wall's two arcs tessellated at the bottom and at the top (the first arc, then the
+    // second); false for a straight wall.
+    bool ArcRings(std::vector<sys::Point3d>& bottom, std::vector<sys::Point3d>& top) const;
+    void DrawSolid(sys::WorldDraw* draw) const;
+    // A straight wall's body with its openings cut out by the host's solid Boolean.
+    void DrawCutSolid(sys::WorldDraw* draw, sys::SolidFactory2& solids, bool concrete) const;
+    void DrawWireframe(sys::WorldDraw* draw) const;
+    void DrawRebarView(sys::WorldDraw* draw, int colorMode) const;
 };
 
 } // namespace durvane

@@ -74,12 +74,16 @@ bool ErCiCGGQiangGj::SetProperty(const wchar_t* name, sys::Variant* value) {
         return true;
     }
     if (Is(name, kWidth)) {
-        if (const std::int32_t typed = TypedWidth(text); typed != 0) width = typed;
+        // A text with no width in it leaves the width, and says so.
+        const std::int32_t typed = TypedWidth(text);
+        if (typed == 0) return false;
+        width = typed;
         return true;
     }
     if (Is(name, kTop) || Is(name, kBottom)) {
-        // STUB: the bar items' anchors are saved here and restored after the change, so that
-        // items keep their place, once the anchors of the bar layout work exist.
+        // The items keep their place against the wall's corners while its levels change.
+        ItemAnchors anchors;
+        SaveItemAnchors(anchors);
         const bool top = Is(name, kTop);
         int bottom = 0, height = 0;
         GetFloorInfo(BlockId(), nullptr, &height, &bottom);
@@ -87,6 +91,7 @@ bool ErCiCGGQiangGj::SetProperty(const wchar_t* name, sys::Variant* value) {
         std::int32_t& offset = top ? topOffset : bottomOffset;
         offset = EditedLevelOffset(text, offset, base);
         value->AssignString(MemberLevelText(offset, top ? TopLevel() : BottomLevel()).c_str());
+        RestoreItemAnchors(anchors);
         return true;
     }
     return false;

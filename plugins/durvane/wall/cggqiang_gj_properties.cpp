@@ -73,8 +73,10 @@ bool CGGQiangGj::SetProperty(const wchar_t* name, sys::Variant* value) {
         return true;
     }
     if (Is(name, kKind)) {
+        // Only 墙 and 柱 are kinds: any other text keeps the kind, and says so.
         if (text != nullptr && Is(text, L"墙")) memberType = 0;
-        if (text != nullptr && Is(text, L"柱")) memberType = 1;
+        else if (text != nullptr && Is(text, L"柱")) memberType = 1;
+        else return false;
         return true;
     }
     if (Is(name, kSpec)) {

@@ -231,6 +231,9 @@ public:
 
     sys::Document* GetDocument() override { return document; }
     sys::PathFactory* GetPathFactory() override { return paths; }
+    // The solid Boolean a test gives; none by default.
+    sys::SolidFactory2* solids = nullptr;
+    sys::SolidFactory2* GetCsgFactory2() override { return solids; }
     std::int32_t GetEditionTag() override { return editionTag; }
     std::int32_t ShowMessage(const wchar_t* text, const wchar_t*, std::int32_t) override {
         messages.emplace_back(text != nullptr ? text : L"");

@@ -166,15 +166,22 @@ void CmdArcColumnWallEdge() {
     transaction->Commit();
 }
 
-void CmdPickColumnWallName() {
+bool PickNameFromDrawing(std::wstring* out) {
     const CommandContext c = Context();
-    if (c.editor == nullptr) return;
+    if (c.editor == nullptr || out == nullptr) return false;
     c.editor->SetStandardView(0);
     sys::PromptCadEntityResult pick;
     c.editor->GetCadEntity(pick, L"选择名称", IsDrawingText);
-    if (pick.Status() != kPicked || !IsDrawingText(pick.Item())) return;
+    if (pick.Status() != kPicked || !IsDrawingText(pick.Item())) return false;
     const std::wstring& text = static_cast<const sys::CadText*>(pick.Item())->Text();
-    if (text.size() > kLongestNamePick) return;
+    if (text.size() > kLongestNamePick) return false;
+    *out = text;
+    return true;
+}
+
+void CmdPickColumnWallName() {
+    std::wstring text;
+    if (!PickNameFromDrawing(&text)) return;
     if (FZQiangForm* form = PlaceWallFormInstance()) form->columnWalls.nameBox.SetText(text.c_str());
 }
 

@@ -17,6 +17,10 @@ void CmdDrawCircularColumnWall();  // 画圆
 void CmdArcColumnWallEdge();       // 转弧
 void CmdPickColumnWallName();      // >>
 
+// The text of a text of the imported drawing that the user picks ("选择名称"), when it is
+// short enough to be a name; false otherwise.
+bool PickNameFromDrawing(std::wstring* out);
+
 // A text of the imported drawing.
 bool IsDrawingText(sys::CadEntity* item);
 

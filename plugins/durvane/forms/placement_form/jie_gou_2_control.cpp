@@ -4,8 +4,12 @@
 
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/forms/placement_form/jie_gou_1_control.h"
+#include "plugins/durvane/forms/placement_form/secondary_wall_commands.h"
+#include "plugins/durvane/secondarywall/erci_template_file.h"
+#include "plugins/durvane/wall/secondary_wall_templates.h"
 #include "plugins/durvane/wall/structural_wall_naming.h"
 #include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/document.h"
 
 namespace durvane {
 
@@ -38,8 +42,12 @@ JieGou_2_Control::JieGou_2_Control(bool formwork) : formwork_(formwork) {
     nameBox.TextChanged = ui::MakeEventHandler(this, &JieGou_2_Control::OnNameChanged);
     widthBox.TextChanged = ui::MakeEventHandler(this, &JieGou_2_Control::OnWidthChanged);
     materialBox.SelectedIndexChanged = ui::MakeEventHandler(this, &JieGou_2_Control::OnMaterialSelected);
-    for (ui::Button* b : {&pickName, &draw, &arc, &openings})
-        b->Click = ui::MakeEventHandler(this, &JieGou_2_Control::OnPending);
+    templateBox.DropDown = ui::MakeEventHandler(this, &JieGou_2_Control::OnTemplateDropDown);
+    templateBox.SelectedIndexChanged = ui::MakeEventHandler(this, &JieGou_2_Control::OnTemplateChanged);
+    draw.Click = ui::MakeEventHandler(this, &JieGou_2_Control::OnDraw);
+    openings.Click = ui::MakeEventHandler(this, &JieGou_2_Control::OnOpening);
+    arc.Click = ui::MakeEventHandler(this, &JieGou_2_Control::OnArc);
+    pickName.Click = ui::MakeEventHandler(this, &JieGou_2_Control::OnPickName);
     SetFont(kFormFont, kFormFontPoints);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&nameLabel, &materialLabel, &specLabel, &widthLabel,
                                                               &nameBox, &pickName, &materialBox, &specBox, &widthBox,
@@ -114,10 +122,32 @@ void JieGou_2_Control::OnMaterialSelected(ui::Control*, void*) {
     FillSpecs(true);
 }
 
-// STUB: drawing, arcing and the openings of secondary-structure walls need ErCiCGGQiangGj,
-// which the secondary-wall work owns.
-void JieGou_2_Control::OnPending(ui::Control*, void*) {
-    if (sys::Application* app = Host()) app->ShowPrompt(L"!此功能尚未提供");
+void JieGou_2_Control::OnTemplateDropDown(ui::Control*, void*) {
+    templateBox.Clear();
+    templateBox.AddItem(L"无");
+    std::vector<std::wstring> paths;
+    ListWallTemplates(paths);
+    for (const std::wstring& path : paths) templateBox.AddItem(SecondaryWallTemplateName(path).c_str());
+}
+
+void JieGou_2_Control::OnTemplateChanged(ui::Control*, void*) {
+    storedTemplate = templateBox.GetSelectedIndex();
+}
+
+void JieGou_2_Control::OnDraw(ui::Control*, void*) {
+    if (sys::Document* document = OpenDocument()) document->RunCommand(CmdDrawSecondaryWall);
+}
+
+void JieGou_2_Control::OnOpening(ui::Control*, void*) {
+    if (sys::Document* document = OpenDocument()) document->RunCommand(CmdAddSecondaryWallOpening);
+}
+
+void JieGou_2_Control::OnArc(ui::Control*, void*) {
+    if (sys::Document* document = OpenDocument()) document->RunCommand(CmdArcSecondaryWall);
+}
+
+void JieGou_2_Control::OnPickName(ui::Control*, void*) {
+    if (sys::Document* document = OpenDocument()) document->RunCommand(CmdPickSecondaryWallName);
 }
 
 } // namespace durvane

@@ -43,7 +43,14 @@ private:
     void OnNameChanged(ui::Control* sender, void* args);
     void OnMaterialSelected(ui::Control* sender, void* args);
     void OnWidthChanged(ui::Control* sender, void* args);
-    void OnPending(ui::Control* sender, void* args);
+    void OnDraw(ui::Control* sender, void* args);
+    void OnOpening(ui::Control* sender, void* args);
+    void OnArc(ui::Control* sender, void* args);
+    // The 配筋 list made anew from the project's templates each time it opens: 无, then their
+    // names.
+    void OnTemplateDropDown(ui::Control* sender, void* args);
+    void OnTemplateChanged(ui::Control* sender, void* args);
+    void OnPickName(ui::Control* sender, void* args);
     void FillSpecs(bool store);
 
     bool formwork_;

@@ -304,10 +304,12 @@ TEST(SecondaryWallProperties, EditsWidthLevelsAndTheLock) {
     struct Case {
         const wchar_t* typed;
         std::int32_t width;
+        bool applied;
     };
-    for (const Case c : {Case{L"240", 240}, Case{L"abc", 240}, Case{L"0", 240}, Case{L"120mm", 120}}) {
+    for (const Case c : {Case{L"240", 240, true}, Case{L"abc", 240, false}, Case{L"0", 240, false},
+                         Case{L"120mm", 120, true}}) {
         sys::Variant value = sys::Variant::FromString(c.typed);
-        EXPECT_TRUE(wall.SetProperty(L"墙宽", &value)) << "applied either way";
+        EXPECT_EQ(wall.SetProperty(L"墙宽", &value), c.applied) << "a width kept is not reported as applied";
         EXPECT_EQ(wall.width, c.width) << c.typed;
     }
     sys::Variant top = sys::Variant::FromString(L"随层(3.5)");

@@ -571,7 +571,7 @@ TEST(ColumnWallProperties, EditsAndTheLock) {
     EXPECT_EQ(wall.memberType, 1);
     EXPECT_EQ(wall.ConcreteGrade(), 45);
     sys::Variant beam = sys::Variant::FromString(L"梁");
-    EXPECT_TRUE(wall.SetProperty(L"构件类型", &beam)) << "applied, though nothing changes";
+    EXPECT_FALSE(wall.SetProperty(L"构件类型", &beam)) << "nothing changes, and it is not reported as applied";
     EXPECT_EQ(wall.memberType, 1);
 
     sys::Variant top = sys::Variant::FromString(L"随层(3.5)");

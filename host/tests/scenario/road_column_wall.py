@@ -1,0 +1,85 @@
+"""The column-wall's formwork road: a new project, 1层 made current, an axis grid, the family
+"柱墙" and its "放置柱墙", whose form in the side pane shows "柱墙放置" with the tab 结构柱墙;
+its "绘制" takes two corners at the axis points 1/A and 2/B and a right click, and the
+column-wall Q1 fills the box between them. "计算模板" over it, and the report ("查看报表")
+exported: Q1 is listed with the formwork of its four sides, 3.0*(3.0+3.0+3.0+3.0) = 36 m².
+
+The column-wall fills 3000 × 3000 in a storey 3000 high. In the formwork edition its body has
+formwork on its sides only: the top and the bottom are flagged as no formwork.
+"""
+
+import steps
+
+PROJECT = "新工程"
+FLOOR = "1层"
+WALL = "Q1"
+FORMULA = "3.0*(3.0+3.0+3.0+3.0)"
+TOTAL = 36.0
+
+
+def run(road):
+    u, program = road.user, road.program
+    folder = road.path("projects")
+
+    program.start()
+    road.step("started", steps.wait_main_window, u)
+    window = road.step("new-project", steps.new_project, u, folder, PROJECT)
+    road.step("floor-current", steps.make_floor_current, u, FLOOR)
+    road.step("axis-grid", steps.place_axis_grid, u, window)
+    grid, before = road.step("column-wall", draw_column_wall, u, window, "1/A", "2/B")
+    after = filled_in_box(u.shot(keep_as="column-wall"), grid.box("1/A", "2/B"))
+    steps.expect(after > before + 1000, "the column-wall's fill between 1/A and 2/B: %d pixels, %d before" %
+                 (after, before))
+    road.step("formwork", steps.compute_formwork, u, window, lambda g: g.box("1/A", "2/B", margin=40))
+    report = road.step("report", steps.open_report, u)
+    road.step("report-floor", steps.report_floor, u, report, FLOOR)
+    workbook = road.path("out", "column_wall.xlsx")
+    road.step("export", steps.export_report, u, report, workbook)
+    rows = steps.read_report_workbook(workbook)
+    formula, value = rows.get(WALL, (None, None))
+    steps.expect(formula == FORMULA, "the workbook's row of %s: %r, not %r" % (WALL, rows.get(WALL), FORMULA))
+    steps.expect(abs((value or 0) - TOTAL) < 1e-6, "the column-wall's formwork: %r, not %r" % (value, TOTAL))
+    steps.expect(abs((rows.get("总计", (None, 0))[1] or 0) - TOTAL) < 1e-6,
+                 "the workbook's total: %r, not %r" % (rows.get("总计"), TOTAL))
+    road.step("report-closed", steps.close_report, u, report)
+    status = road.step("quit", steps.close_program, u, program, window, road.window_manager, "否")
+    steps.expect(status == 0, "the program ended with status %d" % status)
+
+
+def draw_column_wall(u, window, first, second):
+    """The form's "绘制" in its group 结构柱墙: two corners at axis points and a right click."""
+    steps.member_family(u, "柱墙")
+    steps.ribbon_button(u, "放置柱墙")
+    u.wait_text("柱墙放置")
+    region = steps.view_region(u, window)
+    x, y, w, h = region
+    side = (x + w, y, 420, h)
+    u.wait_text("结构柱墙", region=side)
+    # The topmost 绘制 of the pane is the structural group's; the secondary wall's lies below.
+    draw = min(u.wait_for("the button 绘制", lambda s: u.find_text("绘制", screen=s, region=side, every=True)),
+               key=lambda b: b.y)
+    u.click(*draw.centre)
+    away = (x + w // 2, y + 20)
+    steps.wait_prompt(u, "指定起始点", away)
+    # The command shows the plan anew: the grid is taken once the view has settled.
+    grid = steps.whole_grid(u, region)
+    before = filled_in_box(u.shot(), grid.box(first, second))
+    steps.click_snapped(u, grid.point(first))
+    steps.wait_prompt(u, "指定下一点", away)
+    steps.click_snapped(u, grid.point(second))
+    steps.wait_prompt(u, "指定下一点", away)
+    u.click(*away, button=3)
+    u.wait_no_text("指定下一点", size=steps.PROMPT_SIZE)
+    return grid, before
+
+
+def filled_in_box(screen, box):
+    """The pixels inside the box, a few pixels clear of its axis lines, that are not black."""
+    (x0, y0), (x1, y1) = box
+    left, right = sorted((x0, x1))
+    top, bottom = sorted((y0, y1))
+    count = 0
+    for y in range(top + 4, bottom - 3, 2):
+        for x in range(left + 4, right - 3, 2):
+            count += sum(screen.pixel(x, y)) > 90
+    return count * 4

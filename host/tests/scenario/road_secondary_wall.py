@@ -1,0 +1,117 @@
+"""The secondary wall's formwork road: a new project, 1层 made current, an axis grid, the family
+"柱墙" and its "放置柱墙", whose form in the side pane shows the group 二次结构墙 below the
+column-walls; its "绘制" takes the start at the axis point 1/A and the end at 2/A, and a
+concrete wall 200 wide lies centred on axis A between them. "计算模板" over it, and the report
+("查看报表") exported: the wall Q1 is listed with the formwork of its two faces and two ends.
+Then its "洞口" with the typed size 900,1200 puts a window into the wall, from a quarter to three
+quarters of its length, and "计算模板" again takes the window off the faces and adds its
+reveals and soffit, but no formwork on its sill.
+
+The wall is 3000 long and 200 wide in a storey 3000 high: its faces 2*3.0*3.0 = 18.0 m² and its
+ends 2*0.2*3.0 = 1.2 m², 19.2 m² in all; its top and bottom have none. A window w m wide and
+1.2 m high takes 2*1.2*w off the faces and adds its jambs 2*0.2*1.2 = 0.48 m² and its soffit
+0.2*w: 19.68 - 2.2*w m², 16.38 m² for w = 1.5 (the points are picked to a pixel, about 16 mm).
+"""
+
+import road_column_wall
+import steps
+
+PROJECT = "新工程"
+FLOOR = "1层"
+WALL = "Q1"
+FORMULA = "3.0*(0.2+0.2+3.0+3.0)"
+TOTAL = 19.2
+WINDOWED = 19.68 - 2.2 * 1.5
+WINDOWED_TOLERANCE = 0.15
+
+
+def run(road):
+    u, program = road.user, road.program
+    folder = road.path("projects")
+
+    program.start()
+    road.step("started", steps.wait_main_window, u)
+    window = road.step("new-project", steps.new_project, u, folder, PROJECT)
+    road.step("floor-current", steps.make_floor_current, u, FLOOR)
+    road.step("axis-grid", steps.place_axis_grid, u, window)
+    grid, before = road.step("secondary-wall", draw_secondary_wall, u, window, "1/A", "2/A")
+    after = road_column_wall.filled_in_box(u.shot(keep_as="secondary-wall"), band_box(grid, "1/A", "2/A"))
+    steps.expect(after > before + 100, "the wall's fill along A from 1 to 2: %d pixels, %d before" % (after, before))
+    road.step("formwork", steps.compute_formwork, u, window, lambda g: g.box("1/A", "2/B", margin=40))
+    report = road.step("report", steps.open_report, u)
+    road.step("report-floor", steps.report_floor, u, report, FLOOR)
+    workbook = road.path("out", "secondary_wall.xlsx")
+    road.step("export", steps.export_report, u, report, workbook)
+    rows = steps.read_report_workbook(workbook)
+    formula, value = rows.get(WALL, (None, None))
+    steps.expect(formula == FORMULA, "the workbook's row of %s: %r, not %r" % (WALL, rows.get(WALL), FORMULA))
+    steps.expect(abs((value or 0) - TOTAL) < 1e-6, "the wall's formwork: %r, not %r" % (value, TOTAL))
+    road.step("report-closed", steps.close_report, u, report)
+
+    road.step("opening", add_opening, u, window, grid, "1/A", "2/A")
+    road.step("formwork-again", steps.compute_formwork, u, window, lambda g: g.box("1/A", "2/B", margin=40))
+    report = road.step("report-again", steps.open_report, u)
+    road.step("report-floor-again", steps.report_floor, u, report, FLOOR)
+    workbook = road.path("out", "secondary_wall_opening.xlsx")
+    road.step("export-again", steps.export_report, u, report, workbook)
+    rows = steps.read_report_workbook(workbook)
+    formula, value = rows.get(WALL, (None, None))
+    steps.expect(value is not None and abs(value - WINDOWED) < WINDOWED_TOLERANCE,
+                 "the wall's formwork with the window: %r, not about %r" % (rows.get(WALL), WINDOWED))
+    road.step("report-closed-again", steps.close_report, u, report)
+    status = road.step("quit", steps.close_program, u, program, window, road.window_manager, "否")
+    steps.expect(status == 0, "the program ended with status %d" % status)
+
+
+def draw_secondary_wall(u, window, first, second):
+    """The group 二次结构墙's "绘制": the start and the end at axis points, centred on the line."""
+    steps.member_family(u, "柱墙")
+    steps.ribbon_button(u, "放置柱墙")
+    u.wait_text("柱墙放置")
+    region = steps.view_region(u, window)
+    x, y, w, h = region
+    side = (x + w, y, 420, h)
+    group = u.wait_text("二次结构墙", region=side)
+    # The group's own 绘制 lies below its caption; the column-walls' above it.
+    below = (side[0], group.y, side[2], side[3] - (group.y - side[1]))
+    draw = min(u.wait_for("the button 绘制", lambda s: u.find_text("绘制", screen=s, region=below, every=True)),
+               key=lambda b: b.y)
+    u.click(*draw.centre)
+    away = (x + w // 2, y + 20)
+    steps.wait_prompt(u, "指定起点", away)
+    grid = steps.whole_grid(u, region)
+    before = road_column_wall.filled_in_box(u.shot(), band_box(grid, first, second))
+    steps.click_snapped(u, grid.point(first))
+    steps.wait_prompt(u, "指定终点", away)
+    steps.click_snapped(u, grid.point(second))
+    u.move(*away)
+    u.wait_no_text("指定终点", size=steps.PROMPT_SIZE)
+    return grid, before
+
+
+def add_opening(u, window, grid, first, second):
+    """The group's "洞口": the size typed as sill,height, then the window's two ends picked on
+    the wall at a quarter and three quarters of the way from `first` to `second`."""
+    region = steps.view_region(u, window)
+    x, y, w, h = region
+    side = (x + w, y, 420, h)
+    group = u.wait_text("二次结构墙", region=side)
+    below = (side[0], group.y, side[2], side[3] - (group.y - side[1]))
+    u.click_text("洞口", region=below)
+    away = (x + w // 2, y + 20)
+    steps.wait_prompt(u, "选择洞口起点，洞高1000", away)
+    u.type("900,1200")
+    u.key("Return")
+    steps.wait_prompt(u, "选择洞口起点，洞高900+1200", away)
+    (x0, y0), (x1, y1) = grid.point(first), grid.point(second)
+    u.click(x0 + (x1 - x0) // 4, y0)
+    steps.wait_prompt(u, "选择洞口终点，洞高900+1200", away)
+    u.click(x0 + 3 * (x1 - x0) // 4, y0)
+    u.move(*away)
+    u.wait_no_text("选择洞口终点", size=steps.PROMPT_SIZE)
+
+
+def band_box(grid, first, second):
+    """A band a few pixels across the axis between two points: where the wall's fill shows."""
+    (x0, y0), (x1, y1) = grid.point(first), grid.point(second)
+    return ((min(x0, x1) + 8, min(y0, y1) - 10), (max(x0, x1) - 8, max(y0, y1) + 10))

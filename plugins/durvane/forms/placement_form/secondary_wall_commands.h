@@ -1,0 +1,28 @@
+// The commands of the secondary-wall group "二次结构墙": one wall drawn between two points at
+// the group's width, lying against the picked line as the space bar turns it and topped at the
+// beam or slab above; its segment turned into an arc through a picked point, its bar items
+// kept on the corners; and an opening put into the unlocked secondary wall that holds both of
+// its picked ends. Each change is one transaction; a cancelled prompt ends its command quietly.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "tolvek/sys/geometry/point2d.h"
+
+namespace durvane {
+
+void CmdDrawSecondaryWall();        // 绘制
+void CmdAddSecondaryWallOpening();  // 洞口
+void CmdArcSecondaryWall();         // 转弧
+void CmdPickSecondaryWallName();    // >>, a name from a text of the drawing
+
+// A typed opening size: "sill+height" or "sill,height" sets both, a number alone the height
+// (0 changes nothing); false when nothing changed.
+bool ReadOpeningSize(const std::wstring& text, std::int32_t& sill, std::int32_t& height);
+
+// The picked line made the wall's left face (alignment 0) or right face (2), seen from p0 to
+// p1; the centred alignment (1) leaves the points.
+void AlignSecondaryWall(int alignment, std::int32_t width, sys::Point2d& p0, sys::Point2d& p1);
+
+} // namespace durvane

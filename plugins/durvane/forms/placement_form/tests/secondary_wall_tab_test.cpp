@@ -1,0 +1,359 @@
+// The secondary-wall group's commands on a scripted editor with the form shown: a wall drawn
+// between two points in the group's texts and width, against the picked line as the space bar
+// turns it, topped at the beam or slab above, numbered by its own counter, in one transaction;
+// and openings put into the wall that holds both ends.
+#include <unistd.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/durvane/common/tests/member_doubles.h"
+#include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/entry/module_state.h"
+#include "plugins/durvane/forms/placement_form/fz_qiang_form.h"
+#include "plugins/durvane/forms/placement_form/jie_gou_2_control.h"
+#include "plugins/durvane/forms/placement_form/secondary_wall_commands.h"
+#include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
+#include "plugins/korvath/common/tests/null_editor.h"
+#include "tolvek/sys/prompt/prompt_entity_result.h"
+#include "tolvek/sys/prompt/prompt_point_result.h"
+
+namespace durvane {
+namespace {
+
+using testing::WallHost;
+
+class PointEditor final : public korvath::testing::NullEditor {
+public:
+    ui::Form pane;
+    std::deque<sys::PromptPointResult> answers; // in order; then a cancel
+    std::vector<std::wstring> prompts;
+
+    PointEditor() { pane.ShowModeless(nullptr); }
+    LRESULT ShowPanel(ui::Control* form) override {
+        if (auto* f = dynamic_cast<ui::Form*>(form)) {
+            RECT r{0, 0, 320, 700};
+            f->ShowEmbedded(pane.Hwnd(), &r);
+        }
+        return 0;
+    }
+    void Click(double x, double y) { answers.emplace_back(1, L"", 0, sys::Point3d(x, y, 0), sys::Point2d()); }
+    void Type(const wchar_t* text) { answers.emplace_back(2, text, 0, sys::Point3d(), sys::Point2d()); }
+    void Key(int key) { answers.emplace_back(3, L"", key, sys::Point3d(), sys::Point2d()); }
+    // The pick of one entity, at a point; none when the id is 0.
+    std::uint64_t picked = 0;
+    sys::Point3d pickedAt;
+    sys::PromptEntityResult& GetEntity(sys::PromptEntityResult& out, const wchar_t* prompt, sys::PromptFilter) override {
+        prompts.emplace_back(prompt);
+        return out = sys::PromptEntityResult(picked != 0 ? 1 : 0, L"", 0, pickedAt, picked);
+    }
+    sys::PromptPointResult& GetPointPlain(sys::PromptPointResult& out, const wchar_t* prompt) override {
+        return GetPoint(out, prompt, nullptr);
+    }
+    sys::PromptPointResult& GetPoint(sys::PromptPointResult& out, const wchar_t* prompt, sys::DrawJig*) override {
+        prompts.emplace_back(prompt);
+        if (answers.empty()) return out = sys::PromptPointResult();
+        out = answers.front();
+        answers.pop_front();
+        return out;
+    }
+};
+
+class SecondaryWallTab : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host.document.editor = &editor;
+        SecondaryWallNameCounter() = 1;
+        ModuleWallForms().placementForm.reset();
+        ShowPlaceWallForm();
+        ASSERT_NE(PlaceWallFormInstance(), nullptr);
+    }
+    void TearDown() override { ModuleWallForms().placementForm.reset(); }
+    JieGou_2_Control& Group() { return PlaceWallFormInstance()->secondaryWalls; }
+    std::wstring ShownName() {
+        wchar_t text[64] = {};
+        Group().nameBox.GetText(text, 64);
+        return text;
+    }
+    std::vector<ErCiCGGQiangGj*> Made() {
+        std::vector<ErCiCGGQiangGj*> out;
+        for (std::uint64_t id : host.database.Floor(WallHost::kFloor).entities)
+            if (auto* wall = dynamic_cast<ErCiCGGQiangGj*>(host.database.GetObject(id))) out.push_back(wall);
+        return out;
+    }
+    WallHost host;
+    PointEditor editor;
+};
+
+TEST_F(SecondaryWallTab, TwoPointsMakeAWallAgainstThePickedLine) {
+    Group().widthBox.SetText(L"240");
+    editor.Click(0, 0);
+    editor.Click(3000, 0);
+    CmdDrawSecondaryWall();
+    std::vector<ErCiCGGQiangGj*> made = Made();
+    ASSERT_EQ(made.size(), 1u);
+    ErCiCGGQiangGj& wall = *made[0];
+    ASSERT_EQ(wall.path.size(), 2u);
+    EXPECT_EQ(wall.path[0].vertex.point, sys::Point2d(0, 0)) << "centred without a drawing";
+    EXPECT_EQ(wall.path[1].vertex.point, sys::Point2d(3000, 0));
+    EXPECT_EQ(wall.width, 240);
+    EXPECT_EQ(wall.name, L"Q1");
+    EXPECT_EQ(wall.material, L"混凝土");
+    EXPECT_EQ(wall.topOffset, 0) << "nothing above";
+    EXPECT_EQ(ShownName(), L"Q2+");
+    EXPECT_EQ(host.database.commits, 1);
+    EXPECT_EQ(editor.prompts, (std::vector<std::wstring>{L"指定起点", L"指定终点"}));
+
+    // The space bar while only the start is fixed turns centred into the picked line's right face.
+    Group().widthBox.SetText(L"200");
+    editor.Click(0, 0);
+    editor.Key(32);
+    editor.Click(3000, 0);
+    CmdDrawSecondaryWall();
+    made = Made();
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[1]->path[0].vertex.point, sys::Point2d(0, 100)) << "alignment 2";
+    EXPECT_EQ(made[1]->name, L"Q2");
+}
+
+TEST_F(SecondaryWallTab, AlignmentsPutTheLineOnAFace) {
+    sys::Point2d p0(0, 0), p1(3000, 0);
+    AlignSecondaryWall(0, 200, p0, p1);
+    EXPECT_EQ(p0, sys::Point2d(0, -100));
+    EXPECT_EQ(p1, sys::Point2d(3000, -100));
+    p0 = {0, 0};
+    p1 = {3000, 0};
+    AlignSecondaryWall(2, 200, p0, p1);
+    EXPECT_EQ(p0, sys::Point2d(0, 100));
+    AlignSecondaryWall(1, 200, p0, p1);
+    EXPECT_EQ(p0, sys::Point2d(0, 100));
+}
+
+TEST_F(SecondaryWallTab, ANearEndIsIgnoredAndACancelMakesNothing) {
+    editor.Click(0, 0);
+    editor.Click(5, 0);
+    editor.Click(3000, 0);
+    CmdDrawSecondaryWall();
+    ASSERT_EQ(Made().size(), 1u);
+    EXPECT_EQ(Made()[0]->path[1].vertex.point, sys::Point2d(3000, 0));
+    EXPECT_EQ(editor.prompts.size(), 3u) << "asked again after the near point";
+    editor.Click(0, 0);
+    CmdDrawSecondaryWall();
+    EXPECT_EQ(Made().size(), 1u);
+    EXPECT_EQ(host.database.begun, 1) << "no transaction without a wall";
+}
+
+// A beam of one span over everything with its underside at 2800.
+class LowBeam final : public sys::Entity {
+public:
+    const sys::ClassDescriptor* GetClassDesc() const override { return &descriptor_; }
+    bool GetProperty(int key, void* out) const override {
+        struct SpanBox {
+            std::int32_t index;
+            void* box;
+        };
+        struct SpanHeight {
+            std::int32_t index, height, top, bottom;
+        };
+        switch (key) {
+        case 11: *static_cast<std::int32_t*>(out) = 1; return true;
+        case 13:
+            *static_cast<sys::Bound2d*>(static_cast<SpanBox*>(out)->box) =
+                sys::Bound2d(sys::Point2d(-1e5, -1e5), sys::Point2d(1e5, 1e5));
+            return true;
+        case 114:
+            static_cast<SpanHeight*>(out)->height = 500;
+            static_cast<SpanHeight*>(out)->top = 3300;
+            return true;
+        default: return false;
+        }
+    }
+    void Write(sys::WriteStream*) const override {}
+
+private:
+    sys::ClassDescriptor descriptor_{"ZrdFoucs", &sys::Entity::ClassDesc, nullptr};
+};
+
+TEST_F(SecondaryWallTab, TheTopStopsUnderTheBeamAbove) {
+    host.database.Put(std::make_unique<LowBeam>(), WallHost::kFloor);
+    editor.Click(0, 0);
+    editor.Click(3000, 0);
+    CmdDrawSecondaryWall();
+    ASSERT_EQ(Made().size(), 1u);
+    EXPECT_EQ(Made()[0]->topOffset, -200);
+}
+
+TEST_F(SecondaryWallTab, OpeningSizesTyped) {
+    std::int32_t sill = 0, height = 1000;
+    EXPECT_TRUE(ReadOpeningSize(L"900,2100", sill, height));
+    EXPECT_EQ(sill, 900);
+    EXPECT_EQ(height, 2100);
+    EXPECT_TRUE(ReadOpeningSize(L"1500", sill, height));
+    EXPECT_EQ(sill, 900);
+    EXPECT_EQ(height, 1500);
+    EXPECT_FALSE(ReadOpeningSize(L"0", sill, height));
+    EXPECT_EQ(height, 1500);
+    EXPECT_TRUE(ReadOpeningSize(L"300+600", sill, height));
+    EXPECT_EQ(sill, 300);
+}
+
+TEST_F(SecondaryWallTab, AnOpeningGoesIntoTheWallThatHoldsBothEnds) {
+    editor.Click(0, 0);
+    editor.Click(3000, 0);
+    CmdDrawSecondaryWall();
+    ASSERT_EQ(Made().size(), 1u);
+    editor.prompts.clear();
+    editor.Type(L"900,2100");
+    editor.Click(2000, 0);
+    editor.Click(1000, 0);
+    CmdAddSecondaryWallOpening();
+    ErCiCGGQiangGj& wall = *Made()[0];
+    ASSERT_EQ(wall.path[0].openings.size(), 1u);
+    const ErCiOpening& o = wall.path[0].openings[0];
+    EXPECT_EQ(o.start, 1000);
+    EXPECT_EQ(o.end, 2000);
+    EXPECT_EQ(o.bottom, 900);
+    EXPECT_EQ(o.height, 2100);
+    EXPECT_EQ(editor.prompts,
+              (std::vector<std::wstring>{L"选择洞口起点，洞高1000", L"选择洞口起点，洞高900+2100",
+                                         L"选择洞口终点，洞高900+2100"}));
+
+    editor.Click(1000, 0);
+    editor.Click(1050, 0);
+    CmdAddSecondaryWallOpening();
+    EXPECT_EQ(wall.path[0].openings.size(), 1u) << "narrower than 100 mm";
+    editor.Click(1000, 0);
+    editor.Click(5000, 0);
+    CmdAddSecondaryWallOpening();
+    EXPECT_EQ(wall.path[0].openings.size(), 1u) << "one end outside the wall";
+    wall.locked = true;
+    editor.Click(1000, 0);
+    editor.Click(2000, 0);
+    CmdAddSecondaryWallOpening();
+    EXPECT_EQ(wall.path[0].openings.size(), 1u) << "a locked wall takes none";
+}
+
+TEST_F(SecondaryWallTab, OnAClockwiseArcTheDistancesRunFromTheFirstNode) {
+    auto made = std::make_unique<ErCiCGGQiangGj>(std::vector<sys::PolyVertex>{sys::PolyVertex(0, 0), sys::PolyVertex(2000, 0)});
+    made->path[0].vertex.bulge = -1.0f; // the half circle above, through (1000, 1000)
+    const std::uint64_t id = host.database.Put(std::move(made), WallHost::kFloor);
+    const double r = 1000, c = 0.7071067811865476;
+    editor.Click(1000 - r * c, r * c); // a quarter of the half circle from the start
+    editor.Click(1000, r);             // the top
+    CmdAddSecondaryWallOpening();
+    auto* wall = dynamic_cast<ErCiCGGQiangGj*>(host.database.GetObject(id));
+    ASSERT_NE(wall, nullptr);
+    ASSERT_EQ(wall->path[0].openings.size(), 1u);
+    EXPECT_NEAR(wall->path[0].openings[0].start, 3.14159265358979 * r / 4, 1e-6);
+    EXPECT_NEAR(wall->path[0].openings[0].end, 3.14159265358979 * r / 2, 1e-6);
+
+    // Counter-clockwise below the chord: past the half turn the angles wrap.
+    wall->path[0].vertex.bulge = 1.0f;
+    wall->path[0].openings.clear();
+    editor.Click(1000 - r * c, -r * c);
+    editor.Click(1000, -r);
+    CmdAddSecondaryWallOpening();
+    ASSERT_EQ(wall->path[0].openings.size(), 1u);
+    EXPECT_NEAR(wall->path[0].openings[0].start, 3.14159265358979 * r / 4, 1e-6);
+    EXPECT_NEAR(wall->path[0].openings[0].end, 3.14159265358979 * r / 2, 1e-6);
+}
+
+TEST_F(SecondaryWallTab, ASegmentTurnedIntoAnArcKeepsItsItemsOnTheCorners) {
+    auto made = std::make_unique<ErCiCGGQiangGj>(std::vector<sys::PolyVertex>{sys::PolyVertex(0, 0), sys::PolyVertex(2000, 0)});
+    ErCiXYJ row;
+    row.owner = made.get();
+    row.FromPoints({100, 300}, {1900, 300}, {0, 100}, {0, 2900}, 3);
+    made->barItems = {row};
+    made->barItems[0].owner = made.get();
+    const std::uint64_t id = host.database.Put(std::move(made), WallHost::kFloor);
+    auto* wall = dynamic_cast<ErCiCGGQiangGj*>(host.database.GetObject(id));
+    ASSERT_NE(wall, nullptr);
+    editor.picked = id;
+    editor.pickedAt = sys::Point3d(1000, 50, 0);
+    editor.Click(1000, -1000); // a half circle below
+    CmdArcSecondaryWall();
+    EXPECT_FLOAT_EQ(wall->path[0].vertex.bulge, 1.0f);
+    EXPECT_EQ(editor.prompts, (std::vector<std::wstring>{L"选择需要转弧的段", L"指定弧度"}));
+    EXPECT_EQ(wall->barItems[0].alongStart, 100);
+    EXPECT_EQ(wall->barItems[0].alongEnd, wall->Length() - 100) << "the end stays 100 from the far corner";
+    EXPECT_EQ(wall->derivedItems.size(), 1u) << "now an arc wall: the far face's copy";
+    EXPECT_EQ(host.database.commits, 1);
+
+    editor.pickedAt = sys::Point3d(1000, -1000, 0); // on the arc now
+    CmdArcSecondaryWall();                           // "指定弧度" cancelled
+    EXPECT_EQ(wall->path[0].vertex.bulge, 0.0f) << "straight again";
+    EXPECT_TRUE(wall->derivedItems.empty());
+
+    editor.prompts.clear();
+    editor.pickedAt = sys::Point3d(1000, 5000, 0);
+    CmdArcSecondaryWall();
+    EXPECT_EQ(editor.prompts, (std::vector<std::wstring>{L"选择需要转弧的段"})) << "the pick is outside the wall";
+    wall->locked = true;
+    editor.pickedAt = sys::Point3d(1000, 50, 0);
+    const int begun = host.database.begun;
+    CmdArcSecondaryWall();
+    EXPECT_EQ(host.database.begun, begun) << "a locked wall is left";
+}
+
+TEST_F(SecondaryWallTab, AChosenTemplateGivesTheNewWallItsBars) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("erci-tab-" + std::to_string(::getpid()));
+    const std::filesystem::path templates = folder / std::filesystem::path(u8"墙") / "ErCi";
+    std::filesystem::create_directories(templates);
+    const std::string ascii = folder.string();
+    host.document.folder = std::wstring(ascii.begin(), ascii.end());
+    std::ofstream(templates / "two.zqmb") << "<ZQMB><ZPJ S_E=\"3\" Num=\"0\" Range=\"100,300;100,300;1500,100;1500,100;\" "
+                                             "Fx=\"sp\" Jb=\"C10@150\" Loc=\"3\"/><ZPJ Num=\"2\" Range=\"50,50;50,2950;\" "
+                                             "Fx=\"sz\" Loc=\"1\"/></ZQMB>";
+    std::ofstream(templates / "bad.zqmb") << "<ZQMB><ZPJ></ZQMB>";
+    Group().templateBox.DropDown.Fire(&Group().templateBox, nullptr);
+    HWND box = Group().templateBox.Hwnd();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(SendMessageW(box, CB_GETCOUNT, 0, 0), 3) << "无 and the two templates";
+    auto choose = [&](const wchar_t* name) {
+        for (int i = 1; i < 3; ++i) {
+            wchar_t text[32] = {};
+            SendMessageW(box, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+            if (std::wstring(text) == name) Group().templateBox.SetSelectedIndex(i);
+        }
+    };
+    choose(L"two");
+    editor.Click(0, 0);
+    editor.Click(3000, 0);
+    CmdDrawSecondaryWall();
+    std::vector<ErCiCGGQiangGj*> made = Made();
+    ASSERT_EQ(made.size(), 1u);
+    ASSERT_EQ(made[0]->barItems.size(), 2u);
+    EXPECT_EQ(made[0]->barItems[0].owner, made[0]);
+    EXPECT_EQ(made[0]->barItems[0].alongEnd, 2900) << "the end 100 from the far corner";
+    EXPECT_EQ(made[0]->barItems[1].count, 2);
+
+    choose(L"bad");
+    editor.Click(0, 1000);
+    editor.Click(3000, 1000);
+    CmdDrawSecondaryWall();
+    EXPECT_EQ(Made().size(), 1u) << "a template that does not read makes no wall";
+    ASSERT_FALSE(host.app.messages.empty());
+    EXPECT_NE(host.app.messages.back().find(L"bad.zqmb"), std::wstring::npos);
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(SecondaryWallTab, TheButtonsRunTheirCommands) {
+    Group().arc.Click.Fire(&Group().arc, nullptr);
+    EXPECT_EQ(host.document.lastCommand, &CmdArcSecondaryWall);
+    Group().pickName.Click.Fire(&Group().pickName, nullptr);
+    EXPECT_EQ(host.document.lastCommand, &CmdPickSecondaryWallName);
+    Group().draw.Click.Fire(&Group().draw, nullptr);
+    EXPECT_EQ(host.document.lastCommand, &CmdDrawSecondaryWall);
+    Group().openings.Click.Fire(&Group().openings, nullptr);
+    EXPECT_EQ(host.document.lastCommand, &CmdAddSecondaryWallOpening);
+}
+
+} // namespace
+} // namespace durvane

@@ -1,0 +1,128 @@
+#include "plugins/durvane/secondarywall/erci_template_file.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "plugins/durvane/common/host_access.h"
+#include "plugins/durvane/secondarywall/erci_bar_items.h"
+#include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
+#include "platform/windows.h"
+#include "tolvek/sys/xml/xml_node.h"
+#include "tolvek/ui/control/attribute_readers.h"
+#include "tolvek/ui/shape/schematic_attributes.h"
+
+namespace durvane {
+
+namespace {
+
+constexpr double kAlongAxis = 0.99;
+
+std::wstring Pairs(const std::int32_t* values, int pairs) {
+    std::wstring text;
+    for (int i = 0; i < pairs; ++i)
+        text += std::to_wstring(values[2 * i]) + L"," + std::to_wstring(values[2 * i + 1]) + L";";
+    return text;
+}
+
+std::wstring Bends(const std::vector<ErCiBend>& bends) {
+    std::wstring text;
+    for (const ErCiBend& b : bends) text += std::to_wstring(b.angle) + L"," + std::to_wstring(b.length) + L";";
+    return text;
+}
+
+float FloatAttribute(const sys::XmlNode& element, const wchar_t* name, float current) {
+    return ui::GetFloatAttribute(&element, name, current);
+}
+
+} // namespace
+
+void WriteTemplateItem(const ErCiXYJ& item, sys::XmlNode& root) {
+    sys::XmlNode* e = root.AddChild(L"ZPJ");
+    if (e == nullptr) return;
+    e->SetAttributeF(L"S_E", L"%d", item.anchorModes);
+    e->SetAttributeF(L"Num", L"%d", item.count);
+    const std::array<std::int32_t, 8> anchors = item.GetAnchors();
+    e->SetAttribute(L"Range", Pairs(anchors.data(), item.count == 0 ? 4 : 2).c_str());
+    e->SetAttribute(L"Fx", item.direction.x > kAlongAxis ? L"sp" : item.direction.y > kAlongAxis ? L"sz" : L"qx");
+    e->SetAttributeF(L"BlX", L"%0.3f", static_cast<double>(item.labelFraction));
+    e->SetAttributeF(L"BlY", L"%0.3f", static_cast<double>(item.rowFraction));
+    e->SetAttributeF(L"DBS", L"%d", item.startHook);
+    e->SetAttributeF(L"DBE", L"%d", item.endHook);
+    // An empty value is not written at all.
+    e->SetAttribute(L"Wgs", Bends(item.startBends).c_str());
+    e->SetAttribute(L"Wgz", Bends(item.endBends).c_str());
+    wchar_t notation[sys::RebarSpacingSpec::kFormatCapacity] = {};
+    item.spacing.Format(notation, true);
+    e->SetAttribute(L"Jb", notation);
+    e->SetAttribute(L"Not", item.pattern.c_str());
+    e->SetAttributeF(L"Loc", L"%d", item.layers);
+}
+
+void ReadTemplateItem(ErCiXYJ& item, const sys::XmlNode& element) {
+    if (!element.NameIs(L"ZPJ", true)) return;
+    item.count = ui::GetIntAttribute(&element, L"Num", item.count);
+    item.anchorModes = static_cast<std::uint8_t>(ui::GetIntAttribute(&element, L"S_E", 3));
+    const std::wstring direction = element.GetAttribute(L"Fx", L"sp");
+    const std::wstring range = element.GetAttribute(L"Range", L"");
+    item.SetRangeText(range, direction);
+    item.labelFraction = FloatAttribute(element, L"BlX", item.labelFraction);
+    item.rowFraction = FloatAttribute(element, L"BlY", item.rowFraction);
+    item.spacing.AssignText(element.GetAttribute(L"Jb", L"C8@200"));
+    item.startHook = static_cast<std::uint8_t>(ui::GetIntAttribute(&element, L"DBS", item.startHook));
+    item.endHook = static_cast<std::uint8_t>(ui::GetIntAttribute(&element, L"DBE", item.endHook));
+    item.SetBendTexts(element.GetAttribute(L"Wgs", L""), element.GetAttribute(L"Wgz", L""));
+    item.pattern = element.GetAttribute(L"Not", L"");
+    item.layers = static_cast<std::uint8_t>(ui::GetIntAttribute(&element, L"Loc", 3));
+}
+
+bool SaveSecondaryWallTemplate(const std::vector<const ErCiXYJ*>& items, const std::wstring& path) {
+    sys::XmlNode root(L"ZQMB");
+    for (const ErCiXYJ* item : items)
+        if (item != nullptr) WriteTemplateItem(*item, root);
+    return root.SaveFile(path.c_str());
+}
+
+TemplateLoad LoadSecondaryWallTemplate(ErCiCGGQiangGj& wall, const std::wstring& path, std::wstring* error) {
+    sys::XmlNode root;
+    try {
+        if (!sys::XmlNode::LoadFile(path.c_str(), &root)) return TemplateLoad::kUnreadable;
+    } catch (const char* text) {
+        if (error != nullptr && text != nullptr) {
+            // The parser's texts are UTF-8.
+            const int n = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
+            std::wstring wide(static_cast<std::size_t>(n > 0 ? n : 1), L'\0');
+            if (n > 0) MultiByteToWideChar(CP_UTF8, 0, text, -1, wide.data(), n);
+            wide.resize(wide.size() - 1);
+            *error = wide;
+        }
+        return TemplateLoad::kSyntaxError;
+    }
+    if (!root.NameIs(L"ZQMB", true)) return TemplateLoad::kForeignRoot;
+    for (int i = 0; i < root.ChildCount(); ++i) {
+        ErCiXYJ item;
+        item.owner = &wall;
+        ReadTemplateItem(item, *root.Child(i));
+        wall.barItems.push_back(std::move(item));
+    }
+    for (ErCiXYJ& item : wall.barItems) item.owner = &wall;
+    wall.RebuildArcItems();
+    return TemplateLoad::kLoaded;
+}
+
+void ListWallTemplates(std::vector<std::wstring>& out) {
+    std::wstring folder;
+    if (!ProjectFolder(&folder)) return;
+    folder += L"\\墙\\ErCi\\";
+    const DWORD attributes = GetFileAttributesW(folder.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) return;
+    WIN32_FIND_DATAW found{};
+    HANDLE search = FindFirstFileW((folder + L"*.zqmb").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) out.push_back(folder + found.cFileName);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+}
+
+} // namespace durvane

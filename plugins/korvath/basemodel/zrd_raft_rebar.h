@@ -83,6 +83,14 @@ public:
     void SplitAtJoints(std::vector<ZrdRaftRebar>* out) const;
     // Bar 0 in pieces that overlap at every joint.
     void JointPieces(std::vector<std::vector<sys::Point3d>>* out) const;
+    // The end kind of a leg list for the rebar sketch: an end code 4 to 6; one leg 1 to 4
+    // by its slope and side; two legs 5 to 8, 13 or 14; else 0. The bar direction points
+    // out of the bar at that end; endFlag is 1 for the end legs.
+    static int EndShapeCode(const RaftLegList& legs, const sys::Point3d& barDirection, int endFlag);
+    // The legs' lengths plus the project's bend allowance for the end kind, as whole mm.
+    static void LegsLength(const RaftLegList& legs, const sys::Point3d& barDirection, int endFlag, int diameter,
+                           int* length);
+
     // Bar 0's rounded length; a range (A the last bar, B bar 0) when the last bar's differs
     // by more than 50. True for a range.
     bool BodyLengthRange(std::uint64_t* value) const;

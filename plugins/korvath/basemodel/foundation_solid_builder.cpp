@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "plugins/korvath/basemodel/zrd_basic_model_class.h"
 #include "plugins/korvath/foundation/raft_params.h"
@@ -90,18 +91,23 @@ SolidItem::SolidItem(const void* record, int itemKind, std::uint64_t floorId) : 
     if (!outline.empty()) box = BoxOf(outline);
 }
 
-sys::SolidHandle SolidItem::MakeSolid(sys::SolidFactory& factory, bool deduct) const {
+sys::SolidHandle SolidItem::MakeSolid(sys::SolidFactory& factory, bool deduct) {
     const int ct = builder != nullptr ? builder->topCover : 0;
     const int cb = builder != nullptr ? builder->bottomCover : 0;
     const int cs = builder != nullptr ? builder->sideCover : 0;
     const int count = static_cast<int>(outline.size());
     if (count < 3) return nullptr;
     switch (kind) {
-    case kSlab:
-        // The sloped transitions of stepped slab joints are not folded in yet (later work on
-        // the stepped joints' solids).
-        return deduct ? factory.CreateSolid(outline.data(), outline.data(), count, bottom, height, -cs, -cb, -ct)
-                      : factory.CreateSolid(outline.data(), outline.data(), count, bottom, height, 0, 0, 0);
+    case kSlab: {
+        sys::SolidHandle solid =
+            deduct ? factory.CreateSolid(outline.data(), outline.data(), count, bottom, height, -cs, -cb, -ct)
+                   : factory.CreateSolid(outline.data(), outline.data(), count, bottom, height, 0, 0, 0);
+        std::vector<sys::SolidHandle> extra;
+        for (SlabJoint& joint : joints)
+            if (joint.lower == this) joint.MakeSolids(factory, &extra, deduct);
+        for (sys::SolidHandle piece : extra) solid = Fold(factory, solid, piece, kUnion);
+        return solid;
+    }
     case kPitMouth:
         return deduct ? factory.CreateSolid(outline.data(), outline.data(), count, bottom, height, ct, ct, -ct)
                       : factory.CreateSolid(outline.data(), outline.data(), count, bottom, height, 0, 0, 0);
@@ -123,8 +129,8 @@ void SolidItem::ClipExtents(std::vector<double>* out, const sys::Point2d& q, con
                             double length) const {
     const sys::Point2d normal(-u.y, u.x);
     std::size_t appended = 0;
-    for (const auto& joint : joints) {
-        for (const BorderSegment& segment : joint) {
+    for (const SlabJoint& joint : joints) {
+        for (const BorderSegment& segment : joint.segments) {
             const sys::Point2d along = segment.end - segment.start;
             const double l = along.Length();
             if (l <= 0.0) continue;
@@ -155,8 +161,9 @@ FoundationSolidBuilder::FoundationSolidBuilder(const ZrdBasicModelClass& model, 
         items.push_back(std::move(item));
     }
     slabCount = static_cast<int>(items.size());
-    for (int i = 0; i < slabCount; ++i)
-        for (int j = i + 1; j < slabCount; ++j) DetectJoint(*items[static_cast<std::size_t>(i)], *items[static_cast<std::size_t>(j)]);
+    const std::vector<std::vector<std::size_t>> candidates = NeighbourCandidates();
+    for (std::size_t i = 0; i < candidates.size(); ++i)
+        for (const std::size_t j : candidates[i]) DetectJoint(*items[i], *items[j]);
     for (const SumpPitParams& pit : model.pits) {
         auto mouth = std::make_unique<SolidItem>(&pit, SolidItem::kPitMouth, floorId);
         SolidItem* host = nullptr;
@@ -190,13 +197,74 @@ FoundationSolidBuilder::FoundationSolidBuilder(const ZrdBasicModelClass& model, 
 }
 
 void FoundationSolidBuilder::DetectJoint(SolidItem& a, SolidItem& b) {
-    if (a.bottom == b.bottom) return;
-    SolidItem& lower = a.bottom < b.bottom ? a : b;
-    SolidItem& upper = a.bottom < b.bottom ? b : a;
-    std::vector<BorderSegment> shared = FindSharedSegments(lower.edges, upper.edges);
-    if (shared.empty()) return;
-    lower.joints.push_back(shared);
-    upper.joints.push_back(std::move(shared));
+    const RaftParams* ra = a.Slab();
+    const RaftParams* rb = b.Slab();
+    if (ra == nullptr || rb == nullptr || ra->CompareLevels(*rb) == 0) return;
+    if (!b.box.Intersects(a.box)) return;
+    for (const SlabJoint& joint : a.joints)
+        if ((joint.upper == &a && joint.lower == &b) || (joint.upper == &b && joint.lower == &a)) return;
+    SolidItem& lower = b.bottom < a.bottom ? b : a;
+    SolidItem& upper = b.bottom < a.bottom ? a : b;
+    if (lower.edges.empty()) lower.edges = BuildOutlineEdges(lower.outline);
+    if (upper.edges.empty()) upper.edges = BuildOutlineEdges(upper.outline);
+    SlabJoint joint;
+    joint.segments = FindSharedSegments(lower.edges, upper.edges);
+    if (joint.segments.empty()) return;
+    joint.upper = &upper;
+    joint.lower = &lower;
+    lower.joints.push_back(joint);
+    upper.joints.push_back(std::move(joint));
+}
+
+std::vector<std::vector<std::size_t>> FoundationSolidBuilder::NeighbourCandidates() const {
+    const std::size_t n = static_cast<std::size_t>(slabCount);
+    std::vector<std::vector<std::size_t>> out(n);
+    if (n < 2) return out;
+    // Cells as large as the slabs are on average; a box is entered in every cell it covers.
+    sys::Bound2d all;
+    double size = 0.0;
+    std::size_t boxes = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const sys::Bound2d& b = items[i]->box;
+        if (b.IsEmpty()) continue;
+        all.ExtendBox(b);
+        size += std::max(b.max.x - b.min.x, b.max.y - b.min.y);
+        ++boxes;
+    }
+    if (boxes == 0) return out;
+    const double extent = std::max(all.max.x - all.min.x, all.max.y - all.min.y);
+    // Never finer than the whole extent over 4096 cells a side, so that a few tiny slabs
+    // beside a huge one cannot make the grid explode.
+    const double cell = std::max({size / static_cast<double>(boxes), extent / 4096.0, 1.0});
+    const auto column = [&](double v, double origin) { return static_cast<long long>(std::floor((v - origin) / cell)); };
+    std::unordered_map<long long, std::vector<std::size_t>> grid;
+    const long long stride = 1LL << 20;
+    const auto cellsOf = [&](const sys::Bound2d& b, auto&& visit) {
+        // A touching border lies on a cell line: grow by a little so both sides see it.
+        const long long x0 = column(b.min.x - 2.0, all.min.x);
+        const long long x1 = column(b.max.x + 2.0, all.min.x);
+        const long long y0 = column(b.min.y - 2.0, all.min.y);
+        const long long y1 = column(b.max.y + 2.0, all.min.y);
+        for (long long x = x0; x <= x1; ++x)
+            for (long long y = y0; y <= y1; ++y) visit((x + 1) * stride + (y + 1));
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        if (items[i]->box.IsEmpty()) continue;
+        cellsOf(items[i]->box, [&](long long key) { grid[key].push_back(i); });
+    }
+    std::vector<std::size_t> seen(n, n);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (items[i]->box.IsEmpty()) continue;
+        cellsOf(items[i]->box, [&](long long key) {
+            for (const std::size_t j : grid[key]) {
+                if (j == i || seen[j] == i) continue;
+                seen[j] = i;
+                out[i].push_back(j);
+            }
+        });
+        std::sort(out[i].begin(), out[i].end());
+    }
+    return out;
 }
 
 sys::SolidHandle FoundationSolidBuilder::Build(sys::SolidFactory* factory, bool deduct) const {

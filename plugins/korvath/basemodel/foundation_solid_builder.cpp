@@ -4,8 +4,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <unordered_map>
 
+#include "plugins/korvath/basemodel/plan_grid.h"
 #include "plugins/korvath/basemodel/zrd_basic_model_class.h"
 #include "plugins/korvath/foundation/raft_params.h"
 #include "plugins/korvath/foundation/sump_pit_params.h"
@@ -164,12 +164,19 @@ FoundationSolidBuilder::FoundationSolidBuilder(const ZrdBasicModelClass& model, 
     const std::vector<std::vector<std::size_t>> candidates = NeighbourCandidates();
     for (std::size_t i = 0; i < candidates.size(); ++i)
         for (const std::size_t j : candidates[i]) DetectJoint(*items[i], *items[j]);
+    std::vector<sys::Bound2d> slabBoxes;
+    for (int i = 0; i < slabCount; ++i) slabBoxes.push_back(items[static_cast<std::size_t>(i)]->box);
+    const PlanGrid slabGrid(slabBoxes);
     for (const SumpPitParams& pit : model.pits) {
         auto mouth = std::make_unique<SolidItem>(&pit, SolidItem::kPitMouth, floorId);
         SolidItem* host = nullptr;
-        for (int i = 0; i < slabCount && host == nullptr; ++i)
-            if (PitOverlapsSlab(items[static_cast<std::size_t>(i)]->outline, mouth->outline))
-                host = items[static_cast<std::size_t>(i)].get();
+        // Only a slab whose box meets the pit's can hold a vertex of it or be held by it; the
+        // first such slab in record order takes the pit.
+        for (const std::size_t i : slabGrid.Meeting(mouth->box, 1.0))
+            if (PitOverlapsSlab(items[i]->outline, mouth->outline)) {
+                host = items[i].get();
+                break;
+            }
         if (host == nullptr) continue; // a pit outside every slab takes no part
         host->attached.push_back(mouth.get());
         mouth->parent = host;
@@ -218,51 +225,13 @@ void FoundationSolidBuilder::DetectJoint(SolidItem& a, SolidItem& b) {
 
 std::vector<std::vector<std::size_t>> FoundationSolidBuilder::NeighbourCandidates() const {
     const std::size_t n = static_cast<std::size_t>(slabCount);
+    std::vector<sys::Bound2d> boxes;
+    for (std::size_t i = 0; i < n; ++i) boxes.push_back(items[i]->box);
+    const PlanGrid grid(boxes);
     std::vector<std::vector<std::size_t>> out(n);
-    if (n < 2) return out;
-    // Cells as large as the slabs are on average; a box is entered in every cell it covers.
-    sys::Bound2d all;
-    double size = 0.0;
-    std::size_t boxes = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        const sys::Bound2d& b = items[i]->box;
-        if (b.IsEmpty()) continue;
-        all.ExtendBox(b);
-        size += std::max(b.max.x - b.min.x, b.max.y - b.min.y);
-        ++boxes;
-    }
-    if (boxes == 0) return out;
-    const double extent = std::max(all.max.x - all.min.x, all.max.y - all.min.y);
-    // Never finer than the whole extent over 4096 cells a side, so that a few tiny slabs
-    // beside a huge one cannot make the grid explode.
-    const double cell = std::max({size / static_cast<double>(boxes), extent / 4096.0, 1.0});
-    const auto column = [&](double v, double origin) { return static_cast<long long>(std::floor((v - origin) / cell)); };
-    std::unordered_map<long long, std::vector<std::size_t>> grid;
-    const long long stride = 1LL << 20;
-    const auto cellsOf = [&](const sys::Bound2d& b, auto&& visit) {
-        // A touching border lies on a cell line: grow by a little so both sides see it.
-        const long long x0 = column(b.min.x - 2.0, all.min.x);
-        const long long x1 = column(b.max.x + 2.0, all.min.x);
-        const long long y0 = column(b.min.y - 2.0, all.min.y);
-        const long long y1 = column(b.max.y + 2.0, all.min.y);
-        for (long long x = x0; x <= x1; ++x)
-            for (long long y = y0; y <= y1; ++y) visit((x + 1) * stride + (y + 1));
-    };
-    for (std::size_t i = 0; i < n; ++i) {
-        if (items[i]->box.IsEmpty()) continue;
-        cellsOf(items[i]->box, [&](long long key) { grid[key].push_back(i); });
-    }
-    std::vector<std::size_t> seen(n, n);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (items[i]->box.IsEmpty()) continue;
-        cellsOf(items[i]->box, [&](long long key) {
-            for (const std::size_t j : grid[key]) {
-                if (j == i || seen[j] == i) continue;
-                seen[j] = i;
-                out[i].push_back(j);
-            }
-        });
-        std::sort(out[i].begin(), out[i].end());
+        out[i] = grid.Meeting(boxes[i], 0.0);
+        out[i].erase(std::remove(out[i].begin(), out[i].end(), i), out[i].end());
     }
     return out;
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unordered_map>
 
 #include "plugins/korvath/basemodel/raft_rebar_calculation.h"
 #include "plugins/korvath/basemodel/zrd_raft_rebar.h"
@@ -377,6 +378,17 @@ void ArrangeBars(RaftBarGroup& group, std::vector<RaftBarGroup>* out, const sys:
                 break;
             }
     const std::size_t firstOut = out->size();
+    // A bar joins only a sub-group whose last bar it follows by one or two sequence numbers
+    // (two or three when combining): the sub-groups by the sequence number of their last
+    // bar, so that a bar is offered to those alone, still in the order they were made.
+    std::unordered_map<int, std::vector<std::size_t>> byLast;
+    const auto enter = [&byLast](int sequence, std::size_t k) { byLast[sequence].push_back(k); };
+    const auto leave = [&byLast](int sequence, std::size_t k) {
+        std::vector<std::size_t>& list = byLast[sequence];
+        list.erase(std::remove(list.begin(), list.end(), k), list.end());
+    };
+    const int wanted = combine ? 2 : 1;
+    std::vector<std::size_t> candidates;
     for (RaftBarPath& bar : group.bars) {
         if (bar.spec == specA) {
             bar.joint = jointA;
@@ -386,19 +398,31 @@ void ArrangeBars(RaftBarGroup& group, std::vector<RaftBarGroup>* out, const sys:
             bar.stockLength = stockB;
         }
         bar.Split(group.partitionEdges, group.partitions, protrude1, protrude2);
+        candidates.clear();
+        for (const int key : {bar.sequence - wanted, bar.sequence - wanted - 1}) {
+            const auto it = byLast.find(key);
+            if (it != byLast.end()) candidates.insert(candidates.end(), it->second.begin(), it->second.end());
+        }
+        std::sort(candidates.begin(), candidates.end());
         bool placed = false;
-        for (std::size_t k = firstOut; k < out->size(); ++k) {
-            const int result = JoinTest((*out)[k], bar, combine);
+        for (const std::size_t k : candidates) {
+            RaftBarGroup& g = (*out)[k];
+            const int result = JoinTest(g, bar, combine);
             if (result == 1) {
-                (*out)[k].bars.push_back(std::move(bar));
+                leave(g.bars.back().sequence, k);
+                enter(bar.sequence, k);
+                g.bars.push_back(std::move(bar));
                 placed = true;
                 break;
             }
             if (result == 2) {
                 RaftBarGroup pair(group.partitionEdges, group.partitions);
-                pair.bars.push_back(std::move((*out)[k].bars.back()));
-                (*out)[k].bars.pop_back();
+                leave(g.bars.back().sequence, k);
+                pair.bars.push_back(std::move(g.bars.back()));
+                g.bars.pop_back();
+                enter(g.bars.back().sequence, k);
                 pair.bars.push_back(std::move(bar));
+                enter(pair.bars.back().sequence, out->size());
                 out->push_back(std::move(pair));
                 placed = true;
                 break;
@@ -406,6 +430,7 @@ void ArrangeBars(RaftBarGroup& group, std::vector<RaftBarGroup>* out, const sys:
         }
         if (!placed) {
             RaftBarGroup single(group.partitionEdges, group.partitions);
+            enter(bar.sequence, out->size());
             single.bars.push_back(std::move(bar));
             out->push_back(std::move(single));
         }

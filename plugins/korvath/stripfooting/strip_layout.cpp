@@ -14,6 +14,7 @@
 #include "plugins/korvath/stripfooting/zrd_shape_basic.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic_rebar.h"
 #include "plugins/korvath/supports/beam_support.h"
+#include "plugins/korvath/supports/support_part.h"
 #include "tolvek/sys/partition/partition_edge.h"
 #include "tolvek/sys/partition/partition_obj.h"
 
@@ -101,14 +102,38 @@ bool StripLayout::Init(sys::Transaction* transactionValue, const ZrdShapeBasic& 
     if (profile.size() < 2) {
         BeamSupportList supports;
         CollectBeamsAndStripFootings(const_cast<ZrdShapeBasic*>(&footing), transaction, &supports);
+        footing.GetProperty(3, &bounds); // the 3D box
         std::vector<const ZrdShapeBasic*> footings;
+        std::vector<MemberPiece> pieces;
         for (const auto& support : supports) {
-            const auto* other = support != nullptr ? dynamic_cast<const ZrdShapeBasic*>(support->entity) : nullptr;
-            if (other != nullptr && other != &footing && other->Handle() != footing.Handle()) footings.push_back(other);
+            if (support == nullptr || support->entity == &footing ||
+                (support->entity != nullptr && support->entity->Handle() == footing.Handle()))
+                continue;
+            const auto* other = dynamic_cast<const ZrdShapeBasic*>(support->entity);
+            if (other != nullptr && support->KindClass() != kSupportColumn && support->KindClass() != kSupportBeam)
+                footings.push_back(other);
+            for (const SupportPart& part : support->parts) {
+                if (part.vertices.size() != 4) continue;
+                MemberPiece piece;
+                for (std::size_t i = 0; i < 4; ++i) piece.corners[i] = part.vertices[i];
+                piece.top = part.top;
+                piece.bottom = part.bottom;
+                piece.box = part.box;
+                piece.beam = support->KindClass() == kSupportBeam;
+                pieces.push_back(piece);
+            }
         }
         AnalyseFootingJunctions(footings);
+        AddMemberPieces(pieces);
         FreeBeamSupports(supports);
     }
+    BeamSupportList carriers;
+    CollectFootingsAndPileCaps(const_cast<ZrdShapeBasic*>(&footing), transaction, &carriers);
+    std::vector<SupportPart> ends;
+    for (const auto& carrier : carriers)
+        if (carrier != nullptr && !carrier->parts.empty()) ends.push_back(carrier->parts.front());
+    FindEndSupports(ends);
+    FreeBeamSupports(carriers);
     return true;
 }
 
@@ -174,7 +199,10 @@ void StripLayout::Layout() {
 void StripLayout::LayoutMainBars() {
     if (section.transverseBars.spec.IsEmpty() || section.transverseBars.number == 0) return;
     if (MainBarsRunThrough()) {
-        AddMainBarRun(startPoint, endPoint, true, true);
+        if (std::abs(direction.z) < 0.0001)
+            AddMainBarsBetweenBeams();
+        else
+            AddMainBarRun(startPoint, endPoint, true, true);
         return;
     }
     AddMainBarWalk();
@@ -410,15 +438,22 @@ void StripLayout::PlaceDistributionBar(int x, std::size_t iv, int number, bool s
     }
 }
 
-void StripLayout::ClassifyJunctions(int from, int to, std::vector<const JunctionRecord*>* partial,
-                                    JunctionRecord* startRecord, JunctionRecord* endRecord) const {
+void StripLayout::ClassifyJunctions(int from, int to, std::vector<const JunctionRecord*>* full,
+                                    std::vector<const JunctionRecord*>* partial, JunctionRecord* startRecord,
+                                    JunctionRecord* endRecord) const {
     for (const JunctionRecord& r : junctions) {
         const double p = r.position;
         const double w = r.width;
-        if ((r.kind & 1) != 0 && r.role == 0) {
+        if ((r.kind & 1) != 0 && r.kind != JunctionRecord::kNone && r.role == 0) {
             const double lo = std::max<double>(from, p);
             const double hi = std::min<double>(to, r.end);
-            if (lo + kMinStretch < hi) partial->push_back(&r);
+            if (lo + kMinStretch < hi) {
+                // A piece along the whole interval leaves a lateral gap instead of cutting bars.
+                if (std::abs(from - p) < kMinStretch && std::abs(r.end - to) < kMinStretch)
+                    full->push_back(&r);
+                else
+                    partial->push_back(&r);
+            }
             continue;
         }
         if (std::abs(p - to) < 1) {
@@ -436,6 +471,37 @@ void StripLayout::ClassifyJunctions(int from, int to, std::vector<const Junction
     }
 }
 
+std::vector<std::pair<int, int>> StripLayout::LateralGaps(const std::vector<const JunctionRecord*>& full,
+                                                          int spacing) const {
+    std::vector<const JunctionRecord*> sorted = full;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const JunctionRecord* a, const JunctionRecord* b) { return a->offset < b->offset; });
+    std::vector<std::pair<int, int>> bands;
+    for (const JunctionRecord* r : sorted) {
+        int lo = r->offset - r->width / 2;
+        int hi = r->offset + r->width / 2;
+        if (lo > hi) std::swap(lo, hi);
+        bool merged = false;
+        for (auto& band : bands)
+            if (std::max(band.first, lo) - spacing < std::min(band.second, hi)) {
+                band.first = std::min(band.first, lo);
+                band.second = std::max(band.second, hi);
+                merged = true;
+                break;
+            }
+        if (!merged) bands.emplace_back(lo, hi);
+    }
+    std::sort(bands.begin(), bands.end());
+    std::vector<std::pair<int, int>> gaps;
+    int low = -wR;
+    for (const auto& band : bands) {
+        gaps.emplace_back(low, band.first);
+        low = band.second;
+    }
+    gaps.emplace_back(low, wL);
+    return gaps;
+}
+
 void StripLayout::LayoutDistributionBars() {
     const RebarSpecN& spec = section.longitudinalBars;
     const int sD = spec.number;
@@ -444,17 +510,25 @@ void StripLayout::LayoutDistributionBars() {
         JunctionRecord endRecord;
         startRecord.kind = JunctionRecord::kNone;
         endRecord.kind = JunctionRecord::kNone;
+        std::vector<const JunctionRecord*> full;
         std::vector<const JunctionRecord*> partial;
         ClassifyJunctions(static_cast<int>(freeIntervals[iv].first), static_cast<int>(freeIntervals[iv].second),
-                          &partial, &startRecord, &endRecord);
+                          &full, &partial, &startRecord, &endRecord);
+        // An isolated footing or pile cap under an end carries it: no end zone there, the
+        // bars lap on past the end.
+        if (startRecord.kind == JunctionRecord::kNone && startSupported) startRecord.kind = JunctionRecord::kEndSupport;
+        if (endRecord.kind == JunctionRecord::kNone && endSupported) endRecord.kind = JunctionRecord::kEndSupport;
         // An end where nothing meets the footing is a free end: it gets the end zone.
         const bool startFree = startRecord.kind == JunctionRecord::kNone;
         const bool endFree = endRecord.kind == JunctionRecord::kNone;
         std::vector<std::vector<DistributionBarPlan>> groups;
         if (sD != 0 && !spec.spec.IsEmpty()) {
-            int number = 0;
-            for (const int x : DistributionBarOffsets(-wR, wL, sD, settings.startDist))
-                PlaceDistributionBar(x, iv, number++, startFree, endFree, partial, &groups);
+            const std::vector<std::pair<int, int>> gaps = LateralGaps(full, sD);
+            for (std::size_t m = 0; m < gaps.size(); ++m) {
+                int number = static_cast<int>(100 * m);
+                for (const int x : DistributionBarOffsets(gaps[m].first, gaps[m].second, sD, settings.startDist))
+                    PlaceDistributionBar(x, iv, number++, startFree, endFree, partial, &groups);
+            }
         }
         AddEndZoneBars(iv, startFree, endFree);
         for (const auto& group : groups) {

@@ -429,8 +429,39 @@ void StripLayout::PlaceDistributionBar(int x, std::size_t iv, int number, bool s
         plan.number = number;
         plan.from = static_cast<int>(piece.from);
         plan.to = static_cast<int>(piece.to);
-        const int a = plan.from + startAdj;
-        const int b = plan.to + endAdj;
+        int startAnchor = startAdj;
+        int endAnchor = endAdj;
+        if (piece.from == 0 && startNeighbour.HasOutline()) {
+            // Into the footing that continues at another level: straight on when it lies
+            // lower, else along its bottom outline up to the anchorage.
+            const double h = (startNeighbour.FarCorner() - startPoint).Dot(upVector);
+            if (h <= 5) {
+                startAnchor = -anchorage;
+            } else {
+                const sys::Point3d b0 = startPoint + normal * x;
+                const auto hits = IntersectOutlineWithPlane(startNeighbour.outline, b0, normal, direction * -1.0);
+                if (hits.size() >= 2) {
+                    startAnchor = static_cast<int>((hits.front() - b0).Dot(direction * -1.0));
+                    plan.startBend = (hits.back() - hits.front()).Normalized() * (anchorage - startAnchor);
+                }
+            }
+        }
+        const int a = plan.from + startAnchor;
+        if (piece.to == axisLength && endNeighbour.HasOutline()) {
+            const double h = (endNeighbour.FarCorner() - endPoint).Dot(upVector);
+            if (h <= 5) {
+                endAnchor = anchorage;
+            } else {
+                const sys::Point3d s0 = startPoint + direction * a + normal * x;
+                const sys::Point3d e0 = s0 + direction * ((plan.to - a) * slopeFactor);
+                const auto hits = IntersectOutlineWithPlane(endNeighbour.outline, e0, normal, direction);
+                if (hits.size() >= 2) {
+                    endAnchor = static_cast<int>((hits.front() - e0).Dot(direction));
+                    plan.endBend = (hits.back() - hits.front()).Normalized() * (anchorage - endAnchor);
+                }
+            }
+        }
+        const int b = plan.to + endAnchor;
         if (b <= a) continue;
         plan.startPoint = startPoint + direction * a + normal * x;
         plan.endPoint = plan.startPoint + direction * ((b - a) * slopeFactor);
@@ -540,6 +571,8 @@ void StripLayout::LayoutDistributionBars() {
             set.shape = {first.endPoint - first.startPoint};
             set.spacingDirection = normal;
             set.start = first.startPoint;
+            set.startBend = first.startBend;
+            set.endBend = first.endBend;
             distBars.push_back(set);
         }
     }
@@ -582,9 +615,27 @@ void StripLayout::AnalyseFootingJunctions(const std::vector<const ZrdShapeBasic*
         const int nbR = nb->params.W1 + nb->params.W2 / 2;
         const int nbL = nb->params.W3 + nb->params.W2 / 2;
         const double d = t.Dot(u);
-        // Parallel footings (a neighbour at another level to anchor into) are later work.
-        if (std::abs(d) > 0.999) continue;
         const sys::Point3d nbDirection = (nb->end - nb->start).Normalized();
+        if (std::abs(d) > 0.999) {
+            // A parallel footing at another slope that this one runs into at an end, its
+            // height holding the bar plane: the distribution bars anchor into it.
+            if (std::abs(direction.Dot(nbDirection)) > 0.99) continue;
+            std::int32_t levels[2] = {0, 0};
+            const int top = nb->GetProperty(1, levels) ? levels[0] : 0;
+            const int height = nb->params.H1 + nb->params.H2;
+            const auto holds = [&](const sys::Point3d& p, const sys::Point3d& at, bool inclusive) {
+                if (!Coincide(Plan2(p), Plan2(at))) return false;
+                const double z = p.z - 25;
+                const double high = at.z + top;
+                return inclusive ? z <= high && high - height <= z : z < high && high - height <= z;
+            };
+            if (holds(startPoint, nb->start, false) || holds(startPoint, nb->end, false)) {
+                startNeighbour = NeighbourOutline::FromFooting(*nb, Coincide(Plan2(startPoint), ns) ? 1 : 0);
+            } else if (holds(endPoint, nb->start, true) || holds(endPoint, nb->end, true)) {
+                endNeighbour = NeighbourOutline::FromFooting(*nb, Coincide(Plan2(endPoint), ns) ? 1 : 0);
+            }
+            continue;
+        }
         const sys::Point2d s = Plan2(startPoint);
         const sys::Point2d e = Plan2(endPoint);
         JunctionRecord record;
@@ -662,6 +713,46 @@ void StripLayout::AnalyseFootingJunctions(const std::vector<const ZrdShapeBasic*
     slopeFactor = axisLength > 0 ? length3d / Plan2(endPoint - startPoint).Length() : 1.0;
     axisLength = Plan2(endPoint - startPoint).Length();
     BuildFreeIntervals();
+    if (startNeighbour.HasOutline() || endNeighbour.HasOutline()) {
+        upVector = direction.Cross(normal).Normalized();
+        anchorage = static_cast<int>(settings.anchorageFactor * section.longitudinalBars.spec.DiameterMm());
+    }
+}
+
+NeighbourOutline NeighbourOutline::FromFooting(const ZrdShapeBasic& nb, std::uint8_t flag) {
+    NeighbourOutline out;
+    out.flag = flag;
+    std::int32_t levels[2] = {0, 0};
+    const int top = nb.GetProperty(1, levels) ? levels[0] : 0;
+    const double z0 = top - nb.params.H1 - nb.params.H2;
+    const sys::Point3d q(nb.start.x, nb.start.y, nb.start.z + z0);
+    const sys::Point3d r(nb.end.x, nb.end.y, nb.end.z + z0);
+    const sys::Point3d dir = (r - q).Normalized();
+    sys::Point3d m = sys::Point3d(-dir.y, dir.x, 0.0).Normalized();
+    out.normal = dir.Cross(m);
+    const sys::Point3d a = out.normal * 25.0;
+    m = m * (nb.params.W1 + nb.params.W2 / 2);
+    out.outline = {q - m + a, r - m + a, r + m + a, q + m + a};
+    return out;
+}
+
+std::vector<sys::Point3d> IntersectOutlineWithPlane(const std::vector<sys::Point3d>& outline,
+                                                    const sys::Point3d& origin, const sys::Point3d& planeNormal,
+                                                    const sys::Point3d& sortDirection) {
+    std::vector<sys::Point3d> hits;
+    const std::size_t n = outline.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const sys::Point3d& a = outline[i];
+        const sys::Point3d& b = outline[(i + 1) % n];
+        const double sa = (a - origin).Dot(planeNormal);
+        const double sb = (b - origin).Dot(planeNormal);
+        if ((sa > 0 && sb > 0) || (sa < 0 && sb < 0) || sa == sb) continue;
+        hits.push_back(a + (b - a) * (sa / (sa - sb)));
+    }
+    std::sort(hits.begin(), hits.end(), [&](const sys::Point3d& p, const sys::Point3d& q) {
+        return (p - origin).Dot(sortDirection) < (q - origin).Dot(sortDirection);
+    });
+    return hits;
 }
 
 void StripLayout::LayoutStepped() {

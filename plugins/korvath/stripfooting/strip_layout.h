@@ -93,10 +93,31 @@ struct DistributionBarPlan {
     int to = 0;
     sys::Point3d startPoint;
     sys::Point3d endPoint;
+    sys::Point3d startBend;
+    sys::Point3d endBend;
 
     // Onto the group whose last plan is the bar before it with the same stretch, or a new one.
     static void AppendToGroup(const DistributionBarPlan& plan, std::vector<std::vector<DistributionBarPlan>>* groups);
 };
+
+// A parallel strip footing that continues this one at another level, as the bottom outline
+// that the distribution bars are anchored into; flag 1 when it meets this footing at its
+// own start.
+struct NeighbourOutline {
+    sys::Point3d normal;
+    std::vector<sys::Point3d> outline;
+    std::uint8_t flag = 0;
+
+    bool HasOutline() const { return !outline.empty(); }
+    const sys::Point3d& FarCorner() const { return flag != 0 ? outline[1] : outline[0]; }
+    static NeighbourOutline FromFooting(const ZrdShapeBasic& nb, std::uint8_t flag);
+};
+
+// Where the closed outline crosses the plane through origin with the normal, sorted along
+// the direction.
+std::vector<sys::Point3d> IntersectOutlineWithPlane(const std::vector<sys::Point3d>& outline,
+                                                    const sys::Point3d& origin, const sys::Point3d& planeNormal,
+                                                    const sys::Point3d& sortDirection);
 
 // One outline piece of a neighbouring member as the layout sees it: four plan corners (c0–c1
 // across the member, c0–c3 along it), its levels, its plan box and whether it is a beam.
@@ -137,6 +158,12 @@ public:
     double length3d = 0.0;
     std::vector<std::pair<double, double>> freeIntervals;
     std::vector<JunctionRecord> junctions;
+    // Parallel footings continuing this one at another level at its start or end, the up
+    // vector of the bar plane and the distribution bar's anchorage into them.
+    NeighbourOutline startNeighbour;
+    NeighbourOutline endNeighbour;
+    sys::Point3d upVector;
+    int anchorage = 0;
     // An isolated footing or pile cap found under the start or the end.
     bool startSupported = false;
     bool endSupported = false;

@@ -172,7 +172,7 @@ TEST(StripEndSupports, ACapBeyondAnEndCarriesItAndItsBarsLapOnWithoutAnEndZone) 
 
 TEST(StripEndSupports, ACapTheEndStandsInsideOrAtAnotherLevelCarriesNothing) {
     StripLayout inside = Footing();
-    std::vector<SupportPart> caps{Cap(9000, 11000)};
+    std::vector<SupportPart> caps{Cap(9500, 11000)};
     inside.FindEndSupports(caps);
     EXPECT_FALSE(inside.endSupported);
 

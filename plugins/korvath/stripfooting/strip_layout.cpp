@@ -305,7 +305,8 @@ void StripLayout::AddMainBarRun(const sys::Point3d& a, const sys::Point3d& b, bo
     mainBars.push_back(set);
 }
 
-void StripLayout::AddEndZoneBars(std::size_t iv, bool startFree, bool endFree) {
+void StripLayout::AddEndZoneBars(std::size_t iv, bool startFree, bool endFree,
+                                 const std::vector<const JunctionRecord*>& partial) {
     const int s = section.transverseBars.number;
     if (s == 0 || section.transverseBars.spec.IsEmpty() || iv >= freeIntervals.size()) return;
     const int w = wR + wL;
@@ -322,6 +323,9 @@ void StripLayout::AddEndZoneBars(std::size_t iv, bool startFree, bool endFree) {
     };
     if (startFree) addZone(0.0, w);
     if (endFree) addZone(to - w, to);
+    std::vector<const JunctionRecord*> records = partial;
+    std::stable_sort(records.begin(), records.end(),
+                     [](const JunctionRecord* x, const JunctionRecord* y) { return x->position < y->position; });
     for (auto [a, b] : zones) {
         double startAdj = 0.0;
         double endAdj = 0.0;
@@ -329,9 +333,26 @@ void StripLayout::AddEndZoneBars(std::size_t iv, bool startFree, bool endFree) {
             a = from;
             startAdj = from < 5 ? settings.endCover : -kLap;
         }
+        // A footing crossing the zone: its bars start or end 150 inside that footing.
+        const auto footing = [](const JunctionRecord* r) { return (r->kind & 0x0F) == 0 && r->role != JunctionRecord::kRoleT; };
+        for (const JunctionRecord* r : records) {
+            if (footing(r) && r->position < b && r->position < a && a <= r->position + r->width) {
+                startAdj = 0.0;
+                a = r->position + r->width - kLap;
+                break;
+            }
+        }
         if (b > to - 5) {
             b = to;
             endAdj = to > length3d - 5 ? settings.endCover : -kLap;
+        }
+        for (auto it = records.rbegin(); it != records.rend(); ++it) {
+            const JunctionRecord* r = *it;
+            if (footing(r) && r->position <= b && b < r->position + r->width) {
+                endAdj = 0.0;
+                b = r->position + kLap;
+                break;
+            }
         }
         const int span = w - 2 * settings.startDist;
         const int n = MainBarCount(span, s);
@@ -561,7 +582,7 @@ void StripLayout::LayoutDistributionBars() {
                     PlaceDistributionBar(x, iv, number++, startFree, endFree, partial, &groups);
             }
         }
-        AddEndZoneBars(iv, startFree, endFree);
+        AddEndZoneBars(iv, startFree, endFree, partial);
         for (const auto& group : groups) {
             const DistributionBarPlan& first = group.front();
             StripBarSet set;

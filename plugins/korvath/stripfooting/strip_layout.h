@@ -201,8 +201,10 @@ public:
 
     void LayoutMainBars();
     void AddMainBarRun(const sys::Point3d& a, const sys::Point3d& b, bool atStart, bool atEnd);
-    // The end zones of the free interval `iv` at the footing's free ends.
-    void AddEndZoneBars(std::size_t iv, bool startFree, bool endFree);
+    // The end zones of the free interval `iv` at the footing's free ends; a footing of the
+    // partial records crossing a zone makes its bars start or end 150 inside it.
+    void AddEndZoneBars(std::size_t iv, bool startFree, bool endFree,
+                        const std::vector<const JunctionRecord*>& partial = {});
     void LayoutDistributionBars();
     void LayoutStepped();
     // The sets of one kind (0 distribution, 1 main) as entities, grouped by leg count,

@@ -146,6 +146,35 @@ TEST(StripMemberPieces, MainBarsRunBetweenTheBeamsAcrossALevelFooting) {
     EXPECT_EQ(atEnd.mainBars.size(), 1u);
 }
 
+TEST(StripMemberPieces, AFootingCrossingAnEndZoneTakesItsBars150Inside) {
+    const auto zoneStarts = [](StripLayout& layout) {
+        std::vector<double> starts;
+        for (const StripBarSet& set : layout.mainBars)
+            if (std::abs(set.spacingDirection.y) > 0.5) starts.push_back(set.start.x);
+        return starts;
+    };
+    StripLayout plain = Footing();
+    plain.LayoutDistributionBars();
+    EXPECT_EQ(zoneStarts(plain), (std::vector<double>{25, 8560}));
+
+    // A crossing footing at 8000..9440, kept through by this footing along X.
+    StripLayout crossed = Footing();
+    JunctionRecord crossing;
+    crossing.kind = 0;
+    crossing.role = JunctionRecord::kRoleCorner;
+    crossing.position = 8000;
+    crossing.width = 1440;
+    crossed.junctions = {crossing};
+    crossed.BuildFreeIntervals();
+    ASSERT_EQ(crossed.freeIntervals.size(), 1u);
+    crossed.LayoutDistributionBars();
+    const std::vector<double> starts = zoneStarts(crossed);
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_DOUBLE_EQ(starts[1], 9440 - 150);
+    for (const StripBarSet& set : crossed.mainBars)
+        if (set.start.x > 9000) EXPECT_DOUBLE_EQ(set.shape[0].x, 10000 - 25 - 9290);
+}
+
 SupportPart Cap(double x0, double x1) {
     SupportPart part;
     part.SetOutline({sys::PolyVertex(x0, -1000), sys::PolyVertex(x1, -1000), sys::PolyVertex(x1, 1000),

@@ -29,13 +29,11 @@ sys::Point2d PlanPoint(const sys::PromptPointResult& answer) {
     return sys::Point2d(p.x, p.y);
 }
 
-// The form's window, reached by its two messages.
+// The form: its record as the click left it, and its window for the names.
 class FormSource final : public StripFootingSource {
 public:
     explicit FormSource(HWND window) : window_(window) {}
-    void TakeRecord(StripFootingParams* out) override {
-        if (window_ != nullptr) SendMessageW(window_, ShapeBasicForm::kTakeRecord, 0, reinterpret_cast<LPARAM>(out));
-    }
+    void TakeRecord(StripFootingParams* out) override { out->Assign(ShapeBasicDrawRecord()); }
     void AdvanceName(StripFootingParams* out) override {
         if (window_ != nullptr) SendMessageW(window_, ShapeBasicForm::kAdvanceName, 0, reinterpret_cast<LPARAM>(out));
     }
@@ -47,7 +45,6 @@ private:
 } // namespace
 
 int PlaceStripFootings(sys::Editor& editor, StripFootingSource& source, sys::Transaction* transaction) {
-    ShowStatus(L"【空格键】切换插入点");
     StripFootingParams record;
     source.TakeRecord(&record);
     ZrdShapeBasic footing;

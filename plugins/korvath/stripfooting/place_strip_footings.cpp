@@ -29,11 +29,13 @@ sys::Point2d PlanPoint(const sys::PromptPointResult& answer) {
     return sys::Point2d(p.x, p.y);
 }
 
-// The form: its record as the click left it, and its window for the names.
+// The form's window, reached by its two messages.
 class FormSource final : public StripFootingSource {
 public:
     explicit FormSource(HWND window) : window_(window) {}
-    void TakeRecord(StripFootingParams* out) override { out->Assign(ShapeBasicDrawRecord()); }
+    void TakeRecord(StripFootingParams* out) override {
+        if (window_ != nullptr) SendMessageW(window_, ShapeBasicForm::kTakeRecord, 0, reinterpret_cast<LPARAM>(out));
+    }
     void AdvanceName(StripFootingParams* out) override {
         if (window_ != nullptr) SendMessageW(window_, ShapeBasicForm::kAdvanceName, 0, reinterpret_cast<LPARAM>(out));
     }
@@ -45,6 +47,7 @@ private:
 } // namespace
 
 int PlaceStripFootings(sys::Editor& editor, StripFootingSource& source, sys::Transaction* transaction) {
+    ShowStatus(L"【空格键】切换插入点");
     StripFootingParams record;
     source.TakeRecord(&record);
     ZrdShapeBasic footing;

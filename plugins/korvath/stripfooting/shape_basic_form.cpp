@@ -21,8 +21,6 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 // A name pattern is taken up to this many characters.
 constexpr std::size_t kNameCapacity = 254;
 constexpr int kButtonRow = 30;
-// Shown while the drawing command runs.
-constexpr const wchar_t* kDrawHint = L"【空格键】切换插入点";
 
 std::unique_ptr<ShapeBasicForm>& FormSlot() {
     static std::unique_ptr<ShapeBasicForm> form;
@@ -101,15 +99,7 @@ void ShapeBasicForm::SaveRecord() {
 void ShapeBasicForm::OnDrawClick(ui::Control*, void*) {
     sys::Application* app = sys::AppInstance();
     sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
-    if (document == nullptr) return;
-    ShapeBasicDrawRecord().Assign(record);
-    document->RunCommand(PlaceStripFootingsCommand);
-    app->ShowPrompt(kDrawHint);
-}
-
-StripFootingParams& ShapeBasicDrawRecord() {
-    static StripFootingParams drawRecord;
-    return drawRecord;
+    if (document != nullptr) document->RunCommand(PlaceStripFootingsCommand);
 }
 
 int ShapeBasicForm::GetValue(std::uint16_t id, void* form, wchar_t* buffer) {

@@ -46,11 +46,6 @@ private:
     HWND loadedFor_ = nullptr;
 };
 
-// The form's record as it was when "绘 制" was clicked: the command takes it from here, since
-// the click waits for the command to reach its first prompt and cannot answer a message
-// before that.
-StripFootingParams& ShapeBasicDrawRecord();
-
 // The module's one form, made on first use with the edition it is asked for; null before.
 ShapeBasicForm& ModuleShapeBasicForm(bool formworkEdition);
 // Its window while it exists, else null.

@@ -48,7 +48,6 @@ LRESULT ShapeBasicForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_DESTROY) {
         SaveRecord();
         loadedFor_ = nullptr;
-        canvas.ReleaseDocument();
     }
     if (message == kTakeRecord && lParam != 0) {
         reinterpret_cast<StripFootingParams*>(lParam)->Assign(record);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "plugins/korvath/basemodel/plan_grid.h"
 #include "plugins/korvath/basemodel/zrd_basic_model_class.h"
 #include "plugins/korvath/foundation/raft_params.h"
 #include "plugins/korvath/foundation/sump_pit_params.h"
@@ -90,18 +91,23 @@ SolidItem::SolidItem(const void* record, int itemKind, std::uint64_t floorId) : 
     if (!outline.empty()) box = BoxOf(outline);
 }
 
-sys::SolidHandle SolidItem::MakeSolid(sys::SolidFactory& factory, bool deduct) const {
+sys::SolidHandle SolidItem::MakeSolid(sys::SolidFactory& factory, bool deduct) {
     const int ct = builder != nullptr ? builder->topCover : 0;
     const int cb = builder != nullptr ? builder->bottomCover : 0;
     const int cs = builder != nullptr ? builder->sideCover : 0;
     const int count = static_cast<int>(outline.size());
     if (count < 3) return nullptr;
     switch (kind) {
-    case kSlab:
-        // The sloped transitions of stepped slab joints are not folded in yet (later work on
-        // the stepped joints' solids).
-        return deduct ? factory.CreateSolid(outline.data(), outline.data(), count, bottom, height, -cs, -cb, -ct)
-                      : factory.CreateSolid(outline.data(), outline.data(), count, bottom, height, 0, 0, 0);
+    case kSlab: {
+        sys::SolidHandle solid =
+            deduct ? factory.CreateSolid(outline.data(), outline.data(), count, bottom, height, -cs, -cb, -ct)
+                   : factory.CreateSolid(outline.data(), outline.data(), count, bottom, height, 0, 0, 0);
+        std::vector<sys::SolidHandle> extra;
+        for (SlabJoint& joint : joints)
+            if (joint.lower == this) joint.MakeSolids(factory, &extra, deduct);
+        for (sys::SolidHandle piece : extra) solid = Fold(factory, solid, piece, kUnion);
+        return solid;
+    }
     case kPitMouth:
         return deduct ? factory.CreateSolid(outline.data(), outline.data(), count, bottom, height, ct, ct, -ct)
                       : factory.CreateSolid(outline.data(), outline.data(), count, bottom, height, 0, 0, 0);
@@ -123,8 +129,8 @@ void SolidItem::ClipExtents(std::vector<double>* out, const sys::Point2d& q, con
                             double length) const {
     const sys::Point2d normal(-u.y, u.x);
     std::size_t appended = 0;
-    for (const auto& joint : joints) {
-        for (const BorderSegment& segment : joint) {
+    for (const SlabJoint& joint : joints) {
+        for (const BorderSegment& segment : joint.segments) {
             const sys::Point2d along = segment.end - segment.start;
             const double l = along.Length();
             if (l <= 0.0) continue;
@@ -155,14 +161,22 @@ FoundationSolidBuilder::FoundationSolidBuilder(const ZrdBasicModelClass& model, 
         items.push_back(std::move(item));
     }
     slabCount = static_cast<int>(items.size());
-    for (int i = 0; i < slabCount; ++i)
-        for (int j = i + 1; j < slabCount; ++j) DetectJoint(*items[static_cast<std::size_t>(i)], *items[static_cast<std::size_t>(j)]);
+    const std::vector<std::vector<std::size_t>> candidates = NeighbourCandidates();
+    for (std::size_t i = 0; i < candidates.size(); ++i)
+        for (const std::size_t j : candidates[i]) DetectJoint(*items[i], *items[j]);
+    std::vector<sys::Bound2d> slabBoxes;
+    for (int i = 0; i < slabCount; ++i) slabBoxes.push_back(items[static_cast<std::size_t>(i)]->box);
+    const PlanGrid slabGrid(slabBoxes);
     for (const SumpPitParams& pit : model.pits) {
         auto mouth = std::make_unique<SolidItem>(&pit, SolidItem::kPitMouth, floorId);
         SolidItem* host = nullptr;
-        for (int i = 0; i < slabCount && host == nullptr; ++i)
-            if (PitOverlapsSlab(items[static_cast<std::size_t>(i)]->outline, mouth->outline))
-                host = items[static_cast<std::size_t>(i)].get();
+        // Only a slab whose box meets the pit's can hold a vertex of it or be held by it; the
+        // first such slab in record order takes the pit.
+        for (const std::size_t i : slabGrid.Meeting(mouth->box, 1.0))
+            if (PitOverlapsSlab(items[i]->outline, mouth->outline)) {
+                host = items[i].get();
+                break;
+            }
         if (host == nullptr) continue; // a pit outside every slab takes no part
         host->attached.push_back(mouth.get());
         mouth->parent = host;
@@ -190,13 +204,36 @@ FoundationSolidBuilder::FoundationSolidBuilder(const ZrdBasicModelClass& model, 
 }
 
 void FoundationSolidBuilder::DetectJoint(SolidItem& a, SolidItem& b) {
-    if (a.bottom == b.bottom) return;
-    SolidItem& lower = a.bottom < b.bottom ? a : b;
-    SolidItem& upper = a.bottom < b.bottom ? b : a;
-    std::vector<BorderSegment> shared = FindSharedSegments(lower.edges, upper.edges);
-    if (shared.empty()) return;
-    lower.joints.push_back(shared);
-    upper.joints.push_back(std::move(shared));
+    const RaftParams* ra = a.Slab();
+    const RaftParams* rb = b.Slab();
+    if (ra == nullptr || rb == nullptr || ra->CompareLevels(*rb) == 0) return;
+    if (!b.box.Intersects(a.box)) return;
+    for (const SlabJoint& joint : a.joints)
+        if ((joint.upper == &a && joint.lower == &b) || (joint.upper == &b && joint.lower == &a)) return;
+    SolidItem& lower = b.bottom < a.bottom ? b : a;
+    SolidItem& upper = b.bottom < a.bottom ? a : b;
+    if (lower.edges.empty()) lower.edges = BuildOutlineEdges(lower.outline);
+    if (upper.edges.empty()) upper.edges = BuildOutlineEdges(upper.outline);
+    SlabJoint joint;
+    joint.segments = FindSharedSegments(lower.edges, upper.edges);
+    if (joint.segments.empty()) return;
+    joint.upper = &upper;
+    joint.lower = &lower;
+    lower.joints.push_back(joint);
+    upper.joints.push_back(std::move(joint));
+}
+
+std::vector<std::vector<std::size_t>> FoundationSolidBuilder::NeighbourCandidates() const {
+    const std::size_t n = static_cast<std::size_t>(slabCount);
+    std::vector<sys::Bound2d> boxes;
+    for (std::size_t i = 0; i < n; ++i) boxes.push_back(items[i]->box);
+    const PlanGrid grid(boxes);
+    std::vector<std::vector<std::size_t>> out(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        out[i] = grid.Meeting(boxes[i], 0.0);
+        out[i].erase(std::remove(out[i].begin(), out[i].end(), i), out[i].end());
+    }
+    return out;
 }
 
 sys::SolidHandle FoundationSolidBuilder::Build(sys::SolidFactory* factory, bool deduct) const {

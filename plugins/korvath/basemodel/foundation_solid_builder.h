@@ -27,9 +27,9 @@ public:
     static constexpr int kOuterPit = 8;
 
     const void* source = nullptr;
-    // The border pieces this slab shares with slabs of another bottom level, one list per
-    // neighbour; both slabs hold their own copy.
-    std::vector<std::vector<BorderSegment>> joints;
+    // The borders this slab shares with neighbouring slabs, one joint per neighbour; both
+    // slabs hold their own copy.
+    std::vector<SlabJoint> joints;
     sys::Bound2d box;
     int bottom = 0;
     int height = 0;
@@ -45,8 +45,9 @@ public:
     const RaftParams* Slab() const { return kind == kSlab ? static_cast<const RaftParams*>(source) : nullptr; }
     const SumpPitParams* Pit() const { return kind != kSlab ? static_cast<const SumpPitParams*>(source) : nullptr; }
     int TopLevel() const { return bottom + height; }
-    // The item's loft; null when the factory answers none.
-    sys::SolidHandle MakeSolid(sys::SolidFactory& factory, bool deduct) const;
+    // The item's loft, a slab with the solids of the joints it is the lower slab of; null
+    // when the factory answers none.
+    sys::SolidHandle MakeSolid(sys::SolidFactory& factory, bool deduct);
     // Appends the stretches, as positions along u from q within [0, length], where this
     // item's outline runs along a border shared with a slab of another level; sorted when
     // more than one stretch was found.
@@ -70,6 +71,9 @@ public:
 
 private:
     void DetectJoint(SolidItem& a, SolidItem& b);
+    // For every slab, in order, the later-checked slabs whose plan boxes meet its own: a grid
+    // over the boxes, so that neighbours are found without trying every pair.
+    std::vector<std::vector<std::size_t>> NeighbourCandidates() const;
 };
 
 // Whether a pit outline B overlaps a slab outline A (the test that places a pit in a slab).

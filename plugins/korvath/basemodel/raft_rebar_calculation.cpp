@@ -13,6 +13,7 @@
 #include "plugins/korvath/foundation/raft_params.h"
 #include "plugins/korvath/foundation/sump_pit_params.h"
 #include "tolvek/sys/app/document.h"
+#include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/ui/text/expression_evaluator.h"
 
 namespace korvath {
@@ -38,6 +39,44 @@ bool SameCuts(const std::vector<FaceCut>& a, const std::vector<FaceCut>& b) {
     for (std::size_t i = 0; i < a.size(); ++i)
         if (std::fabs(a[i].position - b[i].position) > 1e-9) return false;
     return true;
+}
+
+RaftBarVertex VertexOf(const FaceCut& cut) {
+    RaftBarVertex v;
+    v.point = cut.point;
+    v.face = cut.face;
+    v.edge = cut.edge;
+    v.position = cut.position;
+    return v;
+}
+
+// The point lies in the face's plane (within 1) and inside its loop, seen along the normal's
+// largest component.
+bool FaceHoldsPoint(const ModelFace& face, const sys::Point3d& p) {
+    if (face.edges.empty()) return false;
+    if (std::fabs((p - face.edges[0].a).Dot(face.normal)) > 1.0) return false;
+    const double ax = std::fabs(face.normal.x);
+    const double ay = std::fabs(face.normal.y);
+    const double az = std::fabs(face.normal.z);
+    const int drop = ax >= ay && ax >= az ? 0 : (ay >= az ? 1 : 2);
+    const auto flat = [drop](const sys::Point3d& v) {
+        return drop == 0 ? sys::Point2d(v.y, v.z) : drop == 1 ? sys::Point2d(v.x, v.z) : sys::Point2d(v.x, v.y);
+    };
+    const sys::Point2d q = flat(p);
+    bool inside = false;
+    for (const ModelFace::Edge& edge : face.edges) {
+        const sys::Point2d a = flat(edge.a);
+        const sys::Point2d b = flat(edge.b);
+        // On the boundary (within 1) counts as on the face.
+        const sys::Point2d ab = b - a;
+        const double l2 = ab.Dot(ab);
+        if (l2 > 0) {
+            const double t = std::clamp((q - a).Dot(ab) / l2, 0.0, 1.0);
+            if ((a + ab * t - q).Length() <= 1.0) return true;
+        }
+        if ((a.y > q.y) != (b.y > q.y) && q.x < a.x + (q.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+    }
+    return inside;
 }
 
 } // namespace
@@ -104,8 +143,10 @@ void ModelFace::PlaneCut(const sys::Point3d& origin, const sys::Point3d& m, cons
     }
 }
 
-RaftRebarCalculation::RaftRebarCalculation(const ZrdBasicModelClass& model, sys::SolidFactory* factory)
-    : model_(model) {
+RaftRebarCalculation::RaftRebarCalculation(const ZrdBasicModelClass& model, sys::SolidFactory* factory,
+                                           const std::vector<sys::PartitionEdge>* partitionEdges,
+                                           const sys::PartitionObj* partitions)
+    : model_(model), partitionEdges_(partitionEdges), partitions_(partitions) {
     model.Covers(&covers_[0], &covers_[1], &covers_[2]);
     builder_ = std::make_unique<FoundationSolidBuilder>(model, covers_);
     if (factory == nullptr) return;
@@ -120,6 +161,7 @@ void RaftRebarCalculation::Layout(const std::wstring& pitAnchorage) {
     bars_.clear();
     sets_.clear();
     sequence_ = 0;
+    edgeGroup_ = 0;
     for (const auto& item : builder_->items) {
         if (item->kind == SolidItem::kSlab) SlabBars(*item);
         else if (item->kind == SolidItem::kPitMouth) PitBars(*item, pitAnchorage);
@@ -166,6 +208,8 @@ void RaftRebarCalculation::SlabBars(const SolidItem& item) {
             if (std::fabs((face.edges[0].a - p0).Dot(w)) < 2.0) sides.push_back(&face);
         }
         if (uBars) {
+            const int stock = StockLength(slab.uBars.spec);
+            ++edgeGroup_;
             for (const double p : RaftBarStations(length, slab.uBars.number)) {
                 const bool inside = std::any_of(stretches.begin(), stretches.end(),
                                                 [p](const auto& s) { return s.first < p && p < s.second; });
@@ -174,9 +218,16 @@ void RaftRebarCalculation::SlabBars(const SolidItem& item) {
                 std::vector<FaceInterval> cuts;
                 for (const ModelFace* face : sides) face->PlaneCut(at, u3, nullptr, &cuts);
                 if (cuts.size() == 1) {
-                    const sys::Point3d a = cuts[0].a.point;
-                    const sys::Point3d b = cuts[0].b.point;
-                    bars_.push_back({{a + w * legLength, a, b, b + w * legLength}, sequence_, kUBar, slab.uBars.spec, true});
+                    const RaftBarVertex a = VertexOf(cuts[0].a);
+                    const RaftBarVertex b = VertexOf(cuts[0].b);
+                    RaftBarVertex legA;
+                    legA.point = a.point + w * legLength;
+                    legA.group = edgeGroup_;
+                    legA.flags = RaftBarVertex::kBentEnd;
+                    RaftBarVertex legB = legA;
+                    legB.point = b.point + w * legLength;
+                    bars_.emplace_back(sequence_, slab.uBars.spec, kUBar, stock,
+                                       std::vector<RaftBarVertex>{legA, a, b, legB});
                 }
                 ++sequence_;
             }
@@ -184,6 +235,7 @@ void RaftRebarCalculation::SlabBars(const SolidItem& item) {
         if (sideBars) {
             int anchorage = 0;
             FoundationAnchorageLength(slab.sideBars.spec, &anchorage);
+            const int sideStock = StockLength(slab.sideBars.spec);
             sequence_ = 0;
             sys::Point3d at = At(q[k0], zBottom + 2);
             const double rise = std::fabs(zTop - zBottom) - 4;
@@ -203,16 +255,20 @@ void RaftRebarCalculation::SlabBars(const SolidItem& item) {
                 for (const FaceInterval& cut : cuts) {
                     for (const auto& [x0, x1] : stretches) {
                         if (!(x0 + 1 < cut.b.position && cut.a.position < x1 - 1)) continue;
-                        sys::Point3d a = cut.a.position < x0 - 1 ? origin + u3 * x0 : cut.a.point;
-                        sys::Point3d b = x1 + 1 < cut.b.position ? origin + u3 * x1 : cut.b.point;
-                        // The ends run on by the anchorage; folding them round the
-                        // neighbouring face at a corner is later work.
-                        if (anchorage > 0) {
-                            const sys::Point3d t = (b - a).Normalized();
-                            a = a - t * anchorage;
-                            b = b + t * anchorage;
+                        RaftBarVertex a = VertexOf(cut.a);
+                        RaftBarVertex b = VertexOf(cut.b);
+                        if (cut.a.position < x0 - 1) {
+                            a.point = origin + u3 * x0;
+                            a.edge = 0;
                         }
-                        bars_.push_back({{a, b}, sequence_, kSideBar, slab.sideBars.spec, false});
+                        if (x1 + 1 < cut.b.position) {
+                            b.point = origin + u3 * x1;
+                            b.edge = 0;
+                        }
+                        std::vector<RaftBarVertex> bar{a, b};
+                        TurnSideBarEnd(&bar.front(), b, anchorage, true, &bar);
+                        TurnSideBarEnd(&bar.back(), bar[bar.size() - 2], anchorage, false, &bar);
+                        bars_.emplace_back(sequence_, slab.sideBars.spec, kSideBar, sideStock, std::move(bar));
                     }
                 }
                 ++sequence_;
@@ -245,6 +301,7 @@ void RaftRebarCalculation::PitBars(const SolidItem& item, const std::wstring& pi
     int anchorage = 0;
     DoubleToIntOrZero(sys::EvaluateExpression(variables, pitAnchorage.c_str(), sys::ExpressionBuiltinFunction),
                       &anchorage);
+    const int stock = StockLength(spec);
     const std::size_t n = q.size();
     for (std::size_t e = 0; e < n; ++e) {
         const sys::Point2d& from = q[(e + n - 1) % n];
@@ -257,49 +314,91 @@ void RaftRebarCalculation::PitBars(const SolidItem& item, const std::wstring& pi
         const sys::Point3d at = At(from, zLow + 2);
         for (const double h : MarchFromStart(pit.depth, pit.mouthBars.number)) {
             const sys::Point3d p = at + sys::Point3d(0, 0, h);
-            bars_.push_back({{p - u3 * anchorage, p + u3 * (length + anchorage)}, sequence_, kPitBar, spec, false});
+            RaftBarVertex a;
+            a.point = p - u3 * anchorage;
+            RaftBarVertex b;
+            b.point = p + u3 * (length + anchorage);
+            bars_.emplace_back(sequence_, spec, kPitBar, stock, std::vector<RaftBarVertex>{a, b});
             ++sequence_;
         }
     }
 }
 
 void RaftRebarCalculation::MakeSets() {
-    // Bars of one family, specification and leg vectors form one set. Joining to stock
-    // lengths, staggering and cutting at partition boundaries are later work.
     for (const int type : {kUBar, kSideBar, kPitBar}) {
-        std::vector<std::size_t> firstOfSet;
-        int number = 0;
-        for (std::size_t i = 0; i < bars_.size(); ++i) {
-            const RaftBarPath& bar = bars_[i];
-            if (bar.type != type) continue;
-            const auto legOf = [](const RaftBarPath& b, bool start) {
-                if (!b.bentEnds) return sys::Point3d();
-                return start ? b.points[0] - b.points[1] : b.points[3] - b.points[2];
-            };
-            ZrdRaftRebar* set = nullptr;
-            for (const std::size_t f : firstOfSet) {
-                ZrdRaftRebar& candidate = sets_[f];
-                if (candidate.spec != bar.spec) continue;
-                if (bar.bentEnds && !(candidate.startLegs.size() == 1 &&
-                                      (candidate.startLegs[0].direction - legOf(bar, true).Normalized()).Length() < 1e-6))
-                    continue;
-                set = &candidate;
-                break;
-            }
-            if (set == nullptr) {
-                firstOfSet.push_back(sets_.size());
-                sets_.emplace_back(model_.Handle(), bar.spec, static_cast<std::uint8_t>(RaftBarKind(type)));
-                set = &sets_.back();
-                set->label = std::to_wstring(++number) + L"#";
-                if (bar.bentEnds) {
-                    AppendTapered(set->startLegs, legOf(bar, true), legOf(bar, true));
-                    AppendTapered(set->endLegs, legOf(bar, false), legOf(bar, false));
-                }
-            }
-            const std::size_t s = bar.bentEnds ? 1 : 0;
-            set->AddBar(bar.points[s], bar.points[s + 1]);
+        RaftBarGroup group(partitionEdges_, partitions_);
+        for (const RaftBarPath& bar : bars_)
+            if (bar.type == type) group.bars.push_back(bar);
+        CreateRaftRebars(group, model_.Handle(), &sets_, false);
+    }
+}
+
+int RaftRebarCalculation::StockLength(RebarSpec spec) const {
+    int stock = 0;
+    if (sys::Document* document = OpenDocument())
+        document->Query(15, &stock, sys::GradeDiameter(spec.grade, spec.DiameterMm()));
+    return stock;
+}
+
+void RaftRebarCalculation::TurnSideBarEnd(RaftBarVertex* x, const RaftBarVertex& next, int anchorage, bool atStart,
+                                          std::vector<RaftBarVertex>* bar) const {
+    if (anchorage <= 0) return;
+    const sys::Point3d t = (x->point - next.point).Normalized();
+    const ModelFace* own = x->face;
+    const ModelFace* corner = own != nullptr ? CornerFace(*own, x->edge, x->point) : nullptr;
+    if (corner != nullptr && corner->normal.Dot(t) > 0 && FaceHoldsPoint(*corner, x->point)) {
+        std::vector<FaceInterval> cuts;
+        corner->PlaneCut(x->point, sys::Point3d(0, 0, 1), nullptr, &cuts);
+        if (!cuts.empty()) {
+            const sys::Point2d a(own->normal.x, own->normal.y);
+            const sys::Point2d b(corner->normal.x, corner->normal.y);
+            const double angle = std::acos(std::clamp(a.Normalized().Dot(b.Normalized()), -1.0, 1.0));
+            const double zTurn = corner->normal.Cross(own->normal).z;
+            sys::Point3d turned = t;
+            turned.RotateAboutAxis(sys::Point3d(0, 0, zTurn <= 0 ? 1 : -1), angle);
+            RaftBarVertex bent;
+            bent.point = x->point + turned * anchorage;
+            bent.face = corner;
+            bent.flags = RaftBarVertex::kBentEnd;
+            if (atStart)
+                bar->insert(bar->begin(), bent);
+            else
+                bar->push_back(bent);
+            return;
         }
     }
+    x->point = x->point + t * anchorage;
+}
+
+const ModelFace* RaftRebarCalculation::CornerFace(const ModelFace& own, int edge, const sys::Point3d& x) const {
+    if (edge < 0 || static_cast<std::size_t>(edge) >= own.edges.size()) return nullptr;
+    const sys::Point3d& e0 = own.edges[static_cast<std::size_t>(edge)].a;
+    const sys::Point3d& e1 = own.edges[static_cast<std::size_t>(edge)].b;
+    const double length = (e1 - e0).Length();
+    if (length <= 0) return nullptr;
+    const sys::Point3d dir = (e1 - e0) * (1.0 / length);
+    for (const ModelFace& face : faces_) {
+        if (&face == &own) continue;
+        if (x.x < face.box.min.x - 5 || x.x > face.box.max.x + 5 || x.y < face.box.min.y - 5 ||
+            x.y > face.box.max.y + 5 || x.z < face.box.min.z - 5 || x.z > face.box.max.z + 5)
+            continue;
+        if (std::fabs(face.normal.Dot(own.normal)) > 0.999997 || face.edges.empty()) continue;
+        const sys::Point3d& origin = face.edges[0].a;
+        if (std::fabs((e0 - origin).Dot(face.normal)) > 1e-4 || std::fabs((e1 - origin).Dot(face.normal)) > 1e-4)
+            continue;
+        for (const ModelFace::Edge& other : face.edges) {
+            const bool same = ((other.a - e0).Length() <= 2 && (other.b - e1).Length() <= 2) ||
+                              ((other.a - e1).Length() <= 2 && (other.b - e0).Length() <= 2);
+            if (same) return &face;
+            const sys::Point3d od = other.b - other.a;
+            if (od.Length() <= 0 || std::fabs(od.Normalized().Dot(dir)) < 0.9996) continue;
+            const double s0 = (other.a - e0).Dot(dir);
+            const double s1 = (other.b - e0).Dot(dir);
+            const double overlap = std::min(length, std::max(s0, s1)) - std::max(std::min(s0, s1), 0.0);
+            if (overlap >= 50) return &face;
+        }
+    }
+    return nullptr;
 }
 
 void RaftRebarCalculation::Store(sys::Transaction* transaction, std::vector<std::uint64_t>* rebarIds) {

@@ -10,14 +10,17 @@
 #include <vector>
 
 #include "plugins/korvath/basemodel/foundation_solid_builder.h"
+#include "plugins/korvath/basemodel/raft_bar_group.h"
 #include "plugins/korvath/basemodel/zrd_raft_rebar.h"
 #include "tolvek/sys/export/solid_factory.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/geometry/point3d.h"
 
 namespace sys {
+class PartitionObj;
 class Transaction;
-}
+struct PartitionEdge;
+} // namespace sys
 
 namespace korvath {
 
@@ -53,16 +56,6 @@ public:
                   std::vector<FaceInterval>* out) const;
 };
 
-// One raft bar as the calculation lays it: its points, the first and last flagged as bent
-// legs for U-bars.
-struct RaftBarPath {
-    std::vector<sys::Point3d> points;
-    int sequence = 0;
-    int type = 0; // 7 U-shaped edge bar, 8 side bar, 9 pit-mouth bar
-    RebarSpec spec;
-    bool bentEnds = false;
-};
-
 class RaftRebarCalculation {
 public:
     static constexpr int kUBar = 7;
@@ -70,14 +63,18 @@ public:
     static constexpr int kPitBar = 9;
 
     // The factory may be null (the host's answers no solid): then only pit-mouth bars,
-    // which need no faces, are laid.
-    RaftRebarCalculation(const ZrdBasicModelClass& model, sys::SolidFactory* factory);
+    // which need no faces, are laid. The batch's partition edges and partitions may be null;
+    // bars other than U-bars are cut where they cross a boundary.
+    RaftRebarCalculation(const ZrdBasicModelClass& model, sys::SolidFactory* factory,
+                         const std::vector<sys::PartitionEdge>* partitionEdges = nullptr,
+                         const sys::PartitionObj* partitions = nullptr);
 
     // Lays the bars and makes the bar sets, owned by the model (not yet stored).
     void Layout(const std::wstring& pitAnchorage);
     // Appends the sets through the transaction and their ids to the list.
     void Store(sys::Transaction* transaction, std::vector<std::uint64_t>* rebarIds);
 
+    // The bars as laid, before they were grouped into sets.
     const std::vector<RaftBarPath>& Bars() const { return bars_; }
     std::vector<ZrdRaftRebar>& Sets() { return sets_; }
     const std::vector<ModelFace>& Faces() const { return faces_; }
@@ -87,6 +84,13 @@ private:
     void SlabBars(const SolidItem& item);
     void PitBars(const SolidItem& item, const std::wstring& pitAnchorage);
     void MakeSets();
+    // Folds a side bar's end X (its neighbour along the bar next) round the corner face that
+    // meets X's face, or runs it on straight by the anchorage.
+    void TurnSideBarEnd(RaftBarVertex* x, const RaftBarVertex& next, int anchorage, bool atStart,
+                        std::vector<RaftBarVertex>* bar) const;
+    int StockLength(RebarSpec spec) const;
+    // The face other than own that meets it along its edge, holding the point in its box.
+    const ModelFace* CornerFace(const ModelFace& own, int edge, const sys::Point3d& x) const;
 
     const ZrdBasicModelClass& model_;
     int covers_[3] = {0, 0, 0};
@@ -94,7 +98,10 @@ private:
     std::vector<ModelFace> faces_;
     std::vector<RaftBarPath> bars_;
     std::vector<ZrdRaftRebar> sets_;
+    const std::vector<sys::PartitionEdge>* partitionEdges_ = nullptr;
+    const sys::PartitionObj* partitions_ = nullptr;
     int sequence_ = 0;
+    std::int64_t edgeGroup_ = 0;
 };
 
 // The kind of raft bar set for a bar type: 17 U-bars, 16 side bars, 18 pit-mouth bars.

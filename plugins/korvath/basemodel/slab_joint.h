@@ -5,9 +5,12 @@
 
 #include <vector>
 
+#include "tolvek/sys/export/solid_factory.h"
 #include "tolvek/sys/geometry/point2d.h"
 
 namespace korvath {
+
+class SolidItem;
 
 // One edge of a slab outline: from vertex i - 1 to vertex i (the last vertex for i = 0).
 struct SlabEdge {
@@ -45,6 +48,23 @@ struct SlabLevels {
     int bottom = 0;
     int thickness = 0;
     int Top() const { return bottom + thickness; }
+};
+
+// One stepped joint between two slabs: the shared border pieces on the lower slab's edges,
+// their chains (filled on first use) and the two slabs. Each slab holds its own copy.
+struct SlabJoint {
+    std::vector<BorderSegment> segments;
+    std::vector<std::vector<sys::Point2d>> chains;
+    const SolidItem* upper = nullptr;
+    const SolidItem* lower = nullptr;
+
+    void Chain();
+    // Bands of 2.2 side covers either side of every chain, lofted over the lower slab: they keep
+    // the cover envelope whole across a joint of equal bottoms.
+    void MakeFlatJointStrips(sys::SolidFactory& factory, std::vector<sys::SolidHandle>* out);
+    // The 45-degree transition under the upper slab and, with the covers deducted, the strip
+    // along the border; appended to out (a null slope too).
+    void MakeSolids(sys::SolidFactory& factory, std::vector<sys::SolidHandle>* out, bool deduct);
 };
 
 SlabStep StepBetween(const SlabLevels& upper, const SlabLevels& lower, bool deductCovers, int bottomCover);

@@ -313,12 +313,12 @@ void ZrdBasicModelClass::TransformBy(const sys::Matrix44& matrix) {
         pit.Transform(matrix);
 }
 
-void ZrdBasicModelClass::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>*,
-                                      sys::PartitionObj*, int) {
+void ZrdBasicModelClass::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
+                                      sys::PartitionObj* partitions, int) {
     if (locked) return;
     if (!rebarIds.empty()) EraseEntities(rebarIds.data(), static_cast<int>(rebarIds.size()), transaction);
     rebarIds.clear();
-    RaftRebarCalculation calculation(*this, CurrentSolidFactory());
+    RaftRebarCalculation calculation(*this, CurrentSolidFactory(), edges, partitions);
     calculation.Layout(pitAnchorage);
     calculation.Store(transaction, &rebarIds);
 }

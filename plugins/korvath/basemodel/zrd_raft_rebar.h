@@ -12,8 +12,14 @@
 #include "plugins/korvath/basemodel/raft_leg.h"
 #include "plugins/korvath/specs/rebar_spec.h"
 #include "tolvek/sys/entity/class_descriptor.h"
+#include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/rebar/zr_rebar.h"
+
+namespace sys {
+class PartitionObj;
+struct RebarShapeVertex;
+} // namespace sys
 
 namespace korvath {
 
@@ -69,6 +75,10 @@ public:
     int GetCount(std::uint16_t* multiplier, int) const override;
     void AppendDescription(std::wstring* text) const override;
     void CategoryText(std::wstring* text) const override;
+    void DescribeShape(Perform* visitor, int width, int height) const override;
+    // With a partition: a jointed side-bar set describes only its part inside the wanted
+    // partition (the rebar list by partition).
+    void DescribeShapeIn(Perform* visitor, int width, int height, const sys::PartitionObj* partition) const;
 
     // Kinds 16 to 18 lie in the low five bits, clear of the category bits.
     int Kind() const { return flags & 0x1F; }
@@ -83,12 +93,30 @@ public:
     void SplitAtJoints(std::vector<ZrdRaftRebar>* out) const;
     // Bar 0 in pieces that overlap at every joint.
     void JointPieces(std::vector<std::vector<sys::Point3d>>* out) const;
+    // The end kind of a leg list for the rebar sketch: an end code 4 to 6; one leg 1 to 4
+    // by its slope and side; two legs 5 to 8, 13 or 14; else 0. The bar direction points
+    // out of the bar at that end; endFlag is 1 for the end legs.
+    static int EndShapeCode(const RaftLegList& legs, const sys::Point3d& barDirection, int endFlag);
+    // The legs' lengths plus the project's bend allowance for the end kind, as whole mm.
+    static void LegsLength(const RaftLegList& legs, const sys::Point3d& barDirection, int endFlag, int diameter,
+                           int* length);
+
+    // The middle bar as a flat picture in the plane of its body and first bend, and its bend
+    // angles in whole degrees (start bends from the body outward, then the end bends).
+    void SketchPoints(std::vector<sys::Point2d>* out) const;
+    void BendAngles(std::vector<std::uint8_t>* out) const;
+    // Of a side-bar set with joints, the part of bar 0 inside the partition's wanted index,
+    // ended with the end codes of the sleeves it is cut at. False for other sets or when no
+    // piece lies there.
+    bool PieceInPartition(const sys::PartitionObj& partition, ZrdRaftRebar* out) const;
+
     // Bar 0's rounded length; a range (A the last bar, B bar 0) when the last bar's differs
     // by more than 50. True for a range.
     bool BodyLengthRange(std::uint64_t* value) const;
 
 private:
     void ReadRecord(sys::ReadStream& s);
+    void DescribeBody(sys::RebarShapeVertex* items, int* index) const;
     void AppendLegs(const RaftLegList& legs, std::size_t i, bool atStart, std::vector<sys::Point3d>* points) const;
 };
 

@@ -9,6 +9,7 @@
 #include "plugins/korvath/entry/pending_form.h"
 #include "plugins/korvath/haunch/spy_form.h"
 #include "plugins/korvath/numbering/beam_sno_form.h"
+#include "plugins/korvath/stripfooting/shape_basic_form.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
 
@@ -35,17 +36,11 @@ OnDemandPanels& Panels()
     return panels;
 }
 
-// STUBS until the pile-cap and strip-footing forms land; built at their first use and kept
-// until the module unloads.
+// STUB until the pile-cap form lands; built at its first use and kept until the module
+// unloads.
 ui::Form& PileForm()
 {
     static PendingForm form(L"承台基础");
-    return form;
-}
-
-ui::Form& ShapeBasicForm()
-{
-    static PendingForm form(L"条形基础");
     return form;
 }
 
@@ -97,7 +92,7 @@ void ShowFootFormPanel()
 }
 
 void ShowPileFormPanel() { ShowModulePanel(PileForm()); }
-void ShowShapeBasicFormPanel() { ShowModulePanel(ShapeBasicForm()); }
+void ShowShapeBasicFormPanel() { ShowModulePanel(ModuleShapeBasicForm(FormworkEdition())); }
 void ShowSPYFormPanel()
 {
     BuildModuleSPYForm(FormworkEdition());
@@ -135,6 +130,7 @@ void DeleteModulePanels()
     p.roofBan.reset();
     DeleteModuleBeamSNOForm();
     DeleteModuleSPYForm();
+    DeleteModuleShapeBasicForm();
 }
 
 } // namespace korvath

@@ -14,6 +14,7 @@
 #include "plugins/korvath/stripfooting/zrd_shape_basic.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic_rebar.h"
 #include "plugins/korvath/supports/beam_support.h"
+#include "plugins/korvath/supports/support_part.h"
 #include "tolvek/sys/partition/partition_edge.h"
 #include "tolvek/sys/partition/partition_obj.h"
 
@@ -101,14 +102,38 @@ bool StripLayout::Init(sys::Transaction* transactionValue, const ZrdShapeBasic& 
     if (profile.size() < 2) {
         BeamSupportList supports;
         CollectBeamsAndStripFootings(const_cast<ZrdShapeBasic*>(&footing), transaction, &supports);
+        footing.GetProperty(3, &bounds); // the 3D box
         std::vector<const ZrdShapeBasic*> footings;
+        std::vector<MemberPiece> pieces;
         for (const auto& support : supports) {
-            const auto* other = support != nullptr ? dynamic_cast<const ZrdShapeBasic*>(support->entity) : nullptr;
-            if (other != nullptr && other != &footing && other->Handle() != footing.Handle()) footings.push_back(other);
+            if (support == nullptr || support->entity == &footing ||
+                (support->entity != nullptr && support->entity->Handle() == footing.Handle()))
+                continue;
+            const auto* other = dynamic_cast<const ZrdShapeBasic*>(support->entity);
+            if (other != nullptr && support->KindClass() != kSupportColumn && support->KindClass() != kSupportBeam)
+                footings.push_back(other);
+            for (const SupportPart& part : support->parts) {
+                if (part.vertices.size() != 4) continue;
+                MemberPiece piece;
+                for (std::size_t i = 0; i < 4; ++i) piece.corners[i] = part.vertices[i];
+                piece.top = part.top;
+                piece.bottom = part.bottom;
+                piece.box = part.box;
+                piece.beam = support->KindClass() == kSupportBeam;
+                pieces.push_back(piece);
+            }
         }
         AnalyseFootingJunctions(footings);
+        AddMemberPieces(pieces);
         FreeBeamSupports(supports);
     }
+    BeamSupportList carriers;
+    CollectFootingsAndPileCaps(const_cast<ZrdShapeBasic*>(&footing), transaction, &carriers);
+    std::vector<SupportPart> ends;
+    for (const auto& carrier : carriers)
+        if (carrier != nullptr && !carrier->parts.empty()) ends.push_back(carrier->parts.front());
+    FindEndSupports(ends);
+    FreeBeamSupports(carriers);
     return true;
 }
 
@@ -174,7 +199,10 @@ void StripLayout::Layout() {
 void StripLayout::LayoutMainBars() {
     if (section.transverseBars.spec.IsEmpty() || section.transverseBars.number == 0) return;
     if (MainBarsRunThrough()) {
-        AddMainBarRun(startPoint, endPoint, true, true);
+        if (std::abs(direction.z) < 0.0001)
+            AddMainBarsBetweenBeams();
+        else
+            AddMainBarRun(startPoint, endPoint, true, true);
         return;
     }
     AddMainBarWalk();
@@ -277,7 +305,8 @@ void StripLayout::AddMainBarRun(const sys::Point3d& a, const sys::Point3d& b, bo
     mainBars.push_back(set);
 }
 
-void StripLayout::AddEndZoneBars(std::size_t iv, bool startFree, bool endFree) {
+void StripLayout::AddEndZoneBars(std::size_t iv, bool startFree, bool endFree,
+                                 const std::vector<const JunctionRecord*>& partial) {
     const int s = section.transverseBars.number;
     if (s == 0 || section.transverseBars.spec.IsEmpty() || iv >= freeIntervals.size()) return;
     const int w = wR + wL;
@@ -294,6 +323,9 @@ void StripLayout::AddEndZoneBars(std::size_t iv, bool startFree, bool endFree) {
     };
     if (startFree) addZone(0.0, w);
     if (endFree) addZone(to - w, to);
+    std::vector<const JunctionRecord*> records = partial;
+    std::stable_sort(records.begin(), records.end(),
+                     [](const JunctionRecord* x, const JunctionRecord* y) { return x->position < y->position; });
     for (auto [a, b] : zones) {
         double startAdj = 0.0;
         double endAdj = 0.0;
@@ -301,9 +333,26 @@ void StripLayout::AddEndZoneBars(std::size_t iv, bool startFree, bool endFree) {
             a = from;
             startAdj = from < 5 ? settings.endCover : -kLap;
         }
+        // A footing crossing the zone: its bars start or end 150 inside that footing.
+        const auto footing = [](const JunctionRecord* r) { return (r->kind & 0x0F) == 0 && r->role != JunctionRecord::kRoleT; };
+        for (const JunctionRecord* r : records) {
+            if (footing(r) && r->position < b && r->position < a && a <= r->position + r->width) {
+                startAdj = 0.0;
+                a = r->position + r->width - kLap;
+                break;
+            }
+        }
         if (b > to - 5) {
             b = to;
             endAdj = to > length3d - 5 ? settings.endCover : -kLap;
+        }
+        for (auto it = records.rbegin(); it != records.rend(); ++it) {
+            const JunctionRecord* r = *it;
+            if (footing(r) && r->position <= b && b < r->position + r->width) {
+                endAdj = 0.0;
+                b = r->position + kLap;
+                break;
+            }
         }
         const int span = w - 2 * settings.startDist;
         const int n = MainBarCount(span, s);
@@ -401,8 +450,39 @@ void StripLayout::PlaceDistributionBar(int x, std::size_t iv, int number, bool s
         plan.number = number;
         plan.from = static_cast<int>(piece.from);
         plan.to = static_cast<int>(piece.to);
-        const int a = plan.from + startAdj;
-        const int b = plan.to + endAdj;
+        int startAnchor = startAdj;
+        int endAnchor = endAdj;
+        if (piece.from == 0 && startNeighbour.HasOutline()) {
+            // Into the footing that continues at another level: straight on when it lies
+            // lower, else along its bottom outline up to the anchorage.
+            const double h = (startNeighbour.FarCorner() - startPoint).Dot(upVector);
+            if (h <= 5) {
+                startAnchor = -anchorage;
+            } else {
+                const sys::Point3d b0 = startPoint + normal * x;
+                const auto hits = IntersectOutlineWithPlane(startNeighbour.outline, b0, normal, direction * -1.0);
+                if (hits.size() >= 2) {
+                    startAnchor = static_cast<int>((hits.front() - b0).Dot(direction * -1.0));
+                    plan.startBend = (hits.back() - hits.front()).Normalized() * (anchorage - startAnchor);
+                }
+            }
+        }
+        const int a = plan.from + startAnchor;
+        if (piece.to == axisLength && endNeighbour.HasOutline()) {
+            const double h = (endNeighbour.FarCorner() - endPoint).Dot(upVector);
+            if (h <= 5) {
+                endAnchor = anchorage;
+            } else {
+                const sys::Point3d s0 = startPoint + direction * a + normal * x;
+                const sys::Point3d e0 = s0 + direction * ((plan.to - a) * slopeFactor);
+                const auto hits = IntersectOutlineWithPlane(endNeighbour.outline, e0, normal, direction);
+                if (hits.size() >= 2) {
+                    endAnchor = static_cast<int>((hits.front() - e0).Dot(direction));
+                    plan.endBend = (hits.back() - hits.front()).Normalized() * (anchorage - endAnchor);
+                }
+            }
+        }
+        const int b = plan.to + endAnchor;
         if (b <= a) continue;
         plan.startPoint = startPoint + direction * a + normal * x;
         plan.endPoint = plan.startPoint + direction * ((b - a) * slopeFactor);
@@ -410,15 +490,22 @@ void StripLayout::PlaceDistributionBar(int x, std::size_t iv, int number, bool s
     }
 }
 
-void StripLayout::ClassifyJunctions(int from, int to, std::vector<const JunctionRecord*>* partial,
-                                    JunctionRecord* startRecord, JunctionRecord* endRecord) const {
+void StripLayout::ClassifyJunctions(int from, int to, std::vector<const JunctionRecord*>* full,
+                                    std::vector<const JunctionRecord*>* partial, JunctionRecord* startRecord,
+                                    JunctionRecord* endRecord) const {
     for (const JunctionRecord& r : junctions) {
         const double p = r.position;
         const double w = r.width;
-        if ((r.kind & 1) != 0 && r.role == 0) {
+        if ((r.kind & 1) != 0 && r.kind != JunctionRecord::kNone && r.role == 0) {
             const double lo = std::max<double>(from, p);
             const double hi = std::min<double>(to, r.end);
-            if (lo + kMinStretch < hi) partial->push_back(&r);
+            if (lo + kMinStretch < hi) {
+                // A piece along the whole interval leaves a lateral gap instead of cutting bars.
+                if (std::abs(from - p) < kMinStretch && std::abs(r.end - to) < kMinStretch)
+                    full->push_back(&r);
+                else
+                    partial->push_back(&r);
+            }
             continue;
         }
         if (std::abs(p - to) < 1) {
@@ -436,6 +523,37 @@ void StripLayout::ClassifyJunctions(int from, int to, std::vector<const Junction
     }
 }
 
+std::vector<std::pair<int, int>> StripLayout::LateralGaps(const std::vector<const JunctionRecord*>& full,
+                                                          int spacing) const {
+    std::vector<const JunctionRecord*> sorted = full;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const JunctionRecord* a, const JunctionRecord* b) { return a->offset < b->offset; });
+    std::vector<std::pair<int, int>> bands;
+    for (const JunctionRecord* r : sorted) {
+        int lo = r->offset - r->width / 2;
+        int hi = r->offset + r->width / 2;
+        if (lo > hi) std::swap(lo, hi);
+        bool merged = false;
+        for (auto& band : bands)
+            if (std::max(band.first, lo) - spacing < std::min(band.second, hi)) {
+                band.first = std::min(band.first, lo);
+                band.second = std::max(band.second, hi);
+                merged = true;
+                break;
+            }
+        if (!merged) bands.emplace_back(lo, hi);
+    }
+    std::sort(bands.begin(), bands.end());
+    std::vector<std::pair<int, int>> gaps;
+    int low = -wR;
+    for (const auto& band : bands) {
+        gaps.emplace_back(low, band.first);
+        low = band.second;
+    }
+    gaps.emplace_back(low, wL);
+    return gaps;
+}
+
 void StripLayout::LayoutDistributionBars() {
     const RebarSpecN& spec = section.longitudinalBars;
     const int sD = spec.number;
@@ -444,19 +562,27 @@ void StripLayout::LayoutDistributionBars() {
         JunctionRecord endRecord;
         startRecord.kind = JunctionRecord::kNone;
         endRecord.kind = JunctionRecord::kNone;
+        std::vector<const JunctionRecord*> full;
         std::vector<const JunctionRecord*> partial;
         ClassifyJunctions(static_cast<int>(freeIntervals[iv].first), static_cast<int>(freeIntervals[iv].second),
-                          &partial, &startRecord, &endRecord);
+                          &full, &partial, &startRecord, &endRecord);
+        // An isolated footing or pile cap under an end carries it: no end zone there, the
+        // bars lap on past the end.
+        if (startRecord.kind == JunctionRecord::kNone && startSupported) startRecord.kind = JunctionRecord::kEndSupport;
+        if (endRecord.kind == JunctionRecord::kNone && endSupported) endRecord.kind = JunctionRecord::kEndSupport;
         // An end where nothing meets the footing is a free end: it gets the end zone.
         const bool startFree = startRecord.kind == JunctionRecord::kNone;
         const bool endFree = endRecord.kind == JunctionRecord::kNone;
         std::vector<std::vector<DistributionBarPlan>> groups;
         if (sD != 0 && !spec.spec.IsEmpty()) {
-            int number = 0;
-            for (const int x : DistributionBarOffsets(-wR, wL, sD, settings.startDist))
-                PlaceDistributionBar(x, iv, number++, startFree, endFree, partial, &groups);
+            const std::vector<std::pair<int, int>> gaps = LateralGaps(full, sD);
+            for (std::size_t m = 0; m < gaps.size(); ++m) {
+                int number = static_cast<int>(100 * m);
+                for (const int x : DistributionBarOffsets(gaps[m].first, gaps[m].second, sD, settings.startDist))
+                    PlaceDistributionBar(x, iv, number++, startFree, endFree, partial, &groups);
+            }
         }
-        AddEndZoneBars(iv, startFree, endFree);
+        AddEndZoneBars(iv, startFree, endFree, partial);
         for (const auto& group : groups) {
             const DistributionBarPlan& first = group.front();
             StripBarSet set;
@@ -466,6 +592,8 @@ void StripLayout::LayoutDistributionBars() {
             set.shape = {first.endPoint - first.startPoint};
             set.spacingDirection = normal;
             set.start = first.startPoint;
+            set.startBend = first.startBend;
+            set.endBend = first.endBend;
             distBars.push_back(set);
         }
     }
@@ -508,9 +636,27 @@ void StripLayout::AnalyseFootingJunctions(const std::vector<const ZrdShapeBasic*
         const int nbR = nb->params.W1 + nb->params.W2 / 2;
         const int nbL = nb->params.W3 + nb->params.W2 / 2;
         const double d = t.Dot(u);
-        // Parallel footings (a neighbour at another level to anchor into) are later work.
-        if (std::abs(d) > 0.999) continue;
         const sys::Point3d nbDirection = (nb->end - nb->start).Normalized();
+        if (std::abs(d) > 0.999) {
+            // A parallel footing at another slope that this one runs into at an end, its
+            // height holding the bar plane: the distribution bars anchor into it.
+            if (std::abs(direction.Dot(nbDirection)) > 0.99) continue;
+            std::int32_t levels[2] = {0, 0};
+            const int top = nb->GetProperty(1, levels) ? levels[0] : 0;
+            const int height = nb->params.H1 + nb->params.H2;
+            const auto holds = [&](const sys::Point3d& p, const sys::Point3d& at, bool inclusive) {
+                if (!Coincide(Plan2(p), Plan2(at))) return false;
+                const double z = p.z - 25;
+                const double high = at.z + top;
+                return inclusive ? z <= high && high - height <= z : z < high && high - height <= z;
+            };
+            if (holds(startPoint, nb->start, false) || holds(startPoint, nb->end, false)) {
+                startNeighbour = NeighbourOutline::FromFooting(*nb, Coincide(Plan2(startPoint), ns) ? 1 : 0);
+            } else if (holds(endPoint, nb->start, true) || holds(endPoint, nb->end, true)) {
+                endNeighbour = NeighbourOutline::FromFooting(*nb, Coincide(Plan2(endPoint), ns) ? 1 : 0);
+            }
+            continue;
+        }
         const sys::Point2d s = Plan2(startPoint);
         const sys::Point2d e = Plan2(endPoint);
         JunctionRecord record;
@@ -588,6 +734,46 @@ void StripLayout::AnalyseFootingJunctions(const std::vector<const ZrdShapeBasic*
     slopeFactor = axisLength > 0 ? length3d / Plan2(endPoint - startPoint).Length() : 1.0;
     axisLength = Plan2(endPoint - startPoint).Length();
     BuildFreeIntervals();
+    if (startNeighbour.HasOutline() || endNeighbour.HasOutline()) {
+        upVector = direction.Cross(normal).Normalized();
+        anchorage = static_cast<int>(settings.anchorageFactor * section.longitudinalBars.spec.DiameterMm());
+    }
+}
+
+NeighbourOutline NeighbourOutline::FromFooting(const ZrdShapeBasic& nb, std::uint8_t flag) {
+    NeighbourOutline out;
+    out.flag = flag;
+    std::int32_t levels[2] = {0, 0};
+    const int top = nb.GetProperty(1, levels) ? levels[0] : 0;
+    const double z0 = top - nb.params.H1 - nb.params.H2;
+    const sys::Point3d q(nb.start.x, nb.start.y, nb.start.z + z0);
+    const sys::Point3d r(nb.end.x, nb.end.y, nb.end.z + z0);
+    const sys::Point3d dir = (r - q).Normalized();
+    sys::Point3d m = sys::Point3d(-dir.y, dir.x, 0.0).Normalized();
+    out.normal = dir.Cross(m);
+    const sys::Point3d a = out.normal * 25.0;
+    m = m * (nb.params.W1 + nb.params.W2 / 2);
+    out.outline = {q - m + a, r - m + a, r + m + a, q + m + a};
+    return out;
+}
+
+std::vector<sys::Point3d> IntersectOutlineWithPlane(const std::vector<sys::Point3d>& outline,
+                                                    const sys::Point3d& origin, const sys::Point3d& planeNormal,
+                                                    const sys::Point3d& sortDirection) {
+    std::vector<sys::Point3d> hits;
+    const std::size_t n = outline.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const sys::Point3d& a = outline[i];
+        const sys::Point3d& b = outline[(i + 1) % n];
+        const double sa = (a - origin).Dot(planeNormal);
+        const double sb = (b - origin).Dot(planeNormal);
+        if ((sa > 0 && sb > 0) || (sa < 0 && sb < 0) || sa == sb) continue;
+        hits.push_back(a + (b - a) * (sa / (sa - sb)));
+    }
+    std::sort(hits.begin(), hits.end(), [&](const sys::Point3d& p, const sys::Point3d& q) {
+        return (p - origin).Dot(sortDirection) < (q - origin).Dot(sortDirection);
+    });
+    return hits;
 }
 
 void StripLayout::LayoutStepped() {

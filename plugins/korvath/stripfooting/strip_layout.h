@@ -11,6 +11,8 @@
 #include "plugins/korvath/bars/rebar_joint.h"
 #include "plugins/korvath/foundation/strip_footing_params.h"
 #include "plugins/korvath/stripfooting/strip_bar_set.h"
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/geometry/point3d.h"
 
 namespace sys {
@@ -20,6 +22,8 @@ struct PartitionEdge;
 } // namespace sys
 
 namespace korvath {
+
+struct SupportPart;
 
 class ZrdShapeBasic;
 class ZrdShapeBasicRebar;
@@ -63,6 +67,7 @@ struct JunctionRecord {
     static constexpr std::uint8_t kRoleBothEnd = 1;
     static constexpr std::uint8_t kRoleCorner = 2;
     static constexpr std::uint8_t kRoleT = 3;
+    static constexpr std::uint8_t kRoleBeamAcross = 0x80;
 
     double position = 0.0;
     // 1: this footing ends in the middle of the member (the stem of a T).
@@ -88,9 +93,40 @@ struct DistributionBarPlan {
     int to = 0;
     sys::Point3d startPoint;
     sys::Point3d endPoint;
+    sys::Point3d startBend;
+    sys::Point3d endBend;
 
     // Onto the group whose last plan is the bar before it with the same stretch, or a new one.
     static void AppendToGroup(const DistributionBarPlan& plan, std::vector<std::vector<DistributionBarPlan>>* groups);
+};
+
+// A parallel strip footing that continues this one at another level, as the bottom outline
+// that the distribution bars are anchored into; flag 1 when it meets this footing at its
+// own start.
+struct NeighbourOutline {
+    sys::Point3d normal;
+    std::vector<sys::Point3d> outline;
+    std::uint8_t flag = 0;
+
+    bool HasOutline() const { return !outline.empty(); }
+    const sys::Point3d& FarCorner() const { return flag != 0 ? outline[1] : outline[0]; }
+    static NeighbourOutline FromFooting(const ZrdShapeBasic& nb, std::uint8_t flag);
+};
+
+// Where the closed outline crosses the plane through origin with the normal, sorted along
+// the direction.
+std::vector<sys::Point3d> IntersectOutlineWithPlane(const std::vector<sys::Point3d>& outline,
+                                                    const sys::Point3d& origin, const sys::Point3d& planeNormal,
+                                                    const sys::Point3d& sortDirection);
+
+// One outline piece of a neighbouring member as the layout sees it: four plan corners (c0–c1
+// across the member, c0–c3 along it), its levels, its plan box and whether it is a beam.
+struct MemberPiece {
+    sys::Point2d corners[4];
+    int top = 0;
+    int bottom = 0;
+    sys::Bound2d box;
+    bool beam = false;
 };
 
 class StripLayout {
@@ -122,6 +158,17 @@ public:
     double length3d = 0.0;
     std::vector<std::pair<double, double>> freeIntervals;
     std::vector<JunctionRecord> junctions;
+    // Parallel footings continuing this one at another level at its start or end, the up
+    // vector of the bar plane and the distribution bar's anchorage into them.
+    NeighbourOutline startNeighbour;
+    NeighbourOutline endNeighbour;
+    sys::Point3d upVector;
+    int anchorage = 0;
+    // An isolated footing or pile cap found under the start or the end.
+    bool startSupported = false;
+    bool endSupported = false;
+    // The footing's 3D box: pieces of other members count only where they meet it.
+    sys::Bound3d bounds;
     bool alongX = false;
     // The batch's partition boundaries and partitions (not owned); null without partitions.
     const std::vector<sys::PartitionEdge>* partitionEdges = nullptr;
@@ -130,6 +177,14 @@ public:
     // The strip footings meeting this one at corners, tees and crossings: records along the
     // axis, and the axis ends moved out over shared corners. Parallel footings are passed over.
     void AnalyseFootingJunctions(const std::vector<const ZrdShapeBasic*>& neighbours);
+    // Records for the pieces of other members inside the footing: beams and footings lying
+    // along it (one record per free interval they overlap) and beams crossing it. Needs the
+    // free intervals.
+    void AddMemberPieces(const std::vector<MemberPiece>& pieces);
+    // Whether an isolated footing or pile cap (the first outline piece of each candidate)
+    // holds an end that no junction closes: both probe lines from inside the footing's width
+    // start in its outline, at the level of that end.
+    void FindEndSupports(std::vector<SupportPart>& candidates);
     // Whether the main bars run the whole axis (no junction stops them).
     bool MainBarsRunThrough() const;
 
@@ -146,8 +201,10 @@ public:
 
     void LayoutMainBars();
     void AddMainBarRun(const sys::Point3d& a, const sys::Point3d& b, bool atStart, bool atEnd);
-    // The end zones of the free interval `iv` at the footing's free ends.
-    void AddEndZoneBars(std::size_t iv, bool startFree, bool endFree);
+    // The end zones of the free interval `iv` at the footing's free ends; a footing of the
+    // partial records crossing a zone makes its bars start or end 150 inside it.
+    void AddEndZoneBars(std::size_t iv, bool startFree, bool endFree,
+                        const std::vector<const JunctionRecord*>& partial = {});
     void LayoutDistributionBars();
     void LayoutStepped();
     // The sets of one kind (0 distribution, 1 main) as entities, grouped by leg count,
@@ -165,9 +222,15 @@ public:
 
 private:
     void AddMainBarWalk();
+    // A level footing whose main bars run through: one run between every beam crossing it.
+    void AddMainBarsBetweenBeams();
     std::vector<ZrdShapeBasicRebar> Group(const std::vector<StripBarSet>& sets, int kind) const;
-    void ClassifyJunctions(int from, int to, std::vector<const JunctionRecord*>* partial, JunctionRecord* startRecord,
+    void ClassifyJunctions(int from, int to, std::vector<const JunctionRecord*>* full,
+                           std::vector<const JunctionRecord*>* partial, JunctionRecord* startRecord,
                            JunctionRecord* endRecord) const;
+    // The stretches across the footing left between the members lying along a whole interval
+    // (bands within a spacing of each other are one), from −wR to wL.
+    std::vector<std::pair<int, int>> LateralGaps(const std::vector<const JunctionRecord*>& full, int spacing) const;
     void PlaceDistributionBar(int x, std::size_t iv, int number, bool startFree, bool endFree,
                               const std::vector<const JunctionRecord*>& partial,
                               std::vector<std::vector<DistributionBarPlan>>* groups) const;

@@ -129,11 +129,11 @@ TEST(SolidItem, ClipExtentsSortsOnlyWhenTwoStretchesWereFound) {
     testing::HostFixture host;
     ZrdBasicModelClass model = SteppedRaft();
     SolidItem item(&model.slabs[0], SolidItem::kSlab, 0);
-    item.joints = {{{{4000, 3000}, {4000, 4000}}}};
+    item.joints = {SlabJoint{{{{4000, 3000}, {4000, 4000}}}}};
     std::vector<double> r;
     item.ClipExtents(&r, {4000, 0}, {0, 1}, 4000);
     EXPECT_EQ(r, (std::vector<double>{3000, 4000}));
-    item.joints[0].push_back({{4000, 500}, {4000, 1000}});
+    item.joints[0].segments.push_back({{4000, 500}, {4000, 1000}});
     r.clear();
     item.ClipExtents(&r, {4000, 0}, {0, 1}, 4000);
     EXPECT_EQ(r, (std::vector<double>{500, 1000, 3000, 4000}));
@@ -155,9 +155,9 @@ TEST(RaftRebarCalculation, WithoutASolidOnlyPitMouthBarsAreLaid) {
     ASSERT_EQ(CountOf(calculation.Bars(), RaftRebarCalculation::kPitBar), 36u);
     const RaftBarPath& first = calculation.Bars().front();
     const int top = calculation.Builder().items[0]->TopLevel();
-    EXPECT_DOUBLE_EQ(first.points[0].z, top - 1500 + 2);
-    EXPECT_DOUBLE_EQ(calculation.Bars()[8].points[0].z, top - 1500 + 1502);
-    EXPECT_DOUBLE_EQ((first.points[1] - first.points[0]).Length(), 1080);
+    EXPECT_DOUBLE_EQ(first.vertices[0].point.z, top - 1500 + 2);
+    EXPECT_DOUBLE_EQ(calculation.Bars()[8].vertices[0].point.z, top - 1500 + 1502);
+    EXPECT_DOUBLE_EQ((first.vertices[1].point - first.vertices[0].point).Length(), 1080);
     ASSERT_EQ(calculation.Sets().size(), 1u);
     EXPECT_EQ(calculation.Sets()[0].Kind(), ZrdRaftRebar::kPitMouthBars);
     EXPECT_EQ(calculation.Sets()[0].label, L"1#");
@@ -169,7 +169,7 @@ TEST(RaftRebarCalculation, ThePitAnchorageRunsOnAtBothEnds) {
     RaftRebarCalculation calculation(model, nullptr);
     calculation.Layout(L"10*d");
     const RaftBarPath& first = calculation.Bars().front();
-    EXPECT_DOUBLE_EQ((first.points[1] - first.points[0]).Length(), 1080 + 2 * 160);
+    EXPECT_DOUBLE_EQ((first.vertices[1].point - first.vertices[0].point).Length(), 1080 + 2 * 160);
 }
 
 TEST(RaftRebarCalculation, ABoxSolidGivesUBarsAndSideBarsAlongTheStep) {
@@ -188,21 +188,21 @@ TEST(RaftRebarCalculation, ABoxSolidGivesUBarsAndSideBarsAlongTheStep) {
         if (bar.type == RaftRebarCalculation::kUBar) u.push_back(&bar);
     ASSERT_EQ(u.size(), 20u);
     const RaftBarPath& bar = *u.front();
-    ASSERT_EQ(bar.points.size(), 4u);
-    EXPECT_DOUBLE_EQ(bar.points[1].x, 3960);
-    EXPECT_DOUBLE_EQ(bar.points[1].y, 90);
-    EXPECT_DOUBLE_EQ(bar.points[1].z, bottom + 40);
-    EXPECT_DOUBLE_EQ(bar.points[2].z, bottom + 460);
-    EXPECT_DOUBLE_EQ(bar.points[0].x, 3760) << "the legs turn into the slab by the U-leg length";
-    EXPECT_DOUBLE_EQ(bar.points[3].x, 3760);
-    EXPECT_DOUBLE_EQ(u.back()->points[1].y, 3890);
+    ASSERT_EQ(bar.vertices.size(), 4u);
+    EXPECT_DOUBLE_EQ(bar.vertices[1].point.x, 3960);
+    EXPECT_DOUBLE_EQ(bar.vertices[1].point.y, 90);
+    EXPECT_DOUBLE_EQ(bar.vertices[1].point.z, bottom + 40);
+    EXPECT_DOUBLE_EQ(bar.vertices[2].point.z, bottom + 460);
+    EXPECT_DOUBLE_EQ(bar.vertices[0].point.x, 3760) << "the legs turn into the slab by the U-leg length";
+    EXPECT_DOUBLE_EQ(bar.vertices[3].point.x, 3760);
+    EXPECT_DOUBLE_EQ(u.back()->vertices[1].point.y, 3890);
     // Two side bars: 2 above the bottom cover and the partial step 2 below the top cover.
     std::vector<const RaftBarPath*> side;
     for (const RaftBarPath& b : calculation.Bars())
         if (b.type == RaftRebarCalculation::kSideBar) side.push_back(&b);
     ASSERT_EQ(side.size(), 2u);
-    EXPECT_DOUBLE_EQ(side[0]->points[0].z, bottom + 42);
-    EXPECT_DOUBLE_EQ(side[1]->points[0].z, bottom + 458);
+    EXPECT_DOUBLE_EQ(side[0]->vertices[0].point.z, bottom + 42);
+    EXPECT_DOUBLE_EQ(side[1]->vertices[0].point.z, bottom + 458);
     EXPECT_EQ(CountOf(calculation.Bars(), RaftRebarCalculation::kPitBar), 36u);
     // One set per family, each numbered from 1#.
     ASSERT_EQ(calculation.Sets().size(), 3u);
@@ -307,6 +307,96 @@ TEST(ZrdBasicModelClass, TheThreeDModelIsTheSolidsFacesAndADrawRebuildsItOnlyWhe
     }
     EXPECT_TRUE(factory.live.empty()) << "the model releases its solid";
     sys::SetAppInstance(previous);
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+// The box factory without the faces across y: a side bar's end then finds no corner face.
+class NoEndFaces final : public sys::SolidFactory {
+public:
+    testing::BoxFactory boxes;
+    sys::SolidHandle CreateSolid(const sys::Point2d* bottom, const sys::Point2d* top, int count, double base,
+                                 double height, double side, double below, double above) override {
+        return boxes.CreateSolid(bottom, top, count, base, height, side, below, above);
+    }
+    void ReleaseSolid(sys::SolidHandle solid) override { boxes.ReleaseSolid(solid); }
+    sys::SolidHandle Combine(sys::SolidHandle a, sys::SolidHandle b, int operation) override {
+        return boxes.Combine(a, b, operation);
+    }
+    void GetFaces(sys::SolidHandle solid, bool mode, sys::SolidFaceList& faces) override {
+        sys::SolidFaceList all;
+        boxes.GetFaces(solid, mode, all);
+        for (const sys::SolidFaceRecord& face : all)
+            if (face.normal.y == 0) faces.push_back(face);
+    }
+    void DrawSolid(sys::SolidHandle solid, sys::WorldDraw* draw) override { boxes.DrawSolid(solid, draw); }
+    double Measure(sys::SolidHandle solid) override { return boxes.Measure(solid); }
+};
+
+std::vector<const RaftBarPath*> SideBars(const RaftRebarCalculation& calculation) {
+    std::vector<const RaftBarPath*> side;
+    for (const RaftBarPath& b : calculation.Bars())
+        if (b.type == RaftRebarCalculation::kSideBar) side.push_back(&b);
+    return side;
+}
+
+TEST(RaftRebarCalculation, ASideBarEndTurnsRoundTheCornerFaceByItsAnchorage) {
+    testing::HostFixture host; // la 35 d: 490 for C14
+    const ZrdBasicModelClass model = SteppedRaft();
+    testing::BoxFactory factory;
+    RaftRebarCalculation calculation(model, &factory);
+    calculation.Layout(L"0");
+    const auto side = SideBars(calculation);
+    ASSERT_EQ(side.size(), 2u);
+    const std::vector<RaftBarVertex>& v = side[0]->vertices;
+    ASSERT_EQ(v.size(), 4u);
+    // Along the step face x = 3960 from y 40 to 3960, each end bent 490 along the end faces
+    // back into the slab.
+    EXPECT_TRUE(v[0].IsBent());
+    EXPECT_TRUE(v[3].IsBent());
+    EXPECT_FALSE(v[1].IsBent());
+    EXPECT_DOUBLE_EQ(v[0].point.x, 3960 - 490);
+    EXPECT_DOUBLE_EQ(v[0].point.y, 40);
+    EXPECT_DOUBLE_EQ(v[1].point.x, 3960);
+    EXPECT_DOUBLE_EQ(v[2].point.y, 3960);
+    EXPECT_DOUBLE_EQ(v[3].point.x, 3960 - 490);
+    EXPECT_DOUBLE_EQ(v[3].point.y, 3960);
+    EXPECT_NE(v[0].face, v[1].face) << "the bent end lies on the corner face";
+    // The set carries the bends as its legs.
+    const ZrdRaftRebar* set = nullptr;
+    for (ZrdRaftRebar& s : calculation.Sets())
+        if (s.Kind() == ZrdRaftRebar::kSideBars) set = &s;
+    ASSERT_NE(set, nullptr);
+    ASSERT_EQ(set->startLegs.size(), 1u);
+    EXPECT_EQ(set->startLegs[0].length, 490);
+    EXPECT_EQ(set->bars.size(), 2u);
+}
+
+TEST(RaftRebarCalculation, ASideBarWithoutACornerFaceRunsOnStraightAndWithoutAnchorageStays) {
+    testing::HostFixture host;
+    const ZrdBasicModelClass model = SteppedRaft();
+    NoEndFaces factory;
+    RaftRebarCalculation calculation(model, &factory);
+    calculation.Layout(L"0");
+    auto side = SideBars(calculation);
+    ASSERT_EQ(side.size(), 2u);
+    ASSERT_EQ(side[0]->vertices.size(), 2u);
+    EXPECT_DOUBLE_EQ(side[0]->vertices[0].point.y, 40 - 490);
+    EXPECT_DOUBLE_EQ(side[0]->vertices[1].point.y, 3960 + 490);
+
+    host.document.laFactor = 0;
+    testing::BoxFactory boxes;
+    RaftRebarCalculation plain(model, &boxes);
+    plain.Layout(L"0");
+    side = SideBars(plain);
+    ASSERT_EQ(side.size(), 2u);
+    ASSERT_EQ(side[0]->vertices.size(), 2u);
+    EXPECT_DOUBLE_EQ(side[0]->vertices[0].point.y, 40);
+    EXPECT_DOUBLE_EQ(side[0]->vertices[1].point.y, 3960);
 }
 
 } // namespace

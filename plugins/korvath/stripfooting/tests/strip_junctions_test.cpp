@@ -125,3 +125,65 @@ TEST(StripJunctions, TheBatchFindsTheFootingsOnTheFloor) {
 
 } // namespace
 } // namespace korvath
+
+namespace korvath {
+namespace {
+
+// A footing continuing this one's end at another slope, its top at the bar plane.
+ZrdShapeBasic Continuation(double rise) {
+    ZrdShapeBasic nb;
+    nb.params.H1 = 500;
+    nb.params.H2 = 0;
+    std::int32_t levels[2] = {0, 0};
+    EXPECT_TRUE(nb.GetProperty(1, levels));
+    nb.start = sys::Point3d(10000, 0, -levels[0]);
+    nb.end = sys::Point3d(14000, 0, -levels[0] + rise);
+    return nb;
+}
+
+StripLayout Anchored(const ZrdShapeBasic& nb) {
+    ZrdShapeBasic footing = FootingFrom(0, 0, 10000, 0);
+    footing.params.longitudinalBars.Set(1, 10, 200);
+    StripLayout layout = LayoutOf(footing, {&nb});
+    layout.settings.anchorageFactor = 35;
+    return layout;
+}
+
+TEST(StripJunctions, AParallelFootingAtAnotherLevelTakesTheDistributionBarsAnchorage) {
+    testing::HostFixture host;
+    StripLayout lower = Anchored(Continuation(-1000));
+    ASSERT_TRUE(lower.endNeighbour.HasOutline());
+    EXPECT_FALSE(lower.startNeighbour.HasOutline());
+    EXPECT_EQ(lower.endNeighbour.flag, 1) << "it meets this footing at its own start";
+    EXPECT_EQ(lower.anchorage, 350);
+    EXPECT_TRUE(lower.junctions.empty()) << "a parallel footing makes no junction record";
+    // Carried at the end, the bars run straight on by the anchorage into the lower footing.
+    lower.endSupported = true;
+    lower.Layout();
+    ASSERT_FALSE(lower.distBars.empty());
+    for (const StripBarSet& set : lower.distBars) {
+        EXPECT_DOUBLE_EQ(set.start.x + set.shape[0].x, 10000 + 350);
+        EXPECT_DOUBLE_EQ(set.endBend.Length(), 0);
+    }
+
+    // A footing rising from the end: the bars stop at its bottom and bend up along it for
+    // the rest of the anchorage.
+    StripLayout higher = Anchored(Continuation(1000));
+    ASSERT_TRUE(higher.endNeighbour.HasOutline());
+    higher.endSupported = true;
+    higher.Layout();
+    ASSERT_FALSE(higher.distBars.empty());
+    const StripBarSet& set = higher.distBars.front();
+    EXPECT_DOUBLE_EQ(set.start.x + set.shape[0].x, 10000 - 6);
+    EXPECT_NEAR(set.endBend.Length(), 350 + 6, 1e-9);
+    EXPECT_GT(set.endBend.z, 0);
+
+    // The same slope, or a footing beside the end, is no neighbour.
+    EXPECT_FALSE(Anchored(Continuation(0)).endNeighbour.HasOutline());
+    ZrdShapeBasic beside = Continuation(-1000);
+    beside.start.y = beside.end.y = 50;
+    EXPECT_FALSE(Anchored(beside).endNeighbour.HasOutline());
+}
+
+} // namespace
+} // namespace korvath

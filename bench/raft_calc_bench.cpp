@@ -1,0 +1,78 @@
+// Raft foundation model speed: a floor of square raft slabs, every other one stepped down,
+// with a sump pit in every tenth slab; the solid builder pairs the slabs that meet (through
+// its plan grid) and places the pits, and the edge-bar calculation lays the pit-mouth bars and
+// groups them into sets. Without a solid factory no faces exist, as with the host's. Run at
+// 1 000 and 10 000 slabs, the time per slab should stay about the same.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "plugins/korvath/basemodel/foundation_solid_builder.h"
+#include "plugins/korvath/basemodel/raft_rebar_calculation.h"
+#include "plugins/korvath/basemodel/zrd_basic_model_class.h"
+#include "plugins/korvath/foundation/raft_params.h"
+#include "plugins/korvath/foundation/sump_pit_params.h"
+
+namespace {
+
+constexpr int kColumns = 100;
+constexpr double kSize = 4000.0;
+
+korvath::ZrdBasicModelClass Floor(int count) {
+    korvath::ZrdBasicModelClass model;
+    const int rows = (count + kColumns - 1) / kColumns;
+    model.outline = {{0, 0}, {kColumns * kSize, 0}, {kColumns * kSize, rows * kSize}, {0, rows * kSize}};
+    for (int i = 0; i < count; ++i) {
+        const double x = (i % kColumns) * kSize;
+        const double y = (i / kColumns) * kSize;
+        korvath::RaftParams slab;
+        for (const auto& [px, py] : {std::pair{x, y}, {x + kSize, y}, {x + kSize, y + kSize}, {x, y + kSize}}) {
+            korvath::RaftVertex v;
+            v.x = px;
+            v.y = py;
+            slab.outline.push_back(v);
+        }
+        slab.levelOffset = ((i % kColumns) + (i / kColumns)) % 2 == 0 ? 0 : -200;
+        slab.thickness = 600;
+        model.slabs.push_back(slab);
+        if (i % 10 == 0) {
+            korvath::SumpPitParams pit;
+            for (const auto& [px, py] : {std::pair{x + 1000, y + 1000}, {x + 2000, y + 1000}, {x + 2000, y + 2000},
+                                         {x + 1000, y + 2000}}) {
+                korvath::SumpPitVertex v;
+                v.x = px;
+                v.y = py;
+                pit.outline.push_back(v);
+            }
+            pit.mouthBars.Set(3, 14, 200);
+            model.pits.push_back(pit);
+        }
+    }
+    model.topCover = model.bottomCover = model.sideCover = 40;
+    return model;
+}
+
+void BM_FoundationSolidBuilder(benchmark::State& state) {
+    const korvath::ZrdBasicModelClass model = Floor(static_cast<int>(state.range(0)));
+    const int covers[3] = {40, 40, 40};
+    for (auto _ : state) {
+        korvath::FoundationSolidBuilder builder(model, covers);
+        benchmark::DoNotOptimize(builder.items.size());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_RaftRebarCalculation(benchmark::State& state) {
+    const korvath::ZrdBasicModelClass model = Floor(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        korvath::RaftRebarCalculation calculation(model, nullptr);
+        calculation.Layout(L"0");
+        benchmark::DoNotOptimize(calculation.Sets().size());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(BM_FoundationSolidBuilder)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RaftRebarCalculation)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,295 @@
+// Raft edge bars turned into sets: joint settings, cuts at partition boundaries, sub-groups of
+// equal or evenly varying bars, the 30/70 stagger of long bars and the sets' names.
+#include "plugins/korvath/basemodel/raft_bar_group.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdarg>
+#include <cstring>
+#include <vector>
+
+#include "plugins/korvath/basemodel/raft_rebar_calculation.h"
+#include "plugins/korvath/basemodel/zrd_raft_rebar.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
+#include "plugins/korvath/common/tests/null_document.h"
+#include "plugins/korvath/settings/foundation_option_variables.h"
+#include "plugins/korvath/settings/foundation_options.h"
+#include "tolvek/sys/partition/partition_edge.h"
+#include "tolvek/sys/partition/partition_obj.h"
+
+namespace korvath {
+namespace {
+
+constexpr int kPit = RaftRebarCalculation::kPitBar;
+constexpr int kSide = RaftRebarCalculation::kSideBar;
+constexpr int kU = RaftRebarCalculation::kUBar;
+
+// A project whose joint settings give a stock length and a joint kind for every bar, with a
+// weld factor and a lap adjustment.
+class JointDocument final : public testing::NullDocument {
+public:
+    int stock = 9000;
+    int code = 1; // 0-based: sleeve
+    std::uint8_t weldFactor = 10;
+    std::uint8_t lapChange = 7;
+    float bend = 0.0f;
+
+    void Query(int query, void* out, ...) override {
+        va_list args;
+        va_start(args, out);
+        if (query == 15) std::memcpy(out, &stock, sizeof stock);
+        else if (query == 16) std::memcpy(out, &code, sizeof code);
+        else if (query == 12) *static_cast<std::uint8_t*>(out) = weldFactor;
+        else if (query == 13) *static_cast<std::uint8_t*>(out) = lapChange;
+        else if (query == 14) std::memcpy(out, &bend, sizeof bend);
+        va_end(args);
+    }
+};
+
+class OnePartition final : public sys::PartitionObj {
+public:
+    std::int32_t Selected() const override { return 0; }
+    std::int32_t IndexOfEdge(const sys::PolyVertex*, const sys::Point2d*) const override { return 1; }
+    std::int32_t IndexOfPoint(const sys::Point2d*) const override { return 1; }
+};
+
+RebarSpec C(int d) {
+    RebarSpec s;
+    s.grade = 3;
+    s.diameter = static_cast<std::uint8_t>(d);
+    return s;
+}
+
+RaftBarVertex V(double x, double y, double z = 0, int flags = 0) {
+    RaftBarVertex v;
+    v.point = sys::Point3d(x, y, z);
+    v.flags = flags;
+    return v;
+}
+
+// A straight bar along x at height y.
+RaftBarPath Straight(int sequence, double y, double length, int type = kPit) {
+    return RaftBarPath(sequence, C(16), type, 0, {V(0, y), V(length, y)});
+}
+
+std::vector<RaftBarGroup> Arranged(std::vector<RaftBarPath> bars) {
+    RaftBarGroup group;
+    group.bars = std::move(bars);
+    std::vector<RaftBarGroup> out;
+    ArrangeBars(group, &out, sys::Point3d(), false);
+    return out;
+}
+
+TEST(RaftBarGroup, ConsecutiveEqualBarsShareASubGroupAndASequenceGapStartsANewOne) {
+    testing::HostFixture host;
+    const auto out = Arranged({Straight(0, 0, 3000), Straight(1, 200, 3000), Straight(3, 400, 3000)});
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].bars.size(), 2u);
+    EXPECT_EQ(out[1].bars.size(), 1u);
+    EXPECT_EQ(out[1].bars[0].sequence, 3);
+}
+
+TEST(RaftBarGroup, AnEvenlyGrowingSegmentMakesAVaryingSubGroupThatAnUnevenStepLeaves) {
+    testing::HostFixture host;
+    const auto out = Arranged({Straight(0, 0, 3000), Straight(1, 200, 3100), Straight(2, 400, 3200),
+                               Straight(3, 600, 3305)});
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].bars.size(), 3u);
+    EXPECT_TRUE(out[0].Varying());
+    EXPECT_EQ(out[1].bars.size(), 1u);
+    EXPECT_EQ(out[1].bars[0].straightLength, 3305);
+    // Within 2 the step still counts as even.
+    const auto close = Arranged({Straight(0, 0, 3000), Straight(1, 200, 3100), Straight(2, 400, 3202)});
+    EXPECT_EQ(close.size(), 1u);
+}
+
+TEST(RaftBarGroup, AVaryingPairFollowedByAnEqualBarMakesANewPair) {
+    testing::HostFixture host;
+    const auto out = Arranged({Straight(0, 0, 3000), Straight(1, 200, 3100), Straight(2, 400, 3100)});
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].bars.size(), 1u);
+    ASSERT_EQ(out[1].bars.size(), 2u);
+    EXPECT_EQ(out[1].bars[0].sequence, 1);
+    EXPECT_EQ(out[1].bars[1].sequence, 2);
+}
+
+TEST(RaftBarGroup, FourEqualLongBarsAreStaggeredThirtySeventyAndTwoUnequalOnesAreNot) {
+    testing::HostFixture host;
+    JointDocument document;
+    host.app.document = &document;
+    std::vector<ZrdRaftRebar> sets;
+    RaftBarGroup group;
+    for (int i = 0; i < 4; ++i) group.bars.push_back(Straight(i, 200.0 * i, 12000));
+    CreateRaftRebars(group, 77, &sets, false);
+    EXPECT_TRUE(group.bars.empty());
+    ASSERT_EQ(sets.size(), 2u);
+    EXPECT_EQ(sets[0].label, L"1#");
+    EXPECT_EQ(sets[1].label, L"2#");
+    EXPECT_EQ(sets[0].stagger >> 8, 30);
+    EXPECT_EQ(sets[1].stagger >> 8, 70);
+    ASSERT_EQ(sets[0].bars.size(), 2u);
+    EXPECT_DOUBLE_EQ(sets[0].bars[1].start.y, 400) << "the first, third bar";
+    EXPECT_DOUBLE_EQ(sets[1].bars[0].start.y, 200) << "the second, fourth bar";
+    // From the start the first stock length; from the other end the remainder first.
+    ASSERT_EQ(sets[0].joints.size(), 1u);
+    EXPECT_EQ(sets[0].joints[0].gap, 9000);
+    EXPECT_EQ(sets[0].joints[0].Type(), RebarJoint::kSleeve);
+    ASSERT_EQ(sets[1].joints.size(), 1u);
+    EXPECT_EQ(sets[1].joints[0].gap, 3000);
+    EXPECT_EQ(sets[0].OwnerId(), 77u);
+    EXPECT_EQ(sets[0].Kind(), ZrdRaftRebar::kPitMouthBars);
+
+    sets.clear();
+    group.bars = {Straight(0, 0, 12000), Straight(1, 200, 12011)};
+    CreateRaftRebars(group, 77, &sets, false);
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0].stagger, 0x3232);
+    EXPECT_EQ(sets[0].bars.size(), 2u);
+    EXPECT_EQ(sets[0].joints.size(), 1u);
+}
+
+TEST(RaftBarGroup, JointSettingsComeFromTheProject) {
+    testing::HostFixture host;
+    JointDocument document;
+    host.app.document = &document;
+    struct Case {
+        int code;
+        int length;
+        int type;
+    };
+    const int lap = FoundationOptionsOfModule().LapLength(C(20));
+    for (const Case& c : {Case{4, 200, RebarJoint::kSingleWeld}, Case{5, 200, RebarJoint::kDoubleWeld},
+                          Case{0, 7 + lap, RebarJoint::kLap}, Case{1, 0, RebarJoint::kSleeve},
+                          Case{9, 7 + lap, RebarJoint::kLap}}) {
+        document.code = c.code;
+        RebarJoint joint;
+        joint.kind = RebarJoint::kMark;
+        int stock = 0;
+        LookupJointSettings(C(20), &joint, &stock);
+        EXPECT_EQ(joint.Type(), c.type) << c.code;
+        EXPECT_EQ(joint.length, c.length) << c.code;
+        EXPECT_TRUE(joint.IsMarked()) << "bit 7 stays";
+        EXPECT_EQ(stock, 9000);
+    }
+}
+
+TEST(RaftBarGroup, BarsCrossingAPartitionBoundaryProjectByTheirStaggeredLengths) {
+    testing::HostFixture host;
+    JointDocument document;
+    document.stock = 0; // no stock lengths: only the partition cuts
+    host.app.document = &document;
+    const std::vector<sys::PartitionEdge> edges{{{10000, -1000}, {10000, 1000}, {0, 1}}};
+    OnePartition partitions;
+    RaftBarGroup group(&edges, &partitions);
+    group.bars = {Straight(0, 0, 20000, kSide), Straight(1, 200, 20000, kSide)};
+    std::vector<RaftBarGroup> out;
+    ArrangeBars(group, &out, sys::Point3d(), false);
+    ASSERT_EQ(out.size(), 2u) << "different joints keep the bars apart";
+    const RaftBarPath& even = out[0].bars[0];
+    const RaftBarPath& odd = out[1].bars[0];
+    ASSERT_EQ(even.pieces.size(), 2u);
+    EXPECT_EQ(even.partition, 1);
+    ASSERT_EQ(even.joints.size(), 1u);
+    EXPECT_EQ(even.joints[0].gap, 11000) << "baseshuai1 beyond the boundary";
+    EXPECT_TRUE(even.joints[0].IsMarked());
+    ASSERT_EQ(odd.joints.size(), 1u);
+    EXPECT_EQ(odd.joints[0].gap, 12000) << "baseshuai2 beyond the boundary";
+
+    // A short bar is not cut: its piece beyond the boundary is swallowed.
+    group.bars = {Straight(0, 0, 15000, kSide)};
+    out.clear();
+    ArrangeBars(group, &out, sys::Point3d(), false);
+    EXPECT_TRUE(out[0].bars[0].joints.empty());
+
+    // U-shaped edge bars are never cut at partition boundaries.
+    group.bars = {RaftBarPath(0, C(16), kU, 0, {V(0, 0, 300, 4), V(0, 0), V(20000, 0), V(20000, 0, 300, 4)})};
+    out.clear();
+    ArrangeBars(group, &out, sys::Point3d(), false);
+    EXPECT_TRUE(out[0].bars[0].pieces.empty());
+    EXPECT_TRUE(out[0].bars[0].joints.empty());
+    EXPECT_EQ(out[0].bars[0].straightStart, 1);
+    EXPECT_EQ(out[0].bars[0].straightLength, 20000);
+}
+
+TEST(RaftBarGroup, EqualRunsOfTwoEdgesBecomeOneSetWithDirectionLegs) {
+    testing::HostFixture host;
+    const auto u = [](int sequence, std::int64_t edgeGroup, double y) {
+        std::vector<RaftBarVertex> v{V(0, y, 200, 4), V(0, y), V(0, y, 500), V(0, y, 700, 4)};
+        // The legs turn into the slab and are numbered with their edge.
+        v[0].point = sys::Point3d(200, y, 0);
+        v[3].point = sys::Point3d(200, y, 500);
+        v[0].group = v[3].group = edgeGroup;
+        return RaftBarPath(sequence, C(12), RaftRebarCalculation::kUBar, 0, v);
+    };
+    RaftBarGroup group;
+    group.bars = {u(0, 1, 0), u(1, 1, 200), u(2, 1, 400), u(3, 2, 1000), u(4, 2, 1200)};
+    std::vector<ZrdRaftRebar> sets;
+    CreateRaftRebars(group, 5, &sets, false);
+    ASSERT_EQ(sets.size(), 1u);
+    const ZrdRaftRebar& set = sets[0];
+    EXPECT_EQ(set.Kind(), ZrdRaftRebar::kUBars);
+    EXPECT_EQ(set.bars.size(), 5u);
+    ASSERT_EQ(set.startLegs.size(), 2u);
+    EXPECT_EQ(set.startLegs[0].length, 200);
+    EXPECT_EQ(set.startLegs[1].second, RaftLeg::kDirectionLeg);
+    EXPECT_EQ(set.startLegs[1].length, 3) << "three bars come before the second run";
+    ASSERT_EQ(set.endLegs.size(), 2u);
+    EXPECT_EQ(set.endLegs[1].length, 3);
+}
+
+TEST(RaftBarGroup, ALongBarWithoutPartitionsCountsItsStockLengths) {
+    testing::HostFixture host;
+    JointDocument document;
+    host.app.document = &document;
+    document.code = 4; // single-side weld, 10 d = 160 for C16
+    RaftBarPath bar = Straight(0, 0, 20000);
+    LookupJointSettings(bar.spec, &bar.joint, &bar.stockLength);
+    bar.Split(nullptr, nullptr, 1000, 2000);
+    EXPECT_EQ(bar.pieceCount, (20000 - 160) / (9000 - 160));
+    CutGroupJoints(bar, false);
+    ASSERT_EQ(bar.joints.size(), 2u);
+    EXPECT_EQ(bar.joints[0].gap, 9000 - 160);
+    EXPECT_EQ(bar.joints[1].gap, 9000 - 160);
+    // A stock length of no more than two joints cuts nothing and ends.
+    document.stock = 300;
+    RaftBarPath tight = Straight(0, 0, 20000);
+    LookupJointSettings(tight.spec, &tight.joint, &tight.stockLength);
+    tight.Split(nullptr, nullptr, 1000, 2000);
+    EXPECT_EQ(tight.pieceCount, 0);
+}
+
+TEST(ZrdRaftRebar, EndShapeCodesAndTheLegsExtraLength) {
+    testing::HostFixture host;
+    JointDocument document;
+    document.bend = 2.5f;
+    host.app.document = &document;
+    const sys::Point3d bar(1, 0, 0);
+    RaftLegList down;
+    AppendVector(down, {0, 0, -300});
+    EXPECT_EQ(ZrdRaftRebar::EndShapeCode(down, bar, 0), 1);
+    RaftLegList up;
+    AppendVector(up, {0, 0, 300});
+    EXPECT_EQ(ZrdRaftRebar::EndShapeCode(up, bar, 0), 2);
+    RaftLegList oblique;
+    AppendVector(oblique, {300, 0, 300});
+    EXPECT_EQ(ZrdRaftRebar::EndShapeCode(oblique, bar, 0), 4);
+    RaftLegList left;
+    AppendVector(left, {0, 300, 0});
+    EXPECT_EQ(ZrdRaftRebar::EndShapeCode(left, bar, 0), 2);
+    EXPECT_EQ(ZrdRaftRebar::EndShapeCode(left, bar, 1), 1) << "an end leg is seen reversed";
+    RaftLegList two;
+    AppendVector(two, {0, 0, -300});
+    AppendVector(two, {-200, 0, 0});
+    EXPECT_EQ(ZrdRaftRebar::EndShapeCode(two, bar, 0), 7);
+    RaftLegList code;
+    SetEndCode(code, 9);
+    EXPECT_EQ(ZrdRaftRebar::EndShapeCode(code, bar, 0), 6);
+    int length = 0;
+    ZrdRaftRebar::LegsLength(down, bar, 0, 16, &length);
+    EXPECT_EQ(length, 300 + 40);
+    ZrdRaftRebar::LegsLength(RaftLegList{}, bar, 0, 16, &length);
+    EXPECT_EQ(length, 0);
+}
+
+} // namespace
+} // namespace korvath

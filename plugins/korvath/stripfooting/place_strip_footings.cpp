@@ -1,0 +1,92 @@
+#include "plugins/korvath/stripfooting/place_strip_footings.h"
+
+#include "plugins/korvath/common/entity_operations.h"
+#include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/stripfooting/shape_basic_form.h"
+#include "plugins/korvath/stripfooting/zrd_shape_basic.h"
+#include "plugins/korvath/stripfooting/zrd_shape_basic_jig.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/prompt/prompt_point_result.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr int kPicked = 1;
+constexpr int kKey = 3;
+constexpr int kSpace = 32;
+
+void ShowStatus(const wchar_t* text) {
+    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
+}
+
+sys::Point2d PlanPoint(const sys::PromptPointResult& answer) {
+    sys::Point3d p;
+    answer.GetPoint(p);
+    return sys::Point2d(p.x, p.y);
+}
+
+// The form's window, reached by its two messages.
+class FormSource final : public StripFootingSource {
+public:
+    explicit FormSource(HWND window) : window_(window) {}
+    void TakeRecord(StripFootingParams* out) override {
+        if (window_ != nullptr) SendMessageW(window_, ShapeBasicForm::kTakeRecord, 0, reinterpret_cast<LPARAM>(out));
+    }
+    void AdvanceName(StripFootingParams* out) override {
+        if (window_ != nullptr) SendMessageW(window_, ShapeBasicForm::kAdvanceName, 0, reinterpret_cast<LPARAM>(out));
+    }
+
+private:
+    HWND window_;
+};
+
+} // namespace
+
+int PlaceStripFootings(sys::Editor& editor, StripFootingSource& source, sys::Transaction* transaction) {
+    ShowStatus(L"【空格键】切换插入点");
+    StripFootingParams record;
+    source.TakeRecord(&record);
+    ZrdShapeBasic footing;
+    footing.params.Assign(record);
+    ZrdShapeBasic::ZrdShapeBasicJig jig(&footing);
+    int placed = 0;
+    for (;;) {
+        sys::PromptPointResult start;
+        editor.GetPointPlain(start, L"指定起点");
+        if (start.Status() != kPicked) break;
+        jig.pointCount = 0;
+        jig.AddPoint(PlanPoint(start));
+        sys::PromptPointResult end;
+        for (;;) {
+            editor.GetPoint(end, L"指定终点", &jig);
+            if (end.Status() == kKey && end.Key() == kSpace) {
+                jig.NextAnchor();
+                continue;
+            }
+            break;
+        }
+        if (end.Status() != kPicked) break;
+        jig.AddPoint(PlanPoint(end));
+        if (!jig.Finish()) break;
+        source.AdvanceName(&record);
+        footing.params.Assign(record);
+        footing.dirty = true;
+        if (AppendEntityToFloor(&footing, transaction) != 0) ++placed;
+    }
+    ShowStatus(L"");
+    return placed;
+}
+
+void PlaceStripFootingsCommand() {
+    sys::Document* document = OpenDocument();
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (editor == nullptr) return;
+    FormSource source(ModuleShapeBasicFormWindow());
+    PlaceStripFootings(*editor, source, nullptr);
+}
+
+} // namespace korvath

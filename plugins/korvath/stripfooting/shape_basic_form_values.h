@@ -1,0 +1,37 @@
+// ShapeBasicFormValues: the texts that the strip-footing form's cross-section shows for the
+// tagged places of its schematic (the section's name, widths, heights and bars), and how a
+// text typed in place changes the form's record. The form's window gives these to its canvas
+// as the value callbacks; they hold no state of their own.
+#pragma once
+
+#include <cstddef>
+
+#include "plugins/korvath/foundation/strip_footing_params.h"
+
+namespace korvath {
+
+class ShapeBasicFormValues {
+public:
+    // The tagged texts of the schematic.
+    static constexpr int kTransverse = 1;
+    static constexpr int kLongitudinal = 2;
+    static constexpr int kStem = 3;       // W2
+    static constexpr int kLeftWing = 4;   // W1
+    static constexpr int kBaseHeight = 5; // H1
+    static constexpr int kSlopeHeight = 6; // H2
+    static constexpr int kRightWing = 7;  // W3
+    static constexpr int kTotal = 10;     // W1 + W2 + W3
+    static constexpr int kName = 11;
+    // Numbers and the name are written into room for this many characters (a longer name is
+    // cut).
+    static constexpr std::size_t kRoom = 19;
+
+    // The text for the ID into out (room for `capacity` characters, terminated); its length,
+    // 0 for a null record or another ID.
+    static int GetValueText(int id, const StripFootingParams* record, wchar_t* out, std::size_t capacity);
+    // Applies a typed text: values below their minimum are raised to it, a total below
+    // W2 + 200 is ignored, a bar text that is no spec with spacing empties that spec.
+    static void SetValueText(int id, const wchar_t* text, StripFootingParams* record);
+};
+
+} // namespace korvath

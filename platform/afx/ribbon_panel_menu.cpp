@@ -17,6 +17,20 @@ BEGIN_MESSAGE_MAP(CMFCRibbonPanelMenu, CWnd)
     ON_MESSAGE(WM_CAPTURECHANGED, &CMFCRibbonPanelMenu::OnCaptureChanged)
 END_MESSAGE_MAP()
 
+// A folded group at the right end of the ribbon would open past the screen's edge, where its
+// last buttons cannot be reached: the pop-up moves left (and up) into the work area instead.
+POINT CMFCRibbonPanelMenu::KeptOnScreen(POINT pt, SIZE size) {
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (!::GetMonitorInfoW(::MonitorFromPoint(pt, MONITOR_DEFAULTTONEAREST), &info)) return pt;
+    const RECT& work = info.rcWork;
+    if (pt.x + size.cx > work.right) pt.x = work.right - size.cx;
+    if (pt.x < work.left) pt.x = work.left;
+    if (pt.y + size.cy > work.bottom) pt.y = work.bottom - size.cy;
+    if (pt.y < work.top) pt.y = work.top;
+    return pt;
+}
+
 CMFCRibbonPanelMenu* CMFCRibbonPanelMenu::Show(CMFCRibbonBar* pRibbonBar, POINT ptScreen, SIZE size,
                                                std::vector<CMFCRibbonBaseElement*> elements, Painter painter,
                                                Closed onClosed) {
@@ -28,6 +42,7 @@ CMFCRibbonPanelMenu* CMFCRibbonPanelMenu::Show(CMFCRibbonBar* pRibbonBar, POINT 
     menu->m_painter = std::move(painter);
     menu->m_onClosed = std::move(onClosed);
     HWND owner = ::GetAncestor(pRibbonBar->GetSafeHwnd(), GA_ROOT);
+    ptScreen = KeptOnScreen(ptScreen, size);
     LPCWSTR cls = AfxRegisterWndClass(CS_SAVEBITS, LoadCursorW(nullptr, IDC_ARROW));
     if (!menu->CreateEx(WS_EX_TOOLWINDOW, cls, L"", WS_POPUP | WS_BORDER, ptScreen.x, ptScreen.y, size.cx, size.cy,
                         owner, nullptr)) {

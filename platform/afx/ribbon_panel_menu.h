@@ -25,6 +25,9 @@ public:
     static CMFCRibbonPanelMenu* Show(CMFCRibbonBar* pRibbonBar, POINT ptScreen, SIZE size,
                                      std::vector<CMFCRibbonBaseElement*> elements, Painter painter,
                                      Closed onClosed);
+    // The top-left corner that keeps a pop-up of this size within the work area of the
+    // monitor nearest the point.
+    static POINT KeptOnScreen(POINT pt, SIZE size);
 
     void ClosePopup();
     const std::vector<CMFCRibbonBaseElement*>& GetElements() const { return m_elements; }

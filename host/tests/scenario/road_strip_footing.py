@@ -42,7 +42,7 @@ def run(road):
 def draw_strip_footing(u, window, first, second):
     """The panel's "绘 制": a start and an end point on axis points, then Esc."""
     steps.member_family(u, "基础")
-    steps.ribbon_button(u, "条形基础")
+    steps.ribbon_button(u, "条形基础", panel="基础构件")
     region = steps.view_region(u, window)
     x, y, w, h = region
     button = u.wait_text("绘 制")

@@ -71,9 +71,15 @@ def ribbon_tab(u, name):
     u.click_text(name, size=RIBBON_SIZE, region=TAB_ROW)
 
 
-def ribbon_button(u, caption, tab=None):
+def ribbon_button(u, caption, tab=None, panel=None):
+    """A button on the ribbon; `panel` names the group that holds it, which the ribbon folds
+    into a single drop-down button when the window is too narrow for all its groups."""
     if tab:
         ribbon_tab(u, tab)
+    if panel and not u.find_text(caption, size=RIBBON_SIZE, region=RIBBON):
+        u.click_text(panel, size=RIBBON_SIZE, region=RIBBON)
+        u.click_text(caption, size=RIBBON_SIZE)
+        return
     u.click_text(caption, size=RIBBON_SIZE, region=RIBBON)
 
 

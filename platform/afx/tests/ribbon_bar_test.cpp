@@ -418,6 +418,37 @@ TEST_F(RibbonBarTest, TheApplicationMenuListsTheRecentFiles) {
     EXPECT_TRUE(TakePostedCommands(frame_->GetSafeHwnd()).empty());
 }
 
+TEST_F(RibbonBarTest, AFoldedPanelAtTheScreensRightEdgeOpensWithinTheScreen) {
+    RECT work{};
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    // A narrow frame against the right edge folds its last panels there.
+    const int width = 300;
+    ::MoveWindow(frame_->GetSafeHwnd(), work.right - width, 0, width, 600, TRUE);
+    PumpApp();
+    CMFCRibbonPanel* last = Home()->GetPanel(Home()->GetPanelCount() - 1);
+    ASSERT_TRUE(last->IsCollapsed());
+    ClickAt(Bar(), Centre(last->GetDefaultButton()->GetRect()));
+    ASSERT_TRUE(last->IsShownInPopup());
+    RECT shown{};
+    ::GetWindowRect(bar_->GetActivePopup()->GetSafeHwnd(), &shown);
+    EXPECT_LE(shown.right, work.right);
+    EXPECT_GE(shown.left, work.left);
+    // Wider than the pop-up, so it still opens where the button is when there is room.
+    const RECT button = last->GetDefaultButton()->GetRect();
+    POINT corner{button.left, button.bottom};
+    ::ClientToScreen(Bar(), &corner);
+    EXPECT_LT(shown.left, corner.x);
+    Key(VK_ESCAPE);
+
+    const SIZE size{400, 200};
+    const POINT inside = CMFCRibbonPanelMenu::KeptOnScreen(POINT{work.left + 10, work.top + 10}, size);
+    EXPECT_EQ(inside.x, work.left + 10);
+    EXPECT_EQ(inside.y, work.top + 10);
+    const POINT corner2 = CMFCRibbonPanelMenu::KeptOnScreen(POINT{work.right - 5, work.bottom - 5}, size);
+    EXPECT_EQ(corner2.x, work.right - size.cx);
+    EXPECT_EQ(corner2.y, work.bottom - size.cy);
+}
+
 TEST_F(RibbonBarTest, ANarrowFrameCollapsesPanelsLastFirst) {
     std::vector<int> collapsedCounts;
     for (int width : {1400, 900, 700, 500, 300}) {

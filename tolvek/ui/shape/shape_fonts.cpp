@@ -24,7 +24,7 @@ struct CachedFont {
 };
 
 std::vector<CachedFont>& Cache() {
-    static std::vector<CachedFont> cache; // never freed while the program runs
+    static std::vector<CachedFont> cache; // kept for the program's life, freed at exit
     return cache;
 }
 
@@ -89,13 +89,15 @@ void SetShapeResolution(float dpi) {
 }
 
 const Gdiplus::StringFormat* ShapeTextFormat() {
-    static const Gdiplus::StringFormat* format = [] {
-        auto* made = new Gdiplus::StringFormat(Gdiplus::StringFormat::GenericTypographic()); // never freed
+    // Owned by a static so that it goes with the program or with the plug-in that holds this
+    // copy of the library; a bare pointer showed as a leak at every exit.
+    static const std::unique_ptr<Gdiplus::StringFormat> format = [] {
+        auto made = std::make_unique<Gdiplus::StringFormat>(Gdiplus::StringFormat::GenericTypographic());
         made->SetLineAlignment(Gdiplus::StringAlignmentNear);
         made->SetFormatFlags(0x4884);
         return made;
     }();
-    return format;
+    return format.get();
 }
 
 void ShapeMeasureText(const Gdiplus::Graphics& graphics, const wchar_t* text, int length, int font, float* size) {

@@ -5,8 +5,6 @@
 // replaces them, a locked cap keeps them.
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +18,7 @@
 #include "host/shell/app_f.h"
 #include "host/shell/plugin_loader.h"
 #include "platform/afx/dock_styles.h"
+#include "plugins/haldric/entry/in_host/tests/saved_caps.h"
 #include "plugins/testing/host_in_process.h"
 #include "tolvek/sys/classes/class_module_map.h"
 #include "tolvek/sys/db/in_block_table.h"
@@ -36,6 +35,8 @@
 namespace haldric {
 namespace {
 
+using namespace hosttest;
+
 class Ids final : public sys::HandledTableOnlyAdd {
 public:
     std::vector<std::uint64_t> ids;
@@ -49,32 +50,6 @@ public:
     void Step(bool) override {}
     void Finish() override {}
 };
-
-// A parameter record saved by the record fuzzer's seeds, without the seed's selector byte.
-std::vector<char> SavedRecord(const char* name) {
-    std::ifstream in(std::string(HALDRIC_SEEDS_DIR) + "/" + name, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!bytes.empty()) bytes.erase(bytes.begin());
-    return bytes;
-}
-
-void Raw(sys::FileStream& s, const std::vector<char>& bytes) {
-    if (!bytes.empty()) s.Write(bytes.data(), static_cast<int>(bytes.size()));
-}
-
-void Tail(sys::FileStream& s, bool placed, std::uint8_t locked, int lists) {
-    s.WriteVarInt(0); // topOffset
-    if (placed) {
-        s.WritePoint2d({0, 0});
-        s.WriteDouble(0);
-    }
-    s.WriteWString(L"CT1");
-    s.WriteVarUInt(0); // the project's cover
-    s.WriteByte(locked);
-    for (int i = 0; i < lists; ++i) s.WriteUInt16(0);
-    s.WriteByte(0);
-    s.WriteUInt32(0x00FF0000);
-}
 
 class HostPileCapBatch : public ::testing::Test {
 protected:
@@ -91,55 +66,19 @@ protected:
     sys::InBlockTable& Floor() {
         return *static_cast<sys::InBlockTable*>(Database().Lookup(Database().CurrentFloorId()));
     }
-    const sys::ClassDescriptor* Class(const char* name) {
-        for (const auto& [descriptor, module] : sys::GetClassModuleMap())
-            if (std::string(descriptor->name) == name) return descriptor;
-        return nullptr;
-    }
     std::uint64_t Add(const char* name, const std::vector<std::uint8_t>& record) {
-        const sys::ClassDescriptor* desc = Class(name);
-        if (desc == nullptr || desc->factory == nullptr) return 0;
-        std::unique_ptr<sys::HandledObject> made(desc->factory());
-        auto* entity = static_cast<sys::Entity*>(made.get());
-        sys::FileStream s;
-        s.Write(record.data(), static_cast<int>(record.size()));
-        s.Seek(0);
-        entity->Read(&s);
+        std::unique_ptr<sys::Entity> made = ReadCap(name, record);
+        if (made == nullptr) return 0;
+        sys::Entity* entity = made.get();
         sys::Transaction* transaction = Database().BeginTransaction();
         const std::uint64_t id = transaction->AddObject(entity);
         Floor().AppendEntity(entity);
         transaction->Commit();
         return id;
     }
-    static std::vector<std::uint8_t> Bytes(sys::FileStream& s) { return {s.Data(), s.Data() + s.Size()}; }
-    std::uint64_t ThreePile(std::uint8_t locked = 0) {
-        sys::FileStream s;
-        s.WriteByte(8);
-        s.WriteByte(1);
-        s.WriteByte(0);
-        s.WriteInt32(0);
-        Raw(s, SavedRecord("three_pile_isosceles"));
-        Tail(s, true, locked, 2);
-        return Add("CCTSZ_GouJian", Bytes(s));
-    }
-    std::uint64_t Hexagonal() {
-        sys::FileStream s;
-        s.WriteByte(7);
-        s.WriteByte(1);
-        s.WriteByte(0);
-        Raw(s, SavedRecord("hexagonal"));
-        Tail(s, true, 0, 1);
-        return Add("CCTLBX_GouJian", Bytes(s));
-    }
-    std::uint64_t Irregular() {
-        sys::FileStream s;
-        s.WriteByte(8);
-        s.WriteByte(1);
-        s.WriteByte(0);
-        Raw(s, SavedRecord("irregular_l_shape"));
-        Tail(s, false, 0, 1);
-        return Add("CCTYX_GouJian", Bytes(s));
-    }
+    std::uint64_t ThreePile(std::uint8_t locked = 0) { return Add("CCTSZ_GouJian", ThreePileRecord(locked)); }
+    std::uint64_t Hexagonal() { return Add("CCTLBX_GouJian", HexagonalRecord()); }
+    std::uint64_t Irregular() { return Add("CCTYX_GouJian", IrregularRecord()); }
     void RunBatch(std::vector<std::uint64_t> members) {
         CalcMemberList = std::move(members);
         SilentProgress progress;

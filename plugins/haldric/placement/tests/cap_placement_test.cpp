@@ -16,6 +16,7 @@
 #include "plugins/haldric/placement/cap_placement_commands.h"
 #include "plugins/haldric/placement/cct_jig.h"
 #include "plugins/haldric/placement/placement_values.h"
+#include "plugins/haldric/placement/tests/placement_doubles.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/prompt/prompt_point_result.h"
@@ -23,89 +24,7 @@
 namespace haldric {
 namespace {
 
-// One answer at a prompt: a picked point (status 1), a key (status 3, with the point under
-// the cursor) or a cancel (status 0).
-struct Answer {
-    int status;
-    int key;
-    double x, y;
-};
-Answer Pick(double x, double y) { return {1, 0, x, y}; }
-Answer Key(int key, double x = 0, double y = 0) { return {3, key, x, y}; }
-Answer Cancel() { return {0, 0, 0, 0}; }
-
-class ScriptedEditor final : public korvath::testing::NullEditor {
-public:
-    std::deque<Answer> answers;
-    std::vector<std::wstring> prompts;
-    int standardView = -1;
-    sys::DrawJig* lastJig = nullptr;
-
-    sys::PromptPointResult& GetPoint(sys::PromptPointResult& out, const wchar_t* prompt, sys::DrawJig* jig) override {
-        prompts.emplace_back(prompt);
-        lastJig = jig;
-        Answer a = answers.empty() ? Cancel() : answers.front();
-        if (!answers.empty()) answers.pop_front();
-        out = sys::PromptPointResult(a.status, nullptr, a.key, sys::Point3d(a.x, a.y, 0), sys::Point2d());
-        return out;
-    }
-    void SetStandardView(int number) override { standardView = number; }
-};
-
-// What was placed: each added cap as it stood when added (the command's cap is reused).
-struct Placed {
-    std::string className;
-    sys::Point2d position;
-    double angle = 0;
-    std::int32_t edgeLength = 0, acrossFlats = 0;
-    std::wstring number;
-};
-
-class PlacingDatabase final : public sys::Database, public sys::Transaction {
-public:
-    korvath::testing::FakeFloor floor;
-    std::vector<Placed> placed;
-    int committed = 0;
-    std::uint64_t next = 1000;
-
-    PlacingDatabase() { floor.SetHandle(10); }
-    sys::Transaction* BeginTransaction() override { return this; }
-    std::uint64_t CurrentFloorId() override { return 10; }
-    sys::HandledObject* GetObject(std::uint64_t handle) override { return handle == 10 ? &floor : nullptr; }
-    std::uint64_t NextFloorId(std::uint64_t) override { return 0; }
-    std::uint64_t PreviousFloorId(std::uint64_t) override { return 0; }
-    sys::CadEntityTable* GetCadEntityTable(std::uint64_t) override { return nullptr; }
-    std::int32_t BuildingCount() override { return 1; }
-    sys::BuildingTable* GetBuilding(std::int32_t) override { return nullptr; }
-    sys::HandledObject* GetObject(std::uint64_t handle, bool) override { return GetObject(handle); }
-    std::uint64_t AddObject(sys::HandledObject* object) override {
-        Placed p;
-        p.className = object->ClassName();
-        if (auto* cap = dynamic_cast<CCTSZ_GouJian*>(object)) {
-            p.position = cap->position;
-            p.angle = cap->angle;
-            p.number = cap->number;
-        } else if (auto* hex = dynamic_cast<CCTLBX_GouJian*>(object)) {
-            p.position = hex->position;
-            p.angle = hex->angle;
-            p.edgeLength = hex->params.edgeLength;
-            p.acrossFlats = hex->params.acrossFlats;
-            p.number = hex->number;
-        }
-        placed.push_back(p);
-        object->SetHandle(next);
-        return next++;
-    }
-    void Commit() override { ++committed; }
-};
-
-class PlacingDocument final : public korvath::testing::NullDocument {
-public:
-    PlacingDatabase* database = nullptr;
-    ScriptedEditor* editor = nullptr;
-    sys::Database* GetDatabase() override { return database; }
-    sys::Editor* GetEditor() override { return editor; }
-};
+using namespace placementtest;
 
 class CapPlacement : public ::testing::Test {
 protected:

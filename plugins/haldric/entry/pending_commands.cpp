@@ -17,9 +17,6 @@ void NotYet() {
 void OnPlaceThreePileCap() {
     NotYet();
 }
-void OnYiXingChengTai() {
-    NotYet();
-}
 void OnFangZhiPDB() {
     NotYet();
 }

@@ -9,6 +9,7 @@
 #include "plugins/haldric/pilecap/cctsz_gou_jian.h"
 #include "plugins/haldric/pilecap/cctyx_gou_jian.h"
 #include "plugins/haldric/pilecap/pending_members.h"
+#include "plugins/haldric/placement/irregular_cap_command.h"
 #include "tolvek/sys/app/application.h"
 
 namespace haldric {

@@ -7,6 +7,8 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/plugin/polygon_centroid.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 
 namespace haldric {
@@ -64,6 +66,14 @@ int CollectBarSets(const std::vector<std::uint64_t>& ids, sys::HandledTableOnlyA
         ++added;
     }
     return added;
+}
+
+bool ListedInPartition(const std::vector<sys::Point2d>& outline, const sys::PartitionObj* partition) {
+    if (partition == nullptr || partition->Selected() == 0) return true;
+    if (outline.empty()) return false;
+    sys::Point2d centroid;
+    sys::PolygonCentroid(centroid, outline);
+    return partition->IndexOfPoint(&centroid) == partition->Selected();
 }
 
 } // namespace haldric

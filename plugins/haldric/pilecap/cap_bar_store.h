@@ -7,8 +7,11 @@
 
 #include "plugins/haldric/pilecap/bar_set_merging.h"
 
+#include "tolvek/sys/geometry/point2d.h"
+
 namespace sys {
 class HandledTableOnlyAdd;
+class PartitionObj;
 class Transaction;
 } // namespace sys
 
@@ -24,5 +27,9 @@ void EraseBarSets(std::vector<std::uint64_t>& ids, sys::Transaction* transaction
 void EraseBarSetsNow(std::vector<std::uint64_t>& ids);
 // Hands the handles of the sets the database still holds to the list; their number.
 int CollectBarSets(const std::vector<std::uint64_t>& ids, sys::HandledTableOnlyAdd* list);
+// Whether a cap of this plan outline lists its bars for the partition filter: always without
+// a filter or when the list shows partition 0 (every partition), else only when the chosen
+// partition holds the outline's area centroid.
+bool ListedInPartition(const std::vector<sys::Point2d>& outline, const sys::PartitionObj* partition);
 
 } // namespace haldric

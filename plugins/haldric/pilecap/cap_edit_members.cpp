@@ -21,6 +21,9 @@ void CCTLBX_GouJian::TransformBy(const sys::Matrix44& m) {
 
 void CCTYX_GouJian::TransformBy(const sys::Matrix44& m) {
     for (sys::Point2d& p : data.outline) p = m.TransformPoint2d(p);
+    // A mirror turns the outline clockwise; the inset and the bar layout take it
+    // counter-clockwise, so it is turned back keeping the image of its first edge.
+    OrientOldOutline(data.outline);
     EraseBarSetsNow(rebarIds);
 }
 

@@ -30,7 +30,11 @@ void CCTLBX_GouJian::ComputeRebar(sys::Transaction* transaction, const std::vect
     StoreBarSets(sets, transaction, rebarIds);
 }
 
-int CCTLBX_GouJian::CollectRebar(sys::HandledTableOnlyAdd* list, int) { return CollectBarSets(rebarIds, list); }
+int CCTLBX_GouJian::CollectRebar(sys::HandledTableOnlyAdd* list, int) { return CollectRebarIn(list, nullptr); }
+
+int CCTLBX_GouJian::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const {
+    return ListedInPartition(PlanOutline(), partition) ? CollectBarSets(rebarIds, list) : 0;
+}
 
 void CCTLBX_GouJian::ClearRebar(std::vector<std::uint64_t>* handles) { HandOut(rebarIds, handles); }
 
@@ -45,7 +49,11 @@ void CCTYX_GouJian::ComputeRebar(sys::Transaction* transaction, const std::vecto
     StoreBarSets(sets, transaction, rebarIds);
 }
 
-int CCTYX_GouJian::CollectRebar(sys::HandledTableOnlyAdd* list, int) { return CollectBarSets(rebarIds, list); }
+int CCTYX_GouJian::CollectRebar(sys::HandledTableOnlyAdd* list, int) { return CollectRebarIn(list, nullptr); }
+
+int CCTYX_GouJian::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const {
+    return ListedInPartition(PlanOutline(), partition) ? CollectBarSets(rebarIds, list) : 0;
+}
 
 void CCTYX_GouJian::ClearRebar(std::vector<std::uint64_t>* handles) { HandOut(rebarIds, handles); }
 

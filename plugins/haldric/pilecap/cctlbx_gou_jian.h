@@ -59,6 +59,10 @@ public:
                       sys::PartitionObj* partitions, int startTick) override;
     // The handles of the sets the database still holds.
     int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    // The same for the partition filter of a list printed by partition (cap_bar_store.h).
+    int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const;
+    // The outline in the plan; empty without one.
+    std::vector<sys::Point2d> PlanOutline() const;
     // Forgets the sets, handing their handles out when asked (copies).
     void ClearRebar(std::vector<std::uint64_t>* handles) override;
     void GetLabel(std::wstring* out) const override;

@@ -17,11 +17,17 @@
 
 namespace haldric {
 
-bool CCTLBX_GouJian::GetProperty(int key, void* out) const {
-    CapShape shape;
+std::vector<sys::Point2d> CCTLBX_GouJian::PlanOutline() const {
+    std::vector<sys::Point2d> outline;
     sys::Point2d v[6];
     params.Outline(v);
-    for (const sys::Point2d& p : v) shape.outline.push_back(position + p.Rotated(angle));
+    for (const sys::Point2d& p : v) outline.push_back(position + p.Rotated(angle));
+    return outline;
+}
+
+bool CCTLBX_GouJian::GetProperty(int key, void* out) const {
+    CapShape shape;
+    shape.outline = PlanOutline();
     shape.top = TopElevation();
     shape.floorTop = FloorStoreyHeight(BlockId()) + topOffset;
     shape.height = params.height;

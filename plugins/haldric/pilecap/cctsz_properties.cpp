@@ -46,10 +46,15 @@ bool CCTSZ_GouJian::WorldOutline(sys::Point2d vertices[6], sys::Point2d piles[3]
     return true;
 }
 
+std::vector<sys::Point2d> CCTSZ_GouJian::PlanOutline() const {
+    sys::Point2d v[6], q[3];
+    if (!WorldOutline(v, q)) return {};
+    return {v, v + 6};
+}
+
 bool CCTSZ_GouJian::GetProperty(int key, void* out) const {
     CapShape shape;
-    sys::Point2d v[6], q[3];
-    if (WorldOutline(v, q)) shape.outline.assign(v, v + 6);
+    shape.outline = PlanOutline();
     shape.top = TopElevation();
     shape.floorTop = FloorStoreyHeight(BlockId()) + topOffset;
     shape.height = params != nullptr ? params->height : 0;

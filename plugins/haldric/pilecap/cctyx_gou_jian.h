@@ -47,7 +47,8 @@ public:
     // In the pen's colour, the bars too when the options' flag word asks for them.
     void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
     CapPrism Prism() const;
-    // The outline follows the matrix; the bars are erased.
+    // The outline follows the matrix and stays counter-clockwise (a mirrored one is turned
+    // back with the same first edge); the bars are erased.
     void TransformBy(const sys::Matrix44& matrix) override;
     int SupportedEdits() const override { return kEditNumber; }
     // By rows, or by columns when the first two caps lie more apart in y than in x.
@@ -59,6 +60,10 @@ public:
                       sys::PartitionObj* partitions, int startTick) override;
     // The handles of the sets the database still holds.
     int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    // The same for the partition filter of a list printed by partition (cap_bar_store.h).
+    int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const;
+    // The outline in the plan; empty without one.
+    std::vector<sys::Point2d> PlanOutline() const;
     // Forgets the sets, handing their handles out when asked (copies).
     void ClearRebar(std::vector<std::uint64_t>* handles) override;
     void GetLabel(std::wstring* out) const override;

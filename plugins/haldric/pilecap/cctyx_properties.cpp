@@ -25,9 +25,11 @@ std::wstring TopSpecText(const sys::RebarSpacingSpec& spec) {
 
 } // namespace
 
+std::vector<sys::Point2d> CCTYX_GouJian::PlanOutline() const { return data.outline; }
+
 bool CCTYX_GouJian::GetProperty(int key, void* out) const {
     CapShape shape;
-    shape.outline = data.outline;
+    shape.outline = PlanOutline();
     shape.top = TopElevation();
     shape.floorTop = FloorStoreyHeight(BlockId()) + topOffset;
     shape.height = data.height;

@@ -41,7 +41,7 @@ struct CT_YX_Data {
 
 // Positive shoelace sum.
 bool IsOutlineCounterClockwise(const std::vector<sys::Point2d>& outline);
-// How caps of old files (before version 4) are turned counter-clockwise: a clockwise outline
+// How caps of old files (before version 4) and mirrored caps are turned counter-clockwise: a clockwise outline
 // is reversed and, with three vertices or more, its last vertex moved to the front twice, so
 // p0, p1, …, p(n−1) becomes p1, p0, p(n−1), …, p2 with the same first edge.
 void OrientOldOutline(std::vector<sys::Point2d>& outline);

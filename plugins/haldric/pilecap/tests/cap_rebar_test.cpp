@@ -13,6 +13,7 @@
 #include "plugins/haldric/pilecap/cctyx_gou_jian.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/file_stream.h"
 
@@ -46,6 +47,19 @@ public:
     std::vector<std::uint64_t> ids;
     void AddRebar(sys::ZrRebarBase*) override {}
     void AddRebarId(std::uint64_t id) override { ids.push_back(id); }
+};
+
+// Two partitions split at x: 1 to the left, 2 from the split on; the list shows `selected`.
+class TwoHalves final : public sys::PartitionObj {
+public:
+    TwoHalves(double split, std::int32_t selected) : split_(split), selected_(selected) {}
+    std::int32_t Selected() const override { return selected_; }
+    std::int32_t IndexOfEdge(const sys::PolyVertex*, const sys::Point2d*) const override { return 0; }
+    std::int32_t IndexOfPoint(const sys::Point2d* point) const override { return point->x < split_ ? 1 : 2; }
+
+private:
+    double split_;
+    std::int32_t selected_;
 };
 
 class CapRebar : public ::testing::Test {
@@ -130,6 +144,49 @@ TEST_F(CapRebar, HexagonalAndIrregularCapsStoreTheirSets) {
     const auto kept = irregular.rebarIds;
     irregular.ComputeRebar(&transaction, nullptr, nullptr, 0);
     EXPECT_EQ(irregular.rebarIds, kept);
+}
+
+TEST_F(CapRebar, AListByPartitionTakesTheCapsWhoseCentroidItsPartitionHolds) {
+    CCTSZ_GouJian threePile{CT_SZ_Data()};
+    CCTLBX_GouJian hexagon{CT_LBX_Data()};
+    threePile.position = hexagon.position = sys::Point2d(10000, 0);
+    CCTYX_GouJian irregular; // its centroid at (1500, 1000), its first vertex at the origin
+    irregular.data.outline = {{0, 0}, {3000, 0}, {3000, 2000}, {0, 2000}};
+    for (sys::ZrRebarOwner* cap : std::initializer_list<sys::ZrRebarOwner*>{&threePile, &hexagon, &irregular}) {
+        cap->SetBlockHandle(10);
+        cap->ComputeRebar(&transaction, nullptr, nullptr, 0);
+    }
+    const std::size_t threePileSets = threePile.bottomBarIds.size() + threePile.distributionBarIds.size();
+    ASSERT_GT(threePileSets, 0u);
+    ASSERT_FALSE(hexagon.rebarIds.empty());
+    ASSERT_FALSE(irregular.rebarIds.empty());
+
+    struct Case {
+        double split;
+        std::int32_t selected;
+        bool threePile, hexagon, irregular;
+    } cases[] = {
+        {5000, 2, true, true, false},  {5000, 1, false, false, true}, {5000, 0, true, true, true},
+        {1400, 2, true, true, true},   {1600, 2, true, true, false},  {1600, 1, false, false, true},
+        {20000, 3, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.split << " " << c.selected);
+        const TwoHalves partition(c.split, c.selected);
+        Collected a, b, d;
+        EXPECT_EQ(threePile.CollectRebarIn(&a, &partition), c.threePile ? static_cast<int>(threePileSets) : 0);
+        EXPECT_EQ(hexagon.CollectRebarIn(&b, &partition), c.hexagon ? static_cast<int>(hexagon.rebarIds.size()) : 0);
+        EXPECT_EQ(irregular.CollectRebarIn(&d, &partition), c.irregular ? static_cast<int>(irregular.rebarIds.size()) : 0);
+        EXPECT_EQ(d.ids.empty(), !c.irregular);
+    }
+    Collected all;
+    EXPECT_EQ(irregular.CollectRebarIn(&all, nullptr), static_cast<int>(irregular.rebarIds.size()));
+    EXPECT_EQ(all.ids, irregular.rebarIds);
+    CCTYX_GouJian none; // no outline: no centroid to place
+    none.rebarIds = irregular.rebarIds;
+    Collected nothing;
+    const TwoHalves anyPartition(5000, 1);
+    EXPECT_EQ(none.CollectRebarIn(&nothing, &anyPartition), 0);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // The three-pile cap moved and mirrored (placed anew, never mirrored itself, its bars erased)
 // and numbered in rows or columns.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -11,6 +13,7 @@
 #include "plugins/haldric/pilecap/cctlbx_gou_jian.h"
 #include "plugins/haldric/pilecap/cctsz_gou_jian.h"
 #include "plugins/haldric/pilecap/cctyx_gou_jian.h"
+#include "plugins/haldric/pilecap/irregular_bar_layout.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "tolvek/sys/geometry/matrix44.h"
 
@@ -71,6 +74,64 @@ TEST(ThreePileEdits, TheHexagonalAndIrregularCapsFollowTheMatrixAndLoseTheirBars
     EXPECT_TRUE(b.IsErased());
     host.database.objects.erase(a.Handle());
     host.database.objects.erase(b.Handle());
+}
+
+// A bar as its two ends in mm, the lesser first, so that bars compare whichever way they run.
+std::array<long long, 4> BarKey(sys::Point2d a, sys::Point2d b) {
+    std::array<long long, 2> p{std::llround(a.x), std::llround(a.y)}, q{std::llround(b.x), std::llround(b.y)};
+    if (q < p) std::swap(p, q);
+    return {p[0], p[1], q[0], q[1]};
+}
+
+std::vector<std::array<long long, 4>> BarKeys(const std::vector<PlanBar>& bars, const sys::Matrix44* mirror) {
+    std::vector<std::array<long long, 4>> keys;
+    for (const PlanBar& bar : bars)
+        keys.push_back(mirror != nullptr ? BarKey(mirror->TransformPoint2d(bar.start), mirror->TransformPoint2d(bar.end))
+                                         : BarKey(bar.start, bar.end));
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+TEST(ThreePileEdits, AMirroredIrregularCapStaysCounterClockwiseAndItsBarsAreTheMirrorsOfItsBars) {
+    korvath::testing::HostFixture host;
+    const sys::Matrix44 mirrors[] = {
+        sys::Matrix44::ScalingAbout(-1, 1, 1, sys::Point3d(700, 0, 0)), // about x = 700
+        sys::Matrix44::Scaling(1, -1, 1),
+    };
+    for (const sys::Matrix44& m : mirrors) {
+        CCTYX_GouJian cap;
+        cap.data.outline = {{0, 0}, {3000, 0}, {3000, 2000}, {0, 2000}};
+        cap.data.topBarsX = cap.data.bottomBarsX;
+        cap.data.topBarsY = cap.data.bottomBarsY;
+        const IrregularMeshes before = LayIrregularMeshes(cap.data, 40);
+        const sys::Point2d firstA = m.TransformPoint2d(cap.data.outline[0]), firstB = m.TransformPoint2d(cap.data.outline[1]);
+        cap.TransformBy(m);
+        ASSERT_EQ(cap.data.outline.size(), 4u);
+        EXPECT_TRUE(IsOutlineCounterClockwise(cap.data.outline));
+        EXPECT_EQ(BarKey(cap.data.outline[0], cap.data.outline[1]), BarKey(firstA, firstB)) << "the same first edge";
+        const IrregularMeshes after = LayIrregularMeshes(cap.data, 40);
+        for (int k = 0; k < 4; ++k) {
+            SCOPED_TRACE(k);
+            ASSERT_FALSE(before.bars[k].empty());
+            EXPECT_EQ(BarKeys(after.bars[k], nullptr), BarKeys(before.bars[k], &m));
+        }
+    }
+    // Not symmetric: the bars start from a side of their own, but the inset still lies inside
+    // the mirrored outline, at the cover from it.
+    CCTYX_GouJian l;
+    l.data.outline = {{0, 0}, {3000, 0}, {3000, 1000}, {1000, 1000}, {1000, 3000}, {0, 3000}};
+    std::vector<sys::Point2d> inset = l.data.InsetOutline(40);
+    l.TransformBy(mirrors[0]);
+    EXPECT_TRUE(IsOutlineCounterClockwise(l.data.outline));
+    std::vector<std::array<long long, 2>> expected, got;
+    for (const sys::Point2d& p : inset) {
+        const sys::Point2d q = mirrors[0].TransformPoint2d(p);
+        expected.push_back({std::llround(q.x), std::llround(q.y)});
+    }
+    for (const sys::Point2d& p : l.data.InsetOutline(40)) got.push_back({std::llround(p.x), std::llround(p.y)});
+    std::sort(expected.begin(), expected.end());
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, expected);
 }
 
 TEST(ThreePileEdits, NumberedInRowsOrColumns) {

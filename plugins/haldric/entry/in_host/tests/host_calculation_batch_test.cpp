@@ -1,11 +1,10 @@
 // The pile caps computed by the host's own calculation batch with Haldric.kvx loaded as the
 // host loads it: a three-pile, a hexagonal and an irregular cap brought in as stored records
 // (the way a model file brings them) through the module's own classes. Each computes its sets
-// into the floor and lists them; a recompute replaces them, a locked cap keeps them.
+// into the floor and lists them, and the host's rebar list pane shows them; a recompute
+// replaces them, a locked cap keeps them.
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,11 +13,16 @@
 
 #include "host/frame/calc_context.h"
 #include "host/frame/calculation_batch.h"
+#include "host/frame/rebar_member.h"
+#include "host/quantity/table_view_pane.h"
 #include "host/shell/app_f.h"
 #include "host/shell/plugin_loader.h"
+#include "platform/afx/dock_styles.h"
+#include "plugins/haldric/entry/in_host/tests/saved_caps.h"
 #include "plugins/testing/host_in_process.h"
 #include "tolvek/sys/classes/class_module_map.h"
 #include "tolvek/sys/db/in_block_table.h"
+#include "tolvek/sys/db/object_kinds.h"
 #include "tolvek/sys/db/in_database.h"
 #include "tolvek/sys/db/in_transaction.h"
 #include "tolvek/sys/db/transaction.h"
@@ -30,6 +34,8 @@
 
 namespace haldric {
 namespace {
+
+using namespace hosttest;
 
 class Ids final : public sys::HandledTableOnlyAdd {
 public:
@@ -44,32 +50,6 @@ public:
     void Step(bool) override {}
     void Finish() override {}
 };
-
-// A parameter record saved by the record fuzzer's seeds, without the seed's selector byte.
-std::vector<char> SavedRecord(const char* name) {
-    std::ifstream in(std::string(HALDRIC_SEEDS_DIR) + "/" + name, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!bytes.empty()) bytes.erase(bytes.begin());
-    return bytes;
-}
-
-void Raw(sys::FileStream& s, const std::vector<char>& bytes) {
-    if (!bytes.empty()) s.Write(bytes.data(), static_cast<int>(bytes.size()));
-}
-
-void Tail(sys::FileStream& s, bool placed, std::uint8_t locked, int lists) {
-    s.WriteVarInt(0); // topOffset
-    if (placed) {
-        s.WritePoint2d({0, 0});
-        s.WriteDouble(0);
-    }
-    s.WriteWString(L"CT1");
-    s.WriteVarUInt(0); // the project's cover
-    s.WriteByte(locked);
-    for (int i = 0; i < lists; ++i) s.WriteUInt16(0);
-    s.WriteByte(0);
-    s.WriteUInt32(0x00FF0000);
-}
 
 class HostPileCapBatch : public ::testing::Test {
 protected:
@@ -86,55 +66,19 @@ protected:
     sys::InBlockTable& Floor() {
         return *static_cast<sys::InBlockTable*>(Database().Lookup(Database().CurrentFloorId()));
     }
-    const sys::ClassDescriptor* Class(const char* name) {
-        for (const auto& [descriptor, module] : sys::GetClassModuleMap())
-            if (std::string(descriptor->name) == name) return descriptor;
-        return nullptr;
-    }
     std::uint64_t Add(const char* name, const std::vector<std::uint8_t>& record) {
-        const sys::ClassDescriptor* desc = Class(name);
-        if (desc == nullptr || desc->factory == nullptr) return 0;
-        std::unique_ptr<sys::HandledObject> made(desc->factory());
-        auto* entity = static_cast<sys::Entity*>(made.get());
-        sys::FileStream s;
-        s.Write(record.data(), static_cast<int>(record.size()));
-        s.Seek(0);
-        entity->Read(&s);
+        std::unique_ptr<sys::Entity> made = ReadCap(name, record);
+        if (made == nullptr) return 0;
+        sys::Entity* entity = made.get();
         sys::Transaction* transaction = Database().BeginTransaction();
         const std::uint64_t id = transaction->AddObject(entity);
         Floor().AppendEntity(entity);
         transaction->Commit();
         return id;
     }
-    static std::vector<std::uint8_t> Bytes(sys::FileStream& s) { return {s.Data(), s.Data() + s.Size()}; }
-    std::uint64_t ThreePile(std::uint8_t locked = 0) {
-        sys::FileStream s;
-        s.WriteByte(8);
-        s.WriteByte(1);
-        s.WriteByte(0);
-        s.WriteInt32(0);
-        Raw(s, SavedRecord("three_pile_isosceles"));
-        Tail(s, true, locked, 2);
-        return Add("CCTSZ_GouJian", Bytes(s));
-    }
-    std::uint64_t Hexagonal() {
-        sys::FileStream s;
-        s.WriteByte(7);
-        s.WriteByte(1);
-        s.WriteByte(0);
-        Raw(s, SavedRecord("hexagonal"));
-        Tail(s, true, 0, 1);
-        return Add("CCTLBX_GouJian", Bytes(s));
-    }
-    std::uint64_t Irregular() {
-        sys::FileStream s;
-        s.WriteByte(8);
-        s.WriteByte(1);
-        s.WriteByte(0);
-        Raw(s, SavedRecord("irregular_l_shape"));
-        Tail(s, false, 0, 1);
-        return Add("CCTYX_GouJian", Bytes(s));
-    }
+    std::uint64_t ThreePile(std::uint8_t locked = 0) { return Add("CCTSZ_GouJian", ThreePileRecord(locked)); }
+    std::uint64_t Hexagonal() { return Add("CCTLBX_GouJian", HexagonalRecord()); }
+    std::uint64_t Irregular() { return Add("CCTYX_GouJian", IrregularRecord()); }
     void RunBatch(std::vector<std::uint64_t> members) {
         CalcMemberList = std::move(members);
         SilentProgress progress;
@@ -204,6 +148,80 @@ TEST_F(HostPileCapBatch, ALockedCapKeepsItsSets) {
     RunBatch({cap});
     EXPECT_EQ(Listed(cap), computed);
     for (std::uint64_t set : computed) EXPECT_TRUE(Alive(set));
+}
+
+// The rebar view command's road: the picked caps are read through a transaction, each fills
+// its record through the collecting interface, and the docked "钢筋料表" pane lists them.
+TEST_F(HostPileCapBatch, TheRebarListPaneListsTheComputedSetsOfEveryCap) {
+    const std::uint64_t threePile = ThreePile();
+    const std::uint64_t hexagonal = Hexagonal();
+    const std::uint64_t irregular = Irregular();
+    RunBatch({threePile, hexagonal, irregular});
+
+    CWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 900, 700, nullptr, nullptr));
+    TableViewPane pane;
+    ASSERT_TRUE(pane.Create(L"钢筋料表", &frame, RECT{0, 0, 860, 660}, TRUE, 1200, WS_CHILD | WS_VISIBLE | CBRS_RIGHT));
+    pane.AdjustLayout();
+
+    RebarMemberList records;
+    sys::Transaction* transaction = Database().BeginTransaction();
+    int sets = 0;
+    for (std::uint64_t id : {threePile, hexagonal, irregular}) {
+        auto record = std::make_unique<RebarMember>();
+        sys::ZrRebarOwner* cap = sys::AsRebarOwner(transaction->GetObject(id, false));
+        ASSERT_NE(cap, nullptr);
+        record->owner = cap;
+        cap->CollectRebar(record.get(), 0);
+        ASSERT_FALSE(record->Empty());
+        sets += static_cast<int>(record->ids.size());
+        records.push_back(std::move(record));
+    }
+    transaction->Commit();
+    EXPECT_EQ(pane.FillFromEntries(records), sets);
+    auto text = [&](int column, int row) {
+        std::vector<wchar_t> buffer(ui::DataGridView::kLongText);
+        const int n = pane.GetCellText(column, row, buffer.data());
+        return std::wstring(buffer.data(), static_cast<std::size_t>(n));
+    };
+    // One header per cap (its label, no category), then a row per set in the cap's order.
+    ASSERT_EQ(pane.GetRowCount(), 3 + sets);
+    int row = 0;
+    for (const auto& record : records) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(pane.Rows()[static_cast<std::size_t>(row)].kind, TableViewPane::kHeaderRow);
+        EXPECT_EQ(text(0, row), L"CT1  *");
+        ++row;
+        for (std::uint64_t id : record->ids) {
+            EXPECT_STREQ(Database().Lookup(id)->ClassName(), "CCT_GangJin");
+            EXPECT_EQ(pane.Rows()[static_cast<std::size_t>(row)].kind, TableViewPane::kBarRow);
+            EXPECT_EQ(pane.Rows()[static_cast<std::size_t>(row)].bar.id, id);
+            EXPECT_FALSE(text(4, row).empty()) << "the set's name";
+            EXPECT_FALSE(text(5, row).empty()) << "weighed";
+            ++row;
+        }
+    }
+    // The three-pile cap's strips at the project's cover 40: six single bars of the bottom
+    // strip with legs of 180, then the slanted strips' equal bars in twos.
+    int strips = 0;
+    for (int r = 1; r <= 12; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(text(0, r), L"C18");
+        EXPECT_EQ(text(4, r), r <= 6 ? L"底筋@150底边" : L"底筋@150侧边");
+        EXPECT_EQ(text(3, r), r <= 6 ? L"1" : L"2");
+        strips += std::stoi(text(3, r));
+    }
+    EXPECT_EQ(strips, 18) << "three strips of 6";
+    EXPECT_EQ(text(2, 1), L"3310") << "the longest bottom bar with its two legs of 180";
+    // The hexagon's first X run tapers: its range and its step.
+    const int hexagonBars = 2 + static_cast<int>(records[0]->ids.size());
+    EXPECT_EQ(text(4, hexagonBars), L"△173,X向底筋@150");
+    EXPECT_EQ(text(3, hexagonBars), L"9");
+    EXPECT_NE(text(2, hexagonBars).find(L'~'), std::wstring::npos);
+    // The irregular cap's top mesh follows its bottom one.
+    EXPECT_NE(text(4, pane.GetRowCount() - 1).find(L"面筋"), std::wstring::npos);
+    pane.DestroyWindow();
+    frame.DestroyWindow();
 }
 
 } // namespace

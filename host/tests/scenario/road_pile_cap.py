@@ -1,0 +1,83 @@
+"""The irregular pile cap's road: a new project, 1层 made current, an axis grid, the family
+"基础" and its "异形承台" (folded into the panel button "基础构件" on a narrow screen), whose
+first prompt takes a space (the outline clicked point by point) and whose point prompt takes
+the axis points 1/A, 2/A, 2/B and 1/B and then a right click. The cap YX_1 is drawn in plan
+over the box of its corners, hatched in the beam module's pile-cap fill (its number, in the
+drawing's font, shows in the screenshot only). "计算模板" over the cap, and the report
+("查看报表") exported: YX_1 is listed with its four sides, 0.5*(3.0+3.0+3.0+3.0) = 6.0 m².
+"""
+
+import steps
+
+PROJECT = "新工程"
+FLOOR = "1层"
+CAP = "YX_1"
+# Its four sides, 3.0 m long and 0.5 m high (the cap's default height); a cap stands on the
+# ground and has no bottom formwork.
+FORMULA = "0.5*(3.0+3.0+3.0+3.0)"
+TOTAL = 6.0
+
+
+def run(road):
+    u, program = road.user, road.program
+    folder = road.path("projects")
+
+    program.start()
+    road.step("started", steps.wait_main_window, u)
+    window = road.step("new-project", steps.new_project, u, folder, PROJECT)
+    road.step("floor-current", steps.make_floor_current, u, FLOOR)
+    road.step("axis-grid", steps.place_axis_grid, u, window)
+    grid, before = road.step("pile-cap", place_irregular_cap, u, window, ["1/A", "2/A", "2/B", "1/B"])
+    after = filled_in_box(u.shot(keep_as="pile_cap"), grid.box("1/A", "2/B"))
+    steps.expect(after > before + 150, "the cap's hatch between 1/A and 2/B: %d pixels, %d before" % (after, before))
+    road.step("formwork", steps.compute_formwork, u, window, lambda g: g.box("1/A", "2/B", margin=40))
+    report = road.step("report", steps.open_report, u)
+    road.step("report-floor", steps.report_floor, u, report, FLOOR)
+    workbook = road.path("out", "pile_cap.xlsx")
+    road.step("export", steps.export_report, u, report, workbook)
+    rows = steps.read_report_workbook(workbook)
+    formula, value = rows.get(CAP, (None, None))
+    steps.expect(formula == FORMULA, "the workbook's row of %s: %r, not %r" % (CAP, rows.get(CAP), FORMULA))
+    steps.expect(abs((value or 0) - TOTAL) < 1e-6, "the cap's formwork: %r, not %r" % (value, TOTAL))
+    steps.expect(abs((rows.get("总计", (None, 0))[1] or 0) - TOTAL) < 1e-6,
+                 "the workbook's total: %r, not %r" % (rows.get("总计"), TOTAL))
+    road.step("report-closed", steps.close_report, u, report)
+    status = road.step("quit", steps.close_program, u, program, window, road.window_manager, "否")
+    steps.expect(status == 0, "the program ended with status %d" % status)
+
+
+def place_irregular_cap(u, window, corners):
+    """"异形承台": a space for the clicked outline, a click on each corner, a right click."""
+    steps.member_family(u, "基础")
+    region = steps.view_region(u, window)
+    # On a narrow screen the panel folds into its button: opened first, then its item.
+    if not u.find_text("异形承台", size=steps.RIBBON_SIZE, region=steps.RIBBON):
+        u.click_text("基础构件", size=steps.RIBBON_SIZE, region=steps.RIBBON)
+    u.click_text("异形承台", size=steps.RIBBON_SIZE)
+    away = (region[0] + region[2] // 2, region[1] + 20)
+    steps.wait_prompt(u, "选择承台边线或", away)
+    # The command shows the plan anew: the grid is taken once the view has settled.
+    grid = steps.whole_grid(u, region)
+    before = filled_in_box(u.shot(), grid.box(corners[0], corners[2]))
+    u.key("space")
+    steps.wait_prompt(u, "拾取承台边点", away)
+    for corner in corners:
+        steps.click_snapped(u, grid.point(corner))
+    # A right click, as any answer but a point, closes the outline.
+    u.click(*away, button=3)
+    u.wait_no_text("拾取承台边点", size=steps.PROMPT_SIZE)
+    return grid, before
+
+
+def filled_in_box(screen, box):
+    """Every other pixel of every other row inside the box, a few pixels clear of its axis
+    lines, that is coloured (neither the view's black nor white nor grey): the cap's hatch."""
+    (x0, y0), (x1, y1) = box
+    left, right = sorted((x0, x1))
+    top, bottom = sorted((y0, y1))
+    count = 0
+    for y in range(top + 4, bottom - 3, 2):
+        for x in range(left + 4, right - 3, 2):
+            r, g, b = screen.pixel(x, y)
+            count += max(r, g, b) - min(r, g, b) > 40
+    return count

@@ -10,6 +10,7 @@
 #include "plugins/korvath/footing/zrd_foot.h"
 #include "plugins/korvath/footing/zrd_rebar_foot.h"
 #include "plugins/korvath/haunch/zrd_spjy.h"
+#include "plugins/korvath/roof/zrd_roof.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic_rebar.h"
 #include "plugins/korvath/entry/beam_project_setting_form.h"
@@ -33,7 +34,7 @@ constexpr PluginClass kClasses[] = {
     {"ZrdPileCage", nullptr},
     {"ZrdPileBeam", nullptr},
     {"ZrdShapeBasic", &ZrdShapeBasic::ClassDesc},
-    {"ZrdRoof", nullptr},
+    {"ZrdRoof", &ZrdRoof::ClassDesc},
     {"ZrdRoofDiJin", nullptr},
     {"ZrdCover", nullptr},
     {"ZrdCoverRebar", nullptr},

@@ -3,9 +3,11 @@
 // as they were.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
+#include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
 #include "plugins/korvath/beamcalc/tests/calc_beam_fixture.h"
 #include "plugins/korvath/roof/zrd_roof.h"
@@ -64,6 +66,32 @@ TEST(CalcRoofs, BeamUnderARidgeGetsItsFoldPoint) {
     std::vector<std::unique_ptr<sys::Entity>> bars, rings, groups, fixed;
     EXPECT_EQ(context.Calculate(&bars, &rings, &groups, &fixed, nullptr, 1, -1), 0);
     EXPECT_FALSE(bars.empty());
+}
+
+TEST(CalcRoofs, TopBarsFollowTheRidge) {
+    CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.ColumnAt(12000);
+    f.AddSpan(0, 12000);
+    FloorCalcCaches caches;
+    RidgeCaches(caches);
+    BeamCalcContext context(f.beam.get(), &f.scene.supports, 0, nullptr, nullptr, nullptr, &caches);
+    BeamRebarCalculator& first = testing::RunSetUpOnly(context);
+    first.FitBarsToSlopedTop();
+    // Over the ridge the through bars lie as much higher than at the span's start as the
+    // roof rises there, and they keep their depth below the top.
+    int seen = 0;
+    for (const BarRun& run : first.topMidBars.runs) {
+        for (const BeamBar* bar : run.bars) {
+            if (bar == nullptr || bar->vertices.size() < 3) continue;
+            for (const sys::Point3d& v : bar->vertices) {
+                if (std::abs(v.x - 6000) >= 1) continue;
+                EXPECT_NEAR(4000 - v.z, first.topLevel - bar->vertices.front().z, 2);
+                ++seen;
+            }
+        }
+    }
+    EXPECT_GT(seen, 0);
 }
 
 TEST(CalcRoofs, BeamAwayFromTheRoofsKeepsItsLevel) {

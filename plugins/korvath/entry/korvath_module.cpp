@@ -1,6 +1,8 @@
 #include "plugins/korvath/entry/korvath_module.h"
 
 #include "platform/dialogs/message_box.h"
+#include "plugins/korvath/beam/beam_continues_at.h"
+#include "plugins/korvath/beamcalc/floor_calc_caches.h"
 #include "plugins/korvath/entry/display_filters.h"
 #include "plugins/korvath/entry/module_panels.h"
 #include "plugins/korvath/entry/plugin_classes.h"
@@ -14,6 +16,7 @@
 #include "plugins/korvath/settings/foundation_options.h"
 #include "plugins/korvath/settings/foundation_settings_file.h"
 #include "plugins/korvath/settings/settings_xml_path.h"
+#include "plugins/korvath/supports/support_list.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 
@@ -57,6 +60,8 @@ void OnPluginLoad(sys::Application* app)
     g_formworkEdition = (host->GetEditionTag() & 0xFF) == 'm';
     RegisterDisplayFilters(*host, g_formworkEdition);
     RegisterPluginClasses(*host);
+    // The end-support search asks the found beams whether they run on past the end.
+    SupportList::continuesBeamAt = &BeamContinuesAt;
     RegisterRibbonItems(*host, g_formworkEdition);
     RegisterPublishedVariables(*host);
     BuildStaticFormLayouts();
@@ -66,6 +71,7 @@ void OnPluginUnload()
 {
     DeleteModulePanels();
     DropModuleCaches();
+    SupportList::continuesBeamAt = nullptr;
 }
 
 void DropModuleCaches()
@@ -73,6 +79,7 @@ void DropModuleCaches()
     // The per-floor calculation caches, the roof and cover-bar geometry cache, the supporting
     // members per floor and the rebar-group geometry are emptied here, in that order, as each
     // of them lands with its code; the haunch cache comes last.
+    ClearFloorCalcCaches();
     ResetSupportCache();
 }
 

@@ -134,6 +134,36 @@ TEST(CalcRoofs, BeamAboveTheHighestRoofDoesNotFollowIt) {
     EXPECT_TRUE(context.roofSegments.empty());
 }
 
+// A beam under the roofs takes its bars' joint rules right after they are laid on the slope;
+// any other beam only with its joint placement, later.
+TEST(CalcRoofs, BarRulesOfRoofBeamsComeWithTheSlope) {
+    for (const bool underRoofs : {true, false}) {
+        CalcBeamFixture f;
+        f.ColumnAt(0);
+        f.ColumnAt(12000);
+        f.AddSpan(0, 12000);
+        FloorCalcCaches caches;
+        RidgeCaches(caches);
+        if (!underRoofs) caches.roofFloorId = 20;
+        BeamCalcContext context(f.beam.get(), &f.scene.supports, 0, nullptr, nullptr, nullptr, &caches);
+        BeamRebarCalculator& first = testing::RunSetUpOnly(context);
+        first.ApplyBarRules(-1);
+        int ruled = 0;
+        int bars = 0;
+        for (BarGroup* group : {&first.topMidBars, &first.bottomMidBars}) {
+            for (const BarRun& run : group->runs) {
+                for (const BeamBar* bar : run.bars) {
+                    if (bar == nullptr) continue;
+                    ++bars;
+                    if (bar->joint.length != 0 || (bar->joint.kind & 0x7F) != 0) ++ruled;
+                }
+            }
+        }
+        ASSERT_GT(bars, 0);
+        EXPECT_EQ(ruled, underRoofs ? bars : 0) << underRoofs;
+    }
+}
+
 TEST(CalcRoofs, FloorCachesTakeTheRoofsAndPrepareTheBeamsUnderThem) {
     CalcBeamFixture f;
     f.ColumnAt(0);

@@ -57,6 +57,12 @@ TEST(CalcRoofs, BeamUnderARidgeGetsItsFoldPoint) {
     EXPECT_EQ(centre[1].z, 4000) << "the ridge, in the floor frame";
     EXPECT_LT(centre.front().z, 4000);
     EXPECT_EQ(centre.front().z, centre.back().z);
+    // Where the lines enter the columns, the stretches lie on the roofs too.
+    const SlopeLine& line = context.roofSegments.front();
+    ASSERT_EQ(line.startStretch[0].size(), 2u);
+    ASSERT_EQ(line.endStretch[0].size(), 2u);
+    for (const sys::Point3d& p : line.startStretch[0]) EXPECT_NEAR(p.z, 3300 + 0.1 * (p.x + 1000), 1) << p.x;
+    for (const sys::Point3d& p : line.endStretch[0]) EXPECT_NEAR(p.z, 3300 + 0.1 * (13000 - p.x), 1) << p.x;
     const BeamRebarCalculator& c = *context.calculators.front();
     ASSERT_NE(c.span, nullptr);
     EXPECT_EQ(c.span->topProfile.size(), 3u);
@@ -92,6 +98,31 @@ TEST(CalcRoofs, TopBarsFollowTheRidge) {
         }
     }
     EXPECT_GT(seen, 0);
+}
+
+// Two spans over a column under the ridge: each span slopes, and the calculation runs through
+// the joint at the ridge.
+TEST(CalcRoofs, TwoSpansMeetingUnderTheRidge) {
+    CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.ColumnAt(6000);
+    f.ColumnAt(12000);
+    f.AddSpan(0, 6000);
+    f.AddSpan(6000, 12000);
+    FloorCalcCaches caches;
+    RidgeCaches(caches);
+    BeamCalcContext context(f.beam.get(), &f.scene.supports, 0, nullptr, nullptr, nullptr, &caches);
+    ASSERT_TRUE(context.OverrideMode());
+    ASSERT_EQ(context.calculators.size(), 2u);
+    const BeamRebarCalculator& west = *context.calculators[0];
+    const BeamRebarCalculator& east = *context.calculators[1];
+    ASSERT_GE(west.span->topProfile.size(), 2u);
+    ASSERT_GE(east.span->topProfile.size(), 2u);
+    EXPECT_GT(west.span->topProfile.back().z, west.span->topProfile.front().z) << "rising to the ridge";
+    EXPECT_LT(east.span->topProfile.back().z, east.span->topProfile.front().z) << "falling from it";
+    std::vector<std::unique_ptr<sys::Entity>> bars, rings, groups, fixed;
+    EXPECT_EQ(context.Calculate(&bars, &rings, &groups, &fixed, nullptr, 1, -1), 0);
+    EXPECT_FALSE(bars.empty());
 }
 
 TEST(CalcRoofs, BeamAwayFromTheRoofsKeepsItsLevel) {

@@ -15,6 +15,8 @@
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_options.h"
 #include "plugins/korvath/settings/foundation_settings_file.h"
+#include "plugins/korvath/settings/roof_slab_settings.h"
+#include "plugins/korvath/settings/roof_slab_settings_file.h"
 #include "plugins/korvath/settings/settings_xml_path.h"
 #include "plugins/korvath/supports/support_list.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -31,6 +33,13 @@ constexpr const wchar_t* kFoundationFile = L"基础设置";
 void ReportFoundation(const wchar_t* text)
 {
     if (sys::Application* app = sys::AppInstance()) app->ShowMessage(text, kFoundationFile, MB_OK | MB_ICONWARNING);
+}
+
+constexpr const wchar_t* kRoofSlabFile = L"屋面板设置";
+
+void ReportRoofSlab(const wchar_t* text)
+{
+    if (sys::Application* app = sys::AppInstance()) app->ShowMessage(text, kRoofSlabFile, MB_OK | MB_ICONWARNING);
 }
 
 // The foundation file that the last load found there but could not read: the options in
@@ -90,10 +99,12 @@ void ReloadSettings(const std::wstring* folder)
     // survives into this one.
     ModuleBeamSettings() = BeamSettings();
     FloorBeamSettingsOfModule().Clear();
-    // STUB: the roof settings record is reset and read from 屋面板设置 here once it lands.
+    ModuleRoofSlabSettings() = RoofSlabSettings();
 
     const wchar_t* folderText = folder != nullptr ? folder->c_str() : nullptr;
     LoadBeamSettings(folderText);
+    if (LoadRoofSlabSettings(folderText) == RoofSlabSettingsLoad::kDamaged)
+        ReportRoofSlab(L"屋面板设置文件无法读取，已另存为“屋面板设置.xml.damaged”；屋面板设置取默认值。");
 
     FoundationOptions loaded;
     const std::wstring foundationPath = SettingsXmlPath(kFoundationFile, folderText);
@@ -109,7 +120,8 @@ void ReloadSettings(const std::wstring* folder)
 void SaveSettings()
 {
     SaveBeamSettings();
-    // STUB: the roof settings record is written to 屋面板设置 here once it lands.
+    if (!SettingsXmlPath(kRoofSlabFile, nullptr).empty() && !SaveRoofSlabSettings())
+        ReportRoofSlab(L"屋面板设置保存失败。");
 
     const std::wstring path = SettingsXmlPath(kFoundationFile, nullptr);
     if (path.empty()) return;

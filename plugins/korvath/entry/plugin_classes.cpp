@@ -11,6 +11,7 @@
 #include "plugins/korvath/footing/zrd_rebar_foot.h"
 #include "plugins/korvath/haunch/zrd_spjy.h"
 #include "plugins/korvath/roof/zrd_roof.h"
+#include "plugins/korvath/roof/zrd_roof_rebar.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic_rebar.h"
 #include "plugins/korvath/entry/beam_project_setting_form.h"
@@ -48,7 +49,7 @@ constexpr PluginClass kClasses[] = {
     {"ZrdPileRebar", nullptr},
     {"ZrdShapeBasicRebar", &ZrdShapeBasicRebar::ClassDesc},
     {"ZrdRoofBan", nullptr},
-    {"ZrdRoofRebar", nullptr},
+    {"ZrdRoofRebar", &ZrdRoofRebar::ClassDesc},
     {"ZrdRoofPlate", nullptr},
     {"ZrdSPJY", &ZrdSPJY::ClassDesc},
     // The raft's bars are stored in the model like every other class here, so the class

@@ -1,0 +1,196 @@
+#include "plugins/korvath/roof/zrd_roof_rebar.h"
+
+#include <new>
+
+#include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/write_stream.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr double kTubeRadius = 4.0;
+constexpr double kTubeBend = 8.0;
+constexpr int kTubeSides = 10;
+// More runs than this are not made by the layout: a record that claims more is not read.
+constexpr std::uint32_t kMaxRuns = 100000;
+
+bool IsZero(const sys::Point3d& v) {
+    return v.x == 0.0 && v.y == 0.0 && v.z == 0.0;
+}
+
+bool Same(const sys::Point3d& a, const sys::Point3d& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+} // namespace
+
+const sys::ClassDescriptor ZrdRoofRebar::ClassDesc{"ZrdRoofRebar", &sys::ZrRebar::ClassDesc, &ZrdRoofRebar::Create};
+
+ZrdRoofRebar::ZrdRoofRebar(std::uint64_t owner, const RebarSpecN& specification, std::uint8_t direction,
+                           sys::Color colour)
+    : sys::ZrRebar(owner), directionCode(direction), spec(specification) {
+    SetColor(colour);
+}
+
+ZrdRoofRebar::~ZrdRoofRebar() = default;
+
+sys::HandledObject* ZrdRoofRebar::Create() {
+    return new (std::nothrow) ZrdRoofRebar;
+}
+
+const sys::ClassDescriptor* ZrdRoofRebar::GetClassDesc() const {
+    return &ClassDesc;
+}
+
+void ZrdRoofRebar::CopyInto(ZrdRoofRebar& target) const {
+    sys::Entity::Clone(&target);
+    target.ownerId_ = ownerId_;
+    target.runs = runs;
+    target.barNumber = barNumber;
+    target.directionCode = directionCode;
+    target.spec = spec;
+    target.startLeg = startLeg;
+    target.endLeg = endLeg;
+}
+
+sys::HandledObject* ZrdRoofRebar::Clone(sys::HandledObject* target) const {
+    if (target == this) return target;
+    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdRoofRebar Error !";
+    if (target == nullptr) {
+        target = Create();
+        if (target == nullptr) throw std::bad_alloc();
+    }
+    CopyInto(*static_cast<ZrdRoofRebar*>(target));
+    return target;
+}
+
+bool ZrdRoofRebar::IsEqual(const sys::HandledObject* other) const {
+    if (other == nullptr) return false;
+    if (other == this) return true;
+    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
+    const auto& o = *static_cast<const ZrdRoofRebar*>(other);
+    return ownerId_ == o.ownerId_ && runs == o.runs && barNumber == o.barNumber && directionCode == o.directionCode &&
+           spec == o.spec && Same(startLeg, o.startLeg) && Same(endLeg, o.endLeg);
+}
+
+void ZrdRoofRebar::Write(sys::WriteStream* stream) const {
+    stream->WriteByte(0);
+    spec.Write(*stream);
+    stream->WriteByte(directionCode);
+    stream->WriteUInt32(color_.Value());
+    stream->WriteInt64(static_cast<std::int64_t>(ownerId_));
+    stream->WriteWString(barNumber.c_str());
+    stream->WritePoint3d(startLeg);
+    stream->WritePoint3d(endLeg);
+    stream->WriteVarUInt(static_cast<std::uint32_t>(runs.size()));
+    for (const RoofRebarRun& run : runs) run.Write(*stream);
+}
+
+void ZrdRoofRebar::Read(sys::ReadStream* stream) {
+    stream->ReadByte(); // every version reads alike
+    RebarSpecN readSpec;
+    readSpec.Read(*stream);
+    const std::uint8_t direction = stream->ReadByte();
+    const std::uint32_t colour = stream->ReadUInt32();
+    const std::uint64_t owner = static_cast<std::uint64_t>(stream->ReadInt64());
+    std::wstring number;
+    stream->ReadWString(number);
+    const sys::Point3d start = stream->ReadPoint3d();
+    const sys::Point3d end = stream->ReadPoint3d();
+    const std::uint32_t n = stream->ReadVarUInt();
+    if (n > kMaxRuns) throw "err";
+    std::vector<RoofRebarRun> readRuns;
+    for (std::uint32_t i = 0; i < n; ++i) {
+        RoofRebarRun run;
+        run.Read(*stream);
+        readRuns.push_back(std::move(run));
+    }
+    spec = readSpec;
+    directionCode = direction;
+    color_ = sys::Color(colour);
+    ownerId_ = owner;
+    barNumber = std::move(number);
+    startLeg = start;
+    endLeg = end;
+    runs = std::move(readRuns);
+}
+
+std::vector<sys::Point3d> ZrdRoofRebar::BarWithLegs(const RoofRebarRun& run, int i) const {
+    std::vector<sys::Point3d> bar = run.BarPoints(i);
+    if (!IsZero(startLeg)) bar.insert(bar.begin(), bar.front().Add(startLeg));
+    if (!IsZero(endLeg)) bar.push_back(bar.back().Add(endLeg));
+    return bar;
+}
+
+void ZrdRoofRebar::WorldDraw(sys::WorldDraw* draw, int) {
+    if (draw == nullptr) return;
+    for (const RoofRebarRun& run : runs) {
+        if (run.IsVarying()) {
+            for (int i = 0; i < run.count; ++i) {
+                const std::vector<sys::Point3d> bar = BarWithLegs(run, i);
+                draw->DrawTube(kTubeRadius, kTubeBend, bar.data(), static_cast<int>(bar.size()), kTubeSides, false);
+            }
+            continue;
+        }
+        const std::vector<sys::Point3d> bar = BarWithLegs(run, 0);
+        const double s = run.ownSpacing != 0 ? run.ownSpacing : spec.number;
+        for (int i = 0; i < run.count; ++i) {
+            draw->PushMatrix();
+            draw->TranslateBy(run.stepDirection.Multiply(s * i));
+            draw->DrawTube(kTubeRadius, kTubeBend, bar.data(), static_cast<int>(bar.size()), kTubeSides, false);
+            draw->PopMatrix();
+        }
+    }
+}
+
+void ZrdRoofRebar::DrawPlan(sys::WorldDraw* draw) const {
+    if (draw == nullptr) return;
+    const double s = spec.number;
+    for (const RoofRebarRun& run : runs) {
+        if (run.IsVarying()) {
+            for (int i = 0; i < run.count; ++i) {
+                std::vector<sys::Point2d> plan;
+                for (const sys::Point3d& p : run.BarPoints(i)) plan.emplace_back(p.x, p.y);
+                draw->DrawPolyline(plan.data(), static_cast<int>(plan.size()), 1.0, true);
+            }
+            continue;
+        }
+        std::vector<sys::Point2d> plan;
+        for (const sys::Point3d& p : run.BarPoints(0)) plan.emplace_back(p.x, p.y);
+        for (int i = 0; i < run.count; ++i) {
+            const sys::Point3d step = run.stepDirection.Multiply(s * i);
+            draw->PushMatrix();
+            draw->Translate(step.x, step.y, 0.0);
+            draw->DrawPolyline(plan.data(), static_cast<int>(plan.size()), 1.0, true);
+            draw->PopMatrix();
+        }
+    }
+}
+
+sys::GradeDiameter* ZrdRoofRebar::GetGradeDiameter(sys::GradeDiameter* out) const {
+    if (out == nullptr) return out;
+    if (runs.empty()) {
+        *out = sys::GradeDiameter();
+        return out;
+    }
+    *out = sys::GradeDiameter(spec.spec.grade == 0 ? 1 : spec.spec.grade, spec.spec.DiameterMm());
+    return out;
+}
+
+int ZrdRoofRebar::GetCount(std::uint16_t* multiplier, int) const {
+    if (multiplier != nullptr) *multiplier = 1;
+    std::uint16_t total = 0;
+    for (const RoofRebarRun& run : runs) total = static_cast<std::uint16_t>(total + run.count);
+    return total;
+}
+
+void ZrdRoofRebar::AppendDescription(std::wstring* text) const {
+    if (text == nullptr) return;
+    *text += barNumber;
+    *text += (directionCode & 1) != 0 ? L"Y向" : L"X向";
+}
+
+} // namespace korvath

@@ -10,6 +10,7 @@
 #include "plugins/korvath/footing/zrd_foot.h"
 #include "plugins/korvath/footing/zrd_rebar_foot.h"
 #include "plugins/korvath/haunch/zrd_spjy.h"
+#include "plugins/korvath/roof/cover_rebar_entity.h"
 #include "plugins/korvath/roof/zrd_roof.h"
 #include "plugins/korvath/roof/zrd_roof_rebar.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic.h"
@@ -38,8 +39,8 @@ constexpr PluginClass kClasses[] = {
     {"ZrdRoof", &ZrdRoof::ClassDesc},
     {"ZrdRoofDiJin", nullptr},
     {"ZrdCover", nullptr},
-    {"ZrdCoverRebar", nullptr},
-    {"ZrdCoverRebarNew", nullptr},
+    {"ZrdCoverRebar", &ZrdCoverRebar::ClassDesc},
+    {"ZrdCoverRebarNew", &ZrdCoverRebarNew::ClassDesc},
     // The settings pages are added here.
     {"ZrdGroupRing", &ZrdGroupRing::ClassDesc},
     {"ZrdGroupRebar", &ZrdGroupRebar::ClassDesc},

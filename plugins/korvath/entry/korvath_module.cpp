@@ -9,6 +9,7 @@
 #include "plugins/korvath/entry/published_variables.h"
 #include "plugins/korvath/entry/ribbon_items.h"
 #include "plugins/korvath/haunch/haunch_support_cache.h"
+#include "plugins/korvath/roof/roof_member_cache.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/floor_beam_settings.h"
 #include "plugins/korvath/settings/beam_settings_file.h"
@@ -89,6 +90,8 @@ void DropModuleCaches()
     // members per floor and the rebar-group geometry are emptied here, in that order, as each
     // of them lands with its code; the haunch cache comes last.
     ClearFloorCalcCaches();
+    ClearRoofMemberCache();
+    ClearRoofFaceCache();
     ResetSupportCache();
 }
 

@@ -150,8 +150,12 @@ bool TrimAlongBeams(RoofBarList& list, std::size_t& i, const RoofTrimInput& inpu
 } // namespace
 
 RoofBeamSegment::RoofBeamSegment(const sys::Point2d& a, const sys::Point2d& b, double width)
-    : start(a), end(b), direction(b.Subtract(a).Normalized()), length(b.Subtract(a).Length()), halfWidth(width / 2),
-      box(a, b) {
+    : start(a), end(b), direction(b.Subtract(a).Normalized()), length(b.Subtract(a).Length()), halfWidth(width / 2) {
+    UpdateBox();
+}
+
+void RoofBeamSegment::UpdateBox() {
+    box = sys::Bound2d(start, end);
     box.min.x -= halfWidth;
     box.min.y -= halfWidth;
     box.max.x += halfWidth;
@@ -161,6 +165,11 @@ RoofBeamSegment::RoofBeamSegment(const sys::Point2d& a, const sys::Point2d& b, d
 void RoofBeamStrip::Add(const RoofBeamSegment& segment) {
     segments.push_back(segment);
     bound.ExtendBox(segment.box);
+}
+
+void RoofBeamStrip::UpdateBound() {
+    bound = sys::Bound2d();
+    for (const RoofBeamSegment& s : segments) bound.ExtendBox(s.box);
 }
 
 bool IsPointOverSegment(const RoofBeamSegment& d, const sys::Point2d& p) {

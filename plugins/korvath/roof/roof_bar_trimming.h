@@ -24,6 +24,8 @@ struct RoofBeamSegment {
     sys::Bound2d box;
 
     RoofBeamSegment(const sys::Point2d& a, const sys::Point2d& b, double width);
+    // The box of start and end, inflated by the half width.
+    void UpdateBox();
 };
 
 // The segments of one beam, with their common bound.
@@ -31,6 +33,8 @@ struct RoofBeamStrip {
     std::vector<RoofBeamSegment> segments;
     sys::Bound2d bound;
     void Add(const RoofBeamSegment& segment);
+    // The union of the segments' boxes.
+    void UpdateBound();
 };
 
 // A layer plane of the vertices' plane index: its normal and polygon.

@@ -12,6 +12,7 @@
 #include "plugins/korvath/haunch/zrd_spjy.h"
 #include "plugins/korvath/roof/cover_rebar_entity.h"
 #include "plugins/korvath/roof/zrd_roof.h"
+#include "plugins/korvath/roof/zrd_roof_ban.h"
 #include "plugins/korvath/roof/zrd_roof_rebar.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic_rebar.h"
@@ -49,7 +50,7 @@ constexpr PluginClass kClasses[] = {
     {"ZrdPileRectRebar", nullptr},
     {"ZrdPileRebar", nullptr},
     {"ZrdShapeBasicRebar", &ZrdShapeBasicRebar::ClassDesc},
-    {"ZrdRoofBan", nullptr},
+    {"ZrdRoofBan", &ZrdRoofBan::ClassDesc},
     {"ZrdRoofRebar", &ZrdRoofRebar::ClassDesc},
     {"ZrdRoofPlate", nullptr},
     {"ZrdSPJY", &ZrdSPJY::ClassDesc},

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "plugins/korvath/common/tests/host_doubles.h"
+#include "plugins/korvath/roof/lay_roof_slab_top_bars.h"
+#include "plugins/korvath/roof/zrd_roof_ban.h"
+#include "plugins/korvath/settings/roof_slab_settings.h"
+#include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/stream/file_stream.h"
+
+namespace korvath {
+namespace {
+
+std::vector<sys::Point3d> Square(double size, double z = 3000) {
+    return {{0, 0, z}, {size, 0, z}, {size, size, z}, {0, size, z}};
+}
+
+TEST(ZrdRoofBan, BarAngleFollowsTheLowestEdge) {
+    EXPECT_EQ(RoofBarAngle({{0, 0, 3000}, {6000, 0, 3000}, {6000, 3000, 3300}, {0, 3000, 3300}}), 0);
+    const double c = std::cos(150 * 3.14159265358979 / 180);
+    const double s = std::sin(150 * 3.14159265358979 / 180);
+    EXPECT_EQ(RoofBarAngle({{0, 0, 3000}, {6000 * c, 6000 * s, 3000}, {6000 * c - 3000 * s, 6000 * s + 3000 * c, 3300},
+                            {-3000 * s, 3000 * c, 3300}}),
+              150);
+    // A flat square whose chosen edge runs along y.
+    EXPECT_EQ(RoofBarAngle({{0, 0, 3000}, {0, 3000, 3000}, {-10, 3000, 3000}, {-10, 0, 3000}}), 0);
+}
+
+TEST(ZrdRoofBan, PropertyEditsAndLock) {
+    ZrdRoofBan slab(RoofSlabBarSet{}, Square(3000));
+    const auto set = [&](const wchar_t* name, const wchar_t* text) {
+        sys::Variant v = sys::Variant::FromString(text);
+        const bool applied = slab.SetProperty(name, &v);
+        return std::pair<bool, std::wstring>(applied, v.GetString() != nullptr ? v.GetString() : L"");
+    };
+    EXPECT_EQ(set(L"布筋角度", L"200").second, L"180");
+    EXPECT_EQ(set(L"布筋角度", L"-5").second, L"0");
+    EXPECT_EQ(set(L"布筋角度", L"45.7").second, L"45");
+    EXPECT_EQ(slab.barAngle, 45);
+    EXPECT_EQ(set(L"X向", L"C10@150").second, L"C10@150");
+    EXPECT_EQ(set(L"Y向", L"nonsense").second, L"");
+    EXPECT_TRUE(slab.barSettings.yBars.IsEmpty());
+    EXPECT_TRUE(set(L"锁定状态", L"锁定").first);
+    EXPECT_FALSE(set(L"编号", L"B9").first);
+    EXPECT_FALSE(set(L"X向", L"C8@100").first);
+    EXPECT_TRUE(set(L"锁定状态", L"未锁定").first);
+    EXPECT_EQ(slab.locked, 0);
+}
+
+TEST(ZrdRoofBan, RecordAndOlderVersions) {
+    ZrdRoofBan slab(RoofSlabBarSet{}, Square(3000));
+    slab.SetLayer(3);
+    slab.rebarIds = {7, 9};
+    slab.locked = 1;
+    sys::FileStream s;
+    slab.Write(&s);
+    s.Seek(0);
+    ZrdRoofBan back;
+    back.Read(&s);
+    EXPECT_TRUE(back.IsEqual(&slab));
+
+    // Version 0: no layer and no lock byte, a colour dropped, the settings in the older form.
+    sys::FileStream old;
+    old.WriteByte(0);
+    old.WriteByte(30);
+    old.WriteUInt32(0x123456);
+    old.WriteVarUInt(0);
+    old.WriteWString(L"B2");
+    old.WriteUInt16(120);
+    RebarSpecN{RebarSpec{3, 10}, 180}.Write(old);
+    RebarSpecN{RebarSpec{3, 10}, 180}.Write(old);
+    old.WriteVarUInt(0);
+    old.Seek(0);
+    ZrdRoofBan zero;
+    zero.Read(&old);
+    EXPECT_EQ(zero.Layer(), 1);
+    EXPECT_EQ(zero.locked, 0);
+    EXPECT_EQ(zero.barAngle, 30);
+    EXPECT_EQ(zero.barSettings.xBars.spacing, 180);
+
+    std::unique_ptr<sys::HandledObject> copy(slab.Clone(nullptr));
+    EXPECT_TRUE(copy->IsEqual(&slab));
+    sys::Entity other;
+    EXPECT_THROW(slab.Clone(&other), const char*);
+}
+
+TEST(ZrdRoofBan, KeyOneIsAbsolute) {
+    testing::HostFixture host;
+    host.floor.bottomElevation = 3000;
+    ZrdRoofBan slab(RoofSlabBarSet{}, {{0, 0, 3000}, {3000, 0, 3000}, {3000, 3000, 3300}, {0, 3000, 3300}});
+    slab.SetBlockHandle(10);
+    std::int32_t levels[2] = {};
+    ASSERT_TRUE(slab.GetProperty(1, levels));
+    EXPECT_EQ(levels[0], 6300);
+    EXPECT_EQ(levels[1], 6000);
+}
+
+TEST(LayRoofSlabTopBars, FlatSlabGetsItsStationsAndSetBackEnds) {
+    testing::HostFixture host;
+    ZrdRoofBan slab(RoofSlabBarSet{}, Square(3000));
+    const RoofLayerPlane layer = TopBarLayer(slab, 20);
+    ASSERT_EQ(layer.polygon.size(), 4u);
+    EXPECT_DOUBLE_EQ(layer.polygon[0].z, 2980);
+    const RoofSlabProjectSettings settings;
+    const RoofBarList x = LayTopBarLines(slab, layer, {1, 0}, 0, settings);
+    ASSERT_EQ(x.lines.size(), 15u) << "C8@200 across 3000, S/2 from the edges";
+    const RoofBarLine& first = *x.lines.front();
+    EXPECT_NEAR(first.First().y, 100, 1e-6);
+    EXPECT_NEAR(std::min(first.First().x, first.Last().x), 25, 1e-6) << "the end inset";
+    EXPECT_NEAR(std::max(first.First().x, first.Last().x), 2975, 1e-6);
+    EXPECT_EQ(first.startHook.z, -120) << "15 d of a C8 straight down";
+    const RoofBarList y = LayTopBarLines(slab, layer, {1, 0}, 1, settings);
+    EXPECT_EQ(y.lines.size(), 20u) << "C8@150: avail 2850, 19 gaps";
+}
+
+} // namespace
+} // namespace korvath
+
+#include "plugins/korvath/commands/draw/tests/draw_host.h"
+#include "plugins/korvath/roof/roof_member_cache.h"
+#include "plugins/korvath/roof/zrd_roof_rebar.h"
+
+namespace korvath {
+namespace {
+
+TEST(ZrdRoofBan, ComputesItsBarsIntoEntitiesOfTheFloor) {
+    drawtest::DrawHost host;
+    ZrdRoofBan slab(RoofSlabBarSet{}, Square(3000));
+    host.database.Place(&slab, host.database.floor);
+    ClearRoofMemberCache();
+    slab.ComputeRebar(&host.database, nullptr, nullptr, 5);
+    ASSERT_EQ(slab.rebarIds.size(), 2u) << "one entity a direction";
+    const auto bars = host.database.Stored<ZrdRoofRebar>();
+    ASSERT_EQ(bars.size(), 2u);
+    std::uint16_t multiplier = 0;
+    EXPECT_EQ(bars[0]->GetCount(&multiplier, 0), 15);
+    EXPECT_EQ(bars[1]->GetCount(&multiplier, 0), 20);
+    EXPECT_EQ(bars[0]->OwnerId(), slab.Handle());
+    std::wstring text;
+    bars[1]->AppendDescription(&text);
+    EXPECT_EQ(text, L"1#Y向");
+    // A second calculation replaces the bars; a locked member keeps them.
+    slab.ComputeRebar(&host.database, nullptr, nullptr, 6);
+    EXPECT_EQ(slab.rebarIds.size(), 2u);
+    const std::vector<std::uint64_t> kept = slab.rebarIds;
+    slab.SetLocked(true);
+    slab.ComputeRebar(&host.database, nullptr, nullptr, 7);
+    EXPECT_EQ(slab.rebarIds, kept);
+    ClearRoofMemberCache();
+}
+
+} // namespace
+} // namespace korvath

@@ -45,6 +45,11 @@ public:
     bool SetProperty(const wchar_t* name, sys::Variant* value) override;
     void TransformBy(const sys::Matrix44& matrix) override;
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // The layout drawing (排布图), for a draw-option record {word, flags} holding both 0x1000
+    // and 0x4000: every bar entity's layout with the member's name.
+    void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
+    void DrawLayout(sys::WorldDraw* draw, std::uint32_t flags);
+    static constexpr std::uint32_t kLayoutFlags = 0x1000 | 0x4000;
     int Layer() const override;
 
     void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,

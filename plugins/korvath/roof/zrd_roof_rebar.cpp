@@ -1,6 +1,8 @@
 #include "plugins/korvath/roof/zrd_roof_rebar.h"
 
+#include <cmath>
 #include <new>
+#include <string>
 
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/grade_diameter.h"
@@ -168,6 +170,58 @@ void ZrdRoofRebar::DrawPlan(sys::WorldDraw* draw) const {
             draw->PopMatrix();
         }
     }
+}
+
+void ZrdRoofRebar::DrawLayout(sys::WorldDraw* draw, const std::wstring& ownerLabel) const {
+    if (draw == nullptr || runs.empty()) return;
+    const RoofRebarRun& run = runs.size() > 1 ? runs[runs.size() / 2] : runs.front();
+    const std::vector<sys::Point3d> p = run.BarPoints(0);
+    if (p.size() < 2) return;
+    const std::vector<RoofSegmentLength> lengths = run.SegmentLengths();
+    const sys::Point2d first(p.front().x, p.front().y);
+    const sys::Point2d last(p.back().x, p.back().y);
+    const sys::Point2d dir = last.Subtract(first).Normalized();
+    const sys::Point2d perp = dir.Perpendicular();
+    const float angle = static_cast<float>(std::atan2(dir.y, dir.x));
+    for (std::size_t k = 0; k + 1 < p.size() && k < lengths.size(); ++k) {
+        std::wstring text;
+        if (lengths[k].kind == 2) {
+            text = std::to_wstring(lengths[k].value >> 32) + L"~" + std::to_wstring(lengths[k].value & 0xFFFFFFFFu);
+        } else {
+            text = std::to_wstring(lengths[k].value);
+        }
+        const sys::Point2d mid = sys::Point2d((p[k].x + p[k + 1].x) / 2, (p[k].y + p[k + 1].y) / 2).Add(perp.Multiply(50));
+        draw->DrawText(sys::Point3d(mid.x, mid.y, 0), text.c_str(), 200.0f, angle, 1, 0.7f);
+    }
+    std::vector<sys::Point2d> shape;
+    const auto leg = [&](const sys::Point3d& vector, const sys::Point2d& at, double turn, bool start) {
+        if (IsZero(vector)) return;
+        const int l = static_cast<int>(vector.Length());
+        sys::Point2d q;
+        sys::Point2d t;
+        if (std::hypot(vector.x, vector.y) >= 2) {
+            q = at.Add(dir.Rotated(turn).Multiply(l));
+            t = start ? at.Subtract(q).Normalized() : q.Subtract(at).Normalized();
+        } else {
+            q = at.Add(perp.Multiply(l));
+            t = start ? q.Subtract(at).Normalized() : at.Subtract(q).Normalized();
+        }
+        const sys::Point2d mid = sys::Point2d((q.x + at.x) / 2, (q.y + at.y) / 2).Add(t.Perpendicular().Multiply(20));
+        draw->DrawText(sys::Point3d(mid.x, mid.y, 0), std::to_wstring(l).c_str(), 150.0f,
+                       static_cast<float>(std::atan2(t.y, t.x)), 1, 0.7f);
+        shape.push_back(q);
+    };
+    leg(startLeg, first, -3 * 3.14159265358979 / 4, true);
+    shape.push_back(first);
+    shape.push_back(last);
+    leg(endLeg, last, -3.14159265358979 / 4, false);
+    draw->DrawPolyline(shape.data(), static_cast<int>(shape.size()), 20.0, false);
+    std::wstring label = ownerLabel + L" " + barNumber + ((directionCode & 1) != 0 ? L"Y向" : L"X向") + L" ";
+    std::uint16_t multiplier = 1;
+    label += std::to_wstring(GetCount(&multiplier, 0));
+    spec.AppendSpacingText(label, true);
+    const sys::Point2d at = sys::Point2d((first.x + last.x) / 2, (first.y + last.y) / 2).Subtract(perp.Multiply(50));
+    draw->DrawText(sys::Point3d(at.x, at.y, 0), label.c_str(), 200.0f, angle, 9, 0.7f);
 }
 
 sys::GradeDiameter* ZrdRoofRebar::GetGradeDiameter(sys::GradeDiameter* out) const {

@@ -53,6 +53,9 @@ public:
     void AddRun(const RoofRebarRun& run) { runs.push_back(run); }
     // The bars in plan, each a closed polyline of width 1.
     void DrawPlan(sys::WorldDraw* draw) const;
+    // The layout drawing (排布图): the middle run's first bar with its segment lengths, its
+    // legs and the label "<owner label> <number><X向|Y向> <count><spec>".
+    void DrawLayout(sys::WorldDraw* draw, const std::wstring& ownerLabel) const;
     // Bar i of a run with its legs.
     std::vector<sys::Point3d> BarWithLegs(const RoofRebarRun& run, int i) const;
 

@@ -120,6 +120,8 @@ TEST(LayRoofSlabTopBars, FlatSlabGetsItsStationsAndSetBackEnds) {
 } // namespace korvath
 
 #include "plugins/korvath/commands/draw/tests/draw_host.h"
+#include "plugins/korvath/common/display_toggles.h"
+#include "tolvek/sys/draw/tests/recording_sink.h"
 #include "plugins/korvath/roof/roof_member_cache.h"
 #include "plugins/korvath/roof/zrd_roof_rebar.h"
 
@@ -142,6 +144,23 @@ TEST(ZrdRoofBan, ComputesItsBarsIntoEntitiesOfTheFloor) {
     std::wstring text;
     bars[1]->AppendDescription(&text);
     EXPECT_EQ(text, L"1#Y向");
+    // The layout drawing: refused for the record {1, 0xF}, drawn for 0x1000 with 0x4000, and
+    // shown in plan by the toggle "屋面板面筋/排布图".
+    const auto texts = [&](std::uint32_t flags) {
+        ::drawtest::RecordingSink sink;
+        std::uint32_t record[2] = {1, flags};
+        slab.DrawInPenColor(&sink, record);
+        return sink.CallsOf("DrawText").size();
+    };
+    EXPECT_EQ(texts(0xF), 0u);
+    EXPECT_EQ(texts(0x1000), 0u);
+    // Per entity: one segment length, two leg lengths and the label.
+    EXPECT_EQ(texts(0x5000), 8u);
+    ModuleDisplayToggles().roofTopLayout = 1;
+    ::drawtest::RecordingSink plan;
+    slab.WorldDraw(&plan, 0);
+    ModuleDisplayToggles().roofTopLayout = 0;
+    EXPECT_EQ(plan.CallsOf("DrawText").size(), 8u);
     // A second calculation replaces the bars; a locked member keeps them.
     slab.ComputeRebar(&host.database, nullptr, nullptr, 6);
     EXPECT_EQ(slab.rebarIds.size(), 2u);

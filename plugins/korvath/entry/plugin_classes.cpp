@@ -11,6 +11,7 @@
 #include "plugins/korvath/footing/zrd_rebar_foot.h"
 #include "plugins/korvath/haunch/zrd_spjy.h"
 #include "plugins/korvath/roof/cover_rebar_entity.h"
+#include "plugins/korvath/roof/zrd_cover.h"
 #include "plugins/korvath/roof/zrd_roof.h"
 #include "plugins/korvath/roof/zrd_roof_ban.h"
 #include "plugins/korvath/roof/zrd_roof_rebar.h"
@@ -39,7 +40,7 @@ constexpr PluginClass kClasses[] = {
     {"ZrdShapeBasic", &ZrdShapeBasic::ClassDesc},
     {"ZrdRoof", &ZrdRoof::ClassDesc},
     {"ZrdRoofDiJin", nullptr},
-    {"ZrdCover", nullptr},
+    {"ZrdCover", &ZrdCover::ClassDesc},
     {"ZrdCoverRebar", &ZrdCoverRebar::ClassDesc},
     {"ZrdCoverRebarNew", &ZrdCoverRebarNew::ClassDesc},
     // The settings pages are added here.

@@ -11,8 +11,7 @@
 #include "fuzz/record_round_trip.h"
 #include "plugins/korvath/roof/cover_rebar_entity.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > (1u << 20)) return 0;
     fuzz::CheckRecordRoundTrip<korvath::ZrdCoverRebarNew>("cover_rebar_record_fuzz", data, size);
     fuzz::CheckRecordRoundTrip<korvath::ZrdCoverRebar>("cover_rebar_record_fuzz", data, size);

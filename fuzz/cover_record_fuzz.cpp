@@ -10,8 +10,7 @@
 #include "fuzz/record_round_trip.h"
 #include "plugins/korvath/roof/zrd_cover.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > (1u << 20)) return 0;
     fuzz::CheckRecordRoundTrip<korvath::ZrdCover>("cover_record_fuzz", data, size);
     return 0;

@@ -10,8 +10,7 @@
 #include "fuzz/record_round_trip.h"
 #include "plugins/korvath/roof/zrd_roof_rebar.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > (1u << 20)) return 0;
     fuzz::CheckRecordRoundTrip<korvath::ZrdRoofRebar>("roof_rebar_record_fuzz", data, size);
     return 0;

@@ -38,10 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string saved = Scratch().File("saved.xml");
     const std::string again = Scratch().File("again.xml");
     std::remove((input + ".damaged").c_str());
-    if (!fuzz::ScratchFolder::Put(input, data, size)) fuzz::Fail("roof_slab_settings_fuzz", "no scratch file");
+    if (!fuzz::ScratchFolder::Put(input, data, size))
+        fuzz::Fail("roof_slab_settings_fuzz", "no scratch file");
 
     RoofSlabSettings settings;
-    const RoofSlabSettingsLoad load = korvath::LoadRoofSlabSettingsFile(fuzz::ScratchFolder::Wide(input), &settings);
+    const RoofSlabSettingsLoad load =
+        korvath::LoadRoofSlabSettingsFile(fuzz::ScratchFolder::Wide(input), &settings);
     if (load == RoofSlabSettingsLoad::kDamaged) {
         if (Bytes(input + ".damaged") != Bytes(input))
             fuzz::Fail("roof_slab_settings_fuzz", "the file kept aside is not the file");
@@ -51,10 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!korvath::SaveRoofSlabSettingsFile(fuzz::ScratchFolder::Wide(saved), settings))
         fuzz::Fail("roof_slab_settings_fuzz", "read settings do not save");
     RoofSlabSettings back;
-    if (korvath::LoadRoofSlabSettingsFile(fuzz::ScratchFolder::Wide(saved), &back) != RoofSlabSettingsLoad::kLoaded)
+    if (korvath::LoadRoofSlabSettingsFile(fuzz::ScratchFolder::Wide(saved), &back) !=
+        RoofSlabSettingsLoad::kLoaded)
         fuzz::Fail("roof_slab_settings_fuzz", "the saved file does not read back");
     if (!korvath::SaveRoofSlabSettingsFile(fuzz::ScratchFolder::Wide(again), back))
         fuzz::Fail("roof_slab_settings_fuzz", "read-back settings do not save");
-    if (Bytes(saved) != Bytes(again)) fuzz::Fail("roof_slab_settings_fuzz", "the settings do not read back as saved");
+    if (Bytes(saved) != Bytes(again))
+        fuzz::Fail("roof_slab_settings_fuzz", "the settings do not read back as saved");
     return 0;
 }

@@ -12,7 +12,7 @@ class Entity;
 namespace korvath {
 
 // ZrdFoucs::ContinuesBeamAt of a beam entity; false for any other entity.
-bool BeamContinuesAt(const sys::Entity& beam, const sys::Point2d& endPoint, const sys::Line2d& line, int width,
-                     int spanIndex);
+bool BeamContinuesAt(const sys::Entity& beam, const sys::Point2d& endPoint, const sys::Line2d& line,
+                     int width, int spanIndex);
 
 } // namespace korvath

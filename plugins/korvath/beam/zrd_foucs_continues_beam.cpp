@@ -67,8 +67,8 @@ bool ZrdFoucs::ContinuesBeamAt(const sys::Point2d& endPoint, const sys::Line2d& 
 
 namespace korvath {
 
-bool BeamContinuesAt(const sys::Entity& beam, const sys::Point2d& endPoint, const sys::Line2d& line, int width,
-                     int spanIndex) {
+bool BeamContinuesAt(const sys::Entity& beam, const sys::Point2d& endPoint, const sys::Line2d& line,
+                     int width, int spanIndex) {
     if (!beam.IsKindOf(&ZrdFoucs::ClassDesc)) return false;
     return static_cast<const ZrdFoucs&>(beam).ContinuesBeamAt(endPoint, line, width, spanIndex);
 }

@@ -21,7 +21,8 @@ constexpr int kUnderRoofs = 3;
 
 void LiftOnto(const PlaneFace& plane, SlopeLine& line) {
     for (std::vector<sys::Point3d>& polyline : line.lines)
-        for (sys::Point3d& p : polyline) plane.PlaneHeightAt(p);
+        for (sys::Point3d& p : polyline)
+            plane.PlaneHeightAt(p);
 }
 
 // The plane of a run's top at its start (or end): through the first (last) two points of
@@ -57,7 +58,8 @@ void BeamCalcContext::FitSegmentsToRoofs() {
     beam->shapeMode = static_cast<std::uint8_t>(beam->shapeMode & ~ZrdFoucs::kShapeTopProfile);
     overrideFlag = 0;
     roofSegments.clear();
-    for (auto& c : calculators) c->AddBeamLines(false);
+    for (auto& c : calculators)
+        c->AddBeamLines(false);
 
     // Every run draped over the roofs; noted: the first and the last lying under them.
     std::vector<int> classes(roofSegments.size(), 0);
@@ -116,7 +118,8 @@ void BeamCalcContext::FillLevels() {
     for (std::size_t i = 0; i < calculators.size(); ++i) {
         BeamRebarCalculator& c = *calculators[i];
         c.BuildTopProfile();
-        if (c.span != nullptr && !roofSpanFlag && c.span->topProfile.size() != 2 && !c.span->topProfile.empty())
+        if (c.span != nullptr && !roofSpanFlag && c.span->topProfile.size() != 2 &&
+            !c.span->topProfile.empty())
             roofSpanFlag = true;
         if (c.topLevels.empty()) continue;
         if (firstNoted < 0) firstNoted = static_cast<int>(i);
@@ -125,7 +128,8 @@ void BeamCalcContext::FillLevels() {
     if (firstNoted < 0) return;
     const int startLevel = calculators[static_cast<std::size_t>(firstNoted)]->topLevels.front();
     const int endLevel = calculators[static_cast<std::size_t>(lastNoted)]->topLevels.back();
-    for (int i = 0; i < firstNoted; ++i) calculators[static_cast<std::size_t>(i)]->MakeFlatTopFaces(startLevel);
+    for (int i = 0; i < firstNoted; ++i)
+        calculators[static_cast<std::size_t>(i)]->MakeFlatTopFaces(startLevel);
     for (std::size_t i = static_cast<std::size_t>(lastNoted) + 1; i < calculators.size(); ++i)
         calculators[i]->MakeFlatTopFaces(endLevel);
 }

@@ -20,7 +20,8 @@ constexpr int kTubeSides = 10;
 // Lengths within this count as equal; steps within it as the same step.
 constexpr int kLengthTolerance = 5;
 
-bool SameBars(const std::vector<std::vector<sys::Point3d>>& a, const std::vector<std::vector<sys::Point3d>>& b) {
+bool SameBars(const std::vector<std::vector<sys::Point3d>>& a,
+              const std::vector<std::vector<sys::Point3d>>& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (a[i].size() != b[i].size()) return false;
@@ -33,8 +34,9 @@ bool SameBars(const std::vector<std::vector<sys::Point3d>>& a, const std::vector
     return true;
 }
 
-template <class T> sys::HandledObject* CloneAs(const CoverRebarEntity& self, sys::HandledObject* target,
-                                               const char* error, auto copy) {
+template <class T>
+sys::HandledObject* CloneAs(const CoverRebarEntity& self, sys::HandledObject* target, const char* error,
+                            auto copy) {
     if (target == &self) return target;
     if (target != nullptr && !target->IsKindOf(&T::ClassDesc)) throw error;
     if (target == nullptr) {
@@ -88,7 +90,8 @@ void CoverRebarEntity::Write(sys::WriteStream* stream) const {
     stream->WriteVarUInt(static_cast<std::uint32_t>(bars.size()));
     for (const std::vector<sys::Point3d>& bar : bars) {
         stream->WriteVarUInt(static_cast<std::uint32_t>(bar.size()));
-        for (const sys::Point3d& p : bar) stream->WritePoint3d(p);
+        for (const sys::Point3d& p : bar)
+            stream->WritePoint3d(p);
     }
 }
 
@@ -108,7 +111,8 @@ void CoverRebarEntity::Read(sys::ReadStream* stream) {
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::uint32_t points = stream->ReadVarUInt();
         std::vector<sys::Point3d> bar;
-        for (std::uint32_t k = 0; k < points; ++k) bar.push_back(stream->ReadPoint3d());
+        for (std::uint32_t k = 0; k < points; ++k)
+            bar.push_back(stream->ReadPoint3d());
         readBars.push_back(std::move(bar));
     }
     spec = readSpec;
@@ -127,7 +131,8 @@ void CoverRebarEntity::WorldDraw(sys::WorldDraw* draw, int) {
         points.push_back(bar.front().Subtract(sys::Point3d(0, 0, leftHook)));
         points.insert(points.end(), bar.begin(), bar.end());
         points.push_back(bar.back().Subtract(sys::Point3d(0, 0, rightHook)));
-        draw->DrawTube(kTubeRadius, kTubeBend, points.data(), static_cast<int>(points.size()), kTubeSides, false);
+        draw->DrawTube(kTubeRadius, kTubeBend, points.data(), static_cast<int>(points.size()), kTubeSides,
+                       false);
     }
 }
 
@@ -135,14 +140,16 @@ void CoverRebarEntity::DrawPlanLines(sys::WorldDraw* draw) const {
     if (draw == nullptr) return;
     for (const std::vector<sys::Point3d>& bar : bars) {
         if (bar.empty()) continue;
-        draw->DrawLine2d(sys::Point2d(bar.front().x, bar.front().y), sys::Point2d(bar.back().x, bar.back().y));
+        draw->DrawLine2d(sys::Point2d(bar.front().x, bar.front().y),
+                         sys::Point2d(bar.back().x, bar.back().y));
     }
 }
 
 sys::GradeDiameter* CoverRebarEntity::GetGradeDiameter(sys::GradeDiameter* out) const {
     if (out == nullptr) return out;
-    *out = bars.empty() ? sys::GradeDiameter()
-                        : sys::GradeDiameter(spec.spec.grade == 0 ? 1 : spec.spec.grade, spec.spec.DiameterMm());
+    *out = bars.empty()
+               ? sys::GradeDiameter()
+               : sys::GradeDiameter(spec.spec.grade == 0 ? 1 : spec.spec.grade, spec.spec.DiameterMm());
     return out;
 }
 
@@ -157,7 +164,8 @@ void CoverRebarEntity::AppendDescription(std::wstring* text) const {
 
 const sys::ClassDescriptor ZrdCoverRebarNew::ClassDesc{"ZrdCoverRebarNew", &sys::ZrRebar::ClassDesc,
                                                        &ZrdCoverRebarNew::Create};
-const sys::ClassDescriptor ZrdCoverRebar::ClassDesc{"ZrdCoverRebar", &sys::ZrRebar::ClassDesc, &ZrdCoverRebar::Create};
+const sys::ClassDescriptor ZrdCoverRebar::ClassDesc{"ZrdCoverRebar", &sys::ZrRebar::ClassDesc,
+                                                    &ZrdCoverRebar::Create};
 
 ZrdCoverRebarNew::ZrdCoverRebarNew(std::uint64_t owner, const RebarSpecN& specification,
                                    std::vector<sys::Point3d> firstBar, int left, int right)
@@ -189,7 +197,8 @@ sys::HandledObject* ZrdCoverRebarNew::Clone(sys::HandledObject* target) const {
 }
 
 sys::HandledObject* ZrdCoverRebar::Clone(sys::HandledObject* target) const {
-    return CloneAs<ZrdCoverRebar>(*this, target, "ZrdCoverRebar Error !", [this](ZrdCoverRebar& t) { CopyInto(t); });
+    return CloneAs<ZrdCoverRebar>(*this, target, "ZrdCoverRebar Error !",
+                                  [this](ZrdCoverRebar& t) { CopyInto(t); });
 }
 
 int ZrdCoverRebarNew::TryAppendBar(std::vector<sys::Point3d> bar) {

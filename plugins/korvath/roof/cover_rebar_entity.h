@@ -37,7 +37,8 @@ public:
 
 protected:
     CoverRebarEntity() = default;
-    CoverRebarEntity(std::uint64_t owner, const RebarSpecN& specification) : sys::ZrRebar(owner), spec(specification) {}
+    CoverRebarEntity(std::uint64_t owner, const RebarSpecN& specification)
+        : sys::ZrRebar(owner), spec(specification) {}
     // The stored straight length of the earlier form; null for the new form.
     virtual std::int32_t* StoredLength() { return nullptr; }
     const std::int32_t* StoredLength() const { return const_cast<CoverRebarEntity*>(this)->StoredLength(); }

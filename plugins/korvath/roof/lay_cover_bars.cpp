@@ -32,7 +32,8 @@ void Drape(std::vector<sys::Point3d>& line) {
     }
 }
 
-std::vector<sys::Point3d> CoverStation(const sys::Point3d& p, const sys::Point2d& v, const std::array<int, 6>& dims) {
+std::vector<sys::Point3d> CoverStation(const sys::Point3d& p, const sys::Point2d& v,
+                                       const std::array<int, 6>& dims) {
     std::vector<sys::Point3d> bar{sys::Point3d(p.x - v.x * dims[2], p.y - v.y * dims[2], kUnset),
                                   sys::Point3d(p.x + v.x * dims[3], p.y + v.y * dims[3], kUnset)};
     Drape(bar);
@@ -54,16 +55,19 @@ void LayCoverBars(ZrdCover& member, sys::Transaction* transaction, std::vector<s
     member.GetSupportLine(&path);
     if (path.size() < 2) return;
     const std::array<int, 6> dims = member.BarDimensions();
-    const sys::Point2d along = sys::Point2d(path.back().x - path.front().x, path.back().y - path.front().y).Normalized();
+    const sys::Point2d along =
+        sys::Point2d(path.back().x - path.front().x, path.back().y - path.front().y).Normalized();
     const sys::Point2d v = along.Perpendicular();
-    for (sys::Point3d& p : path) p.z = kUnset;
+    for (sys::Point3d& p : path)
+        p.z = kUnset;
     Drape(path);
     // A line under no roof lies at the floor's top (the floor frame of the roofs).
     const double floorTop = FloorElevation(member.BlockId());
     for (sys::Point3d& p : path)
         if (Unset(p)) p.z = floorTop;
     const RebarSpecN& spec = member.barSettings.bars;
-    const int st = ModuleRoofSlabSettings().project.StartDistance(spec.number, RoofSlabProjectSettings::kCoverBars);
+    const int st =
+        ModuleRoofSlabSettings().project.StartDistance(spec.number, RoofSlabProjectSettings::kCoverBars);
     const std::vector<sys::Point3d> stations = CoverBarStations(path, spec.number, st);
     std::vector<std::unique_ptr<ZrdCoverRebarNew>> entities;
     for (const sys::Point3d& station : stations) {

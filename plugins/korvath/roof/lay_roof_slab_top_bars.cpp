@@ -50,7 +50,8 @@ RoofLayerPlane TopBarLayer(const ZrdRoofBan& slab, int cover) {
     RoofLayerPlane layer;
     const std::vector<sys::Point3d>& o = slab.outline;
     if (o.size() < 3) return layer;
-    sys::Point3d n = o[1].Subtract(o[0]).Normalized().Cross(o.back().Subtract(o[0]).Normalized()).Normalized();
+    sys::Point3d n =
+        o[1].Subtract(o[0]).Normalized().Cross(o.back().Subtract(o[0]).Normalized()).Normalized();
     if (n.z > 0) n = n.Multiply(-1.0);
     layer.normal = n;
     for (const sys::Point3d& v : o) {
@@ -61,8 +62,8 @@ RoofLayerPlane TopBarLayer(const ZrdRoofBan& slab, int cover) {
     return layer;
 }
 
-RoofBarList LayTopBarLines(const ZrdRoofBan& slab, const RoofLayerPlane& layer, const sys::Point2d& u, int kind,
-                           const RoofSlabProjectSettings& settings) {
+RoofBarList LayTopBarLines(const ZrdRoofBan& slab, const RoofLayerPlane& layer, const sys::Point2d& u,
+                           int kind, const RoofSlabProjectSettings& settings) {
     RoofBarList list;
     list.kind = kind;
     const std::vector<sys::Point3d>& polygon = layer.polygon;
@@ -109,8 +110,8 @@ RoofBarList LayTopBarLines(const ZrdRoofBan& slab, const RoofLayerPlane& layer, 
         std::stable_sort(crossings.begin(), crossings.end(),
                          [](const RoofBarVertex& a, const RoofBarVertex& b) { return a.along < b.along; });
         for (std::size_t c = 0; c + 1 < crossings.size(); c += 2)
-            list.lines.push_back(
-                std::make_unique<RoofBarLine>(crossings[c], crossings[c + 1], static_cast<int>(i), barSpec, kind));
+            list.lines.push_back(std::make_unique<RoofBarLine>(crossings[c], crossings[c + 1],
+                                                               static_cast<int>(i), barSpec, kind));
     }
     // Free slab edges: set back by the end inset, a leg straight down.
     if (!list.lines.empty()) {
@@ -152,8 +153,8 @@ void LayRoofSlabTopBars(ZrdRoofBan& slab, const sys::Point2d& direction, sys::Tr
         input.endHook = settings.HookLength(list.lines.front()->spec, 0);
         input.endInset = settings.topEndIndent;
         TrimBarsAtSupports(list, {layer}, input);
-        CreateRoofBarEntities(list, ids, transaction, slab.Handle(), kind == 0 ? v : u, spec.spacing, spec.HasSecond(),
-                              settings.topColor);
+        CreateRoofBarEntities(list, ids, transaction, slab.Handle(), kind == 0 ? v : u, spec.spacing,
+                              spec.HasSecond(), settings.topColor);
     }
 }
 

@@ -25,8 +25,8 @@ struct RoofSlabProjectSettings;
 RoofLayerPlane TopBarLayer(const ZrdRoofBan& slab, int cover);
 // The bar lines of one direction (kind 0 X along u, 1 Y along v), ends finished at the slab
 // edges, before trimming.
-RoofBarList LayTopBarLines(const ZrdRoofBan& slab, const RoofLayerPlane& layer, const sys::Point2d& u, int kind,
-                           const RoofSlabProjectSettings& settings);
+RoofBarList LayTopBarLines(const ZrdRoofBan& slab, const RoofLayerPlane& layer, const sys::Point2d& u,
+                           int kind, const RoofSlabProjectSettings& settings);
 void LayRoofSlabTopBars(ZrdRoofBan& slab, const sys::Point2d& direction, sys::Transaction* transaction,
                         std::vector<std::uint64_t>* ids);
 

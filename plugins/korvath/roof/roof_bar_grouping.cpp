@@ -53,15 +53,16 @@ bool TryAddBarToGroup(Group& group, RoofBarLine& b, bool alternating) {
         for (std::size_t i = 0; i < p.size() && i < q.size() && i < r.size(); ++i) {
             if (std::abs((q[i] - p[i]) - (r[i] - q[i])) > kStepTolerance) return false;
         }
-        if (std::abs(last.First().Subtract(before.First()).Length() - toB.Length()) > kStepTolerance) return false;
+        if (std::abs(last.First().Subtract(before.First()).Length() - toB.Length()) > kStepTolerance)
+            return false;
     }
     group.bars.push_back(&b);
     return true;
 }
 
 // The run of a group from its first bar to `lastBar`; own spacing from the step when asked.
-RoofRebarRun RunOf(const RoofBarLine& first, const RoofBarLine& lastBar, int count, int nominal, bool stepSpacing,
-                   int* step) {
+RoofRebarRun RunOf(const RoofBarLine& first, const RoofBarLine& lastBar, int count, int nominal,
+                   bool stepSpacing, int* step) {
     *step = 0;
     if (count <= 1) return RoofRebarRun(first.First(), sys::Point3d(), first.SegmentVectors(), 1, 0);
     const sys::Point3d d = lastBar.First().Subtract(first.First());
@@ -69,7 +70,8 @@ RoofRebarRun RunOf(const RoofBarLine& first, const RoofBarLine& lastBar, int cou
     const double spread = d.Dot(t);
     *step = static_cast<int>(spread / (count - 1));
     RoofRebarRun run(first.First(), t, first.SegmentVectors(), count, static_cast<int>(spread));
-    if (stepSpacing && *step != nominal) run.ownSpacing = static_cast<std::uint16_t>(std::clamp(*step, 0, 65535));
+    if (stepSpacing && *step != nominal)
+        run.ownSpacing = static_cast<std::uint16_t>(std::clamp(*step, 0, 65535));
     return run;
 }
 
@@ -100,7 +102,8 @@ std::vector<std::unique_ptr<ZrdRoofRebar>> GroupRoofBars(RoofBarList& list, std:
                                                          const sys::Point2d& distribution, int spacing,
                                                          bool alternating, std::int32_t colour) {
     std::vector<std::unique_ptr<ZrdRoofRebar>> entities;
-    if (list.lines.empty() || list.lines.front() == nullptr || list.lines.front()->vertices.empty()) return entities;
+    if (list.lines.empty() || list.lines.front() == nullptr || list.lines.front()->vertices.empty())
+        return entities;
     const sys::Point3d origin = list.lines.front()->First();
     std::vector<Group> groups;
     for (const std::unique_ptr<RoofBarLine>& line : list.lines) {
@@ -122,7 +125,8 @@ std::vector<std::unique_ptr<ZrdRoofRebar>> GroupRoofBars(RoofBarList& list, std:
         group.barDirection = sys::Point2d(d.x, d.y).Normalized();
         groups.push_back(std::move(group));
     }
-    std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) { return a.key < b.key; });
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const Group& a, const Group& b) { return a.key < b.key; });
 
     int counter = 1;
     for (std::size_t g = 0; g < groups.size(); ++g) {
@@ -143,7 +147,8 @@ std::vector<std::unique_ptr<ZrdRoofRebar>> GroupRoofBars(RoofBarList& list, std:
             const bool level = std::abs(d.z) < kLevelSpread;
             int measured = 0;
             if (level) {
-                const sys::Point3d w = sys::Point3d(distribution.x, distribution.y, d.Normalized().z).Normalized();
+                const sys::Point3d w =
+                    sys::Point3d(distribution.x, distribution.y, d.Normalized().z).Normalized();
                 measured = static_cast<int>(std::abs(d.Dot(w)));
                 if (std::abs(measured - spacing) > kSpacingTolerance)
                     run.ownSpacing = static_cast<std::uint16_t>(std::clamp(measured, 0, 65535));
@@ -156,7 +161,8 @@ std::vector<std::unique_ptr<ZrdRoofRebar>> GroupRoofBars(RoofBarList& list, std:
                 const std::vector<double>& fl = f.SegmentLengths();
                 const std::vector<double>& tl = lastTaken->SegmentLengths();
                 bool fits = fl.size() == tl.size() && IsSameBarShape(last, f);
-                for (std::size_t i = 0; fits && i < fl.size(); ++i) fits = std::abs(fl[i] - tl[i]) <= kMergeLength;
+                for (std::size_t i = 0; fits && i < fl.size(); ++i)
+                    fits = std::abs(fl[i] - tl[i]) <= kMergeLength;
                 if (!fits) break;
                 entity->AddRun(run);
                 const RoofBarLine& nextLast = *next.bars.back();
@@ -182,9 +188,10 @@ std::vector<std::unique_ptr<ZrdRoofRebar>> GroupRoofBars(RoofBarList& list, std:
 }
 
 void CreateRoofBarEntities(RoofBarList& list, std::vector<std::uint64_t>* ids, sys::Transaction* transaction,
-                           std::uint64_t owner, const sys::Point2d& distribution, int spacing, bool alternating,
-                           std::int32_t colour) {
-    for (std::unique_ptr<ZrdRoofRebar>& entity : GroupRoofBars(list, owner, distribution, spacing, alternating, colour)) {
+                           std::uint64_t owner, const sys::Point2d& distribution, int spacing,
+                           bool alternating, std::int32_t colour) {
+    for (std::unique_ptr<ZrdRoofRebar>& entity :
+         GroupRoofBars(list, owner, distribution, spacing, alternating, colour)) {
         const std::uint64_t id = AppendEntityToFloor(entity.get(), transaction);
         if (id != 0 && ids != nullptr) ids->push_back(id);
     }

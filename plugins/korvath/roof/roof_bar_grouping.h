@@ -25,7 +25,7 @@ std::vector<std::unique_ptr<ZrdRoofRebar>> GroupRoofBars(RoofBarList& list, std:
                                                          bool alternating, std::int32_t colour);
 // The same, each entity appended to the current floor and its id added to `ids`.
 void CreateRoofBarEntities(RoofBarList& list, std::vector<std::uint64_t>* ids, sys::Transaction* transaction,
-                           std::uint64_t owner, const sys::Point2d& distribution, int spacing, bool alternating,
-                           std::int32_t colour);
+                           std::uint64_t owner, const sys::Point2d& distribution, int spacing,
+                           bool alternating, std::int32_t colour);
 
 } // namespace korvath

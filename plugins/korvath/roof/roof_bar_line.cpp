@@ -5,8 +5,8 @@
 
 namespace korvath {
 
-RoofBarLine::RoofBarLine(const RoofBarVertex& start, const RoofBarVertex& end, int stationIndex, RebarSpec barSpec,
-                         int kind)
+RoofBarLine::RoofBarLine(const RoofBarVertex& start, const RoofBarVertex& end, int stationIndex,
+                         RebarSpec barSpec, int kind)
     : RoofBarLine(stationIndex, barSpec, kind) {
     SetVertices({start, end});
 }
@@ -14,7 +14,8 @@ RoofBarLine::RoofBarLine(const RoofBarVertex& start, const RoofBarVertex& end, i
 void RoofBarLine::SetVertices(std::vector<RoofBarVertex> list) {
     vertices = std::move(list);
     box.SetEmpty();
-    for (const RoofBarVertex& v : vertices) box.Extend(v.point);
+    for (const RoofBarVertex& v : vertices)
+        box.Extend(v.point);
     direction = vertices.size() >= 2 ? Last().Subtract(First()).Normalized() : sys::Point3d();
     segmentLengths_.clear();
     segmentVectors_.clear();
@@ -22,7 +23,8 @@ void RoofBarLine::SetVertices(std::vector<RoofBarVertex> list) {
 
 int RoofBarLine::TotalLength() const {
     double sum = 0.0;
-    for (std::size_t i = 1; i < vertices.size(); ++i) sum += vertices[i].point.Subtract(vertices[i - 1].point).Length();
+    for (std::size_t i = 1; i < vertices.size(); ++i)
+        sum += vertices[i].point.Subtract(vertices[i - 1].point).Length();
     return static_cast<int>(std::trunc(sum));
 }
 

@@ -38,8 +38,10 @@ public:
     sys::Point3d endHook;
     sys::Bound3d box;
 
-    RoofBarLine(int stationIndex, RebarSpec barSpec, int kind) : listKind(kind), station(stationIndex), spec(barSpec) {}
-    RoofBarLine(const RoofBarVertex& start, const RoofBarVertex& end, int stationIndex, RebarSpec barSpec, int kind);
+    RoofBarLine(int stationIndex, RebarSpec barSpec, int kind)
+        : listKind(kind), station(stationIndex), spec(barSpec) {}
+    RoofBarLine(const RoofBarVertex& start, const RoofBarVertex& end, int stationIndex, RebarSpec barSpec,
+                int kind);
 
     void SetVertices(std::vector<RoofBarVertex> list);
     // The sum of the distances between consecutive vertices, truncated.

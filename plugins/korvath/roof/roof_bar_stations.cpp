@@ -38,7 +38,8 @@ std::vector<sys::Point3d> TopBarStations(const sys::Point3d& start, const sys::P
     return stations;
 }
 
-std::vector<sys::Point3d> CoverBarStations(const std::vector<sys::Point3d>& path, int spacing, int startDistance) {
+std::vector<sys::Point3d> CoverBarStations(const std::vector<sys::Point3d>& path, int spacing,
+                                           int startDistance) {
     std::vector<sys::Point3d> stations;
     if (spacing <= 0 || path.size() < 2) return stations;
     const double s = spacing;

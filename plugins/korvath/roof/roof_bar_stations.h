@@ -18,6 +18,7 @@ std::vector<sys::Point3d> TopBarStations(const sys::Point3d& start, const sys::P
 // The stations of cover bars along the (draped) support line at spacing S: the first at the
 // start distance st, then every S; a last gap shorter than 1.35 S ends at st before the
 // line's end, and a line shorter than st + 1.35 S gets one station 50 before its end.
-std::vector<sys::Point3d> CoverBarStations(const std::vector<sys::Point3d>& path, int spacing, int startDistance);
+std::vector<sys::Point3d> CoverBarStations(const std::vector<sys::Point3d>& path, int spacing,
+                                           int startDistance);
 
 } // namespace korvath

@@ -33,7 +33,8 @@ bool Meets(const sys::Bound2d& a, const sys::Bound2d& b) {
 
 using Pieces = std::pair<std::vector<RoofBarVertex>, std::vector<RoofBarVertex>>;
 
-std::optional<Pieces> SplitBarAt(const RoofBarLine& b, double pos, const sys::Point2d& r, const sys::Point2d& q) {
+std::optional<Pieces> SplitBarAt(const RoofBarLine& b, double pos, const sys::Point2d& r,
+                                 const sys::Point2d& q) {
     const sys::Point2d p = r.Add(q.Multiply(pos));
     for (std::size_t i = 1; i < b.vertices.size(); ++i) {
         const sys::Point3d& v = b.vertices[i].point;
@@ -51,14 +52,15 @@ std::optional<Pieces> SplitBarAt(const RoofBarLine& b, double pos, const sys::Po
         pieces.first.assign(b.vertices.begin(), b.vertices.begin() + static_cast<std::ptrdiff_t>(i));
         pieces.first.push_back(x);
         pieces.second.push_back(x);
-        pieces.second.insert(pieces.second.end(), b.vertices.begin() + static_cast<std::ptrdiff_t>(i), b.vertices.end());
+        pieces.second.insert(pieces.second.end(), b.vertices.begin() + static_cast<std::ptrdiff_t>(i),
+                             b.vertices.end());
         return pieces;
     }
     return std::nullopt;
 }
 
-void InsetEndToPlaneEdge(const std::vector<RoofLayerPlane>& planes, RoofBarVertex& vertex, const sys::Point3d& w,
-                         int inset) {
+void InsetEndToPlaneEdge(const std::vector<RoofLayerPlane>& planes, RoofBarVertex& vertex,
+                         const sys::Point3d& w, int inset) {
     if (vertex.plane < 0 || static_cast<std::size_t>(vertex.plane) >= planes.size()) return;
     const std::vector<sys::Point3d>& polygon = planes[static_cast<std::size_t>(vertex.plane)].polygon;
     if (vertex.edge < 0 || static_cast<std::size_t>(vertex.edge) >= polygon.size()) return;
@@ -78,7 +80,8 @@ void InsetEndToPlaneEdge(const std::vector<RoofLayerPlane>& planes, RoofBarVerte
 bool TrimAlongBeams(RoofBarList& list, std::size_t& i, const RoofTrimInput& input) {
     RoofBarLine& b = *list.lines[i];
     sys::Bound2d box;
-    for (const RoofBarVertex& v : b.vertices) box.Extend(Plan(v.point));
+    for (const RoofBarVertex& v : b.vertices)
+        box.Extend(Plan(v.point));
     box.min.x -= kBoxGrowth;
     box.min.y -= kBoxGrowth;
     box.max.x += kBoxGrowth;
@@ -113,14 +116,16 @@ bool TrimAlongBeams(RoofBarList& list, std::size_t& i, const RoofTrimInput& inpu
                         b.SetVertices(std::move(pieces->second));
                         return true;
                     }
-                    const double second = pieces->second.back().point.Subtract(pieces->second.front().point).Length();
+                    const double second =
+                        pieces->second.back().point.Subtract(pieces->second.front().point).Length();
                     if (second > kShortestPiece) {
                         auto piece = std::make_unique<RoofBarLine>(b.station, b.spec, b.listKind);
                         piece->SetVertices(std::move(pieces->second));
                         piece->endHook = b.endHook;
                         b.endHook = sys::Point3d();
                         b.SetVertices(std::move(pieces->first));
-                        list.lines.insert(list.lines.begin() + static_cast<std::ptrdiff_t>(i), std::move(piece));
+                        list.lines.insert(list.lines.begin() + static_cast<std::ptrdiff_t>(i),
+                                          std::move(piece));
                         // b now lies at i + 1; the new piece at i is visited next.
                         RoofBarLine& moved = *list.lines[i + 1];
                         if (1 < a && a < len - 1) {
@@ -150,7 +155,8 @@ bool TrimAlongBeams(RoofBarList& list, std::size_t& i, const RoofTrimInput& inpu
 } // namespace
 
 RoofBeamSegment::RoofBeamSegment(const sys::Point2d& a, const sys::Point2d& b, double width)
-    : start(a), end(b), direction(b.Subtract(a).Normalized()), length(b.Subtract(a).Length()), halfWidth(width / 2) {
+    : start(a), end(b), direction(b.Subtract(a).Normalized()), length(b.Subtract(a).Length()),
+      halfWidth(width / 2) {
     UpdateBox();
 }
 
@@ -169,7 +175,8 @@ void RoofBeamStrip::Add(const RoofBeamSegment& segment) {
 
 void RoofBeamStrip::UpdateBound() {
     bound = sys::Bound2d();
-    for (const RoofBeamSegment& s : segments) bound.ExtendBox(s.box);
+    for (const RoofBeamSegment& s : segments)
+        bound.ExtendBox(s.box);
 }
 
 bool IsPointOverSegment(const RoofBeamSegment& d, const sys::Point2d& p) {
@@ -178,7 +185,8 @@ bool IsPointOverSegment(const RoofBeamSegment& d, const sys::Point2d& p) {
     return d.halfWidth > std::abs(Perpendicular(d.direction).Dot(p.Subtract(d.start))) - 1;
 }
 
-bool IsBarInsideObstacles(const RoofBarLine& b, const std::vector<const std::vector<sys::Point2d>*>& polygons) {
+bool IsBarInsideObstacles(const RoofBarLine& b,
+                          const std::vector<const std::vector<sys::Point2d>*>& polygons) {
     const sys::Point2d r = Plan(b.First());
     const sys::Point2d u = Plan(b.Last()).Subtract(r).Normalized();
     const sys::Point2d v = Perpendicular(u);
@@ -204,7 +212,8 @@ bool IsBarInsideObstacles(const RoofBarLine& b, const std::vector<const std::vec
     return positions.front() <= 10 && positions.back() >= len - 10;
 }
 
-void TrimBarsAtSupports(RoofBarList& list, const std::vector<RoofLayerPlane>& planes, const RoofTrimInput& input) {
+void TrimBarsAtSupports(RoofBarList& list, const std::vector<RoofLayerPlane>& planes,
+                        const RoofTrimInput& input) {
     if (list.lines.empty() || input.beams.empty()) return;
     // Pass 1: beams. A bar shortened or split is visited again; the bound keeps a degenerate
     // strip from splitting without end.
@@ -220,11 +229,13 @@ void TrimBarsAtSupports(RoofBarList& list, const std::vector<RoofLayerPlane>& pl
     for (std::unique_ptr<RoofBarLine>& b : list.lines) {
         if (b == nullptr || b->vertices.size() < 2) continue;
         sys::Bound2d box;
-        for (const RoofBarVertex& v : b->vertices) box.Extend(Plan(v.point));
+        for (const RoofBarVertex& v : b->vertices)
+            box.Extend(Plan(v.point));
         std::vector<const std::vector<sys::Point2d>*> near;
         for (const std::vector<sys::Point2d>& polygon : input.obstacles) {
             sys::Bound2d bound;
-            for (const sys::Point2d& p : polygon) bound.Extend(p);
+            for (const sys::Point2d& p : polygon)
+                bound.Extend(p);
             if (Meets(bound, box)) near.push_back(&polygon);
         }
         if (!near.empty() && IsBarInsideObstacles(*b, near)) b->vertices.clear();

@@ -53,8 +53,10 @@ struct RoofTrimInput {
 };
 
 bool IsPointOverSegment(const RoofBeamSegment& d, const sys::Point2d& p);
-bool IsBarInsideObstacles(const RoofBarLine& b, const std::vector<const std::vector<sys::Point2d>*>& polygons);
+bool IsBarInsideObstacles(const RoofBarLine& b,
+                          const std::vector<const std::vector<sys::Point2d>*>& polygons);
 // Nothing at all without beam strips.
-void TrimBarsAtSupports(RoofBarList& list, const std::vector<RoofLayerPlane>& planes, const RoofTrimInput& input);
+void TrimBarsAtSupports(RoofBarList& list, const std::vector<RoofLayerPlane>& planes,
+                        const RoofTrimInput& input);
 
 } // namespace korvath

@@ -39,7 +39,8 @@ std::vector<sys::Entity*> CurrentFloorEntities(const char* const* names, std::si
 
 std::vector<sys::Point2d> PlanPoints(const std::vector<sys::PolyVertex>& polyline) {
     std::vector<sys::Point2d> points;
-    for (const sys::PolyVertex& v : polyline) points.push_back(v.point);
+    for (const sys::PolyVertex& v : polyline)
+        points.push_back(v.point);
     return points;
 }
 
@@ -79,7 +80,8 @@ void AppendSpanToBeamStrip(RoofBeamStrip& strip, const std::vector<sys::Point2d>
     for (std::size_t i = first; i < points.size(); ++i) {
         RoofBeamSegment s(points[i - 1], points[i], width);
         RoofBeamSegment& p = strip.segments.back();
-        const bool runsOn = std::abs(p.halfWidth - s.halfWidth) < kSameWidth && p.direction.Dot(s.direction) > kStraightOn &&
+        const bool runsOn = std::abs(p.halfWidth - s.halfWidth) < kSameWidth &&
+                            p.direction.Dot(s.direction) > kStraightOn &&
                             std::abs(Perpendicular(p.direction).Dot(s.start.Subtract(p.end))) < kAcross;
         if (runsOn) {
             p.length = s.end.Subtract(p.start).Dot(p.direction);
@@ -110,7 +112,8 @@ void BuildRoofMemberCache(sys::Transaction* transaction, int stamp) {
             RoofBeamStrip strip;
             std::vector<BeamSpanBox> spans;
             if (entity->GetProperty(kBeamSpanBoxes, &spans)) {
-                for (const BeamSpanBox& span : spans) AppendSpanToBeamStrip(strip, span.points, span.width);
+                for (const BeamSpanBox& span : spans)
+                    AppendSpanToBeamStrip(strip, span.points, span.width);
             }
             if (!strip.segments.empty()) strip.segments.back().UpdateBox();
             strip.UpdateBound();
@@ -118,7 +121,8 @@ void BuildRoofMemberCache(sys::Transaction* transaction, int stamp) {
         } else if (std::strcmp(name, "CQiangGouJian") == 0) {
             std::vector<std::vector<sys::PolyVertex>> pieces;
             if (entity->GetProperty(kKeyWallPieces, &pieces)) {
-                for (const auto& piece : pieces) cache.obstacles.push_back(PlanPoints(piece));
+                for (const auto& piece : pieces)
+                    cache.obstacles.push_back(PlanPoints(piece));
             }
         } else if (std::strcmp(name, "CZhuGouJian") == 0) {
             std::vector<std::vector<sys::PolyVertex>> outlines;

@@ -31,14 +31,15 @@ std::uint16_t Count16(int value) {
 
 } // namespace
 
-RoofRebarRun::RoofRebarRun(const sys::Point3d& start, const sys::Point3d& step, std::vector<sys::Point3d> firstSegments,
-                           int barCount, int runSpread)
+RoofRebarRun::RoofRebarRun(const sys::Point3d& start, const sys::Point3d& step,
+                           std::vector<sys::Point3d> firstSegments, int barCount, int runSpread)
     : spread(runSpread), stepDirection(step), firstBarStart(start), count(Count16(barCount)),
       segments(std::move(firstSegments)) {
     if (segments.size() > kMaxSegments) segments.resize(kMaxSegments);
 }
 
-void RoofRebarRun::SetLastBar(const sys::Point3d& start, std::vector<sys::Point3d> lastSegments, int spacing) {
+void RoofRebarRun::SetLastBar(const sys::Point3d& start, std::vector<sys::Point3d> lastSegments,
+                              int spacing) {
     lastBarStart = start;
     lastBarSegments = std::move(lastSegments);
     if (lastBarSegments.size() > kMaxSegments) lastBarSegments.resize(kMaxSegments);

@@ -42,7 +42,8 @@ int ReadIntAttribute(const sys::XmlNode& element, const wchar_t* name, int fallb
 
 int ReadDecimalText(const wchar_t* text) {
     if (text == nullptr) return 0;
-    while (*text == L' ' || *text == L'\t') ++text;
+    while (*text == L' ' || *text == L'\t')
+        ++text;
     bool negative = false;
     if (*text == L'-' || *text == L'+') negative = *text++ == L'-';
     long long value = 0;
@@ -54,8 +55,8 @@ int ReadDecimalText(const wchar_t* text) {
 }
 
 bool RoofSlabBarSet::Equals(const RoofSlabBarSet& other) const {
-    return this == &other ||
-           (number == other.number && thickness == other.thickness && xBars == other.xBars && yBars == other.yBars);
+    return this == &other || (number == other.number && thickness == other.thickness &&
+                              xBars == other.xBars && yBars == other.yBars);
 }
 
 std::wstring RoofSlabBarSet::FormatBars(int which) const {
@@ -66,9 +67,12 @@ std::wstring RoofSlabBarSet::FormatBars(int which) const {
         if (!yBars.IsEmpty()) text += L" " + yBars.Format();
         return text;
     }
-    case 1: return TextOr(xBars, L"无");
-    case 2: return TextOr(yBars, L"无");
-    default: return std::wstring();
+    case 1:
+        return TextOr(xBars, L"无");
+    case 2:
+        return TextOr(yBars, L"无");
+    default:
+        return std::wstring();
     }
 }
 
@@ -134,11 +138,11 @@ void RoofSlabBarSet::WriteXml(sys::XmlNode& element, bool withThickness) const {
 void RoofSlabBarSet::ReadXml(const sys::XmlNode& element, bool withThickness) {
     if (const wchar_t* text = element.GetAttribute(L"编号", nullptr)) number = CutText(text);
     AltBarSpec parsed;
-    if (const wchar_t* text = element.GetAttribute(L"X向钢筋", nullptr); text != nullptr &&
-                                                                       AltBarSpec::Parse(CutText(text), &parsed))
+    if (const wchar_t* text = element.GetAttribute(L"X向钢筋", nullptr);
+        text != nullptr && AltBarSpec::Parse(CutText(text), &parsed))
         xBars = parsed;
-    if (const wchar_t* text = element.GetAttribute(L"Y向钢筋", nullptr); text != nullptr &&
-                                                                       AltBarSpec::Parse(CutText(text), &parsed))
+    if (const wchar_t* text = element.GetAttribute(L"Y向钢筋", nullptr);
+        text != nullptr && AltBarSpec::Parse(CutText(text), &parsed))
         yBars = parsed;
     if (withThickness) thickness = Length16(ReadIntAttribute(element, L"板厚", 100));
 }

@@ -66,8 +66,10 @@ Profile LowerProfile(const Profile& a, const Profile& b) {
     if (a.empty()) return b;
     if (b.empty()) return a;
     std::vector<double> stations;
-    for (const ProfilePoint& p : a) stations.push_back(p.along);
-    for (const ProfilePoint& p : b) stations.push_back(p.along);
+    for (const ProfilePoint& p : a)
+        stations.push_back(p.along);
+    for (const ProfilePoint& p : b)
+        stations.push_back(p.along);
     std::sort(stations.begin(), stations.end());
     Profile out;
     for (std::size_t k = 0; k < stations.size(); ++k) {
@@ -101,7 +103,8 @@ Profile Simplified(const Profile& in) {
     Profile out;
     for (std::size_t k = 0; k < near.size(); ++k) {
         if (k > 0 && k + 1 < near.size()) {
-            const sys::Point2d in2 = Direction(near[k].along - out.back().along, near[k].height - out.back().height);
+            const sys::Point2d in2 =
+                Direction(near[k].along - out.back().along, near[k].height - out.back().height);
             const sys::Point2d out2 =
                 Direction(near[k + 1].along - near[k].along, near[k + 1].height - near[k].height);
             if (in2.Dot(out2) > kStraightCosine) continue;
@@ -115,8 +118,10 @@ Profile Simplified(const Profile& in) {
 
 void SpanLineGroup::DrapeOverRoofs(std::vector<PlaneFace>& roofs, int* flags) {
     if (centre.size() != 2 || edge1.empty() || edge2.empty()) return;
-    for (sys::Point3d& p : edge1) p.z = kNoHeight;
-    for (sys::Point3d& p : edge2) p.z = kNoHeight;
+    for (sys::Point3d& p : edge1)
+        p.z = kNoHeight;
+    for (sys::Point3d& p : edge2)
+        p.z = kNoHeight;
     for (PlaneFace& roof : roofs) {
         DrapeOverRoof(roof, edge1);
         DrapeOverRoof(roof, edge2);

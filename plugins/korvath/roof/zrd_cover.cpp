@@ -51,8 +51,8 @@ int TextNumber(const wchar_t* text) {
     return static_cast<int>(std::clamp(v, -2147483647.0, 2147483647.0));
 }
 
-void AddRow(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name, const std::wstring& value,
-            const wchar_t* description, const wchar_t* choices) {
+void AddRow(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name,
+            const std::wstring& value, const wchar_t* description, const wchar_t* choices) {
     const sys::Variant v = sys::Variant::FromString(value.c_str());
     list->Add(category, name, &v, description, choices);
 }
@@ -66,9 +66,11 @@ bool Is(const wchar_t* name, const wchar_t* expected) {
 const sys::ClassDescriptor ZrdCover::ClassDesc{"ZrdCover", &sys::ZrRebarOwner::ClassDesc, &ZrdCover::Create};
 
 ZrdCover::ZrdCover(const RoofCoverBarSet& settings, const sys::Point2d& first, const sys::Point2d& last,
-                   const sys::Point2d& left, const sys::Point2d& right, int leftHookLength, int rightHookLength)
-    : supportLine{sys::Point3d(first.x, first.y, 0), sys::Point3d(last.x, last.y, 0)}, leftEdge(left), rightEdge(right),
-      leftHook(Hook(leftHookLength)), rightHook(Hook(rightHookLength)), barSettings(settings) {}
+                   const sys::Point2d& left, const sys::Point2d& right, int leftHookLength,
+                   int rightHookLength)
+    : supportLine{sys::Point3d(first.x, first.y, 0), sys::Point3d(last.x, last.y, 0)}, leftEdge(left),
+      rightEdge(right), leftHook(Hook(leftHookLength)), rightHook(Hook(rightHookLength)),
+      barSettings(settings) {}
 
 ZrdCover::~ZrdCover() = default;
 
@@ -112,9 +114,10 @@ bool ZrdCover::IsEqual(const sys::HandledObject* other) const {
         const sys::Point3d& b = o.supportLine[i];
         if (a.x != b.x || a.y != b.y || a.z != b.z) return false;
     }
-    return rebarIds == o.rebarIds && barSettings.Equals(o.barSettings) && locked == o.locked && flags == o.flags &&
-           leftEdge.x == o.leftEdge.x && leftEdge.y == o.leftEdge.y && rightEdge.x == o.rightEdge.x &&
-           rightEdge.y == o.rightEdge.y && leftHook == o.leftHook && rightHook == o.rightHook;
+    return rebarIds == o.rebarIds && barSettings.Equals(o.barSettings) && locked == o.locked &&
+           flags == o.flags && leftEdge.x == o.leftEdge.x && leftEdge.y == o.leftEdge.y &&
+           rightEdge.x == o.rightEdge.x && rightEdge.y == o.rightEdge.y && leftHook == o.leftHook &&
+           rightHook == o.rightHook;
 }
 
 void ZrdCover::Write(sys::WriteStream* stream) const {
@@ -124,13 +127,15 @@ void ZrdCover::Write(sys::WriteStream* stream) const {
     stream->WriteUInt16(leftHook);
     stream->WriteUInt16(rightHook);
     stream->WriteVarUInt(static_cast<std::uint32_t>(rebarIds.size()));
-    for (std::uint64_t id : rebarIds) stream->WriteUInt64(id);
+    for (std::uint64_t id : rebarIds)
+        stream->WriteUInt64(id);
     barSettings.Write(*stream);
     stream->WritePoint2d(leftEdge);
     stream->WritePoint2d(rightEdge);
     const std::size_t n = std::min<std::size_t>(supportLine.size(), kMaxPoints);
     stream->WriteVarUInt(static_cast<std::uint32_t>(n));
-    for (std::size_t i = 0; i < n; ++i) stream->WritePoint3d(supportLine[i]);
+    for (std::size_t i = 0; i < n; ++i)
+        stream->WritePoint3d(supportLine[i]);
     stream->WriteByte(locked != 0 ? 1 : 0);
     stream->WriteByte(flags);
 }
@@ -144,7 +149,8 @@ void ZrdCover::Read(sys::ReadStream* stream) {
     const std::uint32_t idCount = stream->ReadVarUInt();
     if (idCount > kMaxIds) throw "err";
     std::vector<std::uint64_t> ids;
-    for (std::uint32_t i = 0; i < idCount; ++i) ids.push_back(stream->ReadUInt64());
+    for (std::uint32_t i = 0; i < idCount; ++i)
+        ids.push_back(stream->ReadUInt64());
     RoofCoverBarSet settings;
     settings.Read(*stream);
     const sys::Point2d leftPoint = stream->ReadPoint2d();
@@ -152,7 +158,8 @@ void ZrdCover::Read(sys::ReadStream* stream) {
     const std::uint32_t count = stream->ReadVarUInt();
     if (count > kMaxPoints) throw "err";
     std::vector<sys::Point3d> line;
-    for (std::uint32_t i = 0; i < count; ++i) line.push_back(stream->ReadPoint3d());
+    for (std::uint32_t i = 0; i < count; ++i)
+        line.push_back(stream->ReadPoint3d());
     const std::uint8_t lock = stream->ReadByte() != 0 ? 1 : 0;
     const std::uint8_t readFlags = stream->ReadByte();
     SetLayer(layer);
@@ -258,7 +265,8 @@ void ZrdCover::GetProperties(sys::EntityPropertyList* list) {
     AddRow(list, L"构件", L"类型", DisplayName(), L"无法修改", nullptr);
     AddRow(list, L"构件", L"编号", barSettings.number, L"", L"");
     AddRow(list, L"构件", L"锁定状态", locked != 0 ? L"锁定" : L"未锁定", L"下拉选择", L"锁定\n未锁定\n");
-    AddRow(list, L"配筋", L"规格", barSettings.bars.spec.DiameterMm() == 0 ? L"" : barSettings.bars.FormatSpacing(),
+    AddRow(list, L"配筋", L"规格",
+           barSettings.bars.spec.DiameterMm() == 0 ? L"" : barSettings.bars.FormatSpacing(),
            L"支持格式：\nC8@100", L"");
     AddRow(list, L"配筋", L"左长度", std::to_wstring(barSettings.leftLength), L"支持格式：\n0-100000", L"");
     AddRow(list, L"配筋", L"右长度", std::to_wstring(barSettings.rightLength), L"支持格式：\n0-100000", L"");
@@ -289,7 +297,8 @@ bool ZrdCover::SetProperty(const wchar_t* name, sys::Variant* value) {
         return true;
     } else if (Is(name, L"左长度") || Is(name, L"右长度")) {
         barSettings.SetLength(TextNumber(typed.c_str()), Is(name, L"左长度") ? 1 : 2);
-        value->AssignString(std::to_wstring(Is(name, L"左长度") ? barSettings.leftLength : barSettings.rightLength).c_str());
+        value->AssignString(
+            std::to_wstring(Is(name, L"左长度") ? barSettings.leftLength : barSettings.rightLength).c_str());
         return true;
     } else if (Is(name, L"左弯钩") || Is(name, L"右弯钩")) {
         std::uint16_t& hook = Is(name, L"左弯钩") ? leftHook : rightHook;
@@ -304,7 +313,8 @@ bool ZrdCover::SetProperty(const wchar_t* name, sys::Variant* value) {
 }
 
 void ZrdCover::TransformBy(const sys::Matrix44& matrix) {
-    for (sys::Point3d& p : supportLine) p = matrix.TransformPoint3d(p);
+    for (sys::Point3d& p : supportLine)
+        p = matrix.TransformPoint3d(p);
     leftEdge = matrix.TransformPoint2d(leftEdge);
     rightEdge = matrix.TransformPoint2d(rightEdge);
     ResetPlacement();
@@ -320,11 +330,13 @@ void ZrdCover::GetGrips(sys::GripArray* grips) {
         grips->Add(sys::Point3d(m.x, m.y, 0), 5);
     }
     if (barSettings.leftLength != 0) {
-        const sys::Point2d g = m.Add(n.Multiply(leftEdge.Subtract(m).Dot(n))).Subtract(n.Multiply(barSettings.leftLength));
+        const sys::Point2d g =
+            m.Add(n.Multiply(leftEdge.Subtract(m).Dot(n))).Subtract(n.Multiply(barSettings.leftLength));
         grips->Add(sys::Point3d(g.x, g.y, 0), 3);
     }
     if (barSettings.rightLength != 0) {
-        const sys::Point2d g = m.Add(n.Multiply(rightEdge.Subtract(m).Dot(n))).Add(n.Multiply(barSettings.rightLength));
+        const sys::Point2d g =
+            m.Add(n.Multiply(rightEdge.Subtract(m).Dot(n))).Add(n.Multiply(barSettings.rightLength));
         grips->Add(sys::Point3d(g.x, g.y, 0), 4);
     }
 }
@@ -354,8 +366,12 @@ void ZrdCover::MoveGripTo(int index, const sys::Point2d& p) {
         supportLine.back() = sys::Point3d(q.x, q.y, 0);
         break;
     }
-    case 3: barSettings.SetLength(rounded(leftEdge.Subtract(p).Dot(d.Perpendicular())), 1); break;
-    case 4: barSettings.SetLength(rounded(p.Subtract(rightEdge).Dot(d.Perpendicular())), 2); break;
+    case 3:
+        barSettings.SetLength(rounded(leftEdge.Subtract(p).Dot(d.Perpendicular())), 1);
+        break;
+    case 4:
+        barSettings.SetLength(rounded(p.Subtract(rightEdge).Dot(d.Perpendicular())), 2);
+        break;
     case 5: {
         const sys::Point2d e = rightEdge.Subtract(leftEdge).Normalized();
         const double w = rightEdge.Subtract(leftEdge).Dot(e);
@@ -369,7 +385,8 @@ void ZrdCover::MoveGripTo(int index, const sys::Point2d& p) {
         supportLine = {sys::Point3d(first.x, first.y, 0), sys::Point3d(last.x, last.y, 0)};
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -386,7 +403,8 @@ void ZrdCover::DrawBarLines(sys::WorldDraw* draw) const {
     if (database == nullptr) return;
     for (std::uint64_t id : rebarIds) {
         sys::HandledObject* object = database->GetObject(id);
-        if (object != nullptr && (object->IsKindOf(&ZrdCoverRebarNew::ClassDesc) || object->IsKindOf(&ZrdCoverRebar::ClassDesc)))
+        if (object != nullptr &&
+            (object->IsKindOf(&ZrdCoverRebarNew::ClassDesc) || object->IsKindOf(&ZrdCoverRebar::ClassDesc)))
             static_cast<const CoverRebarEntity*>(object)->DrawPlanLines(draw);
     }
 }
@@ -426,7 +444,8 @@ void ZrdCover::WorldDraw(sys::WorldDraw* draw, int colorMode) {
 void ZrdCover::DrawInPenColor(sys::WorldDraw* draw, void* argument) {
     if (draw == nullptr || argument == nullptr || rebarIds.empty()) return;
     std::uint32_t options = 0;
-    std::memcpy(&options, static_cast<const unsigned char*>(argument) + sizeof(std::uint32_t), sizeof options);
+    std::memcpy(&options, static_cast<const unsigned char*>(argument) + sizeof(std::uint32_t),
+                sizeof options);
     if ((options & 0x1000) == 0 || (options & 0x2000) != 0) return;
     WorldDraw(draw, 1);
     if (draw->Kind() == sys::kDrawKindCad) draw->SetTextKey(sys::CadLayerKey(L"Layer:屋面盖筋钢筋"));
@@ -434,8 +453,8 @@ void ZrdCover::DrawInPenColor(sys::WorldDraw* draw, void* argument) {
     if (draw->Kind() == sys::kDrawKindCad) draw->SetTextKey(0);
 }
 
-void ZrdCover::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>*, sys::PartitionObj*,
-                            int startTick) {
+void ZrdCover::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>*,
+                            sys::PartitionObj*, int startTick) {
     if (locked != 0) return;
     if (!rebarIds.empty()) EraseEntities(rebarIds.data(), static_cast<int>(rebarIds.size()), transaction);
     rebarIds.clear();
@@ -447,7 +466,8 @@ void ZrdCover::ComputeRebar(sys::Transaction* transaction, const std::vector<sys
 
 int ZrdCover::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
     if (list == nullptr || (flags & kComputed) == 0) return 0;
-    for (std::uint64_t id : rebarIds) list->AddRebarId(id);
+    for (std::uint64_t id : rebarIds)
+        list->AddRebarId(id);
     return static_cast<int>(rebarIds.size());
 }
 

@@ -185,8 +185,9 @@ bool ZrdRoof::ElevationOnOutline(const sys::Point2d& p, int* z) const {
             *z = Truncated(s.z);
             return true;
         }
-        const bool inBox = p.x >= std::min(r->x, s.x) - kCornerReach && p.x < std::max(r->x, s.x) + kCornerReach &&
-                           p.y >= std::min(r->y, s.y) - kCornerReach && p.y < std::max(r->y, s.y) + kCornerReach;
+        const bool inBox =
+            p.x >= std::min(r->x, s.x) - kCornerReach && p.x < std::max(r->x, s.x) + kCornerReach &&
+            p.y >= std::min(r->y, s.y) - kCornerReach && p.y < std::max(r->y, s.y) + kCornerReach;
         if (inBox) {
             const sys::Point2d toPoint = sys::Point2d(p.x - r->x, p.y - r->y).Normalized();
             const sys::Point2d edge = sys::Point2d(s.x - r->x, s.y - r->y).Normalized();

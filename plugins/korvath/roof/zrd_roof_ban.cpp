@@ -29,8 +29,8 @@ constexpr std::uint32_t kMaxCorners = 65535;
 constexpr std::uint32_t kMaxIds = 1u << 20;
 constexpr double kDegrees = 57.29578;
 
-void AddRow(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name, const std::wstring& value,
-            const wchar_t* description, const wchar_t* choices) {
+void AddRow(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name,
+            const std::wstring& value, const wchar_t* description, const wchar_t* choices) {
     const sys::Variant v = sys::Variant::FromString(value.c_str());
     list->Add(category, name, &v, description, choices);
 }
@@ -84,7 +84,8 @@ int RoofBarAngle(const std::vector<sys::Point3d>& corners) {
     return std::clamp(o, 0, 180);
 }
 
-const sys::ClassDescriptor ZrdRoofBan::ClassDesc{"ZrdRoofBan", &sys::ZrRebarOwner::ClassDesc, &ZrdRoofBan::Create};
+const sys::ClassDescriptor ZrdRoofBan::ClassDesc{"ZrdRoofBan", &sys::ZrRebarOwner::ClassDesc,
+                                                 &ZrdRoofBan::Create};
 
 ZrdRoofBan::ZrdRoofBan(const RoofSlabBarSet& settings, std::vector<sys::Point3d> corners)
     : outline(std::move(corners)), barSettings(settings) {
@@ -125,7 +126,8 @@ bool ZrdRoofBan::IsEqual(const sys::HandledObject* other) const {
     const auto& o = *static_cast<const ZrdRoofBan*>(other);
     if (outline.size() != o.outline.size()) return false;
     for (std::size_t i = 0; i < outline.size(); ++i) {
-        if (outline[i].x != o.outline[i].x || outline[i].y != o.outline[i].y || outline[i].z != o.outline[i].z)
+        if (outline[i].x != o.outline[i].x || outline[i].y != o.outline[i].y ||
+            outline[i].z != o.outline[i].z)
             return false;
     }
     return rebarIds == o.rebarIds && barSettings.Equals(o.barSettings) && locked == o.locked &&
@@ -138,11 +140,13 @@ void ZrdRoofBan::Write(sys::WriteStream* stream) const {
     stream->WriteByte(locked != 0 ? 1 : 0);
     stream->WriteByte(barAngle);
     stream->WriteVarUInt(static_cast<std::uint32_t>(rebarIds.size()));
-    for (std::uint64_t id : rebarIds) stream->WriteUInt64(id);
+    for (std::uint64_t id : rebarIds)
+        stream->WriteUInt64(id);
     barSettings.Write(*stream);
     const std::size_t n = std::min<std::size_t>(outline.size(), kMaxCorners);
     stream->WriteVarUInt(static_cast<std::uint32_t>(n));
-    for (std::size_t i = 0; i < n; ++i) stream->WritePoint3d(outline[i]);
+    for (std::size_t i = 0; i < n; ++i)
+        stream->WritePoint3d(outline[i]);
 }
 
 void ZrdRoofBan::Read(sys::ReadStream* stream) {
@@ -154,13 +158,15 @@ void ZrdRoofBan::Read(sys::ReadStream* stream) {
     const std::uint32_t idCount = stream->ReadVarUInt();
     if (idCount > kMaxIds) throw "err";
     std::vector<std::uint64_t> ids;
-    for (std::uint32_t i = 0; i < idCount; ++i) ids.push_back(stream->ReadUInt64());
+    for (std::uint32_t i = 0; i < idCount; ++i)
+        ids.push_back(stream->ReadUInt64());
     RoofSlabBarSet settings;
     settings.Read(*stream, v > 4 ? 4 : 3);
     const std::uint32_t corners = stream->ReadVarUInt();
     if (corners > kMaxCorners) throw "err";
     std::vector<sys::Point3d> points;
-    for (std::uint32_t i = 0; i < corners; ++i) points.push_back(stream->ReadPoint3d());
+    for (std::uint32_t i = 0; i < corners; ++i)
+        points.push_back(stream->ReadPoint3d());
     SetLayer(layer);
     locked = lock;
     barAngle = std::min<std::uint8_t>(angle, 180);
@@ -179,7 +185,8 @@ int ZrdRoofBan::Layer() const {
 }
 
 void ZrdRoofBan::GetPlanOutline(std::vector<sys::Point2d>* out) const {
-    for (const sys::Point3d& c : outline) out->emplace_back(c.x, c.y);
+    for (const sys::Point3d& c : outline)
+        out->emplace_back(c.x, c.y);
 }
 
 sys::Point2d ZrdRoofBan::BarDirection() const {
@@ -206,18 +213,27 @@ bool ZrdRoofBan::GetProperty(int key, void* out) const {
         return true;
     }
     case 2:
-        for (const sys::Point3d& c : outline) static_cast<sys::Bound2d*>(out)->Extend(sys::Point2d(c.x, c.y));
+        for (const sys::Point3d& c : outline)
+            static_cast<sys::Bound2d*>(out)->Extend(sys::Point2d(c.x, c.y));
         return true;
     case 4: {
         std::vector<sys::PolyVertex> vertices;
-        for (const sys::Point3d& c : outline) vertices.emplace_back(c.x, c.y);
+        for (const sys::Point3d& c : outline)
+            vertices.emplace_back(c.x, c.y);
         static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out)->push_back(std::move(vertices));
         return true;
     }
-    case 7: *static_cast<RoofSlabBarSet*>(out) = barSettings; return true;
-    case 1001: *static_cast<std::int32_t*>(out) = FloorSeismicGrade(BlockId()); return true;
-    case 1002: *static_cast<std::int32_t*>(out) = FloorConcreteGrade(BlockId(), kSlabFamily); return true;
-    default: return false;
+    case 7:
+        *static_cast<RoofSlabBarSet*>(out) = barSettings;
+        return true;
+    case 1001:
+        *static_cast<std::int32_t*>(out) = FloorSeismicGrade(BlockId());
+        return true;
+    case 1002:
+        *static_cast<std::int32_t*>(out) = FloorConcreteGrade(BlockId(), kSlabFamily);
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -266,7 +282,8 @@ bool ZrdRoofBan::SetProperty(const wchar_t* name, sys::Variant* value) {
 }
 
 void ZrdRoofBan::TransformBy(const sys::Matrix44& matrix) {
-    for (sys::Point3d& c : outline) c = matrix.TransformPoint3d(c);
+    for (sys::Point3d& c : outline)
+        c = matrix.TransformPoint3d(c);
 }
 
 void ZrdRoofBan::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>*,
@@ -280,7 +297,8 @@ void ZrdRoofBan::ComputeRebar(sys::Transaction* transaction, const std::vector<s
 
 int ZrdRoofBan::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
     if (list == nullptr) return 0;
-    for (std::uint64_t id : rebarIds) list->AddRebarId(id);
+    for (std::uint64_t id : rebarIds)
+        list->AddRebarId(id);
     return static_cast<int>(rebarIds.size());
 }
 

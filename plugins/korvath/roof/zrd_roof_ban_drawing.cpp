@@ -25,15 +25,21 @@ void ZrdRoofBan::WorldDraw(sys::WorldDraw* draw, int /*colorMode*/) {
     switch (draw->RenderMode()) {
     case 1:
         if (n >= 3) {
-            draw->SetNormal(outline[0].Subtract(outline[1]).Normalized().Cross(outline[2].Subtract(outline[1]).Normalized()).Normalized());
+            draw->SetNormal(outline[0]
+                                .Subtract(outline[1])
+                                .Normalized()
+                                .Cross(outline[2].Subtract(outline[1]).Normalized())
+                                .Normalized());
             draw->DrawPolygon(outline.data(), static_cast<int>(n));
         }
         return;
     case 2:
     case 3:
-        for (std::size_t i = 0; i < n; ++i) draw->DrawLine3d(outline[i == 0 ? n - 1 : i - 1], outline[i]);
+        for (std::size_t i = 0; i < n; ++i)
+            draw->DrawLine3d(outline[i == 0 ? n - 1 : i - 1], outline[i]);
         return;
-    default: break;
+    default:
+        break;
     }
     std::vector<sys::Point2d> plan;
     GetPlanOutline(&plan);

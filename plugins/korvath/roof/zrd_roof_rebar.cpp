@@ -29,7 +29,8 @@ bool Same(const sys::Point3d& a, const sys::Point3d& b) {
 
 } // namespace
 
-const sys::ClassDescriptor ZrdRoofRebar::ClassDesc{"ZrdRoofRebar", &sys::ZrRebar::ClassDesc, &ZrdRoofRebar::Create};
+const sys::ClassDescriptor ZrdRoofRebar::ClassDesc{"ZrdRoofRebar", &sys::ZrRebar::ClassDesc,
+                                                   &ZrdRoofRebar::Create};
 
 ZrdRoofRebar::ZrdRoofRebar(std::uint64_t owner, const RebarSpecN& specification, std::uint8_t direction,
                            sys::Color colour)
@@ -74,8 +75,9 @@ bool ZrdRoofRebar::IsEqual(const sys::HandledObject* other) const {
     if (other == this) return true;
     if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
     const auto& o = *static_cast<const ZrdRoofRebar*>(other);
-    return ownerId_ == o.ownerId_ && runs == o.runs && barNumber == o.barNumber && directionCode == o.directionCode &&
-           spec == o.spec && Same(startLeg, o.startLeg) && Same(endLeg, o.endLeg);
+    return ownerId_ == o.ownerId_ && runs == o.runs && barNumber == o.barNumber &&
+           directionCode == o.directionCode && spec == o.spec && Same(startLeg, o.startLeg) &&
+           Same(endLeg, o.endLeg);
 }
 
 void ZrdRoofRebar::Write(sys::WriteStream* stream) const {
@@ -88,7 +90,8 @@ void ZrdRoofRebar::Write(sys::WriteStream* stream) const {
     stream->WritePoint3d(startLeg);
     stream->WritePoint3d(endLeg);
     stream->WriteVarUInt(static_cast<std::uint32_t>(runs.size()));
-    for (const RoofRebarRun& run : runs) run.Write(*stream);
+    for (const RoofRebarRun& run : runs)
+        run.Write(*stream);
 }
 
 void ZrdRoofRebar::Read(sys::ReadStream* stream) {
@@ -133,7 +136,8 @@ void ZrdRoofRebar::WorldDraw(sys::WorldDraw* draw, int) {
         if (run.IsVarying()) {
             for (int i = 0; i < run.count; ++i) {
                 const std::vector<sys::Point3d> bar = BarWithLegs(run, i);
-                draw->DrawTube(kTubeRadius, kTubeBend, bar.data(), static_cast<int>(bar.size()), kTubeSides, false);
+                draw->DrawTube(kTubeRadius, kTubeBend, bar.data(), static_cast<int>(bar.size()), kTubeSides,
+                               false);
             }
             continue;
         }
@@ -142,7 +146,8 @@ void ZrdRoofRebar::WorldDraw(sys::WorldDraw* draw, int) {
         for (int i = 0; i < run.count; ++i) {
             draw->PushMatrix();
             draw->TranslateBy(run.stepDirection.Multiply(s * i));
-            draw->DrawTube(kTubeRadius, kTubeBend, bar.data(), static_cast<int>(bar.size()), kTubeSides, false);
+            draw->DrawTube(kTubeRadius, kTubeBend, bar.data(), static_cast<int>(bar.size()), kTubeSides,
+                           false);
             draw->PopMatrix();
         }
     }
@@ -155,13 +160,15 @@ void ZrdRoofRebar::DrawPlan(sys::WorldDraw* draw) const {
         if (run.IsVarying()) {
             for (int i = 0; i < run.count; ++i) {
                 std::vector<sys::Point2d> plan;
-                for (const sys::Point3d& p : run.BarPoints(i)) plan.emplace_back(p.x, p.y);
+                for (const sys::Point3d& p : run.BarPoints(i))
+                    plan.emplace_back(p.x, p.y);
                 draw->DrawPolyline(plan.data(), static_cast<int>(plan.size()), 1.0, true);
             }
             continue;
         }
         std::vector<sys::Point2d> plan;
-        for (const sys::Point3d& p : run.BarPoints(0)) plan.emplace_back(p.x, p.y);
+        for (const sys::Point3d& p : run.BarPoints(0))
+            plan.emplace_back(p.x, p.y);
         for (int i = 0; i < run.count; ++i) {
             const sys::Point3d step = run.stepDirection.Multiply(s * i);
             draw->PushMatrix();
@@ -186,11 +193,13 @@ void ZrdRoofRebar::DrawLayout(sys::WorldDraw* draw, const std::wstring& ownerLab
     for (std::size_t k = 0; k + 1 < p.size() && k < lengths.size(); ++k) {
         std::wstring text;
         if (lengths[k].kind == 2) {
-            text = std::to_wstring(lengths[k].value >> 32) + L"~" + std::to_wstring(lengths[k].value & 0xFFFFFFFFu);
+            text = std::to_wstring(lengths[k].value >> 32) + L"~" +
+                   std::to_wstring(lengths[k].value & 0xFFFFFFFFu);
         } else {
             text = std::to_wstring(lengths[k].value);
         }
-        const sys::Point2d mid = sys::Point2d((p[k].x + p[k + 1].x) / 2, (p[k].y + p[k + 1].y) / 2).Add(perp.Multiply(50));
+        const sys::Point2d mid =
+            sys::Point2d((p[k].x + p[k + 1].x) / 2, (p[k].y + p[k + 1].y) / 2).Add(perp.Multiply(50));
         draw->DrawText(sys::Point3d(mid.x, mid.y, 0), text.c_str(), 200.0f, angle, 1, 0.7f);
     }
     std::vector<sys::Point2d> shape;
@@ -206,7 +215,8 @@ void ZrdRoofRebar::DrawLayout(sys::WorldDraw* draw, const std::wstring& ownerLab
             q = at.Add(perp.Multiply(l));
             t = start ? q.Subtract(at).Normalized() : at.Subtract(q).Normalized();
         }
-        const sys::Point2d mid = sys::Point2d((q.x + at.x) / 2, (q.y + at.y) / 2).Add(t.Perpendicular().Multiply(20));
+        const sys::Point2d mid =
+            sys::Point2d((q.x + at.x) / 2, (q.y + at.y) / 2).Add(t.Perpendicular().Multiply(20));
         draw->DrawText(sys::Point3d(mid.x, mid.y, 0), std::to_wstring(l).c_str(), 150.0f,
                        static_cast<float>(std::atan2(t.y, t.x)), 1, 0.7f);
         shape.push_back(q);
@@ -220,7 +230,8 @@ void ZrdRoofRebar::DrawLayout(sys::WorldDraw* draw, const std::wstring& ownerLab
     std::uint16_t multiplier = 1;
     label += std::to_wstring(GetCount(&multiplier, 0));
     spec.AppendSpacingText(label, true);
-    const sys::Point2d at = sys::Point2d((first.x + last.x) / 2, (first.y + last.y) / 2).Subtract(perp.Multiply(50));
+    const sys::Point2d at =
+        sys::Point2d((first.x + last.x) / 2, (first.y + last.y) / 2).Subtract(perp.Multiply(50));
     draw->DrawText(sys::Point3d(at.x, at.y, 0), label.c_str(), 200.0f, angle, 9, 0.7f);
 }
 
@@ -237,7 +248,8 @@ sys::GradeDiameter* ZrdRoofRebar::GetGradeDiameter(sys::GradeDiameter* out) cons
 int ZrdRoofRebar::GetCount(std::uint16_t* multiplier, int) const {
     if (multiplier != nullptr) *multiplier = 1;
     std::uint16_t total = 0;
-    for (const RoofRebarRun& run : runs) total = static_cast<std::uint16_t>(total + run.count);
+    for (const RoofRebarRun& run : runs)
+        total = static_cast<std::uint16_t>(total + run.count);
     return total;
 }
 

@@ -27,7 +27,8 @@ public:
     sys::Point3d endLeg;
 
     ZrdRoofRebar() = default;
-    ZrdRoofRebar(std::uint64_t owner, const RebarSpecN& specification, std::uint8_t direction, sys::Color colour);
+    ZrdRoofRebar(std::uint64_t owner, const RebarSpecN& specification, std::uint8_t direction,
+                 sys::Color colour);
     ~ZrdRoofRebar() override;
 
     static sys::HandledObject* Create();

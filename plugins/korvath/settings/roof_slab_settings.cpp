@@ -67,16 +67,21 @@ void RoofSlabProjectSettings::SetLabelMode(const std::wstring& text, bool middle
 
 std::wstring RoofSlabProjectSettings::LabelModeText(bool middle) const {
     switch (LabelMode(middle)) {
-    case 0: return L"到支座边";
-    case 1: return L"到支座中";
-    case 2: return L"钢筋长";
-    default: return std::wstring();
+    case 0:
+        return L"到支座边";
+    case 1:
+        return L"到支座中";
+    case 2:
+        return L"钢筋长";
+    default:
+        return std::wstring();
     }
 }
 
 int RoofSlabProjectSettings::StartDistance(int spacing, int barKind) const {
-    const std::wstring& text =
-        barKind == kTopBars ? topStartDistance : (barKind == kCoverBars ? coverStartDistance : bottomStartDistance);
+    const std::wstring& text = barKind == kTopBars
+                                   ? topStartDistance
+                                   : (barKind == kCoverBars ? coverStartDistance : bottomStartDistance);
     sys::ExpressionVariables variables;
     sys::SetExpressionVariable(variables, "s", spacing);
     sys::SetExpressionVariable(variables, "j", spacing);
@@ -87,12 +92,23 @@ int RoofSlabProjectSettings::StartDistance(int spacing, int barKind) const {
 int RoofSlabProjectSettings::HookLength(RebarSpec bar, int hookKind) const {
     const std::wstring* text = nullptr;
     switch (hookKind) {
-    case 0: text = &topEndHook; break;
-    case 1: text = &topInnerCornerHook; break;
-    case 2: text = &bottomInnerCornerHook; break;
-    case 3: text = &coverMidSlabHook; break;
-    case 4: text = &coverSupportHook; break;
-    default: return 0;
+    case 0:
+        text = &topEndHook;
+        break;
+    case 1:
+        text = &topInnerCornerHook;
+        break;
+    case 2:
+        text = &bottomInnerCornerHook;
+        break;
+    case 3:
+        text = &coverMidSlabHook;
+        break;
+    case 4:
+        text = &coverSupportHook;
+        break;
+    default:
+        return 0;
     }
     sys::ExpressionVariables variables;
     BindAnchorageVariables(variables, bar);

@@ -22,8 +22,9 @@ RoofSlabSettingsLoad LoadRoofSlabSettingsFile(const std::wstring& path, RoofSlab
     bool damaged = false;
     try {
         if (!sys::XmlNode::LoadFile(path.c_str(), &root))
-            return sys::WhyUnread(path.c_str()) == sys::UnreadFile::kUnreadable ? RoofSlabSettingsLoad::kUnreadable
-                                                                                 : RoofSlabSettingsLoad::kMissing;
+            return sys::WhyUnread(path.c_str()) == sys::UnreadFile::kUnreadable
+                       ? RoofSlabSettingsLoad::kUnreadable
+                       : RoofSlabSettingsLoad::kMissing;
         damaged = root.Name()[0] == L'\0';
     } catch (...) {
         damaged = true;

@@ -12,12 +12,12 @@ TEST(ContinuesBeamAt, EndSegmentAlongTheLineContinuesIt) {
         sys::Point2d a, b;
         bool continues;
     } const cases[] = {
-        {{6000, 0}, {9000, 0}, true},       // starts at the end, straight on
-        {{9000, 0}, {6005, 0}, true},       // ends there, from ahead
-        {{6000, 0}, {8000, 2000}, false},   // 45 degrees off
+        {{6000, 0}, {9000, 0}, true},         // starts at the end, straight on
+        {{9000, 0}, {6005, 0}, true},         // ends there, from ahead
+        {{6000, 0}, {8000, 2000}, false},     // 45 degrees off
         {{6000, -3000}, {6000, 3000}, false}, // crosses it: the end lies inside the segment
-        {{6000, 0}, {7000, 500}, true},     // 27 degrees off: within
-        {{6000, 0}, {7000, 600}, false},    // 31 degrees off: not
+        {{6000, 0}, {7000, 500}, true},       // 27 degrees off: within
+        {{6000, 0}, {7000, 600}, false},      // 31 degrees off: not
     };
     const sys::Line2d line({5000, 0}, {1, 0});
     for (const Case& c : cases) {

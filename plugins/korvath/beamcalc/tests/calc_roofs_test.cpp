@@ -22,7 +22,8 @@ ZrdRoof Roof(const std::vector<sys::Point3d>& corners) {
     ZrdRoof roof;
     roof.SetBlockHandle(10);
     ZrdRoof::ZrdRoofJig jig(roof);
-    for (const sys::Point3d& c : corners) jig.AddPoint({c.x, c.y}, static_cast<int>(c.z));
+    for (const sys::Point3d& c : corners)
+        jig.AddPoint({c.x, c.y}, static_cast<int>(c.z));
     EXPECT_TRUE(jig.Finish());
     return roof;
 }
@@ -61,8 +62,10 @@ TEST(CalcRoofs, BeamUnderARidgeGetsItsFoldPoint) {
     const SlopeLine& line = context.roofSegments.front();
     ASSERT_EQ(line.startStretch[0].size(), 2u);
     ASSERT_EQ(line.endStretch[0].size(), 2u);
-    for (const sys::Point3d& p : line.startStretch[0]) EXPECT_NEAR(p.z, 3300 + 0.1 * (p.x + 1000), 1) << p.x;
-    for (const sys::Point3d& p : line.endStretch[0]) EXPECT_NEAR(p.z, 3300 + 0.1 * (13000 - p.x), 1) << p.x;
+    for (const sys::Point3d& p : line.startStretch[0])
+        EXPECT_NEAR(p.z, 3300 + 0.1 * (p.x + 1000), 1) << p.x;
+    for (const sys::Point3d& p : line.endStretch[0])
+        EXPECT_NEAR(p.z, 3300 + 0.1 * (13000 - p.x), 1) << p.x;
     const BeamRebarCalculator& c = *context.calculators.front();
     ASSERT_NE(c.span, nullptr);
     EXPECT_EQ(c.span->topProfile.size(), 3u);

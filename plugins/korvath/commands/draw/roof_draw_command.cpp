@@ -38,7 +38,8 @@ std::vector<ZrdRoof> FloorRoofCopies(sys::Database& database) {
     std::vector<sys::Entity*> roofs;
     CollectCurrentFloorRoofs(transaction, &roofs);
     for (sys::Entity* entity : roofs) {
-        if (entity != nullptr && entity->IsKindOf(&ZrdRoof::ClassDesc)) copies.push_back(*static_cast<ZrdRoof*>(entity));
+        if (entity != nullptr && entity->IsKindOf(&ZrdRoof::ClassDesc))
+            copies.push_back(*static_cast<ZrdRoof*>(entity));
     }
     transaction->Commit();
     return copies;
@@ -63,7 +64,8 @@ std::wstring PointPrompt(int fixed, int offset) {
 
 bool TypedRoofOffset(std::wstring_view text, int floorTop, int* offset) {
     if (text.size() > kTypedCapacity) text = text.substr(0, kTypedCapacity);
-    while (!text.empty() && (text.front() == L' ' || text.front() == L'\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.front() == L' ' || text.front() == L'\t'))
+        text.remove_prefix(1);
     int value = 0;
     if (!notation::ParseMetreText(text, &value)) return false;
     *offset = value - floorTop;

@@ -23,7 +23,8 @@ const RebarSpecN kC8At200{RebarSpec{3, 8}, 200};
 
 TEST(ZrdCoverRebarNew, TenStraightBarsMakeOneEntity) {
     ZrdCoverRebarNew bars(7, kC8At200, Straight(0, 2400), 120, 120);
-    for (int i = 1; i < 10; ++i) EXPECT_EQ(bars.TryAppendBar(Straight(200 * i, 2400)), 2);
+    for (int i = 1; i < 10; ++i)
+        EXPECT_EQ(bars.TryAppendBar(Straight(200 * i, 2400)), 2);
     std::uint16_t multiplier = 0;
     EXPECT_EQ(bars.GetCount(&multiplier, 0), 10);
     std::wstring text;

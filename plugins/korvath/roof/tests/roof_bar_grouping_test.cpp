@@ -15,9 +15,9 @@ RoofBarList Bars(int count, double pitch, double length, double shrink = 0, bool
     list.kind = 0;
     for (int i = 0; i < count; ++i) {
         const RebarSpec spec{3, static_cast<std::uint8_t>(alternate && i % 2 == 1 ? 10 : 8)};
-        list.lines.push_back(std::make_unique<RoofBarLine>(RoofBarVertex({0, pitch * i, 3000}),
-                                                           RoofBarVertex({length - shrink * i, pitch * i, 3000}), i,
-                                                           spec, 0));
+        list.lines.push_back(
+            std::make_unique<RoofBarLine>(RoofBarVertex({0, pitch * i, 3000}),
+                                          RoofBarVertex({length - shrink * i, pitch * i, 3000}), i, spec, 0));
     }
     return list;
 }

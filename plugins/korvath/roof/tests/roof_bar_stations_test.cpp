@@ -9,7 +9,8 @@ namespace {
 
 std::vector<double> Xs(const std::vector<sys::Point3d>& points) {
     std::vector<double> xs;
-    for (const sys::Point3d& p : points) xs.push_back(p.x);
+    for (const sys::Point3d& p : points)
+        xs.push_back(p.x);
     return xs;
 }
 
@@ -33,7 +34,9 @@ TEST(TopBarStations, SpacingRemainderAndLastGap) {
     for (const Case& c : cases) {
         const std::vector<double> xs = Xs(TopBarStations({0, 0, 0}, {c.length, 0, 0}, 200, 100));
         ASSERT_EQ(xs.size(), c.count) << c.length;
-        if (c.count >= 2) EXPECT_DOUBLE_EQ(xs.back() - xs[xs.size() - 2], c.lastGap) << c.length;
+        if (c.count >= 2) {
+            EXPECT_DOUBLE_EQ(xs.back() - xs[xs.size() - 2], c.lastGap) << c.length;
+        }
     }
     // Along a slope the spacing is measured on the slope.
     const std::vector<sys::Point3d> sloped = TopBarStations({0, 0, 0}, {3000, 0, 1732.0508}, 200, 100);
@@ -50,7 +53,8 @@ TEST(CoverBarStations, AlongTheSupportLine) {
     EXPECT_EQ(Xs(CoverBarStations({{0, 0, 0}, {150, 0, 0}}, 200, 100)), std::vector<double>{100})
         << "one station 50 before the end";
     // Over a ridge the stations follow the fold and keep their spacing along the path.
-    const std::vector<sys::Point3d> folded = CoverBarStations({{0, 0, 0}, {1500, 0, 150}, {3000, 0, 0}}, 200, 100);
+    const std::vector<sys::Point3d> folded =
+        CoverBarStations({{0, 0, 0}, {1500, 0, 150}, {3000, 0, 0}}, 200, 100);
     ASSERT_GE(folded.size(), 14u);
     for (std::size_t i = 1; i + 1 < folded.size(); ++i) {
         const double gap = folded[i].Subtract(folded[i - 1]).Length();

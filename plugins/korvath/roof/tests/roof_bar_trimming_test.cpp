@@ -11,8 +11,8 @@ namespace {
 
 RoofBarList OneBar(double from, double to) {
     RoofBarList list;
-    list.lines.push_back(std::make_unique<RoofBarLine>(RoofBarVertex({from, 0, 3000}), RoofBarVertex({to, 0, 3000}), 0,
-                                                       RebarSpec{3, 8}, 0));
+    list.lines.push_back(std::make_unique<RoofBarLine>(RoofBarVertex({from, 0, 3000}),
+                                                       RoofBarVertex({to, 0, 3000}), 0, RebarSpec{3, 8}, 0));
     return list;
 }
 
@@ -49,13 +49,15 @@ TEST(RoofBarTrimming, BarAlongABeamIsCutAndAnchoredIntoIt) {
 
     RoofBarList shortPiece = OneBar(0, 690);
     TrimBarsAtSupports(shortPiece, {}, BeamAlong(300, 600));
-    EXPECT_EQ(Extents(shortPiece), (std::vector<std::pair<double, double>>{{0, 420}})) << "a 90 mm piece is dropped";
+    EXPECT_EQ(Extents(shortPiece), (std::vector<std::pair<double, double>>{{0, 420}}))
+        << "a 90 mm piece is dropped";
 }
 
 TEST(RoofBarTrimming, BarsOverBeamsAndWithoutBeams) {
     RoofBarList starts = OneBar(0, 1000);
     TrimBarsAtSupports(starts, {}, BeamAlong(-500, 300));
-    EXPECT_EQ(Extents(starts), (std::vector<std::pair<double, double>>{{180, 1000}})) << "starts at the beam's end";
+    EXPECT_EQ(Extents(starts), (std::vector<std::pair<double, double>>{{180, 1000}}))
+        << "starts at the beam's end";
 
     RoofBarList over = OneBar(100, 900);
     TrimBarsAtSupports(over, {}, BeamAlong(0, 1000));

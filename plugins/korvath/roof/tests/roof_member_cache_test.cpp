@@ -29,7 +29,8 @@ TEST(RoofFaceCache, BuiltOncePerStampAndAlwaysForStampZero) {
     ZrdRoof roof;
     roof.SetBlockHandle(10);
     ZrdRoof::ZrdRoofJig jig(roof);
-    for (const sys::Point2d& p : {sys::Point2d(0, 0), {6000, 0}, {6000, 6000}, {0, 6000}}) jig.AddPoint(p, 0);
+    for (const sys::Point2d& p : {sys::Point2d(0, 0), {6000, 0}, {6000, 6000}, {0, 6000}})
+        jig.AddPoint(p, 0);
     ASSERT_TRUE(jig.Finish());
     host.database.AddObject(&roof);
     host.floor.entities.push_back(roof.Handle());

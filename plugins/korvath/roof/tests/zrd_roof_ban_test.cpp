@@ -22,7 +22,9 @@ TEST(ZrdRoofBan, BarAngleFollowsTheLowestEdge) {
     EXPECT_EQ(RoofBarAngle({{0, 0, 3000}, {6000, 0, 3000}, {6000, 3000, 3300}, {0, 3000, 3300}}), 0);
     const double c = std::cos(150 * 3.14159265358979 / 180);
     const double s = std::sin(150 * 3.14159265358979 / 180);
-    EXPECT_EQ(RoofBarAngle({{0, 0, 3000}, {6000 * c, 6000 * s, 3000}, {6000 * c - 3000 * s, 6000 * s + 3000 * c, 3300},
+    EXPECT_EQ(RoofBarAngle({{0, 0, 3000},
+                            {6000 * c, 6000 * s, 3000},
+                            {6000 * c - 3000 * s, 6000 * s + 3000 * c, 3300},
                             {-3000 * s, 3000 * c, 3300}}),
               150);
     // A flat square whose chosen edge runs along y.
@@ -121,9 +123,9 @@ TEST(LayRoofSlabTopBars, FlatSlabGetsItsStationsAndSetBackEnds) {
 
 #include "plugins/korvath/commands/draw/tests/draw_host.h"
 #include "plugins/korvath/common/display_toggles.h"
-#include "tolvek/sys/draw/tests/recording_sink.h"
 #include "plugins/korvath/roof/roof_member_cache.h"
 #include "plugins/korvath/roof/zrd_roof_rebar.h"
+#include "tolvek/sys/draw/tests/recording_sink.h"
 
 namespace korvath {
 namespace {

@@ -111,8 +111,8 @@ TEST(ZrdRoofQueries, HeightAtAPointIncludesTheBoundary) {
         double z;
     };
     // Storey height 3000: the floor frame adds it.
-    for (const Case& c : {Case{6000, 6000, true, 3300}, Case{3000, 3000, true, 3150}, Case{6001, 3000, false, -7},
-                          Case{3000, 0, true, 3000}}) {
+    for (const Case& c : {Case{6000, 6000, true, 3300}, Case{3000, 3000, true, 3150},
+                          Case{6001, 3000, false, -7}, Case{3000, 0, true, 3000}}) {
         sys::Point3d p(c.x, c.y, -7);
         EXPECT_EQ(roof.GetProperty(9, &p), c.inside) << c.x << "," << c.y;
         EXPECT_EQ(p.z, c.z) << c.x << "," << c.y;

@@ -23,7 +23,8 @@ protected:
     RoofSlabSettingsFileTest() {
         static std::atomic<int> counter{0};
         const fs::path project =
-            fs::temp_directory_path() / ("korvath_roofslab_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+            fs::temp_directory_path() /
+            ("korvath_roofslab_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
         folder_ = project / "楼层";
         fs::create_directories(folder_);
         const std::string ascii = project.string();
@@ -62,7 +63,8 @@ TEST_F(RoofSlabSettingsFileTest, RoundTripKeepsEveryPart) {
 
 TEST_F(RoofSlabSettingsFileTest, MissingAttributesTakeTheReadersDefaults) {
     sys::XmlNode root;
-    root.Parse(L"<设置 version=\"1\"><项目设置><盖筋 起步距=\"S/3\"/><设置一 忽略柱脚长度=\"100\"/></项目设置></设置>");
+    root.Parse(L"<设置 version=\"1\"><项目设置><盖筋 起步距=\"S/3\"/><设置一 "
+               L"忽略柱脚长度=\"100\"/></项目设置></设置>");
     ASSERT_TRUE(root.SaveFile(path_.c_str()));
     RoofSlabSettings settings;
     ASSERT_EQ(LoadRoofSlabSettingsFile(path_, &settings), RoofSlabSettingsLoad::kLoaded);
@@ -89,7 +91,8 @@ TEST_F(RoofSlabSettingsFileTest, DamagedFileIsKeptAsideAndFailedSaveIsReported) 
     EXPECT_TRUE(fs::exists(folder_ / "屋面板设置.xml.damaged"));
     EXPECT_EQ(LoadRoofSlabSettingsFile(path_ + L".none", &settings), RoofSlabSettingsLoad::kMissing);
 
-    PlatformSetFileFault(PLATFORM_FAULT_CREATE | PLATFORM_FAULT_WRITE | PLATFORM_FAULT_MOVE, ERROR_DISK_FULL, 0);
+    PlatformSetFileFault(PLATFORM_FAULT_CREATE | PLATFORM_FAULT_WRITE | PLATFORM_FAULT_MOVE, ERROR_DISK_FULL,
+                         0);
     EXPECT_FALSE(SaveRoofSlabSettingsFile(path_, settings));
     PlatformSetFileFault(0, 0, 0);
     EXPECT_FALSE(SaveRoofSlabSettingsFile(L"", settings));

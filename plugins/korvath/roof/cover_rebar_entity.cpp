@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <new>
 
+#include "plugins/korvath/common/bar_length_rounding.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/rebar/rebar_shape_vertex.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -199,6 +201,37 @@ sys::HandledObject* ZrdCoverRebarNew::Clone(sys::HandledObject* target) const {
 sys::HandledObject* ZrdCoverRebar::Clone(sys::HandledObject* target) const {
     return CloneAs<ZrdCoverRebar>(*this, target, "ZrdCoverRebar Error !",
                                   [this](ZrdCoverRebar& t) { CopyInto(t); });
+}
+
+namespace {
+
+sys::RebarShapeVertex LengthRecord(std::int64_t value) {
+    sys::RebarShapeVertex record;
+    record.length = value;
+    return record;
+}
+
+} // namespace
+
+void ZrdCoverRebarNew::DescribeShape(Perform* visitor, int, int) const {
+    if (visitor == nullptr || bars.empty() || bars.front().size() != 2) return;
+    const std::vector<int> lengths = CoverBarSegmentLengths(bars.front());
+    const sys::RebarShapeVertex records[4] = {LengthRecord(leftHook), LengthRecord(lengths.front()),
+                                              LengthRecord(rightHook), sys::RebarShapeVertex{}};
+    visitor->Polyline(records, 4, 1, 1);
+}
+
+void ZrdCoverRebar::DescribeShape(Perform* visitor, int, int) const {
+    if (visitor == nullptr) return;
+    std::vector<sys::RebarShapeVertex> records;
+    if (leftHook != 0) records.push_back(LengthRecord(leftHook));
+    int rounded = length;
+    RoundBarLength(&rounded);
+    records.push_back(LengthRecord(rounded));
+    if (rightHook != 0) records.push_back(LengthRecord(rightHook));
+    records.emplace_back();
+    visitor->Polyline(records.data(), static_cast<int>(records.size()), leftHook != 0 ? 1 : 0,
+                      rightHook != 0 ? 1 : 0);
 }
 
 int ZrdCoverRebarNew::TryAppendBar(std::vector<sys::Point3d> bar) {

@@ -57,6 +57,10 @@ public:
     const sys::ClassDescriptor* GetClassDesc() const override;
     sys::HandledObject* Clone(sys::HandledObject* target) const override;
 
+    // The shape sketch of straight bars: left hook, length, right hook, both legs shown even
+    // when a hook is 0. Bent bars are not sketched yet.
+    void DescribeShape(Perform* visitor, int width, int height) const override;
+
     // 2 when the bar joins this entity (as many points as the last bar; a straight bar within
     // 5 mm of its length; a bent one whose lengths step as the last two did), else 0.
     int TryAppendBar(std::vector<sys::Point3d> bar);
@@ -71,6 +75,8 @@ public:
     static sys::HandledObject* Create();
     const sys::ClassDescriptor* GetClassDesc() const override;
     sys::HandledObject* Clone(sys::HandledObject* target) const override;
+    // A straight bar of the stored length (rounded as bar lengths are) with its hooks.
+    void DescribeShape(Perform* visitor, int width, int height) const override;
 
 protected:
     std::int32_t* StoredLength() override { return &length; }

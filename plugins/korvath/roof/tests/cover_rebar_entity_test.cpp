@@ -5,6 +5,7 @@
 
 #include "plugins/korvath/roof/cover_rebar_entity.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
+#include "tolvek/sys/rebar/rebar_shape_vertex.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace korvath {
@@ -99,6 +100,55 @@ TEST(CoverRebarEntities, RecordsCloneAndDrawing) {
     drawtest::RecordingSink plan;
     bars.DrawPlanLines(&plan);
     EXPECT_EQ(plan.lines.size(), 2u);
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+struct RecordingPerform final : sys::ZrRebarBase::Perform {
+    std::vector<std::int64_t> lengths;
+    int count = 0;
+    int end1 = -1;
+    int end2 = -1;
+    void FreeShape(const sys::RebarShapeVertex*, int, int, int) override {}
+    void Polyline(const sys::RebarShapeVertex* vertices, int n, int a, int b) override {
+        count = n;
+        end1 = a;
+        end2 = b;
+        for (int i = 0; i + 1 < n; ++i) {
+            const std::int64_t length = vertices[i].length;
+            lengths.push_back(length);
+        }
+    }
+    void Stirrup(std::uint64_t, std::uint64_t, int, int, int) override {}
+    void StraightBar(std::uint64_t, int, int, int) override {}
+    void Special(const int*, int) override {}
+};
+
+TEST(CoverRebarSketch, StraightBarsShowBothLegs) {
+    ZrdCoverRebarNew bars(7, RebarSpecN{RebarSpec{3, 8}, 200}, Straight(0, 2400), 120, 120);
+    RecordingPerform perform;
+    bars.DescribeShape(&perform, 200, 100);
+    EXPECT_EQ(perform.count, 4);
+    EXPECT_EQ(perform.lengths, (std::vector<std::int64_t>{120, 2400, 120}));
+    EXPECT_EQ(perform.end1, 1);
+    EXPECT_EQ(perform.end2, 1);
+    ZrdCoverRebarNew noHooks(7, RebarSpecN{RebarSpec{3, 8}, 200}, Straight(0, 2400), 0, 0);
+    RecordingPerform zero;
+    noHooks.DescribeShape(&zero, 200, 100);
+    EXPECT_EQ(zero.lengths, (std::vector<std::int64_t>{0, 2400, 0})) << "legs of 0 still shown";
+
+    ZrdCoverRebar old;
+    old.length = 2400;
+    old.rightHook = 100;
+    RecordingPerform earlier;
+    old.DescribeShape(&earlier, 200, 100);
+    EXPECT_EQ(earlier.count, 3);
+    EXPECT_EQ(earlier.end1, 0);
+    EXPECT_EQ(earlier.end2, 1);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "plugins/korvath/roof/lay_roof_slab_top_bars.h"
+#include "plugins/korvath/roof/roof_member_cache.h"
 #include "plugins/korvath/roof/zrd_roof_ban.h"
 #include "plugins/korvath/settings/roof_slab_settings.h"
 #include "tolvek/sys/entity/variant.h"
@@ -103,19 +104,58 @@ TEST(ZrdRoofBan, KeyOneIsAbsolute) {
 TEST(LayRoofSlabTopBars, FlatSlabGetsItsStationsAndSetBackEnds) {
     testing::HostFixture host;
     ZrdRoofBan slab(RoofSlabBarSet{}, Square(3000));
-    const RoofLayerPlane layer = TopBarLayer(slab, 20);
+    const std::vector<RoofSlabRecord> slabs{MakeRoofSlabRecord(slab, 20)};
+    const RoofLayerPlane& layer = slabs[0].top;
     ASSERT_EQ(layer.polygon.size(), 4u);
     EXPECT_DOUBLE_EQ(layer.polygon[0].z, 2980);
+    EXPECT_DOUBLE_EQ(slabs[0].bottom.polygon[0].z, 2920) << "thickness 100 less the cover";
     const RoofSlabProjectSettings settings;
-    const RoofBarList x = LayTopBarLines(slab, layer, {1, 0}, 0, settings);
+    const RoofBarList x = LayTopBarLines(slabs, 0, {1, 0}, 0, settings);
     ASSERT_EQ(x.lines.size(), 15u) << "C8@200 across 3000, S/2 from the edges";
     const RoofBarLine& first = *x.lines.front();
     EXPECT_NEAR(first.First().y, 100, 1e-6);
     EXPECT_NEAR(std::min(first.First().x, first.Last().x), 25, 1e-6) << "the end inset";
     EXPECT_NEAR(std::max(first.First().x, first.Last().x), 2975, 1e-6);
     EXPECT_EQ(first.startHook.z, -120) << "15 d of a C8 straight down";
-    const RoofBarList y = LayTopBarLines(slab, layer, {1, 0}, 1, settings);
+    const RoofBarList y = LayTopBarLines(slabs, 0, {1, 0}, 1, settings);
     EXPECT_EQ(y.lines.size(), 20u) << "C8@150: avail 2850, 19 gaps";
+}
+
+TEST(LayRoofSlabTopBars, EndsAtNeighbouringSlabs) {
+    testing::HostFixture host;
+    // Coplanar neighbours east and west of x 3000.
+    ZrdRoofBan west(RoofSlabBarSet{}, Square(3000));
+    ZrdRoofBan east(RoofSlabBarSet{},
+                    {{3000, 0, 3000}, {6000, 0, 3000}, {6000, 3000, 3000}, {3000, 3000, 3000}});
+    std::vector<RoofSlabRecord> flat{MakeRoofSlabRecord(west, 20), MakeRoofSlabRecord(east, 20)};
+    LinkAdjacentSlabs(flat, 0, 1);
+    ASSERT_EQ(flat[0].adjacency.size(), 1u);
+    const RoofSlabProjectSettings settings;
+    const RoofBarList runOn = LayTopBarLines(flat, 0, {1, 0}, 0, settings);
+    ASSERT_FALSE(runOn.lines.empty());
+    const RoofBarLine& bar = *runOn.lines.front();
+    const RoofBarVertex& eastEnd = bar.First().x > bar.Last().x ? bar.vertices.front() : bar.vertices.back();
+    EXPECT_NEAR(eastEnd.point.x, 3300, 1e-6) << "300 into the coplanar neighbour";
+    EXPECT_EQ(eastEnd.endState, 0) << "left open for the trimming";
+
+    // A ridge along x 3000: the west slab rises to it, the east one falls from it.
+    ZrdRoofBan up(RoofSlabBarSet{}, {{0, 0, 3000}, {3000, 0, 4500}, {3000, 3000, 4500}, {0, 3000, 3000}});
+    ZrdRoofBan down(RoofSlabBarSet{},
+                    {{3000, 0, 4500}, {6000, 0, 3000}, {6000, 3000, 3000}, {3000, 3000, 4500}});
+    std::vector<RoofSlabRecord> gable{MakeRoofSlabRecord(up, 20), MakeRoofSlabRecord(down, 20)};
+    LinkAdjacentSlabs(gable, 0, 1);
+    ASSERT_EQ(gable[0].adjacency.size(), 1u);
+    const RoofBarList ridge = LayTopBarLines(gable, 0, {1, 0}, 0, settings);
+    ASSERT_FALSE(ridge.lines.empty());
+    const RoofBarLine& r = *ridge.lines.front();
+    const bool eastLast = r.Last().x > r.First().x;
+    const RoofBarVertex& atRidge = eastLast ? r.vertices.back() : r.vertices.front();
+    const sys::Point3d& leg = eastLast ? r.endHook : r.startHook;
+    EXPECT_EQ(atRidge.endState, 3);
+    EXPECT_NEAR(atRidge.point.x, 3000, 1e-6);
+    EXPECT_NEAR(leg.Length(), 80, 1e-6) << "阴角弯钩 10 d of a C8";
+    EXPECT_GT(leg.x, 0) << "along the other slab, away from this one";
+    EXPECT_LT(leg.z, 0);
 }
 
 } // namespace

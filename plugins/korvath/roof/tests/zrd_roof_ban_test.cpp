@@ -156,6 +156,22 @@ TEST(LayRoofSlabTopBars, EndsAtNeighbouringSlabs) {
     EXPECT_NEAR(leg.Length(), 80, 1e-6) << "阴角弯钩 10 d of a C8";
     EXPECT_GT(leg.x, 0) << "along the other slab, away from this one";
     EXPECT_LT(leg.z, 0);
+
+    // A valley along x 3000: the bar ends at the east slab's bottom layer, its leg along it.
+    ZrdRoofBan fall(RoofSlabBarSet{}, {{0, 0, 4500}, {3000, 0, 3000}, {3000, 3000, 3000}, {0, 3000, 4500}});
+    ZrdRoofBan rise(RoofSlabBarSet{},
+                    {{3000, 0, 3000}, {6000, 0, 4500}, {6000, 3000, 4500}, {3000, 3000, 3000}});
+    std::vector<RoofSlabRecord> valley{MakeRoofSlabRecord(fall, 20), MakeRoofSlabRecord(rise, 20)};
+    LinkAdjacentSlabs(valley, 0, 1);
+    const RoofBarList inValley = LayTopBarLines(valley, 0, {1, 0}, 0, settings);
+    ASSERT_FALSE(inValley.lines.empty());
+    const RoofBarLine& w = *inValley.lines.front();
+    const bool eastIsLast = w.Last().x > w.First().x;
+    const RoofBarVertex& atValley = eastIsLast ? w.vertices.back() : w.vertices.front();
+    const sys::Point3d& valleyLeg = eastIsLast ? w.endHook : w.startHook;
+    EXPECT_EQ(atValley.endState, 3);
+    EXPECT_GT(atValley.point.x, 3000) << "past the valley line, on the other slab's bottom layer";
+    EXPECT_NEAR(valleyLeg.Length(), 80, 1e-6);
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 #include <new>
 #include <string>
 
+#include "plugins/korvath/common/coordinate_clusters.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/rebar/rebar_shape_vertex.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -251,6 +253,81 @@ int ZrdRoofRebar::GetCount(std::uint16_t* multiplier, int) const {
     for (const RoofRebarRun& run : runs)
         total = static_cast<std::uint16_t>(total + run.count);
     return total;
+}
+
+namespace {
+
+// -1 for a leg with a plan part, else 2 up, 1 down, 0 none.
+int LegKind(const sys::Point3d& leg) {
+    if (std::abs(leg.x) > 1 || std::abs(leg.y) > 1) return -1;
+    if (leg.z > 0) return 2;
+    if (leg.z < 0) return 1;
+    return 0;
+}
+
+sys::RebarShapeVertex SketchRecord(const RoofSegmentLength& length) {
+    sys::RebarShapeVertex record;
+    record.flags = static_cast<std::uint16_t>(length.kind * 2);
+    record.length = static_cast<std::int64_t>(length.value);
+    return record;
+}
+
+} // namespace
+
+void ZrdRoofRebar::DescribeShape(Perform* visitor, int width, int height) const {
+    if (visitor == nullptr || runs.empty()) return;
+    const RoofRebarRun& run = runs.front();
+    std::vector<RoofSegmentLength> lengths = run.SegmentLengths();
+    const int startKind = LegKind(startLeg);
+    const int endKind = LegKind(endLeg);
+    const auto legLength = [](const sys::Point3d& leg) {
+        return RoofSegmentLength{0, static_cast<std::uint64_t>(static_cast<std::int64_t>(leg.Length()))};
+    };
+    if (run.segments.size() == 1 && startKind >= 0 && endKind >= 0) {
+        const sys::Point3d& v = run.segments.front();
+        const double plan = std::hypot(v.x, v.y);
+        if (plan > 0 && std::abs(v.z / plan) < 0.0009) {
+            std::vector<sys::RebarShapeVertex> records;
+            if (!IsZero(startLeg)) records.push_back(SketchRecord(legLength(startLeg)));
+            records.push_back(SketchRecord(lengths.front()));
+            if (!IsZero(endLeg)) records.push_back(SketchRecord(legLength(endLeg)));
+            records.emplace_back();
+            visitor->Polyline(records.data(), static_cast<int>(records.size()), startKind, endKind);
+            return;
+        }
+    }
+    std::vector<sys::Point3d> p = run.BarPoints(0);
+    if (p.size() < 2) return;
+    const sys::Point2d origin(p.front().x, p.front().y);
+    const sys::Point2d dir = sys::Point2d(p.back().x, p.back().y).Subtract(origin).Normalized();
+    if (!IsZero(startLeg)) {
+        p.insert(p.begin(), p.front().Add(startLeg));
+        lengths.insert(lengths.begin(), legLength(startLeg));
+    }
+    if (!IsZero(endLeg)) {
+        p.push_back(p.back().Add(endLeg));
+        lengths.push_back(legLength(endLeg));
+    }
+    std::vector<sys::Point2d> profile;
+    for (const sys::Point3d& q : p)
+        profile.emplace_back(sys::Point2d(q.x, q.y).Subtract(origin).Dot(dir), q.z);
+    if (lengths.size() == 1) {
+        const sys::Point2d d = profile[1].Subtract(profile[0]).Normalized();
+        if (std::abs(d.x) < 0.99) {
+            const double turn = -std::atan2(d.y, d.x);
+            for (sys::Point2d& q : profile)
+                q = q.Rotated(turn);
+        }
+    }
+    const int margin = width > 200 ? 65 : 30;
+    QuantizePoints(&profile, width - 2 * margin, height - 30, -1);
+    std::vector<sys::RebarShapeVertex> records(profile.size());
+    for (std::size_t i = 0; i < profile.size(); ++i) {
+        if (i < lengths.size()) records[i] = SketchRecord(lengths[i]);
+        records[i].x = static_cast<float>(profile[i].x + margin);
+        records[i].y = static_cast<float>(profile[i].y + 15);
+    }
+    visitor->FreeShape(records.data(), static_cast<int>(lengths.size() + 1), 0, 2);
 }
 
 void ZrdRoofRebar::AppendDescription(std::wstring* text) const {

@@ -45,6 +45,9 @@ public:
     int GetCount(std::uint16_t* multiplier, int) const override;
     // The bar number, then "X向" or "Y向".
     void AppendDescription(std::wstring* text) const override;
+    // The sketch of the first run's bar: a straight bar with its legs, or its profile along
+    // the bar fitted into the cell.
+    void DescribeShape(Perform* visitor, int width, int height) const override;
 
     void SetBarNumber(const std::wstring& text) { barNumber = text; }
     void SetLegs(const sys::Point3d& start, const sys::Point3d& end) {

@@ -112,3 +112,63 @@ TEST(ZrdRoofRebar, CloneAndDrawing) {
 
 } // namespace
 } // namespace korvath
+
+#include "tolvek/sys/rebar/rebar_shape_vertex.h"
+
+namespace korvath {
+namespace {
+
+struct SketchRecorder final : sys::ZrRebarBase::Perform {
+    std::string op;
+    std::vector<std::int64_t> lengths;
+    std::vector<int> forms;
+    int count = 0;
+    int a = -9;
+    int b = -9;
+    void Take(const sys::RebarShapeVertex* v, int n, int x, int y, const char* name) {
+        op = name;
+        count = n;
+        a = x;
+        b = y;
+        for (int i = 0; i + 1 < n; ++i) {
+            const std::int64_t length = v[i].length;
+            const std::uint16_t flags = v[i].flags;
+            lengths.push_back(length);
+            forms.push_back((flags >> 1) & 3);
+        }
+    }
+    void FreeShape(const sys::RebarShapeVertex* v, int n, int x, int y) override { Take(v, n, x, y, "free"); }
+    void Polyline(const sys::RebarShapeVertex* v, int n, int x, int y) override {
+        Take(v, n, x, y, "polyline");
+    }
+    void Stirrup(std::uint64_t, std::uint64_t, int, int, int) override {}
+    void StraightBar(std::uint64_t, int, int, int) override {}
+    void Special(const int*, int) override {}
+};
+
+TEST(ZrdRoofRebarSketch, StraightBarWithLegsAndABentProfile) {
+    const ZrdRoofRebar bars = Bars();
+    SketchRecorder straight;
+    bars.DescribeShape(&straight, 200, 100);
+    EXPECT_EQ(straight.op, "polyline");
+    EXPECT_EQ(straight.count, 4);
+    EXPECT_EQ(straight.lengths, (std::vector<std::int64_t>{150, 2400, 150}));
+    EXPECT_EQ(straight.a, 1) << "legs down";
+    EXPECT_EQ(straight.b, 1);
+
+    // Over a ridge: up 1 in 10 and down again, the second run varying.
+    ZrdRoofRebar bent(1, RebarSpecN{RebarSpec{3, 10}, 200}, 0, sys::Color(0));
+    RoofRebarRun run({0, 0, 3000}, {0, 1, 0}, {{1000, 0, 100}, {1000, 0, -100}}, 5, 800);
+    run.SetLastBar({0, 800, 3000}, {{1100, 0, 110}, {1000, 0, -100}}, 200);
+    bent.AddRun(run);
+    SketchRecorder profile;
+    bent.DescribeShape(&profile, 200, 100);
+    EXPECT_EQ(profile.op, "free");
+    EXPECT_EQ(profile.count, 3);
+    ASSERT_EQ(profile.forms.size(), 2u);
+    EXPECT_EQ(profile.forms[0], 2) << "a range from the first to the last bar";
+    EXPECT_EQ(profile.forms[1], 0);
+}
+
+} // namespace
+} // namespace korvath

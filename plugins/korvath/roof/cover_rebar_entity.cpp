@@ -6,6 +6,7 @@
 #include <new>
 
 #include "plugins/korvath/common/bar_length_rounding.h"
+#include "plugins/korvath/common/coordinate_clusters.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/rebar/rebar_shape_vertex.h"
@@ -213,12 +214,57 @@ sys::RebarShapeVertex LengthRecord(std::int64_t value) {
 
 } // namespace
 
-void ZrdCoverRebarNew::DescribeShape(Perform* visitor, int, int) const {
-    if (visitor == nullptr || bars.empty() || bars.front().size() != 2) return;
-    const std::vector<int> lengths = CoverBarSegmentLengths(bars.front());
-    const sys::RebarShapeVertex records[4] = {LengthRecord(leftHook), LengthRecord(lengths.front()),
-                                              LengthRecord(rightHook), sys::RebarShapeVertex{}};
-    visitor->Polyline(records, 4, 1, 1);
+void ZrdCoverRebarNew::DescribeShape(Perform* visitor, int width, int height) const {
+    if (visitor == nullptr || bars.empty() || bars.front().size() < 2) return;
+    if (bars.front().size() == 2) {
+        const std::vector<int> lengths = CoverBarSegmentLengths(bars.front());
+        const sys::RebarShapeVertex records[4] = {LengthRecord(leftHook), LengthRecord(lengths.front()),
+                                                  LengthRecord(rightHook), sys::RebarShapeVertex{}};
+        visitor->Polyline(records, 4, 1, 1);
+        return;
+    }
+    // The profile of the middle bar along its plan direction, with the hooks as legs down.
+    const std::vector<sys::Point3d>& middle = bars[bars.size() / 2];
+    const sys::Point2d origin(middle.front().x, middle.front().y);
+    const sys::Point2d dir = sys::Point2d(middle.back().x, middle.back().y).Subtract(origin).Normalized();
+    std::vector<sys::Point2d> profile;
+    for (const sys::Point3d& p : middle)
+        profile.emplace_back(sys::Point2d(p.x, p.y).Subtract(origin).Dot(dir), p.z);
+    if (leftHook != 0)
+        profile.insert(profile.begin(), sys::Point2d(profile.front().x, profile.front().y - leftHook));
+    if (rightHook != 0) profile.emplace_back(profile.back().x, profile.back().y - rightHook);
+    QuantizePoints(&profile, width - 60, height - 30, -1);
+    const std::vector<int> f = CoverBarSegmentLengths(bars.front());
+    const std::vector<int> g = CoverBarSegmentLengths(bars.back());
+    const std::size_t m = profile.size();
+    const std::size_t hasLeft = leftHook != 0 ? 1 : 0;
+    std::vector<sys::RebarShapeVertex> records(m);
+    for (std::size_t i = 0; i < m; ++i) {
+        if (i > 0) {
+            sys::RebarShapeVertex& r = records[i - 1];
+            if (leftHook != 0 && i == 1) {
+                r.length = leftHook;
+            } else if (rightHook != 0 && i == m - 1) {
+                r.length = rightHook;
+                r.flags = static_cast<std::uint16_t>(r.flags | 0x100);
+            } else if (i >= hasLeft + 1 && i - hasLeft - 1 < f.size() && i - hasLeft - 1 < g.size()) {
+                const std::int64_t a = f[i - hasLeft - 1];
+                const std::int64_t b = g[i - hasLeft - 1];
+                if (a != b) {
+                    r.length = static_cast<std::int64_t>((static_cast<std::uint64_t>(a) << 32) |
+                                                         static_cast<std::uint32_t>(b));
+                    r.flags = static_cast<std::uint16_t>(r.flags | (2 << 1));
+                } else {
+                    r.length = a;
+                }
+            }
+            if (f.size() > 2 && i > 1 && i % 2 == 1) r.flags = static_cast<std::uint16_t>(r.flags | 0x100);
+        }
+        records[i].x = static_cast<float>(profile[i].x + 30);
+        records[i].y = static_cast<float>(profile[i].y + 15);
+    }
+    records[m - 1].flags = static_cast<std::uint16_t>(records[m - 1].flags | 0x100);
+    visitor->FreeShape(records.data(), static_cast<int>(m), 0, 2);
 }
 
 void ZrdCoverRebar::DescribeShape(Perform* visitor, int, int) const {

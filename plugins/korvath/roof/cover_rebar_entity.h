@@ -57,8 +57,9 @@ public:
     const sys::ClassDescriptor* GetClassDesc() const override;
     sys::HandledObject* Clone(sys::HandledObject* target) const override;
 
-    // The shape sketch of straight bars: left hook, length, right hook, both legs shown even
-    // when a hook is 0. Bent bars are not sketched yet.
+    // The shape sketch: a straight bar as left hook, length, right hook (both legs shown even
+    // when a hook is 0); a bent one as the middle bar's profile with the first and last bars'
+    // segment lengths (ranges where they differ).
     void DescribeShape(Perform* visitor, int width, int height) const override;
 
     // 2 when the bar joins this entity (as many points as the last bar; a straight bar within

@@ -113,7 +113,9 @@ struct RecordingPerform final : sys::ZrRebarBase::Perform {
     int count = 0;
     int end1 = -1;
     int end2 = -1;
-    void FreeShape(const sys::RebarShapeVertex*, int, int, int) override {}
+    void FreeShape(const sys::RebarShapeVertex* vertices, int n, int a, int b) override {
+        Polyline(vertices, n, a, b);
+    }
     void Polyline(const sys::RebarShapeVertex* vertices, int n, int a, int b) override {
         count = n;
         end1 = a;
@@ -140,6 +142,19 @@ TEST(CoverRebarSketch, StraightBarsShowBothLegs) {
     RecordingPerform zero;
     noHooks.DescribeShape(&zero, 200, 100);
     EXPECT_EQ(zero.lengths, (std::vector<std::int64_t>{0, 2400, 0})) << "legs of 0 still shown";
+
+    // A profile of 5 points with a left hook: the hook, the segments of the first and last
+    // bar (a range where they differ), the right hook flagged.
+    ZrdCoverRebarNew bent(7, RebarSpecN{RebarSpec{3, 8}, 200}, Folded(0, 0), 100, 100);
+    bent.TryAppendBar(Folded(200, 20));
+    bent.TryAppendBar(Folded(400, 40));
+    RecordingPerform profile;
+    bent.DescribeShape(&profile, 200, 100);
+    EXPECT_EQ(profile.count, 5);
+    ASSERT_EQ(profile.lengths.size(), 4u);
+    EXPECT_EQ(profile.lengths[0], 100);
+    EXPECT_EQ(profile.lengths[1], (std::int64_t{1004} << 32) | 1044) << "1005.0 to 1044.8, truncated";
+    EXPECT_EQ(profile.lengths[3], 100);
 
     ZrdCoverRebar old;
     old.length = 2400;

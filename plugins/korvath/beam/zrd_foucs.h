@@ -24,6 +24,7 @@
 #include "plugins/korvath/beam/beam_span_model.h"
 #include "plugins/korvath/beam/slope_line.h"
 #include "plugins/korvath/notation/beam_notation.h"
+#include "tolvek/sys/geometry/line2d.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
@@ -128,6 +129,10 @@ public:
     void AppendSpan(const BeamSpanModel& span);
     // The index of the span that is `span` (by identity); `*index` is left alone when none is.
     void IndexOfSpan(const BeamSpanModel* span, int* index) const;
+    // Whether span i continues the other beam's line (origin, direction) at its end point:
+    // one of the span's end segments ends near the point, straight, and runs within about
+    // 30 degrees of the line; such a beam does not carry the other's end.
+    bool ContinuesBeamAt(const sys::Point2d& endPoint, const sys::Line2d& line, int width, int spanIndex) const;
 
     // Flags.
     void SetHandEdited(bool on);

@@ -16,6 +16,7 @@
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/beamcalc/calc_classes.h"
 #include "plugins/korvath/common/polyline_offsets.h"
+#include "plugins/korvath/roof/plane_face.h"
 #include "plugins/korvath/rules/beam_settings.h"
 
 namespace korvath {
@@ -195,11 +196,25 @@ bool IsCantileverGroup(BeamRebarCalculator* c) {
     return !(startHeld && endHeld);
 }
 
-// stub: filled in with the roof geometry's face hit. Profile kinks are broken only in the
-// override mode, which the roof pass sets; until roofs come no face is hit and the broken
-// end runs straight on.
-bool HitTopFace(const BeamRebarCalculator&, bool, const sys::Point3d&, const sys::Point3d&, sys::Point3d*) {
-    return false;
+// Where the end running on from origin along direction first meets one of the span's face
+// strips (the upper ones at the top bars' cover, or the lower ones), at least 5 ahead.
+bool HitTopFace(const BeamRebarCalculator& c, bool upperFaces, const sys::Point3d& origin,
+                const sys::Point3d& direction, sys::Point3d* out) {
+    const std::vector<sys::Point3d>& strips = upperFaces ? c.topProfileA : c.topProfileB;
+    bool hit = false;
+    double nearest = 0.0;
+    for (std::size_t k = 0; k + 4 <= strips.size(); k += 4) {
+        PlaneFace face({strips[k], strips[k + 1], strips[k + 2], strips[k + 3]});
+        sys::Point3d at;
+        if (!RayHitRoof(face, origin, direction, &at, 0)) continue;
+        const double reach = at.Subtract(origin).Length();
+        if (!hit || reach < nearest) {
+            hit = true;
+            nearest = reach;
+            *out = at;
+        }
+    }
+    return hit;
 }
 
 // Runs a broken end on along its end segment in elevation; where it meets a face of the

@@ -2,6 +2,7 @@
 // is laid on the span's upper faces at its own depth below the top; top bars that stop
 // inside the span lap with the support bars along the slope, and bottom bars that are not
 // anchored into the supports are cut back by a tenth of the span at each end.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -31,12 +32,81 @@ sys::Point3d Along(const sys::Point3d& a, const sys::Point3d& b, double length) 
     return {a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f, a.z + (b.z - a.z) * f};
 }
 
+// The beam's top as one 3D polyline: the top profiles of its spans in span order.
+std::vector<sys::Point3d> BeamTop(const BeamRebarCalculator& c) {
+    std::vector<sys::Point3d> top;
+    if (c.context == nullptr) return top;
+    for (const auto& calculator : c.context->calculators) {
+        if (calculator == nullptr || calculator->span == nullptr) continue;
+        for (const sys::Point3d& p : calculator->span->topProfile) {
+            if (!top.empty() && std::abs(top.back().x - p.x) < 1 && std::abs(top.back().y - p.y) < 1) continue;
+            top.push_back(p);
+        }
+    }
+    return top;
+}
+
+// The parameter along the plan segment a-b of the plan point p, and its distance across.
+double AlongSegment(const sys::Point3d& a, const sys::Point3d& b, double px, double py, double* across) {
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double l2 = dx * dx + dy * dy;
+    if (l2 <= 0.0) {
+        *across = std::hypot(px - a.x, py - a.y);
+        return 0.0;
+    }
+    const double t = ((px - a.x) * dx + (py - a.y) * dy) / l2;
+    *across = std::abs((px - a.x) * dy - (py - a.y) * dx) / std::sqrt(l2);
+    return t;
+}
+
+// The height of the top over the plan point: on the nearest top segment, held level beyond
+// the top's ends.
+double TopHeightAt(const std::vector<sys::Point3d>& top, double px, double py) {
+    double best = 1e300;
+    double height = top.front().z;
+    for (std::size_t k = 1; k < top.size(); ++k) {
+        double across = 0.0;
+        double t = AlongSegment(top[k - 1], top[k], px, py, &across);
+        const double off = t < 0.0 ? -t : (t > 1.0 ? t - 1.0 : 0.0);
+        const double score = across + off * 1e6;
+        if (score >= best) continue;
+        best = score;
+        t = std::clamp(t, 0.0, 1.0);
+        height = top[k - 1].z + (top[k].z - top[k - 1].z) * t;
+    }
+    return height;
+}
+
 // The path laid on the span's upper faces, lowered by the depth of its first point below the
-// top. stub: filled in with the roof geometry's draping of a path on a face strip. Only the
-// override mode, which the roof pass sets, lays bars on a sloped top; until roofs come the top
-// counts as following the path itself, which keeps every point where it is.
-std::vector<sys::Point3d> DrapedAtDepth(const BeamRebarCalculator&, const std::vector<sys::Point3d>& path) {
-    return path;
+// span's top: every point takes the top's height there less that depth, and points are put
+// in where the top folds between two points of the path.
+std::vector<sys::Point3d> DrapedAtDepth(const BeamRebarCalculator& c, const std::vector<sys::Point3d>& path) {
+    const std::vector<sys::Point3d> top = BeamTop(c);
+    if (top.size() < 2 || path.empty()) return path;
+    const double depth = c.topLevel - path.front().z;
+    std::vector<sys::Point3d> out;
+    const auto lay = [&](double x, double y) {
+        const double z = std::trunc(TopHeightAt(top, x, y) - depth);
+        if (!out.empty() && std::abs(out.back().x - x) < 1 && std::abs(out.back().y - y) < 1) return;
+        out.emplace_back(x, y, z);
+    };
+    const double reach = std::max(1.0, c.section.width * 1.0);
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        lay(path[i].x, path[i].y);
+        if (i + 1 == path.size()) break;
+        // The folds of the top between this point and the next, in order along the path.
+        std::vector<double> folds;
+        for (std::size_t k = 1; k + 1 < top.size(); ++k) {
+            double across = 0.0;
+            const double t = AlongSegment(path[i], path[i + 1], top[k].x, top[k].y, &across);
+            if (t > 0.0 && t < 1.0 && across <= reach) folds.push_back(t);
+        }
+        std::sort(folds.begin(), folds.end());
+        for (double t : folds)
+            lay(path[i].x + (path[i + 1].x - path[i].x) * t, path[i].y + (path[i + 1].y - path[i].y) * t);
+    }
+    return out;
 }
 
 // Cuts `length` off the start (or end) of the path, measured along it; segments used up

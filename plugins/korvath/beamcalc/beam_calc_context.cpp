@@ -78,11 +78,10 @@ BeamCalcContext::BeamCalcContext(ZrdFoucs* calcBeam, const BeamSupportList* supp
     supports = supportList != nullptr && !supportList->empty() ? supportList : &caches.supports;
     supportIndex = supports == &caches.supports ? &caches.index : listIndex;
 
-    // The roofs of the beam's floor. stub: the roof records are filled in with the roof
-    // members; until then no floor has roofs, so a beam marked as following a roof has its
-    // shape state cleared here.
-    const bool floorHasRoofs = false;
-    if (!floorHasRoofs && (beam->shapeMode & ZrdFoucs::kShapeTopProfile) != 0) beam->shapeMode = 0;
+    // The roofs of the beam's floor; a beam marked as following a roof on a floor without
+    // roofs has its shape state cleared.
+    TakeFloorRoofs(caches);
+    if (floorRoofs.empty() && (beam->shapeMode & ZrdFoucs::kShapeTopProfile) != 0) beam->shapeMode = 0;
 
     BuildCalculators(true);
     FitToRoofs();
@@ -126,6 +125,10 @@ void BeamCalcContext::PrepareRoofPass(ZrdFoucs* calcBeam) {
     const FloorCalcCaches& caches = floorCaches != nullptr ? *floorCaches : ModuleFloorCalcCaches();
     supports = &caches.supports;
     supportIndex = &caches.index;
+    storeyHeight = FloorElevation(beam->BlockId());
+    floorTopElevation = FloorTopElevation(beam->BlockId());
+    floorElevation = floorTopElevation - storeyHeight;
+    TakeFloorRoofs(caches);
     BuildCalculators(false);
     FitToRoofs();
     FillLevels();
@@ -152,14 +155,7 @@ void BeamCalcContext::FitToRoofs() {
             return;
         }
     }
-    // stub: the roof segments are classified and fitted to the floor's roofs with the roof
-    // members; until then no segment follows a roof.
-}
-
-void BeamCalcContext::FillLevels() {
-    // stub: the per-span level lists come with the span top profiles; a span without a
-    // level list keeps its own top.
-    roofSpanFlag = false;
+    FitSegmentsToRoofs();
 }
 
 void BeamCalcContext::JoinSpans() {

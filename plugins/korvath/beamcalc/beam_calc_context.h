@@ -6,6 +6,7 @@
 //   beam_calc_context.cpp              construction, joining of spans, calculation, reset
 //   beam_calc_context_supports.cpp     support search at span ends, slab and level queries
 //   beam_calc_context_marks.cpp        stretches of the spans that get extra stirrups
+//   beam_calc_context_roofs.cpp        the beam's lines fitted to the floor's roofs, levels
 //   floor_calc_caches.cpp              the module-wide caches of one floor
 #pragma once
 
@@ -22,6 +23,7 @@
 #include "plugins/korvath/beamcalc/crossing_record.h"
 #include "plugins/korvath/beamcalc/row_context.h"
 #include "plugins/korvath/notation/beam_section.h"
+#include "plugins/korvath/roof/plane_face.h"
 #include "plugins/korvath/supports/beam_support.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
@@ -189,6 +191,10 @@ public:
     std::int32_t floorTopElevation = 0;
     std::int32_t storeyHeight = 0;
     std::vector<SlopeLine> roofSegments;
+    // The roofs of the beam's floor (floor frame), copied from the floor caches, and whether
+    // they apply: the beam reaches below the highest of them.
+    std::vector<PlaneFace> floorRoofs;
+    bool roofApplies = false;
     std::vector<SlopeLine> secondRoofList;
     bool extraFlag = false;
     std::vector<SpanRecord> spanRecords;
@@ -219,6 +225,11 @@ private:
     void JoinSpans();
     void FitToRoofs();
     void FillLevels();
+    // Steps 2-5 of FitToRoofs (beam_calc_context_roofs.cpp): the beam's lines draped over
+    // the floor roofs become its roof segments.
+    void FitSegmentsToRoofs();
+    // The floor roofs of the caches and whether the beam lies under them.
+    void TakeFloorRoofs(const FloorCalcCaches& caches);
 
     // Every computed bar; runs only point into it.
     std::vector<std::unique_ptr<BeamBar>> allBars;

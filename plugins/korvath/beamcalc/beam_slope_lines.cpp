@@ -1,13 +1,15 @@
 // BeamRebarCalculator::AddBeamLines and MarkLineStretch: the beam's own plan lines (centre
 // and both sides) registered in the context as slope lines, one line for every straight run
 // of equal width, with the stretches at their ends where the lines enter the supports. The
-// context then lays the lines on the slabs of the floor, which gives them their elevations.
+// stretches take their elevations from the roofs of the floor that they lie under.
 #include <algorithm>
 #include <cmath>
 
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/common/polyline_offsets.h"
+#include "plugins/korvath/roof/plane_face.h"
+#include "plugins/korvath/roof/roof_plan_polygon.h"
 #include "plugins/korvath/supports/support_part.h"
 
 namespace korvath {
@@ -144,8 +146,21 @@ void BeamRebarCalculator::MarkLineStretch(SlopeLine& line, bool atStart) {
                 line.endStretch[k] = {lastPoint, sys::Point3d(crossings.front().x, crossings.front().y, lastPoint.z)};
         }
     }
-    // stub: the stretch is finished on the slabs (its elevations) with the roof members;
-    // until then it keeps the plan points.
+    // The stretches take their elevations from the roofs they lie under; elsewhere they keep
+    // the heights of the line's ends.
+    if (context == nullptr || context->floorRoofs.empty()) return;
+    std::vector<PlaneFace> roofs = context->floorRoofs;
+    for (int k = 0; k < 3; ++k) {
+        for (std::vector<sys::Point3d>* stretch : {&line.startStretch[k], &line.endStretch[k]}) {
+            for (sys::Point3d& p : *stretch) {
+                for (PlaneFace& roof : roofs) {
+                    if (!InsideOrOnPolygon(roof.PlanOutline(), Plan(p))) continue;
+                    roof.PlaneHeightAt(p);
+                    break;
+                }
+            }
+        }
+    }
 }
 
 } // namespace korvath

@@ -1,7 +1,11 @@
 // BeamRebarCalculator: the calculation steps that later work fills in. Each stub keeps the
 // chain walk of its step, so that the calculation runs end to end with the bars of the set-up
 // step unchanged.
+#include "plugins/korvath/beam/zrd_foucs.h"
+#include "plugins/korvath/beamcalc/beam_bar.h"
+#include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
+#include "plugins/korvath/beamcalc/calc_classes.h"
 
 namespace korvath {
 
@@ -15,8 +19,30 @@ template <typename Step> void WalkGroups(BeamRebarCalculator* c, Step step) {
 
 } // namespace
 
-// stub: filled in with the bar rules of sloped beams.
+// The joint rules of the bars of a beam that follows the roofs, taken right after the bars
+// were laid on its sloped top: top bars (flags -1 or bit 0), bottom bars (bit 1) and side
+// bars (bit 2), each by its part's rule with the beam's grade and its secondary-class flag.
+// Other beams take their rules with the joint placement, as they always did.
 void BeamRebarCalculator::ApplyBarRules(int flags) {
+    if (context != nullptr && context->OverrideMode() && beam != nullptr) {
+        const bool secondary = IsSecondaryClass(static_cast<std::uint8_t>(beam->Kind()));
+        const auto apply = [secondary](BarGroup& group, int part) {
+            for (BarRun& run : group.runs)
+                for (BeamBar* bar : run.bars)
+                    if (bar != nullptr) bar->ApplyJointRule(part, secondary);
+        };
+        if (flags == -1 || (flags & 1) != 0) {
+            apply(topLeftBars, 1);
+            apply(topMidBars, 1);
+            apply(topRightBars, 1);
+        }
+        if ((flags & 2) != 0) {
+            apply(bottomLeftBars, 2);
+            apply(bottomMidBars, 2);
+            apply(bottomRightBars, 2);
+        }
+        if ((flags & 4) != 0) apply(sideBars, 3);
+    }
     WalkGroups(this, [flags](BeamRebarCalculator* c) { c->ApplyBarRules(flags); });
 }
 

@@ -1,13 +1,19 @@
 // FloorCalcCaches: building and clearing the caches of one floor.
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/beamcalc/beam_calc_context.h"
+#include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/roof/zrd_roof.h"
+#include "tolvek/sys/geometry/bound3d.h"
 #include "plugins/korvath/common/member_class_lists.h"
 
 namespace korvath {
@@ -25,6 +31,8 @@ void ClearFloorCalcCaches(FloorCalcCaches& caches) {
     caches.floorId = 0;
     caches.databaseChanges = 0;
     caches.roofCount = 0;
+    caches.roofFaces.clear();
+    caches.roofFloorId = 0;
     caches.roofBottom = 0;
     caches.roofTop = 0;
 }
@@ -40,12 +48,45 @@ void PrepareFloorCalcCaches(FloorCalcCaches& caches, ZrdFoucs* beam, sys::Databa
     caches.roofTop = -INT_MAX;
     caches.floorId = floorId;
     std::vector<sys::Entity*> beams;
+    std::vector<sys::Entity*> roofs;
     if (floorId == 0 && beam != nullptr) beams.push_back(beam);
-    // stub: the roof members of the floor become roof-fold records with the roof members, and
-    // beams under them take the roof pass; until then the floor counts no roofs.
+    // The roofs are those of the beam's floor, also for a beam calculated on its own.
+    const std::uint64_t roofFloor = beam != nullptr ? beam->BlockId() : floorId;
+    static constexpr std::array<const char*, 1> kRoofs = {"ZrdRoof"};
+    CollectEntitiesByClass(!allMembers, kRoofs, nullptr, &roofs, nullptr, roofFloor);
+    for (sys::Entity* entity : roofs) {
+        if (entity == nullptr || !entity->IsKindOf(&ZrdRoof::ClassDesc)) continue;
+        const auto& roof = *static_cast<const ZrdRoof*>(entity);
+        caches.roofFaces.push_back(PlaneFace::FromRoof(roof));
+        sys::Bound3d box;
+        roof.GetProperty(3, &box);
+        if (box.IsEmpty()) continue;
+        caches.roofBottom = std::min(caches.roofBottom, static_cast<std::int32_t>(std::trunc(box.min.z)));
+        caches.roofTop = std::max(caches.roofTop, static_cast<std::int32_t>(std::trunc(box.max.z)));
+    }
+    caches.roofCount = static_cast<std::int32_t>(caches.roofFaces.size());
+    caches.roofFloorId = roofFloor;
     if (floorId != 0) {
         static constexpr std::array<const char*, 1> kBeams = {"ZrdFoucs"};
         CollectEntitiesByClass(!allMembers, kBeams, nullptr, &beams, nullptr, floorId);
+    }
+    if (caches.roofCount > 0) {
+        // The band becomes absolute: the floor's base elevation added.
+        const std::uint64_t floor = beam != nullptr ? beam->BlockId() : floorId;
+        const int base = FloorTopElevation(floor) - FloorElevation(floor);
+        caches.roofBottom += base;
+        caches.roofTop += base;
+        // Beams that reach below the highest roof follow the roofs: their shape state and
+        // levels are set before any of them is calculated.
+        for (sys::Entity* entity : beams) {
+            if (entity == nullptr || !entity->IsKindOf(&ZrdFoucs::ClassDesc)) continue;
+            auto* under = static_cast<ZrdFoucs*>(entity);
+            std::int32_t levels[2] = {0, 0};
+            if (!under->GetProperty(1, levels) || levels[1] >= caches.roofTop) continue;
+            BeamCalcContext scratch;
+            scratch.floorCaches = &caches;
+            scratch.PrepareRoofPass(under);
+        }
     }
     const int mode = allMembers ? 19 : 3;
     CollectBeamSupports(beams.size() <= 1 ? static_cast<sys::Entity*>(beam) : nullptr, nullptr,

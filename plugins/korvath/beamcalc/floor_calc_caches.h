@@ -7,6 +7,9 @@
 
 #include <cstdint>
 
+#include <vector>
+
+#include "plugins/korvath/roof/plane_face.h"
 #include "plugins/korvath/supports/beam_support.h"
 #include "plugins/korvath/supports/support_plan_index.h"
 
@@ -28,6 +31,10 @@ struct FloorCalcCaches {
     std::int32_t roofBottom = 0;
     std::int32_t roofTop = 0;
     std::int32_t roofCount = 0;
+    // One face per roof of `roofFloorId`, in the floor frame; roofBottom and roofTop are
+    // then the absolute elevation band of those roofs.
+    std::vector<PlaneFace> roofFaces;
+    std::uint64_t roofFloorId = 0;
     BeamSupportList supports;
     // The plan index of `supports`, built with them.
     SupportPlanIndex index;

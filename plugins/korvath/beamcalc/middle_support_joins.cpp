@@ -13,6 +13,7 @@
 #include "plugins/korvath/beamcalc/calc_classes.h"
 #include "plugins/korvath/beamcalc/join_row_lists_at_bend.h"
 #include "plugins/korvath/beamcalc/join_rows_across_support.h"
+#include "plugins/korvath/roof/plane_face.h"
 #include "plugins/korvath/rules/beam_settings.h"
 
 namespace korvath {
@@ -240,11 +241,15 @@ void BeamRebarCalculator::JoinAtMiddleSupports() {
         if (!planOk) {
             joinNothing = true;
         } else {
-            // stub: the roof folds that the joint crosses add their fold points to this line
-            // with the roof members; until then the line keeps its two points.
+            // The line across the joint, draped over the roofs: each roof fold it crosses
+            // adds a point.
             const double reach = nFirst.Subtract(gLast).Dot(dir);
             std::vector<sys::Point3d> line = {sys::Point3d(gLast.x, gLast.y, 0),
                                               sys::Point3d(gLast.x + dir.x * reach, gLast.y + dir.y * reach, 0)};
+            if (context != nullptr) {
+                std::vector<PlaneFace> roofs = context->floorRoofs;
+                for (PlaneFace& roof : roofs) DrapeOverRoof(roof, line);
+            }
             if (line.size() >= 5) {
                 joinNothing = true;
             } else {

@@ -42,6 +42,8 @@ void LeaveCachesToModule(FloorCalcCaches&& caches, int batchId) {
     module.roofBottom = caches.roofBottom;
     module.roofTop = caches.roofTop;
     module.roofCount = caches.roofCount;
+    module.roofFaces = std::move(caches.roofFaces);
+    module.roofFloorId = caches.roofFloorId;
     module.supports = std::move(caches.supports);
     // The index knows its list by address: built again for the module's.
     module.index.Build(module.supports);

@@ -1,6 +1,7 @@
 #include "plugins/korvath/entry/korvath_module.h"
 
 #include "platform/dialogs/message_box.h"
+#include "plugins/korvath/beam/beam_continues_at.h"
 #include "plugins/korvath/beamcalc/floor_calc_caches.h"
 #include "plugins/korvath/entry/display_filters.h"
 #include "plugins/korvath/entry/module_panels.h"
@@ -8,13 +9,17 @@
 #include "plugins/korvath/entry/published_variables.h"
 #include "plugins/korvath/entry/ribbon_items.h"
 #include "plugins/korvath/haunch/haunch_support_cache.h"
+#include "plugins/korvath/roof/roof_member_cache.h"
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/floor_beam_settings.h"
 #include "plugins/korvath/settings/beam_settings_file.h"
 #include "plugins/korvath/settings/foundation_option_variables.h"
 #include "plugins/korvath/settings/foundation_options.h"
 #include "plugins/korvath/settings/foundation_settings_file.h"
+#include "plugins/korvath/settings/roof_slab_settings.h"
+#include "plugins/korvath/settings/roof_slab_settings_file.h"
 #include "plugins/korvath/settings/settings_xml_path.h"
+#include "plugins/korvath/supports/support_list.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 
@@ -29,6 +34,13 @@ constexpr const wchar_t* kFoundationFile = L"基础设置";
 void ReportFoundation(const wchar_t* text)
 {
     if (sys::Application* app = sys::AppInstance()) app->ShowMessage(text, kFoundationFile, MB_OK | MB_ICONWARNING);
+}
+
+constexpr const wchar_t* kRoofSlabFile = L"屋面板设置";
+
+void ReportRoofSlab(const wchar_t* text)
+{
+    if (sys::Application* app = sys::AppInstance()) app->ShowMessage(text, kRoofSlabFile, MB_OK | MB_ICONWARNING);
 }
 
 // The foundation file that the last load found there but could not read: the options in
@@ -58,6 +70,8 @@ void OnPluginLoad(sys::Application* app)
     g_formworkEdition = (host->GetEditionTag() & 0xFF) == 'm';
     RegisterDisplayFilters(*host, g_formworkEdition);
     RegisterPluginClasses(*host);
+    // The end-support search asks the found beams whether they run on past the end.
+    SupportList::continuesBeamAt = &BeamContinuesAt;
     RegisterRibbonItems(*host, g_formworkEdition);
     RegisterPublishedVariables(*host);
     BuildStaticFormLayouts();
@@ -67,6 +81,7 @@ void OnPluginUnload()
 {
     DeleteModulePanels();
     DropModuleCaches();
+    SupportList::continuesBeamAt = nullptr;
 }
 
 void DropModuleCaches()
@@ -76,6 +91,8 @@ void DropModuleCaches()
     // of them lands with its code; the haunch cache comes last. The floor caches point at the
     // members of the project open before: a floor of the next one may have the same id.
     ClearFloorCalcCaches();
+    ClearRoofMemberCache();
+    ClearRoofFaceCache();
     ResetSupportCache();
 }
 
@@ -86,10 +103,12 @@ void ReloadSettings(const std::wstring* folder)
     // survives into this one.
     ModuleBeamSettings() = BeamSettings();
     FloorBeamSettingsOfModule().Clear();
-    // STUB: the roof settings record is reset and read from 屋面板设置 here once it lands.
+    ModuleRoofSlabSettings() = RoofSlabSettings();
 
     const wchar_t* folderText = folder != nullptr ? folder->c_str() : nullptr;
     LoadBeamSettings(folderText);
+    if (LoadRoofSlabSettings(folderText) == RoofSlabSettingsLoad::kDamaged)
+        ReportRoofSlab(L"屋面板设置文件无法读取，已另存为“屋面板设置.xml.damaged”；屋面板设置取默认值。");
 
     FoundationOptions loaded;
     const std::wstring foundationPath = SettingsXmlPath(kFoundationFile, folderText);
@@ -105,7 +124,8 @@ void ReloadSettings(const std::wstring* folder)
 void SaveSettings()
 {
     SaveBeamSettings();
-    // STUB: the roof settings record is written to 屋面板设置 here once it lands.
+    if (!SettingsXmlPath(kRoofSlabFile, nullptr).empty() && !SaveRoofSlabSettings())
+        ReportRoofSlab(L"屋面板设置保存失败。");
 
     const std::wstring path = SettingsXmlPath(kFoundationFile, nullptr);
     if (path.empty()) return;

@@ -18,9 +18,6 @@ void SayNotAvailable(const wchar_t* text) {
 void BCAD() {
     SayNotAvailable(L"!排布图尚不可用");
 }
-void ROOF() {
-    SayNotAvailable(L"!绘制屋面尚不可用");
-}
 void REROOF() {
     SayNotAvailable(L"!刷新标高尚不可用");
 }

@@ -8,7 +8,6 @@
 namespace korvath::pending {
 
 void BCAD();
-void ROOF();
 void REROOF();
 
 } // namespace korvath::pending

@@ -15,6 +15,11 @@
 #include "plugins/korvath/pilecaps/zrd_pile_cage.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rebar.h"
 #include "plugins/korvath/pilecaps/zrd_pile_rect_rebar.h"
+#include "plugins/korvath/roof/cover_rebar_entity.h"
+#include "plugins/korvath/roof/zrd_cover.h"
+#include "plugins/korvath/roof/zrd_roof.h"
+#include "plugins/korvath/roof/zrd_roof_ban.h"
+#include "plugins/korvath/roof/zrd_roof_rebar.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic_rebar.h"
 #include "plugins/korvath/entry/beam_project_setting_form.h"
@@ -38,11 +43,11 @@ constexpr PluginClass kClasses[] = {
     {"ZrdPileCage", &ZrdPileCage::ClassDesc},
     {"ZrdPileBeam", &ZrdPileBeam::ClassDesc},
     {"ZrdShapeBasic", &ZrdShapeBasic::ClassDesc},
-    {"ZrdRoof", nullptr},
+    {"ZrdRoof", &ZrdRoof::ClassDesc},
     {"ZrdRoofDiJin", nullptr},
-    {"ZrdCover", nullptr},
-    {"ZrdCoverRebar", nullptr},
-    {"ZrdCoverRebarNew", nullptr},
+    {"ZrdCover", &ZrdCover::ClassDesc},
+    {"ZrdCoverRebar", &ZrdCoverRebar::ClassDesc},
+    {"ZrdCoverRebarNew", &ZrdCoverRebarNew::ClassDesc},
     // The settings pages are added here.
     {"ZrdGroupRing", &ZrdGroupRing::ClassDesc},
     {"ZrdGroupRebar", &ZrdGroupRebar::ClassDesc},
@@ -51,8 +56,8 @@ constexpr PluginClass kClasses[] = {
     {"ZrdPileRectRebar", &ZrdPileRectRebar::ClassDesc},
     {"ZrdPileRebar", &ZrdPileRebar::ClassDesc},
     {"ZrdShapeBasicRebar", &ZrdShapeBasicRebar::ClassDesc},
-    {"ZrdRoofBan", nullptr},
-    {"ZrdRoofRebar", nullptr},
+    {"ZrdRoofBan", &ZrdRoofBan::ClassDesc},
+    {"ZrdRoofRebar", &ZrdRoofRebar::ClassDesc},
     {"ZrdRoofPlate", nullptr},
     {"ZrdSPJY", &ZrdSPJY::ClassDesc},
     // The raft's bars are stored in the model like every other class here, so the class

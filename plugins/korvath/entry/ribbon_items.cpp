@@ -4,6 +4,7 @@
 
 #include "plugins/korvath/commands/draw/barc_command.h"
 #include "plugins/korvath/commands/draw/bdraw_command.h"
+#include "plugins/korvath/commands/draw/roof_draw_command.h"
 #include "plugins/korvath/commands/edit/edit_commands.h"
 #include "plugins/korvath/entry/module_panels.h"
 #include "plugins/korvath/entry/pending_commands.h"
@@ -62,7 +63,7 @@ constexpr RibbonItem kItems[] = {
     {L"基础", L"基础构件", L"条形基础", L"显示绘制条形基础操作界面", nullptr, nullptr, ShowShapeBasicFormPanel, 157,
      true},
     {L"板", L"屋面板", L"屋面板", L"显示绘制板筋操作界面", nullptr, nullptr, ShowRoofBanFormPanel, 228, true},
-    {L"板", L"屋面板", L"绘制屋面", L"绘制屋面", "ROOF", p::ROOF, nullptr, 173, true},
+    {L"板", L"屋面板", L"绘制屋面", L"绘制屋面", "ROOF", RoofDrawCommand, nullptr, 173, true},
     {L"板", L"屋面板", L"刷新标高", L"刷新屋面底板和屋面折梁的标高", "REROOF", p::REROOF, nullptr, 0, true},
 };
 

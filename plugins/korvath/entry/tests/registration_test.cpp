@@ -184,7 +184,7 @@ TEST(KorvathFullEdition, CommandsStillToComeSayTheyAreNotAvailable) {
     LoadedModule module(KORVATH_MODULE_PATH, app, "KORVATH");
     ASSERT_TRUE(module.Loaded());
     const std::map<std::string, std::wstring> said = {
-        {"BCAD", L"!排布图尚不可用"}, {"ROOF", L"!绘制屋面尚不可用"}, {"REROOF", L"!刷新标高尚不可用"}};
+        {"BCAD", L"!排布图尚不可用"}, {"REROOF", L"!刷新标高尚不可用"}};
     for (const auto& [name, text] : said) {
         ASSERT_NE(app.functions[name], nullptr) << name;
         app.prompts.clear();

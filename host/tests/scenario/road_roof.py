@@ -1,0 +1,69 @@
+"""The roof's road: a new project, 1层 made current, an axis grid, the family "板" and its
+"绘制屋面". The first roof takes the typed elevation 3.6 for its first corners at 1/A and 2/A,
+then 2/B and 1/B; the second roof starts on the first one's edge at 2/A and 2/B, which give it
+that roof's heights there, and ends at 3/B and 3/A. Both are drawn in plan as orange outlines
+that fill the boxes of their corners and share the edge 2/A-2/B. A roof carries no formwork
+and no bars, so the road stops at the drawing; the screenshot "roofs" shows the two roofs.
+"""
+
+import steps
+
+PROJECT = "新工程"
+FLOOR = "1层"
+
+
+def run(road):
+    u, program = road.user, road.program
+    folder = road.path("projects")
+
+    program.start()
+    road.step("started", steps.wait_main_window, u)
+    window = road.step("new-project", steps.new_project, u, folder, PROJECT)
+    road.step("floor-current", steps.make_floor_current, u, FLOOR)
+    road.step("axis-grid", steps.place_axis_grid, u, window)
+    grid, before = road.step("roofs", draw_roofs, u, window)
+    screen = u.shot(keep_as="roofs")
+    for first, second, was in (("1/A", "2/B", before[0]), ("2/A", "3/B", before[1])):
+        now = orange_in_box(screen, grid.box(first, second))
+        steps.expect(now > was + 200, "the roof's outline between %s and %s: %d orange pixels, %d before" %
+                     (first, second, now, was))
+    status = road.step("quit", steps.close_program, u, program, window, road.window_manager, "否")
+    steps.expect(status == 0, "the program ended with status %d" % status)
+
+
+def draw_roofs(u, window):
+    """"绘制屋面": a typed elevation, four corners and a right click for each roof."""
+    steps.member_family(u, "板")
+    region = steps.view_region(u, window)
+    u.click_text("绘制屋面", size=steps.RIBBON_SIZE, region=steps.RIBBON)
+    away = (region[0] + region[2] // 2, region[1] + 20)
+    steps.wait_prompt(u, "指定标高位置点", away)
+    grid = steps.whole_grid(u, region)
+    screen = u.shot()
+    before = (orange_in_box(screen, grid.box("1/A", "2/B")), orange_in_box(screen, grid.box("2/A", "3/B")))
+    u.type("3.6")
+    u.key("Return")
+    steps.wait_prompt(u, "指定标高位置点", away)
+    for corners in (("1/A", "2/A", "2/B", "1/B"), ("2/A", "2/B", "3/B", "3/A")):
+        for n, corner in enumerate(corners):
+            steps.click_snapped(u, grid.point(corner))
+            steps.wait_prompt(u, "指定下一个位置点" if n >= 2 else "指定标高位置点", away)
+        u.click(*away, button=3)
+        steps.wait_prompt(u, "指定标高位置点", away)
+    u.key("Escape")
+    u.move(*away)
+    u.wait_no_text("指定标高位置点", size=steps.PROMPT_SIZE)
+    return grid, before
+
+
+def orange_in_box(screen, box):
+    """The pixels of the roof colour (196, 117, 3) inside the box, its edges included."""
+    (x0, y0), (x1, y1) = box
+    left, right = sorted((x0, x1))
+    top, bottom = sorted((y0, y1))
+    count = 0
+    for y in range(top - 3, bottom + 4):
+        for x in range(left - 3, right + 4):
+            r, g, b = screen.pixel(x, y)
+            count += r > 150 and 70 < g < 160 and b < 60
+    return count

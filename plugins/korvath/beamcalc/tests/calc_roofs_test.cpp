@@ -1,0 +1,228 @@
+// Beams under the floor's sloped roofs: the beam's lines draped over the roof faces of the
+// floor caches, a fold where two roofs meet at a ridge, and beams that no roof covers left
+// as they were.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "plugins/korvath/beamcalc/beam_bar.h"
+#include "plugins/korvath/beamcalc/floor_calc_caches.h"
+#include "plugins/korvath/beamcalc/tests/calc_beam_fixture.h"
+#include "plugins/korvath/roof/zrd_roof.h"
+#include "plugins/korvath/roof/zrd_roof_jig.h"
+
+namespace korvath {
+namespace {
+
+using testing::CalcBeamFixture;
+
+ZrdRoof Roof(const std::vector<sys::Point3d>& corners) {
+    ZrdRoof roof;
+    roof.SetBlockHandle(10);
+    ZrdRoof::ZrdRoofJig jig(roof);
+    for (const sys::Point3d& c : corners)
+        jig.AddPoint({c.x, c.y}, static_cast<int>(c.z));
+    EXPECT_TRUE(jig.Finish());
+    return roof;
+}
+
+// Two roofs meeting at a ridge along x = 6000, 700 above the floor top there and falling
+// 1 in 10 to either side.
+void RidgeCaches(FloorCalcCaches& caches) {
+    caches.floorId = 10;
+    caches.roofFloorId = 10;
+    const ZrdRoof west = Roof({{-1000, -1000, 0}, {6000, -1000, 700}, {6000, 1000, 700}, {-1000, 1000, 0}});
+    const ZrdRoof east = Roof({{6000, -1000, 700}, {13000, -1000, 0}, {13000, 1000, 0}, {6000, 1000, 700}});
+    caches.roofFaces = {PlaneFace::FromRoof(west), PlaneFace::FromRoof(east)};
+    caches.roofCount = 2;
+    caches.roofBottom = 3300;
+    caches.roofTop = 4000;
+}
+
+TEST(CalcRoofs, BeamUnderARidgeGetsItsFoldPoint) {
+    CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.ColumnAt(12000);
+    f.AddSpan(0, 12000);
+    FloorCalcCaches caches;
+    RidgeCaches(caches);
+    BeamCalcContext context(f.beam.get(), &f.scene.supports, 0, nullptr, nullptr, nullptr, &caches);
+    EXPECT_TRUE(context.roofApplies);
+    EXPECT_NE(f.beam->shapeMode & ZrdFoucs::kShapeTopProfile, 0);
+    ASSERT_EQ(context.roofSegments.size(), 1u);
+    const std::vector<sys::Point3d>& centre = context.roofSegments.front().lines[0];
+    ASSERT_EQ(centre.size(), 3u);
+    EXPECT_NEAR(centre[1].x, 6000, 1e-6);
+    EXPECT_EQ(centre[1].z, 4000) << "the ridge, in the floor frame";
+    EXPECT_LT(centre.front().z, 4000);
+    EXPECT_EQ(centre.front().z, centre.back().z);
+    // Where the lines enter the columns, the stretches lie on the roofs too.
+    const SlopeLine& line = context.roofSegments.front();
+    ASSERT_EQ(line.startStretch[0].size(), 2u);
+    ASSERT_EQ(line.endStretch[0].size(), 2u);
+    for (const sys::Point3d& p : line.startStretch[0])
+        EXPECT_NEAR(p.z, 3300 + 0.1 * (p.x + 1000), 1) << p.x;
+    for (const sys::Point3d& p : line.endStretch[0])
+        EXPECT_NEAR(p.z, 3300 + 0.1 * (13000 - p.x), 1) << p.x;
+    const BeamRebarCalculator& c = *context.calculators.front();
+    ASSERT_NE(c.span, nullptr);
+    EXPECT_EQ(c.span->topProfile.size(), 3u);
+    EXPECT_TRUE(context.roofSpanFlag);
+    EXPECT_TRUE(context.OverrideMode());
+
+    std::vector<std::unique_ptr<sys::Entity>> bars, rings, groups, fixed;
+    EXPECT_EQ(context.Calculate(&bars, &rings, &groups, &fixed, nullptr, 1, -1), 0);
+    EXPECT_FALSE(bars.empty());
+}
+
+TEST(CalcRoofs, TopBarsFollowTheRidge) {
+    CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.ColumnAt(12000);
+    f.AddSpan(0, 12000);
+    FloorCalcCaches caches;
+    RidgeCaches(caches);
+    BeamCalcContext context(f.beam.get(), &f.scene.supports, 0, nullptr, nullptr, nullptr, &caches);
+    BeamRebarCalculator& first = testing::RunSetUpOnly(context);
+    first.FitBarsToSlopedTop();
+    // Over the ridge the through bars lie as much higher than at the span's start as the
+    // roof rises there, and they keep their depth below the top.
+    int seen = 0;
+    for (const BarRun& run : first.topMidBars.runs) {
+        for (const BeamBar* bar : run.bars) {
+            if (bar == nullptr || bar->vertices.size() < 3) continue;
+            for (const sys::Point3d& v : bar->vertices) {
+                if (std::abs(v.x - 6000) >= 1) continue;
+                EXPECT_NEAR(4000 - v.z, first.topLevel - bar->vertices.front().z, 2);
+                ++seen;
+            }
+        }
+    }
+    EXPECT_GT(seen, 0);
+}
+
+// Two spans over a column under the ridge: each span slopes, and the calculation runs through
+// the joint at the ridge.
+TEST(CalcRoofs, TwoSpansMeetingUnderTheRidge) {
+    CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.ColumnAt(6000);
+    f.ColumnAt(12000);
+    f.AddSpan(0, 6000);
+    f.AddSpan(6000, 12000);
+    FloorCalcCaches caches;
+    RidgeCaches(caches);
+    BeamCalcContext context(f.beam.get(), &f.scene.supports, 0, nullptr, nullptr, nullptr, &caches);
+    ASSERT_TRUE(context.OverrideMode());
+    ASSERT_EQ(context.calculators.size(), 2u);
+    const BeamRebarCalculator& west = *context.calculators[0];
+    const BeamRebarCalculator& east = *context.calculators[1];
+    ASSERT_GE(west.span->topProfile.size(), 2u);
+    ASSERT_GE(east.span->topProfile.size(), 2u);
+    EXPECT_GT(west.span->topProfile.back().z, west.span->topProfile.front().z) << "rising to the ridge";
+    EXPECT_LT(east.span->topProfile.back().z, east.span->topProfile.front().z) << "falling from it";
+    std::vector<std::unique_ptr<sys::Entity>> bars, rings, groups, fixed;
+    EXPECT_EQ(context.Calculate(&bars, &rings, &groups, &fixed, nullptr, 1, -1), 0);
+    EXPECT_FALSE(bars.empty());
+}
+
+TEST(CalcRoofs, BeamAwayFromTheRoofsKeepsItsLevel) {
+    CalcBeamFixture f;
+    f.ColumnAt(0, 5000);
+    f.ColumnAt(6000, 5000);
+    f.AddSpan(0, 6000, 5000, 5000);
+    FloorCalcCaches caches;
+    RidgeCaches(caches);
+    BeamCalcContext context(f.beam.get(), &f.scene.supports, 0, nullptr, nullptr, nullptr, &caches);
+    EXPECT_TRUE(context.roofSegments.empty());
+    EXPECT_EQ(f.beam->shapeMode, 0);
+    EXPECT_FALSE(context.OverrideMode());
+}
+
+TEST(CalcRoofs, RoofsOfAnotherFloorDoNotApply) {
+    CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.ColumnAt(12000);
+    f.AddSpan(0, 12000);
+    f.beam->shapeMode = ZrdFoucs::kShapeTopProfile;
+    FloorCalcCaches caches;
+    RidgeCaches(caches);
+    caches.roofFloorId = 20;
+    BeamCalcContext context(f.beam.get(), &f.scene.supports, 0, nullptr, nullptr, nullptr, &caches);
+    EXPECT_FALSE(context.roofApplies);
+    EXPECT_EQ(f.beam->shapeMode, 0) << "no roofs on the beam's floor: the roof state is cleared";
+}
+
+TEST(CalcRoofs, BeamAboveTheHighestRoofDoesNotFollowIt) {
+    CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.ColumnAt(12000);
+    f.AddSpan(0, 12000);
+    FloorCalcCaches caches;
+    RidgeCaches(caches);
+    caches.roofTop = -100000;
+    BeamCalcContext context(f.beam.get(), &f.scene.supports, 0, nullptr, nullptr, nullptr, &caches);
+    EXPECT_FALSE(context.roofApplies);
+    EXPECT_TRUE(context.roofSegments.empty());
+}
+
+// A beam under the roofs takes its bars' joint rules right after they are laid on the slope;
+// any other beam only with its joint placement, later.
+TEST(CalcRoofs, BarRulesOfRoofBeamsComeWithTheSlope) {
+    for (const bool underRoofs : {true, false}) {
+        CalcBeamFixture f;
+        f.ColumnAt(0);
+        f.ColumnAt(12000);
+        f.AddSpan(0, 12000);
+        FloorCalcCaches caches;
+        RidgeCaches(caches);
+        if (!underRoofs) caches.roofFloorId = 20;
+        BeamCalcContext context(f.beam.get(), &f.scene.supports, 0, nullptr, nullptr, nullptr, &caches);
+        BeamRebarCalculator& first = testing::RunSetUpOnly(context);
+        first.ApplyBarRules(-1);
+        int ruled = 0;
+        int bars = 0;
+        for (BarGroup* group : {&first.topMidBars, &first.bottomMidBars}) {
+            for (const BarRun& run : group->runs) {
+                for (const BeamBar* bar : run.bars) {
+                    if (bar == nullptr) continue;
+                    ++bars;
+                    if (bar->joint.length != 0 || (bar->joint.kind & 0x7F) != 0) ++ruled;
+                }
+            }
+        }
+        ASSERT_GT(bars, 0);
+        EXPECT_EQ(ruled, underRoofs ? bars : 0) << underRoofs;
+    }
+}
+
+TEST(CalcRoofs, FloorCachesTakeTheRoofsAndPrepareTheBeamsUnderThem) {
+    CalcBeamFixture f;
+    f.ColumnAt(0);
+    f.ColumnAt(12000);
+    f.AddSpan(0, 12000);
+    ZrdRoof west = Roof({{-1000, -1000, 0}, {6000, -1000, 700}, {6000, 1000, 700}, {-1000, 1000, 0}});
+    ZrdRoof east = Roof({{6000, -1000, 700}, {13000, -1000, 0}, {13000, 1000, 0}, {6000, 1000, 700}});
+    for (sys::Entity* e : std::vector<sys::Entity*>{&west, &east, f.beam.get()}) {
+        f.host.database.AddObject(e);
+        e->SetBlockHandle(10);
+        f.host.floor.entities.push_back(e->Handle());
+    }
+    f.host.floor.bottomElevation = 1000;
+    FloorCalcCaches caches;
+    PrepareFloorCalcCaches(caches, f.beam.get(), &f.host.database, 10, true);
+    EXPECT_EQ(caches.roofCount, 2);
+    ASSERT_EQ(caches.roofFaces.size(), 2u);
+    // The band: the roofs' floor-frame box, 3300 to 4000, made absolute.
+    EXPECT_EQ(caches.roofBottom, 4300);
+    EXPECT_EQ(caches.roofTop, 5000);
+    EXPECT_NE(f.beam->shapeMode & ZrdFoucs::kShapeTopProfile, 0) << "the roof pass ran on the beam";
+    ClearFloorCalcCaches(caches);
+    EXPECT_TRUE(caches.roofFaces.empty());
+    EXPECT_EQ(caches.roofTop, 0);
+}
+
+} // namespace
+} // namespace korvath

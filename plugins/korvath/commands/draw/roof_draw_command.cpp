@@ -1,0 +1,122 @@
+#include "plugins/korvath/commands/draw/roof_draw_command.h"
+
+#include <string>
+#include <vector>
+
+#include "plugins/korvath/commands/draw/drawing_entities.h"
+#include "plugins/korvath/common/elevation_text.h"
+#include "plugins/korvath/common/entity_operations.h"
+#include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/common/member_class_lists.h"
+#include "plugins/korvath/entry/command_hints.h"
+#include "plugins/korvath/notation/notation_text_ops.h"
+#include "plugins/korvath/roof/zrd_roof.h"
+#include "plugins/korvath/roof/zrd_roof_jig.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/cad/cad_text.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/prompt/prompt_cad_entity_result.h"
+#include "tolvek/sys/prompt/prompt_point_result.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr int kPicked = 1;
+constexpr int kTyped = 2;
+constexpr int kHintRoof = 21;
+constexpr int kHintClear = 23;
+constexpr std::size_t kTypedCapacity = 300;
+
+std::vector<ZrdRoof> FloorRoofCopies(sys::Database& database) {
+    std::vector<ZrdRoof> copies;
+    sys::Transaction* transaction = database.BeginTransaction();
+    if (transaction == nullptr) return copies;
+    std::vector<sys::Entity*> roofs;
+    CollectCurrentFloorRoofs(transaction, &roofs);
+    for (sys::Entity* entity : roofs) {
+        if (entity != nullptr && entity->IsKindOf(&ZrdRoof::ClassDesc))
+            copies.push_back(*static_cast<ZrdRoof*>(entity));
+    }
+    transaction->Commit();
+    return copies;
+}
+
+bool StoreRoof(ZrdRoof& roof, sys::Database& database) {
+    sys::Transaction* transaction = database.BeginTransaction();
+    if (transaction == nullptr) return false;
+    const bool stored = AppendEntityToFloor(&roof, transaction) != 0;
+    transaction->Commit();
+    return stored;
+}
+
+std::wstring PointPrompt(int fixed, int offset) {
+    if (fixed > 2) return L"指定下一个位置点 ";
+    std::wstring elevation;
+    FormatTopElevationText(offset, &elevation);
+    return L"指定标高位置点 " + elevation;
+}
+
+} // namespace
+
+bool TypedRoofOffset(std::wstring_view text, int floorTop, int* offset) {
+    if (text.size() > kTypedCapacity) text = text.substr(0, kTypedCapacity);
+    while (!text.empty() && (text.front() == L' ' || text.front() == L'\t'))
+        text.remove_prefix(1);
+    int value = 0;
+    if (!notation::ParseMetreText(text, &value)) return false;
+    *offset = value - floorTop;
+    return true;
+}
+
+void RoofDrawCommand() {
+    sys::Document* document = OpenDocument();
+    sys::Database* database = OpenDatabase();
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (editor == nullptr || database == nullptr) return;
+    ShowCommandHint(kHintRoof);
+    const int floorTop = FloorTopElevation(database->CurrentFloorId());
+    std::vector<ZrdRoof> existing = FloorRoofCopies(*database);
+    for (;;) {
+        ZrdRoof roof;
+        ZrdRoof::ZrdRoofJig jig(roof);
+        int offset = 0;
+        for (;;) {
+            const int fixed = jig.FixedCount();
+            const std::wstring prompt = PointPrompt(fixed, offset);
+            sys::PromptPointResult answer;
+            editor->GetPoint(answer, prompt.c_str(), &jig);
+            if (answer.Status() == kTyped && fixed < 4) {
+                std::wstring text = answer.TypedText();
+                std::size_t start = text.find_first_not_of(L" \t");
+                if (start != std::wstring::npos && (text[start] == L't' || text[start] == L'T')) {
+                    sys::PromptCadEntityResult picked;
+                    editor->GetCadEntity(picked, L"选择标高文字", &IsDrawingTextEntity);
+                    if (picked.Status() == kPicked && IsDrawingTextEntity(picked.Item()))
+                        text = static_cast<const sys::CadText*>(picked.Item())->Text();
+                }
+                TypedRoofOffset(text, floorTop, &offset);
+                continue;
+            }
+            if (answer.Status() != kPicked) break;
+            sys::Point3d p;
+            answer.GetPoint(p);
+            const sys::Point2d plan(p.x, p.y);
+            int elevation = offset;
+            if (fixed < 3) {
+                for (const ZrdRoof& other : existing) {
+                    if (other.ElevationOnOutline(plan, &elevation)) break;
+                }
+            }
+            jig.AddPoint(plan, elevation);
+        }
+        if (!jig.Finish()) break;
+        if (StoreRoof(roof, *database)) existing.push_back(roof);
+    }
+    ShowCommandHint(kHintClear);
+}
+
+} // namespace korvath

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "plugins/korvath/roof/roof_slab_bar_set.h"
+#include "tolvek/sys/stream/file_stream.h"
+#include "tolvek/sys/xml/xml_node.h"
+
+namespace korvath {
+namespace {
+
+AltBarSpec Bars(int d1, int d2, int spacing) {
+    return AltBarSpec{static_cast<std::uint8_t>(d1), static_cast<std::uint8_t>(d2),
+                      static_cast<std::uint16_t>(spacing), 3};
+}
+
+TEST(RoofSlabBarSet, FormatsBothDirections) {
+    struct Case {
+        AltBarSpec x, y;
+        int which;
+        const wchar_t* text;
+    } const cases[] = {
+        {Bars(8, 0, 200), Bars(8, 0, 150), 0, L"C8@200 C8@150"},
+        {Bars(8, 0, 200), Bars(8, 0, 200), 0, L"C8@200"},
+        {Bars(8, 0, 200), Bars(8, 0, 200), 2, L"C8@200"},
+        {AltBarSpec{}, AltBarSpec{}, 0, L"无"},
+        {AltBarSpec{}, Bars(8, 0, 150), 0, L" C8@150"},
+        {AltBarSpec{}, Bars(8, 0, 150), 1, L"无"},
+        {Bars(8, 10, 200), Bars(8, 0, 150), 1, L"C8/10@200"},
+        {Bars(8, 0, 200), Bars(8, 0, 150), 7, L""},
+    };
+    for (const Case& c : cases) {
+        RoofSlabBarSet set;
+        set.xBars = c.x;
+        set.yBars = c.y;
+        EXPECT_EQ(set.FormatBars(c.which), c.text) << c.which;
+    }
+}
+
+TEST(RoofSlabBarSet, ParsesOneOrTwoSpecs) {
+    RoofSlabBarSet set;
+    set.ParseBars(L"C10@150", 0);
+    EXPECT_EQ(set.xBars, Bars(10, 0, 150));
+    EXPECT_EQ(set.yBars, Bars(10, 0, 150));
+    set.ParseBars(L"C10@150 C8@200", 0);
+    EXPECT_EQ(set.xBars, Bars(10, 0, 150));
+    EXPECT_EQ(set.yBars, Bars(8, 0, 200));
+    set.ParseBars(L"C12@100", 2);
+    EXPECT_EQ(set.yBars, Bars(12, 0, 100));
+    const RoofSlabBarSet before = set;
+    set.ParseBars(L"nonsense", 0);
+    set.ParseBars(L"nonsense", 1);
+    set.ParseBars(L"C8@200", 3);
+    EXPECT_TRUE(set.Equals(before));
+}
+
+TEST(RoofSlabBarSet, ThicknessIsBounded) {
+    RoofSlabBarSet set;
+    for (const auto& [value, stored] : {std::pair{30, 50}, {50, 50}, {800, 800}, {801, 500}}) {
+        set.SetThickness(value);
+        EXPECT_EQ(set.thickness, stored) << value;
+    }
+}
+
+TEST(RoofSlabBarSet, StreamsAndTheOlderForm) {
+    RoofSlabBarSet set;
+    set.number = L"WB2+";
+    set.thickness = 120;
+    set.xBars = Bars(8, 10, 200);
+    sys::FileStream s;
+    set.Write(s);
+    s.Seek(0);
+    RoofSlabBarSet back;
+    back.Read(s, 4);
+    EXPECT_TRUE(back.Equals(set));
+
+    // Level 3: the specs in the 4-byte form; level 1 with a dropped text besides.
+    sys::FileStream old;
+    old.WriteWString(L"B1");
+    old.WriteWString(L"dropped");
+    old.WriteUInt16(150);
+    RebarSpecN{RebarSpec{3, 10}, 180}.Write(old);
+    RebarSpecN{RebarSpec{3, 12}, 120}.Write(old);
+    old.Seek(0);
+    RoofSlabBarSet converted;
+    converted.Read(old, 1);
+    EXPECT_EQ(converted.number, L"B1");
+    EXPECT_EQ(converted.thickness, 150);
+    EXPECT_EQ(converted.xBars, Bars(10, 0, 180));
+    EXPECT_EQ(converted.yBars, Bars(12, 0, 120));
+
+    sys::FileStream cut;
+    cut.WriteWString(L"B1");
+    cut.Seek(0);
+    RoofSlabBarSet untouched;
+    EXPECT_ANY_THROW(untouched.Read(cut, 4));
+    EXPECT_TRUE(untouched.Equals(RoofSlabBarSet()));
+}
+
+TEST(RoofCoverBarSet, LengthsTextsAndSettingsForm) {
+    RoofCoverBarSet set;
+    set.SetLength(-5, 0);
+    EXPECT_EQ(set.leftLength, 0);
+    EXPECT_EQ(set.rightLength, 0);
+    set.SetLength(1200, 2);
+    EXPECT_EQ(set.rightLength, 1200);
+    EXPECT_EQ(set.leftLength, 0);
+    set.SetLength(100000, 1);
+    EXPECT_EQ(set.leftLength, 65535) << "kept as the 16-bit field can show it";
+    EXPECT_EQ(set.FormatBars(), L"C8@200");
+    set.ParseBars(L"C10@150");
+    EXPECT_EQ(set.FormatBars(), L"C10@150");
+    set.bars.spec.diameter = 0;
+    EXPECT_EQ(set.FormatBars(), L"无");
+
+    RoofCoverBarSet cover;
+    cover.number = L"G3+";
+    sys::XmlNode element(L"盖筋");
+    cover.WriteXml(element);
+    RoofCoverBarSet back;
+    back.number = L"x";
+    back.ReadXml(element);
+    EXPECT_TRUE(back.Equals(cover));
+    sys::XmlNode empty(L"盖筋");
+    back.ReadXml(empty);
+    EXPECT_EQ(back.number, L"FJ1+");
+    EXPECT_EQ(back.leftLength, 1000);
+}
+
+} // namespace
+} // namespace korvath

@@ -1,0 +1,488 @@
+#include "plugins/korvath/roof/zrd_cover.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <cwchar>
+#include <new>
+#include <string>
+
+#include "plugins/korvath/common/display_toggles.h"
+#include "plugins/korvath/common/entity_operations.h"
+#include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/roof/cover_rebar_entity.h"
+#include "plugins/korvath/roof/roof_member_cache.h"
+#include "plugins/korvath/settings/roof_slab_settings.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/draw/draw_kinds.h"
+#include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/entity_property_list.h"
+#include "tolvek/sys/entity/grip.h"
+#include "tolvek/sys/entity/grip_array.h"
+#include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/export/cad_layer_key.h"
+#include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/rebar/handled_table_only_add.h"
+#include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/write_stream.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr std::uint32_t kMaxIds = 1u << 20;
+constexpr std::uint32_t kMaxPoints = 65535;
+// A side length set by its grip is a multiple of 10 and at least this.
+constexpr int kShortestGripLength = 100;
+constexpr double kOneSidedGap = 5.0;
+
+sys::Point2d Plan(const sys::Point3d& p) {
+    return sys::Point2d(p.x, p.y);
+}
+
+std::uint16_t Hook(int value) {
+    return static_cast<std::uint16_t>(std::clamp(value, 0, ZrdCover::kMaxHook));
+}
+
+int TextNumber(const wchar_t* text) {
+    if (text == nullptr) return 0;
+    const double v = std::wcstod(text, nullptr);
+    if (!std::isfinite(v)) return 0;
+    return static_cast<int>(std::clamp(v, -2147483647.0, 2147483647.0));
+}
+
+void AddRow(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name,
+            const std::wstring& value, const wchar_t* description, const wchar_t* choices) {
+    const sys::Variant v = sys::Variant::FromString(value.c_str());
+    list->Add(category, name, &v, description, choices);
+}
+
+bool Is(const wchar_t* name, const wchar_t* expected) {
+    return std::wcscmp(name, expected) == 0;
+}
+
+} // namespace
+
+const sys::ClassDescriptor ZrdCover::ClassDesc{"ZrdCover", &sys::ZrRebarOwner::ClassDesc, &ZrdCover::Create};
+
+ZrdCover::ZrdCover(const RoofCoverBarSet& settings, const sys::Point2d& first, const sys::Point2d& last,
+                   const sys::Point2d& left, const sys::Point2d& right, int leftHookLength,
+                   int rightHookLength)
+    : supportLine{sys::Point3d(first.x, first.y, 0), sys::Point3d(last.x, last.y, 0)}, leftEdge(left),
+      rightEdge(right), leftHook(Hook(leftHookLength)), rightHook(Hook(rightHookLength)),
+      barSettings(settings) {}
+
+ZrdCover::~ZrdCover() = default;
+
+sys::HandledObject* ZrdCover::Create() {
+    return new (std::nothrow) ZrdCover;
+}
+
+const sys::ClassDescriptor* ZrdCover::GetClassDesc() const {
+    return &ClassDesc;
+}
+
+sys::HandledObject* ZrdCover::Clone(sys::HandledObject* target) const {
+    if (target == this) return target;
+    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdCover err !";
+    if (target == nullptr) {
+        target = Create();
+        if (target == nullptr) throw std::bad_alloc();
+    }
+    auto& t = *static_cast<ZrdCover*>(target);
+    sys::Entity::Clone(&t);
+    t.rebarIds = rebarIds;
+    t.barSettings = barSettings;
+    t.supportLine = supportLine;
+    t.locked = locked;
+    t.flags = flags;
+    t.leftEdge = leftEdge;
+    t.rightEdge = rightEdge;
+    t.leftHook = leftHook;
+    t.rightHook = rightHook;
+    return target;
+}
+
+bool ZrdCover::IsEqual(const sys::HandledObject* other) const {
+    if (other == nullptr) return false;
+    if (other == this) return true;
+    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
+    const auto& o = *static_cast<const ZrdCover*>(other);
+    if (supportLine.size() != o.supportLine.size()) return false;
+    for (std::size_t i = 0; i < supportLine.size(); ++i) {
+        const sys::Point3d& a = supportLine[i];
+        const sys::Point3d& b = o.supportLine[i];
+        if (a.x != b.x || a.y != b.y || a.z != b.z) return false;
+    }
+    return rebarIds == o.rebarIds && barSettings.Equals(o.barSettings) && locked == o.locked &&
+           flags == o.flags && leftEdge.x == o.leftEdge.x && leftEdge.y == o.leftEdge.y &&
+           rightEdge.x == o.rightEdge.x && rightEdge.y == o.rightEdge.y && leftHook == o.leftHook &&
+           rightHook == o.rightHook;
+}
+
+void ZrdCover::Write(sys::WriteStream* stream) const {
+    stream->WriteByte(1);
+    stream->WriteByte(static_cast<int>(layer_ & 0xFF));
+    stream->WriteUInt32(color_.Value());
+    stream->WriteUInt16(leftHook);
+    stream->WriteUInt16(rightHook);
+    stream->WriteVarUInt(static_cast<std::uint32_t>(rebarIds.size()));
+    for (std::uint64_t id : rebarIds)
+        stream->WriteUInt64(id);
+    barSettings.Write(*stream);
+    stream->WritePoint2d(leftEdge);
+    stream->WritePoint2d(rightEdge);
+    const std::size_t n = std::min<std::size_t>(supportLine.size(), kMaxPoints);
+    stream->WriteVarUInt(static_cast<std::uint32_t>(n));
+    for (std::size_t i = 0; i < n; ++i)
+        stream->WritePoint3d(supportLine[i]);
+    stream->WriteByte(locked != 0 ? 1 : 0);
+    stream->WriteByte(flags);
+}
+
+void ZrdCover::Read(sys::ReadStream* stream) {
+    const std::uint8_t version = stream->ReadByte();
+    const int layer = version == 0 ? 2 : stream->ReadByte();
+    const std::uint32_t colour = stream->ReadUInt32();
+    const std::uint16_t left = stream->ReadUInt16();
+    const std::uint16_t right = stream->ReadUInt16();
+    const std::uint32_t idCount = stream->ReadVarUInt();
+    if (idCount > kMaxIds) throw "err";
+    std::vector<std::uint64_t> ids;
+    for (std::uint32_t i = 0; i < idCount; ++i)
+        ids.push_back(stream->ReadUInt64());
+    RoofCoverBarSet settings;
+    settings.Read(*stream);
+    const sys::Point2d leftPoint = stream->ReadPoint2d();
+    const sys::Point2d rightPoint = stream->ReadPoint2d();
+    const std::uint32_t count = stream->ReadVarUInt();
+    if (count > kMaxPoints) throw "err";
+    std::vector<sys::Point3d> line;
+    for (std::uint32_t i = 0; i < count; ++i)
+        line.push_back(stream->ReadPoint3d());
+    const std::uint8_t lock = stream->ReadByte() != 0 ? 1 : 0;
+    const std::uint8_t readFlags = stream->ReadByte();
+    SetLayer(layer);
+    color_ = sys::Color(colour);
+    leftHook = left;
+    rightHook = right;
+    rebarIds = std::move(ids);
+    barSettings = std::move(settings);
+    leftEdge = leftPoint;
+    rightEdge = rightPoint;
+    supportLine = std::move(line);
+    locked = lock;
+    flags = readFlags;
+}
+
+const wchar_t* ZrdCover::DisplayName() const {
+    return L"屋面板盖筋";
+}
+
+int ZrdCover::Layer() const {
+    const int layer = sys::ZrRebarOwner::Layer();
+    return layer == 0 ? 2 : layer;
+}
+
+bool ZrdCover::GetProperty(int key, void* out) const {
+    if (key != 7 || out == nullptr) return false;
+    *static_cast<RoofCoverBarSet*>(out) = barSettings;
+    return true;
+}
+
+sys::Point2d ZrdCover::Direction() const {
+    if (supportLine.size() < 2) return sys::Point2d(1, 0);
+    return Plan(supportLine.back()).Subtract(Plan(supportLine.front())).Normalized();
+}
+
+sys::Point2d ZrdCover::Anchor() const {
+    if (supportLine.empty()) return sys::Point2d();
+    const sys::Point2d a = Plan(supportLine.front());
+    const sys::Point2d b = Plan(supportLine.back());
+    return sys::Point2d((a.x + b.x) / 2, (a.y + b.y) / 2);
+}
+
+bool ZrdCover::IsOneSided() const {
+    return (barSettings.leftLength == 0 || barSettings.rightLength == 0) &&
+           leftEdge.Subtract(rightEdge).Length() < kOneSidedGap;
+}
+
+std::vector<sys::Point2d> ZrdCover::BarPoints() const {
+    const sys::Point2d d = Direction();
+    const sys::Point2d n = d.Perpendicular();
+    const sys::Point2d m = Anchor();
+    const sys::Point2d l = m.Add(n.Multiply(leftEdge.Subtract(m).Dot(n)));
+    const sys::Point2d r = m.Add(n.Multiply(rightEdge.Subtract(m).Dot(n)));
+    std::vector<sys::Point2d> points;
+    const sys::Point2d leftEnd = l.Subtract(n.Multiply(barSettings.leftLength));
+    if (leftHook != 0) points.push_back(leftEnd.Add(d.Multiply(leftHook)));
+    if (barSettings.leftLength != 0) points.push_back(leftEnd);
+    points.push_back(l);
+    if (!IsOneSided()) points.push_back(r);
+    if (barSettings.rightLength != 0) points.push_back(r.Add(n.Multiply(barSettings.rightLength)));
+    if (rightHook != 0) points.push_back(points.back().Add(d.Multiply(rightHook)));
+    return points;
+}
+
+std::vector<sys::Point2d> ZrdCover::Outline() const {
+    if (supportLine.size() < 2) return {};
+    const sys::Point2d a = Plan(supportLine.front());
+    const sys::Point2d b = Plan(supportLine.back());
+    const sys::Point2d n = Direction().Perpendicular();
+    const sys::Point2d m = Anchor();
+    const double tl = leftEdge.Subtract(m).Dot(n);
+    const double tr = rightEdge.Subtract(m).Dot(n);
+    return {a.Add(n.Multiply(barSettings.rightLength + tr)), b.Add(n.Multiply(barSettings.rightLength + tr)),
+            b.Subtract(n.Multiply(barSettings.leftLength)).Add(n.Multiply(tl)),
+            a.Subtract(n.Multiply(barSettings.leftLength)).Add(n.Multiply(tl))};
+}
+
+std::array<int, 6> ZrdCover::BarDimensions() const {
+    const sys::Point2d m = Anchor();
+    const sys::Point2d n = Direction().Perpendicular();
+    const int left = static_cast<int>(std::abs(leftEdge.Subtract(m).Dot(n)));
+    const int right = static_cast<int>(std::abs(rightEdge.Subtract(m).Dot(n)));
+    return {left, right, barSettings.leftLength + left, barSettings.rightLength + right, leftHook, rightHook};
+}
+
+void ZrdCover::GetSupportLine(std::vector<sys::Point3d>* out) const {
+    if (supportLine.empty()) return;
+    out->push_back(supportLine.front());
+    out->push_back(supportLine.back());
+}
+
+void ZrdCover::SetSupportLine(std::vector<sys::Point3d> points) {
+    supportLine = std::move(points);
+    flags |= kComputed;
+}
+
+void ZrdCover::ResetPlacement() {
+    flags &= static_cast<std::uint8_t>(~kComputed);
+}
+
+void ZrdCover::GetProperties(sys::EntityPropertyList* list) {
+    if (list == nullptr) return;
+    AddRow(list, L"构件", L"类型", DisplayName(), L"无法修改", nullptr);
+    AddRow(list, L"构件", L"编号", barSettings.number, L"", L"");
+    AddRow(list, L"构件", L"锁定状态", locked != 0 ? L"锁定" : L"未锁定", L"下拉选择", L"锁定\n未锁定\n");
+    AddRow(list, L"配筋", L"规格",
+           barSettings.bars.spec.DiameterMm() == 0 ? L"" : barSettings.bars.FormatSpacing(),
+           L"支持格式：\nC8@100", L"");
+    AddRow(list, L"配筋", L"左长度", std::to_wstring(barSettings.leftLength), L"支持格式：\n0-100000", L"");
+    AddRow(list, L"配筋", L"右长度", std::to_wstring(barSettings.rightLength), L"支持格式：\n0-100000", L"");
+    AddRow(list, L"配筋", L"左弯钩", std::to_wstring(leftHook), L"支持格式：\n0-1000", L"");
+    AddRow(list, L"配筋", L"右弯钩", std::to_wstring(rightHook), L"支持格式：\n0-1000", L"");
+}
+
+bool ZrdCover::SetProperty(const wchar_t* name, sys::Variant* value) {
+    if (name == nullptr || value == nullptr) return false;
+    const wchar_t* text = value->GetString();
+    const std::wstring typed = text != nullptr ? text : L"";
+    if (Is(name, L"锁定状态")) {
+        locked = typed == L"锁定" ? 1 : 0;
+        return true;
+    }
+    if (locked != 0) return false;
+    if (Is(name, L"编号")) {
+        barSettings.number = typed.substr(0, 254);
+    } else if (Is(name, L"规格")) {
+        RebarSpecN parsed;
+        if (RebarSpecN::ParseSpacing(typed, &parsed)) {
+            barSettings.bars = parsed;
+            value->AssignString(parsed.FormatSpacing().c_str());
+        } else {
+            barSettings.bars = RebarSpecN{};
+            value->AssignString(L"");
+        }
+        return true;
+    } else if (Is(name, L"左长度") || Is(name, L"右长度")) {
+        barSettings.SetLength(TextNumber(typed.c_str()), Is(name, L"左长度") ? 1 : 2);
+        value->AssignString(
+            std::to_wstring(Is(name, L"左长度") ? barSettings.leftLength : barSettings.rightLength).c_str());
+        return true;
+    } else if (Is(name, L"左弯钩") || Is(name, L"右弯钩")) {
+        std::uint16_t& hook = Is(name, L"左弯钩") ? leftHook : rightHook;
+        hook = Hook(TextNumber(typed.c_str()));
+        value->AssignString(std::to_wstring(hook).c_str());
+        return true;
+    } else {
+        return false;
+    }
+    value->AssignString(barSettings.number.c_str());
+    return true;
+}
+
+void ZrdCover::TransformBy(const sys::Matrix44& matrix) {
+    for (sys::Point3d& p : supportLine)
+        p = matrix.TransformPoint3d(p);
+    leftEdge = matrix.TransformPoint2d(leftEdge);
+    rightEdge = matrix.TransformPoint2d(rightEdge);
+    ResetPlacement();
+}
+
+void ZrdCover::GetGrips(sys::GripArray* grips) {
+    if (grips == nullptr || supportLine.size() < 2) return;
+    const sys::Point2d m = Anchor();
+    const sys::Point2d n = Direction().Perpendicular();
+    if (!IsOneSided()) {
+        grips->Add(supportLine.front(), 1);
+        grips->Add(supportLine.back(), 2);
+        grips->Add(sys::Point3d(m.x, m.y, 0), 5);
+    }
+    if (barSettings.leftLength != 0) {
+        const sys::Point2d g =
+            m.Add(n.Multiply(leftEdge.Subtract(m).Dot(n))).Subtract(n.Multiply(barSettings.leftLength));
+        grips->Add(sys::Point3d(g.x, g.y, 0), 3);
+    }
+    if (barSettings.rightLength != 0) {
+        const sys::Point2d g =
+            m.Add(n.Multiply(rightEdge.Subtract(m).Dot(n))).Add(n.Multiply(barSettings.rightLength));
+        grips->Add(sys::Point3d(g.x, g.y, 0), 4);
+    }
+}
+
+void ZrdCover::MoveGripTo(int index, const sys::Point2d& p) {
+    if (supportLine.size() < 2) return;
+    const sys::Point2d a = Plan(supportLine.front());
+    const sys::Point2d b = Plan(supportLine.back());
+    const sys::Point2d d = b.Subtract(a).Normalized();
+    const double spacing = barSettings.bars.number;
+    const auto rounded = [](double t) {
+        const int whole = static_cast<int>(std::clamp(t, -2147483647.0, 2147483647.0));
+        int r = whole / 10 + (whole % 10 > 4 ? 1 : 0);
+        r *= 10;
+        return std::max(r, kShortestGripLength);
+    };
+    switch (index) {
+    case 1: {
+        const double t = std::max(b.Subtract(p).Dot(d), spacing);
+        const sys::Point2d q = b.Subtract(d.Multiply(t));
+        supportLine.front() = sys::Point3d(q.x, q.y, 0);
+        break;
+    }
+    case 2: {
+        const double t = std::max(p.Subtract(a).Dot(d), spacing);
+        const sys::Point2d q = a.Add(d.Multiply(t));
+        supportLine.back() = sys::Point3d(q.x, q.y, 0);
+        break;
+    }
+    case 3:
+        barSettings.SetLength(rounded(leftEdge.Subtract(p).Dot(d.Perpendicular())), 1);
+        break;
+    case 4:
+        barSettings.SetLength(rounded(p.Subtract(rightEdge).Dot(d.Perpendicular())), 2);
+        break;
+    case 5: {
+        const sys::Point2d e = rightEdge.Subtract(leftEdge).Normalized();
+        const double w = rightEdge.Subtract(leftEdge).Dot(e);
+        const double s = std::clamp(p.Subtract(leftEdge).Dot(e), 0.0, std::max(w, 0.0));
+        const int half = static_cast<int>(b.Subtract(a).Dot(d) * 0.5);
+        const sys::Point2d mid((a.x + b.x) / 2, (a.y + b.y) / 2);
+        const sys::Point2d c = mid.Subtract(e.Multiply(mid.Subtract(leftEdge).Dot(e)));
+        const sys::Point2d at = c.Add(e.Multiply(s));
+        const sys::Point2d first = at.Subtract(d.Multiply(half));
+        const sys::Point2d last = at.Add(d.Multiply(half));
+        supportLine = {sys::Point3d(first.x, first.y, 0), sys::Point3d(last.x, last.y, 0)};
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void ZrdCover::MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool, bool commit) {
+    if (grip == nullptr || locked != 0) return;
+    sys::Point3d at;
+    grip->Position(at);
+    MoveGripTo(grip->Index(), sys::Point2d(at.x + drag.offset.x, at.y + drag.offset.y));
+    if (commit) ResetPlacement();
+}
+
+void ZrdCover::DrawBarLines(sys::WorldDraw* draw) const {
+    sys::Database* database = OpenDatabase();
+    if (database == nullptr) return;
+    for (std::uint64_t id : rebarIds) {
+        sys::HandledObject* object = database->GetObject(id);
+        if (object != nullptr &&
+            (object->IsKindOf(&ZrdCoverRebarNew::ClassDesc) || object->IsKindOf(&ZrdCoverRebar::ClassDesc)))
+            static_cast<const CoverRebarEntity*>(object)->DrawPlanLines(draw);
+    }
+}
+
+void ZrdCover::WorldDraw(sys::WorldDraw* draw, int colorMode) {
+    if (draw == nullptr || draw->RenderMode() != 0 || supportLine.size() < 2) return;
+    const bool cad = draw->Kind() == sys::kDrawKindCad;
+    if (cad) draw->SetTextKey(sys::CadLayerKey(L"Layer:屋面盖筋"));
+    const std::uint32_t colour = static_cast<std::uint32_t>(ModuleRoofSlabSettings().project.coverColor);
+    SetColor(sys::Color::FromRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+    draw->SetColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    const std::vector<sys::Point2d> bar = BarPoints();
+    draw->DrawPolyline(bar.data(), static_cast<int>(bar.size()), 10.0, false);
+    const sys::Point2d n = Direction().Perpendicular();
+    const float angle = static_cast<float>(std::atan2(n.y, n.x));
+    if (bar.size() >= 2) {
+        const sys::Point2d mid((bar[bar.size() / 2 - 1].x + bar[bar.size() / 2].x) / 2,
+                               (bar[bar.size() / 2 - 1].y + bar[bar.size() / 2].y) / 2);
+        std::wstring spec;
+        barSettings.bars.AppendSpacingText(spec, true);
+        const sys::Point2d at = mid.Subtract(Direction().Multiply(20));
+        if (!cad) draw->SetTextKey(3);
+        draw->DrawText(sys::Point3d(at.x, at.y, 0), spec.c_str(), 150.0f, angle, 1, 0.7f);
+        const sys::Point2d name = mid.Subtract(Direction().Multiply(180));
+        if (!cad) draw->SetTextKey(4);
+        draw->DrawText(sys::Point3d(name.x, name.y, 0), barSettings.number.c_str(), 150.0f, angle, 1, 0.7f);
+        if (!cad) draw->SetTextKey(0);
+    }
+    if ((colorMode & 1) != 0 || ModuleDisplayToggles().coverOutline != 0) {
+        const std::vector<sys::Point2d> outline = Outline();
+        draw->DrawPolyline(outline.data(), static_cast<int>(outline.size()), 1.0, true);
+        if ((flags & kComputed) != 0) DrawBarLines(draw);
+    }
+    if (cad) draw->SetTextKey(0);
+}
+
+void ZrdCover::DrawInPenColor(sys::WorldDraw* draw, void* argument) {
+    if (draw == nullptr || argument == nullptr || rebarIds.empty()) return;
+    std::uint32_t options = 0;
+    std::memcpy(&options, static_cast<const unsigned char*>(argument) + sizeof(std::uint32_t),
+                sizeof options);
+    if ((options & 0x1000) == 0 || (options & 0x2000) != 0) return;
+    WorldDraw(draw, 1);
+    if (draw->Kind() == sys::kDrawKindCad) draw->SetTextKey(sys::CadLayerKey(L"Layer:屋面盖筋钢筋"));
+    DrawBarLines(draw);
+    if (draw->Kind() == sys::kDrawKindCad) draw->SetTextKey(0);
+}
+
+void ZrdCover::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>*,
+                            sys::PartitionObj*, int startTick) {
+    if (locked != 0) return;
+    if (!rebarIds.empty()) EraseEntities(rebarIds.data(), static_cast<int>(rebarIds.size()), transaction);
+    rebarIds.clear();
+    if (barSettings.bars.spec.DiameterMm() == 0 || barSettings.bars.number == 0) return;
+    BuildRoofMemberCache(transaction, startTick);
+    BuildRoofFaceCache(transaction, startTick);
+    LayCoverBars(*this, transaction, &rebarIds);
+}
+
+int ZrdCover::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
+    if (list == nullptr || (flags & kComputed) == 0) return 0;
+    for (std::uint64_t id : rebarIds)
+        list->AddRebarId(id);
+    return static_cast<int>(rebarIds.size());
+}
+
+void ZrdCover::ClearRebar(std::vector<std::uint64_t>* handles) {
+    if (handles != nullptr) handles->insert(handles->end(), rebarIds.begin(), rebarIds.end());
+    rebarIds.clear();
+}
+
+void ZrdCover::GetLabel(std::wstring* out) const {
+    if (out != nullptr) *out = barSettings.number;
+}
+
+bool ZrdCover::SetLocked(bool value) {
+    locked = value ? 1 : 0;
+    return true;
+}
+
+} // namespace korvath

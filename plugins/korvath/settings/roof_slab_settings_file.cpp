@@ -1,0 +1,73 @@
+#include "plugins/korvath/settings/roof_slab_settings_file.h"
+
+#include <memory>
+
+#include "plugins/korvath/settings/roof_slab_settings.h"
+#include "plugins/korvath/settings/settings_xml_path.h"
+#include "tolvek/sys/stream/memory_stream.h"
+#include "tolvek/sys/stream/unread_file.h"
+#include "tolvek/sys/xml/xml_node.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr const wchar_t* kFileName = L"屋面板设置";
+
+} // namespace
+
+RoofSlabSettingsLoad LoadRoofSlabSettingsFile(const std::wstring& path, RoofSlabSettings* settings) {
+    if (path.empty() || settings == nullptr) return RoofSlabSettingsLoad::kMissing;
+    sys::XmlNode root;
+    bool damaged = false;
+    try {
+        if (!sys::XmlNode::LoadFile(path.c_str(), &root))
+            return sys::WhyUnread(path.c_str()) == sys::UnreadFile::kUnreadable
+                       ? RoofSlabSettingsLoad::kUnreadable
+                       : RoofSlabSettingsLoad::kMissing;
+        damaged = root.Name()[0] == L'\0';
+    } catch (...) {
+        damaged = true;
+    }
+    if (damaged) {
+        const std::unique_ptr<sys::MemoryStream> bytes = sys::MemoryStream::LoadFile(path.c_str());
+        if (bytes == nullptr || bytes->Size() == 0) return RoofSlabSettingsLoad::kMissing;
+        if (!bytes->SaveFile((path + L".damaged").c_str())) return RoofSlabSettingsLoad::kUnreadable;
+        return RoofSlabSettingsLoad::kDamaged;
+    }
+    for (int i = 0; i < root.ChildCount(); ++i) {
+        const sys::XmlNode& child = *root.Child(i);
+        if (child.NameIs(L"项目设置", true)) {
+            settings->project.ReadXml(child);
+        } else if (child.NameIs(L"面筋", true)) {
+            settings->topBars.ReadXml(child, false);
+        } else if (child.NameIs(L"底筋", true)) {
+            settings->bottomBars.ReadXml(child, true);
+        } else if (child.NameIs(L"盖筋", true)) {
+            settings->coverBars.ReadXml(child);
+        }
+    }
+    return RoofSlabSettingsLoad::kLoaded;
+}
+
+bool SaveRoofSlabSettingsFile(const std::wstring& path, const RoofSlabSettings& settings) {
+    if (path.empty()) return false;
+    sys::XmlNode root;
+    root.SetName(L"设置");
+    root.SetAttribute(L"version", L"1");
+    settings.project.WriteXml(*root.AddChild(L"项目设置"));
+    settings.topBars.WriteXml(*root.AddChild(L"面筋"), false);
+    settings.bottomBars.WriteXml(*root.AddChild(L"底筋"), true);
+    settings.coverBars.WriteXml(*root.AddChild(L"盖筋"));
+    return root.SaveFile(path.c_str());
+}
+
+RoofSlabSettingsLoad LoadRoofSlabSettings(const wchar_t* projectFolder) {
+    return LoadRoofSlabSettingsFile(SettingsXmlPath(kFileName, projectFolder), &ModuleRoofSlabSettings());
+}
+
+bool SaveRoofSlabSettings() {
+    return SaveRoofSlabSettingsFile(SettingsXmlPath(kFileName, nullptr), ModuleRoofSlabSettings());
+}
+
+} // namespace korvath

@@ -35,7 +35,7 @@ def draw_roofs(u, window):
     """"绘制屋面": a typed elevation, four corners and a right click for each roof."""
     steps.member_family(u, "板")
     region = steps.view_region(u, window)
-    u.click_text("绘制屋面", size=steps.RIBBON_SIZE, region=steps.RIBBON)
+    steps.ribbon_button(u, "绘制屋面", panel="屋面板")
     away = (region[0] + region[2] // 2, region[1] + 20)
     steps.wait_prompt(u, "指定标高位置点", away)
     grid = steps.whole_grid(u, region)

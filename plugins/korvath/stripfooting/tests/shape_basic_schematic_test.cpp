@@ -2,6 +2,7 @@
 // texts are the ones the form's values fill: the bars only in the document with bars.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -10,8 +11,20 @@
 
 namespace {
 
+// The compiler may name this file relative to the build folder (the compiler cache's base
+// folder), and CTest runs the suite in another folder: the source is found from the program's
+// place in the build folder's bin/.
+std::string SourceFile() {
+    namespace fs = std::filesystem;
+    const fs::path source(__FILE__);
+    if (source.is_absolute()) return source.string();
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? source.string() : (exe.parent_path().parent_path() / source).lexically_normal().string();
+}
+
 std::wstring Document(const char* name) {
-    std::string path = __FILE__;
+    std::string path = SourceFile();
     path = path.substr(0, path.rfind("/plugins/")) + "/plugins/korvath/entry/resources/" + name;
     std::ifstream in(path, std::ios::binary);
     std::stringstream bytes;

@@ -15,6 +15,7 @@
 #include "plugins/durvane/horzbars/wall_faces.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
+#include "tolvek/sys/stream/file_stream.h"
 
 namespace durvane {
 namespace {
@@ -120,6 +121,37 @@ TEST(HorizontalBarGeneration, AWaterStopSplitsTheLowLevelsOffAsDowels) {
     for (const auto& bar : plain[0])
         if (bar->isDowel)
             for (const std::int32_t level : bar->runs[0].levels) EXPECT_LT(level, 50);
+}
+
+// What the generation makes is stored and read back unchanged: hooks, joints, levels, dowels.
+TEST(HorizontalBarGeneration, EveryBarMadeReadsBackFromItsRecord) {
+    WallHost host;
+    auto wall = std::make_unique<CQiangGouJian>();
+    wall->thickness = 200;
+    wall->innerCover = wall->outerCover = 15;
+    wall->rowCount = 2;
+    for (int r = 0; r < 2; ++r) wall->rows[static_cast<std::size_t>(r)].horizontal = sys::RebarAltSpacingSpec::FromText(L"C12/10@200");
+    wall->path.emplace_back(sys::PolyVertex(sys::Point2d(0, 0)), 0, 0);
+    wall->path.emplace_back(sys::PolyVertex(sys::Point2d(20000, 0)), 0, 0);
+    wall->RebuildSegments(false, false);
+    const CQiangGouJian& w =
+        *static_cast<CQiangGouJian*>(host.database.GetObject(host.database.Put(std::move(wall), WallHost::kFloor)));
+    const std::vector<RowBarList> out = Generate(w);
+    ASSERT_EQ(out.size(), 1u);
+    bool joined = false;
+    for (const auto& bar : out[0]) {
+        joined = joined || !bar->joints.empty();
+        sys::FileStream s;
+        bar->Write(&s);
+        s.Seek(0);
+        CQiang_SPGangJin back;
+        back.Read(&s);
+        EXPECT_TRUE(back.IsEqual(bar.get()));
+        EXPECT_EQ(back.joints, bar->joints);
+        EXPECT_EQ(back.startBends, bar->startBends);
+        EXPECT_EQ(back.isDowel, bar->isDowel);
+    }
+    EXPECT_TRUE(joined) << "a 20 m wall's bars are joined";
 }
 
 TEST(HorizontalBarGeneration, ASegmentWithoutHeightGetsNoList) {

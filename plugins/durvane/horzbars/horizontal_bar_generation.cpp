@@ -73,11 +73,14 @@ void GenerateHorizontalBars(const CQiangGouJian& wall, const std::vector<Segment
     MinBarMark(bottom, lowest);
     if (highest == INT_MIN || lowest == INT_MAX) return;
     const int rowCount = std::min(wall.RowCount(), kMaxBarRows);
+    RowBarWork work;
+    work.segmentBars.resize(rows.size());
+    std::vector<bool> made(rows.size(), false);
     for (std::size_t i = 0; i < rows.size() && i < ranges.size() && i < starts.size() && i < ends.size(); ++i) {
         const SegmentBarRange& range = ranges[i];
         if (range.TopLevel - range.BottomLevel <= 0) continue;
+        made[i] = true;
         const WallEndPair pair{starts[i], ends[i]};
-        RowBarList bars;
         for (int r = 0; r < rowCount; ++r) {
             // 箍筋形: the bars of the first half of the rows close around the whole thickness.
             if (wall.hookStyle == 2 && r >= rowCount / 2) break;
@@ -91,13 +94,23 @@ void GenerateHorizontalBars(const CQiangGouJian& wall, const std::vector<Segment
             std::vector<int> same, other, sameFoundation, otherFoundation;
             SplitRowLevels(wall, lowest, highest, spacing, range.DowelDepth, r, static_cast<int>(i), same, other,
                            sameFoundation, otherFoundation);
+            if (i == 0)
+                for (const std::vector<int>* list : {&same, &other})
+                    for (const int level : *list) work.pendingType[static_cast<std::size_t>(r)][level] = -1;
             const int segment = static_cast<int>(i);
-            const WallRowTable& table = rows[i];
-            GenerateRowBars(segment, r, same, false, false, first, pair, table, wall, bars);
-            GenerateRowBars(segment, r, other, true, false, second, pair, table, wall, bars);
-            GenerateRowBars(segment, r, sameFoundation, false, true, smaller, pair, table, wall, bars);
-            GenerateRowBars(segment, r, otherFoundation, true, true, smaller, pair, table, wall, bars);
+            // Each pass starts from the segment's own row ends.
+            const auto pass = [&](const std::vector<int>& levels, bool fromEnd, bool dowel,
+                                  sys::RebarSpacingSpec spec) {
+                if (levels.empty()) return;
+                WallRowTable table = rows[i];
+                GenerateRowBars(segment, r, levels, fromEnd, dowel, spec, pair, table, wall, work);
+            };
+            pass(same, false, false, first);
+            pass(other, true, false, second);
+            pass(sameFoundation, false, true, smaller);
+            pass(otherFoundation, true, true, smaller);
         }
+        RowBarList& bars = work.segmentBars[i];
         if (range.WaterStopLevel != -1) {
             // The list grows while it is walked: the split-off copies are dowels and stay.
             for (std::size_t k = 0; k < bars.size(); ++k) {
@@ -107,8 +120,11 @@ void GenerateHorizontalBars(const CQiangGouJian& wall, const std::vector<Segment
                     bars.push_back(std::move(dowel));
             }
         }
-        out.push_back(std::move(bars));
     }
+    // STUB: joining bars across segments and splitting bars at corner joints come with the
+    // corner bars' joining; until then a bar that ran on around a corner stays one bar.
+    for (std::size_t i = 0; i < work.segmentBars.size(); ++i)
+        if (made[i]) out.push_back(std::move(work.segmentBars[i]));
     for (RowBarList& list : out)
         for (std::unique_ptr<CQiang_SPGangJin>& bar : list) MarkReverseCouplers(*bar);
 }

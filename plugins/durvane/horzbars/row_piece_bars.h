@@ -2,7 +2,9 @@
 // hooked by the row's end types and joined by stock length.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -22,14 +24,28 @@ RowBarList CreateRowBar(std::uint64_t ownerId, const WallRowLine& line, sys::Reb
 // Hooks (自动 and 对向) and joints of the piece's bars of row r on segment i.
 void FinishRowBars(const WallRowTable& rows, const WallEndPair& ends, int segment, int row, bool allowFromEnd,
                    const CQiangGouJian& wall, RowBarList& bars);
-// The bars of row r of the piece appended to out: outer-corner ends stand 25 mm further out.
-// Answers 2 (the straight path).
-// STUB: running bars on around corners in the corner mode, and the joining of a piece after
-// an opening onto the row's bar before it, come with the openings and corner bars; until then
-// every piece takes the straight path and its bars are appended.
+// What one wall's generation keeps across its segments: per row, the start end and start type
+// (-1 none) of a bar still open at a level, and the bars made so far, one list per segment (a
+// bar belongs to the segment it starts in).
+struct RowBarWork {
+    std::array<std::map<int, WallEndInfo>, kMaxBarRows> pendingEnd;
+    std::array<std::map<int, int>, kMaxBarRows> pendingType;
+    std::vector<RowBarList> segmentBars;
+};
+
+// The bars of row r of the piece on segment i. In the corner mode (hook styles 0, 1 and 7),
+// or where an end carries straight on, the bars of earlier segments whose row arrives here run
+// on around the corner and the rest start new; answers 1. Otherwise the piece's own bars, with
+// outer-corner ends 25 mm further out; answers 2. New bars go to segment i's list.
+// STUB: the joining of a piece after an opening onto the row's bar before it comes with the
+// openings; every segment's row is one piece until then.
 int GenerateRowBars(int segment, int row, const std::vector<int>& levels, bool allowFromEnd, bool isDowel,
-                    sys::RebarSpacingSpec spec, const WallEndPair& ends, const WallRowTable& rows,
-                    const CQiangGouJian& wall, RowBarList& out);
+                    sys::RebarSpacingSpec spec, const WallEndPair& ends, WallRowTable& rows,
+                    const CQiangGouJian& wall, RowBarWork& work);
+// The corner path alone.
+void BuildCornerRowBars(int segment, int row, std::vector<int> levels, bool allowFromEnd, bool isDowel,
+                        sys::RebarSpacingSpec spec, const WallEndPair& ends, WallRowTable& rows,
+                        const CQiangGouJian& wall, RowBarWork& work);
 
 // The levels of run 0 within [low, high] moved into a copy marked as a dowel, which is
 // answered; null when none or all lie there (all: the bar itself becomes the dowel).

@@ -154,6 +154,62 @@ TEST(HorizontalBarGeneration, EveryBarMadeReadsBackFromItsRecord) {
     EXPECT_TRUE(joined) << "a 20 m wall's bars are joined";
 }
 
+// An L turning left with two rows in the corner mode: the outside row's bars run on around the
+// corner as one bar through the crossing of the two row lines; the inside row's bars end at
+// the corner with the inner hook, and the second leg starts its own.
+TEST(HorizontalBarGeneration, TheOutsideRowRunsAroundTheCornerOfAnL) {
+    WallHost host;
+    auto made = std::make_unique<CQiangGouJian>();
+    made->thickness = 200;
+    made->innerCover = made->outerCover = 15;
+    made->rowCount = 2;
+    for (int r = 0; r < 2; ++r) made->rows[static_cast<std::size_t>(r)].horizontal = sys::RebarAltSpacingSpec::FromText(L"C12@200");
+    made->path.emplace_back(sys::PolyVertex(sys::Point2d(0, 0)), 0, 0);
+    made->path.emplace_back(sys::PolyVertex(sys::Point2d(3000, 0)), 0, 0);
+    made->path.emplace_back(sys::PolyVertex(sys::Point2d(3000, 3000)), 0, 0);
+    made->RebuildSegments(false, false);
+    const CQiangGouJian& wall =
+        *static_cast<CQiangGouJian*>(host.database.GetObject(host.database.Put(std::move(made), WallHost::kFloor)));
+    std::vector<WallEndInfo> starts(2), ends(2);
+    for (int i = 0; i < 2; ++i) ComputeSegmentRebar(starts[static_cast<std::size_t>(i)], ends[static_cast<std::size_t>(i)], 200, i, wall);
+    ASSERT_EQ(ends[0].kind, kEndKindCorner);
+    ASSERT_EQ(starts[1].kind, kEndKindCorner);
+    std::vector<WallRowTable> rows;
+    PrepareSegmentRows(wall, starts, ends, rows);
+    WallBarFaceSet top, bottom;
+    WallTopVertices(wall, top, -1);
+    WallBottomVertices(wall, bottom, 0, -1);
+    std::vector<RowBarList> out;
+    GenerateHorizontalBars(wall, {SegmentBarRange(), SegmentBarRange()}, starts, ends, rows, top, bottom, out);
+    ASSERT_EQ(out.size(), 2u);
+    int around = 0, innerHooked = 0;
+    for (const auto& bar : out[0]) {
+        if (bar->isDowel) continue;
+        const QiangBarPath& path = bar->runs[0].path;
+        if (path.size() == 3) {
+            ++around;
+            EXPECT_EQ(path[1].point, sys::Point2d(3085, -85));
+            EXPECT_EQ(path[2].point, sys::Point2d(3085, 2950));
+            ASSERT_EQ(bar->startBends.size(), 1u);
+            ASSERT_EQ(bar->endBends.size(), 1u);
+            EXPECT_EQ(bar->endBends[0].length, 120) << "the free end of the second leg";
+        } else {
+            ASSERT_EQ(bar->endBends.size(), 1u);
+            EXPECT_EQ(bar->endBends[0].length, 180) << "15d inside the corner";
+            ++innerHooked;
+        }
+    }
+    EXPECT_EQ(around, 2);
+    EXPECT_EQ(innerHooked, 2);
+    int secondLeg = 0;
+    for (const auto& bar : out[1])
+        if (!bar->isDowel) {
+            ++secondLeg;
+            EXPECT_NEAR(bar->runs[0].path[0].point.x, 2915, 0.01) << "only the inside row starts anew";
+        }
+    EXPECT_EQ(secondLeg, 2);
+}
+
 TEST(HorizontalBarGeneration, ASegmentWithoutHeightGetsNoList) {
     WallHost host;
     SegmentBarRange flat;

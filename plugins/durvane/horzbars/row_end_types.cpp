@@ -223,4 +223,85 @@ void OrientBarHooks(const WallEndPair& ends, const sys::PolyVertex& pieceStart, 
     }
 }
 
+void ShapeHookStyleBar(const WallEndPair& ends, int mode, int span, int rowCount, int row, int startType, int endType,
+                       const CQiangGouJian& wall, CQiang_SPGangJin& bar) {
+    if (bar.runs.empty() || bar.runs[0].path.size() < 2 || row < 0 || row >= kMaxBarRows) return;
+    const sys::GradeDiameter spec = bar.spec.Spec();
+    const int d = spec.DiameterInt();
+    const std::int32_t hook = 10 * d;
+    const bool firstHalf = row < rowCount / 2;
+    QiangBarPath& path = bar.runs[0].path;
+    switch (mode) {
+    case 2: // 箍筋形: the first half's bars close around the thickness; the others have none.
+        if (firstHalf) {
+            const std::int32_t leg = static_cast<std::int32_t>(std::lround((path[1].point - path[0].point).Length()));
+            bar.startBends.push_back({45, hook});
+            bar.endBends.push_back({90, span});
+            bar.endBends.push_back({90, leg});
+            bar.endBends.push_back({90, span});
+            bar.endBends.push_back({135, hook});
+        }
+        break;
+    case 3: { // U型: two bars lapped across the wall.
+        const std::int32_t g = EvalLapFormula(spec.grade, d, wall.concreteGrade, wall.BlockId());
+        const sys::Point2d a = path.front().point, b = path.back().point;
+        const double length = (b - a).Length();
+        if (length <= 0.0) break;
+        const WallEndInfo& at = firstHalf ? ends.start : ends.end;
+        double l = 800.0 - g;
+        if (!at.outline.empty()) {
+            const sys::Point2d entry = firstHalf ? at.rowEntry[1] : at.rowEntry[0];
+            l = std::trunc(((firstHalf ? a : b) - entry).Length() + 0.1);
+        }
+        if (l < 0.0) l = std::trunc((length - ModuleWallSettings().JointSpacing - 2.0 * g) * 0.5);
+        const std::int32_t overlap = static_cast<std::int32_t>(l);
+        const sys::Point2d u = (b - a) * (l / length);
+        if (firstHalf) {
+            path.front().point = a + u;
+            bar.endBends.push_back({90, span});
+            bar.endBends.push_back({90, g + overlap});
+        } else {
+            path.back().point = b - u;
+            bar.startBends.push_back({-90, span});
+            bar.startBends.push_back({90, g + overlap});
+        }
+        break;
+    }
+    case 4: // 90°半套
+        if (firstHalf) {
+            bar.startBends.push_back({90, hook});
+            bar.endBends.push_back({90, span});
+            bar.endBends.push_back({90, RowEndHookLength(endType, spec, ends.end)});
+        } else {
+            bar.endBends.push_back({-90, hook});
+            bar.startBends.push_back({-90, span});
+            bar.startBends.push_back({90, RowEndHookLength(startType, spec, ends.start)});
+        }
+        break;
+    case 5: // 135°半套
+        if (firstHalf) {
+            bar.endBends.push_back({90, span});
+            bar.startJoint = -2;
+            bar.endJoint = 2;
+        } else {
+            bar.startBends.push_back({-90, span});
+            bar.startJoint = 2;
+            bar.endJoint = -2;
+        }
+        break;
+    case 6: // 135°对抱
+        bar.startBends.push_back({firstHalf ? 90 : -90, span});
+        bar.endBends.push_back({firstHalf ? 90 : -90, span});
+        bar.startJoint = firstHalf ? -2 : 2;
+        bar.endJoint = firstHalf ? 2 : -2;
+        break;
+    default: break;
+    }
+    const auto keepsNoLegs = [](int type) {
+        return type == kRowEndCut || type == kRowEndRunsOn || type == kRowEndBottomStep;
+    };
+    if (keepsNoLegs(startType)) bar.startBends.clear();
+    if (keepsNoLegs(endType)) bar.endBends.clear();
+}
+
 } // namespace durvane

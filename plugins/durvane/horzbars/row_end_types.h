@@ -43,4 +43,10 @@ void OrientBarHooks(const WallEndPair& ends, const sys::PolyVertex& pieceStart, 
                     int rowCount, int thickness, const sys::Point2d& wallFirst, const sys::Point2d& wallLast,
                     int mode, CQiang_SPGangJin& bar);
 
+// The legs of the hook styles 2 to 6 (箍筋形, U型, 90°半套, 135°半套, 135°对抱) for row r of
+// rowCount, with span e = thickness less both covers; U型 shortens the bar's path by the
+// overlap it forms. Ends that are cut, run on or step keep no legs.
+void ShapeHookStyleBar(const WallEndPair& ends, int mode, int span, int rowCount, int row, int startType, int endType,
+                       const CQiangGouJian& wall, CQiang_SPGangJin& bar);
+
 } // namespace durvane

@@ -42,9 +42,10 @@ void FinishRowBars(const WallRowTable& rows, const WallEndPair& ends, int segmen
             SetBarHookLengths(rows, row, ends, *bar);
             OrientBarHooks(ends, wall.path[i].ToPolyVertex(), wall.path[i + 1].point, row, rows.rowCount,
                            rows.thickness, wall.path.front().point, wall.path.back().point, mode, *bar);
+        } else if (mode < 20) {
+            const int span = rows.thickness - wall.OuterCover() - wall.InnerCover();
+            ShapeHookStyleBar(ends, mode, span, rows.rowCount, row, startType, endType, wall, *bar);
         }
-        // STUB: the leg shapes of the hook styles 2 to 6 come with those styles' bars; until
-        // then their bars keep straight ends.
         if (mode != 2 && mode != 3) {
             const JointRules rules = JointRules::For(bar->spec.Spec(), wall);
             const bool fromEnd = endType == kRowEndCut && startType != kRowEndCut;

@@ -1,6 +1,7 @@
 // The bar rows of a wall segment and the end types and hooks of its bars: rows at the covers
 // from the axis, cuts at free ends and through a column, end types at free ends, corners and
 // columns, hook lengths and the way the hooks point.
+#include <cmath>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/horzbars/row_end_types.h"
 #include "plugins/durvane/horzbars/wall_row_table.h"
+#include "plugins/durvane/rules/wall_formulas.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 
@@ -214,6 +216,48 @@ TEST(RowEndTypes, AHookInAColumnFollowsTheFaceAndNeverCrossesTheColumn) {
         EXPECT_EQ(std::abs(bar.startBends[0].angle), 90) << r;
         EXPECT_EQ(bar.startBends[0].angle, r == 0 ? -90 : 90) << r;
     }
+}
+
+// The hook styles that shape the bar's ends with legs across the wall.
+TEST(HookStyles, LegsAcrossTheWallByStyleAndRowHalf) {
+    WallHost host;
+    auto wall = Wall({{0, 0}, {3000, 0}}, 2);
+    const WallEndPair ends;
+    struct Case {
+        int mode, row;
+        std::vector<QiangBarBend> start, end;
+        int startJoint, endJoint;
+    } cases[] = {
+        {2, 0, {{45, 100}}, {{90, 170}, {90, 2900}, {90, 170}, {135, 100}}, 0, 0},
+        {2, 1, {}, {}, 0, 0},
+        {4, 0, {{90, 100}}, {{90, 170}, {90, 100}}, 0, 0},
+        {4, 1, {{-90, 170}, {90, 100}}, {{-90, 100}}, 0, 0},
+        {5, 0, {}, {{90, 170}}, -2, 2},
+        {5, 1, {{-90, 170}}, {}, 2, -2},
+        {6, 0, {{90, 170}}, {{90, 170}}, -2, 2},
+        {6, 1, {{-90, 170}}, {{-90, 170}}, 2, -2},
+    };
+    for (const Case& c : cases) {
+        CQiang_SPGangJin bar = StraightBar({50, -85}, {2950, -85}, 10);
+        ShapeHookStyleBar(ends, c.mode, 170, 2, c.row, kRowEndFree, kRowEndFree, *wall, bar);
+        EXPECT_EQ(bar.startBends, c.start) << c.mode << " row " << c.row;
+        EXPECT_EQ(bar.endBends, c.end) << c.mode << " row " << c.row;
+        EXPECT_EQ(bar.startJoint, c.startJoint) << c.mode << " row " << c.row;
+        EXPECT_EQ(bar.endJoint, c.endJoint) << c.mode << " row " << c.row;
+    }
+    // A cut end keeps no legs.
+    CQiang_SPGangJin cut = StraightBar({50, -85}, {2950, -85}, 10);
+    ShapeHookStyleBar(ends, 6, 170, 2, 0, kRowEndCut, kRowEndFree, *wall, cut);
+    EXPECT_TRUE(cut.startBends.empty());
+    EXPECT_EQ(cut.endBends.size(), 1u);
+    // U型: the first half's bar gives up its start to the overlap and turns across the wall.
+    CQiang_SPGangJin u = StraightBar({0, -85}, {3000, -85}, 10);
+    ShapeHookStyleBar(ends, 3, 170, 2, 0, kRowEndFree, kRowEndFree, *wall, u);
+    ASSERT_EQ(u.endBends.size(), 2u);
+    EXPECT_EQ(u.endBends[0], (QiangBarBend{90, 170}));
+    const int shift = static_cast<int>(std::lround(u.runs[0].path.front().point.x));
+    EXPECT_GT(shift, 0);
+    EXPECT_EQ(u.endBends[1].length - shift, EvalLapFormula(3, 10, 0, 0));
 }
 
 } // namespace

@@ -74,6 +74,7 @@ void GenerateHorizontalBars(const CQiangGouJian& wall, const std::vector<Segment
     if (highest == INT_MIN || lowest == INT_MAX) return;
     const int rowCount = std::min(wall.RowCount(), kMaxBarRows);
     RowBarWork work;
+    bool cornerPath = false;
     work.segmentBars.resize(rows.size());
     std::vector<bool> made(rows.size(), false);
     for (std::size_t i = 0; i < rows.size() && i < ranges.size() && i < starts.size() && i < ends.size(); ++i) {
@@ -103,7 +104,7 @@ void GenerateHorizontalBars(const CQiangGouJian& wall, const std::vector<Segment
                                   sys::RebarSpacingSpec spec) {
                 if (levels.empty()) return;
                 WallRowTable table = rows[i];
-                GenerateRowBars(segment, r, levels, fromEnd, dowel, spec, pair, table, wall, work);
+                cornerPath = GenerateRowBars(segment, r, levels, fromEnd, dowel, spec, pair, table, wall, work) == 1;
             };
             pass(same, false, false, first);
             pass(other, true, false, second);
@@ -121,8 +122,21 @@ void GenerateHorizontalBars(const CQiangGouJian& wall, const std::vector<Segment
             }
         }
     }
-    // STUB: joining bars across segments and splitting bars at corner joints come with the
-    // corner bars' joining; until then a bar that ran on around a corner stays one bar.
+    // Bars that ran on around corners are split where they are joined on a later leg, again
+    // on the new bars until none is split.
+    // STUB: joining the bars of consecutive segments that continue each other comes with the
+    // joining of horizontal bars; until then only the bars that ran on are one bar.
+    if (cornerPath)
+        for (RowBarList& list : work.segmentBars) {
+            RowBarList added;
+            SplitBarsAtCornerJoints(list, added);
+            while (!added.empty()) {
+                RowBarList more;
+                SplitBarsAtCornerJoints(added, more);
+                for (std::unique_ptr<CQiang_SPGangJin>& bar : added) list.push_back(std::move(bar));
+                added = std::move(more);
+            }
+        }
     for (std::size_t i = 0; i < work.segmentBars.size(); ++i)
         if (made[i]) out.push_back(std::move(work.segmentBars[i]));
     for (RowBarList& list : out)

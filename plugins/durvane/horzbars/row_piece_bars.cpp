@@ -244,4 +244,65 @@ std::unique_ptr<CQiang_SPGangJin> SplitOffLevels(CQiang_SPGangJin& bar, int low,
     return copy;
 }
 
+void SplitBarsAtCornerJoints(RowBarList& bars, RowBarList& out) {
+    const auto straight = [](const QiangBarVertex& v) { return std::fabs(v.bulge) < 0.001; };
+    for (std::unique_ptr<CQiang_SPGangJin>& bar : bars) {
+        if (bar->runs.empty()) continue;
+        QiangBarPath& path = bar->runs[0].path;
+        const int m = static_cast<int>(path.size());
+        std::size_t marked = bar->joints.size();
+        for (std::size_t k = 0; k < bar->joints.size(); ++k) {
+            const int s = bar->joints[k].segment;
+            if (s > 0 && s + 1 < m && straight(path[static_cast<std::size_t>(s) - 1]) &&
+                straight(path[static_cast<std::size_t>(s)])) {
+                marked = k;
+                break;
+            }
+        }
+        if (marked == bar->joints.size()) continue;
+        const QiangBarJoint joint = bar->joints[marked];
+        const auto s = static_cast<std::size_t>(joint.segment);
+        if (bar->joints.size() == 1 && joint.segment == m - 2) {
+            // Reversed: the joint then lies on the first leg, measured from the other end.
+            std::reverse(path.begin(), path.end());
+            std::swap(bar->startBends, bar->endBends);
+            for (std::vector<QiangBarBend>* bends : {&bar->startBends, &bar->endBends})
+                if (!bends->empty()) {
+                    int angle = bends->front().angle + 180;
+                    if (angle > 180) angle -= 360;
+                    bends->front().angle = angle;
+                }
+            const std::int32_t first = static_cast<std::int32_t>(std::lround((path[1].point - path[0].point).Length()));
+            bar->joints[0].segment = 0;
+            bar->joints[0].position = first - joint.lapLength - joint.position;
+            continue;
+        }
+        const sys::Point2d legStart = path[s].point;
+        const sys::Point2d legEnd = path[s + 1].point;
+        const double legLength = (legEnd - legStart).Length();
+        if (legLength <= 0.0) continue;
+        const sys::Point2d u = (legEnd - legStart) / legLength;
+        auto next = std::make_unique<CQiang_SPGangJin>(*bar);
+        next->startBends.clear();
+        next->joints.clear();
+        for (std::size_t k = marked; k < bar->joints.size(); ++k) {
+            QiangBarJoint j = bar->joints[k];
+            if (j.segment == joint.segment) j.position -= joint.position;
+            j.segment -= joint.segment;
+            next->joints.push_back(j);
+        }
+        QiangBarPath& nextPath = next->runs[0].path;
+        nextPath.erase(nextPath.begin(), nextPath.begin() + static_cast<std::ptrdiff_t>(s));
+        nextPath.front().point = legStart + u * joint.position;
+        if (!next->joints.empty() && next->joints.front().segment == 0 && next->joints.front().position == 0 &&
+                 next->joints.front().kind == 2)
+            bar->endJoint = 6;
+        bar->endBends.clear();
+        bar->joints.erase(bar->joints.begin() + static_cast<std::ptrdiff_t>(marked), bar->joints.end());
+        path.erase(path.begin() + static_cast<std::ptrdiff_t>(s) + 2, path.end());
+        path[s + 1].point = legStart + u * (joint.position + joint.lapLength);
+        out.push_back(std::move(next));
+    }
+}
+
 } // namespace durvane

@@ -47,6 +47,14 @@ void BuildCornerRowBars(int segment, int row, std::vector<int> levels, bool allo
                         sys::RebarSpacingSpec spec, const WallEndPair& ends, WallRowTable& rows,
                         const CQiangGouJian& wall, RowBarWork& work);
 
+// Bars that ran on around corners and are joined on a leg after the first: each is split
+// there into the bar up to the joint's overlap and a new bar from it (appended to out); a bar
+// whose only such joint lies on its last leg is reversed instead, so that its joint comes
+// first.
+// STUB: bars whose joint legs are arcs come with the arc walls' horizontal bars; they are
+// left whole until then.
+void SplitBarsAtCornerJoints(RowBarList& bars, RowBarList& out);
+
 // The levels of run 0 within [low, high] moved into a copy marked as a dowel, which is
 // answered; null when none or all lie there (all: the bar itself becomes the dowel).
 std::unique_ptr<CQiang_SPGangJin> SplitOffLevels(CQiang_SPGangJin& bar, int low, int high);

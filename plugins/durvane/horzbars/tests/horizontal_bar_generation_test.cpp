@@ -210,6 +210,48 @@ TEST(HorizontalBarGeneration, TheOutsideRowRunsAroundTheCornerOfAnL) {
     EXPECT_EQ(secondLeg, 2);
 }
 
+CQiang_SPGangJin* ChainBar(RowBarList& list, std::initializer_list<sys::Point2d> points, QiangBarJoint joint) {
+    auto bar = std::make_unique<CQiang_SPGangJin>(1, 200);
+    QiangBarPath path;
+    for (const sys::Point2d& p : points) path.emplace_back(p.x, p.y, 0);
+    bar->runs.emplace_back(path, std::vector<std::int32_t>{50}, kRunSame);
+    bar->joints.push_back(joint);
+    bar->startBends.push_back({-90, 120});
+    bar->endBends.push_back({90, 150});
+    list.push_back(std::move(bar));
+    return list.back().get();
+}
+
+TEST(CornerJoints, ABarJoinedOnALaterLegIsSplitThereAndOneJoinedOnItsLastLegReversed) {
+    RowBarList bars, added;
+    CQiang_SPGangJin* split = ChainBar(bars, {{0, 0}, {5000, 0}, {5000, 8000}, {0, 8000}}, {1, 3000, 600, 2});
+    CQiang_SPGangJin* reversed = ChainBar(bars, {{0, 0}, {5000, 0}, {5000, 8000}}, {1, 3000, 600, 3});
+    SplitBarsAtCornerJoints(bars, added);
+    ASSERT_EQ(added.size(), 1u);
+    const CQiang_SPGangJin& next = *added[0];
+    ASSERT_EQ(next.runs[0].path.size(), 3u);
+    EXPECT_EQ(next.runs[0].path[0].point, sys::Point2d(5000, 3000));
+    EXPECT_EQ(next.runs[0].path[2].point, sys::Point2d(0, 8000));
+    EXPECT_TRUE(next.startBends.empty());
+    EXPECT_EQ(next.endBends.size(), 1u);
+    ASSERT_EQ(next.joints.size(), 1u);
+    EXPECT_EQ(next.joints[0], (QiangBarJoint{0, 0, 600, 2}));
+    ASSERT_EQ(split->runs[0].path.size(), 3u);
+    EXPECT_EQ(split->runs[0].path[2].point, sys::Point2d(5000, 3600)) << "up to the end of the overlap";
+    EXPECT_TRUE(split->endBends.empty());
+    EXPECT_TRUE(split->joints.empty());
+    EXPECT_EQ(split->endJoint, 6) << "a coupler where the next bar begins";
+
+    ASSERT_EQ(reversed->runs[0].path.size(), 3u);
+    EXPECT_EQ(reversed->runs[0].path[0].point, sys::Point2d(5000, 8000));
+    EXPECT_EQ(reversed->joints[0], (QiangBarJoint{0, 4400, 600, 3}));
+    EXPECT_EQ(reversed->startBends[0], (QiangBarBend{-90, 150}));
+    EXPECT_EQ(reversed->endBends[0], (QiangBarBend{90, 120}));
+    RowBarList none;
+    SplitBarsAtCornerJoints(added, none);
+    EXPECT_TRUE(none.empty());
+}
+
 TEST(HorizontalBarGeneration, ASegmentWithoutHeightGetsNoList) {
     WallHost host;
     SegmentBarRange flat;

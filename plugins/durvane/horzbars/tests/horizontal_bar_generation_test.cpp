@@ -252,6 +252,33 @@ TEST(CornerJoints, ABarJoinedOnALaterLegIsSplitThereAndOneJoinedOnItsLastLegReve
     EXPECT_TRUE(none.empty());
 }
 
+TEST(RowPieceBars, APieceOf52MillimetresOrLessGetsNoBar) {
+    const sys::RebarSpacingSpec spec = [] {
+        sys::RebarSpacingSpec s;
+        s.Set(sys::GradeDiameter(3, 10), 200);
+        return s;
+    }();
+    WallRowLine line;
+    line.cutStart = sys::PolyVertex(sys::Point2d(0, 0), 0.0f);
+    struct Case {
+        double length;
+        bool isDowel;
+        std::size_t bars;
+    } cases[] = {{50, false, 0}, {52, false, 0}, {52.1, true, 1}, {3000, false, 1}};
+    for (const Case& c : cases) {
+        line.cutEnd = sys::PolyVertex(sys::Point2d(c.length, 0), 0.0f);
+        const RowBarList bars = CreateRowBar(7, line, spec, {50, 250}, c.isDowel);
+        ASSERT_EQ(bars.size(), c.bars) << c.length;
+        if (c.bars == 1) {
+            EXPECT_EQ(bars[0]->isDowel, c.isDowel);
+            EXPECT_EQ(bars[0]->runs[0].levels, (std::vector<std::int32_t>{50, 250}));
+            EXPECT_EQ(bars[0]->spec.Spec().DiameterInt(), 10);
+        }
+    }
+    line.cutEnd = sys::PolyVertex(sys::Point2d(3000, 0), 0.0f);
+    EXPECT_TRUE(CreateRowBar(7, line, spec, {}, false).empty()) << "no levels";
+}
+
 TEST(HorizontalBarGeneration, ASegmentWithoutHeightGetsNoList) {
     WallHost host;
     SegmentBarRange flat;

@@ -25,19 +25,23 @@ CQiangGouJian* PutWall(WallHost& host, double x, double y) {
     wall->thickness = 200;
     wall->innerCover = wall->outerCover = 15;
     wall->rowCount = 2;
-    for (int r = 0; r < 2; ++r) wall->rows[static_cast<std::size_t>(r)].horizontal = sys::RebarAltSpacingSpec::FromText(L"C12/10@200");
+    for (int r = 0; r < 2; ++r)
+        wall->rows[static_cast<std::size_t>(r)].horizontal =
+            sys::RebarAltSpacingSpec::FromText(L"C12/10@200");
     wall->path.emplace_back(sys::PolyVertex(sys::Point2d(x, y)), 0, 0);
     wall->path.emplace_back(sys::PolyVertex(sys::Point2d(x + 12000, y)), 0, 0);
     wall->path.emplace_back(sys::PolyVertex(sys::Point2d(x + 12000, y + 12000)), 0, 0);
     wall->RebuildSegments(false, false);
-    return static_cast<CQiangGouJian*>(host.database.GetObject(host.database.Put(std::move(wall), WallHost::kFloor)));
+    return static_cast<CQiangGouJian*>(
+        host.database.GetObject(host.database.Put(std::move(wall), WallHost::kFloor)));
 }
 
 void BM_HorizontalBarsOfWalls(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     WallHost host;
     std::vector<CQiangGouJian*> walls;
-    for (int k = 0; k < count; ++k) walls.push_back(PutWall(host, (k % 100) * 15000.0, (k / 100) * 15000.0));
+    for (int k = 0; k < count; ++k)
+        walls.push_back(PutWall(host, (k % 100) * 15000.0, (k / 100) * 15000.0));
     std::size_t made = 0;
     for (auto _ : state) {
         for (CQiangGouJian* wall : walls) {
@@ -50,9 +54,10 @@ void BM_HorizontalBarsOfWalls(benchmark::State& state) {
             std::vector<durvane::WallRowTable> rows;
             durvane::PrepareSegmentRows(*wall, starts, ends, rows);
             std::vector<durvane::RowBarList> out;
-            durvane::GenerateHorizontalBars(*wall, {durvane::SegmentBarRange(), durvane::SegmentBarRange()}, starts,
-                                            ends, rows, top, bottom, out);
-            for (const durvane::RowBarList& list : out) made += list.size();
+            durvane::GenerateHorizontalBars(*wall, {durvane::SegmentBarRange(), durvane::SegmentBarRange()},
+                                            starts, ends, rows, top, bottom, out);
+            for (const durvane::RowBarList& list : out)
+                made += list.size();
         }
     }
     benchmark::DoNotOptimize(made);

@@ -33,14 +33,14 @@ void MarkReverseCouplers(CQiang_SPGangJin& bar) {
 
 } // namespace
 
-void PrepareSegmentRows(const CQiangGouJian& wall, std::vector<WallEndInfo>& starts, std::vector<WallEndInfo>& ends,
-                        std::vector<WallRowTable>& out) {
+void PrepareSegmentRows(const CQiangGouJian& wall, std::vector<WallEndInfo>& starts,
+                        std::vector<WallEndInfo>& ends, std::vector<WallRowTable>& out) {
     out.clear();
     for (std::size_t i = 0; i + 1 < wall.path.size() && i < starts.size() && i < ends.size(); ++i) {
         WallEndPair pair{starts[i], ends[i]};
         WallRowTable table(wall.thickness, wall.RowCount(), wall.hookStyle, wall.Handle());
-        BuildSegmentRows(table, pair, wall.thickness, wall.RowCount(), wall.hookStyle, wall.path[i].ToPolyVertex(),
-                         wall.path[i + 1].point, wall);
+        BuildSegmentRows(table, pair, wall.thickness, wall.RowCount(), wall.hookStyle,
+                         wall.path[i].ToPolyVertex(), wall.path[i + 1].point, wall);
         starts[i] = pair.start;
         ends[i] = pair.end;
         AssignRowEndTypes(table, pair.start.kind, pair.end.kind, static_cast<int>(i), wall);
@@ -49,8 +49,8 @@ void PrepareSegmentRows(const CQiangGouJian& wall, std::vector<WallEndInfo>& sta
 }
 
 void SplitRowLevels(const CQiangGouJian& wall, int lowest, int highest, int spacing, int dowelDepth, int row,
-                    int segment, std::vector<int>& same, std::vector<int>& other, std::vector<int>& sameFoundation,
-                    std::vector<int>& otherFoundation) {
+                    int segment, std::vector<int>& same, std::vector<int>& other,
+                    std::vector<int>& sameFoundation, std::vector<int>& otherFoundation) {
     std::vector<int> levels, foundation;
     RowHeightsByStep(lowest, highest, spacing, levels);
     const auto i = static_cast<std::size_t>(segment);
@@ -66,8 +66,10 @@ void SplitRowLevels(const CQiangGouJian& wall, int lowest, int highest, int spac
 
 void GenerateHorizontalBars(const CQiangGouJian& wall, const std::vector<SegmentBarRange>& ranges,
                             const std::vector<WallEndInfo>& starts, const std::vector<WallEndInfo>& ends,
-                            const std::vector<WallRowTable>& rows, const std::vector<std::vector<QiangBarPath>>& top,
-                            const std::vector<std::vector<QiangBarPath>>& bottom, std::vector<RowBarList>& out) {
+                            const std::vector<WallRowTable>& rows,
+                            const std::vector<std::vector<QiangBarPath>>& top,
+                            const std::vector<std::vector<QiangBarPath>>& bottom,
+                            std::vector<RowBarList>& out) {
     std::int32_t highest = INT_MIN, lowest = INT_MAX;
     MaxBarMark(top, highest);
     MinBarMark(bottom, lowest);
@@ -77,7 +79,8 @@ void GenerateHorizontalBars(const CQiangGouJian& wall, const std::vector<Segment
     bool cornerPath = false;
     work.segmentBars.resize(rows.size());
     std::vector<bool> made(rows.size(), false);
-    for (std::size_t i = 0; i < rows.size() && i < ranges.size() && i < starts.size() && i < ends.size(); ++i) {
+    for (std::size_t i = 0; i < rows.size() && i < ranges.size() && i < starts.size() && i < ends.size();
+         ++i) {
         const SegmentBarRange& range = ranges[i];
         if (range.TopLevel - range.BottomLevel <= 0) continue;
         made[i] = true;
@@ -93,18 +96,20 @@ void GenerateHorizontalBars(const CQiangGouJian& wall, const std::vector<Segment
             const sys::RebarSpacingSpec smaller =
                 first.Spec().DiameterInt() < second.Spec().DiameterInt() ? first : second;
             std::vector<int> same, other, sameFoundation, otherFoundation;
-            SplitRowLevels(wall, lowest, highest, spacing, range.DowelDepth, r, static_cast<int>(i), same, other,
-                           sameFoundation, otherFoundation);
+            SplitRowLevels(wall, lowest, highest, spacing, range.DowelDepth, r, static_cast<int>(i), same,
+                           other, sameFoundation, otherFoundation);
             if (i == 0)
                 for (const std::vector<int>* list : {&same, &other})
-                    for (const int level : *list) work.pendingType[static_cast<std::size_t>(r)][level] = -1;
+                    for (const int level : *list)
+                        work.pendingType[static_cast<std::size_t>(r)][level] = -1;
             const int segment = static_cast<int>(i);
             // Each pass starts from the segment's own row ends.
             const auto pass = [&](const std::vector<int>& levels, bool fromEnd, bool dowel,
                                   sys::RebarSpacingSpec spec) {
                 if (levels.empty()) return;
                 WallRowTable table = rows[i];
-                cornerPath = GenerateRowBars(segment, r, levels, fromEnd, dowel, spec, pair, table, wall, work) == 1;
+                cornerPath =
+                    GenerateRowBars(segment, r, levels, fromEnd, dowel, spec, pair, table, wall, work) == 1;
             };
             pass(same, false, false, first);
             pass(other, true, false, second);
@@ -133,14 +138,16 @@ void GenerateHorizontalBars(const CQiangGouJian& wall, const std::vector<Segment
             while (!added.empty()) {
                 RowBarList more;
                 SplitBarsAtCornerJoints(added, more);
-                for (std::unique_ptr<CQiang_SPGangJin>& bar : added) list.push_back(std::move(bar));
+                for (std::unique_ptr<CQiang_SPGangJin>& bar : added)
+                    list.push_back(std::move(bar));
                 added = std::move(more);
             }
         }
     for (std::size_t i = 0; i < work.segmentBars.size(); ++i)
         if (made[i]) out.push_back(std::move(work.segmentBars[i]));
     for (RowBarList& list : out)
-        for (std::unique_ptr<CQiang_SPGangJin>& bar : list) MarkReverseCouplers(*bar);
+        for (std::unique_ptr<CQiang_SPGangJin>& bar : list)
+            MarkReverseCouplers(*bar);
 }
 
 } // namespace durvane

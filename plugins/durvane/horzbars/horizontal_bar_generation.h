@@ -14,14 +14,14 @@
 namespace durvane {
 
 // The rows of every segment, the entry points written back into both end lists.
-void PrepareSegmentRows(const CQiangGouJian& wall, std::vector<WallEndInfo>& starts, std::vector<WallEndInfo>& ends,
-                        std::vector<WallRowTable>& out);
+void PrepareSegmentRows(const CQiangGouJian& wall, std::vector<WallEndInfo>& starts,
+                        std::vector<WallEndInfo>& ends, std::vector<WallRowTable>& out);
 
 // The levels of row r on segment i split by parity of their index against the row's, and the
 // foundation levels below the wall's bottom the same way.
 void SplitRowLevels(const CQiangGouJian& wall, int lowest, int highest, int spacing, int dowelDepth, int row,
-                    int segment, std::vector<int>& same, std::vector<int>& other, std::vector<int>& sameFoundation,
-                    std::vector<int>& otherFoundation);
+                    int segment, std::vector<int>& same, std::vector<int>& other,
+                    std::vector<int>& sameFoundation, std::vector<int>& otherFoundation);
 
 // One list of new bars per segment whose top lies above its bottom. Nothing without top or
 // bottom faces.
@@ -30,7 +30,9 @@ void SplitRowLevels(const CQiangGouJian& wall, int lowest, int highest, int spac
 // with the openings, sections and corner bars; until then every row is one piece per segment.
 void GenerateHorizontalBars(const CQiangGouJian& wall, const std::vector<SegmentBarRange>& ranges,
                             const std::vector<WallEndInfo>& starts, const std::vector<WallEndInfo>& ends,
-                            const std::vector<WallRowTable>& rows, const std::vector<std::vector<QiangBarPath>>& top,
-                            const std::vector<std::vector<QiangBarPath>>& bottom, std::vector<RowBarList>& out);
+                            const std::vector<WallRowTable>& rows,
+                            const std::vector<std::vector<QiangBarPath>>& top,
+                            const std::vector<std::vector<QiangBarPath>>& bottom,
+                            std::vector<RowBarList>& out);
 
 } // namespace durvane

@@ -14,9 +14,13 @@ namespace durvane {
 
 namespace {
 
-std::int32_t Rounded(double v) { return static_cast<std::int32_t>(std::lround(v)); }
+std::int32_t Rounded(double v) {
+    return static_cast<std::int32_t>(std::lround(v));
+}
 
-bool SupportsZone(int kind) { return kind != kEndKindFree && kind != kEndKindCorner && kind != kEndKindStraightOn; }
+bool SupportsZone(int kind) {
+    return kind != kEndKindFree && kind != kEndKindCorner && kind != kEndKindStraightOn;
+}
 
 // The plan length of the edge a -> b, along the arc for a bulge.
 double EdgePlanLength(const QiangBarVertex& a, const QiangBarVertex& b) {
@@ -79,7 +83,8 @@ bool ZonesFit(const std::vector<BarLeg>& legs) {
 
 std::int64_t TotalLength(const std::vector<BarLeg>& legs) {
     std::int64_t t = 0;
-    for (const BarLeg& l : legs) t += l.Effective();
+    for (const BarLeg& l : legs)
+        t += l.Effective();
     return t;
 }
 
@@ -98,8 +103,9 @@ std::int32_t UnstaggeredAdvance(std::int32_t start, std::int32_t stock, const st
     std::vector<std::int32_t> pieces;
     const int first = SplitRangeByLegs(start, start + stock, legs, pieces);
     double u = 0.0;
-    const bool special = first >= 0 && static_cast<std::size_t>(first) + 1 < legs.size() &&
-                         legs[static_cast<std::size_t>(first) + 1].index != legs[static_cast<std::size_t>(first)].index;
+    const bool special =
+        first >= 0 && static_cast<std::size_t>(first) + 1 < legs.size() &&
+        legs[static_cast<std::size_t>(first) + 1].index != legs[static_cast<std::size_t>(first)].index;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const double p = pieces[i];
         if (special && i + 1 < pieces.size()) {
@@ -118,13 +124,16 @@ std::int32_t UnstaggeredAdvance(std::int32_t start, std::int32_t stock, const st
     return start + static_cast<std::int32_t>(u);
 }
 
-std::array<std::int32_t, 5> Alternatives(std::int32_t l) { return {l / 2, l / 3, l / 4, l / 5, 1000}; }
+std::array<std::int32_t, 5> Alternatives(std::int32_t l) {
+    return {l / 2, l / 3, l / 4, l / 5, 1000};
+}
 
 } // namespace
 
 JointRules JointRules::For(sys::GradeDiameter spec, const CQiangGouJian& wall) {
     JointRules rules;
-    rules.lapFormula = std::max(300, EvalLapFormula(spec.grade, spec.DiameterInt(), wall.concreteGrade, wall.BlockId()));
+    rules.lapFormula =
+        std::max(300, EvalLapFormula(spec.grade, spec.DiameterInt(), wall.concreteGrade, wall.BlockId()));
     rules.kind = QueryJointType(spec, true) == kJointLap ? kJointLap : kJointSleeve;
     rules.stockLength = StockBarLength(spec);
     rules.jointSpacing = ModuleWallSettings().JointSpacing;
@@ -153,8 +162,10 @@ void ReverseLegList(std::vector<BarLeg>& legs, int m) {
     }
     // Each adjustment stays at its bend: reversed leg k takes what reversed leg k + 1 had.
     std::vector<std::int32_t> deductions(n);
-    for (std::size_t k = 0; k < n; ++k) deductions[k] = before[n - 1 - k].deduction;
-    for (std::size_t k = 0; k < n; ++k) legs[k].deduction = deductions[(k + 1) % n];
+    for (std::size_t k = 0; k < n; ++k)
+        deductions[k] = before[n - 1 - k].deduction;
+    for (std::size_t k = 0; k < n; ++k)
+        legs[k].deduction = deductions[(k + 1) % n];
 }
 
 int SplitRangeByLegs(std::int32_t a, std::int32_t b, const std::vector<BarLeg>& legs,
@@ -174,8 +185,9 @@ int SplitRangeByLegs(std::int32_t a, std::int32_t b, const std::vector<BarLeg>& 
     return first;
 }
 
-void PlaceBarJoints(const JointRules& rules, std::vector<QiangBarJoint>& joints, const std::vector<BarLeg>& legs,
-                    bool stagger, std::int32_t forcedStock, std::vector<std::int32_t>& stock) {
+void PlaceBarJoints(const JointRules& rules, std::vector<QiangBarJoint>& joints,
+                    const std::vector<BarLeg>& legs, bool stagger, std::int32_t forcedStock,
+                    std::vector<std::int32_t>& stock) {
     if (!ZonesFit(legs) || legs.empty()) return;
     joints.clear();
     if (stock.empty()) stock.push_back(rules.stockLength);
@@ -212,8 +224,10 @@ void PlaceBarJoints(const JointRules& rules, std::vector<QiangBarJoint>& joints,
             start = 0;
             joints.clear();
             pending = true;
-            if (++alternative >= alternatives.size()) firstPass = false;
-            else staggerOn = true;
+            if (++alternative >= alternatives.size())
+                firstPass = false;
+            else
+                staggerOn = true;
             continue;
         }
         if (at < 0) {
@@ -225,8 +239,8 @@ void PlaceBarJoints(const JointRules& rules, std::vector<QiangBarJoint>& joints,
     }
 }
 
-void PlaceBarJointsSimple(const JointRules& rules, std::vector<QiangBarJoint>& joints, const std::vector<BarLeg>& legs,
-                          bool stagger, std::vector<std::int32_t>& stock) {
+void PlaceBarJointsSimple(const JointRules& rules, std::vector<QiangBarJoint>& joints,
+                          const std::vector<BarLeg>& legs, bool stagger, std::vector<std::int32_t>& stock) {
     if (!ZonesFit(legs) || legs.empty()) return;
     joints.clear();
     if (stock.empty()) stock.push_back(rules.stockLength);
@@ -291,15 +305,17 @@ void MapJointsToPath(CQiang_SPGangJin& bar, std::vector<QiangBarJoint>& joints) 
     joints = std::move(mapped);
 }
 
-bool CompareJointPlans(std::int32_t lap, const std::vector<QiangBarJoint>& a, const std::vector<QiangBarJoint>& b,
-                       std::int32_t jointSpacing) {
+bool CompareJointPlans(std::int32_t lap, const std::vector<QiangBarJoint>& a,
+                       const std::vector<QiangBarJoint>& b, std::int32_t jointSpacing) {
     for (const QiangBarJoint& p : a)
         for (const QiangBarJoint& q : b)
-            if (p.segment == q.segment && std::abs(p.position - q.position) < lap + jointSpacing) return false;
+            if (p.segment == q.segment && std::abs(p.position - q.position) < lap + jointSpacing)
+                return false;
     return true;
 }
 
-std::vector<BarLeg> ChainBarLegs(const WallEndPair& ends, const CQiang_SPGangJin& bar, int row, std::int32_t lap) {
+std::vector<BarLeg> ChainBarLegs(const WallEndPair& ends, const CQiang_SPGangJin& bar, int row,
+                                 std::int32_t lap) {
     std::vector<BarLeg> legs;
     if (bar.runs.empty()) return legs;
     const QiangBarPath& p = bar.runs[0].path;
@@ -317,13 +333,15 @@ std::vector<BarLeg> ChainBarLegs(const WallEndPair& ends, const CQiang_SPGangJin
         WallEndPair own;
         if (i == 0) own.start = ends.start;
         if (i == m - 2) own.end = ends.end;
-        AppendSegmentLeg(own, p[static_cast<std::size_t>(i)].point, p[static_cast<std::size_t>(i) + 1].point, row, legs, i);
+        AppendSegmentLeg(own, p[static_cast<std::size_t>(i)].point, p[static_cast<std::size_t>(i) + 1].point,
+                         row, legs, i);
         BarLeg& leg = legs.back();
         if (i + 2 < m && std::fabs(p[static_cast<std::size_t>(i)].bulge) < 0.001 &&
             std::fabs(p[static_cast<std::size_t>(i) + 1].bulge) < 0.001)
-            leg.deduction = BendAdjustment(d, 180 - InteriorDegrees(p[static_cast<std::size_t>(i)].point,
-                                                                   p[static_cast<std::size_t>(i) + 1].point,
-                                                                   p[static_cast<std::size_t>(i) + 2].point));
+            leg.deduction =
+                BendAdjustment(d, 180 - InteriorDegrees(p[static_cast<std::size_t>(i)].point,
+                                                        p[static_cast<std::size_t>(i) + 1].point,
+                                                        p[static_cast<std::size_t>(i) + 2].point));
         if (leg.startZone == 0) leg.startZone = 200;
         if (leg.endZone == 0) leg.endZone = 200;
     }
@@ -337,7 +355,8 @@ std::vector<BarLeg> ChainBarLegs(const WallEndPair& ends, const CQiang_SPGangJin
     return legs;
 }
 
-std::vector<BarLeg> PieceBarLegs(const WallEndPair& ends, const CQiang_SPGangJin& bar, int row, std::int32_t lap) {
+std::vector<BarLeg> PieceBarLegs(const WallEndPair& ends, const CQiang_SPGangJin& bar, int row,
+                                 std::int32_t lap) {
     std::vector<BarLeg> legs;
     if (bar.runs.empty() || bar.runs[0].path.size() < 2) return legs;
     const QiangBarPath& p = bar.runs[0].path;
@@ -382,8 +401,8 @@ std::vector<BarLeg> PieceBarLegs(const WallEndPair& ends, const CQiang_SPGangJin
 namespace {
 
 template <class Place>
-void PlanJoints(const JointRules& rules, CQiang_SPGangJin& bar, std::vector<BarLeg> legs, bool compare, bool fromEnd,
-                const std::vector<std::int32_t>* stock, Place place) {
+void PlanJoints(const JointRules& rules, CQiang_SPGangJin& bar, std::vector<BarLeg> legs, bool compare,
+                bool fromEnd, const std::vector<std::int32_t>* stock, Place place) {
     std::vector<std::int32_t> stockList = stock != nullptr ? *stock : std::vector<std::int32_t>{};
     const int m = bar.runs.empty() ? 0 : static_cast<int>(bar.runs[0].path.size());
     std::vector<BarLeg> reversed = legs;
@@ -410,18 +429,20 @@ void PlanJoints(const JointRules& rules, CQiang_SPGangJin& bar, std::vector<BarL
 
 } // namespace
 
-void CutHorizontalBar(const JointRules& rules, const WallEndPair& ends, CQiang_SPGangJin& bar, int row, bool compare,
-                      bool fromEnd, const std::vector<std::int32_t>* stock) {
-    PlanJoints(rules, bar, ChainBarLegs(ends, bar, row, rules.lapFormula), compare, fromEnd, stock,
-               [&](std::vector<QiangBarJoint>& joints, const std::vector<BarLeg>& legs, bool stagger,
-                   std::vector<std::int32_t>& list) { PlaceBarJoints(rules, joints, legs, stagger, 0, list); });
+void CutHorizontalBar(const JointRules& rules, const WallEndPair& ends, CQiang_SPGangJin& bar, int row,
+                      bool compare, bool fromEnd, const std::vector<std::int32_t>* stock) {
+    PlanJoints(
+        rules, bar, ChainBarLegs(ends, bar, row, rules.lapFormula), compare, fromEnd, stock,
+        [&](std::vector<QiangBarJoint>& joints, const std::vector<BarLeg>& legs, bool stagger,
+            std::vector<std::int32_t>& list) { PlaceBarJoints(rules, joints, legs, stagger, 0, list); });
 }
 
 void CutHorizontalBarArc(const JointRules& rules, const WallEndPair& ends, CQiang_SPGangJin& bar, int row,
                          bool compare, bool fromEnd, const std::vector<std::int32_t>* stock) {
-    PlanJoints(rules, bar, PieceBarLegs(ends, bar, row, rules.lapFormula), compare, fromEnd, stock,
-               [&](std::vector<QiangBarJoint>& joints, const std::vector<BarLeg>& legs, bool stagger,
-                   std::vector<std::int32_t>& list) { PlaceBarJointsSimple(rules, joints, legs, stagger, list); });
+    PlanJoints(
+        rules, bar, PieceBarLegs(ends, bar, row, rules.lapFormula), compare, fromEnd, stock,
+        [&](std::vector<QiangBarJoint>& joints, const std::vector<BarLeg>& legs, bool stagger,
+            std::vector<std::int32_t>& list) { PlaceBarJointsSimple(rules, joints, legs, stagger, list); });
 }
 
 } // namespace durvane

@@ -56,27 +56,30 @@ int SplitRangeByLegs(std::int32_t a, std::int32_t b, const std::vector<BarLeg>& 
 // length, gives the first-cut alternatives); joints untouched when some leg's stretches do
 // not fit in it. PlaceBarJointsSimple retries with the alternatives only and gives up after
 // the fifth; PlaceBarJoints falls back to plain stock cuts.
-void PlaceBarJoints(const JointRules& rules, std::vector<QiangBarJoint>& joints, const std::vector<BarLeg>& legs,
-                    bool stagger, std::int32_t forcedStock, std::vector<std::int32_t>& stock);
-void PlaceBarJointsSimple(const JointRules& rules, std::vector<QiangBarJoint>& joints, const std::vector<BarLeg>& legs,
-                          bool stagger, std::vector<std::int32_t>& stock);
+void PlaceBarJoints(const JointRules& rules, std::vector<QiangBarJoint>& joints,
+                    const std::vector<BarLeg>& legs, bool stagger, std::int32_t forcedStock,
+                    std::vector<std::int32_t>& stock);
+void PlaceBarJointsSimple(const JointRules& rules, std::vector<QiangBarJoint>& joints,
+                          const std::vector<BarLeg>& legs, bool stagger, std::vector<std::int32_t>& stock);
 
 // The joints computed on the reversed legs, mirrored onto the bar's first run. A joint that
 // fell on a hook has no path edge of its own: it goes to the nearest end of the path's legs.
 void MapJointsToPath(CQiang_SPGangJin& bar, std::vector<QiangBarJoint>& joints);
 // False when two joints of the plans on one edge lie closer than G + 接头间距.
-bool CompareJointPlans(std::int32_t lap, const std::vector<QiangBarJoint>& a, const std::vector<QiangBarJoint>& b,
-                       std::int32_t jointSpacing);
+bool CompareJointPlans(std::int32_t lap, const std::vector<QiangBarJoint>& a,
+                       const std::vector<QiangBarJoint>& b, std::int32_t jointSpacing);
 
 // The legs of a bar whose path is a chain of legs, and of a row piece's bar (one leg, or an
 // arc between straight legs).
-std::vector<BarLeg> ChainBarLegs(const WallEndPair& ends, const CQiang_SPGangJin& bar, int row, std::int32_t lap);
-std::vector<BarLeg> PieceBarLegs(const WallEndPair& ends, const CQiang_SPGangJin& bar, int row, std::int32_t lap);
+std::vector<BarLeg> ChainBarLegs(const WallEndPair& ends, const CQiang_SPGangJin& bar, int row,
+                                 std::int32_t lap);
+std::vector<BarLeg> PieceBarLegs(const WallEndPair& ends, const CQiang_SPGangJin& bar, int row,
+                                 std::int32_t lap);
 
 // Fill the bar's joints: from its end when fromEnd, else the better of the forward and the
 // reversed plans when compare, else forward.
-void CutHorizontalBar(const JointRules& rules, const WallEndPair& ends, CQiang_SPGangJin& bar, int row, bool compare,
-                      bool fromEnd, const std::vector<std::int32_t>* stock);
+void CutHorizontalBar(const JointRules& rules, const WallEndPair& ends, CQiang_SPGangJin& bar, int row,
+                      bool compare, bool fromEnd, const std::vector<std::int32_t>* stock);
 void CutHorizontalBarArc(const JointRules& rules, const WallEndPair& ends, CQiang_SPGangJin& bar, int row,
                          bool compare, bool fromEnd, const std::vector<std::int32_t>* stock);
 

@@ -15,17 +15,23 @@ namespace durvane {
 namespace {
 
 bool CornerLike(int kind) {
-    return kind == kEndKindOther || kind == kEndKindCorner || kind == kEndKindHidden6 || kind == kEndKindHidden8;
+    return kind == kEndKindOther || kind == kEndKindCorner || kind == kEndKindHidden6 ||
+           kind == kEndKindHidden8;
 }
 
-sys::Point2d Unit(const sys::Point2d& v) { return v.Normalized(); }
+sys::Point2d Unit(const sys::Point2d& v) {
+    return v.Normalized();
+}
 
 void SetAll(std::array<std::int32_t, kMaxBarRows>& types, int n, std::int32_t type) {
-    for (int r = 0; r < n; ++r) types[static_cast<std::size_t>(r)] = type;
+    for (int r = 0; r < n; ++r)
+        types[static_cast<std::size_t>(r)] = type;
 }
 
 // The outside row's type at a corner: running on in the corner mode, else the outer hook.
-std::int32_t OutsideType() { return ModuleWallSettings().CornerMode ? kRowEndRunsOn : kRowEndOuterCorner; }
+std::int32_t OutsideType() {
+    return ModuleWallSettings().CornerMode ? kRowEndRunsOn : kRowEndOuterCorner;
+}
 
 int RoundedDegrees(const sys::Point2d& v) {
     return static_cast<int>(std::lround(std::atan2(v.y, v.x) * 180.0 / std::numbers::pi));
@@ -36,7 +42,9 @@ sys::Point2d Rotate(const sys::Point2d& v, double degrees) {
     return sys::Point2d(v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a));
 }
 
-int SquareHook(int row, int n) { return row < n / 2 ? -90 : 90; }
+int SquareHook(int row, int n) {
+    return row < n / 2 ? -90 : 90;
+}
 
 // The hook's angle against the support's face that the row ends in, in whole degrees; the
 // direction u is the bar's direction at that end, taken into the support.
@@ -50,15 +58,17 @@ int AngleAgainstFace(const sys::Point2d& u, const sys::Point2d& edge, int row, i
     return (a + au == ae || a + au == ae + 180 || a + au == ae - 180) ? a : -a;
 }
 
-int Reversed(int angle) { return angle < 1 ? angle + 180 : angle - 180; }
+int Reversed(int angle) {
+    return angle < 1 ? angle + 180 : angle - 180;
+}
 
 // Whether the hook leaving `from` in direction `direction` for `length` leaves the wall or
 // runs across its support: against a corner of the same wall it must follow the outline's
 // edge there; into another support it must not cross its outline; at a free end it must not
 // cross the wall's face on the row's side.
-bool HookCollides(const WallEndInfo& end, bool atStart, const sys::Point2d& from, const sys::Point2d& direction,
-                  double length, const sys::Point2d& chordStart, const sys::Point2d& chordEnd, int row, int n,
-                  int thickness) {
+bool HookCollides(const WallEndInfo& end, bool atStart, const sys::Point2d& from,
+                  const sys::Point2d& direction, double length, const sys::Point2d& chordStart,
+                  const sys::Point2d& chordEnd, int row, int n, int thickness) {
     const sys::Point2d tip = from + direction * length;
     if (!end.outline.empty() && end.kind != kEndKindFree) {
         const std::size_t m = end.outline.size();
@@ -91,12 +101,16 @@ void AssignRowEndTypes(WallRowTable& rows, int startKind, int endKind, int i, co
     const int vertexCount = static_cast<int>(path.size());
     // The start end.
     const int k = startKind;
-    if (i == 0 && k == kEndKindFree) SetAll(rows.startType, n, kRowEndFree);
+    if (i == 0 && k == kEndKindFree)
+        SetAll(rows.startType, n, kRowEndFree);
     else if (i == 0 && (k == kEndKindOther || k == kEndKindHidden6 || k == kEndKindHidden8))
         SetAll(rows.startType, n, kRowEndHiddenColumn);
-    else if (i == 0 && k == kEndKindFrameColumn) SetAll(rows.startType, n, kRowEndFrameColumn);
-    else if (i == 0 && k == kEndKindWingColumn) SetAll(rows.startType, n, kRowEndWingWall);
-    else if (k == kEndKindStraightOn) SetAll(rows.startType, n, kRowEndRunsOn);
+    else if (i == 0 && k == kEndKindFrameColumn)
+        SetAll(rows.startType, n, kRowEndFrameColumn);
+    else if (i == 0 && k == kEndKindWingColumn)
+        SetAll(rows.startType, n, kRowEndWingWall);
+    else if (k == kEndKindStraightOn)
+        SetAll(rows.startType, n, kRowEndRunsOn);
     else if (k != kEndKindFree) {
         SetAll(rows.startType, n, kRowEndInnerHook);
         if (CornerLike(k) && i > 0 && i + 1 < vertexCount && n > 0) {
@@ -108,12 +122,16 @@ void AssignRowEndTypes(WallRowTable& rows, int startKind, int endKind, int i, co
     // The end end.
     const bool last = i + 2 >= vertexCount;
     const int e = endKind;
-    if (last && e == kEndKindFree) SetAll(rows.endType, n, kRowEndFree);
+    if (last && e == kEndKindFree)
+        SetAll(rows.endType, n, kRowEndFree);
     else if (last && (e == kEndKindHidden8 || e == kEndKindOther || e == kEndKindHidden6))
         SetAll(rows.endType, n, kRowEndHiddenColumn);
-    else if (last && e == kEndKindFrameColumn) SetAll(rows.endType, n, kRowEndFrameColumn);
-    else if (last && e == kEndKindWingColumn) SetAll(rows.endType, n, kRowEndWingWall);
-    else if (e == kEndKindStraightOn) SetAll(rows.endType, n, kRowEndRunsOn);
+    else if (last && e == kEndKindFrameColumn)
+        SetAll(rows.endType, n, kRowEndFrameColumn);
+    else if (last && e == kEndKindWingColumn)
+        SetAll(rows.endType, n, kRowEndWingWall);
+    else if (e == kEndKindStraightOn)
+        SetAll(rows.endType, n, kRowEndRunsOn);
     else if (e != kEndKindFree) {
         SetAll(rows.endType, n, kRowEndInnerHook);
         if (CornerLike(e) && i + 2 < vertexCount && n > 0) {
@@ -128,11 +146,16 @@ std::int32_t RowEndHookLength(int type, sys::GradeDiameter spec, const WallEndIn
     const int d = spec.DiameterInt();
     const QiangSetting& settings = ModuleWallSettings();
     switch (type) {
-    case kRowEndFree: return 10 * d;
-    case kRowEndInnerHook: return settings.HorizontalInnerHookLength(d);
-    case kRowEndHiddenColumn: return settings.HiddenColumnHookLength(d);
-    case kRowEndFrameColumn: return settings.EndColumnHookLength(d);
-    case kRowEndWingWall: return settings.WingWallHookLength(d);
+    case kRowEndFree:
+        return 10 * d;
+    case kRowEndInnerHook:
+        return settings.HorizontalInnerHookLength(d);
+    case kRowEndHiddenColumn:
+        return settings.HiddenColumnHookLength(d);
+    case kRowEndFrameColumn:
+        return settings.EndColumnHookLength(d);
+    case kRowEndWingWall:
+        return settings.WingWallHookLength(d);
     case kRowEndOuterCorner: {
         // Buffers of two ints: a member that answers a pair writes no further.
         std::int32_t seismic[2] = {0, 0};
@@ -143,7 +166,8 @@ std::int32_t RowEndHookLength(int type, sys::GradeDiameter spec, const WallEndIn
         }
         return EvalLengthFormula(settings.HorizontalOuterHook, spec.grade, d, 0, seismic[0], concrete[0]);
     }
-    default: return 0;
+    default:
+        return 0;
     }
 }
 
@@ -164,9 +188,9 @@ void SetBarHookLengths(const WallRowTable& rows, int row, const WallEndPair& end
     }
 }
 
-void OrientBarHooks(const WallEndPair& ends, const sys::PolyVertex& pieceStart, const sys::Point2d& pieceEnd, int row,
-                    int rowCount, int thickness, const sys::Point2d& wallFirst, const sys::Point2d& wallLast,
-                    int mode, CQiang_SPGangJin& bar) {
+void OrientBarHooks(const WallEndPair& ends, const sys::PolyVertex& pieceStart, const sys::Point2d& pieceEnd,
+                    int row, int rowCount, int thickness, const sys::Point2d& wallFirst,
+                    const sys::Point2d& wallLast, int mode, CQiang_SPGangJin& bar) {
     if (bar.runs.empty() || bar.runs[0].path.size() < 2 || row < 0 || row >= kMaxBarRows) return;
     const QiangBarPath& path = bar.runs[0].path;
     const sys::Point2d first = path.front().point;
@@ -175,7 +199,9 @@ void OrientBarHooks(const WallEndPair& ends, const sys::PolyVertex& pieceStart, 
     // STUB: the tangents and face arcs of arc pieces come with the arc walls' horizontal bars;
     // an arc piece is pointed along its chord until then.
     const sys::Point2d u = Unit(pieceEnd - pieceStart.point);
-    const auto near = [](const sys::Point2d& a, const sys::Point2d& b) { return (a - b).LengthSquared() < 10.0; };
+    const auto near = [](const sys::Point2d& a, const sys::Point2d& b) {
+        return (a - b).LengthSquared() < 10.0;
+    };
     // The hook's direction is the bar's direction looking out of the bar at that end, turned
     // by the angle at the start and by its mirror image at the end, so that one sign points
     // both hooks of a row the same way across the wall.
@@ -192,8 +218,8 @@ void OrientBarHooks(const WallEndPair& ends, const sys::PolyVertex& pieceStart, 
                                      near(pieceStart.point, wallFirst) && end.kind == kEndKindHidden6);
         }
         const sys::Point2d direction = Rotate(-u, angle);
-        if (HookCollides(end, true, first, direction, bar.startBends[0].length, pieceStart.point, pieceEnd, row,
-                         rowCount, thickness))
+        if (HookCollides(end, true, first, direction, bar.startBends[0].length, pieceStart.point, pieceEnd,
+                         row, rowCount, thickness))
             angle = Reversed(angle);
         bar.startBends[0].angle = angle;
     }
@@ -211,20 +237,21 @@ void OrientBarHooks(const WallEndPair& ends, const sys::PolyVertex& pieceStart, 
             angle = (std::abs(a) == 90) ? a : (a > 0 ? a - 180 : 180 + a);
         }
         const sys::Point2d direction = Rotate(u, -angle);
-        if (HookCollides(end, false, lastPoint, direction, bar.endBends[0].length, pieceStart.point, pieceEnd, row,
-                         rowCount, thickness))
+        if (HookCollides(end, false, lastPoint, direction, bar.endBends[0].length, pieceStart.point, pieceEnd,
+                         row, rowCount, thickness))
             angle = Reversed(angle);
         bar.endBends[0].angle = angle;
     }
     if (mode == 7) {
         const int square = row < rowCount / 2 ? 90 : -90;
-        if (!bar.startBends.empty() && std::abs(bar.startBends[0].angle) == 90) bar.startBends[0].angle = square;
+        if (!bar.startBends.empty() && std::abs(bar.startBends[0].angle) == 90)
+            bar.startBends[0].angle = square;
         if (!bar.endBends.empty() && std::abs(bar.endBends[0].angle) == 90) bar.endBends[0].angle = square;
     }
 }
 
-void ShapeHookStyleBar(const WallEndPair& ends, int mode, int span, int rowCount, int row, int startType, int endType,
-                       const CQiangGouJian& wall, CQiang_SPGangJin& bar) {
+void ShapeHookStyleBar(const WallEndPair& ends, int mode, int span, int rowCount, int row, int startType,
+                       int endType, const CQiangGouJian& wall, CQiang_SPGangJin& bar) {
     if (bar.runs.empty() || bar.runs[0].path.size() < 2 || row < 0 || row >= kMaxBarRows) return;
     const sys::GradeDiameter spec = bar.spec.Spec();
     const int d = spec.DiameterInt();
@@ -234,7 +261,8 @@ void ShapeHookStyleBar(const WallEndPair& ends, int mode, int span, int rowCount
     switch (mode) {
     case 2: // 箍筋形: the first half's bars close around the thickness; the others have none.
         if (firstHalf) {
-            const std::int32_t leg = static_cast<std::int32_t>(std::lround((path[1].point - path[0].point).Length()));
+            const std::int32_t leg =
+                static_cast<std::int32_t>(std::lround((path[1].point - path[0].point).Length()));
             bar.startBends.push_back({45, hook});
             bar.endBends.push_back({90, span});
             bar.endBends.push_back({90, leg});
@@ -295,7 +323,8 @@ void ShapeHookStyleBar(const WallEndPair& ends, int mode, int span, int rowCount
         bar.startJoint = firstHalf ? -2 : 2;
         bar.endJoint = firstHalf ? 2 : -2;
         break;
-    default: break;
+    default:
+        break;
     }
     const auto keepsNoLegs = [](int type) {
         return type == kRowEndCut || type == kRowEndRunsOn || type == kRowEndBottomStep;

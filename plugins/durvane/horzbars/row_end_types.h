@@ -26,7 +26,8 @@ enum RowEndType : std::int32_t {
 };
 
 // The end types of rows 0 .. rowCount - 1 of segment i at both ends.
-void AssignRowEndTypes(WallRowTable& rows, int startKind, int endKind, int segment, const CQiangGouJian& wall);
+void AssignRowEndTypes(WallRowTable& rows, int startKind, int endKind, int segment,
+                       const CQiangGouJian& wall);
 
 // The hook an end type gives a bar of that spec, 0 for none; the outer-corner hook takes its
 // Lae from the end's support (its seismic and concrete grades) or the project.
@@ -39,14 +40,14 @@ void SetBarHookLengths(const WallRowTable& rows, int row, const WallEndPair& end
 // by the support's face at supports, turned back where a hook would leave the wall or cross
 // the support; the hook style 对向 (7) turns the square hooks the other way. The piece runs from
 // pieceStart to pieceEnd; wallFirst and wallLast are the wall's first and last path points.
-void OrientBarHooks(const WallEndPair& ends, const sys::PolyVertex& pieceStart, const sys::Point2d& pieceEnd, int row,
-                    int rowCount, int thickness, const sys::Point2d& wallFirst, const sys::Point2d& wallLast,
-                    int mode, CQiang_SPGangJin& bar);
+void OrientBarHooks(const WallEndPair& ends, const sys::PolyVertex& pieceStart, const sys::Point2d& pieceEnd,
+                    int row, int rowCount, int thickness, const sys::Point2d& wallFirst,
+                    const sys::Point2d& wallLast, int mode, CQiang_SPGangJin& bar);
 
 // The legs of the hook styles 2 to 6 (箍筋形, U型, 90°半套, 135°半套, 135°对抱) for row r of
 // rowCount, with span e = thickness less both covers; U型 shortens the bar's path by the
 // overlap it forms. Ends that are cut, run on or step keep no legs.
-void ShapeHookStyleBar(const WallEndPair& ends, int mode, int span, int rowCount, int row, int startType, int endType,
-                       const CQiangGouJian& wall, CQiang_SPGangJin& bar);
+void ShapeHookStyleBar(const WallEndPair& ends, int mode, int span, int rowCount, int row, int startType,
+                       int endType, const CQiangGouJian& wall, CQiang_SPGangJin& bar);
 
 } // namespace durvane

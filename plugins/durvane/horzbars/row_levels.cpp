@@ -36,7 +36,8 @@ void FoundationBarHeights(int depth, int z, bool withPositioning, std::vector<in
         }
     }
     if (withPositioning)
-        for (int p = 0; p < settings.PositioningBarCount; ++p) levels.push_back(z + 2 + 10 * p);
+        for (int p = 0; p < settings.PositioningBarCount; ++p)
+            levels.push_back(z + 2 + 10 * p);
     for (int j = 0; j < count - 1; ++j) {
         const double level = z - settings.FoundationTopOffset - j * step;
         if (level < settings.FoundationBottomCover + bottom) break;

@@ -24,7 +24,8 @@ RowBarList CreateRowBar(std::uint64_t ownerId, const WallRowLine& line, sys::Reb
     QiangBarVertex start(a.x, a.y, 0);
     start.bulge = line.cutStart.bulge;
     const QiangBarVertex end(b.x, b.y, 0);
-    bar->runs.emplace_back(QiangBarPath{start, end}, std::vector<std::int32_t>(levels.begin(), levels.end()), kRunSame);
+    bar->runs.emplace_back(QiangBarPath{start, end}, std::vector<std::int32_t>(levels.begin(), levels.end()),
+                           kRunSame);
     bar->isDowel = isDowel;
     out.push_back(std::move(bar));
     return out;
@@ -57,9 +58,9 @@ void FinishRowBars(const WallRowTable& rows, const WallEndPair& ends, int segmen
 
 namespace {
 
-void BuildStraightRowBars(int segment, int row, const std::vector<int>& levels, bool allowFromEnd, bool isDowel,
-                          sys::RebarSpacingSpec spec, const WallEndPair& ends, const WallRowTable& rows,
-                          const CQiangGouJian& wall, RowBarList& out) {
+void BuildStraightRowBars(int segment, int row, const std::vector<int>& levels, bool allowFromEnd,
+                          bool isDowel, sys::RebarSpacingSpec spec, const WallEndPair& ends,
+                          const WallRowTable& rows, const CQiangGouJian& wall, RowBarList& out) {
     const auto r = static_cast<std::size_t>(row);
     WallRowLine line = rows.rows[r];
     const sys::Point2d along = line.cutStart.point - line.cutEnd.point;
@@ -70,30 +71,32 @@ void BuildStraightRowBars(int segment, int row, const std::vector<int>& levels, 
     }
     RowBarList bars = CreateRowBar(rows.ownerId, line, spec, levels, isDowel);
     FinishRowBars(rows, ends, segment, row, allowFromEnd, wall, bars);
-    for (std::unique_ptr<CQiang_SPGangJin>& bar : bars) out.push_back(std::move(bar));
+    for (std::unique_ptr<CQiang_SPGangJin>& bar : bars)
+        out.push_back(std::move(bar));
 }
 
 // Hooks and joints of a bar that ran on around corners: its start hook pointed by the segment
 // it started in, its end hook by the current one.
-void FinishCornerRowBar(const WallRowTable& rows, const WallEndPair& ends, int startSegment, int segment, int row,
-                        bool allowFromEnd, const CQiangGouJian& wall, CQiang_SPGangJin& bar) {
+void FinishCornerRowBar(const WallRowTable& rows, const WallEndPair& ends, int startSegment, int segment,
+                        int row, bool allowFromEnd, const CQiangGouJian& wall, CQiang_SPGangJin& bar) {
     const auto s = static_cast<std::size_t>(startSegment);
     const auto i = static_cast<std::size_t>(segment);
     if (i + 1 >= wall.path.size() || s + 1 >= wall.path.size()) return;
     SetBarHookLengths(rows, row, ends, bar);
     const std::vector<QiangBarBend> endBends = bar.endBends;
     bar.endBends.clear();
-    OrientBarHooks(ends, wall.path[s].ToPolyVertex(), wall.path[s + 1].point, row, rows.rowCount, rows.thickness,
-                   wall.path.front().point, wall.path.back().point, rows.mode, bar);
+    OrientBarHooks(ends, wall.path[s].ToPolyVertex(), wall.path[s + 1].point, row, rows.rowCount,
+                   rows.thickness, wall.path.front().point, wall.path.back().point, rows.mode, bar);
     const std::vector<QiangBarBend> startBends = bar.startBends;
     bar.startBends.clear();
     bar.endBends = endBends;
-    OrientBarHooks(ends, wall.path[i].ToPolyVertex(), wall.path[i + 1].point, row, rows.rowCount, rows.thickness,
-                   wall.path.front().point, wall.path.back().point, rows.mode, bar);
+    OrientBarHooks(ends, wall.path[i].ToPolyVertex(), wall.path[i + 1].point, row, rows.rowCount,
+                   rows.thickness, wall.path.front().point, wall.path.back().point, rows.mode, bar);
     bar.startBends = startBends;
     const JointRules rules = JointRules::For(bar.spec.Spec(), wall);
     const bool startHook = !bar.startBends.empty(), endHook = !bar.endBends.empty();
-    CutHorizontalBar(rules, ends, bar, row, allowFromEnd && startHook && endHook, startHook && !endHook, nullptr);
+    CutHorizontalBar(rules, ends, bar, row, allowFromEnd && startHook && endHook, startHook && !endHook,
+                     nullptr);
 }
 
 // Where the lines a-b and c-d meet; false for parallel lines.
@@ -124,7 +127,8 @@ void BuildCornerRowBars(int segment, int row, std::vector<int> levels, bool allo
         const int w = n > 2 ? (rows.thickness - settings.InnerCover() - settings.OuterCover()) / (n - 1)
                             : rows.thickness / 2;
         const sys::Point2d d = line.cutEnd.point - line.cutStart.point;
-        const sys::Point2d normal = d.LengthSquared() > 0.0 ? sys::Point2d(-d.y, d.x).Normalized() : sys::Point2d();
+        const sys::Point2d normal =
+            d.LengthSquared() > 0.0 ? sys::Point2d(-d.y, d.x).Normalized() : sys::Point2d();
         struct RanOn {
             CQiang_SPGangJin* bar;
             int startSegment;
@@ -146,7 +150,8 @@ void BuildCornerRowBars(int segment, int row, std::vector<int> levels, bool allo
                 if (shared.size() != own.size()) {
                     std::vector<std::int32_t> kept;
                     for (const std::int32_t level : own)
-                        if (std::find(shared.begin(), shared.end(), level) == shared.end()) kept.push_back(level);
+                        if (std::find(shared.begin(), shared.end(), level) == shared.end())
+                            kept.push_back(level);
                     own = kept;
                     auto clone = std::make_unique<CQiang_SPGangJin>(*bar);
                     clone->runs[0].levels.assign(shared.begin(), shared.end());
@@ -157,8 +162,10 @@ void BuildCornerRowBars(int segment, int row, std::vector<int> levels, bool allo
                 const QiangBarVertex end(line.cutEnd.point.x, line.cutEnd.point.y, 0);
                 if (ends.start.kind == kEndKindStraightOn) {
                     const bool lastIsArc = std::fabs(runPath[runPath.size() - 2].bulge) > 0.001;
-                    if (lastIsArc) runPath.push_back(end);
-                    else runPath.back().point = end.point;
+                    if (lastIsArc)
+                        runPath.push_back(end);
+                    else
+                        runPath.back().point = end.point;
                 } else {
                     sys::Point2d corner;
                     if (LinesMeet(line.cutStart.point, line.cutEnd.point, runPath[runPath.size() - 2].point,
@@ -176,15 +183,20 @@ void BuildCornerRowBars(int segment, int row, std::vector<int> levels, bool allo
         }
         if (!ranOn.empty()) {
             for (const int level : levels)
-                if (pendingType.count(level) == 0 || pendingType[level] == -1) pendingType[level] = rows.startType[r];
+                if (pendingType.count(level) == 0 || pendingType[level] == -1)
+                    pendingType[level] = rows.startType[r];
             if (rows.endType[r] != kRowEndRunsOn) {
                 const std::int32_t ownStart = rows.startType[r];
                 for (const RanOn& entry : ranOn) {
-                    const int first = entry.bar->runs[0].levels.empty() ? 0 : entry.bar->runs[0].levels.front();
+                    const int first =
+                        entry.bar->runs[0].levels.empty() ? 0 : entry.bar->runs[0].levels.front();
                     const auto type = pendingType.find(first);
-                    rows.startType[r] = type != pendingType.end() && type->second != -1 ? type->second : ownStart;
-                    WallEndPair barEnds{pendingEnd.count(first) != 0 ? pendingEnd[first] : WallEndInfo(), ends.end};
-                    FinishCornerRowBar(rows, barEnds, entry.startSegment, segment, row, allowFromEnd, wall, *entry.bar);
+                    rows.startType[r] =
+                        type != pendingType.end() && type->second != -1 ? type->second : ownStart;
+                    WallEndPair barEnds{pendingEnd.count(first) != 0 ? pendingEnd[first] : WallEndInfo(),
+                                        ends.end};
+                    FinishCornerRowBar(rows, barEnds, entry.startSegment, segment, row, allowFromEnd, wall,
+                                       *entry.bar);
                     pendingType[first] = -1;
                     pendingEnd[first] = WallEndInfo();
                 }
@@ -199,8 +211,10 @@ void BuildCornerRowBars(int segment, int row, std::vector<int> levels, bool allo
         RowBarList bars = CreateRowBar(rows.ownerId, line, spec, levels, isDowel);
         if (rows.endType[r] == kRowEndRunsOn) {
             for (const int level : levels) {
-                if (pendingEnd.count(level) == 0 || pendingEnd[level].support == nullptr) pendingEnd[level] = ends.start;
-                if (pendingType.count(level) == 0 || pendingType[level] == -1) pendingType[level] = rows.startType[r];
+                if (pendingEnd.count(level) == 0 || pendingEnd[level].support == nullptr)
+                    pendingEnd[level] = ends.start;
+                if (pendingType.count(level) == 0 || pendingType[level] == -1)
+                    pendingType[level] = rows.startType[r];
             }
         } else {
             FinishRowBars(rows, ends, segment, row, allowFromEnd, wall, bars);
@@ -231,7 +245,8 @@ std::unique_ptr<CQiang_SPGangJin> SplitOffLevels(CQiang_SPGangJin& bar, int low,
     if (bar.runs.empty()) return nullptr;
     std::vector<std::int32_t>& levels = bar.runs[0].levels;
     std::vector<std::int32_t> kept, taken;
-    for (const std::int32_t level : levels) (level >= low && level <= high ? taken : kept).push_back(level);
+    for (const std::int32_t level : levels)
+        (level >= low && level <= high ? taken : kept).push_back(level);
     if (taken.empty()) return nullptr;
     if (kept.empty()) {
         bar.isDowel = true;
@@ -272,7 +287,8 @@ void SplitBarsAtCornerJoints(RowBarList& bars, RowBarList& out) {
                     if (angle > 180) angle -= 360;
                     bends->front().angle = angle;
                 }
-            const std::int32_t first = static_cast<std::int32_t>(std::lround((path[1].point - path[0].point).Length()));
+            const std::int32_t first =
+                static_cast<std::int32_t>(std::lround((path[1].point - path[0].point).Length()));
             bar->joints[0].segment = 0;
             bar->joints[0].position = first - joint.lapLength - joint.position;
             continue;
@@ -294,8 +310,8 @@ void SplitBarsAtCornerJoints(RowBarList& bars, RowBarList& out) {
         QiangBarPath& nextPath = next->runs[0].path;
         nextPath.erase(nextPath.begin(), nextPath.begin() + static_cast<std::ptrdiff_t>(s));
         nextPath.front().point = legStart + u * joint.position;
-        if (!next->joints.empty() && next->joints.front().segment == 0 && next->joints.front().position == 0 &&
-                 next->joints.front().kind == 2)
+        if (!next->joints.empty() && next->joints.front().segment == 0 &&
+            next->joints.front().position == 0 && next->joints.front().kind == 2)
             bar->endJoint = 6;
         bar->endBends.clear();
         bar->joints.erase(bar->joints.begin() + static_cast<std::ptrdiff_t>(marked), bar->joints.end());

@@ -32,8 +32,7 @@ QiangBarVertex MakeVertex(const sys::PolyVertex& v, double z, float bulge, Qiang
     return out;
 }
 
-template <class Vertex>
-using FaceSetOf = std::vector<std::vector<std::vector<Vertex>>>;
+template <class Vertex> using FaceSetOf = std::vector<std::vector<std::vector<Vertex>>>;
 
 // The polygons the index admits: all for -1, the one of that index, none beyond the end.
 bool Admits(int index, std::size_t k) {
@@ -62,7 +61,8 @@ void SlopedFaces(const CQiangGouJian& wall, FaceSetOf<Vertex>& out, int index, b
                 references.emplace_back(p.point.x, p.point.y, z);
             }
     }
-    const double fallback = top ? static_cast<double>(wall.topOffset) + storey : static_cast<double>(wall.bottomOffset);
+    const double fallback =
+        top ? static_cast<double>(wall.topOffset) + storey : static_cast<double>(wall.bottomOffset);
     const WallLoopList polygons = wall.MergedLoops();
     for (std::size_t k = 0; k < polygons.size(); ++k) {
         if (!Admits(index, k)) continue;
@@ -109,7 +109,9 @@ bool HasVaryingHeights(const CQiangGouJian& wall) {
     return false;
 }
 
-void SlopedTopProfile(const CQiangGouJian& wall, WallFaceSet& out, int index) { SlopedFaces(wall, out, index, true); }
+void SlopedTopProfile(const CQiangGouJian& wall, WallFaceSet& out, int index) {
+    SlopedFaces(wall, out, index, true);
+}
 void SlopedBottomProfile(const CQiangGouJian& wall, WallFaceSet& out, int index) {
     SlopedFaces(wall, out, index, false);
 }
@@ -120,7 +122,9 @@ void SlopedBottomProfileVertices(const CQiangGouJian& wall, WallBarFaceSet& out,
     SlopedFaces(wall, out, index, false);
 }
 
-void RoofTopProfile(const CQiangGouJian& wall, WallFaceSet& out, int index) { FlatFaces(wall, out, index, true, false); }
+void RoofTopProfile(const CQiangGouJian& wall, WallFaceSet& out, int index) {
+    FlatFaces(wall, out, index, true, false);
+}
 void FoundationBottomProfile(const CQiangGouJian& wall, WallFaceSet& out, int, int index) {
     FlatFaces(wall, out, index, false, true);
 }
@@ -135,10 +139,12 @@ void WallTopProfile(const CQiangGouJian& wall, WallFaceSet& out, int index) {
     HasVaryingHeights(wall) ? SlopedTopProfile(wall, out, index) : RoofTopProfile(wall, out, index);
 }
 void WallBottomProfile(const CQiangGouJian& wall, WallFaceSet& out, int stamp, int index) {
-    HasVaryingHeights(wall) ? SlopedBottomProfile(wall, out, index) : FoundationBottomProfile(wall, out, stamp, index);
+    HasVaryingHeights(wall) ? SlopedBottomProfile(wall, out, index)
+                            : FoundationBottomProfile(wall, out, stamp, index);
 }
 void WallTopVertices(const CQiangGouJian& wall, WallBarFaceSet& out, int index) {
-    HasVaryingHeights(wall) ? SlopedTopProfileVertices(wall, out, index) : RoofTopProfileVertices(wall, out, index);
+    HasVaryingHeights(wall) ? SlopedTopProfileVertices(wall, out, index)
+                            : RoofTopProfileVertices(wall, out, index);
 }
 void WallBottomVertices(const CQiangGouJian& wall, WallBarFaceSet& out, int stamp, int index) {
     HasVaryingHeights(wall) ? SlopedBottomProfileVertices(wall, out, index)
@@ -162,7 +168,8 @@ bool BelongsToEdge(const sys::Point3d& f, const sys::Point2d& a, const sys::Poin
 // the order that continues each neighbour's height.
 void UntangleVerticalSteps(std::vector<sys::Point3d>& list) {
     for (std::size_t p = 1; p + 2 < list.size(); ++p) {
-        if (std::fabs(list[p].z - list[p + 1].z) > 10.0 && PlanDistanceSquared(list[p], list[p + 1]) < 100.0 &&
+        if (std::fabs(list[p].z - list[p + 1].z) > 10.0 &&
+            PlanDistanceSquared(list[p], list[p + 1]) < 100.0 &&
             std::fabs(list[p - 1].z - list[p].z) > 10.0 && std::fabs(list[p + 2].z - list[p + 1].z) > 10.0)
             std::swap(list[p].z, list[p + 1].z);
     }

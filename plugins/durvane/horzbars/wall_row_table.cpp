@@ -17,7 +17,9 @@ struct EdgeHit {
     int edge = 0;
 };
 
-sys::Point2d LeftOf(const sys::Point2d& d) { return sys::Point2d(-d.y, d.x); }
+sys::Point2d LeftOf(const sys::Point2d& d) {
+    return sys::Point2d(-d.y, d.x);
+}
 
 // Where the row's line through `entry` along `direction` crosses the outline's edges, each
 // crossing lying on its edge.
@@ -38,10 +40,11 @@ std::vector<EdgeHit> OutlineHits(const std::vector<sys::Point2d>& outline, const
 
 // Carries row i through the support of one end: its entry on the near face, its cut a gap
 // short of the far face measured square to that face. `inward` points into the segment.
-void CutAtSupport(WallEndInfo& end, int row, const sys::Point2d& direction, const sys::Point2d& inward, int mode,
-                  sys::PolyVertex& cut) {
+void CutAtSupport(WallEndInfo& end, int row, const sys::Point2d& direction, const sys::Point2d& inward,
+                  int mode, sys::PolyVertex& cut) {
     if (end.outline.empty()) return;
-    std::vector<EdgeHit> hits = OutlineHits(end.outline, end.rowEntry[static_cast<std::size_t>(row)], direction);
+    std::vector<EdgeHit> hits =
+        OutlineHits(end.outline, end.rowEntry[static_cast<std::size_t>(row)], direction);
     if (hits.size() < 2) return;
     // The hit furthest into the segment first.
     std::stable_sort(hits.begin(), hits.end(), [&](const EdgeHit& p, const EdgeHit& q) {
@@ -49,8 +52,8 @@ void CutAtSupport(WallEndInfo& end, int row, const sys::Point2d& direction, cons
     });
     const double gap = (mode > 1 && mode != 7) ? 25.0 : end.endGap + 25.0;
     const std::size_t m = end.outline.size();
-    const sys::Point2d edge =
-        end.outline[(static_cast<std::size_t>(hits[1].edge) + 1) % m] - end.outline[static_cast<std::size_t>(hits[1].edge)];
+    const sys::Point2d edge = end.outline[(static_cast<std::size_t>(hits[1].edge) + 1) % m] -
+                              end.outline[static_cast<std::size_t>(hits[1].edge)];
     const sys::Point2d normal = LeftOf(edge).Normalized();
     const double square = std::fabs(inward.Dot(normal));
     if (square <= 1e-9) return;
@@ -89,10 +92,10 @@ void BuildSegmentRows(WallRowTable& rows, WallEndPair& ends, int thickness, int 
         ends.start.rowEntry[r] = f - c * 0.5;
         ends.end.rowEntry[r] = f + c * 0.5;
         WallRowLine& line = rows.rows[r];
-        line.cutStart = sys::PolyVertex(ends.start.kind == kEndKindStraightOn ? f - c * 0.5 : f - c * 0.5 + d * endCover,
-                                        0.0f);
-        line.cutEnd =
-            sys::PolyVertex(ends.end.kind == kEndKindStraightOn ? f + c * 0.5 : f + c * 0.5 - d * endCover, 0.0f);
+        line.cutStart = sys::PolyVertex(
+            ends.start.kind == kEndKindStraightOn ? f - c * 0.5 : f - c * 0.5 + d * endCover, 0.0f);
+        line.cutEnd = sys::PolyVertex(
+            ends.end.kind == kEndKindStraightOn ? f + c * 0.5 : f + c * 0.5 - d * endCover, 0.0f);
         CutAtSupport(ends.start, i, d, d, mode, line.cutStart);
         CutAtSupport(ends.end, i, d, -d, mode, line.cutEnd);
     }

@@ -17,8 +17,8 @@ class CQiangGouJian;
 inline constexpr int kMaxBarRows = 9;
 
 struct WallRowLine {
-    sys::PolyVertex cutStart; // where the row's bar begins
-    sys::PolyVertex cutEnd;   // where it ends
+    sys::PolyVertex cutStart;  // where the row's bar begins
+    sys::PolyVertex cutEnd;    // where it ends
     sys::PolyVertex lineStart; // arc rows: the row arc's start after the pull-back, with its bulge
     sys::PolyVertex lineEnd;
 };

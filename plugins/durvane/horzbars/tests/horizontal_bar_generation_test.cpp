@@ -29,7 +29,8 @@ CQiangGouJian& PutWall(WallHost& host, int rows, int hookStyle, const wchar_t* n
     wall->outerCover = 15;
     wall->rowCount = rows;
     wall->hookStyle = static_cast<std::uint8_t>(hookStyle);
-    for (int r = 0; r < rows; ++r) wall->rows[static_cast<std::size_t>(r)].horizontal = sys::RebarAltSpacingSpec::FromText(notation);
+    for (int r = 0; r < rows; ++r)
+        wall->rows[static_cast<std::size_t>(r)].horizontal = sys::RebarAltSpacingSpec::FromText(notation);
     wall->path.emplace_back(sys::PolyVertex(sys::Point2d(0, 0)), 0, 0);
     wall->path.emplace_back(sys::PolyVertex(sys::Point2d(4000, 0)), 0, 0);
     wall->RebuildSegments(false, false);
@@ -52,7 +53,8 @@ std::vector<RowBarList> Generate(const CQiangGouJian& wall, SegmentBarRange rang
 // The distinct row offsets (y) of the bars made.
 std::set<double> RowsMade(const RowBarList& bars) {
     std::set<double> ys;
-    for (const auto& bar : bars) ys.insert(std::round(bar->runs[0].path[0].point.y));
+    for (const auto& bar : bars)
+        ys.insert(std::round(bar->runs[0].path[0].point.y));
     return ys;
 }
 
@@ -91,7 +93,8 @@ TEST(HorizontalBarGeneration, AlternatingDiametersFollowLevelParityAndRowsStartD
     ASSERT_NE(row1at50, nullptr);
     EXPECT_EQ(row0at50->spec.Spec().DiameterInt(), 10);
     EXPECT_EQ(row1at50->spec.Spec().DiameterInt(), 8);
-    EXPECT_EQ(row0at50->runs[0].levels, (std::vector<std::int32_t>{50, 450, 850, 1250, 1650, 2050, 2450, 2850}));
+    EXPECT_EQ(row0at50->runs[0].levels,
+              (std::vector<std::int32_t>{50, 450, 850, 1250, 1650, 2050, 2450, 2850}));
     // Free ends: 10 d hooks, the wall is 4 m so no joints.
     EXPECT_EQ(row0at50->startBends.size(), 1u);
     EXPECT_EQ(row0at50->startBends[0].length, 100);
@@ -118,9 +121,12 @@ TEST(HorizontalBarGeneration, AWaterStopSplitsTheLowLevelsOffAsDowels) {
     EXPECT_EQ(splitOff, 4); // one per ordinary bar: two parities in each of two rows
     // Without the water stop no ordinary level lies in a dowel.
     const std::vector<RowBarList> plain = Generate(PutWall(host, 2, 1, L"C10@200"));
-    for (const auto& bar : plain[0])
-        if (bar->isDowel)
-            for (const std::int32_t level : bar->runs[0].levels) EXPECT_LT(level, 50);
+    for (const auto& bar : plain[0]) {
+        if (!bar->isDowel) continue;
+        for (const std::int32_t level : bar->runs[0].levels) {
+            EXPECT_LT(level, 50);
+        }
+    }
 }
 
 // What the generation makes is stored and read back unchanged: hooks, joints, levels, dowels.
@@ -130,12 +136,14 @@ TEST(HorizontalBarGeneration, EveryBarMadeReadsBackFromItsRecord) {
     wall->thickness = 200;
     wall->innerCover = wall->outerCover = 15;
     wall->rowCount = 2;
-    for (int r = 0; r < 2; ++r) wall->rows[static_cast<std::size_t>(r)].horizontal = sys::RebarAltSpacingSpec::FromText(L"C12/10@200");
+    for (int r = 0; r < 2; ++r)
+        wall->rows[static_cast<std::size_t>(r)].horizontal =
+            sys::RebarAltSpacingSpec::FromText(L"C12/10@200");
     wall->path.emplace_back(sys::PolyVertex(sys::Point2d(0, 0)), 0, 0);
     wall->path.emplace_back(sys::PolyVertex(sys::Point2d(20000, 0)), 0, 0);
     wall->RebuildSegments(false, false);
-    const CQiangGouJian& w =
-        *static_cast<CQiangGouJian*>(host.database.GetObject(host.database.Put(std::move(wall), WallHost::kFloor)));
+    const CQiangGouJian& w = *static_cast<CQiangGouJian*>(
+        host.database.GetObject(host.database.Put(std::move(wall), WallHost::kFloor)));
     const std::vector<RowBarList> out = Generate(w);
     ASSERT_EQ(out.size(), 1u);
     bool joined = false;
@@ -163,15 +171,18 @@ TEST(HorizontalBarGeneration, TheOutsideRowRunsAroundTheCornerOfAnL) {
     made->thickness = 200;
     made->innerCover = made->outerCover = 15;
     made->rowCount = 2;
-    for (int r = 0; r < 2; ++r) made->rows[static_cast<std::size_t>(r)].horizontal = sys::RebarAltSpacingSpec::FromText(L"C12@200");
+    for (int r = 0; r < 2; ++r)
+        made->rows[static_cast<std::size_t>(r)].horizontal = sys::RebarAltSpacingSpec::FromText(L"C12@200");
     made->path.emplace_back(sys::PolyVertex(sys::Point2d(0, 0)), 0, 0);
     made->path.emplace_back(sys::PolyVertex(sys::Point2d(3000, 0)), 0, 0);
     made->path.emplace_back(sys::PolyVertex(sys::Point2d(3000, 3000)), 0, 0);
     made->RebuildSegments(false, false);
-    const CQiangGouJian& wall =
-        *static_cast<CQiangGouJian*>(host.database.GetObject(host.database.Put(std::move(made), WallHost::kFloor)));
+    const CQiangGouJian& wall = *static_cast<CQiangGouJian*>(
+        host.database.GetObject(host.database.Put(std::move(made), WallHost::kFloor)));
     std::vector<WallEndInfo> starts(2), ends(2);
-    for (int i = 0; i < 2; ++i) ComputeSegmentRebar(starts[static_cast<std::size_t>(i)], ends[static_cast<std::size_t>(i)], 200, i, wall);
+    for (int i = 0; i < 2; ++i)
+        ComputeSegmentRebar(starts[static_cast<std::size_t>(i)], ends[static_cast<std::size_t>(i)], 200, i,
+                            wall);
     ASSERT_EQ(ends[0].kind, kEndKindCorner);
     ASSERT_EQ(starts[1].kind, kEndKindCorner);
     std::vector<WallRowTable> rows;
@@ -180,7 +191,8 @@ TEST(HorizontalBarGeneration, TheOutsideRowRunsAroundTheCornerOfAnL) {
     WallTopVertices(wall, top, -1);
     WallBottomVertices(wall, bottom, 0, -1);
     std::vector<RowBarList> out;
-    GenerateHorizontalBars(wall, {SegmentBarRange(), SegmentBarRange()}, starts, ends, rows, top, bottom, out);
+    GenerateHorizontalBars(wall, {SegmentBarRange(), SegmentBarRange()}, starts, ends, rows, top, bottom,
+                           out);
     ASSERT_EQ(out.size(), 2u);
     int around = 0, innerHooked = 0;
     for (const auto& bar : out[0]) {
@@ -210,10 +222,12 @@ TEST(HorizontalBarGeneration, TheOutsideRowRunsAroundTheCornerOfAnL) {
     EXPECT_EQ(secondLeg, 2);
 }
 
-CQiang_SPGangJin* ChainBar(RowBarList& list, std::initializer_list<sys::Point2d> points, QiangBarJoint joint) {
+CQiang_SPGangJin* ChainBar(RowBarList& list, std::initializer_list<sys::Point2d> points,
+                           QiangBarJoint joint) {
     auto bar = std::make_unique<CQiang_SPGangJin>(1, 200);
     QiangBarPath path;
-    for (const sys::Point2d& p : points) path.emplace_back(p.x, p.y, 0);
+    for (const sys::Point2d& p : points)
+        path.emplace_back(p.x, p.y, 0);
     bar->runs.emplace_back(path, std::vector<std::int32_t>{50}, kRunSame);
     bar->joints.push_back(joint);
     bar->startBends.push_back({-90, 120});
@@ -298,7 +312,8 @@ TEST(RowLevels, StepsFromFiftyAboveTheBottomAndCloseSeventyBelowTheTop) {
     EXPECT_TRUE(levels.empty());
     RowHeightsByStep(0, 3000, 0, levels);
     EXPECT_TRUE(levels.empty());
-    // A remainder within the rounding threshold gets no closing level: 50 .. 2850 and 2950 - 2850 = 100 of 250.
+    // A remainder within the rounding threshold gets no closing level: 50 .. 2850 and 2950 - 2850 = 100 of
+    // 250.
     levels.clear();
     RowHeightsByStep(0, 3000, 400, levels); // 50 .. 2850, remainder 0.25
     EXPECT_EQ(levels.back(), 2850);

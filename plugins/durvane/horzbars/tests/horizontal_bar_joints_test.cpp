@@ -22,7 +22,8 @@ CQiang_SPGangJin Bar(std::initializer_list<sys::Point2d> points) {
     CQiang_SPGangJin bar(1, 200);
     bar.spec.Set(sys::GradeDiameter(3, 10), 200);
     QiangBarPath path;
-    for (const sys::Point2d& p : points) path.emplace_back(p.x, p.y, 0);
+    for (const sys::Point2d& p : points)
+        path.emplace_back(p.x, p.y, 0);
     bar.runs.emplace_back(path, std::vector<std::int32_t>{100}, kRunSame);
     return bar;
 }
@@ -67,7 +68,8 @@ TEST(BarJoints, ATwentyMetreBarIsCutByStockLessTheLapOutsideTheEndZones) {
 
 TEST(BarJoints, ZoneTestMovesCutsBackBeforeAStretch) {
     // A joint at a corner's 200 stretch: the cut moves back before it.
-    std::vector<BarLeg> legs = {{0, 0, 0, -1, 0}, {10000, 500, 200, 0, 0}, {10000, 200, 500, 1, 0}, {0, 0, 0, -1, 0}};
+    std::vector<BarLeg> legs = {
+        {0, 0, 0, -1, 0}, {10000, 500, 200, 0, 0}, {10000, 200, 500, 1, 0}, {0, 0, 0, -1, 0}};
     std::vector<QiangBarJoint> joints;
     std::vector<std::int32_t> stock = {9900};
     PlaceBarJoints(Lap(500), joints, legs, false, 0, stock);
@@ -139,7 +141,8 @@ TEST(BarJoints, SplittingARangeGivesEachLegsPart) {
 }
 
 TEST(BarJoints, ReversingKeepsEachAdjustmentAtItsBend) {
-    std::vector<BarLeg> legs = {{100, 100, 0, -1, 7}, {1000, 10, 20, 0, 3}, {2000, 30, 40, 1, 5}, {50, 0, 50, -1, 0}};
+    std::vector<BarLeg> legs = {
+        {100, 100, 0, -1, 7}, {1000, 10, 20, 0, 3}, {2000, 30, 40, 1, 5}, {50, 0, 50, -1, 0}};
     ReverseLegList(legs, 3);
     ASSERT_EQ(legs.size(), 4u);
     EXPECT_EQ(legs[0], (BarLeg{50, 50, 0, -1, 5}));

@@ -25,7 +25,8 @@ std::unique_ptr<CQiangGouJian> Wall(std::initializer_list<sys::Point2d> points, 
     wall->innerCover = 15;
     wall->outerCover = 15;
     wall->rowCount = rows;
-    for (const sys::Point2d& p : points) wall->path.emplace_back(sys::PolyVertex(p), 0, 0);
+    for (const sys::Point2d& p : points)
+        wall->path.emplace_back(sys::PolyVertex(p), 0, 0);
     return wall;
 }
 
@@ -85,7 +86,8 @@ TEST(WallRows, ARowRunsThroughAColumnToItsFarFaceLessTheGap) {
         WallEndPair ends;
         ends.start.kind = kEndKindFrameColumn;
         ends.start.outline = {{-200, -200}, {200, -200}, {200, 200}, {-200, 200}};
-        BuildSegmentRows(rows, ends, 200, 2, c.mode, wall->path[0].ToPolyVertex(), wall->path[1].point, *wall);
+        BuildSegmentRows(rows, ends, 200, 2, c.mode, wall->path[0].ToPolyVertex(), wall->path[1].point,
+                         *wall);
         EXPECT_NEAR(rows.rows[0].cutStart.point.x, c.cutX, 0.01) << c.mode;
         EXPECT_NEAR(rows.rows[0].cutStart.point.y, -85, 0.01);
         EXPECT_NEAR(ends.start.rowEntry[0].x, 200, 0.01);
@@ -119,14 +121,14 @@ TEST(RowEndTypes, AWallFreeAtBothEndsGetsTenDiameterHooksPointingIntoTheWall) {
         ASSERT_EQ(bar.startBends.size(), 1u);
         ASSERT_EQ(bar.endBends.size(), 1u);
         EXPECT_EQ(bar.startBends[0].length, 120);
-        OrientBarHooks(ends, wall->path[0].ToPolyVertex(), wall->path[1].point, r, 4, 200, wall->path[0].point,
-                       wall->path[1].point, 1, bar);
+        OrientBarHooks(ends, wall->path[0].ToPolyVertex(), wall->path[1].point, r, 4, 200,
+                       wall->path[0].point, wall->path[1].point, 1, bar);
         const int expected = r < 2 ? -90 : 90;
         EXPECT_EQ(bar.startBends[0].angle, expected) << r;
         EXPECT_EQ(bar.endBends[0].angle, expected) << r;
         // 对向 turns them the other way.
-        OrientBarHooks(ends, wall->path[0].ToPolyVertex(), wall->path[1].point, r, 4, 200, wall->path[0].point,
-                       wall->path[1].point, 7, bar);
+        OrientBarHooks(ends, wall->path[0].ToPolyVertex(), wall->path[1].point, r, 4, 200,
+                       wall->path[0].point, wall->path[1].point, 7, bar);
         EXPECT_EQ(bar.startBends[0].angle, -expected) << r;
         EXPECT_EQ(bar.endBends[0].angle, -expected) << r;
     }
@@ -166,8 +168,8 @@ TEST(RowEndTypes, EndsInColumnsAndWallsAtTheWallsEnds) {
         int kind;
         int type;
     } cases[] = {{kEndKindFrameColumn, kRowEndFrameColumn}, {kEndKindOther, kRowEndHiddenColumn},
-                 {kEndKindHidden6, kRowEndHiddenColumn},   {kEndKindHidden8, kRowEndHiddenColumn},
-                 {kEndKindWingColumn, kRowEndWingWall},   {kEndKindStraightOn, kRowEndRunsOn}};
+                 {kEndKindHidden6, kRowEndHiddenColumn},    {kEndKindHidden8, kRowEndHiddenColumn},
+                 {kEndKindWingColumn, kRowEndWingWall},     {kEndKindStraightOn, kRowEndRunsOn}};
     for (const Case& c : cases) {
         WallRowTable rows(200, 2, 1, 7);
         AssignRowEndTypes(rows, c.kind, c.kind, 0, *wall);
@@ -209,8 +211,8 @@ TEST(RowEndTypes, AHookInAColumnFollowsTheFaceAndNeverCrossesTheColumn) {
         CQiang_SPGangJin bar = StraightBar(rows.rows[r].cutStart.point, rows.rows[r].cutEnd.point, 10);
         SetBarHookLengths(rows, r, ends, bar);
         ASSERT_EQ(bar.startBends.size(), 1u);
-        OrientBarHooks(ends, wall->path[0].ToPolyVertex(), wall->path[1].point, r, 2, 200, wall->path[0].point,
-                       wall->path[1].point, 1, bar);
+        OrientBarHooks(ends, wall->path[0].ToPolyVertex(), wall->path[1].point, r, 2, 200,
+                       wall->path[0].point, wall->path[1].point, 1, bar);
         // The far face runs square to the bar: a square hook, turned back where it would
         // leave the column (row 0 lies 85 below the axis, its hook of 150 must go up).
         EXPECT_EQ(std::abs(bar.startBends[0].angle), 90) << r;

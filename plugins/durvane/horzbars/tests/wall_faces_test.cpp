@@ -22,9 +22,10 @@ CQiangGouJian& SlopedWall(WallHost& host, int bottomAtEnd, int topAtEnd) {
     wall->path.emplace_back(sys::PolyVertex(sys::Point2d(0, 0)), 0, 0);
     wall->path.emplace_back(sys::PolyVertex(sys::Point2d(6000, 0)), topAtEnd, bottomAtEnd);
     wall->RebuildSegments(false, false);
-    wall->segments.at(0).loops = {{sys::PolyVertex(sys::Point2d(0, -100)), sys::PolyVertex(sys::Point2d(3000, -100)),
-                                   sys::PolyVertex(sys::Point2d(6000, -100)), sys::PolyVertex(sys::Point2d(6000, 100)),
-                                   sys::PolyVertex(sys::Point2d(3000, 100)), sys::PolyVertex(sys::Point2d(0, 100))}};
+    wall->segments.at(0).loops = {
+        {sys::PolyVertex(sys::Point2d(0, -100)), sys::PolyVertex(sys::Point2d(3000, -100)),
+         sys::PolyVertex(sys::Point2d(6000, -100)), sys::PolyVertex(sys::Point2d(6000, 100)),
+         sys::PolyVertex(sys::Point2d(3000, 100)), sys::PolyVertex(sys::Point2d(0, 100))}};
     const std::uint64_t id = host.database.Put(std::move(wall), WallHost::kFloor);
     return *static_cast<CQiangGouJian*>(host.database.GetObject(id));
 }
@@ -52,7 +53,8 @@ TEST(WallFaces, ASlopedBottomRunsAlongTheChordOnBothFaces) {
     const QiangBarPath& face = bars[0][0];
     ASSERT_EQ(face.size(), 6u);
     const int expected[6] = {0, 300, 600, 600, 300, 0};
-    for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(face[k].mark, expected[k]) << k;
+    for (std::size_t k = 0; k < 6; ++k)
+        EXPECT_EQ(face[k].mark, expected[k]) << k;
 
     WallFaceSet drawing;
     WallBottomProfile(wall, drawing, 0, -1);
@@ -64,7 +66,8 @@ TEST(WallFaces, ASlopedBottomRunsAlongTheChordOnBothFaces) {
     WallBarFaceSet top;
     WallTopVertices(wall, top, -1);
     ASSERT_EQ(top.size(), 1u);
-    for (const QiangBarVertex& v : top[0][0]) EXPECT_EQ(v.mark, 3000);
+    for (const QiangBarVertex& v : top[0][0])
+        EXPECT_EQ(v.mark, 3000);
 }
 
 TEST(WallFaces, ASlopedTopAddsTheStoreyHeight) {
@@ -97,19 +100,20 @@ TEST(WallFaces, AUniformWallHasFlatFacesAtItsOwnOffsets) {
     WallBottomVertices(wall, bottom, 0, 5); // beyond the last polygon: all of them
     ASSERT_EQ(top.size(), 1u);
     ASSERT_EQ(bottom.size(), 1u);
-    for (const QiangBarVertex& v : top[0][0]) EXPECT_EQ(v.mark, 2900);
-    for (const QiangBarVertex& v : bottom[0][0]) EXPECT_EQ(v.mark, 50);
+    for (const QiangBarVertex& v : top[0][0])
+        EXPECT_EQ(v.mark, 2900);
+    for (const QiangBarVertex& v : bottom[0][0])
+        EXPECT_EQ(v.mark, 50);
 }
 
 TEST(WallFaces, SideFacesRunAlongEachEdgeBottomForwardTopBack) {
-    const std::vector<sys::PolyVertex> outline = {sys::PolyVertex(sys::Point2d(0, 0)),
-                                                  sys::PolyVertex(sys::Point2d(1000, 0)),
-                                                  sys::PolyVertex(sys::Point2d(1000, 200)),
-                                                  sys::PolyVertex(sys::Point2d(0, 200))};
+    const std::vector<sys::PolyVertex> outline = {
+        sys::PolyVertex(sys::Point2d(0, 0)), sys::PolyVertex(sys::Point2d(1000, 0)),
+        sys::PolyVertex(sys::Point2d(1000, 200)), sys::PolyVertex(sys::Point2d(0, 200))};
     WallFacePolygons bottom = {{sys::Point3d(0, 0, 0), sys::Point3d(1000, 0, 0), sys::Point3d(1000, 200, 0),
                                 sys::Point3d(0, 200, 0)}};
-    WallFacePolygons top = {{sys::Point3d(0, 0, 3000), sys::Point3d(1000, 0, 3000), sys::Point3d(1000, 200, 3000),
-                             sys::Point3d(0, 200, 3000)}};
+    WallFacePolygons top = {{sys::Point3d(0, 0, 3000), sys::Point3d(1000, 0, 3000),
+                             sys::Point3d(1000, 200, 3000), sys::Point3d(0, 200, 3000)}};
     WallFacePolygons sides;
     WallSideFaces(outline, top, bottom, sides);
     ASSERT_EQ(sides.size(), 4u);

@@ -1,10 +1,12 @@
 // The engine of the wall's bars. The segment end conditions and the vertical bars with their
-// commit are made (vertbars/). STUB: the strengthening bars, horizontal bars with their rows,
-// ends, joints and labels, the copings and the openings, and the tie layout each come with
-// their own work; until then this engine makes none of them, so that the driver runs end to
-// end: a computed wall holds its vertical bars, its (empty) tie object and the computed colour.
+// commit are made (vertbars/), and the horizontal bars with their rows, ends and joints
+// (horzbars/). STUB: the strengthening bars, the horizontal bars' labels, the copings and the
+// openings, and the tie layout each come with their own work; until then this engine makes
+// none of them, so that the driver runs end to end: a computed wall holds its vertical and
+// horizontal bars, its (empty) tie object and the computed colour.
 #include "plugins/durvane/bars/cqiang_la_gou.h"
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
+#include "plugins/durvane/horzbars/horizontal_bar_generation.h"
 #include "plugins/durvane/vertbars/vertical_bar_generation.h"
 #include "plugins/durvane/wallcalc/wall_bar_generation.h"
 
@@ -30,6 +32,10 @@ public:
             VerticalSummary s;
             s.foundationThickness = range.FoundationDepth;
             s.height = range.TopLevel - range.BottomLevel;
+            s.dowelDepth = range.DowelDepth;
+            s.bottomLevel = range.BottomLevel;
+            s.topLevel = range.TopLevel;
+            s.waterStopLevel = range.WaterStopLevel;
             summary.push_back(s);
         }
         summary.resize(first.size());
@@ -38,10 +44,28 @@ public:
                                std::vector<HorizontalLayout>& layout) override {
         layout.assign(first.size(), HorizontalLayout());
     }
-    void BuildHorizontalBars(CQiangGouJian&, const std::vector<VerticalSummary>&, std::vector<WallSegmentLayout>&,
-                             std::vector<WallSegmentLayout>&, const std::vector<HorizontalLayout>&,
-                             const PartitionEdges*, const WallProfileList&, const WallProfileList&,
-                             HorizontalBarGroups&) override {}
+    void BuildHorizontalBars(CQiangGouJian& wall, const std::vector<VerticalSummary>& summary,
+                             std::vector<WallSegmentLayout>& first, std::vector<WallSegmentLayout>& second,
+                             const std::vector<HorizontalLayout>&, const PartitionEdges*, const WallProfileList& top,
+                             const WallProfileList& bottom, HorizontalBarGroups& out) override {
+        std::vector<WallEndInfo> starts(first.begin(), first.end());
+        std::vector<WallEndInfo> ends(second.begin(), second.end());
+        std::vector<WallRowTable> rows;
+        PrepareSegmentRows(wall, starts, ends, rows);
+        for (std::size_t i = 0; i < starts.size() && i < first.size(); ++i) static_cast<WallEndInfo&>(first[i]) = starts[i];
+        for (std::size_t i = 0; i < ends.size() && i < second.size(); ++i) static_cast<WallEndInfo&>(second[i]) = ends[i];
+        std::vector<SegmentBarRange> ranges;
+        for (const VerticalSummary& s : summary) {
+            SegmentBarRange range;
+            range.DowelDepth = s.dowelDepth;
+            range.FoundationDepth = s.foundationThickness;
+            range.BottomLevel = s.bottomLevel;
+            range.TopLevel = s.topLevel;
+            range.WaterStopLevel = s.waterStopLevel;
+            ranges.push_back(range);
+        }
+        GenerateHorizontalBars(wall, ranges, starts, ends, rows, top, bottom, out);
+    }
     void BuildCopingBars(CQiangGouJian&, const std::vector<VerticalSummary>&, std::vector<WallSegmentLayout>&,
                          std::vector<WallSegmentLayout>&, const PartitionEdges*, WallBarList&, WallBarList&) override {}
     std::unique_ptr<CQiang_LaGou> LayoutTieBars(CQiangGouJian&, CQiang_LaGou&, std::vector<WallSegmentLayout>&,

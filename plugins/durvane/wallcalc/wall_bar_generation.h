@@ -34,6 +34,12 @@ struct WallSegmentLayout : WallEndInfo {};
 struct VerticalSummary {
     std::int32_t foundationThickness = 0;
     std::int32_t height = 0;
+    // The segment's bar range, which the horizontal bars take their dowels and water-stop
+    // split from.
+    std::int32_t dowelDepth = 500;
+    std::int32_t bottomLevel = 0;
+    std::int32_t topLevel = 3000;
+    std::int32_t waterStopLevel = -1;
 };
 // Per segment: the horizontal rows the engine lays out (empty until it lands).
 struct HorizontalLayout {};

@@ -118,7 +118,8 @@ TEST(WallVerticalBars, TwoStoreysOnARaftPairAcrossTheFloor) {
 
     IdList list;
     storeys.lower->CollectRebar(&list, 0);
-    ASSERT_EQ(list.ids.size(), storeys.lower->verticalBars.size() + storeys.lower->tieBars.size());
+    ASSERT_EQ(list.ids.size(), storeys.lower->verticalBars.size() + storeys.lower->horizontalBars.size() +
+                                   storeys.lower->tieBars.size());
     bool seenDowel = false;
     for (std::uint64_t id : list.ids) {
         const auto* bar = dynamic_cast<const CQiang_LiJin*>(storeys.host.database.GetObject(id));

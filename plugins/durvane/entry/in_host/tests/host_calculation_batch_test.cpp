@@ -1,8 +1,8 @@
 // Walls computed by the host's own calculation batch with Durvane.kvx loaded as the host loads
 // it: a document with its database and floor, walls brought in as stored wall records (made
 // by a test module with its own copy of the wall member), the way a model file brings them.
-// The engine makes the walls' vertical bars (and no other bars yet), so a computed wall holds
-// its vertical bars and its tie object.
+// The engine makes the walls' vertical and horizontal bars (and no other bars yet), so a
+// computed wall holds those and its tie object.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -327,6 +327,58 @@ TEST_F(HostWallBatch, TwoStoreysOfWallsMakeTheirVerticalBarsAndPairAcrossTheFloo
     EXPECT_EQ(upperBars.right, row);
     EXPECT_EQ(upperBars.left, row);
     EXPECT_EQ(upperBars.dowels, 0) << "the upper wall's bars continue the lower wall's";
+}
+
+// An L-shaped wall on one floor, 3000 along x and 3000 along y with two rows C12@200: the batch
+// gives it horizontal bars on both legs and vertical bars; the rebar list gives every ordinary
+// bar before the dowels; one undo removes them all.
+TEST_F(HostWallBatch, AnLShapedWallMakesItsHorizontalAndVerticalBarsAndUndoesAsOne) {
+    WallRecipe recipe;
+    recipe.third = true;
+    recipe.x2 = 3000;
+    recipe.y2 = 3000;
+    const std::uint64_t wall = AddWall(recipe);
+    ASSERT_NE(wall, 0u);
+    const std::size_t floorBefore = static_cast<std::size_t>(Floor().EntityCount());
+
+    RunBatch({wall});
+
+    const std::vector<std::uint64_t> horizontal = Listed(wall, "CQiang_SPGangJin");
+    EXPECT_FALSE(Listed(wall, "CQiang_LiJin").empty());
+    ASSERT_FALSE(horizontal.empty());
+    // Per leg and row one bar for each of the two level parities, besides the dowels in the
+    // foundation; the outside row's bars run on around the corner, so the second leg adds only
+    // its inside row's.
+    int ordinaryHorizontal = 0;
+    for (std::uint64_t id : horizontal) {
+        std::wstring category;
+        dynamic_cast<const sys::ZrRebarBase*>(Database().Lookup(id))->CategoryText(&category);
+        if (category != L"插筋") ++ordinaryHorizontal;
+    }
+    EXPECT_EQ(ordinaryHorizontal, 6);
+    bool seenDowel = false, dowelsLast = true;
+    int dowels = 0;
+    const std::vector<std::uint64_t> all = Listed(wall);
+    for (std::uint64_t id : all) {
+        std::wstring category;
+        dynamic_cast<const sys::ZrRebarBase*>(Database().Lookup(id))->CategoryText(&category);
+        const bool dowel = category == L"插筋";
+        if (dowel) ++dowels;
+        seenDowel = seenDowel || dowel;
+        if (!dowel && seenDowel && std::string(Database().Lookup(id)->ClassName()) != "CQiang_LaGou")
+            dowelsLast = false;
+    }
+    EXPECT_GT(dowels, 0) << "the horizontal bars in the foundation below are dowels";
+    EXPECT_TRUE(dowelsLast) << "ordinary bars come before the dowels";
+    EXPECT_EQ(static_cast<std::size_t>(Floor().EntityCount()), floorBefore + all.size());
+
+    ASSERT_TRUE(Database().Undo()) << "the batch, as one record";
+    EXPECT_TRUE(Listed(wall).empty());
+    EXPECT_EQ(static_cast<std::size_t>(Floor().EntityCount()), floorBefore);
+    for (std::uint64_t id : horizontal) {
+        const sys::HandledObject* bar = Database().Lookup(id);
+        EXPECT_TRUE(bar == nullptr || bar->IsErased());
+    }
 }
 
 } // namespace

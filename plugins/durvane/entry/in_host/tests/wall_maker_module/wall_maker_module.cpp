@@ -21,6 +21,7 @@ void Make(WallRecipe& recipe) {
     wall->tieSpec = sys::RebarTieSpec::FromText(L"C6@600x600矩");
     wall->path = {durvane::WallPathVertex(sys::PolyVertex(recipe.x0, recipe.y0), 0, 0),
                   durvane::WallPathVertex(sys::PolyVertex(recipe.x1, recipe.y1), 0, 0)};
+    if (recipe.third) wall->path.emplace_back(sys::PolyVertex(recipe.x2, recipe.y2), 0, 0);
     wall->RebuildSegments(false, false);
     recipe.made = wall.release();
 }

@@ -1,5 +1,6 @@
 // What the tests of the host ask the wall maker module for: a straight wall of the given
-// path, thickness, rows and covers, made with the maker's own copy of the wall member.
+// path (or an L with a third vertex), thickness, rows and covers, made with the maker's own
+// copy of the wall member.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,8 @@ constexpr int kMakeWall = 1000;
 struct WallRecipe {
     const wchar_t* name = L"Q1";
     double x0 = 0, y0 = 0, x1 = 3000, y1 = 0;
+    bool third = false;
+    double x2 = 0, y2 = 0;
     std::int32_t thickness = 200;
     std::int32_t rowCount = 2;
     std::int32_t outerCover = 25;

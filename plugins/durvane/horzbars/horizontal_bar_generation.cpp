@@ -1,0 +1,153 @@
+#include "plugins/durvane/horzbars/horizontal_bar_generation.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
+#include "plugins/durvane/horzbars/row_end_types.h"
+#include "plugins/durvane/horzbars/row_levels.h"
+#include "plugins/durvane/settings/qiang_setting.h"
+#include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
+
+namespace durvane {
+
+namespace {
+
+sys::RebarSpacingSpec WithSpacing(sys::GradeDiameter spec, int spacing) {
+    sys::RebarSpacingSpec out;
+    out.Set(spec, static_cast<unsigned>(spacing));
+    return out;
+}
+
+// A coupler at the bar's end turns into a reverse coupler where the end hook is long enough
+// that the bar cannot be turned into its sleeve.
+void MarkReverseCouplers(CQiang_SPGangJin& bar) {
+    if (bar.joints.empty() || bar.endBends.empty()) return;
+    QiangBarJoint& last = bar.joints.back();
+    if (last.kind != 2 && last.kind != -2) return;
+    if (std::abs(bar.endBends[0].length) < ModuleWallSettings().ReverseThreadHookAbove) return;
+    last.kind = last.kind / 2 * 6;
+}
+
+} // namespace
+
+void PrepareSegmentRows(const CQiangGouJian& wall, std::vector<WallEndInfo>& starts,
+                        std::vector<WallEndInfo>& ends, std::vector<WallRowTable>& out) {
+    out.clear();
+    for (std::size_t i = 0; i + 1 < wall.path.size() && i < starts.size() && i < ends.size(); ++i) {
+        WallEndPair pair{starts[i], ends[i]};
+        WallRowTable table(wall.thickness, wall.RowCount(), wall.hookStyle, wall.Handle());
+        BuildSegmentRows(table, pair, wall.thickness, wall.RowCount(), wall.hookStyle,
+                         wall.path[i].ToPolyVertex(), wall.path[i + 1].point, wall);
+        starts[i] = pair.start;
+        ends[i] = pair.end;
+        AssignRowEndTypes(table, pair.start.kind, pair.end.kind, static_cast<int>(i), wall);
+        out.push_back(table);
+    }
+}
+
+void SplitRowLevels(const CQiangGouJian& wall, int lowest, int highest, int spacing, int dowelDepth, int row,
+                    int segment, std::vector<int>& same, std::vector<int>& other,
+                    std::vector<int>& sameFoundation, std::vector<int>& otherFoundation) {
+    std::vector<int> levels, foundation;
+    RowHeightsByStep(lowest, highest, spacing, levels);
+    const auto i = static_cast<std::size_t>(segment);
+    const bool level = i + 1 < wall.path.size() && wall.path[i].bottomOffset == wall.path[i + 1].bottomOffset;
+    FoundationBarHeights(dowelDepth, lowest, level, foundation);
+    for (std::size_t h = 0; h < levels.size(); ++h)
+        (static_cast<int>(h % 2) == row % 2 ? same : other).push_back(levels[h]);
+    for (std::size_t h = 0; h < foundation.size(); ++h)
+        (static_cast<int>(h % 2) == row % 2 ? sameFoundation : otherFoundation).push_back(foundation[h]);
+    std::sort(sameFoundation.begin(), sameFoundation.end());
+    std::sort(otherFoundation.begin(), otherFoundation.end());
+}
+
+void GenerateHorizontalBars(const CQiangGouJian& wall, const std::vector<SegmentBarRange>& ranges,
+                            const std::vector<WallEndInfo>& starts, const std::vector<WallEndInfo>& ends,
+                            const std::vector<WallRowTable>& rows,
+                            const std::vector<std::vector<QiangBarPath>>& top,
+                            const std::vector<std::vector<QiangBarPath>>& bottom,
+                            std::vector<RowBarList>& out) {
+    std::int32_t highest = INT_MIN, lowest = INT_MAX;
+    MaxBarMark(top, highest);
+    MinBarMark(bottom, lowest);
+    if (highest == INT_MIN || lowest == INT_MAX) return;
+    const int rowCount = std::min(wall.RowCount(), kMaxBarRows);
+    RowBarWork work;
+    bool cornerPath = false;
+    work.segmentBars.resize(rows.size());
+    std::vector<bool> made(rows.size(), false);
+    for (std::size_t i = 0; i < rows.size() && i < ranges.size() && i < starts.size() && i < ends.size();
+         ++i) {
+        const SegmentBarRange& range = ranges[i];
+        if (range.TopLevel - range.BottomLevel <= 0) continue;
+        made[i] = true;
+        const WallEndPair pair{starts[i], ends[i]};
+        for (int r = 0; r < rowCount; ++r) {
+            // 箍筋形: the bars of the first half of the rows close around the whole thickness.
+            if (wall.hookStyle == 2 && r >= rowCount / 2) break;
+            const sys::RebarAltSpacingSpec& notation = wall.rows[static_cast<std::size_t>(r)].horizontal;
+            const int spacing = notation.Spacing();
+            const sys::RebarSpacingSpec first = WithSpacing(notation.Spec(), spacing);
+            const sys::RebarSpacingSpec second =
+                WithSpacing(notation.HasSecondDiameter() ? notation.SecondSpec() : notation.Spec(), spacing);
+            const sys::RebarSpacingSpec smaller =
+                first.Spec().DiameterInt() < second.Spec().DiameterInt() ? first : second;
+            std::vector<int> same, other, sameFoundation, otherFoundation;
+            SplitRowLevels(wall, lowest, highest, spacing, range.DowelDepth, r, static_cast<int>(i), same,
+                           other, sameFoundation, otherFoundation);
+            if (i == 0)
+                for (const std::vector<int>* list : {&same, &other})
+                    for (const int level : *list)
+                        work.pendingType[static_cast<std::size_t>(r)][level] = -1;
+            const int segment = static_cast<int>(i);
+            // Each pass starts from the segment's own row ends.
+            const auto pass = [&](const std::vector<int>& levels, bool fromEnd, bool dowel,
+                                  sys::RebarSpacingSpec spec) {
+                if (levels.empty()) return;
+                WallRowTable table = rows[i];
+                cornerPath =
+                    GenerateRowBars(segment, r, levels, fromEnd, dowel, spec, pair, table, wall, work) == 1;
+            };
+            pass(same, false, false, first);
+            pass(other, true, false, second);
+            pass(sameFoundation, false, true, smaller);
+            pass(otherFoundation, true, true, smaller);
+        }
+        RowBarList& bars = work.segmentBars[i];
+        if (range.WaterStopLevel != -1) {
+            // The list grows while it is walked: the split-off copies are dowels and stay.
+            for (std::size_t k = 0; k < bars.size(); ++k) {
+                if (bars[k]->isDowel) continue;
+                if (std::unique_ptr<CQiang_SPGangJin> dowel =
+                        SplitOffLevels(*bars[k], range.BottomLevel, range.WaterStopLevel))
+                    bars.push_back(std::move(dowel));
+            }
+        }
+    }
+    // Bars that ran on around corners are split where they are joined on a later leg, again
+    // on the new bars until none is split.
+    // STUB: joining the bars of consecutive segments that continue each other comes with the
+    // joining of horizontal bars; until then only the bars that ran on are one bar.
+    if (cornerPath)
+        for (RowBarList& list : work.segmentBars) {
+            RowBarList added;
+            SplitBarsAtCornerJoints(list, added);
+            while (!added.empty()) {
+                RowBarList more;
+                SplitBarsAtCornerJoints(added, more);
+                for (std::unique_ptr<CQiang_SPGangJin>& bar : added)
+                    list.push_back(std::move(bar));
+                added = std::move(more);
+            }
+        }
+    for (std::size_t i = 0; i < work.segmentBars.size(); ++i)
+        if (made[i]) out.push_back(std::move(work.segmentBars[i]));
+    for (RowBarList& list : out)
+        for (std::unique_ptr<CQiang_SPGangJin>& bar : list)
+            MarkReverseCouplers(*bar);
+}
+
+} // namespace durvane

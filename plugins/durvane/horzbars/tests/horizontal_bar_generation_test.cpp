@@ -1,0 +1,332 @@
+// The horizontal bars of a whole wall: which rows the hook style 箍筋形 builds, the two
+// diameters of an alternating notation by level parity, the dowel split at a water stop, and
+// the levels the bars lie at.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
+#include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/horzbars/horizontal_bar_generation.h"
+#include "plugins/durvane/horzbars/row_levels.h"
+#include "plugins/durvane/horzbars/wall_faces.h"
+#include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
+#include "tolvek/sys/stream/file_stream.h"
+
+namespace durvane {
+namespace {
+
+using testing::WallHost;
+
+CQiangGouJian& PutWall(WallHost& host, int rows, int hookStyle, const wchar_t* notation) {
+    auto wall = std::make_unique<CQiangGouJian>();
+    wall->thickness = 300;
+    wall->innerCover = 15;
+    wall->outerCover = 15;
+    wall->rowCount = rows;
+    wall->hookStyle = static_cast<std::uint8_t>(hookStyle);
+    for (int r = 0; r < rows; ++r)
+        wall->rows[static_cast<std::size_t>(r)].horizontal = sys::RebarAltSpacingSpec::FromText(notation);
+    wall->path.emplace_back(sys::PolyVertex(sys::Point2d(0, 0)), 0, 0);
+    wall->path.emplace_back(sys::PolyVertex(sys::Point2d(4000, 0)), 0, 0);
+    wall->RebuildSegments(false, false);
+    const std::uint64_t id = host.database.Put(std::move(wall), WallHost::kFloor);
+    return *static_cast<CQiangGouJian*>(host.database.GetObject(id));
+}
+
+std::vector<RowBarList> Generate(const CQiangGouJian& wall, SegmentBarRange range = {}) {
+    std::vector<WallEndInfo> starts(1), ends(1);
+    std::vector<WallRowTable> rows;
+    PrepareSegmentRows(wall, starts, ends, rows);
+    WallBarFaceSet top, bottom;
+    WallTopVertices(wall, top, -1);
+    WallBottomVertices(wall, bottom, 0, -1);
+    std::vector<RowBarList> out;
+    GenerateHorizontalBars(wall, {range}, starts, ends, rows, top, bottom, out);
+    return out;
+}
+
+// The distinct row offsets (y) of the bars made.
+std::set<double> RowsMade(const RowBarList& bars) {
+    std::set<double> ys;
+    for (const auto& bar : bars)
+        ys.insert(std::round(bar->runs[0].path[0].point.y));
+    return ys;
+}
+
+TEST(HorizontalBarGeneration, TheStirrupStyleBuildsTheFirstHalfOfTheRows) {
+    WallHost host;
+    struct Case {
+        int rows;
+        std::size_t made;
+    } cases[] = {{4, 2}, {3, 1}, {2, 1}};
+    for (const Case& c : cases) {
+        const std::vector<RowBarList> two = Generate(PutWall(host, c.rows, 2, L"C10@200"));
+        ASSERT_EQ(two.size(), 1u);
+        EXPECT_EQ(RowsMade(two[0]).size(), c.made) << c.rows;
+        EXPECT_TRUE(RowsMade(two[0]).count(-135.0)) << c.rows; // row 0 at 150 - 15 right of the axis
+        const std::vector<RowBarList> automatic = Generate(PutWall(host, c.rows, 1, L"C10@200"));
+        EXPECT_EQ(RowsMade(automatic[0]).size(), static_cast<std::size_t>(c.rows)) << c.rows;
+    }
+}
+
+TEST(HorizontalBarGeneration, AlternatingDiametersFollowLevelParityAndRowsStartDifferently) {
+    WallHost host;
+    const std::vector<RowBarList> out = Generate(PutWall(host, 2, 1, L"C10/8@200"));
+    ASSERT_EQ(out.size(), 1u);
+    const CQiang_SPGangJin* row0at50 = nullptr;
+    const CQiang_SPGangJin* row1at50 = nullptr;
+    for (const auto& bar : out[0]) {
+        if (bar->isDowel) {
+            EXPECT_EQ(bar->spec.Spec().DiameterInt(), 8); // the foundation levels take the smaller bar
+            continue;
+        }
+        const std::vector<std::int32_t>& levels = bar->runs[0].levels;
+        if (std::find(levels.begin(), levels.end(), 50) == levels.end()) continue;
+        (bar->runs[0].path[0].point.y < 0 ? row0at50 : row1at50) = bar.get();
+    }
+    ASSERT_NE(row0at50, nullptr);
+    ASSERT_NE(row1at50, nullptr);
+    EXPECT_EQ(row0at50->spec.Spec().DiameterInt(), 10);
+    EXPECT_EQ(row1at50->spec.Spec().DiameterInt(), 8);
+    EXPECT_EQ(row0at50->runs[0].levels,
+              (std::vector<std::int32_t>{50, 450, 850, 1250, 1650, 2050, 2450, 2850}));
+    // Free ends: 10 d hooks, the wall is 4 m so no joints.
+    EXPECT_EQ(row0at50->startBends.size(), 1u);
+    EXPECT_EQ(row0at50->startBends[0].length, 100);
+    EXPECT_TRUE(row0at50->joints.empty());
+}
+
+TEST(HorizontalBarGeneration, AWaterStopSplitsTheLowLevelsOffAsDowels) {
+    WallHost host;
+    SegmentBarRange range;
+    range.WaterStopLevel = 1000;
+    const std::vector<RowBarList> out = Generate(PutWall(host, 2, 1, L"C10@200"), range);
+    ASSERT_EQ(out.size(), 1u);
+    int splitOff = 0;
+    for (const auto& bar : out[0]) {
+        for (const std::int32_t level : bar->runs[0].levels) {
+            if (level >= 0 && level <= 1000) {
+                EXPECT_TRUE(bar->isDowel) << level;
+            } else if (level > 1000) {
+                EXPECT_FALSE(bar->isDowel) << level;
+            }
+        }
+        if (bar->isDowel && bar->runs[0].levels.front() >= 0) ++splitOff;
+    }
+    EXPECT_EQ(splitOff, 4); // one per ordinary bar: two parities in each of two rows
+    // Without the water stop no ordinary level lies in a dowel.
+    const std::vector<RowBarList> plain = Generate(PutWall(host, 2, 1, L"C10@200"));
+    for (const auto& bar : plain[0]) {
+        if (!bar->isDowel) continue;
+        for (const std::int32_t level : bar->runs[0].levels) {
+            EXPECT_LT(level, 50);
+        }
+    }
+}
+
+// What the generation makes is stored and read back unchanged: hooks, joints, levels, dowels.
+TEST(HorizontalBarGeneration, EveryBarMadeReadsBackFromItsRecord) {
+    WallHost host;
+    auto wall = std::make_unique<CQiangGouJian>();
+    wall->thickness = 200;
+    wall->innerCover = wall->outerCover = 15;
+    wall->rowCount = 2;
+    for (int r = 0; r < 2; ++r)
+        wall->rows[static_cast<std::size_t>(r)].horizontal =
+            sys::RebarAltSpacingSpec::FromText(L"C12/10@200");
+    wall->path.emplace_back(sys::PolyVertex(sys::Point2d(0, 0)), 0, 0);
+    wall->path.emplace_back(sys::PolyVertex(sys::Point2d(20000, 0)), 0, 0);
+    wall->RebuildSegments(false, false);
+    const CQiangGouJian& w = *static_cast<CQiangGouJian*>(
+        host.database.GetObject(host.database.Put(std::move(wall), WallHost::kFloor)));
+    const std::vector<RowBarList> out = Generate(w);
+    ASSERT_EQ(out.size(), 1u);
+    bool joined = false;
+    for (const auto& bar : out[0]) {
+        joined = joined || !bar->joints.empty();
+        sys::FileStream s;
+        bar->Write(&s);
+        s.Seek(0);
+        CQiang_SPGangJin back;
+        back.Read(&s);
+        EXPECT_TRUE(back.IsEqual(bar.get()));
+        EXPECT_EQ(back.joints, bar->joints);
+        EXPECT_EQ(back.startBends, bar->startBends);
+        EXPECT_EQ(back.isDowel, bar->isDowel);
+    }
+    EXPECT_TRUE(joined) << "a 20 m wall's bars are joined";
+}
+
+// An L turning left with two rows in the corner mode: the outside row's bars run on around the
+// corner as one bar through the crossing of the two row lines; the inside row's bars end at
+// the corner with the inner hook, and the second leg starts its own.
+TEST(HorizontalBarGeneration, TheOutsideRowRunsAroundTheCornerOfAnL) {
+    WallHost host;
+    auto made = std::make_unique<CQiangGouJian>();
+    made->thickness = 200;
+    made->innerCover = made->outerCover = 15;
+    made->rowCount = 2;
+    for (int r = 0; r < 2; ++r)
+        made->rows[static_cast<std::size_t>(r)].horizontal = sys::RebarAltSpacingSpec::FromText(L"C12@200");
+    made->path.emplace_back(sys::PolyVertex(sys::Point2d(0, 0)), 0, 0);
+    made->path.emplace_back(sys::PolyVertex(sys::Point2d(3000, 0)), 0, 0);
+    made->path.emplace_back(sys::PolyVertex(sys::Point2d(3000, 3000)), 0, 0);
+    made->RebuildSegments(false, false);
+    const CQiangGouJian& wall = *static_cast<CQiangGouJian*>(
+        host.database.GetObject(host.database.Put(std::move(made), WallHost::kFloor)));
+    std::vector<WallEndInfo> starts(2), ends(2);
+    for (int i = 0; i < 2; ++i)
+        ComputeSegmentRebar(starts[static_cast<std::size_t>(i)], ends[static_cast<std::size_t>(i)], 200, i,
+                            wall);
+    ASSERT_EQ(ends[0].kind, kEndKindCorner);
+    ASSERT_EQ(starts[1].kind, kEndKindCorner);
+    std::vector<WallRowTable> rows;
+    PrepareSegmentRows(wall, starts, ends, rows);
+    WallBarFaceSet top, bottom;
+    WallTopVertices(wall, top, -1);
+    WallBottomVertices(wall, bottom, 0, -1);
+    std::vector<RowBarList> out;
+    GenerateHorizontalBars(wall, {SegmentBarRange(), SegmentBarRange()}, starts, ends, rows, top, bottom,
+                           out);
+    ASSERT_EQ(out.size(), 2u);
+    int around = 0, innerHooked = 0;
+    for (const auto& bar : out[0]) {
+        if (bar->isDowel) continue;
+        const QiangBarPath& path = bar->runs[0].path;
+        if (path.size() == 3) {
+            ++around;
+            EXPECT_EQ(path[1].point, sys::Point2d(3085, -85));
+            EXPECT_EQ(path[2].point, sys::Point2d(3085, 2950));
+            ASSERT_EQ(bar->startBends.size(), 1u);
+            ASSERT_EQ(bar->endBends.size(), 1u);
+            EXPECT_EQ(bar->endBends[0].length, 120) << "the free end of the second leg";
+        } else {
+            ASSERT_EQ(bar->endBends.size(), 1u);
+            EXPECT_EQ(bar->endBends[0].length, 180) << "15d inside the corner";
+            ++innerHooked;
+        }
+    }
+    EXPECT_EQ(around, 2);
+    EXPECT_EQ(innerHooked, 2);
+    int secondLeg = 0;
+    for (const auto& bar : out[1])
+        if (!bar->isDowel) {
+            ++secondLeg;
+            EXPECT_NEAR(bar->runs[0].path[0].point.x, 2915, 0.01) << "only the inside row starts anew";
+        }
+    EXPECT_EQ(secondLeg, 2);
+}
+
+CQiang_SPGangJin* ChainBar(RowBarList& list, std::initializer_list<sys::Point2d> points,
+                           QiangBarJoint joint) {
+    auto bar = std::make_unique<CQiang_SPGangJin>(1, 200);
+    QiangBarPath path;
+    for (const sys::Point2d& p : points)
+        path.emplace_back(p.x, p.y, 0);
+    bar->runs.emplace_back(path, std::vector<std::int32_t>{50}, kRunSame);
+    bar->joints.push_back(joint);
+    bar->startBends.push_back({-90, 120});
+    bar->endBends.push_back({90, 150});
+    list.push_back(std::move(bar));
+    return list.back().get();
+}
+
+TEST(CornerJoints, ABarJoinedOnALaterLegIsSplitThereAndOneJoinedOnItsLastLegReversed) {
+    RowBarList bars, added;
+    CQiang_SPGangJin* split = ChainBar(bars, {{0, 0}, {5000, 0}, {5000, 8000}, {0, 8000}}, {1, 3000, 600, 2});
+    CQiang_SPGangJin* reversed = ChainBar(bars, {{0, 0}, {5000, 0}, {5000, 8000}}, {1, 3000, 600, 3});
+    SplitBarsAtCornerJoints(bars, added);
+    ASSERT_EQ(added.size(), 1u);
+    const CQiang_SPGangJin& next = *added[0];
+    ASSERT_EQ(next.runs[0].path.size(), 3u);
+    EXPECT_EQ(next.runs[0].path[0].point, sys::Point2d(5000, 3000));
+    EXPECT_EQ(next.runs[0].path[2].point, sys::Point2d(0, 8000));
+    EXPECT_TRUE(next.startBends.empty());
+    EXPECT_EQ(next.endBends.size(), 1u);
+    ASSERT_EQ(next.joints.size(), 1u);
+    EXPECT_EQ(next.joints[0], (QiangBarJoint{0, 0, 600, 2}));
+    ASSERT_EQ(split->runs[0].path.size(), 3u);
+    EXPECT_EQ(split->runs[0].path[2].point, sys::Point2d(5000, 3600)) << "up to the end of the overlap";
+    EXPECT_TRUE(split->endBends.empty());
+    EXPECT_TRUE(split->joints.empty());
+    EXPECT_EQ(split->endJoint, 6) << "a coupler where the next bar begins";
+
+    ASSERT_EQ(reversed->runs[0].path.size(), 3u);
+    EXPECT_EQ(reversed->runs[0].path[0].point, sys::Point2d(5000, 8000));
+    EXPECT_EQ(reversed->joints[0], (QiangBarJoint{0, 4400, 600, 3}));
+    EXPECT_EQ(reversed->startBends[0], (QiangBarBend{-90, 150}));
+    EXPECT_EQ(reversed->endBends[0], (QiangBarBend{90, 120}));
+    RowBarList none;
+    SplitBarsAtCornerJoints(added, none);
+    EXPECT_TRUE(none.empty());
+}
+
+TEST(RowPieceBars, APieceOf52MillimetresOrLessGetsNoBar) {
+    const sys::RebarSpacingSpec spec = [] {
+        sys::RebarSpacingSpec s;
+        s.Set(sys::GradeDiameter(3, 10), 200);
+        return s;
+    }();
+    WallRowLine line;
+    line.cutStart = sys::PolyVertex(sys::Point2d(0, 0), 0.0f);
+    struct Case {
+        double length;
+        bool isDowel;
+        std::size_t bars;
+    } cases[] = {{50, false, 0}, {52, false, 0}, {52.1, true, 1}, {3000, false, 1}};
+    for (const Case& c : cases) {
+        line.cutEnd = sys::PolyVertex(sys::Point2d(c.length, 0), 0.0f);
+        const RowBarList bars = CreateRowBar(7, line, spec, {50, 250}, c.isDowel);
+        ASSERT_EQ(bars.size(), c.bars) << c.length;
+        if (c.bars == 1) {
+            EXPECT_EQ(bars[0]->isDowel, c.isDowel);
+            EXPECT_EQ(bars[0]->runs[0].levels, (std::vector<std::int32_t>{50, 250}));
+            EXPECT_EQ(bars[0]->spec.Spec().DiameterInt(), 10);
+        }
+    }
+    line.cutEnd = sys::PolyVertex(sys::Point2d(3000, 0), 0.0f);
+    EXPECT_TRUE(CreateRowBar(7, line, spec, {}, false).empty()) << "no levels";
+}
+
+TEST(HorizontalBarGeneration, ASegmentWithoutHeightGetsNoList) {
+    WallHost host;
+    SegmentBarRange flat;
+    flat.TopLevel = flat.BottomLevel = 0;
+    EXPECT_TRUE(Generate(PutWall(host, 2, 1, L"C10@200"), flat).empty());
+}
+
+TEST(RowLevels, StepsFromFiftyAboveTheBottomAndCloseSeventyBelowTheTop) {
+    std::vector<int> levels;
+    RowHeightsByStep(0, 3000, 200, levels);
+    ASSERT_EQ(levels.size(), 16u);
+    EXPECT_EQ(levels.front(), 50);
+    EXPECT_EQ(levels[14], 2850);
+    EXPECT_EQ(levels.back(), 2930);
+    levels.clear();
+    RowHeightsByStep(0, 99, 200, levels);
+    EXPECT_TRUE(levels.empty());
+    RowHeightsByStep(0, 3000, 0, levels);
+    EXPECT_TRUE(levels.empty());
+    // A remainder within the rounding threshold gets no closing level: 50 .. 2850 and 2950 - 2850 = 100 of
+    // 250.
+    levels.clear();
+    RowHeightsByStep(0, 3000, 400, levels); // 50 .. 2850, remainder 0.25
+    EXPECT_EQ(levels.back(), 2850);
+}
+
+TEST(RowLevels, FoundationLevelsStepDownToTheBottomCover) {
+    std::vector<int> levels;
+    FoundationBarHeights(500, 0, true, levels);
+    EXPECT_EQ(levels, (std::vector<int>{2, 12, -100, -300}));
+    levels.clear();
+    FoundationBarHeights(80, 0, true, levels);
+    EXPECT_EQ(levels, (std::vector<int>{2, 12}));
+}
+
+} // namespace
+} // namespace durvane

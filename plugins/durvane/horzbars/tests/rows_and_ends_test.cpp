@@ -1,0 +1,266 @@
+// The bar rows of a wall segment and the end types and hooks of its bars: rows at the covers
+// from the axis, cuts at free ends and through a column, end types at free ends, corners and
+// columns, hook lengths and the way the hooks point.
+#include <cmath>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
+#include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/horzbars/row_end_types.h"
+#include "plugins/durvane/horzbars/wall_row_table.h"
+#include "plugins/durvane/rules/wall_formulas.h"
+#include "plugins/durvane/settings/qiang_setting.h"
+#include "plugins/durvane/wall/cqiang_gou_jian.h"
+
+namespace durvane {
+namespace {
+
+using testing::WallHost;
+
+std::unique_ptr<CQiangGouJian> Wall(std::initializer_list<sys::Point2d> points, int rows = 2) {
+    auto wall = std::make_unique<CQiangGouJian>();
+    wall->thickness = 200;
+    wall->innerCover = 15;
+    wall->outerCover = 15;
+    wall->rowCount = rows;
+    for (const sys::Point2d& p : points)
+        wall->path.emplace_back(sys::PolyVertex(p), 0, 0);
+    return wall;
+}
+
+// Restores the module's settings after a test changed them.
+struct SettingsScope {
+    QiangSetting saved = ModuleWallSettings();
+    ~SettingsScope() { ModuleWallSettings() = saved; }
+};
+
+CQiang_SPGangJin StraightBar(const sys::Point2d& a, const sys::Point2d& b, int d = 10) {
+    CQiang_SPGangJin bar(1, 200);
+    bar.spec.Set(sys::GradeDiameter(3, d), 200);
+    QiangBarPath path = {QiangBarVertex(a.x, a.y, 0), QiangBarVertex(b.x, b.y, 0)};
+    bar.runs.emplace_back(path, std::vector<std::int32_t>{100}, kRunSame);
+    return bar;
+}
+
+TEST(WallRows, TwoRowsOfA200WallLieAtTheCoversFromTheAxisAndStopShortOfFreeEnds) {
+    WallHost host;
+    SettingsScope scope;
+    ModuleWallSettings().EndCover = 50;
+    auto wall = Wall({{0, 0}, {3000, 0}});
+    EXPECT_DOUBLE_EQ(WallRowOffset(200, 2, 0, *wall), -85.0);
+    EXPECT_DOUBLE_EQ(WallRowOffset(200, 2, 1, *wall), 85.0);
+    EXPECT_DOUBLE_EQ(WallRowOffset(200, 3, 1, *wall), 0.0);
+    WallRowTable rows(200, 2, 1, 7);
+    WallEndPair ends;
+    BuildSegmentRows(rows, ends, 200, 2, 1, wall->path[0].ToPolyVertex(), wall->path[1].point, *wall);
+    EXPECT_EQ(rows.rows[0].cutStart.point, sys::Point2d(50, -85));
+    EXPECT_EQ(rows.rows[0].cutEnd.point, sys::Point2d(2950, -85));
+    EXPECT_EQ(rows.rows[1].cutStart.point, sys::Point2d(50, 85));
+    EXPECT_EQ(ends.start.rowEntry[1], sys::Point2d(0, 85));
+    EXPECT_EQ(ends.end.rowEntry[0], sys::Point2d(3000, -85));
+}
+
+TEST(WallRows, ARowCountBelowTwoNeverReachesTheRowSpacing) {
+    WallHost host;
+    auto wall = Wall({{0, 0}, {3000, 0}}, 1);
+    EXPECT_DOUBLE_EQ(WallRowOffset(200, 1, 0, *wall), 0.0);
+    EXPECT_DOUBLE_EQ(WallRowOffset(200, 0, 0, *wall), 0.0);
+    WallRowTable rows(200, 1, 1, 7);
+    WallEndPair ends;
+    BuildSegmentRows(rows, ends, 200, 1, 1, wall->path[0].ToPolyVertex(), wall->path[1].point, *wall);
+    EXPECT_EQ(rows.rows[0].cutStart.point, sys::Point2d(0, 0));
+    EXPECT_EQ(ends.start.rowEdge[0], -1);
+}
+
+TEST(WallRows, ARowRunsThroughAColumnToItsFarFaceLessTheGap) {
+    WallHost host;
+    auto wall = Wall({{0, 0}, {3000, 0}});
+    struct Case {
+        int mode;
+        double cutX;
+    } cases[] = {{1, -150}, {7, -150}, {2, -175}, {6, -175}};
+    for (const Case& c : cases) {
+        WallRowTable rows(200, 2, c.mode, 7);
+        WallEndPair ends;
+        ends.start.kind = kEndKindFrameColumn;
+        ends.start.outline = {{-200, -200}, {200, -200}, {200, 200}, {-200, 200}};
+        BuildSegmentRows(rows, ends, 200, 2, c.mode, wall->path[0].ToPolyVertex(), wall->path[1].point,
+                         *wall);
+        EXPECT_NEAR(rows.rows[0].cutStart.point.x, c.cutX, 0.01) << c.mode;
+        EXPECT_NEAR(rows.rows[0].cutStart.point.y, -85, 0.01);
+        EXPECT_NEAR(ends.start.rowEntry[0].x, 200, 0.01);
+        EXPECT_EQ(ends.start.rowEdge[0], 3);
+        // The free end keeps its pull-back.
+        EXPECT_EQ(ends.end.rowEdge[0], -1);
+    }
+    // A line that only touches the outline once keeps the free-end point.
+    WallRowTable rows(200, 2, 1, 7);
+    WallEndPair ends;
+    ends.start.kind = kEndKindFrameColumn;
+    ends.start.outline = {{-200, -85}, {0, -300}, {200, -85}};
+    BuildSegmentRows(rows, ends, 200, 2, 1, wall->path[0].ToPolyVertex(), wall->path[1].point, *wall);
+    EXPECT_EQ(ends.start.rowEdge[1], -1);
+}
+
+TEST(RowEndTypes, AWallFreeAtBothEndsGetsTenDiameterHooksPointingIntoTheWall) {
+    WallHost host;
+    SettingsScope scope;
+    ModuleWallSettings().EndCover = 50;
+    auto wall = Wall({{0, 0}, {3000, 0}}, 4);
+    WallRowTable rows(200, 4, 1, 7);
+    WallEndPair ends;
+    BuildSegmentRows(rows, ends, 200, 4, 1, wall->path[0].ToPolyVertex(), wall->path[1].point, *wall);
+    AssignRowEndTypes(rows, ends.start.kind, ends.end.kind, 0, *wall);
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(rows.startType[r], kRowEndFree);
+        EXPECT_EQ(rows.endType[r], kRowEndFree);
+        CQiang_SPGangJin bar = StraightBar(rows.rows[r].cutStart.point, rows.rows[r].cutEnd.point, 12);
+        SetBarHookLengths(rows, r, ends, bar);
+        ASSERT_EQ(bar.startBends.size(), 1u);
+        ASSERT_EQ(bar.endBends.size(), 1u);
+        EXPECT_EQ(bar.startBends[0].length, 120);
+        OrientBarHooks(ends, wall->path[0].ToPolyVertex(), wall->path[1].point, r, 4, 200,
+                       wall->path[0].point, wall->path[1].point, 1, bar);
+        const int expected = r < 2 ? -90 : 90;
+        EXPECT_EQ(bar.startBends[0].angle, expected) << r;
+        EXPECT_EQ(bar.endBends[0].angle, expected) << r;
+        // 对向 turns them the other way.
+        OrientBarHooks(ends, wall->path[0].ToPolyVertex(), wall->path[1].point, r, 4, 200,
+                       wall->path[0].point, wall->path[1].point, 7, bar);
+        EXPECT_EQ(bar.startBends[0].angle, -expected) << r;
+        EXPECT_EQ(bar.endBends[0].angle, -expected) << r;
+    }
+}
+
+TEST(RowEndTypes, AnLTurningLeftHooksItsOutsideRowAtTheCornerOrRunsItOn) {
+    WallHost host;
+    SettingsScope scope;
+    auto wall = Wall({{0, 0}, {3000, 0}, {3000, 3000}});
+    for (bool corner : {false, true}) {
+        ModuleWallSettings().CornerMode = corner;
+        const int outside = corner ? kRowEndRunsOn : kRowEndOuterCorner;
+        WallRowTable first(200, 2, 1, 7);
+        AssignRowEndTypes(first, kEndKindFree, kEndKindCorner, 0, *wall);
+        EXPECT_EQ(first.startType[0], kRowEndFree);
+        EXPECT_EQ(first.endType[0], outside);
+        EXPECT_EQ(first.endType[1], kRowEndInnerHook);
+        WallRowTable second(200, 2, 1, 7);
+        AssignRowEndTypes(second, kEndKindCorner, kEndKindFree, 1, *wall);
+        EXPECT_EQ(second.startType[0], outside);
+        EXPECT_EQ(second.startType[1], kRowEndInnerHook);
+        EXPECT_EQ(second.endType[1], kRowEndFree);
+    }
+    // Turning right, the last row is outside.
+    ModuleWallSettings().CornerMode = false;
+    auto right = Wall({{0, 0}, {3000, 0}, {3000, -3000}});
+    WallRowTable rows(200, 2, 1, 7);
+    AssignRowEndTypes(rows, kEndKindFree, kEndKindCorner, 0, *right);
+    EXPECT_EQ(rows.endType[1], kRowEndOuterCorner);
+    EXPECT_EQ(rows.endType[0], kRowEndInnerHook);
+}
+
+TEST(RowEndTypes, EndsInColumnsAndWallsAtTheWallsEnds) {
+    WallHost host;
+    auto wall = Wall({{0, 0}, {3000, 0}});
+    struct Case {
+        int kind;
+        int type;
+    } cases[] = {{kEndKindFrameColumn, kRowEndFrameColumn}, {kEndKindOther, kRowEndHiddenColumn},
+                 {kEndKindHidden6, kRowEndHiddenColumn},    {kEndKindHidden8, kRowEndHiddenColumn},
+                 {kEndKindWingColumn, kRowEndWingWall},     {kEndKindStraightOn, kRowEndRunsOn}};
+    for (const Case& c : cases) {
+        WallRowTable rows(200, 2, 1, 7);
+        AssignRowEndTypes(rows, c.kind, c.kind, 0, *wall);
+        EXPECT_EQ(rows.startType[0], c.type) << c.kind;
+        EXPECT_EQ(rows.startType[1], c.type) << c.kind;
+        EXPECT_EQ(rows.endType[1], c.type) << c.kind;
+    }
+    // Hook lengths: the settings' formulas with d; a cut or a row running on has none.
+    SettingsScope scope;
+    ModuleWallSettings().EndColumnHook = L"15d";
+    ModuleWallSettings().HiddenColumnHook = L"12d";
+    WallEndInfo end;
+    EXPECT_EQ(RowEndHookLength(kRowEndFrameColumn, sys::GradeDiameter(3, 12), end), 180);
+    EXPECT_EQ(RowEndHookLength(kRowEndHiddenColumn, sys::GradeDiameter(3, 12), end), 144);
+    EXPECT_EQ(RowEndHookLength(kRowEndFree, sys::GradeDiameter(3, 12), end), 120);
+    EXPECT_EQ(RowEndHookLength(kRowEndCut, sys::GradeDiameter(3, 12), end), 0);
+    EXPECT_EQ(RowEndHookLength(kRowEndBottomStep, sys::GradeDiameter(3, 12), end), 0);
+    WallRowTable rows(200, 2, 1, 7);
+    rows.startType[0] = kRowEndCut;
+    rows.endType[0] = kRowEndFrameColumn;
+    CQiang_SPGangJin bar = StraightBar({0, 0}, {1000, 0}, 12);
+    WallEndPair ends;
+    SetBarHookLengths(rows, 0, ends, bar);
+    EXPECT_TRUE(bar.startBends.empty());
+    ASSERT_EQ(bar.endBends.size(), 1u);
+    EXPECT_EQ(bar.endBends[0].length, 180);
+}
+
+TEST(RowEndTypes, AHookInAColumnFollowsTheFaceAndNeverCrossesTheColumn) {
+    WallHost host;
+    auto wall = Wall({{0, 0}, {3000, 0}});
+    WallRowTable rows(200, 2, 1, 7);
+    WallEndPair ends;
+    ends.start.kind = kEndKindFrameColumn;
+    ends.start.outline = {{-200, -200}, {200, -200}, {200, 200}, {-200, 200}};
+    BuildSegmentRows(rows, ends, 200, 2, 1, wall->path[0].ToPolyVertex(), wall->path[1].point, *wall);
+    AssignRowEndTypes(rows, ends.start.kind, ends.end.kind, 0, *wall);
+    for (int r = 0; r < 2; ++r) {
+        CQiang_SPGangJin bar = StraightBar(rows.rows[r].cutStart.point, rows.rows[r].cutEnd.point, 10);
+        SetBarHookLengths(rows, r, ends, bar);
+        ASSERT_EQ(bar.startBends.size(), 1u);
+        OrientBarHooks(ends, wall->path[0].ToPolyVertex(), wall->path[1].point, r, 2, 200,
+                       wall->path[0].point, wall->path[1].point, 1, bar);
+        // The far face runs square to the bar: a square hook, turned back where it would
+        // leave the column (row 0 lies 85 below the axis, its hook of 150 must go up).
+        EXPECT_EQ(std::abs(bar.startBends[0].angle), 90) << r;
+        EXPECT_EQ(bar.startBends[0].angle, r == 0 ? -90 : 90) << r;
+    }
+}
+
+// The hook styles that shape the bar's ends with legs across the wall.
+TEST(HookStyles, LegsAcrossTheWallByStyleAndRowHalf) {
+    WallHost host;
+    auto wall = Wall({{0, 0}, {3000, 0}}, 2);
+    const WallEndPair ends;
+    struct Case {
+        int mode, row;
+        std::vector<QiangBarBend> start, end;
+        int startJoint, endJoint;
+    } cases[] = {
+        {2, 0, {{45, 100}}, {{90, 170}, {90, 2900}, {90, 170}, {135, 100}}, 0, 0},
+        {2, 1, {}, {}, 0, 0},
+        {4, 0, {{90, 100}}, {{90, 170}, {90, 100}}, 0, 0},
+        {4, 1, {{-90, 170}, {90, 100}}, {{-90, 100}}, 0, 0},
+        {5, 0, {}, {{90, 170}}, -2, 2},
+        {5, 1, {{-90, 170}}, {}, 2, -2},
+        {6, 0, {{90, 170}}, {{90, 170}}, -2, 2},
+        {6, 1, {{-90, 170}}, {{-90, 170}}, 2, -2},
+    };
+    for (const Case& c : cases) {
+        CQiang_SPGangJin bar = StraightBar({50, -85}, {2950, -85}, 10);
+        ShapeHookStyleBar(ends, c.mode, 170, 2, c.row, kRowEndFree, kRowEndFree, *wall, bar);
+        EXPECT_EQ(bar.startBends, c.start) << c.mode << " row " << c.row;
+        EXPECT_EQ(bar.endBends, c.end) << c.mode << " row " << c.row;
+        EXPECT_EQ(bar.startJoint, c.startJoint) << c.mode << " row " << c.row;
+        EXPECT_EQ(bar.endJoint, c.endJoint) << c.mode << " row " << c.row;
+    }
+    // A cut end keeps no legs.
+    CQiang_SPGangJin cut = StraightBar({50, -85}, {2950, -85}, 10);
+    ShapeHookStyleBar(ends, 6, 170, 2, 0, kRowEndCut, kRowEndFree, *wall, cut);
+    EXPECT_TRUE(cut.startBends.empty());
+    EXPECT_EQ(cut.endBends.size(), 1u);
+    // U型: the first half's bar gives up its start to the overlap and turns across the wall.
+    CQiang_SPGangJin u = StraightBar({0, -85}, {3000, -85}, 10);
+    ShapeHookStyleBar(ends, 3, 170, 2, 0, kRowEndFree, kRowEndFree, *wall, u);
+    ASSERT_EQ(u.endBends.size(), 2u);
+    EXPECT_EQ(u.endBends[0], (QiangBarBend{90, 170}));
+    const int shift = static_cast<int>(std::lround(u.runs[0].path.front().point.x));
+    EXPECT_GT(shift, 0);
+    EXPECT_EQ(u.endBends[1].length - shift, EvalLapFormula(3, 10, 0, 0));
+}
+
+} // namespace
+} // namespace durvane

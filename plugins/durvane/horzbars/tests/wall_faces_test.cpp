@@ -1,0 +1,129 @@
+// The wall's top and bottom faces: which builder a wall takes, heights along a sloped
+// segment on both faces, the default for a point far from every reference, flat faces.
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/horzbars/wall_faces.h"
+#include "plugins/durvane/wall/cqiang_gou_jian.h"
+
+namespace durvane {
+namespace {
+
+using testing::WallHost;
+
+// A straight 6 m wall of 200 whose outline has a vertex halfway along each face.
+CQiangGouJian& SlopedWall(WallHost& host, int bottomAtEnd, int topAtEnd) {
+    auto wall = std::make_unique<CQiangGouJian>();
+    wall->thickness = 200;
+    wall->topOffset = -100;
+    wall->bottomOffset = 50;
+    wall->path.emplace_back(sys::PolyVertex(sys::Point2d(0, 0)), 0, 0);
+    wall->path.emplace_back(sys::PolyVertex(sys::Point2d(6000, 0)), topAtEnd, bottomAtEnd);
+    wall->RebuildSegments(false, false);
+    wall->segments.at(0).loops = {
+        {sys::PolyVertex(sys::Point2d(0, -100)), sys::PolyVertex(sys::Point2d(3000, -100)),
+         sys::PolyVertex(sys::Point2d(6000, -100)), sys::PolyVertex(sys::Point2d(6000, 100)),
+         sys::PolyVertex(sys::Point2d(3000, 100)), sys::PolyVertex(sys::Point2d(0, 100))}};
+    const std::uint64_t id = host.database.Put(std::move(wall), WallHost::kFloor);
+    return *static_cast<CQiangGouJian*>(host.database.GetObject(id));
+}
+
+TEST(WallFaces, VaryingHeightsNeedTwoVerticesThatDiffer) {
+    WallHost host;
+    CQiangGouJian& flat = SlopedWall(host, 0, 0);
+    EXPECT_FALSE(HasVaryingHeights(flat));
+    CQiangGouJian& bottom = SlopedWall(host, 600, 0);
+    EXPECT_TRUE(HasVaryingHeights(bottom));
+    CQiangGouJian& top = SlopedWall(host, 0, 300);
+    EXPECT_TRUE(HasVaryingHeights(top));
+    CQiangGouJian one;
+    one.path.emplace_back(sys::PolyVertex(sys::Point2d(0, 0)), 5, 7);
+    EXPECT_FALSE(HasVaryingHeights(one));
+}
+
+TEST(WallFaces, ASlopedBottomRunsAlongTheChordOnBothFaces) {
+    WallHost host;
+    CQiangGouJian& wall = SlopedWall(host, 600, 0);
+    WallBarFaceSet bars;
+    WallBottomVertices(wall, bars, 0, -1);
+    ASSERT_EQ(bars.size(), 1u);
+    ASSERT_EQ(bars[0].size(), 1u);
+    const QiangBarPath& face = bars[0][0];
+    ASSERT_EQ(face.size(), 6u);
+    const int expected[6] = {0, 300, 600, 600, 300, 0};
+    for (std::size_t k = 0; k < 6; ++k)
+        EXPECT_EQ(face[k].mark, expected[k]) << k;
+
+    WallFaceSet drawing;
+    WallBottomProfile(wall, drawing, 0, -1);
+    ASSERT_EQ(drawing.size(), 1u);
+    EXPECT_DOUBLE_EQ(drawing[0][0][1].z, 300.0);
+    EXPECT_DOUBLE_EQ(drawing[0][0][4].z, 300.0);
+
+    // The top follows the path's top offsets, not the wall's own: 3000 at both ends here.
+    WallBarFaceSet top;
+    WallTopVertices(wall, top, -1);
+    ASSERT_EQ(top.size(), 1u);
+    for (const QiangBarVertex& v : top[0][0])
+        EXPECT_EQ(v.mark, 3000);
+}
+
+TEST(WallFaces, ASlopedTopAddsTheStoreyHeight) {
+    WallHost host;
+    CQiangGouJian& wall = SlopedWall(host, 0, -600);
+    WallBarFaceSet top;
+    WallTopVertices(wall, top, 0);
+    ASSERT_EQ(top.size(), 1u);
+    EXPECT_EQ(top[0][0][0].mark, 3000);
+    EXPECT_EQ(top[0][0][1].mark, 2700);
+    EXPECT_EQ(top[0][0][2].mark, 2400);
+    WallBarFaceSet none;
+    WallTopVertices(wall, none, 1);
+    EXPECT_TRUE(none.empty());
+}
+
+TEST(WallFaces, APointWithNoReferenceWithinTenMillimetresKeepsTheDefault) {
+    const std::vector<sys::Point3d> references = {sys::Point3d(0, 0, 123.9), sys::Point3d(0, 5, 200)};
+    EXPECT_DOUBLE_EQ(ElevationFromReferences(references, sys::Point2d(9.9, 0), -7), 123.0);
+    EXPECT_DOUBLE_EQ(ElevationFromReferences(references, sys::Point2d(0, 5), -7), 123.0);
+    EXPECT_DOUBLE_EQ(ElevationFromReferences(references, sys::Point2d(0, -10), -7), -7.0);
+    EXPECT_DOUBLE_EQ(ElevationFromReferences({}, sys::Point2d(0, 0), 42), 42.0);
+}
+
+TEST(WallFaces, AUniformWallHasFlatFacesAtItsOwnOffsets) {
+    WallHost host;
+    CQiangGouJian& wall = SlopedWall(host, 0, 0);
+    WallBarFaceSet top, bottom;
+    WallTopVertices(wall, top, -1);
+    WallBottomVertices(wall, bottom, 0, 5); // beyond the last polygon: all of them
+    ASSERT_EQ(top.size(), 1u);
+    ASSERT_EQ(bottom.size(), 1u);
+    for (const QiangBarVertex& v : top[0][0])
+        EXPECT_EQ(v.mark, 2900);
+    for (const QiangBarVertex& v : bottom[0][0])
+        EXPECT_EQ(v.mark, 50);
+}
+
+TEST(WallFaces, SideFacesRunAlongEachEdgeBottomForwardTopBack) {
+    const std::vector<sys::PolyVertex> outline = {
+        sys::PolyVertex(sys::Point2d(0, 0)), sys::PolyVertex(sys::Point2d(1000, 0)),
+        sys::PolyVertex(sys::Point2d(1000, 200)), sys::PolyVertex(sys::Point2d(0, 200))};
+    WallFacePolygons bottom = {{sys::Point3d(0, 0, 0), sys::Point3d(1000, 0, 0), sys::Point3d(1000, 200, 0),
+                                sys::Point3d(0, 200, 0)}};
+    WallFacePolygons top = {{sys::Point3d(0, 0, 3000), sys::Point3d(1000, 0, 3000),
+                             sys::Point3d(1000, 200, 3000), sys::Point3d(0, 200, 3000)}};
+    WallFacePolygons sides;
+    WallSideFaces(outline, top, bottom, sides);
+    ASSERT_EQ(sides.size(), 4u);
+    ASSERT_EQ(sides[0].size(), 4u);
+    EXPECT_DOUBLE_EQ(sides[0][0].x, 0.0);
+    EXPECT_DOUBLE_EQ(sides[0][1].x, 1000.0);
+    EXPECT_DOUBLE_EQ(sides[0][2].x, 1000.0);
+    EXPECT_DOUBLE_EQ(sides[0][2].z, 3000.0);
+    EXPECT_DOUBLE_EQ(sides[0][3].x, 0.0);
+}
+
+} // namespace
+} // namespace durvane

@@ -1,0 +1,216 @@
+#include "plugins/durvane/horzbars/wall_faces.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "plugins/durvane/common/floor_info.h"
+#include "plugins/durvane/wall/cqiang_gou_jian.h"
+
+namespace durvane {
+
+namespace {
+
+int StoreyHeightOf(const CQiangGouJian& wall) {
+    int height = 0;
+    GetFloorInfo(wall.BlockId(), nullptr, &height, nullptr);
+    return height;
+}
+
+bool IsCurved(const std::vector<sys::PolyVertex>& polygon) {
+    return std::any_of(polygon.begin(), polygon.end(),
+                       [](const sys::PolyVertex& v) { return std::fabs(v.bulge) > 0.001; });
+}
+
+// The two vertex forms: the drawing drops bulges, the bar form keeps them.
+sys::Point3d MakeVertex(const sys::PolyVertex& v, double z, float, sys::Point3d*) {
+    return sys::Point3d(v.point.x, v.point.y, z);
+}
+QiangBarVertex MakeVertex(const sys::PolyVertex& v, double z, float bulge, QiangBarVertex*) {
+    QiangBarVertex out(v.point.x, v.point.y, static_cast<std::int32_t>(z));
+    out.bulge = bulge;
+    return out;
+}
+
+template <class Vertex> using FaceSetOf = std::vector<std::vector<std::vector<Vertex>>>;
+
+// The polygons the index admits: all for -1, the one of that index, none beyond the end.
+bool Admits(int index, std::size_t k) {
+    return index == -1 || (index >= 0 && static_cast<std::size_t>(index) == k);
+}
+
+template <class Vertex>
+void SlopedFaces(const CQiangGouJian& wall, FaceSetOf<Vertex>& out, int index, bool top) {
+    const int storey = top ? StoreyHeightOf(wall) : 0;
+    const auto heightOf = [&](const WallPathVertex& v) {
+        return top ? static_cast<double>(v.topOffset) + storey : static_cast<double>(v.bottomOffset);
+    };
+    // The height runs linearly along each segment's chord and stays level across the
+    // thickness. A segment without a chord lends no reference points.
+    std::vector<sys::Point3d> references;
+    for (std::size_t i = 0; i + 1 < wall.path.size(); ++i) {
+        const sys::Point2d a = wall.path[i].point;
+        const sys::Point2d b = wall.path[i + 1].point;
+        const double chord = (a - b).LengthSquared();
+        if (i >= wall.segments.size() || chord <= 0.0) continue;
+        const double ha = heightOf(wall.path[i]);
+        const double hb = heightOf(wall.path[i + 1]);
+        for (const WallLoopVertices& outline : wall.segments[i].loops)
+            for (const sys::PolyVertex& p : outline) {
+                const double z = hb + (ha - hb) * (a - b).Dot(p.point - b) / chord;
+                references.emplace_back(p.point.x, p.point.y, z);
+            }
+    }
+    const double fallback =
+        top ? static_cast<double>(wall.topOffset) + storey : static_cast<double>(wall.bottomOffset);
+    const WallLoopList polygons = wall.MergedLoops();
+    for (std::size_t k = 0; k < polygons.size(); ++k) {
+        if (!Admits(index, k)) continue;
+        std::vector<Vertex> face;
+        for (const sys::PolyVertex& v : polygons[k]) {
+            const double z = ElevationFromReferences(references, v.point, fallback);
+            face.push_back(MakeVertex(v, z, v.bulge, static_cast<Vertex*>(nullptr)));
+        }
+        out.push_back({std::move(face)});
+    }
+}
+
+template <class Vertex>
+void FlatFaces(const CQiangGouJian& wall, FaceSetOf<Vertex>& out, int index, bool top, bool beyondTakesAll) {
+    const double z = top ? static_cast<double>(StoreyHeightOf(wall)) + wall.topOffset : wall.bottomOffset;
+    const WallLoopList polygons = wall.MergedLoops();
+    if (beyondTakesAll && index >= 0 && static_cast<std::size_t>(index) >= polygons.size()) index = -1;
+    for (std::size_t k = 0; k < polygons.size(); ++k) {
+        if (!Admits(index, k)) continue;
+        const bool curved = IsCurved(polygons[k]);
+        std::vector<Vertex> face;
+        for (const sys::PolyVertex& v : polygons[k])
+            face.push_back(MakeVertex(v, z, curved ? v.bulge : 0.0f, static_cast<Vertex*>(nullptr)));
+        out.push_back({std::move(face)});
+    }
+}
+
+} // namespace
+
+double ElevationFromReferences(const std::vector<sys::Point3d>& references, const sys::Point2d& point,
+                               double fallback) {
+    for (const sys::Point3d& r : references) {
+        const double dx = r.x - point.x, dy = r.y - point.y;
+        if (dx * dx + dy * dy < 100.0) return std::trunc(r.z);
+    }
+    return fallback;
+}
+
+bool HasVaryingHeights(const CQiangGouJian& wall) {
+    for (std::size_t i = 0; i + 1 < wall.path.size(); ++i) {
+        if (wall.path[i].topOffset != wall.path[i + 1].topOffset) return true;
+        if (wall.path[i].bottomOffset != wall.path[i + 1].bottomOffset) return true;
+    }
+    return false;
+}
+
+void SlopedTopProfile(const CQiangGouJian& wall, WallFaceSet& out, int index) {
+    SlopedFaces(wall, out, index, true);
+}
+void SlopedBottomProfile(const CQiangGouJian& wall, WallFaceSet& out, int index) {
+    SlopedFaces(wall, out, index, false);
+}
+void SlopedTopProfileVertices(const CQiangGouJian& wall, WallBarFaceSet& out, int index) {
+    SlopedFaces(wall, out, index, true);
+}
+void SlopedBottomProfileVertices(const CQiangGouJian& wall, WallBarFaceSet& out, int index) {
+    SlopedFaces(wall, out, index, false);
+}
+
+void RoofTopProfile(const CQiangGouJian& wall, WallFaceSet& out, int index) {
+    FlatFaces(wall, out, index, true, false);
+}
+void FoundationBottomProfile(const CQiangGouJian& wall, WallFaceSet& out, int, int index) {
+    FlatFaces(wall, out, index, false, true);
+}
+void RoofTopProfileVertices(const CQiangGouJian& wall, WallBarFaceSet& out, int index) {
+    FlatFaces(wall, out, index, true, false);
+}
+void FoundationBottomProfileVertices(const CQiangGouJian& wall, WallBarFaceSet& out, int, int index) {
+    FlatFaces(wall, out, index, false, true);
+}
+
+void WallTopProfile(const CQiangGouJian& wall, WallFaceSet& out, int index) {
+    HasVaryingHeights(wall) ? SlopedTopProfile(wall, out, index) : RoofTopProfile(wall, out, index);
+}
+void WallBottomProfile(const CQiangGouJian& wall, WallFaceSet& out, int stamp, int index) {
+    HasVaryingHeights(wall) ? SlopedBottomProfile(wall, out, index)
+                            : FoundationBottomProfile(wall, out, stamp, index);
+}
+void WallTopVertices(const CQiangGouJian& wall, WallBarFaceSet& out, int index) {
+    HasVaryingHeights(wall) ? SlopedTopProfileVertices(wall, out, index)
+                            : RoofTopProfileVertices(wall, out, index);
+}
+void WallBottomVertices(const CQiangGouJian& wall, WallBarFaceSet& out, int stamp, int index) {
+    HasVaryingHeights(wall) ? SlopedBottomProfileVertices(wall, out, index)
+                            : FoundationBottomProfileVertices(wall, out, stamp, index);
+}
+
+namespace {
+
+double PlanDistanceSquared(const sys::Point3d& a, const sys::Point3d& b) {
+    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+}
+
+bool BelongsToEdge(const sys::Point3d& f, const sys::Point2d& a, const sys::Point2d& b) {
+    const sys::Point3d a3(a.x, a.y, 0.0), b3(b.x, b.y, 0.0);
+    if (PlanDistanceSquared(f, a3) < 100.0 || PlanDistanceSquared(f, b3) < 100.0) return true;
+    const sys::Point2d fa(f.x - a.x, f.y - a.y), fb(f.x - b.x, f.y - b.y);
+    return std::fabs(fa.Cross(fb)) < 100.0 && fa.Dot(fb) < 0.0;
+}
+
+// Two points at one plan position whose neighbours on both sides jump in height are kept in
+// the order that continues each neighbour's height.
+void UntangleVerticalSteps(std::vector<sys::Point3d>& list) {
+    for (std::size_t p = 1; p + 2 < list.size(); ++p) {
+        if (std::fabs(list[p].z - list[p + 1].z) > 10.0 &&
+            PlanDistanceSquared(list[p], list[p + 1]) < 100.0 &&
+            std::fabs(list[p - 1].z - list[p].z) > 10.0 && std::fabs(list[p + 2].z - list[p + 1].z) > 10.0)
+            std::swap(list[p].z, list[p + 1].z);
+    }
+}
+
+} // namespace
+
+void WallSideFaces(const std::vector<sys::PolyVertex>& outline, const WallFacePolygons& top,
+                   const WallFacePolygons& bottom, WallFacePolygons& out) {
+    const std::size_t m = outline.size();
+    for (std::size_t i = 0; i < m; ++i) {
+        const sys::Point2d a = outline[i].point;
+        const sys::Point2d b = outline[(i + 1) % m].point;
+        const sys::Point2d d = b - a;
+        std::vector<sys::Point3d> lower, upper;
+        for (const auto& polygon : bottom)
+            for (const sys::Point3d& f : polygon)
+                if (BelongsToEdge(f, a, b)) lower.push_back(f);
+        for (const auto& polygon : top)
+            for (const sys::Point3d& f : polygon)
+                if (BelongsToEdge(f, a, b)) upper.push_back(f);
+        const auto along = [&](const sys::Point3d& f) { return f.x * d.x + f.y * d.y; };
+        std::stable_sort(lower.begin(), lower.end(),
+                         [&](const sys::Point3d& p, const sys::Point3d& q) { return along(p) < along(q); });
+        std::stable_sort(upper.begin(), upper.end(),
+                         [&](const sys::Point3d& p, const sys::Point3d& q) { return along(p) > along(q); });
+        UntangleVerticalSteps(lower);
+        UntangleVerticalSteps(upper);
+        std::vector<sys::Point3d> face;
+        for (const std::vector<sys::Point3d>* list : {&lower, &upper})
+            for (std::size_t k = 0; k < list->size(); ++k) {
+                const sys::Point3d& f = (*list)[k];
+                if (k > 0 && !face.empty()) {
+                    const sys::Point3d& last = face.back();
+                    const double dz = f.z - last.z;
+                    if (PlanDistanceSquared(f, last) + dz * dz <= 100.0) continue;
+                }
+                face.push_back(f);
+            }
+        out.push_back(std::move(face));
+    }
+}
+
+} // namespace durvane

@@ -4,8 +4,8 @@
 // own settings (number, grades, type, lean). Other objects are reached by id through the
 // open database each time; a missing one counts as absent.
 //
-// STUB: the layout drawing export, the bar detail overlay, the column rebar editor and the cap
-// editing form come with their own work; until then those operations keep the base behaviour.
+// STUB: the layout drawing export, the column rebar editor and the cap editing form come
+// with their own work; until then those operations keep the base behaviour.
 #pragma once
 
 #include <cstdint>
@@ -91,9 +91,10 @@ public:
     // (then 0x40 the continuation-bar schedule and 0x20 the dowel schedule), else nothing.
     void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
     void DrawCad(sys::WorldDraw* draw, const void* options);
-    // STUB (the column bar detail overlay): draws nothing yet; when built it pushes and pops
-    // its own matrix and leaves the pen white.
-    void DrawBarDetailOverlay(sys::WorldDraw*) {}
+    // While "柱/柱筋详图" is shown, from the plan drawing (its matrix the placement): the bar
+    // dots with their diameters and top bends, and beside the column the rows of its bars and
+    // stirrup sets with their sketches. Pushes and pops its own matrix; leaves the pen white.
+    void DrawBarDetailOverlay(sys::WorldDraw* draw);
     void SetTextField(int, const wchar_t*, int) override {}
     void Reserved13(sys::Grip*, const wchar_t*) override {}
     void Reserved15(void*, void*, int) override {}

@@ -1,6 +1,12 @@
 // The column's bar detail overlay in plan (dots, diameters, top bends, the rows of bars and
-// stirrup sets beside the column) and the bar-row sketch in its plan and export sizes.
+// stirrup sets beside the column), the bar-row sketch in its plan and export sizes, and the
+// layout drawing that records the section, the legend and the bar table with it.
+#include <algorithm>
 #include <cstdint>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -277,6 +283,148 @@ TEST_F(ColumnBarOverlay, TheExportSketchTurnsItsHookUpWhenTheTopBendPointsAgains
     for (const auto& item : against.items)
         raised = raised || (item.kind == sys::VectorImage::kText && item.text == L"300" && item.values[1] == 122);
     EXPECT_TRUE(raised) << "the value raised by 18";
+}
+
+// The items of the target that are circles of the radius, as (x, y).
+std::vector<std::pair<float, float>> Circles(const sys::VectorImage& image, float radius) {
+    std::vector<std::pair<float, float>> out;
+    for (const auto& item : image.items)
+        if (item.kind == sys::VectorImage::kCircle && std::abs(item.values[2] - radius) < 1e-3f)
+            out.emplace_back(item.values[0], item.values[1]);
+    return out;
+}
+
+const sys::VectorImage::Item* FirstOf(const sys::VectorImage& image, int kind) {
+    for (const auto& item : image.items)
+        if (item.kind == kind) return &item;
+    return nullptr;
+}
+
+TEST_F(ColumnBarOverlay, TheLayoutDrawingIsOfferedForItsTwoCategoriesOnly) {
+    EXPECT_TRUE(column.ExportLayout(L"上接", nullptr));
+    EXPECT_TRUE(column.ExportLayout(L"插筋", nullptr));
+    EXPECT_FALSE(column.ExportLayout(L"箍筋", nullptr));
+    EXPECT_FALSE(column.ExportLayout(nullptr, nullptr));
+    sys::VectorImage target;
+    target.SetColor(0x123456);
+    EXPECT_FALSE(column.ExportLayout(L"核心箍", &target));
+    EXPECT_TRUE(target.IsEmpty());
+    EXPECT_EQ(target.color, 0x123456u) << "left untouched";
+    EXPECT_TRUE(column.ExportLayout(L"上接", &target));
+    EXPECT_FALSE(target.IsEmpty());
+}
+
+TEST_F(ColumnBarOverlay, TheSectionNumbersTheBarsOfTheKindAndCirclesTheDotsNoBarMarks) {
+    column.placement = sys::Matrix44();
+    DianJin_Base marked, near, apart;
+    marked.SetPosition({50, 50});
+    near.SetPosition({552, 51}); // sqrt(5) from a bar point
+    apart.SetPosition({554, 550}); // 4 away
+    column.sectionBarDots = {marked, near, apart};
+    sys::VectorImage own;
+    column.LayoutSectionImage(0, own);
+    EXPECT_EQ(Circles(own, 25).size(), 3u) << "the three positions of bar 1";
+    const auto dots = Circles(own, 16);
+    ASSERT_EQ(dots.size(), 1u);
+    EXPECT_EQ(dots[0], (std::pair<float, float>(554, 550)));
+    sys::VectorImage dowels;
+    column.LayoutSectionImage(1, dowels);
+    EXPECT_EQ(Circles(dowels, 25).size(), 1u) << "the dowel kind shows the dowel";
+    EXPECT_EQ(Circles(dowels, 16).size(), 2u);
+
+    // From the tenth bar on, the number is written narrower.
+    std::vector<std::unique_ptr<CZhuJin_GangJin>> more;
+    for (std::uint64_t id = 0x510; id < 0x519; ++id) {
+        more.push_back(std::make_unique<CZhuJin_GangJin>());
+        CZhuJin_GangJin& b = *more.back();
+        b.SetOwnerId(kColumn);
+        b.barSet = bar.barSet;
+        b.runs = {bar.runs.front()};
+        project.document.database.Store(id, &b);
+        column.barRebarIds.push_back(id);
+    }
+    sys::VectorImage many;
+    column.LayoutSectionImage(0, many);
+    std::vector<float> factors;
+    for (const auto& item : many.items)
+        if (item.kind == sys::VectorImage::kText && (item.text == L"9" || item.text == L"10"))
+            factors.push_back(item.widthFactor);
+    EXPECT_EQ(factors, (std::vector<float>{1.0f, 0.5f}));
+}
+
+TEST_F(ColumnBarOverlay, TheSectionIsDrawnInPlanOrUprightAndAMirrorTurnsItsArcs) {
+    const sys::PolyVertex v[] = {{{0, 0}, 1}, {{600, 0}, 0}, {{600, 600}, 0}, {{0, 600}, 0}};
+    column.sectionOutlines = {BianKuang_Base(v, 4)};
+    const auto arcStart = [&]() {
+        sys::VectorImage image;
+        column.LayoutSectionImage(0, image);
+        const sys::VectorImage::Item* arc = FirstOf(image, sys::VectorImage::kArc);
+        return arc != nullptr ? arc->values[3] : -99.0f;
+    };
+    const auto firstBar = [&]() {
+        sys::VectorImage image;
+        column.LayoutSectionImage(0, image);
+        const auto c = Circles(image, 25);
+        return c.empty() ? std::pair<float, float>(-1, -1) : c.front();
+    };
+    column.placement = sys::Matrix44::Rotation({0, 0, 1}, std::numbers::pi / 2);
+    EXPECT_NEAR(firstBar().first, -50, 1e-3) << "turned into plan";
+    EXPECT_NEAR(firstBar().second, 50, 1e-3);
+    EXPECT_NEAR(arcStart(), -std::numbers::pi_v<float> / 2, 1e-5) << "the start, left of the centre, turned below it";
+    CurrentColumnSettings().layoutUpright = true;
+    EXPECT_NEAR(firstBar().first, 50, 1e-3) << "upright: section coordinates";
+    EXPECT_NEAR(arcStart(), std::numbers::pi_v<float>, 1e-5);
+    CurrentColumnSettings().layoutUpright = false;
+    sys::Matrix44 mirror;
+    mirror.m[1][1] = -1;
+    column.placement = mirror;
+    // The arc below the chord (0,0)-(600,0) lies above it in the mirror: recorded from (600, 0).
+    EXPECT_NEAR(arcStart(), 0, 1e-5);
+}
+
+TEST_F(ColumnBarOverlay, ATallSectionStandsLeftOfItsTablesAndAWideOneAboveThem) {
+    column.placement = sys::Matrix44();
+    {
+        SCOPED_TRACE("square: the section already fits and keeps the scale 0.4");
+        sys::VectorImage target;
+        ASSERT_TRUE(column.ExportLayout(L"上接", &target));
+        const sys::VectorImage::Item* outline = FirstOf(target, sys::VectorImage::kPolyline);
+        ASSERT_NE(outline, nullptr);
+        const auto [lo, hi] = std::minmax_element(outline->points.begin(), outline->points.end());
+        EXPECT_FLOAT_EQ(*hi - *lo, 240);
+    }
+    {
+        SCOPED_TRACE("tall and narrow: section on the left, scaled to the height");
+        const sys::PolyVertex v[] = {{0, 0}, {600, 0}, {600, 6000}, {0, 6000}};
+        column.sectionOutlines = {BianKuang_Base(v, 4)};
+        sys::VectorImage target;
+        ASSERT_TRUE(column.ExportLayout(L"上接", &target));
+        const sys::VectorImage::Item* outline = FirstOf(target, sys::VectorImage::kPolyline);
+        ASSERT_NE(outline, nullptr);
+        float maxX = 0, maxY = 0;
+        for (std::size_t i = 0; i + 1 < outline->points.size(); i += 2) {
+            maxX = std::max(maxX, outline->points[i]);
+            maxY = std::max(maxY, outline->points[i + 1]);
+        }
+        EXPECT_NEAR(maxX, 40, 1e-3) << "2400 high fitted to 400";
+        EXPECT_NEAR(maxY, 400, 1e-3);
+        const auto table = Circles(target, 15 * 0.7f);
+        ASSERT_EQ(table.size(), 1u);
+        EXPECT_NEAR(table[0].first - 15 * 0.7f, 40 + 20, 1e-3) << "the table 20 right of the section";
+    }
+    {
+        SCOPED_TRACE("wide and flat: section above, the tables below 0");
+        const sys::PolyVertex v[] = {{0, 0}, {6000, 0}, {6000, 600}, {0, 600}};
+        column.sectionOutlines = {BianKuang_Base(v, 4)};
+        sys::VectorImage target;
+        ASSERT_TRUE(column.ExportLayout(L"上接", &target));
+        const sys::VectorImage::Item* outline = FirstOf(target, sys::VectorImage::kPolyline);
+        ASSERT_NE(outline, nullptr);
+        for (std::size_t i = 1; i < outline->points.size(); i += 2) EXPECT_GE(outline->points[i], 0);
+        const auto table = Circles(target, 15 * 0.7f);
+        ASSERT_EQ(table.size(), 1u);
+        EXPECT_LT(table[0].second, 0);
+    }
 }
 
 } // namespace

@@ -1,0 +1,168 @@
+// The cap component a column holds: its record inside the column's, its levels and depth by
+// kind, its key answers, the clearing and listing of its bars, and a moved cut outline.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "plugins/pellimor/column/czhu_jin_gang_jin.h"
+#include "plugins/pellimor/common/tests/in_place_transaction.h"
+#include "plugins/pellimor/common/tests/project_doubles.h"
+#include "tolvek/sys/rebar/handled_table_only_add.h"
+#include "tolvek/sys/stream/file_stream.h"
+
+namespace pellimor {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Saved(const CZhuGouJian& column) {
+    sys::FileStream s;
+    column.Write(&s);
+    return Bytes(s.Data(), s.Data() + s.Size());
+}
+
+void Load(const Bytes& bytes, CZhuGouJian& column) {
+    sys::FileStream s;
+    s.sys::MemoryStream::Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    s.Seek(0);
+    column.Read(&s);
+}
+
+class IdList final : public sys::HandledTableOnlyAdd {
+public:
+    std::vector<std::uint64_t> ids;
+    void AddRebar(sys::ZrRebarBase*) override {}
+    void AddRebarId(std::uint64_t id) override { ids.push_back(id); }
+};
+
+class CapComponent : public ::testing::Test {
+protected:
+    CapComponent() : project(L"/tmp") {
+        auto& database = project.document.database;
+        floor.storeyHeight = 3000;
+        floor.bottomElevation = 6000;
+        database.Store(kFloor, &floor);
+        database.buildings[0]->floors = {kFloor};
+        database.currentFloor = kFloor;
+        const sys::PolyVertex v[] = {{0, 0}, {600, 0}, {600, 600}, {0, 600}};
+        column.sectionOutlines = {BianKuang_Base(v, 4)};
+        column.section.name = L"KZ1";
+        column.SetBlockHandle(kFloor);
+        database.Store(kColumn, &column);
+        floor.entities.push_back(kColumn);
+    }
+
+    void GiveCap(int kind) {
+        ZhuMao_Data data;
+        data.kind = static_cast<std::uint8_t>(kind);
+        column.cap = CZhuMao_ZuJian(data, &column);
+    }
+
+    static constexpr std::uint64_t kFloor = 0x201, kColumn = 0x401;
+    testing::OpenProject project;
+    testing::ProjectFloor floor;
+    CZhuGouJian column;
+};
+
+TEST_F(CapComponent, AColumnWithoutACapWritesThePresenceByte0AndACappedOneRoundTrips) {
+    const Bytes plain = Saved(column);
+    GiveCap(SlopeAndPanel);
+    column.cap.data.slabThickness = 180;
+    column.cap.rebarIds = {0x901, 0x902};
+    column.cap.cutOutline = {{{0, 0}, 0}, {{900, 0}, 0.25}, {{900, 900}, 0}};
+    const Bytes capped = Saved(column);
+    ASSERT_GT(capped.size(), plain.size());
+    CZhuGouJian read;
+    Load(capped, read);
+    EXPECT_EQ(read.cap.Owner(), &read) << "the reader owns the cap it read";
+    EXPECT_TRUE(read.cap.Equals(column.cap));
+    EXPECT_EQ(read.cap.data.slabThickness, 180);
+    EXPECT_EQ(read.cap.rebarIds, column.cap.rebarIds);
+    EXPECT_EQ(read.cap.cutOutline.size(), 3u);
+    Load(plain, read);
+    EXPECT_EQ(read.cap.Owner(), nullptr) << "presence byte 0";
+    EXPECT_FALSE(read.HasCap());
+
+    // The cap record sits right after the presence byte 1: find it by its version and the
+    // parameter version that follows.
+    std::size_t at = 0;
+    for (std::size_t i = 0; i + 2 < capped.size(); ++i)
+        if (capped[i] == 1 && capped[i + 1] == 3 && capped[i + 2] == 3) {
+            at = i + 1;
+            break;
+        }
+    ASSERT_NE(at, 0u);
+    Bytes newer = capped;
+    newer[at] = 4;
+    EXPECT_THROW(Load(newer, read), const char*);
+    Bytes newerData = capped;
+    newerData[at + 1] = 4;
+    EXPECT_THROW(Load(newerData, read), const char*);
+}
+
+TEST_F(CapComponent, LevelsAndDepthByKind) {
+    const struct {
+        int kind;
+        std::int32_t height;
+    } cases[] = {{SingleSlope, 500}, {VariableSlope, 800}, {DropPanel, 300}, {SlopeAndPanel, 800}, {Cage, 300}, {7, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        GiveCap(c.kind);
+        EXPECT_EQ(column.cap.CapHeight(), c.height);
+    }
+    GiveCap(VariableSlope);
+    column.section.topOffset = -200;
+    const CZhuMao_ZuJian& cap = column.cap;
+    EXPECT_EQ(cap.ColumnTopLevel(), 2800);
+    EXPECT_EQ(cap.TopLevel(), 2700) << "the slab's underside";
+    EXPECT_EQ(cap.ColumnTopElevation(), 8800);
+    EXPECT_EQ(cap.BottomElevation(), 8800 - 900) << "the slab and the cap's 800 below the column top";
+    std::int32_t levels[2] = {};
+    ASSERT_TRUE(cap.GetProperty(1, levels));
+    EXPECT_EQ(levels[0], 8800);
+    EXPECT_EQ(levels[1], 7900);
+    EXPECT_EQ(cap.FloorId(), kFloor);
+    EXPECT_EQ(cap.ColumnId(), kColumn);
+
+    CZhuMao_ZuJian detached;
+    EXPECT_FALSE(detached.GetProperty(1, levels));
+    EXPECT_EQ(detached.ColumnTopElevation(), 0);
+    EXPECT_EQ(detached.FloorId(), 0u);
+}
+
+TEST_F(CapComponent, ACloneOwnsItsOwnCapAndClearingErasesTheCapsBars) {
+    GiveCap(DropPanel);
+    CZhuJin_GangJin bar;
+    project.document.database.Store(0x901, &bar);
+    column.cap.rebarIds = {0x901, 0x9FF};
+    std::unique_ptr<sys::HandledObject> clone(column.Clone(nullptr));
+    auto& copy = static_cast<CZhuGouJian&>(*clone);
+    EXPECT_EQ(copy.cap.Owner(), &copy);
+    EXPECT_TRUE(copy.IsEqual(&column));
+
+    IdList list;
+    EXPECT_EQ(column.cap.CollectRebar(&list), 1) << "an id the database does not return is passed over";
+    EXPECT_EQ(list.ids, (std::vector<std::uint64_t>{0x901}));
+
+    testing::InPlaceTransaction transaction(project.document.database);
+    column.DetachCap(&transaction);
+    EXPECT_TRUE(bar.IsErased());
+    EXPECT_FALSE(column.HasCap());
+    EXPECT_TRUE(column.cap.rebarIds.empty());
+    EXPECT_EQ(column.cap.data.kind, DropPanel) << "the parameters stay until a new cap is given";
+}
+
+TEST_F(CapComponent, AMovedCutOutlineLosesItsArcs) {
+    GiveCap(SingleSlope);
+    column.cap.cutOutline = {{{0, 0}, 0.5}, {{100, 0}, 0}};
+    column.cap.TransformOutline(sys::Matrix44::Translation(10, 20, 0));
+    EXPECT_EQ(column.cap.cutOutline[0].point, sys::Point2d(10, 20));
+    EXPECT_EQ(column.cap.cutOutline[0].bulge, 0);
+    EXPECT_EQ(column.cap.cutOutline[1].point, sys::Point2d(110, 20));
+}
+
+} // namespace
+} // namespace pellimor

@@ -138,7 +138,7 @@ bool CZhuMao_ZuJian::GetProperty(int key, void* out) const {
         return true;
     }
     case 2:
-        return false; // STUB (the cap geometry): the plan box of the cap's outline
+        return PlanBox(static_cast<sys::Bound2d*>(out));
     default:
         return owner_->GetProperty(key, out);
     }

@@ -6,9 +6,8 @@
 // Record (version 3): u8 3 | ZhuMao_Data record | u16 n, n u64 bar ids | u16 k, k {f64 x,
 // f64 y, f32 bulge} cut-outline vertices. Version 2 and older end after the ids.
 //
-// STUB (the column caps' geometry, drawing and editor): the standard and cut outlines, the
-// plan box (key 2), the solid and the drawing come with the cap geometry; until then the cap
-// draws nothing and answers key 2 with false.
+// STUB (the column caps' solid, drawing and editor): the solid, its sections and the drawing
+// come with the cap geometry; until then the cap draws nothing.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +17,7 @@
 #include "tolvek/sys/geometry/poly_vertex.h"
 
 namespace sys {
+class Bound2d;
 class HandledTableOnlyAdd;
 class Matrix44;
 class ReadStream;
@@ -74,9 +74,16 @@ public:
     // The bottom of the cap as a level on the column's floor.
     std::int32_t BottomLevel() const { return TopLevel() - CapHeight(); }
 
-    // Key 1 {column top elevation, cap bottom elevation}; other keys (but 2, see above) go
-    // to the column. False without an owner.
+    // Key 1 {column top elevation, cap bottom elevation}, 2 the plan box (sys::Bound2d) of
+    // the outer outline; other keys go to the column. False without an owner.
     bool GetProperty(int key, void* out) const;
+    // The column's first outline in plan and, unless the cap is cut (or the standard ones
+    // are asked for), the kind's standard outer and (kinds 1 and 3) middle outlines offset
+    // from it; a cut cap gives its cut outline as the outer one. Nothing without an owner.
+    void GetOutlines(std::vector<sys::PolyVertex>* outer, std::vector<sys::PolyVertex>* middle,
+                     std::vector<sys::PolyVertex>* columnOutline, bool forceStandard) const;
+    // The box of the outer outline, its arcs included; false without one.
+    bool PlanBox(sys::Bound2d* box) const;
     // The cut outline moved by the matrix; its arcs become straight edges.
     void TransformOutline(const sys::Matrix44& matrix);
     // STUB (the cap geometry): draws nothing yet.

@@ -10,6 +10,7 @@
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
+#include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/file_stream.h"
 
@@ -162,6 +163,48 @@ TEST_F(CapComponent, AMovedCutOutlineLosesItsArcs) {
     EXPECT_EQ(column.cap.cutOutline[0].point, sys::Point2d(10, 20));
     EXPECT_EQ(column.cap.cutOutline[0].bulge, 0);
     EXPECT_EQ(column.cap.cutOutline[1].point, sys::Point2d(110, 20));
+}
+
+sys::Bound2d BoxOf(const std::vector<sys::PolyVertex>& outline) {
+    sys::Bound2d box;
+    for (const sys::PolyVertex& v : outline) box.Extend(v.point);
+    return box;
+}
+
+TEST_F(CapComponent, TheStandardOutlinesStandOffTheColumnFacesByKind) {
+    column.placement = sys::Matrix44::Translation(1000, 2000, 0);
+    GiveCap(SingleSlope);
+    std::vector<sys::PolyVertex> outer, middle, own;
+    column.cap.GetOutlines(&outer, &middle, &own, false);
+    ASSERT_EQ(outer.size(), 4u);
+    EXPECT_TRUE(middle.empty());
+    EXPECT_EQ(own.size(), 4u);
+    const sys::Bound2d box = BoxOf(outer);
+    EXPECT_NEAR(box.min.x, 500, 1e-9);
+    EXPECT_NEAR(box.min.y, 1500, 1e-9);
+    EXPECT_NEAR(box.max.x - box.min.x, 1600, 1e-9) << "500 beyond each face of the 600 column";
+    EXPECT_NEAR(box.max.y - box.min.y, 1600, 1e-9);
+    sys::Bound2d answered;
+    ASSERT_TRUE(column.cap.GetProperty(2, &answered));
+    EXPECT_NEAR(answered.max.x, 2100, 1e-9);
+
+    GiveCap(VariableSlope);
+    outer.clear();
+    column.cap.GetOutlines(&outer, &middle, nullptr, false);
+    EXPECT_NEAR(BoxOf(middle).max.x, 1600 + 500, 1e-9) << "the lower skirt's 500";
+    EXPECT_NEAR(BoxOf(outer).max.x, 1600 + 900, 1e-9) << "and the upper one's 400 more";
+    GiveCap(DropPanel);
+    column.cap.GetOutlines(&outer, nullptr, nullptr, false);
+    EXPECT_NEAR(BoxOf(outer).min.x, 1000 - 400, 1e-9);
+
+    column.cap.cutOutline = {{100, 100}, {300, 100}, {300, 300}};
+    column.cap.GetOutlines(&outer, nullptr, nullptr, false);
+    EXPECT_EQ(outer.size(), 3u) << "a cut cap gives its cut outline";
+    column.cap.GetOutlines(&outer, nullptr, nullptr, true);
+    EXPECT_EQ(outer.size(), 4u) << "unless the standard one is asked for";
+
+    CZhuMao_ZuJian detached;
+    EXPECT_FALSE(detached.GetProperty(2, &answered));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "plugins/pellimor/caps/zhu_mao_data.h"
@@ -84,6 +85,13 @@ public:
                      std::vector<sys::PolyVertex>* columnOutline, bool forceStandard) const;
     // The box of the outer outline, its arcs included; false without one.
     bool PlanBox(sys::Bound2d* box) const;
+    // The thickness (key 5) of the first slab ("Gravik") on the floor whose top is the column
+    // top and whose box meets the cap's; out is left alone when none is.
+    void FindSlabThickness(std::int32_t* out) const;
+    // The beam spans ("ZrdFoucs") whose boxes meet the cap's and that reach into it from
+    // above: their plan outlines and, alongside, their {top, bottom} levels on the floor.
+    void FindBeams(std::vector<std::vector<sys::PolyVertex>>& polygons,
+                   std::vector<std::pair<std::int32_t, std::int32_t>>& levels) const;
     // The cut outline moved by the matrix; its arcs become straight edges.
     void TransformOutline(const sys::Matrix44& matrix);
     // STUB (the cap geometry): draws nothing yet.

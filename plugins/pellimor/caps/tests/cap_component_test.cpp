@@ -2,12 +2,14 @@
 // kind, its key answers, the clearing and listing of its bars, and a moved cut outline.
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
+#include "plugins/pellimor/columncalc/tests/stub_member.h"
 #include "plugins/pellimor/common/tests/in_place_transaction.h"
 #include "plugins/pellimor/common/tests/project_doubles.h"
 #include "tolvek/sys/geometry/bound2d.h"
@@ -205,6 +207,43 @@ TEST_F(CapComponent, TheStandardOutlinesStandOffTheColumnFacesByKind) {
 
     CZhuMao_ZuJian detached;
     EXPECT_FALSE(detached.GetProperty(2, &answered));
+}
+
+TEST_F(CapComponent, TheSlabOverTheColumnTopGivesItsThicknessAndOnlyBeamsReachingTheCapAreListed) {
+    GiveCap(SingleSlope); // the outer outline from -500 to 1100
+    auto& database = project.document.database;
+    testing::StubMember lower("Gravik"), over("Gravik"), beam("ZrdFoucs");
+    lower.topBottom = {{8900, 8800}}; // not at the column top (6000 + 3000)
+    lower.box = sys::Bound2d({0, 0}, {100, 100});
+    lower.thickness = 150;
+    over.topBottom = {{9000, 8800}};
+    over.box = sys::Bound2d({1100, 0}, {2000, 100}); // touching counts
+    over.thickness = 200;
+    database.Store(0x701, &lower);
+    database.Store(0x702, &over);
+    floor.entities.push_back(0x701);
+    std::int32_t thickness = 100;
+    column.cap.FindSlabThickness(&thickness);
+    EXPECT_EQ(thickness, 100) << "no slab of the column's top elevation: unchanged";
+    floor.entities.push_back(0x702);
+    column.cap.FindSlabThickness(&thickness);
+    EXPECT_EQ(thickness, 200);
+
+    const sys::Bound2d near({500, 0}, {700, 600});
+    const sys::PolyVertex piece[] = {{500, 0}, {700, 0}, {700, 600}};
+    beam.spans = {{near, 500, 8900, {piece[0], piece[1], piece[2]}}, // top 100 below: passes under
+                  {near, 500, 8901},                                 // 99 below: listed
+                  {near, 500, 9500},                                 // bottom 9000: wholly above
+                  {sys::Bound2d({5000, 0}, {6000, 600}), 500, 9000}}; // elsewhere
+    database.Store(0x703, &beam);
+    floor.entities.push_back(0x703);
+    std::vector<std::vector<sys::PolyVertex>> polygons;
+    std::vector<std::pair<std::int32_t, std::int32_t>> levels;
+    column.cap.FindBeams(polygons, levels);
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_EQ(levels[0], (std::pair<std::int32_t, std::int32_t>(2901, 2401))) << "on the floor's levels";
+    ASSERT_EQ(polygons.size(), 1u);
+    EXPECT_TRUE(polygons[0].empty()) << "the listed span gave no outline";
 }
 
 } // namespace

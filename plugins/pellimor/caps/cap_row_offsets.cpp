@@ -7,8 +7,8 @@
 
 namespace pellimor {
 
-int CapRowBarOffsets(int spacing, const std::vector<std::int32_t>& spreads, std::vector<std::vector<double>>& lists,
-                     int roundingDigit) {
+int CapRowBarOffsets(int spacing, const std::vector<std::int32_t>& spreads,
+                     std::vector<std::vector<double>>& lists, int roundingDigit) {
     int total = 0;
     for (const std::int32_t spread : spreads) {
         std::vector<double>& list = lists.emplace_back();
@@ -29,7 +29,8 @@ int CapRowBarOffsets(int spacing, const std::vector<std::int32_t>& spreads, std:
     return total;
 }
 
-int CapRowBarOffsets(int spacing, const std::vector<std::int32_t>& spreads, std::vector<std::vector<double>>& lists) {
+int CapRowBarOffsets(int spacing, const std::vector<std::int32_t>& spreads,
+                     std::vector<std::vector<double>>& lists) {
     return CapRowBarOffsets(spacing, spreads, lists, GetCountRoundingThreshold());
 }
 

@@ -10,9 +10,10 @@ namespace pellimor {
 
 // One list per spread, appended to lists; the number of offsets appended. A spacing that is
 // not positive gives no bars (it would never reach the spread).
-int CapRowBarOffsets(int spacing, const std::vector<std::int32_t>& spreads, std::vector<std::vector<double>>& lists,
-                     int roundingDigit);
+int CapRowBarOffsets(int spacing, const std::vector<std::int32_t>& spreads,
+                     std::vector<std::vector<double>>& lists, int roundingDigit);
 // The same with the project's count-rounding digit.
-int CapRowBarOffsets(int spacing, const std::vector<std::int32_t>& spreads, std::vector<std::vector<double>>& lists);
+int CapRowBarOffsets(int spacing, const std::vector<std::int32_t>& spreads,
+                     std::vector<std::vector<double>>& lists);
 
 } // namespace pellimor

@@ -32,8 +32,8 @@ struct RebarCountOrSpacingSpec {
     // glyph; an empty text where the notation writes nothing. The length.
     int Format(wchar_t* buffer, bool letters) const;
     bool operator==(const RebarCountOrSpacingSpec& o) const {
-        return gradeDiameter.grade == o.gradeDiameter.grade && gradeDiameter.diameter == o.gradeDiameter.diameter &&
-               value == o.value;
+        return gradeDiameter.grade == o.gradeDiameter.grade &&
+               gradeDiameter.diameter == o.gradeDiameter.diameter && value == o.value;
     }
 };
 

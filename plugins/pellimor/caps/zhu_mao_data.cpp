@@ -45,8 +45,8 @@ bool ZhuMao_Data::Equals(const ZhuMao_Data& o) const {
            panelHoops.count == o.panelHoops.count && panelHoops.gradeByte == o.panelHoops.gradeByte &&
            panelHoops.diameterByte == o.panelHoops.diameterByte && radialBars == o.radialBars &&
            slopeHoops == o.slopeHoops && panelHeight == o.panelHeight && panelWidth == o.panelWidth &&
-           slopeHeight == o.slopeHeight && slopeWidth == o.slopeWidth && radialAnchorage == o.radialAnchorage &&
-           kind == o.kind && slabThickness == o.slabThickness;
+           slopeHeight == o.slopeHeight && slopeWidth == o.slopeWidth &&
+           radialAnchorage == o.radialAnchorage && kind == o.kind && slabThickness == o.slabThickness;
 }
 
 void ZhuMao_Data::Write(sys::WriteStream* stream) const {

@@ -83,7 +83,8 @@ BarRowSketch Build(const CZhuJin_GangJin& bar, const Sizes& s, sys::Point2d p1, 
         if (!s.plan && first != nullptr && Against(*first, *first)) sign = -1;
         endText(bar.barSet.topHook, sign);
         line.push_back({p2.x, p1.y - sign * hook});
-    } else if (upper != nullptr && upper->JointType() == 0 && TopMarkKindOf(upper->barSet.topHook) == kMarkBend) {
+    } else if (upper != nullptr && upper->JointType() == 0 &&
+               TopMarkKindOf(upper->barSet.topHook) == kMarkBend) {
         double sign = 1;
         if (upperRun >= 0 && static_cast<std::size_t>(upperRun) < upper->runs.size() &&
             Against(upper->runs[static_cast<std::size_t>(upperRun)], *first))
@@ -153,19 +154,21 @@ BarRowSketch ExportBarRowSketch(const CZhuJin_GangJin& bar, int x0, double y, in
 void DrawBarRowSketch(const BarRowSketch& sketch, sys::WorldDraw* draw) {
     if (draw == nullptr) return;
     for (const BarRowSketch::Text& t : sketch.texts)
-        draw->DrawText({t.x, t.y, 0}, t.text.c_str(), static_cast<float>(t.height), 0, t.alignment, kWidthFactor);
+        draw->DrawText({t.x, t.y, 0}, t.text.c_str(), static_cast<float>(t.height), 0, t.alignment,
+                       kWidthFactor);
     for (const BarRowSketch::Stroke& stroke : sketch.strokes) {
         if (stroke.tick && stroke.points.size() == 2)
             draw->DrawLine2d(stroke.points[0], stroke.points[1]);
         else
-            draw->DrawPolyline(stroke.points.data(), static_cast<int>(stroke.points.size()), stroke.width, false);
+            draw->DrawPolyline(stroke.points.data(), static_cast<int>(stroke.points.size()), stroke.width,
+                               false);
     }
 }
 
 void RecordBarRowSketch(const BarRowSketch& sketch, sys::VectorImage& image) {
     for (const BarRowSketch::Text& t : sketch.texts)
-        image.AddText(static_cast<float>(t.x), static_cast<float>(t.y), t.text.c_str(), static_cast<float>(t.height), 0,
-                      t.alignment, kWidthFactor);
+        image.AddText(static_cast<float>(t.x), static_cast<float>(t.y), t.text.c_str(),
+                      static_cast<float>(t.height), 0, t.alignment, kWidthFactor);
     std::vector<float> xy;
     for (const BarRowSketch::Stroke& stroke : sketch.strokes) {
         image.SetLineWidth(static_cast<float>(stroke.width));

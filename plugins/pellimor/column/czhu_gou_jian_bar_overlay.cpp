@@ -36,7 +36,8 @@ template <class T> std::vector<const T*> OpenAll(const std::vector<std::uint64_t
     std::vector<const T*> out;
     for (std::uint64_t id : ids) {
         const sys::HandledObject* object = Stored(id);
-        if (object != nullptr && object->IsKindOf(&T::ClassDesc)) out.push_back(static_cast<const T*>(object));
+        if (object != nullptr && object->IsKindOf(&T::ClassDesc))
+            out.push_back(static_cast<const T*>(object));
     }
     return out;
 }
@@ -56,7 +57,8 @@ void RowText(sys::WorldDraw* draw, double x, int y, const std::wstring& text) {
 
 std::wstring StirrupRow(const CGuJin_GangJin& set) {
     std::size_t positions = 0;
-    for (const auto& group : set.heights) positions += group.size();
+    for (const auto& group : set.heights)
+        positions += group.size();
     std::wstring legs;
     set.FormatLegs(legs);
     return std::to_wstring(positions) + BarSymbolText(set.gradeDiameter) + L":" + legs;
@@ -86,7 +88,8 @@ void CZhuGouJian::DrawBarDetailOverlay(sys::WorldDraw* draw) {
             ConnectionFloorItem* piles = FindSchematicForBar(bar->barSet.gradeDiameter).ItemOf(BlockId());
             if (piles == nullptr) continue;
             const int diameter = bar->barSet.gradeDiameter.DiameterInt();
-            const std::int32_t bend = TopMarkKindOf(bar->barSet.topHook) == kMarkBend ? bar->barSet.topHook : 0;
+            const std::int32_t bend =
+                TopMarkKindOf(bar->barSet.topHook) == kMarkBend ? bar->barSet.topHook : 0;
             for (const ZhuJinRun& run : bar->runs) {
                 const sys::Point2d p = placement.TransformPoint2d(run.position);
                 if (run.bottom - section.bottomOffset >= piles->highHeight)
@@ -97,7 +100,8 @@ void CZhuGouJian::DrawBarDetailOverlay(sys::WorldDraw* draw) {
                 DiameterText(draw, p, diameter);
                 if (bend == 0) continue;
                 const double s = run.topBendPositive ? 1 : -1;
-                const sys::Point2d u = placement.TransformVector2d({run.bendDirection.x * s, run.bendDirection.y * s});
+                const sys::Point2d u =
+                    placement.TransformVector2d({run.bendDirection.x * s, run.bendDirection.y * s});
                 draw->SetColor(255, 0, 0);
                 const sys::Point2d line[] = {{p.x + u.x * kDotRadius, p.y + u.y * kDotRadius},
                                              {p.x + u.x * bend, p.y + u.y * bend}};

@@ -53,7 +53,8 @@ std::vector<const CZhuJin_GangJin*> BarsOfKind(const CZhuGouJian& column, int ki
         const sys::HandledObject* object = Stored(id);
         if (object == nullptr || !object->IsKindOf(&CZhuJin_GangJin::ClassDesc)) continue;
         const auto* bar = static_cast<const CZhuJin_GangJin*>(object);
-        if (kind == 0 ? (!bar->barSet.isDowel && bar->JointType() != 0) : bar->barSet.isDowel) out.push_back(bar);
+        if (kind == 0 ? (!bar->barSet.isDowel && bar->JointType() != 0) : bar->barSet.isDowel)
+            out.push_back(bar);
     }
     return out;
 }
@@ -105,21 +106,23 @@ bool CZhuGouJian::ExportLayout(const wchar_t* name, void* context) {
     LayoutSectionImage(kind, s);
     LayoutStirrupLegend(kind, l);
     LayoutBarTable(kind, t);
-    const int sh = static_cast<int>(s.Height() * kSectionScale), sw = static_cast<int>(s.Width() * kSectionScale);
+    const int sh = static_cast<int>(s.Height() * kSectionScale),
+              sw = static_cast<int>(s.Width() * kSectionScale);
     const int lh = static_cast<int>(l.Height() * kPieceScale), lw = static_cast<int>(l.Width() * kPieceScale);
     const int th = static_cast<int>(t.Height() * kPieceScale), tw = static_cast<int>(t.Width() * kPieceScale);
     const auto fit = [](float a, float b) { return std::max({a, b, 1.0f}); };
 
     // The section on the left, the legend above the table on the right.
     float f = fit(static_cast<float>(sh) / kAreaHeight, static_cast<float>(sw + lw + 20) / kAreaWidth);
-    int shf = static_cast<int>(static_cast<float>(sh) / f), swf = static_cast<int>(static_cast<float>(sw) / f);
+    int shf = static_cast<int>(static_cast<float>(sh) / f),
+        swf = static_cast<int>(static_cast<float>(sw) / f);
     const int right = lh + th + 50;
     if (static_cast<float>(shf) > 0.8f * static_cast<float>(right)) {
         const int m = std::max(shf, right);
         const float a = static_cast<float>(m - shf) * 0.5f, c = static_cast<float>(m - right) * 0.5f;
         target.AppendImage(s, 0, a, kSectionScale / f);
-        target.AppendImage(l, static_cast<float>(swf + 20), static_cast<float>(m) - c - static_cast<float>(lh),
-                           kPieceScale);
+        target.AppendImage(l, static_cast<float>(swf + 20),
+                           static_cast<float>(m) - c - static_cast<float>(lh), kPieceScale);
         target.AppendImage(t, static_cast<float>(swf + 20), c, kPieceScale);
         return true;
     }
@@ -176,14 +179,15 @@ void CZhuGouJian::LayoutSectionImage(int kind, sys::VectorImage& image) const {
         for (const ZhuJinRun& run : bar->runs) {
             const sys::Point2d p = orient(run.position);
             image.AddCircle(static_cast<float>(p.x), static_cast<float>(p.y), 25);
-            image.AddText(static_cast<float>(p.x), static_cast<float>(p.y), number.c_str(), 40, 0, kCentreMiddle,
-                          k < 10 ? 1.0f : 0.5f);
+            image.AddText(static_cast<float>(p.x), static_cast<float>(p.y), number.c_str(), 40, 0,
+                          kCentreMiddle, k < 10 ? 1.0f : 0.5f);
             drawn.push_back(p);
         }
     }
     for (const DianJin_Base& dot : sectionBarDots) {
         const sys::Point2d p = orient(dot.Position());
-        if (std::none_of(drawn.begin(), drawn.end(), [&](const sys::Point2d& q) { return IsNearBarPoint(p, q); }))
+        if (std::none_of(drawn.begin(), drawn.end(),
+                         [&](const sys::Point2d& q) { return IsNearBarPoint(p, q); }))
             image.AddCircle(static_cast<float>(p.x), static_cast<float>(p.y), 16);
     }
 
@@ -193,8 +197,8 @@ void CZhuGouJian::LayoutSectionImage(int kind, sys::VectorImage& image) const {
 
     for (const BiaoZhu_Base& note : sectionAnnotations) {
         const sys::Point2d p = orient(note.Anchor());
-        const float w = image.AddText(static_cast<float>(p.x), static_cast<float>(p.y), note.Text().c_str(), 40, 0,
-                                      kCentreMiddle, kWidthFactor);
+        const float w = image.AddText(static_cast<float>(p.x), static_cast<float>(p.y), note.Text().c_str(),
+                                      40, 0, kCentreMiddle, kWidthFactor);
         const double x0 = p.x - w / 2, x1 = p.x + w / 2, y0 = p.y - 20, y1 = p.y + 20;
         const sys::Segment2d edges[] = {
             {{x0, y0}, {x1, y0}}, {{x0, y0}, {x0, y1}}, {{x1, y1}, {x0, y1}}, {{x1, y1}, {x1, y0}}};
@@ -205,8 +209,8 @@ void CZhuGouJian::LayoutSectionImage(int kind, sys::VectorImage& image) const {
                 sys::Point2d crossing;
                 if (toText.Intersect(edge, crossing) == 0) continue;
                 image.SetLineWidth(1);
-                image.AddLine(static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(crossing.x),
-                              static_cast<float>(crossing.y));
+                image.AddLine(static_cast<float>(v.x), static_cast<float>(v.y),
+                              static_cast<float>(crossing.x), static_cast<float>(crossing.y));
                 break;
             }
         }
@@ -257,7 +261,8 @@ void CZhuGouJian::LayoutBarTable(int kind, sys::VectorImage& image) const {
     }
     y = 200;
     for (const CZhuJin_GangJin* bar : bars) {
-        RecordBarRowSketch(ExportBarRowSketch(*bar, x0, y, static_cast<int>(6 * static_cast<float>(w))), image);
+        RecordBarRowSketch(ExportBarRowSketch(*bar, x0, y, static_cast<int>(6 * static_cast<float>(w))),
+                           image);
         y -= h + 16;
     }
 }

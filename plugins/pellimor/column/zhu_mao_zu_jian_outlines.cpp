@@ -48,7 +48,8 @@ void CZhuMao_ZuJian::GetOutlines(std::vector<sys::PolyVertex>* outer, std::vecto
     if (owner_ == nullptr) return;
     std::vector<std::vector<sys::PolyVertex>> outlines;
     owner_->GetProperty(4, &outlines);
-    const std::vector<sys::PolyVertex> c = outlines.empty() ? std::vector<sys::PolyVertex>() : outlines.front();
+    const std::vector<sys::PolyVertex> c =
+        outlines.empty() ? std::vector<sys::PolyVertex>() : outlines.front();
     if (columnOutline != nullptr) *columnOutline = c;
     if (!cutOutline.empty() && !forceStandard) {
         // STUB (the cap solid): the middle outline of a cut two-part cap is its section at the
@@ -81,7 +82,8 @@ bool CZhuMao_ZuJian::PlanBox(sys::Bound2d* box) const {
     if (outer.empty()) return false;
     std::vector<sys::Point2d> points;
     sys::TessellateBulgePolyline(outer.data(), static_cast<int>(outer.size()), true, points);
-    for (const sys::PolyVertex& v : outer) points.push_back(v.point);
+    for (const sys::PolyVertex& v : outer)
+        points.push_back(v.point);
     *box = sys::Bound2d(points.data(), static_cast<int>(points.size()));
     return true;
 }

@@ -45,7 +45,8 @@ void VectorImage::AddBulgeSegment(float x1, float y1, float x2, float y2, float 
             const float cx = ax + t, cy = ay + o2;
             const float a1 = std::atan2(ay - cy, ax - cx);
             float a2 = std::atan2(by - cy, bx - cx);
-            while (a1 > a2) a2 += kFullTurn;
+            while (a1 > a2)
+                a2 += kFullTurn;
             AddArc(cx, cy, radius, a1, a2 - a1);
             return;
         }
@@ -82,7 +83,8 @@ void VectorImage::AddBulgePolyline(const float* xy, const float* bulges, int n, 
     // Start on an arc when one comes before the first point, so that a closed chain's
     // straight runs are not split at the first point.
     BulgeNode* q = &nodes.front();
-    for (int steps = 0; q->bulge == 0 && q->previous != nullptr && steps < n; ++steps) q = q->previous;
+    for (int steps = 0; q->bulge == 0 && q->previous != nullptr && steps < n; ++steps)
+        q = q->previous;
 
     // Each visited edge is unlinked, which ends the walk of a closed chain where it began.
     std::vector<float> run;

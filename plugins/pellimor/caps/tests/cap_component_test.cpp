@@ -110,7 +110,8 @@ TEST_F(CapComponent, LevelsAndDepthByKind) {
     const struct {
         int kind;
         std::int32_t height;
-    } cases[] = {{SingleSlope, 500}, {VariableSlope, 800}, {DropPanel, 300}, {SlopeAndPanel, 800}, {Cage, 300}, {7, 0}};
+    } cases[] = {{SingleSlope, 500},   {VariableSlope, 800}, {DropPanel, 300},
+                 {SlopeAndPanel, 800}, {Cage, 300},          {7, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         GiveCap(c.kind);
@@ -169,7 +170,8 @@ TEST_F(CapComponent, AMovedCutOutlineLosesItsArcs) {
 
 sys::Bound2d BoxOf(const std::vector<sys::PolyVertex>& outline) {
     sys::Bound2d box;
-    for (const sys::PolyVertex& v : outline) box.Extend(v.point);
+    for (const sys::PolyVertex& v : outline)
+        box.Extend(v.point);
     return box;
 }
 
@@ -231,9 +233,9 @@ TEST_F(CapComponent, TheSlabOverTheColumnTopGivesItsThicknessAndOnlyBeamsReachin
 
     const sys::Bound2d near({500, 0}, {700, 600});
     const sys::PolyVertex piece[] = {{500, 0}, {700, 0}, {700, 600}};
-    beam.spans = {{near, 500, 8900, {piece[0], piece[1], piece[2]}}, // top 100 below: passes under
-                  {near, 500, 8901},                                 // 99 below: listed
-                  {near, 500, 9500},                                 // bottom 9000: wholly above
+    beam.spans = {{near, 500, 8900, {piece[0], piece[1], piece[2]}},  // top 100 below: passes under
+                  {near, 500, 8901},                                  // 99 below: listed
+                  {near, 500, 9500},                                  // bottom 9000: wholly above
                   {sys::Bound2d({5000, 0}, {6000, 600}), 500, 9000}}; // elsewhere
     database.Store(0x703, &beam);
     floor.entities.push_back(0x703);

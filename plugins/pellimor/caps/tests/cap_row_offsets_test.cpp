@@ -30,12 +30,14 @@ TEST(CapRowOffsets, TheRestBeyondTheRoundingShareAddsTheSpreadAsALastBar) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.spacing << " " << c.spread << " " << c.digit);
         std::vector<std::vector<double>> lists;
-        EXPECT_EQ(CapRowBarOffsets(c.spacing, {c.spread}, lists, c.digit), static_cast<int>(c.offsets.size()));
+        EXPECT_EQ(CapRowBarOffsets(c.spacing, {c.spread}, lists, c.digit),
+                  static_cast<int>(c.offsets.size()));
         ASSERT_EQ(lists.size(), 1u);
         EXPECT_EQ(lists[0], c.offsets);
     }
     std::vector<std::vector<double>> lists = {{7}};
-    EXPECT_EQ(CapRowBarOffsets(200, {1000, -400}, lists, 5), 6 + 3) << "lists are appended, the total of the new ones";
+    EXPECT_EQ(CapRowBarOffsets(200, {1000, -400}, lists, 5), 6 + 3)
+        << "lists are appended, the total of the new ones";
     EXPECT_EQ(lists.size(), 3u);
 }
 

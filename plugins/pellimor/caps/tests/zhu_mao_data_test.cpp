@@ -56,8 +56,8 @@ TEST(CapParameters, AValueAbove49IsASpacingAnyOtherACount) {
         std::uint16_t value;
         const wchar_t* shown;
     } cases[] = {
-        {L"C8@49", 49, L"49C8"},   {L"C8@50", 50, L"C8@50"},   {L"C12@60", 60, L"C12@60"},
-        {L"60C12", 60, L"C12@60"}, {L"10C12", 10, L"10C12"},   {L"C8-200", 200, L"C8@200"},
+        {L"C8@49", 49, L"49C8"},   {L"C8@50", 50, L"C8@50"}, {L"C12@60", 60, L"C12@60"},
+        {L"60C12", 60, L"C12@60"}, {L"10C12", 10, L"10C12"}, {L"C8-200", 200, L"C8@200"},
         {L"0C12", 0, L""},         {L"what", 0, L""},
     };
     for (const auto& c : cases) {

@@ -2,12 +2,12 @@
 // stirrup sets beside the column), the bar-row sketch in its plan and export sizes, and the
 // layout drawing that records the section, the legend and the bar table with it.
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numbers>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -281,7 +281,8 @@ TEST_F(ColumnBarOverlay, TheExportSketchTurnsItsHookUpWhenTheTopBendPointsAgains
     EXPECT_EQ(line->points, (std::vector<float>{200, 115, 320, 115, 320, 135}));
     bool raised = false;
     for (const auto& item : against.items)
-        raised = raised || (item.kind == sys::VectorImage::kText && item.text == L"300" && item.values[1] == 122);
+        raised =
+            raised || (item.kind == sys::VectorImage::kText && item.text == L"300" && item.values[1] == 122);
     EXPECT_TRUE(raised) << "the value raised by 18";
 }
 
@@ -318,7 +319,7 @@ TEST_F(ColumnBarOverlay, TheSectionNumbersTheBarsOfTheKindAndCirclesTheDotsNoBar
     column.placement = sys::Matrix44();
     DianJin_Base marked, near, apart;
     marked.SetPosition({50, 50});
-    near.SetPosition({552, 51}); // sqrt(5) from a bar point
+    near.SetPosition({552, 51});   // sqrt(5) from a bar point
     apart.SetPosition({554, 550}); // 4 away
     column.sectionBarDots = {marked, near, apart};
     sys::VectorImage own;
@@ -370,7 +371,8 @@ TEST_F(ColumnBarOverlay, TheSectionIsDrawnInPlanOrUprightAndAMirrorTurnsItsArcs)
     column.placement = sys::Matrix44::Rotation({0, 0, 1}, std::numbers::pi / 2);
     EXPECT_NEAR(firstBar().first, -50, 1e-3) << "turned into plan";
     EXPECT_NEAR(firstBar().second, 50, 1e-3);
-    EXPECT_NEAR(arcStart(), -std::numbers::pi_v<float> / 2, 1e-5) << "the start, left of the centre, turned below it";
+    EXPECT_NEAR(arcStart(), -std::numbers::pi_v<float> / 2, 1e-5)
+        << "the start, left of the centre, turned below it";
     CurrentColumnSettings().layoutUpright = true;
     EXPECT_NEAR(firstBar().first, 50, 1e-3) << "upright: section coordinates";
     EXPECT_NEAR(arcStart(), std::numbers::pi_v<float>, 1e-5);
@@ -420,7 +422,8 @@ TEST_F(ColumnBarOverlay, ATallSectionStandsLeftOfItsTablesAndAWideOneAboveThem) 
         ASSERT_TRUE(column.ExportLayout(L"上接", &target));
         const sys::VectorImage::Item* outline = FirstOf(target, sys::VectorImage::kPolyline);
         ASSERT_NE(outline, nullptr);
-        for (std::size_t i = 1; i < outline->points.size(); i += 2) EXPECT_GE(outline->points[i], 0);
+        for (std::size_t i = 1; i < outline->points.size(); i += 2)
+            EXPECT_GE(outline->points[i], 0);
         const auto table = Circles(target, 15 * 0.7f);
         ASSERT_EQ(table.size(), 1u);
         EXPECT_LT(table[0].second, 0);

@@ -68,6 +68,7 @@ void CZhuMao_ZuJian::Read(sys::ReadStream& s, CZhuGouJian* owner) {
             cutOutline.push_back(v);
         }
     }
+    CleanOutline(cutOutline);
 }
 
 void CZhuMao_ZuJian::ClearBars(sys::Transaction* transaction) {

@@ -105,4 +105,8 @@ private:
     CZhuGouJian* owner_ = nullptr;
 };
 
+// Removes repeated points and the straight vertices of straight runs (bulge below 0.001)
+// from a cut outline read back.
+void CleanOutline(std::vector<sys::PolyVertex>& outline);
+
 } // namespace pellimor

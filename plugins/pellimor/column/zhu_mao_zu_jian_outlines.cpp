@@ -76,6 +76,25 @@ void CZhuMao_ZuJian::GetOutlines(std::vector<sys::PolyVertex>* outer, std::vecto
     }
 }
 
+void CleanOutline(std::vector<sys::PolyVertex>& outline) {
+    const auto agree = [](const sys::Point2d& a, const sys::Point2d& b) {
+        return std::abs(a.x - b.x) <= 0.01 && std::abs(a.y - b.y) <= 0.01;
+    };
+    const auto zero = [](const sys::Point2d& v) { return v.x == 0 && v.y == 0; };
+    std::size_t i = 0;
+    // Each removal shortens the outline, and the same index is tested again.
+    while (i < outline.size()) {
+        const std::size_t n = outline.size();
+        const sys::PolyVertex& v = outline[i];
+        const sys::Point2d u = Unit(v.point, outline[(i + n - 1) % n].point);
+        const sys::Point2d w = Unit(outline[(i + 1) % n].point, v.point);
+        if (std::abs(v.bulge) < 0.001 && (agree(u, w) || zero(u) || zero(w)))
+            outline.erase(outline.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+    }
+}
+
 bool CZhuMao_ZuJian::PlanBox(sys::Bound2d* box) const {
     std::vector<sys::PolyVertex> outer;
     GetOutlines(&outer, nullptr, nullptr, false);

@@ -248,5 +248,17 @@ TEST_F(CapComponent, TheSlabOverTheColumnTopGivesItsThicknessAndOnlyBeamsReachin
     EXPECT_TRUE(polygons[0].empty()) << "the listed span gave no outline";
 }
 
+TEST(CapOutline, CleaningDropsRepeatedPointsAndStraightVerticesButKeepsArcs) {
+    std::vector<sys::PolyVertex> square = {{0, 0},       {500, 0},     {1000, 0},
+                                           {1000, 1000}, {1000, 1000}, {0, 1000}};
+    CleanOutline(square);
+    ASSERT_EQ(square.size(), 4u);
+    EXPECT_EQ(square[1].point, sys::Point2d(1000, 0));
+    EXPECT_EQ(square[3].point, sys::Point2d(0, 1000));
+    std::vector<sys::PolyVertex> arc = {{0, 0}, {{500, 0}, 0.5}, {1000, 0}, {1000, 1000}};
+    CleanOutline(arc);
+    EXPECT_EQ(arc.size(), 4u) << "a vertex with a bulge in a straight run stays";
+}
+
 } // namespace
 } // namespace pellimor

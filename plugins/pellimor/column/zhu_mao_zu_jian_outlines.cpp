@@ -81,17 +81,25 @@ void CleanOutline(std::vector<sys::PolyVertex>& outline) {
         return std::abs(a.x - b.x) <= 0.01 && std::abs(a.y - b.y) <= 0.01;
     };
     const auto zero = [](const sys::Point2d& v) { return v.x == 0 && v.y == 0; };
-    std::size_t i = 0;
-    // Each removal shortens the outline, and the same index is tested again.
-    while (i < outline.size()) {
-        const std::size_t n = outline.size();
-        const sys::PolyVertex& v = outline[i];
-        const sys::Point2d u = Unit(v.point, outline[(i + n - 1) % n].point);
-        const sys::Point2d w = Unit(outline[(i + 1) % n].point, v.point);
-        if (std::abs(v.bulge) < 0.001 && (agree(u, w) || zero(u) || zero(w)))
-            outline.erase(outline.begin() + static_cast<std::ptrdiff_t>(i));
-        else
-            ++i;
+    // Each removal shortens the outline, and the same index is tested again. A removal near
+    // the end can make the first vertices removable (the outline wraps), so the walk is made
+    // again until it removes nothing: an outline cleaned once stays as it is, and a saved cap
+    // reads back to the same record.
+    for (bool removed = true; removed;) {
+        removed = false;
+        std::size_t i = 0;
+        while (i < outline.size()) {
+            const std::size_t n = outline.size();
+            const sys::PolyVertex& v = outline[i];
+            const sys::Point2d u = Unit(v.point, outline[(i + n - 1) % n].point);
+            const sys::Point2d w = Unit(outline[(i + 1) % n].point, v.point);
+            if (std::abs(v.bulge) < 0.001 && (agree(u, w) || zero(u) || zero(w))) {
+                outline.erase(outline.begin() + static_cast<std::ptrdiff_t>(i));
+                removed = true;
+            } else {
+                ++i;
+            }
+        }
     }
 }
 

@@ -255,6 +255,13 @@ TEST(CapOutline, CleaningDropsRepeatedPointsAndStraightVerticesButKeepsArcs) {
     ASSERT_EQ(square.size(), 4u);
     EXPECT_EQ(square[1].point, sys::Point2d(1000, 0));
     EXPECT_EQ(square[3].point, sys::Point2d(0, 1000));
+    // The first vertex lies on the straight run that only the removal of the last one makes.
+    std::vector<sys::PolyVertex> wrapped = {{0, 500}, {0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}, {0, 750}};
+    CleanOutline(wrapped);
+    std::vector<sys::PolyVertex> again = wrapped;
+    CleanOutline(again);
+    EXPECT_EQ(again.size(), wrapped.size()) << "cleaning twice changes nothing";
+    EXPECT_EQ(wrapped.size(), 4u);
     std::vector<sys::PolyVertex> arc = {{0, 0}, {{500, 0}, 0.5}, {1000, 0}, {1000, 1000}};
     CleanOutline(arc);
     EXPECT_EQ(arc.size(), 4u) << "a vertex with a bulge in a straight run stays";

@@ -4,8 +4,7 @@
 // own settings (number, grades, type, lean). Other objects are reached by id through the
 // open database each time; a missing one counts as absent.
 //
-// STUB: the layout drawing export, the bar detail overlay, the column rebar editor and the cap
-// editing form come with their own work; until then those operations keep the base behaviour.
+// STUB: the column rebar editor and the cap editing form come with their own work; until then those operations keep the base behaviour.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +23,10 @@
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
+
+namespace sys {
+class VectorImage;
+}
 
 namespace pellimor {
 
@@ -91,9 +94,19 @@ public:
     // (then 0x40 the continuation-bar schedule and 0x20 the dowel schedule), else nothing.
     void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
     void DrawCad(sys::WorldDraw* draw, const void* options);
-    // STUB (the column bar detail overlay): draws nothing yet; when built it pushes and pops
-    // its own matrix and leaves the pen white.
-    void DrawBarDetailOverlay(sys::WorldDraw*) {}
+    // While "柱/柱筋详图" is shown, from the plan drawing (its matrix the placement): the bar
+    // dots with their diameters and top bends, and beside the column the rows of its bars and
+    // stirrup sets with their sketches. Pushes and pops its own matrix; leaves the pen white.
+    void DrawBarDetailOverlay(sys::WorldDraw* draw);
+    // The layout drawing (排布图) of "上接" (its own bars and stirrup sets) or "插筋" (its dowels
+    // and base-zone sets), any case: with a null target (a sys::VectorImage) only whether it
+    // offers one; else the section, the stirrup legend and the bar table fitted to 700 by 400
+    // into the target. False for any other category.
+    bool ExportLayout(const wchar_t* name, void* context) override;
+    // The three pieces of the layout drawing (kind 0 own, 1 dowels), each into its image.
+    void LayoutSectionImage(int kind, sys::VectorImage& image) const;
+    void LayoutStirrupLegend(int kind, sys::VectorImage& image) const;
+    void LayoutBarTable(int kind, sys::VectorImage& image) const;
     void SetTextField(int, const wchar_t*, int) override {}
     void Reserved13(sys::Grip*, const wchar_t*) override {}
     void Reserved15(void*, void*, int) override {}
@@ -216,5 +229,9 @@ private:
     // The column's height on its own floor.
     std::int32_t OwnHeight() const;
 };
+
+// A section bar dot that a numbered bar of the layout drawing already marks: closer than
+// sqrt(10) mm to the drawn bar point.
+bool IsNearBarPoint(const sys::Point2d& p, const sys::Point2d& drawn);
 
 } // namespace pellimor

@@ -256,7 +256,8 @@ void CZhuGouJian::DrawSolid(sys::WorldDraw* draw) {
         }
     }
     if (cap.Owner() != nullptr) {
-        const double depth = static_cast<double>(cap.TopLevel()) - cap.BottomLevel();
+        // The column ends at the cap's bottom, the slab and the cap's depth below its top.
+        const double depth = static_cast<double>(cap.ColumnTopElevation()) - cap.BottomElevation();
         for (Polygon3d& face : tops)
             for (sys::Point3d& q : face) q.z -= depth;
     }

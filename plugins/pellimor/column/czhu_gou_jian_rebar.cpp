@@ -159,9 +159,7 @@ int CZhuGouJian::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::Parti
     bars(true);
     for (bool core : {false, true})
         for (bool tie : {false, true}) stirrups(true, tie, core);
-    for (std::uint64_t id : cap.BarIds())
-        if (ObjectOf(id) != nullptr) hand(id);
-    return added;
+    return added + cap.CollectRebar(list);
 }
 
 } // namespace pellimor

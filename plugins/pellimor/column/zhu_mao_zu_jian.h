@@ -1,16 +1,26 @@
 // CZhuMao_ZuJian: the column-cap component every column holds by value. The column has a
-// cap exactly when the component names it as owner.
+// cap exactly when the component names it as owner. It holds the cap's parameter set, the
+// ids of the bars made for the cap and the plan outline cut in the cap editor (empty: the
+// kind's standard outline).
 //
-// STUB: the cap itself (its shape, bars, stream form, drawing and editing form) comes with
-// the column caps. Until then nothing gives a column a cap: the component only knows its
-// owner, compares equal when both have or lack an owner, and refuses to read a stored cap
-// ("err"), since its form is not known here and the column record could not go on after it.
+// Record (version 3): u8 3 | ZhuMao_Data record | u16 n, n u64 bar ids | u16 k, k {f64 x,
+// f64 y, f32 bulge} cut-outline vertices. Version 2 and older end after the ids.
+//
+// STUB (the column caps' solid, drawing and editor): the solid, its sections and the drawing
+// come with the cap geometry; until then the cap draws nothing.
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
+#include "plugins/pellimor/caps/zhu_mao_data.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
+
 namespace sys {
+class Bound2d;
+class HandledTableOnlyAdd;
+class Matrix44;
 class ReadStream;
 class Transaction;
 class WorldDraw;
@@ -23,23 +33,80 @@ class CZhuGouJian;
 
 class CZhuMao_ZuJian {
 public:
+    static constexpr int kRecordVersion = 3;
+
+    CZhuMao_ZuJian() = default;
+    // A cap of the parameters for the column: no bars, no cut outline.
+    CZhuMao_ZuJian(const ZhuMao_Data& parameters, CZhuGouJian* column);
+    virtual ~CZhuMao_ZuJian() = default;
+    CZhuMao_ZuJian(const CZhuMao_ZuJian&) = default;
+    CZhuMao_ZuJian& operator=(const CZhuMao_ZuJian&) = default;
+    void Assign(const CZhuMao_ZuJian& other) { *this = other; }
+
     CZhuGouJian* Owner() const { return owner_; }
     void SetOwner(CZhuGouJian* owner) { owner_ = owner; }
-    bool Equals(const CZhuMao_ZuJian& other) const { return (owner_ != nullptr) == (other.owner_ != nullptr); }
+    // Both with or both without a cap, and equal parameters, bar ids and cut outlines (each
+    // column's cap points at its own column, so the owners themselves are not compared).
+    bool Equals(const CZhuMao_ZuJian& other) const;
     void Write(sys::WriteStream& stream) const;
+    // Sets the owner first; "err" above version 3 (also from the parameter set).
     void Read(sys::ReadStream& stream, CZhuGouJian* owner);
-    // Marks the cap's bars erased through the transaction and empties their list.
+
+    // ---- bars ----
+    // Marks the cap's bars erased through the transaction and empties their list (without a
+    // transaction only the list).
     void ClearBars(sys::Transaction* transaction);
-    const std::vector<std::uint64_t>& BarIds() const { return barIds_; }
-    // STUB (the column caps): the cap's drawing and its levels; nothing to draw and no depth
-    // while no cap has a shape.
+    // The ids the database still returns; nothing without an owner. The number added.
+    int CollectRebar(sys::HandledTableOnlyAdd* list) const;
+    const std::vector<std::uint64_t>& BarIds() const { return rebarIds; }
+
+    // ---- levels (from the floor's bottom) and elevations; 0 for the column's part without
+    // an owner ----
+    std::uint64_t FloorId() const;
+    std::uint64_t ColumnId() const;
+    std::int32_t ColumnTopOffset() const;
+    std::int32_t ColumnTopLevel() const;
+    std::int32_t TopLevel() const { return ColumnTopLevel() - data.slabThickness; }
+    std::int32_t ColumnTopElevation() const;
+    std::int32_t TopElevation() const { return ColumnTopElevation() - data.slabThickness; }
+    // The cap's depth below the slab by kind.
+    std::int32_t CapHeight() const;
+    std::int32_t BottomElevation() const { return TopElevation() - CapHeight(); }
+    // The bottom of the cap as a level on the column's floor.
+    std::int32_t BottomLevel() const { return TopLevel() - CapHeight(); }
+
+    // Key 1 {column top elevation, cap bottom elevation}, 2 the plan box (sys::Bound2d) of
+    // the outer outline; other keys go to the column. False without an owner.
+    bool GetProperty(int key, void* out) const;
+    // The column's first outline in plan and, unless the cap is cut (or the standard ones
+    // are asked for), the kind's standard outer and (kinds 1 and 3) middle outlines offset
+    // from it; a cut cap gives its cut outline as the outer one. Nothing without an owner.
+    void GetOutlines(std::vector<sys::PolyVertex>* outer, std::vector<sys::PolyVertex>* middle,
+                     std::vector<sys::PolyVertex>* columnOutline, bool forceStandard) const;
+    // The box of the outer outline, its arcs included; false without one.
+    bool PlanBox(sys::Bound2d* box) const;
+    // The thickness (key 5) of the first slab ("Gravik") on the floor whose top is the column
+    // top and whose box meets the cap's; out is left alone when none is.
+    void FindSlabThickness(std::int32_t* out) const;
+    // The beam spans ("ZrdFoucs") whose boxes meet the cap's and that reach into it from
+    // above: their plan outlines and, alongside, their {top, bottom} levels on the floor.
+    void FindBeams(std::vector<std::vector<sys::PolyVertex>>& polygons,
+                   std::vector<std::pair<std::int32_t, std::int32_t>>& levels) const;
+    // The cut outline moved by the matrix; its arcs become straight edges.
+    void TransformOutline(const sys::Matrix44& matrix);
+    // STUB (the cap geometry): draws nothing yet.
     void Draw(sys::WorldDraw*) const {}
-    std::int32_t TopLevel() const { return 0; }
-    std::int32_t BottomLevel() const { return 0; }
+
+    ZhuMao_Data data;
+    std::vector<std::uint64_t> rebarIds;
+    std::vector<sys::PolyVertex> cutOutline;
 
 private:
     CZhuGouJian* owner_ = nullptr;
-    std::vector<std::uint64_t> barIds_;
 };
+
+// Removes repeated points and the straight vertices of straight runs (bulge below 0.001)
+// from a cut outline read back.
+void CleanOutline(std::vector<sys::PolyVertex>& outline);
 
 } // namespace pellimor

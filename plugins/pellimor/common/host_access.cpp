@@ -26,6 +26,11 @@ sys::Document* OpenDocument() {
     return app != nullptr ? app->GetDocument() : nullptr;
 }
 
+bool IsFormworkHost() {
+    sys::Application* host = GetHostApplication();
+    return host != nullptr && (host->GetEditionTag() & 0xFF) == 'm';
+}
+
 sys::Database* OpenDatabase() {
     sys::Document* document = OpenDocument();
     return document != nullptr ? document->GetDatabase() : nullptr;

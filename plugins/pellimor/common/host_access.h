@@ -18,6 +18,9 @@ namespace pellimor {
 
 // The host-services object kept at attach time; null before.
 sys::Application* GetHostApplication();
+// False without a host; else whether the low byte of the host's edition tag is 'm' (the
+// formwork edition).
+bool IsFormworkHost();
 // The open document and its database; null while no project is open.
 sys::Document* OpenDocument();
 sys::Database* OpenDatabase();

@@ -114,11 +114,6 @@ void RegisterClassesAndCategories(sys::Application& host) {
 
 } // namespace
 
-bool IsFormworkHost() {
-    sys::Application* host = GetHostApplication();
-    return host != nullptr && (host->GetEditionTag() & 0xFF) == 'm';
-}
-
 void OnPluginLoad() {
     sys::Application* host = GetHostApplication();
     if (host == nullptr) return;

@@ -4,12 +4,12 @@
 // categories and the three shaped-node items only.
 #pragma once
 
+#include "plugins/pellimor/common/host_access.h"
+
 namespace pellimor {
 
 // Every registration, through the host kept at attach. The host throws "已锁定" outside
 // plug-in loading; that is not caught here.
 void OnPluginLoad();
-// False without a host; else whether the low byte of the host's edition tag is 'm'.
-bool IsFormworkHost();
 
 } // namespace pellimor

@@ -90,6 +90,14 @@ public:
     void AddArc(float x, float y, float r, float startAngle, float sweep);
     // n points as x, y pairs; fewer than 2 add nothing.
     void AddPolyline(const float* xy, int n, bool closed);
+    // The edge from (x1, y1) to (x2, y2) with the bulge of its start: an arc, recorded
+    // counter-clockwise whichever way the bulge turns, or a line for bulge 0 (or a bulge that
+    // gives no circle).
+    void AddBulgeSegment(float x1, float y1, float x2, float y2, float bulge);
+    // n points as x, y pairs with one bulge each (bulges may be null): every bulged edge as an
+    // arc and every run of straight edges as one open polyline; all straight (or no
+    // bulges) records one polyline with the closed flag. Fewer than 2 points add nothing.
+    void AddBulgePolyline(const float* xy, const float* bulges, int n, bool closed);
     // Measured with the host's text style; answers the width (0 without a style). The item's
     // width is always 1.
     float AddText(float x, float y, const wchar_t* text, float height, float angle, int alignment,

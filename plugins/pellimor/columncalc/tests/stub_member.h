@@ -24,6 +24,7 @@ public:
 
     std::optional<std::array<std::int32_t, 2>> topBottom; // key 1
     std::optional<sys::Bound2d> box;                      // key 2
+    std::optional<std::int32_t> thickness;                // key 5
     OutlineList outlines;                                 // key 4
     std::optional<sys::Point3d> elevations;               // key 9 {top, slab bottom, pit bottom}
     std::int32_t wallTopOffset = 0;                       // key 18
@@ -46,6 +47,10 @@ public:
         case 2:
             if (!box) return false;
             *static_cast<sys::Bound2d*>(out) = *box;
+            return true;
+        case 5:
+            if (!thickness) return false;
+            *static_cast<std::int32_t*>(out) = *thickness;
             return true;
         case 4:
             if (outlines.empty()) return false;

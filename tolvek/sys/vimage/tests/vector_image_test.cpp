@@ -233,6 +233,102 @@ TEST(VectorImageRecording, ArcsGrowTheBoundsByTheAxisPointsTheyPass) {
     }
 }
 
+TEST(VectorImageRecording, BulgedEdgesAreArcsRecordedCounterClockwise) {
+    const struct {
+        const char* name;
+        float bulge;
+        int kind;
+        float cx, cy, r, start, sweep;
+    } cases[] = {
+        // Bulge 1 passes below the chord from (0, 0) to (2, 0).
+        {"half circle", 1, VectorImage::kArc, 1, 0, 1, kPi, kPi},
+        // The other way round: recorded from (2, 0), passing above.
+        {"half circle the other way", -1, VectorImage::kArc, 1, 0, 1, 0, kPi},
+        {"quarter bulge", 0.41421356f, VectorImage::kArc, 1, 1, 1.41421356f, -3 * kPi / 4, kPi / 2},
+        {"straight", 0, VectorImage::kLine, 0, 0, 0, 0, 0},
+        {"no circle", std::nanf(""), VectorImage::kLine, 0, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VectorImage image;
+        image.AddBulgeSegment(0, 0, 2, 0, c.bulge);
+        ASSERT_EQ(image.items.size(), 1u);
+        const VectorImage::Item& item = image.items[0];
+        EXPECT_EQ(item.kind, c.kind);
+        if (c.kind == VectorImage::kArc) {
+            EXPECT_NEAR(item.values[0], c.cx, 1e-5);
+            EXPECT_NEAR(item.values[1], c.cy, 1e-5);
+            EXPECT_NEAR(item.values[2], c.r, 1e-5);
+            EXPECT_NEAR(item.values[3], c.start, 1e-5);
+            EXPECT_NEAR(item.values[4], c.sweep, 1e-5);
+        } else {
+            // A line keeps the points as they were given.
+            EXPECT_EQ(item.values[0], 0);
+            EXPECT_EQ(item.values[3], 2);
+        }
+    }
+}
+
+TEST(VectorImageRecording, BulgePolylinesSplitIntoArcsAndStraightRuns) {
+    const float square[] = {0, 0, 10, 0, 10, 10, 0, 10};
+    // Points of the polylines recorded, and the arcs' sweeps, in recording order.
+    const auto shape = [](const VectorImage& image) {
+        std::vector<std::vector<float>> out;
+        for (const VectorImage::Item& item : image.items)
+            out.push_back(item.kind == VectorImage::kPolyline ? item.points
+                                                              : std::vector<float>{-1.0f * item.kind});
+        return out;
+    };
+    {
+        SCOPED_TRACE("no bulges: one polyline with the closed flag");
+        VectorImage image;
+        image.AddBulgePolyline(square, nullptr, 4, true);
+        ASSERT_EQ(image.items.size(), 1u);
+        EXPECT_EQ(image.items[0].closed, 1);
+        EXPECT_EQ(image.items[0].points, std::vector<float>(square, square + 8));
+    }
+    {
+        SCOPED_TRACE("open: the last point's bulge has no edge");
+        const float bulges[] = {0, 0, 0, 1};
+        VectorImage image;
+        image.AddBulgePolyline(square, bulges, 4, false);
+        ASSERT_EQ(image.items.size(), 1u);
+        EXPECT_EQ(image.items[0].kind, VectorImage::kPolyline);
+        EXPECT_EQ(image.items[0].closed, 0);
+    }
+    {
+        SCOPED_TRACE("closed, one arc edge: the straight run goes round from the arc's end to its start");
+        const float bulges[] = {1, 0, 0, 0};
+        VectorImage image;
+        image.AddBulgePolyline(square, bulges, 4, true);
+        const std::vector<std::vector<float>> expected = {{-VectorImage::kArc}, {10, 0, 10, 10, 0, 10, 0, 0}};
+        EXPECT_EQ(shape(image), expected);
+        EXPECT_EQ(image.items[1].closed, 0);
+    }
+    {
+        SCOPED_TRACE("closed, the arc after the first point: the run is not split at the first point");
+        const float bulges[] = {0, 0, -1, 0};
+        VectorImage image;
+        image.AddBulgePolyline(square, bulges, 4, true);
+        const std::vector<std::vector<float>> expected = {{-VectorImage::kArc}, {0, 10, 0, 0, 10, 0, 10, 10}};
+        EXPECT_EQ(shape(image), expected);
+    }
+    {
+        SCOPED_TRACE("open, arcs between straight runs");
+        const float xy[] = {0, 0, 10, 0, 20, 0, 30, 0, 40, 0, 50, 0};
+        const float bulges[] = {0, 0.5f, 0, -0.5f, 0, 0};
+        VectorImage image;
+        image.AddBulgePolyline(xy, bulges, 6, false);
+        const std::vector<std::vector<float>> expected = {
+            {0, 0, 10, 0}, {-VectorImage::kArc}, {20, 0, 30, 0}, {-VectorImage::kArc}, {40, 0, 50, 0}};
+        EXPECT_EQ(shape(image), expected);
+    }
+    VectorImage image;
+    const float bulges[] = {1, 1};
+    image.AddBulgePolyline(square, bulges, 1, true);
+    EXPECT_TRUE(image.IsEmpty());
+}
+
 TEST(VectorImageRecording, TextsAreMeasuredWithTheHostsStyle) {
     const struct {
         const char* name;

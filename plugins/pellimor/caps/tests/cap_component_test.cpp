@@ -1,0 +1,271 @@
+// The cap component a column holds: its record inside the column's, its levels and depth by
+// kind, its key answers, the clearing and listing of its bars, and a moved cut outline.
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "plugins/pellimor/column/czhu_jin_gang_jin.h"
+#include "plugins/pellimor/columncalc/tests/stub_member.h"
+#include "plugins/pellimor/common/tests/in_place_transaction.h"
+#include "plugins/pellimor/common/tests/project_doubles.h"
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/rebar/handled_table_only_add.h"
+#include "tolvek/sys/stream/file_stream.h"
+
+namespace pellimor {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Saved(const CZhuGouJian& column) {
+    sys::FileStream s;
+    column.Write(&s);
+    return Bytes(s.Data(), s.Data() + s.Size());
+}
+
+void Load(const Bytes& bytes, CZhuGouJian& column) {
+    sys::FileStream s;
+    s.sys::MemoryStream::Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    s.Seek(0);
+    column.Read(&s);
+}
+
+class IdList final : public sys::HandledTableOnlyAdd {
+public:
+    std::vector<std::uint64_t> ids;
+    void AddRebar(sys::ZrRebarBase*) override {}
+    void AddRebarId(std::uint64_t id) override { ids.push_back(id); }
+};
+
+class CapComponent : public ::testing::Test {
+protected:
+    CapComponent() : project(L"/tmp") {
+        auto& database = project.document.database;
+        floor.storeyHeight = 3000;
+        floor.bottomElevation = 6000;
+        database.Store(kFloor, &floor);
+        database.buildings[0]->floors = {kFloor};
+        database.currentFloor = kFloor;
+        const sys::PolyVertex v[] = {{0, 0}, {600, 0}, {600, 600}, {0, 600}};
+        column.sectionOutlines = {BianKuang_Base(v, 4)};
+        column.section.name = L"KZ1";
+        column.SetBlockHandle(kFloor);
+        database.Store(kColumn, &column);
+        floor.entities.push_back(kColumn);
+    }
+
+    void GiveCap(int kind) {
+        ZhuMao_Data data;
+        data.kind = static_cast<std::uint8_t>(kind);
+        column.cap = CZhuMao_ZuJian(data, &column);
+    }
+
+    static constexpr std::uint64_t kFloor = 0x201, kColumn = 0x401;
+    testing::OpenProject project;
+    testing::ProjectFloor floor;
+    CZhuGouJian column;
+};
+
+TEST_F(CapComponent, AColumnWithoutACapWritesThePresenceByte0AndACappedOneRoundTrips) {
+    const Bytes plain = Saved(column);
+    GiveCap(SlopeAndPanel);
+    column.cap.data.slabThickness = 180;
+    column.cap.rebarIds = {0x901, 0x902};
+    column.cap.cutOutline = {{{0, 0}, 0}, {{900, 0}, 0.25}, {{900, 900}, 0}};
+    const Bytes capped = Saved(column);
+    ASSERT_GT(capped.size(), plain.size());
+    CZhuGouJian read;
+    Load(capped, read);
+    EXPECT_EQ(read.cap.Owner(), &read) << "the reader owns the cap it read";
+    EXPECT_TRUE(read.cap.Equals(column.cap));
+    EXPECT_EQ(read.cap.data.slabThickness, 180);
+    EXPECT_EQ(read.cap.rebarIds, column.cap.rebarIds);
+    EXPECT_EQ(read.cap.cutOutline.size(), 3u);
+    Load(plain, read);
+    EXPECT_EQ(read.cap.Owner(), nullptr) << "presence byte 0";
+    EXPECT_FALSE(read.HasCap());
+
+    // The cap record sits right after the presence byte 1: find it by its version and the
+    // parameter version that follows.
+    std::size_t at = 0;
+    for (std::size_t i = 0; i + 2 < capped.size(); ++i)
+        if (capped[i] == 1 && capped[i + 1] == 3 && capped[i + 2] == 3) {
+            at = i + 1;
+            break;
+        }
+    ASSERT_NE(at, 0u);
+    Bytes newer = capped;
+    newer[at] = 4;
+    EXPECT_THROW(Load(newer, read), const char*);
+    Bytes newerData = capped;
+    newerData[at + 1] = 4;
+    EXPECT_THROW(Load(newerData, read), const char*);
+}
+
+TEST_F(CapComponent, LevelsAndDepthByKind) {
+    const struct {
+        int kind;
+        std::int32_t height;
+    } cases[] = {{SingleSlope, 500},   {VariableSlope, 800}, {DropPanel, 300},
+                 {SlopeAndPanel, 800}, {Cage, 300},          {7, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        GiveCap(c.kind);
+        EXPECT_EQ(column.cap.CapHeight(), c.height);
+    }
+    GiveCap(VariableSlope);
+    column.section.topOffset = -200;
+    const CZhuMao_ZuJian& cap = column.cap;
+    EXPECT_EQ(cap.ColumnTopLevel(), 2800);
+    EXPECT_EQ(cap.TopLevel(), 2700) << "the slab's underside";
+    EXPECT_EQ(cap.ColumnTopElevation(), 8800);
+    EXPECT_EQ(cap.BottomElevation(), 8800 - 900) << "the slab and the cap's 800 below the column top";
+    std::int32_t levels[2] = {};
+    ASSERT_TRUE(cap.GetProperty(1, levels));
+    EXPECT_EQ(levels[0], 8800);
+    EXPECT_EQ(levels[1], 7900);
+    EXPECT_EQ(cap.FloorId(), kFloor);
+    EXPECT_EQ(cap.ColumnId(), kColumn);
+
+    CZhuMao_ZuJian detached;
+    EXPECT_FALSE(detached.GetProperty(1, levels));
+    EXPECT_EQ(detached.ColumnTopElevation(), 0);
+    EXPECT_EQ(detached.FloorId(), 0u);
+}
+
+TEST_F(CapComponent, ACloneOwnsItsOwnCapAndClearingErasesTheCapsBars) {
+    GiveCap(DropPanel);
+    CZhuJin_GangJin bar;
+    project.document.database.Store(0x901, &bar);
+    column.cap.rebarIds = {0x901, 0x9FF};
+    std::unique_ptr<sys::HandledObject> clone(column.Clone(nullptr));
+    auto& copy = static_cast<CZhuGouJian&>(*clone);
+    EXPECT_EQ(copy.cap.Owner(), &copy);
+    EXPECT_TRUE(copy.IsEqual(&column));
+
+    IdList list;
+    EXPECT_EQ(column.cap.CollectRebar(&list), 1) << "an id the database does not return is passed over";
+    EXPECT_EQ(list.ids, (std::vector<std::uint64_t>{0x901}));
+
+    testing::InPlaceTransaction transaction(project.document.database);
+    column.DetachCap(&transaction);
+    EXPECT_TRUE(bar.IsErased());
+    EXPECT_FALSE(column.HasCap());
+    EXPECT_TRUE(column.cap.rebarIds.empty());
+    EXPECT_EQ(column.cap.data.kind, DropPanel) << "the parameters stay until a new cap is given";
+}
+
+TEST_F(CapComponent, AMovedCutOutlineLosesItsArcs) {
+    GiveCap(SingleSlope);
+    column.cap.cutOutline = {{{0, 0}, 0.5}, {{100, 0}, 0}};
+    column.cap.TransformOutline(sys::Matrix44::Translation(10, 20, 0));
+    EXPECT_EQ(column.cap.cutOutline[0].point, sys::Point2d(10, 20));
+    EXPECT_EQ(column.cap.cutOutline[0].bulge, 0);
+    EXPECT_EQ(column.cap.cutOutline[1].point, sys::Point2d(110, 20));
+}
+
+sys::Bound2d BoxOf(const std::vector<sys::PolyVertex>& outline) {
+    sys::Bound2d box;
+    for (const sys::PolyVertex& v : outline)
+        box.Extend(v.point);
+    return box;
+}
+
+TEST_F(CapComponent, TheStandardOutlinesStandOffTheColumnFacesByKind) {
+    column.placement = sys::Matrix44::Translation(1000, 2000, 0);
+    GiveCap(SingleSlope);
+    std::vector<sys::PolyVertex> outer, middle, own;
+    column.cap.GetOutlines(&outer, &middle, &own, false);
+    ASSERT_EQ(outer.size(), 4u);
+    EXPECT_TRUE(middle.empty());
+    EXPECT_EQ(own.size(), 4u);
+    const sys::Bound2d box = BoxOf(outer);
+    EXPECT_NEAR(box.min.x, 500, 1e-9);
+    EXPECT_NEAR(box.min.y, 1500, 1e-9);
+    EXPECT_NEAR(box.max.x - box.min.x, 1600, 1e-9) << "500 beyond each face of the 600 column";
+    EXPECT_NEAR(box.max.y - box.min.y, 1600, 1e-9);
+    sys::Bound2d answered;
+    ASSERT_TRUE(column.cap.GetProperty(2, &answered));
+    EXPECT_NEAR(answered.max.x, 2100, 1e-9);
+
+    GiveCap(VariableSlope);
+    outer.clear();
+    column.cap.GetOutlines(&outer, &middle, nullptr, false);
+    EXPECT_NEAR(BoxOf(middle).max.x, 1600 + 500, 1e-9) << "the lower skirt's 500";
+    EXPECT_NEAR(BoxOf(outer).max.x, 1600 + 900, 1e-9) << "and the upper one's 400 more";
+    GiveCap(DropPanel);
+    column.cap.GetOutlines(&outer, nullptr, nullptr, false);
+    EXPECT_NEAR(BoxOf(outer).min.x, 1000 - 400, 1e-9);
+
+    column.cap.cutOutline = {{100, 100}, {300, 100}, {300, 300}};
+    column.cap.GetOutlines(&outer, nullptr, nullptr, false);
+    EXPECT_EQ(outer.size(), 3u) << "a cut cap gives its cut outline";
+    column.cap.GetOutlines(&outer, nullptr, nullptr, true);
+    EXPECT_EQ(outer.size(), 4u) << "unless the standard one is asked for";
+
+    CZhuMao_ZuJian detached;
+    EXPECT_FALSE(detached.GetProperty(2, &answered));
+}
+
+TEST_F(CapComponent, TheSlabOverTheColumnTopGivesItsThicknessAndOnlyBeamsReachingTheCapAreListed) {
+    GiveCap(SingleSlope); // the outer outline from -500 to 1100
+    auto& database = project.document.database;
+    testing::StubMember lower("Gravik"), over("Gravik"), beam("ZrdFoucs");
+    lower.topBottom = {{8900, 8800}}; // not at the column top (6000 + 3000)
+    lower.box = sys::Bound2d({0, 0}, {100, 100});
+    lower.thickness = 150;
+    over.topBottom = {{9000, 8800}};
+    over.box = sys::Bound2d({1100, 0}, {2000, 100}); // touching counts
+    over.thickness = 200;
+    database.Store(0x701, &lower);
+    database.Store(0x702, &over);
+    floor.entities.push_back(0x701);
+    std::int32_t thickness = 100;
+    column.cap.FindSlabThickness(&thickness);
+    EXPECT_EQ(thickness, 100) << "no slab of the column's top elevation: unchanged";
+    floor.entities.push_back(0x702);
+    column.cap.FindSlabThickness(&thickness);
+    EXPECT_EQ(thickness, 200);
+
+    const sys::Bound2d near({500, 0}, {700, 600});
+    const sys::PolyVertex piece[] = {{500, 0}, {700, 0}, {700, 600}};
+    beam.spans = {{near, 500, 8900, {piece[0], piece[1], piece[2]}},  // top 100 below: passes under
+                  {near, 500, 8901},                                  // 99 below: listed
+                  {near, 500, 9500},                                  // bottom 9000: wholly above
+                  {sys::Bound2d({5000, 0}, {6000, 600}), 500, 9000}}; // elsewhere
+    database.Store(0x703, &beam);
+    floor.entities.push_back(0x703);
+    std::vector<std::vector<sys::PolyVertex>> polygons;
+    std::vector<std::pair<std::int32_t, std::int32_t>> levels;
+    column.cap.FindBeams(polygons, levels);
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_EQ(levels[0], (std::pair<std::int32_t, std::int32_t>(2901, 2401))) << "on the floor's levels";
+    ASSERT_EQ(polygons.size(), 1u);
+    EXPECT_TRUE(polygons[0].empty()) << "the listed span gave no outline";
+}
+
+TEST(CapOutline, CleaningDropsRepeatedPointsAndStraightVerticesButKeepsArcs) {
+    std::vector<sys::PolyVertex> square = {{0, 0},       {500, 0},     {1000, 0},
+                                           {1000, 1000}, {1000, 1000}, {0, 1000}};
+    CleanOutline(square);
+    ASSERT_EQ(square.size(), 4u);
+    EXPECT_EQ(square[1].point, sys::Point2d(1000, 0));
+    EXPECT_EQ(square[3].point, sys::Point2d(0, 1000));
+    // The first vertex lies on the straight run that only the removal of the last one makes.
+    std::vector<sys::PolyVertex> wrapped = {{0, 500}, {0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}, {0, 750}};
+    CleanOutline(wrapped);
+    std::vector<sys::PolyVertex> again = wrapped;
+    CleanOutline(again);
+    EXPECT_EQ(again.size(), wrapped.size()) << "cleaning twice changes nothing";
+    EXPECT_EQ(wrapped.size(), 4u);
+    std::vector<sys::PolyVertex> arc = {{0, 0}, {{500, 0}, 0.5}, {1000, 0}, {1000, 1000}};
+    CleanOutline(arc);
+    EXPECT_EQ(arc.size(), 4u) << "a vertex with a bulge in a straight run stays";
+}
+
+} // namespace
+} // namespace pellimor

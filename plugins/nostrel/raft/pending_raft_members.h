@@ -1,8 +1,8 @@
-// STUB: the raft module's other classes. The sump pit (ZrdCatch), the column pier under the
-// raft (ZrdZD), the slope edge (ZrdDJ) and the concrete quantity solid (ZrdBaseSolid) come
-// with the third raft-module issue (Nostrel III). Until then each is registered under its
-// class name and keeps a
-// stored record as the bytes it was read from, so that projects keep these objects unchanged.
+// STUB: the raft module's other classes. The column pier under the raft (ZrdZD), the slope
+// edge (ZrdDJ) and the concrete quantity solid (ZrdBaseSolid) are still to come with the
+// raft members' work that follows the sump pit (Nostrel III). Until then each is registered
+// under its class name and keeps a stored record as the bytes it was read from, so that
+// projects keep these objects unchanged.
 #pragma once
 
 #include "plugins/nostrel/common/kept_record.h"
@@ -28,7 +28,6 @@ public:
         const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }          \
     };
 
-NOSTREL_PENDING_CLASS(ZrdCatch, ZrdBase)
 NOSTREL_PENDING_CLASS(ZrdZD, ZrdBase)
 NOSTREL_PENDING_CLASS(ZrdDJ, ZrdBase)
 NOSTREL_PENDING_CLASS(ZrdBaseSolid, sys::ZrRebarOwner)

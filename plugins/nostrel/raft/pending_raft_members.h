@@ -1,8 +1,7 @@
-// STUB: the raft module's other classes. The column pier under the raft (ZrdZD), the slope
-// edge (ZrdDJ) and the concrete quantity solid (ZrdBaseSolid) are still to come with the
-// raft members' work that follows the sump pit (Nostrel III). Until then each is registered
-// under its class name and keeps a stored record as the bytes it was read from, so that
-// projects keep these objects unchanged.
+// STUB: the raft module's other classes. The slope edge (ZrdDJ) and the concrete quantity solid
+// (ZrdBaseSolid) are still to come with the raft members' work that follows the sump pit (Nostrel III). Until
+// then each is registered under its class name and keeps a stored record as the bytes it was read from, so
+// that projects keep these objects unchanged.
 #pragma once
 
 #include "plugins/nostrel/common/kept_record.h"
@@ -20,15 +19,14 @@ public:
     KeptRecord record;
 };
 
-#define NOSTREL_PENDING_CLASS(Name, Base)                                                         \
-    class Name final : public PendingRaftClass<Base> {                                            \
-    public:                                                                                       \
-        static const sys::ClassDescriptor ClassDesc;                                              \
-        static sys::HandledObject* Create();                                                      \
-        const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }          \
+#define NOSTREL_PENDING_CLASS(Name, Base)                                                                    \
+    class Name final : public PendingRaftClass<Base> {                                                       \
+    public:                                                                                                  \
+        static const sys::ClassDescriptor ClassDesc;                                                         \
+        static sys::HandledObject* Create();                                                                 \
+        const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }                     \
     };
 
-NOSTREL_PENDING_CLASS(ZrdZD, ZrdBase)
 NOSTREL_PENDING_CLASS(ZrdDJ, ZrdBase)
 NOSTREL_PENDING_CLASS(ZrdBaseSolid, sys::ZrRebarOwner)
 

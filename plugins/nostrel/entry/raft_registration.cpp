@@ -7,6 +7,7 @@
 #include "plugins/nostrel/entry/pending_commands.h"
 #include "plugins/nostrel/raft/pending_raft_members.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
+#include "plugins/nostrel/raft/zrd_dj.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
 #include "plugins/nostrel/raft/zrd_add_rebar.h"
 #include "plugins/nostrel/raft/zrd_raft.h"

@@ -27,7 +27,6 @@ template class PendingRaftClass<sys::ZrRebarOwner>;
     const sys::ClassDescriptor Name::ClassDesc{#Name, &Parent::ClassDesc, &Name::Create};      \
     sys::HandledObject* Name::Create() { return new (std::nothrow) Name(); }
 
-NOSTREL_PENDING_CLASS_DEFINE(ZrdDJ, ZrdBase)
 NOSTREL_PENDING_CLASS_DEFINE(ZrdBaseSolid, sys::ZrRebarOwner)
 
 } // namespace nostrel

@@ -27,7 +27,6 @@ public:
         const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }                     \
     };
 
-NOSTREL_PENDING_CLASS(ZrdDJ, ZrdBase)
 NOSTREL_PENDING_CLASS(ZrdBaseSolid, sys::ZrRebarOwner)
 
 #undef NOSTREL_PENDING_CLASS

@@ -13,9 +13,9 @@
 #include "fuzz/record_round_trip.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > (1u << 20)) return 0;
-    fuzz::CheckRecordRoundTrip<nostrel::ZrdCatch>("zrd_catch_record_fuzz", data, size, fuzz::CompareFrom::kSecondSave);
+    fuzz::CheckRecordRoundTrip<nostrel::ZrdCatch>("zrd_catch_record_fuzz", data, size,
+                                                  fuzz::CompareFrom::kSecondSave);
     return 0;
 }

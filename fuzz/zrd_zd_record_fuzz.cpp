@@ -13,9 +13,9 @@
 #include "fuzz/record_round_trip.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > (1u << 20)) return 0;
-    fuzz::CheckRecordRoundTrip<nostrel::ZrdZD>("zrd_zd_record_fuzz", data, size, fuzz::CompareFrom::kSecondSave);
+    fuzz::CheckRecordRoundTrip<nostrel::ZrdZD>("zrd_zd_record_fuzz", data, size,
+                                               fuzz::CompareFrom::kSecondSave);
     return 0;
 }

@@ -5,7 +5,7 @@
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/entry/module_state.h"
 #include "plugins/nostrel/entry/pending_commands.h"
-#include "plugins/nostrel/raft/pending_raft_members.h"
+#include "plugins/nostrel/raft/zrd_base_solid.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_dj.h"
 #include "plugins/nostrel/raft/zrd_zd.h"

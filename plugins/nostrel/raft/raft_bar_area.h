@@ -16,6 +16,9 @@ using PlanPolygons = std::vector<std::vector<sys::Point2d>>;
 bool IntersectionArea(const std::vector<sys::Point2d>& subject, const std::vector<sys::Point2d>& clip,
                       double* area);
 
+// As IntersectionArea for two sets of closed outlines, each set read even-odd.
+bool IntersectionAreaOfSets(const PlanPolygons& subject, const PlanPolygons& clip, double* area);
+
 // The intersection itself as polygons, with the sum of their signed areas.
 bool IntersectionPolygons(const std::vector<sys::Point2d>& subject, const std::vector<sys::Point2d>& clip,
                           PlanPolygons* polygons, double* area);
@@ -25,7 +28,8 @@ bool StrictlyInside(const sys::Point2d& p, const std::vector<sys::Point2d>& outl
 
 // subject less every cut (even-odd); false when the operation fails. Without cuts the area
 // is subject itself, untouched.
-bool BarAreaDifference(const std::vector<sys::Point2d>& subject, const PlanPolygons& cuts, PlanPolygons* area);
+bool BarAreaDifference(const std::vector<sys::Point2d>& subject, const PlanPolygons& cuts,
+                       PlanPolygons* area);
 
 // The union of closed outlines (even-odd), outer outlines and holes as the library gives
 // them; false when the operation fails.

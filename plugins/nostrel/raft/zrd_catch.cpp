@@ -6,6 +6,7 @@
 
 #include "plugins/nostrel/common/floor_grade.h"
 #include "plugins/nostrel/common/floor_levels.h"
+#include "plugins/nostrel/raft/member_plan_order.h"
 #include "plugins/nostrel/raft/raft_model_store.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
@@ -188,6 +189,10 @@ bool ZrdCatch::GetProperty(int key, void* out) const {
     default:
         return false;
     }
+}
+
+void ZrdCatch::SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) {
+    NumberMembers(this, members, pattern);
 }
 
 } // namespace nostrel

@@ -57,6 +57,8 @@ public:
     const wchar_t* MemberName() const override { return number.c_str(); }
     void GetLabel(std::wstring* out) const override { *out = number; }
     int SupportedEdits() const override { return 0x100; }
+    // The numbering command: the selection in rows or columns, each named by the pattern.
+    void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
     int ConcreteGrade() const override;
     // 1 {top, bottom} of the model, 2 the plan box, 3 the model's box, 4 the outline layers as
     // polylines, 9 the model's heights at a plan point, 1001 the floor's seismic grade, 1002

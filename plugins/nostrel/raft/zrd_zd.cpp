@@ -7,6 +7,7 @@
 #include <new>
 
 #include "plugins/nostrel/common/floor_grade.h"
+#include "plugins/nostrel/raft/member_plan_order.h"
 #include "plugins/nostrel/raft/raft_model_store.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -202,6 +203,10 @@ void ZrdZD::AppendModelError(std::wstring* text, int stage) const {
     wchar_t where[64];
     std::swprintf(where, 64, L"(%d，%d)", Truncated(insertPoint.x), Truncated(insertPoint.y));
     text->append(where);
+}
+
+void ZrdZD::SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) {
+    NumberMembers(this, members, pattern);
 }
 
 } // namespace nostrel

@@ -47,6 +47,8 @@ public:
     const wchar_t* MemberName() const override { return number.c_str(); }
     void GetLabel(std::wstring* out) const override { *out = number; }
     int SupportedEdits() const override { return 0x100; }
+    // The numbering command: the selection in rows or columns, each named by the pattern.
+    void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
     int ConcreteGrade() const override;
     bool CutsRaftBottomBars() const override { return (flags & kRaftBarsContinuous) == 0; }
     // "柱墩-1 3000*3000*300 [锁]" for one pier, "柱墩-1(3个) 3000*3000*300 " for three.

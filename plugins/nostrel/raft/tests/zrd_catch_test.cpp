@@ -2,6 +2,7 @@
 // and what older and newer ones read), copying and comparison, and the queries that need a
 // model.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -265,6 +266,26 @@ TEST(CatchQueries, WithoutAModelTheHeightQueriesAnswerNothing) {
     EXPECT_TRUE(pit.GetProperty(2, &plan));
     EXPECT_DOUBLE_EQ(plan.max.x, 2000);
     EXPECT_EQ(pit.MemberKind(), 2);
+}
+
+} // namespace
+} // namespace nostrel
+
+namespace nostrel {
+namespace {
+
+TEST(CatchNumbering, PitsInARowAreNumberedFromLeftToRight) {
+    std::vector<std::unique_ptr<ZrdCatch>> pits;
+    for (double x : {6000.0, 0.0, 3000.0}) {
+        auto pit = std::make_unique<ZrdCatch>();
+        pit->AppendVertices({{x, 0}, {x + 1000, 0}, {x + 1000, 1000}, {x, 1000}});
+        pits.push_back(std::move(pit));
+    }
+    std::vector<sys::ZrRebarOwner*> selection = {pits[0].get(), pits[1].get(), pits[2].get()};
+    pits[0]->SetNumber(selection, L"J1+");
+    EXPECT_EQ(pits[1]->number, L"J1");
+    EXPECT_EQ(pits[2]->number, L"J2");
+    EXPECT_EQ(pits[0]->number, L"J3");
 }
 
 } // namespace

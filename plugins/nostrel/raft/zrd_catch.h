@@ -31,6 +31,20 @@ struct CatchVertex {
     }
 };
 
+class ZrdRaft;
+
+// The levels of a pit in its host raft (absolute, mm): the raft's top and bottom, the pit
+// slab's thickness, the pit's inner bottom, the slab's underside and how far that lies
+// below the raft bottom.
+struct CatchLevels {
+    int top = 0;
+    int bottom = 0;
+    int thickness = 0;
+    int inner = 0;
+    int under = 0;
+    int drop = 0;
+};
+
 class ZrdCatch final : public ZrdBase {
 public:
     static constexpr int kRecordVersion = 5;
@@ -53,6 +67,11 @@ public:
                       int) override {}
 
     const wchar_t* DisplayName() const override { return L"集水坑"; }
+    // The opening, the pit symbol, with highlighting each edge's angle and offset, and the
+    // name and depth while the names are shown; a locked pit as a white hatch.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // The pit symbol (a broken diagonal across the opening); nothing under four vertices.
+    void BuildSymbol(std::vector<sys::Point2d>* out) const;
     int MemberKind() const override { return 2; }
     const wchar_t* MemberName() const override { return number.c_str(); }
     void GetLabel(std::wstring* out) const override { *out = number; }
@@ -81,6 +100,16 @@ public:
     void GetVertexPoints(std::vector<sys::Point2d>* out) const;
     void AppendVertices(const std::vector<sys::Point2d>& points);
 
+    // The settings of a new pit from the raft form: the bottom bars ("C16@200" both ways,
+    // "C16@200 C14@200" X and Y), the pit-mouth bars, the angle and the depth.
+    void SetupFromForm(const wchar_t* name, const wchar_t* pitMouth, const wchar_t* bottom,
+                       const wchar_t* angle, const wchar_t* depthText);
+    // The slope offset from the host raft's thickness, at least 20.
+    void SetOffsetFromThickness(int thickness);
+    // The outlines of the outer slope for a drop: its foot (each edge out by its offset) and
+    // its top (out by the offset and the run).
+    void BuildSolidLayers(std::vector<Layer>* out, int drop) const;
+
     std::vector<RebarLayerSpec> rebarLayers;
     std::vector<CatchVertex> vertices;
     std::wstring number;
@@ -91,6 +120,13 @@ public:
     std::uint16_t slabThickness = 0; // 0: the thickness of the raft that holds the pit
     std::wstring hook = L"0";
     mutable std::vector<Layer> outlineLayers; // cache, emptied whenever the outline changes
+
+    // Without a host raft its top and bottom are the floor's elevation given.
+    CatchLevels LevelsIn(const ZrdRaft* host, int floorElevation) const;
+    // Of the rafts the pit overlaps by 100 mm² or more, the one that holds it: the lower
+    // bottom wins (at a higher top only when at or below); top receives the highest top.
+    // -1 when none.
+    int FindHostRaftForPlacement(const std::vector<const ZrdRaft*>& rafts, int* top) const;
 
 private:
     void ReadRecord(sys::ReadStream& s);

@@ -78,6 +78,20 @@ public:
     double Rotation() const { return xAxis.Angle(); }
     bool Mirrored() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x < 0; }
 
+    // The bar specification of a family: 14, 15 radial, 16 X, 17 Y, 18, 19 horizontal along x
+    // and y; each with its fallback in the pier.
+    // STUB: the fallback to the host raft's bottom bars comes with the member-to-raft list
+    // that the pier and pit solids of the quantity model fill (not built yet).
+    void GetRebarParam(std::uint32_t* out, int param) const override;
+    sys::RebarAltSpacingSpec LayerSpec(int param) const;
+    // Of the X and Y bars, each taken at its larger diameter, the thicker.
+    sys::RebarAltSpacingSpec ThickerMeshBar() const;
+    // Whether the radial spacing less 10 is below every slope's run.
+    bool RadialSpacingFitsSlopes() const;
+    // The X (16) or Y (17) bars from a notation: one XY layer when the other direction
+    // carries the same bars.
+    void SetBarsFromText(const wchar_t* text, int param);
+
     std::vector<RebarLayerSpec> rebarLayers;
     std::wstring number = L"柱墩-1+";
     std::uint16_t length = 3000;

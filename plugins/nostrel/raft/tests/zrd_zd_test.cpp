@@ -249,3 +249,57 @@ TEST(PierLabel, OneLockedPierAndAGroupOfThree) {
 
 } // namespace
 } // namespace nostrel
+
+namespace nostrel {
+namespace {
+
+sys::RebarAltSpacingSpec Spec(const wchar_t* text) {
+    return sys::RebarAltSpacingSpec::FromText(text);
+}
+
+bool SameSpec(const sys::RebarAltSpacingSpec& a, const sys::RebarAltSpacingSpec& b) {
+    return a.diameterByte == b.diameterByte && a.secondDiameterByte == b.secondDiameterByte &&
+           a.word == b.word;
+}
+
+TEST(PierBars, ANewPierAnswersEveryFamilyWithItsXYLayer) {
+    const ZrdZD pier;
+    for (int code : {14, 15, 16, 17, 18, 19})
+        EXPECT_TRUE(SameSpec(pier.LayerSpec(code), Spec(L"C18@200"))) << code;
+}
+
+TEST(PierBars, WithoutRadialLayerTheThickerOfXAndY) {
+    ZrdZD pier;
+    pier.rebarLayers.clear();
+    pier.SetBarsFromText(L"C16@150", 16);
+    pier.SetBarsFromText(L"C20@200", 17);
+    // The direction set last comes first, the other after it.
+    ASSERT_EQ(pier.rebarLayers.size(), 2u);
+    EXPECT_EQ(pier.rebarLayers[0].code, 2);
+    EXPECT_EQ(pier.rebarLayers[1].code, 1);
+    EXPECT_TRUE(SameSpec(pier.LayerSpec(14), Spec(L"C20@200")));
+    EXPECT_TRUE(SameSpec(pier.LayerSpec(16), Spec(L"C16@150")));
+    // The same bars both ways become one XY layer; an S layer before is dropped.
+    RebarLayerSpec side;
+    side.code = 4;
+    side.spec = Spec(L"C12@200");
+    pier.rebarLayers.push_back(side);
+    pier.SetBarsFromText(L"C20@200", 16);
+    ASSERT_EQ(pier.rebarLayers.size(), 1u);
+    EXPECT_EQ(pier.rebarLayers[0].code, 3);
+}
+
+TEST(PierBars, TheRadialSpacingMustFitInsideEverySlope) {
+    ZrdZD pier;
+    RebarLayerSpec radial;
+    radial.code = 8;
+    radial.spec = Spec(L"C16@200");
+    pier.rebarLayers.push_back(radial);
+    pier.slopeWidth = {300, 300, 300, 190};
+    EXPECT_FALSE(pier.RadialSpacingFitsSlopes());
+    pier.slopeWidth[3] = 191;
+    EXPECT_TRUE(pier.RadialSpacingFitsSlopes());
+}
+
+} // namespace
+} // namespace nostrel

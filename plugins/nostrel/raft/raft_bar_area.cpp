@@ -92,6 +92,12 @@ bool IntersectionAreaOfSets(const PlanPolygons& subject, const PlanPolygons& cli
     return true;
 }
 
+bool InsideOrOnBoundary(const sys::Point2d& p, const std::vector<sys::Point2d>& outline) {
+    ClipperLib::Path path, point;
+    if (!ToPath(outline, &path) || !ToPath({p}, &point)) return false;
+    return ClipperLib::PointInPolygon(point.front(), path) != 0;
+}
+
 bool StrictlyInside(const sys::Point2d& p, const std::vector<sys::Point2d>& outline) {
     ClipperLib::Path path, point;
     if (!ToPath(outline, &path) || !ToPath({p}, &point)) return false;

@@ -23,6 +23,9 @@ bool IntersectionAreaOfSets(const PlanPolygons& subject, const PlanPolygons& cli
 bool IntersectionPolygons(const std::vector<sys::Point2d>& subject, const std::vector<sys::Point2d>& clip,
                           PlanPolygons* polygons, double* area);
 
+// Whether p lies inside the closed outline or on its boundary.
+bool InsideOrOnBoundary(const sys::Point2d& p, const std::vector<sys::Point2d>& outline);
+
 // Whether p lies strictly inside the closed outline (not on its boundary).
 bool StrictlyInside(const sys::Point2d& p, const std::vector<sys::Point2d>& outline);
 

@@ -2,8 +2,12 @@
 // transformation.
 #include "plugins/nostrel/raft/zrd_base_solid.h"
 
+#include <cmath>
 #include <new>
 
+#include "plugins/nostrel/entry/module_state.h"
+#include "tolvek/sys/draw/planar_face.h"
+#include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/matrix44.h"
@@ -167,6 +171,44 @@ void ZrdBaseSolid::TransformBy(const sys::Matrix44& m) {
             for (sys::Point3d& p : loop)
                 p = m.TransformPoint3d(p);
         }
+    }
+}
+
+void ZrdBaseSolid::WorldDraw(sys::WorldDraw* draw, int) {
+    if (draw == nullptr) return;
+    draw->SetColor(255, 255, 255);
+    switch (draw->RenderMode()) {
+    case 0:
+        for (const auto& polygon : planPolygons) {
+            const int n = static_cast<int>(polygon.size());
+            draw->DrawPolyline(polygon.data(), n, 10.0, true);
+            draw->FillPolygon2d(polygon.data(), n, 6, 200.0);
+        }
+        break;
+    case 1:
+        for (std::size_t i = 0; i < faces.size(); ++i) {
+            const RaftModelFace& face = faces[i];
+            std::uint64_t faceFlags = std::fabs(face.plane.normal.z) < 1e-5 ? 1 : 0;
+            if (i + 1 == faces.size()) faceFlags += 128;
+            draw->SetFaceFlags(faceFlags);
+            draw->SetNormal(face.plane.normal);
+            sys::PlanarFace planar;
+            planar.loops = face.loops;
+            planar.plane = face.plane;
+            draw->DrawPolygonWithHoles(planar);
+        }
+        break;
+    case 2:
+        if (ModuleDisplayToggles().SolidDynamic == 0) break;
+        for (const RaftModelFace& face : faces) {
+            for (const auto& loop : face.loops) {
+                for (std::size_t k = 0; k < loop.size(); ++k)
+                    draw->DrawLine3d(loop[k], loop[(k + 1) % loop.size()]);
+            }
+        }
+        break;
+    default:
+        break;
     }
 }
 

@@ -35,6 +35,9 @@ public:
     void Read(sys::ReadStream* stream) override;
 
     const wchar_t* DisplayName() const override { return L"基础砼量模板"; }
+    // In white: the plan polygons filled, the faces shaded in 3D, their edges while the
+    // "砼量模型/动态实体" toggle is on.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
     int Layer() const override { return 4; }
     void GetLabel(std::wstring* out) const override { *out = name; }
     // 编号 only; the base rows are not offered.

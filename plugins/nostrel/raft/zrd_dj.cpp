@@ -12,6 +12,8 @@
 #include "plugins/nostrel/raft/raft_model_store.h"
 #include "plugins/nostrel/raft/raft_top_and_outline.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
+#include "tolvek/sys/entity/grip.h"
+#include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
@@ -335,6 +337,29 @@ bool ZrdDJ::SetProperty(const wchar_t* name, sys::Variant* value) {
 void ZrdDJ::TransformBy(const sys::Matrix44& m) {
     start = m.TransformPoint2d(start);
     end = m.TransformPoint2d(end);
+}
+
+void ZrdDJ::GetGrips(sys::GripArray* grips) {
+    if (grips == nullptr || IsLocked()) return;
+    grips->Add(sys::Point3d(start.x, start.y, 0), 1);
+    grips->Add(sys::Point3d(end.x, end.y, 0), 2);
+}
+
+void ZrdDJ::MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool, bool commit) {
+    if (grip == nullptr) return;
+    sys::Point3d position;
+    grip->Position(position);
+    sys::Point2d target(position.x + drag.offset.x, position.y + drag.offset.y);
+    const bool atStart = grip->Index() == 1;
+    const sys::Point2d anchor = atStart ? end : start;
+    const sys::Point2d direction = atStart ? -Direction() : Direction();
+    const sys::Point2d offset = target - anchor;
+    if (std::fabs(Dot(offset, direction.Perpendicular())) < 80)
+        target = anchor + direction * Dot(offset, direction);
+    const sys::Point2d back = anchor - target;
+    if (Dot(back, back) < 2500) target = anchor + direction * 50;
+    (atStart ? start : end) = target;
+    if (commit) InvalidateModel(true);
 }
 
 int ZrdDJ::TopElevation() const {

@@ -56,6 +56,11 @@ public:
     // raft form's rows.
     bool SetProperty(const wchar_t* name, sys::Variant* value) override;
     void TransformBy(const sys::Matrix44& m) override;
+    // Grip 1 at the start, 2 at the end; none while locked.
+    void GetGrips(sys::GripArray* grips) override;
+    // An end dragged less than 80 off the line stays on it, and never comes within 50 of the
+    // other end.
+    void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool commit) override;
 
     sys::Point2d Direction() const;
     // Left of the direction.

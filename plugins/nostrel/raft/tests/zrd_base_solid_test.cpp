@@ -9,6 +9,7 @@
 
 #include "plugins/nostrel/raft/zrd_base_solid.h"
 #include "plugins/nostrel/raft/zrd_catch.h"
+#include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/solid/solid2.h"
 #include "tolvek/sys/stream/file_stream.h"
@@ -95,6 +96,30 @@ TEST(ConcreteSolidCopy, CloneNameRowAndLayer) {
     EXPECT_FALSE(solid.SetProperty(L"颜色", &colour));
     EXPECT_FALSE(solid.IsEqual(&copy));
     EXPECT_EQ(solid.Layer(), 4);
+}
+
+} // namespace
+} // namespace nostrel
+
+namespace nostrel {
+namespace {
+
+TEST(ConcreteSolidDrawing, PlanPolygonsFilledFacesShadedWithTheLastMarked) {
+    ZrdBaseSolid solid = BoxSolid(0, L"A");
+    drawtest::RecordingSink plan;
+    solid.WorldDraw(&plan, 0);
+    EXPECT_EQ(plan.CallsOf("DrawPolyline").size(), 1u);
+    EXPECT_EQ(plan.CallsOf("FillPolygon2d").size(), 1u);
+    drawtest::RecordingSink shaded;
+    shaded.mode = 1;
+    solid.WorldDraw(&shaded, 0);
+    const auto flags = shaded.CallsOf("SetFaceFlags");
+    ASSERT_EQ(flags.size(), 6u);
+    int vertical = 0;
+    for (const auto& call : flags)
+        vertical += (static_cast<int>(call.args.at(0)) & 1);
+    EXPECT_EQ(vertical, 4);
+    EXPECT_EQ(static_cast<int>(flags.back().args.at(0)) & 128, 128);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_dj.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
+#include "tolvek/sys/entity/grip.h"
+#include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/stream/file_stream.h"
 
@@ -211,6 +213,45 @@ TEST(SlopeEdgeSolid, TwoEdgesAtARightAngleShareAMitreAndCollinearOnesKeepSquareE
     const ZrdDJ apart({2000, 2}, {2000, 2000}, 300, 600, 0, 600);
     solids = BuildSlopeEdgeSolids({&first, &apart}, 0);
     EXPECT_NEAR(solids[0]->Vertex(4 + 2)->x, 2000, 1e-9);
+}
+
+} // namespace
+} // namespace nostrel
+
+namespace nostrel {
+namespace {
+
+class GripList final : public sys::GripArray {
+public:
+    std::vector<std::pair<sys::Point3d, int>> added;
+    sys::GripRecord* AddGrip(const sys::Point3d& p, int index) override {
+        added.push_back({p, index});
+        return nullptr;
+    }
+    sys::GripRecord* AddReadyGrip(sys::Grip* grip, int, int) override {
+        delete grip;
+        return nullptr;
+    }
+};
+
+TEST(SlopeEdgeGrips, ASmallSidewaysDragKeepsTheLineAndAnEndStays50Away) {
+    ZrdDJ edge({0, 0}, {2000, 0}, 300, 600, 0, 600);
+    GripList grips;
+    edge.GetGrips(&grips);
+    ASSERT_EQ(grips.added.size(), 2u);
+    sys::Grip endGrip(sys::Point3d(2000, 0, 0), 2);
+    edge.MoveGrip(&endGrip, {sys::Point3d(500, 70, 0), 1.0}, false, true);
+    EXPECT_EQ(edge.end, sys::Point2d(2500, 0));
+    sys::Grip startGrip(sys::Point3d(0, 0, 0), 1);
+    edge.MoveGrip(&startGrip, {sys::Point3d(2480, 10, 0), 1.0}, false, true);
+    EXPECT_NEAR(edge.start.x, 2450, 1e-9);
+    EXPECT_NEAR(edge.start.y, 0, 1e-9);
+    edge.MoveGrip(&startGrip, {sys::Point3d(0, 300, 0), 1.0}, false, true);
+    EXPECT_EQ(edge.start, sys::Point2d(0, 300));
+    edge.SetLocked(true);
+    GripList none;
+    edge.GetGrips(&none);
+    EXPECT_TRUE(none.added.empty());
 }
 
 } // namespace

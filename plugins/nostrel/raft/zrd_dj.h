@@ -38,6 +38,11 @@ public:
     void Read(sys::ReadStream* stream) override;
 
     const wchar_t* DisplayName() const override { return L"基础倒角"; }
+    // Its model, or without one the hatched bottom and top outlines; a locked slope edge as a
+    // white hatch.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // The outline lines for drawing export, on the layer "基础倒角边线".
+    void DrawInPenColor(sys::WorldDraw* draw, void* options) override;
     int MemberKind() const override { return 4; }
     bool MatchesRebarParam(const ZrdBase*, int) const override { return true; }
     // The member over it that the last model build for bars found, else "0".

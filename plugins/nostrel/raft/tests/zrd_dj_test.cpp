@@ -11,6 +11,8 @@
 #include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_dj.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
+#include "tolvek/sys/draw/draw_kinds.h"
+#include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/entity/grip.h"
 #include "tolvek/sys/entity/grip_array.h"
 #include "tolvek/sys/entity/variant.h"
@@ -252,6 +254,34 @@ TEST(SlopeEdgeGrips, ASmallSidewaysDragKeepsTheLineAndAnEndStays50Away) {
     GripList none;
     edge.GetGrips(&none);
     EXPECT_TRUE(none.added.empty());
+}
+
+} // namespace
+} // namespace nostrel
+
+namespace nostrel {
+namespace {
+
+TEST(SlopeEdgeDrawing, BothOutlinesHatchedAndForExportTheirLines) {
+    ZrdDJ edge({0, 0}, {2000, 0}, 300, 600, 0, 600);
+    drawtest::RecordingSink plan;
+    edge.WorldDraw(&plan, 0);
+    EXPECT_EQ(plan.CallsOf("DrawPolyline").size(), 2u);
+    EXPECT_EQ(plan.CallsOf("FillPolygon2d").size(), 1u);
+    drawtest::RecordingSink cad;
+    cad.kind = sys::kDrawKindCad;
+    const std::uint32_t options[2] = {0, 1};
+    edge.DrawInPenColor(&cad, const_cast<std::uint32_t*>(options));
+    EXPECT_EQ(cad.lines.size(), 8u);
+    drawtest::RecordingSink off;
+    const std::uint32_t none[2] = {1, 0};
+    edge.DrawInPenColor(&off, const_cast<std::uint32_t*>(none));
+    EXPECT_TRUE(off.lines.empty());
+    edge.SetLocked(true);
+    drawtest::RecordingSink locked;
+    edge.WorldDraw(&locked, 0);
+    EXPECT_EQ(locked.CallsOf("DrawVertexBuffer").size(), 1u);
+    EXPECT_TRUE(locked.CallsOf("DrawPolyline").empty());
 }
 
 } // namespace

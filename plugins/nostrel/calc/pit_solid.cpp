@@ -1,5 +1,6 @@
 #include "plugins/nostrel/calc/pit_solid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -13,6 +14,7 @@ namespace nostrel {
 namespace {
 
 constexpr double kLeastPieceOverlap = 50.0; // mm²
+constexpr double kLeastHostOverlap = 100.0;
 
 void Combine(sys::Solid2& a, const sys::Solid2& b, int operation) {
     sys::Solid2 result;
@@ -63,6 +65,46 @@ sys::Solid2 PieceAgainst(const ZrdCatch& pit, const PitSlope& s, const Foundatio
 }
 
 } // namespace
+
+int FindPitHostRaft(const FoundationModelMember& record, const std::vector<FoundationModelMember>& members,
+                    int* top) {
+    double twice = 0;
+    for (std::size_t i = 0; i < record.outline.size(); ++i)
+        twice += record.outline[i].Cross(record.outline[(i + 1) % record.outline.size()]);
+    const double pitArea = std::fabs(twice) / 2;
+    sys::Bound2d box;
+    for (const sys::Point2d& p : record.outline)
+        box.Extend(p);
+    int best = -1;
+    bool bestWhole = false;
+    bool closed = false;
+    const auto clips = [](const FoundationModelMember& m) {
+        return m.member != nullptr && (m.member->flags & ZrdRaft::kClipOverlap) != 0;
+    };
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const FoundationModelMember& r = members[i];
+        if (&r == &record || r.member == nullptr || r.member->MemberKind() != 1 || !r.box.Intersects(box))
+            continue;
+        double area = 0;
+        if (!IntersectionArea(record.outline, r.outline, &area) || area < kLeastHostOverlap) continue;
+        const bool whole = std::fabs(area - pitArea) < kLeastHostOverlap;
+        if (best < 0) {
+            best = static_cast<int>(i);
+            bestWhole = whole;
+            if (top != nullptr) *top = r.top;
+        } else {
+            if (top != nullptr) *top = std::max(*top, r.top);
+            if (closed) continue;
+            const FoundationModelMember& b = members[static_cast<std::size_t>(best)];
+            if ((b.bottom > r.bottom && !whole) || (bestWhole && whole && clips(r))) {
+                best = static_cast<int>(i);
+                bestWhole = whole;
+            }
+        }
+        if (bestWhole && clips(members[static_cast<std::size_t>(best)])) closed = true;
+    }
+    return best;
+}
 
 std::unique_ptr<sys::Solid2> BuildPitSolid(const ZrdCatch& pit, FoundationModelMember& record,
                                            const std::vector<FoundationModelMember>& members, int host,

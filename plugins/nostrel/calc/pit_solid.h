@@ -13,6 +13,13 @@ namespace nostrel {
 
 class ZrdCatch;
 
+// The index of the raft entry that holds the pit, or -1; top receives the highest top of the
+// rafts it overlaps by 100 mm² or more.
+// STUB: the model's nesting map (which rafts' solids are cut from which) comes with the
+// foundation model (not built yet); without it the two map rules never apply.
+int FindPitHostRaft(const FoundationModelMember& record, const std::vector<FoundationModelMember>& members,
+                    int* top);
+
 // Null when the pit slab's underside does not lie below its host's bottom.
 // STUB: the model's extended mode (its face offset, level adjustment and the pit's cover)
 // comes with the foundation model's bar mode (not built yet); this is the quantity solid.

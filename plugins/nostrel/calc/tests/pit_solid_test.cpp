@@ -72,3 +72,35 @@ TEST_F(PitSolid, TheVoidRunsFromThePitsBottomThroughTheTop) {
 
 } // namespace
 } // namespace nostrel
+
+namespace nostrel {
+namespace {
+
+TEST(PitHost, AnOverlapUnder100IsNoHostAndAClippingRaftHoldingThePitWholeCloses) {
+    ZrdCatch pit;
+    pit.AppendVertices({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
+    FoundationModelMember record;
+    record.member = &pit;
+    pit.GetVertexPoints(&record.outline);
+    ZrdRaft a, b, c;
+    std::vector<FoundationModelMember> touching = {Member(&a, 999.95, 0, 5000, 1000, -800, 0), record};
+    EXPECT_EQ(FindPitHostRaft(touching[1], touching, nullptr), -1);
+    // A deeper raft that holds only part of the pit takes over; one that holds it whole does not.
+    std::vector<FoundationModelMember> partly = {Member(&a, -5000, -5000, 5000, 5000, -800, 0),
+                                                 Member(&b, 500, -5000, 5000, 5000, -1500, 100), record};
+    int top = 0;
+    EXPECT_EQ(FindPitHostRaft(partly[2], partly, &top), 1);
+    EXPECT_EQ(top, 100);
+    std::vector<FoundationModelMember> whole = {Member(&a, -5000, -5000, 5000, 5000, -800, 0),
+                                                Member(&b, -2000, -2000, 2000, 2000, -1500, 0), record};
+    EXPECT_EQ(FindPitHostRaft(whole[2], whole, nullptr), 0);
+    // Of two that hold it whole a clipping one wins, and then the search is closed.
+    c.flags |= ZrdRaft::kClipOverlap;
+    std::vector<FoundationModelMember> clipping = {Member(&a, -5000, -5000, 5000, 5000, -800, 0),
+                                                   Member(&c, -2000, -2000, 2000, 2000, -600, 0),
+                                                   Member(&b, 500, -5000, 5000, 5000, -1500, 0), record};
+    EXPECT_EQ(FindPitHostRaft(clipping[3], clipping, nullptr), 1);
+}
+
+} // namespace
+} // namespace nostrel

@@ -16,6 +16,7 @@
 #include "plugins/nostrel/common/korvath_variables.h"
 #include "plugins/nostrel/raft/zrd_add_rebar.h"
 #include "plugins/nostrel/raft/zrd_base.h"
+#include "plugins/nostrel/raft/zrd_dj.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
@@ -98,7 +99,10 @@ bool RecordCurrentFloorMember(sys::HandledObject& object, const char* name, Floo
     if (IsCapOrFooting(name)) {
         sys::Bound3d box;
         std::vector<std::vector<sys::PolyVertex>> outlines;
-        if (!object.GetProperty(3, &box) || !Outlines(object, 4, &outlines)) return false;
+        // A member that answers no box or no outline is left out. Ending the scan here would
+        // leave every later member, the floor above and the groups out, and each raft bar
+        // object of the batch would end without bars with nothing said.
+        if (!object.GetProperty(3, &box) || !Outlines(object, 4, &outlines)) return true;
         MemberFootprint fp;
         fp.cutsBottomBars = FlagQuery(object, 1008) ? 1 : 0;
         fp.cutsTopBars = FlagQuery(object, 1012) ? 1 : 0;
@@ -211,7 +215,12 @@ void CollectCalculationShapes(sys::Transaction* transaction, std::vector<std::ui
     }
     AlignShapeEdges(out);
     SnapShapeVertices(out);
-    // STUB: a slope edge takes its aligned line back with the slope-edge member (Nostrel III).
+    TakeBackSlopeEdgeLines(out);
+}
+
+void TakeBackSlopeEdgeLines(std::vector<FoundationShape>& shapes) {
+    for (FoundationShape& shape : shapes)
+        if (shape.Kind() == 4) static_cast<ZrdDJ*>(shape.member)->SetEnds(shape.outline);
 }
 
 void CollectFloorMembers(FloorMemberCollector& collector, std::uint64_t floorId,

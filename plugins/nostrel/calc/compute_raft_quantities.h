@@ -26,6 +26,9 @@ void ComputeRaftQuantities(RaftBatchRecord* batch);
 void CollectCalculationShapes(sys::Transaction* transaction, std::vector<std::uint64_t>& handles,
                               std::vector<FoundationShape>& out);
 
+// A slope edge's segment becomes the first two points of its aligned and snapped outline.
+void TakeBackSlopeEdgeLines(std::vector<FoundationShape>& shapes);
+
 struct FloorMemberCollector {
     sys::Database* database = nullptr;
     std::vector<FoundationShape>* shapes = nullptr;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "plugins/nostrel/raft/zrd_base.h"
+#include "plugins/nostrel/raft/zrd_dj.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 
 namespace nostrel {
@@ -29,8 +30,11 @@ FoundationShape::FoundationShape(ZrdBase* m) : member(m) {
         top = raft->TopElevation();
         bottom = raft->BottomElevation();
     }
-    // STUB: a slope edge's elevations (its top less its height) come with the slope-edge
-    // member of the later raft work (Nostrel III); until then it keeps 0 and 0.
+    if (m->MemberKind() == 4) {
+        const auto* edge = static_cast<const ZrdDJ*>(m);
+        top = edge->TopElevation();
+        bottom = top - edge->height;
+    }
     m->GetPlanOutline(&outline);
     // An empty outline has no box; such a member is left out by the collectors.
     if (!outline.empty()) box = sys::Bound2d(outline.data(), static_cast<int>(outline.size())).Inflate(2, 2);

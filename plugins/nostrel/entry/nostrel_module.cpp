@@ -5,6 +5,7 @@
 
 #include "plugins/nostrel/calc/compute_raft_quantities.h"
 #include "plugins/nostrel/calc/raft_batch_record.h"
+#include "plugins/nostrel/calc/raft_floor_caches.h"
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/common/korvath_variables.h"
 #include "plugins/nostrel/entry/module_state.h"
@@ -34,10 +35,6 @@ enum Code : int {
 
 constexpr std::int32_t kInterfaceVersion = 48;
 constexpr const wchar_t* kCaption = L"保存文件";
-
-// STUB: the raft floor caches of the raft rebar object come with that object's bar
-// computation (Nostrel III).
-void ClearRaftCaches() {}
 
 void Report(const std::wstring& text) {
     if (sys::Application* app = Host()) app->ShowMessage(text.c_str(), kCaption, MB_OK | MB_ICONWARNING);

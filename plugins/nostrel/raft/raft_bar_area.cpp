@@ -18,7 +18,8 @@ bool ToPath(const std::vector<sys::Point2d>& points, ClipperLib::Path* path) {
     for (const sys::Point2d& p : points) {
         const double x = p.x * kScale, y = p.y * kScale;
         if (!(std::fabs(x) < kLimit) || !(std::fabs(y) < kLimit)) return false;
-        path->emplace_back(static_cast<ClipperLib::cInt>(std::llround(x)), static_cast<ClipperLib::cInt>(std::llround(y)));
+        path->emplace_back(static_cast<ClipperLib::cInt>(std::llround(x)),
+                           static_cast<ClipperLib::cInt>(std::llround(y)));
     }
     return true;
 }
@@ -44,7 +45,8 @@ bool IntersectionPolygons(const std::vector<sys::Point2d>& subject, const std::v
     try {
         clipper.AddPath(a, ClipperLib::ptSubject, true);
         clipper.AddPath(b, ClipperLib::ptClip, true);
-        if (!clipper.Execute(ClipperLib::ctIntersection, result, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd))
+        if (!clipper.Execute(ClipperLib::ctIntersection, result, ClipperLib::pftEvenOdd,
+                             ClipperLib::pftEvenOdd))
             return false;
     } catch (const ClipperLib::clipperException&) {
         return false;
@@ -61,13 +63,49 @@ bool IntersectionArea(const std::vector<sys::Point2d>& subject, const std::vecto
     return IntersectionPolygons(subject, clip, nullptr, area);
 }
 
+bool IntersectionAreaOfSets(const PlanPolygons& subject, const PlanPolygons& clip, double* area) {
+    *area = 0;
+    ClipperLib::Paths a, b;
+    for (const auto& outline : subject) {
+        ClipperLib::Path path;
+        if (!ToPath(outline, &path)) return false;
+        a.push_back(std::move(path));
+    }
+    for (const auto& outline : clip) {
+        ClipperLib::Path path;
+        if (!ToPath(outline, &path)) return false;
+        b.push_back(std::move(path));
+    }
+    ClipperLib::Clipper clipper;
+    ClipperLib::Paths result;
+    try {
+        clipper.AddPaths(a, ClipperLib::ptSubject, true);
+        clipper.AddPaths(b, ClipperLib::ptClip, true);
+        if (!clipper.Execute(ClipperLib::ctIntersection, result, ClipperLib::pftEvenOdd,
+                             ClipperLib::pftEvenOdd))
+            return false;
+    } catch (const ClipperLib::clipperException&) {
+        return false;
+    }
+    for (const ClipperLib::Path& path : result)
+        *area += ClipperLib::Area(path) / (kScale * kScale);
+    return true;
+}
+
+bool InsideOrOnBoundary(const sys::Point2d& p, const std::vector<sys::Point2d>& outline) {
+    ClipperLib::Path path, point;
+    if (!ToPath(outline, &path) || !ToPath({p}, &point)) return false;
+    return ClipperLib::PointInPolygon(point.front(), path) != 0;
+}
+
 bool StrictlyInside(const sys::Point2d& p, const std::vector<sys::Point2d>& outline) {
     ClipperLib::Path path, point;
     if (!ToPath(outline, &path) || !ToPath({p}, &point)) return false;
     return ClipperLib::PointInPolygon(point.front(), path) == 1;
 }
 
-bool BarAreaDifference(const std::vector<sys::Point2d>& subject, const PlanPolygons& cuts, PlanPolygons* area) {
+bool BarAreaDifference(const std::vector<sys::Point2d>& subject, const PlanPolygons& cuts,
+                       PlanPolygons* area) {
     area->clear();
     if (cuts.empty()) {
         if (subject.size() >= 3) area->push_back(subject);
@@ -86,7 +124,8 @@ bool BarAreaDifference(const std::vector<sys::Point2d>& subject, const PlanPolyg
     try {
         clipper.AddPath(a, ClipperLib::ptSubject, true);
         clipper.AddPaths(clips, ClipperLib::ptClip, true);
-        if (!clipper.Execute(ClipperLib::ctDifference, result, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd))
+        if (!clipper.Execute(ClipperLib::ctDifference, result, ClipperLib::pftEvenOdd,
+                             ClipperLib::pftEvenOdd))
             return false;
     } catch (const ClipperLib::clipperException&) {
         return false;

@@ -16,16 +16,23 @@ using PlanPolygons = std::vector<std::vector<sys::Point2d>>;
 bool IntersectionArea(const std::vector<sys::Point2d>& subject, const std::vector<sys::Point2d>& clip,
                       double* area);
 
+// As IntersectionArea for two sets of closed outlines, each set read even-odd.
+bool IntersectionAreaOfSets(const PlanPolygons& subject, const PlanPolygons& clip, double* area);
+
 // The intersection itself as polygons, with the sum of their signed areas.
 bool IntersectionPolygons(const std::vector<sys::Point2d>& subject, const std::vector<sys::Point2d>& clip,
                           PlanPolygons* polygons, double* area);
+
+// Whether p lies inside the closed outline or on its boundary.
+bool InsideOrOnBoundary(const sys::Point2d& p, const std::vector<sys::Point2d>& outline);
 
 // Whether p lies strictly inside the closed outline (not on its boundary).
 bool StrictlyInside(const sys::Point2d& p, const std::vector<sys::Point2d>& outline);
 
 // subject less every cut (even-odd); false when the operation fails. Without cuts the area
 // is subject itself, untouched.
-bool BarAreaDifference(const std::vector<sys::Point2d>& subject, const PlanPolygons& cuts, PlanPolygons* area);
+bool BarAreaDifference(const std::vector<sys::Point2d>& subject, const PlanPolygons& cuts,
+                       PlanPolygons* area);
 
 // The union of closed outlines (even-odd), outer outlines and holes as the library gives
 // them; false when the operation fails.

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "plugins/nostrel/common/floor_levels.h"
+#include "plugins/nostrel/raft/raft_top_and_outline.h"
 #include "plugins/nostrel/raft/spec_pair.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "tolvek/sys/geometry/bound3d.h"
@@ -24,7 +25,8 @@ constexpr int kLabelCapacity = 200;
 constexpr int kDeepHook = 2000; // from this thickness the middle bars hook
 
 bool SameSpec(const sys::RebarAltSpacingSpec& a, const sys::RebarAltSpacingSpec& b) {
-    return a.diameterByte == b.diameterByte && a.secondDiameterByte == b.secondDiameterByte && a.word == b.word;
+    return a.diameterByte == b.diameterByte && a.secondDiameterByte == b.secondDiameterByte &&
+           a.word == b.word;
 }
 
 // Whole millimetres of a number text; beyond int (or none) 0.
@@ -36,14 +38,9 @@ int WholeNumber(const wchar_t* text) {
 
 } // namespace
 
-// The answer record of query 1009.
-struct RaftTopAndOutline {
-    std::int32_t top;
-    std::vector<sys::Point2d>* outline;
-};
-
 void ZrdRaft::SetBasicParams(const wchar_t* numberText, const wchar_t* topBars, const wchar_t* middleBarsText,
-                             const wchar_t* bottomBars, const wchar_t* topOffsetText, const wchar_t* thicknessText) {
+                             const wchar_t* bottomBars, const wchar_t* topOffsetText,
+                             const wchar_t* thicknessText) {
     number = numberText != nullptr ? numberText : L"";
     ParseSpecPair(topBars, &topBarsX, &topBarsY);
     ParseMiddleBars(middleBarsText);
@@ -65,7 +62,8 @@ bool ZrdRaft::GetProperty(int key, void* out) const {
     }
     case 2: {
         auto* box = static_cast<sys::Bound2d*>(out);
-        for (const RaftOutlineVertex& v : outline) box->Extend(v.point);
+        for (const RaftOutlineVertex& v : outline)
+            box->Extend(v.point);
         return true;
     }
     case 3: {
@@ -80,7 +78,8 @@ bool ZrdRaft::GetProperty(int key, void* out) const {
     case 4: {
         auto* polylines = static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out);
         std::vector<sys::PolyVertex> polyline;
-        for (const RaftOutlineVertex& v : outline) polyline.emplace_back(v.point, v.bulge);
+        for (const RaftOutlineVertex& v : outline)
+            polyline.emplace_back(v.point, v.bulge);
         polylines->push_back(std::move(polyline));
         return true;
     }
@@ -108,7 +107,8 @@ int ZrdRaft::FormatGroupLabel(wchar_t* out, const int* count) const {
     const wchar_t* lock = IsLocked() ? L"[锁]" : L"";
     const int n = count == nullptr || *count == 1
                       ? std::swprintf(out, kLabelCapacity, L"%ls %d %ls", number.c_str(), thickness, lock)
-                      : std::swprintf(out, kLabelCapacity, L"%ls(%d个) %d %ls", number.c_str(), *count, thickness, lock);
+                      : std::swprintf(out, kLabelCapacity, L"%ls(%d个) %d %ls", number.c_str(), *count,
+                                      thickness, lock);
     if (n < 0) {
         // A number too long for the buffer is cut at its end.
         out[kLabelCapacity - 1] = L'\0';
@@ -120,8 +120,9 @@ int ZrdRaft::FormatGroupLabel(wchar_t* out, const int* count) const {
 bool ZrdRaft::SameGroupAs(const ZrdBase* other) const {
     if (other == nullptr || other->MemberKind() != MemberKind()) return false;
     const auto& o = static_cast<const ZrdRaft&>(*other);
-    return thickness == o.thickness && topOffset == o.topOffset && gradeAndTiePattern == o.gradeAndTiePattern &&
-           number == o.number && SameSpec(topBarsX, o.topBarsX) && SameSpec(topBarsY, o.topBarsY) &&
+    return thickness == o.thickness && topOffset == o.topOffset &&
+           gradeAndTiePattern == o.gradeAndTiePattern && number == o.number &&
+           SameSpec(topBarsX, o.topBarsX) && SameSpec(topBarsY, o.topBarsY) &&
            SameSpec(bottomBarsX, o.bottomBarsX) && SameSpec(bottomBarsY, o.bottomBarsY) &&
            middleBars.diameterByte == o.middleBars.diameterByte && middleBars.word == o.middleBars.word;
 }
@@ -132,7 +133,9 @@ void ZrdRaft::AppendModelError(std::wstring* text, int stage) const {
     ZrdBase::AppendModelError(text, stage);
 }
 
-int ZrdRaft::CollectRebar(sys::HandledTableOnlyAdd* list, int) { return CollectRebarIn(list, nullptr); }
+int ZrdRaft::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
+    return CollectRebarIn(list, nullptr);
+}
 
 int ZrdRaft::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partitions) const {
     if (list == nullptr) return static_cast<int>(tieBars.size());
@@ -149,7 +152,8 @@ int ZrdRaft::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::Partition
 }
 
 void ZrdRaft::TransformBy(const sys::Matrix44& m) {
-    for (RaftOutlineVertex& v : outline) v.point = m.TransformPoint2d(v.point);
+    for (RaftOutlineVertex& v : outline)
+        v.point = m.TransformPoint2d(v.point);
 }
 
 } // namespace nostrel

@@ -8,6 +8,7 @@
 
 #include "plugins/nostrel/calc/compute_raft_quantities.h"
 #include "plugins/nostrel/calc/raft_batch_record.h"
+#include "plugins/nostrel/calc/raft_floor_caches.h"
 #include "plugins/nostrel/calc/tests/calc_fixture.h"
 #include "plugins/nostrel/calc/tests/storing_database.h"
 #include "plugins/nostrel/entry/nostrel_module.h"
@@ -341,6 +342,64 @@ TEST_F(CalculationDriver, AFailureReachesTheHostsBatch) {
     batch.transaction = &host.database;
     batch.members = &ids;
     EXPECT_ANY_THROW(OnPluginMessage(10, &batch));
+}
+
+} // namespace
+} // namespace nostrel
+
+namespace nostrel {
+namespace {
+
+// The floor caches of the raft bar objects the user placed.
+class FloorCaches : public CalculationDriver {
+protected:
+    void SetUp() override {
+        ClearRaftCaches();
+        ModuleRaftFloorCaches().stamp = 0;
+    }
+    void TearDown() override { ClearRaftCaches(); }
+};
+
+TEST_F(FloorCaches, TwoObjectsOfOneBatchScanTheFloorOnceAndANewBatchScansAgain) {
+    OnFloor(MakeRaft(Rectangle(0, 0, 6000, 4000), 1000));
+    OnFloor(MakeRaft(Rectangle(6000, 0, 9000, 4000), 1000));
+    RaftFloorCaches& caches = ModuleRaftFloorCaches();
+    const int before = caches.scans;
+    ScanRaftFloor(10, 777);
+    ScanRaftFloor(10, 777);
+    EXPECT_EQ(caches.scans, before + 1);
+    EXPECT_EQ(caches.shapes.size(), 2u);
+    ASSERT_EQ(caches.groups.size(), 1u);
+    RaftCalcContext& first = CachedContext(caches.groups[0]);
+    EXPECT_EQ(&CachedContext(caches.groups[0]), &first);
+    ScanRaftFloor(10, 778);
+    EXPECT_EQ(caches.scans, before + 2);
+    // Opening a project (code 4) empties them.
+    ClearRaftCaches();
+    EXPECT_TRUE(caches.shapes.empty());
+    EXPECT_TRUE(caches.groups.empty());
+    EXPECT_TRUE(caches.contexts.empty());
+    // A batch begun at tick 0 never matches.
+    ScanRaftFloor(10, 0);
+    ScanRaftFloor(10, 0);
+    EXPECT_EQ(caches.scans, before + 4);
+}
+
+TEST_F(FloorCaches, APileCapThatAnswersNoBoxIsSkippedAndTheScanGoesOn) {
+    auto mute = std::make_unique<StubMember>("ZrdPile");
+    mute->outlines = Square(0, 0, 1000, 1000);
+    OnFloor(std::move(mute));
+    auto cap = std::make_unique<StubMember>("ZrdPileCage");
+    cap->box = sys::Bound3d(sys::Point3d(2000, 0, -1500), sys::Point3d(3000, 1000, 0));
+    cap->outlines = Square(2000, 0, 3000, 1000);
+    StubMember* kept = cap.get();
+    OnFloor(std::move(cap));
+    OnFloor(MakeRaft(Rectangle(0, 0, 6000, 4000), 1000));
+    ScanRaftFloor(10, 900);
+    RaftFloorCaches& caches = ModuleRaftFloorCaches();
+    ASSERT_EQ(caches.footprints.size(), 1u);
+    EXPECT_EQ(caches.footprints[0].member, kept);
+    EXPECT_EQ(caches.groups.size(), 1u);
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plugins/nostrel/raft/pending_raft_members.h"
+#include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "tolvek/sys/stream/file_stream.h"
 

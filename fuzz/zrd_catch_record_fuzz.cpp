@@ -1,0 +1,21 @@
+// Fuzz target: the reader of the sump pit's stored record (ZrdCatch), every version it takes.
+// The input is the record. A record that does not read must fail with the stream's error,
+// leave the pit as it was, and never allocate what a forged count claims. A record that reads
+// must save and read back; from that first save on, saving again gives the same bytes (the
+// first save drops a vertex's offset text that its flags do not keep, and an old record takes
+// the current colour).
+// fuzz-link: nostrel_core
+//
+// Input: the record bytes as the model file holds them, from the version byte on.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz/record_round_trip.h"
+#include "plugins/nostrel/raft/zrd_catch.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > (1u << 20)) return 0;
+    fuzz::CheckRecordRoundTrip<nostrel::ZrdCatch>("zrd_catch_record_fuzz", data, size,
+                                                  fuzz::CompareFrom::kSecondSave);
+    return 0;
+}

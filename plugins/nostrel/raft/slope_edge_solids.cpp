@@ -1,0 +1,207 @@
+#include "plugins/nostrel/raft/slope_edge_solids.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "plugins/nostrel/raft/zrd_dj.h"
+#include "tolvek/sys/geometry/line2d.h"
+#include "tolvek/sys/geometry/plane3d.h"
+
+namespace nostrel {
+
+namespace {
+
+constexpr double kJoinedSquared = 2.0; // end points closer than about 1.4 mm are joined
+
+sys::Point3d At(const sys::Point2d& p, double z) {
+    return {p.x, p.y, z};
+}
+
+sys::Point2d Plan(const sys::Point3d& p) {
+    return {p.x, p.y};
+}
+
+double LengthSquared(const sys::Point2d& v) {
+    return v.x * v.x + v.y * v.y;
+}
+
+SlopeEdgeSection& FindOrAddSection(std::vector<SlopeEdgeSection>& sections, const ZrdDJ* edge) {
+    for (SlopeEdgeSection& s : sections) {
+        if (s.slopeEdge == edge) return s;
+    }
+    SlopeEdgeSection s;
+    s.slopeEdge = edge;
+    sections.push_back(std::move(s));
+    return sections.back();
+}
+
+const SlopeEdgeSection* FindSection(const std::vector<SlopeEdgeSection>& sections, const ZrdDJ* edge) {
+    for (const SlopeEdgeSection& s : sections) {
+        if (s.slopeEdge == edge) return &s;
+    }
+    return nullptr;
+}
+
+// The plan point where the lines through a0–b0 and a1–b1 cross; false when they are parallel.
+bool Crossing(const sys::Point3d& a0, const sys::Point3d& b0, const sys::Point3d& a1, const sys::Point3d& b1,
+              sys::Point2d* out) {
+    const sys::Line2d first = sys::Line2d::Through(Plan(a0), Plan(b0));
+    const sys::Line2d second = sys::Line2d::Through(Plan(a1), Plan(b1));
+    return first.Intersect(second, *out) != 0;
+}
+
+// Mitres one end: the inner points slide along the slope edge's direction onto the vertical
+// plane through the base lines' crossing that halves the joint. The normal of the end cap.
+sys::Point3d Mitre(const SlopeEdgeSection& own, const SlopeEdgeSection& other, bool atStart,
+                   std::array<sys::Point3d, 4>* points, const sys::Point3d& fallback) {
+    const int n = own.pointCount;
+    const int k = n - 2;
+    const int kOther = other.pointCount - 2;
+    sys::Point2d x1;
+    sys::Point2d x2;
+    if (!Crossing(other.startPoints[kOther], other.endPoints[kOther], own.startPoints[k], own.endPoints[k],
+                  &x1) ||
+        !Crossing(other.startPoints[0], other.endPoints[0], own.startPoints[0], own.endPoints[0], &x2))
+        return fallback;
+    const sys::Point2d across = atStart ? x1 - x2 : x2 - x1;
+    const double length = std::hypot(across.x, across.y);
+    if (length <= 0) return fallback;
+    const sys::Point2d normal = (across / length).Perpendicular();
+    const sys::Point3d planeNormal{normal.x, normal.y, 0};
+    const sys::Plane3d plane(planeNormal, At(x2, 0));
+    const sys::Point2d d = own.slopeEdge->Direction();
+    for (int i = 1; i < n - 1; ++i) {
+        sys::Point3d hit;
+        if (plane.IntersectLine((*points)[i], sys::Point3d(d.x, d.y, 0), &hit)) (*points)[i] = hit;
+    }
+    return planeNormal;
+}
+
+} // namespace
+
+bool SlopeEdgeSection::HasNeighbour(const ZrdDJ* other) const {
+    return std::find(startNeighbours.begin(), startNeighbours.end(), other) != startNeighbours.end() ||
+           std::find(endNeighbours.begin(), endNeighbours.end(), other) != endNeighbours.end();
+}
+
+void SlopeEdgeSection::AddNeighbour(const ZrdDJ* other, int side) {
+    if (side == 2) startNeighbours.push_back(other);
+    if (side == 1) endNeighbours.push_back(other);
+}
+
+void BuildSlopeEdgeSection(SlopeEdgeSection* section, int floorElevation) {
+    const ZrdDJ& g = *section->slopeEdge;
+    const sys::Point2d u = g.Side();
+    const double h = g.height;
+    const double z0 = static_cast<double>(floorElevation) + g.topOffset - h;
+    auto& a = section->startPoints;
+    auto& b = section->endPoints;
+    auto& normals = section->faceNormals;
+    int n = 1;
+    a[0] = At(g.start, z0);
+    b[0] = At(g.end, z0);
+    if (g.width != 0) {
+        a[1] = At(g.start + u * g.width, z0);
+        b[1] = At(g.end + u * g.width, z0);
+        normals[0] = {0, 0, -1};
+        n = 2;
+    }
+    const double top = static_cast<double>(g.width) + g.slopeWidth;
+    a[n] = At(g.start + u * top, z0 + h);
+    b[n] = At(g.end + u * top, z0 + h);
+    ++n;
+    a[n] = a[0] + sys::Point3d(0, 0, h);
+    b[n] = b[0] + sys::Point3d(0, 0, h);
+    normals[n - 1] = {0, 0, 1};
+    // The sloped face: between the flat bottom's edge (or the segment) and the outer top.
+    const int k = n - 1; // the outer top point
+    const sys::Point3d along = (b[k] - a[k]).Normalized();
+    normals[n - 2] = along.Cross(b[k - 1] - b[k]).Normalized();
+    ++n;
+    normals[n - 1] = {-u.x, -u.y, 0};
+    section->pointCount = n;
+}
+
+std::unique_ptr<sys::Solid2> BuildSlopeEdgeSolid(SlopeEdgeSection& s,
+                                                 const std::vector<SlopeEdgeSection>& sections) {
+    const ZrdDJ& g = *s.slopeEdge;
+    const sys::Point2d d = g.Direction();
+    const int n = s.pointCount;
+    sys::Point3d startNormal{-d.x, -d.y, 0};
+    sys::Point3d endNormal{d.x, d.y, 0};
+    const auto single = [&](const std::vector<const ZrdDJ*>& list) -> const SlopeEdgeSection* {
+        if (list.size() != 1) return nullptr;
+        const sys::Point2d other = list[0]->Direction();
+        if (std::fabs(d.x * other.x + d.y * other.y) >= 0.997) return nullptr;
+        return FindSection(sections, list[0]);
+    };
+    if (const SlopeEdgeSection* t = single(s.startNeighbours))
+        startNormal = Mitre(s, *t, true, &s.startPoints, startNormal);
+    if (const SlopeEdgeSection* t = single(s.endNeighbours))
+        endNormal = Mitre(s, *t, false, &s.endPoints, endNormal);
+
+    std::vector<sys::Point3d> vertices(s.startPoints.begin(), s.startPoints.begin() + n);
+    vertices.insert(vertices.end(), s.endPoints.begin(), s.endPoints.begin() + n);
+    auto solid = std::make_unique<sys::Solid2>();
+    solid->SetVertices(vertices.data(), static_cast<int>(vertices.size()));
+    const auto v = [&](int i) { return solid->Vertex(i); };
+    const auto tag = reinterpret_cast<std::intptr_t>(&g);
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        sys::SolidFace face;
+        face.edges = {{v(n + i), v(i)}, {v(i), v(j)}, {v(j), v(n + j)}, {v(n + j), v(n + i)}};
+        face.plane = sys::Plane3d(s.faceNormals[i], *v(i));
+        face.tag = tag;
+        solid->Faces().push_back(std::move(face));
+    }
+    sys::SolidFace startCap;
+    startCap.edges.push_back({v(0), v(n - 1)});
+    for (int i = n - 1; i > 0; --i)
+        startCap.edges.push_back({v(i), v(i - 1)});
+    startCap.plane = sys::Plane3d(startNormal, *v(0));
+    startCap.tag = tag;
+    solid->Faces().push_back(std::move(startCap));
+    sys::SolidFace endCap;
+    endCap.edges.push_back({v(2 * n - 1), v(n)});
+    for (int i = n; i < 2 * n - 1; ++i)
+        endCap.edges.push_back({v(i), v(i + 1)});
+    endCap.plane = sys::Plane3d(endNormal, *v(n));
+    endCap.tag = tag;
+    solid->Faces().push_back(std::move(endCap));
+    return solid;
+}
+
+std::vector<std::unique_ptr<sys::Solid2>> BuildSlopeEdgeSolids(const std::vector<const ZrdDJ*>& slopeEdges,
+                                                               int floorElevation) {
+    std::vector<std::unique_ptr<sys::Solid2>> out;
+    std::vector<SlopeEdgeSection> sections;
+    sections.reserve(slopeEdges.size());
+    for (std::size_t i = 0; i < slopeEdges.size(); ++i) {
+        const ZrdDJ* g = slopeEdges[i];
+        FindOrAddSection(sections, g);
+        for (std::size_t j = 0; j < slopeEdges.size(); ++j) {
+            const ZrdDJ* f = slopeEdges[j];
+            if (j == i || FindOrAddSection(sections, g).HasNeighbour(f)) continue;
+            int code = 0;
+            if (LengthSquared(g->start - f->start) < kJoinedSquared)
+                code = 10;
+            else if (LengthSquared(g->start - f->end) < kJoinedSquared)
+                code = 9;
+            else if (LengthSquared(g->end - f->start) < kJoinedSquared)
+                code = 6;
+            else if (LengthSquared(g->end - f->end) < kJoinedSquared)
+                code = 5;
+            if (code == 0) continue;
+            FindOrAddSection(sections, f).AddNeighbour(g, code % 4);
+            FindOrAddSection(sections, g).AddNeighbour(f, code / 4);
+        }
+    }
+    for (SlopeEdgeSection& s : sections)
+        BuildSlopeEdgeSection(&s, floorElevation);
+    for (SlopeEdgeSection& s : sections)
+        out.push_back(BuildSlopeEdgeSolid(s, sections));
+    return out;
+}
+
+} // namespace nostrel

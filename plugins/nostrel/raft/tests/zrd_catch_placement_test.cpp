@@ -1,0 +1,171 @@
+// Placing a sump pit: the rectangle jig, the settings from the raft form, the host raft, the
+// levels in it, the outlines of the slope for a real drop, and the plan drawing.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/nostrel/raft/zrd_catch.h"
+#include "plugins/nostrel/raft/zrd_catch_jig.h"
+#include "plugins/nostrel/raft/zrd_raft.h"
+#include "tolvek/sys/draw/tests/recording_sink.h"
+
+namespace nostrel {
+namespace {
+
+bool PlaceRectangle(ZrdCatch& pit, sys::Point2d first, sys::Point2d second) {
+    ZrdCatchJig jig(ZrdCatchJig::kRectangle, &pit);
+    jig.AddPoint(first);
+    jig.AddPoint(second);
+    return jig.Finish();
+}
+
+double SignedArea(const ZrdCatch& pit) {
+    double twice = 0;
+    const auto& v = pit.vertices;
+    for (std::size_t i = 0; i < v.size(); ++i)
+        twice += v[i].point.Cross(v[(i + 1) % v.size()].point);
+    return twice / 2;
+}
+
+TEST(CatchJig, ASideUnder100IsRefusedAndTheOutlineComesOutCounterClockwise) {
+    ZrdCatch thin;
+    EXPECT_FALSE(PlaceRectangle(thin, {0, 0}, {150, 50}) && thin.vertices.size() >= 3);
+    ZrdCatch square;
+    ASSERT_TRUE(PlaceRectangle(square, {0, 0}, {150, 150}));
+    EXPECT_EQ(square.vertices.size(), 4u);
+    EXPECT_GT(SignedArea(square), 0);
+    ZrdCatch backwards;
+    ASSERT_TRUE(PlaceRectangle(backwards, {2000, 1000}, {0, 0}));
+    EXPECT_DOUBLE_EQ(SignedArea(backwards), 2000.0 * 1000.0);
+    ZrdCatch close;
+    EXPECT_FALSE(PlaceRectangle(close, {0, 0}, {100, 100}));
+    EXPECT_TRUE(close.vertices.empty());
+}
+
+// Keeps the text of the scaled texts, which the recording sink only counts.
+struct ScaledTextSink : drawtest::RecordingSink {
+    std::vector<std::wstring> scaled;
+    void DrawTextScaled(const sys::Point3d& p, const wchar_t* text, float h, float a, int align, float w,
+                        float pitch) override {
+        RecordingSink::DrawTextScaled(p, text, h, a, align, w, pitch);
+        scaled.emplace_back(text);
+    }
+};
+
+TEST(CatchJig, WhileTheCursorIsNearTheFirstCornerThePreviewShowsNoLengths) {
+    ZrdCatch pit;
+    ZrdCatchJig jig(ZrdCatchJig::kRectangle, &pit);
+    jig.AddPoint({0, 0});
+    ScaledTextSink near;
+    sys::JigCursor cursor;
+    cursor.point = {100, 120, 0};
+    jig.Draw(cursor, &near);
+    const auto lengths = [](const ScaledTextSink& sink) {
+        return sink.scaled.empty() ? L"" : sink.scaled.back();
+    };
+    EXPECT_EQ(lengths(near), L"");
+    ScaledTextSink far;
+    cursor.point = {2000, 1000, 0};
+    jig.Draw(cursor, &far);
+    EXPECT_EQ(lengths(far), L"X向 2000\nY向 1000");
+}
+
+TEST(CatchSetup, TheFormsBarsDepthAndAngle) {
+    ZrdCatch both;
+    both.SetupFromForm(L"J1", L"C12@150", L"C16@200", L"-45", L"1500.7");
+    ASSERT_EQ(both.rebarLayers.size(), 2u);
+    EXPECT_EQ(both.rebarLayers[0].code, 3);
+    EXPECT_EQ(both.rebarLayers[1].code, 48);
+    EXPECT_EQ(both.depth, 1500);
+    EXPECT_EQ(both.slopeAngle, 45);
+    EXPECT_EQ(both.number, L"J1");
+    ZrdCatch split;
+    split.SetupFromForm(L"J2", L"", L"C16@200 C14@150", L"60", L"1000");
+    ASSERT_EQ(split.rebarLayers.size(), 2u);
+    EXPECT_EQ(split.rebarLayers[0].code, 1);
+    EXPECT_EQ(split.rebarLayers[1].code, 2);
+    split.SetOffsetFromThickness(15);
+    EXPECT_EQ(split.slopeOffset, L"20");
+    split.SetOffsetFromThickness(800);
+    EXPECT_EQ(split.slopeOffset, L"800");
+}
+
+ZrdRaft Raft(double x0, double y0, double x1, double y1, int topOffset, int thickness) {
+    ZrdRaft raft;
+    raft.outline.clear();
+    for (sys::Point2d p : {sys::Point2d(x0, y0), {x1, y0}, {x1, y1}, {x0, y1}}) {
+        RaftOutlineVertex v;
+        v.point = p;
+        raft.outline.push_back(v);
+    }
+    raft.topOffset = topOffset;
+    raft.thickness = static_cast<std::uint16_t>(thickness);
+    return raft;
+}
+
+TEST(CatchHost, TheSlabUnderAPitOfNoThicknessIsTheRaftsAndTheDropBelowItsBottom) {
+    const ZrdRaft raft = Raft(0, 0, 10000, 10000, 0, 1000);
+    ZrdCatch pit;
+    pit.AppendVertices({{1000, 1000}, {3000, 1000}, {3000, 2000}, {1000, 2000}});
+    pit.depth = 1500;
+    const CatchLevels l = pit.LevelsIn(&raft, 0);
+    EXPECT_EQ(l.top - l.under, 2500);
+    EXPECT_EQ(l.drop, 1500);
+    pit.slabThickness = 300;
+    EXPECT_EQ(pit.LevelsIn(&raft, 0).drop, 800);
+    int top = 0;
+    EXPECT_EQ(pit.FindHostRaftForPlacement({&raft}, &top), 0);
+    EXPECT_EQ(top, raft.TopElevation());
+}
+
+TEST(CatchHost, AnOverlapUnder100SquareMillimetresIsNoHostAndTheDeeperRaftWins) {
+    ZrdCatch pit;
+    pit.AppendVertices({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
+    const ZrdRaft touching = Raft(999.95, 0, 5000, 1000, 0, 800); // 0.05 × 1000 = 50 mm²
+    EXPECT_EQ(pit.FindHostRaftForPlacement({&touching}, nullptr), -1);
+    const ZrdRaft thin = Raft(-5000, -5000, 5000, 5000, 0, 800);
+    const ZrdRaft deep = Raft(-2000, -2000, 2000, 2000, 0, 1500);
+    EXPECT_EQ(pit.FindHostRaftForPlacement({&thin, &deep}, nullptr), 1);
+}
+
+TEST(CatchSolidLayers, TheSlopeReachesOutByTheRunOfTheRealDrop) {
+    ZrdCatch pit;
+    pit.AppendVertices({{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}});
+    pit.slopeAngle = 45;
+    std::vector<ZrdCatch::Layer> layers;
+    pit.BuildSolidLayers(&layers, 1500);
+    ASSERT_EQ(layers.size(), 2u);
+    EXPECT_NEAR(layers[0][0].x, -500, 1e-6);
+    EXPECT_NEAR(layers[1][0].x, -2000, 1e-6);
+    EXPECT_NEAR(layers[1][2].y, 3000, 1e-6);
+}
+
+TEST(CatchDrawing, TheOpeningSymbolAndTextsWhileHighlighted) {
+    ZrdCatch pit;
+    pit.AppendVertices({{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}});
+    pit.slopeAngle = 45;
+    pit.number = L"J1";
+    drawtest::RecordingSink plain;
+    pit.WorldDraw(&plain, 0);
+    EXPECT_EQ(plain.CallsOf("DrawPolyline").size(), 2u);
+    bool edgeTexts = false;
+    for (const auto& t : plain.texts)
+        edgeTexts |= t.text == L"角度：";
+    EXPECT_FALSE(edgeTexts);
+    drawtest::RecordingSink highlighted;
+    pit.WorldDraw(&highlighted, 1);
+    int angles = 0;
+    for (const auto& t : highlighted.texts)
+        angles += t.text == L"45" ? 1 : 0;
+    EXPECT_EQ(angles, 4);
+    drawtest::RecordingSink locked;
+    pit.SetLocked(true);
+    pit.WorldDraw(&locked, 0);
+    EXPECT_EQ(locked.CallsOf("DrawPolyline").size(), 1u); // the symbol only
+    EXPECT_EQ(locked.CallsOf("DrawVertexBuffer").size(), 1u);
+}
+
+} // namespace
+} // namespace nostrel

@@ -1,0 +1,292 @@
+// The sump pit: its outline layers by slope offset and angle, its record (the current version
+// and what older and newer ones read), copying and comparison, and the queries that need a
+// model.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/nostrel/raft/zrd_catch.h"
+#include "plugins/nostrel/raft/zrd_raft.h"
+#include "tolvek/sys/geometry/bound3d.h"
+#include "tolvek/sys/stream/file_stream.h"
+
+namespace nostrel {
+namespace {
+
+std::vector<std::uint8_t> Saved(const ZrdCatch& pit) {
+    sys::FileStream s;
+    pit.Write(&s);
+    return std::vector<std::uint8_t>(s.Data(), s.Data() + s.Size());
+}
+
+void Load(const std::vector<std::uint8_t>& bytes, ZrdCatch& pit) {
+    sys::FileStream s;
+    if (!bytes.empty()) s.sys::MemoryStream::Write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    s.Seek(0);
+    pit.Read(&s);
+}
+
+ZrdCatch RectanglePit(int angle, const wchar_t* offset, int depth) {
+    ZrdCatch pit;
+    pit.AppendVertices({{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}});
+    pit.slopeAngle = static_cast<std::uint8_t>(angle);
+    pit.slopeOffset = offset;
+    pit.depth = static_cast<std::uint16_t>(depth);
+    return pit;
+}
+
+// The distance of each layer-1 and layer-2 vertex outside the opening's corner, which for a
+// rectangle is the same in x and y.
+void ExpectRectangleLayers(const ZrdCatch& pit, double foot, double top) {
+    std::vector<ZrdCatch::Layer> layers;
+    pit.BuildLayers(&layers, nullptr);
+    ASSERT_EQ(layers.size(), 3u);
+    const std::vector<sys::Point2d> corners = {{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}};
+    const int sx[] = {-1, 1, 1, -1};
+    const int sy[] = {-1, -1, 1, 1};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(layers[0][i].x, corners[i].x, 1e-9);
+        EXPECT_NEAR(layers[1][i].x, corners[i].x + sx[i] * foot, 1e-6) << i;
+        EXPECT_NEAR(layers[1][i].y, corners[i].y + sy[i] * foot, 1e-6) << i;
+        EXPECT_NEAR(layers[2][i].x, corners[i].x + sx[i] * (foot + top), 1e-6) << i;
+        EXPECT_NEAR(layers[2][i].y, corners[i].y + sy[i] * (foot + top), 1e-6) << i;
+    }
+}
+
+TEST(CatchLayers, TheSlopeRunsOutsideTheOffsetByTheAngle) {
+    struct Case {
+        int angle;
+        double run;
+    };
+    for (Case c : {Case{45, 1000}, Case{20, 2747}, Case{60, 577}, Case{90, 0}}) {
+        SCOPED_TRACE(c.angle);
+        ExpectRectangleLayers(RectanglePit(c.angle, L"500", 1000), 500, c.run);
+    }
+}
+
+TEST(CatchLayers, TheOffsetIsAnExpressionOfTheDepth) {
+    const ZrdCatch pit = RectanglePit(45, L"h/2", 1200);
+    EXPECT_EQ(pit.EdgeOffset(-1, pit.depth), 600);
+    ExpectRectangleLayers(pit, 600, 1200);
+}
+
+TEST(CatchLayers, AnEdgesOwnOffsetAndAngleReplaceThePitsAndATextThatDoesNotEvaluateIsZero) {
+    ZrdCatch pit = RectanglePit(45, L"500", 1000);
+    pit.vertices[1].vertexFlags = CatchVertex::kOwnOffset;
+    pit.vertices[1].edgeOffset = L"300";
+    pit.vertices[2].vertexFlags = CatchVertex::kOwnOffset;
+    pit.vertices[2].edgeOffset = L"abc";
+    pit.vertices[3].edgeAngle = CatchVertex::kOwnAngle | 60;
+    EXPECT_EQ(pit.EdgeOffset(0, 1000), 500);
+    EXPECT_EQ(pit.EdgeOffset(1, 1000), 300);
+    EXPECT_EQ(pit.EdgeOffset(2, 1000), 0);
+    EXPECT_EQ(pit.EdgeAngle(3), 60);
+    EXPECT_EQ(pit.SlopeRun(3, 1000), 577);
+    EXPECT_EQ(pit.SlopeRun(0, 1000), 1000);
+    std::vector<ZrdCatch::Layer> layers;
+    pit.BuildLayers(&layers, nullptr);
+    // Vertex 2 joins the right edge (own offset 300) and the top edge (offset 0).
+    EXPECT_NEAR(layers[1][2].x, 2300, 1e-6);
+    EXPECT_NEAR(layers[1][2].y, 1000, 1e-6);
+    wchar_t text[201];
+    pit.EdgeOffsetText(2, text);
+    EXPECT_EQ(std::wstring(text), L"abc");
+}
+
+ZrdCatch FullPit() {
+    ZrdCatch pit = RectanglePit(45, L"h/2", 1500);
+    pit.SetColor(sys::Color(0xC2123456u));
+    pit.number = L"J1";
+    pit.flags = ZrdBase::kLocked | ZrdBase::kSpacingByProjection;
+    pit.slabThickness = 600;
+    pit.bottomCover = 40;
+    pit.hook = L"15d";
+    pit.vertices[2].vertexFlags = CatchVertex::kOwnOffset;
+    pit.vertices[2].edgeOffset = L"300";
+    pit.vertices[3].edgeAngle = CatchVertex::kOwnAngle | 60;
+    RebarLayerSpec bottom;
+    bottom.code = 3;
+    bottom.spec = sys::RebarAltSpacingSpec::FromText(L"C16@200");
+    RebarLayerSpec mouth;
+    mouth.code = 64;
+    mouth.spec = sys::RebarAltSpacingSpec::FromText(L"C12/10@150");
+    pit.rebarLayers = {bottom, mouth};
+    return pit;
+}
+
+TEST(CatchRecord, TheCurrentVersionReadsBackAndSavesTheSameBytes) {
+    const ZrdCatch pit = FullPit();
+    const std::vector<std::uint8_t> bytes = Saved(pit);
+    EXPECT_EQ(bytes.at(0), 5);
+    ZrdCatch back;
+    Load(bytes, back);
+    EXPECT_EQ(back.number, L"J1");
+    EXPECT_EQ(back.hook, L"15d");
+    EXPECT_EQ(back.slabThickness, 600);
+    EXPECT_EQ(back.bottomCover, 40);
+    ASSERT_EQ(back.vertices.size(), 4u);
+    EXPECT_EQ(back.vertices[2].edgeOffset, L"300");
+    EXPECT_EQ(back.vertices[3].edgeAngle, CatchVertex::kOwnAngle | 60);
+    ASSERT_EQ(back.rebarLayers.size(), 2u);
+    EXPECT_TRUE(back.rebarLayers[1].Equals(pit.rebarLayers[1]));
+    // The colour word keeps its low 24 bits.
+    EXPECT_EQ(back.GetColor().Value(), 0x123456u);
+    EXPECT_EQ(Saved(back), bytes);
+}
+
+// A record of an older version, written field by field.
+std::vector<std::uint8_t> OldRecord(int version, std::uint8_t layerCode) {
+    sys::FileStream s;
+    s.WriteByte(static_cast<std::uint8_t>(version));
+    s.WriteByte(0);
+    s.WriteByte(45);
+    s.WriteUInt16(1200);
+    s.WriteWString(L"500");
+    s.WriteWString(L"J2");
+    s.WriteVarUInt(1);
+    s.WriteByte(layerCode);
+    s.WriteByte(16);
+    s.WriteByte(0);
+    s.WriteUInt16(0x3000 | 200);
+    s.WriteVarUInt(3);
+    const double points[3][2] = {{0, 0}, {1000, 0}, {0, 1000}};
+    for (const auto& p : points) {
+        s.WriteDouble(p[0]);
+        s.WriteDouble(p[1]);
+        s.WriteByte(0);
+        s.WriteByte(0);
+    }
+    if (version >= 1) s.WriteUInt16(700);
+    if (version >= 2) s.WriteByte(35);
+    if (version >= 3) s.WriteWString(L"la");
+    if (version >= 5) s.WriteUInt32(0x00ABCDEF);
+    return std::vector<std::uint8_t>(s.Data(), s.Data() + s.Size());
+}
+
+TEST(CatchRecord, AVersionZeroRecordKeepsTheDefaultsOfWhatItLacks) {
+    ZrdCatch pit;
+    const std::uint32_t colour = pit.GetColor().Value();
+    Load(OldRecord(0, 2), pit);
+    EXPECT_EQ(pit.depth, 1200);
+    EXPECT_EQ(pit.number, L"J2");
+    EXPECT_EQ(pit.slabThickness, 0);
+    EXPECT_EQ(pit.bottomCover, 0);
+    EXPECT_EQ(pit.hook, L"0");
+    EXPECT_EQ(pit.GetColor().Value(), colour);
+    EXPECT_EQ(pit.vertices.size(), 3u);
+}
+
+TEST(CatchRecord, OlderLayerCodesAreMappedAndVersionFiveSetsTheColour) {
+    struct Case {
+        int version;
+        std::uint8_t stored;
+        std::uint8_t code;
+    };
+    for (Case c : {Case{3, 70, 16}, Case{3, 200, 48}, Case{3, 20, 8}, Case{4, 70, 70}, Case{5, 64, 64}}) {
+        ZrdCatch pit;
+        const std::uint32_t colour = pit.GetColor().Value();
+        Load(OldRecord(c.version, c.stored), pit);
+        ASSERT_EQ(pit.rebarLayers.size(), 1u);
+        EXPECT_EQ(pit.rebarLayers[0].code, c.code) << c.version << " " << int(c.stored);
+        EXPECT_EQ(pit.GetColor().Value(), c.version >= 5 ? 0x00ABCDEFu : colour);
+        if (c.version >= 3) EXPECT_EQ(pit.hook, L"la");
+    }
+}
+
+TEST(CatchRecord, ANewerOrTruncatedRecordIsRefusedAndLeavesThePitAsItWas) {
+    std::vector<std::uint8_t> newer = OldRecord(5, 3);
+    newer[0] = 6;
+    std::vector<std::uint8_t> truncated = OldRecord(5, 3);
+    truncated.resize(truncated.size() - 3);
+    for (const auto& bytes : {newer, truncated}) {
+        ZrdCatch pit = FullPit();
+        const std::vector<std::uint8_t> before = Saved(pit);
+        EXPECT_ANY_THROW(Load(bytes, pit));
+        EXPECT_EQ(Saved(pit), before);
+    }
+    try {
+        ZrdCatch pit;
+        Load(newer, pit);
+    } catch (const char* text) {
+        EXPECT_STREQ(text, "err");
+    }
+}
+
+TEST(CatchCopy, CloneCopiesTheFieldsDropsTheLayersAndRefusesAnotherClass) {
+    ZrdCatch pit = FullPit();
+    pit.EnsureLayers();
+    ZrdCatch target;
+    target.outlineLayers = {{{1, 1}}};
+    pit.Clone(&target);
+    EXPECT_TRUE(pit.IsEqual(&target));
+    EXPECT_TRUE(target.outlineLayers.empty());
+    ZrdRaft raft;
+    try {
+        pit.Clone(&raft);
+        ADD_FAILURE() << "no throw";
+    } catch (const char* text) {
+        EXPECT_STREQ(text, "ZrdCatch err !");
+    }
+}
+
+TEST(CatchCopy, EachListedFieldTakesPartInTheComparison) {
+    const ZrdCatch base = FullPit();
+    void (*edits[])(ZrdCatch&) = {
+        [](ZrdCatch& p) { p.vertices[0].edgeAngle = CatchVertex::kOwnAngle | 30; },
+        [](ZrdCatch& p) { p.vertices[2].edgeOffset = L"301"; },
+        [](ZrdCatch& p) { p.vertices[1].point.x += 1e-9; },
+        [](ZrdCatch& p) { p.rebarLayers[0].code = 1; },
+        [](ZrdCatch& p) { p.depth = 1000; },
+        [](ZrdCatch& p) { p.hook = L"la"; },
+        [](ZrdCatch& p) { p.bottomCover = 0; },
+        [](ZrdCatch& p) { p.slabThickness = 0; },
+        [](ZrdCatch& p) { p.slopeOffset = L"500"; },
+        [](ZrdCatch& p) { p.slopeAngle = 30; },
+        [](ZrdCatch& p) { p.number = L"J9"; },
+        [](ZrdCatch& p) { p.flags = 0; },
+    };
+    for (std::size_t i = 0; i < std::size(edits); ++i) {
+        ZrdCatch other = FullPit();
+        edits[i](other);
+        EXPECT_FALSE(base.IsEqual(&other)) << i;
+    }
+}
+
+TEST(CatchQueries, WithoutAModelTheHeightQueriesAnswerNothing) {
+    const ZrdCatch pit = FullPit();
+    std::int32_t levels[2] = {7, 7};
+    EXPECT_FALSE(pit.GetProperty(1, levels));
+    EXPECT_EQ(levels[0], 7);
+    sys::Bound3d box;
+    EXPECT_FALSE(pit.GetProperty(3, &box));
+    sys::Bound2d plan;
+    EXPECT_TRUE(pit.GetProperty(2, &plan));
+    EXPECT_DOUBLE_EQ(plan.max.x, 2000);
+    EXPECT_EQ(pit.MemberKind(), 2);
+}
+
+} // namespace
+} // namespace nostrel
+
+namespace nostrel {
+namespace {
+
+TEST(CatchNumbering, PitsInARowAreNumberedFromLeftToRight) {
+    std::vector<std::unique_ptr<ZrdCatch>> pits;
+    for (double x : {6000.0, 0.0, 3000.0}) {
+        auto pit = std::make_unique<ZrdCatch>();
+        pit->AppendVertices({{x, 0}, {x + 1000, 0}, {x + 1000, 1000}, {x, 1000}});
+        pits.push_back(std::move(pit));
+    }
+    std::vector<sys::ZrRebarOwner*> selection = {pits[0].get(), pits[1].get(), pits[2].get()};
+    pits[0]->SetNumber(selection, L"J1+");
+    EXPECT_EQ(pits[1]->number, L"J1");
+    EXPECT_EQ(pits[2]->number, L"J2");
+    EXPECT_EQ(pits[0]->number, L"J3");
+}
+
+} // namespace
+} // namespace nostrel

@@ -1,0 +1,221 @@
+// The stored concrete solid's copying, comparison, record (version 0), property row and
+// transformation.
+#include "plugins/nostrel/raft/zrd_base_solid.h"
+
+#include <cmath>
+#include <new>
+
+#include "plugins/nostrel/entry/module_state.h"
+#include "tolvek/sys/draw/planar_face.h"
+#include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/entity/entity_property_list.h"
+#include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/solid/loop_face.h"
+#include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/write_stream.h"
+
+namespace nostrel {
+
+const sys::ClassDescriptor ZrdBaseSolid::ClassDesc{"ZrdBaseSolid", &sys::ZrRebarOwner::ClassDesc,
+                                                   &ZrdBaseSolid::Create};
+
+sys::HandledObject* ZrdBaseSolid::Create() {
+    return new (std::nothrow) ZrdBaseSolid();
+}
+
+ZrdBaseSolid::ZrdBaseSolid(const std::wstring& text, const std::vector<sys::SolidFace>& solidFaces,
+                           const PlanPolygons& polygons)
+    : planPolygons(polygons), name(text) {
+    for (const sys::SolidFace& face : solidFaces) {
+        sys::LoopFace loops;
+        face.BuildLoops(loops);
+        RaftModelFace stored;
+        stored.plane = face.plane;
+        for (const auto& loop : loops.loops)
+            stored.loops.push_back(loop);
+        faces.push_back(std::move(stored));
+    }
+}
+
+sys::HandledObject* ZrdBaseSolid::Clone(sys::HandledObject* target) const {
+    if (target == this) return target;
+    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdBaseSolid err !";
+    target = sys::Entity::CloneTarget(ClassDesc, target);
+    if (target == nullptr) return nullptr;
+    sys::Entity::Clone(target);
+    auto* t = static_cast<ZrdBaseSolid*>(target);
+    t->planPolygons = planPolygons;
+    t->faces = faces;
+    t->name = name;
+    return target;
+}
+
+bool ZrdBaseSolid::IsEqual(const sys::HandledObject* other) const {
+    if (other == this) return true;
+    if (other == nullptr || !other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
+    const auto& o = *static_cast<const ZrdBaseSolid*>(other);
+    if (planPolygons != o.planPolygons || name != o.name || faces.size() != o.faces.size()) return false;
+    // The planes are not compared: a solid read back has the normals only.
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        if (faces[i].loops != o.faces[i].loops) return false;
+    }
+    return true;
+}
+
+void ZrdBaseSolid::Write(sys::WriteStream* stream) const {
+    sys::WriteStream& s = *stream;
+    s.WriteByte(kRecordVersion);
+    s.WriteWString(name.c_str());
+    s.WriteUInt32(static_cast<std::uint32_t>(faces.size()));
+    for (const RaftModelFace& face : faces) {
+        s.WriteDouble(face.plane.normal.x);
+        s.WriteDouble(face.plane.normal.y);
+        s.WriteDouble(face.plane.normal.z);
+        s.WriteUInt32(static_cast<std::uint32_t>(face.loops.size()));
+        for (const auto& loop : face.loops) {
+            s.WriteVarUInt(static_cast<std::uint32_t>(loop.size()));
+            for (const sys::Point3d& p : loop) {
+                s.WriteDouble(p.x);
+                s.WriteDouble(p.y);
+                s.WriteDouble(p.z);
+            }
+        }
+    }
+    s.WriteUInt32(static_cast<std::uint32_t>(planPolygons.size()));
+    for (const auto& polygon : planPolygons) {
+        s.WriteVarUInt(static_cast<std::uint32_t>(polygon.size()));
+        for (const sys::Point2d& p : polygon) {
+            s.WriteDouble(p.x);
+            s.WriteDouble(p.y);
+        }
+    }
+}
+
+void ZrdBaseSolid::Read(sys::ReadStream* stream) {
+    // Read into a copy, so that a record that ends early or is refused leaves the solid as it
+    // was rather than half overwritten.
+    ZrdBaseSolid staged;
+    Clone(&staged);
+    staged.ReadRecord(*stream);
+    staged.Clone(this);
+}
+
+void ZrdBaseSolid::ReadRecord(sys::ReadStream& s) {
+    // A newer record has fields this reader does not know; it is refused like a damaged one.
+    if (s.ReadByte() > kRecordVersion) throw "err";
+    s.ReadWString(name);
+    // Lists grow one read element at a time, so a forged count ends in the stream's "err"
+    // rather than in a huge allocation.
+    faces.clear();
+    const std::uint32_t faceCount = s.ReadUInt32();
+    for (std::uint32_t i = 0; i < faceCount; ++i) {
+        RaftModelFace face;
+        sys::Point3d normal;
+        normal.x = s.ReadDouble();
+        normal.y = s.ReadDouble();
+        normal.z = s.ReadDouble();
+        face.plane = sys::Plane3d(normal);
+        const std::uint32_t loopCount = s.ReadUInt32();
+        for (std::uint32_t j = 0; j < loopCount; ++j) {
+            std::vector<sys::Point3d> loop;
+            const std::uint32_t points = s.ReadVarUInt();
+            for (std::uint32_t k = 0; k < points; ++k) {
+                sys::Point3d p;
+                p.x = s.ReadDouble();
+                p.y = s.ReadDouble();
+                p.z = s.ReadDouble();
+                loop.push_back(p);
+            }
+            face.loops.push_back(std::move(loop));
+        }
+        faces.push_back(std::move(face));
+    }
+    planPolygons.clear();
+    const std::uint32_t polygonCount = s.ReadUInt32();
+    for (std::uint32_t i = 0; i < polygonCount; ++i) {
+        std::vector<sys::Point2d> polygon;
+        const std::uint32_t points = s.ReadVarUInt();
+        for (std::uint32_t k = 0; k < points; ++k) {
+            sys::Point2d p;
+            p.x = s.ReadDouble();
+            p.y = s.ReadDouble();
+            polygon.push_back(p);
+        }
+        planPolygons.push_back(std::move(polygon));
+    }
+}
+
+void ZrdBaseSolid::GetProperties(sys::EntityPropertyList* list) {
+    if (list == nullptr) return;
+    const sys::Variant type = sys::Variant::FromString(L"基础砼量模板");
+    list->Add(L"构件", L"类型", &type, L"无法修改", nullptr);
+    const sys::Variant number = sys::Variant::FromString(name.c_str());
+    list->Add(L"构件", L"编号", &number, L"", L"");
+}
+
+bool ZrdBaseSolid::SetProperty(const wchar_t* property, sys::Variant* value) {
+    if (property == nullptr || value == nullptr || std::wstring(property) != L"编号") return false;
+    const wchar_t* text = value->GetString();
+    name = text != nullptr ? text : L"";
+    return true;
+}
+
+void ZrdBaseSolid::TransformBy(const sys::Matrix44& m) {
+    for (auto& polygon : planPolygons) {
+        for (sys::Point2d& p : polygon)
+            p = m.TransformPoint2d(p);
+    }
+    for (RaftModelFace& face : faces) {
+        for (auto& loop : face.loops) {
+            for (sys::Point3d& p : loop)
+                p = m.TransformPoint3d(p);
+        }
+    }
+}
+
+void ZrdBaseSolid::WorldDraw(sys::WorldDraw* draw, int) {
+    if (draw == nullptr) return;
+    draw->SetColor(255, 255, 255);
+    switch (draw->RenderMode()) {
+    case 0:
+        for (const auto& polygon : planPolygons) {
+            const int n = static_cast<int>(polygon.size());
+            draw->DrawPolyline(polygon.data(), n, 10.0, true);
+            draw->FillPolygon2d(polygon.data(), n, 6, 200.0);
+        }
+        break;
+    case 1:
+        for (std::size_t i = 0; i < faces.size(); ++i) {
+            const RaftModelFace& face = faces[i];
+            std::uint64_t faceFlags = std::fabs(face.plane.normal.z) < 1e-5 ? 1 : 0;
+            if (i + 1 == faces.size()) faceFlags += 128;
+            draw->SetFaceFlags(faceFlags);
+            draw->SetNormal(face.plane.normal);
+            sys::PlanarFace planar;
+            planar.loops = face.loops;
+            planar.plane = face.plane;
+            draw->DrawPolygonWithHoles(planar);
+        }
+        break;
+    case 2:
+        if (ModuleDisplayToggles().SolidDynamic == 0) break;
+        for (const RaftModelFace& face : faces) {
+            for (const auto& loop : face.loops) {
+                for (std::size_t k = 0; k < loop.size(); ++k)
+                    draw->DrawLine3d(loop[k], loop[(k + 1) % loop.size()]);
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+bool ZrdBaseSolid::OverlapsPolygons(const PlanPolygons& polygons) const {
+    double area = 0;
+    if (!IntersectionAreaOfSets(planPolygons, polygons, &area)) return false;
+    return area > 0;
+}
+
+} // namespace nostrel

@@ -1,0 +1,135 @@
+// The sump pit (集水坑): a closed opening cut into a raft, its depth below the raft top, the
+// slab under its bottom and the sloped outer faces that lead from that slab back up to the
+// raft bottom. Its record is version 5 of "NOSTREL:ZrdCatch".
+//
+// The pit lays no bars itself: the raft calculation asks it for its bar layers and solids.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "plugins/nostrel/raft/rebar_layer_spec.h"
+#include "plugins/nostrel/raft/zrd_base.h"
+#include "tolvek/sys/geometry/point2d.h"
+
+namespace nostrel {
+
+// One outline vertex; its slope settings belong to the edge from it to the next vertex.
+struct CatchVertex {
+    static constexpr std::uint8_t kOwnAngle = 0x80;
+    static constexpr std::uint8_t kOwnOffset = 0x01;
+
+    sys::Point2d point;
+    std::uint8_t edgeAngle = 0; // 0: the pit's slopeAngle; else kOwnAngle | degrees
+    std::wstring edgeOffset;    // meaningful only with kOwnOffset in vertexFlags
+    std::uint8_t vertexFlags = 0;
+
+    bool operator==(const CatchVertex& o) const {
+        return point.x == o.point.x && point.y == o.point.y && vertexFlags == o.vertexFlags &&
+               edgeOffset == o.edgeOffset && edgeAngle == o.edgeAngle;
+    }
+};
+
+class ZrdRaft;
+
+// The levels of a pit in its host raft (absolute, mm): the raft's top and bottom, the pit
+// slab's thickness, the pit's inner bottom, the slab's underside and how far that lies
+// below the raft bottom.
+struct CatchLevels {
+    int top = 0;
+    int bottom = 0;
+    int thickness = 0;
+    int inner = 0;
+    int under = 0;
+    int drop = 0;
+};
+
+class ZrdCatch final : public ZrdBase {
+public:
+    static constexpr int kRecordVersion = 5;
+    using Layer = std::vector<sys::Point2d>;
+
+    static const sys::ClassDescriptor ClassDesc;
+    static sys::HandledObject* Create();
+    const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
+
+    ZrdCatch();
+
+    // Throws "ZrdCatch err !" for a target of another class.
+    sys::HandledObject* Clone(sys::HandledObject* target) const override;
+    bool IsEqual(const sys::HandledObject* other) const override;
+    void Write(sys::WriteStream* stream) const override;
+    // Throws "err" when the record ends early or is newer than this reader; the pit then
+    // keeps what it held.
+    void Read(sys::ReadStream* stream) override;
+    void ComputeRebar(sys::Transaction*, const std::vector<sys::PartitionEdge>*, sys::PartitionObj*,
+                      int) override {}
+
+    const wchar_t* DisplayName() const override { return L"集水坑"; }
+    // The opening, the pit symbol, with highlighting each edge's angle and offset, and the
+    // name and depth while the names are shown; a locked pit as a white hatch.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // The pit symbol (a broken diagonal across the opening); nothing under four vertices.
+    void BuildSymbol(std::vector<sys::Point2d>* out) const;
+    int MemberKind() const override { return 2; }
+    const wchar_t* MemberName() const override { return number.c_str(); }
+    void GetLabel(std::wstring* out) const override { *out = number; }
+    int SupportedEdits() const override { return 0x100; }
+    // The numbering command: the selection in rows or columns, each named by the pattern.
+    void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
+    int ConcreteGrade() const override;
+    // 1 {top, bottom} of the model, 2 the plan box, 3 the model's box, 4 the outline layers as
+    // polylines, 9 the model's heights at a plan point, 1001 the floor's seismic grade, 1002
+    // the concrete grade.
+    bool GetProperty(int key, void* out) const override;
+
+    // The slope offset of an edge (its own when it has one, else slopeOffset; edge -1 the
+    // default) with h the given depth; a text that does not evaluate gives 0.
+    int EdgeOffset(int edge, int h) const;
+    void EdgeOffsetText(int edge, wchar_t* out) const; // at most 200 characters
+    // The edge's slope angle in degrees: its own or the pit's.
+    int EdgeAngle(int edge) const;
+    // How far the slope of the edge runs in plan over the given drop.
+    int SlopeRun(int edge, int drop) const;
+    // The opening, the slope's foot at the pit's slab and its top at the raft bottom; the
+    // drop is depth when not given.
+    void BuildLayers(std::vector<Layer>* out, const int* drop) const;
+    void EnsureLayers() const;
+    void GetPlanOutline(std::vector<sys::Point2d>* out) const override;
+    void GetVertexPoints(std::vector<sys::Point2d>* out) const;
+    void AppendVertices(const std::vector<sys::Point2d>& points);
+
+    // The settings of a new pit from the raft form: the bottom bars ("C16@200" both ways,
+    // "C16@200 C14@200" X and Y), the pit-mouth bars, the angle and the depth.
+    void SetupFromForm(const wchar_t* name, const wchar_t* pitMouth, const wchar_t* bottom,
+                       const wchar_t* angle, const wchar_t* depthText);
+    // The slope offset from the host raft's thickness, at least 20.
+    void SetOffsetFromThickness(int thickness);
+    // The outlines of the outer slope for a drop: its foot (each edge out by its offset) and
+    // its top (out by the offset and the run).
+    void BuildSolidLayers(std::vector<Layer>* out, int drop) const;
+
+    std::vector<RebarLayerSpec> rebarLayers;
+    std::vector<CatchVertex> vertices;
+    std::wstring number;
+    std::wstring slopeOffset = L"500";
+    std::uint16_t depth = 1000;
+    std::uint8_t bottomCover = 0;
+    std::uint8_t slopeAngle = 0;
+    std::uint16_t slabThickness = 0; // 0: the thickness of the raft that holds the pit
+    std::wstring hook = L"0";
+    mutable std::vector<Layer> outlineLayers; // cache, emptied whenever the outline changes
+
+    // Without a host raft its top and bottom are the floor's elevation given.
+    CatchLevels LevelsIn(const ZrdRaft* host, int floorElevation) const;
+    // Of the rafts the pit overlaps by 100 mm² or more, the one that holds it: the lower
+    // bottom wins (at a higher top only when at or below); top receives the highest top.
+    // -1 when none.
+    int FindHostRaftForPlacement(const std::vector<const ZrdRaft*>& rafts, int* top) const;
+
+private:
+    void ReadRecord(sys::ReadStream& s);
+};
+
+} // namespace nostrel

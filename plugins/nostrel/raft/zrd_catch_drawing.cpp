@@ -1,0 +1,108 @@
+// The pit in plan: its opening (unless its model draws it), the pit symbol, the per-edge
+// texts while highlighted and the name and depth while the names are shown.
+#include <cmath>
+#include <string>
+
+#include "plugins/nostrel/entry/module_state.h"
+#include "plugins/nostrel/raft/raft_model_store.h"
+#include "plugins/nostrel/raft/zrd_catch.h"
+#include "tolvek/sys/draw/draw_kinds.h"
+#include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/fill/build_pattern_fill.h"
+#include "tolvek/sys/geometry/bound2d.h"
+
+namespace nostrel {
+
+namespace {
+
+constexpr int kHatchPattern = 2;
+constexpr double kHatchSpacing = 50.0;
+constexpr double kLineWidth = 5.0;
+constexpr float kEdgeTextHeight = 200.0f;
+constexpr float kNameTextHeight = 300.0f;
+constexpr float kTextWidth = 0.7f;
+constexpr std::uint64_t kOffsetKeyBase = 0xF000;
+constexpr std::uint64_t kNameKey = 1001;
+constexpr std::uint64_t kDepthKey = 1002;
+
+// The direction turned so that a text along it reads from the left or from below.
+sys::Point2d Readable(sys::Point2d v) {
+    if (v.x < -1e-9 || (std::fabs(v.x) <= 1e-9 && v.y < 0)) v = -v;
+    return v;
+}
+
+} // namespace
+
+void ZrdCatch::BuildSymbol(std::vector<sys::Point2d>* out) const {
+    if (out == nullptr || vertices.size() < 4) return;
+    const sys::Point2d& a = vertices[0].point;
+    const sys::Point2d& b = vertices[1].point;
+    const sys::Point2d& c = vertices[2].point;
+    const sys::Point2d& d = vertices[3].point;
+    const sys::Point2d& last = vertices.back().point;
+    out->push_back(a);
+    out->push_back(d + (b - a) * 0.2 - (last - a) * 0.3);
+    out->push_back(c);
+}
+
+void ZrdCatch::WorldDraw(sys::WorldDraw* draw, int colorMode) {
+    if (draw == nullptr) return;
+    DrawModel(draw, colorMode);
+    if (draw->RenderMode() != 0) return;
+    EnsureLayers();
+    if (outlineLayers.empty()) return;
+    const Layer& opening = outlineLayers[0];
+    const int n = static_cast<int>(opening.size());
+    if (IsLocked() && draw->Kind() != sys::kDrawKindCad) {
+        draw->SetColor(255, 255, 255);
+        if (planHatch.count == 0)
+            sys::BuildPatternFill(planHatch, opening.data(), n, kHatchPattern, kHatchSpacing);
+        draw->DrawVertexBuffer(planHatch);
+    } else if (model == nullptr || model->empty()) {
+        draw->DrawPolyline(opening.data(), n, kLineWidth, true);
+    }
+    std::vector<sys::Point2d> symbol;
+    BuildSymbol(&symbol);
+    if (!symbol.empty())
+        draw->DrawPolyline(symbol.data(), static_cast<int>(symbol.size()), kLineWidth, false);
+    if ((colorMode & 1) != 0 && outlineLayers.size() > 1) {
+        const Layer& foot = outlineLayers[1];
+        const std::size_t count = foot.size();
+        for (std::size_t q = 0; q < count; ++q) {
+            const std::size_t p = (q + count - 1) % count;
+            const sys::Point2d mid = (foot[p] + foot[q]) * 0.5;
+            const sys::Point2d along = foot[q] - foot[p];
+            const double length = std::hypot(along.x, along.y);
+            if (length <= 0) continue;
+            const sys::Point2d normal = Readable((along / length).Perpendicular());
+            const float angle = static_cast<float>(std::atan2(normal.y, normal.x));
+            const sys::Point3d at(mid.x, mid.y, 0);
+            draw->DrawText(at, L"角度：", kEdgeTextHeight, angle, 10, kTextWidth);
+            draw->SetTextKey(p + 1);
+            draw->DrawText(at, std::to_wstring(EdgeAngle(static_cast<int>(p))).c_str(), kEdgeTextHeight,
+                           angle, 8, kTextWidth);
+            draw->SetTextKey(0);
+            draw->DrawText(at, L"偏移：", kEdgeTextHeight, angle, 2, kTextWidth);
+            wchar_t offset[201];
+            EdgeOffsetText(static_cast<int>(p), offset);
+            draw->SetTextKey(kOffsetKeyBase + p + 1);
+            draw->DrawText(at, offset, kEdgeTextHeight, angle, 0, kTextWidth);
+            draw->SetTextKey(0);
+        }
+    }
+    if (ModuleDisplayToggles().PitNames != 0) {
+        sys::Bound2d box;
+        for (const sys::Point2d& p : opening)
+            box.Extend(p);
+        const sys::Point2d centre = box.Center();
+        const sys::Point3d at(centre.x, centre.y, 0);
+        draw->SetTextKey(kNameKey);
+        draw->DrawText(at, number.c_str(), kNameTextHeight, 0, 1, kTextWidth);
+        draw->SetTextKey(kDepthKey);
+        draw->DrawText(at, std::to_wstring(depth).c_str(), kNameTextHeight, 0, 8, kTextWidth);
+        draw->SetTextKey(0);
+        draw->DrawText(at, L"坑深:", kNameTextHeight, 0, 10, kTextWidth);
+    }
+}
+
+} // namespace nostrel

@@ -1,0 +1,424 @@
+// The slope edge's construction, copying, comparison, record (version 1; version 0 read),
+// queries, texts and the top it takes from the rafts it runs along.
+#include "plugins/nostrel/raft/zrd_dj.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cwchar>
+#include <new>
+
+#include "plugins/nostrel/common/floor_grade.h"
+#include "plugins/nostrel/common/floor_levels.h"
+#include "plugins/nostrel/raft/raft_model_store.h"
+#include "plugins/nostrel/raft/raft_top_and_outline.h"
+#include "plugins/nostrel/raft/zrd_raft.h"
+#include "tolvek/sys/entity/grip.h"
+#include "tolvek/sys/entity/grip_array.h"
+#include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/geometry/bound3d.h"
+#include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/geometry/number_text.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/write_stream.h"
+
+namespace nostrel {
+
+namespace {
+
+constexpr int kLabelCapacity = 200;
+constexpr int kMaxSize = 10000;
+
+// Whole millimetres of a value from a file or a text, which may be anything.
+int Truncated(double v) {
+    return v > -2147483648.0 && v < 2147483647.0 ? static_cast<int>(v) : 0;
+}
+
+int NumberOf(const wchar_t* text) {
+    return text != nullptr ? Truncated(sys::ParseDouble(text)) : 0;
+}
+
+int FinishLabel(wchar_t* out, int n) {
+    if (n >= 0) return n;
+    out[kLabelCapacity - 1] = L'\0';
+    return static_cast<int>(std::wcslen(out));
+}
+
+double Dot(const sys::Point2d& a, const sys::Point2d& b) {
+    return a.x * b.x + a.y * b.y;
+}
+
+} // namespace
+
+const sys::ClassDescriptor ZrdDJ::ClassDesc{"ZrdDJ", &ZrdBase::ClassDesc, &ZrdDJ::Create};
+
+sys::HandledObject* ZrdDJ::Create() {
+    return new (std::nothrow) ZrdDJ();
+}
+
+ZrdDJ::ZrdDJ() {
+    SetColor(DisplayColor());
+}
+
+ZrdDJ::ZrdDJ(const sys::Point2d& from, const sys::Point2d& to, int w, int slope, int angle, int h) : ZrdDJ() {
+    start = from;
+    end = to;
+    width = static_cast<std::uint16_t>(w);
+    height = static_cast<std::uint16_t>(h);
+    if (slope != 0) {
+        slopeWidth = static_cast<std::uint16_t>(slope);
+    } else {
+        SetSlopeAngle(angle);
+    }
+    if (width == 0 && slopeWidth == 0) width = 100;
+}
+
+sys::HandledObject* ZrdDJ::Clone(sys::HandledObject* target) const {
+    if (target == this) return target;
+    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdDJ err !";
+    target = sys::Entity::CloneTarget(ClassDesc, target);
+    if (target == nullptr) return nullptr;
+    sys::Entity::Clone(target);
+    auto* t = static_cast<ZrdDJ*>(target);
+    t->SetColor(GetColor());
+    t->flags = flags;
+    t->width = width;
+    t->slopeWidth = slopeWidth;
+    t->height = height;
+    t->start = start;
+    t->end = end;
+    t->topOffset = topOffset;
+    t->planOutline.clear();
+    t->model = nullptr;
+    return target;
+}
+
+bool ZrdDJ::IsEqual(const sys::HandledObject* other) const {
+    if (other == this) return true;
+    if (other == nullptr || !other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
+    const auto& o = *static_cast<const ZrdDJ*>(other);
+    return flags == o.flags && width == o.width && slopeWidth == o.slopeWidth && height == o.height &&
+           start == o.start && topOffset == o.topOffset && end == o.end;
+}
+
+void ZrdDJ::Write(sys::WriteStream* stream) const {
+    sys::WriteStream& s = *stream;
+    s.WriteByte(kRecordVersion);
+    s.WriteByte(flags);
+    s.WriteUInt16(height);
+    s.WriteUInt16(width);
+    s.WriteUInt16(slopeWidth);
+    s.WriteDouble(start.x);
+    s.WriteDouble(start.y);
+    s.WriteDouble(end.x);
+    s.WriteDouble(end.y);
+    s.WriteInt32(topOffset);
+    s.WriteUInt32(GetColor().Value() & 0xFFFFFFu);
+}
+
+void ZrdDJ::Read(sys::ReadStream* stream) {
+    // Read into a copy, so that a record that ends early or is refused leaves the slope edge
+    // as it was rather than half overwritten.
+    ZrdDJ staged;
+    Clone(&staged);
+    staged.ReadRecord(*stream);
+    RaftModelFaces* faces = model;
+    staged.Clone(this);
+    model = faces;
+    planOutline.clear();
+    planHatch.Free();
+    if (model != nullptr) model->clear();
+}
+
+void ZrdDJ::ReadRecord(sys::ReadStream& s) {
+    const int version = s.ReadByte();
+    // A newer record has fields this reader does not know; read as the current layout it
+    // would come out garbled, so it is refused like a damaged one.
+    if (version > kRecordVersion) throw "err";
+    flags = s.ReadByte();
+    height = s.ReadUInt16();
+    width = s.ReadUInt16();
+    slopeWidth = s.ReadUInt16();
+    start.x = s.ReadDouble();
+    start.y = s.ReadDouble();
+    end.x = s.ReadDouble();
+    end.y = s.ReadDouble();
+    topOffset = s.ReadInt32();
+    if (version > 0) SetColor(sys::Color(s.ReadUInt32()));
+}
+
+const wchar_t* ZrdDJ::MemberName() const {
+    return hostMember != nullptr ? hostMember->MemberName() : L"0";
+}
+
+int ZrdDJ::ConcreteGrade() const {
+    return FloorConcreteGrade(BlockId(), kFoundationFamily);
+}
+
+int ZrdDJ::FormatGroupLabel(wchar_t* out, const int* count) const {
+    if (out == nullptr) return 0;
+    const wchar_t* lock = IsLocked() ? L"[锁]" : L"";
+    if (count == nullptr || *count == 1)
+        return FinishLabel(
+            out, std::swprintf(out, kLabelCapacity, L"%d*%d*%d %ls", width, slopeWidth, height, lock));
+    return FinishLabel(out, std::swprintf(out, kLabelCapacity, L"(%d个) %d*%d*%d %ls", *count, width,
+                                          slopeWidth, height, lock));
+}
+
+bool ZrdDJ::SameGroupAs(const ZrdBase* other) const {
+    if (other == nullptr || other->MemberKind() != MemberKind()) return false;
+    const auto& o = static_cast<const ZrdDJ&>(*other);
+    return width == o.width && slopeWidth == o.slopeWidth && height == o.height;
+}
+
+void ZrdDJ::AppendModelError(std::wstring* text, int stage) const {
+    if (text == nullptr) return;
+    text->append(L"倒角 ");
+    ZrdBase::AppendModelError(text, stage);
+    text->append(L"构件坐标位置\n");
+    wchar_t where[128];
+    std::swprintf(where, 128, L"起点:(%d，%d)\n终点:(%d，%d)", Truncated(start.x), Truncated(start.y),
+                  Truncated(end.x), Truncated(end.y));
+    text->append(where);
+}
+
+sys::Point2d ZrdDJ::Direction() const {
+    const sys::Point2d v = end - start;
+    const double length = std::hypot(v.x, v.y);
+    return length > 0 ? v / length : sys::Point2d(0, 0);
+}
+
+void ZrdDJ::GetOutlines(std::vector<sys::Point2d>* inner, std::vector<sys::Point2d>* outer) const {
+    const sys::Point2d u = Side();
+    if (inner != nullptr) *inner = {start, end, end + u * width, start + u * width};
+    const int top = width + slopeWidth;
+    if (outer != nullptr && top != 0) *outer = {start, end, end + u * top, start + u * top};
+}
+
+void ZrdDJ::GetPlanOutline(std::vector<sys::Point2d>* out) const {
+    GetOutlines(out, nullptr);
+}
+
+bool ZrdDJ::GetProperty(int key, void* out) const {
+    if (out == nullptr) return false;
+    const bool hasFaces = model != nullptr && !model->empty();
+    const auto topAndBottom = [this](std::int32_t* levels) {
+        levels[0] = FloorTopElevation(BlockId()) + topOffset;
+        levels[1] = levels[0] - height;
+    };
+    std::vector<sys::Point2d> inner;
+    std::vector<sys::Point2d> outer;
+    GetOutlines(&inner, &outer);
+    if (outer.empty()) outer = inner;
+    switch (key) {
+    case 1:
+        topAndBottom(static_cast<std::int32_t*>(out));
+        return true;
+    case 2: {
+        auto* box = static_cast<sys::Bound2d*>(out);
+        if (hasFaces) {
+            ExtendByModelPlanBounds(box);
+        } else {
+            for (const sys::Point2d& p : outer)
+                box->Extend(p);
+        }
+        return true;
+    }
+    case 3: {
+        auto* box = static_cast<sys::Bound3d*>(out);
+        if (hasFaces) {
+            ExtendByModelBounds(box);
+            return true;
+        }
+        std::int32_t levels[2];
+        topAndBottom(levels);
+        for (const sys::Point2d& p : outer) {
+            box->Extend(sys::Point3d(p.x, p.y, levels[0]));
+            box->Extend(sys::Point3d(p.x, p.y, levels[1]));
+        }
+        return true;
+    }
+    case 4: {
+        auto* polylines = static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out);
+        const auto polyline = [](const std::vector<sys::Point2d>& points) {
+            std::vector<sys::PolyVertex> line;
+            for (const sys::Point2d& p : points)
+                line.emplace_back(p, 0.0);
+            return line;
+        };
+        polylines->push_back(polyline(inner));
+        if (slopeWidth != 0) polylines->push_back(polyline(outer));
+        return true;
+    }
+    case 9:
+        return ModelHeightsAt(static_cast<sys::Point3d*>(out));
+    case 1001:
+        *static_cast<std::int32_t*>(out) = FloorSeismicGrade(BlockId());
+        return true;
+    case 1002:
+        *static_cast<std::int32_t*>(out) = ConcreteGrade();
+        return true;
+    case 1009: {
+        auto* answer = static_cast<RaftTopAndOutline*>(out);
+        std::int32_t levels[2];
+        topAndBottom(levels);
+        answer->top = levels[0];
+        if (answer->outline != nullptr) *answer->outline = outer;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void ZrdDJ::SetSlopeAngle(int angle) {
+    angle = std::clamp(angle, 20, 90);
+    const float factor = static_cast<float>(90 - angle) * 0.017453292f;
+    const double run = static_cast<double>(height) * static_cast<double>(std::tan(factor));
+    slopeWidth = static_cast<std::uint16_t>(std::clamp(Truncated(run), 0, 65535));
+}
+
+void ZrdDJ::SetHeightText(const wchar_t* text) {
+    height = static_cast<std::uint16_t>(std::clamp(NumberOf(text), 50, kMaxSize));
+}
+
+void ZrdDJ::SetWidthText(const wchar_t* text) {
+    const std::uint16_t previous = width;
+    width = static_cast<std::uint16_t>(std::clamp(NumberOf(text), 0, kMaxSize));
+    if (width == 0 && slopeWidth == 0) width = previous;
+}
+
+void ZrdDJ::SetSlopeWidthText(const wchar_t* text) {
+    if (text == nullptr) return;
+    const std::uint16_t previous = slopeWidth;
+    int value = 0;
+    if (text[0] == L'J' || text[0] == L'j') {
+        SetSlopeAngle(NumberOf(text + 1));
+        value = slopeWidth;
+    } else {
+        value = NumberOf(text);
+    }
+    slopeWidth = static_cast<std::uint16_t>(std::clamp(value, 0, kMaxSize));
+    if (width == 0 && slopeWidth == 0) slopeWidth = previous;
+}
+
+bool ZrdDJ::SetProperty(const wchar_t* name, sys::Variant* value) {
+    if (ZrdBase::SetProperty(name, value)) return true;
+    if (IsLocked() || name == nullptr || value == nullptr) return false;
+    const wchar_t* given = value->GetString();
+    const wchar_t* text = given != nullptr ? given : L"";
+    const std::wstring n = name;
+    if (n == L"斜坡布筋间距") {
+        flags = static_cast<std::uint8_t>(std::wcscmp(text, L"按投影") == 0 ? flags | kSpacingByProjection
+                                                                            : flags & ~kSpacingByProjection);
+        return true;
+    }
+    int stored = 0;
+    if (n == L"高") {
+        SetHeightText(text);
+        stored = height;
+    } else if (n == L"宽") {
+        SetWidthText(text);
+        stored = width;
+    } else if (n == L"斜宽") {
+        SetSlopeWidthText(text);
+        stored = slopeWidth;
+    } else {
+        // STUB: the elevation rows (顶标高, 底标高) come with the slope edge's property list and
+        // its command in the raft form's work (Nostrel IV).
+        return false;
+    }
+    *value = sys::Variant::FromString(std::to_wstring(stored).c_str());
+    InvalidateModel(true);
+    return true;
+}
+
+void ZrdDJ::TransformBy(const sys::Matrix44& m) {
+    start = m.TransformPoint2d(start);
+    end = m.TransformPoint2d(end);
+}
+
+void ZrdDJ::GetGrips(sys::GripArray* grips) {
+    if (grips == nullptr || IsLocked()) return;
+    grips->Add(sys::Point3d(start.x, start.y, 0), 1);
+    grips->Add(sys::Point3d(end.x, end.y, 0), 2);
+}
+
+void ZrdDJ::MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool, bool commit) {
+    if (grip == nullptr) return;
+    sys::Point3d position;
+    grip->Position(position);
+    sys::Point2d target(position.x + drag.offset.x, position.y + drag.offset.y);
+    const bool atStart = grip->Index() == 1;
+    const sys::Point2d anchor = atStart ? end : start;
+    const sys::Point2d direction = atStart ? -Direction() : Direction();
+    const sys::Point2d offset = target - anchor;
+    if (std::fabs(Dot(offset, direction.Perpendicular())) < 80)
+        target = anchor + direction * Dot(offset, direction);
+    const sys::Point2d back = anchor - target;
+    if (Dot(back, back) < 2500) target = anchor + direction * 50;
+    (atStart ? start : end) = target;
+    if (commit) InvalidateModel(true);
+}
+
+int ZrdDJ::TopElevation() const {
+    return FloorElevation(BlockId()) + topOffset;
+}
+
+void ZrdDJ::SetEnds(const std::vector<sys::Point2d>& points) {
+    if (points.size() < 2) return;
+    start = points[0];
+    end = points[1];
+}
+
+void ZrdDJ::SetTopFromRafts(const std::vector<const ZrdRaft*>& rafts, int floorElevation) {
+    const sys::Point2d d = Direction();
+    const sys::Point2d u = Side();
+    const double length = Dot(d, end - start);
+    sys::Bound2d box(start);
+    box.Extend(end);
+    box = box.Inflate(1.0, 1.0);
+    const ZrdRaft* best = nullptr;
+    int matches = 0;
+    int maxTop = 0;
+    for (const ZrdRaft* raft : rafts) {
+        if (raft == nullptr) continue;
+        std::vector<sys::Point2d> outline;
+        raft->GetOutline(&outline);
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const sys::Point2d& a = outline[(i + outline.size() - 1) % outline.size()];
+            const sys::Point2d& b = outline[i];
+            sys::Bound2d edgeBox(a);
+            edgeBox.Extend(b);
+            edgeBox = edgeBox.Inflate(1.0, 1.0);
+            if (!edgeBox.Intersects(box)) continue;
+            const sys::Point2d ab = b - a;
+            const double abLength = std::hypot(ab.x, ab.y);
+            if (abLength <= 0 || std::fabs(Dot(d, ab / abLength)) < 0.9997) continue;
+            if (std::fabs(Dot(u, b - start)) > 1) continue;
+            double s = Dot(a - start, d);
+            double t = Dot(b - start, d);
+            if (Dot(d, ab) < 0) std::swap(s, t);
+            if (!(s < length - 1 && std::max(s, 0.0) + 5 <= std::min(t, length))) continue;
+            const int top = raft->TopElevation();
+            if (best == nullptr) {
+                best = raft;
+                maxTop = top;
+            } else {
+                if (raft->BottomElevation() < best->BottomElevation()) best = raft;
+                maxTop = std::max(maxTop, top);
+            }
+            ++matches;
+        }
+    }
+    if (best == nullptr) {
+        topOffset = 0;
+    } else if (matches < 2) {
+        topOffset = maxTop - floorElevation;
+    } else {
+        topOffset = best->BottomElevation() - floorElevation + height;
+    }
+}
+
+} // namespace nostrel

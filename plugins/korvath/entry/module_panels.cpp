@@ -7,6 +7,7 @@
 #include "plugins/korvath/entry/draw_beam_form.h"
 #include "plugins/korvath/entry/korvath_module.h"
 #include "plugins/korvath/entry/pending_form.h"
+#include "plugins/korvath/forms/pile_form/pile_form.h"
 #include "plugins/korvath/haunch/spy_form.h"
 #include "plugins/korvath/numbering/beam_sno_form.h"
 #include "tolvek/sys/app/document.h"
@@ -35,14 +36,8 @@ OnDemandPanels& Panels()
     return panels;
 }
 
-// STUBS until the pile-cap and strip-footing forms land; built at their first use and kept
-// until the module unloads.
-ui::Form& PileForm()
-{
-    static PendingForm form(L"承台基础");
-    return form;
-}
-
+// STUB until the strip-footing form lands; built at its first use and kept until the module
+// unloads.
 ui::Form& ShapeBasicForm()
 {
     static PendingForm form(L"条形基础");
@@ -96,7 +91,11 @@ void ShowFootFormPanel()
     ShowModulePanel(MadeOnce(Panels().foot, [] { return Pending(L"独立基础"); }));
 }
 
-void ShowPileFormPanel() { ShowModulePanel(PileForm()); }
+void ShowPileFormPanel()
+{
+    ModulePileForm().Initialize(FormworkEdition());
+    ShowModulePanel(ModulePileForm());
+}
 void ShowShapeBasicFormPanel() { ShowModulePanel(ShapeBasicForm()); }
 void ShowSPYFormPanel()
 {
@@ -116,9 +115,7 @@ void ShowRoofBanFormPanel()
 
 void BuildStaticFormLayouts()
 {
-    // STUB: the pile-cap form builds its layout here once its code lands; the stand-in has
-    // none.
-    PileForm();
+    ModulePileForm().Initialize(FormworkEdition());
     BuildModuleSPYForm(FormworkEdition());
     CreateModuleBeamSNOForm();
 }
@@ -135,6 +132,9 @@ void DeleteModulePanels()
     p.roofBan.reset();
     DeleteModuleBeamSNOForm();
     DeleteModuleSPYForm();
+    // The pile-cap form lives until the module goes, but its window (and its save) not
+    // beyond the unload call.
+    if (ModulePileForm().Hwnd() != nullptr) DestroyWindow(ModulePileForm().Hwnd());
 }
 
 } // namespace korvath

@@ -8,6 +8,7 @@
 #include "plugins/korvath/entry/korvath_module.h"
 #include "plugins/korvath/entry/pending_form.h"
 #include "plugins/korvath/forms/pile_form/pile_form.h"
+#include "plugins/korvath/forms/strip_form/shape_basic_form.h"
 #include "plugins/korvath/haunch/spy_form.h"
 #include "plugins/korvath/numbering/beam_sno_form.h"
 #include "tolvek/sys/app/document.h"
@@ -34,14 +35,6 @@ OnDemandPanels& Panels()
 {
     static OnDemandPanels panels;
     return panels;
-}
-
-// STUB until the strip-footing form lands; built at its first use and kept until the module
-// unloads.
-ui::Form& ShapeBasicForm()
-{
-    static PendingForm form(L"条形基础");
-    return form;
 }
 
 template <typename Make>
@@ -96,7 +89,7 @@ void ShowPileFormPanel()
     ModulePileForm().Initialize(FormworkEdition());
     ShowModulePanel(ModulePileForm());
 }
-void ShowShapeBasicFormPanel() { ShowModulePanel(ShapeBasicForm()); }
+void ShowShapeBasicFormPanel() { ShowModulePanel(ModuleShapeBasicForm()); }
 void ShowSPYFormPanel()
 {
     BuildModuleSPYForm(FormworkEdition());
@@ -132,9 +125,10 @@ void DeleteModulePanels()
     p.roofBan.reset();
     DeleteModuleBeamSNOForm();
     DeleteModuleSPYForm();
-    // The pile-cap form lives until the module goes, but its window (and its save) not
+    // The pile-cap and strip-footing forms live until the module goes, but their windows (and their saves) not
     // beyond the unload call.
     if (ModulePileForm().Hwnd() != nullptr) DestroyWindow(ModulePileForm().Hwnd());
+    if (ModuleShapeBasicForm().Hwnd() != nullptr) DestroyWindow(ModuleShapeBasicForm().Hwnd());
 }
 
 } // namespace korvath

@@ -89,13 +89,17 @@ void SetShapeResolution(float dpi) {
 }
 
 const Gdiplus::StringFormat* ShapeTextFormat() {
-    static const Gdiplus::StringFormat* format = [] {
-        auto* made = new Gdiplus::StringFormat(Gdiplus::StringFormat::GenericTypographic()); // never freed
-        made->SetLineAlignment(Gdiplus::StringAlignmentNear);
-        made->SetFormatFlags(0x4884);
-        return made;
-    }();
-    return format;
+    // An object of the image that carries the toolkit: a plug-in module that is unloaded
+    // frees it with its other statics instead of losing it.
+    struct Format {
+        Gdiplus::StringFormat value{Gdiplus::StringFormat::GenericTypographic()};
+        Format() {
+            value.SetLineAlignment(Gdiplus::StringAlignmentNear);
+            value.SetFormatFlags(0x4884);
+        }
+    };
+    static const Format format;
+    return &format.value;
 }
 
 void ShapeMeasureText(const Gdiplus::Graphics& graphics, const wchar_t* text, int length, int font, float* size) {

@@ -7,6 +7,7 @@
 #include "plugins/korvath/entry/draw_beam_form.h"
 #include "plugins/korvath/entry/korvath_module.h"
 #include "plugins/korvath/entry/pending_form.h"
+#include "plugins/korvath/forms/foot_form/foot_form.h"
 #include "plugins/korvath/forms/pile_form/pile_form.h"
 #include "plugins/korvath/forms/strip_form/shape_basic_form.h"
 #include "plugins/korvath/haunch/spy_form.h"
@@ -25,9 +26,8 @@ struct OnDemandPanels {
     std::unique_ptr<ui::Form> llTable;
     std::unique_ptr<ui::Form> sideBarTable;
     std::unique_ptr<ui::Form> stirrupTable;
-    // STUBS until the free-rebar, isolated-footing and roof-slab forms land.
+    // STUBS until the free-rebar and roof-slab forms land.
     std::unique_ptr<ui::Form> alone;
-    std::unique_ptr<ui::Form> foot;
     std::unique_ptr<ui::Form> roofBan;
 };
 
@@ -81,7 +81,8 @@ void ShowAloneFormPanel()
 
 void ShowFootFormPanel()
 {
-    ShowModulePanel(MadeOnce(Panels().foot, [] { return Pending(L"独立基础"); }));
+    ModuleFootForm().Initialize(FormworkEdition());
+    ShowModulePanel(ModuleFootForm());
 }
 
 void ShowPileFormPanel()
@@ -121,14 +122,14 @@ void DeleteModulePanels()
     p.sideBarTable.reset();
     p.stirrupTable.reset();
     p.alone.reset();
-    p.foot.reset();
     p.roofBan.reset();
     DeleteModuleBeamSNOForm();
     DeleteModuleSPYForm();
-    // The pile-cap and strip-footing forms live until the module goes, but their windows (and their saves) not
-    // beyond the unload call.
+    // The footing, pile-cap and strip-footing forms live until the module goes, but their
+    // windows (and their saves) not beyond the unload call.
     if (ModulePileForm().Hwnd() != nullptr) DestroyWindow(ModulePileForm().Hwnd());
     if (ModuleShapeBasicForm().Hwnd() != nullptr) DestroyWindow(ModuleShapeBasicForm().Hwnd());
+    if (ModuleFootForm().Hwnd() != nullptr) DestroyWindow(ModuleFootForm().Hwnd());
 }
 
 } // namespace korvath

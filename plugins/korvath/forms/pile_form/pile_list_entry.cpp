@@ -3,13 +3,13 @@
 namespace korvath {
 
 bool PileListEntry::Matches(const PileCapParams& record) {
-    if (kind != kPileCap || !cap.Equals(record)) return false;
+    if (kind != kPileCap || !cap.SameShape(record)) return false;
     ++count;
     return true;
 }
 
 bool PileListEntry::Matches(const PileCageSettings& record) {
-    if (kind != kCage || !cage.Equals(record)) return false;
+    if (kind != kCage || !cage.SameShape(record)) return false;
     ++count;
     return true;
 }

@@ -24,7 +24,8 @@ public:
     explicit PileListEntry(const PileCageSettings& record) : kind(kCage), cage(record), count(1) {}
     explicit PileListEntry(const PileBeamSettings& record) : kind(kBeam), beam(record), count(1) {}
 
-    // An equal record of the entry's own kind counts once more; another kind never matches.
+    // A record of the entry's own kind equal but for its position counts once more; another
+    // kind never matches.
     bool Matches(const PileCapParams& record);
     bool Matches(const PileCageSettings& record);
     bool Matches(const PileBeamSettings& record);

@@ -67,8 +67,9 @@ TEST_F(PileFormTest, EachPlacementTakesTheNextNameAndTheListCountsEqualCaps) {
     EXPECT_EQ(form.Entries()[0].FormatLine(), L"[1] CT-1 1400x1400x300");
     EXPECT_EQ(form.Entries()[2].FormatLine(), L"[1] CT-3 1400x1400x300");
 
-    // The same cap again, as a list double click places it: one line, counted twice.
+    // The same cap again elsewhere, as a list double click places it: one line, counted twice.
     CurrentPileEntry() = form.Entries()[1];
+    CurrentPileEntry().cap.tiers[0].x = 7000;
     form.AddCurrentEntry();
     ASSERT_EQ(form.Entries().size(), 3u);
     EXPECT_EQ(form.Entries()[1].count, 2u);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "plugins/korvath/common/entity_operations.h"
+#include "plugins/korvath/entry/command_hints.h"
 #include "plugins/korvath/forms/pile_form/pile_form.h"
 #include "plugins/korvath/pilecaps/zrd_pile_beam_jig.h"
 #include "plugins/korvath/pilecaps/zrd_pile_cage_jig.h"
@@ -27,16 +28,13 @@ constexpr int kF1 = 112;
 constexpr double kDegree = 0.01745329238474369;
 constexpr double kFullTurn = 6.2831;
 
-constexpr const wchar_t* kCornersPrompt = L"?点取矩形的对角点";
-constexpr const wchar_t* kCornersStatus = L"①点取矩形的对角点";
-constexpr const wchar_t* kInsertionStatus = L"【空格键】切换插入点；【F1】切换旋转模式；";
+// The module's prompt table: 0 the corners, 7 the insertion point's keys, 23 (empty) ends
+// every tool.
+constexpr int kCornersHint = 0;
+constexpr int kInsertionHint = 7;
+constexpr int kEndHint = 23;
 
-void ShowStatus(const wchar_t* text) {
-    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
-}
-
-// Prompt text 23, the empty one, ends every tool.
-void EndStatus() { ShowStatus(L""); }
+void EndStatus() { ShowCommandHint(kEndHint); }
 
 sys::Editor* CurrentEditor() {
     sys::Application* app = sys::AppInstance();
@@ -115,7 +113,7 @@ void PileCapPlaceBySize(PileCapParams& record, bool fixed) {
     if (record.tiers[0].width == 0.0 || record.tiers[0].height == 0.0) return;
     sys::Editor* editor = CurrentEditor();
     if (editor == nullptr) return;
-    ShowStatus(kInsertionStatus);
+    ShowCommandHint(kInsertionHint);
     ZrdPile cap(record);
     ZrdPile::ZrdPileJig jig(ZrdPile::ZrdPileJig::kInsertionPoint, &cap);
     jig.rotating = false;
@@ -154,7 +152,7 @@ void PileCapPlaceBySize(PileCapParams& record, bool fixed) {
 void PileCagePlaceBySize(PileCageSettings& record, bool fixed) {
     sys::Editor* editor = CurrentEditor();
     if (editor == nullptr) return;
-    ShowStatus(kInsertionStatus);
+    ShowCommandHint(kInsertionHint);
     ZrdPileCage cage(record);
     ZrdPileCage::ZrdPileCageJig jig(ZrdPileCage::ZrdPileCageJig::kInsertionPoint, &cage);
     for (;;) {
@@ -192,7 +190,7 @@ void PileCagePlaceBySize(PileCageSettings& record, bool fixed) {
 void PileBeamDraw(PileBeamSettings& record) {
     sys::Editor* editor = CurrentEditor();
     if (editor == nullptr) return;
-    ShowStatus(kInsertionStatus);
+    ShowCommandHint(kInsertionHint);
     ZrdPileBeam cap;
     cap.params.Assign(record);
     ZrdPileBeam::ZrdPileBeamJig jig(&cap);
@@ -231,8 +229,7 @@ void PileCapCornersCommand() {
     sys::Editor* editor = CurrentEditor();
     if (editor == nullptr) return;
     PileCapParams record = FormCapRecord(VisibleCapKind());
-    ShowStatus(kCornersPrompt);
-    ShowStatus(kCornersStatus);
+    ShowCommandHint(kCornersHint);
     record.ClearSecondTierOffsets();
     ZrdPile cap(record);
     ZrdPile::ZrdPileJig jig(ZrdPile::ZrdPileJig::kTwoCorners, &cap);
@@ -270,8 +267,7 @@ void PileCapSizeCommand() {
 void PileCageCornersCommand() {
     sys::Editor* editor = CurrentEditor();
     if (editor == nullptr || FormGone()) return;
-    ShowStatus(kCornersPrompt);
-    ShowStatus(kCornersStatus);
+    ShowCommandHint(kCornersHint);
     PileCageSettings record;
     Send(PileForm::kReadCageTexts, &record);
     ZrdPileCage cage(record);

@@ -1,6 +1,7 @@
 #include "plugins/korvath/forms/strip_form/place_strip_footings.h"
 
 #include "plugins/korvath/common/entity_operations.h"
+#include "plugins/korvath/entry/command_hints.h"
 #include "plugins/korvath/forms/strip_form/shape_basic_form.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic_jig.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -17,10 +18,6 @@ constexpr int kPicked = 1;
 constexpr int kKey = 3;
 constexpr int kSpace = 32;
 
-void ShowStatus(const wchar_t* text) {
-    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
-}
-
 sys::Point2d Plan(const sys::PromptPointResult& answer) {
     sys::Point3d p;
     answer.GetPoint(p);
@@ -35,7 +32,7 @@ void PlaceStripFootings() {
     sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
     const HWND form = ModuleShapeBasicForm().Hwnd();
     if (editor == nullptr || form == nullptr) return;
-    ShowStatus(L"【空格键】切换插入点");
+    ShowCommandHint(19); // 【空格键】切换插入点
     // The sizes and bars are the form's at the start; only the name moves on per footing.
     StripFootingParams record;
     SendMessageW(form, ShapeBasicForm::kCopyRecord, 0, reinterpret_cast<LPARAM>(&record));
@@ -63,7 +60,7 @@ void PlaceStripFootings() {
         placed.end = footing.end;
         AppendEntityToFloor(&placed, nullptr);
     }
-    ShowStatus(L"");
+    ShowCommandHint(23);
 }
 
 } // namespace korvath

@@ -34,6 +34,12 @@ protected:
         ModuleOnScreen::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_EQ(host_.callbacks.count(L"条形基础"), 1u);
+        // As the program's side panel does it: made docked, then shown and sized.
+        HostViewLinks().showDockForm = [](ui::Control* form) {
+            if (form->Hwnd() == nullptr) form->CreateDocked(Pane());
+            form->Show();
+            form->SetBounds(0, 0, 300, 700);
+        };
         host_.callbacks.at(L"条形基础")();
         viewtest::Pump();
         panel_ = GetWindow(Pane(), GW_CHILD);

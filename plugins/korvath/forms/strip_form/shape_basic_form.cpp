@@ -151,6 +151,10 @@ void ShapeBasicForm::LoadRecord() {
     FoundationSettings settings;
     LoadFoundationSettings(&settings, nullptr);
     record = settings.stripFooting;
+    LoadSchematic();
+}
+
+void ShapeBasicForm::LoadSchematic() {
     canvas.LoadDocument(sys::ModuleInstance(), FormworkEditionHost() ? kFormworkSchematic : kSchematic, L"TEXT",
                         &ShapeBasicForm::GetValueText, &ShapeBasicForm::SetValueText, &record, kWhite);
 }
@@ -184,6 +188,9 @@ void ShapeBasicForm::OnSize(int width, int height) {
     const int h = std::clamp(height, 200, 400);
     canvas.SetBounds(0, 0, w, h - 30);
     drawButton.SetBounds(w - 100, h - 25, 90, 35);
+    // The side panel makes the window small and sizes it afterwards; the canvas draws through
+    // the surface it took when it was made, so it takes one of its new size.
+    if (canvas.Hwnd() != nullptr && canvas.GetDocument() != nullptr) LoadSchematic();
 }
 
 void ShapeBasicForm::OnDrawClick(ui::Control*, void*) {

@@ -42,6 +42,7 @@ public:
 
 private:
     void LoadRecord();
+    void LoadSchematic();
     void SaveRecord();
     void OnDrawClick(ui::Control*, void*);
 

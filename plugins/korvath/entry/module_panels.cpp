@@ -7,6 +7,8 @@
 #include "plugins/korvath/entry/draw_beam_form.h"
 #include "plugins/korvath/entry/korvath_module.h"
 #include "plugins/korvath/entry/pending_form.h"
+#include "plugins/korvath/forms/foot_form/foot_form.h"
+#include "plugins/korvath/forms/pile_form/pile_form.h"
 #include "plugins/korvath/haunch/spy_form.h"
 #include "plugins/korvath/numbering/beam_sno_form.h"
 #include "plugins/korvath/stripfooting/shape_basic_form.h"
@@ -24,9 +26,8 @@ struct OnDemandPanels {
     std::unique_ptr<ui::Form> llTable;
     std::unique_ptr<ui::Form> sideBarTable;
     std::unique_ptr<ui::Form> stirrupTable;
-    // STUBS until the free-rebar, isolated-footing and roof-slab forms land.
+    // STUBS until the free-rebar and roof-slab forms land.
     std::unique_ptr<ui::Form> alone;
-    std::unique_ptr<ui::Form> foot;
     std::unique_ptr<ui::Form> roofBan;
 };
 
@@ -34,14 +35,6 @@ OnDemandPanels& Panels()
 {
     static OnDemandPanels panels;
     return panels;
-}
-
-// STUB until the pile-cap form lands; built at its first use and kept until the module
-// unloads.
-ui::Form& PileForm()
-{
-    static PendingForm form(L"承台基础");
-    return form;
 }
 
 template <typename Make>
@@ -88,10 +81,15 @@ void ShowAloneFormPanel()
 
 void ShowFootFormPanel()
 {
-    ShowModulePanel(MadeOnce(Panels().foot, [] { return Pending(L"独立基础"); }));
+    ModuleFootForm().Initialize(FormworkEdition());
+    ShowModulePanel(ModuleFootForm());
 }
 
-void ShowPileFormPanel() { ShowModulePanel(PileForm()); }
+void ShowPileFormPanel()
+{
+    ModulePileForm().Initialize(FormworkEdition());
+    ShowModulePanel(ModulePileForm());
+}
 void ShowShapeBasicFormPanel() { ShowModulePanel(ModuleShapeBasicForm(FormworkEdition())); }
 void ShowSPYFormPanel()
 {
@@ -111,9 +109,7 @@ void ShowRoofBanFormPanel()
 
 void BuildStaticFormLayouts()
 {
-    // STUB: the pile-cap form builds its layout here once its code lands; the stand-in has
-    // none.
-    PileForm();
+    ModulePileForm().Initialize(FormworkEdition());
     BuildModuleSPYForm(FormworkEdition());
     CreateModuleBeamSNOForm();
 }
@@ -126,10 +122,13 @@ void DeleteModulePanels()
     p.sideBarTable.reset();
     p.stirrupTable.reset();
     p.alone.reset();
-    p.foot.reset();
     p.roofBan.reset();
     DeleteModuleBeamSNOForm();
     DeleteModuleSPYForm();
+    // The footing and pile-cap forms live until the module goes, but their windows (and their
+    // saves) not beyond the unload call.
+    if (ModulePileForm().Hwnd() != nullptr) DestroyWindow(ModulePileForm().Hwnd());
+    if (ModuleFootForm().Hwnd() != nullptr) DestroyWindow(ModuleFootForm().Hwnd());
     DeleteModuleShapeBasicForm();
 }
 

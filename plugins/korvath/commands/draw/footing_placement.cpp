@@ -33,11 +33,13 @@ sys::Point2d PlanPoint(const sys::PromptPointResult& answer) {
     return {p.x, p.y};
 }
 
-void AppendCopy(const ZrdFoot& footing) {
+void AppendCopy(const ZrdFoot& footing, const FootingPlacementHooks* hooks) {
     // The database keeps its own copy; this one only carries the values.
     ZrdFoot copy(footing.params);
     copy.SetColor(footing.GetColor());
+    if (hooks != nullptr && hooks->name) hooks->name(copy.params);
     AppendEntityToFloor(&copy, nullptr);
+    if (hooks != nullptr && hooks->placed) hooks->placed(copy.params);
 }
 
 // The insertion point, with its keys; false when the prompt ended otherwise.
@@ -85,7 +87,7 @@ bool PickCorner(sys::Editor& editor, Jig& jig, const wchar_t* prompt) {
 
 } // namespace
 
-int PlaceFootingsAtPoint(const FootingParams& record) {
+int PlaceFootingsAtPoint(const FootingParams& record, const FootingPlacementHooks* hooks) {
     sys::Editor* editor = CurrentEditor();
     if (editor == nullptr) return 0;
     ZrdFoot footing(record);
@@ -95,13 +97,13 @@ int PlaceFootingsAtPoint(const FootingParams& record) {
         if (!PickInsertionPoint(*editor, jig)) break;
         if (jig.rotate && !PickRotation(*editor, jig)) break;
         if (!jig.Finish()) continue;
-        AppendCopy(footing);
+        AppendCopy(footing, hooks);
         ++placed;
     }
     return placed;
 }
 
-int PlaceFootingsByCorners(const FootingParams& record) {
+int PlaceFootingsByCorners(const FootingParams& record, const FootingPlacementHooks* hooks) {
     sys::Editor* editor = CurrentEditor();
     if (editor == nullptr) return 0;
     ZrdFoot footing(record);
@@ -110,7 +112,7 @@ int PlaceFootingsByCorners(const FootingParams& record) {
     for (;;) {
         if (!PickCorner(*editor, jig, L"指定起点") || !PickCorner(*editor, jig, L"指定终点")) break;
         if (!jig.Finish()) continue;
-        AppendCopy(footing);
+        AppendCopy(footing, hooks);
         ++placed;
     }
     return placed;

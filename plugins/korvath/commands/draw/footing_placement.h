@@ -4,9 +4,18 @@
 // placement jig accepts it. Both repeat until a prompt is cancelled.
 #pragma once
 
+#include <functional>
+
 namespace korvath {
 
 class FootingParams;
+
+// What the footing form does around each accepted placement: `name` may rename the footing
+// just before it is added, `placed` hears of it once it is on the floor.
+struct FootingPlacementHooks {
+    std::function<void(FootingParams&)> name;
+    std::function<void(const FootingParams&)> placed;
+};
 
 // The key that moves the insertion point to the next corner or the centre.
 inline constexpr int kFootingNextInsertionKey = 32;
@@ -14,7 +23,7 @@ inline constexpr int kFootingNextInsertionKey = 32;
 inline constexpr int kFootingRotateKey = 112;
 
 // The footings placed.
-int PlaceFootingsAtPoint(const FootingParams& record);
-int PlaceFootingsByCorners(const FootingParams& record);
+int PlaceFootingsAtPoint(const FootingParams& record, const FootingPlacementHooks* hooks = nullptr);
+int PlaceFootingsByCorners(const FootingParams& record, const FootingPlacementHooks* hooks = nullptr);
 
 } // namespace korvath

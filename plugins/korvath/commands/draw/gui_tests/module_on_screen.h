@@ -69,7 +69,9 @@ public:
     bool ShowOpenFileDialog(const wchar_t* title, const wchar_t* filter, wchar_t out[256]) override {
         return host_.ShowOpenFileDialog(title, filter, out);
     }
-    std::int32_t GetEditionTag() override { return 'f' | ('0' << 8) | ('0' << 16) | ('1' << 24); }
+    std::int32_t GetEditionTag() override { return editionTag; }
+    // A test of another edition sets it before the module attaches.
+    std::int32_t editionTag = 'f' | ('0' << 8) | ('0' << 16) | ('1' << 24);
     std::int32_t ShowMessage(const wchar_t* text, const wchar_t* caption, std::int32_t type) override {
         return host_.ShowMessage(text, caption, type);
     }

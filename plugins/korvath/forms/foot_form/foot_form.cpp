@@ -1,0 +1,366 @@
+#include "plugins/korvath/forms/foot_form/foot_form.h"
+
+#include <algorithm>
+#include <cwchar>
+
+#include "platform/dialogs/message_box.h"
+#include "plugins/korvath/common/entity_operations.h"
+#include "plugins/korvath/footing/zrd_foot.h"
+#include "plugins/korvath/forms/foot_form/foot_form_tools.h"
+#include "plugins/korvath/notation/notation_text_ops.h"
+#include "plugins/korvath/settings/settings_xml_path.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/ui/control/ui_scale.h"
+#include "tolvek/ui/text/natural_key.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr const wchar_t* kFont = L"Arial";
+constexpr int kFontPoints = 11;
+constexpr int kFirstRowY = 27;
+constexpr int kTextCapacity = 255;
+constexpr const wchar_t* kButtonTexts[] = {L"对角矩形", L"拾取数据", L"尺寸放置", L"编辑"};
+// The order of the buttons in their row.
+constexpr int kButtonRowOrder[] = {1, 0, 2, 3};
+
+void ShowStatus(const wchar_t* text) {
+    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
+}
+
+sys::Document* CurrentDocument() {
+    sys::Application* app = sys::AppInstance();
+    return app != nullptr ? app->GetDocument() : nullptr;
+}
+
+std::wstring BoxText(ui::TextBox& box) {
+    std::wstring text(static_cast<std::size_t>(kTextCapacity) + 1, L'\0');
+    box.GetText(text.data(), kTextCapacity + 1);
+    text.resize(std::wcslen(text.c_str()));
+    return text;
+}
+
+} // namespace
+
+bool FootListEntry::Matches(const FootingParams& other) {
+    if (!record.SameShape(other)) return false;
+    ++count;
+    return true;
+}
+
+std::wstring FootListEntry::FormatLine() const {
+    return L"[" + std::to_wstring(count) + L"] " + record.name + L" " + record.SizeText();
+}
+
+FootForm::FootForm() = default;
+
+FootForm::~FootForm() {
+    if (Hwnd() != nullptr) DestroyWindow(Hwnd());
+}
+
+void FootForm::Initialize(bool formworkEdition) {
+    if (initialized_) return;
+    initialized_ = true;
+    formworkEdition_ = formworkEdition;
+    tabs.Selecting = ui::MakeEventHandler(this, &FootForm::OnTabSelecting);
+    tabs.SelectedIndexChanged = ui::MakeEventHandler(this, &FootForm::OnTabChanged);
+    AddChild(&tabs);
+    for (int tab = 0; tab < FootFormPages::kPageCount; ++tab) {
+        Page& page = pages_[tab];
+        const auto row = [&](ui::Label& label, const wchar_t* text, ui::TextBox& box) {
+            label.SetText(text);
+            box.SetFont(kFont, kFontPoints);
+            box.EditFinished = ui::MakeEventHandler(this, &FootForm::OnBoxEdited);
+            box.MouseEnter = ui::MakeEventHandler(this, &FootForm::OnHintEnter);
+            box.MouseLeave = ui::MakeEventHandler(this, &FootForm::OnHintLeave);
+            page.box.AddChild(&label);
+            page.box.AddChild(&box);
+        };
+        row(page.nameLabel, L"名称", page.name);
+        if (!formworkEdition) row(page.barsLabel, L"钢筋", page.bars);
+        row(page.sizeLabel, L"尺寸", page.size);
+        for (int i = 0; i < 4; ++i) {
+            page.buttons[i].SetText(kButtonTexts[i]);
+            page.buttons[i].Click = ui::MakeEventHandler(this, &FootForm::OnButtonClick);
+            page.box.AddChild(&page.buttons[i]);
+        }
+        AddChild(&page.box);
+        if (tab != 0) page.box.Hide();
+    }
+    refreshButton.SetText(L"刷新列表");
+    byNameButton.SetText(L"名称放置");
+    for (ui::Button* button : {&refreshButton, &byNameButton}) {
+        button->Click = ui::MakeEventHandler(this, &FootForm::OnButtonClick);
+        AddChild(button);
+    }
+    list.SetFont(kFont, kFontPoints);
+    list.DoubleClick = ui::MakeEventHandler(this, &FootForm::OnListDoubleClick);
+    list.SelectedIndexChanged = ui::MakeEventHandler(this, &FootForm::OnListSelect);
+    list.MouseEnter = ui::MakeEventHandler(this, &FootForm::OnHintEnter);
+    list.MouseLeave = ui::MakeEventHandler(this, &FootForm::OnHintLeave);
+    AddChild(&list);
+    SetText(L"独立基础");
+}
+
+LRESULT FootForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* record = reinterpret_cast<FootingParams*>(lParam);
+    switch (message) {
+    case WM_DESTROY:
+        SaveRecords();
+        loadedFor_ = nullptr;
+        break;
+    case kCopyPageRecord:
+        if (record != nullptr) {
+            const int kind = record->SectionKind();
+            record->Assign(records.Page(FootFormPages::TabOfKind(kind == 0 || kind == 1 ? kind : 2)));
+        }
+        break;
+    case kReadPage:
+        if (record != nullptr) ReadPageInto(*record, true);
+        break;
+    case kAddPlaced:
+        if (record != nullptr) AddPlaced(*record);
+        break;
+    case kVisibleKind:
+        if (lParam != 0) VisibleKind(*reinterpret_cast<int*>(lParam));
+        break;
+    case kApplySection:
+        if (record != nullptr) ApplySectionParams(*record);
+        break;
+    case WM_NOTIFY:
+        if (lParam != 0 && reinterpret_cast<const NMHDR*>(lParam)->code == 100) RefreshList();
+        break;
+    default:
+        break;
+    }
+    const LRESULT result = ui::Form::WndProc(message, wParam, lParam);
+    // Docked in the side panel the window is made without OnLoad.
+    if (message == WM_CREATE) LoadRecords();
+    return result;
+}
+
+void FootForm::OnLoad() {
+    LoadRecords();
+    ui::Form::OnLoad();
+}
+
+void FootForm::LoadRecords() {
+    if (Hwnd() == nullptr || loadedFor_ == Hwnd()) return;
+    loadedFor_ = Hwnd();
+    SetText(L"独立基础");
+    if (tabs.GetTabCount() == 0)
+        for (int tab = 0; tab < FootFormPages::kPageCount; ++tab) tabs.AddTab(FootFormPages::TabText(tab));
+    for (int tab = 1; tab < FootFormPages::kPageCount; ++tab) pages_[tab].box.Hide();
+    pages_[0].box.Show();
+    visibleTab_ = 0;
+    records.Load();
+    ShowAllPages();
+    RefreshList();
+}
+
+void FootForm::SaveRecords() {
+    // Without an open project there is no file to write.
+    if (!records.Save() && !SettingsXmlPath(L"基础设置", nullptr).empty())
+        if (sys::Application* app = sys::AppInstance())
+            app->ShowMessage(L"基础设置保存失败，原文件未改动。", L"基础设置", MB_OK | MB_ICONWARNING);
+}
+
+void FootForm::ApplySectionParams(const FootingParams& record) {
+    const int tab = FootFormPages::TabOfKind(record.SectionKind());
+    if (tab < 0) return;
+    records.Page(tab).Assign(record);
+    ShowAllPages();
+}
+
+void FootForm::ReadPageInto(FootingParams& record, bool advance) {
+    const int tab = FootFormPages::TabOfKind(record.SectionKind());
+    if (tab < 0) return;
+    Page& page = pages_[tab];
+    std::wstring name = BoxText(page.name);
+    const FootingParams read = records.ReadPage(record.SectionKind(), name, formworkEdition_ ? L"" : BoxText(page.bars),
+                                                BoxText(page.size));
+    const double x = record.tiers[0].x, y = record.tiers[0].y, rotation = record.rotation;
+    record.Assign(read);
+    record.tiers[0].x = x;
+    record.tiers[0].y = y;
+    record.rotation = rotation;
+    if (advance) {
+        record.name = notation::ExpandAutoNumber(name);
+        page.name.SetText(name.c_str());
+    }
+}
+
+void FootForm::ShowAllPages() {
+    for (int tab = 0; tab < FootFormPages::kPageCount; ++tab) {
+        const FootingParams& record = records.Page(tab);
+        pages_[tab].name.SetText(FootFormPages::NameText(record).c_str());
+        if (!formworkEdition_) pages_[tab].bars.SetText(FootFormPages::BarsText(record).c_str());
+        pages_[tab].size.SetText(FootFormPages::SizeText(record).c_str());
+    }
+}
+
+void FootForm::VisibleKind(int& out) const {
+    const int kind = FootFormPages::KindOfTab(visibleTab_);
+    if (kind != FootingBlock::kRectangular) out = kind;
+}
+
+void FootForm::RefreshList() {
+    int kind = 0;
+    VisibleKind(kind);
+    const sys::ClassDescriptor* cls = &ZrdFoot::ClassDesc;
+    std::vector<sys::Entity*> members;
+    if (CurrentDocument() != nullptr) CollectEntitiesOfKinds({&cls, 1}, nullptr, &members, false);
+    std::vector<FootListEntry> fresh;
+    for (sys::Entity* member : members) {
+        const FootingParams& record = static_cast<ZrdFoot*>(member)->params;
+        if (record.SectionKind() != kind) continue;
+        bool matched = false;
+        for (FootListEntry& entry : fresh)
+            if (entry.Matches(record)) {
+                matched = true;
+                break;
+            }
+        if (!matched) fresh.emplace_back(record);
+    }
+    std::vector<sys::NaturalKey> keys;
+    keys.reserve(fresh.size());
+    for (FootListEntry& entry : fresh) keys.emplace_back(entry.record.name.c_str(), &entry);
+    std::stable_sort(keys.begin(), keys.end(), [](const sys::NaturalKey& a, const sys::NaturalKey& b) { return a.Less(b); });
+    std::vector<FootListEntry> sorted;
+    sorted.reserve(fresh.size());
+    for (const sys::NaturalKey& key : keys) sorted.push_back(*static_cast<FootListEntry*>(key.Item()));
+    entries_ = std::move(sorted);
+    RewriteList();
+}
+
+void FootForm::RewriteList() {
+    list.Clear();
+    for (const FootListEntry& entry : entries_) list.AddLines(entry.FormatLine().c_str());
+}
+
+void FootForm::AddPlaced(const FootingParams& record) {
+    int kind = 0;
+    VisibleKind(kind);
+    if (record.SectionKind() != kind) return;
+    for (FootListEntry& entry : entries_)
+        if (entry.Matches(record)) {
+            RewriteList();
+            return;
+        }
+    entries_.emplace_back(record);
+    list.AddLines(entries_.back().FormatLine().c_str());
+}
+
+void FootForm::OnSize(int width, int height) {
+    const double s = ui::UiScale();
+    const int W = std::max(width, 200);
+    const int L = std::max(pages_[0].name.GetLineHeight(), 1);
+    const RECT display = tabs.AdjustRect(W, height);
+    const int strip = std::max(0, static_cast<int>(display.top));
+    tabs.SetBounds(0, 5, W, strip);
+    const int e = MulDiv(L, 13, 10), f = MulDiv(L, 16, 10);
+    const int g = static_cast<int>(4 * s), a = static_cast<int>(30 * s), k = static_cast<int>(5 * s);
+    const int m = static_cast<int>(1 * s), r = static_cast<int>(8 * s), pad = static_cast<int>(3 * s);
+    const int boxWidth = std::max(1, width - (a + 2 * g + k + 10));
+    const int G = W - 2 * g;
+    const int four = std::max(1, (G - 2 * k - 3 * m) / 4), two = std::max(1, (G - 2 * k - m) / 2);
+    const int top = 1 + strip + 5;
+    int last = 0;
+    for (Page& page : pages_) {
+        int y = kFirstRowY;
+        const auto row = [&](ui::Label& label, ui::TextBox& box) {
+            label.SetBounds(g + k, y, a, e);
+            box.SetBounds(a + 10, y, boxWidth, e);
+            y += e + r;
+        };
+        row(page.nameLabel, page.name);
+        if (!formworkEdition_) row(page.barsLabel, page.bars);
+        row(page.sizeLabel, page.size);
+        for (int i = 0; i < 4; ++i)
+            page.buttons[kButtonRowOrder[i]].SetBounds(g + k + i * (four + m), y, four, f);
+        y += f + r;
+        page.box.SetBounds(g, top, G, y + pad);
+        last = top + y + pad;
+    }
+    const int y = last + r;
+    refreshButton.SetBounds(g + k, y, two, f);
+    byNameButton.SetBounds(g + k + two + m, y, two, f);
+    const int listTop = y + f + r;
+    list.SetBounds(g, listTop, std::max(1, G), std::max(1, height - listTop - g));
+}
+
+void FootForm::OnTabSelecting(ui::Control*, void*) {
+    for (Page& page : pages_) page.box.Hide();
+}
+
+void FootForm::OnTabChanged(ui::Control*, void*) {
+    const int tab = tabs.GetSelectedIndex();
+    if (tab < 0 || tab >= FootFormPages::kPageCount) return;
+    visibleTab_ = tab;
+    pages_[tab].box.Show();
+    RefreshList();
+}
+
+void FootForm::FinishEdit(ui::TextBox& box) { OnBoxEdited(&box, nullptr); }
+
+void FootForm::OnBoxEdited(ui::Control* sender, void*) {
+    for (int tab = 0; tab < FootFormPages::kPageCount; ++tab) {
+        Page& page = pages_[tab];
+        if (sender == &page.name) page.name.SetText(records.EditName(tab, BoxText(page.name)).c_str());
+        if (sender == &page.bars) page.bars.SetText(records.EditBars(tab, BoxText(page.bars)).c_str());
+        if (sender == &page.size) page.size.SetText(records.EditSize(tab, BoxText(page.size)).c_str());
+    }
+}
+
+void FootForm::OnHintEnter(ui::Control* sender, void*) {
+    if (sender == &list) ShowStatus(L"1：点击左键编辑数据；2：双击左键开始放置此构件；");
+    for (int tab = 0; tab < FootFormPages::kPageCount; ++tab) {
+        if (sender == &pages_[tab].name) ShowStatus(L"支持格式：Name-1+# 名称-编号自增1;");
+        if (sender == &pages_[tab].bars) ShowStatus(L"支持格式：级别直径间距,C8@200【XY向一样】；C8@200 C6@150【X向 Y向】;");
+        if (sender == &pages_[tab].size) ShowStatus(FootFormPages::SizeHint(tab));
+    }
+}
+
+void FootForm::OnHintLeave(ui::Control*, void*) { ShowStatus(L""); }
+
+void FootForm::OnButtonClick(ui::Control* sender, void*) {
+    sys::Document* document = CurrentDocument();
+    if (document == nullptr) return;
+    if (sender == &refreshButton || sender == &byNameButton) {
+        // LATER (footings from imported drawings): "名称放置" then picks a name.
+        RefreshList();
+        return;
+    }
+    for (Page& page : pages_) {
+        if (sender == &page.buttons[static_cast<int>(Tool::kCorners)]) document->RunCommand(FootCornersCommand);
+        if (sender == &page.buttons[static_cast<int>(Tool::kSize)]) document->RunCommand(FootSizeCommand);
+        // LATER: "拾取数据" (footings from imported drawings) and "编辑" (the section picture).
+    }
+}
+
+void FootForm::OnListSelect(ui::Control*, void*) {
+    const int index = list.GetSelectedIndex();
+    if (index < 0 || index >= static_cast<int>(entries_.size())) return;
+    FootingParams record = entries_[static_cast<std::size_t>(index)].record;
+    const int tab = FootFormPages::TabOfKind(record.SectionKind());
+    if (tab < 0) return;
+    if (record.SectionKind() != FootingBlock::kRectangular && record.IsSecondTierUnplaced())
+        record.ClearSecondTierOffsets();
+    pages_[tab].name.SetText(FootFormPages::NameText(record).c_str());
+    if (!formworkEdition_) pages_[tab].bars.SetText(FootFormPages::BarsText(record).c_str());
+    pages_[tab].size.SetText(FootFormPages::SizeText(record).c_str());
+}
+
+void FootForm::OnListDoubleClick(ui::Control*, void*) {
+    // LATER (the listed footing placed again): the list line's record at a point.
+}
+
+FootForm& ModuleFootForm() {
+    static FootForm form;
+    return form;
+}
+
+} // namespace korvath

@@ -1,0 +1,11 @@
+// The footing form's commands: footings of the visible page placed by two corners or at a
+// point by their sizes, each named by the page's name pattern and listed in the form. They
+// run on the command thread and reach the form only through its window messages.
+#pragma once
+
+namespace korvath {
+
+void FootCornersCommand();
+void FootSizeCommand();
+
+} // namespace korvath

@@ -1,0 +1,96 @@
+// The isolated-footing form "独立基础" in the formwork edition, on the display: shown by its
+// ribbon button, footings placed by clicks on its buttons and in the view, each named by the
+// page's pattern and listed.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/korvath/commands/draw/gui_tests/module_on_screen.h"
+#include "tolvek/sys/geometry/bound2d.h"
+
+namespace drawgui {
+namespace {
+
+constexpr std::int32_t kFormworkEdition = 'm' | ('0' << 8) | ('0' << 16) | ('1' << 24);
+
+struct Search {
+    const wchar_t* text;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectVisible(HWND window, LPARAM context) {
+    auto* search = reinterpret_cast<Search*>(context);
+    wchar_t text[64] = {};
+    GetWindowTextW(window, text, 64);
+    if (std::wstring(text) == search->text && IsWindowVisible(window)) search->found.push_back(window);
+    return TRUE;
+}
+
+class FootFormOnScreen : public ModuleOnScreen {
+protected:
+    const wchar_t* ModulePath() const override { return KORVATH_MODULE_PATH_W; }
+    double Scale() const override { return 20.0; }
+    sys::Point2d Centre() const override { return {3000.0, 3000.0}; }
+    void SetUp() override {
+        host_.editionTag = kFormworkEdition;
+        ModuleOnScreen::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_EQ(host_.callbacks.count(L"独立基础"), 1u);
+        host_.callbacks.at(L"独立基础")();
+        viewtest::Pump();
+        panel_ = GetWindow(Pane(), GW_CHILD);
+        ASSERT_NE(panel_, nullptr);
+    }
+    void ClickButton(const wchar_t* caption) {
+        Search search{caption, {}};
+        EnumChildWindows(panel_, CollectVisible, reinterpret_cast<LPARAM>(&search));
+        ASSERT_EQ(search.found.size(), 1u) << "one visible button";
+        RECT r{};
+        GetWindowRect(search.found[0], &r);
+        PlatformInjectMouseMove((r.left + r.right) / 2, (r.top + r.bottom) / 2, 0);
+        viewtest::Pump();
+        PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+        PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+        viewtest::Pump();
+    }
+    std::vector<sys::Bound2d> Footings() {
+        std::vector<sys::Bound2d> out;
+        for (sys::HandledObject* member : Members("ZrdFoot")) {
+            sys::Bound2d box;
+            EXPECT_TRUE(member->GetProperty(2, &box));
+            out.push_back(box);
+        }
+        return out;
+    }
+    HWND panel_ = nullptr;
+};
+
+TEST_F(FootFormOnScreen, FootingsByCornersAndBySizeFromTheFormsButtons) {
+    Search bars{L"钢筋", {}};
+    EnumChildWindows(panel_, CollectVisible, reinterpret_cast<LPARAM>(&bars));
+    EXPECT_TRUE(bars.found.empty()) << "no bar rows in the formwork edition";
+    ClickButton(L"对角矩形");
+    ASSERT_TRUE(ClickPoint(1000, 1000));
+    ASSERT_TRUE(ClickPoint(2500, 1800));
+    ASSERT_TRUE(ClickPoint(0, 0));
+    ASSERT_TRUE(ClickPoint(100, 500)) << "100 wide: refused";
+    ASSERT_TRUE(RightClickPoint(-3000, -2000));
+    ASSERT_TRUE(WaitForCommandEnd());
+    std::vector<sys::Bound2d> footings = Footings();
+    ASSERT_EQ(footings.size(), 1u);
+    EXPECT_NEAR(footings[0].Width(), 1500, 1);
+    EXPECT_NEAR(footings[0].Height(), 800, 1);
+
+    ClickButton(L"尺寸放置");
+    ASSERT_TRUE(ClickPoint(5000, 5000));
+    ASSERT_TRUE(KeyAtPoint(VK_ESCAPE));
+    ASSERT_TRUE(WaitForCommandEnd());
+    footings = Footings();
+    ASSERT_EQ(footings.size(), 2u);
+    EXPECT_DOUBLE_EQ(footings[1].Width(), 1400);
+    Shot("QUARNEL_FOOTFORM_SHOT");
+}
+
+} // namespace
+} // namespace drawgui

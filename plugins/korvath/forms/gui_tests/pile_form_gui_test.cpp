@@ -1,0 +1,142 @@
+// The pile-cap form "承台基础" in the formwork edition, on the display: the beam module loaded as
+// the host loads it, the form shown by its ribbon button in the side panel, and the user's
+// clicks injected on its buttons and in the view: a cap by two corners, a cap by its sizes at
+// a point, the form's list of them, and the records written to the foundation settings when
+// the panel closes.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/korvath/commands/draw/gui_tests/module_on_screen.h"
+#include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/geometry/bound2d.h"
+
+namespace drawgui {
+namespace {
+
+using viewtest::PumpUntil;
+
+constexpr std::int32_t kFormworkEdition = 'm' | ('0' << 8) | ('0' << 16) | ('1' << 24);
+
+struct Search {
+    const wchar_t* text;
+    bool visibleOnly;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK Collect(HWND window, LPARAM context) {
+    auto* search = reinterpret_cast<Search*>(context);
+    wchar_t text[64] = {};
+    GetWindowTextW(window, text, 64);
+    if (std::wstring(text) == search->text && (!search->visibleOnly || IsWindowVisible(window)))
+        search->found.push_back(window);
+    return TRUE;
+}
+
+class PileFormOnScreen : public ModuleOnScreen {
+protected:
+    const wchar_t* ModulePath() const override { return KORVATH_MODULE_PATH_W; }
+    double Scale() const override { return 20.0; }
+    sys::Point2d Centre() const override { return {3000.0, 3000.0}; }
+    void SetUp() override {
+        host_.editionTag = kFormworkEdition;
+        ModuleOnScreen::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_EQ(host_.callbacks.count(L"承台基础"), 1u);
+        host_.callbacks.at(L"承台基础")();
+        viewtest::Pump();
+        panel_ = GetWindow(Pane(), GW_CHILD);
+        ASSERT_NE(panel_, nullptr);
+    }
+
+    std::vector<HWND> Children(const wchar_t* text, bool visibleOnly) {
+        Search search{text, visibleOnly, {}};
+        EnumChildWindows(panel_, Collect, reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
+
+    // A click on the visible button of that caption, as the user gives it.
+    void ClickButton(const wchar_t* caption) {
+        const std::vector<HWND> buttons = Children(caption, true);
+        ASSERT_EQ(buttons.size(), 1u) << "one visible button";
+        RECT r{};
+        GetWindowRect(buttons[0], &r);
+        PlatformInjectMouseMove((r.left + r.right) / 2, (r.top + r.bottom) / 2, 0);
+        viewtest::Pump();
+        PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+        PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+        viewtest::Pump();
+    }
+
+    std::vector<sys::Bound2d> Caps() {
+        std::vector<sys::Bound2d> out;
+        for (sys::HandledObject* member : Members("ZrdPile")) {
+            sys::Bound2d box;
+            EXPECT_TRUE(member->GetProperty(2, &box));
+            out.push_back(box);
+        }
+        return out;
+    }
+
+    int ListLines() {
+        HWND list = nullptr;
+        for (HWND child = GetWindow(panel_, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+            wchar_t cls[32] = {};
+            GetClassNameW(child, cls, 32);
+            if (std::wstring(cls) == L"ListBox") list = child;
+        }
+        return list != nullptr ? static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0)) : -1;
+    }
+
+    HWND panel_ = nullptr;
+};
+
+TEST_F(PileFormOnScreen, TheFormworkEditionShowsNameAndSizeOnly) {
+    EXPECT_EQ(Children(L"名称", true).size(), 1u);
+    EXPECT_EQ(Children(L"尺寸", true).size(), 1u);
+    EXPECT_TRUE(Children(L"面筋", false).empty());
+    EXPECT_TRUE(Children(L"底筋", false).empty());
+    EXPECT_TRUE(Children(L"钢筋", false).empty());
+    EXPECT_EQ(Children(L"对角矩形", true).size(), 1u) << "only the rectangular group is shown";
+    EXPECT_EQ(Children(L"对角矩形", false).size(), 4u);
+    Shot("QUARNEL_PILEFORM_SHOT");
+}
+
+TEST_F(PileFormOnScreen, CapsByCornersAndBySizeFromTheFormsButtons) {
+    ClickButton(L"对角矩形");
+    ASSERT_TRUE(ClickPoint(1000, 1000));
+    ASSERT_TRUE(ClickPoint(2400, 2400));
+    ASSERT_TRUE(ClickPoint(1000, 1000)) << "an equal cap on the first is refused";
+    ASSERT_TRUE(ClickPoint(2400, 2400));
+    ASSERT_TRUE(RightClickPoint(-3000, -2000));
+    ASSERT_TRUE(WaitForCommandEnd());
+    std::vector<sys::Bound2d> caps = Caps();
+    ASSERT_EQ(caps.size(), 1u);
+    EXPECT_DOUBLE_EQ(caps[0].min.x, 1000);
+    EXPECT_DOUBLE_EQ(caps[0].Width(), 1400.5) << "the corners' +0.5";
+
+    // The default record 1400x1400x300 at an insertion point.
+    ClickButton(L"尺寸放置");
+    ASSERT_TRUE(ClickPoint(5000, 5000));
+    ASSERT_TRUE(KeyAtPoint(VK_ESCAPE));
+    ASSERT_TRUE(WaitForCommandEnd());
+    caps = Caps();
+    ASSERT_EQ(caps.size(), 2u);
+    EXPECT_DOUBLE_EQ(caps[1].Width(), 1400);
+    EXPECT_DOUBLE_EQ(caps[1].Height(), 1400);
+    EXPECT_EQ(ListLines(), 2) << "the two caps differ in size: two lines";
+    Shot("QUARNEL_PILEFORM_PLACED_SHOT");
+
+    // Closing the panel writes the records to the project's foundation settings.
+    DestroyWindow(panel_);
+    viewtest::Pump();
+    bool written = false;
+    for (const auto& item : std::filesystem::recursive_directory_iterator(root_))
+        if (item.path().filename().string() == "基础设置.xml") written = true;
+    EXPECT_TRUE(written);
+}
+
+} // namespace
+} // namespace drawgui

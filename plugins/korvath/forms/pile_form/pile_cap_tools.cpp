@@ -1,0 +1,324 @@
+#include "plugins/korvath/forms/pile_form/pile_cap_tools.h"
+
+#include <cmath>
+#include <cwchar>
+#include <string>
+
+#include "plugins/korvath/common/entity_operations.h"
+#include "plugins/korvath/entry/command_hints.h"
+#include "plugins/korvath/forms/pile_form/pile_form.h"
+#include "plugins/korvath/pilecaps/zrd_pile_beam_jig.h"
+#include "plugins/korvath/pilecaps/zrd_pile_cage_jig.h"
+#include "plugins/korvath/pilecaps/zrd_pile_jig.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/prompt/prompt_point_result.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr int kPicked = 1;
+constexpr int kTyped = 2;
+constexpr int kKey = 3;
+constexpr int kSpace = 32;
+constexpr int kF1 = 112;
+constexpr double kDegree = 0.01745329238474369;
+constexpr double kFullTurn = 6.2831;
+
+// The module's prompt table: 0 the corners, 7 the insertion point's keys, 23 (empty) ends
+// every tool.
+constexpr int kCornersHint = 0;
+constexpr int kInsertionHint = 7;
+constexpr int kEndHint = 23;
+
+void EndStatus() { ShowCommandHint(kEndHint); }
+
+sys::Editor* CurrentEditor() {
+    sys::Application* app = sys::AppInstance();
+    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
+    return document != nullptr ? document->GetEditor() : nullptr;
+}
+
+HWND FormWindow() { return ModulePileForm().Hwnd(); }
+bool FormGone() { return FormWindow() == nullptr || !IsWindow(FormWindow()); }
+bool FormVisible() { return !FormGone() && ModulePileForm().IsVisible(); }
+void Send(UINT message, void* record) { SendMessageW(FormWindow(), message, 0, reinterpret_cast<LPARAM>(record)); }
+
+sys::Point2d Plan(const sys::PromptPointResult& answer) {
+    sys::Point3d p;
+    answer.GetPoint(p);
+    return {p.x, p.y};
+}
+
+bool IsKey(const sys::PromptPointResult& answer, int key) {
+    return answer.Status() == kKey && answer.Key() == key;
+}
+
+// The rotation prompt after an insertion point: a typed angle in degrees or a point that
+// gives the direction. False when the answer is neither.
+bool AskAngle(sys::Editor& editor, sys::DrawJig* jig, const sys::Point2d& insertion, double* angle) {
+    for (;;) {
+        sys::PromptPointResult answer;
+        editor.GetPoint(answer, L"输入角度/指定插入点", jig);
+        if (answer.Status() == kTyped) {
+            const std::wstring text = answer.TypedText();
+            if (text.empty()) continue;
+            *angle = PileCapAngleFromDegrees(std::wcstod(text.c_str(), nullptr));
+            return true;
+        }
+        if (answer.Status() != kPicked) return false;
+        const sys::Point2d p = Plan(answer);
+        const double dx = p.x - insertion.x, dy = p.y - insertion.y;
+        const double length = std::hypot(dx, dy);
+        const double a = length > 0.0 ? std::atan2(dy / length, dx / length) : 0.0;
+        *angle = a > kFullTurn ? 0.0 : a;
+        return true;
+    }
+}
+
+// The command's own entity stays its preview; the floor receives a copy of it.
+void AppendCopy(const ZrdPile& cap) {
+    ZrdPile copy(cap.params);
+    AppendEntityToFloor(&copy, nullptr);
+}
+
+void AppendCopy(const ZrdPileCage& cage) {
+    ZrdPileCage copy(cage.params);
+    AppendEntityToFloor(&copy, nullptr);
+}
+
+void AppendCopy(const ZrdPileBeam& cap) {
+    ZrdPileBeam copy(cap.params);
+    copy.start = cap.start;
+    copy.end = cap.end;
+    AppendEntityToFloor(&copy, nullptr);
+}
+
+int VisibleCapKind() {
+    int kind = 0;
+    Send(PileForm::kVisibleKind, &kind);
+    return kind == PileForm::kStepped || kind == PileForm::kSloped ? kind : PileForm::kRectangular;
+}
+
+PileCapParams FormCapRecord(int kind) {
+    PileCapParams record = PileCapParams::ForKind(kind);
+    Send(PileForm::kCopyCapRecord, &record);
+    return record;
+}
+
+void PileCapPlaceBySize(PileCapParams& record, bool fixed) {
+    if (record.tiers[0].width == 0.0 || record.tiers[0].height == 0.0) return;
+    sys::Editor* editor = CurrentEditor();
+    if (editor == nullptr) return;
+    ShowCommandHint(kInsertionHint);
+    ZrdPile cap(record);
+    ZrdPile::ZrdPileJig jig(ZrdPile::ZrdPileJig::kInsertionPoint, &cap);
+    jig.rotating = false;
+    for (;;) {
+        sys::PromptPointResult answer;
+        editor->GetPoint(answer, jig.rotating ? L"指定点【旋转】" : L"指定点【正常】", &jig);
+        if (FormGone()) return;
+        if (IsKey(answer, kSpace)) {
+            jig.NextBasePoint();
+            continue;
+        }
+        if (IsKey(answer, kF1)) {
+            jig.rotating = true;
+            continue;
+        }
+        if (answer.Status() != kPicked) break;
+        const sys::Point2d at = Plan(answer);
+        jig.AddPoint(at);
+        if (jig.rotating) {
+            double angle = 0.0;
+            if (!AskAngle(*editor, &jig, at, &angle)) break;
+            cap.params.rotation = angle;
+        }
+        if (!jig.Finish()) continue;
+        if (!fixed) Send(PileForm::kReadCapTexts, &record);
+        cap.params.name = record.name;
+        AppendCopy(cap);
+        CurrentPileEntry() = PileListEntry(record);
+        Send(PileForm::kAddCurrentEntry, nullptr);
+        if (!fixed) Send(PileForm::kCopyCapRecord, &record);
+        cap.SetParams(record);
+    }
+    EndStatus();
+}
+
+void PileCagePlaceBySize(PileCageSettings& record, bool fixed) {
+    sys::Editor* editor = CurrentEditor();
+    if (editor == nullptr) return;
+    ShowCommandHint(kInsertionHint);
+    ZrdPileCage cage(record);
+    ZrdPileCage::ZrdPileCageJig jig(ZrdPileCage::ZrdPileCageJig::kInsertionPoint, &cage);
+    for (;;) {
+        sys::PromptPointResult answer;
+        editor->GetPoint(answer, jig.rotating ? L"指定点【旋转】" : L"指定点【正常】", &jig);
+        if (FormGone()) return;
+        if (IsKey(answer, kSpace)) {
+            jig.NextBasePoint();
+            continue;
+        }
+        if (IsKey(answer, kF1)) {
+            jig.rotating = true;
+            continue;
+        }
+        if (answer.Status() != kPicked) break;
+        const sys::Point2d at = Plan(answer);
+        jig.AddPoint(at);
+        if (jig.rotating) {
+            double angle = 0.0;
+            if (!AskAngle(*editor, &jig, at, &angle)) break;
+            cage.SetAngle(angle);
+        }
+        if (!jig.Finish()) continue;
+        if (!fixed) Send(PileForm::kReadCageAdvance, &record);
+        cage.params.name = record.name;
+        AppendCopy(cage);
+        CurrentPileEntry() = PileListEntry(record);
+        Send(PileForm::kAddCurrentEntry, nullptr);
+        if (!fixed) Send(PileForm::kReadCageTexts, &record);
+        cage.params.Assign(record);
+    }
+    EndStatus();
+}
+
+void PileBeamDraw(PileBeamSettings& record) {
+    sys::Editor* editor = CurrentEditor();
+    if (editor == nullptr) return;
+    ShowCommandHint(kInsertionHint);
+    ZrdPileBeam cap;
+    cap.params.Assign(record);
+    ZrdPileBeam::ZrdPileBeamJig jig(&cap);
+    for (;;) {
+        sys::PromptPointResult first;
+        editor->GetPointPlain(first, L"指定起点");
+        if (FormGone()) return;
+        if (first.Status() != kPicked) break;
+        jig.SetPoint(Plan(first));
+        sys::PromptPointResult second;
+        for (;;) {
+            editor->GetPoint(second, L"指定终点", &jig);
+            if (FormGone()) return;
+            if (!IsKey(second, kSpace)) break;
+            jig.NextAlignment();
+        }
+        if (second.Status() != kPicked) break;
+        jig.SetPoint(Plan(second));
+        if (!jig.Finish()) continue;
+        AppendCopy(cap);
+        CurrentPileEntry() = PileListEntry(record);
+        Send(PileForm::kAddCurrentEntry, nullptr);
+    }
+    EndStatus();
+}
+
+} // namespace
+
+double PileCapAngleFromDegrees(double degrees) {
+    const double angle = degrees * kDegree;
+    return angle > kFullTurn ? 0.0 : angle;
+}
+
+void PileCapCornersCommand() {
+    if (!FormVisible()) return;
+    sys::Editor* editor = CurrentEditor();
+    if (editor == nullptr) return;
+    PileCapParams record = FormCapRecord(VisibleCapKind());
+    ShowCommandHint(kCornersHint);
+    record.ClearSecondTierOffsets();
+    ZrdPile cap(record);
+    ZrdPile::ZrdPileJig jig(ZrdPile::ZrdPileJig::kTwoCorners, &cap);
+    for (;;) {
+        sys::PromptPointResult first;
+        editor->GetPointPlain(first, L"指定起点");
+        if (FormGone()) return;
+        if (first.Status() != kPicked) break;
+        jig.AddPoint(Plan(first));
+        sys::PromptPointResult second;
+        editor->GetPoint(second, L"指定终点", &jig);
+        if (FormGone()) return;
+        if (second.Status() != kPicked) break;
+        jig.AddPoint(Plan(second));
+        if (!jig.Finish()) continue;
+        Send(PileForm::kReadCapTexts, &record);
+        cap.params.name = record.name;
+        AppendCopy(cap);
+        // The list shows the cap with the sizes its corners gave.
+        CurrentPileEntry() = PileListEntry(cap.params);
+        Send(PileForm::kAddCurrentEntry, nullptr);
+        Send(PileForm::kCopyCapRecord, &record);
+        record.ClearSecondTierOffsets();
+        cap.SetParams(record);
+    }
+    EndStatus();
+}
+
+void PileCapSizeCommand() {
+    if (!FormVisible()) return;
+    PileCapParams record = FormCapRecord(VisibleCapKind());
+    PileCapPlaceBySize(record, false);
+}
+
+void PileCageCornersCommand() {
+    sys::Editor* editor = CurrentEditor();
+    if (editor == nullptr || FormGone()) return;
+    ShowCommandHint(kCornersHint);
+    PileCageSettings record;
+    Send(PileForm::kReadCageTexts, &record);
+    ZrdPileCage cage(record);
+    ZrdPileCage::ZrdPileCageJig jig(ZrdPileCage::ZrdPileCageJig::kTwoCorners, &cage);
+    for (;;) {
+        sys::PromptPointResult first;
+        editor->GetPointPlain(first, L"指定起点");
+        if (first.Status() != kPicked) break;
+        jig.AddPoint(Plan(first));
+        sys::PromptPointResult second;
+        editor->GetPoint(second, L"指定终点", &jig);
+        if (second.Status() != kPicked) break;
+        jig.AddPoint(Plan(second));
+        if (!jig.Finish()) continue;
+        if (FormGone()) break;
+        Send(PileForm::kReadCageAdvance, &record);
+        cage.params.name = record.name;
+        AppendCopy(cage);
+        record.Assign(cage.params);
+        CurrentPileEntry() = PileListEntry(record);
+        Send(PileForm::kAddCurrentEntry, nullptr);
+        Send(PileForm::kReadCageTexts, &record);
+        cage.params.Assign(record);
+    }
+    EndStatus();
+}
+
+void PileCageSizeCommand() {
+    if (FormGone()) return;
+    PileCageSettings record;
+    Send(PileForm::kReadCageTexts, &record);
+    PileCagePlaceBySize(record, false);
+}
+
+void PileBeamDrawCommand() {
+    if (!FormVisible()) return;
+    PileBeamSettings record;
+    Send(PileForm::kReadBeamText, &record);
+    PileBeamDraw(record);
+}
+
+void PlaceCurrentEntry() {
+    PileListEntry entry = CurrentPileEntry();
+    switch (entry.kind) {
+    case PileListEntry::kPileCap: PileCapPlaceBySize(entry.cap, true); break;
+    case PileListEntry::kCage: PileCagePlaceBySize(entry.cage, true); break;
+    case PileListEntry::kBeam: PileBeamDraw(entry.beam); break;
+    default: break;
+    }
+}
+
+void PlaceByPickedName() { EndStatus(); }
+
+} // namespace korvath

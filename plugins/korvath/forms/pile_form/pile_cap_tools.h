@@ -1,0 +1,22 @@
+// The commands that the pile-cap form's buttons and list start: caps by two corners or by
+// their sizes at an insertion point (optionally turned), cages the same way, beam-type caps
+// between two points, and a cap of the list placed again. Each runs on the command thread and
+// reaches the form only through its window messages (pile_form.h).
+#pragma once
+
+namespace korvath {
+
+void PileCapCornersCommand();
+void PileCapSizeCommand();
+void PileCageCornersCommand();
+void PileCageSizeCommand();
+void PileBeamDrawCommand();
+void PlaceCurrentEntry();
+// LATER (pile-cap data from imported drawings): the name pick; for now it ends at once.
+void PlaceByPickedName();
+
+// Degrees typed at the rotation prompt as the stored angle: d × 0.01745329238474369, and 0
+// for an angle above 6.2831.
+double PileCapAngleFromDegrees(double degrees);
+
+} // namespace korvath

@@ -1,0 +1,122 @@
+// The pile-cap form's records and list without a window: size and bar texts, the name
+// pattern that each placement advances, the list's counts and the typed rotation.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "plugins/korvath/forms/pile_form/pile_cap_tools.h"
+#include "plugins/korvath/forms/pile_form/pile_form.h"
+
+namespace korvath {
+namespace {
+
+std::wstring Text(ui::TextBox* box) {
+    wchar_t text[300] = {};
+    box->GetText(text, 300);
+    return text;
+}
+
+void Type(PileForm& form, int kind, int row, const wchar_t* text) {
+    ui::TextBox* box = form.RowBox(kind, row);
+    ASSERT_NE(box, nullptr);
+    box->SetText(text);
+    form.FinishEdit(*box);
+}
+
+class PileFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.Initialize(false);
+        form.ShowTexts(-1);
+    }
+    PileForm form;
+};
+
+TEST_F(PileFormTest, SizeTextsAreRaisedAndTooFewNumbersChangeNothing) {
+    struct Case {
+        int kind;
+        const wchar_t* typed;
+        const wchar_t* shown;
+    } cases[] = {
+        {PileForm::kRectangular, L"1200x100x150", L"1200x200x200"},
+        {PileForm::kRectangular, L"1500x1500", L"1200x200x200"},    // the previous value again
+        {PileForm::kRectangular, L"1400x1400x300+250", L"1400x1400x300"}, // a fourth number dropped
+        {PileForm::kStepped, L"1400x1400x300+250", L"1400x1400x300+250"},
+        {PileForm::kCage, L"1500x1200x900", L"1500x1200x900"},
+    };
+    for (const Case& c : cases) {
+        Type(form, c.kind, PileForm::kSizeRow, c.typed);
+        EXPECT_EQ(Text(form.RowBox(c.kind, PileForm::kSizeRow)), c.shown) << c.typed;
+    }
+    EXPECT_EQ(form.CapRecord(PileForm::kStepped).tiers[1].height, 250);
+    EXPECT_EQ(form.cageRecord.width, 1200);
+}
+
+TEST_F(PileFormTest, EachPlacementTakesTheNextNameAndTheListCountsEqualCaps) {
+    Type(form, PileForm::kRectangular, PileForm::kNameRow, L"CT-1+");
+    const wchar_t* expected[] = {L"CT-1", L"CT-2", L"CT-3"};
+    for (const wchar_t* name : expected) {
+        PileCapParams record = PileCapParams::ForKind(FootingBlock::kRectangular);
+        form.ReadPileCapTexts(record, true);
+        EXPECT_EQ(record.name, name);
+        CurrentPileEntry() = PileListEntry(record);
+        form.AddCurrentEntry();
+    }
+    EXPECT_EQ(Text(form.RowBox(PileForm::kRectangular, PileForm::kNameRow)), L"CT-4+");
+    ASSERT_EQ(form.Entries().size(), 3u);
+    EXPECT_EQ(form.Entries()[0].FormatLine(), L"[1] CT-1 1400x1400x300");
+    EXPECT_EQ(form.Entries()[2].FormatLine(), L"[1] CT-3 1400x1400x300");
+
+    // The same cap again elsewhere, as a list double click places it: one line, counted twice.
+    CurrentPileEntry() = form.Entries()[1];
+    CurrentPileEntry().cap.tiers[0].x = 7000;
+    form.AddCurrentEntry();
+    ASSERT_EQ(form.Entries().size(), 3u);
+    EXPECT_EQ(form.Entries()[1].count, 2u);
+    EXPECT_EQ(form.list.GetCount(), 3);
+}
+
+TEST_F(PileFormTest, ANameWithoutAPlusSignNamesEveryCapAlike) {
+    Type(form, PileForm::kCage, PileForm::kNameRow, L"CTL");
+    for (int i = 0; i < 2; ++i) {
+        PileCageSettings record;
+        form.ReadCageTexts(record, true);
+        EXPECT_EQ(record.name, L"CTL");
+    }
+}
+
+TEST_F(PileFormTest, BarTextsThatDoNotReadShowTheRecordAgain) {
+    Type(form, PileForm::kRectangular, PileForm::kBottomRow, L"C12@150 C10@200");
+    EXPECT_EQ(Text(form.RowBox(PileForm::kRectangular, PileForm::kBottomRow)), L"C12@150 C10@200");
+    Type(form, PileForm::kRectangular, PileForm::kBottomRow, L"xyz");
+    EXPECT_EQ(Text(form.RowBox(PileForm::kRectangular, PileForm::kBottomRow)), L"C12@150 C10@200");
+    // The stepped group's one bar box holds its bottom bars.
+    Type(form, PileForm::kStepped, PileForm::kBottomRow, L"C16@100");
+    EXPECT_EQ(form.CapRecord(PileForm::kStepped).BottomBarsText(0), L"C16@100");
+    EXPECT_EQ(form.RowBox(PileForm::kStepped, PileForm::kTopRow), nullptr);
+}
+
+TEST(PileFormEdition, TheFormworkEditionHasNoBarRows) {
+    PileForm full, formwork;
+    full.Initialize(false);
+    formwork.Initialize(true);
+    for (int kind : {PileForm::kRectangular, PileForm::kSloped, PileForm::kStepped, PileForm::kCage}) {
+        EXPECT_NE(full.RowBox(kind, PileForm::kBottomRow), nullptr) << kind;
+        EXPECT_EQ(formwork.RowBox(kind, PileForm::kBottomRow), nullptr) << kind;
+        EXPECT_EQ(formwork.RowBox(kind, PileForm::kTopRow), nullptr) << kind;
+        EXPECT_NE(formwork.RowBox(kind, PileForm::kSizeRow), nullptr) << kind;
+        EXPECT_NE(formwork.ToolButton(kind, PileForm::Tool::kCorners), nullptr) << kind;
+    }
+    EXPECT_NE(full.RowBox(PileForm::kRectangular, PileForm::kTopRow), nullptr);
+    EXPECT_EQ(full.ToolButton(PileForm::kBeam, PileForm::Tool::kCorners), nullptr);
+    EXPECT_NE(full.ToolButton(PileForm::kBeam, PileForm::Tool::kDraw), nullptr);
+}
+
+TEST(PileCapAngle, DegreesTypedAtTheRotationPrompt) {
+    EXPECT_EQ(PileCapAngleFromDegrees(90), 90 * 0.01745329238474369);
+    EXPECT_EQ(PileCapAngleFromDegrees(400), 0.0);
+    EXPECT_EQ(PileCapAngleFromDegrees(359), 359 * 0.01745329238474369);
+}
+
+} // namespace
+} // namespace korvath

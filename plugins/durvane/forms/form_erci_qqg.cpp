@@ -7,6 +7,7 @@
 #include "plugins/durvane/entry/wall_registration.h"
 #include "plugins/durvane/forms/form_cun_mo_ban.h"
 #include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
+#include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int kTextOnly = 2;
 constexpr int kImageOnly = 0;
+constexpr int kToolStrip = 111; // undo, redo, the dimension, the bent bar
 constexpr wchar_t kNotes[] = L"水平筋\n竖筋\n插筋\n水平连接筋\n竖向连接筋\n洞口加强筋\n";
 
 int ShowMessage(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type) {
@@ -105,6 +107,7 @@ void Form_ErciQQG::OnLoad() {
         editFormWidth = static_cast<std::int32_t>(static_cast<float>(client.right - client.left) * 0.6f);
         editFormHeight = static_cast<std::int32_t>(static_cast<float>(client.bottom - client.top) * 0.7f);
     }
+    toolBar.LoadImageStrip(sys::ModuleInstance(), kToolStrip, 16, 16, RGB(255, 255, 255));
     SetSize(editFormWidth, editFormHeight);
     if (wall != nullptr) canvas.Load(*wall);
     Form::OnLoad();

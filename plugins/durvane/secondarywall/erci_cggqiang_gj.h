@@ -4,7 +4,7 @@
 // Other modules find it by its class name and read it through GetProperty.
 //
 // OpenEditor shows the editing form (forms/form_erci_qqg.h) on the wall. The templates are
-// erci_template_file.h; the top of a straight wall under roofs is marked in TopRings.
+// erci_template_file.h. A straight wall's top follows the roofs over it as a column-wall's does.
 //
 // Index: construction, record, queries, bar items (erci_cggqiang_gj.cpp) - property rows and
 // edits (erci_cggqiang_gj_properties.cpp) - geometry, grips, transforms, top limit

@@ -1,6 +1,9 @@
 #include "plugins/durvane/sections/q_tu_yuan.h"
 
+#include <array>
 #include <cstdio>
+#include <cwchar>
+#include <numbers>
 #include <string>
 
 #include "tolvek/sys/quickcanvas/quick_dimension.h"
@@ -21,7 +24,10 @@ constexpr double kRoofHookDrop = 50;
 constexpr double kBarWidth = 30;
 constexpr double kBarSpacing = 200;
 constexpr int kIdStride = 100;
-constexpr int kLeft = 0, kCentre = 1, kRight = 2, kLeftTop = 8, kCentreTop = 9, kRightTop = 10;
+constexpr int kLeft = 0, kCentre = 1, kRight = 2, kLeftMiddle = 4, kLeftTop = 8, kCentreTop = 9, kRightTop = 10;
+constexpr int kJoint = 0xF08650;
+constexpr double kHalfPi = std::numbers::pi / 2;
+constexpr double kQuarterPi = std::numbers::pi / 4;
 
 using IRender = sys::QuickDraw::IRender;
 
@@ -62,6 +68,24 @@ std::wstring TieText(const sys::RebarTieSpec& spec) {
 
 // A hook turned away from its usual side when its end text is negative.
 double Hook(const std::wstring& text, double usual) { return !text.empty() && text.front() == L'-' ? -usual : usual; }
+
+// The part is tagged for picking while it is drawn, when the filter asks for its kind; the tag
+// is cleared on every way out.
+class Tagged {
+public:
+    Tagged(const SectionPartFilter* filter, int kind, const void* part) : filter_(filter) {
+        if (filter_ != nullptr && filter_->renderer != nullptr && filter_->kind == kind)
+            filter_->renderer->SetItem(reinterpret_cast<std::intptr_t>(part));
+    }
+    ~Tagged() {
+        if (filter_ != nullptr && filter_->renderer != nullptr) filter_->renderer->SetItem(0);
+    }
+    Tagged(const Tagged&) = delete;
+    Tagged& operator=(const Tagged&) = delete;
+
+private:
+    const SectionPartFilter* filter_;
+};
 
 } // namespace
 
@@ -182,7 +206,9 @@ void Q_TuYuan::DrawLevel(int i, double xi, double lb, double lt, bool first, boo
     }
 
     DrawLevelBars(i, xi, lb, lt, w, kBarInset, kBarSpacing, r, filter);
-    // STUB: DrawCoping and DrawLevelParts come with the section table work.
+    DrawCoping(xi, lt - 50, w, kBarInset, level.coping, ids + 51, r, filter);
+    if (first) DrawCoping(xi, lb - 350, w, kBarInset, record.bottomCoping, ids + 52, r, filter);
+    DrawLevelParts(i, xi, lb, lt, w, r, filter);
 }
 
 void Q_TuYuan::DrawLayerCount(int i, double xi, double lb, double, IRender* r) {
@@ -249,7 +275,188 @@ void Q_TuYuan::DrawLevelBars(int i, double xi, double lb, double lt, double w, d
     DrawLeaderText(TieText(level.ties), {xi + w / 2, yt}, ids + 41, w, textHeight, -1, 1, r, 600);
     r->SetColor(kGreen);
     Text(r, ids + 42, std::to_wstring(level.thickness), xi, lb + 100, textHeight, kRight);
-    // STUB: the joints of the vertical bars come with the section table work.
+
+    // The joint marks stand at fixed fractions of the storey; the stored heights are texts.
+    const double h = lt - lb;
+    const sys::Point2d ml(xi + 80, lb + 0.25 * h), mr(xi + w - 80, lb + 0.5 * h);
+    const sys::Point2d mm = (ml + mr) * 0.5;
+    const SectionJointSpec& joints = level.joints;
+    {
+        const Tagged tag(filter, 1, &record.levels[static_cast<std::size_t>(i)].joints);
+        DrawJoint(joints.rightKind, mr, joints.rightText, ids + 43, r);
+    }
+    {
+        const Tagged tag(filter, 11, &record.levels[static_cast<std::size_t>(i)].joints);
+        DrawJoint(joints.leftKind, ml, joints.leftText, ids + 44, r);
+    }
+    if (level.layers > 2) {
+        const Tagged tag(filter, 12, &record.levels[static_cast<std::size_t>(i)].joints);
+        DrawJoint(joints.middleKind, mm, joints.middleText, ids + 45, r);
+    }
+    r->SetColor(kJoint);
+    auto height = [&](int id, std::int32_t value, const sys::Point2d& at) {
+        r->SetTextTag(id);
+        const std::wstring text = std::to_wstring(value);
+        const sys::Point2d p(at.x + 20, at.y);
+        r->DrawText(text.c_str(), static_cast<unsigned>(text.size()), &p, textHeight, kQuarterPi, kLeftMiddle, 1.0);
+    };
+    height(ids + 46, joints.leftHeight, ml);
+    height(ids + 47, joints.rightHeight, mr);
+}
+
+void Q_TuYuan::DrawJoint(int kind, const sys::Point2d& m, const std::wstring& lap, int id, IRender* r) {
+    r->SetColor(kJoint);
+    auto mark = [&](double length) {
+        const sys::QuickDraw::BulgeVertex v[] = {{m.x, m.y, 0.0f}, {m.x, m.y - length, 0.0f}};
+        r->DrawPolyline(v, 2, 50.0, false);
+    };
+    if (kind <= 0) return;
+    if (kind == 1) {
+        r->FillCircle(&m, 25);
+    } else if (kind == 2 || kind == 6) {
+        mark(120);
+        if (kind == 6) {
+            const sys::QuickDraw::BulgeVertex v[] = {{m.x + 50, m.y, 0.0f}, {m.x - 50, m.y - 120, 0.0f}};
+            r->DrawPolyline(v, 2, 7.0, false);
+        }
+    } else {
+        mark(400);
+        r->SetTextTag(id);
+        const sys::Point2d at(m.x - 40, m.y - 200);
+        r->DrawText(lap.c_str(), static_cast<unsigned>(lap.size()), &at, textHeight, kHalfPi, kCentre, 1.0);
+    }
+}
+
+void Q_TuYuan::DrawCoping(double xi, double y, double w, double, const QiangCopingSpec& coping, int id, IRender* r,
+                          const SectionPartFilter* filter) {
+    if (coping.topBars.Empty()) return;
+    const Tagged tag(filter, 2, &coping);
+    const int g = static_cast<int>(w) - 230;
+    const double h = xi + 115;
+    auto total = [](const sys::RebarCountSpecList& list) {
+        int n = 0;
+        for (const sys::RebarCountSpec& item : list.Items()) n += item.count;
+        return n;
+    };
+    auto disc = [&](double px, double py) {
+        const sys::Point2d c(px, py);
+        r->FillCircle(&c, 20);
+    };
+    const std::wstring text = QiangCopingSpec::Format(coping);
+    if (coping.stirrup.Spacing() > 0) {
+        int n = total(coping.topBars), m = total(coping.bottomBars);
+        if (m == 0) {
+            n /= 2;
+            m = n;
+        }
+        if (n == 1 || n <= 0 || m <= 1) return;
+        r->SetColor(kRed);
+        for (int k = 0; k < n; ++k) disc(h + k * (g / (n - 1)), y);
+        for (int k = 0; k < m; ++k) disc(h + k * (g / (m - 1)), y - 50);
+        r->SetColor(kGreen);
+        const sys::QuickDraw::BulgeVertex box[] = {
+            {xi + 95, y + 20, 0.0f}, {xi + w - 95, y + 20, 0.0f}, {xi + w - 95, y - 70, 0.0f}, {xi + 95, y - 70, 0.0f}};
+        r->DrawPolyline(box, 4, 1.0, true);
+        DrawLeaderText(text, {xi + w - 95, y + 20}, id, 400, textHeight, -1, 1, r, 600);
+        return;
+    }
+    const int c = total(coping.topBars);
+    if (c <= 1) return;
+    for (int k = 0; k < c; ++k) {
+        const double xk = h + k * (g / (c - 1));
+        r->SetColor(kRed);
+        disc(xk, y);
+        r->SetColor(kGreen);
+        Line(r, xk, y + 200, xk, y);
+    }
+    r->SetColor(kGreen);
+    Line(r, h, y + 200, xi + w - 115, y + 200);
+    DrawLeaderText(text, {xi + w - 115, y + 200}, id, 400, textHeight, -1, 1, r, 600);
+}
+
+void Q_TuYuan::DrawLevelParts(int i, double xi, double lb, double lt, double w, IRender* r,
+                              const SectionPartFilter* filter) {
+    const int count = static_cast<int>(record.levels.size());
+    if (count == 1) {
+        DrawBottomParts(i, xi, lb, w, r, filter);
+        DrawTopParts(i, xi, lt, w, r, filter);
+    } else if (i == 0) {
+        DrawBottomParts(i, xi, lb, w, r, filter);
+        DrawJunctionParts(i, xi, lt, w, r, filter);
+    } else if (i == count - 1) {
+        DrawTopParts(i, xi, lt, w, r, filter);
+    } else {
+        DrawJunctionParts(i, xi, lt, w, r, filter);
+    }
+}
+
+void Q_TuYuan::DrawJunctionParts(int i, double xi, double lt, double w, IRender* r, const SectionPartFilter* filter) {
+    DrawParts(0, i, xi, lt, w, r, filter);
+}
+void Q_TuYuan::DrawBottomParts(int i, double xi, double lb, double w, IRender* r, const SectionPartFilter* filter) {
+    DrawParts(1, i, xi, lb, w, r, filter);
+}
+void Q_TuYuan::DrawTopParts(int i, double xi, double lt, double w, IRender* r, const SectionPartFilter* filter) {
+    DrawParts(2, i, xi, lt, w, r, filter);
+}
+
+void Q_TuYuan::DrawParts(int place, int i, double xi, double y, double w, IRender* r,
+                         const SectionPartFilter* filter) {
+    std::array<SectionStrengtheningBar, 2>& parts =
+        place == 1 ? record.bottomParts : record.levels[static_cast<std::size_t>(i)].topParts;
+    for (int index = 0; index < 2; ++index) {
+        SectionStrengtheningBar& part = parts[static_cast<std::size_t>(index)];
+        const Tagged tag(filter, 3, &part);
+        if (part.upperText.empty()) continue;
+        const double X = index == 0 ? xi + w + 400 : xi - 400;
+        const double out = index == 0 ? 1 : -1; // away from the wall
+        const int ids = i * kIdStride + 4 * index;
+        wchar_t spec[sys::RebarSpacingSpec::kFormatCapacity] = {};
+        part.spec.Format(spec, true);
+        auto specText = [&](double sy, int alignment, int code) {
+            r->SetColor(kGreen);
+            r->SetTextTag(ids + code);
+            const sys::Point2d at(X - 15, sy);
+            r->DrawText(spec, static_cast<unsigned>(std::wcslen(spec)), &at, textHeight - 10, kHalfPi, alignment, 1.0);
+        };
+        auto dimension = [&](double y0, double y1, const std::wstring& text, double line, int code) {
+            r->SetColor(kPurple);
+            sys::QuickDimension d;
+            d.textHeight = textHeight;
+            d.color = kPurple;
+            d.textFormat = text;
+            r->SetTextTag(ids + code);
+            d.DrawAligned(r, sys::Point2d(X, y0), sys::Point2d(X, y1), sys::Point2d(X + out * line, y0));
+        };
+        auto bend = [&](double by, double sigma, int code, int alignment) {
+            r->SetColor(kGreen);
+            r->SetTextTag(ids + code);
+            const sys::Point2d at(X + 100 * sigma * out, by);
+            r->DrawText(part.bendText.c_str(), static_cast<unsigned>(part.bendText.size()), &at, textHeight - 10, 0.0,
+                        alignment, 1.0);
+        };
+        r->SetColor(kRed);
+        if (place == 0) {
+            Bar(r, {{X, y + 400}, {X, y - 400}});
+            specText(y + 200, kRight, 61);
+            dimension(y, y + 400, part.upperText, 200, 63);
+            dimension(y - 400, y, part.lowerText, 200, 64);
+        } else if (place == 1) {
+            const double sigma = Hook(part.bendText, 1);
+            Bar(r, {{X, y + 400}, {X, y - 400}, {X + 200 * sigma * out, y - 400}});
+            specText(y + 200, kRight, 71);
+            bend(y - 400, sigma, 72, kCentreTop);
+            dimension(y + 400, y, part.upperText, 200, 73);
+            dimension(y - 400, y, part.lowerText, 200, 74);
+        } else {
+            const double sigma = Hook(index == 0 ? record.rightTopText : record.leftTopText, 1);
+            Bar(r, {{X, y - 600}, {X, y - 50}, {X + 200 * sigma * out, y - 50}});
+            specText(y - 400, kCentre, 81);
+            bend(y - 50, sigma, 82, kCentre);
+            dimension(y - 600, y, part.lowerText, 400, 84);
+            dimension(y - 200, y - 50, part.upperText, 200, 83);
+        }
+    }
 }
 
 } // namespace durvane

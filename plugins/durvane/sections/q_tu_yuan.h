@@ -4,12 +4,15 @@
 // labels, then inside each level its horizontal bars, ties and thickness. Horizontal distances
 // are drawn at twice their size; every text carries its text id (level × 100 + code).
 //
+// Drawn with a part filter (picking), each joint, coping and strengthening part of the filter's
+// kind is bracketed by the renderer's item tag.
+//
 // STUB: the item's grips, text edits, drag and part enumerators, the canvas's background and
-// commands belong to the section table work; DrawCoping, DrawLevelParts and the joints of
-// DrawLevelBars come with it too (they draw nothing yet).
+// commands belong to the section table work.
 #pragma once
 
 #include <cstdint>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -58,6 +61,13 @@ public:
     void DrawLevelBars(int i, double xi, double lb, double lt, double w, double inset, double spacing, IRender* r,
                        const SectionPartFilter* filter);
 
+    void DrawCoping(double xi, double y, double w, double inset, const QiangCopingSpec& coping, int id, IRender* r,
+                    const SectionPartFilter* filter);
+    void DrawLevelParts(int i, double xi, double lb, double lt, double w, IRender* r, const SectionPartFilter* filter);
+    void DrawJunctionParts(int i, double xi, double lt, double w, IRender* r, const SectionPartFilter* filter);
+    void DrawBottomParts(int i, double xi, double lb, double w, IRender* r, const SectionPartFilter* filter);
+    void DrawTopParts(int i, double xi, double lt, double w, IRender* r, const SectionPartFilter* filter);
+
     WallSectionRecord record;
     PouMianTu_List* canvas = nullptr;
     std::int32_t x = 0;
@@ -65,6 +75,9 @@ public:
     std::int32_t nameHeight = 0;
 
 private:
+    void DrawJoint(int kind, const sys::Point2d& at, const std::wstring& lap, int id, IRender* r);
+    // kind 0 junction, 1 bottom, 2 top: the strengthening parts at that place.
+    void DrawParts(int place, int i, double xi, double y, double w, IRender* r, const SectionPartFilter* filter);
     // The four level shapes differ by whether they stand on the foundation and carry the roof.
     void DrawLevel(int i, double xi, double lb, double lt, bool first, bool top, IRender* r,
                    const SectionPartFilter* filter);

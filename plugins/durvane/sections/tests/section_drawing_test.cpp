@@ -36,7 +36,7 @@ public:
     void Rotate(double) override {}
     void Scale(double, double) override {}
     void SetColor(int c) override { colour = c; }
-    void SetItem(std::intptr_t) override {}
+    void SetItem(std::intptr_t item) override { items.push_back(item); }
     void DrawLine(const Point2d* a, const Point2d* b) override { lines.push_back({{*a, *b}, colour, 0}); }
     void DrawPolyline(const QuickDraw::BulgeVertex* v, unsigned n, double width, bool) override {
         Polyline p{{}, colour, width};
@@ -47,7 +47,10 @@ public:
     void DrawBulgeArc(const Point2d*, const Point2d*, double, double) override {}
     void DrawArc(const Point2d*, double, double, double, double) override {}
     void DrawCircle(const Point2d*, double) override {}
-    void FillCircle(const Point2d* c, double) override { discs.push_back(*c); }
+    void FillCircle(const Point2d* c, double) override {
+        discs.push_back(*c);
+        discColours.push_back(colour);
+    }
     void SetTextTag(std::intptr_t t) override { tag = t; }
     IRender* DrawText(const wchar_t* text, unsigned length, const Point2d* at, double, double, int alignment,
                       double) override {
@@ -85,6 +88,19 @@ public:
     std::vector<Polyline> polylines;
     std::vector<Text> texts;
     std::vector<Point2d> discs;
+    std::vector<int> discColours;
+    std::vector<std::intptr_t> items;
+
+    std::size_t Discs(int c) const {
+        std::size_t n = 0;
+        for (int d : discColours) n += d == c ? 1 : 0;
+        return n;
+    }
+    std::size_t Wide(double width, int c) const {
+        std::size_t n = 0;
+        for (const Polyline& p : polylines) n += p.width == width && p.colour == c ? 1 : 0;
+        return n;
+    }
 };
 
 struct SectionDrawing : ::testing::Test {
@@ -148,7 +164,7 @@ TEST_F(SectionDrawing, AStoreyOf3000DrawsFourTiesAndItsLabelBelowTheHighest) {
     std::vector<double> ys;
     for (const auto& t : r.Ties()) ys.push_back(t.points[0].y);
     EXPECT_EQ(ys, (std::vector<double>{650, 1250, 1850, 2450}));
-    EXPECT_EQ(r.discs.size(), 30u) << "15 rows on each face";
+    EXPECT_EQ(r.Discs(0xFF00FF), 30u) << "15 rows on each face";
     ASSERT_NE(r.WithId(41), nullptr);
     EXPECT_EQ(r.WithId(41)->at.y, 2430 + 250 + 20) << "the leader from 20 below the highest tie";
     ASSERT_NE(r.WithId(31), nullptr);
@@ -205,6 +221,60 @@ TEST_F(SectionDrawing, TheElevationMarksShowTheHostsElevations) {
     EXPECT_EQ(r.WithId(101)->text, L"6.000");
     ASSERT_NE(r.WithId(103), nullptr);
     EXPECT_EQ(r.WithId(103)->text, L"WQ1");
+}
+
+TEST_F(SectionDrawing, JointKindsDrawTheirMarksAndTheHeightsAlways) {
+    Section(0, 3000);
+    item.record.levels[0].joints.rightKind = 4;
+    item.record.levels[0].joints.rightText = L"35d";
+    item.record.levels[0].joints.leftKind = 0;
+    item.DrawSection(&r, nullptr);
+    EXPECT_EQ(r.Wide(50, 0xF08650), 1u) << "only the right lap mark";
+    EXPECT_EQ(r.Discs(0xF08650), 0u);
+    ASSERT_NE(r.WithId(43), nullptr);
+    EXPECT_EQ(r.WithId(43)->text, L"35d");
+    EXPECT_EQ(r.WithId(44), nullptr);
+    ASSERT_NE(r.WithId(46), nullptr) << "the left height is shown though its mark is not";
+    ASSERT_NE(r.WithId(47), nullptr);
+}
+
+TEST_F(SectionDrawing, ACopingBeamDrawsItsRowsAndStirrupAndCopingBarsTheirTicks) {
+    Section(0, 3000);
+    QiangCopingSpec::Parse(item.record.levels[0].coping, L"2C18;2C16;C8@200");
+    item.DrawSection(&r, nullptr);
+    std::size_t beamDots = 0;
+    for (std::size_t k = 0; k < r.discs.size(); ++k)
+        if (r.discColours[k] == 0xFF0000 && (r.discs[k].y == 2950 || r.discs[k].y == 2900)) ++beamDots;
+    EXPECT_EQ(beamDots, 4u);
+    ASSERT_NE(r.WithId(51), nullptr);
+
+    Recorder bars;
+    QiangCopingSpec::Parse(item.record.levels[0].coping, L"2C16");
+    item.DrawSection(&bars, nullptr);
+    std::size_t ticks = 0;
+    for (const auto& l : bars.lines)
+        if (l.colour == 0x00FF00 && l.points[0].y == 3150 && l.points[1].y == 2950) ++ticks;
+    EXPECT_EQ(ticks, 2u);
+    ASSERT_NE(bars.WithId(51), nullptr);
+}
+
+TEST_F(SectionDrawing, StrengtheningPartsAreDrawnWithAnUpperTextAndTaggedForPicking) {
+    Section(0, 3000);
+    item.record.bottomParts[0].upperText = L"400";
+    item.record.bottomParts[0].lowerText = L"400";
+    item.record.bottomParts[1].lowerText = L"400"; // no upper text: not drawn
+    item.DrawSection(&r, nullptr);
+    EXPECT_NE(r.WithId(71), nullptr);
+    EXPECT_EQ(r.WithId(75), nullptr);
+
+    Recorder picked;
+    SectionPartFilter filter{&picked, 3};
+    item.DrawSection(&picked, &filter);
+    int tagged = 0;
+    for (std::intptr_t t : picked.items)
+        if (t == reinterpret_cast<std::intptr_t>(&item.record.bottomParts[1])) ++tagged;
+    EXPECT_EQ(tagged, 1) << "bracketed though not drawn";
+    EXPECT_EQ(picked.items.back(), 0) << "the tag is cleared afterwards";
 }
 
 } // namespace

@@ -6,12 +6,17 @@ concrete wall 200 wide lies centred on axis A between them. "计算模板" over 
 Then its "洞口" with the typed size 900,1200 puts a window into the wall, from a quarter to three
 quarters of its length, and "计算模板" again takes the window off the faces and adds its
 reveals and soffit, but no formwork on its sill.
+Last a double click on the wall opens its editing form "二次结构墙编辑"; its "模板" opens the
+dialog "保存模板", whose "保存" writes the wall's rows as the project's template Q1.zqmb; the
+form, unchanged, closes without a question.
 
 The wall is 3000 long and 200 wide in a storey 3000 high: its faces 2*3.0*3.0 = 18.0 m² and its
 ends 2*0.2*3.0 = 1.2 m², 19.2 m² in all; its top and bottom have none. A window w m wide and
 1.2 m high takes 2*1.2*w off the faces and adds its jambs 2*0.2*1.2 = 0.48 m² and its soffit
 0.2*w: 19.68 - 2.2*w m², 16.38 m² for w = 1.5 (the points are picked to a pixel, about 16 mm).
 """
+
+import pathlib
 
 import road_column_wall
 import steps
@@ -59,6 +64,12 @@ def run(road):
     steps.expect(value is not None and abs(value - WINDOWED) < WINDOWED_TOLERANCE,
                  "the wall's formwork with the window: %r, not about %r" % (rows.get(WALL), WINDOWED))
     road.step("report-closed-again", steps.close_report, u, report)
+
+    road.step("edit-form", open_editing_form, u, grid, "1/A", "2/A")
+    road.step("template", save_template, u)
+    templates = list(pathlib.Path(folder).rglob("*.zqmb"))
+    steps.expect([t.name for t in templates] == ["Q1.zqmb"], "the saved templates: %r" % templates)
+    road.step("edit-form-closed", close_editing_form, u, road.window_manager)
     status = road.step("quit", steps.close_program, u, program, window, road.window_manager, "否")
     steps.expect(status == 0, "the program ended with status %d" % status)
 
@@ -115,3 +126,36 @@ def band_box(grid, first, second):
     """A band a few pixels across the axis between two points: where the wall's fill shows."""
     (x0, y0), (x1, y1) = grid.point(first), grid.point(second)
     return ((min(x0, x1) + 8, min(y0, y1) - 10), (max(x0, x1) - 8, max(y0, y1) + 10))
+
+
+EDIT_FORM = "二次结构墙编辑"
+
+
+def open_editing_form(u, grid, first, second):
+    """A double click on the wall an eighth of the way along, clear of its window."""
+    (x0, y0), (x1, y1) = grid.point(first), grid.point(second)
+    u.click(x0 + (x1 - x0) // 8, y0 + (y1 - y0) // 8, double=True)
+    place = u.wait_placed(u.wait_window(EDIT_FORM))
+    u.shot(keep_as="edit-form")
+    return place
+
+
+def save_template(u):
+    """The form's "模板", then "保存" in the dialog with the name it offers (the wall's)."""
+    form = u.wait_placed(u.wait_window(EDIT_FORM))
+    x, y, w, h = form
+    u.click_text("模板", region=(x, y, w, 80))
+    dialog = u.wait_placed(u.wait_window("保存模板"))
+    u.click_text("保存", region=(dialog[0], dialog[1] + 30, dialog[2], dialog[3] - 30))
+    u.wait_window_gone("保存模板")
+
+
+def close_editing_form(u, window_manager):
+    window = u.wait_window(EDIT_FORM)
+    if window_manager:
+        u.activate(window)
+        u.key("alt+F4")
+    else:
+        x, y, w, _ = u.geometry(window)
+        u.click(x + w - 12, y + 11)
+    u.wait_window_gone(EDIT_FORM)

@@ -25,7 +25,10 @@ ui::Form* QiangLCSettingPage::GetPage(int isFloor, std::uint64_t floorHandle) {
 }
 
 void QiangLCSettingPage::LoadPage(ui::Form* page) {
-    if (page == &form) form.working = FindWallFloorRecord(form.floorId);
+    if (page != &form) return;
+    form.working = FindWallFloorRecord(form.floorId);
+    form.GDZhuang.Bind(&form.working);
+    form.QiTa_Pty.Bind(&form.working);
 }
 
 void QiangLCSettingPage::ApplyPage(ui::Form* page) {
@@ -33,7 +36,17 @@ void QiangLCSettingPage::ApplyPage(ui::Form* page) {
 }
 
 void QiangLCSettingPage::BuildForm(bool formworkEdition) {
-    if (!formworkEdition) form.SetText(L"墙");
+    if (formworkEdition) return;
+    form.SetText(L"墙");
+    form.grid.SetFont(L"宋体", 10);
+    form.grid.AddProperty(&form.GDZhuang);
+    form.grid.AddProperty(&form.QiTa_Pty);
+    form.AddChild(&form.grid);
+}
+
+void QiangLCSettingPage::SettingLCForm::OnSize(int width, int height) {
+    Form::OnSize(width, height);
+    grid.SetBounds(0, 0, width, height);
 }
 
 QiangSettingPage& ModuleSettingPage() {

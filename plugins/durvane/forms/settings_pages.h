@@ -5,7 +5,9 @@
 
 #include <cstdint>
 
+#include "plugins/durvane/forms/floor_setting_rows.h"
 #include "plugins/durvane/settings/qiang_setting.h"
+#include "tolvek/ui/propgrid/property_grid.h"
 #include "tolvek/sys/app/setting_class.h"
 #include "tolvek/ui/control/form.h"
 
@@ -34,17 +36,23 @@ public:
 
 class QiangLCSettingPage final : public sys::SettingClass {
 public:
-    // STUB: the page's property grid comes with the settings forms; until then the form is
-    // empty.
+    // The property grid with 高低桩 and the empty-caption category (nothing in the formwork
+    // edition); it fills the form.
     class SettingLCForm final : public ui::Form {
     public:
+        void OnSize(int width, int height) override;
+
         WallFloorRecord working;
         std::uint64_t floorId = 0;
+        ui::PropertyGrid grid;
+        FloorSettingCategory GDZhuang{L"高低桩", 0, 2};
+        FloorSettingCategory QiTa_Pty{L"", 2, 1};
     };
 
     // Null for the project; for a floor, remembers it and answers the form.
     ui::Form* GetPage(int isFloor, std::uint64_t floorHandle) override;
-    // The floor's record (the default record when it has none) into the working record.
+    // The floor's record (the default record when it has none) into the working record, the
+    // rows bound to it.
     void LoadPage(ui::Form* form) override;
     // The working record stored for the remembered floor.
     void ApplyPage(ui::Form* form) override;

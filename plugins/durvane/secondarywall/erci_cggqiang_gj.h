@@ -3,9 +3,8 @@
 // openings, and bar items the user lays out (its bars are not computed by the calculation).
 // Other modules find it by its class name and read it through GetProperty.
 //
-// STUB: the editing form (Form_ErciQQG with its sketch canvas and bar commands) comes with the
-// secondary wall's form work; until then OpenEditor keeps the base behaviour. The templates are
-// erci_template_file.h; the top of a straight wall under roofs is marked in TopRings.
+// OpenEditor shows the editing form (forms/form_erci_qqg.h) on the wall. The templates are
+// erci_template_file.h. A straight wall's top follows the roofs over it as a column-wall's does.
 //
 // Index: construction, record, queries, bar items (erci_cggqiang_gj.cpp) - property rows and
 // edits (erci_cggqiang_gj_properties.cpp) - geometry, grips, transforms, top limit
@@ -98,6 +97,8 @@ public:
     // ---- sys::ZrRebarOwner ----
     // The bar items, the derived items, and the tie item when its notation is valid.
     int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    // The editing form, shown modally by the editor (erci_cggqiang_gj_editor.cpp).
+    void OpenEditor() override;
     void GetLabel(std::wstring* out) const override;
     bool SetLocked(bool value) override;
     bool IsLocked() const override { return locked; }

@@ -11,6 +11,7 @@
 #include "plugins/durvane/common/wall_geometry.h"
 #include "plugins/durvane/entry/module_state.h"
 #include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
+#include "plugins/durvane/wall/top_face_edges.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "host/shell/geometry_factories.h"
 #include "plugins/durvane/common/host_access.h"
@@ -241,7 +242,7 @@ void ErCiCGGQiangGj::DrawSolid(sys::WorldDraw* draw) const {
     }
     const Ring bottom = BottomRing();
     std::vector<Ring> tops;
-    TopRings(tops);
+    const bool underRoof = TopRings(tops);
     if (bottom.size() < 3 || tops.empty()) return;
     for (const Ring& top : tops) {
         if (top.size() <= 2) continue;
@@ -249,8 +250,17 @@ void ErCiCGGQiangGj::DrawSolid(sys::WorldDraw* draw) const {
         if (normal.z < 0) normal = normal.Negated();
         face(top.data(), static_cast<int>(top.size()), 0, normal);
     }
+    // Under roofs the sides stand on the top pieces' outer edges, down to the wall's bottom.
+    if (underRoof) {
+        for (const TopEdge& edge : TopBoundaryEdges(tops)) {
+            const sys::Point3d side[4] = {sys::Point3d(edge.a.x, edge.a.y, bottomOffset),
+                                          sys::Point3d(edge.b.x, edge.b.y, bottomOffset), edge.b, edge.a};
+            const sys::Point2d d = sys::Point2d(edge.b.x - edge.a.x, edge.b.y - edge.a.y).Normalized();
+            face(side, 4, concrete, sys::Point3d(d.y, -d.x, 0));
+        }
+    }
     const Ring& top = tops.front();
-    for (std::size_t i = 0; i < bottom.size() && top.size() == bottom.size(); ++i) {
+    for (std::size_t i = 0; !underRoof && i < bottom.size() && top.size() == bottom.size(); ++i) {
         const std::size_t j = (i + 1) % bottom.size();
         const sys::Point3d side[4] = {bottom[i], bottom[j], top[j], top[i]};
         const sys::Point3d normal = side[0].Subtract(side[3]).Cross(side[1].Subtract(side[0])).Normalized();
@@ -332,11 +342,19 @@ void ErCiCGGQiangGj::DrawWireframe(sys::WorldDraw* draw) const {
     } else {
         const Ring bottom = BottomRing();
         std::vector<Ring> tops;
-        TopRings(tops);
+        const bool underRoof = TopRings(tops);
         for (const Ring& top : tops) DrawClosed(draw, top);
         DrawClosed(draw, bottom);
-        if (!tops.empty() && tops.front().size() == bottom.size())
+        if (!underRoof && !tops.empty() && tops.front().size() == bottom.size())
             for (std::size_t i = 0; i < bottom.size(); ++i) draw->DrawLine3d(bottom[i], tops.front()[i]);
+        // Under roofs a corner's vertical goes up to the top point over it.
+        for (std::size_t i = 0; underRoof && i < bottom.size(); ++i) {
+            const sys::Point3d* over = nullptr;
+            for (const Ring& top : tops)
+                for (const sys::Point3d& q : top)
+                    if (over == nullptr && std::fabs(q.x - bottom[i].x) < 1 && std::fabs(q.y - bottom[i].y) < 1) over = &q;
+            if (over != nullptr) draw->DrawLine3d(bottom[i], *over);
+        }
     }
     const bool isArc = FirstArc(arc);
     const sys::Point2d ps = path[0].vertex.point, d = Direction(), nrm = d.Perpendicular();

@@ -1,6 +1,7 @@
 // The secondary wall's geometry: its levels, plan outline and rings, grips and transforms, the
 // top limit under beams and slabs, and the plan queries (keys 2-4). Only the first segment,
 // nodes 0 and 1, makes up the wall; further nodes are carried along.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -13,7 +14,9 @@
 #include "plugins/durvane/entry/module_state.h"
 #include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
 #include "plugins/durvane/settings/qiang_setting.h"
+#include "plugins/durvane/wall/column_wall_top.h"
 #include "plugins/durvane/wall/snap_arc_bulge.h"
+#include "plugins/durvane/wall/top_face_edges.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/entity/grip.h"
 #include "tolvek/sys/entity/grip_array.h"
@@ -142,13 +145,35 @@ bool ErCiCGGQiangGj::TopRings(std::vector<std::vector<sys::Point3d>>& rings) con
     std::vector<sys::PolyVertex> outline;
     GetOutline(outline);
     if (outline.empty()) return false;
-    // STUB: a straight wall's top follows the roof members over it through the wall-top
-    // computation that the structural wall's 3D body brings; until then every top is flat.
-    std::vector<sys::Point3d> ring;
     const double top = static_cast<double>(StoreyHeight()) + topOffset;
-    for (const sys::PolyVertex& v : outline) ring.emplace_back(v.point.x, v.point.y, top);
-    rings.push_back(std::move(ring));
-    return false;
+    auto flat = [&] {
+        std::vector<sys::Point3d> ring;
+        for (const sys::PolyVertex& v : outline) ring.emplace_back(v.point.x, v.point.y, top);
+        rings.push_back(std::move(ring));
+        return false;
+    };
+    // An arc wall keeps a flat top even under a roof.
+    if (IsArcWall()) return flat();
+    OutlineList roofOutlines;
+    EntityList roofs;
+    CollectRoofOutlines(BlockId(), PlanBox(), roofOutlines, roofs);
+    if (roofs.empty()) return flat();
+    // The column-wall's top under roofs, on the wall's plan outline.
+    std::vector<ColumnWallRing> roofRings;
+    for (const Outline& roof : roofOutlines) {
+        ColumnWallRing ring;
+        for (const sys::PolyVertex& v : roof) ring.push_back(v.point);
+        roofRings.push_back(std::move(ring));
+    }
+    ColumnWallRing own;
+    for (const sys::PolyVertex& v : outline) own.push_back(v.point);
+    std::vector<ColumnWallFace> faces;
+    ComputeColumnWallTopUnderRoofs(StoreyHeight(), topOffset, roofs, roofRings, own, faces);
+    for (ColumnWallFace& face : faces) {
+        if (!IsCounterClockwisePlan(face)) std::reverse(face.begin(), face.end());
+        rings.push_back(std::move(face));
+    }
+    return true;
 }
 
 sys::Point2d ErCiCGGQiangGj::MidPoint() const {

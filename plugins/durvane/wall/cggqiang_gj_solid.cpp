@@ -15,6 +15,7 @@
 #include "plugins/durvane/entry/module_state.h"
 #include "plugins/durvane/wall/cggqiang_gj.h"
 #include "plugins/durvane/wall/column_wall_top.h"
+#include "plugins/durvane/wall/top_face_edges.h"
 #include "tolvek/sys/draw/draw_kinds.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/export/cad_layer_key.h"
@@ -23,57 +24,11 @@ namespace durvane {
 
 namespace {
 
-// End points within this (squared, mm^2) of each other make an edge shared by two top faces.
-constexpr double kSharedSquared = 10;
 constexpr std::uint64_t kFaceFormwork = 1;
 constexpr std::uint64_t kFaceLast = 128;
 constexpr std::uint32_t kExportOutlines = 0x80;
 constexpr std::uint32_t kExportNames = 0x100 | 0x200;
 constexpr float kLabelWidthFactor = 0.7f;
-
-bool IsCounterClockwisePlan(const ColumnWallFace& face) {
-    double sum = 0;
-    for (std::size_t i = 0; i < face.size(); ++i) {
-        const sys::Point3d& a = face[i];
-        const sys::Point3d& b = face[(i + 1) % face.size()];
-        sum += a.x * b.y - b.x * a.y;
-    }
-    return sum > 0;
-}
-
-double SquaredDistance3(const sys::Point3d& a, const sys::Point3d& b) {
-    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z);
-}
-
-bool SameEdge(const sys::Point3d& a, const sys::Point3d& b, const sys::Point3d& c, const sys::Point3d& d) {
-    return (SquaredDistance3(a, c) < kSharedSquared && SquaredDistance3(b, d) < kSharedSquared) ||
-           (SquaredDistance3(a, d) < kSharedSquared && SquaredDistance3(b, c) < kSharedSquared);
-}
-
-struct Edge {
-    sys::Point3d a, b;
-};
-
-// The edges of the top faces that no other top face shares: where the sides stand.
-std::vector<Edge> BoundaryEdges(const std::vector<ColumnWallFace>& faces) {
-    std::vector<Edge> out;
-    for (std::size_t i = 0; i < faces.size(); ++i) {
-        const ColumnWallFace& face = faces[i];
-        for (std::size_t j = 0; j < face.size(); ++j) {
-            const sys::Point3d& a = face[j];
-            const sys::Point3d& b = face[(j + 1) % face.size()];
-            bool shared = false;
-            for (std::size_t k = 0; k < faces.size() && !shared; ++k) {
-                if (k == i) continue;
-                const ColumnWallFace& other = faces[k];
-                for (std::size_t l = 0; l < other.size() && !shared; ++l)
-                    shared = SameEdge(a, b, other[l], other[(l + 1) % other.size()]);
-            }
-            if (!shared) out.push_back({a, b});
-        }
-    }
-    return out;
-}
 
 } // namespace
 
@@ -123,7 +78,7 @@ void CGGQiangGj::DrawSolid(sys::WorldDraw* draw) const {
         draw->DrawPolygon(face.data(), static_cast<int>(face.size()));
     }
     const double bottom = bottomOffset;
-    for (const Edge& edge : BoundaryEdges(tops)) {
+    for (const TopEdge& edge : TopBoundaryEdges(tops)) {
         const sys::Point3d quad[4] = {sys::Point3d(edge.a.x, edge.a.y, bottom), sys::Point3d(edge.b.x, edge.b.y, bottom),
                                       edge.b, edge.a};
         double dx = edge.b.x - edge.a.x, dy = edge.b.y - edge.a.y;

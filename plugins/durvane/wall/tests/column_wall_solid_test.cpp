@@ -1,5 +1,6 @@
 // The column-wall's 3D body: its top under roofs (against real polygon clipping), the solid's
-// faces and flags that the formwork collection reads, the edge drawing and the export outline.
+// faces and flags that the formwork collection reads, the edge drawing and the export outline;
+// and a straight secondary wall's top, which follows the roofs in the same way.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -10,6 +11,7 @@
 
 #include "plugins/durvane/common/tests/member_doubles.h"
 #include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
 #include "plugins/durvane/wall/cggqiang_gj.h"
 #include "plugins/durvane/wall/column_wall_top.h"
 #include "plugins/pellimor/common/tests/clipper_paths.h"
@@ -238,6 +240,40 @@ TEST_F(SolidTest, PartlyUnderARoofTheRestContinuesOnItsPlane) {
     for (const FaceSink::Face& f : sink.faces)
         if (f.flags == 1) ++sides;
     EXPECT_EQ(sides, 6);
+}
+
+TEST_F(SolidTest, AStraightSecondaryWallPartlyUnderARoofFollowsItAndStandsOnTheOuterEdges) {
+    SlopedRoof& roof = Roof(testing::Rectangle(-1000, -1000, 1500, 1000), 3200, 0.5);
+    auto made = std::make_unique<ErCiCGGQiangGj>();
+    made->path = {{sys::PolyVertex(0, 0), {}}, {sys::PolyVertex(3000, 0), {}}};
+    ErCiCGGQiangGj& wall = *made;
+    host.database.Put(std::move(made), WallHost::kFloor);
+    std::vector<std::vector<sys::Point3d>> tops;
+    EXPECT_TRUE(wall.TopRings(tops));
+    ASSERT_EQ(tops.size(), 2u);
+    for (const std::vector<sys::Point3d>& face : tops)
+        for (const sys::Point3d& p : face) EXPECT_NEAR(p.z, roof.HeightAt(p.x) - 1, 1e-6) << p.x << "," << p.y;
+
+    FaceSink sink;
+    sink.mode = 1;
+    wall.WorldDraw(&sink, 0);
+    int sides = 0, bottoms = 0;
+    for (const FaceSink::Face& f : sink.faces) {
+        if (f.flags == 1) {
+            ++sides;
+            EXPECT_EQ(f.points[0].z, 0) << "each side stands on the wall's bottom";
+        }
+        if (f.flags == 128) ++bottoms;
+    }
+    EXPECT_EQ(sides, 6) << "the edge the two pieces share gets no side";
+    EXPECT_EQ(bottoms, 1);
+
+    // With no roof over it the top is flat at the storey top, and the flag says so.
+    roof.SetErased();
+    tops.clear();
+    EXPECT_FALSE(wall.TopRings(tops));
+    ASSERT_EQ(tops.size(), 1u);
+    for (const sys::Point3d& p : tops[0]) EXPECT_EQ(p.z, 3000);
 }
 
 // Clipping that answers the member's ring with a point 1 mm after its first corner.

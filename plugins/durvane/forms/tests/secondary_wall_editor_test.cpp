@@ -1,0 +1,298 @@
+// The secondary wall's editing form and its sketch canvas: shapes made from the wall, their
+// grips and texts, the modified count through undo, the closing question, the write-back in
+// one transaction with the tie notation, the formwork edition's tool bar, and the wall's
+// double click reaching the editor.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/forms/form_cun_mo_ban.h"
+#include "plugins/durvane/forms/form_erci_qqg.h"
+#include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
+#include "plugins/durvane/secondarywall/erci_ggq_quick.h"
+#include "plugins/korvath/common/tests/null_editor.h"
+
+namespace durvane {
+namespace {
+
+using testing::WallHost;
+
+struct Grips final : sys::QuickDraw::IGripList {
+    std::vector<std::pair<int, sys::Point2d>> added;
+    std::deque<sys::QuickDraw::Grip> store;
+    sys::QuickDraw::Grip* Add(const sys::Point2d& at, void* data, bool) override {
+        added.emplace_back(static_cast<int>(reinterpret_cast<std::intptr_t>(data)), at);
+        store.push_back({});
+        return &store.back();
+    }
+    void SetKind(int) override {}
+    bool Has(int id) const {
+        for (const auto& g : added)
+            if (g.first == id) return true;
+        return false;
+    }
+};
+
+void* Grip(int id) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(id)); }
+
+ErCiXYJ SpacedRow() {
+    ErCiXYJ row;
+    row.direction = sys::Point2d(1, 0);
+    row.alongStart = 100;
+    row.alongEnd = 1300;
+    row.acrossStart = 0;
+    row.acrossEnd = 1000;
+    row.rowFraction = 0.5f;
+    row.spacing = sys::RebarSpacingSpec::FromText(L"C12@200");
+    return row;
+}
+
+TEST(SecondaryWallShapes, GripFiveMovesTheRowByItsShareOfTheRangeAndStopsAtTheEnds) {
+    ErciXYJ_Shape shape(nullptr);
+    shape.row = SpacedRow();
+    shape.ApplyGrip(5, sys::Point2d(0, 100), nullptr);
+    EXPECT_FLOAT_EQ(shape.row.rowFraction, 0.6f);
+    shape.ApplyGrip(5, sys::Point2d(0, 5000), nullptr);
+    EXPECT_FLOAT_EQ(shape.row.rowFraction, 1.0f);
+    shape.ApplyGrip(5, sys::Point2d(0, -5000), nullptr);
+    EXPECT_FLOAT_EQ(shape.row.rowFraction, 0.0f);
+}
+
+TEST(SecondaryWallShapes, ACountRowHasNoRangeGrips) {
+    ErciXYJ_Shape shape(nullptr);
+    shape.row = SpacedRow();
+    Grips spaced;
+    shape.GetGrips(&spaced);
+    EXPECT_TRUE(spaced.Has(3) && spaced.Has(4));
+    shape.row.count = 2;
+    Grips counted;
+    shape.GetGrips(&counted);
+    EXPECT_EQ(counted.added.size(), 3u);
+    EXPECT_FALSE(counted.Has(3) || counted.Has(4));
+}
+
+TEST(SecondaryWallShapes, TypedGripMovesUseTheDiameterOnTheEndOnly) {
+    ErciXYJ_Shape shape(nullptr);
+    shape.row = SpacedRow();
+    shape.ApplyGrip(2, sys::Point2d(10, 0), L"15d");
+    EXPECT_EQ(shape.row.alongEnd, 1300 + 180);
+    shape.ApplyGrip(2, sys::Point2d(-10, 0), L"15d");
+    EXPECT_EQ(shape.row.alongEnd, 1300) << "backwards on the cursor's side";
+    shape.ApplyGrip(1, sys::Point2d(10, 0), L"15d");
+    EXPECT_EQ(shape.row.alongStart, 115);
+    shape.ApplyGrip(2, sys::Point2d(10, 0), L"abc");
+    EXPECT_EQ(shape.row.alongEnd, 1300) << "a text that does not evaluate changes nothing";
+}
+
+TEST(SecondaryWallShapes, LengthAndDescriptionTexts) {
+    struct Case {
+        const wchar_t* typed;
+        std::uint8_t modes;
+    } cases[] = {{L"1500<", 1}, {L">1500", 2}, {L">1500<", 3}, {L"1500", 3}};
+    for (const Case& c : cases) {
+        ErciXYJ_Shape shape(nullptr);
+        shape.row = SpacedRow();
+        shape.ApplyText(3, c.typed);
+        EXPECT_EQ(shape.row.anchorModes, c.modes) << static_cast<const void*>(c.typed);
+        EXPECT_EQ(shape.row.alongEnd, shape.row.alongStart + 1500);
+    }
+    ErciXYJ_Shape shape(nullptr);
+    shape.ApplyText(1, L"水平筋@200");
+    EXPECT_EQ(shape.row.pattern, L"水平筋[@]");
+    shape.ApplyText(1, L"竖筋");
+    EXPECT_EQ(shape.row.pattern, L"竖筋");
+}
+
+TEST(SecondaryWallShapes, OpeningSizesUnder100AreIgnoredAndGripsMoveTheWholeOpening) {
+    ErciDK_Shape shape(nullptr);
+    shape.opening = {1000, 2000, 2100, 0};
+    shape.ApplyText(1, L"50");
+    EXPECT_DOUBLE_EQ(shape.opening.end, 2000);
+    shape.ApplyText(1, L"900");
+    EXPECT_DOUBLE_EQ(shape.opening.end, 1900);
+    shape.ApplyGrip(1, sys::Point2d(), L"100");
+    EXPECT_DOUBLE_EQ(shape.opening.start, 900);
+    EXPECT_DOUBLE_EQ(shape.opening.end, 1800);
+    shape.ApplyGrip(4, sys::Point2d(0, 250.6), nullptr);
+    EXPECT_EQ(shape.opening.bottom, 250);
+    EXPECT_EQ(shape.opening.height, 2100);
+}
+
+class SecondaryWallEditor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous = Form_ErciQQG::Messages();
+        Form_ErciQQG::Messages() = Ask;
+        asked = 0;
+        auto made = std::make_unique<ErCiCGGQiangGj>();
+        made->path = {{sys::PolyVertex(0, 0), {{500, 1400, 2100, 0}}},
+                      {sys::PolyVertex(3000, 0), {{100, 300, 500, 900}}},
+                      {sys::PolyVertex(3000, 3000), {}}};
+        ErCiXYJ row = SpacedRow();
+        made->barItems = {row, row};
+        for (ErCiXYJ& item : made->barItems) item.owner = made.get();
+        made->ties.tie.AssignText(L"C6@400x400矩");
+        made->name = L"QQ1";
+        wall = made.get();
+        host.database.Put(std::move(made), WallHost::kFloor);
+    }
+    void TearDown() override { Form_ErciQQG::Messages() = previous; }
+    static int Ask(HWND, const wchar_t*, const wchar_t*, UINT) {
+        ++asked;
+        return answer;
+    }
+    int Shapes(const Form_ErciQQG& form, int kind) const {
+        int n = 0;
+        for (const auto& entry : form.canvas.shapes)
+            if ((entry->flags & sys::QuickDraw::kRemoved) == 0 &&
+                dynamic_cast<ErciGGQ_Shape*>(entry->shape)->ShapeKind() == kind)
+                ++n;
+        return n;
+    }
+
+    static inline int asked = 0;
+    static inline int answer = IDYES;
+    WallHost host;
+    ErCiCGGQiangGj* wall = nullptr;
+    Form_ErciQQG::MessageFunction previous = nullptr;
+};
+
+TEST_F(SecondaryWallEditor, TheCanvasShowsTheRowsAndTheFirstSegmentsOpenings) {
+    Form_ErciQQG form(wall);
+    form.canvas.Load(*wall);
+    EXPECT_EQ(Shapes(form, 0), 2);
+    EXPECT_EQ(Shapes(form, 1), 1);
+    EXPECT_TRUE(form.canvas.undoStack.Empty()) << "loading records nothing";
+    EXPECT_FALSE(form.IsModified());
+}
+
+TEST_F(SecondaryWallEditor, AnEditAndItsUndoLeaveTheFormUnmodified) {
+    Form_ErciQQG form(wall);
+    form.canvas.Load(*wall);
+    auto* shape = form.canvas.shapes.front()->shape;
+    shape->MoveGrip(Grip(2), sys::Point2d(100, 0), nullptr, 0, &form.canvas);
+    EXPECT_TRUE(form.IsModified());
+    EXPECT_EQ(form.canvas.undoStack.Size(), 1u);
+    form.OnUndoClick(nullptr, nullptr);
+    EXPECT_FALSE(form.IsModified());
+    EXPECT_EQ(static_cast<ErciXYJ_Shape*>(shape)->row.alongEnd, 1300);
+    form.WndProc(WM_CLOSE, 0, 0);
+    EXPECT_EQ(asked, 0) << "nothing to save, nothing asked";
+}
+
+TEST_F(SecondaryWallEditor, SavingWritesTheShapesBackInOneTransaction) {
+    Form_ErciQQG form(wall);
+    form.canvas.Load(*wall);
+    static_cast<ErciXYJ_Shape*>(form.canvas.shapes[0]->shape)->row.alongEnd = 2000;
+    form.canvas.RemoveShape(form.canvas.shapes[1]->shape);
+    static_cast<ErciDK_Shape*>(form.canvas.shapes[2]->shape)->opening.end = 1500;
+    form.tieText->ChangeText(L"C8@300x600梅");
+    ++form.canvas.modifyCount;
+    answer = IDYES;
+    const int before = host.database.commits;
+    form.WndProc(WM_CLOSE, 0, 0);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(host.database.commits, before + 1);
+    ASSERT_EQ(wall->barItems.size(), 1u);
+    EXPECT_EQ(wall->barItems[0].alongEnd, 2000);
+    EXPECT_EQ(wall->barItems[0].owner, wall);
+    EXPECT_DOUBLE_EQ(wall->path[0].openings.at(0).end, 1500);
+    EXPECT_EQ(wall->path[1].openings.size(), 1u) << "other segments keep their openings";
+    EXPECT_EQ(wall->ties.tie.spacingAcross, 300);
+    EXPECT_EQ(wall->ties.tie.spacingAlong, 600);
+    EXPECT_EQ(wall->ties.text, L"@300x600");
+}
+
+TEST_F(SecondaryWallEditor, CancelKeepsTheFormAndNoLeavesTheWall) {
+    Form_ErciQQG form(wall);
+    form.canvas.Load(*wall);
+    static_cast<ErciXYJ_Shape*>(form.canvas.shapes[0]->shape)->row.alongEnd = 2000;
+    ++form.canvas.modifyCount;
+    answer = IDCANCEL;
+    EXPECT_EQ(form.WndProc(WM_CLOSE, 0, 0), 0);
+    EXPECT_TRUE(form.IsModified());
+    answer = IDNO;
+    form.WndProc(WM_CLOSE, 0, 0);
+    EXPECT_EQ(wall->barItems[0].alongEnd, 1300);
+    EXPECT_EQ(host.database.commits, 0);
+}
+
+TEST_F(SecondaryWallEditor, ATieTextThatDoesNotParseIsPutBackAndAnUntickedBoxClearsTheTies) {
+    Form_ErciQQG form(wall);
+    form.canvas.Load(*wall);
+    EXPECT_TRUE(form.tieBox->IsChecked());
+    form.tieText->ChangeText(L"abc");
+    EXPECT_EQ(form.tieText->Text(), L"C6@400x400矩");
+    EXPECT_FALSE(form.IsModified());
+    form.tieText->ChangeText(L"C6@400");
+    EXPECT_EQ(form.canvas.modifyCount, 1);
+    form.tieBox->SetChecked(false);
+    form.SaveToWall();
+    EXPECT_FALSE(wall->ties.tie.IsValid());
+}
+
+TEST_F(SecondaryWallEditor, MiddleIsExclusiveOfNearAndFar) {
+    Form_ErciQQG form(wall);
+    EXPECT_EQ(form.LayerMask(), 3);
+    form.middleBox->SetChecked(true);
+    form.OnMiddleChanged(nullptr, nullptr);
+    EXPECT_EQ(form.LayerMask(), 4);
+    form.nearBox->SetChecked(true);
+    form.OnNearFarChanged(nullptr, nullptr);
+    EXPECT_EQ(form.LayerMask(), 1);
+}
+
+TEST_F(SecondaryWallEditor, TheFormworkEditionShowsTemplateUndoRedoAndDimensionAndSavingClearsTheTies) {
+    host.app.editionTag = 0x3130306D; // "m001"
+    Form_ErciQQG form(wall);
+    EXPECT_EQ(form.tieBox, nullptr);
+    EXPECT_EQ(form.nearBox, nullptr);
+    int buttons = 0;
+    for (const auto& item : form.toolBar.Items())
+        if (dynamic_cast<ui::ToolBar::ToolBarSeparator*>(item.get()) == nullptr) ++buttons;
+    EXPECT_EQ(buttons, 4);
+    form.canvas.Load(*wall);
+    form.SaveToWall();
+    EXPECT_FALSE(wall->ties.tie.IsValid());
+    EXPECT_EQ(form.LayerMask(), 0);
+}
+
+void* g_dialogRows = nullptr;
+std::size_t g_rowCount = 0;
+void SeeDialog(ui::Form& dialog, HWND) {
+    g_dialogRows = &dialog;
+    wchar_t name[32] = {};
+    static_cast<Form_CunMoBan&>(dialog).nameText.GetText(name, 32);
+    g_rowCount = std::wstring(name) == L"QQ1" ? 1 : 0;
+}
+
+TEST_F(SecondaryWallEditor, TheTemplateButtonShowsTheSaveDialogAndTheDoubleClickTheEditor) {
+    const auto before = Form_ErciQQG::TemplateDialog();
+    Form_ErciQQG::TemplateDialog() = SeeDialog;
+    {
+        Form_ErciQQG form(wall);
+        form.canvas.Load(*wall);
+        form.OnTemplateClick(nullptr, nullptr);
+        EXPECT_NE(g_dialogRows, nullptr);
+        EXPECT_EQ(g_rowCount, 1u) << "named after the wall";
+        EXPECT_EQ(form.CanvasRows().size(), 2u);
+    }
+    Form_ErciQQG::TemplateDialog() = before;
+
+    struct Editor final : korvath::testing::NullEditor {
+        int shown = 0;
+        LRESULT ShowDialog(ui::Control* form) override {
+            shown += dynamic_cast<Form_ErciQQG*>(form) != nullptr ? 1 : 0;
+            return 0;
+        }
+    } editor;
+    host.document.editor = &editor;
+    wall->OpenEditor();
+    EXPECT_EQ(editor.shown, 1);
+    host.document.editor = nullptr;
+}
+
+} // namespace
+} // namespace durvane

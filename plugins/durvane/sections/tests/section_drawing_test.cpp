@@ -1,0 +1,281 @@
+// The wall section's drawing: the vertical bars of one level and of several, the middle layer
+// only with three layers, the hooks turned by a negative end text, the step dimension in real
+// millimetres, the ties of a storey, and the elevation marks in the host's elevations.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/sections/q_tu_yuan.h"
+
+namespace durvane {
+namespace {
+
+using sys::Point2d;
+using sys::QuickDraw;
+
+// What the section draws: polylines with their colour and width, texts with their id, discs.
+class Recorder final : public QuickDraw::IRender {
+public:
+    struct Polyline {
+        std::vector<Point2d> points;
+        int colour;
+        double width;
+    };
+    struct Text {
+        std::wstring text;
+        Point2d at;
+        int alignment;
+        std::intptr_t id;
+    };
+    std::intptr_t Command(int, void*) override { return 0; }
+    void PushMatrix() override {}
+    void PopMatrix() override {}
+    void Translate(double, double) override {}
+    void Rotate(double) override {}
+    void Scale(double, double) override {}
+    void SetColor(int c) override { colour = c; }
+    void SetItem(std::intptr_t item) override { items.push_back(item); }
+    void DrawLine(const Point2d* a, const Point2d* b) override { lines.push_back({{*a, *b}, colour, 0}); }
+    void DrawPolyline(const QuickDraw::BulgeVertex* v, unsigned n, double width, bool) override {
+        Polyline p{{}, colour, width};
+        for (unsigned i = 0; i < n; ++i) p.points.emplace_back(v[i].x, v[i].y);
+        polylines.push_back(p);
+    }
+    void DrawPath(const Point2d*, unsigned, double, bool) override {}
+    void DrawBulgeArc(const Point2d*, const Point2d*, double, double) override {}
+    void DrawArc(const Point2d*, double, double, double, double) override {}
+    void DrawCircle(const Point2d*, double) override {}
+    void FillCircle(const Point2d* c, double) override {
+        discs.push_back(*c);
+        discColours.push_back(colour);
+    }
+    void SetTextTag(std::intptr_t t) override { tag = t; }
+    IRender* DrawText(const wchar_t* text, unsigned length, const Point2d* at, double, double, int alignment,
+                      double) override {
+        texts.push_back({std::wstring(text, length), *at, alignment, tag});
+        tag = 0;
+        return this;
+    }
+    IRender* DrawMText(const wchar_t* text, unsigned length, const Point2d* at, double h, double a, int al,
+                       double wf, double) override {
+        return DrawText(text, length, at, h, a, al, wf);
+    }
+    double MeasureText(const wchar_t*, double, double) override { return 0; }
+
+    std::vector<Polyline> Bars() const {
+        std::vector<Polyline> out;
+        for (const Polyline& p : polylines)
+            if (p.colour == 0xFF0000 && p.width == 30) out.push_back(p);
+        return out;
+    }
+    std::vector<Polyline> Ties() const {
+        std::vector<Polyline> out;
+        for (const Polyline& p : polylines)
+            if (p.colour == 0xFF0000 && p.width == 15) out.push_back(p);
+        return out;
+    }
+    const Text* WithId(std::intptr_t id) const {
+        for (const Text& t : texts)
+            if (t.id == id) return &t;
+        return nullptr;
+    }
+
+    int colour = 0;
+    std::intptr_t tag = 0;
+    std::vector<Polyline> lines;
+    std::vector<Polyline> polylines;
+    std::vector<Text> texts;
+    std::vector<Point2d> discs;
+    std::vector<int> discColours;
+    std::vector<std::intptr_t> items;
+
+    std::size_t Discs(int c) const {
+        std::size_t n = 0;
+        for (int d : discColours) n += d == c ? 1 : 0;
+        return n;
+    }
+    std::size_t Wide(double width, int c) const {
+        std::size_t n = 0;
+        for (const Polyline& p : polylines) n += p.width == width && p.colour == c ? 1 : 0;
+        return n;
+    }
+};
+
+struct SectionDrawing : ::testing::Test {
+    SectionDrawing() {
+        canvas.floors = {{L"1层", 11, 0, 3000}, {L"2层", 12, 3000, 3000}, {L"3层", 13, 6000, 3000}};
+        item.canvas = &canvas;
+        item.x = 1000;
+    }
+    void Section(std::int32_t bottom, std::int32_t top) {
+        item.record.bottom = bottom;
+        item.record.top = top;
+        item.record.ResetLevels(canvas.floors);
+    }
+    PouMianTu_List canvas;
+    Q_TuYuan item;
+    Recorder r;
+};
+
+TEST_F(SectionDrawing, OneLevelCarriesFoundationAndRoofHooksOnTheSameBars) {
+    Section(0, 3000);
+    ASSERT_EQ(item.record.levels.size(), 1u);
+    item.DrawSection(&r, nullptr);
+    const auto bars = r.Bars();
+    ASSERT_EQ(bars.size(), 2u) << "two layers: no middle bar";
+    const double xR = 1000 + 400 - 80;
+    EXPECT_EQ(bars[0].points, (std::vector<Point2d>{{xR + 400, -400}, {xR, -400}, {xR, 2950}, {xR + 400, 2950}}));
+    const double xL = 1000 + 80;
+    EXPECT_EQ(bars[1].points, (std::vector<Point2d>{{xL - 400, -400}, {xL, -400}, {xL, 2950}, {xL - 400, 2950}}));
+    // The faces stop under the roof slab.
+    bool face = false;
+    for (const auto& l : r.lines)
+        if (l.colour == 0xFFFFFF && l.points[0] == Point2d(1000, 0) && l.points[1] == Point2d(1000, 2800)) face = true;
+    EXPECT_TRUE(face);
+    EXPECT_EQ(r.WithId(25), nullptr) << "no middle end text with two layers";
+}
+
+TEST_F(SectionDrawing, ThreeLayersDrawTheMiddleBarItsTextsAndLabel) {
+    Section(0, 3000);
+    item.record.levels[0].layers = 3;
+    item.DrawSection(&r, nullptr);
+    EXPECT_EQ(r.Bars().size(), 3u);
+    ASSERT_NE(r.WithId(25), nullptr);
+    ASSERT_NE(r.WithId(13), nullptr);
+    EXPECT_EQ(r.WithId(13)->text.substr(0, 2), L"立筋");
+    ASSERT_NE(r.WithId(33), nullptr);
+}
+
+TEST_F(SectionDrawing, ANegativeBottomTextTurnsTheRightHookInwardsAndIsShown) {
+    Section(0, 3000);
+    item.record.rightBottomText = L"-200";
+    item.DrawSection(&r, nullptr);
+    const double xR = 1000 + 400 - 80;
+    EXPECT_EQ(r.Bars()[0].points.front(), Point2d(xR - 400, -400));
+    ASSERT_NE(r.WithId(21), nullptr);
+    EXPECT_EQ(r.WithId(21)->text, L"-200");
+}
+
+TEST_F(SectionDrawing, AStoreyOf3000DrawsFourTiesAndItsLabelBelowTheHighest) {
+    Section(0, 3000);
+    item.DrawSection(&r, nullptr);
+    std::vector<double> ys;
+    for (const auto& t : r.Ties()) ys.push_back(t.points[0].y);
+    EXPECT_EQ(ys, (std::vector<double>{650, 1250, 1850, 2450}));
+    EXPECT_EQ(r.Discs(0xFF00FF), 30u) << "15 rows on each face";
+    ASSERT_NE(r.WithId(41), nullptr);
+    EXPECT_EQ(r.WithId(41)->at.y, 2430 + 250 + 20) << "the leader from 20 below the highest tie";
+    ASSERT_NE(r.WithId(31), nullptr);
+
+    Recorder picked;
+    SectionPartFilter filter{&picked, 1};
+    item.DrawSection(&picked, &filter);
+    EXPECT_TRUE(picked.Ties().empty()) << "ties are never picked";
+}
+
+TEST_F(SectionDrawing, ShortStoreysDrawOneTieOrNone) {
+    struct Case {
+        std::int32_t top;
+        std::size_t ties;
+        double labelFrom;
+    } cases[] = {{600, 1, 630}, {1199, 1, 630}, {599, 0, 30}};
+    for (const Case& c : cases) {
+        canvas.floors = {{L"1层", 11, 0, c.top}};
+        Section(0, c.top);
+        Recorder one;
+        item.DrawSection(&one, nullptr);
+        EXPECT_EQ(one.Ties().size(), c.ties) << c.top;
+        if (c.ties == 1) EXPECT_EQ(one.Ties()[0].points[0].y, 650);
+        ASSERT_NE(one.WithId(41), nullptr);
+        EXPECT_EQ(one.WithId(41)->at.y, c.labelFrom + 250 + 20) << c.top;
+    }
+}
+
+TEST_F(SectionDrawing, SeveralLevelsAndTheStepToAThinnerLevelInRealMillimetres) {
+    Section(0, 9000);
+    ASSERT_EQ(item.record.levels.size(), 3u);
+    item.record.levels[1].thickness = 150;
+    item.DrawSection(&r, nullptr);
+    const auto bars = r.Bars();
+    ASSERT_EQ(bars.size(), 6u);
+    EXPECT_EQ(bars[0].points.size(), 3u) << "the first level's bars stand in the foundation";
+    EXPECT_EQ(bars[2].points.size(), 2u) << "the middle level's bars are straight";
+    EXPECT_EQ(bars[4].points.size(), 3u) << "the top level's bars end in the roof hooks";
+    ASSERT_NE(r.WithId(101), nullptr);
+    EXPECT_EQ(r.WithId(101)->text, L"50");
+    EXPECT_EQ(r.WithId(201), nullptr) << "a thicker level above draws no step";
+}
+
+TEST_F(SectionDrawing, TheElevationMarksShowTheHostsElevations) {
+    // The drawing's floor starts at 0; the host has it at 3.000 m.
+    testing::WallHost host;
+    host.database.AddFloor(12, 3000).bottomElevation = 3000;
+    canvas.floors = {{L"2层", 12, 0, 3000}};
+    Section(500, 3000);
+    item.DrawSection(&r, nullptr);
+    ASSERT_NE(r.WithId(102), nullptr);
+    EXPECT_EQ(r.WithId(102)->text, L"3.500");
+    ASSERT_NE(r.WithId(101), nullptr);
+    EXPECT_EQ(r.WithId(101)->text, L"6.000");
+    ASSERT_NE(r.WithId(103), nullptr);
+    EXPECT_EQ(r.WithId(103)->text, L"WQ1");
+}
+
+TEST_F(SectionDrawing, JointKindsDrawTheirMarksAndTheHeightsAlways) {
+    Section(0, 3000);
+    item.record.levels[0].joints.rightKind = 4;
+    item.record.levels[0].joints.rightText = L"35d";
+    item.record.levels[0].joints.leftKind = 0;
+    item.DrawSection(&r, nullptr);
+    EXPECT_EQ(r.Wide(50, 0xF08650), 1u) << "only the right lap mark";
+    EXPECT_EQ(r.Discs(0xF08650), 0u);
+    ASSERT_NE(r.WithId(43), nullptr);
+    EXPECT_EQ(r.WithId(43)->text, L"35d");
+    EXPECT_EQ(r.WithId(44), nullptr);
+    ASSERT_NE(r.WithId(46), nullptr) << "the left height is shown though its mark is not";
+    ASSERT_NE(r.WithId(47), nullptr);
+}
+
+TEST_F(SectionDrawing, ACopingBeamDrawsItsRowsAndStirrupAndCopingBarsTheirTicks) {
+    Section(0, 3000);
+    QiangCopingSpec::Parse(item.record.levels[0].coping, L"2C18;2C16;C8@200");
+    item.DrawSection(&r, nullptr);
+    std::size_t beamDots = 0;
+    for (std::size_t k = 0; k < r.discs.size(); ++k)
+        if (r.discColours[k] == 0xFF0000 && (r.discs[k].y == 2950 || r.discs[k].y == 2900)) ++beamDots;
+    EXPECT_EQ(beamDots, 4u);
+    ASSERT_NE(r.WithId(51), nullptr);
+
+    Recorder bars;
+    QiangCopingSpec::Parse(item.record.levels[0].coping, L"2C16");
+    item.DrawSection(&bars, nullptr);
+    std::size_t ticks = 0;
+    for (const auto& l : bars.lines)
+        if (l.colour == 0x00FF00 && l.points[0].y == 3150 && l.points[1].y == 2950) ++ticks;
+    EXPECT_EQ(ticks, 2u);
+    ASSERT_NE(bars.WithId(51), nullptr);
+}
+
+TEST_F(SectionDrawing, StrengtheningPartsAreDrawnWithAnUpperTextAndTaggedForPicking) {
+    Section(0, 3000);
+    item.record.bottomParts[0].upperText = L"400";
+    item.record.bottomParts[0].lowerText = L"400";
+    item.record.bottomParts[1].lowerText = L"400"; // no upper text: not drawn
+    item.DrawSection(&r, nullptr);
+    EXPECT_NE(r.WithId(71), nullptr);
+    EXPECT_EQ(r.WithId(75), nullptr);
+
+    Recorder picked;
+    SectionPartFilter filter{&picked, 3};
+    item.DrawSection(&picked, &filter);
+    int tagged = 0;
+    for (std::intptr_t t : picked.items)
+        if (t == reinterpret_cast<std::intptr_t>(&item.record.bottomParts[1])) ++tagged;
+    EXPECT_EQ(tagged, 1) << "bracketed though not drawn";
+    EXPECT_EQ(picked.items.back(), 0) << "the tag is cleared afterwards";
+}
+
+} // namespace
+} // namespace durvane

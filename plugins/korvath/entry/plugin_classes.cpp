@@ -19,6 +19,7 @@
 #include "plugins/korvath/roof/zrd_cover.h"
 #include "plugins/korvath/roof/zrd_roof.h"
 #include "plugins/korvath/roof/zrd_roof_ban.h"
+#include "plugins/korvath/roof/zrd_roof_di_jin.h"
 #include "plugins/korvath/roof/zrd_roof_rebar.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic_rebar.h"
@@ -44,7 +45,7 @@ constexpr PluginClass kClasses[] = {
     {"ZrdPileBeam", &ZrdPileBeam::ClassDesc},
     {"ZrdShapeBasic", &ZrdShapeBasic::ClassDesc},
     {"ZrdRoof", &ZrdRoof::ClassDesc},
-    {"ZrdRoofDiJin", nullptr},
+    {"ZrdRoofDiJin", &ZrdRoofDiJin::ClassDesc},
     {"ZrdCover", &ZrdCover::ClassDesc},
     {"ZrdCoverRebar", &ZrdCoverRebar::ClassDesc},
     {"ZrdCoverRebarNew", &ZrdCoverRebarNew::ClassDesc},

@@ -20,6 +20,7 @@
 #include "plugins/korvath/roof/zrd_roof.h"
 #include "plugins/korvath/roof/zrd_roof_ban.h"
 #include "plugins/korvath/roof/zrd_roof_di_jin.h"
+#include "plugins/korvath/roof/zrd_roof_plate.h"
 #include "plugins/korvath/roof/zrd_roof_rebar.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic_rebar.h"
@@ -59,7 +60,7 @@ constexpr PluginClass kClasses[] = {
     {"ZrdShapeBasicRebar", &ZrdShapeBasicRebar::ClassDesc},
     {"ZrdRoofBan", &ZrdRoofBan::ClassDesc},
     {"ZrdRoofRebar", &ZrdRoofRebar::ClassDesc},
-    {"ZrdRoofPlate", nullptr},
+    {"ZrdRoofPlate", &ZrdRoofPlate::ClassDesc},
     {"ZrdSPJY", &ZrdSPJY::ClassDesc},
     // The raft's bars are stored in the model like every other class here, so the class
     // is registered with them; without it a saved model could not be read back.

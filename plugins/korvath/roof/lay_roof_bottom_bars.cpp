@@ -262,50 +262,52 @@ void LayBottomBarStations(sys::Point3d p, int available, std::vector<Station>* o
     }
 }
 
+void AddBottomBarStation(RoofBarList& list, int kind, const Station& station, int index, RebarSpec bar, double c,
+                         const std::vector<SlopedFace>& topFaces) {
+    if (station.empty()) return;
+    list.lines.push_back(std::make_unique<RoofBarLine>(station[0].start, station[0].end, index, bar, kind));
+    for (std::size_t i = 1; i < station.size(); ++i) {
+        const StationPiece& piece = station[i];
+        RoofBarLine* s = list.lines.back().get();
+        RoofBarVertex& e = s->vertices.back();
+        const bool continues = std::abs(e.point.x - piece.start.point.x) < 10 &&
+                               std::abs(e.point.y - piece.start.point.y) < 10 &&
+                               std::abs(e.point.z - piece.start.point.z) < 20;
+        if (!continues) {
+            list.lines.push_back(std::make_unique<RoofBarLine>(piece.start, piece.end, index, bar, kind));
+            continue;
+        }
+        const SlopedFace* eFace = FaceAt(topFaces, e.plane);
+        const sys::Point3d up = eFace != nullptr ? eFace->normal : sys::Point3d(0, 0, 1);
+        if (piece.end.point.Subtract(e.point).Dot(up) > 5.1) {
+            // The fold opens outward: the bar bends over it.
+            s->vertices.push_back(piece.end);
+            continue;
+        }
+        // A re-entrant fold: the two bars cross there, each running on to the other face's
+        // plane with a leg along that face.
+        const StationPiece& g = station[i - 1];
+        const sys::Point3d l = g.end.point.Subtract(g.start.point).Normalized();
+        const sys::Point3d m = piece.start.point.Subtract(piece.end.point).Normalized();
+        const SlopedFace* pFace = FaceAt(topFaces, piece.start.plane);
+        e.point = OntoFacePlane(pFace, g.start.point, l);
+        e.endState = 3;
+        s->endHook = m.Multiply(-c);
+        RoofBarVertex start = piece.start;
+        start.point = OntoFacePlane(eFace, piece.end.point, m);
+        start.endState = 3;
+        auto next = std::make_unique<RoofBarLine>(start, piece.end, index, bar, kind);
+        next->startHook = l.Multiply(-c);
+        list.lines.push_back(std::move(next));
+    }
+}
+
 void BuildBottomBarList(RoofBarList& list, int kind, const std::vector<Station>& stations, const AltBarSpec& spec,
                         int hookA, int hookB, const std::vector<SlopedFace>& topFaces) {
     list.kind = kind;
     for (std::size_t k = 0; k < stations.size(); ++k) {
-        const Station& station = stations[k];
-        if (station.empty()) continue;
         const RebarSpec bar = k % 2 == 0 ? spec.FirstSpec() : spec.SecondSpec();
-        const double c = k % 2 == 0 ? hookA : hookB;
-        const int index = static_cast<int>(k);
-        list.lines.push_back(std::make_unique<RoofBarLine>(station[0].start, station[0].end, index, bar, kind));
-        for (std::size_t i = 1; i < station.size(); ++i) {
-            const StationPiece& piece = station[i];
-            RoofBarLine* s = list.lines.back().get();
-            RoofBarVertex& e = s->vertices.back();
-            const bool continues = std::abs(e.point.x - piece.start.point.x) < 10 &&
-                                   std::abs(e.point.y - piece.start.point.y) < 10 &&
-                                   std::abs(e.point.z - piece.start.point.z) < 20;
-            if (!continues) {
-                list.lines.push_back(std::make_unique<RoofBarLine>(piece.start, piece.end, index, bar, kind));
-                continue;
-            }
-            const SlopedFace* eFace = FaceAt(topFaces, e.plane);
-            const sys::Point3d up = eFace != nullptr ? eFace->normal : sys::Point3d(0, 0, 1);
-            if (piece.end.point.Subtract(e.point).Dot(up) > 5.1) {
-                // The fold opens outward: the bar bends over it.
-                s->vertices.push_back(piece.end);
-                continue;
-            }
-            // A re-entrant fold: the two bars cross there, each running on to the other face's
-            // plane with a leg along that face.
-            const StationPiece& g = station[i - 1];
-            const sys::Point3d l = g.end.point.Subtract(g.start.point).Normalized();
-            const sys::Point3d m = piece.start.point.Subtract(piece.end.point).Normalized();
-            const SlopedFace* pFace = FaceAt(topFaces, piece.start.plane);
-            e.point = OntoFacePlane(pFace, g.start.point, l);
-            e.endState = 3;
-            s->endHook = m.Multiply(-c);
-            RoofBarVertex start = piece.start;
-            start.point = OntoFacePlane(eFace, piece.end.point, m);
-            start.endState = 3;
-            auto next = std::make_unique<RoofBarLine>(start, piece.end, index, bar, kind);
-            next->startHook = l.Multiply(-c);
-            list.lines.push_back(std::move(next));
-        }
+        AddBottomBarStation(list, kind, stations[k], static_cast<int>(k), bar, k % 2 == 0 ? hookA : hookB, topFaces);
     }
 }
 

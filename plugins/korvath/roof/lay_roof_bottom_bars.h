@@ -59,6 +59,10 @@ Station CutFacesAtStation(const std::vector<SlopedFace>& faces, const sys::Point
 bool FindFaceChange(const Station& earlier, const Station& later, FaceChange* change);
 void LayBottomBarStations(sys::Point3d p, int available, std::vector<Station>* out, int spacing,
                           const std::vector<SlopedFace>& faces, const sys::Point2d& t, const sys::Point2d& w);
+// One station's pieces into the list: pieces that meet join over a fold opening outward to
+// the faces' normals, and cross with a leg of c at a re-entrant one.
+void AddBottomBarStation(RoofBarList& list, int kind, const Station& station, int index, RebarSpec bar, double c,
+                         const std::vector<SlopedFace>& topFaces);
 void BuildBottomBarList(RoofBarList& list, int kind, const std::vector<Station>& stations, const AltBarSpec& spec,
                         int hookA, int hookB, const std::vector<SlopedFace>& topFaces);
 void AnchorBottomBarEnds(const std::vector<BeamEdgeSupport>& beamSupports,

@@ -238,3 +238,50 @@ TEST(ZrdRoofDiJin, SlabBodyOfAFlatPanel) {
 
 } // namespace
 } // namespace korvath
+
+#include "plugins/korvath/commands/draw/tests/draw_host.h"
+#include "plugins/korvath/common/display_toggles.h"
+#include "plugins/korvath/roof/roof_member_cache.h"
+#include "plugins/korvath/roof/zrd_roof_rebar.h"
+#include "tolvek/sys/draw/tests/recording_sink.h"
+
+namespace korvath {
+namespace {
+
+TEST(ZrdRoofDiJin, ComputesItsFacesAndBarsAndDrawsTheirLayout) {
+    drawtest::DrawHost host;
+    // A panel without faces: the split under the floor's (no) roofs gives one flat face.
+    ZrdRoofDiJin member(RoofSlabBarSet{}, Rectangle(0, 0, 3000, 2000), {});
+    host.database.Place(&member, host.database.floor);
+    ClearRoofMemberCache();
+    member.ComputeRebar(&host.database, nullptr, nullptr, 5);
+    ASSERT_EQ(member.faces.size(), 1u);
+    EXPECT_EQ(member.faces[0].normal.z, 1);
+    ASSERT_EQ(member.rebarIds.size(), 2u) << "one entity a direction";
+    const auto bars = host.database.Stored<ZrdRoofRebar>();
+    ASSERT_EQ(bars.size(), 2u);
+    std::uint16_t multiplier = 0;
+    EXPECT_EQ(bars[0]->GetCount(&multiplier, 0), 10);
+    EXPECT_EQ(bars[1]->GetCount(&multiplier, 0), 20);
+    EXPECT_EQ(bars[0]->OwnerId(), member.Handle());
+    const auto texts = [&](std::uint32_t flags) {
+        ::drawtest::RecordingSink sink;
+        std::uint32_t record[2] = {1, flags};
+        member.DrawInPenColor(&sink, record);
+        return sink.CallsOf("DrawText").size();
+    };
+    EXPECT_EQ(texts(0xF), 0u);
+    EXPECT_EQ(texts(0x1000), 0u);
+    const std::size_t drawn = texts(0x3000);
+    EXPECT_GT(drawn, 0u);
+    // The toggle "屋面板底筋/排布图" shows the same layout in plan.
+    ModuleDisplayToggles().roofBottomLayout = 1;
+    ::drawtest::RecordingSink plan;
+    member.WorldDraw(&plan, 0);
+    ModuleDisplayToggles().roofBottomLayout = 0;
+    EXPECT_EQ(plan.CallsOf("DrawText").size(), drawn);
+    ClearRoofMemberCache();
+}
+
+} // namespace
+} // namespace korvath

@@ -21,6 +21,7 @@ public:
     static const sys::ClassDescriptor ClassDesc;
     static constexpr std::uint8_t kVersion = 8;
     static constexpr std::uint32_t kLayoutFlags = 0x1000 | 0x2000;
+    class RoofDiJig;
 
     std::vector<sys::Point2d> outline;
     std::vector<SlopedFace> faces;

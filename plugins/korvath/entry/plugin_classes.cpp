@@ -19,6 +19,8 @@
 #include "plugins/korvath/roof/zrd_cover.h"
 #include "plugins/korvath/roof/zrd_roof.h"
 #include "plugins/korvath/roof/zrd_roof_ban.h"
+#include "plugins/korvath/roof/zrd_roof_di_jin.h"
+#include "plugins/korvath/roof/zrd_roof_plate.h"
 #include "plugins/korvath/roof/zrd_roof_rebar.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic_rebar.h"
@@ -44,7 +46,7 @@ constexpr PluginClass kClasses[] = {
     {"ZrdPileBeam", &ZrdPileBeam::ClassDesc},
     {"ZrdShapeBasic", &ZrdShapeBasic::ClassDesc},
     {"ZrdRoof", &ZrdRoof::ClassDesc},
-    {"ZrdRoofDiJin", nullptr},
+    {"ZrdRoofDiJin", &ZrdRoofDiJin::ClassDesc},
     {"ZrdCover", &ZrdCover::ClassDesc},
     {"ZrdCoverRebar", &ZrdCoverRebar::ClassDesc},
     {"ZrdCoverRebarNew", &ZrdCoverRebarNew::ClassDesc},
@@ -58,7 +60,7 @@ constexpr PluginClass kClasses[] = {
     {"ZrdShapeBasicRebar", &ZrdShapeBasicRebar::ClassDesc},
     {"ZrdRoofBan", &ZrdRoofBan::ClassDesc},
     {"ZrdRoofRebar", &ZrdRoofRebar::ClassDesc},
-    {"ZrdRoofPlate", nullptr},
+    {"ZrdRoofPlate", &ZrdRoofPlate::ClassDesc},
     {"ZrdSPJY", &ZrdSPJY::ClassDesc},
     // The raft's bars are stored in the model like every other class here, so the class
     // is registered with them; without it a saved model could not be read back.

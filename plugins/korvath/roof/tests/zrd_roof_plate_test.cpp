@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "plugins/korvath/common/tests/host_doubles.h"
+#include "plugins/korvath/roof/lay_roof_plate_bars.h"
+#include "plugins/korvath/roof/zrd_roof_plate.h"
+#include "plugins/korvath/roof/zrd_roof_rebar.h"
+#include "plugins/korvath/settings/roof_slab_settings.h"
+#include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/stream/file_stream.h"
+
+namespace korvath {
+namespace {
+
+std::vector<sys::Point3d> Flat(double x0, double y0, double x1, double y1, double z = 3000) {
+    return {{x0, y0, z}, {x1, y0, z}, {x1, y1, z}, {x0, y1, z}};
+}
+
+std::pair<bool, std::wstring> Set(ZrdRoofPlate& plate, const wchar_t* name, const wchar_t* text) {
+    sys::Variant v = sys::Variant::FromString(text);
+    const bool applied = plate.SetProperty(name, &v);
+    return {applied, v.GetString() != nullptr ? v.GetString() : L""};
+}
+
+TEST(ZrdRoofPlate, BarAngleReadsFromTheLeft) {
+    testing::HostFixture host;
+    struct Case {
+        sys::Point2d direction;
+        int angle;
+    };
+    const double h = std::sqrt(0.5);
+    for (const Case& c : {Case{{-1, 0}, 0}, Case{{0, -1}, 90}, Case{{h, -h}, -45}, Case{{1, 0}, 0}}) {
+        const ZrdRoofPlate plate(RoofSlabBarSet{}, {Flat(0, 0, 6000, 3000)}, c.direction);
+        EXPECT_EQ(plate.barAngle, c.angle) << c.direction.x << "," << c.direction.y;
+    }
+}
+
+TEST(ZrdRoofPlate, BandsOfARectangularPlate) {
+    testing::HostFixture host;
+    const ZrdRoofPlate plate(RoofSlabBarSet{}, {Flat(0, 0, 6000, 3000)}, {1, 0});
+    EXPECT_NEAR(plate.xBand.origin.x, 3000, 1e-6);
+    EXPECT_NEAR(plate.xBand.origin.y, 0, 1e-6);
+    EXPECT_EQ(plate.xBand.length, 3000);
+    EXPECT_NEAR(plate.yBand.origin.x, 0, 1e-6);
+    EXPECT_NEAR(plate.yBand.origin.y, 1500, 1e-6);
+    EXPECT_EQ(plate.yBand.length, 6000);
+    // One zone of 200 across the 3000: stations at 100 + 200 k.
+    ASSERT_EQ(plate.xBand.zones.size(), 1u);
+    const PlateBarZone& zone = plate.xBand.zones[0];
+    EXPECT_EQ(zone.spacing, 200);
+    ASSERT_EQ(zone.barLines.size(), 15u);
+    for (std::size_t k = 0; k < zone.barLines.size(); ++k)
+        EXPECT_NEAR(zone.barLines[k].First().y, 100 + 200.0 * static_cast<double>(k), 1e-6);
+    EXPECT_EQ(zone.length, 2900) << "from the band origin to the last station";
+}
+
+TEST(ZrdRoofPlate, FacesOfDifferentSlopeGiveTwoZones) {
+    testing::HostFixture host;
+    // Flat for y 0..1500, then rising 30 degrees across the X bars.
+    const double rise = std::tan(30 * 3.14159265358979 / 180) * 1500;
+    const ZrdRoofPlate plate(RoofSlabBarSet{},
+                             {Flat(0, 0, 6000, 1500), {{0, 1500, 3000}, {6000, 1500, 3000}, {6000, 3000, 3000 + rise},
+                                                       {0, 3000, 3000 + rise}}},
+                             {1, 0});
+    ASSERT_GE(plate.xBand.zones.size(), 2u);
+    EXPECT_EQ(plate.xBand.zones[0].spacing, 200);
+    EXPECT_NEAR(plate.xBand.zones.back().spacing, 173, 1);
+}
+
+TEST(ZrdRoofPlate, SpacingTypedOnTheDrawing) {
+    testing::HostFixture host;
+    ZrdRoofPlate plate(RoofSlabBarSet{}, {Flat(0, 0, 6000, 3000)}, {1, 0});
+    plate.SetTextField(2, L"X向@150", 6);
+    ASSERT_EQ(plate.xBand.zones.size(), 1u);
+    EXPECT_EQ(plate.xBand.zones[0].spacing, 150);
+    // Relaid from 100 while the zone's 2900 less the start distance is not used up: 100 .. 2800.
+    EXPECT_EQ(plate.xBand.zones[0].barLines.size(), 19u);
+    EXPECT_NEAR(plate.xBand.zones[0].barLines.back().First().y, 2800, 1e-6);
+    plate.SetTextField(2, L"40", 2);
+    plate.SetTextField(2, L"1200", 4);
+    EXPECT_EQ(plate.xBand.zones[0].spacing, 150);
+    plate.SetTextField(6, L"300", 3); // no such zone
+    EXPECT_EQ(plate.xBand.zones.size(), 1u);
+}
+
+TEST(ZrdRoofPlate, PropertyEditsAndLock) {
+    testing::HostFixture host;
+    ZrdRoofPlate plate(RoofSlabBarSet{}, {Flat(0, 0, 6000, 3000)}, {1, 0});
+    EXPECT_EQ(Set(plate, L"布筋角度", L"200").second, L"180");
+    EXPECT_EQ(Set(plate, L"布筋角度", L"-10").second, L"0");
+    EXPECT_EQ(Set(plate, L"板厚", L"900").second, L"500");
+    EXPECT_EQ(Set(plate, L"X向面筋", L"nonsense").second, L"");
+    EXPECT_TRUE(plate.xBand.zones.empty()) << "an unparsable spec removes the band's zones";
+    EXPECT_EQ(Set(plate, L"X向面筋", L"C10@250").second, L"C10@250");
+    ASSERT_EQ(plate.xBand.zones.size(), 1u);
+    EXPECT_EQ(plate.xBand.zones[0].spacing, 250);
+    EXPECT_TRUE(Set(plate, L"锁定状态", L"锁定").first);
+    EXPECT_FALSE(Set(plate, L"编号", L"P2").first);
+    EXPECT_TRUE(Set(plate, L"锁定状态", L"未锁定").first);
+    EXPECT_TRUE(Set(plate, L"编号", L"P2").first);
+    std::wstring label;
+    plate.GetLabel(&label);
+    EXPECT_EQ(label, L"面筋P2");
+    EXPECT_EQ(plate.Layer(), 2);
+    RoofSlabBarSet bars;
+    EXPECT_FALSE(plate.GetProperty(4, &bars));
+}
+
+TEST(ZrdRoofPlate, RecordCloneAndBands) {
+    testing::HostFixture host;
+    ZrdRoofPlate plate(RoofSlabBarSet{}, {Flat(0, 0, 6000, 3000)}, {1, 0});
+    plate.rebarIds = {4, 5};
+    plate.SetLayer(3);
+    sys::FileStream s;
+    plate.Write(&s);
+    s.Seek(0);
+    ZrdRoofPlate back;
+    back.Read(&s);
+    EXPECT_TRUE(back.IsEqual(&plate));
+    ASSERT_EQ(back.xBand.zones.size(), 1u);
+    EXPECT_TRUE(back.xBand.zones[0].barLines.empty()) << "laid again when needed";
+    back.EnsureBandLines();
+    // Relaying stops before the zone's length: the band's very last station is not laid again.
+    EXPECT_EQ(back.xBand.zones[0].barLines.size(), plate.xBand.zones[0].barLines.size() - 1);
+
+    ZrdRoofPlate copy;
+    plate.Clone(&copy);
+    EXPECT_TRUE(copy.IsEqual(&plate));
+    sys::HandledObject* other = ZrdRoofRebar::Create();
+    EXPECT_THROW(plate.Clone(other), const char*);
+    delete other;
+
+    // Bands without zones are not stored: flags 0.
+    ZrdRoofPlate bare;
+    sys::FileStream b;
+    bare.Write(&b);
+    b.Seek(0);
+    EXPECT_EQ(b.ReadByte(), 6);
+    b.ReadByte();
+    b.ReadByte();
+    b.ReadUInt16();
+    EXPECT_EQ(b.ReadVarUInt(), 0u);
+    RoofSlabBarSet settings;
+    settings.Read(b, 4);
+    EXPECT_EQ(b.ReadByte(), 0);
+}
+
+} // namespace
+} // namespace korvath

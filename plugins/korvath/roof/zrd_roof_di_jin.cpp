@@ -1,0 +1,462 @@
+#include "plugins/korvath/roof/zrd_roof_di_jin.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cwchar>
+#include <new>
+#include <string>
+
+#include "plugins/korvath/common/entity_operations.h"
+#include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/roof/lay_roof_bottom_bars.h"
+#include "plugins/korvath/roof/roof_member_cache.h"
+#include "plugins/korvath/roof/roof_slab_context.h"
+#include "plugins/korvath/settings/roof_slab_settings.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/entity/entity_property_list.h"
+#include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/rebar/handled_table_only_add.h"
+#include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/write_stream.h"
+#include "tolvek/ui/text/text_string.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr int kSlabFamily = 6;
+constexpr int kGradeFamily = 1;
+constexpr std::uint32_t kMaxPoints = 1u << 16;
+constexpr std::uint32_t kMaxFaces = 1u << 16;
+constexpr std::uint32_t kMaxIds = 1u << 20;
+constexpr double kDegrees = 57.29578;
+
+// The formwork edition offers no bar rows and keeps column notches in the panels.
+bool FormworkEdition() {
+    sys::Application* app = sys::AppInstance();
+    return app != nullptr && (app->GetEditionTag() & 0xFF) == 'm';
+}
+
+void AddRow(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name,
+            const std::wstring& value, const wchar_t* description, const wchar_t* choices) {
+    const sys::Variant v = sys::Variant::FromString(value.c_str());
+    list->Add(category, name, &v, description, choices);
+}
+
+bool Is(const wchar_t* name, const wchar_t* expected) {
+    return std::wcscmp(name, expected) == 0;
+}
+
+std::wstring SpecText(const AltBarSpec& spec) {
+    return spec.IsEmpty() ? std::wstring() : spec.Format();
+}
+
+double PlanArea(const std::vector<sys::Point3d>& polygon) {
+    double twice = 0;
+    for (std::size_t i = 0, n = polygon.size(); i < n; ++i) {
+        const sys::Point3d& a = polygon[i == 0 ? n - 1 : i - 1];
+        const sys::Point3d& b = polygon[i];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return twice / 2;
+}
+
+// The obsolete per-member bar block of versions 5 and 6.
+void SkipObsoleteBars(sys::ReadStream* stream) {
+    std::wstring text;
+    stream->ReadByte();
+    stream->ReadByte();
+    stream->ReadUInt16();
+    stream->ReadUInt16();
+    stream->ReadWString(text);
+    stream->ReadByte();
+    stream->ReadByte();
+    stream->ReadByte();
+    stream->ReadUInt16();
+    stream->ReadWString(text);
+    stream->ReadByte();
+    stream->ReadUInt16();
+    stream->ReadUInt16();
+}
+
+sys::Bound2d OutlineBox(const ZrdRoofDiJin* member) {
+    sys::Bound2d box;
+    for (const sys::Point2d& p : member->outline)
+        box.Extend(p);
+    return box;
+}
+
+bool ByRows(const ZrdRoofDiJin* a, const ZrdRoofDiJin* b) {
+    const sys::Bound2d p = OutlineBox(a);
+    const sys::Bound2d q = OutlineBox(b);
+    if (q.max.y > p.min.y && q.min.y < p.max.y) return p.min.x < q.min.x;
+    return p.min.y < q.min.y;
+}
+
+bool ByColumns(const ZrdRoofDiJin* a, const ZrdRoofDiJin* b) {
+    const sys::Bound2d p = OutlineBox(a);
+    const sys::Bound2d q = OutlineBox(b);
+    if (q.max.x > p.min.x && q.min.x < p.max.x) return p.min.y < q.min.y;
+    return p.min.x < q.min.x;
+}
+
+} // namespace
+
+int RoofPanelBarAngle(const std::vector<SlopedFace>& faces) {
+    const SlopedFace* largest = nullptr;
+    double largestArea = -1;
+    for (const SlopedFace& face : faces) {
+        const double area = std::abs(PlanArea(face.polygon));
+        if (area > largestArea) {
+            largestArea = area;
+            largest = &face;
+        }
+    }
+    if (largest == nullptr || largest->polygon.size() < 2) return 0;
+    const std::vector<sys::Point3d>& corners = largest->polygon;
+    const std::size_t n = corners.size();
+    double low = corners.front().z;
+    for (const sys::Point3d& c : corners)
+        low = std::min(low, c.z);
+    double eLength = 0, fLength = 0, dLength = 0;
+    sys::Point2d e, f, d;
+    for (std::size_t i = 0; i < n; ++i) {
+        const sys::Point3d& a = corners[i == 0 ? n - 1 : i - 1];
+        const sys::Point3d& b = corners[i];
+        const double length = b.Subtract(a).Length();
+        const sys::Point2d plan = sys::Point2d(b.x - a.x, b.y - a.y).Normalized();
+        if (std::abs(a.z - low) < 1 && std::abs(b.z - low) < 1 && length > eLength) {
+            eLength = length;
+            e = plan;
+        }
+        if (std::abs(plan.x) > 0.997 && length > fLength) {
+            fLength = length;
+            f = plan;
+        }
+        if (length > dLength) {
+            dLength = length;
+            d = plan;
+        }
+    }
+    sys::Point2d chosen = (eLength > 1 ? e : (fLength > 1 ? f : d)).Normalized();
+    if (chosen.x < 0) chosen = chosen.Multiply(-1.0);
+    int o = static_cast<int>(kDegrees * std::atan2(chosen.y, chosen.x));
+    if (o < 0) o += 180;
+    if (o > 180) o -= 180;
+    if (std::abs(o - 90) < 3) o = 90;
+    if (std::abs(o) < 3) o = 0;
+    if (std::abs(o - 180) <= 2) o = 180;
+    return o;
+}
+
+const sys::ClassDescriptor ZrdRoofDiJin::ClassDesc{"ZrdRoofDiJin", &sys::ZrRebarOwner::ClassDesc,
+                                                   &ZrdRoofDiJin::Create};
+
+ZrdRoofDiJin::ZrdRoofDiJin(const RoofSlabBarSet& settings, std::vector<sys::Point2d> panel,
+                           std::vector<SlopedFace> slabFaces)
+    : outline(std::move(panel)), faces(std::move(slabFaces)), barSettings(settings) {
+    barAngle = static_cast<std::uint8_t>(RoofPanelBarAngle(faces));
+}
+
+ZrdRoofDiJin::~ZrdRoofDiJin() = default;
+
+sys::HandledObject* ZrdRoofDiJin::Create() {
+    return new (std::nothrow) ZrdRoofDiJin;
+}
+
+const sys::ClassDescriptor* ZrdRoofDiJin::GetClassDesc() const {
+    return &ClassDesc;
+}
+
+void ZrdRoofDiJin::Write(sys::WriteStream* stream) const {
+    const int layer = static_cast<int>(layer_ & 0xFF);
+    stream->WriteByte(kVersion);
+    stream->WriteByte(layer);
+    stream->WriteByte(barAngle);
+    stream->WriteByte(gradeAndLock);
+    const std::size_t ids = std::min<std::size_t>(rebarIds.size(), kMaxIds);
+    stream->WriteVarUInt(static_cast<std::uint32_t>(ids));
+    for (std::size_t i = 0; i < ids; ++i)
+        stream->WriteUInt64(rebarIds[i]);
+    barSettings.Write(*stream);
+    const std::size_t points = std::min<std::size_t>(outline.size(), kMaxPoints);
+    stream->WriteVarUInt(static_cast<std::uint32_t>(points));
+    for (std::size_t i = 0; i < points; ++i)
+        stream->WritePoint2d(outline[i]);
+    const std::size_t faceCount = std::min<std::size_t>(faces.size(), kMaxFaces);
+    stream->WriteVarUInt(static_cast<std::uint32_t>(faceCount));
+    for (std::size_t i = 0; i < faceCount; ++i) {
+        const SlopedFace& face = faces[i];
+        stream->WriteVector3d(face.normal);
+        const std::size_t corners = std::min<std::size_t>(face.polygon.size(), kMaxPoints);
+        stream->WriteVarUInt(static_cast<std::uint32_t>(corners));
+        for (std::size_t k = 0; k < corners; ++k)
+            stream->WritePoint3d(face.polygon[k]);
+    }
+    stream->WriteByte(layer);
+}
+
+void ZrdRoofDiJin::Read(sys::ReadStream* stream) {
+    solid.Clear();
+    const std::uint8_t v = stream->ReadByte();
+    int layer = v < 4 ? 1 : stream->ReadByte();
+    const std::uint8_t angle = stream->ReadByte();
+    const std::uint8_t grade = v > 0 ? stream->ReadByte() : 0;
+    if (v < 3) stream->ReadUInt32(); // a colour value the older records carried
+    const std::uint32_t idCount = stream->ReadVarUInt();
+    if (idCount > kMaxIds) throw "err";
+    std::vector<std::uint64_t> ids;
+    for (std::uint32_t i = 0; i < idCount; ++i)
+        ids.push_back(stream->ReadUInt64());
+    RoofSlabBarSet settings;
+    settings.Read(*stream, v > 7 ? 4 : 3);
+    const std::uint32_t points = stream->ReadVarUInt();
+    if (points > kMaxPoints) throw "err";
+    std::vector<sys::Point2d> panel;
+    for (std::uint32_t i = 0; i < points; ++i)
+        panel.push_back(stream->ReadPoint2d());
+    const std::uint32_t faceCount = stream->ReadVarUInt();
+    if (faceCount > kMaxFaces) throw "err";
+    std::vector<SlopedFace> read;
+    for (std::uint32_t i = 0; i < faceCount; ++i) {
+        SlopedFace face;
+        face.normal = stream->ReadVector3d();
+        const std::uint32_t corners = stream->ReadVarUInt();
+        if (corners > kMaxPoints) throw "err";
+        for (std::uint32_t k = 0; k < corners; ++k)
+            face.polygon.push_back(stream->ReadPoint3d());
+        read.push_back(std::move(face));
+    }
+    if (v == 5 || v == 6) SkipObsoleteBars(stream);
+    if (v > 4) layer = stream->ReadByte();
+    SetLayer(layer);
+    barAngle = angle;
+    gradeAndLock = grade;
+    rebarIds = std::move(ids);
+    barSettings = std::move(settings);
+    outline = std::move(panel);
+    faces = std::move(read);
+    lockHatch = sys::PatternFill();
+    solidDirty = 1;
+}
+
+const wchar_t* ZrdRoofDiJin::DisplayName() const {
+    return L"屋面板底筋";
+}
+
+int ZrdRoofDiJin::Layer() const {
+    const int layer = sys::ZrRebarOwner::Layer();
+    return layer == 0 ? 1 : layer;
+}
+
+sys::Point2d ZrdRoofDiJin::BarDirection() const {
+    const float radians = static_cast<float>(barAngle) * 0.017453292f;
+    return sys::Point2d(std::cos(radians), std::sin(radians));
+}
+
+int ZrdRoofDiJin::ConcreteGrade() const {
+    const int grade = gradeAndLock >> 1;
+    return grade != 0 ? grade : FloorConcreteGrade(BlockId(), kGradeFamily);
+}
+
+std::wstring ZrdRoofDiJin::FormatConcreteGrade() const {
+    const int grade = gradeAndLock >> 1;
+    if (grade != 0) return L"C" + std::to_wstring(grade);
+    return L"默认[C" + std::to_wstring(FloorConcreteGrade(BlockId(), kGradeFamily)) + L"]";
+}
+
+bool ZrdRoofDiJin::GetProperty(int key, void* out) const {
+    if (out == nullptr) return false;
+    switch (key) {
+    case 1:
+        // The panel's elevations are its faces' business; callers get no pair from it.
+        return true;
+    case 2:
+        for (const sys::Point2d& p : outline)
+            static_cast<sys::Bound2d*>(out)->Extend(p);
+        return true;
+    case 4: {
+        std::vector<sys::PolyVertex> vertices;
+        for (const sys::Point2d& p : outline)
+            vertices.emplace_back(p.x, p.y);
+        static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out)->push_back(std::move(vertices));
+        return true;
+    }
+    case 7:
+        *static_cast<RoofSlabBarSet*>(out) = barSettings;
+        return true;
+    case 1001:
+        *static_cast<std::int32_t*>(out) = FloorSeismicGrade(BlockId());
+        return true;
+    case 1002:
+        *static_cast<std::int32_t*>(out) = FloorConcreteGrade(BlockId(), kSlabFamily);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ZrdRoofDiJin::GetProperties(sys::EntityPropertyList* list) {
+    if (list == nullptr) return;
+    const std::wstring floorGrade = std::to_wstring(FloorConcreteGrade(BlockId(), kGradeFamily));
+    const std::wstring gradeChoices =
+        L"默认[C" + floorGrade + L"]\nC15\nC20\nC25\nC30\nC35\nC40\nC45\nC50\nC55\nC60\n";
+    AddRow(list, L"构件", L"类型", L"屋面板底筋", L"无法修改", nullptr);
+    AddRow(list, L"构件", L"编号", barSettings.number, L"", L"");
+    AddRow(list, L"构件", L"板厚", std::to_wstring(barSettings.thickness), L"支持格式：数字\n范围：[50,800]", L"");
+    AddRow(list, L"构件", L"砼强度", FormatConcreteGrade(), L"下拉选择", gradeChoices.c_str());
+    if (FormworkEdition()) return;
+    AddRow(list, L"配筋", L"X向角度", std::to_wstring(barAngle), L"支持格式：数字\n范围：[0,180]", L"");
+    AddRow(list, L"配筋", L"X向", SpecText(barSettings.xBars), L"支持格式：\nC8@100", L"");
+    AddRow(list, L"配筋", L"Y向", SpecText(barSettings.yBars), L"支持格式：\nC8@100", L"");
+}
+
+bool ZrdRoofDiJin::SetProperty(const wchar_t* name, sys::Variant* value) {
+    if (name == nullptr || value == nullptr) return false;
+    const wchar_t* text = value->GetString();
+    const std::wstring typed = text != nullptr ? text : L"";
+    if (Is(name, L"编号")) {
+        barSettings.number = typed.substr(0, 254);
+        value->AssignString(barSettings.number.c_str());
+        return true;
+    }
+    if (Is(name, L"X向角度")) {
+        const double number = std::wcstod(typed.c_str(), nullptr);
+        // Bounded first so that a huge number does not spin the turns below.
+        double whole = std::isfinite(number) ? std::fmod(std::trunc(number), 360.0) : 0.0;
+        while (whole > 360) whole -= 360;
+        while (whole < 0) whole += 360;
+        int angle = static_cast<int>(whole);
+        // One byte holds the angle; a direction repeats every half turn.
+        if (angle > 255) angle -= 180;
+        barAngle = static_cast<std::uint8_t>(angle);
+        value->AssignString(std::to_wstring(barAngle).c_str());
+        SetSolidDirty(true);
+        return true;
+    }
+    if (Is(name, L"X向") || Is(name, L"Y向")) {
+        AltBarSpec& spec = Is(name, L"X向") ? barSettings.xBars : barSettings.yBars;
+        AltBarSpec parsed;
+        spec = AltBarSpec::Parse(typed, &parsed) ? parsed : AltBarSpec{};
+        value->AssignString(SpecText(spec).c_str());
+        return true;
+    }
+    if (Is(name, L"板厚")) {
+        const double number = std::wcstod(typed.c_str(), nullptr);
+        const double bounded = std::isfinite(number) ? std::clamp(number, -1e6, 1e6) : 0.0;
+        barSettings.SetThickness(static_cast<int>(bounded));
+        value->AssignString(std::to_wstring(barSettings.thickness).c_str());
+        SetSolidDirty(true);
+        return true;
+    }
+    if (Is(name, L"砼强度")) {
+        int grade = 0;
+        if (!typed.empty() && typed[0] != L'默') grade = std::clamp(ReadDecimalText(typed.c_str() + 1), 0, 127);
+        gradeAndLock = static_cast<std::uint8_t>((gradeAndLock & 1) | (grade << 1));
+        value->AssignString(FormatConcreteGrade().c_str());
+        return true;
+    }
+    return false;
+}
+
+void ZrdRoofDiJin::TransformBy(const sys::Matrix44& matrix) {
+    for (sys::Point2d& p : outline)
+        p = matrix.TransformPoint2d(p);
+    faces.clear();
+    SetSolidDirty(true);
+}
+
+void ZrdRoofDiJin::OffsetFaces(std::vector<SlopedFace>* upper, std::vector<SlopedFace>* lower, int depth,
+                               int* thickness) const {
+    OffsetSurface surface(faces);
+    const int slab = barSettings.thickness;
+    if (upper != nullptr) *upper = surface.Offset(depth);
+    if (lower != nullptr) *lower = surface.Offset(slab - depth);
+    if (thickness != nullptr) *thickness = slab;
+}
+
+void ZrdRoofDiJin::RebuildSolid() {
+    OffsetSurface surface(faces);
+    const std::vector<SlopedFace> upper = surface.Offset(0);
+    const std::vector<SlopedFace> lower = surface.Offset(barSettings.thickness);
+    solid = SolidModel::SolidModelOfKind(3);
+    for (std::size_t i = 0; i < upper.size() && i < lower.size(); ++i) {
+        const std::vector<sys::Point3d>& top = upper[i].polygon;
+        const std::vector<sys::Point3d>& bottom = lower[i].polygon;
+        if (top.size() < 3 || bottom.size() != top.size()) continue;
+        solid.AddFace(top, 1);
+        for (std::size_t j = 0, n = top.size(); j < n; ++j) {
+            const std::size_t previous = j == 0 ? n - 1 : j - 1;
+            solid.AddPendingPoint(bottom[previous]);
+            solid.AddPendingPoint(bottom[j]);
+            solid.AddPendingPoint(top[j]);
+            solid.AddPendingPoint(top[previous]);
+            solid.ClosePendingFace(3);
+        }
+        solid.AddFace(std::vector<sys::Point3d>(bottom.rbegin(), bottom.rend()), 2);
+    }
+}
+
+void ZrdRoofDiJin::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>*,
+                                sys::PartitionObj*, int startTick) {
+    if (IsLocked()) return;
+    if (!rebarIds.empty()) EraseEntities(rebarIds.data(), static_cast<int>(rebarIds.size()), transaction);
+    rebarIds.clear();
+    if (faces.empty()) {
+        const RoofSlabContext context = CollectFloorRoofs(transaction, Layer());
+        const int notch = FormworkEdition() ? 0 : ModuleRoofSlabSettings().project.ignoreColumnFootLength;
+        context.SplitUnderRoofs(&outline, &faces, notch);
+        SetSolidDirty(true);
+    }
+    BuildRoofMemberCache(transaction, startTick);
+    LayRoofBottomBars(*this, barSettings, BarDirection(), transaction, &rebarIds);
+}
+
+int ZrdRoofDiJin::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
+    if (list == nullptr) return 0;
+    for (std::uint64_t id : rebarIds)
+        list->AddRebarId(id);
+    return static_cast<int>(rebarIds.size());
+}
+
+void ZrdRoofDiJin::ClearRebar(std::vector<std::uint64_t>* handles) {
+    if (handles != nullptr) handles->insert(handles->end(), rebarIds.begin(), rebarIds.end());
+    rebarIds.clear();
+}
+
+void ZrdRoofDiJin::GetLabel(std::wstring* out) const {
+    if (out != nullptr) *out = L"底筋" + barSettings.number;
+}
+
+bool ZrdRoofDiJin::SetLocked(bool value) {
+    gradeAndLock = static_cast<std::uint8_t>((gradeAndLock & ~1) | (value ? 1 : 0));
+    if (!value) lockHatch = sys::PatternFill();
+    return true;
+}
+
+void ZrdRoofDiJin::SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) {
+    if (pattern == nullptr) return;
+    std::vector<ZrdRoofDiJin*> group;
+    for (sys::ZrRebarOwner* member : members)
+        if (auto* panel = dynamic_cast<ZrdRoofDiJin*>(member)) group.push_back(panel);
+    if (group.empty()) group.push_back(this);
+    if (group.size() > 1) {
+        const sys::Bound2d first = OutlineBox(group[0]);
+        const sys::Bound2d second = OutlineBox(group[1]);
+        const double dx = std::fabs(first.min.x - second.min.x);
+        const double dy = std::fabs(first.min.y - second.min.y);
+        std::stable_sort(group.begin(), group.end(), dy < dx ? ByRows : ByColumns);
+    }
+    ui::String counter(pattern);
+    for (ZrdRoofDiJin* panel : group) {
+        ui::String name;
+        counter.IncrementNumber(&name);
+        panel->barSettings.number = name;
+    }
+}
+
+} // namespace korvath

@@ -1,0 +1,408 @@
+#include "plugins/korvath/roof/zrd_roof_plate.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cwchar>
+#include <new>
+#include <string>
+
+#include "plugins/korvath/common/entity_operations.h"
+#include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/roof/lay_roof_plate_bars.h"
+#include "plugins/korvath/roof/roof_member_cache.h"
+#include "plugins/korvath/settings/roof_slab_settings.h"
+#include "tolvek/sys/entity/entity_property_list.h"
+#include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/geometry/plane3d.h"
+#include "tolvek/sys/rebar/handled_table_only_add.h"
+#include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/write_stream.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr int kSlabFamily = 6;
+constexpr std::uint32_t kMaxIds = 1u << 20;
+constexpr std::uint32_t kMaxFaces = 1u << 16;
+constexpr std::uint32_t kMaxCorners = 1u << 16;
+constexpr double kDegrees = 57.29578;
+
+void AddRow(sys::EntityPropertyList* list, const wchar_t* category, const wchar_t* name,
+            const std::wstring& value, const wchar_t* description, const wchar_t* choices) {
+    const sys::Variant v = sys::Variant::FromString(value.c_str());
+    list->Add(category, name, &v, description, choices);
+}
+
+bool Is(const wchar_t* name, const wchar_t* expected) {
+    return std::wcscmp(name, expected) == 0;
+}
+
+std::wstring SpecText(const AltBarSpec& spec) {
+    return spec.IsEmpty() ? std::wstring() : spec.Format();
+}
+
+bool SameFaces(const std::vector<SlopedFace>& a, const std::vector<SlopedFace>& b) {
+    if (a.size() != b.size()) return false;
+    const auto same = [](const sys::Point3d& p, const sys::Point3d& q) {
+        return p.x == q.x && p.y == q.y && p.z == q.z;
+    };
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (!same(a[i].normal, b[i].normal) || a[i].polygon.size() != b[i].polygon.size()) return false;
+        for (std::size_t k = 0; k < a[i].polygon.size(); ++k)
+            if (!same(a[i].polygon[k], b[i].polygon[k])) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+sys::Point2d ReadableDirection(const sys::Point2d& d) {
+    if (d.x < -1e-9 || (std::abs(d.x) <= 1e-9 && d.y < 0)) return d.Multiply(-1.0);
+    return d;
+}
+
+const sys::ClassDescriptor ZrdRoofPlate::ClassDesc{"ZrdRoofPlate", &sys::ZrRebarOwner::ClassDesc,
+                                                   &ZrdRoofPlate::Create};
+
+ZrdRoofPlate::ZrdRoofPlate(const RoofSlabBarSet& settings, const std::vector<std::vector<sys::Point3d>>& roofs,
+                           const sys::Point2d& xDirection)
+    : barSettings(settings) {
+    for (const std::vector<sys::Point3d>& corners : roofs) {
+        SlopedFace face;
+        if (corners.size() >= 3) {
+            sys::Point3d n = corners[0]
+                                 .Subtract(corners[1])
+                                 .Normalized()
+                                 .Cross(corners[2].Subtract(corners[1]).Normalized())
+                                 .Normalized();
+            if (n.z < 0) n = n.Multiply(-1.0);
+            face.normal = n;
+        }
+        face.polygon = corners;
+        faces.push_back(std::move(face));
+    }
+    const sys::Point2d d = ReadableDirection(xDirection);
+    barAngle = static_cast<std::int16_t>(kDegrees * std::atan2(d.y, d.x));
+    RebuildBands(3, kPlaceBands);
+}
+
+ZrdRoofPlate::~ZrdRoofPlate() = default;
+
+sys::HandledObject* ZrdRoofPlate::Create() {
+    return new (std::nothrow) ZrdRoofPlate;
+}
+
+const sys::ClassDescriptor* ZrdRoofPlate::GetClassDesc() const {
+    return &ClassDesc;
+}
+
+sys::HandledObject* ZrdRoofPlate::Clone(sys::HandledObject* target) const {
+    if (target == this) return target;
+    if (target != nullptr && !target->IsKindOf(&ClassDesc)) throw "ZrdRoofPlate err !";
+    if (target == nullptr) {
+        target = Create();
+        if (target == nullptr) throw std::bad_alloc();
+    }
+    auto& t = *static_cast<ZrdRoofPlate*>(target);
+    sys::Entity::Clone(&t);
+    t.rebarIds = rebarIds;
+    t.barSettings = barSettings;
+    t.faces = faces;
+    t.xBand.Assign(xBand);
+    t.yBand.Assign(yBand);
+    t.locked = locked;
+    t.SetLayer(sys::ZrRebarOwner::Layer());
+    t.barAngle = barAngle;
+    return target;
+}
+
+bool ZrdRoofPlate::IsEqual(const sys::HandledObject* other) const {
+    if (other == nullptr) return false;
+    if (other == this) return true;
+    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
+    const auto& o = *static_cast<const ZrdRoofPlate*>(other);
+    return rebarIds == o.rebarIds && barSettings.Equals(o.barSettings) && SameFaces(faces, o.faces) &&
+           xBand.Equals(o.xBand) && yBand.Equals(o.yBand) && locked == o.locked && barAngle == o.barAngle &&
+           Layer() == o.Layer();
+}
+
+void ZrdRoofPlate::Write(sys::WriteStream* stream) const {
+    stream->WriteByte(kVersion);
+    stream->WriteByte(static_cast<int>(layer_ & 0xFF));
+    stream->WriteByte(locked != 0 ? 1 : 0);
+    stream->WriteUInt16(static_cast<std::uint16_t>(barAngle));
+    const std::size_t ids = std::min<std::size_t>(rebarIds.size(), kMaxIds);
+    stream->WriteVarUInt(static_cast<std::uint32_t>(ids));
+    for (std::size_t i = 0; i < ids; ++i)
+        stream->WriteUInt64(rebarIds[i]);
+    barSettings.Write(*stream);
+    const int flags = (xBand.zones.empty() ? 0 : 1) | (yBand.zones.empty() ? 0 : 2);
+    stream->WriteByte(flags);
+    if ((flags & 1) != 0) xBand.Write(*stream);
+    if ((flags & 2) != 0) yBand.Write(*stream);
+    const std::size_t count = std::min<std::size_t>(faces.size(), kMaxFaces);
+    stream->WriteVarUInt(static_cast<std::uint32_t>(count));
+    for (std::size_t i = 0; i < count; ++i) {
+        stream->WriteVector3d(faces[i].normal);
+        const std::size_t corners = std::min<std::size_t>(faces[i].polygon.size(), kMaxCorners);
+        stream->WriteVarUInt(static_cast<std::uint32_t>(corners));
+        for (std::size_t k = 0; k < corners; ++k)
+            stream->WritePoint3d(faces[i].polygon[k]);
+    }
+}
+
+void ZrdRoofPlate::Read(sys::ReadStream* stream) {
+    const std::uint8_t v = stream->ReadByte();
+    const int layer = v > 4 ? stream->ReadByte() : -1;
+    const std::uint8_t lock = v > 0 ? (stream->ReadByte() != 0 ? 1 : 0) : locked;
+    const std::int16_t angle = v > 3 ? static_cast<std::int16_t>(stream->ReadUInt16()) : barAngle;
+    if (v < 3) stream->ReadUInt32(); // a colour value the older records carried
+    const std::uint32_t idCount = stream->ReadVarUInt();
+    if (idCount > kMaxIds) throw "err";
+    std::vector<std::uint64_t> ids;
+    for (std::uint32_t i = 0; i < idCount; ++i)
+        ids.push_back(stream->ReadUInt64());
+    RoofSlabBarSet settings;
+    settings.Read(*stream, v > 5 ? 4 : 3);
+    const int flags = stream->ReadByte();
+    PlateBarBand x = xBand;
+    PlateBarBand y = yBand;
+    if ((flags & 1) != 0) x.Read(*stream);
+    if ((flags & 2) != 0) y.Read(*stream);
+    const std::uint32_t count = stream->ReadVarUInt();
+    if (count > kMaxFaces) throw "err";
+    std::vector<SlopedFace> read(count);
+    for (SlopedFace& face : read) {
+        face.normal = stream->ReadVector3d();
+        const std::uint32_t corners = stream->ReadVarUInt();
+        if (corners > kMaxCorners) throw "err";
+        for (std::uint32_t k = 0; k < corners; ++k)
+            face.polygon.push_back(stream->ReadPoint3d());
+    }
+    if (layer >= 0) SetLayer(layer);
+    locked = lock;
+    barAngle = angle;
+    rebarIds = std::move(ids);
+    barSettings = std::move(settings);
+    // The zones come back without bar lines; they are laid again when needed.
+    for (PlateBarZone& zone : x.zones)
+        zone.barLines.clear();
+    for (PlateBarZone& zone : y.zones)
+        zone.barLines.clear();
+    xBand = std::move(x);
+    yBand = std::move(y);
+    faces = std::move(read);
+}
+
+const wchar_t* ZrdRoofPlate::DisplayName() const {
+    return L"屋面板面筋";
+}
+
+int ZrdRoofPlate::Layer() const {
+    const int layer = sys::ZrRebarOwner::Layer();
+    return layer == 0 ? 2 : layer;
+}
+
+sys::Point2d ZrdRoofPlate::BarDirection() const {
+    const double radians = barAngle * 0.017453;
+    return sys::Point2d(std::cos(radians), std::sin(radians));
+}
+
+bool ZrdRoofPlate::GetProperty(int key, void* out) const {
+    if (out == nullptr) return false;
+    switch (key) {
+    case 1:
+        // Answered without a pair, as the bottom-bar member does.
+        return true;
+    case 2:
+        for (const SlopedFace& face : faces)
+            for (const sys::Point3d& c : face.polygon)
+                static_cast<sys::Bound2d*>(out)->Extend(sys::Point2d(c.x, c.y));
+        return true;
+    case 7:
+        *static_cast<RoofSlabBarSet*>(out) = barSettings;
+        return true;
+    case 1001:
+        *static_cast<std::int32_t*>(out) = FloorSeismicGrade(BlockId());
+        return true;
+    case 1002:
+        *static_cast<std::int32_t*>(out) = FloorConcreteGrade(BlockId(), kSlabFamily);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ZrdRoofPlate::GetProperties(sys::EntityPropertyList* list) {
+    if (list == nullptr) return;
+    AddRow(list, L"构件", L"类型", L"屋面板面筋", L"无法修改", nullptr);
+    AddRow(list, L"构件", L"编号", barSettings.number, L"", L"");
+    AddRow(list, L"构件", L"锁定状态", locked != 0 ? L"锁定" : L"未锁定", L"下拉选择", L"锁定\n未锁定\n");
+    AddRow(list, L"构件", L"板厚", std::to_wstring(barSettings.thickness), L"支持格式：数字\n范围：[50,800]", L"");
+    AddRow(list, L"配筋", L"布筋角度", std::to_wstring(barAngle), L"支持格式：数字\n范围：[0,180]", L"");
+    AddRow(list, L"配筋", L"X向面筋", SpecText(barSettings.xBars), L"支持格式：\nC8@100", L"");
+    AddRow(list, L"配筋", L"Y向面筋", SpecText(barSettings.yBars), L"支持格式：\nC8@100", L"");
+}
+
+bool ZrdRoofPlate::SetProperty(const wchar_t* name, sys::Variant* value) {
+    if (name == nullptr || value == nullptr) return false;
+    const wchar_t* text = value->GetString();
+    const std::wstring typed = text != nullptr ? text : L"";
+    if (Is(name, L"锁定状态")) {
+        locked = typed == L"锁定" ? 1 : 0;
+        return true;
+    }
+    if (locked != 0) return false;
+    if (Is(name, L"编号")) {
+        barSettings.number = typed.substr(0, 254);
+        value->AssignString(barSettings.number.c_str());
+        return true;
+    }
+    if (Is(name, L"布筋角度")) {
+        const double number = std::wcstod(typed.c_str(), nullptr);
+        const double whole = std::isfinite(number) ? std::trunc(number) : 0.0;
+        barAngle = static_cast<std::int16_t>(std::clamp(whole, 0.0, 180.0));
+        value->AssignString(std::to_wstring(barAngle).c_str());
+        RebuildBands(3, kPlaceBands);
+        return true;
+    }
+    if (Is(name, L"X向面筋") || Is(name, L"Y向面筋")) {
+        const bool x = Is(name, L"X向面筋");
+        AltBarSpec& spec = x ? barSettings.xBars : barSettings.yBars;
+        AltBarSpec parsed;
+        if (AltBarSpec::Parse(typed, &parsed)) {
+            spec = parsed;
+            RebuildBands(x ? 1 : 2, kPlaceBands);
+        } else {
+            spec = AltBarSpec{};
+            (x ? xBand : yBand).zones.clear();
+        }
+        value->AssignString(SpecText(spec).c_str());
+        return true;
+    }
+    if (Is(name, L"板厚")) {
+        const double number = std::wcstod(typed.c_str(), nullptr);
+        const double bounded = std::isfinite(number) ? std::clamp(number, -1e6, 1e6) : 0.0;
+        barSettings.SetThickness(static_cast<int>(bounded));
+        value->AssignString(std::to_wstring(barSettings.thickness).c_str());
+        return true;
+    }
+    return false;
+}
+
+void ZrdRoofPlate::SetTextField(int field, const wchar_t* text, int option) {
+    if (text == nullptr || field < 2) return;
+    // The option is the text's length.
+    const int length = option > 0 ? option : static_cast<int>(std::wcslen(text));
+    int at = 0;
+    while (at < length && text[at] != L'\0' && (text[at] < L'0' || text[at] > L'9'))
+        ++at;
+    if (at >= length || text[at] == L'\0') return;
+    long spacing = 0;
+    while (at < length && text[at] >= L'0' && text[at] <= L'9' && spacing <= 100000)
+        spacing = spacing * 10 + (text[at++] - L'0');
+    if (spacing < 50 || spacing > 1000) return;
+    EnsureBandLines();
+    const bool y = (field & 1) != 0;
+    PlateBarBand& band = y ? yBand : xBand;
+    const int zone = field / 2 - 1;
+    if (zone < 0 || static_cast<std::size_t>(zone) >= band.zones.size()) return;
+    band.zones[static_cast<std::size_t>(zone)].spacing = static_cast<std::uint16_t>(spacing);
+    RebuildBands(y ? 2 : 1, zone);
+}
+
+void ZrdRoofPlate::TransformBy(const sys::Matrix44&) {
+    faces.clear();
+}
+
+void ZrdRoofPlate::RebuildBands(int flags, int mode) {
+    // Without faces there is nothing to place the bands on.
+    if (faces.empty() || faces.front().polygon.empty()) return;
+    const sys::Point2d r = BarDirection();
+    const sys::Point2d s(-r.y, r.x);
+    const sys::Point2d p0(faces.front().polygon.front().x, faces.front().polygon.front().y);
+    double minR = 0, maxR = 0, minS = 0, maxS = 0;
+    for (const SlopedFace& face : faces) {
+        for (const sys::Point3d& c : face.polygon) {
+            const sys::Point2d d = sys::Point2d(c.x, c.y).Subtract(p0);
+            minR = std::min(minR, d.Dot(r));
+            maxR = std::max(maxR, d.Dot(r));
+            minS = std::min(minS, d.Dot(s));
+            maxS = std::max(maxS, d.Dot(s));
+        }
+    }
+    const sys::Point2d low = p0.Add(r.Multiply(minR)).Add(s.Multiply(minS));
+    const double lenR = std::abs(maxR - minR);
+    const double lenS = std::abs(maxS - minS);
+    if (mode == kPlaceBands && (flags & 1) != 0) {
+        xBand = PlateBarBand{};
+        xBand.origin = low.Add(r.Multiply(lenR / 2));
+        xBand.length = static_cast<int>(lenS);
+    }
+    if (mode == kPlaceBands && (flags & 2) != 0) {
+        yBand = PlateBarBand{};
+        yBand.origin = low.Add(s.Multiply(lenS / 2));
+        yBand.length = static_cast<int>(lenR);
+    }
+    LayRoofPlateBands(*this, RoofSlabCover(), flags, mode, r, ModuleRoofSlabSettings().project);
+}
+
+void ZrdRoofPlate::EnsureBandLines() {
+    const auto missing = [](const PlateBarBand& band) {
+        return !band.zones.empty() && band.zones.front().barLines.empty();
+    };
+    if (missing(xBand) || missing(yBand)) RebuildBands(3, kRelayAll);
+}
+
+void ZrdRoofPlate::OffsetFaces(std::vector<SlopedFace>* upper, std::vector<SlopedFace>* lower, int depth) const {
+    const double thickness = barSettings.thickness;
+    for (const SlopedFace& face : faces) {
+        const sys::Point3d u = face.normal.z < 0 ? face.normal.Multiply(-1.0) : face.normal;
+        SlopedFace top{u, {}};
+        SlopedFace bottom{u.Multiply(-1.0), {}};
+        for (const sys::Point3d& c : face.polygon) {
+            const sys::Plane3d upperPlane(u, c.Subtract(u.Multiply(depth)));
+            const sys::Plane3d lowerPlane(u.Multiply(-1.0), c.Subtract(u.Multiply(thickness - depth)));
+            sys::Point3d hit;
+            top.polygon.push_back(upperPlane.IntersectLine(c, sys::Point3d(0, 0, 1), &hit) ? hit : c);
+            bottom.polygon.push_back(lowerPlane.IntersectLine(c, sys::Point3d(0, 0, 1), &hit) ? hit : c);
+        }
+        if (upper != nullptr) upper->push_back(std::move(top));
+        if (lower != nullptr) lower->push_back(std::move(bottom));
+    }
+}
+
+void ZrdRoofPlate::ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>*,
+                                sys::PartitionObj*, int startTick) {
+    if (locked != 0) return;
+    if (!rebarIds.empty()) EraseEntities(rebarIds.data(), static_cast<int>(rebarIds.size()), transaction);
+    rebarIds.clear();
+    BuildRoofMemberCache(transaction, startTick);
+    EnsureBandLines();
+    LayRoofPlateBars(*this, transaction, &rebarIds);
+}
+
+int ZrdRoofPlate::CollectRebar(sys::HandledTableOnlyAdd* list, int) {
+    if (list == nullptr) return 0;
+    for (std::uint64_t id : rebarIds)
+        list->AddRebarId(id);
+    return static_cast<int>(rebarIds.size());
+}
+
+void ZrdRoofPlate::ClearRebar(std::vector<std::uint64_t>* handles) {
+    if (handles != nullptr) handles->insert(handles->end(), rebarIds.begin(), rebarIds.end());
+    rebarIds.clear();
+}
+
+void ZrdRoofPlate::GetLabel(std::wstring* out) const {
+    if (out != nullptr) *out = L"面筋" + barSettings.number;
+}
+
+bool ZrdRoofPlate::SetLocked(bool value) {
+    locked = value ? 1 : 0;
+    return true;
+}
+
+} // namespace korvath

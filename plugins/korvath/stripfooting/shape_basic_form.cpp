@@ -74,6 +74,9 @@ void ShapeBasicForm::OnSize(int width, int height) {
     const int h = std::clamp(height, 200, 400);
     canvas.SetBounds(0, 0, w, h - kButtonRow);
     drawButton.SetBounds(w - 100, h - 25, 90, 35);
+    // The side panel makes the window small and sizes it afterwards; the canvas draws through
+    // the surface it took when it was made, so it takes one of its new size.
+    if (canvas.Hwnd() != nullptr && canvas.GetDocument() != nullptr) LoadSchematic();
 }
 
 void ShapeBasicForm::LoadRecord() {
@@ -83,6 +86,10 @@ void ShapeBasicForm::LoadRecord() {
     FoundationSettings settings;
     LoadFoundationSettings(&settings, nullptr);
     record.Assign(settings.stripFooting);
+    LoadSchematic();
+}
+
+void ShapeBasicForm::LoadSchematic() {
     canvas.LoadDocument(sys::ModuleInstance(), formwork_ ? kFormworkSchematic : kSchematic, L"TEXT",
                         &ShapeBasicForm::GetValue, &ShapeBasicForm::SetValue, this, kWhite);
 }

@@ -37,6 +37,7 @@ public:
 
 private:
     void LoadRecord();
+    void LoadSchematic();
     void SaveRecord();
     void OnDrawClick(ui::Control* sender, void*);
     static int GetValue(std::uint16_t id, void* form, wchar_t* buffer);

@@ -26,7 +26,6 @@ template class PendingSlabClass<sys::ZrRebar>;
     sys::HandledObject* ClassName::Create() { return new (std::nothrow) ClassName(); }
 
 GRAVIK_PENDING_BODY(ZBanSteel2, &sys::ZrRebar::ClassDesc)
-GRAVIK_PENDING_BODY(ZGuJinSteel, &sys::ZrRebar::ClassDesc)
 
 #undef GRAVIK_PENDING_BODY
 

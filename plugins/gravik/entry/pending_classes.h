@@ -1,7 +1,7 @@
-// STUB: the module's entity classes whose own fields, records, drawing and rebar-list views
-// come with later work: the single slab bar (ZBanSteel2) with the slab rebar edits, and the
-// hidden-beam stirrup bar (ZGuJinSteel) with the hidden beams. Until then each is registered under its class name so that projects keep
-// them: a stored record is held as it was read and written back byte for byte.
+// STUB: the module's entity class whose own fields, record, drawing and rebar-list view come
+// with later work: the single slab bar (ZBanSteel2) with the slab rebar edits. Until then it
+// is registered under its class name so that projects keep it: a stored record is held as it
+// was read and written back byte for byte.
 #pragma once
 
 #include "plugins/gravik/common/held_record.h"
@@ -29,7 +29,6 @@ public:
     };
 
 GRAVIK_PENDING_CLASS(ZBanSteel2, sys::ZrRebar)
-GRAVIK_PENDING_CLASS(ZGuJinSteel, sys::ZrRebar)
 
 #undef GRAVIK_PENDING_CLASS
 

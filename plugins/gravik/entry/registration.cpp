@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "plugins/gravik/bars/zgujin_steel.h"
 #include "plugins/gravik/bars/zsteel_classes.h"
 #include "plugins/gravik/chairs/zma_deng.h"
 #include "plugins/gravik/chairs/zma_deng_steel.h"

@@ -8,7 +8,7 @@ namespace gravik {
 
 namespace {
 
-constexpr double kShortestTopBars = 199.0;
+constexpr double kShortestTopBars = 200.0;
 
 int Wrapped(int i, int n) { return ((i % n) + n) % n; }
 

@@ -1,5 +1,7 @@
 #include "plugins/gravik/bars/slab_bar_run.h"
 
+#include "plugins/gravik/bars/bar_run_record.h"
+
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -56,6 +58,16 @@ std::wstring SpecText(const sys::RebarSpacingSpec& spec) {
     spec.Format(buffer, true);
     return buffer;
 }
+
+} // namespace
+
+void WriteRunOffset(sys::WriteStream& s, const sys::Point2d& v) { WriteOffset(s, v); }
+sys::Point2d ReadRunOffset(sys::ReadStream& s, const sys::Point2d& base) { return ReadOffset(s, base); }
+void WriteRunList(sys::WriteStream& s, const std::vector<std::int32_t>& list) { WriteList(s, list); }
+std::vector<std::int32_t> ReadRunList(sys::ReadStream& s) { return ReadList(s); }
+std::wstring RunSpecText(const sys::RebarSpacingSpec& spec) { return SpecText(spec); }
+
+namespace {
 
 void SetLength(sys::RebarShapeVertex& node, std::int64_t length) { node.length = length; }
 
@@ -208,6 +220,11 @@ void SlabBarRun::Draw(sys::WorldDraw* draw, int mode) const {
     }
     if (mode == 2) r = 255, g = 0, b = 0;
     draw->SetColor(r, g, b);
+    DrawBars(draw);
+}
+
+void SlabBarRun::DrawBars(sys::WorldDraw* draw) const {
+    if (draw == nullptr) return;
     const double radius = static_cast<int>(spec.Spec().Diameter()) / 2;
     const int layers = kind == 7 ? 2 : 1;
     for (const BarLine& line : BarLines()) {

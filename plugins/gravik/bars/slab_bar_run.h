@@ -55,6 +55,8 @@ public:
     // without partitions.
     bool IsInPartition(const sys::PartitionObj* partitions) const;
     void Draw(sys::WorldDraw* draw, int mode) const;
+    // The selected bars as tubes in the colour already set.
+    void DrawBars(sys::WorldDraw* draw) const;
     // The starts and ends of the drawn bars across the run.
     struct BarLine {
         sys::Point2d start, end;

@@ -109,6 +109,13 @@ public:
     void ClearRebarIn(sys::Transaction* transaction);
     void GetLabel(std::wstring* out) const override;
     int SupportedEdits() const override { return 0x7F; }
+    // Takes in the one other selected group when it lies next to this one (an edge within one
+    // spacing) with the same bar, directions and edges; the other is erased (zsteel_merge.cpp).
+    // Cuts the group in two between bar n and bar n + 1 (n typed, else half the bars); the
+    // second half is a new group on the current floor (zsteel_explode.cpp).
+    void ExplodeRebar(sys::Transaction* transaction, const sys::Bound3d& box, const wchar_t* text) override;
+    void MergeRebar(sys::Transaction* transaction, const std::uint64_t* handles, int count, const sys::Bound3d& box,
+                    const wchar_t* text) override;
 
     // SlabBarGroupView
     int GroupKind() const override { return kind; }

@@ -2,11 +2,12 @@
 
 #include <cstring>
 
+#include "plugins/gravik/bars/zban_steel2.h"
+#include "plugins/gravik/bars/zgujin_steel.h"
 #include "plugins/gravik/bars/zsteel_classes.h"
 #include "plugins/gravik/chairs/zma_deng.h"
 #include "plugins/gravik/chairs/zma_deng_steel.h"
 #include "plugins/gravik/common/host_access.h"
-#include "plugins/gravik/entry/pending_classes.h"
 #include "plugins/gravik/entry/pending_commands.h"
 #include "plugins/gravik/forms/ban_form.h"
 #include "plugins/gravik/forms/settings_pages.h"

@@ -103,12 +103,37 @@ bool CanonicalDirection(sys::Point2d& d) {
     return false;
 }
 
+bool SameOrOppositeDirection(const sys::Point2d& u, const sys::Point2d& v, float tolerance) {
+    return (std::fabs(u.x - v.x) < tolerance && std::fabs(u.y - v.y) < tolerance) ||
+           (std::fabs(u.x + v.x) < tolerance && std::fabs(u.y + v.y) < tolerance);
+}
+
 bool SegmentsParallel(const sys::Point2d& a, const sys::Point2d& b, const sys::Point2d& c, const sys::Point2d& d) {
-    const sys::Point2d u = b.Subtract(a).Normalized();
-    const sys::Point2d v = d.Subtract(c).Normalized();
-    constexpr float kTolerance = 0.01f;
-    return (std::fabs(u.x - v.x) < kTolerance && std::fabs(u.y - v.y) < kTolerance) ||
-           (std::fabs(u.x + v.x) < kTolerance && std::fabs(u.y + v.y) < kTolerance);
+    return SameOrOppositeDirection(b.Subtract(a).Normalized(), d.Subtract(c).Normalized(), 0.01f);
+}
+
+bool SegmentCircleIntersections(const sys::Point2d& a, const sys::Point2d& b, const sys::Point2d& centre,
+                                double radius, sys::Point2d& first, sys::Point2d& second, int depth) {
+    const sys::Point2d ab = b.Subtract(a);
+    const double length = ab.Length();
+    const sys::Point2d u = ab.Normalized();
+    const sys::Point2d n = u.Perpendicular();
+    const sys::Point2d ac = centre.Subtract(a);
+    const double e = u.Dot(ac);
+    const double f = std::fabs(n.Dot(ac));
+    if (!(radius - f >= depth)) return false;
+    const double g = std::sqrt(radius * radius - f * f);
+    const auto onSegment = [length](double t) { return t > -1e-5 && t - length < 1e-5; };
+    bool wroteFirst = false, wroteSecond = false;
+    if (onSegment(e - g)) {
+        first = a.Add(u.Multiply(e - g));
+        wroteFirst = true;
+    }
+    if (onSegment(e + g)) {
+        second = a.Add(u.Multiply(e + g));
+        wroteSecond = true;
+    }
+    return wroteFirst && wroteSecond;
 }
 
 int WrapIndex(int i, int n) {

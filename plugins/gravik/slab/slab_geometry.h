@@ -36,8 +36,15 @@ bool SimplifyPolygon(std::vector<sys::Point2d>& ring, std::vector<sys::Point2d>&
 bool IsNearHorizontal(const sys::Point2d& direction);
 // Negates a direction with x + y < 0; true when it stays as it was.
 bool CanonicalDirection(sys::Point2d& direction);
+// u and v agree, or are opposite, within the tolerance in each component.
+bool SameOrOppositeDirection(const sys::Point2d& u, const sys::Point2d& v, float tolerance);
 // The unit directions of a→b and c→d agree, or are opposite, within 0.01 in each component.
 bool SegmentsParallel(const sys::Point2d& a, const sys::Point2d& b, const sys::Point2d& c, const sys::Point2d& d);
+// The crossings of the segment a→b with the circle, nearer to a first. False, with both
+// outputs untouched, when the line passes less than depth inside the radius; else each
+// crossing that lies on the segment is written, and true only when both were.
+bool SegmentCircleIntersections(const sys::Point2d& a, const sys::Point2d& b, const sys::Point2d& centre,
+                                double radius, sys::Point2d& first, sys::Point2d& second, int depth);
 // i + n below 0, i − n from n on (one wrap only).
 int WrapIndex(int i, int n);
 // ProjectOntoSegment with margin 1, on a copy; true when the foot lies less than 10 from a.

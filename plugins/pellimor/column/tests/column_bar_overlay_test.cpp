@@ -353,6 +353,64 @@ TEST_F(ColumnBarOverlay, TheSectionNumbersTheBarsOfTheKindAndCirclesTheDotsNoBar
     EXPECT_EQ(factors, (std::vector<float>{1.0f, 0.5f}));
 }
 
+// The stirrups' outlines: lines and arcs of width 4, as {kind, values...}.
+std::vector<std::vector<float>> StirrupStrokes(const sys::VectorImage& image) {
+    std::vector<std::vector<float>> out;
+    for (const auto& item : image.items) {
+        if (item.lineWidth != 4) continue;
+        if (item.kind == sys::VectorImage::kLine)
+            out.push_back({0, item.values[0], item.values[1], item.values[3], item.values[4]});
+        else if (item.kind == sys::VectorImage::kArc)
+            out.push_back({1, item.values[0], item.values[1], item.values[2], item.values[3], item.values[4]});
+        EXPECT_EQ(item.color, 0);
+    }
+    return out;
+}
+
+TEST_F(ColumnBarOverlay, TheSectionStrokesEveryStirrupRoundItsBarsAndLengthensTies) {
+    column.placement = sys::Matrix44();
+    // A hoop round the four corners, and a tie whose 90° start is drawn as 135°.
+    above.paths = {{{{50, 50}, 0}, {{550, 50}, 0}, {{550, 550}, 0}, {{50, 550}, 0}, {{50, 50}, 0}}};
+    above.startHook = above.endHook = 0;
+    inZone.paths = {{{{50, 50}, 0}, {{550, 50}, 0}}};
+    inZone.startHook = 2;
+    inZone.endHook = 0;
+    const float kHalfPi = std::numbers::pi_v<float> / 2;
+    for (int kind : {0, 1}) {
+        SCOPED_TRACE(kind);
+        sys::VectorImage image;
+        column.LayoutSectionImage(kind, image);
+        const auto strokes = StirrupStrokes(image);
+        // The tie (listed first) reaches 10 past its bars, offset 25 to its left.
+        ASSERT_EQ(strokes.size(), 3u + 7u);
+        const float h = std::sqrt(0.5f);
+        const std::vector<float> leg{0, 40 - 25 * h + 30 * h, 50 - 25 * h - 30 * h, 40 - 25 * h, 50 - 25 * h};
+        ASSERT_EQ(strokes[0].size(), leg.size());
+        for (std::size_t i = 0; i < leg.size(); ++i)
+            EXPECT_NEAR(strokes[0][i], leg[i], 1e-3)
+            << "a leg of 30 after a 135° bend";
+        ASSERT_EQ(strokes[1].size(), 6u);
+        EXPECT_NEAR(strokes[1][5], -3 * kHalfPi / 2, 1e-5);
+        EXPECT_EQ(strokes[2], (std::vector<float>{0, 40, 75, 560, 75}));
+        // The hoop: outside its bars, a quarter arc of 25 round each inner corner.
+        EXPECT_EQ(strokes[3], (std::vector<float>{0, 50, 25, 550, 25}));
+        EXPECT_EQ(strokes[4], (std::vector<float>{1, 550, 50, 25, -kHalfPi, kHalfPi}));
+        EXPECT_EQ(strokes[9], (std::vector<float>{0, 25, 550, 25, 50}));
+    }
+    // A ring is drawn without hooks.
+    inZone.paths = {{{{50, 300}, 1}, {{550, 300}, 1}, {{50, 300}, 0}}};
+    inZone.legLengths = {2};
+    inZone.startHook = inZone.endHook = 3;
+    ASSERT_TRUE(inZone.IsCircular());
+    above.paths.clear();
+    sys::VectorImage ring;
+    column.LayoutSectionImage(0, ring);
+    const auto strokes = StirrupStrokes(ring);
+    ASSERT_EQ(strokes.size(), 2u);
+    EXPECT_EQ(strokes[0][0], 1);
+    EXPECT_FLOAT_EQ(strokes[0][3], 275);
+}
+
 TEST_F(ColumnBarOverlay, TheSectionIsDrawnInPlanOrUprightAndAMirrorTurnsItsArcs) {
     const sys::PolyVertex v[] = {{{0, 0}, 1}, {{600, 0}, 0}, {{600, 600}, 0}, {{0, 600}, 0}};
     column.sectionOutlines = {BianKuang_Base(v, 4)};

@@ -98,6 +98,17 @@ TEST(PolylineStroker, ACircleOfTwoArcsIsOffsetOutsideWithoutCorners) {
     ExpectPrims(Stroke(clockwise, 0, 0), {{1, 50, 0, 60, kPi, -kPi}, {1, 50, 0, 60, 0, -kPi}});
 }
 
+TEST(PolylineStroker, ALineRunningTangentlyIntoAnArcNeedsNoCornerAndTheArcEndsInItsHook) {
+    // A quarter turn to the left about (100, 100): the offset goes outside, to the right.
+    const std::vector<StrokeVertex> bend = {{0, 0}, {100, 0, std::tan(kPi / 8)}, {200, 100}};
+    ExpectPrims(Stroke(bend, 0, 2), {
+                                        {0, 0, -10, 100, -10},
+                                        {1, 100, 100, 110, -kPi / 2, kPi / 2},
+                                        {1, 200, 100, 10, 0, kPi / 2},
+                                        {0, 200, 110, 170, 110},
+                                    });
+}
+
 TEST(PolylineStroker, HooksBendByTheirKindWithLegsOfTenTimesTheirFactor) {
     const std::vector<StrokeVertex> bar = {{0, 0}, {100, 0}};
     const double s = std::sqrt(0.5);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -284,6 +285,44 @@ TEST_F(ColumnBarOverlay, TheExportSketchTurnsItsHookUpWhenTheTopBendPointsAgains
         raised =
             raised || (item.kind == sys::VectorImage::kText && item.text == L"300" && item.values[1] == 122);
     EXPECT_TRUE(raised) << "the value raised by 18";
+}
+
+TEST_F(ColumnBarOverlay, ABarRunningOnWithoutAJointEndsInTheBendOfTheBarAboveTurnedByItsSense) {
+    CZhuJin_GangJin upper;
+    upper.SetOwnerId(kColumn);
+    upper.barSet.jointType = 0;
+    upper.barSet.topHook = 250;
+    upper.barSet.gradeDiameter = bar.barSet.gradeDiameter;
+    upper.runs = {bar.runs.front()};
+    constexpr std::uint64_t kUpper = 0x520;
+    project.document.database.Store(kUpper, &upper);
+    bar.barSet.topHook = kTopContinues;
+    bar.runs[0].upperBarId = kUpper;
+    const auto sketchLine = [&]() {
+        sys::VectorImage image;
+        RecordBarRowSketch(ExportBarRowSketch(bar, 200, 100, 120), image);
+        std::pair<std::vector<float>, float> out{{}, 0};
+        for (const auto& item : image.items) {
+            if (item.kind == sys::VectorImage::kPolyline && out.first.empty()) out.first = item.points;
+            if (item.kind == sys::VectorImage::kText && item.text == L"250") out.second = item.values[1];
+        }
+        return out;
+    };
+    upper.runs[0].topBendPositive = bar.runs[0].bottomBendPositive;
+    auto [line, textY] = sketchLine();
+    EXPECT_EQ(line, (std::vector<float>{200, 115, 320, 115, 320, 95}));
+    EXPECT_EQ(textY, 104);
+    // The upper bar's bend pointing against this bar's bottom bend turns the hook up.
+    upper.runs[0].topBendPositive = !bar.runs[0].bottomBendPositive;
+    std::tie(line, textY) = sketchLine();
+    EXPECT_EQ(line, (std::vector<float>{200, 115, 320, 115, 320, 135}));
+    EXPECT_EQ(textY, 122);
+    // A bar above behind a joint lends no bend: the line ends straight.
+    upper.barSet.jointType = 2;
+    std::tie(line, textY) = sketchLine();
+    EXPECT_EQ(line, (std::vector<float>{200, 115, 320, 115}));
+    EXPECT_EQ(textY, 0);
+    project.document.database.objects.erase(kUpper);
 }
 
 // The items of the target that are circles of the radius, as (x, y).

@@ -527,5 +527,27 @@ TEST_F(ColumnBarOverlay, ATallSectionStandsLeftOfItsTablesAndAWideOneAboveThem) 
     }
 }
 
+TEST_F(ColumnBarOverlay, ASmallSectionStandsInARowWithTheLegendAndTheTable) {
+    column.placement = sys::Matrix44();
+    bar.runs.resize(1);
+    column.barRebarIds = {kBar};
+    const sys::PolyVertex v[] = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    column.sectionOutlines = {BianKuang_Base(v, 4)};
+    sys::VectorImage legend, target;
+    column.LayoutStirrupLegend(0, legend);
+    ASSERT_TRUE(column.ExportLayout(L"上接", &target));
+    const sys::VectorImage::Item* outline = FirstOf(target, sys::VectorImage::kPolyline);
+    ASSERT_NE(outline, nullptr);
+    EXPECT_FLOAT_EQ(*std::max_element(outline->points.begin(), outline->points.end()), 40) << "scale 0.4 kept";
+    bool labelled = false;
+    for (const auto& item : target.items)
+        labelled = labelled || (item.kind == sys::VectorImage::kText && item.text == L"KZ1" && item.values[0] == 60);
+    EXPECT_TRUE(labelled) << "the legend 20 right of the section";
+    const auto table = Circles(target, 15 * 0.7f);
+    ASSERT_EQ(table.size(), 1u);
+    EXPECT_NEAR(table[0].first - 15 * 0.7f, 40 + 20 + legend.Width() * 0.7f + 20, 1e-3) << "the table 20 right of the legend";
+    EXPECT_GE(table[0].second, 0);
+}
+
 } // namespace
 } // namespace pellimor

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/windows.h"
+
 #include "plugins/pellimor/column/cgu_jin_gang_jin.h"
 #include "plugins/pellimor/column/column_bar_row_sketch.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
@@ -22,6 +24,7 @@
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/quick/vector_image.h"
+#include "tolvek/sys/shx/text_type_interface.h"
 
 namespace pellimor {
 namespace {
@@ -547,6 +550,51 @@ TEST_F(ColumnBarOverlay, ASmallSectionStandsInARowWithTheLegendAndTheTable) {
     ASSERT_EQ(table.size(), 1u);
     EXPECT_NEAR(table[0].first - 15 * 0.7f, 40 + 20 + legend.Width() * 0.7f + 20, 1e-3) << "the table 20 right of the legend";
     EXPECT_GE(table[0].second, 0);
+}
+
+// The host's text style as the layout measures it: every character half its height wide.
+class HalfWidthStyle final : public TextTypeInterface {
+public:
+    void DrawText(ShxDraw*, const wchar_t*, float, unsigned, float, bool) override {}
+    double CharAdvance(const wchar_t*, float height) override { return 0.5 * height; }
+};
+
+LRESULT CALLBACK StyleHostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    static HalfWidthStyle style;
+    if (message == 0x414 && wParam == 1 && lParam == 2) return reinterpret_cast<LRESULT>(&style);
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+TEST_F(ColumnBarOverlay, LeaderLinesStopAtTheirTextsBox) {
+    WNDCLASSW wc{};
+    if (!GetClassInfoW(nullptr, L"LayoutStyleHost", &wc)) {
+        wc.lpfnWndProc = &StyleHostProc;
+        wc.lpszClassName = L"LayoutStyleHost";
+        RegisterClassW(&wc);
+    }
+    project.app.mainWindow = CreateWindowExW(0, L"LayoutStyleHost", L"host", WS_POPUP, 0, 0, 10, 10, nullptr,
+                                             nullptr, nullptr, nullptr);
+    ASSERT_NE(project.app.mainWindow, nullptr);
+    sys::VectorImage::ForgetTextStyle();
+    column.placement = sys::Matrix44();
+    BiaoZhu_Base note;
+    note.SetAnchor({300, 300});
+    note.SetText(L"KZ"); // 2 characters, 40 high at width factor 0.7: 28 wide
+    note.SetVertices({{0, 300}, {300, 0}, {600, 600}});
+    column.sectionAnnotations = {note};
+    sys::VectorImage image;
+    column.LayoutSectionImage(0, image);
+    std::vector<std::vector<float>> leaders;
+    for (const auto& item : image.items)
+        if (item.kind == sys::VectorImage::kLine)
+            leaders.push_back({item.values[0], item.values[1], item.values[3], item.values[4]});
+    ASSERT_EQ(leaders.size(), 3u);
+    EXPECT_EQ(leaders[0], (std::vector<float>{0, 300, 286, 300})) << "at the left side";
+    EXPECT_EQ(leaders[1], (std::vector<float>{300, 0, 300, 280})) << "at the bottom";
+    EXPECT_EQ(leaders[2], (std::vector<float>{600, 600, 314, 314})) << "at the right side";
+    sys::VectorImage::ForgetTextStyle();
+    DestroyWindow(project.app.mainWindow);
+    project.app.mainWindow = nullptr;
 }
 
 } // namespace

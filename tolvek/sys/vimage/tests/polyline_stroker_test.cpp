@@ -109,6 +109,17 @@ TEST(PolylineStroker, ALineRunningTangentlyIntoAnArcNeedsNoCornerAndTheArcEndsIn
                                     });
 }
 
+TEST(PolylineStroker, AnArcAtTheStartCarriesTheStartHookAndDecidesTheSide) {
+    // The same bend walked backwards: clockwise first, so the offset goes to the left.
+    const std::vector<StrokeVertex> bend = {{200, 100, -std::tan(kPi / 8)}, {100, 0}, {0, 0}};
+    ExpectPrims(Stroke(bend, 2, 0), {
+                                        {0, 170, 110, 200, 110},
+                                        {1, 200, 100, 10, kPi / 2, -kPi / 2},
+                                        {1, 100, 100, 110, 0, -kPi / 2},
+                                        {0, 100, -10, 0, -10},
+                                    });
+}
+
 TEST(PolylineStroker, HooksBendByTheirKindWithLegsOfTenTimesTheirFactor) {
     const std::vector<StrokeVertex> bar = {{0, 0}, {100, 0}};
     const double s = std::sqrt(0.5);

@@ -2,6 +2,7 @@
 // of one category numbered, the stirrup legend and the bar table, each recorded on its own
 // and then scaled into the caller's image so that the whole fits 700 by 400.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cwctype>
 #include <string>
@@ -191,9 +192,37 @@ void CZhuGouJian::LayoutSectionImage(int kind, sys::VectorImage& image) const {
             image.AddCircle(static_cast<float>(p.x), static_cast<float>(p.y), 16);
     }
 
-    // STUB (the offset-polyline stroker of the column detail drawings): the stirrup paths are
-    // recorded as stroked outlines of width 25 once sys::VectorImage::AddStrokedPath exists;
-    // until then the section shows no stirrups.
+    // Every stirrup set shows in both kinds' sections, drawn as its outline round the bars.
+    for (const CGuJin_GangJin* set : StirrupSets(*this)) {
+        const bool circular = set->IsCircular();
+        for (const std::vector<sys::PolyVertex>& path : set->paths) {
+            xy.clear();
+            bulges.clear();
+            for (const sys::PolyVertex& v : path) {
+                const sys::Point2d p = orient(v.point);
+                xy.push_back(static_cast<float>(p.x));
+                xy.push_back(static_cast<float>(p.y));
+                bulges.push_back(static_cast<float>(orient.Bulge(v.bulge)));
+            }
+            int start = set->startHook;
+            if (path.size() == 2) {
+                // A tie reaches 10 past both its bars, and its 90° start bend is drawn as 135°.
+                const float dx = xy[2] - xy[0], dy = xy[3] - xy[1];
+                const float length = std::hypot(dx, dy);
+                if (length > 0) {
+                    const float ux = dx / length * 10, uy = dy / length * 10;
+                    xy[0] -= ux;
+                    xy[1] -= uy;
+                    xy[2] += ux;
+                    xy[3] += uy;
+                }
+                if (start == 2) start = 3;
+            }
+            image.SetLineWidth(4);
+            image.AddStrokedPath(xy.data(), bulges.data(), static_cast<int>(path.size()), circular ? 0 : start,
+                                 circular ? 0 : set->endHook, 25);
+        }
+    }
 
     for (const BiaoZhu_Base& note : sectionAnnotations) {
         const sys::Point2d p = orient(note.Anchor());

@@ -98,6 +98,11 @@ public:
     // arc and every run of straight edges as one open polyline; all straight (or no
     // bulges) records one polyline with the closed flag. Fewer than 2 points add nothing.
     void AddBulgePolyline(const float* xy, const float* bulges, int n, bool closed);
+    // The outline of the polyline (bulges may be null) drawn at the given distance to the
+    // outside of its first clear turn, with rounded corners and hooks at its ends (start and
+    // end style are hook codes, see polyline_stroker.h); recorded as lines and arcs in colour
+    // 0, which stays the current colour.
+    void AddStrokedPath(const float* xy, const float* bulges, int n, int startStyle, int endStyle, float width);
     // Measured with the host's text style; answers the width (0 without a style). The item's
     // width is always 1.
     float AddText(float x, float y, const wchar_t* text, float height, float angle, int alignment,

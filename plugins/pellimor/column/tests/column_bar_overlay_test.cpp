@@ -7,10 +7,13 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "platform/windows.h"
 
 #include "plugins/pellimor/column/cgu_jin_gang_jin.h"
 #include "plugins/pellimor/column/column_bar_row_sketch.h"
@@ -21,6 +24,7 @@
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/quick/vector_image.h"
+#include "tolvek/sys/shx/text_type_interface.h"
 
 namespace pellimor {
 namespace {
@@ -286,6 +290,44 @@ TEST_F(ColumnBarOverlay, TheExportSketchTurnsItsHookUpWhenTheTopBendPointsAgains
     EXPECT_TRUE(raised) << "the value raised by 18";
 }
 
+TEST_F(ColumnBarOverlay, ABarRunningOnWithoutAJointEndsInTheBendOfTheBarAboveTurnedByItsSense) {
+    CZhuJin_GangJin upper;
+    upper.SetOwnerId(kColumn);
+    upper.barSet.jointType = 0;
+    upper.barSet.topHook = 250;
+    upper.barSet.gradeDiameter = bar.barSet.gradeDiameter;
+    upper.runs = {bar.runs.front()};
+    constexpr std::uint64_t kUpper = 0x520;
+    project.document.database.Store(kUpper, &upper);
+    bar.barSet.topHook = kTopContinues;
+    bar.runs[0].upperBarId = kUpper;
+    const auto sketchLine = [&]() {
+        sys::VectorImage image;
+        RecordBarRowSketch(ExportBarRowSketch(bar, 200, 100, 120), image);
+        std::pair<std::vector<float>, float> out{{}, 0};
+        for (const auto& item : image.items) {
+            if (item.kind == sys::VectorImage::kPolyline && out.first.empty()) out.first = item.points;
+            if (item.kind == sys::VectorImage::kText && item.text == L"250") out.second = item.values[1];
+        }
+        return out;
+    };
+    upper.runs[0].topBendPositive = bar.runs[0].bottomBendPositive;
+    auto [line, textY] = sketchLine();
+    EXPECT_EQ(line, (std::vector<float>{200, 115, 320, 115, 320, 95}));
+    EXPECT_EQ(textY, 104);
+    // The upper bar's bend pointing against this bar's bottom bend turns the hook up.
+    upper.runs[0].topBendPositive = !bar.runs[0].bottomBendPositive;
+    std::tie(line, textY) = sketchLine();
+    EXPECT_EQ(line, (std::vector<float>{200, 115, 320, 115, 320, 135}));
+    EXPECT_EQ(textY, 122);
+    // A bar above behind a joint lends no bend: the line ends straight.
+    upper.barSet.jointType = 2;
+    std::tie(line, textY) = sketchLine();
+    EXPECT_EQ(line, (std::vector<float>{200, 115, 320, 115}));
+    EXPECT_EQ(textY, 0);
+    project.document.database.objects.erase(kUpper);
+}
+
 // The items of the target that are circles of the radius, as (x, y).
 std::vector<std::pair<float, float>> Circles(const sys::VectorImage& image, float radius) {
     std::vector<std::pair<float, float>> out;
@@ -351,6 +393,64 @@ TEST_F(ColumnBarOverlay, TheSectionNumbersTheBarsOfTheKindAndCirclesTheDotsNoBar
         if (item.kind == sys::VectorImage::kText && (item.text == L"9" || item.text == L"10"))
             factors.push_back(item.widthFactor);
     EXPECT_EQ(factors, (std::vector<float>{1.0f, 0.5f}));
+}
+
+// The stirrups' outlines: lines and arcs of width 4, as {kind, values...}.
+std::vector<std::vector<float>> StirrupStrokes(const sys::VectorImage& image) {
+    std::vector<std::vector<float>> out;
+    for (const auto& item : image.items) {
+        if (item.lineWidth != 4) continue;
+        if (item.kind == sys::VectorImage::kLine)
+            out.push_back({0, item.values[0], item.values[1], item.values[3], item.values[4]});
+        else if (item.kind == sys::VectorImage::kArc)
+            out.push_back({1, item.values[0], item.values[1], item.values[2], item.values[3], item.values[4]});
+        EXPECT_EQ(item.color, 0);
+    }
+    return out;
+}
+
+TEST_F(ColumnBarOverlay, TheSectionStrokesEveryStirrupRoundItsBarsAndLengthensTies) {
+    column.placement = sys::Matrix44();
+    // A hoop round the four corners, and a tie whose 90° start is drawn as 135°.
+    above.paths = {{{{50, 50}, 0}, {{550, 50}, 0}, {{550, 550}, 0}, {{50, 550}, 0}, {{50, 50}, 0}}};
+    above.startHook = above.endHook = 0;
+    inZone.paths = {{{{50, 50}, 0}, {{550, 50}, 0}}};
+    inZone.startHook = 2;
+    inZone.endHook = 0;
+    const float kHalfPi = std::numbers::pi_v<float> / 2;
+    for (int kind : {0, 1}) {
+        SCOPED_TRACE(kind);
+        sys::VectorImage image;
+        column.LayoutSectionImage(kind, image);
+        const auto strokes = StirrupStrokes(image);
+        // The tie (listed first) reaches 10 past its bars, offset 25 to its left.
+        ASSERT_EQ(strokes.size(), 3u + 7u);
+        const float h = std::sqrt(0.5f);
+        const std::vector<float> leg{0, 40 - 25 * h + 30 * h, 50 - 25 * h - 30 * h, 40 - 25 * h, 50 - 25 * h};
+        ASSERT_EQ(strokes[0].size(), leg.size());
+        for (std::size_t i = 0; i < leg.size(); ++i)
+            EXPECT_NEAR(strokes[0][i], leg[i], 1e-3)
+            << "a leg of 30 after a 135° bend";
+        ASSERT_EQ(strokes[1].size(), 6u);
+        EXPECT_NEAR(strokes[1][5], -3 * kHalfPi / 2, 1e-5);
+        EXPECT_EQ(strokes[2], (std::vector<float>{0, 40, 75, 560, 75}));
+        // The hoop: outside its bars, a quarter arc of 25 round each inner corner.
+        EXPECT_EQ(strokes[3], (std::vector<float>{0, 50, 25, 550, 25}));
+        EXPECT_EQ(strokes[4], (std::vector<float>{1, 550, 50, 25, -kHalfPi, kHalfPi}));
+        EXPECT_EQ(strokes[9], (std::vector<float>{0, 25, 550, 25, 50}));
+    }
+    // A ring is drawn without hooks.
+    inZone.paths = {{{{50, 300}, 1}, {{550, 300}, 1}, {{50, 300}, 0}}};
+    inZone.legLengths = {2};
+    inZone.startHook = inZone.endHook = 3;
+    ASSERT_TRUE(inZone.IsCircular());
+    above.paths.clear();
+    sys::VectorImage ring;
+    column.LayoutSectionImage(0, ring);
+    const auto strokes = StirrupStrokes(ring);
+    ASSERT_EQ(strokes.size(), 2u);
+    EXPECT_EQ(strokes[0][0], 1);
+    EXPECT_FLOAT_EQ(strokes[0][3], 275);
 }
 
 TEST_F(ColumnBarOverlay, TheSectionIsDrawnInPlanOrUprightAndAMirrorTurnsItsArcs) {
@@ -428,6 +528,73 @@ TEST_F(ColumnBarOverlay, ATallSectionStandsLeftOfItsTablesAndAWideOneAboveThem) 
         ASSERT_EQ(table.size(), 1u);
         EXPECT_LT(table[0].second, 0);
     }
+}
+
+TEST_F(ColumnBarOverlay, ASmallSectionStandsInARowWithTheLegendAndTheTable) {
+    column.placement = sys::Matrix44();
+    bar.runs.resize(1);
+    column.barRebarIds = {kBar};
+    const sys::PolyVertex v[] = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    column.sectionOutlines = {BianKuang_Base(v, 4)};
+    sys::VectorImage legend, target;
+    column.LayoutStirrupLegend(0, legend);
+    ASSERT_TRUE(column.ExportLayout(L"上接", &target));
+    const sys::VectorImage::Item* outline = FirstOf(target, sys::VectorImage::kPolyline);
+    ASSERT_NE(outline, nullptr);
+    EXPECT_FLOAT_EQ(*std::max_element(outline->points.begin(), outline->points.end()), 40) << "scale 0.4 kept";
+    bool labelled = false;
+    for (const auto& item : target.items)
+        labelled = labelled || (item.kind == sys::VectorImage::kText && item.text == L"KZ1" && item.values[0] == 60);
+    EXPECT_TRUE(labelled) << "the legend 20 right of the section";
+    const auto table = Circles(target, 15 * 0.7f);
+    ASSERT_EQ(table.size(), 1u);
+    EXPECT_NEAR(table[0].first - 15 * 0.7f, 40 + 20 + legend.Width() * 0.7f + 20, 1e-3) << "the table 20 right of the legend";
+    EXPECT_GE(table[0].second, 0);
+}
+
+// The host's text style as the layout measures it: every character half its height wide.
+class HalfWidthStyle final : public TextTypeInterface {
+public:
+    void DrawText(ShxDraw*, const wchar_t*, float, unsigned, float, bool) override {}
+    double CharAdvance(const wchar_t*, float height) override { return 0.5 * height; }
+};
+
+LRESULT CALLBACK StyleHostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    static HalfWidthStyle style;
+    if (message == 0x414 && wParam == 1 && lParam == 2) return reinterpret_cast<LRESULT>(&style);
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+TEST_F(ColumnBarOverlay, LeaderLinesStopAtTheirTextsBox) {
+    WNDCLASSW wc{};
+    if (!GetClassInfoW(nullptr, L"LayoutStyleHost", &wc)) {
+        wc.lpfnWndProc = &StyleHostProc;
+        wc.lpszClassName = L"LayoutStyleHost";
+        RegisterClassW(&wc);
+    }
+    project.app.mainWindow = CreateWindowExW(0, L"LayoutStyleHost", L"host", WS_POPUP, 0, 0, 10, 10, nullptr,
+                                             nullptr, nullptr, nullptr);
+    ASSERT_NE(project.app.mainWindow, nullptr);
+    sys::VectorImage::ForgetTextStyle();
+    column.placement = sys::Matrix44();
+    BiaoZhu_Base note;
+    note.SetAnchor({300, 300});
+    note.SetText(L"KZ"); // 2 characters, 40 high at width factor 0.7: 28 wide
+    note.SetVertices({{0, 300}, {300, 0}, {600, 600}});
+    column.sectionAnnotations = {note};
+    sys::VectorImage image;
+    column.LayoutSectionImage(0, image);
+    std::vector<std::vector<float>> leaders;
+    for (const auto& item : image.items)
+        if (item.kind == sys::VectorImage::kLine)
+            leaders.push_back({item.values[0], item.values[1], item.values[3], item.values[4]});
+    ASSERT_EQ(leaders.size(), 3u);
+    EXPECT_EQ(leaders[0], (std::vector<float>{0, 300, 286, 300})) << "at the left side";
+    EXPECT_EQ(leaders[1], (std::vector<float>{300, 0, 300, 280})) << "at the bottom";
+    EXPECT_EQ(leaders[2], (std::vector<float>{600, 600, 314, 314})) << "at the right side";
+    sys::VectorImage::ForgetTextStyle();
+    DestroyWindow(project.app.mainWindow);
+    project.app.mainWindow = nullptr;
 }
 
 } // namespace

@@ -219,6 +219,9 @@ public:
     std::int32_t editionTag = 0x3130306D; // "m001"
     std::vector<ShownMessage> messages;
     sys::PathFactory* paths = nullptr; // the host's polygon booleans, when a test needs them
+    HWND mainWindow = nullptr;         // the host's main window, when a test needs one
+
+    HWND GetMainWindow() override { return mainWindow; }
 
     sys::Document* GetDocument() override { return document; }
     sys::PathFactory* GetPathFactory() override { return paths; }

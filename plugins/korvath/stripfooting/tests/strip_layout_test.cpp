@@ -174,6 +174,78 @@ TEST(StripLayout, MainBarsAlongASteppedBottomKeepTheirSpacing) {
     EXPECT_NEAR(bars, MainBarCount(static_cast<int>(along) - 2 * 75, 200), 2);
 }
 
+// An end segment shorter than the footing's width: the zone's main bars run to the step and
+// then their anchorage (35 × 12 = 420) further, straight on when the step goes down (the
+// distribution bar of that segment is dropped), along the riser when it goes up, and the
+// same mirrored at the end.
+TEST(StripLayout, AShortEndSegmentCarriesTheZoneBarsTheirAnchorageOnOrAlongTheStep) {
+    const struct {
+        const char* name;
+        std::vector<sys::Point3d> profile;
+        bool atStart;             // the short segment is the first one
+        sys::Point3d from;        // the zone set's start, the lateral offset left out
+        std::vector<sys::Point3d> shape;
+        std::size_t distSets;
+    } cases[] = {
+        {"down after a short start", {{0, 0, 0}, {1000, 0, 0}, {1000, 0, -600}, {6000, 0, -600}}, true,
+         {25, 0, 25}, {{1000 - 25 + 420, 0, 0}}, 1},
+        {"up after a short start", {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 600}, {6000, 0, 600}}, true,
+         {25, 0, 25}, {{1000 - 25, 0, 0}, (sys::Point3d(975, 0, 600) - sys::Point3d(1000, 0, 25)).Normalized() * 420}, 2},
+        {"down before a short end", {{0, 0, 0}, {5000, 0, 0}, {5000, 0, -600}, {6000, 0, -600}}, false,
+         {5025, 0, -600 + 420}, {{0, 0, -420}, (sys::Point3d(6000, 0, -575) - sys::Point3d(5025, 0, -600)).Normalized() *
+                                                     ((sys::Point3d(6000, 0, -575) - sys::Point3d(5025, 0, -600)).Length() - 25)}, 2},
+        {"up before a short end", {{0, 0, 0}, {5000, 0, 0}, {5000, 0, 600}, {6000, 0, 600}}, false,
+         {5000 - 420, 0, 625}, {{1000 - 25 + 420, 0, 0}}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StripFootingParams params;
+        params.transverseBars.Set(3, 12, 200);
+        params.longitudinalBars.Set(1, 10, 200);
+        StripLayout layout;
+        layout.settings.anchorageFactor = 35;
+        ASSERT_TRUE(layout.InitFrom({0, 0, 0}, {6000, 0, 0}, params, c.profile));
+        ASSERT_GT(layout.wR + layout.wL, 1000);
+        layout.Layout();
+        std::vector<const StripBarSet*> zones;
+        for (const StripBarSet& set : layout.mainBars)
+            if (std::abs(set.spacingDirection.y) > 0.5) zones.push_back(&set);
+        ASSERT_EQ(zones.size(), 2u);
+        const StripBarSet& zone = c.atStart ? *zones.front() : *zones.back();
+        const sys::Point3d lateral = layout.normal * (layout.wR - 75);
+        EXPECT_NEAR((zone.start + lateral - c.from).Length(), 0, 1e-6)
+            << zone.start.x << " " << zone.start.z;
+        ASSERT_EQ(zone.shape.size(), c.shape.size());
+        for (std::size_t i = 0; i < c.shape.size(); ++i)
+            EXPECT_NEAR((zone.shape[i] - c.shape[i]).Length(), 0, 1e-6) << i << ": " << zone.shape[i].x << " " << zone.shape[i].z;
+        // The other end is long: its zone laps 150 over the distribution bars.
+        const StripBarSet& other = c.atStart ? *zones.back() : *zones.front();
+        ASSERT_EQ(other.shape.size(), 1u);
+        EXPECT_NEAR(other.shape[0].Length(), layout.wR + layout.wL - 25 + 150, 1e-6);
+        EXPECT_EQ(layout.distBars.size(), c.distSets);
+    }
+}
+
+// The anchorage factor is the project's, asked for the foundation concrete, the distribution
+// bar's grade and whether that bar is thicker than 25.
+TEST(StripLayout, TheAnchorageFactorIsAskedOfTheProjectForTheDistributionBar) {
+    const struct {
+        int diameter, big;
+    } cases[] = {{25, 0}, {28, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.diameter);
+        testing::HostFixture host;
+        host.document.laFactor = 41;
+        ZrdShapeBasic footing;
+        footing.end = sys::Point3d(8000, 0, 0);
+        footing.params.longitudinalBars.Set(3, c.diameter, 200);
+        StripLayout layout;
+        ASSERT_TRUE(layout.Init(&host.database, footing, 40));
+        EXPECT_DOUBLE_EQ(layout.settings.anchorageFactor, 41);
+        EXPECT_EQ(host.document.lastAnchorageArgs, (std::vector<int>{30, 3, c.big}));
+    }
+}
+
 TEST(StripLayout, SetsOfEqualLengthShareAnEntityAndTheShortenedOnesHaveTheirOwn) {
     StripLayout layout = Flat(1500, 240, 1500, 6000);
     layout.LayoutMainBars();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "plugins/korvath/stripfooting/zrd_shape_basic.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic_rebar.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/partition/partition_edge.h"
 #include "tolvek/sys/partition/partition_obj.h"
 
@@ -284,12 +286,76 @@ namespace {
 // Partition 1 left of x 5000, partition 2 right of it.
 class Halves final : public sys::PartitionObj {
 public:
-    std::int32_t Selected() const override { return 0; }
+    explicit Halves(std::int32_t shown = 0) : shown_(shown) {}
+    std::int32_t Selected() const override { return shown_; }
     std::int32_t IndexOfEdge(const sys::PolyVertex* v, const sys::Point2d* next) const override {
         return (v->point.x + next->x) / 2 < 5000 ? 1 : 2;
     }
     std::int32_t IndexOfPoint(const sys::Point2d* p) const override { return p->x < 5000 ? 1 : 2; }
+
+private:
+    std::int32_t shown_;
 };
+
+class IdList final : public sys::HandledTableOnlyAdd {
+public:
+    std::vector<std::uint64_t> ids;
+    void AddRebar(sys::ZrRebarBase*) override {}
+    void AddRebarId(std::uint64_t id) override { ids.push_back(id); }
+};
+
+// The list by partition: the main-bar rows of each side in their own partition, the
+// distribution bars cut at the boundary in both, and partition 0 or none showing everything.
+TEST(StripLayout, TheListOfAPartitionTakesTheBarsLyingInIt) {
+    testing::HostFixture host;
+    StripLayout layout = Flat(600, 240, 600, 10000);
+    const std::vector<sys::PartitionEdge> edges{{{5000, -5000}, {5000, 5000}, {0, 1}}};
+    const Halves halves;
+    layout.partitionEdges = &edges;
+    layout.partitionMap = &halves;
+    layout.Layout();
+    // The main bars divided by partition, the distribution bars whole across the boundary,
+    // kept here and stored by handle only, as the host keeps them.
+    std::vector<ZrdShapeBasicRebar> entities = layout.MakeMainRebarByPartition();
+    for (ZrdShapeBasicRebar& set : layout.MakeRebar(0))
+        entities.push_back(std::move(set));
+    ZrdShapeBasic footing;
+    std::vector<std::uint64_t> mainLeft, mainRight, distribution;
+    for (ZrdShapeBasicRebar& set : entities) {
+        const std::uint64_t id = host.database.AddObject(&set);
+        footing.rebarIds.push_back(id);
+        if (!set.mainBars) distribution.push_back(id);
+        else if (set.rows.front().Centre().x < 5000) mainLeft.push_back(id);
+        else mainRight.push_back(id);
+    }
+    ASSERT_FALSE(mainLeft.empty());
+    ASSERT_FALSE(mainRight.empty());
+    ASSERT_FALSE(distribution.empty());
+
+    IdList all;
+    EXPECT_EQ(footing.CollectRebar(&all, 0), static_cast<int>(footing.rebarIds.size()));
+    IdList shownAll;
+    const Halves every(0);
+    footing.CollectRebarIn(&shownAll, &every);
+    EXPECT_EQ(shownAll.ids, footing.rebarIds);
+
+    for (const std::int32_t part : {1, 2}) {
+        SCOPED_TRACE(part);
+        const Halves shown(part);
+        IdList list;
+        const int listed = footing.CollectRebarIn(&list, &shown);
+        EXPECT_EQ(listed, static_cast<int>(list.ids.size()));
+        EXPECT_EQ(list.ids.size(), mainLeft.size() * (part == 1) + mainRight.size() * (part == 2) + distribution.size());
+        const std::vector<std::uint64_t>& own = part == 1 ? mainLeft : mainRight;
+        const std::vector<std::uint64_t>& other = part == 1 ? mainRight : mainLeft;
+        for (const std::uint64_t id : own)
+            EXPECT_NE(std::find(list.ids.begin(), list.ids.end(), id), list.ids.end()) << id;
+        for (const std::uint64_t id : other)
+            EXPECT_EQ(std::find(list.ids.begin(), list.ids.end(), id), list.ids.end()) << id;
+        for (const std::uint64_t id : distribution)
+            EXPECT_NE(std::find(list.ids.begin(), list.ids.end(), id), list.ids.end()) << "cut at the boundary";
+    }
+}
 
 TEST(StripLayout, MainBarsCrossingAPartitionBoundaryBecomeOneEntityPerPartition) {
     StripLayout layout = Flat(600, 240, 600, 10000);

@@ -134,7 +134,8 @@ void SolidItem::ClipExtents(std::vector<double>* out, const sys::Point2d& q, con
         // cover envelope whole there, and no edge bar runs inside the concrete.
         const RaftParams* upperSlab = joint.upper != nullptr ? joint.upper->Slab() : nullptr;
         const RaftParams* lowerSlab = joint.lower != nullptr ? joint.lower->Slab() : nullptr;
-        if (upperSlab != nullptr && lowerSlab != nullptr && upperSlab->CompareLevels(*lowerSlab) == 1) continue;
+        if (upperSlab != nullptr && lowerSlab != nullptr && upperSlab->CompareLevels(*lowerSlab) == 1)
+            continue;
         for (const BorderSegment& segment : joint.segments) {
             const sys::Point2d along = segment.end - segment.start;
             const double l = along.Length();

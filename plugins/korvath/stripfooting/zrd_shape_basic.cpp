@@ -8,13 +8,13 @@
 #include "plugins/korvath/common/bar_length_rounding.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/common/host_access.h"
-#include "tolvek/sys/db/database.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic_rebar.h"
-#include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/db/database.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -272,7 +272,8 @@ int ZrdShapeBasic::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::Par
     sys::Database* database = OpenDatabase();
     int added = 0;
     for (std::uint64_t id : rebarIds) {
-        const auto* set = database != nullptr ? dynamic_cast<const ZrdShapeBasicRebar*>(database->GetObject(id)) : nullptr;
+        const auto* set =
+            database != nullptr ? dynamic_cast<const ZrdShapeBasicRebar*>(database->GetObject(id)) : nullptr;
         if (set == nullptr || set->rows.empty()) continue;
         const ShapeBasicBarRow& row = set->rows.front();
         bool inside = false;

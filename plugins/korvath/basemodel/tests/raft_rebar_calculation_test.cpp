@@ -247,7 +247,8 @@ TEST(RaftRebarCalculation, SlabsAtTheSameLevelLayNoBarsAlongTheirSharedBorder) {
     model.slabs[1].levelOffset = -300;
     RaftRebarCalculation stepped(model, &factory);
     stepped.Layout(L"0");
-    EXPECT_EQ(CountOf(stepped.Bars(), RaftRebarCalculation::kUBar), 40u) << "20 along the border from each slab";
+    EXPECT_EQ(CountOf(stepped.Bars(), RaftRebarCalculation::kUBar), 40u)
+        << "20 along the border from each slab";
 }
 
 TEST(RaftRebarCalculation, ACrossClosureGetsNoUBars) {

@@ -13,9 +13,9 @@
 #include "plugins/korvath/stripfooting/zrd_shape_basic.h"
 #include "plugins/korvath/stripfooting/zrd_shape_basic_rebar.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
-#include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/partition/partition_edge.h"
 #include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/rebar/handled_table_only_add.h"
 
 namespace korvath {
 namespace {
@@ -184,20 +184,37 @@ TEST(StripLayout, AShortEndSegmentCarriesTheZoneBarsTheirAnchorageOnOrAlongTheSt
     const struct {
         const char* name;
         std::vector<sys::Point3d> profile;
-        bool atStart;             // the short segment is the first one
-        sys::Point3d from;        // the zone set's start, the lateral offset left out
+        bool atStart;      // the short segment is the first one
+        sys::Point3d from; // the zone set's start, the lateral offset left out
         std::vector<sys::Point3d> shape;
         std::size_t distSets;
     } cases[] = {
-        {"down after a short start", {{0, 0, 0}, {1000, 0, 0}, {1000, 0, -600}, {6000, 0, -600}}, true,
-         {25, 0, 25}, {{1000 - 25 + 420, 0, 0}}, 1},
-        {"up after a short start", {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 600}, {6000, 0, 600}}, true,
-         {25, 0, 25}, {{1000 - 25, 0, 0}, (sys::Point3d(975, 0, 600) - sys::Point3d(1000, 0, 25)).Normalized() * 420}, 2},
-        {"down before a short end", {{0, 0, 0}, {5000, 0, 0}, {5000, 0, -600}, {6000, 0, -600}}, false,
-         {5025, 0, -600 + 420}, {{0, 0, -420}, (sys::Point3d(6000, 0, -575) - sys::Point3d(5025, 0, -600)).Normalized() *
-                                                     ((sys::Point3d(6000, 0, -575) - sys::Point3d(5025, 0, -600)).Length() - 25)}, 2},
-        {"up before a short end", {{0, 0, 0}, {5000, 0, 0}, {5000, 0, 600}, {6000, 0, 600}}, false,
-         {5000 - 420, 0, 625}, {{1000 - 25 + 420, 0, 0}}, 1},
+        {"down after a short start",
+         {{0, 0, 0}, {1000, 0, 0}, {1000, 0, -600}, {6000, 0, -600}},
+         true,
+         {25, 0, 25},
+         {{1000 - 25 + 420, 0, 0}},
+         1},
+        {"up after a short start",
+         {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 600}, {6000, 0, 600}},
+         true,
+         {25, 0, 25},
+         {{1000 - 25, 0, 0}, (sys::Point3d(975, 0, 600) - sys::Point3d(1000, 0, 25)).Normalized() * 420},
+         2},
+        {"down before a short end",
+         {{0, 0, 0}, {5000, 0, 0}, {5000, 0, -600}, {6000, 0, -600}},
+         false,
+         {5025, 0, -600 + 420},
+         {{0, 0, -420},
+          (sys::Point3d(6000, 0, -575) - sys::Point3d(5025, 0, -600)).Normalized() *
+              ((sys::Point3d(6000, 0, -575) - sys::Point3d(5025, 0, -600)).Length() - 25)},
+         2},
+        {"up before a short end",
+         {{0, 0, 0}, {5000, 0, 0}, {5000, 0, 600}, {6000, 0, 600}},
+         false,
+         {5000 - 420, 0, 625},
+         {{1000 - 25 + 420, 0, 0}},
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,11 +232,11 @@ TEST(StripLayout, AShortEndSegmentCarriesTheZoneBarsTheirAnchorageOnOrAlongTheSt
         ASSERT_EQ(zones.size(), 2u);
         const StripBarSet& zone = c.atStart ? *zones.front() : *zones.back();
         const sys::Point3d lateral = layout.normal * (layout.wR - 75);
-        EXPECT_NEAR((zone.start + lateral - c.from).Length(), 0, 1e-6)
-            << zone.start.x << " " << zone.start.z;
+        EXPECT_NEAR((zone.start + lateral - c.from).Length(), 0, 1e-6) << zone.start.x << " " << zone.start.z;
         ASSERT_EQ(zone.shape.size(), c.shape.size());
         for (std::size_t i = 0; i < c.shape.size(); ++i)
-            EXPECT_NEAR((zone.shape[i] - c.shape[i]).Length(), 0, 1e-6) << i << ": " << zone.shape[i].x << " " << zone.shape[i].z;
+            EXPECT_NEAR((zone.shape[i] - c.shape[i]).Length(), 0, 1e-6)
+                << i << ": " << zone.shape[i].x << " " << zone.shape[i].z;
         // The other end is long: its zone laps 150 over the distribution bars.
         const StripBarSet& other = c.atStart ? *zones.back() : *zones.front();
         ASSERT_EQ(other.shape.size(), 1u);
@@ -231,9 +248,7 @@ TEST(StripLayout, AShortEndSegmentCarriesTheZoneBarsTheirAnchorageOnOrAlongTheSt
 // The anchorage factor is the project's, asked for the foundation concrete, the distribution
 // bar's grade and whether that bar is thicker than 25.
 TEST(StripLayout, TheAnchorageFactorIsAskedOfTheProjectForTheDistributionBar) {
-    const struct {
-        int diameter, big;
-    } cases[] = {{25, 0}, {28, 1}};
+    const struct { int diameter, big; } cases[] = {{25, 0}, {28, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.diameter);
         testing::HostFixture host;
@@ -324,9 +339,12 @@ TEST(StripLayout, TheListOfAPartitionTakesTheBarsLyingInIt) {
     for (ZrdShapeBasicRebar& set : entities) {
         const std::uint64_t id = host.database.AddObject(&set);
         footing.rebarIds.push_back(id);
-        if (!set.mainBars) distribution.push_back(id);
-        else if (set.rows.front().Centre().x < 5000) mainLeft.push_back(id);
-        else mainRight.push_back(id);
+        if (!set.mainBars)
+            distribution.push_back(id);
+        else if (set.rows.front().Centre().x < 5000)
+            mainLeft.push_back(id);
+        else
+            mainRight.push_back(id);
     }
     ASSERT_FALSE(mainLeft.empty());
     ASSERT_FALSE(mainRight.empty());
@@ -345,7 +363,8 @@ TEST(StripLayout, TheListOfAPartitionTakesTheBarsLyingInIt) {
         IdList list;
         const int listed = footing.CollectRebarIn(&list, &shown);
         EXPECT_EQ(listed, static_cast<int>(list.ids.size()));
-        EXPECT_EQ(list.ids.size(), mainLeft.size() * (part == 1) + mainRight.size() * (part == 2) + distribution.size());
+        EXPECT_EQ(list.ids.size(),
+                  mainLeft.size() * (part == 1) + mainRight.size() * (part == 2) + distribution.size());
         const std::vector<std::uint64_t>& own = part == 1 ? mainLeft : mainRight;
         const std::vector<std::uint64_t>& other = part == 1 ? mainRight : mainLeft;
         for (const std::uint64_t id : own)
@@ -353,7 +372,8 @@ TEST(StripLayout, TheListOfAPartitionTakesTheBarsLyingInIt) {
         for (const std::uint64_t id : other)
             EXPECT_EQ(std::find(list.ids.begin(), list.ids.end(), id), list.ids.end()) << id;
         for (const std::uint64_t id : distribution)
-            EXPECT_NE(std::find(list.ids.begin(), list.ids.end(), id), list.ids.end()) << "cut at the boundary";
+            EXPECT_NE(std::find(list.ids.begin(), list.ids.end(), id), list.ids.end())
+                << "cut at the boundary";
     }
 }
 

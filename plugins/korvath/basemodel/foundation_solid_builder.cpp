@@ -130,6 +130,12 @@ void SolidItem::ClipExtents(std::vector<double>* out, const sys::Point2d& q, con
     const sys::Point2d normal(-u.y, u.x);
     std::size_t appended = 0;
     for (const SlabJoint& joint : joints) {
+        // Slabs at one level are one body along their border: the joint keeps only the
+        // cover envelope whole there, and no edge bar runs inside the concrete.
+        const RaftParams* upperSlab = joint.upper != nullptr ? joint.upper->Slab() : nullptr;
+        const RaftParams* lowerSlab = joint.lower != nullptr ? joint.lower->Slab() : nullptr;
+        if (upperSlab != nullptr && lowerSlab != nullptr && upperSlab->CompareLevels(*lowerSlab) == 1)
+            continue;
         for (const BorderSegment& segment : joint.segments) {
             const sys::Point2d along = segment.end - segment.start;
             const double l = along.Length();

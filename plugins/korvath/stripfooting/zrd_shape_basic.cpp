@@ -7,10 +7,14 @@
 #include "plugins/korvath/beam/element_array_streams.h"
 #include "plugins/korvath/common/bar_length_rounding.h"
 #include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/stripfooting/zrd_shape_basic_rebar.h"
+#include "tolvek/sys/db/database.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -254,10 +258,39 @@ void ZrdShapeBasic::TransformBy(const sys::Matrix44& matrix) {
 
 int ZrdShapeBasic::CollectRebar(sys::HandledTableOnlyAdd* list, int /*option*/) {
     // The library's listing passes no partition, so every bar entity is listed.
+    return CollectRebarIn(list, nullptr);
+}
+
+int ZrdShapeBasic::CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const {
     if (list == nullptr) return 0;
-    for (std::uint64_t id : rebarIds)
+    if (partition == nullptr || partition->Selected() == 0) {
+        for (std::uint64_t id : rebarIds)
+            list->AddRebarId(id);
+        return static_cast<int>(rebarIds.size());
+    }
+    const std::int32_t wanted = partition->Selected();
+    sys::Database* database = OpenDatabase();
+    int added = 0;
+    for (std::uint64_t id : rebarIds) {
+        const auto* set =
+            database != nullptr ? dynamic_cast<const ZrdShapeBasicRebar*>(database->GetObject(id)) : nullptr;
+        if (set == nullptr || set->rows.empty()) continue;
+        const ShapeBasicBarRow& row = set->rows.front();
+        bool inside = false;
+        if (set->mainBars) {
+            const sys::Point2d centre = row.Centre();
+            inside = partition->IndexOfPoint(&centre) == wanted;
+        } else {
+            sys::Point2d a;
+            sys::Point2d b;
+            row.MiddleBar(&a, &b);
+            inside = partition->IndexOfPoint(&a) == wanted || partition->IndexOfPoint(&b) == wanted;
+        }
+        if (!inside) continue;
         list->AddRebarId(id);
-    return static_cast<int>(rebarIds.size());
+        ++added;
+    }
+    return added;
 }
 
 void ZrdShapeBasic::ClearRebar(std::vector<std::uint64_t>* handles) {

@@ -16,6 +16,10 @@
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
+namespace sys {
+class PartitionObj;
+} // namespace sys
+
 namespace korvath {
 
 // One straight piece of the footing's solid: the section at its start and at its end, 4
@@ -93,6 +97,11 @@ public:
     void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
                       sys::PartitionObj* partitions, int startTick) override;
     int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    // The bar entities that show in the list's partition (0 or none: all of them). A main-bar
+    // row set lies in one partition, taken at its first row's centre; a distribution set is
+    // listed in every partition that an end of its middle bar lies in, as one cut at a
+    // boundary holds its pieces on both sides.
+    int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partition) const;
     void ClearRebar(std::vector<std::uint64_t>* handles) override;
     void GetLabel(std::wstring* out) const override;
     bool SetLocked(bool locked) override;

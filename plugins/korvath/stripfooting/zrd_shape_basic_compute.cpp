@@ -12,10 +12,9 @@ void ZrdShapeBasic::ComputeRebar(sys::Transaction* transaction, const std::vecto
     rebarIds.clear();
     const std::int32_t ownCover = bottomCover;
     const int cover = CoverOrProjectDefault(&ownCover);
-    // Other strip footings meeting this one are taken into the layout, and the main bars are
-    // divided by partition. Isolated footings and pile caps under an end, beams along or
-    // across it, a parallel footing at another level and the cutting of distribution bars at
-    // partition boundaries are later work: there the footing is laid out as if nothing met it.
+    // The layout takes in the members that meet the footing (other strip footings, beams along
+    // or across it, isolated footings and pile caps under an end) and divides the bars at the
+    // partition boundaries.
     StripLayout layout;
     if (!layout.Init(transaction, *this, cover)) return;
     layout.partitionEdges = edges;

@@ -215,6 +215,42 @@ TEST(RaftRebarCalculation, ABoxSolidGivesUBarsAndSideBarsAlongTheStep) {
     EXPECT_EQ(calculation.Sets()[2].Kind(), ZrdRaftRebar::kPitMouthBars);
 }
 
+// Two slabs side by side at the same level are one body: the border they share is inside
+// the concrete, so no U-bar or side bar is laid along it. Edge bars run only along borders
+// with a slab at another level, so these two get none at all; one of them lowered by 300
+// gets its bars along the border again.
+TEST(RaftRebarCalculation, SlabsAtTheSameLevelLayNoBarsAlongTheirSharedBorder) {
+    testing::HostFixture host;
+    ZrdBasicModelClass model = SteppedRaft();
+    model.pits.clear();
+    model.slabs[1] = model.slabs[0];
+    for (RaftVertex& v : model.slabs[1].outline)
+        v.x += 4000;
+    BoxFactory factory;
+    RaftRebarCalculation calculation(model, &factory);
+    calculation.Layout(L"0");
+    std::size_t u = 0;
+    std::size_t side = 0;
+    for (const RaftBarPath& bar : calculation.Bars()) {
+        if (bar.type == RaftRebarCalculation::kUBar) ++u;
+        if (bar.type == RaftRebarCalculation::kSideBar) ++side;
+        for (const RaftBarVertex& v : bar.vertices) {
+            const bool atBorder = std::abs(v.point.x - 4000) < 100;
+            EXPECT_FALSE(atBorder && bar.vertices.size() > 2 && std::abs(v.point.y - 2000) < 1900)
+                << "type " << bar.type << " at " << v.point.x << ", " << v.point.y << ", " << v.point.z;
+        }
+    }
+    EXPECT_EQ(u, 0u);
+    EXPECT_EQ(side, 0u);
+    EXPECT_FALSE(calculation.Builder().items[0]->joints.empty()) << "the joint itself stays, for the strips";
+
+    model.slabs[1].levelOffset = -300;
+    RaftRebarCalculation stepped(model, &factory);
+    stepped.Layout(L"0");
+    EXPECT_EQ(CountOf(stepped.Bars(), RaftRebarCalculation::kUBar), 40u)
+        << "20 along the border from each slab";
+}
+
 TEST(RaftRebarCalculation, ACrossClosureGetsNoUBars) {
     testing::HostFixture host;
     ZrdBasicModelClass model = SteppedRaft();

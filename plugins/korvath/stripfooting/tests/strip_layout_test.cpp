@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "tolvek/sys/geometry/poly_vertex.h"
 #include "tolvek/sys/partition/partition_edge.h"
 #include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/rebar/handled_table_only_add.h"
 
 namespace korvath {
 namespace {
@@ -174,6 +176,93 @@ TEST(StripLayout, MainBarsAlongASteppedBottomKeepTheirSpacing) {
     EXPECT_NEAR(bars, MainBarCount(static_cast<int>(along) - 2 * 75, 200), 2);
 }
 
+// An end segment shorter than the footing's width: the zone's main bars run to the step and
+// then their anchorage (35 × 12 = 420) further, straight on when the step goes down (the
+// distribution bar of that segment is dropped), along the riser when it goes up, and the
+// same mirrored at the end.
+TEST(StripLayout, AShortEndSegmentCarriesTheZoneBarsTheirAnchorageOnOrAlongTheStep) {
+    const struct {
+        const char* name;
+        std::vector<sys::Point3d> profile;
+        bool atStart;      // the short segment is the first one
+        sys::Point3d from; // the zone set's start, the lateral offset left out
+        std::vector<sys::Point3d> shape;
+        std::size_t distSets;
+    } cases[] = {
+        {"down after a short start",
+         {{0, 0, 0}, {1000, 0, 0}, {1000, 0, -600}, {6000, 0, -600}},
+         true,
+         {25, 0, 25},
+         {{1000 - 25 + 420, 0, 0}},
+         1},
+        {"up after a short start",
+         {{0, 0, 0}, {1000, 0, 0}, {1000, 0, 600}, {6000, 0, 600}},
+         true,
+         {25, 0, 25},
+         {{1000 - 25, 0, 0}, (sys::Point3d(975, 0, 600) - sys::Point3d(1000, 0, 25)).Normalized() * 420},
+         2},
+        {"down before a short end",
+         {{0, 0, 0}, {5000, 0, 0}, {5000, 0, -600}, {6000, 0, -600}},
+         false,
+         {5025, 0, -600 + 420},
+         {{0, 0, -420},
+          (sys::Point3d(6000, 0, -575) - sys::Point3d(5025, 0, -600)).Normalized() *
+              ((sys::Point3d(6000, 0, -575) - sys::Point3d(5025, 0, -600)).Length() - 25)},
+         2},
+        {"up before a short end",
+         {{0, 0, 0}, {5000, 0, 0}, {5000, 0, 600}, {6000, 0, 600}},
+         false,
+         {5000 - 420, 0, 625},
+         {{1000 - 25 + 420, 0, 0}},
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StripFootingParams params;
+        params.transverseBars.Set(3, 12, 200);
+        params.longitudinalBars.Set(1, 10, 200);
+        StripLayout layout;
+        layout.settings.anchorageFactor = 35;
+        ASSERT_TRUE(layout.InitFrom({0, 0, 0}, {6000, 0, 0}, params, c.profile));
+        ASSERT_GT(layout.wR + layout.wL, 1000);
+        layout.Layout();
+        std::vector<const StripBarSet*> zones;
+        for (const StripBarSet& set : layout.mainBars)
+            if (std::abs(set.spacingDirection.y) > 0.5) zones.push_back(&set);
+        ASSERT_EQ(zones.size(), 2u);
+        const StripBarSet& zone = c.atStart ? *zones.front() : *zones.back();
+        const sys::Point3d lateral = layout.normal * (layout.wR - 75);
+        EXPECT_NEAR((zone.start + lateral - c.from).Length(), 0, 1e-6) << zone.start.x << " " << zone.start.z;
+        ASSERT_EQ(zone.shape.size(), c.shape.size());
+        for (std::size_t i = 0; i < c.shape.size(); ++i)
+            EXPECT_NEAR((zone.shape[i] - c.shape[i]).Length(), 0, 1e-6)
+                << i << ": " << zone.shape[i].x << " " << zone.shape[i].z;
+        // The other end is long: its zone laps 150 over the distribution bars.
+        const StripBarSet& other = c.atStart ? *zones.back() : *zones.front();
+        ASSERT_EQ(other.shape.size(), 1u);
+        EXPECT_NEAR(other.shape[0].Length(), layout.wR + layout.wL - 25 + 150, 1e-6);
+        EXPECT_EQ(layout.distBars.size(), c.distSets);
+    }
+}
+
+// The anchorage factor is the project's, asked for the foundation concrete, the distribution
+// bar's grade and whether that bar is thicker than 25.
+TEST(StripLayout, TheAnchorageFactorIsAskedOfTheProjectForTheDistributionBar) {
+    const struct { int diameter, big; } cases[] = {{25, 0}, {28, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.diameter);
+        testing::HostFixture host;
+        host.document.laFactor = 41;
+        ZrdShapeBasic footing;
+        footing.end = sys::Point3d(8000, 0, 0);
+        footing.params.longitudinalBars.Set(3, c.diameter, 200);
+        StripLayout layout;
+        ASSERT_TRUE(layout.Init(&host.database, footing, 40));
+        EXPECT_DOUBLE_EQ(layout.settings.anchorageFactor, 41);
+        EXPECT_EQ(host.document.lastAnchorageArgs, (std::vector<int>{30, 3, c.big}));
+    }
+}
+
 TEST(StripLayout, SetsOfEqualLengthShareAnEntityAndTheShortenedOnesHaveTheirOwn) {
     StripLayout layout = Flat(1500, 240, 1500, 6000);
     layout.LayoutMainBars();
@@ -212,12 +301,81 @@ namespace {
 // Partition 1 left of x 5000, partition 2 right of it.
 class Halves final : public sys::PartitionObj {
 public:
-    std::int32_t Selected() const override { return 0; }
+    explicit Halves(std::int32_t shown = 0) : shown_(shown) {}
+    std::int32_t Selected() const override { return shown_; }
     std::int32_t IndexOfEdge(const sys::PolyVertex* v, const sys::Point2d* next) const override {
         return (v->point.x + next->x) / 2 < 5000 ? 1 : 2;
     }
     std::int32_t IndexOfPoint(const sys::Point2d* p) const override { return p->x < 5000 ? 1 : 2; }
+
+private:
+    std::int32_t shown_;
 };
+
+class IdList final : public sys::HandledTableOnlyAdd {
+public:
+    std::vector<std::uint64_t> ids;
+    void AddRebar(sys::ZrRebarBase*) override {}
+    void AddRebarId(std::uint64_t id) override { ids.push_back(id); }
+};
+
+// The list by partition: the main-bar rows of each side in their own partition, the
+// distribution bars cut at the boundary in both, and partition 0 or none showing everything.
+TEST(StripLayout, TheListOfAPartitionTakesTheBarsLyingInIt) {
+    testing::HostFixture host;
+    StripLayout layout = Flat(600, 240, 600, 10000);
+    const std::vector<sys::PartitionEdge> edges{{{5000, -5000}, {5000, 5000}, {0, 1}}};
+    const Halves halves;
+    layout.partitionEdges = &edges;
+    layout.partitionMap = &halves;
+    layout.Layout();
+    // The main bars divided by partition, the distribution bars whole across the boundary,
+    // kept here and stored by handle only, as the host keeps them.
+    std::vector<ZrdShapeBasicRebar> entities = layout.MakeMainRebarByPartition();
+    for (ZrdShapeBasicRebar& set : layout.MakeRebar(0))
+        entities.push_back(std::move(set));
+    ZrdShapeBasic footing;
+    std::vector<std::uint64_t> mainLeft, mainRight, distribution;
+    for (ZrdShapeBasicRebar& set : entities) {
+        const std::uint64_t id = host.database.AddObject(&set);
+        footing.rebarIds.push_back(id);
+        if (!set.mainBars)
+            distribution.push_back(id);
+        else if (set.rows.front().Centre().x < 5000)
+            mainLeft.push_back(id);
+        else
+            mainRight.push_back(id);
+    }
+    ASSERT_FALSE(mainLeft.empty());
+    ASSERT_FALSE(mainRight.empty());
+    ASSERT_FALSE(distribution.empty());
+
+    IdList all;
+    EXPECT_EQ(footing.CollectRebar(&all, 0), static_cast<int>(footing.rebarIds.size()));
+    IdList shownAll;
+    const Halves every(0);
+    footing.CollectRebarIn(&shownAll, &every);
+    EXPECT_EQ(shownAll.ids, footing.rebarIds);
+
+    for (const std::int32_t part : {1, 2}) {
+        SCOPED_TRACE(part);
+        const Halves shown(part);
+        IdList list;
+        const int listed = footing.CollectRebarIn(&list, &shown);
+        EXPECT_EQ(listed, static_cast<int>(list.ids.size()));
+        EXPECT_EQ(list.ids.size(),
+                  mainLeft.size() * (part == 1) + mainRight.size() * (part == 2) + distribution.size());
+        const std::vector<std::uint64_t>& own = part == 1 ? mainLeft : mainRight;
+        const std::vector<std::uint64_t>& other = part == 1 ? mainRight : mainLeft;
+        for (const std::uint64_t id : own)
+            EXPECT_NE(std::find(list.ids.begin(), list.ids.end(), id), list.ids.end()) << id;
+        for (const std::uint64_t id : other)
+            EXPECT_EQ(std::find(list.ids.begin(), list.ids.end(), id), list.ids.end()) << id;
+        for (const std::uint64_t id : distribution)
+            EXPECT_NE(std::find(list.ids.begin(), list.ids.end(), id), list.ids.end())
+                << "cut at the boundary";
+    }
+}
 
 TEST(StripLayout, MainBarsCrossingAPartitionBoundaryBecomeOneEntityPerPartition) {
     StripLayout layout = Flat(600, 240, 600, 10000);

@@ -4,17 +4,17 @@ GREY, RED, GREEN, MAGENTA = "C0C0C0", "FF0000", "FF00", "FF00FF"
 
 def line(a, b, c, w=None):
     extra = f' Width="{w}"' if w else ""
-    return f'  <LINE SPx="{a[0]}" SPy="{a[1]}" EPx="{b[0]}" EPy="{b[1]}" Color="{c}"{extra}/>'
+    return f'  <LINE SPx="{a[0]}" SPy="{-a[1]}" EPx="{b[0]}" EPy="{-b[1]}" Color="{c}"{extra}/>'
 
 def poly(points, c, closed=True):
-    pts = "".join(f'<Point X="{x}" Y="{y}"/>' for x, y in points)
+    pts = "".join(f'<Point X="{x}" Y="{-y}"/>' for x, y in points)
     return f'  <LWPOLYLINE Closed="{"True" if closed else "False"}" Color="{c}">{pts}</LWPOLYLINE>'
 
 def circle(c, r):
-    return f'  <CIRCLE X="{c[0]}" Y="{c[1]}" R="{r}" Color="{GREY}"/>'
+    return f'  <CIRCLE X="{c[0]}" Y="{-c[1]}" R="{r}" Color="{GREY}"/>'
 
 def text(x, y, ident, default, h=32):
-    return f'  <TEXT X="{x}" Y="{y}" Height="{h}" ID="{ident}" Text="{default}" Color="{MAGENTA}"/>'
+    return f'  <TEXT X="{x}" Y="{-y}" Height="{h}" ID="{ident}" Text="{default}" Color="{MAGENTA}"/>'
 
 def hdim(x0, x1, y, texts):
     out = [line((x0, y), (x1, y), GREEN)]
@@ -52,7 +52,7 @@ def three_pile(bars):
         out.append(text(400, 540, 5, "6C18@150"))
         out.append(line((200, 300), (120, 180), MAGENTA))
         out.append(text(20, 170, 4, "C10@200"))
-        out.append('  <CHECK X="-120" Y="230" Height="32" ID="3" Text="分布筋" Color="0"/>')
+        out.append('  <CHECK X="-120" Y="-230" Height="32" ID="3" Text="分布筋" Color="0"/>')
     out += hdim(0, 520, 500, [])
     out += hdim(110, 410, 540, [text(230, 535, 6, "1750")])
     out += hdim(0, 60, 580, [text(0, 575, 10, "300")])
@@ -62,7 +62,7 @@ def three_pile(bars):
     out += vdim(60, 140, 570, [text(580, 110, 9, "500")])
     out.append(line((410, 360), (470, 320), GREEN))
     out.append(text(470, 310, 13, "?"))
-    out.append(f'  <TEXT X="200" Y="20" Height="40" ID="12" Text="SZCT1" Color="{MAGENTA}"/>')
+    out.append(f'  <TEXT X="200" Y="-20" Height="40" ID="12" Text="SZCT1" Color="{MAGENTA}"/>')
     out += section(640, 520, bars, 1)
     out.append("</Document>")
     return "\n".join(out) + "\n"
@@ -84,7 +84,7 @@ def hexagon(bars):
         out.append(text(300, 580, 4, "C18@150"))
     out += hdim(130, 390, 30, [text(220, 25, 5, "1500")])
     out += vdim(60, 510, 580, [text(590, 300, 6, "2600")])
-    out.append(f'  <TEXT X="200" Y="-30" Height="40" ID="11" Text="LBXCT1" Color="{MAGENTA}"/>')
+    out.append(f'  <TEXT X="200" Y="30" Height="40" ID="11" Text="LBXCT1" Color="{MAGENTA}"/>')
     out += section(640, 520, bars, 1)
     out.append("</Document>")
     return "\n".join(out) + "\n"

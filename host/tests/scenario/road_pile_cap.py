@@ -90,8 +90,7 @@ def place_three_pile_cap(u, window, at):
     # The panel's title holds the word too: the button stands at the bottom of the page.
     button = u.wait_for("the panel's 放置", lambda s: next(
         (b for b in u.find_text("放置", screen=s, every=True) if b.y > title.y + 60), None))
-    # The panel narrows the view and the plan moves: the grid is taken anew, left of the panel
-    # (whose schematic the view's black search cannot tell from the view).
+    # The panel narrows the view and the plan moves: the grid is taken anew, left of the panel.
     left = (x, y, min(w, title.x - 10 - x), h)
     grid = u.wait_for("the axis grid beside the panel", lambda s: (lambda g: g if len(g.columns) >= 3 and len(
         g.rows) >= 3 else None)(steps.find_axis_grid(u, left)))

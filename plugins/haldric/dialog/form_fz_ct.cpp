@@ -75,22 +75,28 @@ void Form_FZ_CT::OnLoad() {
     if (Hwnd() == nullptr || loadedFor_ == Hwnd()) return;
     loadedFor_ = Hwnd();
     SetText(L"承台放置");
-    const bool formwork = IsFormworkEdition();
-    threePileSchematic.LoadDocument(sys::ModuleInstance(), formwork ? kFormworkThreePileSchematic : kThreePileSchematic,
-                                    L"TEXT", &Form_FZ_CT::GetSchematicValue, &Form_FZ_CT::SetSchematicValue,
-                                    &threePileCode_, kWhite);
-    hexSchematic.LoadDocument(sys::ModuleInstance(), formwork ? kFormworkHexagonSchematic : kHexagonSchematic, L"TEXT",
-                              &Form_FZ_CT::GetSchematicValue, &Form_FZ_CT::SetSchematicValue, &hexCode_, kWhite);
+    LoadSchematics();
     tabs.AddTab(L"三桩");
     tabs.AddTab(L"六边形");
     pages[0]->Show();
     pages[1]->Hide();
 }
 
+void Form_FZ_CT::LoadSchematics() {
+    const bool formwork = IsFormworkEdition();
+    threePileSchematic.LoadDocument(sys::ModuleInstance(), formwork ? kFormworkThreePileSchematic : kThreePileSchematic,
+                                    L"TEXT", &Form_FZ_CT::GetSchematicValue, &Form_FZ_CT::SetSchematicValue,
+                                    &threePileCode_, kWhite);
+    hexSchematic.LoadDocument(sys::ModuleInstance(), formwork ? kFormworkHexagonSchematic : kHexagonSchematic, L"TEXT",
+                              &Form_FZ_CT::GetSchematicValue, &Form_FZ_CT::SetSchematicValue, &hexCode_, kWhite);
+}
+
 void Form_FZ_CT::OnSize(int w, int h) {
     if (h == 0) return;
     const float s = ui::UiScale();
     const int p = static_cast<int>((h - 20) * 0.5);
+    int oldWidth = 0, oldHeight = 0;
+    threePileSchematic.GetClientSize(&oldWidth, &oldHeight);
     const int t = tabs.AdjustRect(w, h).top;
     tabs.SetBounds(0, 0, w, t);
     pages[0]->SetBounds(0, t, w, p);
@@ -99,11 +105,14 @@ void Form_FZ_CT::OnSize(int w, int h) {
     threePileSchematic.SetBounds(Scaled(s, 5), Scaled(s, 20), w - Scaled(s, 10), p - Scaled(s, 45));
     threePilePlace.SetBounds(w - Scaled(s, 60), buttonTop, Scaled(s, 50), Scaled(s, 25));
     threePileHistory.SetBounds(Scaled(s, 10), buttonTop, Scaled(s, 70), Scaled(s, 25));
-    threePileSchematic.ZoomExtents();
     hexSchematic.SetBounds(Scaled(s, 5), Scaled(s, 20), w - Scaled(s, 10), p - Scaled(s, 45));
     hexPlace.SetBounds(w - Scaled(s, 60), buttonTop, Scaled(s, 50), Scaled(s, 25));
     hexHistory.SetBounds(Scaled(s, 10), buttonTop, Scaled(s, 70), Scaled(s, 25));
     hexTwoPoints.SetBounds(static_cast<int>(0.5 * w) - Scaled(s, 35), buttonTop, Scaled(s, 70), Scaled(s, 25));
+    int newWidth = 0, newHeight = 0;
+    threePileSchematic.GetClientSize(&newWidth, &newHeight);
+    if (loadedFor_ != nullptr && (newWidth != oldWidth || newHeight != oldHeight)) LoadSchematics();
+    threePileSchematic.ZoomExtents();
     hexSchematic.ZoomExtents();
 }
 

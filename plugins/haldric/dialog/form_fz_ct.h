@@ -61,6 +61,9 @@ private:
         Form_FZ_CT* form;
         int code;
     };
+    // A schematic draws onto a surface of the size its window had when it took its drawing
+    // context: the documents are loaded anew when the schematics change size.
+    void LoadSchematics();
     static int GetSchematicValue(std::uint16_t id, void* page, wchar_t* buffer);
     static void SetSchematicValue(std::uint16_t id, const wchar_t* text, void* page,
                                   ui::ShapeControl::ManageShape* document);

@@ -5,7 +5,12 @@ the axis points 1/A, 2/A, 2/B and 1/B and then a right click. The cap YX_1 is dr
 over the box of its corners, hatched in the beam module's pile-cap fill (its number, in the
 drawing's font, shows in the screenshot only). "计算模板" over the cap, and the report
 ("查看报表") exported: YX_1 is listed with its four sides, 0.5*(3.0+3.0+3.0+3.0) = 6.0 m².
+After the report, "三桩承台" opens the side panel "承台放置", whose "放置" places the three-pile
+cap SZCT1 of the panel's first values with its bottom edge's middle on 3/A, and Esc ends the
+command; the cap is hatched between 2 and 3.
 """
+
+import time
 
 import steps
 
@@ -42,6 +47,11 @@ def run(road):
     steps.expect(abs((rows.get("总计", (None, 0))[1] or 0) - TOTAL) < 1e-6,
                  "the workbook's total: %r, not %r" % (rows.get("总计"), TOTAL))
     road.step("report-closed", steps.close_report, u, report)
+    grid = road.step("three-pile-cap", place_three_pile_cap, u, window, "3/A")
+    # Nothing else is coloured between 2 and 3: the cap's left half brings its two pile circles
+    # and a sparse hatch (about 50 of the sampled pixels).
+    after = filled_in_box(u.shot(keep_as="three_pile_cap"), grid.box("2/A", "3/B"))
+    steps.expect(after > 20, "the three-pile cap's hatch between 2/A and 3/B: %d pixels" % after)
     status = road.step("quit", steps.close_program, u, program, window, road.window_manager, "否")
     steps.expect(status == 0, "the program ended with status %d" % status)
 
@@ -67,6 +77,36 @@ def place_irregular_cap(u, window, corners):
     u.click(*away, button=3)
     u.wait_no_text("拾取承台边点", size=steps.PROMPT_SIZE)
     return grid, before
+
+
+def place_three_pile_cap(u, window, at):
+    """"三桩承台" and its panel's "放置": one click on the axis point, then Esc."""
+    region = steps.view_region(u, window)
+    x, y, w, h = region
+    if not u.find_text("三桩承台", size=steps.RIBBON_SIZE, region=steps.RIBBON):
+        u.click_text("基础构件", size=steps.RIBBON_SIZE, region=steps.RIBBON)
+    u.click_text("三桩承台", size=steps.RIBBON_SIZE)
+    title = u.wait_text("承台放置")
+    # The panel's title holds the word too: the button stands at the bottom of the page.
+    button = u.wait_for("the panel's 放置", lambda s: next(
+        (b for b in u.find_text("放置", screen=s, every=True) if b.y > title.y + 60), None))
+    # The panel narrows the view and the plan moves: the grid is taken anew, left of the panel.
+    left = (x, y, min(w, title.x - 10 - x), h)
+    grid = u.wait_for("the axis grid beside the panel", lambda s: (lambda g: g if len(g.columns) >= 3 and len(
+        g.rows) >= 3 else None)(steps.find_axis_grid(u, left)))
+    u.click(*button.centre)
+    w = left[2]
+    away = (x + w // 2, y + 20)
+    time.sleep(2)
+    u.move(x + w // 3, y + h // 3)
+    time.sleep(1)
+    steps.wait_prompt(u, "指定插入点", away)
+    steps.click_snapped(u, grid.point(at))
+    steps.wait_prompt(u, "指定插入点", away)
+    u.key("Escape")
+    u.move(*away)
+    u.wait_no_text("指定插入点", size=steps.PROMPT_SIZE)
+    return grid
 
 
 def filled_in_box(screen, box):

@@ -14,15 +14,11 @@ void NotYet() {
 
 } // namespace
 
-void OnPlaceThreePileCap() {
-    NotYet();
-}
 void OnFangZhiPDB() {
     NotYet();
 }
 void OnFangZhiGJWPDB() {
     NotYet();
 }
-void ClosePlacementForm() {}
 
 } // namespace haldric

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "plugins/haldric/common/host_access.h"
+#include "plugins/haldric/dialog/form_fz_ct.h"
 #include "plugins/haldric/entry/pending_commands.h"
 #include "plugins/haldric/pilecap/cct_gang_jin.h"
 #include "plugins/haldric/pilecap/cctlbx_gou_jian.h"

@@ -1,8 +1,8 @@
 // The values the pile-cap placement dialog (承台放置) holds and the placement commands read
 // when they start: the three-pile page's record and number and the hexagonal page's.
-// STUB (placement dialog Form_FZ_CT, later work): the dialog is to own these values, edit
-// them on its schematics and overwrite them by a history pick; until then they keep the
-// dialog's initial values.
+// The dialog (dialog/form_fz_ct.h) edits them on its schematics; they live with the module
+// rather than with the dialog, so that the commands and the history pick reach them without
+// the dialog's window.
 #pragma once
 
 #include <string>

@@ -1,0 +1,167 @@
+// The placement dialog in the side panel: its layout, its pages and tabs, its schematics
+// loaded for the edition, and the buttons that hand the document the placement commands.
+#include "plugins/haldric/dialog/form_fz_ct.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "plugins/haldric/placement/cap_placement_commands.h"
+#include "plugins/haldric/placement/schematic_values.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
+#include "plugins/korvath/common/tests/null_application.h"
+#include "plugins/korvath/common/tests/null_document.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/ui/control/ui_scale.h"
+#include "tolvek/ui/shape/shape_list.h"
+
+namespace haldric {
+namespace {
+
+class PanelEditor final : public korvath::testing::NullEditor {
+public:
+    ui::Form pane;
+    int height = 620;
+    int shown = 0;
+    PanelEditor() { pane.ShowModeless(nullptr); }
+    LRESULT ShowPanel(ui::Control* form) override {
+        ++shown;
+        if (auto* f = dynamic_cast<ui::Form*>(form)) {
+            RECT r{0, 0, 300, height};
+            f->ShowEmbedded(pane.Hwnd(), &r);
+        }
+        return 0;
+    }
+};
+
+class CommandDocument final : public korvath::testing::NullDocument {
+public:
+    PanelEditor* editor = nullptr;
+    std::vector<sys::CommandFunction> commands;
+    sys::Editor* GetEditor() override { return editor; }
+    void RunCommand(sys::CommandFunction function) override { commands.push_back(function); }
+};
+
+class DialogHost final : public korvath::testing::NullApplication {
+public:
+    sys::Document* document = nullptr;
+    std::int32_t edition = 'm';
+    sys::Document* GetDocument() override { return document; }
+    std::int32_t GetEditionTag() override { return edition; }
+};
+
+class PlacementDialog : public ::testing::Test {
+protected:
+    PanelEditor editor;
+    CommandDocument document;
+    DialogHost host;
+    sys::Application* before = nullptr;
+    int formworkCounts[2] = {};
+
+    void SetUp() override {
+        before = sys::AppInstance();
+        document.editor = &editor;
+        host.document = &document;
+        sys::SetAppInstance(&host);
+        CurrentPlacementValues() = PlacementValues();
+    }
+    void TearDown() override {
+        ClosePlacementForm();
+        sys::SetAppInstance(before);
+    }
+    Form_FZ_CT& Open() {
+        OnPlaceThreePileCap();
+        return *PlacementForm();
+    }
+    static RECT BoundsIn(ui::Control& control) {
+        RECT r{};
+        GetWindowRect(control.Hwnd(), &r);
+        MapWindowPoints(nullptr, GetParent(control.Hwnd()), reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    }
+    static bool Visible(ui::Control& control) { return IsWindowVisible(control.Hwnd()) != FALSE; }
+};
+
+TEST_F(PlacementDialog, WithoutADocumentTheButtonShowsNothing) {
+    host.document = nullptr;
+    OnPlaceThreePileCap();
+    ASSERT_NE(PlacementForm(), nullptr);
+    EXPECT_EQ(PlacementForm()->Hwnd(), nullptr);
+    EXPECT_EQ(editor.shown, 0);
+}
+
+TEST_F(PlacementDialog, TheSidePanelHoldsTwoHalfHighPagesWithTheirButtonsAtTheBottom) {
+    Form_FZ_CT& form = Open();
+    ASSERT_NE(form.Hwnd(), nullptr);
+    wchar_t caption[32] = {};
+    GetWindowTextW(form.Hwnd(), caption, 32);
+    EXPECT_STREQ(caption, L"承台放置");
+    EXPECT_EQ(form.tabs.GetTabCount(), 2);
+    EXPECT_TRUE(Visible(form.threePilePage));
+    EXPECT_FALSE(Visible(form.hexPage));
+    form.OnSize(300, 620);
+    const RECT page = BoundsIn(form.threePilePage);
+    EXPECT_EQ(page.bottom - page.top, 300);
+    EXPECT_EQ(page.top, BoundsIn(form.tabs).bottom);
+    const float s = ui::UiScale();
+    const int scaled25 = static_cast<int>(25 * s);
+    for (ui::Button* b : {&form.threePilePlace, &form.threePileHistory}) EXPECT_EQ(BoundsIn(*b).bottom, 300);
+    for (ui::Button* b : {&form.hexPlace, &form.hexHistory, &form.hexTwoPoints}) {
+        EXPECT_EQ(BoundsIn(*b).bottom, 300);
+        EXPECT_EQ(BoundsIn(*b).bottom - BoundsIn(*b).top, scaled25);
+    }
+    EXPECT_EQ(BoundsIn(form.hexTwoPoints).left, 150 - static_cast<int>(35 * s));
+}
+
+TEST_F(PlacementDialog, EachEditionLoadsItsSchematics) {
+    for (const std::int32_t edition : {std::int32_t{'m'}, std::int32_t{'f'}}) {
+        host.edition = edition;
+        ClosePlacementForm();
+        Form_FZ_CT& form = Open();
+        ui::ShapeControl::ShapeList* threePile = form.threePileSchematic.GetDocument();
+        ui::ShapeControl::ShapeList* hexagon = form.hexSchematic.GetDocument();
+        ASSERT_NE(threePile, nullptr);
+        ASSERT_NE(hexagon, nullptr);
+        if (edition == 'm') {
+            formworkCounts[0] = threePile->Count();
+            formworkCounts[1] = hexagon->Count();
+        } else {
+            // The full edition adds the bars, their texts and the check box.
+            EXPECT_GT(threePile->Count(), formworkCounts[0]);
+            EXPECT_GT(hexagon->Count(), formworkCounts[1]);
+        }
+    }
+}
+
+TEST_F(PlacementDialog, TheButtonsHandTheDocumentThePlacementCommands) {
+    Form_FZ_CT& form = Open();
+    SendMessageW(form.threePilePlace.Hwnd(), BM_CLICK, 0, 0);
+    SendMessageW(form.hexPlace.Hwnd(), BM_CLICK, 0, 0);
+    SendMessageW(form.hexTwoPoints.Hwnd(), BM_CLICK, 0, 0);
+    SendMessageW(form.threePileHistory.Hwnd(), BM_CLICK, 0, 0);
+    const std::vector<sys::CommandFunction> expected{PlaceThreePileCap, PlaceHexagonalCap, PlaceHexagonalCapByTwoPoints};
+    EXPECT_EQ(document.commands, expected);
+}
+
+TEST_F(PlacementDialog, TabsSwitchThePagesAndValuesOutliveTheWindow) {
+    Form_FZ_CT& form = Open();
+    form.OnTabSelecting(&form.tabs, nullptr);
+    EXPECT_FALSE(Visible(form.threePilePage));
+    SendMessageW(form.tabs.Hwnd(), TCM_SETCURSEL, 1, 0);
+    form.OnTabSelected(&form.tabs, nullptr);
+    EXPECT_TRUE(Visible(form.hexPage));
+    SetSchematicValue(form.values, 6, L"2100", kThreePilePage);
+    SetSchematicValue(form.values, 11, L"LB7", kHexagonPage);
+    DestroyWindow(form.Hwnd());
+    Form_FZ_CT& again = Open();
+    EXPECT_EQ(&again, &form);
+    EXPECT_EQ(again.tabs.GetTabCount(), 2);
+    EXPECT_TRUE(Visible(again.threePilePage));
+    EXPECT_FALSE(Visible(again.hexPage));
+    EXPECT_EQ(again.values.threePileRecord.pileSpacing, 2100);
+    EXPECT_EQ(again.values.hexName, L"LB7");
+    EXPECT_EQ(editor.shown, 2);
+}
+
+} // namespace
+} // namespace haldric

@@ -8,6 +8,7 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/entry/basics_project_setting_form.h"
 #include "plugins/korvath/footing/zrd_foot.h"
+#include "plugins/korvath/freebar/zrd_rebar_alone.h"
 #include "plugins/korvath/footing/zrd_rebar_foot.h"
 #include "plugins/korvath/haunch/zrd_spjy.h"
 #include "plugins/korvath/pilecaps/zrd_pile.h"
@@ -51,7 +52,7 @@ constexpr PluginClass kClasses[] = {
     // The settings pages are added here.
     {"ZrdGroupRing", &ZrdGroupRing::ClassDesc},
     {"ZrdGroupRebar", &ZrdGroupRebar::ClassDesc},
-    {"ZrdRebarAlone", nullptr},
+    {"ZrdRebarAlone", &ZrdRebarAlone::ClassDesc},
     {"ZrdDiaoJin", &ZrdDiaoJin::ClassDesc},
     {"ZrdPileRectRebar", &ZrdPileRectRebar::ClassDesc},
     {"ZrdPileRebar", &ZrdPileRebar::ClassDesc},

@@ -159,4 +159,41 @@ void EndShape::BuildPicture(std::vector<sys::Point2d>& out, bool startSide) cons
     }
 }
 
+namespace {
+
+int EndCode(int segments, int a0, int a1, int current)
+{
+    if (segments == 1) return (std::abs(a0) == 90 ? 1 : 3) + (a0 < 0 ? 1 : 0);
+    if (segments != 2) return current;
+    if (std::abs(a0) == 90) {
+        if (a0 > 0 && a1 == 90) return 11;
+        if (a0 > 0 && a1 == -90) return 7;
+        if (a0 < 0 && a1 == 90) return 8;
+        if (a0 < 0 && a1 == -90) return 12;
+        return current;
+    }
+    if (a0 > 0) return a1 > 0 ? 13 : 5;
+    return a1 > 0 ? 6 : 14;
+}
+
+} // namespace
+
+void EndShape::AppendShapeRecords(sys::RebarShapeVertex* records, int capacity, int* recordCount, int* code) const
+{
+    if (records == nullptr || recordCount == nullptr) return;
+    const int n = std::clamp<int>(count, 0, kMaxSegments);
+    if (code != nullptr && n > 0)
+        *code = EndCode(n, SegmentAngle(segment[0]), n > 1 ? SegmentAngle(segment[1]) : 0, *code);
+    const bool outermostFirst = *recordCount == 0;
+    for (int k = 0; k < n; ++k) {
+        const int i = outermostFirst ? n - 1 - k : k;
+        const int length = SegmentLength(segment[i]);
+        if (length == 0) continue;
+        if (*recordCount >= capacity) return;
+        records[*recordCount] = sys::RebarShapeVertex{};
+        records[*recordCount].length = length;
+        ++*recordCount;
+    }
+}
+
 } // namespace korvath

@@ -11,6 +11,7 @@
 
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
+#include "tolvek/sys/rebar/rebar_shape_vertex.h"
 
 namespace sys {
 class ReadStream;
@@ -55,6 +56,11 @@ struct EndShape {
     void ApplyToPath(std::vector<sys::Point3d>& path, const sys::Point3d& side, bool atStart) const;
     // The end-shape editor's picture: the bar body with its break mark and the segments.
     void BuildPicture(std::vector<sys::Point2d>& out, bool startSide) const;
+    // The rebar-list sketch of one end: one record (its length only) per segment with a
+    // length, the outermost first when no record precedes (the start), else outward; at
+    // most `capacity` records in all. `code` gets the end's sketch code where the shape has
+    // one (one or two segments) and is left as it is otherwise.
+    void AppendShapeRecords(sys::RebarShapeVertex* records, int capacity, int* recordCount, int* code) const;
 };
 
 } // namespace korvath

@@ -8,6 +8,7 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/entry/basics_project_setting_form.h"
 #include "plugins/korvath/footing/zrd_foot.h"
+#include "plugins/korvath/freebar/zrd_alone.h"
 #include "plugins/korvath/freebar/zrd_rebar_alone.h"
 #include "plugins/korvath/footing/zrd_rebar_foot.h"
 #include "plugins/korvath/haunch/zrd_spjy.h"
@@ -35,7 +36,7 @@ namespace {
 // are owned by the beam, footing, pile-cap, roof and raft code; those not yet landed have
 // no descriptor.
 constexpr PluginClass kClasses[] = {
-    {"ZrdAlone", nullptr},
+    {"ZrdAlone", &ZrdAlone::ClassDesc},
     {"ZrdFoucs", &ZrdFoucs::ClassDesc},
     {"ZrdBasicModelClass", &ZrdBasicModelClass::ClassDesc},
     {"ZrdFoot", &ZrdFoot::ClassDesc},

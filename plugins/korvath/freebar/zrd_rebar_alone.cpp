@@ -66,7 +66,7 @@ bool ZrdRebarAlone::IsEqual(const sys::HandledObject* other) const
 void ZrdRebarAlone::Write(sys::WriteStream* s) const
 {
     s->WriteByte(0);
-    s->WriteUInt32(color_.Rgb());
+    s->WriteUInt32(color_.Value());
     s->WriteInt64(static_cast<std::int64_t>(ownerId_));
     spec.Write(*s);
     startShape.Write(*s);
@@ -91,7 +91,7 @@ void ZrdRebarAlone::Read(sys::ReadStream* s)
     const sys::Point2d readVector = s->ReadPoint2d();
     const sys::Point3d readBase = s->ReadPoint3d();
     const auto readLayout = static_cast<std::int32_t>(s->ReadUInt32());
-    color_.Set(color & 0xFFFFFFu);
+    color_.Set(color);
     ownerId_ = owner;
     spec = readSpec;
     startShape = start;

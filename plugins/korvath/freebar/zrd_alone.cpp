@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
 #include "plugins/korvath/freebar/zrd_rebar_alone.h"
 #include "plugins/korvath/specs/rebar_spec_n.h"
+#include "plugins/korvath/notation/notation_numbers.h"
+#include "tolvek/sys/draw/draw_kinds.h"
+#include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/export/cad_layer_key.h"
 #include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/rebar/handled_table_only_add.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -134,6 +139,57 @@ void ZrdAlone::TransformBy(const sys::Matrix44& matrix)
     vector = matrix.TransformVector2d(vector);
     placementStart = matrix.TransformPoint2d(placementStart);
     placementEnd = matrix.TransformPoint2d(placementEnd);
+}
+
+void ZrdAlone::DrawPlan(sys::WorldDraw& draw) const
+{
+    draw.SetColor(color_.Red(), color_.Green(), color_.Blue());
+    const sys::Point2d p = Start();
+    const sys::Point2d f = p + vector;
+    const sys::Point2d line[2] = {p, f};
+    draw.DrawPolyline(line, 2, 10.0, false);
+    const sys::Point2d u = Direction();
+    const sys::Point2d n = Side();
+    const sys::Point2d m = (p + f) * 0.5;
+    const auto angle = static_cast<float>(std::atan2(u.y, u.x));
+    // The text keys let the in-view editor change the length (1) and the spec (2).
+    const sys::Point2d lengthAt = m + n * 30.0;
+    draw.SetTextKey(1);
+    draw.DrawText({lengthAt.x, lengthAt.y, 0.0}, notation::IntToText(static_cast<std::int64_t>(Length())).c_str(),
+                  200.0f, angle, 1, 0.7f);
+    const sys::Point2d specAt = m - n * 20.0;
+    draw.SetTextKey(2);
+    draw.DrawText({specAt.x, specAt.y, 0.0}, FormatSpec(true).c_str(), 200.0f, angle, 9, 0.7f);
+    if (!IsSpacingForm()) return;
+    draw.SetColor(0, 255, 0);
+    const sys::Point2d t50 = u * 50.0;
+    const sys::Point2d s70 = n * 70.0;
+    const sys::Point2d a = placementStart;
+    const sys::Point2d b = placementEnd;
+    draw.DrawLine2d(a, a + t50 + s70);
+    draw.DrawLine2d(a, a - t50 + s70);
+    draw.DrawLine2d(b, b + t50 - s70);
+    draw.DrawLine2d(b, b - t50 - s70);
+    draw.DrawLine2d(a + t50, a - t50);
+    draw.DrawLine2d(b + t50, b - t50);
+    draw.DrawLine2d(a, b);
+}
+
+void ZrdAlone::WorldDraw(sys::WorldDraw* draw, int)
+{
+    if (draw != nullptr && draw->RenderMode() == 0) DrawPlan(*draw);
+}
+
+void ZrdAlone::DrawInPenColor(sys::WorldDraw* draw, void* argument)
+{
+    if (draw == nullptr || argument == nullptr) return;
+    std::uint32_t flags = 0;
+    std::memcpy(&flags, static_cast<const unsigned char*>(argument) + sizeof(std::uint32_t), sizeof flags);
+    if ((flags & 1) == 0) return;
+    const bool cad = draw->Kind() == sys::kDrawKindCad;
+    if (cad) draw->SetTextKey(sys::CadLayerKey(L"Layer:自由画"));
+    DrawPlan(*draw);
+    if (cad) draw->SetTextKey(0);
 }
 
 sys::Point2d ZrdAlone::Direction() const

@@ -57,6 +57,10 @@ public:
     void Read(sys::ReadStream* stream) override;
     const wchar_t* DisplayName() const override;
     void TransformBy(const sys::Matrix44& matrix) override;
+    // The plan picture, in the member's colour, in render mode 0 only.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // The same picture whatever the render mode, when bit 0 of the options' flags is set.
+    void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
 
     void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
                       sys::PartitionObj* partitions, int startTick) override;
@@ -91,7 +95,10 @@ public:
     // The layout word of the bar entity, the width included in the spacing form.
     std::int32_t LayoutWord() const;
 
+    class ZrdAloneJig;
+
 private:
+    void DrawPlan(sys::WorldDraw& draw) const;
     void CopyInto(ZrdAlone& target) const;
     sys::Point2d Direction() const;
     sys::Point2d Side() const;

@@ -61,6 +61,12 @@ public:
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
     // The same picture whatever the render mode, when bit 0 of the options' flags is set.
     void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
+    // Field 1 the length, field 2 the spec (of the member's current form only).
+    void SetTextField(int field, const wchar_t* text, int option) override;
+    // The rows under "构件"; no layer, colour or lock rows.
+    void GetProperties(sys::EntityPropertyList* list) override;
+    // A name not among the rows is not applied.
+    bool SetProperty(const wchar_t* name, sys::Variant* value) override;
 
     void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
                       sys::PartitionObj* partitions, int startTick) override;

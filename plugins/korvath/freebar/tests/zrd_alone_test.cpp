@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace korvath {
@@ -119,6 +120,44 @@ TEST(ZrdAlone, AClippedRecordLeavesTheMemberAsItWas)
     clipped.Seek(0);
     EXPECT_THROW(other.Read(&clipped), const char*);
     EXPECT_EQ(other.FormatSpec(false), L"C8@200");
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+std::wstring Apply(ZrdAlone& bar, const wchar_t* name, const wchar_t* text, bool* applied = nullptr)
+{
+    sys::Variant v = sys::Variant::FromString(text);
+    const bool done = bar.SetProperty(name, &v);
+    if (applied != nullptr) *applied = done;
+    return v.GetString() != nullptr ? v.GetString() : L"";
+}
+
+TEST(ZrdAloneProperties, RowsApplyTheMembersOwnRules)
+{
+    ZrdAlone bar;
+    ASSERT_TRUE(bar.SetSpec(L"6C25", true));
+    bar.SetFromPoints({{0, 0}, {1000, 0}});
+    bool applied = true;
+    EXPECT_EQ(Apply(bar, L"规格", L"C8@200", &applied), L"6C25");
+    EXPECT_FALSE(applied);
+    EXPECT_EQ(Apply(bar, L"长度(mm)", L"20"), L"50");
+    EXPECT_EQ(Apply(bar, L"保护层(mm)", L"600"), L"500");
+    EXPECT_EQ(Apply(bar, L"起步距(mm)", L"600"), L"500");
+    EXPECT_EQ(Apply(bar, L"左端部", L"300"), L"90 300");
+    EXPECT_EQ(Apply(bar, L"右端部", L"abc"), L"无");
+    EXPECT_EQ(Apply(bar, L"编号", L"ZJ-3"), L"ZJ-3");
+    EXPECT_EQ(bar.name, L"ZJ-3");
+    Apply(bar, L"颜色", L"1", &applied);
+    EXPECT_FALSE(applied);
+    // The in-view text keeps the form too.
+    bar.SetTextField(2, L"C8@200", 0);
+    EXPECT_EQ(bar.FormatSpec(false), L"6C25");
+    bar.SetTextField(1, L"2400mm", 0);
+    EXPECT_EQ(bar.vector, (sys::Point2d{2400, 0}));
 }
 
 } // namespace

@@ -61,6 +61,14 @@ public:
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
     // The same picture whatever the render mode, when bit 0 of the options' flags is set.
     void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
+    // Key 2 extends a sys::Bound2d with both ends; key 1 the top offset, key 16 the top
+    // within the floor, as int. Answers false in every case.
+    bool GetProperty(int key, void* out) const override;
+    // 1 the start, 2 the end; in the spacing form 3 and 4 the placement line's ends.
+    void GetGrips(sys::GripArray* grips) override;
+    void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool commit) override;
+    // A grip's new position q in plan.
+    void MoveGripTo(int index, const sys::Point2d& q);
     // Field 1 the length, field 2 the spec (of the member's current form only).
     void SetTextField(int field, const wchar_t* text, int option) override;
     // The rows under "构件"; no layer, colour or lock rows.

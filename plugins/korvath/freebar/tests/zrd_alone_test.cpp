@@ -162,3 +162,23 @@ TEST(ZrdAloneProperties, RowsApplyTheMembersOwnRules)
 
 } // namespace
 } // namespace korvath
+
+namespace korvath {
+namespace {
+
+TEST(ZrdAloneGrips, TheStartDraggedPastTheEndLeaves50InTheSameDirection)
+{
+    ZrdAlone bar;
+    ASSERT_TRUE(bar.SetSpec(L"C8@200", true));
+    bar.SetFromPoints({{0, 0}, {1000, 0}, {500, -100}, {500, 900}});
+    bar.MoveGripTo(1, {3000, 40});
+    EXPECT_EQ(bar.base.x, 950);
+    EXPECT_EQ(bar.vector, (sys::Point2d{50, 0}));
+    // Grip 4 slides along the perpendicular through the other end.
+    bar.MoveGripTo(4, {2000, 700});
+    EXPECT_EQ(bar.placementEnd.x, bar.placementStart.x);
+    EXPECT_EQ(bar.placementEnd.y, 700);
+}
+
+} // namespace
+} // namespace korvath

@@ -8,6 +8,8 @@
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/entry/basics_project_setting_form.h"
 #include "plugins/korvath/footing/zrd_foot.h"
+#include "plugins/korvath/freebar/zrd_alone.h"
+#include "plugins/korvath/freebar/zrd_rebar_alone.h"
 #include "plugins/korvath/footing/zrd_rebar_foot.h"
 #include "plugins/korvath/haunch/zrd_spjy.h"
 #include "plugins/korvath/pilecaps/zrd_pile.h"
@@ -36,7 +38,7 @@ namespace {
 // are owned by the beam, footing, pile-cap, roof and raft code; those not yet landed have
 // no descriptor.
 constexpr PluginClass kClasses[] = {
-    {"ZrdAlone", nullptr},
+    {"ZrdAlone", &ZrdAlone::ClassDesc},
     {"ZrdFoucs", &ZrdFoucs::ClassDesc},
     {"ZrdBasicModelClass", &ZrdBasicModelClass::ClassDesc},
     {"ZrdFoot", &ZrdFoot::ClassDesc},
@@ -53,7 +55,7 @@ constexpr PluginClass kClasses[] = {
     // The settings pages are added here.
     {"ZrdGroupRing", &ZrdGroupRing::ClassDesc},
     {"ZrdGroupRebar", &ZrdGroupRebar::ClassDesc},
-    {"ZrdRebarAlone", nullptr},
+    {"ZrdRebarAlone", &ZrdRebarAlone::ClassDesc},
     {"ZrdDiaoJin", &ZrdDiaoJin::ClassDesc},
     {"ZrdPileRectRebar", &ZrdPileRectRebar::ClassDesc},
     {"ZrdPileRebar", &ZrdPileRebar::ClassDesc},

@@ -92,17 +92,21 @@ TEST(KorvathFullEdition, RegistersEveryFilterClassPageButtonCommandAndVariable)
         if (c.toggle != nullptr) toggles.insert(c.toggle);
     EXPECT_EQ(toggles.size(), 17u);
 
-    // The beam comes first; the model file names each class by the module name and its
-    // class name. The bar entities hang under ZrRebar. The three settings pages are there.
+    // The free bar comes first, then the beam; the model file names each class by the module
+    // name and its class name. The bar entities hang under ZrRebar. The three settings pages
+    // are there.
     ASSERT_GE(app.classes.size(), 3u);
-    EXPECT_STREQ(app.classes[0]->name, "ZrdFoucs");
+    EXPECT_STREQ(app.classes[0]->name, "ZrdAlone");
     EXPECT_STREQ(app.classes[0]->parent->name, "ZrRebarOwner");
+    EXPECT_STREQ(app.classes[1]->name, "ZrdFoucs");
+    EXPECT_STREQ(app.classes[1]->parent->name, "ZrRebarOwner");
     std::map<std::string, const sys::ClassDescriptor*> byName;
     for (const sys::ClassDescriptor* d : app.classes) {
         ASSERT_NE(d->factory, nullptr) << d->name;
         byName[d->name] = d;
     }
-    for (const char* bar : {"ZrdGroupRing", "ZrdGroupRebar", "ZrdDiaoJin", "ZrdShapeBasicRebar", "ZrdRaftRebar"}) {
+    for (const char* bar : {"ZrdGroupRing", "ZrdGroupRebar", "ZrdRebarAlone", "ZrdDiaoJin", "ZrdShapeBasicRebar",
+                            "ZrdRaftRebar"}) {
         ASSERT_EQ(byName.count(bar), 1u) << bar;
         EXPECT_STREQ(byName[bar]->parent->name, "ZrRebar") << bar;
         std::unique_ptr<sys::HandledObject> made(byName[bar]->factory());

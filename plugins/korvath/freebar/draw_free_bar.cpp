@@ -1,0 +1,37 @@
+#include "plugins/korvath/freebar/draw_free_bar.h"
+
+#include "plugins/korvath/common/entity_operations.h"
+#include "plugins/korvath/freebar/alone_form_values.h"
+#include "plugins/korvath/freebar/zrd_alone.h"
+#include "plugins/korvath/freebar/zrd_alone_jig.h"
+#include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/prompt/prompt_point_result.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr int kPicked = 1;
+
+} // namespace
+
+bool DrawFreeBar(sys::Editor& editor, AloneFormValues& values, sys::Transaction* transaction)
+{
+    ZrdAlone bar;
+    bar.SetSpec(values.spec, true);
+    ZrdAlone::ZrdAloneJig jig(bar.IsSpacingForm() ? ZrdAlone::ZrdAloneJig::kSpacingMode
+                                                  : ZrdAlone::ZrdAloneJig::kCountMode,
+                              &bar);
+    do {
+        sys::PromptPointResult answer;
+        editor.GetPoint(answer, jig.PromptText().c_str(), &jig);
+        if (answer.Status() != kPicked) return false;
+        sys::Point3d p;
+        answer.GetPoint(p);
+        jig.AddPoint({p.x, p.y});
+    } while (!jig.TryComplete());
+    FillFreeBar(bar, values);
+    return AppendEntityToFloor(&bar, transaction) != 0;
+}
+
+} // namespace korvath

@@ -1,0 +1,21 @@
+// DrawFreeBar: the body of the free-bar draw command: the bar's points picked with the
+// placement jig (four in the spacing form, two in the count form), the member filled from
+// the panel's values and added to the current floor.
+#pragma once
+
+namespace sys {
+class Editor;
+class Transaction;
+} // namespace sys
+
+namespace korvath {
+
+struct AloneFormValues;
+
+// False when a prompt was cancelled (nothing is added then) or the floor took nothing.
+// LATER (the draw command with its panel): the status-bar hint (prompts 8 and 9) and the top
+// taken from the supports under the bar's ends belong to the command that calls this; the
+// bar here keeps top offset 0, flush with the floor top.
+bool DrawFreeBar(sys::Editor& editor, AloneFormValues& values, sys::Transaction* transaction);
+
+} // namespace korvath

@@ -1,0 +1,184 @@
+// The free bar member: its spec forms, edits, picks and record.
+#include "plugins/korvath/freebar/zrd_alone.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/stream/file_stream.h"
+
+namespace korvath {
+namespace {
+
+TEST(ZrdAlone, ACountMemberRefusesASpacingTextUnlessAnyFormIsAllowed)
+{
+    ZrdAlone bar;
+    ASSERT_TRUE(bar.SetSpec(L"6C25", true));
+    EXPECT_FALSE(bar.IsSpacingForm());
+    EXPECT_EQ(bar.FormatSpec(false), L"6C25");
+    EXPECT_FALSE(bar.SetSpec(L"C8@200", false));
+    EXPECT_EQ(bar.FormatSpec(false), L"6C25");
+    ASSERT_TRUE(bar.SetSpec(L"C8@200", true));
+    EXPECT_TRUE(bar.IsSpacingForm());
+    EXPECT_EQ(bar.FormatSpec(false), L"C8@200");
+    EXPECT_FALSE(bar.SetSpec(L"6C25", false));
+    EXPECT_EQ(bar.FormatSpec(false), L"C8@200");
+    EXPECT_TRUE(bar.SetSpec(L"C10@150", false));
+    EXPECT_EQ(bar.FormatSpec(false), L"C10@150");
+    EXPECT_FALSE(bar.SetSpec(L"abc", true));
+}
+
+TEST(ZrdAlone, CoverAndStartAreHeldTo500AndLengthsTo50)
+{
+    ZrdAlone bar;
+    bar.SetCoverAndStart(600, -1);
+    EXPECT_EQ(bar.cover, 500);
+    EXPECT_EQ(bar.startDistance, 0);
+    bar.SetCoverAndStart(-1, 600);
+    EXPECT_EQ(bar.cover, 500);
+    EXPECT_EQ(bar.startDistance, 500);
+    bar.SetFromPoints({{0, 0}, {1000, 0}});
+    bar.SetLength(20);
+    EXPECT_EQ(bar.vector, (sys::Point2d{50, 0}));
+}
+
+TEST(ZrdAlone, PlacementPicksOnTheLeftSwapAndTheLineStaysPerpendicular)
+{
+    ZrdAlone bar;
+    ASSERT_TRUE(bar.SetSpec(L"C8@200", true));
+    bar.SetFromPoints({{0, 0}, {2000, 0}, {500, 100}, {700, 900}});
+    EXPECT_EQ(bar.placementStart, (sys::Point2d{700, 900}));
+    EXPECT_EQ(bar.placementEnd, (sys::Point2d{700, 100}));
+    bar.SetFromPoints({{0, 0}, {2000, 0}, {500, -100}, {700, 900}});
+    EXPECT_EQ(bar.placementStart, (sys::Point2d{500, -100}));
+    EXPECT_EQ(bar.placementEnd, (sys::Point2d{500, 900}));
+    // The placement line keeps its fraction along the bar and its offsets across it.
+    bar.SetLength(1000);
+    EXPECT_EQ(bar.placementStart, (sys::Point2d{250, -100}));
+    EXPECT_EQ(bar.placementEnd, (sys::Point2d{250, 900}));
+    bar.SetCoverAndStart(25, 100);
+    const std::int32_t word = bar.LayoutWord();
+    EXPECT_EQ(word & 1, 1);
+    EXPECT_EQ((word >> 1) & 0x1FFF, 200);
+    EXPECT_EQ(word >> 14, 800);
+}
+
+TEST(ZrdAlone, RecordReadsBackAndOlderVersionsTakeTheirDefaults)
+{
+    ZrdAlone bar;
+    ASSERT_TRUE(bar.SetSpec(L"C8@200", true));
+    bar.SetFromPoints({{0, 0}, {2000, 0}, {500, -100}, {700, 900}});
+    bar.SetCoverAndStart(25, 50);
+    bar.SetName(L"ZY-1");
+    bar.SetTopOffset(-300);
+    bar.SetStartShape(EndShape::FromText(L"90 300"));
+    bar.rebarId = 77;
+    sys::FileStream s;
+    bar.Write(&s);
+    s.Seek(0);
+    ZrdAlone back;
+    back.Read(&s);
+    EXPECT_TRUE(back.IsEqual(&bar));
+
+    // Version 0: no layer byte, no cover, no start distance.
+    sys::FileStream old;
+    old.WriteByte(0);
+    old.WriteUInt32(0xFF00FF);
+    old.WriteUInt64(0);
+    old.WriteByte(3);
+    old.WriteByte(25);
+    old.WriteInt16(0);
+    old.WriteInt16(0);
+    old.WritePoint3d({1, 2, 0});
+    old.WriteUInt16(6 << 1);
+    old.WritePoint2d({});
+    old.WritePoint2d({});
+    old.WritePoint2d({3000, 0});
+    old.WriteWStringN(L"A", 1);
+    old.Seek(0);
+    ZrdAlone older;
+    older.SetCoverAndStart(40, 40);
+    older.Read(&old);
+    EXPECT_EQ(older.FormatSpec(false), L"6C25");
+    EXPECT_EQ(older.cover, 0);
+    EXPECT_EQ(older.startDistance, 0);
+    EXPECT_EQ(older.Layer(), 1);
+    EXPECT_EQ(older.name, L"A");
+}
+
+TEST(ZrdAlone, AClippedRecordLeavesTheMemberAsItWas)
+{
+    ZrdAlone bar;
+    ASSERT_TRUE(bar.SetSpec(L"6C25", true));
+    sys::FileStream s;
+    bar.Write(&s);
+    ZrdAlone other;
+    ASSERT_TRUE(other.SetSpec(L"C8@200", true));
+    sys::FileStream clipped;
+    clipped.Write(s.Data(), static_cast<int>(s.Size()) - 3);
+    clipped.Seek(0);
+    EXPECT_THROW(other.Read(&clipped), const char*);
+    EXPECT_EQ(other.FormatSpec(false), L"C8@200");
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+std::wstring Apply(ZrdAlone& bar, const wchar_t* name, const wchar_t* text, bool* applied = nullptr)
+{
+    sys::Variant v = sys::Variant::FromString(text);
+    const bool done = bar.SetProperty(name, &v);
+    if (applied != nullptr) *applied = done;
+    return v.GetString() != nullptr ? v.GetString() : L"";
+}
+
+TEST(ZrdAloneProperties, RowsApplyTheMembersOwnRules)
+{
+    ZrdAlone bar;
+    ASSERT_TRUE(bar.SetSpec(L"6C25", true));
+    bar.SetFromPoints({{0, 0}, {1000, 0}});
+    bool applied = true;
+    EXPECT_EQ(Apply(bar, L"规格", L"C8@200", &applied), L"6C25");
+    EXPECT_FALSE(applied);
+    EXPECT_EQ(Apply(bar, L"长度(mm)", L"20"), L"50");
+    EXPECT_EQ(Apply(bar, L"保护层(mm)", L"600"), L"500");
+    EXPECT_EQ(Apply(bar, L"起步距(mm)", L"600"), L"500");
+    EXPECT_EQ(Apply(bar, L"左端部", L"300"), L"90 300");
+    EXPECT_EQ(Apply(bar, L"右端部", L"abc"), L"无");
+    EXPECT_EQ(Apply(bar, L"编号", L"ZJ-3"), L"ZJ-3");
+    EXPECT_EQ(bar.name, L"ZJ-3");
+    Apply(bar, L"颜色", L"1", &applied);
+    EXPECT_FALSE(applied);
+    // The in-view text keeps the form too.
+    bar.SetTextField(2, L"C8@200", 0);
+    EXPECT_EQ(bar.FormatSpec(false), L"6C25");
+    bar.SetTextField(1, L"2400mm", 0);
+    EXPECT_EQ(bar.vector, (sys::Point2d{2400, 0}));
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+TEST(ZrdAloneGrips, TheStartDraggedPastTheEndLeaves50InTheSameDirection)
+{
+    ZrdAlone bar;
+    ASSERT_TRUE(bar.SetSpec(L"C8@200", true));
+    bar.SetFromPoints({{0, 0}, {1000, 0}, {500, -100}, {500, 900}});
+    bar.MoveGripTo(1, {3000, 40});
+    EXPECT_EQ(bar.base.x, 950);
+    EXPECT_EQ(bar.vector, (sys::Point2d{50, 0}));
+    // Grip 4 slides along the perpendicular through the other end.
+    bar.MoveGripTo(4, {2000, 700});
+    EXPECT_EQ(bar.placementEnd.x, bar.placementStart.x);
+    EXPECT_EQ(bar.placementEnd.y, 700);
+}
+
+} // namespace
+} // namespace korvath

@@ -1,0 +1,105 @@
+// ZrdAlone's rows in the property pane and its in-view text edits.
+#include <cwchar>
+#include <string>
+
+#include "plugins/korvath/common/elevation_text.h"
+#include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/freebar/zrd_alone.h"
+#include "plugins/korvath/notation/notation_numbers.h"
+#include "tolvek/sys/entity/entity_property_list.h"
+#include "tolvek/sys/entity/variant.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr const wchar_t* kCategory = L"构件";
+constexpr const wchar_t* kEndShapeFormats = L"支持格式：0\n300\n45 300\n90 300, 90 200\n45 300, -45 200";
+
+void AddRow(sys::EntityPropertyList* list, const wchar_t* name, const std::wstring& value, const wchar_t* description,
+            const wchar_t* choices)
+{
+    const sys::Variant v = sys::Variant::FromString(value.c_str());
+    list->Add(kCategory, name, &v, description, choices);
+}
+
+bool Is(const wchar_t* name, const wchar_t* expected) { return std::wcscmp(name, expected) == 0; }
+
+int LeadingInteger(const std::wstring& text)
+{
+    int value = 0;
+    notation::ParseIntPrefix(text, &value);
+    return value;
+}
+
+std::wstring TopText(int offset)
+{
+    std::wstring text;
+    FormatTopElevationText(offset, &text);
+    return text;
+}
+
+} // namespace
+
+void ZrdAlone::SetTextField(int field, const wchar_t* text, int)
+{
+    if (text == nullptr) return;
+    if (field == 1) SetLength(LeadingInteger(text));
+    if (field == 2) SetSpec(text, false);
+}
+
+void ZrdAlone::GetProperties(sys::EntityPropertyList* list)
+{
+    if (list == nullptr) return;
+    AddRow(list, L"类型", DisplayName(), L"无法修改", nullptr);
+    AddRow(list, L"顶标高(m)", TopText(static_cast<int>(base.z)),
+           L"支持格式：3米(3000或3.0)\n距本层顶标高(实际顶标高)", nullptr);
+    AddRow(list, L"编号", name, L"", L"");
+    AddRow(list, L"规格", FormatSpec(false), IsSpacingForm() ? L"支持格式：C8@200" : L"支持格式：6C25", L"");
+    AddRow(list, L"长度(mm)", notation::IntToText(static_cast<std::int64_t>(Length())), L"正整数", L"");
+    AddRow(list, L"保护层(mm)", notation::IntToText(cover), L"正整数", L"");
+    AddRow(list, L"起步距(mm)", notation::IntToText(startDistance), L"正整数", L"");
+    // LATER (the end-shape editor pop-up): the rows get the editor as their custom choice.
+    AddRow(list, L"左端部", startShape.Format(), kEndShapeFormats, L"");
+    AddRow(list, L"右端部", endShape.Format(), kEndShapeFormats, L"");
+}
+
+bool ZrdAlone::SetProperty(const wchar_t* name, sys::Variant* value)
+{
+    if (name == nullptr || value == nullptr) return false;
+    const wchar_t* text = value->GetString();
+    const std::wstring typed = text != nullptr ? text : L"";
+    std::wstring shown;
+    if (Is(name, L"编号")) {
+        this->name = typed;
+        shown = this->name;
+    } else if (Is(name, L"长度(mm)")) {
+        SetLength(LeadingInteger(typed));
+        shown = notation::IntToText(static_cast<std::int64_t>(Length()));
+    } else if (Is(name, L"保护层(mm)")) {
+        SetCoverAndStart(LeadingInteger(typed), -1);
+        shown = notation::IntToText(cover);
+    } else if (Is(name, L"起步距(mm)")) {
+        SetCoverAndStart(-1, LeadingInteger(typed));
+        shown = notation::IntToText(startDistance);
+    } else if (Is(name, L"顶标高(m)")) {
+        int offset = static_cast<int>(base.z);
+        notation::ParseTopElevationText(typed, &offset, FloorTopElevation(0));
+        SetTopOffset(offset);
+        shown = TopText(offset);
+    } else if (Is(name, L"规格")) {
+        const bool taken = SetSpec(typed, false);
+        value->AssignString(FormatSpec(false).c_str());
+        return taken;
+    } else if (Is(name, L"左端部") || Is(name, L"右端部")) {
+        EndShape& shape = Is(name, L"左端部") ? startShape : endShape;
+        shape.Parse(typed);
+        shown = shape.Format();
+    } else {
+        return false;
+    }
+    value->AssignString(shown.c_str());
+    return true;
+}
+
+} // namespace korvath

@@ -171,8 +171,34 @@ void CQiang_SPGangJin::Read(sys::ReadStream* stream) {
     sys::ReadStream& s = *stream;
     const int version = s.ReadByte();
     if (version > kVersion) throw "err";
-    if (version >= 7) ReadCurrent(s, version);
-    else ReadOld(s, version);
+    // A record cut short or forged leaves the bar as it was: the fields are read in place, so
+    // they are put back when the stream fails part-way.
+    const auto keptSpec = spec;
+    const auto keptStartBends = startBends;
+    const auto keptEndBends = endBends;
+    const auto keptJoints = joints;
+    const auto keptOwner = ownerId_;
+    const bool keptDowel = isDowel;
+    auto keptRuns = runs;
+    const std::wstring keptName = name;
+    const auto keptStartJoint = startJoint;
+    const auto keptEndJoint = endJoint;
+    try {
+        if (version >= 7) ReadCurrent(s, version);
+        else ReadOld(s, version);
+    } catch (...) {
+        spec = keptSpec;
+        startBends = keptStartBends;
+        endBends = keptEndBends;
+        joints = keptJoints;
+        ownerId_ = keptOwner;
+        isDowel = keptDowel;
+        runs = std::move(keptRuns);
+        name = keptName;
+        startJoint = keptStartJoint;
+        endJoint = keptEndJoint;
+        throw;
+    }
     if (version < 8) {
         // Old records kept no end symbols: the owner wall's hook style gives them.
         const int style = WallHookStyleOf(ownerId_);

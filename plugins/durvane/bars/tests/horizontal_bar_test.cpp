@@ -200,6 +200,24 @@ TEST(HorizontalBar, NewerRecordsAndOtherTargetsThrow) {
     EXPECT_TRUE(merged.IsEqual(&sample)) << "the merge count is transient";
 }
 
+TEST(HorizontalBar, ARecordCutShortLeavesTheBarAsItWas) {
+    // Every cut of a current and of an old record, read over a bar that holds other data.
+    const std::vector<std::vector<std::uint8_t>> records = {Saved(SampleBar()), OldRecord(6)};
+    for (const std::vector<std::uint8_t>& whole : records) {
+        for (std::size_t cut = 1; cut < whole.size(); ++cut) {
+            CQiang_SPGangJin bar(5, 150);
+            bar.runs = {StraightRun(1000, 2)};
+            const std::vector<std::uint8_t> before = Saved(bar);
+            const std::vector<std::uint8_t> part(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut));
+            try {
+                Load(part, bar);
+            } catch (const char*) {
+                EXPECT_EQ(Saved(bar), before) << "cut at " << cut << " of " << whole.size();
+            }
+        }
+    }
+}
+
 TEST(HorizontalBar, CountsDivideByTheLeadingLengthGroups) {
     struct Case {
         std::vector<double> lengths;

@@ -1,8 +1,9 @@
 // Fuzz target: the reader of the slope edge's stored record (ZrdDJ), every version it takes.
 // The input is the record. A record that does not read must fail with the stream's error and
-// leave the slope edge as it was. A record that reads must save and read back; from that first save on,
-// saving again gives the same bytes (a version-0 record takes the current colour, and the colour word keeps
-// only its low 24 bits). fuzz-link: nostrel_core
+// leave the slope edge as it was. A record that reads must save and read back; from that first
+// save on, saving again gives the same bytes (a version-0 record takes the current colour, and
+// the colour word keeps only its low 24 bits).
+// fuzz-link: nostrel_core
 //
 // Input: the record bytes as the model file holds them, from the version byte on.
 #include <cstddef>

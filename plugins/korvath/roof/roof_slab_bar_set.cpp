@@ -156,9 +156,25 @@ std::wstring RoofCoverBarSet::FormatBars() const {
     return bars.spec.DiameterMm() == 0 ? std::wstring(L"无") : bars.FormatSpacing();
 }
 
+namespace {
+
+// A spec is taken only when its written form reads back as itself: "C82@00" parses, but what it
+// writes does not read back the same, so a settings file would change on every save.
+bool ParseStableSpacing(std::wstring_view text, RebarSpecN* out) {
+    RebarSpecN parsed;
+    RebarSpecN again;
+    if (!RebarSpecN::ParseSpacing(text, &parsed)) return false;
+    const std::wstring written = parsed.FormatSpacing();
+    if (!RebarSpecN::ParseSpacing(written, &again) || again.FormatSpacing() != written) return false;
+    *out = parsed;
+    return true;
+}
+
+} // namespace
+
 void RoofCoverBarSet::ParseBars(std::wstring_view text) {
     RebarSpecN parsed;
-    if (RebarSpecN::ParseSpacing(text, &parsed)) bars = parsed;
+    if (ParseStableSpacing(text, &parsed)) bars = parsed;
 }
 
 void RoofCoverBarSet::SetLength(int value, int side) {
@@ -195,7 +211,7 @@ void RoofCoverBarSet::ReadXml(const sys::XmlNode& element) {
     number = text != nullptr ? CutText(text) : std::wstring(L"FJ1+");
     RebarSpecN parsed;
     if (const wchar_t* spec = element.GetAttribute(L"规格", nullptr);
-        spec != nullptr && RebarSpecN::ParseSpacing(CutText(spec), &parsed))
+        spec != nullptr && ParseStableSpacing(CutText(spec), &parsed))
         bars = parsed;
     leftLength = Length16(ReadIntAttribute(element, L"左长度", 1000));
     rightLength = Length16(ReadIntAttribute(element, L"右长度", 1000));

@@ -56,7 +56,7 @@ void FloorBeamSettings::Write(sys::XmlNode* parent, std::uint64_t floorId, const
 
 std::uint64_t FloorBeamSettings::Read(const sys::XmlNode& element)
 {
-    const auto floorId = static_cast<std::uint64_t>(AttributeNumber(element, L"ID", 0));
+    const std::uint64_t floorId = AttributeId(element, L"ID", 0);
     ReadAttributeText(element, L"加密区", kDenseZoneCapacity, &denseZone);
     useTieBars = AttributeNumber(element, L"改用拉钩", 0) > 0;
     useProject = AttributeNumber(element, L"使用项目", 1) > 0;

@@ -51,6 +51,21 @@ std::int64_t AttributeNumber(const sys::XmlNode& element, const wchar_t* name, s
     return value != nullptr ? LeadingNumber(value) : missing;
 }
 
+std::uint64_t AttributeId(const sys::XmlNode& element, const wchar_t* name, std::uint64_t missing)
+{
+    const wchar_t* text = element.GetAttribute(name, nullptr);
+    if (text == nullptr) return missing;
+    while (*text == L' ' || *text == L'\t' || *text == L'\r' || *text == L'\n') ++text;
+    if (*text < L'0' || *text > L'9') return static_cast<std::uint64_t>(LeadingNumber(text));
+    constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t value = 0;
+    for (; *text >= L'0' && *text <= L'9'; ++text) {
+        const auto digit = static_cast<std::uint64_t>(*text - L'0');
+        value = value > (kMax - digit) / 10 ? kMax : value * 10 + digit;
+    }
+    return value;
+}
+
 const wchar_t* YesNoText(bool on)
 {
     return on ? L"是" : L"否";

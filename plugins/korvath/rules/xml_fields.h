@@ -27,6 +27,10 @@ std::int64_t LeadingNumber(const wchar_t* text);
 // The attribute's number, or `missing` when the element has none. Callers cut it to the
 // width of their setting, as the file has always been read.
 std::int64_t AttributeNumber(const sys::XmlNode& element, const wchar_t* name, std::int64_t missing);
+// An id written unsigned ("%llu"): the whole 64-bit range reads back as written (a signed
+// read saturated ids past 2^63, so such a floor's record moved to another id on every
+// save); a signed text reads as its 64-bit pattern, as it always has.
+std::uint64_t AttributeId(const sys::XmlNode& element, const wchar_t* name, std::uint64_t missing);
 
 // "是" when set, else "否"; a text means yes only when it is exactly "是".
 const wchar_t* YesNoText(bool on);

@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "plugins/pellimor/column/stored_angle.h"
 #include "plugins/pellimor/detail/item_records.h"
 #include "plugins/pellimor/settings/column_settings.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -155,7 +156,7 @@ void CZhuGouJian::Write(sys::WriteStream* stream) const {
     }
     s.WriteByte(upperFloorFlag);
     if (flags & kHasLean) {
-        s.WriteFloat(static_cast<float>(std::atan2(tiltDirection.y, tiltDirection.x)));
+        s.WriteFloat(StoredAngleOf(tiltDirection));
         s.WriteFloat(static_cast<float>(tiltOffset));
     }
     s.WriteByte(columnType);
@@ -223,9 +224,7 @@ void CZhuGouJian::ReadRecord(sys::ReadStream& s) {
     if (flags & kHasRectangles) sectionRectangles = ReadRectangles(s);
     upperFloorFlag = s.ReadByte() != 0 ? 1 : 0;
     if (flags & kHasLean) {
-        // The direction in double precision, so that it gives the same angle again.
-        const double angle = s.ReadFloat();
-        tiltDirection = sys::Point2d(std::cos(angle), std::sin(angle));
+        tiltDirection = DirectionFromStoredAngle(s.ReadFloat());
         tiltOffset = s.ReadFloat();
     }
     if (version >= 14) columnType = s.ReadByte();

@@ -5,6 +5,7 @@
 
 #include "plugins/pellimor/column/column_bar_plan.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
+#include "plugins/pellimor/column/stored_angle.h"
 #include "plugins/pellimor/common/host_access.h"
 #include "plugins/pellimor/detail/item_records.h"
 #include "tolvek/sys/db/database.h"
@@ -18,11 +19,6 @@ namespace {
 double Squared(const sys::Point2d& a, const sys::Point2d& b) {
     const double dx = a.x - b.x, dy = a.y - b.y;
     return dx * dx + dy * dy;
-}
-
-sys::Point2d FromAngle(float angle) {
-    const double a = angle;
-    return {std::cos(a), std::sin(a)};
 }
 
 } // namespace
@@ -121,7 +117,7 @@ void CZhuJin_GangJin::Write(sys::WriteStream* stream) const {
         s.WriteDouble(r.top);
         s.WriteFloat(static_cast<float>(r.crankOffset.x));
         s.WriteFloat(static_cast<float>(r.crankOffset.y));
-        s.WriteFloat(static_cast<float>(std::atan2(r.bendDirection.y, r.bendDirection.x)));
+        s.WriteFloat(StoredAngleOf(r.bendDirection));
         s.WriteByte(r.bottomBendPositive ? 1 : 0);
         s.WriteByte(r.topBendPositive ? 1 : 0);
         s.WriteUInt64(r.upperBarId);
@@ -194,7 +190,7 @@ void CZhuJin_GangJin::ReadRecord(sys::ReadStream& s) {
         r.top = s.ReadDouble();
         r.crankOffset.x = s.ReadFloat();
         r.crankOffset.y = s.ReadFloat();
-        r.bendDirection = FromAngle(s.ReadFloat());
+        r.bendDirection = DirectionFromStoredAngle(s.ReadFloat());
         r.bottomBendPositive = s.ReadByte() != 0;
         r.topBendPositive = s.ReadByte() != 0;
         r.upperBarId = s.ReadUInt64();

@@ -1,6 +1,10 @@
 #include "plugins/korvath/rules/floor_beam_settings.h"
 
+#include <cstdint>
+
 #include <gtest/gtest.h>
+
+#include "tolvek/sys/xml/xml_node.h"
 
 namespace korvath {
 namespace {
@@ -25,6 +29,26 @@ TEST(FloorBeamSettingsRecord, NewRecordValues)
     EXPECT_TRUE(record.sideBarTable.rows.empty());
     EXPECT_FALSE(record.sideBarTable.enabled);
     EXPECT_FALSE(record.llTable.enabled);
+}
+
+// Floor ids are written unsigned; one past 2^63 used to read back saturated, so the
+// floor's record moved to another id on every save.
+TEST(FloorBeamSettingsRecord, EveryFloorIdReadsBackAsWritten)
+{
+    for (const std::uint64_t id : {std::uint64_t{0}, std::uint64_t{7}, std::uint64_t{1} << 63,
+                                   std::uint64_t{18446662598732836550u}, ~std::uint64_t{0}}) {
+        sys::XmlNode root(L"root");
+        FloorBeamSettings().Write(&root, id, L"楼层");
+        FloorBeamSettings read;
+        EXPECT_EQ(read.Read(*root.Child(0)), id);
+    }
+    sys::XmlNode root(L"root");
+    FloorBeamSettings().Write(&root, 1, L"楼层");
+    sys::XmlNode& element = *root.Child(0);
+    element.SetAttribute(L"ID", L"-2");
+    EXPECT_EQ(FloorBeamSettings().Read(element), ~std::uint64_t{1}) << "a signed id keeps its 64-bit pattern";
+    element.SetAttribute(L"ID", L"99999999999999999999999");
+    EXPECT_EQ(FloorBeamSettings().Read(element), ~std::uint64_t{0});
 }
 
 TEST(FloorBeamSettingsStoreTest, MadeOnFirstUseAndCopiedDeeply)

@@ -95,6 +95,24 @@ TEST(ColumnBarRecord, BendDirectionsComeBackAsUnitVectors) {
     EXPECT_NEAR(read.runs[1].bendDirection.x, 1.0, 1e-9) << "(0, 0) comes back as (1, 0)";
 }
 
+// A direction along the negative x axis (and any a float rounds past ±π) once came back
+// with the other sign, so the saved record changed on every save.
+TEST(ColumnBarRecord, ASavedBendDirectionIsSavedBackTheSame) {
+    const double pi = std::acos(-1.0);
+    for (const double angle : {pi, -pi, pi - 1e-7, -pi + 1e-7, 3.1415925, 0.0, 1.0, -2.5}) {
+        CZhuJin_GangJin bar;
+        ZhuJinRun r;
+        r.bendDirection = {std::cos(angle), std::sin(angle)};
+        bar.runs = {r};
+        const Bytes first = Saved(bar);
+        CZhuJin_GangJin read;
+        Load(first, read);
+        EXPECT_EQ(Saved(read), first) << angle;
+        EXPECT_NEAR(read.runs[0].bendDirection.x, std::cos(angle), 1e-6) << angle;
+        EXPECT_NEAR(read.runs[0].bendDirection.y, std::sin(angle), 1e-6) << angle;
+    }
+}
+
 TEST(ColumnBarRecord, OlderAndNewerVersions) {
     CZhuJin_GangJin bar = SampleBar();
     Bytes bytes = Saved(bar);

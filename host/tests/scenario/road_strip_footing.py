@@ -2,7 +2,8 @@
 and its "条形基础", whose side panel shows the footing's cross-section and "绘 制"; the footing
 is drawn along the axis A from 1/A to 3/A (the picked line its left outer edge, the section
 line the drawing starts on) and the command ended with Esc. "计算模板" over the footing, and the
-report ("查看报表") exported: the footing 条基编号 is listed with its formwork.
+report ("查看报表") exported: the footing 条基编号 is listed with its formwork. On the way,
+"整层三维" shows the footing's body in 3D, seen from the south-west, and "关闭三维" the plan again.
 """
 
 import time
@@ -25,6 +26,9 @@ def run(road):
     road.step("axis-grid", steps.place_axis_grid, u, window)
     road.step("strip-footing", draw_strip_footing, u, window, "1/A", "3/A")
     u.shot(keep_as="strip_footing")
+    road.step("floor-3d", show_floor_3d, u, window)
+    u.shot(keep_as="strip_footing_3d")
+    road.step("floor-3d-closed", close_floor_3d, u)
     road.step("formwork", steps.compute_formwork, u, window, lambda g: g.box("1/B", "3/A", margin=100))
     report = road.step("report", steps.open_report, u)
     road.step("report-floor", steps.report_floor, u, report, FLOOR)
@@ -69,3 +73,36 @@ def first_prompt(u, text, away, inside):
     u.move(*inside)
     time.sleep(1)
     return steps.wait_prompt(u, text, away)
+
+
+def show_floor_3d(u, window):
+    """"整层三维": the floor's members in 3D on the view's black; the footing's body shows
+    as a patch of lit faces in it."""
+    region = steps.view_region(u, window)
+    steps.ribbon_button(u, "整层三维", tab="开始", panel="视图")
+    u.wait_text("关闭三维", size=steps.RIBBON_SIZE, region=steps.RIBBON)
+    # Seen from the south-west, the footing's stem stands on its wider bottom.
+    steps.ribbon_button(u, "三维视图", tab="开始", panel="视图")
+    u.click_text("西南视图", size=steps.RIBBON_SIZE)
+    lit = u.wait_for("the footing's faces in 3D", lambda s: _lit_pixels(s, region) or None, timeout=30)
+    steps.expect(lit > 500, "lit pixels of the 3D view: %d" % lit)
+    return lit
+
+
+def _lit_pixels(screen, region):
+    """The view's grey pixels, neither black nor white nor a line colour: shaded faces (the
+    plan draws the footing's outline and texts white, the axes in colour)."""
+    x, y, w, h = region
+    count = 0
+    for r in range(y + 10, y + h - 10, 3):
+        for c in range(x + 10, x + w - 10, 3):
+            p = screen.pixel(c, r)
+            if 60 < max(p) < 230 and max(p) - min(p) < 40:
+                count += 1
+    return count if count > 500 else 0
+
+
+def close_floor_3d(u):
+    """"关闭三维" leaves the 3D view for the plan again."""
+    steps.ribbon_button(u, "关闭三维", tab="开始", panel="视图")
+    u.wait_text("整层三维", size=steps.RIBBON_SIZE, region=steps.RIBBON)

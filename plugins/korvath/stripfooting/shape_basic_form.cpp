@@ -9,6 +9,7 @@
 #include "plugins/korvath/settings/foundation_settings_file.h"
 #include "plugins/korvath/stripfooting/place_strip_footings.h"
 #include "plugins/korvath/stripfooting/shape_basic_form_values.h"
+#include "plugins/korvath/stripfooting/strip_footing_record_save.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/app/document.h"
@@ -96,10 +97,7 @@ void ShapeBasicForm::LoadSchematic() {
 
 void ShapeBasicForm::SaveRecord() {
     if (loadedFor_ == nullptr) return;
-    FoundationSettings settings;
-    LoadFoundationSettings(&settings, nullptr);
-    settings.stripFooting.Assign(record);
-    SaveFoundationSettings(settings);
+    SaveStripFootingRecord(record);
 }
 
 void ShapeBasicForm::OnDrawClick(ui::Control*, void*) {

@@ -63,6 +63,11 @@ public:
     // The first row's bar for the rebar list: a run of lengths for a straight bar (with its
     // legs, end codes and joints), a positioned sketch for a bent one.
     void DescribeShape(Perform* visitor, int width, int height) const override;
+    // The same for the list of one partition: the pieces of the bar lying in it when the bar
+    // can be cut there (ClipToPartition), else the whole bar. No partition, or one that
+    // selects 0 (every partition), describes the whole bar. The library's list hands no
+    // partition to DescribeShape, so only callers that hold one reach the cut.
+    void DescribeShapeIn(Perform* visitor, int width, int height, const sys::PartitionObj* partition) const;
     // The bar cut into its pieces at the joints: only a straight distribution bar with
     // joints; otherwise the whole bar.
     void BarPieces(std::vector<std::vector<sys::Point3d>>* pieces) const;

@@ -170,7 +170,19 @@ void FitSketchToBox(std::vector<sys::Point2d>* points, double width, double heig
 }
 
 void ZrdShapeBasicRebar::DescribeShape(Perform* visitor, int width, int height) const {
+    DescribeShapeIn(visitor, width, height, nullptr);
+}
+
+void ZrdShapeBasicRebar::DescribeShapeIn(Perform* visitor, int width, int height,
+                                         const sys::PartitionObj* partition) const {
     if (visitor == nullptr || rows.empty()) return;
+    if (partition != nullptr && partition->Selected() != 0) {
+        ZrdShapeBasicRebar piece;
+        if (ClipToPartition(*partition, &piece)) {
+            piece.DescribeShapeIn(visitor, width, height, nullptr);
+            return;
+        }
+    }
     const ShapeBasicBarRow& row = rows.front();
     std::vector<std::pair<int, int>> runs;
     row.StraightRuns(&runs);

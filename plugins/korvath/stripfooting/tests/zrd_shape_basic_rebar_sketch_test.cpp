@@ -147,6 +147,42 @@ TEST(ZrdShapeBasicRebarSketch, ABarCutAtASleeveShowsEndCodeSixTowardsTheHigherPa
     EXPECT_FALSE(Straight(9000).ClipToPartition(HalfPartition(1), &plain)) << "a bar without joints";
 }
 
+// The list of one partition draws only the bar's pieces lying in it; no partition, the
+// selection 0 (all) or a bar that cannot be cut draws the whole bar.
+TEST(ZrdShapeBasicRebarSketch, TheListOfAPartitionDrawsOnlyThePiecesLyingInIt) {
+    testing::HostFixture host;
+    ZrdShapeBasicRebar bar = Straight(9000);
+    bar.joints = {RebarJoint(4500, RebarJoint::kSleeve, 0)};
+    struct Case {
+        const sys::PartitionObj* partition;
+        int endKind;
+        std::size_t records;
+        int sum;
+    };
+    const HalfPartition left(1), right(2), all(0);
+    // The whole bar: a run to the joint, the joint and its rest, and the closing record.
+    const Case cases[] = {{nullptr, 0, 3, 9000}, {&all, 0, 3, 9000}, {&left, 6, 2, 4500}, {&right, 0, 2, 4500}};
+    for (const Case& c : cases) {
+        Visitor visitor;
+        bar.DescribeShapeIn(&visitor, 300, 100, c.partition);
+        ASSERT_EQ(visitor.records.size(), c.records) << (c.partition ? c.partition->Selected() : -1);
+        int sum = 0;
+        for (const auto& r : visitor.records) sum += static_cast<int>(Field(r.length) & 0xFFFFFFFF);
+        EXPECT_EQ(sum, c.sum) << (c.partition ? c.partition->Selected() : -1);
+        EXPECT_EQ((Field(visitor.records.back().flags) >> 3) & 0xF, c.endKind);
+    }
+    Visitor right4;
+    bar.DescribeShapeIn(&right4, 300, 100, &right);
+    EXPECT_EQ((Field(right4.records.front().flags) >> 3) & 0xF, 4) << "the start: a sleeve towards the lower partition";
+    Visitor plain;
+    Straight(9000).DescribeShapeIn(&plain, 300, 100, &left);
+    ASSERT_EQ(plain.records.size(), 2u) << "a bar without joints is drawn whole";
+    EXPECT_EQ(Field(plain.records[0].length), 9000);
+    Visitor viaSlot;
+    bar.DescribeShape(&viaSlot, 300, 100);
+    EXPECT_EQ(viaSlot.records.size(), 3u) << "the library's slot: no partition";
+}
+
 TEST(ZrdShapeBasicRebarSketch, ARisingDistributionBarIsNotCut) {
     ZrdShapeBasicRebar bar = Straight(9000);
     bar.rows[0].path[0].z = 2;

@@ -168,6 +168,8 @@ TEST(RoofSlabBarSet, EveryTakenSpecReadsBackAsItself) {
     EXPECT_EQ(pair.xBars, Bars(8, 0, 200));
     EXPECT_EQ(pair.yBars, Bars(10, 0, 150));
     AltBarSpec member;
+    EXPECT_TRUE(ParseRoofBars(L"C8/8@200", &member)) << "taken as the one diameter it is";
+    EXPECT_EQ(member, Bars(8, 0, 200));
     EXPECT_TRUE(ParseRoofBars(L"C8/10@200", &member));
     EXPECT_EQ(member, Bars(8, 10, 200));
     EXPECT_FALSE(ParseRoofBars(L"C8/10@0", &member));

@@ -4,6 +4,9 @@ then 2/B and 1/B; the second roof starts on the first one's edge at 2/A and 2/B,
 that roof's heights there, and ends at 3/B and 3/A. Both are drawn in plan as orange outlines
 that fill the boxes of their corners and share the edge 2/A-2/B. A roof carries no formwork
 and no bars, so the road stops at the drawing; the screenshot "roofs" shows the two roofs.
+Then "屋面板" shows the roof-slab form in the side panel with the bottom-slab page of the
+formwork edition (screenshot "roof-slab-form"), and "刷新标高" refreshes the floor's roof
+elevations, leaving both roofs drawn.
 """
 
 import steps
@@ -27,6 +30,19 @@ def run(road):
         now = orange_in_box(screen, grid.box(first, second))
         steps.expect(now > was + 200, "the roof's outline between %s and %s: %d orange pixels, %d before" %
                      (first, second, now, was))
+    road.step("roof-slab-form", open_roof_slab_form, u)
+    u.shot(keep_as="roof-slab-form")
+    road.step("refresh-elevations", refresh_elevations, u)
+    # The docked panel narrowed the view: the grid is looked for again, the whole floor shown.
+    region = steps.view_region(u, window)
+    steps.zoom_extents(u, region)
+    after = steps.whole_grid(u, region)
+    screen = u.shot(keep_as="after-refresh")
+    for first, second in (("1/A", "2/B"), ("2/A", "3/B")):
+        inside = orange_in_box(screen, after.box(first, second))
+        outside = orange_in_box(screen, after.box(first.replace("A", "B"), second.replace("B", "C")))
+        steps.expect(inside > outside + 200, "after 刷新标高, the roof between %s and %s: %d orange pixels, "
+                     "%d in the bay above" % (first, second, inside, outside))
     status = road.step("quit", steps.close_program, u, program, window, road.window_manager, "否")
     steps.expect(status == 0, "the program ended with status %d" % status)
 
@@ -54,6 +70,26 @@ def draw_roofs(u, window):
     u.move(*away)
     u.wait_no_text("指定标高位置点", size=steps.PROMPT_SIZE)
     return grid, before
+
+
+def open_roof_slab_form(u):
+    """The ribbon button "屋面板" of the group "屋面板": the button's caption is the one in the row
+    of "绘制屋面", not the group's caption below them."""
+    if not u.find_text("绘制屋面", size=steps.RIBBON_SIZE, region=steps.RIBBON):
+        u.click_text("屋面板", size=steps.RIBBON_SIZE, region=steps.RIBBON)
+    draw = u.wait_text("绘制屋面", size=steps.RIBBON_SIZE)
+    boxes = u.find_text("屋面板", size=steps.RIBBON_SIZE, every=True)
+    steps.expect(boxes, "no 屋面板 caption on the ribbon")
+    button = min(boxes, key=lambda b: abs(b.centre[1] - draw.centre[1]) + 0.01 * abs(b.centre[0] - draw.centre[0]))
+    u.click(*button.centre)
+    for text in ("多点布置", "批量布置", "板厚"):
+        u.wait_text(text)
+
+
+def refresh_elevations(u):
+    """"刷新标高" (REROOF): its prompt comes and goes."""
+    steps.ribbon_button(u, "刷新标高", panel="屋面板")
+    u.wait_no_text("刷新当前屋面折梁", size=steps.PROMPT_SIZE)
 
 
 def orange_in_box(screen, box):

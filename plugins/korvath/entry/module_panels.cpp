@@ -11,6 +11,7 @@
 #include "plugins/korvath/forms/pile_form/pile_form.h"
 #include "plugins/korvath/haunch/spy_form.h"
 #include "plugins/korvath/numbering/beam_sno_form.h"
+#include "plugins/korvath/roof/roof_ban_form.h"
 #include "plugins/korvath/stripfooting/shape_basic_form.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/document/prompt/editor.h"
@@ -26,7 +27,7 @@ struct OnDemandPanels {
     std::unique_ptr<ui::Form> llTable;
     std::unique_ptr<ui::Form> sideBarTable;
     std::unique_ptr<ui::Form> stirrupTable;
-    // STUBS until the free-rebar and roof-slab forms land.
+    // STUB until the free-rebar form lands.
     std::unique_ptr<ui::Form> alone;
     std::unique_ptr<ui::Form> roofBan;
 };
@@ -104,7 +105,11 @@ void ShowBeamSNOFormPanel()
 
 void ShowRoofBanFormPanel()
 {
-    ShowModulePanel(MadeOnce(Panels().roofBan, [] { return Pending(L"屋面板"); }));
+    ShowModulePanel(MadeOnce(Panels().roofBan, [] {
+        auto form = std::make_unique<RoofBanForm>();
+        form->Initialize(FormworkEdition());
+        return std::unique_ptr<ui::Form>(std::move(form));
+    }));
 }
 
 void BuildStaticFormLayouts()

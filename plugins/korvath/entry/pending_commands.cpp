@@ -18,8 +18,5 @@ void SayNotAvailable(const wchar_t* text) {
 void BCAD() {
     SayNotAvailable(L"!排布图尚不可用");
 }
-void REROOF() {
-    SayNotAvailable(L"!刷新标高尚不可用");
-}
 
 } // namespace korvath::pending

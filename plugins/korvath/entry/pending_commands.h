@@ -8,6 +8,5 @@
 namespace korvath::pending {
 
 void BCAD();
-void REROOF();
 
 } // namespace korvath::pending

@@ -8,6 +8,7 @@
 #include "plugins/korvath/commands/edit/edit_commands.h"
 #include "plugins/korvath/entry/module_panels.h"
 #include "plugins/korvath/entry/pending_commands.h"
+#include "plugins/korvath/roof/refresh_roof_elevations.h"
 #include "tolvek/sys/app/application.h"
 
 namespace korvath {
@@ -64,7 +65,7 @@ constexpr RibbonItem kItems[] = {
      true},
     {L"板", L"屋面板", L"屋面板", L"显示绘制板筋操作界面", nullptr, nullptr, ShowRoofBanFormPanel, 228, true},
     {L"板", L"屋面板", L"绘制屋面", L"绘制屋面", "ROOF", RoofDrawCommand, nullptr, 173, true},
-    {L"板", L"屋面板", L"刷新标高", L"刷新屋面底板和屋面折梁的标高", "REROOF", p::REROOF, nullptr, 0, true},
+    {L"板", L"屋面板", L"刷新标高", L"刷新屋面底板和屋面折梁的标高", "REROOF", RefreshRoofElevations, nullptr, 0, true},
 };
 
 static_assert(sizeof kItems / sizeof kItems[0] == 27);

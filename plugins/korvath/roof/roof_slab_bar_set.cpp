@@ -40,6 +40,16 @@ int ReadIntAttribute(const sys::XmlNode& element, const wchar_t* name, int fallb
 
 } // namespace
 
+bool ParseRoofBars(std::wstring_view text, AltBarSpec* out) {
+    AltBarSpec parsed;
+    if (!AltBarSpec::Parse(text, &parsed)) return false;
+    if (parsed.diameter2 == parsed.diameter1) parsed.diameter2 = 0;
+    AltBarSpec again;
+    if (!AltBarSpec::Parse(parsed.Format(), &again) || !(again == parsed)) return false;
+    *out = parsed;
+    return true;
+}
+
 int ReadDecimalText(const wchar_t* text) {
     if (text == nullptr) return 0;
     while (*text == L' ' || *text == L'\t')
@@ -79,13 +89,16 @@ std::wstring RoofSlabBarSet::FormatBars(int which) const {
 void RoofSlabBarSet::ParseBars(std::wstring_view text, int which) {
     if (which == 1 || which == 2) {
         AltBarSpec parsed;
-        if (AltBarSpec::Parse(text, &parsed)) (which == 1 ? xBars : yBars) = parsed;
+        if (ParseRoofBars(text, &parsed)) (which == 1 ? xBars : yBars) = parsed;
         return;
     }
     if (which != 0) return;
     AltBarSpec first;
     AltBarSpec second;
     if (!AltBarSpec::ParsePair(text, &first, &second)) return;
+    // The pair reader takes each value as Parse does; keep them as ParseRoofBars would.
+    for (AltBarSpec* bars : {&first, &second})
+        if (bars->diameter2 == bars->diameter1) bars->diameter2 = 0;
     xBars = first;
     yBars = second == AltBarSpec{} ? first : second;
 }
@@ -139,10 +152,10 @@ void RoofSlabBarSet::ReadXml(const sys::XmlNode& element, bool withThickness) {
     if (const wchar_t* text = element.GetAttribute(L"编号", nullptr)) number = CutText(text);
     AltBarSpec parsed;
     if (const wchar_t* text = element.GetAttribute(L"X向钢筋", nullptr);
-        text != nullptr && AltBarSpec::Parse(CutText(text), &parsed))
+        text != nullptr && ParseRoofBars(CutText(text), &parsed))
         xBars = parsed;
     if (const wchar_t* text = element.GetAttribute(L"Y向钢筋", nullptr);
-        text != nullptr && AltBarSpec::Parse(CutText(text), &parsed))
+        text != nullptr && ParseRoofBars(CutText(text), &parsed))
         yBars = parsed;
     if (withThickness) thickness = Length16(ReadIntAttribute(element, L"板厚", 100));
 }

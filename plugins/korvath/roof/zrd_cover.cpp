@@ -35,6 +35,8 @@ constexpr std::uint32_t kMaxPoints = 65535;
 // A side length set by its grip is a multiple of 10 and at least this.
 constexpr int kShortestGripLength = 100;
 constexpr double kOneSidedGap = 5.0;
+// The number text of the member holds at most this many characters.
+constexpr std::size_t kNumberCapacity = 254;
 
 sys::Point2d Plan(const sys::Point3d& p) {
     return sys::Point2d(p.x, p.y);
@@ -224,6 +226,40 @@ std::vector<sys::Point2d> ZrdCover::BarPoints() const {
     return points;
 }
 
+std::vector<sys::Point2d> ZrdCover::DimensionPoints() const {
+    const sys::Point2d n = Direction().Perpendicular();
+    const sys::Point2d m = Anchor();
+    const sys::Point2d l = m.Add(n.Multiply(leftEdge.Subtract(m).Dot(n)));
+    const sys::Point2d r = m.Add(n.Multiply(rightEdge.Subtract(m).Dot(n)));
+    std::vector<sys::Point2d> points;
+    if (barSettings.leftLength != 0) points.push_back(l.Subtract(n.Multiply(barSettings.leftLength)));
+    points.push_back(l);
+    if (!IsOneSided()) points.push_back(r);
+    if (barSettings.rightLength != 0) points.push_back(r.Add(n.Multiply(barSettings.rightLength)));
+    return points;
+}
+
+void ZrdCover::SetHookText(int side, const wchar_t* text) {
+    (side == 1 ? leftHook : rightHook) = Hook(TextNumber(text));
+}
+
+void ZrdCover::SetTextField(int field, const wchar_t* text, int /*option*/) {
+    if (locked != 0 || text == nullptr) return;
+    switch (field) {
+    case 1:
+    case 2: barSettings.SetLength(TextNumber(text), field); break;
+    case 3: {
+        RebarSpecN parsed;
+        if (RebarSpecN::ParseSpacing(text, &parsed)) barSettings.bars = parsed;
+        break;
+    }
+    case 4: barSettings.number = std::wstring(text).substr(0, kNumberCapacity); break;
+    case 5:
+    case 6: SetHookText(field - 4, text); break;
+    default: break;
+    }
+}
+
 std::vector<sys::Point2d> ZrdCover::Outline() const {
     if (supportLine.size() < 2) return {};
     const sys::Point2d a = Plan(supportLine.front());
@@ -284,7 +320,7 @@ bool ZrdCover::SetProperty(const wchar_t* name, sys::Variant* value) {
     }
     if (locked != 0) return false;
     if (Is(name, L"编号")) {
-        barSettings.number = typed.substr(0, 254);
+        barSettings.number = typed.substr(0, kNumberCapacity);
     } else if (Is(name, L"规格")) {
         RebarSpecN parsed;
         if (RebarSpecN::ParseSpacing(typed, &parsed)) {
@@ -418,21 +454,47 @@ void ZrdCover::WorldDraw(sys::WorldDraw* draw, int colorMode) {
     draw->SetColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
     const std::vector<sys::Point2d> bar = BarPoints();
     draw->DrawPolyline(bar.data(), static_cast<int>(bar.size()), 10.0, false);
-    const sys::Point2d n = Direction().Perpendicular();
+    const sys::Point2d d = Direction();
+    const sys::Point2d n = d.Perpendicular();
     const float angle = static_cast<float>(std::atan2(n.y, n.x));
-    if (bar.size() >= 2) {
-        const sys::Point2d mid((bar[bar.size() / 2 - 1].x + bar[bar.size() / 2].x) / 2,
-                               (bar[bar.size() / 2 - 1].y + bar[bar.size() / 2].y) / 2);
+    const std::vector<sys::Point2d> dims = DimensionPoints();
+    // The text key tells the in-view editor which field an edit of the text goes to.
+    const auto text = [&](int key, const sys::Point2d& at, const std::wstring& value, float height, float turn,
+                          int alignment) {
+        if (!cad) draw->SetTextKey(key);
+        draw->DrawText(sys::Point3d(at.x, at.y, 0), value.c_str(), height, turn, alignment, 0.7f);
+    };
+    const auto middle = [](const sys::Point2d& a, const sys::Point2d& b) {
+        return sys::Point2d((a.x + b.x) / 2, (a.y + b.y) / 2);
+    };
+    if (dims.size() >= 2) {
+        if (barSettings.leftLength != 0)
+            text(1, middle(dims[0], dims[1]), std::to_wstring(barSettings.leftLength), 150.0f, angle, 9);
+        if (barSettings.rightLength != 0)
+            text(2, middle(dims[dims.size() - 2], dims.back()), std::to_wstring(barSettings.rightLength), 150.0f,
+                 angle, 9);
+        const sys::Point2d p = barSettings.leftLength == 0 || dims.size() < 3 ? middle(dims[0], dims[1])
+                                                                             : middle(dims[1], dims[2]);
         std::wstring spec;
         barSettings.bars.AppendSpacingText(spec, true);
-        const sys::Point2d at = mid.Subtract(Direction().Multiply(20));
-        if (!cad) draw->SetTextKey(3);
-        draw->DrawText(sys::Point3d(at.x, at.y, 0), spec.c_str(), 150.0f, angle, 1, 0.7f);
-        const sys::Point2d name = mid.Subtract(Direction().Multiply(180));
-        if (!cad) draw->SetTextKey(4);
-        draw->DrawText(sys::Point3d(name.x, name.y, 0), barSettings.number.c_str(), 150.0f, angle, 1, 0.7f);
-        if (!cad) draw->SetTextKey(0);
+        text(3, p.Subtract(d.Multiply(20)), spec, 150.0f, angle, 1);
+        text(4, p.Subtract(d.Multiply(180)), barSettings.number, 150.0f, angle, 1);
     }
+    if (bar.size() >= 2) {
+        if (leftHook != 0) {
+            const sys::Point2d h = bar[1].Subtract(bar[0]).Normalized();
+            text(5, middle(bar[0], bar[1]).Add(h.Perpendicular().Multiply(15)), std::to_wstring(leftHook), 100.0f,
+                 static_cast<float>(std::atan2(h.y, h.x)), 1);
+        }
+        if (rightHook != 0) {
+            const sys::Point2d& last = bar.back();
+            const sys::Point2d& before = bar[bar.size() - 2];
+            const sys::Point2d h = before.Subtract(last).Normalized();
+            text(6, middle(before, last).Subtract(h.Perpendicular().Multiply(15)), std::to_wstring(rightHook),
+                 100.0f, static_cast<float>(std::atan2(h.y, h.x)), 9);
+        }
+    }
+    if (!cad) draw->SetTextKey(0);
     if ((colorMode & 1) != 0 || ModuleDisplayToggles().coverOutline != 0) {
         const std::vector<sys::Point2d> outline = Outline();
         draw->DrawPolyline(outline.data(), static_cast<int>(outline.size()), 1.0, true);

@@ -51,6 +51,9 @@ public:
     void GetGrips(sys::GripArray* grips) override;
     void MoveGrip(sys::Grip* grip, const sys::GripDragData& drag, bool snapped, bool commit) override;
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+    // Edits of the texts drawn in the plan: 1 left length, 2 right length, 3 specification, 4 name,
+    // 5 left hook, 6 right hook; nothing while locked.
+    void SetTextField(int field, const wchar_t* text, int option) override;
     // The layout drawing: for a draw record whose flags hold 0x1000 without 0x2000.
     void DrawInPenColor(sys::WorldDraw* draw, void* argument) override;
 
@@ -69,6 +72,10 @@ public:
     bool IsOneSided() const;
     // The representative bar in plan with its hook ticks.
     std::vector<sys::Point2d> BarPoints() const;
+    // The points its lengths are measured between: the left end, the edges, the right end.
+    std::vector<sys::Point2d> DimensionPoints() const;
+    // side 1 the left hook, 2 the right: the text's number held to 0..1000.
+    void SetHookText(int side, const wchar_t* text);
     // A grip's new position p (plan): the support line's ends (1, 2), the side lengths (3, 4)
     // or the support line slid across (5).
     void MoveGripTo(int index, const sys::Point2d& p);

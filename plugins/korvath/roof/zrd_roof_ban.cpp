@@ -271,7 +271,7 @@ bool ZrdRoofBan::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (Is(name, L"X向") || Is(name, L"Y向")) {
         AltBarSpec& spec = Is(name, L"X向") ? barSettings.xBars : barSettings.yBars;
         AltBarSpec parsed;
-        if (AltBarSpec::Parse(typed, &parsed))
+        if (ParseRoofBars(typed, &parsed))
             spec = parsed;
         else
             spec = AltBarSpec{};

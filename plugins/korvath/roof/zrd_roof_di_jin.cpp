@@ -341,7 +341,7 @@ bool ZrdRoofDiJin::SetProperty(const wchar_t* name, sys::Variant* value) {
     if (Is(name, L"X向") || Is(name, L"Y向")) {
         AltBarSpec& spec = Is(name, L"X向") ? barSettings.xBars : barSettings.yBars;
         AltBarSpec parsed;
-        spec = AltBarSpec::Parse(typed, &parsed) ? parsed : AltBarSpec{};
+        spec = ParseRoofBars(typed, &parsed) ? parsed : AltBarSpec{};
         value->AssignString(SpecText(spec).c_str());
         return true;
     }

@@ -272,7 +272,7 @@ bool ZrdRoofPlate::SetProperty(const wchar_t* name, sys::Variant* value) {
         const bool x = Is(name, L"X向面筋");
         AltBarSpec& spec = x ? barSettings.xBars : barSettings.yBars;
         AltBarSpec parsed;
-        if (AltBarSpec::Parse(typed, &parsed)) {
+        if (ParseRoofBars(typed, &parsed)) {
             spec = parsed;
             RebuildBands(x ? 1 : 2, kPlaceBands);
         } else {

@@ -1,12 +1,18 @@
 #include "plugins/korvath/roof/zrd_roof_rebar.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <new>
 #include <string>
 
 #include "plugins/korvath/common/coordinate_clusters.h"
+#include "plugins/korvath/common/host_access.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/document/prompt/editor.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/rebar/rebar_shape_vertex.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
@@ -20,6 +26,8 @@ constexpr double kTubeBend = 8.0;
 constexpr int kTubeSides = 10;
 // More runs than this are not made by the layout: a record that claims more is not read.
 constexpr std::uint32_t kMaxRuns = 100000;
+// A length typed in the rebar list is at least this.
+constexpr int kMinListLength = 50;
 
 bool IsZero(const sys::Point3d& v) {
     return v.x == 0.0 && v.y == 0.0 && v.z == 0.0;
@@ -334,6 +342,65 @@ void ZrdRoofRebar::AppendDescription(std::wstring* text) const {
     if (text == nullptr) return;
     *text += barNumber;
     *text += (directionCode & 1) != 0 ? L"Y向" : L"X向";
+}
+
+bool ZrdRoofRebar::ApplyListEdit(int code, const wchar_t* text) {
+    if (text == nullptr) return false;
+    const int column = code & 0xFF00;
+    if (column == 0x400) {
+        RebarSpec parsed;
+        if (!RebarSpec::Parse(text, &parsed)) return false;
+        spec.spec = parsed;
+    } else if (column == 0x100) {
+        EditLength(code & 0xFF, text);
+    }
+    if (sys::Document* document = OpenDocument()) {
+        if (sys::Editor* editor = document->GetEditor()) editor->DropCachedDrawing(this);
+    }
+    return true;
+}
+
+void ZrdRoofRebar::EditLength(int record, const wchar_t* text) {
+    const bool atStart = text[0] == L'+';
+    const bool atEnd = text[0] == L'-';
+    const bool noSign = !atStart && !atEnd;
+    // Held within int so that a huge or broken number cannot overflow the conversion.
+    double typed = std::abs(sys::ParseDouble(text));
+    if (!(typed == typed)) typed = 0;
+    const int length = std::max(kMinListLength, static_cast<int>(std::min(typed, static_cast<double>(INT_MAX))));
+    const bool hasStart = !IsZero(startLeg);
+    const bool hasEnd = !IsZero(endLeg);
+    const int segments = runs.empty() ? 0 : static_cast<int>(runs.front().segments.size());
+    if (hasStart && record == 0) {
+        startLeg = startLeg.Normalized() * length;
+        return;
+    }
+    if (hasEnd && record == (hasStart ? 1 : 0) + segments) {
+        endLeg = endLeg.Normalized() * length;
+        return;
+    }
+    const int s = record - (hasStart ? 1 : 0);
+    if (s < 0 || s >= segments || runs.front().IsVarying()) return;
+    const auto delta = static_cast<std::int64_t>(length - runs.front().segments[static_cast<std::size_t>(s)].Length());
+    bool moveStart = atStart || (noSign && s == 0 && !hasStart);
+    bool moveEnd = atEnd || (noSign && (s > 0 || (s == segments - 1 && !hasEnd)));
+    if (noSign && segments == 1 && hasStart == hasEnd) moveStart = moveEnd = true;
+    std::int64_t startShare = static_cast<std::int64_t>(static_cast<double>(delta) * 0.5);
+    std::int64_t endShare = startShare;
+    if (moveStart != moveEnd) {
+        startShare = moveStart ? delta : 0;
+        endShare = moveEnd ? delta : 0;
+    }
+    for (RoofRebarRun& run : runs) {
+        if (static_cast<std::size_t>(s) >= run.segments.size()) continue;
+        sys::Point3d& segment = run.segments[static_cast<std::size_t>(s)];
+        const sys::Point3d d = segment.Normalized();
+        if (startShare != 0) {
+            segment = segment + d * static_cast<double>(startShare);
+            run.firstBarStart = run.firstBarStart - d * static_cast<double>(startShare);
+        }
+        if (endShare != 0) segment = segment + d * static_cast<double>(endShare);
+    }
 }
 
 } // namespace korvath

@@ -48,6 +48,11 @@ public:
     // The sketch of the first run's bar: a straight bar with its legs, or its profile along
     // the bar fitted into the cell.
     void DescribeShape(Perform* visitor, int width, int height) const override;
+    // Column 0x400: a new grade and diameter (the spacing stays); a text that does not parse
+    // changes nothing and answers false. Column 0x100: the length of sketch record
+    // code & 0xFF (start leg, the first run's segments, end leg), at least 50; a leading '+'
+    // lengthens a segment at its start, '-' at its end.
+    bool ApplyListEdit(int code, const wchar_t* text) override;
 
     void SetBarNumber(const std::wstring& text) { barNumber = text; }
     void SetLegs(const sys::Point3d& start, const sys::Point3d& end) {
@@ -65,6 +70,7 @@ public:
 
 private:
     void CopyInto(ZrdRoofRebar& target) const;
+    void EditLength(int record, const wchar_t* text);
 };
 
 } // namespace korvath

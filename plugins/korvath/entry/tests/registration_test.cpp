@@ -187,8 +187,7 @@ TEST(KorvathFullEdition, CommandsStillToComeSayTheyAreNotAvailable) {
     RecordingApplication app;
     LoadedModule module(KORVATH_MODULE_PATH, app, "KORVATH");
     ASSERT_TRUE(module.Loaded());
-    const std::map<std::string, std::wstring> said = {
-        {"BCAD", L"!排布图尚不可用"}, {"REROOF", L"!刷新标高尚不可用"}};
+    const std::map<std::string, std::wstring> said = {{"BCAD", L"!排布图尚不可用"}};
     for (const auto& [name, text] : said) {
         ASSERT_NE(app.functions[name], nullptr) << name;
         app.prompts.clear();

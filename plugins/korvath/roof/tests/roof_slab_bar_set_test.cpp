@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "plugins/korvath/roof/roof_slab_bar_set.h"
@@ -123,6 +126,54 @@ TEST(RoofCoverBarSet, LengthsTextsAndSettingsForm) {
     back.ReadXml(empty);
     EXPECT_EQ(back.number, L"FJ1+");
     EXPECT_EQ(back.leftLength, 1000);
+}
+
+// Every text a bar direction takes writes a form that reads back as the same bars, so that a
+// settings file or a member's record reads back as it was saved. The texts are all strings of
+// up to five characters from the characters a spec is made of, after the grade letter.
+TEST(RoofSlabBarSet, EveryTakenSpecReadsBackAsItself) {
+    const std::wstring alphabet = L"8105./@2\u3001-";
+    std::vector<std::wstring> texts{L"C"};
+    for (std::size_t begin = 0, length = 0; length < 5; ++length) {
+        const std::size_t end = texts.size();
+        for (std::size_t i = begin; i < end; ++i)
+            for (wchar_t c : alphabet)
+                texts.push_back(texts[i] + c);
+        begin = end;
+    }
+    int taken = 0;
+    int failures = 0;
+    for (const std::wstring& text : texts) {
+        RoofSlabBarSet set;
+        set.xBars = AltBarSpec{};
+        set.ParseBars(text, 1);
+        if (set.xBars.IsEmpty()) continue;
+        ++taken;
+        RoofSlabBarSet back;
+        back.xBars = AltBarSpec{};
+        back.ParseBars(set.FormatBars(1), 1);
+        sys::XmlNode element(L"面筋");
+        set.WriteXml(element, true);
+        RoofSlabBarSet read;
+        read.ReadXml(element, true);
+        if ((!(back.xBars == set.xBars) || !read.Equals(set)) && ++failures <= 5)
+            ADD_FAILURE() << "a taken text does not read back: " << testing::PrintToString(text)
+                          << " -> " << testing::PrintToString(set.FormatBars(1));
+    }
+    EXPECT_GT(taken, 1000);
+    EXPECT_EQ(failures, 0);
+
+    RoofSlabBarSet pair;
+    pair.ParseBars(L"C8/8@200 C10/10@150", 0);
+    EXPECT_EQ(pair.xBars, Bars(8, 0, 200));
+    EXPECT_EQ(pair.yBars, Bars(10, 0, 150));
+    AltBarSpec member;
+    EXPECT_TRUE(ParseRoofBars(L"C8/8@200", &member)) << "taken as the one diameter it is";
+    EXPECT_EQ(member, Bars(8, 0, 200));
+    EXPECT_TRUE(ParseRoofBars(L"C8/10@200", &member));
+    EXPECT_EQ(member, Bars(8, 10, 200));
+    EXPECT_FALSE(ParseRoofBars(L"C8/10@0", &member));
+    EXPECT_EQ(member, Bars(8, 10, 200)) << "left as it was";
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "plugins/korvath/commands/draw/tests/draw_host.h"
 #include "plugins/korvath/roof/cover_rebar_entity.h"
 #include "plugins/korvath/roof/roof_member_cache.h"
 #include "plugins/korvath/roof/zrd_cover.h"
+#include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/entity/variant.h"
 #include "tolvek/sys/stream/file_stream.h"
 
@@ -100,6 +104,101 @@ TEST(ZrdCover, ComputesOneEntityAlongAFlatSupport) {
     EXPECT_EQ(cover.rebarIds.size(), 1u) << "a locked member keeps its bars";
     ClearRoofMemberCache();
     ClearRoofFaceCache();
+}
+
+TEST(ZrdCover, PlanTextsCarryTheKeysOfTheirFields) {
+    ZrdCover cover = OverBeam();
+    cover.barSettings.number = L"FJ3";
+    ::drawtest::RecordingSink sink;
+    sink.kind = 3;
+    sink.mode = 0;
+    cover.WorldDraw(&sink, 0);
+    struct Drawn {
+        double x, y;
+        std::wstring text;
+        int alignment;
+    };
+    std::map<int, Drawn> byKey;
+    int key = 0;
+    std::size_t t = 0;
+    for (const ::drawtest::Call& call : sink.calls) {
+        if (call.op == "SetTextKey") key = static_cast<int>(call.args[0]);
+        if (call.op != "DrawText") continue;
+        const ::drawtest::Text& text = sink.texts[t++];
+        byKey[key] = {text.position.x, text.position.y, text.text, text.alignment};
+    }
+    EXPECT_EQ(key, 0) << "the key is cleared after the texts";
+    struct Expected {
+        int key;
+        double x, y;
+        std::wstring text;
+        int alignment;
+    } const expected[] = {
+        {1, 1500, -650, L"1000", 9},  // between the left end and the left side
+        {2, 1500, 650, L"1000", 9},   // between the right side and the right end
+        {4, 1320, 0, L"FJ3", 1},      // over the support, 180 back along it
+        {5, 1560, -1165, L"120", 1},  // along the left hook
+        {6, 1560, 1165, L"120", 9},   // along the right hook
+    };
+    for (const Expected& e : expected) {
+        ASSERT_TRUE(byKey.count(e.key)) << e.key;
+        const Drawn& d = byKey[e.key];
+        EXPECT_NEAR(d.x, e.x, 1e-6) << e.key;
+        EXPECT_NEAR(d.y, e.y, 1e-6) << e.key;
+        EXPECT_EQ(d.text, e.text) << e.key;
+        EXPECT_EQ(d.alignment, e.alignment) << e.key;
+    }
+    ASSERT_TRUE(byKey.count(3));
+    EXPECT_NEAR(byKey[3].x, 1480, 1e-6) << "the specification 20 back along the support";
+
+    ZrdCover noLeft = OverBeam();
+    noLeft.barSettings.SetLength(0, 1);
+    noLeft.leftHook = 0;
+    ::drawtest::RecordingSink other;
+    noLeft.WorldDraw(&other, 0);
+    int keys = 0;
+    for (const ::drawtest::Call& call : other.calls)
+        if (call.op == "SetTextKey" && (call.args[0] == 1 || call.args[0] == 5)) ++keys;
+    EXPECT_EQ(keys, 0) << "no left length, no left hook: their texts are not drawn";
+    // Without a left length the specification stands between the edges (dimension points 0, 1).
+    EXPECT_NEAR(other.texts[1].position.y, 0, 1e-6);
+}
+
+TEST(ZrdCover, TextEditsOfTheDrawnTexts) {
+    struct Case {
+        int field;
+        const wchar_t* text;
+        int left, right, leftHook, rightHook;
+        const wchar_t* spec;
+        const wchar_t* number;
+    } const cases[] = {
+        {1, L"1500", 1500, 1000, 120, 120, L"C8@200", L"FJ1+"},
+        {2, L"-5", 1000, 0, 120, 120, L"C8@200", L"FJ1+"},
+        {2, L"100000", 1000, 65535, 120, 120, L"C8@200", L"FJ1+"},
+        {3, L"C10@150", 1000, 1000, 120, 120, L"C10@150", L"FJ1+"},
+        {3, L"nonsense", 1000, 1000, 120, 120, L"C8@200", L"FJ1+"},
+        {4, L" G2 ", 1000, 1000, 120, 120, L"C8@200", L" G2 "},
+        {5, L"2000", 1000, 1000, 1000, 120, L"C8@200", L"FJ1+"},
+        {6, L"-3", 1000, 1000, 120, 0, L"C8@200", L"FJ1+"},
+        {7, L"500", 1000, 1000, 120, 120, L"C8@200", L"FJ1+"},
+    };
+    for (const Case& c : cases) {
+        ZrdCover cover = OverBeam();
+        cover.SetTextField(c.field, c.text, 0);
+        EXPECT_EQ(cover.barSettings.leftLength, c.left) << c.field;
+        EXPECT_EQ(cover.barSettings.rightLength, c.right) << c.field;
+        EXPECT_EQ(cover.leftHook, c.leftHook) << c.field;
+        EXPECT_EQ(cover.rightHook, c.rightHook) << c.field;
+        EXPECT_EQ(cover.barSettings.FormatBars(), c.spec) << c.field;
+        EXPECT_EQ(cover.barSettings.number, c.number) << c.field;
+    }
+    ZrdCover locked = OverBeam();
+    locked.SetLocked(true);
+    for (int field = 1; field <= 6; ++field)
+        locked.SetTextField(field, L"300", 0);
+    EXPECT_EQ(locked.barSettings.leftLength, 1000) << "a locked member takes no text edits";
+    EXPECT_EQ(locked.leftHook, 120);
+    EXPECT_EQ(locked.barSettings.number, L"FJ1+");
 }
 
 } // namespace

@@ -110,6 +110,96 @@ TEST(ZrdRoofRebar, CloneAndDrawing) {
     EXPECT_EQ(plan.CallsOf("DrawPolyline").size(), 13u);
 }
 
+// One straight X bar of the given length along x from the origin, without legs, in a run of
+// the given count.
+ZrdRoofRebar StraightBar(double length, int count) {
+    ZrdRoofRebar bars(42, RebarSpecN{RebarSpec{3, 10}, 200}, 0, sys::Color(0x0001D0));
+    bars.SetBarNumber(L"2#");
+    bars.AddRun(RoofRebarRun({0, 0, 0}, {0, 1, 0}, {{length, 0, 0}}, count, (count - 1) * 200));
+    return bars;
+}
+
+TEST(ZrdRoofRebar, TwoRunsCountTogetherInTheListAndTheLabel) {
+    ZrdRoofRebar bars = StraightBar(2400, 10);
+    bars.AddRun(RoofRebarRun({0, 2000, 0}, {0, 1, 0}, {{2400, 0, 0}}, 12, 2200));
+    std::uint16_t multiplier = 0;
+    EXPECT_EQ(bars.GetCount(&multiplier, 0), 22);
+    EXPECT_EQ(multiplier, 1);
+    drawtest::RecordingSink sink;
+    bars.DrawLayout(&sink, L"Ban1");
+    bool labelled = false;
+    for (const auto& text : sink.texts)
+        labelled = labelled || text.text.find(L"Ban1 2#X向 22") == 0;
+    EXPECT_TRUE(labelled);
+}
+
+TEST(ZrdRoofRebarListEdit, GradeAndDiameterKeepTheSpacing) {
+    ZrdRoofRebar bars = StraightBar(2400, 10);
+    EXPECT_TRUE(bars.ApplyListEdit(0x400, L"b12"));
+    EXPECT_EQ(bars.spec.spec.grade, 2);
+    EXPECT_EQ(bars.spec.spec.DiameterMm(), 12);
+    EXPECT_EQ(bars.spec.number, 200);
+    EXPECT_FALSE(bars.ApplyListEdit(0x400, L"X12"));
+    EXPECT_EQ(bars.spec.spec.grade, 2) << "a text that does not parse changes nothing";
+    EXPECT_TRUE(bars.ApplyListEdit(0x300, L"C8"));
+    EXPECT_EQ(bars.spec.spec.DiameterMm(), 12) << "other columns change nothing";
+}
+
+TEST(ZrdRoofRebarListEdit, SegmentLengths) {
+    struct Case {
+        double length;
+        const wchar_t* text;
+        double segment;
+        double start;
+    } const cases[] = {
+        {2400, L"30", 50, 1175},      // at least 50, both ends take half of the change
+        {300, L"+500", 500, -200},    // lengthened at the start only
+        {300, L"-500", 500, 0},       // at the end only
+        {2400, L"2000", 2000, 200},   // no sign, no legs: both ends
+        {2400, L"abc", 50, 1175},     // no number reads as 0, raised to 50
+        {2400, L"1e300", 2147483647, -1073740623}, // held within int
+    };
+    for (const Case& c : cases) {
+        ZrdRoofRebar bars = StraightBar(c.length, 3);
+        bars.AddRun(RoofRebarRun({0, 1000, 0}, {0, 1, 0}, {{c.length, 0, 0}}, 2, 200));
+        EXPECT_TRUE(bars.ApplyListEdit(0x100, c.text));
+        for (const RoofRebarRun& run : bars.runs) {
+            EXPECT_NEAR(run.segments[0].x, c.segment, 1.0) << testing::PrintToString(c.text);
+            EXPECT_NEAR(run.firstBarStart.x, c.start, 1.0) << testing::PrintToString(c.text);
+        }
+    }
+}
+
+TEST(ZrdRoofRebarListEdit, LegsAndTheSegmentsBetweenThem) {
+    ZrdRoofRebar bars = StraightBar(2400, 3);
+    bars.SetLegs({0, 0, -150}, {0, 0, -150});
+    // Records: 0 start leg, 1 the segment, 2 end leg.
+    EXPECT_TRUE(bars.ApplyListEdit(0x102, L"400"));
+    EXPECT_EQ(bars.endLeg, sys::Point3d(0, 0, -400));
+    EXPECT_EQ(bars.startLeg, sys::Point3d(0, 0, -150)) << "only the end leg";
+    EXPECT_EQ(bars.runs[0].segments[0], sys::Point3d(2400, 0, 0));
+    EXPECT_TRUE(bars.ApplyListEdit(0x100, L"20"));
+    EXPECT_EQ(bars.startLeg, sys::Point3d(0, 0, -50));
+    // No sign, one segment between two legs: both ends move.
+    EXPECT_TRUE(bars.ApplyListEdit(0x101, L"2000"));
+    EXPECT_EQ(bars.runs[0].segments[0], sys::Point3d(2000, 0, 0));
+    EXPECT_EQ(bars.runs[0].firstBarStart, sys::Point3d(200, 0, 0));
+
+    // A start leg only: a segment without sign grows at its far end.
+    ZrdRoofRebar oneLeg = StraightBar(2400, 3);
+    oneLeg.SetLegs({0, 0, -150}, {});
+    EXPECT_TRUE(oneLeg.ApplyListEdit(0x101, L"2600"));
+    EXPECT_EQ(oneLeg.runs[0].segments[0], sys::Point3d(2600, 0, 0));
+    EXPECT_EQ(oneLeg.runs[0].firstBarStart, sys::Point3d(0, 0, 0));
+    EXPECT_TRUE(oneLeg.ApplyListEdit(0x107, L"900")) << "an index naming no record changes nothing";
+    EXPECT_EQ(oneLeg.runs[0].segments[0], sys::Point3d(2600, 0, 0));
+
+    ZrdRoofRebar varying = StraightBar(1000, 3);
+    varying.runs[0].SetLastBar({0, 400, 0}, {{1100, 0, 0}}, 200);
+    EXPECT_TRUE(varying.ApplyListEdit(0x100, L"+1500"));
+    EXPECT_EQ(varying.runs[0].segments[0], sys::Point3d(1000, 0, 0)) << "a varying first run stays";
+}
+
 } // namespace
 } // namespace korvath
 

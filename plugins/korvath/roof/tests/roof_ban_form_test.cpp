@@ -1,0 +1,128 @@
+// The roof-slab form without a window: the edits of its boxes, the names the commands take,
+// the cover-bar data, the formwork edition's one page, and the records kept in the settings.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "plugins/korvath/roof/roof_ban_form.h"
+#include "plugins/korvath/settings/roof_slab_settings.h"
+
+namespace korvath {
+namespace {
+
+std::wstring Text(ui::TextBox* box) {
+    wchar_t text[300] = {};
+    box->GetText(text, 300);
+    return text;
+}
+
+void Type(RoofBanForm& form, int page, int row, const wchar_t* text) {
+    ui::TextBox* box = form.Box(page, row);
+    ASSERT_NE(box, nullptr);
+    box->SetText(text);
+    form.FinishEdit(*box);
+}
+
+class RoofBanFormTest : public ::testing::Test {
+protected:
+    RoofSlabSettings saved = ModuleRoofSlabSettings();
+    ~RoofBanFormTest() override { ModuleRoofSlabSettings() = saved; }
+};
+
+TEST_F(RoofBanFormTest, SpecAndThicknessEdits) {
+    RoofBanForm form;
+    form.Initialize(false);
+    form.LoadRecords();
+    EXPECT_EQ(Text(form.Box(RoofBanForm::kTopPage, RoofBanForm::kSpec)), L"C8@200 C8@150");
+    Type(form, RoofBanForm::kTopPage, RoofBanForm::kSpec, L"C8/10@200");
+    EXPECT_EQ(form.topBars.xBars, form.topBars.yBars) << "one spec sets both directions";
+    EXPECT_EQ(Text(form.Box(RoofBanForm::kTopPage, RoofBanForm::kSpec)), L"C8/10@200");
+    Type(form, RoofBanForm::kTopPage, RoofBanForm::kSpec, L"C8@200 C6@150");
+    EXPECT_EQ(Text(form.Box(RoofBanForm::kTopPage, RoofBanForm::kSpec)), L"C8@200 C6@150");
+    for (const wchar_t* bad : {L"", L"nonsense"}) {
+        Type(form, RoofBanForm::kTopPage, RoofBanForm::kSpec, bad);
+        EXPECT_EQ(Text(form.Box(RoofBanForm::kTopPage, RoofBanForm::kSpec)), L"C8@200 C6@150") << "restored";
+    }
+    for (const auto& [typed, shown] : {std::pair{L"30", L"50"}, {L"650", L"650"}, {L"900", L"500"}, {L"abc", L"50"}}) {
+        Type(form, RoofBanForm::kBottomPage, RoofBanForm::kThickness, typed);
+        EXPECT_EQ(Text(form.Box(RoofBanForm::kBottomPage, RoofBanForm::kThickness)), shown) << typed;
+    }
+    Type(form, RoofBanForm::kCoverPage, RoofBanForm::kLeftEnd, L"-20");
+    EXPECT_EQ(form.coverBars.leftLength, 0);
+    Type(form, RoofBanForm::kCoverPage, RoofBanForm::kSpec, L"K8@100");
+    EXPECT_EQ(Text(form.Box(RoofBanForm::kCoverPage, RoofBanForm::kSpec)), L"C8@200") << "only a spec replaces it";
+}
+
+TEST_F(RoofBanFormTest, EveryMemberTakesTheNextName) {
+    RoofBanForm form;
+    form.Initialize(false);
+    form.LoadRecords();
+    for (const wchar_t* name : {L"Ban1", L"Ban2", L"Ban3"}) {
+        RoofSlabBarSet taken;
+        form.TakeSlabRecord(RoofBanForm::kBottomPage, &taken);
+        EXPECT_EQ(taken.number, name);
+        EXPECT_EQ(taken.thickness, 100);
+    }
+    EXPECT_EQ(Text(form.Box(RoofBanForm::kBottomPage, RoofBanForm::kName)), L"Ban4+");
+    EXPECT_EQ(form.bottomBars.number, L"Ban4+") << "the record keeps the advanced pattern";
+    EXPECT_EQ(form.topBars.number, L"Ban1+") << "the other page's pattern stays";
+
+    RoofCoverBarSet pick;
+    form.TakeCoverName(&pick);
+    form.TakeCoverName(&pick);
+    EXPECT_EQ(pick.number, L"FJ2");
+    EXPECT_EQ(Text(form.Box(RoofBanForm::kCoverPage, RoofBanForm::kName)), L"FJ3+");
+    EXPECT_EQ(form.coverBars.number, L"FJ1+") << "the cover record keeps the pattern it had";
+
+    // A pick that found neither spec nor lengths takes the page's; one that found them keeps them.
+    Type(form, RoofBanForm::kCoverPage, RoofBanForm::kSpec, L"C10@150");
+    Type(form, RoofBanForm::kCoverPage, RoofBanForm::kRightEnd, L"1200");
+    RoofCoverBarSet bare;
+    bare.bars = RebarSpecN{};
+    bare.SetLength(0, 0);
+    form.FillCoverData(&bare);
+    EXPECT_EQ(bare.FormatBars(), L"C10@150");
+    EXPECT_EQ(bare.leftLength, 1000);
+    EXPECT_EQ(bare.rightLength, 1200);
+    RoofCoverBarSet found;
+    found.ParseBars(L"C12@100");
+    found.SetLength(800, 0);
+    form.FillCoverData(&found);
+    EXPECT_EQ(found.FormatBars(), L"C12@100");
+    EXPECT_EQ(found.leftLength, 800);
+}
+
+TEST_F(RoofBanFormTest, TheFormworkEditionHasTheBottomSlabPageOnly) {
+    RoofBanForm form;
+    form.Initialize(true);
+    form.LoadRecords();
+    EXPECT_FALSE(form.HasPage(RoofBanForm::kTopPage));
+    EXPECT_FALSE(form.HasPage(RoofBanForm::kCoverPage));
+    EXPECT_NE(form.Box(RoofBanForm::kBottomPage, RoofBanForm::kName), nullptr);
+    EXPECT_EQ(form.Box(RoofBanForm::kBottomPage, RoofBanForm::kSpec), nullptr);
+    EXPECT_NE(form.Box(RoofBanForm::kBottomPage, RoofBanForm::kThickness), nullptr);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NE(form.PageButton(RoofBanForm::kBottomPage, i), nullptr);
+    RoofCoverBarSet pick;
+    form.TakeCoverName(&pick);
+    EXPECT_EQ(pick.number, L"FJ1+") << "no cover page: nothing taken";
+}
+
+TEST_F(RoofBanFormTest, RecordsGoBackToTheSettings) {
+    RoofBanForm form;
+    form.Initialize(false);
+    form.LoadRecords();
+    RoofSlabBarSet taken;
+    form.TakeSlabRecord(RoofBanForm::kTopPage, &taken);
+    Type(form, RoofBanForm::kCoverPage, RoofBanForm::kLeftEnd, L"1500");
+    form.SaveRecords();
+    EXPECT_EQ(ModuleRoofSlabSettings().topBars.number, L"Ban2+");
+    EXPECT_EQ(ModuleRoofSlabSettings().coverBars.leftLength, 1500);
+    RoofBanForm again;
+    again.Initialize(false);
+    again.LoadRecords();
+    EXPECT_EQ(Text(again.Box(RoofBanForm::kTopPage, RoofBanForm::kName)), L"Ban2+") << "the last values show again";
+}
+
+} // namespace
+} // namespace korvath

@@ -65,6 +65,9 @@ def wait_main_window(u, project=None, timeout=120):
 # display, at the top of the screen under a window manager that draws none.
 TAB_ROW = (0, 0, 1000, 60)
 RIBBON = (0, 25, 1600, 115)
+# The ribbon's rows of buttons without the row of group names below them, nor the side panel's
+# title just under the ribbon (a panel can bear the name of the group that opened it).
+RIBBON_BUTTONS = (0, 25, 1600, 80)
 
 
 def ribbon_tab(u, name):
@@ -77,7 +80,7 @@ def ribbon_button(u, caption, tab=None, panel=None):
     if tab:
         ribbon_tab(u, tab)
     if panel and not u.find_text(caption, size=RIBBON_SIZE, region=RIBBON):
-        u.click_text(panel, size=RIBBON_SIZE, region=RIBBON)
+        u.click_text(panel, size=RIBBON_SIZE, region=RIBBON_BUTTONS)
         u.click_text(caption, size=RIBBON_SIZE)
         return
     u.click_text(caption, size=RIBBON_SIZE, region=RIBBON)

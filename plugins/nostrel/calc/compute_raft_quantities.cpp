@@ -14,6 +14,7 @@
 #include "plugins/nostrel/common/floor_levels.h"
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/common/korvath_variables.h"
+#include "plugins/nostrel/raft/raft_owner_list.h"
 #include "plugins/nostrel/raft/zrd_add_rebar.h"
 #include "plugins/nostrel/raft/zrd_base.h"
 #include "plugins/nostrel/raft/zrd_dj.h"
@@ -262,9 +263,10 @@ void CollectFloorMembers(FloorMemberCollector& collector, std::uint64_t floorId,
 
 void ComputeRaftQuantities(RaftBatchRecord* batch) {
     if (batch == nullptr || batch->members == nullptr) return;
-    // STUB: emptying the pit and pier owner list and bringing the floor's merged foundation
-    // model up to date come with the model work (Nostrel III); the calculation builds its own
-    // solids per group below.
+    RaftOwnerList().clear();
+    // STUB: bringing the floor's merged display model up to date (RegenerateFoundationModel)
+    // comes with the foundation model builder; the calculation builds its own solids per
+    // group below and does not read that model.
     std::vector<FoundationShape> shapes;
     CollectCalculationShapes(batch->transaction, *batch->members, shapes);
     sys::Database* database = OpenDatabase();

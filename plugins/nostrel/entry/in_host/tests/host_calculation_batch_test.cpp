@@ -54,9 +54,13 @@ public:
     void Finish() override {}
 };
 
-std::vector<std::uint8_t> StoredRaft() {
-    std::ifstream in(std::string(NOSTREL_TEST_DATA) + "/rectangular_raft.record", std::ios::binary);
+std::vector<std::uint8_t> Stored(const char* name) {
+    std::ifstream in(std::string(NOSTREL_TEST_DATA) + "/" + name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::uint8_t> StoredRaft() {
+    return Stored("rectangular_raft.record");
 }
 
 class HostRaftBatch : public ::testing::Test {
@@ -143,6 +147,25 @@ TEST_F(HostRaftBatch, ARaftComputesItsBarsAndARecomputeReplacesThemInOneUndoStep
     EXPECT_EQ(RaftBars().size(), 4u) << "the undo brings the first bars back";
     for (sys::ZrRebarOwner* bars : RaftBars())
         EXPECT_NE(std::find(firstIds.begin(), firstIds.end(), bars->Handle()), firstIds.end());
+}
+
+// The raft with a sump pit (1000 × 1000, 500 deep) and a column pier (1000 × 1000) in it, as a
+// model file brings them: the batch takes all three out of its list, computes the raft's
+// bars around them and reports nothing.
+TEST_F(HostRaftBatch, ARaftWithAPitAndAPierComputesInTheHostsBatch) {
+    const std::uint64_t raft = Add("ZrdRaft", StoredRaft());
+    const std::uint64_t pit = Add("ZrdCatch", Stored("pit_in_raft.record"));
+    const std::uint64_t pier = Add("ZrdZD", Stored("pier_under_raft.record"));
+    ASSERT_NE(pit, 0u);
+    ASSERT_NE(pier, 0u);
+    RunBatch({raft, pit, pier});
+    EXPECT_FALSE(Database().CurrentTransaction().IsOpen()) << "the batch is committed";
+    EXPECT_GE(RaftBars().size(), 4u);
+    for (std::uint64_t id : {raft, pit, pier}) {
+        const sys::HandledObject* member = Database().Lookup(id);
+        ASSERT_NE(member, nullptr);
+        EXPECT_FALSE(member->IsErased());
+    }
 }
 
 TEST_F(HostRaftBatch, TheBarsDrawInTheLayerColoursExportOnTheirLayersAndListTheirGroups) {

@@ -42,7 +42,8 @@ struct Floor {
         for (int i = 0; i < rafts; ++i) {
             const double x = (i % across) * 4000.0, y = (i / across) * 4000.0;
             // Bars at 500 mm keep the bar work small beside the members' own.
-            ids.push_back(Put(nostrel::testing::MakeRaft(Rectangle(x, y, x + 3000, y + 3000), 1000, L"C12@500")));
+            ids.push_back(
+                Put(nostrel::testing::MakeRaft(Rectangle(x, y, x + 3000, y + 3000), 1000, L"C12@500")));
             auto pit = std::make_unique<nostrel::ZrdCatch>();
             pit->AppendVertices(Rectangle(x + 1000, y + 1200, x + 1600, y + 1800));
             pit->slopeAngle = 45;

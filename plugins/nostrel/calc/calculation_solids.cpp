@@ -67,7 +67,6 @@ void BuildRegionPrism(const PlanPolygons& region, double top, double bottom, sys
     out.Faces().push_back(bottomFace);
 }
 
-
 // A pier of the group with its solid, its part under the group's other rafts (second) and
 // their boxes grown by 1 mm, which reject pairs before the subtractions.
 struct PierEntry {
@@ -102,7 +101,6 @@ void UniteInto(std::unique_ptr<sys::Solid2>& into, std::unique_ptr<sys::Solid2> 
     else
         CombineInto(*into, *solid, 0);
 }
-
 
 // A pit or slope edge that meets the under-raft part of a pier that stops the raft's bottom
 // bars takes that part into its own solid; the pier loses what the pit or slope edge fills.
@@ -191,7 +189,8 @@ void BuildCalculationSolids(RaftGroup& group, RaftCalcContext& context) {
         PierEntry entry;
         entry.pier = &pier;
         entry.second = std::make_unique<sys::Solid2>();
-        entry.solid = BuildPierSolid(pier, members.back(), members, i, {}, floorElevation, entry.second.get());
+        entry.solid =
+            BuildPierSolid(pier, members.back(), members, i, {}, floorElevation, entry.second.get());
         if (entry.solid == nullptr) entry.solid = std::make_unique<sys::Solid2>();
         if (i != -1) {
             AddRaftOwner(pier, *group.rafts[static_cast<std::size_t>(i)]->member);

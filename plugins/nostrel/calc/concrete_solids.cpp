@@ -43,14 +43,16 @@ std::vector<sys::Point2d> CoveredOutline(const ZrdBase& member, const Foundation
         static_cast<const ZrdDJ&>(member).GetOutlines(&inner, &outer);
         return outer.size() >= 3 ? outer : inner;
     }
-    default: return record.outline;
+    default:
+        return record.outline;
     }
 }
 
 // The smallest index of the set i belongs to.
 int Root(std::vector<int>& parent, int i) {
     while (parent[static_cast<std::size_t>(i)] != i) {
-        parent[static_cast<std::size_t>(i)] = parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(i)])];
+        parent[static_cast<std::size_t>(i)] =
+            parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(i)])];
         i = parent[static_cast<std::size_t>(i)];
     }
     return i;
@@ -92,7 +94,8 @@ bool BuildGroup(GroupBuild& g, int floorElevation, ConcreteSolidResult* out) {
                 record.level = r->bottom;
                 record.polygon = r->outline;
                 if (record.polygon.size() >= 3)
-                    pieces.push_back(static_cast<ZrdRaft*>(m)->BuildSlabSolid(record, FoundationModelContext{}));
+                    pieces.push_back(
+                        static_cast<ZrdRaft*>(m)->BuildSlabSolid(record, FoundationModelContext{}));
                 owners.push_back(m);
                 break;
             }
@@ -108,8 +111,8 @@ bool BuildGroup(GroupBuild& g, int floorElevation, ConcreteSolidResult* out) {
                     owners.push_back(m);
                 }
                 if (host >= 0)
-                    voids.push_back(
-                        BuildPitCutPrism(pit, members.back(), top, members[static_cast<std::size_t>(host)].top));
+                    voids.push_back(BuildPitCutPrism(pit, members.back(), top,
+                                                     members[static_cast<std::size_t>(host)].top));
                 break;
             }
             case 3: {
@@ -117,12 +120,16 @@ bool BuildGroup(GroupBuild& g, int floorElevation, ConcreteSolidResult* out) {
                 std::vector<FoundationModelMember> members = rafts;
                 members.push_back(*r);
                 const int host = FindPierHost(pier, members.back(), members);
-                pieces.push_back(BuildPierSolid(pier, members.back(), members, host, {}, floorElevation, nullptr));
+                pieces.push_back(
+                    BuildPierSolid(pier, members.back(), members, host, {}, floorElevation, nullptr));
                 owners.push_back(m);
                 break;
             }
-            case 4: slopeEdges.push_back(static_cast<const ZrdDJ*>(m)); break;
-            default: break;
+            case 4:
+                slopeEdges.push_back(static_cast<const ZrdDJ*>(m));
+                break;
+            default:
+                break;
             }
         } catch (...) {
             return false;
@@ -172,7 +179,9 @@ FoundationModelMember MakeFoundationModelMember(ZrdBase& member) {
         member.GetPlanOutline(&record.outline);
         break;
     }
-    case 2: static_cast<const ZrdCatch&>(member).GetVertexPoints(&record.outline); break;
+    case 2:
+        static_cast<const ZrdCatch&>(member).GetVertexPoints(&record.outline);
+        break;
     case 4: {
         const auto& edge = static_cast<const ZrdDJ&>(member);
         record.top = edge.TopElevation();
@@ -180,7 +189,9 @@ FoundationModelMember MakeFoundationModelMember(ZrdBase& member) {
         member.GetPlanOutline(&record.outline);
         break;
     }
-    default: member.GetPlanOutline(&record.outline); break;
+    default:
+        member.GetPlanOutline(&record.outline);
+        break;
     }
     record.box = BoxOf(CoveredOutline(member, record));
     return record;

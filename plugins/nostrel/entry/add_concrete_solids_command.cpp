@@ -60,7 +60,8 @@ void AddSolids(sys::Database& database, const std::vector<std::uint64_t>& ids) {
         std::wstring working = pattern;
         const std::vector<std::wstring> names = NameConcreteSolids(working, results.size());
         for (std::size_t i = 0; i < results.size(); ++i) {
-            auto solid = std::make_unique<ZrdBaseSolid>(names[i], results[i].solid.Faces(), results[i].polygons);
+            auto solid =
+                std::make_unique<ZrdBaseSolid>(names[i], results[i].solid.Faces(), results[i].polygons);
             // The transaction keeps its own copy under the id it writes into the solid.
             if (transaction->AddObject(solid.get()) != 0) floor->AppendEntity(solid.get());
         }

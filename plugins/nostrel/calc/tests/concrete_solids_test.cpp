@@ -56,7 +56,9 @@ protected:
     void Select(std::vector<std::uint64_t> ids) {
         editor.answers.emplace_back(1, L"", 0, std::move(ids), sys::Bound3d());
     }
-    void Type(const wchar_t* text) { editor.answers.emplace_back(2, text, 0, std::vector<std::uint64_t>{}, sys::Bound3d()); }
+    void Type(const wchar_t* text) {
+        editor.answers.emplace_back(2, text, 0, std::vector<std::uint64_t>{}, sys::Bound3d());
+    }
     std::vector<std::wstring> AddedNames() {
         std::vector<std::wstring> names;
         for (ZrdBaseSolid* s : host.database.Added<ZrdBaseSolid>())
@@ -79,7 +81,8 @@ protected:
 TEST_F(ConcreteSolids, ARaftWithAPitIsOneSolidWithThePitsSlabBelowAndItsVoidTakenOut) {
     auto raft = MakeRaft(Rectangle(0, 0, 10000, 10000), 1000);
     auto pit = Pit();
-    std::vector<FoundationModelMember> members = {MakeFoundationModelMember(*raft), MakeFoundationModelMember(*pit)};
+    std::vector<FoundationModelMember> members = {MakeFoundationModelMember(*raft),
+                                                  MakeFoundationModelMember(*pit)};
     std::wstring errors;
     const auto results = BuildConcreteSolids(members, 3000, &errors);
     EXPECT_EQ(errors, L"");
@@ -99,8 +102,8 @@ TEST_F(ConcreteSolids, MembersApartAreSolidsApartAndAPierUnderItsRaftJoinsIt) {
     auto b = MakeRaft(Rectangle(6000, 0, 10000, 4000), 1000);
     ZrdZD pier;
     pier.insertPoint = {8000, 2000};
-    std::vector<FoundationModelMember> members = {MakeFoundationModelMember(*a), MakeFoundationModelMember(pier),
-                                                  MakeFoundationModelMember(*b)};
+    std::vector<FoundationModelMember> members = {
+        MakeFoundationModelMember(*a), MakeFoundationModelMember(pier), MakeFoundationModelMember(*b)};
     std::wstring errors;
     const auto results = BuildConcreteSolids(members, 3000, &errors);
     ASSERT_EQ(results.size(), 2u);
@@ -112,7 +115,8 @@ TEST_F(ConcreteSolids, MembersApartAreSolidsApartAndAPierUnderItsRaftJoinsIt) {
 TEST_F(ConcreteSolids, ASlopeEdgeAlongARaftsEdgeIsPartOfItsSolid) {
     auto raft = MakeRaft(Rectangle(0, 0, 4000, 4000), 1000);
     ZrdDJ edge(sys::Point2d(4000, 4000), sys::Point2d(4000, 0), 0, 0, 45, 600);
-    std::vector<FoundationModelMember> members = {MakeFoundationModelMember(*raft), MakeFoundationModelMember(edge)};
+    std::vector<FoundationModelMember> members = {MakeFoundationModelMember(*raft),
+                                                  MakeFoundationModelMember(edge)};
     std::wstring errors;
     const auto results = BuildConcreteSolids(members, 3000, &errors);
     ASSERT_EQ(results.size(), 1u);

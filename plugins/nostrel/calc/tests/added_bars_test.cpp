@@ -78,6 +78,33 @@ TEST_F(AddedBars, TwoDiametersGiveTwoGroupsPerChainAndOtherKindsKeepTheirs) {
     EXPECT_EQ(computed->groups.size(), 3u);
 }
 
+TEST_F(AddedBars, TwoFieldsOfOneBatchScanTheFloorOnce) {
+    OnFloor(MakeRaft(Rectangle(0, 0, 6000, 4000), 1000));
+    ZrdAddRebar* a = Field(22, L"C12@200", 1000, 1000, 5000, 3000);
+    ZrdAddRebar* b = Field(21, L"C12@200", 1000, 1000, 5000, 3000);
+    const int before = ModuleRaftFloorCaches().scans;
+    a->ComputeRebar(nullptr, nullptr, nullptr, 5000);
+    b->ComputeRebar(nullptr, nullptr, nullptr, 5000);
+    EXPECT_EQ(ModuleRaftFloorCaches().scans, before + 1);
+    EXPECT_EQ(a->groups.size(), 1u);
+    EXPECT_EQ(b->groups.size(), 1u);
+    b->ComputeRebar(nullptr, nullptr, nullptr, 5001);
+    EXPECT_EQ(ModuleRaftFloorCaches().scans, before + 2) << "the next batch scans again";
+}
+
+TEST_F(AddedBars, APieceOnTheFacesUnder30MillimetresLongGivesNoBar) {
+    // Between the side covers of 40 the raft's bottom face is its width less 80 long.
+    for (const auto& [width, groups] : {std::pair{109, 0u}, std::pair{110, 1u}}) {
+        ClearRaftCaches();
+        host.floor.entities.clear();
+        OnFloor(MakeRaft(Rectangle(0, 0, width, 4000), 1000));
+        // A corner of the field must lie in the raft for the raft to be found.
+        ZrdAddRebar* field = Field(22, L"C12@200", 20, 1000, width - 20, 3000);
+        field->ComputeRebar(nullptr, nullptr, nullptr, 6000 + width);
+        EXPECT_EQ(field->groups.size(), groups) << width;
+    }
+}
+
 TEST_F(AddedBars, AFieldOverNoRaftOrWithoutASpecEndsWithoutGroups) {
     OnFloor(MakeRaft(Rectangle(0, 0, 6000, 4000), 1000));
     ZrdAddRebar* away = Field(22, L"C12@200", 10000, 1000, 12000, 3000);

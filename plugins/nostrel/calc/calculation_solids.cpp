@@ -209,9 +209,15 @@ void BuildCalculationSolids(RaftGroup& group, RaftCalcContext& context) {
         piers.push_back(std::move(entry));
     }
     std::vector<std::unique_ptr<sys::Solid2>> pitSolids, cuts;
+    // In the calculation the rafts' zones begin a bottom cover above their bottoms; a pit's
+    // slab reaches up to the zone, so that no face of it is left open in between.
+    std::vector<FoundationModelMember> pitHosts = hosts;
+    if (group.forCalculation)
+        for (FoundationModelMember& m : pitHosts)
+            m.bottom += group.covers[2];
     for (FoundationShape* s : group.pits) {
         auto& pit = *static_cast<ZrdCatch*>(s->member);
-        std::vector<FoundationModelMember> members = hosts;
+        std::vector<FoundationModelMember> members = pitHosts;
         members.push_back(ModelMemberOf(*s));
         int top = 0;
         const int i = FindPitHostRaft(members.back(), members, &top);

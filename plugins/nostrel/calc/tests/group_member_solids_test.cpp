@@ -74,11 +74,15 @@ TEST_F(GroupMemberSolids, APitsSlabJoinsTheFoundationSolidWithItsCavityCutOutAnd
     const sys::Solid2* f = context.FoundationSolid();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(Owners(f), (std::set<std::intptr_t>{Tag(raft.get()), Tag(&pit)}));
-    // The raft between its covers (9.92 × 9.92 × 0.92 m), the pit slab under it (24.75 m³
-    // from 3 × 2 at its foot to 6 × 5 at the raft bottom over 1.5 m), less the cavity of 2 × 1
-    // through both: 0.92 m in the raft and the 0.5 m it goes below the raft bottom. The slab
-    // stays inside the rafts' region less the side cover, so the clipping takes nothing.
-    EXPECT_NEAR(f->Volume(), 9.92 * 9.92 * 0.92 + 24.75 - 2.0 * 0.92 - 2.0 * 0.5, 1e-6);
+    // The raft between its covers (9.92 × 9.92 × 0.92 m from 2040 to 2960); the pit slab
+    // under it from its underside at 500 up to the raft's zone at 2040 (h 1.54 m), from
+    // 3 × 2 at its foot by the slope of 45° out to 6.08 × 5.08, a prismatoid; less the
+    // cavity of 2 × 1 from 1500 up through the zone. The slab stays inside the rafts' region
+    // less the side cover, so the clipping takes nothing.
+    const double h = 1.54, foot = 3.0 * 2.0, top = (3.0 + 2 * h) * (2.0 + 2 * h),
+                 middle = (3.0 + h) * (2.0 + h);
+    const double slab = h / 6 * (foot + 4 * middle + top);
+    EXPECT_NEAR(f->Volume(), 9.92 * 9.92 * 0.92 + slab - 2.0 * (2960 - 1500) / 1000.0, 1e-6);
     EXPECT_NEAR(f->BoundingBox().min.z, 500, 1e-6);
     EXPECT_EQ(context.PierSolid(), nullptr);
     ASSERT_EQ(RaftOwnerList().size(), 1u);

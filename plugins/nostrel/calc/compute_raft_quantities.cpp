@@ -290,12 +290,18 @@ void ComputeRaftQuantities(RaftBatchRecord* batch) {
         for (ZrdRaft* raft : rafts)
             if (!raft->IsLocked())
                 raft->ComputeTieBars(model, rafts, 0, batch->partitionEdges, batch->partitions);
-        // STUB: the pit and pier layers (codes 6-9, 12, 13, 23, 24; 16-19; the radial bars 14,
-        // 15) come with those members and their bar work (Nostrel III).
         for (int code : {0, 1, 4, 5, 2, 3, 10, 11})
             LayoutLayer(context, code, batch->partitionEdges, batch->partitions);
-        if (!group.piers.empty() && PierRadialBarsWanted()) {
-            // STUB: CollectRadialPiers and LayoutRadialPierBars (Nostrel III).
+        // STUB: the pit layers (codes 6, 7, 12, 13, 8, 9, 24, 23) come with the pit's bar
+        // parameters (its layer specs, main direction, face test and hooks), not built yet.
+        if (!group.piers.empty()) {
+            const bool radial = PierRadialBarsWanted();
+            for (int code : {16, 17, 18, 19})
+                LayoutLayer(context, code, batch->partitionEdges, batch->partitions);
+            if (radial) {
+                // STUB: CollectRadialPiers and LayoutRadialPierBars (codes 14, 15);
+                // RadialFanBars is the fan's arithmetic they lay out.
+            }
         }
         if (batch->transaction != nullptr) NumberAndAddRaftBars(context, *batch->transaction, true);
     }

@@ -76,6 +76,10 @@ public:
     // Keeps a mirrored pier mirrored.
     void SetRotation(double angle);
     double Rotation() const { return xAxis.Angle(); }
+    // The plan direction of the pier's X bars (x) or Y bars: its own axes.
+    void LayerDirection(sys::Point2d* out, bool x) const {
+        if (out != nullptr) *out = (x ? xAxis : yAxis).Normalized();
+    }
     bool Mirrored() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x < 0; }
 
     // The bar specification of a family: 14, 15 radial, 16 X, 17 Y, 18, 19 horizontal along x

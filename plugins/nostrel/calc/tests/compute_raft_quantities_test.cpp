@@ -149,8 +149,13 @@ TEST_F(CalculationDriver, ARaftWithAPitAndAPierComputesAndEachRemembersItsRaft) 
     std::vector<std::uint64_t> ids = {id, pitId, pierId};
     Run(ids);
     EXPECT_EQ(ids, (std::vector<std::uint64_t>{0, 0, 0}));
-    EXPECT_FALSE(host.database.Added<ZrdAddRebar>().empty());
-    EXPECT_EQ(RaftOwnerList(), (std::vector<std::pair<std::uint64_t, std::uint64_t>>{{pierId, id}, {pitId, id}}));
+    std::map<int, int> kinds;
+    for (ZrdAddRebar* o : host.database.Added<ZrdAddRebar>())
+        ++kinds[o->RebarKind()];
+    EXPECT_GT(kinds[0], 0) << "the raft's top bars";
+    EXPECT_GT(kinds[9], 0) << "the pier's bottom bars (柱墩底筋)";
+    EXPECT_EQ(RaftOwnerList(),
+              (std::vector<std::pair<std::uint64_t, std::uint64_t>>{{pierId, id}, {pitId, id}}));
     RaftOwnerList().clear();
 }
 

@@ -4,7 +4,7 @@
 // sizes. The collection's vertex snapping compares every outline point with every cluster
 // made before it (a plain scan, no spatial index), and the grouping offers each pending raft
 // to each new group: both grow with the square of the members, so the ratio of the two rows
-// lies above 10 (about 24 in the sanitizer build, where the snapping takes over half the
+// lies above 10 (about 20 in the sanitizer build, where the snapping takes over half the
 // larger run). In members per second.
 #include <benchmark/benchmark.h>
 

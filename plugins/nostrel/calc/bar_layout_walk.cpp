@@ -7,6 +7,7 @@
 #include "plugins/nostrel/calc/raft_calc_context.h"
 #include "plugins/nostrel/calc/split_bar_segment.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
+#include "plugins/nostrel/raft/zrd_zd.h"
 #include "plugins/nostrel/rules/raft_setting_values.h"
 
 namespace nostrel {
@@ -259,6 +260,7 @@ void LayoutLayer(RaftCalcContext& context, int code, const std::vector<sys::Part
         if (m == nullptr) continue;
         const bool x = code % 2 == 0;
         if (m->MemberKind() == 1) static_cast<const ZrdRaft*>(m)->BarDirection(&walk.barDir, x);
+        if (m->MemberKind() == 3) static_cast<const ZrdZD*>(m)->LayerDirection(&walk.barDir, x);
         if (code != 10 && code != 11 && std::fabs(nz) < 0.99) {
             const sys::Point2d q = sys::Point2d(f->plane.normal.x, f->plane.normal.y).Normalized();
             if (std::fabs(walk.barDir.Dot(q.Perpendicular())) < 0.997) continue;

@@ -4,10 +4,18 @@
 #include <climits>
 #include <vector>
 
+#include "plugins/nostrel/calc/pier_solid.h"
+#include "plugins/nostrel/calc/pit_solid.h"
 #include "plugins/nostrel/calc/raft_calc_context.h"
 #include "plugins/nostrel/calc/raft_group.h"
+#include "plugins/nostrel/common/floor_levels.h"
 #include "plugins/nostrel/raft/raft_bar_area.h"
+#include "plugins/nostrel/raft/raft_owner_list.h"
+#include "plugins/nostrel/raft/slope_edge_solids.h"
+#include "plugins/nostrel/raft/zrd_catch.h"
+#include "plugins/nostrel/raft/zrd_dj.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
+#include "plugins/nostrel/raft/zrd_zd.h"
 #include "plugins/nostrel/rules/raft_setting_values.h"
 #include "tolvek/sys/solid/combine_solids.h"
 
@@ -57,6 +65,59 @@ void BuildRegionPrism(const PlanPolygons& region, double top, double bottom, sys
     bottomFace.plane = sys::Plane3d(sys::Point3d(0, 0, -1), *lower(0));
     out.Faces().push_back(topFace);
     out.Faces().push_back(bottomFace);
+}
+
+// A pier of the group with its solid, its part under the group's other rafts (second) and
+// their boxes grown by 1 mm, which reject pairs before the subtractions.
+struct PierEntry {
+    ZrdZD* pier = nullptr;
+    std::unique_ptr<sys::Solid2> solid;
+    sys::Bound3d box;
+    std::unique_ptr<sys::Solid2> second;
+    sys::Bound3d secondBox;
+};
+
+sys::Bound3d Grown(sys::Bound3d box) {
+    if (box.IsEmpty()) return box;
+    box.min = sys::Point3d(box.min.x - 1, box.min.y - 1, box.min.z - 1);
+    box.max = sys::Point3d(box.max.x + 1, box.max.y + 1, box.max.z + 1);
+    return box;
+}
+
+FoundationModelMember ModelMemberOf(const FoundationShape& shape) {
+    FoundationModelMember m;
+    m.member = shape.member;
+    m.box = shape.box;
+    m.bottom = shape.bottom;
+    m.top = shape.top;
+    m.outline = shape.outline;
+    return m;
+}
+
+// The first solid becomes the accumulator; each later one is united into it.
+void UniteInto(std::unique_ptr<sys::Solid2>& into, std::unique_ptr<sys::Solid2> solid) {
+    if (into == nullptr)
+        into = std::move(solid);
+    else
+        CombineInto(*into, *solid, 0);
+}
+
+// A pit or slope edge that meets the under-raft part of a pier that stops the raft's bottom
+// bars takes that part into its own solid; the pier loses what the pit or slope edge fills.
+void MergePierSeconds(std::vector<std::unique_ptr<sys::Solid2>>& solids, std::vector<PierEntry>& piers) {
+    for (auto& s : solids) {
+        if (s == nullptr) continue;
+        const sys::Bound3d box = s->BoundingBox();
+        std::vector<PierEntry*> taken;
+        for (PierEntry& entry : piers) {
+            if (entry.second == nullptr || !entry.pier->CutsRaftBottomBars()) continue;
+            if (!entry.secondBox.Intersects(box)) continue;
+            CombineInto(*entry.solid, *s, 2);
+            taken.push_back(&entry);
+        }
+        for (PierEntry* entry : taken)
+            CombineInto(*s, *entry->second, 0);
+    }
 }
 
 } // namespace
@@ -111,26 +172,116 @@ void BuildCalculationSolids(RaftGroup& group, RaftCalcContext& context) {
         prism.BuildPrism(shrunk.data(), shrunk.data(), static_cast<int>(shrunk.size()), bottomMin - 100000.0,
                          topMax - bottomMin + 110000.0, 0);
     }
-    // STUB: the pier, pit and slope-edge solids, their owner pairs, pit cavities and the
-    // merging of the piers' under-raft parts come with those members (Nostrel III). The pier
-    // solid stays empty.
+    const bool clip = !prism.Faces().empty();
+    const int floorElevation = FloorElevation(0);
+    // The rafts as the pit and pier hosts look for them; a pit or pier record is appended.
+    std::vector<FoundationModelMember> hosts;
+    for (const FoundationShape* r : group.rafts)
+        hosts.push_back(ModelMemberOf(*r));
+    std::vector<PierEntry> piers;
+    for (FoundationShape* s : group.piers) {
+        auto& pier = *static_cast<ZrdZD*>(s->member);
+        std::vector<FoundationModelMember> members = hosts;
+        members.push_back(ModelMemberOf(*s));
+        members.back().box = sys::Bound2d();
+        pier.GetProperty(2, &members.back().box); // the top of its slopes
+        const int i = FindPierHost(pier, members.back(), members);
+        PierEntry entry;
+        entry.pier = &pier;
+        entry.second = std::make_unique<sys::Solid2>();
+        entry.solid =
+            BuildPierSolid(pier, members.back(), members, i, {}, floorElevation, entry.second.get());
+        if (entry.solid == nullptr) entry.solid = std::make_unique<sys::Solid2>();
+        if (i != -1) {
+            AddRaftOwner(pier, *group.rafts[static_cast<std::size_t>(i)]->member);
+            if (clip) {
+                CombineInto(*entry.solid, prism, 1);
+                CombineInto(*entry.second, prism, 1);
+            }
+            SetFaceOwner(*entry.solid, &pier);
+            SetFaceOwner(*entry.second, &pier);
+        }
+        entry.box = Grown(entry.solid->BoundingBox());
+        if (entry.second->Faces().empty())
+            entry.second.reset();
+        else
+            entry.secondBox = Grown(entry.second->BoundingBox());
+        piers.push_back(std::move(entry));
+    }
+    std::vector<std::unique_ptr<sys::Solid2>> pitSolids, cuts;
+    // In the calculation the rafts' zones begin a bottom cover above their bottoms; a pit's
+    // slab reaches up to the zone, so that no face of it is left open in between.
+    std::vector<FoundationModelMember> pitHosts = hosts;
+    if (group.forCalculation)
+        for (FoundationModelMember& m : pitHosts)
+            m.bottom += group.covers[2];
+    for (FoundationShape* s : group.pits) {
+        auto& pit = *static_cast<ZrdCatch*>(s->member);
+        std::vector<FoundationModelMember> members = pitHosts;
+        members.push_back(ModelMemberOf(*s));
+        int top = 0;
+        const int i = FindPitHostRaft(members.back(), members, &top);
+        std::unique_ptr<sys::Solid2> ps = BuildPitSolid(pit, members.back(), members, i, {}, floorElevation);
+        if (i != -1) {
+            AddRaftOwner(pit, *group.rafts[static_cast<std::size_t>(i)]->member);
+            // STUB: the cavity moved by the covers and the pit's own cover (the model's bar
+            // mode) come with the foundation model builder; this is the quantity cavity.
+            cuts.push_back(std::make_unique<sys::Solid2>(
+                BuildPitCutPrism(pit, members.back(), top, group.rafts[static_cast<std::size_t>(i)]->top)));
+            if (ps != nullptr) {
+                if (clip) CombineInto(*ps, prism, 1);
+                SetFaceOwner(*ps, &pit);
+            }
+        }
+        if (ps != nullptr) pitSolids.push_back(std::move(ps));
+    }
+    std::vector<std::unique_ptr<sys::Solid2>> edgeSolids;
+    if (!group.slopeEdges.empty()) {
+        std::vector<const ZrdDJ*> edges;
+        for (const FoundationShape* s : group.slopeEdges)
+            edges.push_back(static_cast<const ZrdDJ*>(s->member));
+        edgeSolids = BuildSlopeEdgeSolids(edges, floorElevation);
+        if (clip) {
+            for (auto& d : edgeSolids) {
+                if (d == nullptr || d->Faces().empty()) continue;
+                auto* owner = reinterpret_cast<ZrdBase*>(d->Faces().front().tag);
+                CombineInto(*d, prism, 1);
+                SetFaceOwner(*d, owner);
+            }
+        }
+    }
+    MergePierSeconds(pitSolids, piers);
+    MergePierSeconds(edgeSolids, piers);
     std::unique_ptr<sys::Solid2> foundation;
     for (FoundationShape* r : group.rafts) {
         std::unique_ptr<sys::Solid2> rs = BuildRaftCalcSolid(*r, group);
         CombineInto(*rs, prism, 1);
-        if (auto cuts = group.cutSolids.find(r); cuts != group.cutSolids.end())
-            for (const auto& cut : cuts->second)
+        if (auto found = group.cutSolids.find(r); found != group.cutSolids.end())
+            for (const auto& cut : found->second)
                 CombineInto(*rs, *cut, 2);
         if (rs->Faces().empty()) continue;
         SetFaceOwner(*rs, r->member);
-        if (foundation == nullptr) {
-            foundation = std::move(rs);
-        } else {
-            CombineInto(*foundation, *rs, 0);
-        }
+        UniteInto(foundation, std::move(rs));
     }
+    std::unique_ptr<sys::Solid2> piersSolid;
+    for (PierEntry& entry : piers) {
+        if (entry.solid->Faces().empty()) continue;
+        for (const auto& c : cuts)
+            if (c->BoundingBox().Intersects(entry.box)) CombineInto(*entry.solid, *c, 2);
+        if (entry.solid->Faces().empty()) continue;
+        UniteInto(piersSolid, std::move(entry.solid));
+    }
+    for (auto& ps : pitSolids)
+        if (!ps->Faces().empty()) UniteInto(foundation, std::move(ps));
+    std::unique_ptr<sys::Solid2> edges;
+    for (auto& d : edgeSolids)
+        if (d != nullptr && !d->Faces().empty()) UniteInto(edges, std::move(d));
+    if (edges != nullptr) UniteInto(foundation, std::move(edges));
+    if (foundation != nullptr)
+        for (const auto& c : cuts)
+            CombineInto(*foundation, *c, 2);
     group.cutSolids.clear();
-    context.SetSolids(std::move(foundation), nullptr, group.junctions);
+    context.SetSolids(std::move(foundation), std::move(piersSolid), group.junctions);
     context.seams = group.seams;
 }
 

@@ -14,6 +14,7 @@
 #include "plugins/nostrel/common/floor_levels.h"
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/common/korvath_variables.h"
+#include "plugins/nostrel/raft/raft_owner_list.h"
 #include "plugins/nostrel/raft/zrd_add_rebar.h"
 #include "plugins/nostrel/raft/zrd_base.h"
 #include "plugins/nostrel/raft/zrd_dj.h"
@@ -262,9 +263,10 @@ void CollectFloorMembers(FloorMemberCollector& collector, std::uint64_t floorId,
 
 void ComputeRaftQuantities(RaftBatchRecord* batch) {
     if (batch == nullptr || batch->members == nullptr) return;
-    // STUB: emptying the pit and pier owner list and bringing the floor's merged foundation
-    // model up to date come with the model work (Nostrel III); the calculation builds its own
-    // solids per group below.
+    RaftOwnerList().clear();
+    // STUB: bringing the floor's merged display model up to date (RegenerateFoundationModel)
+    // comes with the foundation model builder; the calculation builds its own solids per
+    // group below and does not read that model.
     std::vector<FoundationShape> shapes;
     CollectCalculationShapes(batch->transaction, *batch->members, shapes);
     sys::Database* database = OpenDatabase();
@@ -288,12 +290,18 @@ void ComputeRaftQuantities(RaftBatchRecord* batch) {
         for (ZrdRaft* raft : rafts)
             if (!raft->IsLocked())
                 raft->ComputeTieBars(model, rafts, 0, batch->partitionEdges, batch->partitions);
-        // STUB: the pit and pier layers (codes 6-9, 12, 13, 23, 24; 16-19; the radial bars 14,
-        // 15) come with those members and their bar work (Nostrel III).
         for (int code : {0, 1, 4, 5, 2, 3, 10, 11})
             LayoutLayer(context, code, batch->partitionEdges, batch->partitions);
-        if (!group.piers.empty() && PierRadialBarsWanted()) {
-            // STUB: CollectRadialPiers and LayoutRadialPierBars (Nostrel III).
+        // STUB: the pit layers (codes 6, 7, 12, 13, 8, 9, 24, 23) come with the pit's bar
+        // parameters (its layer specs, main direction, face test and hooks), not built yet.
+        if (!group.piers.empty()) {
+            const bool radial = PierRadialBarsWanted();
+            for (int code : {16, 17, 18, 19})
+                LayoutLayer(context, code, batch->partitionEdges, batch->partitions);
+            if (radial) {
+                // STUB: CollectRadialPiers and LayoutRadialPierBars (codes 14, 15);
+                // RadialFanBars is the fan's arithmetic they lay out.
+            }
         }
         if (batch->transaction != nullptr) NumberAndAddRaftBars(context, *batch->transaction, true);
     }

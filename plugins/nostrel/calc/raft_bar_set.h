@@ -33,6 +33,11 @@ public:
     RaftBarSet(const std::vector<sys::PartitionEdge>* edges, sys::PartitionTask* task)
         : partitionEdges(edges), partitionTask(task) {}
 
+    // The parts of the segment from start to end that lie inside range (a closed plan
+    // polygon) become runs; only the parts that reach the segment's own ends are shaped.
+    void AddRunsInRange(RaftCalcContext& context, const std::vector<sys::Point2d>& range, const BarHit& start,
+                        const BarHit& end, const sys::Point3d& cutNormal, int posIndex, int layerCode,
+                        sys::GradeDiameter gradeDiameter);
     // Groups the runs (appended to groups), splices each group's first two runs at the stock
     // length with staggered joints and empties the runs.
     void GroupAndSplice(std::vector<RaftBarGroup>& groups, bool pairs);

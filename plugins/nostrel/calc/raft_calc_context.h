@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "plugins/nostrel/calc/member_footprint.h"
+#include "plugins/nostrel/calc/merge_bar_chains.h"
 #include "plugins/nostrel/calc/raft_group.h"
 #include "plugins/nostrel/raft/foundation_calc_model.h"
 #include "plugins/nostrel/raft/zrd_add_rebar.h"
@@ -50,6 +51,8 @@ public:
     std::int32_t covers[3] = {0, 0, 0};
     std::vector<RaftSeam> seams;
     RaftRebarList addRebars;
+    // The chains of the user-placed bar object being computed; emptied after each object.
+    std::vector<BarChain> barChains;
     RaftRebarList uBarRebars;
     std::map<ZrdBase*, std::pair<RaftRebarList, RaftRebarList>> memberLists;
     std::unique_ptr<sys::Solid2> foundationSolid;

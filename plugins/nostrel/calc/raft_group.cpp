@@ -188,23 +188,35 @@ void BuildRaftGroups(bool forCalculation, std::vector<FoundationShape>& shapes,
     std::vector<FoundationShape*> pending;
     for (FoundationShape& s : shapes)
         if (s.Kind() == 1) pending.push_back(&s);
-    const std::size_t first = groups.size();
-    std::size_t i = 0;
-    while (i < pending.size()) {
-        FoundationShape* r = pending[i];
-        int answer = 0;
-        for (std::size_t g = first; g < groups.size() && answer == 0; ++g)
-            answer = groups[g].TryJoin(r, shapes);
-        if (answer == 1) {
-            pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
-            i = 0;
-        } else if (answer == 0 && ((i == 0 && groups.size() == first) || i + 1 == pending.size())) {
-            groups.emplace_back(forCalculation, r, &shapes);
-            pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
-            i = 0;
-        } else {
-            ++i;
+    // Every pending raft is offered to the groups in order from the first pending raft again
+    // after each change, and the first that joins is taken. A join test that failed fails
+    // again until its group changes, and only the group changed last can have changed: so
+    // the first pending raft that joins any group is the first that joins that one. Offering
+    // the pending rafts to it alone gives the same groups in the same order with up to n²
+    // join tests, where offering each to every group again would take n³.
+    std::size_t changed = 0;
+    bool any = false;
+    while (!pending.empty()) {
+        if (!any) {
+            // No group yet: the first pending raft seeds one.
+            groups.emplace_back(forCalculation, pending.front(), &shapes);
+            pending.erase(pending.begin());
+            changed = groups.size() - 1;
+            any = true;
+            continue;
         }
+        bool joined = false;
+        for (std::size_t i = 0; i < pending.size(); ++i) {
+            if (groups[changed].TryJoin(pending[i], shapes) != 1) continue;
+            pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
+            joined = true;
+            break;
+        }
+        if (joined) continue;
+        // No pending raft joins any group: the last one seeds the next.
+        groups.emplace_back(forCalculation, pending.back(), &shapes);
+        pending.pop_back();
+        changed = groups.size() - 1;
     }
     RaftGroup leftover(forCalculation, nullptr, nullptr);
     for (FoundationShape& s : shapes) {

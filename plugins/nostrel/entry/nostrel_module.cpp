@@ -10,6 +10,7 @@
 #include "plugins/nostrel/common/korvath_variables.h"
 #include "plugins/nostrel/entry/module_state.h"
 #include "plugins/nostrel/entry/raft_registration.h"
+#include "plugins/nostrel/raft/raft_owner_list.h"
 #include "plugins/nostrel/raft/raft_solids_file.h"
 #include "plugins/nostrel/raft/zrd_base.h"
 #include "platform/dialogs/message_box.h"
@@ -77,6 +78,7 @@ void SaveModels(const wchar_t* folder) {
 
 void OnProjectOpened(const wchar_t* folder) {
     LoadModels(folder);
+    RaftOwnerList().clear();
     ResetTogglesForProject();
     ClearRaftCaches();
     ReadKorvathVariables(Host());

@@ -2,6 +2,7 @@
 #include "plugins/nostrel/entry/pending_commands.h"
 
 #include "plugins/nostrel/common/host_access.h"
+#include "plugins/nostrel/entry/add_concrete_solids_command.h"
 #include "tolvek/sys/app/application.h"
 
 namespace nostrel {
@@ -27,7 +28,7 @@ void CmdRaftRebarSNO() {
     NotYet();
 }
 void CmdAddTong() {
-    NotYet();
+    AddConcreteSolidsCommand();
 }
 void CmdAddRebarSplit() {
     NotYet();

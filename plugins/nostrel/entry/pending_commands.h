@@ -1,8 +1,8 @@
 // STUB: the raft module's commands and its form. The raft settings and placement form
 // (RaftForm, shown by 筏板基础) and the commands "RAFTREBARJD", "RAFTREBARSNO" and
-// "ADDREBARSPLIT" come with the fourth raft-module issue (Nostrel IV); "ADDTONG" with the
-// concrete quantity solid (Nostrel III); "RAFTSOLID" with the foundation model builder. Until
-// then each tells the user so on the prompt line and changes nothing.
+// "ADDREBARSPLIT" come with the fourth raft-module issue (Nostrel IV); "RAFTSOLID" with the
+// foundation model builder. Until then each tells the user so on the prompt line and changes
+// nothing. "ADDTONG" is AddConcreteSolidsCommand.
 #pragma once
 
 namespace nostrel {

@@ -3,8 +3,9 @@
 // (ChildRebar), which carry the bars' ends, joints and label positions. Its record is version
 // 3 of "NOSTREL:ZrdAddRebar".
 //
-// STUB: the object's drawing, editing, construction from the layout, bar computation,
-// numbering, rebar edits, the group's bar pieces, hit test, annotation and shape sketch come
+// The computation of the user's added top and bottom bars is in calc/zrd_add_rebar_compute.
+//
+// STUB: the object's drawing, editing, construction from the layout, numbering, rebar edits, the group's bar pieces, hit test, annotation and shape sketch come
 // with the raft rebar object work (Nostrel IV); here are the fields, copy, comparison,
 // record, outline, bar count and lines, label point, layer by kind, typed queries, the
 // groups' list texts, range and count, and the rebar list.
@@ -24,10 +25,15 @@
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
 namespace sys {
+class PartitionObj;
+class Transaction;
 class WorldDraw;
-}
+struct PartitionEdge;
+} // namespace sys
 
 namespace nostrel {
+
+class RaftCalcContext;
 
 class ZrdAddRebar final : public sys::ZrRebarOwner {
 public:
@@ -159,6 +165,14 @@ public:
     // With partitions, only what lies in the selected one.
     int CollectRebarIn(sys::HandledTableOnlyAdd* list, const sys::PartitionObj* partitions);
     bool IsXDirection() const { return (kindFlags & kYDirection) == 0; }
+
+    // The user's added top and bottom bars (kinds 11 and 12) lay their groups anew over the
+    // floor's cached raft groups; every other kind keeps its groups.
+    void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
+                      sys::PartitionObj* partitions, int startTick) override;
+    // The cached contexts of the raft groups under the object (one of its corners inside
+    // one of a group's rafts), built on first use.
+    void FindCalcContexts(std::vector<RaftCalcContext*>* out) const;
     bool IsOutlineOnly() const { return (kindFlags & kOutlineOnly) != 0; }
     bool IsVerticalSpread() const { return (kindFlags & kVerticalSpread) != 0; }
 

@@ -7,7 +7,9 @@
 #include "plugins/nostrel/common/floor_grade.h"
 #include "plugins/nostrel/common/floor_levels.h"
 #include "plugins/nostrel/raft/member_plan_order.h"
+#include "plugins/nostrel/raft/raft_owner_list.h"
 #include "plugins/nostrel/raft/raft_model_store.h"
+#include "plugins/nostrel/raft/zrd_raft.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
@@ -134,9 +136,8 @@ void ZrdCatch::ReadRecord(sys::ReadStream& s) {
 }
 
 int ZrdCatch::ConcreteGrade() const {
-    // STUB: a pit held by a raft takes that raft's grade through the module's member-to-raft
-    // list, which the pit and pier solids of the quantity model fill (not built yet); until
-    // then the floor's foundation grade.
+    // A pit held by a raft in the last calculation is cast with it.
+    if (const ZrdRaft* raft = OwningRaft(*this)) return raft->ConcreteGrade();
     return FloorConcreteGrade(BlockId(), kFoundationFamily);
 }
 

@@ -76,12 +76,15 @@ public:
     // Keeps a mirrored pier mirrored.
     void SetRotation(double angle);
     double Rotation() const { return xAxis.Angle(); }
+    // The plan direction of the pier's X bars (x) or Y bars: its own axes.
+    void LayerDirection(sys::Point2d* out, bool x) const {
+        if (out != nullptr) *out = (x ? xAxis : yAxis).Normalized();
+    }
     bool Mirrored() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x < 0; }
 
     // The bar specification of a family: 14, 15 radial, 16 X, 17 Y, 18, 19 horizontal along x
-    // and y; each with its fallback in the pier.
-    // STUB: the fallback to the host raft's bottom bars comes with the member-to-raft list
-    // that the pier and pit solids of the quantity model fill (not built yet).
+    // and y; each with its fallback in the pier, and for X and Y then the bottom bars of the
+    // raft the last calculation found holding the pier.
     void GetRebarParam(std::uint32_t* out, int param) const override;
     sys::RebarAltSpacingSpec LayerSpec(int param) const;
     // Of the X and Y bars, each taken at its larger diameter, the thicker.

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "plugins/nostrel/raft/raft_owner_list.h"
 #include "plugins/nostrel/raft/spec_pair.h"
+#include "plugins/nostrel/raft/zrd_raft.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
 
 namespace nostrel {
@@ -66,7 +68,12 @@ sys::RebarAltSpacingSpec ZrdZD::LayerSpec(int param) const {
 void ZrdZD::GetRebarParam(std::uint32_t* out, int param) const {
     if (out == nullptr) return;
     if (param < 14 || param > 19) return;
-    *out = Packed(LayerSpec(param));
+    const sys::RebarAltSpacingSpec own = LayerSpec(param);
+    *out = Packed(own);
+    if (IsValidAltSpec(own)) return;
+    // The raft that holds the pier lends its bottom bars to the X and Y families only.
+    if (param != 16 && param != 17) return;
+    if (const ZrdRaft* raft = OwningRaft(*this)) raft->GetRebarParam(out, param == 16 ? 2 : 3);
 }
 
 sys::RebarAltSpacingSpec ZrdZD::ThickerMeshBar() const {

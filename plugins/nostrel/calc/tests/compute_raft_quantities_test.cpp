@@ -12,6 +12,9 @@
 #include "plugins/nostrel/calc/tests/calc_fixture.h"
 #include "plugins/nostrel/calc/tests/storing_database.h"
 #include "plugins/nostrel/entry/nostrel_module.h"
+#include "plugins/nostrel/raft/raft_owner_list.h"
+#include "plugins/nostrel/raft/zrd_catch.h"
+#include "plugins/nostrel/raft/zrd_zd.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 
@@ -129,6 +132,31 @@ TEST_F(CalculationDriver, ALockedRaftLeavesTheListAndKeepsTheBarsOverIt) {
     EXPECT_EQ(ids[1], addedId);
     EXPECT_FALSE(host.database.GetObject(old)->IsErased());
     EXPECT_TRUE(host.database.Added<ZrdAddRebar>().empty());
+}
+
+TEST_F(CalculationDriver, ARaftWithAPitAndAPierComputesAndEachRemembersItsRaft) {
+    const std::uint64_t id = OnFloor(MakeRaft(Rectangle(0, 0, 10000, 8000), 1000));
+    auto pit = std::make_unique<ZrdCatch>();
+    pit->AppendVertices(Rectangle(2000, 2000, 4000, 3000));
+    pit->slopeAngle = 45;
+    pit->depth = 1500;
+    auto pier = std::make_unique<ZrdZD>();
+    pier->insertPoint = {7000, 5000};
+    const std::uint64_t pitId = OnFloor(std::move(pit));
+    const std::uint64_t pierId = OnFloor(std::move(pier));
+    // A pair left from an earlier run does not survive the next one.
+    RaftOwnerList().emplace_back(99, 98);
+    std::vector<std::uint64_t> ids = {id, pitId, pierId};
+    Run(ids);
+    EXPECT_EQ(ids, (std::vector<std::uint64_t>{0, 0, 0}));
+    std::map<int, int> kinds;
+    for (ZrdAddRebar* o : host.database.Added<ZrdAddRebar>())
+        ++kinds[o->RebarKind()];
+    EXPECT_GT(kinds[0], 0) << "the raft's top bars";
+    EXPECT_GT(kinds[9], 0) << "the pier's bottom bars (柱墩底筋)";
+    EXPECT_EQ(RaftOwnerList(),
+              (std::vector<std::pair<std::uint64_t, std::uint64_t>>{{pierId, id}, {pitId, id}}));
+    RaftOwnerList().clear();
 }
 
 TEST_F(CalculationDriver, ARaftComputesItsLayersAndReplacesTheOldBarsOverIt) {

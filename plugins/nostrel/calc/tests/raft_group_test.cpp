@@ -63,6 +63,20 @@ TEST_F(RaftGroups, ASharedEdgePieceOfFiveMillimetresJoins) {
     }
 }
 
+TEST_F(RaftGroups, AfterTheFirstGroupTheLastPendingRaftSeedsTheNextOnceNoneJoins) {
+    Add(Rectangle(0, 0, 1000, 1000));       // A
+    Add(Rectangle(5000, 0, 6000, 1000));    // B
+    Add(Rectangle(10000, 0, 11000, 1000));  // C
+    Add(Rectangle(6000, 0, 7000, 1000));    // D, touches B
+    Add(Rectangle(7000, 0, 8000, 1000));    // E, touches D
+    const std::vector<RaftGroup> groups = Groups();
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_EQ(Members(groups[0]), (std::vector<ZrdBase*>{rafts[0].get()}));
+    // E seeds the second group, then D joins it before B, which touches only D.
+    EXPECT_EQ(Members(groups[1]), (std::vector<ZrdBase*>{rafts[4].get(), rafts[3].get(), rafts[1].get()}));
+    EXPECT_EQ(Members(groups[2]), (std::vector<ZrdBase*>{rafts[2].get()}));
+}
+
 TEST_F(RaftGroups, OneRaftsSolidIsShrunkByTheCoversOnEverySide) {
     Add(Rectangle(0, 0, 6000, 4000), 1000);
     std::vector<RaftGroup> groups = Groups();

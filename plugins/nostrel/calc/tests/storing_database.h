@@ -71,12 +71,14 @@ public:
 class StoringDocument final : public korvath::testing::NullDocument {
 public:
     StoringDatabase* database = nullptr;
+    sys::Editor* editor = nullptr;
     int laFactor = 35;
     std::uint8_t covers[7] = {40, 40, 25, 15, 20, 15, 20};
     int stockLength = 0;
     int jointType = 0;
 
     sys::Database* GetDatabase() override { return database; }
+    sys::Editor* GetEditor() override { return editor; }
     void Query(int code, void* out, ...) override {
         va_list args;
         va_start(args, out);

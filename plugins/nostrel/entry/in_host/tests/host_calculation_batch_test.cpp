@@ -54,9 +54,13 @@ public:
     void Finish() override {}
 };
 
-std::vector<std::uint8_t> StoredRaft() {
-    std::ifstream in(std::string(NOSTREL_TEST_DATA) + "/rectangular_raft.record", std::ios::binary);
+std::vector<std::uint8_t> Stored(const char* name) {
+    std::ifstream in(std::string(NOSTREL_TEST_DATA) + "/" + name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::uint8_t> StoredRaft() {
+    return Stored("rectangular_raft.record");
 }
 
 class HostRaftBatch : public ::testing::Test {
@@ -143,6 +147,34 @@ TEST_F(HostRaftBatch, ARaftComputesItsBarsAndARecomputeReplacesThemInOneUndoStep
     EXPECT_EQ(RaftBars().size(), 4u) << "the undo brings the first bars back";
     for (sys::ZrRebarOwner* bars : RaftBars())
         EXPECT_NE(std::find(firstIds.begin(), firstIds.end(), bars->Handle()), firstIds.end());
+}
+
+// The raft with a sump pit (1000 × 1000, 500 deep), a column pier (1000 × 1000) and the
+// user's added top bars (面加筋 C14@200 over 2000 × 800) in it, as a model file brings them:
+// the batch computes the raft's bars around the pit and the pier, and then the field, which
+// the raft calculation leaves in the list, lays its own bars over the raft.
+TEST_F(HostRaftBatch, ARaftWithAPitAPierAndAnAddedBarFieldComputesInTheHostsBatch) {
+    const std::uint64_t raft = Add("ZrdRaft", StoredRaft());
+    const std::uint64_t pit = Add("ZrdCatch", Stored("pit_in_raft.record"));
+    const std::uint64_t pier = Add("ZrdZD", Stored("pier_under_raft.record"));
+    const std::uint64_t field = Add("ZrdAddRebar", Stored("top_field_over_raft.record"));
+    ASSERT_NE(pit, 0u);
+    ASSERT_NE(pier, 0u);
+    ASSERT_NE(field, 0u);
+    RunBatch({raft, pit, pier, field});
+    EXPECT_FALSE(Database().CurrentTransaction().IsOpen()) << "the batch is committed";
+    for (std::uint64_t id : {raft, pit, pier, field}) {
+        const sys::HandledObject* member = Database().Lookup(id);
+        ASSERT_NE(member, nullptr);
+        EXPECT_FALSE(member->IsErased());
+    }
+    // The raft's layers, broken where the pit and the pier stand, and the field itself.
+    EXPECT_GT(RaftBars().size(), 5u);
+    auto* added = static_cast<sys::ZrRebarOwner*>(Database().Lookup(field));
+    Groups list;
+    added->CollectRebar(&list, 0);
+    // One group over every bar of the field: its bars lie on the raft's top alone.
+    EXPECT_EQ(list.categories.size(), 1u) << ::testing::PrintToString(list.categories);
 }
 
 TEST_F(HostRaftBatch, TheBarsDrawInTheLayerColoursExportOnTheirLayersAndListTheirGroups) {

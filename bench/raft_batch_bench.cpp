@@ -1,0 +1,96 @@
+// One raft calculation batch as the host's code 10 runs it, over a floor of 1 000 or 10 000
+// members: rafts 3 m square, 1 m apart, each holding a sump pit and a column pier. Every
+// raft is its own group, so the groups' solids and bars cost the same per member at both
+// sizes. The collection's vertex snapping compares every outline point with every cluster
+// made before it (a plain scan, no spatial index), and the grouping offers each pending raft
+// to each new group: both grow with the square of the members, so the ratio of the two rows
+// lies above 10 (about 20 in the sanitizer build, where the snapping takes over half the
+// larger run). In members per second.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "bench/ratio_reporter.h"
+#include "plugins/nostrel/calc/compute_raft_quantities.h"
+#include "plugins/nostrel/calc/raft_batch_record.h"
+#include "plugins/nostrel/calc/tests/calc_fixture.h"
+#include "plugins/nostrel/calc/tests/storing_database.h"
+#include "plugins/nostrel/common/korvath_variables.h"
+#include "plugins/nostrel/raft/raft_owner_list.h"
+#include "plugins/nostrel/raft/zrd_add_rebar.h"
+#include "plugins/nostrel/raft/zrd_catch.h"
+#include "plugins/nostrel/raft/zrd_zd.h"
+
+namespace {
+
+using nostrel::testing::Rectangle;
+
+struct Floor {
+    nostrel::testing::StoringHost host;
+    std::vector<std::unique_ptr<sys::HandledObject>> owned;
+    std::vector<std::uint64_t> ids;
+
+    std::uint64_t Put(std::unique_ptr<sys::HandledObject> member) {
+        const std::uint64_t id = host.database.Store(member.get());
+        host.floor.entities.push_back(id);
+        owned.push_back(std::move(member));
+        return id;
+    }
+    explicit Floor(int members) {
+        const int rafts = members / 3;
+        const int across = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(rafts))));
+        for (int i = 0; i < rafts; ++i) {
+            const double x = (i % across) * 4000.0, y = (i / across) * 4000.0;
+            // Bars at 500 mm keep the bar work small beside the members' own.
+            ids.push_back(
+                Put(nostrel::testing::MakeRaft(Rectangle(x, y, x + 3000, y + 3000), 1000, L"C12@500")));
+            auto pit = std::make_unique<nostrel::ZrdCatch>();
+            pit->AppendVertices(Rectangle(x + 1000, y + 1200, x + 1600, y + 1800));
+            pit->slopeAngle = 45;
+            pit->depth = 600;
+            ids.push_back(Put(std::move(pit)));
+            auto pier = std::make_unique<nostrel::ZrdZD>();
+            pier->insertPoint = {x + 2300, y + 1500};
+            pier->length = pier->width = 600;
+            ids.push_back(Put(std::move(pier)));
+        }
+    }
+};
+
+void BM_RaftBatch(benchmark::State& state) {
+    const int members = static_cast<int>(state.range(0));
+    std::size_t added = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Floor floor(members);
+        std::vector<std::uint64_t> ids = floor.ids;
+        nostrel::RaftBatchRecord batch;
+        batch.transaction = &floor.host.database;
+        batch.members = &ids;
+        state.ResumeTiming();
+        nostrel::ComputeRaftQuantities(&batch);
+        state.PauseTiming();
+        added = floor.host.database.Added<nostrel::ZrdAddRebar>().size();
+        nostrel::RaftOwnerList().clear();
+        nostrel::ForgetKorvathVariables();
+        state.ResumeTiming();
+    }
+    if (added == 0) state.SkipWithError("no bars were added");
+    state.counters["bar objects"] = static_cast<double>(added);
+    state.counters["members/s"] =
+        benchmark::Counter(static_cast<double>(members), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_RaftBatch)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    bench::RatioReporter reporter({{"10 000 over 1 000 members", "BM_RaftBatch/10000", "BM_RaftBatch/1000"}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

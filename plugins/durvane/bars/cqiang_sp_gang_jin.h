@@ -47,6 +47,10 @@ public:
     // groups), plus a positive merge count.
     int GetCount(std::uint16_t* groups, int) const override;
     void AppendDescription(std::wstring* text) const override;
+    // The sketch and the cell edits of the rebar list; they live with the horizontal bars'
+    // calculation (horzbars/horizontal_bar_shape.cpp, horzbars/horizontal_bar_list_edit.cpp).
+    void DescribeShape(Perform* visitor, int width, int height) const override;
+    bool ApplyListEdit(int code, const wchar_t* text) override;
 
     // ---- WallBar ----
     bool IsDowel() const override { return isDowel; }

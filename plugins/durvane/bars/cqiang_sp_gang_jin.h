@@ -41,6 +41,10 @@ public:
     void Write(sys::WriteStream* stream) const override;
     void Read(sys::ReadStream* stream) override;
 
+    // ---- sys::Entity ----
+    // The bar bodies of every run at every level (horzbars/horizontal_bar_drawing.cpp).
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+
     // ---- sys::ZrRebarBase ----
     sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override;
     // The bars of all runs divided by the leading-length groups (LeadLengthCount, written to

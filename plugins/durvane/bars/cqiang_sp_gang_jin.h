@@ -24,6 +24,8 @@
 
 namespace durvane {
 
+class CQiangGouJian;
+
 class CQiang_SPGangJin final : public WallBar {
 public:
     static constexpr int kVersion = 8;
@@ -80,8 +82,23 @@ public:
     // As GetCount, counting only the runs one of whose single bars lies in the partition that
     // the partitions have selected (not divided by the groups).
     int CountInPartition(std::uint16_t* groups, const sys::PartitionObj& partitions) const;
-    // The two bars continue each other (the joining of horizontal bars decides it).
-    bool CanJoinWith(const CQiang_SPGangJin& other, bool record) const;
+    // ---- comparing, merging and continuing bars (horzbars/horizontal_bar_joining.cpp) ----
+    // The two bars are bars of one kind (same spec, bends, joints and end symbols, the paths
+    // alike, or with samePlace within 10 mm of each other), in either direction; with
+    // samePlace the other bar's run 0 takes the orientation found while it still has code 1.
+    bool CanJoinWith(CQiang_SPGangJin& other, bool samePlace) const;
+    // The single-run twin of CanJoinWith for the edit form's merge: end symbols compared
+    // exactly and the first edges parallel. 1 or 0.
+    int CanMergeWith(const CQiang_SPGangJin& other) const;
+    // Takes over the other bar's runs: only its levels when it is one run on this bar's last.
+    void AppendRunsOf(const CQiang_SPGangJin& other);
+    // Continues this bar by the other, which starts where this one's last edge ends, with a
+    // joint at the junction.
+    void ExtendWith(const CQiang_SPGangJin& other, const CQiangGouJian& wall);
+    // Joint `index` gets the kind and the lap; the far end of its overlap stays in place.
+    void SetJoint(int kind, int lapLength, int index);
+    // The bar's attributes without its runs, into target (a new bar for null).
+    sys::HandledObject* CopyAttributesTo(sys::HandledObject* target) const;
 
     sys::RebarSpacingSpec spec;
     std::vector<QiangBarBend> startBends;

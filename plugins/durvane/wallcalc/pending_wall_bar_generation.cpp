@@ -108,10 +108,4 @@ void SetWallBarGeneration(WallBarGeneration* generation) {
     Installed() = generation;
 }
 
-// STUB: the continuation test of two horizontal bars comes with their joining; until then no
-// two bars continue each other and the rebar list merges none.
-bool CQiang_SPGangJin::CanJoinWith(const CQiang_SPGangJin&, bool) const {
-    return false;
-}
-
 } // namespace durvane

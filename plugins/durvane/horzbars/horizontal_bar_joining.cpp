@@ -6,6 +6,7 @@
 #include <new>
 
 #include "plugins/durvane/horzbars/horizontal_bar_joints.h"
+#include "plugins/durvane/horzbars/horizontal_bar_labels.h"
 #include "plugins/durvane/rules/rule_queries.h"
 #include "plugins/durvane/rules/wall_formulas.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
@@ -204,6 +205,48 @@ sys::HandledObject* CQiang_SPGangJin::CopyAttributesTo(sys::HandledObject* targe
     bar.isDowel = isDowel;
     bar.name = name;
     return target;
+}
+
+void JoinBarsAcrossSegments(const CQiangGouJian& wall, std::vector<RowBarList>& lists) {
+    struct Entry {
+        CQiang_SPGangJin* bar;
+        std::int32_t startKey;
+        std::int32_t endKey;
+        bool taken;
+    };
+    std::vector<Entry> entries;
+    for (RowBarList& list : lists)
+        for (std::unique_ptr<CQiang_SPGangJin>& bar : list) {
+            if (bar == nullptr || bar->runs.empty() || bar->runs[0].path.size() < 2) continue;
+            const QiangBarPath& path = bar->runs[0].path;
+            const std::int32_t start =
+                bar->startBends.empty() ? RunSegment(*bar, QiangBarPath(path.begin(), path.begin() + 2), wall) : -1;
+            const std::int32_t end =
+                bar->endBends.empty() ? RunSegment(*bar, QiangBarPath(path.end() - 2, path.end()), wall) : -1;
+            entries.push_back({bar.get(), start, end, false});
+        }
+    for (Entry& a : entries) {
+        if (a.taken) continue;
+        for (Entry& b : entries) {
+            if (b.taken || &a == &b || a.endKey == -1 || b.startKey != a.endKey) continue;
+            const QiangBarRun& ra = a.bar->runs[0];
+            const QiangBarRun& rb = b.bar->runs[0];
+            if (ra.levels.size() != rb.levels.size() || ra.levels.empty() || ra.levels.front() != rb.levels.front())
+                continue;
+            const sys::Point2d d = ra.path.back().point.Subtract(rb.path[0].point).Normalized();
+            const sys::Point2d e = rb.path[1].point.Subtract(rb.path[0].point).Normalized();
+            if (!(std::abs(d.Cross(e)) < 0.001 || d.LengthSquared() < 0.001)) continue;
+            a.bar->ExtendWith(*b.bar, wall);
+            // The bar now ends where the one taken over ended.
+            a.endKey = a.bar->endBends.empty() ? b.endKey : -1;
+            b.taken = true;
+        }
+    }
+    for (const Entry& entry : entries) {
+        if (!entry.taken) continue;
+        for (RowBarList& list : lists)
+            std::erase_if(list, [&entry](const std::unique_ptr<CQiang_SPGangJin>& bar) { return bar.get() == entry.bar; });
+    }
 }
 
 } // namespace durvane

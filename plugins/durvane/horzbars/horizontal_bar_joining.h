@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
+#include "plugins/durvane/horzbars/row_piece_bars.h"
 
 namespace durvane {
 
@@ -22,5 +23,10 @@ int CompareBarPaths(const QiangBarPath& a, const QiangBarPath& b, bool samePlace
 
 // The orientation of a run of a bar taken over by another that stands to it in relation r.
 std::uint8_t ComposeRunKind(int r, int code);
+
+// Bars of consecutive segments that continue each other (one ends in the segment where the
+// other begins, on the same levels and in line) become one bar, joined at the junction; the
+// bars taken over leave their lists.
+void JoinBarsAcrossSegments(const CQiangGouJian& wall, std::vector<RowBarList>& lists);
 
 } // namespace durvane

@@ -9,6 +9,7 @@
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/horzbars/horizontal_bar_joining.h"
+#include "plugins/durvane/horzbars/horizontal_bar_labels.h"
 #include "plugins/durvane/rules/rule_queries.h"
 #include "plugins/durvane/rules/wall_formulas.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
@@ -160,6 +161,42 @@ TEST(HorizontalBarJoining, AttributesAreCopiedWithoutTheRuns) {
     EXPECT_EQ(b.OwnerId(), 1u);
     CQiang_LaGou tie;
     EXPECT_THROW(a.CopyAttributesTo(&tie), const char*);
+}
+
+TEST(HorizontalBarJoining, ABarRunOnIntoTheNextSegmentTakesOverTheBarStartingThere) {
+    WallHost host;
+    auto member = std::make_unique<CQiangGouJian>();
+    member->thickness = 200;
+    member->rowCount = 2;
+    member->path.emplace_back(sys::PolyVertex(sys::Point2d(0, 0)), 0, 0);
+    member->path.emplace_back(sys::PolyVertex(sys::Point2d(3000, 0)), 0, 0);
+    member->path.emplace_back(sys::PolyVertex(sys::Point2d(3000, 3000)), 0, 0);
+    member->RebuildSegments(false, false);
+    const std::uint64_t id = host.database.Put(std::move(member), WallHost::kFloor);
+    const auto& wall = *static_cast<CQiangGouJian*>(host.database.GetObject(id));
+
+    // The outside row ran on round the corner a little way into the second segment.
+    auto ranOn = std::make_unique<CQiang_SPGangJin>(Straight(50, 3085, -85));
+    ranOn->runs[0].path.emplace_back(3085, 300, 0);
+    auto next = std::make_unique<CQiang_SPGangJin>(Straight(0, 0));
+    next->runs[0].path = {QiangBarVertex(3085, 300, 0), QiangBarVertex(3085, 2950, 0)};
+    next->endBends = {{90, 150}};
+    auto otherLevels = std::make_unique<CQiang_SPGangJin>(*next);
+    otherLevels->runs[0].levels = {150, 350};
+    std::vector<RowBarList> lists(2);
+    lists[0].push_back(std::move(ranOn));
+    lists[1].push_back(std::move(next));
+    lists[1].push_back(std::move(otherLevels));
+    JoinBarsAcrossSegments(wall, lists);
+    ASSERT_EQ(lists[0].size(), 1u);
+    ASSERT_EQ(lists[1].size(), 1u) << "the bar on other levels stays";
+    EXPECT_EQ(lists[1][0]->runs[0].levels.front(), 150);
+    const CQiang_SPGangJin& joined = *lists[0][0];
+    ASSERT_EQ(joined.runs[0].path.size(), 3u);
+    EXPECT_DOUBLE_EQ(joined.runs[0].path[2].point.y, 2950.0);
+    EXPECT_EQ(joined.endBends, (std::vector<QiangBarBend>{{90, 150}}));
+    ASSERT_EQ(joined.joints.size(), 1u);
+    EXPECT_EQ(joined.joints[0].segment, 1);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "plugins/durvane/horzbars/row_piece_ends.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "plugins/durvane/rules/wall_formulas.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/geometry/arc2d.h"
 
 namespace durvane {
 
@@ -27,6 +29,24 @@ sys::PolyVertex Plain(const QiangBarVertex& v) {
 
 sys::PolyVertex Moved(const sys::PolyVertex& v, const sys::Point2d& direction, double distance) {
     return sys::PolyVertex(v.point.Add(direction.Multiply(distance)), v.bulge);
+}
+
+// The end type of a level's pieces on segment d (free, or at a step of the bottom) and the
+// anchorage length such ends are carried on by.
+std::int32_t LevelEndType(const CQiangGouJian& wall, int d, std::int32_t level) {
+    const WallPathVertex& v0 = wall.path[static_cast<std::size_t>(d)];
+    const WallPathVertex& v1 = wall.path[static_cast<std::size_t>(d) + 1];
+    const std::int32_t e = std::max(v0.bottomOffset, v1.bottomOffset);
+    return level >= e || v0.bottomOffset == v1.bottomOffset ? kRowEndFree : kRowEndBottomStep;
+}
+
+double LevelEndLae(const CQiangGouJian& wall, std::int32_t type, sys::GradeDiameter spec) {
+    return type == kRowEndBottomStep ? QueryLaeForSpec(wall.BlockId(), spec.grade, spec.DiameterInt(), wall.ConcreteGrade())
+                                     : 0.0;
+}
+
+bool IsReference(const std::vector<QiangBarVertex>& references, const QiangBarVertex& v) {
+    return std::any_of(references.begin(), references.end(), [&v](const QiangBarVertex& ref) { return ref.Equals(v); });
 }
 
 } // namespace
@@ -105,15 +125,11 @@ void SetLevelPieceRowEnds(const CQiangGouJian& wall, int a, int b, std::int32_t 
         return;
     const auto r = static_cast<std::size_t>(a);
     const auto first = static_cast<std::size_t>(b);
-    const WallPathVertex& v0 = wall.path[static_cast<std::size_t>(d)];
-    const WallPathVertex& v1 = wall.path[static_cast<std::size_t>(d) + 1];
-    const std::int32_t e = std::max(v0.bottomOffset, v1.bottomOffset);
-    const std::int32_t type = c >= e || v0.bottomOffset == v1.bottomOffset ? kRowEndFree : kRowEndBottomStep;
+    const std::int32_t type = LevelEndType(wall, d, c);
     targetRows.startType[r] = targetRows.endType[r] = type;
     targetRows.rows[r].cutStart = Plain(pieces[first]);
     targetRows.rows[r].cutEnd = Plain(pieces[first + 1]);
-    const double lae =
-        type == kRowEndBottomStep ? QueryLaeForSpec(wall.BlockId(), spec.grade, spec.DiameterInt(), wall.ConcreteGrade()) : 0.0;
+    const double lae = LevelEndLae(wall, type, spec);
     const double cover = ModuleWallSettings().EndCover;
     const bool last = first + 2 == pieces.size();
 
@@ -138,12 +154,70 @@ void SetLevelPieceRowEnds(const CQiangGouJian& wall, int a, int b, std::int32_t 
     }
 
     if (b > 0 && !last) {
-        auto isReference = [&references](const QiangBarVertex& v) {
-            return std::any_of(references.begin(), references.end(),
-                               [&v](const QiangBarVertex& ref) { return ref.Equals(v); });
-        };
-        if (isReference(pieces[first])) targetRows.startType[r] = kRowEndInterior;
-        if (isReference(pieces[first + 1])) targetRows.endType[r] = kRowEndInterior;
+        if (IsReference(references, pieces[first])) targetRows.startType[r] = kRowEndInterior;
+        if (IsReference(references, pieces[first + 1])) targetRows.endType[r] = kRowEndInterior;
+    }
+}
+
+void SetArcLevelPieceRowEnds(const CQiangGouJian& wall, int a, int b, std::int32_t c, sys::GradeDiameter spec, int d,
+                             double offset, const std::vector<QiangBarVertex>& pieces,
+                             const std::vector<QiangBarVertex>& references, const WallEndPair& sourcePair,
+                             const WallRowTable& sourceRows, WallEndPair& targetPair, WallRowTable& targetRows) {
+    if (a < 0 || a >= kMaxBarRows || b < 0 || static_cast<std::size_t>(b) + 1 >= pieces.size() || d < 0 ||
+        static_cast<std::size_t>(d) + 1 >= wall.path.size())
+        return;
+    const auto r = static_cast<std::size_t>(a);
+    const auto first = static_cast<std::size_t>(b);
+    const QiangBarVertex& from = pieces[first];
+    const QiangBarVertex& to = pieces[first + 1];
+    sys::Arc2d arc;
+    if (!sys::Arc2d::FromBulge(from.point, to.point, from.bulge, arc)) return;
+    auto unitAt = [](double angle) { return sys::Point2d(std::cos(angle), std::sin(angle)); };
+    // The radial directions at the piece's two ends, pointing to the axis' right.
+    const bool clockwise = from.bulge < 0.01f;
+    const sys::Point2d p = clockwise ? unitAt(arc.EndAngle()).Multiply(-1.0) : unitAt(arc.StartAngle());
+    const sys::Point2d q = clockwise ? unitAt(arc.StartAngle()).Multiply(-1.0) : unitAt(arc.EndAngle());
+    const sys::Point2d along0 = p.Perpendicular();
+    const sys::Point2d along1 = q.Perpendicular();
+    WallRowLine& line = targetRows.rows[r];
+    line.cutStart = sys::PolyVertex(from.point.Subtract(p.Multiply(offset)), 0.0f);
+    line.lineStart = sys::PolyVertex(line.cutStart.point, from.bulge);
+    line.cutEnd = sys::PolyVertex(to.point.Subtract(q.Multiply(offset)), 0.0f);
+    line.lineEnd = line.cutEnd;
+
+    const std::int32_t type = LevelEndType(wall, d, c);
+    targetRows.startType[r] = targetRows.endType[r] = type;
+    const double lae = LevelEndLae(wall, type, spec);
+    const double cover = ModuleWallSettings().EndCover;
+    const bool last = first + 2 == pieces.size();
+
+    if (b == 0 && !references.empty() && DistanceSquared(from, references.front()) < 100.0) {
+        line.cutStart = sys::PolyVertex(sourceRows.rows[r].cutStart.point, 0.0f);
+        line.lineStart = sys::PolyVertex(sourceRows.rows[r].lineStart.point, from.bulge);
+        targetRows.startType[r] = sourceRows.startType[r];
+        targetPair.start = sourcePair.start;
+    } else if (type != kRowEndBottomStep || b > 0) {
+        line.cutStart = Moved(line.cutStart, along0, cover);
+        line.lineStart = sys::PolyVertex(line.cutStart.point, from.bulge);
+    } else {
+        line.cutStart = Moved(line.cutStart, along0, -lae);
+    }
+
+    if (last && !references.empty() && DistanceSquared(to, references.back()) < 100.0) {
+        line.cutEnd = sys::PolyVertex(sourceRows.rows[r].cutEnd.point, 0.0f);
+        line.lineEnd = sys::PolyVertex(sourceRows.rows[r].lineEnd.point, 0.0f);
+        targetRows.endType[r] = sourceRows.endType[r];
+        targetPair.end = sourcePair.end;
+    } else if (last && type == kRowEndBottomStep) {
+        line.cutEnd = Moved(line.cutEnd, along1, lae);
+    } else {
+        line.cutEnd = Moved(line.cutEnd, along1, -cover);
+        line.lineEnd = line.cutEnd;
+    }
+
+    if (b > 0 && !last) {
+        if (IsReference(references, from)) targetRows.startType[r] = kRowEndInterior;
+        if (IsReference(references, to)) targetRows.endType[r] = kRowEndInterior;
     }
 }
 

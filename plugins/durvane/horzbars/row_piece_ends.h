@@ -43,4 +43,11 @@ void SetLevelPieceRowEnds(const CQiangGouJian& wall, int a, int b, std::int32_t 
                           const std::vector<QiangBarVertex>& references, const WallEndPair& sourcePair,
                           const WallRowTable& sourceRows, WallEndPair& targetPair, WallRowTable& targetRows);
 
+// The same for piece b of an arc segment, whose pieces run along the wall's axis arc: the row
+// lies `offset` to the left of it, and the ends move along the arc's tangents.
+void SetArcLevelPieceRowEnds(const CQiangGouJian& wall, int a, int b, std::int32_t c, sys::GradeDiameter spec, int d,
+                             double offset, const std::vector<QiangBarVertex>& pieces,
+                             const std::vector<QiangBarVertex>& references, const WallEndPair& sourcePair,
+                             const WallRowTable& sourceRows, WallEndPair& targetPair, WallRowTable& targetRows);
+
 } // namespace durvane

@@ -1,7 +1,9 @@
 // The pieces of a bar row cut at openings, and the ends each piece gets: the row's own ends
 // where it reaches them, free ends pulled back by the end cover, ends at a step of the bottom
 // carried on by the anchorage length.
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -156,6 +158,24 @@ TEST(RowPieceEnds, PiecesCutAtOpeningsKeepTheRowsEndsOnlyAtItsEnds) {
     SetPieceRowEnds(*f.wall, 0, 4, 1, pieces, f.sourcePair, f.source, pair, target);
     EXPECT_EQ(target.endType[0], 6);
     EXPECT_DOUBLE_EQ(target.rows[0].cutEnd.point.x, 6077.0);
+}
+
+TEST(RowPieceEnds, AnArcPieceOffsetFromTheAxisAndPulledBackAlongItsTangents) {
+    LevelFixture f(0);
+    const double cover = ModuleWallSettings().EndCover;
+    QiangBarVertex start(1000, 0, 0);
+    start.bulge = static_cast<float>(std::tan(std::numbers::pi / 8));
+    const std::vector<QiangBarVertex> pieces = {start, QiangBarVertex(0, 1000, 0)};
+    WallRowTable target;
+    WallEndPair pair;
+    SetArcLevelPieceRowEnds(*f.wall, 0, 0, 100, sys::GradeDiameter(3, 12), 0, -85.0, pieces, {}, f.sourcePair,
+                            f.source, pair, target);
+    EXPECT_EQ(target.startType[0], 3);
+    EXPECT_NEAR(target.rows[0].cutStart.point.x, 1085.0, 1e-3) << "row 0 lies outside a left-turning arc";
+    EXPECT_NEAR(target.rows[0].cutStart.point.y, cover, 1e-3);
+    EXPECT_FLOAT_EQ(target.rows[0].lineStart.bulge, start.bulge);
+    EXPECT_NEAR(target.rows[0].cutEnd.point.x, cover, 1e-3);
+    EXPECT_NEAR(target.rows[0].cutEnd.point.y, 1085.0, 1e-3);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "plugins/durvane/rules/wall_formulas.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/partition/partition_obj.h"
 
 namespace durvane {
 
@@ -573,6 +574,93 @@ void ReverseSegments(const CQiang_SPGangJin& bar, std::vector<sys::RebarShapeVer
     toggleHook(records[0]);
     if (count > 1) toggleHook(records[static_cast<std::size_t>(count - 1)]);
     std::swap(startStyle, endStyle);
+}
+
+void DescribeShapeInPartition(const CQiang_SPGangJin& bar, sys::ZrRebarBase::Perform* visitor, int width,
+                              int height, const sys::PartitionObj& partitions) {
+    if (visitor == nullptr) return;
+    const std::int32_t region = partitions.Selected();
+    int startCode = kShapeEndInsidePartition;
+    int endCode = kShapeEndInsidePartition;
+    std::vector<std::vector<sys::Point2d>> singles;
+    bar.SplitAtJoints(singles);
+    auto pointIn = [&partitions](const sys::Point2d& p) { return partitions.IndexOfPoint(&p); };
+    auto barIn = [&partitions](const sys::Point2d& a, const sys::Point2d& b) {
+        const sys::PolyVertex start(a, 0.0f);
+        return partitions.IndexOfEdge(&start, &b);
+    };
+    // The stretch: single bars first .. last of one run, all in the region.
+    std::size_t run = 0;
+    int first = -1, last = -1;
+    for (std::size_t r = 0; r < singles.size() && first < 0; ++r) {
+        const std::vector<sys::Point2d>& points = singles[r];
+        const int count = static_cast<int>(points.size() / 2);
+        for (int j = 0; j < count; ++j) {
+            const sys::Point2d& a = points[2 * static_cast<std::size_t>(j)];
+            const sys::Point2d& b = points[2 * static_cast<std::size_t>(j) + 1];
+            const bool inRegion = barIn(a, b) == region;
+            if (first < 0) {
+                if (!inRegion) continue;
+                first = last = j;
+                run = r;
+                if (pointIn(a) != region) startCode = kShapeEndOutsidePartition;
+                if (pointIn(b) != region) endCode = kShapeEndOutsidePartition;
+                if (j == 0) startCode = kShapeEndRealEnd;
+                if (j == count - 1) endCode = kShapeEndRealEnd;
+                continue;
+            }
+            if (!inRegion) {
+                const sys::Point2d& pa = points[2 * static_cast<std::size_t>(j - 1)];
+                const sys::Point2d& pb = points[2 * static_cast<std::size_t>(j - 1) + 1];
+                if (pointIn(pa) != region) startCode = kShapeEndOutsidePartition;
+                if (pointIn(pb) != region) endCode = kShapeEndOutsidePartition;
+                break;
+            }
+            last = j;
+            if (j == count - 1) endCode = kShapeEndRealEnd;
+        }
+    }
+    if (first < 0) return;
+
+    // The joints that split the bar, in order: single bar j begins after joint j - 1 and ends
+    // at joint j.
+    std::vector<QiangBarJoint> splitting;
+    for (const QiangBarJoint& joint : bar.joints)
+        if (joint.position != 0) splitting.push_back(joint);
+    CQiang_SPGangJin stretch(bar.OwnerId(), static_cast<unsigned>(bar.spec.Spacing()));
+    stretch.spec = bar.spec;
+    stretch.name = bar.name;
+    const QiangBarJoint* startJoint = first > 0 ? &splitting[static_cast<std::size_t>(first) - 1] : nullptr;
+    const QiangBarJoint* endJoint =
+        static_cast<std::size_t>(last) < splitting.size() ? &splitting[static_cast<std::size_t>(last)] : nullptr;
+    for (int k = first; k < last; ++k) {
+        QiangBarJoint joint = splitting[static_cast<std::size_t>(k)];
+        if (startJoint != nullptr) {
+            joint.segment -= startJoint->segment;
+            joint.position -= startJoint->position;
+        }
+        stretch.joints.push_back(joint);
+    }
+    const QiangBarPath& path = bar.runs[run].path;
+    const std::vector<sys::Point2d>& points = singles[run];
+    std::vector<sys::PolyVertex> vertices;
+    vertices.emplace_back(points[2 * static_cast<std::size_t>(first)], 0.0f);
+    const std::size_t from = startJoint != nullptr ? static_cast<std::size_t>(std::max(0, startJoint->segment)) + 1 : 1;
+    const std::size_t to = endJoint != nullptr ? std::min<std::size_t>(static_cast<std::size_t>(std::max(0, endJoint->segment)), path.size() - 1)
+                                               : path.size() - 1;
+    for (std::size_t v = from; v <= to && v + 1 <= path.size() - 1; ++v)
+        vertices.push_back(path[v].ToPolyVertex());
+    vertices.emplace_back(points[2 * static_cast<std::size_t>(last) + 1], 0.0f);
+    if (endCode == kShapeEndRealEnd) {
+        stretch.endBends = bar.endBends;
+        stretch.endJoint = bar.endJoint;
+    }
+    if (startCode == kShapeEndRealEnd) {
+        stretch.startBends = bar.startBends;
+        stretch.startJoint = bar.startJoint;
+    }
+    stretch.runs.push_back(QiangBarRun::FromPathWithoutMarks(vertices, {}, kRunSame));
+    DescribeLegs(stretch, visitor, width, height, startCode, endCode);
 }
 
 void CQiang_SPGangJin::DescribeShape(Perform* visitor, int width, int height) const {

@@ -15,6 +15,7 @@
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/horzbars/horizontal_bar_shape.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/partition/partition_obj.h"
 
 namespace durvane {
 namespace {
@@ -235,6 +236,49 @@ TEST(HorizontalBarSketch, BentBarsByTheirLegsOrByCoordinates) {
     EXPECT_FLOAT_EQ(sketch.records[0].y, 62.0f);
     EXPECT_FLOAT_EQ(sketch.records[2].x, 225.0f);
     EXPECT_FLOAT_EQ(sketch.records[3].y, 12.0f);
+}
+
+// Partition 1 west of x = 4500, partition 2 east of it; an edge by its middle.
+struct HalfPlanes final : sys::PartitionObj {
+    std::int32_t selected = 1;
+    std::int32_t Selected() const override { return selected; }
+    std::int32_t IndexOfEdge(const sys::PolyVertex* vertex, const sys::Point2d* next) const override {
+        return (vertex->point.x + next->x) / 2 < 4500 ? 1 : 2;
+    }
+    std::int32_t IndexOfPoint(const sys::Point2d* point) const override { return point->x < 4500 ? 1 : 2; }
+};
+
+TEST(HorizontalBarSketch, InAPartitionOnlyItsSingleBarsAreSketchedWithTheirEndsMarked) {
+    Fixture f;
+    CQiang_SPGangJin bar = f.Bar({{0, 0}, {9000, 0}});
+    bar.joints = {{0, 4000, 1200, 3}};
+    bar.startBends = {{90, 150}};
+    bar.endBends = {{-90, 200}};
+    HalfPlanes partitions;
+    Sketch west;
+    DescribeShapeInPartition(bar, &west, 200, 60, partitions);
+    ASSERT_EQ(west.polylines, 1);
+    ASSERT_EQ(west.records.size(), 3u) << "the start bend, the first bar, the end";
+    EXPECT_EQ(west.Length(0), 150);
+    EXPECT_EQ(west.Length(1), 5200);
+    EXPECT_EQ(west.start, 1) << "the bar's real start keeps its bend";
+    EXPECT_EQ(west.end, 0);
+    EXPECT_EQ(west.Text(2), u"丝") << "the bar runs on outside the partition";
+
+    partitions.selected = 2;
+    Sketch east;
+    DescribeShapeInPartition(bar, &east, 200, 60, partitions);
+    ASSERT_EQ(east.records.size(), 3u);
+    EXPECT_EQ(east.Length(0), 5000);
+    EXPECT_EQ(east.Length(1), 200);
+    EXPECT_EQ(east.start, 0);
+    EXPECT_EQ(east.end, 2);
+    EXPECT_EQ(east.Text(0), u"丝") << "it began in the other partition";
+
+    partitions.selected = 3;
+    Sketch none;
+    DescribeShapeInPartition(bar, &none, 200, 60, partitions);
+    EXPECT_EQ(none.Calls(), 0);
 }
 
 TEST(HorizontalBarListEdit, ACountCutsTheRunsOrAddsLevelsToTheLastAtItsStep) {

@@ -37,13 +37,17 @@ void SlopedTopProfile(const CQiangGouJian& wall, WallFaceSet& out, int index);
 void SlopedBottomProfile(const CQiangGouJian& wall, WallFaceSet& out, int index);
 void SlopedTopProfileVertices(const CQiangGouJian& wall, WallBarFaceSet& out, int index);
 void SlopedBottomProfileVertices(const CQiangGouJian& wall, WallBarFaceSet& out, int index);
-// STUB: the faces of a uniform wall over the foundations below and under the roofs above come
-// with the foundation outline cache and the roof clipping; until then these give one flat face
-// per outline polygon, at the wall's bottom offset and at the storey height plus its top
-// offset, a curved polygon keeping its bulges in the bar form.
+// STUB: the top of a uniform wall under the roofs above comes with the roof clipping; until
+// then it is one flat face per outline polygon at the storey height plus the top offset, a
+// curved polygon keeping its bulges in the bar form.
 void RoofTopProfile(const CQiangGouJian& wall, WallFaceSet& out, int index);
-void FoundationBottomProfile(const CQiangGouJian& wall, WallFaceSet& out, int stamp, int index);
 void RoofTopProfileVertices(const CQiangGouJian& wall, WallBarFaceSet& out, int index);
+// The bottom of a uniform wall: the parts of each outline polygon over the foundations of the
+// floor below (highest first, each below the wall's top) at their elevations, the rest at the
+// wall's bottom offset; a curved polygon is one face at the bottom offset. The foundation
+// outlines are gathered again only when the stamp differs from the last one. An index beyond
+// the last polygon takes them all.
+void FoundationBottomProfile(const CQiangGouJian& wall, WallFaceSet& out, int stamp, int index);
 void FoundationBottomProfileVertices(const CQiangGouJian& wall, WallBarFaceSet& out, int stamp, int index);
 
 // The elevation of the first reference point, in list order, less than 10 mm from the point

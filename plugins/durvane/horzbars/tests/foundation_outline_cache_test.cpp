@@ -9,41 +9,16 @@
 
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/horzbars/foundation_outline_cache.h"
-#include "tolvek/sys/entity/entity.h"
-#include "tolvek/sys/geometry/poly_vertex.h"
+#include "plugins/durvane/horzbars/tests/foundation_stubs.h"
 
 namespace durvane {
 namespace {
 
 using testing::WallHost;
-
-// A foundation member that answers its top and outline (key 1009) under its class name.
-template <const char* Name>
-class StubSolid final : public sys::Entity {
-public:
-    static inline const sys::ClassDescriptor ClassDesc{Name, &sys::HandledObject::ClassDesc, nullptr};
-    std::int32_t top = 0;
-    std::vector<sys::Point2d> outline;
-
-    StubSolid(std::int32_t t, std::vector<sys::Point2d> o) : top(t), outline(std::move(o)) {}
-    const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
-    sys::HandledObject* Clone(sys::HandledObject*) const override { return nullptr; }
-    bool GetProperty(int key, void* out) const override {
-        if (key != 1009) return false;
-        struct Answer {
-            std::int32_t top;
-            std::vector<sys::Point2d>* outline;
-        };
-        auto* answer = static_cast<Answer*>(out);
-        answer->top = top;
-        if (answer->outline != nullptr) *answer->outline = outline;
-        return true;
-    }
-};
-
-constexpr char kRaft[] = "ZrdRaft";
-constexpr char kCage[] = "ZrdPileCage";
-constexpr char kBeam[] = "ZrdFoucs";
+using testing::StubSolid;
+using testing::kRaft;
+using testing::kCage;
+using testing::kBeam;
 
 std::vector<sys::Point2d> Square(double x) {
     return {{x, 0}, {x + 1000, 0}, {x + 1000, 1000}, {x, 1000}};

@@ -1,11 +1,15 @@
 // The wall's top and bottom faces: which builder a wall takes, heights along a sloped
 // segment on both faces, the default for a point far from every reference, flat faces.
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/horzbars/tests/foundation_stubs.h"
 #include "plugins/durvane/horzbars/wall_faces.h"
+#include "plugins/pellimor/common/tests/clipper_paths.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 
 namespace durvane {
@@ -103,6 +107,46 @@ TEST(WallFaces, AUniformWallHasFlatFacesAtItsOwnOffsets) {
     for (const QiangBarVertex& v : top[0][0])
         EXPECT_EQ(v.mark, 2900);
     for (const QiangBarVertex& v : bottom[0][0])
+        EXPECT_EQ(v.mark, 50);
+}
+
+TEST(WallFaces, AUniformBottomStepsDownOntoTheFoundationsOfTheFloorBelow) {
+    WallHost host;
+    pellimor::testing::ClipperPaths clipper;
+    host.app.paths = &clipper;
+    host.database.AddFloor(90, 3000);
+    host.database.buildings.front()->floors = {90, WallHost::kFloor};
+    CQiangGouJian& wall = SlopedWall(host, 0, 0);
+    using Raft = testing::StubSolid<testing::kRaft>;
+    host.database.Put(std::make_unique<Raft>(-500, std::vector<sys::Point2d>{{-100, -500}, {2000, -500}, {2000, 500}, {-100, 500}}), 90);
+    host.database.Put(std::make_unique<Raft>(3500, std::vector<sys::Point2d>{{4000, -500}, {5000, -500}, {5000, 500}, {4000, 500}}), 90);
+
+    WallBarFaceSet bottom;
+    WallBottomVertices(wall, bottom, 7, -1);
+    ASSERT_EQ(bottom.size(), 1u);
+    ASSERT_EQ(bottom[0].size(), 2u) << "the part over the raft, and the rest";
+    double overRaft = 0.0, rest = 1e9;
+    for (const QiangBarVertex& v : bottom[0][0]) {
+        EXPECT_EQ(v.mark, -500);
+        overRaft = std::max(overRaft, v.point.x);
+    }
+    for (const QiangBarVertex& v : bottom[0][1]) {
+        EXPECT_EQ(v.mark, 50) << "the wall's own bottom; the raft above the wall's top is ignored";
+        rest = std::min(rest, v.point.x);
+    }
+    EXPECT_NEAR(overRaft, 2000.0, 1e-6);
+    EXPECT_NEAR(rest, 2000.0, 1e-6);
+
+    // Without a floor below the bottom stays flat.
+    WallHost single;
+    single.app.paths = &clipper;
+    CQiangGouJian& alone = SlopedWall(single, 0, 0);
+    single.database.Put(std::make_unique<Raft>(-500, std::vector<sys::Point2d>{{-100, -500}, {2000, -500}, {2000, 500}, {-100, 500}}), WallHost::kFloor);
+    WallBarFaceSet flat;
+    WallBottomVertices(alone, flat, 8, -1);
+    ASSERT_EQ(flat.size(), 1u);
+    ASSERT_EQ(flat[0].size(), 1u);
+    for (const QiangBarVertex& v : flat[0][0])
         EXPECT_EQ(v.mark, 50);
 }
 

@@ -7,10 +7,14 @@
 #include "host/shell/geometry_factories.h"
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
+#include "plugins/durvane/common/member_queries.h"
+#include "plugins/durvane/common/wall_property_keys.h"
 #include "plugins/durvane/horzbars/foundation_outline_cache.h"
+#include "plugins/durvane/horzbars/roof_clipping.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/db/database.h"
+#include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/polygon.h"
 
 namespace durvane {
@@ -191,6 +195,49 @@ void FoundationFaces(const CQiangGouJian& wall, FaceSetOf<Vertex>& out, int stam
     }
 }
 
+// The top of a uniform wall: under the roofs of its floor that overlap it (when the top follows
+// the roof line), else at the storey height plus the top offset.
+template <class Vertex>
+void RoofFaces(const CQiangGouJian& wall, FaceSetOf<Vertex>& out, int index) {
+    OutlineList roofOutlines;
+    EntityList roofs;
+    if (wall.topFollowsRoof != 0) {
+        sys::Bound2d box;
+        if (wall.GetProperty(kWallPlanBox, &box)) CollectRoofOutlines(wall.BlockId(), box, roofOutlines, roofs);
+    }
+    const WallLoopList polygons = wall.MergedLoops();
+    const int storey = StoreyHeightOf(wall);
+    const double m = static_cast<double>(storey) + wall.topOffset;
+    std::uint8_t metRoof = 0;
+    for (std::size_t k = 0; k < polygons.size(); ++k) {
+        if (!Admits(index, k)) continue;
+        std::vector<std::vector<Vertex>> group;
+        if (IsCurved(polygons[k])) {
+            std::vector<Vertex> face;
+            for (const sys::PolyVertex& v : polygons[k])
+                face.push_back(MakeVertex(v, m, v.bulge, static_cast<Vertex*>(nullptr)));
+            group.push_back(std::move(face));
+        } else {
+            std::vector<std::vector<sys::Point3d>> parts;
+            ClipOutlineUnderRoofs(storey, static_cast<std::int32_t>(k), wall.topOffset, wall.thickness, metRoof, roofs,
+                                  roofOutlines, polygons, parts);
+            for (std::vector<sys::Point3d>& part : parts) {
+                sys::PolygonPath plan;
+                for (const sys::Point3d& p : part)
+                    plan.emplace_back(p.x, p.y);
+                if (!plan.empty() && sys::PolygonArea(plan.data(), static_cast<int>(plan.size())) < 0.0)
+                    std::reverse(part.begin(), part.end());
+                std::vector<Vertex> face;
+                for (const sys::Point3d& p : part)
+                    face.push_back(MakeVertex(sys::PolyVertex(sys::Point2d(p.x, p.y), 0.0f), p.z, 0.0f,
+                                              static_cast<Vertex*>(nullptr)));
+                group.push_back(std::move(face));
+            }
+        }
+        out.push_back(std::move(group));
+    }
+}
+
 } // namespace
 
 double ElevationFromReferences(const std::vector<sys::Point3d>& references, const sys::Point2d& point,
@@ -224,13 +271,13 @@ void SlopedBottomProfileVertices(const CQiangGouJian& wall, WallBarFaceSet& out,
 }
 
 void RoofTopProfile(const CQiangGouJian& wall, WallFaceSet& out, int index) {
-    FlatFaces(wall, out, index, true, false);
+    RoofFaces(wall, out, index);
 }
 void FoundationBottomProfile(const CQiangGouJian& wall, WallFaceSet& out, int stamp, int index) {
     FoundationFaces(wall, out, stamp, index);
 }
 void RoofTopProfileVertices(const CQiangGouJian& wall, WallBarFaceSet& out, int index) {
-    FlatFaces(wall, out, index, true, false);
+    RoofFaces(wall, out, index);
 }
 void FoundationBottomProfileVertices(const CQiangGouJian& wall, WallBarFaceSet& out, int stamp, int index) {
     FoundationFaces(wall, out, stamp, index);

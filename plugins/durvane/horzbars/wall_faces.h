@@ -37,9 +37,10 @@ void SlopedTopProfile(const CQiangGouJian& wall, WallFaceSet& out, int index);
 void SlopedBottomProfile(const CQiangGouJian& wall, WallFaceSet& out, int index);
 void SlopedTopProfileVertices(const CQiangGouJian& wall, WallBarFaceSet& out, int index);
 void SlopedBottomProfileVertices(const CQiangGouJian& wall, WallBarFaceSet& out, int index);
-// STUB: the top of a uniform wall under the roofs above comes with the roof clipping; until
-// then it is one flat face per outline polygon at the storey height plus the top offset, a
-// curved polygon keeping its bulges in the bar form.
+// The top of a uniform wall: each outline polygon clipped under the roofs of the wall's floor
+// that overlap the wall (when its top follows the roof line), the rest at the storey height
+// plus the top offset; a curved polygon is one face there, keeping its bulges in the bar form.
+// An index beyond the last polygon gives nothing.
 void RoofTopProfile(const CQiangGouJian& wall, WallFaceSet& out, int index);
 void RoofTopProfileVertices(const CQiangGouJian& wall, WallBarFaceSet& out, int index);
 // The bottom of a uniform wall: the parts of each outline polygon over the foundations of the

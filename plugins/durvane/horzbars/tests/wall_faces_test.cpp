@@ -11,6 +11,8 @@
 #include "plugins/durvane/horzbars/wall_faces.h"
 #include "plugins/pellimor/common/tests/clipper_paths.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/entity/entity.h"
+#include "tolvek/sys/geometry/bound2d.h"
 
 namespace durvane {
 namespace {
@@ -148,6 +150,69 @@ TEST(WallFaces, AUniformBottomStepsDownOntoTheFoundationsOfTheFloorBelow) {
     ASSERT_EQ(flat[0].size(), 1u);
     for (const QiangBarVertex& v : flat[0][0])
         EXPECT_EQ(v.mark, 50);
+}
+
+// A flat roof over a rectangle at elevation z (key 9), strictly inside its outline only.
+class FlatRoof final : public sys::Entity {
+public:
+    FlatRoof(double x0, double x1, double z) : x0_(x0), x1_(x1), z_(z) {}
+    const sys::ClassDescriptor* GetClassDesc() const override { return &descriptor_; }
+    bool GetProperty(int key, void* out) const override {
+        switch (key) {
+        case 2:
+            *static_cast<sys::Bound2d*>(out) = sys::Bound2d({x0_, -1000}, {x1_, 1000});
+            return true;
+        case 4:
+            static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out)->push_back(
+                {sys::PolyVertex(x0_, -1000), sys::PolyVertex(x1_, -1000), sys::PolyVertex(x1_, 1000),
+                 sys::PolyVertex(x0_, 1000)});
+            return true;
+        case 9: {
+            auto& p = *static_cast<sys::Point3d*>(out);
+            if (p.x <= x0_ || p.x >= x1_) return false;
+            p.z = z_;
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+    void Write(sys::WriteStream*) const override {}
+
+private:
+    sys::ClassDescriptor descriptor_{"ZrdRoof", &sys::Entity::ClassDesc, nullptr};
+    double x0_, x1_, z_;
+};
+
+TEST(WallFaces, AUniformTopFollowsTheRoofAbove) {
+    struct Case {
+        double roofEnd;
+        std::size_t faces;
+    } cases[] = {{6500, 1},   // the roof covers it all: one face under it
+                 {5900, 2}};  // a 100 strip is left: lifted onto the roof's plane
+    for (const Case& c : cases) {
+        WallHost host;
+        pellimor::testing::ClipperPaths clipper;
+        host.app.paths = &clipper;
+        CQiangGouJian& wall = SlopedWall(host, 0, 0);
+        host.database.Put(std::make_unique<FlatRoof>(-500, c.roofEnd, 2500), WallHost::kFloor);
+        WallBarFaceSet top;
+        WallTopVertices(wall, top, -1);
+        ASSERT_EQ(top.size(), 1u);
+        ASSERT_EQ(top[0].size(), c.faces) << c.roofEnd;
+        for (const std::vector<QiangBarVertex>& face : top[0])
+            for (const QiangBarVertex& v : face)
+                EXPECT_EQ(v.mark, 2499) << "1 mm under the roof's surface";
+
+        // A wall whose top does not follow the roof line keeps its own top.
+        wall.topFollowsRoof = 0;
+        WallBarFaceSet own;
+        WallTopVertices(wall, own, -1);
+        ASSERT_EQ(own.size(), 1u);
+        ASSERT_EQ(own[0].size(), 1u);
+        for (const QiangBarVertex& v : own[0][0])
+            EXPECT_EQ(v.mark, 2900);
+    }
 }
 
 TEST(WallFaces, SideFacesRunAlongEachEdgeBottomForwardTopBack) {

@@ -9,6 +9,7 @@
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/member_queries.h"
 #include "plugins/durvane/common/wall_property_keys.h"
+#include "plugins/durvane/horzbars/floor_roofs.h"
 #include "plugins/durvane/horzbars/foundation_outline_cache.h"
 #include "plugins/durvane/horzbars/roof_clipping.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
@@ -203,7 +204,7 @@ void RoofFaces(const CQiangGouJian& wall, FaceSetOf<Vertex>& out, int index) {
     EntityList roofs;
     if (wall.topFollowsRoof != 0) {
         sys::Bound2d box;
-        if (wall.GetProperty(kWallPlanBox, &box)) CollectRoofOutlines(wall.BlockId(), box, roofOutlines, roofs);
+        if (wall.GetProperty(kWallPlanBox, &box)) CollectRoofsOverBox(wall.BlockId(), box, roofOutlines, roofs);
     }
     const WallLoopList polygons = wall.MergedLoops();
     const int storey = StoreyHeightOf(wall);

@@ -178,6 +178,7 @@ public:
         }
     }
     void Write(sys::WriteStream*) const override {}
+    void SetSurface(double z) { z_ = z; }
 
 private:
     sys::ClassDescriptor descriptor_{"ZrdRoof", &sys::Entity::ClassDesc, nullptr};
@@ -213,6 +214,27 @@ TEST(WallFaces, AUniformTopFollowsTheRoofAbove) {
         for (const QiangBarVertex& v : own[0][0])
             EXPECT_EQ(v.mark, 2900);
     }
+}
+
+TEST(WallFaces, ARoofAddedOrMovedAfterAnEarlierTopIsSeen) {
+    WallHost host;
+    pellimor::testing::ClipperPaths clipper;
+    host.app.paths = &clipper;
+    CQiangGouJian& wall = SlopedWall(host, 0, 0);
+    WallBarFaceSet before;
+    WallTopVertices(wall, before, -1);
+    ASSERT_EQ(before[0].size(), 1u);
+    EXPECT_EQ(before[0][0].front().mark, 2900);
+    const std::uint64_t roof = host.database.Put(std::make_unique<FlatRoof>(-500, 6500, 2500), WallHost::kFloor);
+    WallBarFaceSet after;
+    WallTopVertices(wall, after, -1);
+    ASSERT_EQ(after[0].size(), 1u);
+    EXPECT_EQ(after[0][0].front().mark, 2499);
+    // The same roof, now lower: its surface is asked again.
+    static_cast<FlatRoof*>(host.database.GetObject(roof))->SetSurface(2000);
+    WallBarFaceSet lowered;
+    WallTopVertices(wall, lowered, -1);
+    EXPECT_EQ(lowered[0][0].front().mark, 1999);
 }
 
 TEST(WallFaces, SideFacesRunAlongEachEdgeBottomForwardTopBack) {

@@ -24,6 +24,8 @@
 
 namespace durvane {
 
+class CQiangGouJian;
+
 class CQiang_SPGangJin final : public WallBar {
 public:
     static constexpr int kVersion = 8;
@@ -41,12 +43,20 @@ public:
     void Write(sys::WriteStream* stream) const override;
     void Read(sys::ReadStream* stream) override;
 
+    // ---- sys::Entity ----
+    // The bar bodies of every run at every level (horzbars/horizontal_bar_drawing.cpp).
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
+
     // ---- sys::ZrRebarBase ----
     sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override;
     // The bars of all runs divided by the leading-length groups (LeadLengthCount, written to
     // groups), plus a positive merge count.
     int GetCount(std::uint16_t* groups, int) const override;
     void AppendDescription(std::wstring* text) const override;
+    // The sketch and the cell edits of the rebar list; they live with the horizontal bars'
+    // calculation (horzbars/horizontal_bar_shape.cpp, horzbars/horizontal_bar_list_edit.cpp).
+    void DescribeShape(Perform* visitor, int width, int height) const override;
+    bool ApplyListEdit(int code, const wchar_t* text) override;
 
     // ---- WallBar ----
     bool IsDowel() const override { return isDowel; }
@@ -72,8 +82,23 @@ public:
     // As GetCount, counting only the runs one of whose single bars lies in the partition that
     // the partitions have selected (not divided by the groups).
     int CountInPartition(std::uint16_t* groups, const sys::PartitionObj& partitions) const;
-    // The two bars continue each other (the joining of horizontal bars decides it).
-    bool CanJoinWith(const CQiang_SPGangJin& other, bool record) const;
+    // ---- comparing, merging and continuing bars (horzbars/horizontal_bar_joining.cpp) ----
+    // The two bars are bars of one kind (same spec, bends, joints and end symbols, the paths
+    // alike, or with samePlace within 10 mm of each other), in either direction; with
+    // samePlace the other bar's run 0 takes the orientation found while it still has code 1.
+    bool CanJoinWith(CQiang_SPGangJin& other, bool samePlace) const;
+    // The single-run twin of CanJoinWith for the edit form's merge: end symbols compared
+    // exactly and the first edges parallel. 1 or 0.
+    int CanMergeWith(const CQiang_SPGangJin& other) const;
+    // Takes over the other bar's runs: only its levels when it is one run on this bar's last.
+    void AppendRunsOf(const CQiang_SPGangJin& other);
+    // Continues this bar by the other, which starts where this one's last edge ends, with a
+    // joint at the junction.
+    void ExtendWith(const CQiang_SPGangJin& other, const CQiangGouJian& wall);
+    // Joint `index` gets the kind and the lap; the far end of its overlap stays in place.
+    void SetJoint(int kind, int lapLength, int index);
+    // The bar's attributes without its runs, into target (a new bar for null).
+    sys::HandledObject* CopyAttributesTo(sys::HandledObject* target) const;
 
     sys::RebarSpacingSpec spec;
     std::vector<QiangBarBend> startBends;

@@ -1,10 +1,13 @@
 #include "plugins/durvane/horzbars/horizontal_bar_generation.h"
 
+#include "plugins/durvane/horzbars/horizontal_bar_joining.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
 
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
+#include "plugins/durvane/horzbars/horizontal_bar_joining.h"
 #include "plugins/durvane/horzbars/row_end_types.h"
 #include "plugins/durvane/horzbars/row_levels.h"
 #include "plugins/durvane/settings/qiang_setting.h"
@@ -127,10 +130,10 @@ void GenerateHorizontalBars(const CQiangGouJian& wall, const std::vector<Segment
             }
         }
     }
-    // Bars that ran on around corners are split where they are joined on a later leg, again
-    // on the new bars until none is split.
-    // STUB: joining the bars of consecutive segments that continue each other comes with the
-    // joining of horizontal bars; until then only the bars that ran on are one bar.
+    // Bars that ran on around corners continue the next segment's bars that start where they
+    // end, and are then split where they are joined on a later leg, again on the new bars
+    // until none is split.
+    if (cornerPath) JoinBarsAcrossSegments(wall, work.segmentBars);
     if (cornerPath)
         for (RowBarList& list : work.segmentBars) {
             RowBarList added;

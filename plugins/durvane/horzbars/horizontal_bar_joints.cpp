@@ -281,7 +281,7 @@ void PlaceBarJointsSimple(const JointRules& rules, std::vector<QiangBarJoint>& j
     }
 }
 
-void MapJointsToPath(CQiang_SPGangJin& bar, std::vector<QiangBarJoint>& joints) {
+void MapJointsToPath(const CQiang_SPGangJin& bar, std::vector<QiangBarJoint>& joints) {
     if (bar.runs.empty() || bar.runs[0].path.size() < 2) {
         joints.clear();
         return;

@@ -64,7 +64,7 @@ void PlaceBarJointsSimple(const JointRules& rules, std::vector<QiangBarJoint>& j
 
 // The joints computed on the reversed legs, mirrored onto the bar's first run. A joint that
 // fell on a hook has no path edge of its own: it goes to the nearest end of the path's legs.
-void MapJointsToPath(CQiang_SPGangJin& bar, std::vector<QiangBarJoint>& joints);
+void MapJointsToPath(const CQiang_SPGangJin& bar, std::vector<QiangBarJoint>& joints);
 // False when two joints of the plans on one edge lie closer than G + 接头间距.
 bool CompareJointPlans(std::int32_t lap, const std::vector<QiangBarJoint>& a,
                        const std::vector<QiangBarJoint>& b, std::int32_t jointSpacing);

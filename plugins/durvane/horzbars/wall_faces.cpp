@@ -4,8 +4,19 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "host/shell/geometry_factories.h"
 #include "plugins/durvane/common/floor_info.h"
+#include "plugins/durvane/common/host_access.h"
+#include "plugins/durvane/common/member_queries.h"
+#include "plugins/durvane/common/wall_property_keys.h"
+#include "plugins/durvane/horzbars/floor_roofs.h"
+#include "plugins/durvane/horzbars/foundation_outline_cache.h"
+#include "plugins/durvane/horzbars/roof_clipping.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/geometry/polygon.h"
 
 namespace durvane {
 
@@ -90,6 +101,144 @@ void FlatFaces(const CQiangGouJian& wall, FaceSetOf<Vertex>& out, int index, boo
     }
 }
 
+// The stamp of the last rebuild of the foundation outline cache, shared by both bottom forms.
+int& FoundationStamp() {
+    static int stamp = 0;
+    return stamp;
+}
+
+double SignedArea(const sys::PolygonPath& polygon) {
+    return polygon.empty() ? 0.0 : sys::PolygonArea(polygon.data(), static_cast<int>(polygon.size()));
+}
+
+// Drops each point closer than 10 mm to the one before it (cyclically), then the polygons too
+// small for the wall's thickness or with a degenerate first or second edge.
+void CleanRest(sys::PolygonPaths& rest, std::int32_t thickness) {
+    for (sys::PolygonPath& ring : rest) {
+        std::size_t k = 0;
+        while (ring.size() > 1 && k < ring.size()) {
+            const sys::Point2d& before = ring[k == 0 ? ring.size() - 1 : k - 1];
+            if (ring[k].Subtract(before).LengthSquared() < 100.0) ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(k));
+            else ++k;
+        }
+    }
+    std::erase_if(rest, [thickness](const sys::PolygonPath& ring) {
+        if (ring.size() < 3) return true;
+        if (2.0 * thickness > SignedArea(ring)) return true;
+        return ring[1].Subtract(ring[0]).LengthSquared() < 10.0 || ring[2].Subtract(ring[1]).LengthSquared() < 10.0;
+    });
+}
+
+// The bottom of a uniform wall: each part of its footprint over a foundation below its top at
+// that foundation's elevation, the highest foundation first, the rest at the wall's bottom.
+template <class Vertex>
+void FoundationFaces(const CQiangGouJian& wall, FaceSetOf<Vertex>& out, int stamp, int index) {
+    WallLoopList polygons = wall.MergedLoops();
+    if (index >= 0 && static_cast<std::size_t>(index) < polygons.size()) {
+        WallLoopList one{polygons[static_cast<std::size_t>(index)]};
+        polygons = std::move(one);
+    }
+    const std::size_t base = out.size();
+    out.resize(base + polygons.size());
+    std::vector<sys::PolygonPaths> rest(polygons.size());
+    for (std::size_t k = 0; k < polygons.size(); ++k) {
+        sys::PolygonPath ring;
+        for (const sys::PolyVertex& v : polygons[k])
+            ring.push_back(v.point);
+        rest[k].push_back(std::move(ring));
+    }
+    // STUB: a floor below in another building (a tower on a podium) is taken without the plan
+    // transform between the two buildings.
+    sys::Database* database = OpenDatabase();
+    const std::uint64_t below = database != nullptr ? database->PreviousFloorId(wall.BlockId()) : 0;
+    sys::Application* host = Host();
+    sys::PathFactory* paths = host != nullptr ? host->GetPathFactory() : nullptr;
+    if (below != 0) {
+        if (stamp != FoundationStamp()) CollectFoundationOutlines(wall.BlockId());
+        FoundationStamp() = stamp;
+        const double wallTop = static_cast<double>(StoreyHeightOf(wall)) + wall.topOffset;
+        for (const FoundationOutline& foundation : FoundationOutlineCache()) {
+            if (paths == nullptr) break;
+            for (std::size_t k = 0; k < polygons.size(); ++k) {
+                if (IsCurved(polygons[k]) || foundation.elevation >= wallTop) continue;
+                sys::PolygonPaths common;
+                if (!paths->IntersectionPathPaths(foundation.outline, rest[k], common) || common.empty() ||
+                    SignedArea(common.front()) < 100.0)
+                    continue;
+                for (const sys::PolygonPath& ring : common) {
+                    std::vector<Vertex> face;
+                    for (const sys::Point2d& p : ring)
+                        face.push_back(MakeVertex(sys::PolyVertex(p, 0.0f), foundation.elevation, 0.0f,
+                                                  static_cast<Vertex*>(nullptr)));
+                    out[base + k].push_back(std::move(face));
+                }
+                sys::PolygonPaths remaining;
+                if (!rest[k].empty()) paths->DifferencePathsPath(rest[k], foundation.outline, remaining);
+                CleanRest(remaining, wall.thickness);
+                rest[k] = std::move(remaining);
+            }
+        }
+    }
+    for (std::size_t k = 0; k < polygons.size(); ++k) {
+        if (IsCurved(polygons[k])) {
+            std::vector<Vertex> face;
+            for (const sys::PolyVertex& v : polygons[k])
+                face.push_back(MakeVertex(v, wall.bottomOffset, v.bulge, static_cast<Vertex*>(nullptr)));
+            out[base + k].push_back(std::move(face));
+            continue;
+        }
+        for (const sys::PolygonPath& ring : rest[k]) {
+            std::vector<Vertex> face;
+            for (const sys::Point2d& p : ring)
+                face.push_back(MakeVertex(sys::PolyVertex(p, 0.0f), wall.bottomOffset, 0.0f, static_cast<Vertex*>(nullptr)));
+            out[base + k].push_back(std::move(face));
+        }
+    }
+}
+
+// The top of a uniform wall: under the roofs of its floor that overlap it (when the top follows
+// the roof line), else at the storey height plus the top offset.
+template <class Vertex>
+void RoofFaces(const CQiangGouJian& wall, FaceSetOf<Vertex>& out, int index) {
+    OutlineList roofOutlines;
+    EntityList roofs;
+    if (wall.topFollowsRoof != 0) {
+        sys::Bound2d box;
+        if (wall.GetProperty(kWallPlanBox, &box)) CollectRoofsOverBox(wall.BlockId(), box, roofOutlines, roofs);
+    }
+    const WallLoopList polygons = wall.MergedLoops();
+    const int storey = StoreyHeightOf(wall);
+    const double m = static_cast<double>(storey) + wall.topOffset;
+    std::uint8_t metRoof = 0;
+    for (std::size_t k = 0; k < polygons.size(); ++k) {
+        if (!Admits(index, k)) continue;
+        std::vector<std::vector<Vertex>> group;
+        if (IsCurved(polygons[k])) {
+            std::vector<Vertex> face;
+            for (const sys::PolyVertex& v : polygons[k])
+                face.push_back(MakeVertex(v, m, v.bulge, static_cast<Vertex*>(nullptr)));
+            group.push_back(std::move(face));
+        } else {
+            std::vector<std::vector<sys::Point3d>> parts;
+            ClipOutlineUnderRoofs(storey, static_cast<std::int32_t>(k), wall.topOffset, wall.thickness, metRoof, roofs,
+                                  roofOutlines, polygons, parts);
+            for (std::vector<sys::Point3d>& part : parts) {
+                sys::PolygonPath plan;
+                for (const sys::Point3d& p : part)
+                    plan.emplace_back(p.x, p.y);
+                if (!plan.empty() && sys::PolygonArea(plan.data(), static_cast<int>(plan.size())) < 0.0)
+                    std::reverse(part.begin(), part.end());
+                std::vector<Vertex> face;
+                for (const sys::Point3d& p : part)
+                    face.push_back(MakeVertex(sys::PolyVertex(sys::Point2d(p.x, p.y), 0.0f), p.z, 0.0f,
+                                              static_cast<Vertex*>(nullptr)));
+                group.push_back(std::move(face));
+            }
+        }
+        out.push_back(std::move(group));
+    }
+}
+
 } // namespace
 
 double ElevationFromReferences(const std::vector<sys::Point3d>& references, const sys::Point2d& point,
@@ -123,16 +272,16 @@ void SlopedBottomProfileVertices(const CQiangGouJian& wall, WallBarFaceSet& out,
 }
 
 void RoofTopProfile(const CQiangGouJian& wall, WallFaceSet& out, int index) {
-    FlatFaces(wall, out, index, true, false);
+    RoofFaces(wall, out, index);
 }
-void FoundationBottomProfile(const CQiangGouJian& wall, WallFaceSet& out, int, int index) {
-    FlatFaces(wall, out, index, false, true);
+void FoundationBottomProfile(const CQiangGouJian& wall, WallFaceSet& out, int stamp, int index) {
+    FoundationFaces(wall, out, stamp, index);
 }
 void RoofTopProfileVertices(const CQiangGouJian& wall, WallBarFaceSet& out, int index) {
-    FlatFaces(wall, out, index, true, false);
+    RoofFaces(wall, out, index);
 }
-void FoundationBottomProfileVertices(const CQiangGouJian& wall, WallBarFaceSet& out, int, int index) {
-    FlatFaces(wall, out, index, false, true);
+void FoundationBottomProfileVertices(const CQiangGouJian& wall, WallBarFaceSet& out, int stamp, int index) {
+    FoundationFaces(wall, out, stamp, index);
 }
 
 void WallTopProfile(const CQiangGouJian& wall, WallFaceSet& out, int index) {

@@ -37,13 +37,18 @@ void SlopedTopProfile(const CQiangGouJian& wall, WallFaceSet& out, int index);
 void SlopedBottomProfile(const CQiangGouJian& wall, WallFaceSet& out, int index);
 void SlopedTopProfileVertices(const CQiangGouJian& wall, WallBarFaceSet& out, int index);
 void SlopedBottomProfileVertices(const CQiangGouJian& wall, WallBarFaceSet& out, int index);
-// STUB: the faces of a uniform wall over the foundations below and under the roofs above come
-// with the foundation outline cache and the roof clipping; until then these give one flat face
-// per outline polygon, at the wall's bottom offset and at the storey height plus its top
-// offset, a curved polygon keeping its bulges in the bar form.
+// The top of a uniform wall: each outline polygon clipped under the roofs of the wall's floor
+// that overlap the wall (when its top follows the roof line), the rest at the storey height
+// plus the top offset; a curved polygon is one face there, keeping its bulges in the bar form.
+// An index beyond the last polygon gives nothing.
 void RoofTopProfile(const CQiangGouJian& wall, WallFaceSet& out, int index);
-void FoundationBottomProfile(const CQiangGouJian& wall, WallFaceSet& out, int stamp, int index);
 void RoofTopProfileVertices(const CQiangGouJian& wall, WallBarFaceSet& out, int index);
+// The bottom of a uniform wall: the parts of each outline polygon over the foundations of the
+// floor below (highest first, each below the wall's top) at their elevations, the rest at the
+// wall's bottom offset; a curved polygon is one face at the bottom offset. The foundation
+// outlines are gathered again only when the stamp differs from the last one. An index beyond
+// the last polygon takes them all.
+void FoundationBottomProfile(const CQiangGouJian& wall, WallFaceSet& out, int stamp, int index);
 void FoundationBottomProfileVertices(const CQiangGouJian& wall, WallBarFaceSet& out, int stamp, int index);
 
 // The elevation of the first reference point, in list order, less than 10 mm from the point

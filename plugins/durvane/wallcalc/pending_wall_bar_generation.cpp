@@ -1,12 +1,13 @@
 // The engine of the wall's bars. The segment end conditions and the vertical bars with their
 // commit are made (vertbars/), and the horizontal bars with their rows, ends and joints
-// (horzbars/). STUB: the strengthening bars, the horizontal bars' labels, the copings and the
+// (horzbars/). STUB: the strengthening bars, the copings and the
 // openings, and the tie layout each come with their own work; until then this engine makes
 // none of them, so that the driver runs end to end: a computed wall holds its vertical and
 // horizontal bars, its (empty) tie object and the computed colour.
 #include "plugins/durvane/bars/cqiang_la_gou.h"
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
 #include "plugins/durvane/horzbars/horizontal_bar_generation.h"
+#include "plugins/durvane/horzbars/horizontal_bar_labels.h"
 #include "plugins/durvane/vertbars/vertical_bar_generation.h"
 #include "plugins/durvane/wallcalc/wall_bar_generation.h"
 
@@ -82,7 +83,9 @@ public:
     void JoinHorizontalBars(HorizontalBarGroup&, std::uint64_t) override {}
     bool IsSameBar(const WallBar&, const WallBar&) override { return false; }
     void MergeBar(WallBar&, const WallBar&) override {}
-    void PlaceHorizontalBarLabels(CQiangGouJian&, bool, bool) override {}
+    void PlaceHorizontalBarLabels(CQiangGouJian& wall, bool dowels, bool ordinary) override {
+        durvane::PlaceHorizontalBarLabels(wall, dowels, ordinary);
+    }
     void SplitBarIntoStockLengths(sys::GradeDiameter, CQiangGouJian&, std::vector<QiangBarJoint>&,
                                   const std::vector<QiangBarSegment>&, bool, std::int32_t,
                                   std::vector<std::int32_t>&) override {}
@@ -103,12 +106,6 @@ WallBarGeneration& ActiveWallBarGeneration() {
 
 void SetWallBarGeneration(WallBarGeneration* generation) {
     Installed() = generation;
-}
-
-// STUB: the continuation test of two horizontal bars comes with their joining; until then no
-// two bars continue each other and the rebar list merges none.
-bool CQiang_SPGangJin::CanJoinWith(const CQiang_SPGangJin&, bool) const {
-    return false;
 }
 
 } // namespace durvane

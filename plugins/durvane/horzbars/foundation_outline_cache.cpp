@@ -1,0 +1,102 @@
+#include "plugins/durvane/horzbars/foundation_outline_cache.h"
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
+#include "plugins/durvane/common/floor_info.h"
+#include "plugins/durvane/common/host_access.h"
+#include "tolvek/sys/db/block_table.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
+
+namespace durvane {
+
+namespace {
+
+constexpr int kKeyElevation = 1;
+constexpr int kKeyOutlines = 4;
+constexpr int kKeyTopWithOutline = 1009;
+
+// Key 1009: the member's top (absolute mm) and its plan outline.
+struct TopWithOutline {
+    std::int32_t top = 0;
+    std::vector<sys::Point2d>* outline = nullptr;
+};
+
+constexpr const char* kSolidsBelow[] = {"ZrdRaft", "ZrdFoot", "ZrdPile", "ZrdPileBeam", "ZrdDJ",
+                                        "CCTSZ_GouJian", "CCTLBX_GouJian", "CCTYX_GouJian"};
+
+bool IsSolid(const char* name, bool currentFloor) {
+    for (const char* solid : kSolidsBelow)
+        if (std::strcmp(name, solid) == 0) return true;
+    return currentFloor && std::strcmp(name, "ZrdPileCage") == 0;
+}
+
+std::vector<FoundationOutline>& Cache() {
+    static std::vector<FoundationOutline> cache;
+    return cache;
+}
+
+std::mutex& CacheLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+void CollectFloor(sys::Database& database, std::uint64_t floor, bool currentFloor, std::int32_t base,
+                  std::vector<FoundationOutline>& out) {
+    auto* block = dynamic_cast<sys::BlockTable*>(database.GetObject(floor));
+    if (block == nullptr) return;
+    const std::int32_t count = block->EntityCount();
+    for (std::int32_t n = 0; n < count; ++n) {
+        const sys::HandledObject* member = database.GetObject(block->EntityAt(n));
+        if (member == nullptr) continue;
+        const char* name = member->ClassName();
+        if (name == nullptr) continue;
+        if (IsSolid(name, currentFloor)) {
+            std::vector<sys::Point2d> outline;
+            TopWithOutline answer;
+            answer.outline = &outline;
+            if (member->GetProperty(kKeyTopWithOutline, &answer) && !outline.empty())
+                out.push_back({member, answer.top - base, std::move(outline)});
+        } else if (std::strcmp(name, "ZrdShapeBasic") == 0) {
+            std::vector<std::vector<sys::PolyVertex>> outlines;
+            std::int32_t levels[2] = {0, 0};
+            if (!member->GetProperty(kKeyOutlines, &outlines) || !member->GetProperty(kKeyElevation, levels)) continue;
+            for (const std::vector<sys::PolyVertex>& outline : outlines) {
+                FoundationOutline entry{member, levels[0] - base, {}};
+                for (const sys::PolyVertex& v : outline)
+                    entry.outline.push_back(v.point);
+                out.push_back(std::move(entry));
+            }
+        }
+        // STUB: members of other classes that carry outlines of their own (keys 118, 11, 4001,
+        // 114) are not read yet; the answer layouts of those keys come with their members.
+    }
+}
+
+} // namespace
+
+bool SortByElevationDesc(const FoundationOutline& a, const FoundationOutline& b) {
+    return a.elevation > b.elevation;
+}
+
+void CollectFoundationOutlines(std::uint64_t floorId) {
+    const std::lock_guard<std::mutex> guard(CacheLock());
+    std::vector<FoundationOutline>& cache = Cache();
+    cache.clear();
+    int base = 0;
+    GetFloorInfo(floorId, nullptr, nullptr, &base);
+    sys::Database* database = OpenDatabase();
+    if (database == nullptr) return;
+    if (const std::uint64_t below = database->PreviousFloorId(floorId); below != 0)
+        CollectFloor(*database, below, false, base, cache);
+    CollectFloor(*database, database->CurrentFloorId(), true, base, cache);
+    std::stable_sort(cache.begin(), cache.end(), SortByElevationDesc);
+}
+
+const std::vector<FoundationOutline>& FoundationOutlineCache() {
+    return Cache();
+}
+
+} // namespace durvane

@@ -1,0 +1,55 @@
+// The foundation outlines a wall may stand on: the members of the current floor and of the one
+// below by their class names, each outline at its elevation above the floor's bottom, highest
+// first and otherwise in the order found.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/horzbars/foundation_outline_cache.h"
+#include "plugins/durvane/horzbars/tests/foundation_stubs.h"
+
+namespace durvane {
+namespace {
+
+using testing::WallHost;
+using testing::StubSolid;
+using testing::kRaft;
+using testing::kCage;
+using testing::kBeam;
+
+std::vector<sys::Point2d> Square(double x) {
+    return {{x, 0}, {x + 1000, 0}, {x + 1000, 1000}, {x, 1000}};
+}
+
+TEST(FoundationOutlineCache, MembersOfBothFloorsHighestFirstInTheOrderFound) {
+    WallHost host;
+    host.database.AddFloor(90, 3000);
+    // The floor below comes first in the building: make it so.
+    auto& building = *host.database.buildings.front();
+    building.floors = {90, WallHost::kFloor};
+    host.database.Floor(WallHost::kFloor).bottomElevation = 0;
+    host.database.Put(std::make_unique<StubSolid<kRaft>>(-500, Square(0)), 90);
+    host.database.Put(std::make_unique<StubSolid<kCage>>(-900, Square(5000)), 90);
+    host.database.Put(std::make_unique<StubSolid<kRaft>>(-200, Square(2000)), WallHost::kFloor);
+    host.database.Put(std::make_unique<StubSolid<kCage>>(-500, Square(3000)), WallHost::kFloor);
+    host.database.Put(std::make_unique<StubSolid<kRaft>>(-100, std::vector<sys::Point2d>{}), WallHost::kFloor);
+    host.database.Put(std::make_unique<StubSolid<kBeam>>(-50, Square(7000)), WallHost::kFloor);
+
+    CollectFoundationOutlines(WallHost::kFloor);
+    const std::vector<FoundationOutline>& cache = FoundationOutlineCache();
+    ASSERT_EQ(cache.size(), 3u) << "no cage below, no empty outline, no beam";
+    EXPECT_EQ(cache[0].elevation, -200);
+    EXPECT_EQ(cache[1].elevation, -500);
+    EXPECT_DOUBLE_EQ(cache[1].outline.front().x, 0.0) << "equal elevations keep the order found: below first";
+    EXPECT_DOUBLE_EQ(cache[2].outline.front().x, 3000.0);
+
+    WallHost empty;
+    CollectFoundationOutlines(WallHost::kFloor);
+    EXPECT_TRUE(FoundationOutlineCache().empty());
+}
+
+} // namespace
+} // namespace durvane

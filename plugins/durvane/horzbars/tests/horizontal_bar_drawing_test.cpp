@@ -1,0 +1,183 @@
+// How a horizontal bar is drawn: the lengths of its single bars in the plan sketch, the bends
+// as a reversed run draws them, the stirrup style's legs, the colours of the model views, and
+// the arc and hook geometry the drawings share.
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
+#include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/horzbars/horizontal_bar_drawing.h"
+#include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "tolvek/sys/draw/tests/recording_sink.h"
+
+namespace durvane {
+namespace {
+
+using testing::WallHost;
+
+struct Fixture {
+    WallHost host;
+    std::uint64_t wall = 0;
+
+    Fixture() { wall = host.database.Put(std::make_unique<CQiangGouJian>(), WallHost::kFloor); }
+
+    CQiang_SPGangJin Bar(double length, int levels = 3) const {
+        CQiang_SPGangJin bar(wall, 200);
+        bar.spec.Set(sys::GradeDiameter(3, 12), 200);
+        std::vector<std::int32_t> heights;
+        for (int i = 0; i < levels; ++i)
+            heights.push_back(50 + 200 * i);
+        bar.runs.emplace_back(QiangBarPath{QiangBarVertex(0, 0, 0), QiangBarVertex(length, 0, 0)}, heights, kRunSame);
+        return bar;
+    }
+};
+
+std::vector<const drawtest::Text*> TextsOf(const drawtest::RecordingSink& sink, const std::wstring& text) {
+    std::vector<const drawtest::Text*> found;
+    for (const drawtest::Text& t : sink.texts)
+        if (t.text == text) found.push_back(&t);
+    return found;
+}
+
+TEST(HorizontalBarDrawing, ALapSplitsTheSegmentsLengthIntoTwoLabelsAtTheirPiecesMiddles) {
+    Fixture f;
+    CQiang_SPGangJin bar = f.Bar(9000);
+    drawtest::RecordingSink plain;
+    DrawRunSketch(bar, 0, 0, 0, &plain, 0.25, false);
+    ASSERT_EQ(TextsOf(plain, L"9000").size(), 1u);
+    EXPECT_DOUBLE_EQ(TextsOf(plain, L"9000")[0]->position.x, 2250.0) << "the wall's fraction without joints";
+    EXPECT_TRUE(plain.CallsOf("SetTextKey").empty()) << "one piece needs no key";
+
+    bar.joints = {{0, 4000, 1200, 3}};
+    drawtest::RecordingSink sink;
+    DrawRunSketch(bar, 0, 5, 0, &sink, 0.25, false);
+    const auto first = TextsOf(sink, L"5200");
+    const auto second = TextsOf(sink, L"5000");
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_DOUBLE_EQ(first[0]->position.x, 2000.0);
+    EXPECT_DOUBLE_EQ(second[0]->position.x, 6500.0);
+    EXPECT_DOUBLE_EQ(first[0]->position.y, -10.0) << "10 beside the bar line";
+    EXPECT_EQ(first[0]->alignment, 9);
+    ASSERT_EQ(sink.CallsOf("SetTextKey").size(), 2u);
+    const double key = (double(std::uint64_t{1} << 56)) + double(std::uint64_t{5} << 40) + double(std::uint64_t{1} << 16);
+    EXPECT_DOUBLE_EQ(sink.CallsOf("SetTextKey")[1].args[0], key);
+    EXPECT_EQ(TextsOf(sink, L"搭1200").size(), 1u);
+
+    // A joint whose far end meets the segment's end splits nothing.
+    bar.joints = {{0, 7800, 1200, 3}};
+    drawtest::RecordingSink whole;
+    DrawRunSketch(bar, 0, 0, 0, &whole, 0.25, false);
+    EXPECT_EQ(TextsOf(whole, L"9000").size(), 1u);
+}
+
+TEST(HorizontalBarDrawing, RunsOfDifferentLastLengthsShowTheRange) {
+    Fixture f;
+    CQiang_SPGangJin bar = f.Bar(3000);
+    bar.runs.push_back(f.Bar(3015).runs[0]);
+    int last = 0, first = 0;
+    EXPECT_TRUE(FirstLastLengthsDiffer(bar, &last, &first));
+    drawtest::RecordingSink sink;
+    DrawRunSketch(bar, 0, 0, 0, &sink, 0.5, false);
+    EXPECT_EQ(TextsOf(sink, std::to_wstring(last) + L"～" + std::to_wstring(first)).size(), 1u);
+    bar.runs[1] = f.Bar(3010).runs[0];
+    EXPECT_FALSE(FirstLastLengthsDiffer(bar, nullptr, nullptr));
+}
+
+TEST(HorizontalBarDrawing, AReversedRunDrawsTheEndBendsAtItsStart) {
+    Fixture f;
+    CQiang_SPGangJin bar = f.Bar(3000);
+    bar.startBends = {{90, 150}};
+    bar.endBends = {{90, 300}};
+    bar.runs[0].kind = kRunReversed;
+    const RunVertexList list = BuildRunVertexList(bar, 0, true, 0, false);
+    ASSERT_EQ(list.points.size(), 4u);
+    EXPECT_NEAR(list.points[0].point.x, 0.0, 1e-9);
+    EXPECT_NEAR(list.points[0].point.y, 300.0, 1e-9);
+    EXPECT_NEAR(list.points[3].point.y, 150.0, 1e-9);
+
+    drawtest::RecordingSink sink;
+    DrawRunSketch(bar, 0, 0, 0, &sink, 0.5, false);
+    EXPECT_EQ(TextsOf(sink, L"300").size(), 1u);
+    EXPECT_EQ(TextsOf(sink, L"150").size(), 1u);
+}
+
+TEST(HorizontalBarDrawing, TheStirrupStyleLabelsNoStartBendAndAtMostThreeEndBends) {
+    Fixture f;
+    CQiang_SPGangJin bar = f.Bar(3000);
+    bar.startBends = {{90, 170}};
+    bar.endBends = {{90, 210}, {90, 2960}, {90, 220}};
+    const RunVertexList list = BuildRunVertexList(bar, 0, true, 2, false);
+    ASSERT_EQ(list.startBends.size(), 2u);
+    EXPECT_EQ(list.startBends.front(), (QiangBarBend{90, 50}));
+    EXPECT_EQ(list.startBends.back(), (QiangBarBend{-45, 100}));
+    ASSERT_EQ(list.endBends.size(), 4u);
+    EXPECT_EQ(list.endBends[2], (QiangBarBend{90, 220}));
+    EXPECT_EQ(list.endBends[3], (QiangBarBend{45, 100}));
+    drawtest::RecordingSink sink;
+    DrawRunSketch(bar, 2, 0, 0, &sink, 0.5, false);
+    EXPECT_TRUE(TextsOf(sink, L"50").empty());
+    EXPECT_EQ(TextsOf(sink, L"210").size(), 1u);
+    EXPECT_EQ(TextsOf(sink, L"220").size(), 1u);
+    EXPECT_TRUE(TextsOf(sink, L"100").empty()) << "the fourth end bend is not labelled";
+}
+
+TEST(HorizontalBarDrawing, ModelViewColoursAndNothingWithoutTheWall) {
+    Fixture f;
+    CQiang_SPGangJin bar = f.Bar(3000, 2);
+    bar.endJoint = 10;
+    drawtest::RecordingSink red;
+    bar.WorldDraw(&red, 2);
+    ASSERT_FALSE(red.CallsOf("SetColor").empty());
+    EXPECT_EQ(red.CallsOf("SetColor")[0].args, (std::vector<double>{255, 0, 0}));
+    EXPECT_EQ(red.CallsOf("DrawTube").size(), 2u) << "one body per level";
+    EXPECT_EQ(red.CallsOf("DrawSphere").size(), 2u) << "the butt weld at the end of each";
+    drawtest::RecordingSink cyan;
+    bar.WorldDraw(&cyan, 0);
+    EXPECT_EQ(cyan.CallsOf("SetColor")[0].args, (std::vector<double>{126, 216, 216}));
+
+    CQiang_SPGangJin orphan(999, 200);
+    orphan.runs = bar.runs;
+    drawtest::RecordingSink none;
+    orphan.WorldDraw(&none, 0);
+    EXPECT_TRUE(none.calls.empty());
+    drawtest::RecordingSink line;
+    DrawRunSketch(orphan, 0, 0, 0, &line, 0.5, false);
+    EXPECT_EQ(line.CallsOf("DrawStrokedPolyline").size(), 1u) << "only the bar line";
+    EXPECT_TRUE(line.texts.empty());
+}
+
+TEST(HorizontalBarDrawing, ArcStepsAndHookEnds) {
+    QiangBarVertex start(1000, 0, 0);
+    start.bulge = static_cast<float>(std::tan(std::numbers::pi / 8));
+    std::vector<sys::Point2d> points;
+    TessellateArc(start, sys::Point2d(0, 1000), 16, points);
+    ASSERT_EQ(points.size(), 5u);
+    EXPECT_NEAR(points.back().x, 0.0, 1e-3);
+    EXPECT_NEAR(points.back().y, 1000.0, 1e-3);
+    QiangBarVertex flat(0, 0, 0);
+    flat.bulge = 0.01f;
+    std::vector<sys::Point2d> none;
+    TessellateArc(flat, sys::Point2d(1000, 0), 16, none);
+    EXPECT_TRUE(none.empty());
+
+    sys::Point2d out(7, 7);
+    EXPECT_FALSE(QiangHookEndPoint2d(out, sys::Point2d(0, 0), sys::Point2d(-100, 0), 0));
+    EXPECT_DOUBLE_EQ(out.x, 7.0);
+    ASSERT_TRUE(QiangHookEndPoint2d(out, sys::Point2d(0, 0), sys::Point2d(-100, 0), 2));
+    EXPECT_NEAR(out.x, -120.0 * std::sqrt(0.5), 1e-9);
+    EXPECT_NEAR(out.y, 120.0 * std::sqrt(0.5), 1e-9);
+    sys::Point3d out3;
+    ASSERT_TRUE(QiangHookEndPoint3d(out3, sys::Point3d(0, 0, 5), sys::Point3d(-100, 0, 5), -2));
+    EXPECT_NEAR(out3.x, 50.0 - 120.0 * std::sqrt(0.5), 1e-9);
+    EXPECT_NEAR(out3.y, -120.0 * std::sqrt(0.5), 1e-9);
+    EXPECT_DOUBLE_EQ(out3.z, 5.0);
+}
+
+} // namespace
+} // namespace durvane

@@ -24,6 +24,8 @@
 
 namespace durvane {
 
+class CQiangGouJian;
+
 class CQiang_SPGangJin final : public WallBar {
 public:
     static constexpr int kVersion = 8;
@@ -74,6 +76,10 @@ public:
     int CountInPartition(std::uint16_t* groups, const sys::PartitionObj& partitions) const;
     // The two bars continue each other (the joining of horizontal bars decides it).
     bool CanJoinWith(const CQiang_SPGangJin& other, bool record) const;
+    // The segment of the wall that holds one of this bar's runs (its path, at least two
+    // vertices), or -1: the segment outlines are those of the wall the database holds under
+    // the wall's handle (the wall itself when it holds none).
+    int SegmentIndex(const QiangBarPath& run, const CQiangGouJian& wall) const;
 
     sys::RebarSpacingSpec spec;
     std::vector<QiangBarBend> startBends;

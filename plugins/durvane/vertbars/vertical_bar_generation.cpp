@@ -6,6 +6,7 @@
 #include <cwchar>
 
 #include "plugins/durvane/bars/cqiang_li_jin.h"
+#include "plugins/durvane/common/floor_below.h"
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/member_queries.h"
@@ -88,6 +89,9 @@ int FinishSegmentVerticalBars(CQiangGouJian& wall, int stamp, int j, std::int32_
     sys::Database* database = OpenDatabase();
     const std::uint64_t floor = wall.BlockId();
     const std::uint64_t previous = database != nullptr ? database->PreviousFloorId(floor) : 0;
+    // Foundations (and beams, within the building) below, in the plan of the floor below.
+    sys::Matrix44 toBelow;
+    const std::uint64_t floorBelow = FindFloorBelow(floor, &toBelow);
     const std::uint64_t next = database != nullptr ? database->NextFloorId(floor) : 0;
 
     const std::vector<sys::PolyVertex> outline = SegmentOutline(wall, j);
@@ -109,12 +113,10 @@ int FinishSegmentVerticalBars(CQiangGouJian& wall, int stamp, int j, std::int32_
         for (BarRecordHead* bar : searched)
             bar->supportBottom = range.BottomLevel - 500;
         const std::int32_t wallBottom = floorBottom + range.BottomLevel;
-        sys::Matrix44 identity;
-        identity.SetIdentity();
         if (FindFoundationUnderBars(stamp, floor, searched, nullptr)) kind = kSupportFoundation;
-        if (FindFoundationUnderBars(stamp, previous, searched, &identity)) kind = kSupportFoundation;
+        if (FindFoundationUnderBars(stamp, floorBelow, searched, &toBelow)) kind = kSupportFoundation;
         if (FindBeamsUnderBars(stamp, floor, wallBottom, searched, nullptr) ||
-            FindBeamsUnderBars(stamp, previous, wallBottom, searched, &identity))
+            FindBeamsUnderBars(stamp, floorBelow, wallBottom, searched, &toBelow))
             kind = kSupportBeam;
         if (FindColumnsUnderBars(stamp, previous, wallBottom, searched) != nullptr) kind = kSupportColumn;
         if (FindWallsUnderBars(stamp, previous, searched) != nullptr) kind = kSupportWall;

@@ -7,8 +7,10 @@
 // Drawn with a part filter (picking), each joint, coping and strengthening part of the filter's
 // kind is bracketed by the renderer's item tag.
 //
-// STUB: the item's grips, text edits, drag and part enumerators, the canvas's background and
-// commands belong to the section table work.
+// The item's copy, grips, drag, text edits and part enumerators are in q_tu_yuan_editing.cpp.
+//
+// STUB: the section list canvas's background and commands (PouMianTu_List beyond its floors
+// and change count) belong to the section table form's work.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +38,9 @@ struct SectionPartFilter {
     int kind = 0;
 };
 
+// The text evaluates with d, H, Lae, Laf and A all 1.
+bool IsValidSectionFormula(const wchar_t* text);
+
 class Q_TuYuan_Shape : public sys::QuickDraw::IShape {
 public:
     virtual std::int32_t ShapeKind() { return 0; }
@@ -47,6 +52,30 @@ public:
 
     void Draw(IRender* renderer, bool) override { DrawSection(renderer, nullptr); }
     std::int32_t ShapeKind() override { return 1; }
+    // The copy takes the canvas, record and x.
+    sys::QuickDraw::IShape* Clone(sys::QuickDraw::IShape* target) override;
+    // Grip 2 at (x + 200, top) stretches the highest level; grip 1, 400 above it, adds or
+    // removes levels at the top.
+    void GetGrips(sys::QuickDraw::IGripList* grips) override;
+    void MoveGrip(void* gripData, const sys::Point2d& offset, const wchar_t* text, int textLength,
+                  sys::QuickDraw* quick) override;
+    // A committed in-place text: one undo record and one change of the canvas, then EditText.
+    void SetText(std::uint64_t textId, const wchar_t* text, unsigned length, sys::QuickDraw* quick) override;
+    void TransformBy(const sys::Matrix44& m, sys::QuickDraw* quick) override;
+    bool IsDraggable() override { return true; }
+    // Sideways only.
+    void ConstrainDrag(sys::Point2d& offset, const sys::Point2d& start) override;
+
+    // The field the text id (level x 100 + code) names takes the text, by its rule.
+    void EditText(int id, const std::wstring& text);
+    // Draw the item into the renderer tagging only the parts of one kind (joints 1, 11, 12,
+    // copings 2, strengthening parts 3).
+    static void EnumRightJoints(Q_TuYuan& item, IRender* r);
+    static void EnumLeftJoints(Q_TuYuan& item, IRender* r);
+    static void EnumMiddleJoints(Q_TuYuan& item, IRender* r);
+    static void EnumCopings(Q_TuYuan& item, IRender* r);
+    static void EnumParts(Q_TuYuan& item, IRender* r);
+    void EnumKind(IRender* r, int kind);
 
     void DrawSection(IRender* r, const SectionPartFilter* filter);
     void DrawLevelOnly(int i, double xi, double lb, double lt, IRender* r, const SectionPartFilter* filter);

@@ -9,8 +9,7 @@
 //
 // The item's copy, grips, drag, text edits and part enumerators are in q_tu_yuan_editing.cpp.
 //
-// STUB: the section list canvas's background and commands (PouMianTu_List beyond its floors
-// and change count) belong to the section table form's work.
+// The section list canvas is PouMianTu_List (pou_mian_tu_list.h).
 #pragma once
 
 #include <cstdint>
@@ -18,19 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "plugins/durvane/sections/pou_mian_tu_list.h"
 #include "plugins/durvane/sections/wall_section_record.h"
 #include "tolvek/sys/quick/quick_draw.h"
 #include "tolvek/sys/quick/quick_render.h"
 #include "tolvek/sys/quick/quick_shape.h"
 
 namespace durvane {
-
-// The section list canvas, as far as the drawing reads it: the building's floors, lowest first.
-class PouMianTu_List final : public sys::QuickDraw {
-public:
-    std::vector<SectionFloor> floors;
-    std::int32_t changeCount = 0;
-};
 
 // Drawn parts of one kind are tagged for picking; kinds 1, 11, 12 joints, 2 copings, 3 parts.
 struct SectionPartFilter {

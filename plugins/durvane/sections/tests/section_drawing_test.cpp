@@ -377,3 +377,42 @@ TEST_F(SectionEditing, TheEnumeratorsTagOnlyTheirKind) {
 
 } // namespace
 } // namespace durvane
+
+namespace durvane {
+namespace {
+
+TEST(SectionListCanvas, FloorBandsLabelsAndTheFloorAtAnElevation) {
+    PouMianTu_List canvas;
+    Recorder none;
+    canvas.DrawBackground(&none, 0);
+    EXPECT_TRUE(none.lines.empty() && none.texts.empty()) << "no floors, no background";
+
+    canvas.floors = {{L"1层", 11, 0, 3000}, {L"2层", 12, 3000, 3300}};
+    Recorder r;
+    canvas.DrawBackground(&r, 0);
+    ASSERT_EQ(r.lines.size(), 3u) << "each floor's bottom and the top of the highest only";
+    std::vector<double> ys;
+    for (const auto& line : r.lines) ys.push_back(line.points[0].y);
+    EXPECT_EQ(ys, (std::vector<double>{0, 6300, 3000}));
+    EXPECT_EQ(r.lines[0].colour, 0xD2691E);
+    ASSERT_EQ(r.texts.size(), 4u);
+    EXPECT_EQ(r.texts[0].text, L"3.00m");
+    EXPECT_EQ(r.texts[1].text, L"1层");
+    EXPECT_EQ(r.texts[2].text, L"3.30m");
+    EXPECT_EQ(r.texts[2].at, Point2d(-1000, 3000 + 1650 - 200));
+    Recorder measuring;
+    canvas.DrawBackground(&measuring, 1);
+    EXPECT_TRUE(measuring.lines.empty());
+    EXPECT_EQ(measuring.texts.size(), 4u);
+
+    std::int32_t bottom = 7, top = 7;
+    EXPECT_TRUE(canvas.FloorAt(3000, bottom, top));
+    EXPECT_EQ(bottom, 3000) << "a floor's top is the floor above's";
+    EXPECT_EQ(top, 6300);
+    EXPECT_FALSE(canvas.FloorAt(6300, bottom, top)) << "the top of the highest floor";
+    EXPECT_TRUE(canvas.FloorAt(0, bottom, top));
+    EXPECT_EQ(bottom, 0);
+}
+
+} // namespace
+} // namespace durvane

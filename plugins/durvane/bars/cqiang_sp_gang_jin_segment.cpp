@@ -38,7 +38,8 @@ int CQiang_SPGangJin::SegmentIndex(const QiangBarPath& run, const CQiangGouJian&
     if (run.size() < 2) return -1;
     const CQiangGouJian* stored = &wall;
     if (sys::Database* database = OpenDatabase())
-        if (auto* held = dynamic_cast<const CQiangGouJian*>(database->GetObject(wall.Handle()))) stored = held;
+        if (auto* held = dynamic_cast<const CQiangGouJian*>(database->GetObject(wall.Handle())))
+            stored = held;
 
     const int c = static_cast<int>(wall.segments.size());
     std::vector<std::vector<sys::PolyVertex>> outlines;
@@ -62,7 +63,8 @@ int CQiang_SPGangJin::SegmentIndex(const QiangBarPath& run, const CQiangGouJian&
         // An outline of fewer than three vertices has no direction to compare.
         const bool hasDirection = outline.size() >= 3;
         const bool parallel =
-            hasDirection && std::fabs(outline[2].point.Subtract(outline[1].point).Normalized().Dot(d)) > kParallel;
+            hasDirection &&
+            std::fabs(outline[2].point.Subtract(outline[1].point).Normalized().Dot(d)) > kParallel;
         if (closed && (i == 0 || i == c - 1) && parallel) {
             if (WrapsAtEnd(endBends)) return c - 1;
             if (WrapsAtEnd(startBends)) return 0;

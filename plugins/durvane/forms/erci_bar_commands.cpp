@@ -116,12 +116,12 @@ int ErciCommandPrompts::GetPoint(sys::QuickDraw& canvas, const wchar_t* prompt, 
                                  std::wstring* text) {
     return canvas.GetPoint(prompt, out, text);
 }
-int ErciCommandPrompts::GetPointWithBase(sys::QuickDraw& canvas, const wchar_t* prompt, const sys::Point2d& base,
-                                         sys::Point2d* out, std::wstring* text) {
+int ErciCommandPrompts::GetPointWithBase(sys::QuickDraw& canvas, const wchar_t* prompt,
+                                         const sys::Point2d& base, sys::Point2d* out, std::wstring* text) {
     return canvas.GetPointWithBase(prompt, base, out, text);
 }
-int ErciCommandPrompts::GetPointWithJig(sys::QuickDraw& canvas, const wchar_t* prompt, sys::QuickDraw::DrawJig* jig,
-                                        sys::Point2d* out, std::wstring* text) {
+int ErciCommandPrompts::GetPointWithJig(sys::QuickDraw& canvas, const wchar_t* prompt,
+                                        sys::QuickDraw::DrawJig* jig, sys::Point2d* out, std::wstring* text) {
     return canvas.GetPointWithJig(prompt, jig, out, text);
 }
 int ErciCommandPrompts::GetShape(sys::QuickDraw& canvas, const wchar_t* prompt, sys::QuickDraw::Filter filter,
@@ -164,7 +164,8 @@ void CFZJin_Jig::CornerEnds(sys::Point2d& first, sys::Point2d& second) const {
     second = start.Subtract(v.Multiply(legA));
 }
 
-void CFZJin_Jig::DrawLabels(sys::QuickDraw::IRender* r, const sys::Point2d& first, const sys::Point2d& second) const {
+void CFZJin_Jig::DrawLabels(sys::QuickDraw::IRender* r, const sys::Point2d& first,
+                            const sys::Point2d& second) const {
     const sys::Point2d d = second.Subtract(first).Normalized();
     sys::Point2d p = d.Perpendicular();
     double a = d.Angle();
@@ -238,7 +239,8 @@ void CmdPlaceBarRow(sys::QuickDraw* quick) {
     sys::Point2d start;
     for (;;) {
         std::wstring typed;
-        const int answer = ask.GetPoint(*canvas, (L"指定钢筋起点" + jig.PromptSuffix()).c_str(), &start, &typed);
+        const int answer =
+            ask.GetPoint(*canvas, (L"指定钢筋起点" + jig.PromptSuffix()).c_str(), &start, &typed);
         if (answer == 0) return;
         if (answer == 1) break;
         v.barRowCount = 0;
@@ -359,7 +361,7 @@ void CmdSetEndHook(sys::QuickDraw* quick) {
     ErciGGQ_Quick* canvas = Canvas(quick);
     if (canvas == nullptr) return;
     static constexpr const wchar_t* kPrompts[4] = {L"指定箍筋的弯钩<135度勾>", L"指定箍筋的弯钩<180度勾>",
-                                                    L"指定箍筋的弯钩<90度勾>", L"指定箍筋的弯钩<无勾>"};
+                                                   L"指定箍筋的弯钩<90度勾>", L"指定箍筋的弯钩<无勾>"};
     static constexpr std::uint8_t kKinds[4] = {2, 3, 1, 0};
     const std::int32_t choice = BarCommandValues().endHookChoice;
     if (choice < 0 || choice > 3) return;
@@ -367,7 +369,8 @@ void CmdSetEndHook(sys::QuickDraw* quick) {
         canvas->BeginRecord();
         sys::QuickDraw::IShape* picked = nullptr;
         sys::Point2d at;
-        const int answer = Prompts().GetShape(*canvas, kPrompts[choice], IsPlacedRowShape, &picked, &at, nullptr);
+        const int answer =
+            Prompts().GetShape(*canvas, kPrompts[choice], IsPlacedRowShape, &picked, &at, nullptr);
         ErciXYJ_Shape* row = answer == 1 ? PlacedRow(picked) : nullptr;
         if (row != nullptr) {
             canvas->RecordModify(row);
@@ -387,7 +390,8 @@ bool ParseHookText(const std::wstring& text, double d, std::vector<std::int32_t>
     auto from = text.cbegin();
     std::wsmatch m;
     while (found.size() < 2 && std::regex_search(from, text.cend(), m, number)) {
-        found.emplace_back(static_cast<std::size_t>(m[0].first - text.cbegin()), static_cast<std::size_t>(m.length(0)));
+        found.emplace_back(static_cast<std::size_t>(m[0].first - text.cbegin()),
+                           static_cast<std::size_t>(m.length(0)));
         from = m[0].second;
     }
     std::vector<std::wstring> expressions;
@@ -418,8 +422,8 @@ void CmdSetHooks(sys::QuickDraw* quick) {
         sys::QuickDraw::IShape* picked = nullptr;
         sys::Point2d at;
         std::wstring typed = v.hookText;
-        const int answer =
-            Prompts().GetShape(*canvas, (L"选择钢筋" + v.hookText).c_str(), IsPlacedRowShape, &picked, &at, &typed);
+        const int answer = Prompts().GetShape(*canvas, (L"选择钢筋" + v.hookText).c_str(), IsPlacedRowShape,
+                                              &picked, &at, &typed);
         if (answer == 0) return;
         if (answer == 2) {
             v.hookText = typed;

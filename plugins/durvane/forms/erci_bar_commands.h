@@ -34,13 +34,15 @@ ErciBarCommandValues& BarCommandValues();
 class CFZJin_Jig final : public sys::QuickDraw::DrawJig {
 public:
     const sys::Point2d* BasePoint() override;
-    void Draw(sys::QuickDraw::IRender* renderer, const sys::Point2d& cursorWorld, const POINT& cursorPixel) override;
+    void Draw(sys::QuickDraw::IRender* renderer, const sys::Point2d& cursorWorld,
+              const POINT& cursorPixel) override;
 
     // The notation after the prompts: the count and grade with a count, else the spacing notation.
     std::wstring PromptSuffix() const;
     // The corner bar's two ends: at 45° through start, legB ahead and legA behind.
     void CornerEnds(sys::Point2d& first, sys::Point2d& second) const;
-    void DrawLabels(sys::QuickDraw::IRender* renderer, const sys::Point2d& first, const sys::Point2d& second) const;
+    void DrawLabels(sys::QuickDraw::IRender* renderer, const sys::Point2d& first,
+                    const sys::Point2d& second) const;
 
     sys::Point2d layoutStart;
     sys::Point2d cursor;
@@ -58,7 +60,8 @@ public:
 class ErciCommandPrompts {
 public:
     virtual ~ErciCommandPrompts() = default;
-    virtual int GetPoint(sys::QuickDraw& canvas, const wchar_t* prompt, sys::Point2d* out, std::wstring* text);
+    virtual int GetPoint(sys::QuickDraw& canvas, const wchar_t* prompt, sys::Point2d* out,
+                         std::wstring* text);
     virtual int GetPointWithBase(sys::QuickDraw& canvas, const wchar_t* prompt, const sys::Point2d& base,
                                  sys::Point2d* out, std::wstring* text);
     virtual int GetPointWithJig(sys::QuickDraw& canvas, const wchar_t* prompt, sys::QuickDraw::DrawJig* jig,

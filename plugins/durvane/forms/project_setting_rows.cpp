@@ -19,13 +19,16 @@ constexpr const wchar_t* kNoReverseThread = L"不使用";
 // Schematic texts are checked in their 8-bit form, at most this many bytes.
 constexpr std::size_t kSchematicBytes = 19;
 
-const wchar_t* const kLiJinNames[9] = {L"墙立筋弯钩", L"墙外侧保护层", L"墙内侧保护层", L"墙端部保护层", L"高桩长",
-                                       L"低桩长",     L"起步距",       L"反丝",         L"重连距离"};
-const wchar_t* const kSpJinNames[5] = {L"转角方式", L"水平筋弯钩", L"定位水平筋数量", L"甩头长度1", L"甩头长度2"};
+const wchar_t* const kLiJinNames[9] = {L"墙立筋弯钩",   L"墙外侧保护层", L"墙内侧保护层",
+                                       L"墙端部保护层", L"高桩长",       L"低桩长",
+                                       L"起步距",       L"反丝",         L"重连距离"};
+const wchar_t* const kSpJinNames[5] = {L"转角方式", L"水平筋弯钩", L"定位水平筋数量", L"甩头长度1",
+                                       L"甩头长度2"};
 const wchar_t* const kQiTaNames[3] = {L"墙字高（编号）", L"墙字高（长度）", L"排布图显示"};
 const wchar_t* const kColorNames[4] = {L"默认", L"计算完成", L"二次结构墙", L"透明度"};
 
-const wchar_t* const kOptionNames[6] = {L"上接钢筋排布", L"下插钢筋排布", L"墙名称", L"标高标注", L"洞口标注", L"立筋弯钩"};
+const wchar_t* const kOptionNames[6] = {L"上接钢筋排布", L"下插钢筋排布", L"墙名称",
+                                        L"标高标注",     L"洞口标注",     L"立筋弯钩"};
 const wchar_t* const kOptionTexts[3] = {L"显示", L"仅选中时显示", L"不显示"};
 
 // The leading integer of a text, 0 without one, held to the int32 range.
@@ -82,10 +85,14 @@ int ProjectSettingValue::GetName(wchar_t* buffer) {
 std::uint32_t* ProjectSettingValue::Colour() const {
     if (working == nullptr || group != kGroupColor) return nullptr;
     switch (index) {
-    case 0: return &working->DefaultColour;
-    case 1: return &working->CalculatedColour;
-    case 2: return &working->SecondaryWallColour;
-    default: return nullptr;
+    case 0:
+        return &working->DefaultColour;
+    case 1:
+        return &working->CalculatedColour;
+    case 2:
+        return &working->SecondaryWallColour;
+    default:
+        return nullptr;
     }
 }
 
@@ -93,28 +100,46 @@ int ProjectSettingValue::GetValue(wchar_t* buffer) {
     if (working == nullptr) return PutText(buffer, L"");
     const QiangSetting& w = *working;
     switch (group * 10 + index) {
-    case 0: return Put(buffer, L"右图编辑");
-    case 1: return Put(buffer, CoverText(w.OuterCoverSetting, w.OuterCover()));
-    case 2: return Put(buffer, CoverText(w.InnerCoverSetting, w.InnerCover()));
-    case 3: return Put(buffer, std::to_wstring(w.EndCover));
-    case 4: return Put(buffer, w.HighStubLength);
-    case 5: return Put(buffer, w.LowStubLength);
-    case 6: return Put(buffer, w.StartDistance);
+    case 0:
+        return Put(buffer, L"右图编辑");
+    case 1:
+        return Put(buffer, CoverText(w.OuterCoverSetting, w.OuterCover()));
+    case 2:
+        return Put(buffer, CoverText(w.InnerCoverSetting, w.InnerCover()));
+    case 3:
+        return Put(buffer, std::to_wstring(w.EndCover));
+    case 4:
+        return Put(buffer, w.HighStubLength);
+    case 5:
+        return Put(buffer, w.LowStubLength);
+    case 6:
+        return Put(buffer, w.StartDistance);
     case 7:
         return Put(buffer, w.ReverseThreadHookAbove == INT_MAX
                                ? std::wstring(kNoReverseThread)
                                : L"弯钩大于" + std::to_wstring(w.ReverseThreadHookAbove) + L"时");
-    case 8: return Put(buffer, std::to_wstring(w.ReconnectDistance));
-    case 10: return Put(buffer, w.CornerMode ? L"方式1" : L"方式2");
-    case 11: return Put(buffer, L"右图编辑");
-    case 12: return Put(buffer, std::to_wstring(w.PositioningBarCount));
-    case 13: return Put(buffer, std::to_wstring(w.ProjectingLength1));
-    case 14: return Put(buffer, std::to_wstring(w.ProjectingLength2));
-    case 20: return Put(buffer, std::to_wstring(w.NameTextHeight));
-    case 21: return Put(buffer, std::to_wstring(w.LengthTextHeight));
-    case 22: return Put(buffer, L"见表");
-    case 33: return Put(buffer, std::to_wstring(w.Transparency));
-    default: return PutText(buffer, L"");
+    case 8:
+        return Put(buffer, std::to_wstring(w.ReconnectDistance));
+    case 10:
+        return Put(buffer, w.CornerMode ? L"方式1" : L"方式2");
+    case 11:
+        return Put(buffer, L"右图编辑");
+    case 12:
+        return Put(buffer, std::to_wstring(w.PositioningBarCount));
+    case 13:
+        return Put(buffer, std::to_wstring(w.ProjectingLength1));
+    case 14:
+        return Put(buffer, std::to_wstring(w.ProjectingLength2));
+    case 20:
+        return Put(buffer, std::to_wstring(w.NameTextHeight));
+    case 21:
+        return Put(buffer, std::to_wstring(w.LengthTextHeight));
+    case 22:
+        return Put(buffer, L"见表");
+    case 33:
+        return Put(buffer, std::to_wstring(w.Transparency));
+    default:
+        return PutText(buffer, L"");
     }
 }
 
@@ -123,59 +148,104 @@ bool ProjectSettingValue::SetValue(const wchar_t* text) {
     QiangSetting& w = *working;
     const std::int32_t n = LeadingInteger(text);
     switch (group * 10 + index) {
-    case 1: w.OuterCoverSetting = n; return true;
-    case 2: w.InnerCoverSetting = n; return true;
-    case 3: w.EndCover = n; return true;
-    case 4: w.HighStubLength = text; return true;
-    case 5: w.LowStubLength = text; return true;
-    case 6: w.StartDistance = text; return true;
+    case 1:
+        w.OuterCoverSetting = n;
+        return true;
+    case 2:
+        w.InnerCoverSetting = n;
+        return true;
+    case 3:
+        w.EndCover = n;
+        return true;
+    case 4:
+        w.HighStubLength = text;
+        return true;
+    case 5:
+        w.LowStubLength = text;
+        return true;
+    case 6:
+        w.StartDistance = text;
+        return true;
     case 7: {
         const std::wstring t = text;
-        if (t == kNoReverseThread) w.ReverseThreadHookAbove = INT_MAX;
-        else if (t.size() < 5) w.ReverseThreadHookAbove = n;
-        else w.ReverseThreadHookAbove = LeadingInteger(t.c_str() + 4);
+        if (t == kNoReverseThread)
+            w.ReverseThreadHookAbove = INT_MAX;
+        else if (t.size() < 5)
+            w.ReverseThreadHookAbove = n;
+        else
+            w.ReverseThreadHookAbove = LeadingInteger(t.c_str() + 4);
         return true;
     }
-    case 8: w.ReconnectDistance = n; return true;
-    case 10:
-        if (SameLetters(text, L"方式1")) w.CornerMode = true;
-        else if (SameLetters(text, L"方式2")) w.CornerMode = false;
-        else return false;
+    case 8:
+        w.ReconnectDistance = n;
         return true;
-    case 12: w.PositioningBarCount = n; return true;
-    case 13: w.ProjectingLength1 = n; return true;
-    case 14: w.ProjectingLength2 = n; return true;
-    case 20: w.NameTextHeight = n; return true;
-    case 21: w.LengthTextHeight = n; return true;
-    case 33: w.Transparency = static_cast<std::uint32_t>(n); return true;
-    default: return false;
+    case 10:
+        if (SameLetters(text, L"方式1"))
+            w.CornerMode = true;
+        else if (SameLetters(text, L"方式2"))
+            w.CornerMode = false;
+        else
+            return false;
+        return true;
+    case 12:
+        w.PositioningBarCount = n;
+        return true;
+    case 13:
+        w.ProjectingLength1 = n;
+        return true;
+    case 14:
+        w.ProjectingLength2 = n;
+        return true;
+    case 20:
+        w.NameTextHeight = n;
+        return true;
+    case 21:
+        w.LengthTextHeight = n;
+        return true;
+    case 33:
+        w.Transparency = static_cast<std::uint32_t>(n);
+        return true;
+    default:
+        return false;
     }
 }
 
 int ProjectSettingValue::GetEditFlags() {
     switch (group * 10 + index) {
     case 0:
-    case 22: return kReadOnly;
+    case 22:
+        return kReadOnly;
     case 7:
     case 13:
-    case 14: return kTypedOrChoice;
+    case 14:
+        return kTypedOrChoice;
     case 10:
-    case 11: return kChoice;
+    case 11:
+        return kChoice;
     case 30:
     case 31:
-    case 32: return kButton;
-    default: return kTyped;
+    case 32:
+        return kButton;
+    default:
+        return kTyped;
     }
 }
 
 void ProjectSettingValue::FillList(ui::ListBox* list) {
     if (list == nullptr) return;
     switch (group * 10 + index) {
-    case 7: list->AddLines(L"不使用\n弯钩大于1000时"); break;
-    case 10: list->AddLines(L"方式1\n方式2"); break;
+    case 7:
+        list->AddLines(L"不使用\n弯钩大于1000时");
+        break;
+    case 10:
+        list->AddLines(L"方式1\n方式2");
+        break;
     case 13:
-    case 14: list->AddLines(L"500\n1000\n1500\n2000"); break;
-    default: break;
+    case 14:
+        list->AddLines(L"500\n1000\n1500\n2000");
+        break;
+    default:
+        break;
     }
 }
 
@@ -212,7 +282,9 @@ int Document_XSBiao::GetColumnWidth(int column) {
     return column < 2 ? widths[column] : 0;
 }
 
-int Document_XSBiao::GetRowHeight(int) { return 30; }
+int Document_XSBiao::GetRowHeight(int) {
+    return 30;
+}
 
 void Document_XSBiao::SetColumnWidth(int column, int width) {
     if (column >= 0 && column < 2) widths[column] = width;
@@ -222,7 +294,9 @@ int Document_XSBiao::GetCellKind(int column, int row) {
     return column == 1 && row >= 0 ? -4 : 1;
 }
 
-int Document_XSBiao::GetCellTextFormat(int, int) { return 5; }
+int Document_XSBiao::GetCellTextFormat(int, int) {
+    return 5;
+}
 
 int Document_XSBiao::GetCellText(int column, int row, wchar_t* buffer) {
     if (buffer == nullptr) return 0;
@@ -255,23 +329,56 @@ void Document_XSBiao::FillDropDown(int column, int row, ui::ListBox* list) {
 int ProjectSchematicValue(const QiangSetting& r, int kind, std::uint16_t id, wchar_t* buffer) {
     std::wstring text;
     switch (kind * 10 + id) {
-    case 11: text = r.HorizontalInnerHook; break;
-    case 12: text = r.HorizontalLap; break;
-    case 13: text = std::to_wstring(r.JointSpacing); break;
-    case 21: text = r.HorizontalInnerHook; break;
-    case 22: text = r.HorizontalOuterHook; break;
-    case 31: text = r.VerticalStartHook; break;
-    case 32: text = std::to_wstring(r.FoundationBottomCover); break;
-    case 33: text = r.DowelMode == 1 ? L"true" : L""; break;
-    case 34: text = r.DowelHookToPitBottom == 1 ? L"true" : L""; break;
-    case 35: text = r.SectionChangeDowel; break;
-    case 36: text = r.VerticalEndHook; break;
-    case 37: text = std::to_wstring(r.TopCover); break;
-    case 38: text = r.PitStraightAnchor ? L"true" : L""; break;
-    case 41: text = r.HiddenColumnHook; break;
-    case 42: text = r.EndColumnHook; break;
-    case 43: text = r.WingWallHook; break;
-    default: return 0;
+    case 11:
+        text = r.HorizontalInnerHook;
+        break;
+    case 12:
+        text = r.HorizontalLap;
+        break;
+    case 13:
+        text = std::to_wstring(r.JointSpacing);
+        break;
+    case 21:
+        text = r.HorizontalInnerHook;
+        break;
+    case 22:
+        text = r.HorizontalOuterHook;
+        break;
+    case 31:
+        text = r.VerticalStartHook;
+        break;
+    case 32:
+        text = std::to_wstring(r.FoundationBottomCover);
+        break;
+    case 33:
+        text = r.DowelMode == 1 ? L"true" : L"";
+        break;
+    case 34:
+        text = r.DowelHookToPitBottom == 1 ? L"true" : L"";
+        break;
+    case 35:
+        text = r.SectionChangeDowel;
+        break;
+    case 36:
+        text = r.VerticalEndHook;
+        break;
+    case 37:
+        text = std::to_wstring(r.TopCover);
+        break;
+    case 38:
+        text = r.PitStraightAnchor ? L"true" : L"";
+        break;
+    case 41:
+        text = r.HiddenColumnHook;
+        break;
+    case 42:
+        text = r.EndColumnHook;
+        break;
+    case 43:
+        text = r.WingWallHook;
+        break;
+    default:
+        return 0;
     }
     return ui::PropertyGrid::Property::PutText(buffer, text.c_str());
 }
@@ -284,29 +391,58 @@ bool SetProjectSchematicValue(QiangSetting& r, int kind, std::uint16_t id, const
     const bool checked = !cleared;
     switch (kind * 10 + id) {
     case 11:
-    case 21: r.HorizontalInnerHook = t; return true;
-    case 12: r.HorizontalLap = t; return true;
-    case 13: r.JointSpacing = LeadingInteger(t.c_str()); return true;
-    case 22: r.HorizontalOuterHook = t; return true;
+    case 21:
+        r.HorizontalInnerHook = t;
+        return true;
+    case 12:
+        r.HorizontalLap = t;
+        return true;
+    case 13:
+        r.JointSpacing = LeadingInteger(t.c_str());
+        return true;
+    case 22:
+        r.HorizontalOuterHook = t;
+        return true;
     case 31:
         r.VerticalStartHook = t;
-        if (!t.empty() && t[0] == L'+') r.DowelMode = 2;
-        else if (r.DowelMode == 2) r.DowelMode = 0;
+        if (!t.empty() && t[0] == L'+')
+            r.DowelMode = 2;
+        else if (r.DowelMode == 2)
+            r.DowelMode = 0;
         return true;
-    case 32: r.FoundationBottomCover = LeadingInteger(t.c_str()); return true;
+    case 32:
+        r.FoundationBottomCover = LeadingInteger(t.c_str());
+        return true;
     case 33:
         r.DowelMode = checked ? 1 : 0;
         if (!r.VerticalStartHook.empty() && r.VerticalStartHook[0] == L'+') r.VerticalStartHook.erase(0, 1);
         return true;
-    case 34: r.DowelHookToPitBottom = checked ? 1 : 0; return true;
-    case 35: r.SectionChangeDowel = t; return true;
-    case 36: r.VerticalEndHook = t; return true;
-    case 37: r.TopCover = LeadingInteger(t.c_str()); return true;
-    case 38: r.PitStraightAnchor = checked; return true;
-    case 41: r.HiddenColumnHook = t; return true;
-    case 42: r.EndColumnHook = t; return true;
-    case 43: r.WingWallHook = t; return true;
-    default: return false;
+    case 34:
+        r.DowelHookToPitBottom = checked ? 1 : 0;
+        return true;
+    case 35:
+        r.SectionChangeDowel = t;
+        return true;
+    case 36:
+        r.VerticalEndHook = t;
+        return true;
+    case 37:
+        r.TopCover = LeadingInteger(t.c_str());
+        return true;
+    case 38:
+        r.PitStraightAnchor = checked;
+        return true;
+    case 41:
+        r.HiddenColumnHook = t;
+        return true;
+    case 42:
+        r.EndColumnHook = t;
+        return true;
+    case 43:
+        r.WingWallHook = t;
+        return true;
+    default:
+        return false;
     }
 }
 

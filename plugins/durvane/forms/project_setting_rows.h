@@ -38,7 +38,9 @@ public:
     ProjectSettingCategory(const wchar_t* caption, int group, int count);
     int GetName(wchar_t* buffer) override { return PutText(buffer, caption_); }
     int GetChildCount() override { return count_; }
-    ui::PropertyGrid::Property* GetChild(int i) override { return i >= 0 && i < count_ ? &rows_[i] : nullptr; }
+    ui::PropertyGrid::Property* GetChild(int i) override {
+        return i >= 0 && i < count_ ? &rows_[i] : nullptr;
+    }
     bool IsCollapsed() override { return false; }
     void Bind(QiangSetting* record);
     ProjectSettingValue& Row(int i) { return rows_[i]; }

@@ -15,7 +15,9 @@ namespace durvane {
 class PouMianTu_List final : public sys::QuickDraw {
 public:
     // The base's background hook: the floor bands (flag 0 when drawing, 1 when measuring).
-    void DrawUnder(IRender* renderer, bool forExtents) override { DrawBackground(renderer, forExtents ? 1 : 0); }
+    void DrawUnder(IRender* renderer, bool forExtents) override {
+        DrawBackground(renderer, forExtents ? 1 : 0);
+    }
     // Lines only with flag 0 (the top of the highest floor, then each floor's bottom); the
     // labels always.
     void DrawBackground(IRender* renderer, int flag);

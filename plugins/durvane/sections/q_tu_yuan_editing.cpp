@@ -50,10 +50,17 @@ void StorePart(SectionStrengtheningBar& part, int code, const std::wstring& text
         if (spec.IsValid() && spec.Spacing() > 0) part.spec = spec;
         break;
     }
-    case 1: part.bendText = text; break;
-    case 2: part.upperText = text; break;
-    case 3: part.lowerText = text; break;
-    default: break;
+    case 1:
+        part.bendText = text;
+        break;
+    case 2:
+        part.upperText = text;
+        break;
+    case 3:
+        part.lowerText = text;
+        break;
+    default:
+        break;
     }
 }
 
@@ -80,10 +87,12 @@ void Q_TuYuan::GetGrips(sys::QuickDraw::IGripList* grips) {
     if (grips == nullptr) return;
     const double top = record.top;
     grips->Add(sys::Point2d(x + 200.0, top), reinterpret_cast<void*>(std::intptr_t{kTopGripStretch}), true);
-    grips->Add(sys::Point2d(x + 200.0, top + 400.0), reinterpret_cast<void*>(std::intptr_t{kTopGripLevels}), true);
+    grips->Add(sys::Point2d(x + 200.0, top + 400.0), reinterpret_cast<void*>(std::intptr_t{kTopGripLevels}),
+               true);
 }
 
-void Q_TuYuan::MoveGrip(void* gripData, const sys::Point2d& offset, const wchar_t* text, int, sys::QuickDraw* quick) {
+void Q_TuYuan::MoveGrip(void* gripData, const sys::Point2d& offset, const wchar_t* text, int,
+                        sys::QuickDraw* quick) {
     const int id = static_cast<int>(reinterpret_cast<std::intptr_t>(gripData));
     if (text != nullptr && id == kTopGripLevels) return;
     if (quick != nullptr) {
@@ -131,17 +140,21 @@ void Q_TuYuan::EditText(int id, const std::wstring& text) {
         const std::vector<SectionFloor>& floors = FloorsOf(canvas);
         switch (code) {
         case 1:
-            record.SetTop(2,
-                          Held(record.top + (v * 1000.0 - (static_cast<double>(record.BottomElevation(floors)) +
-                                                           record.top - record.bottom))),
-                          floors);
+            record.SetTop(
+                2,
+                Held(record.top + (v * 1000.0 - (static_cast<double>(record.BottomElevation(floors)) +
+                                                 record.top - record.bottom))),
+                floors);
             break;
         case 2:
             record.SetBottom(Held(record.bottom + (v * 1000.0 - record.BottomElevation(floors))), floors);
             break;
         case 3:
-        case 4: record.name = text; break;
-        default: break;
+        case 4:
+            record.name = text;
+            break;
+        default:
+            break;
         }
         return;
     }
@@ -153,9 +166,15 @@ void Q_TuYuan::EditText(int id, const std::wstring& text) {
     case 1:
         if (P != nullptr) L.offset = P->thickness - L.thickness - number;
         break;
-    case 11: StoreLayer(L.right.vertical, text); break;
-    case 12: StoreLayer(L.left.vertical, text); break;
-    case 13: StoreLayer(L.middle.vertical, text); break;
+    case 11:
+        StoreLayer(L.right.vertical, text);
+        break;
+    case 12:
+        StoreLayer(L.left.vertical, text);
+        break;
+    case 13:
+        StoreLayer(L.middle.vertical, text);
+        break;
     case 21:
     case 22:
     case 23:
@@ -163,14 +182,21 @@ void Q_TuYuan::EditText(int id, const std::wstring& text) {
     case 25:
     case 26: {
         if (!IsValidSectionFormula(text.c_str())) break;
-        std::wstring* const targets[6] = {&record.rightBottomText, &record.leftBottomText, &record.rightTopText,
-                                          &record.leftTopText,     &record.middleBottomText, &record.middleTopText};
+        std::wstring* const targets[6] = {&record.rightBottomText,  &record.leftBottomText,
+                                          &record.rightTopText,     &record.leftTopText,
+                                          &record.middleBottomText, &record.middleTopText};
         StoreEndText(*targets[code - 21], text);
         break;
     }
-    case 31: StoreLayer(L.right.horizontal, text); break;
-    case 32: StoreLayer(L.left.horizontal, text); break;
-    case 33: StoreLayer(L.middle.horizontal, text); break;
+    case 31:
+        StoreLayer(L.right.horizontal, text);
+        break;
+    case 32:
+        StoreLayer(L.left.horizontal, text);
+        break;
+    case 33:
+        StoreLayer(L.middle.horizontal, text);
+        break;
     case 41: {
         sys::RebarTieSpec tie;
         sys::RebarTieSpec::Parse(text.c_str(), tie);
@@ -183,30 +209,58 @@ void Q_TuYuan::EditText(int id, const std::wstring& text) {
         if (P != nullptr && P->thickness == L.thickness) L.offset = 0;
         if (N != nullptr && N->thickness == L.thickness) N->offset = 0;
         break;
-    case 43: L.joints.rightText = text; break;
-    case 44: L.joints.leftText = text; break;
-    case 45: L.joints.middleText = text; break;
-    case 46: L.joints.leftHeight = number; break;
-    case 47: L.joints.rightHeight = number; break;
-    case 51: QiangCopingSpec::Parse(L.coping, text.c_str()); break;
-    case 52: QiangCopingSpec::Parse(record.bottomCoping, text.c_str()); break;
+    case 43:
+        L.joints.rightText = text;
+        break;
+    case 44:
+        L.joints.leftText = text;
+        break;
+    case 45:
+        L.joints.middleText = text;
+        break;
+    case 46:
+        L.joints.leftHeight = number;
+        break;
+    case 47:
+        L.joints.rightHeight = number;
+        break;
+    case 51:
+        QiangCopingSpec::Parse(L.coping, text.c_str());
+        break;
+    case 52:
+        QiangCopingSpec::Parse(record.bottomCoping, text.c_str());
+        break;
     case 91:
         if (number >= 2 && number <= 9) L.layers = number;
         break;
     default:
-        if ((code >= 61 && code <= 64) || (code >= 81 && code <= 84)) StorePart(L.topParts[0], code, text);
-        else if ((code >= 65 && code <= 68) || (code >= 85 && code <= 88)) StorePart(L.topParts[1], code, text);
-        else if (code >= 71 && code <= 74) StorePart(record.bottomParts[0], code, text);
-        else if (code >= 75 && code <= 78) StorePart(record.bottomParts[1], code, text);
+        if ((code >= 61 && code <= 64) || (code >= 81 && code <= 84))
+            StorePart(L.topParts[0], code, text);
+        else if ((code >= 65 && code <= 68) || (code >= 85 && code <= 88))
+            StorePart(L.topParts[1], code, text);
+        else if (code >= 71 && code <= 74)
+            StorePart(record.bottomParts[0], code, text);
+        else if (code >= 75 && code <= 78)
+            StorePart(record.bottomParts[1], code, text);
         break;
     }
 }
 
-void Q_TuYuan::EnumRightJoints(Q_TuYuan& item, IRender* r) { item.EnumKind(r, 1); }
-void Q_TuYuan::EnumLeftJoints(Q_TuYuan& item, IRender* r) { item.EnumKind(r, 11); }
-void Q_TuYuan::EnumMiddleJoints(Q_TuYuan& item, IRender* r) { item.EnumKind(r, 12); }
-void Q_TuYuan::EnumCopings(Q_TuYuan& item, IRender* r) { item.EnumKind(r, 2); }
-void Q_TuYuan::EnumParts(Q_TuYuan& item, IRender* r) { item.EnumKind(r, 3); }
+void Q_TuYuan::EnumRightJoints(Q_TuYuan& item, IRender* r) {
+    item.EnumKind(r, 1);
+}
+void Q_TuYuan::EnumLeftJoints(Q_TuYuan& item, IRender* r) {
+    item.EnumKind(r, 11);
+}
+void Q_TuYuan::EnumMiddleJoints(Q_TuYuan& item, IRender* r) {
+    item.EnumKind(r, 12);
+}
+void Q_TuYuan::EnumCopings(Q_TuYuan& item, IRender* r) {
+    item.EnumKind(r, 2);
+}
+void Q_TuYuan::EnumParts(Q_TuYuan& item, IRender* r) {
+    item.EnumKind(r, 3);
+}
 
 void Q_TuYuan::EnumKind(IRender* r, int kind) {
     const SectionPartFilter filter{r, kind};

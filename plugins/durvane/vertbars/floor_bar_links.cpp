@@ -42,7 +42,8 @@ std::vector<WallBarRef> OrdinaryBarsOf(const std::vector<const sys::HandledObjec
         const auto* wall = dynamic_cast<const CQiangGouJian*>(object);
         if (wall == nullptr) continue;
         for (std::uint64_t id : wall->verticalBars)
-            if (auto* bar = dynamic_cast<CQiang_LiJin*>(database->GetObject(id)); bar != nullptr && !bar->IsDowel())
+            if (auto* bar = dynamic_cast<CQiang_LiJin*>(database->GetObject(id));
+                bar != nullptr && !bar->IsDowel())
                 bars.push_back({bar, id});
     }
     return bars;
@@ -59,7 +60,8 @@ CQiang_LiJin* Writable(const WallBarRef& ref, sys::Transaction* transaction) {
 // offset lies at p.
 std::uint64_t FirstOffsetMatch(const std::vector<WallBarRef>& candidates, const sys::Point2d& p) {
     for (const WallBarRef& c : candidates)
-        if (c.handle != 0 && c.bar->jointKind != kNoLinkJoint && c.bar->FindOffsetPoint(p) >= 0) return c.handle;
+        if (c.handle != 0 && c.bar->jointKind != kNoLinkJoint && c.bar->FindOffsetPoint(p) >= 0)
+            return c.handle;
     return 0;
 }
 

@@ -41,7 +41,8 @@ struct Candidate {
 
 // Sequences of more than two lengths in even steps, longest first, each taken out of f.
 std::vector<std::vector<Candidate>> FindSequences(std::vector<Candidate> f) {
-    std::stable_sort(f.begin(), f.end(), [](const Candidate& a, const Candidate& b) { return a.length > b.length; });
+    std::stable_sort(f.begin(), f.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.length > b.length; });
     std::vector<std::vector<Candidate>> found;
     while (f.size() > 2) {
         bool recorded = false;
@@ -77,7 +78,8 @@ void JoinGradedSequences(std::vector<std::unique_ptr<CQiang_LiJin>>& bars) {
             const std::size_t head = remaining.front();
             std::vector<std::size_t> kind{head}, rest;
             for (std::size_t r = 1; r < remaining.size(); ++r)
-                (bars[head]->CanMergeWith(bars[remaining[r]].get()) != 0 ? kind : rest).push_back(remaining[r]);
+                (bars[head]->CanMergeWith(bars[remaining[r]].get()) != 0 ? kind : rest)
+                    .push_back(remaining[r]);
             remaining = std::move(rest);
             if (kind.size() <= 2) continue;
             std::vector<Candidate> f;

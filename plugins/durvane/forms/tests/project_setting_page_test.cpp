@@ -60,7 +60,8 @@ TEST(ProjectSettingPage, RowsShowAndCommitTheWorkingRecordOnlyUntilApplied) {
         const wchar_t* typed;
         std::int32_t value;
     };
-    for (const Case& c : {Case{L"800", 800}, Case{L"12345", 5}, Case{L"弯钩大于1000时", 1000}, Case{L"不使用", INT_MAX}}) {
+    for (const Case& c :
+         {Case{L"800", 800}, Case{L"12345", 5}, Case{L"弯钩大于1000时", 1000}, Case{L"不使用", INT_MAX}}) {
         EXPECT_TRUE(reverse.SetValue(c.typed));
         EXPECT_EQ(page.form.working.ReverseThreadHookAbove, c.value) << c.typed;
     }

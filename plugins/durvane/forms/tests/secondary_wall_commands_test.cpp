@@ -56,8 +56,8 @@ public:
                          std::wstring* text) override {
         return Next(prompt, out, text, nullptr);
     }
-    int GetPointWithJig(sys::QuickDraw&, const wchar_t* prompt, sys::QuickDraw::DrawJig* jig, sys::Point2d* out,
-                        std::wstring* text) override {
+    int GetPointWithJig(sys::QuickDraw&, const wchar_t* prompt, sys::QuickDraw::DrawJig* jig,
+                        sys::Point2d* out, std::wstring* text) override {
         if (!script.empty())
             if (auto* bar = dynamic_cast<CFZJin_Jig*>(jig)) bar->cursor = script.front().cursor;
         return Next(prompt, out, text, nullptr);
@@ -251,7 +251,8 @@ TEST_F(SecondaryWallCommands, EndHooksBendsAndExtensionsGoToTheNearerEnd) {
     CmdSetHooks(&form->canvas);
     EXPECT_EQ(row->row.startBends, (std::vector<ErCiBend>{{90, 120}, {90, 60}}));
     EXPECT_EQ(row->row.endBends, (std::vector<ErCiBend>{{90, 180}}));
-    prompts.script = {Text(L"75+75"), Pick(row, middle.x, middle.y), Text(L"0"), Pick(row, nearStart.x, nearStart.y)};
+    prompts.script = {Text(L"75+75"), Pick(row, middle.x, middle.y), Text(L"0"),
+                      Pick(row, nearStart.x, nearStart.y)};
     CmdSetHooks(&form->canvas);
     EXPECT_EQ(row->row.endBends, (std::vector<ErCiBend>{{90, 75}, {-90, 75}}));
     EXPECT_TRUE(row->row.startBends.empty()) << "0 removes the bends";
@@ -261,7 +262,8 @@ TEST_F(SecondaryWallCommands, EndHooksBendsAndExtensionsGoToTheNearerEnd) {
 
     const std::int32_t start = row->row.alongStart, end = row->row.alongEnd;
     const sys::Point2d nearEnd = e.Subtract(e.Subtract(s).Normalized().Multiply(10));
-    prompts.script = {Text(L"-50"), Pick(row, nearStart.x, nearStart.y), Text(L"x"), Pick(row, nearEnd.x, nearEnd.y)};
+    prompts.script = {Text(L"-50"), Pick(row, nearStart.x, nearStart.y), Text(L"x"),
+                      Pick(row, nearEnd.x, nearEnd.y)};
     CmdExtendBar(&form->canvas);
     EXPECT_EQ(row->row.alongStart, start + 50) << "-50 shortens the start";
     EXPECT_EQ(row->row.alongEnd, end - 50) << "a text without a number keeps the length";

@@ -46,7 +46,7 @@ TEST(MergeConnectionBars, EvenStepsBecomeOneGradedBarNamedByItsStep) {
     struct Case {
         std::vector<double> lengths;
         std::vector<std::size_t> sizes; // bars per surviving entity
-        std::wstring firstMark;          // of the first survivor
+        std::wstring firstMark;         // of the first survivor
     };
     const std::vector<Case> cases{
         {{1000, 950, 900, 850}, {4}, L"△50," + mark},

@@ -35,16 +35,18 @@ TEST(DurvaneSettingsSchematics, TheFourSchematicsLoadWithTheirItemIds) {
         int items;
         const wchar_t* label;
     };
-    for (const Expected& e : {Expected{105, 3, L"转角墙1"}, Expected{106, 2, L"转角墙2"}, Expected{112, 8, L"隔二下一"},
-                              Expected{139, 3, L"端柱转角墙"}}) {
+    for (const Expected& e : {Expected{105, 3, L"转角墙1"}, Expected{106, 2, L"转角墙2"},
+                              Expected{112, 8, L"隔二下一"}, Expected{139, 3, L"端柱转角墙"}}) {
         const std::wstring text = ResourceText(module, e.id);
         ASSERT_FALSE(text.empty()) << e.id;
         EXPECT_NE(text.find(e.label), std::wstring::npos) << e.id << ": stored in code page 936";
         for (int item = 1; item <= e.items; ++item)
-            EXPECT_NE(text.find(L"ID=\"" + std::to_wstring(item) + L"\""), std::wstring::npos) << e.id << " " << item;
+            EXPECT_NE(text.find(L"ID=\"" + std::to_wstring(item) + L"\""), std::wstring::npos)
+                << e.id << " " << item;
         ui::ShapeControl canvas;
         ui::ShapeControl::ManageShape* document = nullptr;
-        EXPECT_NO_THROW(document = canvas.LoadDocument(module, e.id, L"TEXT", &NoValue, nullptr, nullptr, 0xFFFFFF))
+        EXPECT_NO_THROW(document =
+                            canvas.LoadDocument(module, e.id, L"TEXT", &NoValue, nullptr, nullptr, 0xFFFFFF))
             << e.id;
         EXPECT_NE(document, nullptr) << e.id;
         canvas.ReleaseDocument();

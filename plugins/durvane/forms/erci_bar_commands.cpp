@@ -81,15 +81,29 @@ ErciXYJ_Shape* PlacedRow(sys::QuickDraw::IShape* shape) {
     return row != nullptr && row->ShapeKind() == 0 ? row : nullptr;
 }
 
-// A new bar row on the canvas, one undo record.
+// A new bar row on the canvas, one undo record (on the canvas's thread).
 void AddRow(ErciGGQ_Quick& canvas, const ErCiXYJ& row) {
-    canvas.BeginRecord();
-    ++canvas.modifyCount;
-    auto shape = std::make_unique<ErciXYJ_Shape>(&canvas);
-    shape->row = row;
-    canvas.AddShape(shape.release());
-    canvas.EndRecord();
-    canvas.Redraw();
+    canvas.RunOnCanvasThread([&] {
+        canvas.BeginRecord();
+        ++canvas.modifyCount;
+        auto shape = std::make_unique<ErciXYJ_Shape>(&canvas);
+        shape->row = row;
+        canvas.AddShape(shape.release());
+        canvas.EndRecord();
+        canvas.Redraw();
+    });
+}
+
+// One recorded change of a row (on the canvas's thread).
+template <class Change> void ChangeRow(ErciGGQ_Quick& canvas, ErciXYJ_Shape& row, Change change) {
+    canvas.RunOnCanvasThread([&] {
+        canvas.BeginRecord();
+        canvas.RecordModify(&row);
+        ++canvas.modifyCount;
+        change(row.row);
+        canvas.EndRecord();
+        canvas.Redraw();
+    });
 }
 
 double Round(double v) {
@@ -228,13 +242,17 @@ void CmdPlaceBarRow(sys::QuickDraw* quick) {
     Form_ErciQQG& form = *canvas->form;
     ErciCommandPrompts& ask = Prompts();
     ErciBarCommandValues& v = BarCommandValues();
-    const std::uint8_t layers = form.LayerMask();
-    if (layers == 0) {
-        Form_ErciQQG::Messages()(form.Hwnd(), L"没有指定钢筋排数", L"无法放置", MB_ICONWARNING);
-        return;
-    }
+    // The form's boxes are read, and its message shown, on the form's thread.
+    std::uint8_t layers = 0;
     CFZJin_Jig jig;
-    if (form.noteCombo != nullptr) jig.note = form.noteCombo->Text().substr(0, 19);
+    canvas->RunOnCanvasThread([&] {
+        layers = form.LayerMask();
+        if (layers == 0)
+            Form_ErciQQG::Messages()(form.Hwnd(), L"没有指定钢筋排数", L"无法放置", MB_ICONWARNING);
+        else if (form.noteCombo != nullptr)
+            jig.note = form.noteCombo->Text().substr(0, 19);
+    });
+    if (layers == 0) return;
 
     sys::Point2d start;
     for (;;) {
@@ -349,7 +367,9 @@ void CmdPlaceCornerBar(sys::QuickDraw* quick) {
     sys::Point2d e1, e2;
     jig.CornerEnds(e1, e2);
     ErCiXYJ row;
-    row.FromPoints(e1, e2, e1, e1, canvas->form->LayerMask());
+    std::uint8_t layers = 0;
+    canvas->RunOnCanvasThread([&] { layers = canvas->form->LayerMask(); });
+    row.FromPoints(e1, e2, e1, e1, layers);
     row.count = v.cornerBarCount;
     row.spacing = v.cornerBarSpec;
     row.owner = canvas->form->wall;
@@ -366,20 +386,14 @@ void CmdSetEndHook(sys::QuickDraw* quick) {
     const std::int32_t choice = BarCommandValues().endHookChoice;
     if (choice < 0 || choice > 3) return;
     for (;;) {
-        canvas->BeginRecord();
         sys::QuickDraw::IShape* picked = nullptr;
         sys::Point2d at;
         const int answer =
             Prompts().GetShape(*canvas, kPrompts[choice], IsPlacedRowShape, &picked, &at, nullptr);
-        ErciXYJ_Shape* row = answer == 1 ? PlacedRow(picked) : nullptr;
-        if (row != nullptr) {
-            canvas->RecordModify(row);
-            ++canvas->modifyCount;
-            (NearerStart(row->row, at) ? row->row.startHook : row->row.endHook) = kKinds[choice];
-        }
-        canvas->EndRecord();
-        canvas->Redraw();
         if (answer != 1) return;
+        if (ErciXYJ_Shape* row = PlacedRow(picked))
+            ChangeRow(*canvas, *row,
+                      [&](ErCiXYJ& r) { (NearerStart(r, at) ? r.startHook : r.endHook) = kKinds[choice]; });
     }
 }
 
@@ -448,15 +462,12 @@ void CmdSetHooks(sys::QuickDraw* quick) {
             startList.push_back({Sign(values[0]) * 90, std::abs(values[0])});
             endList = startList;
         }
-        canvas->BeginRecord();
-        canvas->RecordModify(row);
-        ++canvas->modifyCount;
-        if (NearerStart(row->row, at))
-            row->row.startBends = startList;
-        else
-            row->row.endBends = endList;
-        canvas->EndRecord();
-        canvas->Redraw();
+        ChangeRow(*canvas, *row, [&](ErCiXYJ& r) {
+            if (NearerStart(r, at))
+                r.startBends = startList;
+            else
+                r.endBends = endList;
+        });
     }
 }
 
@@ -476,31 +487,31 @@ void CmdExtendBar(sys::QuickDraw* quick) {
         v.extendLength = n;
         ErciXYJ_Shape* row = answer == 1 ? PlacedRow(picked) : nullptr;
         if (row == nullptr) continue;
-        canvas->BeginRecord();
-        canvas->RecordModify(row);
-        ++canvas->modifyCount;
-        if (NearerStart(row->row, at))
-            row->row.alongStart -= v.extendLength;
-        else
-            row->row.alongEnd += v.extendLength;
-        canvas->EndRecord();
-        canvas->Redraw();
+        const std::int32_t length = v.extendLength;
+        ChangeRow(*canvas, *row, [&](ErCiXYJ& r) {
+            if (NearerStart(r, at))
+                r.alongStart -= length;
+            else
+                r.alongEnd += length;
+        });
     }
 }
 
 void CmdDeleteShapes(sys::QuickDraw* quick) {
     ErciGGQ_Quick* canvas = Canvas(quick);
     if (canvas == nullptr) return;
-    canvas->BeginRecord();
     std::vector<sys::QuickDraw::IShape*> selected;
     Prompts().GetSelection(*canvas, IsEditableShape, &selected);
-    if (!selected.empty()) {
-        ++canvas->modifyCount;
-        for (sys::QuickDraw::IShape* shape : selected)
-            canvas->RemoveShape(shape);
-    }
-    canvas->EndRecord();
-    canvas->Redraw();
+    canvas->RunOnCanvasThread([&] {
+        canvas->BeginRecord();
+        if (!selected.empty()) {
+            ++canvas->modifyCount;
+            for (sys::QuickDraw::IShape* shape : selected)
+                canvas->RemoveShape(shape);
+        }
+        canvas->EndRecord();
+        canvas->Redraw();
+    });
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <functional>
 #include <string>
 
 #include "plugins/durvane/common/host_access.h"
@@ -46,6 +47,10 @@ std::wstring TieText(const sys::RebarTieSpec& tie) {
 LRESULT ErciCanvasHost::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     // The canvas's own subclass handles its input, painting and the window's end.
     if (message == WM_CREATE && canvas_.Window() == nullptr) canvas_.Attach(hwnd_, 2);
+    if (message == ErciGGQ_Quick::kRunOnCanvasMessage && lParam != 0) {
+        (*reinterpret_cast<const std::function<void()>*>(lParam))();
+        return 0;
+    }
     if (message == WM_KEYDOWN && wParam == VK_DELETE) {
         canvas_.RunCommand(CmdDeleteShapes, false);
         return 0;

@@ -297,5 +297,30 @@ TEST_F(SecondaryWallCommands, TheFullToolBarCarriesTheCommandButtons) {
     EXPECT_EQ(endHooks->ImageIndex(), 3) << "the bent bar";
 }
 
+// On the form's window the command runs on its own thread: its row reaches the canvas through
+// the canvas's thread, which keeps serving the window meanwhile.
+TEST_F(SecondaryWallCommands, ACommandOnItsOwnThreadChangesTheCanvasOnTheCanvassThread) {
+    form->canvas.Clear();
+    form->ShowModeless(nullptr);
+    ASSERT_NE(form->Hwnd(), nullptr);
+    ASSERT_NE(form->canvas.Window(), nullptr) << "the canvas attached to its window";
+    prompts.script = {Point(0, 500), Point(2000, 500), Point(0, 0), Point(0, 1000)};
+    form->canvas.RunCommand(CmdPlaceBarRow, false);
+    for (int i = 0; i < 2000 && (Rows().empty() || form->canvas.CommandRunning()); ++i) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        Sleep(1);
+    }
+    EXPECT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(form->canvas.undoStack.Size(), 1u);
+    EXPECT_TRUE(form->IsModified());
+    form->canvas.StopCommand();
+    form->canvas.modifyCount = 0;
+    DestroyWindow(form->Hwnd());
+}
+
 } // namespace
 } // namespace durvane

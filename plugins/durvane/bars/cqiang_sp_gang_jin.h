@@ -99,6 +99,10 @@ public:
     void SetJoint(int kind, int lapLength, int index);
     // The bar's attributes without its runs, into target (a new bar for null).
     sys::HandledObject* CopyAttributesTo(sys::HandledObject* target) const;
+    // The segment of the wall that holds one of this bar's runs (its path, at least two
+    // vertices), or -1: the segment outlines are those of the wall the database holds under
+    // the wall's handle (the wall itself when it holds none).
+    int SegmentIndex(const QiangBarPath& run, const CQiangGouJian& wall) const;
 
     sys::RebarSpacingSpec spec;
     std::vector<QiangBarBend> startBends;

@@ -1,12 +1,17 @@
 #include "plugins/durvane/forms/form_erci_qqg.h"
 
+#include <algorithm>
 #include <cwchar>
+#include <functional>
 #include <string>
 
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/entry/wall_registration.h"
+#include "plugins/durvane/forms/erci_bar_commands.h"
 #include "plugins/durvane/forms/form_cun_mo_ban.h"
 #include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
+#include "platform/controls/commctrl_menu.h"
+#include "platform/controls/commctrl_status_bar.h"
 #include "tolvek/sys/app/app_instance.h"
 #include "tolvek/sys/app/application.h"
 #include "tolvek/sys/db/database.h"
@@ -42,6 +47,14 @@ std::wstring TieText(const sys::RebarTieSpec& tie) {
 LRESULT ErciCanvasHost::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     // The canvas's own subclass handles its input, painting and the window's end.
     if (message == WM_CREATE && canvas_.Window() == nullptr) canvas_.Attach(hwnd_, 2);
+    if (message == ErciGGQ_Quick::kRunOnCanvasMessage && lParam != 0) {
+        (*reinterpret_cast<const std::function<void()>*>(lParam))();
+        return 0;
+    }
+    if (message == WM_KEYDOWN && wParam == VK_DELETE) {
+        canvas_.RunCommand(CmdDeleteShapes, false);
+        return 0;
+    }
     return Control::WndProc(message, wParam, lParam);
 }
 
@@ -79,6 +92,13 @@ Form_ErciQQG::Form_ErciQQG(ErCiCGGQiangGj* edited) : wall(edited), canvasHost(ca
         noteCombo = toolBar.AddComboBox(L"备注", 80, true, 1);
         noteCombo->AddItem(kNotes);
         noteCombo->SetSelectedIndex(0);
+        toolBar.AddButton(L"钢筋", ui::MakeEventHandler(this, &Form_ErciQQG::OnBarRowClick), 0, kTextOnly, 0);
+        toolBar.AddButton(L"角筋", ui::MakeEventHandler(this, &Form_ErciQQG::OnCornerBarClick), 0, kTextOnly, 0);
+        toolBar.AddSeparator();
+        toolBar.AddButton(L"", ui::MakeEventHandler(this, &Form_ErciQQG::OnEndHookClick), 3, kImageOnly, 0)
+            ->SetTip(L"箍筋端部");
+        toolBar.AddButton(L"弯钩", ui::MakeEventHandler(this, &Form_ErciQQG::OnHookClick), 0, kTextOnly, 0);
+        toolBar.AddButton(L"延伸", ui::MakeEventHandler(this, &Form_ErciQQG::OnExtendClick), 0, kTextOnly, 0);
         toolBar.AddSeparator();
         const bool ties = wall != nullptr && wall->ties.tie.IsValid();
         tieBox = toolBar.AddCheckBox(L"拉筋", ties, 1, 0);
@@ -110,13 +130,23 @@ void Form_ErciQQG::OnLoad() {
     toolBar.LoadImageStrip(sys::ModuleInstance(), kToolStrip, 16, 16, RGB(255, 255, 255));
     SetSize(editFormWidth, editFormHeight);
     if (wall != nullptr) canvas.Load(*wall);
+    if (Hwnd() != nullptr && statusBar == nullptr)
+        statusBar = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, Hwnd(), nullptr,
+                                    nullptr, nullptr);
     Form::OnLoad();
 }
 
 void Form_ErciQQG::OnSize(int width, int height) {
     Form::OnSize(width, height);
     const int bar = toolBar.LayoutInParent();
-    canvasHost.SetBounds(0, bar, width, height > bar ? height - bar : 0);
+    int status = 0;
+    if (statusBar != nullptr) {
+        SendMessageW(statusBar, WM_SIZE, 0, 0);
+        RECT box{};
+        GetWindowRect(statusBar, &box);
+        status = box.bottom - box.top;
+    }
+    canvasHost.SetBounds(0, bar, width, std::max(0, height - status - bar));
 }
 
 void Form_ErciQQG::OnClosed() {
@@ -206,8 +236,33 @@ void Form_ErciQQG::OnTieTextChanged(ui::Control*, void* args) {
     ++canvas.modifyCount;
 }
 
-// STUB: the dimension command of the canvas comes with the form's command work.
-void Form_ErciQQG::OnMeasureClick(ui::Control*, void*) {}
+void Form_ErciQQG::OnMeasureClick(ui::Control*, void*) { canvas.RunCommand(CmdMeasure, false); }
+void Form_ErciQQG::OnBarRowClick(ui::Control*, void*) { canvas.RunCommand(CmdPlaceBarRow, false); }
+void Form_ErciQQG::OnCornerBarClick(ui::Control*, void*) { canvas.RunCommand(CmdPlaceCornerBar, false); }
+void Form_ErciQQG::OnHookClick(ui::Control*, void*) { canvas.RunCommand(CmdSetHooks, false); }
+void Form_ErciQQG::OnExtendClick(ui::Control*, void*) { canvas.RunCommand(CmdExtendBar, false); }
+
+void Form_ErciQQG::OnEndHookClick(ui::Control*, void*) {
+    HMENU menu = CreatePopupMenu();
+    if (menu == nullptr) return;
+    AppendMenuW(menu, MF_STRING, 1, L"135度弯钩");
+    AppendMenuW(menu, MF_STRING, 2, L"180度弯钩");
+    AppendMenuW(menu, MF_STRING, 3, L"90度弯钩");
+    AppendMenuW(menu, MF_STRING, 4, L"无钩");
+    POINT at{};
+    GetCursorPos(&at);
+    // Item ids are one above the hook choices: 0 is the menu's answer for nothing chosen.
+    const int chosen = static_cast<int>(
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_LEFTBUTTON, at.x, at.y, 0, Hwnd(), nullptr));
+    DestroyMenu(menu);
+    if (chosen > 0) OnEndHookMenu(chosen - 1);
+}
+
+void Form_ErciQQG::OnEndHookMenu(int id) {
+    if (id < 0 || id > 3) return;
+    BarCommandValues().endHookChoice = id;
+    canvas.RunCommand(CmdSetEndHook, false);
+}
 
 void Form_ErciQQG::SaveToWall() {
     if (wall == nullptr) return;

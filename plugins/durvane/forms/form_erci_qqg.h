@@ -2,9 +2,8 @@
 // openings of its first segment become shapes on a sketch canvas; the user edits the shapes,
 // saves the rows as a template, and on closing chooses whether the shapes go back into the wall
 // (one transaction). The formwork edition shows only 模板, undo, redo and the dimension button.
-//
-// STUB: the canvas's bar commands (钢筋, 角筋, 箍筋端部, 弯钩, 延伸, Delete and the dimension
-// command) come with the form's command work; their buttons are not added yet.
+// The bar commands run on the canvas (erci_bar_commands.h); the Delete key on the canvas runs
+// the deleting one.
 #pragma once
 
 #include <cstdint>
@@ -53,6 +52,14 @@ public:
     void OnTieBoxChanged(ui::Control* sender, void* args);
     void OnTieTextChanged(ui::Control* sender, void* args);
     void OnMeasureClick(ui::Control* sender, void* args);
+    void OnBarRowClick(ui::Control* sender, void* args);
+    void OnCornerBarClick(ui::Control* sender, void* args);
+    // The 箍筋端部 button: its menu of end hooks (the tool bar has no drop-down button).
+    void OnEndHookClick(ui::Control* sender, void* args);
+    // A chosen end hook, 0..3: kept for the command, which is then run.
+    void OnEndHookMenu(int id);
+    void OnHookClick(ui::Control* sender, void* args);
+    void OnExtendClick(ui::Control* sender, void* args);
 
     bool IsModified() const { return canvas.modifyCount != 0; }
     // The layers of new bar rows from the check boxes: 近 1, 远 2, 中 4.
@@ -78,6 +85,8 @@ public:
     ui::ToolBar::ToolBarCheckBox* tieBox = nullptr;
     ui::ToolBar::ToolBarTextBox* tieText = nullptr;
     ui::ToolBar::ToolBarComboBox* noteCombo = nullptr;
+    // Made on load; it shows no text.
+    HWND statusBar = nullptr;
 };
 
 } // namespace durvane

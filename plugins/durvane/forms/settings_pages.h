@@ -6,20 +6,60 @@
 #include <cstdint>
 
 #include "plugins/durvane/forms/floor_setting_rows.h"
+#include "plugins/durvane/forms/project_setting_rows.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "tolvek/ui/propgrid/property_grid.h"
 #include "tolvek/sys/app/setting_class.h"
 #include "tolvek/ui/control/form.h"
+#include "tolvek/ui/grid/data_grid_view.h"
+#include "tolvek/ui/shape/shape_control.h"
+#include "tolvek/ui/split/split_container.h"
 
 namespace durvane {
 
 class QiangSettingPage final : public sys::SettingClass {
 public:
-    // STUB: the page's property grid, schematics and display-options table come with the
-    // settings forms; until then the form is empty and only carries the caption.
+    // The right-hand panel: the schematic canvas or, for 排布图显示, the display-options table,
+    // each filling it.
+    class SchematicPanel final : public ui::Control {
+    public:
+        void OnSize(int width, int height) override;
+        ui::ShapeControl* canvas = nullptr;
+        ui::DataGridView* table = nullptr;
+    };
+
+    // The property grid (立筋, 水平筋, 其他, 颜色; only 颜色 in the formwork edition) beside the
+    // panel; a chosen or changed row shows its schematic or the table.
     class SettingForm final : public ui::Form {
     public:
+        SettingForm();
+        ~SettingForm() override;
+        void OnSize(int width, int height) override;
+        void OnLoad() override;
+        void OnRowChanged(ui::Control* sender, void* property);
+        void OnColourClick(ui::Control* sender, void* args);
+        // The panel for the row named so; the schematic kind shown (0 none, -1 the table).
+        void ShowPanelFor(const wchar_t* name);
+        static int GetSchematicValue(std::uint16_t id, void* form, wchar_t* buffer);
+        static void SetSchematicValue(std::uint16_t id, const wchar_t* text, void* form,
+                                      ui::ShapeControl::ManageShape* document);
+        void Bind();
+
         QiangSetting working;
+        ui::SplitContainer split;
+        ui::PropertyGrid grid;
+        SchematicPanel panel;
+        ui::ShapeControl canvas;
+        ui::DataGridView table;
+        Document_XSBiao options;
+        ProjectSettingCategory LiJin_Pty{L"立筋", kGroupLiJin, 9};
+        ProjectSettingCategory SpJin_Pty{L"水平筋", kGroupSpJin, 5};
+        ProjectSettingCategory QiTa_Pty{L"其他", kGroupQiTa, 3};
+        ProjectSettingCategory Color_Pty{L"颜色", kGroupColor, 4};
+        int shownKind = 0;
+        // How a colour is chosen (the colour dialog unless a test says): true with a new one.
+        using ChooseColourFunction = bool (*)(HWND owner, std::uint32_t& colour);
+        static ChooseColourFunction& ChooseColour();
     };
 
     // The form for the project; null for a floor.

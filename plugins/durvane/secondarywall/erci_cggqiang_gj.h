@@ -173,6 +173,9 @@ private:
     void DrawSolid(sys::WorldDraw* draw) const;
     // A straight wall's body with its openings cut out by the host's solid Boolean.
     void DrawCutSolid(sys::WorldDraw* draw, sys::SolidFactory2& solids, bool concrete) const;
+    // The solid between the bottom level and a top piece (counter-clockwise from above) over
+    // the same plan ring; empty for fewer than three points or a piece down at the bottom.
+    static void SolidUnderTop(sys::Solid2& solid, const std::vector<sys::Point3d>& top, double bottom);
     void DrawWireframe(sys::WorldDraw* draw) const;
     void DrawRebarView(sys::WorldDraw* draw, int colorMode) const;
 };

@@ -283,6 +283,45 @@ void ErCiCGGQiangGj::OpeningSolid(sys::Solid2& solid, const ErCiOpening& opening
     for (sys::SolidFace& face : solid.Faces()) face.tag = face.plane.normal.z < -0.99 ? kSillTag : kOpeningTag;
 }
 
+void ErCiCGGQiangGj::SolidUnderTop(sys::Solid2& solid, const std::vector<sys::Point3d>& top, double bottom) {
+    solid = sys::Solid2();
+    const std::size_t n = top.size();
+    if (n < 3) return;
+    std::vector<sys::Point3d> points;
+    points.reserve(2 * n);
+    for (const sys::Point3d& p : top) points.emplace_back(p.x, p.y, bottom);
+    for (const sys::Point3d& p : top) {
+        // A piece that reaches down to the bottom has no body there.
+        if (p.z <= bottom + 1.0) return;
+        points.push_back(p);
+    }
+    solid.SetVertices(points.data(), static_cast<int>(2 * n));
+    const auto v = [&solid](std::size_t i) { return solid.Vertex(static_cast<int>(i)); };
+    std::vector<sys::SolidFace>& faces = solid.Faces();
+    sys::SolidFace base;
+    base.plane = sys::Plane3d(sys::Point3d(0, 0, -1), *v(0));
+    base.tag = kWallCapTag;
+    for (std::size_t i = n - 1; i > 0; --i) base.edges.emplace_back(v(i), v(i - 1));
+    base.edges.emplace_back(v(0), v(n - 1));
+    faces.push_back(std::move(base));
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = (i + 1) % n;
+        sys::SolidFace side;
+        const sys::Point3d normal = v(j)->Subtract(*v(i)).Cross(v(n + i)->Subtract(*v(i))).Normalized();
+        side.plane = sys::Plane3d(normal, *v(i));
+        side.tag = kWallSideTag;
+        side.edges = {{v(i), v(j)}, {v(j), v(n + j)}, {v(n + j), v(n + i)}, {v(n + i), v(i)}};
+        faces.push_back(std::move(side));
+    }
+    sys::SolidFace cover;
+    sys::Point3d normal = NormalOf(top.data());
+    if (normal.z < 0) normal = normal.Negated();
+    cover.plane = sys::Plane3d(normal, *v(n));
+    cover.tag = kWallCapTag;
+    for (std::size_t i = 0; i < n; ++i) cover.edges.emplace_back(v(n + i), v(n + (i + 1) % n));
+    faces.push_back(std::move(cover));
+}
+
 void ErCiCGGQiangGj::DrawCutSolid(sys::WorldDraw* draw, sys::SolidFactory2& solids, bool concrete) const {
     std::vector<sys::PolyVertex> outline;
     GetOutline(outline);
@@ -290,10 +329,32 @@ void ErCiCGGQiangGj::DrawCutSolid(sys::WorldDraw* draw, sys::SolidFactory2& soli
     std::vector<sys::Point2d> ring;
     for (const sys::PolyVertex& v : outline) ring.push_back(v.point);
     sys::Solid2 wall;
-    const double top = static_cast<double>(StoreyHeight()) + topOffset;
-    wall.BuildPrism(ring.data(), ring.data(), 4, bottomOffset, top - bottomOffset, kWallSideTag);
+    std::vector<Ring> tops;
+    if (TopRings(tops)) {
+        // Under roofs the body is the union of the solids under the top pieces.
+        for (const Ring& piece : tops) {
+            sys::Solid2 under;
+            SolidUnderTop(under, piece, bottomOffset);
+            if (under.Faces().empty()) continue;
+            if (wall.Faces().empty()) {
+                wall = std::move(under);
+                continue;
+            }
+            sys::Solid2 joined;
+            try {
+                solids.Combine(wall, under, 0, joined);
+            } catch (const char*) {
+                continue; // a union that fails leaves the piece out
+            }
+            if (!joined.Faces().empty()) wall = std::move(joined);
+        }
+    } else {
+        const double top = static_cast<double>(StoreyHeight()) + topOffset;
+        wall.BuildPrism(ring.data(), ring.data(), 4, bottomOffset, top - bottomOffset, kWallSideTag);
+        for (sys::SolidFace& face : wall.Faces())
+            face.tag = std::fabs(face.plane.normal.z) > 0.99 ? kWallCapTag : kWallSideTag;
+    }
     if (wall.Faces().empty()) return;
-    for (sys::SolidFace& face : wall.Faces()) face.tag = std::fabs(face.plane.normal.z) > 0.99 ? kWallCapTag : kWallSideTag;
     const sys::Point2d u = Direction();
     for (const ErCiOpening& o : path[0].openings) {
         sys::Solid2 box, result;

@@ -405,4 +405,13 @@ void ErciDK_Shape::ApplyText(int key, const std::wstring& text) {
     else if (key == 2) opening.height = n;
 }
 
+void ErciGGQ_Quick::RunOnCanvasThread(const std::function<void()>& fn) {
+    const HWND w = Window();
+    if (w == nullptr || !IsWindow(w) || GetWindowThreadProcessId(w, nullptr) == GetCurrentThreadId()) {
+        fn();
+        return;
+    }
+    SendMessageW(w, kRunOnCanvasMessage, 0, reinterpret_cast<LPARAM>(&fn));
+}
+
 } // namespace durvane

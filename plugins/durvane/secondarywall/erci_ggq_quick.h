@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
+#include "platform/windows.h"
 #include "plugins/durvane/secondarywall/erci_bar_items.h"
 #include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
 #include "tolvek/sys/quick/quick_action.h"
@@ -72,6 +74,13 @@ public:
     // The levels, the height dimensions and the outline, shifted so that the wall's bottom
     // comes to y = 0 (the view-wide level lines are left out when measuring).
     void DrawUnder(IRender* renderer, bool forExtents) override;
+
+    // The message the canvas's window runs a change of the canvas for (lParam: the function).
+    static constexpr UINT kRunOnCanvasMessage = WM_APP + 0x51;
+    // Runs the function on the thread that owns the canvas's window and waits for it: commands
+    // run on their own thread and must leave the shapes and the undo stack to that one. Without
+    // a window, or on that thread, it runs at once.
+    void RunOnCanvasThread(const std::function<void()>& fn);
 
     Form_ErciQQG* form = nullptr;
     const ErCiCGGQiangGj* wall = nullptr;

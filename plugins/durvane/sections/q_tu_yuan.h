@@ -7,8 +7,9 @@
 // Drawn with a part filter (picking), each joint, coping and strengthening part of the filter's
 // kind is bracketed by the renderer's item tag.
 //
-// STUB: the item's grips, text edits, drag and part enumerators, the canvas's background and
-// commands belong to the section table work.
+// The item's copy, grips, drag, text edits and part enumerators are in q_tu_yuan_editing.cpp.
+//
+// The section list canvas is PouMianTu_List (pou_mian_tu_list.h).
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "plugins/durvane/sections/pou_mian_tu_list.h"
 #include "plugins/durvane/sections/wall_section_record.h"
 #include "tolvek/sys/quick/quick_draw.h"
 #include "tolvek/sys/quick/quick_render.h"
@@ -23,18 +25,14 @@
 
 namespace durvane {
 
-// The section list canvas, as far as the drawing reads it: the building's floors, lowest first.
-class PouMianTu_List final : public sys::QuickDraw {
-public:
-    std::vector<SectionFloor> floors;
-    std::int32_t changeCount = 0;
-};
-
 // Drawn parts of one kind are tagged for picking; kinds 1, 11, 12 joints, 2 copings, 3 parts.
 struct SectionPartFilter {
     sys::QuickDraw::IRender* renderer = nullptr;
     int kind = 0;
 };
+
+// The text evaluates with d, H, Lae, Laf and A all 1.
+bool IsValidSectionFormula(const wchar_t* text);
 
 class Q_TuYuan_Shape : public sys::QuickDraw::IShape {
 public:
@@ -47,6 +45,30 @@ public:
 
     void Draw(IRender* renderer, bool) override { DrawSection(renderer, nullptr); }
     std::int32_t ShapeKind() override { return 1; }
+    // The copy takes the canvas, record and x.
+    sys::QuickDraw::IShape* Clone(sys::QuickDraw::IShape* target) override;
+    // Grip 2 at (x + 200, top) stretches the highest level; grip 1, 400 above it, adds or
+    // removes levels at the top.
+    void GetGrips(sys::QuickDraw::IGripList* grips) override;
+    void MoveGrip(void* gripData, const sys::Point2d& offset, const wchar_t* text, int textLength,
+                  sys::QuickDraw* quick) override;
+    // A committed in-place text: one undo record and one change of the canvas, then EditText.
+    void SetText(std::uint64_t textId, const wchar_t* text, unsigned length, sys::QuickDraw* quick) override;
+    void TransformBy(const sys::Matrix44& m, sys::QuickDraw* quick) override;
+    bool IsDraggable() override { return true; }
+    // Sideways only.
+    void ConstrainDrag(sys::Point2d& offset, const sys::Point2d& start) override;
+
+    // The field the text id (level x 100 + code) names takes the text, by its rule.
+    void EditText(int id, const std::wstring& text);
+    // Draw the item into the renderer tagging only the parts of one kind (joints 1, 11, 12,
+    // copings 2, strengthening parts 3).
+    static void EnumRightJoints(Q_TuYuan& item, IRender* r);
+    static void EnumLeftJoints(Q_TuYuan& item, IRender* r);
+    static void EnumMiddleJoints(Q_TuYuan& item, IRender* r);
+    static void EnumCopings(Q_TuYuan& item, IRender* r);
+    static void EnumParts(Q_TuYuan& item, IRender* r);
+    void EnumKind(IRender* r, int kind);
 
     void DrawSection(IRender* r, const SectionPartFilter* filter);
     void DrawLevelOnly(int i, double xi, double lb, double lt, IRender* r, const SectionPartFilter* filter);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plugins/durvane/common/floor_below.h"
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/member_queries.h"
@@ -253,16 +254,17 @@ void MakeSectionConnectionBars(CQiangGouJian& wall, int stamp, int j, const BarR
     sys::Database* database = OpenDatabase();
     const std::uint64_t floor = wall.BlockId();
     const std::uint64_t previous = database != nullptr ? database->PreviousFloorId(floor) : 0;
+    // Foundations (and beams, within the building) below, in the plan of the floor below.
+    sys::Matrix44 toBelow;
+    const std::uint64_t floorBelow = FindFloorBelow(floor, &toBelow);
     int floorBottom = 0;
     GetFloorInfo(floor, nullptr, nullptr, &floorBottom);
     if (!dowels.empty()) {
-        sys::Matrix44 identity;
-        identity.SetIdentity();
         const std::int32_t wallBottom = floorBottom + bottomLevel;
         FindFoundationUnderBars(stamp, floor, dowels, nullptr);
-        FindFoundationUnderBars(stamp, previous, dowels, &identity);
+        FindFoundationUnderBars(stamp, floorBelow, dowels, &toBelow);
         if (!FindBeamsUnderBars(stamp, floor, wallBottom, dowels, nullptr))
-            FindBeamsUnderBars(stamp, previous, wallBottom, dowels, &identity);
+            FindBeamsUnderBars(stamp, floorBelow, wallBottom, dowels, &toBelow);
         FindColumnsUnderBars(stamp, previous, wallBottom, dowels);
         FindWallsUnderBars(stamp, previous, dowels);
     }

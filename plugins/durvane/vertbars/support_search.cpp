@@ -4,6 +4,7 @@
 #include <climits>
 #include <mutex>
 
+#include "plugins/durvane/common/floor_below.h"
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/foundation_top.h"
 #include "plugins/durvane/common/host_access.h"
@@ -68,6 +69,10 @@ void ServedFloors(Kind kind, std::uint64_t& first, std::uint64_t& second) {
     const std::uint64_t next = database->NextFloorId(current);
     switch (kind) {
     case Kind::kFoundations:
+        // The lowest floor of an added building stands on a floor of the default building.
+        first = current;
+        second = FindFloorBelow(current, nullptr);
+        break;
     case Kind::kBeams:
     case Kind::kColumns:
         first = current;

@@ -6,6 +6,7 @@
 #include <cwchar>
 
 #include "plugins/durvane/bars/cqiang_li_jin.h"
+#include "plugins/durvane/common/floor_below.h"
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/member_queries.h"
@@ -15,6 +16,7 @@
 #include "plugins/durvane/vertbars/bar_ends.h"
 #include "plugins/durvane/vertbars/bar_positions.h"
 #include "plugins/durvane/vertbars/floor_continuity.h"
+#include "plugins/durvane/vertbars/merge_connection_bars.h"
 #include "plugins/durvane/vertbars/member_keys.h"
 #include "plugins/durvane/vertbars/section_connection_bars.h"
 #include "plugins/durvane/vertbars/support_search.h"
@@ -65,17 +67,6 @@ BarFeet FeetOf(VerticalBarRecords& records, bool anchoredOnly) {
     return feet;
 }
 
-// Equal attributes and lengths within 1 mm: the later bar's points go to the earlier one.
-bool Foldable(const CQiang_LiJin& a, const CQiang_LiJin& b) {
-    if (a.points.empty() || b.points.empty()) return false;
-    const double la = a.points.front().top.z - a.points.front().bottom.z;
-    const double lb = b.points.front().top.z - b.points.front().bottom.z;
-    return a.spec.grade == b.spec.grade && a.spec.diameter == b.spec.diameter && a.jointKind == b.jointKind &&
-           a.jointLength == b.jointLength && a.topLeg == b.topLeg && a.bottomLeg == b.bottomLeg &&
-           a.dowelDepth == b.dowelDepth && a.dowelStub == b.dowelStub && a.name == b.name &&
-           std::fabs(la - lb) < 1.0;
-}
-
 } // namespace
 
 int FinishSegmentVerticalBars(CQiangGouJian& wall, int stamp, int j, std::int32_t reconnectDistance,
@@ -88,6 +79,9 @@ int FinishSegmentVerticalBars(CQiangGouJian& wall, int stamp, int j, std::int32_
     sys::Database* database = OpenDatabase();
     const std::uint64_t floor = wall.BlockId();
     const std::uint64_t previous = database != nullptr ? database->PreviousFloorId(floor) : 0;
+    // Foundations (and beams, within the building) below, in the plan of the floor below.
+    sys::Matrix44 toBelow;
+    const std::uint64_t floorBelow = FindFloorBelow(floor, &toBelow);
     const std::uint64_t next = database != nullptr ? database->NextFloorId(floor) : 0;
 
     const std::vector<sys::PolyVertex> outline = SegmentOutline(wall, j);
@@ -109,12 +103,10 @@ int FinishSegmentVerticalBars(CQiangGouJian& wall, int stamp, int j, std::int32_
         for (BarRecordHead* bar : searched)
             bar->supportBottom = range.BottomLevel - 500;
         const std::int32_t wallBottom = floorBottom + range.BottomLevel;
-        sys::Matrix44 identity;
-        identity.SetIdentity();
         if (FindFoundationUnderBars(stamp, floor, searched, nullptr)) kind = kSupportFoundation;
-        if (FindFoundationUnderBars(stamp, previous, searched, &identity)) kind = kSupportFoundation;
+        if (FindFoundationUnderBars(stamp, floorBelow, searched, &toBelow)) kind = kSupportFoundation;
         if (FindBeamsUnderBars(stamp, floor, wallBottom, searched, nullptr) ||
-            FindBeamsUnderBars(stamp, previous, wallBottom, searched, &identity))
+            FindBeamsUnderBars(stamp, floorBelow, wallBottom, searched, &toBelow))
             kind = kSupportBeam;
         if (FindColumnsUnderBars(stamp, previous, wallBottom, searched) != nullptr) kind = kSupportColumn;
         if (FindWallsUnderBars(stamp, previous, searched) != nullptr) kind = kSupportWall;
@@ -274,18 +266,7 @@ void CommitConnectionBars(CQiangGouJian& wall, WallBarList& bars, int side, sys:
     if (transaction == nullptr && database != nullptr) transaction = own = database->BeginTransaction();
     if (transaction == nullptr) return;
     auto* floor = dynamic_cast<sys::BlockTable*>(transaction->GetObject(wall.BlockId(), true));
-    // Equal bars are one group of many points.
-    for (std::size_t i = 0; i < taken.size(); ++i) {
-        for (std::size_t k = i + 1; k < taken.size();) {
-            if (Foldable(*taken[i], *taken[k])) {
-                taken[i]->points.insert(taken[i]->points.end(), taken[k]->points.begin(),
-                                        taken[k]->points.end());
-                taken.erase(taken.begin() + static_cast<long>(k));
-            } else {
-                ++k;
-            }
-        }
-    }
+    MergeConnectionBars(taken);
     if (side == 0 && !taken.empty() && taken.front()->name.find(L"层高") == std::wstring::npos) {
         wchar_t prefix[21];
         std::swprintf(prefix, 21, L"层高%d,", wall.Height());

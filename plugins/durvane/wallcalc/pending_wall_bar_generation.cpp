@@ -8,6 +8,7 @@
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
 #include "plugins/durvane/horzbars/horizontal_bar_generation.h"
 #include "plugins/durvane/horzbars/horizontal_bar_labels.h"
+#include "plugins/durvane/vertbars/floor_bar_links.h"
 #include "plugins/durvane/vertbars/vertical_bar_generation.h"
 #include "plugins/durvane/wallcalc/wall_bar_generation.h"
 
@@ -78,6 +79,10 @@ public:
     void CommitVerticalBars(CQiangGouJian& wall, WallBarList& bars, sys::Transaction& transaction) override {
         CommitConnectionBars(wall, bars, 0, &transaction);
         CommitConnectionBars(wall, bars, 1, &transaction);
+        // Stored, the bars link to the walls above and below and the dowels to their bars.
+        LinkBarsAcrossFloors(wall, {}, false, &transaction);
+        LinkBarEndsAcrossFloors(wall, {}, false, &transaction);
+        LinkBarsAcrossFloors(wall, {}, true, &transaction);
     }
     void MergeStrengtheningBars(WallBarList&) override {}
     void JoinHorizontalBars(HorizontalBarGroup&, std::uint64_t) override {}

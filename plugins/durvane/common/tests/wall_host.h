@@ -69,7 +69,9 @@ public:
     const wchar_t* Name() override { return L""; }
     std::int32_t FloorCount() override { return static_cast<std::int32_t>(floors.size()); }
     std::uint64_t FloorIdAt(std::int32_t n) override { return floors[static_cast<std::size_t>(n)]; }
-    void GetTransform(std::uint64_t, sys::Matrix44* out) override { out->SetIdentity(); }
+    // This building's coordinates in any other building's: the identity unless a test says.
+    sys::Matrix44 toOthers;
+    void GetTransform(std::uint64_t, sys::Matrix44* out) override { *out = toOthers; }
 };
 
 // Objects are owned by the database; a transaction hands out the stored objects themselves for

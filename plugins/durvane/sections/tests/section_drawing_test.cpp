@@ -1,6 +1,8 @@
 // The wall section's drawing: the vertical bars of one level and of several, the middle layer
 // only with three layers, the hooks turned by a negative end text, the step dimension in real
 // millimetres, the ties of a storey, and the elevation marks in the host's elevations.
+#include <cwchar>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/sections/q_tu_yuan.h"
+#include "tolvek/sys/plugin/rebar_tie_spec.h"
 
 namespace durvane {
 namespace {
@@ -275,6 +278,140 @@ TEST_F(SectionDrawing, StrengtheningPartsAreDrawnWithAnUpperTextAndTaggedForPick
         if (t == reinterpret_cast<std::intptr_t>(&item.record.bottomParts[1])) ++tagged;
     EXPECT_EQ(tagged, 1) << "bracketed though not drawn";
     EXPECT_EQ(picked.items.back(), 0) << "the tag is cleared afterwards";
+}
+
+} // namespace
+} // namespace durvane
+
+namespace durvane {
+namespace {
+
+// The section item's grips, drag and in-place text edits.
+struct SectionEditing : SectionDrawing {
+    SectionEditing() { Section(0, 6000); }
+    void Type(int id, const wchar_t* text) {
+        item.SetText(static_cast<std::uint64_t>(id), text, static_cast<unsigned>(std::wcslen(text)), &canvas);
+    }
+};
+
+TEST_F(SectionEditing, TheTopGripsStretchTheHighestLevelOrAddLevels) {
+    ASSERT_EQ(item.record.levels.size(), 2u);
+    item.MoveGrip(reinterpret_cast<void*>(std::intptr_t{2}), Point2d(0, -10), L"500", 3, &canvas);
+    EXPECT_EQ(item.record.top, 5500) << "typed while dragging down";
+    EXPECT_EQ(item.record.levels.size(), 2u);
+    EXPECT_EQ(canvas.undoStack.Size(), 1u);
+    item.MoveGrip(reinterpret_cast<void*>(std::intptr_t{1}), Point2d(0, 10), L"500", 3, &canvas);
+    EXPECT_EQ(item.record.top, 5500) << "a typed text on grip 1 is ignored";
+    EXPECT_EQ(canvas.undoStack.Size(), 1u) << "and records nothing";
+    item.record.levels.back().thickness = 250;
+    item.MoveGrip(reinterpret_cast<void*>(std::intptr_t{1}), Point2d(0, 3500), nullptr, 0, &canvas);
+    EXPECT_EQ(item.record.top, 9000);
+    ASSERT_EQ(item.record.levels.size(), 3u) << "a level for the third floor";
+    EXPECT_EQ(item.record.levels.back().thickness, 250) << "a copy of the highest";
+
+    Point2d drag(300, 200);
+    item.ConstrainDrag(drag, Point2d());
+    EXPECT_EQ(drag, Point2d(300, 0));
+    std::unique_ptr<sys::QuickDraw::IShape> copy(item.Clone(nullptr));
+    EXPECT_EQ(static_cast<Q_TuYuan&>(*copy).record, item.record);
+    EXPECT_EQ(static_cast<Q_TuYuan&>(*copy).x, item.x);
+}
+
+TEST_F(SectionEditing, TextEditsByIdFollowTheirRules) {
+    const int changes = canvas.changeCount;
+    Type(42, L"99");
+    EXPECT_EQ(item.record.levels[0].thickness, 200) << "under 100 refused";
+    EXPECT_EQ(canvas.changeCount, changes + 1) << "still a change of the canvas";
+    Type(1, L"50");
+    EXPECT_EQ(item.record.levels[0].offset, 0) << "no step below the lowest level";
+    Type(100 + 42, L"150");
+    Type(100 + 1, L"20");
+    EXPECT_EQ(item.record.levels[1].offset, 200 - 150 - 20);
+    Type(91, L"1");
+    Type(100 + 91, L"10");
+    EXPECT_EQ(item.record.levels[0].layers, 2);
+    Type(91, L"9");
+    EXPECT_EQ(item.record.levels[0].layers, 9);
+
+    item.record.rightBottomText = L"-200";
+    Type(21, L"-15d");
+    EXPECT_EQ(item.record.rightBottomText, L"15d") << "a minus on an inward hook turns it outward";
+    Type(21, L"-15d");
+    EXPECT_EQ(item.record.rightBottomText, L"-15d");
+    Type(22, L"nosuch(2)");
+    EXPECT_EQ(item.record.leftBottomText, L"200") << "a formula that does not evaluate";
+
+    Type(11, L"C14@150");
+    EXPECT_EQ(item.record.levels[0].right.vertical.Spacing(), 150);
+    Type(11, L"abc");
+    EXPECT_EQ(item.record.levels[0].right.vertical.Spacing(), 150);
+    Type(41, L"C8@400x400矩");
+    wchar_t tie[sys::RebarTieSpec::kFormatCapacity] = {};
+    item.record.levels[0].ties.Format(tie, true);
+    EXPECT_EQ(std::wstring(tie), L"C8@400x400矩");
+    Type(61, L"C16@100");
+    Type(62, L"10d");
+    Type(77, L"500");
+    EXPECT_EQ(item.record.levels[0].topParts[0].spec.Spacing(), 100);
+    EXPECT_EQ(item.record.levels[0].topParts[0].bendText, L"10d");
+    EXPECT_EQ(item.record.bottomParts[1].spec.Spacing(), 200) << "75..78 name bottom part 1; 77 its upper text";
+    EXPECT_EQ(item.record.bottomParts[1].upperText, L"500");
+
+    const int sectionIds = 100 * static_cast<int>(item.record.levels.size());
+    Type(sectionIds + 4, L"WQ9");
+    EXPECT_EQ(item.record.name, L"WQ9") << "id 4 of the section renames it as 3 does";
+    EXPECT_EQ(canvas.undoStack.Size(), static_cast<std::size_t>(canvas.changeCount - changes));
+}
+
+TEST_F(SectionEditing, TheEnumeratorsTagOnlyTheirKind) {
+    item.record.levels[0].coping = QiangCopingSpec();
+    Recorder joints, parts;
+    Q_TuYuan::EnumRightJoints(item, &joints);
+    Q_TuYuan::EnumParts(item, &parts);
+    std::size_t tagged = 0;
+    for (std::intptr_t t : joints.items)
+        if (t != 0) ++tagged;
+    EXPECT_EQ(tagged, item.record.levels.size()) << "one right joint a level";
+    EXPECT_TRUE(joints.Ties().empty()) << "no ties while picking";
+}
+
+} // namespace
+} // namespace durvane
+
+namespace durvane {
+namespace {
+
+TEST(SectionListCanvas, FloorBandsLabelsAndTheFloorAtAnElevation) {
+    PouMianTu_List canvas;
+    Recorder none;
+    canvas.DrawBackground(&none, 0);
+    EXPECT_TRUE(none.lines.empty() && none.texts.empty()) << "no floors, no background";
+
+    canvas.floors = {{L"1层", 11, 0, 3000}, {L"2层", 12, 3000, 3300}};
+    Recorder r;
+    canvas.DrawBackground(&r, 0);
+    ASSERT_EQ(r.lines.size(), 3u) << "each floor's bottom and the top of the highest only";
+    std::vector<double> ys;
+    for (const auto& line : r.lines) ys.push_back(line.points[0].y);
+    EXPECT_EQ(ys, (std::vector<double>{0, 6300, 3000}));
+    EXPECT_EQ(r.lines[0].colour, 0xD2691E);
+    ASSERT_EQ(r.texts.size(), 4u);
+    EXPECT_EQ(r.texts[0].text, L"3.00m");
+    EXPECT_EQ(r.texts[1].text, L"1层");
+    EXPECT_EQ(r.texts[2].text, L"3.30m");
+    EXPECT_EQ(r.texts[2].at, Point2d(-1000, 3000 + 1650 - 200));
+    Recorder measuring;
+    canvas.DrawBackground(&measuring, 1);
+    EXPECT_TRUE(measuring.lines.empty());
+    EXPECT_EQ(measuring.texts.size(), 4u);
+
+    std::int32_t bottom = 7, top = 7;
+    EXPECT_TRUE(canvas.FloorAt(3000, bottom, top));
+    EXPECT_EQ(bottom, 3000) << "a floor's top is the floor above's";
+    EXPECT_EQ(top, 6300);
+    EXPECT_FALSE(canvas.FloorAt(6300, bottom, top)) << "the top of the highest floor";
+    EXPECT_TRUE(canvas.FloorAt(0, bottom, top));
+    EXPECT_EQ(bottom, 0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/vertbars/path_utilities.h"
 #include "plugins/durvane/vertbars/segment_row_geometry.h"
@@ -56,6 +57,57 @@ TEST(SegmentRows, RowLinesOfAThreeRowWallShiftTowardTheMiddle) {
     sys::Point2d kept(7, 7), keptEnd(7, 7);
     RowLinePoints(wall, 0, 0, kept, keptEnd, startOnRow, endOnRow);
     EXPECT_EQ(kept.x, 7) << "one row has no spacing: nothing is written";
+}
+
+// A closed square wall 0..3000 of four segments, the last one closing back to the start.
+CQiangGouJian ClosedWall() {
+    CQiangGouJian wall;
+    wall.thickness = 200;
+    for (const sys::Point2d& p : {sys::Point2d(0, 0), sys::Point2d(3000, 0), sys::Point2d(3000, 3000),
+                                  sys::Point2d(0, 3000), sys::Point2d(0, 0)})
+        wall.path.emplace_back(sys::PolyVertex(p, 0.0f), 0, 0);
+    wall.RebuildSegments(false, false);
+    wall.SetRowCount(2);
+    return wall;
+}
+
+QiangBarPath RunPath(sys::Point2d a, sys::Point2d b) {
+    QiangBarPath run(2);
+    run[0].point = a;
+    run[1].point = b;
+    return run;
+}
+
+TEST(HorizontalBarSegment, TheSegmentHoldingTheRunsMiddleOrTouchedAlongIt) {
+    WallHost host;
+    const CQiangGouJian open = Wall(2);
+    CQiang_SPGangJin bar;
+    EXPECT_EQ(bar.SegmentIndex(RunPath({500, -75}, {2500, -75}), open), 0);
+    EXPECT_EQ(bar.SegmentIndex(RunPath({500, 900}, {2500, 900}), open), -1) << "far from the wall";
+    EXPECT_EQ(bar.SegmentIndex(RunPath({500, 900}, {500, 1900}), open), -1);
+    EXPECT_EQ(bar.SegmentIndex(QiangBarPath(1), open), -1) << "a run of one vertex names no segment";
+
+    const CQiangGouJian square = ClosedWall();
+    EXPECT_EQ(bar.SegmentIndex(RunPath({3075, 500}, {3075, 2500}), square), 1);
+    // Beyond the band's end but along it: the run's edge reaches into segment 0's outline.
+    EXPECT_EQ(bar.SegmentIndex(RunPath({-400, -75}, {60, -75}), open), 0);
+}
+
+TEST(HorizontalBarSegment, AtTheClosingCornerTheBentEndChoosesTheSegment) {
+    WallHost host;
+    const CQiangGouJian square = ClosedWall();
+    const QiangBarPath alongFirst = RunPath({500, -75}, {2500, -75});
+    CQiang_SPGangJin bar;
+    bar.endBends.push_back({45, 300});
+    EXPECT_EQ(bar.SegmentIndex(alongFirst, square), 3) << "an end bent at 45 belongs to the last segment";
+    bar.endBends.front().angle = 90;
+    EXPECT_EQ(bar.SegmentIndex(alongFirst, square), 0) << "a square end stays with the segment it lies in";
+    bar.startBends.push_back({-30, 300});
+    EXPECT_EQ(bar.SegmentIndex(alongFirst, square), 0);
+    const QiangBarPath alongLast = RunPath({-75, 2500}, {-75, 500});
+    bar.endBends.clear();
+    bar.startBends.clear();
+    EXPECT_EQ(bar.SegmentIndex(alongLast, square), 3);
 }
 
 TEST(PathUtilities, ReversingKeepsEachArcOnItsEdge) {

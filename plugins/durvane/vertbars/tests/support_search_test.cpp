@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/durvane/common/floor_below.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/vertbars/member_keys.h"
@@ -129,6 +130,40 @@ TEST(SupportSearch, OnTheFloorBelowOnlyARampSlabIsReplaced) {
     EXPECT_EQ(onRamp.support, &raftBelow);
     EXPECT_EQ(onRamp.supportBottom, 2000 - 3000);
     EXPECT_EQ(onBeam.support, &other) << "a support of the wall's floor stays";
+}
+
+// A tower (an added building placed 10 m along x) whose lowest floor starts at 3000 on the
+// default building's floor 90 (0..3000): the floor below is floor 90, and a foot of the tower
+// is sought in the podium's plan.
+TEST(SupportSearch, TheLowestFloorOfAnAddedBuildingStandsOnTheDefaultBuildingsFloor) {
+    WallHost host;
+    host.database.buildings[0]->floors.clear();
+    host.database.AddFloor(kBelow, 3000);
+    auto tower = std::make_unique<testing::TestBuilding>();
+    tower->id = 2;
+    tower->toOthers = sys::Matrix44::Translation(10000, 0, 0);
+    host.database.buildings.push_back(std::move(tower));
+    host.database.AddFloor(WallHost::kFloor, 3000, 1).bottomElevation = 3000;
+    host.database.currentFloor = WallHost::kFloor;
+    host.database.currentBuilding = 1;
+
+    sys::Matrix44 toBelow;
+    ASSERT_EQ(FindFloorBelow(WallHost::kFloor, &toBelow), kBelow);
+    EXPECT_NEAR(toBelow.TransformPoint2d(sys::Point2d(500, 0)).x, 10500, 1e-9);
+    sys::Matrix44 same;
+    EXPECT_EQ(FindFloorBelow(kBelow, &same), 0u) << "the default building's lowest floor";
+
+    auto raft = std::make_unique<SupportStub>("ZrdRaft", 10000, -1000, 14000, 1000);
+    raft->levels = sys::Point3d(3000, 2000, 2000);
+    const SupportStub* raftAt = raft.get();
+    host.database.Put(std::move(raft), kBelow);
+    BarRecordHead bar = Foot(500, 0);
+    EXPECT_TRUE(FindFoundationUnderBars(900001, kBelow, {&bar}, &toBelow));
+    EXPECT_EQ(bar.support, raftAt) << "the foot moved into the podium's plan";
+    EXPECT_EQ(bar.supportBottom, 2000 - 3000);
+    BarRecordHead untransformed = Foot(500, 0);
+    sys::Matrix44 identity;
+    EXPECT_FALSE(FindFoundationUnderBars(900001, kBelow, {&untransformed}, &identity));
 }
 
 TEST(SupportSearch, ABeamIsTakenOnlyWhenItsRangeHoldsTheWallBottom) {

@@ -132,6 +132,37 @@ TEST(WallVerticalBars, TwoStoreysOnARaftPairAcrossTheFloor) {
     EXPECT_TRUE(seenDowel);
 }
 
+// After the calculation the stored bars name their neighbours: each dowel the ordinary bar of
+// its own wall it stands under, each upper bar the lower wall's bar it continues.
+TEST(WallVerticalBars, StoredBarsLinkToTheirDowelsAndToTheBarsBelow) {
+    TwoStoreys storeys;
+    storeys.Compute(*storeys.lower, kLower, 21);
+    const std::vector<const CQiang_LiJin*> lowerBars = storeys.Bars(*storeys.lower, false);
+    std::set<std::uint64_t> lowerIds;
+    for (const CQiang_LiJin* bar : lowerBars)
+        lowerIds.insert(bar->Handle());
+    for (const CQiang_LiJin* dowel : storeys.Bars(*storeys.lower, true))
+        for (const QiangBarPoint& p : dowel->points)
+            EXPECT_EQ(lowerIds.count(p.upperLink), 1u) << "a dowel at x " << p.bottom.x;
+    for (const CQiang_LiJin* bar : lowerBars)
+        for (const QiangBarPoint& p : bar->points) {
+            EXPECT_EQ(p.upperLink, 0u) << "the upper wall has no bars yet";
+            EXPECT_EQ(p.lowerLink, 0u) << "nothing below the lowest wall";
+        }
+
+    storeys.Compute(*storeys.upper, WallHost::kFloor, 22);
+    int linked = 0;
+    for (const CQiang_LiJin* bar : storeys.Bars(*storeys.upper, false))
+        for (const QiangBarPoint& p : bar->points) {
+            const auto* below = dynamic_cast<const CQiang_LiJin*>(storeys.host.database.GetObject(p.lowerLink));
+            ASSERT_NE(below, nullptr) << "an upper bar at x " << p.bottom.x;
+            EXPECT_EQ(lowerIds.count(p.lowerLink), 1u);
+            EXPECT_GE(below->FindPoint(sys::Point2d(p.bottom.x, p.bottom.y).Add(p.offset)), 0);
+            ++linked;
+        }
+    EXPECT_EQ(linked, 30) << "two rows of 15";
+}
+
 TEST(WallVerticalBars, EveryThirdBarOfEachRowIsFlaggedAndTheCountRestarts) {
     WallHost host;
     auto made = Wall();

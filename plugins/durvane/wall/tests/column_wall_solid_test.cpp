@@ -1,6 +1,7 @@
 // The column-wall's 3D body: its top under roofs (against real polygon clipping), the solid's
 // faces and flags that the formwork collection reads, the edge drawing and the export outline;
 // and a straight secondary wall's top, which follows the roofs in the same way.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "plugins/durvane/wall/column_wall_top.h"
 #include "plugins/pellimor/common/tests/clipper_paths.h"
 #include "tolvek/sys/draw/draw_kinds.h"
+#include "tolvek/sys/solid/combine_solids.h"
 #include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/export/cad_layer_key.h"
 
@@ -274,6 +276,58 @@ TEST_F(SolidTest, AStraightSecondaryWallPartlyUnderARoofFollowsItAndStandsOnTheO
     EXPECT_FALSE(wall.TopRings(tops));
     ASSERT_EQ(tops.size(), 1u);
     for (const sys::Point3d& p : tops[0]) EXPECT_EQ(p.z, 3000);
+}
+
+// The library's own solid Boolean, as the host answers it.
+class LibrarySolids final : public sys::SolidFactory2 {
+public:
+    void Combine(const sys::Solid2& a, const sys::Solid2& b, int type, sys::Solid2& out) override {
+        sys::CombineSolids(a, b, type, out);
+    }
+};
+
+// The formwork area (m²) of the faces drawn with holes, and the highest point drawn.
+class HoleFaces final : public drawtest::RecordingSink {
+public:
+    double formwork = 0;
+    double highest = -1e300;
+    std::uint64_t flags = 0;
+    void SetFaceFlags(std::uint64_t f) override { flags = f; }
+    void DrawPolygonWithHoles(const sys::PlanarFace& face) override {
+        double area = 0;
+        for (std::size_t l = 0; l < face.loops.size(); ++l) {
+            sys::Point3d sum;
+            const auto& loop = face.loops[l];
+            for (std::size_t i = 0; i < loop.size(); ++i) {
+                sum = sum.Add(loop[i].Cross(loop[(i + 1) % loop.size()]));
+                highest = std::max(highest, loop[i].z);
+            }
+            const double a = std::fabs(sum.Dot(face.plane.normal)) * 0.5e-6;
+            area += l == 0 ? a : -a;
+        }
+        if ((flags & 1) != 0) formwork += area;
+    }
+};
+
+TEST_F(SolidTest, AStraightSecondaryWallWithAnOpeningUnderARoofIsCutFromTheBodyUnderTheRoof) {
+    SlopedRoof& roof = Roof(testing::Rectangle(-1000, -1000, 1500, 1000), 3200, 0.5);
+    LibrarySolids solids;
+    host.app.solids = &solids;
+    auto made = std::make_unique<ErCiCGGQiangGj>();
+    made->path = {{sys::PolyVertex(0, 0), {{200, 800, 1000, 900}}}, {sys::PolyVertex(3000, 0), {}}};
+    ErCiCGGQiangGj& wall = *made;
+    host.database.Put(std::move(made), WallHost::kFloor);
+    ASSERT_EQ(wall.width, 200);
+    HoleFaces sink;
+    sink.mode = 1;
+    wall.WorldDraw(&sink, 0);
+    // The two top pieces (split where the roof's outline ends) both follow its plane, 1 below.
+    EXPECT_NEAR(sink.highest, roof.HeightAt(3000) - 1, 1e-6) << "the top follows the roof";
+    // Both faces 3.0 m long at 3.949 m on average, less the 0.6 x 1.0 opening; the ends
+    // 0.2 x 3.199 and 0.2 x 4.699; the jambs 2 x 0.2 x 1.0 and the soffit 0.2 x 0.6. The face
+    // the two pieces share lies inside the body and carries none.
+    const double faces = 2 * (3.0 * 3.949 - 0.6);
+    EXPECT_NEAR(sink.formwork, faces + 0.2 * 3.199 + 0.2 * 4.699 + 0.4 + 0.12, 1e-6);
 }
 
 // Clipping that answers the member's ring with a point 1 mm after its first corner.

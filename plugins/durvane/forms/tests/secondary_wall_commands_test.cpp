@@ -1,0 +1,326 @@
+// The bar commands of the secondary wall form, driven by scripted prompts: placing rows in
+// spacing and count mode (and refusing with no layer ticked), the typed end "a,b", corner bars,
+// end hooks, bends from a hook text, lengthening, deleting, and the form's modified state
+// through a placed row and its undo.
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/forms/erci_bar_commands.h"
+#include "plugins/durvane/forms/form_erci_qqg.h"
+#include "plugins/durvane/secondarywall/erci_cggqiang_gj.h"
+
+namespace durvane {
+namespace {
+
+using testing::WallHost;
+
+// One answer of a prompt: 0 cancel, 1 a point (and a shape for shape prompts), 2 a text.
+struct Answer {
+    int kind = 0;
+    sys::Point2d point;
+    std::wstring text;
+    sys::QuickDraw::IShape* shape = nullptr;
+    // Where the preview last saw the cursor before the answer (point prompts with a jig).
+    sys::Point2d cursor;
+};
+
+class ScriptedPrompts final : public ErciCommandPrompts {
+public:
+    std::deque<Answer> script;
+    std::vector<std::wstring> prompts;
+    std::vector<sys::QuickDraw::IShape*> selection;
+
+    int Next(const wchar_t* prompt, sys::Point2d* out, std::wstring* text, sys::QuickDraw::IShape** shape) {
+        prompts.emplace_back(prompt != nullptr ? prompt : L"");
+        if (script.empty()) return 0;
+        const Answer a = script.front();
+        script.pop_front();
+        if (a.kind == 1) {
+            if (out != nullptr) *out = a.point;
+            if (shape != nullptr) *shape = a.shape;
+        }
+        if (a.kind == 2 && text != nullptr) *text = a.text;
+        return a.kind;
+    }
+    int GetPoint(sys::QuickDraw&, const wchar_t* prompt, sys::Point2d* out, std::wstring* text) override {
+        return Next(prompt, out, text, nullptr);
+    }
+    int GetPointWithBase(sys::QuickDraw&, const wchar_t* prompt, const sys::Point2d&, sys::Point2d* out,
+                         std::wstring* text) override {
+        return Next(prompt, out, text, nullptr);
+    }
+    int GetPointWithJig(sys::QuickDraw&, const wchar_t* prompt, sys::QuickDraw::DrawJig* jig,
+                        sys::Point2d* out, std::wstring* text) override {
+        if (!script.empty())
+            if (auto* bar = dynamic_cast<CFZJin_Jig*>(jig)) bar->cursor = script.front().cursor;
+        return Next(prompt, out, text, nullptr);
+    }
+    int GetShape(sys::QuickDraw&, const wchar_t* prompt, sys::QuickDraw::Filter, sys::QuickDraw::IShape** out,
+                 sys::Point2d* point, std::wstring* text) override {
+        return Next(prompt, point, text, out);
+    }
+    void GetSelection(sys::QuickDraw&, sys::QuickDraw::Filter filter,
+                      std::vector<sys::QuickDraw::IShape*>* out) override {
+        for (sys::QuickDraw::IShape* s : selection)
+            if (filter(s)) out->push_back(s);
+    }
+};
+
+Answer Point(double x, double y, sys::Point2d cursor = {}) {
+    Answer a;
+    a.kind = 1;
+    a.point = sys::Point2d(x, y);
+    a.cursor = cursor;
+    return a;
+}
+Answer Text(const std::wstring& text, sys::Point2d cursor = {}) {
+    Answer a;
+    a.kind = 2;
+    a.text = text;
+    a.cursor = cursor;
+    return a;
+}
+Answer Pick(sys::QuickDraw::IShape* shape, double x, double y) {
+    Answer a = Point(x, y);
+    a.shape = shape;
+    return a;
+}
+
+class SecondaryWallCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousMessages = Form_ErciQQG::Messages();
+        Form_ErciQQG::Messages() = Note;
+        messages.clear();
+        InstalledErciPrompts() = &prompts;
+        BarCommandValues() = ErciBarCommandValues();
+        auto made = std::make_unique<ErCiCGGQiangGj>();
+        made->path = {{sys::PolyVertex(0, 0), {}}, {sys::PolyVertex(3000, 0), {}}};
+        wall = made.get();
+        host.database.Put(std::move(made), WallHost::kFloor);
+        form = std::make_unique<Form_ErciQQG>(wall);
+        form->canvas.Load(*wall);
+    }
+    void TearDown() override {
+        form.reset();
+        InstalledErciPrompts() = nullptr;
+        Form_ErciQQG::Messages() = previousMessages;
+    }
+    static int Note(HWND, const wchar_t* text, const wchar_t* caption, UINT) {
+        messages.push_back(std::wstring(text) + L"/" + caption);
+        return IDOK;
+    }
+    std::vector<ErciXYJ_Shape*> Rows() {
+        std::vector<ErciXYJ_Shape*> rows;
+        for (const auto& entry : form->canvas.shapes)
+            if ((entry->flags & sys::QuickDraw::kRemoved) == 0)
+                if (auto* row = dynamic_cast<ErciXYJ_Shape*>(entry->shape)) rows.push_back(row);
+        return rows;
+    }
+    // A placed spacing-mode row from (0, 500) to (2000, 500), laid out over 0..1000.
+    ErciXYJ_Shape* PlaceRow() {
+        prompts.script = {Point(0, 500), Point(2000, 500), Point(0, 0), Point(0, 1000)};
+        CmdPlaceBarRow(&form->canvas);
+        return Rows().empty() ? nullptr : Rows().back();
+    }
+
+    static inline std::vector<std::wstring> messages;
+    WallHost host;
+    ScriptedPrompts prompts;
+    ErCiCGGQiangGj* wall = nullptr;
+    std::unique_ptr<Form_ErciQQG> form;
+    Form_ErciQQG::MessageFunction previousMessages = nullptr;
+};
+
+TEST_F(SecondaryWallCommands, WithNoLayerTickedNothingIsPlaced) {
+    form->nearBox->SetChecked(false);
+    form->farBox->SetChecked(false);
+    prompts.script = {Point(0, 500), Point(2000, 500), Point(0, 0), Point(0, 1000)};
+    CmdPlaceBarRow(&form->canvas);
+    EXPECT_EQ(messages, std::vector<std::wstring>{L"没有指定钢筋排数/无法放置"});
+    EXPECT_TRUE(prompts.prompts.empty()) << "refused before the first prompt";
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_FALSE(form->IsModified());
+}
+
+TEST_F(SecondaryWallCommands, OnePlacedRowAndItsUndoLeaveTheFormClosingWithoutAQuestion) {
+    ErciXYJ_Shape* row = PlaceRow();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(prompts.prompts, (std::vector<std::wstring>{L"指定钢筋起点C8@200", L"指定钢筋终点C8@200",
+                                                          L"指定布置起点", L"指定布置终点"}));
+    EXPECT_EQ(row->row.spacing.Spacing(), 200);
+    EXPECT_EQ(row->row.count, 0);
+    EXPECT_EQ(row->row.layers, 3) << "near and far ticked";
+    EXPECT_EQ(row->row.pattern, L"水平筋[@]") << "the note chosen in 备注";
+    EXPECT_EQ(row->row.owner, wall);
+    EXPECT_TRUE(form->IsModified());
+    EXPECT_EQ(form->canvas.undoStack.Size(), 1u) << "one record";
+
+    form->OnUndoClick(nullptr, nullptr);
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_FALSE(form->IsModified());
+    form->WndProc(WM_CLOSE, 0, 0);
+    EXPECT_TRUE(messages.empty()) << "nothing to save, nothing asked";
+}
+
+TEST_F(SecondaryWallCommands, TypedNotationsSwitchBetweenCountAndSpacingMode) {
+    prompts.script = {Text(L"3C14"), Point(0, 500), Point(2000, 500)};
+    CmdPlaceBarRow(&form->canvas);
+    ASSERT_EQ(Rows().size(), 1u) << "count mode asks for no layout range";
+    EXPECT_EQ(Rows()[0]->row.count, 3);
+    EXPECT_EQ(Rows()[0]->row.spacing.Spec().DiameterInt(), 14);
+    EXPECT_EQ(prompts.prompts[1], L"指定钢筋起点3C14");
+
+    prompts.prompts.clear();
+    prompts.script = {Text(L"C10@150"), Point(0, 800), Point(2000, 800), Point(0, 0), Point(0, 1000)};
+    CmdPlaceBarRow(&form->canvas);
+    ASSERT_EQ(Rows().size(), 2u);
+    EXPECT_EQ(Rows()[1]->row.count, 0);
+    EXPECT_EQ(Rows()[1]->row.spacing.Spacing(), 150);
+    EXPECT_EQ(BarCommandValues().barRowSpec.Spacing(), 150) << "the notation lasts for the next run";
+}
+
+TEST_F(SecondaryWallCommands, TypedEndsAndShortRows) {
+    // 100,900 towards the cursor on the right: from 100 behind the pick to 900 ahead of it.
+    BarCommandValues().barRowCount = 2;
+    prompts.script = {Point(1000, 500), Text(L"100,900", sys::Point2d(3000, 500))};
+    CmdPlaceBarRow(&form->canvas);
+    ASSERT_EQ(Rows().size(), 1u);
+    sys::Point2d a, b;
+    Rows()[0]->row.EndPoints(a, b);
+    EXPECT_NEAR(std::min(a.x, b.x), 900, 1e-6);
+    EXPECT_NEAR(std::max(a.x, b.x), 1900, 1e-6);
+
+    prompts.script = {Point(1000, 500), Text(L"1200", sys::Point2d(1000, 0))};
+    CmdPlaceBarRow(&form->canvas);
+    ASSERT_EQ(Rows().size(), 2u) << "a length towards the cursor";
+    prompts.script = {Point(1000, 500), Point(1099, 500)};
+    CmdPlaceBarRow(&form->canvas);
+    prompts.script = {Point(1000, 500), Text(L"abc", sys::Point2d(3000, 500))};
+    CmdPlaceBarRow(&form->canvas);
+    EXPECT_EQ(Rows().size(), 2u) << "99 mm, and a text that gives no end, place nothing";
+    EXPECT_EQ(form->canvas.undoStack.Size(), 2u);
+}
+
+TEST_F(SecondaryWallCommands, CornerBarsTakeTheirLegsAndDiagonalFromTypedTexts) {
+    prompts.script = {Text(L"300+200"), Text(std::wstring(1, wchar_t{26})), Point(1000, 1000)};
+    CmdPlaceCornerBar(&form->canvas);
+    ASSERT_EQ(Rows().size(), 1u);
+    const ErCiXYJ& row = Rows()[0]->row;
+    sys::Point2d a, b;
+    row.EndPoints(a, b);
+    EXPECT_NEAR(a.Subtract(b).Length(), 500 * 0.707 * std::sqrt(2.0), 0.5) << "300 behind and 200 ahead";
+    // The arrow turned the bar onto the other diagonal: its upper end lies left of the pick.
+    const sys::Point2d upper = a.y > b.y ? a : b;
+    EXPECT_LT(upper.x, 1000);
+    EXPECT_EQ(row.count, 2);
+    EXPECT_EQ(row.pattern, L"角筋[@]");
+    EXPECT_EQ(prompts.prompts.front(), L"指定钢筋中点2C8");
+
+    prompts.script = {Text(L"600"), Point(500, 500)};
+    CmdPlaceCornerBar(&form->canvas);
+    ASSERT_EQ(Rows().size(), 2u);
+    Rows()[1]->row.EndPoints(a, b);
+    EXPECT_NEAR(a.Subtract(b).Length(), 600 * 0.707 * std::sqrt(2.0), 0.5) << "both legs 300";
+}
+
+TEST_F(SecondaryWallCommands, EndHooksBendsAndExtensionsGoToTheNearerEnd) {
+    ErciXYJ_Shape* row = PlaceRow();
+    ASSERT_NE(row, nullptr);
+    sys::Point2d s, e;
+    row->row.EndPoints(s, e);
+    const sys::Point2d nearStart = s.Add(e.Subtract(s).Normalized().Multiply(10));
+    const sys::Point2d middle = sys::Point2d::MidPoint(s, e);
+
+    BarCommandValues().endHookChoice = 1; // 180°
+    prompts.script = {Pick(row, nearStart.x, nearStart.y), Pick(row, middle.x, middle.y)};
+    CmdSetEndHook(&form->canvas);
+    EXPECT_EQ(row->row.startHook, 3);
+    EXPECT_EQ(row->row.endHook, 3) << "a pick in the middle edits the end end";
+
+    prompts.script = {Text(L"10d,5d"), Pick(row, nearStart.x, nearStart.y), Text(L"15d"),
+                      Pick(row, middle.x, middle.y)};
+    row->row.spacing = sys::RebarSpacingSpec::FromText(L"C12@200");
+    CmdSetHooks(&form->canvas);
+    EXPECT_EQ(row->row.startBends, (std::vector<ErCiBend>{{90, 120}, {90, 60}}));
+    EXPECT_EQ(row->row.endBends, (std::vector<ErCiBend>{{90, 180}}));
+    prompts.script = {Text(L"75+75"), Pick(row, middle.x, middle.y), Text(L"0"),
+                      Pick(row, nearStart.x, nearStart.y)};
+    CmdSetHooks(&form->canvas);
+    EXPECT_EQ(row->row.endBends, (std::vector<ErCiBend>{{90, 75}, {-90, 75}}));
+    EXPECT_TRUE(row->row.startBends.empty()) << "0 removes the bends";
+    prompts.script = {Text(L"q+"), Pick(row, middle.x, middle.y)};
+    CmdSetHooks(&form->canvas);
+    EXPECT_EQ(row->row.endBends.size(), 2u) << "a text that does not evaluate changes nothing";
+
+    const std::int32_t start = row->row.alongStart, end = row->row.alongEnd;
+    const sys::Point2d nearEnd = e.Subtract(e.Subtract(s).Normalized().Multiply(10));
+    prompts.script = {Text(L"-50"), Pick(row, nearStart.x, nearStart.y), Text(L"x"),
+                      Pick(row, nearEnd.x, nearEnd.y)};
+    CmdExtendBar(&form->canvas);
+    EXPECT_EQ(row->row.alongStart, start + 50) << "-50 shortens the start";
+    EXPECT_EQ(row->row.alongEnd, end - 50) << "a text without a number keeps the length";
+    EXPECT_EQ(BarCommandValues().extendLength, -50);
+}
+
+TEST_F(SecondaryWallCommands, DeleteRemovesTheSelectionInOneRecordAndNothingWithoutOne) {
+    CmdDeleteShapes(&form->canvas);
+    EXPECT_FALSE(form->IsModified()) << "nothing selected";
+    EXPECT_EQ(form->canvas.undoStack.Size(), 0u);
+    ErciXYJ_Shape* row = PlaceRow();
+    ASSERT_NE(row, nullptr);
+    prompts.selection = {row};
+    CmdDeleteShapes(&form->canvas);
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_EQ(form->canvas.modifyCount, 2);
+    form->OnUndoClick(nullptr, nullptr);
+    EXPECT_EQ(Rows().size(), 1u);
+}
+
+TEST_F(SecondaryWallCommands, TheFullToolBarCarriesTheCommandButtons) {
+    int textButtons = 0;
+    const ui::ToolBar::ToolBarButton* endHooks = nullptr;
+    for (const auto& item : form->toolBar.Items())
+        if (auto* button = dynamic_cast<ui::ToolBar::ToolBarButton*>(item.get())) {
+            if ((button->Placement() & 3) == 2) ++textButtons;
+            if (button->Tip() == L"箍筋端部") endHooks = button;
+        }
+    EXPECT_EQ(textButtons, 5) << "模板, 钢筋, 角筋, 弯钩, 延伸";
+    ASSERT_NE(endHooks, nullptr);
+    EXPECT_EQ(endHooks->ImageIndex(), 3) << "the bent bar";
+}
+
+// On the form's window the command runs on its own thread: its row reaches the canvas through
+// the canvas's thread, which keeps serving the window meanwhile.
+TEST_F(SecondaryWallCommands, ACommandOnItsOwnThreadChangesTheCanvasOnTheCanvassThread) {
+    form->canvas.Clear();
+    form->ShowModeless(nullptr);
+    ASSERT_NE(form->Hwnd(), nullptr);
+    ASSERT_NE(form->canvas.Window(), nullptr) << "the canvas attached to its window";
+    prompts.script = {Point(0, 500), Point(2000, 500), Point(0, 0), Point(0, 1000)};
+    form->canvas.RunCommand(CmdPlaceBarRow, false);
+    for (int i = 0; i < 2000 && (Rows().empty() || form->canvas.CommandRunning()); ++i) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        Sleep(1);
+    }
+    EXPECT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(form->canvas.undoStack.Size(), 1u);
+    EXPECT_TRUE(form->IsModified());
+    form->canvas.StopCommand();
+    form->canvas.modifyCount = 0;
+    DestroyWindow(form->Hwnd());
+}
+
+} // namespace
+} // namespace durvane

@@ -677,7 +677,7 @@ void ReadModel(FileStream& in, int version, Document* document, ModelProgress pr
         in.ReadSubStream(record, static_cast<std::uint32_t>(size));
         // The slot of the next record's handle is asked for now and is there by the time
         // that record is stored; a handle that names no slot prefetches nothing.
-        if (std::uint64_t next = 0; in.Tell() + kRecordLengthBytes + sizeof next <= in.Size()) {
+        if (std::uint64_t next = 0; Remaining(in) >= kRecordLengthBytes + sizeof next) {
             std::memcpy(&next, in.Data() + in.Tell() + kRecordLengthBytes, sizeof next);
             database->PrefetchSlot(next);
         }

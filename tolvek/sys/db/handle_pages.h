@@ -50,6 +50,14 @@ public:
         if (HandledObject* const* slot = SlotOf(h))
             __builtin_prefetch(*slot);
     }
+    // Asks the processor to bring slot h itself into the cache for a store: a model read
+    // puts its objects back in the order the floors list them, which hops through the page
+    // table, and the check that the slot is free would otherwise wait for memory each time.
+    // Nothing for a handle without a slot.
+    void PrefetchSlot(std::uint64_t h) const {
+        if (HandledObject* const* slot = SlotOf(h))
+            __builtin_prefetch(slot, 1);
+    }
     // Frees the object whose handle is exactly h and empties its slot; nothing for a stale
     // handle or a member. The next NewId then starts from the lowest page that lost an object.
     void DeleteObject(std::uint64_t h);

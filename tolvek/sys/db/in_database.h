@@ -69,6 +69,7 @@ public:
     }
     HandledObject* Lookup(std::uint64_t handle) const { return pages_.Lookup(handle); }
     void Prefetch(std::uint64_t handle) const { pages_.Prefetch(handle); }
+    void PrefetchSlot(std::uint64_t handle) const { pages_.PrefetchSlot(handle); }
     void DeleteObject(std::uint64_t handle) { pages_.DeleteObject(handle); }
     const HandlePages& Pages() const { return pages_; }
 

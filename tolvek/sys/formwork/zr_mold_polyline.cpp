@@ -22,6 +22,7 @@
 // The floor the entity belongs to is not in the record.
 #include "tolvek/sys/formwork/zr_mold_polyline.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -137,6 +138,9 @@ void ZrMoldPolyline::Read(ReadStream* stream) {
         stream->ReadWString(text);
     const std::uint16_t count = stream->ReadUInt16();
     std::vector<PolyVertex> vertices;
+    // Room for the usual outline at once; a count that the record cannot hold still ends
+    // at the stream's end, not in a large block.
+    vertices.reserve(std::min<std::size_t>(count, 64));
     for (std::uint16_t i = 0; i < count; ++i) {
         const double x = stream->ReadDouble();
         const double y = stream->ReadDouble();

@@ -675,6 +675,12 @@ void ReadModel(FileStream& in, int version, Document* document, ModelProgress pr
             throw Damaged{};
         FileStream record;
         in.ReadSubStream(record, static_cast<std::uint32_t>(size));
+        // The slot of the next record's handle is asked for now and is there by the time
+        // that record is stored; a handle that names no slot prefetches nothing.
+        if (std::uint64_t next = 0; Remaining(in) >= kRecordLengthBytes + sizeof next) {
+            std::memcpy(&next, in.Data() + in.Tell() + kRecordLengthBytes, sizeof next);
+            database->PrefetchSlot(next);
+        }
         const std::uint64_t handle = record.ReadUInt64();
         const std::uint16_t index = record.ReadUInt16();
         std::unique_ptr<HandledObject> object = CreateObjectOfClass(classes, index);

@@ -473,12 +473,24 @@ int MemoryStream::ReadWString(std::wstring& out, UINT codePage) {
         out.assign(first, nul ? nul : first + count);
         return n;
     }
+    // A stored NUL ends the text; the count returned is still that of the conversion.
+    int nul = -1;
+    // A short UTF-8 text (names, materials, labels) is decoded on the stack and assigned
+    // once: the text then takes only the memory its units need, and a few units need none.
+    // An ill-formed one goes to the converter below without being decoded again.
+    constexpr std::uint32_t kShortText = 64;
+    const bool shortUtf8 = codePage == CP_UTF8 && count <= kShortText;
+    if (shortUtf8) {
+        wchar_t units[kShortText];
+        if (const int k = DecodeUtf8(first, count, units, nul); k >= 0) {
+            out.assign(units, static_cast<std::size_t>(nul >= 0 ? nul : k));
+            return k;
+        }
+    }
     // Converted once, straight into the text: neither page we read makes more units than
     // it was given bytes.
     out.resize(count);
-    // A stored NUL ends the text; the count returned is still that of the conversion.
-    int nul = -1;
-    if (const int units = codePage == CP_UTF8 ? DecodeUtf8(first, count, out.data(), nul) : -1; units >= 0) {
+    if (const int units = codePage == CP_UTF8 && !shortUtf8 ? DecodeUtf8(first, count, out.data(), nul) : -1; units >= 0) {
         out.resize(static_cast<std::size_t>(nul >= 0 ? nul : units));
         return units;
     }

@@ -96,7 +96,10 @@ TEST_F(HostileTest, SmallModelLoads) {
 TEST_F(HostileTest, EveryPrefixOfAFileIsRefusedWithoutHarm) {
     const Bytes whole = Encode(SmallModel());
     for (std::size_t n = 0; n < whole.size(); ++n) {
-        sys::MemoryStream cut(whole.data(), static_cast<std::uint32_t>(n));
+        // Each cut in a block of its own size, so that a read past its end is one past the
+        // block (which the address checks of the test build report).
+        const Bytes bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(n));
+        sys::MemoryStream cut(bytes.data(), static_cast<std::uint32_t>(n));
         sys::ModelImage image;
         const sys::ModelReadResult result =
             sys::ReadModelImage(cut, false, nullptr, nullptr, sys::ModelMessages{}, image);

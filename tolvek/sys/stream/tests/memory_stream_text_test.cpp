@@ -22,6 +22,13 @@ struct Case {
     int units; // what ReadWString answers
 };
 
+std::string Repeated(const std::string& piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
 TEST(MemoryStreamText, CountedTextsReadAsTheirPageHasThem) {
     const std::vector<Case> cases{
         {"ascii", "KL1(2) 300x600", CP_UTF8, L"KL1(2) 300x600", 14},
@@ -38,6 +45,10 @@ TEST(MemoryStreamText, CountedTextsReadAsTheirPageHasThem) {
         {"surrogate", "\xED\xA0\x80", CP_UTF8, L"\xFFFD\xFFFD\xFFFD", 3},
         {"cut short", "\xE6\xA2", CP_UTF8, L"\xFFFD", 1},
         {"unknown page", "abc", 1252, L"", 0},
+        {"utf-8 of 63 bytes", Repeated("\xE6\xA2\x81", 21), CP_UTF8, std::wstring(21, L'梁'), 21},
+        {"utf-8 of 66 bytes", Repeated("\xE6\xA2\x81", 22), CP_UTF8, std::wstring(22, L'梁'), 22},
+        {"broken utf-8 of 66 bytes", Repeated("\xE6\xA2\x81", 21) + "a\xFF" "b", CP_UTF8,
+         std::wstring(21, L'梁') + L"a\xFFFD" L"b", 24},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -59,7 +70,10 @@ TEST(MemoryStreamText, AnyBytesReadAsTheConverterHasThem) {
     const std::uint8_t pieces[] = {0x00, 0x41, 0x7F, 0x80, 0x9F, 0xA0, 0xBF, 0xC0, 0xC2, 0xDF, 0xE0,
                                    0xED, 0xEF, 0xF0, 0xF4, 0xF5, 0xFF, 0x90, 0x8F, 0xE6, 0xA2, 0x81};
     for (int round = 0; round < 20000; ++round) {
-        std::string bytes(random() % 12 + 1, '\0');
+        // Mostly short texts; every fourth one longer, on both sides of the length that
+        // the reader decodes on the stack.
+        const std::size_t length = round % 4 == 3 ? 56 + random() % 80 : random() % 12 + 1;
+        std::string bytes(length, '\0');
         for (char& b : bytes)
             b = static_cast<char>(pieces[random() % sizeof pieces]);
         const int n = static_cast<int>(bytes.size());

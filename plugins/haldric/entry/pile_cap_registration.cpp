@@ -11,6 +11,7 @@
 #include "plugins/haldric/pilecap/cctyx_gou_jian.h"
 #include "plugins/haldric/pilecap/pending_members.h"
 #include "plugins/haldric/placement/irregular_cap_command.h"
+#include "plugins/haldric/ramp/cpaodao_gou_jian.h"
 #include "tolvek/sys/app/application.h"
 
 namespace haldric {

@@ -20,14 +20,12 @@ template <class Base> bool PendingClass<Base>::IsEqual(const sys::HandledObject*
     return record == static_cast<const PendingClass*>(other)->record;
 }
 
-template class PendingClass<sys::ZrRebarOwner>;
 template class PendingClass<sys::ZrRebar>;
 
 #define HALDRIC_PENDING_CLASS_DEFINE(Name, Parent)                                             \
     const sys::ClassDescriptor Name::ClassDesc{#Name, &Parent::ClassDesc, &Name::Create};      \
     sys::HandledObject* Name::Create() { return new (std::nothrow) Name(); }
 
-HALDRIC_PENDING_CLASS_DEFINE(CPaoDao_GouJian, sys::ZrRebarOwner)
 HALDRIC_PENDING_CLASS_DEFINE(CPDB_GangJin, sys::ZrRebar)
 
 } // namespace haldric

@@ -1,13 +1,12 @@
-// STUB: the module's entity classes whose own code is still to come: the ramp slab
-// CPaoDao_GouJian and its bar set CPDB_GangJin belong to the second pile-cap issue
-// (Haldric II). Until then each is registered under its class name and keeps its stored
-// record as the bytes it was read from, so that projects keep these objects unchanged.
+// STUB: the module's entity classes whose own code is still to come: the ramp slab's bar set
+// CPDB_GangJin belongs to the ramp work (Haldric II). Until then it is registered under its
+// class name and keeps its stored record as the bytes it was read from, so that projects
+// keep these objects unchanged.
 #pragma once
 
 #include "plugins/haldric/common/kept_record.h"
 #include "tolvek/sys/entity/class_descriptor.h"
 #include "tolvek/sys/rebar/zr_rebar.h"
-#include "tolvek/sys/rebar/zr_rebar_owner.h"
 
 namespace haldric {
 
@@ -29,7 +28,6 @@ public:
         const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }          \
     };
 
-HALDRIC_PENDING_CLASS(CPaoDao_GouJian, sys::ZrRebarOwner)
 HALDRIC_PENDING_CLASS(CPDB_GangJin, sys::ZrRebar)
 
 #undef HALDRIC_PENDING_CLASS

@@ -1,0 +1,75 @@
+// CPaoDao_GouJian: the ramp slab (坡道板), a sloped slab over a closed plan outline whose top
+// follows the elevations of the track points on its centre line (the slope line). It keeps
+// its thickness, its four bar specs, its chair and tie specs and the handles of the bars the
+// calculation made for it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "plugins/haldric/ramp/ramp_track_point.h"
+#include "tolvek/sys/draw/pattern_fill.h"
+#include "tolvek/sys/entity/class_descriptor.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/plugin/rebar_spacing_spec.h"
+#include "tolvek/sys/plugin/rebar_tie_spec.h"
+#include "tolvek/sys/rebar/zr_rebar_owner.h"
+
+namespace haldric {
+
+class CPaoDao_GouJian final : public sys::ZrRebarOwner {
+public:
+    static const sys::ClassDescriptor ClassDesc;
+    static sys::HandledObject* Create();
+    static constexpr std::uint8_t kVersion = 4;
+
+    CPaoDao_GouJian();
+
+    const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
+    // 1 (top and bottom of the first track point), 4 (the outline), 5 (thickness), 1001
+    // (seismic grade) and 1002 (foundation concrete grade). STUB (the ramp pieces, later
+    // work): 2, 3 and 9 answer false.
+    bool GetProperty(int key, void* out) const override;
+    const wchar_t* DisplayName() const override { return L"坡道板"; }
+    // Field k (1-based) is the elevation text of track point k − 1: metres of the slab top,
+    // and on every point but the last "B:" and "T:" with the stretch's bar overrides.
+    void SetTextField(int field, const wchar_t* text, int option) override;
+    // The formwork edition lists only the base rows, 编号, 名称 and 板厚.
+    void GetProperties(sys::EntityPropertyList* list) override;
+    // A locked ramp refuses all but the base rows; bar and tie texts that do not parse are
+    // refused and the member keeps its values.
+    bool SetProperty(const wchar_t* name, sys::Variant* value) override;
+    sys::HandledObject* Clone(sys::HandledObject* target) const override;
+    bool IsEqual(const sys::HandledObject* other) const override;
+    void Write(sys::WriteStream* stream) const override;
+    // A version above 4, or a record cut short, throws "err" and leaves the ramp as it was.
+    // Version 2 and older end after the bar handles (colour, ties and chairs kept), version 3
+    // after the colour; a track point of its own version below 3 has no overrides.
+    void Read(sys::ReadStream* stream) override;
+    int Layer() const override { return 0; }
+    int SupportedEdits() const override { return kEditNumber; }
+    int IsCalcExcluded() const override { return 0; }
+    void GetLabel(std::wstring* out) const override;
+    bool SetLocked(bool locked) override;
+    bool IsLocked() const override { return locked != 0; }
+
+    std::wstring name;
+    std::wstring number;
+    std::uint8_t locked = 0;
+    // The locked drawing's hatch; never stored, dropped at every read.
+    sys::PatternFill hatchCache;
+    std::int32_t thickness = 500;
+    std::vector<sys::PolyVertex> outline;
+    std::vector<sys::PolyVertex> centreLine;
+    std::vector<RampTrackPoint> trackPoints;
+    sys::RebarSpacingSpec topDistributionBar;
+    sys::RebarSpacingSpec bottomDistributionBar;
+    sys::RebarSpacingSpec topMainBar;
+    sys::RebarSpacingSpec bottomMainBar;
+    sys::RebarTieSpec chairSpec;
+    sys::RebarTieSpec tieSpec;
+    std::vector<std::uint64_t> rebarIds;
+};
+
+} // namespace haldric

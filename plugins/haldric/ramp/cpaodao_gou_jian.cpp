@@ -5,6 +5,9 @@
 
 #include "plugins/haldric/common/floor_levels.h"
 #include "plugins/haldric/pilecap/handle_list.h"
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/geometry/bound3d.h"
+#include "tolvek/sys/plugin/bulge_polygon.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -223,6 +226,24 @@ bool CPaoDao_GouJian::GetProperty(int key, void* out) const {
         auto* levels = static_cast<std::int32_t*>(out);
         levels[0] = top;
         levels[1] = top - thickness;
+        return true;
+    }
+    case 2:
+    case 3: {
+        if (trackPoints.empty()) return false;
+        sys::Bound2d box;
+        sys::BulgePolygonBounds(box, outline.data(), static_cast<int>(outline.size()));
+        // The corners as the box is handed on: in single precision.
+        const sys::Point2d low(static_cast<float>(box.min.x), static_cast<float>(box.min.y));
+        const sys::Point2d high(static_cast<float>(box.max.x), static_cast<float>(box.max.y));
+        if (key == 2) {
+            *static_cast<sys::Bound2d*>(out) = sys::Bound2d(low, high);
+            return true;
+        }
+        std::int32_t levels[2] = {};
+        GetProperty(1, levels);
+        *static_cast<sys::Bound3d*>(out) =
+            sys::Bound3d(sys::Point3d(low.x, low.y, levels[1]), sys::Point3d(high.x, high.y, levels[0]));
         return true;
     }
     case 4: {

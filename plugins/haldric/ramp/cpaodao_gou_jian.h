@@ -27,9 +27,10 @@ public:
     CPaoDao_GouJian();
 
     const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
-    // 1 (top and bottom of the first track point), 4 (the outline), 5 (thickness), 1001
-    // (seismic grade) and 1002 (foundation concrete grade). STUB (the ramp pieces, later
-    // work): 2, 3 and 9 answer false.
+    // 1 (top and bottom of the first track point), 2 and 3 (the plan box, arcs included, and
+    // the box between those levels), 4 (the outline), 5 (thickness), 1001 (seismic grade) and
+    // 1002 (foundation concrete grade); 1 to 3 only with track points. STUB (the elevation at
+    // a point, with the ramp's drawing, later work): 9 answers false.
     bool GetProperty(int key, void* out) const override;
     const wchar_t* DisplayName() const override { return L"坡道板"; }
     // Field k (1-based) is the elevation text of track point k − 1: metres of the slab top,

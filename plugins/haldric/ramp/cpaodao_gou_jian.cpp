@@ -5,6 +5,7 @@
 
 #include "plugins/haldric/common/floor_levels.h"
 #include "plugins/haldric/pilecap/handle_list.h"
+#include "plugins/haldric/pilecap/spec_stream.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/plugin/bulge_polygon.h"
@@ -39,18 +40,6 @@ std::vector<sys::PolyVertex> ReadVertices(sys::ReadStream& s) {
         vertices.push_back(v);
     }
     return vertices;
-}
-
-void WriteSpec(sys::WriteStream& s, const sys::RebarSpacingSpec& spec) {
-    s.WriteByte(spec.diameterByte);
-    s.WriteUInt16(spec.word);
-}
-
-sys::RebarSpacingSpec ReadSpec(sys::ReadStream& s) {
-    sys::RebarSpacingSpec spec;
-    spec.diameterByte = s.ReadByte();
-    spec.word = s.ReadUInt16();
-    return spec;
 }
 
 void WriteTie(sys::WriteStream& s, const sys::RebarTieSpec& tie) {

@@ -4,7 +4,6 @@
 
 #include "plugins/haldric/common/host_access.h"
 #include "plugins/haldric/dialog/form_fz_ct.h"
-#include "plugins/haldric/entry/pending_commands.h"
 #include "plugins/haldric/pilecap/cct_gang_jin.h"
 #include "plugins/haldric/pilecap/cctlbx_gou_jian.h"
 #include "plugins/haldric/pilecap/cctsz_gou_jian.h"
@@ -13,6 +12,7 @@
 #include "plugins/haldric/ramp/cpaodao_gou_jian.h"
 #include "plugins/haldric/ramp/cpdb_gang_jin.h"
 #include "plugins/haldric/ramp/cpdb_la_gou.h"
+#include "plugins/haldric/ramp/ramp_commands.h"
 #include "tolvek/sys/app/application.h"
 
 namespace haldric {

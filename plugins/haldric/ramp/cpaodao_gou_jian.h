@@ -48,6 +48,10 @@ public:
     // Version 2 and older end after the bar handles (colour, ties and chairs kept), version 3
     // after the colour; a track point of its own version below 3 has no overrides.
     void Read(sys::ReadStream* stream) override;
+    // In plan the pieces with the elevation texts (keys 1..n), or the translucent outline
+    // before there is a slope line, hatched while locked; the slope line in blue. Edges in
+    // render modes 2 and 3, solids in mode 1.
+    void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
     int Layer() const override { return 0; }
     int SupportedEdits() const override { return kEditNumber; }
     int IsCalcExcluded() const override { return 0; }

@@ -259,6 +259,19 @@ std::vector<sys::HandledObject*> CollectRampSupports(const std::vector<sys::Poly
     return supports;
 }
 
+std::vector<sys::HandledObject*> CollectFloorRampSlabs() {
+    std::vector<sys::HandledObject*> ramps;
+    sys::Database* database = CurrentDatabase();
+    if (database == nullptr) return ramps;
+    auto* floor = dynamic_cast<sys::BlockTable*>(database->GetObject(database->CurrentFloorId()));
+    if (floor == nullptr) return ramps;
+    for (std::int32_t i = 0; i < floor->EntityCount(); ++i) {
+        sys::HandledObject* object = database->GetObject(floor->EntityAt(i));
+        if (object != nullptr && !object->IsErased() && IsClass(object, "CPaoDao_GouJian")) ramps.push_back(object);
+    }
+    return ramps;
+}
+
 void AnchorEndsAlongDirection(const std::vector<RampVertex>& ends, const sys::Point3d& direction,
                               const std::vector<sys::HandledObject*>& supports, sys::GradeDiameter bar,
                               std::vector<RampVertex>& newEnds, std::vector<int>& legs) {

@@ -20,6 +20,9 @@ namespace haldric {
 // 10 mm (touching counts), in floor order.
 std::vector<sys::HandledObject*> CollectRampSupports(const std::vector<sys::PolyVertex>& outline);
 
+// The current floor's ramp slabs, in floor order.
+std::vector<sys::HandledObject*> CollectFloorRampSlabs();
+
 // Ends are in mm above the floor's bottom; each direction is a unit vector out of the bar
 // at that end. Appends one new end and one leg length per end.
 void AnchorEndsAlongDirection(const std::vector<RampVertex>& ends, const sys::Point3d& direction,

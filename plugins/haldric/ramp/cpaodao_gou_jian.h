@@ -54,6 +54,15 @@ public:
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
     int Layer() const override { return 0; }
     int SupportedEdits() const override { return kEditNumber; }
+    // The bar entities the database still holds. STUB (the ramp's bar layout, later work):
+    // ComputeRebar is the library's, which makes no bars yet.
+    int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
+    void ClearRebar(std::vector<std::uint64_t>* handles) override;
+    // The outline and the slope line follow the matrix (bulges as stored); the bars are
+    // erased until the next calculation.
+    void TransformBy(const sys::Matrix44& matrix) override;
+    // The members in the order given, each taking the pattern's next number.
+    void SetNumber(const std::vector<sys::ZrRebarOwner*>& members, const wchar_t* pattern) override;
     int IsCalcExcluded() const override { return 0; }
     void GetLabel(std::wstring* out) const override;
     bool SetLocked(bool locked) override;

@@ -11,6 +11,7 @@
 #include "plugins/korvath/common/tests/host_doubles.h"
 #include "tolvek/sys/entity/entity_property_list.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/stream/file_stream.h"
 
 namespace haldric {
@@ -238,6 +239,25 @@ TEST_F(RampMember, QueriesAnswerTheLevelsOfTheFirstPointTheOutlineAndTheThicknes
     ramp.trackPoints.clear();
     EXPECT_FALSE(ramp.GetProperty(1, levels));
     EXPECT_FALSE(ramp.GetProperty(77, &thickness));
+}
+
+TEST_F(RampMember, AMoveTakesTheOutlineAndTheSlopeLineAndForgetsTheBarsAndNumbersFollowTheSelection) {
+    ramp.TransformBy(sys::Matrix44::Translation(100, 200, 0));
+    EXPECT_DOUBLE_EQ(ramp.outline[2].point.x, 6100);
+    EXPECT_DOUBLE_EQ(ramp.outline[2].point.y, 3200);
+    EXPECT_FLOAT_EQ(ramp.outline[1].bulge, 0.25f);
+    EXPECT_DOUBLE_EQ(ramp.centreLine[1].point.y, 1700);
+    EXPECT_TRUE(ramp.rebarIds.empty());
+    ramp.rebarIds = {5, 6};
+    std::vector<std::uint64_t> handed{1};
+    ramp.ClearRebar(&handed);
+    EXPECT_EQ(handed, (std::vector<std::uint64_t>{1, 5, 6}));
+    EXPECT_TRUE(ramp.rebarIds.empty());
+    CPaoDao_GouJian second;
+    ramp.SetNumber({&ramp, &second}, L"PD-1+");
+    EXPECT_EQ(ramp.number, L"PD-1");
+    EXPECT_EQ(second.number, L"PD-2");
+    EXPECT_EQ(ramp.SupportedEdits(), sys::ZrRebarOwner::kEditNumber);
 }
 
 } // namespace

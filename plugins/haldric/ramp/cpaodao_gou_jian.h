@@ -54,8 +54,12 @@ public:
     void WorldDraw(sys::WorldDraw* draw, int colorMode) override;
     int Layer() const override { return 0; }
     int SupportedEdits() const override { return kEditNumber; }
-    // The bar entities the database still holds. STUB (the ramp's bar layout, later work):
-    // ComputeRebar is the library's, which makes no bars yet.
+    // Unless locked or without a slope line: the old bars erased through the transaction, the
+    // new bar sets, ties and chairs stored in the current floor. A piece steeper than 1:1
+    // throws "err" (the batch reports the member as failed).
+    void ComputeRebar(sys::Transaction* transaction, const std::vector<sys::PartitionEdge>* edges,
+                      sys::PartitionObj* partitions, int startTick) override;
+    // The bar entities the database still holds.
     int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;
     void ClearRebar(std::vector<std::uint64_t>* handles) override;
     // The outline and the slope line follow the matrix (bulges as stored); the bars are

@@ -350,3 +350,106 @@ int CountGridPointsInOutline(const std::vector<sys::PolyVertex>& outline, const 
 }
 
 } // namespace haldric
+
+namespace haldric {
+
+RampPiece FlattenPiece(const RampPiece& piece) {
+    if (piece.size() < 3) return {};
+    auto at = [&](std::size_t i) {
+        return sys::Point3d(piece[i].vertex.point.x, piece[i].vertex.point.y, piece[i].z);
+    };
+    const sys::Point3d u = (at(1) - at(0)).Normalized();
+    const sys::Point3d w = (at(2) - at(1)).Normalized();
+    const sys::Point3d cross = u.Cross(w);
+    if (cross.Length() < 1e-12) return {};
+    const sys::Point3d n = cross.Normalized();
+    const sys::Point3d v = n.Cross(u);
+    RampPiece flat;
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        const sys::Point3d p = at(i);
+        RampVertex f;
+        // The rows u, v, n are orthonormal: the inverse is their transpose.
+        f.vertex = sys::PolyVertex(sys::Point2d(p.Dot(u), p.Dot(v)), piece[i].vertex.bulge);
+        const double z = p.Dot(n);
+        f.z = std::isfinite(z) && std::fabs(z) < 2.0e9 ? static_cast<std::int32_t>(z) : 0;
+        flat.push_back(f);
+    }
+    return flat;
+}
+
+std::vector<sys::PolyVertex> UnfoldPieces(const std::vector<RampPiece>& pieces, std::vector<RampPiece> flat) {
+    std::vector<sys::PolyVertex> out;
+    const std::size_t m = std::min(pieces.size(), flat.size());
+    if (m == 0) return out;
+    auto same = [](const RampVertex& a, const RampVertex& b) {
+        return a.vertex.point.x == b.vertex.point.x && a.vertex.point.y == b.vertex.point.y &&
+               a.vertex.bulge == b.vertex.bulge && a.z == b.z;
+    };
+    std::vector<std::size_t> shared(m, 0); // a of each pair (i, i + 1)
+    for (std::size_t i = 0; i + 1 < m; ++i) {
+        bool found = false;
+        for (std::size_t a = 0; a < pieces[i].size() && !found; ++a) {
+            for (std::size_t b = 0; b < pieces[i + 1].size() && !found; ++b) {
+                if (!same(pieces[i][a], pieces[i + 1][b]) || a >= flat[i].size() || b >= flat[i + 1].size()) continue;
+                shared[i] = a;
+                const sys::Point2d shift = flat[i][a].vertex.point - flat[i + 1][b].vertex.point;
+                for (RampVertex& v : flat[i + 1]) v.vertex.point = v.vertex.point + shift;
+                found = true;
+            }
+        }
+    }
+    for (std::size_t i = 0; i + 1 < m; ++i)
+        for (std::size_t k = 0; k < shared[i] && k < flat[i].size(); ++k) out.push_back(flat[i][k].vertex);
+    for (std::size_t k = 0; k + 1 < flat[m - 1].size(); ++k) out.push_back(flat[m - 1][k].vertex);
+    if (m == 1) {
+        out.push_back(flat[0].back().vertex);
+        return out;
+    }
+    for (std::size_t i = m - 1; i-- > 0;)
+        for (std::size_t k = shared[i] + 1; k + 1 < flat[i].size(); ++k) out.push_back(flat[i][k].vertex);
+    out.push_back(flat[0].back().vertex);
+    return out;
+}
+
+std::vector<RampVertex> CutPieceAlongLine(const RampPiece& piece, const sys::Point2d& point,
+                                          const sys::Point2d& direction) {
+    std::vector<RampVertex> crossings;
+    const sys::Line2d line(point, direction);
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        const sys::Point2d a = piece[i].vertex.point;
+        const sys::Point2d b = piece[(i + 1) % piece.size()].vertex.point;
+        sys::Point2d hit;
+        if (line.IntersectSegment(sys::Segment2d(a, b), &hit) != 1) continue;
+        RampVertex v;
+        v.vertex = sys::PolyVertex(hit, 0.0f);
+        if (!PiecePlaneElevation(piece, hit.x, hit.y, v.z)) continue;
+        crossings.push_back(v);
+    }
+    return crossings;
+}
+
+void OffsetOpenPolyline(double d, const std::vector<sys::PolyVertex>& line, std::vector<sys::PolyVertex>& out) {
+    const std::size_t n = line.size();
+    if (n < 2) return;
+    struct Offset {
+        sys::Point2d start, end;
+    };
+    std::vector<Offset> edges;
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const sys::Point2d right = -Unit(line[i + 1].point - line[i].point).Perpendicular();
+        edges.push_back({line[i].point + right * d, line[i + 1].point + right * d});
+    }
+    out.push_back(sys::PolyVertex(edges.front().start, 0.0f));
+    for (std::size_t c = 0; c + 1 < edges.size(); ++c) {
+        const sys::Line2d first = sys::Line2d::Through(edges[c].start, edges[c].end);
+        const sys::Line2d second = sys::Line2d::Through(edges[c + 1].start, edges[c + 1].end);
+        sys::Point2d meet;
+        if (first.Intersect(second, meet) == 1)
+            out.push_back(sys::PolyVertex(meet, 0.0f));
+        else if (Distance2(edges[c].end, edges[c + 1].start) <= 100.0)
+            out.push_back(sys::PolyVertex(edges[c].end, 0.0f));
+    }
+    out.push_back(sys::PolyVertex(edges.back().end, 0.0f));
+}
+
+} // namespace haldric

@@ -46,3 +46,24 @@ bool PiecePlaneElevation(const RampPiece& piece, double x, double y, std::int32_
 int CountGridPointsInOutline(const std::vector<sys::PolyVertex>& outline, const sys::RebarTieSpec& spec);
 
 } // namespace haldric
+
+namespace haldric {
+
+// The piece in its own plane: x along its first edge, y across it in the plane, the local
+// height (truncated) as elevation; bulges kept. Empty for fewer than three vertices or a
+// piece whose first three vertices lie on a line.
+RampPiece FlattenPiece(const RampPiece& piece);
+// The flattened pieces laid side by side where consecutive sloped pieces share a vertex, as
+// one plane outline: forward along the right sides, across the last end section, back along
+// the left sides.
+std::vector<sys::PolyVertex> UnfoldPieces(const std::vector<RampPiece>& pieces, std::vector<RampPiece> flat);
+// The crossings of the infinite line through the point along the direction with every edge of
+// the piece, in edge order, each with the piece plane's elevation there. STUB (curved
+// pieces, later work): an arc edge is crossed as its chord.
+std::vector<RampVertex> CutPieceAlongLine(const RampPiece& piece, const sys::Point2d& point,
+                                          const sys::Point2d& direction);
+// The open polyline moved sideways by d, to the right of travel for a positive d. STUB
+// (curved slope lines, later work): straight edges only; an arc edge is moved as its chord.
+void OffsetOpenPolyline(double d, const std::vector<sys::PolyVertex>& line, std::vector<sys::PolyVertex>& out);
+
+} // namespace haldric

@@ -164,8 +164,17 @@ def close_side_panel(u, window, title_text):
         return any(sum(screen.pixel(c, r)) < 300 for r in (row - 1, row, row + 1))
     cross = next((c for c in range(right, title.x, -1) if dark(c)), None)
     steps.expect(cross is not None, "no cross on the panel's title row")
-    u.click(cross - 1, row)
-    u.wait_no_text(title_text)
+    # After the history list (a pop-up window of its own) was used, the first press on the
+    # main window is sometimes not taken as a press on the cross; a second one is.
+    for attempt in range(3):
+        u.click(cross - 1, row)
+        try:
+            u.wait_no_text(title_text, timeout=5)
+            print("scenario: the panel closed at click %d" % (attempt + 1), flush=True)
+            return
+        except steps.ScenarioError:
+            u.shot(keep_as="panel_not_closed_%d" % (attempt + 1))
+    raise steps.ScenarioError("the panel %s did not close by its cross at (%d, %d)" % (title_text, cross - 1, row))
 
 
 def place_from_history(u, grid, at):

@@ -169,22 +169,11 @@ void MainBars(const CPaoDao_GouJian& ramp, const std::vector<sys::PolyVertex>& q
     }
 }
 
-bool SameEndLengths(const CPDB_GangJin& a, const CPDB_GangJin& b) {
-    const sys::GradeDiameter ga = a.spec.Spec(), gb = b.spec.Spec();
-    if (ga.grade != gb.grade || ga.diameter != gb.diameter || a.barName != b.barName || a.startLeg != b.startLeg ||
-        a.endLeg != b.endLeg || a.bars.empty() || b.bars.empty())
-        return false;
-    if (std::fabs(a.BarLength(0) - b.BarLength(0)) >= 50.0) return false;
-    if (a.bars.size() == 1 || b.bars.size() == 1) return true;
-    return std::fabs(a.BarLength(static_cast<int>(a.bars.size()) - 1) -
-                     b.BarLength(static_cast<int>(b.bars.size()) - 1)) < 50.0;
-}
-
 void Merge(Sets& sets) {
     for (std::size_t i = 0; i < sets.size(); ++i) {
         for (std::size_t j = i + 1; j < sets.size();) {
-            if (SameEndLengths(*sets[i], *sets[j])) {
-                sets[i]->bars.insert(sets[i]->bars.end(), sets[j]->bars.begin(), sets[j]->bars.end());
+            if (sets[i]->HasSameEndLengths(*sets[j])) {
+                sets[i]->AppendBars(*sets[j]);
                 sets.erase(sets.begin() + static_cast<std::ptrdiff_t>(j));
             } else {
                 ++j;

@@ -166,6 +166,17 @@ int CPDB_GangJin::RepeatCount() const {
     return r;
 }
 
+bool CPDB_GangJin::HasSameEndLengths(const CPDB_GangJin& o) const {
+    const sys::GradeDiameter a = spec.Spec(), b = o.spec.Spec();
+    if (a.grade != b.grade || a.diameter != b.diameter || barName != o.barName || startLeg != o.startLeg ||
+        endLeg != o.endLeg || bars.empty() || o.bars.empty())
+        return false;
+    if (std::fabs(BarLength(0) - o.BarLength(0)) >= 50.0) return false;
+    if (bars.size() == 1 || o.bars.size() == 1) return true;
+    return std::fabs(BarLength(static_cast<int>(bars.size()) - 1) - o.BarLength(static_cast<int>(o.bars.size()) - 1)) <
+           50.0;
+}
+
 void CPDB_GangJin::DescribeShape(Perform* visitor, int, int) const {
     if (visitor == nullptr || bars.empty()) return;
     sys::RebarShapeVertex run;

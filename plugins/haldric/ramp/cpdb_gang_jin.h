@@ -46,6 +46,10 @@ public:
     double BarLength(int i) const;
     int RoundedBarLength(int i) const { return static_cast<int>(BarLength(i) + 0.5); }
     int RepeatCount() const;
+    // Same grade and diameter, name and legs, and first (and last, unless either set holds a
+    // single bar) bars within 50 mm in length.
+    bool HasSameEndLengths(const CPDB_GangJin& other) const;
+    void AppendBars(const CPDB_GangJin& other) { bars.insert(bars.end(), other.bars.begin(), other.bars.end()); }
 
     sys::RebarSpacingSpec spec;
     std::wstring barName;

@@ -126,6 +126,23 @@ TEST(RampBarSet, RepeatsCountsAndGradedRuns) {
     EXPECT_DOUBLE_EQ(sloped.BarLength(0), 5000);
 }
 
+TEST(RampBarSet, EqualEndLengthsWithin50AndTheSameNameAndLegs) {
+    const CPDB_GangJin a = Set({3000, 3000}), near = Set({3049, 3040}), far = Set({3050, 3000});
+    EXPECT_TRUE(a.HasSameEndLengths(near));
+    EXPECT_FALSE(a.HasSameEndLengths(far));
+    // A single bar: only the first lengths count.
+    EXPECT_TRUE(a.HasSameEndLengths(Set({3010})));
+    CPDB_GangJin renamed = Set({3000, 3000});
+    renamed.barName = L"主筋2";
+    EXPECT_FALSE(a.HasSameEndLengths(renamed));
+    CPDB_GangJin legged = Set({3000, 3000});
+    legged.endLeg = 100;
+    EXPECT_FALSE(a.HasSameEndLengths(legged));
+    CPDB_GangJin merged = a;
+    merged.AppendBars(near);
+    EXPECT_EQ(merged.bars.size(), 4u);
+}
+
 TEST(RampBarSet, ListEditsTakeAValidGradeKeepingTheSpacingAndATrimmedName) {
     CPDB_GangJin set = Set({3000});
     EXPECT_TRUE(set.ApplyListEdit(5 << 8, L"  面筋 "));

@@ -1,11 +1,14 @@
 #include "plugins/haldric/ramp/cpaodao_gou_jian.h"
 
+#include <cmath>
 #include <new>
 #include <utility>
 
 #include "plugins/haldric/common/floor_levels.h"
 #include "plugins/haldric/pilecap/handle_list.h"
 #include "plugins/haldric/pilecap/spec_stream.h"
+#include "plugins/haldric/ramp/ramp_geometry.h"
+#include "tolvek/sys/geometry/arc2d.h"
 #include "tolvek/sys/geometry/bound2d.h"
 #include "tolvek/sys/geometry/bound3d.h"
 #include "tolvek/sys/plugin/bulge_polygon.h"
@@ -242,10 +245,58 @@ bool CPaoDao_GouJian::GetProperty(int key, void* out) const {
         return true;
     }
     case 5: *static_cast<std::int32_t*>(out) = thickness; return true;
+    case 9: return ElevationAt(*static_cast<double(*)[2]>(out));
     case 1001: *static_cast<std::int32_t*>(out) = FloorSeismicGrade(BlockId()); return true;
     case 1002: *static_cast<std::int32_t*>(out) = FloorFoundationGrade(BlockId()); return true;
     default: return false;
     }
+}
+
+bool CPaoDao_GouJian::ElevationAt(double (&point)[2]) const {
+    std::vector<sys::PolyVertex> p;
+    TrackPointsOnCentreLine(*this, p);
+    std::vector<RampPiece> pieces;
+    BuildRampPieces(*this, p, pieces);
+    if (pieces.empty()) return false;
+    const sys::Point2d at(point[0], point[1]);
+    const sys::Point2d nudges[5] = {{0, 0}, {10, 10}, {-10, 10}, {10, -10}, {-10, -10}};
+    std::size_t index = pieces.size();
+    for (std::size_t i = 0; i < pieces.size() && index == pieces.size(); ++i) {
+        std::vector<sys::PolyVertex> plan;
+        for (const RampVertex& v : pieces[i]) plan.push_back(v.vertex);
+        for (const sys::Point2d& d : nudges) {
+            if (sys::PointInBulgePolygon(plan.data(), static_cast<int>(plan.size()), at + d) != 0) {
+                index = i;
+                break;
+            }
+        }
+    }
+    if (index + 1 >= p.size() || index + 1 >= trackPoints.size()) return false;
+    const sys::PolyVertex& a = p[index];
+    const sys::PolyVertex& b = p[index + 1];
+    const double e0 = trackPoints[index].elevation, e1 = trackPoints[index + 1].elevation;
+    double elevation = 0.0;
+    if (std::fabs(a.bulge) < 0.01) {
+        const sys::Point2d chord = b.point - a.point;
+        const double length = chord.Length();
+        if (length < 0.01) return false;
+        const double t = (at - a.point).Dot(sys::Point2d(chord.x / length, chord.y / length)) / length;
+        elevation = e0 + (e1 - e0) * t;
+    } else {
+        sys::Arc2d arc;
+        if (!sys::Arc2d::FromBulge(a.point, b.point, a.bulge, arc)) return false;
+        const double sweep = arc.Sweep();
+        if (sweep < 0.01) return false;
+        double phi = std::atan2(at.y - arc.center.y, at.x - arc.center.x);
+        if (phi < arc.startAngle - 0.01) phi += 6.283185307179586;
+        const double t = (phi - arc.startAngle) / sweep;
+        // A clockwise stretch runs its arc from the end point.
+        elevation = a.bulge > 0.01 ? e0 + (e1 - e0) * t : e1 + (e0 - e1) * t;
+    }
+    const double top = elevation + FloorStoreyHeight(BlockId()) + FloorBottomElevation(BlockId());
+    point[0] = top;
+    point[1] = top - thickness;
+    return true;
 }
 
 void CPaoDao_GouJian::GetLabel(std::wstring* out) const {

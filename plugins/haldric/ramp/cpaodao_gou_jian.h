@@ -29,8 +29,9 @@ public:
     const sys::ClassDescriptor* GetClassDesc() const override { return &ClassDesc; }
     // 1 (top and bottom of the first track point), 2 and 3 (the plan box, arcs included, and
     // the box between those levels), 4 (the outline), 5 (thickness), 1001 (seismic grade) and
-    // 1002 (foundation concrete grade); 1 to 3 only with track points. STUB (the elevation at
-    // a point, with the ramp's drawing, later work): 9 answers false.
+    // 1002 (foundation concrete grade); 1 to 3 only with track points;
+    // 9 (in: a plan point as two doubles; out: the slab's top and bottom there, written over
+    // it; false outside every piece or on a degenerate stretch).
     bool GetProperty(int key, void* out) const override;
     const wchar_t* DisplayName() const override { return L"坡道板"; }
     // Field k (1-based) is the elevation text of track point k − 1: metres of the slab top,
@@ -88,6 +89,9 @@ public:
     sys::RebarTieSpec chairSpec;
     sys::RebarTieSpec tieSpec;
     std::vector<std::uint64_t> rebarIds;
+
+private:
+    bool ElevationAt(double (&point)[2]) const;
 };
 
 } // namespace haldric

@@ -118,6 +118,19 @@ TEST_F(RampGeometry, PositionsBelow22AreVertexIndicesAndTheTwentyThirdVertexIsAD
     EXPECT_EQ(onLine.size(), 22u);
 }
 
+TEST_F(RampGeometry, TheSlabLevelsAtAPointFollowTheSlopeAndAPointOffTheRampHasNone) {
+    double at[2] = {3000, 700};
+    ASSERT_TRUE(ramp.GetProperty(9, at));
+    EXPECT_DOUBLE_EQ(at[0], 3000 - 600) << "halfway up from 1800 to 3000";
+    EXPECT_DOUBLE_EQ(at[1], 3000 - 600 - 500);
+    double edge[2] = {6005, 1500}; // within the 10 mm nudges
+    ASSERT_TRUE(ramp.GetProperty(9, edge));
+    EXPECT_NEAR(edge[0], 3000 + 1.0, 1e-9);
+    double off[2] = {9000, 1500};
+    EXPECT_FALSE(ramp.GetProperty(9, off));
+    EXPECT_DOUBLE_EQ(off[0], 9000);
+}
+
 TEST_F(RampGeometry, APlaneStandingVerticalGivesNoElevation) {
     const RampPiece vertical = {{sys::PolyVertex(0, 0), 0}, {sys::PolyVertex(1000, 0), 0}, {sys::PolyVertex(1000, 0), 500},
                                 {sys::PolyVertex(0, 0), 500}};

@@ -7,7 +7,10 @@ drawing's font, shows in the screenshot only). "计算模板" over the cap, and 
 ("查看报表") exported: YX_1 is listed with its four sides, 0.5*(3.0+3.0+3.0+3.0) = 6.0 m².
 After the report, "三桩承台" opens the side panel "承台放置", whose "放置" places the three-pile
 cap SZCT1 of the panel's first values with its bottom edge's middle on 3/A, and Esc ends the
-command; the cap is hatched between 2 and 3.
+command; the cap is hatched between 2 and 3. The panel's "历史承台" opens its list of one row,
+SZCT1, above the button; a click on the row places that cap again, on 2/B. The panel is
+closed by its title's cross, the view takes its width back, and "计算模板" over 2/A-4/B gives
+the report's row of SZCT1: its six sides, 0.5 m high, 4.371 m², beside YX_1's 6.0.
 """
 
 import time
@@ -21,6 +24,12 @@ CAP = "YX_1"
 # ground and has no bottom formwork.
 FORMULA = "0.5*(3.0+3.0+3.0+3.0)"
 TOTAL = 6.0
+# SZCT1 of the panel's first record, (2*300+2*300+1750)x(500+1500+500)x500: its bottom edge
+# 1750 + 2*300, the two corner cuts rising to the widest point 2950 across, the two long edges
+# and the edge at the apex, 0.5 m high.
+THREE_PILE_CAP = "SZCT1"
+THREE_PILE_FORMULA = "0.5*(0.552+0.552+0.574+2.35+2.357+2.357)"
+THREE_PILE_TOTAL = 4.371
 
 
 def run(road):
@@ -52,6 +61,24 @@ def run(road):
     # and a sparse hatch (about 50 of the sampled pixels).
     after = filled_in_box(u.shot(keep_as="three_pile_cap"), grid.box("2/A", "3/B"))
     steps.expect(after > 20, "the three-pile cap's hatch between 2/A and 3/B: %d pixels" % after)
+    road.step("history-pick", place_from_history, u, grid, "2/B")
+    after = filled_in_box(u.shot(keep_as="history_cap"), grid.box("1/B", "2/C"))
+    steps.expect(after > 20, "the cap placed again from the history between 1/B and 2/C: %d pixels" % after)
+    road.step("panel-closed", close_side_panel, u, window, "承台放置")
+    road.step("three-pile-formwork", steps.compute_formwork, u, window, lambda g: g.box("2/A", "4/B", margin=40))
+    report = road.step("three-pile-report", steps.open_report, u)
+    road.step("three-pile-report-floor", steps.report_floor, u, report, FLOOR)
+    workbook = road.path("out", "three_pile_cap.xlsx")
+    road.step("three-pile-export", steps.export_report, u, report, workbook)
+    rows = steps.read_report_workbook(workbook)
+    formula, value = rows.get(THREE_PILE_CAP, (None, None))
+    steps.expect(formula == THREE_PILE_FORMULA, "the workbook's row of %s: %r, not %r" % (
+        THREE_PILE_CAP, rows.get(THREE_PILE_CAP), THREE_PILE_FORMULA))
+    steps.expect(abs((value or 0) - THREE_PILE_TOTAL) < 1e-6, "the three-pile cap's formwork: %r" % (value,))
+    steps.expect(rows.get(CAP) == (FORMULA, TOTAL), "the irregular cap's row afterwards: %r" % (rows.get(CAP),))
+    steps.expect(abs((rows.get("总计", (None, 0))[1] or 0) - TOTAL - THREE_PILE_TOTAL) < 1e-6,
+                 "the workbook's total with both caps: %r" % (rows.get("总计"),))
+    road.step("three-pile-report-closed", steps.close_report, u, report)
     status = road.step("quit", steps.close_program, u, program, window, road.window_manager, "否")
     steps.expect(status == 0, "the program ended with status %d" % status)
 
@@ -121,3 +148,48 @@ def filled_in_box(screen, box):
             r, g, b = screen.pixel(x, y)
             count += max(r, g, b) - min(r, g, b) > 40
     return count
+
+
+
+def close_side_panel(u, window, title_text):
+    """The side panel's title cross: the first dark pixels of the title's row, seen from the
+    window's right edge; the panel goes and the view takes its width back."""
+    title = u.wait_text(title_text)
+    x, y, w, h = u.geometry(window)
+    screen = u.shot()
+    row = title.centre[1]
+    right = min(x + w, screen.width) - 4
+
+    def dark(c):
+        return any(sum(screen.pixel(c, r)) < 300 for r in (row - 1, row, row + 1))
+    cross = next((c for c in range(right, title.x, -1) if dark(c)), None)
+    steps.expect(cross is not None, "no cross on the panel's title row")
+    # After the history list (a pop-up window of its own) was used, the first press on the
+    # main window is sometimes not taken as a press on the cross; a second one is.
+    for attempt in range(3):
+        u.click(cross - 1, row)
+        try:
+            u.wait_no_text(title_text, timeout=5)
+            print("scenario: the panel closed at click %d" % (attempt + 1), flush=True)
+            return
+        except steps.ScenarioError:
+            u.shot(keep_as="panel_not_closed_%d" % (attempt + 1))
+    raise steps.ScenarioError("the panel %s did not close by its cross at (%d, %d)" % (title_text, cross - 1, row))
+
+
+def place_from_history(u, grid, at):
+    """The panel's "历史承台": its list opens upwards from the button with one row, SZCT1; a
+    click on the row starts the placement of that cap, placed again on the axis point."""
+    button = u.wait_text("历史承台")
+    top = button.y
+    u.click(*button.centre)
+    time.sleep(1)
+    u.shot(keep_as="history_list")
+    u.click(button.centre[0], top - 12)
+    away = (grid.columns[0] + 40, grid.rows[-1] - 40)
+    steps.wait_prompt(u, "指定插入点", away)
+    steps.click_snapped(u, grid.point(at))
+    steps.wait_prompt(u, "指定插入点", away)
+    u.key("Escape")
+    u.move(*away)
+    u.wait_no_text("指定插入点", size=steps.PROMPT_SIZE)

@@ -35,6 +35,14 @@ int ProjectCover(int entry) {
 
 } // namespace
 
+int QueryLae(int seismicGrade, int concreteGrade, int grade, int diameter) {
+    sys::Document* document = OpenDocument();
+    if (document == nullptr) return 0;
+    int factor = 0;
+    document->Query(4, &factor, concreteGrade, grade, seismicGrade, diameter >= kLargeDiameter ? 1 : 0);
+    return diameter * factor;
+}
+
 int QueryFloorLae(int grade, int diameter, std::uint64_t floorId) {
     sys::Document* document = OpenDocument();
     if (document == nullptr) return 0;
@@ -53,9 +61,7 @@ int QueryFloorLae(int grade, int diameter, std::uint64_t floorId) {
         document->Query(8, &byte, kFoundationFamily);
         concrete = byte;
     }
-    int factor = 0;
-    document->Query(4, &factor, concrete, grade, static_cast<int>(seismic), diameter >= kLargeDiameter ? 1 : 0);
-    return diameter * factor;
+    return QueryLae(static_cast<int>(seismic), concrete, grade, diameter);
 }
 
 int EvaluateBarLength(const std::wstring& formula, int grade, int diameter, std::uint64_t floorId) {

@@ -16,6 +16,9 @@ int EvaluateBarLength(const std::wstring& formula, int grade, int diameter, std:
 // d × the seismic anchorage factor of the floor's foundation concrete grade, the steel grade,
 // the floor's seismic grade and whether d is above 25; the project's grades without a floor.
 int QueryFloorLae(int grade, int diameter, std::uint64_t floorId);
+// d × the project's seismic anchorage factor of those grades and whether d is above 25; 0
+// without an open project.
+int QueryLae(int seismicGrade, int concreteGrade, int grade, int diameter);
 int FoundationBottomCover(); // 基础底面
 int FoundationTopCover();    // 基础顶面
 

@@ -128,9 +128,15 @@ void Form_FZ_CT::OnTwoPointHexagonClick(ui::Control*, void*) {
     if (sys::Document* document = CurrentDocument()) document->RunCommand(PlaceHexagonalCapByTwoPoints);
 }
 
-void Form_FZ_CT::OnThreePileHistoryClick(ui::Control*, void*) {}
+void Form_FZ_CT::OnThreePileHistoryClick(ui::Control*, void*) {
+    history.Fill(Form_CT_LS::kThreePile);
+    history.ShowAgainst(threePileHistory);
+}
 
-void Form_FZ_CT::OnHexagonHistoryClick(ui::Control*, void*) {}
+void Form_FZ_CT::OnHexagonHistoryClick(ui::Control*, void*) {
+    history.Fill(Form_CT_LS::kHexagon);
+    history.ShowAgainst(hexHistory);
+}
 
 void Form_FZ_CT::OnTabSelecting(ui::Control*, bool*) {
     pages[0]->Hide();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "plugins/haldric/dialog/form_ct_ls.h"
 #include "plugins/haldric/placement/placement_values.h"
 #include "tolvek/ui/control/form.h"
 #include "tolvek/ui/shape/shape_control.h"
@@ -45,11 +46,13 @@ public:
     // The records and numbers of both pages. They live with the module (placement_values.h),
     // as the dialog does, so a dialog made again keeps them.
     PlacementValues& values;
+    // The drop-down of both "历史承台" buttons; its window lives only while it is shown.
+    Form_CT_LS history{*this};
 
     void OnPlaceThreePileClick(ui::Control* sender, void*);
     void OnPlaceHexagonClick(ui::Control* sender, void*);
     void OnTwoPointHexagonClick(ui::Control* sender, void*);
-    // STUB (history drop-down Form_CT_LS, later work): nothing yet.
+    // Fill the history list with the page's caps and open it against the button.
     void OnThreePileHistoryClick(ui::Control* sender, void*);
     void OnHexagonHistoryClick(ui::Control* sender, void*);
     void OnTabSelecting(ui::Control* sender, bool* cancel);

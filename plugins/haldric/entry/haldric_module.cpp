@@ -5,7 +5,6 @@
 #include "plugins/haldric/common/host_access.h"
 #include "plugins/haldric/common/pile_display.h"
 #include "plugins/haldric/dialog/form_fz_ct.h"
-#include "plugins/haldric/entry/pending_commands.h"
 #include "plugins/haldric/entry/pile_cap_registration.h"
 #include "tolvek/sys/app/app_instance.h"
 

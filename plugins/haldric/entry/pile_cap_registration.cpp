@@ -4,13 +4,15 @@
 
 #include "plugins/haldric/common/host_access.h"
 #include "plugins/haldric/dialog/form_fz_ct.h"
-#include "plugins/haldric/entry/pending_commands.h"
 #include "plugins/haldric/pilecap/cct_gang_jin.h"
 #include "plugins/haldric/pilecap/cctlbx_gou_jian.h"
 #include "plugins/haldric/pilecap/cctsz_gou_jian.h"
 #include "plugins/haldric/pilecap/cctyx_gou_jian.h"
-#include "plugins/haldric/pilecap/pending_members.h"
 #include "plugins/haldric/placement/irregular_cap_command.h"
+#include "plugins/haldric/ramp/cpaodao_gou_jian.h"
+#include "plugins/haldric/ramp/cpdb_gang_jin.h"
+#include "plugins/haldric/ramp/cpdb_la_gou.h"
+#include "plugins/haldric/ramp/ramp_commands.h"
 #include "tolvek/sys/app/application.h"
 
 namespace haldric {
@@ -45,6 +47,10 @@ void RegisterPileCapModule() {
     host->RegisterEntityClass(&CCT_GangJin::ClassDesc);
     host->RegisterEntityClass(&CPaoDao_GouJian::ClassDesc);
     host->RegisterEntityClass(&CPDB_GangJin::ClassDesc);
+    // Registered too, so that a saved project keeps a ramp's ties and chairs: the model file
+    // stores only registered classes, and a locked ramp is not computed again.
+    host->RegisterEntityClass(&CPDB_LaGou::ClassDesc);
+    host->RegisterEntityClass(&CPDB_MaDeng::ClassDesc);
     host->RegisterComponentCategory(L"坡道", "CPaoDao_GouJian", nullptr);
     const CallbackText placeThreePileCap(OnPlaceThreePileCap);
     host->AddRibbonButton(kCategory, kMembersPanel, L"三桩承台", L"", placeThreePileCap.bytes, 110);

@@ -2,8 +2,7 @@
 // the caps of one class on the current floor by their numbers, each number once (the later
 // cap of a number wins), in the order of their UTF-16 code units; a pick copies the cap's
 // parameter record and number into the dialog's values for the next placement.
-// The drop-down list window Form_CT_LS that shows the rows is the placement dialog's work
-// (STUB until that dialog exists: see placement_values.h).
+// The drop-down list window that shows the rows is the placement dialog's Form_CT_LS.
 #pragma once
 
 #include <map>

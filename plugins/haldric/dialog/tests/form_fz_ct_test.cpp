@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
+#include "plugins/haldric/pilecap/cctlbx_gou_jian.h"
+#include "plugins/haldric/pilecap/cctsz_gou_jian.h"
+#include "plugins/haldric/pilecap/ct_wysz_data.h"
 #include "plugins/haldric/placement/cap_placement_commands.h"
 #include "plugins/haldric/placement/schematic_values.h"
 #include "plugins/korvath/common/tests/host_doubles.h"
@@ -37,6 +41,8 @@ public:
 class CommandDocument final : public korvath::testing::NullDocument {
 public:
     PanelEditor* editor = nullptr;
+    sys::Database* database = nullptr;
+    sys::Database* GetDatabase() override { return database; }
     std::vector<sys::CommandFunction> commands;
     sys::Editor* GetEditor() override { return editor; }
     void RunCommand(sys::CommandFunction function) override { commands.push_back(function); }
@@ -161,6 +167,124 @@ TEST_F(PlacementDialog, TabsSwitchThePagesAndValuesOutliveTheWindow) {
     EXPECT_EQ(again.values.threePileRecord.pileSpacing, 2100);
     EXPECT_EQ(again.values.hexName, L"LB7");
     EXPECT_EQ(editor.shown, 2);
+}
+
+// The history drop-down: rows of the floor's caps by number, placed against its button, a
+// pick that takes the cap's values and starts the placement, and a click that only closes.
+class HistoryList : public PlacementDialog {
+protected:
+    korvath::testing::FakeDatabase database;
+    korvath::testing::FakeFloor floor;
+    std::vector<std::unique_ptr<sys::Entity>> caps;
+
+    void SetUp() override {
+        PlacementDialog::SetUp();
+        database.AddFloor(10, &floor);
+        database.currentFloor = 10;
+        document.database = &database;
+    }
+    template <typename Cap, typename Record>
+    void Put(const Record& record, const wchar_t* number) {
+        auto cap = std::make_unique<Cap>(record);
+        cap->number = number;
+        database.AddObject(cap.get());
+        floor.AppendEntity(cap.get());
+        caps.push_back(std::move(cap));
+    }
+    static RECT OnScreen(ui::Control& control) {
+        RECT r{};
+        GetWindowRect(control.Hwnd(), &r);
+        return r;
+    }
+    static void Pump() {
+        MSG message{};
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    }
+};
+
+TEST_F(HistoryList, ThreePileRowsOpenUpwardsAndARightClickPicksTheLaterCapOfTheNumber) {
+    CT_WYSZ_Data first, later, other;
+    first.height = 600;
+    later.height = 900;
+    later.pileSpacing = 2100;
+    other.height = 700;
+    Put<CCTSZ_GouJian>(first, L"CT-A");
+    Put<CCTSZ_GouJian>(other, L"CT-B");
+    Put<CCTSZ_GouJian>(later, L"CT-A");
+    Put<CCTLBX_GouJian>(CT_LBX_Data(), L"LBX1");
+    Form_FZ_CT& form = Open();
+    form.OnSize(300, 620);
+    SendMessageW(form.threePileHistory.Hwnd(), BM_CLICK, 0, 0);
+    Form_CT_LS& list = form.history;
+    ASSERT_NE(list.Hwnd(), nullptr);
+    EXPECT_EQ(list.kind, Form_CT_LS::kThreePile);
+    ASSERT_EQ(list.caps.size(), 2u);
+    EXPECT_EQ(list.caps.begin()->first, L"CT-A");
+    const float s = ui::UiScale();
+    const RECT box = OnScreen(list);
+    const RECT button = OnScreen(form.threePileHistory);
+    EXPECT_EQ(box.right - box.left, static_cast<int>(100 * s));
+    EXPECT_EQ(box.bottom - box.top, static_cast<int>(2 * 30 * s));
+    EXPECT_EQ(box.bottom, button.top);
+    EXPECT_EQ(box.left, button.left);
+    SendMessageW(list.Hwnd(), WM_PAINT, 0, 0);
+    // The first row's middle, with the right button.
+    const int rowHeight = (box.bottom - box.top) / 2;
+    SendMessageW(list.Hwnd(), WM_RBUTTONDOWN, 0, MAKELPARAM(20, rowHeight / 2));
+    EXPECT_EQ(form.values.threePileName, L"CT-A");
+    EXPECT_EQ(form.values.threePileRecord.height, 900);
+    EXPECT_EQ(form.values.threePileRecord.pileSpacing, 2100);
+    EXPECT_EQ(document.commands, std::vector<sys::CommandFunction>{PlaceThreePileCap});
+    Pump();
+    EXPECT_TRUE(list.Hwnd() == nullptr || !IsWindowVisible(list.Hwnd()));
+}
+
+TEST_F(HistoryList, HexagonalRowsOpenDownwardsAndAClickOutsideTheRowsOnlyCloses) {
+    CT_LBX_Data record;
+    record.height = 800;
+    Put<CCTLBX_GouJian>(record, L"LBX2");
+    Put<CCTLBX_GouJian>(CT_LBX_Data(), L"LBX10");
+    Put<CCTSZ_GouJian>(CT_WYSZ_Data(), L"CT1");
+    Form_FZ_CT& form = Open();
+    form.OnSize(300, 620);
+    form.OnHexagonHistoryClick(&form.hexHistory, nullptr);
+    Form_CT_LS& list = form.history;
+    ASSERT_NE(list.Hwnd(), nullptr);
+    ASSERT_EQ(list.caps.size(), 2u);
+    // By code units: LBX10 before LBX2.
+    EXPECT_EQ(list.caps.begin()->first, L"LBX10");
+    const float s = ui::UiScale();
+    const RECT box = OnScreen(list);
+    EXPECT_EQ(box.top, OnScreen(form.hexHistory).top + static_cast<int>(25 * s));
+    // Below both rows: nothing taken, nothing started.
+    SendMessageW(list.Hwnd(), WM_LBUTTONDOWN, 0, MAKELPARAM(20, box.bottom - box.top + 5));
+    EXPECT_TRUE(document.commands.empty());
+    EXPECT_EQ(form.values.hexName, L"LBXCT1");
+    Pump();
+    // Filled anew, the second row: LBX2's values and the one-point placement.
+    form.OnHexagonHistoryClick(&form.hexHistory, nullptr);
+    ASSERT_NE(list.Hwnd(), nullptr);
+    const int rowHeight = (OnScreen(list).bottom - OnScreen(list).top) / 2;
+    SendMessageW(list.Hwnd(), WM_LBUTTONDOWN, 0, MAKELPARAM(50, rowHeight + rowHeight / 2));
+    EXPECT_EQ(form.values.hexName, L"LBX2");
+    EXPECT_EQ(form.values.hexRecord.height, 800);
+    EXPECT_EQ(document.commands, std::vector<sys::CommandFunction>{PlaceHexagonalCap});
+    Pump();
+}
+
+TEST_F(HistoryList, WithoutMatchingCapsTheListIsEmptyAndAnyClickCloses) {
+    Put<CCTSZ_GouJian>(CT_SZ_Data(), L"PLAIN");
+    Form_FZ_CT& form = Open();
+    form.OnThreePileHistoryClick(&form.threePileHistory, nullptr);
+    Form_CT_LS& list = form.history;
+    EXPECT_TRUE(list.caps.empty());
+    if (list.Hwnd() != nullptr) {
+        SendMessageW(list.Hwnd(), WM_PAINT, 0, 0);
+        list.OnMouseMove(0, 1, 1);
+        list.OnMouseDown(MK_LBUTTON, 1, 1);
+    }
+    EXPECT_TRUE(document.commands.empty());
+    Pump();
 }
 
 } // namespace

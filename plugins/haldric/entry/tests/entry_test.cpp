@@ -75,7 +75,8 @@ protected:
 };
 
 const std::vector<std::string> kClasses = {"CCTSZ_GouJian", "CCTLBX_GouJian", "CCTYX_GouJian",
-                                           "CCT_GangJin",   "CPaoDao_GouJian", "CPDB_GangJin"};
+                                           "CCT_GangJin",   "CPaoDao_GouJian", "CPDB_GangJin",
+                                           "CPDB_LaGou",    "CPDB_MaDeng"};
 
 TEST_F(Entry, BothEditionsRegisterTheSameClassesFilterAndButtons) {
     for (std::int32_t tag : {0x3130306D, 0x3130305A}) {
@@ -113,7 +114,7 @@ TEST_F(Entry, ATakenCommandKeepsItsButtonOutAndLoadingGoesOn) {
     ASSERT_EQ(app.buttons.size(), 2u);
     EXPECT_EQ(app.buttons[0].caption, L"三桩承台") << "the callback button in every case";
     EXPECT_EQ(app.buttons[1].caption, L"绘制坡度线");
-    EXPECT_EQ(app.classes.size(), 6u);
+    EXPECT_EQ(app.classes.size(), kClasses.size());
 }
 
 TEST_F(Entry, EveryCodeAnswersOneAndTheVersionIs48) {

@@ -18,6 +18,7 @@
 #include "host/shell/app_f.h"
 #include "host/shell/plugin_loader.h"
 #include "platform/afx/dock_styles.h"
+#include "platform/windows.h"
 #include "plugins/haldric/entry/in_host/tests/saved_caps.h"
 #include "plugins/testing/host_in_process.h"
 #include "tolvek/sys/classes/class_module_map.h"
@@ -222,6 +223,40 @@ TEST_F(HostPileCapBatch, TheRebarListPaneListsTheComputedSetsOfEveryCap) {
     EXPECT_NE(text(4, pane.GetRowCount() - 1).find(L"面筋"), std::wstring::npos);
     pane.DestroyWindow();
     frame.DestroyWindow();
+}
+
+struct ShownBox {
+    std::wstring text;
+};
+
+int CALLBACK RecordBox(void* context, HWND, LPCWSTR text, LPCWSTR, UINT) {
+    static_cast<std::vector<ShownBox>*>(context)->push_back({text ? text : L""});
+    return IDOK;
+}
+
+TEST_F(HostPileCapBatch, ARampComputesItsBarsAndASteepOneStopsTheBatchWithTheCapsBeforeItKeepingTheirs) {
+    std::vector<ShownBox> boxes;
+    PlatformSetMessageBoxHook(&RecordBox, &boxes);
+    const std::uint64_t ramp = Add("CPaoDao_GouJian", RampRecord(1200));
+    const std::uint64_t cap = ThreePile();
+    const std::uint64_t steep = Add("CPaoDao_GouJian", RampRecord(7000));
+    const std::uint64_t after = Hexagonal();
+    ASSERT_NE(ramp, 0u);
+    ASSERT_NE(steep, 0u);
+    RunBatch({ramp, cap, steep, after});
+    PlatformSetMessageBoxHook(nullptr, nullptr);
+    EXPECT_FALSE(Database().CurrentTransaction().IsOpen()) << "the batch is committed";
+    const std::vector<std::uint64_t> bars = Listed(ramp);
+    EXPECT_GE(bars.size(), 6u) << "four bar layers, the ties and the chairs";
+    std::vector<std::string> classes;
+    for (std::uint64_t id : bars) classes.emplace_back(Database().Lookup(id)->ClassName());
+    EXPECT_EQ(classes.back(), "CPDB_MaDeng");
+    EXPECT_EQ(classes[classes.size() - 2], "CPDB_LaGou");
+    EXPECT_FALSE(Listed(cap).empty()) << "computed before the failure";
+    EXPECT_TRUE(Listed(steep).empty());
+    EXPECT_TRUE(Listed(after).empty()) << "the batch stops at the failing member";
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, L"计算构件 PDB_1 时出错！\n程序集：CPaoDao_GouJian");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // its six classes filed under the module's name, the four buttons in 基础 (the two pile-cap
 // buttons with their pictures), the three commands, and the beam module's pile-cap display
 // settings read once every module is loaded.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,10 @@ TEST(HaldricInTheHost, TheFormworkEditionGetsThePileCapAndRampButtons) {
     std::vector<std::string> classes;
     for (const auto& [descriptor, module] : sys::GetClassModuleMap())
         if (module == "HALDRIC") classes.emplace_back(descriptor->name);
-    EXPECT_EQ(classes.size(), 6u);
+    EXPECT_EQ(classes.size(), 8u);
+    // The ramp's ties and chairs too, so that the model file keeps them.
+    for (const char* name : {"CPaoDao_GouJian", "CPDB_GangJin", "CPDB_LaGou", "CPDB_MaDeng"})
+        EXPECT_NE(std::find(classes.begin(), classes.end(), name), classes.end()) << name;
     std::vector<std::wstring> captions;
     for (const auto& category : app.ribbonItemLists) {
         EXPECT_EQ(category->name, L"基础");

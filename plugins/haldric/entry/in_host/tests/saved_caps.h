@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -88,6 +90,56 @@ inline std::unique_ptr<sys::Entity> NewCap(const char* className) {
 }
 
 // The same read from the record.
+// HALDRIC:CPaoDao_GouJian v4: a straight ramp 6000 long and 3000 wide over x from 0, its slope
+// line along y = 1500 with two track points, the first `drop` below the floor's top; 200
+// thick, the default bars, ties and chairs.
+inline std::vector<std::uint8_t> RampRecord(std::int32_t drop) {
+    sys::FileStream s;
+    s.WriteByte(4);
+    s.WriteWString(L"PDB_1");
+    s.WriteWString(L"");
+    s.WriteByte(0);
+    s.WriteVarUInt(200);
+    auto vertices = [&](std::initializer_list<std::pair<double, double>> points) {
+        s.WriteUInt16(static_cast<std::uint16_t>(points.size()));
+        for (const auto& [x, y] : points) {
+            s.WriteDouble(x);
+            s.WriteDouble(y);
+            s.WriteFloat(0.0f);
+        }
+    };
+    vertices({{0, 0}, {6000, 0}, {6000, 3000}, {0, 3000}});
+    vertices({{0, 1500}, {6000, 1500}});
+    s.WriteUInt16(2);
+    for (int i = 0; i < 2; ++i) {
+        s.WriteByte(3);
+        s.WriteVarInt(i == 0 ? -drop : 0);
+        s.WriteDouble(i);
+        for (int k = 0; k < 2; ++k) {
+            s.WriteByte(0);
+            s.WriteUInt16(0);
+        }
+    }
+    auto spec = [&](int diameter, int spacing) {
+        s.WriteByte(static_cast<std::uint8_t>(diameter));
+        s.WriteUInt16(static_cast<std::uint16_t>((3 << 12) | spacing));
+    };
+    spec(8, 200);  // 主筋1
+    spec(12, 200); // 分布筋1
+    spec(8, 200);  // 主筋2
+    spec(12, 200); // 分布筋2
+    s.WriteUInt16(0);
+    s.WriteUInt32(0x00FFFF80);
+    for (int k = 0; k < 2; ++k) {
+        s.WriteByte(3);
+        s.WriteByte(6);
+        s.WriteUInt16(400);
+        s.WriteUInt16(400);
+        s.WriteByte(1);
+    }
+    return Bytes(s);
+}
+
 inline std::unique_ptr<sys::Entity> ReadCap(const char* className, const std::vector<std::uint8_t>& record) {
     std::unique_ptr<sys::Entity> cap = NewCap(className);
     if (cap == nullptr) return nullptr;

@@ -1,0 +1,101 @@
+"""The ramp slab's road: a new project, 1层 made current, an axis grid, the family "基础" and
+its "坡道板" (folded into the panel button "坡道" on a narrow screen), whose point prompt takes
+the axis points 1/A, 3/A, 3/B and 1/B and then a right click: the ramp PDB_1 is drawn as a
+translucent white outline over the box 1/A-3/B. Then "绘制坡度线": its start at the middle of
+the outline's left side (halfway from 1/A to 1/B), its next point at the middle of the right
+side, and a right click: the ramp gets its slope line, drawn as a blue line across, and its
+one piece shaded in the ramp's cyan, with the elevation 6.000 (the floor's top) at both ends.
+"""
+
+import steps
+
+PROJECT = "新工程"
+FLOOR = "1层"
+
+
+def run(road):
+    u, program = road.user, road.program
+    folder = road.path("projects")
+
+    program.start()
+    road.step("started", steps.wait_main_window, u)
+    window = road.step("new-project", steps.new_project, u, folder, PROJECT)
+    road.step("floor-current", steps.make_floor_current, u, FLOOR)
+    road.step("axis-grid", steps.place_axis_grid, u, window)
+    grid, before = road.step("ramp", place_ramp, u, window, ["1/A", "3/A", "3/B", "1/B"])
+    shot = u.shot(keep_as="ramp")
+    grey = count_in_box(shot, grid.box("1/A", "3/B"), is_translucent_white)
+    steps.expect(grey > before[0] + 300, "the ramp's translucent outline: %d grey pixels, %d before" % (grey, before[0]))
+    road.step("slope-line", draw_slope_line, u, window, grid)
+    shot = u.shot(keep_as="slope_line")
+    # The line is one pixel wide: every row is looked at.
+    blue = count_in_box(shot, grid.box("1/A", "3/B"), is_blue, step=1)
+    shaded = count_in_box(shot, grid.box("1/A", "3/B"), is_cyan_shade)
+    steps.expect(blue > 40, "the slope line: %d blue pixels" % blue)
+    steps.expect(shaded > 300, "the ramp's piece shaded: %d pixels" % shaded)
+    status = road.step("quit", steps.close_program, u, program, window, road.window_manager, "否")
+    steps.expect(status == 0, "the program ended with status %d" % status)
+
+
+def place_ramp(u, window, corners):
+    """"坡道板": a click on each corner, a right click."""
+    steps.member_family(u, "基础")
+    region = steps.view_region(u, window)
+    steps.ribbon_button(u, "坡道板", panel="坡道")
+    away = (region[0] + region[2] // 2, region[1] + 20)
+    steps.wait_prompt(u, "指定坡道轮廓点", away)
+    grid = steps.whole_grid(u, region)
+    screen = u.shot()
+    before = (count_in_box(screen, grid.box(corners[0], corners[2]), is_translucent_white),)
+    for corner in corners:
+        steps.click_snapped(u, grid.point(corner))
+    u.click(*away, button=3)
+    u.wait_no_text("指定坡道轮廓点", size=steps.PROMPT_SIZE)
+    return grid, before
+
+
+def draw_slope_line(u, window, grid):
+    """"绘制坡度线": the middles of the left and right sides, then a right click."""
+    region = steps.view_region(u, window)
+    steps.ribbon_button(u, "绘制坡度线", panel="坡道")
+    away = (region[0] + region[2] // 2, region[1] + 20)
+    steps.wait_prompt(u, "指定坡道中心线起点", away)
+    (x1, ya), (x3, yb) = grid.point("1/A"), grid.point("3/B")
+    middle = (ya + yb) // 2
+    u.click(x1, middle)
+    steps.wait_prompt(u, "指定坡道中心线下一点", away)
+    # The ramp is found under the cursor on the way to the second point.
+    u.move((x1 + x3) // 2, middle)
+    u.move(x3, middle)
+    u.click(x3, middle)
+    steps.wait_prompt(u, "指定坡道中心线下一点", away)
+    u.click(*away, button=3)
+    u.wait_no_text("指定坡道中心线下一点", size=steps.PROMPT_SIZE)
+
+
+def count_in_box(screen, box, test, step=2):
+    """Every other pixel of every other row (every row with step 1) inside the box, a few
+    pixels clear of its axis lines, that passes the test."""
+    (x0, y0), (x1, y1) = box
+    left, right = sorted((x0, x1))
+    top, bottom = sorted((y0, y1))
+    count = 0
+    for y in range(top + 4, bottom - 3, step):
+        for x in range(left + 4, right - 3, 2):
+            count += test(screen.pixel(x, y))
+    return count
+
+
+def is_translucent_white(p):
+    r, g, b = p
+    return max(r, g, b) - min(r, g, b) < 12 and 25 < r < 120
+
+
+def is_blue(p):
+    r, g, b = p
+    return b > 150 and r < 90 and g < 90
+
+
+def is_cyan_shade(p):
+    r, g, b = p
+    return g > r + 15 and b > r + 15 and abs(g - b) < 30

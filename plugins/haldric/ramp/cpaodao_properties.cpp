@@ -1,0 +1,98 @@
+// The ramp slab in the property pane, and the edits of its rows and of its elevation texts.
+#include <cmath>
+#include <cwchar>
+#include <limits>
+#include <string>
+
+#include "plugins/haldric/common/floor_levels.h"
+#include "plugins/haldric/common/host_access.h"
+#include "plugins/haldric/pilecap/cap_property_rows.h"
+#include "plugins/haldric/ramp/cpaodao_gou_jian.h"
+#include "tolvek/sys/entity/variant.h"
+
+namespace haldric {
+
+namespace {
+
+std::wstring TieText(const sys::RebarTieSpec& tie) {
+    wchar_t buffer[sys::RebarTieSpec::kFormatCapacity] = {};
+    tie.Format(buffer, true);
+    return buffer;
+}
+
+// The decimal number the text starts with, truncated to an int; 0 for no number.
+int TruncatedNumber(double value) {
+    if (!std::isfinite(value) || std::fabs(value) >= static_cast<double>(std::numeric_limits<int>::max())) return 0;
+    return static_cast<int>(value);
+}
+
+// The first valid bar notation from the marker to the text's end; all 0 when there is none.
+sys::RebarSpacingSpec OverrideAfter(const std::wstring& text, const wchar_t* marker) {
+    sys::RebarSpacingSpec spec;
+    const std::size_t at = text.find(marker);
+    if (at == std::wstring::npos) return spec;
+    sys::RebarSpacingSpec found;
+    if (found.Parse(text.c_str() + at) != nullptr && found.IsValid()) spec = found;
+    return spec;
+}
+
+} // namespace
+
+void CPaoDao_GouJian::GetProperties(sys::EntityPropertyList* list) {
+    if (list == nullptr) return;
+    sys::ZrRebarOwner::GetProperties(list);
+    AddRow(list, L"构件", L"编号", number);
+    AddRow(list, L"构件", L"名称", name);
+    AddRow(list, L"构件", L"板厚", std::to_wstring(thickness));
+    if (IsFormworkEdition()) return;
+    AddRow(list, L"面筋", L"主筋1", SpacingSpecText(topMainBar));
+    AddRow(list, L"面筋", L"分布筋1", SpacingSpecText(topDistributionBar));
+    AddRow(list, L"底筋", L"主筋2", SpacingSpecText(bottomMainBar));
+    AddRow(list, L"底筋", L"分布筋2", SpacingSpecText(bottomDistributionBar));
+    AddRow(list, L"构件", L"马凳", TieText(chairSpec));
+    AddRow(list, L"构件", L"拉勾", TieText(tieSpec));
+}
+
+bool CPaoDao_GouJian::SetProperty(const wchar_t* rowName, sys::Variant* value) {
+    if (sys::ZrRebarOwner::SetProperty(rowName, value)) return true;
+    if (IsLocked() || rowName == nullptr) return false;
+    const std::wstring n = rowName;
+    const wchar_t* given = value != nullptr ? value->GetString() : nullptr;
+    const std::wstring text = given != nullptr ? given : L"";
+    if (n == L"编号") {
+        number = text;
+    } else if (n == L"名称") {
+        name = text;
+    } else if (n == L"板厚") {
+        thickness = TruncatedNumber(std::wcstod(text.c_str(), nullptr));
+    } else if (n == L"主筋1" || n == L"分布筋1" || n == L"主筋2" || n == L"分布筋2") {
+        sys::RebarSpacingSpec typed;
+        if (typed.Parse(text.c_str()) == nullptr) return false;
+        (n == L"主筋1" ? topMainBar : n == L"分布筋1" ? topDistributionBar : n == L"主筋2" ? bottomMainBar
+                                                                                   : bottomDistributionBar) = typed;
+    } else if (n == L"马凳" || n == L"拉勾") {
+        sys::RebarTieSpec& spec = n == L"马凳" ? chairSpec : tieSpec;
+        if (text.empty()) {
+            spec.Clear();
+            return true;
+        }
+        sys::RebarTieSpec typed;
+        if (sys::RebarTieSpec::Parse(text.c_str(), typed) == nullptr) return false;
+        spec = typed;
+    }
+    return true;
+}
+
+void CPaoDao_GouJian::SetTextField(int field, const wchar_t* text, int) {
+    if (field < 1 || text == nullptr || field > static_cast<int>(trackPoints.size())) return;
+    const std::wstring typed = text;
+    const double metres = std::wcstod(typed.c_str(), nullptr);
+    RampTrackPoint& point = trackPoints[static_cast<std::size_t>(field - 1)];
+    point.elevation = TruncatedNumber(metres * 1000.0) - FloorBottomElevation(BlockId()) - FloorStoreyHeight(BlockId());
+    if (field == static_cast<int>(trackPoints.size())) return;
+    point.ClearBars();
+    point.bottomBar = OverrideAfter(typed, L"B:");
+    point.topBar = OverrideAfter(typed, L"T:");
+}
+
+} // namespace haldric

@@ -1,0 +1,132 @@
+#include "plugins/haldric/ramp/cpdb_la_gou.h"
+
+#include <cstdio>
+#include <cwchar>
+#include <new>
+
+#include "plugins/haldric/common/host_access.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/write_stream.h"
+
+namespace haldric {
+
+namespace {
+
+constexpr std::uint8_t kNewestRead = 3;
+constexpr int kColumnLength = 1;
+constexpr int kColumnGrade = 4;
+constexpr int kColumnGrid = 5;
+constexpr int kColumnCount = 6;
+
+std::wstring Trimmed(const wchar_t* text) {
+    const std::wstring s = text;
+    const std::size_t first = s.find_first_not_of(L' ');
+    return first == std::wstring::npos ? std::wstring() : s.substr(first, s.find_last_not_of(L' ') - first + 1);
+}
+
+// The decimal integer the text starts with; 0 for none or one out of range.
+std::int32_t LeadingInteger(const wchar_t* text) {
+    wchar_t* end = nullptr;
+    const long value = std::wcstol(text, &end, 10);
+    if (end == text || value > 2147483647L || value < -2147483647L) return 0;
+    return static_cast<std::int32_t>(value);
+}
+
+} // namespace
+
+const sys::ClassDescriptor CPDB_LaGou::ClassDesc{"CPDB_LaGou", &sys::ZrRebar::ClassDesc, &CPDB_LaGou::Create};
+const sys::ClassDescriptor CPDB_MaDeng::ClassDesc{"CPDB_MaDeng", &sys::ZrRebar::ClassDesc, &CPDB_MaDeng::Create};
+
+sys::HandledObject* CPDB_LaGou::Create() { return new (std::nothrow) CPDB_LaGou(); }
+sys::HandledObject* CPDB_MaDeng::Create() { return new (std::nothrow) CPDB_MaDeng(); }
+
+CPDB_LaGou::CPDB_LaGou(std::uint64_t ownerId, const sys::RebarTieSpec& spec) : sys::ZrRebar(ownerId) {
+    gradeDiameter = spec.bar;
+    wchar_t text[40] = {};
+    std::swprintf(text, 40, L"%dx%d%ls", static_cast<int>(spec.spacingAcross), static_cast<int>(spec.spacingAlong),
+                  spec.pattern != 0 ? L"矩" : L"梅");
+    sizeText = text;
+}
+
+void CPDB_LaGou::Write(sys::WriteStream* s) const {
+    s->WriteByte(kVersion);
+    s->WriteUInt64(ownerId_);
+    s->WriteByte(gradeDiameter.grade);
+    s->WriteByte(gradeDiameter.diameter);
+    s->WriteVarInt(tieLength);
+    s->WriteVarUInt(static_cast<std::uint32_t>(tieCount));
+    s->WriteWStringN(sizeText.c_str(), static_cast<int>(sizeText.size()));
+}
+
+void CPDB_LaGou::Read(sys::ReadStream* s) {
+    const std::uint8_t version = s->ReadByte();
+    if (version > kNewestRead) throw "err";
+    const std::uint64_t owner = s->ReadUInt64();
+    sys::GradeDiameter bar;
+    bar.grade = s->ReadByte();
+    bar.diameter = s->ReadByte();
+    const std::int32_t length = s->ReadVarInt();
+    const std::uint32_t count = s->ReadVarUInt();
+    std::wstring text;
+    s->ReadWString(text);
+    ownerId_ = owner;
+    gradeDiameter = bar;
+    tieLength = length;
+    tieCount = static_cast<std::int32_t>(count);
+    sizeText = std::move(text);
+}
+
+sys::GradeDiameter* CPDB_LaGou::GetGradeDiameter(sys::GradeDiameter* out) const {
+    if (out != nullptr) *out = gradeDiameter;
+    return out;
+}
+
+void CPDB_LaGou::AppendDescription(std::wstring* text) const {
+    if (text != nullptr) text->append(sizeText);
+}
+
+int CPDB_LaGou::GetCount(std::uint16_t* multiplier, int) const {
+    if (multiplier != nullptr) *multiplier = 1;
+    return static_cast<std::uint16_t>(tieCount);
+}
+
+void CPDB_LaGou::DescribeShape(Perform* visitor, int, int) const {
+    if (visitor != nullptr) visitor->StraightBar(static_cast<std::uint64_t>(static_cast<std::uint32_t>(tieLength)), 1, 2, 90);
+}
+
+void CPDB_MaDeng::DescribeShape(Perform* visitor, int, int) const {
+    if (visitor == nullptr) return;
+    const int values[4] = {100, tieLength, 100, 0};
+    visitor->Special(values, 2);
+}
+
+bool CPDB_LaGou::ApplyListEdit(int code, const wchar_t* text) {
+    if (sys::Application* app = Host()) {
+        if (sys::Document* document = app->GetDocument()) {
+            if (sys::Editor* editor = document->GetEditor()) editor->DropCachedDrawing(this);
+        }
+    }
+    if (text == nullptr) return false;
+    const int column = (code >> 8) & 0xFF;
+    const std::int32_t v = LeadingInteger(text);
+    switch (column) {
+    case kColumnLength: tieLength = v; return true;
+    case kColumnGrade: {
+        const sys::GradeDiameter typed = sys::GradeDiameter::FromText(text);
+        if (!typed.IsValid()) return false;
+        gradeDiameter = typed;
+        return true;
+    }
+    case kColumnGrid: sizeText = Trimmed(text); return true;
+    case kColumnCount:
+        if (v == 0) return false;
+        tieCount = v;
+        return true;
+    default: return (code & 0xFF00) != 0;
+    }
+}
+
+} // namespace haldric

@@ -1,0 +1,455 @@
+#include "plugins/haldric/ramp/ramp_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "plugins/haldric/common/floor_levels.h"
+#include "plugins/haldric/ramp/cpaodao_gou_jian.h"
+#include "tolvek/sys/geometry/arc2d.h"
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/geometry/line2d.h"
+#include "tolvek/sys/geometry/segment2d.h"
+#include "tolvek/sys/plugin/bulge_polygon.h"
+#include "tolvek/sys/plugin/miter_vector.h"
+
+namespace haldric {
+
+namespace {
+
+constexpr double kIndexLimit = 22.0;
+
+bool IsArc(float bulge, double tolerance = 0.001) { return std::fabs(bulge) > tolerance; }
+
+sys::Point2d Unit(const sys::Point2d& v) {
+    const double l = v.Length();
+    return l > 0.0 ? sys::Point2d(v.x / l, v.y / l) : sys::Point2d(0.0, 0.0);
+}
+
+double Cross2d(const sys::Point2d& a, const sys::Point2d& b) { return a.x * b.y - a.y * b.x; }
+
+double Distance2(const sys::Point2d& a, const sys::Point2d& b) { return (a - b).LengthSquared(); }
+
+// The unit vector from the vertex to its arc's centre, or the straight edge's left normal.
+sys::Point2d EdgeNormalAtStart(const sys::PolyVertex& vertex, const sys::Point2d& next) {
+    sys::Arc2d arc;
+    if (IsArc(vertex.bulge) && sys::Arc2d::FromBulge(vertex.point, next, vertex.bulge, arc))
+        return Unit(arc.center - vertex.point);
+    return Unit(next - vertex.point).Perpendicular();
+}
+
+sys::Point2d EdgeTangentAtStart(const sys::Point2d& next, const sys::PolyVertex& vertex) {
+    sys::Arc2d arc;
+    if (IsArc(vertex.bulge) && sys::Arc2d::FromBulge(vertex.point, next, vertex.bulge, arc))
+        return Unit(arc.center - vertex.point).Perpendicular();
+    return Unit(next - vertex.point);
+}
+
+struct SectionPoint {
+    RampVertex at;
+    int outlineIndex = 0;
+};
+
+using Section = std::vector<SectionPoint>; // two points when found
+
+// The crossings of the infinite line with every outline edge, each with the index of the
+// edge's start, or of its end when it lies within about 31.6 mm of it.
+std::vector<SectionPoint> CrossOutline(const std::vector<sys::PolyVertex>& outline, const sys::Point2d& p,
+                                       const sys::Point2d& direction, std::int32_t z) {
+    std::vector<SectionPoint> found;
+    const int n = static_cast<int>(outline.size());
+    const sys::Line2d line(p, direction);
+    for (int i = 0; i < n; ++i) {
+        const sys::PolyVertex& a = outline[static_cast<std::size_t>(i)];
+        const int j = (i + 1) % n;
+        const sys::PolyVertex& b = outline[static_cast<std::size_t>(j)];
+        sys::Point2d hit;
+        bool crossed = false;
+        sys::Arc2d arc;
+        const bool arcEdge = IsArc(a.bulge) && sys::Arc2d::FromBulge(a.point, b.point, a.bulge, arc);
+        if (arcEdge) {
+            sys::Point2d two[2];
+            crossed = arc.IntersectLine(line, two) > 0;
+            hit = two[0];
+        } else {
+            crossed = line.IntersectSegment(sys::Segment2d(a.point, b.point), &hit) == 1;
+        }
+        if (!crossed) continue;
+        SectionPoint s;
+        s.at.vertex = sys::PolyVertex(hit, 0.0f);
+        s.at.z = z;
+        s.outlineIndex = i;
+        if (Distance2(hit, b.point) < 1000.0) {
+            s.outlineIndex = j;
+            s.at.vertex.bulge = b.bulge;
+        } else if (arcEdge) {
+            s.at.vertex.bulge = a.bulge;
+        }
+        found.push_back(s);
+    }
+    return found;
+}
+
+Section InteriorSection(const std::vector<sys::PolyVertex>& outline, const std::vector<sys::PolyVertex>& onLine,
+                        std::size_t k, std::int32_t z) {
+    const sys::PolyVertex& p = onLine[k];
+    sys::Point2d direction = EdgeNormalAtStart(p, onLine[k + 1].point);
+    if (!IsArc(p.bulge) && !IsArc(onLine[k - 1].bulge))
+        direction = Unit(sys::MiterVector(Unit(p.point - onLine[k - 1].point), Unit(p.point - onLine[k + 1].point)));
+    std::vector<SectionPoint> crossings = CrossOutline(outline, p.point, direction, z);
+    std::stable_sort(crossings.begin(), crossings.end(), [&](const SectionPoint& a, const SectionPoint& b) {
+        return (a.at.vertex.point - p.point).Dot(direction) < (b.at.vertex.point - p.point).Dot(direction);
+    });
+    for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
+        const sys::Point2d a = crossings[i].at.vertex.point;
+        const sys::Point2d b = crossings[i + 1].at.vertex.point;
+        const bool apart = Unit(a - p.point).Dot(Unit(b - p.point)) < -0.99;
+        const bool onA = Distance2(a, p.point) < 0.01;
+        const bool onB = Distance2(b, p.point) < 0.01;
+        if (apart || onA != onB) return Section{crossings[i], crossings[i + 1]};
+    }
+    return {};
+}
+
+Section EndSection(const CPaoDao_GouJian& ramp, const std::vector<sys::PolyVertex>& onLine, std::size_t k, bool first,
+                   std::int32_t z) {
+    const std::vector<sys::PolyVertex>& line = ramp.centreLine;
+    const std::vector<sys::PolyVertex>& outline = ramp.outline;
+    const double position = ramp.trackPoints[k].position;
+    const std::size_t index = static_cast<std::size_t>(std::floor(position + 0.1));
+    if (line.size() < 2) return {};
+    // A distance (22 and more) names no vertex: the point it gives on the line stands in.
+    const sys::PolyVertex v = position < kIndexLimit && index < line.size() ? line[index] : onLine[k];
+    sys::Point2d reference;
+    if (first) {
+        reference = EdgeTangentAtStart(line[1].point, line[0]);
+    } else {
+        const sys::PolyVertex& previous = line[line.size() - 2];
+        sys::Arc2d arc;
+        if (IsArc(previous.bulge) && sys::Arc2d::FromBulge(previous.point, v.point, previous.bulge, arc))
+            reference = Unit(arc.center - v.point).Perpendicular();
+        else
+            reference = Unit(v.point - previous.point);
+    }
+    const int n = static_cast<int>(outline.size());
+    for (int j = 0; j < n; ++j) {
+        const sys::PolyVertex& a = outline[static_cast<std::size_t>(j)];
+        const int next = (j + 1) % n;
+        const sys::PolyVertex& b = outline[static_cast<std::size_t>(next)];
+        const bool apart = Unit(a.point - v.point).Dot(Unit(b.point - v.point)) < -0.999;
+        const sys::Point2d along = Unit(b.point - a.point);
+        const bool atEnd = (Distance2(v.point, a.point) < 0.01 || Distance2(v.point, b.point) < 0.01) &&
+                           std::fabs(along.Dot(reference)) < 0.99;
+        if (!apart && !atEnd) continue;
+        SectionPoint s0, s1;
+        s0.at.vertex = a;
+        s0.at.z = z;
+        s0.outlineIndex = j;
+        s1.at.vertex = b;
+        s1.at.z = z;
+        s1.outlineIndex = next;
+        return Section{s0, s1};
+    }
+    return {};
+}
+
+struct Walked {
+    RampVertex at;
+    int section = -1; // 0, 1 the start section's points, 2, 3 the end section's
+};
+
+// The outline with the four section points in it: each replaces its outline vertex when it
+// lies within 100 mm of it, else goes in after it, nearer points first.
+std::vector<Walked> WalkWithSections(const std::vector<sys::PolyVertex>& outline, const SectionPoint (&points)[4]) {
+    std::vector<Walked> walk;
+    for (int k = 0; k < static_cast<int>(outline.size()); ++k) {
+        Walked vertex;
+        vertex.at.vertex = outline[static_cast<std::size_t>(k)];
+        const std::size_t at = walk.size();
+        walk.push_back(vertex);
+        std::vector<Walked> after;
+        for (int s = 0; s < 4; ++s) {
+            if (points[s].outlineIndex != k) continue;
+            const double d2 = Distance2(points[s].at.vertex.point, outline[static_cast<std::size_t>(k)].point);
+            if (d2 < 10000.0 && walk[at].section < 0) {
+                walk[at].at = points[s].at;
+                walk[at].section = s;
+                continue;
+            }
+            Walked inserted{points[s].at, s};
+            const auto place = std::find_if(after.begin(), after.end(), [&](const Walked& w) {
+                return Distance2(w.at.vertex.point, outline[static_cast<std::size_t>(k)].point) > d2;
+            });
+            after.insert(place, inserted);
+        }
+        walk.insert(walk.end(), after.begin(), after.end());
+    }
+    return walk;
+}
+
+int FindSection(const std::vector<Walked>& walk, int section) {
+    for (std::size_t i = 0; i < walk.size(); ++i)
+        if (walk[i].section == section) return static_cast<int>(i);
+    return -1;
+}
+
+// The walk's vertices from index `from` forward (cyclically) to `to`, both included, their
+// inner elevations interpolated between the two ends along the chord and rounded.
+std::vector<std::pair<int, RampVertex>> Chain(const std::vector<Walked>& walk, int from, int to) {
+    std::vector<std::pair<int, RampVertex>> chain;
+    const int n = static_cast<int>(walk.size());
+    for (int i = from, steps = 0; steps <= n; i = (i + 1) % n, ++steps) {
+        chain.emplace_back(i, walk[static_cast<std::size_t>(i)].at);
+        if (i == to) break;
+    }
+    if (chain.size() < 2) return chain;
+    const RampVertex first = chain.front().second;
+    const RampVertex last = chain.back().second;
+    const sys::Point2d span = last.vertex.point - first.vertex.point;
+    const double length = span.Length();
+    for (std::size_t i = 1; i + 1 < chain.size(); ++i) {
+        const double s = length > 0.0 ? (chain[i].second.vertex.point - first.vertex.point).Dot(Unit(span)) / length : 0.0;
+        chain[i].second.z = static_cast<std::int32_t>(std::lround(first.z - (first.z - last.z) * s));
+    }
+    return chain;
+}
+
+} // namespace
+
+void TrackPointsOnCentreLine(const CPaoDao_GouJian& ramp, std::vector<sys::PolyVertex>& out) {
+    const std::vector<sys::PolyVertex>& line = ramp.centreLine;
+    std::vector<double> along(line.size(), 0.0);
+    for (std::size_t k = 1; k < line.size(); ++k) along[k] = along[k - 1] + (line[k].point - line[k - 1].point).Length();
+    for (const RampTrackPoint& track : ramp.trackPoints) {
+        const double position = track.position;
+        if (!std::isfinite(position)) continue;
+        if (position < kIndexLimit) {
+            const double index = std::floor(position + 0.1);
+            if (index >= 0.0 && index < static_cast<double>(line.size())) out.push_back(line[static_cast<std::size_t>(index)]);
+            continue;
+        }
+        for (std::size_t j = 0; j + 1 < line.size(); ++j) {
+            if (!(along[j] < position && position < along[j + 1])) continue;
+            const double t = position - along[j];
+            const sys::PolyVertex& a = line[j];
+            const sys::PolyVertex& b = line[j + 1];
+            sys::Arc2d arc;
+            if (IsArc(a.bulge) && sys::Arc2d::FromBulge(a.point, b.point, a.bulge, arc) && arc.radius > 0.0) {
+                if (a.bulge > 0) {
+                    arc.startAngle += t / arc.radius;
+                    out.push_back(sys::PolyVertex(arc.StartPoint(), static_cast<float>(std::tan(arc.Sweep() / 4))));
+                } else {
+                    arc.endAngle -= t / arc.radius;
+                    out.push_back(sys::PolyVertex(arc.EndPoint(), static_cast<float>(-std::tan(arc.Sweep() / 4))));
+                }
+            } else {
+                out.push_back(sys::PolyVertex(a.point + Unit(b.point - a.point) * t, 0.0f));
+            }
+            break;
+        }
+    }
+}
+
+void BuildRampPieces(const CPaoDao_GouJian& ramp, const std::vector<sys::PolyVertex>& onLine,
+                     std::vector<RampPiece>& out) {
+    const std::vector<sys::PolyVertex> outline = ramp.outline;
+    if (outline.size() < 3) return;
+    const std::int32_t h = FloorStoreyHeight(ramp.BlockId());
+    const std::size_t count = std::min(onLine.size(), ramp.trackPoints.size());
+    auto section = [&](std::size_t k) {
+        const std::int32_t z = ramp.trackPoints[k].elevation + h;
+        if (k == 0 || k + 1 == count) return EndSection(ramp, onLine, k, k == 0, z);
+        return InteriorSection(outline, onLine, k, z);
+    };
+    for (std::size_t n = 0; n + 1 < count; ++n) {
+        const Section start = section(n);
+        const Section end = section(n + 1);
+        if (start.size() != 2 || end.size() != 2) continue;
+        const SectionPoint points[4] = {start[0], start[1], end[0], end[1]};
+        const std::vector<Walked> walk = WalkWithSections(outline, points);
+        const sys::Point2d a = onLine[n].point;
+        const sys::Point2d centre = onLine[n + 1].point - a;
+        auto isRight = [&](int s) { return Cross2d(centre, points[s].at.vertex.point - a) < 0.0; };
+        int startRight = isRight(0) ? 0 : isRight(1) ? 1 : -1;
+        int endRight = isRight(2) ? 2 : isRight(3) ? 3 : -1;
+        // Sections that pass through their track points at one end: those ends are the right
+        // ones, turned round when the quadrilateral would not run counter-clockwise.
+        for (int s = 0; s < 2; ++s) {
+            if (Distance2(points[s].at.vertex.point, a) >= 100.0) continue;
+            for (int e = 2; e < 4; ++e) {
+                if (Distance2(points[e].at.vertex.point, onLine[n + 1].point) >= 100.0) continue;
+                startRight = s;
+                endRight = e;
+                const sys::Point2d q[4] = {points[s].at.vertex.point, points[e].at.vertex.point,
+                                           points[e == 2 ? 3 : 2].at.vertex.point, points[s == 0 ? 1 : 0].at.vertex.point};
+                double area = 0.0;
+                for (int i = 0; i < 4; ++i) area += Cross2d(q[i], q[(i + 1) % 4]);
+                if (area <= 0.0) {
+                    startRight = s == 0 ? 1 : 0;
+                    endRight = e == 2 ? 3 : 2;
+                }
+            }
+        }
+        if (startRight < 0 || endRight < 0) continue;
+        const int startLeft = startRight == 0 ? 1 : 0;
+        const int endLeft = endRight == 2 ? 3 : 2;
+        const int sr = FindSection(walk, startRight), er = FindSection(walk, endRight);
+        const int el = FindSection(walk, endLeft), sl = FindSection(walk, startLeft);
+        if (sr < 0 || er < 0 || el < 0 || sl < 0) continue;
+        std::vector<std::pair<int, RampVertex>> chain = Chain(walk, sr, er);
+        const std::vector<std::pair<int, RampVertex>> left = Chain(walk, el, sl);
+        chain.insert(chain.end(), left.begin(), left.end());
+        const int w = static_cast<int>(walk.size());
+        RampPiece piece;
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+            RampVertex v = chain[i].second;
+            const int next = chain[(i + 1) % chain.size()].first;
+            if (next != (chain[i].first + 1) % w) v.vertex.bulge = 0.0f;
+            piece.push_back(v);
+        }
+        out.push_back(std::move(piece));
+    }
+}
+
+bool PiecePlaneElevation(const RampPiece& piece, double x, double y, std::int32_t& z) {
+    if (piece.size() < 3) return false;
+    const RampVertex& p0 = piece.front();
+    const RampVertex& pm = piece[piece.size() / 2];
+    const RampVertex& pl = piece.back();
+    const double ax = p0.vertex.point.x - pm.vertex.point.x, ay = p0.vertex.point.y - pm.vertex.point.y,
+                 az = static_cast<double>(p0.z) - pm.z;
+    const double bx = pl.vertex.point.x - pm.vertex.point.x, by = pl.vertex.point.y - pm.vertex.point.y,
+                 bz = static_cast<double>(pl.z) - pm.z;
+    const double nx = ay * bz - az * by, ny = az * bx - ax * bz, nz = ax * by - ay * bx;
+    // Collinear reference vertices, or a plane standing vertical: no elevation to give.
+    if (std::fabs(nz) < 1e-9) return false;
+    const double value = pm.z + (nx * (x - pm.vertex.point.x) + ny * (y - pm.vertex.point.y)) / -nz;
+    if (!std::isfinite(value) || std::fabs(value) > 2.0e9) return false;
+    z = static_cast<std::int32_t>(value);
+    return true;
+}
+
+int CountGridPointsInOutline(const std::vector<sys::PolyVertex>& outline, const sys::RebarTieSpec& spec) {
+    if (outline.empty() || spec.spacingAcross == 0 || spec.spacingAlong == 0) return 0;
+    sys::Bound2d box;
+    sys::BulgePolygonBounds(box, outline.data(), static_cast<int>(outline.size()));
+    const double sx = spec.spacingAcross, sy = spec.spacingAlong;
+    const bool staggered = spec.pattern == 0;
+    int kept = 0;
+    for (int c = 0;; ++c) {
+        const double x = box.min.x + 10.0 + sx * c;
+        if (!(x < box.max.x - 10.0)) break;
+        const double o = staggered && c % 2 == 1 ? sy / 2.0 : 0.0;
+        for (int r = 0;; ++r) {
+            const double y = box.min.y + 10.0 + o + sy * r;
+            if (!(y < box.max.y - 10.0)) break;
+            if (sys::PointInBulgePolygon(outline.data(), static_cast<int>(outline.size()), sys::Point2d(x, y)) != 0)
+                ++kept;
+        }
+    }
+    return kept;
+}
+
+} // namespace haldric
+
+namespace haldric {
+
+RampPiece FlattenPiece(const RampPiece& piece) {
+    if (piece.size() < 3) return {};
+    auto at = [&](std::size_t i) {
+        return sys::Point3d(piece[i].vertex.point.x, piece[i].vertex.point.y, piece[i].z);
+    };
+    const sys::Point3d u = (at(1) - at(0)).Normalized();
+    const sys::Point3d w = (at(2) - at(1)).Normalized();
+    const sys::Point3d cross = u.Cross(w);
+    if (cross.Length() < 1e-12) return {};
+    const sys::Point3d n = cross.Normalized();
+    const sys::Point3d v = n.Cross(u);
+    RampPiece flat;
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        const sys::Point3d p = at(i);
+        RampVertex f;
+        // The rows u, v, n are orthonormal: the inverse is their transpose.
+        f.vertex = sys::PolyVertex(sys::Point2d(p.Dot(u), p.Dot(v)), piece[i].vertex.bulge);
+        const double z = p.Dot(n);
+        f.z = std::isfinite(z) && std::fabs(z) < 2.0e9 ? static_cast<std::int32_t>(z) : 0;
+        flat.push_back(f);
+    }
+    return flat;
+}
+
+std::vector<sys::PolyVertex> UnfoldPieces(const std::vector<RampPiece>& pieces, std::vector<RampPiece> flat) {
+    std::vector<sys::PolyVertex> out;
+    const std::size_t m = std::min(pieces.size(), flat.size());
+    if (m == 0) return out;
+    auto same = [](const RampVertex& a, const RampVertex& b) {
+        return a.vertex.point.x == b.vertex.point.x && a.vertex.point.y == b.vertex.point.y &&
+               a.vertex.bulge == b.vertex.bulge && a.z == b.z;
+    };
+    std::vector<std::size_t> shared(m, 0); // a of each pair (i, i + 1)
+    for (std::size_t i = 0; i + 1 < m; ++i) {
+        bool found = false;
+        for (std::size_t a = 0; a < pieces[i].size() && !found; ++a) {
+            for (std::size_t b = 0; b < pieces[i + 1].size() && !found; ++b) {
+                if (!same(pieces[i][a], pieces[i + 1][b]) || a >= flat[i].size() || b >= flat[i + 1].size()) continue;
+                shared[i] = a;
+                const sys::Point2d shift = flat[i][a].vertex.point - flat[i + 1][b].vertex.point;
+                for (RampVertex& v : flat[i + 1]) v.vertex.point = v.vertex.point + shift;
+                found = true;
+            }
+        }
+    }
+    for (std::size_t i = 0; i + 1 < m; ++i)
+        for (std::size_t k = 0; k < shared[i] && k < flat[i].size(); ++k) out.push_back(flat[i][k].vertex);
+    for (std::size_t k = 0; k + 1 < flat[m - 1].size(); ++k) out.push_back(flat[m - 1][k].vertex);
+    if (m == 1) {
+        out.push_back(flat[0].back().vertex);
+        return out;
+    }
+    for (std::size_t i = m - 1; i-- > 0;)
+        for (std::size_t k = shared[i] + 1; k + 1 < flat[i].size(); ++k) out.push_back(flat[i][k].vertex);
+    out.push_back(flat[0].back().vertex);
+    return out;
+}
+
+std::vector<RampVertex> CutPieceAlongLine(const RampPiece& piece, const sys::Point2d& point,
+                                          const sys::Point2d& direction) {
+    std::vector<RampVertex> crossings;
+    const sys::Line2d line(point, direction);
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        const sys::Point2d a = piece[i].vertex.point;
+        const sys::Point2d b = piece[(i + 1) % piece.size()].vertex.point;
+        sys::Point2d hit;
+        if (line.IntersectSegment(sys::Segment2d(a, b), &hit) != 1) continue;
+        RampVertex v;
+        v.vertex = sys::PolyVertex(hit, 0.0f);
+        if (!PiecePlaneElevation(piece, hit.x, hit.y, v.z)) continue;
+        crossings.push_back(v);
+    }
+    return crossings;
+}
+
+void OffsetOpenPolyline(double d, const std::vector<sys::PolyVertex>& line, std::vector<sys::PolyVertex>& out) {
+    const std::size_t n = line.size();
+    if (n < 2) return;
+    struct Offset {
+        sys::Point2d start, end;
+    };
+    std::vector<Offset> edges;
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const sys::Point2d right = -Unit(line[i + 1].point - line[i].point).Perpendicular();
+        edges.push_back({line[i].point + right * d, line[i + 1].point + right * d});
+    }
+    out.push_back(sys::PolyVertex(edges.front().start, 0.0f));
+    for (std::size_t c = 0; c + 1 < edges.size(); ++c) {
+        const sys::Line2d first = sys::Line2d::Through(edges[c].start, edges[c].end);
+        const sys::Line2d second = sys::Line2d::Through(edges[c + 1].start, edges[c + 1].end);
+        sys::Point2d meet;
+        if (first.Intersect(second, meet) == 1)
+            out.push_back(sys::PolyVertex(meet, 0.0f));
+        else if (Distance2(edges[c].end, edges[c + 1].start) <= 100.0)
+            out.push_back(sys::PolyVertex(edges[c].end, 0.0f));
+    }
+    out.push_back(sys::PolyVertex(edges.back().end, 0.0f));
+}
+
+} // namespace haldric

@@ -1,0 +1,69 @@
+// The ramp's sloped geometry: where each track point lies on the centre line, the pieces of
+// the outline between consecutive track points' sections with their vertices' elevations,
+// the elevation at a point of a piece's plane, and the count of tie or chair grid points in
+// an outline.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/plugin/rebar_tie_spec.h"
+
+namespace haldric {
+
+class CPaoDao_GouJian;
+
+// A piece or bar-path vertex: plan point and bulge, and the elevation in mm above the bottom
+// of the member's floor.
+struct RampVertex {
+    sys::PolyVertex vertex;
+    std::int32_t z = 0;
+};
+
+// start right, the right side, end right, end left, the left side back, start left.
+using RampPiece = std::vector<RampVertex>;
+
+// One point per track point: a position below 22 names the vertex ⌊position + 0.1⌋, one of
+// 22 and more a distance along the line (so a 23rd vertex, index 22, reads as 22 mm). A
+// distance that lies on no segment, and an index past the line, give no point.
+void TrackPointsOnCentreLine(const CPaoDao_GouJian& ramp, std::vector<sys::PolyVertex>& out);
+
+// One piece per pair of consecutive track points whose two sections cross the outline.
+// STUB (the ramp's curved sections, later work): a section that crosses an arc edge of the
+// outline takes the bulge of that edge unchanged rather than the arc's remaining part.
+void BuildRampPieces(const CPaoDao_GouJian& ramp, const std::vector<sys::PolyVertex>& onLine,
+                     std::vector<RampPiece>& out);
+
+// The elevation at (x, y) of the plane through the piece's first, middle and last vertices,
+// truncated. False for fewer than three vertices or a plane that stands vertical (its
+// normal has no z), which would divide by zero.
+bool PiecePlaneElevation(const RampPiece& piece, double x, double y, std::int32_t& z);
+
+// The grid points of the spec's two spacings over the outline's box, 10 mm in from its
+// sides, a staggered (梅) grid shifting every odd column by half a spacing: those inside the
+// outline or on it. 0 for a spec without both spacings.
+int CountGridPointsInOutline(const std::vector<sys::PolyVertex>& outline, const sys::RebarTieSpec& spec);
+
+} // namespace haldric
+
+namespace haldric {
+
+// The piece in its own plane: x along its first edge, y across it in the plane, the local
+// height (truncated) as elevation; bulges kept. Empty for fewer than three vertices or a
+// piece whose first three vertices lie on a line.
+RampPiece FlattenPiece(const RampPiece& piece);
+// The flattened pieces laid side by side where consecutive sloped pieces share a vertex, as
+// one plane outline: forward along the right sides, across the last end section, back along
+// the left sides.
+std::vector<sys::PolyVertex> UnfoldPieces(const std::vector<RampPiece>& pieces, std::vector<RampPiece> flat);
+// The crossings of the infinite line through the point along the direction with every edge of
+// the piece, in edge order, each with the piece plane's elevation there. STUB (curved
+// pieces, later work): an arc edge is crossed as its chord.
+std::vector<RampVertex> CutPieceAlongLine(const RampPiece& piece, const sys::Point2d& point,
+                                          const sys::Point2d& direction);
+// The open polyline moved sideways by d, to the right of travel for a positive d. STUB
+// (curved slope lines, later work): straight edges only; an arc edge is moved as its chord.
+void OffsetOpenPolyline(double d, const std::vector<sys::PolyVertex>& line, std::vector<sys::PolyVertex>& out);
+
+} // namespace haldric

@@ -1,0 +1,197 @@
+// The ramp's bar sets, tie bars and chairs: their stored records and the versions they refuse,
+// the counts, repeats and graded runs they tell the rebar list, and the list's edits.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/haldric/ramp/cpdb_gang_jin.h"
+#include "plugins/haldric/ramp/cpdb_la_gou.h"
+#include "tolvek/sys/stream/file_stream.h"
+
+namespace haldric {
+namespace {
+
+template <class T> std::vector<std::uint8_t> Saved(const T& object) {
+    sys::FileStream s;
+    object.Write(&s);
+    return std::vector<std::uint8_t>(s.Data(), s.Data() + s.Size());
+}
+
+template <class T> bool Load(const std::vector<std::uint8_t>& bytes, T& object) {
+    sys::FileStream s;
+    if (!bytes.empty()) s.Write(bytes.data(), static_cast<int>(bytes.size()));
+    s.Seek(0);
+    try {
+        object.Read(&s);
+    } catch (const char*) {
+        return false;
+    }
+    return true;
+}
+
+class Shapes final : public sys::ZrRebarBase::Perform {
+public:
+    std::vector<sys::RebarShapeVertex> polyline;
+    int ends[2] = {-1, -1};
+    std::uint64_t straight = 0;
+    int special[4] = {};
+    int kind = 0;
+    void FreeShape(const sys::RebarShapeVertex*, int, int, int) override {}
+    void Polyline(const sys::RebarShapeVertex* v, int count, int a, int b) override {
+        polyline.assign(v, v + count);
+        ends[0] = a;
+        ends[1] = b;
+    }
+    void Stirrup(std::uint64_t, std::uint64_t, int, int, int) override {}
+    void StraightBar(std::uint64_t length, int, int, int) override { straight = length; }
+    void Special(const int values[4], int k) override {
+        for (int i = 0; i < 4; ++i) special[i] = values[i];
+        kind = k;
+    }
+};
+
+// A set of straight bars along x of the given plan lengths, rising 300 each.
+CPDB_GangJin Set(const std::vector<double>& lengths) {
+    CPDB_GangJin set(77);
+    set.spec.Parse(L"C12@200");
+    set.barName = L"主筋1";
+    double y = 0;
+    for (double l : lengths) {
+        set.bars.push_back({RampVertex{sys::PolyVertex(0, y), 1000}, RampVertex{sys::PolyVertex(l, y), 1000}});
+        y += 200;
+    }
+    return set;
+}
+
+TEST(RampBarSet, VersionTwoRoundTripsAndVersionThreeIsRefused) {
+    CPDB_GangJin set = Set({3000, 3100});
+    set.bars[1][0].vertex.bulge = 0.2f;
+    set.bars[1][1].z = 1300;
+    set.startLeg = 180;
+    set.endLeg = -150;
+    std::vector<std::uint8_t> bytes = Saved(set);
+    EXPECT_EQ(bytes[0], 2);
+    CPDB_GangJin back;
+    ASSERT_TRUE(Load(bytes, back));
+    EXPECT_TRUE(back.IsEqual(&set));
+    EXPECT_EQ(back.OwnerId(), 77u);
+    EXPECT_EQ(Saved(back), bytes);
+    for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+        CPDB_GangJin target;
+        EXPECT_FALSE(Load(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut)), target));
+        EXPECT_EQ(Saved(target), Saved(CPDB_GangJin())) << cut;
+    }
+    bytes[0] = 3;
+    EXPECT_FALSE(Load(bytes, back));
+    EXPECT_TRUE(back.IsEqual(&set));
+    CPDB_LaGou other;
+    EXPECT_THROW(set.Clone(&other), const char*);
+}
+
+TEST(RampBarSet, RepeatsCountsAndGradedRuns) {
+    const CPDB_GangJin alike = Set({3000, 3000, 3000, 3000, 3000});
+    Shapes shapes;
+    alike.DescribeShape(&shapes, 0, 0);
+    ASSERT_EQ(shapes.polyline.size(), 2u) << "the run and the closing record";
+    EXPECT_EQ(static_cast<std::int64_t>(shapes.polyline[0].length), 3000);
+    EXPECT_EQ(static_cast<int>(shapes.polyline[0].flags), 0);
+    std::uint16_t repeat = 0;
+    EXPECT_EQ(alike.GetCount(&repeat, 0), 5);
+    EXPECT_EQ(repeat, 1);
+    const CPDB_GangJin graded = Set({3000, 3100, 3200, 3300, 3400});
+    graded.DescribeShape(&shapes, 0, 0);
+    EXPECT_EQ(static_cast<int>(shapes.polyline[0].flags), 4);
+    EXPECT_EQ(static_cast<std::int64_t>(shapes.polyline[0].length), 3000 | (std::int64_t{3400} << 32));
+    // 40 over 5 bars is 8 a bar: one length.
+    Set({3000, 3010, 3020, 3030, 3040}).DescribeShape(&shapes, 0, 0);
+    EXPECT_EQ(static_cast<int>(shapes.polyline[0].flags), 0);
+    EXPECT_EQ(static_cast<std::int64_t>(shapes.polyline[0].length), 3000);
+    const CPDB_GangJin alternating = Set({3000, 2600, 3000, 2600, 3000, 2600});
+    EXPECT_EQ(alternating.RepeatCount(), 3);
+    EXPECT_EQ(alternating.GetCount(&repeat, 0), 2);
+    EXPECT_EQ(repeat, 3);
+    // Legs: both exist and close with an empty record.
+    CPDB_GangJin legs = Set({3000});
+    legs.startLeg = 180;
+    legs.endLeg = -180;
+    legs.DescribeShape(&shapes, 0, 0);
+    ASSERT_EQ(shapes.polyline.size(), 4u);
+    EXPECT_EQ(static_cast<std::int64_t>(shapes.polyline[0].length), 180);
+    EXPECT_EQ(static_cast<std::int64_t>(shapes.polyline[2].length), 180);
+    // A sloped bar is longer than its plan: 4000 across rising 3000 is 5000.
+    CPDB_GangJin sloped(1);
+    sloped.bars.push_back({RampVertex{sys::PolyVertex(0, 0), 0}, RampVertex{sys::PolyVertex(4000, 0), 3000}});
+    EXPECT_DOUBLE_EQ(sloped.BarLength(0), 5000);
+}
+
+TEST(RampBarSet, EqualEndLengthsWithin50AndTheSameNameAndLegs) {
+    const CPDB_GangJin a = Set({3000, 3000}), near = Set({3049, 3040}), far = Set({3050, 3000});
+    EXPECT_TRUE(a.HasSameEndLengths(near));
+    EXPECT_FALSE(a.HasSameEndLengths(far));
+    // A single bar: only the first lengths count.
+    EXPECT_TRUE(a.HasSameEndLengths(Set({3010})));
+    CPDB_GangJin renamed = Set({3000, 3000});
+    renamed.barName = L"主筋2";
+    EXPECT_FALSE(a.HasSameEndLengths(renamed));
+    CPDB_GangJin legged = Set({3000, 3000});
+    legged.endLeg = 100;
+    EXPECT_FALSE(a.HasSameEndLengths(legged));
+    CPDB_GangJin merged = a;
+    merged.AppendBars(near);
+    EXPECT_EQ(merged.bars.size(), 4u);
+}
+
+TEST(RampBarSet, ListEditsTakeAValidGradeKeepingTheSpacingAndATrimmedName) {
+    CPDB_GangJin set = Set({3000});
+    EXPECT_TRUE(set.ApplyListEdit(5 << 8, L"  面筋 "));
+    EXPECT_EQ(set.barName, L"面筋");
+    EXPECT_TRUE(set.ApplyListEdit(4 << 8, L"C16"));
+    EXPECT_EQ(set.spec.Spec().diameter, 16);
+    EXPECT_EQ(set.spec.Spacing(), 200);
+    EXPECT_FALSE(set.ApplyListEdit(4 << 8, L"??"));
+    EXPECT_EQ(set.spec.Spec().diameter, 16);
+}
+
+TEST(RampTies, TheGridTextTheRecordOfBothClassesAndTheirEdits) {
+    const CPDB_LaGou ties(5, sys::RebarTieSpec::FromText(L"C6@400x400矩"));
+    EXPECT_EQ(ties.sizeText, L"400x400矩");
+    CPDB_MaDeng chairs(5, sys::RebarTieSpec::FromText(L"C6@400x600梅"));
+    EXPECT_EQ(chairs.sizeText, L"400x600梅");
+    EXPECT_STREQ(chairs.ClassName(), "CPDB_MaDeng");
+    EXPECT_EQ(chairs.GetClassDesc()->parent, &sys::ZrRebar::ClassDesc);
+    chairs.tieCount = 70000;
+    chairs.tieLength = 152;
+    std::vector<std::uint8_t> bytes = Saved(chairs);
+    EXPECT_EQ(bytes[0], 2);
+    CPDB_MaDeng back;
+    ASSERT_TRUE(Load(bytes, back));
+    EXPECT_EQ(back.tieCount, 70000);
+    EXPECT_EQ(back.tieLength, 152);
+    EXPECT_EQ(back.sizeText, L"400x600梅");
+    EXPECT_EQ(back.gradeDiameter.diameter, 6);
+    std::uint16_t repeat = 0;
+    EXPECT_EQ(back.GetCount(&repeat, 0), 70000 & 0xFFFF);
+    EXPECT_EQ(back.Kind(), 2);
+    bytes[0] = 3;
+    EXPECT_TRUE(Load(bytes, back)) << "version 3 reads as 2";
+    bytes[0] = 4;
+    EXPECT_FALSE(Load(bytes, back));
+    Shapes shapes;
+    back.DescribeShape(&shapes, 0, 0);
+    EXPECT_EQ(shapes.kind, 2);
+    EXPECT_EQ(shapes.special[1], 152);
+    CPDB_LaGou edited = ties;
+    edited.tieLength = 172;
+    edited.DescribeShape(&shapes, 0, 0);
+    EXPECT_EQ(shapes.straight, 172u);
+    EXPECT_FALSE(edited.ApplyListEdit(6 << 8, L"0"));
+    EXPECT_TRUE(edited.ApplyListEdit(6 << 8, L"41"));
+    EXPECT_EQ(edited.tieCount, 41);
+    EXPECT_TRUE(edited.ApplyListEdit(1 << 8, L"180"));
+    EXPECT_EQ(edited.tieLength, 180);
+}
+
+} // namespace
+} // namespace haldric

@@ -1,0 +1,264 @@
+// The ramp slab's stored record (every version it reads, refused ones, a record cut short),
+// its property rows and edits in both editions, its elevation texts and its queries.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/haldric/ramp/cpaodao_gou_jian.h"
+#include "plugins/korvath/common/tests/host_doubles.h"
+#include "tolvek/sys/entity/entity_property_list.h"
+#include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/geometry/matrix44.h"
+#include "tolvek/sys/stream/file_stream.h"
+
+namespace haldric {
+namespace {
+
+class Rows final : public sys::EntityPropertyList {
+public:
+    std::vector<std::wstring> names;
+    std::map<std::wstring, std::wstring> values;
+    void Add(const wchar_t* category, const wchar_t* name, const sys::Variant* value, const wchar_t*,
+             const wchar_t*) override {
+        const std::wstring key = std::wstring(category) + L"/" + name;
+        names.push_back(key);
+        const wchar_t* s = value != nullptr ? value->GetString() : nullptr;
+        values[key] = s != nullptr ? s : L"";
+    }
+};
+
+std::vector<std::uint8_t> Saved(const CPaoDao_GouJian& ramp) {
+    sys::FileStream s;
+    ramp.Write(&s);
+    return std::vector<std::uint8_t>(s.Data(), s.Data() + s.Size());
+}
+
+bool Load(const std::vector<std::uint8_t>& bytes, CPaoDao_GouJian& ramp) {
+    sys::FileStream s;
+    if (!bytes.empty()) s.Write(bytes.data(), static_cast<int>(bytes.size()));
+    s.Seek(0);
+    try {
+        ramp.Read(&s);
+    } catch (const char*) {
+        return false;
+    }
+    return true;
+}
+
+std::wstring SpecText(const sys::RebarSpacingSpec& spec) {
+    wchar_t buffer[sys::RebarSpacingSpec::kFormatCapacity] = {};
+    spec.Format(buffer, true);
+    return buffer;
+}
+
+std::wstring TieText(const sys::RebarTieSpec& tie) {
+    wchar_t buffer[sys::RebarTieSpec::kFormatCapacity] = {};
+    tie.Format(buffer, true);
+    return buffer;
+}
+
+// A ramp as the two commands leave it, with its elevations typed and some edits.
+CPaoDao_GouJian Drawn() {
+    CPaoDao_GouJian ramp;
+    ramp.name = L"PDB_1";
+    ramp.number = L"PD-2";
+    ramp.thickness = 250;
+    ramp.outline = {sys::PolyVertex(0, 0), sys::PolyVertex(sys::Point2d(6000, 0), 0.25f), sys::PolyVertex(6000, 3000),
+                    sys::PolyVertex(0, 3000)};
+    ramp.centreLine = {sys::PolyVertex(0, 1500), sys::PolyVertex(6000, 1500)};
+    RampTrackPoint first, last;
+    first.elevation = -1200;
+    first.position = 0;
+    first.bottomBar.Parse(L"C10@150");
+    last.elevation = 0;
+    last.position = 1;
+    ramp.trackPoints = {first, last};
+    ramp.topMainBar.Parse(L"C10@180");
+    ramp.tieSpec = sys::RebarTieSpec::FromText(L"C8@600x600梅");
+    ramp.rebarIds = {7001, 7002};
+    ramp.SetColor(sys::Color::FromRgb(10, 20, 30));
+    return ramp;
+}
+
+TEST(RampRecord, VersionFourRoundTripsAndEveryCutIsRefusedLeavingTheRampAsItWas) {
+    const CPaoDao_GouJian ramp = Drawn();
+    const std::vector<std::uint8_t> bytes = Saved(ramp);
+    EXPECT_EQ(bytes[0], 4);
+    CPaoDao_GouJian back;
+    ASSERT_TRUE(Load(bytes, back));
+    EXPECT_TRUE(back.IsEqual(&ramp));
+    EXPECT_EQ(back.GetColor().Value(), ramp.GetColor().Value());
+    EXPECT_EQ(back.trackPoints[0].bottomBar.word, ramp.trackPoints[0].bottomBar.word);
+    EXPECT_EQ(Saved(back), bytes);
+    const std::vector<std::uint8_t> fresh = Saved(CPaoDao_GouJian());
+    for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+        CPaoDao_GouJian target;
+        const std::vector<std::uint8_t> shorter(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut));
+        EXPECT_FALSE(Load(shorter, target)) << "cut at " << cut;
+        EXPECT_EQ(Saved(target), fresh) << "cut at " << cut;
+    }
+}
+
+TEST(RampRecord, OlderVersionsKeepTheColourAndTheDefaultTiesAndChairsAndVersionFiveIsRefused) {
+    const CPaoDao_GouJian ramp = Drawn();
+    std::vector<std::uint8_t> bytes = Saved(ramp);
+    // Colour (4 bytes), then ties and chairs (7 each) end the record.
+    std::vector<std::uint8_t> v3(bytes.begin(), bytes.end() - 14);
+    v3[0] = 3;
+    std::vector<std::uint8_t> v2(bytes.begin(), bytes.end() - 18);
+    v2[0] = 2;
+    CPaoDao_GouJian three, two;
+    ASSERT_TRUE(Load(v3, three));
+    ASSERT_TRUE(Load(v2, two));
+    const CPaoDao_GouJian fresh;
+    EXPECT_EQ(three.GetColor().Value(), ramp.GetColor().Value());
+    EXPECT_EQ(two.GetColor().Value(), fresh.GetColor().Value());
+    for (const CPaoDao_GouJian* old : {&three, &two}) {
+        EXPECT_EQ(TieText(old->tieSpec), L"C6@400x400矩");
+        EXPECT_EQ(TieText(old->chairSpec), L"C6@400x400矩");
+        EXPECT_EQ(old->trackPoints.size(), 2u);
+        EXPECT_EQ(old->rebarIds, ramp.rebarIds);
+        EXPECT_EQ(old->thickness, 250);
+    }
+    bytes[0] = 5;
+    CPaoDao_GouJian refused = Drawn();
+    const std::vector<std::uint8_t> before = Saved(refused);
+    EXPECT_FALSE(Load(bytes, refused));
+    EXPECT_EQ(Saved(refused), before);
+}
+
+class RampMember : public ::testing::Test {
+protected:
+    korvath::testing::HostFixture host;
+    CPaoDao_GouJian ramp = Drawn();
+
+    void SetUp() override {
+        host.floor.storeyHeight = 2800;
+        host.floor.bottomElevation = 3000;
+        host.app.editionTag = 0x3130305A; // "Z001"
+        ramp.SetBlockHandle(10);
+    }
+    Rows List() {
+        Rows rows;
+        ramp.GetProperties(&rows);
+        return rows;
+    }
+    bool Edit(const wchar_t* name, const wchar_t* text) {
+        sys::Variant v = sys::Variant::FromString(text);
+        return ramp.SetProperty(name, &v);
+    }
+};
+
+TEST_F(RampMember, ANewRampListsItsDefaultsAndTheFormworkEditionOnlyTheFirstRows) {
+    ramp = CPaoDao_GouJian();
+    ramp.SetBlockHandle(10);
+    EXPECT_EQ(ramp.GetColor().Value(), sys::Color::FromRgb(128, 255, 255).Value());
+    EXPECT_STREQ(ramp.DisplayName(), L"坡道板");
+    const Rows full = List();
+    EXPECT_EQ(full.values.at(L"构件/板厚"), L"500");
+    EXPECT_EQ(full.values.at(L"面筋/主筋1"), L"C8@200");
+    EXPECT_EQ(full.values.at(L"底筋/主筋2"), L"C8@200");
+    EXPECT_EQ(full.values.at(L"面筋/分布筋1"), L"C12@200");
+    EXPECT_EQ(full.values.at(L"底筋/分布筋2"), L"C12@200");
+    EXPECT_EQ(full.values.at(L"构件/马凳"), L"C6@400x400矩");
+    EXPECT_EQ(full.values.at(L"构件/拉勾"), L"C6@400x400矩");
+    host.app.editionTag = 0x3130306D; // "m001"
+    const Rows formwork = List();
+    EXPECT_EQ(full.names.size() - formwork.names.size(), 6u);
+    for (const wchar_t* row : {L"构件/编号", L"构件/名称", L"构件/板厚"}) EXPECT_EQ(formwork.values.count(row), 1u) << row;
+    EXPECT_EQ(formwork.values.count(L"构件/马凳"), 0u);
+}
+
+TEST_F(RampMember, EditsTakeWhatParsesAndALockedRampRefusesThem) {
+    EXPECT_TRUE(Edit(L"板厚", L"320.9mm"));
+    EXPECT_EQ(ramp.thickness, 320);
+    EXPECT_TRUE(Edit(L"板厚", L"abc"));
+    EXPECT_EQ(ramp.thickness, 0);
+    EXPECT_TRUE(Edit(L"主筋2", L"底筋 C14-150"));
+    EXPECT_EQ(SpecText(ramp.bottomMainBar), L"C14@150");
+    EXPECT_FALSE(Edit(L"分布筋1", L"C12"));
+    EXPECT_EQ(SpecText(ramp.topDistributionBar), L"C12@200");
+    EXPECT_TRUE(Edit(L"马凳", L""));
+    EXPECT_FALSE(ramp.chairSpec.IsValid());
+    EXPECT_EQ(List().values.at(L"构件/马凳"), L"");
+    EXPECT_FALSE(Edit(L"拉勾", L"no ties"));
+    EXPECT_EQ(TieText(ramp.tieSpec), L"C8@600x600梅");
+    EXPECT_TRUE(Edit(L"拉勾", L"C6@500x500矩"));
+    EXPECT_EQ(TieText(ramp.tieSpec), L"C6@500x500矩");
+    EXPECT_TRUE(Edit(L"编号", L"PD-9"));
+    EXPECT_EQ(ramp.number, L"PD-9");
+    std::wstring label;
+    ramp.GetLabel(&label);
+    EXPECT_EQ(label, L"PDB_1");
+    EXPECT_TRUE(ramp.SetLocked(true));
+    EXPECT_FALSE(ramp.SetLocked(true));
+    EXPECT_FALSE(Edit(L"板厚", L"400"));
+    EXPECT_FALSE(Edit(L"名称", L"X"));
+    EXPECT_EQ(ramp.thickness, 0);
+}
+
+TEST_F(RampMember, ElevationTextsStoreTheTruncatedMillimetresAboveTheFloorTopAndTheOverrides) {
+    ramp.SetTextField(1, L"7.05", 0);
+    EXPECT_EQ(ramp.trackPoints[0].elevation, 1250);
+    EXPECT_FALSE(ramp.trackPoints[0].bottomBar.IsValid()) << "a text without B: and T: removes both";
+    ramp.SetTextField(1, L"7.05,B:C10@150,T:C12@150", 0);
+    EXPECT_EQ(SpecText(ramp.trackPoints[0].bottomBar), L"C10@150");
+    EXPECT_EQ(SpecText(ramp.trackPoints[0].topBar), L"C12@150");
+    EXPECT_EQ(SpecText(ramp.trackPoints[0].TopMainBar(ramp.topMainBar)), L"C12@150");
+    ramp.SetTextField(1, L"3.250,T:C20", 0);
+    EXPECT_EQ(ramp.trackPoints[0].elevation, 3250 - 5800);
+    EXPECT_FALSE(ramp.trackPoints[0].topBar.IsValid());
+    EXPECT_EQ(SpecText(ramp.trackPoints[0].TopMainBar(ramp.topMainBar)), L"C10@180");
+    // The last point takes only its elevation, truncated rather than rounded.
+    ramp.SetTextField(2, L"1.005,T:C12@150", 0);
+    EXPECT_EQ(ramp.trackPoints[1].elevation, 1004 - 5800);
+    EXPECT_FALSE(ramp.trackPoints[1].topBar.IsValid());
+    // Beyond the track points nothing happens.
+    const std::vector<std::uint8_t> before = Saved(ramp);
+    ramp.SetTextField(3, L"9.0", 0);
+    ramp.SetTextField(0, L"9.0", 0);
+    EXPECT_EQ(Saved(ramp), before);
+}
+
+TEST_F(RampMember, QueriesAnswerTheLevelsOfTheFirstPointTheOutlineAndTheThickness) {
+    std::int32_t levels[2] = {};
+    ASSERT_TRUE(ramp.GetProperty(1, levels));
+    EXPECT_EQ(levels[0], 5800 - 1200);
+    EXPECT_EQ(levels[1], 5800 - 1200 - 250);
+    std::vector<std::vector<sys::PolyVertex>> outlines{{sys::PolyVertex(1, 1)}, {}};
+    ASSERT_TRUE(ramp.GetProperty(4, &outlines));
+    ASSERT_EQ(outlines.size(), 1u);
+    ASSERT_EQ(outlines[0].size(), 4u);
+    EXPECT_FLOAT_EQ(outlines[0][1].bulge, 0.25f);
+    std::int32_t thickness = 0;
+    ASSERT_TRUE(ramp.GetProperty(5, &thickness));
+    EXPECT_EQ(thickness, 250);
+    ramp.trackPoints.clear();
+    EXPECT_FALSE(ramp.GetProperty(1, levels));
+    EXPECT_FALSE(ramp.GetProperty(77, &thickness));
+}
+
+TEST_F(RampMember, AMoveTakesTheOutlineAndTheSlopeLineAndForgetsTheBarsAndNumbersFollowTheSelection) {
+    ramp.TransformBy(sys::Matrix44::Translation(100, 200, 0));
+    EXPECT_DOUBLE_EQ(ramp.outline[2].point.x, 6100);
+    EXPECT_DOUBLE_EQ(ramp.outline[2].point.y, 3200);
+    EXPECT_FLOAT_EQ(ramp.outline[1].bulge, 0.25f);
+    EXPECT_DOUBLE_EQ(ramp.centreLine[1].point.y, 1700);
+    EXPECT_TRUE(ramp.rebarIds.empty());
+    ramp.rebarIds = {5, 6};
+    std::vector<std::uint64_t> handed{1};
+    ramp.ClearRebar(&handed);
+    EXPECT_EQ(handed, (std::vector<std::uint64_t>{1, 5, 6}));
+    EXPECT_TRUE(ramp.rebarIds.empty());
+    CPaoDao_GouJian second;
+    ramp.SetNumber({&ramp, &second}, L"PD-1+");
+    EXPECT_EQ(ramp.number, L"PD-1");
+    EXPECT_EQ(second.number, L"PD-2");
+    EXPECT_EQ(ramp.SupportedEdits(), sys::ZrRebarOwner::kEditNumber);
+}
+
+} // namespace
+} // namespace haldric

@@ -1,0 +1,31 @@
+// Flight type ET: two stepped parts climbing one way with a middle landing between them. The
+// base's stepCount, height and length are the lower part's; the upper part has its own.
+#pragma once
+
+#include "plugins/mirvale/staircalc/mirvale_data_at.h"
+
+namespace mirvale {
+
+class MirvaleData_ET : public MirvaleData_AT {
+public:
+    static constexpr int kTypeCode = 5;
+
+    MirvaleData_ET();
+    int TypeCode() const override { return kTypeCode; }
+    bool IsEqual(const MirvaleData_AT& other) const override;
+    std::unique_ptr<MirvaleData_AT> Clone() const override;
+    void Write(sys::WriteStream* stream) const override;
+    void Read(sys::ReadStream* stream) override;
+    int DrawTreadLines(sys::QuickDraw::IRender* render, const sys::Point2d& origin, int w) const override;
+    int TotalLength() const override;
+    void SetTotalLength(int value) override;
+    int TotalHeight() const override;
+    void SetTotalHeight(int value) override;
+
+    double middleLandingLength = 560.0;
+    std::int32_t upperStepCount = 9;
+    std::int32_t upperHeight = 1600;
+    double upperLength = 3080.0;
+};
+
+} // namespace mirvale

@@ -50,6 +50,11 @@ struct FlightLayoutInputs {
     double AnchorageOf(const sys::RebarSpacingSpec& spec) const {
         return anchorage ? anchorage(spec.Spec()) : anchorageLength;
     }
+    // The seismic anchorage length lae, for the a/b types; unset, la stands in.
+    std::function<double(const sys::GradeDiameter&)> seismicAnchorage;
+    double SeismicAnchorageOf(const sys::RebarSpacingSpec& spec) const {
+        return seismicAnchorage ? seismicAnchorage(spec.Spec()) : AnchorageOf(spec);
+    }
 };
 
 // One bar group across the flight's width: the count and actual spacing for a nominal one.

@@ -17,6 +17,15 @@ public:
     std::unique_ptr<MirvaleData_AT> Clone() const override;
     void Write(sys::WriteStream* stream) const override;
     void Read(sys::ReadStream* stream) override;
+    void LayoutRebar(const FlightLayoutInputs& in, FlightBarLayout* out) const override;
+    int DrawTreadLines(sys::QuickDraw::IRender* render, const sys::Point2d& origin, int w) const override;
+    // The family's bars: the added bars along the edges that have them, the regular bottom
+    // and top groups in the positions they leave, then the legged distribution bars (or one
+    // set per section figure). A width below 100 lays nothing; a spacing of 0 lays no group
+    // of its kind.
+    void GenerateRebar(sys::Transaction* transaction, int width, int lowSupport, int highSupport,
+                       int landingThickness, bool straightAnchor, std::uint64_t ownerId,
+                       std::vector<std::uint64_t>* ids) const override;
 
     // The fields of this family's part of a record, for the derived types' copies.
     void CopyAddedBars(const MirvaleData_TaA& other) {

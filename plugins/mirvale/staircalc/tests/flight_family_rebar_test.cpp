@@ -1,0 +1,163 @@
+// The bars of the a/b flight types as entities: the added bars along the edges, the regular
+// groups in the positions they leave, the legged distribution bars; and ATa's bar layout.
+#include <cstdint>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/mirvale/stair/catlt_gang_jin.h"
+#include "plugins/mirvale/stair/cta_fb_gang_jin.h"
+#include "plugins/mirvale/stair/tests/stair_rebar_project.h"
+#include "plugins/mirvale/staircalc/mirvale_data_taa.h"
+
+namespace mirvale {
+namespace {
+
+std::vector<const CATLT_GangJin*> Bars(testing::BarProject& project) {
+    return project.database().All<CATLT_GangJin>();
+}
+
+TEST(FamilyRebar, WithoutAddedBarsTheGroupsFillTheWidthFromFifty) {
+    testing::BarProject project;
+    MirvaleData_TaA flight;
+    std::vector<std::uint64_t> ids;
+    flight.GenerateRebar(&project.database(), 1600, 200, 200, 100, true, 9, &ids);
+    const auto bars = Bars(project);
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_EQ(bars[0]->name, L"TD1底筋@150");
+    EXPECT_EQ(bars[0]->count, 12) << "m = 10, m - 0 + 2";
+    EXPECT_EQ(bars[0]->spacing, 136);
+    EXPECT_EQ(bars[0]->points.front().x, 50);
+    EXPECT_EQ(bars[1]->name, L"TD1盖筋@200");
+    const auto distribution = project.database().All<CTa_FB_GangJin>();
+    ASSERT_EQ(distribution.size(), 1u);
+    EXPECT_EQ(distribution[0]->name, L"TD1分布筋@250");
+    EXPECT_EQ(distribution[0]->legLength, 120 - 2 * 15);
+    EXPECT_GT(distribution[0]->lowerCount, 0);
+    EXPECT_GT(static_cast<int>(distribution[0]->positions.size()), distribution[0]->lowerCount);
+    EXPECT_EQ(ids.size(), 3u);
+}
+
+TEST(FamilyRebar, AddedBarsTakeTheEdgesInTheirOrder) {
+    struct Case {
+        sys::GradeDiameter first, second;
+        std::vector<std::wstring> names;
+        std::vector<int> diameters, counts;
+        std::vector<double> xs;
+        int regularCount;
+        double regularX;
+    };
+    const sys::GradeDiameter c14(3, 14), c16(3, 16), none;
+    const Case cases[] = {
+        {c14, c14, {L"TD1底加筋", L"TD1盖加筋"}, {14, 14}, {2, 2}, {50, 50}, 10, 186},
+        {c14, c16, {L"TD1底加筋", L"TD1盖加筋", L"TD1底加筋", L"TD1盖加筋"}, {14, 14, 16, 16}, {1, 1, 1, 1},
+         {50, 50, 1550, 1550}, 10, 186},
+        {none, c16, {L"TD1底加筋", L"TD1盖加筋"}, {16, 16}, {1, 1}, {1550, 1550}, 11, 50},
+    };
+    for (const Case& c : cases) {
+        testing::BarProject project;
+        MirvaleData_TaA flight;
+        flight.addedBar1 = c.first;
+        flight.addedBar2 = c.second;
+        std::vector<std::uint64_t> ids;
+        flight.GenerateRebar(&project.database(), 1600, 200, 200, 100, false, 9, &ids);
+        const auto bars = Bars(project);
+        ASSERT_EQ(bars.size(), c.names.size() + 2);
+        for (std::size_t i = 0; i < c.names.size(); ++i) {
+            EXPECT_EQ(bars[i]->name, c.names[i]) << i;
+            EXPECT_EQ(bars[i]->barSpec.DiameterInt(), c.diameters[i]) << i;
+            EXPECT_EQ(bars[i]->count, c.counts[i]) << i;
+            EXPECT_EQ(bars[i]->spacing, c.counts[i] == 2 ? 1500 : 0) << i;
+            for (const sys::Point3d& p : bars[i]->points) EXPECT_EQ(p.x, c.xs[i]) << i;
+        }
+        const CATLT_GangJin* regular = bars[c.names.size()];
+        EXPECT_EQ(regular->name, L"TD1底筋@150");
+        EXPECT_EQ(regular->count, c.regularCount);
+        EXPECT_EQ(regular->points.front().x, c.regularX);
+        EXPECT_EQ(regular->barSpec.DiameterInt(), 12);
+    }
+    // Hooked ends turn down 15 diameters of the added bar.
+    testing::BarProject project;
+    MirvaleData_TaA flight;
+    flight.straightAnchor = false;
+    flight.addedBar1 = c14;
+    flight.addedBar2 = c16;
+    flight.GenerateRebar(&project.database(), 1600, 200, 200, 100, false, 9, nullptr);
+    const auto bars = Bars(project);
+    const auto leg = [](const CATLT_GangJin* bar) {
+        return bar->points[bar->points.size() - 2].z - bar->points.back().z;
+    };
+    EXPECT_NEAR(leg(bars[0]), 15 * 14, 1e-9);
+    EXPECT_NEAR(leg(bars[2]), 15 * 16, 1e-9);
+}
+
+TEST(FamilyRebar, NoSpacingOrTooNarrowAFlightLaysNothingOfItsKind) {
+    {
+        testing::BarProject project;
+        MirvaleData_TaA flight;
+        flight.addedBar1 = sys::GradeDiameter(3, 14);
+        std::vector<std::uint64_t> ids;
+        flight.GenerateRebar(&project.database(), 99, 200, 200, 100, true, 9, &ids);
+        EXPECT_TRUE(ids.empty());
+        EXPECT_TRUE(project.database().floor.entities.empty());
+    }
+    {
+        testing::BarProject project;
+        MirvaleData_TaA flight;
+        flight.bottomBar.Set(flight.bottomBar.Spec(), 0);
+        flight.distributionBar.Set(flight.distributionBar.Spec(), 0);
+        std::vector<std::uint64_t> ids;
+        flight.GenerateRebar(&project.database(), 1600, 200, 200, 100, true, 9, &ids);
+        const auto bars = Bars(project);
+        ASSERT_EQ(bars.size(), 1u) << "only the top bars";
+        EXPECT_EQ(bars[0]->name, L"TD1盖筋@200");
+        EXPECT_TRUE(project.database().All<CTa_FB_GangJin>().empty());
+    }
+    {
+        testing::BarProject project;
+        MirvaleData_TaA flight;
+        flight.height = 0;
+        std::vector<std::uint64_t> ids;
+        flight.GenerateRebar(&project.database(), 1600, 200, 200, 100, true, 9, &ids);
+        EXPECT_TRUE(ids.empty()) << "no rise, no bars";
+    }
+}
+
+TEST(FamilyBars, ATasBarsStartAtTheLowEndFaceAndAnchorWithLae) {
+    MirvaleData_TaA flight;
+    FlightLayoutInputs in;
+    in.highSupport = 1200; // wider than lae along the slope: the straight end
+    in.landingThickness = 100;
+    in.seismicAnchorage = [](const sys::GradeDiameter& bar) { return 50.0 * bar.DiameterInt(); };
+    FlightBarLayout out;
+    flight.LayoutRebar(in, &out);
+    ASSERT_EQ(out.bottomBars.size(), 1u);
+    ASSERT_EQ(out.topBarsLow.size(), 1u);
+    EXPECT_TRUE(out.topBarsHigh.empty());
+    const auto& bottom = out.bottomBars[0];
+    EXPECT_EQ(bottom[0].y, 0);
+    EXPECT_EQ(bottom[0].z, 15);
+    EXPECT_NEAR(bottom[1].z, 15, 1e-9);
+    // The straight end: up the slope to 15 below the top, then the rest of lae level.
+    ASSERT_EQ(bottom.size(), 4u);
+    EXPECT_NEAR(bottom[2].z, 1585, 1e-9);
+    EXPECT_EQ(bottom[3].z, bottom[2].z);
+    EXPECT_EQ(bottom[3].y - bottom[2].y, 54) << "lae 600 less the 545.6 up the slope";
+    EXPECT_GT(out.distributionCount, 0);
+
+    // On a support of 200 the line would stay under the landing: hooked, straight or not.
+    in.highSupport = 200;
+    FlightBarLayout narrow;
+    flight.LayoutRebar(in, &narrow);
+    EXPECT_EQ(narrow.bottomBars[0][2].y, 3080 + 150);
+    flight.straightAnchor = false;
+    FlightBarLayout hooked;
+    flight.LayoutRebar(in, &hooked);
+    const auto& h = hooked.bottomBars[0];
+    ASSERT_EQ(h.size(), 4u);
+    EXPECT_EQ(h[2].y, 3080 + 150);
+    EXPECT_NEAR(h[2].z - h[3].z, 180, 1e-9);
+}
+
+} // namespace
+} // namespace mirvale

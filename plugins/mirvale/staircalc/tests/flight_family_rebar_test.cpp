@@ -9,6 +9,7 @@
 #include "plugins/mirvale/stair/cta_fb_gang_jin.h"
 #include "plugins/mirvale/stair/tests/stair_rebar_project.h"
 #include "plugins/mirvale/staircalc/mirvale_data_taa.h"
+#include "plugins/mirvale/staircalc/mirvale_data_tbb.h"
 
 namespace mirvale {
 namespace {
@@ -157,6 +158,73 @@ TEST(FamilyBars, ATasBarsStartAtTheLowEndFaceAndAnchorWithLae) {
     ASSERT_EQ(h.size(), 4u);
     EXPECT_EQ(h[2].y, 3080 + 150);
     EXPECT_NEAR(h[2].z - h[3].z, 180, 1e-9);
+}
+
+} // namespace
+} // namespace mirvale
+
+namespace mirvale {
+namespace {
+
+TEST(FamilyBars, BTbsLandingBarsStartTwentyInsideAndTheSlopesAnchorWithLae) {
+    MirvaleData_TbB flight;
+    FlightLayoutInputs in;
+    in.highSupport = 200;
+    in.landingThickness = 100;
+    in.anchorage = [](const sys::GradeDiameter& bar) { return 35.0 * bar.DiameterInt(); };
+    in.seismicAnchorage = [](const sys::GradeDiameter& bar) { return 40.0 * bar.DiameterInt(); };
+    FlightBarLayout out;
+    flight.LayoutRebar(in, &out);
+    ASSERT_EQ(out.bottomBars.size(), 1u);
+    ASSERT_EQ(out.topBarsLow.size(), 2u) << "the landing's top bar and the sloped one";
+    EXPECT_TRUE(out.topBarsHigh.empty());
+    const auto& bottom = out.bottomBars[0];
+    EXPECT_EQ(bottom[0].y, 20);
+    EXPECT_EQ(bottom[0].z, 15 - 120);
+    EXPECT_NEAR(bottom[1].z, -105, 1e-9);
+    EXPECT_GT(bottom[1].y, 560) << "the kink lies past the landing";
+    const auto& landingTop = out.topBarsLow[0];
+    EXPECT_EQ(landingTop[0].y, 20);
+    EXPECT_EQ(landingTop[0].z, -15);
+    EXPECT_EQ(landingTop.size(), 3u) << "la 350 is longer than e2 209";
+    EXPECT_GT(out.distributionCount, 0);
+
+    // la shorter than e2: the landing's top bar is one straight bar la beyond T1.
+    in.anchorage = [](const sys::GradeDiameter&) { return 100.0; };
+    FlightBarLayout shortLa;
+    flight.LayoutRebar(in, &shortLa);
+    ASSERT_EQ(shortLa.topBarsLow.size(), 2u);
+    EXPECT_EQ(shortLa.topBarsLow[0].size(), 2u);
+
+    // Bent at the upper support without the straight anchorage.
+    flight.straightAnchor = false;
+    FlightBarLayout bent;
+    flight.LayoutRebar(in, &bent);
+    const auto& b = bent.bottomBars[0];
+    EXPECT_NEAR(b[b.size() - 2].z - b.back().z, 180, 1e-9);
+    EXPECT_NEAR(b.back().y, 560 + 3080 + 150, 1e-9);
+}
+
+TEST(FamilyBars, AFlightWithoutRiseOrTreadsLaysNoBars) {
+    for (int code : {21, 23}) {
+        for (int variant = 0; variant < 3; ++variant) {
+            auto flight = MakeFlight(code);
+            if (variant == 0) flight->height = 0;
+            if (variant == 1) flight->stepCount = 0;
+            if (variant == 2) flight->length = 0;
+            FlightBarLayout out;
+            flight->LayoutRebar(FlightLayoutInputs{}, &out);
+            EXPECT_TRUE(out.bottomBars.empty()) << code << "/" << variant;
+            EXPECT_TRUE(out.topBarsLow.empty() && out.distributionPositions.empty()) << code << "/" << variant;
+        }
+    }
+    // Nor does it create any bar entity.
+    testing::BarProject project;
+    MirvaleData_TbB flat;
+    flat.height = 0;
+    std::vector<std::uint64_t> ids;
+    flat.GenerateRebar(&project.database(), 1200, 200, 200, 100, true, 9, &ids);
+    EXPECT_TRUE(ids.empty());
 }
 
 } // namespace

@@ -339,8 +339,51 @@ TEST(FlightTypeBars, CTsHooksAndAnchoragesAreMeasuredWithTheBottomBar) {
     EXPECT_EQ(straight.topBarsLow[0].size(), 4u) << "the lower end keeps its hook";
 }
 
+TEST(FlightTypeBars, ETsTailsAreAtLeastFiftyAndAShortAnchorageShortensTheBar) {
+    MirvaleData_ET et;
+    const double alpha1 = std::atan((1600.0 / 11) / 308.0);
+    const double s1 = 90.0 / std::sin(alpha1);
+    struct Case {
+        double la;
+        std::size_t points;
+        double tail; // horizontal beyond X, or along the slope before it when negative
+    };
+    const Case cases[] = {{s1 + 20, 3, 50}, {s1 + 80, 3, 80}, {s1, 2, 0}, {s1 - 30, 2, -30}};
+    for (const Case& c : cases) {
+        FlightLayoutInputs in;
+        in.anchorage = [&](const sys::GradeDiameter&) { return c.la; };
+        FlightBarLayout out;
+        et.LayoutRebar(in, &out);
+        ASSERT_EQ(out.bottomBars.size(), 2u);
+        ASSERT_EQ(out.topBarsLow.size(), 1u);
+        ASSERT_EQ(out.topBarsHigh.size(), 1u);
+        const auto& lower = out.bottomBars[0];
+        ASSERT_EQ(lower.size(), c.points) << c.la;
+        const sys::Point3d& end = lower.back();
+        if (c.points == 3) {
+            EXPECT_NEAR(end.y - lower[1].y, c.tail, 1e-6);
+            EXPECT_NEAR(end.z, 1600 - 15, 1e-9) << "along the landing's top layer";
+        } else {
+            // X on the landing's top layer, moved back up the slope by the negative tail.
+            EXPECT_NEAR(end.z, 1585 + c.tail * std::sin(alpha1), 1e-6);
+        }
+        EXPECT_GT(out.distributionCount, 0);
+    }
+    // The lower part's top bar keeps its hook whatever the anchorage says.
+    FlightLayoutInputs in;
+    in.anchorageLength = 350;
+    FlightBarLayout out;
+    et.LayoutRebar(in, &out);
+    const auto& top = out.topBarsLow[0];
+    EXPECT_NEAR(top[1].z - top[0].z, 150, 1e-9);
+    et.upperHeight = 0;
+    FlightBarLayout none;
+    et.LayoutRebar(in, &none);
+    EXPECT_TRUE(none.bottomBars.empty());
+}
+
 TEST(FlightTypeBars, AFlightWithoutRiseOrTreadsLaysNothing) {
-    for (int code : {2, 3}) {
+    for (int code : {2, 3, 5}) {
         for (int variant = 0; variant < 2; ++variant) {
             auto flight = MakeFlight(code);
             if (variant == 0) flight->height = 0;

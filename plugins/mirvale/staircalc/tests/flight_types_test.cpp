@@ -382,8 +382,52 @@ TEST(FlightTypeBars, ETsTailsAreAtLeastFiftyAndAShortAnchorageShortensTheBar) {
     EXPECT_TRUE(none.bottomBars.empty());
 }
 
+TEST(FlightTypeBars, DTsBottomBarsLapAtTheUpperKinkAndItsTopBarsUseTheBottomBar) {
+    MirvaleData_DT dt;
+    FlightLayoutInputs in;
+    in.straightAnchor = false;
+    in.anchorage = [](const sys::GradeDiameter& bar) { return 35.0 * bar.DiameterInt(); };
+    FlightBarLayout out;
+    dt.LayoutRebar(in, &out);
+    ASSERT_EQ(out.bottomBars.size(), 2u);
+    ASSERT_EQ(out.topBarsLow.size(), 2u);
+    ASSERT_EQ(out.topBarsHigh.size(), 1u);
+    const double alpha = std::atan((1600.0f / 12.0f) / 280.0);
+    const double s = 90.0 / std::sin(alpha);
+    // The lower bottom bar reaches la of C12 (420) beyond the upper kink: s up the slope,
+    // then the rest level along the upper landing's top layer.
+    const auto& lower = out.bottomBars[0];
+    ASSERT_EQ(lower.size(), 4u);
+    EXPECT_EQ(lower[0].y, -100);
+    EXPECT_NEAR(lower[1].z, -105, 1e-6);
+    EXPECT_NEAR(lower[2].z, 1585, 1e-6);
+    EXPECT_NEAR(lower[3].y - lower[2].y, 420 - s, 1e-6);
+    EXPECT_NEAR(out.bottomBars[1][2].y, 4200 + 100, 1e-9);
+    // The lower landing's top bar: hooked 15 x 10 in the lower support without straight anchorage.
+    const auto& landingTop = out.topBarsLow[0];
+    ASSERT_EQ(landingTop.size(), 4u);
+    EXPECT_EQ(landingTop[0].y, 50 - 200);
+    EXPECT_EQ(landingTop[1].z - landingTop[0].z, 150);
+    // The upper partial bar is hooked 15 x 12 of the bottom bar, 50 short of the support's far face.
+    const auto& upper = out.topBarsHigh[0];
+    ASSERT_EQ(upper.size(), 5u);
+    EXPECT_EQ(upper[3].y, 4200 + 150);
+    EXPECT_EQ(upper[3].z - upper[4].z, 180);
+    EXPECT_EQ(upper[1].z, std::trunc(upper[1].z));
+
+    in.straightAnchor = true;
+    dt.fullLengthTop = true;
+    FlightBarLayout whole;
+    dt.LayoutRebar(in, &whole);
+    EXPECT_TRUE(whole.topBarsHigh.empty());
+    ASSERT_EQ(whole.topBarsLow.size(), 2u);
+    EXPECT_EQ(whole.topBarsLow[0].size(), 3u) << "straight: from -la";
+    EXPECT_EQ(whole.topBarsLow[0][0].y, -350);
+    EXPECT_EQ(whole.topBarsLow[1].back().y, 4200 + 420);
+}
+
 TEST(FlightTypeBars, AFlightWithoutRiseOrTreadsLaysNothing) {
-    for (int code : {2, 3, 5}) {
+    for (int code : {2, 3, 4, 5}) {
         for (int variant = 0; variant < 2; ++variant) {
             auto flight = MakeFlight(code);
             if (variant == 0) flight->height = 0;

@@ -6,6 +6,7 @@
 #include "plugins/mirvale/common/distribute_positions.h"
 #include "plugins/mirvale/staircalc/flight_frame.h"
 #include "plugins/mirvale/staircalc/flight_landing_record.h"
+#include "plugins/mirvale/staircalc/landing_dimension.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/quick/quick_render.h"
 
@@ -213,6 +214,48 @@ void MirvaleData_BT::LayoutRebar(const FlightLayoutInputs& in, FlightBarLayout* 
     } else {
         DistributePositions(Along(D, -1.0, w), Along(U0, -1.0, w), sp, 50.0, sp, pos);
     }
+}
+
+} // namespace mirvale
+
+namespace mirvale {
+
+std::optional<Point2d> MirvaleData_BT::SoffitKink() const {
+    if (!HasGeometry()) return std::nullopt;
+    const float bs = static_cast<float>(length / stepCount);
+    const float hs = static_cast<float>(height) / static_cast<float>(stepCount + 1);
+    const double alpha = std::atan(double(hs) / double(bs));
+    const double tp = thickness / std::cos(alpha);
+    const double l = lowerLandingLength;
+    const Point2d upper{l + stepCount * double(bs), stepCount * double(hs) - tp};
+    return Cross({0, -double(thickness)}, {1, 0}, upper, {-std::cos(alpha), -std::sin(alpha)});
+}
+
+void MirvaleData_BT::DrawProfile(sys::QuickDraw::IRender* render, int colour, const Point2d& p, int textHeight,
+                                 int direction) const {
+    if (render == nullptr) return;
+    render->SetColor(colour);
+    const double d = direction;
+    const double l = lowerLandingLength;
+    if (const auto K = SoffitKink()) {
+        const int n = stepCount;
+        const float bs = static_cast<float>(length / n);
+        const float hs = static_cast<float>(height) / static_cast<float>(n + 1);
+        const double tp = thickness / std::cos(std::atan(double(hs) / double(bs)));
+        std::vector<sys::QuickDraw::BulgeVertex> outline;
+        auto add = [&](double y, double z) { outline.push_back({p.x + d * y, p.y + z, 0.0f}); };
+        add(l, 0);
+        add(0, 0);
+        add(0, -thickness);
+        add(K->x, K->y);
+        add(l + n * double(bs), n * double(hs) - tp);
+        for (int j = 0; j < n; ++j) {
+            add(l + (n - j) * double(bs), (n - j) * double(hs));
+            add(l + (n - j - 1) * double(bs), (n - j) * double(hs));
+        }
+        render->DrawPolyline(outline.data(), static_cast<unsigned>(outline.size()), 1.0, true);
+    }
+    DrawLandingDimension(render, 0x100000B, p, {p.x + d * l, p.y}, 50.0, textHeight);
 }
 
 } // namespace mirvale

@@ -3,6 +3,8 @@
 // stands at y = lowerLandingLength.
 #pragma once
 
+#include <optional>
+
 #include "plugins/mirvale/staircalc/mirvale_data_at.h"
 
 namespace mirvale {
@@ -19,6 +21,12 @@ public:
     void LayoutRebar(const FlightLayoutInputs& in, FlightBarLayout* out) const override;
     void DrawPlan(sys::WorldDraw* draw, int w) const override;
     int DrawTreadLines(sys::QuickDraw::IRender* render, const sys::Point2d& origin, int w) const override;
+    // The section outline (when the soffit has its kink) and the landing's dimension.
+    void DrawProfile(sys::QuickDraw::IRender* render, int colour, const sys::Point2d& origin, int textHeight,
+                     int direction) const override;
+    // The soffit's kink (y, z) where the landing's underside meets the waist's; none
+    // without a slope.
+    std::optional<sys::Point2d> SoffitKink() const;
     int TotalLength() const override;
     void SetTotalLength(int value) override;
 

@@ -6,6 +6,7 @@
 #include "plugins/mirvale/common/distribute_positions.h"
 #include "plugins/mirvale/staircalc/flight_frame.h"
 #include "plugins/mirvale/staircalc/flight_landing_record.h"
+#include "plugins/mirvale/staircalc/landing_dimension.h"
 #include "tolvek/sys/draw/world_draw.h"
 #include "tolvek/sys/quick/quick_render.h"
 
@@ -172,6 +173,48 @@ void MirvaleData_CT::LayoutRebar(const FlightLayoutInputs& in, FlightBarLayout* 
     } else {
         DistributePositions(Along({0.0, -cp}, -1.0, w), Along(D, -1.0, w), 50.0, 0.0, sp, pos);
     }
+}
+
+} // namespace mirvale
+
+namespace mirvale {
+
+std::optional<Point2d> MirvaleData_CT::SoffitKink() const {
+    if (!HasGeometry()) return std::nullopt;
+    const float bs = static_cast<float>(length / stepCount);
+    const float hs = static_cast<float>(height) / static_cast<float>(stepCount + 1);
+    const double alpha = std::atan(double(hs) / double(bs));
+    const double tp = thickness / std::cos(alpha);
+    return Cross({0, -tp}, {std::cos(alpha), std::sin(alpha)},
+                 {length + upperLandingLength, double(height) - thickness}, {-1, 0});
+}
+
+void MirvaleData_CT::DrawProfile(sys::QuickDraw::IRender* render, int colour, const Point2d& p, int textHeight,
+                                 int direction) const {
+    if (render == nullptr) return;
+    render->SetColor(colour);
+    const double d = direction;
+    const double L = length, l = upperLandingLength, H = height, t = thickness;
+    if (const auto K = SoffitKink()) {
+        const int n = stepCount;
+        const float bs = static_cast<float>(L / n);
+        const float hs = static_cast<float>(H) / static_cast<float>(n + 1);
+        const double tp = t / std::cos(std::atan(double(hs) / double(bs)));
+        std::vector<sys::QuickDraw::BulgeVertex> outline;
+        auto add = [&](double y, double z) { outline.push_back({p.x + d * y, p.y + z, 0.0f}); };
+        add(L, H);
+        add(L + l, H);
+        add(L + l, H - t);
+        add(K->x, K->y);
+        add(0, -tp);
+        for (int j = 0; j <= n; ++j) {
+            add(j * double(bs), j * double(hs));
+            add(j * double(bs), (j + 1) * double(hs));
+        }
+        render->DrawPolyline(outline.data(), static_cast<unsigned>(outline.size()), 1.0, true);
+    }
+    DrawLandingDimension(render, 0x100000C, {p.x + d * L, p.y + H - t}, {p.x + d * (L + l), p.y + H - t}, -200.0,
+                         textHeight);
 }
 
 } // namespace mirvale

@@ -439,6 +439,37 @@ TEST(FlightTypeBars, AFlightWithoutRiseOrTreadsLaysNothing) {
     }
 }
 
+TEST(FlightTypeDrawing, TheSectionOutlineTurnsAtTheSoffitKinkAndTheLandingIsDimensioned) {
+    MirvaleData_BT bt;
+    const auto K = bt.SoffitKink();
+    ASSERT_TRUE(K.has_value());
+    EXPECT_NEAR(K->x, 587.11, 0.01) << "27.11 past the foot of the first riser";
+    EXPECT_NEAR(K->y, -120.0, 1e-9);
+    quicktest::StrokeSink render;
+    bt.DrawProfile(&render, 3, {1000, 0}, 100, -1);
+    EXPECT_EQ(render.lastColor, 3);
+    EXPECT_EQ(render.textTag, 0x100000B);
+    ASSERT_FALSE(render.texts.empty());
+    EXPECT_EQ(render.texts.back().text, L"560");
+    // The closed outline of 2n + 5 points runs to the left from the origin.
+    ASSERT_GE(render.strokes.size(), 27u);
+    EXPECT_DOUBLE_EQ(render.strokes[0].a.x, 1000 - 560);
+    EXPECT_NEAR(render.strokes[2].b.x, 1000 - 587.11, 0.01);
+
+    MirvaleData_CT ct;
+    const auto KC = ct.SoffitKink();
+    ASSERT_TRUE(KC.has_value());
+    EXPECT_NEAR(KC->x, 3387.11, 0.01);
+    EXPECT_NEAR(KC->y, 1480.0, 1e-9);
+    // Without a rise there is no kink: the dimension alone.
+    bt.height = 0;
+    EXPECT_FALSE(bt.SoffitKink().has_value());
+    quicktest::StrokeSink flat;
+    bt.DrawProfile(&flat, 3, {0, 0}, 100, 1);
+    EXPECT_EQ(flat.textTag, 0x100000B);
+    EXPECT_EQ(flat.texts.size(), 1u);
+}
+
 TEST(FlightTypeDrawing, TreadLinesOfTheDetailPlan) {
     struct Case {
         std::unique_ptr<MirvaleData_AT> flight;

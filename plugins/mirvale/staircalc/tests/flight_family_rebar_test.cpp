@@ -9,6 +9,7 @@
 #include "plugins/mirvale/stair/cta_fb_gang_jin.h"
 #include "plugins/mirvale/stair/tests/stair_rebar_project.h"
 #include "plugins/mirvale/staircalc/mirvale_data_taa.h"
+#include "plugins/mirvale/staircalc/mirvale_data_tac.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tbb.h"
 
 namespace mirvale {
@@ -205,8 +206,36 @@ TEST(FamilyBars, BTbsLandingBarsStartTwentyInsideAndTheSlopesAnchorWithLae) {
     EXPECT_NEAR(b.back().y, 560 + 3080 + 150, 1e-9);
 }
 
+TEST(FamilyBars, CTasTopBarRunsOverTheLandingAndItsBottomBarsCrossAtTheSoffit) {
+    MirvaleData_TaC flight;
+    FlightLayoutInputs in;
+    in.highSupport = 200;
+    in.seismicAnchorage = [](const sys::GradeDiameter& bar) { return 40.0 * bar.DiameterInt(); };
+    FlightBarLayout out;
+    flight.LayoutRebar(in, &out);
+    ASSERT_EQ(out.bottomBars.size(), 2u) << "the waist's and the landing's";
+    ASSERT_EQ(out.topBarsLow.size(), 1u);
+    const auto& top = out.topBarsLow[0];
+    ASSERT_EQ(top.size(), 4u) << "straight: lae beyond the landing end";
+    EXPECT_EQ(top.back().y, 3640 + 400);
+    EXPECT_EQ(out.bottomBars[1].back().y, 3640 + 100);
+    flight.straightAnchor = false;
+    FlightBarLayout hooked;
+    flight.LayoutRebar(in, &hooked);
+    const auto& h = hooked.topBarsLow[0];
+    ASSERT_EQ(h.size(), 5u);
+    EXPECT_EQ(h[3].y, 3640 + 150);
+    EXPECT_NEAR(h[3].z - h[4].z, 150, 1e-9) << "its own diameter";
+    // lae not beyond s: the waist's bar stops on the slope, the landing's is straight.
+    in.seismicAnchorage = [](const sys::GradeDiameter&) { return 100.0; };
+    FlightBarLayout shortLae;
+    flight.LayoutRebar(in, &shortLae);
+    EXPECT_EQ(shortLae.bottomBars[0].size(), 3u);
+    EXPECT_EQ(shortLae.bottomBars[1].size(), 2u);
+}
+
 TEST(FamilyBars, AFlightWithoutRiseOrTreadsLaysNoBars) {
-    for (int code : {21, 23}) {
+    for (int code : {21, 22, 23}) {
         for (int variant = 0; variant < 3; ++variant) {
             auto flight = MakeFlight(code);
             if (variant == 0) flight->height = 0;

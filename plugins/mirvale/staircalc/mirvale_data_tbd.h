@@ -15,6 +15,8 @@ public:
     std::unique_ptr<MirvaleData_AT> Clone() const override;
     void Write(sys::WriteStream* stream) const override;
     void Read(sys::ReadStream* stream) override;
+    void LayoutRebar(const FlightLayoutInputs& in, FlightBarLayout* out) const override;
+    int DrawTreadLines(sys::QuickDraw::IRender* render, const sys::Point2d& origin, int w) const override;
     int TotalLength() const override;
     void SetTotalLength(int value) override;
 

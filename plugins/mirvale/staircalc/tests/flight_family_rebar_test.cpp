@@ -1,5 +1,6 @@
 // The bars of the a/b flight types as entities: the added bars along the edges, the regular
 // groups in the positions they leave, the legged distribution bars; and ATa's bar layout.
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "plugins/mirvale/staircalc/mirvale_data_taa.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tac.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tbb.h"
+#include "plugins/mirvale/staircalc/mirvale_data_tbd.h"
+#include "tolvek/sys/quickcanvas/tests/recording_renderer.h"
 
 namespace mirvale {
 namespace {
@@ -234,8 +237,41 @@ TEST(FamilyBars, CTasTopBarRunsOverTheLandingAndItsBottomBarsCrossAtTheSoffit) {
     EXPECT_EQ(shortLae.bottomBars[1].size(), 2u);
 }
 
+TEST(FamilyBars, DTbsLandingTopBarLosesAnInclinedLegShorterThanTen) {
+    MirvaleData_TbD flight;
+    const double theta = std::atan((1600.0 / 12) / 280.0);
+    const double e2 = 90.0 / std::sin(theta);
+    struct Case {
+        double la;
+        std::size_t points;
+    };
+    for (const Case c : {Case{e2 + 5, 2}, Case{e2 + 40, 3}, Case{e2 - 40, 2}}) {
+        FlightLayoutInputs in;
+        in.highSupport = 200;
+        in.anchorage = [&](const sys::GradeDiameter&) { return c.la; };
+        in.seismicAnchorage = [](const sys::GradeDiameter& bar) { return 40.0 * bar.DiameterInt(); };
+        FlightBarLayout out;
+        flight.LayoutRebar(in, &out);
+        ASSERT_EQ(out.bottomBars.size(), 2u);
+        ASSERT_EQ(out.topBarsLow.size(), 2u);
+        EXPECT_EQ(out.topBarsLow[0].size(), c.points) << c.la - e2;
+        // The sloped top bar runs on straight, lae of C10 beyond the upper end.
+        EXPECT_NEAR(out.topBarsLow[1].back().y, 4200 + 400, 1e-3);
+        EXPECT_NEAR(out.bottomBars[1].back().y, 4200 + 100, 1e-3);
+        EXPECT_EQ(out.bottomBars[0][0].y, 20);
+        EXPECT_GT(out.distributionCount, 0);
+    }
+    quicktest::StrokeSink render;
+    MirvaleData_TbD one;
+    one.stepCount = 1;
+    EXPECT_EQ(one.DrawTreadLines(&render, {0, 0}, 1200), 1);
+    ASSERT_EQ(render.strokes.size(), 2u) << "the two landing edges";
+    EXPECT_DOUBLE_EQ(render.strokes[0].a.x, 560);
+    EXPECT_DOUBLE_EQ(render.strokes[1].a.x, 560 + 3080);
+}
+
 TEST(FamilyBars, AFlightWithoutRiseOrTreadsLaysNoBars) {
-    for (int code : {21, 22, 23}) {
+    for (int code : {21, 22, 23, 24}) {
         for (int variant = 0; variant < 3; ++variant) {
             auto flight = MakeFlight(code);
             if (variant == 0) flight->height = 0;

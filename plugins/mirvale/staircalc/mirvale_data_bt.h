@@ -1,6 +1,9 @@
 // Flight type BT: a flat landing slab of lowerLandingLength at the lower end, then the
 // stepped part of AT. Its frame starts at the landing's lower end, so the first riser
 // stands at y = lowerLandingLength.
+// STUB: DrawSolid and DrawEdges are still those of the class this one derives from (the stepped
+// part alone); the type's own solid, edges and section outline are the remaining work of
+// the stair module's second stage (issue 66).
 #pragma once
 
 #include <optional>

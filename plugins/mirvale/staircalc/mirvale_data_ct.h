@@ -1,5 +1,8 @@
 // Flight type CT: the stepped part of AT, then a flat landing slab of upperLandingLength
 // whose top is at the flight's whole rise.
+// STUB: DrawSolid and DrawEdges are still those of the class this one derives from (the stepped
+// part alone); the type's own solid, edges and section outline are the remaining work of
+// the stair module's second stage (issue 66).
 #pragma once
 
 #include <optional>

@@ -57,3 +57,17 @@ int MirvaleData_DT::DrawTreadLines(sys::QuickDraw::IRender* render, const sys::P
 }
 
 } // namespace mirvale
+
+#include "plugins/mirvale/staircalc/flight_plan_symbol.h"
+
+namespace mirvale {
+
+void MirvaleData_DT::DrawPlan(sys::WorldDraw* draw, int w) const {
+    if (draw == nullptr || !HasGeometry()) return;
+    const float bs = static_cast<float>(length / stepCount);
+    std::vector<double> lines;
+    for (int i = 0; i <= stepCount; ++i) lines.push_back(lowerLandingLength + static_cast<float>(i) * bs);
+    DrawFlightPlanSymbol(draw, w, lowerLandingLength + length + upperLandingLength, lines, lowerLandingLength, bs);
+}
+
+} // namespace mirvale

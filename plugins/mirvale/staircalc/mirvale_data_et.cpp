@@ -86,3 +86,37 @@ int MirvaleData_ET::DrawTreadLines(sys::QuickDraw::IRender* render, const sys::P
 }
 
 } // namespace mirvale
+
+#include "tolvek/sys/draw/world_draw.h"
+
+namespace mirvale {
+
+// The "上" and its arrow stand in the middle landing, sized by the upper part's tread.
+void MirvaleData_ET::DrawPlan(sys::WorldDraw* draw, int w) const {
+    if (draw == nullptr || !HasGeometry() || upperStepCount <= 0 || !(upperLength > 0.0)) return;
+    const float bs1 = static_cast<float>(length) / static_cast<float>(stepCount);
+    const double bs2 = static_cast<float>(upperLength) / static_cast<float>(upperStepCount);
+    const double L1 = length, Lm = middleLandingLength;
+    const double T = L1 + Lm + upperLength;
+    const double W = w;
+    draw->DrawLine2d({0, 0}, {0, T});
+    draw->DrawLine2d({W, 0}, {W, T});
+    draw->DrawLine2d({0, 0}, {W, 0});
+    draw->DrawLine2d({0, T}, {W, T});
+    for (int i = 1; i <= stepCount; ++i) {
+        const double y = static_cast<float>(i) * bs1;
+        draw->DrawLine2d({0, y}, {W, y});
+    }
+    for (int j = 0; j < upperStepCount; ++j) {
+        const double y = L1 + Lm + j * bs2;
+        draw->DrawLine2d({0, y}, {W, y});
+    }
+    const double mid = W / 2.0;
+    const double from = L1 + 0.4 * Lm, tip = L1 + 0.8 * Lm;
+    draw->DrawText({mid, from, 0}, L"上", static_cast<float>(bs2), 0.0f, 9, 0.75f);
+    draw->DrawLine2d({mid, from}, {mid, tip});
+    draw->DrawLine2d({mid - bs2 / 2, tip - bs2 / 2}, {mid, tip});
+    draw->DrawLine2d({mid + bs2 / 2, tip - bs2 / 2}, {mid, tip});
+}
+
+} // namespace mirvale

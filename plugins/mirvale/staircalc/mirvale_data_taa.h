@@ -1,6 +1,9 @@
 // Flight type ATa: AT with its lower end cut flat on its support and seismic anchorages, the
 // base of the a/b family (CTa, BTb, DTb). It may carry added bars (加筋) along either long
 // edge, each with its own grade and diameter; an empty one means none on that edge.
+// STUB: DrawSolid, DrawEdges and DrawProfile are still those of the class this one derives from (the stepped
+// part alone); the type's own solid, edges and section outline are the remaining work of
+// the stair module's second stage (issue 66).
 #pragma once
 
 #include "plugins/mirvale/staircalc/mirvale_data_at.h"

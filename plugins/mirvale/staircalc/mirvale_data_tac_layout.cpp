@@ -95,3 +95,18 @@ void MirvaleData_TaC::LayoutRebar(const FlightLayoutInputs& in, FlightBarLayout*
 }
 
 } // namespace mirvale
+
+#include "plugins/mirvale/staircalc/flight_plan_symbol.h"
+
+namespace mirvale {
+
+// CT's plan symbol: the text and the arrow one landing length up, as CT places them.
+void MirvaleData_TaC::DrawPlan(sys::WorldDraw* draw, int w) const {
+    if (draw == nullptr || !HasGeometry()) return;
+    const float bs = static_cast<float>(length) / static_cast<float>(stepCount);
+    std::vector<double> lines;
+    for (int i = 0; i < stepCount; ++i) lines.push_back(static_cast<float>(i + 1) * bs);
+    DrawFlightPlanSymbol(draw, w, length + upperLandingLength, lines, upperLandingLength, bs);
+}
+
+} // namespace mirvale

@@ -1,5 +1,8 @@
 // Flight type BTb: a flat lower landing of lowerLandingLength before ATa's stepped part, no
 // bar anchored at the lower end.
+// STUB: DrawSolid, DrawEdges and DrawProfile are still those of the class this one derives from (the stepped
+// part alone); the type's own solid, edges and section outline are the remaining work of
+// the stair module's second stage (issue 66).
 #pragma once
 
 #include "plugins/mirvale/staircalc/mirvale_data_taa.h"

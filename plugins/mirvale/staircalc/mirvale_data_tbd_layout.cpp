@@ -109,3 +109,17 @@ void MirvaleData_TbD::LayoutRebar(const FlightLayoutInputs& in, FlightBarLayout*
 }
 
 } // namespace mirvale
+
+#include "plugins/mirvale/staircalc/flight_plan_symbol.h"
+
+namespace mirvale {
+
+void MirvaleData_TbD::DrawPlan(sys::WorldDraw* draw, int w) const {
+    if (draw == nullptr || stepCount <= 0) return;
+    const float s = static_cast<float>(length) / static_cast<float>(stepCount);
+    std::vector<double> lines;
+    for (int i = 0; i <= stepCount; ++i) lines.push_back(lowerLandingLength + static_cast<float>(i) * s);
+    DrawFlightPlanSymbol(draw, w, lowerLandingLength + length + upperLandingLength, lines, lowerLandingLength, s);
+}
+
+} // namespace mirvale

@@ -1,6 +1,7 @@
 // The eight flight types beside AT: their whole lengths and rises, their records with the
 // landing lengths held as floats, their comparisons and copies, and the bar layouts of the
 // types with a flat part at one end.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "plugins/mirvale/staircalc/mirvale_data_tac.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tbb.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tbd.h"
+#include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/quickcanvas/tests/recording_renderer.h"
 #include "tolvek/sys/stream/file_stream.h"
 
@@ -468,6 +470,41 @@ TEST(FlightTypeDrawing, TheSectionOutlineTurnsAtTheSoffitKinkAndTheLandingIsDime
     bt.DrawProfile(&flat, 3, {0, 0}, 100, 1);
     EXPECT_EQ(flat.textTag, 0x100000B);
     EXPECT_EQ(flat.texts.size(), 1u);
+}
+
+TEST(FlightTypeDrawing, ThePlanSymbolRunsOverTheWholeLengthWithALineAtEachTreadEdge) {
+    struct Case {
+        int code;
+        std::size_t across; // lines across the width inside the outline
+        double first, total, text;
+    };
+    const Case cases[] = {
+        {2, 11, 560, 3640, 560 + 56},  // BT: the landing edge and the risers
+        {3, 11, 280, 3640, 560 + 56},  // CT: up to the landing edge at L
+        {4, 12, 560, 4200, 560 + 56},  // DT: both landing edges
+        {5, 19, 308, 6720, 3080 + 224}, // ET: the text in the middle landing
+        {22, 11, 280, 3640, 560 + 56}, // CTa: as CT
+        {23, 11, 560, 3640, 560 + 56}, // BTb
+        {24, 12, 560, 4200, 560 + 56}, // DTb
+    };
+    for (const Case& c : cases) {
+        const auto flight = MakeFlight(c.code);
+        drawtest::RecordingSink sink;
+        flight->DrawPlan(&sink, 1200);
+        std::vector<double> ys;
+        double top = 0;
+        for (const drawtest::Segment& line : sink.lines) {
+            top = std::max({top, line.a.y, line.b.y});
+            if (line.a.x == 0 && line.b.x == 1200 && line.a.y == line.b.y && line.a.y > 0 && line.a.y < c.total)
+                ys.push_back(line.a.y);
+        }
+        ASSERT_EQ(ys.size(), c.across) << c.code;
+        EXPECT_NEAR(ys.front(), c.first, 1e-3) << c.code;
+        EXPECT_NEAR(top, c.total, 1e-3) << c.code;
+        ASSERT_EQ(sink.texts.size(), 1u) << c.code;
+        EXPECT_EQ(sink.texts[0].text, L"上");
+        EXPECT_NEAR(sink.texts[0].position.y, c.text, 1e-3) << c.code;
+    }
 }
 
 TEST(FlightTypeDrawing, TreadLinesOfTheDetailPlan) {

@@ -65,6 +65,8 @@ TEST(FlightTypes, WholeLengthsAndRisesOfTheDefaultsAndAfterASet) {
     bt.SetTotalLength(400);
     EXPECT_EQ(bt.lowerLandingLength, 200.0f) << "nothing left: halves";
     EXPECT_DOUBLE_EQ(bt.length, 200.0);
+    bt.SetTotalLength(200);
+    EXPECT_EQ(bt.lowerLandingLength, 100.0f) << "exactly nothing left is none: halves";
 
     MirvaleData_CT ct;
     EXPECT_EQ(ct.TotalLength(), 3640);

@@ -1,7 +1,7 @@
 // Flight type ATa: AT with its lower end cut flat on its support and seismic anchorages, the
 // base of the a/b family (CTa, BTb, DTb). It may carry added bars (加筋) along either long
 // edge, each with its own grade and diameter; an empty one means none on that edge.
-// STUB: DrawSolid, DrawEdges and DrawProfile are still those of the class this one derives from (the stepped
+// STUB: DrawSolid and DrawEdges are still those of the class this one derives from (the stepped
 // part alone); the type's own solid, edges and section outline are the remaining work of
 // the stair module's second stage (issue 66).
 #pragma once
@@ -22,6 +22,8 @@ public:
     void Read(sys::ReadStream* stream) override;
     void LayoutRebar(const FlightLayoutInputs& in, FlightBarLayout* out) const override;
     int DrawTreadLines(sys::QuickDraw::IRender* render, const sys::Point2d& origin, int w) const override;
+    void DrawProfile(sys::QuickDraw::IRender* render, int colour, const sys::Point2d& origin, int textHeight,
+                     int direction) const override;
     // The family's bars: the added bars along the edges that have them, the regular bottom
     // and top groups in the positions they leave, then the legged distribution bars (or one
     // set per section figure). A width below 100 lays nothing; a spacing of 0 lays no group

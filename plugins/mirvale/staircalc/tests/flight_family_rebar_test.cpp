@@ -270,6 +270,61 @@ TEST(FamilyBars, DTbsLandingTopBarLosesAnInclinedLegShorterThanTen) {
     EXPECT_DOUBLE_EQ(render.strokes[1].a.x, 560 + 3080);
 }
 
+// The outlines as polylines, and the tags of the texts drawn.
+class OutlineSink final : public quicktest::StrokeSink {
+public:
+    std::vector<unsigned> polylines;
+    std::vector<sys::Point2d> first;
+    std::vector<std::intptr_t> tags;
+    void DrawPolyline(const sys::QuickDraw::BulgeVertex* v, unsigned count, double width, bool closed) override {
+        polylines.push_back(count);
+        for (unsigned i = 0; i < count; ++i) first.push_back({v[i].x, v[i].y});
+        StrokeSink::DrawPolyline(v, count, width, closed);
+    }
+    void SetTextTag(std::intptr_t tag) override {
+        tags.push_back(tag);
+        StrokeSink::SetTextTag(tag);
+    }
+};
+
+TEST(FamilyDrawing, SectionOutlinesAndLandingDimensions) {
+    struct Case {
+        int code;
+        unsigned points;
+        std::vector<std::intptr_t> tags;
+        sys::Point2d second; // the outline's second point, origin at 0 and direction +1
+    };
+    const double theta = std::atan((1600.0 / 12) / 280.0);
+    const double waist = 120 / std::cos(theta);
+    const double kAta = 3080 - (1600.0 / 12 * 11 - waist) / std::tan(theta);
+    const Case cases[] = {
+        {21, 25, {}, {kAta, 0}},
+        {22, 28, {0x1000010}, {3080, 1600}},
+        {23, 27, {0x1000011}, {0, 0}},
+        {24, 30, {0x1000012, 0x1000013}, {4200, 1480}},
+    };
+    for (const Case& c : cases) {
+        const auto flight = MakeFlight(c.code);
+        OutlineSink sink;
+        flight->DrawProfile(&sink, 5, {0, 0}, 100, 1);
+        ASSERT_EQ(sink.polylines.size(), 1u) << c.code;
+        EXPECT_EQ(sink.polylines[0], c.points) << c.code;
+        EXPECT_NEAR(sink.first[1].x, c.second.x, 1e-3) << c.code;
+        EXPECT_NEAR(sink.first[1].y, c.second.y, 1e-3) << c.code;
+        EXPECT_EQ(sink.tags, c.tags) << c.code;
+        // Mirrored, the outline runs the other way from the origin.
+        OutlineSink back;
+        flight->DrawProfile(&back, 5, {0, 0}, 100, -1);
+        EXPECT_NEAR(back.first[1].x, -c.second.x, 1e-3) << c.code;
+        // Without a rise no outline, the dimensions still.
+        flight->height = 0;
+        OutlineSink flat;
+        flight->DrawProfile(&flat, 5, {0, 0}, 100, 1);
+        EXPECT_TRUE(flat.polylines.empty()) << c.code;
+        EXPECT_EQ(flat.tags, c.tags) << c.code;
+    }
+}
+
 TEST(FamilyBars, AFlightWithoutRiseOrTreadsLaysNoBars) {
     for (int code : {21, 22, 23, 24}) {
         for (int variant = 0; variant < 3; ++variant) {

@@ -1,6 +1,6 @@
 // Flight type DT: flat landing slabs at both ends, lowerLandingLength before the first riser
 // and upperLandingLength at the top of the whole rise.
-// STUB: DrawSolid, DrawEdges and DrawProfile are still those of the class this one derives from (the stepped
+// STUB: DrawSolid and DrawEdges are still those of the class this one derives from (the stepped
 // part alone); the type's own solid, edges and section outline are the remaining work of
 // the stair module's second stage (issue 66).
 #pragma once
@@ -21,6 +21,8 @@ public:
     void LayoutRebar(const FlightLayoutInputs& in, FlightBarLayout* out) const override;
     void DrawPlan(sys::WorldDraw* draw, int w) const override;
     int DrawTreadLines(sys::QuickDraw::IRender* render, const sys::Point2d& origin, int w) const override;
+    void DrawProfile(sys::QuickDraw::IRender* render, int colour, const sys::Point2d& origin, int textHeight,
+                     int direction) const override;
     int TotalLength() const override;
     void SetTotalLength(int value) override;
 

@@ -9,6 +9,7 @@
 #include "plugins/mirvale/stair/catlt_gang_jin.h"
 #include "plugins/mirvale/stair/cta_fb_gang_jin.h"
 #include "plugins/mirvale/stair/tests/stair_rebar_project.h"
+#include "plugins/mirvale/staircalc/mirvale_data_et.h"
 #include "plugins/mirvale/staircalc/mirvale_data_taa.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tac.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tbb.h"
@@ -302,6 +303,7 @@ TEST(FamilyDrawing, SectionOutlinesAndLandingDimensions) {
         {22, 28, {0x1000010}, {3080, 1600}},
         {23, 27, {0x1000011}, {0, 0}},
         {24, 30, {0x1000012, 0x1000013}, {4200, 1480}},
+        {4, 30, {0x100000D, 0x100000E}, {4200, 1480}},
     };
     for (const Case& c : cases) {
         const auto flight = MakeFlight(c.code);
@@ -323,6 +325,20 @@ TEST(FamilyDrawing, SectionOutlinesAndLandingDimensions) {
         EXPECT_TRUE(flat.polylines.empty()) << c.code;
         EXPECT_EQ(flat.tags, c.tags) << c.code;
     }
+}
+
+TEST(FamilyDrawing, ETsOutlineClimbsBothPartsOverTheMiddleLanding) {
+    MirvaleData_ET et;
+    OutlineSink sink;
+    et.DrawProfile(&sink, 5, {0, 0}, 100, 1);
+    ASSERT_EQ(sink.polylines.size(), 1u);
+    EXPECT_EQ(sink.polylines[0], 2u * (10 + 9) + 6);
+    EXPECT_TRUE(sink.tags.empty()) << "no dimension";
+    EXPECT_NEAR(sink.first[1].y, 1600 - 120, 1e-9) << "the landing's soffit";
+    et.upperHeight = 0;
+    OutlineSink none;
+    et.DrawProfile(&none, 5, {0, 0}, 100, 1);
+    EXPECT_TRUE(none.polylines.empty());
 }
 
 TEST(FamilyBars, AFlightWithoutRiseOrTreadsLaysNoBars) {

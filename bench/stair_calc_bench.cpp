@@ -3,8 +3,9 @@
 // of 100 (a grid of bays 4 m by 8 m, a wall along each long side of a stair), in stairs per
 // second. Each stair lays its flight, beam and landing bars; the beams' ends find the walls
 // through the floor's plan index, built once for the run, so a beam end looks at the outlines
-// near it and not at the whole floor. A stair looks at its own floor only, so the time grows with the number of floors, linearly (the
-// ratio printed after the rows is about 10 for ten times the stairs).
+// near it and not at the whole floor. A stair looks at its own floor only, so the time grows
+// with the number of floors, linearly (the ratio printed after the rows is about 10 for ten
+// times the stairs).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -509,6 +509,41 @@ TEST(FlightTypeDrawing, ThePlanSymbolRunsOverTheWholeLengthWithALineAtEachTreadE
     }
 }
 
+// The faces as they arrive, with their flags.
+class FaceSink final : public drawtest::RecordingSink {
+public:
+    std::vector<std::vector<sys::Point3d>> faces;
+    std::vector<std::uint64_t> flags;
+    std::uint64_t lastFlags = 0;
+    void SetFaceFlags(std::uint64_t f) override { lastFlags = f; }
+    void DrawPolygon(const sys::Point3d* p, int n) override {
+        faces.emplace_back(p, p + n);
+        flags.push_back(lastFlags);
+    }
+};
+
+TEST(FlightTypeDrawing, BTsSolidHasItsLandingAndTurnsItsSoffitAtTheKink) {
+    MirvaleData_BT bt;
+    FaceSink sink;
+    bt.DrawSolid(&sink, 1200, false);
+    ASSERT_EQ(sink.faces.size(), 2u * 11 + 7);
+    EXPECT_EQ(sink.flags[22], 0u) << "the landing's top";
+    EXPECT_EQ(sink.faces[22][1].y, 0);
+    EXPECT_EQ(sink.flags[25], 2u);
+    EXPECT_NEAR(sink.faces[25][0].y, 587.11, 0.01) << "the landing's soffit ends at the kink";
+    EXPECT_EQ(sink.flags.back(), 0x81u);
+    EXPECT_EQ(sink.faces.back().size(), 2u * 11 + 5);
+    EXPECT_EQ(sink.faces.back().front().x, 0);
+    FaceSink mirrored;
+    bt.DrawSolid(&mirrored, 1200, true);
+    ASSERT_EQ(mirrored.faces.size(), sink.faces.size());
+    EXPECT_EQ(mirrored.faces[22].front().y, sink.faces[22].back().y) << "each face turned round";
+
+    drawtest::RecordingSink edges;
+    bt.DrawEdges(&edges, 1200);
+    EXPECT_EQ(edges.lines.size(), 7u * 11 + 10 + 4);
+}
+
 TEST(FlightTypeDrawing, TreadLinesOfTheDetailPlan) {
     struct Case {
         std::unique_ptr<MirvaleData_AT> flight;

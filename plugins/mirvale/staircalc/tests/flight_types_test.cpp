@@ -522,7 +522,7 @@ public:
     }
 };
 
-TEST(FlightTypeDrawing, BTsSolidHasItsLandingAndTurnsItsSoffitAtTheKink) {
+TEST(FlightTypeDrawing, BTAndCTSolidsHaveTheirLandingsAndTurnTheirSoffitsAtTheKink) {
     MirvaleData_BT bt;
     FaceSink sink;
     bt.DrawSolid(&sink, 1200, false);
@@ -542,6 +542,19 @@ TEST(FlightTypeDrawing, BTsSolidHasItsLandingAndTurnsItsSoffitAtTheKink) {
     drawtest::RecordingSink edges;
     bt.DrawEdges(&edges, 1200);
     EXPECT_EQ(edges.lines.size(), 7u * 11 + 10 + 4);
+
+    // CT: the landing at the top, the sides wound the other way with their normals inwards.
+    MirvaleData_CT ct;
+    FaceSink ctFaces;
+    ct.DrawSolid(&ctFaces, 1200, false);
+    ASSERT_EQ(ctFaces.faces.size(), 2u * 11 + 8);
+    EXPECT_EQ(ctFaces.faces[23][0].y, 3640) << "the landing's top from its far end";
+    EXPECT_NEAR(ctFaces.faces[26][0].y, 3387.11, 0.01) << "the waist's soffit from the kink";
+    EXPECT_EQ(ctFaces.faces.back().size(), 2u * 11 + 7);
+    EXPECT_EQ(ctFaces.flags.back(), 0x81u);
+    drawtest::RecordingSink ctEdges;
+    ct.DrawEdges(&ctEdges, 1200);
+    EXPECT_EQ(ctEdges.lines.size(), 7u * 11 + 12 + 4);
 }
 
 TEST(FlightTypeDrawing, TreadLinesOfTheDetailPlan) {

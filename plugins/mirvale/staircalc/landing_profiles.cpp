@@ -13,22 +13,34 @@ namespace mirvale {
 using flightframe::Cross;
 using sys::Point2d;
 
+std::optional<std::pair<Point2d, Point2d>> MirvaleData_DT::SoffitKinks() const {
+    if (!HasGeometry()) return std::nullopt;
+    const double t = thickness, H = height;
+    const float bs = static_cast<float>(length / stepCount);
+    const float hs = static_cast<float>(H) / static_cast<float>(stepCount + 1);
+    const double alpha = std::atan(double(hs) / double(bs));
+    const Point2d u{std::cos(alpha), std::sin(alpha)};
+    const Point2d soffit{lowerLandingLength + bs, hs - t / u.x};
+    const double T = lowerLandingLength + length + upperLandingLength;
+    const auto K1 = Cross({0, -t}, {1, 0}, soffit, {-u.x, -u.y});
+    const auto K2 = Cross(soffit, u, {T, H - t}, {-1, 0});
+    if (!K1 || !K2) return std::nullopt;
+    return std::make_pair(*K1, *K2);
+}
+
 void MirvaleData_DT::DrawProfile(sys::QuickDraw::IRender* render, int colour, const Point2d& p, int textHeight,
                                  int direction) const {
     if (render == nullptr) return;
     render->SetColor(colour);
     const double L = length, H = height, t = thickness, l1 = lowerLandingLength, l2 = upperLandingLength;
     const double T = l1 + L + l2, d = direction;
-    if (HasGeometry()) {
+    if (const auto kinks = SoffitKinks()) {
         const int n = stepCount;
         const float bs = static_cast<float>(L / n);
         const float hs = static_cast<float>(H) / static_cast<float>(n + 1);
-        const double alpha = std::atan(double(hs) / double(bs));
-        const Point2d u{std::cos(alpha), std::sin(alpha)};
-        const Point2d soffit{l1 + bs, hs - t / u.x};
-        const auto K1 = Cross({0, -t}, {1, 0}, soffit, {-u.x, -u.y});
-        const auto K2 = Cross(soffit, u, {T, H - t}, {-1, 0});
-        if (K1 && K2) {
+        const Point2d* K1 = &kinks->first;
+        const Point2d* K2 = &kinks->second;
+        {
             std::vector<sys::QuickDraw::BulgeVertex> outline;
             auto add = [&](double y, double z) { outline.push_back({p.x + d * y, p.y + z, 0.0f}); };
             add(T, H);

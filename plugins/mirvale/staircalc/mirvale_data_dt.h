@@ -1,9 +1,9 @@
 // Flight type DT: flat landing slabs at both ends, lowerLandingLength before the first riser
 // and upperLandingLength at the top of the whole rise.
-// STUB: DrawSolid and DrawEdges are still those of the class this one derives from (the stepped
-// part alone); the type's own solid, edges and section outline are the remaining work of
-// the stair module's second stage (issue 66).
 #pragma once
+
+#include <optional>
+#include <utility>
 
 #include "plugins/mirvale/staircalc/mirvale_data_at.h"
 
@@ -20,6 +20,11 @@ public:
     void Read(sys::ReadStream* stream) override;
     void LayoutRebar(const FlightLayoutInputs& in, FlightBarLayout* out) const override;
     void DrawPlan(sys::WorldDraw* draw, int w) const override;
+    void DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const override;
+    void DrawEdges(sys::WorldDraw* draw, int w) const override;
+    // The soffit's two kinks (y, z), under the lower and the upper landing; none unless both
+    // exist (a flight without rise has neither).
+    std::optional<std::pair<sys::Point2d, sys::Point2d>> SoffitKinks() const;
     int DrawTreadLines(sys::QuickDraw::IRender* render, const sys::Point2d& origin, int w) const override;
     void DrawProfile(sys::QuickDraw::IRender* render, int colour, const sys::Point2d& origin, int textHeight,
                      int direction) const override;

@@ -522,7 +522,7 @@ public:
     }
 };
 
-TEST(FlightTypeDrawing, BTAndCTSolidsHaveTheirLandingsAndTurnTheirSoffitsAtTheKink) {
+TEST(FlightTypeDrawing, TheSolidsOfTheLandingTypesTurnTheirSoffitsAtTheKinks) {
     MirvaleData_BT bt;
     FaceSink sink;
     bt.DrawSolid(&sink, 1200, false);
@@ -555,6 +555,23 @@ TEST(FlightTypeDrawing, BTAndCTSolidsHaveTheirLandingsAndTurnTheirSoffitsAtTheKi
     drawtest::RecordingSink ctEdges;
     ct.DrawEdges(&ctEdges, 1200);
     EXPECT_EQ(ctEdges.lines.size(), 7u * 11 + 12 + 4);
+
+    // DT: both landings; the soffit turns under each.
+    MirvaleData_DT dt;
+    FaceSink dtFaces;
+    dt.DrawSolid(&dtFaces, 1200, false);
+    ASSERT_EQ(dtFaces.faces.size(), 2u * 11 + 10);
+    EXPECT_EQ(dtFaces.faces.back().size(), 2u * 11 + 8);
+    EXPECT_EQ(dtFaces.flags.back(), 129u);
+    EXPECT_EQ(dtFaces.flags[27], 2u);
+    EXPECT_NEAR(dtFaces.faces[27][0].z, -120, 1e-9) << "the lower landing's soffit";
+    drawtest::RecordingSink dtEdges;
+    dt.DrawEdges(&dtEdges, 1200);
+    EXPECT_EQ(dtEdges.lines.size(), 7u * 11 + 16 + 6);
+    dt.height = 0;
+    FaceSink none;
+    dt.DrawSolid(&none, 1200, false);
+    EXPECT_TRUE(none.faces.empty());
 }
 
 TEST(FlightTypeDrawing, TreadLinesOfTheDetailPlan) {

@@ -1,9 +1,9 @@
 // Flight type ET: two stepped parts climbing one way with a middle landing between them. The
 // base's stepCount, height and length are the lower part's; the upper part has its own.
-// STUB: DrawSolid and DrawEdges are still those of the class this one derives from (the stepped
-// part alone); the type's own solid, edges and section outline are the remaining work of
-// the stair module's second stage (issue 66).
 #pragma once
+
+#include <optional>
+#include <utility>
 
 #include "plugins/mirvale/staircalc/mirvale_data_at.h"
 
@@ -21,6 +21,12 @@ public:
     void Read(sys::ReadStream* stream) override;
     void LayoutRebar(const FlightLayoutInputs& in, FlightBarLayout* out) const override;
     void DrawPlan(sys::WorldDraw* draw, int w) const override;
+    // A mirrored ET turns each face round, as the other types do.
+    void DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const override;
+    void DrawEdges(sys::WorldDraw* draw, int w) const override;
+    // Where the middle landing's underside meets the lower and the upper waist's soffit
+    // (y, z); none unless both exist.
+    std::optional<std::pair<sys::Point2d, sys::Point2d>> SoffitKinks() const;
     int DrawTreadLines(sys::QuickDraw::IRender* render, const sys::Point2d& origin, int w) const override;
     void DrawProfile(sys::QuickDraw::IRender* render, int colour, const sys::Point2d& origin, int textHeight,
                      int direction) const override;

@@ -572,6 +572,19 @@ TEST(FlightTypeDrawing, TheSolidsOfTheLandingTypesTurnTheirSoffitsAtTheKinks) {
     FaceSink none;
     dt.DrawSolid(&none, 1200, false);
     EXPECT_TRUE(none.faces.empty());
+
+    // ET: both stepped parts, the middle landing, the two sides, then the soffits and ends.
+    MirvaleData_ET et;
+    FaceSink etFaces;
+    et.DrawSolid(&etFaces, 1200, false);
+    ASSERT_EQ(etFaces.faces.size(), 2u * (10 + 9) + 2 + 2 + 5);
+    EXPECT_EQ(etFaces.faces[38].size(), 4u) << "the landing's top";
+    EXPECT_EQ(etFaces.faces[40].size(), 2u * (10 + 9) + 6);
+    EXPECT_EQ(etFaces.flags.back(), 130u);
+    EXPECT_NEAR(etFaces.faces[44][0].z, 1600 - 120, 1e-9) << "the landing's soffit";
+    drawtest::RecordingSink etEdges;
+    et.DrawEdges(&etEdges, 1200);
+    EXPECT_EQ(etEdges.lines.size(), 7u * (10 + 9) + 5 + 12);
 }
 
 TEST(FlightTypeDrawing, TreadLinesOfTheDetailPlan) {

@@ -1,9 +1,6 @@
 // Flight type ATa: AT with its lower end cut flat on its support and seismic anchorages, the
 // base of the a/b family (CTa, BTb, DTb). It may carry added bars (加筋) along either long
 // edge, each with its own grade and diameter; an empty one means none on that edge.
-// STUB: DrawSolid and DrawEdges are still those of the class this one derives from (the stepped
-// part alone); the type's own solid, edges and section outline are the remaining work of
-// the stair module's second stage (issue 66).
 #pragma once
 
 #include "plugins/mirvale/staircalc/mirvale_data_at.h"
@@ -21,6 +18,8 @@ public:
     void Write(sys::WriteStream* stream) const override;
     void Read(sys::ReadStream* stream) override;
     void LayoutRebar(const FlightLayoutInputs& in, FlightBarLayout* out) const override;
+    void DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const override;
+    void DrawEdges(sys::WorldDraw* draw, int w) const override;
     int DrawTreadLines(sys::QuickDraw::IRender* render, const sys::Point2d& origin, int w) const override;
     void DrawProfile(sys::QuickDraw::IRender* render, int colour, const sys::Point2d& origin, int textHeight,
                      int direction) const override;

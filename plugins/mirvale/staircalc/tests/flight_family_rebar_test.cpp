@@ -14,6 +14,7 @@
 #include "plugins/mirvale/staircalc/mirvale_data_tac.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tbb.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tbd.h"
+#include "tolvek/sys/draw/tests/recording_sink.h"
 #include "tolvek/sys/quickcanvas/tests/recording_renderer.h"
 
 namespace mirvale {
@@ -339,6 +340,50 @@ TEST(FamilyDrawing, ETsOutlineClimbsBothPartsOverTheMiddleLanding) {
     OutlineSink none;
     et.DrawProfile(&none, 5, {0, 0}, 100, 1);
     EXPECT_TRUE(none.polylines.empty());
+}
+
+// The faces as they arrive, with their flags.
+class FaceSink final : public drawtest::RecordingSink {
+public:
+    std::vector<std::vector<sys::Point3d>> faces;
+    std::vector<std::uint64_t> flags;
+    std::uint64_t lastFlags = 0;
+    void SetFaceFlags(std::uint64_t f) override { lastFlags = f; }
+    void DrawPolygon(const sys::Point3d* p, int n) override {
+        faces.emplace_back(p, p + n);
+        flags.push_back(lastFlags);
+    }
+};
+
+TEST(FamilyDrawing, ATaAndBTbSolidsTakeTheirTreadHeightsFromTheRisers) {
+    MirvaleData_TaA ata;
+    ata.firstRiser = 150;
+    FaceSink faces;
+    ata.DrawSolid(&faces, 1200, false);
+    ASSERT_EQ(faces.faces.size(), 2u * 11 + 5);
+    EXPECT_EQ(faces.faces[0][2].z, 150) << "the first riser as given";
+    EXPECT_EQ(faces.flags[22], 1u) << "the flat underside";
+    EXPECT_EQ(faces.faces[22][1].z, 0);
+    EXPECT_EQ(faces.flags.back(), 129u);
+    EXPECT_EQ(faces.faces.back().size(), 2u * 11 + 3);
+    drawtest::RecordingSink edges;
+    ata.DrawEdges(&edges, 1200);
+    EXPECT_EQ(edges.lines.size(), 7u * 11 + 8);
+
+    MirvaleData_TbB btb;
+    FaceSink bFaces;
+    btb.DrawSolid(&bFaces, 1200, true);
+    ASSERT_EQ(bFaces.faces.size(), 2u * 11 + 7);
+    EXPECT_EQ(bFaces.flags.back(), 0x81u);
+    EXPECT_EQ(bFaces.faces.back().size(), 2u * 11 + 5);
+    drawtest::RecordingSink bEdges;
+    btb.DrawEdges(&bEdges, 1200);
+    EXPECT_EQ(bEdges.lines.size(), 7u * 11 + 7 + 3 + 4);
+    // Without a rise: the steps, the landing's top and the two end faces.
+    btb.height = 0;
+    FaceSink flat;
+    btb.DrawSolid(&flat, 1200, false);
+    EXPECT_EQ(flat.faces.size(), 2u * 11 + 3);
 }
 
 TEST(FamilyBars, AFlightWithoutRiseOrTreadsLaysNoBars) {

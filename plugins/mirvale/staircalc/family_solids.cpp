@@ -1,12 +1,14 @@
-// ATa and BTb in 3D, with the tread heights of StepHeights: ATa's flat underside at the low
-// end, BTb's lower landing before the steps.
+// ATa, BTb and DTb in 3D, with the tread heights of StepHeights: ATa's flat underside at the
+// low end, BTb's lower landing before the steps, DTb's landings at both ends.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "plugins/mirvale/staircalc/flight_frame.h"
 #include "plugins/mirvale/staircalc/mirvale_data_taa.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tbb.h"
+#include "plugins/mirvale/staircalc/mirvale_data_tbd.h"
 #include "tolvek/sys/draw/world_draw.h"
 
 namespace mirvale {
@@ -166,6 +168,96 @@ void MirvaleData_TbB::DrawEdges(sys::WorldDraw* draw, int w) const {
         line({0, yn, top - dv}, {0, S->x, S->y});
         line({W, 0, -t}, {W, S->x, S->y});
         line({W, yn, top - dv}, {W, S->x, S->y});
+    }
+}
+
+namespace {
+
+// DTb's soffit kinks under its two landings, S1 and S2; none unless both exist.
+struct DTbShape {
+    std::vector<double> h;
+    double sinT = 0, cosT = 0, dv = 0, ym = 0, ye = 0;
+    float s = 0;
+    std::optional<Point2d> S1, S2;
+};
+
+bool ShapeOf(const MirvaleData_TbD& f, DTbShape& d) {
+    d.s = f.stepCount > 0 ? static_cast<float>(f.length) / static_cast<float>(f.stepCount) : 0.0f;
+    if (!Heights(f, true, d.s, d.h, d.sinT, d.cosT)) return false;
+    d.dv = f.thickness / d.cosT;
+    d.ym = f.lowerLandingLength + f.length;
+    d.ye = static_cast<double>(f.lowerLandingLength + f.upperLandingLength) + f.length;
+    const double hn = d.h[static_cast<std::size_t>(f.stepCount)];
+    const Point2d soffit{d.ym, hn - d.dv};
+    d.S1 = Cross(soffit, {d.cosT, d.sinT}, {0, -double(f.thickness)}, {1, 0});
+    d.S2 = Cross(soffit, {d.cosT, d.sinT}, {d.ye, double(f.height) - f.thickness}, {-1, 0});
+    return true;
+}
+
+} // namespace
+
+void MirvaleData_TbD::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const {
+    DTbShape d;
+    if (draw == nullptr || !ShapeOf(*this, d)) return;
+    const int n = stepCount;
+    const double W = w, l1 = lowerLandingLength, t = thickness, H = height, ym = d.ym, ye = d.ye;
+    const double hn = d.h[static_cast<std::size_t>(n)];
+    auto y = [&](int i) { return static_cast<double>(static_cast<float>(l1) + static_cast<float>(i) * d.s); };
+    DrawSteps(draw, W, n, y, d.h, mirrored);
+    Face(draw, 1, {0, -1, 0}, {{0, ym, H}, {0, ym, hn}, {W, ym, hn}, {W, ym, H}}, mirrored);
+    Face(draw, 0, {0, 0, 1}, {{0, ye, H}, {0, ym, H}, {W, ym, H}, {W, ye, H}}, mirrored);
+    Face(draw, 1, {0, 1, 0}, {{0, ye, H - t}, {0, ye, H}, {W, ye, H}, {W, ye, H - t}}, mirrored);
+    Face(draw, 0, {0, 0, 1}, {{0, l1, 0}, {0, 0, 0}, {W, 0, 0}, {W, l1, 0}}, mirrored);
+    Face(draw, 1, {0, -1, 0}, {{0, 0, 0}, {0, 0, -t}, {W, 0, -t}, {W, 0, 0}}, mirrored);
+    if (!d.S1 || !d.S2) return;
+    const Point2d S1 = *d.S1, S2 = *d.S2;
+    Face(draw, 2, {0, 0, -1}, {{0, S1.x, -t}, {W, S1.x, -t}, {W, 0, -t}, {0, 0, -t}}, mirrored);
+    Face(draw, 2, {0, d.sinT, -d.cosT}, {{W, S1.x, S1.y}, {0, S1.x, S1.y}, {0, S2.x, S2.y}, {W, S2.x, S2.y}},
+         mirrored);
+    Face(draw, 2, {0, 0, -1}, {{0, ye, H - t}, {W, ye, H - t}, {W, S2.x, H - t}, {0, S2.x, H - t}}, mirrored);
+    std::vector<Point2d> side{{ye, H}, {ye, H - t}, {S2.x, H - t}, {S1.x, S1.y}, {0, S1.y}, {0, 0}};
+    for (int k = 0; k <= n; ++k) {
+        side.push_back({y(k), d.h[static_cast<std::size_t>(k)]});
+        side.push_back({y(k), k == n ? H : d.h[static_cast<std::size_t>(k + 1)]});
+    }
+    std::vector<Point3d> left, right;
+    for (const Point2d& p : side) left.push_back({0, p.x, p.y});
+    for (auto it = side.rbegin(); it != side.rend(); ++it) right.push_back({W, it->x, it->y});
+    Face(draw, 1, {-1, 0, 0}, left, mirrored);
+    Face(draw, 0x81, {1, 0, 0}, right, mirrored);
+}
+
+void MirvaleData_TbD::DrawEdges(sys::WorldDraw* draw, int w) const {
+    DTbShape d;
+    if (draw == nullptr || !ShapeOf(*this, d)) return;
+    const int n = stepCount;
+    const double W = w, l1 = lowerLandingLength, t = thickness, H = height, ym = d.ym, ye = d.ye;
+    const double hn = d.h[static_cast<std::size_t>(n)];
+    auto y = [&](int i) { return static_cast<double>(static_cast<float>(l1) + static_cast<float>(i) * d.s); };
+    StepEdges(draw, W, n, y, d.h);
+    auto line = [&](const Point3d& a, const Point3d& b) { draw->DrawLine3d(a, b); };
+    line({0, ym, H}, {W, ym, H});
+    line({0, ym, H}, {0, ym, hn});
+    line({W, ym, H}, {W, ym, hn});
+    line({0, ym, H}, {0, ye, H});
+    line({W, ym, H}, {W, ye, H});
+    line({0, ye, H}, {W, ye, H});
+    line({0, ye, H - t}, {W, ye, H - t});
+    line({0, ye, H}, {0, ye, H - t});
+    line({W, ye, H}, {W, ye, H - t});
+    line({0, 0, -t}, {W, 0, -t});
+    line({0, 0, 0}, {W, 0, 0});
+    line({0, l1, 0}, {W, l1, 0});
+    line({0, 0, 0}, {0, 0, -t});
+    line({0, 0, 0}, {0, l1, 0});
+    line({W, 0, 0}, {W, 0, -t});
+    line({W, 0, 0}, {W, l1, 0});
+    if (!d.S1 || !d.S2) return;
+    for (const double x : {0.0, W}) {
+        const Point3d s1{x, d.S1->x, d.S1->y}, s2{x, d.S2->x, d.S2->y};
+        line({x, 0, -t}, s1);
+        line(s1, s2);
+        line(s2, {x, ye, H - t});
     }
 }
 

@@ -355,7 +355,7 @@ public:
     }
 };
 
-TEST(FamilyDrawing, ATaAndBTbSolidsTakeTheirTreadHeightsFromTheRisers) {
+TEST(FamilyDrawing, TheFamilysSolidsTakeTheirTreadHeightsFromTheRisers) {
     MirvaleData_TaA ata;
     ata.firstRiser = 150;
     FaceSink faces;
@@ -384,6 +384,17 @@ TEST(FamilyDrawing, ATaAndBTbSolidsTakeTheirTreadHeightsFromTheRisers) {
     FaceSink flat;
     btb.DrawSolid(&flat, 1200, false);
     EXPECT_EQ(flat.faces.size(), 2u * 11 + 3);
+
+    MirvaleData_TbD dtb;
+    FaceSink dFaces;
+    dtb.DrawSolid(&dFaces, 1200, false);
+    ASSERT_EQ(dFaces.faces.size(), 2u * 11 + 10);
+    EXPECT_EQ(dFaces.faces.back().size(), 2u * 12 + 6);
+    EXPECT_EQ(dFaces.flags.back(), 0x81u);
+    EXPECT_NEAR(dFaces.faces[29][0].y, 4200, 1e-3) << "the upper landing's bottom from its far end";
+    drawtest::RecordingSink dEdges;
+    dtb.DrawEdges(&dEdges, 1200);
+    EXPECT_EQ(dEdges.lines.size(), 7u * 11 + 9 + 7 + 6);
 }
 
 TEST(FamilyBars, AFlightWithoutRiseOrTreadsLaysNoBars) {

@@ -1,5 +1,5 @@
-// ATa, BTb and DTb in 3D, with the tread heights of StepHeights: ATa's flat underside at the
-// low end, BTb's lower landing before the steps, DTb's landings at both ends.
+// ATa, CTa, BTb and DTb in 3D, with the tread heights of StepHeights: ATa's flat underside at the
+// low end (CTa's with its upper landing), BTb's lower landing before the steps, DTb's landings at both ends.
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -7,6 +7,7 @@
 
 #include "plugins/mirvale/staircalc/flight_frame.h"
 #include "plugins/mirvale/staircalc/mirvale_data_taa.h"
+#include "plugins/mirvale/staircalc/mirvale_data_tac.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tbb.h"
 #include "plugins/mirvale/staircalc/mirvale_data_tbd.h"
 #include "tolvek/sys/draw/world_draw.h"
@@ -259,6 +260,70 @@ void MirvaleData_TbD::DrawEdges(sys::WorldDraw* draw, int w) const {
         line(s1, s2);
         line(s2, {x, ye, H - t});
     }
+}
+
+void MirvaleData_TaC::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const {
+    std::vector<double> z;
+    double sinA = 0, cosA = 0;
+    const double b = stepCount > 0 ? length / stepCount : 0.0;
+    if (draw == nullptr || !Heights(*this, false, static_cast<float>(b), z, sinA, cosA)) return;
+    const int n = stepCount;
+    const double W = w, L = length, H = height, t = thickness, E = length + upperLandingLength;
+    const double zn = z[static_cast<std::size_t>(n)];
+    DrawSteps(draw, W, n, [&](int i) { return i * b; }, z, mirrored);
+    Face(draw, 1, {0, -1, 0}, {{0, L, H}, {0, L, zn}, {W, L, zn}, {W, L, H}}, mirrored);
+    Face(draw, 0, {0, 0, 1}, {{0, E, H}, {0, L, H}, {W, L, H}, {W, E, H}}, mirrored);
+    Face(draw, 1, {0, 1, 0}, {{0, E, H - t}, {0, E, H}, {W, E, H}, {W, E, H - t}}, mirrored);
+    const Point2d soffit{L, zn - t / cosA};
+    const auto K = Cross(soffit, {cosA, sinA}, {0, 0}, {1, 0});
+    const auto J = Cross(soffit, {cosA, sinA}, {E, H - t}, {-1, 0});
+    if (!K || !J) return;
+    Face(draw, 2, {0, 0, -1}, {{0, 0, 0}, {0, K->x, K->y}, {W, K->x, K->y}, {W, 0, 0}}, mirrored);
+    Face(draw, 2, {0, sinA, -cosA}, {{W, K->x, K->y}, {0, K->x, K->y}, {0, J->x, J->y}, {W, J->x, J->y}}, mirrored);
+    Face(draw, 2, {0, 0, -1}, {{0, J->x, J->y}, {0, E, H - t}, {W, E, H - t}, {W, J->x, J->y}}, mirrored);
+    std::vector<Point2d> side{{L, zn}, {L, H}, {E, H}, {E, H - t}, *J, *K};
+    for (int i = 0; i < n; ++i) {
+        side.push_back({i * b, z[static_cast<std::size_t>(i)]});
+        side.push_back({i * b, z[static_cast<std::size_t>(i + 1)]});
+    }
+    std::vector<Point3d> left, right;
+    for (const Point2d& p : side) left.push_back({0, p.x, p.y});
+    for (auto it = side.rbegin(); it != side.rend(); ++it) right.push_back({W, it->x, it->y});
+    Face(draw, 1, {-1, 0, 0}, left, mirrored);
+    Face(draw, 129, {1, 0, 0}, right, mirrored);
+}
+
+void MirvaleData_TaC::DrawEdges(sys::WorldDraw* draw, int w) const {
+    std::vector<double> z;
+    double sinA = 0, cosA = 0;
+    const double b = stepCount > 0 ? length / stepCount : 0.0;
+    if (draw == nullptr || !Heights(*this, false, static_cast<float>(b), z, sinA, cosA)) return;
+    const int n = stepCount;
+    const double W = w, L = length, H = height, t = thickness, E = length + upperLandingLength;
+    const double zn = z[static_cast<std::size_t>(n)];
+    StepEdges(draw, W, n, [&](int i) { return i * b; }, z);
+    auto line = [&](const Point3d& a, const Point3d& c) { draw->DrawLine3d(a, c); };
+    line({0, L, H}, {W, L, H});
+    line({0, L, H}, {0, L, zn});
+    line({W, L, H}, {W, L, zn});
+    line({0, L, H}, {0, E, H});
+    line({W, L, H}, {W, E, H});
+    line({0, E, H}, {W, E, H});
+    line({0, E, H - t}, {W, E, H - t});
+    line({0, E, H}, {0, E, H - t});
+    line({W, E, H}, {W, E, H - t});
+    const Point2d soffit{L, zn - t / cosA};
+    const auto K = Cross(soffit, {cosA, sinA}, {0, 0}, {1, 0});
+    const auto J = Cross(soffit, {cosA, sinA}, {E, H - t}, {-1, 0});
+    if (!K || !J) return;
+    line({0, 0, 0}, {0, K->x, K->y});
+    line({W, 0, 0}, {W, K->x, K->y});
+    line({0, K->x, K->y}, {W, K->x, K->y});
+    line({0, J->x, J->y}, {0, K->x, K->y});
+    line({W, J->x, J->y}, {W, K->x, K->y});
+    line({0, J->x, J->y}, {0, E, H - t});
+    line({W, J->x, J->y}, {W, E, H - t});
+    line({0, J->x, J->y}, {W, J->x, J->y});
 }
 
 } // namespace mirvale

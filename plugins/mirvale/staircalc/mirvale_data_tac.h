@@ -1,7 +1,4 @@
 // Flight type CTa: CT's upper landing on ATa's flat-cut lower end, with ATa's added bars.
-// STUB: DrawSolid and DrawEdges are still those of the class this one derives from (the stepped
-// part alone); the type's own solid, edges and section outline are the remaining work of
-// the stair module's second stage (issue 66).
 #pragma once
 
 #include "plugins/mirvale/staircalc/mirvale_data_taa.h"
@@ -19,6 +16,8 @@ public:
     void Read(sys::ReadStream* stream) override;
     void LayoutRebar(const FlightLayoutInputs& in, FlightBarLayout* out) const override;
     void DrawPlan(sys::WorldDraw* draw, int w) const override;
+    void DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const override;
+    void DrawEdges(sys::WorldDraw* draw, int w) const override;
     int DrawTreadLines(sys::QuickDraw::IRender* render, const sys::Point2d& origin, int w) const override;
     void DrawProfile(sys::QuickDraw::IRender* render, int colour, const sys::Point2d& origin, int textHeight,
                      int direction) const override;

@@ -395,6 +395,17 @@ TEST(FamilyDrawing, TheFamilysSolidsTakeTheirTreadHeightsFromTheRisers) {
     drawtest::RecordingSink dEdges;
     dtb.DrawEdges(&dEdges, 1200);
     EXPECT_EQ(dEdges.lines.size(), 7u * 11 + 9 + 7 + 6);
+
+    MirvaleData_TaC cta;
+    FaceSink cFaces;
+    cta.DrawSolid(&cFaces, 1200, false);
+    ASSERT_EQ(cFaces.faces.size(), 2u * 11 + 8);
+    EXPECT_EQ(cFaces.faces.back().size(), 2u * 11 + 6);
+    EXPECT_EQ(cFaces.flags.back(), 129u);
+    EXPECT_EQ(cFaces.flags[25], 2u) << "CTa's flat underside takes the soffit flag";
+    drawtest::RecordingSink cEdges;
+    cta.DrawEdges(&cEdges, 1200);
+    EXPECT_EQ(cEdges.lines.size(), 7u * 11 + 9 + 8);
 }
 
 TEST(FamilyBars, AFlightWithoutRiseOrTreadsLaysNoBars) {

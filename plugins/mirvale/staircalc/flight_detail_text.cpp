@@ -290,4 +290,56 @@ bool EditFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std::uint32
     return false;
 }
 
+bool EditScissorFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std::uint32_t key,
+                           const std::wstring& text) {
+    if (index >= flights.size() || flights[index] == nullptr || flights[index]->flight == nullptr) return false;
+    LT_ZZ& a = *flights[index];
+    MirvaleData_AT& f = *a.flight;
+    const int sub = static_cast<int>(key & 0xFF);
+    const bool flightText = (key & kFlightTextClass) != 0;
+    const int L = f.TotalLength();
+    bool layout = false;
+    if (flightText && sub == 1) {
+        std::wsmatch m;
+        if (Match(text, LR"((.*)\s..(\d+))", m)) {
+            f.name = m[1];
+            f.thickness = Int(m[2]);
+        } else if (Match(text, LR"((.*)\s..(\d+)\n...\s(.*))", m)) {
+            f.name = m[1];
+            f.thickness = Int(m[2]);
+            sys::RebarSpacingSpec spec;
+            spec.Parse(std::wstring(m[3]).c_str());
+            f.distributionBar = spec;
+        }
+    } else if (flightText && sub == 6) {
+        const float v = Float(text);
+        if (f.TypeCode() <= 20) {
+            const int D = a.platform.width;
+            if (v < 100.0f * f.stepCount || v > L - 200 + 2 * D) return false;
+            f.SetTotalLength(Truncated(v));
+            a.platform.width = Truncated(static_cast<float>(D) + static_cast<float>(L - v) * 0.5f);
+        } else {
+            f.SetTotalLength(Truncated(v));
+        }
+        layout = true;
+    } else if (flightText && sub == 8) {
+        return false; // the scissor drawing offers no landing depth
+    } else if (flightText && sub >= 11 && sub <= 14) {
+        double* wide = nullptr;
+        float* narrow = FlatLength(f, sub, &wide);
+        if (narrow == nullptr) return false;
+        *narrow = static_cast<float>(Int(text));
+        f.SetTotalLength(L);
+        layout = true;
+    } else {
+        layout = EditFlightText(flights, index, key, text);
+    }
+    const std::size_t partner = (index + 1) % flights.size();
+    if (partner != index && flights[partner] != nullptr) {
+        *flights[partner] = a;
+        layout = true;
+    }
+    return layout;
+}
+
 } // namespace mirvale

@@ -29,5 +29,11 @@ inline constexpr std::uint32_t kFlightTextClass = 0x1000000;
 // does not read, or a length outside its limits, changes nothing. Answers whether the
 // flights must be laid out again.
 bool EditFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std::uint32_t key, const std::wstring& text);
+// The same for a scissor stair, whose flights come in pairs that carry the same data: a run
+// moves half its change into the flight's own landing, a second callout line without a spec
+// clears the distribution bars, and after every edit not refused the partner flight
+// (index + 1, cyclically) becomes a copy of the edited one.
+bool EditScissorFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std::uint32_t key,
+                           const std::wstring& text);
 
 } // namespace mirvale

@@ -145,3 +145,32 @@ TEST(DetailText, BarLabelsAndLandingLengths) {
 
 } // namespace
 } // namespace mirvale
+
+namespace mirvale {
+namespace {
+
+TEST(DetailText, AScissorPairCarriesTheSameDataAfterAnEdit) {
+    Stair stair({1200, 1200, 1200, 1200});
+    EXPECT_TRUE(EditScissorFlightText(stair.flights, 0, Key(6), L"2800"));
+    EXPECT_EQ(stair.flight(0).TotalLength(), 2800);
+    EXPECT_EQ(stair.assemblies[0].platform.width, 1340) << "half the change in its own landing";
+    EXPECT_EQ(stair.flight(1).TotalLength(), 2800) << "the partner is a copy";
+    EXPECT_EQ(stair.assemblies[1].platform.width, 1340);
+    EXPECT_EQ(stair.assemblies[2].platform.width, 1200) << "no other flight changes";
+    EXPECT_EQ(stair.flight(2).TotalLength(), 3080);
+    // Twice the landing counts in the limit; beyond it nothing changes, the partner included.
+    EXPECT_FALSE(EditScissorFlightText(stair.flights, 2, Key(6), L"6000"));
+    EXPECT_EQ(stair.flight(2).TotalLength(), 3080);
+    EXPECT_TRUE(EditScissorFlightText(stair.flights, 2, Key(6), L"4100"));
+
+    // A second callout line without a spec clears the bars; the last flight's partner is the first.
+    EditScissorFlightText(stair.flights, 3, Key(1), L"TD2 H=140\n分布筋 xyz");
+    EXPECT_EQ(stair.flight(3).distributionBar.Spacing(), 0);
+    EXPECT_EQ(stair.flight(0).name, L"TD2");
+    EXPECT_EQ(stair.flight(0).thickness, 140);
+    EXPECT_FALSE(EditScissorFlightText(stair.flights, 1, Key(8), L"900"));
+    EXPECT_EQ(stair.assemblies[1].platform.width, 1340);
+}
+
+} // namespace
+} // namespace mirvale

@@ -1,13 +1,15 @@
 // The stair's calculation as the host's batch runs it, floor by floor: 1 000 and 10 000
-// double-flight stairs of two assemblies on floors of 100 (a grid of bays 4 m by 8 m, a wall
-// along each long side of a stair), in stairs per second. Each stair lays its flight, beam and
-// landing bars; the beams' ends find the walls through the floor's plan index, built once for
-// the run, so a beam end looks at the outlines near it and not at the whole floor. A stair
-// looks at its own floor only, so the time grows with the number of floors, linearly (the
-// ratio printed after the rows is about 10 for ten times the stairs).
+// double-flight stairs of two assemblies, their flights of all nine types in turn, on floors
+// of 100 (a grid of bays 4 m by 8 m, a wall along each long side of a stair), in stairs per
+// second. Each stair lays its flight, beam and landing bars; the beams' ends find the walls
+// through the floor's plan index, built once for the run, so a beam end looks at the outlines
+// near it and not at the whole floor. A stair looks at its own floor only, so the time grows
+// with the number of floors, linearly (the ratio printed after the rows is about 10 for ten
+// times the stairs).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -32,6 +34,7 @@ using mirvale::testing::BarProject;
 
 constexpr int kPerFloor = 100;
 constexpr double kPitchX = 4000, kPitchY = 8000;
+constexpr std::array<int, 9> kFlightTypes{1, 2, 3, 4, 5, 21, 22, 23, 24};
 
 // A wall of another module: its levels, its plan box and its outline.
 class Wall final : public sys::HandledObject {
@@ -89,7 +92,9 @@ struct Site {
                 CMirvale_SP stair;
                 stair.basePoint = {x, y};
                 stair.assemblies.resize(2);
-                for (LT_ZZ& a : stair.assemblies) a.flight = std::make_unique<mirvale::MirvaleData_AT>();
+                // The nine flight types in turn, so that every layout and both bar bodies run.
+                for (std::size_t k = 0; k < stair.assemblies.size(); ++k)
+                    stair.assemblies[k].flight = mirvale::MakeFlight(kFlightTypes[(2 * i + k) % kFlightTypes.size()]);
                 stair.SetSize(2700, 6000);
                 stair.DistributeHeight(3000);
                 floors.back().second.push_back(&database().Keep(stair));

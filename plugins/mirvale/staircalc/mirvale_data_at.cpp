@@ -6,7 +6,14 @@
 #include <cwchar>
 
 #include "plugins/mirvale/common/distribute_positions.h"
-#include "plugins/mirvale/staircalc/pending_flight_types.h"
+#include "plugins/mirvale/staircalc/mirvale_data_bt.h"
+#include "plugins/mirvale/staircalc/mirvale_data_ct.h"
+#include "plugins/mirvale/staircalc/mirvale_data_dt.h"
+#include "plugins/mirvale/staircalc/mirvale_data_et.h"
+#include "plugins/mirvale/staircalc/mirvale_data_taa.h"
+#include "plugins/mirvale/staircalc/mirvale_data_tac.h"
+#include "plugins/mirvale/staircalc/mirvale_data_tbb.h"
+#include "plugins/mirvale/staircalc/mirvale_data_tbd.h"
 #include "tolvek/sys/stream/read_stream.h"
 #include "tolvek/sys/stream/write_stream.h"
 
@@ -275,8 +282,18 @@ void MirvaleData_AT::LayoutRebar(const FlightLayoutInputs& in, FlightBarLayout* 
 }
 
 std::unique_ptr<MirvaleData_AT> MakeFlight(int typeCode) {
-    if (typeCode == MirvaleData_AT::kTypeCode) return std::make_unique<MirvaleData_AT>();
-    return MakePendingFlight(typeCode);
+    switch (typeCode) {
+    case MirvaleData_AT::kTypeCode: return std::make_unique<MirvaleData_AT>();
+    case MirvaleData_BT::kTypeCode: return std::make_unique<MirvaleData_BT>();
+    case MirvaleData_CT::kTypeCode: return std::make_unique<MirvaleData_CT>();
+    case MirvaleData_DT::kTypeCode: return std::make_unique<MirvaleData_DT>();
+    case MirvaleData_ET::kTypeCode: return std::make_unique<MirvaleData_ET>();
+    case MirvaleData_TaA::kTypeCode: return std::make_unique<MirvaleData_TaA>();
+    case MirvaleData_TaC::kTypeCode: return std::make_unique<MirvaleData_TaC>();
+    case MirvaleData_TbB::kTypeCode: return std::make_unique<MirvaleData_TbB>();
+    case MirvaleData_TbD::kTypeCode: return std::make_unique<MirvaleData_TbD>();
+    default: return nullptr;
+    }
 }
 
 } // namespace mirvale

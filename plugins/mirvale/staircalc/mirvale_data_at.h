@@ -5,11 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "plugins/mirvale/staircalc/duan_mian_data.h"
+#include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/geometry/point2d.h"
 #include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/plugin/rebar_spacing_spec.h"
@@ -42,6 +44,17 @@ struct FlightLayoutInputs {
     int landingThickness = 100; // the assembly's platform slab
     bool straightAnchor = true;
     double anchorageLength = 0.0; // mm
+    // The anchorage length la of a bar of that grade and diameter, for the types that anchor
+    // several bars of their own specifications; unset, every bar takes anchorageLength.
+    std::function<double(const sys::GradeDiameter&)> anchorage;
+    double AnchorageOf(const sys::RebarSpacingSpec& spec) const {
+        return anchorage ? anchorage(spec.Spec()) : anchorageLength;
+    }
+    // The seismic anchorage length lae, for the a/b types; unset, la stands in.
+    std::function<double(const sys::GradeDiameter&)> seismicAnchorage;
+    double SeismicAnchorageOf(const sys::RebarSpacingSpec& spec) const {
+        return seismicAnchorage ? seismicAnchorage(spec.Spec()) : AnchorageOf(spec);
+    }
 };
 
 // One bar group across the flight's width: the count and actual spacing for a nominal one.

@@ -50,7 +50,11 @@ void MirvaleData_AT::GenerateRebar(sys::Transaction* transaction, int width, int
     in.highSupport = highSupport;
     in.landingThickness = landingThickness;
     in.straightAnchor = straightAnchor;
-    in.anchorageLength = QueryLa(FloorBeamConcreteGrade(floorId), upper.grade, upper.DiameterInt());
+    const int concreteGrade = FloorBeamConcreteGrade(floorId);
+    in.anchorageLength = QueryLa(concreteGrade, upper.grade, upper.DiameterInt());
+    in.anchorage = [concreteGrade](const sys::GradeDiameter& bar) {
+        return QueryLa(concreteGrade, bar.grade, bar.DiameterInt());
+    };
     FlightBarLayout layout;
     LayoutRebar(in, &layout);
 

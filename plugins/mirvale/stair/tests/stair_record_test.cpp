@@ -209,3 +209,34 @@ TEST(StairRecord, ARecordCutShortLeavesTheStairAsItWas) {
 
 } // namespace
 } // namespace mirvale
+
+namespace mirvale {
+namespace {
+
+// A stair holding a flight of each of the other eight types, cut at every byte and with each
+// byte flipped, through the stored-record fuzzer's check.
+TEST(StairRecord, EveryFlightTypeKeepsTheRoundTripPropertyCutOrFlipped) {
+    for (int code : {2, 3, 4, 5, 21, 22, 23, 24}) {
+        CMirvale_SP sp;
+        sp.assemblies.resize(2);
+        sp.assemblies[0].flight = MakeFlight(1);
+        sp.assemblies[1].flight = MakeFlight(code);
+        sp.assemblies[1].flight->SetTotalLength(3333);
+        const std::vector<std::uint8_t> bytes = Saved(sp);
+        CMirvale_SP back;
+        Load(bytes, back);
+        ASSERT_EQ(back.assemblies.size(), 2u);
+        EXPECT_EQ(back.assemblies[1].flight->TypeCode(), code);
+        EXPECT_TRUE(back.IsEqual(&sp)) << code;
+        for (std::size_t n = 0; n <= bytes.size(); ++n)
+            fuzz::CheckRecordRoundTrip<CMirvale_SP>("stair_record_test", bytes.data(), n);
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            std::vector<std::uint8_t> flipped = bytes;
+            flipped[i] ^= 0x5A;
+            fuzz::CheckRecordRoundTrip<CMirvale_SP>("stair_record_test", flipped.data(), flipped.size());
+        }
+    }
+}
+
+} // namespace
+} // namespace mirvale

@@ -1,0 +1,173 @@
+// The section outlines of the a/b flight types in the detail drawing, with the tread heights
+// of StepHeights, and the dimensions of their landings under the tags the detail edits use.
+#include <cmath>
+#include <vector>
+
+#include "plugins/mirvale/staircalc/flight_frame.h"
+#include "plugins/mirvale/staircalc/landing_dimension.h"
+#include "plugins/mirvale/staircalc/mirvale_data_taa.h"
+#include "plugins/mirvale/staircalc/mirvale_data_tac.h"
+#include "plugins/mirvale/staircalc/mirvale_data_tbb.h"
+#include "plugins/mirvale/staircalc/mirvale_data_tbd.h"
+
+namespace mirvale {
+
+using flightframe::Cross;
+using sys::Point2d;
+
+namespace {
+
+// The outline's points in the section plane, placed at the origin and turned by direction.
+class Outline {
+public:
+    Outline(const Point2d& origin, int direction) : o_(origin), d_(direction) {}
+    void Add(double y, double z) { points_.push_back({o_.x + d_ * y, o_.y + z, 0.0f}); }
+    void Draw(sys::QuickDraw::IRender* render) const {
+        render->DrawPolyline(points_.data(), static_cast<unsigned>(points_.size()), 1.0, true);
+    }
+
+private:
+    Point2d o_;
+    double d_;
+    std::vector<sys::QuickDraw::BulgeVertex> points_;
+};
+
+// The stepped part's heights and slope; false without treads (fewer than two heights). A
+// flight without rise has a level slope that meets no level: its kinks are missing.
+struct Slope {
+    std::vector<double> z;
+    double riser = 0, tread = 0, sinA = 0, cosA = 0, waist = 0;
+};
+
+bool SlopeOf(const MirvaleData_AT& f, bool floatTread, Slope& s) {
+    if (f.stepCount <= 0 || !(f.length > 0.0)) return false;
+    s.riser = f.StepHeights(&s.z);
+    if (s.z.size() < 2 || !std::isfinite(s.riser)) return false;
+    s.tread = floatTread ? static_cast<float>(f.length) / static_cast<float>(f.stepCount) : f.length / f.stepCount;
+    const double r = floatTread ? static_cast<float>(s.riser) : s.riser;
+    const double alpha = std::atan(r / s.tread);
+    s.sinA = std::sin(alpha);
+    s.cosA = std::cos(alpha);
+    s.waist = f.thickness / s.cosA;
+    return true;
+}
+
+} // namespace
+
+void MirvaleData_TaA::DrawProfile(sys::QuickDraw::IRender* render, int colour, const Point2d& o, int,
+                                  int direction) const {
+    if (render == nullptr) return;
+    render->SetColor(colour);
+    Slope s;
+    if (!SlopeOf(*this, false, s)) return;
+    const int n = stepCount;
+    const double zn = s.z[static_cast<std::size_t>(n)];
+    const auto K = Cross({length, zn - s.waist}, {s.cosA, s.sinA}, {0, 0}, {1, 0});
+    if (!K) return;
+    Outline outline(o, direction);
+    outline.Add(0, 0);
+    outline.Add(K->x, 0);
+    outline.Add(length, zn - s.waist);
+    for (int m = n; m >= 1; --m) {
+        outline.Add(m * s.tread, s.z[static_cast<std::size_t>(m)]);
+        outline.Add((m - 1) * s.tread, s.z[static_cast<std::size_t>(m)]);
+    }
+    outline.Draw(render);
+}
+
+void MirvaleData_TaC::DrawProfile(sys::QuickDraw::IRender* render, int colour, const Point2d& o, int textHeight,
+                                  int direction) const {
+    if (render == nullptr) return;
+    render->SetColor(colour);
+    Slope s;
+    if (!SlopeOf(*this, false, s)) return;
+    const int n = stepCount;
+    const double L = length, H = height, t = thickness, l = upperLandingLength, d = direction;
+    const double zn = s.z[static_cast<std::size_t>(n)];
+    const Point2d soffit{L, zn - s.waist};
+    const auto K = Cross(soffit, {s.cosA, s.sinA}, {0, 0}, {1, 0});
+    const auto J = Cross(soffit, {s.cosA, s.sinA}, {L + l, H - t}, {-1, 0});
+    if (K && J) {
+        Outline outline(o, direction);
+        outline.Add(L, zn);
+        outline.Add(L, H);
+        outline.Add(L + l, H);
+        outline.Add(L + l, H - t);
+        outline.Add(J->x, J->y);
+        outline.Add(K->x, K->y);
+        for (int i = 0; i < n; ++i) {
+            outline.Add(i * s.tread, s.z[static_cast<std::size_t>(i)]);
+            outline.Add(i * s.tread, s.z[static_cast<std::size_t>(i + 1)]);
+        }
+        outline.Draw(render);
+    }
+    DrawLandingDimension(render, 0x1000010, {o.x + d * L, o.y + H - t}, {o.x + d * (L + l), o.y + H - t}, -200.0,
+                         textHeight);
+}
+
+void MirvaleData_TbB::DrawProfile(sys::QuickDraw::IRender* render, int colour, const Point2d& o, int textHeight,
+                                  int direction) const {
+    if (render == nullptr) return;
+    render->SetColor(colour);
+    Slope s;
+    if (!SlopeOf(*this, true, s)) return;
+    const int n = stepCount;
+    const double l1 = lowerLandingLength, t = thickness, d = direction;
+    const float fs = static_cast<float>(s.tread);
+    auto y = [&](int k) { return l1 + static_cast<double>(static_cast<float>(k) * fs); };
+    const double hn = s.z[static_cast<std::size_t>(n)];
+    const auto S = Cross({y(n), hn - s.waist}, {s.cosA, s.sinA}, {0, -t}, {1, 0});
+    if (S) {
+        Outline outline(o, direction);
+        outline.Add(l1, 0);
+        outline.Add(0, 0);
+        outline.Add(0, -t);
+        outline.Add(S->x, S->y);
+        outline.Add(y(n), hn - s.waist);
+        for (int k = n; k >= 1; --k) {
+            outline.Add(y(k), s.z[static_cast<std::size_t>(k)]);
+            outline.Add(y(k - 1), s.z[static_cast<std::size_t>(k)]);
+        }
+        outline.Draw(render);
+    }
+    DrawLandingDimension(render, 0x1000011, o, {o.x + d * l1, o.y}, 50.0, textHeight);
+}
+
+void MirvaleData_TbD::DrawProfile(sys::QuickDraw::IRender* render, int colour, const Point2d& o, int textHeight,
+                                  int direction) const {
+    if (render == nullptr) return;
+    render->SetColor(colour);
+    Slope s;
+    if (!SlopeOf(*this, true, s)) return;
+    const int n = stepCount;
+    const double l1 = lowerLandingLength, l2 = upperLandingLength, L = length, H = height, t = thickness;
+    const double d = direction;
+    const float fs = static_cast<float>(s.tread);
+    auto x = [&](int k) { return static_cast<double>(static_cast<float>(l1) + static_cast<float>(k) * fs); };
+    const double ym = l1 + L;
+    const double ye = static_cast<double>(lowerLandingLength + upperLandingLength) + L;
+    const double hn = s.z[static_cast<std::size_t>(n)];
+    const Point2d soffit{ym, hn - s.waist};
+    const auto S1 = Cross(soffit, {s.cosA, s.sinA}, {0, -t}, {1, 0});
+    const auto S2 = Cross(soffit, {s.cosA, s.sinA}, {ye, H - t}, {-1, 0});
+    if (S1 && S2) {
+        Outline outline(o, direction);
+        outline.Add(ye, H);
+        outline.Add(ye, H - t);
+        outline.Add(S2->x, H - t);
+        outline.Add(S1->x, S1->y);
+        outline.Add(0, S1->y);
+        outline.Add(0, 0);
+        for (int k = 0; k <= n; ++k) {
+            const double next = k == n ? H : s.z[static_cast<std::size_t>(k + 1)];
+            outline.Add(x(k), s.z[static_cast<std::size_t>(k)]);
+            outline.Add(x(k), next);
+        }
+        outline.Draw(render);
+    }
+    DrawLandingDimension(render, 0x1000012, o, {o.x + d * l1, o.y}, 50.0, textHeight);
+    const Point2d a{o.x + d * (L + l1), o.y + H - t};
+    DrawLandingDimension(render, 0x1000013, a, {a.x + d * l2, a.y}, -200.0, textHeight);
+}
+
+} // namespace mirvale

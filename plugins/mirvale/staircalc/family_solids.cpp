@@ -1,0 +1,329 @@
+// ATa, CTa, BTb and DTb in 3D, with the tread heights of StepHeights: ATa's flat underside at the
+// low end (CTa's with its upper landing), BTb's lower landing before the steps, DTb's landings at both ends.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "plugins/mirvale/staircalc/flight_frame.h"
+#include "plugins/mirvale/staircalc/mirvale_data_taa.h"
+#include "plugins/mirvale/staircalc/mirvale_data_tac.h"
+#include "plugins/mirvale/staircalc/mirvale_data_tbb.h"
+#include "plugins/mirvale/staircalc/mirvale_data_tbd.h"
+#include "tolvek/sys/draw/world_draw.h"
+
+namespace mirvale {
+
+using flightframe::Cross;
+using sys::Point2d;
+using sys::Point3d;
+
+namespace {
+
+void Face(sys::WorldDraw* draw, std::uint64_t flags, const Point3d& normal, std::vector<Point3d> points,
+          bool mirrored) {
+    if (mirrored) std::reverse(points.begin(), points.end());
+    draw->SetNormal(normal);
+    draw->SetFaceFlags(flags);
+    draw->DrawPolygon(points.data(), static_cast<int>(points.size()));
+}
+
+// The steps of a flight whose tread at i lies between y(i) and y(i + 1) at the height z[i + 1].
+template <class Y>
+void DrawSteps(sys::WorldDraw* draw, double W, int n, Y y, const std::vector<double>& z, bool mirrored) {
+    for (int i = 0; i < n; ++i) {
+        const double a = z[static_cast<std::size_t>(i)], b = z[static_cast<std::size_t>(i + 1)];
+        Face(draw, 1, {0, -1, 0}, {{0, y(i), a}, {W, y(i), a}, {W, y(i), b}, {0, y(i), b}}, mirrored);
+        Face(draw, 0, {0, 0, 1}, {{0, y(i), b}, {W, y(i), b}, {W, y(i + 1), b}, {0, y(i + 1), b}}, mirrored);
+    }
+}
+
+template <class Y>
+void StepEdges(sys::WorldDraw* draw, double W, int n, Y y, const std::vector<double>& z) {
+    for (int i = 0; i < n; ++i) {
+        const double a = z[static_cast<std::size_t>(i)], b = z[static_cast<std::size_t>(i + 1)];
+        draw->DrawLine3d({0, y(i), a}, {W, y(i), a});
+        draw->DrawLine3d({0, y(i), b}, {W, y(i), b});
+        draw->DrawLine3d({0, y(i + 1), b}, {W, y(i + 1), b});
+        draw->DrawLine3d({0, y(i), a}, {0, y(i), b});
+        draw->DrawLine3d({0, y(i), b}, {0, y(i + 1), b});
+        draw->DrawLine3d({W, y(i), a}, {W, y(i), b});
+        draw->DrawLine3d({W, y(i), b}, {W, y(i + 1), b});
+    }
+}
+
+// Heights and slope of the stepped part; false without two heights.
+bool Heights(const MirvaleData_AT& f, bool narrowRiser, float tread, std::vector<double>& z, double& sinA,
+             double& cosA) {
+    if (f.stepCount <= 0 || !(f.length > 0.0)) return false;
+    const double r = f.StepHeights(&z);
+    if (z.size() < 2 || !std::isfinite(r)) return false;
+    const double rise = narrowRiser ? static_cast<float>(r) : r;
+    const double alpha = std::atan(rise / tread);
+    sinA = std::sin(alpha);
+    cosA = std::cos(alpha);
+    return true;
+}
+
+} // namespace
+
+void MirvaleData_TaA::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const {
+    std::vector<double> z;
+    double sinA = 0, cosA = 0;
+    const double b = stepCount > 0 ? length / stepCount : 0.0;
+    if (draw == nullptr || !Heights(*this, false, static_cast<float>(b), z, sinA, cosA)) return;
+    const int n = stepCount;
+    const double W = w, L = length, T = thickness / cosA, zn = z[static_cast<std::size_t>(n)];
+    DrawSteps(draw, W, n, [&](int i) { return i * b; }, z, mirrored);
+    const auto K = Cross({L, zn - T}, {cosA, sinA}, {0, 0}, {1, 0});
+    if (!K) return;
+    Face(draw, 1, {0, 0, -1}, {{0, 0, 0}, {0, K->x, 0}, {W, K->x, 0}, {W, 0, 0}}, mirrored);
+    Face(draw, 1, {0, 1, 0}, {{0, L, zn - T}, {0, L, zn}, {W, L, zn}, {W, L, zn - T}}, mirrored);
+    Face(draw, 2, {0, sinA, -cosA}, {{W, K->x, 0}, {0, K->x, 0}, {0, L, zn - T}, {W, L, zn - T}}, mirrored);
+    std::vector<Point2d> side{{0, 0}, {K->x, 0}, {L, zn - T}};
+    for (int m = n; m >= 1; --m) {
+        side.push_back({m * b, z[static_cast<std::size_t>(m)]});
+        side.push_back({(m - 1) * b, z[static_cast<std::size_t>(m)]});
+    }
+    std::vector<Point3d> left, right;
+    for (const Point2d& p : side) left.push_back({0, p.x, p.y});
+    for (auto it = side.rbegin(); it != side.rend(); ++it) right.push_back({W, it->x, it->y});
+    Face(draw, 1, {1, 0, 0}, left, mirrored);
+    Face(draw, 129, {-1, 0, 0}, right, mirrored);
+}
+
+void MirvaleData_TaA::DrawEdges(sys::WorldDraw* draw, int w) const {
+    std::vector<double> z;
+    double sinA = 0, cosA = 0;
+    const double b = stepCount > 0 ? length / stepCount : 0.0;
+    if (draw == nullptr || !Heights(*this, false, static_cast<float>(b), z, sinA, cosA)) return;
+    const int n = stepCount;
+    const double W = w, L = length, T = thickness / cosA, zn = z[static_cast<std::size_t>(n)];
+    StepEdges(draw, W, n, [&](int i) { return i * b; }, z);
+    const auto K = Cross({L, zn - T}, {cosA, sinA}, {0, 0}, {1, 0});
+    if (!K) return;
+    draw->DrawLine3d({0, 0, 0}, {0, K->x, 0});
+    draw->DrawLine3d({W, 0, 0}, {W, K->x, 0});
+    draw->DrawLine3d({0, K->x, 0}, {W, K->x, 0});
+    draw->DrawLine3d({0, L, zn}, {0, L, zn - T});
+    draw->DrawLine3d({W, L, zn}, {W, L, zn - T});
+    draw->DrawLine3d({0, L, zn - T}, {W, L, zn - T});
+    draw->DrawLine3d({0, L, zn - T}, {0, K->x, 0});
+    draw->DrawLine3d({W, L, zn - T}, {W, K->x, 0});
+}
+
+void MirvaleData_TbB::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const {
+    std::vector<double> h;
+    double sinT = 0, cosT = 0;
+    const float s = stepCount > 0 ? static_cast<float>(length) / static_cast<float>(stepCount) : 0.0f;
+    if (draw == nullptr || !Heights(*this, true, s, h, sinT, cosT)) return;
+    const int n = stepCount;
+    const double W = w, l1 = lowerLandingLength, t = thickness, dv = t / cosT;
+    const double hn = h[static_cast<std::size_t>(n)];
+    auto y = [&](int i) { return l1 + static_cast<double>(static_cast<float>(i) * s); };
+    DrawSteps(draw, W, n, y, h, mirrored);
+    const double ye = l1 + length, yn = y(n);
+    Face(draw, 0, {0, 0, 1}, {{0, l1, 0}, {0, 0, 0}, {W, 0, 0}, {W, l1, 0}}, mirrored);
+    Face(draw, 1, {0, -1, 0}, {{0, 0, 0}, {0, 0, -t}, {W, 0, -t}, {W, 0, 0}}, mirrored);
+    Face(draw, 1, {0, 1, 0}, {{0, ye, hn}, {W, ye, hn}, {W, ye, hn - dv}, {0, ye, hn - dv}}, mirrored);
+    const auto S = Cross({yn, hn - dv}, {cosT, sinT}, {0, -t}, {1, 0});
+    if (!S) return;
+    Face(draw, 2, {0, 0, -1}, {{0, S->x, -t}, {W, S->x, -t}, {W, 0, -t}, {0, 0, -t}}, mirrored);
+    Face(draw, 2, {0, sinT, -cosT}, {{W, S->x, S->y}, {0, S->x, S->y}, {0, yn, hn - dv}, {W, yn, hn - dv}},
+         mirrored);
+    std::vector<Point2d> side{{l1, 0}, {0, 0}, {0, -t}, *S, {yn, hn - dv}};
+    for (int k = n; k >= 1; --k) {
+        side.push_back({y(k), h[static_cast<std::size_t>(k)]});
+        side.push_back({y(k - 1), h[static_cast<std::size_t>(k)]});
+    }
+    std::vector<Point3d> left, right;
+    for (const Point2d& p : side) left.push_back({0, p.x, p.y});
+    for (auto it = side.rbegin(); it != side.rend(); ++it) right.push_back({W, it->x, it->y});
+    Face(draw, 1, {1, 0, 0}, left, mirrored);
+    Face(draw, 0x81, {-1, 0, 0}, right, mirrored);
+}
+
+void MirvaleData_TbB::DrawEdges(sys::WorldDraw* draw, int w) const {
+    std::vector<double> h;
+    double sinT = 0, cosT = 0;
+    const float s = stepCount > 0 ? static_cast<float>(length) / static_cast<float>(stepCount) : 0.0f;
+    if (draw == nullptr || !Heights(*this, true, s, h, sinT, cosT)) return;
+    const int n = stepCount;
+    const double W = w, l1 = lowerLandingLength, t = thickness, dv = t / cosT;
+    auto y = [&](int i) { return l1 + static_cast<double>(static_cast<float>(i) * s); };
+    StepEdges(draw, W, n, y, h);
+    auto line = [&](const Point3d& a, const Point3d& b) { draw->DrawLine3d(a, b); };
+    line({0, 0, -t}, {W, 0, -t});
+    line({0, 0, 0}, {W, 0, 0});
+    line({0, l1, 0}, {W, l1, 0});
+    line({0, 0, 0}, {0, 0, -t});
+    line({0, 0, 0}, {0, l1, 0});
+    line({W, 0, 0}, {W, 0, -t});
+    line({W, 0, 0}, {W, l1, 0});
+    const double yn = y(n), top = std::trunc(h[static_cast<std::size_t>(n)]);
+    line({0, yn, top}, {0, yn, top - dv});
+    line({W, yn, top}, {W, yn, top - dv});
+    line({0, yn, top - dv}, {W, yn, top - dv});
+    if (const auto S = Cross({yn, top - dv}, {cosT, sinT}, {0, -t}, {1, 0})) {
+        line({0, 0, -t}, {0, S->x, S->y});
+        line({0, yn, top - dv}, {0, S->x, S->y});
+        line({W, 0, -t}, {W, S->x, S->y});
+        line({W, yn, top - dv}, {W, S->x, S->y});
+    }
+}
+
+namespace {
+
+// DTb's soffit kinks under its two landings, S1 and S2; none unless both exist.
+struct DTbShape {
+    std::vector<double> h;
+    double sinT = 0, cosT = 0, dv = 0, ym = 0, ye = 0;
+    float s = 0;
+    std::optional<Point2d> S1, S2;
+};
+
+bool ShapeOf(const MirvaleData_TbD& f, DTbShape& d) {
+    d.s = f.stepCount > 0 ? static_cast<float>(f.length) / static_cast<float>(f.stepCount) : 0.0f;
+    if (!Heights(f, true, d.s, d.h, d.sinT, d.cosT)) return false;
+    d.dv = f.thickness / d.cosT;
+    d.ym = f.lowerLandingLength + f.length;
+    d.ye = static_cast<double>(f.lowerLandingLength + f.upperLandingLength) + f.length;
+    const double hn = d.h[static_cast<std::size_t>(f.stepCount)];
+    const Point2d soffit{d.ym, hn - d.dv};
+    d.S1 = Cross(soffit, {d.cosT, d.sinT}, {0, -double(f.thickness)}, {1, 0});
+    d.S2 = Cross(soffit, {d.cosT, d.sinT}, {d.ye, double(f.height) - f.thickness}, {-1, 0});
+    return true;
+}
+
+} // namespace
+
+void MirvaleData_TbD::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const {
+    DTbShape d;
+    if (draw == nullptr || !ShapeOf(*this, d)) return;
+    const int n = stepCount;
+    const double W = w, l1 = lowerLandingLength, t = thickness, H = height, ym = d.ym, ye = d.ye;
+    const double hn = d.h[static_cast<std::size_t>(n)];
+    auto y = [&](int i) { return static_cast<double>(static_cast<float>(l1) + static_cast<float>(i) * d.s); };
+    DrawSteps(draw, W, n, y, d.h, mirrored);
+    Face(draw, 1, {0, -1, 0}, {{0, ym, H}, {0, ym, hn}, {W, ym, hn}, {W, ym, H}}, mirrored);
+    Face(draw, 0, {0, 0, 1}, {{0, ye, H}, {0, ym, H}, {W, ym, H}, {W, ye, H}}, mirrored);
+    Face(draw, 1, {0, 1, 0}, {{0, ye, H - t}, {0, ye, H}, {W, ye, H}, {W, ye, H - t}}, mirrored);
+    Face(draw, 0, {0, 0, 1}, {{0, l1, 0}, {0, 0, 0}, {W, 0, 0}, {W, l1, 0}}, mirrored);
+    Face(draw, 1, {0, -1, 0}, {{0, 0, 0}, {0, 0, -t}, {W, 0, -t}, {W, 0, 0}}, mirrored);
+    if (!d.S1 || !d.S2) return;
+    const Point2d S1 = *d.S1, S2 = *d.S2;
+    Face(draw, 2, {0, 0, -1}, {{0, S1.x, -t}, {W, S1.x, -t}, {W, 0, -t}, {0, 0, -t}}, mirrored);
+    Face(draw, 2, {0, d.sinT, -d.cosT}, {{W, S1.x, S1.y}, {0, S1.x, S1.y}, {0, S2.x, S2.y}, {W, S2.x, S2.y}},
+         mirrored);
+    Face(draw, 2, {0, 0, -1}, {{0, ye, H - t}, {W, ye, H - t}, {W, S2.x, H - t}, {0, S2.x, H - t}}, mirrored);
+    std::vector<Point2d> side{{ye, H}, {ye, H - t}, {S2.x, H - t}, {S1.x, S1.y}, {0, S1.y}, {0, 0}};
+    for (int k = 0; k <= n; ++k) {
+        side.push_back({y(k), d.h[static_cast<std::size_t>(k)]});
+        side.push_back({y(k), k == n ? H : d.h[static_cast<std::size_t>(k + 1)]});
+    }
+    std::vector<Point3d> left, right;
+    for (const Point2d& p : side) left.push_back({0, p.x, p.y});
+    for (auto it = side.rbegin(); it != side.rend(); ++it) right.push_back({W, it->x, it->y});
+    Face(draw, 1, {-1, 0, 0}, left, mirrored);
+    Face(draw, 0x81, {1, 0, 0}, right, mirrored);
+}
+
+void MirvaleData_TbD::DrawEdges(sys::WorldDraw* draw, int w) const {
+    DTbShape d;
+    if (draw == nullptr || !ShapeOf(*this, d)) return;
+    const int n = stepCount;
+    const double W = w, l1 = lowerLandingLength, t = thickness, H = height, ym = d.ym, ye = d.ye;
+    const double hn = d.h[static_cast<std::size_t>(n)];
+    auto y = [&](int i) { return static_cast<double>(static_cast<float>(l1) + static_cast<float>(i) * d.s); };
+    StepEdges(draw, W, n, y, d.h);
+    auto line = [&](const Point3d& a, const Point3d& b) { draw->DrawLine3d(a, b); };
+    line({0, ym, H}, {W, ym, H});
+    line({0, ym, H}, {0, ym, hn});
+    line({W, ym, H}, {W, ym, hn});
+    line({0, ym, H}, {0, ye, H});
+    line({W, ym, H}, {W, ye, H});
+    line({0, ye, H}, {W, ye, H});
+    line({0, ye, H - t}, {W, ye, H - t});
+    line({0, ye, H}, {0, ye, H - t});
+    line({W, ye, H}, {W, ye, H - t});
+    line({0, 0, -t}, {W, 0, -t});
+    line({0, 0, 0}, {W, 0, 0});
+    line({0, l1, 0}, {W, l1, 0});
+    line({0, 0, 0}, {0, 0, -t});
+    line({0, 0, 0}, {0, l1, 0});
+    line({W, 0, 0}, {W, 0, -t});
+    line({W, 0, 0}, {W, l1, 0});
+    if (!d.S1 || !d.S2) return;
+    for (const double x : {0.0, W}) {
+        const Point3d s1{x, d.S1->x, d.S1->y}, s2{x, d.S2->x, d.S2->y};
+        line({x, 0, -t}, s1);
+        line(s1, s2);
+        line(s2, {x, ye, H - t});
+    }
+}
+
+void MirvaleData_TaC::DrawSolid(sys::WorldDraw* draw, int w, bool mirrored) const {
+    std::vector<double> z;
+    double sinA = 0, cosA = 0;
+    const double b = stepCount > 0 ? length / stepCount : 0.0;
+    if (draw == nullptr || !Heights(*this, false, static_cast<float>(b), z, sinA, cosA)) return;
+    const int n = stepCount;
+    const double W = w, L = length, H = height, t = thickness, E = length + upperLandingLength;
+    const double zn = z[static_cast<std::size_t>(n)];
+    DrawSteps(draw, W, n, [&](int i) { return i * b; }, z, mirrored);
+    Face(draw, 1, {0, -1, 0}, {{0, L, H}, {0, L, zn}, {W, L, zn}, {W, L, H}}, mirrored);
+    Face(draw, 0, {0, 0, 1}, {{0, E, H}, {0, L, H}, {W, L, H}, {W, E, H}}, mirrored);
+    Face(draw, 1, {0, 1, 0}, {{0, E, H - t}, {0, E, H}, {W, E, H}, {W, E, H - t}}, mirrored);
+    const Point2d soffit{L, zn - t / cosA};
+    const auto K = Cross(soffit, {cosA, sinA}, {0, 0}, {1, 0});
+    const auto J = Cross(soffit, {cosA, sinA}, {E, H - t}, {-1, 0});
+    if (!K || !J) return;
+    Face(draw, 2, {0, 0, -1}, {{0, 0, 0}, {0, K->x, K->y}, {W, K->x, K->y}, {W, 0, 0}}, mirrored);
+    Face(draw, 2, {0, sinA, -cosA}, {{W, K->x, K->y}, {0, K->x, K->y}, {0, J->x, J->y}, {W, J->x, J->y}}, mirrored);
+    Face(draw, 2, {0, 0, -1}, {{0, J->x, J->y}, {0, E, H - t}, {W, E, H - t}, {W, J->x, J->y}}, mirrored);
+    std::vector<Point2d> side{{L, zn}, {L, H}, {E, H}, {E, H - t}, *J, *K};
+    for (int i = 0; i < n; ++i) {
+        side.push_back({i * b, z[static_cast<std::size_t>(i)]});
+        side.push_back({i * b, z[static_cast<std::size_t>(i + 1)]});
+    }
+    std::vector<Point3d> left, right;
+    for (const Point2d& p : side) left.push_back({0, p.x, p.y});
+    for (auto it = side.rbegin(); it != side.rend(); ++it) right.push_back({W, it->x, it->y});
+    Face(draw, 1, {-1, 0, 0}, left, mirrored);
+    Face(draw, 129, {1, 0, 0}, right, mirrored);
+}
+
+void MirvaleData_TaC::DrawEdges(sys::WorldDraw* draw, int w) const {
+    std::vector<double> z;
+    double sinA = 0, cosA = 0;
+    const double b = stepCount > 0 ? length / stepCount : 0.0;
+    if (draw == nullptr || !Heights(*this, false, static_cast<float>(b), z, sinA, cosA)) return;
+    const int n = stepCount;
+    const double W = w, L = length, H = height, t = thickness, E = length + upperLandingLength;
+    const double zn = z[static_cast<std::size_t>(n)];
+    StepEdges(draw, W, n, [&](int i) { return i * b; }, z);
+    auto line = [&](const Point3d& a, const Point3d& c) { draw->DrawLine3d(a, c); };
+    line({0, L, H}, {W, L, H});
+    line({0, L, H}, {0, L, zn});
+    line({W, L, H}, {W, L, zn});
+    line({0, L, H}, {0, E, H});
+    line({W, L, H}, {W, E, H});
+    line({0, E, H}, {W, E, H});
+    line({0, E, H - t}, {W, E, H - t});
+    line({0, E, H}, {0, E, H - t});
+    line({W, E, H}, {W, E, H - t});
+    const Point2d soffit{L, zn - t / cosA};
+    const auto K = Cross(soffit, {cosA, sinA}, {0, 0}, {1, 0});
+    const auto J = Cross(soffit, {cosA, sinA}, {E, H - t}, {-1, 0});
+    if (!K || !J) return;
+    line({0, 0, 0}, {0, K->x, K->y});
+    line({W, 0, 0}, {W, K->x, K->y});
+    line({0, K->x, K->y}, {W, K->x, K->y});
+    line({0, J->x, J->y}, {0, K->x, K->y});
+    line({W, J->x, J->y}, {W, K->x, K->y});
+    line({0, J->x, J->y}, {0, E, H - t});
+    line({W, J->x, J->y}, {W, E, H - t});
+    line({0, J->x, J->y}, {W, J->x, J->y});
+}
+
+} // namespace mirvale

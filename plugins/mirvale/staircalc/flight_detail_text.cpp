@@ -1,0 +1,345 @@
+#include "plugins/mirvale/staircalc/flight_detail_text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cwchar>
+#include <regex>
+
+#include "plugins/mirvale/staircalc/callout_number.h"
+#include "plugins/mirvale/staircalc/lt_zz.h"
+#include "plugins/mirvale/staircalc/mirvale_data_bt.h"
+#include "plugins/mirvale/staircalc/mirvale_data_ct.h"
+#include "plugins/mirvale/staircalc/mirvale_data_dt.h"
+#include "plugins/mirvale/staircalc/mirvale_data_et.h"
+#include "plugins/mirvale/staircalc/mirvale_data_taa.h"
+#include "plugins/mirvale/staircalc/mirvale_data_tac.h"
+#include "plugins/mirvale/staircalc/mirvale_data_tbb.h"
+#include "plugins/mirvale/staircalc/mirvale_data_tbd.h"
+#include "tolvek/sys/plugin/rebar_count_spec.h"
+
+namespace mirvale {
+
+namespace {
+
+constexpr int kTextCapacity = 64;
+
+std::wstring Printed(const wchar_t* format, auto... values) {
+    wchar_t text[kTextCapacity] = {};
+    std::swprintf(text, kTextCapacity, format, values...);
+    return text;
+}
+
+// Whole-text matches, '.' not across a line feed (ECMAScript).
+bool Match(const std::wstring& text, const wchar_t* pattern, std::wsmatch& m) {
+    return std::regex_match(text, m, std::wregex(pattern));
+}
+
+std::int32_t Int(const std::wstring& digits) {
+    return CalloutNumber(digits);
+}
+
+float Float(const std::wstring& text) {
+    const float v = std::wcstof(text.c_str(), nullptr);
+    return std::isfinite(v) ? v : 0.0f;
+}
+
+bool SpacingSpec(const std::wstring& text, sys::RebarSpacingSpec& out) {
+    sys::RebarSpacingSpec spec;
+    spec.Parse(text.c_str());
+    if (!spec.IsValid()) return false;
+    out = spec;
+    return true;
+}
+
+// A length typed for the run is held in whole millimetres within an int.
+std::int32_t Truncated(double v) {
+    if (!(v > INT32_MIN) || !(v < INT32_MAX)) return v > 0 ? INT32_MAX : INT32_MIN;
+    return static_cast<std::int32_t>(v);
+}
+
+// The flat lengths that each type's dimensions edit, by sub-key.
+float* FlatLength(MirvaleData_AT& f, int subKey, double** wide) {
+    *wide = nullptr;
+    switch (subKey) {
+    case 11:
+        if (auto* bt = dynamic_cast<MirvaleData_BT*>(&f)) return &bt->lowerLandingLength;
+        break;
+    case 12:
+        if (auto* ct = dynamic_cast<MirvaleData_CT*>(&f)) return &ct->upperLandingLength;
+        break;
+    case 13:
+    case 14:
+        if (auto* dt = dynamic_cast<MirvaleData_DT*>(&f)) return subKey == 13 ? &dt->lowerLandingLength : &dt->upperLandingLength;
+        break;
+    case 16:
+        if (auto* cta = dynamic_cast<MirvaleData_TaC*>(&f)) *wide = &cta->upperLandingLength;
+        break;
+    case 17:
+        if (auto* btb = dynamic_cast<MirvaleData_TbB*>(&f)) *wide = &btb->lowerLandingLength;
+        break;
+    case 18:
+    case 19:
+        if (auto* dtb = dynamic_cast<MirvaleData_TbD*>(&f)) return subKey == 18 ? &dtb->lowerLandingLength : &dtb->upperLandingLength;
+        break;
+    default: break;
+    }
+    return nullptr;
+}
+
+bool EditHeight(MirvaleData_AT& f, const std::wstring& text) {
+    const int h0 = f.TotalHeight();
+    const int first0 = f.firstRiser, last0 = f.lastRiser;
+    auto* et = dynamic_cast<MirvaleData_ET*>(&f);
+    std::wsmatch m;
+    if (Match(text, LR"((\d+\.\d)x(\d+)=(\d+))", m)) {
+        f.firstRiser = f.lastRiser = 0;
+        f.stepCount = Int(m[2]) - 1;
+        if (et != nullptr) f.height = Int(m[3]);
+        else f.SetTotalHeight(Int(m[3]));
+    } else if (Match(text, LR"((\d+)\+(\d+\.\d)x(\d+)\+(\d+)=(\d+))", m)) {
+        f.firstRiser = Int(m[1]);
+        f.stepCount = Int(m[3]) + 1;
+        f.lastRiser = Int(m[4]);
+        f.SetTotalHeight(Int(m[5]));
+    } else if (Match(text, LR"((\d+)\+(\d+\.\d)x(\d+)=(\d+))", m)) {
+        f.firstRiser = Int(m[1]);
+        f.lastRiser = 0;
+        f.stepCount = Int(m[3]);
+        f.SetTotalHeight(Int(m[4]));
+    } else if (Match(text, LR"((\d+\.\d)x(\d+)\+(\d+)=(\d+))", m)) {
+        f.firstRiser = 0;
+        f.stepCount = Int(m[2]);
+        f.lastRiser = Int(m[3]);
+        f.SetTotalHeight(Int(m[4]));
+    } else {
+        return false;
+    }
+    return f.TotalHeight() != h0 || f.firstRiser != first0 || f.lastRiser != last0;
+}
+
+void EditBottomLabel(MirvaleData_AT& f, const std::wstring& text) {
+    auto* family = dynamic_cast<MirvaleData_TaA*>(&f);
+    if (family == nullptr) {
+        SpacingSpec(text, f.bottomBar);
+        return;
+    }
+    std::wsmatch m;
+    if (Match(text, LR"((.*)\+(.*)\+(.*))", m)) {
+        SpacingSpec(m[1], f.bottomBar);
+        const sys::GradeDiameter a = sys::GradeDiameter::FromText(std::wstring(m[2]).c_str());
+        const sys::GradeDiameter b = sys::GradeDiameter::FromText(std::wstring(m[3]).c_str());
+        if (a.IsValid()) family->addedBar1 = a;
+        if (b.IsValid()) family->addedBar2 = b;
+    } else if (Match(text, LR"((.*)\+(.*))", m)) {
+        SpacingSpec(m[1], f.bottomBar);
+        const sys::RebarCountSpec counted = sys::RebarCountSpec::FromText(std::wstring(m[2]).c_str());
+        if (counted.IsValid()) family->addedBar1 = family->addedBar2 = counted.Spec();
+    } else if (SpacingSpec(text, f.bottomBar)) {
+        family->addedBar1.Clear();
+        family->addedBar2.Clear();
+    }
+}
+
+} // namespace
+
+std::wstring HeightText(const MirvaleData_AT& f) {
+    const int H = f.TotalHeight(), first = f.firstRiser, last = f.lastRiser, t = f.stepCount;
+    if (first != 0 && last != 0)
+        return Printed(L"%d+%0.1fx%d+%d=%d", first, double(float(H - first - last) / float(t - 1)), t - 1, last, H);
+    if (first != 0) return Printed(L"%d+%0.1fx%d=%d", first, double(float(H - first) / float(t)), t, H);
+    if (last != 0) return Printed(L"%0.1fx%d+%d=%d", double(float(H - last) / float(t)), t, last, H);
+    if (f.TypeCode() == MirvaleData_ET::kTypeCode)
+        return Printed(L"%0.1fx%d=%d", double(float(f.height) / float(t + 1)), t + 1, f.height);
+    return Printed(L"%0.1fx%d=%d", double(float(H) / float(t + 1)), t + 1, H);
+}
+
+std::wstring UpperHeightText(const MirvaleData_AT& f) {
+    const auto* et = dynamic_cast<const MirvaleData_ET*>(&f);
+    if (et == nullptr) return {};
+    const int n = et->upperStepCount + 1;
+    return Printed(L"%0.1fx%d=%d", double(float(et->upperHeight) / float(n)), n, et->upperHeight);
+}
+
+std::wstring LevelText(double mm) {
+    const double whole = std::isfinite(mm) ? std::trunc(mm) : 0.0;
+    return Printed(L"%0.2fm", whole / 1000.0);
+}
+
+bool EditFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std::uint32_t key, const std::wstring& text) {
+    if (index >= flights.size() || flights[index] == nullptr || flights[index]->flight == nullptr) return false;
+    LT_ZZ& a = *flights[index];
+    MirvaleData_AT& f = *a.flight;
+    const int sub = static_cast<int>(key & 0xFF);
+    const std::size_t n = flights.size();
+    const int L = f.TotalLength();
+    const int D = a.platform.width;
+    const bool family = f.TypeCode() > 20;
+    // Moves the change of this flight's run into the depths of the landings from it on, so
+    // that the stair keeps its length: the same change where the parity matches, the
+    // opposite one elsewhere.
+    auto shiftDepths = [&](double change) {
+        for (std::size_t j = index; j < n; ++j) {
+            if (flights[j] == nullptr) continue;
+            const float c = static_cast<float>(change);
+            const float depth = static_cast<float>(flights[j]->platform.width) + ((j - index) % 2 == 0 ? c : -c);
+            flights[j]->platform.width = Truncated(depth);
+        }
+    };
+
+    if (key & 0x1000000) {
+        std::wsmatch m;
+        switch (sub) {
+        case 1:
+            if (Match(text, LR"((.*)\s..(\d+))", m)) {
+                f.name = m[1];
+                f.thickness = Int(m[2]);
+            } else if (Match(text, LR"((.*)\s..(\d+)\n...\s(.*))", m)) {
+                f.name = m[1];
+                f.thickness = Int(m[2]);
+                SpacingSpec(m[3], f.distributionBar);
+            }
+            return false;
+        case 2: EditBottomLabel(f, text); return false;
+        case 3: SpacingSpec(text, f.topBarLow); return false;
+        case 4: SpacingSpec(text, f.topBarHigh); return false;
+        case 5: return EditHeight(f, text);
+        case 6: {
+            const float v = Float(text);
+            if (n != 1 && !family) {
+                if (v < 100.0f * f.stepCount || v > L - 200 + D) return false;
+                shiftDepths(double(L) - v);
+            }
+            f.SetTotalLength(Truncated(v));
+            return true;
+        }
+        case 8: {
+            const float v = Float(text);
+            const int old = D;
+            a.platform.width = Truncated(v);
+            if (!family) {
+                const float change = static_cast<float>(old) - v;
+                int sign = 1;
+                for (std::size_t j = n >= 2 ? n - 1 : 0; j-- > 0; sign = -sign) {
+                    if (flights[j] == nullptr) continue;
+                    flights[j]->platform.width =
+                        Truncated(static_cast<float>(flights[j]->platform.width) + sign * change);
+                }
+            }
+            return true;
+        }
+        case 20: {
+            auto* et = dynamic_cast<MirvaleData_ET*>(&f);
+            if (et == nullptr || !Match(text, LR"((\d+\.\d)x(\d+)=(\d+))", m)) return false;
+            const int h0 = et->TotalHeight(), first0 = et->firstRiser, last0 = et->lastRiser;
+            et->firstRiser = et->lastRiser = 0;
+            et->upperStepCount = Int(m[2]) - 1;
+            et->upperHeight = Int(m[3]);
+            return et->TotalHeight() != h0 || first0 != 0 || last0 != 0;
+        }
+        case 21:
+        case 22:
+        case 23: {
+            auto* et = dynamic_cast<MirvaleData_ET*>(&f);
+            if (et == nullptr) return false;
+            double* field = sub == 21 ? &et->length : sub == 22 ? &et->middleLandingLength : &et->upperLength;
+            const float v = Float(text);
+            const int total = Truncated(L + (v - *field));
+            if (n != 1) {
+                if (v < 100.0f * f.stepCount || total > L - 200 + D) return false;
+                shiftDepths(static_cast<double>(L - total));
+            }
+            *field = v;
+            return true;
+        }
+        default: break;
+        }
+        if (sub >= 11 && sub <= 19) {
+            double* wide = nullptr;
+            float* narrow = FlatLength(f, sub, &wide);
+            if (narrow == nullptr && wide == nullptr) return false;
+            const std::int32_t v = Int(text);
+            if (v >= L) return false;
+            if (narrow != nullptr) *narrow = static_cast<float>(v);
+            else *wide = v;
+            f.SetTotalLength(L);
+            return true;
+        }
+        return false;
+    }
+    if (key & 0x2000000) {
+        if (sub != 1) return false;
+        a.platform.ParseCallout(text.c_str());
+        return true;
+    }
+    if (key & 0x4000000) {
+        if (sub != 1) return false;
+        const int w0 = a.beams[0].width;
+        a.beams[0].ParseCallout(text.c_str());
+        if (a.beams[0].width == 0) a.beams[0].width = w0;
+        a.platform.width = std::max(0, a.platform.width + (w0 - a.beams[0].width));
+        return true;
+    }
+    const std::uint32_t beamClasses[] = {0x8000000, 0x10000000, 0x20000000};
+    for (std::size_t b = 0; b < 3; ++b) {
+        if (key & beamClasses[b]) {
+            if (sub != 1) return false;
+            a.beams[b + 1].ParseCallout(text.c_str());
+            return true;
+        }
+    }
+    return false;
+}
+
+bool EditScissorFlightText(std::vector<LT_ZZ*>& flights, std::size_t index, std::uint32_t key,
+                           const std::wstring& text) {
+    if (index >= flights.size() || flights[index] == nullptr || flights[index]->flight == nullptr) return false;
+    LT_ZZ& a = *flights[index];
+    MirvaleData_AT& f = *a.flight;
+    const int sub = static_cast<int>(key & 0xFF);
+    const bool flightText = (key & kFlightTextClass) != 0;
+    const int L = f.TotalLength();
+    bool layout = false;
+    if (flightText && sub == 1) {
+        std::wsmatch m;
+        if (Match(text, LR"((.*)\s..(\d+))", m)) {
+            f.name = m[1];
+            f.thickness = Int(m[2]);
+        } else if (Match(text, LR"((.*)\s..(\d+)\n...\s(.*))", m)) {
+            f.name = m[1];
+            f.thickness = Int(m[2]);
+            sys::RebarSpacingSpec spec;
+            spec.Parse(std::wstring(m[3]).c_str());
+            f.distributionBar = spec;
+        }
+    } else if (flightText && sub == 6) {
+        const float v = Float(text);
+        if (f.TypeCode() <= 20) {
+            const int D = a.platform.width;
+            if (v < 100.0f * f.stepCount || v > L - 200 + 2 * D) return false;
+            f.SetTotalLength(Truncated(v));
+            a.platform.width = Truncated(static_cast<float>(D) + static_cast<float>(L - v) * 0.5f);
+        } else {
+            f.SetTotalLength(Truncated(v));
+        }
+        layout = true;
+    } else if (flightText && sub == 8) {
+        return false; // the scissor drawing offers no landing depth
+    } else if (flightText && sub >= 11 && sub <= 14) {
+        double* wide = nullptr;
+        float* narrow = FlatLength(f, sub, &wide);
+        if (narrow == nullptr) return false;
+        *narrow = static_cast<float>(Int(text));
+        f.SetTotalLength(L);
+        layout = true;
+    } else {
+        layout = EditFlightText(flights, index, key, text);
+    }
+    const std::size_t partner = (index + 1) % flights.size();
+    if (partner != index && flights[partner] != nullptr) {
+        *flights[partner] = a;
+        layout = true;
+    }
+    return layout;
+}
+
+} // namespace mirvale

@@ -1,0 +1,220 @@
+#include "plugins/mirvale/staircalc/mirvale_data_ct.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "plugins/mirvale/common/distribute_positions.h"
+#include "plugins/mirvale/staircalc/flight_frame.h"
+#include "plugins/mirvale/staircalc/flight_landing_record.h"
+#include "plugins/mirvale/staircalc/landing_dimension.h"
+#include "tolvek/sys/draw/world_draw.h"
+#include "tolvek/sys/quick/quick_render.h"
+
+namespace mirvale {
+
+using flightframe::Along;
+using flightframe::Bar;
+using flightframe::Cross;
+using sys::Point2d;
+
+bool MirvaleData_CT::IsEqual(const MirvaleData_AT& other) const {
+    const auto* ct = dynamic_cast<const MirvaleData_CT*>(&other);
+    return ct != nullptr && MirvaleData_AT::IsEqual(other) &&
+           std::fabs(ct->upperLandingLength - upperLandingLength) < 1.0f;
+}
+
+std::unique_ptr<MirvaleData_AT> MirvaleData_CT::Clone() const {
+    auto copy = std::make_unique<MirvaleData_CT>();
+    copy->CopyFrom(*this);
+    copy->upperLandingLength = upperLandingLength;
+    return copy;
+}
+
+void MirvaleData_CT::Write(sys::WriteStream* stream) const {
+    WriteLandingRecord(*this, stream, {upperLandingLength});
+}
+
+void MirvaleData_CT::Read(sys::ReadStream* stream) {
+    ReadLandingRecord(*this, stream, {&upperLandingLength});
+}
+
+int MirvaleData_CT::TotalLength() const {
+    return static_cast<int>(length + 0.5 + upperLandingLength);
+}
+
+void MirvaleData_CT::SetTotalLength(int value) {
+    const float v = static_cast<float>(value);
+    float rest = v - upperLandingLength;
+    if (rest <= 0.0f) {
+        upperLandingLength = v * 0.5f;
+        rest = v - upperLandingLength;
+    }
+    length = rest;
+}
+
+void MirvaleData_CT::DrawPlan(sys::WorldDraw* draw, int w) const {
+    if (draw == nullptr || !HasGeometry()) return;
+    // The text and the arrow stand where BT has them, one landing length up from the lower end.
+    const double l = upperLandingLength;
+    const float fbs = static_cast<float>(length) / static_cast<float>(stepCount);
+    const double bs = fbs;
+    const double T = length + l;
+    const double W = w;
+    draw->DrawLine2d({0, 0}, {0, T});
+    draw->DrawLine2d({W, 0}, {W, T});
+    draw->DrawLine2d({0, 0}, {W, 0});
+    draw->DrawLine2d({0, T}, {W, T});
+    for (int i = 0; i < stepCount; ++i) {
+        const double y = static_cast<float>(i + 1) * fbs;
+        draw->DrawLine2d({0, y}, {W, y});
+    }
+    const double mid = W / 2.0;
+    draw->DrawText({mid, l + 0.2 * bs, 0}, L"上", static_cast<float>(0.6 * bs), 0.0f, 1, 0.75f);
+    draw->DrawLine2d({mid, l + bs}, {mid, l + 3 * bs});
+    draw->DrawLine2d({mid - bs / 2, l + 2.5 * bs}, {mid, l + 3 * bs});
+    draw->DrawLine2d({mid + bs / 2, l + 2.5 * bs}, {mid, l + 3 * bs});
+}
+
+int MirvaleData_CT::DrawTreadLines(sys::QuickDraw::IRender* render, const Point2d& p, int w) const {
+    if (render == nullptr || stepCount <= 0) return stepCount;
+    const double bs = length / stepCount;
+    for (int i = 1; i <= stepCount; ++i) {
+        const Point2d a{p.x + i * bs, p.y};
+        const Point2d b{p.x + i * bs, p.y - w};
+        render->DrawLine(&a, &b);
+    }
+    return stepCount;
+}
+
+void MirvaleData_CT::LayoutRebar(const FlightLayoutInputs& in, FlightBarLayout* out) const {
+    if (out == nullptr || !HasGeometry()) return;
+    const double L = length;
+    const double H = height;
+    const double t = thickness;
+    const double l = upperLandingLength;
+    const double bs = static_cast<float>(L / stepCount);
+    const double hs = static_cast<float>(H / (stepCount + 1));
+    const double alpha = std::atan(hs / bs);
+    const double sinA = std::sin(alpha);
+    const double cosA = std::cos(alpha);
+    const double tanA = std::tan(alpha);
+    const double tp = t / cosA;
+    const double cp = 15.0 / cosA;
+    const double s = (t - 30.0) / sinA;
+    const double a = in.lowSupport;
+    const double b = in.highSupport;
+    const Point2d u{cosA, sinA};
+    const Point2d intoWaist{sinA, -cosA};
+    // Every anchorage and hook of CT is measured with the bottom bar, the top bars' too.
+    const double La = in.AnchorageOf(bottomBar);
+    const double db = bottomBar.Spec().DiameterInt();
+
+    const Point2d A{50.0 - a, cp - tp - (a - 50.0) * tanA};
+    const double e = std::max(b / 2.0, 5.0 * db);
+    const Point2d B{l + L + e, H - t + 15.0};
+    const auto k2 = Cross(A, u, B, {1, 0});
+    if (!k2) return;
+    const Point2d K2 = *k2;
+    const Point2d C{K2.x - s, K2.y};
+    const Point2d D = Along(C, s, u);
+    const Point2d Q{D.x + s, D.y};
+
+    // The two bottom bars cross at the soffit kink, each anchored la beyond it.
+    if (La > s) {
+        out->bottomBars.push_back({Bar(A), Bar(Q), Bar({Q.x + (La - s), Q.y})});
+        out->bottomBars.push_back({Bar(Along(C, -(La - s), u)), Bar(C), Bar(B)});
+    } else {
+        out->bottomBars.push_back({Bar(A), Bar(Along(Q, -(s - La), u))});
+        out->bottomBars.push_back({Bar({C.x + (s - La), C.y}), Bar(B)});
+    }
+
+    const double z0 = std::trunc(-cp - (a - 50.0) * tanA);
+    const double end = l + L + b - 50.0;
+    auto upperEnd = [&](std::vector<sys::Point3d>& bar) {
+        bar.push_back(Bar(D));
+        if (in.straightAnchor) {
+            bar.push_back(Bar({l + L + La, D.y}));
+        } else {
+            bar.push_back(Bar({end, D.y}));
+            bar.push_back(Bar({end, D.y - 15.0 * db}));
+        }
+    };
+    const double q = (L + l) / 4.0;
+    const Point2d G{q, -cp + q * tanA};
+    const double ext = std::trunc(std::max(0.2 * L, q - l));
+    const double z1 = std::trunc(H - hs - cp - ext * tanA);
+    if (!fullLengthTop) {
+        out->topBarsLow.push_back(
+            {Bar({50.0 - a, z0 - 15.0 * db}), Bar({50.0 - a, z0}), Bar(G), Bar(Along(G, t / 2.0, intoWaist))});
+        std::vector<sys::Point3d> upper{Bar({L - ext + (t / 2.0) * sinA, z1 - (t / 2.0) * cosA}), Bar({L - ext, z1})};
+        upperEnd(upper);
+        out->topBarsHigh.push_back(std::move(upper));
+    } else {
+        std::vector<sys::Point3d> whole{Bar({50.0 - a, z0 - 15.0 * db}), Bar({50.0 - a, z0})};
+        upperEnd(whole);
+        out->topBarsLow.push_back(std::move(whole));
+    }
+
+    const double sp = distributionBar.Spacing();
+    Point2d w{-16.0 * sinA, 16.0 * cosA};
+    double k = 16.0;
+    if (!section.figures.empty()) {
+        w = {-w.x, -w.y};
+        k = -16.0;
+    }
+    std::vector<Point2d>& pos = out->distributionPositions;
+    DistributePositions(Along({0.0, cp - tp}, 1.0, w), Along(K2, 1.0, w), 50.0, 0.0, sp, pos);
+    DistributePositions({K2.x, K2.y + k}, {l + L, K2.y + k}, sp, 50.0, sp, pos);
+    out->distributionCount = static_cast<int>(pos.size());
+    DistributePositions({D.x, D.y - 16.0}, {l + L, D.y - 16.0}, sp, 50.0, sp, pos);
+    if (!fullLengthTop) {
+        DistributePositions(Along({0.0, -cp}, -1.0, w), Along(G, -1.0, w), 50.0, 50.0, sp, pos);
+        DistributePositions(Along({L - ext, z1}, -1.0, w), Along(D, -1.0, w), 50.0, 0.0, sp, pos);
+    } else {
+        DistributePositions(Along({0.0, -cp}, -1.0, w), Along(D, -1.0, w), 50.0, 0.0, sp, pos);
+    }
+}
+
+} // namespace mirvale
+
+namespace mirvale {
+
+std::optional<Point2d> MirvaleData_CT::SoffitKink() const {
+    if (!HasGeometry()) return std::nullopt;
+    const float bs = static_cast<float>(length / stepCount);
+    const float hs = static_cast<float>(height) / static_cast<float>(stepCount + 1);
+    const double alpha = std::atan(double(hs) / double(bs));
+    const double tp = thickness / std::cos(alpha);
+    return Cross({0, -tp}, {std::cos(alpha), std::sin(alpha)},
+                 {length + upperLandingLength, double(height) - thickness}, {-1, 0});
+}
+
+void MirvaleData_CT::DrawProfile(sys::QuickDraw::IRender* render, int colour, const Point2d& p, int textHeight,
+                                 int direction) const {
+    if (render == nullptr) return;
+    render->SetColor(colour);
+    const double d = direction;
+    const double L = length, l = upperLandingLength, H = height, t = thickness;
+    if (const auto K = SoffitKink()) {
+        const int n = stepCount;
+        const float bs = static_cast<float>(L / n);
+        const float hs = static_cast<float>(H) / static_cast<float>(n + 1);
+        const double tp = t / std::cos(std::atan(double(hs) / double(bs)));
+        std::vector<sys::QuickDraw::BulgeVertex> outline;
+        auto add = [&](double y, double z) { outline.push_back({p.x + d * y, p.y + z, 0.0f}); };
+        add(L, H);
+        add(L + l, H);
+        add(L + l, H - t);
+        add(K->x, K->y);
+        add(0, -tp);
+        for (int j = 0; j <= n; ++j) {
+            add(j * double(bs), j * double(hs));
+            add(j * double(bs), (j + 1) * double(hs));
+        }
+        render->DrawPolyline(outline.data(), static_cast<unsigned>(outline.size()), 1.0, true);
+    }
+    DrawLandingDimension(render, 0x100000C, {p.x + d * L, p.y + H - t}, {p.x + d * (L + l), p.y + H - t}, -200.0,
+                         textHeight);
+}
+
+} // namespace mirvale

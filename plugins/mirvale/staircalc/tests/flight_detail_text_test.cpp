@@ -1,0 +1,176 @@
+// The editable texts of a flight's detail: the riser dimension drawn and read back, the levels
+// in metres, the callout, the bar labels, and a run that keeps the stair's length.
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/mirvale/staircalc/flight_detail_text.h"
+#include "plugins/mirvale/staircalc/lt_zz.h"
+#include "plugins/mirvale/staircalc/mirvale_data_bt.h"
+#include "plugins/mirvale/staircalc/mirvale_data_et.h"
+#include "plugins/mirvale/staircalc/mirvale_data_taa.h"
+
+namespace mirvale {
+namespace {
+
+constexpr std::uint32_t Key(int sub) {
+    return kFlightTextClass | static_cast<std::uint32_t>(sub);
+}
+
+struct Stair {
+    std::vector<LT_ZZ> assemblies;
+    std::vector<LT_ZZ*> flights;
+    explicit Stair(std::vector<int> depths) : assemblies(depths.size()) {
+        for (std::size_t i = 0; i < depths.size(); ++i) {
+            assemblies[i].flight = std::make_unique<MirvaleData_AT>();
+            assemblies[i].platform.width = depths[i];
+            flights.push_back(&assemblies[i]);
+        }
+    }
+    MirvaleData_AT& flight(std::size_t i) { return *assemblies[i].flight; }
+};
+
+TEST(DetailText, TheRiserDimensionIsDrawnAndReadBack) {
+    struct Case {
+        int first, last, steps, height;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {150, 0, 10, 1650, L"150+150.0x10=1650"},
+        {0, 0, 11, 1800, L"150.0x12=1800"},
+        {150, 200, 11, 1850, L"150+150.0x10+200=1850"},
+        {0, 200, 10, 1700, L"150.0x10+200=1700"},
+    };
+    for (const Case& c : cases) {
+        Stair drawn({1200});
+        MirvaleData_AT& f = drawn.flight(0);
+        f.firstRiser = c.first;
+        f.lastRiser = c.last;
+        f.stepCount = c.steps;
+        f.height = c.height;
+        EXPECT_EQ(HeightText(f), c.text);
+
+        Stair edited({1200});
+        EXPECT_TRUE(EditFlightText(edited.flights, 0, Key(5), c.text)) << c.text;
+        EXPECT_EQ(edited.flight(0).firstRiser, c.first) << c.text;
+        EXPECT_EQ(edited.flight(0).lastRiser, c.last) << c.text;
+        EXPECT_EQ(edited.flight(0).stepCount, c.steps) << c.text;
+        EXPECT_EQ(edited.flight(0).height, c.height) << c.text;
+    }
+    // Blanks around the "=" match none of the forms: nothing changes.
+    Stair stair({1200});
+    EXPECT_FALSE(EditFlightText(stair.flights, 0, Key(5), L"150.0x12 = 1800"));
+    EXPECT_EQ(stair.flight(0).stepCount, 11);
+    EXPECT_EQ(stair.flight(0).height, 1600);
+    // ET's lower part alone, and its upper part under its own key.
+    MirvaleData_ET et;
+    EXPECT_EQ(HeightText(et), L"145.5x11=1600");
+    EXPECT_EQ(UpperHeightText(et), L"160.0x10=1600");
+}
+
+TEST(DetailText, LevelsInMetres) {
+    EXPECT_EQ(LevelText(3600), L"3.60m");
+    EXPECT_EQ(LevelText(-450), L"-0.45m");
+    EXPECT_EQ(LevelText(3600.9), L"3.60m") << "whole millimetres";
+}
+
+TEST(DetailText, TheCalloutSetsNameThicknessAndDistributionBars) {
+    Stair stair({1200});
+    EditFlightText(stair.flights, 0, Key(1), L"TD2 H=140\n分布筋 C10@200");
+    EXPECT_EQ(stair.flight(0).name, L"TD2");
+    EXPECT_EQ(stair.flight(0).thickness, 140);
+    EXPECT_EQ(stair.flight(0).distributionBar.Spacing(), 200);
+    EXPECT_EQ(stair.flight(0).distributionBar.Spec().DiameterInt(), 10);
+    // The formwork edition's one line; a second line without a spec keeps the bars.
+    EditFlightText(stair.flights, 0, Key(1), L"TD3 H=150");
+    EXPECT_EQ(stair.flight(0).name, L"TD3");
+    EXPECT_EQ(stair.flight(0).thickness, 150);
+    EditFlightText(stair.flights, 0, Key(1), L"TD4 H=160\n分布筋 xyz");
+    EXPECT_EQ(stair.flight(0).thickness, 160);
+    EXPECT_EQ(stair.flight(0).distributionBar.Spacing(), 200);
+    EditFlightText(stair.flights, 0, Key(1), L"no callout");
+    EXPECT_EQ(stair.flight(0).name, L"TD4");
+}
+
+TEST(DetailText, ARunKeepsTheStairsLengthThroughTheLandings) {
+    Stair stair({1200, 1500});
+    EXPECT_TRUE(EditFlightText(stair.flights, 0, Key(6), L"2800"));
+    EXPECT_EQ(stair.flight(0).TotalLength(), 2800);
+    EXPECT_EQ(stair.assemblies[0].platform.width, 1480);
+    EXPECT_EQ(stair.assemblies[1].platform.width, 1220);
+    for (const wchar_t* rejected : {L"1000", L"4100"}) {
+        Stair again({1200, 1500});
+        EXPECT_FALSE(EditFlightText(again.flights, 0, Key(6), rejected)) << rejected;
+        EXPECT_EQ(again.flight(0).TotalLength(), 3080) << rejected;
+        EXPECT_EQ(again.assemblies[0].platform.width, 1200) << rejected;
+        EXPECT_EQ(again.assemblies[1].platform.width, 1500) << rejected;
+    }
+    // The last flight's landing: the others take the change in turn.
+    Stair depths({1200, 1500, 1000});
+    EXPECT_TRUE(EditFlightText(depths.flights, 2, Key(8), L"900"));
+    EXPECT_EQ(depths.assemblies[2].platform.width, 900);
+    EXPECT_EQ(depths.assemblies[1].platform.width, 1600);
+    EXPECT_EQ(depths.assemblies[0].platform.width, 1100);
+}
+
+TEST(DetailText, BarLabelsAndLandingLengths) {
+    Stair stair({1200});
+    stair.assemblies[0].flight = std::make_unique<MirvaleData_TaA>();
+    auto& ata = static_cast<MirvaleData_TaA&>(stair.flight(0));
+    EditFlightText(stair.flights, 0, Key(2), L"C14@100+2C16");
+    EXPECT_EQ(ata.bottomBar.Spacing(), 100);
+    EXPECT_EQ(ata.addedBar1.DiameterInt(), 16);
+    EXPECT_EQ(ata.addedBar2.DiameterInt(), 16);
+    EditFlightText(stair.flights, 0, Key(2), L"C12@150+C14+C18");
+    EXPECT_EQ(ata.addedBar1.DiameterInt(), 14);
+    EXPECT_EQ(ata.addedBar2.DiameterInt(), 18);
+    EditFlightText(stair.flights, 0, Key(2), L"C12@120");
+    EXPECT_FALSE(ata.addedBar1.IsValid());
+    EXPECT_EQ(ata.bottomBar.Spacing(), 120);
+    EditFlightText(stair.flights, 0, Key(3), L"C12@180");
+    EXPECT_EQ(ata.topBarLow.Spacing(), 180);
+    EditFlightText(stair.flights, 0, Key(4), L"nonsense");
+    EXPECT_EQ(ata.topBarHigh.Spacing(), 200);
+
+    Stair bt({1200});
+    bt.assemblies[0].flight = std::make_unique<MirvaleData_BT>();
+    auto& f = static_cast<MirvaleData_BT&>(bt.flight(0));
+    EXPECT_TRUE(EditFlightText(bt.flights, 0, Key(11), L"800"));
+    EXPECT_EQ(f.lowerLandingLength, 800.0f);
+    EXPECT_EQ(f.TotalLength(), 3640) << "the stepped part takes the rest";
+    EXPECT_FALSE(EditFlightText(bt.flights, 0, Key(11), L"3640"));
+    EXPECT_FALSE(EditFlightText(bt.flights, 0, Key(12), L"100")) << "not a CT";
+}
+
+} // namespace
+} // namespace mirvale
+
+namespace mirvale {
+namespace {
+
+TEST(DetailText, AScissorPairCarriesTheSameDataAfterAnEdit) {
+    Stair stair({1200, 1200, 1200, 1200});
+    EXPECT_TRUE(EditScissorFlightText(stair.flights, 0, Key(6), L"2800"));
+    EXPECT_EQ(stair.flight(0).TotalLength(), 2800);
+    EXPECT_EQ(stair.assemblies[0].platform.width, 1340) << "half the change in its own landing";
+    EXPECT_EQ(stair.flight(1).TotalLength(), 2800) << "the partner is a copy";
+    EXPECT_EQ(stair.assemblies[1].platform.width, 1340);
+    EXPECT_EQ(stair.assemblies[2].platform.width, 1200) << "no other flight changes";
+    EXPECT_EQ(stair.flight(2).TotalLength(), 3080);
+    // Twice the landing counts in the limit; beyond it nothing changes, the partner included.
+    EXPECT_FALSE(EditScissorFlightText(stair.flights, 2, Key(6), L"6000"));
+    EXPECT_EQ(stair.flight(2).TotalLength(), 3080);
+    EXPECT_TRUE(EditScissorFlightText(stair.flights, 2, Key(6), L"4100"));
+
+    // A second callout line without a spec clears the bars; the last flight's partner is the first.
+    EditScissorFlightText(stair.flights, 3, Key(1), L"TD2 H=140\n分布筋 xyz");
+    EXPECT_EQ(stair.flight(3).distributionBar.Spacing(), 0);
+    EXPECT_EQ(stair.flight(0).name, L"TD2");
+    EXPECT_EQ(stair.flight(0).thickness, 140);
+    EXPECT_FALSE(EditScissorFlightText(stair.flights, 1, Key(8), L"900"));
+    EXPECT_EQ(stair.assemblies[1].platform.width, 1340);
+}
+
+} // namespace
+} // namespace mirvale

@@ -1,0 +1,138 @@
+// Where a cap's bars go before they become entities: the mesh rows and the edges that give
+// returns, the hoop levels of panels and slopes, and the radial lines on the sloped faces;
+// bad values that would loop for ever or divide by zero give no bars.
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/pellimor/caps/cap_grid_rows.h"
+#include "plugins/pellimor/caps/cap_hoop_levels.h"
+#include "plugins/pellimor/caps/cap_radial_layout.h"
+
+namespace pellimor {
+namespace {
+
+using Outline = std::vector<sys::PolyVertex>;
+
+const Outline kColumn = {{0, 0}, {600, 0}, {600, 600}, {0, 600}};
+const Outline kOuter = {{-500, -500}, {1100, -500}, {1100, 1100}, {-500, 1100}};
+
+std::vector<double> Along(const CapRowLayout& layout) {
+    std::vector<double> t;
+    for (const sys::Point2d& p : layout.rows) t.push_back(p.x);
+    return t;
+}
+
+TEST(CapGridRows, RowsRunFromOneCoverToTheOtherWithARoundingRowOnlyBeyondTheShare) {
+    const Outline square = {{-600, -600}, {600, -600}, {600, 600}, {-600, 600}};
+    const std::vector<double> rows = {-550, -400, -250, -100, 50, 200, 350, 500};
+    const CapRowLayout byDefault = LayOutRowPositions(square, {0, 0}, {1, 0}, 150, 50, 5);
+    EXPECT_EQ(byDefault.tmax - byDefault.tmin, 1200);
+    EXPECT_EQ(Along(byDefault), rows) << "tmin+50 to tmin+1100; the rest of 50 is below 75";
+    std::vector<double> withRest = rows;
+    withRest.push_back(550);
+    EXPECT_EQ(Along(LayOutRowPositions(square, {0, 0}, {1, 0}, 150, 50, 0)), withRest)
+        << "threshold 0 always adds the row at tmax-50";
+    for (const int spacing : {0, -150}) {
+        const CapRowLayout none = LayOutRowPositions(square, {0, 0}, {1, 0}, spacing, 50, 5);
+        EXPECT_TRUE(none.rows.empty()) << spacing;
+        EXPECT_EQ(none.tmax, 600) << "the extremes are still given";
+    }
+}
+
+TEST(CapGridRows, EdgesFacingTheColumnAreAttachedAndAChamferIsFree) {
+    EXPECT_EQ(AttachedOuterEdges(kOuter, kColumn), std::vector<bool>(4, true))
+        << "no bar around a rectangular column with the default outline gets a return";
+    const Outline chamfered = {{-500, -500}, {1100, -500}, {1100, 700}, {700, 1100}, {-500, 1100}};
+    EXPECT_EQ(AttachedOuterEdges(chamfered, kColumn),
+              (std::vector<bool>{true, true, false, true, true}));
+}
+
+TEST(CapHoopLevels, APanelSharesItsSpanByTheCount) {
+    EXPECT_EQ(PanelHoopLevels(3000, 300, 50, 1), std::vector<std::int32_t>{2850});
+    EXPECT_EQ(PanelHoopLevels(3000, 300, 50, 3), (std::vector<std::int32_t>{2750, 2850, 2950}));
+    EXPECT_TRUE(PanelHoopLevels(3000, 300, 50, 0).empty());
+}
+
+TEST(CapHoopLevels, ASlopeTakesACountOrASpacingAlongItAndNeverLoopsOnABadStep) {
+    const struct {
+        std::int32_t run, rise;
+        int value;
+        std::vector<std::int32_t> levels;
+    } cases[] = {
+        {500, 500, 200, {536, 677, 818, 959}}, // span 514, step 141 from the bottom + 36
+        {500, 500, 3, {536, 793}},             // the last at the top + 50 is removed
+        {500, 500, 1, {793}},
+        {500, 500, 0, {}},
+        {10000, 10, 50, {}}, // 50 along so flat a slope is no step at all
+        {0, 0, 200, {}},
+        {0, 0, 3, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.run << "/" << c.rise << " " << c.value);
+        EXPECT_EQ(LayOutSlopeHoopLevels(c.run, c.rise, 1000, c.value, 50, 50), c.levels);
+    }
+}
+
+CapSlope SingleSlope() {
+    CapSlope slope;
+    slope.topLevel = 3000;
+    slope.bottomLevel = 2500;
+    slope.slopeHeight = 500;
+    slope.slopeWidth = 500;
+    return slope;
+}
+
+TEST(CapRadialLayout, TenBarsAFaceGiveNinePositionsEachFromItsTopCornerFiftyInsideTheFace) {
+    const CapSlope slope = SingleSlope();
+    EXPECT_NEAR(CapSlopeAngle(slope), std::numbers::pi / 4, 1e-12);
+    const auto lines = LayOutRadialLines(kOuter, UncutLowerEnds(kColumn, 2500), slope, 10, 5);
+    ASSERT_EQ(lines.size(), 36u);
+    const double in = 50 * std::sqrt(2.0); // (500, 500) in plan times (50 / cos 45°) / 500
+    EXPECT_NEAR(lines[0].top.x, -500 + in, 1e-9);
+    EXPECT_NEAR(lines[0].top.y, -500 + in, 1e-9);
+    EXPECT_EQ(lines[0].top.z, 3000);
+    EXPECT_NEAR(lines[9].top.x, 1100 - in, 1e-9) << "the next face starts at its own corner";
+    // 50 from the face at right angles: the face's normal (0, 1, 1)/sqrt 2 through (., -500, 3000).
+    const sys::Point3d& a = lines[4].top;
+    EXPECT_NEAR(((a.y + 500) + (a.z - 3000)) / std::sqrt(2.0), 50, 1e-9);
+    const sys::Point3d& c = lines[4].bottom;
+    EXPECT_NEAR(((c.y + 500) + (c.z - 3000)) / std::sqrt(2.0), 50, 1e-9);
+    EXPECT_EQ(c.z, 2500);
+
+    EXPECT_EQ(LayOutRadialLines(kOuter, UncutLowerEnds(kColumn, 2500), slope, 150, 5).size(), 36u)
+        << "a spacing: 1458.6 / 150 = 9, the rest 108.6 above 75 adds one position";
+    EXPECT_EQ(LayOutRadialLines(kOuter, UncutLowerEnds(kColumn, 2500), slope, 150, 10).size(), 32u);
+}
+
+TEST(CapRadialLayout, ARemovedEdgeVoidsItsFacesAndTheFirstBarAfterThem) {
+    std::vector<sys::Point3d> ends = UncutLowerEnds(kColumn, 2500);
+    ends[1] = {-1, -1, -1};
+    EXPECT_EQ(LayOutRadialLines(kOuter, ends, SingleSlope(), 10, 5).size(), 8u + 9u);
+    ends = UncutLowerEnds(kColumn, 2500);
+    ends[0] = {-1, -1, -1};
+    EXPECT_EQ(LayOutRadialLines(kOuter, ends, SingleSlope(), 10, 5).size(), 8u + 9u)
+        << "face 0's invalid neighbour is the last face";
+}
+
+TEST(CapRadialLayout, BadSlopesAndValuesGiveNoBarsAndUnequalOutlinesArePairedUpToTheShorter) {
+    const auto ends = UncutLowerEnds(kColumn, 2500);
+    CapSlope flat = SingleSlope();
+    flat.slopeHeight = 0;
+    EXPECT_TRUE(LayOutRadialLines(kOuter, ends, flat, 10, 5).empty());
+    CapSlope vertical = SingleSlope();
+    vertical.underPanel = true;
+    vertical.slopeWidth = 0;
+    EXPECT_TRUE(LayOutRadialLines(kOuter, ends, vertical, 10, 5).empty());
+    EXPECT_TRUE(LayOutRadialLines(kOuter, ends, SingleSlope(), 1, 5).empty());
+    EXPECT_TRUE(LayOutRadialLines(kOuter, ends, SingleSlope(), 0, 5).empty());
+    Outline five = kOuter;
+    five.push_back({-500, 300});
+    EXPECT_LE(LayOutRadialLines(five, ends, SingleSlope(), 10, 5).size(), 36u);
+}
+
+} // namespace
+} // namespace pellimor

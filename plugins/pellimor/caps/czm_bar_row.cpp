@@ -1,5 +1,6 @@
 #include "plugins/pellimor/caps/czm_bar_row.h"
 
+#include "plugins/pellimor/caps/cap_bar_list_edit.h"
 #include "plugins/pellimor/caps/cap_row_offsets.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/stream/read_stream.h"
@@ -62,9 +63,7 @@ bool ApplyRowListEdit(int code, const wchar_t* text, sys::RebarSpacingSpec& spec
         return true;
     }
     if ((code & 0xFF00) != 0x500) return false;
-    const std::wstring t = text;
-    const std::size_t first = t.find_first_not_of(L' ');
-    name = first == std::wstring::npos ? std::wstring() : t.substr(first, t.find_last_not_of(L' ') - first + 1);
+    name = TrimmedName(text);
     return true;
 }
 

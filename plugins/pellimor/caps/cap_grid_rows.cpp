@@ -1,10 +1,12 @@
 #include "plugins/pellimor/caps/cap_grid_rows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
 #include "tolvek/sys/geometry/line2d.h"
 #include "tolvek/sys/geometry/polygon.h"
+#include "tolvek/sys/geometry/segment2d.h"
 
 namespace pellimor {
 
@@ -56,6 +58,29 @@ std::vector<bool> AttachedOuterEdges(const std::vector<sys::PolyVertex>& outer,
         }
     }
     return attached;
+}
+
+std::vector<sys::Point3d> CutRowsByOutline(double a, double b, const sys::Point2d& d,
+                                           const std::vector<sys::Point2d>& rows,
+                                           const std::vector<sys::PolyVertex>& outer,
+                                           const std::vector<bool>& attached) {
+    std::vector<sys::Point3d> pieces;
+    const double reach = std::fabs(a) + std::fabs(b);
+    const std::size_t n = outer.size();
+    for (const sys::Point2d& r : rows) {
+        const sys::Segment2d line(r.Subtract(d.Multiply(reach)), r.Add(d.Multiply(reach)));
+        std::vector<sys::Point3d> hits;
+        for (std::size_t j = 0; j < n; ++j) {
+            sys::Point2d x;
+            if (line.Intersect(sys::Segment2d(outer[j].point, outer[(j + 1) % n].point), x) == 0) continue;
+            hits.emplace_back(x.x, x.y, j < attached.size() && attached[j] ? 0.0 : 1.0);
+        }
+        std::stable_sort(hits.begin(), hits.end(), [&](const sys::Point3d& p, const sys::Point3d& q) {
+            return p.x * d.x + p.y * d.y < q.x * d.x + q.y * d.y;
+        });
+        if (hits.size() % 2 == 0) pieces.insert(pieces.end(), hits.begin(), hits.end());
+    }
+    return pieces;
 }
 
 } // namespace pellimor

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/geometry/point3d.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
 
 namespace pellimor {
@@ -30,5 +31,14 @@ CapRowLayout LayOutRowPositions(const std::vector<sys::PolyVertex>& outline,
 // diagonally, inside the outer outline (boundary counts).
 std::vector<bool> AttachedOuterEdges(const std::vector<sys::PolyVertex>& outer,
                                      const std::vector<sys::PolyVertex>& columnOutline);
+
+// The pieces of each row along the bar direction d inside the outer outline: the row's line
+// from R - d·L to R + d·L (L = |a| + |b|) crossed with every edge, the crossings sorted along
+// d; z is 1 on a free edge and 0 on an attached one. Consecutive pairs are the pieces; a row
+// with an odd number of crossings (one touching a vertex) gives none.
+std::vector<sys::Point3d> CutRowsByOutline(double a, double b, const sys::Point2d& d,
+                                           const std::vector<sys::Point2d>& rows,
+                                           const std::vector<sys::PolyVertex>& outer,
+                                           const std::vector<bool>& attached);
 
 } // namespace pellimor

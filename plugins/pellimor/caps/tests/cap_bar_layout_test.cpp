@@ -51,6 +51,22 @@ TEST(CapGridRows, EdgesFacingTheColumnAreAttachedAndAChamferIsFree) {
               (std::vector<bool>{true, true, false, true, true}));
 }
 
+TEST(CapGridRows, RowsAreCutIntoPiecesByTheOutlineAndARowCrossingItOnceGivesNone) {
+    const Outline chamfered = {{-500, -500}, {1100, -500}, {1100, 700}, {700, 1100}, {-500, 1100}};
+    const std::vector<bool> attached = AttachedOuterEdges(chamfered, kColumn);
+    const auto pieces = CutRowsByOutline(800, 800, {1, 0}, {{300, 0}, {300, 900}}, chamfered, attached);
+    ASSERT_EQ(pieces.size(), 4u);
+    EXPECT_EQ(pieces[0].x, -500);
+    EXPECT_EQ(pieces[0].z, 0) << "on an attached edge";
+    EXPECT_EQ(pieces[1].x, 1100);
+    EXPECT_NEAR(pieces[3].x, 900, 1e-9) << "the row at 900 ends on the chamfer";
+    EXPECT_EQ(pieces[3].z, 1) << "a free edge: this end gets a return";
+    // A row that crosses the outline once (here its reach ends inside) yields nothing.
+    EXPECT_TRUE(CutRowsByOutline(50, 50, {1, 0}, {{1050, 0}}, chamfered, attached).empty());
+    EXPECT_EQ(CutRowsByOutline(50, 50, {1, 0}, {{1050, 0}, {300, 0}}, chamfered, attached).size(), 0u)
+        << "and a row within the outline not reaching any edge gives none either";
+}
+
 TEST(CapHoopLevels, APanelSharesItsSpanByTheCount) {
     EXPECT_EQ(PanelHoopLevels(3000, 300, 50, 1), std::vector<std::int32_t>{2850});
     EXPECT_EQ(PanelHoopLevels(3000, 300, 50, 3), (std::vector<std::int32_t>{2750, 2850, 2950}));

@@ -11,6 +11,7 @@
 #include "plugins/pellimor/caps/cap_grid_rows.h"
 #include "plugins/pellimor/caps/cap_hoop_levels.h"
 #include "plugins/pellimor/caps/cap_radial_layout.h"
+#include "plugins/pellimor/caps/cap_slope_hoop_ring.h"
 
 namespace pellimor {
 namespace {
@@ -91,6 +92,46 @@ TEST(CapHoopLevels, ASlopeTakesACountOrASpacingAlongItAndNeverLoopsOnABadStep) {
         SCOPED_TRACE(testing::Message() << c.run << "/" << c.rise << " " << c.value);
         EXPECT_EQ(LayOutSlopeHoopLevels(c.run, c.rise, 1000, c.value, 50, 50), c.levels);
     }
+}
+
+TEST(CapSlopeHoopRing, TheRingLiesTheCoverFromTheSlopedFaceAtRightAngles) {
+    CapSlopeHoopFrame frame;
+    frame.capTop = 3000;
+    frame.slopeHeight = 500;
+    frame.slopeWidth = 500;
+    for (const std::int32_t level : {2536, 2677, 2959}) {
+        const auto ring = SlopeHoopRing(frame, level, kOuter, {}, kColumn);
+        ASSERT_EQ(ring.size(), 4u);
+        // The face through (y -500, z 3000) and (y 0, z 2500); its normal (1, 1) / sqrt 2.
+        EXPECT_NEAR(((ring[0].point.y + 500) + (level - 3000)) / std::sqrt(2.0), 50, 1e-9) << level;
+        EXPECT_NEAR(ring[0].point.x, ring[0].point.y, 1e-9);
+    }
+    // Under a panel: the lower slope runs from the middle outline to the column.
+    frame.panelHeight = 300;
+    frame.panelWidth = 400;
+    const Outline middle = {{-500, -500}, {1100, -500}, {1100, 1100}, {-500, 1100}};
+    const Outline wider = {{-900, -900}, {1500, -900}, {1500, 1500}, {-900, 1500}};
+    const auto lower = SlopeHoopRing(frame, 2400, wider, middle, kColumn);
+    ASSERT_EQ(lower.size(), 4u);
+    EXPECT_NEAR(((lower[0].point.y + 500) + (2400 - 2700)) / std::sqrt(2.0), 50, 1e-9);
+}
+
+TEST(CapSlopeHoopRing, UnequalOutlinesArePairedUpToTheShorterAndAFlatSlopeGivesNoRing) {
+    CapSlopeHoopFrame frame;
+    frame.capTop = 3000;
+    frame.slopeHeight = 500;
+    frame.slopeWidth = 500;
+    Outline edited = kOuter; // a grip edit added a vertex to the outer outline only
+    edited.insert(edited.begin() + 1, {300, -700});
+    EXPECT_EQ(SlopeHoopRing(frame, 2600, edited, {}, kColumn).size(), 4u);
+    frame.panelHeight = 300; // the upper slope between outer and (empty) middle outlines
+    frame.panelWidth = 400;
+    EXPECT_TRUE(SlopeHoopRing(frame, 2900, kOuter, {}, kColumn).empty());
+    frame.panelWidth = 0;
+    EXPECT_TRUE(SlopeHoopRing(frame, 2900, kOuter, kOuter, kColumn).empty());
+    frame = {};
+    frame.slopeWidth = 500;
+    EXPECT_TRUE(SlopeHoopRing(frame, 0, kOuter, {}, kColumn).empty());
 }
 
 CapSlope SingleSlope() {

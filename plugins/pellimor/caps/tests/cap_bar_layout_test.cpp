@@ -10,6 +10,7 @@
 
 #include "plugins/pellimor/caps/cap_grid_rows.h"
 #include "plugins/pellimor/caps/cap_hoop_levels.h"
+#include "plugins/pellimor/caps/cap_panel_hoop_pieces.h"
 #include "plugins/pellimor/caps/cap_radial_layout.h"
 #include "plugins/pellimor/caps/cap_slope_hoop_ring.h"
 
@@ -72,6 +73,49 @@ TEST(CapHoopLevels, APanelSharesItsSpanByTheCount) {
     EXPECT_EQ(PanelHoopLevels(3000, 300, 50, 1), std::vector<std::int32_t>{2850});
     EXPECT_EQ(PanelHoopLevels(3000, 300, 50, 3), (std::vector<std::int32_t>{2750, 2850, 2950}));
     EXPECT_TRUE(PanelHoopLevels(3000, 300, 50, 0).empty());
+}
+
+TEST(CapPanelHoopPieces, TheSettingChoosesCornerOrStraightPiecesAndACageARing) {
+    const CapPanelHoops corners = LayOutPanelHoops(kOuter, kColumn, {}, 0, false, 50);
+    EXPECT_EQ(corners.layout, CapHoopLayout::kCorners);
+    EXPECT_EQ(corners.blocked, -1);
+    ASSERT_EQ(corners.pieces.size(), 2u) << "vertices 0-1-2 and 2-3-0";
+    EXPECT_NEAR(corners.pieces[0].points[0].point.x, -460, 1e-9) << "40 in along the mitre";
+    EXPECT_NEAR(corners.pieces[0].points[0].point.y, -460, 1e-9);
+    EXPECT_NEAR(corners.pieces[0].points[2].point.x, 1060, 1e-9);
+    EXPECT_NEAR(corners.pieces[0].points[2].point.y, 1060, 1e-9);
+    EXPECT_NEAR(corners.pieces[0].lap.x, -1, 1e-12) << "lapping on along the next edge";
+    EXPECT_NEAR(corners.pieces[1].points[2].point.x, -460, 1e-9);
+    EXPECT_EQ(LayOutPanelHoops(kOuter, kColumn, {}, 2, false, 50).pieces.size(), 2u);
+
+    const CapPanelHoops straight = LayOutPanelHoops(kOuter, kColumn, {}, 1, false, 50);
+    EXPECT_EQ(straight.layout, CapHoopLayout::kStraight);
+    ASSERT_EQ(straight.pieces.size(), 4u);
+    EXPECT_NEAR(straight.pieces[0].lap.y, 1, 1e-12);
+    const Outline triangle = {{-500, -500}, {1100, -500}, {300, 1100}};
+    EXPECT_EQ(LayOutPanelHoops(triangle, kColumn, {}, 0, false, 50).pieces.size(), 3u)
+        << "three vertices always take straight pieces";
+    EXPECT_EQ(LayOutPanelHoops(kOuter, kColumn, {}, 3, false, 50).layout, CapHoopLayout::kNone);
+
+    const CapPanelHoops cage = LayOutPanelHoops(kOuter, kColumn, {}, 0, true, 50);
+    EXPECT_EQ(cage.layout, CapHoopLayout::kRing);
+    ASSERT_EQ(cage.pieces.size(), 1u);
+    ASSERT_EQ(cage.pieces[0].points.size(), 5u);
+    EXPECT_EQ(cage.pieces[0].points[4].point.x, cage.pieces[0].points[0].point.x) << "closed on itself";
+}
+
+TEST(CapPanelHoopPieces, ABlockedVertexOpensTheRingThereTheColumnBeforeABeam) {
+    const Outline beam = {{900, -700}, {1300, -700}, {1300, -300}, {900, -300}};
+    const CapPanelHoops byBeam = LayOutPanelHoops(kOuter, kColumn, {beam}, 0, false, 50);
+    EXPECT_EQ(byBeam.layout, CapHoopLayout::kRing);
+    EXPECT_EQ(byBeam.blocked, 1);
+    EXPECT_NEAR(byBeam.pieces[0].points[0].point.x, 1060, 1e-9);
+    const Outline bigColumn = {{-600, 900}, {-300, 900}, {-300, 1200}, {-600, 1200}};
+    const Outline farBeam = {{-700, -700}, {-300, -700}, {-300, -300}, {-700, -300}};
+    EXPECT_EQ(LayOutPanelHoops(kOuter, bigColumn, {farBeam, beam}, 0, false, 50).blocked, 3)
+        << "a vertex in the column wins over the first one in a beam";
+    EXPECT_EQ(LayOutPanelHoops(kOuter, kColumn, {farBeam, beam}, 0, false, 50).blocked, 0)
+        << "the first vertex in a beam";
 }
 
 TEST(CapHoopLevels, ASlopeTakesACountOrASpacingAlongItAndNeverLoopsOnABadStep) {

@@ -131,6 +131,12 @@ TEST(CapRowBars, TheListCountsEveryRowsBarsAndEditsTheBarAndTheName) {
     EXPECT_EQ(g.GetCount(&multiplier, 0), 8);
     g.barSpec.SetSpacing(0);
     EXPECT_EQ(g.GetCount(&multiplier, 0), 0) << "no spacing, no bars, no endless walk";
+    u = UBar();
+    u.barSpec.SetSpacing(0);
+    CZM_SpJin read;
+    Load(Saved(u), read);
+    EXPECT_EQ(read.barSpec.Spacing(), 0);
+    EXPECT_EQ(read.GetCount(&multiplier, 0), 0) << "nor when read from a file";
 }
 
 TEST(CapRowBars, PathsAndOutlinesFollowTheirRows) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/pellimor/caps/cap_anchor_in_plan.h"
 #include "plugins/pellimor/caps/cap_grid_rows.h"
 #include "plugins/pellimor/caps/cap_hoop_levels.h"
 #include "plugins/pellimor/caps/cap_panel_hoop_pieces.h"
@@ -67,6 +68,29 @@ TEST(CapGridRows, RowsAreCutIntoPiecesByTheOutlineAndARowCrossingItOnceGivesNone
     EXPECT_TRUE(CutRowsByOutline(50, 50, {1, 0}, {{1050, 0}}, chamfered, attached).empty());
     EXPECT_EQ(CutRowsByOutline(50, 50, {1, 0}, {{1050, 0}, {300, 0}}, chamfered, attached).size(), 0u)
         << "and a row within the outline not reaching any edge gives none either";
+}
+
+TEST(CapAnchorInPlan, AnEndRunsLaIntoTheMemberOrStops50ShortOfItsFarFaceWithALeg) {
+    const Outline column = {{0, 0}, {400, 0}, {400, 400}, {0, 400}}; // 400 deep along x
+    const CapPlanAnchorage shallow = AnchorInPlan({-500, 200}, {200, 200}, column, 600);
+    EXPECT_EQ(shallow.result, CapPlanAnchorage::kAnchored);
+    EXPECT_FALSE(shallow.atStart);
+    EXPECT_EQ(shallow.entry, sys::Point2d(0, 200));
+    EXPECT_FALSE(shallow.straight);
+    EXPECT_NEAR(shallow.end.x, 350, 1e-9) << "50 short of the far face";
+    EXPECT_NEAR(shallow.leg, 250, 1e-9) << "la less the straight 350";
+    EXPECT_NEAR(AnchorInPlan({-500, 200}, {200, 200}, column, 360).leg, 50, 1e-9) << "10 left: 50";
+
+    const CapPlanAnchorage deep = AnchorInPlan({200, 200}, {-500, 200}, column, 300);
+    EXPECT_TRUE(deep.atStart);
+    EXPECT_TRUE(deep.straight);
+    EXPECT_NEAR(deep.end.x, 300, 1e-9) << "la from the entry";
+
+    EXPECT_EQ(AnchorInPlan({100, 100}, {400, 300}, column, 600).result, CapPlanAnchorage::kRejected)
+        << "both ends inside, one on the boundary";
+    EXPECT_EQ(AnchorInPlan({-500, 200}, {-100, 200}, column, 600).result, CapPlanAnchorage::kUnchanged);
+    EXPECT_EQ(AnchorInPlan({-500, 5}, {200, 5}, column, 600).result, CapPlanAnchorage::kUnchanged)
+        << "entering within 10 mm of a corner";
 }
 
 TEST(CapHoopLevels, APanelSharesItsSpanByTheCount) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "plugins/pellimor/caps/cap_anchor_in_plan.h"
+#include "plugins/pellimor/caps/cap_grid_bars.h"
 #include "plugins/pellimor/caps/cap_grid_rows.h"
 #include "plugins/pellimor/caps/cap_hoop_levels.h"
 #include "plugins/pellimor/caps/cap_panel_hoop_pieces.h"
@@ -91,6 +92,45 @@ TEST(CapAnchorInPlan, AnEndRunsLaIntoTheMemberOrStops50ShortOfItsFarFaceWithALeg
     EXPECT_EQ(AnchorInPlan({-500, 200}, {-100, 200}, column, 600).result, CapPlanAnchorage::kUnchanged);
     EXPECT_EQ(AnchorInPlan({-500, 5}, {200, 5}, column, 600).result, CapPlanAnchorage::kUnchanged)
         << "entering within 10 mm of a corner";
+}
+
+CapGridFrame PanelFrame() {
+    CapGridFrame frame;
+    frame.owner = 0x401;
+    frame.capTop = 3000;
+    frame.panelHeight = 300;
+    frame.slabThickness = 180;
+    frame.columnOutline = kColumn;
+    frame.la = 600;
+    return frame;
+}
+
+TEST(CapGridBars, UBarsRiseIntoTheSlabReturnOnFreeEdgesAndFitTheColumn) {
+    const sys::RebarSpacingSpec spec = sys::RebarSpacingSpec::FromText(L"C14@150");
+    // One piece from an attached edge to a free one, one cut 150 into the column.
+    const std::vector<sys::Point3d> ends = {{-500, -300, 0}, {1100, -300, 1}, {-500, 300, 0}, {150, 300, 0}};
+    const auto bars = CreateSpJinBars(spec, {1, 0}, ends, L"X向", PanelFrame());
+    ASSERT_EQ(bars.size(), 2u);
+    const CZM_SpJin& free = *bars[0];
+    EXPECT_EQ(free.elevation, 3000 + 50 - 300);
+    EXPECT_EQ(free.startLeg, 180 + 300 - 100);
+    EXPECT_EQ(free.startReturn, 0) << "an attached edge";
+    EXPECT_EQ(free.endReturn, 15 * 14);
+    EXPECT_EQ(free.rows[0].start.x, -450);
+    EXPECT_EQ(free.rows[0].end.x, 1050);
+    EXPECT_EQ(free.name, L"X向");
+    EXPECT_EQ(free.OwnerId(), 0x401u);
+    const CZM_SpJin& fitted = *bars[1];
+    EXPECT_NEAR(fitted.rows[0].end.x, 550, 1e-9) << "50 short of the far face of the 600 column";
+    EXPECT_EQ(fitted.endLeg, 50) << "la 600 less the straight 550 leaves 50";
+
+    const std::vector<sys::Point3d> inside = {{100, 300, 0}, {500, 300, 0}};
+    EXPECT_TRUE(CreateSpJinBars(spec, {1, 0}, inside, L"X向", PanelFrame()).empty())
+        << "both ends in the column: dropped";
+    const auto cage = CreateLongGuJinBars(spec, {1, 0}, ends, L"X向", PanelFrame());
+    ASSERT_EQ(cage.size(), 2u) << "cage stirrups are never fitted";
+    EXPECT_EQ(cage[1]->rows[0].end.x, 100);
+    EXPECT_EQ(cage[0]->height, 380);
 }
 
 TEST(CapHoopLevels, APanelSharesItsSpanByTheCount) {

@@ -1,6 +1,11 @@
 // STUB (see member_classes.h).
 #include "plugins/pellimor/entry/member_classes.h"
 
+#include "plugins/pellimor/caps/czm_long_gu_jin.h"
+#include "plugins/pellimor/caps/czm_qj_gu_jin.h"
+#include "plugins/pellimor/caps/czm_sp_jin.h"
+#include "plugins/pellimor/caps/czm_tb_gu_jin.h"
+#include "plugins/pellimor/caps/czm_xie_jin.h"
 #include "plugins/pellimor/column/cgu_jin_gang_jin.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
@@ -59,6 +64,16 @@ template <std::size_t I> constexpr const sys::ClassDescriptor* DescriptorOf() {
         return &CZhuJin_GangJin::ClassDesc;
     else if constexpr (I == 2)
         return &CGuJin_GangJin::ClassDesc;
+    else if constexpr (I == 10)
+        return &CZM_SpJin::ClassDesc;
+    else if constexpr (I == 11)
+        return &CZM_TBGuJin::ClassDesc;
+    else if constexpr (I == 12)
+        return &CZM_QJGuJin::ClassDesc;
+    else if constexpr (I == 13)
+        return &CZM_XieJin::ClassDesc;
+    else if constexpr (I == 14)
+        return &CZM_LongGuJin::ClassDesc;
     else
         return &PendingClass<I>::descriptor;
 }

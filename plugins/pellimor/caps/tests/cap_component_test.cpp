@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "plugins/pellimor/caps/cap_grid_rows.h"
+#include "plugins/pellimor/caps/cap_radial_layout.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
 #include "plugins/pellimor/columncalc/tests/stub_member.h"
@@ -209,6 +211,22 @@ TEST_F(CapComponent, TheStandardOutlinesStandOffTheColumnFacesByKind) {
 
     CZhuMao_ZuJian detached;
     EXPECT_FALSE(detached.GetProperty(2, &answered));
+}
+
+TEST_F(CapComponent, TheDefaultSingleSlopeCarriesNineRadialsAFaceAndItsMeshEdgesAllFaceTheColumn) {
+    GiveCap(SingleSlope);
+    std::vector<sys::PolyVertex> outer, own;
+    column.cap.GetOutlines(&outer, nullptr, &own, false);
+    CapSlope slope;
+    slope.topLevel = column.cap.TopLevel();
+    slope.bottomLevel = column.cap.TopLevel() - column.cap.data.slopeHeight;
+    slope.slopeHeight = column.cap.data.slopeHeight;
+    slope.slopeWidth = column.cap.data.slopeWidth;
+    EXPECT_NEAR(CapSlopeAngle(slope), 0.25 * 3.141592653589793, 1e-12);
+    const auto lines = LayOutRadialLines(outer, UncutLowerEnds(own, slope.bottomLevel), slope,
+                                         column.cap.data.radialBars.value, 5);
+    EXPECT_EQ(lines.size(), 36u) << "the default count 10 gives 9 positions on each of 4 faces";
+    EXPECT_EQ(AttachedOuterEdges(outer, own), std::vector<bool>(4, true));
 }
 
 TEST_F(CapComponent, TheSlabOverTheColumnTopGivesItsThicknessAndOnlyBeamsReachingTheCapAreListed) {

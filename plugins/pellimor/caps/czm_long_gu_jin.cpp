@@ -1,0 +1,113 @@
+#include "plugins/pellimor/caps/czm_long_gu_jin.h"
+
+#include <new>
+
+#include "plugins/pellimor/detail/item_records.h"
+#include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/write_stream.h"
+
+namespace pellimor {
+
+const sys::ClassDescriptor CZM_LongGuJin::ClassDesc{"CZM_LongGuJin", &sys::ZrRebar::ClassDesc,
+                                                    &CZM_LongGuJin::Create};
+
+sys::HandledObject* CZM_LongGuJin::Create() {
+    return new (std::nothrow) CZM_LongGuJin();
+}
+
+const sys::ClassDescriptor* CZM_LongGuJin::GetClassDesc() const {
+    return &ClassDesc;
+}
+
+sys::HandledObject* CZM_LongGuJin::Clone(sys::HandledObject* target) const {
+    if (target == this) return target;
+    target = CloneTarget(ClassDesc, target);
+    sys::Entity::Clone(target);
+    auto& b = *static_cast<CZM_LongGuJin*>(target);
+    b.ownerId_ = ownerId_;
+    b.elevation = elevation;
+    b.height = height;
+    b.barSpec = barSpec;
+    b.name = name;
+    b.rows = rows;
+    return target;
+}
+
+bool CZM_LongGuJin::IsEqual(const sys::HandledObject* other) const {
+    if (other == nullptr) return false;
+    if (other == this) return true;
+    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
+    const auto& o = *static_cast<const CZM_LongGuJin*>(other);
+    return ownerId_ == o.ownerId_ && elevation == o.elevation && height == o.height &&
+           barSpec.diameterByte == o.barSpec.diameterByte && barSpec.word == o.barSpec.word &&
+           name == o.name && SameRows(rows, o.rows);
+}
+
+void CZM_LongGuJin::Write(sys::WriteStream* stream) const {
+    sys::WriteStream& s = *stream;
+    s.WriteByte(kRecordVersion);
+    s.WriteUInt64(ownerId_);
+    s.WriteWStringN(name.c_str(), static_cast<int>(name.size()));
+    s.WriteVarInt(height);
+    s.WriteVarInt(elevation);
+    s.WriteByte(barSpec.diameterByte);
+    s.WriteUInt16(barSpec.word);
+    WriteRows(s, rows);
+}
+
+void CZM_LongGuJin::Read(sys::ReadStream* stream) {
+    CZM_LongGuJin staged;
+    Clone(&staged);
+    staged.ReadRecord(*stream);
+    staged.Clone(this);
+}
+
+void CZM_LongGuJin::ReadRecord(sys::ReadStream& s) {
+    ReadVersion(s, kRecordVersion);
+    ownerId_ = s.ReadUInt64();
+    s.ReadWString(name);
+    height = s.ReadVarInt();
+    elevation = s.ReadVarInt();
+    barSpec.diameterByte = s.ReadByte();
+    barSpec.word = s.ReadUInt16();
+    rows = ReadRows(s);
+}
+
+sys::GradeDiameter* CZM_LongGuJin::GetGradeDiameter(sys::GradeDiameter* out) const {
+    if (out != nullptr) *out = barSpec.Spec();
+    return out;
+}
+
+int CZM_LongGuJin::GetCount(std::uint16_t* multiplier, int) const {
+    if (multiplier != nullptr) *multiplier = 1;
+    std::vector<std::vector<double>> lists;
+    return BarOffsets(lists);
+}
+
+void CZM_LongGuJin::AppendDescription(std::wstring* text) const {
+    if (text != nullptr) *text += name;
+}
+
+void CZM_LongGuJin::CategoryText(std::wstring* text) const {
+    if (text != nullptr) *text = L"柱帽";
+}
+
+bool CZM_LongGuJin::ApplyListEdit(int code, const wchar_t* text) {
+    return ApplyRowListEdit(code, text, barSpec, name);
+}
+
+int CZM_LongGuJin::BarOffsets(std::vector<std::vector<double>>& lists) const {
+    return RowBarOffsets(barSpec, rows, lists);
+}
+
+void CZM_LongGuJin::StirrupOutline(const sys::Point2d& a, const sys::Point2d& b,
+                                   std::vector<sys::PolyVertex>& out) const {
+    const sys::Point2d up = b.Subtract(a).Normalized().Perpendicular().Multiply(height);
+    out.emplace_back(a);
+    out.emplace_back(b);
+    out.emplace_back(b.Add(up));
+    out.emplace_back(a.Add(up));
+    out.emplace_back(a);
+}
+
+} // namespace pellimor

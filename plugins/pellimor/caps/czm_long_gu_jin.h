@@ -1,0 +1,65 @@
+// CZM_LongGuJin: one group of a cage cap's upright closed stirrups: each row is a stirrup's
+// lower side, the stirrup standing the height above it and repeated across the row's spread
+// at the spacing. The owner id names the column that carries the cap.
+//
+// Record (version 2): u8 2 | u64 ownerId | name (counted UTF-8) | var-int height, elevation |
+// u8 diameter byte, u16 grade and spacing | rows (CZM_BarRow).
+//
+// STUB (the cap bars' drawing and shapes): WorldDraw, DescribeShape and merging come with
+// the cap generation.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "plugins/pellimor/caps/czm_bar_row.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/rebar/zr_rebar.h"
+
+namespace pellimor {
+
+class CZM_LongGuJin final : public sys::ZrRebar {
+public:
+    static constexpr int kRecordVersion = 2;
+    static const sys::ClassDescriptor ClassDesc;
+
+    CZM_LongGuJin() = default;
+    explicit CZM_LongGuJin(std::uint64_t owner) : sys::ZrRebar(owner) {}
+
+    static sys::HandledObject* Create();
+    const sys::ClassDescriptor* GetClassDesc() const override;
+    sys::HandledObject* Clone(sys::HandledObject* target) const override;
+    bool IsEqual(const sys::HandledObject* other) const override;
+    void Write(sys::WriteStream* stream) const override;
+    // "err" above version 2; a record that does not read leaves the bar as it was.
+    void Read(sys::ReadStream* stream) override;
+    void Assign(const CZM_LongGuJin& other) { other.Clone(this); }
+
+    bool GetProperty(int, void*) const override { return false; }
+    int Layer() const override { return 0; }
+    bool OnEditEvent(int, std::uint32_t) override { return false; }
+
+    sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override;
+    int GetCount(std::uint16_t* multiplier, int) const override;
+    void AppendDescription(std::wstring* text) const override;
+    void CategoryText(std::wstring* text) const override;
+    int Kind() const override { return 0; }
+    bool ApplyListEdit(int code, const wchar_t* text) override;
+
+    int BarOffsets(std::vector<std::vector<double>>& lists) const;
+    // a, b, b + n·height, a + n·height, a (n the unit left normal of a to b).
+    void StirrupOutline(const sys::Point2d& a, const sys::Point2d& b, std::vector<sys::PolyVertex>& out) const;
+    sys::Point2d RowNormal(std::size_t row) const { return rows.at(row).Normal(); }
+
+    std::int32_t elevation = 0;
+    std::int32_t height = 0;
+    sys::RebarSpacingSpec barSpec;
+    std::wstring name;
+    std::vector<CZM_BarRow> rows;
+
+private:
+    void ReadRecord(sys::ReadStream& stream);
+};
+
+} // namespace pellimor

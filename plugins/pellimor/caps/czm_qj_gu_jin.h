@@ -1,0 +1,63 @@
+// CZM_QJGuJin: one hoop of a sloped cap: one plan outline at one level. The owner id names
+// the column that carries the cap.
+//
+// Record (version 3): u8 3 | u64 ownerId | name (counted UTF-8) | var-int elevation | u8
+// grade, u8 diameter | i8 start hook, i8 end hook (from version 3; older records keep 2 and
+// 2) | the outline (cap outline record).
+//
+// STUB (the cap bars' drawing and shapes): WorldDraw, DescribeShape, the cut and the
+// elevation line come with the cap generation and editor.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/rebar/zr_rebar.h"
+
+namespace pellimor {
+
+class CZM_QJGuJin final : public sys::ZrRebar {
+public:
+    static constexpr int kRecordVersion = 3;
+    static const sys::ClassDescriptor ClassDesc;
+
+    CZM_QJGuJin() = default;
+    explicit CZM_QJGuJin(std::uint64_t owner) : sys::ZrRebar(owner) {}
+
+    static sys::HandledObject* Create();
+    const sys::ClassDescriptor* GetClassDesc() const override;
+    sys::HandledObject* Clone(sys::HandledObject* target) const override;
+    // The outline compared exactly.
+    bool IsEqual(const sys::HandledObject* other) const override;
+    void Write(sys::WriteStream* stream) const override;
+    // "err" above version 3; a record that does not read leaves the hoop as it was.
+    void Read(sys::ReadStream* stream) override;
+    void Assign(const CZM_QJGuJin& other) { other.Clone(this); }
+
+    bool GetProperty(int, void*) const override { return false; }
+    int Layer() const override { return 0; }
+    bool OnEditEvent(int, std::uint32_t) override { return false; }
+
+    sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override;
+    // Sets the multiplier to 1; one hoop.
+    int GetCount(std::uint16_t* multiplier, int) const override;
+    void AppendDescription(std::wstring* text) const override;
+    void CategoryText(std::wstring* text) const override;
+    int Kind() const override { return 0; }
+    bool ApplyListEdit(int code, const wchar_t* text) override;
+
+    std::wstring name;
+    sys::GradeDiameter gradeDiameter;
+    std::int32_t elevation = 0;
+    std::int8_t startHook = 2;
+    std::int8_t endHook = 2;
+    std::vector<sys::PolyVertex> outline;
+
+private:
+    void ReadRecord(sys::ReadStream& stream);
+};
+
+} // namespace pellimor

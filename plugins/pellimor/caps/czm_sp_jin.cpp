@@ -1,0 +1,127 @@
+#include "plugins/pellimor/caps/czm_sp_jin.h"
+
+#include <new>
+
+#include "plugins/pellimor/detail/item_records.h"
+#include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/write_stream.h"
+
+namespace pellimor {
+
+const sys::ClassDescriptor CZM_SpJin::ClassDesc{"CZM_SpJin", &sys::ZrRebar::ClassDesc, &CZM_SpJin::Create};
+
+sys::HandledObject* CZM_SpJin::Create() {
+    return new (std::nothrow) CZM_SpJin();
+}
+
+const sys::ClassDescriptor* CZM_SpJin::GetClassDesc() const {
+    return &ClassDesc;
+}
+
+sys::HandledObject* CZM_SpJin::Clone(sys::HandledObject* target) const {
+    if (target == this) return target;
+    target = CloneTarget(ClassDesc, target);
+    sys::Entity::Clone(target);
+    auto& b = *static_cast<CZM_SpJin*>(target);
+    b.ownerId_ = ownerId_;
+    b.elevation = elevation;
+    b.startLeg = startLeg;
+    b.startReturn = startReturn;
+    b.endLeg = endLeg;
+    b.endReturn = endReturn;
+    b.barSpec = barSpec;
+    b.name = name;
+    b.rows = rows;
+    return target;
+}
+
+bool CZM_SpJin::IsEqual(const sys::HandledObject* other) const {
+    if (other == nullptr) return false;
+    if (other == this) return true;
+    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
+    const auto& o = *static_cast<const CZM_SpJin*>(other);
+    return ownerId_ == o.ownerId_ && elevation == o.elevation && startLeg == o.startLeg &&
+           startReturn == o.startReturn && endLeg == o.endLeg && endReturn == o.endReturn &&
+           barSpec.diameterByte == o.barSpec.diameterByte && barSpec.word == o.barSpec.word &&
+           name == o.name && SameRows(rows, o.rows);
+}
+
+void CZM_SpJin::Write(sys::WriteStream* stream) const {
+    sys::WriteStream& s = *stream;
+    s.WriteByte(kRecordVersion);
+    s.WriteUInt64(ownerId_);
+    s.WriteWStringN(name.c_str(), static_cast<int>(name.size()));
+    s.WriteVarInt(startLeg);
+    s.WriteVarInt(startReturn);
+    s.WriteVarInt(endLeg);
+    s.WriteVarInt(endReturn);
+    s.WriteVarInt(elevation);
+    s.WriteByte(barSpec.diameterByte);
+    s.WriteUInt16(barSpec.word);
+    WriteRows(s, rows);
+}
+
+void CZM_SpJin::Read(sys::ReadStream* stream) {
+    CZM_SpJin staged;
+    Clone(&staged);
+    staged.ReadRecord(*stream);
+    staged.Clone(this);
+}
+
+void CZM_SpJin::ReadRecord(sys::ReadStream& s) {
+    const int version = ReadVersion(s, kRecordVersion);
+    ownerId_ = s.ReadUInt64();
+    s.ReadWString(name);
+    startLeg = s.ReadVarInt();
+    startReturn = s.ReadVarInt();
+    if (version >= 3) {
+        endLeg = s.ReadVarInt();
+        endReturn = s.ReadVarInt();
+    }
+    elevation = s.ReadVarInt();
+    barSpec.diameterByte = s.ReadByte();
+    barSpec.word = s.ReadUInt16();
+    rows = ReadRows(s);
+}
+
+sys::GradeDiameter* CZM_SpJin::GetGradeDiameter(sys::GradeDiameter* out) const {
+    if (out != nullptr) *out = barSpec.Spec();
+    return out;
+}
+
+int CZM_SpJin::GetCount(std::uint16_t* multiplier, int) const {
+    if (multiplier != nullptr) *multiplier = 1;
+    std::vector<std::vector<double>> lists;
+    return BarOffsets(lists);
+}
+
+void CZM_SpJin::AppendDescription(std::wstring* text) const {
+    if (text != nullptr) *text += name;
+}
+
+void CZM_SpJin::CategoryText(std::wstring* text) const {
+    if (text != nullptr) *text = L"柱帽";
+}
+
+bool CZM_SpJin::ApplyListEdit(int code, const wchar_t* text) {
+    return ApplyRowListEdit(code, text, barSpec, name);
+}
+
+int CZM_SpJin::BarOffsets(std::vector<std::vector<double>>& lists) const {
+    return RowBarOffsets(barSpec, rows, lists);
+}
+
+void CZM_SpJin::BarPath3d(const sys::Point2d& a, const sys::Point2d& b, std::vector<sys::Point3d>& out) const {
+    const sys::Point2d u = b.Subtract(a).Normalized();
+    const double z = elevation;
+    const sys::Point2d back = a.Subtract(u.Multiply(startReturn));
+    const sys::Point2d on = b.Add(u.Multiply(endReturn));
+    out.emplace_back(back.x, back.y, z + startLeg);
+    out.emplace_back(a.x, a.y, z + startLeg);
+    out.emplace_back(a.x, a.y, z);
+    out.emplace_back(b.x, b.y, z);
+    out.emplace_back(b.x, b.y, z + endLeg);
+    out.emplace_back(on.x, on.y, z + endLeg);
+}
+
+} // namespace pellimor

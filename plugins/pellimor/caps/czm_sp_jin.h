@@ -1,0 +1,72 @@
+// CZM_SpJin: one group of a drop panel's U-bars: straight bars along rows with an upright leg
+// and a horizontal return at each end, each repeated across its row's spread at the spacing.
+// The owner id names the column that carries the cap.
+//
+// Record (version 3): u8 3 | u64 ownerId | name (counted UTF-8) | var-int start leg, start
+// return, end leg, end return (the two end fields from version 3) | var-int elevation | u8
+// diameter byte, u16 grade and spacing | rows (CZM_BarRow).
+//
+// STUB (the cap bars' drawing and shapes): WorldDraw, DescribeShape, the plan path, merging
+// and the editor's cut come with the cap generation and editor.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "plugins/pellimor/caps/czm_bar_row.h"
+#include "tolvek/sys/geometry/point3d.h"
+#include "tolvek/sys/rebar/zr_rebar.h"
+
+namespace pellimor {
+
+class CZM_SpJin final : public sys::ZrRebar {
+public:
+    static constexpr int kRecordVersion = 3;
+    static const sys::ClassDescriptor ClassDesc;
+
+    CZM_SpJin() = default;
+    explicit CZM_SpJin(std::uint64_t owner) : sys::ZrRebar(owner) {}
+
+    static sys::HandledObject* Create();
+    const sys::ClassDescriptor* GetClassDesc() const override;
+    sys::HandledObject* Clone(sys::HandledObject* target) const override;
+    bool IsEqual(const sys::HandledObject* other) const override;
+    void Write(sys::WriteStream* stream) const override;
+    // "err" above version 3; a record that does not read leaves the bar as it was.
+    void Read(sys::ReadStream* stream) override;
+    void Assign(const CZM_SpJin& other) { other.Clone(this); }
+
+    bool GetProperty(int, void*) const override { return false; }
+    int Layer() const override { return 0; }
+    bool OnEditEvent(int, std::uint32_t) override { return false; }
+
+    sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override;
+    // Sets the multiplier to 1; the bars of all rows.
+    int GetCount(std::uint16_t* multiplier, int) const override;
+    void AppendDescription(std::wstring* text) const override;
+    // "柱帽".
+    void CategoryText(std::wstring* text) const override;
+    int Kind() const override { return 0; }
+    bool ApplyListEdit(int code, const wchar_t* text) override;
+
+    int BarOffsets(std::vector<std::vector<double>>& lists) const;
+    // The six points of the bar on the row: start return, start leg, the run, end leg, end
+    // return (a zero leg or return repeats a point).
+    void BarPath3d(const sys::Point2d& a, const sys::Point2d& b, std::vector<sys::Point3d>& out) const;
+    sys::Point2d RowNormal(std::size_t row) const { return rows.at(row).Normal(); }
+
+    std::int32_t elevation = 0;
+    std::int32_t startLeg = 0;
+    std::int32_t startReturn = 0;
+    std::int32_t endLeg = 0;
+    std::int32_t endReturn = 0;
+    sys::RebarSpacingSpec barSpec;
+    std::wstring name;
+    std::vector<CZM_BarRow> rows;
+
+private:
+    void ReadRecord(sys::ReadStream& stream);
+};
+
+} // namespace pellimor

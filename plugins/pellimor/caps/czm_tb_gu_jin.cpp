@@ -1,0 +1,127 @@
+#include "plugins/pellimor/caps/czm_tb_gu_jin.h"
+
+#include <cmath>
+#include <new>
+
+#include "plugins/pellimor/caps/cap_bar_list_edit.h"
+#include "plugins/pellimor/caps/cap_outline_records.h"
+#include "plugins/pellimor/detail/item_records.h"
+#include "tolvek/sys/stream/read_stream.h"
+#include "tolvek/sys/stream/write_stream.h"
+
+namespace pellimor {
+
+namespace {
+
+bool SameOutlines(const std::vector<std::vector<sys::PolyVertex>>& a,
+                  const std::vector<std::vector<sys::PolyVertex>>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].size() != b[i].size()) return false;
+        for (std::size_t k = 0; k < a[i].size(); ++k)
+            if (!(a[i][k].point.Subtract(b[i][k].point).LengthSquared() <= 10 &&
+                  std::fabs(a[i][k].bulge - b[i][k].bulge) <= 0.001))
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
+const sys::ClassDescriptor CZM_TBGuJin::ClassDesc{"CZM_TBGuJin", &sys::ZrRebar::ClassDesc, &CZM_TBGuJin::Create};
+
+sys::HandledObject* CZM_TBGuJin::Create() {
+    return new (std::nothrow) CZM_TBGuJin();
+}
+
+const sys::ClassDescriptor* CZM_TBGuJin::GetClassDesc() const {
+    return &ClassDesc;
+}
+
+sys::HandledObject* CZM_TBGuJin::Clone(sys::HandledObject* target) const {
+    if (target == this) return target;
+    target = CloneTarget(ClassDesc, target);
+    sys::Entity::Clone(target);
+    auto& b = *static_cast<CZM_TBGuJin*>(target);
+    b.ownerId_ = ownerId_;
+    b.name = name;
+    b.gradeDiameter = gradeDiameter;
+    b.startHook = startHook;
+    b.endHook = endHook;
+    b.layers = layers;
+    b.outlines = outlines;
+    return target;
+}
+
+bool CZM_TBGuJin::IsEqual(const sys::HandledObject* other) const {
+    if (other == nullptr) return false;
+    if (other == this) return true;
+    if (!other->IsKindOf(&ClassDesc) || !sys::Entity::IsEqual(other)) return false;
+    const auto& o = *static_cast<const CZM_TBGuJin*>(other);
+    return ownerId_ == o.ownerId_ && startHook == o.startHook && endHook == o.endHook &&
+           gradeDiameter.grade == o.gradeDiameter.grade && gradeDiameter.diameter == o.gradeDiameter.diameter &&
+           layers == o.layers && name == o.name && SameOutlines(outlines, o.outlines);
+}
+
+void CZM_TBGuJin::Write(sys::WriteStream* stream) const {
+    sys::WriteStream& s = *stream;
+    s.WriteByte(kRecordVersion);
+    s.WriteUInt64(ownerId_);
+    s.WriteWStringN(name.c_str(), static_cast<int>(name.size()));
+    s.WriteByte(static_cast<std::uint8_t>(startHook));
+    s.WriteByte(static_cast<std::uint8_t>(endHook));
+    s.Write(&gradeDiameter.grade, 1);
+    s.Write(&gradeDiameter.diameter, 1);
+    if (layers.size() > 0xFFFF || outlines.size() > 0xFFFF) throw "err";
+    s.WriteUInt16(static_cast<std::uint16_t>(layers.size()));
+    for (const std::int32_t z : layers) s.WriteVarInt(z);
+    s.WriteUInt16(static_cast<std::uint16_t>(outlines.size()));
+    for (const auto& outline : outlines) WriteCapOutline(s, outline);
+}
+
+void CZM_TBGuJin::Read(sys::ReadStream* stream) {
+    CZM_TBGuJin staged;
+    Clone(&staged);
+    staged.ReadRecord(*stream);
+    staged.Clone(this);
+}
+
+void CZM_TBGuJin::ReadRecord(sys::ReadStream& s) {
+    ReadVersion(s, kRecordVersion);
+    ownerId_ = s.ReadUInt64();
+    s.ReadWString(name);
+    startHook = static_cast<std::int8_t>(s.ReadByte());
+    endHook = static_cast<std::int8_t>(s.ReadByte());
+    ReadRaw(s, &gradeDiameter.grade, 1);
+    ReadRaw(s, &gradeDiameter.diameter, 1);
+    std::vector<std::int32_t> levels;
+    for (int i = 0, n = s.ReadUInt16(); i < n; ++i) levels.push_back(s.ReadVarInt());
+    layers = std::move(levels);
+    std::vector<std::vector<sys::PolyVertex>> read;
+    for (int i = 0, n = s.ReadUInt16(); i < n; ++i) read.push_back(ReadCapOutline(s));
+    outlines = std::move(read);
+}
+
+sys::GradeDiameter* CZM_TBGuJin::GetGradeDiameter(sys::GradeDiameter* out) const {
+    if (out != nullptr) *out = gradeDiameter;
+    return out;
+}
+
+int CZM_TBGuJin::GetCount(std::uint16_t* multiplier, int) const {
+    if (multiplier != nullptr) *multiplier = 1;
+    return static_cast<int>(layers.size() * outlines.size());
+}
+
+void CZM_TBGuJin::AppendDescription(std::wstring* text) const {
+    if (text != nullptr) *text += name;
+}
+
+void CZM_TBGuJin::CategoryText(std::wstring* text) const {
+    if (text != nullptr) *text = L"柱帽";
+}
+
+bool CZM_TBGuJin::ApplyListEdit(int code, const wchar_t* text) {
+    return ApplyCapBarListEdit(code, text, gradeDiameter, name);
+}
+
+} // namespace pellimor

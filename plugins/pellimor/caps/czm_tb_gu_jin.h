@@ -1,0 +1,65 @@
+// CZM_TBGuJin: the horizontal stirrups of a drop panel or cage: plan outlines (closed when the
+// last vertex repeats the first), every one repeated on every layer. The owner id names the
+// column that carries the cap.
+//
+// Record (version 2): u8 2 | u64 ownerId | name (counted UTF-8) | i8 start hook, i8 end hook |
+// u8 grade, u8 diameter | u16 n + n var-int layer levels | u16 m outlines (cap outline
+// records).
+//
+// STUB (the cap bars' drawing and shapes): WorldDraw, DescribeShape, merging, the cut and the
+// elevation lines come with the cap generation and editor.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/rebar/zr_rebar.h"
+
+namespace pellimor {
+
+class CZM_TBGuJin final : public sys::ZrRebar {
+public:
+    static constexpr int kRecordVersion = 2;
+    static const sys::ClassDescriptor ClassDesc;
+
+    CZM_TBGuJin() = default;
+    // The generation's stirrups start without hooks.
+    explicit CZM_TBGuJin(std::uint64_t owner) : sys::ZrRebar(owner), startHook(0), endHook(0) {}
+
+    static sys::HandledObject* Create();
+    const sys::ClassDescriptor* GetClassDesc() const override;
+    sys::HandledObject* Clone(sys::HandledObject* target) const override;
+    // Outlines alike within 10 mm² per vertex and 0.001 per bulge.
+    bool IsEqual(const sys::HandledObject* other) const override;
+    void Write(sys::WriteStream* stream) const override;
+    // "err" above version 2; a record that does not read leaves the stirrups as they were.
+    void Read(sys::ReadStream* stream) override;
+    void Assign(const CZM_TBGuJin& other) { other.Clone(this); }
+
+    bool GetProperty(int, void*) const override { return false; }
+    int Layer() const override { return 0; }
+    bool OnEditEvent(int, std::uint32_t) override { return false; }
+
+    sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override;
+    // Sets the multiplier to 1; layers times outlines.
+    int GetCount(std::uint16_t* multiplier, int) const override;
+    void AppendDescription(std::wstring* text) const override;
+    void CategoryText(std::wstring* text) const override;
+    int Kind() const override { return 0; }
+    bool ApplyListEdit(int code, const wchar_t* text) override;
+
+    std::wstring name;
+    sys::GradeDiameter gradeDiameter;
+    std::int8_t startHook = 3;
+    std::int8_t endHook = 3;
+    std::vector<std::int32_t> layers;
+    std::vector<std::vector<sys::PolyVertex>> outlines;
+
+private:
+    void ReadRecord(sys::ReadStream& stream);
+};
+
+} // namespace pellimor

@@ -1,0 +1,65 @@
+// CZM_XieJin: the radial bars of a sloped cap: straight bars in space, each from its upper
+// end down to its lower end, with hook length expressions for both ends ("Lae", in any case,
+// for none). The owner id names the column that carries the cap.
+//
+// Record (version 2): u8 2 | u64 ownerId | name, bottom hook, top hook (counted UTF-8) | u8
+// grade, u8 diameter | u16 n bars, each u16 k + k points in space.
+//
+// STUB (the cap bars' drawing and shapes): WorldDraw, DescribeShape, the hook lengths,
+// merging and the cut come with the cap generation and editor.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/geometry/point3d.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/rebar/zr_rebar.h"
+
+namespace pellimor {
+
+class CZM_XieJin final : public sys::ZrRebar {
+public:
+    static constexpr int kRecordVersion = 2;
+    static const sys::ClassDescriptor ClassDesc;
+
+    CZM_XieJin() = default;
+    explicit CZM_XieJin(std::uint64_t owner) : sys::ZrRebar(owner) {}
+
+    static sys::HandledObject* Create();
+    const sys::ClassDescriptor* GetClassDesc() const override;
+    sys::HandledObject* Clone(sys::HandledObject* target) const override;
+    // Bars alike within 10 mm² per point.
+    bool IsEqual(const sys::HandledObject* other) const override;
+    void Write(sys::WriteStream* stream) const override;
+    // "err" above version 2; a record that does not read leaves the bars as they were.
+    void Read(sys::ReadStream* stream) override;
+    void Assign(const CZM_XieJin& other) { other.Clone(this); }
+
+    bool GetProperty(int, void*) const override { return false; }
+    int Layer() const override { return 0; }
+    bool OnEditEvent(int, std::uint32_t) override { return false; }
+
+    sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override;
+    // Sets the multiplier to 1; the number of bars.
+    int GetCount(std::uint16_t* multiplier, int) const override;
+    void AppendDescription(std::wstring* text) const override;
+    void CategoryText(std::wstring* text) const override;
+    int Kind() const override { return 0; }
+    bool ApplyListEdit(int code, const wchar_t* text) override;
+    // The plan positions of the first bar's first and last points (the editor's grips).
+    void PlanEnds(std::vector<sys::PolyVertex>& out) const;
+
+    std::wstring name;
+    sys::GradeDiameter gradeDiameter;
+    std::wstring bottomHook;
+    std::wstring topHook;
+    std::vector<std::vector<sys::Point3d>> bars;
+
+private:
+    void ReadRecord(sys::ReadStream& stream);
+};
+
+} // namespace pellimor

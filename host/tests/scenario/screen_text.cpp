@@ -21,9 +21,10 @@
 // One question exits 0 with a match, 1 without, 2 on bad arguments. Serving, each line of
 // standard input is a question, its words separated by tabs (the screenshot, the text, then
 // the options), and each answer ends with an empty line ("error" for a bad question); the
-// last screenshot read is kept while its file stays the same. Starting the layer's text
-// drawing takes a while, so the step library (steps.py) keeps one server running. It reads
-// no window of the program, only the screen.
+// last screenshot read is kept while its file stays the same. A line "--shot<TAB><path>"
+// takes a screenshot of the display's root window into the path (a binary PPM) instead.
+// Starting the layer's text drawing takes a while, so the step library (steps.py) keeps one
+// server running. It reads no window of the program, only the screen.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -37,6 +38,7 @@
 
 #include <sys/stat.h>
 
+#include "host/tests/scenario/root_shot.h"
 #include "platform/windows.h"
 #include "platform/wm/inject.h"
 
@@ -54,6 +56,14 @@ struct Match {
     double score;
     int size;
 };
+
+void ToGray(const std::vector<unsigned char>& rgb, int w, int h, Gray* out) {
+    out->width = w;
+    out->height = h;
+    out->pixels.resize(static_cast<std::size_t>(w) * h);
+    for (std::size_t i = 0; i < out->pixels.size(); ++i)
+        out->pixels[i] = 0.299f * rgb[3 * i] + 0.587f * rgb[3 * i + 1] + 0.114f * rgb[3 * i + 2];
+}
 
 // A binary PPM (P6, maxval 255); false when the file is not one.
 // `buffer` holds the file's pixels; kept by the caller, so that a poll's screenshots, all of one
@@ -79,11 +89,7 @@ bool ReadPpm(const char* path, Gray* out, std::vector<unsigned char>* buffer) {
     std::vector<unsigned char>& rgb = *buffer;
     rgb.resize(static_cast<std::size_t>(w) * h * 3);
     if (!in.read(reinterpret_cast<char*>(rgb.data()), static_cast<std::streamsize>(rgb.size()))) return false;
-    out->width = w;
-    out->height = h;
-    out->pixels.resize(static_cast<std::size_t>(w) * h);
-    for (std::size_t i = 0; i < out->pixels.size(); ++i)
-        out->pixels[i] = 0.299f * rgb[3 * i] + 0.587f * rgb[3 * i + 1] + 0.114f * rgb[3 * i + 2];
+    ToGray(rgb, w, h, out);
     return true;
 }
 
@@ -465,6 +471,28 @@ bool Answer(const Question& q, Screen* screen, std::vector<Match>* out) {
     return true;
 }
 
+// "--shot <path>": a screenshot of the display's root window written to the path as a binary
+// PPM, and kept as the last screenshot read, so that the questions on it that follow need not
+// read it back. Answers "error <what>" when none is taken.
+void Shoot(const std::string& path, Screen* screen) {
+    int width = 0, height = 0;
+    std::string error;
+    screen->ready = false;
+    if (!scenario::TakeRootShot(&screen->rgb, &width, &height, &error)) {
+        std::printf("error %s\n", error.c_str());
+        return;
+    }
+    if (!scenario::WritePpm(path, screen->rgb, width, height)) {
+        std::printf("error cannot write %s\n", path.c_str());
+        return;
+    }
+    ToGray(screen->rgb, width, height, &screen->gray);
+    screen->integral.Build(screen->gray);
+    screen->path = path;
+    screen->stamp = FileStamp(path);
+    screen->ready = true;
+}
+
 void Print(const std::vector<Match>& matches) {
     for (const Match& m : matches)
         std::printf("%d %d %d %d %.3f %d\n", m.x, m.y, m.width, m.height, m.score, m.size);
@@ -484,7 +512,9 @@ int Serve() {
         }
         Question q;
         std::vector<Match> matches;
-        if (!ParseQuestion(words, &q) || !Answer(q, &screen, &matches))
+        if (words.size() == 2 && words[0] == "--shot")
+            Shoot(words[1], &screen);
+        else if (!ParseQuestion(words, &q) || !Answer(q, &screen, &matches))
             std::printf("error\n");
         else
             Print(matches);

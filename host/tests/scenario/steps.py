@@ -385,25 +385,27 @@ def zoom_extents(u, region):
 PROMPT_SIZE = 16  # the prompt beside the pointer
 
 
-def wait_prompt(u, text, near, timeout=30):
-    """The prompt that the view shows beside the pointer."""
-    u.move(*near)
-    return u.wait_text(text, timeout=timeout, size=PROMPT_SIZE)
+def wait_prompt(u, text, near, timeout=30, inside=None):
+    """The prompt that the view shows beside the pointer. The command asks on the command
+    thread, a moment after the input that led to it, and the view shows the prompt once the
+    pointer moves after that: a pointer that came before the prompt comes again (at `inside`
+    first when given, then `near`), every two seconds, until the prompt shows."""
+    deadline = time.monotonic() + timeout
+    while True:
+        if inside:
+            u.move(*inside)
+        u.move(*near)
+        try:
+            return u.wait_text(text, timeout=2, size=PROMPT_SIZE)
+        except ScenarioError:
+            if time.monotonic() > deadline:
+                raise ScenarioError("no prompt %r beside the pointer within %d s" % (text, timeout))
 
 
 def wait_first_prompt(u, text, near, inside, timeout=30):
-    """A command's first prompt. The command starts on the command thread a moment after
-    the click, and the view shows its prompt beside the pointer once the pointer has come in
-    over the view after that: the pointer comes in (at `inside`, then `near`) until the
-    prompt shows."""
-    deadline = time.monotonic() + timeout
-    while True:
-        u.move(*inside)
-        try:
-            return wait_prompt(u, text, near, timeout=2)
-        except ScenarioError:
-            if time.monotonic() > deadline:
-                raise
+    """A command's first prompt: the pointer comes in over the view (at `inside`) and then to
+    `near` until the prompt shows there."""
+    return wait_prompt(u, text, near, timeout, inside=inside)
 
 
 def place_axis_grid(u, window):

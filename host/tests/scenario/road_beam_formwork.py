@@ -33,21 +33,15 @@ TOTAL = 28.675
 
 def run(road):
     u, program = road.user, road.program
-    folder = road.path("projects")
-    header = "%s/%s/%s.zaz" % (folder, PROJECT, PROJECT)
+    header = "%s/%s/%s.zaz" % (road.path("projects"), PROJECT, PROJECT)
 
-    program.start()
-    road.step("started", steps.wait_main_window, u)
-    window = road.step("new-project", steps.new_project, u, folder, PROJECT)
-    road.step("floor-current", steps.make_floor_current, u, FLOOR)
-    road.step("axis-grid", steps.place_axis_grid, u, window)
+    window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
     road.step("beams", steps.draw_beams, u, window, BEAMS)
     road.step("beams-seen", steps.expect_beams, u, window, BEAMS)
     road.step("formwork", steps.compute_formwork, u, window, lambda g: g.box("1/A", "3/C", margin=40))
     first = report_road(road, "first")
     road.step("save", steps.save_project, u)
-    status = road.step("quit", steps.close_program, u, program, window, road.window_manager, "否")
-    steps.expect(status == 0, "the program ended with status %d" % status)
+    steps.quit_without_saving(road, window)
 
     program.start()
     road.step("started-again", steps.wait_main_window, u)
@@ -56,8 +50,7 @@ def run(road):
     road.step("beams-back", steps.expect_beams, u, window, BEAMS)
     again = report_road(road, "again")
     steps.expect(again == first, "the report after reopening differs: %r against %r" % (again, first))
-    status = road.step("quit-again", steps.close_program, u, program, window, road.window_manager, "否")
-    steps.expect(status == 0, "the program ended with status %d" % status)
+    steps.quit_without_saving(road, window, "quit-again")
 
 
 def report_road(road, name):

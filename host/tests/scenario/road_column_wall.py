@@ -18,32 +18,17 @@ TOTAL = 36.0
 
 
 def run(road):
-    u, program = road.user, road.program
-    folder = road.path("projects")
-
-    program.start()
-    road.step("started", steps.wait_main_window, u)
-    window = road.step("new-project", steps.new_project, u, folder, PROJECT)
-    road.step("floor-current", steps.make_floor_current, u, FLOOR)
-    road.step("axis-grid", steps.place_axis_grid, u, window)
+    u = road.user
+    window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
     grid, before = road.step("column-wall", draw_column_wall, u, window, "1/A", "2/B")
     after = filled_in_box(u.shot(keep_as="column-wall"), grid.box("1/A", "2/B"))
     steps.expect(after > before + 1000, "the column-wall's fill between 1/A and 2/B: %d pixels, %d before" %
                  (after, before))
-    road.step("formwork", steps.compute_formwork, u, window, lambda g: g.box("1/A", "2/B", margin=40))
-    report = road.step("report", steps.open_report, u)
-    road.step("report-floor", steps.report_floor, u, report, FLOOR)
-    workbook = road.path("out", "column_wall.xlsx")
-    road.step("export", steps.export_report, u, report, workbook)
-    rows = steps.read_report_workbook(workbook)
-    formula, value = rows.get(WALL, (None, None))
-    steps.expect(formula == FORMULA, "the workbook's row of %s: %r, not %r" % (WALL, rows.get(WALL), FORMULA))
-    steps.expect(abs((value or 0) - TOTAL) < 1e-6, "the column-wall's formwork: %r, not %r" % (value, TOTAL))
-    steps.expect(abs((rows.get("总计", (None, 0))[1] or 0) - TOTAL) < 1e-6,
-                 "the workbook's total: %r, not %r" % (rows.get("总计"), TOTAL))
-    road.step("report-closed", steps.close_report, u, report)
-    status = road.step("quit", steps.close_program, u, program, window, road.window_manager, "否")
-    steps.expect(status == 0, "the program ended with status %d" % status)
+    steps.formwork_report(road, window, lambda g: g.box("1/A", "2/B", margin=40), "column_wall.xlsx",
+                          lambda rows: steps.expect_report_row(rows, WALL, FORMULA, TOTAL,
+                                                               "the column-wall's formwork"),
+                          FLOOR)
+    steps.quit_without_saving(road, window)
 
 
 def draw_column_wall(u, window, first, second):

@@ -33,29 +33,14 @@ THREE_PILE_TOTAL = 4.371
 
 
 def run(road):
-    u, program = road.user, road.program
-    folder = road.path("projects")
-
-    program.start()
-    road.step("started", steps.wait_main_window, u)
-    window = road.step("new-project", steps.new_project, u, folder, PROJECT)
-    road.step("floor-current", steps.make_floor_current, u, FLOOR)
-    road.step("axis-grid", steps.place_axis_grid, u, window)
+    u = road.user
+    window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
     grid, before = road.step("pile-cap", place_irregular_cap, u, window, ["1/A", "2/A", "2/B", "1/B"])
     after = filled_in_box(u.shot(keep_as="pile_cap"), grid.box("1/A", "2/B"))
     steps.expect(after > before + 150, "the cap's hatch between 1/A and 2/B: %d pixels, %d before" % (after, before))
-    road.step("formwork", steps.compute_formwork, u, window, lambda g: g.box("1/A", "2/B", margin=40))
-    report = road.step("report", steps.open_report, u)
-    road.step("report-floor", steps.report_floor, u, report, FLOOR)
-    workbook = road.path("out", "pile_cap.xlsx")
-    road.step("export", steps.export_report, u, report, workbook)
-    rows = steps.read_report_workbook(workbook)
-    formula, value = rows.get(CAP, (None, None))
-    steps.expect(formula == FORMULA, "the workbook's row of %s: %r, not %r" % (CAP, rows.get(CAP), FORMULA))
-    steps.expect(abs((value or 0) - TOTAL) < 1e-6, "the cap's formwork: %r, not %r" % (value, TOTAL))
-    steps.expect(abs((rows.get("总计", (None, 0))[1] or 0) - TOTAL) < 1e-6,
-                 "the workbook's total: %r, not %r" % (rows.get("总计"), TOTAL))
-    road.step("report-closed", steps.close_report, u, report)
+    steps.formwork_report(road, window, lambda g: g.box("1/A", "2/B", margin=40), "pile_cap.xlsx",
+                          lambda rows: steps.expect_report_row(rows, CAP, FORMULA, TOTAL, "the cap's formwork"),
+                          FLOOR)
     grid = road.step("three-pile-cap", place_three_pile_cap, u, window, "3/A")
     # Nothing else is coloured between 2 and 3: the cap's left half brings its two pile circles
     # and a sparse hatch (about 50 of the sampled pixels).
@@ -79,8 +64,7 @@ def run(road):
     steps.expect(abs((rows.get("总计", (None, 0))[1] or 0) - TOTAL - THREE_PILE_TOTAL) < 1e-6,
                  "the workbook's total with both caps: %r" % (rows.get("总计"),))
     road.step("three-pile-report-closed", steps.close_report, u, report)
-    status = road.step("quit", steps.close_program, u, program, window, road.window_manager, "否")
-    steps.expect(status == 0, "the program ended with status %d" % status)
+    steps.quit_without_saving(road, window)
 
 
 def place_irregular_cap(u, window, corners):
@@ -124,10 +108,7 @@ def place_three_pile_cap(u, window, at):
     u.click(*button.centre)
     w = left[2]
     away = (x + w // 2, y + 20)
-    time.sleep(2)
-    u.move(x + w // 3, y + h // 3)
-    time.sleep(1)
-    steps.wait_prompt(u, "指定插入点", away)
+    steps.wait_first_prompt(u, "指定插入点", away, (x + w // 3, y + h // 3))
     steps.click_snapped(u, grid.point(at))
     steps.wait_prompt(u, "指定插入点", away)
     u.key("Escape")

@@ -16,14 +16,8 @@ FLOOR = "1层"
 
 
 def run(road):
-    u, program = road.user, road.program
-    folder = road.path("projects")
-
-    program.start()
-    road.step("started", steps.wait_main_window, u)
-    window = road.step("new-project", steps.new_project, u, folder, PROJECT)
-    road.step("floor-current", steps.make_floor_current, u, FLOOR)
-    road.step("axis-grid", steps.place_axis_grid, u, window)
+    u = road.user
+    window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
     grid, before = road.step("roofs", draw_roofs, u, window)
     screen = u.shot(keep_as="roofs")
     for first, second, was in (("1/A", "2/B", before[0]), ("2/A", "3/B", before[1])):
@@ -43,8 +37,7 @@ def run(road):
         outside = orange_in_box(screen, after.box(first.replace("A", "B"), second.replace("B", "C")))
         steps.expect(inside > outside + 200, "after 刷新标高, the roof between %s and %s: %d orange pixels, "
                      "%d in the bay above" % (first, second, inside, outside))
-    status = road.step("quit", steps.close_program, u, program, window, road.window_manager, "否")
-    steps.expect(status == 0, "the program ended with status %d" % status)
+    steps.quit_without_saving(road, window)
 
 
 def draw_roofs(u, window):

@@ -31,47 +31,32 @@ WINDOWED_TOLERANCE = 0.15
 
 
 def run(road):
-    u, program = road.user, road.program
-    folder = road.path("projects")
-
-    program.start()
-    road.step("started", steps.wait_main_window, u)
-    window = road.step("new-project", steps.new_project, u, folder, PROJECT)
-    road.step("floor-current", steps.make_floor_current, u, FLOOR)
-    road.step("axis-grid", steps.place_axis_grid, u, window)
+    u = road.user
+    window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
     grid, before = road.step("secondary-wall", draw_secondary_wall, u, window, "1/A", "2/A")
     after = road_column_wall.filled_in_box(u.shot(keep_as="secondary-wall"), band_box(grid, "1/A", "2/A"))
     steps.expect(after > before + 100, "the wall's fill along A from 1 to 2: %d pixels, %d before" % (after, before))
-    road.step("formwork", steps.compute_formwork, u, window, lambda g: g.box("1/A", "2/B", margin=40))
-    report = road.step("report", steps.open_report, u)
-    road.step("report-floor", steps.report_floor, u, report, FLOOR)
-    workbook = road.path("out", "secondary_wall.xlsx")
-    road.step("export", steps.export_report, u, report, workbook)
-    rows = steps.read_report_workbook(workbook)
-    formula, value = rows.get(WALL, (None, None))
-    steps.expect(formula == FORMULA, "the workbook's row of %s: %r, not %r" % (WALL, rows.get(WALL), FORMULA))
-    steps.expect(abs((value or 0) - TOTAL) < 1e-6, "the wall's formwork: %r, not %r" % (value, TOTAL))
-    road.step("report-closed", steps.close_report, u, report)
+    steps.formwork_report(road, window, lambda g: g.box("1/A", "2/B", margin=40), "secondary_wall.xlsx",
+                          lambda rows: steps.expect_report_row(rows, WALL, FORMULA, TOTAL,
+                                                               "the wall's formwork", total=False),
+                          FLOOR)
 
     road.step("opening", add_opening, u, window, grid, "1/A", "2/A")
-    road.step("formwork-again", steps.compute_formwork, u, window, lambda g: g.box("1/A", "2/B", margin=40))
-    report = road.step("report-again", steps.open_report, u)
-    road.step("report-floor-again", steps.report_floor, u, report, FLOOR)
-    workbook = road.path("out", "secondary_wall_opening.xlsx")
-    road.step("export-again", steps.export_report, u, report, workbook)
-    rows = steps.read_report_workbook(workbook)
-    formula, value = rows.get(WALL, (None, None))
-    steps.expect(value is not None and abs(value - WINDOWED) < WINDOWED_TOLERANCE,
-                 "the wall's formwork with the window: %r, not about %r" % (rows.get(WALL), WINDOWED))
-    road.step("report-closed-again", steps.close_report, u, report)
+
+    def windowed(rows):
+        value = rows.get(WALL, (None, None))[1]
+        steps.expect(value is not None and abs(value - WINDOWED) < WINDOWED_TOLERANCE,
+                     "the wall's formwork with the window: %r, not about %r" % (rows.get(WALL), WINDOWED))
+
+    steps.formwork_report(road, window, lambda g: g.box("1/A", "2/B", margin=40), "secondary_wall_opening.xlsx",
+                          windowed, FLOOR, suffix="-again")
 
     road.step("edit-form", open_editing_form, u, grid, "1/A", "2/A")
     road.step("template", save_template, u)
-    templates = list(pathlib.Path(folder).rglob("*.zqmb"))
+    templates = list(pathlib.Path(road.path("projects")).rglob("*.zqmb"))
     steps.expect([t.name for t in templates] == ["Q1.zqmb"], "the saved templates: %r" % templates)
     road.step("edit-form-closed", close_editing_form, u, road.window_manager)
-    status = road.step("quit", steps.close_program, u, program, window, road.window_manager, "否")
-    steps.expect(status == 0, "the program ended with status %d" % status)
+    steps.quit_without_saving(road, window)
 
 
 def draw_secondary_wall(u, window, first, second):

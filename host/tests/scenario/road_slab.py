@@ -17,29 +17,13 @@ TOTAL = 10.2
 
 
 def run(road):
-    u, program = road.user, road.program
-    folder = road.path("projects")
-
-    program.start()
-    road.step("started", steps.wait_main_window, u)
-    window = road.step("new-project", steps.new_project, u, folder, PROJECT)
-    road.step("floor-current", steps.make_floor_current, u, FLOOR)
-    road.step("axis-grid", steps.place_axis_grid, u, window)
+    u = road.user
+    window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
     road.step("slab", draw_slab, u, window, "1/A", "2/B")
-    road.step("formwork", steps.compute_formwork, u, window, lambda g: g.box("1/A", "2/B", margin=40))
-    report = road.step("report", steps.open_report, u)
-    road.step("report-floor", steps.report_floor, u, report, FLOOR)
-    workbook = road.path("out", "slab.xlsx")
-    road.step("export", steps.export_report, u, report, workbook)
-    rows = steps.read_report_workbook(workbook)
-    formula, value = rows.get(SLAB, (None, None))
-    steps.expect(formula == FORMULA, "the workbook's row of %s: %r, not %r" % (SLAB, rows.get(SLAB), FORMULA))
-    steps.expect(abs((value or 0) - TOTAL) < 1e-6, "the slab's formwork: %r, not %r" % (value, TOTAL))
-    steps.expect(abs((rows.get("总计", (None, 0))[1] or 0) - TOTAL) < 1e-6,
-                 "the workbook's total: %r, not %r" % (rows.get("总计"), TOTAL))
-    road.step("report-closed", steps.close_report, u, report)
-    status = road.step("quit", steps.close_program, u, program, window, road.window_manager, "否")
-    steps.expect(status == 0, "the program ended with status %d" % status)
+    steps.formwork_report(road, window, lambda g: g.box("1/A", "2/B", margin=40), "slab.xlsx",
+                          lambda rows: steps.expect_report_row(rows, SLAB, FORMULA, TOTAL, "the slab's formwork"),
+                          FLOOR)
+    steps.quit_without_saving(road, window)
 
 
 def draw_slab(u, window, first, second):

@@ -12,20 +12,13 @@ FLOOR = "1层"
 
 
 def run(road):
-    u, program = road.user, road.program
-    folder = road.path("projects")
-
-    program.start()
-    road.step("started", steps.wait_main_window, u)
-    window = road.step("new-project", steps.new_project, u, folder, PROJECT)
-    road.step("floor-current", steps.make_floor_current, u, FLOOR)
-    road.step("axis-grid", steps.place_axis_grid, u, window)
+    u = road.user
+    window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
     grid, before = road.step("stair", place_stair, u, window, "1/A", "2/B")
     after = white_in_box(u.shot(keep_as="stair"), grid.box("1/A", "2/B"))
     steps.expect(after > before + 300, "the stair's lines between 1/A and 2/B: %d white pixels, %d before" %
                  (after, before))
-    status = road.step("quit", steps.close_program, u, program, window, road.window_manager, "否")
-    steps.expect(status == 0, "the program ended with status %d" % status)
+    steps.quit_without_saving(road, window)
 
 
 def place_stair(u, window, first, second):

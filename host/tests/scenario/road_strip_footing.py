@@ -6,8 +6,6 @@ report ("查看报表") exported: the footing 条基编号 is listed with its fo
 "整层三维" shows the footing's body in 3D, seen from the south-west, and "关闭三维" the plan again.
 """
 
-import time
-
 import steps
 
 PROJECT = "新工程"
@@ -16,31 +14,22 @@ FOOTING = "条基编号"
 
 
 def run(road):
-    u, program = road.user, road.program
-    folder = road.path("projects")
-
-    program.start()
-    road.step("started", steps.wait_main_window, u)
-    window = road.step("new-project", steps.new_project, u, folder, PROJECT)
-    road.step("floor-current", steps.make_floor_current, u, FLOOR)
-    road.step("axis-grid", steps.place_axis_grid, u, window)
+    u = road.user
+    window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
     road.step("strip-footing", draw_strip_footing, u, window, "1/A", "3/A")
     u.shot(keep_as="strip_footing")
     road.step("floor-3d", show_floor_3d, u, window)
     u.shot(keep_as="strip_footing_3d")
     road.step("floor-3d-closed", close_floor_3d, u)
-    road.step("formwork", steps.compute_formwork, u, window, lambda g: g.box("1/B", "3/A", margin=100))
-    report = road.step("report", steps.open_report, u)
-    road.step("report-floor", steps.report_floor, u, report, FLOOR)
-    workbook = road.path("out", "strip_footing.xlsx")
-    road.step("export", steps.export_report, u, report, workbook)
-    rows = steps.read_report_workbook(workbook)
-    formula, value = rows.get(FOOTING, (None, None))
-    steps.expect(formula is not None and (value or 0) > 0,
-                 "the workbook's row of %s: %r (rows %r)" % (FOOTING, rows.get(FOOTING), sorted(rows)))
-    road.step("report-closed", steps.close_report, u, report)
-    status = road.step("quit", steps.close_program, u, program, window, road.window_manager, "否")
-    steps.expect(status == 0, "the program ended with status %d" % status)
+
+    def listed(rows):
+        formula, value = rows.get(FOOTING, (None, None))
+        steps.expect(formula is not None and (value or 0) > 0,
+                     "the workbook's row of %s: %r (rows %r)" % (FOOTING, rows.get(FOOTING), sorted(rows)))
+
+    steps.formwork_report(road, window, lambda g: g.box("1/B", "3/A", margin=100), "strip_footing.xlsx", listed,
+                          FLOOR)
+    steps.quit_without_saving(road, window)
 
 
 def draw_strip_footing(u, window, first, second):
@@ -54,7 +43,7 @@ def draw_strip_footing(u, window, first, second):
     grid = u.wait_for("the axis grid", lambda s: steps._grid_if_whole(u, region))
     u.click(*button.centre)
     away = (x + w // 2, y + 20)
-    first_prompt(u, "指定起点", away, (x + w // 3, y + h // 3))
+    steps.wait_first_prompt(u, "指定起点", away, (x + w // 3, y + h // 3))
     steps.click_snapped(u, grid.point(first))
     steps.wait_prompt(u, "指定终点", away)
     steps.click_snapped(u, grid.point(second))
@@ -63,16 +52,6 @@ def draw_strip_footing(u, window, first, second):
     u.move(*away)
     u.wait_no_text("指定起点", size=steps.PROMPT_SIZE)
     return grid
-
-
-def first_prompt(u, text, away, inside):
-    """The command's first prompt: the command starts on the command thread a moment after
-    the click, and the view shows its prompt beside the pointer once the pointer has come in
-    over the view after that."""
-    time.sleep(2)
-    u.move(*inside)
-    time.sleep(1)
-    return steps.wait_prompt(u, text, away)
 
 
 def show_floor_3d(u, window):

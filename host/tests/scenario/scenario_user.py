@@ -1,8 +1,9 @@
 """The user of the scenario test: sees the screen and uses the mouse and the keyboard.
 
 Everything goes through the X server, as a person's input and sight would: input through
-XTest (xdotool), sight through screenshots of the root window (ImageMagick's import), texts
-found on them by scenario_screen_text, windows found by their titles. Nothing here reads
+XTest (xdotool), sight through screenshots of the root window (taken by scenario_screen_text,
+as ImageMagick's "import -window root" takes them), texts found on them by the same program,
+windows found by their titles. Nothing here reads
 the program's memory, files or windows' contents otherwise.
 
 Every wait polls with a deadline; nothing sleeps for a fixed time in the hope that the
@@ -89,7 +90,7 @@ class User:
         """A screenshot now; with `keep_as`, also kept as a PNG under that name."""
         self._shots += 1
         path = os.path.join(self.folder, "screen-%d.ppm" % (self._shots % 2))
-        self._run(["import", "-window", "root", "-depth", "8", "ppm:" + path])
+        self._ask(["--shot", path])
         if keep_as:
             self._run(["convert", path, os.path.join(self.folder, keep_as + ".png")])
         return Screen(path)
@@ -123,6 +124,8 @@ class User:
                 return boxes
             if line == "error":
                 raise ScenarioError("the text finder did not understand %r" % words)
+            if line.startswith("error "):
+                raise ScenarioError("%s: %s" % (" ".join(words), line[len("error "):]))
             x, y, w, h, score, size = line.split()
             boxes.append(Box(int(x), int(y), int(w), int(h), float(score), int(size)))
 

@@ -21,9 +21,10 @@
 // One question exits 0 with a match, 1 without, 2 on bad arguments. Serving, each line of
 // standard input is a question, its words separated by tabs (the screenshot, the text, then
 // the options), and each answer ends with an empty line ("error" for a bad question); the
-// last screenshot read is kept while its file stays the same. Starting the layer's text
-// drawing takes a while, so the step library (steps.py) keeps one server running. It reads
-// no window of the program, only the screen.
+// last screenshot read is kept while its file stays the same. A line "--shot<TAB><path>"
+// takes a screenshot of the display's root window into the path (a binary PPM) instead.
+// Starting the layer's text drawing takes a while, so the step library (steps.py) keeps one
+// server running. It reads no window of the program, only the screen.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -32,12 +33,12 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <sys/stat.h>
 
+#include "host/tests/scenario/root_shot.h"
 #include "platform/windows.h"
 #include "platform/wm/inject.h"
 
@@ -56,8 +57,18 @@ struct Match {
     int size;
 };
 
+void ToGray(const std::vector<unsigned char>& rgb, int w, int h, Gray* out) {
+    out->width = w;
+    out->height = h;
+    out->pixels.resize(static_cast<std::size_t>(w) * h);
+    for (std::size_t i = 0; i < out->pixels.size(); ++i)
+        out->pixels[i] = 0.299f * rgb[3 * i] + 0.587f * rgb[3 * i + 1] + 0.114f * rgb[3 * i + 2];
+}
+
 // A binary PPM (P6, maxval 255); false when the file is not one.
-bool ReadPpm(const char* path, Gray* out) {
+// `buffer` holds the file's pixels; kept by the caller, so that a poll's screenshots, all of one
+// size, reuse one buffer.
+bool ReadPpm(const char* path, Gray* out, std::vector<unsigned char>* buffer) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::string magic;
@@ -75,13 +86,10 @@ bool ReadPpm(const char* path, Gray* out) {
     if (magic != "P6" || !next(&w) || !next(&h) || !next(&maxval) || maxval != 255) return false;
     if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return false;
     in.get();
-    std::vector<unsigned char> rgb(static_cast<std::size_t>(w) * h * 3);
+    std::vector<unsigned char>& rgb = *buffer;
+    rgb.resize(static_cast<std::size_t>(w) * h * 3);
     if (!in.read(reinterpret_cast<char*>(rgb.data()), static_cast<std::streamsize>(rgb.size()))) return false;
-    out->width = w;
-    out->height = h;
-    out->pixels.resize(static_cast<std::size_t>(w) * h);
-    for (std::size_t i = 0; i < out->pixels.size(); ++i)
-        out->pixels[i] = 0.299f * rgb[3 * i] + 0.587f * rgb[3 * i + 1] + 0.114f * rgb[3 * i + 2];
+    ToGray(rgb, w, h, out);
     return true;
 }
 
@@ -220,13 +228,15 @@ void SearchPicture(const Gray& screen, const Glyphs& g, const RECT& region, doub
         }
 }
 
-// Sums of the brightness and of its square over rectangles, each in constant time.
+// Sums of the brightness and of its square over rectangles, each in constant time. Built
+// anew in the same storage for each screenshot.
 struct Integral {
     int width = 0;
     std::vector<double> sum, squares; // (w + 1) x (h + 1)
-    explicit Integral(const Gray& g) : width(g.width + 1) {
+    void Build(const Gray& g) {
+        width = g.width + 1;
         sum.assign(static_cast<std::size_t>(g.width + 1) * (g.height + 1), 0.0);
-        squares = sum;
+        squares.assign(sum.size(), 0.0);
         for (int y = 0; y < g.height; ++y)
             for (int x = 0; x < g.width; ++x) {
                 const double v = g.At(x, y);
@@ -262,10 +272,27 @@ void Search(const Gray& screen, const Integral& integral, const Glyphs& g, const
         order[i] = i;
     std::sort(order.begin(), order.end(),
               [&](int a, int b) { return std::fabs(centred[a]) > std::fabs(centred[b]); });
-    const int probe = std::max(16, n / 6);
-    double probeNorm = 0;
-    for (int k = 0; k < probe && k < n; ++k)
-        probeNorm += static_cast<double>(centred[order[k]]) * centred[order[k]];
+    const int probe = std::min(n, std::max(16, n / 6));
+    // Where each glyph pixel lies from a window's corner on the screen, strongest first, and
+    // how much of the glyphs' weight is left after each: worked out once, as the search visits
+    // every window of the region, most of them on a poll that finds nothing.
+    std::vector<float> weight(g.ink.size());
+    std::vector<std::size_t> offset(g.ink.size());
+    std::vector<double> left(g.ink.size() + 1, 0.0); // the weight after the first k pixels
+    for (int k = 0; k < n; ++k) {
+        weight[k] = centred[order[k]];
+        offset[k] = static_cast<std::size_t>(order[k] / g.width) * screen.width + order[k] % g.width;
+    }
+    for (int k = n - 1; k >= 0; --k)
+        left[k] = left[k + 1] + static_cast<double>(weight[k]) * weight[k];
+    const double probeNorm = left[0] - left[probe];
+    const double probeCut = threshold - 0.15;
+    // A window is left as soon as it cannot reach the mark, whatever the pixels not yet
+    // looked at hold (Cauchy-Schwarz: the rest of the sum is at most the root of the rest's
+    // weight times the rest's squares). The bounds are taken a hair wide so that no window
+    // that the whole sum would keep is left by rounding.
+    constexpr int kChunk = 4;
+    constexpr double kWide = 1.0 + 1e-9;
 
     const int x0 = std::max<int>(0, region.left), y0 = std::max<int>(0, region.top);
     const int x1 = std::min<int>(screen.width, region.right) - g.width;
@@ -277,19 +304,47 @@ void Search(const Gray& screen, const Integral& integral, const Glyphs& g, const
             const double variance = q - s * s / n;
             if (variance < 200.0 * n / 16) continue; // no text on a plain patch
             const double windowMean = s / n;
+            const float* corner = screen.pixels.data() + static_cast<std::size_t>(y) * screen.width + x;
             double partial = 0, partialSquares = 0;
-            for (int k = 0; k < probe && k < n; ++k) {
-                const int i = order[k];
-                const double v = screen.At(x + i % g.width, y + i / g.width) - windowMean;
-                partial += centred[i] * v;
-                partialSquares += v * v;
+            bool hopeless = false;
+            for (int k = 0; k < probe;) {
+                const int end = std::min(probe, k + kChunk);
+                for (; k < end; ++k) {
+                    const double v = corner[offset[k]] - windowMean;
+                    partial += weight[k] * v;
+                    partialSquares += v * v;
+                }
+                if (k < probe && probeCut > 0) {
+                    // At best the probe's pixels still to come line up with the window as the
+                    // ones seen so far could: (P² / S + rest) / whole bounds its score squared.
+                    const double seen = partialSquares > 0 ? partial * partial / partialSquares : 0.0;
+                    if ((seen + (left[k] - left[probe])) * kWide < probeCut * probeCut * probeNorm) {
+                        hopeless = true;
+                        break;
+                    }
+                }
             }
-            if (partialSquares <= 0 ||
-                std::fabs(partial) / std::sqrt(probeNorm * partialSquares) < threshold - 0.15)
+            if (hopeless || partialSquares <= 0 ||
+                std::fabs(partial) / std::sqrt(probeNorm * partialSquares) < probeCut)
                 continue;
-            double dot = 0;
-            for (int i = 0; i < n; ++i)
-                dot += centred[i] * (screen.At(x + i % g.width, y + i / g.width) - windowMean);
+            // The whole sum goes on from the probe's, in the same order; the window's squares
+            // are known, so what the pixels not yet seen can add is bounded as above.
+            double dot = partial, squares = partialSquares;
+            const double mark = threshold * std::sqrt(norm * variance);
+            for (int k = probe; k < n;) {
+                const int end = std::min(n, k + kChunk);
+                for (; k < end; ++k) {
+                    const double v = corner[offset[k]] - windowMean;
+                    dot += weight[k] * v;
+                    squares += v * v;
+                }
+                if (k < n && (std::fabs(dot) + std::sqrt(left[k] * std::max(0.0, variance - squares) * kWide)) *
+                                     kWide < mark) {
+                    hopeless = true;
+                    break;
+                }
+            }
+            if (hopeless) continue;
             const double score = std::fabs(dot) / std::sqrt(norm * variance);
             if (score >= threshold) found->push_back({x, y, g.width, g.height, score, g.size});
         }
@@ -379,7 +434,9 @@ struct Screen {
     std::string path;
     long long stamp = -1;
     Gray gray;
-    std::unique_ptr<Integral> integral;
+    std::vector<unsigned char> rgb;
+    Integral integral;
+    bool ready = false;
 };
 
 long long FileStamp(const std::string& path) {
@@ -391,12 +448,13 @@ long long FileStamp(const std::string& path) {
 // The matches, best first; false when the screenshot cannot be read.
 bool Answer(const Question& q, Screen* screen, std::vector<Match>* out) {
     const long long stamp = FileStamp(q.screenshot);
-    if (screen->path != q.screenshot || screen->stamp != stamp || !screen->integral) {
-        screen->integral.reset();
-        if (!ReadPpm(q.screenshot.c_str(), &screen->gray)) return false;
+    if (screen->path != q.screenshot || screen->stamp != stamp || !screen->ready) {
+        screen->ready = false;
+        if (!ReadPpm(q.screenshot.c_str(), &screen->gray, &screen->rgb)) return false;
         screen->path = q.screenshot;
         screen->stamp = stamp;
-        screen->integral = std::make_unique<Integral>(screen->gray);
+        screen->integral.Build(screen->gray);
+        screen->ready = true;
     }
     std::vector<Match> found;
     if (q.picture) {
@@ -405,12 +463,34 @@ bool Answer(const Question& q, Screen* screen, std::vector<Match>* out) {
         SearchPicture(screen->gray, picture, q.region, q.threshold, &found);
     } else {
         for (int size : q.sizes)
-            Search(screen->gray, *screen->integral, Render(q.text, size, q.bold), q.region, q.threshold,
+            Search(screen->gray, screen->integral, Render(q.text, size, q.bold), q.region, q.threshold,
                    &found);
     }
     *out = Distinct(std::move(found));
     if (!q.all && out->size() > 1) out->erase(out->begin() + 1, out->end());
     return true;
+}
+
+// "--shot <path>": a screenshot of the display's root window written to the path as a binary
+// PPM, and kept as the last screenshot read, so that the questions on it that follow need not
+// read it back. Answers "error <what>" when none is taken.
+void Shoot(const std::string& path, Screen* screen) {
+    int width = 0, height = 0;
+    std::string error;
+    screen->ready = false;
+    if (!scenario::TakeRootShot(&screen->rgb, &width, &height, &error)) {
+        std::printf("error %s\n", error.c_str());
+        return;
+    }
+    if (!scenario::WritePpm(path, screen->rgb, width, height)) {
+        std::printf("error cannot write %s\n", path.c_str());
+        return;
+    }
+    ToGray(screen->rgb, width, height, &screen->gray);
+    screen->integral.Build(screen->gray);
+    screen->path = path;
+    screen->stamp = FileStamp(path);
+    screen->ready = true;
 }
 
 void Print(const std::vector<Match>& matches) {
@@ -432,7 +512,9 @@ int Serve() {
         }
         Question q;
         std::vector<Match> matches;
-        if (!ParseQuestion(words, &q) || !Answer(q, &screen, &matches))
+        if (words.size() == 2 && words[0] == "--shot")
+            Shoot(words[1], &screen);
+        else if (!ParseQuestion(words, &q) || !Answer(q, &screen, &matches))
             std::printf("error\n");
         else
             Print(matches);

@@ -53,6 +53,53 @@ class Program:
             self.process.wait()
 
 
+# ---- what most roads share ----
+
+def open_on_axis_grid(road, project="新工程", floor="1层"):
+    """The opening of most roads: the program started, a new project in the road's folder
+    "projects", the floor made current and an axis grid placed. Answers the main window."""
+    u = road.user
+    road.program.start()
+    road.step("started", wait_main_window, u)
+    window = road.step("new-project", new_project, u, road.path("projects"), project)
+    road.step("floor-current", make_floor_current, u, floor)
+    road.step("axis-grid", place_axis_grid, u, window)
+    return window
+
+
+def formwork_report(road, window, box_of, workbook, check, floor="1层", suffix=""):
+    """"计算模板" over the members in a box (as compute_formwork), then the floor's report
+    exported to the workbook out/<workbook> and closed. `check(rows)` looks at the workbook's
+    rows (read_report_workbook) while the report is still shown, so that a failed look keeps
+    the report in the screenshot. `suffix` follows each step's name ("-again")."""
+    u = road.user
+    road.step("formwork" + suffix, compute_formwork, u, window, box_of)
+    report = road.step("report" + suffix, open_report, u)
+    road.step("report-floor" + suffix, report_floor, u, report, floor)
+    path = road.path("out", workbook)
+    road.step("export" + suffix, export_report, u, report, path)
+    check(read_report_workbook(path))
+    road.step("report-closed" + suffix, close_report, u, report)
+
+
+def expect_report_row(rows, label, formula, value, what, total=True):
+    """The workbook's row of a member shows the formula and its value, and with `total` the
+    report's "总计" is that value too."""
+    got_formula, got_value = rows.get(label, (None, None))
+    expect(got_formula == formula, "the workbook's row of %s: %r, not %r" % (label, rows.get(label), formula))
+    expect(abs((got_value or 0) - value) < 1e-6, "%s: %r, not %r" % (what, got_value, value))
+    if total:
+        expect(abs((rows.get("总计", (None, 0))[1] or 0) - value) < 1e-6,
+               "the workbook's total: %r, not %r" % (rows.get("总计"), value))
+
+
+def quit_without_saving(road, window, name="quit"):
+    """The program closed as its user closes it, the save question answered "否"; it ends
+    with status 0."""
+    status = road.step(name, close_program, road.user, road.program, window, road.window_manager, "否")
+    expect(status == 0, "the program ended with status %d" % status)
+
+
 # ---- the main window ----
 
 def wait_main_window(u, project=None, timeout=120):
@@ -341,10 +388,27 @@ def zoom_extents(u, region):
 PROMPT_SIZE = 16  # the prompt beside the pointer
 
 
-def wait_prompt(u, text, near, timeout=30):
-    """The prompt that the view shows beside the pointer."""
-    u.move(*near)
-    return u.wait_text(text, timeout=timeout, size=PROMPT_SIZE)
+def wait_prompt(u, text, near, timeout=30, inside=None):
+    """The prompt that the view shows beside the pointer. The command asks on the command
+    thread, a moment after the input that led to it, and the view shows the prompt once the
+    pointer moves after that: a pointer that came before the prompt comes again (at `inside`
+    first when given, then `near`), every two seconds, until the prompt shows."""
+    deadline = time.monotonic() + timeout
+    while True:
+        if inside:
+            u.move(*inside)
+        u.move(*near)
+        try:
+            return u.wait_text(text, timeout=2, size=PROMPT_SIZE)
+        except ScenarioError:
+            if time.monotonic() > deadline:
+                raise ScenarioError("no prompt %r beside the pointer within %d s" % (text, timeout))
+
+
+def wait_first_prompt(u, text, near, inside, timeout=30):
+    """A command's first prompt: the pointer comes in over the view (at `inside`) and then to
+    `near` until the prompt shows there."""
+    return wait_prompt(u, text, near, timeout, inside=inside)
 
 
 def place_axis_grid(u, window):

@@ -56,6 +56,28 @@ public:
     // The cover of the bar line: the canvas's own in the shaped-node modes, else 40.
     int BarLineCover() const;
 
+    // Bar dots. Snaps p onto the first outline's bar line (a perpendicular foot or an arc
+    // point within r, then a corner within r) unless another dot already sits there;
+    // nothing in the shaped-node modes.
+    void SnapToBarLine(sys::Point2d& p, float r) const;
+    // p becomes the first bar dot within 12.
+    void SnapToBarDot(sys::Point2d& p) const;
+    // Some dot lies closer to the new one than half their two diameters.
+    bool BarDotOverlaps(const DianJin_TuY& dot) const;
+    // Removes the dots along a to b (within 12 of it, foot inside, not within 12 of an
+    // end); with report, ends[0] / ends[1] tell that a dot sits at a / b.
+    void RemoveBarDotsOnSegment(const sys::Point2d& a, const sys::Point2d& b, bool report, bool ends[2]);
+    // Removes the dots within 10 of the circle whose diameter is the vertical span a-b.
+    void RemoveBarDotsOnCircle(const sys::Point2d& a, const sys::Point2d& b);
+    // Removes the dots within 10 of the full circle of the arc a-b with that bulge.
+    void RemoveBarDotsOnArc(const sys::Point2d& a, const sys::Point2d& b, double bulge);
+    // A circular section's ring of dots spread evenly, high and low in turn.
+    void SpreadBarRing();
+    // High and low stub levels in turn around the bar line (mode 0), all high otherwise.
+    void AssignStubLevels();
+    // Stirrup vertices at old (within 0.001) move to new.
+    void MoveStirrupVerticesAt(const sys::Point2d& oldPoint, const sys::Point2d& newPoint);
+
     // The drawing-wide stirrup notation; stirrups without a notation of their own follow it.
     sys::RebarAltDenseSpacingSpec stirrupSpec;
     // On: no background, no chains (the editor's preview canvas).

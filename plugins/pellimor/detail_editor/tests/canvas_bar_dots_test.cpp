@@ -1,0 +1,227 @@
+// The canvas's bar dots: laying bars along a line, the ring of a circular section, overlaps
+// and snapping.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/pellimor/detail/da_yang.h"
+#include "plugins/pellimor/detail_editor/bar_dot_rules.h"
+#include "plugins/pellimor/detail_editor/bar_laying.h"
+#include "plugins/pellimor/detail_editor/da_yang_quick.h"
+#include "plugins/pellimor/detail_editor/da_yang_shapes.h"
+#include "plugins/pellimor/detail_editor/dian_jin_tu_y.h"
+
+namespace pellimor {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+std::unique_ptr<BianKuang_Base> Outline(std::initializer_list<sys::PolyVertex> vertices) {
+    const std::vector<sys::PolyVertex> v(vertices);
+    auto outline = std::make_unique<BianKuang_Base>(v.data(), static_cast<int>(v.size()));
+    outline->OffsetEdges(40);
+    return outline;
+}
+
+void AddDot(DaYang& drawing, double x, double y, int diameter = 25) {
+    drawing.AddItem(std::make_unique<DianJin_Base>(static_cast<float>(x), static_cast<float>(y), true,
+                                                   sys::GradeDiameter(3, diameter)));
+}
+
+std::vector<DianJin_TuY*> Dots(const DaYang_Quick& canvas) {
+    std::vector<DianJin_TuY*> dots;
+    canvas.CollectBarDots(dots);
+    return dots;
+}
+
+std::vector<double> SortedXs(const DaYang_Quick& canvas) {
+    std::vector<double> xs;
+    for (const DianJin_TuY* d : Dots(canvas))
+        xs.push_back(d->Position().x);
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+// A section far from the line, so that its bar line does not come within 12 mm.
+void LoadFarSection(DaYang_Quick& canvas, DaYang& drawing) {
+    drawing.AddItem(Outline({{0, 1000}, {600, 1000}, {600, 1600}, {0, 1600}}));
+    LoadDaYangShapes(canvas, &drawing);
+}
+
+struct LayCase {
+    bool bySpacing;
+    int value;
+    double length;
+    std::vector<double> xs;
+};
+
+TEST(LayBars, EndsAndEvenlyBetweenByCountOrBySpacing) {
+    const LayCase cases[] = {
+        {false, 2, 100, {0, 100.0 / 3, 200.0 / 3, 100}},
+        {false, 3, 90, {0, 90}},
+        {true, 100, 250, {0, 250.0 / 3, 500.0 / 3, 250}},
+        {true, 100, 140, {0, 140}},
+        {true, 100, 160, {0, 80, 160}},
+    };
+    for (const LayCase& c : cases) {
+        DaYang drawing;
+        DaYang_Quick canvas;
+        LoadFarSection(canvas, drawing);
+        if (c.bySpacing)
+            LayBarsBySpacing(canvas, sys::GradeDiameter(3, 20), {0, 0}, {c.length, 0}, c.value);
+        else
+            LayBarsByCount(canvas, sys::GradeDiameter(3, 20), {0, 0}, {c.length, 0}, c.value);
+        const std::vector<double> xs = SortedXs(canvas);
+        ASSERT_EQ(xs.size(), c.xs.size()) << c.length;
+        for (std::size_t i = 0; i < xs.size(); ++i)
+            EXPECT_NEAR(xs[i], c.xs[i], 1e-3) << c.length;
+        EXPECT_EQ(canvas.undoStack.Size(), 1u);
+    }
+}
+
+TEST(LayBars, AnEndDotStaysTheDotsBetweenAreReplacedAndTheHalfMillimetreIsDropped) {
+    DaYang drawing;
+    AddDot(drawing, 5, 0);  // within 12 of the start: kept, no new dot there
+    AddDot(drawing, 50, 3); // on the line: removed
+    AddDot(drawing, 50, 30); // off the line: kept
+    DaYang_Quick canvas;
+    LoadFarSection(canvas, drawing);
+    LayBarsByCount(canvas, sys::GradeDiameter(3, 12 | sys::GradeDiameter::kHalfBit), {0, 0}, {100, 0}, 2);
+    std::vector<double> xs = SortedXs(canvas);
+    ASSERT_EQ(xs.size(), 5u);
+    EXPECT_NEAR(xs[0], 5, 1e-9);
+    EXPECT_NEAR(xs[1], 100.0 / 3, 1e-3);
+    EXPECT_NEAR(xs[2], 50, 1e-9);
+    for (const DianJin_TuY* d : Dots(canvas)) {
+        if (d->Position().x > 60) {
+            EXPECT_EQ(d->Spec().diameter, 12);
+        }
+    }
+    // One undo takes it all back.
+    EXPECT_TRUE(canvas.Undo());
+    EXPECT_EQ(SortedXs(canvas), (std::vector<double>{5, 50, 50}));
+}
+
+TEST(BarRing, SevenDotsSpreadEvenlyFromTheTopHighAndLowInTurn) {
+    DaYang drawing;
+    drawing.AddItem(Outline({{sys::Point2d(0, 0), 1.0f}, {sys::Point2d(0, 600), 1.0f}}));
+    for (int i = 0; i < 6; ++i)
+        AddDot(drawing, 250 * std::cos(i), 300 + 250 * std::sin(i));
+    AddDot(drawing, 5, 300 + 255); // the last dot lies at the top
+    DaYang_Quick canvas;
+    LoadDaYangShapes(canvas, &drawing);
+    canvas.SpreadBarRing();
+    const std::vector<DianJin_TuY*> dots = Dots(canvas);
+    ASSERT_EQ(dots.size(), 7u);
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        const sys::Point2d d = dots[i]->Position() - sys::Point2d(0, 300);
+        EXPECT_NEAR(d.Length(), 260, 1e-9) << i;
+        double a = std::atan2(d.y, d.x) - (kPi / 2 + 2 * kPi * static_cast<double>(i) / 7);
+        a = std::remainder(a, 2 * kPi);
+        EXPECT_NEAR(a, 0, 1e-9) << i;
+        EXPECT_EQ(dots[i]->IsHighStub(), i % 2 == 0) << i;
+    }
+    EXPECT_TRUE(dots[0]->IsHighStub());
+    EXPECT_TRUE(dots[6]->IsHighStub());
+}
+
+TEST(BarRing, TheLastDotChoosesTheStartSideAndAFarDotIsNotInTheRing) {
+    DaYang drawing;
+    drawing.AddItem(Outline({{sys::Point2d(0, 0), 1.0f}, {sys::Point2d(0, 600), 1.0f}}));
+    AddDot(drawing, 0, 300);       // the centre: not in the ring
+    AddDot(drawing, 0, 300 - 262); // bottom
+    AddDot(drawing, -258, 300);    // left, last of the ring
+    DaYang_Quick canvas;
+    LoadDaYangShapes(canvas, &drawing);
+    canvas.SpreadBarRing();
+    const std::vector<DianJin_TuY*> dots = Dots(canvas);
+    EXPECT_EQ(dots[0]->Position().y, 300);
+    EXPECT_NEAR(dots[1]->Position().x, -260, 1e-9);
+    EXPECT_NEAR(dots[2]->Position().x, 260, 1e-9);
+}
+
+TEST(CanvasBarDots, ADotOverlapsBelowHalfTheSumOfTheDiameters) {
+    DaYang drawing;
+    AddDot(drawing, 0, 0, 25);
+    DaYang_Quick canvas;
+    LoadDaYangShapes(canvas, &drawing);
+    const DianJin_TuY at24(DianJin_Base(24, 0, true, sys::GradeDiameter(3, 25)));
+    const DianJin_TuY at25(DianJin_Base(0, 25, true, sys::GradeDiameter(3, 25)));
+    // A d25 and a d20 dot need 22.5.
+    const DianJin_TuY at22(DianJin_Base(22, 0, true, sys::GradeDiameter(3, 20)));
+    const DianJin_TuY at22Half(DianJin_Base(0, -22.5f, true, sys::GradeDiameter(3, 20)));
+    EXPECT_TRUE(canvas.BarDotOverlaps(at24));
+    EXPECT_FALSE(canvas.BarDotOverlaps(at25));
+    EXPECT_TRUE(canvas.BarDotOverlaps(at22));
+    EXPECT_FALSE(canvas.BarDotOverlaps(at22Half));
+}
+
+TEST(CanvasBarDots, APointSnapsToACornerOverANearerFootUnlessADotSitsThere) {
+    DaYang drawing;
+    drawing.AddItem(Outline({{0, 0}, {600, 0}, {600, 600}, {0, 600}}));
+    DaYang_Quick canvas;
+    LoadDaYangShapes(canvas, &drawing);
+    sys::Point2d p(40 + 21, 40 + 21); // 30 from the corner (40, 40), 21 from both edges
+    canvas.SnapToBarLine(p, 50);
+    EXPECT_NEAR(p.x, 40, 1e-9);
+    EXPECT_NEAR(p.y, 40, 1e-9);
+
+    DaYang taken;
+    taken.AddItem(Outline({{0, 0}, {600, 0}, {600, 600}, {0, 600}}));
+    AddDot(taken, 40, 40);
+    LoadDaYangShapes(canvas, &taken);
+    sys::Point2d q(61, 61);
+    canvas.SnapToBarLine(q, 50);
+    EXPECT_EQ(q.x, 61);
+    EXPECT_EQ(q.y, 61);
+
+    canvas.mode = kShapedNodeDetail;
+    sys::Point2d r(300, 45);
+    canvas.SnapToBarLine(r, 50);
+    EXPECT_EQ(r.y, 45);
+}
+
+TEST(CanvasBarDots, ARectangleAlternatesFromTheBottomLeftAndAnInnerDotOpposesItsNeighbour) {
+    DaYang drawing;
+    drawing.AddItem(Outline({{0, 0}, {600, 0}, {600, 600}, {0, 600}}));
+    const double line[][2] = {{300, 40}, {40, 40}, {560, 40}, {560, 300}, {560, 560}, {300, 560}, {40, 560}, {40, 300}};
+    for (const auto& p : line)
+        AddDot(drawing, p[0], p[1]);
+    AddDot(drawing, 100, 300); // inside, nearest to (40, 300)
+    DaYang_Quick canvas;
+    LoadDaYangShapes(canvas, &drawing);
+    canvas.AssignStubLevels();
+    const std::vector<DianJin_TuY*> dots = Dots(canvas);
+    // Re-sequenced into the order round the bar line, high first at the bottom-left.
+    EXPECT_EQ(dots[0]->Position().x, 40);
+    EXPECT_EQ(dots[0]->Position().y, 40);
+    for (std::size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(dots[i]->IsHighStub(), i % 2 == 0) << i;
+    EXPECT_EQ(dots[8]->Position().x, 100);
+    EXPECT_EQ(dots[8]->IsHighStub(), !dots[7]->IsHighStub());
+
+    canvas.mode = kShapedNodeDetail;
+    canvas.AssignStubLevels();
+    for (const DianJin_TuY* d : Dots(canvas))
+        EXPECT_TRUE(d->IsHighStub());
+}
+
+TEST(BarDotRules, AnOuterStirrupRunsAlongTheOutlineAndLettersAreRaised) {
+    const std::vector<sys::PolyVertex> outline = {{0, 0}, {600, 0}, {600, 600}, {0, 600}};
+    EXPECT_TRUE(IsOuterStirrupPath({{40, 40}, {560, 40}, {560, 560}, {40, 560}, {40, 40}}, outline));
+    EXPECT_FALSE(IsOuterStirrupPath({{40, 40}, {560, 560}}, outline));
+    // Only the first vertex is near a corner; its closing repeat is not counted.
+    EXPECT_FALSE(IsOuterStirrupPath({{40, 40}, {300, 100}, {100, 300}, {40, 40}}, outline));
+    std::uint8_t b = 0;
+    EXPECT_TRUE(AsciiUpper(L'q', b));
+    EXPECT_EQ(b, 'Q');
+    b = 7;
+    EXPECT_FALSE(AsciiUpper(L'5', b));
+    EXPECT_EQ(b, 7);
+}
+
+} // namespace
+} // namespace pellimor

@@ -225,3 +225,52 @@ TEST(BarDotRules, AnOuterStirrupRunsAlongTheOutlineAndLettersAreRaised) {
 
 } // namespace
 } // namespace pellimor
+
+#include "plugins/pellimor/detail_editor/build_stirrup_from_bars.h"
+#include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
+
+namespace pellimor {
+namespace {
+
+std::vector<std::unique_ptr<DianJin_TuY>> MakeDots(std::initializer_list<sys::Point2d> positions) {
+    std::vector<std::unique_ptr<DianJin_TuY>> dots;
+    for (const sys::Point2d& p : positions)
+        dots.push_back(std::make_unique<DianJin_TuY>(
+            DianJin_Base(static_cast<float>(p.x), static_cast<float>(p.y), true, sys::GradeDiameter(3, 20))));
+    return dots;
+}
+
+std::vector<DianJin_TuY*> Raw(const std::vector<std::unique_ptr<DianJin_TuY>>& dots) {
+    std::vector<DianJin_TuY*> raw;
+    for (const auto& d : dots)
+        raw.push_back(d.get());
+    return raw;
+}
+
+TEST(StirrupFromBars, FourCornersCloseAHullARowGivesATieAndOneDotNothing) {
+    const sys::RebarAltDenseSpacingSpec notation = sys::RebarAltDenseSpacingSpec::FromText(L"C10@100");
+    const auto square = MakeDots({{560, 560}, {40, 40}, {560, 40}, {40, 560}, {300, 300}});
+    const auto hoop = BuildStirrupFromBars(notation, Raw(square));
+    ASSERT_NE(hoop, nullptr);
+    ASSERT_EQ(hoop->PathVertexCount(), 5);
+    EXPECT_EQ(hoop->PathVertex(0).point.x, hoop->PathVertex(4).point.x);
+    EXPECT_EQ(hoop->PathVertex(0).point.y, hoop->PathVertex(4).point.y);
+    EXPECT_EQ(hoop->StartHook(), 3);
+    EXPECT_EQ(hoop->EndHook(), 3);
+    EXPECT_EQ(hoop->GetSpec().Spacing(), 100);
+
+    const auto row = MakeDots({{300, 40}, {40, 40}, {560, 40}});
+    const auto tie = BuildStirrupFromBars(notation, Raw(row));
+    ASSERT_NE(tie, nullptr);
+    ASSERT_EQ(tie->PathVertexCount(), 2);
+    EXPECT_EQ(tie->PathVertex(0).point.x, 300);
+    EXPECT_EQ(tie->PathVertex(1).point.x, 560);
+
+    const auto two = MakeDots({{40, 40}, {560, 300}});
+    ASSERT_EQ(BuildStirrupFromBars(notation, Raw(two))->PathVertexCount(), 2);
+    const auto one = MakeDots({{40, 40}});
+    EXPECT_EQ(BuildStirrupFromBars(notation, Raw(one)), nullptr);
+}
+
+} // namespace
+} // namespace pellimor

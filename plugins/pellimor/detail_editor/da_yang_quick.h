@@ -33,6 +33,9 @@ public:
     DaYang_Quick() = default;
 
     void DrawUnder(IRender* renderer, bool forExtents) override;
+    // A rubber line dragged with the default tool: the bar dots along it are lined up; in
+    // the shaped-node mode it also toggles the flag of every outline edge it touches.
+    void OnLine(const sys::Point2d& from, const sys::Point2d& to, double tolerance) override;
 
     // The shapes of one kind in canvas order, removed ones skipped, appended to out.
     void CollectOutlines(std::vector<BianKuang_TuY*>& out) const;
@@ -75,6 +78,9 @@ public:
     void SpreadBarRing();
     // High and low stub levels in turn around the bar line (mode 0), all high otherwise.
     void AssignStubLevels();
+    // A double click on a circular outline at k: the ring evenly spaced again and turned by
+    // half a step, clockwise when k lies left of x = 0; stirrup corners on the ring follow.
+    void RotateBarRing(const sys::Point2d& k);
     // Stirrup vertices at old (within 0.001) move to new.
     void MoveStirrupVerticesAt(const sys::Point2d& oldPoint, const sys::Point2d& newPoint);
 

@@ -1,6 +1,7 @@
 // The canvas's operations on its bar dots: snapping a picked point, refusing overlaps,
 // clearing the dots along a line, circle or arc before new ones are laid there, spreading
 // a circular section's ring and giving the dots their alternating splice levels.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -218,6 +219,52 @@ void DaYang_Quick::MoveStirrupVerticesAt(const sys::Point2d& oldPoint, const sys
         for (sys::PolyVertex& v : s->MutablePath())
             if (std::abs(v.point.x - oldPoint.x) <= 0.001 && std::abs(v.point.y - oldPoint.y) <= 0.001)
                 v.point = newPoint;
+}
+
+} // namespace pellimor
+
+namespace pellimor {
+
+void DaYang_Quick::RotateBarRing(const sys::Point2d& k) {
+    const BianKuang_TuY* outline = FirstOutline();
+    if (outline == nullptr || outline->VertexCount() < 2)
+        return;
+    const sys::Point2d v0 = outline->Vertex(0).vertex.point, v1 = outline->Vertex(1).vertex.point;
+    const sys::Point2d c(v0.x, (v0.y + v1.y) / 2);
+    const double R = std::trunc((v1.y - v0.y) / 2 - 40);
+    std::vector<DianJin_TuY*> dots;
+    CollectBarDots(dots);
+    std::vector<DianJin_TuY*> ring;
+    for (DianJin_TuY* dot : dots)
+        if ((dot->Position() - c).LengthSquared() > (R - 10) * (R - 10))
+            ring.push_back(dot);
+    if (ring.size() < 2)
+        return;
+    const double g = (ring.front()->Position() - c).Angle();
+    double s = 2 * kPi / static_cast<double>(ring.size());
+    if (k.x < 0)
+        s = -s;
+    std::vector<GuJin_TuY*> stirrups;
+    CollectStirrups(stirrups);
+    for (GuJin_TuY* stirrup : stirrups) {
+        const auto& path = stirrup->Path();
+        const bool circular = path.size() == 3 && path[0].bulge == 1.0f && path[1].bulge == 1.0f;
+        if (circular)
+            continue;
+        for (sys::PolyVertex& v : stirrup->MutablePath()) {
+            const bool onRing = std::any_of(ring.begin(), ring.end(), [&](const DianJin_TuY* d) {
+                return std::abs(d->Position().x - v.point.x) <= 10 && std::abs(d->Position().y - v.point.y) <= 10;
+            });
+            if (!onRing)
+                continue;
+            const double t = (v.point - c).Angle() + s / 2;
+            v.point = sys::Point2d(c.x + R * std::cos(t), c.y + R * std::sin(t));
+        }
+    }
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const double a = g + s / 2 + static_cast<double>(i) * s;
+        ring[i]->SetPosition(sys::Point2d(c.x + R * std::cos(a), c.y + R * std::sin(a)));
+    }
 }
 
 } // namespace pellimor

@@ -9,6 +9,7 @@
 
 #include "plugins/pellimor/detail/da_yang.h"
 #include "plugins/pellimor/detail_editor/bar_dot_rules.h"
+#include "plugins/pellimor/detail_editor/bian_kuang_tu_y.h"
 #include "plugins/pellimor/detail_editor/bar_laying.h"
 #include "plugins/pellimor/detail_editor/da_yang_quick.h"
 #include "plugins/pellimor/detail_editor/da_yang_shapes.h"
@@ -270,6 +271,87 @@ TEST(StirrupFromBars, FourCornersCloseAHullARowGivesATieAndOneDotNothing) {
     ASSERT_EQ(BuildStirrupFromBars(notation, Raw(two))->PathVertexCount(), 2);
     const auto one = MakeDots({{40, 40}});
     EXPECT_EQ(BuildStirrupFromBars(notation, Raw(one)), nullptr);
+}
+
+} // namespace
+} // namespace pellimor
+
+#include "plugins/pellimor/detail_editor/align_bar_dots.h"
+
+namespace pellimor {
+namespace {
+
+TEST(AlignBars, TwoDotsAreLevelledToTheOneNearerTheDragsStart) {
+    DaYang drawing;
+    drawing.AddItem(Outline({{0, 0}, {600, 0}, {600, 600}, {0, 600}}));
+    AddDot(drawing, 200, 300);
+    AddDot(drawing, 400, 303);
+    DaYang_Quick canvas;
+    LoadDaYangShapes(canvas, &drawing);
+    AlignBarDotsAlongLine(canvas, {100, 301}, {500, 301}, 20);
+    const auto dots = Dots(canvas);
+    EXPECT_EQ(dots[0]->Position().y, 300);
+    EXPECT_EQ(dots[1]->Position().y, 300);
+    EXPECT_EQ(dots[1]->Position().x, 400);
+    EXPECT_EQ(canvas.undoStack.Size(), 1u);
+}
+
+TEST(AlignBars, FiveDotsAreSpacedEvenlyAndAStirrupCornerOnAMovedDotFollows) {
+    DaYang drawing;
+    drawing.AddItem(Outline({{0, 0}, {600, 0}, {600, 600}, {0, 600}}));
+    const double xs[] = {40, 300, 100, 560, 480};
+    for (double x : xs)
+        AddDot(drawing, x, 40);
+    const sys::PolyVertex path[] = {{100, 40}, {101, 40}, {300, 300}};
+    drawing.AddItem(std::make_unique<GuJin_Base>(path, 3, sys::RebarAltDenseSpacingSpec(), 3, 3, nullptr));
+    DaYang_Quick canvas;
+    LoadDaYangShapes(canvas, &drawing);
+    AlignBarDotsAlongLine(canvas, {20, 45}, {580, 45}, 20);
+    std::vector<double> got = SortedXs(canvas);
+    const std::vector<double> even = {40, 170, 300, 430, 560};
+    for (std::size_t i = 0; i < even.size(); ++i)
+        EXPECT_NEAR(got[i], even[i], 1e-9);
+    std::vector<GuJin_TuY*> stirrups;
+    canvas.CollectStirrups(stirrups);
+    EXPECT_EQ(stirrups[0]->PathVertex(0).point.x, 170); // the corner on the dot at 100
+    EXPECT_EQ(stirrups[0]->PathVertex(1).point.x, 101); // 1 mm off: stays
+}
+
+TEST(BarRing, ADoubleClickTurnsTheRingHalfAStepByTheSideOfTheClick) {
+    for (const double clickX : {100.0, -100.0}) {
+        DaYang drawing;
+        drawing.AddItem(Outline({{sys::Point2d(0, 0), 1.0f}, {sys::Point2d(0, 600), 1.0f}}));
+        for (int i = 0; i < 4; ++i)
+            AddDot(drawing, 260 * std::cos(i * kPi / 2), 300 + 260 * std::sin(i * kPi / 2));
+        DaYang_Quick canvas;
+        LoadDaYangShapes(canvas, &drawing);
+        canvas.RotateBarRing({clickX, 300});
+        const sys::Point2d first = Dots(canvas)[0]->Position() - sys::Point2d(0, 300);
+        EXPECT_NEAR(first.Length(), 260, 1e-9);
+        EXPECT_NEAR(first.Angle(), clickX > 0 ? kPi / 4 : -kPi / 4, 1e-9) << clickX;
+    }
+}
+
+} // namespace
+} // namespace pellimor
+
+namespace pellimor {
+namespace {
+
+TEST(AlignBars, ADragInTheShapedNodeModeTogglesTheEdgesItTouches) {
+    DaYang drawing;
+    drawing.AddItem(Outline({{0, 0}, {600, 0}, {600, 600}, {0, 600}}));
+    DaYang_Quick canvas;
+    canvas.mode = kShapedNodeDetail;
+    LoadDaYangShapes(canvas, &drawing);
+    canvas.OnLine({300, -50}, {300, 50}, 20.7);
+    EXPECT_EQ(canvas.FirstOutline()->Vertex(0).sideMark, 1);
+    EXPECT_EQ(canvas.FirstOutline()->Vertex(1).sideMark, 0);
+    canvas.OnLine({300, -50}, {300, 50}, 20.7);
+    EXPECT_EQ(canvas.FirstOutline()->Vertex(0).sideMark, 0);
+    canvas.mode = kColumnDetail;
+    canvas.OnLine({300, -50}, {300, 50}, 20.7);
+    EXPECT_EQ(canvas.FirstOutline()->Vertex(0).sideMark, 0);
 }
 
 } // namespace

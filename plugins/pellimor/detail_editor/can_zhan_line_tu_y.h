@@ -15,6 +15,10 @@ public:
     sys::QuickDraw::IShape* Clone(sys::QuickDraw::IShape* target) override { return CloneShape(*this, target); }
     void Draw(sys::QuickDraw::IRender* renderer, bool selected) override;
     int ItemType() const override { return TypeCode(); }
+    // Grips numbered from 1; a finished drag (with a canvas) is one undo step.
+    void GetGrips(sys::QuickDraw::IGripList* grips) override;
+    void MoveGrip(void* grip, const sys::Point2d& delta, const wchar_t* text, int textLength,
+                  sys::QuickDraw* canvas) override;
 
 };
 

@@ -18,6 +18,10 @@ public:
     sys::QuickDraw::IShape* Clone(sys::QuickDraw::IShape* target) override { return CloneShape(*this, target); }
     void Draw(sys::QuickDraw::IRender* renderer, bool selected) override;
     int ItemType() const override { return TypeCode(); }
+    // Grips numbered from 1; a finished drag (with a canvas) is one undo step.
+    void GetGrips(sys::QuickDraw::IGripList* grips) override;
+    void MoveGrip(void* grip, const sys::Point2d& delta, const wchar_t* text, int textLength,
+                  sys::QuickDraw* canvas) override;
 
     // The rectangle shifted inwards by the cover distance c: the inset vertex near corner
     // j+1 for j = 1..4, so in the order of the corners 2, 3, 4, 1. A degenerate side stops

@@ -356,3 +356,76 @@ TEST(AlignBars, ADragInTheShapedNodeModeTogglesTheEdgesItTouches) {
 
 } // namespace
 } // namespace pellimor
+
+#include "plugins/pellimor/detail_editor/placement_edge.h"
+
+namespace pellimor {
+namespace {
+
+TEST(PlacementEdge, FourBarsRoundACircleReplaceTheRingAtTheDiagonals) {
+    DaYang drawing;
+    drawing.AddItem(Outline({{sys::Point2d(0, 0), 1.0f}, {sys::Point2d(0, 600), 1.0f}}));
+    AddDot(drawing, 260, 300);
+    AddDot(drawing, -260, 300);
+    AddDot(drawing, 0, 300); // inside: stays
+    DaYang_Quick canvas;
+    LoadDaYangShapes(canvas, &drawing);
+    PlacementEdge edge;
+    ASSERT_TRUE(FindPlacementEdge(*canvas.FirstOutline(), {260, 300}, 4, 20, edge));
+    LayBarsOnPlacementEdge(canvas, sys::GradeDiameter(3, 20), &edge, 4);
+    std::vector<double> angles;
+    int inside = 0;
+    for (const DianJin_TuY* d : Dots(canvas)) {
+        const sys::Point2d v = d->Position() - sys::Point2d(0, 300);
+        if (v.Length() < 1) {
+            ++inside;
+            continue;
+        }
+        EXPECT_NEAR(v.Length(), 260, 1e-4); // the dots keep single precision
+        angles.push_back(std::remainder(v.Angle() * 180 / kPi - 45, 90.0));
+    }
+    EXPECT_EQ(inside, 1);
+    ASSERT_EQ(angles.size(), 4u);
+    for (double a : angles)
+        EXPECT_NEAR(a, 0, 1e-4);
+    EXPECT_EQ(canvas.undoStack.Size(), 1u);
+}
+
+TEST(PlacementEdge, AStraightEdgeIsDividedItsEndDotsKeptAndTooShortAnEdgeIsRefused) {
+    DaYang drawing;
+    drawing.AddItem(Outline({{0, 0}, {600, 0}, {600, 600}, {0, 600}}));
+    AddDot(drawing, 40, 40);
+    AddDot(drawing, 560, 40);
+    AddDot(drawing, 200, 40); // between the ends: removed
+    DaYang_Quick canvas;
+    LoadDaYangShapes(canvas, &drawing);
+    PlacementEdge edge;
+    ASSERT_TRUE(FindPlacementEdge(*canvas.FirstOutline(), {300, 40}, 3, 20, edge));
+    LayBarsOnPlacementEdge(canvas, sys::GradeDiameter(3, 20), &edge, 3);
+    EXPECT_EQ(SortedXs(canvas), (std::vector<double>{40, 170, 300, 430, 560}));
+    // 520 long: 26 bars of d20 need more than 54·20.
+    EXPECT_FALSE(FindPlacementEdge(*canvas.FirstOutline(), {300, 40}, 26, 20, edge));
+    EXPECT_FALSE(FindPlacementEdge(*canvas.FirstOutline(), {300, 60}, 3, 20, edge)); // off every edge
+    // No edge: the cycle still leaves one undo step of its own.
+    LayBarsOnPlacementEdge(canvas, sys::GradeDiameter(3, 20), nullptr, 3);
+    EXPECT_EQ(canvas.undoStack.Size(), 2u);
+}
+
+TEST(PlacementEdge, SwappingLevelsTurnsThemOverAndUndoBringsThemBack) {
+    DaYang drawing;
+    AddDot(drawing, 0, 0);
+    AddDot(drawing, 100, 0);
+    DaYang_Quick canvas;
+    LoadDaYangShapes(canvas, &drawing);
+    std::vector<DianJin_TuY*> dots = Dots(canvas);
+    dots[1]->SetHighStub(false);
+    SwapStubLevels(canvas, dots);
+    EXPECT_FALSE(dots[0]->IsHighStub());
+    EXPECT_TRUE(dots[1]->IsHighStub());
+    EXPECT_TRUE(canvas.Undo());
+    EXPECT_TRUE(dots[0]->IsHighStub());
+    EXPECT_FALSE(dots[1]->IsHighStub());
+}
+
+} // namespace
+} // namespace pellimor

@@ -11,6 +11,7 @@
 #include "plugins/pellimor/geometry/segment_measures.h"
 #include "tolvek/sys/geometry/number_text.h"
 #include "tolvek/sys/quick/quick_render.h"
+#include "tolvek/sys/quick/vector_image.h"
 #include "tolvek/sys/quickcanvas/quick_dimension.h"
 
 namespace pellimor {
@@ -369,6 +370,55 @@ void ZhuWaiKangBZ::ResizeSegment(int a, double length) {
         outline->OffsetEdges(drawing.BarLineCover());
     }
     drawing.UpdateFrameChains();
+}
+
+void ZhuWaiKangBZ::AddToImage(sys::VectorImage* image) {
+    if (image == nullptr || ownerDrawing == nullptr)
+        return;
+    image->SetLineWidth(1);
+    const int mode = ownerDrawing->mode;
+    if (ownerDrawing->hidden || (mode != kDoorSillDetail && mode != kDoorLintelDetail))
+        return;
+    sys::Bound2d box;
+    ownerDrawing->FrameBounds(box);
+    if (box.IsEmpty())
+        return;
+    for (int i = 0; i + 1 < CoordinateCount(); ++i) {
+        const double a = Coordinate(i), b = Coordinate(i + 1) + 0.1;
+        const sys::Point2d p1 = horizontal_ ? sys::Point2d(a, box.max.y + 100) : sys::Point2d(box.min.x - 100, a);
+        const sys::Point2d p2 = horizontal_ ? sys::Point2d(b, box.max.y + 100) : sys::Point2d(box.min.x - 100, b);
+        image->SetColor(0xFFFFFF);
+        RecordDimension(*image, p1, p2, 80, static_cast<int>((p2 - p1).Length()), !horizontal_);
+    }
+}
+
+void ZhuWaiKangBZ::RecordDimension(sys::VectorImage& image, const sys::Point2d& p1, const sys::Point2d& p2, double s,
+                                   int value, bool flip) {
+    image.SetLineWidth(1);
+    const sys::Point2d v = p2 - p1;
+    if (v.Length() == 0)
+        return;
+    const sys::Point2d d = v / v.Length();
+    sys::Point2d n(-d.y, d.x);
+    if (flip)
+        n = -n;
+    const auto line = [&](const sys::Point2d& a, const sys::Point2d& b) {
+        image.AddLine(static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x), static_cast<float>(b.y));
+    };
+    line(p1 - d * (0.3 * s), p2 + d * (0.3 * s));
+    for (const sys::Point2d& p : {p1, p2})
+        line({p.x - 0.3 * s * n.x, p.y - 0.7 * s * n.y}, {p.x + 0.7 * s * n.x, p.y + 0.3 * s * n.y});
+    image.SetLineWidth(static_cast<float>(0.05 * s));
+    const double c = std::sqrt(0.5);
+    sys::Point2d t((d.x - d.y) * c, (d.x + d.y) * c);
+    if (flip)
+        t = -t;
+    for (const sys::Point2d& p : {p1, p2})
+        line(p - t * (0.15 * s), p + t * (0.15 * s));
+    const std::wstring text = std::to_wstring(value);
+    const sys::Point2d mid = (p1 + p2) * 0.5;
+    image.AddText(static_cast<float>(mid.x - 40 * n.x), static_cast<float>(mid.y + 30 * n.y), text.c_str(), 50,
+                  static_cast<float>(d.Angle()), 5, 1.0f);
 }
 
 } // namespace pellimor

@@ -21,6 +21,11 @@ public:
     // typed length. With a canvas, one undo step.
     void SetText(std::uint64_t segment, const wchar_t* text, unsigned length, sys::QuickDraw* canvas) override;
     int ItemType() const override { return kItemType; }
+    // The door details' chains into a member drawing's picture; nothing in other modes.
+    void AddToImage(sys::VectorImage* image) override;
+    // One dimension from p1 to p2 of size s showing value; flip turns its marks over.
+    static void RecordDimension(sys::VectorImage& image, const sys::Point2d& p1, const sys::Point2d& p2, double s,
+                                int value, bool flip);
 
     float Coordinate(int i) const { return coordinates_[static_cast<std::size_t>(i)]; }
     int CoordinateCount() const { return static_cast<int>(coordinates_.size()); }

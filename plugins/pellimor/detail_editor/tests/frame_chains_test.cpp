@@ -216,3 +216,40 @@ TEST(FrameChains, TheAnchoredNodeKeepsItsReferenceCornerAtTheOrigin) {
 
 } // namespace
 } // namespace pellimor
+
+#include "tolvek/sys/quick/vector_image.h"
+
+namespace pellimor {
+namespace {
+
+TEST(FrameChains, OnlyTheDoorChainsGoIntoTheMembersPictureAndNotWhenHidden) {
+    DaYang drawing;
+    drawing.AddItem(Rectangle(0, 0, 600, 400));
+    DaYang_Quick canvas;
+    canvas.mode = kDoorLintelDetail;
+    LoadDaYangShapes(canvas, &drawing);
+    sys::VectorImage image;
+    canvas.HorizontalChain()->AddToImage(&image);
+    // Dimension line, two extension lines, two ticks and the value.
+    ASSERT_EQ(image.items.size(), 6u);
+    EXPECT_EQ(image.items[0].kind, sys::VectorImage::kLine);
+    EXPECT_FLOAT_EQ(image.items[0].values[0], -24.0f); // 0.3 · 80 before the first point
+    EXPECT_FLOAT_EQ(image.items[0].values[1], 500.0f); // 100 above the box
+    EXPECT_EQ(image.items[5].kind, sys::VectorImage::kText);
+    EXPECT_EQ(image.items[5].text, L"600");
+    EXPECT_EQ(image.items[0].color, 0xFFFFFF);
+
+    canvas.hidden = true;
+    sys::VectorImage hidden;
+    canvas.HorizontalChain()->AddToImage(&hidden);
+    EXPECT_TRUE(hidden.items.empty());
+
+    canvas.hidden = false;
+    canvas.mode = kColumnDetail;
+    sys::VectorImage column;
+    canvas.VerticalChain()->AddToImage(&column);
+    EXPECT_TRUE(column.items.empty());
+}
+
+} // namespace
+} // namespace pellimor

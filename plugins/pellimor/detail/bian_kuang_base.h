@@ -26,7 +26,7 @@ struct OutlineVertex {
     std::uint8_t sideMark = 0;
 };
 
-class BianKuang_Base final : public DY_Base {
+class BianKuang_Base : public DY_Base {
 public:
     static constexpr int kRecordVersion = 3;
 

@@ -15,7 +15,7 @@ class WriteStream;
 
 namespace pellimor {
 
-class BiaoZhu_Base final : public DY_Base {
+class BiaoZhu_Base : public DY_Base {
 public:
     static constexpr int kRecordVersion = 3;
     static constexpr int kModelRecordVersion = 2;

@@ -6,7 +6,7 @@
 
 namespace pellimor {
 
-class CanZhaoLine_Base final : public DY_Base {
+class CanZhaoLine_Base : public DY_Base {
 public:
     static constexpr int kRecordVersion = 2;
 

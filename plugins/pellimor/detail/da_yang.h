@@ -109,4 +109,10 @@ void ReadDetailItem(sys::MemoryStream& in, DaYang& drawing);
 // A new, empty item of a type code; null for an unknown one.
 std::unique_ptr<DY_Base> NewDetailItem(int typeCode);
 
+// Gives the dots their stub levels around one outline's bar line, high and low in turn
+// from its lowest-left segment, a dot off the line the opposite of its nearest ordered
+// dot, and re-sequences the dots' records into that order. False (levels so far kept, no
+// re-sequencing) when two dots off the line fell on one key.
+bool OrderBarDotsAroundOutline(const BianKuang_Base& outline, const std::vector<DianJin_Base*>& dots);
+
 } // namespace pellimor

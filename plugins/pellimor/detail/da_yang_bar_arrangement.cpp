@@ -60,9 +60,9 @@ std::size_t FirstSegment(const std::vector<Segment>& segments) {
     return best;
 }
 
-// Orders the bar dots around one outline; false when two dots fell on one key and the
-// order could not be completed.
-bool OrderAroundOutline(const BianKuang_Base& outline, std::vector<std::unique_ptr<DianJin_Base>>& dots) {
+} // namespace
+
+bool OrderBarDotsAroundOutline(const BianKuang_Base& outline, const std::vector<DianJin_Base*>& dots) {
     const std::vector<Segment> segments = BarSegments(outline.GetPolyVertices());
     if (segments.empty()) return true;
     std::vector<bool> taken(dots.size(), false);
@@ -81,7 +81,7 @@ bool OrderAroundOutline(const BianKuang_Base& outline, std::vector<std::unique_p
         for (const auto& [t, i] : filed) {
             dots[i]->SetHighStub(counter % 2 == 1);
             ++counter;
-            order.push_back(dots[i].get());
+            order.push_back(dots[i]);
         }
     }
     // The key of a dot off the line: its smallest squared distance to a placed dot plus
@@ -105,7 +105,7 @@ bool OrderAroundOutline(const BianKuang_Base& outline, std::vector<std::unique_p
         if (order.empty()) {
             dots[i]->SetHighStub(false);
             taken[i] = true;
-            order.push_back(dots[i].get());
+            order.push_back(dots[i]);
             continue;
         }
         offLine[key(*dots[i], nullptr)] = i;
@@ -114,7 +114,7 @@ bool OrderAroundOutline(const BianKuang_Base& outline, std::vector<std::unique_p
         DianJin_Base* nearest = nullptr;
         key(*dots[i], &nearest);
         dots[i]->SetHighStub(nearest != nullptr && !nearest->IsHighStub());
-        order.push_back(dots[i].get());
+        order.push_back(dots[i]);
     }
     if (order.size() != dots.size()) return false;
     std::vector<DianJin_Base> copies;
@@ -126,11 +126,12 @@ bool OrderAroundOutline(const BianKuang_Base& outline, std::vector<std::unique_p
     return true;
 }
 
-} // namespace
-
 void DaYang::OrderBarDots() {
+    std::vector<DianJin_Base*> dots;
+    for (const auto& dot : barDots)
+        dots.push_back(dot.get());
     for (const auto& outline : outlines) {
-        if (!OrderAroundOutline(*outline, barDots)) return;
+        if (!OrderBarDotsAroundOutline(*outline, dots)) return;
     }
 }
 

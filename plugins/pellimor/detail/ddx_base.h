@@ -8,7 +8,7 @@
 
 namespace pellimor {
 
-class DDX_Base final : public DY_Base {
+class DDX_Base : public DY_Base {
 public:
     static constexpr int kRecordVersion = 2;
 

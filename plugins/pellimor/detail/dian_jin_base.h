@@ -19,7 +19,7 @@ namespace pellimor {
 
 class DaYang;
 
-class DianJin_Base final : public DY_Base {
+class DianJin_Base : public DY_Base {
 public:
     static constexpr int kRecordVersion = 3;
 

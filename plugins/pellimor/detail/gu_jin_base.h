@@ -18,7 +18,7 @@ class WriteStream;
 
 namespace pellimor {
 
-class GuJin_Base final : public DY_Base {
+class GuJin_Base : public DY_Base {
 public:
     static constexpr int kRecordVersion = 4;
 

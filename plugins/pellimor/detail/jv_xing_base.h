@@ -8,7 +8,7 @@
 
 namespace pellimor {
 
-class JvXing_Base final : public DY_Base {
+class JvXing_Base : public DY_Base {
 public:
     static constexpr int kRecordVersion = 2;
 

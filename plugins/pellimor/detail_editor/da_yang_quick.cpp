@@ -1,0 +1,167 @@
+#include "plugins/pellimor/detail_editor/da_yang_quick.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <cwchar>
+
+#include "plugins/pellimor/detail_editor/bian_kuang_tu_y.h"
+#include "plugins/pellimor/detail_editor/dian_jin_tu_y.h"
+#include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
+#include "plugins/pellimor/detail_editor/yin_xian_bz_tu_y.h"
+#include "plugins/pellimor/detail_editor/zhu_wai_kang_bz.h"
+#include "tolvek/sys/quick/quick_render.h"
+
+namespace pellimor {
+
+template <typename T> void DaYang_Quick::Collect(int type, std::vector<T*>& out) const {
+    for (auto it = ShapesBegin(); it.NotEqual(ShapesEnd()); it.Next()) {
+        auto* shape = dynamic_cast<Parent_Shapedata*>(it.Shape());
+        if (shape == nullptr || shape->ItemType() != type)
+            continue;
+        if (T* typed = dynamic_cast<T*>(shape))
+            out.push_back(typed);
+    }
+}
+
+void DaYang_Quick::CollectOutlines(std::vector<BianKuang_TuY*>& out) const { Collect(kOutlineItem, out); }
+void DaYang_Quick::CollectStirrups(std::vector<GuJin_TuY*>& out) const { Collect(kStirrupItem, out); }
+void DaYang_Quick::CollectBarDots(std::vector<DianJin_TuY*>& out) const { Collect(kBarDotItem, out); }
+void DaYang_Quick::CollectAnnotations(std::vector<YinXianBZ_TuY*>& out) const { Collect(kAnnotationItem, out); }
+
+void DaYang_Quick::CollectLineItems(std::vector<Parent_Shapedata*>& out) const {
+    for (auto it = ShapesBegin(); it.NotEqual(ShapesEnd()); it.Next()) {
+        auto* shape = dynamic_cast<Parent_Shapedata*>(it.Shape());
+        if (shape == nullptr)
+            continue;
+        const int type = shape->ItemType();
+        if (type == kPolylineItem || type == kReferenceLineItem || type == kRectangleItem)
+            out.push_back(shape);
+    }
+}
+
+BianKuang_TuY* DaYang_Quick::FirstOutline() const {
+    std::vector<BianKuang_TuY*> outlines;
+    CollectOutlines(outlines);
+    return outlines.empty() ? nullptr : outlines.front();
+}
+
+namespace {
+
+ZhuWaiKangBZ* FindChain(const DaYang_Quick& canvas, bool horizontal) {
+    std::vector<ZhuWaiKangBZ*> chains;
+    for (auto it = canvas.ShapesBegin(); it.NotEqual(canvas.ShapesEnd()); it.Next()) {
+        auto* chain = dynamic_cast<ZhuWaiKangBZ*>(it.Shape());
+        if (chain != nullptr && chain->IsHorizontal() == horizontal)
+            return chain;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ZhuWaiKangBZ* DaYang_Quick::HorizontalChain() const { return FindChain(*this, true); }
+ZhuWaiKangBZ* DaYang_Quick::VerticalChain() const { return FindChain(*this, false); }
+
+void DaYang_Quick::UpdateFrameChains() {
+    if (ZhuWaiKangBZ* h = HorizontalChain())
+        h->Recompute();
+    if (ZhuWaiKangBZ* v = VerticalChain())
+        v->Recompute();
+}
+
+void DaYang_Quick::FrameBounds(sys::Bound2d& box) const {
+    const ZhuWaiKangBZ* h = HorizontalChain();
+    const ZhuWaiKangBZ* v = VerticalChain();
+    if (h == nullptr || v == nullptr || h->CoordinateCount() == 0 || v->CoordinateCount() == 0)
+        return;
+    box = sys::Bound2d(sys::Point2d(h->Coordinate(h->CoordinateCount() - 1), v->Coordinate(v->CoordinateCount() - 1)),
+                       sys::Point2d(h->Coordinate(0), v->Coordinate(0)));
+}
+
+void DaYang_Quick::BarSummaryText(std::wstring& text) const {
+    text.clear();
+    std::vector<DianJin_TuY*> dots;
+    CollectBarDots(dots);
+    struct Type {
+        sys::GradeDiameter spec;
+        int count = 0;
+    };
+    std::vector<Type> types;
+    for (const DianJin_TuY* dot : dots) {
+        const sys::GradeDiameter spec = dot->Spec();
+        auto same = std::find_if(types.begin(), types.end(), [&](const Type& t) {
+            return t.spec.DiameterInt() == spec.DiameterInt() && t.spec.grade == spec.grade &&
+                   t.spec.diameter == spec.diameter;
+        });
+        if (same == types.end())
+            types.push_back({spec, 1});
+        else
+            ++same->count;
+    }
+    std::stable_sort(types.begin(), types.end(),
+                     [](const Type& a, const Type& b) { return a.spec.DiameterInt() > b.spec.DiameterInt(); });
+    for (const Type& t : types) {
+        wchar_t spec[sys::GradeDiameter::kFormatCapacity] = {};
+        t.spec.Format(spec, false);
+        wchar_t part[32] = {};
+        std::swprintf(part, 32, L"%d%ls+", t.count, spec);
+        text += part;
+    }
+    if (!text.empty())
+        text.pop_back();
+}
+
+void DaYang_Quick::RemoveShapeUnlinked(Parent_Shapedata* shape) {
+    if (shape == nullptr)
+        return;
+    if (auto* annotation = dynamic_cast<YinXianBZ_TuY*>(shape)) {
+        std::vector<GuJin_TuY*> stirrups;
+        CollectStirrups(stirrups);
+        for (GuJin_TuY* s : stirrups)
+            s->UnlinkAnnotation(annotation);
+    }
+    RemoveShape(shape);
+}
+
+int DaYang_Quick::BarLineCover() const {
+    return (mode == kShapedNodeDetail || mode == kAnchoredShapedNodeDetail) ? coverDistance : 40;
+}
+
+void DaYang_Quick::DrawUnder(IRender* renderer, bool) {
+    if (hidden || renderer == nullptr)
+        return;
+    if (mode == kShapedNodeDetail || mode == kAnchoredShapedNodeDetail) {
+        renderer->SetColor(0xFF0000);
+        const sys::Point2d origin(0, 0);
+        renderer->DrawCircle(&origin, 16);
+        return;
+    }
+    std::wstring title;
+    BarSummaryText(title);
+    sys::Bound2d box;
+    FrameBounds(box);
+    if (!box.IsEmpty()) {
+        renderer->SetColor(0xFFFFFF);
+        const sys::Point2d at((box.min.x + box.max.x) / 2, box.min.y - 300);
+        renderer->DrawText(title.c_str(), static_cast<unsigned>(title.size()), &at, 70, 0, 1, 0.7);
+    }
+    // The first screen paint's clean-up of the stirrups' own notations and their annotation
+    // links, and the recognised extra contours, come with the editor window, which knows the
+    // current detail.
+}
+
+DianJin_TuY& DianJin_TuY::Assign(DianJin_TuY& target, const DianJin_TuY& source) {
+    target.ownerDrawing = source.ownerDrawing;
+    target.DianJin_Base::Assign(source);
+    return target;
+}
+
+sys::RebarAltDenseSpacingSpec GuJin_TuY::EffectiveNotation(const DaYang_Quick* canvas) const {
+    const sys::RebarAltDenseSpacingSpec& own = GetSpec();
+    if (own.Spacing() != 0 && own.Spec().IsValid())
+        return own;
+    return canvas != nullptr ? canvas->stirrupSpec : sys::RebarAltDenseSpacingSpec();
+}
+
+} // namespace pellimor

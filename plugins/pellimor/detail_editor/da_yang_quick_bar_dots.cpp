@@ -1,0 +1,270 @@
+// The canvas's operations on its bar dots: snapping a picked point, refusing overlaps,
+// clearing the dots along a line, circle or arc before new ones are laid there, spreading
+// a circular section's ring and giving the dots their alternating splice levels.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "plugins/pellimor/detail/da_yang.h"
+#include "plugins/pellimor/detail_editor/bian_kuang_tu_y.h"
+#include "plugins/pellimor/detail_editor/da_yang_quick.h"
+#include "plugins/pellimor/detail_editor/dian_jin_tu_y.h"
+#include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
+#include "plugins/pellimor/geometry/arc_measures.h"
+#include "plugins/pellimor/geometry/segment.h"
+#include "plugins/pellimor/geometry/segment_measures.h"
+#include "tolvek/sys/geometry/arc2d.h"
+#include "tolvek/sys/geometry/line2d.h"
+
+namespace pellimor {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+bool IsShapedNode(int mode) { return mode == kShapedNodeDetail || mode == kAnchoredShapedNodeDetail; }
+
+float SingleDistance(const sys::Point2d& a, const sys::Point2d& b) {
+    const float dx = static_cast<float>(a.x - b.x), dy = static_cast<float>(a.y - b.y);
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+} // namespace
+
+void DaYang_Quick::SnapToBarLine(sys::Point2d& p, float r) const {
+    if (IsShapedNode(mode))
+        return;
+    const BianKuang_TuY* outline = FirstOutline();
+    if (outline == nullptr)
+        return;
+    bool found = false;
+    double best = 0;
+    sys::Point2d candidate;
+    const auto consider = [&](const sys::Point2d& q) {
+        const double d = (q - p).LengthSquared();
+        if (!found || d < best) {
+            best = d;
+            candidate = q;
+            found = true;
+        }
+    };
+    for (const auto& edge : outline->Edges()) {
+        if (edge->TypeCode() == Line::kSegment) {
+            const sys::Point2d d = edge->End() - edge->Start();
+            if (d.Length() == 0)
+                continue;
+            Segment across;
+            SetCenteredSegment(p, (d / d.Length()).Perpendicular(), 10000, across);
+            sys::Point2d points[2];
+            if (across.IntersectWith(Segment(edge->Start(), edge->End()), points, 0.001) >= 1)
+                consider(points[0]);
+        } else if (edge->TypeCode() == Line::kArc) {
+            sys::Point2d centre;
+            double radius = 0;
+            ArcCentreFromBulge(edge->GetBulge(), edge->Start(), edge->End(), centre, radius);
+            sys::Point2d points[2];
+            if (ArcLineIntersections(edge->GetBulge(), edge->Start(), edge->End(), sys::Line2d::Through(centre, p),
+                                     points) == 1)
+                consider(points[0]);
+        }
+    }
+    const double r2 = static_cast<double>(r) * r;
+    sys::Point2d q = p;
+    if (found && best < r2)
+        q = candidate;
+    bool haveCorner = false;
+    double nearest = 0;
+    sys::Point2d corner;
+    for (const auto& edge : outline->Edges()) {
+        const sys::Point2d s = edge->Start();
+        const double d = (s - q).LengthSquared();
+        if (!haveCorner || d < nearest) {
+            nearest = d;
+            corner = s;
+            haveCorner = true;
+        }
+    }
+    if (haveCorner && nearest < r2)
+        q = corner;
+    std::vector<DianJin_TuY*> dots;
+    CollectBarDots(dots);
+    for (const DianJin_TuY* dot : dots) {
+        const sys::Point2d& at = dot->Position();
+        const bool nearQ = std::abs(at.x - q.x) < 5 && std::abs(at.y - q.y) < 5;
+        const bool isP = std::abs(at.x - p.x) <= 1 && std::abs(at.y - p.y) <= 1;
+        if (nearQ && !isP)
+            return;
+    }
+    p = q;
+}
+
+void DaYang_Quick::SnapToBarDot(sys::Point2d& p) const {
+    std::vector<DianJin_TuY*> dots;
+    CollectBarDots(dots);
+    for (const DianJin_TuY* dot : dots) {
+        if ((dot->Position() - p).LengthSquared() < 144) {
+            p = dot->Position();
+            return;
+        }
+    }
+}
+
+bool DaYang_Quick::BarDotOverlaps(const DianJin_TuY& dot) const {
+    std::vector<DianJin_TuY*> dots;
+    CollectBarDots(dots);
+    for (const DianJin_TuY* other : dots) {
+        if (other == &dot)
+            continue;
+        const float limit = static_cast<float>(other->Diameter()) / 2.0f + static_cast<float>(dot.Diameter()) / 2.0f;
+        if (SingleDistance(other->Position(), dot.Position()) < limit)
+            return true;
+    }
+    return false;
+}
+
+void DaYang_Quick::RemoveBarDotsOnSegment(const sys::Point2d& a, const sys::Point2d& b, bool report, bool ends[2]) {
+    std::vector<DianJin_TuY*> dots;
+    CollectBarDots(dots);
+    for (DianJin_TuY* dot : dots) {
+        const sys::Point2d& p = dot->Position();
+        const bool atA = SingleDistance(p, a) <= 12, atB = SingleDistance(p, b) <= 12;
+        if (report && ends != nullptr) {
+            if (atA) {
+                ends[0] = true;
+                continue;
+            }
+            if (atB) {
+                ends[1] = true;
+                continue;
+            }
+        }
+        if (atA || atB)
+            continue;
+        if (DistancePointToSegment(a.x, a.y, b.x, b.y, p.x, p.y, false) < 12)
+            RemoveShapeUnlinked(dot);
+    }
+}
+
+void DaYang_Quick::RemoveBarDotsOnCircle(const sys::Point2d& a, const sys::Point2d& b) {
+    const sys::Point2d c = (a + b) * 0.5;
+    const double radius = std::abs(a.y - b.y) / 2;
+    std::vector<DianJin_TuY*> dots;
+    CollectBarDots(dots);
+    for (DianJin_TuY* dot : dots)
+        if (std::abs((dot->Position() - c).Length() - radius) < 10)
+            RemoveShapeUnlinked(dot);
+}
+
+void DaYang_Quick::RemoveBarDotsOnArc(const sys::Point2d& a, const sys::Point2d& b, double bulge) {
+    sys::Arc2d arc;
+    if (!sys::Arc2d::FromBulge(a, b, bulge, arc))
+        return;
+    std::vector<DianJin_TuY*> dots;
+    CollectBarDots(dots);
+    for (DianJin_TuY* dot : dots)
+        if (std::abs((dot->Position() - arc.Center()).Length() - arc.Radius()) < 10)
+            RemoveShapeUnlinked(dot);
+}
+
+void DaYang_Quick::SpreadBarRing() {
+    const BianKuang_TuY* outline = FirstOutline();
+    if (outline == nullptr || outline->VertexCount() < 2)
+        return;
+    const sys::Point2d v0 = outline->Vertex(0).vertex.point, v1 = outline->Vertex(1).vertex.point;
+    const sys::Point2d c(v0.x, (v0.y + v1.y) / 2);
+    const double R = std::trunc((v1.y - v0.y) / 2 - 40);
+    std::vector<DianJin_TuY*> dots;
+    CollectBarDots(dots);
+    std::vector<DianJin_TuY*> ring;
+    for (DianJin_TuY* dot : dots)
+        if (std::abs((dot->Position() - c).Length() - R) < 20)
+            ring.push_back(dot);
+    if (ring.size() < 2)
+        return;
+    const sys::Point2d last = ring.back()->Position();
+    double start = 0;
+    if (last.y > c.y + R - 20)
+        start = kPi / 2;
+    else if (last.y < c.y - R + 20)
+        start = -kPi / 2;
+    else if (last.x < c.x - R + 20)
+        start = kPi;
+    const double n = static_cast<double>(ring.size());
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const double a = start + 2 * kPi * static_cast<double>(i) / n;
+        ring[i]->SetPosition(sys::Point2d(c.x + R * std::cos(a), c.y + R * std::sin(a)));
+        ring[i]->SetHighStub(i % 2 == 0);
+    }
+}
+
+void DaYang_Quick::AssignStubLevels() {
+    std::vector<DianJin_TuY*> dots;
+    CollectBarDots(dots);
+    if (mode != kColumnDetail) {
+        for (DianJin_TuY* dot : dots)
+            dot->SetHighStub(true);
+        return;
+    }
+    const std::vector<DianJin_Base*> records(dots.begin(), dots.end());
+    std::vector<BianKuang_TuY*> outlines;
+    CollectOutlines(outlines);
+    for (const BianKuang_TuY* outline : outlines)
+        if (!OrderBarDotsAroundOutline(*outline, records))
+            return;
+}
+
+void DaYang_Quick::MoveStirrupVerticesAt(const sys::Point2d& oldPoint, const sys::Point2d& newPoint) {
+    std::vector<GuJin_TuY*> stirrups;
+    CollectStirrups(stirrups);
+    for (GuJin_TuY* s : stirrups)
+        for (sys::PolyVertex& v : s->MutablePath())
+            if (std::abs(v.point.x - oldPoint.x) <= 0.001 && std::abs(v.point.y - oldPoint.y) <= 0.001)
+                v.point = newPoint;
+}
+
+} // namespace pellimor
+
+namespace pellimor {
+
+void DaYang_Quick::RotateBarRing(const sys::Point2d& k) {
+    const BianKuang_TuY* outline = FirstOutline();
+    if (outline == nullptr || outline->VertexCount() < 2)
+        return;
+    const sys::Point2d v0 = outline->Vertex(0).vertex.point, v1 = outline->Vertex(1).vertex.point;
+    const sys::Point2d c(v0.x, (v0.y + v1.y) / 2);
+    const double R = std::trunc((v1.y - v0.y) / 2 - 40);
+    std::vector<DianJin_TuY*> dots;
+    CollectBarDots(dots);
+    std::vector<DianJin_TuY*> ring;
+    for (DianJin_TuY* dot : dots)
+        if ((dot->Position() - c).LengthSquared() > (R - 10) * (R - 10))
+            ring.push_back(dot);
+    if (ring.size() < 2)
+        return;
+    const double g = (ring.front()->Position() - c).Angle();
+    double s = 2 * kPi / static_cast<double>(ring.size());
+    if (k.x < 0)
+        s = -s;
+    std::vector<GuJin_TuY*> stirrups;
+    CollectStirrups(stirrups);
+    for (GuJin_TuY* stirrup : stirrups) {
+        const auto& path = stirrup->Path();
+        const bool circular = path.size() == 3 && path[0].bulge == 1.0f && path[1].bulge == 1.0f;
+        if (circular)
+            continue;
+        for (sys::PolyVertex& v : stirrup->MutablePath()) {
+            const bool onRing = std::any_of(ring.begin(), ring.end(), [&](const DianJin_TuY* d) {
+                return std::abs(d->Position().x - v.point.x) <= 10 && std::abs(d->Position().y - v.point.y) <= 10;
+            });
+            if (!onRing)
+                continue;
+            const double t = (v.point - c).Angle() + s / 2;
+            v.point = sys::Point2d(c.x + R * std::cos(t), c.y + R * std::sin(t));
+        }
+    }
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const double a = g + s / 2 + static_cast<double>(i) * s;
+        ring[i]->SetPosition(sys::Point2d(c.x + R * std::cos(a), c.y + R * std::sin(a)));
+    }
+}
+
+} // namespace pellimor

@@ -1,0 +1,107 @@
+// How the editable detail shapes draw on the canvas. The simple shapes draw their full look;
+// the stirrup, outline, bar-dot and annotation shapes draw their plain geometry until their
+// own look (hooks, bar line, stub marks, grips and double clicks) is built with the editor's
+// shape commands.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "plugins/pellimor/detail_editor/bian_kuang_tu_y.h"
+#include "plugins/pellimor/detail_editor/can_zhan_line_tu_y.h"
+#include "plugins/pellimor/detail_editor/da_yang_quick.h"
+#include "plugins/pellimor/detail_editor/dian_jin_tu_y.h"
+#include "plugins/pellimor/detail_editor/gu_jin_tu_y.h"
+#include "plugins/pellimor/detail_editor/jv_xing_tu_y.h"
+#include "plugins/pellimor/detail_editor/poly_line_tu_y.h"
+#include "plugins/pellimor/detail_editor/yin_xian_bz_tu_y.h"
+#include "tolvek/sys/geometry/segment2d.h"
+#include "tolvek/sys/quick/quick_render.h"
+
+namespace pellimor {
+namespace {
+
+constexpr int kWhite = 0xFFFFFF;
+
+std::vector<sys::QuickDraw::BulgeVertex> ToBulgeVertices(const std::vector<sys::PolyVertex>& vertices) {
+    std::vector<sys::QuickDraw::BulgeVertex> out;
+    out.reserve(vertices.size());
+    for (const sys::PolyVertex& v : vertices)
+        out.push_back({v.point.x, v.point.y, v.bulge});
+    return out;
+}
+
+void DrawVertices(sys::QuickDraw::IRender* renderer, const std::vector<sys::PolyVertex>& vertices, bool closed) {
+    const auto bv = ToBulgeVertices(vertices);
+    renderer->DrawPolyline(bv.data(), static_cast<unsigned>(bv.size()), 1.0, closed);
+}
+
+} // namespace
+
+void PolyLine_TuY::Draw(sys::QuickDraw::IRender* renderer, bool) {
+    renderer->SetColor(kWhite);
+    DrawVertices(renderer, Vertices(), false);
+}
+
+void CanZhanLine_TuY::Draw(sys::QuickDraw::IRender* renderer, bool) {
+    renderer->SetColor(kWhite);
+    renderer->DrawLine(&start.point, &end.point);
+}
+
+std::vector<sys::PolyVertex> JvXing_TuY::CoverInset(double c) const {
+    std::vector<sys::PolyVertex> inset;
+    auto corner = [&](int j) {
+        return corners[static_cast<std::size_t>((j - 1) % 4)].point;
+    };
+    for (int j = 1; j <= 4; ++j) {
+        const sys::Point2d p0 = corner(j), p1 = corner(j + 1), p2 = corner(j + 2);
+        const sys::Point2d a = p1 - p0, b = p2 - p1;
+        if (a.Length() < 1e-9 || b.Length() < 1e-9)
+            break;
+        sys::Point2d na = sys::Point2d(-a.y, a.x) / a.Length();
+        sys::Point2d nb = sys::Point2d(-b.y, b.x) / b.Length();
+        if (na.x * nb.y - na.y * nb.x < 0) {
+            na = -na;
+            nb = -nb;
+        }
+        const sys::Segment2d sa(p0 + na * c, p1 + na * c), sb(p1 + nb * c, p2 + nb * c);
+        sys::Point2d x;
+        if (sa.Intersect(sb, x))
+            inset.push_back(sys::PolyVertex(x));
+    }
+    return inset;
+}
+
+void JvXing_TuY::Draw(sys::QuickDraw::IRender* renderer, bool) {
+    const double c = ownerDrawing != nullptr ? ownerDrawing->coverDistance : 40;
+    renderer->SetColor(kWhite);
+    DrawVertices(renderer, std::vector<sys::PolyVertex>(corners.begin(), corners.end()), true);
+    renderer->SetColor(0x013232);
+    DrawVertices(renderer, CoverInset(c), true);
+}
+
+void BianKuang_TuY::Draw(sys::QuickDraw::IRender* renderer, bool) {
+    renderer->SetColor(kWhite);
+    DrawVertices(renderer, GetPolyVertices(), true);
+}
+
+void GuJin_TuY::Draw(sys::QuickDraw::IRender* renderer, bool) {
+    renderer->SetColor(0x00FF00);
+    DrawVertices(renderer, Path(), false);
+}
+
+void DianJin_TuY::Draw(sys::QuickDraw::IRender* renderer, bool) {
+    renderer->SetColor(IsHighStub() ? 0xFF0000 : 0xFFFF00);
+    const sys::Point2d p = Position();
+    renderer->FillCircle(&p, std::max(1, Diameter()) / 2.0);
+}
+
+void YinXianBZ_TuY::Draw(sys::QuickDraw::IRender* renderer, bool) {
+    renderer->SetColor(kWhite);
+    const std::vector<sys::Point2d>& leader = Vertices();
+    if (leader.size() >= 2)
+        renderer->DrawPath(leader.data(), static_cast<unsigned>(leader.size()), 1.0, false);
+    const sys::Point2d anchor = Anchor();
+    renderer->DrawText(Text().c_str(), static_cast<unsigned>(Text().size()), &anchor, 70, 0, 0, 0.7);
+}
+
+} // namespace pellimor

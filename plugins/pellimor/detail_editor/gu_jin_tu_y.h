@@ -1,0 +1,35 @@
+// GuJin_TuY: a stirrup or tie of a section detail on the editor canvas. It may follow the
+// canvas's stirrup notation, or an annotation linked to it.
+#pragma once
+
+#include "plugins/pellimor/detail/gu_jin_base.h"
+#include "plugins/pellimor/detail_editor/parent_shapedata.h"
+
+namespace pellimor {
+
+class YinXianBZ_TuY;
+
+class GuJin_TuY : public Parent_Shapedata, public GuJin_Base {
+public:
+    GuJin_TuY() = default;
+    explicit GuJin_TuY(const GuJin_Base& record) : GuJin_Base(record) {}
+
+    using GuJin_Base::Clone;
+    sys::QuickDraw::IShape* Clone(sys::QuickDraw::IShape* target) override { return CloneShape(*this, target); }
+    void Draw(sys::QuickDraw::IRender* renderer, bool selected) override;
+    int ItemType() const override { return TypeCode(); }
+
+    // Its own notation when that is a whole notation, else the canvas's (an empty one
+    // without a canvas).
+    sys::RebarAltDenseSpacingSpec EffectiveNotation(const DaYang_Quick* canvas) const;
+    // Forgets the annotation when it is the linked one.
+    void UnlinkAnnotation(const YinXianBZ_TuY* annotation) {
+        if (linkedAnnotation == annotation)
+            linkedAnnotation = nullptr;
+    }
+
+    // The annotation whose leader touches the stirrup; not owned.
+    const YinXianBZ_TuY* linkedAnnotation = nullptr;
+};
+
+} // namespace pellimor

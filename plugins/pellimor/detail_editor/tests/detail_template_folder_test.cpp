@@ -1,0 +1,131 @@
+// The template folder of a detail library: listing, damaged files, names and saving.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/pellimor/detail/da_yang.h"
+#include "plugins/pellimor/detail_editor/detail_template_folder.h"
+#include "plugins/pellimor/templates/library_drawings.h"
+#include "tolvek/sys/stream/memory_stream.h"
+
+namespace pellimor {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TemplateFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/detail_templates_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(dir_, fs::perms::owner_all, ec);
+        fs::remove_all(dir_, ec);
+    }
+
+    std::wstring Folder() const { return dir_.wstring() + L"/"; }
+
+    void Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+        std::ofstream out(dir_ / name, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    static std::vector<std::uint8_t> DetailBytes(bool withOutline) {
+        ZhuDaYang detail;
+        if (withOutline) {
+            const sys::PolyVertex v[] = {{0, 0}, {600, 0}, {600, 600}, {0, 600}};
+            auto outline = std::make_unique<BianKuang_Base>(v, 4);
+            outline->OffsetEdges(40);
+            detail.AddItem(std::move(outline));
+        }
+        sys::MemoryStream stream(1024);
+        detail.Write(stream);
+        return std::vector<std::uint8_t>(stream.Data(), stream.Data() + stream.Size());
+    }
+
+    static DetailTemplateFolder::NewDetail Column() {
+        return [] { return std::unique_ptr<DaYang>(std::make_unique<ZhuDaYang>()); };
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(TemplateFolder, ADetailWithAnOutlineIsListedByItsFileNameOthersAreNot) {
+    Write("Square.dat", DetailBytes(true));
+    Write("Empty.dat", DetailBytes(false));
+    Write("Blank.dat", {});
+    Write("Other.txt", DetailBytes(true));
+    const DetailTemplateFolder folder(Folder());
+    std::vector<std::wstring> messages;
+    const auto templates = folder.LoadTemplates(Column(), messages);
+    ASSERT_EQ(templates.size(), 1u);
+    EXPECT_EQ(templates[0].name, L"Square");
+    EXPECT_NE(templates[0].detail->FirstOutline(), nullptr);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(folder.ListTemplateFiles().size(), 3u);
+    EXPECT_TRUE(DetailTemplateFolder(Folder() + L"missing/").ListTemplateFiles().empty());
+}
+
+TEST_F(TemplateFolder, ADamagedOrTruncatedFileIsSkippedWithAMessage) {
+    std::vector<std::uint8_t> whole = DetailBytes(true);
+    Write("Good.dat", whole);
+    Write("Cut.dat", std::vector<std::uint8_t>(whole.begin(), whole.begin() + static_cast<long>(whole.size() / 2)));
+    std::vector<std::uint8_t> newer = whole;
+    newer[0] = 0xFF; // a version this program does not know
+    Write("Newer.dat", newer);
+    const DetailTemplateFolder folder(Folder());
+    std::vector<std::wstring> messages;
+    const auto templates = folder.LoadTemplates(Column(), messages);
+    ASSERT_EQ(templates.size(), 1u);
+    EXPECT_EQ(templates[0].name, L"Good");
+    ASSERT_EQ(messages.size(), 2u);
+    for (const std::wstring& m : messages)
+        EXPECT_TRUE(m.rfind(L"Cut.dat", 0) == 0 || m.rfind(L"Newer.dat", 0) == 0);
+}
+
+TEST_F(TemplateFolder, NamesThatLeaveTheFolderOrAreEmptyAreRefused) {
+    const DetailTemplateFolder folder(Folder());
+    ZhuDaYang detail;
+    for (const wchar_t* bad : {L"", L"a\\b.dat", L"a/b.dat", L"..", L"..dat", L"x..y.dat", L".dat"}) {
+        EXPECT_FALSE(DetailTemplateFolder::IsValidTemplateName(bad)) << static_cast<const void*>(bad);
+        EXPECT_FALSE(folder.SaveTemplate(detail, bad));
+    }
+    EXPECT_TRUE(DetailTemplateFolder::IsValidTemplateName(L"方柱.dat"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 0);
+}
+
+TEST_F(TemplateFolder, ASavedTemplateListsAgainAndASaveIntoAReadOnlyFolderFails) {
+    const DetailTemplateFolder folder(Folder());
+    ZhuDaYang detail;
+    const sys::PolyVertex v[] = {{0, 0}, {400, 0}, {400, 400}, {0, 400}};
+    auto outline = std::make_unique<BianKuang_Base>(v, 4);
+    outline->OffsetEdges(40);
+    detail.AddItem(std::move(outline));
+    ASSERT_TRUE(folder.SaveTemplate(detail, L"Small.dat"));
+    std::vector<std::wstring> messages;
+    const auto templates = folder.LoadTemplates(Column(), messages);
+    ASSERT_EQ(templates.size(), 1u);
+    EXPECT_EQ(templates[0].name, L"Small");
+
+    // A place the file cannot be written to, whoever runs the test.
+    fs::create_directory(dir_ / "Blocked.dat");
+    EXPECT_FALSE(folder.SaveTemplate(detail, L"Blocked.dat"));
+
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(folder.SaveTemplate(detail, L"Other.dat"));
+    EXPECT_FALSE(folder.SaveTemplate(detail, L"Small.dat"));
+}
+
+} // namespace
+} // namespace pellimor

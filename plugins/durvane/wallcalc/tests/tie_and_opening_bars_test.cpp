@@ -39,11 +39,11 @@ protected:
 };
 
 TEST_F(TieClipping, TiesAboveTheTopFaceGoAndTiesOnTheBottomFaceMoveToTheDowelBar) {
-    Positions() = {{500, 3000.01}, {800, 3000.02}, {1100, 5}, {1400, 10}, {1700, -1}, {2000, 1500}};
+    Positions() = {{500, 3000.01}, {800, 3000.02}, {1100, 5}, {1400, 10}, {1700, -1}, {2000, 1500}, {2300, 9.995}};
     const WallProfileList top = {{FlatFace(-100, -300, 3100, 300, 3000)}};
     const WallProfileList bottom = {{FlatFace(-100, -300, 3100, 300, 0)}};
     std::unique_ptr<CQiang_LaGou> dowels = ClipTieBars(wall, ties, top, bottom);
-    EXPECT_EQ(Positions(), (std::vector<sys::Point2d>{{500, 3000.01}, {1400, 10}, {2000, 1500}}));
+    EXPECT_EQ(Positions(), (std::vector<sys::Point2d>{{500, 3000.01}, {1400, 10}, {2000, 1500}, {2300, 9.995}}));
     ASSERT_NE(dowels, nullptr);
     EXPECT_TRUE(dowels->isDowel);
     ASSERT_EQ(dowels->rows.size(), 1u);

@@ -1,0 +1,78 @@
+// The coping, tie and opening bars of 1 000 and 10 000 walls 6 m long, each with a coping
+// beam with four-legged stirrups, a row of ties thinned against a top and a bottom face, and
+// one opening, in walls per second; each wall is laid on its own, so the time grows linearly.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "plugins/durvane/bars/cqiang_la_gou.h"
+#include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/settings/qiang_setting.h"
+#include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "plugins/durvane/wallcalc/coping_bar_layout.h"
+#include "plugins/durvane/wallcalc/opening_bar_layout.h"
+#include "plugins/durvane/wallcalc/tie_bar_clipping.h"
+
+namespace {
+
+using namespace durvane;
+
+durvane::QiangBarPath Face(double length, int mark) {
+    return {QiangBarVertex(-100, -400, mark), QiangBarVertex(length + 100, -400, mark),
+            QiangBarVertex(length + 100, 100, mark), QiangBarVertex(-100, 100, mark)};
+}
+
+void BM_WallCopingTiesOpenings(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    durvane::testing::WallHost host;
+    ModuleWallSettings() = MakeDefaultWallSettings();
+    constexpr double kLength = 6000;
+    std::vector<std::unique_ptr<CQiangGouJian>> walls;
+    for (int i = 0; i < count; ++i) {
+        auto wall = std::make_unique<CQiangGouJian>();
+        wall->SetBlockHandle(durvane::testing::WallHost::kFloor);
+        wall->thickness = 300;
+        wall->path = {WallPathVertex(sys::PolyVertex(0, 0), 0, 0), WallPathVertex(sys::PolyVertex(kLength, 0), 0, 0)};
+        wall->segments.resize(1);
+        WallOpening opening;
+        opening.from = 2000;
+        opening.to = 3000;
+        opening.bottom = 900;
+        opening.height = 1200;
+        opening.bars = sys::RebarCountSpec::FromText(L"2C16");
+        wall->segments[0].openings.push_back(opening);
+        walls.push_back(std::move(wall));
+    }
+    QiangSegmentRows rows = {{sys::PolyVertex(0, -25), sys::PolyVertex(kLength, -25), {}, {}},
+                             {sys::PolyVertex(0, -275), sys::PolyVertex(kLength, -275), {}, {}}};
+    QiangSegmentEnd ends[2];
+    const QiangCopingSpec spec(L"2C14;2C14;A8@200;300(4)");
+    const WallProfileList top = {{Face(kLength, 3000)}};
+    const WallProfileList bottom = {{Face(kLength, 0)}};
+    for (auto _ : state) {
+        std::size_t made = 0;
+        for (auto& wall : walls) {
+            std::vector<CopingBar> bars;
+            LayoutCopingBeamBars(0, -1.0, 0.0, *wall, rows, ends, spec, bars);
+            std::vector<CopingStirrups> stirrups;
+            LayoutCopingBeamStirrups(0, 0, -1.0, *wall, rows, ends, spec, nullptr, stirrups);
+            CQiang_LaGou ties;
+            ties.length = 260;
+            QiangTieRow row{{1, 0}, {0, -150}, {}};
+            for (int x = 0; x <= 6000; x += 600)
+                for (int z = 0; z <= 3000; z += 600) row.positions.push_back({double(x), double(z)});
+            ties.rows.push_back(row);
+            std::unique_ptr<CQiang_LaGou> dowels = ClipTieBars(*wall, ties, top, bottom);
+            std::vector<OpeningBarLayout> openingBars;
+            LayoutOpeningBars(*wall, openingBars);
+            made += bars.size() + stirrups.size() + ties.PositionCount() + dowels->PositionCount() + openingBars.size();
+        }
+        benchmark::DoNotOptimize(made);
+    }
+    state.counters["walls/s"] = benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_WallCopingTiesOpenings)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace

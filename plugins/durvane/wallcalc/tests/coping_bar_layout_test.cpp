@@ -1,0 +1,177 @@
+// The coping of a wall segment: bars spread across the top between the outermost rows, the
+// symmetric expansion of a mixed list, the beam's two layers, and the stirrups' offsets and
+// inner stirrup.
+#include <cmath>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/durvane/common/tests/wall_host.h"
+#include "plugins/durvane/settings/qiang_setting.h"
+#include "plugins/durvane/wall/cqiang_gou_jian.h"
+#include "plugins/durvane/wallcalc/coping_bar_layout.h"
+
+namespace durvane {
+namespace {
+
+using testing::WallHost;
+
+class CopingLayout : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ModuleWallSettings() = MakeDefaultWallSettings();
+        wall.SetBlockHandle(WallHost::kFloor);
+        wall.path = {WallPathVertex(sys::PolyVertex(0, 0), 0, 0), WallPathVertex(sys::PolyVertex(3000, 0), 0, 0)};
+    }
+    // Rows across a straight segment along x, row 0 at y = 0 and the last at y = -width.
+    static QiangSegmentRows StraightRows(int count, double width, double length) {
+        QiangSegmentRows rows;
+        for (int r = 0; r < count; ++r) {
+            const double y = -width * r / (count - 1);
+            rows.push_back({sys::PolyVertex(0, y), sys::PolyVertex(length, y), sys::PolyVertex(), sys::PolyVertex()});
+        }
+        return rows;
+    }
+    WallHost host;
+    CQiangGouJian wall;
+    QiangSegmentEnd ends[2];
+};
+
+TEST_F(CopingLayout, FourBarsLieEvenlyInsideTheOuterRowsBelowTheTop) {
+    std::vector<CopingBar> out;
+    LayoutCopingBars(0, -1.0, 0.0, wall, StraightRows(3, 260, 3000), ends, sys::RebarCountSpecList::FromText(L"4C12"), out);
+    ASSERT_EQ(out.size(), 4u);
+    const double ys[] = {-20, -20 - 220.0 / 3, -20 - 440.0 / 3, -240};
+    for (std::size_t j = 0; j < 4; ++j) {
+        ASSERT_EQ(out[j].run.size(), 2u);
+        EXPECT_NEAR(out[j].run[0].point.y, ys[j], 1e-6) << j;
+        EXPECT_NEAR(out[j].run[1].point.y, ys[j], 1e-6) << j;
+        EXPECT_EQ(out[j].run[0].mark, 3000 - 10) << "10 below the storey top";
+        EXPECT_EQ(out[j].run[1].mark, 3000 - 10);
+        EXPECT_EQ(out[j].startHook, 180);
+        EXPECT_EQ(out[j].endHook, 180);
+        EXPECT_EQ(out[j].spec.DiameterInt(), 12);
+    }
+}
+
+TEST_F(CopingLayout, AtTheWallBottomHooksTurnDownForCopingBarsOnly) {
+    std::vector<CopingBar> bars;
+    LayoutCopingBars(1, -2.0, 0.0, wall, StraightRows(2, 200, 3000), ends, sys::RebarCountSpecList::FromText(L"2C12"), bars);
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_EQ(bars[0].startHook, -180);
+    EXPECT_EQ(bars[0].sectionFlag, 1);
+    EXPECT_EQ(bars[0].run[0].mark, -10) << "the wall bottom, not the storey top";
+
+    std::vector<CopingBar> beam;
+    QiangCopingSpec spec;
+    spec.topBars = sys::RebarCountSpecList::FromText(L"4C12");
+    spec.height = 300;
+    LayoutCopingBeamBars(1, -2.0, 0.0, wall, StraightRows(2, 200, 3000), ends, spec, beam);
+    ASSERT_EQ(beam.size(), 4u) << "one item of four: two on top, two below";
+    EXPECT_EQ(beam[0].startHook, 180);
+    EXPECT_EQ(beam[2].startHook, -180);
+    EXPECT_EQ(beam[2].run[0].mark, beam[0].run[0].mark - 300) << "one beam height lower";
+}
+
+TEST_F(CopingLayout, AMixedListIsLaidSymmetrically) {
+    struct Case {
+        const wchar_t* text;
+        std::vector<int> diameters;
+    };
+    const Case cases[] = {
+        {L"2C12+2C14", {12, 14, 14, 12}},
+        {L"2C12+3C14", {12, 14, 14, 14, 12}},
+        {L"1C16", {16}},
+    };
+    for (const Case& c : cases) {
+        std::vector<CopingBar> out;
+        LayoutCopingBars(0, -1.0, 0.0, wall, StraightRows(2, 200, 3000), ends, sys::RebarCountSpecList::FromText(c.text), out);
+        std::vector<int> got;
+        for (const CopingBar& bar : out) {
+            got.push_back(bar.spec.DiameterInt());
+        }
+        EXPECT_EQ(got, c.diameters) << static_cast<int>(c.diameters.size());
+    }
+    std::vector<CopingBar> single;
+    LayoutCopingBars(0, -1.0, 0.0, wall, StraightRows(2, 200, 3000), ends, sys::RebarCountSpecList::FromText(L"1C16"), single);
+    ASSERT_EQ(single.size(), 1u);
+    EXPECT_NEAR(single[0].run[0].point.y, -20, 1e-9) << "a single bar at the first inset position";
+}
+
+TEST_F(CopingLayout, ARowLineBentOffItsReferenceArcGivesFourVertexPaths) {
+    QiangSegmentRows rows = StraightRows(2, 200, 3000);
+    for (auto& row : rows) {
+        row[2] = sys::PolyVertex(sys::Point2d(100, row[0].point.y), 0.2f);
+        row[3] = sys::PolyVertex(2900, row[0].point.y);
+    }
+    std::vector<CopingBar> out;
+    LayoutCopingBars(0, -1.0, 0.0, wall, rows, ends, sys::RebarCountSpecList::FromText(L"2C12"), out);
+    ASSERT_EQ(out.size(), 2u);
+    ASSERT_EQ(out[0].run.size(), 4u);
+    EXPECT_NEAR(out[0].run[1].point.x, 100, 1e-9);
+    EXPECT_FLOAT_EQ(out[0].run[1].bulge, 0.2f);
+}
+
+TEST(CopingStirrupOffsets, TheLastStirrupFollowsTheRemainderAndTheThreshold) {
+    auto range = [](int last, int extra) {
+        std::vector<std::int32_t> v;
+        for (int d = 0; d <= last; d += 200) {
+            v.push_back(d);
+        }
+        if (extra > 0) {
+            v.push_back(extra);
+        }
+        return v;
+    };
+    struct Case {
+        double length;
+        std::int32_t threshold;
+        std::vector<std::int32_t> offsets;
+    };
+    const Case cases[] = {
+        {2900, 5, range(2800, 2900)}, {2850, 5, range(2800, 0)}, {3000, 5, range(2800, 3000)},
+        {2850, 0, range(2800, 2850)}, {2900, 10, range(2800, 0)}, {90, 5, {0}}, {150, 5, {0, 150}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CopingStirrupOffsets(c.length, 200, c.threshold), c.offsets) << c.length << " " << c.threshold;
+    }
+}
+
+TEST_F(CopingLayout, FourLegsAddAnInnerStirrupAThirdOfTheWidthPlus40) {
+    QiangCopingSpec spec(L"2C12;2C12;A6@200;200(4)");
+    ASSERT_EQ(spec.legs, 4);
+    ASSERT_EQ(spec.stirrup.Spacing(), 200);
+    std::vector<CopingStirrups> out;
+    LayoutCopingBeamStirrups(0, 0, -1.0, wall, StraightRows(2, 340, 2900), ends, spec, nullptr, out);
+    ASSERT_EQ(out.size(), 2u);
+    ASSERT_EQ(out[0].points.size(), 2u);
+    EXPECT_NEAR(out[0].points[0].y, -20, 1e-9);
+    EXPECT_NEAR(out[0].points[1].y, -320, 1e-9) << "a 300 cross line";
+    EXPECT_EQ(out[0].points[0].z, 2990);
+    ASSERT_EQ(out[0].offsets.size(), 1u);
+    EXPECT_EQ(out[0].offsets[0].size(), 16u) << "0 ... 2800 and 2900: the inset runs across the wall";
+    ASSERT_EQ(out[1].points.size(), 2u);
+    EXPECT_NEAR(out[1].points[0].y - out[0].points[0].y, -(340.0 / 3 - 20), 1e-9);
+    EXPECT_NEAR(out[1].points[0].y, -20 - 93.333333, 1e-5);
+    EXPECT_NEAR(out[1].points[1].y, -320 + 93.333333, 1e-5);
+    EXPECT_EQ(out[1].offsets, out[0].offsets);
+}
+
+TEST_F(CopingLayout, StirrupsAcrossAGapInTheOutlineAreLeftOut) {
+    QiangCopingSpec spec(L"2C12;2C12;A6@200;200");
+    const std::vector<std::vector<sys::PolyVertex>> outlines = {
+        {sys::PolyVertex(-10, 10), sys::PolyVertex(1000, 10), sys::PolyVertex(1000, -400), sys::PolyVertex(-10, -400)},
+        {sys::PolyVertex(2000, 10), sys::PolyVertex(3010, 10), sys::PolyVertex(3010, -400), sys::PolyVertex(2000, -400)},
+    };
+    std::vector<CopingStirrups> out;
+    LayoutCopingBeamStirrups(0, 0, -1.0, wall, StraightRows(2, 340, 3000), ends, spec, &outlines, out);
+    ASSERT_EQ(out.size(), 1u);
+    for (std::int32_t offset : out[0].offsets[0]) {
+        EXPECT_TRUE(offset <= 1000 || offset >= 2000) << offset;
+    }
+    EXPECT_EQ(out[0].offsets[0].front(), 0);
+    EXPECT_EQ(out[0].offsets[0].size(), 6u + 5u + 1u) << "0-1000, 2000-2800 and 3000";
+}
+
+} // namespace
+} // namespace durvane

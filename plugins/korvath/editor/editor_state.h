@@ -1,0 +1,65 @@
+// BeamEditorState: the one module-wide record the beam rebar editor, its canvas, its shapes
+// and the edit commands share while the module is loaded; never saved. It also serialises
+// every change of the canvas shapes: the canvas's command thread and the window's grip drops
+// and label edits take the shapes lock, so the two never touch shapes at once.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "plugins/korvath/editor/span_guides.h"
+#include "tolvek/sys/geometry/point2d.h"
+
+namespace korvath {
+
+class BeamEditForm; // the editor window; built later with the window
+
+struct BeamEditorState {
+    BeamEditForm* editor = nullptr;
+    // Guide lines over the spans; the 辅助线 dialog chooses them.
+    GuideToggles guides{1, 0, 0, 1};
+    double labelX = 2147483647.0; // set back whenever the editor opens a beam
+    double bandBottom = 0.0;
+    double rowsTop = 0.0;
+    double bandTop = 0.0;
+    bool breakKeep = false;
+    std::wstring breakExtension;
+    int step = 0; // the point-move step, 0, 50 or 100
+    sys::Point2d origin;
+    sys::Point2d direction;
+    // The free-drawing bar specification (number 1, grade 3, diameter 20) is kept by the
+    // free-drawing command of the editor tools, which owns it.
+    std::wstring lastDwgFolder;
+    int mode = 0; // 0 straight, 1 bent, 2 profile
+    bool foundationBeam = false;
+    // The 梁重算 choices: top, bottom, side bars, stirrups.
+    bool recalcTop = true;
+    bool recalcBottom = true;
+    bool recalcSide = true;
+    bool recalcStirrups = true;
+    std::vector<std::vector<sys::Point2d>> highlightLines;
+    double rangeStart = 0.0;
+    double rangeEnd = 0.0;
+    double profileTop = 0.0;
+    double profileBottom = 0.0;
+
+    // 1 above the band's top less 199, -1 below its bottom plus 11, else 0.
+    int ClassifyY(double y) const;
+
+    // Runs a change of the canvas shapes with the shapes lock held.
+    template <class F>
+    decltype(auto) WithShapes(F&& change) {
+        std::lock_guard<std::mutex> hold(shapesLock_);
+        return change();
+    }
+
+private:
+    std::mutex shapesLock_;
+};
+
+// The module's record, from load to unload.
+BeamEditorState& EditorState();
+
+} // namespace korvath

@@ -1,0 +1,36 @@
+// The pure parts of editing a bar row by grips and typed labels: the move step a dragged
+// change snaps to, the label id's decoding, a typed hook segment ("J90 300"), and the bar
+// count a typed count and spec ("6C25") asks of a row.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace korvath {
+
+// With a step s (0, 50 or 100) a value snaps to trunc(value / s) steps, plus one when its
+// whole part leaves more than 0.49 s over (the remainder keeping the value's sign); with 0
+// it is unchanged.
+double SnapToMoveStep(double value, int step);
+
+// A row label's id: item = id & 7; index = ((id >> 3) & 0x1FFFFF) - 1; point = id >> 24.
+struct RowLabelId {
+    int item = 0;
+    int index = 0;
+    int point = 0;
+};
+RowLabelId DecodeRowLabelId(unsigned id);
+
+// A hook segment typed as an optional "J" angle then a length; without the prefix the angle
+// is -180, which keeps the segment's angle. None when there is neither an angle prefix nor a
+// non-zero length.
+struct HookSegmentText {
+    double angle = -180.0;
+    double length = 0.0;
+};
+std::optional<HookSegmentText> ParseHookSegmentText(const std::wstring& text);
+
+// Bars a row holds after a typed count: only rows of role above 4 follow a non-zero count.
+int RowBarCountAfterText(int role, int typedCount, int barCount);
+
+} // namespace korvath

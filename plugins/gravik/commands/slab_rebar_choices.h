@@ -1,5 +1,5 @@
 // What the slab rebar panel's runner leaves for the placement commands when a button is
-// pressed: the X- and Y-direction bottom-bar notations and the 面筋 option. The panel itself
+// pressed: the X- and Y-direction bottom-bar notations, the 面筋 option and the 盖筋 box. The panel itself
 // (its boxes, histories and runner) is later work; until it exists the commands read the
 // defaults, and tests set the choices directly.
 #pragma once
@@ -12,6 +12,7 @@ struct SlabRebarChoices {
     std::wstring xNotation = L"C8@200";
     std::wstring yNotation = L"C8@200";
     bool topBars = false; // 面筋
+    std::wstring topBarNotation = L"C8@200"; // the 盖筋 box: spec, left and right lengths
 };
 
 SlabRebarChoices& ModuleSlabRebarChoices();

@@ -6,10 +6,10 @@
 #include "plugins/gravik/bars/bar_numbers.h"
 #include "plugins/gravik/bars/plan_geometry.h"
 #include "plugins/gravik/bars/zsteel_classes.h"
-#include "plugins/gravik/commands/slab_rebar_choices.h"
 #include "plugins/gravik/common/host_access.h"
 #include "plugins/gravik/common/slab_texts.h"
 #include "plugins/gravik/settings/slab_project_settings.h"
+#include "plugins/gravik/settings/slab_rebar_page_data.h"
 #include "tolvek/sys/app/document.h"
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
@@ -98,7 +98,7 @@ void PlaceTopBarManual() {
     rules.endDeduction = project.EndSupportDeduction;
     rules.edgeRule = AnnotationRule(project.EdgeDimension);
     rules.middleRule = AnnotationRule(project.MiddleDimension);
-    const TopBarBox box = ReadTopBarBox(ModuleSlabRebarChoices().topBarNotation, rules.unmarkedLength);
+    const TopBarBox box = ReadTopBarBox(ModuleSlabRebarPageData().SupportTop, rules.unmarkedLength);
     if (box.notation.empty()) return;
     for (;;) {
         sys::Point2d p, q;

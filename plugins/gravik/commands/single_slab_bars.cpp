@@ -10,6 +10,7 @@
 #include "plugins/gravik/placement/slab_bar_ranges.h"
 #include "plugins/gravik/rules/slab_formulas.h"
 #include "plugins/gravik/settings/slab_project_settings.h"
+#include "plugins/gravik/settings/slab_rebar_page_data.h"
 #include "plugins/gravik/slab/gravik.h"
 #include "plugins/gravik/slab/slab_geometry.h"
 #include "plugins/gravik/slab/support_outline.h"
@@ -52,10 +53,10 @@ void PlaceSlabBars(sys::BlockTable* floor, sys::Transaction* transaction, sys::D
     const SlabBarPlan plan = PlanSlabBars(analysis, spacingA, spacingA > 0 ? EvalStartDistance(spacingA) : 0,
                                           spacingB, spacingB > 0 ? EvalStartDistance(spacingB) : 0, slab.Openings());
 
-    const std::uint8_t kind = static_cast<std::uint8_t>((choices.topBars ? 2 : 1) + plan.kindOffset);
+    const bool top = ModuleSlabRebarPageData().TopBars;
+    const std::uint8_t kind = static_cast<std::uint8_t>((top ? 2 : 1) + plan.kindOffset);
     const SupportOutline region = MakeSupportOutline(simplified, SupportKind::kSlab);
-    RemoveBarGroupsInRegion(floor, transaction, database, region, choices.topBars ? "ZMJSteel" : "ZDJSteel",
-                            slab.Layer());
+    RemoveBarGroupsInRegion(floor, transaction, database, region, top ? "ZMJSteel" : "ZDJSteel", slab.Layer());
     CreateBarGroups(floor, transaction, kind, &slab, notationA, plan.rangesA, true);
     CreateBarGroups(floor, transaction, kind, &slab, notationB, plan.rangesB, true);
 }

@@ -1,7 +1,7 @@
-// What the slab rebar panel's runner leaves for the placement commands when a button is
-// pressed: the X- and Y-direction bottom-bar notations, the 面筋 option and the 盖筋 box. The panel itself
-// (its boxes, histories and runner) is later work; until it exists the commands read the
-// defaults, and tests set the choices directly.
+// What the slab rebar panel's runner works out for the placement commands when a button is
+// pressed, beside the panel's own remembered choices (SlabRebarPageData): the X- and
+// Y-direction bottom-bar notations. The panel and its runner are later work; until they exist
+// the commands read the defaults, and tests set the choices directly.
 #pragma once
 
 #include <string>
@@ -11,8 +11,6 @@ namespace gravik {
 struct SlabRebarChoices {
     std::wstring xNotation = L"C8@200";
     std::wstring yNotation = L"C8@200";
-    bool topBars = false; // 面筋
-    std::wstring topBarNotation = L"C8@200"; // the 盖筋 box: spec, left and right lengths
 };
 
 SlabRebarChoices& ModuleSlabRebarChoices();

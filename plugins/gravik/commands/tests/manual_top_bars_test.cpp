@@ -10,6 +10,7 @@
 #include "plugins/gravik/bars/zsteel_classes.h"
 #include "plugins/gravik/commands/manual_top_bars.h"
 #include "plugins/gravik/commands/slab_rebar_choices.h"
+#include "plugins/gravik/settings/slab_rebar_page_data.h"
 #include "plugins/gravik/common/tests/slab_host.h"
 #include "plugins/gravik/settings/slab_project_settings.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
@@ -36,10 +37,12 @@ class ManualTopBars : public ::testing::Test {
 protected:
     void SetUp() override {
         ModuleSlabRebarChoices() = SlabRebarChoices{};
+        ModuleSlabRebarPageData() = SlabRebarPageData{};
         ModuleSlabProjectSettings() = SlabProjectSettings{};
     }
     void TearDown() override {
         ModuleSlabRebarChoices() = SlabRebarChoices{};
+        ModuleSlabRebarPageData() = SlabRebarPageData{};
         ModuleSlabProjectSettings() = SlabProjectSettings{};
     }
     // A beam along X, its centre line at y 0.
@@ -79,7 +82,7 @@ TEST_F(ManualTopBars, AStretchAlongABeamGivesOneGroupAcrossIt) {
         beam->outline = {sys::PolyVertex(-1000, -h), sys::PolyVertex(5000, -h), sys::PolyVertex(5000, h),
                          sys::PolyVertex(-1000, h)};
         fresh.database.Put(std::move(beam), SlabHost::kFloor);
-        ModuleSlabRebarChoices().topBarNotation = std::wstring(c.box, c.box + std::strlen(c.box));
+        ModuleSlabRebarPageData().SupportTop = std::wstring(c.box, c.box + std::strlen(c.box));
         ModuleSlabProjectSettings().MiddleDimension = c.middleRule;
         ModuleSlabProjectSettings().EdgeDimension = c.edgeRule;
         fresh.editor.Pick(3000, 0);
@@ -117,7 +120,7 @@ TEST_F(ManualTopBars, EachPickedStretchIsItsOwnTransaction) {
 }
 
 TEST_F(ManualTopBars, WithoutASupportTheBarIsCentredOnTheStretch) {
-    ModuleSlabRebarChoices().topBarNotation = L"C10@200,800,0";
+    ModuleSlabRebarPageData().SupportTop = L"C10@200,800,0";
     host.editor.Pick(0, 0);
     host.editor.Pick(3000, 0);
     PlaceTopBarManual();

@@ -11,6 +11,7 @@
 #include "plugins/gravik/commands/bar_group_creation.h"
 #include "plugins/gravik/commands/single_slab_bars.h"
 #include "plugins/gravik/commands/slab_rebar_choices.h"
+#include "plugins/gravik/settings/slab_rebar_page_data.h"
 #include "plugins/gravik/common/tests/slab_host.h"
 #include "plugins/gravik/slab/gravik.h"
 
@@ -21,8 +22,14 @@ using testing::SlabHost;
 
 class SingleSlabBars : public ::testing::Test {
 protected:
-    void SetUp() override { ModuleSlabRebarChoices() = SlabRebarChoices{}; }
-    void TearDown() override { ModuleSlabRebarChoices() = SlabRebarChoices{}; }
+    void SetUp() override {
+        ModuleSlabRebarChoices() = SlabRebarChoices{};
+        ModuleSlabRebarPageData() = SlabRebarPageData{};
+    }
+    void TearDown() override {
+        ModuleSlabRebarChoices() = SlabRebarChoices{};
+        ModuleSlabRebarPageData() = SlabRebarPageData{};
+    }
 
     std::uint64_t Slab(double w, double h, bool opening = false) {
         const sys::Point2d points[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
@@ -70,7 +77,7 @@ TEST_F(SingleSlabBars, ARectangleGetsOneGroupPerDirectionInOneTransaction) {
 }
 
 TEST_F(SingleSlabBars, TopBarsAndAnOpeningGiveScannedTopGroups) {
-    ModuleSlabRebarChoices().topBars = true;
+    ModuleSlabRebarPageData().TopBars = true;
     const std::uint64_t slab = Slab(3000, 4000, true);
     Pick(slab, 1500, 200);
     SinglePickPlacement();

@@ -11,6 +11,7 @@
 #include "tolvek/sys/db/block_table.h"
 #include "tolvek/sys/db/database.h"
 #include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
 
 namespace gravik {
 namespace {
@@ -50,6 +51,23 @@ void CreateBarGroups(sys::BlockTable* floor, sys::Transaction* transaction, std:
         group->number = number;
         if (transaction->AddObject(group.get()) != 0) floor->AppendEntity(group.get());
     }
+}
+
+void FitBarEndsToSupport(sys::Point2d& barStart, sys::Point2d& lastBarStart, const sys::Point2d& direction,
+                         const std::wstring& notation, double supportWidth, bool atStart, bool topBars) {
+    const SlabProjectSettings& settings = ModuleSlabProjectSettings();
+    double offset;
+    if (supportWidth == 0.0) {
+        offset = -settings.BottomCover;
+    } else if (!topBars) {
+        const std::int32_t diameter = sys::RebarAltSpacingSpec::FromText(notation.c_str()).Spec().DiameterInt();
+        offset = EvalSupportAnchorage(static_cast<std::int32_t>(supportWidth), diameter);
+    } else {
+        offset = supportWidth - settings.EndSupportDeduction;
+    }
+    if (atStart) offset = -offset;
+    barStart = barStart + direction * offset;
+    lastBarStart = lastBarStart + direction * offset;
 }
 
 void RemoveBarGroupsInRegion(sys::BlockTable* floor, sys::Transaction* transaction, sys::Database* database,

@@ -8,6 +8,7 @@
 
 #include "plugins/gravik/placement/bar_range.h"
 #include "plugins/gravik/slab/support_outline.h"
+#include "tolvek/sys/geometry/point2d.h"
 
 namespace sys {
 class BlockTable;
@@ -29,5 +30,12 @@ void CreateBarGroups(sys::BlockTable* floor, sys::Transaction* transaction, std:
 // than 921 by both ends pulled in 460, every other group by its sample bar's midpoint.
 void RemoveBarGroupsInRegion(sys::BlockTable* floor, sys::Transaction* transaction, sys::Database* database,
                              const SupportOutline& region, const char* className, std::int64_t layer);
+
+// Moves the two ends on one side of a range (the bar start and the last bar's start, or both
+// ends) along direction (start side to end side) by what the bar takes in its support: with no
+// support (width 0) back inside by the bottom cover, else the anchorage of bottom bars or the
+// width less 端支座扣减 for top bars; at the start side the other way.
+void FitBarEndsToSupport(sys::Point2d& barStart, sys::Point2d& lastBarStart, const sys::Point2d& direction,
+                         const std::wstring& notation, double supportWidth, bool atStart, bool topBars);
 
 } // namespace gravik

@@ -13,6 +13,8 @@
 #include "plugins/gravik/commands/slab_rebar_choices.h"
 #include "plugins/gravik/settings/slab_rebar_page_data.h"
 #include "plugins/gravik/common/tests/slab_host.h"
+#include "plugins/gravik/rules/slab_formulas.h"
+#include "plugins/gravik/settings/slab_project_settings.h"
 #include "plugins/gravik/slab/gravik.h"
 
 namespace gravik {
@@ -142,6 +144,37 @@ TEST_F(SingleSlabBars, LongTopBarsAreTestedByBothEndsPulledInOthersByTheirMiddle
         RemoveBarGroupsInRegion(&fresh.Floor(), &fresh.database, &fresh.database, region, c.className, layer);
         EXPECT_EQ(fresh.database.GetObject(id) == nullptr, c.erased) << c.className << " " << c.length;
     }
+}
+
+} // namespace
+} // namespace gravik
+
+namespace gravik {
+namespace {
+
+TEST(FitBarEnds, EachSideMovesByWhatItsSupportTakes) {
+    ModuleSlabProjectSettings() = SlabProjectSettings{};
+    const sys::Point2d along(1, 0);
+    struct Case {
+        double width;
+        bool top;
+        double startMove; // how far the start side moves outwards (−x)
+    } cases[] = {
+        {0, false, -15}, // no support: pulled back inside by the bottom cover
+        {0, true, -15},
+        {250, true, 200}, // top bars: the width less 端支座扣减
+        {250, false, EvalSupportAnchorage(250, 8)},
+    };
+    for (const Case& c : cases) {
+        sys::Point2d a(0, 0), b(0, 3000), e(6000, 0), f(6000, 3000);
+        FitBarEndsToSupport(a, b, along, L"C8@200", c.width, true, c.top);
+        FitBarEndsToSupport(e, f, along, L"C8@200", c.width, false, c.top);
+        EXPECT_NEAR(a.x, -c.startMove, 1e-9) << c.width << " " << c.top;
+        EXPECT_NEAR(b.x, -c.startMove, 1e-9);
+        EXPECT_NEAR(e.x, 6000 + c.startMove, 1e-9) << c.width << " " << c.top;
+        EXPECT_NEAR(f.y, 3000, 1e-9);
+    }
+    ModuleSlabProjectSettings() = SlabProjectSettings{};
 }
 
 } // namespace

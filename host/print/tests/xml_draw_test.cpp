@@ -192,6 +192,15 @@ TEST(XmlDrawShapes, PolylineStyleAndEqualRunsCompressed) {
     EXPECT_NE(s.find("</Shape>"), std::string::npos);
 }
 
+TEST(XmlDrawShapes, UnequalSegmentsAreNotCompressed) {
+    std::vector<sys::RebarShapeVertex> v = {Vertex(0, 50),  Vertex(1, 60),  Vertex(2, 100), Vertex(3, 200),
+                                            Vertex(4, 250), Vertex(5, 200), Vertex(6, 70),  Vertex(7, 80),
+                                            Vertex(8, 90),  Vertex(9, 0)};
+    const std::string s = ShapeOf([&](auto& p) { p.Polyline(v.data(), static_cast<int>(v.size()), 5, 12); });
+    EXPECT_EQ(s.find('*'), std::string::npos) << s;
+    EXPECT_NE(s.find("L=\"250\""), std::string::npos) << s;
+}
+
 TEST(XmlDrawShapes, HookVertexCounts) {
     const int expected[] = {1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 5, 3, 3, 3, 3, 4, 4, 5, 2, 2, 1};
     for (int code = 0; code <= 20; ++code) EXPECT_EQ(XmlDraw::HookVertexCount(code), expected[code]) << code;

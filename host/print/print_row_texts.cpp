@@ -58,6 +58,26 @@ int LayoutRowHeight(double drawingHeight) {
     return static_cast<int>(std::lround(std::clamp(drawingHeight, 100.0, 400.0)));
 }
 
+std::wstring MemberHeaderText(const wchar_t* displayName, const wchar_t* slabBarName, const std::wstring& label,
+                              const std::wstring& categoryText, int pieceCount) {
+    const std::wstring name = displayName ? displayName : L"";
+    std::wstring text;
+    if (!name.empty() && name[0] == L'板') text = std::wstring(slabBarName ? slabBarName : L"") + L"  ";
+    text += label;
+    if (!categoryText.empty()) {
+        if (categoryText[0] == L'&') {
+            // A shared group: the member's kind (after a colon inside its name) and the group.
+            std::wstring kind = name;
+            const auto p = name.find(L':');
+            if (p != std::wstring::npos && p != 0 && p + 1 != name.size()) kind = name.substr(p + 1);
+            return kind + L" " + (categoryText.size() > 4 ? categoryText.substr(4) : std::wstring());
+        }
+        text += L" " + categoryText;
+    }
+    if (pieceCount > 1) text += L"(" + std::to_wstring(pieceCount) + L"个)";
+    return text;
+}
+
 bool EditStoredGradeDiameter(const std::wstring& text, sys::GradeDiameter& value) {
     sys::GradeDiameter parsed;
     if (!text.empty() && parsed.Parse(text.c_str()) && parsed.IsValid()) {

@@ -25,6 +25,12 @@ int SketchRowHeight(int asked);
 // The height of a layout row from its drawing's height.
 int LayoutRowHeight(double drawingHeight);
 
+// The text of a member header row: the slab bar name and two spaces for a slab member, the
+// label, the category text (a shared group's "&NNx" text gives the member's kind and the
+// group's name instead), and "(n个)" for several pieces.
+std::wstring MemberHeaderText(const wchar_t* displayName, const wchar_t* slabBarName, const std::wstring& label,
+                              const std::wstring& categoryText, int pieceCount);
+
 // A typed diameter cell of a stored row: a grade and diameter, a grade letter a to j, or a
 // diameter 1 to 99. False (value unchanged) for anything else.
 bool EditStoredGradeDiameter(const std::wstring& text, sys::GradeDiameter& value);

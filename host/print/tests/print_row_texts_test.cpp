@@ -38,6 +38,26 @@ TEST(PrintRowTexts, RowHeights) {
     EXPECT_EQ(LayoutRowHeight(250.6), 251);
 }
 
+TEST(PrintRowTexts, MemberHeaders) {
+    struct Case {
+        const wchar_t* name;
+        const wchar_t* slab;
+        const wchar_t* label;
+        const wchar_t* category;
+        int pieces;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {L"板", L"底筋", L"B1", L"", 2, L"底筋  B1(2个)"},
+        {L"柱", L"", L"KZ1", L"插筋", 1, L"KZ1 插筋"},
+        {L"梁:框架梁", L"", L"KL1", L"&01A加腋筋", 3, L"框架梁 加腋筋"},
+        {nullptr, L"", L"KL1", L"&01A加腋筋", 1, L" 加腋筋"},
+        {L"梁", L"", L"", L"", 1, L""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MemberHeaderText(c.name, c.slab, c.label, c.category, c.pieces), c.text);
+}
+
 TEST(PrintRowTexts, StoredDiameterEdits) {
     const sys::GradeDiameter start(2, 12);
     struct Case {

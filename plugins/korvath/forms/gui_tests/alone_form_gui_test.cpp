@@ -85,5 +85,33 @@ TEST_F(AloneFormOnScreen, ABarDrawnByFourPointsInTheSpacingFormAndTheNameWritten
     EXPECT_NE(settings.find("JIN2+"), std::string::npos) << settings;
 }
 
+TEST_F(AloneFormOnScreen, ACountSpecificationTypedInTheBoxAsksTwoPoints) {
+    const HWND spec = FindChild(panel_, L"C8@200");
+    ASSERT_NE(spec, nullptr);
+    RECT r{};
+    GetWindowRect(spec, &r);
+    PlatformInjectMouseMove((r.left + r.right) / 2, (r.top + r.bottom) / 2, 0);
+    viewtest::Pump();
+    PlatformInjectMouseButton(VK_LBUTTON, TRUE, 0);
+    PlatformInjectMouseButton(VK_LBUTTON, FALSE, 0);
+    viewtest::Pump();
+    Key(VK_END);
+    for (int i = 0; i < 6; ++i) Key(VK_BACK);
+    for (wchar_t c : std::wstring(L"6c25")) Key(c == L'c' ? 'C' : static_cast<UINT>(c), c);
+    viewtest::Pump();
+    // Leaving the box for the button finishes the edit: the spec shows in letters.
+    ClickDraw();
+    wchar_t shown[32] = {};
+    GetWindowTextW(spec, shown, 32);
+    EXPECT_EQ(std::wstring(shown), L"6C25");
+    ASSERT_TRUE(ClickPoint(0, 1000));
+    ASSERT_TRUE(ClickPoint(4000, 1000));
+    ASSERT_TRUE(WaitForCommandEnd());
+    EXPECT_EQ(Members("ZrdAlone").size(), 1u) << "the count form asks two points";
+    DestroyWindow(panel_);
+    viewtest::Pump();
+    EXPECT_NE(SettingsText().find("6C25"), std::string::npos);
+}
+
 } // namespace
 } // namespace drawgui

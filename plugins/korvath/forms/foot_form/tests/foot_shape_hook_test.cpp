@@ -1,0 +1,74 @@
+// The footing section picture's in-place edits: the values each tag changes, the minimums,
+// and the step chain's "=" (symmetric in its direction) and "==" (in both directions).
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "plugins/korvath/forms/foot_form/foot_shape_io.h"
+
+namespace korvath {
+namespace {
+
+FootingParams Stepped() {
+    FootingParams p = FootingParams::ForKind(FootingBlock::kStepped);
+    p.tiers[0].length = 2000;
+    p.tiers[0].width = 2000;
+    p.tiers[0].height = 300;
+    return p;
+}
+
+void Edit(FootShapeIO& list, int tag, const std::wstring& text) {
+    list.Hook().OnValueEdited(tag, text.c_str(), static_cast<int>(text.size()));
+}
+
+TEST(FootShapeHook, OneEqualsSignSetsBothOffsetsInItsDirectionTwoInBoth) {
+    struct Case {
+        const wchar_t* text;
+        int tag;
+        const wchar_t* x[3];
+        const wchar_t* y[3];
+    } const cases[] = {
+        {L"=400", FootShapeHook::kFirstStepX, {L"400", L"1200", L"400"}, {L"?", L"?", L"?"}},
+        {L"==400", FootShapeHook::kFirstStepX, {L"400", L"1200", L"400"}, {L"400", L"1200", L"400"}},
+        {L"==400", FootShapeHook::kFirstStepY, {L"400", L"1200", L"400"}, {L"400", L"1200", L"400"}},
+        {L"=500", FootShapeHook::kFirstStepY, {L"?", L"?", L"?"}, {L"500", L"1000", L"500"}},
+    };
+    for (const Case& c : cases) {
+        FootShapeIO list;
+        list.SetParams(Stepped());
+        EXPECT_FALSE(list.changed);
+        Edit(list, c.tag, c.text);
+        EXPECT_TRUE(list.changed);
+        FootingParams out;
+        list.Hook().CopyParamsTo(&out);
+        for (int part = 0; part < 3; ++part) {
+            EXPECT_EQ(out.SecondTierText(part, true), c.x[part]) << c.text << " tag " << c.tag << " X part " << part;
+            EXPECT_EQ(out.SecondTierText(part, false), c.y[part]) << c.text << " tag " << c.tag << " Y part " << part;
+        }
+    }
+}
+
+TEST(FootShapeHook, SizesKeepTheirMinimumsAndBarsThatDoNotReadStay) {
+    FootShapeIO list;
+    list.SetParams(Stepped());
+    Edit(list, FootShapeHook::kBaseHeight, L"100");
+    Edit(list, FootShapeHook::kTierHeight, L"-250");
+    Edit(list, FootShapeHook::kLength, L"30");
+    Edit(list, FootShapeHook::kWidth, L"1500");
+    const std::wstring before = list.Hook().params.BarsText(1);
+    Edit(list, FootShapeHook::kBarsX, L"abc");
+    Edit(list, FootShapeHook::kBarsY, L"C12@150");
+    const FootingParams& p = list.Hook().params;
+    EXPECT_EQ(p.tiers[0].height, 200);
+    EXPECT_EQ(p.tiers[1].height, 250);
+    EXPECT_EQ(p.tiers[0].length, 50);
+    EXPECT_EQ(p.tiers[0].width, 1500);
+    EXPECT_EQ(p.BarsText(1), before);
+    EXPECT_EQ(p.BarsText(2), L"C12@150");
+    // A new record for the next showing keeps the note of the edit.
+    list.SetParams(Stepped());
+    EXPECT_TRUE(list.changed);
+}
+
+} // namespace
+} // namespace korvath

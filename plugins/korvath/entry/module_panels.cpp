@@ -9,6 +9,7 @@
 #include "plugins/korvath/entry/pending_form.h"
 #include "plugins/korvath/forms/foot_form/foot_form.h"
 #include "plugins/korvath/forms/pile_form/pile_form.h"
+#include "plugins/korvath/freebar/alone_form.h"
 #include "plugins/korvath/haunch/spy_form.h"
 #include "plugins/korvath/numbering/beam_sno_form.h"
 #include "plugins/korvath/roof/roof_ban_form.h"
@@ -27,8 +28,6 @@ struct OnDemandPanels {
     std::unique_ptr<ui::Form> llTable;
     std::unique_ptr<ui::Form> sideBarTable;
     std::unique_ptr<ui::Form> stirrupTable;
-    // STUB until the free-rebar form lands.
-    std::unique_ptr<ui::Form> alone;
     std::unique_ptr<ui::Form> roofBan;
 };
 
@@ -77,7 +76,7 @@ void ShowStirrupTablePanel() { ShowTable(Panels().stirrupTable, L"箍筋表"); }
 
 void ShowAloneFormPanel()
 {
-    ShowModulePanel(MadeOnce(Panels().alone, [] { return Pending(L"自由画"); }));
+    ShowModulePanel(ModuleAloneForm());
 }
 
 void ShowFootFormPanel()
@@ -126,7 +125,6 @@ void DeleteModulePanels()
     p.llTable.reset();
     p.sideBarTable.reset();
     p.stirrupTable.reset();
-    p.alone.reset();
     p.roofBan.reset();
     DeleteModuleBeamSNOForm();
     DeleteModuleSPYForm();
@@ -134,6 +132,7 @@ void DeleteModulePanels()
     // saves) not beyond the unload call.
     if (ModulePileForm().Hwnd() != nullptr) DestroyWindow(ModulePileForm().Hwnd());
     if (ModuleFootForm().Hwnd() != nullptr) DestroyWindow(ModuleFootForm().Hwnd());
+    if (ModuleAloneForm().Hwnd() != nullptr) DestroyWindow(ModuleAloneForm().Hwnd());
     DeleteModuleShapeBasicForm();
 }
 

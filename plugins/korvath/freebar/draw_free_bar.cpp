@@ -17,8 +17,14 @@ constexpr int kPicked = 1;
 
 bool DrawFreeBar(sys::Editor& editor, AloneFormValues& values, sys::Transaction* transaction)
 {
+    return DrawFreeBar(editor, values.spec, [&values](ZrdAlone& bar) { FillFreeBar(bar, values); }, transaction);
+}
+
+bool DrawFreeBar(sys::Editor& editor, std::wstring_view spec, const std::function<void(ZrdAlone&)>& fill,
+                 sys::Transaction* transaction)
+{
     ZrdAlone bar;
-    bar.SetSpec(values.spec, true);
+    bar.SetSpec(spec, true);
     ZrdAlone::ZrdAloneJig jig(bar.IsSpacingForm() ? ZrdAlone::ZrdAloneJig::kSpacingMode
                                                   : ZrdAlone::ZrdAloneJig::kCountMode,
                               &bar);
@@ -30,7 +36,7 @@ bool DrawFreeBar(sys::Editor& editor, AloneFormValues& values, sys::Transaction*
         answer.GetPoint(p);
         jig.AddPoint({p.x, p.y});
     } while (!jig.TryComplete());
-    FillFreeBar(bar, values);
+    if (fill) fill(bar);
     return AppendEntityToFloor(&bar, transaction) != 0;
 }
 

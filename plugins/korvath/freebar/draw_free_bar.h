@@ -3,6 +3,9 @@
 // the panel's values and added to the current floor.
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 namespace sys {
 class Editor;
 class Transaction;
@@ -11,11 +14,15 @@ class Transaction;
 namespace korvath {
 
 struct AloneFormValues;
+class ZrdAlone;
 
 // False when a prompt was cancelled (nothing is added then) or the floor took nothing.
 // LATER (the draw command with its panel): the status-bar hint (prompts 8 and 9) and the top
 // taken from the supports under the bar's ends belong to the command that calls this; the
 // bar here keeps top offset 0, flush with the floor top.
 bool DrawFreeBar(sys::Editor& editor, AloneFormValues& values, sys::Transaction* transaction);
+// The same with the member filled by `fill` once its points are picked (the panel's message).
+bool DrawFreeBar(sys::Editor& editor, std::wstring_view spec, const std::function<void(ZrdAlone&)>& fill,
+                 sys::Transaction* transaction);
 
 } // namespace korvath

@@ -7,6 +7,7 @@
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/footing/zrd_foot.h"
 #include "plugins/korvath/forms/foot_form/foot_form_tools.h"
+#include "plugins/korvath/forms/foot_form/foot_shape_form.h"
 #include "plugins/korvath/notation/notation_text_ops.h"
 #include "plugins/korvath/settings/settings_xml_path.h"
 #include "tolvek/sys/app/app_instance.h"
@@ -55,7 +56,7 @@ std::wstring FootListEntry::FormatLine() const {
     return L"[" + std::to_wstring(count) + L"] " + record.name + L" " + record.SizeText();
 }
 
-FootForm::FootForm() = default;
+FootForm::FootForm() : shapeForm_(std::make_unique<FootShapeForm>()) { shapeForm_->owner = this; }
 
 FootForm::~FootForm() {
     if (Hwnd() != nullptr) DestroyWindow(Hwnd());
@@ -173,6 +174,18 @@ void FootForm::ApplySectionParams(const FootingParams& record) {
     if (tab < 0) return;
     records.Page(tab).Assign(record);
     ShowAllPages();
+}
+
+void FootForm::ShowSectionPicture(int tab) {
+    if (tab < 0 || tab >= FootFormPages::kPageCount || Hwnd() == nullptr) return;
+    const FootingParams& record = records.Page(tab);
+    shapeForm_->SetParams(record, formworkEdition_);
+    // Just below the page's group box, from the form's left edge and as wide as the form.
+    RECT form{}, page{};
+    GetWindowRect(Hwnd(), &form);
+    if (pages_[tab].box.Hwnd() != nullptr) GetWindowRect(pages_[tab].box.Hwnd(), &page);
+    const int height = record.SectionKind() == FootingBlock::kRectangular ? 300 : 350;
+    shapeForm_->ShowPopup(Hwnd(), form.left, page.bottom, Width(), height);
 }
 
 void FootForm::ReadPageInto(FootingParams& record, bool advance) {
@@ -337,7 +350,8 @@ void FootForm::OnButtonClick(ui::Control* sender, void*) {
     for (Page& page : pages_) {
         if (sender == &page.buttons[static_cast<int>(Tool::kCorners)]) document->RunCommand(FootCornersCommand);
         if (sender == &page.buttons[static_cast<int>(Tool::kSize)]) document->RunCommand(FootSizeCommand);
-        // LATER: "拾取数据" (footings from imported drawings) and "编辑" (the section picture).
+        if (sender == &page.buttons[static_cast<int>(Tool::kEdit)]) ShowSectionPicture(static_cast<int>(&page - pages_));
+        // LATER: "拾取数据" (footings from imported drawings).
     }
 }
 

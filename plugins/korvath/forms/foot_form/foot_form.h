@@ -5,6 +5,7 @@
 // when it is destroyed.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "plugins/korvath/forms/foot_form/foot_form_pages.h"
@@ -17,6 +18,8 @@
 #include "tolvek/ui/widgets/text_box.h"
 
 namespace korvath {
+
+class FootShapeForm;
 
 struct FootListEntry {
     explicit FootListEntry(const FootingParams& placed) : record(placed), count(1) {}
@@ -50,6 +53,9 @@ public:
     void OnLoad() override;
 
     void ApplySectionParams(const FootingParams& record);
+    // "编辑": the page's record in the section picture, popped up below the page.
+    void ShowSectionPicture(int tab);
+    FootShapeForm& SectionPicture() { return *shapeForm_; }
     void ReadPageInto(FootingParams& record, bool advance);
     void ShowAllPages();
     void VisibleKind(int& out) const;
@@ -93,6 +99,7 @@ private:
 
     Page pages_[FootFormPages::kPageCount];
     std::vector<FootListEntry> entries_;
+    std::unique_ptr<FootShapeForm> shapeForm_;
     bool formworkEdition_ = false;
     bool initialized_ = false;
     int visibleTab_ = 0;

@@ -92,5 +92,21 @@ TEST_F(FootFormOnScreen, FootingsByCornersAndBySizeFromTheFormsButtons) {
     Shot("QUARNEL_FOOTFORM_SHOT");
 }
 
+TEST_F(FootFormOnScreen, EditShowsTheSectionPictureBelowThePage) {
+    ClickButton(L"编辑");
+    viewtest::Pump();
+    const HWND picture = FindWindowW(nullptr, L"-");
+    ASSERT_NE(picture, nullptr) << "the section picture pops up";
+    EXPECT_TRUE(IsWindowVisible(picture));
+    RECT popup{}, panel{};
+    GetWindowRect(picture, &popup);
+    GetWindowRect(panel_, &panel);
+    EXPECT_EQ(popup.left, panel.left);
+    EXPECT_EQ(popup.bottom - popup.top, 300) << "the rectangular page";
+    Shot("QUARNEL_FOOTSHAPE_SHOT");
+    SendMessageW(picture, WM_CLOSE, 0, 0);
+    viewtest::Pump();
+}
+
 } // namespace
 } // namespace drawgui

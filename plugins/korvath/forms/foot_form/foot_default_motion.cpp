@@ -1,0 +1,12 @@
+#include "plugins/korvath/forms/foot_form/foot_default_motion.h"
+
+namespace korvath {
+
+void FootDefaultMotion::OnDoubleClick(int button, ui::PointF point) {
+    ui::ShapeControl* control = OwningControl();
+    if (control == nullptr) return;
+    if (button == 1) control->StartValueEdit(point);
+    if (button == 16) control->ZoomExtents();
+}
+
+} // namespace korvath

@@ -1,0 +1,22 @@
+// FootDefaultMotion: the pointer behaviour of the footing pictures: a double click of the
+// left button edits the text under the pointer, one of the middle button shows the whole
+// picture; single presses do nothing.
+#pragma once
+
+#include "tolvek/ui/shape/shape_motion.h"
+
+namespace korvath {
+
+class FootDefaultMotion final : public ui::ShapeControl::Motion {
+public:
+    void Begin() override {}
+    void End() override {}
+    bool OnMouseDown(int, ui::PointF) override { return false; }
+    bool OnMouseUp(int, ui::PointF) override { return false; }
+    bool OnMouseMove(int, ui::PointF) override { return false; }
+    void OnDoubleClick(int button, ui::PointF point) override;
+    void Draw(ui::ShapeControl::Monitor*) override {}
+    void OnText(const wchar_t*) override {}
+};
+
+} // namespace korvath

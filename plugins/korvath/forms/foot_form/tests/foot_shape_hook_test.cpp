@@ -1,0 +1,146 @@
+// The footing section picture's in-place edits: the values each tag changes, the minimums,
+// and the step chain's "=" (symmetric in its direction) and "==" (in both directions).
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "plugins/korvath/forms/foot_form/foot_shape_io.h"
+#include "tolvek/ui/shape/shape_monitor.h"
+
+namespace korvath {
+namespace {
+
+FootingParams Stepped() {
+    FootingParams p = FootingParams::ForKind(FootingBlock::kStepped);
+    p.tiers[0].length = 2000;
+    p.tiers[0].width = 2000;
+    p.tiers[0].height = 300;
+    return p;
+}
+
+void Edit(FootShapeIO& list, int tag, const std::wstring& text) {
+    list.Hook().OnValueEdited(tag, text.c_str(), static_cast<int>(text.size()));
+}
+
+// Keeps the texts drawn, by the value tag set before each.
+class TextMonitor final : public ui::ShapeControl::Monitor {
+public:
+    int GetFont(const wchar_t*, float) override { return 1; }
+    void DrawLine(const ui::PointF*, const ui::PointF*, std::uint32_t, float) override { ++lines; }
+    void DrawBulgePolyline(const ui::BulgeVertex*, std::uint32_t, std::uint32_t, float, bool) override {}
+    void DrawPolyline(const ui::PointF*, std::uint32_t, std::uint32_t, float, bool) override { ++outlines; }
+    void DrawBulgeArc(const ui::PointF*, const ui::PointF*, float, std::uint32_t, float) override {}
+    void DrawArc(const ui::PointF*, float, float, float, std::uint32_t, float) override {}
+    void DrawCircle(const ui::PointF*, float, std::uint32_t, float) override {}
+    void FillCircle(const ui::PointF*, float, std::uint32_t) override {}
+    void FillRect(float, float, float, float, std::uint32_t) override {}
+    void MeasureText(const wchar_t*, int, int, float* size) override { size[0] = size[1] = 0; }
+    void SetPartIndex(int) override {}
+    void SetTextId(int id) override { tag_ = id; }
+    void DrawText(const wchar_t* text, int length, const ui::PointF*, int, float, int, std::uint32_t, float) override {
+        texts[tag_] = std::wstring(text, static_cast<std::size_t>(length));
+    }
+    void DrawString(const wchar_t* text, const ui::PointF*, int, float, int, std::uint32_t, float) override {
+        texts[tag_] = text;
+    }
+    void DrawWidePolyline(const ui::BulgeVertex*, std::uint32_t, int, int, float, std::uint32_t, float) override {}
+    void DrawDimension(const ui::PointF*, const ui::PointF*, const ui::PointF*, float, const wchar_t*, int,
+                       const ui::ShapeControl::DimStyle*) override {}
+    void DrawCheckBox(const ui::PointF*, float, bool) override {}
+    void GetViewBounds(ui::PointF* min, ui::PointF* max) override { *min = *max = {}; }
+    void DrawShxText(const wchar_t*, float, const ui::PointF*, float, int, std::uint32_t, float) override {}
+    void DrawImage(Gdiplus::Image*, float, float, float, float) override {}
+
+    std::map<int, std::wstring> texts;
+    int lines = 0;
+    int outlines = 0;
+
+private:
+    int tag_ = 0;
+};
+
+TEST(FootShapePicture, TextsShowTheRecordUnderTheirTagsAndTheFormworkEditionNoBars) {
+    FootingParams rectangular;
+    rectangular.tiers[0].length = 1500;
+    rectangular.tiers[0].width = 1200;
+    rectangular.tiers[0].height = 400;
+    FootShapeIO list;
+    list.SetParams(rectangular);
+    TextMonitor full;
+    list.Hook().Draw(&full);
+    EXPECT_EQ(full.texts[FootShapeHook::kLength], L"1500");
+    EXPECT_EQ(full.texts[FootShapeHook::kWidth], L"1200");
+    EXPECT_EQ(full.texts[FootShapeHook::kBaseHeight], L"400");
+    EXPECT_EQ(full.texts[FootShapeHook::kBarsX], rectangular.BarsText(1));
+    EXPECT_EQ(full.texts.count(FootShapeHook::kTierHeight), 0u);
+    EXPECT_EQ(full.outlines, 2) << "plan and section";
+
+    list.barsHidden = true;
+    TextMonitor formwork;
+    list.Hook().Draw(&formwork);
+    EXPECT_EQ(formwork.texts.count(FootShapeHook::kBarsX), 0u);
+    EXPECT_EQ(formwork.texts.count(FootShapeHook::kBarsY), 0u);
+
+    FootShapeIO stepped;
+    stepped.SetParams(Stepped());
+    Edit(stepped, FootShapeHook::kFirstStepX, L"=400");
+    TextMonitor steps;
+    stepped.Hook().Draw(&steps);
+    EXPECT_EQ(steps.texts[FootShapeHook::kFirstStepX + 1], L"1200");
+    EXPECT_EQ(steps.texts[FootShapeHook::kFirstStepY], L"?");
+    EXPECT_EQ(steps.texts.count(FootShapeHook::kTierHeight), 1u);
+    EXPECT_EQ(steps.outlines, 3) << "plan, section and the upper step";
+}
+
+TEST(FootShapeHook, OneEqualsSignSetsBothOffsetsInItsDirectionTwoInBoth) {
+    struct Case {
+        const wchar_t* text;
+        int tag;
+        const wchar_t* x[3];
+        const wchar_t* y[3];
+    } const cases[] = {
+        {L"=400", FootShapeHook::kFirstStepX, {L"400", L"1200", L"400"}, {L"?", L"?", L"?"}},
+        {L"==400", FootShapeHook::kFirstStepX, {L"400", L"1200", L"400"}, {L"400", L"1200", L"400"}},
+        {L"==400", FootShapeHook::kFirstStepY, {L"400", L"1200", L"400"}, {L"400", L"1200", L"400"}},
+        {L"=500", FootShapeHook::kFirstStepY, {L"?", L"?", L"?"}, {L"500", L"1000", L"500"}},
+    };
+    for (const Case& c : cases) {
+        FootShapeIO list;
+        list.SetParams(Stepped());
+        EXPECT_FALSE(list.changed);
+        Edit(list, c.tag, c.text);
+        EXPECT_TRUE(list.changed);
+        FootingParams out;
+        list.Hook().CopyParamsTo(&out);
+        for (int part = 0; part < 3; ++part) {
+            EXPECT_EQ(out.SecondTierText(part, true), c.x[part]) << c.text << " tag " << c.tag << " X part " << part;
+            EXPECT_EQ(out.SecondTierText(part, false), c.y[part]) << c.text << " tag " << c.tag << " Y part " << part;
+        }
+    }
+}
+
+TEST(FootShapeHook, SizesKeepTheirMinimumsAndBarsThatDoNotReadStay) {
+    FootShapeIO list;
+    list.SetParams(Stepped());
+    Edit(list, FootShapeHook::kBaseHeight, L"100");
+    Edit(list, FootShapeHook::kTierHeight, L"-250");
+    Edit(list, FootShapeHook::kLength, L"30");
+    Edit(list, FootShapeHook::kWidth, L"1500");
+    const std::wstring before = list.Hook().params.BarsText(1);
+    Edit(list, FootShapeHook::kBarsX, L"abc");
+    Edit(list, FootShapeHook::kBarsY, L"C12@150");
+    const FootingParams& p = list.Hook().params;
+    EXPECT_EQ(p.tiers[0].height, 200);
+    EXPECT_EQ(p.tiers[1].height, 250);
+    EXPECT_EQ(p.tiers[0].length, 50);
+    EXPECT_EQ(p.tiers[0].width, 1500);
+    EXPECT_EQ(p.BarsText(1), before);
+    EXPECT_EQ(p.BarsText(2), L"C12@150");
+    // A new record for the next showing keeps the note of the edit.
+    list.SetParams(Stepped());
+    EXPECT_TRUE(list.changed);
+}
+
+} // namespace
+} // namespace korvath

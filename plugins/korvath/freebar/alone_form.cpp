@@ -1,0 +1,258 @@
+#include "plugins/korvath/freebar/alone_form.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <memory>
+
+#include "platform/dialogs/message_box.h"
+#include "plugins/korvath/common/host_access.h"
+#include "plugins/korvath/entry/command_hints.h"
+#include "plugins/korvath/foundation/foundation_settings.h"
+#include "plugins/korvath/freebar/draw_free_bar.h"
+#include "plugins/korvath/freebar/end_shape.h"
+#include "plugins/korvath/freebar/zrd_alone.h"
+#include "plugins/korvath/settings/foundation_settings_file.h"
+#include "plugins/korvath/settings/settings_xml_path.h"
+#include "tolvek/sys/app/app_instance.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/ui/control/ui_scale.h"
+
+namespace korvath {
+
+namespace {
+
+constexpr const wchar_t* kFont = L"Arial";
+constexpr int kFontPoints = 12;
+constexpr int kMinimumWidth = 200;
+constexpr const wchar_t* kLabels[AloneForm::kRowCount] = {L"名称编号", L"规 格", L"左弯钩", L"右弯钩", L"保护层", L"起步距"};
+constexpr const wchar_t* kHints[AloneForm::kRowCount] = {
+    L"支持格式：JIN1+ 名称-编号自增1;", L"支持格式：级别直径间距,C8@200;数量级别直径,6C25;",
+    L"支持格式：角度 长度,90 200;两段用逗号分开,90 300,90 200;", L"支持格式：角度 长度,90 200;两段用逗号分开,90 300,90 200;",
+    L"支持格式：数字；支持范围：0-500;", L"支持格式：数字；支持范围：0-500;"};
+
+void ShowStatus(const wchar_t* text) {
+    if (sys::Application* app = sys::AppInstance()) app->ShowPrompt(text);
+}
+
+void Report(const wchar_t* text) {
+    if (sys::Application* app = sys::AppInstance()) app->ShowMessage(text, L"基础设置", MB_OK | MB_ICONWARNING);
+}
+
+std::wstring BoxText(const ui::TextBox& box) {
+    std::wstring text(static_cast<std::size_t>(AloneForm::kSpecCapacity) + 1, L'\0');
+    const_cast<ui::TextBox&>(box).GetText(text.data(), AloneForm::kSpecCapacity + 1);
+    text.resize(std::wcslen(text.c_str()));
+    return text;
+}
+
+// The preset an end-shape box stands on: none, a one-segment or a two-segment shape.
+std::uint8_t PresetFor(std::uint8_t preset, const EndShape& shape) {
+    if (shape.count == 0) return 0;
+    if (shape.count == 1) return preset >= 1 && preset <= 2 ? preset : 1;
+    return preset >= 3 ? preset : 3;
+}
+
+} // namespace
+
+AloneForm::AloneForm() {
+    for (int row = 0; row < kRowCount; ++row) {
+        labels_[row].SetText(kLabels[row]);
+        boxes_[row].SetFont(kFont, kFontPoints);
+        // The number box has no edit rule: its pattern is taken as typed.
+        if (row != kName) boxes_[row].EditFinished = ui::MakeEventHandler(this, &AloneForm::OnBoxEdited);
+        boxes_[row].MouseHover = ui::MakeEventHandler(this, &AloneForm::OnHintEnter);
+        boxes_[row].MouseLeave = ui::MakeEventHandler(this, &AloneForm::OnHintLeave);
+        AddChild(&labels_[row]);
+        AddChild(&boxes_[row]);
+    }
+    drawButton_.SetText(L"绘 制");
+    drawButton_.Click = ui::MakeEventHandler(this, &AloneForm::OnDrawClicked);
+    AddChild(&drawButton_);
+    SetText(L"自由画");
+}
+
+AloneForm::~AloneForm() {
+    if (Hwnd() != nullptr) DestroyWindow(Hwnd());
+}
+
+LRESULT AloneForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case kFillMember:
+        if (lParam != 0) FillMember(*reinterpret_cast<ZrdAlone*>(lParam));
+        return 0;
+    case kSpecText:
+        if (lParam != 0) {
+            const std::wstring spec = BoxText(boxes_[kSpec]);
+            auto* out = reinterpret_cast<wchar_t*>(lParam);
+            std::wmemcpy(out, spec.c_str(), spec.size() + 1);
+        }
+        return 0;
+    case WM_DESTROY:
+        SaveValues();
+        loadedFor_ = nullptr;
+        break;
+    default:
+        break;
+    }
+    const LRESULT result = ui::Form::WndProc(message, wParam, lParam);
+    // Docked in the side panel the window is made without OnLoad.
+    if (message == WM_CREATE) LoadValues();
+    return result;
+}
+
+void AloneForm::OnLoad() {
+    LoadValues();
+    ui::Form::OnLoad();
+}
+
+void AloneForm::LoadValues() {
+    if (Hwnd() != nullptr && loadedFor_ == Hwnd()) return;
+    loadedFor_ = Hwnd();
+    SetText(L"自由画");
+    FoundationSettings settings;
+    LoadFoundationSettings(&settings, nullptr);
+    const FreeRebarSettings& free = settings.freeRebar;
+    boxes_[kName].SetText(free.name.c_str());
+    boxes_[kSpec].SetText(free.spec.c_str());
+    boxes_[kCover].SetText(free.cover.c_str());
+    boxes_[kStart].SetText(free.startDistance.c_str());
+    leftIndex_ = free.leftIndex;
+    rightIndex_ = free.rightIndex;
+    boxes_[kLeftHook].SetText(free.leftHook.c_str());
+    boxes_[kRightHook].SetText(free.rightHook.c_str());
+    int width = 0, height = 0;
+    GetClientSize(&width, &height);
+    OnSize(width, height);
+}
+
+AloneFormValues AloneForm::Values() const {
+    AloneFormValues values;
+    values.name = BoxText(boxes_[kName]);
+    values.spec = BoxText(boxes_[kSpec]);
+    values.cover = BoxText(boxes_[kCover]);
+    values.startDistance = BoxText(boxes_[kStart]);
+    values.leftHook = BoxText(boxes_[kLeftHook]);
+    values.rightHook = BoxText(boxes_[kRightHook]);
+    return values;
+}
+
+void AloneForm::SaveValues() {
+    FoundationSettings settings;
+    // A file that cannot be read is not written over with only this section.
+    if (LoadFoundationSettings(&settings, nullptr) == FoundationSettingsLoad::kUnreadable) {
+        Report(L"基础设置文件无法读取，基础设置未保存，原文件未改动。");
+        return;
+    }
+    const AloneFormValues values = Values();
+    FreeRebarSettings& free = settings.freeRebar;
+    free.name = values.name;
+    free.spec = values.spec;
+    free.cover = values.cover;
+    free.startDistance = values.startDistance;
+    free.leftHook = values.leftHook;
+    free.rightHook = values.rightHook;
+    free.leftIndex = leftIndex_;
+    free.rightIndex = rightIndex_;
+    switch (SaveFoundationSettings(settings)) {
+    case FoundationFileSave::kSavedDamagedKeptAside:
+        Report(L"基础设置文件无法读取，已另存为“基础设置.xml.damaged”；基础设置已重新保存。");
+        break;
+    case FoundationFileSave::kUnreadable:
+        Report(L"基础设置文件无法读取，基础设置未保存，原文件未改动。");
+        break;
+    case FoundationFileSave::kFailed:
+        // Without an open project there is no file to write.
+        if (!SettingsXmlPath(L"基础设置", nullptr).empty()) Report(L"基础设置保存失败，原文件未改动。");
+        break;
+    case FoundationFileSave::kSaved:
+        break;
+    }
+}
+
+void AloneForm::FinishEdit(ui::TextBox& box) { OnBoxEdited(&box, nullptr); }
+
+void AloneForm::SetEndShapeText(const std::wstring& text, int side) {
+    ui::TextBox& box = boxes_[side == 1 ? kLeftHook : kRightHook];
+    box.SetText(text.c_str());
+    FinishEdit(box);
+}
+
+void AloneForm::FillMember(ZrdAlone& bar) {
+    AloneFormValues values = Values();
+    FillFreeBar(bar, values);
+    boxes_[kName].SetText(values.name.c_str());
+}
+
+void AloneForm::OnBoxEdited(ui::Control* sender, void*) {
+    for (Row row : {kSpec, kCover, kStart}) {
+        if (sender != &boxes_[row]) continue;
+        const std::wstring typed = BoxText(boxes_[row]);
+        boxes_[row].SetText((row == kSpec ? EditedSpecText(typed) : EditedDistanceText(typed)).c_str());
+    }
+    for (Row row : {kLeftHook, kRightHook}) {
+        if (sender != &boxes_[row]) continue;
+        std::uint8_t& preset = row == kLeftHook ? leftIndex_ : rightIndex_;
+        const std::wstring typed = BoxText(boxes_[row]);
+        preset = PresetFor(preset, EndShape::FromText(typed));
+        std::wstring shown;
+        if (EditedEndShape(preset, typed, &shown) != EndShapeEdit::kRefused) boxes_[row].SetText(shown.c_str());
+    }
+    // A running draw picks up the new values.
+    if (sys::Document* document = OpenDocument()) document->RunCommand(nullptr);
+}
+
+void AloneForm::OnDrawClicked(ui::Control*, void*) {
+    sys::Document* document = OpenDocument();
+    if (document != nullptr && IsVisible()) document->RunCommand(DrawFreeBarCommand);
+}
+
+void AloneForm::OnHintEnter(ui::Control* sender, void*) {
+    for (int row = 0; row < kRowCount; ++row)
+        if (sender == &boxes_[row]) ShowStatus(kHints[row]);
+}
+
+void AloneForm::OnHintLeave(ui::Control*, void*) { ShowStatus(L""); }
+
+void AloneForm::OnSize(int width, int /*height*/) {
+    const double k = ui::UiScale();
+    const int w = std::max(width, kMinimumWidth);
+    const int line = std::max(boxes_[kName].GetLineHeight(), 1);
+    const int c = static_cast<int>(50 * k);
+    const int d = line * 13 / 10;
+    int y = 10;
+    for (Row row : {kName, kSpec, kLeftHook, kRightHook, kCover, kStart}) {
+        labels_[row].SetBounds(5, y, c, d);
+        boxes_[row].SetBounds(c + 10, y, std::max(1, w - c - 15), d);
+        y += d + 10;
+    }
+    drawButton_.SetBounds(w - static_cast<int>(60 * k), y, c, (line + 2) * 13 / 10);
+}
+
+AloneForm& ModuleAloneForm() {
+    static const std::unique_ptr<AloneForm> form = std::make_unique<AloneForm>();
+    return *form;
+}
+
+HWND ModuleAloneFormWindow() { return ModuleAloneForm().Hwnd(); }
+
+void DrawFreeBarCommand() {
+    sys::Document* document = OpenDocument();
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    const HWND panel = ModuleAloneFormWindow();
+    if (editor == nullptr || panel == nullptr) return;
+    wchar_t spec[AloneForm::kSpecCapacity + 1] = {};
+    SendMessageW(panel, AloneForm::kSpecText, 0, reinterpret_cast<LPARAM>(spec));
+    ZrdAlone probe;
+    probe.SetSpec(spec, true);
+    ShowCommandHint(probe.IsSpacingForm() ? 8 : 9);
+    // LATER (the highest support top under the bar's ends): the bar stays flush with the
+    // floor top.
+    DrawFreeBar(*editor, spec,
+                [panel](ZrdAlone& bar) { SendMessageW(panel, AloneForm::kFillMember, 0, reinterpret_cast<LPARAM>(&bar)); },
+                nullptr);
+    ShowCommandHint(23);
+}
+
+} // namespace korvath

@@ -26,11 +26,11 @@ def run(road):
     road.step("axis-grid", steps.place_axis_grid, u, window)
     grid = road.step("raft-panel", open_raft_panel, u, window)
     road.step("raft", draw_raft, u, window, lambda g: (g.point("1/B"), g.point("3/A")), snapped=True)
-    road.step("one-raft", expect_pattern, u, "B2+")
     u.shot(keep_as="raft")
+    road.step("one-raft", expect_pieces, u, window, False)
     road.step("raft-across", draw_raft, u, window, across_first_raft, snapped=False)
     u.shot(keep_as="raft_across")
-    road.step("three-rafts", expect_pattern, u, "B4+")
+    road.step("three-rafts", expect_pieces, u, window, True)
     status = road.step("quit", steps.close_program, u, program, window, road.window_manager, "否")
     steps.expect(status == 0, "the program ended with status %d" % status)
     return grid
@@ -79,10 +79,32 @@ def draw_raft(u, window, corners_of, snapped):
     return grid
 
 
-def expect_pattern(u, pattern):
-    """The pattern the panel's 名称 box has moved on to: one step for every raft added (the
-    plan's names are drawn over the rafts' hatching, which the text search does not read)."""
-    u.wait_text(pattern)
+def expect_pieces(u, window, present):
+    """The free pieces above B and below A between the axes 1 and 2 show a raft's orange
+    outline and hatching when present, and nothing of it before the second rectangle; the
+    first raft between A and B shows it all along."""
+    region = steps.view_region(u, window)
+    steps.zoom_extents(u, region)
+    grid = u.wait_for("the axis grid", lambda s: steps._grid_if_whole(u, region))
+    (left, top), (right, bottom) = across_first_raft(grid)
+    (_, yb), (_, ya) = grid.point("1/B"), grid.point("2/A")
+    screen = u.shot()
+    strips = {"above B": (top + 2, yb - 3), "between A and B": (yb + 3, ya - 3), "below A": (ya + 3, bottom - 2)}
+    seen = {name: _orange(screen, left + 2, right - 2, r0, r1) for name, (r0, r1) in strips.items()}
+    steps.expect(seen["between A and B"] > 20, "the first raft's orange: %r" % seen)
+    for name in ("above B", "below A"):
+        steps.expect((seen[name] > 20) == present, "a raft %s: %r" % (name, seen))
+    return seen
+
+
+def _orange(screen, c0, c1, r0, r1):
+    count = 0
+    for r in range(r0, r1):
+        for c in range(c0, c1):
+            red, green, blue = screen.pixel(c, r)
+            if red > 150 and 60 < green < 200 and blue < 110 and red - green > 40:
+                count += 1
+    return count
 
 
 def click(u, point, snapped):

@@ -9,6 +9,7 @@
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/common/korvath_variables.h"
 #include "plugins/nostrel/entry/module_state.h"
+#include "plugins/nostrel/entry/raft_form.h"
 #include "plugins/nostrel/entry/raft_registration.h"
 #include "plugins/nostrel/raft/raft_owner_list.h"
 #include "plugins/nostrel/raft/raft_solids_file.h"
@@ -77,6 +78,7 @@ void SaveModels(const wchar_t* folder) {
 } // namespace
 
 void OnProjectOpened(const wchar_t* folder) {
+    SetRaftFormProjectFolder(folder);
     LoadModels(folder);
     RaftOwnerList().clear();
     ResetTogglesForProject();
@@ -90,6 +92,8 @@ int OnPluginMessage(int code, void* argument) {
         RegisterRaftCommands(argument);
         break;
     case kDetach:
+        // The panel's window (and its save) not beyond the unload call.
+        DeleteModuleRaftForm();
         ClearRaftCaches();
         break;
     case kModuleHandle:

@@ -3,7 +3,10 @@
 
 #include "plugins/nostrel/common/host_access.h"
 #include "plugins/nostrel/entry/add_concrete_solids_command.h"
+#include "plugins/nostrel/entry/raft_form.h"
 #include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/document/prompt/editor.h"
 
 namespace nostrel {
 
@@ -16,7 +19,10 @@ void NotYet() {
 } // namespace
 
 void ShowRaftForm() {
-    NotYet();
+    sys::Application* app = Host();
+    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
+    if (sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr)
+        editor->ShowPanel(&ModuleRaftForm());
 }
 void CmdRaftSolid() {
     NotYet();

@@ -1,6 +1,5 @@
-// STUB: the raft module's commands and its form. The raft settings and placement form
-// (RaftForm, shown by 筏板基础) and the commands "RAFTREBARJD", "RAFTREBARSNO" and
-// "ADDREBARSPLIT" come with the fourth raft-module issue (Nostrel IV); "RAFTSOLID" with the
+// STUB: the raft module's commands. 筏板基础 shows the raft panel (RaftForm); the commands
+// "RAFTREBARJD", "RAFTREBARSNO" and "ADDREBARSPLIT" come with the fourth raft-module issue (Nostrel IV); "RAFTSOLID" with the
 // foundation model builder. Until then each tells the user so on the prompt line and changes
 // nothing. "ADDTONG" is AddConcreteSolidsCommand.
 #pragma once

@@ -1,0 +1,116 @@
+"""The raft's road: a new project, 1层 made current, an axis grid, the family "基础" and its
+"筏板基础", whose side panel "基础筏板" shows the 筏板 page (名称, 板厚, 标高 in this edition) and
+its buttons. "对角线" draws a raft over the corners 1/B and 3/A; a second "对角线" lays a
+rectangle across it, from below A to above B between the axes 1 and 2, which the first raft
+splits into two free pieces: two more rafts beside the first, B2 and B3, and the panel's
+name box shows B4+. (Rafts give no formwork in this edition: "计算模板" over them finds no
+member to compute, so the road has no report.)
+"""
+
+import time
+
+import steps
+
+PROJECT = "新工程"
+FLOOR = "1层"
+
+
+def run(road):
+    u, program = road.user, road.program
+    folder = road.path("projects")
+
+    program.start()
+    road.step("started", steps.wait_main_window, u)
+    window = road.step("new-project", steps.new_project, u, folder, PROJECT)
+    road.step("floor-current", steps.make_floor_current, u, FLOOR)
+    road.step("axis-grid", steps.place_axis_grid, u, window)
+    grid = road.step("raft-panel", open_raft_panel, u, window)
+    road.step("raft", draw_raft, u, window, lambda g: (g.point("1/B"), g.point("3/A")), snapped=True)
+    u.shot(keep_as="raft")
+    road.step("one-raft", expect_pieces, u, window, False)
+    road.step("raft-across", draw_raft, u, window, across_first_raft, snapped=False)
+    u.shot(keep_as="raft_across")
+    road.step("three-rafts", expect_pieces, u, window, True)
+    status = road.step("quit", steps.close_program, u, program, window, road.window_manager, "否")
+    steps.expect(status == 0, "the program ended with status %d" % status)
+    return grid
+
+
+def open_raft_panel(u, window):
+    """"筏板基础": the side panel with its 筏板 page and the button "对角线"."""
+    steps.member_family(u, "基础")
+    # Not steps.ribbon_button: the ribbon's own group caption "筏板基础编辑" holds the text,
+    # so the folded group "基础构件" is opened first and the menu's item clicked.
+    u.click_text("基础构件", size=steps.RIBBON_SIZE, region=steps.RIBBON_BUTTONS)
+    u.click_text("筏板基础", size=steps.RIBBON_SIZE)
+    u.wait_text("对角线")
+    u.wait_text("板厚")
+    region = steps.view_region(u, window)
+    steps.zoom_extents(u, region)
+    return u.wait_for("the axis grid", lambda s: steps._grid_if_whole(u, region))
+
+
+def across_first_raft(grid):
+    """Between the axes 1 and 2, from below A to above B: taller than the first raft."""
+    (x1, yb), (x2, ya) = grid.point("1/B"), grid.point("2/A")
+    left, right = x1 + (x2 - x1) // 3, x1 + 2 * (x2 - x1) // 3
+    reach = max(20, (ya - yb) // 3)
+    return (left, yb - reach), (right, ya + reach)
+
+
+def draw_raft(u, window, corners_of, snapped):
+    """The panel's "对角线": the two corners of a rectangle; the command ends by itself."""
+    region = steps.view_region(u, window)
+    x, y, w, h = region
+    steps.zoom_extents(u, region)
+    grid = u.wait_for("the axis grid", lambda s: steps._grid_if_whole(u, region))
+    first, second = corners_of(grid)
+    away = (x + w // 2, y + 20)
+    u.click_text("对角线")
+    time.sleep(2)
+    u.move(x + w // 3, y + h // 3)
+    time.sleep(1)
+    steps.wait_prompt(u, "指定起点", away)
+    click(u, first, snapped)
+    steps.wait_prompt(u, "指定终点", away)
+    click(u, second, snapped)
+    u.move(*away)
+    u.wait_no_text("指定终点", size=steps.PROMPT_SIZE)
+    return grid
+
+
+def expect_pieces(u, window, present):
+    """The free pieces above B and below A between the axes 1 and 2 show a raft's orange
+    outline and hatching when present, and nothing of it before the second rectangle; the
+    first raft between A and B shows it all along."""
+    region = steps.view_region(u, window)
+    steps.zoom_extents(u, region)
+    grid = u.wait_for("the axis grid", lambda s: steps._grid_if_whole(u, region))
+    (left, top), (right, bottom) = across_first_raft(grid)
+    (_, yb), (_, ya) = grid.point("1/B"), grid.point("2/A")
+    screen = u.shot()
+    strips = {"above B": (top + 2, yb - 3), "between A and B": (yb + 3, ya - 3), "below A": (ya + 3, bottom - 2)}
+    seen = {name: _orange(screen, left + 2, right - 2, r0, r1) for name, (r0, r1) in strips.items()}
+    steps.expect(seen["between A and B"] > 20, "the first raft's orange: %r" % seen)
+    for name in ("above B", "below A"):
+        steps.expect((seen[name] > 20) == present, "a raft %s: %r" % (name, seen))
+    return seen
+
+
+def _orange(screen, c0, c1, r0, r1):
+    count = 0
+    for r in range(r0, r1):
+        for c in range(c0, c1):
+            red, green, blue = screen.pixel(c, r)
+            if red > 150 and 60 < green < 200 and blue < 110 and red - green > 40:
+                count += 1
+    return count
+
+
+def click(u, point, snapped):
+    if snapped:
+        steps.click_snapped(u, point)
+    else:
+        u.move(*point)
+        time.sleep(0.5)
+        u.press()

@@ -1,0 +1,177 @@
+#include "plugins/nostrel/entry/draw_raft_commands.h"
+
+#include <memory>
+#include <vector>
+
+#include "plugins/nostrel/common/host_access.h"
+#include "plugins/nostrel/entry/raft_form.h"
+#include "plugins/nostrel/raft/new_raft_placement.h"
+#include "plugins/nostrel/raft/zrd_raft.h"
+#include "plugins/nostrel/raft/zrd_raft_jig.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/db/block_table.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/document/prompt/editor.h"
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/prompt/prompt_point_result.h"
+
+namespace nostrel {
+
+namespace {
+
+constexpr int kPicked = 1;
+// The new raft's box is widened by this much when the floor's rafts are looked for.
+constexpr double kBoxMargin = 5.0;
+
+void ShowStatus(const wchar_t* text) {
+    if (sys::Application* app = Host()) app->ShowPrompt(text);
+}
+
+sys::Point2d PlanPoint(const sys::PromptPointResult& answer) {
+    sys::Point3d p;
+    answer.GetPoint(p);
+    return sys::Point2d(p.x, p.y);
+}
+
+// The current floor's rafts, for reading through the transaction.
+std::vector<const ZrdRaft*> FloorRafts(sys::Database& database, sys::Transaction& transaction) {
+    std::vector<const ZrdRaft*> rafts;
+    auto* floor = dynamic_cast<sys::BlockTable*>(transaction.GetObject(database.CurrentFloorId(), false));
+    if (floor == nullptr) return rafts;
+    const std::int32_t count = floor->EntityCount();
+    for (std::int32_t i = 0; i < count; ++i)
+        if (const auto* raft = dynamic_cast<const ZrdRaft*>(transaction.GetObject(floor->EntityAt(i), false)))
+            rafts.push_back(raft);
+    return rafts;
+}
+
+PlanOutline OutlineOf(const ZrdRaft& raft) {
+    PlanOutline points;
+    raft.GetOutline(&points);
+    return points;
+}
+
+// The panel's window, reached by its messages while the command waits.
+RaftPanelLink FormLink() {
+    RaftPanelLink link;
+    link.applySettings = [](int wParam, ZrdRaft& raft) {
+        if (const HWND window = ModuleRaftFormWindow())
+            SendMessageW(window, RaftForm::kApplyRaftSettings, static_cast<WPARAM>(wParam),
+                         reinterpret_cast<LPARAM>(&raft));
+    };
+    link.refreshList = [] {
+        if (const HWND window = ModuleRaftFormWindow()) SendMessageW(window, RaftForm::kRefreshList, 1, 0);
+    };
+    return link;
+}
+
+void Place(sys::Database& database, ZrdRaft& raft) {
+    SnapRaftVertices(database, raft);
+    PlaceNewRaft(database, raft, FormLink());
+}
+
+} // namespace
+
+void SnapRaftVertices(sys::Database& database, ZrdRaft& raft) {
+    sys::Transaction* transaction = database.BeginTransaction();
+    if (transaction == nullptr) return;
+    std::vector<PlanOutline> others;
+    for (const ZrdRaft* other : FloorRafts(database, *transaction))
+        others.push_back(OutlineOf(*other));
+    transaction->Commit();
+    SnapRaftVertices(raft.outline, others);
+}
+
+int PlaceNewRaft(sys::Database& database, ZrdRaft& raft, const RaftPanelLink& panel) {
+    sys::Transaction* transaction = database.BeginTransaction();
+    if (transaction == nullptr) return 0;
+    sys::Bound2d box = raft.OutlineBounds();
+    box.min.x -= kBoxMargin;
+    box.min.y -= kBoxMargin;
+    box.max.x += kBoxMargin;
+    box.max.y += kBoxMargin;
+    // Every raft of the floor near the new one covers it: the new raft's own band is the
+    // constructor's until the panel's values are applied, so the band would not tell them apart.
+    std::vector<PlanOutline> covering;
+    for (const ZrdRaft* other : FloorRafts(database, *transaction))
+        if (other->OutlineBounds().Intersects(box)) covering.push_back(OutlineOf(*other));
+    auto* floor = dynamic_cast<sys::BlockTable*>(transaction->GetObject(database.CurrentFloorId(), true));
+    int added = 0;
+    const auto add = [&](ZrdRaft& piece, int wParam) {
+        if (panel.applySettings) panel.applySettings(wParam, piece);
+        // The transaction keeps its own copy under the id it writes into the raft.
+        if (floor != nullptr && transaction->AddObject(&piece) != 0) {
+            floor->AppendEntity(&piece);
+            ++added;
+        }
+    };
+    if (covering.empty()) {
+        add(raft, 0);
+    } else {
+        bool whole = false;
+        const std::vector<PlanOutline> pieces = FreeRaftPieces(OutlineOf(raft), covering, &whole);
+        if (whole) {
+            add(raft, 1);
+        } else {
+            for (const PlanOutline& outline : pieces) {
+                ZrdRaft piece;
+                piece.SetOutline(outline);
+                add(piece, 1);
+            }
+        }
+    }
+    transaction->Commit();
+    if (panel.refreshList) panel.refreshList();
+    return added;
+}
+
+void DrawRaftRectangle() {
+    if (!RaftFormVisible()) return;
+    ShowStatus(L"?点取矩形的对角点");
+    ShowStatus(L"①点取矩形的对角点");
+    sys::Application* app = Host();
+    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
+    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (database != nullptr && editor != nullptr) {
+        ZrdRaft raft;
+        ZrdRaftJig jig(ZrdRaftJig::kRectangle, &raft);
+        sys::PromptPointResult start;
+        editor->GetPoint(start, L"指定起点", &jig);
+        if (start.Status() == kPicked) {
+            jig.AddPoint(PlanPoint(start));
+            sys::PromptPointResult end;
+            editor->GetPoint(end, L"指定终点", &jig);
+            if (end.Status() == kPicked) {
+                jig.AddPoint(PlanPoint(end));
+                if (jig.Finish()) Place(*database, raft);
+            }
+        }
+    }
+    ShowStatus(L"");
+}
+
+void DrawRaftPolygon() {
+    if (!RaftFormVisible()) return;
+    ShowStatus(L"依次点取需要的多边形点");
+    sys::Application* app = Host();
+    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
+    sys::Database* database = document != nullptr ? document->GetDatabase() : nullptr;
+    sys::Editor* editor = document != nullptr ? document->GetEditor() : nullptr;
+    if (database != nullptr && editor != nullptr) {
+        ZrdRaft raft;
+        ZrdRaftJig jig(ZrdRaftJig::kPolygon, &raft);
+        for (;;) {
+            sys::PromptPointResult point;
+            editor->GetPoint(point, L"指定点", &jig);
+            if (point.Status() != kPicked) break;
+            jig.AddPoint(PlanPoint(point));
+        }
+        if (jig.Finish()) Place(*database, raft);
+    }
+    ShowStatus(L"");
+}
+
+} // namespace nostrel

@@ -1,0 +1,375 @@
+#include "plugins/nostrel/entry/raft_form.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <memory>
+#include <string>
+
+#include "platform/dialogs/message_box.h"
+#include "plugins/nostrel/common/host_access.h"
+#include "plugins/nostrel/entry/draw_raft_commands.h"
+#include "plugins/nostrel/raft/zrd_raft.h"
+#include "plugins/nostrel/rules/raft_panel_apply.h"
+#include "plugins/nostrel/rules/raft_panel_edit_check.h"
+#include "plugins/nostrel/rules/raft_settings_file.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/ui/control/ui_scale.h"
+
+namespace nostrel {
+
+namespace {
+
+constexpr const wchar_t* kCaption = L"基础筏板";
+constexpr const wchar_t* kFont = L"Arial";
+constexpr int kFontPoints = 11;
+constexpr int kFirstRowY = 27;
+constexpr int kPickWidth = 25;
+constexpr int kTextCapacity = 255;
+
+constexpr const wchar_t* kNameHint = L"支持格式：Name-1+# 名称-编号自增1;";
+constexpr const wchar_t* kThicknessHint = L"支持格式：数字；范围：50~65000；单位：mm";
+constexpr const wchar_t* kElevationHint = L"支持格式：数字；单位：mm；相对楼层顶高差";
+constexpr const wchar_t* kPairHint =
+    L"支持格式:级别直径间距[C8@200、C8/10@200]组合:[XY向][X向 Y向][0 Y向][X向 0]0:表示无钢筋";
+constexpr const wchar_t* kMiddleHint = L"支持格式：级别直径间距,C8@200*2";
+constexpr const wchar_t* kSpecHint = L"支持格式：级别直径间距,C8@200,8C@100";
+constexpr const wchar_t* kDepthHint = L"支持格式：数字；范围：100~65000；单位：mm";
+constexpr const wchar_t* kAngleHint = L"支持格式：数字；范围：20~90";
+
+struct RowLayout {
+    const wchar_t* label;
+    const wchar_t* hint;
+    bool pick;
+    bool fullOnly;
+};
+
+struct PageLayout {
+    const wchar_t* tab;
+    int rows;
+    RowLayout row[6];
+    int buttons;
+    const wchar_t* buttonTexts[4];
+};
+
+// LATER (the 加筋 page's rows, the pier and chamfer sketches and their templates): the pages
+// hold their buttons only.
+constexpr PageLayout kLayouts[RaftForm::kPageCount] = {
+    {L"筏板",
+     6,
+     {{L"名称", kNameHint, false, false},
+      {L"面筋", kPairHint, true, true},
+      {L"中筋", kMiddleHint, true, true},
+      {L"底筋", kPairHint, true, true},
+      {L"板厚", kThicknessHint, true, false},
+      {L"标高", kElevationHint, true, false}},
+     4,
+     {L"对角线", L"多边形", L"轮廓线", L"计算模型"}},
+    {L"加筋", 0, {}, 1, {L"绘 制"}},
+    {L"集水坑",
+     5,
+     {{L"名称", kNameHint, false, false},
+      {L"坑深", kDepthHint, true, false},
+      {L"角度", kAngleHint, false, false},
+      {L"底筋", kPairHint, true, true},
+      {L"坑口筋", kSpecHint, true, true}},
+     3,
+     {L"对角线", L"轮廓线", L"刷新列表"}},
+    {L"下柱墩", 0, {}, 4, {L"放置", L"对角放置", L"识别表格", L"刷新列表"}},
+    {L"倒角", 0, {}, 2, {L"放置", L"刷新列表"}},
+};
+
+std::unique_ptr<RaftForm>& FormSlot() {
+    static std::unique_ptr<RaftForm> form;
+    return form;
+}
+
+std::wstring& ProjectFolder() {
+    static std::wstring folder;
+    return folder;
+}
+
+void ShowStatus(const wchar_t* text) {
+    if (sys::Application* app = Host()) app->ShowPrompt(text);
+}
+
+std::wstring BoxText(ui::TextBox& box) {
+    std::wstring text(static_cast<std::size_t>(kTextCapacity) + 1, L'\0');
+    box.GetText(text.data(), kTextCapacity + 1);
+    text.resize(std::wcslen(text.c_str()));
+    return text;
+}
+
+} // namespace
+
+RaftForm::RaftForm(bool formworkEdition) : formworkEdition_(formworkEdition) {
+    tabs.Selecting = ui::MakeEventHandler(this, &RaftForm::OnTabSelecting);
+    tabs.SelectedIndexChanged = ui::MakeEventHandler(this, &RaftForm::OnTabChanged);
+    AddChild(&tabs);
+    for (int p = 0; p < kPageCount; ++p)
+        if (p != kAddBarPage || !formworkEdition_) BuildPage(p);
+    SetText(kCaption);
+}
+
+RaftForm::~RaftForm() {
+    if (Hwnd() != nullptr) DestroyWindow(Hwnd());
+}
+
+void RaftForm::BuildPage(int p) {
+    PageControls& page = pages_[p];
+    const PageLayout& layout = kLayouts[p];
+    page.rowCount = layout.rows;
+    for (int row = 0; row < layout.rows; ++row) {
+        const RowLayout& r = layout.row[row];
+        if (formworkEdition_ && r.fullOnly) continue;
+        page.hasRow[row] = true;
+        page.labels[row].SetText(r.label);
+        ui::TextBox& box = page.boxes[row];
+        box.SetFont(kFont, kFontPoints);
+        box.EditFinished = ui::MakeEventHandler(this, &RaftForm::OnBoxEdited);
+        box.MouseEnter = ui::MakeEventHandler(this, &RaftForm::OnHintEnter);
+        box.MouseLeave = ui::MakeEventHandler(this, &RaftForm::OnHintLeave);
+        page.box.AddChild(&page.labels[row]);
+        page.box.AddChild(&box);
+        if (r.pick) {
+            page.picks[row].SetText(L"》");
+            page.picks[row].Click = ui::MakeEventHandler(this, &RaftForm::OnButtonClick);
+            page.box.AddChild(&page.picks[row]);
+        }
+    }
+    page.buttonCount = layout.buttons;
+    for (int i = 0; i < layout.buttons; ++i) {
+        page.buttons[i].SetText(layout.buttonTexts[i]);
+        page.buttons[i].Click = ui::MakeEventHandler(this, &RaftForm::OnButtonClick);
+        page.box.AddChild(&page.buttons[i]);
+    }
+    AddChild(&page.box);
+}
+
+int RaftForm::PageOfTab(int tab) const {
+    if (tab < 0) return -1;
+    if (formworkEdition_) return tab < 4 ? (tab == 0 ? kRaftPage : tab + 1) : -1;
+    return tab < kPageCount ? tab : -1;
+}
+
+bool RaftForm::HasRow(int page, int row) const {
+    return page >= 0 && page < kPageCount && row >= 0 && row < 6 && pages_[page].hasRow[row];
+}
+
+ui::TextBox* RaftForm::Box(int page, int row) { return HasRow(page, row) ? &pages_[page].boxes[row] : nullptr; }
+
+LRESULT RaftForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case kApplyRaftSettings:
+        ApplyToRaft(lParam);
+        break;
+    case WM_DESTROY:
+        SaveSettings();
+        loadedFor_ = nullptr;
+        break;
+    default:
+        // LATER (the member list and the pit, pier, chamfer, text-pick and table messages):
+        // 1026-1032, 1033's list refresh and 1040 go on unhandled.
+        break;
+    }
+    const LRESULT result = ui::Form::WndProc(message, wParam, lParam);
+    // Docked in the side panel the window is made without OnLoad.
+    if (message == WM_CREATE) LoadSettings();
+    return result;
+}
+
+void RaftForm::OnLoad() {
+    LoadSettings();
+    ui::Form::OnLoad();
+}
+
+void RaftForm::LoadSettings() {
+    if (Hwnd() != nullptr && loadedFor_ == Hwnd()) return;
+    loadedFor_ = Hwnd();
+    SetText(kCaption);
+    settings = RaftPanelSettings{};
+    keepFile_ = false;
+    const std::wstring path = RaftSettingsPath(ProjectFolder());
+    if (!path.empty()) keepFile_ = LoadRaftSettingsFile(path, settings) == RaftSettingsLoad::kDamaged;
+    ShowSettings();
+    if (Hwnd() == nullptr) return;
+    if (tabs.GetTabCount() == 0)
+        for (int p = 0; p < kPageCount; ++p)
+            if (p != kAddBarPage || !formworkEdition_) tabs.AddTab(kLayouts[p].tab);
+    for (int p = 0; p < kPageCount; ++p)
+        if (p == kRaftPage)
+            pages_[p].box.Show();
+        else
+            pages_[p].box.Hide();
+}
+
+void RaftForm::SaveSettings() {
+    if (loadedFor_ == nullptr) return;
+    TakeBoxes();
+    const std::wstring path = RaftSettingsPath(ProjectFolder());
+    // Without an open project there is no file to write.
+    if (path.empty() || keepFile_) return;
+    if (SaveRaftSettingsFile(path, settings) == RaftSettingsSave::kFailed)
+        if (sys::Application* app = Host())
+            app->ShowMessage(L"基础筏板设置保存失败，原文件未改动。", kCaption, MB_OK | MB_ICONWARNING);
+}
+
+void RaftForm::ShowSettings() {
+    const auto show = [this](int page, int row, const std::wstring& text) {
+        if (ui::TextBox* box = Box(page, row)) box->SetText(text.c_str());
+    };
+    show(kRaftPage, kRaftName, settings.raftName);
+    show(kRaftPage, kRaftTop, settings.raftTopBars);
+    show(kRaftPage, kRaftMiddle, settings.raftMiddleBars);
+    show(kRaftPage, kRaftBottom, settings.raftBottomBars);
+    show(kRaftPage, kRaftThickness, settings.raftThickness);
+    show(kRaftPage, kRaftElevation, settings.raftElevation);
+    show(kPitPage, kPitName, settings.pitName);
+    show(kPitPage, kPitDepth, settings.pitDepth);
+    show(kPitPage, kPitAngle, settings.pitAngle);
+    show(kPitPage, kPitBottom, settings.pitBottomBars);
+    show(kPitPage, kPitMouth, settings.pitMouthBars);
+}
+
+void RaftForm::TakeBoxes() {
+    const auto take = [this](int page, int row, std::wstring& into) {
+        if (ui::TextBox* box = Box(page, row)) into = BoxText(*box);
+    };
+    take(kRaftPage, kRaftName, settings.raftName);
+    take(kRaftPage, kRaftTop, settings.raftTopBars);
+    take(kRaftPage, kRaftMiddle, settings.raftMiddleBars);
+    take(kRaftPage, kRaftBottom, settings.raftBottomBars);
+    take(kRaftPage, kRaftThickness, settings.raftThickness);
+    take(kRaftPage, kRaftElevation, settings.raftElevation);
+    take(kPitPage, kPitName, settings.pitName);
+    take(kPitPage, kPitDepth, settings.pitDepth);
+    take(kPitPage, kPitAngle, settings.pitAngle);
+    take(kPitPage, kPitBottom, settings.pitBottomBars);
+    take(kPitPage, kPitMouth, settings.pitMouthBars);
+}
+
+void RaftForm::ApplyToRaft(LPARAM raft) {
+    if (raft == 0) return;
+    TakeBoxes();
+    ApplyRaftSettings(settings, *reinterpret_cast<ZrdRaft*>(raft));
+    if (ui::TextBox* box = Box(kRaftPage, kRaftName)) box->SetText(settings.raftName.c_str());
+}
+
+void RaftForm::FinishEdit(ui::TextBox& box) { OnBoxEdited(&box, nullptr); }
+
+void RaftForm::OnBoxEdited(ui::Control* sender, void*) {
+    using Check = std::wstring (*)(const wchar_t*);
+    struct Rule {
+        int page;
+        int row;
+        Check check;
+    };
+    static constexpr Rule kRules[] = {
+        {kRaftPage, kRaftThickness, CheckThicknessText}, {kRaftPage, kRaftElevation, CheckElevationText},
+        {kRaftPage, kRaftTop, CheckBarPairText},         {kRaftPage, kRaftMiddle, CheckMiddleBarsText},
+        {kRaftPage, kRaftBottom, CheckBarPairText},      {kPitPage, kPitDepth, CheckPitDepthText},
+        {kPitPage, kPitAngle, CheckPitAngleText},        {kPitPage, kPitBottom, CheckBarPairText},
+        {kPitPage, kPitMouth, CheckMouthBarsText},
+    };
+    for (const Rule& rule : kRules) {
+        ui::TextBox* box = Box(rule.page, rule.row);
+        if (box == nullptr || sender != box) continue;
+        const std::wstring text = BoxText(*box);
+        box->SetText(rule.check(text.c_str()).c_str());
+    }
+    TakeBoxes();
+}
+
+void RaftForm::OnSize(int width, int height) {
+    const double s = ui::UiScale();
+    const int cw = std::max(width, 200);
+    const RECT display = tabs.AdjustRect(cw, height);
+    const int top = std::max(0, static_cast<int>(display.top));
+    tabs.SetBounds(0, 5, cw, top);
+    const int line = std::max(pages_[kRaftPage].boxes[kRaftName].GetLineHeight(), 1);
+    const int rowH = MulDiv(line, 13, 10);
+    const int btnH = MulDiv(line, 16, 10);
+    const int gap = static_cast<int>(8 * s);
+    const int m2 = static_cast<int>(2 * s);
+    const int m5 = static_cast<int>(5 * s);
+    const int m1 = static_cast<int>(1 * s);
+    const int x0 = m2 + m5;
+    const int pw = cw - 2 * m2;
+    for (int p = 0; p < kPageCount; ++p) {
+        PageControls& page = pages_[p];
+        if (p == kAddBarPage && formworkEdition_) continue;
+        const int lw = static_cast<int>((p == kPitPage ? 39 : 35) * s);
+        int y = kFirstRowY;
+        for (int row = 0; row < page.rowCount; ++row) {
+            if (!page.hasRow[row]) continue;
+            const int bw = width - lw - 2 * m2 - m5 - 15;
+            const bool pick = kLayouts[p].row[row].pick;
+            page.labels[row].SetBounds(x0, y, lw, rowH);
+            page.boxes[row].SetBounds(lw + 15, y, std::max(1, pick ? bw - kPickWidth : bw), rowH);
+            if (pick) page.picks[row].SetBounds(lw + bw - 8, y, kPickWidth, rowH);
+            y += rowH + gap;
+        }
+        if (page.rowCount == 0) y = kFirstRowY + static_cast<int>(310 * s);
+        const int n = p == kRaftPage ? 4 : 3;
+        const int bwn = std::max(1, (pw - (n - 1) * m5 - m1) / n);
+        // The chamfer page's 放置 and 刷新列表 sit in the second and third columns.
+        const int first = p == kChamferPage ? 1 : 0;
+        for (int i = 0; i < page.buttonCount; ++i) {
+            const int column = p == kAddBarPage ? 2 : first + i;
+            page.buttons[i].SetBounds(x0 + column * (bwn + m1), y, bwn, btnH);
+        }
+        y += btnH + gap;
+        page.box.SetBounds(m2, top + 6, pw, y + static_cast<int>(3 * s));
+    }
+}
+
+void RaftForm::OnTabSelecting(ui::Control*, void*) {
+    for (PageControls& page : pages_)
+        page.box.Hide();
+}
+
+void RaftForm::OnTabChanged(ui::Control*, void*) {
+    const int page = PageOfTab(tabs.GetSelectedIndex());
+    if (page >= 0) pages_[page].box.Show();
+}
+
+void RaftForm::OnHintEnter(ui::Control* sender, void*) {
+    for (int p = 0; p < kPageCount; ++p)
+        for (int row = 0; row < kLayouts[p].rows; ++row)
+            if (HasRow(p, row) && sender == &pages_[p].boxes[row]) ShowStatus(kLayouts[p].row[row].hint);
+}
+
+void RaftForm::OnHintLeave(ui::Control*, void*) { ShowStatus(L""); }
+
+void RaftForm::OnButtonClick(ui::Control* sender, void*) {
+    sys::Application* app = Host();
+    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
+    if (document == nullptr) return;
+    PageControls& raft = pages_[kRaftPage];
+    if (sender == &raft.buttons[0]) {
+        document->RunCommand(DrawRaftRectangle);
+    } else if (sender == &raft.buttons[1]) {
+        document->RunCommand(DrawRaftPolygon);
+    } else {
+        // LATER (the outline, model, pit, pier, chamfer, added-bar and text-pick commands).
+        ShowStatus(L"!此功能尚未提供");
+    }
+}
+
+RaftForm& ModuleRaftForm() {
+    if (!FormSlot()) FormSlot() = std::make_unique<RaftForm>(IsFormworkEdition());
+    return *FormSlot();
+}
+
+HWND ModuleRaftFormWindow() { return FormSlot() ? FormSlot()->Hwnd() : nullptr; }
+
+bool RaftFormVisible() {
+    const HWND window = ModuleRaftFormWindow();
+    return window != nullptr && IsWindowVisible(window) != FALSE;
+}
+
+void DeleteModuleRaftForm() { FormSlot().reset(); }
+
+void SetRaftFormProjectFolder(const wchar_t* folder) { ProjectFolder() = folder != nullptr ? folder : L""; }
+
+} // namespace nostrel

@@ -1,0 +1,96 @@
+// RaftForm: the raft module's side panel "基础筏板". One page per member kind (筏板, 加筋,
+// 集水坑, 下柱墩, 倒角; the formwork edition has no 加筋 page and no bar rows) shows what the
+// next member drawn gets (RaftPanelSettings) and the buttons that start the drawing commands.
+// The values come from the project's 基础筏板设置.xml when the window is made and go back
+// there when it is destroyed. The commands run on the command thread and reach the panel
+// only by the synchronous messages below.
+#pragma once
+
+#include <array>
+
+#include "plugins/nostrel/rules/raft_panel_settings.h"
+#include "tolvek/ui/control/form.h"
+#include "tolvek/ui/widgets/button.h"
+#include "tolvek/ui/widgets/group_box.h"
+#include "tolvek/ui/widgets/label.h"
+#include "tolvek/ui/widgets/tab_control.h"
+#include "tolvek/ui/widgets/text_box.h"
+
+namespace nostrel {
+
+class RaftForm final : public ui::Form {
+public:
+    // wParam 0 or 1, lParam a new ZrdRaft: it takes the 筏板 page's values; the name
+    // pattern advances in its box.
+    static constexpr UINT kApplyRaftSettings = 1025;
+    // A drawing command is done (lParam 0).
+    static constexpr UINT kRefreshList = 1033;
+
+    enum Page { kRaftPage = 0, kAddBarPage = 1, kPitPage = 2, kPierPage = 3, kChamferPage = 4, kPageCount = 5 };
+    // The rows of the 筏板 and 集水坑 pages, by their label.
+    enum RaftRow { kRaftName, kRaftTop, kRaftMiddle, kRaftBottom, kRaftThickness, kRaftElevation, kRaftRowCount };
+    enum PitRow { kPitName, kPitDepth, kPitAngle, kPitBottom, kPitMouth, kPitRowCount };
+
+    explicit RaftForm(bool formworkEdition);
+    ~RaftForm() override;
+
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnSize(int width, int height) override;
+    void OnLoad() override;
+
+    // The settings from the project's file (defaults without a readable one), shown.
+    void LoadSettings();
+    // The boxes' texts into the settings and the file. A save that fails is reported; a file
+    // that could not be read is left as it is.
+    void SaveSettings();
+    // The page a tab shows in this edition; -1 for none.
+    int PageOfTab(int tab) const;
+    bool HasRow(int page, int row) const;
+    // Null for a row the edition leaves out.
+    ui::TextBox* Box(int page, int row);
+    // As when the user leaves a changed box: its text rewritten by the box's rule.
+    void FinishEdit(ui::TextBox& box);
+
+    RaftPanelSettings settings;
+    ui::TabControl tabs;
+
+private:
+    struct PageControls {
+        ui::GroupBox box;
+        std::array<ui::Label, 6> labels;
+        std::array<ui::TextBox, 6> boxes;
+        std::array<ui::Button, 6> picks;
+        std::array<bool, 6> hasRow{};
+        std::array<ui::Button, 4> buttons;
+        int rowCount = 0;
+        int buttonCount = 0;
+    };
+
+    void BuildPage(int page);
+    void ShowSettings();
+    void TakeBoxes();
+    void ApplyToRaft(LPARAM raft);
+    void OnTabSelecting(ui::Control*, void*);
+    void OnTabChanged(ui::Control*, void*);
+    void OnBoxEdited(ui::Control* sender, void*);
+    void OnHintEnter(ui::Control* sender, void*);
+    void OnHintLeave(ui::Control*, void*);
+    void OnButtonClick(ui::Control* sender, void*);
+
+    std::array<PageControls, kPageCount> pages_;
+    bool formworkEdition_;
+    // The file could not be read: it is not written over when the window goes.
+    bool keepFile_ = false;
+    HWND loadedFor_ = nullptr;
+};
+
+// The module's one panel, made on first use; its window while it is shown.
+RaftForm& ModuleRaftForm();
+HWND ModuleRaftFormWindow();
+// Whether the panel is shown: the drawing commands do nothing otherwise.
+bool RaftFormVisible();
+void DeleteModuleRaftForm();
+// The project folder the settings file lives in, kept when a project opens.
+void SetRaftFormProjectFolder(const wchar_t* folder);
+
+} // namespace nostrel

@@ -85,6 +85,8 @@ TEST(BarCapRule, CouplersTurnWithTheHookLength) {
     bar.jointType = 2;
     bar.effectiveJointType = 2;
     EXPECT_EQ(CapBar(options, bar).jointType, 6);
+    bar.hook = 200; // the limit itself turns it
+    EXPECT_EQ(CapBar(options, bar).jointType, 6);
     bar.hook = 199;
     EXPECT_EQ(CapBar(options, bar).jointType, 2);
     // A straight end is no hook length, so a reverse-thread coupler returns to a plain one.

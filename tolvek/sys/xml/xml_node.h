@@ -65,6 +65,8 @@ public:
     const XmlNode* Child(int i) const;
     // Empties the text and appends a new child named through SetName.
     XmlNode* AddChild(const wchar_t* name);
+    // AddChild, then the new child's text.
+    XmlNode* AddChildWithText(const wchar_t* name, const wchar_t* text);
 
     const wchar_t* Text() const { return text_.c_str(); }
     // Ignored while the node has children; null empties the text.
@@ -82,11 +84,26 @@ public:
     // missing or empty file; malformed markup throws kXmlError.
     static bool LoadFile(const wchar_t* path, XmlNode* node);
 
+    // The JSON-like text form (xml_node_json.cpp). Appends the tree to out: a node with
+    // attributes or children as an object, members of nodes with children one per line
+    // indented by one blank per level, runs of same-named children as one array member.
+    void WriteJson(std::vector<char>& out, int indent, UINT codePage) const;
+    // Parses one object from text into the node and returns the position after it and the
+    // blanks that follow. Malformed text throws kXmlError (an unterminated quoted text
+    // kJsonUnterminated), the node keeping what was read before the fault.
+    const wchar_t* ParseJson(const wchar_t* text);
+    // Writes the tree's JSON form in code page 936; false when the file was not written whole.
+    bool SaveJsonFile(const wchar_t* path) const;
+    // Empties the node (its name is kept) and reads the file's object into it. False for a
+    // null node and a missing or empty file; malformed text throws as ParseJson does.
+    static bool LoadJsonFile(const wchar_t* path, XmlNode* node);
+
     // Same names and texts, the same attributes in the same order and equal children.
     bool Equals(const XmlNode* other) const;
 
 private:
     static const wchar_t* ParseElement(XmlNode* node, const wchar_t* start, int depth);
+    static const wchar_t* ParseJsonObject(XmlNode* node, const wchar_t* start, int depth);
 
     std::wstring name_;
     std::wstring text_;

@@ -1,0 +1,97 @@
+// The column measurement table's model and its element-tree form.
+#include "plugins/pellimor/commands/measurement_table.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "tolvek/sys/xml/xml_node.h"
+#include "tolvek/ui/text/natural_key.h"
+
+namespace pellimor {
+
+void MeasurementTable::SortByNumber() {
+    std::vector<sys::NaturalKey> keys;
+    keys.reserve(entries.size());
+    for (MeasurementEntry& e : entries) keys.emplace_back(e.number.c_str(), &e);
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const sys::NaturalKey& a, const sys::NaturalKey& b) { return a.Less(b); });
+    std::vector<MeasurementEntry> sorted;
+    sorted.reserve(entries.size());
+    for (const sys::NaturalKey& k : keys) sorted.push_back(std::move(*static_cast<MeasurementEntry*>(k.Item())));
+    entries = std::move(sorted);
+}
+
+void MeasurementTable::WriteTree(sys::XmlNode& root) const {
+    root.SetAttribute(L"Name", floorName.c_str());
+    for (const MeasurementEntry& entry : entries) {
+        sys::XmlNode* pillar = root.AddChild(L"Pillars");
+        pillar->SetAttribute(L"Number", entry.number.c_str());
+        pillar->SetAttribute(L"Name", entry.memberName.c_str());
+        for (const MeasurementBar& bar : entry.bars) {
+            sys::XmlNode* rebar = pillar->AddChild(L"Rebars");
+            wchar_t diam[sys::GradeDiameter::kFormatCapacity] = {};
+            bar.spec.Format(diam, true);
+            rebar->SetAttribute(L"Diam", diam);
+            rebar->SetAttribute(L"$Measure", L"0");
+            // The absolute value of INT_MIN does not fit an int.
+            const long long length = std::llabs(static_cast<long long>(bar.value));
+            rebar->SetAttribute(L"$Length", std::to_wstring(length).c_str());
+        }
+    }
+}
+
+MeasurementTable MeasurementTable::ReadTree(const sys::XmlNode& root) {
+    MeasurementTable table;
+    table.floorName = root.GetAttribute(L"Name", L"");
+    for (int i = 0; i < root.ChildCount(); ++i) {
+        const sys::XmlNode* pillar = root.Child(i);
+        MeasurementEntry entry;
+        entry.number = pillar->GetAttribute(L"Number", L"");
+        entry.memberName = pillar->GetAttribute(L"Name", L"");
+        for (int j = 0; j < pillar->ChildCount(); ++j) {
+            const sys::XmlNode* rebar = pillar->Child(j);
+            MeasurementBar bar;
+            bar.spec = sys::GradeDiameter::FromText(rebar->GetAttribute(L"Diam", L""));
+            bar.value = LeadingInteger(rebar->GetAttribute(L"Measure", L""));
+            entry.bars.push_back(bar);
+        }
+        table.entries.push_back(std::move(entry));
+    }
+    return table;
+}
+
+bool MeasurementTable::Save(const wchar_t* path) const {
+    sys::XmlNode root;
+    WriteTree(root);
+    return root.SaveJsonFile(path);
+}
+
+MeasurementTable::LoadResult MeasurementTable::Load(const wchar_t* path) {
+    sys::XmlNode root;
+    try {
+        if (!sys::XmlNode::LoadJsonFile(path, &root)) return LoadResult::kNoFile;
+    } catch (const char*) {
+        return LoadResult::kSyntaxError;
+    }
+    *this = ReadTree(root);
+    return LoadResult::kRead;
+}
+
+int MeasurementTable::LeadingInteger(const wchar_t* text) {
+    if (text == nullptr) return 0;
+    long long value = 0;
+    for (const wchar_t* p = text; *p >= L'0' && *p <= L'9'; ++p) {
+        value = value * 10 + (*p - L'0');
+        if (value > INT_MAX) return INT_MAX;
+    }
+    return static_cast<int>(value);
+}
+
+bool MeasurementTable::MeasuredValueMovesBar(double modelled, int measured) {
+    return measured != 0 && !(std::fabs(modelled - measured) < kMeasureTolerance);
+}
+
+} // namespace pellimor

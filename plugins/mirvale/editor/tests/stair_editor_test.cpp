@@ -121,6 +121,22 @@ TEST_F(StairEditorForm, RaisingTheCountFromTwoToFourAddsTD3AndTD4InOneUndoStep) 
     EXPECT_EQ(db().stair->assemblies.size(), 2u) << "the stair is untouched until the commit";
 }
 
+TEST_F(StairEditorForm, AScissorStairCountsTwoShapesAsOneStepOfTheCount) {
+    auto scissor = std::make_unique<CMirvale_JD>();
+    scissor->SetHandle(kStair);
+    scissor->SetBlockHandle(kFloor);
+    scissor->width1 = scissor->width2 = 1200;
+    scissor->assemblies = db().stair->assemblies;
+    db().stair = std::move(scissor);
+    form.canvas.Clear();
+    ASSERT_TRUE(form.LoadFromStair());
+    form.SetFlightCount(L"1");
+    EXPECT_EQ(Names().size(), 2u) << "two shapes are one step of a scissor stair";
+    EXPECT_EQ(form.canvas.modifiedCount, 0);
+    form.SetFlightCount(L"2");
+    EXPECT_EQ(Names(), (std::vector<std::wstring>{L"TD1", L"TD2", L"TD3", L"TD4"}));
+}
+
 TEST_F(StairEditorForm, ZeroNegativeNonNumbersAndTheCurrentCountChangeNothing) {
     for (const wchar_t* text : {L"0", L"-1", L"x", L"", L"2"}) {
         form.SetFlightCount(text);

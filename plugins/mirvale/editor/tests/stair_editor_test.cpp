@@ -138,7 +138,7 @@ TEST_F(StairEditorForm, AScissorStairCountsTwoShapesAsOneStepOfTheCount) {
 }
 
 TEST_F(StairEditorForm, ZeroNegativeNonNumbersAndTheCurrentCountChangeNothing) {
-    for (const wchar_t* text : {L"0", L"-1", L"x", L"", L"2"}) {
+    for (const wchar_t* text : {L"0", L"-1", L"x", L"", L"2", L"1001", L"99999999999999999999999"}) {
         form.SetFlightCount(text);
         EXPECT_EQ(Names().size(), 2u) << "typed " << std::wstring(text).size();
     }

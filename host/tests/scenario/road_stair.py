@@ -2,7 +2,9 @@
 "双跑楼梯", whose prompts take the stair's first corner at the axis point 1/A and, after a
 space that turns the run along x, its second corner at 2/B. The stair is drawn in plan: its
 outline and its flights' tread lines, white, fill the box of the two corners. In the formwork
-edition a stair has no formwork and no bars to compute, so the road stops at the drawing.
+edition a stair has no formwork and no bars to compute.
+Then a double click on the stair opens its editor "楼梯编辑"; its "梯段" goes from 2 to 4 (typed in
+the field), and closing the form asks "保存修改？" (caption "楼梯"), answered Yes.
 """
 
 import steps
@@ -18,7 +20,49 @@ def run(road):
     after = white_in_box(u.shot(keep_as="stair"), grid.box("1/A", "2/B"))
     steps.expect(after > before + 300, "the stair's lines between 1/A and 2/B: %d white pixels, %d before" %
                  (after, before))
+    road.step("stair-editor", open_stair_editor, u, grid, "1/A", "2/B")
+    road.step("four-flights", choose_flight_count, u, "4")
+    road.step("stair-editor-closed", close_stair_editor, u, road.window_manager)
     steps.quit_without_saving(road, window)
+
+
+EDITOR = "楼梯编辑"
+
+
+def open_stair_editor(u, grid, first, second):
+    """A double click on the stair's first flight, a quarter of the way across and along."""
+    (x0, y0), (x1, y1) = grid.point(first), grid.point(second)
+    u.click(x0 + (x1 - x0) // 4, y0 + (y1 - y0) // 4, double=True)
+    place = u.wait_placed(u.wait_window(EDITOR))
+    u.shot(keep_as="stair-editor")
+    return place
+
+
+def choose_flight_count(u, count):
+    """The field of "梯段": a click opens its editor with the text selected, the count typed over
+    it and Return."""
+    form = u.wait_placed(u.wait_window(EDITOR))
+    x, y, w, h = form
+    bar = (x, y, w, 80)
+    label = u.wait_text("梯段", region=bar)
+    # The field, 24 pixels wide at 96 dpi, follows the label; its text is left of the arrow.
+    u.click(label.x + label.width + 10, label.y + label.height // 2)
+    u.type(count)
+    u.key("Return")
+    u.move(x + w // 2, y + h // 2)
+    u.shot(keep_as="stair-editor-four")
+
+
+def close_stair_editor(u, window_manager):
+    window = u.wait_window(EDITOR)
+    if window_manager:
+        u.activate(window)
+        u.key("alt+F4")
+    else:
+        x, y, w, _ = u.geometry(window)
+        u.click(x + w - 12, y + 11)
+    steps.answer_message(u, "楼梯", "是")
+    u.wait_window_gone(EDITOR)
 
 
 def place_stair(u, window, first, second):

@@ -34,6 +34,8 @@ public:
     bool IsLocked() const override { return locked; }
     int IsCalcExcluded() const override { return 0; }
     int SupportedEdits() const override { return 0; }
+    // The module's stair editor on this stair (a double click).
+    void OpenEditor() override;
     void ClearRebar(std::vector<std::uint64_t>* handles) override;
     // Every id of every group, in group order; answers how many.
     int CollectRebar(sys::HandledTableOnlyAdd* list, int option) override;

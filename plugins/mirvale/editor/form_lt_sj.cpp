@@ -1,0 +1,288 @@
+#include "plugins/mirvale/editor/form_lt_sj.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cwchar>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/controls/commctrl_status_bar.h"
+#include "plugins/mirvale/common/beam_search.h"
+#include "plugins/mirvale/common/host_access.h"
+#include "plugins/mirvale/editor/cshape_lt_duan.h"
+#include "plugins/mirvale/stair/cmirvale_sp.h"
+#include "tolvek/sys/app/application.h"
+#include "tolvek/sys/app/document.h"
+#include "tolvek/sys/db/database.h"
+#include "tolvek/sys/db/transaction.h"
+#include "tolvek/sys/geometry/matrix44.h"
+
+namespace mirvale {
+
+namespace {
+
+constexpr int kTextOnly = 2;
+constexpr int kImageOnly = 0;
+constexpr int kLabelAndText = 1;
+// The form's size, taken from the main window the first time and kept for later loads.
+std::int32_t formWidth = -1;
+std::int32_t formHeight = -1;
+
+int ShowMessage(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type) {
+    return MessageBoxW(owner, text, caption, type);
+}
+
+sys::Database* OpenDatabase() {
+    sys::Application* app = Host();
+    sys::Document* document = app != nullptr ? app->GetDocument() : nullptr;
+    return document != nullptr ? document->GetDatabase() : nullptr;
+}
+
+// +1 when the stair's placement turns the across axis to the upper half-plane or onto its
+// left edge, else -1: the side view then keeps the stair's own hand.
+int ViewDirection(const CMirvale_SP& stair) {
+    sys::Matrix44 m;
+    stair.StairTransform(m);
+    const double x = m.m[1][0];
+    const double y = m.m[1][1];
+    return std::atan2(y, x) < 1.5717963267948964 ? 1 : -1;
+}
+
+} // namespace
+
+LRESULT StairCanvasHost::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CREATE && canvas_.Window() == nullptr) canvas_.Attach(hwnd_, 3);
+    // The host's keys are not the canvas's: they do nothing here.
+    if (message == WM_KEYDOWN) return 0;
+    return Control::WndProc(message, wParam, lParam);
+}
+
+Form_LT_SJ::MessageFunction& Form_LT_SJ::Messages() {
+    static MessageFunction function = &ShowMessage;
+    return function;
+}
+
+Form_LT_SJ::Form_LT_SJ() : canvasHost(canvas) {
+    canvas.form = this;
+    SetText(L"楼梯编辑");
+    SetStartPosition(2);
+    SetBorderStyle(6);
+    SetMinimizeBox(true);
+    SetMaximizeBox(true);
+    toolBar.SetBounds(0, 0, 900, 24);
+    toolBar.AddButton(L"确定", ui::MakeEventHandler(this, &Form_LT_SJ::OnCommitClick), 0, kTextOnly, 0);
+    flightCountBox = toolBar.AddComboBox(L"梯段", 24, true, 1);
+    flightCountBox->AddItem(L"1\n2\n3\n4\n");
+    flightCountBox->SelectionChanged = ui::MakeEventHandler(this, &Form_LT_SJ::OnFlightCountChanged);
+    flightCountBox->TextChanged = ui::MakeEventHandler(this, &Form_LT_SJ::OnFlightCountChanged);
+    toolBar.AddButton(L"镜像", ui::MakeEventHandler(this, &Form_LT_SJ::OnMirrorClick), 0, kTextOnly, 0);
+    toolBar.AddSeparator();
+    toolBar.AddButton(L"撤销", ui::MakeEventHandler(this, &Form_LT_SJ::OnUndoClick), 1, kImageOnly, 0);
+    toolBar.AddButton(L"重做", ui::MakeEventHandler(this, &Form_LT_SJ::OnRedoClick), 2, kImageOnly, 0);
+    (void)kLabelAndText;
+    AddChild(&toolBar);
+    AddChild(&canvasHost);
+}
+
+Form_LT_SJ::~Form_LT_SJ() {
+    canvas.Detach();
+    canvas.Clear();
+}
+
+const CMirvale_SP* Form_LT_SJ::ReadStair() const {
+    sys::Database* database = OpenDatabase();
+    if (database == nullptr || stairId == 0) return nullptr;
+    return dynamic_cast<const CMirvale_SP*>(database->GetObject(stairId));
+}
+
+void Form_LT_SJ::Open(std::uint64_t id) {
+    if (Hwnd() != nullptr && id != stairId) {
+        stairId = id;
+        canvas.Clear();
+        LoadFromStair();
+        canvas.Redraw();
+    }
+    stairId = id;
+    ShowModeless(nullptr);
+}
+
+bool Form_LT_SJ::LoadFromStair() {
+    const CMirvale_SP* stair = ReadStair();
+    if (stair == nullptr) return false;
+    for (const LT_ZZ& assembly : stair->assemblies) {
+        auto shape = std::make_unique<CShape_LT_Duan>(&canvas);
+        shape->assembly = assembly;
+        canvas.AddShape(shape.release());
+    }
+    canvas.AddShape(std::make_unique<CShape_LB>(&canvas).release());
+    // Loading is not an edit: nothing to undo.
+    canvas.undoStack.Clear();
+    canvas.redoStack.Clear();
+    Relayout();
+    const std::wstring count = std::to_wstring(stair->RunCount());
+    if (flightCountBox != nullptr) flightCountBox->SetText(count.c_str());
+    supportWidth = stair->FindTopLandingSupport();
+    if (canvas.Window() != nullptr) canvas.ZoomExtents();
+    return true;
+}
+
+void Form_LT_SJ::Relayout() {
+    const CMirvale_SP* stair = ReadStair();
+    if (stair == nullptr) return;
+    const std::vector<CShape_LT_Duan*> flights = canvas.Flights();
+    std::vector<LT_ZZ> list;
+    list.reserve(flights.size());
+    for (const CShape_LT_Duan* flight : flights) list.push_back(flight->assembly);
+    const int dir = ViewDirection(*stair);
+    for (std::size_t i = 0; i < flights.size(); ++i) {
+        sys::Matrix44 m;
+        stair->FlightTransform(static_cast<int>(i), m, &list);
+        flights[i]->position = sys::Point2d(m.m[3][1] * dir * mirrorSign, m.m[3][2]);
+        flights[i]->direction = mirrorSign * dir * m.m[1][1] > 0 ? 1 : -1;
+    }
+}
+
+void Form_LT_SJ::OnLoad() {
+    if (formWidth < 0) {
+        RECT client{0, 0, 1000, 700};
+        sys::Application* host = Host();
+        HWND main = host != nullptr ? host->GetMainWindow() : nullptr;
+        if (main != nullptr) GetClientRect(main, &client);
+        formWidth = static_cast<std::int32_t>(static_cast<float>(client.right - client.left) * 0.6f);
+        formHeight = static_cast<std::int32_t>(static_cast<float>(client.bottom - client.top) * 0.7f);
+    }
+    SetSize(formWidth, formHeight);
+    canvas.Clear();
+    LoadFromStair();
+    if (Hwnd() != nullptr && statusBar == nullptr)
+        statusBar = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, Hwnd(), nullptr,
+                                    nullptr, nullptr);
+    Form::OnLoad();
+}
+
+void Form_LT_SJ::OnSize(int width, int height) {
+    Form::OnSize(width, height);
+    const int bar = toolBar.LayoutInParent();
+    int status = 0;
+    if (statusBar != nullptr) {
+        SendMessageW(statusBar, WM_SIZE, 0, 0);
+        RECT box{};
+        GetWindowRect(statusBar, &box);
+        status = box.bottom - box.top;
+    }
+    canvasHost.SetBounds(0, bar, width, std::max(0, height - status - bar));
+}
+
+void Form_LT_SJ::OnClosing(WPARAM result) {
+    if (result != 1 && canvas.modifiedCount != 0 &&
+        Messages()(Hwnd(), L"保存修改？", L"楼梯", MB_YESNO) == IDYES)
+        Commit();
+    canvas.Clear();
+    canvas.modifiedCount = 0;
+    statusBar = nullptr; // a child of the window that is closing
+    Form::OnClosing(result);
+}
+
+void Form_LT_SJ::SetFlightCount(const wchar_t* text) {
+    const CMirvale_SP* stair = ReadStair();
+    if (stair == nullptr || text == nullptr) return;
+    const int kind = stair->StairKind();
+    if (kind != 1 && kind != 2) return;
+    const int dir = ViewDirection(*stair);
+    canvas.currentFlight = 0;
+    // At most 20 characters, read as a decimal integer; anything else is no count.
+    std::wstring typed(text, std::min<std::size_t>(std::wcslen(text), 20));
+    wchar_t* end = nullptr;
+    const long n = std::wcstol(typed.c_str(), &end, 10);
+    if (end == typed.c_str() || n <= 0 || n > 1000) return;
+    const double perShape = kind == 2 ? 0.5 : 1.0;
+    double c = static_cast<double>(canvas.Flights().size()) * perShape;
+    if (static_cast<long>(c) == n) return;
+    ++canvas.modifiedCount;
+    canvas.BeginRecord();
+    while (c < static_cast<double>(n)) {
+        const std::vector<CShape_LT_Duan*> flights = canvas.Flights();
+        if (flights.empty()) break;
+        auto* copy = static_cast<CShape_LT_Duan*>(flights.back()->Clone(nullptr));
+        std::unique_ptr<CShape_LT_Duan> owned(copy);
+        const int k = static_cast<int>(flights.size()) + 1;
+        if (owned->assembly.flight != nullptr) owned->assembly.flight->name = L"TD" + std::to_wstring(k);
+        std::vector<LT_ZZ> list;
+        for (const CShape_LT_Duan* flight : flights) list.push_back(flight->assembly);
+        list.push_back(owned->assembly);
+        sys::Matrix44 m;
+        stair->FlightTransform(k - 1, m, &list);
+        owned->position = sys::Point2d(m.m[3][1] * dir * mirrorSign, m.m[3][2]);
+        owned->direction = mirrorSign * dir * m.m[1][1] > 0 ? 1 : -1;
+        canvas.AddShape(owned.release());
+        c += perShape;
+    }
+    while (c > static_cast<double>(n)) {
+        const std::vector<CShape_LT_Duan*> flights = canvas.Flights();
+        if (flights.empty()) break;
+        canvas.RemoveShape(flights.back());
+        c -= perShape;
+    }
+    canvas.EndRecord();
+    Relayout();
+    canvas.Redraw();
+}
+
+void Form_LT_SJ::Mirror() {
+    mirrorSign = -mirrorSign;
+    for (CShape_LT_Duan* flight : canvas.Flights()) {
+        flight->position.x = -flight->position.x;
+        flight->direction = -flight->direction;
+    }
+    canvas.Redraw();
+}
+
+void Form_LT_SJ::Undo() {
+    if (canvas.Undo()) --canvas.modifiedCount;
+    canvas.Redraw();
+}
+
+void Form_LT_SJ::Redo() {
+    if (canvas.Redo()) ++canvas.modifiedCount;
+    canvas.Redraw();
+}
+
+bool Form_LT_SJ::Commit() {
+    sys::Database* database = OpenDatabase();
+    sys::Transaction* transaction = database != nullptr ? database->BeginTransaction() : nullptr;
+    auto* stair = transaction != nullptr ? dynamic_cast<CMirvale_SP*>(transaction->GetObject(stairId, true))
+                                         : nullptr;
+    const bool here = stair != nullptr && stair->BlockId() == database->CurrentFloorId();
+    if (here) {
+        stair->assemblies.clear();
+        for (const CShape_LT_Duan* flight : canvas.Flights()) stair->assemblies.push_back(flight->assembly);
+        int storey = 0;
+        GetFloorInfo(database->CurrentFloorId(), nullptr, &storey, nullptr);
+        stair->topOffset = stair->bottomOffset + stair->TotalRise() - storey;
+        transaction->Commit();
+        canvas.modifiedCount = 0;
+    } else {
+        Messages()(Hwnd(), L"保存失败", L"楼梯", MB_ICONWARNING);
+        if (transaction != nullptr) transaction->Commit();
+    }
+    if (Hwnd() != nullptr) CloseWithResult(1);
+    return here;
+}
+
+void Form_LT_SJ::OnCommitClick(ui::Control*, void*) { Commit(); }
+
+void Form_LT_SJ::OnFlightCountChanged(ui::Control*, void*) {
+    if (flightCountBox != nullptr) SetFlightCount(flightCountBox->Text().c_str());
+}
+
+void Form_LT_SJ::OnMirrorClick(ui::Control*, void*) { Mirror(); }
+void Form_LT_SJ::OnUndoClick(ui::Control*, void*) { Undo(); }
+void Form_LT_SJ::OnRedoClick(ui::Control*, void*) { Redo(); }
+
+Form_LT_SJ& StairEditor() {
+    static Form_LT_SJ form;
+    return form;
+}
+
+} // namespace mirvale

@@ -1,0 +1,87 @@
+// Form_LT_SJ: the stair editor (楼梯编辑), opened by a double click on a double-flight or a
+// scissor stair. It edits copies of the stair's flight assemblies on a sketch canvas, with
+// undo and redo, and writes the whole list back into the stair in one transaction when the
+// user confirms, or answers Yes to "保存修改？" on closing. The module keeps one form.
+//
+// Not built yet (later work on the stair detail drawings and the editing commands): the
+// detail drawing of the flights and landing (the shapes draw the flight section only), the
+// flight-type, full-length, straight-anchorage, section and measuring commands, and the
+// toolbar's image strip.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/windows.h"
+#include "plugins/mirvale/editor/cshape_quick_splt.h"
+#include "tolvek/ui/control/form.h"
+#include "tolvek/ui/toolbar/tool_bar.h"
+
+namespace mirvale {
+
+class CMirvale_SP;
+
+// The child window the canvas draws into; it attaches the canvas once its window exists.
+class StairCanvasHost final : public ui::Control {
+public:
+    explicit StairCanvasHost(sys::QuickDraw& canvas) : canvas_(canvas) {}
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    sys::QuickDraw& canvas_;
+};
+
+class Form_LT_SJ final : public ui::Form {
+public:
+    using MessageFunction = int (*)(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type);
+
+    Form_LT_SJ();
+    ~Form_LT_SJ() override;
+
+    // Shows the form on the stair (its window only brought up when it exists); another stair
+    // opened into a shown form replaces the canvas's contents without a question.
+    void Open(std::uint64_t id);
+    void OnLoad() override;
+    void OnSize(int width, int height) override;
+    void OnClosing(WPARAM result) override;
+
+    // Fills the canvas from the stair (a flight shape per assembly and the landing shape),
+    // without an undo record; false when the stair cannot be read.
+    bool LoadFromStair();
+    // The count typed or chosen in "梯段": flights copied from the last or removed from the
+    // end, in one undo record.
+    void SetFlightCount(const wchar_t* text);
+    void Mirror();
+    void Undo();
+    void Redo();
+    // Writes the canvas's flights into the stair in one transaction and closes the form;
+    // "保存失败" when the stair is gone or not on the current floor. True when committed.
+    bool Commit();
+
+    void OnCommitClick(ui::Control* sender, void* args);
+    void OnFlightCountChanged(ui::Control* sender, void* args);
+    void OnMirrorClick(ui::Control* sender, void* args);
+    void OnUndoClick(ui::Control* sender, void* args);
+    void OnRedoClick(ui::Control* sender, void* args);
+
+    // Where the questions and warnings go (the message box unless a test says).
+    static MessageFunction& Messages();
+
+    std::uint64_t stairId = 0;
+    std::int32_t mirrorSign = 1;
+    std::int32_t supportWidth = 200;
+    CShapeQuick_SPLT canvas;
+    StairCanvasHost canvasHost;
+    ui::ToolBar toolBar;
+    ui::ToolBar::ToolBarComboBox* flightCountBox = nullptr;
+    HWND statusBar = nullptr;
+
+private:
+    // The stair as stored (for reading), null when it is gone.
+    const CMirvale_SP* ReadStair() const;
+    void Relayout();
+};
+
+// The module's one form, made on first use.
+Form_LT_SJ& StairEditor();
+
+} // namespace mirvale

@@ -1,5 +1,6 @@
 #include "plugins/korvath/common/polyline_offsets.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "tolvek/sys/plugin/miter_vector.h"
@@ -120,6 +121,51 @@ void OffsetProfile3d(const std::vector<sys::Point3d>& points, double d, std::vec
     SquareEnd(r, 0, 1, points.front());
     SquareEnd(r, r.size() - 1, r.size() - 2, points.back());
     out.insert(out.end(), r.begin(), r.end());
+}
+
+} // namespace korvath
+
+namespace korvath {
+
+void OffsetClosedPolyline(const std::vector<sys::Point2d>& points, double d, std::vector<sys::Point2d>& out)
+{
+    if (d == 0.0) {
+        out.insert(out.end(), points.begin(), points.end());
+        return;
+    }
+    const std::size_t n = points.size();
+    if (n < 2) return;
+    if (n == 2) {
+        const sys::Point2d w = points[1].Subtract(points[0]).Normalized().Perpendicular().Multiply(d);
+        out.push_back(points[0].Add(w));
+        out.push_back(points[1].Add(w));
+        return;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const sys::Point2d& c = points[i];
+        const sys::Point2d& p = points[(i + n - 1) % n];
+        const sys::Point2d& nx = points[(i + 1) % n];
+        const sys::Point2d q = c.Subtract(p).Normalized();
+        const sys::Point2d r = c.Subtract(nx).Normalized();
+        out.push_back(c.Subtract(sys::MiterVector(q, r).Multiply(d)));
+    }
+}
+
+void OrientPolygon(std::vector<sys::Point2d>& points, bool rotate)
+{
+    const std::size_t n = points.size();
+    if (n < 3) return;
+    std::size_t low = 0;
+    for (std::size_t i = 1; i < n; ++i)
+        if (points[i].x < points[low].x || (points[i].x == points[low].x && points[i].y < points[low].y)) low = i;
+    const sys::Point2d a = points[(low + 1) % n].Subtract(points[low]);
+    const sys::Point2d b = points[(low + n - 1) % n].Subtract(points[low]);
+    if (a.Cross(b) < 0) std::reverse(points.begin(), points.end());
+    if (!rotate) return;
+    std::size_t first = 0;
+    for (std::size_t i = 1; i < n; ++i)
+        if (points[i].x + points[i].y < points[first].x + points[first].y) first = i;
+    std::rotate(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(first), points.end());
 }
 
 } // namespace korvath

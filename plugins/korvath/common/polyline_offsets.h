@@ -20,4 +20,12 @@ void OffsetPolyline(const std::vector<sys::Point2d>& points, double d, std::vect
 // fold back onto each other meet at the offset of their common vertex.
 void OffsetProfile3d(const std::vector<sys::Point3d>& points, double d, std::vector<sys::Point3d>& out);
 
+// Appends the closed polygon moved to the left of its direction of travel by d (inwards for a
+// counter-clockwise polygon), mitred at every vertex. A distance of exactly 0 appends a copy.
+void OffsetClosedPolyline(const std::vector<sys::Point2d>& points, double d, std::vector<sys::Point2d>& out);
+
+// Makes a polygon of three or more points counter-clockwise and, with rotate, starts it at the
+// point of least x + y (the earliest of equal sums), keeping the cyclic order.
+void OrientPolygon(std::vector<sys::Point2d>& points, bool rotate);
+
 } // namespace korvath

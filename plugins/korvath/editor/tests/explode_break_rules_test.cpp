@@ -1,0 +1,88 @@
+// Exploding and breaking bar rows: which bars move, where cuts land, what each part keeps.
+#include "plugins/korvath/editor/break_rules.h"
+#include "plugins/korvath/editor/explode_rules.h"
+
+#include <gtest/gtest.h>
+
+namespace korvath {
+namespace {
+
+TEST(ExplodeRules, BarsThatMove) {
+    struct Case {
+        int n, count;
+        std::vector<int> moved;
+    } cases[] = {
+        {6, 3, {0, 2, 4}}, {5, 0, {0, 2}}, {5, 1, {0}}, {2, 0, {0}},
+        {1, 0, {}},        {4, 4, {0, 1, 2}}, {4, 9, {0, 1, 2}}, {4, -1, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ExplodeBarIndexes(c.n, c.count), c.moved) << c.n << " " << c.count;
+}
+
+TEST(ExplodeRules, Prompts) {
+    EXPECT_EQ(ExplodePickPrompt(false), L"选择要炸开的钢筋");
+    EXPECT_EQ(ExplodePickPrompt(true), L"选择要炸开的钢筋[反向接头]");
+    EXPECT_EQ(ExplodePlacePrompt(false, 0), L"指定位置[平分]");
+    EXPECT_EQ(ExplodePlacePrompt(true, 3), L"指定位置[反向接头] [3]");
+    EXPECT_EQ(ExplodeCountFromText(L"3"), 3);
+    EXPECT_EQ(ExplodeCountFromText(L"x3"), 0);
+    EXPECT_EQ(ExplodeCountFromText(L"-2"), -2);
+}
+
+const std::vector<Interval> kSpans{{0, 6000}, {6400, 12400}};
+const std::vector<Interval> kSupports{{-400, 0}, {6000, 6400}, {12400, 12800}};
+
+TEST(BreakRules, WhereTheCutLands) {
+    BreakSpot s = FindBreakSpot(kSpans, kSupports, 2500, 1, true, true);
+    EXPECT_EQ(s.location, BreakLocation::MiddleThird);
+    EXPECT_DOUBLE_EQ(s.x, 2000);
+    EXPECT_EQ(s.width, 2000);
+    // A bottom bar is cut at the point.
+    s = FindBreakSpot(kSpans, kSupports, 2500, 2, true, true);
+    EXPECT_EQ(s.location, BreakLocation::InSpan);
+    EXPECT_DOUBLE_EQ(s.x, 2500);
+    // Inside a support the cut moves onto its face.
+    s = FindBreakSpot(kSpans, kSupports, 6200, 2, true, true);
+    EXPECT_EQ(s.location, BreakLocation::AtSupport);
+    EXPECT_DOUBLE_EQ(s.x, 6000);
+    EXPECT_EQ(s.width, 400);
+    EXPECT_EQ(s.index, 1);
+    s = FindBreakSpot(kSpans, kSupports, -200, 2, true, true);
+    EXPECT_EQ(s.location, BreakLocation::FirstSupport);
+    EXPECT_DOUBLE_EQ(s.x, 0);
+    s = FindBreakSpot(kSpans, kSupports, 12600, 2, true, false);
+    EXPECT_EQ(s.location, BreakLocation::AtSupport);
+    EXPECT_DOUBLE_EQ(s.x, 12400);
+}
+
+TEST(BreakRules, PartsWithAndWithoutTheMiddle) {
+    BreakParts p = BreakPartsAt(BreakLocation::MiddleThird, 2000, 2000, {}, false);
+    EXPECT_DOUBLE_EQ(p.rowEnd, 2000);
+    EXPECT_DOUBLE_EQ(p.nextStart, 4000);
+    EXPECT_FALSE(p.middle);
+    const BreakExtension half = SplitExtension(L"+la", 700);
+    EXPECT_EQ(half.ext, 350);
+    EXPECT_EQ(half.back, 350);
+    p = BreakPartsAt(BreakLocation::MiddleThird, 2000, 2000, half, false);
+    EXPECT_DOUBLE_EQ(p.rowEnd, 2350);
+    EXPECT_DOUBLE_EQ(p.nextStart, 3650);
+    p = BreakPartsAt(BreakLocation::MiddleThird, 2000, 2000, half, true);
+    EXPECT_DOUBLE_EQ(p.rowEnd, 2000);
+    EXPECT_DOUBLE_EQ(p.nextStart, 4000);
+    EXPECT_DOUBLE_EQ(p.middleStart, 1650);
+    EXPECT_DOUBLE_EQ(p.middleEnd, 4350);
+    const BreakExtension gap = SplitExtension(L"-la", 700);
+    EXPECT_EQ(gap.ext, 0);
+    EXPECT_EQ(gap.back, -700);
+    p = BreakPartsAt(BreakLocation::InSpan, 3000, 0, gap, false);
+    EXPECT_DOUBLE_EQ(p.nextStart, 3700);
+    p = BreakPartsAt(BreakLocation::FirstSupport, 0, 400, {}, false);
+    EXPECT_DOUBLE_EQ(p.nextStart, 0);
+}
+
+TEST(BreakRules, Prompt) {
+    EXPECT_EQ(BreakPrompt(true, L""), L"选择要打断的钢筋[保留]");
+    EXPECT_EQ(BreakPrompt(false, L"la"), L"选择要打断的钢筋[不保留];延伸:la");
+}
+
+} // namespace
+} // namespace korvath

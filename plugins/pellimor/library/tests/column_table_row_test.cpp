@@ -77,7 +77,7 @@ TEST(ColumnTableRowTest, TotalBarCountGivesBarsPerSide) {
     const struct {
         const wchar_t* bars;
         int perSide;
-    } cases[] = {{L"12C25", 4}, {L"16C25", 5}, {L"20C25", 6}, {L"4C25", 4}, {L"6C25", 6}};
+    } cases[] = {{L"12C25", 4}, {L"16C25", 5}, {L"20C25", 6}, {L"4C25", 4}, {L"6C25", 6}, {L"7C25", 7}, {L"8C25", 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.perSide);
         Texts t;

@@ -1,0 +1,190 @@
+#include "plugins/pellimor/library/column_detail_fields.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
+#include <regex>
+
+#include "tolvek/sys/stream/memory_stream.h"
+
+namespace pellimor {
+namespace {
+
+bool CoreStirrupWhole(const sys::RebarAltSpacingSpec& spec) {
+    const int grade = spec.word >> 12;
+    return grade >= 1 && grade <= 10 && (spec.diameterByte & 0x7F) != 0 && spec.Spacing() > 0;
+}
+
+std::wstring Metres(std::int32_t millimetres) {
+    wchar_t buffer[30];
+    std::swprintf(buffer, 30, L"%0.3f", millimetres * 0.001);
+    return buffer;
+}
+
+std::int32_t ElevationFromText(const std::wstring& text, std::int32_t none) {
+    const double metres = std::wcstod(text.c_str(), nullptr);
+    const double mm = std::round(metres * 1000.0);
+    // Beyond int32 the value cannot be stored; the nearest end of the range stands for it.
+    std::int32_t value = 0;
+    if (std::isnan(mm)) {
+        value = 0;
+    } else if (mm <= static_cast<double>(INT_MIN)) {
+        value = INT_MIN;
+    } else if (mm >= static_cast<double>(INT_MAX)) {
+        value = INT_MAX;
+    } else {
+        value = static_cast<std::int32_t>(mm);
+    }
+    if (value == 0 && text.find(L'0') == std::wstring::npos) {
+        return none;
+    }
+    return value;
+}
+
+void ReadPolygon(sys::MemoryStream& stream, std::vector<SteelSectionPoint>& polygon) {
+    const std::uint16_t count = stream.ReadUInt16();
+    for (std::uint16_t i = 0; i < count; ++i) {
+        SteelSectionPoint p;
+        p.x = stream.ReadFloat();
+        p.y = stream.ReadFloat();
+        polygon.push_back(p);
+    }
+}
+
+} // namespace
+
+void ColumnDetailFields::Write(sys::MemoryStream& stream) const {
+    stream.WriteByte(kRecordVersion);
+    stream.WriteByte(coreStirrup.diameterByte);
+    stream.WriteByte(coreStirrup.secondDiameterByte);
+    stream.WriteInt16(coreStirrup.word);
+    stream.WriteInt32(bottomElevation);
+    stream.WriteInt32(topElevation);
+    if (steelSections.size() > 0xFFFF) {
+        throw "err";
+    }
+    stream.WriteInt16(static_cast<int>(steelSections.size()));
+    for (const auto& polygon : steelSections) {
+        if (polygon.size() > 0xFFFF) {
+            throw "err";
+        }
+        stream.WriteInt16(static_cast<int>(polygon.size()));
+        for (const SteelSectionPoint& p : polygon) {
+            stream.WriteFloat(p.x);
+            stream.WriteFloat(p.y);
+        }
+    }
+    stream.WriteByte(columnType);
+    stream.WriteByte(stirrupSuffix);
+}
+
+void ColumnDetailFields::Read(sys::MemoryStream& stream) {
+    const std::uint8_t version = stream.ReadByte();
+    if (version > kRecordVersion) {
+        throw "err";
+    }
+    coreStirrup.Clear();
+    if (version == 2) {
+        coreStirrup.diameterByte = stream.ReadByte();
+        coreStirrup.word = stream.ReadUInt16();
+    } else if (version >= 3) {
+        coreStirrup.diameterByte = stream.ReadByte();
+        coreStirrup.secondDiameterByte = stream.ReadByte();
+        coreStirrup.word = stream.ReadUInt16();
+    }
+    if (!CoreStirrupWhole(coreStirrup)) {
+        coreStirrup.Clear();
+    }
+    bottomElevation = stream.ReadInt32();
+    if (bottomElevation == INT_MIN + 1) {
+        bottomElevation = kFoundation;
+    }
+    topElevation = stream.ReadInt32();
+    steelSections.clear();
+    if (version == 4) {
+        steelSections.emplace_back();
+        ReadPolygon(stream, steelSections.back());
+    } else if (version >= 5) {
+        const std::uint16_t count = stream.ReadUInt16();
+        for (std::uint16_t i = 0; i < count; ++i) {
+            steelSections.emplace_back();
+            ReadPolygon(stream, steelSections.back());
+        }
+    }
+    columnType = version >= 6 ? stream.ReadByte() : 0;
+    stirrupSuffix = version >= 7 ? stream.ReadByte() : 0;
+}
+
+std::wstring ColumnDetailFields::BottomText() const {
+    return bottomElevation == kFoundation ? L"基础" : Metres(bottomElevation);
+}
+
+std::wstring ColumnDetailFields::TopText() const { return topElevation == kTop ? L"顶" : Metres(topElevation); }
+
+std::wstring ColumnDetailFields::ColumnTypeText() const {
+    static const wchar_t* const kTexts[] = {L"无", L"构造柱(二次)", L"构造柱(一次)", L"框架柱", L"暗柱"};
+    return columnType < 5 ? kTexts[columnType] : L"";
+}
+
+void ColumnDetailFields::SetBottomFromText(const std::wstring& text) {
+    bottomElevation = ElevationFromText(text, kFoundation);
+}
+
+void ColumnDetailFields::SetTopFromText(const std::wstring& text) { topElevation = ElevationFromText(text, kTop); }
+
+std::wstring DetailListText(const std::wstring& name, const ColumnDetailFields& fields) {
+    return name + L" " + fields.BottomText() + L"\xFF5E" + fields.TopText();
+}
+
+bool CompareDetailElevations(const ColumnDetailFields& a, const ColumnDetailFields& b) {
+    if (a.bottomElevation != b.bottomElevation) {
+        return a.bottomElevation < b.bottomElevation;
+    }
+    return a.topElevation < b.topElevation;
+}
+
+bool CompareDetailNames(const std::wstring& nameA, const ColumnDetailFields& a, const std::wstring& nameB,
+                        const ColumnDetailFields& b) {
+    static const std::wregex kPrefixNumber(L"(\\D+)(\\d+)");
+    std::wsmatch ma;
+    std::wsmatch mb;
+    if (!std::regex_search(nameA, ma, kPrefixNumber) || !std::regex_search(nameB, mb, kPrefixNumber) ||
+        ma.str(1) != mb.str(1)) {
+        return nameA < nameB;
+    }
+    const std::wstring numberA = ma.str(2);
+    const std::wstring numberB = mb.str(2);
+    if (numberA != numberB) {
+        // Digit runs of any length: compare without leading zeros, by length, then by digits.
+        const auto strip = [](const std::wstring& s) {
+            const std::size_t first = s.find_first_not_of(L'0');
+            return first == std::wstring::npos ? std::wstring() : s.substr(first);
+        };
+        const std::wstring va = strip(numberA);
+        const std::wstring vb = strip(numberB);
+        if (va.size() != vb.size()) {
+            return va.size() < vb.size();
+        }
+        return va < vb;
+    }
+    const std::wstring tailA = ma.suffix().str();
+    const std::wstring tailB = mb.suffix().str();
+    if (tailA == tailB) {
+        return CompareDetailElevations(a, b);
+    }
+    const long la = std::wcstol(tailA.c_str(), nullptr, 10);
+    const long lb = std::wcstol(tailB.c_str(), nullptr, 10);
+    if (la != lb) {
+        const unsigned long absA = la < 0 ? 0UL - static_cast<unsigned long>(la) : static_cast<unsigned long>(la);
+        const unsigned long absB = lb < 0 ? 0UL - static_cast<unsigned long>(lb) : static_cast<unsigned long>(lb);
+        if (absA != absB) {
+            return absA < absB;
+        }
+    }
+    const wchar_t ca = tailA.empty() ? L'\0' : tailA[0];
+    const wchar_t cb = tailB.empty() ? L'\0' : tailB[0];
+    return ca < cb;
+}
+
+} // namespace pellimor

@@ -44,6 +44,14 @@ void AddSectionItems(PouMianTu_List& canvas, const SectionList& list) {
     }
 }
 
+SaveOutcome SaveSectionsFrom(PouMianTu_List& canvas) {
+    SectionList& list = CurrentSectionList();
+    list.clear();
+    for (auto it = canvas.ShapesBegin(); it.NotEqual(canvas.ShapesEnd()); it.Next())
+        if (const auto* item = dynamic_cast<const Q_TuYuan*>(it.Shape())) list.push_back(item->record);
+    return SaveSectionTable();
+}
+
 bool UndoSectionEdit(PouMianTu_List& canvas) {
     if (!canvas.Undo()) return false;
     --canvas.changeCount;

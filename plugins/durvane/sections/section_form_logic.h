@@ -26,6 +26,11 @@ std::vector<std::int32_t> SectionItemPositions(const SectionList& list);
 // One item a record, at those positions, added outside any undo record; the canvas owns them.
 void AddSectionItems(PouMianTu_List& canvas, const SectionList& list);
 
+// 保存: the current building's list becomes the records of the canvas's live items, in canvas
+// order, and the table is written and verified; a table that failed to load is not written.
+// The form reports any outcome other than kSaved.
+SaveOutcome SaveSectionsFrom(PouMianTu_List& canvas);
+
 // Undo and redo of the canvas; the counter follows only what was really undone or redone.
 bool UndoSectionEdit(PouMianTu_List& canvas);
 bool RedoSectionEdit(PouMianTu_List& canvas);

@@ -1,9 +1,15 @@
 // The section table form's canvas logic: where the sections stand, the change counter through
 // undo and redo, and the placing tools' texts by storey and side.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include <gtest/gtest.h>
 
+#include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/sections/section_form_logic.h"
 
 namespace durvane {
@@ -134,6 +140,46 @@ TEST_F(SectionTools, CopingTextsPlainBeamAndHeightWithLegs) {
     EXPECT_EQ(c.height, 300);
     EXPECT_EQ(c.legs, 4);
     EXPECT_EQ(QiangCopingSpec::Format(c), L"2C18;2C16;C8@200;300(4)");
+}
+
+namespace fs = std::filesystem;
+
+TEST(SectionFormSave, TheLiveItemsAreWrittenInCanvasOrderAndAFileThatFailedToLoadIsKept) {
+    testing::WallHost host;
+    const fs::path root = fs::path(::testing::TempDir()) / ("durvane_section_form_" + std::to_string(getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / fs::path(u8"墙"));
+    const std::string folder = root.string();
+    host.document.folder = std::wstring(folder.begin(), folder.end());
+    ClearSectionTable();
+
+    PouMianTu_List canvas;
+    SectionList records(3);
+    records[0].name = L"WQ1";
+    records[1].name = L"WQ2";
+    records[2].name = L"WQ3";
+    AddSectionItems(canvas, records);
+    canvas.RemoveShape(canvas.shapes[1]->shape);
+    ASSERT_EQ(SaveSectionsFrom(canvas), SaveOutcome::kSaved);
+    ClearSectionTable();
+    ASSERT_EQ(LoadSectionTable(), TableLoad::kLoaded);
+    ASSERT_EQ(CurrentSectionList().size(), 2u);
+    EXPECT_EQ(CurrentSectionList()[0].name, L"WQ1");
+    EXPECT_EQ(CurrentSectionList()[1].name, L"WQ3");
+
+    const fs::path file = root / fs::path(u8"墙") / fs::path(u8"墙剖面.f");
+    { std::ofstream(file, std::ios::binary) << "PMDO\x09"; }
+    ClearSectionTable();
+    EXPECT_EQ(LoadSectionTable(), TableLoad::kDamaged);
+    EXPECT_EQ(SaveSectionsFrom(canvas), SaveOutcome::kKeptUnread);
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "PMDO\x09");
+
+    host.document.folder = L"/proc/no-such-project";
+    ClearSectionTable();
+    EXPECT_EQ(SaveSectionsFrom(canvas), SaveOutcome::kNotWritten) << "a failed save is the form's to report";
+    ClearSectionTable();
+    fs::remove_all(root);
 }
 
 } // namespace

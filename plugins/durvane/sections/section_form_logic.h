@@ -31,6 +31,11 @@ void AddSectionItems(PouMianTu_List& canvas, const SectionList& list);
 // The form reports any outcome other than kSaved.
 SaveOutcome SaveSectionsFrom(PouMianTu_List& canvas);
 
+// Closing asks "保存修改？" unless it follows 保存 (result 1) or nothing is left unsaved.
+inline bool AsksToSave(const PouMianTu_List& canvas, int closeResult) {
+    return closeResult != 1 && canvas.changeCount != 0;
+}
+
 // Undo and redo of the canvas; the counter follows only what was really undone or redone.
 bool UndoSectionEdit(PouMianTu_List& canvas);
 bool RedoSectionEdit(PouMianTu_List& canvas);

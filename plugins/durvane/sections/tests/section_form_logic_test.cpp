@@ -121,10 +121,13 @@ TEST_F(SectionTools, UndoingEveryCommandBringsTheCounterBackToZero) {
     EXPECT_TRUE(UndoSectionEdit(canvas));
     EXPECT_TRUE(UndoSectionEdit(canvas));
     EXPECT_FALSE(UndoSectionEdit(canvas)) << "nothing left to undo";
-    EXPECT_EQ(canvas.changeCount, 0) << "closing asks nothing";
+    EXPECT_EQ(canvas.changeCount, 0);
+    EXPECT_FALSE(AsksToSave(canvas, 0)) << "closing asks nothing";
     EXPECT_TRUE(item->record.levels[1].topParts[0].upperText.empty());
     EXPECT_TRUE(RedoSectionEdit(canvas));
     EXPECT_EQ(canvas.changeCount, 1);
+    EXPECT_TRUE(AsksToSave(canvas, 0));
+    EXPECT_FALSE(AsksToSave(canvas, 1)) << "after 保存";
     EXPECT_TRUE(UndoSectionEdit(canvas));
     EXPECT_EQ(canvas.changeCount, 0);
 }

@@ -66,6 +66,19 @@ void RunThrough(CQiang_LiJin& bar) {
     bar.jointLength = 0;
 }
 
+std::vector<std::unique_ptr<CQiang_LiJin>> RunThroughWallBars(const std::vector<const CQiang_LiJin*>& bars) {
+    std::vector<std::unique_ptr<CQiang_LiJin>> copies;
+    for (const CQiang_LiJin* bar : bars) {
+        if (bar == nullptr) continue; // a missing bar object is ignored
+        for (std::size_t k = 0; k < bar->points.size(); ++k) {
+            std::unique_ptr<CQiang_LiJin> copy(bar->CopyWithPoint(nullptr, static_cast<int>(k)));
+            RunThrough(*copy);
+            copies.push_back(std::move(copy));
+        }
+    }
+    return copies;
+}
+
 std::int32_t WallJointLength(int kind, int diameter, double lae, const std::wstring& lapFormula,
                              double singleWeldFactor, double doubleWeldFactor) {
     if (kind == kLap) {

@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "plugins/durvane/bars/cqiang_li_jin.h"
 
@@ -30,6 +32,10 @@ void CloseBarTop(CQiang_LiJin& bar, const TopClosing& closing);
 
 // A bar that is no dowel piece and not of kind 7 runs through: joint kind 0, length 0.
 void RunThrough(CQiang_LiJin& bar);
+
+// 墙拉通 on one wall: a one-record copy of every record of every bar, in list and record order,
+// each run through by RunThrough; the wall stores them (and merges them) again.
+std::vector<std::unique_ptr<CQiang_LiJin>> RunThroughWallBars(const std::vector<const CQiang_LiJin*>& bars);
 
 // The joint length of a chosen kind: the lap formula with d and Lae for 搭接 (rounded to 5,
 // at least 300), the weld factors times d for single- and double-sided welds, else 0.

@@ -70,6 +70,21 @@ TEST(RunThroughJoints, LapJointsBecomeKind0Length0AndKind7AndDowelsKeepTheirs) {
     EXPECT_EQ(dowel.jointKind, 3);
 }
 
+TEST(RunThroughJoints, AWallsBarsComeBackAsOneRecordCopiesRunThrough) {
+    CQiang_LiJin lapped = Bar(16, 3);
+    lapped.points.resize(2);
+    lapped.points[1].bottom = sys::Point3d(200, 0, 0);
+    CQiang_LiJin kept = Bar(16, 7);
+    const auto copies = RunThroughWallBars({&lapped, nullptr, &kept});
+    ASSERT_EQ(copies.size(), 3u);
+    EXPECT_EQ(copies[0]->points.size(), 1u);
+    EXPECT_EQ(copies[1]->points[0].bottom.x, 200);
+    EXPECT_EQ(copies[1]->jointKind, 0);
+    EXPECT_EQ(copies[1]->jointLength, 0);
+    EXPECT_EQ(copies[2]->jointKind, 7);
+    EXPECT_EQ(lapped.jointKind, 3) << "the stored bar is not touched";
+}
+
 TEST(JointLengths, TheLapFormulaRoundsToFiveAndIsAtLeast300) {
     EXPECT_EQ(WallJointLength(3, 16, 560, L"1.2*Lae"), 670) << "1.2 x 560 = 672";
     EXPECT_EQ(WallJointLength(3, 16, 561, L"1.2*Lae"), 675) << "673.2 rounds up";

@@ -124,6 +124,30 @@ std::int32_t DividingStubLevel(const std::map<std::int32_t, int>& histogram) {
     return second->second > highest->second ? second->first : highest->first;
 }
 
+std::vector<std::unique_ptr<CQiang_LiJin>> ApplyStubHeights(std::vector<std::unique_ptr<CQiang_LiJin>> copies,
+                                                             std::int32_t o, const StubHeights& stubs) {
+    auto ordinary = [](const CQiang_LiJin& b) { return !b.IsDowel() && b.jointKind != kUntouched; };
+    auto stub = [o](const CQiang_LiJin& b) { return Held(b.points[0].bottom.z - o); };
+    std::map<std::int32_t, int> histogram;
+    for (const auto& c : copies)
+        if (!c->points.empty() && ordinary(*c)) ++histogram[stub(*c)];
+    const std::int32_t dividing = DividingStubLevel(histogram);
+    std::vector<std::unique_ptr<CQiang_LiJin>> high, low, kept;
+    for (auto& c : copies) {
+        if (c->points.empty() || !ordinary(*c))
+            kept.push_back(std::move(c));
+        else if (stub(*c) >= dividing)
+            high.push_back(std::move(c));
+        else
+            low.push_back(std::move(c));
+    }
+    for (auto& c : high) c->points[0].bottom.z = static_cast<double>(o) + stubs.high;
+    for (auto& c : low) c->points[0].bottom.z = static_cast<double>(o) + stubs.low;
+    for (auto* part : {&low, &kept})
+        for (auto& c : *part) high.push_back(std::move(c));
+    return high;
+}
+
 std::wstring PromptWithValue(const std::wstring& format, const std::wstring& value) {
     std::size_t at = format.find(L"%d");
     if (at == std::wstring::npos) at = format.find(L"%s");

@@ -58,6 +58,13 @@ struct StubHeights {
 // with more records (the higher on a tie); with two levels or fewer the highest.
 std::int32_t DividingStubLevel(const std::map<std::int32_t, int>& histogram);
 
+// 修改桩长 in number mode on one wall's one-record copies (o = the wall's bottom offset): the
+// records at or above the dividing level start `high` above the wall bottom, the others
+// `low`; dowel pieces and kind-7 bars are kept as they are. The copies come back as the high
+// list, then the low list, then the kept ones.
+std::vector<std::unique_ptr<CQiang_LiJin>> ApplyStubHeights(std::vector<std::unique_ptr<CQiang_LiJin>> copies,
+                                                             std::int32_t o, const StubHeights& stubs);
+
 // A prompt with its typed value in place of %d or %s, whole whatever the value's length.
 std::wstring PromptWithValue(const std::wstring& format, const std::wstring& value);
 

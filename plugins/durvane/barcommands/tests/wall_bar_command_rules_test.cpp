@@ -111,6 +111,30 @@ TEST(StubHeights, APairAnywhereIsNumberModeAndTheDividingLevelTakesTheFullerOfTh
     EXPECT_EQ(DividingStubLevel({{500, 10}, {1000, 1}}), 1000);
 }
 
+std::unique_ptr<CQiang_LiJin> AtStub(double bottom, std::uint8_t kind = 1) {
+    auto bar = std::make_unique<CQiang_LiJin>(Bar(16, kind));
+    bar->points[0].bottom.z = bottom;
+    return bar;
+}
+
+TEST(StubHeights, ThePromptsNumbersGoToTheHighAndLowRecordsAndDowelsStay) {
+    std::vector<std::unique_ptr<CQiang_LiJin>> copies;
+    copies.push_back(AtStub(100 + 500));
+    copies.push_back(AtStub(100 + 1000));
+    copies.push_back(AtStub(100 + 500));
+    copies.push_back(AtStub(100 + 1000, 7));
+    auto dowel = AtStub(-500);
+    dowel->dowelDepth = 600;
+    copies.push_back(std::move(dowel));
+    const auto out = ApplyStubHeights(std::move(copies), 100, StubHeights{});
+    ASSERT_EQ(out.size(), 5u);
+    EXPECT_EQ(out[0]->points[0].bottom.z, 100 + 1500) << "the high list first";
+    EXPECT_EQ(out[1]->points[0].bottom.z, 100 + 750);
+    EXPECT_EQ(out[2]->points[0].bottom.z, 100 + 750);
+    EXPECT_EQ(out[3]->points[0].bottom.z, 100 + 1000) << "kind 7 kept";
+    EXPECT_EQ(out[4]->points[0].bottom.z, -500) << "the dowel kept";
+}
+
 TEST(EditorPrompts, TextsLongerThan20CharactersShowWhole) {
     const std::wstring hook = L"max(12d,150)+anything";
     EXPECT_EQ(PromptWithValue(L"选择钢筋,弯钩<%s>", hook), L"选择钢筋,弯钩<" + hook + L">");

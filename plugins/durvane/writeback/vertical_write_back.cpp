@@ -64,6 +64,12 @@ bool IsFootBar(const CQiang_LiJin& bar) {
     return bar.dowelDepth == -bar.dowelStub;
 }
 
+void MarkWrittenBackBars(std::vector<std::vector<std::unique_ptr<CQiang_LiJin>>>& segments) {
+    for (auto& list : segments)
+        for (auto& bar : list)
+            if (bar != nullptr && !IsFootBar(*bar)) bar->name = WrittenBackMark(bar->name, bar->dowelDepth, bar->bottomLeg);
+}
+
 bool PartnerLevelMoves(double partnerLevel, double editedLevel) {
     return std::fabs(partnerLevel - editedLevel) > 10;
 }

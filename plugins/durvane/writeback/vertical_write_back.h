@@ -18,6 +18,9 @@ std::wstring WrittenBackMark(const std::wstring& mark, std::int32_t dowelLength,
 // A foot bar starts at the wall's bottom offset lowered by its dowel length.
 bool IsFootBar(const CQiang_LiJin& bar);
 
+// The marks of the write-back on every bar of the lists that is no foot bar.
+void MarkWrittenBackBars(std::vector<std::vector<std::unique_ptr<CQiang_LiJin>>>& segments);
+
 // A partner bar's meeting level is moved onto the edited bar's only when they are more than
 // 10 mm apart.
 bool PartnerLevelMoves(double partnerLevel, double editedLevel);

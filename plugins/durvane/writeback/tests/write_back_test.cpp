@@ -23,6 +23,21 @@ TEST(WriteBackMarks, TheDowelPartGoesWithoutADowelOrWithABottomHook) {
     for (const auto& c : cases) EXPECT_EQ(WrittenBackMark(c.mark, c.dowel, c.bottomLeg), c.want) << c.mark;
 }
 
+TEST(WriteBackMarks, FootBarsKeepTheirMarks) {
+    std::vector<std::vector<std::unique_ptr<CQiang_LiJin>>> segments(2);
+    auto foot = std::make_unique<CQiang_LiJin>();
+    foot->name = L"立筋@200,下插600";
+    segments[0].push_back(std::move(foot));
+    auto dowel = std::make_unique<CQiang_LiJin>();
+    dowel->name = L"立筋@200,下插600";
+    dowel->dowelDepth = 0;
+    dowel->dowelStub = 300;
+    segments[1].push_back(std::move(dowel));
+    MarkWrittenBackBars(segments);
+    EXPECT_EQ(segments[0][0]->name, L"立筋@200,下插600") << "a foot bar";
+    EXPECT_EQ(segments[1][0]->name, L"立筋@200") << "dowel length 0";
+}
+
 TEST(WriteBackMarks, APartner10mmOffIsKeptAnd11mmOffIsMoved) {
     EXPECT_FALSE(PartnerLevelMoves(3010, 3000));
     EXPECT_FALSE(PartnerLevelMoves(2990, 3000));

@@ -1,0 +1,66 @@
+#include "plugins/durvane/barcommands/editor_form_logic.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cwchar>
+
+#include "tolvek/ui/text/natural_key.h"
+
+namespace durvane {
+
+std::pair<int, int> EditorFormSize::Opening(int clientWidth, int clientHeight) {
+    if (width < 0) {
+        width = static_cast<int>(static_cast<float>(clientWidth) * 0.6f);
+        height = static_cast<int>(static_cast<float>(clientHeight) * 0.7f);
+    }
+    return {width, height};
+}
+
+std::int32_t NextCopyOffset(std::int32_t offset, const std::wstring* typed, const double* pickedY, double baseY) {
+    if (typed != nullptr) {
+        const long v = std::wcstol(typed->c_str(), nullptr, 10);
+        const long long sum = static_cast<long long>(offset) + v;
+        return static_cast<std::int32_t>(std::clamp<long long>(sum, INT32_MIN, INT32_MAX));
+    }
+    if (pickedY != nullptr) {
+        const double d = *pickedY - baseY;
+        return d > -2147483648.0 && d < 2147483648.0 ? static_cast<std::int32_t>(d) : offset;
+    }
+    return offset;
+}
+
+bool CopyLevelFree(const std::vector<double>& groupLevels, double level) {
+    for (double l : groupLevels)
+        if (std::fabs(l - level) < 50) return false;
+    return true;
+}
+
+std::optional<std::pair<QiangBarPath, QiangBarPath>> SplitRunPath(const QiangBarPath& path, std::size_t c,
+                                                                  const sys::Point2d& at) {
+    if (c + 1 >= path.size()) return std::nullopt;
+    QiangBarVertex s1, e1, s2, e2;
+    if (!path[c].SplitEdgeAt(path[c + 1], at, s1, e1, s2, e2)) return std::nullopt;
+    QiangBarPath first(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(c));
+    first.push_back(s1);
+    first.push_back(e1);
+    QiangBarPath second{s2, e2};
+    second.insert(second.end(), path.begin() + static_cast<std::ptrdiff_t>(c + 2), path.end());
+    return std::make_pair(std::move(first), std::move(second));
+}
+
+std::wstring LayoutDrawingFileName(const std::wstring& floorName) {
+    return floorName + L"墙排布图";
+}
+
+std::vector<std::size_t> LayoutExportOrder(const std::vector<std::wstring>& numbers) {
+    std::vector<sys::NaturalKey> keys;
+    keys.reserve(numbers.size());
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        keys.emplace_back(numbers[i].c_str(), reinterpret_cast<void*>(i));
+    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.Less(b); });
+    std::vector<std::size_t> order;
+    for (const sys::NaturalKey& k : keys) order.push_back(reinterpret_cast<std::size_t>(k.Item()));
+    return order;
+}
+
+} // namespace durvane

@@ -110,4 +110,13 @@ std::vector<std::vector<sys::PolyVertex>> PlanPieces(const std::vector<sys::Poly
     return polygons;
 }
 
+std::vector<std::pair<int, int>> CountModeParts(int vertexCount) {
+    std::vector<std::pair<int, int>> parts;
+    const std::pair<int, int> first(2, 5);
+    const std::pair<int, int> second(8, 11);
+    if (vertexCount > first.second) parts.push_back(first);
+    if (vertexCount != 8 && vertexCount > second.second) parts.push_back(second);
+    return parts;
+}
+
 } // namespace pellimor

@@ -42,4 +42,9 @@ std::vector<sys::PolyVertex> PlanSideList(const sys::PolyVertex& start, const sy
 std::vector<std::vector<sys::PolyVertex>> PlanPieces(const std::vector<sys::PolyVertex>& path, int minX, int maxX,
                                                       bool mitreParallel = false);
 
+// The projecting parts that a section drawn in bar-count mode shows, as (first, last) vertex
+// indices: vertices 2-5 of a one-sided corbel (8 vertices), 2-5 and 8-11 of any other
+// outline. Parts that would reach past the outline's vertices are left out.
+std::vector<std::pair<int, int>> CountModeParts(int vertexCount);
+
 } // namespace pellimor

@@ -91,5 +91,15 @@ TEST(NodeSweep, DegeneratePathsGiveNothing) {
     EXPECT_EQ(repeated.size(), 2u);
 }
 
+TEST(NodeSweep, CountModePartsStayWithinTheOutline) {
+    using Parts = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(CountModeParts(8), (Parts{{2, 5}}));
+    EXPECT_EQ(CountModeParts(12), (Parts{{2, 5}, {8, 11}}));
+    EXPECT_EQ(CountModeParts(14), (Parts{{2, 5}, {8, 11}}));
+    EXPECT_EQ(CountModeParts(10), (Parts{{2, 5}}));
+    EXPECT_EQ(CountModeParts(4), Parts{});
+    EXPECT_EQ(CountModeParts(0), Parts{});
+}
+
 } // namespace
 } // namespace pellimor

@@ -35,6 +35,12 @@ TEST(NodeSweep, UTurnIsNotMitred) {
     ExpectPolygon(pieces[0], {{0, 0}, {1000, 0}, {1000, 300}, {0, 300}});
     EXPECT_NEAR(pieces[1][0].point.x, 1000, 1e-6);
     EXPECT_NEAR(pieces[1][0].point.y, 0, 1e-6);
+    // A sharp turn back (about 149°, the side lines not parallel) is not mitred either.
+    const auto sharp = PlanPieces({{0, 0}, {1000, 0}, {0, 600}}, 0, 300);
+    ASSERT_EQ(sharp.size(), 2u);
+    ExpectPolygon(sharp[0], {{0, 0}, {1000, 0}, {1000, 300}, {0, 300}});
+    EXPECT_FALSE(PiecesJoinable({0, 0}, {1000, 0}, {1000, 0}, {0, 600}));
+    EXPECT_TRUE(PiecesJoinable({0, 0}, {1000, 0}, {1000, 0}, {1000, 1000}));
 }
 
 TEST(NodeSweep, TangentArcIsNotMitred) {

@@ -63,7 +63,10 @@ void NodeMemberRecord::Read(sys::ReadStream& stream) {
         sys::PolyVertex v;
         v.point.x = stream.ReadDouble();
         v.point.y = stream.ReadDouble();
-        v.bulge = static_cast<float>(stream.ReadDouble());
+        const double bulge = stream.ReadDouble();
+        // A bulge beyond the float range is damaged data, not an arc.
+        if (bulge > 3.0e38 || bulge < -3.0e38) throw "err";
+        v.bulge = static_cast<float>(bulge);
         path.push_back(v);
     }
     if (version >= 4) locked = stream.ReadByte() != 0;

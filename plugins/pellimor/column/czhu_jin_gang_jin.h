@@ -53,6 +53,15 @@ public:
     void Assign(const S_X_ZhuJin& other) { *this = other; }
     int StoredJointType() const { return jointType; }
 
+    // The top-end word read as a mark: its kind (TopMarkKind), and the signed explicit
+    // length of a bend mark (0 for the other kinds).
+    int MarkKind() const { return TopMarkKindOf(topHook); }
+    int MarkValue() const { return MarkKind() == kMarkBend ? topHook : 0; }
+    void SetMark(std::int32_t mark) { topHook = mark; }
+    void CopyMark(const S_X_ZhuJin& other) { topHook = other.topHook; }
+    // The end's treatment code, stored right after the mark word.
+    void SetEndCode(std::uint8_t code) { jointType = code; }
+
     std::uint16_t jointLength = 10;
     std::int32_t jointHeight = 10;
     bool isDowel = true;

@@ -9,6 +9,7 @@
 #include "plugins/pellimor/column/cgu_jin_gang_jin.h"
 #include "plugins/pellimor/column/czhu_gou_jian.h"
 #include "plugins/pellimor/column/czhu_jin_gang_jin.h"
+#include "plugins/pellimor/node/czao_xing_gou_jian.h"
 
 #include <array>
 #include <new>
@@ -64,6 +65,8 @@ template <std::size_t I> constexpr const sys::ClassDescriptor* DescriptorOf() {
         return &CZhuJin_GangJin::ClassDesc;
     else if constexpr (I == 2)
         return &CGuJin_GangJin::ClassDesc;
+    else if constexpr (I == 7)
+        return &CZaoXingGouJian::ClassDesc;
     else if constexpr (I == 10)
         return &CZM_SpJin::ClassDesc;
     else if constexpr (I == 11)

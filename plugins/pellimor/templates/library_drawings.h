@@ -3,6 +3,7 @@
 #pragma once
 
 #include "plugins/pellimor/detail/da_yang.h"
+#include "plugins/pellimor/node/zao_xing_da_yang.h"
 
 namespace pellimor {
 
@@ -13,7 +14,6 @@ class ZhuDaYang final : public DaYang {};
 // Stub: the civil-air-defence detail's own fields come with the door members.
 class RenFangDaYang final : public DaYang {};
 
-// Stub: the shaped-node detail's own fields come with the shaped nodes.
-class ZaoXingDaYang final : public DaYang {};
+// The shaped-node detail (ZaoXingDaYang) is the node module's own.
 
 } // namespace pellimor

@@ -55,6 +55,17 @@ std::string EntryBytes(const std::wstring& name) {
     return StreamBytes(stream);
 }
 
+// An entry of the node library: its drawings carry the path offset in front.
+std::string NodeEntryBytes(const std::wstring& name) {
+    auto drawing = std::make_unique<ZaoXingDaYang>();
+    drawing->name = name;
+    const sys::PolyVertex v[] = {{0, 0}, {400, 0}, {400, 600}, {0, 600}};
+    drawing->AddItem(std::make_unique<BianKuang_Base>(v, 4));
+    sys::MemoryStream stream;
+    DataBase_DaYang(std::move(drawing)).Write(stream);
+    return StreamBytes(stream);
+}
+
 std::string Counted(const std::string& utf8) {
     return std::string(1, static_cast<char>(utf8.size())) + utf8;
 }
@@ -215,16 +226,16 @@ TEST_F(DetailTemplateFiles, NodeFileWithMagicOlderFormAndNewerVersion) {
 
     // The older form: a u16 count first; read into the first building, written back with the
     // magic.
-    Put(NodeFile(), U16(1) + EntryBytes(L"N1"));
+    Put(NodeFile(), U16(1) + NodeEntryBytes(L"N1"));
     libraries.ProjectOpened();
     libraries.OpenNodeLibrary();
     ASSERT_EQ(libraries.NodeDetailDb.ListFor(kFirstBuilding).Count(), 1);
     ASSERT_TRUE(libraries.Save());
     EXPECT_EQ(Bytes(NodeFile()),
-              std::string("ZXDO\x02", 5) + U16(1) + U64(kFirstBuilding) + U16(1) + EntryBytes(L"N1"));
+              std::string("ZXDO\x02", 5) + U16(1) + U64(kFirstBuilding) + U16(1) + NodeEntryBytes(L"N1"));
 
     // Versions 0 and 1 after the magic read like 2; 3 fails with "err".
-    Put(NodeFile(), std::string("ZXDO\x01", 5) + U16(1) + U64(kFirstBuilding) + U16(1) + EntryBytes(L"N2"));
+    Put(NodeFile(), std::string("ZXDO\x01", 5) + U16(1) + U64(kFirstBuilding) + U16(1) + NodeEntryBytes(L"N2"));
     Dong_DataListEx map;
     LoadNodeDetailDb(map);
     EXPECT_EQ(map.EntryCount(), 1);

@@ -1,0 +1,60 @@
+// CZaoXingGouJian: a shaped node (节点), a member of constant section swept along a plan
+// path on one floor. It keeps its own copy of its library detail's section items, so
+// editing the library later leaves placed nodes alone; its stored fields are those of
+// NodeMemberRecord.
+//
+// Drawing, grips, properties, transformation, the calculation and the node detail editing
+// form are not here yet: they come with the node's sweep drawing, its generators and its
+// windows. Until then those operations keep the base behaviour.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "plugins/pellimor/node/node_member_record.h"
+#include "tolvek/sys/rebar/zr_rebar_owner.h"
+
+namespace pellimor {
+
+class DataBase_DaYang;
+class ZaoXingDaYang;
+
+class CZaoXingGouJian final : public sys::ZrRebarOwner {
+public:
+    static const sys::ClassDescriptor ClassDesc;
+
+    CZaoXingGouJian();
+    ~CZaoXingGouJian() override;
+    static sys::HandledObject* Create();
+    // A default node, named after the detail, with the detail's section.
+    static std::unique_ptr<CZaoXingGouJian> FromDetail(const ZaoXingDaYang& detail);
+
+    const sys::ClassDescriptor* GetClassDesc() const override;
+    const wchar_t* DisplayName() const override;
+    // Version 8. A newer or damaged record throws "err" and leaves the node as it was.
+    void Write(sys::WriteStream* stream) const override;
+    void Read(sys::ReadStream* stream) override;
+    // Key 4: the plan polygons, one per path piece, into the caller's vector (emptied
+    // first); key 2: the box of the first of them. Other keys: false.
+    bool GetProperty(int key, void* out) const override;
+
+    void GetLabel(std::wstring* out) const override;
+    bool SetLocked(bool locked) override;
+    bool IsLocked() const override { return fields.locked; }
+    int SupportedEdits() const override { return 0x100; }
+
+    // Replaces the section items by the detail's; the detail's notation is taken over only
+    // in bar-count mode. Name, number, path, elevation and bar ids stay.
+    void LoadFromDetail(const ZaoXingDaYang& detail);
+    // A new detail of this node's section (the bar dots without their formulas).
+    std::unique_ptr<DataBase_DaYang> ToDetail() const;
+
+    bool UsesBarCounts() const;
+    bool HasRebar() const { return !fields.stirrupIds.empty() || !fields.barIds.empty(); }
+    std::vector<std::vector<sys::PolyVertex>> PlanPieces(bool mitreParallel = false) const;
+
+    NodeMemberRecord fields;
+};
+
+} // namespace pellimor

@@ -1,0 +1,98 @@
+// The shaped node member: taking a library detail's section, giving it back, its plan
+// polygons and the status colour after a read.
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/pellimor/detail/data_base_da_yang.h"
+#include "plugins/pellimor/node/czao_xing_gou_jian.h"
+#include "plugins/pellimor/node/zao_xing_da_yang.h"
+#include "tolvek/sys/geometry/bound2d.h"
+#include "tolvek/sys/stream/file_stream.h"
+
+namespace pellimor {
+namespace {
+
+std::unique_ptr<ZaoXingDaYang> Detail(int normalSpacing) {
+    auto holder = std::make_unique<ZaoXingDaYang>();
+    ZaoXingDaYang& d = *holder;
+    d.name = L"矩形";
+    d.pathOffset = 35;
+    d.stirrupSpec.SetSpacings(200, normalSpacing);
+    const sys::PolyVertex v[] = {{0, 0}, {300, 0}, {300, 500}, {0, 500}};
+    d.AddItem(std::make_unique<BianKuang_Base>(v, 4));
+    d.AddItem(std::make_unique<DianJin_Base>(40.0f, 40.0f, true, sys::GradeDiameter::FromText(L"C20")));
+    d.barDots.back()->SetLabel(L"15d");
+    return holder;
+}
+
+TEST(NodeMember, FromDetailTakesTheSectionAndTheCountNotationOnlyInCountMode) {
+    const auto spaced = Detail(0);
+    auto node = CZaoXingGouJian::FromDetail(*spaced);
+    EXPECT_EQ(node->fields.name, L"矩形");
+    EXPECT_EQ(node->fields.pathOffset, 35);
+    EXPECT_EQ(node->fields.outline.VertexCount(), 4);
+    EXPECT_TRUE(node->fields.outline.Edges().empty());
+    ASSERT_EQ(node->fields.barDots.size(), 1u);
+    EXPECT_EQ(node->fields.notation.Spacing(), 0) << "its own notation stays";
+    EXPECT_FALSE(node->UsesBarCounts());
+
+    const auto counted = Detail(4);
+    node->LoadFromDetail(*counted);
+    EXPECT_TRUE(node->UsesBarCounts());
+    EXPECT_EQ(node->fields.barDots.size(), 1u) << "replaced, not added";
+}
+
+TEST(NodeMember, ToDetailDropsTheBarFormulas) {
+    auto node = CZaoXingGouJian::FromDetail(*Detail(0));
+    const std::unique_ptr<DataBase_DaYang> entry = node->ToDetail();
+    const auto& detail = static_cast<const ZaoXingDaYang&>(*entry->drawing);
+    EXPECT_EQ(detail.name, L"矩形");
+    EXPECT_EQ(detail.pathOffset, 35);
+    ASSERT_EQ(detail.outlines.size(), 1u);
+    EXPECT_FALSE(detail.outlines[0]->Edges().empty()) << "edges rebuilt at the path offset";
+    ASSERT_EQ(detail.barDots.size(), 1u);
+    EXPECT_TRUE(detail.barDots[0]->Label().empty());
+    wchar_t text[sys::RebarAltDenseSpacingSpec::kFormatCapacity] = {};
+    detail.stirrupSpec.Format(text, true);
+    EXPECT_STREQ(text, L"C8@200");
+}
+
+TEST(NodeMember, PlanPolygonsAndTheirBox) {
+    auto node = CZaoXingGouJian::FromDetail(*Detail(0));
+    node->fields.path = {{0, 0}, {1000, 0}, {1000, 1000}};
+    std::vector<std::vector<sys::PolyVertex>> polygons = {{}};
+    ASSERT_TRUE(node->GetProperty(4, &polygons));
+    ASSERT_EQ(polygons.size(), 2u);
+    EXPECT_EQ(polygons[0][2].point.x, 700.0);
+    EXPECT_EQ(polygons[0][2].point.y, 300.0);
+    sys::Bound2d box;
+    ASSERT_TRUE(node->GetProperty(2, &box));
+    EXPECT_EQ(box.max.x, 1000.0);
+    EXPECT_EQ(box.max.y, 300.0);
+    EXPECT_FALSE(node->GetProperty(7, &box));
+}
+
+TEST(NodeMember, RecordRoundTripAndStatusColour) {
+    auto node = CZaoXingGouJian::FromDetail(*Detail(0));
+    node->fields.path = {{0, 0}, {1000, 0}};
+    node->fields.barIds = {5};
+    sys::FileStream s;
+    node->Write(&s);
+    s.Seek(0);
+    CZaoXingGouJian back;
+    back.Read(&s);
+    EXPECT_EQ(back.fields.name, L"矩形");
+    EXPECT_EQ(back.fields.path.size(), 2u);
+    // The colour word 0 of a new node reads back as computed, for it has bars.
+    EXPECT_EQ(back.GetColor().Rgb(), sys::Color::FromRgb(80, 127, 128).Rgb());
+    std::wstring label;
+    back.GetLabel(&label);
+    EXPECT_EQ(label, L" 矩形");
+    EXPECT_TRUE(back.SetLocked(true));
+    EXPECT_FALSE(back.SetLocked(true));
+}
+
+} // namespace
+} // namespace pellimor

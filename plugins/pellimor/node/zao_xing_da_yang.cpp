@@ -1,0 +1,48 @@
+#include "plugins/pellimor/node/zao_xing_da_yang.h"
+
+#include "tolvek/sys/stream/memory_stream.h"
+
+namespace pellimor {
+
+ZaoXingDaYang::ZaoXingDaYang() {
+    name = L"ZX1";
+    stirrupSpec = sys::RebarAltDenseSpacingSpec::FromText(L"C8@200");
+}
+
+ZaoXingDaYang& ZaoXingDaYang::Clone(ZaoXingDaYang& target) const {
+    if (&target == this) return target;
+    target.DeleteItems();
+    target.stirrupSpec = stirrupSpec;
+    target.name = name;
+    target.pathOffset = pathOffset;
+    CopyItemsTo(target);
+    return target;
+}
+
+std::unique_ptr<ZaoXingDaYang> ZaoXingDaYang::Clone() const {
+    auto copy = std::make_unique<ZaoXingDaYang>();
+    Clone(*copy);
+    return copy;
+}
+
+void ZaoXingDaYang::Read(sys::MemoryStream& stream) {
+    const int version = stream.ReadByte();
+    if (version > kNodeRecordVersion) throw "err";
+    if (version == kNodeRecordVersion) pathOffset = stream.ReadVarInt();
+    DaYang::Read(stream);
+}
+
+void ZaoXingDaYang::Write(sys::MemoryStream& stream) const {
+    stream.WriteByte(kNodeRecordVersion);
+    stream.WriteVarInt(pathOffset);
+    DaYang::Write(stream);
+}
+
+bool NotationUsesBarCounts(const sys::RebarAltDenseSpacingSpec& spec) {
+    const int normal = spec.NormalSpacing();
+    return normal >= 2 && normal <= 19;
+}
+
+bool ZaoXingDaYang::UsesBarCounts() const { return NotationUsesBarCounts(stirrupSpec); }
+
+} // namespace pellimor

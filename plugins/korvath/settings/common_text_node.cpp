@@ -249,7 +249,8 @@ bool CommonTextNode::ParseValue(const wchar_t* text)
 
 void CommonTextNode::StoreTo(void*, int)
 {
-    // Written back into the settings by the page's write-back of rows; not yet built.
+    // The settings are written from the row by StoreRowToSettings (settings_row_store.h),
+    // which binds ids to typed fields instead of untyped targets.
 }
 
 } // namespace korvath

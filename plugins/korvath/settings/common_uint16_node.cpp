@@ -66,7 +66,8 @@ bool CommonUINT16Node::ParseValue(const wchar_t* text)
 
 void CommonUINT16Node::StoreTo(void*, int)
 {
-    // Written back into the settings by the page's write-back of rows; not yet built.
+    // The settings are written from the row by StoreRowToSettings (settings_row_store.h),
+    // which binds ids to typed fields instead of untyped targets.
 }
 
 } // namespace korvath

@@ -50,7 +50,8 @@ bool CommonUINT32Node::TakeChosenColor(std::uint32_t chosen)
 
 void CommonUINT32Node::StoreTo(void*, int)
 {
-    // Written back into the settings by the page's write-back of rows; not yet built.
+    // The settings are written from the row by StoreRowToSettings (settings_row_store.h),
+    // which binds ids to typed fields instead of untyped targets.
 }
 
 } // namespace korvath

@@ -271,7 +271,8 @@ bool CommonUINT8Node::ParseValue(const wchar_t* text)
 
 void CommonUINT8Node::StoreTo(void*, int)
 {
-    // Written back into the settings by the page's write-back of rows; not yet built.
+    // The settings are written from the row by StoreRowToSettings (settings_row_store.h),
+    // which binds ids to typed fields instead of untyped targets.
 }
 
 } // namespace korvath

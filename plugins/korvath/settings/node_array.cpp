@@ -90,7 +90,7 @@ int NodeArray::FormatValue(wchar_t* buffer)
 
 void NodeArray::StoreTo(void* target, int kind)
 {
-    // Each child gets its own target from the page's write-back of rows; not yet built.
+    // StoreRowToSettings (settings_row_store.h) writes each child into its own field.
     (void)target;
     (void)kind;
 }

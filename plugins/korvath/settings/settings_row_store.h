@@ -1,0 +1,19 @@
+// The one table that binds row ids to settings fields: when a settings page is applied, each
+// of its top-level rows is written into the page's settings object with StoreRowToSettings.
+// A group row writes child i into the field of its position i; ids and positions without a
+// field for the settings are skipped, and nothing is cleared first, so applying the same
+// rows twice changes nothing the second time.
+#pragma once
+
+namespace korvath {
+
+class CommonNode;
+struct BeamSettings;
+struct RoofSlabProjectSettings;
+
+// The beam settings of the beam project page.
+void StoreRowToSettings(CommonNode& row, BeamSettings* settings);
+// The roof-slab project settings of the roof-slab page.
+void StoreRowToSettings(CommonNode& row, RoofSlabProjectSettings* settings);
+
+} // namespace korvath

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "plugins/korvath/rules/beam_settings.h"
+#include "plugins/korvath/settings/common_text_node.h"
+#include "plugins/korvath/settings/common_uint16_node.h"
+#include "plugins/korvath/settings/common_uint32_node.h"
+#include "plugins/korvath/settings/common_uint8_node.h"
+#include "plugins/korvath/settings/node_array.h"
+#include "plugins/korvath/settings/roof_slab_settings.h"
+#include "plugins/korvath/settings/settings_row_store.h"
+
+namespace korvath {
+namespace {
+
+std::unique_ptr<NodeArray> Group(int id, std::vector<std::unique_ptr<CommonNode>> children)
+{
+    auto group = std::make_unique<NodeArray>(id, false);
+    for (auto& child : children)
+        group->Add(std::move(child));
+    return group;
+}
+
+template <typename... Rows>
+std::vector<std::unique_ptr<CommonNode>> Children(Rows... rows)
+{
+    std::vector<std::unique_ptr<CommonNode>> list;
+    (list.push_back(std::unique_ptr<CommonNode>(rows)), ...);
+    return list;
+}
+
+TEST(SettingsRowStore, LabelByteKeepsTheOtherHalf)
+{
+    BeamSettings s;
+    s.label = 0;
+    CommonUINT8Node lapStirrups(1, 24);
+    CommonUINT8Node cantilever(3, 30);
+    StoreRowToSettings(lapStirrups, &s);
+    StoreRowToSettings(cantilever, &s);
+    EXPECT_EQ(s.label, 0x31);
+    CommonUINT8Node plain(0, 30);
+    StoreRowToSettings(plain, &s);
+    EXPECT_EQ(s.label, 0x01);
+}
+
+TEST(SettingsRowStore, ContinuityAndJointZonesOfTheBeamPage)
+{
+    BeamSettings s;
+    auto cut = Group(66, Children(new CommonUINT8Node(2, 66003), new CommonUINT8Node(2, 66001),
+                                  new CommonUINT8Node(2, 66002)));
+    StoreRowToSettings(*cut, &s);
+    EXPECT_EQ(s.Continuity(BeamSettings::kContinuitySide), 2);
+    EXPECT_EQ(s.Continuity(BeamSettings::kContinuityNonLBottom), 2);
+    EXPECT_EQ(s.Continuity(BeamSettings::kContinuityLBottom), 2);
+
+    auto zones = Group(70, Children(new CommonUINT8Node(0, 70001), new CommonUINT8Node(1, 70002)));
+    StoreRowToSettings(*zones, &s);
+    EXPECT_FALSE(s.TopBarJointZoned());
+    EXPECT_TRUE(s.BottomBarJointZoned());
+}
+
+TEST(SettingsRowStore, ApplyingTheBeamRowsTwiceChangesNothingTheSecondTime)
+{
+    std::vector<std::unique_ptr<CommonNode>> page;
+    page.push_back(std::make_unique<CommonUINT8Node>(0, 12));
+    page.push_back(std::make_unique<CommonUINT8Node>(20, 90));
+    page.push_back(std::make_unique<CommonTextNode>(L"W<=350 C6", 10));
+    page.push_back(std::make_unique<CommonUINT8Node>(1, 24));
+    page.push_back(std::make_unique<CommonUINT8Node>(2, 30));
+    page.push_back(std::make_unique<CommonUINT8Node>(1, 91));
+    page.push_back(Group(7, Children(new CommonUINT16Node(700, 50000001), new CommonUINT16Node(900, 50000002))));
+    page.push_back(Group(59, Children(new CommonUINT32Node(0xFF, 59001), new CommonUINT32Node(0xFF00, 59002),
+                                      new CommonUINT32Node(1, 59005), new CommonUINT32Node(2, 59003),
+                                      new CommonUINT32Node(3, 59004), new CommonUINT8Node(40, 60))));
+    page.push_back(Group(3, Children(new CommonTextNode(L"1.2*lae", 300001), new CommonTextNode(L"1.6*lae", 300003),
+                                     new CommonTextNode(L"150", 300002))));
+    BeamSettings s;
+    for (auto& row : page)
+        StoreRowToSettings(*row, &s);
+    const BeamSettings once = s;
+    for (auto& row : page)
+        StoreRowToSettings(*row, &s);
+    EXPECT_EQ(s.label, once.label);
+    EXPECT_EQ(s.label, 0x21);
+    EXPECT_EQ(s.autoReference, once.autoReference);
+    EXPECT_EQ(s.barAngle, 20);
+    EXPECT_EQ(s.topFloorLLStirrupSpacing, 0);
+    EXPECT_EQ(s.tieBar, L"W<=350 C6");
+    EXPECT_EQ(s.projectingLength1, 700);
+    EXPECT_EQ(s.projectingLength2, 900);
+    EXPECT_EQ(s.colorComputed, 0xFF00);
+    EXPECT_EQ(s.colorExported, 3);
+    EXPECT_EQ(s.transparency, 40);
+    EXPECT_EQ(s.throughBarLap, L"1.6*lae");
+    EXPECT_EQ(s.erectionBarLap, L"150");
+}
+
+TEST(SettingsRowStore, TextsAreCutToTheirField)
+{
+    BeamSettings s;
+    auto laps = Group(3, Children(new CommonTextNode(L"1234567890123456789012345", 300001)));
+    StoreRowToSettings(*laps, &s);
+    EXPECT_EQ(s.lapLength.size(), 19u);
+    CommonTextNode words(L"", 87);
+    words.SetValue(L"aaaaaaaaaaaaaaaaaaaa bbbbbbbbbbbbbbbbbbbb cccccccccccccccccccc");
+    StoreRowToSettings(words, &s);
+    EXPECT_EQ(s.variableSectionAnchorage.size(), 59u);
+}
+
+TEST(SettingsRowStore, RoofSlabCoverLabelModes)
+{
+    RoofSlabProjectSettings s;
+    s.coverLabelModes = 0;
+    s.SetLabelMode(L"到支座中", true);
+    auto cover = Group(48, Children(new CommonTextNode(L"S/2", 50), new CommonTextNode(L"70", 57),
+                                    new CommonTextNode(L"15d", 58), new CommonTextNode(L"钢筋长", 78),
+                                    new CommonTextNode(L"钢筋长", 79), new CommonUINT16Node(75, 76),
+                                    new CommonUINT32Node(0x123456, 65)));
+    StoreRowToSettings(*cover, &s);
+    EXPECT_EQ(s.LabelMode(false), 2);
+    EXPECT_EQ(s.LabelMode(true), 1) << "the middle mode refuses 钢筋长";
+    EXPECT_EQ(s.coverSupportDeduction, 75);
+    EXPECT_EQ(s.coverColor, 0x123456);
+
+    CommonUINT16Node ignore(800, 45);
+    StoreRowToSettings(ignore, &s);
+    EXPECT_EQ(s.ignoreColumnFootLength, 800);
+}
+
+} // namespace
+} // namespace korvath

@@ -6,6 +6,7 @@
 
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/settings/common_text_node.h"
+#include "plugins/korvath/settings/foundation_options.h"
 #include "plugins/korvath/settings/common_uint16_node.h"
 #include "plugins/korvath/settings/common_uint32_node.h"
 #include "plugins/korvath/settings/common_uint8_node.h"
@@ -63,6 +64,109 @@ void StoreTextWhole(CommonNode* row, std::wstring* field)
 void SetBits(std::uint8_t* field, std::uint8_t mask, std::uint8_t bits)
 {
     *field = static_cast<std::uint8_t>((*field & ~mask) | (bits & mask));
+}
+
+void StoreByteVariant(CommonNode* row, sys::Variant* field)
+{
+    std::uint8_t byte = 0;
+    if (ByteOf(row, &byte))
+        field->AssignUInt8(byte);
+}
+
+void StoreWordVariant(CommonNode* row, sys::Variant* field)
+{
+    if (const auto* r = dynamic_cast<CommonUINT16Node*>(row))
+        field->AssignUInt16(r->value());
+}
+
+void StoreColorVariant(CommonNode* row, sys::Variant* field)
+{
+    if (const auto* r = dynamic_cast<CommonUINT32Node*>(row))
+        field->AssignUInt(r->color());
+}
+
+void StoreTextVariant(CommonNode* row, sys::Variant* field)
+{
+    if (const auto* r = dynamic_cast<CommonTextNode*>(row))
+        field->AssignString(r->text());
+}
+
+void StoreFoundationGroup(NodeArray& group, FoundationOptions* s)
+{
+    sys::Variant* const mesh[] = {&s->meshColorTopX,    &s->meshColorTopY,      &s->meshColorTopExtra,
+                                  &s->meshColorBottomX, &s->meshColorBottomY,   &s->meshColorBottomExtra,
+                                  &s->meshColorMiddleX, &s->meshColorMiddleY,   &s->pitBarColor,
+                                  &s->pierBarColor};
+    sys::Variant* const fonts[] = {&s->fontSizeNumber, &s->fontSizeLength, &s->fontSizeJoint, &s->fontSizeEnd};
+    const int count = group.GetChildCount();
+    for (int i = 0; i < count; ++i) {
+        CommonNode* child = group.child(i);
+        switch (group.id()) {
+        case 5:
+            if (i < 2)
+                StoreWordVariant(child, i == 0 ? &s->protrudeLength1 : &s->protrudeLength2);
+            break;
+        case 85:
+            if (i < 2)
+                StoreTextVariant(child, i == 0 ? &s->anchorHookLength : &s->verticalFaceHookLength);
+            break;
+        case 62:
+            if (i < 10)
+                StoreColorVariant(child, mesh[i]);
+            break;
+        case 73:
+            if (i < 4)
+                StoreWordVariant(child, fonts[i]);
+            break;
+        case 67:
+            if (i == 0)
+                StoreColorVariant(child, &s->modelColor);
+            else if (i == 1)
+                StoreByteVariant(child, &s->modelFillType);
+            else if (i == 2)
+                StoreByteVariant(child, &s->modelTransparency);
+            break;
+        case 88:
+            if (i == 0)
+                StoreColorVariant(child, &s->pierColor);
+            else if (i == 1)
+                StoreByteVariant(child, &s->pierFillType);
+            else if (i == 2)
+                StoreByteVariant(child, &s->pierTransparency);
+            else if (i == 3)
+                StoreByteVariant(child, &s->pierBarMode);
+            break;
+        case 68:
+            if (i == 0)
+                StoreColor(child, &s->footingColor);
+            else if (i == 1)
+                StoreByte(child, &s->footingFillType);
+            else if (i == 2)
+                StoreByte(child, &s->footingTransparency);
+            break;
+        case 69:
+            if (i == 0)
+                StoreColorVariant(child, &s->pileCapColor);
+            else if (i == 1)
+                StoreByteVariant(child, &s->pileCapFillType);
+            else if (i == 2)
+                StoreByteVariant(child, &s->pileCapTransparency);
+            else if (i == 3) {
+                std::uint8_t byte = 0;
+                if (ByteOf(child, &byte))
+                    s->pileCapStirrup5d = byte != 0 ? 1 : 0;
+            }
+            break;
+        case 84:
+            if (i == 0)
+                StoreByte(child, &s->stripEndCover);
+            else if (i == 1)
+                StoreTextWhole(child, &s->stripStartDistance);
+            break;
+        default:
+            break;
+        }
+    }
 }
 
 void StoreBeamGroup(NodeArray& group, BeamSettings* s)
@@ -182,6 +286,20 @@ void StoreRoofGroup(NodeArray& group, RoofSlabProjectSettings* s)
 }
 
 } // namespace
+
+void StoreRowToSettings(CommonNode& row, FoundationOptions* s)
+{
+    if (!s)
+        return;
+    if (auto* group = dynamic_cast<NodeArray*>(&row)) {
+        StoreFoundationGroup(*group, s);
+        return;
+    }
+    if (row.id() == 43)
+        StoreTextVariant(&row, &s->lapLength);
+    else if (row.id() == 83)
+        StoreByteVariant(&row, &s->endJointThread);
+}
 
 void StoreRowToSettings(CommonNode& row, BeamSettings* s)
 {

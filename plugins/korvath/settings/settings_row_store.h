@@ -9,8 +9,11 @@ namespace korvath {
 
 class CommonNode;
 struct BeamSettings;
+class FoundationOptions;
 struct RoofSlabProjectSettings;
 
+// The project block of the foundation settings, of the foundation page.
+void StoreRowToSettings(CommonNode& row, FoundationOptions* settings);
 // The beam settings of the beam project page.
 void StoreRowToSettings(CommonNode& row, BeamSettings* settings);
 // The roof-slab project settings of the roof-slab page.

@@ -5,6 +5,8 @@
 
 #include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/settings/common_text_node.h"
+#include "plugins/korvath/settings/foundation_options.h"
+#include "tolvek/sys/xml/xml_node.h"
 #include "plugins/korvath/settings/common_uint16_node.h"
 #include "plugins/korvath/settings/common_uint32_node.h"
 #include "plugins/korvath/settings/common_uint8_node.h"
@@ -127,6 +129,58 @@ TEST(SettingsRowStore, RoofSlabCoverLabelModes)
     CommonUINT16Node ignore(800, 45);
     StoreRowToSettings(ignore, &s);
     EXPECT_EQ(s.ignoreColumnFootLength, 800);
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+std::vector<char> Serialized(const FoundationOptions& options)
+{
+    sys::XmlNode section(L"基础工程设置");
+    options.WriteXml(section);
+    std::vector<char> out;
+    section.Serialize(out, 0, 65001);
+    return out;
+}
+
+TEST(SettingsRowStore, ApplyingTheFoundationRowsTwiceChangesNothingTheSecondTime)
+{
+    std::vector<std::unique_ptr<CommonNode>> page;
+    page.push_back(std::make_unique<CommonTextNode>(L"1.2*lae", 43));
+    page.push_back(std::make_unique<CommonUINT8Node>(2, 83));
+    page.push_back(Group(5, Children(new CommonUINT16Node(600, 50000001), new CommonUINT16Node(1600, 50000002))));
+    page.push_back(Group(85, Children(new CommonTextNode(L"5d", 85001), new CommonTextNode(L"12d", 85002))));
+    page.push_back(Group(67, Children(new CommonUINT32Node(0xABCDEF, 67001), new CommonUINT8Node(3, 67002),
+                                      new CommonUINT8Node(40, 67003))));
+    page.push_back(Group(68, Children(new CommonUINT32Node(0x0000FF, 68001), new CommonUINT8Node(0, 68002),
+                                      new CommonUINT8Node(70, 68003))));
+    page.push_back(Group(69, Children(new CommonUINT32Node(0x00FF00, 69001), new CommonUINT8Node(4, 69002),
+                                      new CommonUINT8Node(60, 69003), new CommonUINT8Node(0, 86))));
+    page.push_back(Group(84, Children(new CommonUINT8Node(50, 84001), new CommonTextNode(L"S/2", 84002))));
+    page.push_back(Group(88, Children(new CommonUINT32Node(0x112233, 88001), new CommonUINT8Node(2, 88002),
+                                      new CommonUINT8Node(30, 88003), new CommonUINT8Node(1, 88004))));
+    FoundationOptions s;
+    for (auto& row : page)
+        StoreRowToSettings(*row, &s);
+    const std::vector<char> once = Serialized(s);
+    for (auto& row : page)
+        StoreRowToSettings(*row, &s);
+    EXPECT_EQ(Serialized(s), once);
+
+    EXPECT_EQ(std::wstring(s.lapLength.GetString()), L"1.2*lae");
+    EXPECT_EQ(s.endJointThread.ToInt(), 2);
+    EXPECT_EQ(s.protrudeLength2.Type(), sys::Variant::kUInt16);
+    EXPECT_EQ(s.protrudeLength2.ToInt(), 1600);
+    EXPECT_EQ(s.modelFillType.ToInt(), 3);
+    EXPECT_EQ(s.footingColor, 0xFF);
+    EXPECT_EQ(s.footingTransparency, 70);
+    EXPECT_EQ(s.pileCapStirrup5d, 0);
+    EXPECT_EQ(s.stripEndCover, 50);
+    EXPECT_EQ(s.stripStartDistance, L"S/2");
+    EXPECT_EQ(s.pierBarMode.ToInt(), 1);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <string>
 
+#include "plugins/korvath/rules/beam_settings.h"
 #include "plugins/korvath/rules/condition_text.h"
 #include "plugins/korvath/specs/rebar_spec.h"
 
@@ -223,6 +224,12 @@ bool CommonTextNode::ParseValue(const wchar_t* text)
     case 87:
         Store(ParseAnchorWords(entry), kCapacity - 1);
         return true;
+    case 15: {
+        std::vector<std::uint8_t> list;
+        ParseByteList(&list, entry);
+        Store(FormatByteList(list), kEntryLimit);
+        return true;
+    }
     case 200001: {
         RebarSpec spec;
         const std::wstring s = entry;

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "plugins/korvath/rules/beam_settings.h"
+#include "plugins/korvath/rules/floor_beam_settings.h"
+#include "plugins/korvath/specs/rebar_spec_n.h"
 #include "plugins/korvath/settings/common_text_node.h"
 #include "plugins/korvath/settings/foundation_options.h"
 #include "plugins/korvath/settings/common_uint16_node.h"
@@ -229,8 +231,38 @@ void StoreBeamGroup(NodeArray& group, BeamSettings* s)
             else if (i == 3)
                 StoreText(child, &s->foldedMinimumHook, 19);
             break;
+        case 11:
+            if (i == 0)
+                StoreByte(child, &s->innerStirrupMode);
+            else if (i == 1)
+                StoreByte(child, &s->innerStirrupWidening);
+            else if (const auto* r = i == 2 ? dynamic_cast<CommonTextNode*>(child) : nullptr)
+                ParseByteList(&s->innerStirrupRounding, r->text());
+            break;
+        case 16:
+            // Position 0 is the group's switch row, which has no field of its own.
+            if (i == 1)
+                StoreByte(child, &s->hangerBars.attr);
+            else if (i == 2)
+                StoreText(child, &s->hangerBars.bars, JunctionHangerSettings::kBarsCapacity);
+            else if (const auto* r = i == 3 ? dynamic_cast<CommonTextNode*>(child) : nullptr) {
+                RebarSpecN spec;
+                if (!RebarSpecN::ParseCountPrefix(r->text(), &spec))
+                    spec.Clear();
+                s->hangerBars.spec = spec;
+            }
+            break;
+        case 20:
+            if (i == 0)
+                StoreText(child, &s->padSpec, 9);
+            else if (i == 1 && ByteOf(child, &byte))
+                s->SetPadCalculate(byte != 0);
+            break;
+        case 82:
+            if (i == 0 && ByteOf(child, &byte))
+                s->SetReverseThreadEnds(byte == 1 || byte == 2 ? byte : 0);
+            break;
         default:
-            // Groups 11, 16, 20 and 82 are written with the rest of the beam page.
             break;
         }
     }
@@ -348,6 +380,25 @@ void StoreRowToSettings(CommonNode& row, BeamSettings* s)
         break;
     default:
         // Row 41 (the raw-material table) is written by the beam tables work.
+        break;
+    }
+}
+
+void StoreRowToSettings(CommonNode& row, FloorBeamSettings* s)
+{
+    if (!s)
+        return;
+    switch (row.id()) {
+    case 29:
+        StoreText(&row, &s->denseZone, FloorBeamSettings::kDenseZoneCapacity);
+        break;
+    case 17000:
+        StoreByte(&row, &s->hangerBars.attr);
+        break;
+    case 19000:
+        StoreText(&row, &s->hangerBars.bars, JunctionHangerSettings::kBarsCapacity);
+        break;
+    default:
         break;
     }
 }

@@ -8,14 +8,17 @@
 namespace korvath {
 
 class CommonNode;
-struct BeamSettings;
+class BeamSettings;
 class FoundationOptions;
+struct FloorBeamSettings;
 struct RoofSlabProjectSettings;
 
 // The project block of the foundation settings, of the foundation page.
 void StoreRowToSettings(CommonNode& row, FoundationOptions* settings);
 // The beam settings of the beam project page.
 void StoreRowToSettings(CommonNode& row, BeamSettings* settings);
+// The record of one floor, of the beam page's floor rows.
+void StoreRowToSettings(CommonNode& row, FloorBeamSettings* settings);
 // The roof-slab project settings of the roof-slab page.
 void StoreRowToSettings(CommonNode& row, RoofSlabProjectSettings* settings);
 

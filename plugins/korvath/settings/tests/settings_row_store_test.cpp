@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "plugins/korvath/rules/beam_settings.h"
+#include "plugins/korvath/rules/floor_beam_settings.h"
 #include "plugins/korvath/settings/common_text_node.h"
 #include "plugins/korvath/settings/foundation_options.h"
 #include "tolvek/sys/xml/xml_node.h"
@@ -181,6 +182,54 @@ TEST(SettingsRowStore, ApplyingTheFoundationRowsTwiceChangesNothingTheSecondTime
     EXPECT_EQ(s.stripEndCover, 50);
     EXPECT_EQ(s.stripStartDistance, L"S/2");
     EXPECT_EQ(s.pierBarMode.ToInt(), 1);
+}
+
+} // namespace
+} // namespace korvath
+
+namespace korvath {
+namespace {
+
+TEST(SettingsRowStore, HangerCountAndSpecReadOrClear)
+{
+    BeamSettings s;
+    auto hanger = Group(16, Children(new CommonNode(34), new CommonUINT8Node(1, 17), new CommonTextNode(L"2C10", 18),
+                                     new CommonTextNode(L"2C10", 18)));
+    StoreRowToSettings(*hanger, &s);
+    EXPECT_EQ(s.hangerBars.attr, 1);
+    EXPECT_EQ(s.hangerBars.spec.number, 2);
+    EXPECT_EQ(s.hangerBars.spec.spec.Format(), L"C10");
+    auto none = Group(16, Children(new CommonNode(34), new CommonUINT8Node(1, 17), new CommonTextNode(L"", 18),
+                                   new CommonTextNode(L"0A0", 18)));
+    StoreRowToSettings(*none, &s);
+    EXPECT_EQ(s.hangerBars.spec.number, 0);
+    EXPECT_TRUE(s.hangerBars.spec.spec.IsEmpty());
+}
+
+TEST(SettingsRowStore, InnerStirrupRoundingListAndFloorRecord)
+{
+    CommonTextNode rounding(L"", 15);
+    ASSERT_TRUE(rounding.SetValue(L"80 30;50"));
+    EXPECT_STREQ(rounding.text(), L"30,50,80");
+    BeamSettings s;
+    auto inner = Group(11, Children(new CommonUINT8Node(1, 13), new CommonUINT8Node(20, 14),
+                                    new CommonTextNode(rounding.text(), 15)));
+    StoreRowToSettings(*inner, &s);
+    EXPECT_EQ(s.innerStirrupMode, 1);
+    EXPECT_EQ(s.innerStirrupWidening, 20);
+    EXPECT_EQ(s.innerStirrupRounding, (std::vector<std::uint8_t>{30, 50, 80}));
+
+    FloorBeamSettings floor;
+    CommonTextNode zone(L"2.0*H+1000", 29);
+    CommonUINT8Node attr(8, 17000);
+    CommonTextNode bars(L"", 19000);
+    bars.SetValue(L"按工程");
+    StoreRowToSettings(zone, &floor);
+    StoreRowToSettings(attr, &floor);
+    StoreRowToSettings(bars, &floor);
+    EXPECT_EQ(floor.denseZone, L"2.0*H+100") << "cut to the record's 9 characters";
+    EXPECT_EQ(floor.hangerBars.attr, 8);
+    EXPECT_EQ(floor.hangerBars.bars, L"1");
 }
 
 } // namespace

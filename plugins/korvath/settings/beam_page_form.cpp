@@ -1,5 +1,8 @@
 #include "plugins/korvath/settings/beam_page_form.h"
 
+#include "plugins/korvath/settings/common_uint32_node.h"
+#include "plugins/korvath/settings/node_array.h"
+
 namespace korvath {
 
 BeamPageForm::BeamPageForm()
@@ -31,8 +34,27 @@ void BeamPageForm::LoadPage()
         floorWorking_ = FloorBeamSettingsOfModule().Get(boundFloor);
         rows_ = BuildFloorSettingsRows(floorWorking_);
     }
+    InstallColorHandlers();
     for (auto& row : rows_)
         grid_.AddProperty(row.get());
+}
+
+void BeamPageForm::InstallColorHandlers()
+{
+    for (auto& row : rows_) {
+        auto* group = dynamic_cast<NodeArray*>(row.get());
+        for (int i = 0; group && i < group->GetChildCount(); ++i)
+            if (auto* color = dynamic_cast<CommonUINT32Node*>(group->child(i)))
+                color->Click = ui::MakeEventHandler(this, &BeamPageForm::OnColorRowClick);
+    }
+}
+
+void BeamPageForm::OnColorRowClick(ui::Control*, ui::PropertyGrid::Property* row)
+{
+    // Rows are CommonNodes, so the handler can find out whether this one is a colour row.
+    auto* node = static_cast<CommonNode*>(row);
+    if (auto* color = dynamic_cast<CommonUINT32Node*>(node))
+        color->ChooseColor(&grid_, Hwnd());
 }
 
 void BeamPageForm::ApplyPage()

@@ -35,8 +35,12 @@ public:
     // 0: the project page.
     std::uint64_t boundFloor = 0;
 
+    // The click handler of the colour rows: the colour dialog owned by the page.
+    void OnColorRowClick(ui::Control* grid, ui::PropertyGrid::Property* row);
+
 private:
     void ClearRows();
+    void InstallColorHandlers();
 
     ui::PropertyGrid grid_;
     SettingsRows rows_;

@@ -48,6 +48,23 @@ bool CommonUINT32Node::TakeChosenColor(std::uint32_t chosen)
     return true;
 }
 
+void CommonUINT32Node::ChooseColor(ui::PropertyGrid* grid, HWND owner)
+{
+    COLORREF custom[16] = {};
+    custom[0] = static_cast<COLORREF>(color_ & 0xFFFFFF);
+    CHOOSECOLORW dialog = {};
+    dialog.lStructSize = sizeof(dialog);
+    dialog.hwndOwner = owner;
+    dialog.rgbResult = 0;
+    dialog.lpCustColors = custom;
+    dialog.Flags = CC_RGBINIT;
+    if (!ChooseColorW(&dialog))
+        return;
+    TakeChosenColor(dialog.rgbResult);
+    if (grid && grid->Hwnd())
+        InvalidateRect(grid->Hwnd(), nullptr, FALSE);
+}
+
 void CommonUINT32Node::StoreTo(void*, int)
 {
     // The settings are written from the row by StoreRowToSettings (settings_row_store.h),

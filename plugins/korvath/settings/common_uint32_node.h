@@ -22,6 +22,9 @@ public:
     // A colour chosen in the colour dialog: too dark a colour (brightness under 0.2) would
     // vanish on the drawing's dark background, so it is discarded and false answered.
     bool TakeChosenColor(std::uint32_t chosen);
+    // The colour dialog owned by `owner`, the row's colour first among the custom colours;
+    // a cancelled dialog changes nothing. Afterwards the grid repaints.
+    void ChooseColor(ui::PropertyGrid* grid, HWND owner);
     static double Brightness(std::uint32_t color);
 
 private:

@@ -56,3 +56,56 @@ TEST_F(BeamPageFormTest, FloorPageCreatesTheRecordOfANewFloor)
 
 } // namespace
 } // namespace korvath
+
+#include "platform/windows.h"
+#include "plugins/korvath/settings/common_uint32_node.h"
+#include "plugins/korvath/settings/node_array.h"
+
+namespace korvath {
+namespace {
+
+struct ColorAnswer {
+    COLORREF chosen = 0;
+    COLORREF offered = 0;
+    int answer = 1;
+};
+
+int CALLBACK AnswerColor(void* context, UINT kind, void* record)
+{
+    if (kind != PLATFORM_CDLG_COLOR)
+        return -1;
+    auto* a = static_cast<ColorAnswer*>(context);
+    auto* dialog = static_cast<CHOOSECOLORW*>(record);
+    a->offered = dialog->lpCustColors[0];
+    dialog->rgbResult = a->chosen;
+    return a->answer;
+}
+
+TEST_F(BeamPageFormTest, ColourRowsTakeTheDialogsChoiceButNotADarkOne)
+{
+    BeamPageForm page;
+    page.LoadPage();
+    auto* colors = dynamic_cast<NodeArray*>(page.rows().back().get());
+    ASSERT_NE(colors, nullptr);
+    auto* first = dynamic_cast<CommonUINT32Node*>(colors->child(0));
+    ASSERT_NE(first, nullptr);
+    const std::uint32_t before = first->color();
+    ColorAnswer answer{0x101010, 0, 1};
+    PlatformSetCommonDialogHook(&AnswerColor, &answer);
+    page.OnColorRowClick(&page.grid(), first);
+    EXPECT_EQ(answer.offered, before) << "the row's colour offered first";
+    EXPECT_EQ(first->color(), before) << "too dark";
+    answer.chosen = 0x00FF00;
+    answer.answer = 0;
+    page.OnColorRowClick(&page.grid(), first);
+    EXPECT_EQ(first->color(), before) << "cancelled";
+    answer.answer = 1;
+    page.OnColorRowClick(&page.grid(), first);
+    PlatformSetCommonDialogHook(nullptr, nullptr);
+    EXPECT_EQ(first->color(), 0x00FF00u);
+    page.ApplyPage();
+    EXPECT_EQ(ModuleBeamSettings().colorDefault, 0x00FF00);
+}
+
+} // namespace
+} // namespace korvath

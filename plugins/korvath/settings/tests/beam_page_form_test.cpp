@@ -29,6 +29,10 @@ TEST_F(BeamPageFormTest, ProjectPageAppliesItsRowsAndOnlyWhenApplied)
     BeamPageForm page;
     page.LoadPage();
     ASSERT_EQ(page.rows().size(), 31u);
+    // The grid holds every row with the children under their groups (those of "垫铁",
+    // "布置" and "钢筋通断" start hidden).
+    EXPECT_EQ(page.grid().RowCount(), 31 + 4 + 3 + 4 + 4 + 2 + 2 + 6 + 2 + 2 + 3);
+    EXPECT_EQ(page.grid().RowProperty(0), page.rows()[0].get());
     ASSERT_EQ(page.rows()[14]->id(), 12);
     ASSERT_TRUE(page.rows()[14]->SetValue(L"5"));
     EXPECT_EQ(ModuleBeamSettings().topFloorLLStirrupSpacing, 100) << "nothing before apply";

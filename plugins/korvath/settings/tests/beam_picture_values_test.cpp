@@ -39,6 +39,11 @@ TEST(BeamPictureValues, SideBarRulesOfPicture206)
     s.sideBarS1 = 30;
     values.Set(206, 8, L"50");
     EXPECT_EQ(s.sideBarS2, 0) << "S2 above S1 is ignored";
+    s.sideBarS2 = 100;
+    values.Set(206, 2, L"99");
+    EXPECT_EQ(s.sideBarS1, 30) << "S1 below S2 is ignored";
+    values.Set(206, 2, L"100");
+    EXPECT_EQ(s.sideBarS1, 100) << "S1 equal to S2 is taken";
     values.Set(206, 1, L"70000");
     EXPECT_EQ(s.webHeight, 450);
     values.Set(206, 4, L"70000");

@@ -9,12 +9,12 @@ ui::Form* Basics_Project_Setting_Form::GetPage(int, std::uint64_t floorHandle)
 
 void Basics_Project_Setting_Form::LoadPage(ui::Form* form)
 {
-    if (form == &page) page.Load();
+    if (form == &page) page.LoadPage();
 }
 
 void Basics_Project_Setting_Form::ApplyPage(ui::Form* form)
 {
-    if (form == &page) page.Apply();
+    if (form == &page) page.ApplyPage();
 }
 
 } // namespace korvath

@@ -11,12 +11,12 @@ ui::Form* Beam_Project_Setting_Form::GetPage(int, std::uint64_t floorHandle)
 
 void Beam_Project_Setting_Form::LoadPage(ui::Form* form)
 {
-    if (form == &projectPage || form == &floorPage) static_cast<Beam_Form*>(form)->Load();
+    if (form == &projectPage || form == &floorPage) static_cast<Beam_Form*>(form)->LoadPage();
 }
 
 void Beam_Project_Setting_Form::ApplyPage(ui::Form* form)
 {
-    if (form == &projectPage || form == &floorPage) static_cast<Beam_Form*>(form)->Apply();
+    if (form == &projectPage || form == &floorPage) static_cast<Beam_Form*>(form)->ApplyPage();
 }
 
 } // namespace korvath

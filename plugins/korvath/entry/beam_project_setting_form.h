@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "plugins/korvath/settings/beam_page_form.h"
 #include "tolvek/sys/app/setting_class.h"
 #include "tolvek/ui/control/form.h"
 
@@ -11,14 +12,8 @@ namespace korvath {
 
 class Beam_Project_Setting_Form final : public sys::SettingClass {
 public:
-    // STUB until the beam settings page lands: an empty page that keeps the floor it is
-    // bound to; loading and applying change nothing yet.
-    class Beam_Form final : public ui::Form {
-    public:
-        void Load() {}
-        void Apply() {}
-        std::uint64_t boundFloor = 0; // 0: the project page
-    };
+    // The page of the beam rules, for the project and for the bound floor.
+    using Beam_Form = BeamPageForm;
 
     // Binds the floor page to the floor (also to none), then answers the project page for
     // no floor and the floor page otherwise.

@@ -9,12 +9,12 @@ ui::Form* RooBanProjectSetting_Form::GetPage(int, std::uint64_t floorHandle)
 
 void RooBanProjectSetting_Form::LoadPage(ui::Form* form)
 {
-    if (form == &page) page.Load();
+    if (form == &page) page.LoadPage();
 }
 
 void RooBanProjectSetting_Form::ApplyPage(ui::Form* form)
 {
-    if (form == &page) page.Apply();
+    if (form == &page) page.ApplyPage();
 }
 
 } // namespace korvath

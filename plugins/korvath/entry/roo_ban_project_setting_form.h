@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "plugins/korvath/settings/roof_slab_page_form.h"
 #include "tolvek/sys/app/setting_class.h"
 #include "tolvek/ui/control/form.h"
 
@@ -11,12 +12,8 @@ namespace korvath {
 
 class RooBanProjectSetting_Form final : public sys::SettingClass {
 public:
-    // STUB until the roof-slab settings page lands: an empty page.
-    class RoofBan_Form final : public ui::Form {
-    public:
-        void Load() {}
-        void Apply() {}
-    };
+    // The page of the roof-slab project rules.
+    using RoofBan_Form = RoofSlabPageForm;
 
     // The page for the project; null for a floor.
     ui::Form* GetPage(int isFloor, std::uint64_t floorHandle) override;

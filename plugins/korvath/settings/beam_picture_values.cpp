@@ -1,0 +1,261 @@
+#include "plugins/korvath/settings/beam_picture_values.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cwchar>
+#include <vector>
+
+#include "plugins/korvath/rules/beam_settings.h"
+#include "plugins/korvath/rules/floor_beam_settings.h"
+#include "plugins/korvath/settings/common_node.h"
+#include "plugins/korvath/specs/rebar_spec_n.h"
+#include "tolvek/sys/geometry/number_text.h"
+
+namespace korvath {
+
+namespace {
+
+std::wstring Trimmed(const std::wstring& s)
+{
+    const auto blank = [](wchar_t c) { return c == L' ' || c == L'\t' || c == L'\u3000'; };
+    size_t first = 0;
+    while (first < s.size() && blank(s[first]))
+        ++first;
+    size_t last = s.size();
+    while (last > first && blank(s[last - 1]))
+        --last;
+    return s.substr(first, last - first);
+}
+
+std::wstring Number(long long v)
+{
+    return std::to_wstring(v);
+}
+
+// A decimal number cut to a whole one; held within int so that huge entries stay defined.
+long long WholeDecimal(const std::wstring& text)
+{
+    const double v = sys::ParseDouble(text.c_str());
+    if (!std::isfinite(v))
+        return 0;
+    return static_cast<long long>(std::clamp(v, -1e12, 1e12));
+}
+
+} // namespace
+
+BeamPictureValues::BeamPictureValues(BeamSettings* settings, FloorBeamSettings* floor, const BeamSettings* project)
+    : settings_(settings), floor_(floor), project_(project)
+{
+}
+
+void BeamPictureValues::FormatCoverValues(const std::wstring& text, std::wstring* field)
+{
+    std::vector<long long> numbers;
+    const size_t end = std::min<size_t>(text.size(), 255);
+    for (size_t i = 0; i < end && numbers.size() < 3;) {
+        if (text[i] < L'0' || text[i] > L'9') {
+            ++i;
+            continue;
+        }
+        long long v = 0;
+        while (i < end && text[i] >= L'0' && text[i] <= L'9') {
+            v = std::min<long long>(v * 10 + (text[i] - L'0'), 1000000);
+            ++i;
+        }
+        if (v != 0)
+            numbers.push_back(std::min<long long>(v, 200));
+    }
+    if (numbers.size() == 3 && !(numbers[0] == numbers[1] && numbers[1] == numbers[2]))
+        *field = Number(numbers[0]) + L' ' + Number(numbers[1]) + L' ' + Number(numbers[2]);
+    else if (!numbers.empty())
+        *field = Number(numbers[0]);
+}
+
+std::wstring BeamPictureValues::Get(int picture, int id) const
+{
+    const BeamSettings& s = *settings_;
+    switch (picture) {
+    case 103:
+        switch (id) {
+        case 1: return Number(s.beamEndCover);
+        case 2: return s.coverSmall;
+        case 3: return s.coverLarge;
+        case 4: return Number(s.stirrupCoverSides);
+        case 5: return Number(s.stirrupCoverTopBottom);
+        case 6: return Number(s.llStirrupCover);
+        case 8: return Number(s.pileCapEndCover);
+        case 9: return Number(s.pileCapSideCover);
+        case 10: return s.LegStirrupOption() ? L"1" : L"0";
+        case 11: return s.LegStirrupOption() ? L"0" : L"1";
+        case 12: return s.TieOption1() ? L"1" : L"0";
+        case 13: return s.TieOption1() ? L"0" : L"1";
+        default: return L"";
+        }
+    case 1062: {
+        if (!floor_)
+            return L"";
+        const FloorBeamSettings& f = *floor_;
+        if (id == 7)
+            return f.useProject ? L"1" : L"0";
+        if (f.useProject && project_ && id >= 1 && id <= 6) {
+            const std::wstring value = BeamPictureValues(const_cast<BeamSettings*>(project_), nullptr, nullptr).Get(103, id);
+            return value + L"[*]";
+        }
+        switch (id) {
+        case 1: return Number(f.beamEndCover);
+        case 2: return f.coverSmall;
+        case 3: return f.coverLarge;
+        case 4: return Number(f.stirrupCoverSides);
+        case 5: return Number(f.stirrupCoverTopBottom);
+        case 6: return Number(f.llStirrupCover);
+        default: return L"";
+        }
+    }
+    case 206:
+        switch (id) {
+        case 1: return Number(s.webHeight);
+        case 2: return s.sideBarS1 == 0 ? L"S" : Number(s.sideBarS1);
+        case 3: return s.sideBarSpec.Format() + L"@" + Number(s.sideBarSpacing);
+        case 4: return Number(s.slabThickness);
+        case 5: return s.sideBarHook;
+        case 6: return s.constructionAnchorage;
+        case 7: return s.torsionAnchorage;
+        case 8: return s.sideBarS2 == 0 ? L"S" : Number(s.sideBarS2);
+        default: return L"";
+        }
+    case 220:
+        if (id >= 1 && id <= 4)
+            return s.SteelColumnType() == id - 1 ? L"1" : L"0";
+        if (id == 5)
+            return Number(s.steelColumnDistance);
+        if (id == 6)
+            return s.steelColumnHook;
+        return L"";
+    default:
+        return L"";
+    }
+}
+
+void BeamPictureValues::Set(int picture, int id, const std::wstring& entry)
+{
+    BeamSettings& s = *settings_;
+    const std::wstring text = Trimmed(entry);
+    const long long n = RowEntryNumber(text.c_str());
+    const auto word = [&](std::uint16_t* field) {
+        if (n >= 0)
+            *field = static_cast<std::uint16_t>(std::min<long long>(n, 0xFFFF));
+    };
+    const auto cutText = [&](std::wstring* field, size_t capacity) {
+        *field = text.substr(0, capacity);
+    };
+    switch (picture) {
+    case 103:
+        switch (id) {
+        case 1: word(&s.beamEndCover); break;
+        case 4: word(&s.stirrupCoverSides); break;
+        case 5: word(&s.stirrupCoverTopBottom); break;
+        case 8: word(&s.pileCapEndCover); break;
+        case 9: word(&s.pileCapSideCover); break;
+        case 6:
+            if (n >= 0 && n <= 150)
+                s.llStirrupCover = static_cast<std::uint8_t>(n);
+            break;
+        case 2: FormatCoverValues(text, &s.coverSmall); break;
+        case 3: FormatCoverValues(text, &s.coverLarge); break;
+        case 10: case 11: s.SetLegStirrupOption(!s.LegStirrupOption()); break;
+        case 12: case 13: s.SetTieOption1(!s.TieOption1()); break;
+        default: break;
+        }
+        break;
+    case 1062: {
+        if (!floor_)
+            break;
+        FloorBeamSettings& f = *floor_;
+        if (id == 7) {
+            f.useProject = !f.useProject;
+            break;
+        }
+        if (f.useProject)
+            break;
+        // The record's covers are signed 16-bit fields: held within them, never wrapped.
+        const auto cover = [&](std::int16_t* field) {
+            if (n >= 0)
+                *field = static_cast<std::int16_t>(std::min<long long>(n, SHRT_MAX));
+        };
+        switch (id) {
+        case 1: cover(&f.beamEndCover); break;
+        case 4: cover(&f.stirrupCoverSides); break;
+        case 5: cover(&f.stirrupCoverTopBottom); break;
+        case 6:
+            if (n >= 0 && n <= 150)
+                f.llStirrupCover = static_cast<std::uint8_t>(n);
+            break;
+        case 2: FormatCoverValues(text, &f.coverSmall); break;
+        case 3: FormatCoverValues(text, &f.coverLarge); break;
+        default: break;
+        }
+        break;
+    }
+    case 206:
+        switch (id) {
+        case 1:
+        case 4: {
+            long long v = std::max<long long>(WholeDecimal(text), 0);
+            if (v > 65535)
+                v = id == 1 ? 450 : 200;
+            (id == 1 ? s.webHeight : s.slabThickness) = static_cast<std::uint16_t>(v);
+            break;
+        }
+        case 2: {
+            const long long v = std::clamp<long long>(WholeDecimal(text), 0, 250);
+            if (v >= s.sideBarS2)
+                s.sideBarS1 = static_cast<std::uint8_t>(v);
+            break;
+        }
+        case 8: {
+            const long long v = std::clamp<long long>(WholeDecimal(text), 0, 200);
+            if (s.sideBarS1 == 0 || v <= s.sideBarS1)
+                s.sideBarS2 = static_cast<std::uint8_t>(v);
+            break;
+        }
+        case 3: {
+            RebarSpecN spec;
+            if (!RebarSpecN::ParseSpacing(text, &spec))
+                spec.Clear();
+            s.sideBarSpec = spec.spec;
+            s.sideBarSpacing = spec.number;
+            break;
+        }
+        case 5: cutText(&s.sideBarHook, BeamSettings::kRuleCapacity); break;
+        case 6: cutText(&s.constructionAnchorage, BeamSettings::kRuleCapacity); break;
+        case 7: cutText(&s.torsionAnchorage, BeamSettings::kRuleCapacity); break;
+        default: break;
+        }
+        break;
+    case 220:
+        if (id >= 1 && id <= 4)
+            s.SetSteelColumnType(id - 1);
+        else if (id == 5 && n >= 0)
+            s.steelColumnDistance = static_cast<std::uint8_t>(std::min<long long>(n, 200));
+        else if (id == 6)
+            cutText(&s.steelColumnHook, BeamSettings::kLongCapacity);
+        break;
+    default:
+        break;
+    }
+}
+
+bool BeamPictureValues::ShapeShown(int picture, int id) const
+{
+    if (picture == 220) {
+        const int type = settings_->SteelColumnType();
+        if (id == 6)
+            return type == 1;
+        if (id >= 1001 && id <= 1004)
+            return type == id - 1001;
+    }
+    return true;
+}
+
+} // namespace korvath

@@ -1,0 +1,195 @@
+#include "plugins/korvath/settings/roof_slab_page_form.h"
+
+#include <utility>
+
+#include "plugins/korvath/settings/common_text_node.h"
+#include "plugins/korvath/settings/common_uint16_node.h"
+#include "plugins/korvath/settings/common_uint32_node.h"
+#include "plugins/korvath/settings/node_array.h"
+#include "plugins/korvath/settings/settings_row_store.h"
+
+namespace korvath {
+
+namespace {
+
+// The rows that edit the sketch values 1 to 4, by group and position.
+struct SketchPlace {
+    int group;
+    int position;
+    int rowId;
+    int sketch;
+};
+
+constexpr SketchPlace kSketches[] = {{53, 1, 55, 180}, {48, 2, 58, 181}, {48, 1, 57, 182}, {49, 3, 52, 183}};
+
+std::unique_ptr<CommonNode> Text(const std::wstring& text, int id)
+{
+    return std::make_unique<CommonTextNode>(text.c_str(), id);
+}
+
+std::unique_ptr<CommonNode> Word(int value, int id)
+{
+    return std::make_unique<CommonUINT16Node>(static_cast<std::uint16_t>(value), id);
+}
+
+std::unique_ptr<CommonNode> Color(std::int32_t value, int id)
+{
+    return std::make_unique<CommonUINT32Node>(static_cast<std::uint32_t>(value), id);
+}
+
+} // namespace
+
+RoofSlabPageForm::RoofSlabPageForm()
+{
+    SetText(L"屋面板");
+    grid_.SetFont(L"宋体", 10);
+    grid_.PropertyValueChanged = ui::MakeEventHandler(this, &RoofSlabPageForm::OnGridValueChanged);
+    AddChild(&grid_);
+}
+
+void RoofSlabPageForm::OnGridValueChanged(ui::Control*, ui::PropertyGrid::Property* row)
+{
+    // Every row of the page is a CommonNode.
+    if (row)
+        OnRowValueChanged(*static_cast<CommonNode*>(row));
+}
+
+RoofSlabPageForm::~RoofSlabPageForm()
+{
+    ClearRows();
+}
+
+void RoofSlabPageForm::ClearRows()
+{
+    grid_.Clear();
+    rows_.clear();
+}
+
+int RoofSlabPageForm::SketchOf(const CommonNode& row)
+{
+    for (const SketchPlace& place : kSketches)
+        if (place.rowId == row.id())
+            return place.sketch;
+    return 0;
+}
+
+void RoofSlabPageForm::LoadPage()
+{
+    ClearRows();
+    working_ = ModuleRoofSlabSettings().project;
+    const RoofSlabProjectSettings& s = working_;
+    rows_.push_back(Word(s.ignoreColumnFootLength, 45));
+    rows_.push_back(Word(s.deleteLength, 46));
+    auto top = std::make_unique<NodeArray>(49, true);
+    top->Add(Text(s.topStartDistance, 50));
+    top->Add(Word(s.topEndIndent, 89));
+    top->Add(Text(s.topInnerCornerHook, 51));
+    top->Add(Text(s.topEndHook, 52));
+    top->Add(Color(s.topColor, 63));
+    rows_.push_back(std::move(top));
+    auto bottom = std::make_unique<NodeArray>(53, true);
+    bottom->Add(Text(s.bottomStartDistance, 54));
+    bottom->Add(Text(s.bottomAnchorage, 55));
+    bottom->Add(Text(s.bottomInnerCornerHook, 56));
+    bottom->Add(Color(s.bottomColor, 64));
+    rows_.push_back(std::move(bottom));
+    auto cover = std::make_unique<NodeArray>(48, true);
+    cover->Add(Text(s.coverStartDistance, 77));
+    cover->Add(Text(s.coverMidSlabHook, 57));
+    cover->Add(Text(s.coverSupportHook, 58));
+    cover->Add(Text(s.LabelModeText(false), 78));
+    cover->Add(Text(s.LabelModeText(true), 79));
+    cover->Add(Word(s.coverSupportDeduction, 76));
+    cover->Add(Color(s.coverColor, 65));
+    rows_.push_back(std::move(cover));
+    for (auto& row : rows_) {
+        auto* group = dynamic_cast<NodeArray*>(row.get());
+        for (int i = 0; group && i < group->GetChildCount(); ++i)
+            if (auto* color = dynamic_cast<CommonUINT32Node*>(group->child(i)))
+                color->Click = ui::MakeEventHandler(this, &RoofSlabPageForm::OnColorRowClick);
+    }
+    for (auto& row : rows_)
+        grid_.AddProperty(row.get());
+}
+
+void RoofSlabPageForm::ApplyPage()
+{
+    RoofSlabProjectSettings& settings = ModuleRoofSlabSettings().project;
+    for (auto& row : rows_)
+        StoreRowToSettings(*row, &settings);
+}
+
+CommonTextNode* RoofSlabPageForm::SketchRow(int valueId)
+{
+    if (valueId < 1 || valueId > 4)
+        return nullptr;
+    const SketchPlace& place = kSketches[valueId - 1];
+    for (auto& row : rows_)
+        if (row->id() == place.group)
+            if (auto* group = dynamic_cast<NodeArray*>(row.get()))
+                return dynamic_cast<CommonTextNode*>(group->child(place.position));
+    return nullptr;
+}
+
+std::wstring* RoofSlabPageForm::SketchField(int valueId)
+{
+    switch (valueId) {
+    case 1: return &working_.bottomAnchorage;
+    case 2: return &working_.coverSupportHook;
+    case 3: return &working_.coverMidSlabHook;
+    case 4: return &working_.topEndHook;
+    default: return nullptr;
+    }
+}
+
+std::wstring RoofSlabPageForm::SketchValue(int valueId) const
+{
+    switch (valueId) {
+    case 1: return working_.bottomAnchorage;
+    case 2: return working_.coverSupportHook;
+    case 3: return working_.coverMidSlabHook;
+    case 4: return working_.topEndHook;
+    default: return std::wstring();
+    }
+}
+
+void RoofSlabPageForm::SetSketchValue(int valueId, const std::wstring& text)
+{
+    std::wstring* field = SketchField(valueId);
+    CommonTextNode* row = SketchRow(valueId);
+    if (!field || !row)
+        return;
+    // The row keeps at most its entry limit; the field takes the same text, so both agree.
+    row->SetText(text.c_str());
+    *field = row->text();
+    if (grid_.Hwnd())
+        InvalidateRect(grid_.Hwnd(), nullptr, FALSE);
+}
+
+void RoofSlabPageForm::OnRowValueChanged(CommonNode& row)
+{
+    for (int valueId = 1; valueId <= 4; ++valueId)
+        if (SketchRow(valueId) == &row)
+            *SketchField(valueId) = SketchRow(valueId)->text();
+}
+
+void RoofSlabPageForm::OnColorRowClick(ui::Control*, ui::PropertyGrid::Property* row)
+{
+    if (auto* color = dynamic_cast<CommonUINT32Node*>(static_cast<CommonNode*>(row)))
+        color->ChooseColor(&grid_, Hwnd());
+}
+
+LRESULT RoofSlabPageForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_DESTROY)
+        ClearRows();
+    return Form::WndProc(message, wParam, lParam);
+}
+
+void RoofSlabPageForm::OnSize(int width, int height)
+{
+    Form::OnSize(width, height);
+    grid_.SetBounds(0, 0, width, height);
+}
+
+} // namespace korvath

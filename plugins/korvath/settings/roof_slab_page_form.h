@@ -1,0 +1,54 @@
+// The page "屋面板" of the project-settings dialog: the roof-slab project rules in a property
+// grid, built from the module's settings when the page loads and written back when it is
+// applied. Four rows (底筋 锚固, 盖筋 支座弯钩 and 板中弯钩, 面筋 端部弯钩) are also edited on
+// sketches; a sketch value and its row show the same text.
+#pragma once
+
+#include <string>
+
+#include "plugins/korvath/settings/beam_settings_tree.h"
+#include "plugins/korvath/settings/roof_slab_settings.h"
+#include "tolvek/ui/control/form.h"
+#include "tolvek/ui/propgrid/property_grid.h"
+
+namespace korvath {
+
+class CommonTextNode;
+
+class RoofSlabPageForm : public ui::Form {
+public:
+    RoofSlabPageForm();
+    ~RoofSlabPageForm() override;
+
+    void LoadPage();
+    void ApplyPage();
+
+    // The sketch of a row (180 to 183), 0 for rows without one.
+    static int SketchOf(const CommonNode& row);
+    // Sketch values 1 to 4: 底筋 锚固, 盖筋 支座弯钩, 盖筋 板中弯钩, 面筋 端部弯钩 of the working copy.
+    std::wstring SketchValue(int valueId) const;
+    // An edit in a sketch: into the working copy and into the row that shows the field.
+    void SetSketchValue(int valueId, const std::wstring& text);
+    // An edit of a sketch row in the grid reaches the working copy, so the sketch shows it.
+    void OnRowValueChanged(CommonNode& row);
+
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnSize(int width, int height) override;
+
+    const SettingsRows& rows() const { return rows_; }
+    ui::PropertyGrid& grid() { return grid_; }
+    const RoofSlabProjectSettings& working() const { return working_; }
+
+private:
+    void ClearRows();
+    CommonTextNode* SketchRow(int valueId);
+    std::wstring* SketchField(int valueId);
+    void OnColorRowClick(ui::Control* grid, ui::PropertyGrid::Property* row);
+    void OnGridValueChanged(ui::Control* grid, ui::PropertyGrid::Property* row);
+
+    ui::PropertyGrid grid_;
+    SettingsRows rows_;
+    RoofSlabProjectSettings working_;
+};
+
+} // namespace korvath

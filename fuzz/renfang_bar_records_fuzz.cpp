@@ -1,17 +1,24 @@
-// Fuzz target: the reader of a door member's stirrup entity CMenKan_GuJin, every version it
-// takes. A record that reads must save, read back and save again to the same bytes; one that
-// does not read must fail with "err" and leave the bar as it was.
+// Fuzz target: the readers of a door member's two bar classes' stored records (the straight
+// bars CMenKan_SpGJ and the stirrups CMenKan_GuJin), every version they take. The first input
+// byte chooses the reader (even: straight bars, odd: stirrups), the rest is the record. A
+// record that reads must save, read back and save again to the same bytes; one that does not
+// read must fail with "err" and leave the bar as it was.
 // fuzz-link: pellimor_core
 //
-// Input: the record bytes from the version byte on.
+// Input: a selector byte, then the record bytes from the version byte on.
 #include <cstddef>
 #include <cstdint>
 
 #include "fuzz/record_round_trip.h"
 #include "plugins/pellimor/renfang/cmen_kan_gu_jin.h"
+#include "plugins/pellimor/renfang/cmen_kan_sp_gj.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size > (1u << 20)) return 0;
-    fuzz::CheckRecordRoundTrip<pellimor::CMenKan_GuJin>("renfang_bar_records_fuzz", data, size);
+    if (size == 0 || size > (1u << 20)) return 0;
+    const char* const name = "renfang_bar_records_fuzz";
+    if (data[0] % 2 == 0)
+        fuzz::CheckRecordRoundTrip<pellimor::CMenKan_SpGJ>(name, data + 1, size - 1);
+    else
+        fuzz::CheckRecordRoundTrip<pellimor::CMenKan_GuJin>(name, data + 1, size - 1);
     return 0;
 }

@@ -1,0 +1,69 @@
+// CMenKan_GuJin: the stirrups and ties of a civil-air-defence door member: stirrup shapes in
+// the member's section plane (x across, y up, mm), each with the stations along the member's
+// axis at which a copy stands. The owner id names the door member.
+//
+// Record (version 2; version 1 reads alike): u8 2 | u64 ownerId | name (counted UTF-8) |
+// u8 kind | u8 grade, u8 diameter | u8 start hook, u8 end hook | u16 n + n unsigned var-int
+// segment lengths | u16 m paths, each u16 k + k (float x, float y) — the bulge is not kept |
+// u16 g station groups, each u16 s + s var-int stations.
+//
+// STUB (the door members' generation, drawing and rebar-list editing): WorldDraw,
+// DescribeShape, ApplyListEdit, IsSameShape, MergeFrom and TakeSegmentLengths come with the
+// door member's bar computation.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/rebar/zr_rebar.h"
+
+namespace pellimor {
+
+class CMenKan_GuJin final : public sys::ZrRebar {
+public:
+    static constexpr int kRecordVersion = 2;
+    static const sys::ClassDescriptor ClassDesc;
+
+    CMenKan_GuJin() = default;
+    explicit CMenKan_GuJin(std::uint64_t owner) : sys::ZrRebar(owner) {}
+
+    static sys::HandledObject* Create();
+    const sys::ClassDescriptor* GetClassDesc() const override;
+    sys::HandledObject* Clone(sys::HandledObject* target) const override;
+    // Paths alike within 0.1 mm per coordinate and 0.01 per bulge.
+    bool IsEqual(const sys::HandledObject* other) const override;
+    void Write(sys::WriteStream* stream) const override;
+    // "err" above version 2; a record that does not read leaves the bar as it was.
+    void Read(sys::ReadStream* stream) override;
+
+    bool GetProperty(int, void*) const override { return false; }
+    int Layer() const override { return 0; }
+    bool OnEditEvent(int, std::uint32_t) override { return false; }
+
+    sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override;
+    // Sets the multiplier to 1; the stations of all groups.
+    int GetCount(std::uint16_t* multiplier, int) const override;
+    void AppendDescription(std::wstring* text) const override;
+    void CategoryText(std::wstring*) const override {}
+    int Kind() const override { return 0; }
+
+    // One group: first, first + spacing, … up to length − offset (MenKanStations).
+    void SetStations(std::int32_t first, std::int32_t offset, std::int32_t length, std::int32_t spacing);
+
+    std::vector<std::vector<sys::PolyVertex>> paths;
+    std::vector<std::vector<std::int32_t>> stationGroups;
+    std::uint8_t kind = 3; // 1 rectangular hoop, 2 straight tie, 3 any other path
+    sys::GradeDiameter gradeDiameter;
+    std::uint8_t startHook = 0;
+    std::uint8_t endHook = 0;
+    std::vector<std::int32_t> segmentLengths;
+    std::wstring name = L"箍筋和拉筋";
+
+private:
+    void ReadRecord(sys::ReadStream& stream);
+};
+
+} // namespace pellimor

@@ -1,0 +1,66 @@
+// CMenKan_SpGJ: a group of straight bars of a civil-air-defence door member (the diagonal bars
+// and the horizontal bars along it) that share bar type, name and end legs. Two points per bar
+// (start, end) in floor coordinates, mm. The owner id names the door member.
+//
+// Record (version 3): u8 3 | u64 ownerId | name (counted UTF-8) | u8 grade, u8 diameter |
+// i32 end leg | i32 start leg | u16 n + n points (three doubles). Versions 1 and 2 store the
+// legs unsigned, which reads to the same bits.
+//
+// STUB (the door members' drawing and rebar-list editing): WorldDraw, DescribeShape and
+// ApplyListEdit come with the door member's bar computation.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/geometry/point3d.h"
+#include "tolvek/sys/rebar/zr_rebar.h"
+
+namespace pellimor {
+
+class CMenKan_SpGJ final : public sys::ZrRebar {
+public:
+    static constexpr int kRecordVersion = 3;
+    static const sys::ClassDescriptor ClassDesc;
+
+    CMenKan_SpGJ() = default;
+    explicit CMenKan_SpGJ(std::uint64_t owner) : sys::ZrRebar(owner) {}
+
+    static sys::HandledObject* Create();
+    const sys::ClassDescriptor* GetClassDesc() const override;
+    sys::HandledObject* Clone(sys::HandledObject* target) const override;
+    // Every point exactly equal.
+    bool IsEqual(const sys::HandledObject* other) const override;
+    void Write(sys::WriteStream* stream) const override;
+    // "err" above version 3; a record that does not read leaves the bars as they were.
+    void Read(sys::ReadStream* stream) override;
+
+    bool GetProperty(int, void*) const override { return false; }
+    int Layer() const override { return 0; }
+    bool OnEditEvent(int, std::uint32_t) override { return false; }
+
+    sys::GradeDiameter* GetGradeDiameter(sys::GradeDiameter* out) const override;
+    // Sets the multiplier to 1; half the points, rounded down.
+    int GetCount(std::uint16_t* multiplier, int) const override;
+    void AppendDescription(std::wstring* text) const override;
+    void CategoryText(std::wstring*) const override {}
+    int Kind() const override { return 0; }
+
+    // The first bars' lengths within 10 mm of each other, and bar type, legs and name equal.
+    bool IsSameBar(const CMenKan_SpGJ& other) const;
+    // Takes other's bars into this group.
+    void AppendBars(const CMenKan_SpGJ& other);
+
+    sys::GradeDiameter gradeDiameter;
+    std::int32_t endLeg = 0;   // the sign chooses the side
+    std::int32_t startLeg = 0;
+    std::wstring name;
+    std::vector<sys::Point3d> points;
+
+private:
+    void ReadRecord(sys::ReadStream& stream);
+};
+
+} // namespace pellimor

@@ -3,12 +3,15 @@
 #include "plugins/durvane/horzbars/horizontal_bar_joining.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdlib>
 
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
 #include "plugins/durvane/horzbars/horizontal_bar_joining.h"
 #include "plugins/durvane/horzbars/row_end_types.h"
+#include "plugins/durvane/horzbars/row_level_pieces.h"
+#include "plugins/durvane/horzbars/row_piece_ends.h"
 #include "plugins/durvane/horzbars/row_levels.h"
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
@@ -106,6 +109,22 @@ void GenerateHorizontalBars(const CQiangGouJian& wall, const std::vector<Segment
                     for (const int level : *list)
                         work.pendingType[static_cast<std::size_t>(r)][level] = -1;
             const int segment = static_cast<int>(i);
+            const bool onPath = i + 1 < wall.path.size();
+            const sys::Point2d from = onPath ? wall.path[i].point : sys::Point2d();
+            const sys::Point2d to = onPath ? wall.path[i + 1].point : sys::Point2d();
+            const sys::Point2d c = (to - from).Normalized();
+            const sys::Point2d n(-c.y, c.x);
+            const double off = WallRowOffset(wall.thickness, wall.RowCount(), r, wall);
+            const sys::Point2d a = from + n * off;
+            const sys::Point2d b = to + n * off;
+            RowLevelPieces special;
+            if (onPath && (to - from).LengthSquared() > 0.0) {
+                // STUB: the row's crossings with the segment's plan outlines come with the plan
+                // outline queries; a lone segment's row crosses them at its two ends.
+                const std::vector<sys::Point2d> outline{a, b};
+                BuildRowLevelPieces(wall, same, other, sameFoundation, otherFoundation, outline, c, segment, a, b,
+                                    special);
+            }
             // Each pass starts from the segment's own row ends.
             const auto pass = [&](const std::vector<int>& levels, bool fromEnd, bool dowel,
                                   sys::RebarSpacingSpec spec) {
@@ -118,6 +137,27 @@ void GenerateHorizontalBars(const CQiangGouJian& wall, const std::vector<Segment
             pass(other, true, false, second);
             pass(sameFoundation, false, true, smaller);
             pass(otherFoundation, true, true, smaller);
+            // The levels cut short get their own ends, piece by piece; the row's ends stay where
+            // a piece reaches them.
+            const std::vector<QiangBarVertex> references{QiangBarVertex(a.x, a.y, 0), QiangBarVertex(b.x, b.y, 0)};
+            const std::array<sys::RebarSpacingSpec, 4> specs{first, second, smaller, smaller};
+            for (std::size_t x = 0; x < 4; ++x)
+                for (std::size_t g = 0; g < special.pieces[x].size() && g < special.levels[x].size(); ++g) {
+                    const std::vector<QiangBarVertex>& pieces = special.pieces[x][g];
+                    const int level = special.levels[x][g];
+                    for (std::size_t k = 0; k + 1 < pieces.size(); k += 2) {
+                        if (k > 0) {
+                            work.pendingType[static_cast<std::size_t>(r)][level] = -1;
+                            work.pendingEnd[static_cast<std::size_t>(r)][level] = WallEndInfo();
+                        }
+                        WallRowTable table = rows[i];
+                        WallEndPair target = pair;
+                        SetLevelPieceRowEnds(wall, r, static_cast<int>(k), level, specs[x].Spec(), segment, c, pieces,
+                                             references, pair, rows[i], target, table);
+                        cornerPath = GenerateRowBars(segment, r, {level}, false, x >= 2, specs[x], target, table,
+                                                     wall, work) == 1;
+                    }
+                }
         }
         RowBarList& bars = work.segmentBars[i];
         if (range.WaterStopLevel != -1) {

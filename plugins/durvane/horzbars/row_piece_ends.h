@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "plugins/durvane/bars/qiang_bar_records.h"
+#include "plugins/durvane/horzbars/row_end_types.h"
 #include "plugins/durvane/horzbars/wall_row_table.h"
 #include "plugins/durvane/wall/wall_records.h"
 #include "tolvek/sys/entity/grade_diameter.h"
@@ -16,10 +17,8 @@ namespace durvane {
 
 class CQiangGouJian;
 
-// Row end types the pieces take.
-inline constexpr std::int32_t kRowEndInterior = 1;
-inline constexpr std::int32_t kRowEndFree = 3;
-inline constexpr std::int32_t kRowEndBottomStep = 8;
+// An interior cut between two pieces of a row.
+inline constexpr std::int32_t kRowEndInterior = kRowEndCut;
 
 // Appends the segment's openings whose height range holds the level; true when any.
 bool OpeningsAtElevation(const CQiangGouJian& wall, std::int32_t level, int segment, std::vector<WallOpening>& out);

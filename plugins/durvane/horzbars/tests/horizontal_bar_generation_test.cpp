@@ -13,6 +13,7 @@
 #include "plugins/durvane/horzbars/horizontal_bar_generation.h"
 #include "plugins/durvane/horzbars/row_levels.h"
 #include "plugins/durvane/horzbars/wall_faces.h"
+#include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/plugin/rebar_alt_spacing_spec.h"
 #include "tolvek/sys/stream/file_stream.h"
@@ -220,6 +221,58 @@ TEST(HorizontalBarGeneration, TheOutsideRowRunsAroundTheCornerOfAnL) {
             EXPECT_NEAR(bar->runs[0].path[0].point.x, 2915, 0.01) << "only the inside row starts anew";
         }
     EXPECT_EQ(secondLeg, 2);
+}
+
+// A window 1000 .. 2000 along the wall, 900 .. 2100 high: the levels through it stop at its
+// sides, pulled back by the end cover with free-end hooks there, and keep the row's own ends
+// at the wall's ends; the levels above and below run through whole.
+TEST(HorizontalBarGeneration, BarsThroughAnOpeningStopAtItsSides) {
+    WallHost host;
+    CQiangGouJian& wall = PutWall(host, 2, 1, L"C10@200");
+    WallOpening window;
+    window.from = 1000;
+    window.to = 2000;
+    window.bottom = 900;
+    window.height = 1200;
+    wall.segments[0].openings.push_back(window);
+    const double cover = ModuleWallSettings().EndCover;
+    const std::vector<RowBarList> out = Generate(wall);
+    ASSERT_EQ(out.size(), 1u);
+    const std::vector<RowBarList> whole = Generate(PutWall(host, 2, 1, L"C10@200"));
+    double wholeStart = 0, wholeEnd = 0;
+    for (const auto& bar : whole[0])
+        if (!bar->isDowel && bar->runs[0].path[0].point.y < 0) {
+            wholeStart = bar->runs[0].path.front().point.x;
+            wholeEnd = bar->runs[0].path.back().point.x;
+        }
+    int cutLevels = 0;
+    for (const auto& bar : out[0]) {
+        if (bar->isDowel) continue;
+        const QiangBarPath& path = bar->runs[0].path;
+        for (const std::int32_t level : bar->runs[0].levels) {
+            const bool through = level >= 900 && level <= 2100;
+            const double from = path.front().point.x, to = path.back().point.x;
+            if (!through) {
+                EXPECT_DOUBLE_EQ(from, wholeStart) << level;
+                EXPECT_DOUBLE_EQ(to, wholeEnd) << level;
+                continue;
+            }
+            EXPECT_EQ(bar->runs[0].levels.size(), 1u) << "each cut level is its own bar";
+            if (from < 1000) {
+                ++cutLevels;
+                EXPECT_DOUBLE_EQ(from, wholeStart) << level;
+                EXPECT_NEAR(to, 1000 - cover, 0.01) << level;
+                ASSERT_EQ(bar->endBends.size(), 1u) << level;
+                EXPECT_EQ(bar->endBends[0].length, 100) << "a 10 d free end at the opening";
+            } else {
+                EXPECT_NEAR(from, 2000 + cover, 0.01) << level;
+                EXPECT_DOUBLE_EQ(to, wholeEnd) << level;
+                ASSERT_EQ(bar->startBends.size(), 1u) << level;
+                EXPECT_EQ(bar->startBends[0].length, 100);
+            }
+        }
+    }
+    EXPECT_EQ(cutLevels, 2 * 6) << "1050 .. 2050 in both rows";
 }
 
 CQiang_SPGangJin* ChainBar(RowBarList& list, std::initializer_list<sys::Point2d> points,

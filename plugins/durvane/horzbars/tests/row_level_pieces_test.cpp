@@ -1,0 +1,82 @@
+// The levels of a straight row taken out as pieces: those cut by an opening move into their own
+// groups, those that run whole stay in the row's list.
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plugins/durvane/horzbars/row_level_pieces.h"
+#include "plugins/durvane/wall/cqiang_gou_jian.h"
+
+namespace durvane {
+namespace {
+
+CQiangGouJian StraightWall(std::vector<WallOpening> openings) {
+    CQiangGouJian wall;
+    wall.thickness = 200;
+    wall.path.emplace_back(sys::PolyVertex(sys::Point2d(0, 0)), 0, 0);
+    wall.path.emplace_back(sys::PolyVertex(sys::Point2d(4000, 0)), 0, 0);
+    wall.segments.resize(1);
+    wall.segments[0].openings = std::move(openings);
+    return wall;
+}
+
+WallOpening Opening(double from, double to, int bottom, int height) {
+    WallOpening o;
+    o.from = from;
+    o.to = to;
+    o.bottom = bottom;
+    o.height = height;
+    return o;
+}
+
+TEST(RowLevelPieces, LevelsCutByAnOpeningMoveIntoTheirOwnGroups) {
+    struct Case {
+        const char* name;
+        std::vector<WallOpening> openings;
+        bool withOutline;
+        std::vector<int> kept;
+        std::vector<int> moved;
+        std::vector<double> firstGroupXs;
+    } cases[] = {
+        {"no opening", {}, true, {100, 500, 900}, {}, {}},
+        {"a window at 500", {Opening(1000, 1500, 400, 200)}, true, {100, 900}, {500}, {-2, 1000, 1500, 4002}},
+        {"without outline crossings all stay", {Opening(1000, 1500, 400, 200)}, false, {100, 500, 900}, {}, {}},
+        {"a door at the start", {Opening(0, 1000, 0, 600)}, true, {900}, {100, 500}, {1000, 4002}},
+        {"one covering it all leaves a whole run", {Opening(0, 4004, 0, 2000)}, true, {100, 500, 900}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const CQiangGouJian wall = StraightWall(c.openings);
+        std::vector<int> levels{100, 500, 900}, none;
+        std::vector<int> noneB;
+        std::vector<sys::Point2d> outline;
+        if (c.withOutline) outline = {sys::Point2d(0, 0), sys::Point2d(4000, 0)};
+        RowLevelPieces out;
+        BuildRowLevelPieces(wall, levels, none, noneB, noneB, outline, sys::Point2d(1, 0), 0, sys::Point2d(0, 0),
+                            sys::Point2d(4000, 0), out);
+        EXPECT_EQ(levels, c.kept) << c.name;
+        EXPECT_EQ(out.levels[0], c.moved) << c.name;
+        ASSERT_EQ(out.pieces[0].size(), c.moved.size()) << c.name;
+        if (c.moved.empty()) continue;
+        std::vector<double> xs;
+        for (const QiangBarVertex& v : out.pieces[0][0]) {
+            xs.push_back(v.point.x);
+            EXPECT_EQ(v.mark, c.moved[0]) << c.name;
+        }
+        EXPECT_EQ(xs, c.firstGroupXs) << c.name;
+        EXPECT_FALSE(out.arc);
+    }
+}
+
+TEST(RowLevelPieces, ArcSegmentsKeepTheirLevelsUntilTheirSectionsAreCut) {
+    CQiangGouJian wall = StraightWall({Opening(1000, 1500, 0, 2000)});
+    wall.path[0].bulge = 0.4f;
+    std::vector<int> levels{100}, none;
+    RowLevelPieces out;
+    BuildRowLevelPieces(wall, levels, none, none, none, {sys::Point2d(0, 0), sys::Point2d(4000, 0)},
+                        sys::Point2d(1, 0), 0, sys::Point2d(0, 0), sys::Point2d(4000, 0), out);
+    EXPECT_EQ(levels, std::vector<int>{100});
+    EXPECT_TRUE(out.levels[0].empty());
+}
+
+} // namespace
+} // namespace durvane

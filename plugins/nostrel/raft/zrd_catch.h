@@ -110,6 +110,16 @@ public:
     // its top (out by the offset and the run).
     void BuildSolidLayers(std::vector<Layer>* out, int drop) const;
 
+    // The bar specification of a family: 6, 7 bottom bars, 8, 9 pit-mouth bars, 12, 13
+    // horizontal bars, 24, 23 the pit-mouth layer (even the first direction, odd the second);
+    // each with its fallback in the pit, and for the bottom bars and the pit-mouth layer then
+    // the raft the last calculation found holding the pit. Leaves out untouched without one.
+    void GetRebarParam(std::uint32_t* out, int param) const override;
+    bool MatchesRebarParam(const ZrdBase* other, int param) const override;
+    // The first direction runs along the edge from the lowest vertex, turned when steeper
+    // than 45 degrees; the second is its perpendicular. True when turned to read left to right.
+    bool MainDirection(sys::Point2d* out, bool firstDirection) const;
+
     std::vector<RebarLayerSpec> rebarLayers;
     std::vector<CatchVertex> vertices;
     std::wstring number;
@@ -129,6 +139,7 @@ public:
     int FindHostRaftForPlacement(const std::vector<const ZrdRaft*>& rafts, int* top) const;
 
 private:
+    const RebarLayerSpec* FindLayer(int param) const;
     void ReadRecord(sys::ReadStream& s);
 };
 

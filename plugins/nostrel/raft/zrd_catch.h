@@ -12,6 +12,7 @@
 #include "plugins/nostrel/raft/rebar_layer_spec.h"
 #include "plugins/nostrel/raft/zrd_base.h"
 #include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/geometry/point3d.h"
 
 namespace nostrel {
 
@@ -119,6 +120,11 @@ public:
     // The first direction runs along the edge from the lowest vertex, turned when steeper
     // than 45 degrees; the second is its perpendicular. True when turned to read left to right.
     bool MainDirection(sys::Point2d* out, bool firstDirection) const;
+    void LayerDirection(sys::Point2d* out, bool x) const { MainDirection(out, x); }
+    // Whether the pit takes part in a family's bars on a face of the foundation solid (its
+    // corner points and outward normal): bottom and horizontal bars on the faces of the pit's
+    // inner side, pit-mouth bars on those of its outer side.
+    bool FaceSideTest(const std::vector<sys::Point3d>& points, const sys::Point3d& normal, int param) const;
 
     std::vector<RebarLayerSpec> rebarLayers;
     std::vector<CatchVertex> vertices;

@@ -1,6 +1,7 @@
 // The pit's answers to the calculation: the bar specification of each of its bar families
 // with the fallbacks to its other layers and to the raft that holds it, whether two pits lay
 // a family alike, and the direction its bars run.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -110,6 +111,70 @@ bool ZrdCatch::MainDirection(sys::Point2d* out, bool firstDirection) const {
     const bool reversed = sys::MakeReadable(d);
     if (out != nullptr) *out = d;
     return reversed;
+}
+
+bool ZrdCatch::FaceSideTest(const std::vector<sys::Point3d>& points, const sys::Point3d& normal,
+                            int param) const {
+    const std::size_t count = vertices.size();
+    if (points.empty() || count < 2) return false;
+    const sys::Point2d planNormal(normal.x, normal.y);
+    if (planNormal.x == 0 && planNormal.y == 0) return false;
+    const sys::Point2d n = planNormal.Normalized();
+    const sys::Point3d& p0 = points.front();
+    const bool vertical = std::fabs(normal.z) < 1e-5;
+    struct Side {
+        sys::Point2d inward;
+        int distance;
+    };
+    std::vector<Side> sides;
+    for (std::size_t k = 0; k < count; ++k) {
+        // The closing edge first.
+        const sys::Point2d& a = vertices[(k + count - 1) % count].point;
+        const sys::Point2d& b = vertices[k].point;
+        const sys::Point2d step(b.x - a.x, b.y - a.y);
+        if (step.x == 0 && step.y == 0) continue;
+        const sys::Point2d s = step.Normalized();
+        const sys::Point2d r = s.Perpendicular();
+        if (std::fabs(r.Dot(n)) < 0.9997) continue;
+        const int e = static_cast<int>(sys::Point2d(a.x - p0.x, a.y - p0.y).Dot(n));
+        // Whether the face lies beside the edge rather than along it.
+        const auto beside = [&]() {
+            double lo = 0, hi = 0;
+            bool first = true;
+            for (const sys::Point3d& p : points) {
+                const double t = sys::Point2d(p.x - a.x, p.y - a.y).Dot(s);
+                lo = first ? t : std::min(lo, t);
+                hi = first ? t : std::max(hi, t);
+                first = false;
+            }
+            const double length = static_cast<int>(step.Dot(s));
+            return std::min(length, hi) < std::max(lo, 0.0);
+        };
+        switch (param) {
+        case 6:
+        case 7:
+        case 14:
+        case 15:
+            if (e > 0) continue;
+            break;
+        case 12:
+        case 13:
+            if (vertical && beside()) return true;
+            if (e > 0) continue;
+            break;
+        case 8:
+        case 9:
+            if (e < 0 || beside()) continue;
+            break;
+        default:
+            break;
+        }
+        sides.push_back({r, e});
+    }
+    if (sides.empty()) return false;
+    std::stable_sort(sides.begin(), sides.end(), [](const Side& x, const Side& y) { return x.distance > y.distance; });
+    const bool inner = param == 6 || param == 7 || (param >= 12 && param <= 15);
+    return inner ? sides.front().inward.Dot(n) < 0 : sides.back().inward.Dot(n) > 0;
 }
 
 } // namespace nostrel

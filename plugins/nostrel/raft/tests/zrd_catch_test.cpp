@@ -385,5 +385,26 @@ TEST(PitBarParams, PitsMatchWhenTheirSpecsAndDirectionsAgree) {
     EXPECT_FALSE(a.MatchesRebarParam(&projected, 12));
 }
 
+TEST(PitBarParams, TheCavityWallsCarryTheMouthBarsAndTheOuterFacesTheBottomBars) {
+    const ZrdCatch pit = SquarePit(0); // 5000..6000 by 3000..3600
+    const auto wall = [](double x) {
+        return std::vector<sys::Point3d>{{x, 3000, -1000}, {x, 3600, -1000}, {x, 3600, 0}, {x, 3000, 0}};
+    };
+    struct Case {
+        double x;
+        double nx;
+        int param;
+        bool carries;
+    };
+    for (Case c : {Case{5000, 1, 8, true}, Case{5000, 1, 9, true}, Case{5000, 1, 12, false},
+                   Case{6000, -1, 8, true}, Case{4500, -1, 12, true}, Case{4500, -1, 13, true},
+                   Case{4500, -1, 8, false}, Case{6500, 1, 12, true}, Case{6500, 1, 9, false}})
+        EXPECT_EQ(pit.FaceSideTest(wall(c.x), {c.nx, 0, 0}, c.param), c.carries)
+            << "x " << c.x << " normal " << c.nx << " param " << c.param;
+    // The underside of the pit's slab.
+    const std::vector<sys::Point3d> under = {{4500, 2500, -1200}, {6500, 2500, -1200}, {6500, 4100, -1200}};
+    EXPECT_FALSE(pit.FaceSideTest(under, {0, 0, -1}, 6)) << "a face with no plan normal meets no edge";
+}
+
 } // namespace
 } // namespace nostrel

@@ -6,6 +6,7 @@
 #include "plugins/nostrel/calc/cut_faces_by_plane.h"
 #include "plugins/nostrel/calc/raft_calc_context.h"
 #include "plugins/nostrel/calc/split_bar_segment.h"
+#include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
 #include "plugins/nostrel/rules/raft_setting_values.h"
@@ -251,8 +252,17 @@ void LayoutLayer(RaftCalcContext& context, int code, const std::vector<sys::Part
     if (panels.empty()) return;
     BarLayoutWalk walk(context, code, partitionEdges, partitions);
     for (LayerPanel& p : panels) {
-        // STUB: the pit faces' own layer test (codes 8, 9, 12, 13) and the slope-edge panels
-        // of top and bottom bars come with those members (Nostrel III).
+        // STUB: the slope-edge panels of top and bottom bars come with that member (Nostrel III).
+        if (!p.empty() && (code == 8 || code == 9 || code == 12 || code == 13) &&
+            std::fabs(p.front()->plane.normal.z) < 1e-6) {
+            std::erase_if(p, [code](const sys::SolidFace* face) {
+                const ZrdBase* m = FaceMember(face);
+                if (m == nullptr || m->MemberKind() != 2) return true;
+                std::vector<sys::Point3d> corners;
+                for (const auto& edge : face->edges) corners.push_back(*edge.first);
+                return !static_cast<const ZrdCatch*>(m)->FaceSideTest(corners, face->plane.normal, code);
+            });
+        }
         if (p.empty()) continue;
         const sys::SolidFace* f = p.front();
         const double nz = f->plane.normal.z;
@@ -260,6 +270,7 @@ void LayoutLayer(RaftCalcContext& context, int code, const std::vector<sys::Part
         if (m == nullptr) continue;
         const bool x = code % 2 == 0;
         if (m->MemberKind() == 1) static_cast<const ZrdRaft*>(m)->BarDirection(&walk.barDir, x);
+        if (m->MemberKind() == 2) static_cast<const ZrdCatch*>(m)->LayerDirection(&walk.barDir, x);
         if (m->MemberKind() == 3) static_cast<const ZrdZD*>(m)->LayerDirection(&walk.barDir, x);
         if (code != 10 && code != 11 && std::fabs(nz) < 0.99) {
             const sys::Point2d q = sys::Point2d(f->plane.normal.x, f->plane.normal.y).Normalized();

@@ -292,8 +292,9 @@ void ComputeRaftQuantities(RaftBatchRecord* batch) {
                 raft->ComputeTieBars(model, rafts, 0, batch->partitionEdges, batch->partitions);
         for (int code : {0, 1, 4, 5, 2, 3, 10, 11})
             LayoutLayer(context, code, batch->partitionEdges, batch->partitions);
-        // STUB: the pit layers (codes 6, 7, 12, 13, 8, 9, 24, 23) come with the pit's bar
-        // parameters (its layer specs, main direction, face test and hooks), not built yet.
+        if (!group.pits.empty())
+            for (int code : {6, 7, 12, 13, 8, 9, 24, 23})
+                LayoutLayer(context, code, batch->partitionEdges, batch->partitions);
         if (!group.piers.empty()) {
             const bool radial = PierRadialBarsWanted();
             for (int code : {16, 17, 18, 19})

@@ -12,6 +12,7 @@
 #include "plugins/nostrel/raft/rebar_layer_spec.h"
 #include "plugins/nostrel/raft/zrd_base.h"
 #include "tolvek/sys/geometry/point2d.h"
+#include "tolvek/sys/geometry/point3d.h"
 
 namespace nostrel {
 
@@ -110,6 +111,21 @@ public:
     // its top (out by the offset and the run).
     void BuildSolidLayers(std::vector<Layer>* out, int drop) const;
 
+    // The bar specification of a family: 6, 7 bottom bars, 8, 9 pit-mouth bars, 12, 13
+    // horizontal bars, 24, 23 the pit-mouth layer (even the first direction, odd the second);
+    // each with its fallback in the pit, and for the bottom bars and the pit-mouth layer then
+    // the raft the last calculation found holding the pit. Leaves out untouched without one.
+    void GetRebarParam(std::uint32_t* out, int param) const override;
+    bool MatchesRebarParam(const ZrdBase* other, int param) const override;
+    // The first direction runs along the edge from the lowest vertex, turned when steeper
+    // than 45 degrees; the second is its perpendicular. True when turned to read left to right.
+    bool MainDirection(sys::Point2d* out, bool firstDirection) const;
+    void LayerDirection(sys::Point2d* out, bool x) const { MainDirection(out, x); }
+    // Whether the pit takes part in a family's bars on a face of the foundation solid (its
+    // corner points and outward normal): bottom and horizontal bars on the faces of the pit's
+    // inner side, pit-mouth bars on those of its outer side.
+    bool FaceSideTest(const std::vector<sys::Point3d>& points, const sys::Point3d& normal, int param) const;
+
     std::vector<RebarLayerSpec> rebarLayers;
     std::vector<CatchVertex> vertices;
     std::wstring number;
@@ -129,6 +145,7 @@ public:
     int FindHostRaftForPlacement(const std::vector<const ZrdRaft*>& rafts, int* top) const;
 
 private:
+    const RebarLayerSpec* FindLayer(int param) const;
     void ReadRecord(sys::ReadStream& s);
 };
 

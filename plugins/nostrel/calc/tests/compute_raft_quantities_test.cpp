@@ -96,6 +96,27 @@ protected:
         batch.members = &ids;
         ComputeRaftQuantities(&batch);
     }
+    // The kinds of the bars added for a raft with a pit of the given layers (code, notation).
+    std::map<int, int> PitRaftKinds(const std::vector<std::pair<int, const wchar_t*>>& layers) {
+        const std::uint64_t id = OnFloor(MakeRaft(Rectangle(0, 0, 10000, 8000), 1000));
+        auto pit = std::make_unique<ZrdCatch>();
+        pit->AppendVertices(Rectangle(2000, 2000, 4000, 3000));
+        pit->slopeAngle = 45;
+        pit->depth = 1500;
+        for (auto [code, text] : layers) {
+            RebarLayerSpec layer;
+            layer.code = static_cast<std::uint8_t>(code);
+            layer.spec = sys::RebarAltSpacingSpec::FromText(text);
+            pit->rebarLayers.push_back(layer);
+        }
+        std::vector<std::uint64_t> ids = {id, OnFloor(std::move(pit))};
+        Run(ids);
+        std::map<int, int> kinds;
+        for (ZrdAddRebar* o : host.database.Added<ZrdAddRebar>())
+            ++kinds[o->RebarKind()];
+        RaftOwnerList().clear();
+        return kinds;
+    }
     std::unique_ptr<ZrdAddRebar> OldBars(double x, double y) {
         auto old = std::make_unique<ZrdAddRebar>();
         old->SetKindFromLayerCode(2);
@@ -157,6 +178,19 @@ TEST_F(CalculationDriver, ARaftWithAPitAndAPierComputesAndEachRemembersItsRaft) 
     EXPECT_EQ(RaftOwnerList(),
               (std::vector<std::pair<std::uint64_t, std::uint64_t>>{{pierId, id}, {pitId, id}}));
     RaftOwnerList().clear();
+}
+
+TEST_F(CalculationDriver, APitWithItsOwnLayersLaysItsBottomAndMouthBars) {
+    std::map<int, int> kinds = PitRaftKinds({{3, L"C12@150"}, {48, L"C14@200"}});
+    EXPECT_GT(kinds[3], 0) << "the pit's bottom bars (基坑底筋)";
+    EXPECT_GT(kinds[4], 0) << "the pit's mouth bars (基坑坑口筋)";
+    EXPECT_GT(kinds[0], 0) << "the raft's top bars";
+}
+
+TEST_F(CalculationDriver, APitWithoutLayersLaysTheRaftsBarsAsItsOwn) {
+    std::map<int, int> kinds = PitRaftKinds({});
+    EXPECT_GT(kinds[3], 0) << "the pit's bottom bars from the raft's bottom bars";
+    EXPECT_GT(kinds[4], 0) << "the pit's mouth bars from the raft's top bars";
 }
 
 TEST_F(CalculationDriver, ARaftComputesItsLayersAndReplacesTheOldBarsOverIt) {

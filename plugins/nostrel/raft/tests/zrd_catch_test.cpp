@@ -1,7 +1,10 @@
 // The sump pit: its outline layers by slope offset and angle, its record (the current version
 // and what older and newer ones read), copying and comparison, and the queries that need a
 // model.
+#include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -286,6 +289,121 @@ TEST(CatchNumbering, PitsInARowAreNumberedFromLeftToRight) {
     EXPECT_EQ(pits[1]->number, L"J1");
     EXPECT_EQ(pits[2]->number, L"J2");
     EXPECT_EQ(pits[0]->number, L"J3");
+}
+
+} // namespace
+} // namespace nostrel
+
+namespace nostrel {
+namespace {
+
+RebarLayerSpec PitLayer(int code, const wchar_t* text) {
+    RebarLayerSpec layer;
+    layer.code = static_cast<std::uint8_t>(code);
+    layer.spec = sys::RebarAltSpacingSpec::FromText(text);
+    return layer;
+}
+
+std::uint32_t PitParam(const ZrdCatch& pit, int param) {
+    std::uint32_t out = 0;
+    pit.GetRebarParam(&out, param);
+    return out;
+}
+
+std::uint32_t SpecOf(const wchar_t* text) {
+    const sys::RebarAltSpacingSpec spec = sys::RebarAltSpacingSpec::FromText(text);
+    std::uint32_t out = 0;
+    std::memcpy(&out, &spec, sizeof out);
+    return out;
+}
+
+ZrdCatch SquarePit(double angleDegrees) {
+    ZrdCatch pit;
+    const double a = angleDegrees * 3.14159265358979 / 180;
+    const double c = std::cos(a), s = std::sin(a);
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {1000.0, 0.0}, {1000.0, 600.0}, {0.0, 600.0}}) {
+        CatchVertex v;
+        v.point = sys::Point2d(5000 + x * c - y * s, 3000 + x * s + y * c);
+        pit.vertices.push_back(v);
+    }
+    return pit;
+}
+
+TEST(PitBarParams, EachFamilyFindsItsLayerOrFallsBackToTheNamedOne) {
+    struct Case {
+        std::vector<RebarLayerSpec> layers;
+        int param;
+        const wchar_t* expected; // nullptr: left untouched
+    };
+    const std::vector<Case> cases = {
+        {{PitLayer(3, L"C12@150")}, 6, L"C12@150"},
+        {{PitLayer(3, L"C12@150")}, 7, L"C12@150"},
+        {{PitLayer(1, L"C12@150"), PitLayer(2, L"C14@200")}, 6, L"C12@150"},
+        {{PitLayer(1, L"C12@150"), PitLayer(2, L"C14@200")}, 7, L"C14@200"},
+        {{PitLayer(3, L"C10@100"), PitLayer(1, L"C12@150")}, 6, L"C12@150"}, // X only wins
+        {{PitLayer(3, L"C12@150")}, 12, L"C12@150"},                           // no S: as 6
+        {{PitLayer(1, L"C12@150"), PitLayer(2, L"C14@200")}, 13, L"C14@200"},  // no S: as 7
+        {{PitLayer(3, L"C12@150"), PitLayer(4, L"C8@200")}, 12, L"C8@200"},
+        {{PitLayer(3, L"C12@150"), PitLayer(4, L"C8@200")}, 13, L"C8@200"},
+        {{PitLayer(48, L"C16@200")}, 24, L"C16@200"},
+        {{PitLayer(16, L"C16@200"), PitLayer(32, L"C18@150")}, 23, L"C18@150"},
+        {{PitLayer(48, L"C16@200")}, 8, L"C16@200"}, // no K: as 24
+        {{PitLayer(48, L"C16@200"), PitLayer(64, L"C20@100")}, 9, L"C20@100"},
+        {{PitLayer(3, L"C12@150")}, 24, nullptr}, // no pit-mouth layer and no raft
+        {{PitLayer(3, L"C12@150")}, 16, nullptr}, // a pier's family
+    };
+    for (const Case& c : cases) {
+        ZrdCatch pit;
+        pit.rebarLayers = c.layers;
+        EXPECT_EQ(PitParam(pit, c.param), c.expected != nullptr ? SpecOf(c.expected) : 0u)
+            << "param " << c.param << " case " << (&c - cases.data());
+    }
+}
+
+TEST(PitBarParams, TheFirstDirectionRunsAlongTheBottomEdgeAndTurnsWhenSteep) {
+    sys::Point2d d;
+    SquarePit(0).MainDirection(&d, true);
+    EXPECT_NEAR(std::fabs(d.x), 1, 1e-9);
+    SquarePit(0).MainDirection(&d, false);
+    EXPECT_NEAR(std::fabs(d.y), 1, 1e-9);
+    SquarePit(90).MainDirection(&d, true);
+    EXPECT_NEAR(std::fabs(d.x), 1, 1e-9);
+}
+
+TEST(PitBarParams, PitsMatchWhenTheirSpecsAndDirectionsAgree) {
+    ZrdCatch a = SquarePit(0), turned = SquarePit(90), slanted = SquarePit(30), other = SquarePit(0);
+    for (ZrdCatch* p : {&a, &turned, &slanted}) p->rebarLayers = {PitLayer(3, L"C12@150")};
+    other.rebarLayers = {PitLayer(3, L"C14@150")};
+    EXPECT_TRUE(a.MatchesRebarParam(&a, 6));
+    EXPECT_TRUE(a.MatchesRebarParam(&turned, 6));
+    EXPECT_FALSE(a.MatchesRebarParam(&slanted, 6));
+    EXPECT_FALSE(a.MatchesRebarParam(&other, 6));
+    ZrdCatch projected = SquarePit(0);
+    projected.rebarLayers = a.rebarLayers;
+    projected.flags |= 0x02;
+    EXPECT_TRUE(a.MatchesRebarParam(&projected, 6));
+    EXPECT_FALSE(a.MatchesRebarParam(&projected, 12));
+}
+
+TEST(PitBarParams, TheCavityWallsCarryTheMouthBarsAndTheOuterFacesTheBottomBars) {
+    const ZrdCatch pit = SquarePit(0); // 5000..6000 by 3000..3600
+    const auto wall = [](double x) {
+        return std::vector<sys::Point3d>{{x, 3000, -1000}, {x, 3600, -1000}, {x, 3600, 0}, {x, 3000, 0}};
+    };
+    struct Case {
+        double x;
+        double nx;
+        int param;
+        bool carries;
+    };
+    for (Case c : {Case{5000, 1, 8, true}, Case{5000, 1, 9, true}, Case{5000, 1, 12, false},
+                   Case{6000, -1, 8, true}, Case{4500, -1, 12, true}, Case{4500, -1, 13, true},
+                   Case{4500, -1, 8, false}, Case{6500, 1, 12, true}, Case{6500, 1, 9, false}})
+        EXPECT_EQ(pit.FaceSideTest(wall(c.x), {c.nx, 0, 0}, c.param), c.carries)
+            << "x " << c.x << " normal " << c.nx << " param " << c.param;
+    // The underside of the pit's slab.
+    const std::vector<sys::Point3d> under = {{4500, 2500, -1200}, {6500, 2500, -1200}, {6500, 4100, -1200}};
+    EXPECT_FALSE(pit.FaceSideTest(under, {0, 0, -1}, 6)) << "a face with no plan normal meets no edge";
 }
 
 } // namespace

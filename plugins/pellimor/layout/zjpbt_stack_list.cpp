@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cwchar>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "plugins/pellimor/rules/column_formulas.h"
@@ -29,25 +30,53 @@ int ReadInt(const wchar_t* s) {
     return static_cast<int>(std::clamp<long>(v, -2147483647L, 2147483647L));
 }
 
+std::size_t LayoutHash(const ZjpbtSegmentList& list) {
+    std::size_t h = list.size();
+    auto mix = [&h](long long v) { h ^= std::hash<long long>{}(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    for (const auto& s : list) {
+        mix(s.bar.grade | (s.bar.diameter << 8) | (s.dowel ? 1 << 16 : 0));
+        for (long long v : {s.bottom, s.top, s.columnBottom, s.columnTop}) mix(v);
+        for (long long v : {s.bottomHook, s.topHook, s.jointKind, s.lapLength}) mix(v);
+    }
+    return h;
+}
+
 } // namespace
 
 void MergeEqualStacks(std::vector<ZjpbtSegmentList>& lists) {
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-        for (std::size_t j = i + 1; j < lists.size();) {
-            if (!SameStack(lists[i], lists[j])) {
-                ++j;
-                continue;
+    // Equality of stacks is transitive, so every list joins the first list equal to it; the
+    // groups are found by a hash of the layout instead of comparing every pair, and merged
+    // lists are dropped at the end so the survivors keep their order.
+    std::unordered_map<std::size_t, std::vector<std::size_t>> firsts;
+    std::vector<char> merged(lists.size(), 0);
+    for (std::size_t j = 0; j < lists.size(); ++j) {
+        auto& candidates = firsts[LayoutHash(lists[j])];
+        std::size_t i = j;
+        for (std::size_t c : candidates)
+            if (SameStack(lists[c], lists[j])) {
+                i = c;
+                break;
             }
-            for (std::size_t k = 0; k < lists[i].size(); ++k) {
-                auto& into = lists[i][k];
-                const auto& from = lists[j][k];
-                into.sectionPositions.insert(into.sectionPositions.end(), from.sectionPositions.begin(),
-                                             from.sectionPositions.end());
-                into.columnIds.insert(into.columnIds.end(), from.columnIds.begin(), from.columnIds.end());
-            }
-            lists.erase(lists.begin() + static_cast<std::ptrdiff_t>(j)); // j is tested again
+        if (i == j) {
+            candidates.push_back(j);
+            continue;
         }
+        for (std::size_t k = 0; k < lists[i].size(); ++k) {
+            auto& into = lists[i][k];
+            const auto& from = lists[j][k];
+            into.sectionPositions.insert(into.sectionPositions.end(), from.sectionPositions.begin(),
+                                         from.sectionPositions.end());
+            into.columnIds.insert(into.columnIds.end(), from.columnIds.begin(), from.columnIds.end());
+        }
+        merged[j] = 1;
     }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < lists.size(); ++i)
+        if (!merged[i]) {
+            if (kept != i) lists[kept] = std::move(lists[i]);
+            ++kept;
+        }
+    lists.resize(kept);
 }
 
 int LongestStack(const std::vector<ZjpbtSegmentList>& lists) {

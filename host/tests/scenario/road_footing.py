@@ -17,29 +17,8 @@ TOTAL = 3.6
 def run(road):
     u = road.user
     window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
-    road.step("footing", place_by_corners, u, window, "独立基础", "1/A", "2/B")
+    road.step("footing", steps.place_by_corners, u, window, "独立基础", "1/A", "2/B")
     steps.formwork_report(road, window, lambda g: g.box("1/A", "2/B", margin=40), "footing.xlsx",
                           lambda rows: steps.expect_report_row(rows, FOOTING, FORMULA, TOTAL, "the footing's formwork"),
                           FLOOR)
     steps.quit_without_saving(road, window)
-
-
-def place_by_corners(u, window, panel, first, second):
-    """The panel's "对角矩形": two diagonal corners at axis points and a right click."""
-    steps.member_family(u, "基础")
-    steps.ribbon_button(u, panel, panel="基础构件")
-    u.wait_text("对角矩形")
-    region = steps.view_region(u, window)
-    x, y, w, h = region
-    steps.zoom_extents(u, region)
-    grid = u.wait_for("the axis grid", lambda s: steps._grid_if_whole(u, region))
-    u.click_text("对角矩形", region=(x + w, y, 420, 200))
-    away = (x + w // 2, y + 20)
-    steps.wait_prompt(u, "指定起点", away)
-    u.click(*grid.point(first))
-    steps.wait_prompt(u, "指定终点", away)
-    u.click(*grid.point(second))
-    steps.wait_prompt(u, "指定起点", away)
-    u.click(*away, button=3)
-    u.wait_no_text("指定起点", size=steps.PROMPT_SIZE)
-    return grid

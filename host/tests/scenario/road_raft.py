@@ -16,14 +16,8 @@ FLOOR = "1层"
 
 
 def run(road):
-    u, program = road.user, road.program
-    folder = road.path("projects")
-
-    program.start()
-    road.step("started", steps.wait_main_window, u)
-    window = road.step("new-project", steps.new_project, u, folder, PROJECT)
-    road.step("floor-current", steps.make_floor_current, u, FLOOR)
-    road.step("axis-grid", steps.place_axis_grid, u, window)
+    u = road.user
+    window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
     grid = road.step("raft-panel", open_raft_panel, u, window)
     road.step("raft", draw_raft, u, window, lambda g: (g.point("1/B"), g.point("3/A")), snapped=True)
     u.shot(keep_as="raft")
@@ -31,8 +25,7 @@ def run(road):
     road.step("raft-across", draw_raft, u, window, across_first_raft, snapped=False)
     u.shot(keep_as="raft_across")
     road.step("three-rafts", expect_pieces, u, window, True)
-    status = road.step("quit", steps.close_program, u, program, window, road.window_manager, "否")
-    steps.expect(status == 0, "the program ended with status %d" % status)
+    steps.quit_without_saving(road, window)
     return grid
 
 

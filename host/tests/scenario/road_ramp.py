@@ -14,14 +14,8 @@ FLOOR = "1层"
 
 
 def run(road):
-    u, program = road.user, road.program
-    folder = road.path("projects")
-
-    program.start()
-    road.step("started", steps.wait_main_window, u)
-    window = road.step("new-project", steps.new_project, u, folder, PROJECT)
-    road.step("floor-current", steps.make_floor_current, u, FLOOR)
-    road.step("axis-grid", steps.place_axis_grid, u, window)
+    u = road.user
+    window = steps.open_on_axis_grid(road, PROJECT, FLOOR)
     grid, before = road.step("ramp", place_ramp, u, window, ["1/A", "3/A", "3/B", "1/B"])
     shot = u.shot(keep_as="ramp")
     grey = count_in_box(shot, grid.box("1/A", "3/B"), is_translucent_white)
@@ -33,8 +27,7 @@ def run(road):
     shaded = count_in_box(shot, grid.box("1/A", "3/B"), is_cyan_shade)
     steps.expect(blue > 40, "the slope line: %d blue pixels" % blue)
     steps.expect(shaded > 300, "the ramp's piece shaded: %d pixels" % shaded)
-    status = road.step("quit", steps.close_program, u, program, window, road.window_manager, "否")
-    steps.expect(status == 0, "the program ended with status %d" % status)
+    steps.quit_without_saving(road, window)
 
 
 def place_ramp(u, window, corners):

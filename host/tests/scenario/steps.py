@@ -652,3 +652,25 @@ def report_toolbar_button(u, window, picture, opens):
 
 def _differs(a, b):
     return sum(abs(p - q) for p, q in zip(a, b))
+
+
+def place_by_corners(u, window, button, first, second):
+    """A member of the 基础构件 group placed by its panel's "对角矩形": two diagonal corners at
+    axis points and a right click. Answers the axis grid."""
+    member_family(u, "基础")
+    ribbon_button(u, button, panel="基础构件")
+    u.wait_text("对角矩形")
+    region = view_region(u, window)
+    x, y, w, h = region
+    zoom_extents(u, region)
+    grid = u.wait_for("the axis grid", lambda s: _grid_if_whole(u, region))
+    u.click_text("对角矩形", region=(x + w, y, 420, 200))
+    away = (x + w // 2, y + 20)
+    wait_prompt(u, "指定起点", away)
+    u.click(*grid.point(first))
+    wait_prompt(u, "指定终点", away)
+    u.click(*grid.point(second))
+    wait_prompt(u, "指定起点", away)
+    u.click(*away, button=3)
+    u.wait_no_text("指定起点", size=PROMPT_SIZE)
+    return grid

@@ -6,7 +6,10 @@ QUARNEL_BUILD=${QUARNEL_BUILD:-$QUARNEL_ROOT/build}
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/quarnel-ccache}
 export CCACHE_BASEDIR=$QUARNEL_ROOT
 export CCACHE_NOHASHDIR=1
-export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-8G}
+# Three trees share it (the test build, the TSan build and the clang fuzz build), besides the
+# builds of other checkouts; at 8 GB it was full and cleaning itself, and a cleanup drops the
+# objects used least recently, which are the TSan and fuzz trees' (built once a run).
+export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-16G}
 # intercept_tls_get_addr=0: with Mesa's drivers loaded at run time, the leak scan of TLS
 # blocks crashes now and then.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0}

@@ -1,11 +1,11 @@
-// BeamRebarCalculator: the calculation steps that later work fills in. Each stub keeps the
-// chain walk of its step, so that the calculation runs end to end with the bars of the set-up
-// step unchanged.
+// BeamRebarCalculator: the joint rules of bars on a sloped top and the joints along the slope
+// lines, each walking the chain of groups.
 #include "plugins/korvath/beam/zrd_foucs.h"
 #include "plugins/korvath/beamcalc/beam_bar.h"
 #include "plugins/korvath/beamcalc/beam_calc_context.h"
 #include "plugins/korvath/beamcalc/beam_rebar_calculator.h"
 #include "plugins/korvath/beamcalc/calc_classes.h"
+#include "plugins/korvath/beamcalc/slope_line_joints.h"
 
 namespace korvath {
 
@@ -46,8 +46,15 @@ void BeamRebarCalculator::ApplyBarRules(int flags) {
     WalkGroups(this, [flags](BeamRebarCalculator* c) { c->ApplyBarRules(flags); });
 }
 
-// stub: filled in with the joints along slope lines.
+// A beam laid along several slope lines is cut where one line gives way to the next, before
+// the joint placement cuts each stretch by stock length.
 void BeamRebarCalculator::FitJointsToSlopeLines() {
+    if (context != nullptr && !context->roofSegments.empty()) {
+        const std::vector<sys::DirectedSegment2d> lines = SlopeLineJointLines(context->roofSegments);
+        for (BarGroup* group : {&topLeftBars, &topMidBars, &topRightBars, &bottomLeftBars, &bottomMidBars,
+                                &bottomRightBars, &sideBars})
+            FitGroupJointsToLines(*group, lines);
+    }
     WalkGroups(this, [](BeamRebarCalculator* c) { c->FitJointsToSlopeLines(); });
 }
 

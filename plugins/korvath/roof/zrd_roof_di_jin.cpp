@@ -8,6 +8,7 @@
 
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/roof/face_elevations.h"
 #include "plugins/korvath/roof/lay_roof_bottom_bars.h"
 #include "plugins/korvath/roof/roof_member_cache.h"
 #include "plugins/korvath/roof/roof_slab_context.h"
@@ -273,8 +274,7 @@ bool ZrdRoofDiJin::GetProperty(int key, void* out) const {
     if (out == nullptr) return false;
     switch (key) {
     case 1:
-        // The panel's elevations are its faces' business; callers get no pair from it.
-        return true;
+        return AbsoluteFaceElevations(faces, BlockId(), static_cast<std::int32_t*>(out));
     case 2:
         for (const sys::Point2d& p : outline)
             static_cast<sys::Bound2d*>(out)->Extend(p);

@@ -8,6 +8,7 @@
 
 #include "plugins/korvath/common/entity_operations.h"
 #include "plugins/korvath/common/floor_queries.h"
+#include "plugins/korvath/roof/face_elevations.h"
 #include "plugins/korvath/roof/lay_roof_plate_bars.h"
 #include "plugins/korvath/roof/roof_member_cache.h"
 #include "plugins/korvath/settings/roof_slab_settings.h"
@@ -214,8 +215,7 @@ bool ZrdRoofPlate::GetProperty(int key, void* out) const {
     if (out == nullptr) return false;
     switch (key) {
     case 1:
-        // Answered without a pair, as the bottom-bar member does.
-        return true;
+        return AbsoluteFaceElevations(faces, BlockId(), static_cast<std::int32_t*>(out));
     case 2:
         for (const SlopedFace& face : faces)
             for (const sys::Point3d& c : face.polygon)

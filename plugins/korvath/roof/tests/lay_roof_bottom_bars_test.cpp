@@ -119,6 +119,14 @@ TEST(LayRoofBottomBars, EndsAnchorIntoBeamsAndWalls) {
     const RoofBarLine& line = *y.lines[0];
     EXPECT_NEAR(std::min(line.First().y, line.Last().y), -150, 1e-6) << "Max(w/2, 5d) = 150 into the beam";
     EXPECT_NEAR(std::max(line.First().y, line.Last().y), 2150, 1e-6) << "150 into the wall";
+    // Into a beam narrower than ten bar diameters the bars reach 5d.
+    RoofBeamStrip narrow;
+    narrow.Add(RoofBeamSegment({-500, -30}, {3500, -30}, 60));
+    narrow.UpdateBound();
+    const std::vector<RoofBarList> intoNarrow = Lay(member, {narrow}, walls);
+    ASSERT_FALSE(intoNarrow[1].lines.empty());
+    const RoofBarLine& short5d = *intoNarrow[1].lines[0];
+    EXPECT_NEAR(std::min(short5d.First().y, short5d.Last().y), -40, 1e-6) << "Max(w/2, 5d) = 5 x 8";
     // The X bars end at free edges.
     EXPECT_NEAR(std::min(lists[0].lines[0]->First().x, lists[0].lines[0]->Last().x), 20, 1e-6)
         << "cover short of a free edge";

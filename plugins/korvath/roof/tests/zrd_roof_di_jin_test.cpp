@@ -175,6 +175,28 @@ TEST(ZrdRoofDiJin, CutRecordLeavesTheMemberUnchanged) {
     }
 }
 
+TEST(ZrdRoofDiJin, KeyOneGivesTheAbsoluteElevationsOfItsFaces) {
+    testing::HostFixture host;
+    host.floor.bottomElevation = 3000;
+    // Floor-frame faces: a flat one at 3300 and one rising from it to 3600.7.
+    SlopedFace rising{{0, -0.1, 0.995}, {{0, 2000, 3300}, {3000, 2000, 3300}, {3000, 5000, 3600.7}, {0, 5000, 3600.7}}};
+    ZrdRoofDiJin member(RoofSlabBarSet{}, Rectangle(0, 0, 3000, 5000),
+                        {FlatFace(Rectangle(0, 0, 3000, 2000), 3300), rising});
+    member.SetBlockHandle(10);
+    std::int32_t levels[2] = {};
+    ASSERT_TRUE(member.GetProperty(1, levels));
+    EXPECT_EQ(levels[0], 6600);
+    EXPECT_EQ(levels[1], 6300);
+
+    // Without faces there is no pair to give, and none is written.
+    ZrdRoofDiJin bare(RoofSlabBarSet{}, Rectangle(0, 0, 3000, 2000), {});
+    bare.SetBlockHandle(10);
+    std::int32_t untouched[2] = {7, 7};
+    EXPECT_FALSE(bare.GetProperty(1, untouched));
+    EXPECT_EQ(untouched[0], 7);
+    EXPECT_EQ(untouched[1], 7);
+}
+
 TEST(ZrdRoofDiJin, KeysTransformLockAndLabel) {
     testing::HostFixture host;
     ZrdRoofDiJin member = Panel();

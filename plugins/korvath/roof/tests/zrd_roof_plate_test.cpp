@@ -38,6 +38,24 @@ TEST(ZrdRoofPlate, BarAngleReadsFromTheLeft) {
     }
 }
 
+TEST(ZrdRoofPlate, KeyOneGivesTheAbsoluteElevationsOfItsFaces) {
+    testing::HostFixture host;
+    host.floor.bottomElevation = 3000;
+    ZrdRoofPlate plate(RoofSlabBarSet{},
+                       {Flat(0, 0, 6000, 1500), {{0, 1500, 3000}, {6000, 1500, 3000}, {6000, 3000, 3450.7}, {0, 3000, 3450.7}}},
+                       {1, 0});
+    plate.SetBlockHandle(10);
+    std::int32_t levels[2] = {};
+    ASSERT_TRUE(plate.GetProperty(1, levels));
+    EXPECT_EQ(levels[0], 6450);
+    EXPECT_EQ(levels[1], 6000);
+
+    ZrdRoofPlate empty;
+    std::int32_t untouched[2] = {7, 7};
+    EXPECT_FALSE(empty.GetProperty(1, untouched));
+    EXPECT_EQ(untouched[0], 7);
+}
+
 TEST(ZrdRoofPlate, BandsOfARectangularPlate) {
     testing::HostFixture host;
     const ZrdRoofPlate plate(RoofSlabBarSet{}, {Flat(0, 0, 6000, 3000)}, {1, 0});

@@ -58,6 +58,10 @@ TEST(ZrdRoofRebar, VaryingRunGrowsEvenly) {
     close.lastBarSegments = {{1050, 0, 0}};
     EXPECT_EQ(close.SegmentLengths()[0].kind, 0) << "50 apart is one value";
     EXPECT_EQ(close.SegmentLengths()[0].value, 1000u);
+    RoofRebarRun apart = run;
+    apart.lastBarSegments = {{1051, 0, 0}};
+    EXPECT_EQ(apart.SegmentLengths()[0].kind, 2) << "51 apart is a range";
+    EXPECT_EQ(apart.SegmentLengths()[0].value, (std::uint64_t{1000} << 32) | 1051u);
 }
 
 TEST(ZrdRoofRebar, RecordRoundTripAndBounds) {

@@ -19,23 +19,24 @@ bool SameSpecification(const sys::ZrRebarBase& bar1, const sys::ZrRebarBase& bar
 
 } // namespace
 
-bool BarsHaveSameShape(const sys::ZrRebarBase& bar1, const sys::ZrRebarBase& bar2, int extra, bool compareCounts) {
+bool BarsHaveSameShape(const sys::ZrRebarBase& bar1, const sys::ZrRebarBase& bar2, const sys::PartitionObj* partition,
+                       bool compareCounts) {
     if (bar1.Kind() != bar2.Kind())
         return false;
     if (!SameSpecification(bar1, bar2))
         return false;
     if (compareCounts) {
         std::uint16_t multiplier1 = 0, multiplier2 = 0;
-        if (bar1.GetCount(&multiplier1, extra) != bar2.GetCount(&multiplier2, extra))
+        if (bar1.GetCountIn(&multiplier1, partition) != bar2.GetCountIn(&multiplier2, partition))
             return false;
     }
     ShapeDraw2 record1;
-    bar1.DescribeShape(&record1, kRecordSide, kRecordSide);
+    bar1.DescribeShapeIn(&record1, kRecordSide, kRecordSide, partition);
     // A ranged bar stands for bars of differing lengths; merged by count alone it would lie.
     if (!compareCounts && ShapeRecord::HasRange(record1))
         return false;
     ShapeDraw2 record2;
-    bar2.DescribeShape(&record2, kRecordSide, kRecordSide);
+    bar2.DescribeShapeIn(&record2, kRecordSide, kRecordSide, partition);
     if (record1.Form() != record2.Form())
         return false;
     if (record1.ValueA() != 0 || record2.ValueA() != 0) {

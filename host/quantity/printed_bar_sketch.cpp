@@ -35,9 +35,10 @@ void DrawAt(ui::GdiPlusHelper* surface, ui::SketchFont font, float x, float y, i
 } // namespace
 
 void DrawBarSketch(const sys::ZrRebarBase& bar, ui::GdiPlusHelper* surface, ui::SketchFont font, float x, float y,
-                   int width, int height, float diameter, std::wstring* lengthText, int* length) {
+                   int width, int height, float diameter, std::wstring* lengthText, int* length,
+                   const sys::PartitionObj* partition) {
     DrawAt(surface, font, x, y, width, height, diameter, lengthText, length,
-           [&](ShapeDraw& shape) { bar.DescribeShape(&shape, width, height); });
+           [&](ShapeDraw& shape) { bar.DescribeShapeIn(&shape, width, height, partition); });
 }
 
 void DrawAddedRowSketch(const sys::RebarShapeVertex* items, int count, ui::GdiPlusHelper* surface,
@@ -48,11 +49,12 @@ void DrawAddedRowSketch(const sys::RebarShapeVertex* items, int count, ui::GdiPl
 }
 
 int MeasureBarSketchHeight(const sys::ZrRebarBase& bar, ui::GdiPlusHelper* surface, ui::SketchFont font,
-                           int width, int height, float diameter, std::wstring* lengthText, int* length) {
+                           int width, int height, float diameter, std::wstring* lengthText, int* length,
+                           const sys::PartitionObj* partition) {
     ui::SketchContext::Measure_Composite composite(surface);
     InSketchDraw2 sink(&composite, surface, font, diameter, lengthText, length);
     ShapeDraw shape(&sink, width, height, true);
-    bar.DescribeShape(&shape, width, height);
+    bar.DescribeShapeIn(&shape, width, height, partition);
     const int kind = shape.ShapeKind();
     if (kind == ShapeDraw::kShapeStirrup || kind == ShapeDraw::kShapeStraight || kind == ShapeDraw::kShapeCircle)
         return height;

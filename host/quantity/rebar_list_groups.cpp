@@ -37,16 +37,17 @@ std::wstring MemberLabelOf(sys::Database* database, const sys::ZrRebarBase& bar)
 RebarListGroup::RebarListGroup(std::wstring groupName, char groupLetter, std::int32_t groupNumber)
     : name(std::move(groupName)), letter(groupLetter), number(groupNumber), nameKey(name.c_str(), nullptr) {}
 
-void RebarListGroup::AddItem(const std::wstring& label, sys::ZrRebarBase* bar, int extra, bool merge) {
+void RebarListGroup::AddItem(const std::wstring& label, sys::ZrRebarBase* bar, const sys::PartitionObj* partition,
+                             bool merge) {
     if (!bar) return;
     std::uint16_t multiplier = 1;
-    const int n = bar->GetCount(&multiplier, extra);
+    const int n = bar->GetCountIn(&multiplier, partition);
     const int m = multiplier == 0 ? 1 : multiplier;
     const bool ranged = merge && BarHasRange(*bar);
     if (merge) {
         for (RebarListItem& item : items) {
             if (item.memberLabel != label || item.ranged != ranged || !item.bar) continue;
-            if (!BarsHaveSameShape(*item.bar, *bar, extra, ranged)) continue;
+            if (!BarsHaveSameShape(*item.bar, *bar, partition, ranged)) continue;
             if (ranged)
                 item.memberMultiplier += m;
             else
@@ -59,13 +60,13 @@ void RebarListGroup::AddItem(const std::wstring& label, sys::ZrRebarBase* bar, i
     item.count = ranged ? n : n * m;
     item.memberMultiplier = ranged ? m : 1;
     item.ranged = ranged;
-    item.cutLength = letter == 'B' ? 0 : BarCutLength(*bar);
+    item.cutLength = letter == 'B' ? 0 : BarCutLength(*bar, partition);
     item.memberLabel = label;
     items.push_back(std::move(item));
 }
 
 bool RebarListGroups::AddBar(const wchar_t* category, const std::wstring& memberLabel, sys::ZrRebarBase* bar,
-                             int extra, bool merge) {
+                             const sys::PartitionObj* partition, bool merge) {
     if (!category || category[0] != L'&' || !IsDigit(category[1]) || !IsDigit(category[2]) ||
         !IsLetter(category[3]))
         return false;
@@ -74,12 +75,12 @@ bool RebarListGroups::AddBar(const wchar_t* category, const std::wstring& member
     const std::wstring name = category + 4;
     for (RebarListGroup& group : groups_) {
         if (group.letter == letter && group.number == number && group.name == name) {
-            group.AddItem(memberLabel, bar, extra, merge);
+            group.AddItem(memberLabel, bar, partition, merge);
             return true;
         }
     }
     groups_.emplace_back(name, letter, number);
-    groups_.back().AddItem(memberLabel, bar, extra, false);
+    groups_.back().AddItem(memberLabel, bar, partition, false);
     return true;
 }
 

@@ -13,6 +13,7 @@
 
 namespace sys {
 class Database;
+class PartitionObj;
 class ZrRebarBase;
 } // namespace sys
 
@@ -31,7 +32,8 @@ public:
     RebarListGroup(std::wstring groupName, char groupLetter, std::int32_t groupNumber);
 
     // Adds the bar; with merge, a like bar of the same member label adds to an item instead.
-    void AddItem(const std::wstring& label, sys::ZrRebarBase* bar, int extra, bool merge);
+    // A list of one partition counts and measures the bar in that partition (null: whole).
+    void AddItem(const std::wstring& label, sys::ZrRebarBase* bar, const sys::PartitionObj* partition, bool merge);
 
     std::vector<RebarListItem> items;
     std::wstring name;
@@ -45,8 +47,8 @@ public:
     // False, and nothing changes, when the category names no group (null, not '&', the
     // second or third character not a decimal digit, the fourth not a letter); else the bar
     // joins the group of the same letter, number and name (exact case), made when missing.
-    bool AddBar(const wchar_t* category, const std::wstring& memberLabel, sys::ZrRebarBase* bar, int extra,
-                bool merge);
+    bool AddBar(const wchar_t* category, const std::wstring& memberLabel, sys::ZrRebarBase* bar,
+                const sys::PartitionObj* partition, bool merge);
     // Groups by letter, number, then the natural order of their names; the items of each
     // group as its letter says: 'A' longest first, 'B' by their members' labels (read from
     // the database; none: every label unknown), 'C' by kind, specification, longest first.

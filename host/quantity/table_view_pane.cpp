@@ -257,7 +257,7 @@ int TableViewPane::Fill(const std::vector<Entry>& entries) {
             if (!bar) continue;
             std::wstring category;
             bar->CategoryText(&category);
-            if (!category.empty() && groups.AddBar(category.c_str(), label, bar, 0, false)) {
+            if (!category.empty() && groups.AddBar(category.c_str(), label, bar, nullptr, false)) {
                 groupRefs[bar] = BarRef{id, 0, -1};
                 continue;
             }
@@ -293,7 +293,7 @@ int TableViewPane::Fill(const std::vector<Entry>& entries) {
             if (!bar) continue;
             std::wstring category;
             bar->CategoryText(&category);
-            if (groups.AddBar(category.c_str(), label, bar, 0, false))
+            if (groups.AddBar(category.c_str(), label, bar, nullptr, false))
                 groupRefs[bar] = BarRef{0, entry.member, static_cast<std::int32_t>(i)};
         }
 

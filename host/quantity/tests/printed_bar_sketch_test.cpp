@@ -8,6 +8,7 @@
 
 #include "host/quantity/printed_bar_sketch.h"
 #include "tolvek/sys/entity/grade_diameter.h"
+#include "tolvek/sys/partition/partition_obj.h"
 #include "host/quantity/tests/fake_bar.h"
 #include "tolvek/sys/rebar/zr_rebar_base.h"
 #include "tolvek/ui/draw/gdi_plus_font.h"
@@ -44,6 +45,37 @@ bool DarkRow(Gdiplus::Bitmap& bitmap, int y) {
 }
 
 } // namespace
+
+// A bar that is a tall bent shape as a whole and a straight piece in any one partition.
+class PartlyStraightBar final : public sys::ZrRebarBase {
+public:
+    std::uint64_t OwnerId() const override { return 1; }
+    void DescribeShape(Perform* p, int, int) const override {
+        const std::vector<Vertex> items = Slant(10.0f, 83.4f);
+        p->FreeShape(items.data(), static_cast<int>(items.size()), 0, 2);
+    }
+    void DescribeShapeIn(Perform* p, int width, int height, const sys::PartitionObj* partition) const override {
+        if (partition)
+            p->StraightBar(1200, 0, 0, 0);
+        else
+            DescribeShape(p, width, height);
+    }
+};
+
+class OnePartition final : public sys::PartitionObj {
+public:
+    std::int32_t Selected() const override { return 1; }
+    std::int32_t IndexOfEdge(const sys::PolyVertex*, const sys::Point2d*) const override { return 1; }
+    std::int32_t IndexOfPoint(const sys::Point2d*) const override { return 1; }
+};
+
+TEST(PrintedBarSketch, AListPrintedForOnePartitionMeasuresTheBarsPieceThere) {
+    const PartlyStraightBar bar;
+    const OnePartition partition;
+    EXPECT_EQ(MeasureBarSketchHeight(bar, nullptr, nullptr, 100, 40, 0.0f, nullptr, nullptr), 73);
+    EXPECT_EQ(MeasureBarSketchHeight(bar, nullptr, nullptr, 100, 40, 0.0f, nullptr, nullptr, &partition), 40)
+        << "the straight piece fits the cell";
+}
 
 TEST(PrintedBarSketch, RowHeightIsTheMeasuredSketchUnlessAFixedFormFitsTheCell) {
     struct Case {

@@ -7,10 +7,40 @@
 
 #include "host/quantity/rebar_list_groups.h"
 #include "host/quantity/tests/list_fixture.h"
+#include "tolvek/sys/partition/partition_obj.h"
 
 namespace {
 
 using listtest::ListBar;
+
+// A partition the list is made for; the bars below look it up by its number.
+class Listed final : public sys::PartitionObj {
+public:
+    explicit Listed(std::int32_t number) : number_(number) {}
+    std::int32_t Selected() const override { return number_; }
+    std::int32_t IndexOfEdge(const sys::PolyVertex*, const sys::Point2d*) const override { return number_; }
+    std::int32_t IndexOfPoint(const sys::Point2d*) const override { return number_; }
+
+private:
+    std::int32_t number_;
+};
+
+// A bar of which partition 2 holds 2 bars of 1200 (the whole bar: its count and length).
+class PartlyListedBar final : public ListBar {
+public:
+    using ListBar::ListBar;
+    int GetCountIn(std::uint16_t* m, const sys::PartitionObj* partition) const override {
+        if (!partition) return GetCount(m, 0);
+        if (m) *m = 1;
+        return partition->Selected() == 2 ? 2 : 0;
+    }
+    void DescribeShapeIn(Perform* visitor, int width, int height, const sys::PartitionObj* partition) const override {
+        if (!partition)
+            DescribeShape(visitor, width, height);
+        else if (visitor)
+            visitor->StraightBar(1200, 0, 0, 0);
+    }
+};
 
 class RebarListGroupsTest : public listtest::ListFixture {};
 
@@ -107,6 +137,27 @@ TEST_F(RebarListGroupsTest, MergingAddsLikeBarsOfOneMember) {
     plain.AddBar(L"&02A", L"KL1", &like, 0, false);
     EXPECT_EQ(plain.Groups()[0].items.size(), 2u);
     EXPECT_EQ(plain.Groups()[0].items[0].count, 6);
+}
+
+TEST_F(RebarListGroupsTest, AListOfOnePartitionCountsMeasuresAndMergesTheBarsThere) {
+    PartlyListedBar first(0, L"C12", 5, 3000, L""), like(0, L"C12", 5, 2500, L"");
+    const Listed second(2);
+    RebarListGroups groups;
+    ASSERT_TRUE(groups.AddBar(L"&02A", L"KL1", &first, &second, true));
+    ASSERT_TRUE(groups.AddBar(L"&02A", L"KL1", &like, &second, true));
+    // Within the partition both bars are 2 bars of 1200: one item of 4.
+    const auto& items = groups.Groups()[0].items;
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].count, 4);
+    EXPECT_EQ(items[0].cutLength, 1200u);
+
+    // The list of the whole floor: the bars as they are, of different lengths.
+    RebarListGroups whole;
+    whole.AddBar(L"&02A", L"KL1", &first, nullptr, true);
+    whole.AddBar(L"&02A", L"KL1", &like, nullptr, true);
+    ASSERT_EQ(whole.Groups()[0].items.size(), 2u);
+    EXPECT_EQ(whole.Groups()[0].items[0].count, 5);
+    EXPECT_EQ(whole.Groups()[0].items[0].cutLength, 3000u);
 }
 
 } // namespace

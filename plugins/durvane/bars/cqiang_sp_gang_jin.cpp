@@ -294,6 +294,11 @@ int CQiang_SPGangJin::GetCount(std::uint16_t* groups, int) const {
     return static_cast<std::uint16_t>(total);
 }
 
+int CQiang_SPGangJin::GetCountIn(std::uint16_t* groups, const sys::PartitionObj* partitions) const {
+    if (partitions == nullptr || partitions->Selected() == 0) return GetCount(groups, 0);
+    return CountInPartition(groups, *partitions);
+}
+
 void CQiang_SPGangJin::AppendDescription(std::wstring* text) const {
     if (text != nullptr) *text += name;
 }

@@ -57,6 +57,11 @@ public:
     // calculation (horzbars/horizontal_bar_shape.cpp, horzbars/horizontal_bar_list_edit.cpp).
     void DescribeShape(Perform* visitor, int width, int height) const override;
     bool ApplyListEdit(int code, const wchar_t* text) override;
+    // The list of one partition: CountInPartition and DescribeShapeInPartition; none, or a
+    // partition that selects every partition (0), answers for the whole bar.
+    int GetCountIn(std::uint16_t* groups, const sys::PartitionObj* partitions) const override;
+    void DescribeShapeIn(Perform* visitor, int width, int height,
+                         const sys::PartitionObj* partitions) const override;
 
     // ---- WallBar ----
     bool IsDowel() const override { return isDowel; }

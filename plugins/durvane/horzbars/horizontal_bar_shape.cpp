@@ -667,4 +667,12 @@ void CQiang_SPGangJin::DescribeShape(Perform* visitor, int width, int height) co
     DescribeLegs(*this, visitor, width, height, kShapeEndWhole, kShapeEndWhole);
 }
 
+void CQiang_SPGangJin::DescribeShapeIn(Perform* visitor, int width, int height,
+                                       const sys::PartitionObj* partitions) const {
+    if (partitions == nullptr || partitions->Selected() == 0)
+        DescribeShape(visitor, width, height);
+    else
+        DescribeShapeInPartition(*this, visitor, width, height, *partitions);
+}
+
 } // namespace durvane

@@ -94,6 +94,12 @@ public:
     int Kind() const override;
     void DescribeShape(Perform* visitor, int width, int height) const override;
     bool ApplyListEdit(int code, const wchar_t* text) override;
+    // The list of one partition: CountLines for it, and the group cut down to it
+    // (CutToPartition) when it can be cut; none, or a partition that selects every
+    // partition (0), answers for the whole group.
+    int GetCountIn(std::uint16_t* multiplier, const sys::PartitionObj* partition) const override;
+    void DescribeShapeIn(Perform* visitor, int width, int height,
+                         const sys::PartitionObj* partition) const override;
 
     // The number of bars; a spacer group counted for a partition counts only the lines
     // whose midpoint lies in the partition shown.

@@ -156,4 +156,22 @@ bool ZrdGroupRebar::CutToPartition(const sys::PartitionObj& partition, ZrdGroupR
     return true;
 }
 
+int ZrdGroupRebar::GetCountIn(std::uint16_t* multiplier, const sys::PartitionObj* partition) const {
+    if (partition == nullptr || partition->Selected() == 0) return GetCount(multiplier, 0);
+    if (multiplier != nullptr) *multiplier = 1;
+    return CountLines(partition);
+}
+
+void ZrdGroupRebar::DescribeShapeIn(Perform* visitor, int width, int height,
+                                    const sys::PartitionObj* partition) const {
+    if (partition != nullptr && partition->Selected() != 0) {
+        ZrdGroupRebar cut;
+        if (CutToPartition(*partition, cut)) {
+            cut.DescribeShape(visitor, width, height);
+            return;
+        }
+    }
+    DescribeShape(visitor, width, height);
+}
+
 } // namespace korvath

@@ -230,6 +230,26 @@ int ZrdGroupRing::HookCode(const StirrupSet& first) const
 
 void ZrdGroupRing::DescribeShape(Perform* visitor, int, int) const { DescribeShapeIn(visitor, nullptr); }
 
+namespace {
+
+// A partition that selects 0 stands for every partition: the list of the whole floor.
+const sys::PartitionObj* ListedPartition(const sys::PartitionObj* partition)
+{
+    return partition != nullptr && partition->Selected() != 0 ? partition : nullptr;
+}
+
+} // namespace
+
+int ZrdGroupRing::GetCountIn(std::uint16_t* multiplier, const sys::PartitionObj* partition) const
+{
+    return CountIn(multiplier, ListedPartition(partition));
+}
+
+void ZrdGroupRing::DescribeShapeIn(Perform* visitor, int, int, const sys::PartitionObj* partition) const
+{
+    DescribeShapeIn(visitor, ListedPartition(partition));
+}
+
 void ZrdGroupRing::DescribeShapeIn(Perform* visitor, const sys::PartitionObj* partition) const
 {
     if (visitor == nullptr) return;

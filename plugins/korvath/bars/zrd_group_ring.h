@@ -61,6 +61,11 @@ public:
     // is kept for the description that the rebar list asks for next.
     int CountIn(std::uint16_t* multiplier, const sys::PartitionObj* partition) const;
     void DescribeShapeIn(Perform* visitor, const sys::PartitionObj* partition) const;
+    // The rebar list's partition slots: CountIn and DescribeShapeIn for a list of one
+    // partition; none, or one that selects every partition, answers for the whole group.
+    int GetCountIn(std::uint16_t* multiplier, const sys::PartitionObj* partition) const override;
+    void DescribeShapeIn(Perform* visitor, int width, int height,
+                         const sys::PartitionObj* partition) const override;
     // The description from the owner beam's zone lists (one per span); givenCounts selects
     // the zone table's own counts over counting the stations.
     void AppendDescriptionFrom(const std::vector<std::vector<StirrupZone>>& zoneLists, bool givenCounts,

@@ -78,7 +78,8 @@ public:
     void DescribeShape(Perform* visitor, int width, int height) const override;
     // With a partition: a jointed side-bar set describes only its part inside the wanted
     // partition (the rebar list by partition).
-    void DescribeShapeIn(Perform* visitor, int width, int height, const sys::PartitionObj* partition) const;
+    void DescribeShapeIn(Perform* visitor, int width, int height,
+                         const sys::PartitionObj* partition) const override;
 
     // Kinds 16 to 18 lie in the low five bits, clear of the category bits.
     int Kind() const { return flags & 0x1F; }

@@ -838,7 +838,14 @@ void StripLayout::LayoutStepped() {
             zone(first + r * cover, {r * (w - cover + kLap)});
             v[0] = v[0] + r * (w - cover);
         } else if (v.size() == 2) {
-            zone(first + r * cover, {r * (f - cover + laMain)});
+            // Past a step the bars anchor laMain into the next part. A footing that is this
+            // one short run has no step: its zone bars end at the far end's cover, and they
+            // are the only bars along it (no distribution bars are left to lay).
+            if (polylines.size() == 1) {
+                if (f > 2.0 * cover) zone(first + r * cover, {r * (f - 2.0 * cover)});
+            } else {
+                zone(first + r * cover, {r * (f - cover + laMain)});
+            }
             polylines.erase(polylines.begin());
         } else {
             const sys::Point3d s = (v[2] - v[1]).Normalized();

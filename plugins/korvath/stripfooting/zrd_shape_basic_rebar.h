@@ -65,9 +65,9 @@ public:
     void DescribeShape(Perform* visitor, int width, int height) const override;
     // The same for the list of one partition: the pieces of the bar lying in it when the bar
     // can be cut there (ClipToPartition), else the whole bar. No partition, or one that
-    // selects 0 (every partition), describes the whole bar. The library's list hands no
-    // partition to DescribeShape, so only callers that hold one reach the cut.
-    void DescribeShapeIn(Perform* visitor, int width, int height, const sys::PartitionObj* partition) const;
+    // selects 0 (every partition), describes the whole bar.
+    void DescribeShapeIn(Perform* visitor, int width, int height,
+                         const sys::PartitionObj* partition) const override;
     // The bar cut into its pieces at the joints: only a straight distribution bar with
     // joints; otherwise the whole bar.
     void BarPieces(std::vector<std::vector<sys::Point3d>>* pieces) const;

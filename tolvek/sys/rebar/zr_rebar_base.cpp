@@ -28,4 +28,10 @@ void ZrRebarBase::DescribeShape(Perform*, int, int) const {}
 
 bool ZrRebarBase::ApplyListEdit(int, const wchar_t*) { return false; }
 
+int ZrRebarBase::GetCountIn(std::uint16_t* multiplier, const PartitionObj*) const { return GetCount(multiplier, 0); }
+
+void ZrRebarBase::DescribeShapeIn(Perform* visitor, int width, int height, const PartitionObj*) const {
+    DescribeShape(visitor, width, height);
+}
+
 } // namespace sys

@@ -5,6 +5,10 @@
 // Both tables are called across modules, so the order of the operations is binding: slot
 // n is the n-th virtual operation, counting from 0. Add nothing in between, and no virtual
 // destructor (it would take slots of its own).
+//
+// A list made by partition hands its partition to a bar through slots 8 and 9; their
+// library bodies answer as slots 2 and 6, so a bar that is the same in every partition
+// overrides only those.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +18,7 @@
 
 namespace sys {
 
+class PartitionObj;
 struct GradeDiameter;
 
 class ZrRebarBase {
@@ -62,6 +67,12 @@ public:
     // length, 1024 grade and diameter), the low byte the item; a text that does not parse
     // leaves the bar unchanged and answers false (library body: false).
     virtual bool ApplyListEdit(int code, const wchar_t* text);
+    // 8: GetCount for the list of one partition: the bars lying in the partition that it
+    // selects (null, or one that selects 0 = all: every bar).
+    virtual int GetCountIn(std::uint16_t* multiplier, const PartitionObj* partition) const;
+    // 9: DescribeShape for the list of one partition: the pieces of the bar that lie in it
+    // (null, or one that selects 0 = all: the whole bar).
+    virtual void DescribeShapeIn(Perform* visitor, int width, int height, const PartitionObj* partition) const;
 
 protected:
     ZrRebarBase() = default;

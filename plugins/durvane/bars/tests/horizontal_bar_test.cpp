@@ -277,6 +277,13 @@ TEST(HorizontalBar, PartitionCountsTakeTheRunsWithAPieceInThePartition) {
     const HalfPlanePartitions partitions;
     std::uint16_t groups = 0;
     EXPECT_EQ(bar.CountInPartition(&groups, partitions), 3);
+    // The rebar list of one partition counts through the library's partition slot; without
+    // a partition it counts the whole bar.
+    const sys::ZrRebarBase& listed = bar;
+    EXPECT_EQ(listed.GetCountIn(&groups, &partitions), 3);
+    std::uint16_t wholeGroups = 0;
+    EXPECT_EQ(listed.GetCountIn(&groups, nullptr), bar.GetCount(&wholeGroups, 0));
+    EXPECT_NE(bar.GetCount(&wholeGroups, 0), 3);
     EXPECT_TRUE(bar.LiesInPartition(partitions, 2));
     EXPECT_TRUE(bar.LiesInPartition(partitions, 1));
     CQiang_SPGangJin none;

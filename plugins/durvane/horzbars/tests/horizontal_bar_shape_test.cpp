@@ -279,6 +279,21 @@ TEST(HorizontalBarSketch, InAPartitionOnlyItsSingleBarsAreSketchedWithTheirEndsM
     Sketch none;
     DescribeShapeInPartition(bar, &none, 200, 60, partitions);
     EXPECT_EQ(none.Calls(), 0);
+
+    // The rebar list reaches the same through the library's partition slot; a partition
+    // that selects every partition (0) sketches the whole bar.
+    const sys::ZrRebarBase& listed = bar;
+    partitions.selected = 2;
+    Sketch listedEast;
+    listed.DescribeShapeIn(&listedEast, 200, 60, &partitions);
+    ASSERT_EQ(listedEast.records.size(), 3u);
+    EXPECT_EQ(listedEast.Length(0), 5000);
+    partitions.selected = 0;
+    Sketch all, whole;
+    listed.DescribeShapeIn(&all, 200, 60, &partitions);
+    bar.DescribeShape(&whole, 200, 60);
+    ASSERT_EQ(all.records.size(), whole.records.size());
+    EXPECT_EQ(all.Length(0), whole.Length(0));
 }
 
 TEST(HorizontalBarListEdit, ACountCutsTheRunsOrAddsLevelsToTheLastAtItsStep) {

@@ -1,8 +1,11 @@
 #include "plugins/korvath/bars/zrd_group_rebar.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "tolvek/sys/partition/partition_obj.h"
+#include "tolvek/sys/rebar/rebar_shape_vertex.h"
 
 namespace korvath {
 namespace {
@@ -65,6 +68,43 @@ TEST(GroupPartitionCut, MiddleOfThreeLappedStretches) {
     EXPECT_TRUE(item.joints.empty());
     EXPECT_EQ(item.startShape.header, 0);
     EXPECT_EQ(item.endShape.header, 0);
+}
+
+// What a bar tells the list's visitor, kept as bytes to compare two descriptions.
+class ShapeBytes final : public sys::ZrRebarBase::Perform {
+public:
+    void FreeShape(const sys::RebarShapeVertex* v, int count, int a, int b) override { Keep(0, v, count, a, b); }
+    void Polyline(const sys::RebarShapeVertex* v, int count, int a, int b) override { Keep(1, v, count, a, b); }
+    void Stirrup(std::uint64_t, std::uint64_t, int, int, int) override { bytes.push_back(2); }
+    void StraightBar(std::uint64_t, int, int, int) override { bytes.push_back(3); }
+    void Special(const int[4], int) override { bytes.push_back(4); }
+    std::vector<unsigned char> bytes;
+
+private:
+    void Keep(unsigned char op, const sys::RebarShapeVertex* v, int count, int a, int b) {
+        bytes.push_back(op);
+        bytes.push_back(static_cast<unsigned char>(a));
+        bytes.push_back(static_cast<unsigned char>(b));
+        const auto* raw = reinterpret_cast<const unsigned char*>(v);
+        bytes.insert(bytes.end(), raw, raw + sizeof(sys::RebarShapeVertex) * static_cast<std::size_t>(count));
+    }
+};
+
+TEST(GroupPartitionCut, TheListOfAPartitionSketchesTheCutGroup) {
+    const ZrdGroupRebar group = ThreeStretchBar(ZrdGroupRebar::kTopBars, 1, 400);
+    const sys::ZrRebarBase& listed = group;
+    ZrdGroupRebar cut;
+    ASSERT_TRUE(group.CutToPartition(StripPartitions(2), cut));
+    ShapeBytes viaList, ofCut, whole, all;
+    const StripPartitions second(2), every(0);
+    listed.DescribeShapeIn(&viaList, 300, 100, &second);
+    cut.DescribeShape(&ofCut, 300, 100);
+    group.DescribeShape(&whole, 300, 100);
+    listed.DescribeShapeIn(&all, 300, 100, &every);
+    ASSERT_FALSE(ofCut.bytes.empty());
+    EXPECT_EQ(viaList.bytes, ofCut.bytes);
+    EXPECT_NE(viaList.bytes, whole.bytes);
+    EXPECT_EQ(all.bytes, whole.bytes) << "a partition selecting 0 sketches the whole group";
 }
 
 TEST(GroupPartitionCut, OuterPartitionsKeepTheirOwnEnds) {

@@ -249,6 +249,16 @@ TEST(ZrdGroupRebarCount, SpacersCountByPartitionOtherKindsCountAll)
     std::uint16_t multiplier = 0;
     EXPECT_EQ(spacers.GetCount(&multiplier, 0), 5);
     EXPECT_EQ(multiplier, 1);
+    // The rebar list of one partition counts through the library's partition slot; one that
+    // selects every partition (0) counts them all.
+    const sys::ZrRebarBase& listed = spacers;
+    multiplier = 0;
+    EXPECT_EQ(listed.GetCountIn(&multiplier, &partitions), 3);
+    EXPECT_EQ(multiplier, 1);
+    partitions.shown = 0;
+    EXPECT_EQ(listed.GetCountIn(&multiplier, &partitions), 5);
+    EXPECT_EQ(listed.GetCountIn(&multiplier, nullptr), 5);
+    partitions.shown = 1;
 
     ZrdGroupRebar side(1, ZrdGroupRebar::kSideBars, false);
     side.records = spacers.records;

@@ -192,6 +192,13 @@ TEST(ZrdGroupRingCount, PartitionKeepsItsHoopsAsShiftedRuns)
     EXPECT_EQ(group.CountIn(&times, &second), 5);
     EXPECT_EQ(times, 2);
 
+    // The same through the rebar list's partition slot; a partition selecting 0 is the whole.
+    const sys::ZrRebarBase& listed = group;
+    EXPECT_EQ(listed.GetCountIn(&times, &second), 5);
+    EXPECT_EQ(times, 2);
+    HalfPlanePartition all(0);
+    EXPECT_EQ(listed.GetCountIn(&times, &all), group.GetCount(&times, 0));
+
     HalfPlanePartition none(3);
     EXPECT_EQ(group.CountIn(&times, &none), 0);
     EXPECT_EQ(times, 1);

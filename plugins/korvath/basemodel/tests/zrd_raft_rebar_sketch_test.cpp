@@ -150,12 +150,18 @@ TEST(ZrdRaftRebarSketch, ASideBarSetCutAtASleeveShowsOnlyItsPartInThePartition) 
     EXPECT_EQ(piece.startLegs[0].second, 4) << "a plain sleeve end towards the lower index";
     EXPECT_EQ(piece.endLegs, set.endLegs);
 
-    // Described for partition 1 the closing item carries the end kind 6.
+    // Described for partition 1, through the list's partition slot, the closing item carries
+    // the end kind 6; the plain slot describes the whole set.
     partitions.wanted = 1;
+    const sys::ZrRebarBase& listed = set;
     Visitor visitor;
-    set.DescribeShapeIn(&visitor, 200, 100, &partitions);
+    listed.DescribeShapeIn(&visitor, 200, 100, &partitions);
     ASSERT_FALSE(visitor.items.empty());
     EXPECT_EQ((Field(visitor.items.back().flags) >> 3) & 0xF, 6);
+    Visitor whole;
+    listed.DescribeShape(&whole, 200, 100);
+    ASSERT_FALSE(whole.items.empty());
+    EXPECT_NE((Field(whole.items.back().flags) >> 3) & 0xF, 6);
 
     // Other sets, and sets without joints, are described whole.
     ZrdRaftRebar plain = set;

@@ -245,6 +245,55 @@ TEST(StripLayout, AShortEndSegmentCarriesTheZoneBarsTheirAnchorageOnOrAlongTheSt
     }
 }
 
+// A profile that is one straight run (a sloped bottom) shorter than the footing's width has no
+// step to anchor into: its one zone set of bars along it stays within the end covers. A long
+// run gets both zones and distribution bars between them.
+TEST(StripLayout, AShortStraightProfileKeepsItsBarsAlongItWithinTheCovers) {
+    const struct {
+        const char* name;
+        double length;
+        std::size_t zones;
+        std::size_t distSets;
+    } cases[] = {{"shorter than the width", 1000, 1, 0}, {"long", 6000, 2, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StripFootingParams params;
+        params.transverseBars.Set(3, 12, 200);
+        params.longitudinalBars.Set(1, 10, 200);
+        StripLayout layout;
+        layout.settings.anchorageFactor = 35;
+        const sys::Point3d end(c.length, 0, 0);
+        ASSERT_TRUE(layout.InitFrom({0, 0, 0}, end, params, {{0, 0, 0}, {c.length, 0, 300}}));
+        ASSERT_GT(layout.wR + layout.wL, 1000);
+        layout.Layout();
+        std::vector<const StripBarSet*> zones;
+        std::size_t across = 0;
+        for (const StripBarSet& set : layout.mainBars) {
+            if (std::abs(set.spacingDirection.y) > 0.5)
+                zones.push_back(&set);
+            else
+                ++across;
+        }
+        ASSERT_EQ(zones.size(), c.zones);
+        EXPECT_GT(across, 0u) << "the main bars across the footing are laid along the run";
+        EXPECT_EQ(layout.distBars.size(), c.distSets);
+        // The raised run from its start to its end; the zone bars lie on it, inside the covers.
+        const sys::Point3d r = (sys::Point3d(c.length, 0, 300) - sys::Point3d(0, 0, 0)).Normalized();
+        const double run = std::hypot(c.length, 300.0);
+        const sys::Point3d lateral = layout.normal * (layout.wR - 75);
+        for (const StripBarSet* zone : zones) {
+            ASSERT_EQ(zone->shape.size(), 1u);
+            const double from = (zone->start + lateral).Dot(r);
+            const double to = from + zone->shape[0].Dot(r);
+            EXPECT_GE(from, 25 - 1e-6);
+            EXPECT_LE(to, run - 25 + 1e-6) << "the bars stop at the far end's cover";
+        }
+        if (c.zones == 1) {
+            EXPECT_NEAR(zones[0]->shape[0].Length(), run - 50, 1e-6);
+        }
+    }
+}
+
 // The anchorage factor is the project's, asked for the foundation concrete, the distribution
 // bar's grade and whether that bar is thicker than 25.
 TEST(StripLayout, TheAnchorageFactorIsAskedOfTheProjectForTheDistributionBar) {

@@ -160,11 +160,13 @@ TEST(ZrdShapeBasicRebarSketch, TheListOfAPartitionDrawsOnlyThePiecesLyingInIt) {
         int sum;
     };
     const HalfPartition left(1), right(2), all(0);
+    // The list reaches the bar through the library's partition slot.
+    const sys::ZrRebarBase& listed = bar;
     // The whole bar: a run to the joint, the joint and its rest, and the closing record.
     const Case cases[] = {{nullptr, 0, 3, 9000}, {&all, 0, 3, 9000}, {&left, 6, 2, 4500}, {&right, 0, 2, 4500}};
     for (const Case& c : cases) {
         Visitor visitor;
-        bar.DescribeShapeIn(&visitor, 300, 100, c.partition);
+        listed.DescribeShapeIn(&visitor, 300, 100, c.partition);
         ASSERT_EQ(visitor.records.size(), c.records) << (c.partition ? c.partition->Selected() : -1);
         int sum = 0;
         for (const auto& r : visitor.records) sum += static_cast<int>(Field(r.length) & 0xFFFFFFFF);
@@ -179,8 +181,8 @@ TEST(ZrdShapeBasicRebarSketch, TheListOfAPartitionDrawsOnlyThePiecesLyingInIt) {
     ASSERT_EQ(plain.records.size(), 2u) << "a bar without joints is drawn whole";
     EXPECT_EQ(Field(plain.records[0].length), 9000);
     Visitor viaSlot;
-    bar.DescribeShape(&viaSlot, 300, 100);
-    EXPECT_EQ(viaSlot.records.size(), 3u) << "the library's slot: no partition";
+    listed.DescribeShape(&viaSlot, 300, 100);
+    EXPECT_EQ(viaSlot.records.size(), 3u) << "the plain slot: no partition";
 }
 
 TEST(ZrdShapeBasicRebarSketch, ARisingDistributionBarIsNotCut) {

@@ -4,12 +4,14 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "tolvek/sys/app/tests/vtable_slot.h"
 #include "tolvek/sys/entity/grade_diameter.h"
 #include "tolvek/sys/entity/variant.h"
+#include "tolvek/sys/partition/partition_obj.h"
 #include "tolvek/sys/rebar/rebar_shape_vertex.h"
 #include "tolvek/sys/rebar/zr_rebar_owner.h"
 
@@ -78,6 +80,7 @@ TEST(ZrRebar, BarInterfaceSlotsInTheirBindingOrder) {
         test::VtableIndex(&B::GetCount),     test::VtableIndex(&B::AppendDescription),
         test::VtableIndex(&B::CategoryText), test::VtableIndex(&B::Kind),
         test::VtableIndex(&B::DescribeShape), test::VtableIndex(&B::ApplyListEdit),
+        test::VtableIndex(&B::GetCountIn),   test::VtableIndex(&B::DescribeShapeIn),
     };
     for (std::size_t i = 0; i < std::size(slots); ++i)
         EXPECT_EQ(slots[i], static_cast<std::ptrdiff_t>(i)) << "slot " << i;
@@ -89,6 +92,60 @@ TEST(ZrRebar, BarInterfaceSlotsInTheirBindingOrder) {
     };
     for (std::size_t i = 0; i < std::size(perform); ++i)
         EXPECT_EQ(perform[i], static_cast<std::ptrdiff_t>(i)) << "perform slot " << i;
+}
+
+// A bar that is the same in every partition overrides only the plain count and shape; a
+// list made by partition still reaches them.
+class PlainBar final : public sys::ZrRebar {
+public:
+    int GetCount(std::uint16_t* multiplier, int) const override {
+        if (multiplier) *multiplier = 2;
+        return 7;
+    }
+    void DescribeShape(Perform* visitor, int width, int height) const override {
+        if (visitor) visitor->StraightBar(static_cast<std::uint64_t>(width) * 10 + height, 0, 0, 0);
+    }
+};
+
+class RecordingPerform final : public sys::ZrRebarBase::Perform {
+public:
+    void FreeShape(const sys::RebarShapeVertex*, int, int, int) override {}
+    void Polyline(const sys::RebarShapeVertex*, int, int, int) override {}
+    void Stirrup(std::uint64_t, std::uint64_t, int, int, int) override {}
+    void StraightBar(std::uint64_t length, int, int, int) override { lengths.push_back(length); }
+    void Special(const int[4], int) override {}
+    std::vector<std::uint64_t> lengths;
+};
+
+class AllPartitions final : public sys::PartitionObj {
+public:
+    std::int32_t Selected() const override { return 2; }
+    std::int32_t IndexOfEdge(const sys::PolyVertex*, const sys::Point2d*) const override { return 2; }
+    std::int32_t IndexOfPoint(const sys::Point2d*) const override { return 2; }
+};
+
+TEST(ZrRebar, ThePartitionSlotsAnswerAsThePlainOnesUnlessABarTakesThePartition) {
+    const PlainBar bar;
+    const sys::ZrRebarBase& base = bar;
+    const AllPartitions partition;
+    for (const sys::PartitionObj* given : {static_cast<const sys::PartitionObj*>(nullptr),
+                                           static_cast<const sys::PartitionObj*>(&partition)}) {
+        std::uint16_t multiplier = 1;
+        EXPECT_EQ(base.GetCountIn(&multiplier, given), 7);
+        EXPECT_EQ(multiplier, 2);
+        RecordingPerform visitor;
+        base.DescribeShapeIn(&visitor, 30, 4, given);
+        EXPECT_EQ(visitor.lengths, std::vector<std::uint64_t>{304});
+    }
+
+    // The library's own bar: no bars, multiplier 0, no shape.
+    const sys::ZrRebar plain;
+    std::uint16_t multiplier = 5;
+    EXPECT_EQ(static_cast<const sys::ZrRebarBase&>(plain).GetCountIn(&multiplier, &partition), 0);
+    EXPECT_EQ(multiplier, 0);
+    RecordingPerform visitor;
+    static_cast<const sys::ZrRebarBase&>(plain).DescribeShapeIn(&visitor, 30, 4, &partition);
+    EXPECT_TRUE(visitor.lengths.empty());
 }
 
 // The owner id is the one field after the two bases.

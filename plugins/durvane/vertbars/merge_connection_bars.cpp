@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+#include "plugins/durvane/bars/cqiang_zq_jin.h"
+
 namespace durvane {
 
 namespace {
@@ -143,6 +145,23 @@ int MergeConnectionBars(std::vector<std::unique_ptr<CQiang_LiJin>>& bars) {
     for (const std::unique_ptr<CQiang_LiJin>& bar : bars)
         MarkGradedBar(*bar);
     return static_cast<int>(bars.size());
+}
+
+int MergeStrengtheningBars(WallBarList& group) {
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        auto* head = dynamic_cast<CQiang_ZQJin*>(group[i].get());
+        if (head == nullptr) continue;
+        for (std::size_t j = i + 1; j < group.size();) {
+            const auto* other = dynamic_cast<const CQiang_ZQJin*>(group[j].get());
+            if (other != nullptr && head->CanMergeWith(other)) {
+                head->AppendPointsOf(*other);
+                group.erase(group.begin() + static_cast<std::ptrdiff_t>(j));
+            } else {
+                ++j;
+            }
+        }
+    }
+    return static_cast<int>(group.size());
 }
 
 } // namespace durvane

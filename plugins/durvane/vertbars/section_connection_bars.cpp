@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plugins/durvane/common/floor_below.h"
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
 #include "plugins/durvane/common/member_queries.h"
@@ -14,37 +13,13 @@
 #include "plugins/durvane/settings/qiang_setting.h"
 #include "plugins/durvane/vertbars/anchorage.h"
 #include "plugins/durvane/vertbars/member_keys.h"
-#include "plugins/durvane/vertbars/support_search.h"
 #include "plugins/durvane/wall/cqiang_gou_jian.h"
 #include "tolvek/sys/db/database.h"
-#include "tolvek/sys/geometry/matrix44.h"
 #include "tolvek/sys/geometry/point3d.h"
 
 namespace durvane {
 
 namespace {
-
-struct Binding {
-    const WallSectionRecord* section = nullptr;
-    const WallSectionLevel* level = nullptr;
-    bool lowestFloor = false;
-};
-
-Binding Bind(const CQiangGouJian& wall) {
-    Binding binding;
-    if (wall.fromSection == 0) return binding;
-    std::vector<SectionFloor> floors;
-    FillSectionFloors(floors);
-    for (const WallSectionRecord& section : CurrentSectionList()) {
-        if (section.name != wall.memberName) continue;
-        binding.section = &section;
-        binding.level = section.LevelOfFloor(wall.BlockId(), floors);
-        binding.lowestFloor =
-            binding.level != nullptr && !section.levels.empty() && binding.level == &section.levels[0];
-        return binding;
-    }
-    return binding;
-}
 
 std::int32_t Formula(const CQiangGouJian& wall, const std::wstring& text, sys::GradeDiameter spec, int A,
                      int H, int seismic, int concrete) {
@@ -77,6 +52,22 @@ bool RoofAt(const OutlineList& outlines, const EntityList& roofs, const sys::Poi
 }
 
 } // namespace
+
+WallSectionBinding BindWallSection(const CQiangGouJian& wall) {
+    WallSectionBinding binding;
+    if (wall.fromSection == 0) return binding;
+    std::vector<SectionFloor> floors;
+    FillSectionFloors(floors);
+    for (const WallSectionRecord& section : CurrentSectionList()) {
+        if (section.name != wall.memberName) continue;
+        binding.level = section.LevelOfFloor(wall.BlockId(), floors);
+        if (binding.level == nullptr) return binding;
+        binding.section = &section;
+        binding.lowestFloor = !section.levels.empty() && binding.level == &section.levels[0];
+        return binding;
+    }
+    return binding;
+}
 
 void MakeConnectionBarRecords(const CQiangGouJian& wall, const BarRowLine& row, int rowIndex,
                               ConnectionBarRecords& out, const BarZoneCorners& corners, int j, int startKind,
@@ -122,7 +113,7 @@ void SetConnectionBarLengths(const CQiangGouJian& wall, int j, ConnectionBarReco
     if (next == 0 || !GetFloorInfo(next, nullptr, &hUp, nullptr)) hUp = 3000;
     int hOwn = 3000;
     GetFloorInfo(wall.BlockId(), nullptr, &hOwn, nullptr);
-    const Binding binding = Bind(wall);
+    const WallSectionBinding binding = BindWallSection(wall);
     if (binding.section != nullptr && binding.level != nullptr) {
         for (const auto& r : records) {
             const int h = r->topLevel - r->supportTop;
@@ -214,64 +205,26 @@ void SetConnectionBarLengths(const CQiangGouJian& wall, int j, ConnectionBarReco
         r->MakeBars(out, wall);
 }
 
-void MakeSectionConnectionBars(CQiangGouJian& wall, int stamp, int j, const BarRowLines& rows,
-                               const BarZoneCorners& corners, int startKind, int endKind,
-                               std::int32_t bottomLevel, std::int32_t topLevel, WallBarList& out) {
-    const Binding binding = Bind(wall);
-    if (binding.section == nullptr || binding.level == nullptr) return;
+bool LaySectionConnectionBars(const CQiangGouJian& wall, int j, const BarRowLines& rows,
+                              const BarZoneCorners& corners, int startKind, int endKind,
+                              ConnectionBarRecords& out) {
+    const WallSectionBinding binding = BindWallSection(wall);
+    if (binding.section == nullptr || binding.level == nullptr) return false;
     const int n = std::min(wall.RowCount(), 9);
-    if (n < 1 || rows[0].empty()) return;
-    const int last = n - 1;
-    ConnectionBarRecords records;
-    const auto& up = binding.level->topParts;
-    if (!up[0].upperText.empty())
-        MakeConnectionBarRecords(wall, rows[0], 0, records, corners, j, startKind, endKind, up[0].spec,
-                                 false);
-    if (!up[1].upperText.empty() && !rows[static_cast<std::size_t>(last)].empty())
-        MakeConnectionBarRecords(wall, rows[static_cast<std::size_t>(last)], last, records, corners, j,
-                                 startKind, endKind, up[1].spec, false);
+    if (n < 1 || rows[0].empty()) return true;
+    const std::size_t last = static_cast<std::size_t>(n - 1);
+    const auto lay = [&](const SectionStrengtheningBar& part, std::size_t row, bool dowel) {
+        if (!part.upperText.empty() && !rows[row].empty())
+            MakeConnectionBarRecords(wall, rows[row], static_cast<int>(row), out, corners, j, startKind,
+                                     endKind, part.spec, dowel);
+    };
+    lay(binding.level->topParts[0], 0, false);
+    lay(binding.level->topParts[1], last, false);
     if (binding.lowestFloor) {
-        const auto& down = binding.section->bottomParts;
-        if (!down[0].upperText.empty())
-            MakeConnectionBarRecords(wall, rows[0], 0, records, corners, j, startKind, endKind, down[0].spec,
-                                     true);
-        if (!down[1].upperText.empty() && !rows[static_cast<std::size_t>(last)].empty())
-            MakeConnectionBarRecords(wall, rows[static_cast<std::size_t>(last)], last, records, corners, j,
-                                     startKind, endKind, down[1].spec, true);
+        lay(binding.section->bottomParts[0], 0, true);
+        lay(binding.section->bottomParts[1], last, true);
     }
-    if (records.empty()) return;
-    BarFeet dowels;
-    for (const auto& r : records) {
-        r->topLevel = topLevel;
-        if (r->needsAnchorage) {
-            r->supportTop = 0;
-            r->supportBottom = 0;
-            dowels.push_back(r.get());
-        } else {
-            r->supportTop = bottomLevel;
-        }
-    }
-    sys::Database* database = OpenDatabase();
-    const std::uint64_t floor = wall.BlockId();
-    const std::uint64_t previous = database != nullptr ? database->PreviousFloorId(floor) : 0;
-    // Foundations (and beams, within the building) below, in the plan of the floor below.
-    sys::Matrix44 toBelow;
-    const std::uint64_t floorBelow = FindFloorBelow(floor, &toBelow);
-    int floorBottom = 0;
-    GetFloorInfo(floor, nullptr, nullptr, &floorBottom);
-    if (!dowels.empty()) {
-        const std::int32_t wallBottom = floorBottom + bottomLevel;
-        FindFoundationUnderBars(stamp, floor, dowels, nullptr);
-        FindFoundationUnderBars(stamp, floorBelow, dowels, &toBelow);
-        if (!FindBeamsUnderBars(stamp, floor, wallBottom, dowels, nullptr))
-            FindBeamsUnderBars(stamp, floorBelow, wallBottom, dowels, &toBelow);
-        FindColumnsUnderBars(stamp, previous, wallBottom, dowels);
-        FindWallsUnderBars(stamp, previous, dowels);
-    }
-    FindSlabsAtWallTop(floor, floorBottom + bottomLevel, topLevel - bottomLevel, records);
-    for (const auto& r : records)
-        if (r->needsAnchorage) AnchorDowelInSupport(*r);
-    SetConnectionBarLengths(wall, j, records, out);
+    return true;
 }
 
 } // namespace durvane

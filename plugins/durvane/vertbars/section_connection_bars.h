@@ -34,11 +34,23 @@ void FindSlabsAtWallTop(std::uint64_t floor, std::int32_t wallBottom, std::int32
 void SetConnectionBarLengths(const CQiangGouJian& wall, int j, ConnectionBarRecords& records,
                              WallBarList& out);
 
-// The whole step for segment j of a sectioned wall: records along the first and last rows,
-// the supports and anchorage of the dowels, the slabs of the upward bars, the lengths and the
-// bars. Nothing for a wall that follows no section.
-void MakeSectionConnectionBars(CQiangGouJian& wall, int stamp, int j, const BarRowLines& rows,
-                               const BarZoneCorners& corners, int startKind, int endKind,
-                               std::int32_t bottomLevel, std::int32_t topLevel, WallBarList& out);
+// The section a wall follows and its level for the wall's floor: the per-floor record of the
+// wall's type, with the two strengthening notations (加强筋) of that level; the section's own two
+// are the dowels of its lowest level. Both null for a wall that follows no section or whose
+// section has no level on the wall's floor.
+struct WallSectionBinding {
+    const WallSectionRecord* section = nullptr;
+    const WallSectionLevel* level = nullptr;
+    bool lowestFloor = false;
+};
+WallSectionBinding BindWallSection(const CQiangGouJian& wall);
+
+// The strengthening-bar records of segment j: along the first row from the level's first
+// notation and along the last row from its second, each when its first formula is given; on
+// the section's lowest level also the dowels of the section's own two. False (and nothing
+// laid) when the wall has no level for its floor.
+bool LaySectionConnectionBars(const CQiangGouJian& wall, int j, const BarRowLines& rows,
+                              const BarZoneCorners& corners, int startKind, int endKind,
+                              ConnectionBarRecords& out);
 
 } // namespace durvane

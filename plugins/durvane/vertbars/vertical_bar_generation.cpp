@@ -6,6 +6,7 @@
 #include <cwchar>
 
 #include "plugins/durvane/bars/cqiang_li_jin.h"
+#include "plugins/durvane/bars/cqiang_zq_jin.h"
 #include "plugins/durvane/common/floor_below.h"
 #include "plugins/durvane/common/floor_info.h"
 #include "plugins/durvane/common/host_access.h"
@@ -163,6 +164,61 @@ int FinishSegmentVerticalBars(CQiangGouJian& wall, int stamp, int j, std::int32_
     return kind;
 }
 
+void FinishWallTableVerticalBars(CQiangGouJian& wall, int stamp, int j, const SegmentBarRange& range,
+                                 ConnectionBarRecords& records) {
+    if (j < 0 || static_cast<std::size_t>(j) + 1 >= wall.path.size() || records.empty()) return;
+    const WallPathVertex& v0 = wall.path[static_cast<std::size_t>(j)];
+    const WallPathVertex& v1 = wall.path[static_cast<std::size_t>(j) + 1];
+    int h = 3000, floorBottom = 0;
+    GetFloorInfo(wall.BlockId(), nullptr, &h, &floorBottom);
+    sys::Database* database = OpenDatabase();
+    const std::uint64_t floor = wall.BlockId();
+    const std::uint64_t previous = database != nullptr ? database->PreviousFloorId(floor) : 0;
+    sys::Matrix44 toBelow;
+    const std::uint64_t floorBelow = FindFloorBelow(floor, &toBelow);
+
+    // Dowels start with no levels of their own; upward bars stand on the segment's bottom.
+    BarFeet dowels;
+    for (const auto& r : records) {
+        r->topLevel = range.TopLevel;
+        if (r->needsAnchorage) {
+            r->supportTop = 0;
+            r->supportBottom = 0;
+            dowels.push_back(r.get());
+        } else {
+            r->supportTop = range.BottomLevel;
+        }
+    }
+    const std::int32_t wallBottom = floorBottom + range.BottomLevel;
+    if (!dowels.empty()) {
+        FindFoundationUnderBars(stamp, floor, dowels, nullptr);
+        FindFoundationUnderBars(stamp, floorBelow, dowels, &toBelow);
+        if (!FindBeamsUnderBars(stamp, floor, wallBottom, dowels, nullptr))
+            FindBeamsUnderBars(stamp, floorBelow, wallBottom, dowels, &toBelow);
+        FindColumnsUnderBars(stamp, previous, wallBottom, dowels);
+        FindWallsUnderBars(stamp, previous, dowels);
+    }
+    FindSlabsAtWallTop(floor, wallBottom, range.TopLevel - range.BottomLevel, records);
+
+    const std::int32_t cover = ModuleWallSettings().FoundationBottomCover;
+    const bool slopedBottom = wall.bottomOffset != v0.bottomOffset || wall.bottomOffset != v1.bottomOffset;
+    const bool slopedTop = !(wall.topOffset == v0.topOffset && wall.topOffset == v1.topOffset);
+    const double halfThickness = wall.thickness * 0.5;
+    for (const auto& r : records) {
+        if (slopedBottom)
+            r->supportTop =
+                PlaneLevel(v0.point, v0.bottomOffset, v1.point, v1.bottomOffset, halfThickness, r->position);
+        if (slopedTop)
+            r->topLevel = PlaneLevel(v0.point, static_cast<double>(v0.topOffset) + h, v1.point,
+                                     static_cast<double>(v1.topOffset) + h, halfThickness, r->position);
+        r->bendDirection = BendDirectionAt(v0, v1, r->position);
+        if (r->needsAnchorage && r->support != nullptr)
+            AnchorDowelInSupport(*r);
+        else
+            r->anchorageLength = range.FoundationDepth - cover;
+    }
+}
+
 void GenerateVerticalBars(CQiangGouJian& wall, int stamp, std::int32_t reconnectDistance,
                           const std::vector<WallEndInfo>& starts, const std::vector<WallEndInfo>& ends,
                           std::vector<WallBarList>& ordinary, std::vector<WallBarList>& strengthening,
@@ -203,50 +259,63 @@ void GenerateVerticalBars(CQiangGouJian& wall, int stamp, std::int32_t reconnect
             smallest = std::min(smallest, range.FoundationDepth);
             WallBarList bars;
             CompleteVerticalBars(wall, static_cast<int>(j), records, upperOpenings, bars);
-            DropBarsInNeighbourAreas(wall, static_cast<int>(j), bars);
+            records.clear();
+            WallBarList extra;
+            ConnectionBarRecords extraRecords;
+            const bool hasRecord =
+                LaySectionConnectionBars(wall, static_cast<int>(j), rows, corners, ks, ke, extraRecords);
+            if (hasRecord) {
+                FinishWallTableVerticalBars(wall, stamp, static_cast<int>(j), range, extraRecords);
+                SetConnectionBarLengths(wall, static_cast<int>(j), extraRecords, extra);
+            }
+            DropBarsInNeighbourAreas(wall, stamp, static_cast<int>(j), bars, &extra);
             ordinary.push_back(std::move(bars));
-            WallBarList connection;
-            MakeSectionConnectionBars(wall, stamp, static_cast<int>(j), rows, corners, ks, ke,
-                                      range.BottomLevel, range.TopLevel, connection);
-            if (!connection.empty()) strengthening.push_back(std::move(connection));
+            if (hasRecord) strengthening.push_back(std::move(extra));
         }
     }
     if (smallest != INT_MAX) wall.foundationThickness = smallest;
 }
 
-void DropBarsInNeighbourAreas(const CQiangGouJian& wall, int j, WallBarList& bars) {
-    if (j < 0 || static_cast<std::size_t>(j) + 1 >= wall.path.size() || bars.empty()) return;
-    sys::Database* database = OpenDatabase();
-    auto* floor =
-        database != nullptr ? dynamic_cast<sys::BlockTable*>(database->GetObject(wall.BlockId())) : nullptr;
-    if (floor == nullptr) return;
+void DropBarsInNeighbourAreas(const CQiangGouJian& wall, int stamp, int j, WallBarList& ordinary,
+                              WallBarList* strengthening) {
+    if (j < 0 || static_cast<std::size_t>(j) + 1 >= wall.path.size()) return;
+    if (ordinary.empty() && (strengthening == nullptr || strengthening->empty())) return;
     const std::vector<sys::PolyVertex> outline = SegmentOutline(wall, j);
+    // A column with several outlines is asked once.
+    std::vector<const sys::HandledObject*> asked;
     std::vector<std::vector<sys::PolyVertex>> areas;
-    const std::int32_t count = floor->EntityCount();
-    for (std::int32_t n = 0; n < count; ++n) {
-        const sys::HandledObject* e = database->GetObject(floor->EntityAt(n));
-        if (e == nullptr || e == &wall) continue;
-        std::vector<std::vector<sys::PolyVertex>> own;
-        if (!e->GetProperty(kMemberOutlines, &own)) continue;
-        if (std::none_of(own.begin(), own.end(), [&](const auto& o) { return OutlinesOverlap(o, outline); }))
+    for (const SupportCacheEntry& entry : FindColumnsOverlappingOutline(stamp, outline, wall.BlockId())) {
+        if (entry.member == nullptr || entry.member == &wall ||
+            std::find(asked.begin(), asked.end(), entry.member) != asked.end())
             continue;
+        asked.push_back(entry.member);
         VerticalBarAreaQuery query;
         query.thickness = wall.thickness;
         query.start = wall.path[static_cast<std::size_t>(j)].point;
         query.direction = wall.path[static_cast<std::size_t>(j) + 1].point.Subtract(query.start).Normalized();
         query.outline = outline;
-        if (e->GetProperty(kMemberVerticalBarAreas, &query))
+        if (entry.member->GetProperty(kMemberVerticalBarAreas, &query))
             areas.insert(areas.end(), query.areas.begin(), query.areas.end());
     }
     if (areas.empty()) return;
     const auto inArea = [&](const std::unique_ptr<WallBar>& bar) {
-        const auto* lijin = dynamic_cast<const CQiang_LiJin*>(bar.get());
-        if (lijin == nullptr || lijin->points.empty()) return false;
-        const sys::Point2d p(lijin->points.front().bottom.x, lijin->points.front().bottom.y);
+        sys::Point2d p;
+        if (const auto* lijin = dynamic_cast<const CQiang_LiJin*>(bar.get())) {
+            if (lijin->points.empty()) return false;
+            p = sys::Point2d(lijin->points.front().bottom.x, lijin->points.front().bottom.y);
+        } else if (const auto* zqjin = dynamic_cast<const CQiang_ZQJin*>(bar.get())) {
+            if (zqjin->points.empty()) return false;
+            p = sys::Point2d(zqjin->points.front().bottom.x, zqjin->points.front().bottom.y);
+        } else {
+            return false;
+        }
         return std::any_of(areas.begin(), areas.end(),
                            [&](const auto& a) { return PointInOutline(a, p) != 0; });
     };
-    bars.erase(std::remove_if(bars.begin(), bars.end(), inArea), bars.end());
+    ordinary.erase(std::remove_if(ordinary.begin(), ordinary.end(), inArea), ordinary.end());
+    if (strengthening != nullptr)
+        strengthening->erase(std::remove_if(strengthening->begin(), strengthening->end(), inArea),
+                             strengthening->end());
 }
 
 void CommitConnectionBars(CQiangGouJian& wall, WallBarList& bars, int side, sys::Transaction* transaction) {

@@ -1,14 +1,16 @@
 // The engine of the wall's bars. The segment end conditions and the vertical bars with their
 // commit are made (vertbars/), and the horizontal bars with their rows, ends and joints
-// (horzbars/). STUB: the strengthening bars, the copings and the
-// openings, and the tie layout each come with their own work; until then this engine makes
-// none of them, so that the driver runs end to end: a computed wall holds its vertical and
-// horizontal bars, its (empty) tie object and the computed colour.
+// (horzbars/), with the strengthening bars of a wall that follows a section (vertbars/). STUB:
+// the copings and the openings, and the tie layout each come with their own work; until then
+// this engine makes none of them, so that the driver runs end to end: a computed wall holds
+// its vertical, strengthening and horizontal bars, its (empty) tie object and the computed
+// colour.
 #include "plugins/durvane/bars/cqiang_la_gou.h"
 #include "plugins/durvane/bars/cqiang_sp_gang_jin.h"
 #include "plugins/durvane/horzbars/horizontal_bar_generation.h"
 #include "plugins/durvane/horzbars/horizontal_bar_labels.h"
 #include "plugins/durvane/vertbars/floor_bar_links.h"
+#include "plugins/durvane/vertbars/merge_connection_bars.h"
 #include "plugins/durvane/vertbars/vertical_bar_generation.h"
 #include "plugins/durvane/wallcalc/wall_bar_generation.h"
 
@@ -84,7 +86,7 @@ public:
         LinkBarEndsAcrossFloors(wall, {}, false, &transaction);
         LinkBarsAcrossFloors(wall, {}, true, &transaction);
     }
-    void MergeStrengtheningBars(WallBarList&) override {}
+    void MergeStrengtheningBars(WallBarList& group) override { durvane::MergeStrengtheningBars(group); }
     void JoinHorizontalBars(HorizontalBarGroup&, std::uint64_t) override {}
     bool IsSameBar(const WallBar&, const WallBar&) override { return false; }
     void MergeBar(WallBar&, const WallBar&) override {}

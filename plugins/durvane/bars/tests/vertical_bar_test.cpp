@@ -261,6 +261,26 @@ TEST(VerticalBarList, ABarWithoutPointsDescribesNothing) {
     EXPECT_EQ(bar.LeadLengthCount(), 1);
 }
 
+TEST(VerticalBarList, AVersion1RecordReadsAsABarWithoutPointsThatDescribesAndMatchesNothing) {
+    WallHost host;
+    CQiang_LiJin old;
+    Load({1, 0x2A, 0, 0, 0}, old);
+    ASSERT_TRUE(old.points.empty());
+    Sketch sketch;
+    old.DescribeShape(&sketch, 0, 0);
+    EXPECT_EQ(sketch.calls, 0);
+    std::uint16_t groups = 0;
+    EXPECT_EQ(old.GetCount(&groups, 0), 0);
+    std::wstring text;
+    old.AppendDescription(&text);
+    CQiang_LiJin placed(1, 200, 0, 0);
+    placed.points = {Point(100, 0, 3000)};
+    EXPECT_FALSE(old.IsSameBarAs(&placed));
+    EXPECT_FALSE(placed.IsSameBarAs(&old));
+    EXPECT_EQ(old.CanMergeWith(&placed), 0);
+    EXPECT_EQ(placed.CanMergeWith(&old), 0);
+}
+
 TEST(VerticalBarList, EditsOfLegsGradeAndName) {
     WallHost host;
     CQiang_LiJin dowel(1, 200, 600, 0);

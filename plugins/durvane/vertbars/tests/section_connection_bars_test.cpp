@@ -1,16 +1,24 @@
 // The connection bars of a wall that follows a wall section: upward bars stretched by the slab
 // at the wall top, stopped and bent by a third formula, dowels kept straight, and both held
-// clear of an opening; made along the first row by the wall's calculation.
+// clear of an opening; made along the first row by the wall's calculation. The section's level
+// for the wall's floor is the wall's per-floor record: without one, or with empty notations, the
+// wall gets no strengthening bars; with one its bars bend away from the axis, follow a sloped
+// top, reach the foundation depth when nothing is below, keep out of a column's area and are
+// stored folded.
+#include <cmath>
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "plugins/durvane/bars/cqiang_li_jin.h"
 #include "plugins/durvane/bars/cqiang_zq_jin.h"
 #include "plugins/durvane/common/tests/wall_host.h"
 #include "plugins/durvane/sections/section_table.h"
 #include "plugins/durvane/sections/wall_section_record.h"
 #include "plugins/durvane/vertbars/anchorage.h"
+#include "plugins/durvane/vertbars/member_keys.h"
+#include "plugins/durvane/vertbars/merge_connection_bars.h"
 #include "plugins/durvane/vertbars/section_connection_bars.h"
 #include "plugins/durvane/vertbars/tests/support_stub.h"
 #include "plugins/durvane/vertbars/vertical_bar_generation.h"
@@ -150,6 +158,171 @@ TEST(SectionConnectionBars, TheWallsCalculationMakesThemAlongTheFirstRow) {
     EXPECT_GT(upward, 0);
     EXPECT_GT(dowels, 0) << "the section's lowest floor has dowels, anchored in the raft";
     EXPECT_FALSE(ordinary.empty());
+}
+
+// A member that keeps the wall's vertical bars out of its area (key 31) and counts the asks.
+class KeepOutMember final : public sys::Entity {
+public:
+    KeepOutMember(const char* className, double x0, double x1)
+        : descriptor_{className, &sys::Entity::ClassDesc, nullptr}, x0_(x0), x1_(x1) {}
+    const sys::ClassDescriptor* GetClassDesc() const override { return &descriptor_; }
+    bool GetProperty(int key, void* out) const override {
+        if (key == 4) {
+            static_cast<std::vector<std::vector<sys::PolyVertex>>*>(out)->push_back(
+                testing::Rectangle(x0_, -200, x1_, 200));
+            return true;
+        }
+        if (key == kMemberVerticalBarAreas) {
+            ++asked;
+            static_cast<VerticalBarAreaQuery*>(out)->areas.push_back(testing::Rectangle(x0_, -200, x1_, 200));
+            return true;
+        }
+        return false;
+    }
+    void Write(sys::WriteStream*) const override {}
+    mutable int asked = 0;
+
+private:
+    sys::ClassDescriptor descriptor_;
+    double x0_, x1_;
+};
+
+struct Generated {
+    std::vector<WallBarList> ordinary, strengthening;
+    std::vector<SegmentBarRange> ranges;
+};
+
+Generated Generate(CQiangGouJian& wall, int stamp) {
+    Generated g;
+    GenerateVerticalBars(wall, stamp, 30, {}, {}, g.ordinary, g.strengthening, g.ranges);
+    return g;
+}
+
+std::vector<const CQiang_ZQJin*> Strengthening(const Generated& g, bool dowels) {
+    std::vector<const CQiang_ZQJin*> out;
+    for (const WallBarList& list : g.strengthening)
+        for (const auto& bar : list)
+            if (const auto* z = dynamic_cast<const CQiang_ZQJin*>(bar.get());
+                z != nullptr && z->isDowel == dowels)
+                out.push_back(z);
+    return out;
+}
+
+TEST(WallTableStrengtheningBars, NoneWithoutARecordAndNoneFromEmptyNotations) {
+    Sectioned s(L"", L"", L"");
+    CurrentSectionList()[0].bottomParts[0].upperText.clear();
+    const Generated empty = Generate(*s.wall, 5601);
+    ASSERT_EQ(empty.ordinary.size(), 1u);
+    ASSERT_EQ(empty.strengthening.size(), 1u) << "a wall with a record gets a list for its segment";
+    EXPECT_TRUE(empty.strengthening[0].empty()) << "empty notations make no bars";
+
+    s.wall->fromSection = 0;
+    EXPECT_TRUE(Generate(*s.wall, 5602).strengthening.empty()) << "a wall that follows no section";
+    s.wall->fromSection = 1;
+    s.wall->memberName = L"WQ8";
+    EXPECT_TRUE(Generate(*s.wall, 5603).strengthening.empty()) << "no section of the wall's name";
+    EXPECT_EQ(Generate(*s.wall, 5604).ordinary.size(), 1u);
+}
+
+TEST(WallTableStrengtheningBars, BendsPointAwayFromTheAxisAndTopsFollowASlopedTop) {
+    Sectioned s(L"A", L"500", L"");
+    SectionStrengtheningBar& lastRow = CurrentSectionList()[0].levels[0].topParts[1];
+    lastRow.upperText = L"A";
+    lastRow.lowerText = L"500";
+    s.wall->path[1].topOffset = -600; // the top falls 600 along the segment
+    const Generated g = Generate(*s.wall, 5605);
+    int right = 0, left = 0;
+    for (const CQiang_ZQJin* bar : Strengthening(g, false)) {
+        for (const QiangZQJinPoint& p : bar->points) {
+            const bool rowZero = p.bottom.y < 0;
+            (rowZero ? right : left) += 1;
+            EXPECT_EQ(p.direction.y, rowZero ? -1.0 : 1.0) << "the bend points away from the axis";
+            EXPECT_EQ(p.direction.x, 0.0);
+            const double topLevel = 3000.0 - 600.0 * p.bottom.x / 3000.0;
+            EXPECT_NEAR(p.top.z, topLevel - 3000 + 150, 1.0)
+                << "150 above the sloped top at x " << p.bottom.x;
+            EXPECT_NEAR(p.bottom.z, topLevel - 500, 1.0);
+        }
+    }
+    EXPECT_GT(right, 0);
+    EXPECT_GT(left, 0) << "the last row has its own notation";
+}
+
+TEST(WallTableStrengtheningBars, ADowelWithNothingBelowReachesTheFoundationDepthLessTheCover) {
+    Sectioned s(L"", L"", L"");
+    s.wall->foundationThickness = 640;
+    const Generated g = Generate(*s.wall, 5606);
+    const std::vector<const CQiang_ZQJin*> dowels = Strengthening(g, true);
+    ASSERT_FALSE(dowels.empty());
+    for (const CQiang_ZQJin* bar : dowels) {
+        EXPECT_EQ(bar->bottomLeg, -30);
+        for (const QiangZQJinPoint& p : bar->points) {
+            EXPECT_EQ(p.bottom.z, -(640 - 150)) << "its A is the foundation depth less the bottom cover";
+            EXPECT_EQ(p.top.z, 500);
+        }
+    }
+    EXPECT_TRUE(Strengthening(g, false).empty());
+}
+
+TEST(WallTableStrengtheningBars, AColumnsAreaKeepsThemOutAndOtherMembersAreNotAsked) {
+    Sectioned s(L"A", L"500", L"");
+    auto column = std::make_unique<KeepOutMember>("CZhuGouJian", -200, 500);
+    auto beam = std::make_unique<KeepOutMember>("ZrdFoucs", 2500, 3200);
+    const KeepOutMember& c = *column;
+    const KeepOutMember& b = *beam;
+    s.host.database.Put(std::move(column), testing::WallHost::kFloor);
+    s.host.database.Put(std::move(beam), testing::WallHost::kFloor);
+    const Generated g = Generate(*s.wall, 5607);
+    EXPECT_EQ(c.asked, 1) << "the column overlapping the segment, asked once";
+    EXPECT_EQ(b.asked, 0) << "only the columns overlapping the segment are asked";
+    bool beyond = false;
+    const std::vector<const CQiang_ZQJin*> upward = Strengthening(g, false);
+    ASSERT_FALSE(upward.empty());
+    for (const CQiang_ZQJin* bar : upward) {
+        EXPECT_GT(bar->points.front().bottom.x, 500) << "no strengthening bar in the column's area";
+        beyond = beyond || bar->points.front().bottom.x > 2500;
+    }
+    EXPECT_TRUE(beyond);
+    ASSERT_EQ(g.ordinary.size(), 1u);
+    for (const auto& bar : g.ordinary[0])
+        EXPECT_GT(static_cast<const CQiang_LiJin&>(*bar).points.front().bottom.x, 500);
+}
+
+TEST(WallTableStrengtheningBars, EqualBarsAreStoredFoldedIntoOne) {
+    Sectioned s(L"A", L"500", L"");
+    s.host.database.currentFloor = testing::WallHost::kFloor;
+    s.wall->ComputeRebar(&s.host.database, nullptr, nullptr, 5608);
+    int upward = 0, dowels = 0, points = 0;
+    for (std::uint64_t id : s.wall->strengtheningBars) {
+        const auto* bar = dynamic_cast<const CQiang_ZQJin*>(s.host.database.GetObject(id));
+        ASSERT_NE(bar, nullptr);
+        (bar->isDowel ? dowels : upward) += 1;
+        points += static_cast<int>(bar->points.size());
+    }
+    EXPECT_EQ(upward, 1) << "the upward bars of row 0 are equal";
+    EXPECT_EQ(dowels, 1);
+    EXPECT_GT(points, 2);
+}
+
+TEST(WallTableStrengtheningBars, MergingFoldsOnlyBarsThatCanTakeEachOther) {
+    auto bar = [](double length) {
+        auto z = std::make_unique<CQiang_ZQJin>(7, 200);
+        z->spec.Set(sys::GradeDiameter(3, 12), 200);
+        QiangZQJinPoint p;
+        p.top.z = length;
+        z->points.push_back(p);
+        return z;
+    };
+    WallBarList group;
+    group.push_back(bar(1000));
+    group.push_back(std::make_unique<CQiang_LiJin>(7, 200u, 0u, 0));
+    group.push_back(bar(1200));
+    group.push_back(bar(1005));
+    EXPECT_EQ(MergeStrengtheningBars(group), 3);
+    ASSERT_EQ(group.size(), 3u);
+    EXPECT_EQ(static_cast<const CQiang_ZQJin&>(*group[0]).points.size(), 2u) << "within 10 mm";
+    EXPECT_STREQ(group[1]->ClassName(), "CQiang_LiJin");
+    EXPECT_EQ(static_cast<const CQiang_ZQJin&>(*group[2]).points.size(), 1u);
 }
 
 } // namespace

@@ -154,7 +154,8 @@ TEST(WallVerticalBars, StoredBarsLinkToTheirDowelsAndToTheBarsBelow) {
     int linked = 0;
     for (const CQiang_LiJin* bar : storeys.Bars(*storeys.upper, false))
         for (const QiangBarPoint& p : bar->points) {
-            const auto* below = dynamic_cast<const CQiang_LiJin*>(storeys.host.database.GetObject(p.lowerLink));
+            const auto* below =
+                dynamic_cast<const CQiang_LiJin*>(storeys.host.database.GetObject(p.lowerLink));
             ASSERT_NE(below, nullptr) << "an upper bar at x " << p.bottom.x;
             EXPECT_EQ(lowerIds.count(p.lowerLink), 1u);
             EXPECT_GE(below->FindPoint(sys::Point2d(p.bottom.x, p.bottom.y).Add(p.offset)), 0);
@@ -205,6 +206,29 @@ TEST(WallVerticalBars, SegmentsWithoutHeightKeepTheFoundationThickness) {
     EXPECT_EQ(ranges.size(), 1u);
     EXPECT_TRUE(ordinary.empty());
     EXPECT_EQ(wall.foundationThickness, 640);
+}
+
+TEST(WallVerticalBars, TheShallowestSupportOfTheSegmentsSetsTheFoundationThickness) {
+    WallHost host;
+    auto made = Wall();
+    made->path.emplace_back(sys::PolyVertex(6000, 0), 0, 0);
+    made->RebuildSegments(false, false);
+    const std::uint64_t id = host.database.Put(std::move(made), WallHost::kFloor);
+    auto& wall = *static_cast<CQiangGouJian*>(host.database.GetObject(id));
+    auto shallow = std::make_unique<SupportStub>("ZrdRaft", -1000, -1000, 3000, 1000);
+    shallow->levels = sys::Point3d(0, -600, -600);
+    auto deep = std::make_unique<SupportStub>("ZrdRaft", 3000, -1000, 7000, 1000);
+    deep->levels = sys::Point3d(0, -800, -800);
+    host.database.Put(std::move(shallow), WallHost::kFloor);
+    host.database.Put(std::move(deep), WallHost::kFloor);
+    std::vector<WallBarList> ordinary, strengthening;
+    std::vector<SegmentBarRange> ranges;
+    GenerateVerticalBars(wall, 5610, 30, {}, {}, ordinary, strengthening, ranges);
+    ASSERT_EQ(ranges.size(), 2u);
+    EXPECT_EQ(ranges[0].FoundationDepth, 600);
+    EXPECT_EQ(ranges[1].FoundationDepth, 800);
+    EXPECT_EQ(wall.foundationThickness, 600);
+    EXPECT_TRUE(strengthening.empty()) << "a wall that follows no section";
 }
 
 } // namespace

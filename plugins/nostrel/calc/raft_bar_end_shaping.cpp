@@ -11,6 +11,7 @@
 #include "plugins/nostrel/calc/raft_calc_context.h"
 #include "plugins/nostrel/calc/split_bar_segment.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
+#include "plugins/nostrel/raft/zrd_zd.h"
 #include "plugins/nostrel/rules/raft_setting_values.h"
 
 namespace nostrel {
@@ -25,6 +26,9 @@ ZrdBase* MemberOf(const sys::SolidFace* face) {
 int KindOf(const sys::SolidFace* face) {
     const ZrdBase* m = MemberOf(face);
     return m != nullptr ? m->MemberKind() : 0;
+}
+const ZrdZD* PierOf(const sys::SolidFace* face) {
+    return KindOf(face) == 3 ? static_cast<const ZrdZD*>(MemberOf(face)) : nullptr;
 }
 const ZrdRaft* RaftOf(const sys::SolidFace* face) {
     return KindOf(face) == 1 ? static_cast<const ZrdRaft*>(MemberOf(face)) : nullptr;
@@ -406,6 +410,57 @@ void RaftBarRun::SnapMiddleBarEnd(RaftCalcContext& context, BarHit& endHit, cons
     if (Intersect(target, endHit.point, s, &x)) endHit.SetPoint(x, 0);
 }
 
+void RaftBarRun::AddRadialTopLeg(RaftCalcContext& context, const sys::Point3d& outward,
+                                 const sys::Point3d& startPoint, BarHit& endHit, std::vector<BarHit>& path) {
+    const ZrdZD* pier = PierOf(endHit.face);
+    if (pier == nullptr) pier = PierOf(start.face);
+    const int a = pier != nullptr ? pier->RadialAnchorageLength(gradeDiameter) : 0;
+    int t = pier != nullptr ? pier->RadialTopHookLength(gradeDiameter) : 0;
+    const sys::Point3d q = (endHit.point - startPoint).Normalized();
+    const double c = q.Dot(endHit.point - startPoint);
+    endHit.point = endHit.point + q * static_cast<double>(a);
+    const sys::Solid2* solid = context.FoundationSolid();
+    if (solid == nullptr) return;
+    struct Reach {
+        sys::Point3d point;
+        const sys::SolidFace* face;
+        int distance;
+    };
+    std::vector<Reach> reached;
+    for (const sys::SolidFace& F : solid->Faces()) {
+        if (&F == endHit.face || F.plane.normal.z < 0.9997 || q.Dot(F.plane.normal) < 3e-5) continue;
+        sys::Point3d r;
+        if (!Intersect(F.plane, startPoint, endHit.point - startPoint, &r) || F.ContainsPoint(r, 0.5) == 0) continue;
+        const int d = static_cast<int>(q.Dot(r - startPoint));
+        // Without a top hook a bar whose anchorage ends below the face needs no leg.
+        if (t == 0 && c + a < d) return;
+        reached.push_back({r, &F, d});
+    }
+    if (reached.empty()) return;
+    const Reach nearest = *std::min_element(reached.begin(), reached.end(), [](const Reach& x, const Reach& y) {
+        return x.distance < y.distance;
+    });
+    sys::Point3d r = nearest.point;
+    int d = nearest.distance;
+    const sys::SolidFace& F = *nearest.face;
+    const sys::Plane3d lower(F.plane.normal, *F.edges.front().first - sys::Point3d(0, 0, 50));
+    sys::Point3d below;
+    if (Intersect(lower, startPoint, endHit.point - startPoint, &below)) {
+        r = below;
+        d = static_cast<int>(q.Dot(r - startPoint));
+    }
+    if (t == 0) t = static_cast<int>(c + a - d);
+    int diameter = gradeDiameter.DiameterInt();
+    const int L = FlatHookLength(&diameter);
+    if (L > 0 && t < L) t = L;
+    endHit.point = r;
+    const sys::Point3d h = sys::Point3d(-outward.y, outward.x, 0).Normalized();
+    const sys::Point3d k = F.plane.normal.Cross(h).Normalized();
+    BarHit leg(r - k * static_cast<double>(t), &F);
+    leg.endMark = BarHit::kStopped;
+    path.push_back(leg);
+}
+
 void RaftBarRun::ShapeEnds(RaftCalcContext& context) {
     const sys::Point3d f = (end.point - start.point).Normalized();
     if (layerCode == 11) {
@@ -419,7 +474,14 @@ void RaftBarRun::ShapeEnds(RaftCalcContext& context) {
         return;
     }
     if (layerCode == 14 || layerCode == 15) {
-        // STUB: the pier radial bars' ends come with the radial bars (Nostrel III).
+        // The bottom end hooks in under the pier, the upper end is anchored up into the raft.
+        const ZrdZD* pier = PierOf(start.face);
+        BarHit hook = start;
+        if (pier != nullptr)
+            hook.point = hook.point - cutNormal * static_cast<double>(pier->RadialBottomHookLength(gradeDiameter));
+        startPath.push_back(hook);
+        TraceEnd(context, start, &end, cutNormal, cutNormal, endPath);
+        AddRadialTopLeg(context, -cutNormal, start.point, end, endPath);
         return;
     }
     if (layerCode == 4 || layerCode == 5) {

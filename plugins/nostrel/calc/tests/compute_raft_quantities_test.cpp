@@ -180,6 +180,105 @@ TEST_F(CalculationDriver, ARaftWithAPitAndAPierComputesAndEachRemembersItsRaft) 
     RaftOwnerList().clear();
 }
 
+// The added objects of kind 8 (柱墩放射筋).
+std::vector<ZrdAddRebar*> RadialObjects(testing::StoringHost& host) {
+    std::vector<ZrdAddRebar*> out;
+    for (ZrdAddRebar* o : host.database.Added<ZrdAddRebar>())
+        if (o->RebarKind() == ZrdAddRebar::kRadialBars) out.push_back(o);
+    return out;
+}
+
+// A 3000 x 3000 pier from (7000, 4000) whose slopes overhang by the given run on a drop of
+// 350, radial bars C12@150 (layer F).
+std::unique_ptr<ZrdZD> RadialPier(int overhang) {
+    auto pier = std::make_unique<ZrdZD>();
+    pier->insertPoint = {7000, 4000};
+    pier->depth = 350;
+    pier->SetAllSlopeWidths(overhang);
+    RebarLayerSpec radial;
+    radial.code = 8;
+    radial.spec = sys::RebarAltSpacingSpec::FromText(L"C12@150");
+    pier->rebarLayers.push_back(radial);
+    return pier;
+}
+
+TEST_F(CalculationDriver, EachSlopeOfARadialPierGetsAFanAtBothEndsAndOneBarAlongIt) {
+    const std::uint64_t id = OnFloor(MakeRaft(Rectangle(0, 0, 12000, 10000), 1000));
+    std::vector<std::uint64_t> ids = {id, OnFloor(RadialPier(350))};
+    Run(ids);
+    const std::vector<ZrdAddRebar*> radial = RadialObjects(host);
+    // Four slopes, each one bar along it (Y bit) and two fans.
+    ASSERT_EQ(radial.size(), 12u);
+    int singles = 0;
+    for (const ZrdAddRebar* o : radial) {
+        EXPECT_EQ(o->GetSpec().Spacing(), 150);
+        if (!o->IsXDirection()) {
+            ++singles;
+            EXPECT_EQ(o->defaultGroup.rangeFirst, 1);
+            continue;
+        }
+        // Overhang 350 at spacing 150: w 400, n 3, step 133, two bars; they start 50 and 25
+        // from the bottom corner.
+        EXPECT_EQ(o->defaultGroup.rangeFirst, 2);
+        EXPECT_EQ(o->firstLength, 25u);
+        // Their ends, 266 and 133 from the upper corner at the raft bottom (2000), run on up
+        // to 50 below the bar zone's top (2910): 3.6 times as far from their starts at 1650,
+        // so 413 apart.
+        EXPECT_EQ(o->lastLength, 413u);
+        EXPECT_DOUBLE_EQ(o->firstStart.z, 1650);
+        EXPECT_DOUBLE_EQ(o->lastStart.z, 2910);
+        EXPECT_EQ(o->defaultGroup.flags, ZrdAddRebar::ChildRebar::kExplicitRange);
+        EXPECT_EQ(o->memberLabel, L"柱墩-1+");
+        // The bottom end hooks in under the pier ("下弯钩" 300).
+        ASSERT_EQ(o->defaultGroup.startLegs.segments.size(), 1u);
+        EXPECT_EQ(o->defaultGroup.startLegs.segments.front().length, 300);
+    }
+    EXPECT_EQ(singles, 4);
+    RaftOwnerList().clear();
+}
+
+TEST_F(CalculationDriver, WithoutATopHookARadialBarThatEndsBelowTheRaftTopHasNoTopLeg) {
+    auto pier = RadialPier(350);
+    pier->radialTopHook = L"0"; // and no anchorage length from the project
+    std::vector<std::uint64_t> ids = {OnFloor(MakeRaft(Rectangle(0, 0, 12000, 10000), 1000)),
+                                      OnFloor(std::move(pier))};
+    Run(ids);
+    const std::vector<ZrdAddRebar*> radial = RadialObjects(host);
+    ASSERT_EQ(radial.size(), 12u);
+    for (const ZrdAddRebar* o : radial) {
+        EXPECT_DOUBLE_EQ(o->lastStart.z, 2000) << "the bar ends at the raft bottom";
+        EXPECT_TRUE(o->defaultGroup.endLegs.segments.empty());
+    }
+    RaftOwnerList().clear();
+}
+
+TEST_F(CalculationDriver, NoRadialBarsInTheBeamModulesRadialModeOrWhenTheSpacingDoesNotFitTheSlopes) {
+    {
+        // 放射筋模式 ("xzdmodel" 1): the piers get their mesh bars only.
+        korvath::testing::FakeApplication beam;
+        sys::Variant one = sys::Variant::FromInt(1);
+        beam.data["xzdmodel"] = &one;
+        ReadKorvathVariables(&beam);
+        std::vector<std::uint64_t> ids = {OnFloor(MakeRaft(Rectangle(0, 0, 12000, 8000), 1000)),
+                                          OnFloor(RadialPier(350))};
+        Run(ids);
+        ForgetKorvathVariables();
+        EXPECT_TRUE(RadialObjects(host).empty());
+    }
+    host.database.copies.clear();
+    RaftOwnerList().clear();
+    // A slope of 140 is not wider than the spacing less 10: the pier is not radial.
+    std::vector<std::uint64_t> ids = {OnFloor(MakeRaft(Rectangle(20000, 0, 32000, 8000), 1000)),
+                                      OnFloor([] {
+                                          auto pier = RadialPier(140);
+                                          pier->insertPoint = {27000, 4000};
+                                          return pier;
+                                      }())};
+    Run(ids);
+    EXPECT_TRUE(RadialObjects(host).empty());
+    RaftOwnerList().clear();
+}
+
 TEST_F(CalculationDriver, APitWithItsOwnLayersLaysItsBottomAndMouthBars) {
     std::map<int, int> kinds = PitRaftKinds({{3, L"C12@150"}, {48, L"C14@200"}});
     EXPECT_GT(kinds[3], 0) << "the pit's bottom bars (基坑底筋)";

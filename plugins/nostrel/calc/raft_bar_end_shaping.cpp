@@ -10,6 +10,7 @@
 #include "plugins/nostrel/calc/raft_bar_run.h"
 #include "plugins/nostrel/calc/raft_calc_context.h"
 #include "plugins/nostrel/calc/split_bar_segment.h"
+#include "plugins/nostrel/raft/zrd_catch.h"
 #include "plugins/nostrel/raft/zrd_raft.h"
 #include "plugins/nostrel/raft/zrd_zd.h"
 #include "plugins/nostrel/rules/raft_setting_values.h"
@@ -258,9 +259,20 @@ void RaftBarRun::ExtendAnchorage(RaftCalcContext& context, bool horizontalCut, c
             } else if (const ZrdRaft* raft = RaftOf(tip->face)) {
                 len = layerCode == 10 ? raft->SideBarHookLength(d)
                                       : raft->EndLegLength(d, context.covers[0] + context.covers[2]);
-            } else if (tK == 4 || tK == 2) {
-                // STUB: the slope edge's own raft, the pier's hook and the pit's face rules come
-                // with those members (Nostrel III).
+            } else if (tK == 4) {
+                // STUB: a level leg on a slope edge and one on a slope edge that knows its raft
+                // (the raft's end leg) come with the slope edge's raft.
+                len = FaceHookLength(&d);
+            } else if (tK == 3) {
+                len = PierOf(tip->face)->HorizontalHookLength(gradeDiameter);
+            } else if (tK == 2) {
+                // On a pit face an end that meets no other face keeps its point.
+                if (face0 == nullptr) return;
+                const int k0 = KindOf(face0);
+                if (k0 != 2 && k0 != 3) {
+                    tip->endMark = BarHit::kStopped;
+                    continue;
+                }
                 len = FaceHookLength(&d);
             } else {
                 return;
@@ -276,11 +288,13 @@ void RaftBarRun::ExtendAnchorage(RaftCalcContext& context, bool horizontalCut, c
         int startAt = 0;
         if (need == -1) {
             startAt = static_cast<int>(G.Dot(tip->point - prev.point));
-            // STUB: a pier's own anchorage (its "XY" setting) comes with the pier (Nostrel III).
-            need = AnchorageFactor(start.ConcreteGrade(false), gradeDiameter) * d;
+            // A bar of a pier is anchored by the pier's own length, else by the project's.
+            const ZrdZD* own = PierOf(start.face);
+            need = own != nullptr ? own->AnchorageLength(gradeDiameter) : 0;
+            if (need < 1) need = AnchorageFactor(start.ConcreteGrade(false), gradeDiameter) * d;
             tip->point = tip->point + G * need;
         }
-        const double reach = G.Dot(tip->point - prev.point);
+        double reach = G.Dot(tip->point - prev.point);
         const sys::SolidFace* stopFace = nullptr;
         sys::Point3d stopPoint;
         double hitDist = 0, g = 0;
@@ -298,7 +312,26 @@ void RaftBarRun::ExtendAnchorage(RaftCalcContext& context, bool horizontalCut, c
                 if (!Intersect(lower, prev.point, tip->point - prev.point, &I)) continue;
             }
             const double dist = G.Dot(I - prev.point);
-            if (pier) return; // STUB: pier hooks (Nostrel III)
+            // A pier's hook (or a pit's, for the pit's bottom bars) bends the bar at the first
+            // face it meets on its way up and runs the hook on from there.
+            int hook = 0;
+            if (pier) {
+                const ZrdZD* zd = PierOf(tip->face);
+                if (zd == nullptr) zd = PierOf(prev.face);
+                if (zd == nullptr) return;
+                hook = zd->HookLength(gradeDiameter);
+                if (dist < 10 && G.z < 1e-6) continue;
+                if (G.z <= 1e-6) hook = 0;
+            } else if (IsPitBottomLayer() && G.z > 0.0001 && tK == 2) {
+                hook = static_cast<const ZrdCatch*>(MemberOf(tip->face))->HookLength(gradeDiameter);
+            }
+            if (hook != 0) {
+                reach = dist + hook;
+                stopFace = &F;
+                stopPoint = I;
+                hitDist = dist;
+                break;
+            }
             if (!(startAt <= dist && dist < reach)) continue;
             if (std::fabs(F.plane.normal.z) < 1e-5 && (top || bottom) && path.empty()) {
                 const BarHit q(I, &F);
@@ -340,7 +373,15 @@ void RaftBarRun::ExtendAnchorage(RaftCalcContext& context, bool horizontalCut, c
         tip->point = stopPoint;
         if (path.size() == 2 && IsPitBottomLayer()) return;
         const sys::Point3d fn = stopFace->plane.normal;
-        if (std::fabs(fn.z) < 1e-5 && layerCode != 2 && layerCode != 3 && KindOf(stopFace) == 1) return;
+        if (std::fabs(fn.z) < 1e-5 && layerCode != 2 && layerCode != 3 && KindOf(stopFace) == 1) {
+            // A pier bar's remaining anchorage runs straight up the raft's face.
+            if (pier) {
+                BarHit up(stopPoint + sys::Point3d(0, 0, reach - hitDist), stopFace);
+                up.endMark = BarHit::kFinal;
+                path.push_back(up);
+            }
+            return;
+        }
         sys::Point3d C;
         if (g > 0.9997 && !pier) {
             C = -tn;
@@ -408,6 +449,27 @@ void RaftBarRun::SnapMiddleBarEnd(RaftCalcContext& context, BarHit& endHit, cons
     }
     sys::Point3d x;
     if (Intersect(target, endHit.point, s, &x)) endHit.SetPoint(x, 0);
+}
+
+void RaftBarRun::ShiftPierBarEnd(RaftCalcContext& context, BarHit& endHit, std::vector<BarHit>& path) {
+    const bool horizontal = layerCode == 18 || layerCode == 19;
+    const ZrdZD* pier = PierOf(endHit.face);
+    if (pier == nullptr || horizontal != pier->HorizontalBarsInside()) return;
+    const sys::RebarAltSpacingSpec mesh = pier->ThickerMeshBar();
+    const double b = std::max(mesh.Spec().Diameter(), mesh.SecondSpec().Diameter());
+    const auto shiftInside = [&](const sys::SolidFace* F) {
+        if (F == nullptr) return;
+        const sys::Point3d p = endHit.point;
+        const sys::Plane3d inside(F->plane.normal, p - F->plane.normal * b);
+        sys::Point3d x;
+        if (!Intersect(inside, p, Plan(F->plane.normal), &x)) return;
+        const sys::Point3d r = x - p;
+        endHit.point = endHit.point + r;
+        for (BarHit& h : path)
+            h.point = h.point + r;
+    };
+    shiftInside(FindAdjoiningFace(*this, context, endHit));
+    if (horizontal) shiftInside(endHit.face);
 }
 
 void RaftBarRun::AddRadialTopLeg(RaftCalcContext& context, const sys::Point3d& outward,
@@ -506,7 +568,13 @@ void RaftBarRun::ShapeEnds(RaftCalcContext& context) {
     anchor(end, start, endPath, -f);
     EnforceMinimumLeg(startPath);
     EnforceMinimumLeg(endPath);
-    // STUB: top bars between two slope edges (Nostrel III), and the pier bars' shifts.
+    // STUB: top bars between two slope edges come with the slope edge's panels.
+    if (IsPierLayer()) {
+        const std::size_t keep = start.face == end.face ? 1 : 2;
+        if (facesTouched.size() > keep) facesTouched.resize(keep);
+        ShiftPierBarEnd(context, start, startPath);
+        ShiftPierBarEnd(context, end, endPath);
+    }
     if ((layerCode == 10 || layerCode == 12 || layerCode == 13) && !startPath.empty() && !endPath.empty()) {
         const sys::Point3d e = f * 25.0;
         start.point = start.point + e;

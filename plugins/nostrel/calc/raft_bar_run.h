@@ -52,6 +52,9 @@ struct RaftBarRun {
     void EnforceMinimumLeg(std::vector<BarHit>& path) const;
     void SnapMiddleBarEnd(RaftCalcContext& context, BarHit& endHit, const sys::Point3d& inward,
                           std::vector<BarHit>& path);
+    // Keeps the pier's bottom bars and its horizontal bars clear of each other: the pair on
+    // the outside moves in from the pier's faces by the thicker mesh bar.
+    void ShiftPierBarEnd(RaftCalcContext& context, BarHit& endHit, std::vector<BarHit>& path);
     // The upper end of a pier radial bar: lengthened by the pier's radial anchorage, and where
     // it then reaches an upward face of the foundation, bent 50 mm below that face into a top
     // leg (the pier's top hook, or what the anchorage leaves, at least the flat-face hook)

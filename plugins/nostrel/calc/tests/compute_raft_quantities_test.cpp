@@ -1,6 +1,7 @@
 // The calculation driver over a batch: which ids it clears, which old raft bars it erases,
 // the footprints of the other modules' members (stand-ins by class name), the pier mode from
 // the beam module's "xzdmodel", and the bars it adds.
+#include <cmath>
 #include <cstring>
 #include <map>
 
@@ -250,6 +251,52 @@ TEST_F(CalculationDriver, WithoutATopHookARadialBarThatEndsBelowTheRaftTopHasNoT
         EXPECT_TRUE(o->defaultGroup.endLegs.segments.empty());
     }
     RaftOwnerList().clear();
+}
+
+TEST_F(CalculationDriver, APiersHookBendsItsBottomBarsWhereTheyMeetTheRaftOnTheirWayUp) {
+    for (const wchar_t* hook : {L"0", L"500"}) {
+        host.database.copies.clear();
+        auto pier = RadialPier(350);
+        pier->hook = hook;
+        std::vector<std::uint64_t> ids = {OnFloor(MakeRaft(Rectangle(0, 0, 12000, 10000), 1000)),
+                                          OnFloor(std::move(pier))};
+        Run(ids);
+        int bottomBars = 0;
+        for (ZrdAddRebar* o : host.database.Added<ZrdAddRebar>()) {
+            if (o->RebarKind() != 9) continue; // 柱墩底筋
+            ++bottomBars;
+            for (const RaftBarEnd* legs : {&o->defaultGroup.startLegs, &o->defaultGroup.endLegs}) {
+                if (hook[0] == L'0') {
+                    // Up the slope by the anchorage alone.
+                    EXPECT_EQ(legs->segments.size(), 1u);
+                } else {
+                    // Up the slope to the bar zone, then the pier's hook of 500.
+                    ASSERT_EQ(legs->segments.size(), 2u);
+                    EXPECT_EQ(legs->segments.back().length, 500);
+                }
+            }
+        }
+        EXPECT_GT(bottomBars, 0);
+        RaftOwnerList().clear();
+    }
+}
+
+TEST_F(CalculationDriver, APiersBottomBarsMoveInByTheMeshBarOnlyWhenItsHorizontalBarsAreOutside) {
+    std::map<bool, std::uint32_t> lengths;
+    for (const bool inside : {false, true}) {
+        host.database.copies.clear();
+        auto pier = RadialPier(350);
+        pier->flags = inside ? ZrdZD::kHorizontalInside : 0;
+        std::vector<std::uint64_t> ids = {OnFloor(MakeRaft(Rectangle(0, 0, 12000, 10000), 1000)),
+                                          OnFloor(std::move(pier))};
+        Run(ids);
+        for (ZrdAddRebar* o : host.database.Added<ZrdAddRebar>())
+            if (o->RebarKind() == 9 && o->IsXDirection()) lengths[inside] = std::max(lengths[inside], o->firstLength);
+        RaftOwnerList().clear();
+    }
+    ASSERT_GT(lengths[true], 0u);
+    // C18 mesh bars: each end 18 in from the 45° slope's plane, 18·√2 in plan.
+    EXPECT_NEAR(static_cast<double>(lengths[true]) - lengths[false], 2 * 18 * std::sqrt(2.0), 1.5);
 }
 
 TEST_F(CalculationDriver, NoRadialBarsInTheBeamModulesRadialModeOrWhenTheSpacingDoesNotFitTheSlopes) {

@@ -339,6 +339,37 @@ TEST_F(CalculationDriver, APitWithoutLayersLaysTheRaftsBarsAsItsOwn) {
     EXPECT_GT(kinds[4], 0) << "the pit's mouth bars from the raft's top bars";
 }
 
+TEST_F(CalculationDriver, APitSetToSpaceByProjectionSpacesItsHorizontalBarsInPlanOnItsSlopes) {
+    ZrdAddRebar probe;
+    probe.SetKindFromLayerCode(12);
+    const int horizontalKind = probe.RebarKind();
+    std::map<bool, int> bars;
+    for (const bool byProjection : {false, true}) {
+        host.database.copies.clear();
+        const std::uint64_t id = OnFloor(MakeRaft(Rectangle(0, 0, 10000, 8000), 1000));
+        auto pit = std::make_unique<ZrdCatch>();
+        pit->AppendVertices(Rectangle(2000, 2000, 5000, 5000));
+        pit->slopeAngle = 45;
+        pit->depth = 1500;
+        if (byProjection) pit->flags |= ZrdBase::kSpacingByProjection;
+        for (auto [code, text] : {std::pair{3, L"C12@150"}, {4, L"C10@100"}}) {
+            RebarLayerSpec layer;
+            layer.code = static_cast<std::uint8_t>(code);
+            layer.spec = sys::RebarAltSpacingSpec::FromText(text);
+            pit->rebarLayers.push_back(layer);
+        }
+        std::vector<std::uint64_t> ids = {id, OnFloor(std::move(pit))};
+        Run(ids);
+        for (ZrdAddRebar* o : host.database.Added<ZrdAddRebar>())
+            if (o->RebarKind() == horizontalKind) bars[byProjection] += o->BarCount();
+        RaftOwnerList().clear();
+    }
+    ASSERT_GT(bars[false], 0);
+    // On 45 degree slopes a spacing in plan is √2 times one along the slope: fewer bars.
+    EXPECT_LT(bars[true], bars[false]);
+    EXPECT_NEAR(static_cast<double>(bars[false]) / bars[true], std::sqrt(2.0), 0.25);
+}
+
 TEST_F(CalculationDriver, ARaftComputesItsLayersAndReplacesTheOldBarsOverIt) {
     const std::uint64_t id = OnFloor(MakeRaft(Rectangle(0, 0, 6000, 4000), 1000));
     const std::uint64_t over = OnFloor(OldBars(1000, 1000));

@@ -18,6 +18,7 @@
 #include "plugins/nostrel/raft/zrd_zd.h"
 #include "tolvek/sys/entity/entity.h"
 #include "tolvek/sys/geometry/poly_vertex.h"
+#include "tolvek/sys/stream/file_stream.h"
 
 namespace nostrel {
 namespace {
@@ -299,6 +300,23 @@ TEST_F(CalculationDriver, APiersBottomBarsMoveInByTheMeshBarOnlyWhenItsHorizonta
     EXPECT_NEAR(static_cast<double>(lengths[true]) - lengths[false], 2 * 18 * std::sqrt(2.0), 1.5);
 }
 
+TEST_F(CalculationDriver, APierWhoseRadialSpacingReadsAs0LaysNoFanAndDividesByNothing) {
+    // The record as a file brings it: the radial layer C12 with a spacing of 0.
+    auto written = RadialPier(350);
+    written->rebarLayers.back().spec.word &= 0xF000;
+    sys::FileStream stream;
+    written->Write(&stream);
+    stream.Seek(0);
+    auto pier = std::make_unique<ZrdZD>();
+    pier->Read(&stream);
+    ASSERT_EQ(pier->rebarLayers.back().spec.Spacing(), 0);
+    std::vector<std::uint64_t> ids = {OnFloor(MakeRaft(Rectangle(0, 0, 12000, 10000), 1000)),
+                                      OnFloor(std::move(pier))};
+    Run(ids);
+    EXPECT_TRUE(RadialObjects(host).empty());
+    RaftOwnerList().clear();
+}
+
 TEST_F(CalculationDriver, NoRadialBarsInTheBeamModulesRadialModeOrWhenTheSpacingDoesNotFitTheSlopes) {
     {
         // 放射筋模式 ("xzdmodel" 1): the piers get their mesh bars only.
@@ -344,6 +362,7 @@ TEST_F(CalculationDriver, APitSetToSpaceByProjectionSpacesItsHorizontalBarsInPla
     probe.SetKindFromLayerCode(12);
     const int horizontalKind = probe.RebarKind();
     std::map<bool, int> bars;
+    std::map<bool, double> spans; // in plan, from each object's first bar to its last
     for (const bool byProjection : {false, true}) {
         host.database.copies.clear();
         const std::uint64_t id = OnFloor(MakeRaft(Rectangle(0, 0, 10000, 8000), 1000));
@@ -361,13 +380,19 @@ TEST_F(CalculationDriver, APitSetToSpaceByProjectionSpacesItsHorizontalBarsInPla
         std::vector<std::uint64_t> ids = {id, OnFloor(std::move(pit))};
         Run(ids);
         for (ZrdAddRebar* o : host.database.Added<ZrdAddRebar>())
-            if (o->RebarKind() == horizontalKind) bars[byProjection] += o->BarCount();
+            if (o->RebarKind() == horizontalKind) {
+                bars[byProjection] += o->BarCount();
+                const sys::Point3d across = o->lastStart - o->firstStart;
+                spans[byProjection] += std::hypot(across.x, across.y);
+            }
         RaftOwnerList().clear();
     }
     ASSERT_GT(bars[false], 0);
     // On 45 degree slopes a spacing in plan is √2 times one along the slope: fewer bars.
     EXPECT_LT(bars[true], bars[false]);
     EXPECT_NEAR(static_cast<double>(bars[false]) / bars[true], std::sqrt(2.0), 0.25);
+    // Both reach as far up the slopes.
+    EXPECT_NEAR(spans[true] / spans[false], 1.0, 0.1);
 }
 
 TEST_F(CalculationDriver, ARaftComputesItsLayersAndReplacesTheOldBarsOverIt) {

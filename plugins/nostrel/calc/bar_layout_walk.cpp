@@ -255,7 +255,6 @@ void LayoutLayer(RaftCalcContext& context, int code, const std::vector<sys::Part
     if (panels.empty()) return;
     BarLayoutWalk walk(context, code, partitionEdges, partitions);
     for (LayerPanel& p : panels) {
-        // STUB: the slope-edge panels of top and bottom bars come with that member (Nostrel III).
         if (!p.empty() && (code == 8 || code == 9 || code == 12 || code == 13) &&
             std::fabs(p.front()->plane.normal.z) < 1e-6) {
             std::erase_if(p, [code](const sys::SolidFace* face) {
@@ -270,6 +269,17 @@ void LayoutLayer(RaftCalcContext& context, int code, const std::vector<sys::Part
         const sys::SolidFace* f = p.front();
         const double nz = f->plane.normal.z;
         ZrdBase* m = FaceMember(f);
+        if (code <= 3) {
+            // Top and bottom bars over slope-edge faces run as the panel's raft lays them. A
+            // panel of slope-edge faces alone would take the raft of the seam it stands on, but
+            // the seams name no slope edge, so such a panel lays nothing.
+            const auto raftFace = std::find_if(p.begin(), p.end(), [](const sys::SolidFace* face) {
+                const ZrdBase* member = FaceMember(face);
+                return member != nullptr && member->MemberKind() != 4;
+            });
+            if (raftFace == p.end()) continue;
+            m = FaceMember(*raftFace);
+        }
         if (m == nullptr) continue;
         const bool x = code % 2 == 0;
         if (m->MemberKind() == 1) static_cast<const ZrdRaft*>(m)->BarDirection(&walk.barDir, x);

@@ -568,7 +568,17 @@ void RaftBarRun::ShapeEnds(RaftCalcContext& context) {
     anchor(end, start, endPath, -f);
     EnforceMinimumLeg(startPath);
     EnforceMinimumLeg(endPath);
-    // STUB: top bars between two slope edges come with the slope edge's panels.
+    // A top bar from one slope edge to another lies on their vertical faces at the seams: it
+    // is moved in by the top cover, its legs with it.
+    if (TopLayer(layerCode) && KindOf(start.face) == 4 && KindOf(end.face) == 4) {
+        const sys::Point3d o = NormalOf(start.face) * -static_cast<double>(context.covers[0]);
+        start.point = start.point + o;
+        end.point = end.point + o;
+        for (BarHit& h : startPath)
+            h.point = h.point + o;
+        for (BarHit& h : endPath)
+            h.point = h.point + o;
+    }
     if (IsPierLayer()) {
         const std::size_t keep = start.face == end.face ? 1 : 2;
         if (facesTouched.size() > keep) facesTouched.resize(keep);

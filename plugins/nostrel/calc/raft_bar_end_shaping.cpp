@@ -260,8 +260,9 @@ void RaftBarRun::ExtendAnchorage(RaftCalcContext& context, bool horizontalCut, c
                 len = layerCode == 10 ? raft->SideBarHookLength(d)
                                       : raft->EndLegLength(d, context.covers[0] + context.covers[2]);
             } else if (tK == 4) {
-                // STUB: a level leg on a slope edge and one on a slope edge that knows its raft
-                // (the raft's end leg) come with the slope edge's raft.
+                // STUB: a leg on a slope edge that knows its raft (the raft's end leg) and an
+                // anchorage that goes on along a slope edge's vertical face come with the slope
+                // edge's raft and its seam.
                 len = FaceHookLength(&d);
             } else if (tK == 3) {
                 len = PierOf(tip->face)->HorizontalHookLength(gradeDiameter);
